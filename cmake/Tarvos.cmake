@@ -119,7 +119,8 @@ function(tarvos_tests label name)
     return()
   endif()
   add_executable(${name} ${srcs} ${A_EXTRA_SOURCES})
-  target_link_libraries(${name} PRIVATE tarvos_options tarvos_test_support
+  # The fakes before the libraries they call, so the static link resolves what their objects need.
+  target_link_libraries(${name} PRIVATE tarvos_options tarvos_test_support tarvos_test_fakes
     ${A_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
   # GoogleTest's headers and templates dominate the compile time of test files: every program uses the
   # test support's precompiled header, and test sources compile in batches. A source whose file-local

@@ -40,6 +40,7 @@ struct BotsPart : quor::tal2::RefCounted<I> {
 };
 // Counts the updates its soldier's item changes send too; its types, parts and doors are the test's.
 struct FakeAIObject : BotsPart<quor::gw::ai::IAIObject, quor::gw::ai::IID_IAIObject> {
+    ~FakeAIObject() override;
     void update() override { ++updates; }
     bool isOfType(quor::gw::ai::InformationType type) override { return (types >> type) & 1u; }
     bool hasPlugIn(quor::gw::ai::AIObjectFlags kind) override { return (plugIns >> kind) & 1u; }
@@ -52,6 +53,7 @@ struct FakeAIObject : BotsPart<quor::gw::ai::IAIObject, quor::gw::ai::IID_IAIObj
 
 // Doors given as corner lists (in the object's frame) with their centres and normals.
 struct FakeCoverPortals : quor::gw::ai::IAICoverPortals {
+    virtual ~FakeCoverPortals();
     struct Door {
         std::vector<quor::tal2::Vec3> corners;
         quor::tal2::Vec3 centre, normal;
@@ -68,6 +70,7 @@ struct FakeCoverPortals : quor::gw::ai::IAICoverPortals {
 
 // The bots' clock: the real time reads what the test set and then moves on by the step.
 struct FakeAITimer : quor::gw::ai::IAITimer {
+    virtual ~FakeAITimer();
     float getGameTime() override { return gameTime; }
     float getTimeIncrease() override { return timeIncrease; }
     double getUpdateTime() override {
@@ -97,6 +100,7 @@ struct FakeStrategicMap : quor::gw::ai::StrategicMap {
 
 // AI meshes by the geometry they are asked for (none for any other).
 struct FakeAIMeshLoader : quor::gw::ai::IAIMeshLoader {
+    ~FakeAIMeshLoader() override;
     quor::tal2::geom::ICollisionMesh* getAIMesh(quor::tal2::geom::IGeometry* geometry) override {
         auto it = byGeometry.find(geometry);
         return it == byGeometry.end() ? nullptr : it->second;
@@ -120,6 +124,7 @@ struct UsedFilesOf : quor::tal2::RefCounted<Manager> {
 using FakeAITemplatePlugIns = UsedFilesOf<quor::gw::ai::AITemplatePlugInManager>;
 // The bots' kit descriptions: the ids filled, each with the AI object it was filled from.
 struct FakeKitTemplates : UsedFilesOf<quor::gw::ai::KitTemplateManager> {
+    ~FakeKitTemplates() override;
     bool isKitInitialised(int id) override { return initialised.count(id) > 0; }
     void initKit(int id, quor::gw::ai::IAIObject* object) override { initialised.emplace(id, object); }
     std::map<int, quor::gw::ai::IAIObject*> initialised;
@@ -127,6 +132,7 @@ struct FakeKitTemplates : UsedFilesOf<quor::gw::ai::KitTemplateManager> {
 
 // Knows the AI template "tankAI"; the one part it makes keeps a reference of the templates' own.
 struct FakeAITemplates : UsedFilesOf<quor::gw::ai::AITemplateManager>, quor::gw::ai::AITemplate {
+    ~FakeAITemplates() override;
     quor::gw::ai::AITemplate* getTemplate(const std::string& name) override {
         return name == "tankAI" ? this : nullptr;
     }
@@ -138,6 +144,7 @@ struct FakeAITemplates : UsedFilesOf<quor::gw::ai::AITemplateManager>, quor::gw:
 
 // Knows the weapon template "rifle"; the one part it makes keeps a reference of the templates' own.
 struct FakeWeaponTemplates : UsedFilesOf<quor::gw::ai::WeaponTemplateManager>, quor::gw::ai::WeaponTemplate {
+    ~FakeWeaponTemplates() override;
     quor::gw::ai::WeaponTemplate* getTemplate(const std::string& name) override {
         return name == "rifle" ? this : nullptr;
     }
@@ -150,6 +157,7 @@ struct FakeWeaponTemplates : UsedFilesOf<quor::gw::ai::WeaponTemplateManager>, q
 // Records the AI parts it hears of, its ticks, and the bots it takes ("activateBot Anna 1" with the player's
 // name and side; onActivateBot runs after each); a level reset is counted.
 struct FakeAIMain : quor::tal2::RefCounted<quor::gw::ai::IAIMain> {
+    ~FakeAIMain() override;
     void updateAIObject(quor::gw::ai::IAIObject* object) override { told.push_back(object); }
     bool isInitialised() override { return initialised; }
     void tick(float) override { ++ticks; }
@@ -197,6 +205,7 @@ struct FakeAIMain : quor::tal2::RefCounted<quor::gw::ai::IAIMain> {
 // The spawn group of a new bot: its team times ten; each ask noted.
 struct FakeBotSpawner : quor::gw::ai::IBotSpawner {
     using quor::gw::ai::IBotSpawner::findSuitableSpawnGroup;
+    virtual ~FakeBotSpawner();
     int findSuitableSpawnGroup(int team) override {
         asked.push_back(team);
         return team * 10;
@@ -207,6 +216,7 @@ struct FakeBotSpawner : quor::gw::ai::IBotSpawner {
 // The bot manager's count and the level's bot placements: each placement asked for a team takes one
 // from `placements` and spawns a bot ("spawnBot 2" on the list of asks) while any are left.
 struct FakeBotManager : quor::gw::ai::IBotManager, quor::gw::ai::IBotPlacementManager {
+    ~FakeBotManager() override;
     int getBotCount() override { return bots; }
     bool spawnBot(int team) override {
         asked.push_back("spawnBot " + std::to_string(team));
@@ -237,6 +247,7 @@ struct FakeBotManager : quor::gw::ai::IBotManager, quor::gw::ai::IBotPlacementMa
 
 // The bots' settings: the skills and view distances they were given, in order.
 struct FakeAISettings : quor::gw::ai::IAISettingsModifier {
+    virtual ~FakeAISettings();
     void setBotSkill(float skill) override { skills.push_back(skill); }
     void setViewDistance(float distance) override { viewDistances.push_back(distance); }
     std::vector<float> skills;
@@ -247,6 +258,7 @@ struct FakeAISettings : quor::gw::ai::IAISettingsModifier {
 // empty; the resets are counted.
 struct FakeAISettingsReader : CountedFake<quor::gw::ai::IAISettings> {
     using BotBehaviour = quor::gw::ai::BotBehaviour;
+    ~FakeAISettingsReader() override;
     int getMaxNBots() const override { return maxNBots; }
     int getNBehaviours() const override { return nBehaviours; }
     float getWorldMapSizeX() const override { return worldMapSizeX; }
@@ -294,6 +306,7 @@ struct FakeAISettingsReader : CountedFake<quor::gw::ai::IAISettings> {
 
 // The bots' collision handler: the projectiles it was told to forget, in order.
 struct FakeAICollisionHandler : quor::gw::ai::IAICollisionHandler {
+    ~FakeAICollisionHandler() override;
     void handleProjectileTimeout(quor::tal2::world::IObject* projectile) override { forgotten.push_back(projectile); }
     void handleProjectileFire(quor::tal2::world::IObject* projectile) override { fired.push_back(projectile); }
     void handleCollision(quor::tal2::world::IObject*, quor::tal2::world::IObject* target,
@@ -325,7 +338,8 @@ struct FakeAICollisionHandler : quor::gw::ai::IAICollisionHandler {
 // A bots' debugging tool that notes its calls on the log: "<name>.setOperator Pat", "<name>.setActive 1",
 // "<name>.draw", "<name>.update".
 struct FakeAIDebugTool : quor::gw::ai::IAIDebugTool {
-    FakeAIDebugTool(std::vector<std::string>& log, std::string name) : log(log), name(std::move(name)) {}
+    FakeAIDebugTool(std::vector<std::string>& log, std::string name);
+    virtual ~FakeAIDebugTool();
     void setOperator(quor::tal2::world::IPlayer* player) override;
     void updateInput(float, quor::tal2::io::GameInput&, quor::tal2::io::PlayerInput&,
         quor::tal2::rend::IRenderView*) override {
@@ -352,6 +366,7 @@ inline void FakeAIDebugTool::setOperator(quor::tal2::world::IPlayer* player) {
 // The bots' radio: each message as "radio <message> team <team> from <id> at <x>/<y>/<z> reach <radius> <0|1>".
 class FakeAIRadio : public quor::gw::ai::IAIRadio {
 public:
+    ~FakeAIRadio() override;
     void setLastUpdateTime(float) override {}
     void update() override {}
     void reset() override {}

@@ -41,6 +41,7 @@ inline std::string aiNumber(double value) {
 
 struct FakeBot : quor::gw::ai::Bot {
     using MapPos = quor::gw::ai::MapPos;
+    ~FakeBot() override;
     int getBotId() override { return id; }
     int getPlayerId() override { return playerId; }
     int getSide() override { return side; }
@@ -83,12 +84,8 @@ struct FakeBot : quor::gw::ai::Bot {
 
 // Makes a bot per add; deactivates the newest active bot of a side; re-uses no bot unless reusable is set.
 struct FakeBotManagerPart : quor::gw::ai::IBotManager {
-    FakeBotManagerPart() { quor::gw::ai::botManager = this; }
-    ~FakeBotManagerPart() override {
-        aiNote("bots.end");
-        if (quor::gw::ai::botManager == this)
-            quor::gw::ai::botManager = nullptr;
-    }
+    FakeBotManagerPart();
+    ~FakeBotManagerPart() override;
     int getBotCount() override { return static_cast<int>(bots.size()); }
     bool addBot(IPlayer*, int side, quor::gw::ai::BotMoralAdmin*, float*, IObject*) override { return make(side); }
     bool addUnspawnedBot(IPlayer*, int side, quor::gw::ai::BotMoralAdmin* moral, float* personality) override {
@@ -142,8 +139,8 @@ struct FakeBotManagerPart : quor::gw::ai::IBotManager {
 };
 
 struct FakeSAI : quor::gw::ai::ISAI {
-    explicit FakeSAI(int side) : side(side) {}
-    ~FakeSAI() override { aiNote(name() + ".end"); }
+    explicit FakeSAI(int side);
+    ~FakeSAI() override;
     std::string name() const { return "sai" + std::to_string(side); }
     void update(float seconds) override { aiNote(name() + ".update " + aiNumber(seconds)); }
     void addBot(quor::gw::ai::Bot* bot) override { aiNote(name() + ".addBot " + std::to_string(bot->getBotId())); }
@@ -161,19 +158,15 @@ struct FakeSAI : quor::gw::ai::ISAI {
 };
 
 struct FakeProjectileTracker : quor::gw::ai::IAICollisionHandler {
-    ~FakeProjectileTracker() override { aiNote("tracker.end"); }
+    ~FakeProjectileTracker() override;
     void handleProjectileTimeout(quor::tal2::world::IObject*) override {}
     void updateBotProjectiles() override { aiNote("tracker.update"); }
     void removeAllProjectiles() override { aiNote("tracker.removeAll"); }
 };
 
 struct FakeDebugRendererPart : quor::gw::ai::IAIDebugRenderer {
-    FakeDebugRendererPart() { quor::gw::ai::aiDebugRenderer = this; }
-    ~FakeDebugRendererPart() override {
-        aiNote("debug.end");
-        if (quor::gw::ai::aiDebugRenderer == this)
-            quor::gw::ai::aiDebugRenderer = nullptr;
-    }
+    FakeDebugRendererPart();
+    ~FakeDebugRendererPart() override;
     void renderLine(const quor::tal2::Vec3&, const quor::tal2::Vec3&, unsigned int, float) override {}
     void renderSphereOutline(const quor::tal2::Vec3&, float, unsigned int, float) override {}
     void renderAreaLineStrip(const std::list<quor::tal2::Pos3>&, unsigned int, float, float) override {}
@@ -185,15 +178,8 @@ struct FakeDebugRendererPart : quor::gw::ai::IAIDebugRenderer {
 
 // A radio that becomes current when made; its update can take the test's time.
 struct FakeRadio : quor::gw::ai::IAIRadio {
-    FakeRadio() {
-        quor::gw::ai::aiRadio = this;
-        ++made();
-    }
-    ~FakeRadio() override {
-        --made();
-        if (quor::gw::ai::aiRadio == this)
-            quor::gw::ai::aiRadio = nullptr;
-    }
+    FakeRadio();
+    ~FakeRadio() override;
     static int& made() {
         static int count = 0;
         return count;
@@ -209,7 +195,8 @@ struct FakeRadio : quor::gw::ai::IAIRadio {
 };
 
 struct FakeLODManager : quor::gw::ai::IAILODManager {
-    explicit FakeLODManager(float created) : basic(created), created(created) {}
+    explicit FakeLODManager(float created);
+    virtual ~FakeLODManager();
     void reset() override {}
     void updatePlayers() override { aiNote("lod.updatePlayers"); }
     void updateBots() override { aiNote("lod.updateBots"); }
@@ -231,15 +218,15 @@ struct NamedEnd {
     std::string endName;
 };
 struct FakeBehaviour : quor::gw::ai::BotBehaviour, NamedEnd {
-    explicit FakeBehaviour(std::string name) : BotBehaviour(nullptr, nullptr, 0), NamedEnd(std::move(name)) {}
-    ~FakeBehaviour() override { aiNote(endName + ".end"); }
+    explicit FakeBehaviour(std::string name);
+    ~FakeBehaviour() override;
     float getUrgency(quor::gw::ai::Bot*) override { return urgency; }
     float calculateUrgency(quor::gw::ai::Bot*, bool, float) override { return urgency; }
     float urgency = 0.0f;
 };
 struct FakeGenerator : quor::gw::ai::PlanGenerator, NamedEnd {
     using NamedEnd::NamedEnd;
-    ~FakeGenerator() override { aiNote(endName + ".end"); }
+    ~FakeGenerator() override;
     quor::gw::ai::BotScript* createPlan(quor::gw::ai::Bot*) override { return nullptr; }
     bool isInitiated(quor::gw::ai::Bot*) override { return false; }
     void unInit(quor::gw::ai::Bot*) override {}

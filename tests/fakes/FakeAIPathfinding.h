@@ -20,14 +20,8 @@ struct FakeAIPathfinding : quor::gw::ai::IAIPathfinding, quor::gw::ai::IAIPathfi
         Pos2 from, to;
     };
 
-    FakeAIPathfinding() {
-        quor::gw::ai::aiPathfinding = this;
-        quor::gw::ai::aiPathfindingSetup = this;
-    }
-    ~FakeAIPathfinding() override {
-        quor::gw::ai::aiPathfinding = nullptr;
-        quor::gw::ai::aiPathfindingSetup = nullptr;
-    }
+    FakeAIPathfinding();
+    ~FakeAIPathfinding() override;
 
     unsigned int getNSearchMaps() override { return {}; }
     unsigned int getNSearchTypes() override { return {}; }
@@ -186,6 +180,7 @@ struct FakeAIPathfinding : quor::gw::ai::IAIPathfinding, quor::gw::ai::IAIPathfi
 // Two path-finding vehicles over two search maps, "wheels" (0, used) and "keel" (1, used when keelUsed), for
 // the strategic areas' order positions; a position is valid from minimumX on.
 struct TwoPathVehicles : FakeAIPathfinding {
+    ~TwoPathVehicles() override;
     unsigned int getNSearchMaps() override { return 2; }
     unsigned int getNVehicles() override { return 2; }
     bool isVehicleUsed(int vehicle) override { return vehicle == 0 || (vehicle == 1 && keelUsed); }

@@ -13,6 +13,7 @@
 namespace tarvos::test {
 
 struct FakePlanBot : quor::gw::ai::Bot {
+    ~FakePlanBot() override;
     int getBotId() override { return id; }
     int getPlayerId() override { return 100 + id; }
     int getSide() override { return 1; }
@@ -36,8 +37,8 @@ struct FakePlanBot : quor::gw::ai::Bot {
 
 // Notes "<name>" on the log for every run; answers ok, finished and the result as set.
 struct FakeEntry : quor::gw::ai::BAPEntry {
-    FakeEntry(std::string name, int type, std::vector<std::string>& log)
-        : name(std::move(name)), type(type), log(log) {}
+    FakeEntry(std::string name, int type, std::vector<std::string>& log);
+    ~FakeEntry() override;
     bool execute(quor::gw::ai::BAPStatement*, quor::gw::ai::Bot*, bool& ok, bool& finished) override {
         log.push_back(name);
         ok = answersOk;

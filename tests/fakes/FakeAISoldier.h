@@ -20,6 +20,7 @@ class FakeAISoldier : public quor::tal2::world::CompositeObject,
                       public quor::tal2::world::ISoldierWeapons {
 public:
     using CompositeObject::CompositeObject;
+    ~FakeAISoldier() override;
 
     int getPose() override { return pose; }
     float getDamageDampingFromActiveKitParts() override { return 1.0f; }
@@ -46,6 +47,7 @@ public:
 // The soldier template class, for a soldier the test holds by value.
 struct FakeAISoldierTemplate
     : quor::tal2::world::TemplateKind<FakeAISoldierTemplate, FakeAISoldier, quor::tal2::world::CID_GWSoldierTemplate> {
+    ~FakeAISoldierTemplate() override;
 };
 
 }  // namespace tarvos::test

@@ -21,6 +21,7 @@ namespace tarvos::test {
 
 class RayTerrain : public quor::tal2::RefCountedExtends<FakeTerrain, quor::tal2::geom::IVectorCollider> {
 public:
+    ~RayTerrain() override;
     quor::tal2::IBase* queryInterface(unsigned int iid) override {
         if (iid == quor::tal2::geom::IID_IVectorCollider)
             return static_cast<quor::tal2::geom::IVectorCollider*>(this);
@@ -48,6 +49,7 @@ struct ToolPathfinder : FakeAIPathfinding {
     using FakeAIPathfinding::isValidPosition;
     using FakeAIPathfinding::localSearch;
     using FakeAIPathfinding::strategicSearch;
+    ~ToolPathfinder() override;
     unsigned int getNVehicles() override { return vehicles; }
     bool isValidPosition(int, const Vec2& p) override { return valid(p.x, p.y); }
     bool isValidPosition(int, const MapPos& p) override {
@@ -96,6 +98,7 @@ struct ToolPathfinder : FakeAIPathfinding {
 
 // An AI part of a side, placed by its transformation and position, of the world object the test gives.
 struct SidedAIObject : FakeAIObject {
+    ~SidedAIObject() override;
     int getSide() override { return side; }
     const quor::tal2::Mat4& getTransformation() override { return transformation; }
     const quor::tal2::Pos3& getPosition() override { return position; }

@@ -15,7 +15,8 @@ namespace tarvos::test {
 struct FakeMobileView : quor::gw::ai::IPIMobile {
     using Vec3 = quor::tal2::Vec3;
     using Pos3 = quor::tal2::Pos3;
-    explicit FakeMobileView(quor::gw::ai::Information* record) : IPIMobile(record, nullptr) {}
+    explicit FakeMobileView(quor::gw::ai::Information* record);
+    ~FakeMobileView() override;
     Vec3 getSpeed() override { return speed; }
     Vec3 getRotationalSpeed() override { return Vec3(0.0f, 0.0f, 0.0f); }
     bool getValidPosition(Pos3& out) override {
@@ -33,7 +34,8 @@ struct FakeMobileView : quor::gw::ai::IPIMobile {
 };
 
 struct FakePhysicalView : quor::gw::ai::IPIPhysical {
-    FakePhysicalView(quor::gw::ai::Information* record, float radius) : IPIPhysical(record, nullptr), radius(radius) {}
+    FakePhysicalView(quor::gw::ai::Information* record, float radius);
+    ~FakePhysicalView() override;
     float getHealth() override { return 1.0f; }
     float getMod() override { return 0.0f; }
     float getRadius() override { return radius; }
@@ -43,14 +45,16 @@ struct FakePhysicalView : quor::gw::ai::IPIPhysical {
 
 // A physical view of the strength type the test gives.
 struct FakeTypedPhysicalView : FakePhysicalView {
-    FakeTypedPhysicalView(quor::gw::ai::Information* record, int type) : FakePhysicalView(record, 1.0f), type(type) {}
+    FakeTypedPhysicalView(quor::gw::ai::Information* record, int type);
+    ~FakeTypedPhysicalView() override;
     int getStrengthType() override { return type; }
     int type;
 };
 
 // The weapons are the test's; the slots past them are empty.
 struct FakeArmamentView : quor::gw::ai::IPIArmament {
-    explicit FakeArmamentView(quor::gw::ai::Information* record) : IPIArmament(record, nullptr) {}
+    explicit FakeArmamentView(quor::gw::ai::Information* record);
+    ~FakeArmamentView() override;
     int getActiveWeapon() override { return active; }
     quor::gw::ai::IWeapon* getWeapon(int index) override {
         return index >= 0 && index < int(weapons.size()) ? weapons[index] : nullptr;
@@ -62,6 +66,7 @@ struct FakeArmamentView : quor::gw::ai::IPIArmament {
 
 struct FakeMagazineWeapon : FakeBallisticWeapon {
     using FakeBallisticWeapon::FakeBallisticWeapon;
+    ~FakeMagazineWeapon() override;
     std::vector<int> getMags() override { return magazines; }
     bool isReadyToFire() override { return ready; }
     float getHeat() override { return heat; }

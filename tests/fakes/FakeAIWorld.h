@@ -24,6 +24,7 @@
 namespace tarvos::test {
 
 struct FakeInformationGrid : quor::gw::ai::IInformationGrid {
+    virtual ~FakeInformationGrid();
     void addInfo(unsigned int h) override { ++adds, handles.insert(h); }
     void removeInfo(unsigned int h) override { ++removes, handles.erase(h); }
     void safeRemoveInfo(unsigned int h) override { ++removes, handles.erase(h); }
@@ -39,6 +40,7 @@ struct FakeInformationGrid : quor::gw::ai::IInformationGrid {
 // Object grids and unit grids of sides 0 to 2; the first geometry the test names for any object; control points
 // by id with their place and radius; the enemies the test gives every bot.
 struct FakeAIEnvironment : quor::gw::ai::IAIEnvironment {
+    ~FakeAIEnvironment() override;
     bool getControlPointInfo(int id, quor::tal2::Vec3& position, float& radius) override {
         auto found = controlPoints.find(id);
         if (found == controlPoints.end())
@@ -83,6 +85,7 @@ struct FakeAIEnvironment : quor::gw::ai::IAIEnvironment {
 // was asked for.
 struct FakeGroundEnvironment : FakeAIEnvironment {
     using Vec3 = quor::tal2::Vec3;
+    ~FakeGroundEnvironment() override;
     bool getPathfindingHeightAndNormal(quor::gw::ai::Bot*, float x, float z, float& h, Vec3& n, float& r) override {
         pathAsked.push_back(quor::tal2::Pos2(x, z));
         h = height(x, z);
@@ -103,9 +106,12 @@ struct FakeGroundEnvironment : FakeAIEnvironment {
 };
 
 // A counted object standing for a template's share, so that a test sees who still holds it.
-struct FakeShare : quor::tal2::RefCounted<quor::tal2::IBase> {};
+struct FakeShare : quor::tal2::RefCounted<quor::tal2::IBase> {
+    ~FakeShare() override;
+};
 
 struct FakeAITemplate : quor::gw::ai::AITemplate {
+    virtual ~FakeAITemplate();
     quor::gw::ai::IAIObject* createObject(int, quor::tal2::world::IObject*) override { return nullptr; }
     const std::string& getName() const override { return name; }
     int getTypes() const override { return types; }
@@ -136,6 +142,7 @@ struct ReadsOnce : Template {
 };
 
 struct FakeCoverTemplate : ReadsOnce<quor::gw::ai::IAICoverTemplate, quor::gw::ai::IAIObject> {
+    virtual ~FakeCoverTemplate();
     const quor::tal2::PlanePolygon* getPolygon() const override { return polygon; }
     float getTransparency() const override { return transparency; }
     const quor::tal2::PlanePolygon* polygon = nullptr;
@@ -143,6 +150,7 @@ struct FakeCoverTemplate : ReadsOnce<quor::gw::ai::IAICoverTemplate, quor::gw::a
 };
 
 struct FakePhysicalTemplate : ReadsOnce<quor::gw::ai::IAIPhysicalTemplate, quor::gw::ai::IAIObject> {
+    virtual ~FakePhysicalTemplate();
     float getHealth() const override { return health; }
     float getRadius() const override { return radius; }
     int getStrType() const override { return strengthType; }
@@ -152,6 +160,7 @@ struct FakePhysicalTemplate : ReadsOnce<quor::gw::ai::IAIPhysicalTemplate, quor:
 };
 
 struct FakeMobileTemplate : quor::gw::ai::IAIMobileTemplate {
+    virtual ~FakeMobileTemplate();
     int getVehicleNumber() const override { return vehicle; }
     float getMaxSpeed() const override { return maxSpeed; }
     float getCoverSearchRadius() const override { return coverSearchRadius; }
@@ -166,6 +175,7 @@ struct FakeMobileTemplate : quor::gw::ai::IAIMobileTemplate {
 
 // The drive inputs and bumpiness fall-off of a control-info template, as the test names them.
 struct FakeControlInfoTemplate : quor::gw::ai::IAIControlInfoTemplate {
+    virtual ~FakeControlInfoTemplate();
     int getDriveTurnControl() const override { return turn; }
     int getDriveThrottleControl() const override { return throttle; }
     float getMaxSpeedBumpinessFallOff() const override { return bumpinessFallOff; }
@@ -175,14 +185,18 @@ struct FakeControlInfoTemplate : quor::gw::ai::IAIControlInfoTemplate {
 };
 
 struct FakeUnitTemplate : ReadsOnce<quor::gw::ai::IAIUnitTemplate, quor::tal2::world::IObject> {
+    virtual ~FakeUnitTemplate();
     int getAmmo() const override { return ammo; }
     int getStrategicStrength(int i) const override { return i == 0 ? 7 : 3; }
     int ammo = 100;
 };
 
-struct FakeArmamentTemplate : ReadsOnce<quor::gw::ai::IAIArmamentTemplate, quor::tal2::world::IObject> {};
+struct FakeArmamentTemplate : ReadsOnce<quor::gw::ai::IAIArmamentTemplate, quor::tal2::world::IObject> {
+    virtual ~FakeArmamentTemplate();
+};
 
 struct FakeBotWeaponTemplate : quor::gw::ai::WeaponTemplate {
+    virtual ~FakeBotWeaponTemplate();
     quor::gw::ai::IWeapon* createWeapon(bool, quor::tal2::world::IObject*) override { return nullptr; }
     int getWeaponActivate() const override { return activate; }
     int getWeaponFire() const override { return fire; }
@@ -198,7 +212,8 @@ struct FakeBotWeaponTemplate : quor::gw::ai::WeaponTemplate {
 
 // A bot weapon; its perceived copy (when asked for) is another of these with the same settings.
 struct FakeBotWeapon : quor::tal2::RefCounted<quor::gw::ai::IWeapon> {
-    explicit FakeBotWeapon(FakeBotWeaponTemplate* t = nullptr, int ammo = 10) : weaponTemplate(t), ammo(ammo) {}
+    explicit FakeBotWeapon(FakeBotWeaponTemplate* t = nullptr, int ammo = 10);
+    ~FakeBotWeapon() override;
     void init() override {}
     int getAmmo() override { return ammo; }
     float getTimeOfFiring() const override { return timeOfFiring; }
@@ -214,7 +229,8 @@ struct FakeBotWeapon : quor::tal2::RefCounted<quor::gw::ai::IWeapon> {
 // A bot weapon that only stands somewhere with its template's ballistics (exit velocity, drag, gravity).
 struct FakeBallisticWeapon : quor::gw::ai::Weapon {
     using Vec3 = quor::tal2::Vec3;
-    explicit FakeBallisticWeapon(quor::gw::ai::WeaponTemplateImpl* weaponTemplate) : Weapon(weaponTemplate) {}
+    explicit FakeBallisticWeapon(quor::gw::ai::WeaponTemplateImpl* weaponTemplate);
+    ~FakeBallisticWeapon() override;
     int getAmmo() override { return 1; }
     int getNMags() override { return nMags; }
     float getReloadTime() override { return 0.0f; }
@@ -247,6 +263,7 @@ struct FakeBallisticWeapon : quor::gw::ai::Weapon {
 
 // A unit part's battle strengths and occupation as the test sets them.
 struct FakeUnitPart : quor::gw::ai::IAIObjectUnit {
+    virtual ~FakeUnitPart();
     bool isOccupied() override { return occupied; }
     void setTimeLastPlayerExited(float) override {}
     int getBattleStrength(int i) const override { return i >= 0 && i < 6 ? strengths[i] : 0; }
@@ -255,6 +272,7 @@ struct FakeUnitPart : quor::gw::ai::IAIObjectUnit {
 };
 
 struct FakeSoldierAIObject : quor::tal2::RefCounted<quor::gw::ai::IAIObject> {
+    ~FakeSoldierAIObject() override;
     void init() override {}
     quor::tal2::world::IObject* getObject() const override { return object; }
     quor::gw::ai::IAIObjectUnit* getUnitPlugIn() override { return unit; }

@@ -20,6 +20,8 @@ namespace tarvos::test {
 
 class FakeSetup : public quor::gw::ISetup {
 public:
+    FakeSetup();
+    virtual ~FakeSetup();
     int getServerDeathCameraType() override { return deathCameraType; }
     quor::tal2::Pos3 getBeforeSpawnCameraPosition(int team) override { return beforeSpawn[team]; }
     float getViewDistance() override { return viewDistance; }
@@ -151,6 +153,7 @@ private:
 // A soldier's voices are in "voices/" followed by its template's name.
 class FakeGwMenu : public quor::gw::GwMenu {
 public:
+    virtual ~FakeGwMenu();
     std::string getSoundDirFromTeamSkin(const std::string& name) override { return "voices/" + name; }
     std::string getCurrentMapId() override { return currentMapId; }
     std::string getMapId(const std::string& levelPath) override { return "map of " + levelPath; }
@@ -196,7 +199,8 @@ public:
 
 class FakeArchiveIdList : public quor::tal2::io::IArchiveIdList {
 public:
-    explicit FakeArchiveIdList(std::vector<std::uint32_t> ids) : ids(std::move(ids)) {}
+    explicit FakeArchiveIdList(std::vector<std::uint32_t> ids);
+    virtual ~FakeArchiveIdList();
     int getArchiveIdCount() override { return static_cast<int>(ids.size()); }
     int getArchiveId(int index) override {
         return index >= 0 && index < getArchiveIdCount() ? static_cast<int>(ids[index]) : -1;
@@ -208,6 +212,7 @@ public:
 // The sound setup: the area object it would draw.
 class FakeSoundSetup : public quor::gw::ISoundSetup {
 public:
+    virtual ~FakeSoundSetup();
     void setAreaObject(quor::tal2::world::IAreaObject* object) override { areaObject = object; }
     quor::tal2::world::IAreaObject* getAreaObject() override { return areaObject; }
     float getStreamUpdateFrequency() override { return streamUpdateFrequency; }

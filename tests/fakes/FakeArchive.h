@@ -22,8 +22,8 @@ using namespace quor::tal2;
 
 class FakeArchive : public RefCounted<io::IArchive> {
 public:
-    explicit FakeArchive(io::IArchiveHandler* handler = nullptr) : mHandler(handler) {}
-    virtual ~FakeArchive() = default;
+    explicit FakeArchive(io::IArchiveHandler* handler = nullptr);
+    virtual ~FakeArchive();
 
     // Bytes a stream opened for writing takes at most (0: no limit).
     unsigned int writeLimit = 0;
@@ -153,7 +153,8 @@ private:
 // Owned by the test with the reference it starts with.
 class FakeArchiveHandler : public RefCounted<io::IArchiveHandler> {
 public:
-    explicit FakeArchiveHandler(std::string extensions) : mExtensions(std::move(extensions)) {}
+    explicit FakeArchiveHandler(std::string extensions);
+    ~FakeArchiveHandler() override;
 
     // An archive that open hands out (with a new reference) for this file path.
     FakeArchive* prepare(const std::string& path) {
@@ -182,6 +183,7 @@ private:
 // A disk that keeps what is written to it: a new file, or an existing one when it may be overwritten.
 class WritableDisk : public FakeArchive {
 public:
+    ~WritableDisk() override;
     bool writeFile(const std::string& path, const void* data, unsigned int size, bool overwrite) override {
         mCalls.push_back("write " + path);
         if (!overwrite && has(path))
@@ -194,6 +196,7 @@ public:
 // A disk on which a file opened for writing holds what was written once its stream goes.
 class StoringDisk : public FakeArchive {
 public:
+    ~StoringDisk() override;
     io::IStream* open(const std::string& path, io::FileMode mode, io::FileAccess access, unsigned int flags) override {
         if (access == io::FA_READ)
             return FakeArchive::open(path, mode, access, flags);
@@ -212,11 +215,8 @@ public:
 private:
     class WriteBack : public io::MemStream {
     public:
-        WriteBack(StoringDisk* disk, std::string path) : mDisk(addRefed(disk)), mPath(std::move(path)) {}
-        ~WriteBack() override {
-            const unsigned int size = getSize();
-            mDisk->add(mPath, size ? std::string(reinterpret_cast<const char*>(getPtr()), size) : std::string());
-        }
+        WriteBack(StoringDisk* disk, std::string path);
+        ~WriteBack() override;
 
     private:
         SmartPtr<StoringDisk> mDisk;
@@ -228,6 +228,7 @@ private:
 // beside the old one and renamed over it).
 class ReplacingDisk : public FakeArchive {
 public:
+    ~ReplacingDisk() override;
     bool replaceFile(const std::string& from, const std::string& to) override {
         mCalls.push_back("replace " + from + " " + to);
         if (!has(from))
@@ -243,7 +244,8 @@ public:
 // "files.clearArchives", "files.addArchive <folder> <file>", "files.addMergeDirectory <folder> <sub> <filter>".
 class RecordingFileManager : public io::FileManager {
 public:
-    explicit RecordingFileManager(std::vector<std::string>& log) : mLog(log) {}
+    explicit RecordingFileManager(std::vector<std::string>& log);
+    ~RecordingFileManager() override;
 
     bool addArchive(const io::GamePath& directory, const io::GamePath& file) override {
         mLog.push_back("files.addArchive " + directory.str() + " " + file.str());

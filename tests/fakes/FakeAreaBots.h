@@ -14,6 +14,7 @@
 namespace tarvos::test {
 
 struct FakeOrderList : quor::gw::ai::WaypointList {
+    ~FakeOrderList() override;
     int getId() override { return kind; }
     int kind = 0;
     std::vector<float> numbers;  // the floats, in argument order
@@ -90,6 +91,7 @@ private:
 struct FakeBookingSAI : FakeAreaSAI {
     using Object = quor::gw::ai::strategic::AIStrategicObject;
     using FakeAreaSAI::FakeAreaSAI;
+    ~FakeBookingSAI() override;
     struct Booking {
         int objectId, botId;
         bool attack;

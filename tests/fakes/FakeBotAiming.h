@@ -9,6 +9,7 @@
 namespace tarvos::test {
 
 struct FakeAimingBot : FakePlanBot {
+    ~FakeAimingBot() override;
     unsigned int getCurrentEquipment() override { return equipment; }
     SpottedObject* getSpottedObjectFromHandle(unsigned int handle) override {
         auto found = spotted.find(handle);

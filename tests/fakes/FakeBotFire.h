@@ -18,6 +18,7 @@
 namespace tarvos::test {
 
 struct FakeFiringWeapon : FakeBallisticWeapon {
+    ~FakeFiringWeapon() override;
     struct Skill {
         float skill, targetTime, extra;
     };
@@ -39,10 +40,7 @@ struct FakeFiringWeapon : FakeBallisticWeapon {
 };
 
 struct FakeFiringBot : FakePlanBot {
-    ~FakeFiringBot() {
-        for (quor::gw::ai::FireObject* fire : incoming)
-            delete fire;
-    }
+    ~FakeFiringBot();
     unsigned int getCurrentEquipment() override { return equipment; }
     unsigned int getFiringTarget() override { return firingTarget; }
     float getFiringTargetTime() override { return firingTargetTime; }
@@ -65,6 +63,7 @@ struct FakeFiringBot : FakePlanBot {
 };
 
 struct FakeFiringBotManager : quor::gw::ai::IBotManager {
+    ~FakeFiringBotManager() override;
     int getBotCount() override { return static_cast<int>(bots.size()); }
     quor::gw::ai::Bot* getBot(quor::gw::ai::IAIObject* object) override {
         auto found = bots.find(object);
@@ -85,6 +84,7 @@ struct FakeFiringBotManager : quor::gw::ai::IBotManager {
 // in the order spotted and notes its firing target and fire inclination, and a gun with the ammunition the
 // test names.
 struct FakeFireGenerator : quor::gw::ai::BBPFire {
+    ~FakeFireGenerator() override;
     void init(quor::gw::ai::Bot* bot, unsigned int target, int weapon, bool wrapper, bool second) override {
         calls.push_back({target, weapon, wrapper, second});
         forceInitiated(bot);
@@ -99,6 +99,7 @@ struct FakeFireGenerator : quor::gw::ai::BBPFire {
 };
 
 struct FiringBot : FakePlanningBot {
+    ~FiringBot() override;
     std::vector<SpottedObject*> getSpottedEnemyRecords() override {
         std::vector<SpottedObject*> out;
         for (unsigned int handle : order)
@@ -120,7 +121,8 @@ struct FiringBot : FakePlanningBot {
 };
 
 struct RangedGun : FakeMagazineWeapon {
-    RangedGun(quor::gw::ai::WeaponTemplateImpl* kind, int ammo) : FakeMagazineWeapon(kind), ammo(ammo) {}
+    RangedGun(quor::gw::ai::WeaponTemplateImpl* kind, int ammo);
+    ~RangedGun() override;
     int getAmmo() override { return ammo; }
     int ammo;
 };

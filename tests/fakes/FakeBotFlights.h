@@ -7,10 +7,8 @@
 namespace tarvos::test {
 
 struct FakeFlyingBot : quor::gw::ai::Bot {
-    FakeFlyingBot() {
-        for (int id = 0; id < quor::tal2::io::PlayerInput::kCount; ++id)
-            input.setInputIsMapped(id, true);
-    }
+    FakeFlyingBot();
+    ~FakeFlyingBot() override;
     int getBotId() override { return 1; }
     int getPlayerId() override { return 1; }
     int getSide() override { return side; }

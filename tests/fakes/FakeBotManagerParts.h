@@ -22,9 +22,8 @@
 namespace tarvos::test {
 
 struct FakeManagedBot : quor::gw::ai::Bot {
-    FakeManagedBot(quor::gw::ai::AIPlayer* player, unsigned int id, int side, std::vector<std::string>& log)
-        : player(player), id(id), side(side), log(log) {}
-    ~FakeManagedBot() override { delete waypoints; }
+    FakeManagedBot(quor::gw::ai::AIPlayer* player, unsigned int id, int side, std::vector<std::string>& log);
+    ~FakeManagedBot() override;
 
     void note(const std::string& call) { log.push_back(std::to_string(id) + " " + call); }
     int getBotId() override { return static_cast<int>(id); }
@@ -121,7 +120,8 @@ struct FakeManagedBot : quor::gw::ai::Bot {
 // Builds FakeManagedBots, noting "build <id>" (and whether it was given an order) on the log; refuses with
 // refuse set.
 struct FakeBotMaker : quor::gw::ai::BotMaker {
-    explicit FakeBotMaker(std::vector<std::string>& log) : log(log) {}
+    explicit FakeBotMaker(std::vector<std::string>& log);
+    ~FakeBotMaker() override;
     bool build(quor::gw::ai::BuiltBot& parts, quor::gw::ai::AIPlayer* player, unsigned int id, float* weights,
         quor::gw::ai::BotOrder* order, quor::gw::ai::BotMoralAdmin* admin, int side) override {
         log.push_back("build " + std::to_string(id) + (order ? " ordered" : ""));
@@ -145,6 +145,7 @@ struct FakeBotMaker : quor::gw::ai::BotMaker {
 };
 
 struct FakeManagerWorld : quor::gw::ai::ManagerWorld {
+    ~FakeManagerWorld() override;
     bool readEquipment(unsigned int handle, quor::gw::ai::EquipmentReading& out) override {
         auto found = records.find(handle);
         if (found == records.end())
@@ -199,6 +200,7 @@ struct FakeManagerWorld : quor::gw::ai::ManagerWorld {
 
 // The AI object of a vehicle; its information handle for side s is the test's base + s.
 struct FakeManagedSeat : quor::tal2::RefCounted<quor::gw::ai::IAIObject> {
+    ~FakeManagedSeat() override;
     void init() override {}
     unsigned int getInformation(int side) override { return base + static_cast<unsigned int>(side); }
     int getSide() override { return side; }
@@ -208,7 +210,8 @@ struct FakeManagedSeat : quor::tal2::RefCounted<quor::gw::ai::IAIObject> {
 
 // A strategic AI that notes the bots it is told of ("dead 3", "alive 3", "equipment 3", "add 3").
 struct NotingSAI : FakeSAI {
-    NotingSAI(int side, std::vector<std::string>& log) : FakeSAI(side), log(log) {}
+    NotingSAI(int side, std::vector<std::string>& log);
+    ~NotingSAI() override;
     void addBot(quor::gw::ai::Bot* bot) override { log.push_back(name() + " add " + std::to_string(bot->getBotId())); }
     void setBotIsDead(unsigned int id) override { log.push_back(name() + " dead " + std::to_string(id)); }
     void setBotIsAlive(unsigned int id) override { log.push_back(name() + " alive " + std::to_string(id)); }
@@ -219,6 +222,7 @@ struct NotingSAI : FakeSAI {
 };
 
 struct FakeManagerAIMain : quor::tal2::RefCounted<quor::gw::ai::IAIMain> {
+    ~FakeManagerAIMain() override;
     bool isInitialised() override { return true; }
     void tick(float) override {}
     bool action() override { return true; }

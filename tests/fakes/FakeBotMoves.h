@@ -18,6 +18,7 @@
 namespace tarvos::test {
 
 struct FakeMovingBot : quor::gw::ai::Bot {
+    ~FakeMovingBot() override;
     struct PathRequest {
         quor::tal2::Pos3 goal;
         int cache;
@@ -77,6 +78,7 @@ struct FakeMovingBot : quor::gw::ai::Bot {
 // A moving bot on foot: the player and the strength of its attackers are the test's; it notes the poses it
 // was asked for.
 struct FakeSoldierBot : FakeMovingBot {
+    ~FakeSoldierBot() override;
     quor::gw::ai::AIPlayer* getPlayer() override { return player; }
     float getAttackerStrength() override { return attackerStrength; }
     void requestSoldierPose(quor::gw::ai::SoldierPose pose) override { requestedPoses.push_back(pose); }
@@ -89,8 +91,8 @@ struct FakeSoldierBot : FakeMovingBot {
 // Flat ground at height 0 with the water surface at the test's level; it fills the environment slot while
 // it lives.
 struct FakeWaterEnvironment : quor::gw::ai::IAIEnvironment {
-    FakeWaterEnvironment() { quor::gw::ai::aiEnvironment = this; }
-    ~FakeWaterEnvironment() override { quor::gw::ai::aiEnvironment = nullptr; }
+    FakeWaterEnvironment();
+    ~FakeWaterEnvironment() override;
     float getHeight(float, float) override { return ground; }
     float getWaterLevel(float x, float z) override {
         asked.push_back(quor::tal2::Pos2(x, z));
@@ -104,6 +106,7 @@ struct FakeWaterEnvironment : quor::gw::ai::IAIEnvironment {
 // The ground a placed soldier stands on, with the control and security of the bot's area and its incoming
 // fire of the test's.
 struct FakeSoldierGround : FakeGroundEnvironment {
+    ~FakeSoldierGround() override;
     float getControl(quor::gw::ai::Bot*) override { return control; }
     float getSecurity(quor::gw::ai::Bot*) override { return security; }
     std::list<quor::gw::ai::FireObject*>* getIncommingFire(quor::gw::ai::Bot*) override { return &fire; }
@@ -114,6 +117,7 @@ struct FakeSoldierGround : FakeGroundEnvironment {
 
 // The box of any two points is the test's; it notes the vehicle classes asked for.
 struct FakeBoxPathfinding : FakeAIPathfinding {
+    ~FakeBoxPathfinding() override;
     bool getBox(int vehicle, const Pos2& a, const Pos2&, Pos2& minimum, Pos2& maximum, Pos2& centre) override {
         vehicles.push_back(vehicle);
         minimum = Pos2(a.x - half, a.y - half);
@@ -129,6 +133,7 @@ struct FakeBoxPathfinding : FakeAIPathfinding {
 // vehicles asked for.
 struct FakeLevelPathfinding : FakeAIPathfinding {
     using FakeAIPathfinding::getLevel;
+    ~FakeLevelPathfinding() override;
     int getLevel(int vehicle, const Pos3&) override { return vehicles.push_back(vehicle), level; }
     unsigned int getVehicleMinLevel(int) override { return groundLevel; }
     int level = 0;
@@ -139,6 +144,7 @@ struct FakeLevelPathfinding : FakeAIPathfinding {
 // Ground of the test's making for the goal choice: valid everywhere except the points it lists (by cell),
 // traces that end where the test says or fail, and the strategic positions it gives.
 struct FakeGroundPathfinding : FakeBoxPathfinding {
+    ~FakeGroundPathfinding() override;
     bool isValidPosition(int vehicle, const Vec2& at) override {
         vehicles.push_back(vehicle);
         for (const Pos2& bad : invalid)

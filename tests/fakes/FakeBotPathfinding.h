@@ -13,6 +13,7 @@
 namespace tarvos::test {
 
 struct FakeBotPathfinding : FakeAIPathfinding {
+    ~FakeBotPathfinding() override;
     struct LocalCall {
         MapPos start, target;
         float radius;

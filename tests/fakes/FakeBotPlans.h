@@ -22,12 +22,14 @@
 namespace tarvos::test {
 
 struct FakeBotMemory : quor::gw::ai::BotMemory {
+    ~FakeBotMemory() override;
     float getOrderFactor() override { return orderFactor; }
     float orderFactor = 1.0f;
 };
 
 // A list whose urgency and goal flag are the test's; it notes the positions it was asked from.
 struct FakeUrgentWaypoints : quor::gw::ai::WaypointList {
+    ~FakeUrgentWaypoints() override;
     int getId() override { return quor::gw::ai::WPKMoveTo; }
     float getUrgency(const quor::tal2::Pos3& from, quor::gw::ai::Bot*) override {
         askedFrom.push_back(from);
@@ -38,6 +40,7 @@ struct FakeUrgentWaypoints : quor::gw::ai::WaypointList {
 };
 
 struct CountingDebugger : quor::gw::ai::BotScriptDebugger {
+    ~CountingDebugger() override;
     void debug(DebugLevel, quor::gw::ai::BAPStatement*, DebugPlace, int) override {}
     void clear() override { ++clears; }
     void pushStatement(quor::gw::ai::BAPStatement*) override {}
@@ -48,7 +51,7 @@ struct CountingDebugger : quor::gw::ai::BotScriptDebugger {
 
 struct FakePlanningBot : quor::gw::ai::Bot {
     using BotScript = quor::gw::ai::BotScript;
-    ~FakePlanningBot() { delete plan; }
+    ~FakePlanningBot();
     int getBotId() override { return id; }
     int getPlayerId() override { return id; }
     int getSide() override { return side; }
@@ -103,6 +106,7 @@ struct FakePlanningBot : quor::gw::ai::Bot {
 
 // Message strengths by (message, bot id); it fills the radio slot while it lives.
 struct FakeRadioStrengths : quor::gw::ai::IAIRadio {
+    ~FakeRadioStrengths() override;
     void setLastUpdateTime(float) override {}
     void update() override {}
     void reset() override {}
@@ -117,6 +121,7 @@ struct FakeRadioStrengths : quor::gw::ai::IAIRadio {
 // null; with dropsPlan it deletes the bot's plan first, as a generator whose keep test failed does. It notes
 // the parent the bot's plan had when it was asked.
 struct ScriptedGenerator : quor::gw::ai::BBPPattern {
+    ~ScriptedGenerator() override;
     enum Answer { Keep, Fresh, None };
     quor::gw::ai::BotScript* createPlan(quor::gw::ai::Bot* bot) override {
         ++calls;

@@ -24,24 +24,18 @@ public:
     // Held by value, made when first needed: a world object needs no pool then, and the objects' report
     // that there is no object manager comes only from the tests that use them.
     struct Body : quor::tal2::world::CompositeObject {
-        Body() : CompositeObject(nullptr) {}
-        ~Body() override = default;
+        Body();
+        ~Body() override;
     };
     struct CameraBody
         : FakeCameraOf<
               quor::tal2::RefCountedExtends<quor::tal2::world::CompositeObject, quor::tal2::world::ICameraObject>> {
-        CameraBody() : FakeCameraOf(nullptr) {}
-        ~CameraBody() override = default;
+        CameraBody();
+        ~CameraBody() override;
     };
 
-    explicit FakeBotGamePlayer(const std::string& name = std::string(), int id = 0, int team = 1)
-        : TeamPlayer(name, id, team) {
-        renderView = view.get();
-    }
-    ~FakeBotGamePlayer() override {
-        setSoldier(nullptr);
-        setVehicle(nullptr);
-    }
+    explicit FakeBotGamePlayer(const std::string& name = std::string(), int id = 0, int team = 1);
+    ~FakeBotGamePlayer() override;
 
     // The AI object of the soldier; the current vehicle is the soldier's body until setVehicle.
     void setSoldier(quor::gw::ai::IAIObject* aiObject) {

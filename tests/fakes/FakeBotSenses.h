@@ -19,6 +19,7 @@
 namespace tarvos::test {
 
 struct FakeSensingBot : quor::gw::ai::Bot {
+    ~FakeSensingBot() override;
     int getBotId() override { return 1; }
     int getPlayerId() override { return 1; }
     int getSide() override { return side; }
@@ -51,8 +52,8 @@ struct FakeLineEnvironment : quor::gw::ai::IAIEnvironment {
         float sphereParameter;
         bool seeThrough;
     };
-    FakeLineEnvironment() { quor::gw::ai::aiEnvironment = this; }
-    ~FakeLineEnvironment() override { quor::gw::ai::aiEnvironment = nullptr; }
+    FakeLineEnvironment();
+    ~FakeLineEnvironment() override;
     bool collideLineWithWorld(const Pos3& from, const Pos3& to, const AIObjects& ignore, bool spheres,
         float sphereParameter, bool seeThrough) override {
         lines.push_back({from, to, ignore, spheres, sphereParameter, seeThrough});
@@ -66,6 +67,7 @@ struct FakeLineEnvironment : quor::gw::ai::IAIEnvironment {
 
 // Known to every side under one handle.
 struct FakeSightObject : quor::tal2::RefCounted<quor::gw::ai::IAIObject> {
+    ~FakeSightObject() override;
     void init() override {}
     quor::tal2::world::IObject* getObject() const override { return world; }
     const quor::tal2::Pos3& getPosition() override { return position; }
@@ -98,8 +100,8 @@ struct FakeSightEnvironment : quor::gw::ai::IAIEnvironment {
         bool lowDetail;
         float sphereParameter;
     };
-    FakeSightEnvironment() { quor::gw::ai::aiEnvironment = this; }
-    ~FakeSightEnvironment() override { quor::gw::ai::aiEnvironment = nullptr; }
+    FakeSightEnvironment();
+    ~FakeSightEnvironment() override;
     void getWorldFrustumObjects(AIObjects& out, const Frustum&, quor::gw::ai::AIObjectPredicate* filter) override {
         ++gatherings;
         for (quor::gw::ai::IAIObject* object : inView)
@@ -141,6 +143,7 @@ struct FakeSightEnvironment : quor::gw::ai::IAIEnvironment {
 
 // The bots by table index, by player id and by the AI object each drives.
 struct FakeSensesBotManager : quor::gw::ai::IBotManager {
+    ~FakeSensesBotManager() override;
     int getBotCount() override { return int(bots.size()); }
     quor::gw::ai::Bot* getBot(unsigned int index) override { return index < bots.size() ? bots[index] : nullptr; }
     quor::gw::ai::Bot* getBot(quor::gw::ai::IAIObject* object) override {
@@ -160,6 +163,7 @@ struct FakeSensesBotManager : quor::gw::ai::IBotManager {
 };
 
 struct RecordingDebugRenderer : quor::gw::ai::IAIDebugRenderer {
+    ~RecordingDebugRenderer() override;
     struct Line {
         quor::tal2::Vec3 from, to;
         unsigned int colour;

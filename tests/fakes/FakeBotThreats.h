@@ -23,6 +23,7 @@
 namespace tarvos::test {
 
 struct FakeThreatBot : FakePlanningBot {
+    ~FakeThreatBot() override;
     // The spotted records in handle order.
     std::vector<quor::gw::ai::SpottedRecord> getSpottedEnemyObjects() override {
         std::vector<quor::gw::ai::SpottedRecord> records;
@@ -77,6 +78,7 @@ struct FakeThreatBot : FakePlanningBot {
 // The bot's incoming fire and cover objects (every bot's), the line test's answer with the lines asked, and
 // the geometry of each world object the test gives one.
 struct FakeCoverEnvironment : FakeAIEnvironment {
+    ~FakeCoverEnvironment() override;
     std::list<quor::gw::ai::FireObject*>* getIncommingFire(quor::gw::ai::Bot*) override { return &incoming; }
     void getCover(quor::gw::ai::Bot*, std::vector<unsigned int>& out) override {
         out.insert(out.end(), covers.begin(), covers.end());
@@ -105,6 +107,7 @@ struct FakeCoverEnvironment : FakeAIEnvironment {
 // Passable points as the test's rule gives them (every start point by default); the traces asked, in order.
 struct FakeValidPointPathfinding : FakeAIPathfinding {
     using Rule = std::function<bool(const Pos2& from, const Pos2& to, Pos2& valid)>;
+    ~FakeValidPointPathfinding() override;
     bool traceValidPoint(int vehicle, const Pos2& from, const Pos2& to, Pos2& valid) override {
         validTraces.push_back({vehicle, from, to});
         return rule(from, to, valid);
@@ -118,6 +121,7 @@ struct FakeValidPointPathfinding : FakeAIPathfinding {
 
 // A cover template with a value and portals (centre and normal in the object's frame).
 struct FakeValuedCoverTemplate : FakeCoverTemplate {
+    virtual ~FakeValuedCoverTemplate();
     float getCoverValue() const override { return value; }
     quor::tal2::Vec3 getPortalNormal(unsigned int p) const override {
         return p < normals.size() ? normals[p] : quor::tal2::Vec3(0.0f, 0.0f, 0.0f);
@@ -130,12 +134,14 @@ struct FakeValuedCoverTemplate : FakeCoverTemplate {
 };
 
 struct FakeRangedWeaponTemplate : FakeBotWeaponTemplate {
+    virtual ~FakeRangedWeaponTemplate();
     float getMaxRange() const override { return maxRange; }
     float maxRange = 0.0f;
 };
 
 // A camera that turns within the test's limits (radians: x yaw, y pitch).
 struct FakeLimitedControlInfoTemplate : FakeControlInfoTemplate {
+    virtual ~FakeLimitedControlInfoTemplate();
     quor::tal2::Vec3 getCameraRelativeMinRotation() const override { return low; }
     quor::tal2::Vec3 getCameraRelativeMaxRotation() const override { return high; }
     quor::tal2::Vec3 low{-quor::gw::ai::kCameraHalfTurn, -quor::gw::ai::kCameraHalfTurn,
@@ -144,12 +150,14 @@ struct FakeLimitedControlInfoTemplate : FakeControlInfoTemplate {
 };
 
 struct FakeTurnableMobileTemplate : FakeMobileTemplate {
+    virtual ~FakeTurnableMobileTemplate();
     bool getIsTurnable() const override { return turnable; }
     bool turnable = false;
 };
 
 // A strategic object of the test's type, status per side, place and children.
 struct FakeStrategicPlace : FakeStrategicObject {
+    virtual ~FakeStrategicPlace();
     int getType() override { return type; }
     int getStatus(int side) override { return side >= 0 && side < 3 ? status[side] : 3; }
     quor::tal2::Pos2 getPosition(int) override { return position; }

@@ -23,6 +23,7 @@ namespace tarvos::test {
 
 // A waypoint list as a maker was asked for it: its kind, the numbers and the points, in order.
 struct FakeWaypointList : quor::gw::ai::WaypointList {
+    ~FakeWaypointList() override;
     int getId() override { return kind; }
     bool getGoalPoint(quor::tal2::Pos3& point) override {
         if (points.empty())
@@ -39,12 +40,8 @@ struct FakeWaypointList : quor::gw::ai::WaypointList {
 
 // A moral and a moral admin that keep copies of what they were made over; counted while they live.
 struct FakeMoral : quor::gw::ai::BotMoral {
-    FakeMoral(unsigned short count, const float* weights, float* const* modifiers, const bool* flags, int behaviours)
-        : weights(weights, weights + count), flags(flags, flags + count),
-          modifiers(modifiers[0], modifiers[0] + behaviours) {
-        ++alive();
-    }
-    ~FakeMoral() override { --alive(); }
+    FakeMoral(unsigned short count, const float* weights, float* const* modifiers, const bool* flags, int behaviours);
+    ~FakeMoral() override;
     static int& alive() {
         static int count = 0;
         return count;
@@ -54,11 +51,8 @@ struct FakeMoral : quor::gw::ai::BotMoral {
     std::vector<float> modifiers;  // the first state's table
 };
 struct FakeMoralAdmin : quor::gw::ai::BotMoralAdmin {
-    FakeMoralAdmin(unsigned short count, quor::gw::ai::BotMoral** morals, const float* weights)
-        : morals(morals, morals + count), weights(weights, weights + count + 1) {
-        ++alive();
-    }
-    ~FakeMoralAdmin() override { --alive(); }
+    FakeMoralAdmin(unsigned short count, quor::gw::ai::BotMoral** morals, const float* weights);
+    ~FakeMoralAdmin() override;
     static int& alive() {
         static int count = 0;
         return count;
@@ -86,6 +80,7 @@ private:
 };
 
 struct FakeScriptBot : quor::gw::ai::Bot {
+    ~FakeScriptBot() override;
     int getBotId() override { return id; }
     int getPlayerId() override { return 0; }
     int getSide() override { return side; }
@@ -128,11 +123,8 @@ struct FakeScriptBotManager : quor::gw::ai::IBotManager {
         IObject* object;
         bool spawned;
     };
-    FakeScriptBotManager() { quor::gw::ai::botManager = this; }
-    ~FakeScriptBotManager() override {
-        if (quor::gw::ai::botManager == this)
-            quor::gw::ai::botManager = nullptr;
-    }
+    FakeScriptBotManager();
+    ~FakeScriptBotManager() override;
     int getBotCount() override { return static_cast<int>(bots.size()); }
     bool addBot(IPlayer* player, int side, quor::gw::ai::BotMoralAdmin* admin, float* weights,
         IObject* object) override {
@@ -172,7 +164,9 @@ struct FakeScriptBotManager : quor::gw::ai::IBotManager {
 // Information records in slots: a handle's low 16 bits are the slot plus one, its high 16 bits the serial the
 // slot must hold.
 struct FakeInformationRecords : CountedFake<quor::gw::ai::IInformationManager> {
+    ~FakeInformationRecords() override;
     struct Record : quor::gw::ai::IInformation {
+        virtual ~Record();
         quor::gw::ai::IAIObject* getAIObject() override { return object; }
         bool hasUnitView() override { return false; }
         bool isOfType(quor::gw::ai::InformationType type) override { return (types >> type) & 1u; }

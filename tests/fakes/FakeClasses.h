@@ -11,10 +11,8 @@ namespace tarvos::test {
 
 class FakeClasses final : public quor::tal2::RefCounted<quor::tal2::IClassServer> {
 public:
-    explicit FakeClasses(std::vector<quor::tal2::ClassRegInfo> rows) : rows(std::move(rows)) {
-        quor::tal2::classManager->registerServer(this);
-    }
-    ~FakeClasses() override { quor::tal2::classManager->unregisterServer(this); }
+    explicit FakeClasses(std::vector<quor::tal2::ClassRegInfo> rows);
+    ~FakeClasses() override;
     void getClassList(std::vector<quor::tal2::ClassRegInfo>& classes) override {
         classes.insert(classes.end(), rows.begin(), rows.end());
     }

@@ -11,6 +11,7 @@ namespace tarvos::test {
 class FakeConsole : public quor::tal2::io::Console {
 public:
     using StringList = std::list<std::string>;
+    ~FakeConsole() override;
 
     void executeLine(const std::string& text, std::string&, bool, bool, bool, bool, bool) override {
         executed.push_back(text);

@@ -25,6 +25,7 @@ public:
     using IObjectTemplate = quor::tal2::world::IObjectTemplate;
     using ObjectEditorState = quor::tal2::tool::ObjectEditorState;
     using Vec3 = quor::tal2::Vec3;
+    virtual ~FakeObjectEditor();
 
     void deactivateAllObjects() override { calls.push_back("deactivateAllObjects"); }
     void deactivateTabObject() override { calls.push_back("deactivateTabObject"); }
@@ -104,7 +105,8 @@ private:
 // Registers every tool but those in refused; "tools.updateActiveToolsInput <player>" per sample.
 class FakeToolHandler : public quor::tal2::tool::IToolHandler {
 public:
-    explicit FakeToolHandler(CallLog& log) : log(log) {}
+    explicit FakeToolHandler(CallLog& log);
+    virtual ~FakeToolHandler();
     bool registerTool(const std::string& name) override { return !refused.count(name); }
     bool isAnyToolActive() override { return anyActive; }
     void updateActiveToolsInput(float, quor::tal2::io::GameInput&, quor::tal2::io::PlayerInput&,
@@ -130,7 +132,8 @@ public:
 // "terrainEditor.update" per sample, "terrainEditor.updateState <n>" per frame.
 class FakeTerrainEditor : public quor::tal2::tool::ITerrainEditor {
 public:
-    explicit FakeTerrainEditor(CallLog& log) : log(log) {}
+    explicit FakeTerrainEditor(CallLog& log);
+    virtual ~FakeTerrainEditor();
     bool isActive() override { return active; }
     quor::tal2::Mat4 getCameraMatrix() override { return camera; }
     void updateState(char state) override { log.push_back("terrainEditor.updateState " + std::to_string(int(state))); }
@@ -149,6 +152,7 @@ public:
 // Traces nothing; keeps its font with a reference.
 class FakeRayTracer : public quor::tal2::tool::IRayTracer {
 public:
+    virtual ~FakeRayTracer();
     void traceObject(const std::string&) override {}
     void traceAllObjects() override {}
     void setFont(quor::tal2::fx::IFont* value) override { font = quor::tal2::addRefed(value); }

@@ -22,6 +22,7 @@ class FakeEffectBundleTemplate : public quor::tal2::world::CountedTemplate<quor:
                                  public quor::tal2::world::IEffectBundleDrawing,
                                  public quor::tal2::world::IEffectBundleMaterials {
 public:
+    ~FakeEffectBundleTemplate() override;
     unsigned int getClassID() const override { return quor::tal2::world::CID_EffectBundleTemplate; }
     quor::tal2::world::IObjectTemplate* queryImplementation(unsigned int templateClassId) override {
         return templateClassId == quor::tal2::world::CID_EffectBundleTemplate
@@ -40,8 +41,8 @@ public:
 // An effect that logs each template message it gets: "<template name> <message>".
 class MessageEffect : public quor::tal2::world::PlayerObject {
 public:
-    MessageEffect(const quor::tal2::world::IObjectTemplate* objectTemplate, std::vector<std::string>* log)
-        : PlayerObject(objectTemplate), mLog(log) {}
+    MessageEffect(const quor::tal2::world::IObjectTemplate* objectTemplate, std::vector<std::string>* log);
+    ~MessageEffect() override;
     void handleMessage(quor::tal2::world::TemplateMessage message, quor::tal2::world::IPlayer*) override {
         if (mLog)
             mLog->push_back(getTemplate()->getName() + " " + std::to_string(static_cast<int>(message)));
@@ -54,6 +55,7 @@ private:
 // Its objects log into the log given (none: they log nothing).
 class MessageEffectTemplate : public FakeEffectBundleTemplate {
 public:
+    ~MessageEffectTemplate() override;
     quor::tal2::world::IObject* createObject() override { return new MessageEffect(this, log); }
     std::vector<std::string>* log = nullptr;
 };
@@ -63,6 +65,7 @@ class FakeEmitterTemplate : public quor::tal2::RefCountedExtends<
                                 quor::tal2::world::CountedTemplate<quor::tal2::world::ObjectTemplate>,
                                 quor::tal2::world::IEmitterTemplate> {
 public:
+    ~FakeEmitterTemplate() override;
     unsigned int getClassID() const override { return quor::tal2::world::CID_EmitterTemplate; }
     quor::tal2::world::IObject* createObject() override { return nullptr; }
     const std::string& getTemplate() override { return emitted; }
@@ -74,11 +77,15 @@ public:
     std::string emitted;
 };
 
-class FakeDecalEmitter : public quor::tal2::RefCounted<quor::tal2::world::IDecalEmitter> {};
+class FakeDecalEmitter : public quor::tal2::RefCounted<quor::tal2::world::IDecalEmitter> {
+public:
+    ~FakeDecalEmitter() override;
+};
 
 // Every emitter it makes is the one emitter, with one more reference.
 class FakeDecalManager : public CountedFake<quor::tal2::world::IDecalManager> {
 public:
+    ~FakeDecalManager() override;
     quor::tal2::world::IDecalEmitter* createEmitter() override { return quor::tal2::addRefed(&emitter).detach(); }
     FakeDecalEmitter emitter;
 };

@@ -13,7 +13,8 @@ namespace tarvos::test {
 
 class FakeEventLogger : public quor::gw::IEventLogger {
 public:
-    explicit FakeEventLogger(CallLog& log) : log(log) {}
+    explicit FakeEventLogger(CallLog& log);
+    virtual ~FakeEventLogger();
 
     void beginRound() override { log.push_back("beginRound"); }
     void endRound() override { log.push_back("endRound"); }
@@ -36,6 +37,9 @@ private:
 };
 
 // A statistics recorder: only its presence counts.
-class FakeStatsRecorder : public quor::gw::IStatsRecorder {};
+class FakeStatsRecorder : public quor::gw::IStatsRecorder {
+public:
+    virtual ~FakeStatsRecorder();
+};
 
 }  // namespace tarvos::test

@@ -14,6 +14,7 @@ namespace tarvos::test {
 
 class FakeEventSource : public tarvos::host::EventSource {
 public:
+    ~FakeEventSource() override;
     void push(std::uint16_t what, std::uint32_t message, std::string typed = {}) {
         tarvos::host::EventRecord event;
         event.what = what;

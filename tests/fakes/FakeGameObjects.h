@@ -130,6 +130,7 @@ struct SeatingOf : Base {
 class Spawner : public SimpleObject, public IObjectSpawnerHold {
 public:
     using SimpleObject::SimpleObject;
+    ~Spawner() override;
     int getHoldObjectId() override { return holds; }
     int holds = -1;
 };
@@ -137,7 +138,8 @@ public:
 // A soldier that logs what the camera tells it and shakes by the matrix the test gives.
 class FakeSoldier : public SimpleObject, public ISoldierView {
 public:
-    explicit FakeSoldier(const SimpleObjectTemplate* t) : SimpleObject(t) { shake.setIdentity(); }
+    explicit FakeSoldier(const SimpleObjectTemplate* t);
+    ~FakeSoldier() override;
     void triggerCameraShake(int trigger, float a, float b) override {
         calls.push_back("trigger " + std::to_string(trigger) + " " + std::to_string(int(a)) + " " + std::to_string(int(b)));
     }
@@ -162,6 +164,7 @@ class TemplateOfClass : public TemplateKind<TemplateOfClass<ClassId, Made>, Made
 class SpawningObject : public RefCountedExtends<SimpleObject, ISpawnPoint> {
 public:
     using RefCountedExtends::RefCountedExtends;
+    ~SpawningObject() override;
     unsigned int getSpawnId() override { return 0; }
     bool spawn(IObject*, float) override { return false; }
     bool isOccupied(float) override { return false; }
@@ -170,6 +173,7 @@ public:
 // An objective manager that keeps what it is told, with a fresh manager's settings.
 class FakeObjectiveManager : public IObjectiveManager {
 public:
+    ~FakeObjectiveManager() override;
     void setDefender(int team) override { defender = team; }
     void setDefenderLoseTicketsOnDeath(bool lose) override { defenderLoses = lose; }
     bool getDefenderLoseTicketsOnDeath() override { return defenderLoses; }
@@ -190,6 +194,7 @@ public:
 // Makes fake objective managers and counts them.
 class FakeObjectiveManagerFactory : public IObjectiveManagerFactory {
 public:
+    virtual ~FakeObjectiveManagerFactory();
     IObjectiveManager* createObjectiveManager() override {
         ++made;
         return new FakeObjectiveManager();

@@ -13,6 +13,7 @@ namespace tarvos::test {
 
 class GamePlayerManager : public FakePlayerManager {
 public:
+    ~GamePlayerManager() override;
     quor::tal2::world::IPlayer* createPlayer(unsigned int, const std::string& name, int id) override {
         quor::gw::GWPlayer* player = makePlayer(name, id);
         player->addRef();

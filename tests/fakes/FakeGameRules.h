@@ -39,7 +39,8 @@ class FakeArmor : public quor::tal2::RefCounted<quor::tal2::world::IArmor> {
 public:
     using IObject = quor::tal2::world::IObject;
 
-    FakeArmor(const quor::tal2::world::DamageEffectMap& effects, CallLog& log) : effects(&effects), log(log) {}
+    FakeArmor(const quor::tal2::world::DamageEffectMap& effects, CallLog& log);
+    ~FakeArmor() override;
 
     void init(IObject* o) override { object = o; }
     bool update(float timeStep) override {
@@ -158,7 +159,8 @@ public:
         float friction = 1, elasticity = 0, resistance = 0, damage = 0;
     };
 
-    explicit FakeMaterialManager(CallLog& log) : log(log) {}
+    explicit FakeMaterialManager(CallLog& log);
+    ~FakeMaterialManager() override;
 
     quor::tal2::world::IArmor* createArmor(const quor::tal2::world::DamageEffectMap& effects) override {
         return quor::tal2::addRefed(armors.emplace_back(new FakeArmor(effects, log)).get()).detach();
@@ -219,7 +221,8 @@ public:
     using IObject = quor::tal2::world::IObject;
     using Vec3 = quor::tal2::Vec3;
 
-    explicit FakeGame(CallLog& log) : log(log) {}
+    explicit FakeGame(CallLog& log);
+    ~FakeGame() override;
 
     quor::tal2::IBase* queryInterface(unsigned int iid) override {
         if (iid == quor::gw::IID_IGameServer && !isServer)
@@ -513,6 +516,7 @@ private:
 // The score manager with the round result the test sets; the rest does nothing.
 class FakeScoreManager : public CountedFake<quor::tal2::world::IScoreManager> {
 public:
+    ~FakeScoreManager() override;
     void scoreEvent(quor::gw::GWPlayer*, quor::tal2::world::ScoreMsg kind) override { events.push_back(kind); }
     quor::tal2::world::TeamScore* getTeamScore(unsigned int team) override {
         return team == 1 || team == 2 ? &teams[team - 1] : nullptr;
@@ -549,6 +553,7 @@ inline constexpr unsigned int CID_GWSpawnPointManager = 50312;
 
 class FakeGameSpawnPointManager : public CountedFake<quor::tal2::world::ISpawnPointManager> {
 public:
+    ~FakeGameSpawnPointManager() override;
     bool add(quor::tal2::world::ISpawnPoint*) override { return false; }
     quor::tal2::world::ISpawnPoint* remove(const quor::tal2::world::ISpawnPoint*) override { return nullptr; }
     void removeAll() override {}
@@ -560,6 +565,7 @@ class FakeGWSpawnPointManager
     : public quor::tal2::RefCounted<quor::gw::IGWSpawnPointManager, quor::tal2::world::INetworkable> {
 public:
     using IObject = quor::tal2::world::IObject;
+    ~FakeGWSpawnPointManager() override;
     struct Group {
         int team = -1;
         bool mayChangeTeam = true;

@@ -24,12 +24,8 @@ namespace tarvos::test {
 
 class FakeStartedGame : public FakeGame {
 public:
-    explicit FakeStartedGame(CallLog& log) : FakeGame(log) {}
-    ~FakeStartedGame() override {
-        for (auto& player : made)
-            if (quor::tal2::world::playerManager)
-                quor::tal2::world::playerManager->removePlayer(player);
-    }
+    explicit FakeStartedGame(CallLog& log);
+    ~FakeStartedGame() override;
 
     bool init() override {
         log.push_back("game.init");
@@ -134,6 +130,7 @@ private:
 // reference to the object the test set (none: the class cannot be made).
 class StartedGameClasses final : public quor::tal2::RefCounted<quor::tal2::IClassServer> {
 public:
+    ~StartedGameClasses() override;
     void getClassList(std::vector<quor::tal2::ClassRegInfo>& classes) override {
         classes.emplace_back(quor::gw::CID_GameServer, "quor.gw.GameServer", &makeServer);
         classes.emplace_back(quor::gw::CID_GameClient, "quor.gw.GameClient", &makeClient);

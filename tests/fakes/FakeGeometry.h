@@ -33,6 +33,7 @@ class FakeMesh : public quor::tal2::RefCounted<Mesh> {};
 // A static mesh instance that records the alphas it is given; its geometry part answers nothing.
 class FakeStandardMesh : public quor::tal2::RefCounted<quor::tal2::geom::IStandardMesh> {
 public:
+    ~FakeStandardMesh() override;
     void setAlpha(unsigned char alpha) override { alphas.push_back(alpha); }
     unsigned char getAlpha() override { return alphas.empty() ? 255 : static_cast<unsigned char>(alphas.back()); }
     void reload() override {}
@@ -53,6 +54,7 @@ public:
 // Portals of the count given; those with corners in the list have them, the others none.
 class FakePortalMesh : public quor::tal2::RefCounted<quor::tal2::geom::IPortalMesh> {
 public:
+    ~FakePortalMesh() override;
     unsigned int getPortalCount() override { return portals; }
     unsigned int getPortalVertexCount(unsigned int p) override {
         return p < corners.size() ? static_cast<unsigned int>(corners[p].size()) : 0u;
@@ -71,10 +73,8 @@ class FakeGeometry : public quor::tal2::RefCounted<quor::tal2::geom::IGeometry, 
 public:
     using IBase = quor::tal2::IBase;
 
-    explicit FakeGeometry(float radius = 1.0f) : radius(radius) {
-        box.mMin = quor::tal2::Vec3(-1, -1, -1);
-        box.mMax = quor::tal2::Vec3(1, 1, 1);
-    }
+    explicit FakeGeometry(float radius = 1.0f);
+    ~FakeGeometry() override;
 
     IBase* asBase() { return static_cast<quor::tal2::geom::IGeometry*>(this); }
     IBase* queryInterface(unsigned int iid) override {
@@ -134,6 +134,7 @@ public:
 class FakeScaledGeometry : public quor::tal2::RefCountedExtends<FakeGeometry, quor::tal2::geom::IScaleable> {
 public:
     using RefCountedExtends::RefCountedExtends;
+    ~FakeScaledGeometry() override;
 
     void setScale(const quor::tal2::Vec3& value) override { scale = value; }
     quor::tal2::Vec3 getScale() override { return scale; }
@@ -148,7 +149,8 @@ class FakeSphereCollider
 public:
     using Vec3 = quor::tal2::Vec3;
 
-    explicit FakeSphereCollider(float radius = 1.0f) : radius(radius) {}
+    explicit FakeSphereCollider(float radius = 1.0f);
+    ~FakeSphereCollider() override;
     void setCollisionLod(unsigned int value) override { level = value; }
     unsigned int getCollisionLod() override { return level; }
     unsigned int getNumCollisionLods() override { return levels; }
@@ -195,6 +197,7 @@ public:
 // is set to.
 class FakeTriangleMesh : public quor::tal2::RefCounted<quor::tal2::geom::ICollisionMesh> {
 public:
+    ~FakeTriangleMesh() override;
     void setCollisionLod(unsigned int value) override { level = value, levelsSet.push_back(value); }
     unsigned int getCollisionLod() override { return level; }
     unsigned int getNumCollisionLods() override { return levels; }
@@ -219,7 +222,8 @@ class FakeFloorCollider
 public:
     using Vec3 = quor::tal2::Vec3;
 
-    FakeFloorCollider(float height, int material) : height(height), material(material) {}
+    FakeFloorCollider(float height, int material);
+    ~FakeFloorCollider() override;
     void setCollisionLod(unsigned int) override {}
     unsigned int getCollisionLod() override { return 0; }
     unsigned int getNumCollisionLods() override { return 1; }
@@ -250,6 +254,7 @@ public:
 class FakeStandardMeshRenderer : public quor::tal2::RefCounted<quor::tal2::geom::IStandardMeshRenderer> {
 public:
     using IStandardMesh = quor::tal2::geom::IStandardMesh;
+    ~FakeStandardMeshRenderer() override;
 
     void addMesh(IStandardMesh* mesh) override { meshes.push_back(mesh); }
     void removeMesh(IStandardMesh* mesh) override { std::erase(meshes, mesh); }
@@ -310,6 +315,7 @@ class FakeGeometryLibrary
     : public quor::tal2::RefCounted<quor::tal2::geom::IGeometryTemplateManager, quor::tal2::geom::IGeometryTemplate> {
 public:
     using IGeometryTemplate = quor::tal2::geom::IGeometryTemplate;
+    ~FakeGeometryLibrary() override;
 
     void addTemplate(IGeometryTemplate*, const std::string&) override {}
     IGeometryTemplate* createTemplate(unsigned int, const std::string&) override { return nullptr; }
@@ -345,6 +351,7 @@ inline constexpr unsigned int kFakeShapeTemplateClass = 0x7E570002;
 class FakeMeshTemplate : public quor::tal2::RefCounted<quor::tal2::geom::IGeometryTemplate,
                              quor::tal2::world::IConsoleSaveable, quor::tal2::IStringInit> {
 public:
+    ~FakeMeshTemplate() override;
     unsigned int getClassID() override { return kFakeMeshTemplateClass; }
     void setName(const std::string& value) override { name = value; }
     const std::string& getName() override { return name; }
@@ -385,6 +392,7 @@ public:
 // A geometry template kind with nothing but the template operations: no set-up text, no script.
 class FakeShapeTemplate : public quor::tal2::RefCounted<quor::tal2::geom::IGeometryTemplate> {
 public:
+    ~FakeShapeTemplate() override;
     unsigned int getClassID() override { return kFakeShapeTemplateClass; }
     void setName(const std::string& value) override { name = value; }
     const std::string& getName() override { return name; }
@@ -399,6 +407,7 @@ public:
 // Registers the two kinds under the type names FakeMesh and FakeShape.
 class FakeGeometryClasses final : public quor::tal2::RefCounted<quor::tal2::IClassServer> {
 public:
+    ~FakeGeometryClasses() override;
     void getClassList(std::vector<quor::tal2::ClassRegInfo>& classes) override {
         classes.emplace_back(kFakeMeshTemplateClass, "quor.tal2.geom.GeometryTemplate.FakeMesh",
             &FakeMeshTemplate::create);
@@ -412,7 +421,8 @@ public:
 class FakeLightmapRenderer
     : public quor::tal2::RefCountedExtends<FakeStandardMeshRenderer, quor::tal2::geom::IStandardMeshLightmaps> {
 public:
-    explicit FakeLightmapRenderer(std::vector<std::string>& log) : log(log) {}
+    explicit FakeLightmapRenderer(std::vector<std::string>& log);
+    ~FakeLightmapRenderer() override;
     void loadLightmapPalette() override { log.push_back("meshes.loadLightmapPalette"); }
     void loadLightmaps() override { log.push_back("meshes.loadLightmaps"); }
     // The passes of a view: "meshes.drawOpaque 1", "meshes.drawTransparent 1", "meshes.drawFov 1".
@@ -428,6 +438,7 @@ public:
 class FakeAnimatedMeshTemplate
     : public quor::tal2::RefCounted<quor::tal2::geom::IGeometryTemplate, quor::tal2::geom::IAnimatedMeshTemplate> {
 public:
+    ~FakeAnimatedMeshTemplate() override;
     unsigned int getClassID() override { return quor::tal2::geom::CID_AnimatedMeshTemplate; }
     void setName(const std::string& value) override { name = value; }
     const std::string& getName() override { return name; }
@@ -448,6 +459,7 @@ public:
 // A library of one animated mesh template, under the mesh's name.
 class FakeAnimatedMeshLibrary : public FakeGeometryLibrary {
 public:
+    ~FakeAnimatedMeshLibrary() override;
     IGeometryTemplate* getTemplate(const std::string& wanted) override {
         return wanted == mesh.name ? static_cast<IGeometryTemplate*>(&mesh) : nullptr;
     }
@@ -462,6 +474,7 @@ namespace tarvos::test {
 class FakeSkeletonCollisionMesh : public quor::tal2::RefCounted<quor::tal2::geom::ISkeletonCollisionMesh> {
 public:
     using Vec3 = quor::tal2::Vec3;
+    ~FakeSkeletonCollisionMesh() override;
 
     void draw(quor::tal2::rend::IRenderView*, quor::tal2::rend::IRenderContext*) override {}
     int getSortMode() override { return 0; }
@@ -489,6 +502,7 @@ class FakeTreeRenderer : public quor::tal2::RefCounted<quor::tal2::geom::ITreeRe
 public:
     using Vec3 = quor::tal2::Vec3;
     using ITreeMesh = quor::tal2::geom::ITreeMesh;
+    ~FakeTreeRenderer() override;
 
     void init() override {}
     void draw(bool drawTrees) override {

@@ -16,6 +16,7 @@ namespace tarvos::test {
 class FakeHandFireArm : public RefCountedExtends<SimpleObject, IItemObject>, public IFireArms {
 public:
     using RefCountedExtends::RefCountedExtends;
+    ~FakeHandFireArm() override;
     // The name of each player who picked it up.
     void handlePickup(IPlayer* player, IPlayerObject*) override {
         pickups.push_back(player ? player->getName() : "null");
@@ -49,6 +50,7 @@ public:
 class FakeHandFireArmTemplate
     : public RefCountedExtends<TemplateOfClass<CID_HandFireArmsTemplate, FakeHandFireArm>, IFireArmsTemplate> {
 public:
+    ~FakeHandFireArmTemplate() override;
     const std::string& getProjectileTemplate() override { return projectile; }
     bool getUseScope() override { return useScope; }
     float getZoomFov() override { return zoomFov; }

@@ -29,7 +29,8 @@ class FakeHud : public quor::gw::IHudManager,
                 public quor::gw::IToolTipManager,
                 public quor::gw::IHudWeaponElement {
 public:
-    explicit FakeHud(CallLog& log) : log(log) {}
+    explicit FakeHud(CallLog& log);
+    virtual ~FakeHud();
 
     void setShowScoreboard(int shown, int mode) override { note("setShowScoreboard", shown, mode); }
     void setShowMapVote(int shown, int mode) override { note("setShowMapVote", shown, mode); }
@@ -146,7 +147,8 @@ private:
 // The root menu: its switches, chat and camera answers are the test's; what it is told goes to the log.
 class FakeRootMenu : public quor::gw::GwMenu {
 public:
-    explicit FakeRootMenu(CallLog& log) : log(log) {}
+    explicit FakeRootMenu(CallLog& log);
+    virtual ~FakeRootMenu();
 
     std::string getSoundDirFromTeamSkin(const std::string&) override { return std::string(); }
     std::string getCurrentMapId() override { return std::string(); }
@@ -264,6 +266,7 @@ public:
 // The buddies are the ids the test lists.
 class FakeMapNode : public quor::gw::IMenuMapNode {
 public:
+    virtual ~FakeMapNode();
     bool isInBuddyList(int playerId) override { return buddies.count(playerId) != 0; }
     void loadBuddyList() override { ++loads; }
     std::set<int> buddies;
@@ -272,7 +275,8 @@ public:
 
 class FakeMenuPages : public quor::gw::IMenuPages {
 public:
-    explicit FakeMenuPages(CallLog& log) : log(log) {}
+    explicit FakeMenuPages(CallLog& log);
+    virtual ~FakeMenuPages();
     bool isShowingLoadingText() override { return loadingText; }
     bool isLoadPageIdle() override { return true; }
     void arrowUpLevelsList() override { log.push_back("pages.arrowUpLevelsList"); }

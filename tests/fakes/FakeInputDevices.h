@@ -15,6 +15,7 @@ using namespace quor::tal2;
 
 class FakeAxisDevice : public RefCounted<io::IAdvancedInputDevice> {
 public:
+    ~FakeAxisDevice() override;
     void setInvertAxis(io::InputDeviceAxes axis, bool invert) override {
         calls.push_back("invert " + std::to_string(axis) + " " + std::to_string(invert));
     }
@@ -26,10 +27,14 @@ public:
     unsigned int buttons = 0;  // the buttons held
 };
 
-class FakeKeyboard : public RefCounted<io::IInputDevice> {};
+class FakeKeyboard : public RefCounted<io::IInputDevice> {
+public:
+    ~FakeKeyboard() override;
+};
 
 class FakeInputDeviceManager : public RefCounted<io::IInputDeviceManager> {
 public:
+    ~FakeInputDeviceManager() override;
     bool initDevices(unsigned int*) override { return true; }
     io::IInputDevice* getInputDevice(io::InputDeviceFlags flags) override {
         auto it = devices.find(flags);

@@ -28,6 +28,7 @@ inline void menuOutput(const std::string& text) {
 
 class FakeChatList : public quor::vyne::GwListBoxData {
 public:
+    virtual ~FakeChatList();
     void enableCache(int lines) override { cacheLines = lines; }
     void setChatOutline(bool on) override { outline = on; }
     bool getChatOutline() override { return outline; }
@@ -44,7 +45,8 @@ public:
 
 class BuddyMapNode : public quor::gw::IMenuMapNode {
 public:
-    explicit BuddyMapNode(const MenuPlayers& players) : players(players) {}
+    explicit BuddyMapNode(const MenuPlayers& players);
+    virtual ~BuddyMapNode();
     bool isInBuddyList(int id) override { return std::count(ids.begin(), ids.end(), id) != 0; }
     void setCameraBlink(float first, float second) override { cameraBlink = {first, second}; }
     void setPlayerBlink(float first, float second) override { playerBlink = {first, second}; }
@@ -107,7 +109,8 @@ private:
 class FakeMenuSettings : public FakeRootMenu {
 public:
     using Vec3 = quor::tal2::Vec3;
-    explicit FakeMenuSettings(CallLog& log) : FakeRootMenu(log) {}
+    explicit FakeMenuSettings(CallLog& log);
+    virtual ~FakeMenuSettings();
 
     // The statistics record.
     const quor::gw::MenuPlayerStats* getPlayerStats() override { return &stats; }

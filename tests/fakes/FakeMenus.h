@@ -14,6 +14,7 @@ namespace tarvos::test {
 // Its load menu notes each bar update ("loadBar 100").
 class FakeMenuManager : public quor::tal2::menu::IMenuManager, public quor::tal2::menu::GwLoadMenu {
 public:
+    virtual ~FakeMenuManager();
     quor::tal2::menu::VideoOptions& getVideoOptions() override { return options; }
     quor::tal2::menu::GwLoadMenu* getLoadMenu() override { return this; }
     void updateLoadBar(float percent, float) override { loadBars.push_back(percent); }
@@ -40,7 +41,8 @@ public:
 // The HUD's game-play page: what it is told goes to the log.
 class FakeGamePlayPage : public quor::gw::IGamePlayPage {
 public:
-    explicit FakeGamePlayPage(CallLog& log) : log(log) {}
+    explicit FakeGamePlayPage(CallLog& log);
+    virtual ~FakeGamePlayPage();
     void objectiveCompleted(quor::tal2::world::IObject* objective) override {
         log.push_back("hud.objectiveCompleted " + logName(objective));
     }
@@ -55,6 +57,7 @@ public:
 // The HUD's weapon element: the slots it is told to show, in order; no item is being picked.
 class FakeHudWeaponElement : public quor::gw::IHudWeaponElement {
 public:
+    virtual ~FakeHudWeaponElement();
     void selectItem(int slot) override { selected.push_back(slot); }
     void nextItem() override {}
     void previousItem() override {}

@@ -16,7 +16,8 @@ namespace tarvos::test {
 class FakeMovieTexture : public quor::tal2::RefCounted<quor::tal2::rend::ITexture, quor::tal2::rend::IBinkTexture,
                              quor::tal2::rend::ITextureProxy> {
 public:
-    explicit FakeMovieTexture(std::deque<float> amounts) : amounts(std::move(amounts)) {}
+    explicit FakeMovieTexture(std::deque<float> amounts);
+    ~FakeMovieTexture() override;
 
     quor::tal2::IBase* queryInterface(unsigned int iid) override {
         if (iid == quor::tal2::rend::IID_ITextureProxy && !hasProxy)

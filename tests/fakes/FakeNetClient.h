@@ -19,6 +19,7 @@ namespace tarvos::test {
 class FakeNetClient : public quor::tal2::RefCounted<quor::tal2::io::INetClient> {
 public:
     using PResult = quor::tal2::io::PResult;
+    ~FakeNetClient() override;
     struct Received {
         PResult result;
         std::vector<unsigned char> bytes;
@@ -103,14 +104,8 @@ public:
 // nothing while the test has none.
 class FakeNetClientClass final : public quor::tal2::RefCounted<quor::tal2::IClassServer> {
 public:
-    explicit FakeNetClientClass(FakeNetClient* client) {
-        sClient = client;
-        quor::tal2::classManager->registerServer(this);
-    }
-    ~FakeNetClientClass() override {
-        quor::tal2::classManager->unregisterServer(this);
-        sClient = nullptr;
-    }
+    explicit FakeNetClientClass(FakeNetClient* client);
+    ~FakeNetClientClass() override;
     void getClassList(std::vector<quor::tal2::ClassRegInfo>& classes) override {
         classes.emplace_back(quor::tal2::io::CID_NetClient, "quor.tal2.io.NetClient.Standard", &make);
     }

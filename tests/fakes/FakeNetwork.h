@@ -24,7 +24,8 @@ public:
     using Descriptor = quor::tal2::io::NetworkableDescriptor;
     using Masks = quor::tal2::io::NetworkableStateMask;
 
-    explicit FakeNetworkManager(std::vector<std::string>& log) : log(log) {}
+    explicit FakeNetworkManager(std::vector<std::string>& log);
+    virtual ~FakeNetworkManager();
 
     // Lives on the test's stack: the release the application makes is only logged.
     int addRef() override { return 2; }
@@ -109,6 +110,7 @@ public:
 class FakeNetworkableStats : public quor::tal2::io::INetworkableStats {
 public:
     using ProfilerGraph = quor::tal2::ProfilerGraph;
+    virtual ~FakeNetworkableStats();
 
     void initGraphs() override {
         ++inits;

@@ -17,7 +17,8 @@ namespace tarvos::test {
 
 class FakeObjectManager : public quor::tal2::world::ObjectManager {
 public:
-    explicit FakeObjectManager(CallLog& log) : log(log) {}
+    explicit FakeObjectManager(CallLog& log);
+    ~FakeObjectManager() override;
     void handleFrameUpdates(float frameTime) override {
         log.push_back("objects.handleFrameUpdates " + std::to_string(frameTime));
     }
@@ -50,6 +51,7 @@ public:
 // With a log it notes "objects.drawVisible <the LOD selectors' comparison value>".
 class FakeObjectDrawer : public CountedFake<quor::tal2::world::IObjectDrawer> {
 public:
+    ~FakeObjectDrawer() override;
     void drawVisible(float) override {
         if (log)
             log->push_back("objects.drawVisible " +

@@ -46,4 +46,6 @@ const IObjectTemplate* FakeObjectTemplateAdm::setActiveObjectTemplate(const IObj
     return objectTemplateManager->getActiveObjectTemplate();
 }
 
+FakeObjectTemplateAdm::~FakeObjectTemplateAdm() = default;
+
 }  // namespace tarvos::test

@@ -14,6 +14,7 @@ public:
     using IObjectTemplate = quor::tal2::world::IObjectTemplate;
     using Vec3 = quor::tal2::Vec3;
     using GamePath = quor::tal2::io::GamePath;
+    virtual ~FakeObjectTemplateAdm();
 
     IObject* createObject(const IObjectTemplate* objectTemplate) override;
     IObject* createObject(const IObjectTemplate* objectTemplate, const quor::tal2::Pos3& position,

@@ -15,6 +15,7 @@ namespace tarvos::test {
 class FakeObjectSpawner : public quor::tal2::world::SimpleObject, public quor::tal2::world::IObjectSpawner {
 public:
     using SimpleObject::SimpleObject;
+    ~FakeObjectSpawner() override;
 
     void setTeam(int value) override { team = value; }
     void setActive(bool value) override { active = value; }
@@ -36,12 +37,15 @@ public:
 
 // The game-object module does not make spawners yet: tests register this kind under the spawner's id.
 class FakeObjectSpawnerTemplate : public quor::tal2::world::TemplateKind<FakeObjectSpawnerTemplate, FakeObjectSpawner,
-                                      quor::tal2::world::CID_ObjectSpawnerTemplate> {};
-
+                                      quor::tal2::world::CID_ObjectSpawnerTemplate> {
+public:
+    ~FakeObjectSpawnerTemplate() override;
+};
 
 class FakeStrategicObjectManager : public quor::gw::ai::IAIStrategicObjectManager {
 public:
-    explicit FakeStrategicObjectManager(CallLog& log) : log(log) {}
+    explicit FakeStrategicObjectManager(CallLog& log);
+    virtual ~FakeStrategicObjectManager();
     void objectiveActivated(const std::string& name) override { log.push_back("bots.objectiveActivated " + name); }
     void objectiveDeactivated(const std::string& name) override { log.push_back("bots.objectiveDeactivated " + name); }
     void reset() override { log.push_back("bots.reset"); }

@@ -27,7 +27,8 @@ public:
     using Mat4 = quor::tal2::Mat4;
     using ICompositeObject = quor::tal2::world::ICompositeObject;
 
-    explicit FakePhysicsNode(bool mobile = true) : mobile(mobile) {}
+    explicit FakePhysicsNode(bool mobile = true);
+    ~FakePhysicsNode() override;
 
     IBase* asBase() { return static_cast<quor::tal2::world::IPhysicsNode*>(this); }
     void setObject(quor::tal2::world::IObject* object) override { owner = object; }
@@ -113,7 +114,8 @@ public:
     using IObject = quor::tal2::world::IObject;
     using IPhysicsNode = quor::tal2::world::IPhysicsNode;
 
-    explicit FakeResponsePhysics(unsigned int classId = quor::tal2::world::CID_ResponsePhysics) : classId(classId) {}
+    explicit FakeResponsePhysics(unsigned int classId = quor::tal2::world::CID_ResponsePhysics);
+    ~FakeResponsePhysics() override;
 
     void setObject(IObject* o) override { object = o; }
     IObject* getObject() override { return object; }
@@ -167,6 +169,7 @@ public:
 class FakeVectorCollider : public quor::tal2::RefCounted<quor::tal2::geom::IVectorCollider> {
 public:
     using Vec3 = quor::tal2::Vec3;
+    ~FakeVectorCollider() override;
 
     bool getDistanceToGeometry(bool, const quor::tal2::Mat4&, const Vec3&, const Vec3&, Vec3& normal, Vec3& point,
         float&, float&, float&, int*) override {
@@ -186,6 +189,7 @@ public:
 class FakeResponsePhysicsManager : public quor::tal2::RefCounted<quor::tal2::world::IResponsePhysicsManager> {
 public:
     using IObject = quor::tal2::world::IObject;
+    ~FakeResponsePhysicsManager() override;
 
     void addObject(IObject* object) override { record("add", object); }
     void removeObject(IObject* object) override { record("remove", object); }
@@ -211,6 +215,7 @@ private:
 class FakePhysicsNodeManager : public quor::tal2::RefCounted<quor::tal2::world::IPhysicsNodeManager> {
 public:
     using IPhysicsNode = quor::tal2::world::IPhysicsNode;
+    ~FakePhysicsNodeManager() override;
 
     void addPhysicsNode(IPhysicsNode* node) override { record("add", node); }
     void removePhysicsNode(IPhysicsNode* node) override { record("remove", node); }
@@ -233,6 +238,7 @@ private:
 class FakePhysicsSystem : public quor::tal2::RefCounted<quor::tal2::world::IPhysicsSystem> {
 public:
     using Vec3 = quor::tal2::Vec3;
+    ~FakePhysicsSystem() override;
 
     void update(float) override { ++updates; }
     float getGravity() override { return gravity; }

@@ -123,4 +123,16 @@ bool FakePlayerManager::saveAllPlayers(const quor::tal2::io::GamePath& fileName)
     return written;
 }
 
+FakePlayer::FakePlayer(std::string name, std::string className, int id, std::string consoleObject)
+    : name(std::move(name)), className(std::move(className)), id(id), consoleObject(std::move(consoleObject)) {}
+
+FakePlayer::~FakePlayer() = default;
+
+TeamPlayer::TeamPlayer(const std::string& name, int id, int team) : FakePlayer(name, "Player", id), team(team) {}
+TeamPlayer::~TeamPlayer() = default;
+
+FakePlayerManager::~FakePlayerManager() = default;
+
+FakeCameraObject::~FakeCameraObject() = default;
+
 }  // namespace tarvos::test

@@ -22,11 +22,11 @@ class FakePlayer : public quor::tal2::RefCounted<quor::tal2::world::IPlayer, quo
 public:
     using IObject = quor::tal2::world::IObject;
     using PlayerFlags = quor::tal2::Flag32Bits<quor::tal2::world::IPlayer>;
+    ~FakePlayer() override;
 
     // consoleObject: the object its script lines are written for ("Player", "GWPlayer").
     explicit FakePlayer(std::string name, std::string className = "Player", int id = 0,
-        std::string consoleObject = "Player")
-        : name(std::move(name)), className(std::move(className)), id(id), consoleObject(std::move(consoleObject)) {}
+        std::string consoleObject = "Player");
 
     // IConsoleSaveable only while saveable.
     quor::tal2::IBase* queryInterface(unsigned int iid) override;
@@ -68,7 +68,8 @@ public:
 // A game player of a team that may be alive or not, with its statistics and connection.
 class TeamPlayer : public FakePlayer, public quor::gw::IGWPlayer {
 public:
-    TeamPlayer(const std::string& name, int id, int team) : FakePlayer(name, "Player", id), team(team) {}
+    TeamPlayer(const std::string& name, int id, int team);
+    ~TeamPlayer() override;
     int getTeam() override { return team; }
     bool getIsAlive() override { return alive; }
     int getScore() override { return score; }
@@ -118,6 +119,7 @@ public:
 class FakePlayerManager : public quor::tal2::RefCounted<quor::tal2::world::IPlayerManager> {
 public:
     using IPlayer = quor::tal2::world::IPlayer;
+    ~FakePlayerManager() override;
 
     void addPlayer(IPlayer* player) override {
         players.push_back(player);
@@ -234,6 +236,9 @@ public:
     int fieldOfViewSets = 0;
 };
 
-class FakeCameraObject : public FakeCameraOf<quor::tal2::RefCounted<quor::tal2::world::ICameraObject>> {};
+class FakeCameraObject : public FakeCameraOf<quor::tal2::RefCounted<quor::tal2::world::ICameraObject>> {
+public:
+    ~FakeCameraObject() override;
+};
 
 }  // namespace tarvos::test

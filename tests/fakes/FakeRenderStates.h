@@ -21,7 +21,8 @@ class FakeRenderStates : public quor::tal2::RefCounted<quor::tal2::rend::IRender
 public:
     using Mat4 = quor::tal2::Mat4;
 
-    explicit FakeRenderStates(RecordingDevice& device) : device(device) {}
+    explicit FakeRenderStates(RecordingDevice& device);
+    ~FakeRenderStates() override;
 
     void init() override { ++inits; }
     void push() override { levels.emplace_back(); }

@@ -21,6 +21,7 @@ class FakeRenderView : public quor::tal2::RefCounted<quor::tal2::rend::IRenderVi
 public:
     using Mat4 = quor::tal2::Mat4;
     using Vec3 = quor::tal2::Vec3;
+    ~FakeRenderView() override;
 
     // A perspective view of the given vertical field of view (radians) and aspect, looking along the
     // forward axis from eye.
@@ -104,7 +105,8 @@ public:
 // A context of the given kind (an interface id; 0 for a plain one).
 class FakeRenderContext : public quor::tal2::RefCounted<quor::tal2::rend::IRenderContext> {
 public:
-    explicit FakeRenderContext(unsigned int type = 0) : type(type) {}
+    explicit FakeRenderContext(unsigned int type = 0);
+    ~FakeRenderContext() override;
     unsigned int getType() override { return type; }
     unsigned int type;
 };
@@ -112,6 +114,7 @@ public:
 // The priority part of a texture.
 class FakeTexturePriority : public quor::tal2::RefCounted<quor::tal2::io::IResourcePriority> {
 public:
+    ~FakeTexturePriority() override;
     void addPriority(float value) override { priority = value; }
     float priority = -1;
 };
@@ -119,6 +122,7 @@ public:
 // A pending operation the test completes by hand.
 class ManualResult final : public quor::tal2::RefCounted<quor::tal2::io::IAsyncResult> {
 public:
+    ~ManualResult() override;
     bool isCompleted() override { return completed; }
     bool wait(unsigned int) override { return completed; }
     bool completed = false;
@@ -127,8 +131,8 @@ public:
 // A texture as the resource manager sees it: a resource of a given size, loaded or lost, cached or not; it records what the manager asks of it.
 class FakeResource final : public quor::tal2::RefCounted<quor::tal2::io::IResource> {
 public:
-    FakeResource(std::string name, unsigned int kilobytes, bool lost = false, bool cached = true)
-        : mName(std::move(name)), mSize(kilobytes * 1024), mLost(lost), mCached(cached) {}
+    FakeResource(std::string name, unsigned int kilobytes, bool lost = false, bool cached = true);
+    ~FakeResource() override;
 
     void addPriority(float) override {}
     quor::tal2::io::IAsyncResult* beginLoad() override {
@@ -176,9 +180,11 @@ private:
 // colour" (colours in hex).
 class FakeDebugRenderers : public quor::tal2::rend::IDebugRenderers {
 public:
+    virtual ~FakeDebugRenderers();
     class Circle : public quor::tal2::rend::ICircleRenderer {
     public:
-        explicit Circle(std::vector<std::string>& log) : log(log) {}
+        explicit Circle(std::vector<std::string>& log);
+        ~Circle() override;
         void draw(const quor::tal2::Vec3& axis, const quor::tal2::Vec3& centre, float radius, unsigned int colour) override {
             std::ostringstream line;
             line << "circle " << axis << " " << centre << " " << radius << " " << std::hex << colour;
@@ -193,7 +199,8 @@ public:
     }
     class Line : public quor::tal2::rend::ILineRenderer {
     public:
-        explicit Line(std::vector<std::string>& log) : log(log) {}
+        explicit Line(std::vector<std::string>& log);
+        ~Line() override;
         void draw(const quor::tal2::Pos3& from, const quor::tal2::Pos3& to, unsigned int colour) override {
             std::ostringstream line;
             line << "line " << from << " " << to << " " << std::hex << colour;

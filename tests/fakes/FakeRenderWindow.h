@@ -18,6 +18,7 @@ namespace tarvos::test {
 
 class FakeWindow : public quor::tal2::RefCounted<quor::tal2::rend::IWin32Window> {
 public:
+    ~FakeWindow() override;
     bool open(const std::string& title, unsigned int width, unsigned int height, bool fullScreen, bool hideCursor,
         int icon) override {
         note("window.open " + title + " " + std::to_string(width) + " " + std::to_string(height) +
@@ -56,11 +57,8 @@ private:
 
 class FakeOverlayTexture : public quor::tal2::rend::IOverlayTexture {
 public:
-    explicit FakeOverlayTexture(quor::tal2::rend::ITexture2D* texture) : texture(texture) {}
-    ~FakeOverlayTexture() override {
-        if (FakeWindow::log)
-            FakeWindow::log->push_back("overlay.delete");
-    }
+    explicit FakeOverlayTexture(quor::tal2::rend::ITexture2D* texture);
+    ~FakeOverlayTexture() override;
     quor::tal2::rend::ITexture2D* getTexture() override { return texture; }
     void setSize(const quor::tal2::Vec2& size) override {
         std::ostringstream line;

@@ -67,9 +67,8 @@ public:
 class FakeVertexBlock : public FakeBlock<quor::tal2::rend::IVertexBlock> {
 public:
     FakeVertexBlock(const FakeRenderer& renderer, std::string cluster, unsigned int blockFormat, unsigned int format,
-        unsigned int count)
-        : FakeBlock(renderer, std::move(cluster), blockFormat, count, quor::tal2::rend::getVertexStride(format)),
-          format(format) {}
+        unsigned int count);
+    ~FakeVertexBlock() override;
     bool unlock(bool) override {
         unlocksWithoutLock += !locked;
         locked = false;
@@ -90,8 +89,8 @@ public:
 
 class FakeIndexBlock : public FakeBlock<quor::tal2::rend::IIndexBlock> {
 public:
-    FakeIndexBlock(const FakeRenderer& renderer, std::string cluster, unsigned int blockFormat, unsigned int count)
-        : FakeBlock(renderer, std::move(cluster), blockFormat, count, 2) {}
+    FakeIndexBlock(const FakeRenderer& renderer, std::string cluster, unsigned int blockFormat, unsigned int count);
+    ~FakeIndexBlock() override;
     bool unlock() override {
         locked = false;
         ++unlocks;
@@ -108,7 +107,8 @@ public:
 
 class FakeVertexShader : public quor::tal2::RefCounted<quor::tal2::rend::IVertexShader> {
 public:
-    explicit FakeVertexShader(std::string name) : name(std::move(name)) {}
+    explicit FakeVertexShader(std::string name);
+    ~FakeVertexShader() override;
     std::string name;
 };
 
@@ -119,6 +119,8 @@ public:
 class FakeRenderer : public quor::tal2::RefCounted<quor::tal2::rend::IRenderer, quor::tal2::rend::IPCDX8Renderer,
                          quor::tal2::rend::IDX8RendererImpl, quor::tal2::rend::IRenderStats> {
 public:
+    FakeRenderer();
+    ~FakeRenderer() override;
     quor::tal2::IBase* queryInterface(unsigned int iid) override {
         if ((iid == quor::tal2::rend::IID_IPCDX8Renderer || iid == quor::tal2::rend::IID_IDX8RendererImpl) &&
             !pcRenderer)
@@ -352,7 +354,8 @@ inline void FakeRenderer::drawIndexedBlock(int primitive, unsigned int first, un
 
 class FakeShader : public quor::tal2::RefCounted<quor::tal2::rend::IShader> {
 public:
-    FakeShader(std::string name, bool transparent) : name(std::move(name)), transparent(transparent) {}
+    FakeShader(std::string name, bool transparent);
+    ~FakeShader() override;
     int getPassCount() override { return 1; }
     bool beginPass(int) override { return true; }
     void endPass(int) override {}
@@ -364,10 +367,14 @@ public:
     bool transparent;
 };
 
-class FakeShaderHandler : public quor::tal2::RefCounted<quor::tal2::rend::IShaderHandler> {};
+class FakeShaderHandler : public quor::tal2::RefCounted<quor::tal2::rend::IShaderHandler> {
+public:
+    ~FakeShaderHandler() override;
+};
 
 class FakeShaderManager : public quor::tal2::RefCounted<quor::tal2::rend::IShaderManager> {
 public:
+    ~FakeShaderManager() override;
     quor::tal2::rend::IShader* load(const std::string& name) override {
         loads.push_back(name);
         if (auto found = shaders.find(name); found != shaders.end()) {
@@ -420,8 +427,8 @@ public:
 class FakeTexture : public quor::tal2::RefCounted<quor::tal2::rend::ITexture2D> {
 public:
     explicit FakeTexture(std::string name, unsigned int width = 4, unsigned int height = 4,
-        unsigned int format = quor::tal2::rend::TF_ARGB)
-        : name(std::move(name)), width(width), height(height), format(format) {}
+        unsigned int format = quor::tal2::rend::TF_ARGB);
+    ~FakeTexture() override;
     unsigned int getWidth() override { return width; }
     unsigned int getHeight() override { return height; }
     unsigned int getNumLods() override { return levels; }
@@ -490,7 +497,8 @@ inline quor::tal2::rend::ITexture* FakeRenderer::makeNormalizedHalfVectorCubeMap
 // A volume texture of the given depth.
 class FakeTexture3D : public quor::tal2::RefCounted<quor::tal2::rend::ITexture3D> {
 public:
-    explicit FakeTexture3D(unsigned int depth) : depth(depth) {}
+    explicit FakeTexture3D(unsigned int depth);
+    ~FakeTexture3D() override;
     unsigned int getDepth() override { return depth; }
     unsigned int depth;
 };
@@ -499,6 +507,7 @@ public:
 // format's size (3 for TF_RGB, 1 for TF_PAL8, 4 otherwise).
 class FakeMemTexture : public quor::tal2::RefCounted<quor::tal2::rend::IMemTexture2D> {
 public:
+    ~FakeMemTexture() override;
     static unsigned int texelBytes(unsigned int format) {
         return format == quor::tal2::rend::TF_RGB ? 3 : format == quor::tal2::rend::TF_PAL8 ? 1 : 4;
     }
@@ -530,8 +539,8 @@ public:
 // The renderer's memory texture class, made as FakeMemTexture, in the class registry while it lives.
 class FakeMemTextureClass final : public quor::tal2::RefCounted<quor::tal2::IClassServer> {
 public:
-    FakeMemTextureClass() { quor::tal2::classManager->registerServer(this); }
-    ~FakeMemTextureClass() override { quor::tal2::classManager->unregisterServer(this); }
+    FakeMemTextureClass();
+    ~FakeMemTextureClass() override;
     void getClassList(std::vector<quor::tal2::ClassRegInfo>& classes) override {
         classes.emplace_back(quor::tal2::rend::CID_MemTexture2D, "quor.tal2.rend.Texture.Memory.2D",
             &quor::tal2::standardFactory<FakeMemTexture>);
@@ -541,7 +550,8 @@ public:
 
 class FakeTextureHandler : public quor::tal2::RefCounted<quor::tal2::rend::ITextureHandler> {
 public:
-    FakeTextureHandler() : own(768, 7) {}
+    FakeTextureHandler();
+    ~FakeTextureHandler() override;
     const std::string& getExtensions() override { return extensions; }
     const unsigned char* getPalette() override { return current ? current : own.data(); }
     void setPalette(const unsigned char* table) override {
@@ -567,6 +577,7 @@ struct FakeImage {
 // texture writes one, and loads into a texture and getInfo read them.
 class FakeTextureManager : public quor::tal2::RefCounted<quor::tal2::rend::ITextureManager> {
 public:
+    ~FakeTextureManager() override;
     bool load(const std::string& name, quor::tal2::rend::ITexture* texture) override {
         calls.push_back("loadInto " + name);
         auto found = images.find(name);

@@ -19,6 +19,7 @@ inline constexpr unsigned int CID_FakeNetworkable = 39000;
 
 class FakeNetworkable : public CountedFake<quor::tal2::world::INetworkable> {
 public:
+    ~FakeNetworkable() override;
     bool init(quor::tal2::world::IObject* object) override {
         boundTo = object;
         return true;
@@ -30,6 +31,7 @@ public:
 // A networkable the test owns with the reference it starts with.
 class StaticNetworkable : public quor::tal2::RefCounted<quor::tal2::world::INetworkable> {
 public:
+    ~StaticNetworkable() override;
     bool init(quor::tal2::world::IObject*) override { return true; }
 };
 
@@ -37,6 +39,7 @@ public:
 class FakeNetworkableObject
     : public quor::tal2::RefCounted<quor::tal2::world::INetworkable, quor::tal2::world::INetworkableObject> {
 public:
+    ~FakeNetworkableObject() override;
     bool init(quor::tal2::world::IObject*) override { return true; }
     int getOwnerID() override { return owner; }
     void setOwnerID(int id) override { owner = id; }
@@ -46,8 +49,8 @@ public:
 
 class FakeNetworkableInfo : public quor::tal2::RefCounted<quor::tal2::io::INetworkableInfo> {
 public:
-    explicit FakeNetworkableInfo(float basePriority = 0.75f, std::string name = std::string())
-        : basePriority(basePriority), name(std::move(name)) {}
+    explicit FakeNetworkableInfo(float basePriority = 0.75f, std::string name = std::string());
+    ~FakeNetworkableInfo() override;
 
     float getBasePriority() const override { return basePriority; }
     const std::string& getName() const override { return name; }
@@ -73,6 +76,7 @@ public:
 class FakeNetworkableInfoManager : public CountedFake<quor::tal2::io::INetworkableInfoManager> {
 public:
     using INetworkableInfo = quor::tal2::io::INetworkableInfo;
+    ~FakeNetworkableInfoManager() override;
 
     INetworkableInfo* getInfo(const std::string& name) override {
         auto it = infos.find(name);

@@ -26,7 +26,8 @@ class FakeServedGameParts : public quor::gw::Game, public quor::gw::IGameServer 
 public:
     using IObject = quor::tal2::world::IObject;
 
-    explicit FakeServedGameParts(Report report) : mReport(std::move(report)) {}
+    explicit FakeServedGameParts(Report report);
+    virtual ~FakeServedGameParts();
 
     void handleExplosion(const quor::tal2::Pos3&, float, int, float, int, quor::tal2::world::IArmor*, int, int, float,
         IObject*, float, bool, bool) override {}
@@ -101,6 +102,7 @@ using FakeServedGame = quor::tal2::RefCountedOn<FakeServedGameParts, quor::gw::I
 // report and the end set here.
 class ServedGameClass final : public quor::tal2::RefCounted<quor::tal2::IClassServer> {
 public:
+    ~ServedGameClass() override;
     void getClassList(std::vector<quor::tal2::ClassRegInfo>& classes) override {
         classes.emplace_back(quor::gw::CID_GameServer, "quor.gw.GameServer", &make);
     }

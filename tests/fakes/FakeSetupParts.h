@@ -36,7 +36,8 @@ struct FakePart {
 
 class FakeSetupLoop : public quor::gw::ISetupLoop, public FakePart {
 public:
-    explicit FakeSetupLoop(CallLog& log) : FakePart(log, "loop") {}
+    explicit FakeSetupLoop(CallLog& log);
+    virtual ~FakeSetupLoop();
     bool initDebugCallBack() override { return step("initDebugCallBack"); }
     bool openPureLog(const quor::tal2::io::GamePath& path) override { return step("openPureLog " + path.str()); }
     void handleInGameWinMessages() override { ++messagePumps; }
@@ -61,7 +62,8 @@ public:
 
 class FakeSetupContent : public quor::gw::ISetupContent, public FakePart {
 public:
-    explicit FakeSetupContent(CallLog& log) : FakePart(log, "content") {}
+    explicit FakeSetupContent(CallLog& log);
+    virtual ~FakeSetupContent();
     std::string getValidLoadSettingsDir(const std::string& name) override { return settingsPath + name; }
     std::string getValidSaveSettingsDir(const std::string& name) override { return settingsPath + name; }
     std::string getLanguage() override { return language; }
@@ -104,7 +106,8 @@ public:
 
 class FakeSetupServerSettings : public quor::gw::ISetupServerSettings, public FakePart {
 public:
-    explicit FakeSetupServerSettings(CallLog& log) : FakePart(log, "serverSettings") {}
+    explicit FakeSetupServerSettings(CallLog& log);
+    virtual ~FakeSetupServerSettings();
     void loadServerSettings() override { step("loadServerSettings"); }
     void loadAdminSettings() override { step("loadAdminSettings"); }
     void saveAdminSettings() override { step("saveAdminSettings"); }
@@ -122,7 +125,8 @@ public:
 
 class FakeSetupMapList : public quor::gw::ISetupMapList, public FakePart {
 public:
-    explicit FakeSetupMapList(CallLog& log) : FakePart(log, "mapList") {}
+    explicit FakeSetupMapList(CallLog& log);
+    virtual ~FakeSetupMapList();
     const std::vector<quor::gw::MapListEntry>& getMapList() override { return entries; }
     std::string getCurrentLevel() override { return currentLevel; }
     quor::gw::MapListEntry nextLevelInMaplist(bool wrap) override {
@@ -155,7 +159,8 @@ class FakeRenderSetup : public quor::gw::IRenderSetup, public FakePart {
 public:
     using Vec3 = quor::tal2::Vec3;
 
-    explicit FakeRenderSetup(CallLog& log) : FakePart(log, "render") {}
+    explicit FakeRenderSetup(CallLog& log);
+    ~FakeRenderSetup() override;
     bool initTextureManager() override { return step("initTextureManager"); }
     bool initShaderManager() override { return step("initShaderManager"); }
     bool initRenderer() override {
@@ -270,11 +275,8 @@ public:
 
 class FakeFrontEnd : public quor::gw::IFrontEnd, public FakePart {
 public:
-    explicit FakeFrontEnd(CallLog& log) : FakePart(log, "frontEnd") {}
-    ~FakeFrontEnd() {
-        if (quor::gw::gwMenu == &menu)
-            quor::gw::gwMenu = nullptr;
-    }
+    explicit FakeFrontEnd(CallLog& log);
+    ~FakeFrontEnd();
     bool createRootMenu() override {
         quor::gw::gwMenu = &menu;
         return step("createRootMenu");
@@ -329,10 +331,8 @@ public:
 // Name tags that note their making, drawing, updates and their end, and keep the distances they are given.
 class FakeNametags : public quor::gw::INametags {
 public:
-    FakeNametags(CallLog& log, float distance, float scope) : log(log) {
-        log.push_back("nametags.make " + std::to_string(int(distance)) + " " + std::to_string(int(scope)));
-    }
-    ~FakeNametags() override { log.push_back("nametags.delete"); }
+    FakeNametags(CallLog& log, float distance, float scope);
+    ~FakeNametags() override;
     void draw(quor::tal2::world::IPlayer* player, quor::tal2::fx::IFont*, quor::tal2::rend::IRenderView*) override {
         log.push_back("nametags.draw " + (player ? player->getName() : std::string("null")));
     }

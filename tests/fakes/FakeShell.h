@@ -18,7 +18,8 @@ namespace tarvos::test {
 
 class FakeShell : public quor::gw::IShell {
 public:
-    explicit FakeShell(CallLog& log) : log(log) {}
+    explicit FakeShell(CallLog& log);
+    virtual ~FakeShell();
 
     bool peekMessage(quor::gw::WindowMessage& message) override {
         if (messages.empty())
@@ -112,8 +113,8 @@ public:
 
 private:
     struct StatusMonitor : quor::gw::IStatusMonitor {
-        StatusMonitor(CallLog& log, const std::function<void()>& onUpdate) : log(log), onUpdate(onUpdate) {}
-        ~StatusMonitor() override { log.push_back("statusMonitor.delete"); }
+        StatusMonitor(CallLog& log, const std::function<void()>& onUpdate);
+        ~StatusMonitor() override;
         void update() override {
             log.push_back("statusMonitor.update");
             if (onUpdate)

@@ -16,6 +16,7 @@ namespace tarvos::test {
 
 class FakeFont : public quor::tal2::RefCounted<quor::tal2::fx::IFont> {
 public:
+    ~FakeFont() override;
     bool load(const std::string& path) override {
         loads.push_back(path);
         return !refuseLoad;
@@ -40,7 +41,8 @@ public:
 
 class FakeSky : public quor::tal2::fx::Sky {
 public:
-    explicit FakeSky(std::vector<std::string>& log) : log(log) {}
+    explicit FakeSky(std::vector<std::string>& log);
+    ~FakeSky() override;
     void closeSky() override { log.push_back("sky.closeSky"); }
     void update(float) override { log.push_back("sky.update"); }
     void draw(quor::tal2::rend::IRenderView*) override { log.push_back("sky.draw"); }
@@ -49,8 +51,8 @@ public:
 
 class FakeShadowManager : public quor::tal2::fx::IShadowManager {
 public:
-    explicit FakeShadowManager(std::vector<std::string>& log) : log(log) { log.push_back("shadows.make"); }
-    ~FakeShadowManager() override { log.push_back("shadows.delete"); }
+    explicit FakeShadowManager(std::vector<std::string>& log);
+    ~FakeShadowManager() override;
     void init(int shadows) override { log.push_back("shadows.init " + std::to_string(shadows)); }
     quor::tal2::Vec4 getShadowColor() override { return colour; }
     void setShadowColor(const quor::tal2::Vec4& value) override { colour = value; }

@@ -18,6 +18,7 @@ namespace tarvos::test {
 class ItemCarrier : public RefCountedExtends<SimpleObject, IItemContainerObject>, public ISoldierKit {
 public:
     using RefCountedExtends::RefCountedExtends;
+    ~ItemCarrier() override;
 
     // Slot -1 takes the carrier's first free slot from 1.
     bool addItem(IPlayerObject* item, int slot) override {
@@ -60,6 +61,7 @@ using ItemCarrierTemplate = TemplateOfClass<CID_GWSoldierTemplate, ItemCarrier>;
 class DroppedKitPart : public SimpleObject, public IActiveKitPart {
 public:
     using SimpleObject::SimpleObject;
+    ~DroppedKitPart() override;
     void handleDrop() override { log->push_back("activeKitPart.handleDrop"); }
     CallLog* log = nullptr;
 };

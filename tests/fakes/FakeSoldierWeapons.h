@@ -15,6 +15,7 @@ namespace tarvos::test {
 class FakeSoldierWeapons : public quor::tal2::world::SimpleObject, public quor::tal2::world::ISoldierWeapons {
 public:
     using SimpleObject::SimpleObject;
+    ~FakeSoldierWeapons() override;
 
     void calcRecoil() override { write("soldier.calcRecoil"); }
     void triggerFireAnimation() override { write("soldier.triggerFireAnimation"); }
@@ -39,8 +40,10 @@ private:
     }
 };
 
-class FakeSoldierWeaponsTemplate
-    : public quor::tal2::world::TemplateKind<FakeSoldierWeaponsTemplate, FakeSoldierWeapons,
-          quor::tal2::world::CID_GWSoldierTemplate> {};
+class FakeSoldierWeaponsTemplate : public quor::tal2::world::TemplateKind<FakeSoldierWeaponsTemplate,
+                                       FakeSoldierWeapons, quor::tal2::world::CID_GWSoldierTemplate> {
+public:
+    ~FakeSoldierWeaponsTemplate() override;
+};
 
 }  // namespace tarvos::test

@@ -28,8 +28,8 @@ namespace tarvos::test {
 
 class FakePerformanceTemplate : public quor::gw::IPerformanceTemplate {
 public:
-    FakePerformanceTemplate() { ++alive; }
-    ~FakePerformanceTemplate() override { --alive; }
+    FakePerformanceTemplate();
+    ~FakePerformanceTemplate() override;
 
     std::string script;  // the path parsed into it
     // One entry per patch that loads: the world positions of its buffers.
@@ -39,7 +39,8 @@ public:
 
 class FakeSoundPatch : public quor::gw::ISoundPatch {
 public:
-    explicit FakeSoundPatch(std::vector<quor::tal2::Vec3> buffers) : buffers(std::move(buffers)) {}
+    explicit FakeSoundPatch(std::vector<quor::tal2::Vec3> buffers);
+    virtual ~FakeSoundPatch();
     bool getPosition(unsigned int buffer, quor::tal2::Vec3& position) override {
         if (buffer >= buffers.size())
             return false;
@@ -63,11 +64,8 @@ public:
 // Logs "<script> <call>"; a template without patches does not load.
 class FakePerformance : public quor::gw::IPerformance {
 public:
-    explicit FakePerformance(std::vector<std::string>& log) : log(log) { ++alive; }
-    ~FakePerformance() override {
-        --alive;
-        log.push_back(name + " delete");
-    }
+    explicit FakePerformance(std::vector<std::string>& log);
+    ~FakePerformance() override;
     bool load(quor::gw::IPerformanceTemplate* t) override {
         auto* parsed = static_cast<FakePerformanceTemplate*>(t);
         name = parsed->script;
@@ -109,11 +107,8 @@ public:
 
 class FakeSoundObject : public quor::tal2::world::ISoundObject {
 public:
-    explicit FakeSoundObject(std::vector<std::string>& log) : log(log) { ++alive; }
-    ~FakeSoundObject() override {
-        --alive;
-        log.push_back("sound.delete");
-    }
+    explicit FakeSoundObject(std::vector<std::string>& log);
+    ~FakeSoundObject() override;
     void add(const std::string& script) override { log.push_back("sound.add " + script); }
     void add(quor::gw::IPerformanceTemplate* t) override {
         log.push_back("sound.add " + (t ? static_cast<FakePerformanceTemplate*>(t)->script : std::string("null")));
@@ -145,8 +140,8 @@ public:
 // Logs "tone.load <name> <first> <second>" and "tone.delete".
 class FakeTone : public quor::gw::ITone {
 public:
-    explicit FakeTone(std::vector<std::string>& log) : log(log) {}
-    ~FakeTone() override { log.push_back("tone.delete"); }
+    explicit FakeTone(std::vector<std::string>& log);
+    ~FakeTone() override;
     bool load(const std::string& name, bool first, bool second) override {
         log.push_back("tone.load " + name + " " + std::to_string(first) + " " + std::to_string(second));
         return true;
@@ -157,8 +152,9 @@ public:
 // The sound engine and the world's sound object manager in one; makeTones false: no tone can be made.
 class FakeSound : public quor::gw::ISoundEngine, public quor::tal2::world::ISoundObjectManager {
 public:
-    explicit FakeSound(std::vector<std::string>& log) : log(log) {}
+    explicit FakeSound(std::vector<std::string>& log);
     FakeSound(const FakeSound&) = delete;
+    virtual ~FakeSound();
     FakeSound& operator=(const FakeSound&) = delete;
 
     quor::gw::IPerformance* createPerformance() override { return new FakePerformance(log); }
@@ -198,8 +194,8 @@ public:
 // The device listener: logs each call ("listener.setDopplerFactor 2", "listener.setPosition 1/2/3" ...).
 class FakeListener3d : public quor::tarn::IListener3d {
 public:
-    FakeListener3d(std::vector<std::string>& log, bool initializes) : log(log), initializes(initializes) {}
-    ~FakeListener3d() override { log.push_back("listener.delete"); }
+    FakeListener3d(std::vector<std::string>& log, bool initializes);
+    ~FakeListener3d() override;
 
     bool initialize() override {
         log.push_back("listener.initialize");
@@ -242,7 +238,8 @@ private:
 // may hold to keep a pass from ending.
 class FakeSoundDevice : public quor::gw::ISoundManager, public quor::gw::IVoiceManager {
 public:
-    explicit FakeSoundDevice(std::vector<std::string>& log) : log(log) {}
+    explicit FakeSoundDevice(std::vector<std::string>& log);
+    virtual ~FakeSoundDevice();
 
     void playInHardware() override { log.push_back("sound.playInHardware"); }
     void playInSoftware() override { log.push_back("sound.playInSoftware"); }
@@ -295,7 +292,8 @@ private:
 // The sound patches: "patches.update 0.1".
 class FakeSoundPatches : public quor::gw::ISoundPatchManager {
 public:
-    explicit FakeSoundPatches(std::vector<std::string>& log) : log(log) {}
+    explicit FakeSoundPatches(std::vector<std::string>& log);
+    virtual ~FakeSoundPatches();
     void update(float seconds) override {
         std::ostringstream line;
         line << "patches.update " << seconds;
@@ -310,8 +308,8 @@ public:
 // refuses what the test says, and its hardware counts are the test's, each held to the sound setup's limit.
 class FakeSoundDriver : public quor::tarn::IDriver {
 public:
-    explicit FakeSoundDriver(std::vector<std::string>& log) : log(log) {}
-    ~FakeSoundDriver() override { log.push_back("driver.delete"); }
+    explicit FakeSoundDriver(std::vector<std::string>& log);
+    ~FakeSoundDriver() override;
     bool initialize(void* window, quor::tarn::IFileStreamIn* stream) override {
         log.push_back(std::string("driver.initialize") + (stream ? " stream" : " none"));
         this->window = window;
@@ -350,8 +348,8 @@ private:
 // The device's file input; counts the live ones.
 class FakeFileStreamIn : public quor::tarn::IFileStreamIn {
 public:
-    FakeFileStreamIn() { ++alive; }
-    ~FakeFileStreamIn() override { --alive; }
+    FakeFileStreamIn();
+    ~FakeFileStreamIn() override;
     static std::unique_ptr<quor::tarn::IFileStreamIn> make() { return std::make_unique<FakeFileStreamIn>(); }
     static inline int alive = 0;
 };
@@ -359,7 +357,8 @@ public:
 // A soldier's movement sounds that log the materials and triggers it is given.
 class FakeSoldierSound : public quor::tal2::world::ISoldierSound {
 public:
-    explicit FakeSoldierSound(std::vector<std::string>& log) : log(log) {}
+    explicit FakeSoldierSound(std::vector<std::string>& log);
+    ~FakeSoldierSound() override;
     void setMaterial(unsigned int material) override { log.push_back("soldierSound.setMaterial " + std::to_string(material)); }
     void update(float, quor::tal2::world::ISoundObject*, quor::tal2::world::SoldierSoundTrigger trigger) override {
         log.push_back("soldierSound.update " + std::to_string(static_cast<int>(trigger)));
@@ -371,7 +370,8 @@ public:
 // The volume groups: "sound.setVolume <group> <volume>", "sound.unregisterAll"; every group is known.
 class FakeGroupVolumes : public quor::gw::IGroupVolumeManager {
 public:
-    explicit FakeGroupVolumes(std::vector<std::string>& log) : log(log) {}
+    explicit FakeGroupVolumes(std::vector<std::string>& log);
+    virtual ~FakeGroupVolumes();
     void unregisterAll() override { log.push_back("sound.unregisterAll"); }
     void registerGroup(const std::string& name) override { log.push_back("sound.registerGroup " + name); }
     bool setVolume(const std::string& name, float volume) override {

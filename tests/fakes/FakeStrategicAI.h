@@ -19,8 +19,8 @@ namespace tarvos::test {
 
 struct FakeLandingZone : quor::gw::ai::IAILandingZone {
     FakeLandingZone(std::string name, quor::tal2::Pos2 min, quor::tal2::Pos2 max,
-        quor::gw::ai::LandingZoneDirection beach)
-        : name(std::move(name)), min(min), max(max), beach(beach) {}
+        quor::gw::ai::LandingZoneDirection beach);
+    virtual ~FakeLandingZone();
     const std::string& getName() override { return name; }
     quor::tal2::Pos2 getMinCorner() override { return min; }
     quor::tal2::Pos2 getMaxCorner() override { return max; }
@@ -33,9 +33,8 @@ struct FakeLandingZone : quor::gw::ai::IAILandingZone {
 struct FakeArea : quor::gw::ai::IAIStrategicArea {
     using Pos2 = quor::tal2::Pos2;
     using Status = quor::gw::ai::StatusMap::Status;
-    FakeArea(std::string name, Pos2 corner, Pos2 position, float temperature)
-        : name(std::move(name)), corner(corner), position(position), temperature(temperature),
-          searchRadius(quor::gw::ai::createdSearchRadius(corner, position)) {}
+    FakeArea(std::string name, Pos2 corner, Pos2 position, float temperature);
+    virtual ~FakeArea();
     const std::string& getName() override { return name; }
     Pos2 getTopLeftCorner() override { return corner; }
     Pos2 getPosition(int) override { return position; }
@@ -84,6 +83,7 @@ struct FakeArea : quor::gw::ai::IAIStrategicArea {
 
 // Areas by name, categories in index order, relations by objective name, and the active area.
 struct FakeAreaManager : quor::gw::ai::IAIStrategicObjectManager {
+    virtual ~FakeAreaManager();
     void objectiveActivated(const std::string&) override {}
     void objectiveDeactivated(const std::string&) override {}
     void reset() override {}
@@ -124,6 +124,7 @@ struct FakeAreaManager : quor::gw::ai::IAIStrategicObjectManager {
 };
 
 struct FakeLandingZoneManager : quor::gw::ai::IAILandingZoneManager {
+    virtual ~FakeLandingZoneManager();
     void reset() override { zones.clear(); }
     std::vector<quor::gw::ai::IAILandingZone*> getLandingZones() override {
         std::vector<quor::gw::ai::IAILandingZone*> list;
@@ -140,12 +141,14 @@ struct FakeLandingZoneManager : quor::gw::ai::IAILandingZoneManager {
 };
 
 struct FakeStrategy : quor::gw::ai::Strategy {
-    explicit FakeStrategy(std::string name) : name(std::move(name)) {}
+    explicit FakeStrategy(std::string name);
+    virtual ~FakeStrategy();
     const std::string& getName() override { return name; }
     std::string name;
 };
 
 struct FakeStrategies : quor::gw::ai::IStrategyManager {
+    virtual ~FakeStrategies();
     void reset() override {}
     quor::gw::ai::Strategy* getStrategy(const std::string& name) override {
         for (auto& strategy : strategies)
@@ -157,6 +160,7 @@ struct FakeStrategies : quor::gw::ai::IStrategyManager {
 };
 
 struct FakeSAIMap : quor::gw::ai::SAIMap {
+    virtual ~FakeSAIMap();
     void setFastThreshold(float value) override { threshold = value; }
     float getFastThreshold() override { return threshold; }
     float threshold = 0.0f;
@@ -165,6 +169,7 @@ struct FakeSAIMap : quor::gw::ai::SAIMap {
 // A side's strategic AI with its map, the strategies given to it, and the answers the test sets (the bots'
 // positions among them).
 struct FakeStrategicSAI : quor::gw::ai::ISAI {
+    ~FakeStrategicSAI() override;
     void update(float) override {}
     void addBot(quor::gw::ai::Bot*) override {}
     void removeBot(quor::gw::ai::Bot*) override {}
@@ -206,6 +211,7 @@ struct FakeStrategicSAI : quor::gw::ai::ISAI {
 
 // A strategic object's values per side (sides 0 to 2).
 struct FakeStrategicObject : quor::gw::ai::IAIStrategicObject {
+    virtual ~FakeStrategicObject();
     float getTemperature(int side) override { return values[side][0]; }
     float getSecurity(int side) override { return values[side][1]; }
     float getControl(int side) override { return values[side][2]; }
@@ -216,6 +222,7 @@ struct FakeStrategicObject : quor::gw::ai::IAIStrategicObject {
 
 // The strategic objects by index.
 struct FakeStrategicObjects : quor::gw::ai::IAIStrategicObjectManager {
+    virtual ~FakeStrategicObjects();
     void objectiveActivated(const std::string&) override {}
     void objectiveDeactivated(const std::string&) override {}
     void reset() override {}

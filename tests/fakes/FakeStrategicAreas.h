@@ -15,6 +15,7 @@
 namespace tarvos::test {
 
 struct FakeRectangleGrid : quor::gw::ai::IInformationGrid {
+    virtual ~FakeRectangleGrid();
     // The test places the handles; what the objects add and remove themselves is not listed.
     void addInfo(unsigned int) override {}
     void removeInfo(unsigned int) override {}
@@ -35,6 +36,7 @@ struct FakeRectangleGrid : quor::gw::ai::IInformationGrid {
 
 // The first grid of a side is its real one; findControlPoint answers controlPoint for every box.
 struct FakeAreaEnvironment : quor::gw::ai::IAIEnvironment {
+    ~FakeAreaEnvironment() override;
     quor::gw::ai::IInformationGrid* getInformationGrid(int side, bool real) override {
         return side >= 0 && side < 3 ? &grids[side][real ? 0 : 1] : nullptr;
     }
@@ -52,6 +54,7 @@ struct FakeAreaEnvironment : quor::gw::ai::IAIEnvironment {
 // Side 1's or side 2's strategic AI, noting each (object, side) it is asked to release.
 struct FakeAreaSAI : FakeMapSAI {
     using FakeMapSAI::FakeMapSAI;
+    ~FakeAreaSAI() override;
     int releaseUnitsFromObject(int objectId, int releasedSide) override {
         released.emplace_back(objectId, releasedSide);
         return 0;

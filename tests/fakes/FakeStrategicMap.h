@@ -24,6 +24,7 @@ namespace tarvos::test {
 constexpr unsigned int typeBit(int type) { return 1u << type; }
 
 struct SteppedCounter : quor::gw::ai::strategic::IMapCounter {
+    virtual ~SteppedCounter();
     std::uint64_t getCount() override {
         ++reads;
         const std::uint64_t count = now;
@@ -38,8 +39,8 @@ struct SteppedCounter : quor::gw::ai::strategic::IMapCounter {
 };
 
 struct FakeMapRecord final : quor::gw::ai::Information {
-    FakeMapRecord(const quor::tal2::Pos3& at, int side, unsigned int types, float temperature, float security = 1.0f)
-        : Information(nullptr, types, 0.0f, temperature, 0.0f), at(at), side(side), security(security) {}
+    FakeMapRecord(const quor::tal2::Pos3& at, int side, unsigned int types, float temperature, float security = 1.0f);
+    ~FakeMapRecord() override;
     int getInformationSort() const override { return quor::gw::ai::ISDummy; }
     void setTime(float) override {}
     void setTime(float, float) override {}
@@ -55,6 +56,7 @@ struct FakeMapRecord final : quor::gw::ai::Information {
 };
 
 struct FakeListingGrid : quor::gw::ai::IInformationGrid {
+    virtual ~FakeListingGrid();
     void addInfo(unsigned int h) override { handles.push_back(h); }
     void removeInfo(unsigned int h) override { std::erase(handles, h); }
     void safeRemoveInfo(unsigned int h) override { std::erase(handles, h); }
@@ -81,6 +83,7 @@ struct FakeListingGrid : quor::gw::ai::IInformationGrid {
 
 // Grids of sides 0 to 2, the first of each side's pair handed out for the flag true.
 struct FakeMapEnvironment : quor::gw::ai::IAIEnvironment {
+    ~FakeMapEnvironment() override;
     quor::gw::ai::IInformationGrid* getInformationGrid(int side, bool real) override {
         return side >= 0 && side < 3 ? &grids[side][real ? 0 : 1] : nullptr;
     }
@@ -89,7 +92,8 @@ struct FakeMapEnvironment : quor::gw::ai::IAIEnvironment {
 
 // Side 1's or side 2's strategic AI: the other playing side is its enemy.
 struct FakeMapSAI : FakeStrategicSAI {
-    explicit FakeMapSAI(int side = 1) : side(side) {}
+    explicit FakeMapSAI(int side = 1);
+    ~FakeMapSAI() override;
     bool isFriend(int other) const override { return other == side; }
     bool isEnemy(int other) const override { return (other == 1 || other == 2) && other != side; }
     void updateStates(float* friendly, float* hostile) override {

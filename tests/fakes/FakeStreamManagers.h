@@ -96,6 +96,7 @@ protected:
 
 class FakePlayerActionManager : public FakeStream<quor::gw::IPlayerActionManager> {
 public:
+    ~FakePlayerActionManager() override;
     void setPlayer(quor::gw::GWPlayer* value) override { player = value; }
     void add(quor::gw::PlayerAction& action) override { actions.push_back(action); }
     quor::gw::GWPlayer* player = nullptr;
@@ -126,10 +127,7 @@ public:
         received.pop_front();
         return event;
     }
-    ~FakeGameEventManager() override {
-        for (quor::gw::GameEvent* event : received)
-            delete event;
-    }
+    ~FakeGameEventManager() override;
     // The types of the events queued, in order.
     std::vector<quor::gw::GameEventType> addedTypes() const {
         std::vector<quor::gw::GameEventType> types;
@@ -173,6 +171,7 @@ protected:
 class FakeGhostManager : public FakeStream<quor::gw::IGhostManager> {
 public:
     using NetworkableDescriptor = quor::tal2::io::NetworkableDescriptor;
+    ~FakeGhostManager() override;
 
     void setPlayer(quor::gw::GWPlayer* value) override { player = value; }
     void update(unsigned int tick) override { updates.push_back(tick); }
@@ -222,15 +221,13 @@ inline std::string FakeGhostManager::idOf(const NetworkableDescriptor* descripto
 
 class FakeDownloadManager : public FakeStream<quor::gw::IDownloadManager> {
 public:
+    ~FakeDownloadManager() override;
     quor::gw::DownloadManagerEvent* getNextRcvdEvent() override { return nullptr; }
 };
 
 class FakeStringManager : public quor::gw::IStringManager {
 public:
-    ~FakeStringManager() override {
-        for (quor::gw::ChatFragmentEvent* piece : pieces)
-            delete piece;
-    }
+    ~FakeStringManager() override;
     bool addStringMsg(const std::string& text, quor::gw::SayTarget target, int playerId, bool noSpeaker,
         bool serverMessage) override {
         messages.push_back(text);

@@ -14,6 +14,8 @@ public:
     using Vec3 = quor::tal2::Vec3;
     using IRenderView = quor::tal2::rend::IRenderView;
     using IRenderContext = quor::tal2::rend::IRenderContext;
+    FakeTerrain();
+    ~FakeTerrain() override;
 
     float getSizeX() const override { return size; }
     float getSizeZ() const override { return size; }

@@ -21,6 +21,7 @@ namespace tarvos::test {
 class FakeNetServer : public quor::tal2::RefCounted<quor::tal2::io::INetServer> {
 public:
     using PResult = quor::tal2::io::PResult;
+    ~FakeNetServer() override;
 
     struct Received {
         PResult result;
@@ -186,14 +187,8 @@ public:
 // or nothing while the test has none.
 class FakeNetServerClass final : public quor::tal2::RefCounted<quor::tal2::IClassServer> {
 public:
-    explicit FakeNetServerClass(FakeNetServer* server) {
-        sServer = server;
-        quor::tal2::classManager->registerServer(this);
-    }
-    ~FakeNetServerClass() override {
-        quor::tal2::classManager->unregisterServer(this);
-        sServer = nullptr;
-    }
+    explicit FakeNetServerClass(FakeNetServer* server);
+    ~FakeNetServerClass() override;
     void getClassList(std::vector<quor::tal2::ClassRegInfo>& classes) override {
         classes.emplace_back(quor::tal2::io::CID_NetServer, "quor.tal2.io.NetServer.Standard", &make);
     }

@@ -18,7 +18,8 @@ public:
     using PortalEventType = quor::tal2::world::PortalEventType;
     using IPortalEventCallback = quor::tal2::world::IPortalEventCallback;
 
-    explicit FakePortalManager(CallLog& log) : log(&log) {}
+    explicit FakePortalManager(CallLog& log);
+    ~FakePortalManager() override;
 
     void registerPortalPassingObject(IObject* o, const quor::tal2::Vec3& at) override {
         std::ostringstream line;
@@ -53,7 +54,8 @@ class FakeLodObject : public quor::tal2::RefCountedExtends<
                               quor::tal2::world::BCompositeObject<quor::tal2::world::ICompositeObject>>,
                           quor::tal2::world::ILodObject, quor::tal2::world::ILodSelector> {
 public:
-    FakeLodObject() : RefCountedExtends(nullptr) {}
+    FakeLodObject();
+    ~FakeLodObject() override;
     quor::tal2::world::ICompositeObject* getChild() override {
         return quor::tal2::world::LodObject::m_forceHighestLod ? mChild : nullptr;
     }
@@ -73,6 +75,7 @@ class FakeInterior : public quor::tal2::RefCountedExtends<quor::tal2::world::Pla
                          quor::tal2::world::ILodObject, quor::tal2::world::ILodSelector> {
 public:
     using RefCountedExtends::RefCountedExtends;
+    ~FakeInterior() override;
     quor::tal2::world::ILodSelector* getLodSelector() override { return this; }
     std::vector<quor::tal2::world::ICompositeObject*>& getLodChilds() override { return levels; }
     int getLodLevel(quor::tal2::world::IObject*) override { return 0; }

@@ -320,4 +320,14 @@ std::vector<std::string> RecordingDevice::log(const std::string& prefix) const {
     return lines;
 }
 
+RecordingBuffer::~RecordingBuffer() = default;
+
+RecordingIndexBuffer::~RecordingIndexBuffer() = default;
+
+RecordingTexture::RecordingTexture(std::string name, UINT width, UINT height, UINT bytesPerTexel)
+    : RecordingResource(std::size_t(width) * height * bytesPerTexel), name(std::move(name)), width(width),
+      height(height), bytesPerTexel(bytesPerTexel) {}
+
+RecordingTexture::~RecordingTexture() = default;
+
 }  // namespace tarvos::test

@@ -35,6 +35,7 @@ public:
 class RecordingBuffer : public RecordingResource<IDirect3DVertexBuffer8> {
 public:
     using RecordingResource::RecordingResource;
+    ~RecordingBuffer() override;
     HRESULT Lock(UINT offset, UINT size, BYTE** data, DWORD flags) override;
     HRESULT Unlock() override;
 };
@@ -42,15 +43,15 @@ public:
 class RecordingIndexBuffer : public RecordingResource<IDirect3DIndexBuffer8> {
 public:
     using RecordingResource::RecordingResource;
+    ~RecordingIndexBuffer() override;
     HRESULT Lock(UINT offset, UINT size, BYTE** data, DWORD flags) override;
     HRESULT Unlock() override;
 };
 
 class RecordingTexture : public RecordingResource<IDirect3DTexture8> {
 public:
-    RecordingTexture(std::string name, UINT width, UINT height, UINT bytesPerTexel)
-        : RecordingResource(std::size_t(width) * height * bytesPerTexel), name(std::move(name)), width(width),
-          height(height), bytesPerTexel(bytesPerTexel) {}
+    RecordingTexture(std::string name, UINT width, UINT height, UINT bytesPerTexel);
+    ~RecordingTexture() override;
     DWORD GetLevelCount() override { return 1; }
     HRESULT LockRect(UINT level, int* pitch, void** bits, DWORD flags) override;
     HRESULT UnlockRect(UINT level) override;
@@ -62,8 +63,8 @@ public:
 class RecordingDevice : public IDirect3DDevice8 {
 public:
     RecordingDevice();
-    ~RecordingDevice();
     RecordingDevice(const RecordingDevice&) = delete;
+    ~RecordingDevice();
     RecordingDevice& operator=(const RecordingDevice&) = delete;
 
     ULONG_PTR AddRef() override { return 1; }

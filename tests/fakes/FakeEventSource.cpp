@@ -1,0 +1,9 @@
+// Out of line, so that the fakes' vtables, virtual bodies and constructors are compiled here once, not in
+// every test batch that makes one.
+#include "tests/fakes/FakeEventSource.h"
+
+namespace tarvos::test {
+
+FakeEventSource::~FakeEventSource() = default;
+
+}  // namespace tarvos::test

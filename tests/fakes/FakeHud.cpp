@@ -1,0 +1,18 @@
+// Out of line, so that the fakes' vtables, virtual bodies and constructors are compiled here once, not in
+// every test batch that makes one.
+#include "tests/fakes/FakeHud.h"
+
+namespace tarvos::test {
+
+FakeHud::FakeHud(CallLog& log) : log(log) {}
+FakeHud::~FakeHud() = default;
+
+FakeRootMenu::FakeRootMenu(CallLog& log) : log(log) {}
+FakeRootMenu::~FakeRootMenu() = default;
+
+FakeMapNode::~FakeMapNode() = default;
+
+FakeMenuPages::FakeMenuPages(CallLog& log) : log(log) {}
+FakeMenuPages::~FakeMenuPages() = default;
+
+}  // namespace tarvos::test

@@ -1,0 +1,51 @@
+// Out of line, so that the fakes' vtables, virtual bodies and constructors are compiled here once, not in
+// every test batch that makes one.
+#include "tests/fakes/FakeRenderer.h"
+
+namespace tarvos::test {
+
+FakeVertexBlock::FakeVertexBlock(const FakeRenderer& renderer, std::string cluster, unsigned int blockFormat,
+    unsigned int format, unsigned int count)
+    : FakeBlock(renderer, std::move(cluster), blockFormat, count, quor::tal2::rend::getVertexStride(format)),
+      format(format) {}
+
+FakeVertexBlock::~FakeVertexBlock() = default;
+
+FakeIndexBlock::FakeIndexBlock(const FakeRenderer& renderer, std::string cluster, unsigned int blockFormat,
+    unsigned int count)
+    : FakeBlock(renderer, std::move(cluster), blockFormat, count, 2) {}
+
+FakeIndexBlock::~FakeIndexBlock() = default;
+
+FakeVertexShader::FakeVertexShader(std::string name) : name(std::move(name)) {}
+FakeVertexShader::~FakeVertexShader() = default;
+
+FakeRenderer::FakeRenderer() = default;
+FakeRenderer::~FakeRenderer() = default;
+
+FakeShader::FakeShader(std::string name, bool transparent) : name(std::move(name)), transparent(transparent) {}
+FakeShader::~FakeShader() = default;
+
+FakeShaderHandler::~FakeShaderHandler() = default;
+
+FakeShaderManager::~FakeShaderManager() = default;
+
+FakeTexture::FakeTexture(std::string name, unsigned int width, unsigned int height, unsigned int format)
+    : name(std::move(name)), width(width), height(height), format(format) {}
+
+FakeTexture::~FakeTexture() = default;
+
+FakeTexture3D::FakeTexture3D(unsigned int depth) : depth(depth) {}
+FakeTexture3D::~FakeTexture3D() = default;
+
+FakeMemTexture::~FakeMemTexture() = default;
+
+FakeMemTextureClass::FakeMemTextureClass() { quor::tal2::classManager->registerServer(this); }
+FakeMemTextureClass::~FakeMemTextureClass() { quor::tal2::classManager->unregisterServer(this); }
+
+FakeTextureHandler::FakeTextureHandler() : own(768, 7) {}
+FakeTextureHandler::~FakeTextureHandler() = default;
+
+FakeTextureManager::~FakeTextureManager() = default;
+
+}  // namespace tarvos::test

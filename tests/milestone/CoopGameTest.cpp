@@ -48,6 +48,19 @@ protected:
         return sides;
     }
     static bool alive(int bot) { return game->command("AI.getBotVitals " + std::to_string(bot)) == "0"; }
+    // The kills between bots of the two teams in the event log; the first one's victim (player id) if any.
+    static int killsBetweenTeams(int& firstKilled) {
+        const std::map<int, int> players = botPlayers();
+        int kills = 0;
+        for (const ScoreEvent& e : scoreEvents(game->eventLog())) {
+            const auto scorer = players.find(e.player);
+            const auto victim = players.find(e.victim);
+            if (e.type == "Kill" && scorer != players.end() && victim != players.end() &&
+                scorer->second != victim->second && kills++ == 0)
+                firstKilled = victim->first;
+        }
+        return kills;
+    }
 
     static std::unique_ptr<CoopGame> game;
 };
@@ -125,19 +138,7 @@ TEST_F(CoopGameTest, BotsTakeTheMiddleControlPoint) {
 
 TEST_F(CoopGameTest, BotsOfBothTeamsKillEachOtherAndLiveAgain) {
     int killed = -1;
-    auto killBetweenTeams = [&killed] {
-        const std::map<int, int> players = botPlayers();
-        for (const ScoreEvent& e : scoreEvents(game->eventLog())) {
-            const auto scorer = players.find(e.player);
-            const auto victim = players.find(e.victim);
-            if (e.type == "Kill" && scorer != players.end() && victim != players.end() &&
-                scorer->second != victim->second) {
-                killed = victim->first;
-                return true;
-            }
-        }
-        return false;
-    };
+    auto killBetweenTeams = [&killed] { return killsBetweenTeams(killed) > 0; };
     ASSERT_TRUE(game->runUntil(killBetweenTeams, kRowSeconds))
         << "no Kill between bots of the two teams by " << game->serverTime() << " s of server time";
     int bot = -1;
@@ -147,6 +148,16 @@ TEST_F(CoopGameTest, BotsOfBothTeamsKillEachOtherAndLiveAgain) {
     ASSERT_GE(bot, 0);
     game->runUntil([bot] { return !alive(bot); }, 5.0f);
     EXPECT_TRUE(game->runUntil([bot] { return alive(bot); }, 60.0f)) << "the killed bot " << bot << " stays dead";
+}
+
+// Near a player every bot runs at full detail and steers its soldier through the inputs: it still closes in
+// on an enemy and fires.
+TEST_F(CoopGameTest, BotsAtFullDetailKillEachOther) {
+    ASSERT_EQ(game->command("aiSettings.lodEnable 0"), "0");
+    int killed = -1;
+    const int before = killsBetweenTeams(killed);
+    EXPECT_TRUE(game->runUntil([&] { return killsBetweenTeams(killed) > before; }, kRowSeconds))
+        << "no Kill between bots of the two teams by " << game->serverTime() << " s of server time";
 }
 
 }  // namespace

@@ -173,10 +173,12 @@ BotScript* BBPFireInfantery::createPlanInternal(Bot* bot, bool lowLodTarget) {
         auto* nearPoint = parts.make<BAPFlowCIf>(parts.make<BAPConObjectDistanceToPoint>(f->movePosition, handle,
                                                      1.5f * minR + 1.0f, true, false),
             parts.make<BAPFlowCEnd>(mBehaviourId, BAPFlowCEnd::FailWhenTrue, nullptr), toPosition, mBehaviourId, false);
+        // Moving and acting choose again on every run: at full detail an approach never ends at its object, so a
+        // choice made once would keep a bot that has become ready walking and looking for good.
         auto* move = parts.make<BAPFlowCIf>(ready, parts.make<BAPAResetControls>(true, false, false, mBehaviourId),
             parts.make<BAPFlowCIf>(parts.make<BAPConObjectDistance>(handle, preferred, true, false), nearPoint,
                 approach, mBehaviourId, false),
-            mBehaviourId, false);
+            mBehaviourId, true);
         BAPStatement* fire = firePlan(validVar, aimVectorVar);
         auto* look = parts.make<BAPALookAtObject>(bot, handle, kFiveDegrees, b.falseCondition(), aim, mBehaviourId);
         BAPStatement* x = fire;
@@ -187,7 +189,7 @@ BotScript* BBPFireInfantery::createPlanInternal(Bot* bot, bool lowLodTarget) {
                 parts.make<BAPATurnTowardsObject>(bot, handle, kFiveDegrees, b.falseCondition(), turnControlsOf(*own),
                     mBehaviourId),
                 mBehaviourId, false);
-        auto* act = parts.make<BAPFlowCIf>(b.negation(b.copyOf(ready)), look, x, mBehaviourId, false);
+        auto* act = parts.make<BAPFlowCIf>(b.negation(b.copyOf(ready)), look, x, mBehaviourId, true);
         parts.add(root, parts.combine(parts.make<BAPCombinerParallel>(mBehaviourId),
                             {parts.make<BAPWrapperAiming>(aimVectorVar, validVar, equipment, handle, true),
                                 parts.combine(parts.make<BAPCombinerParallel>(mBehaviourId, false), {move, act})}));
@@ -214,7 +216,8 @@ BotScript* BBPFireInfantery::createPlanInternal(Bot* bot, bool lowLodTarget) {
         parts.add(closing, parts.combine(parts.make<BAPCombinerSerial>(mBehaviourId), {walk, turnToLook}));
         auto* firing = parts.combine(parts.make<BAPCombinerParallel>(mBehaviourId),
             {parts.make<BAPAResetControls>(true, false, false, mBehaviourId), firePlan(nullptr, nullptr)});
-        parts.add(root, parts.make<BAPFlowCIf>(b.negation(ready), closing, firing, mBehaviourId, false));
+        // Chosen again on every run, for the same reason as above: the walk keeps following its object.
+        parts.add(root, parts.make<BAPFlowCIf>(b.negation(ready), closing, firing, mBehaviourId, true));
     } else if (mobile && f->goToPosition) {
         parts.add(root,
             parts.make<BAPAMoveToFinding>(bot, f->movePosition, maxSpeed, 0.5f * maxSpeed,

@@ -7,7 +7,6 @@
 #include "game/app/SetupMapList.h"
 #include "game/app/SetupServerSettings.h"
 #include "game/rules/GWPlayer.h"
-#include "io/api/Console.h"
 #include "io/api/Input.h"
 #include "world/api/IObject.h"
 #include "world/api/IObjectTemplate.h"
@@ -30,12 +29,6 @@ constexpr int kSpawnTicks = 30 * 60;
 constexpr int kScriptTicks = 150;
 constexpr int kShotTick = 130;
 
-bool runScript(const std::string& path) {
-    std::string result;
-    const std::string none;
-    return io::mainConsole && io::mainConsole->run(path, none, none, none, none, none, none, none, none, result);
-}
-
 bool inSoldier(GWPlayer* player) {
     world::IObject* vehicle = player->getIsAlive() ? player->getVehicle() : nullptr;
     const world::IObjectTemplate* kind = vehicle ? vehicle->getTemplate() : nullptr;
@@ -44,14 +37,15 @@ bool inSoldier(GWPlayer* player) {
 
 }  // namespace
 
-DemoServer::DemoServer() { mHosted = mHost.start({}, mStatus) && host(); }
+// Scripts name scripts relative to their own folder, as in the server program.
+DemoServer::DemoServer() { mHosted = mHost.start({false, true}, mStatus) && host(); }
 
 bool DemoServer::join(int players) { return mHosted && makePlayers(players - int(mPlayers.size())); }
 
 DemoServer::~DemoServer() = default;
 
 bool DemoServer::host() {
-    // As the server program serves its first game: its settings, then the map list's first level.
+    // As the server program serves its first game: its settings, then its map list's first level.
     mSetup.getServerSettingsPart().loadServerSettings();
     quor::gw::ServerSettings& settings = mSetup.editServerSettings();
     settings.serverIP = "127.0.0.1";
@@ -63,8 +57,10 @@ bool DemoServer::host() {
     settings.spawnTime = 1;
     settings.spawnDelay = 0;
     settings.eventLogging = false;
-    runScript(mSetup.getValidLoadSettingsDir("Settings/maplist.con"));
     quor::gw::SetupMapList& maps = mSetup.getMapListPart();
+    // Conquest: the players alone, without the co-operative game's bots (bench/ai-share measures those).
+    maps.clearMapList();
+    maps.addLevel("demo", "GPM_CONQUEST", "TARVOS");
     const quor::gw::MapListEntry first = maps.nextLevelInMaplist(true);
     maps.storeMaplist(first);
     maps.setCurrentLevel(first);

@@ -1,8 +1,8 @@
 #pragma once
 // The demo level hosted in this process as the server program hosts it: a copy of the build's demo game root
 // (Data/) as the working folder, its server settings on 127.0.0.1 and a port the system picked, the
-// application object's engine steps without renderer, sound or menus, the map list's first level started
-// as a dedicated host. Its players are made as the join makes a connection's player (a human on the team it
+// application object's engine steps without renderer, sound or menus, the demo level in conquest (no bots)
+// started as a dedicated host. Its players are made as the join makes a connection's player (a human on the team it
 // asked for, the assault kit, its team's spawn group) but without a connection, wait for their soldiers, and
 // then each tick get one input of a small script through the server's own input queue (addPlayerInput),
 // which the tick turns into their actions: throttle, turn, and now and then a single shot. tick() is one

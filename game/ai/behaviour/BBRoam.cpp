@@ -141,8 +141,9 @@ float BBRoam::calculateUrgency(Bot* bot, bool fullEvaluation, float) {
     }
     setTargetChanged(bot, !initiated(bot));
     if (mRoam) {
+        // A ground roam goes to the chosen enemy: its own position would send the bot nowhere.
         if (mRoam->getRoamType() == 1)
-            mRoam->init(bot, ownPos);
+            mRoam->init(bot, lookUpInformation(getTarget(bot))->getPosition());
         else if (mRoam->getRoamType() == 2)
             mRoam->init(getTarget(bot), bot);
     }

@@ -10,6 +10,7 @@
 #include "game/ai/generator/BBPIdle2d.h"
 #include "game/ai/generator/BBPIdle3d.h"
 #include "game/ai/generator/BBPIdleInfantery.h"
+#include "game/ai/generator/BBPRoam2d.h"
 #include "game/ai/generator/BBPRoam3d.h"
 #include "game/ai/world/Information.h"
 #include "menu/api/RadioMessage.h"
@@ -206,6 +207,17 @@ TEST_F(Roaming, OnlyOccupiedEnemiesTheBotHasNotSpottedMakeItRoam) {
     EXPECT_EQ(roam.calculateUrgency(&bot, false, 1.0f), 0.0f) << "the light evaluation drops the roam";
     EXPECT_TRUE(roam.hasChangedTarget(&bot));
     EXPECT_FALSE(generator.isInitiated(&bot));
+}
+
+// A ground bot roams to the enemy it chose, not to where it stands.
+TEST_F(Roaming, AGroundRoamGoesToTheChosenEnemy) {
+    BBPRoam2d ground{6};
+    BBRoam walk{6, 0, &ground, {}, nullptr, nullptr};
+    const unsigned int target = enemy(Pos3(-10, 0, -10));
+    EXPECT_FLOAT_EQ(walk.calculateUrgency(&bot, true, 1.0f), 0.8f);
+    ASSERT_EQ(walk.getTarget(&bot), target);
+    EXPECT_TRUE(ground.isInitiated(&bot));
+    EXPECT_EQ(ground.getRoamPosition(&bot), record(target)->getPosition());
 }
 
 // The seats of a vehicle count with their own occupancy and temperature; without a unit view of the vehicle

@@ -212,7 +212,9 @@ BotScript* BBPFireInfantery::createPlanInternal(Bot* bot, bool lowLodTarget) {
             drive, mBehaviourId, false, b.negation(b.copyOf(ready)), 1.1f * minR);
         auto* look = parts.make<BAPALookAtObject>(bot, handle, 0.0f, b.falseCondition(), aim, mBehaviourId);
         BAPCondition* deviates = look ? parts.make<BAPCConLookDeviation>(look, kThirtyDegrees, false) : nullptr;
-        auto* turnToLook = parts.make<BAPFlowCIf>(b.negation(deviates), look, nullptr, mBehaviourId, false);
+        // Tested on every run, so that the look ends once the view is on the target: a look never ends by
+        // itself, and the plan would look at a target it cannot fire on for good.
+        auto* turnToLook = parts.make<BAPFlowCIf>(b.negation(deviates), look, nullptr, mBehaviourId, true);
         parts.add(closing, parts.combine(parts.make<BAPCombinerSerial>(mBehaviourId), {walk, turnToLook}));
         auto* firing = parts.combine(parts.make<BAPCombinerParallel>(mBehaviourId),
             {parts.make<BAPAResetControls>(true, false, false, mBehaviourId), firePlan(nullptr, nullptr)});

@@ -1,7 +1,7 @@
 #pragma once
 // The roam generators' common base: the roam type tells the roam behaviour which initialisation to call
-// (1: the bot and the chosen enemy's position, 2: the chosen enemy's handle and the bot). The base keeps each bot's roam
-// position.
+// (1: the bot and the chosen enemy's position, 2: the chosen enemy's handle and the bot). The base keeps each
+// bot's roam position.
 #include "core/Vector.h"
 #include "game/ai/generator/BBPPattern.h"
 

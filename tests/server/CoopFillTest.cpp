@@ -60,7 +60,7 @@ TEST_F(CoopFill, EightBotsFourASideComeAliveAtTheirTeamsBase) {
 
     EXPECT_TRUE(eventually([&] { return ask(admin, "AI.getBotCount") == "8"; }, std::chrono::seconds(30)))
         << ask(admin, "AI.getBotCount");
-    const Ground bases[] = {{200.0f, 200.0f}, {824.0f, 824.0f}};
+    const Ground bases[] = {{300.0f, 300.0f}, {724.0f, 724.0f}};
     int perSide[3] = {};
     int sides[8] = {};
     for (int bot = 0; bot < 8; ++bot) {

@@ -130,8 +130,8 @@ TEST_F(DemoLevelAITest, MadeAgainTheLevelsAIFilesPackToTheBuildsArchiveAndLeadFr
     ASSERT_TRUE(maps.requireAStar(search));
     std::vector<quor::gw::ai::MapPos> path(256);
     unsigned short count = 0;
-    // The soldiers' type is vehicle 0; the first team spawns round (200, 200), the second round (824, 824).
-    EXPECT_TRUE(maps.strategicSearch(search, 0, quor::tal2::Vec3(195, 30, 195), quor::tal2::Vec3(829, 30, 829),
+    // The soldiers' type is vehicle 0; the first team spawns round (300, 300), the second round (724, 724).
+    EXPECT_TRUE(maps.strategicSearch(search, 0, quor::tal2::Vec3(295, 30, 295), quor::tal2::Vec3(729, 30, 729),
         int(path.size()), path.data(), count, 4.0f));
     EXPECT_GT(count, 1u);
     maps.releaseAStar(search);

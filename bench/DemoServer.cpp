@@ -60,7 +60,7 @@ bool DemoServer::host() {
     quor::gw::SetupMapList& maps = mSetup.getMapListPart();
     // Conquest: the players alone, without the co-operative game's bots (bench/ai-share measures those).
     maps.clearMapList();
-    maps.addLevel("demo", "GPM_CONQUEST", "TARVOS");
+    maps.addLevel("demo", "GPM_CQ", "TARVOS");
     const quor::gw::MapListEntry first = maps.nextLevelInMaplist(true);
     maps.storeMaplist(first);
     maps.setCurrentLevel(first);

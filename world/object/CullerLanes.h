@@ -25,4 +25,33 @@ inline bool anyLane(const Mask& mask) {
     return (halves[0] | halves[1]) != 0;
 }
 
+// Lanes a[i], a[j], b[k], b[l] of a and b: indices 0 to 3 pick from a, 4 to 7 from b.
+template <int I, int J, int K, int L>
+inline Lanes shuffled(const Lanes& a, const Lanes& b) {
+#if defined(__clang__)
+    return __builtin_shufflevector(a, b, I, J, K, L);
+#else
+    return __builtin_shuffle(a, b, Mask{I, J, K, L});
+#endif
+}
+
+// Four rows of four become four columns: lane k of column i is lane i of row k.
+inline void transpose(Lanes& r0, Lanes& r1, Lanes& r2, Lanes& r3) {
+    const Lanes t0 = shuffled<0, 4, 1, 5>(r0, r1), t1 = shuffled<0, 4, 1, 5>(r2, r3);
+    const Lanes t2 = shuffled<2, 6, 3, 7>(r0, r1), t3 = shuffled<2, 6, 3, 7>(r2, r3);
+    r0 = shuffled<0, 1, 4, 5>(t0, t1);
+    r1 = shuffled<2, 3, 6, 7>(t0, t1);
+    r2 = shuffled<0, 1, 4, 5>(t2, t3);
+    r3 = shuffled<2, 3, 6, 7>(t2, t3);
+}
+
+// Bit i is set where lane i of the mask is.
+inline unsigned laneBits(const Mask& mask) {
+#if defined(__SSE__)
+    return unsigned(__builtin_ia32_movmskps(reinterpret_cast<const Lanes&>(mask)));
+#else
+    return unsigned((mask[0] & 1) | (mask[1] & 2) | (mask[2] & 4) | (mask[3] & 8));
+#endif
+}
+
 }  // namespace quor::tal2::world::lanes

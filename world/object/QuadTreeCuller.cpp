@@ -82,6 +82,7 @@ void QuadTreeCuller::initQuadTree(const Vec3& centre, float, float minRadius, fl
     mQuads.assign(inner, Quad{});
     mLists.reset(new SlotList[nodes]);
     mNodeAt.assign(nodes, nullptr);
+    mVisited.assign(nodes + 4, 0);  // a walk lists four leaves at a time
     mRoot = newNode();
     mInitialised = 1;
     mRootX = centre.x;
@@ -196,9 +197,13 @@ std::uint32_t QuadTreeCuller::takeSlot(Entry* entry) {
     }
     mSlots[slot] = Slot{};
     mSlots[slot].mObject = entry->mUserValue;
-    mSlots[slot].mCopies = isPlacedByCore(entry->mUserValue);
-    if (mSlotEntries.size() <= slot)
+    if (mSlotEntries.size() <= slot) {
         mSlotEntries.resize(slot + 1);
+        mSlotCopies.resize(slot + 1);
+        mStamps.resize(slot + 1);
+    }
+    mSlotCopies[slot] = SlotCopy{};
+    mSlotCopies[slot].mCopies = isPlacedByCore(entry->mUserValue);
     mSlotEntries[slot] = entry;
     return slot;
 }
@@ -213,7 +218,7 @@ void QuadTreeCuller::freeEntry(Entry* entry) {
 CullerHandle QuadTreeCuller::place(Entry* entry, const Vec3& position, float radius) {
     entry->mPosition = position;
     entry->mRadius = radius;
-    mSlots[entry->mSlot].mStamp = 0;
+    mStamps[entry->mSlot] = 0;
     if (!insertObject(entry)) {
         freeEntry(entry);
         return kNoCullerEntry;

@@ -9,6 +9,7 @@
 #include "world/object/ObjectChanges.h"
 #include "world/object/SlotList.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -42,7 +43,7 @@ public:
     void getObjects(const Pos3& start, const Vec3& ray, Hits& hits) override;
     void getObjects(const Vec3& centre, float radius, Objects& objects, ObjectPredicator* predicator) override;
     void getObjects(const Frustum& frustum, Objects& inside, Objects& border, ObjectPredicator* predicator) override;
-    void clearGetObjects() override { ++mQueryCounter; }
+    void clearGetObjects() override { nextQuery(); }
     void appendGetObjects(const Vec3& centre, float radius, Objects& objects, ObjectPredicator* predicator) override;
 
     struct Entry;
@@ -102,14 +103,17 @@ private:
         std::uint32_t mHolding;  // bit i: child i's own list is not empty
     };
     // What the walks read of an entry: its object, the object's position and bounding radius as last asked
-    // (still true while the world's change count, or else the object's own, is the one seen then), and its
-    // stamp.
-    struct Slot {
+    // (still true while the world's change count, or else the object's own, is the one seen then). Two to a
+    // cache line, none across two.
+    struct alignas(32) Slot {
         IObject* mObject = nullptr;
-        std::uint64_t mStamp = 0;  // the last query that reported it
-        std::uint64_t mSeen = 0;   // the world's change count when the copy was last known true; 0: ask
+        std::uint64_t mSeen = 0;  // the world's change count when the copy was last known true; 0: ask
         Vec3 mPosition;
         float mRadius = 0.0f;
+    };
+    static_assert(offsetof(Slot, mRadius) == offsetof(Slot, mPosition) + 12);
+    // How the slot's copy was taken, read only when the world has changed since.
+    struct SlotCopy {
         std::uint32_t mCount = 0;  // the object's change count when it was asked
         bool mCopies = false;      // the object's class is placed by the core: the copy may be kept
         bool mCopied = false;      // the copy was taken
@@ -142,19 +146,15 @@ private:
     // Takes the entry out of the list of the culler's entries.
     void unlink(Entry* entry);
     void sphereQuery(const Vec3& centre, float radius, Objects& objects, ObjectPredicator* predicator);
-    // Hands the nodes that meets(centres x, centres z, radii) accepts and that hold entries to visit, in walk
-    // order; only children with registrations below them are tested, four side by side.
-    template <class Meets, class Visit>
-    void walk(Meets meets, Visit visit);
-    // Hands the nodes the sphere meets (that hold entries) to visit, in walk order.
-    template <class Visit>
-    void sphereWalk(const Vec3& centre, float radius, Visit visit);
-    // The node's list, which the walk is about to read, is sent for, and the node listed in mVisited.
-    void visit(std::uint32_t index);
-    // The entries of the visited nodes, each once, into mMet.
-    void gatherVisited();
-    // The node's entries not yet met by this query, into mMet, their objects sent for (a predicator reads them).
-    void gather(std::uint32_t index);
+    // Lists in mVisited, in walk order, the nodes that meets(centres x, centres z, radii) accepts and that
+    // hold entries; their count. Only children with registrations below them are tested, four side by side.
+    template <class Meets>
+    std::size_t walk(Meets meets);
+    // Lists the nodes the sphere meets (that hold entries).
+    std::size_t sphereWalk(const Vec3& centre, float radius);
+    // The entries of the first `visited` nodes of mVisited not yet met by this query, each once and in
+    // walk order, into mGathered, their slots sent for; their end.
+    const std::uint32_t* gatherVisited(std::size_t visited);
     // The slot with its object's current position and bounding radius: the copy when it is still true,
     // else asked of the object (radius first, then transformation) and kept.
     const Slot& placed(std::uint32_t slot) {
@@ -165,16 +165,21 @@ private:
     void frustumWalk(const Node* node);
     void reportAll(const Node* node, const Node* reference);
     bool stampIfNew(std::uint32_t slot);
+    // A new query: its stamp.
+    void nextQuery();
     bool accepts(IObject* object) const;
-    // Hands the nodes the segment's flat shadow meets (that hold entries) to visit, in walk order.
-    template <class Visit>
-    void directionWalk(Visit visit);
+    // Lists the nodes the segment's flat shadow meets (that hold entries).
+    std::size_t directionWalk();
 
     int mInitialised = 0;
     bool mUsesPools = false;
     Node* mRoot = nullptr;
     Entry* mEntries = nullptr;
-    std::uint64_t mQueryCounter = 1;  // above the stamp of new entries, so they are reported at once
+    // The running query's stamp, never 0, the stamp of new entries, so they are reported at once. Each
+    // slot's stamp is the last query that reported it: one byte, so that a walk's look-ups stay in the
+    // nearest cache.
+    std::uint8_t mQueryStamp = 1;
+    std::vector<std::uint8_t> mStamps;
 
     // The flat copy of the tree, numbered as the nodes: the root's circle and count, the children of
     // each inner node, each node's list of registrations (slots, latest last) and its block.
@@ -185,12 +190,15 @@ private:
     std::unique_ptr<SlotList[]> mLists;
     std::vector<Node*> mNodeAt;
     std::vector<Slot> mSlots;
+    std::vector<SlotCopy> mSlotCopies;
     std::vector<Entry*> mSlotEntries;
     std::vector<std::uint32_t> mFreeSlots;
 
-    // Scratch of the sphere and direction queries: nodes and slots.
+    // Scratch of the sphere and direction queries: room for every node, and for every registration and its
+    // object.
     std::vector<std::uint32_t> mVisited;
-    std::vector<std::uint32_t> mMet;
+    std::vector<std::uint32_t> mGathered;
+    std::vector<IObject*> mFound;
     // State of the running frustum or direction query.
     Frustum mFrustum;
     ObjectPredicator* mPredicator = nullptr;

@@ -1,67 +1,98 @@
 #pragma once
 // A short list of 32-bit numbers in the order they were added, the first few held in place: the quad
 // tree keeps one per node, and most nodes hold no more than a handful of registrations, so a walk reads
-// them where it reads the node's list.
+// them where it reads the node's list. Two lists share a cache line, as sibling leaves share a walk.
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <iterator>
 
 namespace quor::tal2::world {
 
-class SlotList {
+class alignas(32) SlotList {
 public:
     SlotList() = default;
-    ~SlotList() {
-        if (onHeap())
-            delete[] mHeap;
-    }
+    ~SlotList() { clear(); }
     SlotList(const SlotList&) = delete;
     SlotList& operator=(const SlotList&) = delete;
 
     std::uint32_t size() const { return mSize; }
     bool empty() const { return mSize == 0; }
-    const std::uint32_t* data() const { return onHeap() ? mHeap : mInline; }
+    const std::uint32_t* data() const { return onHeap() ? heap() : mWords; }
 
     void push(std::uint32_t value) {
-        if (mSize == mCapacity)
+        if (mSize < kInline) {
+            mWords[mSize++] = value;
+            return;
+        }
+        if (mSize == kInline)
+            setHeap(copyOut(mWords, 2 * kInline), 2 * kInline);
+        else if (mSize == capacity())
             grow();
-        (onHeap() ? mHeap : mInline)[mSize++] = value;
+        heap()[mSize++] = value;
     }
 
     // Removes the value's first occurrence; the others keep their order.
     void erase(std::uint32_t value) {
-        std::uint32_t* items = onHeap() ? mHeap : mInline;
+        std::uint32_t* items = onHeap() ? heap() : mWords;
         std::uint32_t* end = items + mSize;
         std::uint32_t* at = std::find(items, end, value);
         if (at == end)
             return;
         std::memmove(at, at + 1, sizeof(std::uint32_t) * std::size_t(end - at - 1));
-        --mSize;
+        if (--mSize == kInline) {
+            std::memcpy(mWords, items, sizeof mWords);
+            delete[] items;
+        }
     }
 
-    void clear() { mSize = 0; }
+    void clear() {
+        if (onHeap())
+            delete[] heap();
+        mSize = 0;
+    }
 
 private:
-    static constexpr std::uint32_t kInline = 4;
+    static constexpr std::uint32_t kInline = 7;
 
-    bool onHeap() const { return mCapacity > kInline; }
+    // The list lives on the heap exactly while it holds more than fit in place; its words then hold the
+    // capacity and the items' address.
+    bool onHeap() const { return mSize > kInline; }
+    std::uint32_t capacity() const { return mWords[0]; }
+    std::uint32_t* heap() const {
+        std::uint32_t* items;
+        std::memcpy(&items, &mWords[1], sizeof items);
+        return items;
+    }
+    void setHeap(std::uint32_t* items, std::uint32_t capacity) {
+        mWords[0] = capacity;
+        std::memcpy(&mWords[1], &items, sizeof items);
+    }
+
+    std::uint32_t* copyOut(const std::uint32_t* from, std::uint32_t capacity) const {
+        auto* items = new std::uint32_t[capacity];
+        std::memcpy(items, from, sizeof(std::uint32_t) * mSize);
+        return items;
+    }
 
     void grow() {
-        const std::uint32_t capacity = mCapacity * 2;
-        auto* items = new std::uint32_t[capacity];
-        std::memcpy(items, data(), sizeof(std::uint32_t) * mSize);
-        if (onHeap())
-            delete[] mHeap;
-        mHeap = items;
-        mCapacity = capacity;
+        std::uint32_t* old = heap();
+        setHeap(copyOut(old, 2 * capacity()), 2 * capacity());
+        delete[] old;
     }
 
     std::uint32_t mSize = 0;
-    std::uint32_t mCapacity = kInline;
-    union {
-        std::uint32_t mInline[kInline];
-        std::uint32_t* mHeap;
-    };
+    std::uint32_t mWords[kInline];
 };
+
+static_assert(sizeof(SlotList) == 32);
+
+// A list's values, the latest first.
+struct LatestFirst {
+    const SlotList& list;
+    auto begin() const { return std::reverse_iterator(list.data() + list.size()); }
+    auto end() const { return std::reverse_iterator(list.data()); }
+};
+inline LatestFirst latestFirst(const SlotList& list) { return {list}; }
 
 }  // namespace quor::tal2::world

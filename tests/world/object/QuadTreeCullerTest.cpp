@@ -78,7 +78,8 @@ TEST_F(QuadTreeCullerTest, LargeEntriesStayHighAndOverlappingOnesAreReportedOnce
     const QuadNode* node = culler->getRoot();
     while (!node->isLeaf())
         node = node->mChildren[0];
-    const Vec3 corner(node->mCentre.x + node->mRadius / std::sqrt(2.0f), 5, node->mCentre.z + node->mRadius / std::sqrt(2.0f));
+    const Vec3 corner(node->mCentre.x + node->mRadius / std::sqrt(2.0f), 5,
+        node->mCentre.z + node->mRadius / std::sqrt(2.0f));
     IObject* small = object(corner, 0.5f);
     const Entry* shared = entryOf(enter(small));
     EXPECT_EQ(shared->mNodes.size(), 4u);
@@ -195,6 +196,18 @@ TEST_F(QuadTreeCullerTest, AppendingQueriesReportEachObjectOnceUntilCleared) {
     culler->clearGetObjects();
     culler->appendGetObjects(Vec3(200, 5, 200), 5, found, nullptr);
     EXPECT_EQ(found.size(), 2u);
+}
+
+TEST_F(QuadTreeCullerTest, AnEntryIsReportedAgainWhenTheQueriesHaveComeRoundItsOldMark) {
+    PlayerObject* o = object(Vec3(200, 5, 200), 1);
+    enter(o);
+    ICuller::Objects found;
+    culler->appendGetObjects(Vec3(200, 5, 200), 5, found, nullptr);
+    // The queries are marked with small numbers, which come round after a few hundred.
+    for (int i = 0; i < 255; ++i)
+        culler->clearGetObjects();
+    culler->appendGetObjects(Vec3(200, 5, 200), 5, found, nullptr);
+    EXPECT_EQ(found, (ICuller::Objects{o, o}));
 }
 
 TEST_F(QuadTreeCullerTest, ASecondTreeTakesTheEntriesOverAndKeepsTheirHandlesValid) {

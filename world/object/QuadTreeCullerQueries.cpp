@@ -8,6 +8,7 @@
 #include "world/object/ObjectPredicator.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
 
 namespace quor::tal2::world {
@@ -94,7 +95,7 @@ void QuadTreeCuller::sphereQuery(const Vec3& centre, float radius, Objects& obje
         // A slot's position and radius, side by side.
         const auto placeOf = [](const Slot& s) {
             Lanes place;
-            std::memcpy(&place, &s.mPosition, sizeof place);
+            std::memcpy(&place, reinterpret_cast<const char*>(&s) + offsetof(Slot, mPosition), sizeof place);
             return place;
         };
         for (; end - at >= 4; at += 4) {

@@ -35,6 +35,15 @@ inline Lanes shuffled(const Lanes& a, const Lanes& b) {
 #endif
 }
 
+// The four values in the other order.
+inline Refs reversed(const Refs& values) {
+#if defined(__clang__)
+    return __builtin_shufflevector(values, values, 3, 2, 1, 0);
+#else
+    return __builtin_shuffle(values, Refs{3, 2, 1, 0});
+#endif
+}
+
 // Four rows of four become four columns: lane k of column i is lane i of row k.
 inline void transpose(Lanes& r0, Lanes& r1, Lanes& r2, Lanes& r3) {
     const Lanes t0 = shuffled<0, 4, 1, 5>(r0, r1), t1 = shuffled<0, 4, 1, 5>(r2, r3);

@@ -80,7 +80,7 @@ void QuadTreeCuller::initQuadTree(const Vec3& centre, float, float minRadius, fl
     const std::uint32_t nodes = inner * 4 + 1;
     mFirstLeaf = inner;
     mQuads.assign(inner, Quad{});
-    mLists.reset(new SlotList[nodes]);
+    mLists.reset(new SlotList[nodes + 1]);  // a list is read with the word after it
     mNodeAt.assign(nodes, nullptr);
     mVisited.assign(nodes + 4, 0);  // a walk lists four leaves at a time
     mRoot = newNode();

@@ -198,6 +198,7 @@ private:
     // object.
     std::vector<std::uint32_t> mVisited;
     std::vector<std::uint32_t> mGathered;
+    std::vector<std::uint32_t> mStaged;
     std::vector<IObject*> mFound;
     // State of the running frustum or direction query.
     Frustum mFrustum;

@@ -25,6 +25,10 @@ constexpr Refs kMetChildren[16] = {{0, 0, 0, 0}, {0, 0, 0, 0}, {1, 0, 0, 0}, {0,
     {1, 2, 0, 0}, {0, 1, 2, 0}, {3, 0, 0, 0}, {0, 3, 0, 0}, {1, 3, 0, 0}, {0, 1, 3, 0}, {2, 3, 0, 0}, {0, 2, 3, 0},
     {1, 2, 3, 0}, {0, 1, 2, 3}};
 
+// A list held in place is copied as its words and the word after them: two sets of four.
+constexpr std::size_t kListCopy = 8;
+static_assert(SlotList::kInline + 1 == kListCopy);
+
 // The depth of a walk's stack: each level adds at most three waiting siblings.
 constexpr int kWalkStack = 64;
 
@@ -211,27 +215,52 @@ std::size_t QuadTreeCuller::sphereWalk(const Vec3& centre, float radius) {
 }
 
 const std::uint32_t* QuadTreeCuller::gatherVisited(std::size_t visited) {
-    // A walk reads each registration at most once: the scratch has room for all of them.
+    // A walk reads each registration at most once: the scratch has room for all of them, and the copies of
+    // the lists for the words a copy writes before them.
     const std::size_t room = std::size_t(mRootCount);
     if (mGathered.size() < room) {
         mGathered.resize(room);
         mFound.resize(room);
     }
-    // The walk has sent for the lists; the entries' slots are sent for as they are gathered, well before
-    // the tests read them. The entries are taken in the order the walk met the nodes.
+    if (mStaged.size() < room + kListCopy)
+        mStaged.resize(room + kListCopy);
+    // Every registration of the listed nodes in walk order, each node's latest first. A list held in place
+    // is copied whole, turned round, below those of the nodes after it: its unused words land where the
+    // nodes before it will be copied, and how many it holds steers no branch.
     const std::uint32_t* const nodes = mVisited.data();
+    const SlotList* const lists = mLists.get();
+    const char* const bytes = reinterpret_cast<const char*>(lists);
+    const std::size_t wordsAt = std::size_t(reinterpret_cast<const char*>(lists[0].inlineWords()) - bytes);
+    std::uint32_t* const staged = mStaged.data() + mStaged.size();
+    std::uint32_t* top = staged;
+    for (std::size_t i = visited; i-- > 0;) {
+        const SlotList& list = lists[nodes[i]];
+        const std::uint32_t size = list.size();
+        top -= size;
+        if (size > SlotList::kInline) {
+            std::reverse_copy(list.data(), list.data() + size, top);
+            continue;
+        }
+        // The list's seven words and the word after them, the last first.
+        const char* const words = bytes + std::size_t(nodes[i]) * sizeof(SlotList) + wordsAt;
+        Refs low, high;
+        std::memcpy(&low, words, sizeof low);
+        std::memcpy(&high, words + sizeof low, sizeof high);
+        const Refs last = reversed(high), first = reversed(low);
+        std::memcpy(top + size - kListCopy, &last, sizeof last);
+        std::memcpy(top + size - kListCopy / 2, &first, sizeof first);
+    }
+    // The new ones among them, their slots sent for well before the tests read them.
     const std::uint8_t stamp = mQueryStamp;
     std::uint8_t* const stamps = mStamps.data();
     const Slot* const slots = mSlots.data();
-    const SlotList* const lists = mLists.get();
     std::uint32_t* end = mGathered.data();
-    for (std::size_t i = 0; i < visited; ++i) {
-        for (std::uint32_t slot : latestFirst(lists[nodes[i]])) {
-            __builtin_prefetch(slots + slot);
-            *end = slot;
-            end += stamps[slot] != stamp;
-            stamps[slot] = stamp;
-        }
+    for (const std::uint32_t* at = top; at != staged; ++at) {
+        const std::uint32_t slot = *at;
+        __builtin_prefetch(slots + slot);
+        *end = slot;
+        end += stamps[slot] != stamp;
+        stamps[slot] = stamp;
     }
     return end;
 }

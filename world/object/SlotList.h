@@ -16,7 +16,12 @@ public:
     SlotList(const SlotList&) = delete;
     SlotList& operator=(const SlotList&) = delete;
 
+    static constexpr std::uint32_t kInline = 7;
+
     std::uint32_t size() const { return mSize; }
+    // The values held in place (all of them while size() is at most kInline), followed by words that hold
+    // no value but are always set.
+    const std::uint32_t* inlineWords() const { return mWords; }
     bool empty() const { return mSize == 0; }
     const std::uint32_t* data() const { return onHeap() ? heap() : mWords; }
 
@@ -53,8 +58,6 @@ public:
     }
 
 private:
-    static constexpr std::uint32_t kInline = 7;
-
     // The list lives on the heap exactly while it holds more than fit in place; its words then hold the
     // capacity and the items' address.
     bool onHeap() const { return mSize > kInline; }
@@ -82,7 +85,7 @@ private:
     }
 
     std::uint32_t mSize = 0;
-    std::uint32_t mWords[kInline];
+    std::uint32_t mWords[kInline] = {};
 };
 
 static_assert(sizeof(SlotList) == 32);

@@ -194,8 +194,8 @@ private:
     std::vector<Entry*> mSlotEntries;
     std::vector<std::uint32_t> mFreeSlots;
 
-    // Scratch of the sphere and direction queries: room for every node, and for every registration and its
-    // object.
+    // Scratch of the sphere and direction queries: room for every node listed, for every registration
+    // (copied from the lists, then kept once each) and for its object.
     std::vector<std::uint32_t> mVisited;
     std::vector<std::uint32_t> mGathered;
     std::vector<std::uint32_t> mStaged;

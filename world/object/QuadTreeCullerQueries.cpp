@@ -172,8 +172,8 @@ std::size_t QuadTreeCuller::walk(Meets meets) {
     };
     // Depth first, children in order: the met children wait on the stack, the first on top. The four
     // children of a node are tested side by side; neither the listing nor the stack branches on a test.
-    // The lowest inner nodes are walked as their parent is, without the stack: their tests do not wait on
-    // each other.
+    // The met ones among the lowest inner nodes are walked in a loop of their parent's, without the stack:
+    // their tests do not wait on each other.
     std::uint32_t pending[kWalkStack];
     int top = 0;
     pending[top++] = 0;

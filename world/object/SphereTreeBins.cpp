@@ -96,6 +96,12 @@ bool SphereTreeBins::gather(float minX, float minZ, float maxX, float maxZ, std:
     const std::uint32_t z0 = binOf(minZ, mOriginZ, mRows), z1 = binOf(maxZ, mOriginZ, mRows);
     if (x1 < x0 || z1 < z0 || (x1 - x0 + 1) * (z1 - z0 + 1) > kMaxBinsPerLookUp)
         return false;
+    // Each candidate costs a climb to the root: crowded bins are slower than the walk.
+    std::size_t entries = mEverywhere.size();
+    for (std::uint32_t z = z0; z <= z1; ++z)
+        entries += mFirst[std::size_t(z) * mColumns + x1 + 1] - mFirst[std::size_t(z) * mColumns + x0];
+    if (entries > kMaxEntriesPerLookUp)
+        return false;
     // Stamp 0 is that of leaves no look-up has appended.
     if (++mLookUp == 0) {
         std::fill(mStamps.begin(), mStamps.end(), 0);

@@ -15,11 +15,13 @@ public:
     static constexpr std::uint32_t kMaxBinsPerLookUp = 16;
     // With more leaves than this in every look-up, each is left to the walk.
     static constexpr std::size_t kMaxEverywhere = 16;
+    // A look-up whose bins hold more entries than this is left to the walk.
+    static constexpr std::size_t kMaxEntriesPerLookUp = 64;
 
     void build(const std::vector<Vec3>& centres, const std::vector<float>& radii);
     // Appends the leaves that may reach the rectangle (x and z), each once; false when the rectangle is not
-    // finite, is empty or covers more than kMaxBinsPerLookUp bins, or when more than kMaxEverywhere leaves
-    // are candidates of every look-up (nothing appended then).
+    // finite, is empty, covers more than kMaxBinsPerLookUp bins or more than kMaxEntriesPerLookUp entries,
+    // or when more than kMaxEverywhere leaves are candidates of every look-up (nothing appended then).
     bool gather(float minX, float minZ, float maxX, float maxZ, std::vector<std::uint32_t>& leaves);
 
 private:

@@ -84,7 +84,7 @@ void walk(const std::vector<BinTreeCuller::WideNode>& wide, std::uint32_t* pendi
         // The wide nodes waiting right below are tested alongside, so that their fetches overlap; their
         // lanes go below this node's, deepest first, where they would have gone had each been taken after
         // the subtrees above it.
-        constexpr int kAlongside = 4;
+        constexpr int kAlongside = 8;
         const BinTreeCuller::WideNode* batch[kAlongside] = {&node};
         int count = 1;
         while (count < kAlongside && top && !(pending[top - 1] & (BinTreeCuller::kLeafBit | kInsideBit)))

@@ -167,7 +167,6 @@ private:
     bool stampIfNew(std::uint32_t slot);
     // A new query: its stamp.
     void nextQuery();
-    bool accepts(IObject* object) const;
     // Lists the nodes the segment's flat shadow meets (that hold entries).
     std::size_t directionWalk();
 

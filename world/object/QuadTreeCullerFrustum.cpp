@@ -13,10 +13,6 @@ constexpr int kSidePlaneOrder[4] = {FPNear, FPFar, FPLeft, FPRight};
 
 }  // namespace
 
-bool QuadTreeCuller::accepts(IObject* object) const {
-    return mVisibilityWalk ? (object->getFlags() & OFIsVisible) != 0 : mPredicator->predicate(object);
-}
-
 void QuadTreeCuller::getObjects(const Frustum& frustum, Objects& inside, Objects& border,
     ObjectPredicator* predicator) {
     if (!mRoot)

@@ -3,6 +3,8 @@
 #include "core/ConsoleObject.h"
 #include "core/StringHelpers.h"
 
+#include <unordered_map>
+
 namespace quor::tal2 {
 
 ConsoleObjects mainConsoleObjects;
@@ -54,7 +56,8 @@ std::string createHashString(const std::string& objectName, const std::string& m
 }
 
 bool ConsoleObjects::registerConsoleObjects(const ConsoleObjectList& objects) {
-    mEntries.reserve(mEntries.size() + objects.size());
+    std::size_t first = mEntries.size();
+    mEntries.reserve(first + objects.size());
     for (ConsoleObject* object : objects) {
         std::string key = createHashString(object->getObjectName(), object->getFunctionName());
         std::uint32_t hash = KeyHash().add(key).value();
@@ -63,12 +66,33 @@ bool ConsoleObjects::registerConsoleObjects(const ConsoleObjectList& objects) {
         mEntries.push_back(Entry{std::move(key), hash, kNoEntry, object});
         mAllObjects.push_back(object);
     }
-    // At most one entry per two buckets keeps the chains short.
-    std::size_t buckets = 64;
-    while (buckets < 2 * mEntries.size())
-        buckets *= 2;
-    rebuildBuckets(buckets);
+    // At most one entry per two buckets keeps the chains short; the table only grows when that needs it,
+    // so a module's list costs its own length, not the registry's.
+    std::size_t buckets = bucketCountFor(mEntries.size());
+    if (buckets != mBuckets.size()) {
+        rebuildBuckets(buckets);
+        return true;
+    }
+    for (std::size_t i = first; i < mEntries.size(); ++i)
+        linkEntry(static_cast<std::uint32_t>(i));
     return true;
+}
+
+std::size_t ConsoleObjects::bucketCountFor(std::size_t entries) {
+    std::size_t buckets = 64;
+    while (buckets < 2 * entries)
+        buckets *= 2;
+    return buckets;
+}
+
+void ConsoleObjects::linkEntry(std::uint32_t index) {
+    Entry& entry = mEntries[index];
+    entry.next = kNoEntry;
+    std::uint32_t* link = &mBuckets[entry.hash & (mBuckets.size() - 1)];
+    // Appending keeps the first registered binding first in its chain.
+    while (*link != kNoEntry)
+        link = &mEntries[*link].next;
+    *link = index;
 }
 
 void ConsoleObjects::rebuildBuckets(std::size_t bucketCount) {
@@ -87,7 +111,36 @@ void ConsoleObjects::rebuildBuckets(std::size_t bucketCount) {
     }
 }
 
-bool ConsoleObjects::unregisterConsoleObjects(const ConsoleObjectList&) { return false; }
+bool ConsoleObjects::unregisterConsoleObjects(const ConsoleObjectList& objects) {
+    // Each binding of the list takes out its latest registration: a binding registered twice (a module
+    // started again, or a test's own registration beside a module's) stays once.
+    std::unordered_map<ConsoleObject*, std::size_t> leaving;
+    for (ConsoleObject* object : objects)
+        ++leaving[object];
+    std::unordered_map<ConsoleObject*, std::size_t> fromAll = leaving;
+    bool removed = false;
+    for (std::size_t i = mEntries.size(); i-- > 0;) {
+        auto found = leaving.find(mEntries[i].object);
+        if (found == leaving.end() || found->second == 0)
+            continue;
+        --found->second;
+        mEntries[i].object = nullptr;
+        removed = true;
+    }
+    if (!removed)
+        return false;
+    std::erase_if(mEntries, [](const Entry& entry) { return entry.object == nullptr; });
+    for (std::size_t i = mAllObjects.size(); i-- > 0;) {
+        auto found = fromAll.find(mAllObjects[i]);
+        if (found != fromAll.end() && found->second > 0) {
+            --found->second;
+            mAllObjects[i] = nullptr;
+        }
+    }
+    std::erase(mAllObjects, nullptr);
+    rebuildBuckets(bucketCountFor(mEntries.size()));
+    return true;
+}
 
 ConsoleObject* ConsoleObjects::find(std::string_view objectName, std::string_view memberName) const {
     if (mBuckets.empty())

@@ -25,7 +25,9 @@ class ConsoleObjects {
 public:
     // Registers every binding of the list, in list order; true.
     bool registerConsoleObjects(const ConsoleObjectList& objects);
-    // Does nothing and returns false: bindings stay registered until the process ends.
+    // Takes out the latest registration of every binding of the list, so a module that closes leaves the
+    // registry as it found it (an engine started again in the same process, as a relaunch does, costs
+    // what the first start cost); false when none of them was registered.
     bool unregisterConsoleObjects(const ConsoleObjectList& objects);
     // Every registered binding in registration order.
     const ConsoleObjectList& getConsoleObjects() const { return mAllObjects; }
@@ -50,8 +52,12 @@ private:
 
     // The first active binding whose key equals objectName followed by memberName, ignoring case.
     ConsoleObject* find(std::string_view objectName, std::string_view memberName) const;
+    // The bucket count for that many entries: a power of two, at least twice as many.
+    static std::size_t bucketCountFor(std::size_t entries);
     // Links every entry into a bucket table of bucketCount (a power of two) chains.
     void rebuildBuckets(std::size_t bucketCount);
+    // Appends one entry to the end of its bucket's chain.
+    void linkEntry(std::uint32_t index);
 
     StringHash mTypeNames;
     std::vector<Entry> mEntries;          // registration order

@@ -138,6 +138,12 @@ bool Module::init() {
 }
 
 bool Module::close() {
+    // The strategy, strategic-area and landing-zone managers live for the whole process: an engine started
+    // again (the server's relaunch) must find them as the first start did, not holding the last level's
+    // strategies and areas.
+    resetIfAny(strategyManager);
+    resetIfAny(aiStrategicObjectManager);
+    resetIfAny(aiLandingZoneManager);
     releasePathfindingHook();
     releaseBotHooks();
     releaseManagerHooks();

@@ -18,6 +18,7 @@ bool GWMaterialSystemModule::init() {
 
 bool GWMaterialSystemModule::close() {
     Armor::closeMemory();
+    mainConsoleObjects.unregisterConsoleObjects(materialManagerCommands().objects());
     return true;
 }
 

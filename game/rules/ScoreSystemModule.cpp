@@ -13,4 +13,9 @@ bool ScoreSystemModule::init() {
     return true;
 }
 
+bool ScoreSystemModule::close() {
+    mainConsoleObjects.unregisterConsoleObjects(scoreManagerCommands().objects());
+    return true;
+}
+
 }  // namespace quor::tal2::world

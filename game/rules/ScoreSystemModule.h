@@ -14,7 +14,7 @@ public:
     void getClassList(std::vector<ClassRegInfo>& classes) override;
     void getSingletonList(std::vector<SingletonRegInfo>&) override {}
     bool init() override;
-    bool close() override { return true; }
+    bool close() override;
 
 private:
     ~ScoreSystemModule() override = default;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <memory>
 #include <vector>
 
 namespace quor::tal2 {
@@ -151,13 +152,19 @@ TEST_F(ConsoleBindingTest, RowsCarryEveryField) {
         EXPECT_STREQ(b.getArgType(static_cast<int>(e.args.size())), "");
         EXPECT_STREQ(b.getArgType(-1), "");
         EXPECT_EQ(b.isDynamic(), e.dynamic);
-        EXPECT_FALSE(b.hasReturnValue());
         EXPECT_EQ(b.getObject(), nullptr);
         EXPECT_TRUE(b.isActive());
         EXPECT_FALSE(b.hasRange());
         EXPECT_EQ(b.getRange(), (std::pair<double, double>(0.0, 0.0)));
         EXPECT_EQ(b.getRangeAsString(), (std::pair<std::string, std::string>()));
     }
+    // A binding holds no result until it has run (the table's bindings may have run in earlier tests).
+    std::unique_ptr<ConsoleObject> fresh;
+    {
+        SetConsoleClassDefaults defaults("Fresh", 1);
+        fresh.reset(method("once", [] { return 1; }).binding());
+    }
+    EXPECT_FALSE(fresh->hasReturnValue());
 }
 
 TEST_F(ConsoleBindingTest, LookupIgnoresCase) {
@@ -377,19 +384,13 @@ TEST(ConsoleBindingNesting, AnInnerRunLeavesTheOuterCallsValues) {
     EXPECT_STREQ(value->getReturnType(), "double");
 }
 
-TEST(ConsoleObjectsRegistry, TypeConversionsAndUnregistering) {
+TEST(ConsoleObjectsRegistry, TypeConversions) {
     ConsoleObjects registry;
     EXPECT_EQ(registry.typeAsString("std::string"), "std::string");
     EXPECT_TRUE(registry.registerTypeConversion("std::string", "string"));
     EXPECT_FALSE(registry.registerTypeConversion("std::string", "text"));
     EXPECT_EQ(registry.typeAsString("std::string"), "string");
     EXPECT_EQ(registry.typeAsString("Vec3"), "Vec3");
-
-    static const ConsoleTable table{SetConsoleClassDefaults("Keep", 1), method("me", [] {})};
-    registry.registerConsoleObjects(table.objects());
-    EXPECT_FALSE(registry.unregisterConsoleObjects(table.objects()));
-    EXPECT_NE(registry.getConsoleObject("Keep", "me"), nullptr);
-    EXPECT_EQ(registry.getConsoleObjects().size(), 1u);
 }
 
 TEST(ConsoleClassDefaults, NamesOfAnyLengthAndTheirDynamicForm) {

@@ -104,5 +104,38 @@ TEST_F(ConsoleRegistry, PropertyFormsNeedThreeLettersAndTheRightKind) {
     EXPECT_EQ(ConsoleObjects().getConsoleObject("props", "speed"), nullptr);  // an empty registry
 }
 
+// A module's close takes out what its init put in, so an engine started again (a relaunch, the next test)
+// finds the registry as the first start did; a binding registered twice stays once.
+TEST_F(ConsoleRegistry, UnregisteringTakesOutTheLatestRegistrationOfEachBinding) {
+    ConsoleObjectList kept = add("Kept", 50);
+    ConsoleObjectList module = add("Module", 200);
+    const ConsoleObjectList before = mRegistry.getConsoleObjects();
+    for (int start = 0; start < 10; ++start) {
+        mRegistry.registerConsoleObjects(module);
+        ASSERT_TRUE(mRegistry.unregisterConsoleObjects(module));
+        ASSERT_EQ(mRegistry.getConsoleObjects(), before) << "start " << start;
+    }
+    EXPECT_EQ(mRegistry.getConsoleObject("module", "member7"), module[7]);
+
+    ASSERT_TRUE(mRegistry.unregisterConsoleObjects(module));
+    EXPECT_EQ(mRegistry.getConsoleObject("Module", "member7"), nullptr);
+    EXPECT_EQ(mRegistry.getConsoleObject("Kept", "member49"), kept[49]);
+    EXPECT_EQ(mRegistry.getConsoleObjects(), ConsoleObjectList(kept));
+    EXPECT_FALSE(mRegistry.unregisterConsoleObjects(module));
+
+    // Registered again after leaving, a binding answers again, behind the bindings of its key that stayed.
+    ConsoleObject* shadow;
+    {
+        SetConsoleClassDefaults defaults("Kept", 2);
+        shadow = keep(console::method("member3", [] { return 1; }));
+    }
+    mRegistry.registerConsoleObjects({shadow});
+    mRegistry.registerConsoleObjects(module);
+    EXPECT_EQ(mRegistry.getConsoleObject("Module", "member7"), module[7]);
+    EXPECT_EQ(mRegistry.getConsoleObject("Kept", "member3"), kept[3]);
+    mRegistry.unregisterConsoleObjects({kept[3]});
+    EXPECT_EQ(mRegistry.getConsoleObject("Kept", "member3"), shadow);
+}
+
 }  // namespace
 }  // namespace quor::tal2

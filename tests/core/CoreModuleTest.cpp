@@ -24,6 +24,7 @@ namespace {
 class CoreModule : public ::testing::Test {
 protected:
     void SetUp() override {
+        mChunksBeforeInit = smallObjectPools.chunkCount();
         mManager->registerServer(mModule);
         ASSERT_TRUE(mModule->init());
     }
@@ -51,6 +52,7 @@ protected:
     SmartPtr<ClassManager> mManager{new ClassManager()};
     tarvos::test::ScopedSlot<IClassManager*> mClassSlot{classManager, mManager};
     SmartPtr<Module> mModule{new Module()};
+    int mChunksBeforeInit = 0;  // what other tests of the process built
 };
 
 TEST(CoreModuleBeforeInit, NoCoreCommandIsFoundAndNoPoolClassIsKnown) {
@@ -74,7 +76,7 @@ TEST_F(CoreModule, InitRegistersTheCoreObjectsAndBuildsItsServices) {
         // The server keeps no main thread and builds no pools: all its memory comes from the heap.
         EXPECT_TRUE(profiler->threadInfos().empty());
         EXPECT_EQ(g_mainThreadId, 0u);
-        EXPECT_EQ(smallObjectPools.chunkCount(), 0);
+        EXPECT_EQ(smallObjectPools.chunkCount(), mChunksBeforeInit);
     } else {
         ASSERT_EQ(profiler->threadInfos().size(), 1u);
         EXPECT_EQ(profiler->threadInfos().begin()->second.name, "MainThread");
@@ -90,14 +92,20 @@ TEST_F(CoreModule, InitRegistersTheCoreObjectsAndBuildsItsServices) {
     EXPECT_EQ(mModule->queryInterface(IID_IClassServer), mModule);
 }
 
-TEST_F(CoreModule, CloseEndsTheProfilerCommandsOnly) {
+// Closed, the module takes its commands out of the registry (an engine started again in the same process
+// finds it as the first start did); started again, they are back.
+TEST_F(CoreModule, CloseTakesOutTheModulesCommandsAndInitBringsThemBack) {
+    const std::size_t registered = mainConsoleObjects.getConsoleObjects().size();
     ASSERT_TRUE(mModule->close());
     EXPECT_EQ(profiler, nullptr);
     EXPECT_EQ(find("Profiler", "report"), nullptr);
-    EXPECT_EQ(find("profiler", "enable"), nullptr);
-    EXPECT_NE(find("ConsoleProfiler", "report"), nullptr);
-    EXPECT_NE(find("Debug", "turnOffAllDebug"), nullptr);
+    EXPECT_EQ(find("ConsoleProfiler", "report"), nullptr);
+    EXPECT_EQ(find("Debug", "turnOffAllDebug"), nullptr);
+    EXPECT_EQ(mainConsoleObjects.getConsoleObjects().size(), registered - Module::consoleObjects().size());
     ASSERT_TRUE(mModule->init());
+    EXPECT_NE(find("profiler", "enable"), nullptr);
+    EXPECT_NE(find("Debug", "turnOffAllDebug"), nullptr);
+    EXPECT_EQ(mainConsoleObjects.getConsoleObjects().size(), registered);
 }
 
 TEST_F(CoreModule, DebugCommandsFilterTheChannels) {

@@ -21,4 +21,9 @@ bool GWSpawnSystemModule::init() {
     return true;
 }
 
+bool GWSpawnSystemModule::close() {
+    mainConsoleObjects.unregisterConsoleObjects(spawnSystemCommands().objects());
+    return true;
+}
+
 }  // namespace quor::gw

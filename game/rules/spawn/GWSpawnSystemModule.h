@@ -16,7 +16,7 @@ public:
     void getClassList(std::vector<quor::tal2::ClassRegInfo>& classes) override;
     void getSingletonList(std::vector<quor::tal2::SingletonRegInfo>&) override {}
     bool init() override;
-    bool close() override { return true; }
+    bool close() override;
 
 private:
     ~GWSpawnSystemModule() override = default;

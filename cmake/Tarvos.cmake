@@ -7,6 +7,13 @@ if(TARVOS_CCACHE)
 endif()
 
 add_library(tarvos_options INTERFACE)
+# lld links the large test and fuzz programs in half the time of the default linker (800 MB of sanitized test
+# program: 6 s against 14 s); every build links with it when it is installed (scripts/install-deps installs
+# it), so that the programs a player builds link as the tested ones did.
+find_program(TARVOS_LLD ld.lld)
+if(TARVOS_LLD)
+  target_link_options(tarvos_options INTERFACE -fuse-ld=lld)
+endif()
 # Server and clients must compute identical results: no fused multiply-add, no fast-math.
 target_compile_options(tarvos_options INTERFACE -ffp-contract=off -fno-fast-math -Wall -Wextra
   -Wno-unused-parameter)
@@ -101,13 +108,43 @@ function(tarvos_api area)
   target_link_libraries(${name} PUBLIC tarvos_options ${A_DEPS})
 endfunction()
 
-# tarvos_tests(<area label> <target name> [DEPS <targets>...] [CLIENT_SUBDIRS <folders>...])
-# One GoogleTest program from every .cpp of the calling folder; its cases carry the area label. The tests of
-# what only the game has live in the CLIENT_SUBDIRS, which the server's build leaves out.
+# tarvos_test_program(<target> <label> [PER_CASE] [TIMEOUT <seconds>])
+# The CTest tests of a GoogleTest program, carrying the label. Normally the program whole, in one process named
+# after it (starting a process per case cost more than most cases do): the program's main (tests/support/main)
+# narrows the cases to TARVOS_TEST_REGEX and TARVOS_TEST_EXCLUDE (scripts/test's -R and -E), ends a case
+# running longer than TARVOS_TEST_CASE_TIMEOUT (300 s) and names the case of a crash; its brief output names
+# each failed case. PER_CASE, for programs whose cases need a process each (they start the engine once, or run
+# for minutes): one test per case, named Suite.Case, found by listing the program once it is built; its own
+# filter stands (--keep-filter) and its time-out is the case's (--case-timeout). TIMEOUT: the whole program's
+# (2400 s) or each case's (300 s).
+function(tarvos_test_program target label)
+  cmake_parse_arguments(A "PER_CASE" "TIMEOUT" "" ${ARGN})
+  if(A_PER_CASE)
+    set(limit 300)
+  else()
+    set(limit 2400)
+  endif()
+  if(A_TIMEOUT)
+    set(limit ${A_TIMEOUT})
+  endif()
+  if(A_PER_CASE)
+    gtest_discover_tests(${target} EXTRA_ARGS --keep-filter --case-timeout=${limit}
+      PROPERTIES LABELS ${label} TIMEOUT ${limit} DISCOVERY_TIMEOUT 120 WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+  else()
+    add_test(NAME ${target} COMMAND ${target} --gtest_brief=1 WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+    set_tests_properties(${target} PROPERTIES LABELS ${label} TIMEOUT ${limit} SKIP_RETURN_CODE 77)
+  endif()
+endfunction()
+
+# tarvos_tests(<area label> <target name> [PER_CASE] [TIMEOUT <seconds>] [DEPS <targets>...]
+#              [CLIENT_SUBDIRS <folders>...])
+# One GoogleTest program from every .cpp of the calling folder; its CTest tests (tarvos_test_program, whole or
+# PER_CASE) carry the area label. The tests of what only the game has live in the CLIENT_SUBDIRS, which the
+# server's build leaves out.
 # Nothing relies on static initialisers of a library being linked in: modules register their classes and
 # binding tables from code that the program references.
 function(tarvos_tests label name)
-  cmake_parse_arguments(A "" "" "DEPS;EXTRA_SOURCES;CLIENT_SUBDIRS" ${ARGN})
+  cmake_parse_arguments(A "PER_CASE" "TIMEOUT" "DEPS;EXTRA_SOURCES;CLIENT_SUBDIRS" ${ARGN})
   # Sub-folders mirror the area's subsystem folders; they join the area's one test program.
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   if(TARVOS_DEDICATED)
@@ -121,12 +158,15 @@ function(tarvos_tests label name)
   add_executable(${name} ${srcs} ${A_EXTRA_SOURCES})
   # The fakes before the libraries they call, so the static link resolves what their objects need.
   target_link_libraries(${name} PRIVATE tarvos_options tarvos_test_support tarvos_test_fakes
-    ${A_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
+    ${A_DEPS} GTest::gtest GTest::gmock tarvos_test_main)
   # GoogleTest's headers and templates dominate the compile time of test files: every program uses the
   # test support's precompiled header, and test sources compile in batches. A source whose file-local
   # names clash with another's is taken out with SKIP_UNITY_BUILD_INCLUSION.
   target_precompile_headers(${name} REUSE_FROM tarvos_test_support)
   set_target_properties(${name} PROPERTIES UNITY_BUILD ${TARVOS_UNITY_BUILD} UNITY_BUILD_BATCH_SIZE 16)
-  gtest_discover_tests(${name} PROPERTIES LABELS ${label} DISCOVERY_TIMEOUT 120
-    WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+  if(A_PER_CASE)
+    tarvos_test_program(${name} ${label} PER_CASE TIMEOUT ${A_TIMEOUT})
+  else()
+    tarvos_test_program(${name} ${label} TIMEOUT ${A_TIMEOUT})
+  endif()
 endfunction()

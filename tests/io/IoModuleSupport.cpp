@@ -4,15 +4,12 @@
 
 namespace quor::tal2::io::test {
 
-void initIoModuleOnce() {
-    static const bool initialised = [] {
-        SmartPtr<Module> module(new Module());
-        bool ok = module->init();
-        module.reset();
-        return ok;
-    }();
-    ASSERT_TRUE(initialised);
+StartedIoModule::StartedIoModule() {
+    if (!mModule->init())
+        ADD_FAILURE() << "the io module did not start";
 }
+
+StartedIoModule::~StartedIoModule() { mModule->close(); }
 
 std::string mainScript(const std::string& text) {
     std::string result;
@@ -23,7 +20,8 @@ std::string mainScript(const std::string& text) {
 IoModuleFixture::IoModuleFixture() {
     mClassManager->registerServer(mModule);
     mClassManager->initSingletons();
-    initIoModuleOnce();
+    if (!mModule->init())
+        ADD_FAILURE() << "the io module did not start";
 }
 
 IoModuleFixture::~IoModuleFixture() {

@@ -1,7 +1,7 @@
 #pragma once
-// The io module as the io tests need it: its bindings registered and its constants defined once per
-// process (the registry and the consoles keep them), and a class registry of the test's own holding the
-// io module with its singletons created.
+// The io module as the io tests need it: its bindings registered and its constants defined while a test
+// runs (its close takes the bindings out again), and a class registry of the test's own holding the io
+// module with its singletons created.
 #include "core/ClassManager.h"
 #include "io/IoModule.h"
 #include "tests/support/ScopedSlot.h"
@@ -12,8 +12,17 @@
 
 namespace quor::tal2::io::test {
 
-// Runs init of an io module once per process.
-void initIoModuleOnce();
+// An io module started (init) for as long as it lives, and closed after.
+class StartedIoModule {
+public:
+    StartedIoModule();
+    ~StartedIoModule();
+    StartedIoModule(const StartedIoModule&) = delete;
+    StartedIoModule& operator=(const StartedIoModule&) = delete;
+
+private:
+    SmartPtr<Module> mModule{new Module()};
+};
 
 // Runs text as a script line of the main console (total access) and returns the line's result.
 std::string mainScript(const std::string& text);

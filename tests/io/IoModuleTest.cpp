@@ -162,7 +162,7 @@ TEST(IoModule, SetSocketManagerStoresANewOne) {
 }
 
 TEST(IoModuleConstants, ScriptsListThemWithTheirValues) {
-    initIoModuleOnce();
+    StartedIoModule io;
     const NameValues all = parseListing(mainScript("Console.listConstants"));
     NameValues inputs = withPrefix(all, "c_GI");
     NameValues players = withPrefix(all, "c_PI");
@@ -186,7 +186,7 @@ TEST(IoModuleConstants, ScriptsListThemWithTheirValues) {
 }
 
 TEST(IoModuleConstants, AreNotRedefinedAndNeedTheirPrefix) {
-    initIoModuleOnce();
+    StartedIoModule io;
     addConstantHelper("c_GIMenu", 99);
     addConstantFloatHelper("c_NIGhostAlways", 5.0f);
     addConstantHelper("GIMenuCopy", 3);

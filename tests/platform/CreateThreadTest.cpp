@@ -37,10 +37,17 @@ DWORD gatedRoutine(LPVOID parameter) {
     return 42;
 }
 
-TEST(CreateThread, TheHandleIsSignalledWhenTheRoutineReturns) {
+// The application records its main thread before it starts any other; a routine asking for its own handle
+// first would otherwise be taken for the main thread by the tests that follow in this process.
+class CreateThread : public ::testing::Test {
+protected:
+    void SetUp() override { MacPrepareMainThread(); }
+};
+
+TEST_F(CreateThread, TheHandleIsSignalledWhenTheRoutineReturns) {
     Gate gate;
     DWORD id = 0;
-    HANDLE thread = CreateThread(nullptr, 0, &gatedRoutine, &gate, 0, &id);
+    HANDLE thread = ::CreateThread(nullptr, 0, &gatedRoutine, &gate, 0, &id);
     ASSERT_NE(thread, nullptr);
     EXPECT_NE(id, GetCurrentThreadId());
     EXPECT_EQ(WaitForSingleObject(thread, 0), WAIT_TIMEOUT);
@@ -58,9 +65,9 @@ TEST(CreateThread, TheHandleIsSignalledWhenTheRoutineReturns) {
     EXPECT_TRUE(CloseHandle(thread));
 }
 
-TEST(CreateThread, ClosingTheHandleLeavesTheThreadRunning) {
+TEST_F(CreateThread, ClosingTheHandleLeavesTheThreadRunning) {
     Gate gate;
-    HANDLE thread = CreateThread(nullptr, 1 << 20, &gatedRoutine, &gate, 0, nullptr);
+    HANDLE thread = ::CreateThread(nullptr, 1 << 20, &gatedRoutine, &gate, 0, nullptr);
     ASSERT_NE(thread, nullptr);
     // A second handle to the same thread, to see it end after the first is closed.
     HANDLE_Mac::from(thread)->AddRef();
@@ -71,7 +78,7 @@ TEST(CreateThread, ClosingTheHandleLeavesTheThreadRunning) {
     CloseHandle(thread);
 }
 
-TEST(CreateThread, RefusedArgumentsStartNothing) {
+TEST_F(CreateThread, RefusedArgumentsStartNothing) {
     Gate gate;
     gate.release();
     struct Case {
@@ -81,7 +88,7 @@ TEST(CreateThread, RefusedArgumentsStartNothing) {
     } cases[] = {{100, &gatedRoutine, 0}, {0, nullptr, 0}, {0, &gatedRoutine, 4}};
     for (const Case& c : cases) {
         SetLastError(ERROR_SUCCESS);
-        EXPECT_EQ(CreateThread(nullptr, c.stackSize, c.routine, &gate, c.flags, nullptr), nullptr);
+        EXPECT_EQ(::CreateThread(nullptr, c.stackSize, c.routine, &gate, c.flags, nullptr), nullptr);
         EXPECT_EQ(GetLastError(), ERROR_INVALID_PARAMETER);
     }
     EXPECT_EQ(gate.seenId, 0u);

@@ -16,7 +16,7 @@ namespace tarvos::test {
 
 class ContentFixture : public SetupFixture {
 protected:
-    ContentFixture() { registerGameModuleCommands(); }
+    ContentFixture() = default;
     ~ContentFixture() override {
         if (mStarted)
             setup().closeEngine(true);
@@ -49,6 +49,7 @@ protected:
     TempDir mDocuments;
     ScopedEnv mDocumentsEnv{"TARVOS_DOCUMENTS_DIR", std::string()};
     bool mStarted = false;
+    GameModuleCommands mGameModuleCommands;
 };
 
 }  // namespace tarvos::test

@@ -89,12 +89,10 @@ TEST(GameModeWords, ExactWordsReadAndOthersAreInvalid) {
 
 class MapListPart : public StartsFixture {
 protected:
-    MapListPart() {
-        useFiles();
-        registerGameModuleCommands();
-    }
+    MapListPart() { useFiles(); }
     std::string mapListFile() const { return mFolder.read("mods/TARVOS/Settings/maplist.con"); }
     static constexpr const char* kFirstFile = "game.setCurrentLevel Bocage GPM_CQ TARVOS\n";
+    GameModuleCommands mGameModuleCommands;
 };
 
 TEST_F(MapListPart, ListEntriesRememberTheirModsAndTheCurrentLevelItsPath) {

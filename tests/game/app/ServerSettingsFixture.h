@@ -22,8 +22,8 @@ protected:
         quor::gw::SetupParts with = parts();
         with.serverSettings = nullptr;
         setup(with);
-        registerGameModuleCommands();
     }
+    GameModuleCommands mGameModuleCommands;
 
     quor::gw::SetupServerSettings& part() { return setup().getServerSettingsPart(); }
     quor::gw::ServerSettingsAccess& access() { return part().access(); }

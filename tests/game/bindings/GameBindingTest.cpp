@@ -86,9 +86,7 @@ const ConsoleTable& testCommands() {
 
 }  // namespace
 
-GameBindingTest::GameBindingTest() {
-    static const bool registered = mainConsoleObjects.registerConsoleObjects(testCommands().objects());
-    (void)registered;
+GameBindingTest::GameBindingTest() : mTestCommands(testCommands().objects()) {
     gWalkFactor = 1.0f;
     gShakeFactor = 0.5f;
     if (!engine.started())

@@ -17,6 +17,7 @@
 
 #include <string>
 #include <vector>
+#include "tests/support/ScopedBindings.h"
 
 namespace tarvos::test {
 
@@ -56,6 +57,7 @@ protected:
 
     FakeObjectiveManager objectives;
     RunningEngine engine;
+    ScopedBindings mTestCommands;
 };
 
 }  // namespace tarvos::test

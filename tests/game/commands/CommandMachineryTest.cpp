@@ -13,6 +13,7 @@
 
 #include <string>
 #include <vector>
+#include "tests/support/ScopedBindings.h"
 
 namespace tarvos::test {
 namespace {
@@ -70,8 +71,6 @@ const ConsoleTable& probeRows() {
 class CommandMachinery : public ::testing::Test {
 protected:
     CommandMachinery() {
-        static const bool registered = mainConsoleObjects.registerConsoleObjects(probeRows().objects());
-        (void)registered;
         pings = archivedRuns = 0;
         mFiles->setBaseSystem(mDisk);
         mFiles->addArchiveHandler(&mHandler);
@@ -92,6 +91,7 @@ protected:
     ScopedSlot<io::IFileManager*> mFileSlot{io::fileManager, mFiles};
     io::OldConsole mConsole{false};
     ScopedSlot<io::Console*> mConsoleSlot{io::mainConsole, &mConsole};
+    ScopedBindings mProbeRows{probeRows().objects()};
 };
 
 TEST_F(CommandMachinery, PropertiesAnswerTheirValueAndArgumentsReadWhole) {

@@ -142,7 +142,7 @@ TEST_F(ServerSettingsCommands, AFileTheWriterWroteLoadsBackIntoAnEqualRecord) {
 
 // Without the application object every command of the game module is missing, a stand-in in its slot too.
 TEST(ServerSettingsCommandsWithoutApplication, AreUnknownObjectsOrMethods) {
-    registerGameModuleCommands();
+    GameModuleCommands commands;
     FakeSetup standIn;
     ScopedSlot<quor::gw::ISetup*> noSetup{quor::gw::setup, nullptr};
     quor::tal2::io::OldConsole console(false);

@@ -20,6 +20,7 @@
 #include "world/api/WorldPref.h"
 
 #include <gtest/gtest.h>
+#include "tests/support/ScopedBindings.h"
 
 namespace tarvos::test {
 namespace {
@@ -189,8 +190,7 @@ const ConsoleTable& createCommand() {
 }
 
 TEST_F(GWPlayerTest, ANameChosenByAClientIsWrittenAsOneArgumentOnOneLineAndReadsBackWhole) {
-    static const bool registered = mainConsoleObjects.registerConsoleObjects(createCommand().objects());
-    static_cast<void>(registered);
+    ScopedBindings commands(createCommand().objects());
     struct Case {
         const char* name;
         const char* line;

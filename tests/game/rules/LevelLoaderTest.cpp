@@ -25,6 +25,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include "tests/support/ScopedBindings.h"
 
 namespace tarvos::test {
 
@@ -57,8 +58,6 @@ const ConsoleTable& markCommands() {
 class LevelLoaderTest : public ::testing::Test {
 protected:
     LevelLoaderTest() {
-        static const bool registered = mainConsoleObjects.registerConsoleObjects(markCommands().objects());
-        static_cast<void>(registered);
         locale.setLocale(LocaleEnglish);
         EXPECT_TRUE(engine.started());
         setup.log = &log;
@@ -111,6 +110,7 @@ protected:
     }
 
     RunningEngine engine;
+    ScopedBindings mMarkCommands{markCommands().objects()};
     SmartPtr<io::FlatArchiveHandler> mArchives{new io::FlatArchiveHandler()};
     CallLog log;
     ScopedSlot<CallLog*> markSlot{gMarks, &log};

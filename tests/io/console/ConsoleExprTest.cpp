@@ -9,6 +9,7 @@
 
 #include <climits>
 #include <sstream>
+#include "tests/support/ScopedBindings.h"
 
 namespace quor::tal2::io {
 namespace {
@@ -95,8 +96,7 @@ TEST(ConsoleExpr, VectorsOnlyAddAndSubtract) {
 using UtilsTest = test::ConsoleTest;
 
 TEST_F(UtilsTest, CommandsThroughConsoleLines) {
-    static const bool registered = mainConsoleObjects.registerConsoleObjects(utilsCommands().objects());
-    ASSERT_TRUE(registered);
+    tarvos::test::ScopedBindings commands(utilsCommands().objects());
     const struct {
         const char* line;
         const char* expected;

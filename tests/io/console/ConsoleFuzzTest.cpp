@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <random>
+#include "tests/support/ScopedBindings.h"
 
 namespace quor::tal2::io::test {
 namespace {
@@ -47,14 +48,14 @@ int countWord(const std::string& text, const char* word) {
 class ConsoleFuzz : public ConsoleTest {
 protected:
     ConsoleFuzz() {
-        static const bool utils = mainConsoleObjects.registerConsoleObjects(utilsCommands().objects());
-        (void)utils;
         mFiles->setBaseSystem(mDisk);
         mDisk->add("a.con", "echo v_arg1 v_arg2\nvar v_x = 1\nif v_arg1\n  return\nendIf\nTest.note a\n");
         mDisk->add("b.inc", "var v_y = v_arg1\nv_x = 3\n");
         mDisk->add("c.con", "run c\n");
     }
     ~ConsoleFuzz() override { mFileSlot.restore(); }
+
+    tarvos::test::ScopedBindings mUtils{utilsCommands().objects()};
 
     std::string mutate(std::string text, const std::vector<std::string>& corpus) {
         int steps = 1 + static_cast<int>(mRandom() % 4);

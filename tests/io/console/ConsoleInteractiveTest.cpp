@@ -2,6 +2,7 @@
 // history, scrolling, the window of lines, the character-terminal update and Tab completion.
 #include "tests/io/console/ConsoleTestSupport.h"
 
+#include "core/ConsoleObjects.h"
 #include "io/api/Input.h"
 #include "tests/support/ScopedSlot.h"
 
@@ -255,12 +256,13 @@ TEST_F(CompletionTest, CompletesAsFarAsTheCandidatesAgree) {
     printed();
     EXPECT_EQ(tab(), "Test.a");  // a second Tab lists the candidates
     EXPECT_EQ(printed(), "> Test.a\nTest.add \nTest.archived ");
-    tab();  // a third lists them with their signatures
-    EXPECT_EQ(printed(), "> Test.a\nTest.add  int int -> int\nTest.archived  -> std::string");
+    tab();  // a third lists them with their signatures, text by its display name once the io module gave one
+    const std::string text = mainConsoleObjects.typeAsString("std::string");
+    EXPECT_EQ(printed(), "> Test.a\nTest.add  int int -> int\nTest.archived  -> " + text);
     EXPECT_EQ(tab("Test.jo"), "Test.join ");
     tab();
     tab();
-    EXPECT_EQ(printed(), "> Test.join \nTest.join \n> Test.join \nTest.join  std::string [std::string] -> std::string");
+    EXPECT_EQ(printed(), "> Test.join \nTest.join \n> Test.join \nTest.join  " + text + " [" + text + "] -> " + text);
     // With an argument typed nothing is completed.
     EXPECT_EQ(tab("Test.ad 1"), "Test.ad 1");
     EXPECT_EQ(tab("Nothing.x"), "Nothing.x");

@@ -11,12 +11,10 @@ namespace {
 
 class ConsoleObjectCommands : public ConsoleTest {
 protected:
-    ConsoleObjectCommands() {
-        initIoModuleOnce();
-        mFiles->setBaseSystem(mDisk);
-    }
+    ConsoleObjectCommands() { mFiles->setBaseSystem(mDisk); }
     ~ConsoleObjectCommands() override { mFileSlot.restore(); }
 
+    StartedIoModule mIo;
     SmartPtr<FileManager> mFiles{new FileManager()};
     SmartPtr<tarvos::test::FakeArchive> mDisk{new tarvos::test::FakeArchive()};
     tarvos::test::ScopedSlot<IFileManager*> mFileSlot{fileManager, mFiles};

@@ -173,7 +173,6 @@ public:
 class RemoteConsole : public ConsoleTest {
 protected:
     RemoteConsole() {
-        initIoModuleOnce();
         gNow = 1000.0;
         mServer.setClock(testClock);
         for (ServerService* service : std::initializer_list<ServerService*>{&mRun, &mMessage, &mInfo, &mRecord})
@@ -183,6 +182,7 @@ protected:
     }
 
     // The services outlive the server.
+    StartedIoModule mIo;
     ConsoleRunServer mRun{mConsole.get(), "ConsoleRun"};
     ConsoleMessageServer mMessage{mConsole.get(), "ConsoleMessage"};
     ConsoleInfoServer mInfo{mConsole.get(), "ConsoleInfo"};

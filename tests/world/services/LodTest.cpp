@@ -20,9 +20,7 @@ public:
 
 }  // namespace
 
-LodTest::LodTest() : mRenderViewSlot(rend::renderView, nullptr) {
-    static const bool registered = mainConsoleObjects.registerConsoleObjects(lodCommands().objects());
-    (void)registered;
+LodTest::LodTest() : mRenderViewSlot(rend::renderView, nullptr), mLodCommands(lodCommands().objects()) {
     SmartPtr<LodModuleClasses> classes(new LodModuleClasses());
     classManager->registerServer(classes);
     templates().registerTemplateClass(CID_LodObjectTemplate, "LodObject");

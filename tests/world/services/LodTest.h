@@ -7,6 +7,7 @@
 #include "world/api/ILodObject.h"
 
 #include <string>
+#include "tests/support/ScopedBindings.h"
 
 namespace tarvos::test {
 
@@ -27,6 +28,7 @@ private:
     SmartPtr<ILodSelectorTemplateManager> mSelectorTemplates;
     ScopedSlot<ILodSelectorTemplateManager*> mSelectorSlot{lodSelectorTemplateManager, nullptr};
     ScopedSlot<rend::IRenderView*> mRenderViewSlot;
+    ScopedBindings mLodCommands;
 };
 
 }  // namespace tarvos::test

@@ -16,6 +16,7 @@
 #include <optional>
 #include <string>
 #include <vector>
+#include "tests/support/ScopedBindings.h"
 
 namespace tarvos::test {
 namespace {
@@ -44,8 +45,6 @@ const quor::tal2::ConsoleObjectList& spawnTestCommands() {
 class AIBotQueryCommandsTest : public ::testing::Test {
 protected:
     AIBotQueryCommandsTest() {
-        static const bool registered = quor::tal2::mainConsoleObjects.registerConsoleObjects(spawnTestCommands());
-        (void)registered;
         botManager = mBotsBefore;  // the stand-in takes the slot only in startAI
         engine.run("AI.reset");
         engine.disk().add("ai/spawnBot.con",
@@ -68,6 +67,7 @@ protected:
     }
 
     RunningEngine engine;
+    ScopedBindings mSpawnCommands{spawnTestCommands()};
     IBotManager* const mBotsBefore = botManager;
     QueriedBots bots;
     std::optional<ScopedSlot<IBotManager*>> botsSlot;

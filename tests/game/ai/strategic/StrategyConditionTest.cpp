@@ -138,6 +138,7 @@ TEST(StrategyConditionTest, AConditionalOutsideTheStatisticsAnswersZero) {
 class AreaConditionTest : public ::testing::Test {
 protected:
     AreaConditionTest() {
+        objects->reset();  // the manager lives for the whole process
         objects->create("field", Pos2(0.0f, 0.0f), Pos2(5.0f, 5.0f), 1.0f, "");
         objects->create("hill/top", Pos2(10.0f, 0.0f), Pos2(15.0f, 5.0f), 1.0f, "");
         objects->getStrategicArea("hill/top")->setStatus(1, StatusMap::Hostile);

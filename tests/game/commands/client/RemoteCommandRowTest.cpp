@@ -16,7 +16,7 @@ namespace {
 
 class RemoteCommandRow : public ClientFixture {
 protected:
-    RemoteCommandRow() { registerGameModuleCommands(); }
+    GameModuleCommands mGameModuleCommands;
     void expectAnswers(const std::vector<AnsweredLine>& answered) { tarvos::test::expectAnswers(lines, answered); }
     long remoteCommandsQueued() {
         const auto types = events().addedTypes();

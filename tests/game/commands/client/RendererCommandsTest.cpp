@@ -16,7 +16,7 @@ constexpr const char* kNotActive = "Unknown object or method!";
 
 class RendererCommands : public RenderFixture {
 protected:
-    RendererCommands() { registerGameModuleCommands(); }
+    GameModuleCommands mGameModuleCommands;
     std::string run(const std::string& line, int access = quor::tal2::io::TotalAccess) {
         return runLine(console, line, access);
     }

@@ -3,6 +3,7 @@
 #include "tests/game/net/client/ClientFixture.h"
 #include "tests/support/MemoryLink.h"
 
+#include "game/api/IGameServer.h"
 #include "game/api/IVoteHelper.h"
 #include "game/net/ActionBuffer.h"
 #include "game/net/PlayerEvents.h"
@@ -13,6 +14,7 @@ namespace tarvos::test {
 namespace {
 
 using quor::gw::GameClient;
+using quor::gw::IID_IGameServer;
 using quor::tal2::IBase;
 using quor::tal2::io::PResult;
 

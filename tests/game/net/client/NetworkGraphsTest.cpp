@@ -32,9 +32,16 @@ using Colour = ProfilerGraph::Colour;
 
 class NetworkGraphs : public ::testing::Test {
 protected:
-    NetworkGraphs() { installRecordingProfilerGraphs(true); }
+    // The records are the program's: other tests may have drawn graphs before.
+    NetworkGraphs() {
+        clearRecords();
+        installRecordingProfilerGraphs(true);
+    }
     ~NetworkGraphs() override {
         installRecordingProfilerGraphs(false);
+        clearRecords();
+    }
+    static void clearRecords() {
         RecordingProfilerGraph::rendered().clear();
         RecordingBlockGraph::rendered().clear();
         renderedGraphs().clear();

@@ -8,6 +8,7 @@
 #include "tests/world/template/BaseTemplateTest.h"
 #include "world/game/ObjTemplGWModule.h"
 #include "world/game/kit/ActiveKitPart.h"
+#include "world/object/ObjectPredicator.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,9 @@
 // gives them back (but a carried flag) and lays the kit under the soldier, on the terrain or on a box
 // above it; kits given by name replace the one worn.
 #include "anim/skeleton/Skeleton.h"
+#include "core/StringHelpers.h"
 #include "tests/fakes/FakeGeometry.h"
+#include "tests/support/ExpectNear.h"
 #include "tests/fakes/FakeTerrain.h"
 #include "tests/world/game/soldier/SoldierItemsTest.h"
 #include "world/game/flag/Flag.h"
@@ -163,7 +165,11 @@ TEST_F(SoldierKitTest, AChildOfAnotherKindStaysOnTheKitAndTheRestIsHandedOut) {
     ASSERT_TRUE(soldier->pickupKit(oddKit));
     const std::vector<std::string> errors = capture.errors();
     EXPECT_EQ(std::count(errors.begin(), errors.end(), "Unknown part in kit!"), 1);
-    EXPECT_TRUE(logged(capture, "addKitPart: badge bone not found: \"Bip01 Tail\""));
+    // The bone registry keeps a name in the case it first met it in.
+    EXPECT_TRUE(std::any_of(errors.begin(), errors.end(), [](std::string error) {
+        quor::tal2::setLowerCase(error);
+        return error.find("addkitpart: badge bone not found: \"bip01 tail\"") != std::string::npos;
+    })) << ::testing::PrintToString(errors);
     EXPECT_TRUE(logged(capture, "Unable to add kitPart <badge> to Soldier!"));
     EXPECT_EQ(childrenOf(oddKit), (std::vector<IObject*>{members[0], members[2]}));
     EXPECT_EQ(soldier->getItem(2), members[1]);

@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <functional>
 #include <sstream>
+#include "tests/support/ScopedBindings.h"
 
 namespace tarvos::test {
 
@@ -283,8 +284,7 @@ TEST_F(PortalManagerTest, AnObjectMadeAndDestroyedDuringTheUpdateIsNeverRegister
 }
 
 TEST_F(PortalManagerTest, ShowStatsDrawsThePortalOutlinesAndNormals) {
-    static const bool registered = mainConsoleObjects.registerConsoleObjects(portalCommands().objects());
-    (void)registered;
+    ScopedBindings commands(portalCommands().objects());
     io::OldConsole console(false);
     const auto run = [&](const std::string& line) {
         std::string result;

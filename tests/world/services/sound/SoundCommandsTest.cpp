@@ -6,15 +6,15 @@
 #include "world/services/sound/ListenerGW.h"
 #include "world/services/sound/ObjTemplSoundModuleGW.h"
 #include "world/services/sound/SoldierSound.h"
+#include "tests/support/ScopedBindings.h"
 
 namespace tarvos::test {
 namespace {
 
 class SoundCommandsTest : public BaseTemplateTest {
 protected:
+    ScopedBindings mCommands{worldSoundCommands().objects()};
     SoundCommandsTest() {
-        static const bool registered = mainConsoleObjects.registerConsoleObjects(worldSoundCommands().objects());
-        (void)registered;
         ListenerGW::m_fDopplerFactor = ListenerGW::m_fRollOffFactor = ListenerGW::m_fDistanceFactor = 1.0f;
     }
     ~SoundCommandsTest() override {

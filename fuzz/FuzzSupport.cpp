@@ -4,9 +4,11 @@
 #include "io/api/IStream.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <sstream>
 #include <vector>
 
 namespace tarvos::fuzz {
@@ -99,6 +101,37 @@ void readEveryFile(IFileSystem* files, const std::string& directory, std::minstd
         FileInfo details;
         files->getFileInfo(path, details);
     }
+}
+
+std::string familyMember(std::string_view prefix, std::string_view suffix) {
+    // The name the program was started under, a target's link to it (glibc keeps argv[0]'s last part).
+    const std::string_view started = program_invocation_short_name;
+    const std::string front = "fuzz_" + std::string(prefix);
+    const bool fits = started.size() > front.size() + suffix.size() && started.substr(0, front.size()) == front &&
+                      started.substr(started.size() - suffix.size()) == suffix;
+    if (!fits) {
+        std::fprintf(stderr, "fuzz family: %.*s is not a name of this family (fuzz_%.*s<name>%.*s)\n",
+            int(started.size()), started.data(), int(prefix.size()), prefix.data(), int(suffix.size()), suffix.data());
+        std::exit(2);
+    }
+    return std::string(started.substr(front.size(), started.size() - front.size() - suffix.size()));
+}
+
+std::vector<int> familyNumbers(std::string_view table, const std::string& member) {
+    std::istringstream rows{std::string(table)};
+    for (std::string row; rows >> row;) {
+        std::istringstream fields(row);
+        std::string name;
+        std::getline(fields, name, ':');
+        if (name != member)
+            continue;
+        std::vector<int> numbers;
+        for (std::string number; std::getline(fields, number, ':');)
+            numbers.push_back(std::atoi(number.c_str()));
+        return numbers;
+    }
+    std::fprintf(stderr, "fuzz family: no member %s in its table\n", member.c_str());
+    std::exit(2);
 }
 
 }  // namespace tarvos::fuzz

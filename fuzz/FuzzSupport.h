@@ -8,6 +8,8 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace tarvos::fuzz {
 
@@ -30,5 +32,13 @@ std::optional<ModedInput> splitMode(const std::uint8_t* data, std::size_t size);
 // Every file listed below directory (recursively), read twice: as a stream in pieces of random size,
 // then again with readFile. Where both deliver bytes they must agree. Each file is read up to 1 MiB.
 void readEveryFile(quor::tal2::io::IFileSystem* files, const std::string& directory, std::minstd_rand& random);
+
+// A family's program serves several targets that differ only in what their name selects, each a link to the
+// program named fuzz_<target>. The member it was started as: the target's name less the family's prefix and
+// suffix ("fuzz_event_ack" with prefix "event_" is "ack"); ends the run naming the program otherwise.
+std::string familyMember(std::string_view prefix, std::string_view suffix = {});
+// The numbers the family's table ("name:number:number ...", its list in fuzz/CMakeLists.txt) gives the
+// member; ends the run naming the member when the table lacks it.
+std::vector<int> familyNumbers(std::string_view table, const std::string& member);
 
 }  // namespace tarvos::fuzz

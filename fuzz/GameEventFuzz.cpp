@@ -1,4 +1,5 @@
-// A received game event of one type (the build names it in TARVOS_EVENT_TYPE) reading any bits: after the
+// A received game event of one type (the program's name names it: fuzz_event_<name>, the type of that name
+// in the family's table TARVOS_FUZZ_FAMILY) reading any bits: after the
 // 7 bits of a type, its deSerialize takes the rest. It never leaves the stream's error set, and an event it
 // accepts writes itself again, and that reads back to the same bits.
 #include "fuzz/FuzzSupport.h"
@@ -13,13 +14,20 @@
 
 using tarvos::fuzz::require;
 
+namespace {
+
+const unsigned int kType = static_cast<unsigned int>(
+    tarvos::fuzz::familyNumbers(TARVOS_FUZZ_FAMILY, tarvos::fuzz::familyMember("event_")).at(0));
+
+}  // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace quor::gw;
     using quor::tal2::io::BitStream;
     static tarvos::test::EventPool pool;
     if (size > 4096)
         return 0;
-    const auto type = static_cast<GameEventType>(TARVOS_EVENT_TYPE);
+    const auto type = static_cast<GameEventType>(kType);
     GameEventMaker* maker = GameEvent::getEventMaker(type);
     require(maker != nullptr, "the type has a maker");
     BitStream in(static_cast<unsigned int>(size));
@@ -37,7 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     BitStream first(1024);
     require(event->serialize(&first), "an event that was read can be written");
     first.setMode(quor::tal2::io::BS_READ);
-    require(first.readUnsigned(GameEvent::kTypeBits) == TARVOS_EVENT_TYPE, "it writes its own type");
+    require(first.readUnsigned(GameEvent::kTypeBits) == kType, "it writes its own type");
     std::unique_ptr<StreamableEvent> again(maker->createEvent());
     require(again->deSerialize(&first), "what it wrote reads back");
     BitStream second(1024);

@@ -1,6 +1,7 @@
 // A ghost block from the server, any bytes, read by the client's ghost stream over a small world: a box of
-// one group under 513, a unit of three groups of no object under 514 (counting networkables). With
-// TARVOS_GHOST_RECORD the input is the control-object record of a block with no entries instead. The read
+// one group under 513, a unit of three groups of no object under 514 (counting networkables). Started as
+// fuzz_ghost_record the input is the control-object record of a block with no entries instead (as
+// fuzz_ghost_block, a whole block). The read
 // either succeeds or refuses the block with error 2; it leaves no error on the stream and never reads past
 // it.
 #include "fuzz/FuzzSupport.h"
@@ -11,16 +12,22 @@
 
 using tarvos::fuzz::require;
 
+namespace {
+
+const bool kRecordOnly = tarvos::fuzz::familyMember("ghost_") == "record";
+
+}  // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static tarvos::fuzz::GhostClient client;
     if (size > 1400)
         return 0;
     quor::tal2::io::BitStream stream(1500);
-#ifdef TARVOS_GHOST_RECORD
-    stream.writeUnsigned(90, 32);
-    stream.writeUnsigned(0, 8);
-    stream.writeBool(true);
-#endif
+    if (kRecordOnly) {
+        stream.writeUnsigned(90, 32);
+        stream.writeUnsigned(0, 8);
+        stream.writeBool(true);
+    }
     if (size > 0)
         stream.writeBits(data, static_cast<unsigned int>(size * 8));
     stream.setMode(quor::tal2::io::BS_READ);

@@ -1,5 +1,5 @@
 // A client object's networkable reading any bits as updates of a server's, one target per kind (the
-// build names it in TARVOS_NETWORKABLE_KIND): the first byte sets the client up (fuzz/ObjectNetworkables.h),
+// program's name names it: fuzz_<kind>_networkable): the first byte sets the client up (fuzz/ObjectNetworkables.h),
 // the rest are the bits, read update after update until they run out, with the object predicted between
 // updates and once far past the last. A reader clears the stream's error, never reads past the stream and
 // keeps at most 16 snapshots.
@@ -11,12 +11,14 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 using tarvos::fuzz::require;
 
 namespace {
 
 constexpr int kMaxUpdates = 32;
+const std::string kKind = tarvos::fuzz::familyMember("", "_networkable");
 
 }  // namespace
 
@@ -25,7 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size < 1 || size > 4096)
         return 0;
     const tarvos::fuzz::ClientMode mode(data[0]);
-    world::IObject* object = tarvos::fuzz::ObjectNetworkables::get().make(TARVOS_NETWORKABLE_KIND, mode);
+    world::IObject* object = tarvos::fuzz::ObjectNetworkables::get().make(kKind, mode);
     world::INetworkable& client = *object->mNetworkable;
     io::BitStream stream(static_cast<unsigned int>(size));
     stream.set(data + 1, static_cast<unsigned int>(size - 1));

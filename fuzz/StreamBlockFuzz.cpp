@@ -1,8 +1,9 @@
 // One stream's block of a received game packet, any bits, read by that stream on one side of the game (the
-// build names the stream in TARVOS_STREAM, 0 player actions, 1 game events, 3 downloads, and the side in
-// TARVOS_SERVER_SIDE). A read succeeds exactly when no error is left for getError; the side that must never
-// read the stream (player actions on a client, downloads on a server) refuses everything; whatever the stream
-// hands on is taken and freed, and a received file is only ever written below the downloads folder.
+// program's name fuzz_stream_<name> names them: the family's table TARVOS_FUZZ_FAMILY gives the name's stream,
+// 0 player actions, 1 game events, 3 downloads, and its side, 1 the server's). A read succeeds exactly when no error is
+// left for getError; the side that must never read the stream (player actions on a client, downloads on a server)
+// refuses everything; whatever the stream hands on is taken and freed, and a received file is only ever written below
+// the downloads folder.
 #include "fuzz/FuzzSupport.h"
 #include "game/net/ActionBuffer.h"
 #include "game/rules/GWPlayer.h"
@@ -18,14 +19,20 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 using tarvos::fuzz::require;
 
 namespace {
 
+const std::vector<int> kSelected =
+    tarvos::fuzz::familyNumbers(TARVOS_FUZZ_FAMILY, tarvos::fuzz::familyMember("stream_"));
+const int kStream = kSelected.at(0);
+const bool kServerSide = kSelected.at(1) != 0;
+
 struct Side {
     Side() {
-        game.isServer = TARVOS_SERVER_SIDE != 0;
+        game.isServer = kServerSide;
         quor::gw::game = &game;
         files->setBaseSystem(disk);
         quor::tal2::io::fileManager = files;
@@ -57,15 +64,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     quor::tal2::io::BitStream in(static_cast<unsigned int>(size));
     in.set(data, static_cast<unsigned int>(size));
     in.setMode(quor::tal2::io::BS_READ);
-    if constexpr (TARVOS_STREAM == 0) {
+    if (kStream == 0) {
         quor::tal2::SmartPtr<PlayerActionManager> actions(new PlayerActionManager());
         actions->setPlayer(side.player);
         const std::size_t before = side.player->getActionBuffer()->size();
         const bool accepted = read(*actions, in);
-        require(TARVOS_SERVER_SIDE || !accepted, "a client reads no player actions");
+        require(kServerSide || !accepted, "a client reads no player actions");
         require(side.player->getActionBuffer()->size() <= before + 3, "at most three actions a block");
         side.player->getActionBuffer()->clear(0);
-    } else if constexpr (TARVOS_STREAM == 1) {
+    } else if (kStream == 1) {
         quor::tal2::SmartPtr<GameEventManager> events(new GameEventManager());
         // Twice, as a block and its resend may come.
         for (int i = 0; i < 2 && in.getAvailableBits() > 0; ++i)
@@ -84,7 +91,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         while (DownloadManagerEvent* event = downloads->getNextRcvdEvent())
             delete event;
         for (const std::string& call : side.disk->mCalls) {
-            require(TARVOS_SERVER_SIDE == 0, "a server writes no file");
+            require(!kServerSide, "a server writes no file");
             require(call.rfind("open user:/Downloads/", 0) == 0, "files go below the downloads folder only");
         }
     }

@@ -30,6 +30,7 @@ void ActionBuffer::clear(std::int32_t index) {
     mLastTaken = PlayerAction();
     mLastTaken.actionIndex = index;
     mHeldButtons = 0;
+    mTicksWithoutAction = 0;
 }
 
 void ActionBuffer::popOldest() {
@@ -43,6 +44,15 @@ void ActionBuffer::takeOldest() {
         return;
     popOldest();
     mHeldButtons = mLastTaken.buttons;
+    mTicksWithoutAction = 0;
+}
+
+std::uint32_t ActionBuffer::holdThroughGap() {
+    if (mTicksWithoutAction >= kHeldTicks)
+        mHeldButtons = 0;
+    else
+        ++mTicksWithoutAction;
+    return mHeldButtons;
 }
 
 void ActionBuffer::skipOldest() {

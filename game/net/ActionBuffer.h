@@ -12,6 +12,10 @@ namespace quor::gw {
 
 class ActionBuffer {
 public:
+    // Ticks in a row without an action that keep the last applied action's triggers held: each packet
+    // repeats the newest three actions, so an action that is later than that is lost, not late.
+    static constexpr int kHeldTicks = 3;
+
     ActionBuffer();
 
     // Appends a copy numbered by the buffer; the stored copy.
@@ -35,6 +39,9 @@ public:
     void skipOldest();
     // The triggers held in the last action the game applied.
     std::uint32_t getHeldButtons() const { return mHeldButtons; }
+    // The triggers a tick without an action holds: those of the last applied action for kHeldTicks ticks
+    // in a row, then none, so a link gone quiet does not keep firing; the release counts as seen.
+    std::uint32_t holdThroughGap();
 
     const PlayerAction& front() const { return mActions.front(); }
     const std::deque<PlayerAction>& actions() const { return mActions; }
@@ -51,6 +58,7 @@ private:
     std::int32_t mLastTakenIndex = 0;
     PlayerAction mLastTaken;
     std::uint32_t mHeldButtons = 0;
+    int mTicksWithoutAction = 0;
 };
 
 }  // namespace quor::gw

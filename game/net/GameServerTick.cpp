@@ -72,13 +72,14 @@ bool GameServer::simulatePlayerUpdate(GWPlayer* player, float dt) {
             mCurrentInputIndex = buffer->front().actionIndex;
             buffer->takeOldest();
         } else {
-            // A neutral input: the ids stay mapped, every axis is 0. The triggers held in the last applied
-            // action stay held: the action is late, not released, and a release here would turn the
-            // player's one held press into two.
+            // A neutral input: the ids stay mapped, every axis is 0. For a few ticks the triggers held in
+            // the last applied action stay held: the action is late, not released, and a release here
+            // would turn the player's one held press into two. A longer gap releases them.
             buffer->getLastTaken().toPlayerInput(input);
             input.clearAllInput();
+            const std::uint32_t held = buffer->holdThroughGap();
             for (int id = io::PIFire; id < 40; ++id)
-                if (buffer->getHeldButtons() >> (id - 8) & 1u)
+                if (held >> (id - 8) & 1u)
                     input.setInput(id, 1.0f);
             const int last = buffer->getLastTakenIndex();
             mCurrentInputIndex = last == -1 ? 0 : last + 1;

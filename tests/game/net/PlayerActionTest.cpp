@@ -249,6 +249,29 @@ TEST(ActionBuffer, SkippingPassesOnOnlyThePressesTheGameHasNotSeen) {
     }
 }
 
+// Ticks without an action hold the applied triggers for kHeldTicks, then release them; the game has then
+// seen the release, so a hold in a skipped action that comes later is a press it must not lose.
+TEST(ActionBuffer, AGapLongerThanTheHoldReleasesAndTheReleaseCountsAsSeen) {
+    const std::uint32_t fire = 1u << (quor::tal2::io::PIFire - 8);
+    ActionBuffer buffer;
+    PlayerAction action;
+    action.buttons = fire;
+    action.actionIndex = 1;
+    buffer.pushBack(action);
+    buffer.takeOldest();
+    for (int tick = 0; tick < ActionBuffer::kHeldTicks; ++tick)
+        EXPECT_EQ(buffer.holdThroughGap(), fire) << tick;
+    EXPECT_EQ(buffer.holdThroughGap(), 0u);
+    EXPECT_EQ(buffer.getHeldButtons(), 0u);
+    for (int index : {2, 3}) {
+        action.buttons = index == 2 ? fire : 0u;
+        action.actionIndex = index;
+        buffer.pushBack(action);
+    }
+    buffer.skipOldest();
+    EXPECT_EQ(buffer.front().buttons, fire) << "the late hold is passed on";
+}
+
 TEST(ActionBuffer, EveryGamePlayerHasAnEmptyOne) {
     quor::tal2::SmartPtr<quor::gw::GWPlayer> player(new quor::gw::GWPlayer());
     ASSERT_NE(player->getActionBuffer(), nullptr);

@@ -128,6 +128,38 @@ TEST_F(ServerTickTest, ATickWithoutAnActionKeepsTheTriggersOfTheLastAppliedHeld)
     EXPECT_EQ(soldier->last.getInput(quor::tal2::io::PIFire), 0.0f) << "released by the applied action";
 }
 
+// A link gone quiet while firing: the hold lasts as long as a late action can still come, then the input is
+// neutral; the late action that does come presses again.
+TEST_F(ServerTickTest, ALinkGoneQuietReleasesTheTriggersAfterTheGapALateActionCovers) {
+    server->setGameStatus(GSPlaying);
+    GWPlayer* player = addPlayer("Anna", 255, false, true);
+    auto* soldier = make<RecordingSeat>(world::CID_GWSoldierTemplate, "soldier");
+    player->setVehicle(soldier, -1);
+    const auto fireAt = [&](int index) {
+        PlayerAction fire;
+        fire.buttons = 1u << (quor::tal2::io::PIFire - 8);
+        fire.actionIndex = index;
+        player->getActionBuffer()->pushBack(fire);
+    };
+    const auto firing = [&] { return soldier->last.getInput(quor::tal2::io::PIFire) == 1.0f; };
+    for (int gap : {1, 3}) {
+        fireAt(10 * gap);
+        server->simulatePlayerUpdate(player, 1.0f / 30);
+        for (int tick = 0; tick < gap; ++tick) {
+            server->simulatePlayerUpdate(player, 1.0f / 30);
+            EXPECT_TRUE(firing()) << "tick " << tick << " of a gap of " << gap;
+        }
+    }
+    for (int tick = 0; tick < 900; ++tick)
+        server->simulatePlayerUpdate(player, 1.0f / 30);
+    EXPECT_FALSE(firing()) << "after 30 s of silence";
+    server->simulatePlayerUpdate(player, 1.0f / 30);
+    EXPECT_FALSE(firing());
+    fireAt(40);
+    server->simulatePlayerUpdate(player, 1.0f / 30);
+    EXPECT_TRUE(firing());
+}
+
 TEST_F(ServerTickTest, BeforeTheRoundHumansSteerTheirDeathCameraAndBotsPlay) {
     server->setGameStatus(GSPreGame);
     struct Case {

@@ -39,6 +39,8 @@ ClientConnection::ClientConnection() {
     addStreamManager(mGhosts.get());
     addStreamManager(mDownloads.get());
     mConnectTime = quor::tal2::io::exactTime();
+    // The first adjustment's time per packet counts from here, not from the program's start.
+    mLastAdjustmentTime = mConnectTime;
     setConnectionType(CTConnecting);
 }
 

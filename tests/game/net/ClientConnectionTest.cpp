@@ -31,14 +31,16 @@ protected:
     FakeGhostManager& ghosts() { return *streams.ghosts.back(); }
     FakeDownloadManager& downloads() { return *streams.downloads.back(); }
 
-    // Delivers n packets, each of one ghost block, at the ping.
-    void deliver(int n, int pingMs) {
+    // Delivers n packets on the connection, each of one ghost block (the streams are the last connection's),
+    // at the ping.
+    void deliver(int n, int pingMs) { deliver(n, pingMs, connection); }
+    void deliver(int n, int pingMs, ClientConnection& to) {
         ghosts().bytes = 1;
         for (int i = 0; i < n; ++i) {
-            ASSERT_TRUE(connection.transmitMsgs());
-            connection.mLatestPing = pingMs;
+            ASSERT_TRUE(to.transmitMsgs());
+            to.mLatestPing = pingMs;
             bool delivered = true;
-            ASSERT_TRUE(connection.handlePacketStatusNotification(delivered));
+            ASSERT_TRUE(to.handlePacketStatusNotification(delivered));
         }
     }
 
@@ -193,13 +195,14 @@ protected:
             player->getActionBuffer()->add(PlayerAction());
         connection.setPlayer(player);
     }
-    void receivePackets(int n) {
-        quor::tal2::io::BitStream& in = connection.getReceiveStream();
+    void receivePackets(int n, ClientConnection* on = nullptr) {
+        ClientConnection& to = on ? *on : connection;
+        quor::tal2::io::BitStream& in = to.getReceiveStream();
         for (int i = 0; i < n; ++i) {
             in.clear();
             writeBitText(in, Bits().u(0, 6));
             in.setMode(quor::tal2::io::BS_READ);
-            ASSERT_TRUE(connection.processReceivedPacket());
+            ASSERT_TRUE(to.processReceivedPacket());
         }
     }
 
@@ -220,6 +223,18 @@ TEST_F(InterpolationTest, EveryEighthWindowSetsTheTimeBetweenPacketsAndTheBuffer
     // 2000 ms over 40 packets, and 3 actions of 1/30 s.
     EXPECT_EQ(network.getInterpolationTime(), 150u);
     EXPECT_EQ(network.getExtrapolationTime(), 150u);
+}
+
+// A connection made ten minutes into the program: its first adjustment counts the time since it was made.
+TEST_F(InterpolationTest, TheFirstAdjustmentCountsFromTheConnectTime) {
+    clock.now = 600.0;
+    ClientConnection late;
+    late.setPlayer(player);
+    receivePackets(40, &late);
+    deliver(32 * 7, 50, late);
+    clock.now = 602.0;
+    deliver(32, 50, late);
+    EXPECT_EQ(network.getInterpolationTime(), 150u);
 }
 
 TEST_F(InterpolationTest, WithoutPacketsReceivedOrWithTheSwitchOffTheTimesStay) {

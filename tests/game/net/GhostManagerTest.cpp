@@ -248,6 +248,39 @@ TEST_F(GhostManagerTest, AnObjectMadeUnderAnIdWhoseRemovalIsPendingGoesOutWholeA
     EXPECT_TRUE(inStep(513, 2));
 }
 
+// A removal lost while its id was made again: the new object's first entry reaches the client before the
+// loss is known, so the removal queued again is stale and is dropped, not sent to take the new ghost away.
+TEST_F(GhostManagerTest, ALostRemovalOfAnIdMadeAgainMeanwhileIsNotSentAgain) {
+    addUnit(513);
+    ghost(513);
+    sendUntilQuiet(3);
+    server().removeGhostObject(serverSide.manager->getDescriptor(513));
+    ASSERT_EQ(send(true, false).entries, (std::vector<GhostEntry>{{3, 513}}));
+    for (GhostSide* side : {&serverSide, &clientSide}) {
+        side == &clientSide ? onClient() : onServer();
+        side->manager->removeObject(513);
+        side->units.erase(513);
+    }
+    addUnit(513);
+    change(513, 7);
+    onServer();
+    ghost(513, 2.0f);
+    serverFrame();
+    const GhostBlock made = send(false, false);
+    ASSERT_EQ(made.entries.size(), 1u);
+    EXPECT_EQ(made.entries[0].action, 1u);
+    reportOldest();
+    ASSERT_EQ(server().getResendCount(), 1u) << "the removal's loss queues it again";
+    reportOldest();
+    change(513, 8);
+    serverFrame();
+    const GhostBlock next = send();
+    ASSERT_EQ(next.entries.size(), 1u);
+    EXPECT_EQ(next.entries[0].action, 1u);
+    EXPECT_EQ(server().getResendCount(), 0u);
+    EXPECT_TRUE(inStep(513));
+}
+
 TEST_F(GhostManagerTest, WithEveryGhostIdTakenTheNextGhostIsRefused) {
     onServer();
     for (unsigned short id = 513; id < 513 + 1024; ++id)

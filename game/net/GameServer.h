@@ -362,6 +362,8 @@ public:
     bool addAddressToBanList(const std::string& address) override { return addAddressToBanList(address, ""); }
     bool addAddressToBanList(const std::string& address, const std::string& time) override;
     bool removeAddressFromBanList(const std::string& address) override;
+    // Bans the connection's address without its port: one entry per machine, which the address lifts.
+    bool banConnectionAddress(int id, const std::string& time);
     void clearBanList() override;
     bool getBanList(std::list<std::string>& lines) override;
     std::string listBannedAddresses() override;

@@ -93,10 +93,15 @@ void GameServer::queueBotRemoval(GWPlayer* player) {
 void GameServer::banPlayer(int id, const std::string& time) {
     if (!getClient(id))
         return;
-    std::string address;
-    if (mNetServer && mNetServer->getConnectionIp(id, address))
-        addAddressToBanList(address, time);
+    banConnectionAddress(id, time);
     kickPlayer(id, true);
+}
+
+bool GameServer::banConnectionAddress(int id, const std::string& time) {
+    std::string address;
+    if (!mNetServer || !mNetServer->getConnectionIp(id, address))
+        return false;
+    return addAddressToBanList(address.substr(0, address.find(':')), time);
 }
 
 void GameServer::banPlayer(const std::string& name, const std::string& time) {

@@ -258,12 +258,8 @@ bool GameServer::destroyPlayer(GWPlayer* player) {
     cancelVotesAgainst(player->getId());
     const float kickLimit = mSettings.nrOfTKToKick;
     if (mSettings.banPlayerOnTKKick && kickLimit != 0.0f &&
-        static_cast<float>(player->getRoundCounter(GWPlayer::kTKs)) >= kickLimit && getClient(player->getId()) &&
-        mNetServer) {
-        std::string address;
-        if (mNetServer->getConnectionIp(player->getId(), address))
-            addAddressToBanList(address);
-    }
+        static_cast<float>(player->getRoundCounter(GWPlayer::kTKs)) >= kickLimit && getClient(player->getId()))
+        banConnectionAddress(player->getId(), std::string());
     showUserDisconnected(player->getId());
     if (!player->getIsAIPlayer())
         --mHumanPlayers;

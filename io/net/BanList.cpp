@@ -25,6 +25,9 @@ bool parseSeconds(const std::string& digits, std::int64_t& value) {
     return value <= kLatest;
 }
 
+// A ban is by machine: a port given with the address is not kept.
+std::string withoutPort(const std::string& address) { return address.substr(0, address.find(':')); }
+
 }  // namespace
 
 bool BanList::parseTime(const std::string& text, std::int64_t now, BanInfo& info) {
@@ -56,13 +59,13 @@ bool BanList::add(const std::string& address, const std::string& time, std::int6
     BanInfo info;
     if (!network::parseDottedIPv4(address, info.address) || !parseTime(time, now, info))
         return false;
-    mBans[address] = info;
+    mBans[withoutPort(address)] = info;
     mCursor = mBans.begin();
     return true;
 }
 
 bool BanList::remove(const std::string& address) {
-    const auto found = mBans.find(address);
+    const auto found = mBans.find(withoutPort(address));
     if (found == mBans.end())
         return false;
     mBans.erase(found);

@@ -1,8 +1,9 @@
 #pragma once
 // The network server's address ban list: bans by dotted IPv4 address, each permanent, for the current
 // round, or until a time in seconds since the epoch. Addresses are parsed when a ban is added, so the
-// admission compares numbers and never asks a name resolver. The list keeps the address texts as they were
-// entered, in their order, and sweeps expired bans a few at a time.
+// admission compares numbers and never asks a name resolver. The list keeps the dotted address texts
+// without a port given with them (a ban is by machine), in their order, and sweeps expired bans a few at a
+// time.
 #include <cstdint>
 #include <list>
 #include <map>
@@ -26,11 +27,12 @@ public:
     BanList(const BanList&) = delete;
     BanList& operator=(const BanList&) = delete;
 
-    // Adds or replaces the ban of the address text: false, and nothing changed, when the address is no
-    // dotted IPv4 address or the time text none of "" / "perm", "round", digits (seconds from now) and
-    // ":" with digits (the expiry); letters in any case. now is seconds since the epoch.
+    // Adds or replaces the ban of the address text, stored without a port ("10.0.0.5:14567" bans and lists
+    // as "10.0.0.5"): false, and nothing changed, when the address is no dotted IPv4 address or the time
+    // text none of "" / "perm", "round", digits (seconds from now) and ":" with digits (the expiry); letters
+    // in any case. now is seconds since the epoch.
     bool add(const std::string& address, const std::string& time, std::int64_t now);
-    // The ban whose address text is exactly this; false when there is none.
+    // The ban whose address text is exactly this, a port given with it left out; false when there is none.
     bool remove(const std::string& address);
     void clear();
     bool isBanned(std::uint32_t address) const;

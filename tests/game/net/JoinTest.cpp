@@ -348,7 +348,7 @@ TEST_F(JoinTest, DestroyingAPlayerTellsTheJoinedAndBansOnATeamKillKick) {
     EXPECT_EQ(server->getHumanPlayerCount(), 1);
     EXPECT_EQ(logged("cancelVotesAgainst 2"), 1);
     EXPECT_EQ(logged("event destroyPlayer 2"), 1);
-    EXPECT_EQ(logged("ban 10.0.0.2:5000"), 1);
+    EXPECT_EQ(net->bans, std::list<std::string>{"10.0.0.2 "}) << "the address, without the port";
     EXPECT_FALSE(server->destroyPlayer(nullptr));
 }
 

@@ -1,6 +1,6 @@
 // Kicks, bans, map changes and passwords on the server: a kick takes the player out of the game once and
-// tells his client why; bans go to the network server and the ban file; the passwords keep the old one
-// when the network server refuses a new one.
+// tells his client why; bans go to the network server and the ban file, a player's by his address without the
+// port; the passwords keep the old one when the network server refuses a new one.
 #include "tests/fakes/FakeReplication.h"
 #include "tests/game/net/PlayingFixture.h"
 #include "tests/support/DebugCapture.h"
@@ -48,7 +48,7 @@ TEST_F(KickBan, AnIdQueuedTwiceInATickIsKickedOnceWithItsMessage) {
 
 TEST_F(KickBan, BansGoToTheNetworkServerAndTheFile) {
     joined("Anna", 1);
-    net->addresses[1] = "10.1.1.1";
+    net->addresses[1] = "10.1.1.1:5000";
     server->banPlayer("Anna", "600");
     EXPECT_EQ(server->getKickQueue(), std::vector<int>{1});
     EXPECT_TRUE(server->addAddressToBanList("10.2.2.2"));

@@ -253,10 +253,6 @@ public:
         note("suicide " + std::to_string(id));
         return GameServer::suicide(id);
     }
-    bool addAddressToBanList(const std::string& address) override {
-        note("ban " + address);
-        return GameServer::addAddressToBanList(address);
-    }
     void changeKit(quor::gw::GWPlayer* player, unsigned char kit) override {
         note("changeKit " + player->getName() + " " + std::to_string(kit));
         GameServer::changeKit(player, kit);

@@ -49,7 +49,7 @@ protected:
 TEST_F(VoteTest, ThreeOfFiveYesBallotsPassAKickAtTheNextUpdateBeforeTheTimeEnds) {
     for (int id = 1; id <= 5; ++id)
         joined("P" + std::to_string(id), id, 1);
-    net->addresses[5] = "10.0.0.5";
+    net->addresses[5] = "10.0.0.5:14567";
     humans(5);
     ASSERT_TRUE(server->castVote(Vote::kKickPlayer, 1, 5, Vote::kYes, 0));
     EXPECT_TRUE(server->castVote(Vote::kKickPlayer, 2, 5, Vote::kYes, 0));

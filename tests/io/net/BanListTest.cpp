@@ -52,9 +52,23 @@ TEST(BanList, OnlyDottedAddressesAreTakenAndNothingChangesOtherwise) {
     ASSERT_TRUE(bans.add("10.1.2.3:14567", "perm", kNow));
     EXPECT_TRUE(bans.isBanned(0x0A010203)) << "the port is ignored";
     EXPECT_FALSE(bans.isBanned(0x0A010204));
-    EXPECT_FALSE(bans.remove("10.1.2.3")) << "removal takes the text as it was entered";
-    EXPECT_TRUE(bans.remove("10.1.2.3:14567"));
+}
+
+// A ban is by machine: the port given with an address is not kept, so a machine has one entry, which its
+// address lifts, and the list and the saved lines name the address alone.
+TEST(BanList, AnAddressIsStoredWithoutItsPort) {
+    BanList bans;
+    ASSERT_TRUE(bans.add("10.1.2.3:14567", "perm", kNow));
+    ASSERT_TRUE(bans.add("10.1.2.3:5000", "600", kNow));
+    ASSERT_TRUE(bans.add("10.1.2.4:5000", "perm", kNow));
+    EXPECT_EQ(bans.size(), 2u);
+    std::list<std::string> saved;
+    bans.getLines(saved, false, kNow);
+    EXPECT_EQ(saved, (std::list<std::string>{"10.1.2.3 :1700000600", "10.1.2.4 Perm"}));
+    EXPECT_TRUE(bans.remove("10.1.2.3"));
     EXPECT_FALSE(bans.isBanned(0x0A010203));
+    EXPECT_TRUE(bans.remove("10.1.2.4:14567")) << "a port given with the address does not hide the ban";
+    EXPECT_EQ(bans.size(), 0u);
 }
 
 TEST(BanList, DisplayAndSaveFormsAndTheSaveFormReadBack) {

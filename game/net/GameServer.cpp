@@ -45,7 +45,6 @@ bool GameServer::init() {
     // The first round's first ticks run their handlers: they set the tickets and open the spawning.
     mRoundState = GameServerRoundState();
     setTimeAllowedOutSideWorld(10);
-    mLocalPlayersMade = 0;
     mPace.clear();
     return true;
 }

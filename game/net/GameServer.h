@@ -299,6 +299,10 @@ public:
     // The common part: a player of that id with its free camera, or null.
     GWPlayer* createPlayer(const std::string& name, int team, int id, const Pos3& position, const Vec3& rotation,
         bool isAI);
+    // The id of the next player the server makes (a bot, the host): the highest from 255 down that no player
+    // holds and that no connection can have (at or above the network server's maximum and above every
+    // connection's), so ids come back as players go and a bot never takes a client's; -1 when none is left.
+    int freeServerPlayerId() const;
     int createAIPlayer(const std::string& name, int team, KitType kit, const Pos3& position) override;
     int createUnspawnedAIPlayer(const std::string& name, int team) override;
     void setTeam(GWPlayer* player, int team) override;
@@ -618,7 +622,6 @@ private:
     // The join's counts and the pace of the relayed requests and remote commands (GameServerPace.cpp).
     int mHumanPlayers = 0;
     int mAllPlayers = 0;
-    int mLocalPlayersMade = 0;
     RequestPace mPace;
     OwnedPlayers mOwnedPlayers;
 };

@@ -29,6 +29,8 @@ namespace {
 
 constexpr std::size_t kNameLength = 23;
 constexpr int kMaxNameTries = 256;
+// Player ids are the wire's one byte.
+constexpr int kHighestPlayerId = 255;
 
 // Names reach every client, console and log: a control character shows as '?'.
 std::string printableName(const std::string& name) {
@@ -160,13 +162,26 @@ GWPlayer* GameServer::createPlayer(const std::string& name, int team, int id, co
     return player;
 }
 
+int GameServer::freeServerPlayerId() const {
+    int lowest = mNetServer ? static_cast<int>(mNetServer->getMaxNumberOfConnections()) : 0;
+    if (!mConnections.empty())
+        lowest = std::max(lowest, mConnections.rbegin()->first + 1);
+    for (int id = kHighestPlayerId; id >= lowest; --id)
+        if (!world::playerManager || !world::playerManager->getPlayerFromId(id))
+            return id;
+    return -1;
+}
+
 int GameServer::createPlayer(const std::string& name, int team, rend::IRenderView* view, const Pos3& position,
     bool isAI) {
-    GWPlayer* player = createPlayer(name, team, 255 - mLocalPlayersMade, position, Vec3(0.0f, 0.0f, 0.0f), isAI);
+    const int id = freeServerPlayerId();
+    if (id < 0) {
+        debugError() << "Player " << name << " not made: every player id above the connections' is in use";
+        return -1;
+    }
+    GWPlayer* player = createPlayer(name, team, id, position, Vec3(0.0f, 0.0f, 0.0f), isAI);
     if (!player)
         return -1;
-    // Counted at once: a player left behind by a failure below keeps its id.
-    ++mLocalPlayersMade;
     mInputQueues[player->getId()];
     if (isAI) {
         if (!ai::aiMain) {

@@ -1,5 +1,6 @@
 // The join as the server runs it: the greeting, the admission with its level, map list, database, welcome
 // lines and rules, the content check, the players a connection and the server make, and their removal.
+#include "tests/fakes/FakeAI.h"
 #include "tests/fakes/FakeReplication.h"
 #include "tests/game/net/JoinFixture.h"
 
@@ -246,6 +247,43 @@ TEST_F(JoinTest, ABotDoesNotCountAsHumanAndTheAIMustExist) {
     // The id stays taken by the player left behind: the next one takes the one below.
     EXPECT_EQ(server->createPlayer("Host", 1, nullptr, quor::tal2::Pos3(0, 0, 0), false), 254);
     EXPECT_EQ(server->getHumanPlayerCount(), 1);
+}
+
+// Bots come and go for as long as the server runs: each takes the highest id no player holds, never one a
+// connection can have (below the network server's maximum, or a connection's own); none left is refused.
+TEST_F(JoinTest, ServerMadePlayersTakeTheHighestFreeIdAboveTheConnectionsAndGiveItBack) {
+    quor::tal2::SmartPtr<FakeAIMain> main{new FakeAIMain()};
+    ScopedSlot<quor::gw::ai::IAIMain*> mainSlot{quor::gw::ai::aiMain, main.get()};
+    const auto makeBot = [&] { return server->createPlayer("Bot", 1, nullptr, quor::tal2::Pos3(0, 0, 0), true); };
+    server->setMaxNrOfPlayers(4);
+    join(3, "Anna");
+    for (int round = 0; round < 300; ++round) {
+        const int id = makeBot();
+        ASSERT_EQ(id, 255) << "round " << round;
+        EXPECT_TRUE(server->destroyPlayer(player(id)));
+    }
+    struct Case {
+        unsigned int maximum;
+        int connection;
+        std::vector<int> ids;
+    };
+    for (const Case& c : {Case{252, -1, {255, 254, 253, 252}}, Case{4, 250, {255, 254, 253, 252, 251}}}) {
+        net->maxConnections = c.maximum;
+        if (c.connection >= 0)
+            connect(c.connection);
+        std::vector<int> made;
+        DebugCapture capture;
+        for (int id = makeBot(); id >= 0 && made.size() < 10; id = makeBot())
+            made.push_back(id);
+        EXPECT_EQ(made, c.ids);
+        ASSERT_FALSE(capture.errors().empty());
+        EXPECT_EQ(capture.errors().back(), "Player Bot not made: every player id above the connections' is in use");
+        EXPECT_TRUE(server->destroyPlayer(player(253)));
+        EXPECT_EQ(makeBot(), 253) << "a freed id comes back";
+        for (int id : made)
+            EXPECT_TRUE(server->destroyPlayer(player(id)));
+    }
+    EXPECT_EQ(player(3)->getName(), "Anna");
 }
 
 TEST_F(JoinTest, WithoutTheFreeCameraTemplateThePlayerIsRemovedAgain) {

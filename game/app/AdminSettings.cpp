@@ -70,10 +70,11 @@ std::string AdminSettings::script() const {
 }
 
 void AdminSettings::setAdminEnableRemoteAdminPassword(const std::string& password) {
-    mRemoteAdminPasswordRefused = !carriesInScript(password);
+    const char* fault = scriptTextFault(password);
+    mRemoteAdminPasswordRefused = fault != nullptr;
     if (mRemoteAdminPasswordRefused) {
         mRemoteAdminEnabled = false;
-        debugError() << "Remote admin password refused: it holds a double quote or a control character";
+        debugError() << "Remote admin password refused: " << fault;
         return;
     }
     mRemoteAdminPassword = password;
@@ -82,9 +83,11 @@ void AdminSettings::setAdminEnableRemoteAdminPassword(const std::string& passwor
 void AdminSettings::setAdminEnableRemoteAdmin(bool on) { mRemoteAdminEnabled = on && !mRemoteAdminPasswordRefused; }
 
 bool AdminSettings::enableRemoteConsole(const std::string& userName, const std::string& password, int port) {
-    if (!carriesInScript(userName) || !carriesInScript(password)) {
-        debugError() << "Remote console not enabled: its user name or password holds a double quote or a control "
-                        "character";
+    const char* fault = scriptTextFault(userName);
+    if (!fault)
+        fault = scriptTextFault(password);
+    if (fault) {
+        debugError() << "Remote console not enabled: its user name or password is refused: " << fault;
         return false;
     }
     mUserName = userName;

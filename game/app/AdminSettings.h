@@ -8,8 +8,9 @@
 // line (a settings script, never the remote console at end-user access) changes the grant, and loading a
 // file without the grant takes it back.
 //
-// A user name or password goes into the script as one argument (quoted when it holds a blank). One holding
-// a double quote or a control character could not be written back, so it is refused where it comes in:
+// A user name or password goes into the script as one argument (quoted when it holds a blank). One that a
+// script cannot carry (ScriptSafeText.h: a double quote, a control character, a "c_" or "v_" at its start,
+// or "->") could not be read back, so it is refused where it comes in:
 // the remote console is not switched on with it, and a refused remote administration password is not
 // stored and keeps remote administration out of the file until a valid one is given.
 #include <string>

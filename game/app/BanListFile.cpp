@@ -20,7 +20,7 @@ bool storeBanList(Setup& setup) {
         return false;
     std::string text;
     for (const std::string& ban : bans) {
-        if (carriesInScript(ban))
+        if (carriesAsWords(ban))
             text += "admin.addAddressToBanList " + ban + "\n";
         else
             debugError() << "A ban the ban list file cannot carry is left out of it";

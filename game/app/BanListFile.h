@@ -8,8 +8,8 @@ class Setup;
 
 // Rewrites the file from the running game server's bans (an empty list leaves an empty file). False,
 // leaving the file as it is, without a game server, while it has no network server, or when the file
-// cannot be made. A ban entry that a script line cannot carry (a double quote or a control character)
-// is left out, with an error record.
+// cannot be made. A ban entry whose words a script line cannot carry (ScriptSafeText.h) is left out, with
+// an error record.
 bool storeBanList(Setup& setup);
 
 }  // namespace quor::gw

@@ -34,7 +34,8 @@ bool MapList::checkNames(const std::string& level, const std::string& mod) {
             quor::tal2::debugError() << "refused the " << (name == &level ? "level" : "mod") << " name '"
                                      << shownName(*name)
                                      << "': a level or mod name is one word without quotes, control "
-                                        "characters, path separators or \"..\"";
+                                        "characters, path separators or \"..\", not beginning with c_ or v_ "
+                                        "and not ->";
             return false;
         }
     }

@@ -17,8 +17,8 @@ public:
     // The entry of the words a script gives (the mode word read as stringToGPM reads it).
     static MapListEntry makeEntry(const std::string& level, const std::string& modeWord, const std::string& mod);
     // The map-list file carries level and mod names as single words, and paths are built from them: a name
-    // that is empty or holds a blank, a double quote, a control character, a path separator or ".." cannot
-    // be one.
+    // that is empty or holds a blank, a double quote, a control character, a path separator or "..", that
+    // begins with "c_" or "v_" or is "->" (ScriptSafeText.h) cannot be one.
     static bool isPlainName(const std::string& name);
     // Both names plain; otherwise an error record that names the refused one, and false.
     static bool checkNames(const std::string& level, const std::string& mod);

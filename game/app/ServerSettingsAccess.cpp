@@ -26,9 +26,10 @@ std::string underscoresAsBlanks(std::string text) {
 
 // The value's name only: passwords never reach a log.
 bool acceptText(const std::string& text, const char* what) {
-    if (carriesInScript(text))
+    const char* fault = scriptTextFault(text);
+    if (!fault)
         return true;
-    debugError() << what << " refused: it holds a double quote or a control character";
+    debugError() << what << " refused: " << fault;
     return false;
 }
 
@@ -85,9 +86,11 @@ void ServerSettingsAccess::setServerMaxAllowedConnectionType(ConnectionType type
 }
 
 void ServerSettingsAccess::setServerWelcomeMessage(int index, const std::string& text) {
-    if (index >= kMaxWelcomeMessages || index != mRecord.welcomeMessageCount || !acceptText(text, "Welcome message"))
+    // Checked as stored: a "v_" becomes "v " and carries.
+    const std::string stored = underscoresAsBlanks(text);
+    if (index >= kMaxWelcomeMessages || index != mRecord.welcomeMessageCount || !acceptText(stored, "Welcome message"))
         return;
-    mRecord.welcomeMessages[static_cast<std::size_t>(index)] = underscoresAsBlanks(text);
+    mRecord.welcomeMessages[static_cast<std::size_t>(index)] = stored;
     mRecord.welcomeMessageCount = index + 1;
 }
 
@@ -98,10 +101,10 @@ std::string ServerSettingsAccess::getServerWelcomeMessage(int index) const {
 }
 
 void ServerSettingsAccess::setServerIP(const std::string& address) {
-    if (carriesUnquoted(address))
+    if (address.find(' ') != std::string::npos)
+        debugError() << "Server address refused: it holds a blank";
+    else if (acceptText(address, "Server address"))
         mRecord.serverIP = address;
-    else
-        debugError() << "Server address refused: it holds a blank, a double quote or a control character";
 }
 
 void ServerSettingsAccess::setServerContentCheck(int mode) { mRecord.contentCheck = programContentCheck(mode); }

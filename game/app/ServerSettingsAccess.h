@@ -7,8 +7,9 @@
 // at least 0, an unknown connection type leaves the field, the dedicated switch also sets the program's
 // dedicated flag, the game application stores content check 0, welcome messages come in order and unpure
 // mod lists are reduced to words. The name, the passwords, the welcome messages and the address are
-// written into a script run with full access: a text that a script cannot carry (a double quote or a
-// control character, and a blank in the address) is refused with an error record and changes nothing.
+// written into a script run with full access: a text that a script cannot carry (ScriptSafeText.h: a
+// double quote, a control character, a "c_" or "v_" at its start or "->"; a welcome message as stored, and
+// a blank in the address) is refused with an error record and changes nothing.
 // A refused password keeps hosting refused until a valid one is set.
 #include "game/api/ServerSettings.h"
 

@@ -121,7 +121,8 @@ TEST_F(MapListPart, TheContentChecksumModePlaysTheCommandLinesLevel) {
 
 TEST_F(MapListPart, NamesThatAreNoPlainWordAreRefusedAndChangeNothing) {
     ASSERT_TRUE(part().setCurrentLevel("Bocage", "GPM_CQ", "TARVOS"));
-    const char* bad[] = {"a b", "../x", "x\n", "a\"b", "a/b", "a\\b", ""};
+    // The console reads the last three as a variable, a constant and the result arrow and refuses the line.
+    const char* bad[] = {"a b", "../x", "x\n", "a\"b", "a/b", "a\\b", "", "v_dam", "C_x", "->"};
     for (const char* name : bad) {
         for (bool level : {true, false}) {
             SCOPED_TRACE(std::string(level ? "level " : "mod ") + name);

@@ -143,6 +143,20 @@ TEST_F(ServerSettingsRecord, TextsAScriptCannotCarryAreRefused) {
             [](const ServerSettingsAccess& a) { return a.getServerWelcomeMessage(1); }, "say \"hi\"", false},
         {"address with a blank", &ServerSettingsAccess::setServerIP, &ServerSettingsAccess::getServerIP, "1.2.3.4 +x",
             false},
+        // The console reads these as a constant, a variable or the result arrow, even between quotes.
+        {"password read as a constant", &ServerSettingsAccess::setServerPassword,
+            &ServerSettingsAccess::getServerPassword, "c_secret", true},
+        {"password read as a variable", &ServerSettingsAccess::setServerPassword,
+            &ServerSettingsAccess::getServerPassword, "V_x", true},
+        {"reserved password read as the arrow", &ServerSettingsAccess::setServerReservedPassword,
+            &ServerSettingsAccess::getServerReservedPassword, "->", true},
+        {"name read as a variable", &ServerSettingsAccess::setServerName, &ServerSettingsAccess::getServerName,
+            "v_night", false},
+        {"welcome message read as the arrow",
+            [](ServerSettingsAccess& a, const std::string& text) { a.setServerWelcomeMessage(1, text); },
+            [](const ServerSettingsAccess& a) { return a.getServerWelcomeMessage(1); }, "->", false},
+        {"address read as a constant", &ServerSettingsAccess::setServerIP, &ServerSettingsAccess::getServerIP, "c_host",
+            false},
     };
     for (const RefusedText& c : cases) {
         SCOPED_TRACE(c.what);
@@ -166,6 +180,9 @@ TEST_F(ServerSettingsRecord, TextsAScriptCannotCarryAreRefused) {
     access().setServerPassword("ok");
     EXPECT_FALSE(access().getServerPasswordRefused());
     EXPECT_EQ(access().getServerPassword(), "ok");
+    // A welcome message is stored with blanks for underscores, and "v x" is no variable.
+    access().setServerWelcomeMessage(1, "v_x");
+    EXPECT_EQ(access().getServerWelcomeMessage(1), "v x");
 }
 
 class ServerSettingsHosting : public SetupFixture {};

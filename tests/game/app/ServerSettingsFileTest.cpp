@@ -124,9 +124,14 @@ TEST(ServerSettingsWriter, WritesEveryCommandInItsOrder) {
 
 class ServerSettingsFile : public ServerSettingsFixture {
 protected:
-    // Forgets the record, kept fields too, and loads the file.
+    // Forgets the record and loads the file. The fields a load keeps hold a value no test sets, so what is
+    // read back came from the file, not from the record before.
     void reloadFromNothing() {
-        setup().editServerSettings() = ServerSettings();
+        ServerSettings stale;
+        stale.serverName = stale.password = stale.reservedPassword = "stale";
+        stale.welcomeMessages.fill("stale");
+        stale.unpureMods = {"stale"};
+        setup().editServerSettings() = stale;
         part().file().loadServerSettings();
     }
 };
@@ -188,8 +193,10 @@ std::function<std::string(const ServerSettingsAccess&)> settingsReadBack(R (Serv
 TEST_F(ServerSettingsFile, AwkwardValuesSurviveASaveAndAReload) {
     using A = ServerSettingsAccess;
     const std::vector<AwkwardSetting> settings{
-        {"name", [](A& a) { a.setServerName("Night -> Ops; #1  x"); }, settingsReadBack(&A::getServerName),
-            "Night -> Ops; #1  x"},
+        // Texts: blanks at both ends, 8-bit bytes, and c_, v_ and -> where the console reads no constant,
+        // variable or arrow. A load turns the name's underscores into blanks.
+        {"name", [](A& a) { a.setServerName(" Night -> c_Ops;  #1 \xE9 "); }, settingsReadBack(&A::getServerName),
+            " Night -> c Ops;  #1 \xE9 "},
         {"dedicated", [](A& a) { a.setServerDedicated(true); }, settingsReadBack(&A::getServerDedicated), "1"},
         {"game time", [](A& a) { a.setServerGameTime(-7); }, settingsReadBack(&A::getServerGameTime), "-7"},
         {"max players", [](A& a) { a.setServerMaxPlayers(0); }, settingsReadBack(&A::getServerMaxPlayers), "0"},
@@ -214,19 +221,19 @@ TEST_F(ServerSettingsFile, AwkwardValuesSurviveASaveAndAReload) {
         {"axis ratio", [](A& a) { a.setServerAxisTeamRatio(9); }, settingsReadBack(&A::getServerAxisTeamRatio), "9"},
         {"coop skill", [](A& a) { a.setServerCoopAiSkill(-75); }, settingsReadBack(&A::getServerCoopAiSkill), "-75"},
         {"coop cpu", [](A& a) { a.setServerCoopCpu(100); }, settingsReadBack(&A::getServerCoopCpu), "100"},
-        {"password", [](A& a) { a.setServerPassword("p w -> x"); }, settingsReadBack(&A::getServerPassword),
-            "p w -> x"},
-        {"reserved password", [](A& a) { a.setServerReservedPassword(" lead"); },
-            settingsReadBack(&A::getServerReservedPassword), " lead"},
+        {"password", [](A& a) { a.setServerPassword(" v_pw -> c_x \xFF\x80 "); },
+            settingsReadBack(&A::getServerPassword), " v_pw -> c_x \xFF\x80 "},
+        {"reserved password", [](A& a) { a.setServerReservedPassword("x->c_V_ "); },
+            settingsReadBack(&A::getServerReservedPassword), "x->c_V_ "},
         {"reserved slots", [](A& a) { a.setServerNumReservedSlots(64); },
             settingsReadBack(&A::getServerNumReservedSlots), "64"},
         {"welcome messages",
             [](A& a) {
                 a.setServerWelcomeMessage(0, "");
-                a.setServerWelcomeMessage(1, "Hi there; 'all' \xE9t\xE9");
+                a.setServerWelcomeMessage(1, "-> Hi there; 'all' v_x \xE9t\xE9 ");
             },
             [](const A& a) { return a.getServerWelcomeMessage(0) + "|" + a.getServerWelcomeMessage(1); },
-            "|Hi there; 'all' \xE9t\xE9"},
+            "|-> Hi there; 'all' v x \xE9t\xE9 "},
         {"choke limit", [](A& a) { a.setServerBandwidthChokeLimit(-3); },
             settingsReadBack(&A::getServerBandwidthChokeLimit), "-3"},
         {"connection type", [](A& a) { a.setServerMaxAllowedConnectionType(quor::gw::CTConnecting); },

@@ -124,15 +124,7 @@ bool packDemoLevelAIFiles(const std::string& root) {
         std::error_code error;
         std::filesystem::remove_all(loose, error);
     }
-    io::PackOptions options;
-    options.archiveId = io::kGameArchiveIds[0];
-    const std::string packed = archivePath + ".new";
-    std::error_code error;
-    if (!io::packFiles(files, packed, options) || (std::filesystem::rename(packed, archivePath, error), error)) {
-        debugError() << "demo level AI: cannot write " << archivePath;
-        return false;
-    }
-    return true;
+    return packDemoArchive(files, archivePath);
 }
 
 }  // namespace quor::tal2::tool

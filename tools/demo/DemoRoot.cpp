@@ -8,6 +8,9 @@
 #include "io/file/HostFiles.h"
 #include "tools/demo/DemoParts.h"
 
+#include <filesystem>
+#include <system_error>
+
 namespace quor::tal2::tool {
 
 namespace {
@@ -32,7 +35,41 @@ bool addOnce(std::map<std::string, std::string>& files, const std::string& name,
     return true;
 }
 
+// A mod's settings ("Mods/<mod>/Settings/...") are the admin's once they exist.
+bool isModSettings(const std::string& path) {
+    const std::string mods = "Mods/";
+    const std::size_t mod = path.rfind(mods, 0) == 0 ? path.find('/', mods.size()) : std::string::npos;
+    return mod != std::string::npos && path.compare(mod + 1, 9, "Settings/") == 0;
+}
+
+// Writes one file of the root, except a mod's settings file that is there already: that one is kept as it is,
+// and named when the sources would give other bytes, so that whoever changed the source learns why it did not
+// arrive.
+bool writeRootFile(const std::string& folder, const std::string& path, const std::string& bytes, bool ownerOnly) {
+    const std::string file = folder + "/" + path;
+    std::error_code error;
+    if (!isModSettings(path) || !std::filesystem::exists(std::filesystem::symlink_status(file, error)))
+        return io::writeHostFile(file, bytes, ownerOnly);
+    std::string kept;
+    if (!io::readHostFile(file, kept) || kept != bytes)
+        Debug(DebugType::Warning) << "demo root: kept " << file
+                                  << " as it is (the sources give other lines; delete it to have them written)";
+    return true;
+}
+
 }  // namespace
+
+bool packDemoArchive(const std::map<std::string, std::string>& files, const std::string& archivePath) {
+    io::PackOptions options;
+    options.archiveId = io::kGameArchiveIds[0];
+    const std::string packed = archivePath + ".part";
+    std::error_code error;
+    if (io::packFiles(files, packed, options) && (std::filesystem::rename(packed, archivePath, error), !error))
+        return true;
+    std::filesystem::remove(packed, error);
+    debugError() << "demo root: cannot write " << archivePath;
+    return false;
+}
 
 gw::ServerSettings demoServerSettings() {
     gw::ServerSettings settings;
@@ -84,13 +121,11 @@ bool buildDemoRoot(const std::string& sourceFolder, DemoRoot& root) {
 bool writeDemoRoot(const DemoRoot& root, const std::string& folder) {
     bool written = true;
     for (const auto& [path, bytes] : root.files)
-        written = io::writeHostFile(folder + "/" + path, bytes, false) && written;
+        written = writeRootFile(folder, path, bytes, false) && written;
     for (const auto& [path, bytes] : root.privateFiles)
-        written = io::writeHostFile(folder + "/" + path, bytes, true) && written;
-    io::PackOptions options;
-    options.archiveId = io::kGameArchiveIds[0];
+        written = writeRootFile(folder, path, bytes, true) && written;
     for (const auto& [path, files] : root.archives)
-        written = io::packFiles(files, folder + "/" + path, options) && written;
+        written = packDemoArchive(files, folder + "/" + path) && written;
     if (!written)
         debugError() << "demo root: cannot write every file below " << folder;
     return written;

@@ -29,8 +29,13 @@ gw::ServerSettings demoServerSettings();
 // Reads the sources and adds the generated files; false (reported on the error channel) when a source
 // cannot be read or a generated file would replace a source.
 bool buildDemoRoot(const std::string& sourceFolder, DemoRoot& root);
-// Writes every file and archive below the folder (packed with the game's first archive id); false when one
-// cannot be written.
+// Writes every file and archive below the folder (packed with the game's first archive id) over a root written
+// before, which may be in use: a mod's settings file that is there already is the admin's and stays as it is,
+// and nothing else in the folder (the logs) is touched. False when a file cannot be written.
 bool writeDemoRoot(const DemoRoot& root, const std::string& folder);
+// Packs the files with the game's first archive id beside the archive and renames them over it in one step, so
+// that a server reading the old archive never meets half of the new one; false (reported) when it cannot be
+// written.
+bool packDemoArchive(const std::map<std::string, std::string>& files, const std::string& archivePath);
 
 }  // namespace quor::tal2::tool

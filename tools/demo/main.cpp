@@ -20,7 +20,8 @@ int main(int argc, char** argv) {
     if (argc != 3) {
         std::fputs(
             "usage: demo-root <sources> <folder>\n"
-            "Writes the demo game root made from the sources (content/demo) into the folder.\n",
+            "Writes the demo game root made from the sources (content/demo) into the folder. Over a root written\n"
+            "before it keeps every settings file that is there and every file it does not make (the logs).\n",
             stderr);
         return 2;
     }

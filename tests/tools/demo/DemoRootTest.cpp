@@ -2,7 +2,9 @@
 // same bytes, twice over and as the build wrote it, so nothing in it comes from anywhere else; it holds
 // exactly the files of the checked-in manifest, each archive reading back with the engine's reader and the
 // game's archive id; the server settings are the writer's text of the demo's record, readable by their
-// owner alone; and the generator refuses a source that a generated file would replace.
+// owner alone; the generator refuses a source that a generated file would replace; and the build's step run
+// again over a root in use keeps the admin's settings and logs while a changed source replaces its archive.
+#include "tests/support/ChildProcess.h"
 #include "tests/support/DebugCapture.h"
 #include "tests/support/TempDir.h"
 
@@ -164,6 +166,63 @@ TEST(DemoRootTest, TheGeneratorRefusesMissingSourcesAndASourceAGeneratedFileWoul
     ASSERT_EQ(capture.errors().size(), 1u);
     EXPECT_NE(capture.errors()[0].find("standardMesh/demo_crate.sm is both a source and generated"), std::string::npos)
         << capture.errors()[0];
+}
+
+// Runs the build's step that writes a demo game root from the sources into the folder, with what it prints
+// going to the file; its exit status.
+int writeRootAsTheBuildDoes(const fs::path& sources, const fs::path& root, const fs::path& printed) {
+    ChildProcess step = ChildProcess::withOutputTo(printed.string(), TARVOS_CMAKE_COMMAND,
+        {"-P", TARVOS_DEMO_WRITER, TARVOS_DEMO_ROOT_PROGRAM, TARVOS_DEMO_PATH_MAPS_PROGRAM, sources.string(),
+            root.string()},
+        {});
+    return step.wait(ChildProcess::Seconds(240));
+}
+
+TEST(DemoRootTest, ARebuildKeepsTheAdminsSettingsAndLogsWhileAChangedSourceReplacesItsArchive) {
+    TempDir work;
+    const fs::path sources = work.path() / "sources";
+    const fs::path root = work.path() / "Data";
+    fs::copy(TARVOS_DEMO_SOURCES, sources, fs::copy_options::recursive);
+    ASSERT_EQ(writeRootAsTheBuildDoes(sources, root, work.path() / "first.txt"), 0) << work.read("first.txt");
+
+    // The admin renames the server and drops the map list's last line; the server has logged; and a profile
+    // default is gone.
+    const fs::path settings = root / "Mods/TARVOS/Settings";
+    std::string serverSettings = readFile(settings / "ServerSettings.con");
+    const std::size_t name = serverSettings.find("game.serverName \"Tarvos demo\"");
+    ASSERT_NE(name, std::string::npos) << serverSettings;
+    serverSettings.replace(name, std::string("game.serverName \"Tarvos demo\"").size(), "game.serverName \"Ours\"");
+    std::ofstream(settings / "ServerSettings.con", std::ios::binary | std::ios::trunc) << serverSettings;
+    const std::string mapList = "game.addLevel demo GPM_COOP TARVOS\n";
+    std::ofstream(settings / "maplist.con", std::ios::binary | std::ios::trunc) << mapList;
+    fs::remove(settings / "Profile.con");
+    const fs::path logs = root / "Mods/TARVOS/Logs";
+    fs::create_directories(logs);
+    std::ofstream(logs / "GwLog_host.log", std::ios::binary) << "a log line\n";
+
+    // A modder changes a level script.
+    const fs::path levelSource = sources / "Mods/TARVOS/Archives/Tarvos/Levels/demo.tpa/StaticObjects.con";
+    const std::string changed = readFile(levelSource) + "rem changed by the modder\n";
+    std::ofstream(levelSource, std::ios::binary | std::ios::trunc) << changed;
+
+    ASSERT_EQ(writeRootAsTheBuildDoes(sources, root, work.path() / "second.txt"), 0) << work.read("second.txt");
+    EXPECT_EQ(readFile(settings / "ServerSettings.con"), serverSettings);
+    EXPECT_EQ(fs::status(settings / "ServerSettings.con").permissions(),
+        fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(readFile(settings / "maplist.con"), mapList);
+    EXPECT_EQ(readFile(settings / "Profile.con"), readFile(sources / "Mods/TARVOS/Settings/Profile.con"));
+    EXPECT_EQ(readFile(logs / "GwLog_host.log"), "a log line\n");
+    // Each edited file that the sources would have written otherwise is named once.
+    const std::string printed = work.read("second.txt");
+    EXPECT_NE(printed.find("Mods/TARVOS/Settings/ServerSettings.con"), std::string::npos) << printed;
+    EXPECT_NE(printed.find("Mods/TARVOS/Settings/maplist.con"), std::string::npos) << printed;
+    EXPECT_EQ(printed.find("Profile.con"), std::string::npos) << printed;
+
+    const std::map<std::string, std::string> level = archiveFiles(root / kLevelArchive);
+    ASSERT_TRUE(level.count("Tarvos/Levels/demo/StaticObjects.con"));
+    EXPECT_EQ(level.at("Tarvos/Levels/demo/StaticObjects.con"), changed);
+    EXPECT_TRUE(level.count("Tarvos/Levels/demo/Pathfinding/demo_soldierInfo.raw"))
+        << "the path maps were not made again";
 }
 
 }  // namespace

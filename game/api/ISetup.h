@@ -81,6 +81,9 @@ public:
     virtual bool getContentCrc() const = 0;
     // What the last game start made of the program (GMSingle for a single-player game).
     virtual GWGameMode getGameMode() const = 0;
+    // The game play mode the game is hosted or joined in (the application's, which the map list or the
+    // joined server sets; the server settings record keeps one of its own).
+    virtual GamePlayMode getGamePlayMode() const = 0;
     // Shows or hides blood as the running game allows.
     virtual void updateBloodStatus() = 0;
     // The run's event log; null while there is none.

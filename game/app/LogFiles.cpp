@@ -1,5 +1,7 @@
 #include "game/app/LogFiles.h"
 
+#include "io/api/IFileManager.h"
+
 namespace quor::gw {
 
 using namespace quor::tal2;
@@ -25,7 +27,14 @@ LogFiles* LogFiles::active() { return activeFiles; }
 bool LogFiles::openPureLog(const io::GamePath& path) {
     std::lock_guard<std::mutex> lock(mMutex);
     mPureLogFile.close();
-    return mPureLogFile.open(path, io::FM_CREATE, io::FA_WRITE);
+    // The run before (crashed, perhaps) keeps its log: the admin reads it after the restart.
+    const std::optional<io::GamePath> previous = path.within("", ".1");
+    if (io::fileManager && previous && io::fileManager->fileExists(path))
+        io::fileManager->replaceFile(path, *previous);
+    if (mPureLogFile.open(path, io::FM_CREATE_NEW, io::FA_WRITE))
+        return true;
+    // Still there (it could not be moved): written on at its end, never truncated.
+    return mPureLogFile.open(path, io::FM_OPEN_OR_CREATE, io::FA_WRITE) && mPureLogFile.seek(io::SEEK_ORIGIN_END, 0);
 }
 
 void LogFiles::addLogEntry(const std::string& text) { writeRecord(text, std::string()); }

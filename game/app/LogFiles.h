@@ -25,7 +25,8 @@ public:
     static LogFiles* active();
     Setup& owner() { return mOwner; }
 
-    // Created anew; false when it cannot be opened.
+    // Created anew; a log already there is kept as "<path>.1" (replacing an older one), or, when it cannot be
+    // moved, written on at its end. False when it cannot be opened.
     bool openPureLog(const quor::tal2::io::GamePath& path);
     // Writes to a file that is not open are skipped.
     void addLogEntry(const std::string& text);

@@ -200,7 +200,7 @@ public:
     int getReconnectSlots() const { return mReconnectSlots; }
     bool getContentCrc() const override { return mGetContentCrc; }
     bool getGenerateMapListForCrcContent() const { return mGenerateMapListForCrcContent; }
-    GamePlayMode getGamePlayMode() const { return mGamePlayMode; }
+    GamePlayMode getGamePlayMode() const override { return mGamePlayMode; }
     // The application's current game play mode alone (the server settings record keeps its own).
     void setGamePlayMode(GamePlayMode mode) override { mGamePlayMode = mode; }
     GamePlayMode getCommandLineGamePlayMode() const { return mCommandLineGamePlayMode; }

@@ -83,7 +83,8 @@ void logServerBlock(std::ostream& out) {
         logSetting(out, "modid", setup->getModId());
         logSetting(out, "mapid", setup->getMapId());
         logSetting(out, "map", setup->getCurrentLevel());
-        logSetting(out, "game mode", logModeName(s.gamePlayMode));
+        // The mode the game is hosted in: the record's own goes back to its default at every settings load.
+        logSetting(out, "game mode", logModeName(setup->getGamePlayMode()));
         logSetting(out, "gametime", s.gameTime);
         logSetting(out, "maxplayers", s.maxPlayers);
         logSetting(out, "scorelimit", s.scoreLimit);
@@ -160,7 +161,8 @@ void EventLogger::beginLog() {
 }
 
 void EventLogger::endLog() {
-    if (!isOpen())
+    // Closing the file ends the log too: a log ended before must not get a second end tag.
+    if (!isOpen() || !mLogOpen)
         return;
     endRound();
     mLogOpen = false;

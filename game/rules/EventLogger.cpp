@@ -39,7 +39,7 @@ bool EventLogger::openFile(const io::GamePath& path) {
         mDeflateReady = true;
     }
     mPath = path.str();
-    if (!mFile.open(path, io::FM_CREATE, io::FA_WRITE))
+    if (!mFile.open(path, io::FM_CREATE_NEW, io::FA_WRITE))
         endDeflate();
     mRoundOpen = mLogOpen = false;
     return isOpen();

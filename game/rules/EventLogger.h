@@ -26,8 +26,9 @@ public:
     EventLogger(const EventLogger&) = delete;
     EventLogger& operator=(const EventLogger&) = delete;
 
-    // Creates or truncates the file. False when a file is already open, when compression cannot be
-    // initialised (reported, nothing opened) or when the file cannot be opened.
+    // Creates the file, which must not exist yet: a log is never truncated. False when a file is already
+    // open, when compression cannot be initialised (reported, nothing opened) or when the file exists or
+    // cannot be made.
     bool openFile(const quor::tal2::io::GamePath& path);
     // Ends an open round and the root, finishes the compressed stream and releases the file.
     void closeFile();
@@ -69,16 +70,18 @@ private:
 // The local time, as the log's name takes it.
 struct LogTime {
     int year, month, day, hour, minute;
+    int second = 0;
 };
 LogTime localLogTime();
 
 // The log's name for the server port at the local time: "Logs/ev_<port>-YYYYMMDD_hhmm" with ".zxml" when
-// compressed, else ".xml", below the mod's folder.
-std::string eventLogPath(const std::string& modPath, int port, bool compress, const LogTime& time);
+// compressed, else ".xml", below the mod's folder. Later attempts, for a name that is taken, add the
+// seconds ("_hhmmss", attempt 1), then a counter ("_hhmmss_<attempt>", from 2).
+std::string eventLogPath(const std::string& modPath, int port, bool compress, const LogTime& time, int attempt = 0);
 
-// The setup's opening sequence when the server logs events: a logger on the log file below the folder (the
-// mod's, or the server's overlay folder), its log begun. Null, with "Couldn't open event log <path>" on the
-// log channel, when the file cannot be had.
+// The setup's opening sequence when the server logs events: a logger on a new log file below the folder
+// (the mod's, or the server's overlay folder), under the first name of the attempts that no file has, its
+// log begun. Null, with "Couldn't open event log <path>" on the log channel, when the file cannot be had.
 std::unique_ptr<EventLogger> openEventLog(const std::string& folder, LogTime (*now)() = &localLogTime);
 
 // The game server's score event: "score_type" by kind ("(unknown)" beyond the kinds), "victim_id" only

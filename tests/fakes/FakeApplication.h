@@ -110,6 +110,7 @@ public:
         record("setup.addLevel " + level + " " + mode + " " + mod);
     }
     void setGamePlayMode(quor::gw::GamePlayMode mode) override { gamePlayMode = mode; }
+    quor::gw::GamePlayMode getGamePlayMode() const override { return gamePlayMode; }
     void setNameTagDistance() override { record("setup.setNameTagDistance"); }
     quor::gw::GamePlayMode gamePlayMode = quor::gw::GPM_CQ;
     std::vector<std::string> customGames;

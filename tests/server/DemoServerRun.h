@@ -2,12 +2,14 @@
 // A run of a server program on a copy of the build's demo game root: the copy (its map list starting with a
 // line of the test's, so that a rewrite shows; its server settings on a port the system picked, so that runs
 // at the same time never meet), a documents folder of its own, the environment the programs are started
-// with, and what a run leaves: the log folder, the event log, the process file, the per-user settings.
+// with, and what a run leaves: the log folder, the event logs (read whole by an XML parser), the program log,
+// the process file, the per-user settings.
 #include "tests/support/ChildProcess.h"
 #include "tests/support/DemoRootCopy.h"
 #include "tests/support/LoopbackClients.h"
 #include "tests/server/TerminalModel.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/XmlDocument.h"
 
 #include <gtest/gtest.h>
 
@@ -41,6 +43,9 @@ protected:
         return documents() / "Tarvos/mods/TARVOS/Settings" / name;
     }
     std::string eventLog() const { return readFile(fileStartingWith(logs(), "ev_" + std::to_string(port) + "-")); }
+    std::vector<std::filesystem::path> eventLogs() const {
+        return filesStartingWith(logs(), "ev_" + std::to_string(port) + "-");
+    }
     std::vector<std::string> dataArguments() const { return {"--data", root.path().string()}; }
     std::map<std::string, std::string> environment() const {
         std::filesystem::create_directories(documents());
@@ -48,9 +53,35 @@ protected:
             {"TERM", "vt100"}};
     }
 
-    void expectEventLogClosed() const {
-        const std::string log = eventLog();
-        EXPECT_TRUE(log.ends_with("</gw:log>\n")) << log;
+    // The program log of this run (GwLog_<computer>.log) and of the one before (its ".1").
+    std::filesystem::path programLog(const std::string& ending = ".log") const {
+        for (const std::filesystem::path& file : filesStartingWith(logs(), "GwLog_"))
+            if (file.filename().string().ends_with(ending))
+                return file;
+        return {};
+    }
+    // Every event log the runs left, each read whole by an XML parser: a gw:log document whose rounds each
+    // name the mode the demo is hosted in. The rounds they hold.
+    std::size_t expectEventLogsWhole() const {
+        std::size_t rounds = 0;
+        const std::vector<std::filesystem::path> files = eventLogs();
+        EXPECT_FALSE(files.empty()) << "no event log";
+        for (const std::filesystem::path& file : files) {
+            SCOPED_TRACE(file.filename().string());
+            const std::string text = readFile(file);
+            const XmlDocument document = parseXml(text);
+            EXPECT_TRUE(document.root) << document.error << "\n" << text;
+            if (!document.root)
+                continue;
+            EXPECT_EQ(document.root->name, "gw:log");
+            for (const XmlElement* round : document.root->all("gw:round")) {
+                ++rounds;
+                const std::vector<const XmlElement*> server = round->all("gw:server");
+                const XmlElement* mode = server.empty() ? nullptr : server[0]->find("gw:setting", "name", "game mode");
+                EXPECT_EQ(mode ? mode->text : "(none)", "GPM_COOP");
+            }
+        }
+        return rounds;
     }
     // The process file names the process first; it stays after the end.
     void expectProcessFile(pid_t pid) const {

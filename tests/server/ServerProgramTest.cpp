@@ -43,7 +43,7 @@ TEST_F(ServerProgram, TheEndOfTheGameRelaunchesItUnderTheSameProcessWithTheLineO
     EXPECT_NE(readFile(userSettings("AdminSettings.con")), "") << "saved for the next run, in the per-user copy";
     child.signal(SIGTERM);
     EXPECT_EQ(child.wait(), 0);
-    expectEventLogClosed();
+    expectEventLogsWhole();
 }
 
 TEST_F(ServerProgram, ARelaunchTakesItsTextWholeAndAnEmptyOneGivesNone) {

@@ -2,14 +2,17 @@
 // copy's server settings on a port the test picked and its admin settings switching the remote console on.
 // In a pseudo-terminal: the status screen, console lines typed there (the map list, the level's objects
 // counted through the console's lists, an error's message box), what the run leaves in its folders, the
-// server-information answer and the remote console, and quit; SIGTERM and Ctrl+C, each twice; with its
-// output in a file: the console's lines there, only the settings file's game.ASEPort line refused; and
-// without its data folder.
+// server-information answer and the remote console, and quit; SIGTERM and Ctrl+C, each twice, each leaving
+// its event log whole; with its output in a file: the console's lines there, only the settings file's
+// game.ASEPort line refused, and two starts within a minute keeping each run's logs; and without its data
+// folder.
 #include "tests/server/DemoServerRun.h"
 
 #include <sys/stat.h>
 
+#include <chrono>
 #include <csignal>
+#include <thread>
 
 namespace tarvos::test {
 namespace {
@@ -63,9 +66,10 @@ protected:
         EXPECT_TRUE(shown) << line << "\n" << screenDump(child.output());
         return printed;
     }
+    // Exit status 0, the event log whole with its round, the process file and the terminal as it was.
     void expectEndedCleanly(ChildProcess& child) {
         EXPECT_EQ(child.wait(), 0);
-        expectEventLogClosed();
+        EXPECT_GE(expectEventLogsWhole(), 1u);
         expectProcessFile(child.pid());
         const termios before = child.modesBefore();
         const termios after = child.terminalModes();
@@ -208,7 +212,42 @@ TEST_F(ServerSystem, WithItsOutputInAFileItWritesTheConsoleThereWithOnlyTheSetti
     EXPECT_EQ(errors[0].rfind("Error mods/TARVOS/Settings/ServerSettings.con (", 0), 0u) << errors[0];
     EXPECT_TRUE(errors[0].ends_with("): game.ASEPort 0")) << errors[0];
     EXPECT_EQ(errors[1], "Error mods/TARVOS/Settings/ServerSettings.con: Unknown object or method!");
-    expectEventLogClosed();
+    expectEventLogsWhole();
+}
+
+TEST_F(ServerSystem, TwoStartsWithinAMinuteKeepBothEventLogsAndTheFirstProgramLog) {
+    // Both starts in one minute of the clock, so that the event log's minute-stamped name is taken.
+    while (std::chrono::system_clock::now().time_since_epoch() % std::chrono::minutes(1) > std::chrono::seconds(45))
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run);
+        const fs::path out = work.path() / ("out" + std::to_string(run) + ".txt");
+        ChildProcess child =
+            ChildProcess::withOutputTo(out.string(), TARVOS_DED_PROGRAM, dataArguments(), environment());
+        ASSERT_TRUE(child.started());
+        // Up once this run's log holds its round's settings.
+        EXPECT_TRUE(eventually([&] {
+            const std::vector<fs::path> logs = eventLogs();
+            return logs.size() == static_cast<std::size_t>(run) + 1 &&
+                   std::all_of(logs.begin(), logs.end(),
+                       [](const fs::path& log) { return readFile(log).find("</gw:server>") != std::string::npos; });
+        })) << readFile(out);
+        child.signal(SIGTERM);
+        EXPECT_EQ(child.wait(), 0);
+    }
+    const std::vector<fs::path> eventLogs = this->eventLogs();
+    ASSERT_EQ(eventLogs.size(), 2u);
+    EXPECT_EQ(eventLogs[0].filename().string().size() + 2, eventLogs[1].filename().string().size())
+        << "the second adds the seconds: " << eventLogs[1];
+    EXPECT_GE(expectEventLogsWhole(), 2u) << "a round in each";
+    const fs::path previous = programLog(".log.1");
+    ASSERT_FALSE(previous.empty()) << "the first run's program log is kept";
+    EXPECT_EQ(previous.filename().string(), programLog().filename().string() + ".1");
+    for (const fs::path& log : {previous, programLog()}) {
+        const std::vector<std::string> lines = linesOf(readFile(log));
+        ASSERT_FALSE(lines.empty()) << log;
+        EXPECT_EQ(lines[0].rfind("Version ", 0), 0u) << "each holds one run: " << log;
+    }
 }
 
 TEST_F(ServerSystem, WithoutItsDataFolderItSaysWhereItLookedAndHowToGiveOneAndFails) {

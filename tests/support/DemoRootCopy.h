@@ -5,6 +5,7 @@
 // settings file keeps its owner-only mode). Also the small file and wait helpers such tests share.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -49,6 +50,18 @@ inline std::filesystem::path fileStartingWith(const std::filesystem::path& folde
             return entry.path();
     }
     return {};
+}
+
+// Every file in the folder whose name begins with the prefix, by name.
+inline std::vector<std::filesystem::path> filesStartingWith(const std::filesystem::path& folder,
+    const std::string& prefix) {
+    std::vector<std::filesystem::path> found;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error))
+        if (entry.path().filename().string().rfind(prefix, 0) == 0)
+            found.push_back(entry.path());
+    std::sort(found.begin(), found.end());
+    return found;
 }
 
 // What the demo's map list names, and the port its server settings give.

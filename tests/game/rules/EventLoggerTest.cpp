@@ -5,6 +5,7 @@
 #include "tests/fakes/FakePlayers.h"
 #include "tests/support/DebugCapture.h"
 #include "tests/support/RunningEngine.h"
+#include "tests/support/XmlDocument.h"
 #include "tests/world/object/TestObjects.h"
 
 #include "game/api/IScoreManager.h"
@@ -118,7 +119,10 @@ protected:
     EventLoggerTest() {
         setup.serverSettings.serverName = "A&B<1>";
         setup.serverSettings.serverDedicated = true;
-        setup.serverSettings.gamePlayMode = GPM_TDM;
+        // The log names the mode the game is hosted in, not the settings record's (which a settings load
+        // sets back to its default).
+        setup.gamePlayMode = GPM_TDM;
+        setup.serverSettings.gamePlayMode = GPM_CTF;
         setup.serverSettings.kickBack = 1234.567f;
         setup.serverSettings.kickBackOnSplash = 1.5e6f;
         setup.mapId = "m&1";
@@ -166,6 +170,38 @@ TEST_F(EventLoggerTest, ARoundWithoutEventsMakesTheWholeDocument) {
     log.closeFile();
     EXPECT_FALSE(log.isOpen());
     EXPECT_EQ(engine.disk().written(kPath), kRoundDocument);
+}
+
+TEST_F(EventLoggerTest, HoweverTheLogIsEndedItIsOneWellFormedDocument) {
+    const struct {
+        const char* way;
+        void (*end)(EventLogger&);
+    } ways[] = {{"closed", [](EventLogger& log) { log.closeFile(); }},
+        {"ended, then closed (the setup's order)",
+            [](EventLogger& log) {
+                log.endLog();
+                log.closeFile();
+            }},
+        {"ended twice, then dropped", [](EventLogger& log) {
+             log.endLog();
+             log.endLog();
+         }}};
+    for (const auto& w : ways) {
+        SCOPED_TRACE(w.way);
+        {
+            EventLogger log(false);
+            ASSERT_TRUE(log.openFile(tarvos::test::gamePath(kPath)));
+            log.beginLog();
+            playRound(log);
+            w.end(log);
+        }
+        const std::string written = engine.disk().written(kPath);
+        const XmlDocument document = parseXml(written);
+        ASSERT_TRUE(document.root) << document.error << "\n" << written;
+        EXPECT_EQ(document.root->name, "gw:log");
+        EXPECT_EQ(document.root->all("gw:round").size(), 1u);
+        engine.disk().deleteFile(kPath);
+    }
 }
 
 TEST_F(EventLoggerTest, ACompressedLogInflatesToThePlainBytes) {
@@ -280,6 +316,24 @@ TEST_F(EventLoggerTest, TheSetupOpensTheLogUnderItsTimedName) {
         "<gw:log version=\"1.1\" xmlns:gw=\"https://tarvos.dev/xmlns/gw/1.1\">\n</gw:log>\n");
 }
 
+TEST_F(EventLoggerTest, ALogNeverReplacesAnotherItTakesTheNextName) {
+    const auto now = [] { return LogTime{2026, 12, 17, 9, 30, 5}; };
+    const std::string first = "mods/tarvos/Logs/ev_14567-20261217_0930.xml";
+    engine.disk().add(first, "the run before\n");
+    const std::vector<std::string> names = {"mods/tarvos/Logs/ev_14567-20261217_093005.xml",
+        "mods/tarvos/Logs/ev_14567-20261217_093005_2.xml", "mods/tarvos/Logs/ev_14567-20261217_093005_3.xml"};
+    std::vector<std::unique_ptr<EventLogger>> logs;
+    for (const std::string& name : names) {
+        logs.push_back(openEventLog("mods/tarvos/", now));
+        ASSERT_NE(logs.back(), nullptr) << name;
+        EXPECT_TRUE(engine.disk().has(name)) << name;
+    }
+    logs.clear();
+    EXPECT_EQ(engine.disk().content(first), "the run before\n");
+    for (const std::string& name : names)
+        EXPECT_TRUE(parseXml(engine.disk().written(name)).root) << name;
+}
+
 TEST_F(EventLoggerTest, ACompressionThatCannotStartLeavesNoLog) {
     setup.serverSettings.eventLogCompression = true;
     ScopedSlot<EventLogger::ZlibAlloc> failing{EventLogger::zlibAlloc,
@@ -299,7 +353,7 @@ TEST_F(EventLoggerTest, AWriteErrorIsReportedOnceAndEndsTheLog) {
     for (bool compress : {false, true}) {
         engine.disk().writeLimit = compress ? 8 : 200;
         EventLogger log(compress);
-        ASSERT_TRUE(log.openFile(tarvos::test::gamePath(kPath)));
+        ASSERT_TRUE(log.openFile(tarvos::test::gamePath(compress ? "mods/tarvos/Logs/ev.zxml" : kPath)));
         DebugCapture capture;
         log.beginLog();
         playRound(log);

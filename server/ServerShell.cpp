@@ -27,6 +27,8 @@ void ServerShell::relaunchSelf(const std::string& commandLine) { TARVOSDed::Rela
 
 bool ServerShell::quitRequested() { return TARVOSDed::gQuitDedicatedServer != 0; }
 
+std::string ServerShell::quitRequestReason() { return TARVOSDed::QuitSignalReason(); }
+
 std::unique_ptr<quor::gw::IStatusMonitor> ServerShell::createStatusMonitor() {
     if (!mSetup)
         return nullptr;

@@ -38,6 +38,7 @@ public:
 
     void relaunchSelf(const std::string& commandLine) override;
     bool quitRequested() override;
+    std::string quitRequestReason() override;
     std::unique_ptr<quor::gw::IStatusMonitor> createStatusMonitor() override;
 
     void errorDie(const std::string& key, const std::string& value) override;

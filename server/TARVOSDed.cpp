@@ -17,16 +17,34 @@ volatile std::sig_atomic_t gQuitDedicatedServer = 0;
 
 namespace {
 
-extern "C" void onQuitSignal(int) { gQuitDedicatedServer = 1; }
+extern "C" void onQuitSignal(int number) {
+    if (!gQuitDedicatedServer)
+        gQuitDedicatedServer = number;
+}
 
 }  // namespace
 
 void InstallSignalHandlers() {
     // Before the terminal's screen starts: ncurses keeps handlers it finds in place.
-    std::signal(SIGTERM, &onQuitSignal);
-    std::signal(SIGINT, &onQuitSignal);
+    for (const int number : {SIGTERM, SIGINT, SIGHUP})
+        std::signal(number, &onQuitSignal);
     // A remote console client that closes its socket must not end the server.
     PSL::IgnoreBrokenPipe();
+}
+
+std::string QuitSignalReason() {
+    switch (gQuitDedicatedServer) {
+    case 0:
+        return std::string();
+    case SIGTERM:
+        return "SIGTERM received";
+    case SIGINT:
+        return "SIGINT received";
+    case SIGHUP:
+        return "SIGHUP received (the terminal or the remote login was closed)";
+    default:
+        return "signal " + std::to_string(gQuitDedicatedServer) + " received";
+    }
 }
 
 bool BuildCommandLine(int argc, char** argv) { return PSL::BuildCommandLine(argc, argv) && LoadExternalCommandLine(); }

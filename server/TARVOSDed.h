@@ -1,6 +1,6 @@
 #pragma once
 // The server program's own part of the porting shell: its command line (the arguments, then the launch
-// text), the quit flag that SIGTERM and SIGINT raise, the relaunch with a new command line, and its entry:
+// text), the quit flag that SIGTERM, SIGINT and SIGHUP raise, the relaunch with a new command line, and its entry:
 // the command line cut into words and joined again for the application object.
 #include <csignal>
 #include <string>
@@ -12,10 +12,14 @@ struct SetupParts;
 
 namespace TARVOSDed {
 
-// Raised by SIGTERM and SIGINT (and by nothing else); never cleared. The main loop ends at the next frame.
+// Raised by SIGTERM, SIGINT and SIGHUP (and by nothing else) to the number of the first of them; never
+// cleared. The main loop ends at the next frame.
 extern volatile std::sig_atomic_t gQuitDedicatedServer;
-// The handlers of the quit signals; a write to a closed socket or pipe does not end the server.
+// The handlers of the quit signals: a closed terminal or a dropped remote login (SIGHUP) ends the server as
+// SIGTERM does, in order. A write to a closed socket or pipe does not end it.
 void InstallSignalHandlers();
+// "SIGHUP received" for the raised flag; empty while it is not raised.
+std::string QuitSignalReason();
 
 // The porting shell's command line from the arguments, then the launch text after one blank; false
 // (reported) when it cannot be built.

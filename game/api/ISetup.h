@@ -95,6 +95,11 @@ public:
     // The quit flag ends the main loop at the next frame (the console's exit command, the menu's exit).
     virtual void setQuit(bool quit) = 0;
     virtual bool getQuit() = 0;
+    // Sets the quit flag, saying why ("SIGTERM received"): the server's log names the first reason.
+    virtual void requestQuit(const std::string& reason) {
+        (void)reason;
+        setQuit(true);
+    }
     // Starts the program again with the extra arguments after its own, in the mod (empty: the running one);
     // the process ends.
     virtual void restartTarvosexe(const std::string& extraArguments, const std::string& modId) = 0;

@@ -75,8 +75,9 @@ public:
 
     // Starts the program again with the command line; the caller ends this process afterwards.
     virtual void relaunchSelf(const std::string& commandLine) = 0;
-    // The server program: another program asked it to quit.
+    // The server program: another program asked it to quit; and how ("SIGTERM received"), for its log.
     virtual bool quitRequested() = 0;
+    virtual std::string quitRequestReason() { return "quit requested"; }
     // The server program's status screen; null when there is none.
     virtual std::unique_ptr<IStatusMonitor> createStatusMonitor() = 0;
 

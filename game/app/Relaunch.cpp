@@ -41,6 +41,8 @@ void Setup::restartTarvosexe(const std::string& extraArguments, const std::strin
     if (mod.empty())
         mod = mModId;
     mod = relaunchModId(mod);
+    // The arguments may carry a password: the log gets the reason only.
+    reportStop(mExitAtRestart ? "relaunch requested, and exit at restart is on" : "relaunching itself");
     storePidToFile(true);
     if (mParts.serverSettings)
         mParts.serverSettings->saveAdminSettings();
@@ -52,6 +54,7 @@ void Setup::restartTarvosexe(const std::string& extraArguments, const std::strin
     closeQuitEvent();
     closeEngine(false);
     if (mExitAtRestart) {
+        removePidFile();
         exitProcess(0);
         return;
     }

@@ -94,14 +94,22 @@ Setup::~Setup() {
 bool Setup::start(const std::string& commandLine) {
     storePidToFile(false);
     mCommandLine = commandLine;
+    const bool ran = run();
+    removePidFile();
+    return ran;
+}
+
+bool Setup::run() {
     if (applyCommandLine() == OptionsOutcome::Done)
         return true;
     afterOptions();
     if (!initEngine()) {
+        reportStop("start-up failed");
         closeEngine(true);
         return false;
     }
     if (!initWorld()) {
+        reportStop("start-up failed");
         closeWorld();
         endServices();
         closeEngine(true);
@@ -110,6 +118,7 @@ bool Setup::start(const std::string& commandLine) {
     beforeMainLoop();
     while (mParts.loop && mParts.loop->mainLoop())
         afterFrame();
+    reportStop(mQuitReason.empty() ? std::string("quit requested") : mQuitReason);
     if (worldLoaded())
         mParts.content->unloadWorld();
     closeWorld();
@@ -420,9 +429,15 @@ int Setup::getServerContentCheck() {
 
 IEventLogger* Setup::getEventLogger() { return mEventLogger.get(); }
 
+void Setup::requestQuit(const std::string& reason) {
+    if (!mQuit)
+        mQuitReason = reason;
+    mQuit = true;
+}
+
 void exitCallback() {
     if (setup)
-        setup->setQuit(true);
+        setup->requestQuit("the console's quit command");
 }
 
 }  // namespace quor::gw

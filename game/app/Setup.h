@@ -80,7 +80,8 @@ public:
     ~Setup() override;
 
     // The whole life of the program. False when engine or world start-up failed (after an orderly close);
-    // true otherwise, also after a one-shot run that the command line asked for.
+    // true otherwise, also after a one-shot run that the command line asked for. Either way the process-id
+    // file goes, and the server's log says why it stopped.
     bool start(const std::string& commandLine);
 
     // Engine start-up and shut-down; each step true on success.
@@ -168,6 +169,7 @@ public:
     IEventLogger* getEventLogger() override;
     void setQuit(bool quit) override { mQuit = quit; }
     bool getQuit() override { return mQuit; }
+    void requestQuit(const std::string& reason) override;
     void restartTarvosexe(const std::string& extraArguments, const std::string& modId) override;
     void setNextModForClientRestart(const std::string& modId) override { mNextModForClientRestart = modId; }
     std::string getNextModForClientRestart() override { return mNextModForClientRestart; }
@@ -302,6 +304,8 @@ private:
     void* soundWindow() override { return windowHandle(); }
     void drawSoundText(int x, int y, const std::string& text) override;
 
+    // start's life of the program between the process-id file's writing and its removal.
+    bool run();
     // The command line's options, then the requests they gathered.
     OptionsOutcome applyCommandLine();
     OptionsOutcome applyOption(const ParsedOption& option, StartRequests& requests);
@@ -357,6 +361,8 @@ private:
     void chooseServingPath();
     void prepareRelaunch();
     void stopRelaunchHosting();
+    // The one line of the server's log that says why it stops; the game writes none.
+    void reportStop(const std::string& reason);
 
     SetupParts mParts;
     SetupHooks mHooks;
@@ -368,6 +374,8 @@ private:
     bool mRendering = true;
     bool mUseMenu = true;
     bool mQuit = false;
+    // Why the quit flag was first set; empty while nobody said.
+    std::string mQuitReason;
 
     // Restart state.
     bool mContinueSkirmish = false;
@@ -442,7 +450,7 @@ private:
     std::unique_ptr<SetupMapList> mOwnMapList;
 };
 
-// The console's exit command: sets the application object's quit flag.
+// The console's exit command: sets the application object's quit flag, saying so.
 void exitCallback();
 
 }  // namespace quor::gw

@@ -70,19 +70,29 @@ TEST_F(DedCommandLine, JoiningTakesTheWordsAfterTheProgram) {
     EXPECT_EQ(TARVOSDed::JoinWords(1, words), "");
 }
 
-TEST(DedSignals, SigtermAndSigintRaiseTheQuitFlagOnlyAndItStays) {
+TEST(DedSignals, SigtermSigintAndSighupRaiseTheQuitFlagOnlyAndTheFirstStays) {
     TARVOSDed::InstallSignalHandlers();
     tarvos::ded::ServerShell shell;
-    EXPECT_FALSE(shell.quitRequested());
-    std::raise(SIGTERM);
-    EXPECT_TRUE(shell.quitRequested());
-    std::raise(SIGTERM);  // a second changes nothing, and ends nothing
-    std::raise(SIGINT);
-    EXPECT_EQ(TARVOSDed::gQuitDedicatedServer, 1);
+    const struct {
+        int first, second;
+        const char* reason;
+    } cases[] = {{SIGTERM, SIGINT, "SIGTERM received"}, {SIGINT, SIGHUP, "SIGINT received"},
+        {SIGHUP, SIGTERM, "SIGHUP received (the terminal or the remote login was closed)"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.reason);
+        EXPECT_FALSE(shell.quitRequested());
+        EXPECT_EQ(shell.quitRequestReason(), "");
+        std::raise(c.first);
+        EXPECT_TRUE(shell.quitRequested());
+        std::raise(c.first);  // a second changes nothing, and ends nothing
+        std::raise(c.second);
+        EXPECT_EQ(shell.quitRequestReason(), c.reason);
+        TARVOSDed::gQuitDedicatedServer = 0;
+    }
     std::raise(SIGPIPE);  // a closed socket's write: ignored
-    TARVOSDed::gQuitDedicatedServer = 0;
-    std::signal(SIGTERM, SIG_DFL);
-    std::signal(SIGINT, SIG_DFL);
+    EXPECT_FALSE(shell.quitRequested());
+    for (const int number : {SIGTERM, SIGINT, SIGHUP})
+        std::signal(number, SIG_DFL);
 }
 
 }  // namespace

@@ -60,6 +60,14 @@ protected:
                 return file;
         return {};
     }
+    // The lines of the program log that say why the server stopped.
+    std::vector<std::string> stopLines(const std::filesystem::path& log) const {
+        std::vector<std::string> found;
+        for (const std::string& line : linesOf(readFile(log)))
+            if (line.rfind("Server stopping: ", 0) == 0)
+                found.push_back(line);
+        return found;
+    }
     // Every event log the runs left, each read whole by an XML parser: a gw:log document whose rounds each
     // name the mode the demo is hosted in. The rounds they hold.
     std::size_t expectEventLogsWhole() const {
@@ -83,7 +91,7 @@ protected:
         }
         return rounds;
     }
-    // The process file names the process first; it stays after the end.
+    // The process file names the process first while it runs.
     void expectProcessFile(pid_t pid) const {
         const std::vector<std::string> ids = linesOf(readFile(root.path() / "TARVOS.pid"));
         ASSERT_EQ(ids.size(), 2u) << "the process and its thread";
@@ -91,6 +99,8 @@ protected:
         EXPECT_FALSE(ids[1].empty());
         EXPECT_TRUE(std::all_of(ids[1].begin(), ids[1].end(), [](char c) { return c >= '0' && c <= '9'; })) << ids[1];
     }
+    // A clean end removes it.
+    void expectNoProcessFile() const { EXPECT_FALSE(std::filesystem::exists(root.path() / "TARVOS.pid")); }
 
     const int port = freeUdpPort();
     TempDir root;

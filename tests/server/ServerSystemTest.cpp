@@ -2,10 +2,10 @@
 // copy's server settings on a port the test picked and its admin settings switching the remote console on.
 // In a pseudo-terminal: the status screen, console lines typed there (the map list, the level's objects
 // counted through the console's lists, an error's message box), what the run leaves in its folders, the
-// server-information answer and the remote console, and quit; SIGTERM and Ctrl+C, each twice, each leaving
-// its event log whole; with its output in a file: the console's lines there, only the settings file's
-// game.ASEPort line refused, and two starts within a minute keeping each run's logs; and without its data
-// folder.
+// server-information answer and the remote console, and quit; SIGTERM, Ctrl+C and SIGHUP, each twice, each
+// leaving its logs whole and saying why it stopped; with its output in a file: the console's lines there, only
+// the settings file's game.ASEPort line refused, and two starts within a minute keeping each run's logs; and
+// without its data folder.
 #include "tests/server/DemoServerRun.h"
 
 #include <sys/stat.h>
@@ -66,11 +66,13 @@ protected:
         EXPECT_TRUE(shown) << line << "\n" << screenDump(child.output());
         return printed;
     }
-    // Exit status 0, the event log whole with its round, the process file and the terminal as it was.
-    void expectEndedCleanly(ChildProcess& child) {
+    // Exit status 0, the event log whole with its round, the stop's reason logged, the process file gone and
+    // the terminal as it was.
+    void expectEndedCleanly(ChildProcess& child, const std::string& reason) {
         EXPECT_EQ(child.wait(), 0);
         EXPECT_GE(expectEventLogsWhole(), 1u);
-        expectProcessFile(child.pid());
+        EXPECT_EQ(stopLines(programLog()), std::vector<std::string>{"Server stopping: " + reason});
+        expectNoProcessFile();
         const termios before = child.modesBefore();
         const termios after = child.terminalModes();
         EXPECT_EQ(after.c_lflag, before.c_lflag) << "echo and lines back";
@@ -164,25 +166,34 @@ TEST_F(ServerSystem, InATerminalItHostsTheDemoShowsItsStatusServesItsConsolesAnd
     EXPECT_EQ(reply[0].rfind(kListMaps, 0), 0u) << reply[0];
 
     child.type("quit\r");
-    expectEndedCleanly(child);
+    expectEndedCleanly(child, "the console's quit command");
 }
 
-TEST_F(ServerSystem, SigtermAndCtrlCEachEndItCleanlyAndASecondOneChangesNothing) {
+TEST_F(ServerSystem, SigtermCtrlCAndSighupEachEndItCleanlyAndASecondOneChangesNothing) {
     const struct {
         const char* way;
         void (*end)(ChildProcess&);
+        const char* reason;
     } ways[] = {{"SIGTERM",
                     [](ChildProcess& child) {
                         child.signal(SIGTERM);
                         child.signal(SIGTERM);
-                    }},
-        {"Ctrl+C", [](ChildProcess& child) { child.type("\x03\x03"); }}};
+                    },
+                    "SIGTERM received"},
+        {"Ctrl+C", [](ChildProcess& child) { child.type("\x03\x03"); }, "SIGINT received"},
+        // A closed terminal or a dropped remote login.
+        {"SIGHUP",
+            [](ChildProcess& child) {
+                child.signal(SIGHUP);
+                child.signal(SIGHUP);
+            },
+            "SIGHUP received (the terminal or the remote login was closed)"}};
     for (const auto& w : ways) {
         SCOPED_TRACE(w.way);
         ChildProcess child = startInTerminal();
         ASSERT_TRUE(child.started());
         w.end(child);
-        expectEndedCleanly(child);
+        expectEndedCleanly(child, w.reason);
         fs::remove_all(logs());
     }
 }
@@ -247,6 +258,7 @@ TEST_F(ServerSystem, TwoStartsWithinAMinuteKeepBothEventLogsAndTheFirstProgramLo
         const std::vector<std::string> lines = linesOf(readFile(log));
         ASSERT_FALSE(lines.empty()) << log;
         EXPECT_EQ(lines[0].rfind("Version ", 0), 0u) << "each holds one run: " << log;
+        EXPECT_EQ(stopLines(log), std::vector<std::string>{"Server stopping: SIGTERM received"}) << log;
     }
 }
 

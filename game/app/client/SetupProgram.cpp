@@ -58,4 +58,6 @@ void Setup::prepareRelaunch() { mDedicated = false; }
 
 void Setup::stopRelaunchHosting() {}
 
+void Setup::reportStop(const std::string&) {}
+
 }  // namespace quor::gw

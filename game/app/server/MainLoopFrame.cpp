@@ -12,7 +12,7 @@ namespace quor::gw {
 
 bool MainLoop::mainLoop() {
     if (mSetup.getDedicatedServer() && shell && shell->quitRequested())
-        mSetup.setQuit(true);
+        mSetup.requestQuit(shell->quitRequestReason());
     if (mSetup.getQuit())
         return false;
     const double newStart = pace();

@@ -1,6 +1,7 @@
 // The server program's form of the application object's life: it always serves, keeps start-up requests,
 // runs no start-up script, shows its status screen, writes its pure log below the overlay folder when one
-// is given, and relaunches serving, after it stopped advertising its game.
+// is given, relaunches serving, after it stopped advertising its game, and logs why it stops.
+#include "core/Debug.h"
 #include "game/api/GwMenu.h"
 #include "game/api/IFrontEnd.h"
 #include "game/api/ISetupLoop.h"
@@ -59,5 +60,9 @@ void Setup::stopRelaunchHosting() {
 }
 
 int Setup::traceShadows(const std::string&, int) { return 0; }
+
+void Setup::reportStop(const std::string& reason) {
+    quor::tal2::Debug(quor::tal2::DebugType::Log) << "Server stopping: " << reason;
+}
 
 }  // namespace quor::gw

@@ -39,13 +39,16 @@ TEST_F(Relaunch, ExitAtRestartSavesShutsDownAndStartsNothing) {
     ASSERT_TRUE(setup().initEngine());
     log.clear();
     setup().setExitAtRestart(true);
-    setup().restartTarvosexe("+x 1", "RIrez1");
+    DebugCapture capture;
+    setup().restartTarvosexe("+reconnectPassword 1234", "RIrez1");
     EXPECT_EQ(logOf({"shell."}), CallLog{"shell.exitProcess 0"});
+    EXPECT_EQ(stopRecords(capture), onlyInTheServer("Server stopping: relaunch requested, and exit at restart is on"))
+        << "the reason only, never the arguments";
     EXPECT_TRUE(logged("serverSettings.saveAdminSettings"));
     EXPECT_TRUE(logged("network.release"));
     EXPECT_EQ(quor::tal2::world::objectManager, nullptr);
     EXPECT_EQ(setup().getQuitEvent(), nullptr);
-    EXPECT_EQ(pidFile(), "-1");
+    EXPECT_FALSE(std::filesystem::exists("TARVOS.pid")) << "the process ends cleanly";
 }
 
 TEST_F(Relaunch, OnlyAnInstalledModWithAPlainNameIsNamed) {

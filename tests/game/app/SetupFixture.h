@@ -13,6 +13,7 @@
 #include "tests/fakes/FakeSetupParts.h"
 #include "tests/fakes/FakeShell.h"
 #include "tests/support/BuildVariant.h"
+#include "tests/support/DebugCapture.h"
 #include "tests/support/ScopedEnv.h"
 #include "tests/support/ScopedSlot.h"
 #include "tests/support/TempDir.h"
@@ -109,6 +110,17 @@ protected:
     static std::string pidFile() {
         std::ifstream in("TARVOS.pid", std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    // The records that say why the server stops: one in the server's build, none in the game's.
+    static std::vector<std::string> stopRecords(const DebugCapture& capture) {
+        std::vector<std::string> texts;
+        for (const auto& record : capture.records())
+            if (record.text.rfind("Server stopping", 0) == 0)
+                texts.push_back(record.text);
+        return texts;
+    }
+    static std::vector<std::string> onlyInTheServer(const std::string& text) {
+        return kServerBuild ? std::vector<std::string>{text} : std::vector<std::string>{};
     }
     bool logged(const std::string& line) const { return std::find(log.begin(), log.end(), line) != log.end(); }
     // The logged lines that begin with one of the prefixes, in order.

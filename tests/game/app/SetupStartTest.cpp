@@ -101,6 +101,7 @@ TEST_F(SetupStart, AFailingStepClosesTheEngineAndFailsTheStart) {
         DebugCapture capture;
         EXPECT_FALSE(setup().start(""));
         EXPECT_EQ(capture.errors(), std::vector<std::string>{c.record});
+        EXPECT_EQ(stopRecords(capture), onlyInTheServer("Server stopping: start-up failed"));
         EXPECT_FALSE(logged("loop.mainLoop"));
         EXPECT_TRUE(logged(kServerBuild ? "frontEnd.deleteLobby" : "frontEnd.deleteRootMenu")) << "closed";
         EXPECT_EQ(quor::tal2::world::objectManager, nullptr);
@@ -113,7 +114,9 @@ TEST_F(SetupStart, AFailingStepClosesTheEngineAndFailsTheStart) {
 TEST_F(SetupStart, AFailingWorldClosesTheWorldAndTheEngine) {
     content.fail.insert("loadPreStartUp");
     setup().editServerSettings().eventLogging = true;
+    DebugCapture capture;
     EXPECT_FALSE(setup().start("+dedicated 1"));
+    EXPECT_EQ(stopRecords(capture), onlyInTheServer("Server stopping: start-up failed"));
     EXPECT_FALSE(logged("loop.mainLoop"));
     EXPECT_FALSE(logged("mapList.startHostGame"));
     const auto failed = std::find(log.begin(), log.end(), "content.loadPreStartUp");
@@ -121,17 +124,24 @@ TEST_F(SetupStart, AFailingWorldClosesTheWorldAndTheEngine) {
     EXPECT_EQ(quor::tal2::world::objectManager, nullptr);
 }
 
-TEST_F(SetupStart, TheConsolesQuitEndsTheFrames) {
+TEST_F(SetupStart, TheConsolesQuitEndsTheFramesTheServerSaysWhyAndTheProcessFileGoes) {
+    const std::string running = std::to_string(GetCurrentProcessId()) + "\n" + std::to_string(GetCurrentThreadId());
     int frames = 0;
+    std::string pidDuring;
     loop.frame = [&] {
         ++frames;
+        pidDuring = pidFile();
         std::string result;
         console.executeLine("quit\n", result, false, false, false, false, false);
         return !setup().getQuit();
     };
+    DebugCapture capture;
     ASSERT_TRUE(setup().start("+dedicated 1"));
     EXPECT_EQ(frames, 1);
     EXPECT_TRUE(setup().getQuit());
+    EXPECT_EQ(stopRecords(capture), onlyInTheServer("Server stopping: the console's quit command"));
+    EXPECT_EQ(pidDuring, running);
+    EXPECT_FALSE(std::filesystem::exists("TARVOS.pid"));
 }
 
 TEST_F(SetupStart, OneShotRunsWriteThePidFileAndEndTheStartAtOnce) {
@@ -142,7 +152,7 @@ TEST_F(SetupStart, OneShotRunsWriteThePidFileAndEndTheStartAtOnce) {
         SCOPED_TRACE(line);
         log.clear();
         EXPECT_TRUE(setup(parts()).start(line));
-        EXPECT_EQ(pidFile(), running);
+        EXPECT_FALSE(std::filesystem::exists("TARVOS.pid")) << "gone at the end";
         EXPECT_EQ(log, CallLog{}) << "no engine, window or world";
         EXPECT_EQ(quor::tal2::io::fileManager, nullptr);
     }

@@ -12,6 +12,9 @@ void OldConsole::executeLine(const std::string& text, std::string& result, bool 
     bool addToHistory, bool silentErrors, bool fromScript) {
     std::size_t pos = 0;
     for (std::size_t end; (end = text.find('\n', pos)) != std::string::npos; pos = end + 1) {
+        // A script's lines count from 1, blank ones too, so an error names the line an editor shows.
+        if (fromScript)
+            ++mScriptLine;
         std::string line = text.substr(pos, end - pos);
         if (!line.empty() && line.back() == '\r')
             line.pop_back();
@@ -41,8 +44,6 @@ void OldConsole::executeLine(const std::string& text, std::string& result, bool 
             }
         }
         reportLine(line, code, lineResult, outputResult, silentErrors);
-        if (fromScript)
-            ++mScriptLine;
         // Callers that want no result all share this string: it must not grow for the program's life.
         if (&result != &ignoredString_)
             result += lineResult;

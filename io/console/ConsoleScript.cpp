@@ -98,7 +98,7 @@ bool OldConsole::runScript(const std::string& name, const std::string* args, std
     const std::string savedName = mScriptName, savedPath = mWorkingPath, savedFile = mWorkingFile;
     const int savedLine = mScriptLine;
     mScriptName = path;
-    mScriptLine = 0;
+    mScriptLine = 0;  // each line counts itself in first: the first is line 1
     if (mUseRelativePaths) {
         std::size_t slash = path.rfind('/');
         mWorkingPath = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);

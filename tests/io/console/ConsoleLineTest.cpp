@@ -148,10 +148,10 @@ TEST_F(ConsoleTest, ReportsOfEachResultCode) {
     EXPECT_EQ(printed(), "");
 }
 
-TEST_F(ConsoleTest, ScriptLinesAreCountedWithoutEmptyOnes) {
-    // The number shown is the count of non-empty lines before the failing one.
-    script("echo a\n\n   \nbogus.x");
-    EXPECT_EQ(printed(), "Echo: a\nError  (2): bogus.x\nError : Unknown object or method!");
+TEST_F(ConsoleTest, ScriptLinesCountFromOneBlankOnesTooAsAnEditorShowsThem) {
+    script("bogus.y\necho a\n\n   \nbogus.x");
+    EXPECT_EQ(printed(), "Error  (1): bogus.y\nError : Unknown object or method!\nEcho: a\nError  (5): bogus.x\n"
+                         "Error : Unknown object or method!");
 }
 
 TEST_F(ConsoleTest, LinesEndAtLineFeeds) {
@@ -177,10 +177,10 @@ TEST_F(ConsoleTest, OverlongLinesAreRefusedAndTheRestRuns) {
     EXPECT_EQ(result, std::string(OldConsole::kMaxLineLength - 5, 'y') + "Line too long (1032 characters), the max is 1022!");
     EXPECT_EQ(testCalls(), std::vector<std::string>{"after"});
     std::string shown = printed();
-    EXPECT_NE(shown.find("Error  (1): Test.note zzz"), std::string::npos) << shown;
+    EXPECT_NE(shown.find("Error  (2): Test.note zzz"), std::string::npos) << shown;
     EXPECT_NE(shown.find("Error : Line too long (1032 characters), the max is 1022!"), std::string::npos);
     ASSERT_EQ(capture.errors().size(), 1u);
-    EXPECT_NE(capture.errors()[0].find("(1): Line too long"), std::string::npos) << capture.errors()[0];
+    EXPECT_NE(capture.errors()[0].find("(2): Line too long"), std::string::npos) << capture.errors()[0];
 }
 
 TEST_F(ConsoleTest, QuitCallsTheExitCallback) {

@@ -51,7 +51,7 @@ echo v_a
 echo v_inner
 )"}},
      "main",
-     "Echo: 1two\nEcho: 2\nError main.con (8): echo v_inner\nError main.con: Unknown variable v_inner!"},
+     "Echo: 1two\nEcho: 2\nError main.con (9): echo v_inner\nError main.con: Unknown variable v_inner!"},
     {"ArgumentsAndResult",
      {{"main.con", "run sub x \"\" y -> v_r\necho v_r\nrun sub\n"},
       {"sub.con", "echo v_noArg \"|\" v_arg1 \"|\" v_arg2 \"|\" v_arg3\nv_result = done"}},  // no final "\n"
@@ -60,7 +60,7 @@ echo v_inner
      {{"main.con", "var v_x = 1\ninclude inc a\necho v_x v_arg1 v_fromInc\ninclude inc b\necho v_arg1\n"},
       {"inc.inc", "v_x = 2\nvar v_fromInc = yes\n"}},
      "main",
-     "Echo: 2ayes\nError inc.inc (1): var v_fromInc = yes\nError inc.inc: Variable redefinition \"v_fromInc\"!\n"
+     "Echo: 2ayes\nError inc.inc (2): var v_fromInc = yes\nError inc.inc: Variable redefinition \"v_fromInc\"!\n"
      "Echo: b"},
     {"IfElseIfElse",
      {{"main.con", R"(var v_n = 2
@@ -93,9 +93,9 @@ if 1 2 3 4
 if v_n xor 1
 )"}},
      "main",
-     "Echo: two\nEcho: nested-else\nEcho: outer-else\nError main.con (24):   else\n"
-     "Error main.con: Can not have an \"else\" after an \"else\"!\nError main.con (26): if 1 2 3 4\n"
-     "Error main.con: Syntax error in boolean expression!\nError main.con (27): if v_n xor 1\n"
+     "Echo: two\nEcho: nested-else\nEcho: outer-else\nError main.con (25):   else\n"
+     "Error main.con: Can not have an \"else\" after an \"else\"!\nError main.con (27): if 1 2 3 4\n"
+     "Error main.con: Syntax error in boolean expression!\nError main.con (28): if v_n xor 1\n"
      "Error main.con: Error: Unknown operand in expression \"xor\"!"},
     {"WhileLoops",
      {{"main.con", R"(var v_i = 0
@@ -121,7 +121,7 @@ endWhile
 echo v_k
 )"}},
      "main",
-     "Echo: 0\nEcho: 1\nEcho: 2\nEcho: 3\nError main.con (19): endWhile\n"
+     "Echo: 0\nEcho: 1\nEcho: 2\nEcho: 3\nError main.con (20): endWhile\n"
      "Error main.con: Number of loops in while loop exceeded 1000, breaking!!\nEcho: 1000",
      FullAccess},
     {"NestedWhileLoops",
@@ -138,7 +138,7 @@ endWhile
      "main", "Echo: 00\nEcho: 01\nEcho: 10\nEcho: 11", FullAccess},
     {"WhileBodyRunsWithTheConsolesAccess",
      {{"main.con", "var v_go = 1\nwhile v_go\n  v_go = 0\n  Test.add 1 1\nendWhile\nTest.add 1 1 -> v_r\necho v_r\n"}},
-     "main", "Error main.con (4):   Test.add 1 1\nError main.con: Unauthorised method!\nEcho: 2"},
+     "main", "Error main.con (5):   Test.add 1 1\nError main.con: Unauthorised method!\nEcho: 2"},
     {"Return",
      {{"main.con", "echo before\nif 1\n  return\n  echo not\nendIf\necho after\n"},
       {"early.con", "v_result = early\nreturn\nv_result = late\n"},
@@ -167,23 +167,23 @@ echo v_kept
 endRem
 )"}},
      "main",
-     "Echo: yes\nError main.con (12):   Nope.x\nError main.con: Unknown object or method!\nEcho: 1\n"
-     "Error main.con (19): endRem\nError main.con: Can not have a \"endRem\" without a \"beginRem\"!"},
+     "Echo: yes\nError main.con (13):   Nope.x\nError main.con: Unknown object or method!\nEcho: 1\n"
+     "Error main.con (20): endRem\nError main.con: Can not have a \"endRem\" without a \"beginRem\"!"},
     {"ErrorsNameTheScriptAndLine",
      {{"main.con", "\nrun sub\n\nbad.cmd\nrun missing\n"}, {"sub.con", "\n\nNope.x\n"}},
      "main",
-     "Error sub.con (0): Nope.x\nError sub.con: Unknown object or method!\nError main.con (1): bad.cmd\n"
-     "Error main.con: Unknown object or method!\nError main.con (2): run missing\n"
+     "Error sub.con (3): Nope.x\nError sub.con: Unknown object or method!\nError main.con (4): bad.cmd\n"
+     "Error main.con: Unknown object or method!\nError main.con (5): run missing\n"
      "Error main.con: Could not open file: missing.con!"},
     {"ScriptNestingLimit",
      {{"self.con", "run self\n"}},
      "self",
-     "Error self.con (0): run self\n"
+     "Error self.con (1): run self\n"
      "Error self.con: Scripts nested too deep, could not run: self.con!"},
     {"IncludeNestingLimit",
      {{"self.inc", "include self\n"}, {"main.con", "include self\necho done\n"}},
      "main",
-     "Error self.inc (0): include self\n"
+     "Error self.inc (1): include self\n"
      "Error self.inc: Includes nested too deep, could not include: self.inc!\nEcho: done"},
     {"IfNestingLimit",
      {{"main.con", R"(if 1
@@ -213,12 +213,12 @@ endIf
 echo top
 )"}},
      "main",
-     "Error main.con (8): if 1\nError main.con: Max depth has been reached, \"if\" block skipped!\n"
+     "Error main.con (9): if 1\nError main.con: Max depth has been reached, \"if\" block skipped!\n"
      "Echo: deepest\nEcho: top"},
     {"NamesWithADotKeepThem",
      {{"dir.v2/script", "echo plain\n"}, {"main.con", "run dir.v2/script\nrun dir.v2/other\n"}},
      "main",
-     "Echo: plain\nError main.con (1): run dir.v2/other\nError main.con: Could not open file: dir.v2/other!"},
+     "Echo: plain\nError main.con (2): run dir.v2/other\nError main.con: Could not open file: dir.v2/other!"},
     {"EmptyScript", {{"empty.con", ""}}, "empty", ""},
 };
 
@@ -309,9 +309,9 @@ TEST_F(ScriptTest, RelativePaths) {
     std::string result;
     mConsole->run("levels\\a\\main", "", "", "", "", "", "", "", "", result);
     EXPECT_EQ(printed(),
-        "Echo: sub\nEcho: inc\nError levels/a/main.con (2): run /Settings/x\n"
+        "Echo: sub\nEcho: inc\nError levels/a/main.con (3): run /Settings/x\n"
         "Error levels/a/main.con: Could not open file: /Settings/x.con!\n"
-        "Error levels/a/main.con (3): include /inc/y\nError levels/a/main.con: Could not open file: inc/y.inc!\n"
+        "Error levels/a/main.con (4): include /inc/y\nError levels/a/main.con: Could not open file: inc/y.inc!\n"
         "Echo: top");
     EXPECT_EQ(mConsole->getWorkingPath(), "");
 }
@@ -324,9 +324,9 @@ TEST_F(ScriptTest, ScriptNamesStayInsideTheGameFolders) {
     mConsole->run("main", "", "", "", "", "", "", "", "", result);
     EXPECT_TRUE(testCalls().empty());
     EXPECT_EQ(printed(),
-        "Error main.con (0): run ../outside\nError main.con: Could not open file: ../outside!\n"
-        "Error main.con (1): run /etc/passwd.txt\nError main.con: Could not open file: /etc/passwd.txt!\n"
-        "Error main.con (2): run C:/x/../../y\nError main.con: Could not open file: C:/x/../../y!");
+        "Error main.con (1): run ../outside\nError main.con: Could not open file: ../outside!\n"
+        "Error main.con (2): run /etc/passwd.txt\nError main.con: Could not open file: /etc/passwd.txt!\n"
+        "Error main.con (3): run C:/x/../../y\nError main.con: Could not open file: C:/x/../../y!");
     EXPECT_EQ(capture.errors().size(), 3u);
 }
 
@@ -340,7 +340,7 @@ TEST_F(ScriptTest, ArchiveFlagHoldsOnlyWhileTheArchivedScriptRuns) {
     std::string result;
     mConsole->run("top", "", "", "", "", "", "", "", "", result);
     EXPECT_EQ(printed(),
-        "Error loose.con (0): Test.archived\nError loose.con: Unauthorised method!\nEcho: archived ran");
+        "Error loose.con (1): Test.archived\nError loose.con: Unauthorised method!\nEcho: archived ran");
     EXPECT_FALSE(mConsole->getArchiveFlag());
     // A line typed after the archived script ended never carries its flag.
     mConsole->setAccess(FullAccess);

@@ -84,7 +84,7 @@ Object.name stray
     EXPECT_EQ(runScript("world.con", script),
         "Echo: crate\n"
         "Echo: NoObjectTemplate\n"
-        "Error world.con (12): ObjectTemplate.removeAtRestart 1\n"
+        "Error world.con (13): ObjectTemplate.removeAtRestart 1\n"
         "Error world.con: Unknown object or method!\n"
         "Echo: crate|1|0.5|crateInfo\n"
         "Echo: id1\n"
@@ -93,7 +93,7 @@ Object.name stray
         "Echo: idle at 1/2/3\n"
         "Echo: idle\n"
         "Echo: NoObject\n"
-        "Error world.con (43): Object.name stray\n"
+        "Error world.con (44): Object.name stray\n"
         "Error world.con: Unknown object or method!");
     IObjectTemplate* crate = templates().getTemplate("crate");
     ASSERT_NE(crate, nullptr);

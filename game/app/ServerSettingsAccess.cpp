@@ -16,6 +16,7 @@ using namespace quor::tal2;
 namespace {
 
 constexpr int kMaxServerPlayers = 64;
+constexpr int kLowestPort = 1, kHighestPort = 65535;
 
 bool isAsciiLetterOrDigit(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); }
 
@@ -24,16 +25,17 @@ std::string underscoresAsBlanks(std::string text) {
     return text;
 }
 
+}  // namespace
+
 // The value's name only: passwords never reach a log.
-bool acceptText(const std::string& text, const char* what) {
+bool ServerSettingsAccess::acceptText(const std::string& text, const char* what) {
     const char* fault = scriptTextFault(text);
     if (!fault)
         return true;
+    ++mRefusedValues;
     debugError() << what << " refused: " << fault;
     return false;
 }
-
-}  // namespace
 
 ServerSettingsAccess::ServerSettingsAccess(Setup& setup) : mSetup(setup), mRecord(setup.editServerSettings()) {
     initServerSettings(mRecord);
@@ -62,7 +64,21 @@ void ServerSettingsAccess::setServerDedicated(bool dedicated) {
 void ServerSettingsAccess::setServerGamePlayMode(GamePlayMode mode) { mSetup.setServerGamePlayMode(mode); }
 
 void ServerSettingsAccess::setServerMaxPlayers(int players) {
+    if (players > kMaxServerPlayers)
+        Debug(DebugType::Warning) << "Server max players " << players << " lowered to " << kMaxServerPlayers
+                                  << ", the most a server takes";
     mRecord.maxPlayers = std::min(players, kMaxServerPlayers);
+}
+
+void ServerSettingsAccess::setServerPort(int port) {
+    // The socket takes 16 bits: 99999 would listen on 34463 while the screen and the log said 99999.
+    if (port < kLowestPort || port > kHighestPort) {
+        ++mRefusedValues;
+        debugError() << "Server port refused: " << port << " is not a port (" << kLowestPort << " to "
+                     << kHighestPort << ")";
+        return;
+    }
+    mRecord.serverPort = port;
 }
 
 void ServerSettingsAccess::setServerPassword(const std::string& password) {
@@ -101,10 +117,12 @@ std::string ServerSettingsAccess::getServerWelcomeMessage(int index) const {
 }
 
 void ServerSettingsAccess::setServerIP(const std::string& address) {
-    if (address.find(' ') != std::string::npos)
+    if (address.find(' ') != std::string::npos) {
+        ++mRefusedValues;
         debugError() << "Server address refused: it holds a blank";
-    else if (acceptText(address, "Server address"))
+    } else if (acceptText(address, "Server address")) {
         mRecord.serverIP = address;
+    }
 }
 
 void ServerSettingsAccess::setServerContentCheck(int mode) { mRecord.contentCheck = programContentCheck(mode); }

@@ -3,7 +3,8 @@
 // and two plain settings of the application object (intensity scale, mouse look). The console's `game`
 // server commands and the menus set the record through these.
 //
-// Every setter stores its argument unchanged except: the player limit is at most 64, reserved slots are
+// Every setter stores its argument unchanged except: the player limit is at most 64 (a warning says so when
+// it is lowered), a port outside 1 to 65535 is refused with an error record, reserved slots are
 // at least 0, an unknown connection type leaves the field, the dedicated switch also sets the program's
 // dedicated flag, the game application stores content check 0, welcome messages come in order and unpure
 // mod lists are reduced to words. The name, the passwords, the welcome messages and the address are
@@ -102,7 +103,8 @@ public:
     std::string getServerWelcomeMessage(int index) const;
     void setServerIP(const std::string& address);
     const std::string& getServerIP() const { return mRecord.serverIP; }
-    void setServerPort(int port) { mRecord.serverPort = port; }
+    // A number outside 1 to 65535 names no port: refused with an error record, changing nothing.
+    void setServerPort(int port);
     int getServerPort() const { return mRecord.serverPort; }
     void setServerHitIndication(bool on) { mRecord.hitIndication = on; }
     bool getServerHitIndication() const { return mRecord.hitIndication; }
@@ -130,11 +132,17 @@ public:
     int getMatchnetLANPort() const { return mRecord.matchnetLANPort; }
     void setMatchnetPort(int port) { mRecord.matchnetPort = port; }
     int getMatchnetPort() const { return mRecord.matchnetPort; }
+    // Kept and written back; nothing else reads it.
+    void setServerASEPort(int port) { mRecord.asePort = port; }
+    int getServerASEPort() const { return mRecord.asePort; }
     void setObjectiveAttackerTicketsMod(int percent) { mRecord.objectiveAttackerTicketsMod = percent; }
     int getObjectiveAttackerTicketsMod() const { return mRecord.objectiveAttackerTicketsMod; }
 
     // True while the password or the reserved password last given was refused: hosting must fail then.
     bool getServerPasswordRefused() const { return mPasswordRefused || mReservedPasswordRefused; }
+    // Values refused so far (each with its error record): what a settings file's run refused is the difference
+    // across it.
+    int getRefusedValueCount() const { return mRefusedValues; }
 
     // Read by the effect emitters; nothing saves it.
     void setIntensityScale(float scale) { mIntensityScale = scale; }
@@ -148,11 +156,14 @@ private:
     static ServerSettings programDefaults();
     // What setServerContentCheck stores in this program.
     static int programContentCheck(int mode);
+    // False, counted and with an error record naming the value (never the text), for a text a script cannot carry.
+    bool acceptText(const std::string& text, const char* what);
 
     Setup& mSetup;
     ServerSettings& mRecord;
     bool mPasswordRefused = false;
     bool mReservedPasswordRefused = false;
+    int mRefusedValues = 0;
     float mIntensityScale = 1.0f;
 };
 

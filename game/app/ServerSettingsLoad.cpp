@@ -18,6 +18,18 @@ namespace {
 constexpr std::size_t kMaxServerNameLength = 31;
 constexpr std::size_t kMaxPasswordLength = 30;
 
+// Said once the file ran: each bad line was named as it failed (refused by the console, or its value by its
+// command), but not that the server goes on with defaults for them.
+void reportSettingsRun(const std::string& path, bool ran, long failedLines) {
+    if (!ran)
+        Debug(DebugType::Warning) << "Server settings: " << path << " was not found; every setting keeps its default";
+    else if (failedLines == 1)
+        Debug(DebugType::Warning) << "Server settings: 1 line of " << path << " failed; its setting keeps its default";
+    else if (failedLines > 1)
+        Debug(DebugType::Warning) << "Server settings: " << failedLines << " lines of " << path
+                                  << " failed; their settings keep their defaults";
+}
+
 }  // namespace
 
 ServerSettingsFile::ServerSettingsFile(Setup& setup, ServerSettingsAccess& access) : mSetup(setup), mAccess(access) {}
@@ -27,8 +39,12 @@ ServerSettings ServerSettingsFile::loadServerSettings() {
     ServerSettings& record = mSetup.editServerSettings();
     ServerSettingsAccess::initServerSettings(record);
     const std::string path = mSetup.getValidLoadSettingsDir("Settings/" + mSetup.getServerSettingsFileName());
-    if (io::mainConsole)
-        io::mainConsole->run(path, "", "", "", "", "", "", "", "", io::Console::ignoredString_);
+    if (io::mainConsole) {
+        const long failedBefore = io::mainConsole->getFailedLineCount() + mAccess.getRefusedValueCount();
+        const bool ran = io::mainConsole->run(path, "", "", "", "", "", "", "", "", io::Console::ignoredString_);
+        reportSettingsRun(
+            path, ran, io::mainConsole->getFailedLineCount() + mAccess.getRefusedValueCount() - failedBefore);
+    }
     applyProgramOverrides();
     normaliseNameAndPassword();
     if (mSetup.getContentCrc() || mSetup.getGenerateMapListForCrcContent()) {

@@ -1,7 +1,8 @@
 #pragma once
 // Loading and saving the application object's server settings file ("Settings/" + the file name that the
 // `config` option chose, "ServerSettings.con" by default). Loading restores the defaults, runs the file
-// through the main console (its lines are the `game` server commands) and normalises the result: name
+// through the main console (its lines are the `game` server commands; a warning then names a missing file or
+// counts the lines that failed, whose settings keep their defaults) and normalises the result: name
 // and password within their limits, a computer name for an empty server name, the program's dedicated
 // mode. Saving writes the record and loads the file again, so the saved record is the application's from
 // then on, normalised; it does nothing while the file is being loaded (a line of the file may ask for a

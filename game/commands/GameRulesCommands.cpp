@@ -93,6 +93,7 @@ std::vector<ConsoleRow> gameLevelRows() {
             &Settings::setObjectiveAttackerTicketsMod),
         serverSetting("matchnetLANPort", &Settings::getMatchnetLANPort, &Settings::setMatchnetLANPort),
         serverSetting("matchnetPort", &Settings::getMatchnetPort, &Settings::setMatchnetPort),
+        serverSetting("ASEPort", &Settings::getServerASEPort, &Settings::setServerASEPort),
         onApplication(method("saveServerSettings", saveServerSettings)),
         onApplication(method("addLanguageRunTimeDirectory",
             on(setupContent, &SetupContent::addLanguageRunTimeDirectory))),

@@ -59,6 +59,9 @@ public:
 
     virtual void setEchoErrors(bool on) = 0;
     virtual bool getEchoErrors() = 0;
+    // Lines that failed (code 2) since the console was made, scripts' and typed ones alike: what one run
+    // refused is the difference across it.
+    virtual long getFailedLineCount() = 0;
     virtual void setEcho(bool on) = 0;
     virtual bool getEcho() = 0;
     virtual void setMaxLineSize(int size) = 0;

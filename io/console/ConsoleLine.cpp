@@ -76,6 +76,7 @@ void OldConsole::reportLine(const std::string& line, int code, const std::string
             output(lineResult);
         break;
     case ResultError:
+        ++mFailedLines;
         if (!silentErrors && mEchoErrors) {
             output("Error " + mScriptName + " (" + std::to_string(mScriptLine) + "): " + line);
             output("Error " + mScriptName + ": " + lineResult);

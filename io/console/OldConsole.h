@@ -93,6 +93,7 @@ public:
 
     void setEchoErrors(bool on) override { mEchoErrors = on; }
     bool getEchoErrors() override { return mEchoErrors; }
+    long getFailedLineCount() override { return mFailedLines; }
     void setEcho(bool on) override { mEcho = on; }
     bool getEcho() override { return mEcho; }
     void setMaxLineSize(int size) override { mView.setMaxLineSize(size); }
@@ -196,6 +197,7 @@ private:
     void (*mExitCallBack)() = nullptr;
 
     bool mEchoErrors = true;
+    long mFailedLines = 0;
     bool mEcho = true;
     std::string mScriptName;
     int mScriptLine = 0;

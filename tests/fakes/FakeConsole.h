@@ -45,6 +45,7 @@ public:
     std::string listConstants(const std::string&) override { return {}; }
     void setEchoErrors(bool) override {}
     bool getEchoErrors() override { return true; }
+    long getFailedLineCount() override { return 0; }
     void setEcho(bool) override {}
     bool getEcho() override { return true; }
     void setMaxLineSize(int) override {}

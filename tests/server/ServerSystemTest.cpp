@@ -3,8 +3,8 @@
 // In a pseudo-terminal: the status screen, console lines typed there (the map list, the level's objects
 // counted through the console's lists, an error's message box), what the run leaves in its folders, the
 // server-information answer and the remote console, and quit; SIGTERM, Ctrl+C and SIGHUP, each twice, each
-// leaving its logs whole and saying why it stopped; with its output in a file: the console's lines there, only
-// the settings file's game.ASEPort line refused, and two starts within a minute keeping each run's logs; and
+// leaving its logs whole and saying why it stopped; with its output in a file: the console's lines there, the
+// shipped settings loaded without an error or a warning, and two starts within a minute keeping each run's logs; and
 // without its data folder.
 #include "tests/server/DemoServerRun.h"
 
@@ -198,7 +198,7 @@ TEST_F(ServerSystem, SigtermCtrlCAndSighupEachEndItCleanlyAndASecondOneChangesNo
     }
 }
 
-TEST_F(ServerSystem, WithItsOutputInAFileItWritesTheConsoleThereWithOnlyTheSettingsUnreadLineRefused) {
+TEST_F(ServerSystem, WithItsOutputInAFileItWritesTheConsoleThereAndTheShippedSettingsLoadWithoutAnError) {
     const fs::path out = work.path() / "out.txt";
     ChildProcess child = ChildProcess::withOutputTo(out.string(), TARVOS_DED_PROGRAM, dataArguments(), environment());
     ASSERT_TRUE(child.started());
@@ -215,14 +215,10 @@ TEST_F(ServerSystem, WithItsOutputInAFileItWritesTheConsoleThereWithOnlyTheSetti
     const std::string written = readFile(out);
     EXPECT_EQ(written.rfind("Starting tarvos-ded ...\n", 0), 0u);
     EXPECT_EQ(written.find('\x1b'), std::string::npos) << "no terminal screen";
-    std::vector<std::string> errors;
-    for (const std::string& line : linesOf(written))
-        if (line.rfind("Error", 0) == 0)
-            errors.push_back(line);
-    ASSERT_EQ(errors.size(), 2u) << written;
-    EXPECT_EQ(errors[0].rfind("Error mods/TARVOS/Settings/ServerSettings.con (", 0), 0u) << errors[0];
-    EXPECT_TRUE(errors[0].ends_with("): game.ASEPort 0")) << errors[0];
-    EXPECT_EQ(errors[1], "Error mods/TARVOS/Settings/ServerSettings.con: Unknown object or method!");
+    for (const std::string& line : linesOf(written)) {
+        EXPECT_NE(line.rfind("Error", 0), 0u) << line;
+        EXPECT_EQ(line.find("Server settings"), std::string::npos) << line;
+    }
     expectEventLogsWhole();
 }
 

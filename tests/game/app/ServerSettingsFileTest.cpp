@@ -275,6 +275,7 @@ TEST_F(ServerSettingsFile, AwkwardValuesSurviveASaveAndAReload) {
             settingsReadBack(&A::getServerEventLogCompression), "1"},
         {"matchnet LAN port", [](A& a) { a.setMatchnetLANPort(1); }, settingsReadBack(&A::getMatchnetLANPort), "1"},
         {"matchnet port", [](A& a) { a.setMatchnetPort(-1); }, settingsReadBack(&A::getMatchnetPort), "-1"},
+        {"ASE port", [](A& a) { a.setServerASEPort(27015); }, settingsReadBack(&A::getServerASEPort), "27015"},
         {"attacker tickets", [](A& a) { a.setObjectiveAttackerTicketsMod(0); },
             settingsReadBack(&A::getObjectiveAttackerTicketsMod), "0"},
     };

@@ -5,7 +5,9 @@
 #include "game/app/SetupLoop.h"
 #include "tests/game/app/ServerSettingsFixture.h"
 
+#include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -183,6 +185,67 @@ TEST_F(ServerSettingsRecord, TextsAScriptCannotCarryAreRefused) {
     // A welcome message is stored with blanks for underscores, and "v x" is no variable.
     access().setServerWelcomeMessage(1, "v_x");
     EXPECT_EQ(access().getServerWelcomeMessage(1), "v x");
+}
+
+// The texts of the Warning records, in order.
+std::vector<std::string> warnings(const DebugCapture& capture) {
+    std::vector<std::string> texts;
+    for (const DebugCapture::Record& r : capture.records())
+        if (r.type == quor::tal2::DebugType::Warning)
+            texts.push_back(r.text);
+    return texts;
+}
+
+TEST_F(ServerSettingsRecord, APortOutsideOneTo65535IsRefusedAndALoweredPlayerLimitIsSaid) {
+    for (int port : {0, -1, 65536, 99999}) {
+        SCOPED_TRACE(port);
+        access().setServerPort(2000);
+        capture.clear();
+        access().setServerPort(port);
+        EXPECT_EQ(access().getServerPort(), 2000);
+        EXPECT_EQ(capture.errors(), std::vector<std::string>{"Server port refused: " + std::to_string(port) +
+                                                             " is not a port (1 to 65535)"});
+    }
+    for (int port : {1, 65535}) {
+        access().setServerPort(port);
+        EXPECT_EQ(access().getServerPort(), port);
+    }
+    capture.clear();
+    access().setServerMaxPlayers(64);
+    EXPECT_EQ(warnings(capture), std::vector<std::string>{});
+    access().setServerMaxPlayers(1000);
+    EXPECT_EQ(access().getServerMaxPlayers(), 64);
+    EXPECT_EQ(warnings(capture),
+        std::vector<std::string>{"Server max players 1000 lowered to 64, the most a server takes"});
+    EXPECT_EQ(capture.errors(), std::vector<std::string>{});
+}
+
+TEST_F(ServerSettingsRecord, ALoadSaysOnceWhichFileWasMissingOrHowManyOfItsLinesFailed) {
+    const std::string file = "mods/TARVOS/Settings/ServerSettings.con";
+    const struct {
+        const char* what;
+        std::optional<std::string> text;  // none: no file
+        std::vector<std::string> said;
+        int port = 14567;
+    } cases[] = {
+        {"missing", std::nullopt, {"Server settings: " + file + " was not found; every setting keeps its default"}},
+        {"whole", "game.serverName Night\n\ngame.serverPort 2000\n", {}, 2000},
+        {"one unknown line", "game.serverNam Night\ngame.serverPort 2000\n",
+            {"Server settings: 1 line of " + file + " failed; its setting keeps its default"}, 2000},
+        // A line the console refuses, a value its command refuses, a bad argument and an unquoted text.
+        {"damaged", "game.bogus 1\ngame.serverPort 99999\ngame.serverMaxPlayers many\ngame.serverName \"a\n",
+            {"Server settings: 4 lines of " + file + " failed; their settings keep their defaults"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove(mFolder.path() / settingsPath("ServerSettings.con"));
+        if (c.text)
+            writeSettings("ServerSettings.con", *c.text);
+        capture.clear();
+        part().file().loadServerSettings();
+        EXPECT_EQ(warnings(capture), c.said);
+        EXPECT_EQ(record().serverPort, c.port) << "a refused value keeps its default";
+    }
 }
 
 class ServerSettingsHosting : public SetupFixture {};

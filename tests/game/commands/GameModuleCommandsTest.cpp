@@ -72,8 +72,8 @@ bool stillToCome(const GoldenRow& row) {
 
 TEST(GameModuleCommands, TheGoldenListHoldsEveryBindingOfBothPrograms) {
     const std::vector<GoldenRow> game = programRows(false), server = programRows(true);
-    ASSERT_EQ(game.size(), 405u);
-    EXPECT_EQ(server.size(), 260u);
+    ASSERT_EQ(game.size(), 406u);
+    EXPECT_EQ(server.size(), 261u);
     std::map<std::string, int> objects, kinds;
     std::set<std::string> types;
     for (const GoldenRow& row : game) {
@@ -89,10 +89,10 @@ TEST(GameModuleCommands, TheGoldenListHoldsEveryBindingOfBothPrograms) {
         types.insert(row.line.substr(row.line.find("-> ") + 3, row.line.rfind(' ') - row.line.find("-> ") - 3));
     }
     EXPECT_EQ(objects,
-        (std::map<std::string, int>{{"debug", 5}, {"Debug", 3}, {"ToolHandler", 2}, {"playerStats", 25}, {"game", 222},
+        (std::map<std::string, int>{{"debug", 5}, {"Debug", 3}, {"ToolHandler", 2}, {"playerStats", 25}, {"game", 223},
             {"Game", 4}, {"chat", 16}, {"admin", 57}, {"renderer", 31}, {"Renderer", 2}, {"shadow", 5}, {"hud", 5},
             {"console", 8}, {"sound", 9}, {"player", 6}, {"menu", 2}, {"Vars", 3}}));
-    EXPECT_EQ(kinds, (std::map<std::string, int>{{"property", 224}, {"method", 181}}));
+    EXPECT_EQ(kinds, (std::map<std::string, int>{{"property", 225}, {"method", 181}}));
     EXPECT_EQ(types, (std::set<std::string>{"void", "bool", "int", "unsigned int", "uint", "U8", "U32", "float",
                          "std::string", "Vec3", "Vec4", "quor::tal2::Pos3", "quor::tal2::Vec3", "KitType",
                          "GamePlayMode", "GWGameMode", "ConnectionType", "ConnectResult"}));

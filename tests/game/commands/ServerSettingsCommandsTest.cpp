@@ -122,17 +122,16 @@ TEST_F(ServerSettingsCommands, TheStartUpRowsSetTheCurrentLevelAndTheServerSetti
     EXPECT_EQ(setup().getGameLevelPath(), "tarvos/levels/demo/");
 }
 
-// Each line of the file answers nothing, but the one setting without a command.
+// Each line of the file answers nothing: every setting it carries has its command.
 TEST_F(ServerSettingsCommands, AFileTheWriterWroteLoadsBackIntoAnEqualRecord) {
     const ServerSettings full = fullServerSettings();
     const std::string script = quor::gw::serverSettingsScript(full);
     std::istringstream lines(script);
     for (std::string line; std::getline(lines, line);)
-        EXPECT_EQ(run(line), line.rfind("game.ASEPort ", 0) == 0 ? "Unknown object or method!" : "") << line;
+        EXPECT_EQ(run(line), "") << line;
 
     load(script);
     ServerSettings expected = full;
-    expected.asePort = ServerSettings().asePort;
     expected.gamePlayMode = ServerSettings().gamePlayMode;  // the map list holds it
     expected.officialStatsReporting = false;                // every load clears it
     expected.contentCheck = kServerBuild ? full.contentCheck : 0;

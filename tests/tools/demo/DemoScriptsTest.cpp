@@ -1,6 +1,6 @@
 // Every script of the demo game root runs through the console, in the order the programs run them, with the
 // mod's archives mounted as the application mounts them and a game server as the hosted game: the console
-// refuses no line but game.ASEPort, which no command reads, and the conquest script sets the round's rules on
+// refuses no line, and the conquest script sets the round's rules on
 // the server. The map list and the server settings load through the game module's commands into the
 // application object.
 #include "tests/support/DebugCapture.h"
@@ -25,11 +25,8 @@ namespace {
 using quor::tal2::getLowerCase;
 
 // The commands of lines that wait for a game module command still to come: one that runs has arrived and
-// leaves the list. None is left: every line but game.ASEPort runs.
+// leaves the list. None is left: every line runs.
 const std::set<std::string> kWaitingForGameModuleCommands = {};
-
-// The settings writer writes it; no command reads it.
-constexpr const char* kNeverRead = "game.ASEPort";
 
 // Where a script runs in the programs' order: the mod's init.con while the file system starts, the level list's
 // menu scripts at the end of the engine's start, the settings files, the world's init script, the start-up and bot
@@ -110,7 +107,7 @@ TEST_F(DemoScriptsTest, EveryScriptRunsAndOnlyTheLinesOfLaterCommandsAreRefused)
             continue;
         for (const RefusedLine& refused : run(script)) {
             const std::string command = commandOf(refused.line);
-            if (command == kNeverRead || kWaitingForGameModuleCommands.count(command)) {
+            if (kWaitingForGameModuleCommands.count(command)) {
                 EXPECT_EQ(refused.reason, "Unknown object or method!") << script << ": " << refused.line;
                 waitedFor.insert(command);
             } else {
@@ -120,7 +117,6 @@ TEST_F(DemoScriptsTest, EveryScriptRunsAndOnlyTheLinesOfLaterCommandsAreRefused)
     }
     for (const std::string& command : kWaitingForGameModuleCommands)
         EXPECT_TRUE(waitedFor.count(command)) << command << " ran: it has arrived and leaves the waiting list";
-    EXPECT_TRUE(waitedFor.count(kNeverRead));
     EXPECT_EQ(capture.errors(), std::vector<std::string>{});
 
     // The conquest round's rules.
@@ -141,7 +137,7 @@ TEST_F(DemoScriptsTest, TheMapListAndTheServerSettingsLoadThroughTheGameModulesC
     EXPECT_EQ(application.getMapList()[0].modName, "TARVOS");
 
     for (const RefusedLine& refused : run("mods/TARVOS/Settings/ServerSettings.con"))
-        EXPECT_EQ(commandOf(refused.line), kNeverRead) << refused.line << ": " << refused.reason;
+        ADD_FAILURE() << refused.line << ": " << refused.reason;
     // Every field the file carries, as the writer was given it.
     EXPECT_EQ(quor::gw::serverSettingsScript(application.getServerSettings()),
         quor::gw::serverSettingsScript(quor::tal2::tool::demoServerSettings()));

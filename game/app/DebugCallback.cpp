@@ -34,7 +34,21 @@ void showOrEnd(LogFiles* files, int type, const std::string& message) {
         shell->messageBox(message, std::string(), 0);
 }
 
+// A record made again and again while one fault lasts (a missing template, every frame) is logged once.
+RepeatFilter::Verdict hearRecord(LogFiles* files, int type, const std::string& fullPath, int line,
+    const std::string& expression, const std::string& text) {
+    if (!files)
+        return RepeatFilter::Verdict::Pass;
+    return files->hearRecord(
+        std::to_string(type) + "|" + fullPath + "|" + std::to_string(line) + "|" + expression + "|" + text);
+}
+
 }  // namespace
+
+std::string formatHeldBackNote(const std::string& text) {
+    return "Repeats held back until it stops for " + std::to_string(static_cast<int>(LogFiles::kRepeatQuietSeconds)) +
+           " s: " + text + "\n";
+}
 
 bool initDebugCallBack() {
     for (DebugType type :
@@ -87,6 +101,17 @@ void debugCallback(DebugType debugType, const std::string& module, const std::st
     const bool quiet = type == kDebug || type == kInfo || type == kWarning || type == kLog;
     if (files && files->getDebugCallbackDisabled() && quiet)
         return;
+    switch (hearRecord(files, type, fullPath, line, expression, text)) {
+    case RepeatFilter::Verdict::Pass:
+        break;
+    case RepeatFilter::Verdict::FirstRepeat:
+        if (files)
+            files->writeRecord(std::string(), formatHeldBackNote(text));
+        print(formatHeldBackNote(text));
+        return;
+    case RepeatFilter::Verdict::Repeat:
+        return;
+    }
     std::string message;
     if (type == kAssert)
         message = formatAssertMessage(expression, text, workingFile());

@@ -2,7 +2,9 @@
 // The application's debug callback: every Debug record becomes one log line, reaches the log files and the
 // console, and an assertion or error shows a message box (or, with error windows switched off, ends the
 // program with a failure status once its message is in the pure log). The line format here is the one log
-// format of the whole system: "path(line): Type: module: text".
+// format of the whole system: "path(line): Type: module: text". A record that repeats (the same type, place
+// and text again within 10 s of the last) is logged once: its first repeat writes the held-back note to the
+// pure log and the console instead, and the rest write nothing until it has stayed away 10 s.
 #include "core/Debug.h"
 
 #include <string>
@@ -20,6 +22,8 @@ const char* debugTypeWord(int type);
 // The log line of a record, line feed included.
 std::string formatLogLine(int type, const std::string& module, int line, const std::string& expression,
     const std::string& text, const std::string& fullPath);
+// The note of a record's first held-back repeat, line feed included.
+std::string formatHeldBackNote(const std::string& text);
 // The message boxes' texts; workingFile is the script the main console runs (empty: none).
 std::string formatAssertMessage(const std::string& expression, const std::string& text, const std::string& workingFile);
 std::string formatErrorMessage(const std::string& module, const std::string& fullPath, int line,

@@ -2,6 +2,8 @@
 
 #include "io/api/IFileManager.h"
 
+#include <chrono>
+
 namespace quor::gw {
 
 using namespace quor::tal2;
@@ -23,6 +25,12 @@ LogFiles::~LogFiles() {
 }
 
 LogFiles* LogFiles::active() { return activeFiles; }
+
+RepeatFilter::Verdict LogFiles::hearRecord(const std::string& key) {
+    const double now = std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+    std::lock_guard<std::mutex> lock(mRepeatsMutex);
+    return mRepeats.hear(key, now);
+}
 
 bool LogFiles::openPureLog(const io::GamePath& path) {
     std::lock_guard<std::mutex> lock(mMutex);

@@ -3,6 +3,7 @@
 // records and the messages of assertions and errors (the server program opens it at start-up); the log file
 // would take every other record's line, but no program opens it. Records may end on any thread: the
 // writes of one record happen under one lock, so lines never interleave.
+#include "core/RepeatFilter.h"
 #include "io/api/GamePath.h"
 #include "io/file/File.h"
 
@@ -46,6 +47,12 @@ public:
     void setDebugOutputOnlyToFile(bool on) { mDebugOutputOnlyToFile = on; }
     bool getDebugOutputOnlyToFile() const { return mDebugOutputOnlyToFile; }
 
+    // The same record (its type, place and text as the key) again within this time of the last is a repeat.
+    static constexpr double kRepeatQuietSeconds = 10.0;
+    // What the debug callback does with a record of this key now: pass it, note its first held-back repeat, or
+    // drop it (RepeatFilter, on the steady clock).
+    quor::tal2::RepeatFilter::Verdict hearRecord(const std::string& key);
+
 private:
     void write(quor::tal2::io::File& file, const std::string& text);
 
@@ -56,6 +63,8 @@ private:
     std::atomic<bool> mDebugCallbackDisabled{false};
     std::atomic<bool> mDoNotDisplayErrorWindow{false};
     std::atomic<bool> mDebugOutputOnlyToFile{false};
+    std::mutex mRepeatsMutex;
+    quor::tal2::RepeatFilter mRepeats{kRepeatQuietSeconds};
 };
 
 }  // namespace quor::gw

@@ -1,5 +1,6 @@
 // The debug callback and the log files: the log line and message texts, where each record type goes, the
-// switches, the end of the program with error windows off, and records from several threads.
+// switches, the end of the program with error windows off, a record repeated every frame, and records from several
+// threads.
 #include "game/app/DebugCallback.h"
 #include "game/app/Setup.h"
 #include "game/app/SetupLoop.h"
@@ -100,6 +101,29 @@ TEST_F(DebugCallback, WithErrorWindowsOffAnErrorEndsTheProgramAfterItsMessageIsL
         EXPECT_NE(pureLog().find("fatal\n", before), std::string::npos) << "the message reached the pure log";
         EXPECT_EQ(log, CallLog{"shell.exitProcess 1"}) << "a failure status, no box";
     }
+}
+
+TEST_F(DebugCallback, ARecordRepeatedEveryFrameIsLoggedOnceAndItsFirstRepeatSaysTheRestAreHeldBack) {
+    consoleSlot.set(nullptr);
+    for (int frame = 0; frame < 1000; ++frame) {
+        Debug(DebugType::Error) << "MultiPlayerFreeCamera template not found";
+        Debug(DebugType::Log) << "frame " << frame;  // between the repeats, a record of its own each frame
+    }
+    Debug(DebugType::Error) << "another fault";
+    std::istringstream lines(pureLog());
+    std::vector<std::string> all;
+    for (std::string line; std::getline(lines, line);)
+        all.push_back(line);
+    ASSERT_EQ(all.size(), 1000u + 3u);
+    EXPECT_EQ(all[0], "MultiPlayerFreeCamera template not found");
+    EXPECT_EQ(all[1], "frame 0");
+    EXPECT_EQ(all[2], "Repeats held back until it stops for 10 s: MultiPlayerFreeCamera template not found");
+    EXPECT_EQ(all[3], "frame 1");
+    EXPECT_EQ(all[1001], "frame 999");
+    EXPECT_EQ(all[1002], "another fault");
+    EXPECT_EQ(log, (CallLog{"shell.messageBox MultiPlayerFreeCamera template not found\n",
+                       "shell.messageBox another fault\n"}))
+        << "one box each";
 }
 
 TEST_F(DebugCallback, RecordsOfFourThreadsGiveWholeLines) {

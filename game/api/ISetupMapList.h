@@ -35,6 +35,10 @@ public:
     virtual MapListEntry nextLevelInMaplist(bool wrap) = 0;
     // Writes the map-list file naming the entry as the current one.
     virtual void storeMaplist(const MapListEntry& current) = 0;
+    // Makes the first entry whose level loads the current one, trying the current level, then the list's
+    // entries after it in rotation order, each once; false, with an error record naming each level and its
+    // archive, when none loads (a server then hosts nothing and stops).
+    virtual bool chooseLoadableLevel() = 0;
 
     // False when no game started.
     virtual bool startSinglePlayerGame(int team, int mode, int team1Ratio, int team2Ratio, int ticketsLostPerDeath,

@@ -1,6 +1,7 @@
 #include "game/app/MapListFile.h"
 
 #include "core/SmartPtr.h"
+#include "game/app/MapList.h"
 #include "game/app/SettingsFileWriter.h"
 #include "game/rules/GameWords.h"
 #include "io/api/Console.h"
@@ -17,7 +18,42 @@ std::string entryWords(const MapListEntry& entry) {
     return entry.mapName + " " + gpmToString(entry.gamePlayMode) + " " + entry.modName;
 }
 
+// A file system of its own over the game folder's files and the level's archives of the mod; null, with the
+// reason on the console, when it cannot be made.
+SmartPtr<io::IFileManager> levelFiles(const MapListEntry& entry) {
+    io::PrivateFileSystemFault fault = io::PrivateFileSystemFault::None;
+    SmartPtr<io::IFileManager> files = io::makePrivateFileManager(fault);
+    if (!files) {
+        switch (fault) {
+        case io::PrivateFileSystemFault::LocalFileSystem:
+            consoleOutput("couldn't initialize local filesystem, out of memory?\n");
+            break;
+        case io::PrivateFileSystemFault::ArchiveHandler:
+            consoleOutput("couldn't initialize archive manager, out of memory?\n");
+            break;
+        default:
+            consoleOutput("couldn't initialize filemanager, out of memory?\n");
+            break;
+        }
+        return files;
+    }
+    const auto folder = io::GamePath::confine("Mods/" + entry.modName + "/Archives/");
+    const auto levels = io::GamePath::confine("Tarvos/Levels/");
+    if (folder && levels)
+        files->addMergeDirectory(*folder, *levels, entry.mapName);
+    return files;
+}
+
+bool hasLevelFile(io::IFileManager& files, const MapListEntry& entry, const std::string& name) {
+    const auto path = io::GamePath::confine("tarvos/levels/" + entry.mapName + "/" + name);
+    return path && files.fileExists(*path);
+}
+
 }  // namespace
+
+std::string levelArchiveName(const MapListEntry& entry) {
+    return "Mods/" + entry.modName + "/Archives/Tarvos/Levels/" + entry.mapName + ".tpa";
+}
 
 void consoleOutput(const std::string& text) {
     if (io::mainConsole)
@@ -54,33 +90,28 @@ const char* modeScriptName(GamePlayMode mode) {
 }
 
 bool levelSupportsMode(const MapListEntry& entry) {
-    io::PrivateFileSystemFault fault = io::PrivateFileSystemFault::None;
-    SmartPtr<io::IFileManager> files = io::makePrivateFileManager(fault);
-    if (!files) {
-        switch (fault) {
-        case io::PrivateFileSystemFault::LocalFileSystem:
-            consoleOutput("couldn't initialize local filesystem, out of memory?\n");
-            break;
-        case io::PrivateFileSystemFault::ArchiveHandler:
-            consoleOutput("couldn't initialize archive manager, out of memory?\n");
-            break;
-        default:
-            consoleOutput("couldn't initialize filemanager, out of memory?\n");
-            break;
-        }
+    SmartPtr<io::IFileManager> files = levelFiles(entry);
+    if (!files)
         return false;
-    }
-    const auto folder = io::GamePath::confine("Mods/" + entry.modName + "/Archives/");
-    const auto levels = io::GamePath::confine("Tarvos/Levels/");
-    if (folder && levels)
-        files->addMergeDirectory(*folder, *levels, entry.mapName);
-    const auto script = io::GamePath::confine(
-        "tarvos/levels/" + entry.mapName + "/gametypes/" + modeScriptName(entry.gamePlayMode));
-    if (script && files->fileExists(*script))
+    if (hasLevelFile(*files, entry, std::string("gametypes/") + modeScriptName(entry.gamePlayMode)))
         return true;
     consoleOutput("error: couldn't set the game mode for the level " + entry.mapName + "\n(in mod " +
                   entry.modName + ") to " + gpmToString(entry.gamePlayMode) + ".\n" +
                   "Either the level doesn't exist, or it exists but doesn't support\n the specified game mode.\n");
+    return false;
+}
+
+bool levelLoads(const MapListEntry& entry, std::string& reason) {
+    if (!MapList::isPlainName(entry.mapName) || !MapList::isPlainName(entry.modName)) {
+        reason = "The map list names no level to load";
+        return false;
+    }
+    SmartPtr<io::IFileManager> files = levelFiles(entry);
+    if (files && hasLevelFile(*files, entry, "Init.con"))
+        return true;
+    reason = "Level " + entry.mapName + " of mod " + entry.modName + " does not load: tarvos/levels/" +
+             entry.mapName + "/Init.con is neither in its archive " + levelArchiveName(entry) +
+             " nor in the game folder";
     return false;
 }
 

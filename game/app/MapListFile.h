@@ -1,5 +1,6 @@
 #pragma once
-// The map-list settings file "Settings/maplist.con" and the check a level chosen to be played next passes.
+// The map-list settings file "Settings/maplist.con", the check a level chosen to be played next passes and the
+// one a level to be hosted passes.
 // The file is a console script that engine start-up and the server setup tool also read word by word: one
 // "game.addLevel <level> <mode word> <mod>" line per entry in list order, then one "game.setCurrentLevel"
 // line that names the level the next run plays.
@@ -23,6 +24,13 @@ const char* modeScriptName(GamePlayMode mode);
 // ("Mods/<mod>/Archives/<level>.tpa" and its patches). False, with the reason on the console, when it does
 // not or the file system cannot be made.
 bool levelSupportsMode(const MapListEntry& entry);
+
+// The packed archive that holds the entry's level: "Mods/<mod>/Archives/Tarvos/Levels/<level>.tpa".
+std::string levelArchiveName(const MapListEntry& entry);
+// Whether the entry's level can be loaded: its "Init.con" is in the level's archives of the mod or in the game
+// folder, looked for as levelSupportsMode looks. False with the reason, which names the level and its archive
+// (an archive that is there but cannot be read has reported itself).
+bool levelLoads(const MapListEntry& entry, std::string& reason);
 
 // Text for the console.
 void consoleOutput(const std::string& text);

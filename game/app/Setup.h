@@ -337,8 +337,8 @@ private:
     void pumpMessages();
     void* windowHandle() const;
 
-    // World steps.
-    void serveFirstGame();
+    // World steps. False when no level of the map list loads: nothing is hosted.
+    bool serveFirstGame();
     void openFrontEndPage();
 
     // The relaunch's mod: the one given when it is installed and a plain name, else the running one.

@@ -1,12 +1,15 @@
 #include "game/app/SetupMapList.h"
 
 #include "core/Debug.h"
+#include "core/StringHelpers.h"
 #include "game/api/IGameServer.h"
 #include "game/app/MapListFile.h"
 #include "game/app/Setup.h"
 #include "game/app/SetupContent.h"
 #include "game/rules/GameWords.h"
 #include "io/file/File.h"
+
+#include <algorithm>
 
 namespace quor::gw {
 
@@ -16,6 +19,43 @@ SetupMapList::SetupMapList(Setup& setup) : mSetup(setup), mStarts(setup), mCampa
 
 void SetupMapList::storeMaplist(const MapListEntry& current) {
     writeMapListFile(mSetup.getValidSaveSettingsDir("Settings/maplist.con"), mapListText(mList.getEntries(), current));
+}
+
+bool SetupMapList::chooseLoadableLevel() {
+    const std::vector<MapListEntry>& entries = mList.getEntries();
+    const MapListEntry first = mList.getCurrent();
+    const auto listed = std::find(entries.begin(), entries.end(), first);
+    // The current level, then the rotation after it; a current level outside the list comes before its first.
+    // Only the running mod's levels are mounted in this run: another mod's entry waits for its turn in a later run.
+    std::vector<MapListEntry> candidates{first};
+    const std::size_t start = listed == entries.end() ? 0 : static_cast<std::size_t>(listed - entries.begin()) + 1;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const MapListEntry& entry = entries[(start + i) % entries.size()];
+        if (equalsIgnoreCase(entry.modName, mSetup.getModId()) &&
+            std::find(candidates.begin(), candidates.end(), entry) == candidates.end())
+            candidates.push_back(entry);
+    }
+    std::string refused;
+    for (std::size_t i = 0; i < candidates.size(); ++i) {
+        const MapListEntry& candidate = candidates[i];
+        std::string reason;
+        if (levelLoads(candidate, reason)) {
+            if (!(candidate == first)) {
+                setCurrentLevel(candidate);
+                mSetup.setServerGamePlayMode(candidate.gamePlayMode);
+            }
+            return true;
+        }
+        const bool more = i + 1 < candidates.size();
+        if (candidate.mapName.empty() && more)
+            continue;
+        debugError() << reason << (more ? "; the map list's next entry is tried" : "");
+        refused += (refused.empty() ? "" : ", ") + (candidate.mapName.empty() ? std::string("(none)")
+                                                                            : candidate.mapName + " in " +
+                                                                                  levelArchiveName(candidate));
+    }
+    debugError() << "No level of the map list loads (" << refused << "): nothing is hosted";
+    return false;
 }
 
 bool SetupMapList::addLevel(const std::string& level, const std::string& modeWord, const std::string& mod) {

@@ -31,6 +31,7 @@ public:
     // Writes the map-list file naming the entry as the current one; reported on the console when the file
     // cannot be made.
     void storeMaplist(const MapListEntry& current) override;
+    bool chooseLoadableLevel() override;
     bool startSinglePlayerGame(int team, int mode, int team1Ratio, int team2Ratio, int ticketsLostPerDeath,
         float botSkill) override {
         return mStarts.startSinglePlayerGame(team, mode, team1Ratio, team2Ratio, ticketsLostPerDeath, botSkill);

@@ -1,5 +1,6 @@
 // World start-up: what a program shows or serves first. A server (or a program that draws nothing) loads its
-// settings, runs the map list, opens the event log and hosts; a game opens the front end, or resumes the
+// settings, runs the map list, takes its first level that loads, opens the event log and hosts (or ends the start
+// when no level loads); a game opens the front end, or resumes the
 // page or game that a relaunch asked for.
 #include "core/Debug.h"
 #include "game/api/GwMenu.h"
@@ -30,19 +31,20 @@ bool Setup::initWorld() {
     if (mGenerateMapListForCrcContent && mParts.mapList)
         mParts.mapList->generateMapListForCrcContent();
     chooseServingPath();
-    if (!game && (mDedicated || !mRendering)) {
-        serveFirstGame();
-        return true;
-    }
+    if (!game && (mDedicated || !mRendering))
+        return serveFirstGame();
     if (!worldLoaded())
         openFrontEndPage();
     return true;
 }
 
-void Setup::serveFirstGame() {
+bool Setup::serveFirstGame() {
     if (mParts.serverSettings)
         mParts.serverSettings->loadServerSettings();
     runScript(getValidLoadSettingsDir("Settings/maplist.con"));
+    // A level that does not load would leave a server hosting nothing: the next one is taken, or none.
+    if (mParts.mapList && !mParts.mapList->chooseLoadableLevel())
+        return false;
     if (mParts.mapList)
         mParts.mapList->storeMaplist(mParts.mapList->nextLevelInMaplist(true));
     if (mServerSettings.eventLogging)
@@ -51,10 +53,8 @@ void Setup::serveFirstGame() {
         frontEnd->loadCreateGameServerSettings();
         frontEnd->setCurrentLevel(getCurrentLevel());
     }
-    if (!mParts.mapList)
-        return;
-    if (!mOwnServerSettings->hostingAllowed())
-        return;
+    if (!mParts.mapList || !mOwnServerSettings->hostingAllowed())
+        return true;
     const ServerSettings& s = mServerSettings;
     HostGameValues values;
     values.serverName = s.serverName;
@@ -72,6 +72,7 @@ void Setup::serveFirstGame() {
     values.password = s.password;
     values.freeCamera = s.freeCamera;
     mParts.mapList->startHostGame(values);
+    return true;
 }
 
 void Setup::openFrontEndPage() {

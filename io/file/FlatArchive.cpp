@@ -69,11 +69,14 @@ bool FlatArchive::openArchiveStream() {
         return false;
     SmartPtr<IStream> stream(
         mFileSystem->open(mPath, FM_OPEN_EXISTING, FA_READ, OPEN_FLAG_UNBUFFERED | OPEN_FLAG_MAPPED));
-    if (!stream)
+    if (stream)
+        mArchiveStream.share(static_cast<INonlinearStream*>(stream->queryInterface(IID_INonlinearStream)));
+    if (!mArchiveStream) {
+        // A missing archive is no fault (a mod lacks some of the table's); one that is there but unreadable is.
+        if (mFileSystem->fileExists(mPath))
+            debugError() << "Archive " << mPath << " cannot be read";
         return false;
-    mArchiveStream.share(static_cast<INonlinearStream*>(stream->queryInterface(IID_INonlinearStream)));
-    if (!mArchiveStream)
-        return false;
+    }
     mArchiveSize = mArchiveStream->getSize();
     return true;
 }

@@ -134,6 +134,7 @@ public:
         return next;
     }
     void storeMaplist(const quor::gw::MapListEntry& current) override { step("storeMaplist " + current.mapName); }
+    bool chooseLoadableLevel() override { return step("chooseLoadableLevel"); }
     bool startSinglePlayerGame(int team, int mode, int, int, int, float botSkill) override {
         return step("startSinglePlayerGame " + std::to_string(team) + " " + std::to_string(mode) + " " +
                     std::to_string(botSkill));

@@ -1,5 +1,5 @@
 // The map list: its rotation, the names it refuses, the mode words, the current level and the level chosen
-// next, the map-list file, and the application's game mode words.
+// next, the map-list file, the application's game mode words, and the first level that loads.
 #include "game/app/MapList.h"
 #include "game/app/MapListFile.h"
 #include "game/rules/GameModule.h"
@@ -208,6 +208,88 @@ TEST_F(StartsFixture, WithoutTheFileLayersClassesNoNextLevelIsChosen) {
     EXPECT_FALSE(part().setNextLevel("Bocage", "GPM_CQ", "TARVOS"));
     EXPECT_EQ(printing.printed, "couldn't initialize filemanager, out of memory?\n");
     EXPECT_TRUE(part().getPendingNextLevel().mapName.empty());
+}
+
+// Levels of the running mod TARVOS: one of loose files, one in its archive, one whose archive is damaged, one
+// missing; and one of another mod.
+class LoadableLevels : public MapListPart {
+protected:
+    LoadableLevels() {
+        mFolder.write("tarvos/levels/Loose/Init.con", "");
+        mFolder.write("Mods/TARVOS/Archives/Tarvos/Levels/Packed.tpa",
+            packArchive({{"tarvos/levels/packed/init.con", "rem packed"}}));
+        mFolder.write("Mods/TARVOS/Archives/Tarvos/Levels/Broken.tpa", "too short");
+        mFolder.write("Mods/RIrez1/Archives/Tarvos/Levels/Other.tpa",
+            packArchive({{"tarvos/levels/other/init.con", "rem other"}}));
+    }
+    // The map list and its current level, as the map-list file sets them at start.
+    void list(const std::vector<MapListEntry>& entries, const MapListEntry& current) {
+        part().clearMapList();
+        for (const MapListEntry& e : entries)
+            part().addLevel(e.mapName, quor::gw::gpmToString(e.gamePlayMode), e.modName);
+        part().setCurrentLevel(current);
+        app().setServerGamePlayMode(current.gamePlayMode);
+    }
+    static std::string noLoad(const std::string& level) {
+        return "Level " + level + " of mod TARVOS does not load: tarvos/levels/" + level +
+               "/Init.con is neither in its archive Mods/TARVOS/Archives/Tarvos/Levels/" + level +
+               ".tpa nor in the game folder";
+    }
+    static constexpr const char* kTried = "; the map list's next entry is tried";
+    const MapListEntry loose = entry("Loose", quor::gw::GPM_COOP, "TARVOS");
+    const MapListEntry packed = entry("Packed", quor::gw::GPM_CTF, "TARVOS");
+    const MapListEntry broken = entry("Broken", quor::gw::GPM_CQ, "TARVOS");
+    const MapListEntry missing = entry("Missing", quor::gw::GPM_TDM, "TARVOS");
+    const MapListEntry other = entry("Other", quor::gw::GPM_CQ, "RIrez1");
+};
+
+TEST_F(LoadableLevels, TheFirstLevelThatLoadsFromTheCurrentOneInRotationOrderBecomesCurrentWithItsMode) {
+    const struct {
+        const char* what;
+        std::vector<MapListEntry> entries;
+        MapListEntry current;
+        MapListEntry chosen;
+        std::vector<std::string> errors;
+    } cases[] = {
+        {"the current level loads", {missing, loose, packed}, packed, packed, {}},
+        {"a missing level is skipped for the next", {loose, missing, packed}, missing, packed,
+            {noLoad("Missing") + kTried}},
+        {"after the last entry comes the first", {loose, packed, missing}, missing, loose, {noLoad("Missing") + kTried}},
+        {"a current level outside the list, then the list from its start", {missing, packed}, entry("Gone", quor::gw::GPM_CQ, "TARVOS"), packed,
+            {noLoad("Gone") + kTried, noLoad("Missing") + kTried}},
+        {"another mod's entry waits for a run of its mod", {missing, other, loose}, missing, loose,
+            {noLoad("Missing") + kTried}},
+        {"an entry listed twice is tried once", {missing, missing, loose}, missing, loose, {noLoad("Missing") + kTried}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        list(c.entries, c.current);
+        DebugCapture capture;
+        EXPECT_TRUE(part().chooseLoadableLevel());
+        EXPECT_EQ(part().getCurrentLevelEntry(), c.chosen);
+        EXPECT_EQ(app().getGamePlayMode(), c.chosen.gamePlayMode);
+        EXPECT_EQ(app().getGameLevelPath(), "tarvos/levels/" + c.chosen.mapName + "/");
+        EXPECT_EQ(capture.errors(), c.errors);
+    }
+}
+
+TEST_F(LoadableLevels, WhenNoneLoadsEachLevelAndItsArchiveAreNamedAndNothingChanges) {
+    list({missing, broken}, missing);
+    DebugCapture capture;
+    EXPECT_FALSE(part().chooseLoadableLevel());
+    EXPECT_EQ(part().getCurrentLevelEntry(), missing);
+    EXPECT_EQ(capture.errors(),
+        (std::vector<std::string>{noLoad("Missing") + kTried,
+            "Archive Mods/TARVOS/Archives/Tarvos/Levels/Broken.tpa: the header is shorter than 156 bytes",
+            noLoad("Broken"),
+            "No level of the map list loads (Missing in Mods/TARVOS/Archives/Tarvos/Levels/Missing.tpa, Broken in "
+            "Mods/TARVOS/Archives/Tarvos/Levels/Broken.tpa): nothing is hosted"}));
+    // A map list naming nothing.
+    list({}, MapListEntry{});
+    capture.clear();
+    EXPECT_FALSE(part().chooseLoadableLevel());
+    EXPECT_EQ(capture.errors(), (std::vector<std::string>{"The map list names no level to load",
+                                    "No level of the map list loads ((none)): nothing is hosted"}));
 }
 
 TEST_F(MapListPart, RestartingAServerChoosesTheCurrentLevelAgain) {

@@ -353,6 +353,16 @@ TEST_F(FlatArchiveTest, AShortHeaderIsOneError) {
         testing::ElementsAre(testing::EndsWith("Archives/objects.tpa: the header is shorter than 156 bytes")));
 }
 
+TEST_F(FlatArchiveTest, AnArchiveThatIsThereButCannotBeReadIsNamedAndAMissingOneIsNot) {
+    std::filesystem::create_directories(dir.path() / "Archives/level.tpa");  // there, but no file to read
+    tarvos::test::DebugCapture capture;
+    EXPECT_EQ(handler->open(at("Archives/level.tpa"), files, false), nullptr);
+    EXPECT_THAT(capture.errors(), testing::ElementsAre(testing::EndsWith("Archives/level.tpa cannot be read")));
+    capture.clear();
+    EXPECT_EQ(handler->open(at("Archives/none.tpa"), files, false), nullptr);
+    EXPECT_TRUE(capture.records().empty()) << "a mod may lack an archive of the table";
+}
+
 TEST_F(FlatArchiveTest, DamagedTablesKeepWhatWasRead) {
     std::string bytes = packArchive({{"objects/a", "aa"}, {"objects/b", "bb"}, {"objects/c", "cc"}});
     std::uint32_t table = getU32(bytes, 0);

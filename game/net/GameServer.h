@@ -259,6 +259,9 @@ public:
     bool loadBots(int mode);
     // Registers the level's networked objects in grid order, as every client does.
     void findNetworkableObjects();
+    // Gives the network server the settings' server name for its information answer when it differs from the
+    // one given last (at the start, and in any frame after game.serverName changed it).
+    void shareServerName();
     // The event to every connection, or only to those that have joined.
     void sendGameEventToAll(const StreamableEvent& event, bool joinedOnly);
     // The connection of that id goes and the network server closes it; nothing without one.
@@ -561,6 +564,7 @@ private:
     int mPort = kDefaultPort;
     std::unique_ptr<unsigned char[]> mReceiveBuffer;
     unsigned int mReceiveBufferSize = 0;
+    std::string mSharedName;
     unsigned int mStartTime = 0;
     std::map<int, std::unique_ptr<ClientConnection>> mConnections;
     std::vector<DisconnectType> mDisconnects;

@@ -36,6 +36,7 @@ void GameServer::update(int ticks, float tickLength) {
     if (ticks > kMaxTicksPerFrame)
         run = 1;
     countFrameTicks(ticks, run);
+    shareServerName();
     processLocalPlayersInputs(run);
     processReceivedPackets();
     handlePacedRequests();

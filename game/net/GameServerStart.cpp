@@ -80,6 +80,8 @@ bool GameServer::startServer(const std::string& address, int port, const std::st
     }
     mConnections.clear();
     mPort = port;
+    mSharedName.clear();
+    shareServerName();
     mStartTime = mNetServer->getTime();
     loadBots(botMode);
     if (setup && setup->getGameMode() != GMSingle)
@@ -87,6 +89,16 @@ bool GameServer::startServer(const std::string& address, int port, const std::st
     afterStart();
     reportClientless();
     return true;
+}
+
+void GameServer::shareServerName() {
+    if (!mNetServer || !setup)
+        return;
+    const std::string& name = setup->getServerSettings().serverName;
+    if (name == mSharedName)
+        return;
+    mNetServer->setServerName(name);
+    mSharedName = name;
 }
 
 bool GameServer::load() {

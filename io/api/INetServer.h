@@ -48,6 +48,8 @@ public:
     virtual bool setReconnectPassword(const std::string& password, int slots) = 0;
     virtual bool setReservedPassword(const std::string& password, int slots) = 0;
     virtual const std::string& getPassword() = 0;
+    // The name the server-information answer carries (cut to its field).
+    virtual void setServerName(const std::string& name) = 0;
     // Ignored above 256.
     virtual void setMaxNumberOfConnections(unsigned int maximum) = 0;
     virtual unsigned int getMaxNumberOfConnections() = 0;

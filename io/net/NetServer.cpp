@@ -182,6 +182,11 @@ bool NetServer::setPassword(const std::string& password) {
     return true;
 }
 
+void NetServer::setServerName(const std::string& name) {
+    Lock lock(mMutex);
+    mName = name;
+}
+
 bool NetServer::setReconnectPassword(const std::string& password, int slots) {
     if (password.size() > 4)
         return false;

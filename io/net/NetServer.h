@@ -59,6 +59,7 @@ public:
     bool setReconnectPassword(const std::string& password, int slots) override;
     bool setReservedPassword(const std::string& password, int slots) override;
     const std::string& getPassword() override { return mPassword; }
+    void setServerName(const std::string& name) override;
     void setMaxNumberOfConnections(unsigned int maximum) override;
     unsigned int getMaxNumberOfConnections() override { return mMaxConnections; }
     bool addAddressToBanList(const std::string& address, const std::string& time) override;

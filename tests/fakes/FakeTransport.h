@@ -98,6 +98,7 @@ public:
         return true;
     }
     const std::string& getPassword() override { return password; }
+    void setServerName(const std::string& value) override { serverName = value; }
     void setMaxNumberOfConnections(unsigned int maximum) override { maxConnections = maximum; }
     unsigned int getMaxNumberOfConnections() override { return maxConnections; }
     // The bans as "address time" lines, in the order added.
@@ -170,6 +171,7 @@ public:
     PResult bufferResult = quor::tal2::io::PROk;
     std::string listening;
     std::string password;
+    std::string serverName;
     std::string reconnectPassword;
     std::string reservedPassword;
     std::string serverAddress = "0.0.0.0";

@@ -2,10 +2,10 @@
 // copy's server settings on a port the test picked and its admin settings switching the remote console on.
 // In a pseudo-terminal: the status screen, console lines typed there (the map list, the level's objects
 // counted through the console's lists, an error's message box), what the run leaves in its folders, the
-// server-information answer and the remote console, and quit; SIGTERM, Ctrl+C and SIGHUP, each twice, each
-// leaving its logs whole and saying why it stopped; with its output in a file: the console's lines there, the
-// shipped settings loaded without an error or a warning, and two starts within a minute keeping each run's logs; and
-// without its data folder.
+// server-information answer with the server's name (and its new name), the remote console, and quit; SIGTERM,
+// Ctrl+C and SIGHUP, each twice, each leaving its logs whole and saying why it stopped; with its output in a file:
+// the console's lines there, the shipped settings loaded without an error or a warning, and two starts within a
+// minute keeping each run's logs; and without its data folder.
 #include "tests/server/DemoServerRun.h"
 
 #include <sys/stat.h>
@@ -150,12 +150,25 @@ TEST_F(ServerSystem, InATerminalItHostsTheDemoShowsItsStatusServesItsConsolesAnd
     EXPECT_EQ(readFile(userSettings("maplist.con")), kDemoMapList);
     EXPECT_EQ(readFile(settings("maplist.con")), std::string("rem copied by the test\n") + kDemoMapList);
 
-    // The transport answers the server-information request; the name field is all zero.
-    const std::string information = askServerInformation(port);
-    ASSERT_EQ(information.size(), 136u);
-    EXPECT_EQ(information[0], '\x01');
-    EXPECT_EQ(static_cast<unsigned char>(information[2]) >> 4, 10) << "a server-information datagram";
-    EXPECT_EQ(information.find_first_not_of('\0', 8), std::string::npos);
+    // The transport answers the server-information request with the settings' name, its one field, and with
+    // the new name from the frame after the console changed it (asked at most 4 times a second, as the server
+    // answers an address).
+    const auto expectInformation = [&](const std::string& name) {
+        std::string information;
+        for (int ask = 0; ask < 10; ++ask) {
+            information = askServerInformation(port);
+            if (information.size() == 136u && information.compare(8, name.size() + 1, name + '\0') == 0)
+                break;
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        }
+        ASSERT_EQ(information.size(), 136u);
+        EXPECT_EQ(information[0], '\x01');
+        EXPECT_EQ(static_cast<unsigned char>(information[2]) >> 4, 10) << "a server-information datagram";
+        EXPECT_EQ(information.substr(8), name + std::string(128 - name.size(), '\0'));
+    };
+    expectInformation("Tarvos demo");
+    EXPECT_EQ(typeLine(child, "game.serverName \"Night ops\""), std::vector<std::string>{});
+    expectInformation("Night ops");
 
     // The remote console that the admin settings switched on runs the same line.
     RemoteConsoleClient admin(consolePort);

@@ -134,6 +134,16 @@ TEST_F(GameServerTest, StartingOpensTheNetworkServerOnce) {
     EXPECT_EQ(server->getTime(), 0u);
 }
 
+TEST_F(GameServerTest, TheInformationAnswerCarriesTheSettingsServerNameFromTheStartAndAfterEachChange) {
+    server->init();
+    setup.serverSettings.serverName = "Tarvos demo";
+    start();
+    EXPECT_EQ(net->serverName, "Tarvos demo");
+    setup.serverSettings.serverName = "Night ops";
+    server->update(0, 1.0f / 30.0f);
+    EXPECT_EQ(net->serverName, "Night ops");
+}
+
 TEST_F(GameServerTest, AServerThatCannotBeMadeOrOpenedStaysClosed) {
     net->initResult = quor::tal2::io::PRSocketFailed;
     EXPECT_FALSE(server->startServer("127.0.0.1", 15000, "", 0));

@@ -194,6 +194,22 @@ TEST_F(NetServerTest, ARaisedMaximumAdmitsMoreClientsThanInitHadIdsFor) {
     EXPECT_EQ(connect(fifth), 4);
 }
 
+TEST_F(NetServerTest, TheServerInfoReplyCarriesTheNameGivenLastPaddedWithZeros) {
+    const auto nameField = [&](unsigned int host) {
+        NetPeer& asker = peer(host);
+        asker.sendBare(kServerInfoRequest, 0, kHeaderSize);
+        step();
+        std::vector<PeerDatagram> replies = asker.take(kServerInfo);
+        EXPECT_EQ(replies.size(), 1u);
+        return replies.empty() ? std::string() : std::string(replies[0].bytes.begin() + 8, replies[0].bytes.end());
+    };
+    EXPECT_EQ(nameField(21), std::string(128, '\0')) << "none given";
+    server->setServerName("Tarvos demo");
+    EXPECT_EQ(nameField(22), "Tarvos demo" + std::string(128 - 11, '\0'));
+    server->setServerName(std::string(130, 'n'));
+    EXPECT_EQ(nameField(23), std::string(128, 'n')) << "cut to the field";
+}
+
 TEST_F(NetServerTest, ServerInfoRepliesAreLimitedPerAddressAndInAll) {
     NetPeer& asker = peer(11);
     auto ask = [&](NetPeer& from, int times) {

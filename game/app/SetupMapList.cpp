@@ -21,20 +21,24 @@ void SetupMapList::storeMaplist(const MapListEntry& current) {
     writeMapListFile(mSetup.getValidSaveSettingsDir("Settings/maplist.con"), mapListText(mList.getEntries(), current));
 }
 
-bool SetupMapList::chooseLoadableLevel() {
+std::vector<MapListEntry> SetupMapList::levelsToTry() const {
     const std::vector<MapListEntry>& entries = mList.getEntries();
-    const MapListEntry first = mList.getCurrent();
-    const auto listed = std::find(entries.begin(), entries.end(), first);
-    // The current level, then the rotation after it; a current level outside the list comes before its first.
-    // Only the running mod's levels are mounted in this run: another mod's entry waits for its turn in a later run.
-    std::vector<MapListEntry> candidates{first};
+    const auto listed = std::find(entries.begin(), entries.end(), mList.getCurrent());
     const std::size_t start = listed == entries.end() ? 0 : static_cast<std::size_t>(listed - entries.begin()) + 1;
+    std::vector<MapListEntry> levels{mList.getCurrent()};
     for (std::size_t i = 0; i < entries.size(); ++i) {
         const MapListEntry& entry = entries[(start + i) % entries.size()];
+        // Only the running mod's levels are mounted in this run: another mod's entry waits for a run of its mod.
         if (equalsIgnoreCase(entry.modName, mSetup.getModId()) &&
-            std::find(candidates.begin(), candidates.end(), entry) == candidates.end())
-            candidates.push_back(entry);
+            std::find(levels.begin(), levels.end(), entry) == levels.end())
+            levels.push_back(entry);
     }
+    return levels;
+}
+
+bool SetupMapList::chooseLoadableLevel() {
+    const MapListEntry first = mList.getCurrent();
+    const std::vector<MapListEntry> candidates = levelsToTry();
     std::string refused;
     for (std::size_t i = 0; i < candidates.size(); ++i) {
         const MapListEntry& candidate = candidates[i];

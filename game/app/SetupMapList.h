@@ -83,6 +83,10 @@ public:
     Campaigns& campaigns() { return mCampaigns; }
 
 private:
+    // The current level, then the entries after it in rotation order (a current level outside the list comes
+    // before the list's first), each once.
+    std::vector<MapListEntry> levelsToTry() const;
+
     Setup& mSetup;
     MapList mList;
     ContentCrc32Table mContentCrc32;

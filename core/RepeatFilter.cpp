@@ -26,8 +26,8 @@ RepeatFilter::Verdict RepeatFilter::hear(const std::string& key, double now) {
 }
 
 void RepeatFilter::forgetOldest() {
-    const auto oldest = std::min_element(
-        mHeard.begin(), mHeard.end(), [](const auto& a, const auto& b) { return a.second.last < b.second.last; });
+    const auto oldest = std::min_element(mHeard.begin(), mHeard.end(),
+        [](const auto& a, const auto& b) { return a.second.last < b.second.last; });
     if (oldest != mHeard.end())
         mHeard.erase(oldest);
 }

@@ -109,9 +109,8 @@ bool levelLoads(const MapListEntry& entry, std::string& reason) {
     SmartPtr<io::IFileManager> files = levelFiles(entry);
     if (files && hasLevelFile(*files, entry, "Init.con"))
         return true;
-    reason = "Level " + entry.mapName + " of mod " + entry.modName + " does not load: tarvos/levels/" +
-             entry.mapName + "/Init.con is neither in its archive " + levelArchiveName(entry) +
-             " nor in the game folder";
+    reason = "Level " + entry.mapName + " of mod " + entry.modName + " does not load: tarvos/levels/" + entry.mapName +
+             "/Init.con is neither in its archive " + levelArchiveName(entry) + " nor in the game folder";
     return false;
 }
 

@@ -74,8 +74,8 @@ void ServerSettingsAccess::setServerPort(int port) {
     // The socket takes 16 bits: 99999 would listen on 34463 while the screen and the log said 99999.
     if (port < kLowestPort || port > kHighestPort) {
         ++mRefusedValues;
-        debugError() << "Server port refused: " << port << " is not a port (" << kLowestPort << " to "
-                     << kHighestPort << ")";
+        debugError() << "Server port refused: " << port << " is not a port (" << kLowestPort << " to " << kHighestPort
+                     << ")";
         return;
     }
     mRecord.serverPort = port;

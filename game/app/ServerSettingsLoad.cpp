@@ -42,8 +42,8 @@ ServerSettings ServerSettingsFile::loadServerSettings() {
     if (io::mainConsole) {
         const long failedBefore = io::mainConsole->getFailedLineCount() + mAccess.getRefusedValueCount();
         const bool ran = io::mainConsole->run(path, "", "", "", "", "", "", "", "", io::Console::ignoredString_);
-        reportSettingsRun(
-            path, ran, io::mainConsole->getFailedLineCount() + mAccess.getRefusedValueCount() - failedBefore);
+        reportSettingsRun(path, ran,
+            io::mainConsole->getFailedLineCount() + mAccess.getRefusedValueCount() - failedBefore);
     }
     applyProgramOverrides();
     normaliseNameAndPassword();

@@ -54,9 +54,9 @@ bool SetupMapList::chooseLoadableLevel() {
         if (candidate.mapName.empty() && more)
             continue;
         debugError() << reason << (more ? "; the map list's next entry is tried" : "");
-        refused += (refused.empty() ? "" : ", ") + (candidate.mapName.empty() ? std::string("(none)")
-                                                                            : candidate.mapName + " in " +
-                                                                                  levelArchiveName(candidate));
+        refused += (refused.empty() ? "" : ", ") + (candidate.mapName.empty()
+                                                           ? std::string("(none)")
+                                                           : candidate.mapName + " in " + levelArchiveName(candidate));
     }
     debugError() << "No level of the map list loads (" << refused << "): nothing is hosted";
     return false;

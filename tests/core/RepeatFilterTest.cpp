@@ -20,11 +20,11 @@ TEST(RepeatFilter, HoldsBackRepeatsUntilTheKeyHasBeenQuietLongEnough) {
         V verdict;
     } steps[] = {
         {"camera", 0.0, V::Pass}, {"camera", 0.016, V::FirstRepeat}, {"camera", 0.033, V::Repeat},
-        {"other", 0.033, V::Pass}, {"camera", 9.0, V::Repeat},        // each repeat starts the quiet time again
-        {"camera", 18.9, V::Repeat}, {"camera", 28.9, V::Pass},       // quiet for 10 s
-        {"camera", 28.95, V::FirstRepeat},                            // a new run
-        {"camera", 1.0, V::Pass},                                     // the clock started again
-        {"other", 1.5, V::FirstRepeat},                               // its own run
+        {"other", 0.033, V::Pass}, {"camera", 9.0, V::Repeat},   // each repeat starts the quiet time again
+        {"camera", 18.9, V::Repeat}, {"camera", 28.9, V::Pass},  // quiet for 10 s
+        {"camera", 28.95, V::FirstRepeat},                       // a new run
+        {"camera", 1.0, V::Pass},                                // the clock started again
+        {"other", 1.5, V::FirstRepeat},                          // its own run
     };
     RepeatFilter filter(10.0);
     for (const auto& s : steps)

@@ -27,8 +27,9 @@ protected:
 };
 
 TEST_F(MapListSystem, AMissingLevelIsSkippedAndTheMapListsNextEntryIsHosted) {
-    writeMapList("game.addLevel nowhere GPM_CQ TARVOS\ngame.addLevel demo GPM_COOP TARVOS\n"
-                 "game.setCurrentLevel nowhere GPM_CQ TARVOS\n");
+    writeMapList(
+        "game.addLevel nowhere GPM_CQ TARVOS\ngame.addLevel demo GPM_COOP TARVOS\n"
+        "game.setCurrentLevel nowhere GPM_CQ TARVOS\n");
     ChildProcess child = ChildProcess::inTerminal(TARVOS_DED_PROGRAM, dataArguments(), environment());
     ASSERT_TRUE(child.started());
     EXPECT_TRUE(child.readUntil([](const std::string& out) {
@@ -39,9 +40,10 @@ TEST_F(MapListSystem, AMissingLevelIsSkippedAndTheMapListsNextEntryIsHosted) {
     child.signal(SIGTERM);
     EXPECT_EQ(child.wait(), 0);
     const std::string log = readFile(fileStartingWith(logs(), "GwLog_"));
-    EXPECT_EQ(linesWith(log, "Level nowhere of mod TARVOS does not load: tarvos/levels/nowhere/Init.con is neither in "
-                             "its archive Mods/TARVOS/Archives/Tarvos/Levels/nowhere.tpa nor in the game folder; the "
-                             "map list's next entry is tried"),
+    EXPECT_EQ(linesWith(log,
+                  "Level nowhere of mod TARVOS does not load: tarvos/levels/nowhere/Init.con is neither in "
+                  "its archive Mods/TARVOS/Archives/Tarvos/Levels/nowhere.tpa nor in the game folder; the "
+                  "map list's next entry is tried"),
         1)
         << log;
     EXPECT_EQ(linesWith(log, "MultiPlayerFreeCamera"), 0) << log;
@@ -74,7 +76,8 @@ TEST_F(MapListSystem, WhenNoLevelLoadsItNamesEachLevelAndArchiveOnceAndExitsWith
         if (c.damageArchive)
             std::ofstream(levelArchive(), std::ios::binary | std::ios::trunc) << "not an archive";
         const fs::path out = work.path() / "out.txt";
-        ChildProcess child = ChildProcess::withOutputTo(out.string(), TARVOS_DED_PROGRAM, dataArguments(), environment());
+        ChildProcess child =
+            ChildProcess::withOutputTo(out.string(), TARVOS_DED_PROGRAM, dataArguments(), environment());
         ASSERT_TRUE(child.started());
         EXPECT_EQ(child.wait(), 1);
         const std::string said = readFile(out);

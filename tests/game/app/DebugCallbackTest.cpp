@@ -121,8 +121,8 @@ TEST_F(DebugCallback, ARecordRepeatedEveryFrameIsLoggedOnceAndItsFirstRepeatSays
     EXPECT_EQ(all[3], "frame 1");
     EXPECT_EQ(all[1001], "frame 999");
     EXPECT_EQ(all[1002], "another fault");
-    EXPECT_EQ(log, (CallLog{"shell.messageBox MultiPlayerFreeCamera template not found\n",
-                       "shell.messageBox another fault\n"}))
+    EXPECT_EQ(log,
+        (CallLog{"shell.messageBox MultiPlayerFreeCamera template not found\n", "shell.messageBox another fault\n"}))
         << "one box each";
 }
 

@@ -254,12 +254,14 @@ TEST_F(LoadableLevels, TheFirstLevelThatLoadsFromTheCurrentOneInRotationOrderBec
         {"the current level loads", {missing, loose, packed}, packed, packed, {}},
         {"a missing level is skipped for the next", {loose, missing, packed}, missing, packed,
             {noLoad("Missing") + kTried}},
-        {"after the last entry comes the first", {loose, packed, missing}, missing, loose, {noLoad("Missing") + kTried}},
-        {"a current level outside the list, then the list from its start", {missing, packed}, entry("Gone", quor::gw::GPM_CQ, "TARVOS"), packed,
-            {noLoad("Gone") + kTried, noLoad("Missing") + kTried}},
+        {"after the last entry comes the first", {loose, packed, missing}, missing, loose,
+            {noLoad("Missing") + kTried}},
+        {"a current level outside the list, then the list from its start", {missing, packed},
+            entry("Gone", quor::gw::GPM_CQ, "TARVOS"), packed, {noLoad("Gone") + kTried, noLoad("Missing") + kTried}},
         {"another mod's entry waits for a run of its mod", {missing, other, loose}, missing, loose,
             {noLoad("Missing") + kTried}},
-        {"an entry listed twice is tried once", {missing, missing, loose}, missing, loose, {noLoad("Missing") + kTried}},
+        {"an entry listed twice is tried once", {missing, missing, loose}, missing, loose,
+            {noLoad("Missing") + kTried}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -203,8 +203,8 @@ TEST_F(ServerSettingsRecord, APortOutsideOneTo65535IsRefusedAndALoweredPlayerLim
         capture.clear();
         access().setServerPort(port);
         EXPECT_EQ(access().getServerPort(), 2000);
-        EXPECT_EQ(capture.errors(), std::vector<std::string>{"Server port refused: " + std::to_string(port) +
-                                                             " is not a port (1 to 65535)"});
+        EXPECT_EQ(capture.errors(),
+            std::vector<std::string>{"Server port refused: " + std::to_string(port) + " is not a port (1 to 65535)"});
     }
     for (int port : {1, 65535}) {
         access().setServerPort(port);

@@ -150,8 +150,9 @@ TEST_F(ConsoleTest, ReportsOfEachResultCode) {
 
 TEST_F(ConsoleTest, ScriptLinesCountFromOneBlankOnesTooAsAnEditorShowsThem) {
     script("bogus.y\necho a\n\n   \nbogus.x");
-    EXPECT_EQ(printed(), "Error  (1): bogus.y\nError : Unknown object or method!\nEcho: a\nError  (5): bogus.x\n"
-                         "Error : Unknown object or method!");
+    EXPECT_EQ(printed(),
+        "Error  (1): bogus.y\nError : Unknown object or method!\nEcho: a\nError  (5): bogus.x\n"
+        "Error : Unknown object or method!");
 }
 
 TEST_F(ConsoleTest, LinesEndAtLineFeeds) {

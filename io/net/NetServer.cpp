@@ -31,11 +31,10 @@ PResult NetServer::init(const std::string& address, unsigned int port, bool thre
         mClock.setOffset(0);
         mClock.restart();
         const std::string text = formatString("%s:%u", address.c_str(), port);
+        // The socket reports why it cannot listen.
         mSocket.reset(mSocketManager->listen(text, false));
-        if (!mSocket) {
-            debugError() << "NetServer: cannot listen on " << text;
+        if (!mSocket)
             return PRSocketFailed;
-        }
         mListenText = text;
         mPort = port;
         if (network::ISocket::Address local; mSocket->getLocalAddress(&local))

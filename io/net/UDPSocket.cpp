@@ -191,18 +191,33 @@ bool UDPSocket::connect(const Address& peer, bool) {
 
 bool UDPSocket::listen(const std::string& text, bool blocking) {
     Address address;
-    if (!stringToAddress(text, &address) || !open())
+    if (!stringToAddress(text, &address)) {
+        tal2::debugError() << "UDP " << text << " is not a dotted IPv4 address";
         return false;
-    const int on = 1;
+    }
+    if (!open())
+        return false;
+    // No address reuse: with it a second server would bind the same port, and the two would split its datagrams.
     const ws::sockaddr_in in = toSystem(address);
-    if ((address.port != 0 && ws::setsockopt(mDescriptor, ws::SOL_SOCKET, ws::SO_REUSEADDR,
-                                  reinterpret_cast<const char*>(&on), sizeof on) == ws::SOCKET_ERROR) ||
-        ws::bind(mDescriptor, reinterpret_cast<const ws::sockaddr*>(&in), sizeof in) == ws::SOCKET_ERROR ||
-        !setBlockingMode(blocking)) {
+    if (ws::bind(mDescriptor, reinterpret_cast<const ws::sockaddr*>(&in), sizeof in) == ws::SOCKET_ERROR) {
+        reportBindFailure(address);
+        close();
+        return false;
+    }
+    if (!setBlockingMode(blocking)) {
         close();
         return false;
     }
     return true;
+}
+
+void UDPSocket::reportBindFailure(const Address& address) {
+    // Read first: what follows may change the system's last error.
+    const bool inUse = WSAGetLastError() == WSAEADDRINUSE;
+    const std::string reason = WSAGetLastErrorText();
+    std::string where;
+    addressToString(address, &where);
+    tal2::debugError() << "UDP " << where << (inUse ? " is in use (" : " cannot be bound (") << reason << ")";
 }
 
 bool UDPSocket::stringToAddress(const std::string& text, Address* out) {

@@ -32,7 +32,9 @@ public:
     bool create(bool blocking);
     // create, always non-blocking (the flag is not used), aimed at the peer.
     bool connect(const Address& peer, bool blocking);
-    // Binds to the address text ("" or ":port" is every local address); port 0 lets the system pick.
+    // Binds to the address text ("" or ":port" is every local address); port 0 lets the system pick. A port
+    // that another socket holds is refused. A text that is no address, and a failed bind with the address and
+    // the system's reason ("UDP 0.0.0.0:14567 is in use (Address already in use)"), are error records.
     bool listen(const std::string& text, bool blocking);
     // The text's address ("" is the any-address) and port, by inet_addr's rules (no resolver); false for a
     // name that is no dotted address, which would otherwise bind to the broadcast address.
@@ -44,6 +46,8 @@ public:
 
 private:
     bool open();
+    // The error record of a bind to the address that failed, from the system's last error.
+    void reportBindFailure(const Address& address);
     // Reports the last socket error on the debug output.
     void showError() const;
 

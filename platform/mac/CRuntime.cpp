@@ -284,6 +284,8 @@ int ioctlsocket(int s, long cmd, unsigned long* arg) {
 
 int WSAGetLastError(void) { return winsockError(errno); }
 
+const char* WSAGetLastErrorText(void) { return std::strerror(errno); }
+
 void WSASetLastError(int) {}
 
 int WSAStartup(std::uint16_t version, WSADATA* data) {

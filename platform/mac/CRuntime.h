@@ -64,6 +64,7 @@ inline constexpr long WSA_FIONREAD = 0x4004667FL;
 
 // Winsock error codes returned by WSAGetLastError.
 inline constexpr int WSAEWOULDBLOCK = 10035;
+inline constexpr int WSAEADDRINUSE = 10048;
 
 extern "C" {
 
@@ -99,6 +100,8 @@ void SwapBMPInfoHeader(BITMAPINFOHEADER* header);
 int closesocket(int s);
 int ioctlsocket(int s, long cmd, unsigned long* arg);
 int WSAGetLastError(void);
+// Beyond Winsock: the system's own words for the error WSAGetLastError gives ("Address already in use").
+const char* WSAGetLastErrorText(void);
 void WSASetLastError(int error);
 int WSAStartup(std::uint16_t version, WSADATA* data);
 int WSACleanup(void);

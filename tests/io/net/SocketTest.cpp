@@ -2,6 +2,7 @@
 // real sockets on 127.0.0.1 (ports the system picks, bounded waits).
 #include "io/net/SocketManager.h"
 #include "io/net/UDPSocket.h"
+#include "tests/support/DebugCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -152,6 +153,39 @@ TEST_F(LoopbackSockets, AnEmptyOrAnyAddressHasNobodyToConnectTo) {
     ASSERT_NE(anywhere, nullptr) << "an empty address listens on every interface";
     EXPECT_EQ(localOf(anywhere.get()).ip, 0u);
     EXPECT_EQ(manager.listen("not-an-address:0", false), nullptr);
+}
+
+TEST_F(LoopbackSockets, APortInUseIsRefusedAndAFailedListenNamesTheAddressAndTheSystemsReason) {
+    // A server's socket: on a port of its own choosing, not one the system picks.
+    std::string port;
+    {
+        std::unique_ptr<ISocket> probe(manager.listen("127.0.0.1:0", false));
+        ASSERT_NE(probe, nullptr);
+        port = std::to_string(localOf(probe.get()).port);
+    }
+    std::unique_ptr<ISocket> first(manager.listen("127.0.0.1:" + port, false));
+    ASSERT_NE(first, nullptr);
+    const struct {
+        std::string text;
+        std::string error;
+    } cases[] = {
+        {"127.0.0.1:" + port, "UDP 127.0.0.1:" + port + " is in use (Address already in use)"},
+        {":" + port, "UDP 0.0.0.0:" + port + " is in use (Address already in use)"},
+        // A documentation address, on no interface of this machine.
+        {"192.0.2.1:" + port, "UDP 192.0.2.1:" + port + " cannot be bound (Cannot assign requested address)"},
+        {"server.lan:" + port, "UDP server.lan:" + port + " is not a dotted IPv4 address"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        tarvos::test::DebugCapture debug;
+        EXPECT_EQ(std::unique_ptr<ISocket>(manager.listen(c.text, false)), nullptr);
+        EXPECT_EQ(debug.errors(), std::vector<std::string>{c.error});
+    }
+    // The port is still the first socket's alone.
+    std::unique_ptr<ISocket> client(manager.connect("127.0.0.1:" + port, false));
+    ASSERT_NE(client, nullptr);
+    ASSERT_TRUE(send(client.get(), "mine"));
+    EXPECT_EQ(receiveFrom(first.get()), "mine");
 }
 
 TEST_F(LoopbackSockets, SettingThePeerEndsBroadcasting) {

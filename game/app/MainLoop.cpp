@@ -1,5 +1,5 @@
 // The frame steps both programs share: pacing, the game update, the end of the frame, files and the
-// console, the camera of the local players, a pending pause, the remote console and the dedicated sleep.
+// console, the camera of the local players, a pending pause and the remote console.
 #include "game/app/MainLoop.h"
 
 #include "game/api/IGame.h"
@@ -158,13 +158,6 @@ void MainLoop::takeCameraOf(int playerId, bool setFieldOfView) {
     IGWPlayer* gamePlayer = getGWPlayer(player);
     if (gamePlayer && gamePlayer->getRenderView())
         camera->setVehicleFOV(gamePlayer->getRenderView());
-}
-
-void MainLoop::sleepRestOfPeriod(double newStart, double now) {
-    const double p = period();
-    const double milliseconds = 1000.0 * (p - (0.1 * p + (now - newStart)));
-    if (milliseconds > 0.0)
-        mSetup.sleepMs(static_cast<unsigned int>(milliseconds));
 }
 
 void MainLoop::setRemoteConsoleCurrentLine(const std::string& line) {

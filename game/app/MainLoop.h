@@ -5,7 +5,7 @@
 // applies a pending pause, serves the remote console and, in dedicated mode, sleeps for the rest of its
 // period. The two programs' frames differ (game/app/client/, game/app/server/): only the game application
 // handles window messages, intro movies, input devices and rendering; only the server program keeps the
-// frame-time and load rings of its status screen.
+// frame-time and load rings of its status screen, and it sleeps to an absolute deadline.
 #include <array>
 #include <string>
 
@@ -88,7 +88,9 @@ private:
     // players (or the console overlay's quit), a pending pause, the remote console. False when the program
     // is to end.
     bool finishFrame(double newStart);
-    // Dedicated mode idles until 90 % of the period has passed since the new start.
+    // Dedicated mode's sleep after the frame's work. The game program idles until 90 % of the period has
+    // passed since the new start, in whole milliseconds; the server program sleeps to just before the period's
+    // end, so that the pacing reads the clock for the last few microseconds only.
     void sleepRestOfPeriod(double newStart, double now);
     // The first local player with a vehicle lends the object manager's camera its view.
     void takeCameraOf(int playerId, bool setFieldOfView);

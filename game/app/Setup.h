@@ -65,6 +65,8 @@ struct SetupParts {
 struct SetupHooks {
     // The waits between attempts to open the input devices.
     void (*sleep)(unsigned int milliseconds) = nullptr;
+    // The server program's sleep between frames, to a time on the exact clock.
+    void (*sleepUntil)(double exactTime) = nullptr;
     // The random generator's seed (the current time).
     unsigned int (*seed)() = nullptr;
     // The machine's name; false when it cannot be read.
@@ -295,6 +297,8 @@ public:
     void setLocalPlayers(const std::vector<int>& players) { mLocalPlayers = players; }
     int getNrOfPlayers() const { return static_cast<int>(mLocalPlayers.size()); }
     void sleepMs(unsigned int milliseconds) const;
+    // Sleeps until the exact clock (quor::tal2::io::System::getExactTime) reaches the time.
+    void sleepUntil(double exactTime) const;
     void exitProcess(int code);
 
 private:

@@ -289,6 +289,13 @@ void Setup::sleepMs(unsigned int milliseconds) const {
         Sleep(milliseconds);
 }
 
+void Setup::sleepUntil(double exactTime) const {
+    if (mHooks.sleepUntil)
+        mHooks.sleepUntil(exactTime);
+    else
+        io::System::sleepUntil(exactTime);
+}
+
 bool Setup::initServices(const std::string& userName, const std::string& password, int port) {
     if (!mParts.mapList || !mParts.mapList->getServerHosted())
         return false;

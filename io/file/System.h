@@ -1,6 +1,6 @@
 #pragma once
-// The exact clock every time measurement reads (seconds since the last reset), a millisecond sleep and
-// the processor clock.
+// The exact clock every time measurement reads (seconds since the last reset), a millisecond sleep, a sleep
+// to a time on the exact clock, and the processor clock.
 #include <cstdint>
 
 namespace quor::tal2::io {
@@ -15,6 +15,9 @@ public:
     // Seconds since the last resetExactTime.
     static double getExactTime();
     static void sleep(unsigned int milliseconds);
+    // Sleeps until getExactTime reaches the time (an absolute deadline: a late wake-up never shifts the
+    // deadlines after it); a time already passed returns at once.
+    static void sleepUntil(double time);
     static unsigned int getCPUMHZ();
     static int getInfo();
 };

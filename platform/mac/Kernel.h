@@ -40,7 +40,8 @@ DWORD GetCurrentThreadId();
 void MacYield();
 void MacYieldToOS();
 
-// Time. The counter is monotonic; QueryPerformanceFrequency gives its ticks per second.
+// Time. The counter is monotonic; QueryPerformanceFrequency gives its ticks per second. It counts on the clock of
+// UpTimeNanoseconds (Multiprocessing.h), so a counter value converts to a deadline for MPDelayUntilNanoseconds.
 void InitMilliseconds();
 DWORD GetTickCount();
 BOOL QueryPerformanceCounter(LARGE_INTEGER* count);

@@ -1,19 +1,16 @@
+#include "platform/host/NativeThread.h"
 #include "platform/host/System.h"
 #include "platform/mac/Kernel.h"
 
-#include <chrono>
 #include <cstring>
 
 // The time base is the host's monotonic clock in nanoseconds: it needs no calibration, never goes back
-// and is read without a system call.
+// and is read without a system call. It is the clock MPDelayUntilNanoseconds sleeps on.
 namespace {
 
 constexpr double kTicksPerSecond = 1e9;
 
-std::uint64_t timebase() {
-    auto since = std::chrono::steady_clock::now().time_since_epoch();
-    return static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(since).count());
-}
+std::uint64_t timebase() { return tarvos::host::monotonicNanoseconds(); }
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 // The game application's frame: window messages and the quit event, intro movies, pacing, the root menu, the
 // input devices following the focus, input until ticks are due, the game update, rendering with the tree
-// renderer, water and name tags, sound, and the steps both programs share.
+// renderer, water and name tags, sound, the steps both programs share, and in dedicated mode a sleep in whole
+// milliseconds to 90 % of the period.
 #include "game/api/GwMenu.h"
 #include "game/api/IGame.h"
 #include "game/api/INametags.h"
@@ -110,6 +111,13 @@ void MainLoop::updateRenderingParts() {
     setWaterDeltaTime(mFrameTime);
     if (game && game->getGameStatus() != kDisconnected && mSetup.getNametags())
         mSetup.getNametags()->Update(mFrameTime);
+}
+
+void MainLoop::sleepRestOfPeriod(double newStart, double now) {
+    const double p = period();
+    const double milliseconds = 1000.0 * (p - (0.1 * p + (now - newStart)));
+    if (milliseconds > 0.0)
+        mSetup.sleepMs(static_cast<unsigned int>(milliseconds));
 }
 
 void MainLoop::handleWinMessages() {

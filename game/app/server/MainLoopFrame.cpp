@@ -1,6 +1,7 @@
 // The server program's frame: the quit request, pacing, the multiplayer lobby, the ticks due, the game
-// update, the steps both programs share, and the frame-time and load rings of the status screen. It has no
-// window messages, quit event, movies, menu, input devices, rendering, sound or name tags.
+// update, the steps both programs share, the frame-time and load rings of the status screen, and the sleep to
+// the next frame. It has no window messages, quit event, movies, menu, input devices, rendering, sound or name
+// tags.
 #include "game/api/IFrontEnd.h"
 #include "game/api/IShell.h"
 #include "game/app/InputProcessing.h"
@@ -9,6 +10,14 @@
 #include "io/file/System.h"
 
 namespace quor::gw {
+
+namespace {
+
+// What the pacing's poll is left of each period. A sleep's wake-up comes late by up to the system's timer slack
+// (50 us by default), so frames still start on time; a longer poll would cost the idle server a share of a core.
+constexpr double kPollSeconds = 50e-6;
+
+}  // namespace
 
 bool MainLoop::mainLoop() {
     if (mSetup.getDedicatedServer() && shell && shell->quitRequested())
@@ -31,6 +40,13 @@ bool MainLoop::mainLoop() {
         sleepRestOfPeriod(newStart, now);
     }
     return !mSetup.getQuit();
+}
+
+void MainLoop::sleepRestOfPeriod(double newStart, double now) {
+    const double p = period();
+    const double wake = newStart + p - kPollSeconds;
+    if (p > 0.0 && wake > now)
+        mSetup.sleepUntil(wake);
 }
 
 void MainLoop::handleInGameWinMessages() {}

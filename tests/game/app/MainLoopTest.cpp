@@ -8,7 +8,15 @@ namespace {
 
 using quor::tal2::WorldPref;
 
-class MainLoop : public LoopFixture {};
+class MainLoop : public LoopFixture {
+protected:
+    // A frame whose pacing ends at the start and whose work takes that long.
+    bool frameWithWork(double start, double work) {
+        clock.queued = {start, start + work};
+        clock.now = start + work;
+        return frames().mainLoop();
+    }
+};
 
 TEST_F(MainLoop, PacingWaitsForThePeriodOnlyWhenItHasNotPassed) {
     // Limit 100: a frame of 12 ms is longer than the period, the next starts at once.
@@ -26,26 +34,33 @@ TEST_F(MainLoop, PacingWaitsForThePeriodOnlyWhenItHasNotPassed) {
     EXPECT_TRUE(sleeps.empty()) << "only dedicated mode sleeps";
 }
 
-TEST_F(MainLoop, DedicatedModeSleepsUntilNinetyPercentOfThePeriod) {
+TEST_F(MainLoop, DedicatedModeSleepsAfterTheFramesWork) {
+    // The game program until 90 % of the period, in whole milliseconds; the server program to 50 us before the
+    // period's end, on the exact clock.
     setup().setDedicated(true);
     setup().setLockFps(60.0f);
+    const double period = 1.0 / 60.0;
     struct Case {
         double work;
-        std::vector<unsigned int> slept;
+        std::vector<unsigned int> gameSleeps;
+        bool serverSleeps;
     } cases[] = {
-        {0.0025, {12}},  // 1000 x (1/60 - 0.1/60 - 0.0025) = 12.5
-        {0.9 / 60.0, {}},
-        {0.95 / 60.0, {}},
+        {0.0025, {12}, true},  // 1000 x (1/60 - 0.1/60 - 0.0025) = 12.5
+        {0.9 / 60.0, {}, true},
+        {period - 60e-6, {}, true},
+        {period - 40e-6, {}, false},
+        {period + 0.001, {}, false},
     };
     double start = 0.0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.work);
         sleeps.clear();
+        sleptUntil.clear();
         start += 1.0;
-        clock.queued = {start, start + c.work};
-        clock.now = start + c.work;
-        ASSERT_TRUE(frames().mainLoop());
-        EXPECT_EQ(sleeps, c.slept);
+        ASSERT_TRUE(frameWithWork(start, c.work));
+        EXPECT_EQ(sleeps, kServerBuild ? std::vector<unsigned int>{} : c.gameSleeps);
+        EXPECT_EQ(sleptUntil,
+            kServerBuild && c.serverSleeps ? std::vector<double>{start + period - 50e-6} : std::vector<double>{});
     }
 }
 
@@ -105,11 +120,8 @@ TEST_F(MainLoop, TheServerFrameFillsTheFrameTimeAndLoadRings) {
     setup().setDedicated(true);
     setup().setLockFps(50.0f);
     // Frames ending at 0.1 and 0.3 s, each with 4.5 ms of work: 22.5 % of the period.
-    for (double start : {0.1, 0.3}) {
-        clock.queued = {start, start + 0.0045};
-        clock.now = start + 0.0045;
-        ASSERT_TRUE(frames().mainLoop());
-    }
+    for (double start : {0.1, 0.3})
+        ASSERT_TRUE(frameWithWork(start, 0.0045));
     EXPECT_EQ(logOf({"frontEnd.updateLobby"}).size(), 2u);
     const auto& times = frames().getFrameTimes();
     EXPECT_EQ(times.next, 2);
@@ -119,7 +131,25 @@ TEST_F(MainLoop, TheServerFrameFillsTheFrameTimeAndLoadRings) {
     EXPECT_EQ(loads.next, 2);
     EXPECT_NEAR(loads.values[0], 0.225f, 1e-4);
     EXPECT_NEAR(loads.values[1], 0.225f, 1e-4);
-    EXPECT_EQ(sleeps, (std::vector<unsigned int>{13, 13})) << "1000 x (0.02 - 0.002 - 0.0045)";
+    EXPECT_EQ(sleptUntil, (std::vector<double>{0.1 + 0.02 - 50e-6, 0.3 + 0.02 - 50e-6}))
+        << "to the period's end less the poll";
+}
+
+TEST_F(MainLoop, TheServerWokenAtItsDeadlineReadsTheClockForTheLast50MicrosecondsOnly) {
+    if (!kServerBuild)
+        GTEST_SKIP() << "the game application's dedicated mode sleeps whole milliseconds";
+    setup().setDedicated(true);
+    setup().setLockFps(60.0f);
+    const double period = 1.0 / 60.0;
+    ASSERT_TRUE(frameWithWork(1.0, 0.0));
+    // A microsecond a read, from the deadline it slept to.
+    clock.now = 1.0 + period - 50e-6;
+    clock.step = 1e-6;
+    clock.reads = 0;
+    ASSERT_TRUE(frames().mainLoop());
+    EXPECT_LE(clock.reads, 60);
+    EXPECT_GE(frames().getFrameStart(), 1.0 + period);
+    EXPECT_LT(frames().getFrameStart(), 1.0 + period + 2e-6);
 }
 
 TEST_F(MainLoop, TheServerCountsOnlyWholeTickLengths) {

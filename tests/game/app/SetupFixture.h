@@ -55,6 +55,7 @@ class SetupFixture : public ::testing::Test {
 protected:
     SetupFixture() {
         sleeps.clear();
+        sleptUntil.clear();
         std::filesystem::current_path(mFolder.path());
         mFolder.write("mods/TARVOS/init.con", "");
         mFolder.write("mods/TARVOS/Mod.dll", "");
@@ -85,6 +86,7 @@ protected:
     static quor::gw::SetupHooks hooks() {
         quor::gw::SetupHooks hooks;
         hooks.sleep = [](unsigned int milliseconds) { sleeps.push_back(milliseconds); };
+        hooks.sleepUntil = [](double time) { sleptUntil.push_back(time); };
         hooks.seed = [] { return 7u; };
         hooks.computerName = [](std::string& name) {
             name = "testhost";
@@ -138,6 +140,8 @@ protected:
     }
 
     static inline std::vector<unsigned int> sleeps;
+    // The exact times the server program's frames slept to.
+    static inline std::vector<double> sleptUntil;
     static inline FakeNetworkManager* network = nullptr;
 
     CallLog log;

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <limits>
 
 namespace quor::tal2::io {
 namespace {
@@ -66,6 +67,22 @@ TEST(ExactTime, StartsNearZeroAfterAReset) {
     EXPECT_LT(t, 60.0);
     EXPECT_GT(waitticks, 0);
     EXPECT_EQ(System::getInfo(), 1);
+}
+
+TEST(ExactTime, ASleepToATimeEndsNotBeforeIt) {
+    System::resetExactTime();
+    // Both after a reset and with the clock's start well behind.
+    for (double after : {0.0, 0.2}) {
+        SCOPED_TRACE(after);
+        while (System::getExactTime() < after)
+            System::sleep(10);
+        const double deadline = System::getExactTime() + 0.003;
+        System::sleepUntil(deadline);
+        EXPECT_GE(System::getExactTime(), deadline);
+    }
+    // Neither a time passed nor one never reached holds the caller.
+    System::sleepUntil(-1.0);
+    System::sleepUntil(std::numeric_limits<double>::infinity());
 }
 
 }  // namespace

@@ -192,10 +192,14 @@ void Server::acceptOne() {
     int socket = ws::accept(mSocket, reinterpret_cast<ws::sockaddr*>(&address), &addressLength);
     const std::uint32_t peer = address.sin_addr.s_addr;
     if (socket < 0) {
-        if (WSAGetLastError() != WSAEWOULDBLOCK)
+        // Out of descriptors, the listener fails every poll: once on the log until an accept succeeds.
+        const bool failed = WSAGetLastError() != WSAEWOULDBLOCK;
+        if (failed && !mAcceptFailing)
             debugError() << "Accept on socket failed";
+        mAcceptFailing = mAcceptFailing || failed;
         return;
     }
+    mAcceptFailing = false;
     if (addressLength != kSockaddrInSize)
         debugError() << "Accept overwrote sockaddr structure";
     if (!makeRoomFor(peer)) {

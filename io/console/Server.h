@@ -107,6 +107,7 @@ private:
     double mNextStart = 0.0;
     bool mStartFailed = false;
     bool mCredentialsRefused = false;
+    bool mAcceptFailing = false;
     std::map<std::string, ServerService*> mServices;
     std::vector<std::unique_ptr<ServerConnection>> mConnections;
     Limits mLimits;

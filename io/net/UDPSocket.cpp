@@ -60,7 +60,7 @@ constexpr int kTooManySockets = 10024;
 }  // namespace
 
 const char* socketErrorText(int code) {
-    if (code == WSAEWOULDBLOCK || code == 10054)
+    if (code == WSAEWOULDBLOCK || code == WSAECONNRESET)
         return nullptr;
     for (const auto& entry : kErrorTexts)
         if (entry.code == code)

@@ -57,10 +57,35 @@ void fieldFromLittleEndian(void* base, std::size_t offset, std::size_t size) {
 #define FIELD_FROM_LE(header, type, name) \
     fieldFromLittleEndian(header, offsetof(type, name), sizeof(static_cast<type*>(nullptr)->name))
 
-// Linux errno names to the Winsock codes of the same names.
+// Linux errno names to the Winsock codes of the same names. Only a call that would block reads as
+// WSAEWOULDBLOCK (Winsock's non-blocking connect says so too): callers retry on it, so any other error
+// mapped there would be retried for ever.
 int winsockError(int error) {
     switch (error) {
-    case EINPROGRESS: return 10036;
+    case 0:
+        return 0;
+    case EAGAIN:
+#if EWOULDBLOCK != EAGAIN
+    case EWOULDBLOCK:
+#endif
+    case EINPROGRESS:
+        return WSAEWOULDBLOCK;
+    case ENOMEM:
+        return WSA_NOT_ENOUGH_MEMORY;
+    case EINTR:
+        return 10004;
+    case EBADF:
+        return 10009;
+    case EACCES:
+    case EPERM:
+        return 10013;
+    case EFAULT:
+        return 10014;
+    case EINVAL:
+        return 10022;
+    case EMFILE:
+    case ENFILE:
+        return 10024;
     case EALREADY: return 10037;
     case ENOTSOCK: return 10038;
     case EDESTADDRREQ: return 10039;
@@ -78,7 +103,9 @@ int winsockError(int error) {
     case ENETUNREACH: return 10051;
     case ENETRESET: return 10052;
     case ECONNABORTED: return 10053;
-    case ECONNRESET: return 10054;
+    case ECONNRESET:
+    case EPIPE:
+        return WSAECONNRESET;  // Winsock has no broken pipe: a send after the peer's reset
     case ENOBUFS: return 10055;
     case EISCONN: return 10056;
     case ENOTCONN: return 10057;
@@ -95,7 +122,8 @@ int winsockError(int error) {
     case EDQUOT: return 10069;
     case ESTALE: return 10070;
     case EREMOTE: return 10071;
-    default: return WSAEWOULDBLOCK;  // EWOULDBLOCK, 0 and everything else
+    default:
+        return WSASYSCALLFAILURE;
     }
 }
 

@@ -62,9 +62,13 @@ struct WSADATA {
 inline constexpr long WSA_FIONBIO = 0x8004667EL;
 inline constexpr long WSA_FIONREAD = 0x4004667FL;
 
-// Winsock error codes returned by WSAGetLastError.
+// Winsock error codes returned by WSAGetLastError (0 when the last call did not fail).
+inline constexpr int WSA_NOT_ENOUGH_MEMORY = 8;
 inline constexpr int WSAEWOULDBLOCK = 10035;
 inline constexpr int WSAEADDRINUSE = 10048;
+inline constexpr int WSAECONNRESET = 10054;
+// A system error without a Winsock name of its own.
+inline constexpr int WSASYSCALLFAILURE = 10107;
 
 extern "C" {
 

@@ -194,9 +194,31 @@ TEST(CRuntimeSockets, LastErrorMapsErrnoNamesToWinsockCodes) {
         int error;
         int code;
     } cases[] = {
-        {0, 10035}, {EWOULDBLOCK, 10035}, {EAGAIN, 10035}, {EINPROGRESS, 10036}, {EALREADY, 10037},
-        {ENOTSOCK, 10038}, {EMSGSIZE, 10040}, {EADDRINUSE, 10048}, {ECONNRESET, 10054},
-        {ETIMEDOUT, 10060}, {ECONNREFUSED, 10061}, {EHOSTUNREACH, 10065}, {EINTR, 10035},
+        {0, 0},
+        {EWOULDBLOCK, 10035},
+        {EAGAIN, 10035},
+        {EINPROGRESS, 10035},
+        {EALREADY, 10037},
+        {ENOTSOCK, 10038},
+        {EMSGSIZE, 10040},
+        {EADDRINUSE, 10048},
+        {ECONNRESET, 10054},
+        {ETIMEDOUT, 10060},
+        {ECONNREFUSED, 10061},
+        {EHOSTUNREACH, 10065},
+        // A broken pipe is the peer's reset, and no failure reads as "try again".
+        {EPIPE, 10054},
+        {EINTR, 10004},
+        {EBADF, 10009},
+        {EACCES, 10013},
+        {EPERM, 10013},
+        {EFAULT, 10014},
+        {EINVAL, 10022},
+        {EMFILE, 10024},
+        {ENFILE, 10024},
+        {ENOMEM, 8},
+        {EPROTO, 10107},
+        {EIO, 10107},
     };
     for (const auto& c : cases) {
         errno = c.error;

@@ -9,6 +9,9 @@
 #include "platform/mac/CRuntime.h"
 #include "tests/support/DebugCapture.h"
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <chrono>
 #include <thread>
 
@@ -387,6 +390,44 @@ TEST_F(RemoteConsole, SilentAndIdleConnectionsTimeOut) {
     gNow += mServer.getLimits().idleTimeout + 1.0;
     EXPECT_TRUE(idle.closedByServer());
     EXPECT_EQ(mServer.getConnectionCount(), 0u);
+}
+
+// The server's replies meet a closed socket (a broken pipe): the place frees on the next polls, not at the
+// idle time-out.
+TEST_F(RemoteConsole, AClientThatSendsABatchAndClosesFreesItsPlaceAtOnce) {
+    for (int session = 0; session < mServer.getLimits().maxConnections; ++session) {
+        Client client(mServer, 1 + session % 2);
+        ASSERT_EQ(client.login("admin", "Secret42"), 1);
+        Bytes batch;
+        for (int i = 0; i < 20; ++i)
+            batch += request({"Record 0", "x"});
+        client.send(batch);
+    }
+    for (int poll = 0; poll < 200 && mServer.getConnectionCount() > 0; ++poll) {
+        mServer.run();
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    EXPECT_EQ(mServer.getConnectionCount(), 0u);
+    Client admin(mServer, 3);
+    EXPECT_EQ(admin.login("admin", "Secret42"), 1);
+}
+
+TEST_F(RemoteConsole, AListenerOutOfDescriptorsSaysSoOnceAndAcceptsOnceItHasThemAgain) {
+    tarvos::test::DebugCapture capture;
+    Client waiting(mServer);
+    rlimit before{};
+    ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &before), 0);
+    const int lowestFree = dup(0);
+    ASSERT_GE(lowestFree, 0);
+    close(lowestFree);
+    rlimit full = before;
+    full.rlim_cur = rlim_t(lowestFree);
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &full), 0);
+    for (int poll = 0; poll < 5; ++poll)
+        mServer.run();
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &before), 0);
+    EXPECT_EQ(capture.errors(), std::vector<std::string>{"Accept on socket failed"});
+    EXPECT_EQ(waiting.login("admin", "Secret42"), 1);
 }
 
 TEST_F(RemoteConsole, OverLongRequestsCloseTheConnection) {

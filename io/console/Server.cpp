@@ -146,34 +146,57 @@ void Server::announceConnections() {
 }
 
 bool Server::makeRoomFor(std::uint32_t address) {
-    ServerConnection* oldestSending = nullptr;
     ServerConnection* oldestOfAddress = nullptr;
     int open = 0, sendingOfAddress = 0;
     for (const auto& connection : mConnections) {
         if (connection->isClosed())
             continue;
         ++open;
-        // Logged in, or a login that waits for its answer: never given up for a newcomer.
-        if (!connection->isSendingLogin())
-            continue;
-        if (!oldestSending)
-            oldestSending = connection.get();
-        if (connection->getPeerAddress() == address && sendingOfAddress++ == 0)
+        if (connection->isSendingLogin() && connection->getPeerAddress() == address && sendingOfAddress++ == 0)
             oldestOfAddress = connection.get();
     }
     // Silent connections cannot keep the administrator out: the newest arrival wins.
     if (sendingOfAddress >= mLimits.maxWaitingPerAddress && oldestOfAddress) {
         oldestOfAddress->fail("too many connections from its address without a login");
-        if (oldestSending == oldestOfAddress)
-            oldestSending = nullptr;
         --open;
     }
     if (open < mLimits.maxConnections)
         return true;
-    if (!oldestSending)
+    // A guesser's logins wait out its delay: they may hold places, but never keep an address without
+    // failures out.
+    if (addressWaits(address))
         return false;
-    oldestSending->fail("room needed for a new connection");
+    ServerConnection* room = oldestNotLoggedIn(true);
+    if (!room)
+        room = oldestNotLoggedIn(false);
+    if (!room)
+        return false;
+    room->fail("room needed for a new connection");
     return true;
+}
+
+bool Server::addressWaits(std::uint32_t address) {
+    for (const auto& connection : mConnections)
+        if (!connection->isClosed() && connection->isWaitingForCompare() && connection->getPeerAddress() == address)
+            return true;
+    return !mThrottle.mayCompare(address, now());
+}
+
+ServerConnection* Server::oldestNotLoggedIn(bool waiting) const {
+    for (const auto& connection : mConnections)
+        if (!connection->isClosed() && (waiting ? connection->isWaitingForCompare() : connection->isSendingLogin()))
+            return connection.get();
+    return nullptr;
+}
+
+bool Server::mayWaitForCompare(const ServerConnection& connection) const {
+    int earlier = 0;
+    for (const auto& other : mConnections)
+        if (!other->isClosed() && other->isWaitingForCompare() &&
+            other->getPeerAddress() == connection.getPeerAddress() &&
+            other->getLoginNumber() < connection.getLoginNumber())
+            ++earlier;
+    return earlier < mLimits.maxArrivedLoginsPerAddress;
 }
 
 bool Server::mayCompareLogin(const ServerConnection& connection) {

@@ -31,12 +31,15 @@ public:
         double loginTimeout = 2.0;          // seconds from connecting until the user name and password are in
         double idleTimeout = 900.0;         // seconds without any byte received or sent
         LoginThrottle::Limits loginDelay;   // how failed logins slow the next ones from their address down
-        // Connections at once. When all are taken, a new client takes the place of the oldest one that is
-        // still sending its login; when there is none, it is refused. A login that has arrived keeps its
-        // place until it has its answer.
+        // Connections at once. When all are taken, a new client from an address with no login waiting for
+        // its answer takes the place of the oldest waiting login or, when none waits, of the oldest
+        // connection still sending its login; a new client from an address that already waits, or finding
+        // every place logged in, is refused.
         int maxConnections = 8;
         // Connections from one address still sending their login; a new one takes the place of the oldest.
         int maxWaitingPerAddress = 2;
+        // Logins from one address that have arrived and wait out its delay; a further one is refused.
+        int maxArrivedLoginsPerAddress = 2;
         double retryDelay = 5.0;            // seconds between attempts to start listening
         std::size_t maxStrings = 256;       // strings in one request
         std::size_t maxStringLength = 65536;
@@ -84,6 +87,9 @@ public:
     // the order they arrived, each after the delay that the address's failures earned; none waits longer
     // than the capped delay from its arrival, however many guesses from its address came before it.
     bool mayCompareLogin(const ServerConnection& connection);
+    // Whether the connection's arrived login may wait for its compare: false when as many logins of its
+    // address arrived before it and wait still.
+    bool mayWaitForCompare(const ServerConnection& connection) const;
     void noteFailedLogin(std::uint32_t address) { mThrottle.noteFailure(address, now()); }
 
 private:
@@ -92,9 +98,12 @@ private:
     // False, with the reason reported once, when the configured user name or password can never match.
     bool credentialsUsable();
     void acceptOne();
-    // Makes room for a new connection from the address; false when no connection is still sending its
-    // login.
+    // Makes room for a new connection from the address; false when it is to be refused.
     bool makeRoomFor(std::uint32_t address);
+    // A login of the address waits for its answer, or the address's failures delay its next compare.
+    bool addressWaits(std::uint32_t address);
+    // The oldest open connection that is not logged in and waits (or else is still sending its login).
+    ServerConnection* oldestNotLoggedIn(bool waiting) const;
     // Tells the services how many clients are logged in.
     void announceConnections();
 

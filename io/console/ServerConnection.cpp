@@ -225,8 +225,11 @@ bool ServerConnection::sendChallenge() {
 bool ServerConnection::checkLogin() {
     // Guesses from one address are compared one at a time, in arrival order, each after the delay its
     // failures earned.
-    if (!mServer.mayCompareLogin(*this))
+    if (!mServer.mayCompareLogin(*this)) {
+        if (!mServer.mayWaitForCompare(*this))
+            fail("too many logins from its address wait for their answer");
         return false;
+    }
     // Both texts are compared, always, and the results combined, so the time does not tell which one
     // differs. An empty configured password would let anyone in: then nobody logs in.
     const unsigned int difference =

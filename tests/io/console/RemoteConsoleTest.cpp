@@ -307,14 +307,15 @@ private:
     double mSentAt = 0.0;
 };
 
-// Two connections from the administrator's address guess without pause (a shared NAT, or the host itself):
-// the administrator still gets in, within the capped delay of the guesses' slow-down.
+// A connection from the administrator's address guesses without pause (a shared NAT, or the host itself):
+// the administrator still gets in, within the capped delay of the guesses' slow-down. (Guessers in parallel
+// from that address may keep it out: the logins of an address that wait for their answers are bounded.)
 TEST_F(RemoteConsole, AnAdministratorGetsInWithinTheCappedDelayWhileItsAddressGuessesWithoutPause) {
     Server::Limits limits = mServer.getLimits();
     limits.loginDelay = {.firstDelay = 0.25, .maxDelay = 2.0, .memory = 300.0};
     mServer.setLimits(limits);
     constexpr double kTick = 0.05;
-    LoginLoop guessers[] = {{mServer, "guess"}, {mServer, "guess"}};
+    LoginLoop guessers[] = {{mServer, "guess"}};
     LoginLoop admin(mServer, "Secret42");
     const auto tick = [&] {
         gNow += kTick;
@@ -373,6 +374,53 @@ TEST_F(RemoteConsole, AnAddressHoldsAtMostTwoConnectionsWithoutALogin) {
     ASSERT_EQ(fourth.challenge().size(), 10u);
     EXPECT_TRUE(third.quiet());
     EXPECT_TRUE(second.quiet());
+}
+
+// Logins that have arrived and wait out their address's delay: two an address at most, and a newcomer from an
+// address without a waiting login takes the place of one when every place is taken.
+TEST_F(RemoteConsole, GuessersWaitingForTheirAnswersNeverKeepAnAddressWithoutThemOut) {
+    std::vector<std::unique_ptr<Client>> guesses;
+    // Each guessing address fails once, so that its next logins wait (the clock stands still).
+    const auto guess = [&](int host, int times) {
+        Client first(mServer, host);
+        EXPECT_EQ(first.login("admin", "guess"), 0);
+        for (int i = 0; i < times; ++i) {
+            guesses.push_back(std::make_unique<Client>(mServer, host));
+            guesses.back()->challenge();
+            guesses.back()->sendLogin("admin", "guess" + std::to_string(i));
+        }
+    };
+    guess(2, 8);
+    EXPECT_TRUE(guesses[0]->quiet());
+    EXPECT_TRUE(guesses[1]->quiet());
+    for (std::size_t i = 2; i < guesses.size(); ++i)
+        EXPECT_TRUE(guesses[i]->closedByServer()) << "a third waiting login from the address, " << i;
+    Client admin(mServer);
+    EXPECT_EQ(admin.login("admin", "Secret42"), 1);
+
+    // The waiting ones are answered once their wait is over, and leave.
+    guesses.clear();
+    gNow += mServer.getLimits().loginDelay.maxDelay;
+    for (int poll = 0; poll < 10; ++poll)
+        mServer.run();
+    ASSERT_EQ(mServer.getConnectionCount(), 1u);
+
+    // Every place taken: the admin, two waiting from each of three addresses, one from a fourth.
+    guess(3, 2);
+    guess(4, 2);
+    guess(5, 2);
+    guess(6, 1);
+    ASSERT_EQ(mServer.getConnectionCount(), std::size_t(mServer.getLimits().maxConnections));
+    Client refused(mServer, 4);
+    EXPECT_TRUE(refused.closedByServer()) << "its address already waits";
+    for (const auto& waiting : guesses)
+        EXPECT_TRUE(waiting->quiet());
+    Client second(mServer, 7);
+    EXPECT_EQ(second.login("admin", "Secret42"), 1);
+    EXPECT_TRUE(guesses[0]->closedByServer()) << "the oldest waiting login made room";
+    for (std::size_t i = 1; i < guesses.size(); ++i)
+        EXPECT_TRUE(guesses[i]->quiet()) << i;
+    EXPECT_TRUE(admin.quiet());
 }
 
 TEST_F(RemoteConsole, SilentAndIdleConnectionsTimeOut) {

@@ -4,8 +4,9 @@
 // counted through the console's lists, an error's message box), what the run leaves in its folders, the
 // server-information answer with the server's name (and its new name), the remote console, and quit; SIGTERM,
 // Ctrl+C and SIGHUP, each twice, each leaving its logs whole and saying why it stopped; with its output in a file:
-// the console's lines there, the shipped settings loaded without an error or a warning, and two starts within a
-// minute keeping each run's logs; and without its data folder.
+// the console's lines there, the shipped settings loaded without an error or a warning, two starts within a
+// minute keeping each run's logs, and its remote console's places under sessions that close early and a guesser;
+// and without its data folder.
 #include "tests/server/DemoServerRun.h"
 
 #include <sys/stat.h>
@@ -269,6 +270,42 @@ TEST_F(ServerSystem, TwoStartsWithinAMinuteKeepBothEventLogsAndTheFirstProgramLo
         EXPECT_EQ(lines[0].rfind("Version ", 0), 0u) << "each holds one run: " << log;
         EXPECT_EQ(stopLines(log), std::vector<std::string>{"Server stopping: SIGTERM received"}) << log;
     }
+}
+
+// Eight sessions that close with their replies still to come, then a guesser at 127.0.0.2 that keeps eight
+// connections guessing: the administrator at 127.0.0.1 gets in each time, at once.
+TEST_F(ServerSystem, SessionsThatCloseEarlyAndAGuesserNeverKeepTheAdministratorOutOfItsRemoteConsole) {
+    const fs::path out = work.path() / "out.txt";
+    ChildProcess child = ChildProcess::withOutputTo(out.string(), TARVOS_DED_PROGRAM, dataArguments(), environment());
+    ASSERT_TRUE(child.started());
+    const auto adminGetsIn = [&] {
+        RemoteConsoleClient admin(consolePort);
+        if (!admin.connected() || !admin.login("admin", "Secret42"))
+            return false;
+        const std::vector<std::string> reply = admin.request("ConsoleMessage", {"game.listMaps"});
+        return reply.size() == 1 && reply[0].rfind(kListMaps, 0) == 0;
+    };
+    ASSERT_TRUE(adminGetsIn()) << readFile(out);
+
+    for (int session = 0; session < 8; ++session) {
+        RemoteConsoleClient early(consolePort);
+        ASSERT_TRUE(early.login("admin", "Secret42"));
+        ASSERT_TRUE(early.sendRequests("ConsoleMessage", {"game.listMaps"}, 50));
+    }
+    EXPECT_TRUE(adminGetsIn()) << "the closed sessions still hold the places";
+
+    {
+        RemoteConsoleGuesser guesser(consolePort, "127.0.0.2", 8);
+        std::this_thread::sleep_for(std::chrono::seconds(3));
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            EXPECT_TRUE(adminGetsIn()) << attempt << " after " << guesser.guesses() << " guesses";
+            std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        }
+        EXPECT_GT(guesser.guesses(), 8);
+    }
+    EXPECT_TRUE(child.running()) << readFile(out);
+    child.signal(SIGTERM);
+    EXPECT_EQ(child.wait(), 0);
 }
 
 TEST_F(ServerSystem, WithoutItsDataFolderItSaysWhereItLookedAndHowToGiveOneAndFails) {

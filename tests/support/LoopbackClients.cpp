@@ -6,6 +6,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <thread>
 
 namespace tarvos::test {
@@ -48,6 +50,34 @@ std::string wireNumber(std::uint32_t value) {
 
 std::string wireString(const std::string& text) { return wireNumber(std::uint32_t(text.size())) + text; }
 
+// A TCP connection to the loopback port from the local address (the system's choice when empty); -1 when
+// none was made. Without waiting, the connection may still be under way.
+int connectFrom(int port, const std::string& from, bool wait = true) {
+    const int socket = ::socket(AF_INET, SOCK_STREAM | (wait ? 0 : SOCK_NONBLOCK), 0);
+    if (socket < 0)
+        return -1;
+    sockaddr_in local = loopback(0);
+    const sockaddr_in to = loopback(port);
+    // The port is picked when connecting: one picked at the bind could be the server's own, and the socket
+    // would connect to itself.
+    const int late = 1;
+    setsockopt(socket, IPPROTO_IP, IP_BIND_ADDRESS_NO_PORT, &late, sizeof late);
+    if ((!from.empty() && (inet_pton(AF_INET, from.c_str(), &local.sin_addr) != 1 ||
+                              bind(socket, reinterpret_cast<const sockaddr*>(&local), sizeof local) != 0)) ||
+        (connect(socket, reinterpret_cast<const sockaddr*>(&to), sizeof to) != 0 && (wait || errno != EINPROGRESS))) {
+        close(socket);
+        return -1;
+    }
+    return socket;
+}
+
+// The text XORed with the challenge, as a login field goes.
+std::string encoded(std::string text, const std::string& challenge) {
+    for (std::size_t i = 0; i < text.size(); ++i)
+        text[i] = char(text[i] ^ challenge[i % challenge.size()]);
+    return text;
+}
+
 }  // namespace
 
 int freeUdpPort() { return freePort(SOCK_DGRAM); }
@@ -75,18 +105,11 @@ std::string askServerInformation(int port, std::chrono::milliseconds limit) {
     return reply;
 }
 
-RemoteConsoleClient::RemoteConsoleClient(int port, std::chrono::milliseconds limit) : mLimit(limit) {
+RemoteConsoleClient::RemoteConsoleClient(int port, std::chrono::milliseconds limit, const std::string& from)
+    : mLimit(limit) {
     const auto end = Clock::now() + limit;
-    while (mSocket < 0 && Clock::now() < end) {
-        mSocket = ::socket(AF_INET, SOCK_STREAM, 0);
-        const sockaddr_in to = loopback(port);
-        if (mSocket >= 0 && connect(mSocket, reinterpret_cast<const sockaddr*>(&to), sizeof to) == 0)
-            break;
-        if (mSocket >= 0)
-            close(mSocket);
-        mSocket = -1;
+    while ((mSocket = connectFrom(port, from)) < 0 && Clock::now() < end)
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
 }
 
 RemoteConsoleClient::~RemoteConsoleClient() {
@@ -98,24 +121,34 @@ bool RemoteConsoleClient::login(const std::string& user, const std::string& pass
     const std::string challenge = receive(10);
     if (challenge.size() != 10)
         return false;
-    const auto encode = [&](std::string text) {
-        for (std::size_t i = 0; i < text.size(); ++i)
-            text[i] = char(text[i] ^ challenge[i % 10]);
-        return text;
-    };
-    if (!send(wireString(encode(user)) + wireString(encode(password))))
+    if (!send(wireString(encoded(user, challenge)) + wireString(encoded(password, challenge))))
         return false;
     const std::string answer = receive(1);
     return answer.size() == 1 && answer[0] == 1;
 }
 
-std::vector<std::string> RemoteConsoleClient::request(const std::string& service,
-    const std::vector<std::string>& strings) {
+namespace {
+
+std::string requestBytes(const std::string& service, const std::vector<std::string>& strings) {
     std::string bytes = wireNumber(std::uint32_t(strings.size() + 1)) + wireString(service + " 0");
     for (const std::string& text : strings)
         bytes += wireString(text);
+    return bytes;
+}
+
+}  // namespace
+
+bool RemoteConsoleClient::sendRequests(const std::string& service, const std::vector<std::string>& strings, int count) {
+    std::string bytes;
+    for (int i = 0; i < count; ++i)
+        bytes += requestBytes(service, strings);
+    return send(bytes);
+}
+
+std::vector<std::string> RemoteConsoleClient::request(const std::string& service,
+    const std::vector<std::string>& strings) {
     std::vector<std::string> reply;
-    if (!send(bytes))
+    if (!send(requestBytes(service, strings)))
         return reply;
     const unsigned int count = receiveNumber();
     for (unsigned int i = 0; i < count && i < 1000; ++i) {
@@ -158,6 +191,70 @@ unsigned int RemoteConsoleClient::receiveNumber() {
         return 0;
     return unsigned(std::uint8_t(b[0])) << 24 | unsigned(std::uint8_t(b[1])) << 16 | unsigned(std::uint8_t(b[2])) << 8 |
            std::uint8_t(b[3]);
+}
+
+RemoteConsoleGuesser::RemoteConsoleGuesser(int port, const std::string& from, int connections)
+    : mThread([this, port, from, connections] { run(port, from, connections); }) {}
+
+RemoteConsoleGuesser::~RemoteConsoleGuesser() {
+    mStop = true;
+    mThread.join();
+}
+
+void RemoteConsoleGuesser::run(int port, const std::string& from, int connections) {
+    struct Connection {
+        int socket = -1;
+        std::string challenge;
+        Clock::time_point reopen;
+    };
+    std::vector<Connection> open(static_cast<std::size_t>(connections));
+    const auto drop = [](Connection& c) {
+        close(c.socket);
+        c.socket = -1;
+        c.reopen = Clock::now() + std::chrono::milliseconds(5);
+    };
+    std::vector<pollfd> ready(open.size());
+    while (!mStop) {
+        // One connection under way at a time: the server's short queue of connections to accept then drops
+        // none, its administrator's included.
+        bool underWay = std::any_of(open.begin(), open.end(),
+            [](const Connection& c) { return c.socket >= 0 && c.challenge.empty(); });
+        for (std::size_t i = 0; i < open.size(); ++i) {
+            Connection& c = open[i];
+            if (c.socket < 0 && !underWay && Clock::now() >= c.reopen) {
+                c.socket = connectFrom(port, from, false);
+                c.challenge.clear();
+                underWay = c.socket >= 0;
+            }
+            ready[i] = {c.socket, POLLIN, 0};
+        }
+        if (poll(ready.data(), ready.size(), 5) <= 0)
+            continue;
+        for (std::size_t i = 0; i < open.size(); ++i) {
+            Connection& c = open[i];
+            if (c.socket < 0 || ready[i].revents == 0)
+                continue;
+            char buffer[64];
+            const ssize_t got = recv(c.socket, buffer, sizeof buffer, 0);
+            if (got <= 0) {
+                drop(c);
+                continue;
+            }
+            const bool waiting = c.challenge.size() < 10;
+            c.challenge.append(buffer, static_cast<std::size_t>(got));
+            if (waiting && c.challenge.size() >= 10) {
+                const std::string challenge = c.challenge.substr(0, 10);
+                const std::string login = wireString(encoded("admin", challenge)) +
+                                          wireString(encoded("guess" + std::to_string(mGuesses.load()), challenge));
+                if (::send(c.socket, login.data(), login.size(), MSG_NOSIGNAL) != ssize_t(login.size()))
+                    drop(c);
+                ++mGuesses;
+            }
+        }
+    }
+    for (Connection& c : open)
+        if (c.socket >= 0)
+            close(c.socket);
 }
 
 }  // namespace tarvos::test

@@ -28,11 +28,15 @@ ServerHarness::ServerHarness() : mSlot(socketManager, &mManager), mServer(new Ne
         if (client < 2)
             mPeers[client]->sendBare(kConnectAcceptAck, client, ConnectAcceptAckPacket::kSize);
         mServer->update(&id);
+        // The connected ones answer their first ping, as clients that receive do.
+        if (client < 2 && mPeers[client]->answerPings(client) > 0)
+            mServer->update(&id);
     }
     for (auto& peer : mPeers)
         peer->takeAll();
     drain();
-    require(mServer->getNumberOfConnections() == 3, "the harness's clients are not there");
+    require(mServer->getNumberOfConnections() == 2 && mServer->getHalfOpenCount() == 1,
+        "the harness's clients are not there");
 }
 
 ServerHarness::~ServerHarness() { mServer->shutDown(); }
@@ -59,6 +63,8 @@ void ServerHarness::drain() {
     mServer->send();
     require(mServer->getNumberOfConnections() <= int(NetServer::kMaxConnections), "more connections than ids");
     require(mServer->getHeldRequestCount() <= GuessDelay::kMaxHeld, "more held requests than the table holds");
+    require(mServer->getHalfOpenCount() <= HalfOpenTable::kMaxEntries,
+        "more unacknowledged accepts than the table holds");
     for (auto& peer : mPeers)
         for (const tarvos::test::PeerDatagram& reply : peer->takeAll())
             require(reply.bytes.size() <= kMaxDatagramSize, "a reply longer than a datagram");

@@ -1,9 +1,9 @@
 #pragma once
 // A network server on the in-memory network for the server fuzz target: two clients through the handshake
-// (ids 0 and 1), one whose accept is unanswered (id 2), a password, a reserved slot and a ban. Datagrams
-// come from any of five senders; after each, one maintenance and receive pass runs, and what the server
-// promises is checked: no more connections than ids, no payload beyond its bounds, no held request beyond
-// the table.
+// and their first ping (ids 0 and 1), one whose accept is unanswered (id 2), a password, a reserved slot and
+// a ban. Datagrams come from any of five senders; after each, one maintenance and receive pass runs, and
+// what the server promises is checked: no more connections than ids, no payload beyond its bounds, no held
+// request or unacknowledged accept beyond its table.
 #include "core/SmartPtr.h"
 #include "io/net/NetServer.h"
 #include "tests/support/MemoryLink.h"

@@ -43,6 +43,8 @@ PResult NetServer::init(const std::string& address, unsigned int port, bool thre
         if (!mReceiveBuffer)
             return PRAllocFailed;
         // Every id from the start, so that a maximum raised later has ids for its clients; 0 goes first.
+        std::vector<int> unacknowledged;
+        mHalfOpen.clear(unacknowledged);
         mFreeIds.clear();
         for (int id = int(kMaxConnections) - 1; id >= 0; --id)
             if (!mConnections.contains(id))
@@ -70,6 +72,9 @@ void NetServer::shutDown() {
         for (auto& [id, connection] : mConnections)
             if (connection->getState() != SWConnection::kNone)
                 close(id, PRDisconnect, std::string(), true);
+        std::vector<int> unacknowledged;
+        mHalfOpen.clear(unacknowledged);
+        releaseIds(unacknowledged);
         mStop = true;
     }
     if (mThread) {

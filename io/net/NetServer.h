@@ -2,13 +2,17 @@
 // The network server: one listening UDP socket, one transport connection per admitted client under an id
 // from 0 to 255, a maintenance pass (pings, time-outs, the reconnect window, removing closed connections)
 // before every receive pass, and the admission of connect requests (bans, passwords, reserved and
-// reconnect slots, versions). Threaded, its receive thread runs the passes and every operation takes the
-// connection mutex; otherwise the owner calls update. The clocks are injectable for tests.
+// reconnect slots, versions). An accepted request becomes a connection only once its accept is
+// acknowledged: until then it waits in a table of its own (HalfOpenTable), holding no place. What goes to a
+// peer that has not yet shown it receives keeps to what it sent (SendBudget). Threaded, its receive thread
+// runs the passes and every operation takes the connection mutex; otherwise the owner calls update. The
+// clocks are injectable for tests.
 #include "core/RefCounted.h"
 #include "core/Thread.h"
 #include "io/api/INetServer.h"
 #include "io/net/BanList.h"
 #include "io/net/GuessDelay.h"
+#include "io/net/HalfOpenTable.h"
 #include "io/net/MillisecondClock.h"
 #include "io/net/ReplyLimit.h"
 #include "io/net/SleepWaker.h"
@@ -37,6 +41,11 @@ public:
     static constexpr int kDatagramsPerPass = 256;
     // Server-info replies per address and in all per second.
     static constexpr unsigned int kInfoRepliesPerAddress = 4, kInfoRepliesTotal = 256;
+    // Connections one address holds at most (a machine's own address, 127.x.x.x, holds any number: its
+    // players cannot be forged from outside).
+    static constexpr unsigned int kConnectionsPerAddress = 4;
+    // Disconnect datagrams per second to an address, and in all, for peers that have not shown they receive.
+    static constexpr unsigned int kDisconnectsPerAddress = 3, kDisconnectsTotal = 256;
 
     explicit NetServer(const PerformanceCounter& counter = PerformanceCounter::system());
     ~NetServer() override;
@@ -90,6 +99,7 @@ public:
     int getReconnectSlots() const { return mReconnectSlots; }
     unsigned int getDatagramsReceived() const { return mDatagramsReceived; }
     std::size_t getHeldRequestCount() const { return mGuesses.getHeldCount(); }
+    std::size_t getHalfOpenCount() const { return mHalfOpen.size(); }
     // The port it listens on (the one the system picked for port 0).
     unsigned int getPort() const { return mPort; }
 
@@ -106,7 +116,11 @@ private:
     // One datagram: PRNoPacket when the socket had none.
     PResult receiveDatagram(int* id);
     void receiveFromConnection(int id, SWConnection& connection, unsigned int length, unsigned int now);
+    void receiveHalfOpen(HalfOpenTable::Entry& entry, unsigned int length, unsigned int now);
     void sendAccept(int id, SWConnection& connection);
+    // PRIgnored when the budget leaves it out, PRSocketFailed when the socket does.
+    PResult sendAccept(int id, const Address& to, std::uint32_t from, SendBudget& budget);
+    void ping(SWConnection& connection, unsigned int now);
     void sendDenial(const Address& to, std::uint32_t from, PResult reason);
     void sendInfo(const Address& to, std::uint32_t from);
     bool sendTo(const Address& to, std::uint32_t from, const unsigned char* bytes, unsigned int length);
@@ -118,7 +132,14 @@ private:
     void admit(const HeldRequest& request);
     void deny(const HeldRequest& request, PResult reason);
     PResult checkPasswordsAndVersion(const ConnectRequestPacket& request, bool& reservedMatches) const;
-    PResult admitNewRequester(const HeldRequest& request, bool reservedMatches);
+    bool reconnectMatches(const ConnectRequestPacket& request) const;
+    // Whether a new connection from the address has a place now (PROk), or the reason it has none.
+    PResult checkRoom(std::uint32_t ip, bool reservedMatches, bool reconnectMatches) const;
+    // The request's accept, from the half-open table: a new entry, or the requester's own renewed.
+    void holdHalfOpen(const HeldRequest& request, bool reservedMatches, bool reconnectMatches);
+    // The acknowledged entry becomes a connection, which takes its place and its slots now.
+    void promote(const HalfOpenTable::Entry& entry, unsigned int now);
+    void releaseIds(const std::vector<int>& ids);
     void advanceReconnectWindow(unsigned int elapsed);
 
     // Destroyed last: every other member may be used under it until then.
@@ -147,7 +168,9 @@ private:
     int mReconnectSlots = 0, mReservedSlots = 0, mFreeReservedSlots = 0;
     int mReconnectWindow = 0;
     GuessDelay mGuesses;
+    HalfOpenTable mHalfOpen;
     ReplyLimit mInfoReplies{kInfoRepliesPerAddress, kInfoRepliesTotal, 1000};
+    ReplyLimit mDisconnects{kDisconnectsPerAddress, kDisconnectsTotal, 1000};
     network::SleepWaker mWaker;
     std::unique_ptr<ReceiveThread> mThread;
     unsigned int mLastPassTime = 0;

@@ -1,5 +1,6 @@
 // The network server's admission of connect requests: the guess delay, the ban list, the server and
-// reserved passwords, the protocol id and version, reconnect slots and the free connection ids.
+// reserved passwords, the protocol id and version, reconnect slots, an address's share of the places, the
+// accepts that wait for their acknowledgement and the free connection ids.
 #include "io/net/NetServer.h"
 
 #include "io/net/SWConnection.h"
@@ -39,6 +40,7 @@ void NetServer::admit(const HeldRequest& request) {
     for (auto& [id, connection] : mConnections) {
         if (isClosing(id) || !(*connection->getPeerAddress() == request.sender))
             continue;
+        connection->getBudget().earn(ConnectRequestPacket::kSize);
         connection->reset();
         connection->setLocalAddress(request.arrival);
         connection->setState(SWConnection::kHandshake);
@@ -46,10 +48,12 @@ void NetServer::admit(const HeldRequest& request) {
         sendAccept(id, *connection);
         return;
     }
-    const PResult result = admitNewRequester(request, reservedMatches);
-    // Without a free id the request goes unanswered, and the client asks again.
-    if (result != PROk && result != PRAllocFailed)
-        deny(request, result);
+    const bool reconnect = reconnectMatches(request.request);
+    if (const PResult room = checkRoom(request.sender.ip, reservedMatches, reconnect); room != PROk) {
+        deny(request, room);
+        return;
+    }
+    holdHalfOpen(request, reservedMatches, reconnect);
 }
 
 PResult NetServer::checkPasswordsAndVersion(const ConnectRequestPacket& request, bool& reservedMatches) const {
@@ -66,7 +70,13 @@ PResult NetServer::checkPasswordsAndVersion(const ConnectRequestPacket& request,
     return PROk;
 }
 
-PResult NetServer::admitNewRequester(const HeldRequest& request, bool reservedMatches) {
+bool NetServer::reconnectMatches(const ConnectRequestPacket& request) const {
+    unsigned char padded[4] = {};
+    std::memcpy(padded, mReconnectPassword.data(), std::min<std::size_t>(4, mReconnectPassword.size()));
+    return mReconnectPassword.empty() || std::memcmp(padded, request.reconnectPassword, 4) == 0;
+}
+
+PResult NetServer::checkRoom(std::uint32_t ip, bool reservedMatches, bool reconnectMatches) const {
     const int count = int(mConnections.size());
     const int maximum = int(mMaxConnections);
     const int taken = mFreeReservedSlots + mReconnectSlots + count;
@@ -74,37 +84,76 @@ PResult NetServer::admitNewRequester(const HeldRequest& request, bool reservedMa
     if (mReservedSlots > 0 && !reservedMatches && taken >= maximum)
         return mFreeReservedSlots > 0 ? PRInvalidReservedPassword : PRServerIsFull;
     // So are reconnect slots from players without the reconnect password, while the window is open.
-    if (mReconnectSlots > 0) {
-        unsigned char padded[4] = {};
-        std::memcpy(padded, mReconnectPassword.data(), std::min<std::size_t>(4, mReconnectPassword.size()));
-        const bool matches =
-            mReconnectPassword.empty() || std::memcmp(padded, request.request.reconnectPassword, 4) == 0;
-        if (!matches && taken >= maximum)
-            return PRServerIsFull;
-        if (matches)
-            --mReconnectSlots;
-    }
+    if (mReconnectSlots > 0 && !reconnectMatches && taken >= maximum)
+        return PRServerIsFull;
     if (count >= maximum)
         return PRServerIsFull;
-    if (mFreeIds.empty())
-        return PRAllocFailed;
+    const bool local = ip >> 24 == 127;
+    const auto ofAddress = [ip](const auto& entry) { return entry.second->getPeerAddress()->ip == ip; };
+    if (!local &&
+        unsigned(std::count_if(mConnections.begin(), mConnections.end(), ofAddress)) >= kConnectionsPerAddress)
+        return PRServerIsFull;
+    return PROk;
+}
+
+void NetServer::holdHalfOpen(const HeldRequest& request, bool reservedMatches, bool reconnectMatches) {
+    const unsigned int now = mClock.now();
+    HalfOpenTable::Entry* entry = mHalfOpen.find(request.sender);
+    if (entry) {
+        entry = &mHalfOpen.renew(*entry, now);
+    } else {
+        std::vector<int> freed;
+        mHalfOpen.makeRoomFor(request.sender.ip, freed);
+        // With every id taken, the oldest unacknowledged accept gives its id up.
+        if (mFreeIds.empty() && freed.empty())
+            freed.push_back(mHalfOpen.dropOldest());
+        releaseIds(freed);
+        // Without a free id the request goes unanswered, and the client asks again.
+        if (mFreeIds.empty())
+            return;
+        HalfOpenTable::Entry fresh;
+        fresh.peer = request.sender;
+        fresh.id = mFreeIds.back();
+        fresh.since = now;
+        fresh.budget.limit();
+        mFreeIds.pop_back();
+        entry = &mHalfOpen.add(fresh);
+    }
+    entry->local = request.arrival;
+    entry->reservedMatches = reservedMatches;
+    entry->reconnectMatches = reconnectMatches;
+    entry->budget.earn(ConnectRequestPacket::kSize);
+    sendAccept(entry->id, entry->peer, entry->local, entry->budget);
+}
+
+void NetServer::promote(const HalfOpenTable::Entry& entry, unsigned int now) {
     std::unique_ptr<SWConnection> connection(new (std::nothrow) SWConnection(*mCounter));
-    if (!connection)
-        return PRAllocFailed;
-    const int id = mFreeIds.back();
-    mFreeIds.pop_back();
-    connection->setState(SWConnection::kHandshake);
-    connection->setPeerAddress(request.sender);
-    connection->setLocalAddress(request.arrival);
-    connection->setLastReceiveTime(mClock.now());
-    if (mReservedSlots > 0 && reservedMatches) {
+    if (!connection) {
+        releaseIds({entry.id});
+        return;
+    }
+    if (mReconnectSlots > 0 && entry.reconnectMatches)
+        --mReconnectSlots;
+    if (mReservedSlots > 0 && entry.reservedMatches) {
         connection->setUsesReservedSlot(true);
         --mFreeReservedSlots;
     }
-    SWConnection& added = *connection;
-    mConnections.emplace(id, std::move(connection));
-    sendAccept(id, added);
-    return PROk;
+    connection->setPeerAddress(entry.peer);
+    connection->setLocalAddress(entry.local);
+    connection->getBudget() = entry.budget;
+    connection->setState(SWConnection::kConnected);
+    connection->setConnectionId(entry.id);
+    connection->setLastReceiveTime(now);
+    connection->queueEvent(PRNewConnection);
+    // Pinged at once: its answer shows that the peer receives, which lifts its budget.
+    ping(*connection, now);
+    mConnections.emplace(entry.id, std::move(connection));
+}
+
+void NetServer::releaseIds(const std::vector<int>& ids) {
+    for (int id : ids)
+        if (id >= 0)
+            mFreeIds.push_back(id);
 }
 
 void NetServer::advanceReconnectWindow(unsigned int elapsed) {

@@ -1,5 +1,6 @@
 // The network server's passes: the maintenance pass (pings, time-outs, the reconnect window, removing closed
-// connections, answering held requests) and the receive pass over one datagram, with the replies they send.
+// connections, forgetting unacknowledged accepts, answering held requests) and the receive pass over one
+// datagram, with the replies they send, each within its peer's budget.
 // They run inside a locked operation and take no lock themselves.
 #include "io/net/NetServer.h"
 
@@ -15,13 +16,8 @@ void NetServer::maintain() {
         const SWConnection::State state = connection->getState();
         // Only a client that finished the handshake is pinged: a request with a forged sender makes the
         // server send nothing but its accept.
-        if (state == SWConnection::kConnected && now - connection->getLastPingRequestTime() > kPingInterval &&
-            mSocket) {
-            PingRequestPacket ping;
-            ping.time = now;
-            connection->sendPingRequest(ping, mSocket.get());
-            connection->setLastPingRequestTime(now);
-        }
+        if (state == SWConnection::kConnected && now - connection->getLastPingRequestTime() > kPingInterval)
+            ping(*connection, now);
         if (state == SWConnection::kNone || now - connection->getLastReceiveTime() <= mTimeOut)
             continue;
         if (state == SWConnection::kConnected)
@@ -35,6 +31,9 @@ void NetServer::maintain() {
         mFreeIds.push_back(id);
     }
     mClosingIds.clear();
+    std::vector<int> forgotten;
+    mHalfOpen.expire(now, forgotten);
+    releaseIds(forgotten);
     mReceiveCursor = 0;
     mGuesses.answerDue(now, [this](const HeldRequest& request) { admit(request); });
     mLastPassTime = now;
@@ -72,9 +71,15 @@ PResult NetServer::receiveDatagram(int* id) {
         break;
     }
     const int connectionId = bytes[0];
+    if (HalfOpenTable::Entry* entry = mHalfOpen.find(connectionId, sender)) {
+        entry->budget.earn(length);
+        receiveHalfOpen(*entry, length, now);
+        return PROk;
+    }
     SWConnection* connection = find(connectionId);
     if (!connection || !(*connection->getPeerAddress() == sender))
         return PRIgnored;
+    connection->getBudget().earn(length);
     connection->setLastReceiveTime(now);
     if (id)
         *id = connectionId;
@@ -125,14 +130,47 @@ void NetServer::receiveFromConnection(int id, SWConnection& connection, unsigned
         connection.queueEvent(result);
 }
 
+void NetServer::receiveHalfOpen(HalfOpenTable::Entry& entry, unsigned int length, unsigned int now) {
+    if (datagramType(mReceiveBuffer.get(), length) != kConnectAcceptAck) {
+        // The client never got the accept.
+        sendAccept(entry.id, entry.peer, entry.local, entry.budget);
+        return;
+    }
+    // The places may have gone to others since the accept: then the entry waits on for one, its client
+    // acknowledging again whenever its datagrams draw the accept again.
+    if (length != ConnectAcceptAckPacket::kSize ||
+        checkRoom(entry.peer.ip, entry.reservedMatches, entry.reconnectMatches) != PROk)
+        return;
+    promote(mHalfOpen.take(entry.id), now);
+}
+
 void NetServer::sendAccept(int id, SWConnection& connection) {
+    if (sendAccept(id, *connection.getPeerAddress(), connection.getLocalAddress(), connection.getBudget()) ==
+        PRSocketFailed)
+        connection.queueEvent(PRSocketFailed);
+}
+
+PResult NetServer::sendAccept(int id, const Address& to, std::uint32_t from, SendBudget& budget) {
     ConnectAcceptPacket accept;
     accept.clientId = unsigned(id);
     accept.serverTime = mClock.now();
     unsigned char bytes[ConnectAcceptPacket::kSize];
     accept.write(bytes);
-    if (!sendTo(*connection.getPeerAddress(), connection.getLocalAddress(), bytes, sizeof bytes))
-        connection.queueEvent(PRSocketFailed);
+    if (!budget.allows(sizeof bytes))
+        return PRIgnored;
+    if (!sendTo(to, from, bytes, sizeof bytes))
+        return PRSocketFailed;
+    budget.spend(sizeof bytes);
+    return PROk;
+}
+
+void NetServer::ping(SWConnection& connection, unsigned int now) {
+    if (!mSocket)
+        return;
+    PingRequestPacket ping;
+    ping.time = now;
+    connection.sendPingRequest(ping, mSocket.get());
+    connection.setLastPingRequestTime(now);
 }
 
 void NetServer::sendDenial(const Address& to, std::uint32_t from, PResult reason) {
@@ -172,8 +210,15 @@ PResult NetServer::close(int id, unsigned int reason, const std::string& message
         setFieldText(disconnect.message, sizeof disconnect.message, message);
         unsigned char bytes[DisconnectPacket::kSize];
         disconnect.write(bytes);
-        for (int copy = 0; copy < 3; ++copy)
-            sendTo(*connection->getPeerAddress(), connection->getLocalAddress(), bytes, sizeof bytes);
+        const Address& peer = *connection->getPeerAddress();
+        SendBudget& budget = connection->getBudget();
+        for (int copy = 0; copy < 3; ++copy) {
+            // A peer that has not shown it receives gets what its own datagrams paid for, a few a second.
+            if (budget.isLimited() && (!budget.allows(sizeof bytes) || !mDisconnects.allow(peer.ip, mClock.now())))
+                break;
+            budget.spend(sizeof bytes);
+            sendTo(peer, connection->getLocalAddress(), bytes, sizeof bytes);
+        }
     }
     mClosingIds.push_back(id);
     return PROk;

@@ -34,6 +34,7 @@ void SWConnection::reset() {
     mClock.setOffset(0);
     mClock.restart();
     mDeliveryNotices.clear();
+    mPingsSent = 0;
 }
 
 PResult SWConnection::addPacketToSendBuffer(const unsigned char* payload, unsigned int length, unsigned int) {
@@ -89,8 +90,13 @@ PResult SWConnection::send(network::ISocket* socket) {
         header.ackSequence = mLastReceived;
         header.ackMask = mAckMask;
         header.write(front->data);
+        if (!mBudget.allows(front->length)) {
+            ++mCounters.sendStalls;
+            return PRSendBufferOverflow;
+        }
         if (!socket->send(front->data, int(front->length)))
             return PRSocketFailed;
+        mBudget.spend(front->length);
         mLastSent = int(front->sequence);
         ++mCounters.datagramsSent;
         mCounters.bytesSent += front->length;
@@ -153,6 +159,8 @@ template <class Ping>
 PResult SWConnection::sendPing(Ping& ping, network::ISocket* socket) {
     if (!socket)
         return PRInvalidParam;
+    if (!mBudget.allows(Ping::kSize))
+        return PRIgnored;
     ping.header.sequence = unsigned(mLastSent) & 63u;
     ping.header.ackSequence = mLastReceived;
     ping.header.ackMask = mAckMask;
@@ -160,11 +168,17 @@ PResult SWConnection::sendPing(Ping& ping, network::ISocket* socket) {
     unsigned char bytes[Ping::kSize];
     ping.write(bytes);
     aim(socket);
-    return socket->send(bytes, int(Ping::kSize)) ? PROk : PRSocketFailed;
+    if (!socket->send(bytes, int(Ping::kSize)))
+        return PRSocketFailed;
+    mBudget.spend(Ping::kSize);
+    return PROk;
 }
 
 PResult SWConnection::sendPingRequest(PingRequestPacket& ping, network::ISocket* socket) {
-    return sendPing(ping, socket);
+    const PResult result = sendPing(ping, socket);
+    if (result == PROk)
+        mPingTimes[mPingsSent++ % mPingTimes.size()] = ping.time;
+    return result;
 }
 
 PResult SWConnection::sendPingResponse(PingResponsePacket& ping, network::ISocket* socket) {

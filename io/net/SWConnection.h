@@ -4,14 +4,17 @@
 // numbers before arrived; from these the sender learns whether each datagram it sent was delivered or
 // lost and queues one notice per datagram for its owner. Nothing is ever sent again. At most 30
 // datagrams are unacknowledged at a time; late and repeated ones are dropped. The receive rules for data
-// and pings are here, once for the server and the client, which check sender and state first.
+// and pings are here, once for the server and the client, which check sender and state first. A server
+// limits what it sends a peer to what the peer has sent (its budget) until the peer answers one of its pings.
 #include "io/api/ISocket.h"
 #include "io/api/PResult.h"
 #include "io/net/ConnectionStatistics.h"
 #include "io/net/MillisecondClock.h"
 #include "io/net/PacketRing.h"
+#include "io/net/SendBudget.h"
 #include "io/net/TransportDatagram.h"
 
+#include <array>
 #include <deque>
 #include <memory>
 
@@ -38,8 +41,8 @@ public:
     SWConnection(const SWConnection&) = delete;
     SWConnection& operator=(const SWConnection&) = delete;
 
-    // Starts over for a new connect: sequence numbers (the last sent one too), rings, counters, round trips
-    // and the clock. The state, id, peer, statistics history and reserved-slot flag stay.
+    // Starts over for a new connect: sequence numbers (the last sent one too), rings, counters, round trips,
+    // pings and the clock. The state, id, peer, statistics history, reserved-slot flag and budget stay.
     void reset();
 
     const network::ISocket::Address* getPeerAddress() const { return &mPeerAddress; }
@@ -55,12 +58,15 @@ public:
     void setState(State state) { mState = state; }
     bool getUsesReservedSlot() const { return mUsesReservedSlot; }
     void setUsesReservedSlot(bool uses) { mUsesReservedSlot = uses; }
+    // What may be sent to the peer: every datagram the connection sends keeps to it (a stalled data
+    // datagram stays queued, a ping is left out), and a response to one of its own ping requests lifts it.
+    SendBudget& getBudget() { return mBudget; }
 
     // Builds one data datagram of the payload and queues it: PRFailed without a connection id,
     // PRPacketTooBig beyond 1463 bytes, PRSendBufferOverflow when 32 wait. flags is not used.
     PResult addPacketToSendBuffer(const unsigned char* payload, unsigned int length, unsigned int flags);
     PResult flushSendBuffers();
-    // Sends what the window allows, oldest first: PRSendBufferOverflow when the window stops it,
+    // Sends what the window and the budget allow, oldest first: PRSendBufferOverflow when either stops it,
     // PRSocketFailed (the datagram stays queued) when the socket refuses it.
     PResult send(network::ISocket* socket);
     // Applies the peer's acknowledged number and mask; false when more datagrams were reported than sent.
@@ -73,7 +79,8 @@ public:
     // The oldest payload (into destination, which holds 1463 bytes) or event: PRNoPacket when none waits,
     // PRFailed for an entry whose length field is 0 or reaches past it (the entry is dropped).
     PResult getPacketFromRecvQueue(unsigned char* destination, unsigned int* length);
-    // Stamp the ping with the sequence fields and send it; the owner fills type, id and times.
+    // Stamp the ping with the sequence fields and send it; the owner fills type, id and times. PRIgnored when
+    // the budget leaves it out.
     PResult sendPingRequest(PingRequestPacket& ping, network::ISocket* socket);
     PResult sendPingResponse(PingResponsePacket& ping, network::ISocket* socket);
 
@@ -87,7 +94,8 @@ public:
     // the owner's id byte); PRSocketFailed when the reply cannot be sent.
     PResult receivePingRequest(const unsigned char* datagram, unsigned int length, unsigned int replyConnectionId,
         unsigned int now, network::ISocket* socket);
-    // A ping response: catch-up, acknowledgement and the round trip up to now.
+    // A ping response: catch-up, acknowledgement and the round trip up to now. One that echoes the time of
+    // one of the last two requests sent lifts the budget.
     PResult receivePingResponse(const unsigned char* datagram, unsigned int length, unsigned int now);
 
     void updateStats();
@@ -126,6 +134,9 @@ private:
 
     ConnectionStatistics mStatistics;
     bool mUsesReservedSlot = false;
+    SendBudget mBudget;
+    std::array<unsigned int, 2> mPingTimes{};  // of the last two ping requests sent
+    unsigned int mPingsSent = 0;
     PacketQueue mRecvQueue{kReceiveQueueSize};
     PacketBuffer mSendBuffer{kSendBufferSize};
     Packet mAssembly;

@@ -1,6 +1,8 @@
 // The connection's acknowledgements and its receive rules for data and pings.
 #include "io/net/SWConnection.h"
 
+#include <algorithm>
+
 namespace quor::tal2::io {
 
 namespace {
@@ -89,7 +91,8 @@ PResult SWConnection::receivePingRequest(const unsigned char* datagram, unsigned
     reply.header.connectionId = replyConnectionId;
     reply.requestTime = request.time;
     reply.time = now;
-    if (sendPingResponse(reply, socket) != PROk)
+    // A reply the budget leaves out is no failure of the socket.
+    if (const PResult sent = sendPingResponse(reply, socket); sent != PROk && sent != PRIgnored)
         return PRSocketFailed;
     return confirmed ? PROk : PRDisconnect;
 }
@@ -100,6 +103,11 @@ PResult SWConnection::receivePingResponse(const unsigned char* datagram, unsigne
         return PRIgnored;
     const bool confirmed = takePing(response.header, response.flag);
     addRoundTrip(now - response.requestTime);
+    // The time is the server's own clock when it pinged: a sender that does not receive would have to guess it.
+    const std::size_t known = std::min<std::size_t>(mPingsSent, mPingTimes.size());
+    if (std::find(mPingTimes.begin(), mPingTimes.begin() + std::ptrdiff_t(known), response.requestTime) !=
+        mPingTimes.begin() + std::ptrdiff_t(known))
+        mBudget.lift();
     return confirmed ? PROk : PRDisconnect;
 }
 

@@ -21,6 +21,19 @@ NetPeer::NetPeer(MemoryNetwork& network, Address address, Address target)
 void NetPeer::sendBytes(const std::vector<unsigned char>& bytes) {
     mSocket->setPeerAddress(target);
     mSocket->send(bytes.data(), int(bytes.size()));
+    mBytesSent += bytes.size();
+}
+
+int NetPeer::answerPings(unsigned int connectionId) {
+    int answered = 0;
+    for (const PeerDatagram& ping : take(kPingRequest)) {
+        PingResponsePacket response;
+        response.header.connectionId = connectionId;
+        response.requestTime = ping.field(8);
+        send(response);
+        ++answered;
+    }
+    return answered;
 }
 
 void NetPeer::request(const std::string& password, unsigned int version, unsigned int protocol,
@@ -57,7 +70,7 @@ void NetPeer::sendData(unsigned int connectionId, unsigned int sequence, unsigne
 
 void NetPeer::poll() {
     unsigned char buffer[kMaxDatagramSize];
-    for (int length; (length = mSocket->receiveFrom(buffer, sizeof buffer)) > 0;)
+    for (int length; (length = mSocket->receiveFrom(buffer, sizeof buffer)) > 0; mBytesReceived += unsigned(length))
         mInbox.push_back(PeerDatagram{std::vector<unsigned char>(buffer, buffer + length), *mSocket->getPeerAddress(),
             mNetwork.now()});
 }

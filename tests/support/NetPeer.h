@@ -49,6 +49,13 @@ public:
     void sendData(unsigned int connectionId, unsigned int sequence, unsigned int ackSequence, unsigned int ackMask,
         const std::string& payload);
 
+    // Answers each ping request that has come (it leaves the inbox) as a client does, under the connection
+    // id; the number answered.
+    int answerPings(unsigned int connectionId);
+    // The bytes sent, and those that arrived (until the last poll).
+    std::size_t bytesSent() const { return mBytesSent; }
+    std::size_t bytesReceived() const { return mBytesReceived; }
+
     // Moves what arrived until now into the inbox.
     void poll();
     // Every datagram of the inbox (after a poll), which empties it.
@@ -61,6 +68,7 @@ private:
     Address mAddress;
     std::unique_ptr<MemorySocket> mSocket;
     std::vector<PeerDatagram> mInbox;
+    std::size_t mBytesSent = 0, mBytesReceived = 0;
 };
 
 }  // namespace tarvos::test

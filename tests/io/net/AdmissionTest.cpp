@@ -43,11 +43,15 @@ protected:
         if (replies.empty())
             return -2;
         EXPECT_EQ(replies.size(), 1u);
-        if (replies[0].type() == kConnectAccept)
+        if (replies[0].type() == kConnectAccept) {
+            accepted = int(replies[0].bytes[8]);
             return -1;
+        }
         EXPECT_EQ(replies[0].type(), unsigned(kConnectDenied));
         return int(replies[0].field(8));
     }
+
+    int accepted = -1;  // the id of the last accept
 };
 
 TEST_F(AdmissionTest, TheMatrixOfPasswordsSlotsVersionsAndTheMaximum) {
@@ -96,7 +100,14 @@ TEST_F(AdmissionTest, TheMatrixOfPasswordsSlotsVersionsAndTheMaximum) {
         unsigned int host = 100;
         for (const std::string& password : row.before)
             ASSERT_NE(connect(peer(host++), password.empty() ? row.password : password), -1);
-        EXPECT_EQ(answer(peer(99), row.request), row.reply);
+        NetPeer& asking = peer(99);
+        EXPECT_EQ(answer(asking, row.request), row.reply);
+        // An accept takes its place and its slots once acknowledged.
+        EXPECT_EQ(server->getNumberOfConnections(), int(row.before.size()));
+        if (row.reply == -1) {
+            asking.sendBare(kConnectAcceptAck, unsigned(accepted), ConnectAcceptAckPacket::kSize);
+            step();
+        }
         EXPECT_EQ(server->getNumberOfConnections(), row.connectionsAfter);
         if (row.freeReservedAfter != -1) {
             EXPECT_EQ(server->getFreeReservedSlots(), row.freeReservedAfter);

@@ -30,9 +30,10 @@ protected:
         ASSERT_EQ(server->init("10.0.0.1", 14567, false), PROk);
     }
 
-    // A client at 10.0.0.<host>:<port>.
-    NetPeer& peer(unsigned int host, std::uint16_t port = 5000) {
-        mPeers.push_back(std::make_unique<NetPeer>(network, Address{0x0A000000u + host, port}, kServerAddress));
+    // A client at 10.0.0.<host>:<port>, or at the address.
+    NetPeer& peer(unsigned int host, std::uint16_t port = 5000) { return peerAt({0x0A000000u + host, port}); }
+    NetPeer& peerAt(const Address& address) {
+        mPeers.push_back(std::make_unique<NetPeer>(network, address, kServerAddress));
         return *mPeers.back();
     }
 
@@ -65,8 +66,16 @@ protected:
         return accepts.size() == 1 ? int(accepts[0].bytes[8]) : -1;
     }
 
-    // The whole handshake: the new connection's id, or -1.
+    // The whole handshake, and the answer to the server's first ping, as a client that receives gives it:
+    // the new connection's id, or -1.
     int connect(NetPeer& client, const std::string& password = "") {
+        const int id = acknowledgedAccept(client, password);
+        if (id != -1 && client.answerPings(unsigned(id)) > 0)
+            step();
+        return id;
+    }
+    // The handshake alone, the server's first ping unanswered: the new connection's id, or -1.
+    int acknowledgedAccept(NetPeer& client, const std::string& password = "") {
         const int id = requestAccepted(client, password);
         if (id == -1)
             return -1;

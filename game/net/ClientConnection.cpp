@@ -41,6 +41,7 @@ ClientConnection::ClientConnection() {
     mConnectTime = quor::tal2::io::exactTime();
     // The first adjustment's time per packet counts from here, not from the program's start.
     mLastAdjustmentTime = mConnectTime;
+    mMadeTime = mConnectTime;
     setConnectionType(CTConnecting);
 }
 

@@ -91,6 +91,8 @@ public:
 
     // The owner's state of the connection.
     double mConnectTime = 0.0;
+    // When the connection was made (the exact clock): the join's time counts from it.
+    double mMadeTime = 0.0;
     bool mJoined = false;
     bool mReady = false;
     bool mResetConfirmed = true;

@@ -60,6 +60,9 @@ public:
     static constexpr unsigned int kReasonContentCheck = 27;
     static constexpr unsigned int kReasonConnectionFailed = 28;
     static constexpr unsigned int kReasonStreamRefused = 29;
+    // Seconds a new connection has to answer its challenge (a client answers at once): one that does not is
+    // dropped, so that connections that never join hold no place at the network server.
+    static constexpr double kJoinTimeOut = 30.0;
 
     // The class factory's steps for a server class: null with an outer object; otherwise a new server seen as
     // iid, or null (the server released) when it does not answer iid.
@@ -287,6 +290,8 @@ public:
     // The join and the players (GameServerJoin.cpp, GameServerPlayers.cpp). Admits a client: the level, the map
     // list, the database, the welcome lines and the rules go to it; the result of the last event queued.
     bool authentificationOk(int ignored, int connectionId);
+    // Queues the end of every connection that has not answered its challenge within kJoinTimeOut.
+    void dropUnjoinedConnections();
     bool sendMapList(int connectionId);
     bool sendDatabase(int connectionId);
     // The player's vehicle to every joined connection (-1) or to one, unless it is the default vehicle.

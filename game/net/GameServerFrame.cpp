@@ -130,6 +130,7 @@ void GameServer::processReceivedPackets() {
             break;
         }
     }
+    dropUnjoinedConnections();
     carryOutDisconnects();
 }
 

@@ -1,5 +1,6 @@
 // The join as the server sees it: a new connection's greeting, the admission with the level, the map list
-// and the database, the content check and the vehicles and simulation switch a joining client is told of.
+// and the database, the content check, the vehicles and simulation switch a joining client is told of, and
+// the end of a connection that never joins.
 #include "core/Debug.h"
 #include "game/api/ContentCheck.h"
 #include "game/api/GameStatus.h"
@@ -62,6 +63,13 @@ void GameServer::acceptClientConnection(int connectionId) {
     }
     connection->setConnectionType(CTConnecting);
     chokeBandwidth();
+}
+
+void GameServer::dropUnjoinedConnections() {
+    const double now = io::exactTime();
+    for (const auto& [id, connection] : mConnections)
+        if (!connection->mJoined && now - connection->mMadeTime > kJoinTimeOut)
+            queueDisconnect(id, io::PRTimeOut);
 }
 
 bool GameServer::authentificationOk(int, int connectionId) {

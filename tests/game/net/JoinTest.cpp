@@ -166,6 +166,25 @@ TEST_F(JoinTest, AdmissionSendsTheWorldInOrderOnceAndOnlyAfterThePlayer) {
     EXPECT_TRUE(server->getClient(3)->mContentCheckPassed);
 }
 
+// A transport connection holds a place at the network server: one that never answers its challenge gives it
+// up after the join's time.
+TEST_F(JoinTest, AConnectionThatNeverAnswersItsChallengeIsDroppedAfterTheJoinTimeOut) {
+    clock.now = 1000.0;
+    connect(3);
+    join(4, "Anna");
+    clock.now += quor::gw::GameServer::kJoinTimeOut;
+    connect(5);
+    server->update(0, 1.0f / 30.0f);
+    EXPECT_TRUE(net->closed.empty()) << "in time";
+    clock.now += 0.5;
+    server->update(0, 1.0f / 30.0f);
+    ASSERT_EQ(closedIds(), std::vector<int>{3});
+    EXPECT_EQ(net->closed[0].reason, unsigned(quor::tal2::io::PRTimeOut));
+    EXPECT_EQ(server->getClient(3), nullptr);
+    EXPECT_NE(server->getClient(4), nullptr);
+    EXPECT_NE(server->getClient(5), nullptr);
+}
+
 TEST_F(JoinTest, ANewConnectionUnderAHeldIdStartsAfreshWithoutTheOldPlayerOrItsQueuedEnd) {
     join(3, "Anna");
     ASSERT_NE(player(3), nullptr);

@@ -170,7 +170,7 @@ int LoopbackGame::stopServer() {
 }
 
 ChildProcess LoopbackGame::startClient(const std::string& name, int team, float dropRatio,
-    const std::vector<std::string>& script, unsigned int seed) {
+    const std::vector<std::string>& script, unsigned int seed, const std::map<std::string, std::string>& environment) {
     const fs::path file = mWork.path() / (name + ".script");
     std::ofstream out(file, std::ios::trunc);
     for (const std::string& line : script)
@@ -182,10 +182,12 @@ ChildProcess LoopbackGame::startClient(const std::string& name, int team, float 
         {std::to_string(mPort), (mWork.path() / (name + ".views")).string(), (mWork.path() / "client").string(),
             std::to_string(seed), "--name", name, "--team", std::to_string(team), "--drop", drop.str(), "--script",
             file.string()},
-        {});
+        environment);
 }
 
 std::string LoopbackGame::views(const std::string& name) const { return readFile(mWork.path() / (name + ".views")); }
+
+std::string LoopbackGame::output(const std::string& name) const { return readFile(mWork.path() / (name + ".out")); }
 
 std::map<int, std::string> LoopbackGame::serverPlayers() {
     RemoteConsoleClient console(mConsolePort);

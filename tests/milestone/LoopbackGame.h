@@ -62,9 +62,11 @@ protected:
     bool startServer(int timeLimit, float dropRatio);
     // SIGTERM, then the status it ended with.
     int stopServer();
-    // A headless client on the server's port playing the script's lines; its views go to views(name).
+    // A headless client on the server's port playing the script's lines, with these variables set; its views
+    // go to views(name), its output to output(name).
     ChildProcess startClient(const std::string& name, int team, float dropRatio, const std::vector<std::string>& script,
-        unsigned int seed);
+        unsigned int seed, const std::map<std::string, std::string>& environment = {});
+    std::string output(const std::string& name) const;
     std::string views(const std::string& name) const;
     // The server's players now, through its remote console.
     std::map<int, std::string> serverPlayers();

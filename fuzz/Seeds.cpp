@@ -159,6 +159,7 @@ int main(int argc, char** argv) {
     writeSeeds(folder / "transport", tarvos::fuzz::transportSeeds());
     writeSeeds(folder / "net_server", tarvos::fuzz::netServerSeeds());
     writeSeeds(folder / "net_client", tarvos::fuzz::netClientSeeds());
+    writeSeeds(folder / "remote_console", tarvos::fuzz::seeds::remoteConsolePrograms());
     writeSeeds(folder / "network_manager", tarvos::fuzz::networkManagerSeeds());
     for (const char* kind : tarvos::fuzz::kObjectNetworkableKinds)
         writeSeeds(folder / (std::string(kind) + "_networkable"), tarvos::fuzz::objectNetworkableSeeds(kind));

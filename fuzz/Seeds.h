@@ -33,6 +33,9 @@ std::vector<std::string> aiMeshFiles();
 // Console argument texts of the AI's commands (AIConsoleSeeds.cpp).
 std::vector<std::string> aiConsoleTexts();
 
+// Programs of the remote console's clients (RemoteConsoleSeeds.cpp, fuzz/RemoteConsoleProgram.h).
+std::vector<std::string> remoteConsolePrograms();
+
 // Inputs that once broke a reader (KeptInputs.cpp).
 struct Kept {
     std::string target;

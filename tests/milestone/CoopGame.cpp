@@ -5,9 +5,13 @@
 #include "game/ai/player/AIPlayer.h"
 #include "game/api/IGame.h"
 #include "game/api/IGameServer.h"
+#include "game/rules/GWPlayer.h"
 #include "game/rules/GameWords.h"
 #include "io/api/Console.h"
+#include "world/api/GameObjectKinds.h"
+#include "world/api/IObject.h"
 #include "world/api/IObjectManager.h"
+#include "world/api/IObjectTemplate.h"
 
 #include <cstdlib>
 #include <fstream>
@@ -154,6 +158,36 @@ std::string CoopGame::eventLog() const {
         if (entry.path().filename().string().rfind("ev_" + std::to_string(mPort) + "-", 0) == 0)
             return wholeFile(entry.path());
     return {};
+}
+
+quor::tal2::world::IObject* CoopGame::soldierOf(int bot) {
+    auto* player = quor::gw::asGWPlayer(quor::gw::game->getPlayer(botPlayerId(bot)));
+    quor::tal2::world::IObject* vehicle = player && player->getIsAlive() ? player->getVehicle() : nullptr;
+    const quor::tal2::world::IObjectTemplate* kind = vehicle ? vehicle->getTemplate() : nullptr;
+    return kind && kind->getClassID() == quor::tal2::world::CID_GWSoldierTemplate ? vehicle : nullptr;
+}
+
+bool CoopGame::setDown(int bot, float x, float z, float fx, float fz) {
+    quor::tal2::world::IObject* soldier = soldierOf(bot);
+    if (!soldier)
+        return false;
+    quor::tal2::Mat4 placed = quor::tal2::Mat4::getIdentity();
+    placed.at(0) = quor::tal2::Vec3(fz, 0.0f, -fx);
+    placed.at(2) = quor::tal2::Vec3(fx, 0.0f, fz);
+    placed.at(3) = quor::tal2::Vec3(x, 31.0f, z);
+    soldier->setAbsoluteTransformation(placed);
+    return true;
+}
+
+std::string CoopGame::botVehicle(int bot) { return command("AI.getBotVehicle " + std::to_string(bot)); }
+
+quor::tal2::world::IObject* CoopGame::firstObjectOf(const std::string& templateName) {
+    if (!quor::tal2::world::objectManager)
+        return nullptr;
+    for (const auto& [id, object] : quor::tal2::world::objectManager->getAllRegisteredObjects())
+        if (object && !object->getParent() && object->getTemplate() && object->getTemplate()->getName() == templateName)
+            return object;
+    return nullptr;
 }
 
 std::vector<ScoreEvent> scoreEvents(const std::string& log) {

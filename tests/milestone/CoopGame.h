@@ -13,6 +13,10 @@
 #include <string>
 #include <vector>
 
+namespace quor::tal2::world {
+class IObject;
+}
+
 namespace tarvos::test {
 
 class CoopGame {
@@ -62,6 +66,15 @@ public:
     int botPlayerId(int bot);
     // The event log as written so far.
     std::string eventLog() const;
+    // The soldier a bot's player is alive in and on foot, or null.
+    quor::tal2::world::IObject* soldierOf(int bot);
+    // Sets a bot's soldier down standing just above the plateau at (x, z), looking along the ground-plane
+    // forward direction (fx, fz); false when the bot is not on foot.
+    bool setDown(int bot, float x, float z, float fx, float fz);
+    // The AI's vehicle type name of what a bot drives ("NoVehicle" on foot).
+    std::string botVehicle(int bot);
+    // The first top-level object made from the template, or null.
+    static quor::tal2::world::IObject* firstObjectOf(const std::string& templateName);
 
 private:
     void writeSettings(const Options& options);

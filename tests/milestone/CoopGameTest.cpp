@@ -70,33 +70,19 @@ std::unique_ptr<CoopGame> CoopGameTest::game;
 // Firing apart from moving: a soldier bot of each team set down 20 m apart in the open between the bases, first
 // of all, before the bots know of any enemy (one remembered elsewhere is looked for where it was last seen).
 TEST_F(CoopGameTest, SoldierBotsOfBothTeamsFaceToFaceFight) {
-    auto soldierOf = [](int bot) -> quor::tal2::world::IObject* {
-        auto* player = quor::gw::asGWPlayer(quor::gw::game->getPlayer(game->botPlayerId(bot)));
-        quor::tal2::world::IObject* vehicle = player && player->getIsAlive() ? player->getVehicle() : nullptr;
-        const quor::tal2::world::IObjectTemplate* kind = vehicle ? vehicle->getTemplate() : nullptr;
-        return kind && kind->getClassID() == quor::tal2::world::CID_GWSoldierTemplate ? vehicle : nullptr;
-    };
     int pair[3] = {-1, -1, -1};
     ASSERT_TRUE(game->runUntil(
         [&] {
             for (int bot : game->bots())
-                if (soldierOf(bot))
+                if (game->soldierOf(bot))
                     pair[game->botSide(bot)] = bot;
             return pair[1] >= 0 && pair[2] >= 0;
         },
         60.0f))
         << "no soldier bot of each team";
-    // Set down standing just above the ground, looking along the forward direction given.
-    auto setDown = [&](int bot, float x, float z, const quor::tal2::Vec3& forward) {
-        quor::tal2::Mat4 placed = quor::tal2::Mat4::getIdentity();
-        placed.at(0) = quor::tal2::Vec3(forward.z, 0.0f, -forward.x);
-        placed.at(2) = forward;
-        placed.at(3) = quor::tal2::Vec3(x, 31.0f, z);
-        soldierOf(bot)->setAbsoluteTransformation(placed);
-    };
     // Each in the other's view.
-    setDown(pair[1], 400.0f, 400.0f, quor::tal2::Vec3(0.0f, 0.0f, 1.0f));
-    setDown(pair[2], 400.0f, 420.0f, quor::tal2::Vec3(0.0f, 0.0f, -1.0f));
+    ASSERT_TRUE(game->setDown(pair[1], 400.0f, 400.0f, 0.0f, 1.0f));
+    ASSERT_TRUE(game->setDown(pair[2], 400.0f, 420.0f, 0.0f, -1.0f));
     const int one = game->botPlayerId(pair[1]), two = game->botPlayerId(pair[2]);
     EXPECT_TRUE(game->runUntil(
         [&] {

@@ -1,7 +1,7 @@
 // The demo's level "demo" loaded as the hosted co-operative game loads it: the world's init script, the bots'
 // two scripts, then the level with its co-operative mode script, which makes it an AI level. No line is
 // refused but those of the hosted game's own commands and no error is written; the AI has its two sides,
-// eight bots, two vehicle types and six behaviours, and every object of the level that the bots must know
+// eight bots, two vehicle types and seven behaviours, and every object of the level that the bots must know
 // (control points, bunker, crates, walls) got its AI part from the templates of the objects' "ai" folders.
 #include "tests/support/DebugCapture.h"
 #include "tests/tools/demo/DemoLevelFixture.h"
@@ -51,7 +51,7 @@ TEST_F(DemoCoopLevelTest, TheBotsScriptsAndTheLevelRunWithoutErrorAndTheLevelsOb
     ASSERT_NE(ai::aiSettings, nullptr);
     EXPECT_EQ(ai::aiSettings->getNSides(), 2);
     EXPECT_EQ(ai::aiSettings->getMaxNBots(), 8);
-    EXPECT_EQ(ai::aiSettings->getNBehaviours(), 6);
+    EXPECT_EQ(ai::aiSettings->getNBehaviours(), 7);
     EXPECT_FLOAT_EQ(ai::aiSettings->getWorldMapSizeX(), 1024.0f);
     EXPECT_EQ(ai::aiSettings->getVehicle(std::string("demo_soldier")), 0);
     EXPECT_EQ(ai::aiSettings->getVehicle(std::string("demo_jeep")), 1);

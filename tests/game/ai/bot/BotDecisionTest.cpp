@@ -96,15 +96,22 @@ TEST_F(BotDecisionTest, ADroppedStaleIdReadsTheClockAndAnEmptyLevelDoesNot) {
 TEST_F(BotDecisionTest, HysteresisKeepsTheBehaviourInsideTheBandAndReChoosesOutsideIt) {
     struct Case {
         const char* name;
+        float first;
         float second;
         bool targetChanged;
         int active;
         float firstActiveUrgency;  // the first behaviour's, after the decision
     };
+    // The band's edges (0.87 and 1.15 of the active urgency) still keep the choice; a half step beyond each
+    // re-chooses.
     const Case cases[] = {
-        {"inside the band", 0.55f, false, 0, 1.0f},
-        {"a quotient outside the band", 1.5f, false, 1, 1.1f},
-        {"a changed target", 0.55f, true, 0, 1.1f},
+        {"inside the band", 1.1f, 0.55f, false, 0, 1.0f},
+        {"a quotient outside the band", 1.1f, 1.5f, false, 1, 1.1f},
+        {"a changed target", 1.1f, 0.55f, true, 0, 1.1f},
+        {"at the upper edge", 1.15f, 0.5f, false, 0, 1.0f},
+        {"beyond the upper edge", 1.155f, 0.5f, false, 0, 1.155f},
+        {"at the lower edge", 0.87f, 0.5f, false, 0, 1.0f},
+        {"beyond the lower edge", 0.865f, 0.5f, false, 0, 0.865f},
     };
     for (const Case& c : cases) {
         BotMain& made = makeBot();
@@ -115,7 +122,7 @@ TEST_F(BotDecisionTest, HysteresisKeepsTheBehaviourInsideTheBandAndReChoosesOuts
         ASSERT_EQ(made.getActiveBehaviour(), 0);
         BotScript* plan = made.getPlan();
 
-        first.urgency = 1.1f;
+        first.urgency = c.first;
         second.urgency = c.second;
         second.targetChanged = c.targetChanged;
         timer.gameTime = 5.0f;

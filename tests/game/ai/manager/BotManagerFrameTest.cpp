@@ -122,6 +122,25 @@ TEST_F(BotFrame, AFullAndALightBotSenseForEqualTimes) {
     EXPECT_THAT(calls("sense"), ElementsAre("0 sense 0.000540", "1 sense 0.000540"));
 }
 
+// At most two bots sense a frame, sharing the budget; the one left out waited longest and is first in the next.
+TEST_F(BotFrame, TwoOfThreeBotsSenseAFrameAndTheThirdLeadsTheNext) {
+    addedBot(1);
+    addedBot(2);
+    addedBot(3);
+    manager->action(0.010);
+    const std::vector<std::string> first = calls("sense");
+    ASSERT_EQ(first.size(), 2u) << ::testing::PrintToString(first);
+    EXPECT_EQ(first[0].substr(first[0].find(' ')), " sense 0.000540");
+    EXPECT_EQ(first[1].substr(first[1].find(' ')), " sense 0.000540");
+    log.clear();
+    manager->action(0.010);
+    const std::vector<std::string> second = calls("sense");
+    ASSERT_EQ(second.size(), 2u) << ::testing::PrintToString(second);
+    const std::string third = second[0].substr(0, second[0].find(' '));
+    EXPECT_TRUE(first[0].rfind(third + " ", 0) != 0 && first[1].rfind(third + " ", 0) != 0)
+        << ::testing::PrintToString(first) << " then " << ::testing::PrintToString(second);
+}
+
 TEST_F(BotFrame, BotsThatMissedThePlanBudgetRunFirstNextFrame) {
     for (int id = 1; id <= 3; ++id)
         addedBot(id);

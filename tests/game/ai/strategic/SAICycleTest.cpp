@@ -162,6 +162,24 @@ TEST_F(SAICycleTest, SmallChangesKeepTheActiveStrategyUntilItsWindowRunsOut) {
     EXPECT_NE(Rand.getState(), state) << "a ratio of 1.25 is a change";
 }
 
+// The band's lower edge: a ratio of the last choice's heat to the prerequisite now of 0.83 is a change, one a
+// half step above it is not.
+TEST_F(SAICycleTest, TheLowerEdgeOfTheBandIsAChangeAndAHalfStepAboveItIsNot) {
+    timer.gameTime = 0.0f;
+    given("hold", 0.83f);
+    given("never", 0.0f);
+    sai->chooseStrategy();
+    ASSERT_EQ(active()->getName(), "hold");
+    rate("hold", 1.0f);
+    std::int32_t state = Rand.getState();
+    sai->chooseStrategy();
+    EXPECT_NE(Rand.getState(), state) << "a ratio of 0.83";
+    rate("hold", 1.0f / 0.835f);
+    state = Rand.getState();
+    sai->chooseStrategy();
+    EXPECT_EQ(Rand.getState(), state) << "a ratio of 0.835";
+}
+
 TEST_F(SAICycleTest, AllPrerequisitesZeroPickTheFirst) {
     timer.gameTime = 0.0f;
     given("a", 0.0f);

@@ -36,9 +36,10 @@ AICollisionHandler::AICollisionHandler() : AICollisionHandler(perBotCount()) {}
 AICollisionHandler::~AICollisionHandler() = default;
 
 AICollisionHandler::BotProjectile* AICollisionHandler::record(int botId) {
-    if (botId >= 0 && botId < getBotProjectileCount())
+    if (reachBotEntry(mRecords, botId))
         return &mRecords[static_cast<std::size_t>(botId)];
-    reportBotOutsideTable(botId, getBotProjectileCount());
+    if (!isBotIdAllowed(botId))
+        reportBotOutsideTable(botId, getBotProjectileCount());
     return nullptr;
 }
 

@@ -105,15 +105,16 @@ PlanGenerator* BBPFireInfantery::make(int behaviourId) {
 
 BBPFireInfantery::FiringState* BBPFireInfantery::stateOf(Bot* bot) {
     const int id = botIdOf(bot);
-    if (id >= 0 && id < static_cast<int>(mFiringStates.size()))
+    if (reachBotEntry(mFiringStates, id))
         return &mFiringStates[static_cast<std::size_t>(id)];
-    reportBotOutsideTable(id, static_cast<int>(mFiringStates.size()));
+    if (!isBotIdAllowed(id))
+        reportBotOutsideTable(id, static_cast<int>(mFiringStates.size()));
     return nullptr;
 }
 
 BBPFireInfantery::Data* BBPFireInfantery::dataOf(Bot* bot) {
     const int id = botIdOf(bot);
-    return id >= 0 && id < static_cast<int>(mData.size()) ? &mData[static_cast<std::size_t>(id)] : nullptr;
+    return reachBotEntry(mData, id) ? &mData[static_cast<std::size_t>(id)] : nullptr;
 }
 
 const BBPFireInfantery::FiringState* BBPFireInfantery::getFiringState(Bot* bot) const {

@@ -158,7 +158,9 @@ SAI::BotInfo* SAI::getBotInfo(int botId) const {
     const int count = static_cast<int>(botRecords.size());
     if (botId >= 0 && botId < count)
         return botRecords[static_cast<std::size_t>(botId)];
-    reportBotOutsideTable(botId, count);
+    // A bot the settings allow whose record was never made (the maximum was raised since) has none yet.
+    if (!isBotIdAllowed(botId))
+        reportBotOutsideTable(botId, count);
     return nullptr;
 }
 

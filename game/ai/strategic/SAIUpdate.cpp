@@ -14,6 +14,7 @@
 #include "game/ai/strategic/SAI.h"
 #include "game/ai/strategic/SAIMap.h"
 #include "game/ai/world/Information.h"
+#include "game/ai/util/PerBotArray.h"
 #include "game/ai/world/InformationManager.h"
 
 namespace quor::gw::ai::strategic {
@@ -185,7 +186,7 @@ void SAI::prepareUpdate() {
         if (!bot)
             continue;
         const int id = bot->getBotId();
-        if (id < 0 || id >= static_cast<int>(botRecords.size())) {
+        if (!reachBotEntry(botRecords, id)) {
             getBotInfo(id);  // the error record
             continue;
         }

@@ -193,6 +193,35 @@ TEST_F(BehaviourBase, ABotOutsideTheTablesReadsNewValuesAndWritesNothing) {
     EXPECT_EQ(capture.errors().size(), 1u) << "a negative maximum gives empty tables";
 }
 
+// An admin's autoexec raises the maximum after the AI made its behaviours: the tables grow to it, so the new
+// bots' entries hold what is written and nothing is reported; an id at or above the new maximum still is.
+TEST_F(BehaviourBase, TablesGrowWhenTheMaximumIsRaisedAfterTheBehaviourWasMade) {
+    ScriptedGenerator generator;
+    FactorBehaviour behaviour(&generator);
+    behaviour.calculateUrgency(&bot, true, 0.25f);
+    settings.maxNBots = 64;
+    FakePlanningBot late;
+    late.id = 63;
+    DebugCapture capture;
+    EXPECT_FLOAT_EQ(behaviour.getActiveUrgency(&late), 0.00001f) << "never written: a new entry's value";
+    EXPECT_EQ(behaviour.calculateUrgency(&late, true, 0.5f), 0.5f);
+    behaviour.updateActiveUrgency(&late);
+    EXPECT_EQ(behaviour.getUrgency(&late), 0.5f);
+    EXPECT_EQ(behaviour.getTarget(&late), 42u);
+    EXPECT_FLOAT_EQ(behaviour.getActiveUrgency(&late), 0.5f);
+    generator.forceInitiated(&late);
+    EXPECT_TRUE(generator.isInitiated(&late));
+    EXPECT_EQ(behaviour.getUrgency(&bot), 0.25f) << "the entries before the growth are kept";
+    EXPECT_EQ(capture.errors().size(), 0u);
+
+    FakePlanningBot foreign;
+    foreign.id = 64;
+    behaviour.calculateUrgency(&foreign, true, 0.5f);
+    EXPECT_EQ(behaviour.getUrgency(&foreign), 0.0f);
+    ASSERT_FALSE(capture.errors().empty());
+    EXPECT_EQ(capture.errors()[0], "AI: bot id 64 outside a per-bot table of 64 entries");
+}
+
 TEST_F(BehaviourBase, UrgeCurvesClampAtZeroAndTheMemoryFactorIsOneWithoutACurve) {
     struct Case {
         float x, linear, inverse, inverseBelow;

@@ -59,7 +59,9 @@ TEST_F(AICollisionHandlerTest, AProjectileGoneWithoutItsTimeOutEndsTheTrackingUn
     EXPECT_FALSE(handler.botProjectilePassedPoint(3));
 }
 
-TEST_F(AICollisionHandlerTest, RecordsKeepTheirLengthAndABotIdBeyondThemReadsFreshAndWritesNothing) {
+// A maximum raised after the handler was made (an admin's autoexec) grows the records at the first use of a new
+// id; an id beyond the maximum reads fresh and writes nothing.
+TEST_F(AICollisionHandlerTest, RecordsGrowToARaisedMaximumAndABotIdBeyondItReadsFreshAndWritesNothing) {
     Shot shot(33);
     Flying flying;
     flying.objects.addProjectile(&shot);
@@ -67,13 +69,21 @@ TEST_F(AICollisionHandlerTest, RecordsKeepTheirLengthAndABotIdBeyondThemReadsFre
     EXPECT_EQ(AICollisionHandler(-3).getBotProjectileCount(), 0);
     settings.maxNBots = 9;
     EXPECT_EQ(handler.getBotProjectileCount(), 4);
-    for (int id : {4, 7, -1}) {
-        handler.addBotProjectile(id, &shot, Vec3(10.0f, 0.0f, 0.0f));
+    const struct {
+        int id;
+        bool kept;
+    } cases[] = {{4, true}, {8, true}, {9, false}, {-1, false}};
+    for (const auto& c : cases) {
+        const auto id = static_cast<unsigned int>(c.id);
+        handler.addBotProjectile(c.id, &shot, Vec3(10.0f, 0.0f, 0.0f));
         handler.updateBotProjectiles();
-        handler.removeBotProjectile(static_cast<unsigned int>(id));
-        EXPECT_FALSE(handler.botProjectileActive(static_cast<unsigned int>(id)));
-        EXPECT_EQ(Vec3(handler.botProjectileTargetPoint(static_cast<unsigned int>(id))), Vec3(0.0f, 0.0f, 0.0f));
+        EXPECT_EQ(handler.botProjectileActive(id), c.kept) << c.id;
+        EXPECT_EQ(Vec3(handler.botProjectileTargetPoint(id)), c.kept ? Vec3(10.0f, 0.0f, 0.0f) : Vec3(0.0f, 0.0f, 0.0f))
+            << c.id;
+        handler.removeBotProjectile(id);
+        EXPECT_FALSE(handler.botProjectileActive(id)) << c.id;
     }
+    EXPECT_EQ(handler.getBotProjectileCount(), 9);
     flying.objects.removeProjectile(&shot);
 }
 

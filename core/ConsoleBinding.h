@@ -249,6 +249,18 @@ protected:
     }
     bool conditionHolds() const { return !mActiveWhen || mActiveWhen(); }
 
+    // Reads argument index (from 1); text that does not read refuses the run, with the reader's own reason
+    // when it has one (a static refusal(text) of its Text).
+    template <class V>
+    void readValue(int index, const std::string& text, V& value) {
+        if (Text<V>::read(text, value))
+            return;
+        if constexpr (requires { std::string(Text<V>::refusal(text)); })
+            argumentNotRead(index, Text<V>::refusal(text));
+        else
+            argumentNotRead(index);
+    }
+
     template <class V>
     static const char* argTypeName() {
         constexpr const char* name = TypeName<V>::value;
@@ -338,10 +350,9 @@ private:
     template <std::size_t... I>
     void readArg(int index, const std::string& text, std::index_sequence<I...>) {
         ((index == static_cast<int>(I)
-              ? (Text<V>::read(text, std::get<I>(mValues)) ? void() : argumentNotRead(index + 1),
-                 void(mArgs[I] = &std::get<I>(mValues)))
-              : void()),
-         ...);
+                 ? (readValue(index + 1, text, std::get<I>(mValues)), void(mArgs[I] = &std::get<I>(mValues)))
+                 : void()),
+            ...);
     }
 
     // Argument I of the current run: the given value, or the default when it was omitted.
@@ -404,8 +415,7 @@ public:
 
     void setArgFromString(int index, const std::string& text) override {
         if (mSet && index == 1) {
-            if (!Text<T>::read(text, mValue))
-                argumentNotRead(index);
+            readValue(index, text, mValue);
             mArgs[0] = &mValue;
         }
     }

@@ -36,8 +36,11 @@ std::string ConsoleObjectBaseImpl::execute(const std::string* args, int count) {
     }
     if (mUnreadArg > 0) {
         // Running with a made-up value would act on something the line never said.
-        mExecuteError = "Wrong argument " + std::to_string(mUnreadArg) + ": \"" + args[mUnreadArg - 1] +
-                        "\" does not read as " + mainConsoleObjects.typeAsString(getArgType(mUnreadArg - 1)) + "!";
+        const std::string why = !mUnreadReason.empty()
+                                    ? mUnreadReason
+                                    : "does not read as " + mainConsoleObjects.typeAsString(getArgType(mUnreadArg - 1));
+        mExecuteError =
+            "Wrong argument " + std::to_string(mUnreadArg) + ": \"" + args[mUnreadArg - 1] + "\" " + why + "!";
         mHasReturnValue = false;
         return std::string();
     }

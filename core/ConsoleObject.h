@@ -90,10 +90,13 @@ public:
     virtual bool checkObjectRange(bool apply) { return false; }
 
 protected:
-    // The argument (counted from 1) of the current run did not read as its type: the run is refused.
-    void argumentNotRead(int index) {
-        if (mUnreadArg == 0)
-            mUnreadArg = index;
+    // The argument (counted from 1) of the current run did not read as its type: the run is refused. A
+    // reader that knows better than "does not read as <type>" gives its reason (what follows the quoted text).
+    void argumentNotRead(int index, std::string reason = std::string()) {
+        if (mUnreadArg != 0)
+            return;
+        mUnreadArg = index;
+        mUnreadReason = std::move(reason);
     }
 
     int mType = kConsoleMethod;
@@ -110,6 +113,7 @@ protected:
     bool mHasReturnValue = false;
     bool mIsDynamic = false;
     int mUnreadArg = 0;  // the first argument of the current run that did not read, from 1; 0 for none
+    std::string mUnreadReason;
     std::string mExecuteError;
 };
 

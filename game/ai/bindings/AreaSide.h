@@ -1,10 +1,9 @@
 #pragma once
 // A side of the strategic AI as an area command's argument ("int" on the console). An area keeps its
 // per-side values for sides 1 and 2 only; the operations answer another side with a neutral value, which a
-// script's author would take for the area's own. So any other number refuses the command, with the reason
-// on the error channel.
+// script's author would take for the area's own. So any other number refuses the command, and the line's
+// error says why.
 #include "core/ConsoleValue.h"
-#include "core/Debug.h"
 
 #include <ostream>
 #include <string>
@@ -29,14 +28,14 @@ template <>
 struct Text<gw::ai::bindings::AreaSide> {
     static bool read(const std::string& text, gw::ai::bindings::AreaSide& side) {
         int number = 0;
-        if (!Text<int>::read(text, number))
+        if (!Text<int>::read(text, number) || (number != 1 && number != 2))
             return false;
-        if (number != 1 && number != 2) {
-            debugError() << "AIStrategicArea: a side is 1 or 2, not " << number;
-            return false;
-        }
         side.value = number;
         return true;
+    }
+    static std::string refusal(const std::string& text) {
+        int number = 0;
+        return Text<int>::read(text, number) ? "is no side of an area: a side is 1 or 2" : "does not read as int";
     }
     static void write(std::ostream& out, const gw::ai::bindings::AreaSide& side) { out << side.value; }
 };

@@ -173,31 +173,32 @@ TEST_F(AIStrategicAreaCommandsTest, SideSetsBothStatusesAndOtherSidesOnlyTheInit
     });
 }
 
-// An area holds values for sides 1 and 2 only: any other side refuses the command, and nothing changes.
+// An area holds values for sides 1 and 2 only: any other side refuses the command with that reason (a word
+// that is no number at all with the argument-type message), and nothing changes.
 TEST_F(AIStrategicAreaCommandsTest, ASideOtherThanOneOrTwoIsRefused) {
     ASSERT_EQ(engine.run("AIStrategicArea.create area 0/0 1/1 1"), "1");
+    const std::string noSide = "\" is no side of an area: a side is 1 or 2!";
     const struct {
         const char* line;
-        const char* side;
+        std::string answer;
     } cases[] = {
-        {"AIStrategicArea.setStatus 3 Owned", "3"},
-        {"AIStrategicArea.setStatus 0 Hostile", "0"},
-        {"AIStrategicArea.getStatus 3", "3"},
-        {"AIStrategicArea.getTemperature 0", "0"},
-        {"AIStrategicArea.setTakeable -1 0", "-1"},
-        {"AIStrategicArea.isTakeable 3", "3"},
-        {"AIStrategicArea.getNumberOfPresentUnits 3", "3"},
-        {"AIStrategicArea.getNumberOfAvailableAttackers 0", "0"},
-        {"AIStrategicArea.getNumberOfAvailableDefenders 3", "3"},
-        {"AIStrategicArea.getNumberOfAssignedUnits 3", "3"},
+        {"AIStrategicArea.setStatus 3 Owned", "Wrong argument 1: \"3" + noSide},
+        {"AIStrategicArea.setStatus 0 Hostile", "Wrong argument 1: \"0" + noSide},
+        {"AIStrategicArea.getStatus 3", "Wrong argument 1: \"3" + noSide},
+        {"AIStrategicArea.getTemperature 0", "Wrong argument 1: \"0" + noSide},
+        {"AIStrategicArea.setTakeable -1 0", "Wrong argument 1: \"-1" + noSide},
+        {"AIStrategicArea.isTakeable 3", "Wrong argument 1: \"3" + noSide},
+        {"AIStrategicArea.getNumberOfPresentUnits 3", "Wrong argument 1: \"3" + noSide},
+        {"AIStrategicArea.getNumberOfAvailableAttackers 0", "Wrong argument 1: \"0" + noSide},
+        {"AIStrategicArea.getNumberOfAvailableDefenders 3", "Wrong argument 1: \"3" + noSide},
+        {"AIStrategicArea.getNumberOfAssignedUnits 3", "Wrong argument 1: \"3" + noSide},
+        {"AIStrategicArea.getStatus two", "Wrong argument 1: \"two\" does not read as int!"},
+        {"AIStrategicArea.setTakeable 1 x", "Wrong argument 2: \"x\" does not read as bool!"},
     };
     for (const auto& c : cases) {
         DebugCapture capture;
-        EXPECT_EQ(engine.run(c.line), "Wrong argument 1: \"" + std::string(c.side) + "\" does not read as int!")
-            << c.line;
-        ASSERT_EQ(capture.errors().size(), 1u) << c.line;
-        EXPECT_NE(capture.errors()[0].find(std::string("a side is 1 or 2, not ") + c.side), std::string::npos)
-            << c.line;
+        EXPECT_EQ(engine.run(c.line), c.answer) << c.line;
+        EXPECT_TRUE(capture.errors().empty()) << c.line << ": the line's error is the report";
     }
     engine.expectSteps({
         {"AIStrategicArea.getStatus 1", "Neutral"},

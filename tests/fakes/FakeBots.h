@@ -100,8 +100,17 @@ struct FakeScriptBot : quor::gw::ai::Bot {
     float* getCurrentBehaviourMods() override { return modifiers.data(); }
     quor::gw::ai::BotBehaviour** getBehaviourUrgencyGenerators() override { return generators.data(); }
     void updateBot() override { ++updates; }
+    std::vector<quor::gw::ai::SpottedRecord> getSpottedEnemyObjects() override { return spotted; }
+    std::vector<quor::gw::ai::SpottedRecord> getSpottedNeutralUnits() override { return neutrals; }
+    std::list<quor::gw::ai::FireObject*>* getIncommingFire() override { return &fire; }
+    float getIncommingFireTotalStrengthAgainstSelf() override { return fireStrength; }
+    std::list<SoundEmittingObject*>& getSoundEmittingEnemyObjects() override { return heard; }
     // The list the bot was given, as the fake makers made it.
 
+    std::vector<quor::gw::ai::SpottedRecord> spotted, neutrals;
+    std::list<quor::gw::ai::FireObject*> fire;
+    float fireStrength = 0.0f;
+    std::list<SoundEmittingObject*> heard;
     int id = 0, side = 1, kit = 0, activeBehaviour = 0, updates = 0;
     unsigned int equipment = 0;
     bool dead = false, deactivated = false;

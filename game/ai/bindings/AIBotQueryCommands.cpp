@@ -51,6 +51,7 @@ std::vector<ConsoleRow> aiBotQueryRows() {
         whileQueries(method("getBotBehaviourList", botBehaviourList)),
         whileQueries(method("getBehaviourInfo", behaviourInfo)).argType(0, kUint).argType(1, kUint),
         botQuery("getActiveBehaviour", &Queries::getActiveBehaviour),
+        botQuery("getBotSenses", &Queries::getBotSenses),
         method("getStrategyHeat", on(&Queries::getInstance, &Queries::getStrategyHeat)).dynamic().argType(0, kUint),
         method("listSAIStrategies", on(&Queries::getInstance, &Queries::listSAIStrategies)).dynamic(),
         method("getActiveStrategy", on(&Queries::getInstance, &Queries::getActiveStrategy)).dynamic(),

@@ -12,6 +12,7 @@
 #include "game/ai/player/AIPlayer.h"
 #include "world/api/IObject.h"
 
+#include <list>
 #include <sstream>
 
 namespace quor::gw::ai {
@@ -130,6 +131,18 @@ std::string SmartFunctionContainer::getBehaviourInfo(unsigned int behaviour, uns
 int SmartFunctionContainer::getActiveBehaviour(unsigned int botId) const {
     Bot* bot = botOf(botId);
     return bot ? bot->getActiveBehaviour() : 0;
+}
+
+std::string SmartFunctionContainer::getBotSenses(unsigned int botId) const {
+    Bot* bot = botOf(botId);
+    if (!bot)
+        return "NoBot";
+    const std::list<FireObject*>* fire = bot->getIncommingFire();
+    std::ostringstream line;
+    line << "F: " << (fire ? fire->size() : 0u) << "/" << bot->getIncommingFireTotalStrengthAgainstSelf()
+         << ", S: " << bot->getSpottedEnemyObjects().size() << "(" << bot->getSpottedNeutralUnits().size()
+         << "), H: " << bot->getSoundEmittingEnemyObjects().size();
+    return line.str();
 }
 
 SmartFunctionContainer::Vec2 SmartFunctionContainer::getStrategyHeat(unsigned int strategy, int side) const {

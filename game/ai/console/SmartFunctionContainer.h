@@ -45,6 +45,10 @@ public:
     // above the number of behaviours.
     std::string getBehaviourInfo(unsigned int behaviour, unsigned int botId) const;
     int getActiveBehaviour(unsigned int botId) const;
+    // What the bot's senses hold, as its debug block shows it where the game draws one: "F: " the incoming
+    // fire entries, "/" their total strength against the bot, ", S: " the spotted enemies, "(" the spotted
+    // neutral units, "), H: " the heard enemies; "NoBot" without the bot.
+    std::string getBotSenses(unsigned int botId) const;
     Vec2 getStrategyHeat(unsigned int strategy, int side) const;
     // "0" when the side has no strategic AI (or, for the active strategy, none is active).
     std::string listSAIStrategies(int side) const;

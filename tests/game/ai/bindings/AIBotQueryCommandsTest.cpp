@@ -85,6 +85,7 @@ TEST_F(AIBotQueryCommandsTest, WithoutAnAIEveryBotIsMissingAndEverySideEmpty) {
         {"AI.getBotBehaviourList 0", "NoBot"},
         {"AI.getBehaviourInfo 0 0", "NoBot"},
         {"AI.getActiveBehaviour 0", "0"},
+        {"AI.getBotSenses 0", "NoBot"},
         {"AI.getStrategyHeat 0 1", "0/0"},
         {"AI.listSAIStrategies 1", "0"},
         {"AI.getActiveStrategy 1", "0"},
@@ -102,6 +103,13 @@ TEST_F(AIBotQueryCommandsTest, TheQueriesDescribeTheBotsById) {
     bravo.kit = 2;
     bravo.activeBehaviour = 1;
     bots.bot("Resting", 1).deactivated = true;
+    // Two fires at Bravo, three enemies spotted and one neutral unit, one enemy heard.
+    Bot::SoundEmittingObject sound;
+    bravo.heard = {&sound};
+    bravo.fire = {nullptr, nullptr};
+    bravo.fireStrength = 12.5f;
+    bravo.spotted.resize(3);
+    bravo.neutrals.resize(1);
     bots.bots[0]->generators = {nullptr, nullptr};
     bots.bots[1].reset();  // removed: its id stays unused
     const std::string list = engine.run("AI.getBotBehaviourList 0");
@@ -116,6 +124,9 @@ TEST_F(AIBotQueryCommandsTest, TheQueriesDescribeTheBotsById) {
         {"AI.getBotGoalPosition 0", "0/0/0"},
         {"AI.getBotPosition 0", "0/0/0"},
         {"AI.getActiveBehaviour 2", "1"},
+        {"AI.getBotSenses 2", "F: 2/12.5, S: 3(1), H: 1"},
+        {"AI.getBotSenses 0", "F: 0/0, S: 0(0), H: 0"},
+        {"AI.getBotSenses 1", "NoBot"},
         {"AI.getBotBehaviourList 2", list.c_str()},
         {"AI.getBotBehaviourList -1", "NoBot"},
         {"AI.getBehaviourInfo 2 1", "0 0.25\n"},

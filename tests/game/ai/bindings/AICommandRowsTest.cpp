@@ -1,4 +1,4 @@
-// The AI module's console rows: the data file of all 374 commands, the registered rows of the tables that
+// The AI module's console rows: the data file of all 375 commands, the registered rows of the tables that
 // exist against it field for field and in order, and their registration when the engine starts.
 #include "tests/game/ai/bindings/AIConsoleTextTypes.h"
 #include "tests/support/BindingDump.h"
@@ -77,7 +77,7 @@ std::string lineOf(const Row& r) {
 
 TEST(AICommandRows, TheFileHoldsEveryCommandOfTheThirteenObjects) {
     const std::vector<Row> rows = fileRows();
-    ASSERT_EQ(rows.size(), 374u);
+    ASSERT_EQ(rows.size(), 375u);
     // Objects in registration order with their command counts; AI.reset and AI.kill count with the AI object.
     std::vector<std::pair<std::string, int>> objects;
     std::map<std::string, int> kinds;
@@ -98,11 +98,11 @@ TEST(AICommandRows, TheFileHoldsEveryCommandOfTheThirteenObjects) {
         if (row.kind == "property")
             EXPECT_TRUE(row.args == row.result && row.counts == "0-1") << row.command;
     }
-    EXPECT_EQ(objects, (std::vector<std::pair<std::string, int>>{{"aiSettings", 47}, {"aiStrategy", 43}, {"aI", 104},
+    EXPECT_EQ(objects, (std::vector<std::pair<std::string, int>>{{"aiSettings", 47}, {"aiStrategy", 43}, {"aI", 105},
                            {"aIBotManager", 27}, {"aIStrategicArea", 48}, {"aILandingZone", 6}, {"aITemplate", 10},
                            {"aITemplatePlugIn", 59}, {"aIRadio", 1}, {"weaponTemplate", 18}, {"kitTemplate", 9},
                            {"aiCheats", 1}, {"object", 1}}));
-    EXPECT_EQ(kinds, (std::map<std::string, int>{{"method", 263}, {"property", 108}, {"read-only", 3}}));
+    EXPECT_EQ(kinds, (std::map<std::string, int>{{"method", 264}, {"property", 108}, {"read-only", 3}}));
     // The 34 type names, and each has its text form.
     EXPECT_EQ(types.size(), 34u);
     std::set<std::string> converted{"void"};
@@ -111,11 +111,11 @@ TEST(AICommandRows, TheFileHoldsEveryCommandOfTheThirteenObjects) {
     EXPECT_EQ(types, converted);
 }
 
-// The registered rows are the file's 374 rows, in order and field for field, table by table in the tables'
+// The registered rows are the file's 375 rows, in order and field for field, table by table in the tables'
 // order.
 TEST(AICommandRows, TheRegisteredRowsAreTheFilesRowsInOrder) {
     const std::vector<Row> rows = fileRows();
-    ASSERT_EQ(rows.size(), 374u);
+    ASSERT_EQ(rows.size(), 375u);
     std::string expected;
     for (const Row& row : rows)
         expected += lineOf(row) + "\n";

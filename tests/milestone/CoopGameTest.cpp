@@ -2,6 +2,10 @@
 // control point (an "Attack" score of a bot) and fight (a "Kill" between bots of the two teams, the killed
 // bot alive again later). One game serves the suite: the engine starts once in a process.
 #include "game/ai/api/IAIMain.h"
+#include "game/ai/api/IBotManager.h"
+#include "game/ai/world/AIObject.h"
+#include "game/ai/world/Information.h"
+#include "game/ai/world/InformationManager.h"
 #include "game/api/IGame.h"
 #include "game/rules/GWPlayer.h"
 #include "world/api/IObject.h"
@@ -9,10 +13,12 @@
 #include "world/api/IPlayer.h"
 #include "world/api/GameObjectKinds.h"
 #include "tests/milestone/CoopGame.h"
+#include "tests/support/ClientViews.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <map>
 #include <memory>
@@ -62,6 +68,17 @@ protected:
         return kills;
     }
 
+    // A bot of each team in its soldier (pair[1], pair[2]), waiting up to a minute for them.
+    static bool soldiersOfBothTeams(int* pair) {
+        return game->runUntil(
+            [&] {
+                for (int bot : game->bots())
+                    if (game->soldierOf(bot))
+                        pair[game->botSide(bot)] = bot;
+                return pair[1] >= 0 && pair[2] >= 0;
+            },
+            60.0f);
+    }
     static std::unique_ptr<CoopGame> game;
 };
 
@@ -71,15 +88,7 @@ std::unique_ptr<CoopGame> CoopGameTest::game;
 // of all, before the bots know of any enemy (one remembered elsewhere is looked for where it was last seen).
 TEST_F(CoopGameTest, SoldierBotsOfBothTeamsFaceToFaceFight) {
     int pair[3] = {-1, -1, -1};
-    ASSERT_TRUE(game->runUntil(
-        [&] {
-            for (int bot : game->bots())
-                if (game->soldierOf(bot))
-                    pair[game->botSide(bot)] = bot;
-            return pair[1] >= 0 && pair[2] >= 0;
-        },
-        60.0f))
-        << "no soldier bot of each team";
+    ASSERT_TRUE(soldiersOfBothTeams(pair)) << "no soldier bot of each team";
     // Each in the other's view.
     ASSERT_TRUE(game->setDown(pair[1], 400.0f, 400.0f, 0.0f, 1.0f));
     ASSERT_TRUE(game->setDown(pair[2], 400.0f, 420.0f, 0.0f, -1.0f));
@@ -95,6 +104,62 @@ TEST_F(CoopGameTest, SoldierBotsOfBothTeamsFaceToFaceFight) {
         << "bots " << pair[1] << " and " << pair[2] << " did not kill one another: behaviours "
         << game->command("AI.getActiveBehaviour " + std::to_string(pair[1])) << " and "
         << game->command("AI.getActiveBehaviour " + std::to_string(pair[2]));
+}
+
+// A shot is heard where a player would hear it: a bot 200 m from an enemy firing at one of its team-mates, out of
+// the enemy's range and looking away from him, hears his shots (its hearing record holds him) and turns toward
+// him.
+TEST_F(CoopGameTest, ABotHearsTheShotsOfAnEnemyOutOfSightAndTurnsTowardHim) {
+    using quor::tal2::Vec3;
+    ASSERT_EQ(game->command("aiSettings.lodEnable 0"), "0");
+    // A bot's last firing counts from game time 0: it hears nothing in the first 3 s.
+    game->runUntil([] { return false; }, 5.0f);
+    std::vector<int> team1, team2;
+    ASSERT_TRUE(game->runUntil(
+        [&] {
+            team1.clear();
+            team2.clear();
+            for (int bot : game->bots())
+                if (game->soldierOf(bot))
+                    (game->botSide(bot) == 1 ? team1 : team2).push_back(bot);
+            return team1.size() >= 2 && !team2.empty();
+        },
+        60.0f))
+        << "no two soldier bots of team 1 and one of team 2";
+    const int shooter = team2.front(), target = team1[0], listener = team1[1];
+    // The shooter looks along +x at his target 100 m away; the listener stands 200 m off to his side, its back
+    // to him.
+    ASSERT_TRUE(game->setDown(shooter, 400.0f, 400.0f, 1.0f, 0.0f));
+    ASSERT_TRUE(game->setDown(target, 500.0f, 400.0f, 1.0f, 0.0f));
+    ASSERT_TRUE(game->setDown(listener, 400.0f, 600.0f, 0.0f, 1.0f));
+    auto* bots = quor::gw::ai::botManager;
+    auto botOfId = [&](int id) { return bots ? bots->getBotFromId(static_cast<unsigned int>(id)) : nullptr; };
+    quor::gw::ai::Bot* shooting = botOfId(shooter);
+    quor::gw::ai::Information* record =
+        shooting ? quor::gw::ai::lookUpInformation(shooting->getCurrentEquipment()) : nullptr;
+    ASSERT_TRUE(record && record->getObject());
+    const unsigned int heardOne = record->getObject()->getInformation(1);
+    auto hearsHim = [&] {
+        quor::gw::ai::Bot* bot = botOfId(listener);
+        if (!bot)
+            return false;
+        const auto& heard = bot->getSoundEmittingEnemyObjects();
+        return std::any_of(heard.begin(), heard.end(), [&](const auto* s) { return s && s->handle == heardOne; });
+    };
+    auto facesHim = [&] {
+        quor::tal2::world::IObject* own = game->soldierOf(listener);
+        quor::tal2::world::IObject* him = game->soldierOf(shooter);
+        if (!own || !him)
+            return false;
+        const Vec3 to = Vec3(him->getAbsolutePosition()) - Vec3(own->getAbsolutePosition());
+        const Vec3 forward = own->getAbsoluteTransformation().at(2);
+        return forward.x * to.x + forward.z * to.z > 0.8f * std::hypot(forward.x, forward.z) * std::hypot(to.x, to.z);
+    };
+    ASSERT_TRUE(game->runUntil(hearsHim, 20.0f)) << "bot " << listener << " never heard bot " << shooter << ": senses "
+                                                 << game->command("AI.getBotSenses " + std::to_string(listener));
+    EXPECT_TRUE(game->runUntil([&] { return facesHim() || !game->soldierOf(listener); }, 20.0f) && game->soldierOf(listener))
+        << "bot " << listener << " heard bot " << shooter << " and did not turn toward him: behaviour "
+        << game->command("AI.getActiveBehaviour " + std::to_string(listener));
 }
 
 // The fill balances the teams' players: this program's own local player counts with the bots.

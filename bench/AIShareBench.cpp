@@ -1,8 +1,8 @@
 // The AI's share of a server frame on the demo level hosted as a co-operative game (tests/milestone/CoopGame.h)
-// with 8 and 32 bots: the time of a frame, and the part of it the profiler's "AI" timer (the AI's tick and
+// with 8, 32 and 64 bots: the time of a frame, and the part of it the profiler's "AI" timer (the AI's tick and
 // action inside the game server's tick) measured. The bots fill, spawn and play for a minute of server time
 // before the measured frames. No pass or fail. The engine starts once in a process and a game keeps its bot
-// count: each count runs in a process of its own (bench/ai-share runs both).
+// count: each count runs in a process of its own (bench/ai-share runs all three).
 #include <benchmark/benchmark.h>
 
 #include "core/Profiler.h"
@@ -68,6 +68,6 @@ void BM_AIShareOfFrame(benchmark::State& state) {
     state.counters["bots"] = present;
     state.counters["aiShare"] = aiShare();
 }
-BENCHMARK(BM_AIShareOfFrame)->ArgName("bots")->Arg(8)->Arg(32)->Iterations(900)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AIShareOfFrame)->ArgName("bots")->Arg(8)->Arg(32)->Arg(64)->Iterations(900)->Unit(benchmark::kMillisecond);
 
 }  // namespace

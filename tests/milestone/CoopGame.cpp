@@ -13,6 +13,7 @@
 #include "world/api/IObjectManager.h"
 #include "world/api/IObjectTemplate.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -91,7 +92,8 @@ void CoopGame::writeSettings(const Options& options) {
     mPort = DemoHost::freePort();
     const std::string serverSettings = withSettings(wholeFile(settings / "ServerSettings.con"),
         {{"game.serverIP", "127.0.0.1"}, {"game.serverPort", std::to_string(mPort)},
-            {"game.serverGameTime", std::to_string(kGameMinutes)}, {"game.serverMaxPlayers", "48"},
+            {"game.serverGameTime", std::to_string(kGameMinutes)},
+            {"game.serverMaxPlayers", std::to_string(std::max(48, options.maxBots + 1))},
             {"game.serverGameStartDelay", "0"}, {"game.serverGameRoundStartDelay", "0"},
             {"game.serverSpawnTime", std::to_string(options.spawnTime)}, {"game.serverSpawnDelay", "0"},
             {"game.serverNumberOfRounds", "1"}, {"game.serverEventLogging", "1"},

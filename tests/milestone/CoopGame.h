@@ -24,7 +24,9 @@ public:
     static constexpr float kTick = 1.0f / 30;
 
     struct Options {
-        // The bots the AI fills the game with (the demo's own setting when 0).
+        // The bots the AI fills the game with (the demo's own setting when 0), as an admin's autoexec raises it
+        // after the AI started; the game then takes as many players and one more, up to the 64 a server hosts
+        // (this program's local player is one of them).
         int maxBots = 0;
         // Seconds a killed bot waits for its next wave.
         int spawnTime = 5;

@@ -14,6 +14,7 @@
 #include "world/api/GameObjectKinds.h"
 #include "tests/milestone/CoopGame.h"
 #include "tests/support/ClientViews.h"
+#include "tests/support/DebugCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -209,6 +210,25 @@ TEST_F(CoopGameTest, BotsAtFullDetailKillEachOther) {
     const int before = killsBetweenTeams(killed);
     EXPECT_TRUE(game->runUntil([&] { return killsBetweenTeams(killed) > before; }, kRowSeconds))
         << "no Kill between bots of the two teams by " << game->serverTime() << " s of server time";
+}
+
+// An admin's autoexec raises the bot count to 64 after the AI started: the game fills to the most a server
+// hosts, 64 players (this program's own local player among them), and while the bots spawn, decide and fight
+// none of them falls outside a table sized for the first count.
+TEST(CoopGameOf64Bots, EveryBotHasItsEntriesInThePerBotTables) {
+    CoopGame::Options options;
+    options.maxBots = 64;
+    CoopGame game(options);
+    ASSERT_TRUE(game.hosted()) << game.status();
+    // After the engine's start, which installs its own channels' callbacks.
+    DebugCapture capture;
+    EXPECT_TRUE(game.runUntil([&] { return game.bots().size() == 63; }, 30.0f)) << game.bots().size() << " bots";
+    game.runUntil([] { return false; }, 30.0f);
+    std::vector<std::string> outside;
+    for (const std::string& error : capture.errors())
+        if (error.find("outside a per-bot table") != std::string::npos)
+            outside.push_back(error);
+    EXPECT_TRUE(outside.empty()) << outside.size() << " records, the first: " << outside.front();
 }
 
 }  // namespace

@@ -4,10 +4,15 @@
 // (sanitizer-built) on team 1 once the bots are there and moving, and at the end stops the server with
 // SIGTERM. Each row (CoopRows.h) prints "<row> passed at <s> s" when it passes; a row still open after 240 s
 // of the server's clock or 600 s of the wall clock fails the test, listed with what it lacks. The lines also
-// go to bots-coop.txt beside the test program.
+// go to bots-coop.txt beside the test program. While no bot has been seen in Avoid or Roam once the bots
+// move, the test, as an admin may, drops the demo's jeep now and then onto the way of a bot walking to its goal
+// (game.spawnObjectAt), so that a vehicle comes at it, and watches that bot's behaviour while the jeep falls and
+// settles; every bot then runs at full detail (aiSettings.lodEnable 0), as it does near a player.
 #include "tests/server/CoopRows.h"
 #include "tests/server/DemoServerRun.h"
 
+#include <algorithm>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -30,6 +35,15 @@ constexpr double kClientAtTheLatest = 150.0;
 constexpr int kClientTeam = 1;
 constexpr const char* kUser = "admin";
 constexpr const char* kPassword = "Coop8Bots";
+// The vehicles dropped on bots' ways: at most this many, this far apart in server time, from this height, which
+// takes the jeep about a second to fall, where the bot will be after that second (its way read over a second:
+// a bot's known place moves in steps), and how long (wall time) the bot's behaviour is watched after each.
+constexpr int kDrops = 12;
+constexpr double kDropEvery = 10.0;
+constexpr float kDropHeight = 5.0f;
+constexpr double kSpeedReading = 1.0;
+constexpr float kFallSeconds = 1.0f;
+constexpr double kDropWatch = 3.0;
 
 fs::path gameBuild() {
     const char* given = std::getenv("TARVOS_GAME_BUILD_DIR");
@@ -113,9 +127,52 @@ protected:
 
     void sample(double time) {
         const std::vector<std::string> list = ask(sampleListLines());
-        const std::vector<std::string> bots = ask(sampleBotLines(readAllBots(onlyLine(list, 1))));
-        if (const std::optional<BotSample> seen = readSample(time, list, bots))
+        const auto ids = readAllBots(onlyLine(list, 1));
+        if (!mRows.knowsBehaviourNames() && !ids.empty())
+            mRows.setBehaviourNames(
+                readBehaviourNames(onlyLine(ask({"AI.getBotBehaviourList " + std::to_string(ids.front().first)}), 0)));
+        const std::vector<std::string> bots = ask(sampleBotLines(ids));
+        if (const std::optional<BotSample> seen = readSample(time, list, bots)) {
             mRows.noteSample(*seen);
+            mLastSample = *seen;
+        }
+    }
+
+    // A jeep dropped where a living bot walking to its goal will be a second later, then the bot's behaviour read
+    // until it has landed.
+    void dropVehicle(double time) {
+        if (mRows.state("avoid-roam") != CoopRows::State::Open || mRows.state("move") != CoopRows::State::Passed ||
+            mDrops >= kDrops || time < mNextDrop || !mLastSample)
+            return;
+        const auto walking = std::find_if(mLastSample->bots.begin(), mLastSample->bots.end(),
+            [](const BotState& bot) { return bot.alive && bot.goal; });
+        if (walking == mLastSample->bots.end())
+            return;
+        const std::string id = std::to_string(walking->id);
+        if (mDrops == 0)
+            ask({"aiSettings.lodEnable 0"});
+        mNextDrop = time + kDropEvery;
+        ++mDrops;
+        const std::string where = "AI.getBotPosition " + id;
+        const std::optional<Place> before = readPlace(onlyLine(ask({where}), 0));
+        std::this_thread::sleep_for(std::chrono::duration<double>(kSpeedReading));
+        const std::optional<Place> at = readPlace(onlyLine(ask({where}), 0));
+        if (!before || !at)
+            return;
+        const float ahead = kFallSeconds / static_cast<float>(kSpeedReading);
+        char line[128];
+        std::snprintf(line, sizeof line, "game.spawnObjectAt demo_jeep %g/%g/%g 0/0/0",
+            at->x + (at->x - before->x) * ahead, at->y + kDropHeight, at->z + (at->z - before->z) * ahead);
+        if (trimmed(onlyLine(ask({line}), 0)) != "1")
+            return;
+        mRows.noteVehicleDropped();
+        const std::string query = "AI.getActiveBehaviour " + id;
+        for (const double end = wall() + kDropWatch; wall() < end;) {
+            const std::string answer = trimmed(onlyLine(ask({query}), 0));
+            if (!answer.empty() && answer.find_first_not_of("-0123456789") == std::string::npos)
+                mRows.noteBehaviour(std::atoi(answer.c_str()), time);
+            std::this_thread::sleep_for(std::chrono::milliseconds(30));
+        }
     }
 
     fs::path file(const std::string& name) const { return work.path() / name; }
@@ -152,6 +209,9 @@ protected:
     CoopRows mRows;
     std::unique_ptr<RemoteConsoleClient> mConsole;
     std::optional<ChildProcess> mClient;
+    std::optional<BotSample> mLastSample;
+    int mDrops = 0;
+    double mNextDrop = 0.0;
     std::ofstream mReport{"bots-coop.txt", std::ios::trunc};
 };
 
@@ -170,6 +230,7 @@ TEST_F(BotsCoop, EightBotsFillMoveFollowStrategiesCaptureAndFightAndAClientJoins
         connect();
         learnPlaces();
         sample(now);
+        dropVehicle(now);
         const EventLogRead log = readEventLog(eventLog());
         if (log.latest >= 0.0)
             clock.noteStamp(log.latest, wall());

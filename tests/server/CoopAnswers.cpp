@@ -80,6 +80,18 @@ std::map<int, std::string> readAIPlayers(const std::string& text) {
     return players;
 }
 
+std::map<int, std::string> readBehaviourNames(const std::string& text) {
+    std::map<int, std::string> names;
+    for (const auto& [id, name] : readAllBots(text))
+        names[static_cast<int>(id)] = name;
+    return names;
+}
+
+int readHeard(const std::string& senses) {
+    const std::size_t at = senses.find("H: ");
+    return at == std::string::npos ? 0 : static_cast<int>(wholeNumber(senses.substr(at + 3)).value_or(0));
+}
+
 std::vector<std::string> sampleListLines() {
     return {"AI.getBotCount", "AI.getAllBots", "AI.getActiveStrategy 1", "AI.getActiveStrategy 2", "game.listPlayers"};
 }
@@ -87,7 +99,8 @@ std::vector<std::string> sampleListLines() {
 std::vector<std::string> sampleBotLines(const std::vector<std::pair<unsigned int, std::string>>& bots) {
     std::vector<std::string> lines;
     for (const auto& [id, name] : bots)
-        for (const char* query : {"AI.getBotSide ", "AI.getBotVitals ", "AI.getBotPosition ", "AI.getBotGoalPosition "})
+        for (const char* query : {"AI.getBotSide ", "AI.getBotVitals ", "AI.getBotPosition ", "AI.getBotGoalPosition ",
+                 "AI.getActiveBehaviour ", "AI.getBotSenses "})
             lines.push_back(query + std::to_string(id));
     return lines;
 }
@@ -103,16 +116,20 @@ std::optional<BotSample> readSample(double time, const std::vector<std::string>&
     sample.strategy2 = trimmed(listReply[3]);
     sample.aiPlayers = readAIPlayers(listReply[4]);
     const auto bots = readAllBots(listReply[1]);
-    if (botReply.size() < 4 * bots.size())
+    constexpr std::size_t kAnswers = 6;
+    if (botReply.size() < kAnswers * bots.size())
         return std::nullopt;
     for (std::size_t i = 0; i < bots.size(); ++i) {
+        const std::string* answer = &botReply[kAnswers * i];
         BotState bot;
         bot.id = bots[i].first;
         bot.name = bots[i].second;
-        bot.side = static_cast<int>(wholeNumber(botReply[4 * i]).value_or(0));
-        bot.alive = trimmed(botReply[4 * i + 1]) == "0";
-        const std::optional<Place> at = readPlace(botReply[4 * i + 2]);
-        const std::optional<Place> goal = readPlace(botReply[4 * i + 3]);
+        bot.side = static_cast<int>(wholeNumber(answer[0]).value_or(0));
+        bot.alive = trimmed(answer[1]) == "0";
+        const std::optional<Place> at = readPlace(answer[2]);
+        const std::optional<Place> goal = readPlace(answer[3]);
+        bot.behaviour = static_cast<int>(wholeNumber(answer[4]).value_or(-1));
+        bot.heard = readHeard(answer[5]);
         if (!at)
             return std::nullopt;
         bot.position = *at;

@@ -14,8 +14,8 @@ namespace tarvos::test {
 using Place = ClientView::Position;
 
 inline constexpr int kCoopBots = 8;
-inline constexpr const char* kCoopRowNames[] = {"fill", "move", "strategy", "capture", "fight", "status", "client",
-    "exit"};
+inline constexpr const char* kCoopRowNames[] = {"fill", "move", "strategy", "capture", "fight", "hear", "avoid-roam",
+    "status", "client", "exit"};
 inline constexpr std::size_t kCoopRowCount = std::size(kCoopRowNames);
 
 // The remote console's answers parsed: "AI.getAllBots" ("<id> <name>" a line, in order), a position
@@ -23,6 +23,10 @@ inline constexpr std::size_t kCoopRowCount = std::size(kCoopRowNames);
 std::vector<std::pair<unsigned int, std::string>> readAllBots(const std::string& text);
 std::optional<Place> readPlace(const std::string& text);
 std::map<int, std::string> readAIPlayers(const std::string& text);
+// "AI.getBotBehaviourList" ("<id> <name>" a line) as ids to names.
+std::map<int, std::string> readBehaviourNames(const std::string& text);
+// The heard enemies of an "AI.getBotSenses" answer (the number after "H: "), 0 for any other text.
+int readHeard(const std::string& senses);
 
 // One bot as a sample read it.
 struct BotState {
@@ -33,6 +37,9 @@ struct BotState {
     Place position;
     // None while the bot has no goal (the query answers 0/0/0).
     std::optional<Place> goal;
+    int behaviour = -1;
+    // Sound-emitting enemies in its hearing record.
+    int heard = 0;
 };
 
 // What one look at the remote console saw, at a time of the server's clock.

@@ -89,7 +89,18 @@ void CoopRows::noteSample(const BotSample& sample) {
     mStrategies[2] = mStrategies[2] || named(sample.strategy2);
     if (mStrategies[1] && mStrategies[2] && mInMiddle[1] && mInMiddle[2])
         pass("strategy", sample.time);
+    for (const BotState& state : sample.bots) {
+        if (state.heard > 0)
+            pass("hear", sample.time);
+        noteBehaviour(state.behaviour, sample.time);
+    }
     checkScores(sample.time);
+}
+
+void CoopRows::noteBehaviour(int behaviour, double time) {
+    const auto name = mBehaviourNames.find(behaviour);
+    if (name != mBehaviourNames.end() && (name->second == "Avoid" || name->second == "Roam"))
+        pass("avoid-roam", time);
 }
 
 void CoopRows::checkFill(const BotSample& sample) {
@@ -279,6 +290,11 @@ std::string CoopRows::unfinished() const {
         else if (name == "fight")
             text << (mKillsSeen.empty() ? "no Kill between bots of the two teams"
                                         : "the killed bot was not seen alive again");
+        else if (name == "hear")
+            text << "no bot's hearing record held an enemy (the H of AI.getBotSenses)";
+        else if (name == "avoid-roam")
+            text << "no bot sampled in Avoid or Roam (behaviour names known " << bool01(!mBehaviourNames.empty())
+                 << ", vehicles dropped beside bots " << mVehiclesDropped << ")";
         else if (name == "status")
             text << "the screen did not show \"" << kModeWord << "\", \"Map: demo\", \"[playing]\", \"Players: 0/\"";
         else if (name == "client")

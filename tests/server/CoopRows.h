@@ -43,8 +43,15 @@ public:
     void setMiddleArea(const GroundBox& box) { mMiddle = box; }
     bool knowsSpawnPlaces() const { return !mSpawns.empty(); }
     bool knowsMiddleArea() const { return mMiddle.has_value(); }
+    // The behaviours' names by id (AI.getBotBehaviourList), for the active behaviours the samples read.
+    void setBehaviourNames(std::map<int, std::string> names) { mBehaviourNames = std::move(names); }
+    bool knowsBehaviourNames() const { return !mBehaviourNames.empty(); }
 
     void noteSample(const BotSample& sample);
+    // A bot's active behaviour read between samples, at a time of the server's clock.
+    void noteBehaviour(int behaviour, double time);
+    // A vehicle the test dropped beside a bot, so that one comes at it.
+    void noteVehicleDropped() { ++mVehiclesDropped; }
     // The whole event log as read now, at a time of the server's clock.
     void noteEventLog(const EventLogRead& log, double time);
     // The terminal's rows (80 columns each) at a time of the server's clock.
@@ -104,6 +111,8 @@ private:
     std::optional<GroundBox> mMiddle;
     std::map<unsigned int, BotSeen> mBots;
     std::map<int, std::string> mAIPlayers;
+    std::map<int, std::string> mBehaviourNames;
+    int mVehiclesDropped = 0;
     std::vector<unsigned int> mFullIds;
     bool mFullCount = false;
     std::array<bool, 3> mInMiddle{};

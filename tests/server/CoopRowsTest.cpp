@@ -232,6 +232,48 @@ std::vector<std::string> screen(const std::string& mode, const std::string& play
     return rows;
 }
 
+// A sound in some bot's hearing record is heard; a bot whose active behaviour is named Avoid or Roam, in a
+// sample or read between samples, shows one of them acting.
+TEST(CoopRowsSenses, ABotHearsAnEnemyAndOneIsSeenAvoidingOrRoaming) {
+    CoopRows rows = withSpawns();
+    BotSample sample = eightAtBases(10.0);
+    rows.noteSample(sample);
+    EXPECT_EQ(rows.state("hear"), State::Open);
+    sample.bots[5].heard = 1;
+    rows.noteSample(sample);
+    EXPECT_EQ(rows.state("hear"), State::Passed);
+
+    const struct {
+        const char* name;
+        bool namesKnown;
+        int behaviour;
+        bool between;
+        State expected;
+    } cases[] = {
+        {"in Avoid", true, 2, false, State::Passed},
+        {"in Roam", true, 4, false, State::Passed},
+        {"in Avoid read between samples", true, 2, true, State::Passed},
+        {"in Fire", true, 3, false, State::Open},
+        {"in an id without a name", true, 9, false, State::Open},
+        {"before the names are known", false, 2, false, State::Open},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CoopRows fresh = withSpawns();
+        if (c.namesKnown)
+            fresh.setBehaviourNames(readBehaviourNames("0 Idle\n1 MoveTo\n2 Avoid\n3 Fire\n4 Roam\n5 TakeCover\n"));
+        BotSample seen = eightAtBases(10.0);
+        if (c.between) {
+            fresh.noteSample(seen);
+            fresh.noteBehaviour(c.behaviour, 12.0);
+        } else {
+            seen.bots[1].behaviour = c.behaviour;
+            fresh.noteSample(seen);
+        }
+        EXPECT_EQ(fresh.state("avoid-roam"), c.expected);
+    }
+}
+
 TEST(CoopRowsStatus, TheScreenShowsTheCoopRoundAndNoPlayerUntilTheClientJoins) {
     const struct {
         const char* name;

@@ -63,6 +63,12 @@ bool GameStarts::runScript(const std::string& path) {
     return io::mainConsole && io::mainConsole->run(path, "", "", "", "", "", "", "", "", io::Console::ignoredString_);
 }
 
+void GameStarts::setPlayMode(GamePlayMode mode) {
+    mSetup.setGamePlayMode(mode);
+    if (game)
+        game->setGamePlayMode(mode);
+}
+
 void GameStarts::runBotScripts() {
     runScript("Tarvos/Game/AIDefault.con");
     runScript("Tarvos/Game/AIBehaviours.con");
@@ -152,7 +158,7 @@ void GameStarts::setModeScript(IGameServer& server) {
         return;
     }
     server.setGameStartup(script);
-    mSetup.setGamePlayMode(mode);
+    setPlayMode(mode);
     if (mode == GPM_COOP && ai::aiMain)
         ai::aiMain->setAISystemQuotient(static_cast<double>(mSetup.getServerSettings().coopCpu));
 }

@@ -8,6 +8,7 @@
 // The programs' differences are their own files (game/app/client/, game/app/server/): the server program
 // has no single-player start, join or local players, and advertises its hosted game itself.
 #include "game/api/GWGameMode.h"
+#include "game/api/GamePlayMode.h"
 #include "game/api/ISetupMapList.h"
 
 #include <string>
@@ -71,6 +72,8 @@ private:
     static void refreshTerrainSampling();
     static bool runScript(const std::string& path);
     static void runBotScripts();
+    // The mode of the application and of the game made for it, whose rules and level load read their own.
+    void setPlayMode(GamePlayMode mode);
     // The load page's values after a refused join or reconnect; the load screen goes.
     void showJoinFailure(int result, bool reconnecting);
 

@@ -263,6 +263,7 @@ public:
     }
     bool getIsAiLevel() override { return aiLevel; }
     int getGamePlayMode() override { return gamePlayMode; }
+    void setGamePlayMode(int mode) override { gamePlayMode = mode; }
     std::string getTeamSkin(int team) override { return teamSkins.count(team) ? teamSkins[team] : std::string(); }
     const std::map<unsigned int, std::string>& getKits() override { return kits; }
     void destroyObject(IObject* object) override { log.push_back("game.destroyObject " + logName(object)); }

@@ -50,7 +50,7 @@ bool GameStarts::startSinglePlayerGame(int team, int mode, int team1Ratio, int t
     if (IGameServer* server = getGameServer()) {
         runBotScripts();
         server->setGameLevelPath(mSetup.getGameLevelPath());
-        mSetup.setGamePlayMode(GPM_CQ);
+        setPlayMode(GPM_CQ);
         if (team == 1) {
             server->setGameStartup("SinglePlayerAxis.con");
         } else {

@@ -21,6 +21,7 @@ TEST_F(PlayerStarts, ASinglePlayerGameIsAServerThatAcceptsNoConnections) {
     app().properties().setTeam(1);
     app().editServerSettings().serverPort = 1;
     app().setDedicated(true);
+    serverGame->gamePlayMode = quor::gw::GPM_TDM;
     ASSERT_TRUE(starts().startSinglePlayerGame(0, 1, 2, 3, 4, 0.7f));
     EXPECT_EQ(logOf({"server.", "game.", "console.run Tarvos", "objects."}),
         (CallLog{"game.init", "console.run Tarvos/Game/AIDefault.con", "console.run Tarvos/Game/AIBehaviours.con",
@@ -34,6 +35,7 @@ TEST_F(PlayerStarts, ASinglePlayerGameIsAServerThatAcceptsNoConnections) {
     EXPECT_EQ(app().getServerSettings().serverPort, 14567) << "the server settings' defaults";
     EXPECT_EQ(app().getGameMode(), quor::gw::GMSingle);
     EXPECT_EQ(app().getGamePlayMode(), quor::gw::GPM_CQ);
+    EXPECT_EQ(serverGame->getGamePlayMode(), quor::gw::GPM_CQ);
     EXPECT_FALSE(app().getDedicatedServer());
     EXPECT_EQ(app().getLocalPlayers(), std::vector<int>{7});
 

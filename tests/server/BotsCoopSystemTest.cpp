@@ -9,7 +9,7 @@
 // (game.spawnObjectAt), so that a vehicle comes at it, and watches that bot's behaviour while the jeep falls and
 // settles; every bot then runs at full detail (aiSettings.lodEnable 0), as it does near a player.
 #include "tests/server/CoopRows.h"
-#include "tests/server/DemoServerRun.h"
+#include "tests/server/WatchedDemoServer.h"
 
 #include <algorithm>
 #include <chrono>
@@ -26,15 +26,12 @@ namespace tarvos::test {
 namespace {
 
 namespace fs = std::filesystem;
-using Wall = std::chrono::steady_clock;
 
 constexpr double kServerLimit = 240.0;
 constexpr double kWallLimit = 600.0;
 // The client starts once the status, fill and move rows have passed, and at this server time at the latest.
 constexpr double kClientAtTheLatest = 150.0;
 constexpr int kClientTeam = 1;
-constexpr const char* kUser = "admin";
-constexpr const char* kPassword = "Coop8Bots";
 // The vehicles dropped on bots' ways: at most this many, this far apart in server time, from this height, which
 // takes the jeep about a second to fall, where the bot will be after that second (its way read over a second:
 // a bot's known place moves in steps), and how long (wall time) the bot's behaviour is watched after each.
@@ -62,32 +59,9 @@ std::string onlyLine(const std::vector<std::string>& reply, std::size_t i) {
     return i < reply.size() ? reply[i] : std::string();
 }
 
-class BotsCoop : public DemoServerRun {
+class BotsCoop : public WatchedDemoServer {
 protected:
-    BotsCoop() {
-        std::ofstream(settings("AdminSettings.con"), std::ios::trunc)
-            << "admin.enableRemoteConsole " << kUser << " " << kPassword << " " << consolePort << "\n"
-            << "admin.remoteConsoleAccess 2\n";
-        replaceSettingLine(settings("ServerSettings.con"), "game.serverEventLogging", "1");
-        // The round starts soon after the level: the rows need it playing.
-        replaceSettingLine(settings("ServerSettings.con"), "game.serverGameStartDelay", "2");
-        // Waves every 10 s: a bot killed late in the rows' time comes back within it.
-        replaceSettingLine(settings("ServerSettings.con"), "game.serverSpawnTime", "10");
-    }
-
-    double wall() const { return std::chrono::duration<double>(Wall::now() - mStart).count(); }
-
-    // A logged-in console once the server listens (a short try each call: the screen is read meanwhile).
-    void connect() {
-        if (mConsole || !RemoteConsoleClient(consolePort, std::chrono::milliseconds(200)).connected())
-            return;
-        auto console = std::make_unique<RemoteConsoleClient>(consolePort, std::chrono::milliseconds(5000));
-        if (console->connected() && console->login(kUser, kPassword))
-            mConsole = std::move(console);
-    }
-    std::vector<std::string> ask(const std::vector<std::string>& lines) {
-        return mConsole && !lines.empty() ? mConsole->request("ConsoleMessage", lines) : std::vector<std::string>{};
-    }
+    BotsCoop() : WatchedDemoServer("bots-coop.txt") {}
 
     // Each team's spawn place: a control point ("id<N>" a line) of the team that holds a spawn group, with
     // its position (spawn points themselves are not among the objects the console can make active); the middle
@@ -111,18 +85,9 @@ protected:
             }
             mRows.setSpawnPlaces(places);
         }
-        if (!mRows.knowsMiddleArea()) {
-            const std::vector<std::string> reply = ask({"AIStrategicArea.setActive centre",
-                "AIStrategicArea.getPosition", "AIStrategicArea.getTopLeftCorner"});
-            const std::optional<Place> centre = readPlace(onlyLine(reply, 1));
-            const std::optional<Place> corner = readPlace(onlyLine(reply, 2));
-            if (onlyLine(reply, 0).rfind("1", 0) == 0 && centre && corner) {
-                const float x = 2 * centre->x - corner->x;
-                const float z = 2 * centre->z - corner->z;
-                mRows.setMiddleArea(
-                    {std::min(x, corner->x), std::min(z, corner->z), std::max(x, corner->x), std::max(z, corner->z)});
-            }
-        }
+        if (!mRows.knowsMiddleArea())
+            if (const std::optional<GroundBox> box = readMiddleArea(ask(middleAreaLines())))
+                mRows.setMiddleArea(*box);
     }
 
     void sample(double time) {
@@ -194,25 +159,13 @@ protected:
             {{"TARVOS_DOCUMENTS_DIR", documents().string()}}));
     }
 
-    void report() {
-        for (const auto& [row, time] : mRows.takePassed()) {
-            char line[96];
-            std::snprintf(line, sizeof line, "%s passed at %.1f s", row.c_str(), time);
-            std::printf("%s\n", line);
-            std::fflush(stdout);
-            mReport << line << "\n";
-        }
-    }
+    void report() { WatchedDemoServer::report(mRows.takePassed()); }
 
-    const int consolePort = freeTcpPort();
-    const Wall::time_point mStart = Wall::now();
     CoopRows mRows;
-    std::unique_ptr<RemoteConsoleClient> mConsole;
     std::optional<ChildProcess> mClient;
     std::optional<BotSample> mLastSample;
     int mDrops = 0;
     double mNextDrop = 0.0;
-    std::ofstream mReport{"bots-coop.txt", std::ios::trunc};
 };
 
 TEST_F(BotsCoop, EightBotsFillMoveFollowStrategiesCaptureAndFightAndAClientJoinsThem) {

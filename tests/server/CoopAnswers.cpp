@@ -92,6 +92,22 @@ int readHeard(const std::string& senses) {
     return at == std::string::npos ? 0 : static_cast<int>(wholeNumber(senses.substr(at + 3)).value_or(0));
 }
 
+std::vector<std::string> middleAreaLines() {
+    return {"AIStrategicArea.setActive centre", "AIStrategicArea.getPosition", "AIStrategicArea.getTopLeftCorner"};
+}
+
+std::optional<GroundBox> readMiddleArea(const std::vector<std::string>& reply) {
+    if (reply.size() < 3 || !startsWith(reply[0], "1"))
+        return std::nullopt;
+    const std::optional<Place> centre = readPlace(reply[1]);
+    const std::optional<Place> corner = readPlace(reply[2]);
+    if (!centre || !corner)
+        return std::nullopt;
+    const float x = 2 * centre->x - corner->x;
+    const float z = 2 * centre->z - corner->z;
+    return GroundBox{std::min(x, corner->x), std::min(z, corner->z), std::max(x, corner->x), std::max(z, corner->z)};
+}
+
 std::vector<std::string> sampleListLines() {
     return {"AI.getBotCount", "AI.getAllBots", "AI.getActiveStrategy 1", "AI.getActiveStrategy 2", "game.listPlayers"};
 }
@@ -157,7 +173,8 @@ EventLogRead readEventLog(const std::string& xml) {
             break;  // still being written
         LogEvent event;
         event.name = attribute(xml, at, end, "name");
-        if (event.name != "scoreEvent" && event.name != "spawnEvent" && event.name != "reSpawnEvent")
+        if (event.name != "scoreEvent" && event.name != "spawnEvent" && event.name != "reSpawnEvent" &&
+            event.name != "createPlayer" && event.name != "roundInit")
             continue;
         const std::string param = "<gw:param ";
         for (std::size_t p = xml.find(param, at); p != std::string::npos && p < end; p = xml.find(param, p + 1)) {
@@ -173,6 +190,14 @@ EventLogRead readEventLog(const std::string& xml) {
                 event.player = static_cast<int>(wholeNumber(value).value_or(-1));
             else if (name == "victim_id")
                 event.victim = static_cast<int>(wholeNumber(value).value_or(-1));
+            else if (name == "team")
+                event.team = static_cast<int>(wholeNumber(value).value_or(-1));
+            else if (name == "is_ai")
+                event.isAI = static_cast<int>(wholeNumber(value).value_or(-1));
+            else if (name == "tickets_team1")
+                event.tickets1 = static_cast<int>(wholeNumber(value).value_or(-1));
+            else if (name == "tickets_team2")
+                event.tickets2 = static_cast<int>(wholeNumber(value).value_or(-1));
         }
         log.events.push_back(event);
     }

@@ -28,6 +28,16 @@ std::map<int, std::string> readBehaviourNames(const std::string& text);
 // The heard enemies of an "AI.getBotSenses" answer (the number after "H: "), 0 for any other text.
 int readHeard(const std::string& senses);
 
+// A box of the ground plane (x, z).
+struct GroundBox {
+    float minX = 0.0f, minZ = 0.0f, maxX = 0.0f, maxZ = 0.0f;
+    bool contains(const Place& p) const { return p.x >= minX && p.x <= maxX && p.z >= minZ && p.z <= maxZ; }
+};
+// The console request for the middle area ("centre") and its box from the reply (its centre and top-left
+// corner), none while the area is not there.
+std::vector<std::string> middleAreaLines();
+std::optional<GroundBox> readMiddleArea(const std::vector<std::string>& reply);
+
 // One bot as a sample read it.
 struct BotState {
     unsigned int id = 0;
@@ -62,10 +72,16 @@ std::optional<BotSample> readSample(double time, const std::vector<std::string>&
 
 // The event log's events the rows read, in the order written.
 struct LogEvent {
-    std::string name;  // scoreEvent, spawnEvent, reSpawnEvent
+    std::string name;  // scoreEvent, spawnEvent, reSpawnEvent, createPlayer, roundInit
     std::string scoreType;
     int player = -1;
     int victim = -1;
+    // A new player's team and whether it is a bot (createPlayer); -1 where the event has none.
+    int team = -1;
+    int isAI = -1;
+    // The teams' tickets (roundInit); -1 where the event has none.
+    int tickets1 = -1;
+    int tickets2 = -1;
 };
 struct EventLogRead {
     std::vector<LogEvent> events;

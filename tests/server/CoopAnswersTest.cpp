@@ -45,9 +45,26 @@ TEST(CoopAnswers, TheConsolesAnswersAndTheEventLogReadAsTheyPrint) {
 <gw:event name="spawnEvent" timestamp="61">
     <gw:param type="int" name="player_id">251</gw:param>
 </gw:event>
+<gw:event name="createPlayer" timestamp="62">
+    <gw:param type="int" name="player_id">250</gw:param>
+    <gw:param type="string" name="name">Bot 7</gw:param>
+    <gw:param type="int" name="is_ai">1</gw:param>
+    <gw:param type="int" name="team">2</gw:param>
+</gw:event>
+<gw:event name="roundInit" timestamp="63">
+    <gw:param type="int" name="tickets_team1">100</gw:param>
+    <gw:param type="int" name="tickets_team2">80</gw:param>
+</gw:event>
 <gw:event name="scoreEvent" timestamp="70">
 )");
-    ASSERT_EQ(log.events.size(), 2u);
+    ASSERT_EQ(log.events.size(), 4u);
+    EXPECT_EQ(log.events[2].player, 250);
+    EXPECT_EQ(log.events[2].team, 2);
+    EXPECT_EQ(log.events[2].isAI, 1);
+    EXPECT_EQ(log.events[3].name, "roundInit");
+    EXPECT_EQ(log.events[3].tickets1, 100);
+    EXPECT_EQ(log.events[3].tickets2, 80);
+    EXPECT_EQ(log.events[3].team, -1);
     EXPECT_EQ(log.events[0].scoreType, "Kill");
     EXPECT_EQ(log.events[0].player, 255);
     EXPECT_EQ(log.events[0].victim, 251);

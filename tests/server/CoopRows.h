@@ -14,15 +14,10 @@
 
 namespace tarvos::test {
 
-// Where a team spawns (the control point holding its spawn group, its spawn points around it), and the middle
-// area's box on the ground plane.
+// Where a team spawns: the control point holding its spawn group, its spawn points around it.
 struct SpawnPlace {
     Place at;
     int team = 0;
-};
-struct GroundBox {
-    float minX = 0.0f, minZ = 0.0f, maxX = 0.0f, maxZ = 0.0f;
-    bool contains(const Place& p) const { return p.x >= minX && p.x <= maxX && p.z >= minZ && p.z <= maxZ; }
 };
 
 class CoopRows {

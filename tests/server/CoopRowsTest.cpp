@@ -1,6 +1,7 @@
 // The bots-coop rows fed with canned console answers, event-log snippets, screens and client views: each row
 // passes on what its line asks and not earlier.
 #include "tests/server/CoopRows.h"
+#include "tests/server/RowFixtures.h"
 
 #include <gtest/gtest.h>
 
@@ -16,46 +17,11 @@ constexpr Place kBase1{190, 30, 190};  // a spawn point of side 1
 constexpr Place kBase2{834, 30, 834};
 constexpr Place kCentre{512, 30, 512};
 
-// Eight bots, 0-3 on side 1 at its base, 4-7 on side 2 at its, all alive; AI players 255 - id.
-BotSample eightAtBases(double time) {
-    BotSample sample;
-    sample.time = time;
-    sample.count = 8;
-    sample.strategy1 = sample.strategy2 = "0";
-    for (unsigned int id = 0; id < 8; ++id) {
-        BotState bot;
-        bot.id = id;
-        bot.name = "Bot" + std::to_string(id);
-        bot.side = id < 4 ? 1 : 2;
-        bot.alive = true;
-        bot.position = id < 4 ? kBase1 : kBase2;
-        sample.bots.push_back(bot);
-        sample.aiPlayers[255 - static_cast<int>(id)] = bot.name;
-    }
-    return sample;
-}
-
 CoopRows withSpawns() {
     CoopRows rows;
     rows.setSpawnPlaces(kSpawns);
     rows.setMiddleArea({492, 492, 532, 532});
     return rows;
-}
-
-std::string scoreEvent(const std::string& type, int player, int victim = -1) {
-    std::string xml =
-        "<gw:event name=\"scoreEvent\" timestamp=\"50.5\">\n"
-        "    <gw:param type=\"int\" name=\"player_id\">" +
-        std::to_string(player) + "</gw:param>\n    <gw:param type=\"string\" name=\"score_type\">" + type +
-        "</gw:param>\n";
-    if (victim >= 0)
-        xml += "    <gw:param type=\"int\" name=\"victim_id\">" + std::to_string(victim) + "</gw:param>\n";
-    return xml + "</gw:event>\n";
-}
-
-std::string spawnEvent(int player) {
-    return "<gw:event name=\"spawnEvent\" timestamp=\"61\">\n    <gw:param type=\"int\" name=\"player_id\">" +
-           std::to_string(player) + "</gw:param>\n</gw:event>\n";
 }
 
 TEST(CoopRowsFill, EightBotsFourASideEachFirstAliveAtItsTeamsSpawnPoints) {
@@ -79,28 +45,28 @@ TEST(CoopRowsFill, EightBotsFourASideEachFirstAliveAtItsTeamsSpawnPoints) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         CoopRows rows = withSpawns();
-        BotSample sample = eightAtBases(5.0);
+        BotSample sample = eightBots(5.0, kBase1, kBase2);
         c.change(sample);
         rows.noteSample(sample);
         EXPECT_EQ(rows.state("fill"), c.expected) << rows.unfinished();
     }
     // Spawn points learnt after the bots came alive still judge where they were first.
     CoopRows late;
-    BotSample far = eightAtBases(5.0);
+    BotSample far = eightBots(5.0, kBase1, kBase2);
     far.bots[1].position = kCentre;
     late.noteSample(far);
     EXPECT_EQ(late.state("fill"), State::Open) << "no spawn points known yet";
     late.setSpawnPlaces(kSpawns);
-    late.noteSample(eightAtBases(6.0));
+    late.noteSample(eightBots(6.0, kBase1, kBase2));
     EXPECT_EQ(late.state("fill"), State::Failed);
     // A bot seen dead first and alive later at its spawn still fills.
     CoopRows rows = withSpawns();
-    BotSample dead = eightAtBases(5.0);
+    BotSample dead = eightBots(5.0, kBase1, kBase2);
     dead.bots[3].alive = false;
     dead.bots[3].position = kCentre;
     rows.noteSample(dead);
     EXPECT_EQ(rows.state("fill"), State::Open);
-    rows.noteSample(eightAtBases(6.0));
+    rows.noteSample(eightBots(6.0, kBase1, kBase2));
     EXPECT_EQ(rows.state("fill"), State::Passed);
     EXPECT_EQ(rows.takePassed(), (std::vector<std::pair<std::string, double>>{{"fill", 6.0}}));
     EXPECT_TRUE(rows.takePassed().empty()) << "reported once";
@@ -108,7 +74,7 @@ TEST(CoopRowsFill, EightBotsFourASideEachFirstAliveAtItsTeamsSpawnPoints) {
 
 // Every bot moves a metre; bots 0 and 4 walk 40 m towards the middle, their goal.
 BotSample walked(double time, float metres) {
-    BotSample sample = eightAtBases(time);
+    BotSample sample = eightBots(time, kBase1, kBase2);
     for (BotState& bot : sample.bots) {
         const float toward = bot.side == 1 ? 1.0f : -1.0f;
         const float d = (bot.id == 0 || bot.id == 4 ? metres : 1.0f) * toward / std::sqrt(2.0f);
@@ -121,7 +87,7 @@ BotSample walked(double time, float metres) {
 
 TEST(CoopRowsMove, EveryBotMovesAndOneATeamGoesFarAndNearerItsGoal) {
     CoopRows rows = withSpawns();
-    rows.noteSample(eightAtBases(1.0));
+    rows.noteSample(eightBots(1.0, kBase1, kBase2));
     rows.noteSample(walked(2.0, 25.0f));
     EXPECT_EQ(rows.state("move"), State::Open) << "25 m is not far enough";
     rows.noteSample(walked(3.0, 40.0f));
@@ -129,13 +95,13 @@ TEST(CoopRowsMove, EveryBotMovesAndOneATeamGoesFarAndNearerItsGoal) {
 
     // Walking 40 m away from the goal is no progress; a respawn's jump is no move.
     CoopRows away = withSpawns();
-    away.noteSample(eightAtBases(1.0));
+    away.noteSample(eightBots(1.0, kBase1, kBase2));
     BotSample back = walked(2.0, -40.0f);
     away.noteSample(back);
     EXPECT_EQ(away.state("move"), State::Open);
 
     CoopRows jumped = withSpawns();
-    BotSample first = eightAtBases(1.0);
+    BotSample first = eightBots(1.0, kBase1, kBase2);
     first.bots[5].alive = false;
     first.bots[5].position = kCentre;  // died in the middle
     jumped.noteSample(first);
@@ -159,8 +125,8 @@ TEST(CoopRowsStrategy, BothSidesNameAStrategyAndBotsOfBothTeamsAreSampledInTheMi
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         CoopRows rows = withSpawns();
-        rows.noteSample(eightAtBases(1.0));
-        BotSample sample = eightAtBases(2.0);
+        rows.noteSample(eightBots(1.0, kBase1, kBase2));
+        BotSample sample = eightBots(2.0, kBase1, kBase2);
         sample.strategy1 = "attackMiddle";
         sample.strategy2 = c.strategy2;
         sample.bots[1].position = kCentre;
@@ -196,40 +162,26 @@ TEST(CoopRowsScores, AnAttackOfABotCapturesAndAKillAcrossTeamsFightsOnceTheVicti
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         CoopRows rows = withSpawns();
-        rows.noteSample(eightAtBases(1.0));
+        rows.noteSample(eightBots(1.0, kBase1, kBase2));
         rows.noteEventLog(readEventLog(c.log), 2.0);
         if (c.reviveOnConsole) {
-            BotSample dead = eightAtBases(3.0);
+            BotSample dead = eightBots(3.0, kBase1, kBase2);
             dead.bots[3].alive = false;
             rows.noteSample(dead);
             EXPECT_EQ(rows.state("fight"), State::Open);
-            rows.noteSample(eightAtBases(4.0));
+            rows.noteSample(eightBots(4.0, kBase1, kBase2));
         }
         EXPECT_EQ(rows.state("capture"), c.capture);
         EXPECT_EQ(rows.state("fight"), c.fight) << rows.unfinished();
     }
     // A revival the console saw before the kill was read is not "again later".
     CoopRows early = withSpawns();
-    BotSample dead = eightAtBases(1.0);
+    BotSample dead = eightBots(1.0, kBase1, kBase2);
     dead.bots[3].alive = false;
     early.noteSample(dead);
-    early.noteSample(eightAtBases(2.0));
+    early.noteSample(eightBots(2.0, kBase1, kBase2));
     early.noteEventLog(readEventLog(scoreEvent("Kill", 249, 252)), 3.0);
     EXPECT_EQ(early.state("fight"), State::Open);
-}
-
-std::vector<std::string> screen(const std::string& mode, const std::string& players, const std::string& status) {
-    std::vector<std::string> rows(24, std::string(80, ' '));
-    const auto put = [&](int row, int column, const std::string& text) {
-        rows[row].replace(column, text.size(), text);
-    };
-    put(3, 0, "IP:  Port: 40000 (LAN)");
-    put(3, 41, "Map: demo");
-    put(4, 0, mode);
-    put(4, 21, "Mod: TARVOS");
-    put(5, 0, players);
-    put(8, 41, "OS:0 SK:0 Util%:  3.00 " + status);
-    return rows;
 }
 
 // A sound in some bot's hearing record is heard; a bot whose active behaviour is named Avoid or Roam, in a
@@ -335,7 +287,7 @@ TEST(CoopRowsClient, TheClientOnTeamOneListsTheBotsAndSeesTwoOfTheirSoldiersMove
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         CoopRows rows = withSpawns();
-        rows.noteSample(eightAtBases(1.0));
+        rows.noteSample(eightBots(1.0, kBase1, kBase2));
         rows.noteClientStarted();
         ClientViews views;
         views.views = {viewOf(c.team, before), viewOf(c.team, c.after)};

@@ -173,45 +173,33 @@ TEST_F(BotsCoop, EightBotsFillMoveFollowStrategiesCaptureAndFightAndAClientJoins
     ASSERT_GT(consolePort, 0);
     ChildProcess server = ChildProcess::inTerminal(TARVOS_DED_PROGRAM, dataArguments(), environment());
     ASSERT_TRUE(server.started());
-    ServerClock clock(wall());
-    double now = 0.0;
-    while (server.running()) {
-        // What the terminal got meanwhile; the wait paces the loop.
-        server.readUntil([](const std::string&) { return false; }, ChildProcess::Seconds(0.25));
-        now = clock.now(wall());
-        mRows.noteScreen(TerminalModel(server.output()).rows(), now);
-        connect();
-        learnPlaces();
-        sample(now);
-        dropVehicle(now);
-        const EventLogRead log = readEventLog(eventLog());
-        if (log.latest >= 0.0)
-            clock.noteStamp(log.latest, wall());
-        mRows.noteEventLog(log, now);
-        // Until the client joins, the screen shows the bots' game with no player counted.
-        const bool ready = mRows.state("status") == CoopRows::State::Passed &&
-                           mRows.state("fill") == CoopRows::State::Passed &&
-                           mRows.state("move") == CoopRows::State::Passed;
-        if (mConsole && !mRows.clientStarted() && (ready || now > kClientAtTheLatest))
-            startClient();
-        if (mClient)
-            mRows.noteClientViews(readClientViews(readFile(file("client.views"))), kClientTeam, now);
-        report();
-        if (mRows.playDone() || now > kServerLimit || wall() > kWallLimit)
-            break;
-    }
+    const double now = watch(server, kServerLimit, kWallLimit,
+        [&](double time, const std::vector<std::string>& screen, const EventLogRead& log) {
+            mRows.noteScreen(screen, time);
+            connect();
+            learnPlaces();
+            sample(time);
+            dropVehicle(time);
+            mRows.noteEventLog(log, time);
+            // Until the client joins, the screen shows the bots' game with no player counted.
+            const bool ready = mRows.state("status") == CoopRows::State::Passed &&
+                               mRows.state("fill") == CoopRows::State::Passed &&
+                               mRows.state("move") == CoopRows::State::Passed;
+            if (mConsole && !mRows.clientStarted() && (ready || time > kClientAtTheLatest))
+                startClient();
+            if (mClient)
+                mRows.noteClientViews(readClientViews(readFile(file("client.views"))), kClientTeam, time);
+            report();
+            return mRows.playDone();
+        });
     EXPECT_TRUE(server.running()) << "the server ended on its own\n" << screenDump(server.output());
 
     if (mClient) {
         mClient->wait(ChildProcess::Seconds(60));
         mRows.noteClientViews(readClientViews(readFile(file("client.views"))), kClientTeam, now);
     }
-    mConsole.reset();
-    const auto signalled = Wall::now();
-    server.signal(SIGTERM);
-    const int status = server.wait(ChildProcess::Seconds(30));
-    const double ending = std::chrono::duration<double>(Wall::now() - signalled).count();
-    mRows.noteExit(status, ending, readFile(file("client.out")), clock.now(wall()));
+    const auto [status, ending] = stop(server);
+    mRows.noteExit(status, ending, readFile(file("client.out")), serverTime());
     report();
 
     const std::string unfinished = mRows.unfinished();

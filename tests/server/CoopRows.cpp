@@ -16,30 +16,7 @@ float ground(const Place& a, const Place& b) { return std::hypot(a.x - b.x, a.z 
 
 }  // namespace
 
-CoopRows::Row& CoopRows::row(const std::string& name) {
-    return mRows[static_cast<std::size_t>(
-        std::find(std::begin(kCoopRowNames), std::end(kCoopRowNames), name) - std::begin(kCoopRowNames))];
-}
-
-const CoopRows::Row& CoopRows::row(const std::string& name) const { return const_cast<CoopRows*>(this)->row(name); }
-
-CoopRows::State CoopRows::state(const std::string& name) const { return row(name).state; }
-
-void CoopRows::pass(const std::string& name, double time) {
-    Row& r = row(name);
-    if (r.state != State::Open)
-        return;
-    r.state = State::Passed;
-    r.time = time;
-}
-
-void CoopRows::fail(const std::string& name, const std::string& why) {
-    Row& r = row(name);
-    if (r.state != State::Open)
-        return;
-    r.state = State::Failed;
-    r.note = why;
-}
+CoopRows::State CoopRows::state(const std::string& name) const { return mRows.state(name); }
 
 bool CoopRows::nearOwnSpawn(const Place& at, int side) const {
     return std::any_of(mSpawns.begin(), mSpawns.end(),
@@ -176,9 +153,7 @@ void CoopRows::noteScreen(const std::vector<std::string>& rows, double time) {
     else if (state("status") == State::Passed && startsWith(rows[5], "Players: ") &&
              !startsWith(rows[5], "Players: 0/")) {
         // Bots are no players of the count: once shown, it stays 0 until the client joins.
-        Row& status = row("status");
-        status.state = State::Failed;
-        status.note = "the screen counted players before the client joined: " + trimmed(rows[5]);
+        mRows.overturn("status", "the screen counted players before the client joined: " + trimmed(rows[5]));
     }
 }
 
@@ -242,36 +217,22 @@ void CoopRows::noteExit(int status, double seconds, const std::string& clientOut
         fail("exit", why.str());
 }
 
-std::vector<std::pair<std::string, double>> CoopRows::takePassed() {
-    std::vector<std::pair<std::string, double>> passed;
-    for (std::size_t i = 0; i < kCoopRowCount; ++i)
-        if (mRows[i].state == State::Passed && !mRows[i].reported) {
-            mRows[i].reported = true;
-            passed.emplace_back(kCoopRowNames[i], mRows[i].time);
-        }
-    return passed;
-}
+std::vector<std::pair<std::string, double>> CoopRows::takePassed() { return mRows.takePassed(); }
 
-bool CoopRows::playDone() const {
-    for (std::size_t i = 0; i + 1 < kCoopRowCount; ++i)
-        if (mRows[i].state == State::Open)
-            return false;
-    return true;
-}
+bool CoopRows::playDone() const { return mRows.endedBut("exit"); }
 
 std::string CoopRows::unfinished() const {
     std::ostringstream text;
     const auto bool01 = [](bool b) { return b ? "yes" : "no"; };
-    for (std::size_t i = 0; i < kCoopRowCount; ++i) {
-        const Row& r = mRows[i];
+    for (const RowBook::Row& r : mRows.rows()) {
         if (r.state == State::Passed)
             continue;
-        text << kCoopRowNames[i] << ": ";
+        text << r.name << ": ";
         if (r.state == State::Failed) {
             text << "failed: " << r.note << "\n";
             continue;
         }
-        const std::string name = kCoopRowNames[i];
+        const std::string& name = r.name;
         if (name == "fill")
             text << mSpawns.size() << " spawn places known, 8 bots four a side seen " << bool01(mFullCount)
                  << ", bots ever alive "

@@ -4,6 +4,7 @@
 // event log, its status screen, the headless client's views and how the run ended, each row tracks what it
 // has seen and passes (or can no longer pass) on its own. Positions are compared on the ground plane (x, z).
 #include "tests/server/CoopAnswers.h"
+#include "tests/server/RowBook.h"
 #include "tests/support/ClientViews.h"
 
 #include <array>
@@ -22,7 +23,7 @@ struct SpawnPlace {
 
 class CoopRows {
 public:
-    enum class State { Open, Passed, Failed };
+    using State = RowBook::State;
     // How far from its team's spawn place a bot may be first seen alive (its spawn points lie 15 m around it,
     // and samples come a moment late), how
     // far a bot must move in one life to count as moved, and the client's view of a soldier moving (more
@@ -84,24 +85,15 @@ private:
         // Each time seen alive after being seen dead: the sample's time.
         std::vector<double> revivals;
     };
-    struct Row {
-        State state = State::Open;
-        double time = 0.0;
-        bool reported = false;
-        std::string note;
-    };
-
-    Row& row(const std::string& name);
-    const Row& row(const std::string& name) const;
-    void pass(const std::string& name, double time);
-    void fail(const std::string& name, const std::string& why);
+    void pass(const std::string& name, double time) { mRows.pass(name, time); }
+    void fail(const std::string& name, const std::string& why) { mRows.fail(name, why); }
     void checkFill(const BotSample& sample);
     void checkScores(double time);
     // The bot whose player has the id, null when it is none (or not known yet).
     const BotSeen* botOfPlayer(int playerId) const;
     bool nearOwnSpawn(const Place& at, int side) const;
 
-    std::array<Row, kCoopRowCount> mRows;
+    RowBook mRows{kCoopRowNames};
     std::vector<SpawnPlace> mSpawns;
     std::optional<GroundBox> mMiddle;
     std::map<unsigned int, BotSeen> mBots;

@@ -40,8 +40,9 @@ inline std::string scoreEvent(const std::string& type, int player, int victim = 
 
 // A spawn, with the player's team when one is given.
 inline std::string spawnEvent(int player, int team = -1) {
-    std::string xml = "<gw:event name=\"spawnEvent\" timestamp=\"61\">\n    <gw:param type=\"int\" name=\"player_id\">" +
-                      std::to_string(player) + "</gw:param>\n";
+    std::string xml =
+        "<gw:event name=\"spawnEvent\" timestamp=\"61\">\n    <gw:param type=\"int\" name=\"player_id\">" +
+        std::to_string(player) + "</gw:param>\n";
     if (team >= 0)
         xml += "    <gw:param type=\"int\" name=\"team\">" + std::to_string(team) + "</gw:param>\n";
     return xml + "</gw:event>\n";

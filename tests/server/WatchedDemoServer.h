@@ -2,9 +2,13 @@
 // A run of the real tarvos-ded that a system test watches while it plays: the copy's admin settings open the
 // remote console on a port the system picked, the event log is on, the round starts two seconds after the
 // level and spawn waves come every 10 s (a bot killed late in a test's time comes back within it). It gives
-// the remote console once the server listens, the wall clock since the test began, and prints each row's
-// "<row> passed at <s> s" as it passes, keeping the lines in a file beside the test program too.
+// the remote console once the server listens, the wall clock since the test began, the server's clock, a
+// watch of the running server turn by turn and its end, and prints each row's "<row> passed at <s> s" as it
+// passes, keeping the lines in a file beside the test program too.
+#include "tests/server/CoopAnswers.h"
 #include "tests/server/DemoServerRun.h"
+
+#include <csignal>
 
 #include <chrono>
 #include <cstdio>
@@ -41,6 +45,34 @@ protected:
         return mConsole && !lines.empty() ? mConsole->request("ConsoleMessage", lines) : std::vector<std::string>{};
     }
 
+    // From a server just started: reads the terminal every quarter second and hands each turn the server's time, its
+    // screen's rows and its event log as read now, until the turn says it is done, the server ends, or it is past the
+    // server time or the wall time given; the server time it stopped at.
+    template <class Turn>
+    double watch(ChildProcess& server, double serverLimit, double wallLimit, Turn&& turn) {
+        mClock = ServerClock(wall());
+        double now = 0.0;
+        while (server.running()) {
+            server.readUntil([](const std::string&) { return false; }, ChildProcess::Seconds(0.25));
+            now = mClock.now(wall());
+            const EventLogRead log = readEventLog(eventLog());
+            if (log.latest >= 0.0)
+                mClock.noteStamp(log.latest, wall());
+            if (turn(now, TerminalModel(server.output()).rows(), log) || now > serverLimit || wall() > wallLimit)
+                break;
+        }
+        return now;
+    }
+    // Ends the server with SIGTERM: its exit status and the seconds it took.
+    std::pair<int, double> stop(ChildProcess& server) {
+        mConsole.reset();
+        const auto signalled = Wall::now();
+        server.signal(SIGTERM);
+        const int status = server.wait(ChildProcess::Seconds(30));
+        return {status, std::chrono::duration<double>(Wall::now() - signalled).count()};
+    }
+    double serverTime() const { return mClock.now(wall()); }
+
     void report(const std::vector<std::pair<std::string, double>>& passed) {
         for (const auto& [row, time] : passed) {
             char line[96];
@@ -59,6 +91,8 @@ protected:
     std::unique_ptr<RemoteConsoleClient> mConsole;
 
 private:
+    // The server's clock from the event log's stamps, from the start of the watch.
+    ServerClock mClock{0.0};
     std::ofstream mReport;
 };
 

@@ -20,7 +20,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* kListMaps = "Map:0 'demo' Mod:TARVOS GPM:GPM_COOP";
+// The demo's map list, the co-operative game first.
+const std::vector<std::string> kListMaps = {"Map:0 'demo' Mod:TARVOS GPM:GPM_COOP",
+    "Map:1 'demo' Mod:TARVOS GPM:GPM_CQ", "Map:2 'demo' Mod:TARVOS GPM:GPM_TDM", "Map:3 'demo' Mod:TARVOS GPM:GPM_CTF",
+    "Map:4 'demo' Mod:TARVOS GPM:GPM_OBJECTIVEMODE"};
 
 // The first console row (10 to 22) that shows the text; -1 when none does.
 int consoleRow(const TerminalModel& screen, const std::string& text) {
@@ -44,7 +47,7 @@ protected:
         ChildProcess child = ChildProcess::inTerminal(TARVOS_DED_PROGRAM, dataArguments(), environment());
         EXPECT_TRUE(child.readUntil([](const std::string& out) {
             const TerminalModel now(out);
-            return now.text(3, 41) == "Map: demo" && now.text(5, 41) == "Tickets: Axis 200, Allies 200" &&
+            return now.text(3, 41) == "Map: demo" && now.text(5, 41) == "Tickets: Axis 100, Allies 100" &&
                    now.text(23) == ">";
         })) << screenDump(child.output());
         return child;
@@ -113,7 +116,7 @@ TEST_F(ServerSystem, InATerminalItHostsTheDemoShowsItsStatusServesItsConsolesAnd
     EXPECT_EQ(screen.text(9), std::string(79, '-'));
 
     // Lines typed there run with the operator's full access.
-    EXPECT_EQ(typeLine(child, "game.listMaps"), std::vector<std::string>{kListMaps});
+    EXPECT_EQ(typeLine(child, "game.listMaps"), kListMaps);
     const struct {
         const char* line;
         std::size_t objects;
@@ -137,7 +140,8 @@ TEST_F(ServerSystem, InATerminalItHostsTheDemoShowsItsStatusServesItsConsolesAnd
     })) << screenDump(child.output());
 
     // What the run leaves: its process file, the pure log's header, the event log begun, and the map list
-    // written anew in the per-user copy (the mod's own stays as it was).
+    // written anew in the per-user copy, naming the level after the hosted one to start next (the mod's own
+    // stays as it was).
     expectProcessFile(child.pid());
     const std::vector<std::string> pure = linesOf(readFile(fileStartingWith(logs(), "GwLog_")));
     ASSERT_GE(pure.size(), 3u);
@@ -148,7 +152,9 @@ TEST_F(ServerSystem, InATerminalItHostsTheDemoShowsItsStatusServesItsConsolesAnd
     EXPECT_EQ(eventLogName.size(), std::string("ev_-20040122_1337.xml").size() + std::to_string(port).size())
         << eventLogName;
     EXPECT_EQ(eventLog().rfind("<?xml", 0), 0u);
-    EXPECT_EQ(readFile(userSettings("maplist.con")), kDemoMapList);
+    std::string next = kDemoMapList;
+    next.replace(next.find("setCurrentLevel demo GPM_COOP"), 29, "setCurrentLevel demo GPM_CQ");
+    EXPECT_EQ(readFile(userSettings("maplist.con")), next);
     EXPECT_EQ(readFile(settings("maplist.con")), std::string("rem copied by the test\n") + kDemoMapList);
 
     // The transport answers the server-information request with the settings' name, its one field, and with
@@ -177,7 +183,7 @@ TEST_F(ServerSystem, InATerminalItHostsTheDemoShowsItsStatusServesItsConsolesAnd
     ASSERT_TRUE(admin.login("admin", "Secret42"));
     const std::vector<std::string> reply = admin.request("ConsoleMessage", {"game.listMaps"});
     ASSERT_EQ(reply.size(), 1u);
-    EXPECT_EQ(reply[0].rfind(kListMaps, 0), 0u) << reply[0];
+    EXPECT_EQ(reply[0].rfind(kListMaps[0], 0), 0u) << reply[0];
 
     child.type("quit\r");
     expectEndedCleanly(child, "the console's quit command");

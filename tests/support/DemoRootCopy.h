@@ -66,7 +66,9 @@ inline std::vector<std::filesystem::path> filesStartingWith(const std::filesyste
 
 // What the demo's map list names, and the port its server settings give.
 inline constexpr const char* kDemoMapList =
-    "game.addLevel demo GPM_COOP TARVOS\ngame.setCurrentLevel demo GPM_COOP TARVOS\n";
+    "game.addLevel demo GPM_COOP TARVOS\ngame.addLevel demo GPM_CQ TARVOS\ngame.addLevel demo GPM_TDM TARVOS\n"
+    "game.addLevel demo GPM_CTF TARVOS\ngame.addLevel demo GPM_OBJECTIVEMODE TARVOS\n"
+    "game.setCurrentLevel demo GPM_COOP TARVOS\n";
 inline constexpr int kDemoPort = 14567;
 
 // Replaces the whole line that begins with "key " in the file by "key value"; false (and a failure) when

@@ -24,7 +24,7 @@ int feature(int x, int z, int centreX, int centreZ, int radius, int steps) {
 
 int height(int x, int z) { return kPlateau - feature(x, z, 50, 200, 30, 6) + feature(x, z, 200, 50, 40, 3); }
 
-// The level's texts: its name and description and its control points' names.
+// The level's texts: its name and description, its control points' names and its objective's.
 std::string levelLexicon() {
     std::vector<LexiconWriter::Row> rows{
         LexiconWriter::row({"Key", "English"}),
@@ -33,6 +33,7 @@ std::string levelLexicon() {
         LexiconWriter::row({"CP_DEMO_TEAM1_BASE", "First base"}),
         LexiconWriter::row({"CP_DEMO_TEAM2_BASE", "Second base"}),
         LexiconWriter::row({"CP_DEMO_CENTRE", "Crossing"}),
+        LexiconWriter::row({"OBJECTIVE_DEMO_SUPPLY_CRATE", "Supply crate at the crossing"}),
     };
     return LexiconWriter(std::move(rows)).bytes();
 }

@@ -33,6 +33,8 @@ protected:
         game.levelPath = "tarvos/levels/demo/";
         game.setGamePlayMode(quor::gw::GPM_CQ);
         setup.rendering = false;
+        // Script names in scripts count from the running script's folder, as in the programs.
+        quor::tal2::io::mainConsole->setUseRelativePaths(true);
     }
     ~DemoLevelFixture() override { unloadObjects(); }
 

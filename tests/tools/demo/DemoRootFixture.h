@@ -3,7 +3,7 @@
 // working folder, in the running engine with the machine's file system and the packed-archive handler under
 // the file manager and the game's archive ids accepted. mountMod mounts a mod path's archives in the
 // application's layout;
-// run runs a script through the main console and gives back the lines it refused.
+// run runs a script through the main console (with its first argument) and gives back the lines it refused.
 #include "core/Locale.h"
 #include "game/app/ArchiveMounts.h"
 #include "io/api/ArchiveIds.h"
@@ -53,12 +53,12 @@ protected:
 
     // Runs the script with the main console; the lines it refused, in order (a script that cannot be read is
     // one refusal without a line).
-    std::vector<RefusedLine> run(const std::string& script) {
+    std::vector<RefusedLine> run(const std::string& script, const std::string& firstArgument = std::string()) {
         engine.printed().clear();
         std::string result;
         const std::string none;
         const bool ran =
-            quor::tal2::io::mainConsole->run(script, none, none, none, none, none, none, none, none, result);
+            quor::tal2::io::mainConsole->run(script, firstArgument, none, none, none, none, none, none, none, result);
         std::vector<RefusedLine> refused = refusedLines();
         if (!ran)
             refused.insert(refused.begin(), {script, std::string(), "not run: " + result});

@@ -1,6 +1,6 @@
 // Every script of the demo game root runs through the console, in the order the programs run them, with the
 // mod's archives mounted as the application mounts them and a game server as the hosted game: the console
-// refuses no line, and the conquest script sets the round's rules on
+// refuses no line, and the mode scripts set the round's rules on
 // the server. The map list and the server settings load through the game module's commands into the
 // application object.
 #include "tests/support/DebugCapture.h"
@@ -11,13 +11,17 @@
 #include "core/StringHelpers.h"
 #include "game/app/ServerSettingsWriter.h"
 #include "game/api/IGame.h"
+#include "game/api/IGameServer.h"
 #include "game/app/Setup.h"
 #include "game/menu/LevelManager.h"
 #include "io/file/FlatArchivePacker.h"
 #include "tools/demo/DemoRoot.h"
+#include "world/api/IObjectiveManager.h"
+#include "world/game/objective/ObjectiveManager.h"
 
 #include <algorithm>
 #include <set>
+#include <sstream>
 
 namespace tarvos::test {
 namespace {
@@ -40,7 +44,8 @@ int startUpRank(const std::string& path) {
         {"tarvos/levels/demo/init.con", 5}, {"animations/animationstates.con", 6}, {"objects/", 7},
         {"tarvos/levels/demo/gametypes/", 8}, {"tarvos/levels/demo/staticobjects.con", 9},
         {"tarvos/game/materialmanagersettings.con", 10}, {"tarvos/game/scoremanagersettings.con", 10},
-        {"tarvos/levels/demo/singleplayer/", 11}, {"tarvos/levels/demo/ai/", 11}};
+        {"tarvos/levels/demo/singleplayer/", 11}, {"tarvos/levels/demo/ai/", 11}, {"tarvos/levels/demo/teams.con", 8},
+        {"tarvos/game/aistart.con", 8}};
     for (const auto& [prefix, rank] : ranks)
         if (p.rfind(prefix, 0) == 0)
             return rank;
@@ -71,10 +76,29 @@ std::vector<std::string> rootScripts(const std::filesystem::path& root) {
     return scripts;
 }
 
-// Scripts that another script runs: their lines run there.
-bool runByAnotherScript(const std::string& path) { return getLowerCase(path).rfind("tarvos/levels/demo/ai/", 0) == 0; }
+// Scripts that another script runs: their lines run there (the bots' start of the modes but co-operative
+// runs only on a server, DemoModesLevelTest).
+bool runByAnotherScript(const std::string& path) {
+    const std::string p = getLowerCase(path);
+    return p.rfind("tarvos/levels/demo/ai/", 0) == 0 || p == "tarvos/levels/demo/teams.con" ||
+           p == "tarvos/game/aistart.con";
+}
 
 std::string commandOf(const std::string& line) { return line.substr(0, line.find(' ')); }
+
+// An objective manager in its slot for as long as it lives, as a level load in objective mode leaves one.
+class ObjectiveManagerOfTheLevel {
+public:
+    ObjectiveManagerOfTheLevel() {
+        quor::tal2::world::releaseObjectiveManager();
+        if (quor::tal2::world::objectiveManagerFactory)
+            quor::tal2::world::objectiveManager = quor::tal2::world::objectiveManagerFactory->createObjectiveManager();
+    }
+    ~ObjectiveManagerOfTheLevel() { quor::tal2::world::releaseObjectiveManager(); }
+    ObjectiveManagerOfTheLevel(const ObjectiveManagerOfTheLevel&) = delete;
+    ObjectiveManagerOfTheLevel& operator=(const ObjectiveManagerOfTheLevel&) = delete;
+    quor::tal2::world::ObjectiveManager* manager() const { return quor::tal2::world::ObjectiveManager::current(); }
+};
 
 // The application object, which the game module's commands act on, past the check of the mod's library
 // file that start-up makes before it mounts the mod's archives (the game's accepted archive ids with it).
@@ -94,6 +118,8 @@ protected:
     quor::tal2::SmartPtr<quor::gw::IGame> server{static_cast<quor::gw::IGame*>(
         quor::tal2::classManager->createInstance(quor::gw::CID_GameServer, quor::gw::IID_IGame, nullptr))};
     ScopedSlot<quor::gw::IGame*> serverSlot{quor::gw::game, server.get()};
+    // Objective mode's script names the objective manager of its level, as a load in that mode makes one.
+    ObjectiveManagerOfTheLevel objectives;
 };
 
 TEST_F(DemoScriptsTest, EveryScriptRunsAndOnlyTheLinesOfLaterCommandsAreRefused) {
@@ -105,7 +131,10 @@ TEST_F(DemoScriptsTest, EveryScriptRunsAndOnlyTheLinesOfLaterCommandsAreRefused)
         ASSERT_GE(startUpRank(script), 0) << script << " has no place in the programs' order";
         if (runByAnotherScript(script))
             continue;
-        for (const RefusedLine& refused : run(script)) {
+        // A mode script's first argument is "host" on the server and "join" on a client; the server's bots are
+        // DemoModesLevelTest's.
+        const bool modeScript = getLowerCase(script).rfind("tarvos/levels/demo/gametypes/", 0) == 0;
+        for (const RefusedLine& refused : run(script, modeScript ? "join" : "")) {
             const std::string command = commandOf(refused.line);
             if (kWaitingForGameModuleCommands.count(command)) {
                 EXPECT_EQ(refused.reason, "Unknown object or method!") << script << ": " << refused.line;
@@ -119,28 +148,64 @@ TEST_F(DemoScriptsTest, EveryScriptRunsAndOnlyTheLinesOfLaterCommandsAreRefused)
         EXPECT_TRUE(waitedFor.count(command)) << command << " ran: it has arrived and leaves the waiting list";
     EXPECT_EQ(capture.errors(), std::vector<std::string>{});
 
-    // The conquest round's rules.
+    // The modes' rules, the last mode's (team deathmatch) over the others': half of the round's tickets for
+    // the demo's 32 places, the objective-mode attackers' too.
     EXPECT_EQ(server->getTeamSkin(1), "demo_soldier_team1");
     EXPECT_EQ(server->getTeamSkin(2), "demo_soldier_team2");
     EXPECT_EQ(server->getKits().size(), 2u);
-    EXPECT_EQ(server->getNumberOfTickets(1), 100);
-    EXPECT_EQ(server->getNumberOfTickets(2), 100);
+    EXPECT_EQ(server->getNumberOfTickets(1), 50);
+    EXPECT_EQ(server->getNumberOfTickets(2), 50);
     EXPECT_EQ(server->getTimeLimit(), 1200u);
+    auto* rules = static_cast<quor::gw::IGameServer*>(server->queryInterface(quor::gw::IID_IGameServer));
+    ASSERT_NE(rules, nullptr);
+    EXPECT_EQ(rules->getScoreLimit(), 40u);
+    ASSERT_NE(objectives.manager(), nullptr);
+    EXPECT_EQ(objectives.manager()->getDefender(), 1);
 }
 
 TEST_F(DemoScriptsTest, TheMapListAndTheServerSettingsLoadThroughTheGameModulesCommands) {
     EXPECT_TRUE(run("mods/TARVOS/Settings/maplist.con").empty());
     EXPECT_EQ(application.getCurrentLevel(), "demo");
-    ASSERT_EQ(application.getMapList().size(), 1u);
-    EXPECT_EQ(application.getMapList()[0].mapName, "demo");
-    EXPECT_EQ(application.getMapList()[0].gamePlayMode, quor::gw::GPM_COOP);
-    EXPECT_EQ(application.getMapList()[0].modName, "TARVOS");
+    // Co-operative first, then the other four modes.
+    const quor::gw::GamePlayMode modes[] = {quor::gw::GPM_COOP, quor::gw::GPM_CQ, quor::gw::GPM_TDM, quor::gw::GPM_CTF,
+        quor::gw::GPM_OBJECTIVEMODE};
+    ASSERT_EQ(application.getMapList().size(), std::size(modes));
+    for (std::size_t i = 0; i < std::size(modes); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(application.getMapList()[i].mapName, "demo");
+        EXPECT_EQ(application.getMapList()[i].gamePlayMode, modes[i]);
+        EXPECT_EQ(application.getMapList()[i].modName, "TARVOS");
+    }
 
     for (const RefusedLine& refused : run("mods/TARVOS/Settings/ServerSettings.con"))
         ADD_FAILURE() << refused.line << ": " << refused.reason;
     // Every field the file carries, as the writer was given it.
     EXPECT_EQ(quor::gw::serverSettingsScript(application.getServerSettings()),
         quor::gw::serverSettingsScript(quor::tal2::tool::demoServerSettings()));
+}
+
+TEST_F(DemoScriptsTest, TheModesBotStartRunsEveryScriptOfTheTemplatesAIFolders) {
+    // What a level's load runs for a game that had bots before it, the start of the other modes runs itself.
+    std::set<std::string> aiFolderScripts;
+    for (const std::string& script : rootScripts(mRoot.path()))
+        if (getLowerCase(script).rfind("objects/", 0) == 0 && getLowerCase(script).find("/ai/") != std::string::npos)
+            aiFolderScripts.insert(getLowerCase(script));
+    std::set<std::string> run;
+    std::string text;
+    quor::tal2::SmartPtr<quor::tal2::io::FlatArchive> archive =
+        quor::tal2::io::inspectArchive((mRoot.path() / "Mods/TARVOS/Archives/Tarvos/game.tpa").string());
+    ASSERT_TRUE(archive);
+    quor::tal2::SmartPtr<quor::tal2::io::IStream> in(
+        archive->open("Tarvos/game/AIStart.con", quor::tal2::io::FM_OPEN_EXISTING, quor::tal2::io::FA_READ, 0));
+    ASSERT_TRUE(in);
+    text.resize(in->getAvailableBytes());
+    in->read(text.data(), static_cast<unsigned int>(text.size()));
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);)
+        if (line.rfind("run /objects/", 0) == 0)
+            run.insert(getLowerCase(line.substr(5)));
+    EXPECT_FALSE(aiFolderScripts.empty());
+    EXPECT_EQ(run, aiFolderScripts);
 }
 
 }  // namespace

@@ -47,6 +47,8 @@ protected:
         CoopGame::Options options;
         options.mode = "GPM_CQ";
         options.spawnTime = 2;
+        // Conquest's own bots would fight the test's two.
+        options.bots = false;
         game = std::make_unique<CoopGame>(options);
     }
     static void TearDownTestSuite() { game.reset(); }

@@ -106,6 +106,9 @@ void CoopGame::writeSettings(const Options& options) {
     if (options.maxBots > 0)
         std::ofstream(settings / "ServerAutoexec.con", std::ios::binary | std::ios::trunc)
             << "aiSettings.setMaxNBots " << options.maxBots << "\n";
+    if (!options.bots)
+        std::ofstream(settings / "ServerAutoexec.con", std::ios::binary | std::ios::trunc)
+            << "aiSettings.setMaxNBots 0\n";
 }
 
 bool CoopGame::host(const std::string& mode) {

@@ -28,10 +28,11 @@ public:
         // after the AI started; the game then takes as many players and one more, up to the 64 a server hosts
         // (this program's local player is one of them).
         int maxBots = 0;
+        // False: the AI fills in none, and the game has only the players the test makes.
+        bool bots = true;
         // Seconds a killed bot waits for its next wave.
         int spawnTime = 5;
-        // The level's mode word in the map list: another mode hosts the demo without bots, for the chain
-        // from a bot player's input to its kills.
+        // The level's mode word in the map list; every mode hosts the demo with its bots.
         std::string mode = "GPM_COOP";
     };
 

@@ -188,7 +188,7 @@ TEST(CoopRowsScores, AnAttackOfABotCapturesAndAKillAcrossTeamsFightsOnceTheVicti
 // sample or read between samples, shows one of them acting.
 TEST(CoopRowsSenses, ABotHearsAnEnemyAndOneIsSeenAvoidingOrRoaming) {
     CoopRows rows = withSpawns();
-    BotSample sample = eightAtBases(10.0);
+    BotSample sample = eightBots(10.0, kBase1, kBase2);
     rows.noteSample(sample);
     EXPECT_EQ(rows.state("hear"), State::Open);
     sample.bots[5].heard = 1;
@@ -214,7 +214,7 @@ TEST(CoopRowsSenses, ABotHearsAnEnemyAndOneIsSeenAvoidingOrRoaming) {
         CoopRows fresh = withSpawns();
         if (c.namesKnown)
             fresh.setBehaviourNames(readBehaviourNames("0 Idle\n1 MoveTo\n2 Avoid\n3 Fire\n4 Roam\n5 TakeCover\n"));
-        BotSample seen = eightAtBases(10.0);
+        BotSample seen = eightBots(10.0, kBase1, kBase2);
         if (c.between) {
             fresh.noteSample(seen);
             fresh.noteBehaviour(c.behaviour, 12.0);

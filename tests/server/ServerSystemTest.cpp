@@ -289,7 +289,7 @@ TEST_F(ServerSystem, SessionsThatCloseEarlyAndAGuesserNeverKeepTheAdministratorO
         if (!admin.connected() || !admin.login("admin", "Secret42"))
             return false;
         const std::vector<std::string> reply = admin.request("ConsoleMessage", {"game.listMaps"});
-        return reply.size() == 1 && reply[0].rfind(kListMaps, 0) == 0;
+        return reply.size() == 1 && reply[0].rfind(kListMaps[0], 0) == 0;
     };
     ASSERT_TRUE(adminGetsIn()) << readFile(out);
 

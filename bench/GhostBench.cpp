@@ -2,7 +2,7 @@
 // transmit (up to 40 entries into a packet of 1400 bytes, then the delivered notice), for 64 connections that
 // each ghost the same 1,000 descriptors of counting networkables, a tenth of them changing every packet.
 #include "game/api/IStreamManager.h"
-#include "game/net/GhostManager.h"
+#include "game/net/ghosts/GhostManager.h"
 #include "io/net/BitStream.h"
 #include "io/net/NetworkManager.h"
 #include "io/net/NetworkableStateMask.h"

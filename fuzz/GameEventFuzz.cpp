@@ -3,7 +3,7 @@
 // 7 bits of a type, its deSerialize takes the rest. It never leaves the stream's error set, and an event it
 // accepts writes itself again, and that reads back to the same bits.
 #include "fuzz/FuzzSupport.h"
-#include "game/net/GameEvent.h"
+#include "game/net/events/GameEvent.h"
 #include "io/net/BitStream.h"
 #include "tests/support/BitText.h"
 #include "tests/support/EventPool.h"

@@ -4,7 +4,7 @@
 // and a client game that logs what it is told. Header only.
 #include "core/MemoryPool.h"
 #include "core/SmartPtr.h"
-#include "game/net/GhostManager.h"
+#include "game/net/ghosts/GhostManager.h"
 #include "io/net/NetworkManager.h"
 #include "tests/fakes/FakeGameRules.h"
 #include "tests/support/BitText.h"

@@ -16,9 +16,9 @@
 #include "io/file/System.h"
 
 #include "game/api/IStreamManagers.h"
-#include "game/net/PlayerEvents.h"
-#include "game/net/SessionEvents.h"
-#include "game/streams/StreamManagerMakers.h"
+#include "game/net/events/PlayerEvents.h"
+#include "game/net/events/SessionEvents.h"
+#include "game/net/streams/StreamManagerMakers.h"
 #include "world/services/PlayerManager.h"
 #include "world/template/ObjectTemplateManager.h"
 

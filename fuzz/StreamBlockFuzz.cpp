@@ -5,11 +5,11 @@
 // refuses everything; whatever the stream hands on is taken and freed, and a received file is only ever written below
 // the downloads folder.
 #include "fuzz/FuzzSupport.h"
-#include "game/net/ActionBuffer.h"
+#include "game/rules/ActionBuffer.h"
 #include "game/rules/GWPlayer.h"
-#include "game/streams/DownloadManager.h"
-#include "game/streams/GameEventManager.h"
-#include "game/streams/PlayerActionManager.h"
+#include "game/net/streams/DownloadManager.h"
+#include "game/net/streams/GameEventManager.h"
+#include "game/net/streams/PlayerActionManager.h"
 #include "io/file/FileManager.h"
 #include "io/net/BitStream.h"
 #include "tests/fakes/CallLog.h"

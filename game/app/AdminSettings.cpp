@@ -4,7 +4,7 @@
 #include "core/ScriptArg.h"
 #include "game/api/IGameServer.h"
 #include "game/app/ScriptSafeText.h"
-#include "game/app/SettingsFileWriter.h"
+#include "game/rules/SettingsFileWriter.h"
 #include "game/app/Setup.h"
 #include "io/api/Console.h"
 

@@ -3,7 +3,7 @@
 #include "core/Debug.h"
 #include "game/api/IGameServer.h"
 #include "game/app/ScriptSafeText.h"
-#include "game/app/SettingsFileWriter.h"
+#include "game/rules/SettingsFileWriter.h"
 #include "game/app/Setup.h"
 
 #include <list>

@@ -13,7 +13,7 @@
 #include "game/app/SetupMapList.h"
 #include "game/app/SetupServerSettings.h"
 #include "game/app/SetupServerSettings.h"
-#include "game/rules/GameModule.h"
+#include "game/net/GameModule.h"
 #include "io/api/Console.h"
 #include "platform/mac/PSL.h"
 #include "world/api/IObjectManager.h"

@@ -2,7 +2,7 @@
 
 #include "core/SmartPtr.h"
 #include "game/app/MapList.h"
-#include "game/app/SettingsFileWriter.h"
+#include "game/rules/SettingsFileWriter.h"
 #include "game/rules/GameWords.h"
 #include "io/api/Console.h"
 #include "io/api/IFileManager.h"

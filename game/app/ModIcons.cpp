@@ -3,7 +3,7 @@
 #include "core/StringHelpers.h"
 #include "game/app/Mods.h"
 #include "game/app/Relaunch.h"
-#include "game/app/SettingsFolders.h"
+#include "game/rules/SettingsFolders.h"
 #include "io/api/GamePath.h"
 #include "io/api/IFileManager.h"
 

@@ -2,9 +2,9 @@
 
 #include "core/Locale.h"
 #include "core/StringHelpers.h"
-#include "game/app/SettingsFolders.h"
+#include "game/rules/SettingsFolders.h"
 #include "game/app/Setup.h"
-#include "game/app/XpackUtils.h"
+#include "game/rules/XpackUtils.h"
 #include "io/api/Console.h"
 #include "io/api/GamePath.h"
 #include "io/api/IFileManager.h"

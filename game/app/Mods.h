@@ -3,7 +3,7 @@
 // "init.con" is a custom game; discovery runs each mod's script once, with the console's script checksum
 // on, while its lines fill the current record. The running mod's own "init.con" (run by engine start-up
 // with the mod-path lock cleared) adds its mod paths. Mod ids compare ignoring case.
-#include "game/app/CustomGame.h"
+#include "game/api/CustomGame.h"
 
 #include <map>
 #include <string>

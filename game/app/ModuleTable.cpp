@@ -12,7 +12,7 @@
 #include "game/bindings/CommandSlots.h"
 #include "game/commands/GameModuleCommands.h"
 #include "game/menu/MenuModule.h"
-#include "game/rules/GameModule.h"
+#include "game/net/GameModule.h"
 #include "game/rules/MaterialManager.h"
 #include "game/rules/MaterialSystemModule.h"
 #include "game/rules/ScoreManager.h"

@@ -1,6 +1,6 @@
 #include "game/app/Profiles.h"
 
-#include "game/app/SettingsFolders.h"
+#include "game/rules/SettingsFolders.h"
 #include "game/app/Setup.h"
 #include "io/api/GamePath.h"
 #include "io/api/IFileManager.h"

@@ -3,7 +3,7 @@
 #include "core/Debug.h"
 #include "game/app/ServerSettingsAccess.h"
 #include "game/app/ServerSettingsWriter.h"
-#include "game/app/SettingsFileWriter.h"
+#include "game/rules/SettingsFileWriter.h"
 #include "game/app/Setup.h"
 #include "io/api/Console.h"
 

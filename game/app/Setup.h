@@ -13,7 +13,7 @@
 #include "game/api/ISetup.h"
 #include "game/api/IShell.h"
 #include "game/app/CommandLine.h"
-#include "game/app/LogService.h"
+#include "game/net/LogService.h"
 #include "game/app/ModuleTable.h"
 #include "game/app/SetupProperties.h"
 #include "game/app/SetupRenderSettings.h"

@@ -7,7 +7,7 @@
 #include "game/app/Language.h"
 #include "game/app/Mods.h"
 #include "game/app/Profiles.h"
-#include "game/app/SettingsFolders.h"
+#include "game/rules/SettingsFolders.h"
 #include "game/app/WorldLoading.h"
 
 #include <string>

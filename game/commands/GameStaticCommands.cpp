@@ -4,7 +4,7 @@
 #include "game/api/GameVersion.h"
 #include "game/app/MapListFile.h"
 #include "game/net/ClientConnection.h"
-#include "game/net/GhostManager.h"
+#include "game/net/ghosts/GhostManager.h"
 #include "game/rules/Game.h"
 #include "game/commands/CommandRules.h"
 #include "game/commands/GameModuleCommands.h"

@@ -3,7 +3,7 @@
 #include "core/Debug.h"
 #include "core/Locale.h"
 #include "core/SmartPtr.h"
-#include "game/app/SettingsFolders.h"
+#include "game/rules/SettingsFolders.h"
 #include "io/api/Console.h"
 #include "io/api/IFileManager.h"
 #include "io/api/IStream.h"

@@ -1,7 +1,7 @@
 #include "game/net/ClientConnection.h"
 
 #include "core/Debug.h"
-#include "game/net/ChatEvents.h"
+#include "game/net/events/ChatEvents.h"
 #include "io/file/System.h"
 
 #include <cstdlib>

@@ -3,7 +3,7 @@
 // interpolation and extrapolation times to the time between received packets plus the time the local
 // player's actions wait in its buffer.
 #include "game/api/SimulationRate.h"
-#include "game/net/ActionBuffer.h"
+#include "game/rules/ActionBuffer.h"
 #include "game/net/ClientConnection.h"
 #include "game/rules/GWPlayer.h"
 #include "io/api/INetworkManager.h"

@@ -1,6 +1,6 @@
 #pragma once
 // The game server as the class manager makes it (class 121002, "quor.gw.gameServer").
-#include "game/net/GameServer.h"
+#include "game/net/server/GameServer.h"
 
 namespace quor::gw {
 

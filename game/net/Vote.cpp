@@ -1,6 +1,6 @@
 #include "game/net/Vote.h"
 
-#include "game/net/ChatEvents.h"
+#include "game/net/events/ChatEvents.h"
 #include "io/file/System.h"
 
 namespace quor::gw {

@@ -5,7 +5,7 @@
 #include "game/api/GwMenu.h"
 #include "game/api/IArmor.h"
 #include "game/api/ISetup.h"
-#include "game/net/ActionBuffer.h"
+#include "game/rules/ActionBuffer.h"
 #include "game/rules/ControlObjectAbove.h"
 #include "game/rules/GameClock.h"
 #include "game/rules/GameRangerTeam.h"

@@ -8,7 +8,7 @@
 // report that they were called.
 #include "game/api/GamePlayMode.h"
 #include "game/api/IGame.h"
-#include "game/net/ObjectTreeUpdates.h"
+#include "game/rules/ObjectTreeUpdates.h"
 #include "game/rules/LevelLoader.h"
 #include "io/api/Input.h"
 #include "world/api/IPlayerObject.h"

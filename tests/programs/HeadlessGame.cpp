@@ -6,7 +6,7 @@
 #include "game/api/IGameClient.h"
 #include "game/app/SetupContent.h"
 #include "game/net/client/GameClient.h"
-#include "game/rules/GameModule.h"
+#include "game/net/GameModule.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -1,7 +1,7 @@
 #include "tests/programs/HeadlessScript.h"
 
 #include "game/api/GameStatus.h"
-#include "game/net/ActionBuffer.h"
+#include "game/rules/ActionBuffer.h"
 #include "game/net/client/GameClient.h"
 #include "game/rules/GWPlayer.h"
 #include "io/api/INetworkManager.h"

@@ -7,7 +7,7 @@
 #include "core/MemoryPool.h"
 #include "core/RefCounted.h"
 #include "core/SmartPtr.h"
-#include "game/net/GameEvent.h"
+#include "game/net/events/GameEvent.h"
 #include "tests/support/ScopedSlot.h"
 
 namespace tarvos::test {

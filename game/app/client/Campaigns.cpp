@@ -3,7 +3,7 @@
 #include "core/Debug.h"
 #include "game/api/GwMenu.h"
 #include "game/api/IGameServer.h"
-#include "game/app/CampaignFile.h"
+#include "game/rules/CampaignFile.h"
 #include "game/app/GameStarts.h"
 #include "game/app/Setup.h"
 #include "game/rules/GWPlayer.h"

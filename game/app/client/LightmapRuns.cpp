@@ -8,7 +8,7 @@
 #include "game/api/ISetupContent.h"
 #include "game/api/IShell.h"
 #include "game/app/Setup.h"
-#include "game/rules/GameModule.h"
+#include "game/net/GameModule.h"
 #include "game/rules/LevelLoader.h"
 #include "geom/api/IGeometry.h"
 #include "geom/api/ITerrain.h"

@@ -4,7 +4,7 @@
 #include "core/LoadStat.h"
 #include "core/StringHelpers.h"
 #include "game/api/GwMenu.h"
-#include "game/app/SettingsFolders.h"
+#include "game/rules/SettingsFolders.h"
 #include "game/app/Setup.h"
 #include "game/app/client/RenderSetup.h"
 #include "io/api/GamePath.h"

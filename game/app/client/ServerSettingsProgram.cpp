@@ -5,7 +5,7 @@
 #include "game/app/ServerSettingsAccess.h"
 #include "game/app/ServerSettingsLoad.h"
 #include "game/app/Setup.h"
-#include "game/app/client/GameRangerHost.h"
+#include "game/matchmaking/client/GameRangerHost.h"
 
 namespace quor::gw {
 

@@ -3,9 +3,9 @@
 // kit, name and the votes change when the server's own events come back.
 #include "game/api/ChatMessage.h"
 #include "game/api/IStreamManagers.h"
-#include "game/net/ChatEvents.h"
-#include "game/net/PlayerEvents.h"
-#include "game/net/RuleEvents.h"
+#include "game/net/events/ChatEvents.h"
+#include "game/net/events/PlayerEvents.h"
+#include "game/net/events/RuleEvents.h"
 #include "game/net/Vote.h"
 #include "game/net/client/GameClient.h"
 #include "game/rules/GWPlayer.h"

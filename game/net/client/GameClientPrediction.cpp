@@ -1,9 +1,9 @@
 // The local player's predicted triggers, and the server's correction of its control object: the actions the
 // server applied leave the buffer and the rest are played again on the corrected state, tick by tick.
 #include "game/api/GameStatus.h"
-#include "game/net/ActionBuffer.h"
+#include "game/rules/ActionBuffer.h"
 #include "game/net/CameraModeInput.h"
-#include "game/net/ObjectTreeUpdates.h"
+#include "game/rules/ObjectTreeUpdates.h"
 #include "game/net/client/GameClient.h"
 #include "game/rules/GWPlayer.h"
 #include "game/rules/WorldClock.h"

@@ -3,8 +3,8 @@
 // server replicates, with distant ones put to sleep.
 #include "game/api/GameStatus.h"
 #include "game/api/IStreamManagers.h"
-#include "game/net/ActionBuffer.h"
-#include "game/net/ObjectTreeUpdates.h"
+#include "game/rules/ActionBuffer.h"
+#include "game/rules/ObjectTreeUpdates.h"
 #include "game/net/client/GameClient.h"
 #include "game/net/client/GhostedObjects.h"
 #include "game/rules/GWPlayer.h"

@@ -3,8 +3,8 @@
 // player's scout view through a scout camera is local presentation, with the server told.
 #include "core/Debug.h"
 #include "core/StringHelpers.h"
-#include "game/net/ObjectEvents.h"
-#include "game/net/ObjectTreeUpdates.h"
+#include "game/net/events/ObjectEvents.h"
+#include "game/rules/ObjectTreeUpdates.h"
 #include "game/net/client/ClientShows.h"
 #include "game/net/client/GameClient.h"
 #include "game/rules/ControlObjectAbove.h"

@@ -1,6 +1,6 @@
 // The campaign save file: its lines in order, the totals of templates that are gone left out, names that
 // hold a blank quoted, and profiles that would leave the save folder refused.
-#include "game/app/CampaignFile.h"
+#include "game/rules/CampaignFile.h"
 #include "game/rules/GWPlayer.h"
 #include "tests/game/app/StartsFixture.h"
 

@@ -2,7 +2,7 @@
 // path windows, the archives a mod mounts with its script checksum, the server list icons, the accepted
 // archive ids and the expansion words.
 #include "game/app/ArchiveMounts.h"
-#include "game/app/XpackUtils.h"
+#include "game/rules/XpackUtils.h"
 #include "io/api/ArchiveIds.h"
 #include "io/api/IFileManager.h"
 #include "tests/fakes/FakeArchive.h"

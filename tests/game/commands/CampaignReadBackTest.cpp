@@ -8,10 +8,10 @@
 #include "tests/game/commands/GameCommandsFixture.h"
 #include "tests/support/DebugCapture.h"
 
-#include "game/app/CampaignFile.h"
+#include "game/rules/CampaignFile.h"
 #include "game/app/Campaigns.h"
 #include "game/app/SetupMapList.h"
-#include "game/net/GameServer.h"
+#include "game/net/server/GameServer.h"
 #include "game/rules/GWPlayer.h"
 #include "world/template/ObjectTemplateManager.h"
 #include "world/template/SimpleObjectTemplate.h"

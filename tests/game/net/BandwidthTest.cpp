@@ -2,7 +2,7 @@
 // packets first, lowers rates (telling the clients) where that is not enough, and only ever lowers.
 #include "tests/game/net/ServerFixture.h"
 
-#include "game/net/SessionEvents.h"
+#include "game/net/events/SessionEvents.h"
 
 #include <gtest/gtest.h>
 

@@ -9,8 +9,8 @@
 #include "game/api/ChatMessage.h"
 #include "game/api/GwMenu.h"
 #include "game/api/IHudManager.h"
-#include "game/app/LogService.h"
-#include "game/net/ChatEvents.h"
+#include "game/net/LogService.h"
+#include "game/net/events/ChatEvents.h"
 
 #include <cstring>
 

@@ -10,7 +10,7 @@
 #include "tests/support/EventPool.h"
 #include "tests/support/ScopedSlot.h"
 
-#include "game/net/ActionBuffer.h"
+#include "game/rules/ActionBuffer.h"
 #include "game/net/ClientConnection.h"
 #include "game/rules/GWPlayer.h"
 

@@ -2,12 +2,12 @@
 // what it relays to every client or compares with the remote-administration password goes at its pace.
 #include "tests/game/net/JoinFixture.h"
 
-#include "game/net/ChatEvents.h"
-#include "game/net/ObjectEvents.h"
-#include "game/net/PlayerEvents.h"
-#include "game/net/RuleEvents.h"
-#include "game/net/SessionEvents.h"
-#include "game/net/SilentEvents.h"
+#include "game/net/events/ChatEvents.h"
+#include "game/net/events/ObjectEvents.h"
+#include "game/net/events/PlayerEvents.h"
+#include "game/net/events/RuleEvents.h"
+#include "game/net/events/SessionEvents.h"
+#include "game/net/events/SilentEvents.h"
 
 #include <cctype>
 

@@ -6,7 +6,7 @@
 #include "tests/support/EventPool.h"
 #include "tests/support/GoldenGameEvents.h"
 
-#include "game/net/GameEvents.h"
+#include "game/net/events/GameEvents.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include "tests/support/EventPool.h"
 
 #include "core/MemoryPool.h"
-#include "game/net/GameEvents.h"
+#include "game/net/events/GameEvents.h"
 #include "io/net/BitStream.h"
 
 #include <gtest/gtest.h>

@@ -8,11 +8,11 @@
 #include "tests/support/BuildVariant.h"
 #include "tests/support/DebugCapture.h"
 
-#include "game/net/ActionBuffer.h"
+#include "game/rules/ActionBuffer.h"
 #include "game/api/IFrontEnd.h"
 #include "game/api/IVoteHelper.h"
 #include "game/ai/api/IAIMain.h"
-#include "game/net/GameEvents.h"
+#include "game/net/events/GameEvents.h"
 #include "world/api/WorldPref.h"
 
 #include <gtest/gtest.h>

@@ -11,7 +11,7 @@
 #include "game/api/ContentCheck.h"
 #include "game/api/GameStatus.h"
 #include "game/api/IGameClient.h"
-#include "game/net/RuleEvents.h"
+#include "game/net/events/RuleEvents.h"
 #include "game/rules/ScoreManager.h"
 #include "game/rules/spawn/GWSpawnPointManager.h"
 #include "io/file/Crc32.h"

@@ -3,8 +3,8 @@
 // on, and the client's reading of records and entries it cannot place.
 #include "tests/game/net/GhostLink.h"
 
-#include "game/net/ActionBuffer.h"
-#include "game/net/GhostRecords.h"
+#include "game/rules/ActionBuffer.h"
+#include "game/net/ghosts/GhostRecords.h"
 #include "tests/support/BitText.h"
 #include "world/template/FreeCamera.h"
 

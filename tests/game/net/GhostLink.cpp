@@ -1,6 +1,6 @@
 #include "tests/game/net/GhostLink.h"
 
-#include "game/net/GhostRecords.h"
+#include "game/net/ghosts/GhostRecords.h"
 #include "io/net/NetworkableStateMask.h"
 
 namespace tarvos::test {

@@ -14,7 +14,7 @@
 #include "tests/support/TestNetworkables.h"
 
 #include "game/net/ClientConnection.h"
-#include "game/net/GhostManager.h"
+#include "game/net/ghosts/GhostManager.h"
 #include "game/rules/GWPlayer.h"
 #include "io/net/NetworkManager.h"
 #include "world/replication/NetworkableInfo.h"

@@ -3,7 +3,7 @@
 // the entry limit and split entries.
 #include "tests/game/net/GhostLink.h"
 
-#include "game/net/GhostRecords.h"
+#include "game/net/ghosts/GhostRecords.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // box. Once the motion stops, every client copy equals the server's state; a reset leaves no ghost record.
 #include "tests/game/net/GhostLink.h"
 
-#include "game/net/ActionBuffer.h"
+#include "game/rules/ActionBuffer.h"
 #include "world/replication/SimpleObjectNetworkable.h"
 
 #include <gtest/gtest.h>

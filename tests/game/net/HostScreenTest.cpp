@@ -13,7 +13,7 @@
 #include "game/ai/strategic/AIStrategicObjectManager.h"
 #include "game/api/GwMenu.h"
 #include "game/api/IMenuPages.h"
-#include "game/net/PlayerEvents.h"
+#include "game/net/events/PlayerEvents.h"
 
 namespace tarvos::test::host_screen {
 namespace {

@@ -9,7 +9,7 @@
 #include "tests/support/DebugCapture.h"
 
 #include "core/ClassManager.h"
-#include "game/net/GameEvent.h"
+#include "game/net/events/GameEvent.h"
 #include "game/rules/GWPlayer.h"
 #include "world/api/IObjectTemplateManager.h"
 #include "world/services/PlayerManager.h"

@@ -5,10 +5,10 @@
 #include "tests/game/net/JoinFixture.h"
 
 #include "game/api/ContentCheck.h"
-#include "game/net/ObjectEvents.h"
-#include "game/net/PlayerEvents.h"
-#include "game/net/RuleEvents.h"
-#include "game/net/SessionEvents.h"
+#include "game/net/events/ObjectEvents.h"
+#include "game/net/events/PlayerEvents.h"
+#include "game/net/events/RuleEvents.h"
+#include "game/net/events/SessionEvents.h"
 #include "io/api/INetworkManager.h"
 #include "world/object/ObjectPools.h"
 

@@ -9,7 +9,7 @@
 #include "tests/support/DebugCapture.h"
 
 #include "game/api/GamePlayMode.h"
-#include "game/net/ObjectEvents.h"
+#include "game/net/events/ObjectEvents.h"
 #include "world/template/FreeCamera.h"
 
 namespace tarvos::test::map_restart {

@@ -3,7 +3,7 @@
 #include "tests/support/DebugCapture.h"
 
 #include "core/SmartPtr.h"
-#include "game/net/ActionBuffer.h"
+#include "game/rules/ActionBuffer.h"
 #include "game/rules/GWPlayer.h"
 #include "io/api/Input.h"
 

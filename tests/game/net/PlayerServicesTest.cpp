@@ -7,7 +7,7 @@
 
 #include "core/Matrix4.h"
 #include "game/api/IGamePlayPage.h"
-#include "game/net/RuleEvents.h"
+#include "game/net/events/RuleEvents.h"
 #include "rend/api/IDebugRenderers.h"
 #include "rend/api/IRenderView.h"
 #include "world/api/ISoldierKit.h"

@@ -5,7 +5,7 @@
 
 #include "game/api/GameStatus.h"
 #include "game/api/IGame.h"
-#include "game/net/RuleEvents.h"
+#include "game/net/events/RuleEvents.h"
 #include "game/rules/ScoreManager.h"
 #include "world/api/WorldPref.h"
 

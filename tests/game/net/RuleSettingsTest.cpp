@@ -3,8 +3,8 @@
 #include "tests/game/net/ServerFixture.h"
 
 #include "game/api/GameStatus.h"
-#include "game/net/RuleEvents.h"
-#include "game/net/SessionEvents.h"
+#include "game/net/events/RuleEvents.h"
+#include "game/net/events/SessionEvents.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 #include "tests/fakes/FakeReplication.h"
 #include "tests/game/net/PlayingFixture.h"
 
-#include "game/net/GameServerSettings.h"
+#include "game/net/server/GameServerSettings.h"
 #include "world/api/GameObjectKinds.h"
 #include "world/api/IItemContainer.h"
 #include "world/api/IItemObject.h"

@@ -8,7 +8,7 @@
 
 #include "game/ai/api/IAICollisionHandler.h"
 #include "game/api/GwMenu.h"
-#include "game/net/ObjectEvents.h"
+#include "game/net/events/ObjectEvents.h"
 
 namespace tarvos::test::server_damage {
 namespace {

@@ -5,7 +5,7 @@
 #include "tests/support/BuildVariant.h"
 
 #include "game/api/GwMenu.h"
-#include "game/net/ObjectEvents.h"
+#include "game/net/events/ObjectEvents.h"
 
 namespace tarvos::test::server_pickups {
 namespace {

@@ -1,6 +1,6 @@
 // The server rules' arithmetic: a soldier's rotation at a spawn point, the wait after a death, and the hit
 // indicator's sector and strength.
-#include "game/net/GameServer.h"
+#include "game/net/server/GameServer.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 #include "tests/support/DebugCapture.h"
 
 #include "game/api/GamePlayMode.h"
-#include "game/net/RuleEvents.h"
+#include "game/net/events/RuleEvents.h"
 #include "game/rules/spawn/GWSpawnGroup.h"
 #include "game/rules/spawn/GWSpawnPoint.h"
 #include "game/rules/spawn/GWSpawnPointManager.h"

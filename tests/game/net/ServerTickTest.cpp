@@ -5,8 +5,8 @@
 #include "tests/game/net/NetworkedObjectsFixture.h"
 
 #include "game/api/GameStatus.h"
-#include "game/net/ActionBuffer.h"
-#include "game/net/ObjectTreeUpdates.h"
+#include "game/rules/ActionBuffer.h"
+#include "game/rules/ObjectTreeUpdates.h"
 #include "world/api/GameObjectKinds.h"
 
 #include <gtest/gtest.h>

@@ -7,7 +7,7 @@
 #include "tests/game/net/RulesFixture.h"
 #include "tests/support/BuildVariant.h"
 
-#include "game/net/ObjectEvents.h"
+#include "game/net/events/ObjectEvents.h"
 #include "world/api/SpawnNeighbours.h"
 #include "world/api/WorldPref.h"
 #include "world/game/vehicle/PlayerControlObject.h"

@@ -3,8 +3,8 @@
 // ("simulateFrame", "event 26 on 3", "killPlayer Anna", "destroyObject 700" ...). The tick advances the tick
 // number as the real one does; a destroyed player leaves the player manager; a new connection is entered
 // as the real admission enters it.
-#include "game/net/GameEvent.h"
-#include "game/net/GameServer.h"
+#include "game/net/events/GameEvent.h"
+#include "game/net/server/GameServer.h"
 #include "game/rules/GWPlayer.h"
 #include "tests/fakes/CallLog.h"
 #include "world/api/IObjectTemplate.h"

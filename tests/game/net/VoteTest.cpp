@@ -1,6 +1,6 @@
 // Votes on the server: ballots of joined clients start, count and conclude the map, kick and team kick votes;
 // refusals go to the voter alone; a passed kick bans for the round, a passed map vote changes the map.
-#include "game/net/ChatEvents.h"
+#include "game/net/events/ChatEvents.h"
 #include "game/net/Vote.h"
 #include "tests/game/net/RoundFixture.h"
 

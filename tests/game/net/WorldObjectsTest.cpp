@@ -3,7 +3,7 @@
 #include "tests/game/net/NetworkedObjectsFixture.h"
 #include "tests/support/DebugCapture.h"
 
-#include "game/net/ObjectEvents.h"
+#include "game/net/events/ObjectEvents.h"
 #include "world/api/GameObjectKinds.h"
 #include "world/game/vehicle/PlayerControlObject.h"
 #include "world/game/vehicle/PlayerControlObjectTemplate.h"

@@ -11,7 +11,7 @@
 #include "core/ConsoleBinding.h"
 #include "core/ConsoleObjects.h"
 #include "game/rules/GWPlayer.h"
-#include "game/rules/GameModule.h"
+#include "game/net/GameModule.h"
 #include "game/rules/GameWords.h"
 #include "world/game/GameObjectTypes.h"
 

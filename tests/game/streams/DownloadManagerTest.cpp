@@ -10,7 +10,7 @@
 #include "tests/support/ScopedSlot.h"
 
 #include "core/SmartPtr.h"
-#include "game/streams/DownloadManager.h"
+#include "game/net/streams/DownloadManager.h"
 #include "io/file/FileManager.h"
 #include "io/net/BitStream.h"
 

@@ -7,9 +7,9 @@
 #include "tests/support/DebugCapture.h"
 
 #include "core/SmartPtr.h"
-#include "game/net/PlayerEvents.h"
-#include "game/streams/DownloadManagerEvent.h"
-#include "game/streams/GameEventManager.h"
+#include "game/net/events/PlayerEvents.h"
+#include "game/net/streams/DownloadManagerEvent.h"
+#include "game/net/streams/GameEventManager.h"
 
 #include <gtest/gtest.h>
 

@@ -7,9 +7,9 @@
 #include "tests/support/ScopedSlot.h"
 
 #include "core/SmartPtr.h"
-#include "game/net/ActionBuffer.h"
+#include "game/rules/ActionBuffer.h"
 #include "game/rules/GWPlayer.h"
-#include "game/streams/PlayerActionManager.h"
+#include "game/net/streams/PlayerActionManager.h"
 #include "io/net/BitStream.h"
 
 #include <gtest/gtest.h>

@@ -3,8 +3,8 @@
 // `confirmed` when the peer's confirmation reaches it; numbered(i) gives a game event of one of three sizes
 // that carries i, and numberOf reads it back from the event the receiver made. BigEvent writes more than a
 // block can hold. Header only.
-#include "game/net/ChatEvents.h"
-#include "game/net/ObjectEvents.h"
+#include "game/net/events/ChatEvents.h"
+#include "game/net/events/ObjectEvents.h"
 #include "io/net/BitStream.h"
 
 #include <cstdlib>

@@ -5,7 +5,7 @@
 // packet the link dropped is reported lost. A step that sends nothing still lets the oldest packet settle. The receiver reads every stream the packet's mask names, in id
 // order, and the game events delivered are collected. Header only.
 #include "game/net/ClientConnection.h"
-#include "game/streams/StreamManagerMakers.h"
+#include "game/net/streams/StreamManagerMakers.h"
 #include "io/net/BitStream.h"
 #include "tests/fakes/FakeClock.h"
 #include "tests/support/EventPool.h"

@@ -10,8 +10,8 @@
 #include "tests/support/ScopedSlot.h"
 
 #include "game/api/InfoBuffer.h"
-#include "game/net/ChatEvents.h"
-#include "game/streams/StringManager.h"
+#include "game/net/events/ChatEvents.h"
+#include "game/net/streams/StringManager.h"
 #include "io/net/BitStream.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 // and written live, its camera and AI objects, and its removal from the game.
 #include "core/SmartPtr.h"
 #include "game/ai/player/AIPlayer.h"
-#include "game/net/ActionBuffer.h"
+#include "game/rules/ActionBuffer.h"
 #include "game/rules/GWPlayer.h"
 #include "io/api/Input.h"
 #include "tests/fakes/CallLog.h"

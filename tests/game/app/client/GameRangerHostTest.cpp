@@ -1,6 +1,6 @@
 // The GameRanger host's command line in the game application: the values between
 // its markers (a value with a missing marker is none), and the override of a loaded settings file.
-#include "game/app/client/GameRangerHost.h"
+#include "game/matchmaking/client/GameRangerHost.h"
 #include "tests/game/app/ServerSettingsFixture.h"
 
 namespace tarvos::test {

@@ -1,6 +1,6 @@
 // What the game's lobby and join pages ask of the mods: whether a listed server can be joined, and the
 // expansions' rules.
-#include "game/app/XpackUtils.h"
+#include "game/rules/XpackUtils.h"
 #include "tests/fakes/FakeGameRules.h"
 #include "tests/game/app/ContentFixture.h"
 

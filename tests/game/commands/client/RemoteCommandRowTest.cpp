@@ -1,7 +1,7 @@
 // The game client's remote command through its console row: "0" while remote admin is off, while not
 // connected and for a line above 63 characters, with nothing queued; "1" once the line is queued with the
 // remote-admin password.
-#include "game/net/ChatEvents.h"
+#include "game/net/events/ChatEvents.h"
 #include "tests/game/app/GameModuleRows.h"
 #include "tests/game/commands/ConsoleLines.h"
 #include "tests/game/net/client/ClientFixture.h"

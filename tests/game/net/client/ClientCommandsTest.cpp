@@ -3,10 +3,10 @@
 // their echo, and nothing goes without a connection.
 #include "tests/game/net/client/ClientFixture.h"
 
-#include "game/net/ChatEvents.h"
-#include "game/net/EventFields.h"
-#include "game/net/PlayerEvents.h"
-#include "game/net/RuleEvents.h"
+#include "game/net/events/ChatEvents.h"
+#include "game/net/events/EventFields.h"
+#include "game/net/events/PlayerEvents.h"
+#include "game/net/events/RuleEvents.h"
 #include "game/rules/GWPlayer.h"
 
 #include <functional>

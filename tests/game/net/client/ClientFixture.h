@@ -20,8 +20,8 @@
 #include "tests/support/TempDir.h"
 
 #include "game/api/ISetup.h"
-#include "game/net/GameEvent.h"
-#include "game/net/PlayerEvents.h"
+#include "game/net/events/GameEvent.h"
+#include "game/net/events/PlayerEvents.h"
 #include "io/api/Console.h"
 #include "io/api/IFileManager.h"
 #include "io/api/INetworkManager.h"

@@ -4,11 +4,11 @@
 #include "tests/game/net/client/ClientFixture.h"
 
 #include "game/api/ChatMessage.h"
-#include "game/net/ChatEvents.h"
-#include "game/net/ObjectEvents.h"
-#include "game/net/PlayerEvents.h"
-#include "game/net/RuleEvents.h"
-#include "game/net/SessionEvents.h"
+#include "game/net/events/ChatEvents.h"
+#include "game/net/events/ObjectEvents.h"
+#include "game/net/events/PlayerEvents.h"
+#include "game/net/events/RuleEvents.h"
+#include "game/net/events/SessionEvents.h"
 #include "game/rules/GWPlayer.h"
 
 #include <functional>

@@ -3,8 +3,8 @@
 // projectile its passenger enters, and what setVehicle logs.
 #include "tests/game/net/client/ClientFixture.h"
 
-#include "game/net/ObjectEvents.h"
-#include "game/net/PlayerEvents.h"
+#include "game/net/events/ObjectEvents.h"
+#include "game/net/events/PlayerEvents.h"
 #include "game/rules/GWPlayer.h"
 #include "tests/fakes/FakeGameObjects.h"
 #include "tests/fakes/FakeHandFireArms.h"

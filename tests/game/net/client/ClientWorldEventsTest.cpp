@@ -2,10 +2,10 @@
 // the spawners' effects, a map reset with its network ids and objectives, and the database's managers.
 #include "tests/game/net/client/ClientFixture.h"
 
-#include "game/net/ObjectEvents.h"
-#include "game/net/PlayerEvents.h"
-#include "game/net/SessionEvents.h"
-#include "game/net/SilentEvents.h"
+#include "game/net/events/ObjectEvents.h"
+#include "game/net/events/PlayerEvents.h"
+#include "game/net/events/SessionEvents.h"
+#include "game/net/events/SilentEvents.h"
 #include "tests/fakes/FakeGameRules.h"
 #include "tests/fakes/FakeHandFireArms.h"
 #include "tests/fakes/FakeObjectManager.h"

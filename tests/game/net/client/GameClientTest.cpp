@@ -5,9 +5,9 @@
 
 #include "game/api/IGameServer.h"
 #include "game/api/IVoteHelper.h"
-#include "game/net/ActionBuffer.h"
-#include "game/net/PlayerEvents.h"
-#include "game/net/SessionEvents.h"
+#include "game/rules/ActionBuffer.h"
+#include "game/net/events/PlayerEvents.h"
+#include "game/net/events/SessionEvents.h"
 #include "io/net/SocketManager.h"
 
 namespace tarvos::test {

@@ -12,7 +12,7 @@
 #include "tests/world/object/TestObjects.h"
 
 #include "game/api/GameStatus.h"
-#include "game/net/ActionBuffer.h"
+#include "game/rules/ActionBuffer.h"
 #include "game/net/client/GameClient.h"
 #include "game/rules/GWPlayer.h"
 #include "world/api/GameObjectKinds.h"

@@ -3,7 +3,7 @@
 #include "tests/support/EventPool.h"
 
 #include "core/SmartPtr.h"
-#include "game/streams/GameEventManager.h"
+#include "game/net/streams/GameEventManager.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,202 @@
+#include "game/net/server/GameServer.h"
+
+#include "core/Debug.h"
+#include "game/api/GameStatus.h"
+#include "game/api/ISetup.h"
+#include "game/net/events/RuleEvents.h"
+#include "game/rules/GWPlayer.h"
+#include "world/api/IPlayer.h"
+#include "world/api/WorldPref.h"
+
+#include <cstdio>
+
+namespace quor::gw {
+
+using namespace quor::tal2;
+
+float GameServer::sTimerSyncCountdown = 0.0f;
+double GameServer::sPreviousSendTime = 0.0;
+
+IBase* GameServer::answer(GameServer* server, unsigned int iid) {
+    IBase* view = server->queryInterface(iid);
+    if (!view)
+        server->release();
+    return view;
+}
+
+GameServer::GameServer() {
+    GameEvent::initEvents();
+    if (streamManagerMakers.initGhostMemoryPools)
+        streamManagerMakers.initGhostMemoryPools();
+    makeVoteHelper();
+}
+
+GameServer::~GameServer() { disconnect(0); }
+
+bool GameServer::init() {
+    Game::init();
+    setIsAiLevel(false);
+    Game::setMaxNrOfPlayers(16);
+    WorldPref::mTickCount = 0;
+    WorldPref::mWorldTime = 0.0;
+    setGameStatus(GSPreGame);
+    Game::setTimeLimit(0);
+    mRound = GameServerRoundSettings();
+    // The first round's first ticks run their handlers: they set the tickets and open the spawning.
+    mRoundState = GameServerRoundState();
+    setTimeAllowedOutSideWorld(10);
+    mPace.clear();
+    return true;
+}
+
+void GameServer::setGameStatus(int status) {
+    IEventLogger* logger = setup ? setup->getEventLogger() : nullptr;
+    if (status == GSEndGame && getGameStatus() != GSEndGame && logger) {
+        logger->logRoundStats(world::playerManager);
+        logger->endRound();
+    }
+    Game::setGameStatus(status);
+    sendGameEventToAll(GameStatusEvent(status), false);
+}
+
+unsigned int GameServer::worldSeconds() {
+    const double time = WorldPref::mWorldTime;
+    if (!(time > 0.0))
+        return 0;
+    return time >= 4294967295.0 ? 0xFFFFFFFFu : static_cast<unsigned int>(time);
+}
+
+void GameServer::broadcastGameRules() {
+    sendGameEventToAll(GameRulesEvent(mSettings.externalViews, mSettings.allowNoseCam, mSettings.soldierFFRatio,
+                           mSettings.ticketRatio, getTimeLimit(), worldSeconds(), mSettings.crossHairCenterPoint),
+        true);
+}
+
+void GameServer::setTimeLimit(unsigned int seconds) {
+    Game::setTimeLimit(seconds);
+    broadcastGameRules();
+}
+
+void GameServer::setExternalViews(bool on) {
+    mSettings.externalViews = on;
+    broadcastGameRules();
+}
+
+void GameServer::setAllowNoseCam(bool on) {
+    mSettings.allowNoseCam = on;
+    broadcastGameRules();
+}
+
+void GameServer::setCrossHairCenterPoint(bool on) {
+    mSettings.crossHairCenterPoint = on;
+    broadcastGameRules();
+}
+
+void GameServer::setTimeBeforeRestartMap(float seconds) {
+    const float clamped = seconds < 1.0f ? 1.0f : (seconds > 30.0f ? 30.0f : seconds);
+    mRound.timeBeforeRestartMap = mRound.restartCountdown = clamped;
+}
+
+void GameServer::setTeamPercentage(float percentage) {
+    mSettings.teamPercentage = percentage;
+    Game::setMaxNrOfPlayers(static_cast<int>(static_cast<float>(getMaxNrOfPlayers()) * percentage));
+}
+
+float GameServer::getPacketDropRatio() { return mNetServer ? mNetServer->getPacketDropRatio() : 0.0f; }
+
+void GameServer::setPacketDropRatio(float ratio) {
+    if (mNetServer)
+        mNetServer->setPacketDropRatio(ratio);
+}
+
+bool GameServer::getConnectionStatus(int connectionId, io::ConnectionStatus& status) {
+    return mNetServer && mNetServer->getConnectionStatus(connectionId, status);
+}
+
+void GameServer::setStatsGatheringEnabled(int connectionId, bool on) {
+    if (mNetServer)
+        mNetServer->setStatsGatheringEnabled(connectionId, on);
+}
+
+bool GameServer::getStatsGatheringEnabled(int connectionId) {
+    return mNetServer && mNetServer->getStatsGatheringEnabled(connectionId);
+}
+
+InfoBuffer* GameServer::getGhostManagerInfoBuffer(int connectionId) {
+    ClientConnection* connection = getClient(connectionId);
+    return connection && connection->getGhostManager() ? connection->getGhostManager()->getInfoBuffer() : nullptr;
+}
+
+std::string GameServer::getServerAddress() { return mNetServer ? mNetServer->getServerAddress() : std::string(); }
+
+std::string GameServer::getPlayerIPAndPort(int playerId) {
+    world::IPlayer* player = getPlayer(playerId);
+    if (!player)
+        return std::string();
+    if (player->getIsAIPlayer())
+        return "bot";
+    std::string address;
+    int a = 0, b = 0, c = 0, d = 0, port = 0;
+    if (player->getIsRemote() && mNetServer && mNetServer->getConnectionIp(playerId, address) &&
+        std::sscanf(address.c_str(), "%d.%d.%d.%d:%d", &a, &b, &c, &d, &port) == 5) {
+        char text[64];
+        std::snprintf(text, sizeof text, "%d.%d.%d.%d:%d", a, b, c, d, port);
+        return text;
+    }
+    return "localhost";
+}
+
+bool GameServer::isClientReady(int connectionId) {
+    ClientConnection* connection = getClient(connectionId);
+    return connection && connection->mReady;
+}
+
+void GameServer::getFrameStats(int& first, int& second) const {
+    first = 0;
+    second = 0;
+}
+
+ClientConnection* GameServer::getClient(int connectionId) {
+    auto found = mConnections.find(connectionId & 0xFF);
+    return found == mConnections.end() ? nullptr : found->second.get();
+}
+
+ClientConnection* GameServer::addConnection(int connectionId) {
+    std::unique_ptr<ClientConnection>& connection = mConnections[connectionId];
+    if (!connection) {
+        connection = std::make_unique<ClientConnection>();
+        connection->setConnectionId(connectionId);
+    }
+    return connection.get();
+}
+
+void GameServer::sendGameEventToAll(const StreamableEvent& event, bool joinedOnly) {
+    if (!mNetServer)
+        return;
+    for (const auto& [id, connection] : mConnections)
+        if ((!joinedOnly || connection->mJoined) && connection->getGameEventManager())
+            connection->getGameEventManager()->addEvent(event);
+}
+
+void GameServer::closeClientConnection(int connectionId, unsigned int reason, const std::string& text) {
+    auto found = mConnections.find(connectionId);
+    if (found == mConnections.end())
+        return;
+    mConnections.erase(found);
+    if (mNetServer)
+        mNetServer->closeConnection(connectionId, reason, text);
+}
+
+void GameServer::updateBanList(float seconds) {
+    if (mNetServer)
+        mNetServer->updateBanList(seconds);
+}
+
+void GameServer::queueDisconnect(int connectionId, unsigned int reason) { mDisconnects.push_back({connectionId, reason}); }
+
+void GameServer::addPendingDestroy(GWPlayer* player) {
+    if (player)
+        mPendingDestroys.emplace_back().share(player);
+}
+
+}  // namespace quor::gw

@@ -1,0 +1,641 @@
+#pragma once
+// GameServer: the authoritative side of a network game, in the game application (a listen server, the host
+// playing on the same machine) and in the server program. It is the current game while a game is hosted:
+// the setup creates it, calls init, hands it the level, the game-mode script and the rules, calls
+// startServer, and then update once per frame. It owns the network server and one ClientConnection per
+// client; each frame it takes the local players' input, reads every datagram, runs the due ticks, collects
+// the changed object state, and sends each connection its packet at the connection's rate.
+//
+// This part holds the object, its settings and start and the frame with its packet flow; the steps of later
+// parts (the tick, scoping and state masks, the choke, admission, event dispatch, deaths, votes) are the
+// pure operations below.
+#include "core/Matrix4.h"
+#include "core/RefCounted.h"
+#include "core/SmartPtr.h"
+#include "game/api/IGame.h"
+#include "game/api/IGameServer.h"
+#include "game/api/InfoBuffer.h"
+#include "game/net/ClientConnection.h"
+#include "game/net/DeferredDamage.h"
+#include "game/net/server/GameServerSettingsAccess.h"
+#include "game/net/Vote.h"
+#include "game/net/VoteHelper.h"
+#include "world/replication/ReplicationIds.h"
+#include "game/net/OwnedPlayers.h"
+#include "game/net/RequestPace.h"
+#include "game/rules/Game.h"
+#include "io/api/INetServer.h"
+#include "rend/api/IDebugRenderers.h"
+#include "io/net/NetworkableStateMask.h"
+
+#include <list>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace quor::tal2::world {
+class ISpawnPoint;
+}
+
+namespace quor::gw {
+
+class GameEvent;
+class StreamableEvent;
+class VoteEvent;
+
+class GameServer : public quor::tal2::RefCountedOn<GameServerSettingsAccess, IGame, IGameServer> {
+public:
+    static constexpr int kDefaultPort = 14567;
+    static constexpr unsigned int kProtocolVersion = 1610;
+    static constexpr int kMaxTicksPerFrame = 9;
+    static constexpr float kTimerSyncPeriod = 10.0f;
+    static constexpr float kScopingPeriod = 0.1f;
+    static constexpr int kMaxQueuedActions = 4;
+    // The item slot a carried flag sits in.
+    static constexpr int kFlagSlot = 7;
+
+    // Disconnect reasons of the server's own.
+    static constexpr unsigned int kReasonContentCheck = 27;
+    static constexpr unsigned int kReasonConnectionFailed = 28;
+    static constexpr unsigned int kReasonStreamRefused = 29;
+    // Seconds a new connection has to answer its challenge (a client answers at once): one that does not is
+    // dropped, so that connections that never join hold no place at the network server.
+    static constexpr double kJoinTimeOut = 30.0;
+
+    // The class factory's steps for a server class: null with an outer object; otherwise a new server seen as
+    // iid, or null (the server released) when it does not answer iid.
+    template <class Server>
+    static quor::tal2::IBase* create(unsigned int iid, quor::tal2::IBase* outer) {
+        return outer ? nullptr : answer(new Server(), iid);
+    }
+
+    // Registers the event makers and the ghost stream's pools.
+    GameServer();
+
+    // IGame, the parts of a game's life this part has.
+    bool init() override;
+    // False without a level path.
+    bool load() override;
+    bool unload() override { return Game::unload(); }
+    bool close() override { return Game::close(); }
+    void update(int ticks, float tickLength) override;
+    void setGameStatus(int status) override;
+    std::string getGameLevelPath() override { return mLevelPath; }
+    void setTimeLimit(unsigned int seconds) override;
+    using Game::killPlayer;
+    using Game::spawnObject;
+    using IGameServer::destroyPlayer;
+    using Game::spawnPlayer;
+    // False when no player has the id; else the player dies with a death message.
+    bool killPlayer(int id) override;
+    bool spawnPlayer(int id) override { return Game::spawnPlayer(id); }
+    void destroyObject(IObject* object) override { destroyObjectOnAllClients(object); }
+
+    // IGameNetworked.
+    void setConnectionType(ConnectionType) override {}
+    ConnectionType getConnectionType() override { return CTLanT1; }
+    float getPacketDropRatio() override;
+    void setPacketDropRatio(float ratio) override;
+    unsigned int getTime() override { return mNetServer ? mNetServer->getTime() : 0; }
+    bool simulationActive() override { return mSimulationActive; }
+    void disconnect(int reason) override;
+    std::string getStateString() override { return mStateString; }
+    InfoBuffer* getInfoBuffer() override { return &mInfoBuffer; }
+
+    // IGameServer, as this part builds it.
+    bool getConnectionStatus(int connectionId, quor::tal2::io::ConnectionStatus& status) override;
+    InfoBuffer* getGhostManagerInfoBuffer(int connectionId) override;
+    void setStatsGatheringEnabled(int connectionId, bool on) override;
+    bool getStatsGatheringEnabled(int connectionId) override;
+    bool startServer(const std::string& address, int port, const std::string& password, int botMode) override;
+    void setGameLevelPath(const std::string& path) override { mLevelPath = path; }
+    std::string getGameStartup() override { return mStartupScript; }
+    void setGameStartup(const std::string& script) override { mStartupScript = script; }
+    std::string getServerAddress() override;
+    std::string getIP() override { return getServerAddress(); }
+    int getPort() override { return mPort; }
+    void setUniqueSessionString(const std::string& text) override { mUniqueSessionString = text; }
+    std::string getUniqueSessionString() override { return mUniqueSessionString; }
+    std::string getPlayerIPAndPort(int playerId) override;
+    bool isClientReady(int connectionId) override;
+    void getFrameStats(int& first, int& second) const override;
+
+    // 1 to 30 s, for the setting and the running countdown.
+    void setTimeBeforeRestartMap(float seconds) override;
+    // Stores the percentage and scales the maximum players by it, truncating; every call scales again.
+    void setTeamPercentage(float percentage) override;
+    // The three view rules are broadcast to every joined client.
+    void setExternalViews(bool on) override;
+    void setAllowNoseCam(bool on) override;
+    void setCrossHairCenterPoint(bool on) override;
+
+    // The tickets: per team, from a count per player, the current ones, and the conquest bleed's rates.
+    void setNumberOfTickets(unsigned int team, int tickets) override;
+    void setNumberOfTicketPerPlayer(unsigned int team, float perPlayer) override;
+    void setCurrentNumberOfTickets(unsigned int team, int tickets) override;
+    void setTicketLostPerMin(unsigned int team, float perMinute) override;
+    void setTicketLostAtEndPerMin(float perMinute) override;
+    void setMinNrOfPlayers(unsigned int count) override { mMinNrOfPlayers = static_cast<int>(count); }
+
+    // Connection types and the bandwidth choke (GameServerBandwidth.cpp). A type outside CTConnecting to
+    // CTLanT1 is refused; one above the maximum allowed is lowered to it. The choke runs after each change.
+    virtual bool setConnectionType(int connectionId, ConnectionType type);
+    void setMaxAllowedConnectionType(ConnectionType type) override;
+    bool changeUpdateFrequency(ClientConnection& connection, int rate);
+    void setBandwidthChokeLimit(int bytesPerSecond) override;
+
+    // Rule settings (GameServerRuleSettings.cpp): the player limit scaled by the team percentage and capped
+    // at 64, the tagged player carrying the flag, the game information.
+    void setMaxNrOfPlayers(int count) override;
+    void setMaxNameTagDistance(float distance, float scopeDistance) override;
+    void setTagPlayerId(int playerId) override;
+    void setGameInfo(unsigned int timeLimit, unsigned int scoreLimit, unsigned int unused,
+        unsigned int maxPlayers) override;
+
+    // The tick's passes over the players (GameServerTick.cpp): input and update, physics, collision. A
+    // player whose client has not confirmed the database waits; one without a buffered action gets a
+    // neutral input. Humans steer their death camera outside play, bots play in pre-game too.
+    bool simulatePlayersUpdate(float dt);
+    bool simulatePlayerUpdate(GWPlayer* player, float dt);
+    void simulatePlayersPhysics(float dt);
+    void simulatePlayerPhysics(GWPlayer* player, float dt);
+    void simulatePlayersCollisions(float dt);
+    void simulatePlayerCollisions(GWPlayer* player, float dt);
+
+    // Objects made and destroyed on every client (GameServerObjects.cpp). A land vehicle, or an aircraft
+    // that does not start from the water, is not made within 2 units of a living human's soldier (null).
+    static constexpr int kMaxObjectsPerEvent = 15;
+    // Under a new network id (0) or the one given; null when none is made.
+    virtual IObject* createObjectOnAllClients(const quor::tal2::world::IObjectTemplate* objectTemplate,
+        const quor::tal2::Pos3& position, const quor::tal2::Vec3& rotation, bool joinedOnly, int networkId);
+    IObject* spawnObject(const quor::tal2::world::IObjectTemplate* objectTemplate, const quor::tal2::Pos3& position,
+        const quor::tal2::Vec3& rotation) override;
+    // At the camera of the first player that is not remote; false without one.
+    bool spawnObject(const std::string& templateName) override;
+    // The object ids of the networked objects made; clients hear of them in events of at most 15.
+    std::vector<unsigned int>& spawnMultipleObjects(const quor::tal2::world::IObjectTemplate* objectTemplate,
+        int count) override;
+    // Its rider lets it out and the players in its vehicle die first; false when it is gone already.
+    bool destroyObjectOnAllClients(IObject* object);
+
+    // Scoping of ghosts and the frame's state masks (GameServerScoping.cpp). A priority is 0 for the viewer's own
+    // objects and beyond the range; otherwise being in view, nearness, speed and being a projectile add up,
+    // times the base priority. Team mates' and flag carriers' vehicles always go out (0.03, forced).
+    float calculateObjectPriority(quor::tal2::io::NetworkableDescriptor* descriptor, float viewThreshold,
+        GWPlayer* player, const quor::tal2::Mat4& camera, const quor::tal2::Vec3& speed, float range,
+        float rangeSquared);
+    bool getRelevantObjects(ClientConnection& connection, const quor::tal2::Mat4& camera, float range);
+    void addScopableGhost(quor::tal2::io::NetworkableDescriptor* descriptor) override;
+    void addStaticGhost(quor::tal2::io::NetworkableDescriptor* descriptor) override;
+    void removeGhost(quor::tal2::io::NetworkableDescriptor* descriptor) override;
+    virtual void addStaticGhosts(ClientConnection& connection);
+    bool confirmGhost(int connectionId, unsigned int networkId) override;
+    void confirmReset(int connectionId) override;
+    // The object and its tree, depth first, become ghostable for the connection, or no longer.
+    void updateGhostable(ClientConnection& connection, IObject* object, bool add);
+    void drawGhostPriorities(quor::tal2::fx::IFont* font, int connectionId) override;
+    const IGhostManager::ChangedMasks& getStateMasks() const { return mStateMasks; }
+    const std::vector<quor::tal2::io::NetworkableDescriptor*>& getRelevantScopables() const {
+        return mRelevantScopables;
+    }
+
+    // The rules of a round, once per tick while the game is not paused (GameServerRules.cpp).
+    void updateGameLogic(float dt);
+    // A round starts over: the first-tick handlers run again, the countdowns start from their settings and
+    // the campaign score is the previous round's; the status is pre-game.
+    void resetTimers() override;
+    // The current round is the last: it ends now without a winner.
+    void restartServer();
+    // Logs, counts and tells the clients of a score; ends the round at the score limit (GameServerScore.cpp).
+    void handleScore(GWPlayer* scorer, quor::tal2::world::ScoreMsg kind, GWPlayer* victim, int weaponTemplateId,
+        int killDetail) override;
+    // An explosion's damage to an object, applied by the next playing tick.
+    void queueDamage(const DeferredDamage& entry) { mDeferredDamage.add(entry); }
+    // Both teams' starting tickets, the ratio being the attacker modifier in objective mode.
+    int startingTickets(int team);
+    const GameServerRoundState& roundState() const { return mRoundState; }
+    const GameServerTicketLoss& ticketLoss() const { return mTicketLoss; }
+
+    // Spawning and death (GameServerSpawning.cpp, GameServerDeath.cpp).
+    bool spawnPlayer(GWPlayer* player) override;
+    bool reSpawnPlayer(GWPlayer* player) override;
+    bool suicide(int id) override;
+    // The soldier's rotation (yaw, pitch, roll in degrees) at a spawn point of that transformation.
+    static Vec3 spawnOrientation(const quor::tal2::Mat4& transformation);
+    // The seconds a player who dies now waits to spawn: the wave rules (countdown, window, wave time, time to
+    // next wave) or the plain delay, plus a wave cycle per started penalty's worth of pending team kills;
+    // clamped to [0, 127].
+    static float respawnDelay(const GameServerRoundSettings& round, float waveCountdown, float penaltyFactor,
+        int pendingTeamKills);
+    // Damage (GameServerDamage.cpp).
+    void giveDamage(IObject* target, float damage, int attacker, int attackerTeam, int weapon, const Pos3& position,
+        int killDetail, bool kickBackAllowed, bool canTeamKill) override;
+    // The damage after god mode and the friendly-fire ratios.
+    virtual float calcDamage(IObject* target, float damage, int attackerTeam, bool splash);
+    // The hit indicator's sector (0 ahead, clockwise to 7) of a hit from the position, and its strength.
+    static int hitSector(const quor::tal2::Mat4& target, const Pos3& from);
+    static int hitStrength(float damage, float maxHitPoints);
+    // Vehicles (GameServerVehicles.cpp): seats the player in the control object at or above the object.
+    bool enterVehicle(GWPlayer* player, quor::tal2::world::IPlayerObject* object, bool asDefault, bool fake) override;
+    bool exitVehicle(GWPlayer* player, bool fake) override;
+    // The use action: enter a vehicle near the soldier, or leave the one the player sits in.
+    void toggleEntryPoint(GWPlayer* player, bool onSpawn);
+    static constexpr float kEntryRadiusHuman = 3.0f;
+    static constexpr float kEntryRadiusBot = 15.0f;
+    // The trigger inputs of one tick of the player (GameServerTriggers.cpp).
+    virtual void checkPlayerTriggers(GWPlayer* player, const quor::tal2::io::PlayerInput& input);
+    // A menu selection in a vehicle: the player moves to that free seat, or asks the bot in it.
+    void switchSeat(GWPlayer* player, int seatId);
+    // Items changing hands (GameServerPickups.cpp).
+    void handlePickup(quor::tal2::world::IPlayerObject* item, quor::tal2::world::IPlayer* player,
+        quor::tal2::world::IPlayerObject* holder, bool flag) override;
+    void handleDrop(quor::tal2::world::IPlayerObject* item, quor::tal2::world::IPlayer* player,
+        quor::tal2::world::IPlayerObject* holder, bool flag) override;
+    // The object of the template of that name, made as above for the joined clients; null when it cannot be
+    // made.
+    virtual IObject* createObjectOnAllClients(const std::string& templateName, const Pos3& position,
+        const Vec3& rotation);
+
+    // The server's own operations.
+    bool loadBots(int mode);
+    // Registers the level's networked objects in grid order, as every client does.
+    void findNetworkableObjects();
+    // Gives the network server the settings' server name for its information answer when it differs from the
+    // one given last (at the start, and in any frame after game.serverName changed it).
+    void shareServerName();
+    // The event to every connection, or only to those that have joined.
+    void sendGameEventToAll(const StreamableEvent& event, bool joinedOnly);
+    // The connection of that id goes and the network server closes it; nothing without one.
+    void closeClientConnection(int connectionId, unsigned int reason, const std::string& text);
+    void updateBanList(float seconds);
+    ClientConnection* getClient(int connectionId);
+    // A new connection of that id in the connection map (the one there already, when there is one).
+    ClientConnection* addConnection(int connectionId);
+    // A disconnect carried out at the next frame's receive pass.
+    void queueDisconnect(int connectionId, unsigned int reason);
+    // A player to destroy once it is dead.
+    void addPendingDestroy(GWPlayer* player);
+
+    // The frame's steps.
+    quor::tal2::io::PResult receive(int& connectionId);
+    void processLocalPlayersInputs(int ticks);
+    void processReceivedPackets();
+    void updateConnections(float elapsed);
+    void processGameStateAndSendPackets(float elapsed);
+    void clearPlayerActions();
+    void updateAI(float tickLength);
+
+    // The join and the players (GameServerJoin.cpp, GameServerPlayers.cpp). Admits a client: the level, the map
+    // list, the database, the welcome lines and the rules go to it; the result of the last event queued.
+    bool authentificationOk(int ignored, int connectionId);
+    // Queues the end of every connection that has not answered its challenge within kJoinTimeOut.
+    void dropUnjoinedConnections();
+    bool sendMapList(int connectionId);
+    bool sendDatabase(int connectionId);
+    // The player's vehicle to every joined connection (-1) or to one, unless it is the default vehicle.
+    bool sendVehicleStatus(GWPlayer* player, int connectionId);
+    bool sendSimulationMsg(int connectionId, bool on);
+    // The content answer of the connection's AckEvent, judged by the running mod's content check.
+    bool checkContent(const ClientConnection& connection, unsigned int answer);
+    // The remote player a connection asks for; the connection is closed when none can be made.
+    void createRemotePlayer(int connectionId, int team, const std::string& name);
+    using Game::createPlayer;
+    int createPlayer(const std::string& name, int team, quor::tal2::rend::IRenderView* view, const Pos3& position,
+        bool isAI) override;
+    // The common part: a player of that id with its free camera, or null.
+    GWPlayer* createPlayer(const std::string& name, int team, int id, const Pos3& position, const Vec3& rotation,
+        bool isAI);
+    // The id of the next player the server makes (a bot, the host): the highest from 255 down that no player
+    // holds and that no connection can have (at or above the network server's maximum and above every
+    // connection's), so ids come back as players go and a bot never takes a client's; -1 when none is left.
+    int freeServerPlayerId() const;
+    int createAIPlayer(const std::string& name, int team, KitType kit, const Pos3& position) override;
+    int createUnspawnedAIPlayer(const std::string& name, int team) override;
+    void setTeam(GWPlayer* player, int team) override;
+    void setTeam(int team) override;
+    bool changePlayerName(unsigned char playerId, const std::string& name);
+    bool changePlayerName(const std::string& name) override;
+    int getHumanPlayerCount() const { return mHumanPlayers; }
+    int getAllPlayerCount() const { return mAllPlayers; }
+    // The relayed requests and remote commands held back by their pace, handled as it allows; every frame.
+    void handlePacedRequests();
+    // A relayed request whose turn has come, and a remote command once its address may guess again.
+    void handleRelayedRequest(int connectionId, const PacedRequest& request);
+    void handleRemoteCommand(int connectionId, const RemoteCommand& command);
+
+
+    const std::map<int, std::unique_ptr<ClientConnection>>& getConnections() const { return mConnections; }
+    quor::tal2::io::INetServer* getNetServer() const { return mNetServer.get(); }
+    int getTickNumber() const { return mTickNumber; }
+    unsigned char getScriptCheck() const { return mScriptCheck; }
+    // The loaded level's content value XOR kContentCheckKey; 0 where content is not checked.
+    unsigned int getContentChecksum() const { return mContentChecksum; }
+    unsigned int getStartTime() const { return mStartTime; }
+    // The server program's counts of the ticks run beyond the first of a frame and of those dropped.
+    int getExtraTicks() const { return mExtraTicks; }
+    int getDroppedTicks() const { return mDroppedTicks; }
+
+    // Votes (GameServerVotes.cpp): a ballot of the player (team 0: the voter's own team for a team kick),
+    // answered to the voter alone when refused; the vote of a type (a team kick's by team); the needed yes
+    // ballots when a vote starts.
+    virtual bool castVote(int type, int voter, int subject, int option, int team);
+    Vote& getVoteObjectFromType(int type, int team);
+    void updateVoteSystemVote(Vote& vote, float dt);
+    bool voteMap(int mapIndex) override;
+    bool voteKickPlayer(int playerId) override;
+    bool voteKickPlayer(const std::string& name) override;
+    bool voteKickTeamPlayer(int playerId) override;
+    bool voteKickTeamPlayer(const std::string& name) override;
+    void setVoteMapMajority(float majority) override { mMapVote.setMajority(majority); }
+    float getVoteMapMajority() override { return mMapVote.getMajority(); }
+    void setVoteKickPlayerMajority(float majority) override { mKickVote.setMajority(majority); }
+    float getVoteKickPlayerMajority() override { return mKickVote.getMajority(); }
+    void setVoteKickTeamPlayerMajority(float majority) override;
+    float getVoteKickTeamPlayerMajority() override { return mTeamKickVotes[1].getMajority(); }
+    void setEnableMapVote(bool on) override { mMapVote.mEnabled = on; }
+    bool getEnableMapVote() override { return mMapVote.mEnabled; }
+    void setEnableKickPlayerVote(bool on) override { mKickVote.mEnabled = on; }
+    bool getEnableKickPlayerVote() override { return mKickVote.mEnabled; }
+    void setEnableKickTeamPlayerVote(bool on) override;
+    bool getEnableKickTeamPlayerVote() override { return mTeamKickVotes[1].mEnabled; }
+    // The player left: a running kick vote against him ends without a result.
+    virtual void cancelVotesAgainst(int playerId);
+
+    // Kicks and bans (GameServerKicks.cpp): kicks are queued and carried out at the end of the rules' tick.
+    void kickPlayer(int id, bool) override;
+    void kickPlayer(int id, const std::string& message) override;
+    void kickPlayerByName(const std::string& name) override;
+    void banPlayer(int id) override { banPlayer(id, std::string()); }
+    void banPlayer(int id, const std::string& time) override;
+    void banPlayer(const std::string& name) override { banPlayer(name, std::string()); }
+    void banPlayer(const std::string& name, const std::string& time) override;
+    bool addAddressToBanList(const std::string& address) override { return addAddressToBanList(address, ""); }
+    bool addAddressToBanList(const std::string& address, const std::string& time) override;
+    bool removeAddressFromBanList(const std::string& address) override;
+    // Bans the connection's address without its port: one entry per machine, which the address lifts.
+    bool banConnectionAddress(int id, const std::string& time);
+    void clearBanList() override;
+    bool getBanList(std::list<std::string>& lines) override;
+    std::string listBannedAddresses() override;
+    // Nothing for an index outside the map list, or a level the setup refuses.
+    void changeMap(int mapIndex) override;
+    void changeMap(const std::string& level, const std::string& mode, const std::string& mod) override;
+    // False, with an error record and the old password kept, when the network server refuses the password.
+    bool setPassword(const std::string& password) override;
+    std::string getPassword() override;
+    bool setReservedPassword(const std::string& password, int slots) override;
+    const std::vector<int>& getKickQueue() const { return mKickQueue; }
+
+    // Contacts and explosions (GameServerCollision.cpp, GameServerExplosion.cpp): damage, effects and pushes.
+    void handleCollisionForProjectile(IObject* projectile, IObject* target, const Vec3& velocity,
+        const Vec3& normal, const Vec3& offset, int materialA, int materialB) override;
+    void handleCollision(IObject* first, IObject* second, const Vec3& velocity, const Vec3& normal,
+        const Vec3& offset, int materialA, int materialB) override;
+    void handleCollisionLandOrWater(IObject* first, IObject* object, const Vec3& velocity, const Vec3& normal,
+        const Vec3& offset, int materialA, int materialB);
+    void handleCollisionObjectVsObject(IObject* rammer, IObject* victim, const Vec3& velocity, const Vec3& normal,
+        const Vec3& offset, int materialA, int materialB);
+    void handleExplosion(const Pos3& position, float radius, int material, float damage, int shooter,
+        quor::tal2::world::IArmor* hitComponent, int shooterTeam, int weapon, float force, IObject* projectile,
+        float yMod, bool canTK, bool directHitCounted) override;
+    // True when the object belongs to a control object of another team than the shooter's.
+    bool handleExplosionOnObject(IObject* object, const Pos3& position, float invRadius, float radius, int material,
+        float damage, int shooter, quor::tal2::world::IArmor* hitComponent, int shooterTeam, int weapon, float force,
+        IObject* projectile, float yMod);
+    // The share of the soldier's sample points the blast reaches unblocked, 0 to 1.
+    float checkForHitOnSoldier(const Pos3& position, float radius, IObject* soldier, IObject* projectile);
+    // The contacts' debug lines while the draw-debug setting is on: start, end and 0xRRGGBB colour, together.
+    std::vector<Pos3> mDebugLineStarts;
+    std::vector<Pos3> mDebugLineEnds;
+    std::vector<unsigned int> mDebugLineColours;
+
+    // Chat, say and radio (GameServerChat.cpp; the host's screen or the server console in net/client/ and
+    // net/server/ GameServerHost.cpp). A message a client's chat stream hands over is that player's own.
+    void handleChatMessage(const ChatMessage& message) override;
+    // The main console's line.
+    void addTextToChatWindow(const char* text) override;
+    // False for an empty text, after the remote console's information line is queued.
+    bool say(int playerId, const std::string& text, bool teamOnly, bool serverMessage) override;
+    void serverMessage(const std::string& text) override;
+    // A server message to one joined client, or to the host's screen.
+    virtual void sayClient(int playerId, const std::string& text, bool, bool);
+    // To team mates, or to everybody within kRadioReach of the sender's vehicle, and to the bots' radio.
+    void radioMessage(int senderId, int messageId, bool teamRadio) override;
+    static bool closeToPos(GWPlayer* player, const Pos3& position, float distance);
+    static constexpr float kRadioReach = 70.0f;
+
+    // The round starts over without loading the level (GameServerRestart.cpp): the world is cleared of the
+    // round's objects, the level's objects and scores are reset, resetTimers, and the clients reset theirs.
+    void restartMap() override;
+    // Kills every player, puts the humans' death cameras at their team's place and destroys the vehicles,
+    // the kits and the objects removed at a restart.
+    virtual void clearWorld();
+    std::string listPlayers() override;
+    void triggerObjectSpawner(unsigned int spawnerId) override;
+    // The local player's campaign file; the server program saves none.
+    bool saveCampaign(const std::string& profile) override;
+
+    // Player services (GameServerServices.cpp): the scout camera of a client (by network id) and of the host
+    // (by object id; all ones leaves it), special events, kit changes, team-kill answers and debug lines.
+    virtual void toggleScoutCamera(unsigned short networkId, unsigned char playerId);
+    void toggleScoutCamera(unsigned int objectId) override;
+    void triggerSpecialGameEvent(SpecialGameEventType type, GWPlayer* player);
+    void raiseSpecialGameEvent(GWPlayer* player, int type) override;
+    void changeKit(GWPlayer* player, unsigned char kit) override;
+    virtual void TKForgive(int victimId);
+    void TKForgive() override;
+    virtual void TKPunish(int victimId);
+    void TKPunish() override;
+    void clearDebugLines() override;
+    // The stored lines on this machine's line renderer; nothing in the server program.
+    void drawDebug() override;
+    // A line for drawDebug, kept until clearDebugLines.
+    void addDebugLine(const Pos3& from, const Pos3& to, unsigned int colour);
+    std::size_t debugLineCount() const { return mDebugLineStarts.size(); }
+
+    // Program-wide: the countdown to the next timer synchronisation and the time of the last send pass.
+    static float sTimerSyncCountdown;
+    static double sPreviousSendTime;
+
+protected:
+    // Disconnects first.
+    ~GameServer() override;
+
+    // What later parts supply: the tick, the state masks and the scoping of a connection, destroying an object
+    // on every machine, the bandwidth choke, a new connection's admission, destroying a player, handling a
+    // received event, a death, and the votes.
+    bool simulateFrame(float tickLength) override;
+    virtual void updateStateMasks();
+    virtual void updatePlayerControlObject(ClientConnection& connection);
+    virtual void updateGhostManager(ClientConnection& connection);
+    virtual bool destroyObject(unsigned short networkId);
+    virtual void chokeBandwidth();
+    virtual void acceptClientConnection(int connectionId);
+    bool destroyPlayer(GWPlayer* player) override;
+    virtual bool handleGameEventManagerEvent(int connectionId, GameEvent* event);
+    virtual void killPlayer(GWPlayer* player, bool noMessage);
+    virtual void updateVoteSystem(float seconds);
+    // The players due a kick go.
+    virtual void kickPlayers();
+    // Applies an already calculated damage to the object, for the attacker.
+    virtual void _giveDamage(IObject* target, float damage, int attacker, int attackerTeam, int weapon,
+        const Pos3& position, int killDetail, bool splash, bool kickBackAllowed, bool canTeamKill);
+
+    // A point of the player's chosen group when the group is active for the player and his team's; else null,
+    // the choice cleared.
+    virtual quor::tal2::world::ISpawnPoint* chooseSpawnPoint(GWPlayer& player, bool ai);
+
+    // The bots retired after their death: each goes at the next kick pass (it has no connection to kick); the
+    // number waiting.
+    virtual void queueBotRemoval(GWPlayer* player);
+    virtual int queuedBotRemovals() { return static_cast<int>(mRetiredBots.size()); }
+
+    // The game rules to every joined connection.
+    void broadcastGameRules();
+    // The world time in whole seconds (0 before it starts).
+    static unsigned int worldSeconds();
+
+    int mTickNumber = 0;
+    unsigned int mContentChecksum = 0;
+
+private:
+    struct DisconnectType {
+        int connectionId;
+        unsigned int reason;
+    };
+
+    static quor::tal2::IBase* answer(GameServer* server, unsigned int iid);
+    // The content checksum of the loaded level, in a game that checks content.
+    void computeContentChecksum();
+    void registerManagerNetworkables();
+    void readPacket(int connectionId);
+    void handleReceivedEvents(int connectionId, ClientConnection& connection);
+    void carryOutDisconnects();
+    // What a client leaves behind goes (its player with the player's soldier and camera, as at a disconnect);
+    // the player's name, empty for none. The connection itself stays.
+    std::string releaseClient(int connectionId);
+    // An information record of what the server holds while no client is connected (players, ghosts and
+    // their updates, packet records, events): at the start and whenever the last client has gone, so a long
+    // game shows whether it keeps anything of clients gone.
+    void reportClientless();
+    void destroyPendingPlayers();
+    void sendPacket(int connectionId, ClientConnection& connection);
+    // Where the two programs differ (net/client/, net/server/).
+    void countFrameTicks(int due, int run);
+    void updateVoteHelper(float seconds);
+    void afterStart();
+    void afterDisconnect();
+    // The status handlers and their steps (GameServerRules.cpp, GameServerRound.cpp).
+    void gamaStatusFirstPreGame();
+    void gameStatusPreGame(float dt);
+    void gameStatusFirstPlaying();
+    void gameStatusPlaying(float dt);
+    void gameStatusFirstEndGame();
+    void gameStatusEndGame(float dt);
+    void giveMedal();
+    void sendPlayerStats();
+    void fillBots(bool askPlacements);
+    void spawnPass();
+    void updateSpawnWaves(float dt);
+    // Steps 11 to 14 of a playing tick: the objective mode's tickets around the conquest bleed.
+    void updateRoundTickets(float dt);
+    void updateTicketLoss(float dt);
+    // Steps 8 to 10: the queued damage, the deaths in destroyed vehicles, the damage outside the area.
+    void applyDeferredDamage();
+    void killInDestroyedVehicles();
+    void damageOutsideArea(float dt);
+    void applyObjectiveDefender();
+    // The round's winner, 0 for a draw, -1 while undecided; its victory type.
+    int decideWinner();
+    unsigned char victoryTypeOf(int winner);
+    void campaignStep(int winner, unsigned char victoryType);
+    float ticketFractionOf(int team);
+    bool isLastRound() const;
+    void sendServerRestartStatus();
+    void relaunch();
+
+    // The player's death camera (a free camera) starts at the object or ends.
+    static void setDeathCameraOf(GWPlayer& player, bool on, IObject* object);
+    // The death camera's place: the vehicle's, or looking along its motion from behind it.
+    static quor::tal2::Mat4 deathCameraTransformation(IObject* vehicle);
+    // The tickets a death costs the player's team.
+    void takeDeathTickets(GWPlayer& player);
+    // Team balance and the bots' retirement after a death.
+    void balanceAfterDeath(GWPlayer& player);
+
+    quor::tal2::SmartPtr<quor::tal2::io::INetServer> mNetServer;
+    int mPort = kDefaultPort;
+    std::unique_ptr<unsigned char[]> mReceiveBuffer;
+    unsigned int mReceiveBufferSize = 0;
+    std::string mSharedName;
+    unsigned int mStartTime = 0;
+    std::map<int, std::unique_ptr<ClientConnection>> mConnections;
+    std::vector<DisconnectType> mDisconnects;
+    std::list<quor::tal2::SmartPtr<GWPlayer>> mPendingDestroys;
+    std::string mLevelPath;
+    std::string mStartupScript;
+    std::string mUniqueSessionString;
+    unsigned char mScriptCheck = 0;
+    InfoBuffer mInfoBuffer;
+    std::string mStateString;
+    bool mSimulationActive = false;
+    int mExtraTicks = 0;
+    int mDroppedTicks = 0;
+    GameServerRoundState mRoundState;
+    GameServerTicketLoss mTicketLoss;
+    // The spawn pass runs every third tick.
+    int mSpawnPassCounter = 2;
+    // The objective mode's tickets before the objectives' completion scales them.
+    int mStartTickets[2] = {0, 0};
+    DeferredDamageQueue mDeferredDamage;
+    // The votes of the three kinds (team kicks by team 0 to 2, 1 and 2 used), the ids due a kick at the end
+    // of the tick, and the game application's vote pacing (none in the server program).
+    Vote mMapVote{Vote::kMap};
+    Vote mKickVote{Vote::kKickPlayer};
+    Vote mTeamKickVotes[3] = {Vote(Vote::kKickTeamPlayer), Vote(Vote::kKickTeamPlayer), Vote(Vote::kKickTeamPlayer)};
+    std::vector<int> mKickQueue;
+    std::vector<quor::tal2::SmartPtr<GWPlayer>> mRetiredBots;
+    std::unique_ptr<VoteHelper> mVoteHelper;
+    // Where the two programs differ: the host's vote display and the vote pacing (net/client/, net/server/).
+    void makeVoteHelper();
+    void showVote(const VoteEvent& event, int team, bool withMapTally);
+
+    void routeChatMessage(const ChatMessage& message);
+    // Chat, restart and player services: where the two programs differ (net/client/, net/server/).
+    void showChatMessage(const ChatMessage& message, GWPlayer* sender, int senderTeam);
+    void showServerMessage(const std::string& text);
+    void closeScoreBoard();
+    void showScope(bool on);
+    bool writeCampaign(const std::string& profile);
+    // The host's screen: a player's join line, a radio call the host hears, the map node's buddy list, a
+    // player gone, and the vehicle display when the host's player or a passenger of his vehicle gets in or out.
+    void showJoinLine(GWPlayer* player);
+    void showHostRadio(GWPlayer* sender, int messageId, bool teamRadio);
+    void reloadBuddyList();
+    void showUserDisconnected(int playerId);
+    void showVehicleDisplay(GWPlayer* player, IObject* vehicle, bool entering);
+    // Height over width of the display a player's own view takes.
+    static float displayAspect();
+    // Back from the scout view for the local human player in an artillery position.
+    void leaveScoutView();
+    // Made at the first drawDebug and kept.
+    std::unique_ptr<quor::tal2::rend::ILineRenderer> mLineRenderer;
+    // The frame's changed state, the scopable descriptors scoping looks at, and the descriptors with more
+    // groups than a mask holds, reported once each.
+    bool collectStateMask(const quor::tal2::io::NetworkableDescriptor* descriptor);
+    IGhostManager::ChangedMasks mStateMasks;
+    std::vector<quor::tal2::io::NetworkableDescriptor*> mRelevantScopables;
+    std::set<const quor::tal2::io::NetworkableDescriptor*> mOversizedDescriptors;
+    // The join's counts and the pace of the relayed requests and remote commands (GameServerPace.cpp).
+    int mHumanPlayers = 0;
+    int mAllPlayers = 0;
+    RequestPace mPace;
+    OwnedPlayers mOwnedPlayers;
+};
+
+// The kit nearest to the position among the grid's objects within the radius, or null.
+IObject* findKitObject(const Pos3& position, float radius);
+
+}  // namespace quor::gw

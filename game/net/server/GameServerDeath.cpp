@@ -1,0 +1,230 @@
+// Ending a life on the server: the death's score, the flag and kit dropped, the death camera, the soldier
+// destroyed, the wait until the next spawn, the tickets, team balance and the bots; and suicide.
+#include "game/ai/api/IAIMain.h"
+#include "game/ai/api/IBotManager.h"
+#include "game/api/GWGameMode.h"
+#include "game/api/GameStatus.h"
+#include "game/api/IArmor.h"
+#include "game/api/IScoreManager.h"
+#include "game/api/ISetup.h"
+#include "game/net/server/GameServer.h"
+#include "game/net/ServerRuleObjects.h"
+#include "game/rules/GWPlayer.h"
+#include "world/api/GameObjectKinds.h"
+#include "world/api/IItemContainer.h"
+#include "world/api/IPhysicsNode.h"
+#include "world/api/IPlayer.h"
+#include "world/api/ISoldierKit.h"
+#include "world/api/ISoldierView.h"
+#include "world/game/objective/ObjectiveManager.h"
+#include "world/object/ObjectSearch.h"
+#include "world/template/FreeCamera.h"
+
+#include <cmath>
+
+namespace quor::gw {
+
+using namespace quor::tal2;
+
+namespace {
+
+constexpr float kMinMotion = 0.05f;
+constexpr float kShortest = 1.1920928955078125e-7f;
+constexpr float kKillMargin = 100000.0f;
+constexpr unsigned int kPendingBit = 0x100;
+constexpr world::TemplateMessage kLeaveMessage{5};
+constexpr world::TemplateMessage kDeathMessage{3};
+
+bool roundOver(int status) { return status == GSEndGame || status == GSServerRestart; }
+
+
+
+world::TeamScore* deathTeamScore(int team) {
+    return world::scoreManager && (team == 1 || team == 2)
+               ? world::scoreManager->getTeamScore(static_cast<unsigned int>(team))
+               : nullptr;
+}
+
+}  // namespace
+
+bool GameServer::killPlayer(int id) {
+    GWPlayer* player = asGWPlayer(getPlayer(id));
+    if (!player)
+        return false;
+    killPlayer(player, false);
+    return true;
+}
+
+float GameServer::respawnDelay(const GameServerRoundSettings& round, float waveCountdown, float penaltyFactor,
+    int pendingTeamKills) {
+    float t = round.spawnDelay;
+    if (round.spawnWaves) {
+        t = waveCountdown > round.spawnWaveTime ? waveCountdown
+                                                : waveCountdown + round.spawnWaveWindow + round.timeToNextWave;
+        t += (round.timeToNextWave + round.spawnWaveTime) *
+             std::ceil(penaltyFactor * static_cast<float>(pendingTeamKills));
+    }
+    return t < 0.0f ? 0.0f : t > 127.0f ? 127.0f : t;
+}
+
+Mat4 GameServer::deathCameraTransformation(world::IObject* vehicle) {
+    Mat4 m;
+    m.setIdentity();
+    if (!vehicle)
+        return m;
+    const Vec3 v = vehicle->getPhysicsNode() ? vehicle->getPhysicsNode()->getPositionalSpeed() : Vec3();
+    const Pos3 p = vehicle->getAbsolutePosition();
+    if (v.getMagnitude() <= kMinMotion)
+        return vehicle->getAbsoluteTransformation();
+    const Vec3 behind = Vec3(p) - v * 0.25f;
+    Vec3 forward = (Vec3(p) + v) - behind;
+    if (forward.getMagnitude() < kShortest)
+        return m;
+    forward.normalize();
+    m.at(2) = forward;
+    const float up = forward.dot(Vec3(0.0f, 1.0f, 0.0f));
+    if (std::fabs(up - 1.0f) >= kShortest && std::fabs(up + 1.0f) >= kShortest) {
+        Vec3 right;
+        right.cross(Vec3(0.0f, 1.0f, 0.0f), forward);
+        right.normalize();
+        Vec3 top;
+        top.cross(forward, right);
+        top.normalize();
+        m.at(0) = right;
+        m.at(1) = top;
+        m.at(3) = behind;
+    }
+    return m;
+}
+
+void GameServer::setDeathCameraOf(GWPlayer& player, bool on, world::IObject* object) {
+    if (auto* camera = dynamic_cast<world::FreeCamera*>(player.getDefaultCamera()))
+        camera->setDeathCamera(on, object);
+}
+
+void GameServer::killPlayer(GWPlayer* player, bool noMessage) {
+    if (!player || !player->getIsAlive())
+        return;
+    player->setIsAlive(false);
+    handleScore(player, noMessage ? world::SMDeathNoMsg : world::SMDeath, nullptr, -1, -1);
+    world::IObject* soldier = player->getDefaultVehicle();
+    world::IObject* vehicle = player->getVehicle();
+    if (player->getCarriesFlag() && player->getId() != getTagPlayerId() && soldier)
+        if (auto* items = static_cast<world::IItemContainerObject*>(
+                soldier->queryInterface(world::IID_IItemContainerObject)))
+            if (auto* flag = dynamic_cast<world::IPlayerObject*>(items->getItem(kFlagSlot)))
+                handleDrop(flag, player, dynamic_cast<world::IPlayerObject*>(soldier), true);
+
+    if (world::IObject* camera = player->getDefaultCamera())
+        camera->setAbsoluteTransformation(deathCameraTransformation(vehicle));
+
+    const bool soldierKind = world::hasTemplateClass(soldier, world::CID_GWSoldierTemplate);
+    if (world::ISoldierKit* carrier = world::getSoldierKit(soldier)) {
+        world::IObject* kit = world::objectFromAnyGrid(carrier->getKitId());
+        carrier->dropKit();
+        if (kit && vehicle != soldier) {
+            if (kit->mNetworkable)
+                destroyObject(kit->mNetworkable->mNetworkId);
+            else
+                destroyObject(kit);
+        }
+    }
+
+    if (vehicle) {
+        vehicle->handleMessage(kLeaveMessage, nullptr);
+        vehicle->handleMessage(kDeathMessage, nullptr);
+    }
+    setDeathCameraOf(*player, true, vehicle);
+    exitVehicle(player, false);
+    if (player->getDefaultCamera())
+        enterVehicle(player, player->getDefaultCamera(), true, false);
+
+    if (!roundOver(getGameStatus()) && soldierKind) {
+        if (world::IArmor* armour = rules::armourAbove(soldier); armour && !armour->isDestroyed())
+            giveDamage(soldier, armour->getHitPoints() + kKillMargin, -1, -1, -1, Pos3(0.0f, 0.0f, 0.0f), -1, false,
+                true);
+        if (!player->getIsRemote())
+            if (auto* view = dynamic_cast<world::ISoldierView*>(soldier))
+                view->setFirstPerson(false);
+    }
+
+    player->mRespawnTime = respawnDelay(mRound, mRoundState.waveCountdown, mSettings.spawnDelayPenaltyForTK,
+        player->mPendingTeamKills);
+    if (mRound.spawnWaves) {
+        player->mPendingTeamKills = 0;
+        if (world::playerManager)
+            for (world::IPlayer* other : world::playerManager->getPlayers())
+                if (GWPlayer* victim = asGWPlayer(other);
+                    victim && victim->mTeamKillerRecord >= 0 && (victim->mTeamKillerRecord & 0xFF) == player->getId())
+                    victim->mTeamKillerRecord &= ~static_cast<int>(kPendingBit);
+    }
+    if (!roundOver(getGameStatus()))
+        takeDeathTickets(*player);
+    balanceAfterDeath(*player);
+}
+
+void GameServer::takeDeathTickets(GWPlayer& player) {
+    const int team = player.getTeam();
+    const int mode = getGamePlayMode();
+    const int perDeath = mSettings.ticketLosePerDeath;
+    if (mode == GPM_CQ || mode == GPM_COOP) {
+        const bool single = setup && setup->getGameMode() == GMSingle;
+        if (world::TeamScore* score = deathTeamScore(team))
+            score->subTicket(single && !player.getIsAIPlayer() ? perDeath : 1);
+    } else if (mode == GPM_OBJECTIVEMODE && (team == 1 || team == 2)) {
+        world::ObjectiveManager* objectives = world::ObjectiveManager::current();
+        if (!objectives)
+            return;
+        const bool defender = team == objectives->getDefender();
+        if (defender ? objectives->getDefenderLoseTicketsOnDeath() : objectives->getAttackerLoseTicketsOnDeath())
+            mStartTickets[team - 1] -= perDeath;
+    }
+}
+
+void GameServer::balanceAfterDeath(GWPlayer& player) {
+    if (!world::playerManager)
+        return;
+    const bool over = roundOver(getGameStatus());
+    if (!player.getIsAIPlayer() || !getIsAiLevel()) {
+        if (over || !mSettings.autoBalanceTeam || player.getIsAIPlayer())
+            return;
+        int counts[3] = {0, 0, 0};
+        for (world::IPlayer* other : world::playerManager->getPlayers())
+            if (GWPlayer* p = asGWPlayer(other); p && (p->getTeam() == 1 || p->getTeam() == 2))
+                ++counts[p->getTeam()];
+        if (std::abs(counts[1] - counts[2]) > 1)
+            static_cast<Game*>(this)->setTeam(&player,
+                world::playerManager->getTeamToAddPlayer(mSettings.teamRatio[0], mSettings.teamRatio[1]));
+        return;
+    }
+    if (ai::botManager)
+        ai::botManager->setBotIsDead(player.getId());
+    if (over)
+        return;
+    const int players = static_cast<int>(world::playerManager->getPlayers().size());
+    if (players > getMaxNrOfPlayers() + queuedBotRemovals()) {
+        const int wanted = world::playerManager->getTeamToAddPlayer(mSettings.teamRatio[0], mSettings.teamRatio[1]);
+        if (player.getTeam() != wanted) {
+            if (ai::aiMain)
+                ai::aiMain->deactivateBot(player.getId());
+            queueBotRemoval(&player);
+            player.setSpawnGroup(0);
+        }
+    }
+}
+
+bool GameServer::suicide(int id) {
+    if (getGameStatus() != GSPlaying)
+        return false;
+    GWPlayer* player = id == -1 ? asGWPlayer(world::playerManager ? world::playerManager->getLocalHumanPlayer()
+                                                                  : nullptr)
+                                : asGWPlayer(getPlayer(id));
+    if (!player || !player->getIsAlive())
+        return false;
+    if (world::scoreManager)
+        world::scoreManager->scoreEvent(player, world::SMTK);
+    killPlayer(player, false);
+    return true;
+}
+
+}  // namespace quor::gw

@@ -1,0 +1,302 @@
+// The game server's frame: the local players' input, the datagrams received, the due ticks, the changed
+// state, and each connection's packet at the connection's rate.
+#include "core/Debug.h"
+#include "core/Profiler.h"
+#include "game/ai/api/IAIMain.h"
+#include "game/api/IEventLogger.h"
+#include "game/api/ISetup.h"
+#include "game/rules/ActionBuffer.h"
+#include "game/net/events/GameEvent.h"
+#include "game/net/server/GameServer.h"
+#include "game/net/ghosts/GhostRecords.h"
+#include "game/net/events/SessionEvents.h"
+#include "game/rules/GWPlayer.h"
+#include "io/file/System.h"
+#include "world/api/IPlayer.h"
+#include "world/api/IPlayerObject.h"
+#include "world/api/WorldPref.h"
+
+#include <cmath>
+
+namespace quor::gw {
+
+using namespace quor::tal2;
+using io::PResult;
+
+namespace {
+
+// The stream ids a client may write: player actions and game events. A genuine client's ghost and download
+// streams write nothing, and the server must never read ghost state or files from a client.
+constexpr unsigned int kClientStreams = 0x3;
+
+}  // namespace
+
+void GameServer::update(int ticks, float tickLength) {
+    int run = ticks;
+    if (ticks > kMaxTicksPerFrame)
+        run = 1;
+    countFrameTicks(ticks, run);
+    shareServerName();
+    processLocalPlayersInputs(run);
+    processReceivedPackets();
+    handlePacedRequests();
+    for (int i = 0; i < run; ++i)
+        simulateFrame(tickLength);
+    updateStateMasks();
+    updateVoteSystem(tickLength);
+    updateVoteHelper(tickLength);
+    updateBanList(tickLength);
+    const double now = io::exactTime();
+    const auto elapsed = static_cast<float>(now - sPreviousSendTime);
+    updateConnections(elapsed);
+    processGameStateAndSendPackets(elapsed);
+    sPreviousSendTime = now;
+    clearPlayerActions();
+    for (auto& [id, queue] : mInputQueues)
+        queue.clear();
+    destroyPendingPlayers();
+}
+
+void GameServer::processLocalPlayersInputs(int ticks) {
+    for (auto entry = mInputQueues.begin(); entry != mInputQueues.end();) {
+        GWPlayer* player = asGWPlayer(getPlayer(entry->first));
+        if (!player) {
+            mInputQueues.erase(entry);
+            entry = mInputQueues.begin();
+            continue;
+        }
+        ActionBuffer* buffer = player->getActionBuffer();
+        if (!player->getIsAIPlayer() && buffer) {
+            auto input = entry->second.begin();
+            const io::PlayerInput none;
+            for (int tick = 0; tick < ticks; ++tick) {
+                const bool queued = input != entry->second.end();
+                PlayerAction action(queued ? *input : none);
+                action.actionIndex = mTickNumber;
+                buffer->pushBack(action);
+                if (queued)
+                    ++input;
+            }
+        }
+        ++entry;
+    }
+}
+
+PResult GameServer::receive(int& connectionId) {
+    if (!mNetServer)
+        return io::PROk;
+    unsigned int length = mReceiveBufferSize;
+    const PResult result = mNetServer->receive(&connectionId, mReceiveBuffer.get(), &length);
+    if (result != io::PROk)
+        return result;
+    ClientConnection* connection = getClient(connectionId);
+    if (!connection || getConnections().find(connectionId) == getConnections().end()) {
+        connectionId = -1;
+        return io::PROk;
+    }
+    io::BitStream& stream = connection->getReceiveStream();
+    stream.clear();
+    stream.setByteSizeLimit(0);
+    if (!stream.set(mReceiveBuffer.get(), length)) {
+        connectionId = -1;
+        return io::PRFailed;
+    }
+    stream.seekBits(io::SEEK_ORIGIN_BEGIN);
+    stream.setMode(io::BS_READ);
+    return io::PROk;
+}
+
+void GameServer::processReceivedPackets() {
+    if (!mNetServer)
+        return;
+    for (;;) {
+        int connectionId = -1;
+        const PResult result = receive(connectionId);
+        if (result == io::PRNoPacket)
+            break;
+        switch (result) {
+        case io::PROk:
+            if (connectionId >= 0)
+                readPacket(connectionId);
+            break;
+        case io::PRNewConnection:
+            acceptClientConnection(connectionId);
+            break;
+        case io::PRTimeOut:
+        case io::PRDisconnect:
+            queueDisconnect(connectionId, static_cast<unsigned int>(result));
+            break;
+        default:
+            break;
+        }
+    }
+    dropUnjoinedConnections();
+    carryOutDisconnects();
+}
+
+void GameServer::readPacket(int connectionId) {
+    ClientConnection* connection = getClient(connectionId);
+    if (!connection || !connection->processReceivedPacket())
+        return;
+    const unsigned int mask = connection->getReceivedMask();
+    if (mask & ~kClientStreams) {
+        queueDisconnect(connectionId, kReasonStreamRefused);
+        return;
+    }
+    io::BitStream& stream = connection->getReceiveStream();
+    IPlayerActionManager* actions = connection->getPlayerActionManager();
+    if (mask & 1u << 0 && actions && !actions->processReceivedPacket(&stream))
+        queueDisconnect(connectionId, kReasonStreamRefused);
+    IGameEventManager* events = connection->getGameEventManager();
+    if (mask & 1u << 1 && events) {
+        if (!events->processReceivedPacket(&stream))
+            queueDisconnect(connectionId, kReasonStreamRefused);
+        handleReceivedEvents(connectionId, *connection);
+    }
+}
+
+void GameServer::handleReceivedEvents(int connectionId, ClientConnection& connection) {
+    while (GameEvent* event = connection.getGameEventManager()->getNextRcvdEvent()) {
+        handleGameEventManagerEvent(connectionId, event);
+        delete event;
+        // The handling may have closed the connection, with its streams.
+        if (getClient(connectionId) != &connection)
+            return;
+    }
+}
+
+void GameServer::carryOutDisconnects() {
+    const bool someLeave = !mDisconnects.empty();
+    for (const DisconnectType& record : mDisconnects)
+        closeClientConnection(record.connectionId, record.reason, releaseClient(record.connectionId));
+    mDisconnects.clear();
+    if (someLeave && mConnections.empty())
+        reportClientless();
+}
+
+std::string GameServer::releaseClient(int connectionId) {
+    GWPlayer* player = asGWPlayer(getPlayer(connectionId));
+    if (!player)
+        return std::string();
+    SmartPtr<GWPlayer> held;
+    held.share(player);
+    const std::string name = player->getName();
+    if (IEventLogger* logger = setup ? setup->getEventLogger() : nullptr) {
+        logger->beginEvent("disconnectPlayer", player);
+        logger->endEvent();
+    }
+    if (player->getIsAlive())
+        killPlayer(player, false);
+    exitVehicle(player, false);
+    if (world::IPlayerObject* camera = player->getDefaultCamera())
+        if (camera->mNetworkable)
+            destroyObject(camera->mNetworkable->mNetworkId);
+    destroyPlayer(player);
+    return name;
+}
+
+void GameServer::reportClientless() {
+    const std::size_t players = world::playerManager ? world::playerManager->getPlayers().size() : 0;
+    Debug(DebugType::Info) << "No client connected: " << players << " players, " << GhostObject::sAlive << " ghosts, "
+                           << GhostSaveBufferEntry::sAlive << " ghost updates, " << SaveListEntry::sAlive
+                           << " packet records, " << GameEvent::alive() << " events";
+}
+
+void GameServer::updateConnections(float elapsed) {
+    if (!mNetServer)
+        return;
+    sTimerSyncCountdown -= elapsed;
+    if (sTimerSyncCountdown <= 0.0f) {
+        sendGameEventToAll(TimerSyncEvent(getTimeLimit(), worldSeconds()), true);
+        sTimerSyncCountdown = kTimerSyncPeriod;
+        chokeBandwidth();
+    }
+    for (const auto& [id, connection] : mConnections) {
+        connection->mSendTimer -= elapsed;
+        connection->mGhostTimer -= elapsed;
+        int ping = 0;
+        if (mNetServer->getPing(id, &ping))
+            connection->mLatestPing = ping;
+        bool delivered = false;
+        while (mNetServer->getPacketDeliveryStatus(id, delivered))
+            if (!connection->handlePacketStatusNotification(delivered))
+                queueDisconnect(id, kReasonConnectionFailed);
+    }
+}
+
+void GameServer::processGameStateAndSendPackets(float) {
+    if (!mNetServer)
+        return;
+    for (const auto& [id, connection] : mConnections)
+        if (connection->mSendTimer <= 0.0f)
+            sendPacket(id, *connection);
+}
+
+void GameServer::sendPacket(int connectionId, ClientConnection& connection) {
+    const float period = 1.0f / static_cast<float>(connection.mUpdateRate > 0 ? connection.mUpdateRate : 1);
+    const float overshoot = std::fabs(connection.mSendTimer) / period;
+    connection.mSendTimer = period * (1.0f - (overshoot - std::floor(overshoot)));
+    if (connection.mReady && connection.mResetConfirmed) {
+        updatePlayerControlObject(connection);
+        if (connection.mGhostTimer <= 0.0f) {
+            updateGhostManager(connection);
+            connection.mGhostTimer = kScopingPeriod;
+        }
+        if (IGhostManager* ghosts = connection.getGhostManager())
+            ghosts->update(WorldPref::mTickCount);
+    }
+    io::BitStream& stream = connection.getSendStream();
+    if (!connection.transmitMsgs()) {
+        // A half-built packet would put the notices out of step with the packets kept.
+        queueDisconnect(connectionId, kReasonConnectionFailed);
+        connection.newPacket(connection.mPacketSize);
+        return;
+    }
+    if (stream.getByteSize() < 1)
+        return;
+    const PResult result = mNetServer->bufferPacket(connectionId, &stream, 0);
+    if (result == io::PROk)
+        connection.mSendingPaused = false;
+    else if (result == io::PRSendBufferOverflow)
+        connection.mSendingPaused = true;
+    else
+        debugError() << "Error buffering packet. Reason " << result;
+    mNetServer->send(connectionId);
+}
+
+void GameServer::clearPlayerActions() {
+    for (const auto& [id, connection] : mConnections) {
+        GWPlayer* player = connection->getPlayer();
+        ActionBuffer* buffer = player ? player->getActionBuffer() : nullptr;
+        // The skipped actions' presses go on with the next: the player's machine has fired those shots.
+        while (buffer && buffer->size() > static_cast<std::size_t>(kMaxQueuedActions))
+            buffer->skipOldest();
+    }
+}
+
+void GameServer::destroyPendingPlayers() {
+    for (auto player = mPendingDestroys.begin(); player != mPendingDestroys.end();) {
+        if ((*player)->getIsAlive()) {
+            ++player;
+            continue;
+        }
+        destroyPlayer(*player);
+        player = mPendingDestroys.erase(player);
+    }
+}
+
+void GameServer::updateAI(float tickLength) {
+    if (ai::aiMain && ai::aiMain->isInitialised()) {
+        // Under the profiler's "AI" timer, the bots' share of the tick. The id is looked up by name each tick:
+        // a profiler made anew numbers its timers anew.
+        unsigned timer = Profiler::kNoId;
+        if (profiler)
+            profiler->startTimer(timer, "AI");
+        ai::aiMain->tick(tickLength);
+        ai::aiMain->action();
+        if (profiler)
+            profiler->stopTimer(timer);
+    }
+}
+
+}  // namespace quor::gw

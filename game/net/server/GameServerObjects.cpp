@@ -1,0 +1,199 @@
+// Objects that come into the world or leave it during a game, made or destroyed on every client alike.
+#include "game/net/server/GameServer.h"
+
+#include "core/Debug.h"
+#include "game/api/IStreamManagers.h"
+#include "game/rules/ControlObjectAbove.h"
+#include "game/rules/GWPlayer.h"
+#include "io/api/INetworkManager.h"
+#include "world/api/ICameraObject.h"
+#include "world/api/INetworkable.h"
+#include "world/api/IObjectManager.h"
+#include "world/api/IObjectTemplate.h"
+#include "world/api/IObjectTemplateManager.h"
+#include "world/api/IPlayer.h"
+#include "world/api/GameObjectKinds.h"
+#include "world/game/kit/Kit.h"
+#include "world/object/ObjectSearch.h"
+#include "world/game/vehicle/PlayerControlObjectTemplate.h"
+
+#include <algorithm>
+
+namespace quor::gw {
+
+using namespace quor::tal2;
+
+namespace {
+
+constexpr unsigned int kSpawnedAtRunTime = 0x40000;
+constexpr int kWasserfallToolTip = 36;
+// A vehicle is not made this close (squared) to a human player's soldier.
+constexpr float kVehicleClearanceSquared = 4.0f;
+
+// Land vehicles, and aircraft other than the one kind that starts from the water, would trap a soldier.
+bool isGuardedVehicle(const world::IObjectTemplate* objectTemplate) {
+    const auto* vehicle = dynamic_cast<const world::PlayerControlObjectTemplate*>(objectTemplate);
+    if (!vehicle)
+        return false;
+    return vehicle->mVehicleCategory == world::VCLand ||
+           (vehicle->mVehicleCategory == world::VCAir && static_cast<int>(vehicle->mToolTipType) != kWasserfallToolTip);
+}
+
+bool humanSoldierNear(const Pos3& position) {
+    if (!world::playerManager)
+        return false;
+    for (world::IPlayer* each : world::playerManager->getPlayers()) {
+        GWPlayer* player = asGWPlayer(each);
+        world::IObject* soldier = player ? player->getVehicle() : nullptr;
+        if (!player || player->getIsAIPlayer() || !player->getIsAlive() || !world::hasTemplateClass(soldier, world::CID_GWSoldierTemplate))
+            continue;
+        if ((Vec3(soldier->getAbsolutePosition()) - Vec3(position)).getMagnitudeSqr() < kVehicleClearanceSquared)
+            return true;
+    }
+    return false;
+}
+
+bool isPlaced(const Pos3& position, const Vec3& rotation) {
+    return position.x != 0.0f || position.y != 0.0f || position.z != 0.0f || rotation.x != 0.0f ||
+           rotation.y != 0.0f || rotation.z != 0.0f;
+}
+
+// Marks the object spawned and registers it (a kit with its weapons); its network id, 0 when it has no
+// network component or could not be registered.
+unsigned short registerSpawned(world::IObject* object, unsigned short wanted) {
+    if (!object->mNetworkable || !io::networkManager)
+        return 0;
+    object->mNetworkable->mKeepLocalExtras = true;
+    const unsigned short id = io::networkManager->addObject(object, wanted);
+    if (world::hasTemplateClass(object, world::CID_KitTemplate))
+        if (auto* kit = dynamic_cast<world::Kit*>(object))
+            kit->addWeaponsToNetworkManager();
+    return id;
+}
+
+}  // namespace
+
+IObject* GameServer::createObjectOnAllClients(const world::IObjectTemplate* objectTemplate, const Pos3& position,
+    const Vec3& rotation, bool joinedOnly, int networkId) {
+    if (!objectTemplate)
+        return nullptr;
+    if (isGuardedVehicle(objectTemplate) && humanSoldierNear(position))
+        return nullptr;
+    IObject* object = const_cast<world::IObjectTemplate*>(objectTemplate)->createObject();
+    if (!object)
+        return nullptr;
+    const bool placed = isPlaced(position, rotation);
+    if (placed) {
+        object->setAbsolutePosition(position);
+        Mat4 transformation = object->getAbsoluteTransformation();
+        setRotation(transformation, rotation);
+        object->setAbsoluteTransformation(transformation);
+    }
+    object->updateFlags(kSpawnedAtRunTime, 0);
+    object->init();
+    if (object->mNetworkable) {
+        const unsigned short id = registerSpawned(object, static_cast<unsigned short>(networkId));
+        for (const auto& [connectionId, connection] : mConnections)
+            if ((!joinedOnly || connection->mJoined) && connection->getGameEventManager())
+                connection->getGameEventManager()->createObject(objectTemplate->getId(), id, placed,
+                    Vec3(position), rotation);
+    }
+    if (world::objectManager)
+        world::objectManager->setActiveObject(object);
+    return object;
+}
+
+IObject* GameServer::createObjectOnAllClients(const std::string& templateName, const Pos3& position,
+    const Vec3& rotation) {
+    world::IObjectTemplate* objectTemplate =
+        world::objectTemplateManager ? world::objectTemplateManager->getTemplate(templateName) : nullptr;
+    return createObjectOnAllClients(objectTemplate, position, rotation, true, 0);
+}
+
+IObject* GameServer::spawnObject(const world::IObjectTemplate* objectTemplate, const Pos3& position,
+    const Vec3& rotation) {
+    return createObjectOnAllClients(objectTemplate, position, rotation, true, 0);
+}
+
+bool GameServer::spawnObject(const std::string& name) {
+    if (!world::playerManager)
+        return false;
+    for (world::IPlayer* player : world::playerManager->getPlayers()) {
+        if (player->getIsRemote())
+            continue;
+        world::ICameraObject* camera = player->getCamera();
+        Mat4 transformation;
+        if (!camera || !camera->getTransformation(0.0f, transformation))
+            return false;
+        return Game::spawnObject(name, Pos3(transformation.at(3)), spawnOrientation(transformation));
+    }
+    return false;
+}
+
+std::vector<unsigned int>& GameServer::spawnMultipleObjects(const world::IObjectTemplate* objectTemplate, int count) {
+    std::vector<unsigned int>& listed = Game::spawnMultipleObjects(nullptr, 0);
+    if (!objectTemplate)
+        return listed;
+    std::vector<unsigned short> ids;
+    for (int i = 0; i < count; ++i) {
+        IObject* object = const_cast<world::IObjectTemplate*>(objectTemplate)->createObject();
+        if (!object)
+            continue;
+        object->init();
+        if (!object->mNetworkable) {
+            debugError() << "MultiSpawned object without network component";
+            continue;
+        }
+        ids.push_back(registerSpawned(object, 0));
+        listed.push_back(object->mId);
+    }
+    if (ids.empty())
+        return listed;
+    // One event carries at most 15 objects under consecutive ids; a larger count goes out in several.
+    for (const auto& [connectionId, connection] : mConnections) {
+        IGameEventManager* events = connection->getGameEventManager();
+        if (!connection->mJoined || !events)
+            continue;
+        for (int sent = 0; sent < count; sent += kMaxObjectsPerEvent)
+            events->createMultipleObjects(objectTemplate->getId(), static_cast<unsigned short>(ids.front() + sent),
+                std::min(kMaxObjectsPerEvent, count - sent));
+    }
+    return listed;
+}
+
+bool GameServer::destroyObjectOnAllClients(IObject* object) {
+    if (!object || object->isObjectDestroyed())
+        return false;
+    if (world::IPlayerControlObject* above = controlObjectAbove(object->getParent()))
+        if (above->getOccupingObject() == object)
+            above->exit(false);
+    if (world::IPlayerControlObject* vehicle = controlObjectAbove(object)) {
+        std::vector<world::IPlayerControlObject*> seats;
+        for (const auto& [id, seat] : vehicle->getPcos())
+            seats.push_back(seat);
+        if (seats.empty())
+            seats.push_back(vehicle);
+        for (world::IPlayerControlObject* seat : seats)
+            if (GWPlayer* player = seat ? asGWPlayer(seat->getOccupingPlayer()) : nullptr)
+                killPlayer(player, false);
+    }
+    if (object->mNetworkable) {
+        const unsigned short id = object->mNetworkable->mNetworkId;
+        for (const auto& [connectionId, connection] : mConnections) {
+            updateGhostable(*connection, object, false);
+            if (connection->mJoined && connection->getGameEventManager())
+                connection->getGameEventManager()->destroyObject(id);
+        }
+        if (io::networkManager)
+            io::networkManager->removeObject(id);
+    }
+    object->destroy();
+    return true;
+}
+
+bool GameServer::destroyObject(unsigned short networkId) {
+    IObject* object = io::networkManager ? io::networkManager->getObject(networkId) : nullptr;
+    return object && destroyObjectOnAllClients(object);
+}
+
+}  // namespace quor::gw

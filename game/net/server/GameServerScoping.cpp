@@ -1,0 +1,249 @@
+// Which replicated objects each client is sent, with what priority, and the frame's changed state of them.
+#include "game/net/server/GameServer.h"
+
+#include "core/Debug.h"
+#include "game/api/ISetup.h"
+#include "game/api/IStreamManagers.h"
+#include "game/net/PlayerWalk.h"
+#include "game/rules/GWPlayer.h"
+#include "io/api/INetworkManager.h"
+#include "io/net/NetworkableStateMask.h"
+#include "rend/api/IRenderView.h"
+#include "world/api/ICameraObject.h"
+#include "world/api/ICompositeObject.h"
+#include "world/api/INetworkable.h"
+#include "world/api/INetworkableObject.h"
+#include "world/api/IObjectTemplate.h"
+#include "world/api/IPhysicsNode.h"
+#include "world/api/IPlayer.h"
+#include "world/api/GameObjectKinds.h"
+#include "world/object/ObjectSearch.h"
+#include "world/object/ObjectTree.h"
+
+namespace quor::gw {
+
+using namespace quor::tal2;
+using io::NetworkableDescriptor;
+
+namespace {
+
+constexpr float kFloatEpsilon = 1.0f / 8388608.0f;
+constexpr float kTeamMatePriority = 0.03f;
+// Scoping looks this far beyond the view distance; a new object is offered a little further.
+constexpr float kScopingMargin = 20.0f;
+constexpr float kNewGhostMargin = 50.0f;
+
+world::IObject* rootObjectOf(const NetworkableDescriptor* descriptor) {
+    return networkableObjectOf(descriptor ? descriptor->getRootNetworkable() : nullptr);
+}
+
+float viewThresholdOf(GWPlayer* player) {
+    rend::IRenderView* view = player->getRenderView();
+    if (!view || view->getAspect() == 0.0f)
+        return 0.0f;
+    return 0.5f * view->getFieldOfView() / view->getAspect();
+}
+
+float setupViewDistance() { return setup ? setup->getViewDistance() : 0.0f; }
+
+}  // namespace
+
+float GameServer::calculateObjectPriority(NetworkableDescriptor* descriptor, float viewThreshold, GWPlayer* player,
+    const Mat4& camera, const Vec3&, float range, float rangeSquared) {
+    world::INetworkable* root = descriptor ? descriptor->getRootNetworkable() : nullptr;
+    world::IObject* object = networkableObjectOf(root);
+    if (!object)
+        return 0.0f;
+    world::INetworkableObject* part = root->getNetworkableObject();
+    if (player && part->getOwnerID() == player->getId())
+        return 0.0f;
+    world::IObject* top = world::getRootParent(object);
+    const Vec3 toObject = Vec3(top->getAbsolutePosition()) - Vec3(camera.at(3));
+    if (toObject.getMagnitudeSqr() > rangeSquared)
+        return 0.0f;
+    float d = toObject.getMagnitude();
+    if (d < kFloatEpsilon)
+        d = 0.001f;
+    const Vec3 direction = toObject * (1.0f / d);
+    const float inView = Vec3(camera.at(2)).dot(direction) >= viewThreshold ? 1.0f : 0.0f;
+    float speedTerm = 0.0f;
+    if (world::IPhysicsNode* node = object->getPhysicsNode()) {
+        speedTerm = node->getPositionalSpeed().getMagnitudeSqr() / 1600.0f;
+        if (speedTerm > 1.0f)
+            speedTerm = 1.0f;
+    }
+    const float bonus = world::hasTemplateClass(object, world::CID_ProjectileTemplate) ? 0.3f : 0.0f;
+    return (inView + (1.0f - d / range) + speedTerm + bonus) * root->getBasePriority();
+}
+
+bool GameServer::getRelevantObjects(ClientConnection& connection, const Mat4& camera, float range) {
+    GWPlayer* viewer = connection.getPlayer();
+    IGhostManager* ghosts = connection.getGhostManager();
+    if (!viewer || !ghosts)
+        return false;
+    const float threshold = viewThresholdOf(viewer);
+    for (NetworkableDescriptor* descriptor : mRelevantScopables) {
+        const float priority =
+            calculateObjectPriority(descriptor, threshold, viewer, camera, Vec3(), range, range * range);
+        if (priority > 0.0f)
+            ghosts->ghostObject(descriptor, priority, false);
+    }
+    if (!world::playerManager || !io::networkManager)
+        return true;
+    for (world::IPlayer* each : world::playerManager->getPlayers()) {
+        GWPlayer* other = asGWPlayer(each);
+        if (!other || other == viewer || !other->getIsAlive())
+            continue;
+        if (other->getTeam() != viewer->getTeam() && !other->getCarriesFlag())
+            continue;
+        world::IObject* vehicle = other->getVehicle();
+        world::INetworkable* networkable = vehicle ? vehicle->mNetworkable.get() : nullptr;
+        if (!networkable || !networkable->mGhostActive || !(networkable->getBasePriority() > 0.0f))
+            continue;
+        if (NetworkableDescriptor* descriptor = io::networkManager->getDescriptor(networkable->mNetworkId))
+            ghosts->ghostObject(descriptor, kTeamMatePriority, true);
+    }
+    return true;
+}
+
+void GameServer::updateGhostManager(ClientConnection& connection) {
+    if (!mNetServer || !connection.getGhostManager())
+        return;
+    connection.getGhostManager()->resetGhostStates();
+    GWPlayer* player = connection.getPlayer();
+    world::ICameraObject* camera = player ? player->getCamera() : nullptr;
+    Mat4 transformation;
+    if (camera && camera->getTransformation(0.0f, transformation))
+        getRelevantObjects(connection, transformation, setupViewDistance() + kScopingMargin);
+}
+
+void GameServer::addScopableGhost(NetworkableDescriptor* descriptor) {
+    const float range = setupViewDistance() + kNewGhostMargin;
+    for (const auto& [id, connection] : mConnections) {
+        GWPlayer* player = connection->getPlayer();
+        world::ICameraObject* camera = player ? player->getCamera() : nullptr;
+        Mat4 transformation;
+        if (!connection->mJoined || !connection->getGhostManager() || !camera ||
+            !camera->getTransformation(0.0f, transformation))
+            continue;
+        if (rend::IRenderView* view = player->getRenderView())
+            view->setTransformation(transformation);
+        world::IObject* vehicle = player->getVehicle();
+        world::IPhysicsNode* node = vehicle ? vehicle->getPhysicsNode() : nullptr;
+        const Vec3 speed = node ? Vec3(node->getPositionalSpeed()) : Vec3();
+        const float priority = calculateObjectPriority(descriptor, viewThresholdOf(player), player, transformation,
+            speed, range, range * range);
+        if (priority > 0.0f)
+            connection->getGhostManager()->ghostObject(descriptor, priority, false);
+    }
+}
+
+void GameServer::addStaticGhosts(ClientConnection& connection) {
+    if (!io::networkManager || !connection.getGhostManager())
+        return;
+    for (const auto& [id, descriptor] : io::networkManager->getStaticDescriptors())
+        connection.getGhostManager()->ghostObject(descriptor, -1.0f, false);
+}
+
+void GameServer::addStaticGhost(NetworkableDescriptor* descriptor) {
+    for (const auto& [id, connection] : mConnections)
+        if (connection->mJoined && connection->getGhostManager())
+            connection->getGhostManager()->ghostObject(descriptor, -1.0f, false);
+}
+
+void GameServer::removeGhost(NetworkableDescriptor* descriptor) {
+    for (const auto& [id, connection] : mConnections)
+        if (connection->getGhostManager())
+            connection->getGhostManager()->removeGhostObject(descriptor);
+    mOversizedDescriptors.erase(descriptor);
+    // A descriptor may go between the collection and the send pass of a frame.
+    std::erase(mRelevantScopables, descriptor);
+    std::erase_if(mStateMasks, [descriptor](const auto& pair) { return pair.first == descriptor; });
+}
+
+bool GameServer::collectStateMask(const NetworkableDescriptor* descriptor) {
+    if (descriptor->mGroups.size() > io::NetworkableStateMask::kWords) {
+        // The mask has no room for the rest: such a descriptor is reported once and left out.
+        if (mOversizedDescriptors.insert(descriptor).second)
+            debugError() << "To many statemasks";
+        return false;
+    }
+    io::NetworkableStateMask mask;
+    mask.clear();
+    io::networkManager->updateStateMask(descriptor, &mask);
+    for (unsigned int word : mask.mMasks)
+        if (word != 0) {
+            mStateMasks.emplace_back(descriptor, mask);
+            break;
+        }
+    return true;
+}
+
+void GameServer::updateStateMasks() {
+    if (mConnections.empty() || !io::networkManager)
+        return;
+    mStateMasks.clear();
+    mRelevantScopables.clear();
+    for (const auto& [id, descriptor] : io::networkManager->getStaticDescriptors())
+        collectStateMask(descriptor);
+    for (const auto& [id, descriptor] : io::networkManager->getScopableDescriptors()) {
+        world::IObject* object = rootObjectOf(descriptor);
+        if (object && !world::hasTemplateClass(object, world::CID_KitTemplate) && (object->getFlags() & world::OFIsDisabled))
+            continue;
+        if (!collectStateMask(descriptor))
+            continue;
+        const world::INetworkable* root = descriptor->getRootNetworkable();
+        if (root && root->mGhostActive && root->getBasePriority() > 0.0f)
+            mRelevantScopables.push_back(descriptor);
+    }
+    for (const auto& [id, connection] : mConnections)
+        if (connection->getGhostManager())
+            connection->getGhostManager()->updateStateMasks(mStateMasks);
+}
+
+void GameServer::updateGhostable(ClientConnection& connection, world::IObject* object, bool add) {
+    IGhostManager* ghosts = connection.getGhostManager();
+    if (!object || !ghosts)
+        return;
+    if (object->mNetworkable && object->mNetworkable->mNetworkId != 0) {
+        if (add)
+            ghosts->addGhostable(object->mNetworkable->mNetworkId);
+        else
+            ghosts->removeGhostable(object->mNetworkable->mNetworkId);
+    }
+    for (world::ICompositeObject* child = object->getChild(); child; child = child->getSibling())
+        updateGhostable(connection, child, add);
+}
+
+bool GameServer::confirmGhost(int connectionId, unsigned int networkId) {
+    ClientConnection* connection = getClient(connectionId);
+    world::IObject* object =
+        connection && io::networkManager ? io::networkManager->getObject(static_cast<unsigned short>(networkId))
+                                         : nullptr;
+    if (!object)
+        return false;
+    updateGhostable(*connection, object, true);
+    return true;
+}
+
+void GameServer::confirmReset(int connectionId) {
+    if (ClientConnection* connection = getClient(connectionId))
+        connection->mResetConfirmed = true;
+}
+
+void GameServer::updatePlayerControlObject(ClientConnection& connection) {
+    if (connection.getPlayer() && mTickNumber > 0 && connection.getGhostManager())
+        connection.getGhostManager()->updatePlayerControlObject(connection.getPlayer(), mTickNumber);
+}
+
+void GameServer::drawGhostPriorities(fx::IFont* font, int connectionId) {
+    ClientConnection* connection = getClient(connectionId);
+    GWPlayer* local = world::playerManager ? asGWPlayer(world::playerManager->getLocalHumanPlayer()) : nullptr;
+    world::ICameraObject* camera = local ? local->getCamera() : nullptr;
+    Mat4 transformation;
+    if (!connection || !connection->getGhostManager() || !camera || !camera->getTransformation(0.0f, transformation))
+        return;
+    connection->getGhostManager()->renderPriorities(font, transformation, viewThresholdOf(local));
+}
+
+}  // namespace quor::gw

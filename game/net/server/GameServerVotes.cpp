@@ -1,0 +1,233 @@
+// The game server's votes: ballots of the clients and the host, the votes' conclusion and their results.
+#include "game/api/ISetup.h"
+#include "game/net/events/ChatEvents.h"
+#include "game/net/server/GameServer.h"
+#include "game/rules/GWPlayer.h"
+#include "io/file/System.h"
+#include "world/api/IPlayer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+namespace quor::gw {
+
+using namespace quor::tal2;
+
+namespace {
+
+constexpr double kMinSecondsBetweenVotes = 180.0;
+
+const char* voteName(int type) {
+    switch (type) {
+    case Vote::kMap:
+        return "Map Vote";
+    case Vote::kKickPlayer:
+        return "Kick Vote";
+    case Vote::kKickTeamPlayer:
+        return "Kick Vote (Team)";
+    default:
+        return nullptr;
+    }
+}
+
+std::string format(const char* pattern, const char* name) {
+    char text[128];
+    std::snprintf(text, sizeof(text), pattern, name);
+    return text;
+}
+
+unsigned int countOf(const std::vector<unsigned int>& counts, std::size_t option) {
+    return option < counts.size() ? counts[option] : 0;
+}
+
+bool isPlayingTeam(int team) { return team == 1 || team == 2; }
+
+unsigned char byteOf(int value) { return static_cast<unsigned char>(std::clamp(value, 0, 255)); }
+
+GWPlayer* playerOf(int id) { return world::playerManager ? asGWPlayer(world::playerManager->getPlayerFromId(id)) : nullptr; }
+
+}  // namespace
+
+int calcVotesNeeded(int type, const Vote& vote) {
+    if (!world::playerManager)
+        return 0;
+    const int players = type == Vote::kKickTeamPlayer
+                            ? world::playerManager->getNrOfConnectedHumanPlayerInTeam(vote.mTargetTeam)
+                            : world::playerManager->getNumberOfConnectedHumanPlayers();
+    const float product = static_cast<float>(players) * vote.mMajority;
+    return static_cast<int>(std::ceil(product));
+}
+
+Vote& GameServer::getVoteObjectFromType(int type, int team) {
+    if (type == Vote::kKickPlayer)
+        return mKickVote;
+    if (type == Vote::kKickTeamPlayer && team >= 0 && team <= 2)
+        return mTeamKickVotes[team];
+    return mMapVote;
+}
+
+bool GameServer::castVote(int type, int voter, int subject, int option, int team) {
+    GWPlayer* player = playerOf(voter);
+    if (!player)
+        return false;
+    // Only a joined client or the host votes: a client still joining could otherwise carry a vote alone.
+    if (player != localHumanPlayer() && !isClientReady(voter))
+        return false;
+    if (team == 0)
+        team = player->getTeam();
+    const char* name = voteName(type);
+    if (!name)
+        return false;
+    // The team kick votes are kept for teams 1 and 2 only, and only their players vote in them: a vote of
+    // team 0, or against a target of team 0, would never conclude.
+    if (type == Vote::kKickTeamPlayer && (!isPlayingTeam(team) || !isPlayingTeam(player->getTeam())))
+        return false;
+    Vote& vote = getVoteObjectFromType(type, team);
+    auto refuse = [&](const std::string& text) {
+        sayClient(voter, text, false, false);
+        return false;
+    };
+    if (!vote.mEnabled)
+        return refuse(format("Vote Failed: %s is disabled on server.", name));
+    const bool inProgress = vote.voteInProgress();
+    if (inProgress && vote.mSubject != subject)
+        return refuse(format("Vote Failed: %s already in progress.", name));
+    GWPlayer* target = nullptr;
+    if (type == Vote::kMap) {
+        const std::size_t maps = setup ? setup->getMapList().size() : 0;
+        if (subject < 0 || static_cast<std::size_t>(subject) >= maps || subject >= kMapVoteCount)
+            return refuse("Vote Failed: Map id outside Map Cycle");
+    } else {
+        target = playerOf(subject);
+        if (!target)
+            return refuse("Vote Failed: Target player not found.");
+    }
+    if (type == Vote::kKickTeamPlayer) {
+        const int voterTeam = player->getTeam();
+        if ((!inProgress && voterTeam != target->getTeam()) ||
+            (inProgress && voterTeam != target->getTeam() && voterTeam != vote.mTargetTeam))
+            return refuse(format("%s Failed: Target player not on the same team.", name));
+    }
+    const double now = io::exactTime();
+    if (!inProgress) {
+        const double lastStart = player->mLastVoteStartTime[type];
+        if (lastStart > 0.0 && lastStart + kMinSecondsBetweenVotes > now) {
+            char text[96];
+            std::snprintf(text, sizeof(text), "Vote Failed: Minimum %d seconds between issuing votes.",
+                static_cast<int>(kMinSecondsBetweenVotes));
+            return refuse(text);
+        }
+        if (type == Vote::kMap)
+            std::fill(getMapVotes(), getMapVotes() + kMapVoteCount, 0);
+        else
+            vote.mTargetTeam = target->getTeam();
+        // A vote passes only with at least one yes ballot, whatever the majority.
+        vote.issueVote(mSettings.votingTime, subject, 0, 1, std::max(1, calcVotesNeeded(type, vote)));
+        player->mLastVoteStartTime[type] = now;
+    }
+    const bool ok = vote.layVote(voter, subject, option);
+    if (type == Vote::kMap && getMapVotes()[subject] < 255)
+        ++getMapVotes()[subject];
+    const std::vector<unsigned int> counts = vote.getVoteCount();
+    if (ok) {
+        VoteEvent event;
+        event.mChoice = byteOf(subject);
+        event.mFirstCount = byteOf(static_cast<int>(countOf(counts, 0)));
+        event.mSecondCount = byteOf(static_cast<int>(countOf(counts, 1)));
+        event.mNeededVotes = byteOf(vote.mVotesNeeded);
+        event.mVoterId = byteOf(voter);
+        event.mKind = static_cast<unsigned int>(type);
+        event.mState = inProgress ? 3u : 0u;
+        event.mVotingTime = inProgress ? 0.0f : mSettings.votingTime;
+        showVote(event, team, type == Vote::kMap);
+        sendGameEventToAll(event, true);
+    }
+    return ok;
+}
+
+void GameServer::updateVoteSystem(float dt) {
+    updateVoteSystemVote(mMapVote, dt);
+    updateVoteSystemVote(mKickVote, dt);
+    updateVoteSystemVote(mTeamKickVotes[1], dt);
+    updateVoteSystemVote(mTeamKickVotes[2], dt);
+}
+
+void GameServer::updateVoteSystemVote(Vote& vote, float dt) {
+    vote.update(dt);
+    if (!vote.mActive)
+        return;
+    const std::vector<unsigned int> counts = vote.getVoteCount();
+    if (vote.mType != Vote::kMap && !playerOf(vote.mSubject)) {
+        say(-1, "Vote failed: Target not found", false, true);
+        vote.mActive = false;
+        vote.mEndTime = 0.0f;
+        return;
+    }
+    const int yes = static_cast<int>(countOf(counts, 0));
+    if (vote.voteInProgress() && yes < vote.mVotesNeeded)
+        return;
+    vote.mActive = false;
+    vote.mEndTime = 0.0f;
+    const bool passed = yes >= vote.mVotesNeeded;
+    VoteEvent event;
+    event.mChoice = byteOf(vote.mSubject);
+    event.mFirstCount = byteOf(yes);
+    event.mSecondCount = byteOf(static_cast<int>(countOf(counts, 1)));
+    event.mKind = static_cast<unsigned int>(vote.mType);
+    event.mVoterId = 0;
+    event.mVotingTime = 0.0f;
+    event.mState = passed ? 2u : 1u;
+    event.mNeededVotes = passed ? 0 : byteOf(vote.mVotesNeeded - yes);
+    showVote(event, -1, false);
+    sendGameEventToAll(event, true);
+    if (!passed)
+        return;
+    if (vote.mType == Vote::kMap)
+        changeMap(vote.mSubject);
+    else
+        banPlayer(vote.mSubject, "Round");
+}
+
+void GameServer::cancelVotesAgainst(int playerId) {
+    for (Vote* vote : {&mKickVote, &mTeamKickVotes[1], &mTeamKickVotes[2]})
+        if (vote->mActive && vote->mSubject == playerId)
+            vote->cancelVote();
+}
+
+bool GameServer::voteMap(int mapIndex) {
+    GWPlayer* local = localHumanPlayer();
+    return local && castVote(Vote::kMap, local->getId(), mapIndex, Vote::kYes, 0);
+}
+
+bool GameServer::voteKickPlayer(int playerId) {
+    GWPlayer* local = localHumanPlayer();
+    return local && castVote(Vote::kKickPlayer, local->getId(), playerId, Vote::kYes, 0);
+}
+
+bool GameServer::voteKickPlayer(const std::string& name) {
+    world::IPlayer* player = world::playerManager ? world::playerManager->getPlayerFromName(name) : nullptr;
+    return player && voteKickPlayer(player->getId());
+}
+
+bool GameServer::voteKickTeamPlayer(int playerId) {
+    GWPlayer* local = localHumanPlayer();
+    return local && castVote(Vote::kKickTeamPlayer, local->getId(), playerId, Vote::kYes, local->getTeam());
+}
+
+bool GameServer::voteKickTeamPlayer(const std::string& name) {
+    world::IPlayer* player = world::playerManager ? world::playerManager->getPlayerFromName(name) : nullptr;
+    return player && voteKickTeamPlayer(player->getId());
+}
+
+void GameServer::setVoteKickTeamPlayerMajority(float majority) {
+    mTeamKickVotes[1].setMajority(majority);
+    mTeamKickVotes[2].setMajority(majority);
+}
+
+void GameServer::setEnableKickTeamPlayerVote(bool on) {
+    mTeamKickVotes[1].mEnabled = on;
+    mTeamKickVotes[2].mEnabled = on;
+}
+
+}  // namespace quor::gw

@@ -1,0 +1,78 @@
+// What the host of a listen server sees of the players: who joined which team, the radio calls he hears,
+// his buddies present, who left, and the vehicle display of his own vehicle.
+#include "core/Locale.h"
+#include "game/api/GwMenu.h"
+#include "game/api/IHudManager.h"
+#include "game/net/server/GameServer.h"
+#include "game/net/client/ClientShows.h"
+#include "game/rules/GWPlayer.h"
+#include "platform/mac/Charsets.h"
+#include "rend/api/IRenderer.h"
+#include "world/api/IPlayer.h"
+
+namespace quor::gw {
+
+using namespace quor::tal2;
+
+namespace {
+
+constexpr float kDefaultAspect = 0.75f;
+
+// The first player of this machine: the host's own (bots are remote).
+world::IPlayer* firstLocalPlayer() {
+    if (world::playerManager)
+        for (world::IPlayer* player : world::playerManager->getPlayers())
+            if (!player->getIsRemote())
+                return player;
+    return nullptr;
+}
+
+}  // namespace
+
+void GameServer::showJoinLine(GWPlayer* player) {
+    if (!gwMenu || !player)
+        return;
+    const int team = player->getTeam();
+    gwMenu->outputGameInfoMessage(PSL::WidenWindows1252(player->getName()) + L" " + locale.getWideLocale("JOINED_THE") +
+                                      L" " + locale.getWideLocale(team == 2 ? "ALLIED_TEAM" : "AXIS_TEAM"),
+        team);
+}
+
+void GameServer::showHostRadio(GWPlayer* sender, int messageId, bool teamRadio) {
+    IRadioElement* radio = hudManager ? hudManager->getRadio() : nullptr;
+    GWPlayer* local = localHumanPlayer();
+    if (!radio || !sender || !gwMenu || !local || !firstLocalPlayer())
+        return;
+    if (teamRadio && sender->getTeam() == local->getTeam()) {
+        radio->outputRadioMessage(sender, messageId);
+        return;
+    }
+    world::IObject* vehicle = sender->getVehicle();
+    if (vehicle && closeToPos(local, vehicle->getAbsolutePosition(), kRadioReach))
+        radio->outputLocalMessage(sender, messageId);
+}
+
+void GameServer::reloadBuddyList() {
+    if (IMenuMapNode* map = gwMenu ? gwMenu->getMapPictureNode() : nullptr)
+        map->loadBuddyList();
+}
+
+void GameServer::showUserDisconnected(int playerId) {
+    if (gwMenu && localHumanPlayer())
+        gwMenu->userDisconnected(playerId);
+}
+
+void GameServer::showVehicleDisplay(GWPlayer* player, IObject* vehicle, bool entering) {
+    IObject* now = player ? player->getVehicle() : nullptr;
+    showVehicleChange(firstLocalPlayer(), player, entering ? now : vehicle, now, entering);
+}
+
+float GameServer::displayAspect() {
+    if (!rend::renderer)
+        return kDefaultAspect;
+    const rend::VIDEOMODE mode = rend::renderer->getVideoMode();
+    return mode.width && mode.height ? static_cast<float>(mode.height) / static_cast<float>(mode.width)
+                                     : kDefaultAspect;
+}
+
+}  // namespace quor::gw

@@ -1,8 +1,0 @@
-// The server program only hosts: no game client's class.
-#include "game/rules/GameModule.h"
-
-namespace quor::gw {
-
-void addProgramGameClasses(std::vector<quor::tal2::ClassRegInfo>&) {}
-
-}  // namespace quor::gw

@@ -13,8 +13,9 @@ import unittest
 SCRIPTS = None
 
 # A tiny clean tree: an api header, the implementation below it, a lower area using the api, the
-# platform layer used only from platform/, and world sub-folders that include downwards, with the
-# replication on top and its id header open to the lowest folder.
+# platform layer used only from platform/, world sub-folders that include downwards, with the
+# replication on top and its id header open to the lowest folder, and game folders that include downwards
+# with the game's api header open to the lowest.
 CLEAN = {
     "core/Base.h": '#pragma once\nclass Base {};\n',
     "io/api/IStream.h": '#pragma once\n#include "core/Base.h"\nconstexpr unsigned IID_IStream = 0x1001;\n'
@@ -32,6 +33,11 @@ CLEAN = {
     "world/template/Template.h": '#pragma once\n#include "world/object/Object.h"\n',
     "world/game/soldier/Soldier.h": '#pragma once\n#include "world/template/Template.h"\n',
     "world/replication/SoldierReplication.cpp": '#include "world/game/soldier/Soldier.h"\n',
+    "game/api/IGameView.h": '#pragma once\n#include "core/Base.h"\n',
+    "game/rules/Player.h": '#pragma once\n#include "game/api/IGameView.h"\n',
+    "game/net/Server.h": '#pragma once\n#include "game/rules/Player.h"\n',
+    "game/view/GameView.cpp": '#include "game/net/Server.h"\n',
+    "game/commands/Rows.cpp": '#include "game/view/GameView.h"\n#include "game/app/Setup.h"\n',
 }
 
 
@@ -83,6 +89,18 @@ class CheckLayers(CheckCase):
                 ("world/services/Lod.cpp", "world/game/soldier/Soldier.h", "world/game is above world/services"),
                 ("world/game/item/Item.cpp", "world/replication/ItemReplication.h",
                  "world/replication is above world/game")]:
+            with self.subTest(source=source):
+                self.expect_refused({source: '#include "%s"\n' % target, target: '#pragma once\n'},
+                                    '%s:1: includes "%s"' % (source, target), reason)
+
+    def test_a_game_folder_including_a_higher_one_is_refused(self):
+        for source, target, reason in [
+                ("game/rules/Game.cpp", "game/net/Server.h", "game/net is above game/rules"),
+                ("game/net/Client.cpp", "game/matchmaking/Lobby.h", "game/matchmaking is above game/net"),
+                ("game/matchmaking/Host.cpp", "game/menu/Level.h", "game/menu is above game/matchmaking"),
+                ("game/menu/hud/Hud.cpp", "game/view/GameView.h", "game/view is above game/menu"),
+                ("game/view/LoadScreen.cpp", "game/app/Setup.h", "game/app is above game/view"),
+                ("game/view/Rows.cpp", "game/commands/Rows.h", "game/commands is above game/view")]:
             with self.subTest(source=source):
                 self.expect_refused({source: '#include "%s"\n' % target, target: '#pragma once\n'},
                                     '%s:1: includes "%s"' % (source, target), reason)

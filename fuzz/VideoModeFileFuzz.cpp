@@ -3,7 +3,7 @@
 // byte). A name found is no longer than its limit, holds no double quote and is a word of the text; a mode
 // found comes from a line of the text with the command.
 #include "fuzz/FuzzSupport.h"
-#include "game/app/client/VideoModeFile.h"
+#include "game/view/VideoModeFile.h"
 
 #include <cstddef>
 #include <cstdint>

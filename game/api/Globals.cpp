@@ -3,6 +3,7 @@
 #include "game/api/IFrontEnd.h"
 #include "game/api/IGame.h"
 #include "game/api/IGamePlayPage.h"
+#include "game/api/IGameView.h"
 #include "game/api/IHudManager.h"
 #include "game/api/IHudWeaponElement.h"
 #include "game/api/IMaterialManager.h"
@@ -27,6 +28,7 @@ IMenuPages* menuPages = nullptr;
 ISoundSetup* soundSetup = nullptr;
 IShell* shell = nullptr;
 IFrontEnd* frontEnd = nullptr;
+IGameView* gameView = nullptr;
 StreamManagerMakers streamManagerMakers;
 IVoteHelper* voteHelper = nullptr;
 float g_simulationFps = 30.0f;

@@ -25,10 +25,6 @@ namespace quor::gw {
 
 using namespace quor::tal2;
 
-bool g_activateRenderingDevice = false;
-bool pressedAKey = false;
-float g_phyUpdateTime = 0.0f;
-
 namespace {
 
 constexpr int kPaused = 4;
@@ -85,7 +81,7 @@ void MainLoop::updateGame() {
     if (ticks > 0 || getGameServer())
         game->update(ticks, mSetup.getTickLength());
     if (ticks > 0)
-        g_phyUpdateTime = static_cast<float>(io::exactTime() - start);
+        mTiming.phyUpdateTime = static_cast<float>(io::exactTime() - start);
 }
 
 bool MainLoop::finishFrame(double newStart) {

@@ -6,37 +6,15 @@
 // period. The two programs' frames differ (game/app/client/, game/app/server/): only the game application
 // handles window messages, intro movies, input devices and rendering; only the server program keeps the
 // frame-time and load rings of its status screen, and it sleeps to an absolute deadline.
-#include <array>
+#include "game/api/FrameTiming.h"
+#include "game/api/ValueRing.h"
+
 #include <string>
 
 namespace quor::gw {
 
 class InputProcessing;
 class Setup;
-
-// Set when the window needs its rendering device back after losing it.
-extern bool g_activateRenderingDevice;
-// Set by every key press; the load screen and the movies read and clear it.
-extern bool pressedAKey;
-// Seconds the last game update with ticks took.
-extern float g_phyUpdateTime;
-
-// The last N values, the oldest overwritten first.
-template <int N>
-struct ValueRing {
-    static constexpr int kSize = N;
-    void push(float value) {
-        values[next] = value;
-        next = (next + 1) % N;
-        if (recorded < N)
-            ++recorded;
-    }
-    std::array<float, N> values{};
-    // Where the next value goes.
-    int next = 0;
-    // How many values were pushed, up to N.
-    int recorded = 0;
-};
 
 class MainLoop {
 public:
@@ -77,6 +55,8 @@ public:
     const ValueRing<100>& getFrameLoads() const { return mFrameLoads; }
     void recordFrameTime(float seconds) { mFrameTimes.push(seconds); }
     void recordFrameLoad(float share) { mFrameLoads.push(share); }
+    // The timing of the frames drawn between the ticks, and the window's flags.
+    FrameTiming& timing() { return mTiming; }
 
 private:
     // Waits until the period since the frame start has passed; the new start. Sets the frame time.
@@ -112,6 +92,7 @@ private:
     bool mUseHud = true;
     ValueRing<200> mFrameTimes;
     ValueRing<100> mFrameLoads;
+    FrameTiming mTiming;
 };
 
 }  // namespace quor::gw

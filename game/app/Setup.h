@@ -10,7 +10,7 @@
 // program's differences are its own source files (game/app/server/), the game's in game/app/client/.
 #include "game/api/GWGameMode.h"
 #include "game/api/INametags.h"
-#include "game/api/ISetup.h"
+#include "game/api/IGameViewHost.h"
 #include "game/api/IShell.h"
 #include "game/app/CommandLine.h"
 #include "game/net/LogService.h"
@@ -75,7 +75,7 @@ struct SetupHooks {
 
 // It is also the list of archive ids the program accepts (quor::tal2::io::archiveIdList), which engine
 // start-up fills.
-class Setup final : public SoundSetup, public ISetup, public quor::tal2::io::IArchiveIdList {
+class Setup final : public SoundSetup, public IGameViewHost, public quor::tal2::io::IArchiveIdList {
 public:
     // Fills setup, soundSetup and the archive id list.
     explicit Setup(const SetupParts& parts = SetupParts(), const SetupHooks& hooks = SetupHooks());
@@ -189,7 +189,7 @@ public:
 
     // State read by the parts and the tests.
     bool getRestart() const { return mRestart; }
-    bool getUseMenu() const { return mUseMenu; }
+    bool getUseMenu() const override { return mUseMenu; }
     void setDedicated(bool dedicated) { mDedicated = dedicated; }
     int getInterfaceToOpen() const { return mInterfaceToOpen; }
     bool getJoinRequest() const { return mJoinRequest; }
@@ -216,10 +216,10 @@ public:
     const std::string& getGameId() const override { return mGameId; }
     bool getModPathLock() const { return mModPathLock; }
     const std::vector<std::uint32_t>& getAcceptedArchiveIds() const { return mAcceptedArchiveIds; }
-    const std::string& getGameLevelPath() const { return mGameLevelPath; }
+    const std::string& getGameLevelPath() const override { return mGameLevelPath; }
     const std::string& getComputerName() const { return mComputerName; }
     const std::string& getLogFileName() const { return mLogFileName; }
-    float getLockFps() const { return mLockFps; }
+    float getLockFps() const override { return mLockFps; }
     float getTickLength() const { return mTickLength; }
     bool getStatusMonitorOn() const { return mStatusMonitorOn; }
     IStatusMonitor* getStatusMonitor() const { return mStatusMonitor.get(); }
@@ -238,7 +238,7 @@ public:
     // A chat line from the server to every player of the game it serves; nothing without a game server.
     void sayAll(const std::string& text);
     bool getRemoteConsoleRunning() const { return mRemoteConsoleRunning; }
-    INametags* getNametags() const { return mNametags.get(); }
+    INametags* getNametags() const override { return mNametags.get(); }
     // The name tags' distances, each held to the current game's maximum (stored as given without a game);
     // without arguments the tags' own distances again, after the maxima changed. The getter does nothing.
     void setNameTagDistance(float distance, float scope);
@@ -272,20 +272,20 @@ public:
     // The accepted archive ids; -1 for an index outside 0 .. count - 1.
     int getArchiveIdCount() override { return static_cast<int>(mAcceptedArchiveIds.size()); }
     int getArchiveId(int index) override;
-    void setLockFps(float fps) { mLockFps = fps; }
+    void setLockFps(float fps) override { mLockFps = fps; }
     IRenderSetup* getRenderSetup() const { return mParts.renderSetup; }
     // The view distance, full screen, fog and colours, the HUD maps and the intro movies' paths.
     SetupRenderSettings& renderSettings() { return mRenderSettings; }
     const SetupRenderSettings& renderSettings() const { return mRenderSettings; }
     void* getWindowHandle() const { return windowHandle(); }
     // Pumps the window messages; a quit among them closes the engine and ends the process.
-    void handleWinMessages();
+    void handleWinMessages() override;
     // Pumps them only (the frame's end).
-    void handleInGameWinMessages() { pumpMessages(); }
+    void handleInGameWinMessages() override { pumpMessages(); }
     // The window is the focus window; false without a window.
     bool hasFocus() const;
     // The render setup's console overlay (in dedicated mode a flag only); never shown without one.
-    bool getConsoleOverlay() const;
+    bool getConsoleOverlay() const override;
     void setConsoleOverlay(bool shown);
     bool worldLoaded();
     // GMSingle for a single-player game.
@@ -293,10 +293,26 @@ public:
     // Asks for a pause toggle of the game (the content part applies it).
     void toggleGamePause(bool showMessage);
     // The ids of the local players; the first is the main player.
-    const std::vector<int>& getLocalPlayers() const { return mLocalPlayers; }
+    const std::vector<int>& getLocalPlayers() const override { return mLocalPlayers; }
     void setLocalPlayers(const std::vector<int>& players) { mLocalPlayers = players; }
     int getNrOfPlayers() const { return static_cast<int>(mLocalPlayers.size()); }
-    void sleepMs(unsigned int milliseconds) const;
+    void sleepMs(unsigned int milliseconds) const override;
+    // What the game's view reads of the properties, the settings, the window, the sound overlays and the main
+    // loop (SetupViewHost.cpp).
+    bool getAIPathfindingDebuggingActive() const override;
+    bool getAISensingDebuggingActive() const override;
+    void setFullScreenSetting(bool on) override;
+    float getIntensityScale() const override;
+    void drawSoundInfo() override { SoundSetup::drawSoundInfo(); }
+    void drawSoundObjects() override { SoundSetup::drawSoundObjects(); }
+    float getFrameTime() const override;
+    const ValueRing<200>& getFrameTimes() const override;
+    void recordFrameTime(float seconds) override;
+    bool getUseHud() const override;
+    FrameTiming& getFrameTiming() override;
+    bool getMenuActive() const override;
+    int getTicksDue() const override;
+    bool getThreadedInputTime(float& time) const override;
     // Sleeps until the exact clock (quor::tal2::io::System::getExactTime) reaches the time.
     void sleepUntil(double exactTime) const;
     void exitProcess(int code);

@@ -5,6 +5,7 @@
 // renderer, sound or menus, and the shutdown. Hosting a level is the user's. No test framework here: the
 // benches use it too.
 #include "game/app/Setup.h"
+#include "tests/support/ProgramView.h"
 #include "tests/support/TempDir.h"
 
 #include <filesystem>
@@ -40,6 +41,7 @@ public:
 private:
     std::filesystem::path mPrevious;
     TempDir mRoot;
+    ProgramView mView;
     quor::gw::Setup mSetup;
     bool mEngine = false;
 };

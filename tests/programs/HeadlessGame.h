@@ -5,6 +5,7 @@
 // game module registers, made by its class id as a join makes it. The level the server names loads through
 // the client's own load, from the archives mounted at start. Shut down in order when it goes.
 #include "game/app/Setup.h"
+#include "tests/support/ProgramView.h"
 
 #include <chrono>
 #include <string>
@@ -38,6 +39,7 @@ public:
     quor::gw::Setup& application() { return mSetup; }
 
 private:
+    ProgramView mView;
     quor::gw::Setup mSetup;
     quor::gw::GameClient* mClient = nullptr;
     bool mEngine = false;

@@ -9,7 +9,6 @@
 #include "game/api/IShell.h"
 #include "game/app/Setup.h"
 #include "game/app/SetupRenderSettings.h"
-#include "game/app/client/RenderSetup.h"
 #include "geom/meshdraw/MeshDrawGlobals.h"
 #include "menu/api/IMenuManager.h"
 #include "rend/api/IRenderer.h"
@@ -17,8 +16,6 @@
 namespace quor::gw {
 
 using quor::tal2::Vec3;
-
-std::unique_ptr<IRenderSetup> Setup::makeRenderSetup() { return std::make_unique<RenderSetup>(*this); }
 
 void SetupRenderSettings::setFullScreen(bool on) {
     IRenderSetup* setup = render();

@@ -1,4 +1,4 @@
-// The server program's render settings: no render setup, a view distance of its own for the network's
+// The server program's render settings: no render setup (no full screen), a view distance of its own for the network's
 // scoping and the bots (with a fixed fog of 1 to 2), no console overlay and no world-border fog.
 #include "game/ai/api/IAISettingsModifier.h"
 #include "game/api/IGame.h"
@@ -8,7 +8,7 @@
 
 namespace quor::gw {
 
-std::unique_ptr<IRenderSetup> Setup::makeRenderSetup() { return nullptr; }
+void SetupRenderSettings::setFullScreen(bool) {}
 
 void SetupRenderSettings::setViewDistance(float distance) {
     mViewDistance = distance;

@@ -1,4 +1,5 @@
-// The server program has no sound device: opening it and choosing its format do nothing.
+// The server program has no sound device: opening it and choosing its format do nothing, and it draws no
+// sound overlays.
 #include "game/app/SoundSetup.h"
 
 namespace quor::gw {
@@ -10,5 +11,9 @@ bool SoundSetup::initSoundFormat() { return true; }
 bool SoundSetup::shutdownSound() { return true; }
 
 bool SoundSetup::hasStreamingTask() const { return false; }
+
+void SoundSetup::drawSoundInfo() {}
+
+void SoundSetup::drawSoundObjects() {}
 
 }  // namespace quor::gw

@@ -4,7 +4,7 @@
 #include "core/VectorConsole.h"
 #include "game/app/Setup.h"
 #include "game/app/SetupRenderSettings.h"
-#include "game/app/client/RenderSetup.h"
+#include "game/view/RenderSetup.h"
 #include "game/commands/CommandRules.h"
 #include "game/commands/GameModuleCommands.h"
 #include "menu/api/IMenuManager.h"

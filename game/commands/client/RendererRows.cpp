@@ -6,7 +6,7 @@
 #include "game/app/Setup.h"
 #include "game/app/SetupProperties.h"
 #include "game/app/SetupRenderSettings.h"
-#include "game/app/client/RenderSetup.h"
+#include "game/view/RenderSetup.h"
 #include "game/commands/CommandRules.h"
 #include "game/commands/GameModuleCommands.h"
 #include "geom/mesh/AnimatedMesh.h"

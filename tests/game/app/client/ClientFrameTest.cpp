@@ -1,6 +1,6 @@
 // The game application's frame: intro movies, a failed render, the tree renderer's time, window messages
 // with the quit message and the device coming back, and the console's character ring.
-#include "game/app/client/WindowMessages.h"
+#include "game/view/WindowMessageHandler.h"
 #include "geom/treedraw/TreeRenderer.h"
 #include "io/console/InputHandler.h"
 #include "tests/game/app/LoopFixture.h"
@@ -17,7 +17,7 @@ class ClientFrame : public LoopFixture {
 protected:
     ClientFrame() {
         InputHandler::mHead = InputHandler::mTail = InputHandler::mNumConsoleKeys = 0;
-        quor::gw::g_activateRenderingDevice = false;
+        setup().getFrameTiming().activateRenderingDevice = false;
     }
     static void type(const std::string& keys) {
         for (char key : keys)
@@ -80,10 +80,10 @@ TEST_F(ClientFrame, AFullScreenWindowGetsItsDeviceBackAfterAPaint) {
 }
 
 TEST_F(ClientFrame, TheWindowHandlerRefusesInputLanguageChangesAndNotesKeys) {
-    quor::gw::pressedAKey = false;
+    setup().getFrameTiming().pressedAKey = false;
     EXPECT_EQ(winMessageHandler(nullptr, 80, 0, 0), 1);
     EXPECT_EQ(winMessageHandler(nullptr, 256, 0x41, 0), 0);
-    EXPECT_TRUE(quor::gw::pressedAKey);
+    EXPECT_TRUE(setup().getFrameTiming().pressedAKey);
 }
 
 TEST_F(ClientFrame, TheConsoleGetsTheTypedCharactersButTheToggleKeys) {

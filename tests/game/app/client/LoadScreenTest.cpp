@@ -1,8 +1,8 @@
 // The load screen over a game folder and a documents folder of the test's own: the level's load counter,
 // read once per load and written once per level, and the callback's pace, pause and drawing.
 #include "core/LoadStat.h"
-#include "game/app/client/LoadScreen.h"
-#include "game/app/client/RenderSetup.h"
+#include "game/view/LoadScreen.h"
+#include "game/view/RenderSetup.h"
 #include "tests/fakes/FakeClasses.h"
 #include "tests/fakes/FakeClock.h"
 #include "tests/fakes/FakeHud.h"

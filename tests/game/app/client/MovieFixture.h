@@ -49,7 +49,6 @@ protected:
     }
 
     FakeClock clock;
-    ScopedSlot<bool> mKeySlot{quor::gw::pressedAKey, false};
     quor::tal2::SmartPtr<quor::tal2::io::FileManager> mFiles{new quor::tal2::io::FileManager()};
     quor::tal2::SmartPtr<quor::tal2::io::Win32FileSystem> mDisk{new quor::tal2::io::Win32FileSystem()};
     ScopedSlot<quor::tal2::io::IFileManager*> mFileSlot{quor::tal2::io::fileManager, mFiles.get()};

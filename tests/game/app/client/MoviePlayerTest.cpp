@@ -124,7 +124,7 @@ TEST_F(MoviePlayer, AKeyEndsAMovieAfterItsMinimumTimeAndAfterTheNextNewFrame) {
         for (const Press& press : c.presses) {
             SCOPED_TRACE(press.at);
             clock.now = press.at;
-            quor::gw::pressedAKey = quor::gw::pressedAKey || press.key;
+            setup().getFrameTiming().pressedAKey = setup().getFrameTiming().pressedAKey || press.key;
             EXPECT_TRUE(player().renderBink());
             EXPECT_EQ(drawsOf(rendererCalls()), press.drawn ? 1 : 0);
             EXPECT_EQ(player().hasIntroMovies(), !press.ends);
@@ -137,7 +137,7 @@ TEST_F(MoviePlayer, AKeyEndsAMovieAfterItsMinimumTimeAndAfterTheNextNewFrame) {
             player().renderBink();
         }
         textures->calls.clear();
-        quor::gw::pressedAKey = false;
+        setup().getFrameTiming().pressedAKey = false;
     }
 }
 

@@ -1,7 +1,8 @@
 // Object states between the ticks: storing, the interpolation table, restoring, the hierarchy rules, the
 // visible objects with the player's own vehicle or free camera, and the engine search.
 #include "core/Quaternion.h"
-#include "game/app/client/ObjectStates.h"
+#include "game/view/ObjectStates.h"
+#include "game/api/FrameTiming.h"
 #include "rend/math/Frustum.h"
 #include "tests/fakes/FakeObjectManager.h"
 #include "tests/fakes/FakePlayers.h"
@@ -23,9 +24,6 @@ namespace {
 
 using namespace quor::tal2;
 using namespace quor::tal2::world;
-using quor::gw::g_physicTime;
-using quor::gw::g_prevStoredTime;
-using quor::gw::g_underflow;
 
 inline constexpr unsigned int kPlainClass = 38951;
 
@@ -63,9 +61,9 @@ void expectNear(const Mat4& actual, const Mat4& expected) {
 class ObjectStates : public ::testing::Test {
 protected:
     ObjectStates() {
-        g_prevStoredTime = 10.0f;
-        g_physicTime = 10.1f;
-        g_underflow = 0.0f;
+        timing.prevStoredTime = 10.0f;
+        timing.physicTime = 10.1f;
+        timing.underflow = 0.0f;
     }
 
     // An object of the class with a geometry (a leaf without one is left alone unless it is a camera).
@@ -90,6 +88,7 @@ protected:
         return object->getParent() ? object->getRelativeTransformation() : object->getAbsoluteTransformation();
     }
 
+    quor::gw::FrameTiming timing;
     DebugCapture records;
     ObjectWorld world;
 };
@@ -102,9 +101,9 @@ TEST_F(ObjectStates, TheFractionOfTheTickIntervalHasAnUpperClampOnly) {
     } cases[] = {{10.05f, 0.5f, 0.0f}, {10.1f, 1.0f, 0.0f}, {10.4f, 1.0f, 0.0f}, {9.95f, -0.5f, -50.0f}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.now);
-        g_underflow = 0.0f;
-        EXPECT_NEAR(quor::gw::interpolationFraction(c.now), c.t, 1e-3f);
-        EXPECT_NEAR(g_underflow, c.underflow, 0.05f);
+        timing.underflow = 0.0f;
+        EXPECT_NEAR(quor::gw::interpolationFraction(timing, c.now), c.t, 1e-3f);
+        EXPECT_NEAR(timing.underflow, c.underflow, 0.05f);
     }
 }
 

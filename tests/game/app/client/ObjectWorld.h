@@ -5,7 +5,7 @@
 // go when the world goes, or earlier with destroy (before what they are registered with).
 #include "core/ClassManager.h"
 #include "core/MemoryPool.h"
-#include "game/app/client/ObjectStates.h"
+#include "game/view/ObjectStates.h"
 #include "tests/fakes/FakeGeometry.h"
 #include "tests/support/ScopedSlot.h"
 #include "world/api/IRotationalBundleTemplate.h"

@@ -8,8 +8,9 @@
 // call log.
 #include "core/LoadStat.h"
 #include "game/ai/api/IAISettingsModifier.h"
-#include "game/app/client/LoadScreen.h"
-#include "game/app/client/RenderSetup.h"
+#include "game/view/LoadScreen.h"
+#include "game/view/GameView.h"
+#include "game/view/RenderSetup.h"
 #include "geom/meshdraw/StandardMeshShaderBuilder.h"
 #include "geom/terrain/patchdraw/PatchShaderBuilder.h"
 #include "tests/fakes/FakeAI.h"
@@ -151,6 +152,9 @@ protected:
     ScopedSlot<quor::tal2::tool::IRayTracer*> mRayTracerSlot{quor::tal2::tool::rayTracer, &rayTracer};
     ScopedSlot<quor::gw::ai::IAISettingsModifier*> mAiSlot{quor::gw::ai::aiSettingsModifier, &aiSettings};
     ScopedSlot<quor::gw::IGame*> mGameSlot{quor::gw::game, nullptr};
+    // The game program's view, which makes the application object's render setup.
+    quor::gw::GameView mGameView;
+    ScopedSlot<quor::gw::IGameView*> mGameViewSlot{quor::gw::gameView, &mGameView};
     ScopedSlot<quor::gw::IHudManager*> mHudSlot{quor::gw::hudManager, &hud};
     ScopedSlot<quor::tal2::menu::IMenuManager*> mMenusSlot{quor::tal2::menu::menuManager, &menus};
     ScopedSlot<std::unique_ptr<quor::tal2::fx::IShadowManager> (*)()>

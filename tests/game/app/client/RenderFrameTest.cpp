@@ -3,7 +3,7 @@
 // the HUD and overlays with the last player's camera, screenshots and the states stored between the ticks.
 #include "core/LoadStat.h"
 #include "game/app/MainLoop.h"
-#include "game/app/client/ObjectStates.h"
+#include "game/view/ObjectStates.h"
 #include "io/file/System.h"
 #include "tests/game/app/client/FrameFixture.h"
 #include "tests/support/DebugCapture.h"
@@ -302,26 +302,26 @@ TEST_F(RenderFrameTest, AScreenshotIsTakenThroughTheBackBufferOnlyOnTheDirect3DR
 }
 
 TEST_F(RenderFrameTest, ALateFrameAddsItsLatenessToTheOverflow) {
-    quor::gw::g_physicTime = 100.0f;
-    quor::gw::g_overflow = 5.0f;
-    quor::gw::g_phyUpdateTime = 0.25f;
+    setup().getFrameTiming().physicTime = 100.0f;
+    setup().getFrameTiming().overflow = 5.0f;
+    setup().getFrameTiming().phyUpdateTime = 0.25f;
     sClock = 99.5;
     ASSERT_TRUE(frame().render());
-    EXPECT_FLOAT_EQ(quor::gw::g_overflow, 5.0f);
+    EXPECT_FLOAT_EQ(setup().getFrameTiming().overflow, 5.0f);
     sClock = 100.125;
     ASSERT_TRUE(frame().render());
-    EXPECT_NEAR(quor::gw::g_overflow, 130.0f, 0.01f);
-    EXPECT_FLOAT_EQ(quor::gw::g_realPhyUpdateTime, 0.25f);
-    quor::gw::g_physicTime = 0.0f;
-    quor::gw::g_overflow = 0.0f;
+    EXPECT_NEAR(setup().getFrameTiming().overflow, 130.0f, 0.01f);
+    EXPECT_FLOAT_EQ(setup().getFrameTiming().realPhyUpdateTime, 0.25f);
+    setup().getFrameTiming().physicTime = 0.0f;
+    setup().getFrameTiming().overflow = 0.0f;
 }
 
 TEST_F(RenderFrameTest, StoringBeforeTheTicksNeedsAPlayerView) {
     sClock = 42.0;
     view->fieldOfView = 0.9f;
     frame().storeObjectStateOfVisibleObjects();
-    EXPECT_FLOAT_EQ(quor::gw::g_prevStoredTime, 42.0f);
-    EXPECT_FLOAT_EQ(quor::gw::g_physicTime, 42.0f) << "no ticks due";
+    EXPECT_FLOAT_EQ(setup().getFrameTiming().prevStoredTime, 42.0f);
+    EXPECT_FLOAT_EQ(setup().getFrameTiming().physicTime, 42.0f) << "no ticks due";
     EXPECT_FLOAT_EQ(patView->fieldOfView, 0.9f);
 
     DebugCapture records;
@@ -332,7 +332,7 @@ TEST_F(RenderFrameTest, StoringBeforeTheTicksNeedsAPlayerView) {
     frame().setExtrapolateFrame(false);
     sClock = 50.0;
     frame().storeObjectStateOfVisibleObjects();
-    EXPECT_FLOAT_EQ(quor::gw::g_prevStoredTime, 42.0f);
+    EXPECT_FLOAT_EQ(setup().getFrameTiming().prevStoredTime, 42.0f);
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 // The render setup's start: the machine class, the handlers, the window and the renderer in their modes,
 // the scene light, the managers and builders, the fonts, and the failures that end or do not end start-up.
-#include "game/app/client/WindowMessages.h"
+#include "game/view/WindowMessageHandler.h"
 #include "game/app/SetupServerSettings.h"
-#include "game/app/client/WindowMessages.h"
+#include "game/view/WindowMessageHandler.h"
 #include "geom/meshdraw/StandardMeshRenderer.h"
 #include "tests/game/app/client/RenderFixture.h"
 #include "tests/support/DebugCapture.h"

@@ -1,7 +1,7 @@
 // The statistics page: the renderer's block and its figures, the engine's counters it resets, the
 // allocation window, the local player's vehicle, the physics averages and the game's time and players.
 #include "core/MemoryAllocator.h"
-#include "game/app/client/ObjectStates.h"
+#include "game/view/ObjectStates.h"
 #include "tests/fakes/FakeGameRules.h"
 #include "tests/fakes/FakePhysics.h"
 #include "tests/fakes/FakeTerrain.h"
@@ -63,14 +63,15 @@ TEST_F(StatisticsPage, TheRendererBlockNeedsTheRenderStatisticsAndDividesAsTheCo
 TEST_F(StatisticsPage, TheCollisionCountersAreShownOnceAndReset) {
     quor::tal2::world::physicsStatistics.statCheckObjects = 5;
     quor::tal2::world::physicsStatistics.statCheckVectors = 7;
-    quor::gw::g_underflow = -1.5f;
-    quor::gw::g_overflow = 30.25f;
-    quor::gw::g_realPhyUpdateTime = 0.004f;
+    setup().getFrameTiming().underflow = -1.5f;
+    setup().getFrameTiming().overflow = 30.25f;
+    setup().getFrameTiming().realPhyUpdateTime = 0.004f;
     EXPECT_EQ(pageWith("100,"), (Lines{"100,4 CollFaces: 0", "100,40 CheckObjects: 5", "100,60 CheckVecs: 7",
                                      "100,80 Interpolation Uf:-1.5 Of:30.2 phy:4.0"}));
     EXPECT_EQ(quor::tal2::world::physicsStatistics.statCheckObjects, 0.0f);
     EXPECT_EQ(pageWith("100,40"), Lines{"100,40 CheckObjects: 0"});
-    quor::gw::g_underflow = quor::gw::g_overflow = quor::gw::g_realPhyUpdateTime = 0.0f;
+    setup().getFrameTiming().underflow = setup().getFrameTiming().overflow =
+        setup().getFrameTiming().realPhyUpdateTime = 0.0f;
 }
 
 TEST_F(StatisticsPage, TheAllocationWindowStartsAgainOnEveryHundredAndFirstPage) {

@@ -1,4 +1,4 @@
-#include "game/app/client/TextModeContext.h"
+#include "game/view/TextModeContext.h"
 
 #include "core/Debug.h"
 #include "platform/mac/client/Gdi.h"

@@ -1,7 +1,8 @@
-#include "game/app/client/ObjectStates.h"
+#include "game/view/ObjectStates.h"
 
 #include "core/Debug.h"
 #include "core/Quaternion.h"
+#include "game/api/FrameTiming.h"
 #include "game/api/IGWPlayer.h"
 #include "rend/api/IRenderView.h"
 #include "world/api/ICameraObject.h"
@@ -22,12 +23,6 @@ namespace quor::gw {
 
 using namespace quor::tal2;
 using world::ICompositeObject;
-
-float g_prevStoredTime = 0.0f;
-float g_physicTime = 0.0f;
-float g_overflow = 0.0f;
-float g_underflow = 0.0f;
-float g_realPhyUpdateTime = 0.0f;
 
 namespace {
 
@@ -154,12 +149,12 @@ void restoreInterpolatedObjects() {
 
 std::size_t restoreListSize() { return restoreList.size(); }
 
-float interpolationFraction(float now) {
-    if (now < g_prevStoredTime)
-        g_underflow = 1000.0f * (now - g_prevStoredTime);
-    if (now > g_physicTime)
-        now = g_physicTime;
-    return (now - g_prevStoredTime) / (g_physicTime - g_prevStoredTime);
+float interpolationFraction(FrameTiming& timing, float now) {
+    if (now < timing.prevStoredTime)
+        timing.underflow = 1000.0f * (now - timing.prevStoredTime);
+    if (now > timing.physicTime)
+        now = timing.physicTime;
+    return (now - timing.prevStoredTime) / (timing.physicTime - timing.prevStoredTime);
 }
 
 void storeVisibleObjects(world::IPlayer* player, rend::IRenderView* view) {

@@ -6,10 +6,9 @@
 #include "game/ai/api/IAIMain.h"
 #include "game/api/IGWPlayer.h"
 #include "game/api/IGame.h"
-#include "game/app/Setup.h"
-#include "game/app/SetupLoop.h"
-#include "game/app/client/ObjectStates.h"
-#include "game/app/client/RenderSetup.h"
+#include "game/api/IGameViewHost.h"
+#include "game/view/ObjectStates.h"
+#include "game/view/RenderSetup.h"
 #include "geom/api/IStandardMeshTemplate.h"
 #include "geom/api/ITerrain.h"
 #include "geom/api/ITree.h"
@@ -102,7 +101,7 @@ void RenderSetup::renderWorld(world::IPlayer* player, rend::IRenderView* view) {
         rend::renderStates->setTransform(D3DTS_VIEW, own->getViewMatrix());
         rend::renderStates->setTransform(D3DTS_PROJECTION, own->getProjectionMatrix());
     }
-    const float frameTime = mSetup.getLoop().frames().getFrameTime();
+    const float frameTime = mSetup.getFrameTime();
     if (fx::mySky && getDrawSky()) {
         fx::mySky->update(frameTime);
         fx::mySky->draw(own);
@@ -110,7 +109,7 @@ void RenderSetup::renderWorld(world::IPlayer* player, rend::IRenderView* view) {
     setFogStates();
     if (fx::mySky)
         mLight.direction = sceneLightDirection();
-    if (mSetup.properties().getShowAIStats() && ai::aiMain && rend::renderStates) {
+    if (mSetup.getShowAIStats() && ai::aiMain && rend::renderStates) {
         rend::renderStates->push();
         applyLight();
         ai::aiMain->draw(own);
@@ -132,11 +131,12 @@ Mat4 RenderSetup::cameraOf(world::IPlayer* player) {
     if (editingTerrain())
         return tool::terrainEditor->getCameraMatrix();
     if (getExtrapolateFrame())
-        interpolateVisibleObjects(player, rend::renderView, interpolationFraction(static_cast<float>(io::exactTime())));
+        interpolateVisibleObjects(player, rend::renderView,
+            interpolationFraction(mSetup.getFrameTiming(), static_cast<float>(io::exactTime())));
     world::ICameraObject* camera = player->getCamera();
     if (!camera)
         return m;
-    camera->getTransformation(mSetup.getLoop().frames().getFrameTime(), m);
+    camera->getTransformation(mSetup.getFrameTime(), m);
     if (world::IObject* cameraObject = world::objectManager ? world::objectManager->getCamera() : nullptr)
         cameraObject->setAbsoluteTransformation(m);
     return m;
@@ -195,7 +195,7 @@ void RenderSetup::drawObjects(rend::IRenderView* view) {
     world::DistCompareLodSelector2::m_comparisonLodSelectorValue = 1;
     if (world::IObjectDrawer* drawer = getObjectDrawer()) {
         drawer->setRenderView(view);
-        drawer->drawVisible(mSetup.getLoop().frames().getFrameTime());
+        drawer->drawVisible(mSetup.getFrameTime());
     }
     world::DistCompareLodSelector2::m_comparisonLodSelectorValue = 0;
     if (geom::standardMeshRenderer)

@@ -11,13 +11,13 @@
 #include "core/SmartItf.h"
 #include "fx/api/IFont.h"
 #include "fx/api/IShadowManager.h"
-#include "game/app/client/FrameRateCounter.h"
-#include "game/app/client/IRenderOverlays.h"
-#include "game/app/client/LoadScreen.h"
-#include "game/app/client/MoviePlayer.h"
-#include "game/app/client/RenderSettings.h"
-#include "game/app/client/StatisticsPage.h"
-#include "game/app/client/TextModeContext.h"
+#include "game/view/FrameRateCounter.h"
+#include "game/view/IRenderOverlays.h"
+#include "game/view/LoadScreen.h"
+#include "game/view/MoviePlayer.h"
+#include "game/view/RenderSettings.h"
+#include "game/view/StatisticsPage.h"
+#include "game/view/TextModeContext.h"
 #include "geom/api/IPatchShaderBuilder.h"
 #include "rend/api/IRenderer.h"
 #include "rend/api/IWin32Window.h"
@@ -59,7 +59,7 @@ quor::tal2::geom::IPatchShaderBuilder* getPatchShaderBuilder();
 
 class RenderSetup final : public RenderSettings, public IRenderOverlays {
 public:
-    explicit RenderSetup(Setup& setup);
+    explicit RenderSetup(IGameViewHost& setup);
     ~RenderSetup() override;
 
     // Start-up (in engine initialisation's order) and the fonts (world initialisation). A texture or shader

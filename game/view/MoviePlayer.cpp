@@ -1,11 +1,10 @@
-#include "game/app/client/MoviePlayer.h"
+#include "game/view/MoviePlayer.h"
 
 #include "core/Debug.h"
 #include "core/StringHelpers.h"
 #include "game/api/IMenuPages.h"
-#include "game/app/MainLoop.h"
-#include "game/app/Setup.h"
-#include "game/app/client/RenderSetup.h"
+#include "game/api/IGameViewHost.h"
+#include "game/view/RenderSetup.h"
 #include "geom/base/ScreenVertex.h"
 #include "io/api/IFileManager.h"
 #include "io/file/System.h"
@@ -40,7 +39,7 @@ void switchVSyncOff() {
 
 }  // namespace
 
-MoviePlayer::MoviePlayer(Setup& setup, RenderSetup& render) : mSetup(setup), mRender(render) {}
+MoviePlayer::MoviePlayer(IGameViewHost& setup, RenderSetup& render) : mSetup(setup), mRender(render) {}
 
 void MoviePlayer::playBink(const std::string& name, float minimumTime) {
     queue(name, minimumTime);
@@ -75,7 +74,7 @@ void MoviePlayer::endMovie() {
 }
 
 bool MoviePlayer::load(BinkFile& movie, float start) {
-    pressedAKey = false;
+    mSetup.getFrameTiming().pressedAKey = false;
     SmartPtr<rend::ITexture> texture(rend::textureManager ? rend::textureManager->load(movie.name) : nullptr);
     auto* video = texture ? static_cast<rend::IBinkTexture*>(texture->queryInterface(rend::IID_IBinkTexture)) : nullptr;
     if (!video)
@@ -134,11 +133,11 @@ bool MoviePlayer::renderBink() {
         return true;
     draw(frame);
     const float later = exactNow();
-    if (later >= movie.time && pressedAKey) {
+    if (later >= movie.time && mSetup.getFrameTiming().pressedAKey) {
         endMovie();
         return true;
     }
-    pressedAKey = false;
+    mSetup.getFrameTiming().pressedAKey = false;
     if (later - start > kFrameVolumeDelay)
         video.setVolume(kFullVolume);
     return true;

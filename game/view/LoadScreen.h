@@ -10,14 +10,14 @@
 namespace quor::gw {
 
 class RenderSetup;
-class Setup;
+class IGameViewHost;
 
 // The load statistics' callback while the load screen is on.
 void loadScreenCallBack();
 
 class LoadScreen {
 public:
-    LoadScreen(Setup& setup, RenderSetup& render) : mSetup(setup), mRender(render) {}
+    LoadScreen(IGameViewHost& setup, RenderSetup& render) : mSetup(setup), mRender(render) {}
     ~LoadScreen();
 
     // On reads the counter into the expected bytes and installs the callback; off ends the display and
@@ -35,7 +35,7 @@ public:
 private:
     void drawProgress();
 
-    Setup& mSetup;
+    IGameViewHost& mSetup;
     RenderSetup& mRender;
     bool mShown = false;
 };

@@ -4,11 +4,10 @@
 #include "core/Debug.h"
 #include "fx/api/Sky.h"
 #include "game/api/IShell.h"
-#include "game/app/Setup.h"
-#include "game/app/SetupServerSettings.h"
-#include "game/app/client/RenderSetup.h"
-#include "game/app/client/VideoModeFile.h"
-#include "game/app/client/WindowMessages.h"
+#include "game/api/IGameViewHost.h"
+#include "game/view/RenderSetup.h"
+#include "game/view/WindowMessageHandler.h"
+#include "game/view/VideoModeFile.h"
 #include "geom/api/IStandardMeshTemplate.h"
 #include "geom/terrain/TerrainBase.h"
 #include "io/api/Console.h"
@@ -101,7 +100,7 @@ bool RenderSetup::initRenderer() {
     if (io::mainConsole)
         io::mainConsole->run(mSetup.getValidLoadSettingsDir("Settings/VideoDefault.con"), "", "", "", "", "", "", "",
             "", io::Console::ignoredString_);
-    mSetup.renderSettings().setFullScreen((shell ? shell->getPreference("GameDisplayMode", 1) : 1) == 1);
+    mSetup.setFullScreenSetting((shell ? shell->getPreference("GameDisplayMode", 1) : 1) == 1);
 
     rend::VIDEOMODE mode;
     if (!getDefaultVideoMode(mode)) {
@@ -219,7 +218,7 @@ void RenderSetup::graphicDetailHasChanged() {
     geom::IPatchShaderBuilder* builder = getPatchShaderBuilder();
     if (!builder)
         return;
-    builder->setWaterSpecularEnable(mSetup.getServerSettingsPart().access().getIntensityScale() >= 0.5f);
+    builder->setWaterSpecularEnable(mSetup.getIntensityScale() >= 0.5f);
     builder->setWaterEnvmapEnable(false);
 }
 

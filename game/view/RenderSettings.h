@@ -13,7 +13,7 @@
 
 namespace quor::gw {
 
-class Setup;
+class IGameViewHost;
 
 // The scene's one light. Only a directional light is ever set up; the other kinds' fields stay as they are.
 struct SceneLight {
@@ -42,7 +42,7 @@ class RenderSettings : public IRenderSetup {
 public:
     using Vec3 = quor::tal2::Vec3;
 
-    explicit RenderSettings(Setup& setup);
+    explicit RenderSettings(IGameViewHost& setup);
     ~RenderSettings() override;
 
     // The view distance sets the local players' views and the fog: start a quarter of it and end the whole,
@@ -140,7 +140,7 @@ protected:
     // The bots' view distance after a fog change, on an AI level.
     void fogChanged();
 
-    Setup& mSetup;
+    IGameViewHost& mSetup;
     SceneLight mLight;
 
 private:

@@ -1,5 +1,7 @@
 #pragma once
-// The game application window's message handler, which the render setup adds to the window.
+// The game application window's message handler, which the render setup adds to the window: it takes the keys
+// typed into the console's character ring and notes a key press and a window that needs its rendering device
+// back in the application's frame timing.
 #include <cstdint>
 
 namespace quor::gw {

@@ -15,11 +15,11 @@ class IObject;
 namespace quor::gw {
 
 class RenderSetup;
-class Setup;
+class IGameViewHost;
 
 class StatisticsPage {
 public:
-    StatisticsPage(Setup& setup, RenderSetup& render);
+    StatisticsPage(IGameViewHost& setup, RenderSetup& render);
 
     void draw();
 
@@ -33,7 +33,7 @@ private:
     void drawGameBlock();
     void text(int x, int y, const std::string& line);
 
-    Setup& mSetup;
+    IGameViewHost& mSetup;
     RenderSetup& mRender;
     // Allocation calls of the previous page, and the window of calls per page.
     unsigned int mPreviousAllocCalls = 0;

@@ -13,7 +13,7 @@
 namespace quor::gw {
 
 class RenderSetup;
-class Setup;
+class IGameViewHost;
 
 class MoviePlayer {
 public:
@@ -26,7 +26,7 @@ public:
         float time = 0.0f;
     };
 
-    MoviePlayer(Setup& setup, RenderSetup& render);
+    MoviePlayer(IGameViewHost& setup, RenderSetup& render);
 
     // Queues the file unless rendering is off, it is the movie being shown or it does not exist; a name with
     // "Quor.bik" in it (in any case) brings "Movies/Tolvo.bik" for at least 5 s behind it.
@@ -45,7 +45,7 @@ private:
     // Drops the front movie; vertical sync goes off with the last one.
     void endMovie();
 
-    Setup& mSetup;
+    IGameViewHost& mSetup;
     RenderSetup& mRender;
     std::list<BinkFile> mBinkFiles;
     // The amount played that the previous frame saw; 4711 before the first.

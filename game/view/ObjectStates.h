@@ -17,16 +17,7 @@ class IPlayer;
 
 namespace quor::gw {
 
-// The time the states were last stored (seconds), and the time the simulation reaches after the ticks that
-// followed (seconds).
-extern float g_prevStoredTime;
-extern float g_physicTime;
-// Milliseconds: the frames' lateness past g_physicTime, summed; how far the last view was drawn before
-// g_prevStoredTime.
-extern float g_overflow;
-extern float g_underflow;
-// The game update's time of the last frame that ran past g_physicTime (seconds).
-extern float g_realPhyUpdateTime;
+struct FrameTiming;
 
 // Keeps the hierarchy's transformations in the objects' stored transformations: a root's absolute one, a
 // rotational bundle part's relative one.
@@ -39,9 +30,9 @@ void interpolateObject(quor::tal2::world::ICompositeObject* object, float t);
 void restoreInterpolatedObjects();
 std::size_t restoreListSize();
 
-// t for the time now (seconds): now held to at most g_physicTime, without a lower bound; a view drawn before
-// the store notes how far in g_underflow.
-float interpolationFraction(float now);
+// t for the time now (seconds): now held to at most the timing's physicTime, without a lower bound; a view drawn
+// before the store notes how far in its underflow.
+float interpolationFraction(FrameTiming& timing, float now);
 // The objects in the view's frustum, and the player's own vehicle (its camera for a free camera), stored or
 // moved to t.
 void storeVisibleObjects(quor::tal2::world::IPlayer* player, quor::tal2::rend::IRenderView* view);

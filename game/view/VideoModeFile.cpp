@@ -1,4 +1,4 @@
-#include "game/app/client/VideoModeFile.h"
+#include "game/view/VideoModeFile.h"
 
 #include <cctype>
 #include <climits>

@@ -2,9 +2,9 @@
 // resources and the renderer go at shut-down.
 #include "core/Debug.h"
 #include "game/api/IGame.h"
-#include "game/app/Setup.h"
-#include "game/app/client/RenderSetup.h"
-#include "game/app/client/WindowMessages.h"
+#include "game/api/IGameViewHost.h"
+#include "game/view/RenderSetup.h"
+#include "game/view/WindowMessageHandler.h"
 #include "geom/api/IStandardMeshTemplate.h"
 #include "tools/api/IRayTracer.h"
 
@@ -15,7 +15,7 @@ using namespace quor::tal2;
 Vec4 g_pausedShadowColor(0.0f, 0.0f, 0.0f, 0.0f);
 bool g_terrainLightVectorSet = false;
 
-RenderSetup::RenderSetup(Setup& setup) : RenderSettings(setup), mLoadScreen(setup, *this) {}
+RenderSetup::RenderSetup(IGameViewHost& setup) : RenderSettings(setup), mLoadScreen(setup, *this) {}
 
 RenderSetup::~RenderSetup() {
     if (mRayTracerHasFont && tool::rayTracer)

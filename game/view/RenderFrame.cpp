@@ -14,11 +14,9 @@
 #include "game/api/INametags.h"
 #include "game/api/IShell.h"
 #include "game/api/SimulationRate.h"
-#include "game/app/MainLoop.h"
-#include "game/app/Setup.h"
-#include "game/app/SetupLoop.h"
-#include "game/app/client/ObjectStates.h"
-#include "game/app/client/RenderSetup.h"
+#include "game/api/IGameViewHost.h"
+#include "game/view/ObjectStates.h"
+#include "game/view/RenderSetup.h"
 #include "io/file/System.h"
 #include "platform/mac/D3D8.h"
 #include "rend/api/IRenderStates.h"
@@ -69,17 +67,18 @@ bool RenderSetup::render() {
         return true;
     if (mPauseRendering)
         return true;
-    const bool menuShown = mSetup.getLoop().input().getMenuActive();
+    const bool menuShown = mSetup.getMenuActive();
     if (mSetup.getDedicatedServer() && !menuShown)
         return true;
     if (!rend::renderer)
         return true;
     followVerticalSync();
-    if (getExtrapolateFrame() && g_physicTime > 0.0f) {
+    FrameTiming& timing = mSetup.getFrameTiming();
+    if (getExtrapolateFrame() && timing.physicTime > 0.0f) {
         const float now = static_cast<float>(io::exactTime());
-        if (now >= g_physicTime) {
-            g_overflow += 1000.0f * (now - g_physicTime);
-            g_realPhyUpdateTime = g_phyUpdateTime;
+        if (now >= timing.physicTime) {
+            timing.overflow += 1000.0f * (now - timing.physicTime);
+            timing.realPhyUpdateTime = timing.phyUpdateTime;
         }
     }
     setWholeViewport();
@@ -123,8 +122,7 @@ void RenderSetup::updateHud(world::IPlayer* player) {
     if (!gwMenu)
         return;
     const Vec3 forward = rend::renderView ? rend::renderView->getTransformation().at(2) : Vec3(0, 0, 1);
-    gwMenu->updateHud(mSetup.getLoop().frames().getFrameTime(),
-        static_cast<float>(mSetup.getLoop().input().getTicksDue()), player, forward);
+    gwMenu->updateHud(mSetup.getFrameTime(), static_cast<float>(mSetup.getTicksDue()), player, forward);
 }
 
 void RenderSetup::drawMenuFrame(bool blocked) {
@@ -171,12 +169,12 @@ void RenderSetup::drawWorldFrame() {
     if (world::IPlayer* local = localHumanPlayer()) {
         if (INametags* nametags = mSetup.getNametags())
             nametags->draw(local, getMainFont(), rend::renderView);
-        if (!mSetup.getLoop().input().getMenuActive() && mSetup.getLoop().frames().getUseHud())
+        if (!mSetup.getMenuActive() && mSetup.getUseHud())
             updateHud(local);
     }
     rend::renderView = frameView;
     setWholeViewport();
-    if (mSetup.getLoop().frames().getUseHud() && gwMenu) {
+    if (mSetup.getUseHud() && gwMenu) {
         if (getViewMode12x3()) {
             // Three screens side by side: the HUD and menus on the middle one.
             const rend::VIDEOMODE mode = rend::renderer->getVideoMode();
@@ -225,9 +223,9 @@ void RenderSetup::drawOverlays() {
     if (getShowNetGraph() || getShowClientPredictionStatus())
         withOverlayCamera([overlays] { overlays->drawNetworkStats(); });
     mSetup.drawSoundInfo();
-    const bool pathfinding = mSetup.properties().getAIPathfindingDebuggingActive();
-    const bool sensing = mSetup.properties().getAISensingDebuggingActive();
-    const bool aiStats = mSetup.properties().getShowAIStats() && ai::aiMain;
+    const bool pathfinding = mSetup.getAIPathfindingDebuggingActive();
+    const bool sensing = mSetup.getAISensingDebuggingActive();
+    const bool aiStats = mSetup.getShowAIStats() && ai::aiMain;
     if (pathfinding || sensing || aiStats) {
         withOverlayCamera([&] {
             if (pathfinding)
@@ -262,10 +260,11 @@ void RenderSetup::storeObjectStateOfVisibleObjects() {
     const std::vector<int>& players = mSetup.getLocalPlayers();
     if (!getExtrapolateFrame() || players.empty())
         return;
-    const int ticks = mSetup.getLoop().input().getTicksDue();
-    ThreadedInput* input = mSetup.getLoop().input().getThreadedInput();
-    g_prevStoredTime = input ? input->getTime() : static_cast<float>(io::exactTime());
-    g_physicTime = g_prevStoredTime + static_cast<float>(ticks) / g_simulationFps;
+    const int ticks = mSetup.getTicksDue();
+    FrameTiming& timing = mSetup.getFrameTiming();
+    float inputTime = 0.0f;
+    timing.prevStoredTime = mSetup.getThreadedInputTime(inputTime) ? inputTime : static_cast<float>(io::exactTime());
+    timing.physicTime = timing.prevStoredTime + static_cast<float>(ticks) / g_simulationFps;
     world::IPlayer* player = game ? game->getPlayer(players.front()) : nullptr;
     IGWPlayer* gamePlayer = getGWPlayer(player);
     rend::IRenderView* view = gamePlayer ? gamePlayer->getRenderView() : nullptr;

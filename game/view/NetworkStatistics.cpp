@@ -1,4 +1,4 @@
-#include "game/app/client/NetworkStatistics.h"
+#include "game/view/NetworkStatistics.h"
 
 #include "core/ProfilerGraph.h"
 #include "core/StringHelpers.h"
@@ -6,7 +6,7 @@
 #include "game/api/IGame.h"
 #include "game/api/IGameClient.h"
 #include "game/api/IGameServer.h"
-#include "game/app/client/RenderSetup.h"
+#include "game/view/RenderSetup.h"
 #include "io/api/ConnectionStatus.h"
 #include "io/api/INetworkManager.h"
 #include "io/api/INetworkableStats.h"

@@ -1,4 +1,4 @@
-#include "game/app/client/StatisticsPage.h"
+#include "game/view/StatisticsPage.h"
 
 #include "core/LoadStat.h"
 #include "core/MemoryAllocator.h"
@@ -8,10 +8,9 @@
 #include "game/api/IGame.h"
 #include "game/api/IGameClient.h"
 #include "game/api/IGameServer.h"
-#include "game/app/Setup.h"
-#include "game/app/SetupLoop.h"
-#include "game/app/client/ObjectStates.h"
-#include "game/app/client/RenderSetup.h"
+#include "game/api/IGameViewHost.h"
+#include "game/view/ObjectStates.h"
+#include "game/view/RenderSetup.h"
 #include "geom/api/ITerrain.h"
 #include "geom/collision/Bsp.h"
 #include "geom/particle/ParticleSystem.h"
@@ -48,7 +47,7 @@ Vec3 translationOf(const Mat4& m) { return Vec3(m(3, 0), m(3, 1), m(3, 2)); }
 
 }  // namespace
 
-StatisticsPage::StatisticsPage(Setup& setup, RenderSetup& render) : mSetup(setup), mRender(render) {}
+StatisticsPage::StatisticsPage(IGameViewHost& setup, RenderSetup& render) : mSetup(setup), mRender(render) {}
 
 void StatisticsPage::text(int x, int y, const std::string& line) { mRender.drawText(x, y, line); }
 
@@ -98,10 +97,12 @@ void StatisticsPage::drawEngineBlock() {
     text(100, 4, formatString("CollFaces: %d", static_cast<int>(geom::Bsp::getTotalCheckedFaces())));
     geom::Bsp::resetTotalCheckedFaces();
     world::PhysicsStatistics& physics = world::physicsStatistics;
+    const FrameTiming& timing = mSetup.getFrameTiming();
     text(100, 40, formatString("CheckObjects: %d", static_cast<int>(physics.statCheckObjects)));
     text(100, 60, formatString("CheckVecs: %d", static_cast<int>(physics.statCheckVectors)));
     text(100, 80,
-        formatString("Interpolation Uf:%.1f Of:%.1f phy:%.1f", g_underflow, g_overflow, 1000.0f * g_realPhyUpdateTime));
+        formatString("Interpolation Uf:%.1f Of:%.1f phy:%.1f", timing.underflow, timing.overflow,
+            1000.0f * timing.realPhyUpdateTime));
     physics.statCheckObjects = 0;
     physics.statCheckVectors = 0;
     text(260, 4,
@@ -141,7 +142,7 @@ void StatisticsPage::drawAllocations() {
 
 void StatisticsPage::drawVehicleBlock(world::IObject& vehicle) {
     const Vec3 position = translationOf(vehicle.getAbsoluteTransformation());
-    const float frameTime = mSetup.getLoop().frames().getFrameTime();
+    const float frameTime = mSetup.getFrameTime();
     if (frameTime > 0.0f) {
         const Vec3 moved(position.x - mProbe.x, position.y - mProbe.y, position.z - mProbe.z);
         text(500, 350, formatString("Speed: %f", moved.getMagnitude() / frameTime * 3.6f));

@@ -4,14 +4,14 @@
 // and their spread, with the frame-rate graph below unless the program is dedicated. The ring counts only
 // the frames recorded so far, so the first frames show no rate of the ring's unused zeros.
 #include "core/ProfilerGraph.h"
-#include "game/app/MainLoop.h"
+#include "game/api/ValueRing.h"
 
 #include <memory>
 
 namespace quor::gw {
 
 class RenderSetup;
-class Setup;
+class IGameViewHost;
 
 // The recent frames' times, walking back from the newest recorded one until the times pass 5 s.
 struct FrameTimeFigures {
@@ -26,7 +26,7 @@ FrameTimeFigures frameTimeFigures(const ValueRing<200>& ring);
 
 class FrameRateCounter {
 public:
-    FrameRateCounter(Setup& setup, RenderSetup& render);
+    FrameRateCounter(IGameViewHost& setup, RenderSetup& render);
 
     // The six texts and the graph.
     void draw();
@@ -41,7 +41,7 @@ private:
     void drawGraph(float lastFrameTime);
     bool makeGraph();
 
-    Setup& mSetup;
+    IGameViewHost& mSetup;
     RenderSetup& mRender;
     std::unique_ptr<quor::tal2::ProfilerGraph> mGraph;
 };

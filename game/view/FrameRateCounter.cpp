@@ -1,9 +1,8 @@
-#include "game/app/client/FrameRateCounter.h"
+#include "game/view/FrameRateCounter.h"
 
 #include "core/StringHelpers.h"
-#include "game/app/Setup.h"
-#include "game/app/SetupLoop.h"
-#include "game/app/client/RenderSetup.h"
+#include "game/api/IGameViewHost.h"
+#include "game/view/RenderSetup.h"
 #include "rend/api/IRenderer.h"
 
 #include <algorithm>
@@ -48,17 +47,14 @@ FrameTimeFigures frameTimeFigures(const ValueRing<200>& ring) {
     return figures;
 }
 
-FrameRateCounter::FrameRateCounter(Setup& setup, RenderSetup& render) : mSetup(setup), mRender(render) {}
+FrameRateCounter::FrameRateCounter(IGameViewHost& setup, RenderSetup& render) : mSetup(setup), mRender(render) {}
 
-void FrameRateCounter::record() {
-    MainLoop& frames = mSetup.getLoop().frames();
-    frames.recordFrameTime(frames.getFrameTime());
-}
+void FrameRateCounter::record() { mSetup.recordFrameTime(mSetup.getFrameTime()); }
 
 void FrameRateCounter::draw() {
     record();
-    const float last = mSetup.getLoop().frames().getFrameTime();
-    const FrameTimeFigures f = frameTimeFigures(mSetup.getLoop().frames().getFrameTimes());
+    const float last = mSetup.getFrameTime();
+    const FrameTimeFigures f = frameTimeFigures(mSetup.getFrameTimes());
     mRender.drawText(4, 4, formatString("FPS: %.1f", rateOf(last)));
     mRender.drawText(74, 4, formatString("%.1f", rateOf(f.average)));
     mRender.drawText(
@@ -97,7 +93,7 @@ void FrameRateCounter::drawGraph(float lastFrameTime) {
 
 float FrameRateCounter::getAverageFps() {
     record();
-    const ValueRing<200>& ring = mSetup.getLoop().frames().getFrameTimes();
+    const ValueRing<200>& ring = mSetup.getFrameTimes();
     float sum = 0.0f;
     for (int i = 0; i < ring.recorded; ++i)
         sum += ring.values[static_cast<std::size_t>(i)];

@@ -1,9 +1,9 @@
-#include "game/app/client/RenderSettings.h"
+#include "game/view/RenderSettings.h"
 
 #include "game/ai/api/IAISettingsModifier.h"
 #include "game/api/IGWPlayer.h"
 #include "game/api/IGame.h"
-#include "game/app/Setup.h"
+#include "game/api/IGameViewHost.h"
 #include "geom/api/IStandardMeshTemplate.h"
 #include "rend/api/IRenderView.h"
 #include "rend/api/IRenderer.h"
@@ -36,7 +36,7 @@ rend::Color32 packColour(const Vec3& colour) {
     return packed;
 }
 
-RenderSettings::RenderSettings(Setup& setup) : mSetup(setup), mFullScreen(!rend::useNullDeviceRenderer) {}
+RenderSettings::RenderSettings(IGameViewHost& setup) : mSetup(setup), mFullScreen(!rend::useNullDeviceRenderer) {}
 
 RenderSettings::~RenderSettings() { releaseConsoleOverlay(); }
 

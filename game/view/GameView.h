@@ -1,0 +1,12 @@
+#pragma once
+// The game's view as the game program puts it in the gameView slot: it makes the render setup.
+#include "game/api/IGameView.h"
+
+namespace quor::gw {
+
+class GameView final : public IGameView {
+public:
+    std::unique_ptr<IRenderSetup> makeRenderSetup(IGameViewHost& host) override;
+};
+
+}  // namespace quor::gw

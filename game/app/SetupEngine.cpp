@@ -12,7 +12,7 @@
 #include "game/api/IShell.h"
 #include "game/api/SimulationRate.h"
 #include "game/app/MapListMod.h"
-#include "game/app/Nametags.h"
+#include "game/menu/Nametags.h"
 #include "game/app/Setup.h"
 #include "game/rules/GameWords.h"
 #include "game/rules/LevelLoader.h"
@@ -330,6 +330,25 @@ bool Setup::restoreFolder(const io::GamePath& folder) {
         tool::objectTemplateAdm->restoreFolderFromArchive(folder);
     mModules.closeModules();
     return true;
+}
+
+// The name tags' distances, held to the current game's maxima.
+void Setup::setNameTagDistance(float distance, float scope) {
+    if (!mNametags)
+        return;
+    // Without a game there is no maximum: the distances are taken as given.
+    if (game) {
+        if (distance > game->getMaxNameTagDistance())
+            distance = game->getMaxNameTagDistance();
+        if (scope > game->getMaxNameTagDistanceScoop())
+            scope = game->getMaxNameTagDistanceScoop();
+    }
+    mNametags->setNameTagDistance(distance, scope);
+}
+
+void Setup::setNameTagDistance() {
+    if (mNametags)
+        setNameTagDistance(mNametags->getNameTagDistance(), mNametags->getScopeDistance());
 }
 
 }  // namespace quor::gw

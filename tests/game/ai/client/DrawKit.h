@@ -13,7 +13,7 @@
 #include "tests/fakes/FakeRenderer.h"
 #include "tests/fakes/FakeTerrain.h"
 #include "tests/fakes/RecordingDevice.h"
-#include "tests/game/app/client/ObjectWorld.h"
+#include "tests/game/view/ObjectWorld.h"
 #include "tests/support/ScopedSlot.h"
 #include "world/template/CameraTemplate.h"
 

@@ -4,7 +4,7 @@
 #include "game/app/Setup.h"
 #include "game/app/SetupRenderSettings.h"
 #include "tests/game/app/GameModuleRows.h"
-#include "tests/game/app/client/RenderFixture.h"
+#include "tests/game/view/RenderFixture.h"
 #include "io/file/FileManager.h"
 #include "tests/fakes/FakeArchive.h"
 #include "tests/game/commands/ConsoleLines.h"

@@ -7,7 +7,7 @@
 #include "io/file/Win32FileSystem.h"
 #include "tests/fakes/FakeClock.h"
 #include "tests/fakes/FakeMovieTexture.h"
-#include "tests/game/app/client/OverlayFixture.h"
+#include "tests/game/view/OverlayFixture.h"
 
 #include <deque>
 #include <string>

@@ -1,6 +1,6 @@
 // The frame-rate counter: its figures over the frame-time ring, its six texts, its graph, and the average
 // frame rate of the matchmaking replies.
-#include "tests/game/app/client/OverlayFixture.h"
+#include "tests/game/view/OverlayFixture.h"
 
 #include <gtest/gtest.h>
 

@@ -8,7 +8,7 @@
 #include "tests/fakes/FakePlayers.h"
 #include "tests/fakes/FakeRenderView.h"
 #include "tests/support/DebugCapture.h"
-#include "tests/game/app/client/ObjectWorld.h"
+#include "tests/game/view/ObjectWorld.h"
 #include "world/game/spawner/ObjectSpawner.h"
 #include "world/physics/VehiclePartIds.h"
 #include "world/template/CameraTemplate.h"

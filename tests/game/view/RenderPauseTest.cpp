@@ -1,5 +1,5 @@
 // Pausing and resuming rendering, the device coming back, and the render setup's shut-down.
-#include "tests/game/app/client/RenderFixture.h"
+#include "tests/game/view/RenderFixture.h"
 #include "tests/support/DebugCapture.h"
 
 #include <gtest/gtest.h>

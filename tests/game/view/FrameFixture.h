@@ -8,7 +8,7 @@
 #include "tests/fakes/FakeHud.h"
 #include "tests/fakes/FakePlayers.h"
 #include "tests/fakes/FakeWorldServices.h"
-#include "tests/game/app/client/RenderFixture.h"
+#include "tests/game/view/RenderFixture.h"
 #include "world/api/IPortalManager.h"
 
 #include <algorithm>

@@ -3,7 +3,7 @@
 // screen, texture filtering, the three-screen mode, the HUD maps and the intro movie paths.
 #include "geom/meshdraw/MeshDrawGlobals.h"
 #include "tests/fakes/FakePlayers.h"
-#include "tests/game/app/client/RenderFixture.h"
+#include "tests/game/view/RenderFixture.h"
 
 #include <gtest/gtest.h>
 

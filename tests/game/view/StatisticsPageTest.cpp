@@ -5,7 +5,7 @@
 #include "tests/fakes/FakeGameRules.h"
 #include "tests/fakes/FakePhysics.h"
 #include "tests/fakes/FakeTerrain.h"
-#include "tests/game/app/client/OverlayFixture.h"
+#include "tests/game/view/OverlayFixture.h"
 #include "world/api/PhysicsStatistics.h"
 #include "world/api/WorldPref.h"
 

@@ -1,7 +1,7 @@
 // The network statistics: a server's connection lines in their columns with their totals, a client's
 // connection, contact object and prediction mark, and the network graphs.
 #include "tests/fakes/FakeNetwork.h"
-#include "tests/game/app/client/OverlayFixture.h"
+#include "tests/game/view/OverlayFixture.h"
 #include "world/api/GameObjectKinds.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // The movie player: queueing, loading, the frames it draws on its quad, the key that ends a movie after its
 // minimum time, vertical sync, pausing, and the movies that cannot be loaded or drawn.
-#include "tests/game/app/client/MovieFixture.h"
+#include "tests/game/view/MovieFixture.h"
 #include "tests/support/DebugCapture.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 #include "tests/fakes/FakeAI.h"
 #include "tests/fakes/FakeGeometry.h"
 #include "tests/fakes/FakeTerrain.h"
-#include "tests/game/app/client/OverlayFixture.h"
+#include "tests/game/view/OverlayFixture.h"
 #include "tests/support/DebugCapture.h"
 
 #include <gtest/gtest.h>

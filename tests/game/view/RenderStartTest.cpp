@@ -4,7 +4,7 @@
 #include "game/app/SetupServerSettings.h"
 #include "game/view/WindowMessageHandler.h"
 #include "geom/meshdraw/StandardMeshRenderer.h"
-#include "tests/game/app/client/RenderFixture.h"
+#include "tests/game/view/RenderFixture.h"
 #include "tests/support/DebugCapture.h"
 
 #include <algorithm>

@@ -7,7 +7,7 @@
 #include "game/app/SetupLoop.h"
 #include "tests/fakes/FakePlayers.h"
 #include "tests/fakes/RecordingProfilerGraph.h"
-#include "tests/game/app/client/RenderFixture.h"
+#include "tests/game/view/RenderFixture.h"
 #include "tests/world/object/TestObjects.h"
 #include "world/object/ObjectPools.h"
 

@@ -1,7 +1,7 @@
 // The name tags: fading teammates out to the name-tag distance, enemies spotted by aiming, flag carriers and
 // calls pulsing, buddies, the health a medic or an engineer sees, the show-all mode and the update's timing.
 #include "game/api/IArmor.h"
-#include "game/app/Nametags.h"
+#include "game/menu/Nametags.h"
 #include "io/file/System.h"
 #include "tests/fakes/FakeGameObjects.h"
 #include "tests/fakes/FakeGameRules.h"
@@ -11,7 +11,7 @@
 #include "tests/fakes/FakeRenderView.h"
 #include "tests/fakes/FakeRenderer.h"
 #include "tests/fakes/FakeSkyWeather.h"
-#include "tests/game/app/client/ObjectWorld.h"
+#include "tests/game/view/ObjectWorld.h"
 #include "world/api/GameObjectKinds.h"
 #include "world/api/IPlayerControlObject.h"
 #include "world/object/ObjectPredicator.h"

@@ -1,5 +1,5 @@
 // The server program's name tags keep their distances only: nothing draws them, and no frame updates them.
-#include "game/app/Nametags.h"
+#include "game/menu/Nametags.h"
 
 namespace quor::gw {
 

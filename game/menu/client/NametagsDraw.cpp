@@ -7,7 +7,7 @@
 #include "game/api/IArmor.h"
 #include "game/api/IGWPlayer.h"
 #include "game/api/IHudManager.h"
-#include "game/app/Nametags.h"
+#include "game/menu/Nametags.h"
 #include "geom/api/IGeometry.h"
 #include "geom/api/ITerrain.h"
 #include "io/file/System.h"

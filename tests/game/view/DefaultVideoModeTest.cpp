@@ -1,7 +1,7 @@
 // The default video mode: the profile's name from the profile file, its display mode from its video file,
 // and the renderer's start in that mode.
 #include "game/view/VideoModeFile.h"
-#include "tests/game/app/client/MovieFixture.h"
+#include "tests/game/view/MovieFixture.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include "game/app/MainLoop.h"
 #include "game/view/ObjectStates.h"
 #include "io/file/System.h"
-#include "tests/game/app/client/FrameFixture.h"
+#include "tests/game/view/FrameFixture.h"
 #include "tests/support/DebugCapture.h"
 #include "world/api/ILodObject.h"
 

@@ -4,8 +4,9 @@
 // manager's streaming task, picks the output format from the sound options, runs the sound engine's update
 // at its own rate however fast frames come, holds the tuning values the sound engine reads back (the
 // engine's update rate, the streams' rate, buffer length, voice reservations, hardware voice limit) and
-// draws the sound overlay and the sound sources. The server program opens none: its initSound and
-// initSoundFormat answer true, and it keeps only the rates.
+// draws the sound overlay and the sound sources, all through the sound device the game's view makes
+// (gameView). Without a view (the server program) it opens none: initSound and initSoundFormat answer true,
+// and it keeps only the rates.
 #include "core/Vector.h"
 #include "game/api/ISoundSetup.h"
 
@@ -14,13 +15,9 @@
 #include <memory>
 #include <string>
 
-namespace quor::tarn {
-class IFileStreamIn;
-}
-
 namespace quor::gw {
 
-class StreamingTask;
+class ISoundDevice;
 
 class SoundSetup : public ISoundSetup {
 public:
@@ -96,7 +93,11 @@ protected:
     virtual void drawSoundText(int, int, const std::string&) {}
 
 private:
-    std::unique_ptr<quor::tarn::IFileStreamIn> mStream;
+    // The voices emptied and rebuilt, through the device.
+    void rebuildVoices();
+
+    // The game's sound device; none without the game's view.
+    std::unique_ptr<ISoundDevice> mDevice;
     bool mInitialised = false;
     bool mShowSoundInfo = false;
     bool mDrawSoundObjects = false;
@@ -108,9 +109,6 @@ private:
     quor::tal2::Vec3 mRelaxHwReservations{0.0f, 0.0f, 0.0f};
     float mUpdatePeriod = 1.0f / 15.0f;
     float mAccumulatedTime = 0.0f;
-    // The task (shared: a task that outlives a shut-down keeps what it shares until it ends).
-    std::shared_ptr<StreamingTask> mStreamingTask;
-    std::uintptr_t mStreamingTaskId = 0;
     int mHardwareVoiceLimit = 32;
     quor::tal2::world::IAreaObject* mAreaObject = nullptr;
 };

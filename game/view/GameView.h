@@ -1,5 +1,6 @@
 #pragma once
-// The game's view as the game program puts it in the gameView slot: it makes the render setup.
+// The game's view as the game program puts it in the gameView slot: it makes the render setup and the sound
+// device.
 #include "game/api/IGameView.h"
 
 namespace quor::gw {
@@ -7,6 +8,7 @@ namespace quor::gw {
 class GameView final : public IGameView {
 public:
     std::unique_ptr<IRenderSetup> makeRenderSetup(IGameViewHost& host) override;
+    std::unique_ptr<ISoundDevice> makeSoundDevice() override;
 };
 
 }  // namespace quor::gw

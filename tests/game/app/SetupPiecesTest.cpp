@@ -4,6 +4,7 @@
 #include "tests/fakes/FakeSetupParts.h"
 #include "tests/fakes/FakeShell.h"
 #include "tests/support/BuildVariant.h"
+#include "tests/support/ProgramView.h"
 #include "tests/support/ScopedSlot.h"
 
 #include <gtest/gtest.h>
@@ -16,6 +17,7 @@ namespace {
 using quor::gw::KeyboardHookEvent;
 
 TEST(SoundSetup, RatesAndTheServersDevice) {
+    ProgramView view;
     quor::gw::Setup setup;
     EXPECT_EQ(quor::gw::soundSetup, &setup);
     EXPECT_FLOAT_EQ(setup.getSoundUpdateFrequency(), 15.0f);

@@ -1,6 +1,7 @@
 // The game's sound setup: opening and closing the device, the listener and the streaming task, the output
 // format, the periodic update, the tuning setters, the overlay and the sound sources.
-#include "game/app/client/StreamingTask.h"
+#include "game/view/StreamingTask.h"
+#include "tests/support/ProgramView.h"
 #include "sound/api/IDriver.h"
 #include "tests/fakes/FakeHud.h"
 #include "tests/fakes/FakeSound.h"
@@ -91,6 +92,8 @@ protected:
         return lines;
     }
 
+    // The game's view, which makes the application object's sound device.
+    ProgramView view;
     FakeSoundDriver* driver = nullptr;
     FakeSoundDevice device{log};
     FakeSoundPatches patches{log};

@@ -1,11 +1,8 @@
-// The game application's sound: the device, the listener and the streaming task opened and closed, the
-// output format, the sound engine's periodic update and the setters that rebuild the voices. Without a sound
-// driver in the program no device can be made: the setup stays uninitialised and the program runs without
-// sound.
+#include "game/view/SoundDevice.h"
+
 #include "core/Profiler.h"
 #include "game/api/IMenuPages.h"
-#include "game/app/SoundSetup.h"
-#include "game/app/client/StreamingTask.h"
+#include "game/view/StreamingTask.h"
 #include "sound/api/IDriver.h"
 #include "sound/api/IGroupVolumeManager.h"
 #include "sound/api/ISoundEngine.h"
@@ -18,30 +15,27 @@ namespace quor::gw {
 using namespace quor::tal2;
 using tarn::IDriver;
 
-namespace {
+SoundDevice::SoundDevice() = default;
 
-void rebuildVoices() {
+SoundDevice::~SoundDevice() = default;
+
+void SoundDevice::rebuildVoices() {
     if (voiceManager) {
         voiceManager->flush();
         voiceManager->reInit();
     }
 }
 
-}  // namespace
-
-bool SoundSetup::initSound() {
-    if (mInitialised)
-        return false;
+bool SoundDevice::open(void* window, const std::shared_ptr<std::atomic<int>>& streamUpdateFrequency) {
     mStream = tarn::IFileStreamIn::make ? tarn::IFileStreamIn::make() : nullptr;
     if (!IDriver::create())
         return false;
-    if (!IDriver::m_driver->initialize(soundWindow(), mStream.get()))
+    if (!IDriver::m_driver->initialize(window, mStream.get()))
         return false;
     world::ListenerGW::init();
     // Sound scripts name files by their path from the content root.
     if (soundEngine)
         soundEngine->addRunTimeDirectory("ROOT/", "");
-    mInitialised = true;
     if (groupVolumeManager) {
         groupVolumeManager->registerGroup("Default");
         groupVolumeManager->registerGroup("Menu");
@@ -49,7 +43,7 @@ bool SoundSetup::initSound() {
     mStreamingTaskId = 0;
     // The voice queue's lock exists before the task streams, and with or without a task; a thread the system
     // refuses leaves the sound without streaming, but open.
-    mStreamingTask = std::make_shared<StreamingTask>(mSoundStreamUpdateFrequency);
+    mStreamingTask = std::make_shared<StreamingTask>(streamUpdateFrequency);
     if (voiceManager)
         voiceManager->setVoiceQueueMutex(&mStreamingTask->voiceQueueMutex());
     if (mStreamingTask->start())
@@ -57,8 +51,8 @@ bool SoundSetup::initSound() {
     return true;
 }
 
-bool SoundSetup::initSoundFormat() {
-    if (!IDriver::m_driver || !mInitialised)
+bool SoundDevice::setFormat() {
+    if (!IDriver::m_driver)
         return false;
     const int quality = menuPages ? menuPages->getSoundQuality() : 0;
     const tarn::PrimaryBufferFrequency frequency = quality == 1   ? tarn::PBF_22050
@@ -70,11 +64,11 @@ bool SoundSetup::initSoundFormat() {
     return true;
 }
 
-bool SoundSetup::shutdownSound() {
+void SoundDevice::close(bool opened) {
     if (groupVolumeManager)
         groupVolumeManager->unregisterAll();
-    if (!mInitialised)
-        return true;
+    if (!opened)
+        return;
     mStream.reset();
     if (voiceManager)
         voiceManager->setMaxVoices(0);
@@ -91,47 +85,18 @@ bool SoundSetup::shutdownSound() {
         soundManager->deleteAllSounds();
     world::ListenerGW::release();
     IDriver::release();
-    return true;
 }
 
-bool SoundSetup::hasStreamingTask() const { return mStreamingTask && mStreamingTask->alive(); }
+bool SoundDevice::hasStreamingTask() const { return mStreamingTask && mStreamingTask->alive(); }
 
-void SoundSetup::updateSound(float frameTime) {
-    if (!mInitialised || frameTime == 0.0f)
-        return;
-    mAccumulatedTime += frameTime;
-    if (mAccumulatedTime < mUpdatePeriod)
-        return;
+void SoundDevice::update(float time) {
     EnvironmentSound::update();
     world::ListenerGW::updatePosition();
     if (soundPatchManager)
-        soundPatchManager->update(mAccumulatedTime);
+        soundPatchManager->update(time);
     if (soundManager)
-        soundManager->update(mAccumulatedTime);
+        soundManager->update(time);
     world::ListenerGW::updateBuffers();
-    mAccumulatedTime = 0.0f;
-}
-
-void SoundSetup::setSoundBufferCacheSize(int milliseconds) {
-    if (!mInitialised)
-        return;
-    mSoundBufferCacheSize = milliseconds;
-    rebuildVoices();
-}
-
-void SoundSetup::setReserve2dMonoChans(const Vec3& counts) {
-    mReserve2dMonoChans = counts;
-    rebuildVoices();
-}
-
-void SoundSetup::setReserve2dStereoChans(const Vec3& counts) {
-    mReserve2dStereoChans = counts;
-    rebuildVoices();
-}
-
-void SoundSetup::setRelaxHwReservations(const Vec3& factors) {
-    mRelaxHwReservations = factors;
-    rebuildVoices();
 }
 
 }  // namespace quor::gw

@@ -1,10 +1,9 @@
-// The sound setup's drawing over the frame: the sound information overlay and the world's sound sources.
+// The sound device's drawing over the frame: the sound information overlay and the world's sound sources.
 #include "core/StringHelpers.h"
-#include "game/app/SoundSetup.h"
+#include "game/view/SoundDevice.h"
 #include "sound/api/IDriver.h"
 #include "sound/api/IListener3d.h"
 #include "sound/api/ISoundManager.h"
-#include "world/api/IAreaObject.h"
 #include "world/api/ISoundObject.h"
 #include "world/services/sound/ListenerGW.h"
 
@@ -14,9 +13,7 @@ using namespace quor::tal2;
 using tarn::IDriver;
 using tarn::IListener3d;
 
-void SoundSetup::drawSoundInfo() {
-    if (!mInitialised || !mShowSoundInfo)
-        return;
+void SoundDevice::drawInfo(const TextDrawer& drawSoundText) {
     if (voiceManager)
         voiceManager->drawVoiceStats();
     Vec3 position(0, 0, 0);
@@ -49,11 +46,8 @@ void SoundSetup::drawSoundInfo() {
     drawSoundText(100, 460, formatString("Speed = %.1f", velocity.getMagnitude()));
 }
 
-void SoundSetup::drawSoundObjects() {
-    // The area object's line has its own switch.
-    if (mAreaObject)
-        mAreaObject->renderLines();
-    if (!mDrawSoundObjects || !IListener3d::m_listener)
+void SoundDevice::drawSources() {
+    if (!IListener3d::m_listener)
         return;
     Vec3 front, top;
     IListener3d::m_listener->getOrientation(front, top);

@@ -1,4 +1,4 @@
-#include "game/app/client/StreamingTask.h"
+#include "game/view/StreamingTask.h"
 
 #include "platform/mac/Multiprocessing.h"
 #include "sound/api/ISoundManager.h"

@@ -17,6 +17,8 @@ public:
     virtual ~IGameView() = default;
     virtual std::unique_ptr<IRenderSetup> makeRenderSetup(IGameViewHost& host) = 0;
     virtual std::unique_ptr<ISoundDevice> makeSoundDevice() = 0;
+    // The meshes' environment maps on or off, as the game's settings switch them.
+    virtual void setEnvMap(bool on) = 0;
 };
 
 extern IGameView* gameView;

@@ -2,6 +2,7 @@
 
 #include "game/view/RenderSetup.h"
 #include "game/view/SoundDevice.h"
+#include "geom/meshdraw/MeshDrawGlobals.h"
 
 namespace quor::gw {
 
@@ -10,5 +11,7 @@ std::unique_ptr<IRenderSetup> GameView::makeRenderSetup(IGameViewHost& host) {
 }
 
 std::unique_ptr<ISoundDevice> GameView::makeSoundDevice() { return std::make_unique<SoundDevice>(); }
+
+void GameView::setEnvMap(bool on) { quor::tal2::geom::setEnvMap(on); }
 
 }  // namespace quor::gw

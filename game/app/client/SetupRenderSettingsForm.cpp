@@ -4,12 +4,12 @@
 #include "game/ai/api/IAISettingsModifier.h"
 #include "game/api/GwMenu.h"
 #include "game/api/IGame.h"
+#include "game/api/IGameView.h"
 #include "game/api/IHudManager.h"
 #include "game/api/IRenderSetup.h"
 #include "game/api/IShell.h"
 #include "game/app/Setup.h"
 #include "game/app/SetupRenderSettings.h"
-#include "geom/meshdraw/MeshDrawGlobals.h"
 #include "menu/api/IMenuManager.h"
 #include "rend/api/IRenderer.h"
 
@@ -156,6 +156,9 @@ void SetupRenderSettings::toggleDebugMap() {
         gwMenu->toggleDebugMap();
 }
 
-void SetupRenderSettings::setEnvMap(bool on) { quor::tal2::geom::setEnvMap(on); }
+void SetupRenderSettings::setEnvMap(bool on) {
+    if (gameView)
+        gameView->setEnvMap(on);
+}
 
 }  // namespace quor::gw

@@ -3,6 +3,7 @@
 #include "core/StringHelpers.h"
 #include "game/app/Mods.h"
 #include "game/app/Relaunch.h"
+#include "game/menu/MenuPictureName.h"
 #include "game/rules/SettingsFolders.h"
 #include "io/api/GamePath.h"
 #include "io/api/IFileManager.h"
@@ -21,14 +22,14 @@ std::map<std::string, std::string>& iconCache() {
     return cache;
 }
 
-// The mod's own icon file ("../../" before its path, as the menus name it), or empty.
+// The mod's own icon file, as the menus name it, or empty.
 std::string ownIcon(const std::string& modId) {
     if (!isPlainModId(modId))
         return std::string();
     for (const char* format : {"Mods/%s/serverInfo.dds", "Mods/%s/serverInfo.tga"}) {
         const std::string path = formatString(format, modId.c_str());
         if (gameFileExists(path))
-            return "../../" + path;
+            return menu::menuPictureName(path);
     }
     return std::string();
 }

@@ -29,7 +29,7 @@ bool Mods::initCustomGames() {
     mCustomGames.clear();
     std::vector<io::FileInfo> entries;
     if (io::fileManager)
-        io::fileManager->findFiles("Mods", false, entries);
+        io::fileManager->findFiles(*io::GamePath::confine("Mods"), false, entries);
     for (const io::FileInfo& entry : entries) {
         mCurrent.clearTexts();
         mCurrent.initChecksum = 0;

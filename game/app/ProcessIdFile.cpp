@@ -1,12 +1,17 @@
 #include "game/app/ProcessIdFile.h"
 
+#include "core/SmartPtr.h"
+#include "io/api/GamePath.h"
+#include "io/api/IFileManager.h"
+#include "io/api/IStream.h"
+#include "io/file/FileModule.h"
 #include "platform/mac/Kernel.h"
-#include "platform/mac/Paths.h"
 
-#include <cstdio>
 #include <string>
 
 namespace quor::gw {
+
+using namespace quor::tal2;
 
 namespace {
 
@@ -18,37 +23,41 @@ std::string& writtenText() {
     return text;
 }
 
-std::string readPidFile() {
-    std::FILE* file = PSL::posix::fopen(kPidFile, "rb");
+// Written before the program's file manager exists and removed after it is gone: the file lies under a fixed
+// name in the current folder, reached through a file manager of its own.
+const io::GamePath& pidPath() {
+    static const io::GamePath path = io::GamePath::confine(kPidFile).value_or(io::GamePath());
+    return path;
+}
+
+std::string readPidFile(io::IFileManager& files) {
+    SmartPtr<io::IStream> file(files.open(pidPath(), io::FM_OPEN_EXISTING, io::FA_READ, 0));
     if (!file)
         return std::string();
     char buffer[64];
-    const std::size_t got = std::fread(buffer, 1, sizeof buffer, file);
-    std::fclose(file);
+    const unsigned int got = file->read(buffer, sizeof buffer);
     return std::string(buffer, got);
 }
 
 }  // namespace
 
 bool storePidToFile(bool restarting) {
-    // Written before the file manager exists, under a fixed name in the current folder.
-    std::FILE* file = PSL::posix::fopen(kPidFile, "w");
-    if (!file)
-        return false;
+    SmartPtr<io::IFileManager> files = io::makeLocalFileManager();
     const std::string text = restarting ? std::string("-1")
                                         : std::to_string(static_cast<int>(GetCurrentProcessId())) + "\n" +
                                               std::to_string(static_cast<int>(GetCurrentThreadId()));
-    std::fputs(text.c_str(), file);
-    std::fclose(file);
+    if (!files->writeFile(pidPath(), text.data(), static_cast<unsigned int>(text.size()), true))
+        return false;
     writtenText() = text;
     return true;
 }
 
 bool removePidFile() {
-    if (writtenText().empty() || readPidFile() != writtenText())
+    SmartPtr<io::IFileManager> files = io::makeLocalFileManager();
+    if (writtenText().empty() || readPidFile(*files) != writtenText())
         return false;
     writtenText().clear();
-    return PSL::posix::remove(kPidFile) == 0;
+    return files->deleteFile(pidPath());
 }
 
 }  // namespace quor::gw

@@ -42,7 +42,8 @@ void copyDefault(const std::string& from, const std::string& to) {
 
 unsigned int countProfileEntries(const std::string& folder) {
     std::vector<io::FileInfo> entries;
-    return io::fileManager ? io::fileManager->findFiles(folder, true, entries) : 0;
+    const auto at = profilePath(folder);
+    return at ? io::fileManager->findFiles(*at, true, entries) : 0;
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "core/Debug.h"
 #include "core/Locale.h"
 #include "core/SmartPtr.h"
+#include "game/menu/MenuPictureName.h"
 #include "game/rules/SettingsFolders.h"
 #include "io/api/Console.h"
 #include "io/api/IFileManager.h"
@@ -45,17 +46,17 @@ std::string displayName(const std::string& folderName) {
 
 std::vector<io::FileInfo> listFolder(const std::string& folder) {
     std::vector<io::FileInfo> entries;
-    if (io::fileManager)
-        io::fileManager->findFiles(folder, false, entries);
+    if (const auto confined = io::fileManager ? io::GamePath::confine(folder) : std::nullopt)
+        io::fileManager->findFiles(*confined, false, entries);
     return entries;
 }
 
-// The picture stored relative to the menu system's picture folder: the first of the files that exists.
-std::string firstPicture(const std::string& levelPath, const std::string& relativePath,
-    std::initializer_list<const char*> names) {
+// The first of the level's menu pictures that exists, as the menus name it.
+std::string firstPicture(const std::string& levelPath, std::initializer_list<const char*> names) {
     for (const char* name : names) {
-        if (gameFileExists(levelPath + "/Menu/" + name))
-            return relativePath + "/Menu/" + name;
+        const std::string picture = levelPath + "/Menu/" + name;
+        if (gameFileExists(picture))
+            return menuPictureName(picture);
     }
     return {};
 }
@@ -111,9 +112,8 @@ void LevelManager::initLevels(const std::string& folder) {
 
 void LevelManager::addNewLevel(const std::string& folder, const std::string& levelFolderName) {
     const std::string path = folder + levelFolderName;
-    const std::string relative = "../../" + path;
     auto level = std::make_unique<Level>(displayName(levelFolderName), levelFolderName, folder,
-        firstPicture(path, relative, {"thumbnail.dds", "thumbnail.tga"}));
+        firstPicture(path, {"thumbnail.dds", "thumbnail.tga"}));
     Level* added = level.get();
     mLevels.push_back(std::move(level));
     mCurrentLevel = added;
@@ -123,12 +123,12 @@ void LevelManager::addNewLevel(const std::string& folder, const std::string& lev
         const std::string& name = entry.mName;
         insertGameType(added, name.size() < 4 ? name : name.substr(0, name.size() - 4));
     }
-    added->mBriefingPicture = firstPicture(path, relative, {"briefing.dds", "briefing.tga"});
+    added->mBriefingPicture = firstPicture(path, {"briefing.dds", "briefing.tga"});
     const std::string script = path + "/Menu/init.con";
     if (scriptOpens(script) && io::mainConsole) {
         io::mainConsole->run(script, "", "", "", "", "", "", "", "", io::Console::ignoredString_);
         if (added->mLoadPicture.empty() && gameFileExists(path + "/Menu/Load.tga"))
-            added->mLoadPicture = relative + "/Menu/Load.tga";
+            added->mLoadPicture = menuPictureName(path + "/Menu/Load.tga");
     }
     mLevelPointers.push_back(added);
 }

@@ -174,12 +174,13 @@ void LevelLoader::runScoreSettings() {
 }
 
 void LevelLoader::loadAllConFiles(const std::string& folder) {
-    if (!io::fileManager)
+    const auto confined = io::fileManager ? io::GamePath::confine(folder) : std::nullopt;
+    if (!confined)
         return;
     io::fileManager->setArchiveOnlyMode(true);
     const bool aiLevel = game && game->getIsAiLevel();
     std::vector<io::FileInfo> found;
-    io::fileManager->findFiles(folder, true, found);
+    io::fileManager->findFiles(*confined, true, found);
     std::set<std::string, LessIgnoringCase> scripts;
     for (const io::FileInfo& file : found) {
         // ".con" anywhere in the name, case-sensitive: peers must run the same set for the same checksum.

@@ -56,10 +56,11 @@ std::string SettingsFolders::getValidSaveSettingsDir(const std::string& name) co
 }
 
 void SettingsFolders::checkSettingsFiles(const std::string& folder) const {
-    if (!io::fileManager)
+    const auto confined = io::fileManager ? io::GamePath::confine(folder) : std::nullopt;
+    if (!confined)
         return;
     std::vector<io::FileInfo> entries;
-    io::fileManager->findFiles(folder, false, entries);
+    io::fileManager->findFiles(*confined, false, entries);
     for (const io::FileInfo& entry : entries) {
         if (!entry.mIsDirectory)
             removeWriteProtection(folder + entry.mName);

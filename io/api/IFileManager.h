@@ -36,9 +36,10 @@ public:
     // Makes the folder and the missing folders above it on the machine's own files; false without them.
     virtual bool createDirectory(const GamePath& path) = 0;
     // Appends the entries of the directory to list; returns the list's size.
-    virtual unsigned int findFiles(const std::string& directory, bool recursive, std::vector<FileInfo>& list) = 0;
+    // Appends nothing for no path.
+    virtual unsigned int findFiles(const GamePath& directory, bool recursive, std::vector<FileInfo>& list) = 0;
     // Answered by the archives only; a loose file has no information here.
-    virtual bool getFileInfo(const std::string& path, FileInfo& info) = 0;
+    virtual bool getFileInfo(const GamePath& path, FileInfo& info) = 0;
     virtual void update() = 0;
 
     virtual void setBaseSystem(IFileSystem* fileSystem) = 0;
@@ -46,8 +47,8 @@ public:
     virtual IFileSystem* getBaseSystem() = 0;
     virtual void addArchiveHandler(IArchiveHandler* handler) = 0;
     virtual void removeArchiveHandler(IArchiveHandler* handler) = 0;
-    virtual bool addPathOverload(const std::string& directory, const std::string& replacement) = 0;
-    virtual bool removePathOverload(const std::string& directory, const std::string& replacement) = 0;
+    virtual bool addPathOverload(const GamePath& directory, const GamePath& replacement) = 0;
+    virtual bool removePathOverload(const GamePath& directory, const GamePath& replacement) = 0;
     virtual bool addMergeDirectory(const GamePath& directory, const GamePath& subDirectory,
                                    const std::string& prefix) = 0;
     virtual bool removeMergeDirectory(const std::string& name) = 0;
@@ -58,7 +59,7 @@ public:
     virtual void setArchiveOnlyMode(bool on) = 0;
     // A folder searched after the path as given (a mod's or the level's).
     virtual void addPath(const GamePath& path) = 0;
-    virtual void setModPaths(const std::vector<std::string>& paths) = 0;
+    virtual void setModPaths(const std::vector<GamePath>& paths) = 0;
 
 protected:
     ~IFileManager() = default;

@@ -2,6 +2,7 @@
 
 #include "io/api/IFileManager.h"
 #include "io/file/ArchivePaths.h"
+#include "io/file/FileManager.h"
 #include "io/file/System.h"
 
 #include <algorithm>
@@ -31,7 +32,8 @@ std::string FileChangeManager::directoryKey(const std::string& path) {
 
 std::uint64_t FileChangeManager::fileTime(const std::string& path) {
     FileInfo info;
-    return fileManager && fileManager->getFileInfo(path, info) ? info.mLastWriteTime : 0;
+    IFileSystem* files = managerFiles();
+    return files && files->getFileInfo(path, info) ? info.mLastWriteTime : 0;
 }
 
 bool FileChangeManager::watchDirectory(const std::string& directory) {

@@ -217,6 +217,14 @@ unsigned int FileManager::findFiles(const std::string& directory, bool recursive
     return static_cast<unsigned int>(list.size());
 }
 
+unsigned int FileManager::findFiles(const GamePath& directory, bool recursive, std::vector<FileInfo>& list) {
+    return findFiles(directory.str(), recursive, list);
+}
+
+bool FileManager::getFileInfo(const GamePath& path, FileInfo& info) {
+    return !path.empty() && getFileInfo(path.str(), info);
+}
+
 bool FileManager::getFileInfo(const std::string& path, FileInfo& info) {
     loadStat->setCurrentFile(path);
     const std::string key = lookupKey(path);
@@ -260,6 +268,14 @@ void FileManager::updateArchiveExts() {
 bool FileManager::addPathOverload(const std::string& directory, const std::string& replacement) {
     mPathOverloads.emplace(overloadForm(directory), overloadForm(replacement));
     return true;
+}
+
+bool FileManager::addPathOverload(const GamePath& directory, const GamePath& replacement) {
+    return addPathOverload(directory.str(), replacement.str());
+}
+
+bool FileManager::removePathOverload(const GamePath& directory, const GamePath& replacement) {
+    return removePathOverload(directory.str(), replacement.str());
 }
 
 bool FileManager::removePathOverload(const std::string& directory, const std::string& replacement) {
@@ -358,6 +374,12 @@ IFileSystem* managerFiles() {
 void FileManager::setModPaths(const std::vector<std::string>& paths) {
     if (&paths != &mModPaths)
         mModPaths = paths;
+}
+
+void FileManager::setModPaths(const std::vector<GamePath>& paths) {
+    mModPaths.clear();
+    for (const GamePath& path : paths)
+        addPath(path);
 }
 
 }  // namespace quor::tal2::io

@@ -47,8 +47,10 @@ public:
     bool writeFile(const GamePath& path, const void* data, unsigned int size, bool overwrite) override;
     bool createDirectory(const GamePath& path) override;
     unsigned int findFiles(const std::string& directory, bool recursive, std::vector<FileInfo>& list) override;
+    unsigned int findFiles(const GamePath& directory, bool recursive, std::vector<FileInfo>& list) override;
     // Answered by the archives only; a loose file has no information here.
     bool getFileInfo(const std::string& path, FileInfo& info) override;
+    bool getFileInfo(const GamePath& path, FileInfo& info) override;
     bool getFullFileName(std::string& name) override;
     void update() override;
 
@@ -56,8 +58,10 @@ public:
     IFileSystem* getBaseSystem() override;
     void addArchiveHandler(IArchiveHandler* handler) override;
     void removeArchiveHandler(IArchiveHandler* handler) override;
-    bool addPathOverload(const std::string& directory, const std::string& replacement) override;
-    bool removePathOverload(const std::string& directory, const std::string& replacement) override;
+    bool addPathOverload(const std::string& directory, const std::string& replacement);
+    bool addPathOverload(const GamePath& directory, const GamePath& replacement) override;
+    bool removePathOverload(const std::string& directory, const std::string& replacement);
+    bool removePathOverload(const GamePath& directory, const GamePath& replacement) override;
     bool addMergeDirectory(const std::string& directory, const std::string& subDirectory, const std::string& prefix);
     bool addMergeDirectory(const GamePath& directory, const GamePath& subDirectory,
                            const std::string& prefix) override;
@@ -70,7 +74,8 @@ public:
     void setArchiveOnlyMode(bool on) override;
     void addPath(const std::string& path);
     void addPath(const GamePath& path) override;
-    void setModPaths(const std::vector<std::string>& paths) override;
+    void setModPaths(const std::vector<std::string>& paths);
+    void setModPaths(const std::vector<GamePath>& paths) override;
 
     virtual ~FileManager();
 

@@ -28,11 +28,11 @@ bool addMergeDirectory(const GamePath& directory, const GamePath& subDirectory) 
 bool removeMergeDirectory(const GamePath& directory) { return fileManager->removeMergeDirectory(directory.str()); }
 
 bool addPathOverload(const GamePath& directory, const GamePath& replacement) {
-    return fileManager->addPathOverload(directory.str(), replacement.str());
+    return fileManager->addPathOverload(directory, replacement);
 }
 
 bool removePathOverload(const GamePath& directory, const GamePath& replacement) {
-    return fileManager->removePathOverload(directory.str(), replacement.str());
+    return fileManager->removePathOverload(directory, replacement);
 }
 
 }  // namespace

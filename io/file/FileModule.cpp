@@ -77,4 +77,11 @@ SmartPtr<IFileManager> makePrivateFileManager(PrivateFileSystemFault& fault) {
     return files;
 }
 
+SmartPtr<IFileManager> makeLocalFileManager() {
+    SmartPtr<IFileManager> files(new FileManager());
+    SmartPtr<IFileSystem> disk(new Win32FileSystem());
+    files->setBaseSystem(disk);
+    return files;
+}
+
 }  // namespace quor::tal2::io

@@ -30,4 +30,8 @@ enum class PrivateFileSystemFault { None, FileManager, LocalFileSystem, ArchiveH
 // with the part that could not be made, when a class cannot be made.
 SmartPtr<IFileManager> makePrivateFileManager(PrivateFileSystemFault& fault);
 
+// A file manager over the machine's files, made without the class registry: for the few files a program keeps
+// in its folder before its modules start and after they stop (its process-id file).
+SmartPtr<IFileManager> makeLocalFileManager();
+
 }  // namespace quor::tal2::io

@@ -9,11 +9,27 @@
 
 namespace quor::tal2::io {
 
-void ProtocolModule::getClassList(std::vector<ClassRegInfo>& classes) {
+namespace {
+
+struct ClassRow {
+    unsigned int classId;
+    const char* name;
+    ClassFactory factory;
+};
+
+// The server's differences are whole rows: the client side exists in the game only.
+constexpr ClassRow classRows[] = {
 #ifndef TARVOS_DEDICATED
-    classes.emplace_back(CID_NetClient, "quor.tal2.io.NetClient.Standard", standardFactory<NetClient>);
+    {CID_NetClient, "quor.tal2.io.NetClient.Standard", standardFactory<NetClient>},
 #endif
-    classes.emplace_back(CID_NetServer, "quor.tal2.io.NetServer.Standard", standardFactory<NetServer>);
+    {CID_NetServer, "quor.tal2.io.NetServer.Standard", standardFactory<NetServer>},
+};
+
+}  // namespace
+
+void ProtocolModule::getClassList(std::vector<ClassRegInfo>& classes) {
+    for (const ClassRow& row : classRows)
+        classes.emplace_back(row.classId, row.name, row.factory);
 }
 
 }  // namespace quor::tal2::io

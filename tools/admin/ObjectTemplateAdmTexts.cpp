@@ -24,8 +24,8 @@ namespace {
 // The files below the folder, each as found (with its last `cut` characters removed) and a line end.
 std::string listFiles(const std::string& folder, std::size_t cut) {
     std::vector<io::FileInfo> files;
-    if (io::fileManager)
-        io::fileManager->findFiles(folder, true, files);
+    if (const auto confined = io::fileManager ? io::GamePath::confine(folder) : std::nullopt)
+        io::fileManager->findFiles(*confined, true, files);
     std::string text;
     for (const io::FileInfo& file : files)
         if (!file.mIsDirectory)

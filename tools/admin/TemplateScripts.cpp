@@ -170,7 +170,7 @@ bool saveAllSpawnTemplates(const io::GamePath& file, const SpawnKinds& kinds) {
 void saveAllEffects() {
     std::vector<io::FileInfo> entries;
     if (io::fileManager)
-        io::fileManager->findFiles("Objects/Effects/", false, entries);
+        io::fileManager->findFiles(*io::GamePath::confine("Objects/Effects/"), false, entries);
     for (const io::FileInfo& entry : entries)
         if (entry.mIsDirectory && !entry.mName.empty() && entry.mName[0] != '.')
             if (objectTemplateManager)

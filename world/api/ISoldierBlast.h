@@ -1,8 +1,8 @@
 #pragma once
 // The part of the game's soldier (template class 38035) that the server's collision and explosion handling
 // asks: its pose (0 standing, 1 crouching, 2 lying), the damping its worn kit gives on falls and impacts, and
-// the blast animation an explosion's push starts; and, for the bots, where the eyes sit in each pose. Soldier
-// objects derive from it, so it is reached by a cast.
+// the blast animation an explosion's push starts; and, for the bots, where the eyes sit in each pose. The
+// soldier's movement part answers it.
 #include "world/api/GameObjectKinds.h"
 #include "world/api/IObject.h"
 #include "world/api/ObjectKindCast.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The part of the game's soldier (template class 38035) that a client's re-simulation of its own player
-// switches: while replaying, the soldier's ticks leave sound, timers and what the player sees alone. Soldier
-// objects derive from it, so it is reached from the object by a cast.
+// switches: while replaying, the soldier's ticks leave sound, timers and what the player sees alone. The
+// soldier's body answers it.
 #include "world/api/GameObjectKinds.h"
 #include "world/api/IObject.h"
 #include "world/api/ObjectKindCast.h"

@@ -1,7 +1,6 @@
 #pragma once
 // The part of the game's soldier (template class 38035) that the console's debug speech reaches: a spoken
-// line with its hand sign and sound. Soldier objects derive from it, so it is reached from the object by a
-// cast.
+// line with its hand sign and sound. The soldier's voice answers it.
 #include "world/api/GameObjectKinds.h"
 #include "world/api/ObjectKindCast.h"
 

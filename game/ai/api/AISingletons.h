@@ -73,6 +73,10 @@ public:
         float* /*weights*/, std::string& /*message*/) {
         return nullptr;
     }
+    // Stores a named urgency curve (a later one of the name replaces it); the manager's confirmation.
+    virtual std::string createUCConstant(const std::string&, float) { return std::string(); }
+    virtual std::string createUCLinear(const std::string&, float, float) { return std::string(); }
+    virtual std::string createUCXInverse(const std::string&, float, float, float, float) { return std::string(); }
 
 protected:
     ~IBotBehaviourManager() = default;

@@ -11,10 +11,7 @@
 
 namespace quor::gw::ai {
 
-BotBehaviourManager* BotBehaviourManager::sInstance = nullptr;
-
 BotBehaviourManager::BotBehaviourManager() {
-    sInstance = this;
     for (const BBCreateRow& row : bbCreateRows())
         mCreateFunctions.emplace(row.typeName, &row.function);
 }
@@ -24,8 +21,6 @@ quor::tal2::IBase* BotBehaviourManager::classFactory(unsigned int iid, quor::tal
 }
 
 BotBehaviourManager::~BotBehaviourManager() {
-    if (sInstance == this)
-        sInstance = nullptr;
     reset();
     mCreateFunctions.clear();
 }

@@ -27,8 +27,6 @@ public:
     BotBehaviourManager& operator=(const BotBehaviourManager&) = delete;
     // The class factory of CID_BotBehaviourManager.
     static quor::tal2::IBase* classFactory(unsigned int iid, quor::tal2::IBase* outer);
-    // The instance made last; null before and once it is gone.
-    static BotBehaviourManager* getInstance() { return sInstance; }
 
     // Names an id below the settings' number of behaviours (the names table then ends at it); any other
     // index is ignored.
@@ -42,9 +40,9 @@ public:
         const std::string& generatorName, int group, int mask, const std::string& curveName, float* weights,
         std::string& error) override;
 
-    std::string createUCConstant(const std::string& name, float c);
-    std::string createUCLinear(const std::string& name, float k, float m);
-    std::string createUCXInverse(const std::string& name, float a, float b, float c, float d);
+    std::string createUCConstant(const std::string& name, float c) override;
+    std::string createUCLinear(const std::string& name, float k, float m) override;
+    std::string createUCXInverse(const std::string& name, float a, float b, float c, float d) override;
     // The curve of the name, or null.
     UrgeCurve* getUrgeCurve(const std::string& name) const;
 
@@ -53,8 +51,6 @@ public:
 
 private:
     void storeCurve(const std::string& name, UrgeCurve* curve);
-
-    static BotBehaviourManager* sInstance;
 
     std::map<std::string, const BBCreateFunction*> mCreateFunctions;
     std::map<std::string, int> mBehaviourIds;

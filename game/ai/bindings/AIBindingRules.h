@@ -29,8 +29,8 @@ using quor::tal2::console::readProperty;
 using quor::tal2::tool::OptionalArgument;
 
 // The instances the rows act on.
-inline AIConsole* facade() { return AIConsole::getInstance(); }
-inline bool hasFacade() { return AIConsole::getInstance() != nullptr; }
+inline AIConsole* facade() { return dynamic_cast<AIConsole*>(aiConsole); }
+inline bool hasFacade() { return facade() != nullptr; }
 inline bool hasSettings() { return aiSettings != nullptr; }
 inline bool hasSettingsModifier() { return aiSettingsModifier != nullptr; }
 inline bool hasLODManager() { return aiLODManager != nullptr; }

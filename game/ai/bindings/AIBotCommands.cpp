@@ -44,7 +44,7 @@ ConsoleRow pathCountRow(const char* name, unsigned int (AIConsole::*count)()) {
 // Five arguments patrol through two positions; the third then is the origin.
 ConsoleRow patrolRow(const char* name,
     void (AIConsole::*patrol)(int, float, int, const Pos3&, const Pos3&, const Pos3&)) {
-    return method(name, on(&AIConsole::getInstance, patrol), Pos3(0.0f, 0.0f, 0.0f))
+    return method(name, on(&facade, patrol), Pos3(0.0f, 0.0f, 0.0f))
         .dynamic()
         .argType(3, kPos3)
         .argType(4, kPos3)
@@ -53,13 +53,13 @@ ConsoleRow patrolRow(const char* name,
 
 }  // namespace
 
-ConsoleRow aiInitRow() { return method("init", on(&AIConsole::getInstance, &AIConsole::init)).dynamic(); }
+ConsoleRow aiInitRow() { return method("init", on(&facade, &AIConsole::init)).dynamic(); }
 
 std::vector<ConsoleRow> aiBotCommandRows() {
     const auto main = activeAIMainObject;
     const auto deactivate = static_cast<bool (AIMain::*)(int)>(&AIMain::deactivateBot);
     return {
-        method("debug", on(&AIConsole::getInstance, &AIConsole::debug)).dynamic(),
+        method("debug", on(&facade, &AIConsole::debug)).dynamic(),
         property("aiSystemQuotient", on(main, &AIMain::getAISystemQuotient), on(main, &AIMain::setAISystemQuotient))
             .dynamic(),
         method("setAISystemComponentsQuotient", on(main, &AIMain::setAISystemComponentsQuotient))
@@ -74,25 +74,25 @@ std::vector<ConsoleRow> aiBotCommandRows() {
         botCountRow("getBotCount", [] { return botCountOf(&IBotManager::getBotCount); }),
         botCountRow("getNumberOfActiveBots", [] { return botCountOf(&IBotManager::getNumberOfActiveBots); }),
         botCountRow("getNumberOfDeactivedBots", [] { return botCountOf(&IBotManager::getNumberOfDeactivedBots); }),
-        method("addBot", on(&AIConsole::getInstance, &AIConsole::addBot)).dynamic(),
-        method("addUnspawnedBot", on(&AIConsole::getInstance, &AIConsole::addUnspawnedBot)).dynamic(),
+        method("addBot", on(&facade, &AIConsole::addBot)).dynamic(),
+        method("addUnspawnedBot", on(&facade, &AIConsole::addUnspawnedBot)).dynamic(),
         method("deactivateBot", on(main, deactivate)).dynamic(),
-        method("updateBot", on(&AIConsole::getInstance, &AIConsole::updateBot)).dynamic(),
-        method("killBotId", on(&AIConsole::getInstance, &AIConsole::killBotId)).dynamic(),
-        method("killBotName", on(&AIConsole::getInstance, &AIConsole::killBotName)).dynamic(),
-        method("killAllBots", on(&AIConsole::getInstance, &AIConsole::killAllBots)).dynamic(),
-        method("botGiveOrder", on(&AIConsole::getInstance, &AIConsole::botGiveOrder)).dynamic(),
+        method("updateBot", on(&facade, &AIConsole::updateBot)).dynamic(),
+        method("killBotId", on(&facade, &AIConsole::killBotId)).dynamic(),
+        method("killBotName", on(&facade, &AIConsole::killBotName)).dynamic(),
+        method("killAllBots", on(&facade, &AIConsole::killAllBots)).dynamic(),
+        method("botGiveOrder", on(&facade, &AIConsole::botGiveOrder)).dynamic(),
         patrolRow("botSetWaypoints_Patrol", &AIConsole::botSetWaypoints_Patrol),
         patrolRow("botSetWaypoints_Patrol3d", &AIConsole::botSetWaypoints_Patrol3d),
-        method("botMoveTo", on(&AIConsole::getInstance, &AIConsole::botMoveTo)).dynamic().argType(1, kPos3),
-        method("botFlyTo", on(&AIConsole::getInstance, &AIConsole::botFlyTo)).dynamic().argType(4, kPos3),
+        method("botMoveTo", on(&facade, &AIConsole::botMoveTo)).dynamic().argType(1, kPos3),
+        method("botFlyTo", on(&facade, &AIConsole::botFlyTo)).dynamic().argType(4, kPos3),
         method("createSAI", on(main, &AIMain::createSAI)).dynamic(),
         property("saiEnable", on(main, &AIMain::getSAIEnable), on(main, &AIMain::setSAIEnable)).dynamic(),
         property("saiMapXDimension", on(main, &AIMain::getSAIMapXDimension), on(main, &AIMain::setSAIMapXDimension))
             .dynamic(),
         property("saiMapYDimension", on(main, &AIMain::getSAIMapYDimension), on(main, &AIMain::setSAIMapYDimension))
             .dynamic(),
-        method("addSAIStrategy", on(&AIConsole::getInstance, &AIConsole::addSAIStrategy)).dynamic(),
+        method("addSAIStrategy", on(&facade, &AIConsole::addSAIStrategy)).dynamic(),
         property("renderSide", on(main, &AIMain::getRenderSide), on(main, &AIMain::setRenderSide)).dynamic(),
         property("snoopBot", on(main, &AIMain::getSnoopBot), on(main, &AIMain::setSnoopBot)).dynamic(),
         property("validateDataStructuresEnabled", on(main, &AIMain::getValidateDataStructuresEnabled),
@@ -111,12 +111,8 @@ std::vector<ConsoleRow> aiBotCommandRows() {
         method("showAll", on(activeDisplaySwitches, &DisplaySwitches::showAll)).dynamic(),
         method("showStrategic", on(activeDisplaySwitches, &DisplaySwitches::showStrategic)).dynamic(),
         method("showBot", on(activeDisplaySwitches, &DisplaySwitches::showBot)).dynamic(),
-        method("getRendCameraPosition", on(&AIConsole::getInstance, &AIConsole::getRendCameraPosition))
-            .dynamic()
-            .returnType(kVec3),
-        method("getRendCameraRotation", on(&AIConsole::getInstance, &AIConsole::getRendCameraRotation))
-            .dynamic()
-            .returnType(kVec3),
+        method("getRendCameraPosition", on(&facade, &AIConsole::getRendCameraPosition)).dynamic().returnType(kVec3),
+        method("getRendCameraRotation", on(&facade, &AIConsole::getRendCameraRotation)).dynamic().returnType(kVec3),
         property("attachCamera", on(main, &AIMain::getAttachCamera), on(main, &AIMain::setAttachCamera)).dynamic(),
         method("attachCameraCycle", on(main, &AIMain::attachCameraCycle)).dynamic(),
         whileFacade(property(

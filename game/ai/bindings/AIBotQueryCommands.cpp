@@ -16,32 +16,31 @@ using console_names::kUint;
 using console_names::kVec3;
 using Queries = SmartFunctionContainer;
 
-bool hasQueries() { return Queries::getInstance() != nullptr; }
+Queries* queries() { return dynamic_cast<Queries*>(smartFunctionContainer); }
+bool hasQueries() { return queries() != nullptr; }
 ConsoleRow whileQueries(const ConsoleRow& row) { return whileExists(row, hasQueries); }
 
 // A query of one bot id.
 template <class R>
 ConsoleRow botQuery(const char* name, R (Queries::*query)(unsigned int) const) {
-    return method(name, on(&Queries::getInstance, query)).dynamic().argType(0, kUint);
+    return method(name, on(&queries, query)).dynamic().argType(0, kUint);
 }
 
-AIKitType botKit(unsigned int botId) { return Queries::getInstance()->getBotKit(botId); }
+AIKitType botKit(unsigned int botId) { return queries()->getBotKit(botId); }
 
 // The script's "int" bot id reaches the query with its bits.
-std::string botBehaviourList(int botId) {
-    return Queries::getInstance()->getBotBehaviourList(static_cast<unsigned int>(botId));
-}
+std::string botBehaviourList(int botId) { return queries()->getBotBehaviourList(static_cast<unsigned int>(botId)); }
 
 // The command takes the bot first, the query the behaviour first.
 std::string behaviourInfo(unsigned int botId, unsigned int behaviour) {
-    return Queries::getInstance()->getBehaviourInfo(behaviour, botId);
+    return queries()->getBehaviourInfo(behaviour, botId);
 }
 
 }  // namespace
 
 std::vector<ConsoleRow> aiBotQueryRows() {
     return {
-        method("getAllBots", on(&Queries::getInstance, &Queries::getAllBots)).dynamic(),
+        method("getAllBots", on(&queries, &Queries::getAllBots)).dynamic(),
         botQuery("getBotPosition", &Queries::getBotPosition),
         botQuery("getBotGoalPosition", &Queries::getBotGoalPosition),
         botQuery("getBotSide", &Queries::getBotSide),
@@ -52,9 +51,9 @@ std::vector<ConsoleRow> aiBotQueryRows() {
         whileQueries(method("getBehaviourInfo", behaviourInfo)).argType(0, kUint).argType(1, kUint),
         botQuery("getActiveBehaviour", &Queries::getActiveBehaviour),
         botQuery("getBotSenses", &Queries::getBotSenses),
-        method("getStrategyHeat", on(&Queries::getInstance, &Queries::getStrategyHeat)).dynamic().argType(0, kUint),
-        method("listSAIStrategies", on(&Queries::getInstance, &Queries::listSAIStrategies)).dynamic(),
-        method("getActiveStrategy", on(&Queries::getInstance, &Queries::getActiveStrategy)).dynamic(),
+        method("getStrategyHeat", on(&queries, &Queries::getStrategyHeat)).dynamic().argType(0, kUint),
+        method("listSAIStrategies", on(&queries, &Queries::listSAIStrategies)).dynamic(),
+        method("getActiveStrategy", on(&queries, &Queries::getActiveStrategy)).dynamic(),
         method("addPlacement", on(&botPlacementManager, &IBotPlacementManager::addPlacement))
             .dynamic()
             .argType(1, kPos3)

@@ -31,19 +31,19 @@ ConsoleRow setupGetter(const char* name, float (Setup::*get)(unsigned int)) {
 
 // A facade command without arguments or result.
 ConsoleRow facadeAction(const char* name, void (AIConsole::*action)()) {
-    return method(name, on(&AIConsole::getInstance, action)).dynamic();
+    return method(name, on(&facade, action)).dynamic();
 }
 // A facade command on one vehicle number.
 ConsoleRow facadeVehicleAction(const char* name, void (AIConsole::*action)(unsigned int)) {
-    return method(name, on(&AIConsole::getInstance, action)).dynamic().argType(0, kUnsigned);
+    return method(name, on(&facade, action)).dynamic().argType(0, kUnsigned);
 }
 
 // A facade setting of one vehicle: "set<Name> vehicle value" and "get<Name> vehicle".
 ConsoleRow vehicleSetter(const char* name, void (AIConsole::*set)(unsigned int, unsigned int)) {
-    return method(name, on(&AIConsole::getInstance, set)).dynamic().argType(0, kUnsigned).argType(1, kUnsigned);
+    return method(name, on(&facade, set)).dynamic().argType(0, kUnsigned).argType(1, kUnsigned);
 }
 ConsoleRow vehicleGetter(const char* name, unsigned int (AIConsole::*get)(unsigned int)) {
-    return method(name, on(&AIConsole::getInstance, get)).dynamic().argType(0, kUnsigned).returnType(kUnsigned);
+    return method(name, on(&facade, get)).dynamic().argType(0, kUnsigned).returnType(kUnsigned);
 }
 
 // The script's "int" vehicle and map numbers reach the facade with their bits: -1 is the largest number.
@@ -86,8 +86,8 @@ std::vector<ConsoleRow> aiMapRows() {
         whileFacade(method("getVehicleName", vehicleName)),
         whileFacade(method("getVehicleLocalMapName", vehicleLocalMapName)),
         whileFacade(method("getVehicleStrategicMapName", vehicleStrategicMapName)),
-        method("addSearchType", on(&AIConsole::getInstance, &AIConsole::addSearchType), -1, -1).dynamic(),
-        method("addSearchMap", on(&AIConsole::getInstance, &AIConsole::addSearchMap), 0, 2).dynamic(),
+        method("addSearchType", on(&facade, &AIConsole::addSearchType), -1, -1).dynamic(),
+        method("addSearchMap", on(&facade, &AIConsole::addSearchMap), 0, 2).dynamic(),
         facadeAction("clearMaps", &AIConsole::clearMaps),
         facadeAction("createAllMaps", &AIConsole::createAllMaps),
         facadeAction("createAllSearchMaps", &AIConsole::createAllSearchMaps),
@@ -103,9 +103,7 @@ std::vector<ConsoleRow> aiMapRows() {
         vehicleGetter("getSmoothing", &AIConsole::getSmoothing),
         vehicleSetter("setSmoothingLevel", &AIConsole::setSmoothingLevel),
         vehicleGetter("getSmoothingLevel", &AIConsole::getSmoothingLevel),
-        method("setLocalLevelCost", on(&AIConsole::getInstance, &AIConsole::setLocalLevelCost))
-            .dynamic()
-            .argType(0, kUnsigned),
+        method("setLocalLevelCost", on(&facade, &AIConsole::setLocalLevelCost)).dynamic().argType(0, kUnsigned),
         whileFacade(method("setMapSpawnPoints", mapSpawnPoints)),
     };
 }

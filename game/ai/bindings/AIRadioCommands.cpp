@@ -11,7 +11,7 @@ namespace radio_commands {
 
 using namespace bindings;
 
-bool hasRadio() { return AIRadio::getInstance() != nullptr; }
+bool hasRadio() { return aiRadio != nullptr; }
 
 // The optional fade time and strength pick the radio's overload. The message count's word reads one past
 // the radio's table: refused here.
@@ -22,7 +22,7 @@ void subscribeToMessage(quor::gw::menu::RadioMessage message, OptionalArgument<f
                                  << ") names no radio message, it must lie between 0 and " << AIRadio::kMessages - 1;
         return;
     }
-    AIRadio* radio = AIRadio::getInstance();
+    IAIRadio* radio = aiRadio;
     if (strength.given)
         radio->subscribeToMessage(message, fadeTime.value, strength.value);
     else if (fadeTime.given)

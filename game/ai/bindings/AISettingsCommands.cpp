@@ -14,7 +14,7 @@ using namespace bindings;
 using Modifier = IAISettingsModifier;
 using Settings = IAISettings;
 
-bool hasBehaviourManager() { return BotBehaviourManager::getInstance() != nullptr; }
+bool hasBehaviourManager() { return botBehaviourManager != nullptr; }
 ConsoleRow whileBehaviourManager(const ConsoleRow& row) { return whileExists(row, hasBehaviourManager); }
 
 void setWorldMapSize(int x, int z) {
@@ -52,9 +52,8 @@ const quor::tal2::ConsoleTable& aiSettingsCommands() {
         method("getInformationGridDimension", on(&aiSettings, &Settings::getInformationGridDimension)).dynamic(),
         method("getViewDistance", on(&aiSettings, &Settings::getViewDistance)).dynamic(),
         method("getStatsViewDistance", on(&aiSettings, &Settings::getStatsViewDistance)).dynamic(),
-        method("setVehicleBehaviour", on(&AIConsole::getInstance, &AIConsole::setVehicleBehaviour)).dynamic(),
-        method("setVehicleDefaultBehaviour", on(&AIConsole::getInstance, &AIConsole::setVehicleDefaultBehaviour))
-            .dynamic(),
+        method("setVehicleBehaviour", on(&facade, &AIConsole::setVehicleBehaviour)).dynamic(),
+        method("setVehicleDefaultBehaviour", on(&facade, &AIConsole::setVehicleDefaultBehaviour)).dynamic(),
         whileFacade(method("addInterpreterEntry", addInterpreterEntry, OptionalArgument<BotLodLevel>())),
         whileFacade(method("removeInterpreterEntry",
             [](const std::string& vehicle, const std::string& entry, BotLodLevel level) {
@@ -64,32 +63,28 @@ const quor::tal2::ConsoleTable& aiSettingsCommands() {
             [](const std::string& vehicle, BAPStatementType type, BotLodLevel level) {
                 facade()->activateDefaultInterpreter(vehicle, type, level);
             })),
-        method("setBasicBotWeights", on(&AIConsole::getInstance, &AIConsole::setBasicBotWeights)).dynamic(),
+        method("setBasicBotWeights", on(&facade, &AIConsole::setBasicBotWeights)).dynamic(),
         method("setVehicle", on(&aiSettingsModifier, &Modifier::setVehicle)).dynamic(),
-        method("setBehaviour", on(&AIConsole::getInstance, &AIConsole::setBehaviour)).dynamic(),
+        method("setBehaviour", on(&facade, &AIConsole::setBehaviour)).dynamic(),
         whileSettings(method("getVehicle", [](int index) { return aiSettings->getVehicle(index); })),
-        method("getBehaviour", on(&AIConsole::getInstance, &AIConsole::getBehaviour)).dynamic(),
-        method("createBehaviourModifiers", on(&AIConsole::getInstance, &AIConsole::createBehaviourModifiers)).dynamic(),
-        property("activeBehaviourModifiers", on(&AIConsole::getInstance, &AIConsole::getActiveBehaviourModifiers),
-            on(&AIConsole::getInstance, &AIConsole::setActiveBehaviourModifiers))
+        method("getBehaviour", on(&facade, &AIConsole::getBehaviour)).dynamic(),
+        method("createBehaviourModifiers", on(&facade, &AIConsole::createBehaviourModifiers)).dynamic(),
+        property("activeBehaviourModifiers", on(&facade, &AIConsole::getActiveBehaviourModifiers),
+            on(&facade, &AIConsole::setActiveBehaviourModifiers))
             .dynamic(),
-        method("setBehaviourModifier", on(&AIConsole::getInstance, &AIConsole::setBehaviourModifier)).dynamic(),
-        method("getBehaviourModifier", on(&AIConsole::getInstance, &AIConsole::getBehaviourModifier)).dynamic(),
-        method("listBehaviourModifiers", on(&AIConsole::getInstance, &AIConsole::listBehaviourModifiers)).dynamic(),
-        method("showAISettings", on(&AIConsole::getInstance, &AIConsole::showAISettings)).dynamic(),
+        method("setBehaviourModifier", on(&facade, &AIConsole::setBehaviourModifier)).dynamic(),
+        method("getBehaviourModifier", on(&facade, &AIConsole::getBehaviourModifier)).dynamic(),
+        method("listBehaviourModifiers", on(&facade, &AIConsole::listBehaviourModifiers)).dynamic(),
+        method("showAISettings", on(&facade, &AIConsole::showAISettings)).dynamic(),
         // The manager's confirmations are not shown.
         whileBehaviourManager(method("createUCConstant",
-            [](const std::string& name, float value) {
-                BotBehaviourManager::getInstance()->createUCConstant(name, value);
-            })),
+            [](const std::string& name, float value) { botBehaviourManager->createUCConstant(name, value); })),
+        whileBehaviourManager(method("createUCLinear",
+            [](const std::string& name, float a, float b) { botBehaviourManager->createUCLinear(name, a, b); })),
         whileBehaviourManager(
-            method("createUCLinear", [](const std::string& name, float a,
-                                         float b) { BotBehaviourManager::getInstance()->createUCLinear(name, a, b); })),
-        whileBehaviourManager(method("createUCXInverse",
-            [](const std::string& name, float a, float b, float c, float d) {
-                BotBehaviourManager::getInstance()->createUCXInverse(name, a, b, c, d);
-            })),
-        method("createLODManager", on(&AIConsole::getInstance, &AIConsole::createLODManager)).dynamic(),
+            method("createUCXInverse", [](const std::string& name, float a, float b, float c,
+                                           float d) { botBehaviourManager->createUCXInverse(name, a, b, c, d); })),
+        method("createLODManager", on(&facade, &AIConsole::createLODManager)).dynamic(),
         whileLODManager(method("lodEnable", lodEnable, OptionalArgument<bool>())),
         method("setBasicLODDistance", on(&aiLODManager, &IAILODManager::setBasicLODDistance)).dynamic(),
         method("setNSides", on(&aiSettingsModifier, &Modifier::setNSides)).dynamic(),

@@ -139,8 +139,7 @@ const quor::tal2::ConsoleTable& aiStrategyCommands() {
         property("enableDebug", on(&Manager::getInstance, &Manager::getEnableDebug),
             on(&Manager::getInstance, &Manager::setEnableDebug))
             .dynamic(),
-        property("thresholdSpeed", on(&AIConsole::getInstance, &AIConsole::getFastThreshold),
-            on(&AIConsole::getInstance, &AIConsole::setFastThreshold))
+        property("thresholdSpeed", on(&facade, &AIConsole::getFastThreshold), on(&facade, &AIConsole::setFastThreshold))
             .dynamic(),
     };
     return table;

@@ -97,10 +97,7 @@ struct AIConsole::MoralAdmin {
     BotMoralAdmin* admin = nullptr;
 };
 
-AIConsole* AIConsole::sInstance = nullptr;
-
 AIConsole::AIConsole() : mActiveSet(mModifierSets.end()) {
-    sInstance = this;
     addVehicleEntryMakers();
     const auto& makers = bapEntryMakers();
     for (const EntryName& entry : kEntryNames) {
@@ -121,15 +118,14 @@ AIConsole::~AIConsole() {
         mAIMain = nullptr;
     }
     reset();
-    if (sInstance == this)
-        sInstance = nullptr;
     mEntries.clear();
     if (game)
         game->setIsAiLevel(false);
 }
 
 AIConsole* AIConsole::getSinglePlayerInstance() {
-    return game && game->getIsAiLevel() && game->getGamePlayMode() != GPM_COOP ? sInstance : nullptr;
+    return game && game->getIsAiLevel() && game->getGamePlayMode() != GPM_COOP ? dynamic_cast<AIConsole*>(aiConsole)
+                                                                               : nullptr;
 }
 
 AIMain* AIConsole::getActiveAIMain() { return dynamic_cast<AIMain*>(aiMain); }

@@ -5,7 +5,7 @@
 // sets, used as personalities, the moral admins and the interpreter entries); makes the AI main object on
 // aI.init; and passes everything else on to the settings, the behaviour manager, the bots, path finding and
 // the strategic AI. Besides, it reports the settings, saves the level's strategic areas and takes the access
-// codes of a single-player level. There is one at a time (getInstance); the AI module keeps it in aiConsole.
+// codes of a single-player level. There is one at a time: the AI module keeps it in aiConsole.
 #include "core/RefCounted.h"
 #include "core/Vector.h"
 #include "game/ai/api/AIEnums.h"
@@ -45,7 +45,6 @@ public:
     // The class factory of CID_AIConsole.
     static quor::tal2::IBase* create(unsigned int iid, quor::tal2::IBase* outer);
 
-    static AIConsole* getInstance() { return sInstance; }
     // The facade while the game runs an AI level that is not co-operative; null otherwise.
     static AIConsole* getSinglePlayerInstance();
     // The AI main object in aiMain, or null.
@@ -173,8 +172,6 @@ private:
     // The bot of the id when the AI is configured; null otherwise.
     Bot* configuredBot(int botId);
     void givePatrol(int botId, int count, const Pos3& p1, const Pos3& p2, const Pos3& p3, bool altitude, float radius);
-
-    static AIConsole* sInstance;
 
     std::map<std::string, std::unique_ptr<MoralAdmin>> mMoralAdmins;
     std::map<std::string, std::vector<float>> mModifierSets;

@@ -31,14 +31,9 @@ int behaviourCount() {
 
 }  // namespace
 
-SmartFunctionContainer* SmartFunctionContainer::sInstance = nullptr;
+SmartFunctionContainer::SmartFunctionContainer() = default;
 
-SmartFunctionContainer::SmartFunctionContainer() { sInstance = this; }
-
-SmartFunctionContainer::~SmartFunctionContainer() {
-    if (sInstance == this)
-        sInstance = nullptr;
-}
+SmartFunctionContainer::~SmartFunctionContainer() = default;
 
 quor::tal2::IBase* SmartFunctionContainer::create(unsigned int iid, quor::tal2::IBase* outer) {
     return quor::tal2::standardFactory<SmartFunctionContainer>(iid, outer);

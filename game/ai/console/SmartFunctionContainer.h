@@ -3,7 +3,7 @@
 // AIs: the bots and their behaviours, a bot's position, goal, vehicle, kit, side and state, a behaviour's
 // urgency, and the strategies of a side. Bots are named by their bot id. Without an AI main object every bot
 // query answers as for a missing bot and every side query as for a side without a strategic AI. One exists
-// from start-up and is never deleted (getInstance); the AI module keeps it in smartFunctionContainer.
+// from start-up and is never deleted: the AI module keeps it in smartFunctionContainer.
 #include "core/RefCounted.h"
 #include "core/Vector.h"
 #include "game/ai/api/AISingletons.h"
@@ -26,7 +26,6 @@ public:
     SmartFunctionContainer& operator=(const SmartFunctionContainer&) = delete;
     // The class factory of CID_SmartFunctionContainer.
     static quor::tal2::IBase* create(unsigned int iid, quor::tal2::IBase* outer);
-    static SmartFunctionContainer* getInstance() { return sInstance; }
 
     // One line per bot in id order: its id, a blank and its player's name.
     std::string getAllBots() const;
@@ -55,7 +54,6 @@ public:
     std::string getActiveStrategy(int side) const;
 
 private:
-    static SmartFunctionContainer* sInstance;
 };
 
 }  // namespace quor::gw::ai

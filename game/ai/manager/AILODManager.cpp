@@ -13,8 +13,6 @@ namespace quor::gw::ai {
 
 namespace world = quor::tal2::world;
 
-AILODManager* AILODManager::m_instance = nullptr;
-
 namespace {
 
 float distance(const quor::tal2::Pos3& a, const quor::tal2::Pos3& b) {
@@ -45,15 +43,11 @@ AILODManager::AILODManager(float basicLodDistance, float speedFactor, ManagerWor
     : mWorld(world), mBasicLodDistance(basicLodDistance), mSpeedFactor(speedFactor),
       mCreatedLodDistance(basicLodDistance) {
     updateAllPlayers();
-    if (!m_instance)
-        m_instance = this;
     if (!aiLODManager)
         aiLODManager = this;
 }
 
 AILODManager::~AILODManager() {
-    if (m_instance == this)
-        m_instance = nullptr;
     if (aiLODManager == this)
         aiLODManager = nullptr;
 }

@@ -32,7 +32,6 @@ public:
     ~AILODManager();
     AILODManager(const AILODManager&) = delete;
     AILODManager& operator=(const AILODManager&) = delete;
-    static AILODManager* getInstance() { return m_instance; }
     // The creation hook's maker.
     static IAILODManager* create(float basicLodDistance, float speedFactor);
 
@@ -58,8 +57,6 @@ public:
 private:
     // Drops the records of players the pass did not refresh, and starts the next pass.
     void endPass();
-
-    static AILODManager* m_instance;
 
     ManagerWorld& mWorld;
     std::map<int, PlayerLODStats> mPlayerStats;

@@ -12,9 +12,6 @@
 
 namespace quor::gw::ai {
 
-
-AIRadio* AIRadio::m_instance = nullptr;
-
 namespace {
 
 std::size_t slotsNow() {
@@ -28,13 +25,10 @@ AIRadio::AIRadio() : AIRadio(gameManagerWorld()) {}
 
 AIRadio::AIRadio(ManagerWorld& world) : mWorld(world) {
     mMessageStrengths.assign(slotsNow(), {});
-    m_instance = this;
     aiRadio = this;
 }
 
 AIRadio::~AIRadio() {
-    if (m_instance == this)
-        m_instance = nullptr;
     if (aiRadio == this)
         aiRadio = nullptr;
 }

@@ -27,7 +27,6 @@ public:
     ~AIRadio() override;
     AIRadio(const AIRadio&) = delete;
     AIRadio& operator=(const AIRadio&) = delete;
-    static AIRadio* getInstance() { return m_instance; }
     // The creation hook's maker.
     static IAIRadio* create();
 
@@ -53,8 +52,6 @@ private:
     bool validMessage(int message, const char* operation) const;
     // The bot slots that both the settings count now and the tables hold.
     std::size_t countedSlots() const;
-
-    static AIRadio* m_instance;
 
     ManagerWorld& mWorld;
     std::array<Subscription, kMessages> mSubscriptions{};

@@ -10,8 +10,14 @@ namespace quor::gw::ai {
 
 namespace {
 
+// The program's manager, in the slot from its construction on.
+BotPlacementManager& programPlacementManager() {
+    static BotPlacementManager instance;
+    return instance;
+}
+
 // Made with the program's statics, as the game server asks for placements before any module starts.
-[[maybe_unused]] BotPlacementManager& gBotPlacementManager = BotPlacementManager::getInstance();
+[[maybe_unused]] BotPlacementManager& gBotPlacementManager = programPlacementManager();
 
 bool isPlayingSide(int side) { return side == 1 || side == 2; }
 
@@ -34,9 +40,9 @@ BotPlacementManager::~BotPlacementManager() {
         botPlacementManager = nullptr;
 }
 
-BotPlacementManager& BotPlacementManager::getInstance() {
-    static BotPlacementManager instance;
-    return instance;
+BotPlacementManager* BotPlacementManager::getInstance() {
+    programPlacementManager();
+    return dynamic_cast<BotPlacementManager*>(botPlacementManager);
 }
 
 bool BotPlacementManager::addPlacement(const std::string& name, const quor::tal2::Pos3& position,

@@ -27,7 +27,9 @@ public:
     BotPlacementManager(const BotPlacementManager&) = delete;
     BotPlacementManager& operator=(const BotPlacementManager&) = delete;
 
-    static BotPlacementManager& getInstance();
+    // The slot's manager as this class (the program's own unless a test put another there); null when the
+    // slot holds none of this class.
+    static BotPlacementManager* getInstance();
 
     bool addPlacement(const std::string& name, const quor::tal2::Pos3& position, const quor::tal2::Vec3& rotation,
         const std::string& firstScriptValue, int side, const std::string& secondScriptValue) override;

@@ -33,8 +33,14 @@ public:
     }
 };
 
+// The program's spawner, in the slot from its construction on.
+BotSpawnerSlot& programSpawner() {
+    static BotSpawnerSlot instance;
+    return instance;
+}
+
 // Made with the program's statics, as the game server asks for spawn groups before any module starts.
-[[maybe_unused]] IBotSpawner& gBotSpawner = BotSpawner::getInstance();
+[[maybe_unused]] BotSpawnerSlot& gBotSpawner = programSpawner();
 
 // The side's strategic AI counts the bots sent to each group since its last preparation; without one
 // nothing is counted.
@@ -62,9 +68,9 @@ float groupDistanceSqr(const quor::tal2::Pos3& a, const quor::tal2::Pos2& b) {
 std::vector<BotSpawner::KitWeight> BotSpawner::m_kitWeightVector;
 std::vector<BotSpawner::spawnChoice> BotSpawner::m_pointWeightVector;
 
-IBotSpawner& BotSpawner::getInstance() {
-    static BotSpawnerSlot instance;
-    return instance;
+IBotSpawner* BotSpawner::getInstance() {
+    programSpawner();
+    return botSpawner;
 }
 
 float BotSpawner::findKitDiff(const float*, const float* enemyTypes, const float*, const float*,

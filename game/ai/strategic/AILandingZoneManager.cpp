@@ -11,8 +11,14 @@ namespace {
 
 const char* const kNoZoneText = "No valid zone is active";
 
+// The program's manager, in the slot from its construction on.
+AILandingZoneManager& programZoneManager() {
+    static AILandingZoneManager instance;
+    return instance;
+}
+
 // Made with the program's statics, as the slot's readers expect it before any module starts.
-[[maybe_unused]] AILandingZoneManager& gLandingZoneManager = AILandingZoneManager::getInstance();
+[[maybe_unused]] AILandingZoneManager& gLandingZoneManager = programZoneManager();
 
 }  // namespace
 
@@ -26,9 +32,9 @@ AILandingZoneManager::~AILandingZoneManager() {
         aiLandingZoneManager = nullptr;
 }
 
-AILandingZoneManager& AILandingZoneManager::getInstance() {
-    static AILandingZoneManager instance;
-    return instance;
+AILandingZoneManager* AILandingZoneManager::getInstance() {
+    programZoneManager();
+    return dynamic_cast<AILandingZoneManager*>(aiLandingZoneManager);
 }
 
 AILandingZone* AILandingZoneManager::createLandingZone(const std::string& name, const Pos2& cornerA,

@@ -9,8 +9,14 @@ namespace quor::gw::ai::strategic {
 
 namespace {
 
+// The program's manager, in the slot from its construction on.
+AIStrategicObjectManager& programObjectManager() {
+    static AIStrategicObjectManager instance;
+    return instance;
+}
+
 // Made with the program's statics, as the slot's readers expect it before any module starts.
-[[maybe_unused]] AIStrategicObjectManager* gStrategicObjectManager = AIStrategicObjectManager::getInstance();
+[[maybe_unused]] AIStrategicObjectManager& gStrategicObjectManager = programObjectManager();
 
 }  // namespace
 
@@ -25,8 +31,8 @@ AIStrategicObjectManager::~AIStrategicObjectManager() {
 }
 
 AIStrategicObjectManager* AIStrategicObjectManager::getInstance() {
-    static AIStrategicObjectManager instance;
-    return &instance;
+    programObjectManager();
+    return dynamic_cast<AIStrategicObjectManager*>(aiStrategicObjectManager);
 }
 
 int AIStrategicObjectManager::addStrategicObject(AIStrategicObject* object) {

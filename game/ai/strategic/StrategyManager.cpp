@@ -10,8 +10,14 @@ namespace quor::gw::ai::strategic {
 
 namespace {
 
+// The program's manager, in the slot from its construction on.
+StrategyManager& programStrategyManager() {
+    static StrategyManager instance;
+    return instance;
+}
+
 // Made with the program's statics, as the slot's readers expect it before any module starts.
-[[maybe_unused]] StrategyManager* gStrategyManager = StrategyManager::getInstance();
+[[maybe_unused]] StrategyManager& gStrategyManager = programStrategyManager();
 
 // Null when it cannot be had, with the allocation error on the log.
 template <class T, class... Args>
@@ -76,8 +82,8 @@ StrategyManager::~StrategyManager() {
 }
 
 StrategyManager* StrategyManager::getInstance() {
-    static StrategyManager instance;
-    return &instance;
+    programStrategyManager();
+    return dynamic_cast<StrategyManager*>(strategyManager);
 }
 
 bool StrategyManager::createStrategy(std::string name) {

@@ -193,8 +193,8 @@ TEST_F(AIModule, WhileItRunsTheBotsGetRealWaypointListsAndTheServerFindsPlacemen
     EXPECT_NE(makeWPAltitudeMoveTo, nullptr);
     EXPECT_NE(makeWPAltitudePatrol, nullptr);
     EXPECT_NE(makeWPEmpty, nullptr);
-    EXPECT_EQ(botPlacementManager, &BotPlacementManager::getInstance());
-    EXPECT_EQ(botSpawner, &BotSpawner::getInstance());
+    EXPECT_EQ(botPlacementManager, BotPlacementManager::getInstance());
+    EXPECT_EQ(botSpawner, BotSpawner::getInstance());
     EXPECT_TRUE(module->close());
     EXPECT_EQ(makeWPMoveTo, nullptr);
     EXPECT_EQ(makeWPEmpty, nullptr);
@@ -264,15 +264,13 @@ TEST_F(AIModule, ResetMakesTheFacadeAnewWhoseEndTakesTheMainObjectAndTheQueriesS
     module->reset();
     ASSERT_NE(aiConsole, nullptr);
     ASSERT_NE(smartFunctionContainer, nullptr);
-    EXPECT_EQ(static_cast<IAIConsole*>(AIConsole::getInstance()), aiConsole);
     ISmartFunctionContainer* queries = smartFunctionContainer;
-    AIConsole::getInstance()->init(0);
+    dynamic_cast<AIConsole*>(aiConsole)->init(0);
     EXPECT_NE(aiMain, nullptr);
 
     aiGame.aiLevel = true;
     Module::kill();
     EXPECT_EQ(aiConsole, nullptr);
-    EXPECT_EQ(AIConsole::getInstance(), nullptr);
     EXPECT_EQ(aiMain, nullptr) << "the facade took its main object";
     EXPECT_FALSE(aiGame.aiLevel);
     module->reset();

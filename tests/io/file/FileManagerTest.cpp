@@ -16,6 +16,7 @@ namespace {
 using tarvos::test::readAll;
 using tarvos::test::FakeArchive;
 using tarvos::test::FakeArchiveHandler;
+using tarvos::test::gamePath;
 
 // A file manager over a fake base file system with a fake archive handler for ".tpa".
 struct FileManagerTest : ::testing::Test {
@@ -222,6 +223,35 @@ TEST_F(FileManagerTest, PathOverloadsAreStoredAndRemoved) {
     EXPECT_FALSE(fm->removePathOverload("/", "y"));
     EXPECT_TRUE(fm->removePathOverload("", "X/"));
     EXPECT_FALSE(fm->removePathOverload("/", "x"));
+}
+
+// What the other subsystems reach through the interface takes confined paths; no path lists and finds nothing.
+TEST_F(FileManagerTest, ConfinedPathsListDescribeOverloadAndSearch) {
+    IFileManager& files = *fm;
+    disk->add("dir/a.con", "");
+    std::vector<FileInfo> list;
+    EXPECT_EQ(files.findFiles(gamePath("Dir\\"), false, list), 1u);
+    EXPECT_EQ(files.findFiles(GamePath(), false, list), 0u);
+
+    handler.prepare("packed.tpa")->add("packed/a.con", "abcd");
+    ASSERT_TRUE(fm->addArchive("", "packed.tpa"));
+    FileInfo info;
+    ASSERT_TRUE(files.getFileInfo(gamePath("Packed/a.con"), info));
+    EXPECT_EQ(info.mSize, 4u);
+    EXPECT_FALSE(files.getFileInfo(GamePath(), info));
+
+    EXPECT_TRUE(files.addPathOverload(gamePath("levels"), gamePath("mods/x/levels")));
+    EXPECT_TRUE(files.removePathOverload(gamePath("levels/"), gamePath("Mods\\X\\levels")));
+    EXPECT_FALSE(files.removePathOverload(gamePath("levels"), gamePath("mods/x/levels")));
+
+    fm->addPath("m1");
+    disk->add("m2/x.con", "m2");
+    files.setModPaths({gamePath("m2")});
+    EXPECT_EQ(openText("x.con"), "m2");
+    disk->mCalls.clear();
+    files.setModPaths({});
+    EXPECT_EQ(openText("x.con"), "<null>");
+    EXPECT_EQ(disk->mCalls, std::vector<std::string>{"open x.con"}) << "the mod paths were replaced, not added to";
 }
 
 TEST_F(FileManagerTest, ForwardedOperationsGoToTheBaseSystem) {

@@ -1,6 +1,7 @@
 // The soldier's prediction on a client: only the position while he stands on another object, the linear
 // path (interpolation, extrapolation, the newest snapshot), the bracket's limits, the cubic path's four
 // snapshots, the global mode's promotion, and the speed estimate of two snapshots of one time.
+#include "tests/support/SoldierSetup.h"
 #include "tests/world/replication/SoldierReplicationTest.h"
 
 #include <gtest/gtest.h>
@@ -116,7 +117,7 @@ TEST_F(SoldierPrediction, StandingOnAnObjectOnlyThePositionFollows) {
         ASSERT_TRUE(read(of(client), stream, time));
         EXPECT_EQ(this->x(), x);
     }
-    client->body().setAimYaw(33.0f);
+    SoldierSetup(client).aimYaw(33.0f);
     setRotation(client, Vec3(90, 0, 0));
     const Vec3 turned = getRotation(client);
     for (const auto& [display, wanted] : {std::pair{1050.0f, 5.0f}, {1200.0f, 20.0f}, {5000.0f, 10.0f}}) {

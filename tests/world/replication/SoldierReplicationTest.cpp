@@ -1,3 +1,4 @@
+#include "tests/support/SoldierSetup.h"
 #include "tests/world/replication/SoldierReplicationTest.h"
 
 #include <algorithm>
@@ -54,7 +55,7 @@ std::size_t SoldierReplication::indexOf(GWSoldier* s) const {
 void SoldierReplication::send(GWSoldier* server, GWSoldier* client, float x, float turn, float time,
     unsigned int mask, bool reset) {
     server->setAbsolutePosition(Pos3(x, 0, 0));
-    server->body().setAimYaw(turn);
+    SoldierSetup(server).aimYaw(turn);
     snapshotMask(of(server));
     BitStream stream = written(of(server), mask);
     ASSERT_TRUE(read(of(client), stream, time, reset));

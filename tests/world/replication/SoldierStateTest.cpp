@@ -4,6 +4,7 @@
 // that call the damage reaction, the kit part's state, the baseline, and updates without a machine or
 // damaged.
 #include "anim/machine/AnimationStateMachine.h"
+#include "tests/support/SoldierSetup.h"
 #include "tests/world/replication/SoldierReplicationTest.h"
 #include "world/object/ObjectTransform.h"
 #include "world/template/BundleTemplate.h"
@@ -32,17 +33,17 @@ TEST_F(SoldierReplication, EachChangeMarksItsGroupHoweverSmall) {
         {"running", [&] { nodeOf(s).setPositionalSpeed(Vec3(1, 0, 0)); }, GWSN::PositionalSpeed},
         {"pushed", [&] { nodeOf(s).setPositionalAcceleration(Vec3(0, 2, 0)); }, GWSN::PositionalAcceleration},
         {"dragged", [&] { nodeOf(s).setPositionalFriction(Vec3(0, 0, 3)); }, GWSN::PositionalFriction},
-        {"aimed one ulp left",
-            [&] { s->body().setAimYaw(std::nextafter(s->body().getAimYaw(), 1.0f)); }, GWSN::Turn},
-        {"aimed up", [&] { s->body().setAimPitch(10.0f); }, GWSN::Pitch},
+        {"aimed one ulp left", [&] { SoldierSetup(s).aimYaw(std::nextafter(s->body().getAimYaw(), 1.0f)); },
+            GWSN::Turn},
+        {"aimed up", [&] { SoldierSetup(s).aimPitch(10.0f); }, GWSN::Pitch},
         {"crouched", [&] { s->body().layer(0).reset(state("Lb_Crouch")); }, GWSN::FirstState},
         {"arms down", [&] { s->body().layer(1).reset(state("Ub_Crouch")); }, GWSN::SecondState},
         {"hit", [&] { armourOf(s).values["setHitPoints"] = 99.5f; }, 0},  // rounded up: still 100
         {"hit harder", [&] { armourOf(s).values["setHitPoints"] = 98.5f; }, GWSN::HitPoints},
-        {"drew slot 2", [&] { s->inventory().setActiveItemIndex(2); }, GWSN::ActiveItem},
-        {"walking", [&] { s->body().setStateBit(SsbForward, true); }, GWSN::StateBits},
-        {"strafing", [&] { s->locomotion().setStrafeInput(64); }, GWSN::Steps},
-        {"forward", [&] { s->locomotion().setForwardInput(-3); }, GWSN::Steps},
+        {"drew slot 2", [&] { SoldierSetup(s).activeItemIndex(2); }, GWSN::ActiveItem},
+        {"walking", [&] { SoldierSetup(s).stateBit(SsbForward, true); }, GWSN::StateBits},
+        {"strafing", [&] { SoldierSetup(s).strafeInput(64); }, GWSN::Steps},
+        {"forward", [&] { SoldierSetup(s).forwardInput(-3); }, GWSN::Steps},
         {"jump pack on", [&] { part->setActive(true); }, GWSN::KitPart},
     };
     snapshotMask(of(s));
@@ -78,7 +79,7 @@ TEST_F(SoldierReplication, ASeatedSoldierNeverMarksHisTransformationOrPhysics) {
         nodeOf(s).setPositionalSpeed(Vec3(frame, 0, 0));
         nodeOf(s).setPositionalAcceleration(Vec3(frame, 0, 0));
         nodeOf(s).setPositionalFriction(Vec3(frame, 0, 0));
-        s->body().setAimYaw(5.0f * frame);
+        SoldierSetup(s).aimYaw(5.0f * frame);
         EXPECT_EQ(snapshotMask(of(s)) & (kSeatedNever | GWSN::Turn), GWSN::Turn);
         // The snapshot keeps the transformation and physics last taken, not a slot's from 16 frames before.
         EXPECT_EQ(newestOf(s).position, Vec3(3, 0, 0));
@@ -91,7 +92,7 @@ TEST_F(SoldierReplication, ATurnOnlyGhostUpdateTakes31Bits) {
     GWSoldier* s = soldier();
     EXPECT_EQ(of(s).getGhostStateMask(), 0x39FDu);
     EXPECT_EQ(of(s).getMinimumBitSize(), 40);
-    s->body().setAimYaw(45.0f);
+    SoldierSetup(s).aimYaw(45.0f);
     ASSERT_EQ(snapshotMask(of(s)), GWSN::Turn);
     BitStream stream = written(of(s), 0xFFFFFFFF & GWSN::kGhostMask & GWSN::Turn);
     // 45 of the range 90 in 16 bits: (1 + 0.5) / 2 x 65535, truncated; the on-object bit is false.
@@ -106,7 +107,7 @@ TEST_F(SoldierReplication, RangedFieldsAreSentWithinTheirRanges) {
     armourOf(s).values["setHitPoints"] = 150.0f;  // above the maximum of 100
     s->body().layer(0).reset(-1);                  // no state
     s->body().layer(1).reset(5);
-    s->body().setAimYaw(400.0f);  // beyond the range of 90
+    SoldierSetup(s).aimYaw(400.0f);  // beyond the range of 90
     snapshotMask(of(s));
     const unsigned int mask = GWSN::HitPoints | GWSN::FirstState | GWSN::SecondState | GWSN::Turn;
     BitStream stream = written(of(s), mask);
@@ -179,15 +180,15 @@ TEST_F(SoldierReplication, EachMaskBitCarriesItsGroupAlone) {
         nodeOf(server).setPositionalSpeed(Vec3(k, 0, 0.5f));
         nodeOf(server).setPositionalAcceleration(Vec3(0, 0.1f * k, 0));
         nodeOf(server).setPositionalFriction(Vec3(0, 0, -0.2f * k));
-        server->body().setAimYaw(k);
-        server->body().setAimPitch(-k);
+        SoldierSetup(server).aimYaw(k).aimPitch(-k);
         server->body().layer(0).reset(step % 6);
         server->body().layer(1).reset((step + 1) % 6);
         armourOf(server).values["setHitPoints"] = 100.0f - k;
-        server->inventory().setActiveItemIndex(step % 4);
-        server->body().setStateBits(static_cast<unsigned short>(step & 0xF));
-        server->locomotion().setStrafeInput(static_cast<signed char>(step));
-        server->locomotion().setForwardInput(static_cast<signed char>(-step));
+        SoldierSetup(server)
+            .activeItemIndex(step % 4)
+            .stateBits(static_cast<unsigned short>(step & 0xF))
+            .strafeInput(static_cast<signed char>(step))
+            .forwardInput(static_cast<signed char>(-step));
         part->setActive(step % 2 == 1);
     };
     expectEachBitCarriesItsGroupAlone(of(server), of(client), GWSN::kMaskBits, change, soldierGroupOf, 3e-3f);
@@ -196,9 +197,8 @@ TEST_F(SoldierReplication, EachMaskBitCarriesItsGroupAlone) {
 TEST_F(SoldierReplication, StateBit15NeverArrivesAndNoActiveItemArrivesAsMinusOne) {
     GWSoldier* server = soldier();
     GWSoldier* client = clientSoldier();
-    server->body().setStateBits(0x8000 | SsbForward);
-    server->inventory().setActiveItemIndex(-1);
-    client->inventory().setActiveItemIndex(3);
+    SoldierSetup(server).stateBits(0x8000 | SsbForward).activeItemIndex(-1);
+    SoldierSetup(client).activeItemIndex(3);
     snapshotMask(of(server));
     BitStream stream = written(of(server), GWSN::StateBits | GWSN::ActiveItem);
     EXPECT_EQ(bitsOf(stream), golden::soldierEmptyHanded());
@@ -328,7 +328,7 @@ TEST_F(SoldierReplication, WithoutAMachineTheStatesTakeOneBitEachAndTheRestArriv
     GWSoldier* server = soldier();
     GWSoldier* client = clientSoldier();
     const int standing = client->body().getAnimationState(0);
-    server->inventory().setActiveItemIndex(2);
+    SoldierSetup(server).activeItemIndex(2);
     snapshotMask(of(server));
     quor::anim::AnimationStateMachine::discard();
     const unsigned int mask = GWSN::FirstState | GWSN::SecondState | GWSN::ActiveItem;

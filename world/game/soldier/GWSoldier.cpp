@@ -16,6 +16,9 @@
 #include "world/api/IItemObject.h"
 #include "world/api/IObjectManager.h"
 #include "world/api/IPlayer.h"
+#include "world/api/ISoldierBlast.h"
+#include "world/api/ISoldierReplay.h"
+#include "world/api/ISoldierSpeech.h"
 #include "world/api/ISoundObject.h"
 #include "world/object/ObjectPools.h"
 #include "world/object/ObjectTree.h"
@@ -63,7 +66,8 @@ void GWSoldier::operator delete(void* p) noexcept {
 GWSoldier::GWSoldier(const GWSoldierTemplate* t)
     : Bundle(t), mBody(t->getSkeleton()), mVoice(*this, mBody), mAnimator(*this, mBody, *t, mVoice, mInventory),
       mView(*this, mBody, *t, mInventory, mSeat), mSeat(*this), mInventory(*this, mBody, *t, mAnimator, mView, mSeat),
-      mHealth(*this, mBody, *t, mAnimator, mView, mInventory, mSeat), mLocomotion(*this, mBody, *t, mAnimator) {
+      mHealth(*this, mBody, *t, mAnimator, mView, mInventory, mSeat),
+      mLocomotion(*this, mBody, *t, mAnimator, mHealth) {
     declarePlacedByCore<GWSoldier>();
     updateFlags(OFHasUpdate | OFHasFrameUpdate | OFHasVisualUpdate | OFIsDynamic | OFIsChanged, 0);
     bindSkeletons(t);
@@ -113,6 +117,16 @@ void GWSoldier::bindSkeletons(const GWSoldierTemplate* t) {
                 }
         }
     }
+}
+
+void* GWSoldier::answeringPart(const std::type_info& interface) {
+    if (interface == typeid(ISoldierReplay))
+        return static_cast<ISoldierReplay*>(&mBody);
+    if (interface == typeid(ISoldierSpeech))
+        return static_cast<ISoldierSpeech*>(&mVoice);
+    if (interface == typeid(ISoldierBlast))
+        return static_cast<ISoldierBlast*>(&mLocomotion);
+    return nullptr;
 }
 
 IBase* GWSoldier::queryInterface(unsigned int iid) {
@@ -221,6 +235,7 @@ IObject* GWSoldier::exitPlayer() {
     return this;
 }
 
+// Takes the seat's posture: parachute closed, legs hidden with flag 0x1, standing with flag 0x10.
 void GWSoldier::setUseSeat(int seatFlags, const std::string& upperBodyState, const std::string& lowerBodyState) {
     mView.shake().setCameraShakeTransformation(Mat4::getIdentity());
     if (mLocomotion.ladder().getLadder())

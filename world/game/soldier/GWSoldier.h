@@ -4,16 +4,14 @@
 // its shake, the seat (its player-control part), the inventory, the health and its packs, and the locomotion with
 // its ground, ladder, swimming and parachute parts. Its interfaces answer from the part that owns the matter.
 #include "world/api/IItemContainer.h"
-#include "world/api/ISoldierBlast.h"
 #include "world/api/ISoldierHealth.h"
 #include "world/api/ISoldierKit.h"
 #include "world/api/ISoldierLatency.h"
 #include "world/api/ISoldierProjectileHit.h"
-#include "world/api/ISoldierReplay.h"
 #include "world/api/ISoldierSeat.h"
-#include "world/api/ISoldierSpeech.h"
 #include "world/api/ISoldierView.h"
 #include "world/api/ISoldierWeapons.h"
+#include "world/api/ObjectKindCast.h"
 #include "world/game/soldier/GWSoldierTemplate.h"
 #include "world/game/soldier/SoldierAnimator.h"
 #include "world/game/soldier/SoldierBody.h"
@@ -30,9 +28,6 @@
 
 namespace quor::tal2::world {
 
-// Switched on by the animation tweaking keys' users; F5 to F8 then change the animation speeds.
-extern bool g_soldierAnimationTweaking;
-
 class GWSoldier : public Bundle,
                   public IItemContainerObject,
                   public ISoldierView,
@@ -41,10 +36,8 @@ class GWSoldier : public Bundle,
                   public ISoldierKit,
                   public ISoldierHealth,
                   public ISoldierProjectileHit,
-                  public ISoldierReplay,
                   public ISoldierSeat,
-                  public ISoldierSpeech,
-                  public ISoldierBlast {
+                  public IAnsweringParts {
 public:
     explicit GWSoldier(const GWSoldierTemplate* objectTemplate);
     ~GWSoldier() override;
@@ -103,12 +96,9 @@ public:
     bool getIsDead() override { return mBody.getIsDead(); }
     void projectileHit(int team) override { mHealth.projectileHit(team); }
     const Pos3& getLatencyPosition(IPlayer* shooter) override { return mSeat.getLatencyPosition(shooter); }
-    // Takes the seat's posture: parachute closed, legs hidden with flag 0x1, standing with flag 0x10.
     void setUseSeat(int seatFlags, const std::string& upperBodyState, const std::string& lowerBodyState) override;
     void setExitedFromVehicle(IObject* vehicle) override { mSeat.setExitedFromVehicle(vehicle); }
-    void triggerCameraShake(int trigger, float first, float second) override {
-        mView.triggerCameraShake(trigger, first, second);
-    }
+    void triggerCameraShake(int trigger, float a, float b) override { mView.triggerCameraShake(trigger, a, b); }
     void triggerCameraShake(int state) override { mView.triggerCameraShake(state); }
     void updateCameraShake(float timeStep) override { mView.updateCameraShake(timeStep); }
     const Mat4& getCameraShakeTransformation() override { return mView.getCameraShakeTransformation(); }
@@ -121,24 +111,13 @@ public:
     void selectBestLoadedWeapon() override { mInventory.selectBestLoadedWeapon(); }
     int getActiveItemIndex() override { return mInventory.getActiveItemIndex(); }
     bool isInFirstPerson() override { return mView.isFirstPerson(); }
-    void setZoomTargets(float fovFactor, const Vec3& handsOffset) override {
-        mView.setZoomTargets(fovFactor, handsOffset);
-    }
-    void speak(int handSign, const std::string& phrase, const std::string& soundName) override {
-        mVoice.speak(handSign, phrase, soundName);
-    }
-    void triggerRefillAmmoSound() override { mVoice.triggerRefillAmmoSound(); }
+    void setZoomTargets(float fov, const Vec3& hands) override { mView.setZoomTargets(fov, hands); }
     int getKitId() override { return mInventory.kit().getKitId(); }
     bool dropKit() override { return mInventory.kit().dropKit(); }
     int getItemContainerType() const override { return mInventory.getItemContainerType(); }
 
-    // ISoldierBlast: what the server's impacts and explosions ask.
-    int getPose() override { return mBody.getPose(); }
-    float getDamageDampingFromActiveKitParts() override { return mHealth.getDamageDampingFromActiveKitParts(); }
-    void triggerFallingAnimation() override { mLocomotion.ground().triggerFallingAnimation(); }
-    Vec3 getPoseCameraPosition(int pose) override { return soldierTemplate()->getPoseCameraPos(pose); }
-    // ISoldierReplay: the client's re-simulation of its own player.
-    void setIsReplaying(bool replaying) override { mBody.setIsReplaying(replaying); }
+    // ISoldierReplay is the body's, ISoldierSpeech the voice's, ISoldierBlast the locomotion's.
+    void* answeringPart(const std::type_info& interface) override;
 
     const GWSoldierTemplate* soldierTemplate() const;
     SoldierBody& body() { return mBody; }
@@ -156,7 +135,6 @@ private:
     Vec3 forwardAxis() { return Vec3(getAbsoluteTransformation().at(2)); }
     // The meshes onto the two skeletons, the parachute child and the template's bound children.
     void bindSkeletons(const GWSoldierTemplate* t);
-    // Now and then the hit-test skeleton takes the drawn pose (on the server posed at full detail first).
     void refreshCollisionSkeleton(float timeStep);
 
     SoldierBody mBody;

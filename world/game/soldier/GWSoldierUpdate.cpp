@@ -161,6 +161,7 @@ void GWSoldier::handleUpdate(float timeStep, unsigned int pass) {
         mHealth.packs().logPackUse(timeStep);
 }
 
+// Now and then the hit-test skeleton takes the drawn pose (on the server posed at full detail first).
 void GWSoldier::refreshCollisionSkeleton(float timeStep) {
     anim::Skeleton* collision = mBody.getCollisionSkeleton();
     if (!collision)

@@ -20,6 +20,9 @@ class SoldierInventory;
 class SoldierView;
 class SoldierVoice;
 
+// Switched on by the animation tweaking keys' users; F5 to F8 then change the animation speeds.
+extern bool g_soldierAnimationTweaking;
+
 class SoldierAnimator {
 public:
     SoldierAnimator(Bundle& soldier, SoldierBody& body, const GWSoldierTemplate& t, SoldierVoice& voice,

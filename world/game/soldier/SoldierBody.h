@@ -4,6 +4,7 @@
 // template's skeleton (one posed for drawing, one for the hit tests) with the children bound to their
 // bones, the aim and head angles, and whether the tick is a replay.
 #include "anim/machine/AnimationStateMachineInstance.h"
+#include "world/api/ISoldierReplay.h"
 #include "world/game/soldier/GWSoldierTemplate.h"
 
 #include <array>
@@ -30,7 +31,7 @@ enum SoldierStateBits : unsigned int {
     SsbAirborne = 0x4000,
 };
 
-class SoldierBody {
+class SoldierBody : public ISoldierReplay {
 public:
     static constexpr int kLayerCount = 4;
 
@@ -46,7 +47,7 @@ public:
     void setIsDead(bool dead) { mIsDead = dead; }
     // Set while the client re-simulates its player's buffered input.
     bool getIsReplaying() const { return mIsReplaying; }
-    void setIsReplaying(bool replaying) { mIsReplaying = replaying; }
+    void setIsReplaying(bool replaying) override { mIsReplaying = replaying; }
 
     anim::AnimationStateMachineInstance& layer(int index) { return mLayers[index]; }
     const anim::AnimationStateMachineInstance& layer(int index) const { return mLayers[index]; }

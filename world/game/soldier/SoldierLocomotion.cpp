@@ -8,6 +8,7 @@
 #include "world/api/IPhysicsNode.h"
 #include "world/api/IResponsePhysics.h"
 #include "world/game/soldier/SoldierBody.h"
+#include "world/game/soldier/SoldierHealth.h"
 
 #include <algorithm>
 
@@ -58,9 +59,15 @@ int poseOf(unsigned int flags) {
 }  // namespace
 
 SoldierLocomotion::SoldierLocomotion(Bundle& soldier, SoldierBody& body, const GWSoldierTemplate& t,
-    SoldierAnimator& animator)
-    : mBody(body), mTemplate(t), mGround(soldier, body, t, animator), mLadder(soldier, body, t, animator),
-      mSwim(soldier, body, animator), mParachute(soldier, body, t, animator) {}
+    SoldierAnimator& animator, const SoldierHealth& health)
+    : mBody(body), mTemplate(t), mHealth(health), mGround(soldier, body, t, animator),
+      mLadder(soldier, body, t, animator), mSwim(soldier, body, animator), mParachute(soldier, body, t, animator) {}
+
+int SoldierLocomotion::getPose() { return mBody.getPose(); }
+
+float SoldierLocomotion::getDamageDampingFromActiveKitParts() { return mHealth.getDamageDampingFromActiveKitParts(); }
+
+Vec3 SoldierLocomotion::getPoseCameraPosition(int pose) { return mTemplate.getPoseCameraPos(pose); }
 
 float SoldierLocomotion::getPressedForward() const { return pressedOf(mForwardInput); }
 

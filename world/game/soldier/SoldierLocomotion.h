@@ -4,6 +4,7 @@
 // parts and swimming, and the movement state bits with the airborne timer. Its ground part keeps what he
 // stands on; it has its modes on ladders, in water and under the parachute.
 #include "core/Matrix4.h"
+#include "world/api/ISoldierBlast.h"
 #include "world/game/soldier/SoldierGround.h"
 #include "world/game/soldier/SoldierLadder.h"
 #include "world/game/soldier/SoldierParachute.h"
@@ -20,6 +21,7 @@ class IPhysicsNode;
 class IResponsePhysics;
 class SoldierAnimator;
 class SoldierBody;
+class SoldierHealth;
 
 // One tick of movement as the input handling asks for it.
 struct MoveInput {
@@ -53,9 +55,16 @@ struct Move {
     std::vector<Vec3> accelerations;
 };
 
-class SoldierLocomotion {
+// It answers what the server's impacts and explosions ask of the soldier.
+class SoldierLocomotion : public ISoldierBlast {
 public:
-    SoldierLocomotion(Bundle& soldier, SoldierBody& body, const GWSoldierTemplate& t, SoldierAnimator& animator);
+    SoldierLocomotion(Bundle& soldier, SoldierBody& body, const GWSoldierTemplate& t, SoldierAnimator& animator,
+        const SoldierHealth& health);
+
+    int getPose() override;
+    float getDamageDampingFromActiveKitParts() override;
+    void triggerFallingAnimation() override { mGround.triggerFallingAnimation(); }
+    Vec3 getPoseCameraPosition(int pose) override;
 
     SoldierGround& ground() { return mGround; }
     const SoldierGround& ground() const { return mGround; }
@@ -102,6 +111,7 @@ private:
 
     SoldierBody& mBody;
     const GWSoldierTemplate& mTemplate;
+    const SoldierHealth& mHealth;
     SoldierGround mGround;
     SoldierLadder mLadder;
     SoldierSwim mSwim;

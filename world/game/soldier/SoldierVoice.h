@@ -2,6 +2,7 @@
 // SoldierVoice: what the soldier says and sounds like: spoken lines with their hand signs and mouth
 // shapes, the face's look, the radio voices, and the sounds of his movement, hits and refills.
 #include "sound/api/ITone.h"
+#include "world/api/ISoldierSpeech.h"
 #include "world/services/sound/ISoldierSound.h"
 
 #include <list>
@@ -13,7 +14,8 @@ namespace quor::tal2::world {
 class Bundle;
 class SoldierBody;
 
-class SoldierVoice {
+// It answers the soldier's speech that the game's services and commands ask for.
+class SoldierVoice : public ISoldierSpeech {
 public:
     // A radio voice: the cue the soldier's radio performance plays.
     enum RadioVoice : int {};
@@ -29,7 +31,7 @@ public:
     // Hand sign 0 to 6 (others: none) and the letters the mouth shapes.
     void speakLine(int handSign, const std::string& text);
     // As speakLine with the hand sign kept within 0 to 6, restarting the mouth and loading the sound.
-    void speak(int handSign, const std::string& text, const std::string& soundName);
+    void speak(int handSign, const std::string& text, const std::string& soundName) override;
     void playVoice(RadioVoice voice);
     // The mouth shapes of the queued letters, one per 0.1 s, and the look back half a second after.
     void updateSpeech(float timeStep);
@@ -40,7 +42,7 @@ public:
     void updateSound(float timeStep);
     // A sound of the moment (damage, a hit).
     void playSound(SoldierSoundTrigger trigger);
-    void triggerRefillAmmoSound() { playSound(SSTRefill); }
+    void triggerRefillAmmoSound() override { playSound(SSTRefill); }
     // The ground material the footsteps sound of.
     void setMaterial(unsigned int material);
 

@@ -89,7 +89,6 @@ protected:
 };
 
 TEST_F(BehaviourManager, NamesGiveIdsAndANamedLowerIdEndsTheNameTable) {
-    EXPECT_EQ(BotBehaviourManager::getInstance(), manager.get());
     EXPECT_EQ(manager->getBehaviourId("Roam"), -1);
     manager->setBehaviourName(3, "Roam");
     manager->setBehaviourName(1, "Idle");
@@ -185,7 +184,6 @@ TEST_F(BehaviourManager, AResetManagerStillCreatesAndTheInstanceGoesWithIt) {
     manager->setBehaviourName(1, "Roam");
     EXPECT_NE(make("BBIdle", "").behaviour, nullptr);
     manager.reset();
-    EXPECT_EQ(BotBehaviourManager::getInstance(), nullptr);
 }
 
 TEST_F(BehaviourManager, TheVehicleChangeAndMedicRowsMakeTheirBehavioursAndGenerators) {

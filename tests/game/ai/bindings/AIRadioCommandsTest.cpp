@@ -18,7 +18,9 @@ using quor::gw::ai::AIRadio;
 
 class AIRadioCommandsTest : public ::testing::Test {
 protected:
-    const AIRadio::Subscription& subscription(int message) { return AIRadio::getInstance()->getSubscription(message); }
+    const AIRadio::Subscription& subscription(int message) {
+        return static_cast<AIRadio*>(quor::gw::ai::aiRadio)->getSubscription(message);
+    }
     void expectSubscription(int message, float fadeRate, float strength) {
         const AIRadio::Subscription& s = subscription(message);
         EXPECT_TRUE(s.subscribed) << message;

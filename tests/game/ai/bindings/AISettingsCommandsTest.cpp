@@ -254,7 +254,7 @@ TEST_F(AISettingsCommandsTest, UrgeCurvesAreStoredByNameWithoutAWord) {
         {"aiSettings.createUCXInverse falling 1 2 3 4", ""},
         {"aiSettings.createUCLinear rising 2", "Too few arguments, the min no of arguments is 3!"},
     });
-    BotBehaviourManager* behaviours = BotBehaviourManager::getInstance();
+    auto* behaviours = dynamic_cast<BotBehaviourManager*>(botBehaviourManager);
     ASSERT_NE(behaviours, nullptr);
     const struct {
         const char* name;

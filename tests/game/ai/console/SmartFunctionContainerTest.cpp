@@ -55,7 +55,6 @@ protected:
 TEST_F(SmartFunctions, TheBotsAndTheirBehavioursAreListedOneALine) {
     EXPECT_EQ(queries->getAllBots(), "0 Anna\n1 Ben\n2 Cleo\n");
     EXPECT_EQ(queries->getBotBehaviourList(2), "0 Attack\n1 Hide\n");
-    EXPECT_EQ(SmartFunctionContainer::getInstance(), queries.get());
     mainSlot.set(nullptr);
     EXPECT_EQ(queries->getAllBots(), "") << "no bots without an AI main object";
 }

@@ -83,19 +83,17 @@ TEST(VehicleBehaviourModule, ResetAndKillFreeBehavioursCurvesAndGeneratorsOnce) 
     classes->registerServer(module.get());
     for (int round = 0; round < 2; ++round) {
         ASSERT_EQ(module->reset(), "AI reseted.");
-        ASSERT_NE(BotBehaviourManager::getInstance(), nullptr);
-        ASSERT_EQ(static_cast<IBotBehaviourManager*>(BotBehaviourManager::getInstance()), botBehaviourManager);
-        AIConsole* console = AIConsole::getInstance();
+        ASSERT_NE(botBehaviourManager, nullptr);
+        auto* console = dynamic_cast<AIConsole*>(aiConsole);
         ASSERT_NE(console, nullptr);
         configure(*console);
-        BotBehaviourManager::getInstance()->createUCLinear("tired", -1.0f, 2.0f);
-        BotBehaviourManager::getInstance()->createUCLinear("tired", -2.0f, 2.0f);
+        botBehaviourManager->createUCLinear("tired", -1.0f, 2.0f);
+        botBehaviourManager->createUCLinear("tired", -2.0f, 2.0f);
         console->setVehicleBehaviour("jeep", "BailOut", "BBBailOut", "BBPBailOut", 0, 0, "tired", "calm");
         console->setVehicleBehaviour("jeep", "Idle", "BBIdle", "BBPIdle2d", 0, 0, "tired", "calm");
         ASSERT_NE(aiSettings->getPlanGenerator(0, 1), nullptr);
     }
     EXPECT_EQ(Module::kill(), "AI shut down.");
-    EXPECT_EQ(BotBehaviourManager::getInstance(), nullptr);
     EXPECT_EQ(botBehaviourManager, nullptr);
     EXPECT_EQ(aiSettings, nullptr);
     safeRelease(smartFunctionContainer);

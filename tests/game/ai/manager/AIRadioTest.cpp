@@ -142,7 +142,7 @@ TEST_F(Radio, ANegativeFadeTimeKeepsTheSubscriptionAndZeroForgetsAtTheNextStep) 
 }
 
 TEST_F(Radio, TheNewestRadioIsCurrentAndResetClearsAll) {
-    EXPECT_EQ(AIRadio::getInstance(), &radio);
+    EXPECT_EQ(quor::gw::ai::aiRadio, &radio);
     {
         AIRadio newer(world);
         EXPECT_EQ(quor::gw::ai::aiRadio, &newer);

@@ -138,7 +138,7 @@ protected:
     RespawningBot bot;
 };
 
-TEST_F(BotSpawnerTest, TheProgramsInstanceFillsTheSlot) { EXPECT_EQ(botSpawner, &BotSpawner::getInstance()); }
+TEST_F(BotSpawnerTest, TheProgramsInstanceFillsTheSlot) { EXPECT_EQ(botSpawner, BotSpawner::getInstance()); }
 
 TEST_F(BotSpawnerTest, KitWeightGrowsWithTheSquareOfTheFittingStrength) {
     const float types[6] = {0.0f, 0.5f, 0.0f, 0.0f, 0.0f, 0.0f};

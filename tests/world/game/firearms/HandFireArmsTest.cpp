@@ -4,6 +4,7 @@
 #include "io/file/System.h"
 #include "tests/fakes/FakePlayers.h"
 #include "tests/fakes/FakeSoldierItems.h"
+#include "tests/support/SoldierSetup.h"
 #include "tests/world/game/soldier/SoldierTest.h"
 #include "world/game/firearms/HandFireArms.h"
 
@@ -38,7 +39,7 @@ protected:
         soldier->addChild(w);
         return w;
     }
-    void pose(const char* lowerBodyState) { soldier->animator().setAnimationState(0, lowerBodyState, true); }
+    void pose(const char* lowerBodyState) { SoldierSetup(soldier).animationState(0, lowerBodyState, true); }
     // The soldier's input record with the inputs mapped and set.
     void input(std::initializer_list<std::pair<quor::tal2::io::PlayerInputMap, float>> values) {
         quor::tal2::io::PlayerInput record;
@@ -46,7 +47,7 @@ protected:
             record.setInputIsMapped(id, true);
             record.setInput(id, value);
         }
-        soldier->seat().setPlayerInput(record);
+        SoldierSetup(soldier).playerInput(record);
     }
 
     HandFireArmsTemplate* rifle = nullptr;

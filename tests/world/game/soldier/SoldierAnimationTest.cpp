@@ -1,6 +1,7 @@
 // The soldier's pose: the strafe lean, the aim bones (and none without a spine bone), the far-detail
 // path, layer states by name, and the children bound to bones.
 #include "anim/skeleton/Skeleton.h"
+#include "tests/support/SoldierSetup.h"
 #include "tests/world/game/soldier/SoldierTest.h"
 
 #include <cmath>
@@ -34,8 +35,7 @@ TEST_F(SoldierAnimationTest, StrafeBitsGiveTheLeanTargets) {
              Case{SsbStrafePositive, 0.8f}, Case{SsbStrafeNegative | SsbForward, -0.4f},
              Case{SsbStrafePositive | SsbForward, 0.5f}, Case{SsbStrafeNegative | SsbBackward, 0.4f},
              Case{SsbStrafePositive | SsbBackward, -0.5f}}) {
-        soldier->body().setStateBits(c.bits);
-        soldier->animator().pose().setLean(0.0f);
+        SoldierSetup(soldier).stateBits(c.bits).lean(0.0f);
         pose(soldier, 0.0f);
         EXPECT_FLOAT_EQ(soldier->animator().pose().getLeanTarget(), c.target) << c.bits;
     }
@@ -44,8 +44,7 @@ TEST_F(SoldierAnimationTest, StrafeBitsGiveTheLeanTargets) {
 TEST_F(SoldierAnimationTest, TheLeanMovesThreePerSecondAndStopsOnItsTarget) {
     GWSoldier* soldier = makeSoldier(makeSoldierTemplate("leaner"));
     for (const auto& [dt, lean] : {std::pair{0.1f, 0.5f}, std::pair{0.5f, 0.0f}}) {
-        soldier->body().setStateBits(0);
-        soldier->animator().pose().setLean(0.8f);
+        SoldierSetup(soldier).stateBits(0).lean(0.8f);
         pose(soldier, dt);
         EXPECT_NEAR(soldier->animator().pose().getLean(), lean, 1e-6f) << dt;
     }
@@ -56,7 +55,7 @@ TEST_F(SoldierAnimationTest, AimPitchIsClampedAndSpreadOverTheSpineBones) {
     t->liePointUpDownAngle = {10.0f, -5.0f};
     GWSoldier* soldier = makeSoldier(t);
     ASSERT_EQ(t->spineBone, 1);
-    soldier->body().setAimPitch(-35.0f);  // the pose bends by the negated aim
+    SoldierSetup(soldier).aimPitch(-35.0f);  // the pose bends by the negated aim
     pose(soldier, 0.1f);
     EXPECT_NEAR(pitchOf(bone(soldier, 1)), 20.0f, 1e-3f);
     EXPECT_NEAR(pitchOf(bone(soldier, 2)), 20.0f, 1e-3f);
@@ -76,8 +75,7 @@ TEST_F(SoldierAnimationTest, WithoutASpineBoneNoBoneIsBentAndAShortSkeletonSkips
     spineless[1].name = "Bip01 Pelvis";
     mDisk->add("spineless.ske", skeletonBytes(spineless));
     GWSoldier* soldier = makeSoldier(makeSoldierTemplate("spineless", "spineless.ske"));
-    soldier->body().setAimPitch(15.0f);
-    soldier->body().setHeadYaw(10.0f);
+    SoldierSetup(soldier).aimPitch(15.0f).headYaw(10.0f);
     pose(soldier, 0.1f);
     for (int i = 0; i < soldier->body().getSkeleton()->getBoneCount(); ++i)
         EXPECT_FALSE(bone(soldier, i).mHasPostAbsolute) << i;
@@ -100,11 +98,10 @@ TEST_F(SoldierAnimationTest, WithoutASpineBoneNoBoneIsBentAndAShortSkeletonSkips
 
 TEST_F(SoldierAnimationTest, BeyondAViewDistanceOfOneHundredOnlyTheFarPoseRuns) {
     GWSoldier* soldier = makeSoldier(makeSoldierTemplate("distant"));
-    soldier->body().setStateBits(SsbStrafePositive);
+    SoldierSetup(soldier).stateBits(SsbStrafePositive);
     for (const auto& [distance, full] : {std::pair{100.0f, true}, std::pair{100.5f, false}}) {
         soldier->body().getSkeleton()->removeAllPostAbsoluteBoneTransforms();
-        soldier->animator().pose().setLean(0.0f);
-        soldier->view().setViewDistance(distance);
+        SoldierSetup(soldier).lean(0.0f).viewDistance(distance);
         pose(soldier, 0.1f);
         EXPECT_EQ(bone(soldier, 1).mHasPostAbsolute, full) << distance;
         EXPECT_EQ(soldier->animator().pose().getLean() != 0.0f, full) << distance;
@@ -117,8 +114,7 @@ TEST_F(SoldierAnimationTest, InAVehicleAFirstPersonSoldierPosesInThirdPersonStyl
     GWSoldier* soldier = makeSoldier(makeSoldierTemplate("passenger"));
     SmartPtr<PlayerObject> vehicle(makeObject());
     vehicle->addChild(soldier);
-    soldier->view().setIsFirstPerson(true);
-    soldier->body().setAimPitch(-10.0f);
+    SoldierSetup(soldier).firstPerson(true).aimPitch(-10.0f);
     pose(soldier, 0.1f);
     EXPECT_NEAR(pitchOf(bone(soldier, 1)), 10.0f, 1e-3f);
     vehicle->removeChild(soldier);
@@ -126,14 +122,14 @@ TEST_F(SoldierAnimationTest, InAVehicleAFirstPersonSoldierPosesInThirdPersonStyl
 
 TEST_F(SoldierAnimationTest, LayerStatesAreSetByNameOnLayersZeroAndOneOnly) {
     GWSoldier* soldier = makeSoldier(makeSoldierTemplate("stateful"));
-    soldier->animator().setAnimationState(0, "lb_crouch", false);
+    SoldierSetup(soldier).animationState(0, "lb_crouch", false);
     EXPECT_EQ(soldier->body().getAnimationState(0), 2);
     EXPECT_EQ(soldier->body().getPose(), 1);
-    soldier->animator().setAnimationState(2, "Lb_Lie", true);
+    SoldierSetup(soldier).animationState(2, "Lb_Lie", true);
     EXPECT_NE(soldier->body().getAnimationState(2), 3);
-    soldier->animator().setAnimationState(0, "Lb_Unknown", true);
+    SoldierSetup(soldier).animationState(0, "Lb_Unknown", true);
     EXPECT_EQ(soldier->body().getAnimationState(0), 2);
-    soldier->animator().setAnimationState(0, "Lb_Lie", true);
+    SoldierSetup(soldier).animationState(0, "Lb_Lie", true);
     EXPECT_EQ(soldier->body().getPose(), 2);
 }
 

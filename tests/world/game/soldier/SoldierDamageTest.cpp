@@ -7,6 +7,7 @@
 #include "tests/fakes/FakePlayers.h"
 #include "tests/fakes/FakeSound.h"
 #include "tests/support/ScopedSlot.h"
+#include "tests/support/SoldierSetup.h"
 #include "tests/world/game/soldier/SoldierTest.h"
 #include "world/game/firearms/FireArms.h"
 #include "world/game/kit/ActiveKitPartTemplate.h"
@@ -35,8 +36,9 @@ protected:
         makeStates(states);
         soldier = makeSoldier(makeSoldierTemplate("hurt"));
         soldier->setComponent(quor::tal2::world::IID_IArmor, static_cast<IArmor*>(armor.get()));
-        soldier->body().setCollisionMesh(mesh.get());
-        soldier->voice().setSoldierSound(std::unique_ptr<ISoldierSound>(new FakeSoldierSound(log)));
+        SoldierSetup(soldier)
+            .collisionMesh(mesh.get())
+            .soldierSound(std::unique_ptr<ISoldierSound>(new FakeSoldierSound(log)));
         soldier->mSoundObject = new FakeSoundObject(log);
         physics = std::make_unique<BorrowedPhysics>(soldier);
         stand("Lb_Stand");
@@ -45,8 +47,7 @@ protected:
         physics.reset();
         delete soldier->mSoundObject;
         soldier->mSoundObject = nullptr;
-        soldier->voice().setSoldierSound(nullptr);
-        soldier->body().setCollisionMesh(nullptr);
+        SoldierSetup(soldier).soldierSound(nullptr).collisionMesh(nullptr);
         soldier->setComponent(quor::tal2::world::IID_IArmor, nullptr);
     }
     std::string stateName(int layer) const { return SoldierTest::stateName(soldier, layer); }
@@ -126,8 +127,7 @@ TEST_F(SoldierDamageTest, DeathsPickTheirStatesAndTheDeadIgnoreFurtherDamage) {
         SCOPED_TRACE(c.what);
         GWSoldier* victim = soldier;
         stand(c.lower);
-        victim->body().setIsDead(false);
-        victim->body().setStateBits(SsbFreeFall);
+        SoldierSetup(victim).dead(false).stateBits(SsbFreeFall);
         hit(c.bone, c.direction, true);
         EXPECT_TRUE(victim->getIsDead());
         EXPECT_EQ(stateName(0), c.dyingLower);
@@ -147,9 +147,9 @@ TEST_F(SoldierDamageTest, AFirstPersonWeaponBeingRaisedKeepsTheArmsOfTheDying) {
         ASSERT_TRUE(gun);
         giveWeapon(soldier, gun);
         gun->mFireHeld = true;  // its animation is not ready for use
-        soldier->view().setIsFirstPerson(firstPerson);
+        SoldierSetup(soldier).firstPerson(firstPerson);
         stand("Lb_Crouch");
-        soldier->body().setIsDead(false);
+        SoldierSetup(soldier).dead(false);
         hit(2, Vec3(0, 0, -1), true);
         EXPECT_EQ(stateName(0), "Lb_DieChestCrouch");
         EXPECT_EQ(stateName(1), firstPerson ? "Ub_StandAim" : "Ub_DieChestCrouch");
@@ -161,7 +161,7 @@ TEST_F(SoldierDamageTest, AboutOneStandingDeathInFourIsSlow) {
     int slow = 0;
     for (int i = 0; i < 400; ++i) {
         stand("Lb_Stand");
-        soldier->body().setIsDead(false);
+        SoldierSetup(soldier).dead(false);
         hit(2, Vec3(0, 0, -1), true);
         if (stateName(0) == "Lb_DieSlow")
             ++slow;
@@ -188,8 +188,7 @@ TEST_F(SoldierDamageTest, ContactsKeepTheSteepestNormalAndWaterAloneGivesNoGroun
              Case{"water", {{Vec3(0, 1, 0), 1}}, 1.0f, false},
              Case{"water then floor", {{Vec3(0, 1, 0), 1}, {Vec3(0, 0.6f, 0.8f), 5}}, 1.0f, true}}) {
         SCOPED_TRACE(c.what);
-        soldier->body().setStateBits(0);
-        soldier->locomotion().ground().setGroundNormal(Vec3(0, -1, 0));
+        SoldierSetup(soldier).stateBits(0).groundNormal(Vec3(0, -1, 0));
         physics->response->contactCount = 0;
         for (const Contact& contact : c.contacts) {
             EXPECT_TRUE(soldier->handleCollision(nullptr, Vec3(0, -3, 0), contact.normal, Vec3(0, 0, 0), 0,
@@ -213,7 +212,7 @@ TEST_F(SoldierDamageTest, ObstaclesTheKillMaterialAndTheVehicleJustLeftOnServerA
     for (bool server : {false, true}) {
         SCOPED_TRACE(server ? "server" : "client");
         game.isServer = server;
-        soldier->locomotion().setSlowedByObstacle(false);
+        SoldierSetup(soldier).slowedByObstacle(false);
         log.clear();
         EXPECT_FALSE(soldier->handleCollision(wire, Vec3(0, 0, 0), Vec3(0, 1, 0), Vec3(0, 0, 0), 0, 5));
         EXPECT_TRUE(soldier->locomotion().getSlowedByObstacle());
@@ -228,8 +227,7 @@ TEST_F(SoldierDamageTest, ObstaclesTheKillMaterialAndTheVehicleJustLeftOnServerA
     log.clear();
     soldier->handleCollision(wire, Vec3(0, 0, 0), Vec3(0, 1, 0), Vec3(0, 0, 0), 0, 5);
     EXPECT_TRUE(std::none_of(log.begin(), log.end(), [](const std::string& l) { return l.rfind("game.give", 0) == 0; }));
-    soldier->seat().setExitedVehicle(vehicle);
-    soldier->body().setStateBits(0);
+    SoldierSetup(soldier).exitedVehicle(vehicle).stateBits(0);
     log.clear();
     EXPECT_TRUE(soldier->handleCollision(vehicle, Vec3(0, -9, 0), Vec3(0, 1, 0), Vec3(0, 0, 0), 0, 5));
     EXPECT_EQ(soldier->body().getStateBits() & SsbGroundContact, 0);
@@ -250,7 +248,7 @@ TEST_F(SoldierDamageTest, BlastLandingsDependOnLifeAndOnFloorOrWall) {
              Case{"dead against a wall ahead", true, "Lb_ExplosionForward", Vec3(0, 0, -1), "Lb_ExplosionBounceFront"},
              Case{"dead on a slope", true, "Lb_ExplosionForward", Vec3(0, 0.2f, 0.98f), "Lb_ExplosionForward"}}) {
         SCOPED_TRACE(c.what);
-        soldier->body().setIsDead(c.dead);
+        SoldierSetup(soldier).dead(c.dead);
         stand(c.flight);
         soldier->handleCollision(nullptr, Vec3(0, 0, 0), c.normal, Vec3(0, 0, 0), 0, 5);
         EXPECT_EQ(stateName(0), c.landing);
@@ -264,7 +262,7 @@ TEST_F(SoldierDamageTest, OwnTeamHitsSoundAtMostEveryThreeSeconds) {
     sound->performances.assign(20, nullptr);
     sound->performances[19] = &performance;
     SmartPtr<TeamPlayer> player(new TeamPlayer("ann", 1, 2));
-    soldier->seat().setOccupingPlayer(player.get());
+    SoldierSetup(soldier).occupingPlayer(player.get());
     ScopedSlot<double> time(WorldPref::mWorldTime, 10.0);
     struct Step {
         double time;
@@ -277,7 +275,7 @@ TEST_F(SoldierDamageTest, OwnTeamHitsSoundAtMostEveryThreeSeconds) {
         soldier->projectileHit(s.team);
         EXPECT_EQ(log, s.sounds ? CallLog{"ouch play"} : CallLog{}) << s.time << " team " << s.team;
     }
-    soldier->seat().setOccupingPlayer(nullptr);
+    SoldierSetup(soldier).occupingPlayer(nullptr);
 }
 
 TEST_F(SoldierDamageTest, TheSmallestKitPartDampingCounts) {

@@ -1,6 +1,7 @@
 // A soldier through whole game ticks: its input, its tick, physics and its collisions on flat ground.
 #include "tests/fakes/FakeSound.h"
 #include "tests/support/DebugCapture.h"
+#include "tests/support/SoldierSetup.h"
 #include "tests/world/game/soldier/SoldierWorldTest.h"
 #include "world/physics/PhysicsNode.h"
 
@@ -233,9 +234,9 @@ TEST_F(SoldierEndToEndTest, AReplayPassKeepsTheHistoryTimersAndSounds) {
     ASSERT_NE(soldier, nullptr);
     // The soldier deletes his sound object while the log still exists.
     CallLog& sounds = log;
-    soldier->voice().setSoldierSound(std::make_unique<FakeSoldierSound>(sounds));
+    SoldierSetup(soldier).soldierSound(std::make_unique<FakeSoldierSound>(sounds));
     soldier->mSoundObject = new FakeSoundObject(sounds);
-    soldier->locomotion().ladder().setOwnPlatformTimer(0.5f);
+    SoldierSetup(soldier).ownPlatformTimer(0.5f);
     ticks.setInput(soldier, io::PIThrottle, 1);
     const auto history = soldier->seat().getPositionHistory();
     const int index = soldier->seat().getPositionHistoryIndex();

@@ -4,6 +4,7 @@
 #include "tests/fakes/FakeGameObjects.h"
 #include "tests/fakes/FakePlayers.h"
 #include "tests/support/ExpectNear.h"
+#include "tests/support/SoldierSetup.h"
 #include "tests/world/game/soldier/SoldierTest.h"
 #include "world/api/IAnimatedBundle.h"
 
@@ -40,8 +41,7 @@ protected:
         auto* weapon = static_cast<RecordingBundle*>(bundleTemplate->createObject());
         weapons.emplace_back(weapon);
         soldier->inventory().addWeapon(weapon);
-        soldier->inventory().setItemSlot(1, weapon->mId);
-        soldier->inventory().setActiveItemIndex(1);
+        SoldierSetup(soldier).itemSlot(1, weapon->mId).activeItemIndex(1);
         return weapon;
     }
 
@@ -75,13 +75,13 @@ TEST_F(SoldierHandTest, TheUpperBodyStartsAndStopsTheWeaponsOwnAnimation) {
     ASSERT_TRUE(soldier->view().isFirstPerson());
     weapon->states.clear();
 
-    soldier->animator().setAnimationState(1, 2);  // Ub_Fire has a weapon state
+    SoldierSetup(soldier).animationState(1, 2);  // Ub_Fire has a weapon state
     EXPECT_TRUE(weapon->states.empty());
     pose(soldier, 0.1f);
     EXPECT_EQ(weapon->states, std::vector<int>{3});
 
     weapon->states.clear();
-    soldier->animator().setAnimationState(1, 1);  // Ub_StandAim has none: the weapon stops
+    SoldierSetup(soldier).animationState(1, 1);  // Ub_StandAim has none: the weapon stops
     EXPECT_EQ(weapon->states, std::vector<int>{4});
 }
 
@@ -91,7 +91,7 @@ TEST_F(SoldierHandTest, ABundleBoundToSeveralBonesCopiesThem) {
     soldier->addChild(flag);
     flag->updateFlags(OFIsVisible, OFIsDisabled);
     soldier->body().bindChild({0, flag, 4, 3});  // neck, right hand, head
-    soldier->body().setAimPitch(-10.0f);
+    SoldierSetup(soldier).aimPitch(-10.0f);
     pose(soldier, 0.1f);
     expectMatrixNear(flag->relative[0], soldier->body().getSkeleton()->getBone(4).mAbsolute);
     expectMatrixNear(flag->relative[1], soldier->body().getSkeleton()->getBone(5).mLocal);

@@ -4,6 +4,7 @@
 #include "tests/fakes/FakeHandFireArms.h"
 #include "tests/support/DebugCapture.h"
 #include "tests/support/ExpectNear.h"
+#include "tests/support/SoldierSetup.h"
 #include "tests/world/game/soldier/SoldierInputTest.h"
 #include "world/game/vehicle/SeatObject.h"
 #include "world/object/ObjectTransform.h"
@@ -41,18 +42,17 @@ TEST_F(SoldierInputTest, TheUpperBodyTurnsToItsLimitThenTheBodyAndTheFirstMoveFo
 }
 
 TEST_F(SoldierInputTest, MovingRecentresTheHeadYawAndFiringRecentresBothHeadAngles) {
-    soldier->body().setHeadYaw(20.0f);
-    soldier->body().setHeadPitch(8.0f);
+    SoldierSetup(soldier).headYaw(20.0f).headPitch(8.0f);
     press(PIThrottle, 1.0f);
     tick();
     EXPECT_FLOAT_EQ(soldier->body().getHeadYaw(), 15.0f);
     EXPECT_FLOAT_EQ(soldier->body().getHeadPitch(), 8.0f);
-    soldier->body().setHeadYaw(-3.0f);
+    SoldierSetup(soldier).headYaw(-3.0f);
     tick();
     EXPECT_EQ(soldier->body().getHeadYaw(), 0.0f);
 
     press(PIThrottle, 0.0f);
-    soldier->body().setHeadYaw(20.0f);
+    SoldierSetup(soldier).headYaw(20.0f);
     press(PIFire, 1.0f);
     tick();
     EXPECT_EQ(soldier->body().getHeadYaw(), 0.0f);
@@ -61,7 +61,7 @@ TEST_F(SoldierInputTest, MovingRecentresTheHeadYawAndFiringRecentresBothHeadAngl
     // A crawling soldier seen from outside cannot fire: the head only recentres.
     enterState("Lb_Lie");
     press(PIThrottle, 1.0f);
-    soldier->body().setHeadYaw(20.0f);
+    SoldierSetup(soldier).headYaw(20.0f);
     tick();
     EXPECT_FLOAT_EQ(soldier->body().getHeadYaw(), 15.0f);
 }
@@ -106,10 +106,9 @@ TEST_F(SoldierInputTest, ThePoseKeysStartTheTransitionOfTheCurrentPose) {
              Case{"Lb_Swim", PICrouch, 0, false, nullptr}, Case{"Lb_Swim", PILie, 0, false, nullptr},
              Case{"Lb_Stand", PICrouch, 0, true, nullptr}}) {
         SCOPED_TRACE(std::string(c.lower) + " key " + std::to_string(c.key));
-        soldier->animator().setDefaultAnimationStates();
+        SoldierSetup(soldier).defaultAnimationStates();
         enterState(c.lower);
-        soldier->body().setStateBits(0);
-        soldier->body().setStateBit(SsbParachuteOpen, c.parachuteOpen);
+        SoldierSetup(soldier).stateBits(0).stateBit(SsbParachuteOpen, c.parachuteOpen);
         input.clearAllInput();
         press(c.key, 1.0f);
         press(PIThrottle, c.throttle);
@@ -131,7 +130,7 @@ TEST_F(SoldierInputTest, AJumpPushesUpOnlyFromTheGroundStandingAndNotDuringTheJu
              Case{"Lb_Lie", true, 0, Vec3(0, 0, 0)}, Case{"Lb_Jump", true, 0, Vec3(0, 0, 0)}}) {
         SCOPED_TRACE(std::string(c.lower) + (c.grounded ? " grounded " : " in the air ") + std::to_string(c.forward));
         enterState(c.lower);
-        soldier->locomotion().setForwardInput(c.forward);
+        SoldierSetup(soldier).forwardInput(c.forward);
         press(PIThrottle, c.forward ? 1.0f : 0.0f);
         press(PIAction, 1.0f);
         tick(c.grounded);
@@ -143,8 +142,7 @@ TEST_F(SoldierInputTest, AJumpPushesUpOnlyFromTheGroundStandingAndNotDuringTheJu
 
 TEST_F(SoldierInputTest, AnUphillJumpBrakesTheLift) {
     // The ground rises ahead: the lift shrinks by the slope along the movement.
-    soldier->locomotion().ground().setGroundNormal(Vec3(0, 0.8f, -0.6f));
-    soldier->locomotion().setForwardInput(127);
+    SoldierSetup(soldier).groundNormal(Vec3(0, 0.8f, -0.6f)).forwardInput(127);
     press(PIThrottle, 1.0f);
     press(PIAction, 1.0f);
     tick();
@@ -166,9 +164,7 @@ TEST_F(SoldierInputTest, InAVehiclePositionTheSeatOrAFixedShareLimitsTurnAimAndH
         SmartPtr<IObject> position;
         position.reset(c.seat ? seatTemplate->createObject() : makeSimpleTemplate("turret")->createObject());
         position->addChild(soldier);
-        soldier->body().setAimYaw(0.0f);
-        soldier->body().setAimPitch(0.0f);
-        soldier->body().setHeadYaw(0.0f);
+        SoldierSetup(soldier).aimYaw(0.0f).aimPitch(0.0f).headYaw(0.0f);
         press(PIMouseLookX, -1.0f);
         press(PIMouseLookY, -1.0f);
         for (int i = 0; i < 60; ++i)
@@ -204,8 +200,7 @@ TEST_F(SoldierItemInputTest, ZoomScalesTheLookAndRecoilBendsItWhileItCountsDown)
 
     press(PIMouseLookX, 0.0f);
     weapon->zoomed = false;
-    soldier->view().shake().setRecoilState(20);
-    soldier->view().shake().setRecoilPitch(1.0f);
+    SoldierSetup(soldier).recoilState(20).recoilPitch(1.0f);
     tick();
     EXPECT_EQ(soldier->view().shake().recoilState(), 19);
     EXPECT_NEAR(soldier->body().getAimPitch(), 0.2f, 1e-6f);
@@ -226,19 +221,18 @@ TEST_F(SoldierItemInputTest, TheWeaponDeviatesForAJumpAndAReplayLeavesItAndTheAn
     machine()->getState(state("Lb_Stand"))->setSpeed(0.5f, 1.0f, 1.0f);
     press(PIAction, 0.0f);
     press(PIThrottle, 1.0f);
-    soldier->locomotion().setForwardInput(127);
-    soldier->body().setIsReplaying(true);
+    SoldierSetup(soldier).forwardInput(127).replaying(true);
     tick();
     expectNear(surfaceSpeed(), Vec3(0, 0, 6), 1e-4f);
     EXPECT_EQ(weapon->deviations.size(), 3u);
-    soldier->body().setIsReplaying(false);
+    SoldierSetup(soldier).replaying(false);
     tick();
     expectNear(surfaceSpeed(), Vec3(0, 0, 3), 1e-4f);
 }
 
 TEST_F(SoldierItemInputTest, ADisabledItemCannotFire) {
     weapon->updateFlags(OFIsDisabled, 0);
-    soldier->body().setHeadYaw(10.0f);
+    SoldierSetup(soldier).headYaw(10.0f);
     press(PIFire, 1.0f);
     tick();
     // Fire never reached the head: it kept its angle.
@@ -250,8 +244,7 @@ TEST_F(SoldierItemInputTest, AnItemWithoutTheItemInterfaceIsLoggedAndNotTreatedA
     stray.reset(makeSimpleTemplate("stray")->createObject());
     giveWeapon(soldier, stray);
     stray->updateFlags(OFIsDisabled, 0);
-    soldier->view().shake().setRecoilState(5);
-    soldier->body().setHeadYaw(10.0f);
+    SoldierSetup(soldier).recoilState(5).headYaw(10.0f);
     press(PIFire, 1.0f);
     DebugCapture capture;
     tick();
@@ -263,11 +256,11 @@ TEST_F(SoldierItemInputTest, AnItemWithoutTheItemInterfaceIsLoggedAndNotTreatedA
 
 TEST_F(SoldierInputTest, ADeadSoldierOrOneWithoutPhysicsIgnoresInput) {
     press(PIThrottle, 1.0f);
-    soldier->body().setIsDead(true);
+    SoldierSetup(soldier).dead(true);
     tick();
     EXPECT_EQ(soldier->seat().getPlayerInput().getInput(PIThrottle), 0.0f);
     EXPECT_EQ(soldier->locomotion().getForwardInput(), 0);
-    soldier->body().setIsDead(false);
+    SoldierSetup(soldier).dead(false);
     SmartPtr<IPhysicsNode> node = soldier->mPhysicsNode;
     soldier->mPhysicsNode.reset();
     tick();

@@ -3,6 +3,7 @@
 // reach, a recording physics node and collision response, and one tick of input at a time.
 #include "tests/fakes/FakeTerrain.h"
 #include "tests/support/ScopedSlot.h"
+#include "tests/support/SoldierSetup.h"
 #include "tests/world/game/soldier/SoldierTest.h"
 #include "geom/api/ITerrain.h"
 
@@ -54,7 +55,7 @@ protected:
     // told otherwise. Physics records start afresh.
     void tick(bool grounded = true) {
         if (grounded)
-            soldier->body().setStateBit(quor::tal2::world::SsbGroundContact, true);
+            SoldierSetup(soldier).stateBit(quor::tal2::world::SsbGroundContact, true);
         physics->node->positionalAcceleration = Vec3(0, 0, 0);
         soldier->handlePlayerInput(nullptr, input, kInputTick);
     }

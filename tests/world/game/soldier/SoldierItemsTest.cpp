@@ -3,6 +3,7 @@
 // swap of everything carried.
 #include "tests/fakes/FakeNetwork.h"
 #include "tests/fakes/FakeReplication.h"
+#include "tests/support/SoldierSetup.h"
 #include "tests/world/game/soldier/SoldierItemsTest.h"
 #include "world/api/ISoldierHealth.h"
 
@@ -87,7 +88,7 @@ TEST_F(SoldierItemsTest, LookUpsOutsideTheWeaponListLogAndAnswerNull) {
         (std::vector<std::string>{"getWeapon out of range, -1 size:1", "getWeapon out of range, 1 size:1"}));
     EXPECT_EQ(soldier->inventory().getWeaponFromId(knife->mId + 1000), nullptr);
     EXPECT_TRUE(logged(capture, "getWeaponFromId not found:"));
-    soldier->inventory().setItemSlot(4, knife->mId + 1000);
+    SoldierSetup(soldier).itemSlot(4, knife->mId + 1000);
     EXPECT_EQ(soldier->getItem(4), nullptr);
     EXPECT_TRUE(logged(capture, "getItem() child not found"));
     EXPECT_EQ(soldier->getItem(0), nullptr);
@@ -110,13 +111,13 @@ TEST_F(SoldierItemsTest, EnablingTakesTheItemIntoTheHandWithThePosesRaiseAnimati
     EXPECT_EQ(hud.selected, std::vector<int>{3});
 
     // The slot in hand again: nothing at all.
-    soldier->animator().setAnimationState(1, "Ub_StandAim", true);
+    SoldierSetup(soldier).animationState(1, "Ub_StandAim", true);
     soldier->inventory().enableItem(3);
     EXPECT_EQ(soldier->body().getAnimationState(1), stateOf("Ub_StandAim"));
     EXPECT_EQ(hud.selected, std::vector<int>{3});
 
     // A state the machine lacks leaves the upper body as it is; the rifle goes away.
-    soldier->animator().setAnimationState(0, "Lb_Crouch", true);
+    SoldierSetup(soldier).animationState(0, "Lb_Crouch", true);
     soldier->inventory().enableItem(2);
     EXPECT_EQ(soldier->inventory().getActiveItemIndex(), 2);
     EXPECT_EQ(soldier->body().getAnimationState(1), stateOf("Ub_StandAim"));
@@ -124,7 +125,7 @@ TEST_F(SoldierItemsTest, EnablingTakesTheItemIntoTheHandWithThePosesRaiseAnimati
     EXPECT_EQ(rifle->getParent(), nullptr);
     soldier->inventory().enableItem(3);
     EXPECT_EQ(soldier->body().getAnimationState(1), stateOf("Ub_CrouchRaiseWeaponrifle"));
-    soldier->animator().setAnimationState(0, "Lb_Lie", true);
+    SoldierSetup(soldier).animationState(0, "Lb_Lie", true);
     soldier->inventory().enableItem(2);
     soldier->inventory().enableItem(3);
     EXPECT_EQ(soldier->body().getAnimationState(1), stateOf("Ub_LieRaiseWeaponrifle"));
@@ -143,7 +144,7 @@ TEST_F(SoldierItemsTest, AnItemThatRefusesOrAHiddenWeaponKeepsTheItemInHand) {
     EXPECT_TRUE(rifle->isEnabled());
     pistol->disable();
 
-    soldier->animator().setAnimationState(0, "Lb_Hidden", true);
+    SoldierSetup(soldier).animationState(0, "Lb_Hidden", true);
     soldier->inventory().enableItem(2);
     soldier->inventory().enableItemForceNetwork(2);
     EXPECT_EQ(soldier->inventory().getActiveItemIndex(), 3);
@@ -164,12 +165,12 @@ TEST_F(SoldierItemsTest, BadSlotsLogAndASlotWhoseItemIsGoneIsEmptied) {
     const std::function<void()> selections[] = {[s] { s->enableItem(5); }, [s] { s->enableItemForceNetwork(5); },
         [s] { s->disableItem(5); }};
     for (const std::function<void()>& select : selections) {
-        soldier->inventory().setItemSlot(5, 4711);
+        SoldierSetup(soldier).itemSlot(5, 4711);
         select();
         EXPECT_EQ(soldier->inventory().getItemSlots()[5], SoldierInventory::kEmptySlot);
         EXPECT_EQ(soldier->inventory().getActiveItemIndex(), -1);
     }
-    soldier->inventory().setItemSlot(5, 4711);
+    SoldierSetup(soldier).itemSlot(5, 4711);
     EXPECT_EQ(soldier->inventory().removeItem(5), nullptr);
     EXPECT_TRUE(logged(capture, "removeItem(): child not found"));
 }
@@ -184,7 +185,7 @@ TEST_F(SoldierItemsTest, TheServersSlotOutsideTheInventoryEmptiesTheHandsWithout
     EXPECT_EQ(soldier->body().getAnimationState(1), stateOf("Ub_StandRaiseWeaponrifle"));
     EXPECT_EQ(rifle->getParent(), soldier);
 
-    soldier->animator().setAnimationState(1, "Ub_StandAim", true);
+    SoldierSetup(soldier).animationState(1, "Ub_StandAim", true);
     soldier->inventory().enableItemForceNetwork(0);
     EXPECT_EQ(soldier->inventory().getActiveItemIndex(), 0);
     EXPECT_FALSE(rifle->isEnabled());
@@ -236,7 +237,7 @@ TEST_F(SoldierItemsTest, TheDebugWeaponReplacesEverythingCarriedAndAnUnknownName
     rifle->mNetworkable->mNetworkId = 5;
     pistol->mNetworkable->mNetworkId = 6;
     wounded->inventory().enableItem(3);
-    wounded->inventory().kit().setKitId(77);
+    SoldierSetup(wounded).kitId(77);
     CallLog networkLog;
     FakeNetworkManager network(networkLog);
     ScopedSlot<io::INetworkManager*> networkSlot(io::networkManager, &network);

@@ -4,6 +4,7 @@
 #include "tests/fakes/FakeAI.h"
 #include "tests/fakes/FakeMenus.h"
 #include "tests/fakes/FakePlayers.h"
+#include "tests/support/SoldierSetup.h"
 #include "tests/world/game/soldier/SoldierTest.h"
 #include "world/game/item/Item.h"
 
@@ -21,7 +22,7 @@ protected:
         soldierTemplate = makeSoldierTemplate("infantry");
         soldier = makeSoldier(soldierTemplate);
         soldier->setComponent(quor::gw::ai::IID_IAIObject, &ai);
-        soldier->animator().setAnimationState(0, "Lb_Stand", true);
+        SoldierSetup(soldier).animationState(0, "Lb_Stand", true);
     }
     // The objects go before the AI object they hold.
     ~SoldierItemsTest() override { manager().deleteAllRegisteredObjects(); }

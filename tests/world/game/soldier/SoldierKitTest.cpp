@@ -6,6 +6,7 @@
 #include "tests/fakes/FakeGeometry.h"
 #include "tests/support/ExpectNear.h"
 #include "tests/fakes/FakeTerrain.h"
+#include "tests/support/SoldierSetup.h"
 #include "tests/world/game/soldier/SoldierItemsTest.h"
 #include "world/game/flag/Flag.h"
 #include "world/game/kit/ActiveKitPart.h"
@@ -135,14 +136,14 @@ TEST_F(SoldierKitTest, WithoutABoxBelowTheKitLiesOnTheTerrain) {
     ASSERT_TRUE(carrier->dropKit());
     expectNear(Vec3(assault->getAbsolutePosition()), Vec3(10, 0.5f, 10));
     EXPECT_FALSE(carrier->dropKit());  // nothing worn any more
-    soldier->inventory().kit().setKitId(4711);
+    SoldierSetup(soldier).kitId(4711);
     EXPECT_FALSE(carrier->dropKit());
 }
 
 TEST_F(SoldierKitTest, TheKitSwapMatchesTheKitsItemTypeWithTheSoldiersContainerType) {
     Kit* assault = kit();
     assault->setItemType(4);
-    soldier->inventory().setItemContainerType(4);
+    SoldierSetup(soldier).itemContainerType(4);
     auto* items = static_cast<IItemContainerObject*>(soldier->queryInterface(IID_IItemContainerObject));
     ASSERT_TRUE(items);
     ASSERT_TRUE(getItemObject(assault));

@@ -6,6 +6,7 @@
 #include "tests/fakes/FakeTerrain.h"
 #include "tests/support/ExpectNear.h"
 #include "tests/support/ScopedSlot.h"
+#include "tests/support/SoldierSetup.h"
 #include "tests/world/game/soldier/SoldierTest.h"
 #include "geom/api/ITerrain.h"
 
@@ -42,9 +43,7 @@ protected:
     // The soldier touched the ladder in this tick.
     void touch(const Pos3& position) {
         soldier->setAbsolutePosition(position);
-        soldier->locomotion().ladder().setLadder(ladder);
-        soldier->locomotion().ladder().setLadderMaterial(193);
-        soldier->locomotion().ladder().setLadderPosition(-4711.0f);
+        SoldierSetup(soldier).ladder(ladder).ladderMaterial(193).ladderPosition(-4711.0f);
     }
     // One tick of the hook with the throttle and jump; returns the direction it leaves.
     Vec3 tick(float throttle, float jump = 0.0f, Vec3 direction = Vec3(0, 0, 1)) {
@@ -55,7 +54,7 @@ protected:
     }
     // Climbing at the height after a start from below.
     void climbAt(float y) {
-        soldier->body().setAimPitch(0.0f);
+        SoldierSetup(soldier).aimPitch(0.0f);
         touch(Pos3(0.2f, 0, -0.6f));
         tick(1.0f);
         ASSERT_EQ(soldier->locomotion().ladder().getLadder(), ladder.get());
@@ -162,9 +161,9 @@ TEST_F(SoldierLadderTest, ClimbingFollowsTheLookAndStopsNearTheEnds) {
         terrain.setWaterLevel(-100);
         climbAt(c.height);
         terrain.setWaterLevel(c.water);
-        soldier->body().setAimPitch(c.aimPitch);
+        SoldierSetup(soldier).aimPitch(c.aimPitch);
         if (!c.lowerState.empty())
-            soldier->animator().setAnimationState(0, c.lowerState, true);
+            SoldierSetup(soldier).animationState(0, c.lowerState, true);
         const Vec3 direction = tick(c.throttle);
         EXPECT_EQ(climbing(), !c.stops);
         if (c.stops)
@@ -177,7 +176,7 @@ TEST_F(SoldierLadderTest, ClimbingFollowsTheLookAndStopsNearTheEnds) {
 
 TEST_F(SoldierLadderTest, StoppingAtTheTopStepsOffUpAndForwardWithAPushDown) {
     climbAt(9.3f);
-    soldier->body().setAimPitch(5);
+    SoldierSetup(soldier).aimPitch(5);
     tick(1.0f);
     ASSERT_FALSE(climbing());
     // The ladder's orientation: forward is +z, so the step goes onto the ladder's top.
@@ -207,13 +206,13 @@ TEST_F(SoldierLadderTest, AClientForgetsATouchAndFollowsTheForcedStatesWithoutSt
     EXPECT_FALSE(climbing());
 
     // The server's climbing state puts the client's soldier onto the ladder.
-    soldier->locomotion().ladder().setLadder(ladder);
+    SoldierSetup(soldier).ladder(ladder);
     soldier->setAbsolutePosition(Pos3(0.9f, 9.3f, -1.0f));
     soldier->networkForceAnimationState(0, state("Lb_ClimbLadder1"));
     EXPECT_EQ(soldier->body().getAnimationState(1), state("Ub_ClimbLadder1"));
     EXPECT_EQ(physics->response->groups, CGLadders);
     expectNear(Vec3(soldier->getAbsolutePosition()), Vec3(0.6f, 9.3f, -0.48f));
-    soldier->body().setAimPitch(-3);
+    SoldierSetup(soldier).aimPitch(-3);
     tick(1.0f, 1.0f);
     EXPECT_TRUE(climbing()) << "neither the top nor a jump stops a client";
     EXPECT_EQ(throttle(), -1.0f);
@@ -227,7 +226,7 @@ TEST_F(SoldierLadderTest, ASeatedSoldierLeavesTheLadderWithoutAPush) {
     climbAt(4);
     SmartPtr<PlayerObject> vehicle(makeObject());
     vehicle->addChild(soldier);
-    soldier->locomotion().ladder().setOwnPlatformTimer(0.5f);
+    SoldierSetup(soldier).ownPlatformTimer(0.5f);
     soldier->locomotion().ladder().stopClimbing();
     EXPECT_EQ(soldier->locomotion().ladder().getOwnPlatformTimer(), 0.0f);
     expectNear(physics->node->positionalAcceleration, Vec3(0, 0, 0));

@@ -1,6 +1,7 @@
 // The soldier's locomotion on its own, without physics: a move record in (pose, input, ground, water,
 // ladder) and the speed, pushes, gravity and state bits out.
 #include "tests/support/ExpectNear.h"
+#include "tests/support/SoldierSetup.h"
 #include "tests/world/game/soldier/SoldierTest.h"
 
 #include <string>
@@ -23,8 +24,7 @@ protected:
 
     // A soldier facing +z with his right at +x, the smoothed inputs at the given values before the tick.
     MoveInput facingForward(unsigned int flags, signed char forward, signed char strafe) {
-        soldier->locomotion().setForwardInput(forward);
-        soldier->locomotion().setStrafeInput(strafe);
+        SoldierSetup(soldier).forwardInput(forward).strafeInput(strafe);
         MoveInput in;
         in.flags = flags;
         in.throttle = forward > 0 ? 1.0f : forward < 0 ? -1.0f : 0.0f;
@@ -72,8 +72,7 @@ TEST_F(SoldierLocomotionTest, ATableOfPosesInputsGroundWaterAndLaddersGivesSpeed
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        soldier->body().setStateBits(0);
-        soldier->body().setStateBit(SsbGroundContact, c.grounded);
+        SoldierSetup(soldier).stateBits(0).stateBit(SsbGroundContact, c.grounded);
         MoveInput in = facingForward(c.flags, c.forward, c.strafe);
         in.walk = c.walk;
         in.jump = c.jump;
@@ -105,14 +104,14 @@ TEST_F(SoldierLocomotionTest, ActiveKitPartsPushOnlyAboveTheThresholdAndInTheSol
 }
 
 TEST_F(SoldierLocomotionTest, AnObstacleSlowsOneTickAndTheAirborneBitWaitsALittleOverAThirdOfASecond) {
-    soldier->locomotion().setSlowedByObstacle(true);
+    SoldierSetup(soldier).slowedByObstacle(true);
     MoveInput in = facingForward(0, 127, 0);
     expectNear(soldier->locomotion().move(in).speed, Vec3(0, 0, 6 * 0.4f), 1e-5f);
     expectNear(soldier->locomotion().move(in).speed, Vec3(0, 0, 6), 1e-5f);
 
     // Ticks of 0.1 s: the ground sets the air time to one tick, then 0.4 s in the air is more than enough.
     in.timeStep = 0.1f;
-    soldier->body().setStateBit(SsbGroundContact, true);
+    SoldierSetup(soldier).stateBit(SsbGroundContact, true);
     soldier->locomotion().move(in);
     std::vector<bool> airborne;
     for (int i = 0; i < 5; ++i) {
@@ -120,7 +119,7 @@ TEST_F(SoldierLocomotionTest, AnObstacleSlowsOneTickAndTheAirborneBitWaitsALittl
         airborne.push_back(soldier->body().hasStateBit(SsbAirborne));
     }
     EXPECT_EQ(airborne, (std::vector<bool>{false, false, false, true, true}));
-    soldier->body().setStateBit(SsbGroundContact, true);
+    SoldierSetup(soldier).stateBit(SsbGroundContact, true);
     soldier->locomotion().move(in);
     EXPECT_FALSE(soldier->body().hasStateBit(SsbAirborne | SsbGroundContact));
     EXPECT_FLOAT_EQ(soldier->locomotion().getAirTime(), 0.1f);

@@ -1,6 +1,7 @@
 // The messages a soldier takes: what the dead still pass on, what reaches the item in hand, the slot
 // choice and when it is refused, the explosives' pack and detonator, the parachute, and the upper-body
 // animations of reloading and ejecting.
+#include "tests/support/SoldierSetup.h"
 #include "tests/world/game/soldier/SoldierMessagesTest.h"
 
 namespace tarvos::test {
@@ -12,7 +13,7 @@ TEST_F(SoldierMessagesTest, TheDeadPassOnlyTheDestroyedMessageToTheirParts) {
     carry("rifle", 1);
     soldier->inventory().enableItem(1);
     ASSERT_EQ(soldier->getItem(1)->getParent(), soldier);
-    soldier->body().setIsDead(true);
+    SoldierSetup(soldier).dead(true);
     log.clear();
     for (int m : {6, 9, 10, 18, 19, 22, 21})
         soldier->handleMessage(msg(m), nullptr);
@@ -34,8 +35,7 @@ TEST_F(SoldierMessagesTest, ItemMessagesReachTheItemInHandUnlessItOrTheWeaponIsH
             Case{"reload", 9, {"rifle 9"}}, Case{"armour above critical", 19, {}}, Case{"a slot", 11, {}}}) {
         SCOPED_TRACE(c.what);
         log.clear();
-        soldier->health().packs().setMedPackProgress(0.5f);
-        soldier->health().packs().setRepairPackProgress(0.5f);
+        SoldierSetup(soldier).medPackProgress(0.5f).repairPackProgress(0.5f);
         hold(1);
         soldier->handleMessage(msg(c.message), nullptr);
         EXPECT_EQ(log, c.expected);
@@ -53,8 +53,7 @@ TEST_F(SoldierMessagesTest, ItemMessagesReachTheItemInHandUnlessItOrTheWeaponIsH
     EXPECT_TRUE(log.empty());
     rifle->updateFlags(0, OFIsDisabled);
     stand("Lb_Hidden");
-    soldier->health().packs().setMedPackProgress(0.5f);
-    soldier->seat().setExitedVehicle(rifle);
+    SoldierSetup(soldier).medPackProgress(0.5f).exitedVehicle(rifle);
     for (int m : {6, 11, 22})
         soldier->handleMessage(msg(m), nullptr);
     EXPECT_TRUE(log.empty());
@@ -79,10 +78,10 @@ TEST_F(SoldierMessagesTest, SlotMessagesChooseTheirSlotsButNotWhileFiringOrRecoi
     soldier->handleMessage(msg(10), nullptr);
     EXPECT_EQ(soldier->inventory().getActiveItemIndex(), 8);
     inHand->mTimeToFireFinished = 0.0f;
-    soldier->view().shake().setRecoilState(2);
+    SoldierSetup(soldier).recoilState(2);
     soldier->handleMessage(msg(10), nullptr);
     EXPECT_EQ(soldier->inventory().getActiveItemIndex(), 8);
-    soldier->view().shake().setRecoilState(0);
+    SoldierSetup(soldier).recoilState(0);
     soldier->handleMessage(msg(10), nullptr);
     EXPECT_EQ(soldier->inventory().getActiveItemIndex(), 1);
     EXPECT_TRUE(log.empty());
@@ -172,8 +171,7 @@ TEST_F(SoldierMessagesTest, ReloadingAndEjectingPlayTheUpperBodyStatesOfThePose)
              Case{"Lb_LieStill", false, 9, "Ub_LieReload"}}) {
         SCOPED_TRACE(std::string(c.lower) + " " + c.upper);
         stand(c.lower);
-        soldier->view().setIsFirstPerson(c.firstPerson);
-        soldier->body().setHeadYaw(30.0f);
+        SoldierSetup(soldier).firstPerson(c.firstPerson).headYaw(30.0f);
         rifle->mTimeToReloadFinished = t->getReloadTime();
         rifle->mTimeToEjectClipFinished = t->fireArmsSettings().ejectClipTime;
         soldier->handleMessage(msg(c.message), nullptr);
@@ -201,7 +199,7 @@ TEST_F(SoldierMessagesTest, FiringAnEmptyWeaponInFirstPersonShowsItOutOfAmmuniti
              Case{"loaded", true, {1}, 0.0f, false}, Case{"reloading", true, {0}, 0.5f, false},
              Case{"third person", false, {0}, 0.0f, false}}) {
         SCOPED_TRACE(c.what);
-        soldier->view().setIsFirstPerson(c.firstPerson);
+        SoldierSetup(soldier).firstPerson(c.firstPerson);
         rifle->mMags = c.rounds;
         rifle->mTimeToReloadFinished = c.reloading;
         log.clear();

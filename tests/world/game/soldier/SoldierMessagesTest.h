@@ -3,6 +3,7 @@
 // hand weapons that log the messages passed on to them, and the states the messages, packs and speech
 // reach.
 #include "tests/fakes/CallLog.h"
+#include "tests/support/SoldierSetup.h"
 #include "tests/world/game/soldier/SoldierTest.h"
 #include "world/game/firearms/HandFireArms.h"
 #include "world/object/ObjectSearch.h"
@@ -65,7 +66,7 @@ protected:
         gun->mDisabled = false;
     }
     // The slot's item into the hand, without the raise.
-    void hold(int slot) { soldier->inventory().setActiveItemIndex(slot); }
+    void hold(int slot) { SoldierSetup(soldier).activeItemIndex(slot); }
 
     CallLog log;
     GWSoldierTemplate* soldierTemplate = nullptr;

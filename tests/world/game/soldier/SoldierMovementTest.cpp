@@ -2,6 +2,7 @@
 // obstacle slow-down, the movement bits and the airborne timer, falls that enter the parachute-fall
 // states, and climbing a ladder without gravity.
 #include "tests/support/ExpectNear.h"
+#include "tests/support/SoldierSetup.h"
 #include "world/game/kit/ActiveKitPart.h"
 #include "world/game/kit/ActiveKitPartTemplate.h"
 #include "tests/world/game/soldier/SoldierInputTest.h"
@@ -36,7 +37,7 @@ TEST_F(SoldierMovementTest, TheSmoothedInputClimbsBy20AndFallsBackBy12AndReverse
     }
     EXPECT_EQ(ticks, 11);
 
-    soldier->locomotion().setForwardInput(127);
+    SoldierSetup(soldier).forwardInput(127);
     press(PIThrottle, -1.0f);
     tick();
     EXPECT_EQ(soldier->locomotion().getForwardInput(), -20);
@@ -68,9 +69,10 @@ TEST_F(SoldierMovementTest, FullInputMovesAtThePoseSpeedScaledByTheStateAndTheSo
             " walk " + std::to_string(c.walk));
         enterState(c.lower);
         machine()->getState(state(c.lower))->setSpeed(c.stateSpeed, 1.0f, 1.0f);
-        soldier->locomotion().setSpeedFactor(c.soldierSpeed);
-        soldier->locomotion().setForwardInput(static_cast<signed char>(127 * c.throttle));
-        soldier->locomotion().setStrafeInput(static_cast<signed char>(127 * c.strafe));
+        SoldierSetup(soldier)
+            .speedFactor(c.soldierSpeed)
+            .forwardInput(static_cast<signed char>(127 * c.throttle))
+            .strafeInput(static_cast<signed char>(127 * c.strafe));
         press(PIThrottle, c.throttle);
         press(PIYaw, c.strafe);
         press(PIWalk, c.walk);
@@ -80,13 +82,13 @@ TEST_F(SoldierMovementTest, FullInputMovesAtThePoseSpeedScaledByTheStateAndTheSo
 }
 
 TEST_F(SoldierMovementTest, HalfInputMovesAtAQuarterAndAnObstacleSlowsOneTick) {
-    soldier->locomotion().setForwardInput(63);
+    SoldierSetup(soldier).forwardInput(63);
     press(PIThrottle, 0.0f);
     tick();  // 63 - 12
     expectNear(surfaceSpeed(), Vec3(0, 0, 6.0f * (51.0f / 127) * (51.0f / 127)), 1e-4f);
-    soldier->locomotion().setForwardInput(127);
+    SoldierSetup(soldier).forwardInput(127);
     press(PIThrottle, 1.0f);
-    soldier->locomotion().setSlowedByObstacle(true);
+    SoldierSetup(soldier).slowedByObstacle(true);
     tick();
     expectNear(surfaceSpeed(), Vec3(0, 0, 6.0f * soldierTemplate->getSlowDownMod()), 1e-4f);
     EXPECT_FALSE(soldier->locomotion().getSlowedByObstacle());
@@ -105,7 +107,7 @@ TEST_F(SoldierMovementTest, MovementBitsFollowTheSmoothedInputsAndALyingSoldierA
     EXPECT_EQ(soldier->body().getStateBits() & 0xF, SsbForward | SsbStrafeNegative);
 
     enterState("Lb_Lie");
-    soldier->locomotion().setForwardInput(0);
+    SoldierSetup(soldier).forwardInput(0);
     press(PIThrottle, 0.0f);
     press(PIYaw, 1.0f);
     tick();
@@ -141,9 +143,7 @@ TEST_F(SoldierMovementTest, AFastFallHighAboveTheTerrainEntersTheParachuteFallSt
              Case{15, -7, false, "Lb_Stand"}, Case{15, -9, true, "Lb_Stand"}}) {
         SCOPED_TRACE(std::to_string(c.height) + " " + std::to_string(c.speed));
         terrain.height = [](float, float) { return 2.0f; };
-        soldier->animator().setDefaultAnimationStates();
-        soldier->body().setStateBits(0);
-        soldier->body().setStateBit(SsbParachuteOpen, c.parachuteOpen);
+        SoldierSetup(soldier).defaultAnimationStates().stateBits(0).stateBit(SsbParachuteOpen, c.parachuteOpen);
         soldier->setAbsolutePosition(Pos3(0, 2.0f + c.height, 0));
         physics->node->positionalSpeed = Vec3(0, c.speed, 0);
         tick(false);
@@ -153,16 +153,16 @@ TEST_F(SoldierMovementTest, AFastFallHighAboveTheTerrainEntersTheParachuteFallSt
 }
 
 TEST_F(SoldierMovementTest, AnOpenParachuteTakesTheLegsAndASwimmerIsPushedFiveTimesTheMovement) {
-    soldier->body().setStateBits(SsbParachuteOpen);
+    SoldierSetup(soldier).stateBits(SsbParachuteOpen);
     press(PIThrottle, 1.0f);
     press(PIYaw, 1.0f);
     tick();
     EXPECT_EQ(soldier->locomotion().getForwardInput(), 0);
     EXPECT_EQ(soldier->locomotion().getStrafeInput(), 0);
 
-    soldier->body().setStateBits(0);
+    SoldierSetup(soldier).stateBits(0);
     enterState("Lb_Swim");
-    soldier->locomotion().setForwardInput(127);
+    SoldierSetup(soldier).forwardInput(127);
     press(PIYaw, 0.0f);
     tick();
     expectNear(acceleration(), Vec3(0, 0, 30), 1e-4f);
@@ -217,8 +217,7 @@ TEST_F(SoldierKitPartMovementTest, WhereThePartRunsInFullAJumpReachesItAsTheJump
 TEST_F(SoldierMovementTest, OnALadderGravityIsOffAndTheMovementIsTheNodesSpeed) {
     SmartPtr<IObject> ladder;
     ladder.reset(makeSimpleTemplate("ladder")->createObject());
-    soldier->locomotion().ladder().setLadder(ladder.get());
-    soldier->locomotion().setForwardInput(127);
+    SoldierSetup(soldier).ladder(ladder.get()).forwardInput(127);
     physics->response->contactCount = 0;
     press(PIThrottle, 1.0f);
     tick(false);
@@ -227,7 +226,7 @@ TEST_F(SoldierMovementTest, OnALadderGravityIsOffAndTheMovementIsTheNodesSpeed) 
     // Forward climbs along the ladder's up axis; no air control pushes the hanging soldier.
     expectNear(physics->node->positionalSpeed, Vec3(0, 6, 0), 1e-4f);
     expectNear(acceleration(), Vec3(0, 0, 0), 0.0f);
-    soldier->locomotion().ladder().setLadder(nullptr);
+    SoldierSetup(soldier).ladder(nullptr);
     tick(false);
     EXPECT_EQ(physics->node->gravityModifier, 1.0f);
     expectNear(acceleration(), Vec3(0, 0, 6 * 0.75f), 1e-4f);

@@ -7,6 +7,7 @@
 #include "tests/fakes/FakeGeometry.h"
 #include "tests/fakes/FakePlayers.h"
 #include "tests/support/ScopedSlot.h"
+#include "tests/support/SoldierSetup.h"
 #include "tests/world/game/soldier/SoldierMessagesTest.h"
 #include "world/game/GameObjectQueries.h"
 #include "world/game/projectile/Projectile.h"
@@ -30,7 +31,7 @@ protected:
         soldierTemplate->repairFactor = 5.0f;
         place(soldier, Vec3(100, 0, 100), 0.5f);
         medic = armour(soldier, 100.0f, 100.0f);
-        soldier->seat().setTeam(1);
+        SoldierSetup(soldier).team(1);
         soldier->enter(&me, false);
         setup.eventLogger = &events;
     }
@@ -130,7 +131,7 @@ TEST_F(SoldierPacksTest, TheMedicHealsOneWoundedComradeOfHisKindAndElseHimself) 
     for (GWSoldier* s : {first, second})
         static_cast<FakeArmor*>(quor::tal2::world::ownArmour(s))->values["setHitPoints"] = 100.0f;
     medic->values["setHitPoints"] = 50.0f;
-    soldier->health().packs().setMedPackStartTime(-1.0f);
+    SoldierSetup(soldier).medPackStartTime(-1.0f);
     given();
     log.clear();
     ASSERT_TRUE(soldier->health().packs().useMedPack());
@@ -159,8 +160,7 @@ TEST_F(SoldierPacksTest, HealRecordsNeedTheLogOrARecorderAndNameAnUnknownPatient
         SCOPED_TRACE(c.what);
         setup.eventLogger = c.log ? &events : nullptr;
         setup.statsRecorder = c.recorder ? &stats : nullptr;
-        soldier->health().packs().setMedPackStartTime(-1.0f);
-        soldier->health().packs().setAliveTime(4.0f);
+        SoldierSetup(soldier).medPackStartTime(-1.0f).aliveTime(4.0f);
         log.clear();
         ASSERT_TRUE(soldier->health().packs().useMedPack());
         EXPECT_EQ(log, c.events);
@@ -171,7 +171,7 @@ TEST_F(SoldierPacksTest, HealRecordsNeedTheLogOrARecorderAndNameAnUnknownPatient
     medic->values["setHitPoints"] = 50.0f;
     setup.eventLogger = nullptr;
     setup.statsRecorder = &stats;
-    soldier->health().packs().setMedPackStartTime(-1.0f);
+    SoldierSetup(soldier).medPackStartTime(-1.0f);
     ASSERT_TRUE(soldier->health().packs().useMedPack());
     EXPECT_EQ(soldier->health().packs().getMedPackStartTime(), -1.0f);
     // Unoccupied soldiers heal nobody.

@@ -2,6 +2,7 @@
 // weapon change may happen, the fire animation and the parachute switch.
 #include "tests/fakes/FakeHandFireArms.h"
 #include "tests/support/ExpectNear.h"
+#include "tests/support/SoldierSetup.h"
 #include "tests/world/game/soldier/SoldierTest.h"
 #include "world/api/ISoldierWeapons.h"
 
@@ -26,7 +27,7 @@ protected:
         while (soldier->view().shake().recoilState() > 0) {
             steps.push_back(soldier->view().shake().pitchRecoil());
             EXPECT_EQ(soldier->view().shake().yawRecoil(), 0.0f);
-            soldier->view().shake().setRecoilState(soldier->view().shake().recoilState() - 1);
+            SoldierSetup(soldier).recoilState(soldier->view().shake().recoilState() - 1);
         }
         return steps;
     }
@@ -97,7 +98,7 @@ TEST_F(SoldierRecoilTest, AStateBeyondTheTableInUseMovesNothingWhileItCountsDown
              Case{"25 from the network", true, 25, fromNetwork}}) {
         SCOPED_TRACE(c.what);
         recoilTemplate->goBackOnRecoil = c.goBack;
-        soldier->view().shake().setRecoilPitch(1.0f);
+        SoldierSetup(soldier).recoilPitch(1.0f);
         soldier->setStateBits(static_cast<unsigned short>(c.start << 8));
         EXPECT_EQ(soldier->view().shake().recoilState(), c.start);
         expectSteps(pitchSteps(), c.expected, 1.0f);
@@ -112,8 +113,7 @@ TEST_F(SoldierRecoilTest, AWeaponWithoutRecoilForceSilencesARunningRecoil) {
     EXPECT_EQ(soldier->view().shake().pitchRecoil(), 0.0f);
     EXPECT_EQ(soldier->view().shake().recoilState(), 0);
 
-    soldier->view().shake().setRecoilState(5);
-    soldier->inventory().setActiveItemIndex(-1);
+    SoldierSetup(soldier).recoilState(5).activeItemIndex(-1);
     EXPECT_EQ(soldier->view().shake().yawRecoil(), 0.0f);
     EXPECT_EQ(soldier->view().shake().recoilState(), 5);  // no weapon: nothing changes
 }
@@ -129,16 +129,15 @@ TEST_F(SoldierRecoilTest, StateBitsCarryZoomAltFireParachuteAndRecoil) {
     // Sending refreshes zoom, alternate fire and recoil from the weapon.
     weapon->zoomed = false;
     weapon->inhibitAltFire = true;
-    soldier->view().shake().setRecoilState(3);
+    SoldierSetup(soldier).recoilState(3);
     EXPECT_EQ(soldier->getStateBits(), 0x0390);
     recoilTemplate->hasRecoilForce = false;
     EXPECT_EQ(soldier->getStateBits(), 0x0090);
 
     // Without a weapon the bits stay as they were.
-    soldier->inventory().setActiveItemIndex(-1);
+    SoldierSetup(soldier).activeItemIndex(-1);
     weapon->zoomed = true;
-    soldier->body().setStateBits(0x1F00);
-    soldier->view().setIsZoomed(true);
+    SoldierSetup(soldier).stateBits(0x1F00).zoomed(true);
     EXPECT_FALSE(soldier->view().getIsZoomed());
     EXPECT_FALSE(soldier->view().getInhibtAltFire());
     EXPECT_EQ(soldier->getStateBits(), 0x1F00);
@@ -148,9 +147,9 @@ TEST_F(SoldierRecoilTest, StateBitsCarryZoomAltFireParachuteAndRecoil) {
 TEST_F(SoldierRecoilTest, AZoomingWeaponSetsTheViewTargetsOfItsSoldier) {
     ISoldierWeapons* asHolder = getSoldierWeapons(soldier);
     ASSERT_EQ(asHolder, static_cast<ISoldierWeapons*>(soldier));
-    soldier->view().setIsFirstPerson(false);
+    SoldierSetup(soldier).firstPerson(false);
     EXPECT_FALSE(asHolder->isInFirstPerson());
-    soldier->view().setIsFirstPerson(true);
+    SoldierSetup(soldier).firstPerson(true);
     EXPECT_TRUE(asHolder->isInFirstPerson());
     asHolder->setZoomTargets(0.4f, Vec3(0.1f, -0.2f, 0.3f));
     EXPECT_FLOAT_EQ(soldier->view().getFovModifierTarget(), 0.4f);
@@ -165,7 +164,7 @@ TEST_F(SoldierRecoilTest, AWeaponChangeWaitsForTheRecoilAndTheShot) {
     };
     for (const Case& c : {Case{1, 0, -1, false}, Case{0, 0, -1, true}, Case{0, 0.1f, -1, false},
              Case{0, 0.3f, 0.5f, true}, Case{0, 0.6f, 0.5f, false}}) {
-        soldier->view().shake().setRecoilState(c.recoil);
+        SoldierSetup(soldier).recoilState(c.recoil);
         weapon->timeToFireFinished = c.fireFinished;
         weapon->timeToNotAllowChange = c.notAllowChange;
         EXPECT_EQ(soldier->view().shake().isNotFireingOrHaveRecoil(), c.mayChange)
@@ -182,12 +181,11 @@ TEST_F(SoldierRecoilTest, AWeaponChangeWaitsForTheRecoilAndTheShot) {
 TEST_F(SoldierRecoilTest, TheFireAnimationAndThePoseFollowTheLowerBodyFlags) {
     getSoldierWeapons(soldier)->triggerFireAnimation();
     EXPECT_EQ(soldier->body().getAnimationState(1), state("Ub_Fire"));
-    soldier->animator().setAnimationState(0, "Lb_Lie", true);
+    SoldierSetup(soldier).animationState(0, "Lb_Lie", true);
     soldier->triggerFireAnimation();
     EXPECT_EQ(soldier->body().getAnimationState(1), state("Ub_LieFire"));
     // Both pose flags: crouching wins the pose, the lying flag still picks the lying fire.
-    soldier->animator().setAnimationState(0, "Lb_CrouchAndLie", true);
-    soldier->animator().setAnimationState(1, "Ub_Fire", true);
+    SoldierSetup(soldier).animationState(0, "Lb_CrouchAndLie", true).animationState(1, "Ub_Fire", true);
     EXPECT_EQ(soldier->body().getPose(), 1);
     soldier->triggerFireAnimation();
     EXPECT_EQ(soldier->body().getAnimationState(1), state("Ub_LieFire"));
@@ -199,24 +197,24 @@ TEST_F(SoldierRecoilTest, TheParachuteOpensWithItsDragAndClosesWithTheTemplates)
     parachute->updateFlags(OFIsDisabled, 0);
     BorrowedPhysics borrowed(soldier);
     FakePhysicsNode* node = borrowed.node.get();
-    soldier->locomotion().parachute().setParachute(parachute);
+    SoldierSetup(soldier).parachute(parachute);
     const_cast<GWSoldierTemplate*>(soldier->soldierTemplate())->parachuteDrag = 7.0f;
     const_cast<GWSoldierTemplate*>(soldier->soldierTemplate())->settings().drag = 0.25f;
 
-    soldier->locomotion().parachute().setIsParachuting(true);
+    SoldierSetup(soldier).parachuting(true);
     EXPECT_EQ(node->drag, 7.0f);
     EXPECT_FALSE(parachute->getFlags() & OFIsDisabled);
     EXPECT_EQ(soldier->body().getAnimationState(0), state("Lb_ParachuteOpen"));
     node->drag = 1.0f;
-    soldier->locomotion().parachute().setIsParachuting(true);  // already open: nothing
+    SoldierSetup(soldier).parachuting(true);  // already open: nothing
     EXPECT_EQ(node->drag, 1.0f);
 
-    soldier->locomotion().parachute().setIsParachuting(false);
+    SoldierSetup(soldier).parachuting(false);
     EXPECT_EQ(node->drag, 0.25f);
     EXPECT_TRUE(parachute->getFlags() & OFIsDisabled);
     EXPECT_EQ(soldier->body().getAnimationState(1), state("Ub_ParachuteHitGround"));
     EXPECT_FALSE(soldier->body().getStateBits() & SsbParachuteOpen);
-    soldier->locomotion().parachute().setParachute(nullptr);
+    SoldierSetup(soldier).parachute(nullptr);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "anim/skeleton/Skeleton.h"
 #include "tests/fakes/FakePlayers.h"
 #include "tests/fakes/FakeSound.h"
+#include "tests/support/SoldierSetup.h"
 #include "tests/world/game/soldier/SoldierTest.h"
 #include "world/game/vehicle/PlayerControlObject.h"
 #include "world/game/vehicle/PlayerControlObjectTemplate.h"
@@ -63,10 +64,10 @@ TEST_F(SoldierSeatTest, TheSeatsStatesOrTheSoldiersOwnAndTheLegsHiddenByFlag) {
 }
 
 TEST_F(SoldierSeatTest, TakingASeatClosesTheParachuteStopsTheSoundAndSettlesTheCamera) {
-    soldier->locomotion().parachute().setIsParachuting(true);
+    SoldierSetup(soldier).parachuting(true);
     Mat4 shaken = Mat4::getIdentity();
     shaken.at(3) = Vec3(0, 0.3f, 0);
-    soldier->view().shake().setCameraShakeTransformation(shaken);
+    SoldierSetup(soldier).cameraShakeTransformation(shaken);
     log.clear();
     soldier->setUseSeat(0, "", "");
     EXPECT_FALSE(soldier->body().getStateBits() & SsbParachuteOpen);
@@ -82,14 +83,14 @@ TEST_F(SoldierSeatTest, ThePositionsCameraChoosesTheView) {
     position->getCameras().push_back(eyes);
     position->addChild(soldier);
     FakePlayer gunner("gunner");
-    soldier->seat().setOccupingPlayer(&gunner);
+    SoldierSetup(soldier).occupingPlayer(&gunner);
     for (auto [mode, firstPerson] : {std::pair{CVMChase, false}, std::pair{CVMInside, true}, std::pair{CVMFlyBy, false}}) {
         SCOPED_TRACE(static_cast<int>(mode));
         eyes->setViewMode(mode, nullptr, false);
         soldier->setUseSeat(0, "", "");
         EXPECT_EQ(soldier->isInFirstPerson(), firstPerson);
     }
-    soldier->seat().setOccupingPlayer(nullptr);
+    SoldierSetup(soldier).occupingPlayer(nullptr);
     position->removeChild(soldier);
     position->getCameras().clear();
     eyes->release();

@@ -4,6 +4,7 @@
 #include "tests/fakes/FakeGameObjects.h"
 #include "tests/fakes/FakeSound.h"
 #include "tests/support/ScopedSlot.h"
+#include "tests/support/SoldierSetup.h"
 #include "tests/world/game/soldier/SoldierMessagesTest.h"
 #include "world/api/IAnimatedBundle.h"
 
@@ -43,7 +44,7 @@ protected:
         IObject* helmet = makeSimpleObject(makeSimpleTemplate("helmet"));
         face = static_cast<LoggingFace*>(faceTemplate->createObject());
         faces.emplace_back(face);
-        soldier->body().setBoundChildren({{0, helmet, 1, 0}, {1, face, 6, 0}});
+        SoldierSetup(soldier).boundChildren({{0, helmet, 1, 0}, {1, face, 6, 0}});
     }
     std::string handSign() const {
         const int id = soldier->body().getAnimationState(3);
@@ -74,7 +75,7 @@ TEST_F(SoldierSpeechTest, HandSignsOfLinesAndSpeechAndTheirQueues) {
     EXPECT_EQ(handSign(), "HandSign_2");
     EXPECT_EQ(queued(), "abo");
 
-    soldier->voice().setSpeechTimer(0.3f);
+    SoldierSetup(soldier).speechTimer(0.3f);
     soldier->voice().speak(9, "ba", "go.wav");  // kept within the signs
     EXPECT_EQ(handSign(), "HandSign_6");
     EXPECT_EQ(queued(), "ba");

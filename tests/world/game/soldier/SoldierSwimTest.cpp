@@ -3,6 +3,7 @@
 #include "tests/fakes/FakeTerrain.h"
 #include "tests/support/ExpectNear.h"
 #include "tests/support/ScopedSlot.h"
+#include "tests/support/SoldierSetup.h"
 #include "tests/world/game/soldier/SoldierTest.h"
 #include "geom/api/ITerrain.h"
 
@@ -46,8 +47,7 @@ TEST_F(SoldierSwimTest, DepthStartsAndEndsSwimmingAndHoldsSwimmersAndTheDeadUnde
              Case{"a climber is left alone", "Lb_Climb", false, 5.0f, "Lb_Climb", 5.0f, false}}) {
         SCOPED_TRACE(c.what);
         soldier->body().layer(0).reset(state(c.lower));
-        soldier->body().setIsDead(c.dead);
-        soldier->locomotion().swim().setIsSwimming(false);
+        SoldierSetup(soldier).dead(c.dead).swimming(false);
         soldier->setAbsolutePosition(Pos3(3, c.y, 4));
         soldier->locomotion().swim().updateSwimming(0.1f, soldier->seat().getActiveCameraObject());
         EXPECT_EQ(soldier->body().getAnimationState(0), state(c.lowerAfter));

@@ -1,4 +1,5 @@
 #include "tests/support/GamePaths.h"
+#include "tests/support/SoldierSetup.h"
 #include "tests/world/game/soldier/SoldierTest.h"
 
 #include <algorithm>
@@ -77,8 +78,7 @@ bool SoldierTest::logged(const DebugCapture& capture, const std::string& text) {
 
 void SoldierTest::giveWeapon(GWSoldier* soldier, IObject* weapon) {
     soldier->inventory().addWeapon(weapon);
-    soldier->inventory().setItemSlot(1, weapon->mId);
-    soldier->inventory().setActiveItemIndex(1);
+    SoldierSetup(soldier).itemSlot(1, weapon->mId).activeItemIndex(1);
 }
 
 GWSoldier* SoldierTest::makeSoldier(GWSoldierTemplate* soldierTemplate) {

@@ -11,6 +11,7 @@
 #include "tests/support/ExpectNear.h"
 #include "tests/support/PhysicsTick.h"
 #include "tests/support/ScopedSlot.h"
+#include "tests/support/SoldierSetup.h"
 #include "tests/world/game/soldier/SoldierTest.h"
 #include "world/api/WorldPref.h"
 #include "world/game/firearms/HandFireArms.h"
@@ -40,9 +41,9 @@ protected:
             states.emplace_back(name, 0);
         makeStates(states);
         soldier = makeSoldier(makeSoldierTemplate("runner"));
-        soldier->voice().setSoldierSound(std::unique_ptr<ISoldierSound>(new FakeSoldierSound(log)));
+        SoldierSetup(soldier).soldierSound(std::unique_ptr<ISoldierSound>(new FakeSoldierSound(log)));
         soldier->mSoundObject = new FakeSoundObject(log);
-        soldier->body().setCollisionMesh(mesh.get());
+        SoldierSetup(soldier).collisionMesh(mesh.get());
         physics = std::make_unique<BorrowedPhysics>(soldier);
         node = physics->node.get();
         stand("Lb_Stand");
@@ -52,12 +53,11 @@ protected:
         if (camera)
             soldier->removeChild(static_cast<ICompositeObject*>(camera.get()));
         soldier->seat().getCameras().clear();
-        soldier->locomotion().parachute().setParachute(nullptr);
+        SoldierSetup(soldier).parachute(nullptr);
         soldier->inventory().kit().clearActiveKitParts();
         delete soldier->mSoundObject;
         soldier->mSoundObject = nullptr;
-        soldier->voice().setSoldierSound(nullptr);
-        soldier->body().setCollisionMesh(nullptr);
+        SoldierSetup(soldier).soldierSound(nullptr).collisionMesh(nullptr);
     }
     std::string stateName(int layer) const { return SoldierTest::stateName(soldier, layer); }
     void stand(const std::string& lower) { SoldierTest::stand(soldier, lower); }
@@ -70,7 +70,7 @@ protected:
     void giveParachute() {
         parachute = SmartPtr<IObject>(makeSimpleTemplate("canopy")->createObject());
         parachute->updateFlags(OFIsDisabled, 0);
-        soldier->locomotion().parachute().setParachute(parachute);
+        SoldierSetup(soldier).parachute(parachute);
     }
     // A camera child at the front of the soldier's list.
     IObject* giveCamera() {
@@ -100,7 +100,7 @@ TEST_F(SoldierTickTest, TheHistoryWrapsAfterSixteenTicksAndAReplayKeepsHistoryTi
     EXPECT_EQ(soldier->seat().getPositionHistory()[15].x, 15.0f);
     EXPECT_EQ(soundUpdates(), 17);
 
-    soldier->locomotion().ladder().setOwnPlatformTimer(0.5f);
+    SoldierSetup(soldier).ownPlatformTimer(0.5f);
     const float skeletonTimer = soldier->body().getCollisionSkeletonTimer();
     soldier->setAbsolutePosition(Pos3(99, 0, 0));
     tick(0x4);
@@ -140,8 +140,7 @@ TEST_F(SoldierTickTest, StandingSoldiersStraightenAndLyingOnesFollowTheGround) {
                  Vec3(0, 1, 0)}}) {
         SCOPED_TRACE(c.name);
         stand(c.lower);
-        soldier->locomotion().ground().setGroundNormal(c.groundNormal);
-        soldier->locomotion().ground().setGroundIsTerrain(false);
+        SoldierSetup(soldier).groundNormal(c.groundNormal).groundIsTerrain(false);
         node->transformation = Mat4(Vec3(c.up.y, -c.up.x, 0), c.up, Vec3(0, 0, 1));
         tick();
         const Mat4& m = node->transformation;
@@ -166,11 +165,8 @@ TEST_F(SoldierTickTest, AnOpenParachuteClosesOnASlowDescentOnTheServerOrInFirstP
              Case{"dead", -1.0f, true, true, true, "Lb_ParachuteDeadHitGround"}}) {
         SCOPED_TRACE(c.name);
         game.isServer = c.server;
-        soldier->body().setIsDead(false);
-        soldier->locomotion().parachute().setIsParachuting(false);
-        soldier->locomotion().parachute().setIsParachuting(true);
-        soldier->body().setIsDead(c.dead);
-        soldier->body().setStateBit(SsbGroundContact, true);
+        SoldierSetup(soldier).dead(false).parachuting(false).parachuting(true).dead(c.dead).stateBit(SsbGroundContact,
+            true);
         node->positionalSpeed = Vec3(0, c.verticalSpeed, 0);
         tick();
         EXPECT_EQ((soldier->body().getStateBits() & SsbParachuteOpen) == 0, c.closes);
@@ -180,7 +176,7 @@ TEST_F(SoldierTickTest, AnOpenParachuteClosesOnASlowDescentOnTheServerOrInFirstP
             EXPECT_FALSE(soldier->body().getStateBits() & SsbGroundContact);
     }
     game.isServer = true;
-    soldier->body().setIsDead(false);
+    SoldierSetup(soldier).dead(false);
 }
 
 TEST_F(SoldierTickTest, FreeFallIsSteeredByTheCameraButNeverUpwardsAndLandsSlowly) {
@@ -201,7 +197,7 @@ TEST_F(SoldierTickTest, FreeFallIsSteeredByTheCameraButNeverUpwardsAndLandsSlowl
              Case{"looking up", 10.0f, Vec3(0, 0, 9.0631f)}}) {
         SCOPED_TRACE(c.name);
         node->positionalAcceleration = Vec3(0, 0, 0);
-        soldier->body().setAimPitch(c.aimPitch);
+        SoldierSetup(soldier).aimPitch(c.aimPitch);
         tick();
         expectNear(node->positionalAcceleration, c.acceleration, 1e-3f);
     }
@@ -213,7 +209,7 @@ TEST_F(SoldierTickTest, FreeFallIsSteeredByTheCameraButNeverUpwardsAndLandsSlowl
     EXPECT_FALSE(soldier->body().getStateBits() & SsbFreeFall);
 
     // The open parachute glides along the soldier's facing, whatever the camera does.
-    soldier->locomotion().parachute().setIsParachuting(true);
+    SoldierSetup(soldier).parachuting(true);
     node->positionalSpeed = Vec3(0, -5, 0);
     node->positionalAcceleration = Vec3(0, 0, 0);
     tick();
@@ -223,7 +219,7 @@ TEST_F(SoldierTickTest, FreeFallIsSteeredByTheCameraButNeverUpwardsAndLandsSlowl
 TEST_F(SoldierTickTest, TheFirstPersonCameraTurnsWithTheAimAndEasesToThePoseHeight) {
     const_cast<GWSoldierTemplate*>(soldier->soldierTemplate())->setPoseCameraPos(0, Vec3(0, 1.6f, 0.2f));
     IObject* eyes = giveCamera();
-    soldier->body().setAimYaw(10.0f);  // -30 degrees
+    SoldierSetup(soldier).aimYaw(10.0f);  // -30 degrees
     tick();
     const Mat4& m = eyes->getRelativeTransformation();
     expectNear(Vec3(m.at(3)), Vec3(0, 0.8f, 0.1f), 1e-4f);
@@ -236,13 +232,13 @@ TEST_F(SoldierTickTest, TheFirstPersonCameraTurnsWithTheAimAndEasesToThePoseHeig
 }
 
 TEST_F(SoldierTickTest, ARepairProgressUnchangedForASecondIsClearedAndAChangeRestartsTheSecond) {
-    soldier->health().packs().setRepairPackProgress(0.3f);
+    SoldierSetup(soldier).repairPackProgress(0.3f);
     tick();
     EXPECT_EQ(soldier->health().packs().getLastRepairPackProgress(), 0.3f);
     for (int i = 0; i < 27; ++i)
         tick();
     EXPECT_EQ(soldier->health().packs().getRepairPackProgress(), 0.3f);
-    soldier->health().packs().setRepairPackProgress(0.4f);
+    SoldierSetup(soldier).repairPackProgress(0.4f);
     for (int i = 0; i < 28; ++i)
         tick();
     EXPECT_EQ(soldier->health().packs().getRepairPackProgress(), 0.4f);
@@ -271,8 +267,7 @@ TEST_F(SoldierTickTest, AFastFlightSoonAfterABlastPicksTheBlastStatesByTheFacing
              Case{"under the parachute", 0.1, Vec3(0, -10, -10), true, "Lb_Stand", "Ub_StandAim"}}) {
         SCOPED_TRACE(c.name);
         stand("Lb_Stand");
-        soldier->locomotion().parachute().setIsParachuting(c.parachute);
-        soldier->locomotion().ground().setBlastTime(3.0 - c.sinceBlast);
+        SoldierSetup(soldier).parachuting(c.parachute).blastTime(3.0 - c.sinceBlast);
         node->transformation = Mat4::getIdentity();
         node->positionalSpeed = c.velocity;
         tick();
@@ -300,7 +295,7 @@ TEST_F(SoldierTickTest, PackUseEndsInTheEventLogWhenALogOrARecorderIsThere) {
     FakeSetup setup;
     ScopedSlot<quor::gw::ISetup*> setupSlot(quor::gw::setup, &setup);
     TeamPlayer medic("medic", 7, 1);
-    soldier->seat().setOccupingPlayer(&medic);
+    SoldierSetup(soldier).occupingPlayer(&medic);
     SmartPtr<HandFireArmsTemplate> packTemplate(new HandFireArmsTemplate());
     auto* pack = makeSimpleObject<HandFireArms>(packTemplate.get());
     ASSERT_TRUE(pack);
@@ -322,10 +317,11 @@ TEST_F(SoldierTickTest, PackUseEndsInTheEventLogWhenALogOrARecorderIsThere) {
         SCOPED_TRACE(c.name);
         setup.eventLogger = c.logger ? &logger : nullptr;
         setup.statsRecorder = c.recorder ? &recorder : nullptr;
-        soldier->inventory().setActiveItemIndex(c.item ? 1 : -1);
-        soldier->health().packs().setAliveTime(1.0f);
-        soldier->health().packs().setMedPackStartTime(c.start);
-        soldier->health().packs().setRepairPackStartTime(c.start);
+        SoldierSetup(soldier)
+            .activeItemIndex(c.item ? 1 : -1)
+            .aliveTime(1.0f)
+            .medPackStartTime(c.start)
+            .repairPackStartTime(c.start);
         events.clear();
         tick();
         EXPECT_EQ(events, c.lines);
@@ -333,21 +329,21 @@ TEST_F(SoldierTickTest, PackUseEndsInTheEventLogWhenALogOrARecorderIsThere) {
         EXPECT_EQ(soldier->health().packs().getRepairPackStartTime(), c.startAfter);
         EXPECT_FLOAT_EQ(soldier->health().packs().getAliveTime(), 1.0f + kTick);
     }
-    soldier->seat().setOccupingPlayer(nullptr);
+    SoldierSetup(soldier).occupingPlayer(nullptr);
 }
 
 TEST_F(SoldierTickTest, ADeadBodySlidesOnlyDownSettlesOnTheGroundAndFacesItsBlastFlight) {
-    soldier->body().setIsDead(true);
+    SoldierSetup(soldier).dead(true);
     physics->response->surfaceSpeed = Vec3(3, -2, 4);
     node->rotationalSpeed = Vec3(1, 2, 3);
-    soldier->locomotion().ground().setGroundNormal(Vec3(0.6f, 0.8f, 0));
+    SoldierSetup(soldier).groundNormal(Vec3(0.6f, 0.8f, 0));
     tick();
     expectNear(physics->response->surfaceSpeed, Vec3(0, -2, 0));
     expectNear(node->rotationalSpeed, Vec3(0, 0, 0));
     // A tenth towards the normal as a lying body, then 0.7 of the rest of the way.
     expectNear(Vec3(node->transformation.at(1)), Vec3(0.4543f, 0.8908f, 0), 1e-3f);
 
-    soldier->locomotion().ground().setGroundNormal(Vec3(0, 1, 0));
+    SoldierSetup(soldier).groundNormal(Vec3(0, 1, 0));
     node->transformation = Mat4::getIdentity();
     node->positionalSpeed = Vec3(10, 0, -10);
     tick();
@@ -363,7 +359,7 @@ TEST_F(SoldierTickTest, ADeadSoldiersCollisionOffsetFollowsTheSpineUnlessTheSkel
         Vec3 offset;
     };
     auto* t = const_cast<GWSoldierTemplate*>(soldier->soldierTemplate());
-    soldier->body().setIsDead(true);
+    SoldierSetup(soldier).dead(true);
     for (const Case& c : {Case{"spine bone", 1, Vec3(0.3f, 0, -0.2f)}, Case{"no spine bone", -1, Vec3(9, 9, 9)},
              Case{"a bone the skeleton lacks", 40, Vec3(9, 9, 9)}}) {
         SCOPED_TRACE(c.name);
@@ -394,14 +390,14 @@ TEST_F(SoldierTickTest, TheHitSkeletonTakesTheDrawnPoseEveryHalfSecondAndARandom
 }
 
 TEST_F(SoldierTickTest, InFirstPersonTheHitSkeletonIsPosedOnItsOwnAtTheCharacterHeight) {
-    soldier->view().setIsFirstPerson(true);
+    SoldierSetup(soldier).firstPerson(true);
     soldier->body().getSkeleton()->getBone(1).mAbsolute.at(3) = Vec3(5, 5, 5);
     tick();
     const quor::anim::Skeleton& collision = *soldier->body().getCollisionSkeleton();
     // Bones one unit apart from the root, which stands at the character height (-0.9) under the soldier.
     expectNear(Vec3(collision.getBone(0).mAbsolute.at(3)), Vec3(0, -0.9f, 0));
     expectNear(Vec3(collision.getBone(1).mAbsolute.at(3)), Vec3(0, 0.1f, 0));
-    soldier->view().setIsFirstPerson(false);
+    SoldierSetup(soldier).firstPerson(false);
 }
 
 TEST_F(SoldierTickTest, AnActiveKitPartOverridesThePoseAnimationsAndGivesThemBack) {
@@ -442,11 +438,11 @@ TEST_F(SoldierTickTest, TheSoldierLetsGoOfALadderWhoseArmourIsDestroyedOrCritica
         SCOPED_TRACE(c.name);
         armor->destroyed = c.destroyed;
         armor->criticalDamaged = c.critical;
-        soldier->locomotion().ladder().setLadder(ladder);
+        SoldierSetup(soldier).ladder(ladder);
         tick();
         EXPECT_EQ(soldier->locomotion().ladder().getLadder() == ladder, c.keeps);
     }
-    soldier->locomotion().ladder().setLadder(nullptr);
+    SoldierSetup(soldier).ladder(nullptr);
     ladder->setComponent(quor::tal2::world::IID_IArmor, nullptr);
 }
 

@@ -3,6 +3,7 @@
 #include "anim/skeleton/Skeleton.h"
 #include "tests/fakes/FakePlayers.h"
 #include "tests/fakes/FakeRenderView.h"
+#include "tests/support/SoldierSetup.h"
 #include "tests/world/game/soldier/SoldierTest.h"
 #include "world/object/ObjectPools.h"
 #include "world/template/Camera.h"
@@ -200,8 +201,7 @@ TEST_F(SoldierViewTest, TheFieldOfViewFactorEasesInAndSnapsOnceWithinAThousandth
     SmartPtr<TeamPlayer> human(new TeamPlayer("human", 1, 1));
     soldier->enter(human, false);
     ASSERT_TRUE(soldier->view().isFirstPerson());
-    soldier->view().setFovModifier(0.5f);
-    soldier->view().setFovModifierTarget(1.0f);
+    SoldierSetup(soldier).fovModifier(0.5f).fovModifierTarget(1.0f);
     float previous = soldier->view().getFovModifier();
     int frames = 0;
     while (soldier->view().getFovModifier() != 1.0f && frames < 100) {

@@ -1,5 +1,6 @@
 // Which weapon the soldier takes: a selection tied to another loaded weapon, and the best loaded weapon of
 // the kit's slot order, with the explosive pack giving way to the detonator once it is spent.
+#include "tests/support/SoldierSetup.h"
 #include "tests/world/game/soldier/SoldierItemsTest.h"
 #include "world/game/firearms/FireArms.h"
 #include "world/game/kit/Kit.h"
@@ -48,7 +49,7 @@ protected:
     void wearKit(std::vector<int> order) {
         kitTemplate->itemIndexList() = std::move(order);
         Kit* kit = makeSimpleObject<Kit>(kitTemplate);
-        soldier->inventory().kit().setKitId(static_cast<int>(kit->mId));
+        SoldierSetup(soldier).kitId(static_cast<int>(kit->mId));
     }
 
     KitTemplate* kitTemplate = nullptr;
@@ -88,7 +89,7 @@ TEST_F(SoldierWeaponChoiceTest, TheBestLoadedWeaponIsTheFirstInTheKitsOrderWithR
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << "expected " << c.expected);
         soldier->inventory().clearItemSlots();
-        soldier->inventory().setActiveItemIndex(-1);
+        SoldierSetup(soldier).activeItemIndex(-1);
         for (int slot = 1; slot <= 3; ++slot) {
             const bool loaded = std::find(c.loaded.begin(), c.loaded.end(), slot) != c.loaded.end();
             gun("gun" + std::to_string(slot), slot, loaded ? std::vector<int>{0, 4} : std::vector<int>{0, 0});
@@ -104,10 +105,10 @@ TEST_F(SoldierWeaponChoiceTest, NothingIsChosenWithoutKitOrWithTheWeaponHidden) 
     soldier->selectBestLoadedWeapon();  // no kit
     EXPECT_EQ(soldier->inventory().getActiveItemIndex(), -1);
     wearKit({3});
-    soldier->animator().setAnimationState(0, "Lb_Hidden", true);
+    SoldierSetup(soldier).animationState(0, "Lb_Hidden", true);
     soldier->selectBestLoadedWeapon();
     EXPECT_EQ(soldier->inventory().getActiveItemIndex(), -1);
-    soldier->animator().setAnimationState(0, "Lb_Stand", true);
+    SoldierSetup(soldier).animationState(0, "Lb_Stand", true);
 
     // A remote player's soldier on a client is the server's to arm.
     game.isServer = false;

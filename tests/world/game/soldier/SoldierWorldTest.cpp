@@ -1,4 +1,5 @@
 #include "tests/support/GamePaths.h"
+#include "tests/support/SoldierSetup.h"
 #include "tests/world/game/soldier/SoldierWorldTest.h"
 
 #include "tools/content/CollisionWriter.h"
@@ -120,9 +121,9 @@ GWSoldier* SoldierWorldTest::dropSoldier(const Pos3& at) {
 }
 
 void SoldierWorldTest::replayTicks(GWSoldier* soldier, int n) {
-    soldier->body().setIsReplaying(true);
+    SoldierSetup(soldier).replaying(true);
     ticks.replay(n);
-    soldier->body().setIsReplaying(false);
+    SoldierSetup(soldier).replaying(false);
 }
 
 }  // namespace tarvos::test

@@ -215,6 +215,8 @@ TEST_F(ServerSystem, SigtermCtrlCAndSighupEachEndItCleanlyAndASecondOneChangesNo
         w.end(child);
         expectEndedCleanly(child, w.reason);
         fs::remove_all(logs());
+        // A start stores the map list with its next entry current: the next way starts from the shipped list.
+        fs::remove(userSettings("maplist.con"));
     }
 }
 

@@ -240,6 +240,8 @@ TEST_F(ServerSystem, WithItsOutputInAFileItWritesTheConsoleThereAndTheShippedSet
     for (const std::string& line : linesOf(written)) {
         EXPECT_NE(line.rfind("Error", 0), 0u) << line;
         EXPECT_EQ(line.find("Server settings"), std::string::npos) << line;
+        // The blank lines that clear a console's screen after a level's load clear nothing in a file.
+        EXPECT_NE(line.find_first_not_of(' '), std::string::npos) << "a blank line";
     }
     expectEventLogsWhole();
 }

@@ -55,9 +55,11 @@ TEST_F(DemoCoopLevelTest, TheBotsScriptsAndTheLevelRunWithoutErrorAndTheLevelsOb
     EXPECT_FLOAT_EQ(ai::aiSettings->getWorldMapSizeX(), 1024.0f);
     EXPECT_EQ(ai::aiSettings->getVehicle(std::string("demo_soldier")), 0);
     EXPECT_EQ(ai::aiSettings->getVehicle(std::string("demo_jeep")), 1);
+    EXPECT_EQ(ai::aiSettings->getVehicle(std::string("demo_boat")), 2);
     EXPECT_EQ(ai::aiSettings->getVehicleGroup(0), ai::aiSettings->getVehicleGroup(std::string("infantry")));
     EXPECT_EQ(ai::aiSettings->getVehicleGroup(1), ai::aiSettings->getVehicleGroup(std::string("vehicles")));
-    for (int vehicle : {0, 1}) {
+    EXPECT_EQ(ai::aiSettings->getVehicleGroup(2), ai::aiSettings->getVehicleGroup(std::string("vehicles")));
+    for (int vehicle : {0, 1, 2}) {
         EXPECT_NE(ai::aiSettings->getDefaultBehaviour(vehicle), nullptr) << vehicle;
         EXPECT_NE(ai::aiSettings->getPlanInterpreter(vehicle), nullptr) << vehicle;
     }

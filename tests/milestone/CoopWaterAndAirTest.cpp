@@ -1,0 +1,65 @@
+// The demo's boat and aircraft in the co-operative game hosted in this process: the first base's spawners
+// make them for the base's team, a soldier bot set down beside one gets in by his change behaviour, and
+// with an order beyond the water or across the field he drives or flies there. Every bot runs at full
+// detail, as near a player.
+#include "tests/milestone/CoopFullDetailSuite.h"
+
+#include "world/api/IObject.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace tarvos::test {
+namespace {
+
+using quor::tal2::Pos3;
+using quor::tal2::world::IObject;
+
+// Where the boat's origin floats (its keel a hand below the level's water at 20 m), and a point near the
+// lake's far shore, 140 m west of the boat's spawner.
+constexpr float kAfloat = 19.65f;
+const Pos3 kFarShore(110.0f, 20.0f, 360.0f);
+
+float groundDistance(const Pos3& a, const Pos3& b) { return std::hypot(a.x - b.x, a.z - b.z); }
+
+class CoopWaterAndAirTest : public CoopFullDetailSuite {
+protected:
+    // A soldier bot of the first team set down beside the vehicle, facing it, once he is in it.
+    static void botInto(IObject* vehicle, const std::string& name, float dx, float dz, int& bot) {
+        bot = game->soldierBotOf(1, 30.0f);
+        ASSERT_GE(bot, 0) << "no soldier bot of the first team";
+        const Pos3 at = vehicle->getAbsolutePosition();
+        ASSERT_TRUE(game->setDown(bot, at.x + dx, at.z + dz, -dx, -dz));
+        ASSERT_TRUE(game->runUntil([&] { return game->botVehicle(bot) == name; }, 30.0f))
+            << "bot " << bot << " is in " << state(bot) << ", its change urgency "
+            << game->command("AI.getBehaviourInfo 6 " + std::to_string(bot));
+    }
+    static std::string state(int bot) {
+        return game->botVehicle(bot) + " with behaviour " +
+               game->command("AI.getActiveBehaviour " + std::to_string(bot));
+    }
+};
+
+TEST_F(CoopWaterAndAirTest, ASoldierBotTakesTheBoatAcrossTheLake) {
+    IObject* boat = game->spawned("demo_boat", 10.0f);
+    ASSERT_NE(boat, nullptr) << "the first base's spawner made no boat";
+    game->runUntil([] { return false; }, 5.0f);
+    const Pos3 start = boat->getAbsolutePosition();
+    EXPECT_NEAR(start.y, kAfloat, 0.5f) << "the boat does not float on the lake";
+    int bot = -1;
+    ASSERT_NO_FATAL_FAILURE(botInto(boat, "demo_boat", 5.0f, 0.0f, bot));
+    // The bot takes up the boat's behaviours at its next decision, which drops the order it had on foot; the
+    // strategic AI, whose orders for the crossing would send him to the lake's near shore, is kept out.
+    game->runUntil([] { return false; }, 1.0f);
+    ASSERT_EQ(game->command("AI.saiEnable 0"), "");
+    game->command("AI.botMoveTo 8 110/20/360 " + std::to_string(bot));
+    // Arrived: within its order's radius and a boat's length.
+    EXPECT_TRUE(game->runUntil([&] { return groundDistance(boat->getAbsolutePosition(), kFarShore) < 13.0f; }, 120.0f))
+        << "the boat is at " << boat->getAbsolutePosition().x << "/" << boat->getAbsolutePosition().z << ", its bot in "
+        << state(bot);
+    EXPECT_NEAR(boat->getAbsolutePosition().y, kAfloat, 0.5f) << "the boat left the water";
+}
+
+}  // namespace
+}  // namespace tarvos::test

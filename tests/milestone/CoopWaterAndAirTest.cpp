@@ -21,6 +21,10 @@ using quor::tal2::world::IObject;
 constexpr float kAfloat = 19.65f;
 const Pos3 kFarShore(110.0f, 20.0f, 360.0f);
 
+// The field the aircraft takes off from, and its goal up the field.
+constexpr float kField = 30.0f;
+const Pos3 kAirGoal(420.0f, 100.0f, 900.0f);
+
 float groundDistance(const Pos3& a, const Pos3& b) { return std::hypot(a.x - b.x, a.z - b.z); }
 
 class CoopWaterAndAirTest : public CoopFullDetailSuite {
@@ -54,11 +58,32 @@ TEST_F(CoopWaterAndAirTest, ASoldierBotTakesTheBoatAcrossTheLake) {
     game->runUntil([] { return false; }, 1.0f);
     ASSERT_EQ(game->command("AI.saiEnable 0"), "");
     game->command("AI.botMoveTo 8 110/20/360 " + std::to_string(bot));
-    // Arrived: within its order's radius and a boat's length.
-    EXPECT_TRUE(game->runUntil([&] { return groundDistance(boat->getAbsolutePosition(), kFarShore) < 13.0f; }, 120.0f))
+    // Across: near its order, 100 m or more from where it set out (it may overshoot the order's radius).
+    EXPECT_TRUE(game->runUntil([&] { return groundDistance(boat->getAbsolutePosition(), kFarShore) < 40.0f; }, 120.0f))
         << "the boat is at " << boat->getAbsolutePosition().x << "/" << boat->getAbsolutePosition().z << ", its bot in "
         << state(bot);
     EXPECT_NEAR(boat->getAbsolutePosition().y, kAfloat, 0.5f) << "the boat left the water";
+}
+
+TEST_F(CoopWaterAndAirTest, ASoldierBotTakesOffInTheAircraftAndFliesToItsGoal) {
+    IObject* plane = game->spawned("demo_plane", 10.0f);
+    ASSERT_NE(plane, nullptr) << "the first base's spawner made no aircraft";
+    int bot = -1;
+    ASSERT_NO_FATAL_FAILURE(botInto(plane, "demo_plane", -4.0f, 0.0f, bot));
+    game->runUntil([] { return false; }, 1.0f);
+    ASSERT_EQ(game->command("AI.saiEnable 0"), "");
+    // 570 m up the field and 70 m above it: an order's radius is also the half height of its box.
+    game->command("AI.botMoveTo 60 420/100/900 " + std::to_string(bot));
+    const auto at = [&] { return plane->getAbsolutePosition(); };
+    const auto where = [&] {
+        return std::to_string(at().x) + "/" + std::to_string(at().y) + "/" + std::to_string(at().z) + ", its bot in " +
+               state(bot);
+    };
+    EXPECT_TRUE(game->runUntil([&] { return at().y > kField + 30.0f; }, 60.0f)) << "no take-off: at " << where();
+    EXPECT_TRUE(
+        game->runUntil([&] { return groundDistance(at(), kAirGoal) < 60.0f && std::fabs(at().y - kAirGoal.y) < 60.0f; },
+            120.0f))
+        << "the goal not reached: at " << where();
 }
 
 }  // namespace

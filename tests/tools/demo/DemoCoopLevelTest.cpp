@@ -56,10 +56,12 @@ TEST_F(DemoCoopLevelTest, TheBotsScriptsAndTheLevelRunWithoutErrorAndTheLevelsOb
     EXPECT_EQ(ai::aiSettings->getVehicle(std::string("demo_soldier")), 0);
     EXPECT_EQ(ai::aiSettings->getVehicle(std::string("demo_jeep")), 1);
     EXPECT_EQ(ai::aiSettings->getVehicle(std::string("demo_boat")), 2);
+    EXPECT_EQ(ai::aiSettings->getVehicle(std::string("demo_plane")), 3);
     EXPECT_EQ(ai::aiSettings->getVehicleGroup(0), ai::aiSettings->getVehicleGroup(std::string("infantry")));
     EXPECT_EQ(ai::aiSettings->getVehicleGroup(1), ai::aiSettings->getVehicleGroup(std::string("vehicles")));
-    EXPECT_EQ(ai::aiSettings->getVehicleGroup(2), ai::aiSettings->getVehicleGroup(std::string("vehicles")));
-    for (int vehicle : {0, 1, 2}) {
+    for (int vehicle : {2, 3})
+        EXPECT_EQ(ai::aiSettings->getVehicleGroup(vehicle), ai::aiSettings->getVehicleGroup(std::string("vehicles")));
+    for (int vehicle : {0, 1, 2, 3}) {
         EXPECT_NE(ai::aiSettings->getDefaultBehaviour(vehicle), nullptr) << vehicle;
         EXPECT_NE(ai::aiSettings->getPlanInterpreter(vehicle), nullptr) << vehicle;
     }

@@ -50,7 +50,7 @@ TEST_F(DemoLevelTest, TheLevelLoadsWithItsTerrainObjectsAndTemplates) {
     EXPECT_EQ(spawns.getSpawnGroup(3), nullptr);
     // The first base's control point finds its spawner by the id the level gives it.
     ASSERT_NE(spawns.getObjectSpawner(1), nullptr);
-    EXPECT_EQ(spawns.getObjectSpawner(1)->size(), 2u) << "the jeep's and the boat's";
+    EXPECT_EQ(spawns.getObjectSpawner(1)->size(), 3u) << "the jeep's, the boat's and the aircraft's";
     const std::map<std::string, int> objects = objectsByTemplate();
     const std::map<std::string, int> expected = {{"demo_terrain", 1}, {"demo_cp_team1_base", 1},
         {"demo_cp_team2_base", 1}, {"demo_cp_centre", 1}, {"demo_spawn_team1", 4}, {"demo_spawn_team2", 4},
@@ -64,7 +64,8 @@ TEST_F(DemoLevelTest, TheLevelLoadsWithItsTerrainObjectsAndTemplates) {
         {"demo_kit_team2", world::CID_KitTemplate}, {"demo_rifle", world::CID_HandFireArmsTemplate},
         {"demo_rifle_bullet", world::CID_ProjectileTemplate}, {"demo_jeep", world::CID_PlayerControlObjectTemplate},
         {"demo_jeep_spawner", world::CID_ObjectSpawnerTemplate}, {"demo_boat", world::CID_PlayerControlObjectTemplate},
-        {"demo_boat_spawner", world::CID_ObjectSpawnerTemplate}};
+        {"demo_boat_spawner", world::CID_ObjectSpawnerTemplate}, {"demo_plane", world::CID_PlayerControlObjectTemplate},
+        {"demo_plane_spawner", world::CID_ObjectSpawnerTemplate}};
     for (const auto& [name, classId] : templates) {
         world::IObjectTemplate* made = world::objectTemplateManager->getTemplate(name);
         ASSERT_NE(made, nullptr) << name;

@@ -21,9 +21,9 @@ using quor::tal2::world::IObject;
 constexpr float kAfloat = 19.65f;
 const Pos3 kFarShore(110.0f, 20.0f, 360.0f);
 
-// The field the aircraft takes off from, and its goal up the field.
+// The field the aircraft takes off from, and its goal 480 m west along it, 70 m above it.
 constexpr float kField = 30.0f;
-const Pos3 kAirGoal(420.0f, 100.0f, 900.0f);
+const Pos3 kAirGoal(120.0f, 100.0f, 150.0f);
 
 float groundDistance(const Pos3& a, const Pos3& b) { return std::hypot(a.x - b.x, a.z - b.z); }
 
@@ -69,11 +69,11 @@ TEST_F(CoopWaterAndAirTest, ASoldierBotTakesOffInTheAircraftAndFliesToItsGoal) {
     IObject* plane = game->spawned("demo_plane", 10.0f);
     ASSERT_NE(plane, nullptr) << "the first base's spawner made no aircraft";
     int bot = -1;
-    ASSERT_NO_FATAL_FAILURE(botInto(plane, "demo_plane", -4.0f, 0.0f, bot));
+    ASSERT_NO_FATAL_FAILURE(botInto(plane, "demo_plane", 0.0f, 4.0f, bot));
     game->runUntil([] { return false; }, 1.0f);
     ASSERT_EQ(game->command("AI.saiEnable 0"), "");
-    // 570 m up the field and 70 m above it: an order's radius is also the half height of its box.
-    game->command("AI.botMoveTo 60 420/100/900 " + std::to_string(bot));
+    // An order's radius is also the half height of its box.
+    game->command("AI.botMoveTo 60 120/100/150 " + std::to_string(bot));
     const auto at = [&] { return plane->getAbsolutePosition(); };
     const auto where = [&] {
         return std::to_string(at().x) + "/" + std::to_string(at().y) + "/" + std::to_string(at().z) + ", its bot in " +

@@ -1,9 +1,11 @@
 // The demo's boat and aircraft in the co-operative game hosted in this process: the first base's spawners
 // make them for the base's team, a soldier bot set down beside one gets in by his change behaviour, and
-// with an order beyond the water or across the field he drives or flies there. Every bot runs at full
-// detail, as near a player.
+// with an order beyond the water or across the field he drives or flies there; a pilot whose aircraft an
+// enemy's hit wrecks bails out. Every bot runs at full detail, as near a player.
 #include "tests/milestone/CoopFullDetailSuite.h"
 
+#include "game/api/IGameServer.h"
+#include "geom/api/ITerrain.h"
 #include "world/api/IObject.h"
 
 #include <gtest/gtest.h>
@@ -37,7 +39,24 @@ protected:
         ASSERT_TRUE(game->setDown(bot, at.x + dx, at.z + dz, -dx, -dz));
         ASSERT_TRUE(game->runUntil([&] { return game->botVehicle(bot) == name; }, 30.0f))
             << "bot " << bot << " is in " << state(bot) << ", its change urgency "
-            << game->command("AI.getBehaviourInfo 6 " + std::to_string(bot));
+            << game->command("AI.getBehaviourInfo " + std::to_string(bot) + " 6");
+    }
+    // A hit by an enemy's weapon, through the game server's damage as a shot's impact gives it: counted for a
+    // bot of the second team.
+    static void hitByAnEnemy(IObject* target, float damage) {
+        int enemy = -1;
+        for (int other : game->bots())
+            if (game->botSide(other) == 2 && game->botPlayerId(other) >= 0)
+                enemy = other;
+        ASSERT_GE(enemy, 0) << "no bot of the second team";
+        quor::gw::IGameServer* server = quor::gw::getGameServer();
+        ASSERT_NE(server, nullptr);
+        server->giveDamage(target, damage, game->botPlayerId(enemy), 2, -1, target->getAbsolutePosition(), -1, true,
+            true);
+    }
+    static float groundHeight(const Pos3& at) {
+        const quor::tal2::geom::ITerrain* terrain = quor::tal2::geom::terrainBase;
+        return terrain ? terrain->getHeight(at.x, at.z) : 0.0f;
     }
     static std::string state(int bot) {
         return game->botVehicle(bot) + " with behaviour " +
@@ -65,7 +84,7 @@ TEST_F(CoopWaterAndAirTest, ASoldierBotTakesTheBoatAcrossTheLake) {
     EXPECT_NEAR(boat->getAbsolutePosition().y, kAfloat, 0.5f) << "the boat left the water";
 }
 
-TEST_F(CoopWaterAndAirTest, ASoldierBotTakesOffInTheAircraftAndFliesToItsGoal) {
+TEST_F(CoopWaterAndAirTest, ASoldierBotFliesTheAircraftToItsGoalAndBailsOutOnceAnEnemyHitWrecksIt) {
     IObject* plane = game->spawned("demo_plane", 10.0f);
     ASSERT_NE(plane, nullptr) << "the first base's spawner made no aircraft";
     int bot = -1;
@@ -80,10 +99,35 @@ TEST_F(CoopWaterAndAirTest, ASoldierBotTakesOffInTheAircraftAndFliesToItsGoal) {
                state(bot);
     };
     EXPECT_TRUE(game->runUntil([&] { return at().y > kField + 30.0f; }, 60.0f)) << "no take-off: at " << where();
-    EXPECT_TRUE(
+    ASSERT_TRUE(
         game->runUntil([&] { return groundDistance(at(), kAirGoal) < 60.0f && std::fabs(at().y - kAirGoal.y) < 60.0f; },
             120.0f))
         << "the goal not reached: at " << where();
+
+    // A graze (1 % of its hit points) leaves him flying; a heavy hit makes him bail out in the air.
+    ASSERT_NO_FATAL_FAILURE(hitByAnEnemy(plane, 3.0f));
+    game->runUntil([] { return false; }, 3.0f);
+    EXPECT_EQ(game->botVehicle(bot), "demo_plane") << "a graze: " << state(bot);
+    ASSERT_NO_FATAL_FAILURE(hitByAnEnemy(plane, 200.0f));
+    ASSERT_TRUE(game->runUntil([&] { return game->botVehicle(bot) != "demo_plane"; }, 10.0f))
+        << "no bail-out: its bail-out urgency " << game->command("AI.getBehaviourInfo " + std::to_string(bot) + " 7")
+        << ", at " << where();
+    IObject* soldier = game->soldierOf(bot);
+    ASSERT_NE(soldier, nullptr) << "the pilot is in " << state(bot);
+    const Pos3 out = soldier->getAbsolutePosition();
+    EXPECT_GT(out.y, groundHeight(out) + 20.0f) << "he got out on the ground";
+
+    // The aircraft flies on without him, and he falls to the ground, where he lands or dies.
+    const Pos3 left = at();
+    game->runUntil([] { return false; }, 2.0f);
+    EXPECT_GT(groundDistance(at(), left), 20.0f) << "the aircraft stopped: at " << where();
+    EXPECT_TRUE(game->runUntil(
+        [&] {
+            IObject* falling = game->soldierOf(bot);
+            return !falling || falling->getAbsolutePosition().y < groundHeight(falling->getAbsolutePosition()) + 2.0f;
+        },
+        30.0f))
+        << "the pilot never came down: " << state(bot);
 }
 
 }  // namespace

@@ -51,7 +51,7 @@ TEST_F(DemoCoopLevelTest, TheBotsScriptsAndTheLevelRunWithoutErrorAndTheLevelsOb
     ASSERT_NE(ai::aiSettings, nullptr);
     EXPECT_EQ(ai::aiSettings->getNSides(), 2);
     EXPECT_EQ(ai::aiSettings->getMaxNBots(), 8);
-    EXPECT_EQ(ai::aiSettings->getNBehaviours(), 7);
+    EXPECT_EQ(ai::aiSettings->getNBehaviours(), 8);
     EXPECT_FLOAT_EQ(ai::aiSettings->getWorldMapSizeX(), 1024.0f);
     EXPECT_EQ(ai::aiSettings->getVehicle(std::string("demo_soldier")), 0);
     EXPECT_EQ(ai::aiSettings->getVehicle(std::string("demo_jeep")), 1);

@@ -1,6 +1,6 @@
 // The demo's vehicles in the co-operative game hosted in this process: the first base's spawner makes the jeep
 // for the base's team, and a soldier bot set down beside it gets in by its change behaviour, which starts the
-// engine. Every bot runs at full detail, as near a player.
+// engine, and drives it toward its goal. Every bot runs at full detail, as near a player.
 #include "tests/milestone/CoopGame.h"
 
 #include "world/api/ICompositeObject.h"
@@ -9,7 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
 #include <memory>
+#include <optional>
 
 namespace tarvos::test {
 namespace {
@@ -51,6 +54,58 @@ protected:
         return nullptr;
     }
 
+    // A soldier bot of the side set down beside the vehicle and in it by its change behaviour; -1 when none got
+    // in within the time (what it did instead is a test failure).
+    static int botInside(quor::tal2::world::IObject* vehicle, const std::string& name, int side) {
+        const int bot = soldierBotOf(side);
+        if (bot < 0) {
+            ADD_FAILURE() << "no soldier bot of team " << side;
+            return -1;
+        }
+        const Pos3 at = vehicle->getAbsolutePosition();
+        if (!game->setDown(bot, at.x - 4.0f, at.z + 4.0f, 1.0f, 0.0f))
+            return -1;
+        if (game->runUntil([&] { return game->botVehicle(bot) == name; }, 30.0f))
+            return bot;
+        ADD_FAILURE() << "bot " << bot << " is in " << game->botVehicle(bot) << " with behaviour "
+                      << game->command("AI.getActiveBehaviour " + std::to_string(bot)) << ", its change urgency "
+                      << game->command("AI.getBehaviourInfo 6 " + std::to_string(bot));
+        return -1;
+    }
+    // The bot's goal on the ground plane (x, z), none while it has none.
+    static std::optional<std::pair<float, float>> goalOf(int bot) {
+        float x = 0.0f, y = 0.0f, z = 0.0f;
+        const std::string answer = game->command("AI.getBotGoalPosition " + std::to_string(bot));
+        if (std::sscanf(answer.c_str(), "%f/%f/%f", &x, &y, &z) != 3 || (x == 0.0f && y == 0.0f && z == 0.0f))
+            return std::nullopt;
+        return std::make_pair(x, z);
+    }
+    static float groundDistance(const Pos3& at, const std::pair<float, float>& to) {
+        return std::hypot(at.x - to.first, at.z - to.second);
+    }
+    // The bot's vehicle comes more than 100 m nearer the goal the bot has once it sits in it, within a minute.
+    static void expectDrivenTowardGoal(quor::tal2::world::IObject* vehicle, int bot) {
+        // Its way to the vehicle is its goal until the driver's first decision.
+        std::optional<std::pair<float, float>> goal;
+        const auto far = [&] {
+            goal = goalOf(bot);
+            return goal && groundDistance(vehicle->getAbsolutePosition(), *goal) > 100.0f;
+        };
+        ASSERT_TRUE(game->runUntil(far, 10.0f)) << "the driver has no goal beyond 100 m";
+        const Pos3 start = vehicle->getAbsolutePosition();
+        const float before = groundDistance(start, *goal);
+        float closed = 0.0f;
+        EXPECT_TRUE(game->runUntil(
+            [&] {
+                closed = before - groundDistance(vehicle->getAbsolutePosition(), *goal);
+                return closed > 100.0f;
+            },
+            60.0f))
+            << "the vehicle came " << closed << " m nearer its goal " << goal->first << "/" << goal->second << " from "
+            << start.x << "/" << start.z << "; the bot is in " << game->botVehicle(bot) << " with behaviour "
+            << game->command("AI.getActiveBehaviour " + std::to_string(bot));
+    }
+
     static std::unique_ptr<CoopGame> game;
 };
 
@@ -62,15 +117,29 @@ TEST_F(CoopVehiclesTest, ASoldierBotBesideTheJeepGetsInAndStartsItsEngine) {
     const quor::tal2::world::Engine* engine = engineOf(jeep);
     ASSERT_NE(engine, nullptr);
     EXPECT_FALSE(engine->isActive()) << "the engine runs without a driver";
-    const int bot = soldierBotOf(1);
-    ASSERT_GE(bot, 0) << "no soldier bot of the first team";
-    const Pos3 at = jeep->getAbsolutePosition();
-    ASSERT_TRUE(game->setDown(bot, at.x - 4.0f, at.z + 4.0f, 1.0f, 0.0f));
-    EXPECT_TRUE(game->runUntil([&] { return game->botVehicle(bot) == "demo_jeep"; }, 30.0f))
-        << "bot " << bot << " is in " << game->botVehicle(bot) << " with behaviour "
-        << game->command("AI.getActiveBehaviour " + std::to_string(bot)) << ", its change urgency "
-        << game->command("AI.getBehaviourInfo 6 " + std::to_string(bot));
+    ASSERT_GE(botInside(jeep, "demo_jeep", 1), 0);
     EXPECT_TRUE(engine->isActive());
+}
+
+// The bases lie 300 m from the crossing every order leads to: a bot that drives at all covers 100 m of that
+// within a minute.
+TEST_F(CoopVehiclesTest, ABotInTheJeepDrivesItMoreThan100MetresTowardItsGoal) {
+    quor::tal2::world::IObject* jeep = spawned("demo_jeep");
+    ASSERT_NE(jeep, nullptr) << "the first base's spawner made no jeep";
+    const int bot = botInside(jeep, "demo_jeep", 1);
+    ASSERT_GE(bot, 0);
+    expectDrivenTowardGoal(jeep, bot);
+}
+
+// Far from every player (nobody has joined this game) a driver's level of detail is lowered and the
+// reduced-detail entry places the jeep itself.
+TEST_F(CoopVehiclesTest, AtReducedDetailTheDriverStillTakesTheJeepTowardItsGoal) {
+    quor::tal2::world::IObject* jeep = spawned("demo_jeep");
+    ASSERT_NE(jeep, nullptr) << "the first base's spawner made no jeep";
+    const int bot = botInside(jeep, "demo_jeep", 1);
+    ASSERT_GE(bot, 0);
+    ASSERT_EQ(game->command("aiSettings.lodEnable 1"), "1");
+    expectDrivenTowardGoal(jeep, bot);
 }
 
 }  // namespace

@@ -5,14 +5,17 @@
 
 #include "world/api/ICompositeObject.h"
 #include "world/api/IObject.h"
+#include "world/api/IPhysicsNode.h"
 #include "world/physics/Engine.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace tarvos::test {
 namespace {
@@ -93,8 +96,8 @@ protected:
     static float groundDistance(const Pos3& at, const std::pair<float, float>& to) {
         return std::hypot(at.x - to.first, at.z - to.second);
     }
-    // The bot's vehicle comes more than 100 m nearer the goal the bot has once it sits in it, within a minute.
-    static void expectDrivenTowardGoal(quor::tal2::world::IObject* vehicle, int bot) {
+    // The bot's vehicle comes more than 100 m nearer the goal the bot has once it sits in it, within the time.
+    static void expectDrivenTowardGoal(quor::tal2::world::IObject* vehicle, int bot, float seconds = 60.0f) {
         // Its way to the vehicle is its goal until the driver's first decision.
         std::optional<std::pair<float, float>> goal;
         const auto far = [&] {
@@ -110,7 +113,7 @@ protected:
                 closed = before - groundDistance(vehicle->getAbsolutePosition(), *goal);
                 return closed > 100.0f;
             },
-            60.0f))
+            seconds))
             << "the vehicle came " << closed << " m nearer its goal " << goal->first << "/" << goal->second << " from "
             << start.x << "/" << start.z << "; the bot is in " << game->botVehicle(bot) << " with behaviour "
             << game->command("AI.getActiveBehaviour " + std::to_string(bot));
@@ -151,6 +154,63 @@ TEST_F(CoopVehiclesTest, AtReducedDetailTheDriverStillTakesTheJeepTowardItsGoal)
     ASSERT_GE(bot, 0);
     ASSERT_EQ(game->command("aiSettings.lodEnable 1"), "1");
     expectDrivenTowardGoal(jeep, bot);
+}
+
+// The second base's tank: its driver drives it toward his goal, then fires its gun at an enemy set down
+// ahead of it, the shell flying toward him.
+TEST_F(CoopVehiclesTest, ABotDrivesTheTankAndFiresItsGunAtAnEnemy) {
+    quor::tal2::world::IObject* tank = spawned("demo_tank");
+    ASSERT_NE(tank, nullptr) << "the second base's spawner made no tank";
+    const int bot = botInside(tank, "demo_tank", 2);
+    ASSERT_GE(bot, 0);
+    // Slower than the jeep, and it weaves on its tracks.
+    expectDrivenTowardGoal(tank, bot, 120.0f);
+
+    const int enemy = soldierBotOf(1);
+    ASSERT_GE(enemy, 0) << "no soldier bot of the first team";
+    // Set down again 50 m ahead of the tank now and then while its driver sees nobody, as it turns along its way.
+    const auto seesNobody = [&] {
+        const std::string senses = game->command("AI.getBotSenses " + std::to_string(bot));
+        const std::size_t seen = senses.find("S: ");
+        return seen == std::string::npos || senses.compare(seen, 4, "S: 0") == 0;
+    };
+    quor::tal2::world::IObject* shell = nullptr;
+    Pos3 enemyAt(0.0f, 0.0f, 0.0f);  // where he was last seen alive
+    float sinceSetDown = 5.0f;
+    const bool fired = game->runUntil(
+        [&] {
+            if ((sinceSetDown += CoopGame::kTick) > 5.0f && game->soldierOf(enemy) && seesNobody()) {
+                sinceSetDown = 0.0f;
+                const Pos3 at = tank->getAbsolutePosition();
+                const quor::tal2::Vec3 ahead = tank->getAbsoluteTransformation().at(2);
+                game->setDown(enemy, at.x + ahead.x * 50.0f, at.z + ahead.z * 50.0f, -ahead.x, -ahead.z);
+            }
+            if (quor::tal2::world::IObject* target = game->soldierOf(enemy))
+                enemyAt = target->getAbsolutePosition();
+            return (shell = CoopGame::firstObjectOf("demo_tank_shell")) != nullptr;
+        },
+        90.0f);
+    ASSERT_TRUE(fired) << "the tank's driver never fired; his behaviour "
+                       << game->command("AI.getActiveBehaviour " + std::to_string(bot)) << ", his senses "
+                       << game->command("AI.getBotSenses " + std::to_string(bot));
+    const quor::tal2::Vec3* flight = shell->getPhysicsNode() ? &shell->getPhysicsNode()->getPositionalSpeed() : nullptr;
+    ASSERT_NE(flight, nullptr);
+    quor::tal2::Vec3 along(flight->x, 0.0f, flight->z);
+    along.normalize();
+    // Toward the enemy set down or another of his team: the gunner picks his target.
+    std::vector<Pos3> enemies{enemyAt};
+    for (int other : game->bots())
+        if (game->botSide(other) == 1)
+            if (quor::tal2::world::IObject* soldier = game->soldierOf(other))
+                enemies.push_back(soldier->getAbsolutePosition());
+    float best = -1.0f;
+    for (const Pos3& at : enemies) {
+        quor::tal2::Vec3 toward = quor::tal2::Vec3(at) - quor::tal2::Vec3(shell->getAbsolutePosition());
+        toward.y = 0.0f;
+        toward.normalize();
+        best = std::max(best, along.dot(toward));
+    }
+    EXPECT_GT(best, 0.9f) << "the shell flies off every enemy's way, along " << along.x << "/" << along.z;
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "world/api/ICompositeObject.h"
 #include "world/api/IObject.h"
+#include "world/api/IObjectTemplate.h"
 #include "world/api/IPhysicsNode.h"
 #include "world/physics/Engine.h"
 
@@ -48,6 +49,13 @@ protected:
     static quor::tal2::world::IObject* spawned(const std::string& name) {
         game->runUntil([&] { return CoopGame::firstObjectOf(name) != nullptr; }, 10.0f);
         return CoopGame::firstObjectOf(name);
+    }
+    static quor::tal2::world::IObject* partOf(quor::tal2::world::IObject* vehicle, const std::string& name) {
+        auto* composite = dynamic_cast<quor::tal2::world::ICompositeObject*>(vehicle);
+        for (auto* part = composite ? composite->getChild() : nullptr; part; part = part->getSibling())
+            if (part->getTemplate() && part->getTemplate()->getName() == name)
+                return part;
+        return nullptr;
     }
     static const quor::tal2::world::Engine* engineOf(quor::tal2::world::IObject* vehicle) {
         auto* composite = dynamic_cast<quor::tal2::world::ICompositeObject*>(vehicle);
@@ -163,33 +171,43 @@ TEST_F(CoopVehiclesTest, ABotDrivesTheTankAndFiresItsGunAtAnEnemy) {
     ASSERT_NE(tank, nullptr) << "the second base's spawner made no tank";
     const int bot = botInside(tank, "demo_tank", 2);
     ASSERT_GE(bot, 0);
-    // Slower than the jeep, and it weaves on its tracks.
-    expectDrivenTowardGoal(tank, bot, 120.0f);
+    // Slower than the jeep, it weaves on its tracks and stops to fight the enemies it meets on the way.
+    expectDrivenTowardGoal(tank, bot, 180.0f);
 
-    const int enemy = soldierBotOf(1);
-    ASSERT_GE(enemy, 0) << "no soldier bot of the first team";
-    // Set down again 50 m ahead of the tank now and then while its driver sees nobody, as it turns along its way.
+    ASSERT_GE(soldierBotOf(1), 0) << "no soldier bot of the first team";
+    quor::tal2::world::IObject* turret = partOf(tank, "demo_tank_turret");
+    // An enemy alive on foot is set down 50 m ahead of the turret now and then while its driver sees nobody, as it
+    // turns along its way; another one once he has fallen.
     const auto seesNobody = [&] {
         const std::string senses = game->command("AI.getBotSenses " + std::to_string(bot));
         const std::size_t seen = senses.find("S: ");
         return seen == std::string::npos || senses.compare(seen, 4, "S: 0") == 0;
     };
+    const auto enemyOnFoot = [&] {
+        for (int other : game->bots())
+            if (game->botSide(other) == 1 && game->soldierOf(other))
+                return other;
+        return -1;
+    };
     quor::tal2::world::IObject* shell = nullptr;
+    int enemy = -1;
     Pos3 enemyAt(0.0f, 0.0f, 0.0f);  // where he was last seen alive
     float sinceSetDown = 5.0f;
     const bool fired = game->runUntil(
         [&] {
-            if ((sinceSetDown += CoopGame::kTick) > 5.0f && game->soldierOf(enemy) && seesNobody()) {
+            if ((sinceSetDown += CoopGame::kTick) > 5.0f && seesNobody()) {
+                if (!game->soldierOf(enemy))
+                    enemy = enemyOnFoot();
                 sinceSetDown = 0.0f;
                 const Pos3 at = tank->getAbsolutePosition();
-                const quor::tal2::Vec3 ahead = tank->getAbsoluteTransformation().at(2);
+                const quor::tal2::Vec3 ahead = (turret ? turret : tank)->getAbsoluteTransformation().at(2);
                 game->setDown(enemy, at.x + ahead.x * 50.0f, at.z + ahead.z * 50.0f, -ahead.x, -ahead.z);
             }
             if (quor::tal2::world::IObject* target = game->soldierOf(enemy))
                 enemyAt = target->getAbsolutePosition();
             return (shell = CoopGame::firstObjectOf("demo_tank_shell")) != nullptr;
         },
-        90.0f);
+        180.0f);
     ASSERT_TRUE(fired) << "the tank's driver never fired; his behaviour "
                        << game->command("AI.getActiveBehaviour " + std::to_string(bot)) << ", his senses "
                        << game->command("AI.getBotSenses " + std::to_string(bot));

@@ -100,6 +100,10 @@ MeshFileDescription boxFile(const Box& box, bool collision) {
 
 }  // namespace
 
+std::string demoBoxMeshBytes(const char* name, const Vec3& half, const Vec3& centre, std::uint16_t material) {
+    return standardMeshFileBytes(boxFile({name, half, centre, material}, true));
+}
+
 bool DemoParts::addMeshes() {
     bool added = true;
     for (const Box& box : kBoxes)

@@ -57,11 +57,12 @@ TEST_F(DemoCoopLevelTest, TheBotsScriptsAndTheLevelRunWithoutErrorAndTheLevelsOb
     EXPECT_EQ(ai::aiSettings->getVehicle(std::string("demo_jeep")), 1);
     EXPECT_EQ(ai::aiSettings->getVehicle(std::string("demo_boat")), 2);
     EXPECT_EQ(ai::aiSettings->getVehicle(std::string("demo_plane")), 3);
+    EXPECT_EQ(ai::aiSettings->getVehicle(std::string("demo_tank")), 4);
     EXPECT_EQ(ai::aiSettings->getVehicleGroup(0), ai::aiSettings->getVehicleGroup(std::string("infantry")));
-    EXPECT_EQ(ai::aiSettings->getVehicleGroup(1), ai::aiSettings->getVehicleGroup(std::string("vehicles")));
-    for (int vehicle : {2, 3})
-        EXPECT_EQ(ai::aiSettings->getVehicleGroup(vehicle), ai::aiSettings->getVehicleGroup(std::string("vehicles")));
-    for (int vehicle : {0, 1, 2, 3}) {
+    for (int vehicle : {1, 2, 3, 4})
+        EXPECT_EQ(ai::aiSettings->getVehicleGroup(vehicle), ai::aiSettings->getVehicleGroup(std::string("vehicles")))
+            << vehicle;
+    for (int vehicle : {0, 1, 2, 3, 4}) {
         EXPECT_NE(ai::aiSettings->getDefaultBehaviour(vehicle), nullptr) << vehicle;
         EXPECT_NE(ai::aiSettings->getPlanInterpreter(vehicle), nullptr) << vehicle;
     }
@@ -70,9 +71,10 @@ TEST_F(DemoCoopLevelTest, TheBotsScriptsAndTheLevelRunWithoutErrorAndTheLevelsOb
         EXPECT_NE(ai::aiSettings->getStandardPersonality(side), nullptr) << side;
     }
 
-    // The rifle's weapon template and both kits.
+    // The rifle's and the tank gun's weapon templates and both kits.
     ASSERT_NE(ai::WeaponTemplateRegistry::getInstance(), nullptr);
-    EXPECT_NE(ai::WeaponTemplateRegistry::getInstance()->getTemplate("demo_rifle"), nullptr);
+    for (const char* weapon : {"demo_rifle", "demo_tank_gun"})
+        EXPECT_NE(ai::WeaponTemplateRegistry::getInstance()->getTemplate(weapon), nullptr) << weapon;
     ASSERT_NE(ai::KitTemplateRegistry::getInstance(), nullptr);
     for (const char* kit : {"demo_kit_team1", "demo_kit_team2"})
         EXPECT_NE(ai::KitTemplateRegistry::getInstance()->getTemplate(kit), nullptr) << kit;

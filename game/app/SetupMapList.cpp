@@ -29,8 +29,12 @@ std::vector<MapListEntry> SetupMapList::levelsToTry() const {
     for (std::size_t i = 0; i < entries.size(); ++i) {
         const MapListEntry& entry = entries[(start + i) % entries.size()];
         // Only the running mod's levels are mounted in this run: another mod's entry waits for a run of its mod.
+        // Whether a level loads does not hang on its mode, so a level listed in several modes is tried once.
+        const auto sameLevel = [&](const MapListEntry& tried) {
+            return equalsIgnoreCase(tried.mapName, entry.mapName) && equalsIgnoreCase(tried.modName, entry.modName);
+        };
         if (equalsIgnoreCase(entry.modName, mSetup.getModId()) &&
-            std::find(levels.begin(), levels.end(), entry) == levels.end())
+            std::find_if(levels.begin(), levels.end(), sameLevel) == levels.end())
             levels.push_back(entry);
     }
     return levels;

@@ -95,6 +95,8 @@ public:
     double mMadeTime = 0.0;
     bool mJoined = false;
     bool mReady = false;
+    // The client acknowledged its player's creation (logged once).
+    bool mPlayerAcknowledged = false;
     bool mResetConfirmed = true;
     int mUpdateRate = 20;
     int mPacketSize = 1400;

@@ -7,6 +7,7 @@
 #include "game/api/IGameServer.h"
 #include "game/rules/GWPlayer.h"
 #include "game/rules/GameWords.h"
+#include "geom/api/ITerrain.h"
 #include "io/api/Console.h"
 #include "world/api/GameObjectKinds.h"
 #include "world/api/IObject.h"
@@ -179,9 +180,28 @@ bool CoopGame::setDown(int bot, float x, float z, float fx, float fz) {
     quor::tal2::Mat4 placed = quor::tal2::Mat4::getIdentity();
     placed.at(0) = quor::tal2::Vec3(fz, 0.0f, -fx);
     placed.at(2) = quor::tal2::Vec3(fx, 0.0f, fz);
-    placed.at(3) = quor::tal2::Vec3(x, 31.0f, z);
+    const quor::tal2::geom::ITerrain* terrain = quor::tal2::geom::terrainBase;
+    placed.at(3) = quor::tal2::Vec3(x, (terrain ? terrain->getHeight(x, z) : 30.0f) + 1.0f, z);
     soldier->setAbsoluteTransformation(placed);
     return true;
+}
+
+int CoopGame::soldierBotOf(int side, float seconds) {
+    int found = -1;
+    runUntil(
+        [&] {
+            for (int bot : bots())
+                if (botSide(bot) == side && soldierOf(bot))
+                    found = bot;
+            return found >= 0;
+        },
+        seconds);
+    return found;
+}
+
+quor::tal2::world::IObject* CoopGame::spawned(const std::string& templateName, float seconds) {
+    runUntil([&] { return firstObjectOf(templateName) != nullptr; }, seconds);
+    return firstObjectOf(templateName);
 }
 
 std::string CoopGame::botVehicle(int bot) { return command("AI.getBotVehicle " + std::to_string(bot)); }

@@ -71,9 +71,13 @@ public:
     std::string eventLog() const;
     // The soldier a bot's player is alive in and on foot, or null.
     quor::tal2::world::IObject* soldierOf(int bot);
-    // Sets a bot's soldier down standing just above the plateau at (x, z), looking along the ground-plane
+    // Sets a bot's soldier down standing just above the ground at (x, z), looking along the ground-plane
     // forward direction (fx, fz); false when the bot is not on foot.
     bool setDown(int bot, float x, float z, float fx, float fz);
+    // A soldier bot of the side, once one is alive on foot; -1 when none is within the server time (s).
+    int soldierBotOf(int side, float seconds);
+    // The top-level object made from the template once it is there within the server time (s), or null.
+    quor::tal2::world::IObject* spawned(const std::string& templateName, float seconds);
     // The AI's vehicle type name of what a bot drives ("NoVehicle" on foot).
     std::string botVehicle(int bot);
     // The first top-level object made from the template, or null.

@@ -132,9 +132,11 @@ void LoopbackGame::SetUp() {
     // Team mates spawn side by side and their shots now wound: no soldier may fall to a mate's shots, as the
     // checks compare every soldier at every idle point.
     replaceSettingLine(settings / "ServerSettings.con", "game.serverSoldierFriendlyFire", "0");
-    // Conquest, without bots: the demo's own list hosts the co-operative game.
+    // Conquest, without bots (every mode of the demo has them; the autoexec runs after they are set up): the
+    // checks compare the clients' players with the server's.
     std::ofstream(settings / "maplist.con", std::ios::trunc)
         << "game.addLevel demo GPM_CQ TARVOS\ngame.setCurrentLevel demo GPM_CQ TARVOS\n";
+    std::ofstream(settings / "ServerAutoexec.con", std::ios::trunc) << "aiSettings.setMaxNBots 0\n";
     // The tests read soldiers through Object commands, which need full access: granted to this console only.
     std::ofstream(settings / "AdminSettings.con", std::ios::trunc)
         << "admin.enableRemoteConsole " << kConsoleUser << " " << kConsolePassword << " " << mConsolePort << "\n"

@@ -116,7 +116,7 @@ std::vector<std::string> sampleBotLines(const std::vector<std::pair<unsigned int
     std::vector<std::string> lines;
     for (const auto& [id, name] : bots)
         for (const char* query : {"AI.getBotSide ", "AI.getBotVitals ", "AI.getBotPosition ", "AI.getBotGoalPosition ",
-                 "AI.getActiveBehaviour ", "AI.getBotSenses "})
+                 "AI.getActiveBehaviour ", "AI.getBotSenses ", "AI.getBotVehicle "})
             lines.push_back(query + std::to_string(id));
     return lines;
 }
@@ -132,7 +132,7 @@ std::optional<BotSample> readSample(double time, const std::vector<std::string>&
     sample.strategy2 = trimmed(listReply[3]);
     sample.aiPlayers = readAIPlayers(listReply[4]);
     const auto bots = readAllBots(listReply[1]);
-    constexpr std::size_t kAnswers = 6;
+    constexpr std::size_t kAnswers = 7;
     if (botReply.size() < kAnswers * bots.size())
         return std::nullopt;
     for (std::size_t i = 0; i < bots.size(); ++i) {
@@ -146,6 +146,7 @@ std::optional<BotSample> readSample(double time, const std::vector<std::string>&
         const std::optional<Place> goal = readPlace(answer[3]);
         bot.behaviour = static_cast<int>(wholeNumber(answer[4]).value_or(-1));
         bot.heard = readHeard(answer[5]);
+        bot.vehicle = trimmed(answer[6]);
         if (!at)
             return std::nullopt;
         bot.position = *at;

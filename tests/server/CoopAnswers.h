@@ -15,7 +15,7 @@ using Place = ClientView::Position;
 
 inline constexpr int kCoopBots = 8;
 inline constexpr const char* kCoopRowNames[] = {"fill", "move", "strategy", "capture", "fight", "hear", "avoid-roam",
-    "status", "client", "exit"};
+    "drive", "status", "client", "exit"};
 inline constexpr std::size_t kCoopRowCount = std::size(kCoopRowNames);
 
 // The remote console's answers parsed: "AI.getAllBots" ("<id> <name>" a line, in order), a position
@@ -50,6 +50,8 @@ struct BotState {
     int behaviour = -1;
     // Sound-emitting enemies in its hearing record.
     int heard = 0;
+    // The AI's vehicle type of what it drives ("NoVehicle" on foot, "NoBot" when gone).
+    std::string vehicle;
 };
 
 // What one look at the remote console saw, at a time of the server's clock.

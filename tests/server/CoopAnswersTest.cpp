@@ -73,14 +73,15 @@ TEST(CoopAnswers, TheConsolesAnswersAndTheEventLogReadAsTheyPrint) {
     EXPECT_EQ(log.latest, 70.0);
 }
 
-TEST(CoopAnswers, ASampleReadsEachBotsSixAnswersAndAShortReplyIsNone) {
+TEST(CoopAnswers, ASampleReadsEachBotsSevenAnswersAndAShortReplyIsNone) {
     const std::vector<std::string> list = {"2", "0 Bot0\n5 Bot5\n", "attackMiddle", "0",
         "Id:255 - Bot0 is remote  is an AI bot.\n"};
     const std::vector<std::pair<unsigned int, std::string>> bots = {{0, "Bot0"}, {5, "Bot5"}};
-    EXPECT_EQ(sampleBotLines(bots)[7], "AI.getBotVitals 5");
-    EXPECT_EQ(sampleBotLines(bots)[11], "AI.getBotSenses 5");
-    const std::vector<std::string> answers = {"1", "0", "200/30/200", "512/30/512", "3", "F: 1/10, S: 2(0), H: 3", "2",
-        "1", "824/30/824", "0/0/0", "0", "NoBot"};
+    EXPECT_EQ(sampleBotLines(bots)[8], "AI.getBotVitals 5");
+    EXPECT_EQ(sampleBotLines(bots)[12], "AI.getBotSenses 5");
+    EXPECT_EQ(sampleBotLines(bots)[13], "AI.getBotVehicle 5");
+    const std::vector<std::string> answers = {"1", "0", "200/30/200", "512/30/512", "3", "F: 1/10, S: 2(0), H: 3",
+        "demo_jeep", "2", "1", "824/30/824", "0/0/0", "0", "NoBot", "NoBot"};
     const std::optional<BotSample> sample = readSample(3.0, list, answers);
     ASSERT_TRUE(sample);
     EXPECT_EQ(sample->count, 2);
@@ -95,6 +96,7 @@ TEST(CoopAnswers, ASampleReadsEachBotsSixAnswersAndAShortReplyIsNone) {
     EXPECT_EQ(sample->bots[0].heard, 3);
     EXPECT_EQ(sample->bots[1].behaviour, 0);
     EXPECT_EQ(sample->bots[1].heard, 0) << "a missing bot's senses hear nothing";
+    EXPECT_EQ(sample->bots[0].vehicle, "demo_jeep");
     EXPECT_FALSE(readSample(3.0, list, std::vector<std::string>(answers.begin(), answers.end() - 1)));
     EXPECT_FALSE(readSample(3.0, {"2", "0 Bot0\n"}, answers));
 }

@@ -51,6 +51,7 @@ void CoopRows::noteSample(const BotSample& sample) {
             mTeamMoved[static_cast<std::size_t>(state.side)] = true;
         if (state.alive && mMiddle && mMiddle->contains(state.position) && (state.side == 1 || state.side == 2))
             mInMiddle[static_cast<std::size_t>(state.side)] = true;
+        checkDrive(bot, state, sample.time);
     }
     checkFill(sample);
     const auto allOf = [this](auto&& condition) {
@@ -72,6 +73,26 @@ void CoopRows::noteSample(const BotSample& sample) {
         noteBehaviour(state.behaviour, sample.time);
     }
     checkScores(sample.time);
+}
+
+void CoopRows::checkDrive(BotSeen& bot, const BotState& state, double time) {
+    const bool inVehicle =
+        state.alive && !state.vehicle.empty() && state.vehicle != "NoVehicle" && state.vehicle != "NoBot";
+    if (!inVehicle || state.vehicle != bot.vehicle) {
+        bot.boarded.reset();
+        bot.vehicle = inVehicle ? state.vehicle : std::string();
+    }
+    if (!inVehicle)
+        return;
+    if (!bot.boarded)
+        bot.boarded = state.position;
+    const float driven = ground(state.position, *bot.boarded);
+    if (driven > mFarthestDriven) {
+        mFarthestDriven = driven;
+        mFarthestVehicle = state.vehicle;
+    }
+    if (driven > kDriven)
+        pass("drive", time);
 }
 
 void CoopRows::noteBehaviour(int behaviour, double time) {
@@ -256,6 +277,9 @@ std::string CoopRows::unfinished() const {
         else if (name == "avoid-roam")
             text << "no bot sampled in Avoid or Roam (behaviour names known " << bool01(!mBehaviourNames.empty())
                  << ", vehicles dropped beside bots " << mVehiclesDropped << ")";
+        else if (name == "drive")
+            text << "no bot seen in a vehicle more than " << kDriven << " m from where it got in (farthest "
+                 << mFarthestDriven << " m" << (mFarthestVehicle.empty() ? "" : " in " + mFarthestVehicle) << ")";
         else if (name == "status")
             text << "the screen did not show \"" << kModeWord << "\", \"Map: demo\", \"[playing]\", \"Players: 0/\"";
         else if (name == "client")

@@ -32,6 +32,8 @@ public:
     static constexpr float kMoved = 0.5f;
     static constexpr float kClientMoveLeast = 1.0f;
     static constexpr float kClientMoveMost = 30.0f;
+    // How far a bot must be seen from where it was first seen in a vehicle, still in it, to count as driving.
+    static constexpr float kDriven = 100.0f;
     // SIGTERM to exit: the frame ends the loop, shutting down takes the rest.
     static constexpr double kExitSeconds = 5.0;
 
@@ -84,11 +86,15 @@ private:
         std::optional<Life> life;
         // Each time seen alive after being seen dead: the sample's time.
         std::vector<double> revivals;
+        // Where it was first seen in the vehicle it is in, and which one; none on foot.
+        std::optional<Place> boarded;
+        std::string vehicle;
     };
     void pass(const std::string& name, double time) { mRows.pass(name, time); }
     void fail(const std::string& name, const std::string& why) { mRows.fail(name, why); }
     void checkFill(const BotSample& sample);
     void checkScores(double time);
+    void checkDrive(BotSeen& bot, const BotState& state, double time);
     // The bot whose player has the id, null when it is none (or not known yet).
     const BotSeen* botOfPlayer(int playerId) const;
     bool nearOwnSpawn(const Place& at, int side) const;
@@ -100,6 +106,9 @@ private:
     std::map<int, std::string> mAIPlayers;
     std::map<int, std::string> mBehaviourNames;
     int mVehiclesDropped = 0;
+    // The most any bot was seen from where it got into its vehicle, and in which one.
+    float mFarthestDriven = 0.0f;
+    std::string mFarthestVehicle;
     std::vector<unsigned int> mFullIds;
     bool mFullCount = false;
     std::array<bool, 3> mInMiddle{};

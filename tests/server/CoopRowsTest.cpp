@@ -226,6 +226,40 @@ TEST(CoopRowsSenses, ABotHearsAnEnemyAndOneIsSeenAvoidingOrRoaming) {
     }
 }
 
+// A bot drives once it is sampled more than 100 m from where it was first seen in the vehicle it is still in:
+// walking, a ride cut short by getting out, or a change of vehicle starts from nothing.
+TEST(CoopRowsDrive, ABotSeenInAVehicleMoreThan100MetresFromWhereItGotInDrives) {
+    struct Seen {
+        const char* vehicle;
+        float x;  // along the ground from side 1's spawn point
+    };
+    const struct {
+        const char* name;
+        std::vector<Seen> samples;
+        State expected;
+    } cases[] = {
+        {"drives 120 m", {{"demo_jeep", 0}, {"demo_jeep", 60}, {"demo_jeep", 120}}, State::Passed},
+        {"drives 90 m", {{"demo_jeep", 0}, {"demo_jeep", 90}}, State::Open},
+        {"walks 150 m", {{"NoVehicle", 0}, {"NoVehicle", 150}}, State::Open},
+        {"gets out and in again", {{"demo_jeep", 0}, {"NoVehicle", 60}, {"demo_jeep", 60}, {"demo_jeep", 150}},
+            State::Open},
+        {"changes vehicle", {{"demo_jeep", 0}, {"demo_tank", 60}, {"demo_tank", 150}}, State::Open},
+        {"gone", {{"NoBot", 0}, {"NoBot", 150}}, State::Open},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CoopRows rows = withSpawns();
+        double time = 10.0;
+        for (const Seen& seen : c.samples) {
+            BotSample sample = eightBots(time += 5.0, kBase1, kBase2);
+            sample.bots[2].vehicle = seen.vehicle;
+            sample.bots[2].position.x += seen.x;
+            rows.noteSample(sample);
+        }
+        EXPECT_EQ(rows.state("drive"), c.expected);
+    }
+}
+
 TEST(CoopRowsStatus, TheScreenShowsTheCoopRoundAndNoPlayerUntilTheClientJoins) {
     const struct {
         const char* name;

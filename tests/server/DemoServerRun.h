@@ -86,7 +86,11 @@ protected:
                 ++rounds;
                 const std::vector<const XmlElement*> server = round->all("gw:server");
                 const XmlElement* mode = server.empty() ? nullptr : server[0]->find("gw:setting", "name", "game mode");
-                EXPECT_EQ(mode ? mode->text : "(none)", "GPM_COOP");
+                // Each start takes the map list's next entry: co-op first, then the others.
+                const std::string word = mode ? mode->text : "(none)";
+                EXPECT_TRUE(word == "GPM_COOP" || word == "GPM_CQ" || word == "GPM_TDM" || word == "GPM_CTF" ||
+                            word == "GPM_OBJECTIVEMODE")
+                    << word;
             }
         }
         return rounds;

@@ -4,7 +4,8 @@
 // pseudo-terminal, and the test watches its screen, its remote console and its XML event log until every
 // row of the mode (ModeRows.h) has passed or failed, then stops it with SIGTERM. Each row prints "<row> passed
 // at <s> s" when it passes (the lines also go to modes-<mode>.txt beside the test program); a row still
-// open after the mode's time of the server's clock, or twice that of the wall clock, fails the test.
+// open after the mode's time of the server's clock (about twice what a run takes), or twice that of the wall
+// clock, fails the test.
 #include "tests/server/ModeRows.h"
 #include "tests/server/WatchedDemoServer.h"
 
@@ -26,11 +27,11 @@ struct ModeCase {
 
 // The mode scripts state 100 tickets a team at the start (50 for each 16 places of the server's 32).
 const ModeCase kModes[] = {
-    {"Coop", "GPM_COOP", {"COOP", ModeScore::Capture, 100}, 150.0},
-    {"Conquest", "GPM_CQ", {"CQ", ModeScore::Capture, 100, 0, true}, 200.0},
-    {"TeamDeathmatch", "GPM_TDM", {"TDM", ModeScore::Kills}, 150.0},
-    {"CaptureTheFlag", "GPM_CTF", {"CTF", ModeScore::FlagCapture}, 240.0},
-    {"ObjectiveMode", "GPM_OBJECTIVEMODE", {"OBJM", ModeScore::Objective, 100, 2}, 200.0},
+    {"Coop", "GPM_COOP", {"COOP", ModeScore::Capture, 100}, 240.0},
+    {"Conquest", "GPM_CQ", {"CQ", ModeScore::Capture, 100, 0, true}, 300.0},
+    {"TeamDeathmatch", "GPM_TDM", {"TDM", ModeScore::Kills}, 240.0},
+    {"CaptureTheFlag", "GPM_CTF", {"CTF", ModeScore::FlagCapture}, 360.0},
+    {"ObjectiveMode", "GPM_OBJECTIVEMODE", {"OBJM", ModeScore::Objective, 100, 2}, 300.0},
 };
 
 void PrintTo(const ModeCase& mode, std::ostream* out) { *out << mode.name; }

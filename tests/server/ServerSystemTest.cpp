@@ -121,7 +121,7 @@ TEST_F(ServerSystem, InATerminalItHostsTheDemoShowsItsStatusServesItsConsolesAnd
         const char* line;
         std::size_t objects;
     } counts[] = {{"spawnPointManager.listSpawnPoints", 8}, {"spawnPointManager.listControlPoints", 3},
-        {"spawnPointManager.listObjectSpawners", 1}, {"Object.listObjectsOfTemplate demo_bunker", 2},
+        {"spawnPointManager.listObjectSpawners", 4}, {"Object.listObjectsOfTemplate demo_bunker", 2},
         {"Object.listObjectsOfTemplate demo_crate", 4}, {"Object.listObjectsOfTemplate demo_wall", 2}};
     for (const auto& c : counts)
         EXPECT_EQ(typeLine(child, c.line).size(), c.objects) << c.line;
@@ -215,6 +215,8 @@ TEST_F(ServerSystem, SigtermCtrlCAndSighupEachEndItCleanlyAndASecondOneChangesNo
         w.end(child);
         expectEndedCleanly(child, w.reason);
         fs::remove_all(logs());
+        // A start stores the map list with its next entry current: the next way starts from the shipped list.
+        fs::remove(userSettings("maplist.con"));
     }
 }
 
@@ -238,6 +240,8 @@ TEST_F(ServerSystem, WithItsOutputInAFileItWritesTheConsoleThereAndTheShippedSet
     for (const std::string& line : linesOf(written)) {
         EXPECT_NE(line.rfind("Error", 0), 0u) << line;
         EXPECT_EQ(line.find("Server settings"), std::string::npos) << line;
+        // The blank lines that clear a console's screen after a level's load clear nothing in a file.
+        EXPECT_NE(line.find_first_not_of(' '), std::string::npos) << "a blank line";
     }
     expectEventLogsWhole();
 }

@@ -1,5 +1,6 @@
 // The level "demo": a 256 x 256 height map (a plateau 30 m high, with a lake below the water level in the
-// south-west and a hill in the north-east, away from everything placed), one terrain material everywhere,
+// south-west and a hill in the north-east, away from everything placed, and the first base's lake just west of
+// it, where its boat is made), one terrain material everywhere,
 // the level's lexicon, and the mod's lexicon beside its init.con.
 #include "tools/content/CollisionWriter.h"
 #include "tools/content/LexiconWriter.h"
@@ -22,7 +23,11 @@ int feature(int x, int z, int centreX, int centreZ, int radius, int steps) {
     return d2 < radius * radius ? (radius * radius - d2) * steps : 0;
 }
 
-int height(int x, int z) { return kPlateau - feature(x, z, 50, 200, 30, 6) + feature(x, z, 200, 50, 40, 3); }
+// The first base's lake: centred 140 m west of the base at (160, 320), its rim 120 m out; 25 m deep at the
+// centre, its water (below 20 m) reaches 93 m out, its bank rising at most 23 degrees.
+int height(int x, int z) {
+    return kPlateau - feature(x, z, 50, 200, 30, 6) + feature(x, z, 200, 50, 40, 3) - feature(x, z, 40, 80, 30, 12);
+}
 
 // The level's texts: its name and description, its control points' names and its objective's.
 std::string levelLexicon() {

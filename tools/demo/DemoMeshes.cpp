@@ -30,6 +30,9 @@ const Box kBoxes[] = {
     {"demo_flagpole", {0.1f, 3.0f, 0.1f}, {0, 3.0f, 0}, 3},
     {"demo_jeep_body", {0.9f, 0.45f, 2.0f}, {0, 0.6f, 0}, 3},
     {"demo_jeep_wheel", {0.15f, 0.35f, 0.35f}, {0, 0, 0}, 3},
+    {"demo_boat_hull", {1.0f, 0.4f, 2.5f}, {0, 0.4f, 0}, 3},
+    {"demo_plane_body", {0.5f, 0.5f, 4.0f}, {0, 1.0f, 0}, 7},
+    {"demo_plane_wing", {3.5f, 0.05f, 0.8f}, {0, 0, 0}, 3},
     {"demo_rifle", {0.03f, 0.06f, 0.45f}, {0, 0, 0.2f}, 3},
     // The soldier's hull: what he stands and bumps with (the skinned body below has no collision mesh).
     {"demo_soldier_hull", {0.3f, 0.9f, 0.3f}, {0, 0.9f, 0}, 4},
@@ -96,6 +99,10 @@ MeshFileDescription boxFile(const Box& box, bool collision) {
 }
 
 }  // namespace
+
+std::string demoBoxMeshBytes(const char* name, const Vec3& half, const Vec3& centre, std::uint16_t material) {
+    return standardMeshFileBytes(boxFile({name, half, centre, material}, true));
+}
 
 bool DemoParts::addMeshes() {
     bool added = true;

@@ -1,8 +1,10 @@
 #pragma once
 // The generated part of the demo root, by archive: meshes (standardMesh.tpa), the soldier's skeleton and
 // skin (objects.tpa), clips and animation states (animations.tpa), and the level's maps and lexicon.
+#include "core/Vector.h"
 #include "tools/demo/DemoRoot.h"
 
+#include <cstdint>
 #include <string>
 
 namespace quor::tal2::tool {
@@ -15,12 +17,17 @@ inline constexpr const char* kLevelArchive = "Mods/TARVOS/Archives/Tarvos/Levels
 // A plain file below the root, where the AI-mesh compiler and the cover templates look (without ".sm").
 inline constexpr const char* kDemoAIMesh = "AIMeshes/demo_crate_a1";
 
+// A box's mesh file (its half sizes, its centre's offset from the origin, its faces' collision material),
+// with a collision mesh of its corners, its one material named as the mesh.
+std::string demoBoxMeshBytes(const char* name, const Vec3& half, const Vec3& centre, std::uint16_t material);
+
 class DemoParts {
 public:
     explicit DemoParts(DemoRoot& root) : mRoot(root) {}
 
     // Each adds its files; false when one is already there.
     bool addMeshes();
+    bool addTankMeshes();
     bool addAnimations();
     bool addLevel();
 

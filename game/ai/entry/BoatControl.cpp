@@ -82,12 +82,14 @@ void BoatControl::speedControl(const GroundVehicle& boat, int level, int minLeve
             input.setInput(boat_ids::PIThrottle, brakingThrottle(v));
             return;
         }
+        // A boat at rest sets off the way it is to drive: by the sign of its motion alone it would never move.
+        const float motionSign = v != 0.0f ? signOf(v) : signOf(drive);
         const float throttle = boat_control::current(input, boat_ids::PIThrottle);
         if (std::fabs(v) > 3.0f)
             input.setInput(boat_ids::PIThrottle, -signOf(v));
         else if (throttle != 1.0f && throttle != -1.0f)
-            input.setInput(boat_ids::PIThrottle, signOf(v));
-        input.setInput(boat_ids::PIYaw, side * signOf(v));
+            input.setInput(boat_ids::PIThrottle, motionSign);
+        input.setInput(boat_ids::PIYaw, side * motionSign);
         return;
     }
     if (drive != motion)

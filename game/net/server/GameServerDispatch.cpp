@@ -68,7 +68,8 @@ bool GameServer::handleGameEventManagerEvent(int connectionId, GameEvent* event)
         break;
     case GameEventType::CreatePlayerAckEvent:
         // The sending connection's own player, once: the id the event carries is not trusted.
-        if (connection && !connection->mReady && connection->mConnectTime == 0.0) {
+        if (connection && !connection->mReady && !connection->mPlayerAcknowledged) {
+            connection->mPlayerAcknowledged = true;
             connection->mConnectTime = io::exactTime();
             if (IEventLogger* logger = setup ? setup->getEventLogger() : nullptr) {
                 logger->beginEvent("connectPlayer", player);

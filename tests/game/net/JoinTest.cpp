@@ -378,8 +378,10 @@ TEST_F(JoinTest, TheContentCheckJudgesTheAnswerByModeAndProgram) {
     }
 }
 
-// The acknowledgement of the player acts on the connection it came on, once, whatever id it carries.
+// The acknowledgement of the player acts on the connection it came on, once, whatever id it carries (the
+// connection's clock runs from its making, some time into the program).
 TEST_F(JoinTest, ThePlayerAckActsOnTheSendingConnectionOnce) {
+    clock.now = 5.0;
     connect(3);
     send(3, quor::gw::CreatePlayerEvent("Anna", 1));
     send(3, quor::gw::ChallengeResponseEvent());

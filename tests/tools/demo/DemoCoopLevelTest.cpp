@@ -51,13 +51,18 @@ TEST_F(DemoCoopLevelTest, TheBotsScriptsAndTheLevelRunWithoutErrorAndTheLevelsOb
     ASSERT_NE(ai::aiSettings, nullptr);
     EXPECT_EQ(ai::aiSettings->getNSides(), 2);
     EXPECT_EQ(ai::aiSettings->getMaxNBots(), 8);
-    EXPECT_EQ(ai::aiSettings->getNBehaviours(), 7);
+    EXPECT_EQ(ai::aiSettings->getNBehaviours(), 8);
     EXPECT_FLOAT_EQ(ai::aiSettings->getWorldMapSizeX(), 1024.0f);
     EXPECT_EQ(ai::aiSettings->getVehicle(std::string("demo_soldier")), 0);
     EXPECT_EQ(ai::aiSettings->getVehicle(std::string("demo_jeep")), 1);
+    EXPECT_EQ(ai::aiSettings->getVehicle(std::string("demo_boat")), 2);
+    EXPECT_EQ(ai::aiSettings->getVehicle(std::string("demo_plane")), 3);
+    EXPECT_EQ(ai::aiSettings->getVehicle(std::string("demo_tank")), 4);
     EXPECT_EQ(ai::aiSettings->getVehicleGroup(0), ai::aiSettings->getVehicleGroup(std::string("infantry")));
-    EXPECT_EQ(ai::aiSettings->getVehicleGroup(1), ai::aiSettings->getVehicleGroup(std::string("vehicles")));
-    for (int vehicle : {0, 1}) {
+    for (int vehicle : {1, 2, 3, 4})
+        EXPECT_EQ(ai::aiSettings->getVehicleGroup(vehicle), ai::aiSettings->getVehicleGroup(std::string("vehicles")))
+            << vehicle;
+    for (int vehicle : {0, 1, 2, 3, 4}) {
         EXPECT_NE(ai::aiSettings->getDefaultBehaviour(vehicle), nullptr) << vehicle;
         EXPECT_NE(ai::aiSettings->getPlanInterpreter(vehicle), nullptr) << vehicle;
     }
@@ -66,9 +71,10 @@ TEST_F(DemoCoopLevelTest, TheBotsScriptsAndTheLevelRunWithoutErrorAndTheLevelsOb
         EXPECT_NE(ai::aiSettings->getStandardPersonality(side), nullptr) << side;
     }
 
-    // The rifle's weapon template and both kits.
+    // The rifle's and the tank gun's weapon templates and both kits.
     ASSERT_NE(ai::WeaponTemplateRegistry::getInstance(), nullptr);
-    EXPECT_NE(ai::WeaponTemplateRegistry::getInstance()->getTemplate("demo_rifle"), nullptr);
+    for (const char* weapon : {"demo_rifle", "demo_tank_gun"})
+        EXPECT_NE(ai::WeaponTemplateRegistry::getInstance()->getTemplate(weapon), nullptr) << weapon;
     ASSERT_NE(ai::KitTemplateRegistry::getInstance(), nullptr);
     for (const char* kit : {"demo_kit_team1", "demo_kit_team2"})
         EXPECT_NE(ai::KitTemplateRegistry::getInstance()->getTemplate(kit), nullptr) << kit;

@@ -74,12 +74,13 @@ TEST_F(DemoLevelAITest, TheLevelsAIScriptsRunWithoutARefusalAndLeaveWhatTheBotsN
     for (const RefusedLine& line : refused)
         ADD_FAILURE() << line.script << ": " << line.line << ": " << line.reason;
     engine.expectSteps({
-        {"AI.getNSearchMaps", "2"},
+        {"AI.getNSearchMaps", "3"},
         {"AI.getVehicleStrategicMapName 1", "demo_jeep"},
+        {"AI.getVehicleStrategicMapName 2", "demo_boat"},
         {"AIStrategicArea.list", "centre\nteam1_base\nteam2_base\n"},
         // Order positions off the areas' centres take only on maps that loaded from the level's archive.
         {"AIStrategicArea.setActive centre", "1"},
-        {"AIStrategicArea.listOrderPositions", "0 demo_soldier 504/504\n1 demo_jeep 500/500\n"},
+        {"AIStrategicArea.listOrderPositions", "0 demo_soldier 504/504\n1 demo_jeep 500/500\n2 demo_boat 238/326\n"},
         {"AIStrategicArea.getNeighbours", "team1_base\nteam2_base\n"},
         {"AIStrategicArea.setActive team2_base", "1"},
         {"AIStrategicArea.getSide", "2"},

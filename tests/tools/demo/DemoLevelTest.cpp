@@ -50,11 +50,11 @@ TEST_F(DemoLevelTest, TheLevelLoadsWithItsTerrainObjectsAndTemplates) {
     EXPECT_EQ(spawns.getSpawnGroup(3), nullptr);
     // The first base's control point finds its spawner by the id the level gives it.
     ASSERT_NE(spawns.getObjectSpawner(1), nullptr);
-    EXPECT_EQ(spawns.getObjectSpawner(1)->size(), 1u);
+    EXPECT_EQ(spawns.getObjectSpawner(1)->size(), 3u) << "the jeep's, the boat's and the aircraft's";
     const std::map<std::string, int> objects = objectsByTemplate();
     const std::map<std::string, int> expected = {{"demo_terrain", 1}, {"demo_cp_team1_base", 1},
         {"demo_cp_team2_base", 1}, {"demo_cp_centre", 1}, {"demo_spawn_team1", 4}, {"demo_spawn_team2", 4},
-        {"demo_bunker", 2}, {"demo_crate", 4}, {"demo_wall", 2}, {"demo_jeep_spawner", 1}};
+        {"demo_bunker", 2}, {"demo_crate", 4}, {"demo_wall", 2}, {"demo_jeep_spawner", 1}, {"demo_boat_spawner", 1}};
     for (const auto& [name, count] : expected)
         EXPECT_EQ(objects.count(name) ? objects.at(name) : 0, count) << name;
 
@@ -63,7 +63,9 @@ TEST_F(DemoLevelTest, TheLevelLoadsWithItsTerrainObjectsAndTemplates) {
         {"demo_soldier_team2", world::CID_GWSoldierTemplate}, {"demo_kit_team1", world::CID_KitTemplate},
         {"demo_kit_team2", world::CID_KitTemplate}, {"demo_rifle", world::CID_HandFireArmsTemplate},
         {"demo_rifle_bullet", world::CID_ProjectileTemplate}, {"demo_jeep", world::CID_PlayerControlObjectTemplate},
-        {"demo_jeep_spawner", world::CID_ObjectSpawnerTemplate}};
+        {"demo_jeep_spawner", world::CID_ObjectSpawnerTemplate}, {"demo_boat", world::CID_PlayerControlObjectTemplate},
+        {"demo_boat_spawner", world::CID_ObjectSpawnerTemplate}, {"demo_plane", world::CID_PlayerControlObjectTemplate},
+        {"demo_plane_spawner", world::CID_ObjectSpawnerTemplate}};
     for (const auto& [name, classId] : templates) {
         world::IObjectTemplate* made = world::objectTemplateManager->getTemplate(name);
         ASSERT_NE(made, nullptr) << name;

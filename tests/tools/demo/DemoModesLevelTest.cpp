@@ -80,7 +80,7 @@ TEST_P(DemoModesLevelTest, OnTheServerTheModeStartsTheBotsWithTheCrossingsStrate
         ASSERT_NE(ai::aiMain, nullptr);
         ASSERT_NE(ai::aiSettings, nullptr);
         EXPECT_EQ(ai::aiSettings->getMaxNBots(), 8);
-        EXPECT_EQ(ai::aiSettings->getNBehaviours(), 6);
+        EXPECT_EQ(ai::aiSettings->getNBehaviours(), 8);
         engine.expectSteps({
             {"AIStrategicArea.list", "centre\nteam1_base\nteam2_base\n"},
             {"AI.listSAIStrategies 1", "0 takeCentre\n1 holdCentre\n"},

@@ -20,6 +20,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <set>
 #include <sstream>
 #include <string>
 
@@ -122,6 +123,28 @@ TEST(DemoRootTest, TheSourcesGiveTheSameBytesEveryTimeAndTheBuildWroteThem) {
     EXPECT_EQ(level, archiveFiles(one.path() / kLevelArchive));
     // A few hundred kilobytes in all.
     EXPECT_LT(size, 512u * 1024u);
+}
+
+// The build runs its step again when a file of the root is missing (Data/ moved away, a settings file deleted
+// to have the sources' lines): every file of the root is an output of the step in the build's own rules.
+TEST(DemoRootTest, EveryFileOfTheRootIsAnOutputOfTheBuildsStep) {
+    std::istringstream rules(readFile(TARVOS_BUILD_RULES));
+    std::string line, step;
+    while (std::getline(rules, line))
+        if (line.rfind("build demo-root.stamp ", 0) == 0)
+            step = line.substr(0, line.find(" : "));
+    ASSERT_FALSE(step.empty()) << "no rule makes demo-root.stamp in " << TARVOS_BUILD_RULES;
+    std::istringstream outputs(step);
+    std::set<std::string> made{std::istream_iterator<std::string>(outputs), std::istream_iterator<std::string>()};
+    std::istringstream manifest(checkedInManifest());
+    std::size_t files = 0;
+    while (std::getline(manifest, line)) {
+        if (line.empty() || line[0] == ' ')
+            continue;
+        ++files;
+        EXPECT_TRUE(made.count("Data/" + line)) << line << " is not an output of the step";
+    }
+    EXPECT_GT(files, 30u);
 }
 
 TEST(DemoRootTest, TheRootHoldsTheManifestsFilesAndEveryArchiveReadsBack) {

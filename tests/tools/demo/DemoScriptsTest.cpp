@@ -40,7 +40,8 @@ int startUpRank(const std::string& path) {
     const std::string p = getLowerCase(path);
     const std::pair<const char*, int> ranks[] = {{"mods/tarvos/init.con", 0}, {"tarvos/levels/demo/menu/", 0},
         {"mods/tarvos/settings/", 1}, {"tarvos/game/init.con", 2}, {"tarvos/game/startup.con", 3},
-        {"tarvos/game/aidefault.con", 3}, {"tarvos/game/aibehaviours.con", 4}, {"tarvos/game/globalspawngroups.con", 4},
+        {"tarvos/game/aidefault.con", 3}, {"tarvos/game/aibehaviours.con", 4}, {"tarvos/game/aiboatbehaviours.con", 4},
+        {"tarvos/game/aiplanebehaviours.con", 4}, {"tarvos/game/globalspawngroups.con", 4},
         {"tarvos/levels/demo/init.con", 5}, {"animations/animationstates.con", 6}, {"objects/", 7},
         {"tarvos/levels/demo/gametypes/", 8}, {"tarvos/levels/demo/staticobjects.con", 9},
         {"tarvos/game/materialmanagersettings.con", 10}, {"tarvos/game/scoremanagersettings.con", 10},
@@ -81,7 +82,8 @@ std::vector<std::string> rootScripts(const std::filesystem::path& root) {
 bool runByAnotherScript(const std::string& path) {
     const std::string p = getLowerCase(path);
     return p.rfind("tarvos/levels/demo/ai/", 0) == 0 || p == "tarvos/levels/demo/teams.con" ||
-           p == "tarvos/game/aistart.con";
+           p == "tarvos/game/aistart.con" || p == "tarvos/game/aiboatbehaviours.con" ||
+           p == "tarvos/game/aiplanebehaviours.con";
 }
 
 std::string commandOf(const std::string& line) { return line.substr(0, line.find(' ')); }

@@ -75,7 +75,7 @@ TEST_F(BoatLaw, ManoeuvringTowardASideSteersByTheSideAndTheMotion) {
         {"full reverse is kept", 2.0f, -1.0f, 1.0f, -1.0f},
         {"2 m/s reversing", -2.0f, 0.0f, -1.0f, -1.0f},
         {"above 3 m/s it brakes", 4.0f, 1.0f, 1.0f, -1.0f},
-        {"standing still", 0.0f, 0.5f, 0.0f, 0.0f},
+        {"standing still it sets off forwards", 0.0f, 0.5f, 1.0f, 1.0f},
     };
     for (const Case& c : cases) {
         moving(c.v);
@@ -85,6 +85,13 @@ TEST_F(BoatLaw, ManoeuvringTowardASideSteersByTheSideAndTheMotion) {
     }
     moving(2.0f);
     EXPECT_EQ(run(Vec2(-1.0f, 0.0f), 1.0f, -kHalfPi).yaw, -1.0f) << "the other side";
+    moving(0.0f);
+    const Out backing = run(Vec2(1.0f, 0.0f), -1.0f, kHalfPi, 0.5f);
+    EXPECT_EQ(backing.throttle, -1.0f) << "at rest, told to reverse";
+    EXPECT_EQ(backing.yaw, -1.0f) << "at rest, told to reverse";
+    const Out stopped = run(Vec2(1.0f, 0.0f), 0.0f, kHalfPi, 0.5f);
+    EXPECT_EQ(stopped.throttle, 0.0f) << "at rest, told to stop";
+    EXPECT_EQ(stopped.yaw, 0.0f) << "at rest, told to stop";
 }
 
 TEST_F(BoatLaw, SpeedCeilingsFollowTheLevelUnderTheBoatAndTheAngle) {

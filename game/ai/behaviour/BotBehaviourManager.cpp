@@ -1,5 +1,6 @@
 #include "game/ai/behaviour/BotBehaviourManager.h"
 
+#include "core/Debug.h"
 #include "core/IModule.h"
 #include "game/ai/api/IAISettings.h"
 #include "game/ai/behaviour/BBCreateFunction.h"
@@ -26,10 +27,15 @@ BotBehaviourManager::~BotBehaviourManager() {
 }
 
 void BotBehaviourManager::setBehaviourName(int index, const std::string& name) {
-    // An id the settings have no behaviour slot for could never be entered.
+    // An id the settings have no behaviour slot for could never be entered; a script that names one has
+    // forgotten to raise the count first, so it is told.
     const int count = aiSettings ? aiSettings->getNBehaviours() : -1;
-    if (index < 0 || index >= count)
+    if (index < 0 || index >= count) {
+        quor::tal2::debugError() << "Behaviour " << index << " (" << name
+                                 << ") is not entered: aiSettings.setNBehaviours " << count << " gives ids 0 to "
+                                 << count - 1;
         return;
+    }
     mBehaviourNames.resize(static_cast<std::size_t>(index) + 1);
     mBehaviourNames[static_cast<std::size_t>(index)] = name;
     mBehaviourIds[name] = index;

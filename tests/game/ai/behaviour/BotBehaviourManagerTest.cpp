@@ -23,6 +23,8 @@
 #include "tests/fakes/FakeBotPlans.h"
 #include "tests/support/ScopedSlot.h"
 
+#include "tests/support/DebugCapture.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -96,10 +98,15 @@ TEST_F(BehaviourManager, NamesGiveIdsAndANamedLowerIdEndsTheNameTable) {
     EXPECT_EQ(manager->getBehaviourName(1), "Idle");
     EXPECT_EQ(manager->getBehaviourName(3), "") << "dropped from the table";
     EXPECT_EQ(manager->getBehaviourId("Roam"), 3) << "while the id stays known";
-    // A negative index, and ids the settings have no slot for (six behaviours: 0 to 5), are ignored.
+    // A negative index, and ids the settings have no slot for (six behaviours: 0 to 5), are ignored, and the
+    // script is told why.
     for (int index : {-1, 6, 7}) {
+        tarvos::test::DebugCapture capture;
         manager->setBehaviourName(index, "Odd");
         EXPECT_EQ(manager->getBehaviourId("Odd"), -1) << index;
+        EXPECT_EQ(capture.errors(),
+            std::vector<std::string>{"Behaviour " + std::to_string(index) +
+                                     " (Odd) is not entered: aiSettings.setNBehaviours 6 gives ids 0 to 5"});
     }
     EXPECT_EQ(manager->getBehaviourName(-1), "");
     EXPECT_EQ(manager->getBehaviourName(2), "");

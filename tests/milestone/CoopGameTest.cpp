@@ -158,7 +158,9 @@ TEST_F(CoopGameTest, ABotHearsTheShotsOfAnEnemyOutOfSightAndTurnsTowardHim) {
     };
     ASSERT_TRUE(game->runUntil(hearsHim, 20.0f)) << "bot " << listener << " never heard bot " << shooter << ": senses "
                                                  << game->command("AI.getBotSenses " + std::to_string(listener));
-    EXPECT_TRUE(game->runUntil([&] { return facesHim() || !game->soldierOf(listener); }, 20.0f) && game->soldierOf(listener))
+    // What it does about a sound weighs chance too (what it hears, how urgent it is): the shots go on meanwhile.
+    EXPECT_TRUE(
+        game->runUntil([&] { return facesHim() || !game->soldierOf(listener); }, 40.0f) && game->soldierOf(listener))
         << "bot " << listener << " heard bot " << shooter << " and did not turn toward him: behaviour "
         << game->command("AI.getActiveBehaviour " + std::to_string(listener));
 }

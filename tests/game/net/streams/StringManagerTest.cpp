@@ -4,7 +4,7 @@
 #include "tests/fakes/CallLog.h"
 #include "tests/fakes/FakeClock.h"
 #include "tests/fakes/FakeGameRules.h"
-#include "tests/game/streams/StreamPair.h"
+#include "tests/game/net/streams/StreamPair.h"
 #include "tests/support/BuildVariant.h"
 #include "tests/support/EventPool.h"
 #include "tests/support/ScopedSlot.h"

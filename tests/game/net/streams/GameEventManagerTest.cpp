@@ -2,8 +2,8 @@
 // confirmation once, in block order; blocks of at most 255 events, indices that wrap, lost blocks written
 // again whole (or waiting whole when the packet is full), early blocks held, and blocks outside the
 // receive window, twice or damaged refused; events that can never travel are dropped with a report.
-#include "tests/game/streams/StreamEvents.h"
-#include "tests/game/streams/StreamPair.h"
+#include "tests/game/net/streams/StreamEvents.h"
+#include "tests/game/net/streams/StreamPair.h"
 #include "tests/support/DebugCapture.h"
 
 #include "core/SmartPtr.h"

@@ -4,7 +4,7 @@
 #include "tests/fakes/CallLog.h"
 #include "tests/fakes/FakeArchive.h"
 #include "tests/fakes/FakeGameRules.h"
-#include "tests/game/streams/StreamPair.h"
+#include "tests/game/net/streams/StreamPair.h"
 #include "tests/support/DebugCapture.h"
 #include "tests/support/EventPool.h"
 #include "tests/support/ScopedSlot.h"

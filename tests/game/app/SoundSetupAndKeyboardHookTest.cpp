@@ -1,5 +1,5 @@
-// The application object's smaller pieces: the sound setup's rates, the keyboard hook of full screen and
-// the task-switch keys.
+// The application object's sound setup (its rates, the server's device) and its keyboard hook of full screen
+// with the task-switch keys.
 #include "game/app/Setup.h"
 #include "tests/fakes/FakeSetupParts.h"
 #include "tests/fakes/FakeShell.h"

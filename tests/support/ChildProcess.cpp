@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/prctl.h>
 #include <signal.h>
 #include <sys/ioctl.h>
 #include <sys/wait.h>
@@ -28,6 +29,14 @@ namespace {
     _exit(127);
 }
 
+// A test that dies (a timeout's kill, a crash) takes its child with it: a server left running would hold
+// its port and a core for the rest of the machine's run.
+void dieWithParent(pid_t parent) {
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    if (getppid() != parent)
+        _exit(125);
+}
+
 }  // namespace
 
 ChildProcess ChildProcess::inTerminal(const std::string& program, const std::vector<std::string>& arguments,
@@ -46,9 +55,11 @@ ChildProcess ChildProcess::inTerminal(const std::string& program, const std::vec
     ioctl(child.mSlave, TIOCSWINSZ, &size);
     tcgetattr(child.mSlave, &child.mModesBefore);
     fcntl(child.mMaster, F_SETFL, fcntl(child.mMaster, F_GETFL) | O_NONBLOCK);
+    const pid_t parent = getpid();
     child.mPid = fork();
     if (child.mPid == 0) {
         setsid();
+        dieWithParent(parent);
         const int terminal = open(slaveName.c_str(), O_RDWR);  // the session's controlling terminal
         if (terminal < 0)
             _exit(126);
@@ -64,9 +75,11 @@ ChildProcess ChildProcess::inTerminal(const std::string& program, const std::vec
 ChildProcess ChildProcess::withOutputTo(const std::string& outputFile, const std::string& program,
     const std::vector<std::string>& arguments, const std::map<std::string, std::string>& environment) {
     ChildProcess child;
+    const pid_t parent = getpid();
     child.mPid = fork();
     if (child.mPid == 0) {
         setsid();
+        dieWithParent(parent);
         const int in = open("/dev/null", O_RDONLY);
         const int out = open(outputFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         if (in < 0 || out < 0)

@@ -13,16 +13,39 @@
 
 #include <cstdio>
 #include <iterator>
+#include <utility>
 
 using namespace quor::tal2;
 
 namespace {
 
+// The level's lines that only the game application or a game server answers ("game.", "console.") fail here
+// with an unknown object; they are counted and said once, so a warning that matters is not lost among them.
+constexpr const char* kGameObjects[] = {"): game.", "): console."};
+int gameLines = 0;
+bool skipNextUnknown = false;
+
+bool leftToTheGame(const std::string& text) {
+    for (const char* object : kGameObjects) {
+        if (text.find(object) != std::string::npos)
+            return true;
+    }
+    return false;
+}
+
 void printRecord(DebugType type, const std::string&, const std::string&, int, const std::string&,
     const std::string& text, const std::string&) {
-    // The level's lines that only the game application or a game server answers are warnings here.
-    if (type == DebugType::Error || type == DebugType::Warning)
-        std::fprintf(stderr, "demo-path-maps: %s%s\n", type == DebugType::Warning ? "warning: " : "", text.c_str());
+    if (type != DebugType::Error && type != DebugType::Warning)
+        return;
+    if (type == DebugType::Warning && leftToTheGame(text)) {
+        ++gameLines;
+        skipNextUnknown = true;
+        return;
+    }
+    const bool unknown = text.find("Unknown object or method!") != std::string::npos;
+    if (std::exchange(skipNextUnknown, false) && unknown)
+        return;
+    std::fprintf(stderr, "demo-path-maps: %s%s\n", type == DebugType::Warning ? "warning: " : "", text.c_str());
 }
 
 // Everything but the packing, which waits until the level is closed.
@@ -63,7 +86,10 @@ int main(int argc, char** argv) {
     }
     for (int type = 0; type < kDebugTypeCount; ++type)
         setDebugCallback(DebugType(type), printRecord);
-    if (!makeLevelAIFiles(argv[1]))
+    const bool made = makeLevelAIFiles(argv[1]);
+    if (gameLines > 0)
+        std::fprintf(stderr, "demo-path-maps: %d lines of the level left to the game\n", gameLines);
+    if (!made)
         return 1;
     return tool::packDemoLevelAIFiles(".") ? 0 : 1;
 }

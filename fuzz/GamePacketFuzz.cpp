@@ -6,7 +6,7 @@
 #include "fuzz/FuzzSupport.h"
 #include "tests/fakes/FakeStreamManagers.h"
 #include "tests/fakes/FakeTransport.h"
-#include "tests/game/net/TestGameServer.h"
+#include "tests/game/net/server/TestGameServer.h"
 #include "tests/support/EventPool.h"
 
 #include <cstddef>

@@ -8,8 +8,8 @@
 #include "tests/fakes/FakeConsole.h"
 #include "tests/fakes/FakeNetwork.h"
 #include "tests/fakes/FakeTransport.h"
-#include "tests/game/net/JoinClasses.h"
-#include "tests/game/net/TestGameServer.h"
+#include "tests/game/net/server/JoinClasses.h"
+#include "tests/game/net/server/TestGameServer.h"
 #include "tests/support/EventPool.h"
 #include "tests/support/ScopedSlot.h"
 

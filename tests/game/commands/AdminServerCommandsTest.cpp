@@ -3,7 +3,7 @@
 #include "game/api/GameStatus.h"
 #include "game/rules/GWPlayer.h"
 #include "tests/game/commands/GameCommandsFixture.h"
-#include "tests/game/net/TestGameServer.h"
+#include "tests/game/net/server/TestGameServer.h"
 
 namespace tarvos::test {
 namespace {

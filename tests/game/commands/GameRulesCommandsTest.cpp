@@ -7,8 +7,8 @@
 #include "game/app/SetupServerSettings.h"
 #include "tests/fakes/FakeGameRules.h"
 #include "tests/game/commands/GameCommandsFixture.h"
-#include "tests/game/net/JoinClasses.h"
-#include "tests/game/net/TestGameServer.h"
+#include "tests/game/net/server/JoinClasses.h"
+#include "tests/game/net/server/TestGameServer.h"
 #include "io/console/Server.h"
 
 #include <sstream>

@@ -4,7 +4,7 @@
 #include "game/app/MainLoop.h"
 #include "game/app/SetupLoop.h"
 #include "tests/fakes/FakeGameRules.h"
-#include "tests/game/net/TestGameServer.h"
+#include "tests/game/net/server/TestGameServer.h"
 #include "tests/game/commands/GameCommandsFixture.h"
 
 namespace tarvos::test {

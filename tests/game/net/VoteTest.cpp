@@ -2,7 +2,7 @@
 // refusals go to the voter alone; a passed kick bans for the round, a passed map vote changes the map.
 #include "game/net/events/ChatEvents.h"
 #include "game/net/Vote.h"
-#include "tests/game/net/RoundFixture.h"
+#include "tests/game/net/server/RoundFixture.h"
 
 namespace tarvos::test {
 namespace {

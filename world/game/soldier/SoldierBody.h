@@ -68,7 +68,6 @@ public:
 
     // The children that follow bones: the template's bound members, then the kit parts.
     const std::vector<ChildToSkeleton>& getBoundChildren() const { return mBoundChildren; }
-    void setBoundChildren(std::vector<ChildToSkeleton> children) { mBoundChildren = std::move(children); }
     void bindChild(const ChildToSkeleton& child) { mBoundChildren.push_back(child); }
     // False when the object follows no bone.
     bool unbindChild(const IObject* object);

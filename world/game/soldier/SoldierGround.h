@@ -42,16 +42,15 @@ public:
 
     // The steepest-upward normal of the last contacts, and whether it was the terrain's.
     const Vec3& getGroundNormal() const { return mGroundNormal; }
-    void setGroundNormal(const Vec3& normal) { mGroundNormal = normal; }
     bool getGroundIsTerrain() const { return mGroundIsTerrain; }
-    void setGroundIsTerrain(bool terrain) { mGroundIsTerrain = terrain; }
     // The moving object stood on (the soldier himself just after a ladder), or null.
     IObject* getStandingOn() const { return mStandingOn; }
     // The world time of the last explosion push (minus infinity before the first).
     double getBlastTime() const { return mBlastTime; }
-    void setBlastTime(double worldTime) { mBlastTime = worldTime; }
 
 private:
+    // The test builder puts a soldier into states no input reaches on its own.
+    friend struct SoldierTestAccess;
     void findPlatform(IObject* other, const SoldierLadder& ladder);
 
     Bundle& mSoldier;

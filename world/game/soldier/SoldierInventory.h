@@ -70,10 +70,11 @@ public:
     // The slot in hand; -1 or 0: nothing.
     int getActiveItemIndex() const { return mActiveItemIndex; }
     void setActiveItemIndex(int slot) { mActiveItemIndex = slot; }
-    void setItemContainerType(int type) { mItemContainerType = type; }
     int getItemContainerType() const { return mItemContainerType; }
 
 private:
+    // The test builder puts a soldier into states no input reaches on its own.
+    friend struct SoldierTestAccess;
     // The item in hand as a child of the soldier, its view and the pose's raise animation.
     void raiseItemInHand(bool force);
 

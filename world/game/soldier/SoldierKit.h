@@ -47,7 +47,6 @@ public:
 
     // The kit's object id and its kind among the game's kits; -1 without one.
     int getKitId() const { return mKitId; }
-    void setKitId(int id) { mKitId = id; }
     int getKitType() const { return mKitType; }
     const std::list<int>& getKitPartIds() const { return mKitPartIds; }
     const std::vector<IPlayerObject*>& getActiveKitParts() const { return mActiveKitParts; }
@@ -55,6 +54,8 @@ public:
     void clearActiveKitParts() { mActiveKitParts.clear(); }
 
 private:
+    // The test builder puts a soldier into states no input reaches on its own.
+    friend struct SoldierTestAccess;
     // Where a dropped kit lies: under the soldier, on the terrain or on the box below him.
     Mat4 dropKitTransformation();
 

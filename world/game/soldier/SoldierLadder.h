@@ -37,18 +37,16 @@ public:
 
     // The ladder touched or climbed, null without one.
     IObject* getLadder() const { return mLadder; }
-    void setLadder(IObject* ladder) { mLadder = ladder; }
     // The ladder material of the touch that has not yet led to climbing; 0 once climbing or without one.
     int getLadderMaterial() const { return mLadderMaterial; }
-    void setLadderMaterial(int material) { mLadderMaterial = material; }
     // The place across the ladder (see getLadderClosestPosition).
     float getLadderPosition() const { return mLadderPosition; }
-    void setLadderPosition(float lateral) { mLadderPosition = lateral; }
     // After getting off on foot, the soldier counts as his own platform for a second.
     float getOwnPlatformTimer() const { return mOwnPlatformTimer; }
-    void setOwnPlatformTimer(float seconds) { mOwnPlatformTimer = seconds; }
 
 private:
+    // The test builder puts a soldier into states no input reaches on its own.
+    friend struct SoldierTestAccess;
     Bundle& mSoldier;
     SoldierBody& mBody;
     const GWSoldierTemplate& mTemplate;

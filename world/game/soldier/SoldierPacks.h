@@ -29,20 +29,17 @@ public:
 
     // The healed comrade's or own hit points as a share of the maximum; -1 while no pack is in use.
     float getMedPackProgress() const { return mMedPackProgress; }
-    void setMedPackProgress(float progress) { mMedPackProgress = progress; }
     float getRepairPackProgress() const { return mRepairPackProgress; }
-    void setRepairPackProgress(float progress) { mRepairPackProgress = progress; }
     float getLastRepairPackProgress() const { return mLastRepairPackProgress; }
     float getRepairIdleTimer() const { return mRepairIdleTimer; }
     // When a pack's use began, in seconds of the soldier's life; -1 while none is recorded.
     float getMedPackStartTime() const { return mMedPackStartTime; }
-    void setMedPackStartTime(float seconds) { mMedPackStartTime = seconds; }
     float getRepairPackStartTime() const { return mRepairPackStartTime; }
-    void setRepairPackStartTime(float seconds) { mRepairPackStartTime = seconds; }
     float getAliveTime() const { return mAliveTime; }
-    void setAliveTime(float seconds) { mAliveTime = seconds; }
 
 private:
+    // The test builder puts a soldier into states no input reaches on its own.
+    friend struct SoldierTestAccess;
     // Ends one pack's use: the event in the log, when one is open.
     void endPackUse(float& startTime, const char* event, const char* status, IObject* item);
 

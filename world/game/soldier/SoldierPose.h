@@ -22,10 +22,11 @@ public:
     void update(float timeStep, unsigned int flags, const SoldierView& view, IObject* camera);
 
     float getLean() const { return mLean; }
-    void setLean(float lean) { mLean = lean; }
     float getLeanTarget() const { return mLeanTarget; }
 
 private:
+    // The test builder puts a soldier into states no input reaches on its own.
+    friend struct SoldierTestAccess;
     void poseAimBones(float pitch, float yaw, unsigned int flags);
     // An animated bundle in hand takes the hand bone as its first bone.
     void placeItemInHand(float timeStep);

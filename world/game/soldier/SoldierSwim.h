@@ -24,9 +24,10 @@ public:
     void handleSwimAction(io::PlayerInput& input, Vec3& direction);
 
     bool getIsSwimming() const { return mIsSwimming; }
-    void setIsSwimming(bool swimming) { mIsSwimming = swimming; }
 
 private:
+    // The test builder puts a soldier into states no input reaches on its own.
+    friend struct SoldierTestAccess;
     Bundle& mSoldier;
     SoldierBody& mBody;
     SoldierAnimator& mAnimator;

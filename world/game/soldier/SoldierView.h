@@ -35,9 +35,7 @@ public:
     }
 
     float getFovModifier() const { return mFovModifier; }
-    void setFovModifier(float factor) { mFovModifier = factor; }
     float getFovModifierTarget() const { return mFovModifierTarget; }
-    void setFovModifierTarget(float factor) { mFovModifierTarget = factor; }
     const Vec3& getHandsOffset() const { return mHandsOffset; }
     const Vec3& getHandsOffsetTarget() const { return mHandsOffsetTarget; }
     // A zooming weapon's view: the field-of-view factor and hands offset the visual update eases to.
@@ -80,6 +78,8 @@ public:
     const Mat4& getCameraShakeTransformation() const { return mShake.getCameraShakeTransformation(); }
 
 private:
+    // The test builder puts a soldier into states no input reaches on its own.
+    friend struct SoldierTestAccess;
     // In first person: a zoomed scope hides arms and weapon, a weapon that zooms shows them.
     void presentZoomedWeapon(IObject* item);
 

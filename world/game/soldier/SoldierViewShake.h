@@ -40,14 +40,14 @@ public:
     int recoilState() const { return mRecoilState; }
     void setRecoilState(int state) { mRecoilState = state; }
     float getRecoilPitch() const { return mRecoilPitch; }
-    void setRecoilPitch(float amplitude) { mRecoilPitch = amplitude; }
     float getRecoilYaw() const { return mRecoilYaw; }
-    void setRecoilYaw(float amplitude) { mRecoilYaw = amplitude; }
 
     // The firearm template of an item, or null.
     static IFireArmsTemplate* fireArmsTemplate(IObject* item);
 
 private:
+    // The test builder puts a soldier into states no input reaches on its own.
+    friend struct SoldierTestAccess;
     // The recoil step of one amplitude: 0 without an item in hand, silenced by one without recoil force.
     float recoilStep(float amplitude);
 

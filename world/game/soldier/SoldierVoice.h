@@ -47,14 +47,14 @@ public:
     void setMaterial(unsigned int material);
 
     float getSpeechTimer() const { return mSpeechTimer; }
-    void setSpeechTimer(float seconds) { mSpeechTimer = seconds; }
     // The letters still to be mouthed.
     const std::list<char>& getSpeechQueue() const { return mSpeechQueue; }
     RadioVoice getRadioVoice() const { return mRadioVoice; }
     ISoldierSound* getSoldierSound() const { return mSoldierSound.get(); }
-    void setSoldierSound(std::unique_ptr<ISoldierSound> sound) { mSoldierSound = std::move(sound); }
 
 private:
+    // The test builder puts a soldier into states no input reaches on its own.
+    friend struct SoldierTestAccess;
     Bundle& mSoldier;
     SoldierBody& mBody;
     float mSpeechTimer = 0.0f;

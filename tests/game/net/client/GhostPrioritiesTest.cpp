@@ -3,7 +3,7 @@
 #include "tests/fakes/FakeRenderView.h"
 #include "tests/fakes/FakeRenderer.h"
 #include "tests/fakes/FakeSkyWeather.h"
-#include "tests/game/net/GhostLink.h"
+#include "tests/game/net/ghosts/GhostLink.h"
 
 #include "rend/api/IRenderView.h"
 #include "rend/api/IRenderer.h"

@@ -3,6 +3,7 @@
 #include "fx/api/Emitter.h"
 #include "game/app/SetupServerSettings.h"
 #include "world/template/FreeCamera.h"
+#include "tests/support/ProgramView.h"
 #include "tests/game/app/StartsFixture.h"
 
 namespace tarvos::test {
@@ -10,6 +11,8 @@ namespace {
 
 class HostedStart : public StartsFixture {
 protected:
+    // The game program's view, which the world loading, the starts and the content steps ask.
+    ProgramView mView;
     HostedStart() {
         values.serverName = "Night";
         values.maxPlayers = 24;

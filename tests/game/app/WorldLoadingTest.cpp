@@ -1,6 +1,7 @@
 // Loading and unloading the world, the world grid's size, the pause of a served game, the settings scripts
 // run before the menus load, and the application object's start-up properties.
 #include "game/app/SetupProperties.h"
+#include "tests/support/ProgramView.h"
 #include "tests/fakes/FakeGameRules.h"
 #include "tests/fakes/FakeGeometry.h"
 #include "tests/fakes/FakeHud.h"
@@ -27,6 +28,8 @@ public:
 
 class WorldLoading : public ContentFixture {
 protected:
+    // The game program's view, which the world loading, the starts and the content steps ask.
+    ProgramView mView;
     quor::gw::WorldLoading& world() { return content().world(); }
     // Started, with the fakes of the engine's singletons in place of those the modules made.
     quor::gw::Setup& startWorld() {

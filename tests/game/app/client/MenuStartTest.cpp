@@ -3,6 +3,7 @@
 // debug operations on the local players' soldiers.
 #include "geom/tree/TreeMeshTemplate.h"
 #include "platform/mac/TarvosShell.h"
+#include "tests/support/ProgramView.h"
 #include "tests/fakes/FakeGameRules.h"
 #include "tests/fakes/FakeGeometry.h"
 #include "tests/fakes/FakeHud.h"
@@ -29,6 +30,8 @@ public:
 
 class MenuStart : public ContentFixture {
 protected:
+    // The game program's view, which the world loading, the starts and the content steps ask.
+    ProgramView mView;
     FakeRootMenu menu{log};
     ScopedSlot<quor::gw::GwMenu*> menuSlot{quor::gw::gwMenu, &menu};
     FakeMenuPages pages{log};

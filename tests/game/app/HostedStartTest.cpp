@@ -3,8 +3,8 @@
 #include "fx/api/Emitter.h"
 #include "game/app/SetupServerSettings.h"
 #include "world/template/FreeCamera.h"
-#include "tests/support/ProgramView.h"
 #include "tests/game/app/StartsFixture.h"
+#include "tests/support/ProgramView.h"
 
 namespace tarvos::test {
 namespace {

@@ -5,10 +5,10 @@
 #include "game/rules/XpackUtils.h"
 #include "io/api/ArchiveIds.h"
 #include "io/api/IFileManager.h"
-#include "tests/support/ProgramView.h"
 #include "tests/fakes/FakeArchive.h"
 #include "tests/fakes/FakeRenderer.h"
 #include "tests/game/app/ContentFixture.h"
+#include "tests/support/ProgramView.h"
 
 #include <filesystem>
 

@@ -1,7 +1,6 @@
 // Loading and unloading the world, the world grid's size, the pause of a served game, the settings scripts
 // run before the menus load, and the application object's start-up properties.
 #include "game/app/SetupProperties.h"
-#include "tests/support/ProgramView.h"
 #include "tests/fakes/FakeGameRules.h"
 #include "tests/fakes/FakeGeometry.h"
 #include "tests/fakes/FakeHud.h"
@@ -10,6 +9,7 @@
 #include "tests/fakes/FakeSound.h"
 #include "tests/game/app/ContentFixture.h"
 #include "tests/support/DebugCapture.h"
+#include "tests/support/ProgramView.h"
 #include "world/api/WorldPref.h"
 
 #include <optional>

@@ -3,7 +3,6 @@
 // debug operations on the local players' soldiers.
 #include "geom/tree/TreeMeshTemplate.h"
 #include "platform/mac/TarvosShell.h"
-#include "tests/support/ProgramView.h"
 #include "tests/fakes/FakeGameRules.h"
 #include "tests/fakes/FakeGeometry.h"
 #include "tests/fakes/FakeHud.h"
@@ -11,6 +10,7 @@
 #include "tests/fakes/FakePlayers.h"
 #include "tests/fakes/FakeSound.h"
 #include "tests/game/app/ContentFixture.h"
+#include "tests/support/ProgramView.h"
 #include "tests/world/object/TestObjects.h"
 #include "world/api/GameObjectKinds.h"
 #include "world/api/ISoldierKit.h"

@@ -7,6 +7,7 @@
 #include "tests/game/ai/path/PathTest.h"
 #include "tests/support/RunningEngine.h"
 
+#include "game/ai/api/IAIMeshLoader.h"
 #include "game/ai/api/IAIPathfinding.h"
 #include "game/ai/path/AIPathfinding.h"
 
@@ -173,6 +174,7 @@ TEST_F(AIMapCommandsTest, CompilingNoMeshesTellsTheStandardOutput) {
     EXPECT_EQ(::testing::internal::GetCapturedStdout(), "No *.sm files in AIMeshes directory!\n");
     EXPECT_EQ(answer, "");
     EXPECT_TRUE(engine.printed().empty());
+    delete quor::gw::ai::aiMeshLoader;  // the compiler's loader stays for the process; this case leaves none
 }
 
 TEST_F(AIMapCommandsTest, TheFileCommandsPrintNothing) {

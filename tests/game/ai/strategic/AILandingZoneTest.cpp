@@ -182,8 +182,6 @@ TEST_F(LandingZoneTest, ApproachGivesUpAfterTwentyRefusals) {
     EXPECT_FLOAT_EQ(out.y, pathfinding.asked.back().second.y);
 }
 
-TEST(LandingZoneSlotTest, TheManagerFillsItsSlot) {
-    EXPECT_EQ(ai::aiLandingZoneManager, AILandingZoneManager::getInstance());
-}
+TEST(LandingZoneSlotTest, TheManagerFillsItsSlot) { EXPECT_EQ(ai::aiLandingZoneManager, ai::aiLandingZoneManagerImpl()); }
 
 }  // namespace

@@ -182,6 +182,8 @@ TEST_F(LandingZoneTest, ApproachGivesUpAfterTwentyRefusals) {
     EXPECT_FLOAT_EQ(out.y, pathfinding.asked.back().second.y);
 }
 
-TEST(LandingZoneSlotTest, TheManagerFillsItsSlot) { EXPECT_EQ(ai::aiLandingZoneManager, ai::aiLandingZoneManagerImpl()); }
+TEST(LandingZoneSlotTest, TheManagerFillsItsSlot) {
+    EXPECT_EQ(ai::aiLandingZoneManager, ai::aiLandingZoneManagerImpl());
+}
 
 }  // namespace

@@ -2,6 +2,7 @@
 // allocation window, the local player's vehicle, the physics averages and the game's time and players.
 #include "core/MemoryAllocator.h"
 #include "game/view/ObjectStates.h"
+#include "geom/collision/Bsp.h"
 #include "tests/fakes/FakeGameRules.h"
 #include "tests/fakes/FakePhysics.h"
 #include "tests/fakes/FakeTerrain.h"
@@ -61,6 +62,7 @@ TEST_F(StatisticsPage, TheRendererBlockNeedsTheRenderStatisticsAndDividesAsTheCo
 }
 
 TEST_F(StatisticsPage, TheCollisionCountersAreShownOnceAndReset) {
+    quor::tal2::geom::Bsp::resetTotalCheckedFaces();  // an earlier case's ray casts may have counted faces
     quor::tal2::world::physicsStatistics.statCheckObjects = 5;
     quor::tal2::world::physicsStatistics.statCheckVectors = 7;
     setup().getFrameTiming().underflow = -1.5f;

@@ -65,7 +65,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     in.set(data, static_cast<unsigned int>(size));
     in.setMode(quor::tal2::io::BS_READ);
     if (kStream == 0) {
-        quor::tal2::SmartPtr<PlayerActionManager> actions(new PlayerActionManager());
+        quor::tal2::SmartPtr<PlayerActionManager> actions(
+            new PlayerActionManager(kServerSide ? ConnectionEnd::Server : ConnectionEnd::Client));
         actions->setPlayer(side.player);
         const std::size_t before = side.player->getActionBuffer()->size();
         const bool accepted = read(*actions, in);

@@ -30,7 +30,7 @@ std::string blockOf(Manager& manager) {
 std::vector<std::string> actionBlocks() {
     using namespace quor::gw;
     quor::tal2::SmartPtr<GWPlayer> player(new GWPlayer());
-    quor::tal2::SmartPtr<PlayerActionManager> actions(new PlayerActionManager());
+    quor::tal2::SmartPtr<PlayerActionManager> actions(new PlayerActionManager(ConnectionEnd::Client));
     actions->setPlayer(player);
     std::vector<std::string> blocks;
     for (int i = 0; i < 4; ++i) {

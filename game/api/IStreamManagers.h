@@ -157,11 +157,14 @@ public:
     virtual bool shouldDisplayChokeMessage() = 0;
 };
 
+// The end of a connection a stream is made for: only the server's end reads the client's input.
+enum class ConnectionEnd { Client, Server };
+
 // How a connection makes its streams; each maker gives the caller the one reference (the chat stream itself),
 // or null. The ghost
 // stream's pools are made once, when a game server or client is created.
 struct StreamManagerMakers {
-    IPlayerActionManager* (*playerActions)() = nullptr;
+    IPlayerActionManager* (*playerActions)(ConnectionEnd) = nullptr;
     IGameEventManager* (*gameEvents)() = nullptr;
     IGhostManager* (*ghosts)() = nullptr;
     IStringManager* (*strings)() = nullptr;

@@ -15,9 +15,9 @@ bool ClientConnection::m_useAutoPingAdjust = true;
 
 namespace {
 
-template <class Manager>
-Manager* make(Manager* (*maker)()) {
-    Manager* manager = maker ? maker() : nullptr;
+template <class Manager, class... Arguments>
+Manager* make(Manager* (*maker)(Arguments...), Arguments... arguments) {
+    Manager* manager = maker ? maker(arguments...) : nullptr;
     if (!manager)
         quor::tal2::debugError() << "Failed to create netmessagehandler";
     return manager;
@@ -25,9 +25,9 @@ Manager* make(Manager* (*maker)()) {
 
 }  // namespace
 
-ClientConnection::ClientConnection() {
+ClientConnection::ClientConnection(ConnectionEnd end) {
     const StreamManagerMakers& makers = streamManagerMakers;
-    mPlayerActions.reset(make(makers.playerActions));
+    mPlayerActions.reset(make(makers.playerActions, end));
     mGameEvents.reset(make(makers.gameEvents));
     mGhosts.reset(make(makers.ghosts));
     mStrings.reset(makers.strings ? makers.strings() : nullptr);

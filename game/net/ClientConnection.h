@@ -34,7 +34,8 @@ public:
 
     // Makes its streams through streamManagerMakers (a missing one is reported) and registers the four
     // packet streams in id order.
-    ClientConnection();
+    // A server makes the ends of its connections, a client its end of the one to its server.
+    explicit ClientConnection(ConnectionEnd end = ConnectionEnd::Client);
     ~ClientConnection();
     ClientConnection(const ClientConnection&) = delete;
     ClientConnection& operator=(const ClientConnection&) = delete;

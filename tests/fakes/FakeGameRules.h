@@ -6,6 +6,7 @@
 #include "core/RefCounted.h"
 #include "core/SmartPtr.h"
 #include "game/api/IArmor.h"
+#include "game/api/IGWPlayer.h"
 #include "game/api/IGWSpawnPointManager.h"
 #include "game/api/IGame.h"
 #include "game/api/IGameClient.h"
@@ -18,6 +19,7 @@
 #include "io/api/Input.h"
 #include "tests/fakes/CallLog.h"
 #include "tests/fakes/CountedFake.h"
+#include "world/api/IAuthority.h"
 #include "world/api/IItemObject.h"
 #include "world/api/IObject.h"
 #include "world/api/IObjectTemplate.h"
@@ -216,7 +218,8 @@ public:
 };
 
 // The game; with isServer it answers the server interface too, with isClient the client interface.
-class FakeGame : public quor::tal2::RefCounted<quor::gw::IGame, quor::gw::IGameServer, quor::gw::IGameClient> {
+class FakeGame : public quor::tal2::RefCounted<quor::gw::IGame, quor::gw::IGameServer, quor::gw::IGameClient>,
+                 public quor::tal2::world::IAuthority {
 public:
     using IObject = quor::tal2::world::IObject;
     using Vec3 = quor::tal2::Vec3;
@@ -398,6 +401,15 @@ public:
     }
     void raiseSpecialGameEvent(quor::gw::GWPlayer*, int event) override {
         log.push_back("game.raiseSpecialGameEvent " + std::to_string(event));
+    }
+    // The world's authority questions, passed on as the game server's own adapter passes them (a test that
+    // serves the world puts the game in world::authority).
+    void giveDamage(IObject* object, float damage, const quor::tal2::Pos3& position) override {
+        giveDamage(object, damage, -1, -1, -1, position, -1, false, true);
+    }
+    void raiseSpecialGameEvent(quor::tal2::world::IPlayer* player, int event) override {
+        if (quor::gw::IGWPlayer* gamePlayer = quor::gw::getGWPlayer(player))
+            raiseSpecialGameEvent(gamePlayer->asGWPlayer(), event);
     }
     void giveDamage(IObject* object, float damage, int a, int b, int c, const quor::tal2::Pos3& position, int d,
         bool e, bool f) override {

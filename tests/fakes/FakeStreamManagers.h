@@ -288,7 +288,9 @@ private:
     }
     static quor::gw::StreamManagerMakers makers() {
         quor::gw::StreamManagerMakers m;
-        m.playerActions = [] { return make<FakePlayerActionManager, quor::gw::IPlayerActionManager>(sCurrent->playerActions); };
+        m.playerActions = [](quor::gw::ConnectionEnd) {
+            return make<FakePlayerActionManager, quor::gw::IPlayerActionManager>(sCurrent->playerActions);
+        };
         m.gameEvents = [] { return make<FakeGameEventManager, quor::gw::IGameEventManager>(sCurrent->gameEvents); };
         m.ghosts = [] { return make<FakeGhostManager, quor::gw::IGhostManager>(sCurrent->ghosts); };
         m.downloads = [] { return make<FakeDownloadManager, quor::gw::IDownloadManager>(sCurrent->downloads); };

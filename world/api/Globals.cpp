@@ -1,7 +1,9 @@
 // The world's global slots: the class manager creates the singletons into them at start-up; the decal
 // manager is set by the application that makes it, the sound object manager by the sound module, the
 // objective manager by the game at an objective-mode level load (made by the factory the game-object
-// module installs). The physics statistics live here too, for the renderer setup's display.
+// module installs), the authority by the game server while it runs. The physics statistics live here too,
+// for the renderer setup's display.
+#include "world/api/IAuthority.h"
 #include "world/api/IDecalEmitter.h"
 #include "world/api/ILodObject.h"
 #include "world/api/IObjectManager.h"
@@ -46,6 +48,7 @@ PhysicsStatistics physicsStatistics;
 IObjectiveManager* objectiveManager = nullptr;
 IObjectiveManagerFactory* objectiveManagerFactory = nullptr;
 FindEntryPointFunction GWfindEntryPoint = nullptr;
+IAuthority* authority = nullptr;
 ControlPointGroupFunction controlPointSpawnGroupId = nullptr;
 
 IObjectManagerForImpl* getObjectManagerForImpl() {

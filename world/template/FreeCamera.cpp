@@ -2,9 +2,9 @@
 
 #include "game/api/IGWPlayer.h"
 #include "game/api/IGame.h"
-#include "game/api/IGameServer.h"
 #include "geom/api/ITerrain.h"
 #include "io/api/Input.h"
+#include "world/api/IAuthority.h"
 #include "world/replication/ReplicationIds.h"
 #include "world/template/ObjTemplBaseModule.h"
 #include "world/object/ObjectPools.h"
@@ -126,7 +126,7 @@ void FreeCamera::keepAbove(float height) {
 }
 
 void FreeCamera::handleUpdate(float timeStep, unsigned int) {
-    if (quor::gw::getGameServer() && mDeathCameraOn && mDeathTime != -1.0f)
+    if (isAuthority() && mDeathCameraOn && mDeathTime != -1.0f)
         mDeathTime += timeStep;
     keepAbove(groundBelow(getAbsolutePosition()) + 1.0f);
 }
@@ -135,7 +135,7 @@ void FreeCamera::handlePlayerInput(IPlayer*, const io::PlayerInput& input, float
     if (mParent)
         return;
     if (!m_enableFreeCamera && mDeathCameraOn) {
-        if (!quor::gw::game || quor::gw::game->getGameStatus() == 4 || !quor::gw::getGameServer())
+        if (!quor::gw::game || quor::gw::game->getGameStatus() == 4 || !isAuthority())
             return;
         if (!input.testInput(io::PIToggleCameraMode)) {
             mToggleReleased = true;

@@ -4,12 +4,12 @@
 #include "game/api/GwMenu.h"
 #include "game/api/IArmor.h"
 #include "game/api/IGame.h"
-#include "game/api/IGameServer.h"
 #include "game/ai/api/AITemplates.h"
 #include "game/ai/api/IAIMain.h"
 #include "game/ai/api/IAIObject.h"
 #include "geom/api/IGeometry.h"
 #include "sound/api/ISoundEngine.h"
+#include "world/api/IAuthority.h"
 #include "world/api/ICameraObject.h"
 #include "world/api/IDecalEmitter.h"
 #include "world/api/ILodObject.h"
@@ -165,7 +165,7 @@ void SimpleObject::handleUpdate(float timeStep, unsigned int pass) {
         return;
     }
     // Clients leave replicated objects to the server.
-    if (!gw::getGameServer() && mNetworkable)
+    if (!isAuthority() && mNetworkable)
         return;
     countDownAfterDeath(timeStep);
 }
@@ -239,8 +239,8 @@ bool SimpleObject::handleCollision(IObject* other, const Vec3& speed, const Vec3
                << relativePosition.z << " mat:" << otherMaterial;
     }
     if (otherMaterial == 99) {
-        if (gw::IGameServer* server = gw::getGameServer())
-            server->giveDamage(this, 1.0e10f, -1, -1, -1, Pos3(0, 0, 0), -1, false, true);
+        if (authority)
+            authority->giveDamage(this, 1.0e10f, Pos3(0, 0, 0));
         return true;
     }
     if (material == 37 || otherMaterial == 37 || hasTemplateClass(other, CID_ProjectileTemplate))

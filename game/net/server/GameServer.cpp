@@ -164,7 +164,7 @@ ClientConnection* GameServer::getClient(int connectionId) {
 ClientConnection* GameServer::addConnection(int connectionId) {
     std::unique_ptr<ClientConnection>& connection = mConnections[connectionId];
     if (!connection) {
-        connection = std::make_unique<ClientConnection>();
+        connection = std::make_unique<ClientConnection>(ConnectionEnd::Server);
         connection->setConnectionId(connectionId);
     }
     return connection.get();

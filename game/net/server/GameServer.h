@@ -18,6 +18,7 @@
 #include "game/net/ClientConnection.h"
 #include "game/net/DeferredDamage.h"
 #include "game/net/server/GameServerSettingsAccess.h"
+#include "game/net/server/ServerAuthority.h"
 #include "game/net/Vote.h"
 #include "game/net/VoteHelper.h"
 #include "world/replication/ReplicationIds.h"
@@ -565,6 +566,8 @@ private:
     // Team balance and the bots' retirement after a death.
     void balanceAfterDeath(GWPlayer& player);
 
+    // The world asks it while this server lives.
+    ServerAuthority mAuthority{*this};
     quor::tal2::SmartPtr<quor::tal2::io::INetServer> mNetServer;
     int mPort = kDefaultPort;
     std::unique_ptr<unsigned char[]> mReceiveBuffer;

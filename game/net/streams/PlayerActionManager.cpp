@@ -1,7 +1,6 @@
 #include "game/net/streams/PlayerActionManager.h"
 
 #include "core/Debug.h"
-#include "game/api/IGameServer.h"
 #include "game/rules/ActionBuffer.h"
 #include "game/rules/GWPlayer.h"
 #include "game/net/streams/BlockFrame.h"
@@ -25,7 +24,7 @@ std::int32_t sequenceAfter(std::int32_t first, int i) {
 
 }  // namespace
 
-PlayerActionManager::PlayerActionManager() { mActionWindow.fill(PlayerAction()); }
+PlayerActionManager::PlayerActionManager(ConnectionEnd end) : mEnd(end) { mActionWindow.fill(PlayerAction()); }
 
 void PlayerActionManager::add(PlayerAction& action) {
     if (mActionCount < kWindowSize) {
@@ -76,7 +75,7 @@ bool PlayerActionManager::processReceivedPacket(BitStream* stream) {
     if (!stream)
         return false;
     // Input goes from a client to the server only.
-    if (!getGameServer())
+    if (mEnd != ConnectionEnd::Server)
         return refuse(*stream, "a client reads no player actions");
     const unsigned int start = stream->getBitPosition();
     const int count = static_cast<int>(stream->readUnsigned(4));

@@ -2,8 +2,8 @@
 // PlayerActionManager: stream 0 of a connection, a client's input on its way to the server. The client adds
 // the action of every tick, and every packet carries the three newest, so the server still gets each action
 // when two packets in a row are lost; nothing is resent or acknowledged. The server numbers what arrives and
-// appends to the player's action buffer only the actions newer than the last one it passed on. Only a server
-// reads these blocks.
+// appends to the player's action buffer only the actions newer than the last one it passed on. Only a manager
+// made for the server's end of a connection reads these blocks.
 //
 // Block: count (4, 1 to 3), the first action's sequence number (signed 32), then per action the six axes
 // (12 bits each) and the button word (32); the further flags stay on the client.
@@ -23,7 +23,7 @@ public:
     static constexpr int kReceiveArea = 6;
     static constexpr unsigned int kActionBits = PlayerAction::kAxisCount * PlayerAction::kAxisBits + 32;
 
-    PlayerActionManager();
+    explicit PlayerActionManager(ConnectionEnd end);
 
     void setPlayer(GWPlayer* player) override { mPlayer = player; }
     void add(PlayerAction& action) override;
@@ -48,6 +48,7 @@ private:
     int mActionCount = 0;
     std::int32_t mLastProcessedSequence = -1;
     GWPlayer* mPlayer = nullptr;
+    ConnectionEnd mEnd;
     std::array<PlayerAction, kReceiveArea> mReceivedActions;
 };
 

@@ -9,7 +9,7 @@
 namespace quor::gw {
 
 void installStreamManagers(StreamManagerMakers& makers) {
-    makers.playerActions = []() -> IPlayerActionManager* { return new PlayerActionManager(); };
+    makers.playerActions = [](ConnectionEnd end) -> IPlayerActionManager* { return new PlayerActionManager(end); };
     makers.gameEvents = []() -> IGameEventManager* { return new GameEventManager(); };
     makers.strings = []() -> IStringManager* { return new StringManager(); };
     makers.downloads = []() -> IDownloadManager* { return new DownloadManager(); };

@@ -243,7 +243,7 @@ TEST_F(NetworkManagerTest, TheBasePriorityChoosesStaticOrScopable) {
     EXPECT_EQ(ghosts(), (CallLog{"game.addStaticGhost 513", "game.addScopableGhost 515", "game.addStaticGhost 516"}));
 
     // A client's game is told nothing.
-    game.isServer = false;
+    setServer(false);
     log.clear();
     manager->removeObject(516);
     EXPECT_EQ(manager->addObject(crate()), 517);

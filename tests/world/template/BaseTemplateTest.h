@@ -2,8 +2,8 @@
 // The world with the base template classes (registered with the class registry and the template
 // manager as the base template module does), the physics pools their objects' physics parts come from,
 // and the neighbours their objects call, installed in their slots: recording physics managers, the
-// material manager, the sound engine and a game (the server, not an AI level). Calls of the armours, the
-// game and the sound objects go to one log.
+// material manager, the sound engine and a game (the server, in the world's authority slot too; not an AI
+// level). Calls of the armours, the game and the sound objects go to one log.
 #include "io/file/FileManager.h"
 #include "tests/fakes/FakeArchive.h"
 #include "tests/fakes/FakeGameRules.h"
@@ -59,6 +59,11 @@ protected:
     // for player inputs (c_PIFire ...), on the game's console and the test's own.
     void addGripConstants();
     void addInputConstants();
+    // The game serves the world, or is a client's game (out of the authority slot).
+    void setServer(bool server) {
+        game.isServer = server;
+        mAuthoritySlot.set(server ? &game : nullptr);
+    }
     // The armour the material manager made n-th (from 0).
     FakeArmor& armor(std::size_t n = 0) { return *materials.armors.at(n); }
 
@@ -81,6 +86,7 @@ private:
     ScopedSlot<quor::gw::ISoundEngine*> mSoundSlot{quor::gw::soundEngine, &sound};
     ScopedSlot<ISoundObjectManager*> mSoundObjectSlot{soundObjectManager, &sound};
     ScopedSlot<quor::gw::IGame*> mGameSlot{quor::gw::game, &game};
+    ScopedSlot<IAuthority*> mAuthoritySlot{authority, &game};
 };
 
 }  // namespace tarvos::test

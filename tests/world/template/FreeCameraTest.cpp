@@ -175,9 +175,9 @@ TEST_F(FreeCameraTest, TheCameraModeKeyStepsToTheNextTeammateOncePerPressOnTheSe
     EXPECT_EQ(camera->getFollowedPlayerId(), 2);
 
     camera->handlePlayerInput(nullptr, up, 0.1f);
-    game.isServer = false;
+    setServer(false);
     camera->handlePlayerInput(nullptr, down, 0.1f);
-    game.isServer = true;
+    setServer(true);
     game.status = 4;
     camera->handlePlayerInput(nullptr, down, 0.1f);
     EXPECT_EQ(camera->getFollowedPlayerId(), 2);
@@ -199,7 +199,7 @@ TEST_F(FreeCameraTest, DeathTypeZeroRisesOverTheDeathPlaceForThreeSeconds) {
         camera->handleUpdate(step, 3);
     }
     // The time runs on the server only.
-    game.isServer = false;
+    setServer(false);
     camera->handleUpdate(step, 3);
     EXPECT_EQ(camera->getDeathTime(), 4.5f);
 }

@@ -149,7 +149,7 @@ TEST_F(SimpleObjectTest, CollisionsBecomeDamageThroughTheGame) {
         IObject* other = std::string(c.other) == "crate"   ? static_cast<IObject*>(crate())
                          : std::string(c.other) == "shell" ? makeSimpleObject(shell.get())
                                                            : nullptr;
-        game.isServer = c.server;
+        setServer(c.server);
         if (!materials.armors.empty()) {
             materials.armors.back()->destroyed = c.armourDestroyed;
             if (c.inColList)
@@ -302,7 +302,7 @@ TEST_F(SimpleObjectTest, OnlyTheServerOrTheOwnerOfAnUnreplicatedObjectRemovesIt)
     replicated->setComponent(IID_INetworkable, &networkable);
     SimpleObject* local = makeSimpleObject(tank);
     EXPECT_EQ(updatesUntilRemoved(replicated, 1.0f), 12);  // the server
-    game.isServer = false;
+    setServer(false);
     replicated = makeSimpleObject(tank);
     replicated->setComponent(IID_INetworkable, &networkable);
     EXPECT_EQ(updatesUntilRemoved(replicated, 1.0f), -1);

@@ -3,8 +3,8 @@
 #include "core/Debug.h"
 #include "game/api/IGWSpawnPointManager.h"
 #include "game/api/IGame.h"
-#include "game/api/IGameServer.h"
 #include "game/api/IGamePlayPage.h"
+#include "world/api/IAuthority.h"
 #include "world/api/IObjectManager.h"
 #include "world/api/IObjectSpawner.h"
 #include "world/game/controlpoint/ControlPointTemplate.h"
@@ -25,7 +25,7 @@ bool gamePlaying() { return gw::game && gw::game->getGameStatus() == 1; }
 ControlPoint::ControlPoint(const ControlPointTemplate* t)
     : AnimatedBundle(t), mLoseTimer(t->controlPointSettings().timeToLoseControl),
       mGetTimer(t->controlPointSettings().timeToGetControl), mTeam(t->controlPointSettings().team) {
-    if (gw::getGameServer())
+    if (isAuthority())
         updateFlags(OFHasUpdate | OFHasFrameUpdate, 0);
     else if (!t->controlPointSettings().unableToChangeTeam)
         mTeam = -1;
@@ -37,7 +37,7 @@ void ControlPoint::init() {
     if (objectManager)
         mIndex = objectManager->addControlPoint(this);
     setTeamGeometry();
-    if (gw::getGameServer() && mTeam != 0)
+    if (isAuthority() && mTeam != 0)
         control(0);
 }
 

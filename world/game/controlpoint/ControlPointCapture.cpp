@@ -2,7 +2,7 @@
 // lost, losing, getting and controlled that follow.
 #include "game/api/IGWPlayer.h"
 #include "game/api/IGame.h"
-#include "game/api/IGameServer.h"
+#include "world/api/IAuthority.h"
 #include "world/api/IPlayer.h"
 #include "world/game/controlpoint/ControlPoint.h"
 #include "world/game/controlpoint/ControlPointTemplate.h"
@@ -26,7 +26,7 @@ gw::IGWPlayer* livingPlayerWithin(IPlayer* player, const Pos3& position, float r
 }  // namespace
 
 void ControlPoint::handleFrameUpdate(float timeStep) {
-    if (!gw::getGameServer() || gw::game->getGameStatus() != 1 || !playerManager)
+    if (!isAuthority() || !gw::game || gw::game->getGameStatus() != 1 || !playerManager)
         return;
     const Pos3 position = getAbsolutePosition();
     bool defenders = false;

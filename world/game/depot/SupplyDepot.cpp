@@ -2,9 +2,9 @@
 
 #include "game/api/IArmor.h"
 #include "game/api/IGWPlayer.h"
-#include "game/api/IGameServer.h"
 #include "game/api/SimulationRate.h"
 #include "platform/mac/CRuntime.h"
+#include "world/api/IAuthority.h"
 #include "world/api/IFireArms.h"
 #include "world/api/IObjectManager.h"
 #include "world/api/IObjectTemplateManager.h"
@@ -61,7 +61,7 @@ SupplyDepot::SupplyDepot(const SupplyDepotTemplate* objectTemplate)
     }
     mHeals = objectTemplate->depotSettings().health.rate != 0.0f;
     mHasVehicleTypes = !mVehicleStock.empty();
-    if (gw::getGameServer()) {
+    if (isAuthority()) {
         drawUpdatePhase();
         updateFlags(OFHasUpdate, OFIsVisible);
     }

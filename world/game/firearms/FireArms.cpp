@@ -4,9 +4,9 @@
 #include "core/MemoryPool.h"
 #include "game/api/IGame.h"
 #include "game/api/IGameClient.h"
-#include "game/api/IGameServer.h"
 #include "io/api/Input.h"
 #include "sound/api/IPerformance.h"
+#include "world/api/IAuthority.h"
 #include "world/api/ICameraObject.h"
 #include "world/api/IObjectTemplateManager.h"
 #include "world/api/IPlayer.h"
@@ -38,7 +38,7 @@ bool inShotInterval(float countdown, float interval) { return countdown > 0.0f &
 
 }  // namespace
 
-bool FireArms::isServerMachine() { return gw::getGameServer() != nullptr; }
+bool FireArms::isServerMachine() { return isAuthority(); }
 
 bool FireArms::isGameClientMachine() { return gw::game && gw::game->queryInterface(gw::IID_IGameClient); }
 

@@ -5,11 +5,11 @@
 #include "game/ai/api/IAICollisionHandler.h"
 #include "game/api/IGWPlayer.h"
 #include "game/api/IGame.h"
-#include "game/api/IGameServer.h"
 #include "game/api/ISetup.h"
 #include "game/api/SimulationRate.h"
 #include "io/api/Input.h"
 #include "sound/api/IPerformance.h"
+#include "world/api/IAuthority.h"
 #include "world/api/ICameraObject.h"
 #include "world/api/IPhysicsSystem.h"
 #include "world/api/IPlayer.h"
@@ -363,9 +363,9 @@ void FireArms::fireFinished() {
         list.front() = std::max(0, list.front() - used);
         mLastTotalAmmo = std::max(0, mLastTotalAmmo - used);
         if (s.destroyVehicleWhenNoAmmo && mLastTotalAmmo == 0)
-            if (gw::IGameServer* server = gw::getGameServer())
+            if (authority)
                 if (IObject* vehicle = getPlayerControlObject(getRootParent(static_cast<IObject*>(this))))
-                    server->giveDamage(vehicle, 10000000000.0f, -1, -1, -1, Pos3(0, 0, 0), -1, false, true);
+                    authority->giveDamage(vehicle, 10000000000.0f, Pos3(0, 0, 0));
     }
     timeToFireFinished() = 0.0f;
     for (IObject* dummy : mDummyProjectiles)

@@ -1,9 +1,8 @@
 // The weapon's ammunition: the magazine list in use (its own or a linked weapon's), totals, reloading,
 // ejecting a clip, refills from supplies, and the server's pool of networked projectiles.
 #include "core/Debug.h"
-#include "game/api/IGWPlayer.h"
 #include "game/api/IGame.h"
-#include "game/api/IGameServer.h"
+#include "world/api/IAuthority.h"
 #include "world/api/IItemContainer.h"
 #include "world/api/IPlayer.h"
 #include "world/api/IPlayerControlObject.h"
@@ -155,9 +154,8 @@ void FireArms::checkIfToTriggerRefillSound() {
     if (total > mLastTotalAmmo)
         if (IPlayerControlObject* position = positionAbove(this))
             if (IPlayer* player = position->getOccupingPlayer())
-                if (gw::IGWPlayer* gamePlayer = gw::getGWPlayer(player))
-                    if (gw::IGameServer* server = gw::getGameServer())
-                        server->raiseSpecialGameEvent(gamePlayer->asGWPlayer(), 0);
+                if (authority)
+                    authority->raiseSpecialGameEvent(player, 0);
     mLastTotalAmmo = total;
 }
 

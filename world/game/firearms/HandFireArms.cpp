@@ -1,9 +1,8 @@
 #include "world/game/firearms/HandFireArms.h"
 
-#include "game/api/IGWPlayer.h"
-#include "game/api/IGameServer.h"
 #include "game/api/SimulationRate.h"
 #include "io/file/System.h"
+#include "world/api/IAuthority.h"
 #include "world/api/IItemContainer.h"
 #include "world/api/IObjectManager.h"
 #include "world/api/IPlayer.h"
@@ -150,9 +149,8 @@ void HandFireArms::checkIfToTriggerRefillSound() {
     if (total <= mLastTotalAmmo)
         return;
     IPlayer* player = playerManager ? playerManager->getPlayerFromId(mOwnerId) : nullptr;
-    if (gw::IGWPlayer* gamePlayer = gw::getGWPlayer(player))
-        if (gw::IGameServer* server = gw::getGameServer())
-            server->raiseSpecialGameEvent(gamePlayer->asGWPlayer(), 0);
+    if (authority && player)
+        authority->raiseSpecialGameEvent(player, 0);
     mLastTotalAmmo = total;
 }
 

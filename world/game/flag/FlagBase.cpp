@@ -3,7 +3,7 @@
 #include "core/Debug.h"
 #include "game/api/IGWPlayer.h"
 #include "game/api/IGame.h"
-#include "game/api/IGameServer.h"
+#include "world/api/IAuthority.h"
 #include "world/api/IItemContainer.h"
 #include "world/api/IObjectTemplateManager.h"
 #include "world/api/IPlayer.h"
@@ -35,7 +35,7 @@ const FlagBaseTemplate* FlagBase::getFlagBaseTemplate() const {
 void FlagBase::handleUpdate(float, unsigned int flags) {
     if (flags & kStopItemUpdates)
         return;
-    if (!mSpawnTried && gw::getGameServer())
+    if (!mSpawnTried && isAuthority() && gw::game)
         spawnFlag();
     if (!mFlagAtBase)
         return;

@@ -2,9 +2,9 @@
 
 #include "core/Debug.h"
 #include "game/api/IGame.h"
-#include "game/api/IGameServer.h"
 #include "io/api/INetworkManager.h"
 #include "world/api/IActiveKitPart.h"
+#include "world/api/IAuthority.h"
 #include "world/api/IItemObject.h"
 #include "world/api/INetworkable.h"
 #include "world/api/IObjectManager.h"
@@ -65,13 +65,13 @@ bool Kit::checkIfPartExists(IObject* part, int itemIndex) {
 bool Kit::enable() {
     if (!Item::enable())
         return false;
-    if (gw::getGameServer() && objectManager)
+    if (isAuthority() && objectManager)
         objectManager->postMessage(this, kKitTimeToLiveOver, getKitTemplate()->kitSettings().timeToLiveAfterDeath);
     return true;
 }
 
 void Kit::handleMessage(TemplateMessage, IPlayer*) {
-    if (getChild() && gw::getGameServer())
+    if (getChild() && isAuthority() && gw::game)
         gw::game->destroyObject(this);
 }
 
@@ -79,7 +79,7 @@ void Kit::handlePickup(IPlayer*, IPlayerObject* carrier) {
     ISoldierKit* soldier = getSoldierKit(carrier);
     if (!soldier)
         return;
-    if (gw::getGameServer() && objectManager)
+    if (isAuthority() && objectManager)
         objectManager->removeAllMessagesTo(this);
     soldier->pickupKit(this);
 }

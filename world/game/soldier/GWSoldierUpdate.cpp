@@ -7,12 +7,12 @@
 #include "core/Debug.h"
 #include "core/Profiler.h"
 #include "game/api/IArmor.h"
-#include "game/api/IGameServer.h"
 #include "game/api/SimulationRate.h"
 #include "io/api/IInputDevice.h"
 #include "io/api/IInputDeviceManager.h"
 #include "platform/mac/CRuntime.h"
 #include "world/api/IAnimatedBundle.h"
+#include "world/api/IAuthority.h"
 #include "world/api/IItemObject.h"
 #include "world/api/IPhysicsNode.h"
 #include "world/api/IPlayer.h"
@@ -145,7 +145,7 @@ void GWSoldier::handleUpdate(float timeStep, unsigned int pass) {
         if (ghostActiveKitPart(this) && !kitParts.empty() && !getParent() && !falling &&
             !mLocomotion.ladder().getLadder() && !(mBody.getLowerBodyFlags() & GWSoldierTemplate::IsSwimming))
             mAnimator.applyKitPartOverrides();
-    } else if (mView.isFirstPerson() || gw::getGameServer()) {
+    } else if (mView.isFirstPerson() || isAuthority()) {
         parachute.landOpen(*node);
     }
     if (!replay) {
@@ -172,7 +172,7 @@ void GWSoldier::refreshCollisionSkeleton(float timeStep) {
     const float fps = gw::g_simulationFps;
     const int ticks = std::max(1, static_cast<int>(fps));
     mBody.setCollisionSkeletonTimer(0.5f + static_cast<float>(crtRand() % ticks) / fps);
-    if (gw::getGameServer()) {
+    if (isAuthority()) {
         // Posed at full detail for the hit tests, under the profiler's "Animation" timer. The id is looked up
         // by name each time: a posing comes about once a second per soldier.
         unsigned timer = Profiler::kNoId;
@@ -227,10 +227,9 @@ void GWSoldier::handleFrameUpdate(float timeStep) {
 
 bool GWSoldier::handleCollision(IObject* other, const Vec3& speed, const Vec3& normal, const Vec3& point,
     int ownMaterial, int material) {
-    gw::IGameServer* server = gw::getGameServer();
     if (material == kKillMaterial) {
-        if (server)
-            server->giveDamage(this, kKillDamage, -1, -1, -1, Pos3(0, 0, 0), -1, false, true);
+        if (authority)
+            authority->giveDamage(this, kKillDamage, Pos3(0, 0, 0));
         return true;
     }
     if (!mBody.getIsReplaying() && normal.y > 0.65f)
@@ -238,7 +237,7 @@ bool GWSoldier::handleCollision(IObject* other, const Vec3& speed, const Vec3& n
     if (other) {
         if (hasTemplateClass(other, CID_ObstacleTemplate)) {
             mLocomotion.setSlowedByObstacle(true);
-            mHealth.touchObstacle(other, server);
+            mHealth.touchObstacle(other, authority);
             return false;
         }
         if (other == mSeat.getExitedVehicle())

@@ -4,10 +4,10 @@
 
 #include "game/api/IArmor.h"
 #include "game/api/IGWPlayer.h"
-#include "game/api/IGameServer.h"
 #include "geom/api/ICollision.h"
 #include "platform/mac/CRuntime.h"
 #include "sound/api/IPerformance.h"
+#include "world/api/IAuthority.h"
 #include "world/api/ISoundObject.h"
 #include "world/api/WorldPref.h"
 #include "world/game/GameObjectQueries.h"
@@ -138,14 +138,14 @@ void SoldierHealth::setDamageStates(int lower, int upper) {
         mAnimator.setAnimationState(1, upper);
 }
 
-void SoldierHealth::touchObstacle(IObject* obstacle, gw::IGameServer* server) {
+void SoldierHealth::touchObstacle(IObject* obstacle, IAuthority* authority) {
     obstacle->handleMessage(TemplateMessage(0), nullptr);
     IArmor* armor = ownArmour(static_cast<IObject*>(&mSoldier));
-    if (!server || !armor || armor->isInColList(obstacle))
+    if (!authority || !armor || armor->isInColList(obstacle))
         return;
     armor->addColObject(obstacle);
     const auto* t = static_cast<const ObstacleTemplate*>(obstacle->getTemplate());
-    server->giveDamage(&mSoldier, t->getDamage(), -1, -1, -1, mSoldier.getAbsolutePosition(), -1, false, true);
+    authority->giveDamage(&mSoldier, t->getDamage(), mSoldier.getAbsolutePosition());
 }
 
 void SoldierHealth::projectileHit(int team) {

@@ -4,14 +4,11 @@
 #include "core/Vector.h"
 #include "world/game/soldier/SoldierPacks.h"
 
-namespace quor::gw {
-class IGameServer;
-}
-
 namespace quor::tal2::world {
 
 class Bundle;
 class GWSoldierTemplate;
+class IAuthority;
 class IObject;
 class IPlayer;
 class SoldierAnimator;
@@ -40,7 +37,7 @@ public:
     // The death animation of the place, pose, side and bone; a falling soldier's parachute closes first.
     void playDeathStates(const Hit& hit, SoldierParachute& parachute);
     // The obstacle hears of the touch; on the server its damage is given once per contact.
-    void touchObstacle(IObject* obstacle, gw::IGameServer* server);
+    void touchObstacle(IObject* obstacle, IAuthority* authority);
     // A projectile of the team hit the soldier: his own team's hits sound now and then.
     void projectileHit(int team);
     // The smallest damping of the active kit parts' templates, 1 without any.

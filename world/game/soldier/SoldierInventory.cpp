@@ -4,8 +4,8 @@
 
 #include "core/Debug.h"
 #include "game/ai/api/IAIObject.h"
-#include "game/api/IGameServer.h"
 #include "game/api/IHudWeaponElement.h"
+#include "world/api/IAuthority.h"
 #include "world/api/IItemObject.h"
 #include "world/api/IObjectTemplateManager.h"
 #include "world/api/IPlayer.h"
@@ -276,7 +276,7 @@ void SoldierInventory::raiseItemInHand(bool force) {
 
 void SoldierInventory::selectBestLoadedWeapon() {
     IPlayer* occupant = mSeat.getOccupingPlayer();
-    if (!gw::getGameServer() && occupant && occupant->getIsRemote())
+    if (!isAuthority() && occupant && occupant->getIsRemote())
         return;
     IObject* inHand = itemInHand();
     if ((inHand && (inHand->getFlags() & OFIsDisabled)) ||

@@ -9,9 +9,9 @@
 #include "game/ai/api/IAIObject.h"
 #include "game/api/IGWPlayer.h"
 #include "game/api/IGame.h"
-#include "game/api/IGameServer.h"
 #include "geom/api/ITerrain.h"
 #include "io/api/INetworkManager.h"
+#include "world/api/IAuthority.h"
 #include "world/api/IFireArms.h"
 #include "world/api/IItemObject.h"
 #include "world/api/INetworkable.h"
@@ -62,7 +62,7 @@ bool isKitPart(const IObject* object) {
 }
 
 bool ghostActiveKitPart(IPlayerObject* object) {
-    if (gw::getGameServer())
+    if (isAuthority())
         return true;
     IPlayer* local = playerManager ? playerManager->getLocalHumanPlayer() : nullptr;
     return local && object && local->getVehicle() == object;

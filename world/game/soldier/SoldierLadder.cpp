@@ -4,9 +4,9 @@
 // water, or when the state machine says so.
 #include "anim/machine/AnimationStateMachine.h"
 #include "game/api/IArmor.h"
-#include "game/api/IGameServer.h"
 #include "geom/api/IGeometry.h"
 #include "geom/api/ITerrain.h"
+#include "world/api/IAuthority.h"
 #include "world/api/IPhysicsNode.h"
 #include "world/api/IResponsePhysics.h"
 #include "world/game/GameObjectQueries.h"
@@ -119,7 +119,7 @@ void SoldierLadder::handleClimbAction(io::PlayerInput& input, Vec3& direction) {
     const Vec3 remembered = direction;
     float jump = inputValue(input, io::PIAction);
     bool stop = false;
-    const bool server = gw::getGameServer() != nullptr;
+    const bool server = isAuthority();
     const GWSoldierTemplate& t = mTemplate;
     const int lowerState = mBody.layer(0).getCurrentState();
     if (!mLadder) {

@@ -4,8 +4,8 @@
 
 #include "core/Debug.h"
 #include "game/api/IGWPlayer.h"
-#include "game/api/IGameServer.h"
 #include "game/api/SimulationRate.h"
+#include "world/api/IAuthority.h"
 #include "world/api/IObjectManager.h"
 #include "world/api/IPlayer.h"
 #include "world/game/soldier/GWSoldier.h"
@@ -98,7 +98,7 @@ const Pos3& SoldierSeat::getLatencyPosition(IPlayer* shooter) {
     static Pos3 position;
     position = mSoldier.getAbsolutePosition();
     const float latency = GWSoldierTemplate::latency;
-    if (mSoldier.getParent() || !gw::getGameServer() || !shooter || !shooter->getIsRemote() || latency == 0.0f)
+    if (mSoldier.getParent() || !isAuthority() || !shooter || !shooter->getIsRemote() || latency == 0.0f)
         return position;
     gw::IGWPlayer* player = gw::getGWPlayer(shooter);
     const float ping = std::min((player ? player->getPing() : 0) / 1000.0f, kPingLimit);

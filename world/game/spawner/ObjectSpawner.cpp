@@ -2,7 +2,7 @@
 
 #include "game/api/IGWSpawnPointManager.h"
 #include "game/api/IGame.h"
-#include "game/api/IGameServer.h"
+#include "world/api/IAuthority.h"
 #include "world/api/IObjectManager.h"
 #include "world/api/IObjectTemplateManager.h"
 #include "world/api/IPlayer.h"
@@ -36,7 +36,7 @@ ObjectSpawner::ObjectSpawner(const ObjectSpawnerTemplate* t) : SimpleObject(t) {
     if (objectTemplateManager && !t->spawnerSettings().effectOnSpawn.empty())
         mEffectOnSpawn = objectTemplateManager->getTemplate(t->spawnerSettings().effectOnSpawn);
     mSpawnedIds.assign(t->spawnerSettings().maxNrOfObjectSpawned, -1);
-    const bool server = gw::getGameServer() != nullptr;
+    const bool server = isAuthority();
     for (const auto& [team, name] : t->spawnerSettings().objectTemplates) {
         IObjectTemplate* spawned = objectTemplateManager ? objectTemplateManager->getTemplate(name) : nullptr;
         if (!spawned)

@@ -2,7 +2,7 @@
 // left, spawning when due, and holding the last object in place until it is driven away.
 #include "game/api/IArmor.h"
 #include "game/api/IGame.h"
-#include "game/api/IGameServer.h"
+#include "world/api/IAuthority.h"
 #include "world/api/IObjectManager.h"
 #include "world/api/IPlayerControlObject.h"
 #include "world/game/GameObjectQueries.h"
@@ -86,7 +86,7 @@ bool getEngineFromChildsAndSiblings(ICompositeObject* start, ICompositeObject*& 
 }
 
 void ObjectSpawner::handleFrameUpdate(float frameTime) {
-    if (gw::getGameServer() && mIsActive && mObjectsLeftToSpawn != 0) {
+    if (isAuthority() && mIsActive && mObjectsLeftToSpawn != 0) {
         bool first = true;
         for (int& slot : mSpawnedIds)
             updateSlot(slot, first, frameTime);
@@ -195,8 +195,8 @@ int ObjectSpawner::spawnObject() {
         }
     }
     if (getHasUseButton())
-        if (gw::IGameServer* server = gw::getGameServer())
-            server->triggerObjectSpawner(mId);
+        if (authority)
+            authority->triggerObjectSpawner(mId);
     mIsHolding = s.holdObject;
     return static_cast<int>(object->mId);
 }

@@ -3,8 +3,8 @@
 #include "core/Debug.h"
 #include "game/api/IGWPlayer.h"
 #include "game/api/IGame.h"
-#include "game/api/IGameServer.h"
 #include "world/api/GameObjectKinds.h"
+#include "world/api/IAuthority.h"
 #include "world/api/ICameraObject.h"
 #include "world/api/IFireArms.h"
 #include "world/api/IObjectManager.h"
@@ -195,10 +195,11 @@ void PlayerControlObject::handleMessage(TemplateMessage message, IPlayer* player
     // Input meant for another position of the vehicle.
     if (player && message != kArmorMessageDestroyed && player->getInputId() != mPcoId)
         return;
-    if (message == kArmorMessageDestroyed && mOccupingObject && gw::getGameServer()) {
+    if (message == kArmorMessageDestroyed && mOccupingObject && isAuthority()) {
         IObject* occupant = mOccupingObject;
         exit(false);
-        gw::game->destroyObject(occupant);
+        if (gw::game)
+            gw::game->destroyObject(occupant);
     }
     Bundle::handleMessage(message, player);
 }
@@ -206,8 +207,8 @@ void PlayerControlObject::handleMessage(TemplateMessage message, IPlayer* player
 bool PlayerControlObject::handleCollision(IObject* other, const Vec3& speed, const Vec3& normal, const Vec3& contact,
     int material, int otherMaterial) {
     if (otherMaterial == kUnderAllDamageMaterial) {
-        if (gw::IGameServer* server = gw::getGameServer())
-            server->giveDamage(this, 1.0e10f, -1, -1, -1, Pos3(0, 0, 0), -1, false, true);
+        if (authority)
+            authority->giveDamage(this, 1.0e10f, Pos3(0, 0, 0));
         return true;
     }
     if (hasTemplateClass(other, CID_ObstacleTemplate)) {

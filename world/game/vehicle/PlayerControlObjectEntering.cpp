@@ -5,7 +5,6 @@
 #include "game/ai/api/IAIObject.h"
 #include "game/api/IArmor.h"
 #include "game/api/IGWPlayer.h"
-#include "game/api/IGame.h"
 #include "geom/api/ITerrain.h"
 #include "world/api/GameObjectKinds.h"
 #include "world/api/IFireArms.h"

@@ -2,8 +2,8 @@
 // handed back to it), or only the player's control (a dead occupant stays inside).
 #include "game/ai/api/IAIObject.h"
 #include "game/api/IArmor.h"
-#include "game/api/IGameServer.h"
 #include "world/api/GameObjectKinds.h"
+#include "world/api/IAuthority.h"
 #include "world/api/IPlayer.h"
 #include "world/api/ISeatObject.h"
 #include "world/api/ISoldierSeat.h"
@@ -31,7 +31,7 @@ void PlayerControlObject::clearRootTeam() {
 
 void PlayerControlObject::resetFloatingBundles() {
     const PlayerControlObjectTemplate* t = getPcoTemplate();
-    if (!t || !t->mSubPos || !gw::getGameServer())
+    if (!t || !t->mSubPos || !isAuthority())
         return;
     for (ICompositeObject* child = getChild(); child; child = child->getSibling())
         if (hasTemplateClass(child, CID_FloatingBundleTemplate))
@@ -86,8 +86,8 @@ void PlayerControlObject::exit(bool fake) {
     switchSpawnPoints(true);
     resetFloatingBundles();
     if (t && t->mDestroyOnExit)
-        if (gw::IGameServer* server = gw::getGameServer())
-            server->giveDamage(this, kDestroyDamage, -1, -1, -1, Pos3(0, 0, 0), -1, false, true);
+        if (authority)
+            authority->giveDamage(this, kDestroyDamage, Pos3(0, 0, 0));
 }
 
 IObject* PlayerControlObject::exitPlayer() {

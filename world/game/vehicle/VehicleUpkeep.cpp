@@ -3,9 +3,9 @@
 // oxygen is used under water and refilled near the surface.
 #include "game/api/IGWPlayer.h"
 #include "game/api/IGame.h"
-#include "game/api/IGameServer.h"
 #include "geom/api/ITerrain.h"
 #include "world/api/GameObjectKinds.h"
+#include "world/api/IAuthority.h"
 #include "world/api/IObjectManager.h"
 #include "world/api/IPhysicsNode.h"
 #include "world/api/IPlayer.h"
@@ -21,20 +21,14 @@ namespace quor::tal2::world {
 namespace {
 
 constexpr float kUpkeepInterval = 0.5f;
-
-void giveDamage(gw::IGameServer* server, IObject* object, float amount, const Pos3& position) {
-    server->giveDamage(object, amount, -1, -1, -1, position, -1, false, true);
-}
-
 }  // namespace
 
 void damageAllAttachedSoldiers(ICompositeObject* object, float amount) {
-    gw::IGameServer* server = gw::getGameServer();
-    if (!server)
+    if (!authority)
         return;
     for (ICompositeObject* o = object; o; o = o->getSibling()) {
         if (hasTemplateClass(o, CID_GWSoldierTemplate))
-            giveDamage(server, o, amount, o->getAbsolutePosition());
+            authority->giveDamage(o, amount, o->getAbsolutePosition());
         damageAllAttachedSoldiers(o->getChild(), amount);
     }
 }
@@ -45,7 +39,7 @@ void PlayerControlObject::handleFrameUpdate(float timeStep) {
     mUpkeepTimer += timeStep;
     if (mUpkeepTimer < kUpkeepInterval)
         return;
-    if (gw::getGameServer() && mTimeToLiveLeft != -1.0f)
+    if (isAuthority() && mTimeToLiveLeft != -1.0f)
         runDownTimeToLive(mUpkeepTimer);
     useOxygen(mUpkeepTimer);
     mUpkeepTimer = 0.0f;
@@ -81,13 +75,12 @@ void PlayerControlObject::runDownTimeToLive(float elapsed) {
         mTimeToLiveLeft = mTimeToLiveUnused;
         return;
     }
-    gw::IGameServer* server = gw::getGameServer();
     if (mTimeToLiveLeft == 0.0f)
-        giveDamage(server, this, elapsed * (spawnerTerms ? spawnerTerms->getDamageWhenLost() : 1.0f), Pos3(0, 0, 0));
+        authority->giveDamage(this, elapsed * (spawnerTerms ? spawnerTerms->getDamageWhenLost() : 1.0f), Pos3(0, 0, 0));
     else
         mTimeToLiveLeft = std::max(0.0f, mTimeToLiveLeft - elapsed);
     if (isOutsideWorld())
-        giveDamage(server, this, getPcoTemplate()->mDamageForBeingOutSideWorld * elapsed, Pos3(0, 0, 0));
+        authority->giveDamage(this, getPcoTemplate()->mDamageForBeingOutSideWorld * elapsed, Pos3(0, 0, 0));
 }
 
 bool PlayerControlObject::isOutsideWorld() {
@@ -102,8 +95,7 @@ bool PlayerControlObject::isOutsideWorld() {
     const Pos3 here = getAbsolutePosition();
     if (here.x < x0 || here.x > x0 + width || here.z < z0 || here.z > z0 + depth)
         return true;
-    gw::IGameServer* server = gw::getGameServer();
-    return terrain && server && terrain->getMaterial(here.x, here.z) == server->getMaterialToGiveDamage();
+    return terrain && authority && terrain->getMaterial(here.x, here.z) == authority->getMaterialToGiveDamage();
 }
 
 void PlayerControlObject::useOxygen(float elapsed) {
@@ -113,8 +105,8 @@ void PlayerControlObject::useOxygen(float elapsed) {
     const SubmarineData& sub = t->mSubmarine;
     const float depth = mPhysicsNode->getUnderWater();
     if (depth > sub.maxDepth)
-        if (gw::IGameServer* server = gw::getGameServer())
-            giveDamage(server, this, sub.maxDepthDamageRate * elapsed, getAbsolutePosition());
+        if (authority)
+            authority->giveDamage(this, sub.maxDepthDamageRate * elapsed, getAbsolutePosition());
     if (depth > sub.periscopeMaxDepth) {
         mOxygenLevel -= elapsed * sub.oxygenUsagerate;
         if (mOxygenLevel < 0.0f) {

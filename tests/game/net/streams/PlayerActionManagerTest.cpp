@@ -1,10 +1,7 @@
 // The player-action stream: the client's three newest actions in every packet, the server applying each
 // sequence number once whatever was lost, and blocks the server refuses (too many actions, cut off) or a
 // client must never read.
-#include "tests/fakes/CallLog.h"
-#include "tests/fakes/FakeGameRules.h"
 #include "tests/support/DebugCapture.h"
-#include "tests/support/ScopedSlot.h"
 
 #include "core/SmartPtr.h"
 #include "game/rules/ActionBuffer.h"
@@ -60,13 +57,10 @@ protected:
         return sequences;
     }
 
-    CallLog log;
-    FakeGame serverGame{log};
-    ScopedSlot<IGame*> gameSlot{game, &serverGame};
     SmartPtr<GWPlayer> clientPlayer{new GWPlayer()};
     SmartPtr<GWPlayer> serverPlayer{new GWPlayer()};
-    SmartPtr<PlayerActionManager> client{new PlayerActionManager()};
-    SmartPtr<PlayerActionManager> server{new PlayerActionManager()};
+    SmartPtr<PlayerActionManager> client{new PlayerActionManager(ConnectionEnd::Client)};
+    SmartPtr<PlayerActionManager> server{new PlayerActionManager(ConnectionEnd::Server)};
 };
 
 TEST_F(PlayerActionManagerTest, PacketsCarryOneTwoThenTheThreeNewestActions) {
@@ -99,7 +93,7 @@ TEST_F(PlayerActionManagerTest, AfterTwoLostPacketsEverySequenceIsAppliedOnce) {
     EXPECT_EQ(applied(), (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}));
     EXPECT_EQ(server->getLastProcessedSequence(), 9);
     PlayerAction old = actionOf(3);
-    SmartPtr<PlayerActionManager> stale(new PlayerActionManager());
+    SmartPtr<PlayerActionManager> stale(new PlayerActionManager(ConnectionEnd::Client));
     stale->setPlayer(clientPlayer);
     stale->add(old);
     BitStream stream(64);
@@ -133,9 +127,10 @@ TEST_F(PlayerActionManagerTest, CutOffBlocksAndBlocksOnAClientAreRefused) {
     EXPECT_EQ(server->getError(), 2);
     EXPECT_TRUE(applied().empty());
 
-    serverGame.isServer = false;
-    EXPECT_FALSE(receive(*server, send())) << "input goes from a client to the server only";
-    EXPECT_EQ(server->getError(), 2);
+    SmartPtr<PlayerActionManager> onClient(new PlayerActionManager(ConnectionEnd::Client));
+    onClient->setPlayer(serverPlayer);
+    EXPECT_FALSE(receive(*onClient, send())) << "input goes from a client to the server only";
+    EXPECT_EQ(onClient->getError(), 2);
     EXPECT_TRUE(applied().empty());
 }
 

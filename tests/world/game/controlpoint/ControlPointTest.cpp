@@ -252,7 +252,7 @@ TEST_F(ControlPointTest, TakingSwitchesSpawnersAndTellsTheHud) {
 }
 
 TEST_F(ControlPointTest, ClientsWaitForTheServersTeamUnlessItCannotChange) {
-    game.isServer = false;
+    setServer(false);
     pointTemplate->controlPointSettings().team = 2;
     makePoint();
     EXPECT_EQ(point->getTeam(), -1);

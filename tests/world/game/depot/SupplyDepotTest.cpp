@@ -95,7 +95,7 @@ TEST_F(SupplyDepotTest, ADefaultDepotHealsHalfAPointASecondInHalfSecondStepsWith
     WorldPref::mWorldTime = 0.0;
 
     // A client's depot never updates.
-    game.isServer = false;
+    setServer(false);
     EXPECT_FALSE(depotAt(Pos3(0, 0, 0))->getFlags() & OFHasUpdate);
 }
 

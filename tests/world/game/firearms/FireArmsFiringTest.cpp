@@ -192,7 +192,7 @@ TEST_F(FireArmsFiringTest, AnEndlessWeaponFiresFromItsPool) {
     EXPECT_EQ(bots.fired, (std::vector<IObject*>{pool[0], pool[1], pool[0]}));
 
     // Away from the server no networked projectile is made.
-    game.isServer = false;
+    setServer(false);
     game.isClient = true;
     pull(w);
     EXPECT_EQ(bots.fired.size(), 3u);

@@ -257,7 +257,7 @@ TEST_F(HandFireArmsTest, ARefillAboveTheRememberedTotalRaisesTheOwnersEventOnce)
     EXPECT_EQ(w->mLastTotalAmmo, 90);
 
     // On a client nothing is raised, but the total is remembered.
-    game.isServer = false;
+    setServer(false);
     w->mMags = {30, 30, 30, 30};
     w->checkIfToTriggerRefillSound();
     EXPECT_EQ(log.size(), 1u);

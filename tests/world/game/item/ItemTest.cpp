@@ -199,7 +199,7 @@ TEST_F(KitTest, ADroppedKitLivesItsTimeOnTheServerUnlessPickedUp) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        game.isServer = c.server;
+        setServer(c.server);
         auto* kit = makeSimpleObject<Kit>(t);
         kit->disable();
         log.clear();

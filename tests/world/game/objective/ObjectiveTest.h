@@ -46,7 +46,7 @@ protected:
     CallLog announcements() const;
     // Makes the game a client of a server.
     void beClient() {
-        game.isServer = false;
+        setServer(false);
         game.isClient = true;
     }
 

@@ -134,7 +134,7 @@ TEST_F(ObjectiveUpdateTest, ObjectivesComeAndGoWithoutAManager) {
     for (bool client : {false, true}) {
         game.status = 1;
         game.isClient = client;
-        game.isServer = !client;
+        setServer(!client);
         auto* objective = spawn<TimerObjective>(timerTemplate(client ? "c" : "s", 0.0f), "spawner");
         objective->setStoredCompletion(client ? 1.0f : 0.0f);
         tick(objective, 2);

@@ -205,6 +205,7 @@ TEST_F(SoldierDamageTest, ContactsKeepTheSteepestNormalAndWaterAloneGivesNoGroun
 TEST_F(SoldierDamageTest, ObstaclesTheKillMaterialAndTheVehicleJustLeftOnServerAndClient) {
     FakeGame game(log);
     ScopedSlot gameSlot(quor::gw::game, static_cast<quor::gw::IGame*>(&game));
+    ScopedSlot<IAuthority*> authoritySlot(authority, nullptr);
     SmartPtr<ObstacleTemplate> wireTemplate(new ObstacleTemplate());
     wireTemplate->obstacleSettings().damage = 7.0f;
     SmartPtr<IObject> wire(wireTemplate->createObject());
@@ -212,6 +213,7 @@ TEST_F(SoldierDamageTest, ObstaclesTheKillMaterialAndTheVehicleJustLeftOnServerA
     for (bool server : {false, true}) {
         SCOPED_TRACE(server ? "server" : "client");
         game.isServer = server;
+        authoritySlot.set(server ? &game : nullptr);
         SoldierSetup(soldier).slowedByObstacle(false);
         log.clear();
         EXPECT_FALSE(soldier->handleCollision(wire, Vec3(0, 0, 0), Vec3(0, 1, 0), Vec3(0, 0, 0), 0, 5));

@@ -75,7 +75,7 @@ TEST_F(SoldierFrameTest, TheUpperBodyReturnsToThePosesBaseStateOrAKitPartsFallBa
         {"another player's soldier on a client", "Lb_Stand", {"Ub_JetAim"}, false, "Ub_StandAim"},
     };
     for (const Case& c : cases) {
-        game.isServer = c.server;
+        setServer(c.server);
         GWSoldier* soldier = makeSoldier(t);
         for (const std::string& fallBack : c.fallBacks)
             addKitPart(soldier, fallBack);

@@ -200,7 +200,7 @@ TEST_F(SoldierLadderTest, JumpingStopsClimbingAndTheJumpIsCancelled) {
 }
 
 TEST_F(SoldierLadderTest, AClientForgetsATouchAndFollowsTheForcedStatesWithoutStoppingItself) {
-    game.isServer = false;
+    setServer(false);
     touch(Pos3(0.2f, 0, -0.6f));
     tick(1.0f);
     EXPECT_FALSE(climbing());

@@ -44,10 +44,10 @@ TEST_F(SoldierLatencyTest, TheShooterSeesTheSoldierWhereLatencyAndPingPutHim) {
         latency.set(c.latency);
         shooter.ping = c.ping;
         shooter.remote = c.remote;
-        game.isServer = c.server;
+        setServer(c.server);
         EXPECT_NEAR(soldier->getLatencyPosition(&shooter).x, c.x, 1e-3f);
     }
-    game.isServer = true;
+    setServer(true);
     EXPECT_EQ(soldier->getLatencyPosition(nullptr).x, 100.0f);
 }
 

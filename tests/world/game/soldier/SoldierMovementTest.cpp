@@ -185,7 +185,7 @@ protected:
 
 TEST_F(SoldierKitPartMovementTest, ABurstPushesInTheSoldiersFrameAndAPartMayKeepControlInTheAir) {
     // On a client that only mirrors the part, its burst state stays as received.
-    game.isServer = false;
+    setServer(false);
     pack->setCurrentState(ActiveKitPart::Burst);
     Mat4 turned = Mat4::getIdentity();
     yaw(turned, 90.0f);

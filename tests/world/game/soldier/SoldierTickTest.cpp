@@ -164,7 +164,7 @@ TEST_F(SoldierTickTest, AnOpenParachuteClosesOnASlowDescentOnTheServerOrInFirstP
              Case{"slow on a client in third person", -1.0f, false, false, false, "Lb_ParachuteOpen"},
              Case{"dead", -1.0f, true, true, true, "Lb_ParachuteDeadHitGround"}}) {
         SCOPED_TRACE(c.name);
-        game.isServer = c.server;
+        setServer(c.server);
         SoldierSetup(soldier).dead(false).parachuting(false).parachuting(true).dead(c.dead).stateBit(SsbGroundContact,
             true);
         node->positionalSpeed = Vec3(0, c.verticalSpeed, 0);
@@ -175,7 +175,7 @@ TEST_F(SoldierTickTest, AnOpenParachuteClosesOnASlowDescentOnTheServerOrInFirstP
         if (c.server)
             EXPECT_FALSE(soldier->body().getStateBits() & SsbGroundContact);
     }
-    game.isServer = true;
+    setServer(true);
     SoldierSetup(soldier).dead(false);
 }
 

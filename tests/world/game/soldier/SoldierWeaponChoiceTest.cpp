@@ -111,13 +111,13 @@ TEST_F(SoldierWeaponChoiceTest, NothingIsChosenWithoutKitOrWithTheWeaponHidden) 
     SoldierSetup(soldier).animationState(0, "Lb_Stand", true);
 
     // A remote player's soldier on a client is the server's to arm.
-    game.isServer = false;
+    setServer(false);
     game.isClient = true;
     player.remote = true;
     soldier->enter(&player, false);
     soldier->selectBestLoadedWeapon();
     EXPECT_EQ(soldier->inventory().getActiveItemIndex(), -1);
-    game.isServer = true;
+    setServer(true);
     soldier->selectBestLoadedWeapon();
     EXPECT_EQ(soldier->inventory().getActiveItemIndex(), 3);
 }

@@ -163,7 +163,7 @@ TEST_F(ObjectSpawnerTest, AUseButtonSpawnerWaitsForAUseAndPlaysItsEffect) {
 }
 
 TEST_F(ObjectSpawnerTest, OnAClientASpawnerNeverSpawnsButIsFoundByItsId) {
-    game.isServer = false;
+    setServer(false);
     ObjectSpawner* s = spawner(pad);
     frame(0.1f);
     s->handleFrameUpdate(0.1f);

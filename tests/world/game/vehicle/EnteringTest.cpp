@@ -331,7 +331,7 @@ TEST_F(EnteringTest, AMannedVehicleSwitchesItsSpawnPointsOffWhenItsTemplateSaysS
 TEST_F(EnteringTest, DestroyOnExitDestroysThePositionOnAServerOnly) {
     const_cast<PlayerControlObjectTemplate*>(commander->getPcoTemplate())->mDestroyOnExit = true;
     for (bool server : {false, true}) {
-        game.isServer = server;
+        setServer(server);
         Rider driver("driver", 5, 1);
         soldierOf(driver);
         commander->enter(&driver, false);

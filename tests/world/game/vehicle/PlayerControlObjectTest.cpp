@@ -111,7 +111,7 @@ TEST_F(PlayerControlObjectTest, TheDestructionMessageKillsOrEjectsTheOccupant) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.server) + " " + std::to_string(c.returnTo));
-        game.isServer = c.server;
+        setServer(c.server);
         PlayerControlObject* jeep = build(templates().getTemplate("jeep"));
         IObject* soldier = makeSimpleObject(templates().getTemplate("soldier"));
         Rider player("driver", 7, 1);
@@ -149,7 +149,7 @@ TEST_F(PlayerControlObjectTest, CollisionsWithTheDestroyingMaterialAndWithObstac
     IObject* wire = makeSimpleObject(wireTemplate);
     const Vec3 none(0, 0, 0);
     for (bool server : {true, false}) {
-        game.isServer = server;
+        setServer(server);
         log.clear();
         EXPECT_TRUE(jeep->handleCollision(nullptr, none, none, none, 0, 99));
         EXPECT_EQ(log, server ? CallLog{"game.giveDamage jeep 1e+10 -1 -1 -1 0/0/0 -1 0 1"} : CallLog{}) << server;

@@ -72,9 +72,9 @@ TEST_F(VehicleUpkeepTest, AnAbandonedVehicleRunsOutOfTimeAndThenTakesDamageEachS
     manager().getObjectSpawnerMap()[3] = spawner;
     tank->setObjectSpawnerId(3);
     EXPECT_EQ(step(), CallLog{damage("tank", "2")});
-    game.isServer = false;
+    setServer(false);
     EXPECT_EQ(step(), CallLog());
-    game.isServer = true;
+    setServer(true);
     tank->setTimeToLiveUnused(-1.0f);
     EXPECT_EQ(step(), CallLog());
 }

@@ -2,8 +2,14 @@
 
 namespace quor::gw {
 
-using quor::tal2::io::BitStream;
 using namespace fields;
+
+namespace {
+
+// A first piece from a player names him.
+bool namesSender(const ChatFragmentEvent& event) { return event.mFirst && !event.mFromServer; }
+
+}  // namespace
 
 ChatFragmentEvent::ChatFragmentEvent(const std::string& piece) {
     setText(mText, piece);
@@ -37,65 +43,40 @@ ChatFragmentEvent::ChatFragmentEvent(const ChatMessage& message, int offset, int
     mLength = static_cast<unsigned char>(count);
 }
 
-bool ChatFragmentEvent::writeFields(BitStream& stream) const {
-    stream.writeBool(mFirst);
-    if (mFirst) {
-        stream.writeBool(mTeamMessage);
-        stream.writeBool(mFromServer);
-        stream.writeBool(mServerMessage);
-        if (!mFromServer)
-            stream.writeUnsigned(static_cast<unsigned int>(mPlayerId), 8);
-        stream.writeUnsigned(mTotalLength, 8);
-    }
-    const unsigned int length = mLength < kMaxPiece ? mLength : kMaxPiece;
-    stream.writeUnsigned(length, 4);
-    for (unsigned int i = 0; i < length; ++i)
-        stream.writeUnsigned(static_cast<unsigned char>(mText[i]), 8);
-    return true;
+const EventRows<ChatFragmentEvent>& ChatFragmentEvent::rows() {
+    using E = ChatFragmentEvent;
+    static const EventRows<E> rows{
+        field<&E::mFirst, Flag>(),
+        field<&E::mTeamMessage, Flag>().when<&E::mFirst>(),
+        field<&E::mFromServer, Flag>().when<&E::mFirst>(),
+        field<&E::mServerMessage, Flag>().when<&E::mFirst>(),
+        field<&E::mPlayerId, Bits<8>>().when<namesSender>(),
+        field<&E::mTotalLength, Bits<8>>().when<&E::mFirst>(),
+        counted<&E::mLength, &E::mText, 4>(),
+    };
+    return rows;
 }
 
-bool ChatFragmentEvent::readFields(BitStream& stream) {
-    mFirst = stream.readBool();
-    mTeamMessage = mFromServer = mServerMessage = false;
-    mPlayerId = -1;
-    mTotalLength = 0;
-    if (mFirst) {
-        mTeamMessage = stream.readBool();
-        mFromServer = stream.readBool();
-        mServerMessage = stream.readBool();
-        if (!mFromServer)
-            mPlayerId = static_cast<int>(stream.readUnsigned(8));
-        mTotalLength = static_cast<unsigned char>(stream.readUnsigned(8));
-    }
-    mLength = static_cast<unsigned char>(stream.readUnsigned(4));
-    mText.fill(0);
-    for (unsigned int i = 0; i < mLength; ++i)
-        mText[i] = static_cast<char>(stream.readUnsigned(8));
-    return true;
+const EventRows<RadioMessageEvent>& RadioMessageEvent::rows() {
+    using E = RadioMessageEvent;
+    static const EventRows<E> rows{field<&E::mMessageId, Bits<16>>(), field<&E::mTeamRadio, Flag>(),
+        field<&E::mPlayerId, Bits<8>>()};
+    return rows;
 }
 
-bool VoteEvent::writeFields(BitStream& stream) const {
-    stream.writeUnsigned(mChoice, 8);
-    stream.writeUnsigned(mFirstCount, 8);
-    stream.writeUnsigned(mSecondCount, 8);
-    stream.writeUnsigned(mNeededVotes, 8);
-    stream.writeUnsigned(mVoterId, 8);
-    writeFloat(stream, mVotingTime);
-    stream.writeUnsigned(mState, 0, kMaxState);
-    stream.writeUnsigned(mKind, 0, kMaxKind);
-    return true;
-}
-
-bool VoteEvent::readFields(BitStream& stream) {
-    mChoice = static_cast<unsigned char>(stream.readUnsigned(8));
-    mFirstCount = static_cast<unsigned char>(stream.readUnsigned(8));
-    mSecondCount = static_cast<unsigned char>(stream.readUnsigned(8));
-    mNeededVotes = static_cast<unsigned char>(stream.readUnsigned(8));
-    mVoterId = static_cast<unsigned char>(stream.readUnsigned(8));
-    mVotingTime = readFloat(stream);
-    mState = stream.readUnsigned(0, kMaxState);
-    mKind = stream.readUnsigned(0, kMaxKind);
-    return mState <= kMaxState && mKind <= kMaxKind;
+const EventRows<VoteEvent>& VoteEvent::rows() {
+    using E = VoteEvent;
+    static const EventRows<E> rows{
+        field<&E::mChoice, Bits<8>>(),
+        field<&E::mFirstCount, Bits<8>>(),
+        field<&E::mSecondCount, Bits<8>>(),
+        field<&E::mNeededVotes, Bits<8>>(),
+        field<&E::mVoterId, Bits<8>>(),
+        field<&E::mVotingTime, Float>(),
+        field<&E::mState, UpTo<kMaxState>>(),
+        field<&E::mKind, UpTo<kMaxKind>>(),
+    };
+    return rows;
 }
 
 RemoteCommandEvent::RemoteCommandEvent(const std::string& password, const std::string& command) {
@@ -103,16 +84,10 @@ RemoteCommandEvent::RemoteCommandEvent(const std::string& password, const std::s
     setText(mCommand, command, kCommandBytes - 1);
 }
 
-bool RemoteCommandEvent::writeFields(BitStream& stream) const {
-    writeBytes(stream, mPassword.data(), kPasswordBytes);
-    writeBytes(stream, mCommand.data(), kCommandBytes);
-    return true;
-}
-
-bool RemoteCommandEvent::readFields(BitStream& stream) {
-    readBytes(stream, mPassword.data(), kPasswordBytes);
-    readBytes(stream, mCommand.data(), kCommandBytes);
-    return true;
+const EventRows<RemoteCommandEvent>& RemoteCommandEvent::rows() {
+    using E = RemoteCommandEvent;
+    static const EventRows<E> rows{field<&E::mPassword, Padded>(), field<&E::mCommand, Padded>()};
+    return rows;
 }
 
 }  // namespace quor::gw

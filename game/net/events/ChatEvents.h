@@ -10,7 +10,7 @@ namespace quor::gw {
 
 // Both ways: one piece (at most 15 characters) of a chat message. The first piece of a message carries who
 // says it to whom and the message's whole length.
-class ChatFragmentEvent final : public GameEvent {
+class ChatFragmentEvent final : public PlainEvent<ChatFragmentEvent, GameEventType::ChatFragmentEvent> {
 public:
     static constexpr std::size_t kMaxPiece = 15;
 
@@ -23,7 +23,7 @@ public:
     // The piece of the message from offset: at most length characters (and 15), the first piece with who says
     // it to whom and the message's length.
     ChatFragmentEvent(const ChatMessage& message, int offset, int length, bool first);
-    GameEventType getType() const override { return GameEventType::ChatFragmentEvent; }
+    static const EventRows<ChatFragmentEvent>& rows();
 
     bool mFirst = false;
     bool mTeamMessage = false;
@@ -33,31 +33,32 @@ public:
     unsigned char mTotalLength = 0;
     unsigned char mLength = 0;
     fields::Text<kMaxPiece> mText{};
-
-protected:
-    bool writeFields(quor::tal2::io::BitStream& stream) const override;
-    bool readFields(quor::tal2::io::BitStream& stream) override;
 };
 
 // Both ways: a radio message of the player, to his team or as a local message.
-class RadioMessageEvent final : public PlainEvent<GameEventType::RadioMessageEvent, 16, 1, 8> {
+class RadioMessageEvent final : public PlainEvent<RadioMessageEvent, GameEventType::RadioMessageEvent> {
 public:
     RadioMessageEvent() = default;
-    RadioMessageEvent(int messageId, bool teamRadio, int playerId) {
-        mValues = {static_cast<unsigned int>(messageId), teamRadio ? 1u : 0u, static_cast<unsigned int>(playerId)};
-    }
-    int messageId() const { return static_cast<int>(mValues[0]); }
-    bool teamRadio() const { return mValues[1] != 0; }
-    int playerId() const { return static_cast<int>(mValues[2]); }
+    RadioMessageEvent(int messageId, bool teamRadio, int playerId)
+        : mMessageId(messageId), mTeamRadio(teamRadio), mPlayerId(playerId) {}
+    static const EventRows<RadioMessageEvent>& rows();
+    int messageId() const { return mMessageId; }
+    bool teamRadio() const { return mTeamRadio; }
+    int playerId() const { return mPlayerId; }
+
+private:
+    int mMessageId = 0;
+    bool mTeamRadio = false;
+    int mPlayerId = 0;
 };
 
 // Both ways: a ballot (client to server: the choice, state 3 and the kind) or the state of a vote.
-class VoteEvent final : public GameEvent {
+class VoteEvent final : public PlainEvent<VoteEvent, GameEventType::VoteEvent> {
 public:
     static constexpr unsigned int kMaxState = 4;
     static constexpr unsigned int kMaxKind = 3;
 
-    GameEventType getType() const override { return GameEventType::VoteEvent; }
+    static const EventRows<VoteEvent>& rows();
 
     // A map index or a player id.
     unsigned char mChoice = 0;
@@ -69,28 +70,20 @@ public:
     unsigned int mState = 0;
     // 0 map, 1 kick player, 2 kick team player.
     unsigned int mKind = 0;
-
-protected:
-    bool writeFields(quor::tal2::io::BitStream& stream) const override;
-    bool readFields(quor::tal2::io::BitStream& stream) override;
 };
 
 // Client to server: a remote console command (at most 63 characters) with the password (at most 8).
-class RemoteCommandEvent final : public GameEvent {
+class RemoteCommandEvent final : public PlainEvent<RemoteCommandEvent, GameEventType::RemoteCommandEvent> {
 public:
     static constexpr std::size_t kPasswordBytes = 9;
     static constexpr std::size_t kCommandBytes = 64;
 
     RemoteCommandEvent() = default;
     RemoteCommandEvent(const std::string& password, const std::string& command);
-    GameEventType getType() const override { return GameEventType::RemoteCommandEvent; }
+    static const EventRows<RemoteCommandEvent>& rows();
 
     fields::Text<kPasswordBytes> mPassword{};
     fields::Text<kCommandBytes> mCommand{};
-
-protected:
-    bool writeFields(quor::tal2::io::BitStream& stream) const override;
-    bool readFields(quor::tal2::io::BitStream& stream) override;
 };
 
 }  // namespace quor::gw

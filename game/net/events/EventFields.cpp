@@ -1,10 +1,9 @@
 #include "game/net/events/EventFields.h"
 
-#include <cstring>
+#include <bit>
+#include <cstdint>
 
 namespace quor::gw::fields {
-
-namespace {
 
 std::size_t boundedLength(const char* text, std::size_t capacity) {
     std::size_t length = 0;
@@ -22,8 +21,6 @@ void readChars(BitStream& stream, char* out, std::size_t n) {
     for (std::size_t i = 0; i < n; ++i)
         out[i] = static_cast<char>(stream.readUnsigned(8));
 }
-
-}  // namespace
 
 void writeText(BitStream& stream, const char* text, std::size_t capacity) {
     const std::size_t length = boundedLength(text, capacity);
@@ -57,25 +54,14 @@ void writeBytes(BitStream& stream, const char* text, std::size_t n) {
         stream.writeUnsigned(0, 8);
 }
 
-void readBytes(BitStream& stream, char* out, std::size_t n) {
+bool readBytes(BitStream& stream, char* out, std::size_t n) {
     readChars(stream, out, n);
     out[n] = 0;
+    return true;
 }
 
-std::uint32_t bitsOfFloat(float value) {
-    std::uint32_t bits = 0;
-    std::memcpy(&bits, &value, sizeof bits);
-    return bits;
-}
+void writeFloat(BitStream& stream, float value) { stream.writeUnsigned(std::bit_cast<std::uint32_t>(value), 32); }
 
-float floatOfBits(std::uint32_t bits) {
-    float value = 0.0f;
-    std::memcpy(&value, &bits, sizeof value);
-    return value;
-}
-
-void writeFloat(BitStream& stream, float value) { stream.writeUnsigned(bitsOfFloat(value), 32); }
-
-float readFloat(BitStream& stream) { return floatOfBits(stream.readUnsigned(32)); }
+float readFloat(BitStream& stream) { return std::bit_cast<float>(static_cast<std::uint32_t>(stream.readUnsigned(32))); }
 
 }  // namespace quor::gw::fields

@@ -7,7 +7,6 @@
 
 #include <array>
 #include <cstddef>
-#include <cstdint>
 #include <string>
 
 namespace quor::gw::fields {
@@ -17,6 +16,12 @@ using quor::tal2::io::BitStream;
 // Room for n characters and a terminator.
 template <std::size_t N>
 struct Text : std::array<char, N + 1> {};
+
+// The characters it can hold.
+template <std::size_t N>
+constexpr std::size_t roomOf(const Text<N>&) {
+    return N;
+}
 
 // The first maxChars characters of the text, zero-filled behind.
 template <std::size_t N>
@@ -31,6 +36,11 @@ std::string textOf(const Text<N>& text) {
     return std::string(text.data());
 }
 
+// The characters before the first zero, at most capacity.
+std::size_t boundedLength(const char* text, std::size_t capacity);
+// Exactly n characters as they are, zeros within included.
+void writeChars(BitStream& stream, const char* text, std::size_t n);
+void readChars(BitStream& stream, char* out, std::size_t n);
 // Length without the terminator, then the characters.
 void writeText(BitStream& stream, const char* text, std::size_t capacity);
 // False (nothing stored past the field) when the length is above the capacity.
@@ -40,21 +50,11 @@ void writeTerminatedText(BitStream& stream, const char* text, std::size_t capaci
 bool readTerminatedText(BitStream& stream, char* out, std::size_t capacity);
 // Exactly n bytes.
 void writeBytes(BitStream& stream, const char* text, std::size_t n);
-void readBytes(BitStream& stream, char* out, std::size_t n);
-
-template <std::size_t N>
-void writeText(BitStream& stream, const Text<N>& text) {
-    writeText(stream, text.data(), N);
-}
-template <std::size_t N>
-bool readText(BitStream& stream, Text<N>& text) {
-    return readText(stream, text.data(), N);
-}
+// Exactly n bytes and a terminator behind them (out holds n + 1); true.
+bool readBytes(BitStream& stream, char* out, std::size_t n);
 
 // A float as its 32-bit pattern.
 void writeFloat(BitStream& stream, float value);
 float readFloat(BitStream& stream);
-std::uint32_t bitsOfFloat(float value);
-float floatOfBits(std::uint32_t bits);
 
 }  // namespace quor::gw::fields

@@ -6,6 +6,7 @@
 namespace quor::gw {
 
 using quor::tal2::io::BitStream;
+using namespace fields;
 
 namespace {
 
@@ -26,34 +27,28 @@ void CreateObjectEvent::eventReceivedByRemote(void* connectionId) {
         networked->confirmGhost(connectionOf(connectionId), mNetworkId);
 }
 
-bool CreateObjectEvent::writeFields(BitStream& stream) const {
-    stream.writeUnsigned(mTemplateId, 32);
-    stream.writeUnsigned(mNetworkId, 16);
-    stream.writeBool(mPlaced);
-    if (mPlaced) {
-        stream.writeFullVector(mPosition);
-        stream.writeFullVector(mRotation);
-    }
-    return true;
-}
-
-bool CreateObjectEvent::readFields(BitStream& stream) {
-    mTemplateId = stream.readUnsigned(32);
-    mNetworkId = static_cast<unsigned short>(stream.readUnsigned(16));
-    mPlaced = stream.readBool();
-    if (mPlaced) {
-        mPosition = stream.readFullVector();
-        mRotation = stream.readFullVector();
-    } else {
-        mPosition = quor::tal2::Vec3(0.0f, 0.0f, 0.0f);
-        mRotation = quor::tal2::Vec3(0.0f, 0.0f, 0.0f);
-    }
-    return true;
+const EventRows<CreateObjectEvent>& CreateObjectEvent::rows() {
+    using E = CreateObjectEvent;
+    static const EventRows<E> rows{
+        field<&E::mTemplateId, Bits<32>>(),
+        field<&E::mNetworkId, Bits<16>>(),
+        field<&E::mPlaced, Flag>(),
+        field<&E::mPosition, Vector>().when<&E::mPlaced>(),
+        field<&E::mRotation, Vector>().when<&E::mPlaced>(),
+    };
+    return rows;
 }
 
 CreateMultipleObjectsEvent::CreateMultipleObjectsEvent(unsigned int templateId, unsigned short firstNetworkId,
-    int count) {
-    mValues = {templateId, firstNetworkId, count < 0 ? 0u : static_cast<unsigned int>(count)};
+    int count)
+    : mTemplateId(templateId), mFirstNetworkId(firstNetworkId),
+      mCount(count < 0 ? 0u : static_cast<unsigned int>(count)) {}
+
+const EventRows<CreateMultipleObjectsEvent>& CreateMultipleObjectsEvent::rows() {
+    using E = CreateMultipleObjectsEvent;
+    static const EventRows<E> rows{field<&E::mTemplateId, Bits<32>>(), field<&E::mFirstNetworkId, Bits<16>>(),
+        field<&E::mCount, Bits<4>>()};
+    return rows;
 }
 
 void CreateMultipleObjectsEvent::eventReceivedByRemote(void* connectionId) {
@@ -64,6 +59,22 @@ void CreateMultipleObjectsEvent::eventReceivedByRemote(void* connectionId) {
 
 bool CreateMultipleObjectsEvent::writeFields(BitStream& stream) const {
     return count() <= kMaxCount && PlainEvent::writeFields(stream);
+}
+
+const EventRows<TriggerObjectSpawnerEvent>& TriggerObjectSpawnerEvent::rows() {
+    static const EventRows<TriggerObjectSpawnerEvent> rows{field<&TriggerObjectSpawnerEvent::mSpawnerId, Bits<8>>()};
+    return rows;
+}
+
+const EventRows<HitFromPosEvent>& HitFromPosEvent::rows() {
+    using E = HitFromPosEvent;
+    static const EventRows<E> rows{field<&E::mSector, Bits<3>>(), field<&E::mStrength, Bits<8>>()};
+    return rows;
+}
+
+const EventRows<ResetMapEvent>& ResetMapEvent::rows() {
+    static const EventRows<ResetMapEvent> rows{field<&ResetMapEvent::mRegression, Bits<32>>()};
+    return rows;
 }
 
 void ResetMapEvent::eventReceivedByRemote(void* connectionId) {

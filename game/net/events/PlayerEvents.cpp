@@ -2,39 +2,27 @@
 
 namespace quor::gw {
 
-using quor::tal2::io::BitStream;
 using namespace fields;
 
 CreatePlayerEvent::CreatePlayerEvent(const std::string& name, int team) : mTeam(static_cast<unsigned char>(team)) {
     setName(name);
 }
 
-bool CreatePlayerEvent::writeFields(BitStream& stream) const {
-    stream.writeUnsigned(mTeam, 3);
-    stream.writeUnsigned(mKit, 4);
-    stream.writeBool(mRemote);
-    stream.writeUnsigned(mPlayerId, 8);
-    stream.writeUnsigned(mPlayerNetworkId, 16);
-    stream.writeUnsigned(mDefaultVehicleNetworkId, 16);
-    stream.writeUnsigned(mDefaultCameraNetworkId, 16);
-    stream.writeUnsigned(mKitNetworkId, 16);
-    stream.writeBool(mBot);
-    writeBytes(stream, mName.data(), kNameBytes);
-    return true;
-}
-
-bool CreatePlayerEvent::readFields(BitStream& stream) {
-    mTeam = static_cast<unsigned char>(stream.readUnsigned(3));
-    mKit = static_cast<unsigned char>(stream.readUnsigned(4));
-    mRemote = stream.readBool();
-    mPlayerId = static_cast<unsigned char>(stream.readUnsigned(8));
-    mPlayerNetworkId = static_cast<unsigned short>(stream.readUnsigned(16));
-    mDefaultVehicleNetworkId = static_cast<unsigned short>(stream.readUnsigned(16));
-    mDefaultCameraNetworkId = static_cast<unsigned short>(stream.readUnsigned(16));
-    mKitNetworkId = static_cast<unsigned short>(stream.readUnsigned(16));
-    mBot = stream.readBool();
-    readBytes(stream, mName.data(), kNameBytes);
-    return true;
+const EventRows<CreatePlayerEvent>& CreatePlayerEvent::rows() {
+    using E = CreatePlayerEvent;
+    static const EventRows<E> rows{
+        field<&E::mTeam, Bits<3>>(),
+        field<&E::mKit, Bits<4>>(),
+        field<&E::mRemote, Flag>(),
+        field<&E::mPlayerId, Bits<8>>(),
+        field<&E::mPlayerNetworkId, Bits<16>>(),
+        field<&E::mDefaultVehicleNetworkId, Bits<16>>(),
+        field<&E::mDefaultCameraNetworkId, Bits<16>>(),
+        field<&E::mKitNetworkId, Bits<16>>(),
+        field<&E::mBot, Flag>(),
+        field<&E::mName, Padded>(),
+    };
+    return rows;
 }
 
 SetPlayerNameEvent::SetPlayerNameEvent(const std::string& name, int playerId)
@@ -42,17 +30,27 @@ SetPlayerNameEvent::SetPlayerNameEvent(const std::string& name, int playerId)
     setText(mName, name, kNameBytes - 1);
 }
 
-bool SetPlayerNameEvent::writeFields(BitStream& stream) const {
-    writeTerminatedText(stream, mName.data(), kNameBytes);
-    stream.writeUnsigned(mPlayerId, 8);
-    return true;
+const EventRows<SetPlayerNameEvent>& SetPlayerNameEvent::rows() {
+    using E = SetPlayerNameEvent;
+    static const EventRows<E> rows{field<&E::mName, TerminatedChars>(), field<&E::mPlayerId, Bits<8>>()};
+    return rows;
 }
 
-bool SetPlayerNameEvent::readFields(BitStream& stream) {
-    if (!readTerminatedText(stream, mName.data(), kNameBytes))
-        return false;
-    mPlayerId = static_cast<unsigned char>(stream.readUnsigned(8));
-    return true;
+const EventRows<SetTeamEvent>& SetTeamEvent::rows() {
+    using E = SetTeamEvent;
+    static const EventRows<E> rows{field<&E::mTeam, Bits<8>>(), field<&E::mPlayerId, Bits<8>>()};
+    return rows;
+}
+
+const EventRows<SpawnRequestEvent>& SpawnRequestEvent::rows() {
+    using E = SpawnRequestEvent;
+    static const EventRows<E> rows{field<&E::mSpawnGroup, Bits<8>>(), field<&E::mKit, Bits<8>>()};
+    return rows;
+}
+
+const EventRows<ChangeKitEvent>& ChangeKitEvent::rows() {
+    static const EventRows<ChangeKitEvent> rows{field<&ChangeKitEvent::mKit, Bits<8>>()};
+    return rows;
 }
 
 }  // namespace quor::gw

@@ -12,14 +12,14 @@ namespace quor::gw {
 // whose remote flag is clear only in the copy that tells a client about its own player. It always carries
 // the four network ids of the player, its default vehicle, its default camera and its kit object (0 unless
 // the player is remote and on foot).
-class CreatePlayerEvent final : public GameEvent {
+class CreatePlayerEvent final : public PlainEvent<CreatePlayerEvent, GameEventType::CreatePlayerEvent> {
 public:
     static constexpr std::size_t kNameBytes = 32;
 
     CreatePlayerEvent() = default;
     // The join request: the name cut to 31 characters.
     CreatePlayerEvent(const std::string& name, int team);
-    GameEventType getType() const override { return GameEventType::CreatePlayerEvent; }
+    static const EventRows<CreatePlayerEvent>& rows();
     void setName(const std::string& name) { fields::setText(mName, name, kNameBytes - 1); }
 
     unsigned char mTeam = 0;  // 3 bits
@@ -32,73 +32,89 @@ public:
     unsigned short mKitNetworkId = 0;
     bool mBot = false;
     fields::Text<kNameBytes> mName{};
-
-protected:
-    bool writeFields(quor::tal2::io::BitStream& stream) const override;
-    bool readFields(quor::tal2::io::BitStream& stream) override;
 };
 
 // Client to server: the client has its player.
-class CreatePlayerAckEvent final : public PlainEvent<GameEventType::CreatePlayerAckEvent, 8> {
+// A player id, 8 bits.
+template <GameEventType Type>
+class PlayerIdEvent : public PlainEvent<PlayerIdEvent<Type>, Type> {
 public:
-    CreatePlayerAckEvent() = default;
-    explicit CreatePlayerAckEvent(int playerId) { mValues = {static_cast<unsigned int>(playerId)}; }
-    int playerId() const { return static_cast<int>(mValues[0]); }
+    PlayerIdEvent() = default;
+    explicit PlayerIdEvent(int playerId) : mPlayerId(playerId) {}
+    static const EventRows<PlayerIdEvent>& rows() {
+        static const EventRows<PlayerIdEvent> rows{fields::field<&PlayerIdEvent::mPlayerId, fields::Bits<8>>()};
+        return rows;
+    }
+    int playerId() const { return mPlayerId; }
+
+private:
+    int mPlayerId = 0;
 };
 
-class DestroyPlayerEvent final : public PlainEvent<GameEventType::DestroyPlayerEvent, 8> {
+class CreatePlayerAckEvent final : public PlayerIdEvent<GameEventType::CreatePlayerAckEvent> {
 public:
-    DestroyPlayerEvent() = default;
-    explicit DestroyPlayerEvent(int playerId) { mValues = {static_cast<unsigned int>(playerId)}; }
-    int playerId() const { return static_cast<int>(mValues[0]); }
+    using PlayerIdEvent::PlayerIdEvent;
+};
+class DestroyPlayerEvent final : public PlayerIdEvent<GameEventType::DestroyPlayerEvent> {
+public:
+    using PlayerIdEvent::PlayerIdEvent;
 };
 
 // Both ways: the name, at most 32 characters, with the terminator on the wire.
-class SetPlayerNameEvent final : public GameEvent {
+class SetPlayerNameEvent final : public PlainEvent<SetPlayerNameEvent, GameEventType::SetPlayerNameEvent> {
 public:
     static constexpr std::size_t kNameBytes = 33;
 
     SetPlayerNameEvent() = default;
     SetPlayerNameEvent(const std::string& name, int playerId);
-    GameEventType getType() const override { return GameEventType::SetPlayerNameEvent; }
+    static const EventRows<SetPlayerNameEvent>& rows();
 
     fields::Text<kNameBytes> mName{};
     unsigned char mPlayerId = 0;
-
-protected:
-    bool writeFields(quor::tal2::io::BitStream& stream) const override;
-    bool readFields(quor::tal2::io::BitStream& stream) override;
 };
 
 // Both ways: the team first, then the player.
-class SetTeamEvent final : public PlainEvent<GameEventType::SetTeamEvent, 8, 8> {
+class SetTeamEvent final : public PlainEvent<SetTeamEvent, GameEventType::SetTeamEvent> {
 public:
     SetTeamEvent() = default;
-    SetTeamEvent(int playerId, int team) {
-        mValues = {static_cast<unsigned int>(team), static_cast<unsigned int>(playerId)};
-    }
-    int team() const { return static_cast<int>(mValues[0]); }
-    int playerId() const { return static_cast<int>(mValues[1]); }
+    SetTeamEvent(int playerId, int team) : mTeam(team), mPlayerId(playerId) {}
+    static const EventRows<SetTeamEvent>& rows();
+    int team() const { return mTeam; }
+    int playerId() const { return mPlayerId; }
+
+private:
+    int mTeam = 0;
+    int mPlayerId = 0;
 };
 
 // Client to server: the spawn group (0 withdraws the request) and the kit.
-class SpawnRequestEvent final : public PlainEvent<GameEventType::SpawnRequestEvent, 8, 8> {
+class SpawnRequestEvent final : public PlainEvent<SpawnRequestEvent, GameEventType::SpawnRequestEvent> {
 public:
     SpawnRequestEvent() = default;
-    SpawnRequestEvent(int spawnGroup, int kit) {
-        mValues = {static_cast<unsigned int>(spawnGroup), static_cast<unsigned int>(kit)};
-    }
-    int spawnGroup() const { return static_cast<int>(mValues[0]); }
-    int kit() const { return static_cast<int>(mValues[1]); }
+    SpawnRequestEvent(int spawnGroup, int kit) : mSpawnGroup(spawnGroup), mKit(kit) {}
+    static const EventRows<SpawnRequestEvent>& rows();
+    int spawnGroup() const { return mSpawnGroup; }
+    int kit() const { return mKit; }
+
+private:
+    int mSpawnGroup = 0;
+    int mKit = 0;
 };
 
-class ChangeKitEvent final : public PlainEvent<GameEventType::ChangeKitEvent, 8> {
+class ChangeKitEvent final : public PlainEvent<ChangeKitEvent, GameEventType::ChangeKitEvent> {
 public:
     ChangeKitEvent() = default;
-    explicit ChangeKitEvent(int kit) { mValues = {static_cast<unsigned int>(kit)}; }
-    int kit() const { return static_cast<int>(mValues[0]); }
+    explicit ChangeKitEvent(int kit) : mKit(kit) {}
+    static const EventRows<ChangeKitEvent>& rows();
+    int kit() const { return mKit; }
+
+private:
+    int mKit = 0;
 };
 
-class SuicideEvent final : public PlainEvent<GameEventType::SuicideEvent> {};
+class SuicideEvent final : public PlainEvent<SuicideEvent, GameEventType::SuicideEvent> {
+public:
+    static const EventRows<SuicideEvent>& rows() { return fields::noRows<SuicideEvent>(); }
+};
 
 }  // namespace quor::gw

@@ -2,8 +2,14 @@
 
 namespace quor::gw {
 
-using quor::tal2::io::BitStream;
 using namespace fields;
+
+namespace {
+
+// A server restart carries the reconnect details.
+bool restarts(const GameStatusEvent& event) { return event.mStatus == GameStatusEvent::kServerRestart; }
+
+}  // namespace
 
 GameStatusEvent::GameStatusEvent(int status, const std::string& reconnectPassword, const std::string& nextLevel)
     : mStatus(static_cast<unsigned char>(status)) {
@@ -11,23 +17,14 @@ GameStatusEvent::GameStatusEvent(int status, const std::string& reconnectPasswor
     setText(mNextLevel, nextLevel);
 }
 
-bool GameStatusEvent::writeFields(BitStream& stream) const {
-    stream.writeUnsigned(mStatus, 8);
-    if (mStatus == kServerRestart) {
-        writeBytes(stream, mReconnectPassword.data(), kPasswordBytes);
-        writeText(stream, mNextLevel);
-    }
-    return true;
-}
-
-bool GameStatusEvent::readFields(BitStream& stream) {
-    mStatus = static_cast<unsigned char>(stream.readUnsigned(8));
-    mReconnectPassword.fill(0);
-    mNextLevel.fill(0);
-    if (mStatus != kServerRestart)
-        return true;
-    readBytes(stream, mReconnectPassword.data(), kPasswordBytes);
-    return readText(stream, mNextLevel);
+const EventRows<GameStatusEvent>& GameStatusEvent::rows() {
+    using E = GameStatusEvent;
+    static const EventRows<E> rows{
+        field<&E::mStatus, Bits<8>>(),
+        field<&E::mReconnectPassword, Padded>().when<restarts>(),
+        field<&E::mNextLevel, Chars>().when<restarts>(),
+    };
+    return rows;
 }
 
 GameRulesEvent::GameRulesEvent(bool externalViews, bool noseCamera, float soldierFFRatio, float ticketRatio,
@@ -36,43 +33,28 @@ GameRulesEvent::GameRulesEvent(bool externalViews, bool noseCamera, float soldie
       mTicketRatio(ticketRatio), mTimeLimit(timeLimit), mWorldTime(worldTime),
       mCrossHairCenterPoint(crossHairCenterPoint) {}
 
-bool GameRulesEvent::writeFields(BitStream& stream) const {
-    writeFloat(stream, mSoldierFFRatio);
-    stream.writeBool(mExternalViews);
-    stream.writeBool(mNoseCamera);
-    writeFloat(stream, mTicketRatio);
-    stream.writeUnsigned(mTimeLimit, 32);
-    stream.writeUnsigned(mWorldTime, 32);
-    stream.writeBool(mCrossHairCenterPoint);
-    return true;
-}
-
-bool GameRulesEvent::readFields(BitStream& stream) {
-    mSoldierFFRatio = readFloat(stream);
-    mExternalViews = stream.readBool();
-    mNoseCamera = stream.readBool();
-    mTicketRatio = readFloat(stream);
-    mTimeLimit = stream.readUnsigned(32);
-    mWorldTime = stream.readUnsigned(32);
-    mCrossHairCenterPoint = stream.readBool();
-    return true;
+const EventRows<GameRulesEvent>& GameRulesEvent::rows() {
+    using E = GameRulesEvent;
+    static const EventRows<E> rows{
+        field<&E::mSoldierFFRatio, Float>(),
+        field<&E::mExternalViews, Flag>(),
+        field<&E::mNoseCamera, Flag>(),
+        field<&E::mTicketRatio, Float>(),
+        field<&E::mTimeLimit, Bits<32>>(),
+        field<&E::mWorldTime, Bits<32>>(),
+        field<&E::mCrossHairCenterPoint, Flag>(),
+    };
+    return rows;
 }
 
 WelcomeMsgEvent::WelcomeMsgEvent(const std::string& message, int kind) : mKind(static_cast<signed char>(kind)) {
     setText(mMessage, message, kMessageBytes - 1);
 }
 
-bool WelcomeMsgEvent::writeFields(BitStream& stream) const {
-    writeTerminatedText(stream, mMessage.data(), kMessageBytes);
-    stream.writeSigned(mKind, 8);
-    return true;
-}
-
-bool WelcomeMsgEvent::readFields(BitStream& stream) {
-    if (!readTerminatedText(stream, mMessage.data(), kMessageBytes))
-        return false;
-    mKind = static_cast<signed char>(stream.readSigned(8));
-    return true;
+const EventRows<WelcomeMsgEvent>& WelcomeMsgEvent::rows() {
+    using E = WelcomeMsgEvent;
+    static const EventRows<E> rows{field<&E::mMessage, TerminatedChars>(), field<&E::mKind, Signed<8>>()};
+    return rows;
 }
 
 MapEvent::MapEvent(bool listed, const std::string& level, int gamePlayMode, const std::string& mod)
@@ -81,30 +63,18 @@ MapEvent::MapEvent(bool listed, const std::string& level, int gamePlayMode, cons
     setText(mMod, mod);
 }
 
-bool MapEvent::writeFields(BitStream& stream) const {
-    const std::string level = textOf(mLevel);
-    const std::string mod = textOf(mMod);
-    stream.writeBool(mListed);
-    stream.writeUnsigned(static_cast<unsigned int>(level.size()), 8);
-    stream.writeUnsigned(static_cast<unsigned int>(mod.size()), 8);
-    stream.writeUnsigned(mGamePlayMode, 8);
-    writeBytes(stream, level.data(), level.size());
-    writeBytes(stream, mod.data(), mod.size());
-    return true;
-}
-
-bool MapEvent::readFields(BitStream& stream) {
-    mListed = stream.readBool();
-    const std::size_t levelLength = stream.readUnsigned(8);
-    const std::size_t modLength = stream.readUnsigned(8);
-    mGamePlayMode = static_cast<unsigned char>(stream.readUnsigned(8));
-    mLevel.fill(0);
-    mMod.fill(0);
-    if (levelLength > kLevelLength || modLength > kModLength)
-        return false;
-    readBytes(stream, mLevel.data(), levelLength);
-    readBytes(stream, mMod.data(), modLength);
-    return true;
+// Both lengths go ahead of both texts.
+const EventRows<MapEvent>& MapEvent::rows() {
+    using E = MapEvent;
+    static const EventRows<E> rows{
+        field<&E::mListed, Flag>(),
+        lengthAhead<&E::mLevel, 8>(),
+        lengthAhead<&E::mMod, 8>(),
+        field<&E::mGamePlayMode, Bits<8>>(),
+        bodyOf<&E::mLevel>(),
+        bodyOf<&E::mMod>(),
+    };
+    return rows;
 }
 
 ScoreMsgEvent::ScoreMsgEvent(unsigned int kind, int scorerId, int victimId, unsigned int weaponTemplateId,
@@ -112,28 +82,21 @@ ScoreMsgEvent::ScoreMsgEvent(unsigned int kind, int scorerId, int victimId, unsi
     : mKind(kind), mScorerId(static_cast<unsigned char>(scorerId)), mVictimId(static_cast<unsigned char>(victimId)),
       mWeaponTemplateId(weaponTemplateId), mKillDetail(static_cast<unsigned char>(killDetail)) {}
 
-bool ScoreMsgEvent::writeFields(BitStream& stream) const {
-    stream.writeUnsigned(mKind, 0, kMaxKind);
-    stream.writeUnsigned(mScorerId, 8);
-    if (namesVictim()) {
-        stream.writeUnsigned(mVictimId, 8);
-        stream.writeUnsigned(mWeaponTemplateId, 32);
-        stream.writeUnsigned(mKillDetail, 8);
-    }
-    return true;
+const EventRows<ScoreMsgEvent>& ScoreMsgEvent::rows() {
+    using E = ScoreMsgEvent;
+    static const EventRows<E> rows{
+        field<&E::mKind, UpTo<kMaxKind>>(),
+        field<&E::mScorerId, Bits<8>>(),
+        field<&E::mVictimId, Bits<8>>().when<&E::namesVictim>(),
+        field<&E::mWeaponTemplateId, Bits<32>>().when<&E::namesVictim>(),
+        field<&E::mKillDetail, Bits<8>>().when<&E::namesVictim>(),
+    };
+    return rows;
 }
 
-bool ScoreMsgEvent::readFields(BitStream& stream) {
-    mKind = stream.readUnsigned(0, kMaxKind);
-    mScorerId = static_cast<unsigned char>(stream.readUnsigned(8));
-    if (mKind > kMaxKind)
-        return false;
-    if (namesVictim()) {
-        mVictimId = static_cast<unsigned char>(stream.readUnsigned(8));
-        mWeaponTemplateId = stream.readUnsigned(32);
-        mKillDetail = static_cast<unsigned char>(stream.readUnsigned(8));
-    }
-    return true;
+const EventRows<SpecialGameEvent>& SpecialGameEvent::rows() {
+    static const EventRows<SpecialGameEvent> rows{field<&SpecialGameEvent::mKind, Bits<2>>()};
+    return rows;
 }
 
 }  // namespace quor::gw

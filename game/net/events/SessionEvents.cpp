@@ -4,7 +4,6 @@
 
 namespace quor::gw {
 
-using quor::tal2::io::BitStream;
 using namespace fields;
 
 namespace {
@@ -25,98 +24,89 @@ ServerInfoEvent::ServerInfoEvent(const std::string& gameId, const std::string& m
     setReported(mMapId, mapId, "mapId to long ");
 }
 
-bool ServerInfoEvent::writeFields(BitStream& stream) const {
-    writeText(stream, mGameId);
-    writeText(stream, mModId);
-    writeText(stream, mMapId);
-    return true;
-}
-
-bool ServerInfoEvent::readFields(BitStream& stream) {
-    return readText(stream, mGameId) && readText(stream, mModId) && readText(stream, mMapId);
+const EventRows<ServerInfoEvent>& ServerInfoEvent::rows() {
+    using E = ServerInfoEvent;
+    static const EventRows<E> rows{field<&E::mGameId, Chars>(), field<&E::mModId, Chars>(), field<&E::mMapId, Chars>()};
+    return rows;
 }
 
 ServerInfoEvent2::ServerInfoEvent2(const std::string& serverName) {
     setReported(mServerName, serverName, "serverName to long ");
 }
 
-bool ServerInfoEvent2::writeFields(BitStream& stream) const {
-    writeText(stream, mServerName);
-    return true;
+const EventRows<ServerInfoEvent2>& ServerInfoEvent2::rows() {
+    static const EventRows<ServerInfoEvent2> rows{field<&ServerInfoEvent2::mServerName, Chars>()};
+    return rows;
 }
-
-bool ServerInfoEvent2::readFields(BitStream& stream) { return readText(stream, mServerName); }
 
 ChallengeEvent::ChallengeEvent(const char* challenge) {
     for (std::size_t i = 0; challenge && i < kBytes; ++i)
         mChallenge[i] = challenge[i];
 }
 
-bool ChallengeEvent::writeFields(BitStream& stream) const {
-    for (std::size_t i = 0; i < kBytes; ++i)
-        stream.writeUnsigned(static_cast<unsigned char>(mChallenge[i]), 8);
-    return true;
+// The challenge goes as it is, zeros within included.
+const EventRows<ChallengeEvent>& ChallengeEvent::rows() {
+    static const EventRows<ChallengeEvent> rows{field<&ChallengeEvent::mChallenge, Raw>()};
+    return rows;
 }
 
-bool ChallengeEvent::readFields(BitStream& stream) {
-    readBytes(stream, mChallenge.data(), kBytes);
-    return true;
-}
-
-bool SetLevelEvent::writeFields(BitStream& stream) const {
-    writeBytes(stream, mLevelPath.data(), kBytes);
-    writeBytes(stream, mStartupScript.data(), kBytes);
-    stream.writeUnsigned(mTimeAllowedOutSideWorld, 8);
-    stream.writeUnsigned(mNameTagDistance, 8);
-    stream.writeUnsigned(mNameTagDistanceScope, 16);
-    stream.writeUnsigned(mScriptCheck, 8);
-    stream.writeUnsigned(mTicketsTeam1, 16);
-    stream.writeUnsigned(mTicketsTeam2, 16);
-    stream.writeUnsigned(mMinNrOfPlayers, 8);
-    stream.writeUnsigned(mTimeLimit, 32);
-    stream.writeUnsigned(mGamePlayMode, 32);
-    return true;
-}
-
-bool SetLevelEvent::readFields(BitStream& stream) {
-    readBytes(stream, mLevelPath.data(), kBytes);
-    readBytes(stream, mStartupScript.data(), kBytes);
-    mTimeAllowedOutSideWorld = static_cast<unsigned char>(stream.readUnsigned(8));
-    mNameTagDistance = static_cast<unsigned char>(stream.readUnsigned(8));
-    mNameTagDistanceScope = static_cast<unsigned short>(stream.readUnsigned(16));
-    mScriptCheck = static_cast<unsigned char>(stream.readUnsigned(8));
-    mTicketsTeam1 = static_cast<unsigned short>(stream.readUnsigned(16));
-    mTicketsTeam2 = static_cast<unsigned short>(stream.readUnsigned(16));
-    mMinNrOfPlayers = static_cast<unsigned char>(stream.readUnsigned(8));
-    mTimeLimit = stream.readUnsigned(32);
-    mGamePlayMode = stream.readUnsigned(32);
-    return true;
+const EventRows<SetLevelEvent>& SetLevelEvent::rows() {
+    using E = SetLevelEvent;
+    static const EventRows<E> rows{
+        field<&E::mLevelPath, Padded>(),
+        field<&E::mStartupScript, Padded>(),
+        field<&E::mTimeAllowedOutSideWorld, Bits<8>>(),
+        field<&E::mNameTagDistance, Bits<8>>(),
+        field<&E::mNameTagDistanceScope, Bits<16>>(),
+        field<&E::mScriptCheck, Bits<8>>(),
+        field<&E::mTicketsTeam1, Bits<16>>(),
+        field<&E::mTicketsTeam2, Bits<16>>(),
+        field<&E::mMinNrOfPlayers, Bits<8>>(),
+        field<&E::mTimeLimit, Bits<32>>(),
+        field<&E::mGamePlayMode, Bits<32>>(),
+    };
+    return rows;
 }
 
 SessionIdEvent::SessionIdEvent(const std::string& sessionId) { setText(mSessionId, sessionId, kBytes - 1); }
 
-bool SessionIdEvent::writeFields(BitStream& stream) const {
-    writeBytes(stream, mSessionId.data(), kBytes);
-    return true;
+const EventRows<SessionIdEvent>& SessionIdEvent::rows() {
+    static const EventRows<SessionIdEvent> rows{field<&SessionIdEvent::mSessionId, Padded>()};
+    return rows;
 }
 
-bool SessionIdEvent::readFields(BitStream& stream) {
-    readBytes(stream, mSessionId.data(), kBytes);
-    return true;
+const EventRows<AckEvent>& AckEvent::rows() {
+    static const EventRows<AckEvent> rows{field<&AckEvent::mAnswer, Bits<32>>()};
+    return rows;
 }
 
-SimulationEvent::SimulationEvent(bool running, float worldTime) { mValues = {running ? 1u : 0u, bitsOfFloat(worldTime)}; }
-
-float SimulationEvent::worldTime() const { return floatOfBits(mValues[1]); }
-
-bool ConnectionTypeEvent::writeFields(BitStream& stream) const {
-    stream.writeUnsigned(mConnectionType, 0, kMaxType);
-    return true;
+const EventRows<DataBaseCompleteEvent>& DataBaseCompleteEvent::rows() {
+    using E = DataBaseCompleteEvent;
+    static const EventRows<E> rows{field<&E::mSpawnPointManagerId, Bits<16>>(), field<&E::mScoreManagerId, Bits<16>>()};
+    return rows;
 }
 
-bool ConnectionTypeEvent::readFields(BitStream& stream) {
-    mConnectionType = stream.readUnsigned(0, kMaxType);
-    return mConnectionType <= kMaxType;
+const EventRows<SimulationEvent>& SimulationEvent::rows() {
+    using E = SimulationEvent;
+    static const EventRows<E> rows{field<&E::mRunning, Flag>(), field<&E::mWorldTime, Float>()};
+    return rows;
+}
+
+const EventRows<TimerSyncEvent>& TimerSyncEvent::rows() {
+    using E = TimerSyncEvent;
+    static const EventRows<E> rows{field<&E::mTimeLimit, Bits<32>>(), field<&E::mWorldTime, Bits<32>>()};
+    return rows;
+}
+
+const EventRows<UpdateRateEvent>& UpdateRateEvent::rows() {
+    static const EventRows<UpdateRateEvent> rows{field<&UpdateRateEvent::mRate, Bits<8>>()};
+    return rows;
+}
+
+const EventRows<ConnectionTypeEvent>& ConnectionTypeEvent::rows() {
+    static const EventRows<ConnectionTypeEvent> rows{
+        field<&ConnectionTypeEvent::mConnectionType, UpTo<ConnectionTypeEvent::kMaxType>>()};
+    return rows;
 }
 
 }  // namespace quor::gw

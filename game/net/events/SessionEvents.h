@@ -11,64 +11,55 @@ namespace quor::gw {
 
 // Server to client, first of a new connection: the setup's game, mod and map ids, at most 15 characters each
 // (a longer one is reported and cut).
-class ServerInfoEvent final : public GameEvent {
+class ServerInfoEvent final : public PlainEvent<ServerInfoEvent, GameEventType::ServerInfoEvent> {
 public:
     static constexpr std::size_t kIdLength = 15;
 
     ServerInfoEvent() = default;
     ServerInfoEvent(const std::string& gameId, const std::string& modId, const std::string& mapId);
-    GameEventType getType() const override { return GameEventType::ServerInfoEvent; }
+    static const EventRows<ServerInfoEvent>& rows();
 
     fields::Text<kIdLength> mGameId{};
     fields::Text<kIdLength> mModId{};
     fields::Text<kIdLength> mMapId{};
-
-protected:
-    bool writeFields(quor::tal2::io::BitStream& stream) const override;
-    bool readFields(quor::tal2::io::BitStream& stream) override;
 };
 
 // Server to client: the server's name, at most 31 characters.
-class ServerInfoEvent2 final : public GameEvent {
+class ServerInfoEvent2 final : public PlainEvent<ServerInfoEvent2, GameEventType::ServerInfoEvent2> {
 public:
     static constexpr std::size_t kNameLength = 31;
 
     ServerInfoEvent2() = default;
     explicit ServerInfoEvent2(const std::string& serverName);
-    GameEventType getType() const override { return GameEventType::ServerInfoEvent2; }
+    static const EventRows<ServerInfoEvent2>& rows();
 
     fields::Text<kNameLength> mServerName{};
-
-protected:
-    bool writeFields(quor::tal2::io::BitStream& stream) const override;
-    bool readFields(quor::tal2::io::BitStream& stream) override;
 };
 
 // Server to client: the connection's challenge, 10 bytes.
-class ChallengeEvent final : public GameEvent {
+class ChallengeEvent final : public PlainEvent<ChallengeEvent, GameEventType::ChallengeEvent> {
 public:
     static constexpr std::size_t kBytes = 10;
 
     ChallengeEvent() = default;
     explicit ChallengeEvent(const char* challenge);
-    GameEventType getType() const override { return GameEventType::ChallengeEvent; }
+    static const EventRows<ChallengeEvent>& rows();
 
     fields::Text<kBytes> mChallenge{};
-
-protected:
-    bool writeFields(quor::tal2::io::BitStream& stream) const override;
-    bool readFields(quor::tal2::io::BitStream& stream) override;
 };
 
 // Client to server: the answer to the challenge.
-class ChallengeResponseEvent final : public PlainEvent<GameEventType::ChallengeResponseEvent> {};
+class ChallengeResponseEvent final : public PlainEvent<ChallengeResponseEvent, GameEventType::ChallengeResponseEvent> {
+public:
+    static const EventRows<ChallengeResponseEvent>& rows() { return fields::noRows<ChallengeResponseEvent>(); }
+};
 
 // Server to client: the level to load and the settings that go with it.
-class SetLevelEvent final : public GameEvent {
+class SetLevelEvent final : public PlainEvent<SetLevelEvent, GameEventType::SetLevelEvent> {
 public:
     static constexpr std::size_t kBytes = 64;
 
-    GameEventType getType() const override { return GameEventType::SetLevelEvent; }
+    static const EventRows<SetLevelEvent>& rows();
 
     fields::Text<kBytes> mLevelPath{};
     fields::Text<kBytes> mStartupScript{};
@@ -81,89 +72,103 @@ public:
     unsigned char mMinNrOfPlayers = 0;
     unsigned int mTimeLimit = 0;
     unsigned int mGamePlayMode = 0;
-
-protected:
-    bool writeFields(quor::tal2::io::BitStream& stream) const override;
-    bool readFields(quor::tal2::io::BitStream& stream) override;
 };
 
 // Server to client, with the level: the session text, at most 63 characters.
-class SessionIdEvent final : public GameEvent {
+class SessionIdEvent final : public PlainEvent<SessionIdEvent, GameEventType::SessionIdEvent> {
 public:
     static constexpr std::size_t kBytes = 64;
 
     SessionIdEvent() = default;
     explicit SessionIdEvent(const std::string& sessionId);
-    GameEventType getType() const override { return GameEventType::SessionIdEvent; }
+    static const EventRows<SessionIdEvent>& rows();
 
     fields::Text<kBytes> mSessionId{};
-
-protected:
-    bool writeFields(quor::tal2::io::BitStream& stream) const override;
-    bool readFields(quor::tal2::io::BitStream& stream) override;
 };
 
 // Client to server, the level loaded: its content value XOR the content key XOR the challenge word.
-class AckEvent final : public PlainEvent<GameEventType::AckEvent, 32> {
+class AckEvent final : public PlainEvent<AckEvent, GameEventType::AckEvent> {
 public:
     AckEvent() = default;
-    explicit AckEvent(unsigned int answer) { mValues = {answer}; }
-    unsigned int answer() const { return mValues[0]; }
+    explicit AckEvent(unsigned int answer) : mAnswer(answer) {}
+    static const EventRows<AckEvent>& rows();
+    unsigned int answer() const { return mAnswer; }
+
+private:
+    unsigned int mAnswer = 0;
 };
 
 // Server to client, the end of the level's database: the network ids of the spawn-point and score managers.
-class DataBaseCompleteEvent final : public PlainEvent<GameEventType::DataBaseCompleteEvent, 16, 16> {
+class DataBaseCompleteEvent final : public PlainEvent<DataBaseCompleteEvent, GameEventType::DataBaseCompleteEvent> {
 public:
     DataBaseCompleteEvent() = default;
-    DataBaseCompleteEvent(unsigned short spawnPointManagerId, unsigned short scoreManagerId) {
-        mValues = {spawnPointManagerId, scoreManagerId};
-    }
-    unsigned short spawnPointManagerId() const { return static_cast<unsigned short>(mValues[0]); }
-    unsigned short scoreManagerId() const { return static_cast<unsigned short>(mValues[1]); }
+    DataBaseCompleteEvent(unsigned short spawnPointManagerId, unsigned short scoreManagerId)
+        : mSpawnPointManagerId(spawnPointManagerId), mScoreManagerId(scoreManagerId) {}
+    static const EventRows<DataBaseCompleteEvent>& rows();
+    unsigned short spawnPointManagerId() const { return mSpawnPointManagerId; }
+    unsigned short scoreManagerId() const { return mScoreManagerId; }
+
+private:
+    unsigned short mSpawnPointManagerId = 0;
+    unsigned short mScoreManagerId = 0;
 };
 
-class DatabaseCompleteAckEvent final : public PlainEvent<GameEventType::DatabaseCompleteAckEvent> {};
+class DatabaseCompleteAckEvent final
+    : public PlainEvent<DatabaseCompleteAckEvent, GameEventType::DatabaseCompleteAckEvent> {
+public:
+    static const EventRows<DatabaseCompleteAckEvent>& rows() { return fields::noRows<DatabaseCompleteAckEvent>(); }
+};
 
 // Server to client: the simulation runs or stops, at the world time (seconds).
-class SimulationEvent final : public PlainEvent<GameEventType::SimulationEvent, 1, 32> {
+class SimulationEvent final : public PlainEvent<SimulationEvent, GameEventType::SimulationEvent> {
 public:
     SimulationEvent() = default;
-    SimulationEvent(bool running, float worldTime);
-    bool running() const { return mValues[0] != 0; }
-    float worldTime() const;
+    SimulationEvent(bool running, float worldTime) : mRunning(running), mWorldTime(worldTime) {}
+    static const EventRows<SimulationEvent>& rows();
+    bool running() const { return mRunning; }
+    float worldTime() const { return mWorldTime; }
+
+private:
+    bool mRunning = false;
+    float mWorldTime = 0.0f;
 };
 
 // Server to every joined client every 10 s: the time limit and the world time in whole seconds.
-class TimerSyncEvent final : public PlainEvent<GameEventType::TimerSyncEvent, 32, 32> {
+class TimerSyncEvent final : public PlainEvent<TimerSyncEvent, GameEventType::TimerSyncEvent> {
 public:
     TimerSyncEvent() = default;
-    TimerSyncEvent(unsigned int timeLimit, unsigned int worldTime) { mValues = {timeLimit, worldTime}; }
-    unsigned int timeLimit() const { return mValues[0]; }
-    unsigned int worldTime() const { return mValues[1]; }
+    TimerSyncEvent(unsigned int timeLimit, unsigned int worldTime) : mTimeLimit(timeLimit), mWorldTime(worldTime) {}
+    static const EventRows<TimerSyncEvent>& rows();
+    unsigned int timeLimit() const { return mTimeLimit; }
+    unsigned int worldTime() const { return mWorldTime; }
+
+private:
+    unsigned int mTimeLimit = 0;
+    unsigned int mWorldTime = 0;
 };
 
 // Server to client: the packets per second the bandwidth leaves the connection.
-class UpdateRateEvent final : public PlainEvent<GameEventType::UpdateRateEvent, 8> {
+class UpdateRateEvent final : public PlainEvent<UpdateRateEvent, GameEventType::UpdateRateEvent> {
 public:
     UpdateRateEvent() = default;
-    explicit UpdateRateEvent(int rate) { mValues = {static_cast<unsigned int>(rate)}; }
-    int updateRate() const { return static_cast<int>(mValues[0]); }
+    explicit UpdateRateEvent(int rate) : mRate(rate) {}
+    static const EventRows<UpdateRateEvent>& rows();
+    int updateRate() const { return mRate; }
+
+private:
+    int mRate = 0;
 };
 
 // Client to server: the link class the player chose, 0 to 6.
-class ConnectionTypeEvent final : public GameEvent {
+class ConnectionTypeEvent final : public PlainEvent<ConnectionTypeEvent, GameEventType::ConnectionTypeEvent> {
 public:
     static constexpr unsigned int kMaxType = 6;
 
     ConnectionTypeEvent() = default;
     explicit ConnectionTypeEvent(unsigned int type) : mConnectionType(type) {}
-    GameEventType getType() const override { return GameEventType::ConnectionTypeEvent; }
+    static const EventRows<ConnectionTypeEvent>& rows();
 
     unsigned int mConnectionType = 0;
-
-protected:
-    bool writeFields(quor::tal2::io::BitStream& stream) const override;
-    bool readFields(quor::tal2::io::BitStream& stream) override;
 };
 
 }  // namespace quor::gw

@@ -2,31 +2,23 @@
 
 namespace quor::gw {
 
-using quor::tal2::io::BitStream;
 using namespace fields;
 
-bool DebugEvent::writeFields(BitStream& stream) const {
-    stream.writeSigned(mDebugNumber, 32);
-    return true;
+const EventRows<DebugEvent>& DebugEvent::rows() {
+    static const EventRows<DebugEvent> rows{field<&DebugEvent::mDebugNumber, Signed<32>>()};
+    return rows;
 }
 
-bool DebugEvent::readFields(BitStream& stream) {
-    mDebugNumber = stream.readSigned(32);
-    return true;
+const EventRows<ControlPointCapturedEvent>& ControlPointCapturedEvent::rows() {
+    static const EventRows<ControlPointCapturedEvent> rows{field<&ControlPointCapturedEvent::mValues, Each<Bits<8>>>()};
+    return rows;
 }
 
-bool CheckSumEvent::writeFields(BitStream& stream) const {
-    writeText(stream, mFirst);
-    writeText(stream, mSecond);
-    stream.writeUnsigned(mValue, 32);
-    return true;
-}
-
-bool CheckSumEvent::readFields(BitStream& stream) {
-    if (!readText(stream, mFirst) || !readText(stream, mSecond))
-        return false;
-    mValue = stream.readUnsigned(32);
-    return true;
+const EventRows<CheckSumEvent>& CheckSumEvent::rows() {
+    using E = CheckSumEvent;
+    static const EventRows<E> rows{field<&E::mFirst, Chars>(), field<&E::mSecond, Chars>(),
+        field<&E::mValue, Bits<32>>()};
+    return rows;
 }
 
 }  // namespace quor::gw

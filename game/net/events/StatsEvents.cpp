@@ -1,31 +1,28 @@
 #include "game/net/events/StatsEvents.h"
 
-#include "io/net/BitStream.h"
-
 namespace quor::gw {
 
-using quor::tal2::io::BitStream;
+namespace {
 
-template <GameEventType Type>
-bool StatsEvent<Type>::writeFields(BitStream& stream) const {
-    stream.writeUnsigned(mLastEntryIndex, 8);
-    stream.writeUnsigned(mPlayerId, 8);
-    for (const Entry& entry : mEntries) {
-        stream.writeUnsigned(entry.templateId, 32);
-        stream.writeUnsigned(entry.count, 16);
-    }
-    return true;
+using namespace fields;
+
+const EventRows<StatsEntry>& entryRows() {
+    static const EventRows<StatsEntry> rows{field<&StatsEntry::templateId, Bits<32>>(),
+        field<&StatsEntry::count, Bits<16>>()};
+    return rows;
 }
 
+}  // namespace
+
 template <GameEventType Type>
-bool StatsEvent<Type>::readFields(BitStream& stream) {
-    mLastEntryIndex = static_cast<unsigned char>(stream.readUnsigned(8));
-    mPlayerId = static_cast<unsigned char>(stream.readUnsigned(8));
-    for (Entry& entry : mEntries) {
-        entry.templateId = stream.readUnsigned(32);
-        entry.count = static_cast<unsigned short>(stream.readUnsigned(16));
-    }
-    return true;
+const EventRows<StatsEvent<Type>>& StatsEvent<Type>::rows() {
+    using E = StatsEvent;
+    static const EventRows<E> rows{
+        field<&E::mLastEntryIndex, Bits<8>>(),
+        field<&E::mPlayerId, Bits<8>>(),
+        field<&E::mEntries, Each<Record<&entryRows>>>(),
+    };
+    return rows;
 }
 
 template <GameEventType Type>

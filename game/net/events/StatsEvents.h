@@ -1,7 +1,7 @@
 #pragma once
 // The statistics events a server sends when a game ends: per player and template the kills (48), the shots
 // fired (49) and the hits (50), at most 10 entries per event.
-#include "game/net/events/GameEvent.h"
+#include "game/net/events/PlainEvent.h"
 
 #include <array>
 #include <map>
@@ -9,25 +9,25 @@
 
 namespace quor::gw {
 
+// One template's count.
+struct StatsEntry {
+    unsigned int templateId = 0;
+    unsigned short count = 0;
+};
+
 template <GameEventType Type>
-class StatsEvent final : public GameEvent {
+class StatsEvent final : public PlainEvent<StatsEvent<Type>, Type> {
 public:
     static constexpr int kEntries = 10;
-    struct Entry {
-        unsigned int templateId = 0;
-        unsigned short count = 0;
-    };
+    using Entry = StatsEntry;
 
-    GameEventType getType() const override { return Type; }
+    static const EventRows<StatsEvent>& rows();
 
     // The number of valid entries - 1.
     unsigned char mLastEntryIndex = 0;
     unsigned char mPlayerId = 0;
+    // All ten on the wire, the unused ones zero.
     std::array<Entry, kEntries> mEntries{};
-
-protected:
-    bool writeFields(quor::tal2::io::BitStream& stream) const override;
-    bool readFields(quor::tal2::io::BitStream& stream) override;
 };
 
 using StatsKillsEvent = StatsEvent<GameEventType::StatsKillsEvent>;

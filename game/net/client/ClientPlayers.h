@@ -32,7 +32,7 @@ public:
 
     // A request of createPlayer with the view the player gets; false when the game is full.
     bool request(quor::tal2::rend::IRenderView* view, int maxPlayers);
-    void clearRequests() { mPlayerCount = 0; }
+    void resetPlayerCount() { mPlayerCount = 0; }
     // The local player of the server's answer with the requested view, and its input queue.
     GWPlayer* createLocal(int id, const std::string& name, InputQueues& queues);
     // A remote player the server announces, held by the client; null when none could be made.

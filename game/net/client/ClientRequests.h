@@ -20,6 +20,7 @@ public:
     // Only for the local player, and only for a team (-1: none) or a spawn group (0: none).
     void setTeam(ClientConnection* connection, GWPlayer* local, GWPlayer* player, int team) const;
     void setSpawnGroup(ClientConnection* connection, GWPlayer* local, GWPlayer* player, int group) const;
+    // The server changes the kit of the connection's player.
     void changeKit(ClientConnection* connection, unsigned char kit) const;
     void teamKillForgive(ClientConnection* connection) const;
     void teamKillPunish(ClientConnection* connection) const;

@@ -62,7 +62,7 @@ bool GameClient::init() {
     setIsAiLevel(false);
     WorldPref::mTickCount = 0;
     WorldPref::mWorldTime = 0.0;
-    mPlayers.clearRequests();
+    mPlayers.resetPlayerCount();
     setMaxNrOfPlayers(256);
     std::fill(getMapVotes(), getMapVotes() + kMapVoteCount, 0);
     return true;
@@ -161,6 +161,7 @@ bool GameClient::destroyObjectById(unsigned short networkId) {
     return _destroyObject(io::networkManager ? io::networkManager->getObject(networkId) : nullptr);
 }
 
+// A control object that the destroyed object occupies lets it out first.
 bool GameClient::_destroyObject(IObject* object) {
     if (!object || object->isObjectDestroyed())
         return false;
@@ -180,11 +181,13 @@ bool GameClient::_destroyObject(IObject* object) {
     return true;
 }
 
+// Objects the server replicates are left alone: the server destroys them with an event.
 void GameClient::destroyObject(IObject* object) {
     if (object && !object->mNetworkable)
         _destroyObject(object);
 }
 
+// The world's sound listener to the local player's camera.
 void GameClient::updateListener() { world::ListenerGW::updatePosition(); }
 
 bool GameClient::execRemoteCommand(const std::string& command) {

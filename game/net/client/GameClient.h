@@ -65,8 +65,7 @@ public:
     void handlePickup(IPlayerObject*, quor::tal2::world::IPlayer*, IPlayerObject*, bool) override {}
     void handleDrop(IPlayerObject*, quor::tal2::world::IPlayer*, IPlayerObject*, bool) override {}
     bool spawnObject(const std::string&, const Pos3&, const Vec3&) override { return false; }
-    IObject* spawnObject(const quor::tal2::world::IObjectTemplate*, const Pos3&, const Vec3&) override { return nullptr; }
-    // Objects the server replicates are left alone: the server destroys them with an event.
+    IObject* spawnObject(const quor::tal2::world::IObjectTemplate*, const Pos3&, const Vec3&) override { return {}; }
     void destroyObject(IObject* object) override;
     std::string getGameLevelPath() override { return mSession.levelPath(); }
     bool changePlayerName(const std::string& name) override;
@@ -111,6 +110,10 @@ public:
     // The client's own.
     const std::string& getUniqueSessionString() const { return mSession.sessionString(); }
     const std::string& getServerAddress() const { return mLink.serverAddress(); }
+    std::string getIpAndPortOfServer() const { return mLink.serverAddress(); }
+    void setStatsGatheringEnabled(bool on) { mLink.setStatsGatheringEnabled(on); }
+    bool getStatsGatheringEnabled() { return mLink.statsGatheringEnabled(); }
+    void setClientPacketSize(int bytes) { mLink.setPacketSize(bytes); }
     std::string getLastKickMessage() const { return mLink.lastKickMessage(); }
     bool getReconnect() const { return mRejoin.pending(); }
     void clearReconnect() { mRejoin.setPending(false); }
@@ -121,7 +124,6 @@ public:
     const std::map<unsigned char, GWPlayer*>& getRemotePlayers() const { return mPlayers.remotes(); }
     GWPlayer* findPlayer(unsigned char playerId) const { return mPlayers.find(playerId); }
     int getSimulatedFrames() const { return mTicks.simulatedFrames(); }
-    // The world's sound listener to the local player's camera.
     virtual void updateListener();
 
     // The parts, for the event rows and the tests.
@@ -152,7 +154,6 @@ public:
     // The local player's requests to the server (ClientRequests.h).
     bool suicide(int) override { return mRequests.suicide(getConnection()); }
     void setSpawnGroup(GWPlayer* player, int group) override;
-    // The player is not used: the server changes the kit of the connection's player.
     void changeKit(GWPlayer*, unsigned char kit) override { mRequests.changeKit(getConnection(), kit); }
     void TKForgive() override { mRequests.teamKillForgive(getConnection()); }
     void TKPunish() override { mRequests.teamKillPunish(getConnection()); }
@@ -176,12 +177,10 @@ public:
 
 private:
     static quor::tal2::IBase* answer(GameClient* client, unsigned int iid);
-    // The received-packet pass: each packet's events by their rows (false: an event ended the connection),
-    // then its ghosts.
+    // The received-packet pass: each packet's events by their rows, then its ghosts.
     void processReceivedPackets();
     bool handleReceivedEvents();
     void clearInputQueues();
-    // Objects the server destroyed: a control object that this one occupies lets it out first.
     bool _destroyObject(IObject* object);
 
     ClientLink mLink;

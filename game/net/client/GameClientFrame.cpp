@@ -81,6 +81,7 @@ void GameClient::processReceivedPackets() {
         disconnect(*reason);
 }
 
+// False when an event ended the connection.
 bool GameClient::handleReceivedEvents() {
     IGameEventManager* events = mLink.receivedEvents();
     ClientConnection* connection = getConnection();

@@ -21,6 +21,11 @@ menu::GwLoadMenu* loadMenu() { return menu::menuManager ? menu::menuManager->get
 
 }  // namespace
 
+bool loadingTextShown() {
+    menu::GwLoadMenu* menu = loadMenu();
+    return menu && menu->getShowLoadingText();
+}
+
 std::wstring nameAndLocale(const std::string& name, const char* key) {
     return PSL::WidenWindows1252(name) + L" " + locale.getWideLocale(key);
 }

@@ -13,6 +13,8 @@ namespace quor::gw {
 
 class VoteEvent;
 
+// Whether the load menu shows its loading text (a level loads, or the client waits for its server).
+bool loadingTextShown();
 // The name (Windows-1252) widened, a blank and the localised text of the key.
 std::wstring nameAndLocale(const std::string& name, const char* key);
 // The wide text as the info buffer keeps it (Windows-1252; '?' for what it cannot hold).

@@ -1,33 +1,30 @@
-// The game client object: construction, its life cycle, connecting, disconnecting, the local player's
-// creation, and the session the server announces: its mod (a relaunch into it) and its level.
+// The game client object: construction, its life cycle, connecting and disconnecting, the local player's
+// creation, the objects and players the server's events make and remove, and the requests to the server.
 #include "game/net/client/GameClient.h"
 
-#include "core/ClassManager.h"
-#include "core/Debug.h"
-#include "core/StringHelpers.h"
 #include "game/api/ContentCheck.h"
 #include "game/api/ISetup.h"
-#include "game/api/CustomGame.h"
-#include "game/rules/XpackUtils.h"
-#include "game/net/ConnectionTypes.h"
-#include "game/net/events/EventFields.h"
+#include "game/api/IStreamManagers.h"
+#include "game/net/Vote.h"
 #include "game/net/events/GameEvent.h"
-#include "game/net/events/PlayerEvents.h"
 #include "game/net/events/SessionEvents.h"
-#include "game/net/VoteHelper.h"
-#include "game/net/client/ClientShows.h"
-#include "game/net/client/ServerNames.h"
 #include "game/rules/GWPlayer.h"
-#include "io/api/Console.h"
 #include "io/api/INetworkManager.h"
-#include "io/file/Crc32.h"
 #include "io/file/System.h"
 #include "menu/api/IMenuManager.h"
-#include "rend/api/ITexture.h"
+#include "world/api/GameObjectKinds.h"
+#include "world/api/INetworkable.h"
+#include "world/api/IObject.h"
 #include "world/api/IObjectManager.h"
+#include "world/api/IObjectTemplate.h"
+#include "world/api/IObjectTemplateManager.h"
 #include "world/api/IPlayer.h"
+#include "world/api/IPlayerControlObject.h"
 #include "world/api/WorldPref.h"
+#include "world/game/kit/Kit.h"
+#include "world/object/ObjectSearch.h"
 #include "world/services/sound/ListenerGW.h"
+#include "core/Debug.h"
 
 #include <algorithm>
 
@@ -37,37 +34,23 @@ using namespace quor::tal2;
 
 namespace {
 
-const char* const kStateStrings[] = {"Connected", "ConnectionProblem", "Send Buffer overflow", "Connecting",
-    "Not connected"};
-
-int connectAnswer(io::PResult result) {
-    switch (static_cast<int>(result)) {
-    case io::PROk:
-        return 1;
-    case io::PRServerIsFull:
-        return 6;
-    case io::PRInvalidPassword:
-        return 2;
-    case io::PRInvalidReservedPassword:
-        return 3;
-    case io::PRVersionTooOld:
-        return 4;
-    case io::PRVersionTooNew:
-        return 5;
-    default:
-        return 0;
-    }
-}
-
+// createPlayer gives up when no packet of the server came for this long (seconds).
+constexpr double kCreatePlayerSilence = 30.0;
 
 }  // namespace
 
+IBase* GameClient::answer(GameClient* client, unsigned int iid) {
+    IBase* answer = client->queryInterface(iid);
+    if (answer)
+        answer->addRef();
+    client->release();
+    return answer;
+}
+
 GameClient::GameClient() {
-    mStateString = kStateStrings[NotConnected];
     GameEvent::initEvents();
     if (streamManagerMakers.initGhostMemoryPools)
         streamManagerMakers.initGhostMemoryPools();
-    mVoteHelper = std::make_unique<VoteHelper>();
 }
 
 GameClient::~GameClient() { disconnect(kReasonDisconnected); }
@@ -79,257 +62,180 @@ bool GameClient::init() {
     setIsAiLevel(false);
     WorldPref::mTickCount = 0;
     WorldPref::mWorldTime = 0.0;
-    mPlayerCount = 0;
+    mPlayers.resetPlayerCount();
     setMaxNrOfPlayers(256);
     std::fill(getMapVotes(), getMapVotes() + kMapVoteCount, 0);
     return true;
 }
 
 bool GameClient::load() {
-    if (mGameLevelPath.empty())
+    if (mSession.levelPath().empty())
         return false;
-    Game::load(mGameLevelPath, mModName, "join");
-    const unsigned int scripts = io::mainConsole ? io::mainConsole->getCrc32() : 0;
-    const unsigned int textures = rend::textureManager ? rend::textureManager->getDdsChecksum() : 0;
-    mContentChecksum = io::Crc32::crc32merge(textures, scripts) ^ kContentCheckKey;
+    Game::load(mSession.levelPath(), mSession.modName(), "join");
+    mSession.measureContent();
     return true;
 }
 
 int GameClient::connectToServer(const std::string& host, int port, const std::string& password, float timeout) {
-    if (mNetClient)
-        return 0;
-    mPassword = password;
-    if (world::objectManager)
-        world::objectManager->destroyObjects();
-    if (!classManager)
-        return 0;
-    mNetClient.reset(static_cast<io::INetClient*>(
-        classManager->createInstance(io::CID_NetClient, io::IID_INetClient, nullptr)));
-    if (!mNetClient)
-        return 0;
-    mNetClient->setVersion(kProtocolVersion);
-    mNetClient->init(true);
-    mInfoBuffer.insertString("Connecting to server", false);
-    mConnectionState = Connecting;
-    const io::PResult result = mNetClient->connect(host, static_cast<unsigned int>(port), true, password,
-        static_cast<unsigned int>(timeout * 1000.0f), getReconnectPassword());
-    if (result != io::PROk) {
-        mNetClient.reset();
-        mConnectionState = NotConnected;
-        updateStateString();
-        return connectAnswer(result);
+    const int answer = mLink.connect(host, port, password, timeout, getReconnectPassword(), mMessages.info());
+    if (answer == 1) {
+        mTicks.setSimulationActive(false);
+        mPrediction.forgetCorrection();
     }
-    mInfoBuffer.insertString("Connection ok", false);
-    mConnection = std::make_unique<ClientConnection>();
-    mConnection->setConnectionId(0);
-    setConnectionType(mConnectionType);
-    mSimulationActive = false;
-    mLastCorrectedAction = -1;
-    mServerPort = port;
-    mConnectionState = Connected;
-    mServerAddress = host + ":" + std::to_string(port);
-    mLastPacketTime = io::exactTime();
-    return 1;
+    return answer;
 }
 
 void GameClient::disconnect(int reason) {
-    if (!mNetClient)
+    if (!mLink.isOpen())
         return;
-    mSimulationActive = false;
-    mLastKickMessage = mNetClient->getLastKickMessage();
-    mNetClient->closeConnection(io::PRDisconnect);
-    mNetClient->shutDown();
-    mNetClient.reset();
-    if (!mReconnect)
+    mTicks.setSimulationActive(false);
+    mLink.close();
+    if (!mRejoin.pending())
         if (menu::GwLoadMenu* menu = menu::menuManager ? menu::menuManager->getLoadMenu() : nullptr)
-            menu->cancelMultiplayer(reason == 0 ? kReasonDisconnected : reason, mLastKickMessage);
-    mConnection.reset();
-    mInfoBuffer.insertString("Disconnected", false);
-    mLastCorrectedAction = -1;
-    mLastSentAction = -1;
-    mGameLevelPath.clear();
-    mConnectionState = mShownConnectionState = NotConnected;
-    mStateString = kStateStrings[NotConnected];
-    mConnectionType = CTConnecting;
+            menu->cancelMultiplayer(reason == 0 ? kReasonDisconnected : reason, mLink.lastKickMessage());
+    mLink.dropConnection();
+    mMessages.info().insertString("Disconnected", false);
+    mPrediction.forgetActions();
+    mSession.clearLevel();
     setGameStatus(6);
 }
 
 int GameClient::createPlayer(const std::string& name, int controlMap, rend::IRenderView* view, const Pos3&, bool ai) {
-    if (ai || !mNetClient || mPlayerCount >= getMaxNrOfPlayers())
+    if (ai || !mLink.isOpen() || !mPlayers.request(view, getMaxNrOfPlayers()))
         return -1;
-    ++mPlayerCount;
-    mPlayerRequests.push_back(view);
-    if (mConnection && mConnection->getGameEventManager())
-        mConnection->getGameEventManager()->createPlayerRequest(name, controlMap);
-    mLastPacketTime = io::exactTime();
+    if (IGameEventManager* events = mLink.events())
+        events->createPlayerRequest(name, controlMap);
+    mLink.notePacket();
     // A server that only answers pings must not hold the main thread for ever.
-    while (mNetClient && !mLocalPlayer) {
+    while (mLink.isOpen() && !getLocalPlayer()) {
         update(0, 1.0f / 30.0f);
-        if (io::exactTime() - mLastPacketTime >= kCreatePlayerSilence)
+        if (mLink.silentFor(kCreatePlayerSilence))
             return -1;
         io::System::sleep(10);
     }
-    return mLocalPlayer ? mLocalPlayer->getId() : -1;
+    return getLocalPlayer() ? getLocalPlayer()->getId() : -1;
 }
 
-GWPlayer* GameClient::_createPlayer(int id, const std::string& name) {
-    if (!world::playerManager)
-        return nullptr;
-    GWPlayer* player = asGWPlayer(world::playerManager->createPlayer(CID_GWPlayer, name, id));
+bool GameClient::destroyPlayer(unsigned char playerId) {
+    GWPlayer* player = mPlayers.find(playerId);
     if (!player)
-        return nullptr;
-    mOwnedPlayers.adopt(player);
-    if (rend::IRenderView* view = mPlayerRequests.empty() ? nullptr : mPlayerRequests.front()) {
-        player->setRenderView(view);
-        if (setup)
-            view->setViewDistance(setup->getViewDistance());
+        return false;
+    if (player == getLocalPlayer()) {
+        mPlayers.dropLocal(getConnection(), mMessages.info(), mInputQueues);
+        mLink.disconnectAfterPass(kReasonDisconnected);
+        return true;
     }
-    mInputQueues[id];
-    return player;
+    mPlayers.forgetRemote(playerId);
+    return mPlayers.destroy(player, mMessages.info(), mInputQueues);
 }
 
-void GameClient::setConnectionType(ConnectionType type) {
-    if (type == CTNumTypes)
-        return;
-    mConnectionType = type;
-    if (!mConnection)
-        return;
-    mConnection->setConnectionType(type);
-    const ConnectionSettings& row = g_connectionTypes[type];
-    setCommandRate(static_cast<float>(row.commandRate));
-    setClientPacketSize(row.clientPacketSize);
-    if (io::networkManager) {
-        io::networkManager->setInterpolationTime(static_cast<unsigned int>(row.interpolationTime));
-        io::networkManager->setExtrapolationTime(static_cast<unsigned int>(row.extrapolationTime));
+bool GameClient::createObject(unsigned int templateId, const Pos3& position, const Vec3& rotation,
+    unsigned short networkId) {
+    world::IObjectTemplate* objectTemplate =
+        world::objectTemplateManager ? world::objectTemplateManager->getTemplate(templateId) : nullptr;
+    if (!objectTemplate) {
+        debugError() << "Template id " << templateId << " not found";
+        return false;
     }
-    if (IGameEventManager* events = mConnection->getGameEventManager())
-        events->addEvent(ConnectionTypeEvent(static_cast<unsigned int>(type)));
+    IObject* object = Game::spawnObject(objectTemplate, position, rotation);
+    if (!object)
+        return false;
+    quor::gw::resetPhysics(object, true);
+    // Made here for the server's object: its sleeping state and template values come from the server.
+    if (object->mNetworkable)
+        object->mNetworkable->mKeepLocalExtras = false;
+    if (io::networkManager)
+        io::networkManager->addObject(object, networkId);
+    if (world::hasTemplateClass(object, world::CID_KitTemplate))
+        if (auto* kit = dynamic_cast<world::Kit*>(object))
+            kit->addWeaponsToNetworkManager();
+    if (world::objectManager)
+        world::objectManager->setActiveObject(object);
+    // Out of the world until its first ghost update brings it in.
+    quor::gw::disableGhosting(object, true);
+    quor::gw::disableObject(object, true);
+    return true;
 }
 
-void GameClient::setPacketDropRatio(float ratio) {
-    if (mNetClient)
-        mNetClient->setPacketDropRatio(ratio);
+bool GameClient::destroyObjectById(unsigned short networkId) {
+    return _destroyObject(io::networkManager ? io::networkManager->getObject(networkId) : nullptr);
 }
 
-bool GameClient::getConnectionStatus(io::ConnectionStatus& status) {
-    return mNetClient && mNetClient->getConnectionStatus(status);
+// A control object that the destroyed object occupies lets it out first.
+bool GameClient::_destroyObject(IObject* object) {
+    if (!object || object->isObjectDestroyed())
+        return false;
+    if (IObject* above = object->getParent() ? world::getPlayerControlObject(object->getParent()) : nullptr)
+        if (auto* control =
+                static_cast<world::IPlayerControlObject*>(above->queryInterface(world::IID_IPlayerControlObject));
+            control && control->getOccupingObject() == object)
+            control->exit(false);
+    if (object->mNetworkable) {
+        const unsigned short networkId = object->mNetworkable->mNetworkId;
+        if (getConnection() && getConnection()->getGhostManager())
+            getConnection()->getGhostManager()->removeGhostable(networkId);
+        if (io::networkManager)
+            io::networkManager->removeObject(networkId);
+    }
+    object->destroy();
+    return true;
 }
 
-void GameClient::setStatsGatheringEnabled(bool on) {
-    if (mNetClient)
-        mNetClient->setStatsGatheringEnabled(on);
+// Objects the server replicates are left alone: the server destroys them with an event.
+void GameClient::destroyObject(IObject* object) {
+    if (object && !object->mNetworkable)
+        _destroyObject(object);
 }
 
-bool GameClient::getStatsGatheringEnabled() { return mNetClient && mNetClient->getStatsGatheringEnabled(); }
-
-void GameClient::setCommandRate(float rate) {
-    if (mConnection)
-        mConnection->mUpdateRate = static_cast<int>(rate);
-}
-
-float GameClient::getCommandRate() { return mConnection ? static_cast<float>(mConnection->mUpdateRate) : 0.0f; }
-
-void GameClient::setClientPacketSize(int bytes) {
-    if (mConnection)
-        mConnection->mPacketSize = bytes;
-}
-
-void GameClient::updateStateString() {
-    if (mConnectionState == mShownConnectionState)
-        return;
-    mStateString = kStateStrings[mConnectionState];
-    mShownConnectionState = mConnectionState;
-}
-
+// The world's sound listener to the local player's camera.
 void GameClient::updateListener() { world::ListenerGW::updatePosition(); }
 
-void GameClient::addTextToChatWindow(const char* text) {
-    if (text)
-        mPendingChatLines.emplace_back(text);
-}
-
 bool GameClient::execRemoteCommand(const std::string& command) {
-    if (!getRemoteConsoleActive() || !mConnection || !mConnection->getGameEventManager())
-        return false;
-    return mConnection->getGameEventManager()->execRemoteCommand(getRemoteConsolePassword(), command);
+    IGameEventManager* events = mLink.events();
+    return getRemoteConsoleActive() && events && events->execRemoteCommand(getRemoteConsolePassword(), command);
 }
 
 bool GameClient::confirmGhost(int, unsigned int networkId) {
-    if (!mConnection || !mConnection->getGameEventManager() || !mConnection->getGhostManager())
+    if (!mLink.events() || !getConnection()->getGhostManager())
         return false;
-    mConnection->getGhostManager()->addGhostable(static_cast<unsigned short>(networkId));
+    getConnection()->getGhostManager()->addGhostable(static_cast<unsigned short>(networkId));
     return true;
 }
 
-void GameClient::disconnectAfterPass(int reason) {
-    disconnectPending(reason);
-    mPendingDisconnectReason = reason;
+bool GameClient::changePlayerName(const std::string& name) {
+    return mRequests.changeName(getConnection(), getLocalPlayer(), mLink.isOpen(), name);
 }
 
-void GameClient::handleServerInfo(const std::string& mod) {
-    if (!isSafeModName(mod)) {
-        disconnectAfterPass(kReasonMapNotFound);
-        return;
-    }
-    const std::vector<std::string> mods = setup ? setup->getCustomGameModIds() : std::vector<std::string>();
-    const auto listed =
-        std::find_if(mods.begin(), mods.end(), [&](const std::string& id) { return equalsIgnoreCase(id, mod); });
-    if (listed == mods.end()) {
-        disconnectAfterPass(kReasonMapNotFound);
-        return;
-    }
-    CustomGame game;
-    game.modId = *listed;
-    if (equalsIgnoreCase(setup->getModId(), mod) || XpackUtils::checkXpackModId(game))
-        return;
-    if (!relaunchIntoMod(*listed))
-        disconnectAfterPass(kReasonDisconnected);
+void GameClient::setTeam(GWPlayer* player, int team) {
+    mRequests.setTeam(getConnection(), getLocalPlayer(), player, team);
 }
 
-bool GameClient::relaunchIntoMod(const std::string& mod) {
-    if (!isHostAddress(mServerAddress) || !setup)
-        return false;
-    setup->setJoinPasswordForRestart(mPassword);
-    setup->restartTarvosexe("+joinServer " + mServerAddress + " +isInternet 1", mod);
-    return true;
+void GameClient::setSpawnGroup(GWPlayer* player, int group) {
+    mRequests.setSpawnGroup(getConnection(), getLocalPlayer(), player, group);
 }
 
-void GameClient::handleSetLevel(const SetLevelEvent& event) {
-    const std::string text = fields::textOf(event.mLevelPath);
-    const std::string mod = fields::textOf(event.mStartupScript);
-    const std::optional<io::GamePath> level = serverLevelPath(text);
-    if (!level || !isSafeModName(mod)) {
-        debugError() << "Level path or mod from the server refused: " << text << " " << mod;
-        disconnect(kReasonMapNotFound);
-        return;
-    }
-    mGameLevelPath = level->str();
-    if (setup)
-        setup->setClientLevelPath(mGameLevelPath);
-    mModName = mod;
-    if (mDisconnectPending)
-        return;
-    if (!findLevelArchive(mGameLevelPath)) {
-        disconnect(kReasonMapNotFound);
-        return;
-    }
-    setTimeAllowedOutSideWorld(event.mTimeAllowedOutSideWorld);
-    mMaxNameTagDistance = static_cast<float>(event.mNameTagDistance);
-    mMaxNameTagDistanceScope = static_cast<float>(event.mNameTagDistanceScope);
-    if (setup)
-        setup->setNameTagDistance();
-    mTickets = {event.mTicketsTeam1, event.mTicketsTeam2};
-    mMinNrOfPlayers = event.mMinNrOfPlayers;
-    setGamePlayMode(static_cast<int>(event.mGamePlayMode));
-    if (setup)
-        setup->setGamePlayMode(static_cast<GamePlayMode>(event.mGamePlayMode));
-    setTimeLimit(event.mTimeLimit);
-    showLoadText(mGameLevelPath);
-    load();
-    if (IGameEventManager* events = mConnection ? mConnection->getGameEventManager() : nullptr)
-        events->addEvent(AckEvent(challengeWord(mConnection->getChallenge()) ^ kContentCheckKey ^ mContentChecksum));
-    if (setup)
-        setup->updateBloodStatus();
+bool GameClient::voteMap(int mapIndex) { return mRequests.vote(getConnection(), Vote::kMap, mapIndex); }
+
+bool GameClient::voteKickPlayer(int playerId) { return mRequests.vote(getConnection(), Vote::kKickPlayer, playerId); }
+
+bool GameClient::voteKickPlayer(const std::string& name) {
+    return mRequests.vote(getConnection(), Vote::kKickPlayer, name);
+}
+
+bool GameClient::voteKickTeamPlayer(int playerId) {
+    return mRequests.vote(getConnection(), Vote::kKickTeamPlayer, playerId);
+}
+
+bool GameClient::voteKickTeamPlayer(const std::string& name) {
+    return mRequests.vote(getConnection(), Vote::kKickTeamPlayer, name);
+}
+
+void GameClient::sayTeam(const std::string& text) {
+    mRequests.sayTeam(getConnection(), getLocalPlayer(), mMessages.info(), text);
+}
+
+void GameClient::sayAll(const std::string& text) {
+    mRequests.sayAll(getConnection(), getLocalPlayer(), mMessages.info(), text);
 }
 
 }  // namespace quor::gw

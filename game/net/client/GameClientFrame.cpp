@@ -1,40 +1,23 @@
-// The game client's frame: the chat lines, the received packets with their events, the due ticks, the send
-// pass, and the wait for a restarting server.
+// The game client's frame and tick as sequences of its parts' steps: the chat lines, the received packets with
+// their events, the due ticks, the send pass and the wait for a restarting server; the tick's steps in order;
+// and what the game interface asks of the effects and the vehicles.
 #include "core/Debug.h"
-#include "game/api/GwMenu.h"
-#include "game/api/ISetup.h"
+#include "game/api/GameStatus.h"
 #include "game/api/IVoteHelper.h"
-#include "game/rules/ActionBuffer.h"
-#include "game/net/events/GameEvent.h"
 #include "game/net/client/ClientShows.h"
 #include "game/net/client/GameClient.h"
+#include "game/net/events/GameEvent.h"
+#include "game/net/events/ObjectEvents.h"
 #include "game/rules/GWPlayer.h"
-#include "io/api/Console.h"
-#include "io/api/GamePath.h"
-#include "io/api/IFileManager.h"
-#include "io/file/System.h"
-#include "menu/api/IMenuManager.h"
-#include "platform/mac/Charsets.h"
-#include "world/api/IPlayer.h"
+#include "game/rules/WorldClock.h"
+#include "world/api/INetworkable.h"
+#include "world/api/IPhysicsSystem.h"
+#include "world/api/IPlayerControlObject.h"
+#include "world/object/ObjectSearch.h"
 
 namespace quor::gw {
 
 using namespace quor::tal2;
-
-namespace {
-
-// The streams a server may write to a client: game events and ghosts. Player actions are the client's own,
-// and downloads would write files under names the server chooses.
-constexpr unsigned int kServerStreams = 1u << 1 | 1u << 2;
-
-menu::GwLoadMenu* clientLoadMenu() { return menu::menuManager ? menu::menuManager->getLoadMenu() : nullptr; }
-
-bool loadingTextShown() {
-    menu::GwLoadMenu* menu = clientLoadMenu();
-    return menu && menu->getShowLoadingText();
-}
-
-}  // namespace
 
 void GameClient::clearInputQueues() {
     for (auto& [id, queue] : mInputQueues)
@@ -42,215 +25,157 @@ void GameClient::clearInputQueues() {
 }
 
 void GameClient::update(int ticks, float tickLength) {
-    const double now = io::exactTime();
-    const auto elapsed = static_cast<float>(now - mLastUpdateTime);
-    mLastUpdateTime = now;
+    const float elapsed = mTicks.beginFrame();
     if (getGameStatus() == 1 && world::playerManager)
         if (world::IPlayer* local = world::playerManager->getLocalHumanPlayer())
             if (GWPlayer* player = asGWPlayer(local))
                 player->update(elapsed);
-    if (!mNetClient) {
-        if (mReconnect)
-            reconnectToServerUpdate(elapsed);
+    if (!mLink.isOpen()) {
+        if (mRejoin.pending())
+            mRejoin.update(mLink.serverAddress(), elapsed);
         clearInputQueues();
         return;
     }
-    for (const std::string& line : std::exchange(mPendingChatLines, {})) {
-        if (io::mainConsole && setup && setup->consoleOverlayUp())
-            io::mainConsole->output(line);
-        else if (gwMenu)
-            gwMenu->outputChatMessage(PSL::WidenWindows1252(line), nullptr, 0);
-    }
+    mMessages.showChatLines();
     if (voteHelper)
         voteHelper->updateTime(tickLength);
     processReceivedPackets();
-    if (!mNetClient) {
+    if (!mLink.isOpen()) {
         clearInputQueues();
         return;
     }
-    if (mSimulationActive) {
-        if (ticks > kMaxTicksPerFrame) {
+    if (mTicks.simulationActive()) {
+        if (ticks > ClientTicks::kMaxTicksPerFrame) {
             clearInputQueues();
             ticks = 1;
         }
-        if (mLocalPlayer && mLocalPlayer->getActionBuffer()) {
-            const std::size_t length = mLocalPlayer->getActionBuffer()->size();
-            if (length < kSuspendPredictionAt) {
-                IStringManager* strings = mConnection ? mConnection->getStringManager() : nullptr;
-                if (strings && strings->shouldDisplayChokeMessage())
-                    showDisconnectNotice("CHAT_FLOOD_ERROR");
-                else
-                    clearDisconnectNotice();
-                mPredictionSuspended = false;
-            } else {
-                if (!loadingTextShown() && !mReconnect)
-                    showDisconnectNotice("GAME_MESSAGE_CONNECTION_PROBLEM");
-                mPredictionSuspended = true;
-            }
-            if (length > kDisconnectAbove) {
-                disconnect(kReasonDisconnected);
-                showDisconnected();
-                return;
-            }
+        if (mPrediction.checkBacklog(getLocalPlayer(), getConnection(), mRejoin.pending())) {
+            disconnect(kReasonDisconnected);
+            showDisconnected();
+            return;
         }
         for (int tick = 0; tick < ticks; ++tick)
             simulateFrame(tickLength);
     }
-    processGameStateAndSendPackets(ticks, elapsed);
-    updateStateString();
+    mLink.sendPass(ticks, elapsed);
+    mLink.updateStateString();
     clearInputQueues();
-    mLastUpdateTime = io::exactTime();
-}
-
-void GameClient::disconnectPending(int reason) {
-    mDisconnectPending = true;
-    mPassReason = reason;
+    mTicks.endFrame();
 }
 
 void GameClient::processReceivedPackets() {
-    mDisconnectPending = false;
-    mPassReason = 0;
+    mLink.beginPass();
     for (;;) {
-        if (!mNetClient || !mConnection)
+        const ClientLink::Received received = mLink.receive(mRejoin);
+        if (received == ClientLink::Received::Closed)
             return;
-        io::BitStream& stream = mConnection->getReceiveStream();
-        stream.clear();
-        stream.setByteSizeLimit(0);
-        const io::PResult result = mNetClient->receive(&stream);
-        if (result == io::PRNoPacket)
+        if (received == ClientLink::Received::None)
             break;
-        stream.seekBits(io::SEEK_ORIGIN_BEGIN);
-        stream.setMode(io::BS_READ);
-        switch (static_cast<int>(result)) {
-        case io::PROk: {
-            mLastPacketTime = io::exactTime();
-            if (!mConnection->processReceivedPacket())
-                break;
-            const unsigned int mask = mConnection->getReceivedMask();
-            if (mask & ~kServerStreams) {
-                debugError() << "Game packet with streams 0x" << std::hex << mask << std::dec
-                             << " from the server dropped";
-                break;
-            }
-            if (IGameEventManager* events = mask & 1u << 1 ? mConnection->getGameEventManager() : nullptr) {
-                if (!events->processReceivedPacket(&stream)) {
-                    debugError() << "Unreadable game events from the server";
-                    break;
-                }
-                ClientConnection* connection = mConnection.get();
-                while (GameEvent* event = events->getNextRcvdEvent()) {
-                    handleGameEventManagerEvent(event);
-                    delete event;
-                    if (mConnection.get() != connection)
-                        return;  // an event ended the connection
-                }
-            }
-            if (IGhostManager* ghosts = mask & 1u << 2 ? mConnection->getGhostManager() : nullptr) {
-                ghosts->processReceivedPacket(&stream);
-                if (ghosts->getSpecialEventFlag()) {
-                    ghosts->setSpecialEventFlag(false);
-                    if (mLocalPlayer)
-                        mLocalPlayer->mSpecialEventTimer = 1.0f;
-                }
-            }
-            break;
-        }
-        case io::PRTimeOut:
-        case io::PRDisconnect:
-            disconnectPending(0);
-            break;
-        case 21:
-            disconnectPending(kReasonKicked);
-            break;
-        case io::PRBanned:
-            disconnectPending(kReasonBanned);
-            break;
-        case 26:
-            disconnectPending(kReasonRefused);
-            break;
-        case 27:
-            disconnectPending(kReasonDataDiffers);
-            break;
-        case 25:
-            mReconnect = true;
-            disconnectPending(0);
-            break;
-        default:
-            break;
-        }
+        if (received != ClientLink::Received::Game)
+            continue;
+        if (!handleReceivedEvents())
+            return;
+        mLink.readGhosts(getLocalPlayer());
     }
-    if (!mDisconnectPending)
-        return;
-    if (!loadingTextShown() && !mReconnect)
-        showConnectionLost();
-    else
-        clearDisconnectNotice();
-    const int reason = mPendingDisconnectReason != 0 ? mPendingDisconnectReason : mPassReason;
-    mPendingDisconnectReason = 0;
-    disconnect(reason);
+    if (const std::optional<int> reason = mLink.endPass(mRejoin.pending()))
+        disconnect(*reason);
 }
 
-void GameClient::processGameStateAndSendPackets(int ticks, float elapsed) {
-    if (!mNetClient || !mConnection)
-        return;
-    int ping = 0;
-    if (mNetClient->getPing(&ping))
-        mConnection->mLatestPing = ping;
-    bool delivered = false;
-    while (mNetClient->getPacketDeliveryStatus(delivered))
-        if (!mConnection->handlePacketStatusNotification(delivered))
-            mNetClient->closeConnection(io::PRDisconnect);
-    mConnection->mSendTimer -= elapsed;
-    if (mConnection->mSendTimer <= 0.0f || (ticks > 0 && mConnection->getConnectionType() != CTConnecting)) {
-        mConnection->mSendTimer = 1.0f / static_cast<float>(std::max(mConnection->mUpdateRate, 1));
-        mConnection->transmitMsgs();
-        io::BitStream& stream = mConnection->getSendStream();
-        if (stream.getByteSize() > 0) {
-            const io::PResult result = mNetClient->bufferPacket(&stream, 0);
-            if (result == io::PROk) {
-                mConnection->mSendingPaused = false;
-                mConnectionState = Connected;
-            } else if (result == io::PRSendBufferOverflow) {
-                mConnection->mSendingPaused = true;
-                mConnectionState = ConnectionProblem;
-            }
-        }
+// False when an event ended the connection.
+bool GameClient::handleReceivedEvents() {
+    IGameEventManager* events = mLink.receivedEvents();
+    ClientConnection* connection = getConnection();
+    while (GameEvent* event = events ? events->getNextRcvdEvent() : nullptr) {
+        handleGameEventManagerEvent(event);
+        delete event;
+        if (getConnection() != connection)
+            return false;
     }
-    mNetClient->send();
+    return true;
 }
 
-void GameClient::reconnectToServerUpdate(float elapsed) {
-    menu::GwLoadMenu* menu = clientLoadMenu();
-    switch (mWaitServer.update(elapsed)) {
-    case WaitServer::kIdle:
-        if (!mServerAddress.empty() && !mWaitServer.waitForServer(mServerAddress, kReconnectWait))
-            debugError() << "Wait for server failed.";
-        break;
-    case WaitServer::kWaiting:
-        if (menu)
-            menu->setShowLoadingText(true);
-        break;
-    case WaitServer::kAnswered: {
-        mReconnect = false;
-        const std::string mod = setup ? setup->getNextModForClientRestart() : std::string();
-        const auto init = isSafeModName(mod) ? io::GamePath::confine("mods/" + mod + "/init.con") : std::nullopt;
-        const bool present = init && io::fileManager && io::fileManager->fileExists(*init);
-        if (menu) {
-            if (present)
-                menu->joinServer(mServerAddress);
-            else
-                menu->cancelMultiplayer(kReasonMapNotFound, std::string());
-        }
-        break;
+bool GameClient::simulateFrame(float tickLength) {
+    if (getGameStatus() == GSPlaying)
+        advanceWorldClock();
+    mPlayers.fireRemoteWeapons();
+    IPlayerActionManager* actions = getConnection() ? getConnection()->getPlayerActionManager() : nullptr;
+    mPrediction.updatePlayers(mInputQueues, mPlayers, actions, mCurrentInputIndex, tickLength);
+    updateWorldObjects(tickLength);
+    mPrediction.updatePlayersPhysics(mInputQueues, mPlayers, tickLength);
+    if (world::physicsNodeManager)
+        world::physicsNodeManager->update(tickLength, 0, nullptr);
+    mPrediction.predict(getLocalPlayer());
+    updateWorldCollisionUncached(tickLength);
+    mPrediction.updatePlayersCollisions(mInputQueues, mPlayers, tickLength);
+    updatePortals(tickLength);
+    mTicks.countTick();
+    return true;
+}
+
+bool GameClient::handleCorrection(io::BitStream*, unsigned short networkId, int actionIndex, unsigned int tickCount,
+    float tickLength) {
+    mPrediction.correct(getLocalPlayer(), networkId, actionIndex, tickCount, tickLength, mCurrentInputIndex,
+        getGameStatus() == GSPlaying);
+    return true;
+}
+
+void GameClient::handleCollisionForProjectile(IObject* object, IObject* other, const Vec3& velocity, const Vec3& normal,
+    const Vec3& offset, int material, int otherMaterial) {
+    handleCollision(object, other, velocity, normal, offset, material, otherMaterial);
+}
+
+void GameClient::handleCollision(IObject* object, IObject* other, const Vec3& velocity, const Vec3& normal,
+    const Vec3& offset, int material, int otherMaterial) {
+    if (const auto shown = mEffects.collisionEffect(object, other, velocity, normal, offset, material, otherMaterial))
+        playCollisionEffect(shown->position, shown->effect, shown->facing, shown->impact, shown->speed);
+}
+
+void GameClient::handleExplosion(const Pos3& position, float radius, int, float shake, int, world::IArmor* armor, int,
+    int, float, IObject*, float, bool, bool) {
+    mEffects.explosion(position, radius, shake, armor);
+}
+
+void GameClient::renderPredictionStatus(fx::IFont* font, const Mat4& camera, float minCosine) {
+    mEffects.renderPredictionStatus(font, camera, minCosine, getLocalPlayer());
+}
+
+bool GameClient::setVehicle(unsigned char playerId, unsigned short networkId, bool asDefault) {
+    return mVehicles.set(mPlayers, playerId, networkId, asDefault);
+}
+
+bool GameClient::enterVehicle(GWPlayer* player, world::IPlayerObject* object, bool asDefault, bool fake) {
+    return mVehicles.enter(player, getLocalPlayer(), object, asDefault, fake);
+}
+
+bool GameClient::exitVehicle(GWPlayer* player, bool removal, bool fake) {
+    world::IPlayerControlObject* pco = mVehicles.leaving(player);
+    if (!pco)
+        return false;
+    if (player == getLocalPlayer() && pco->getArtPos())
+        toggleScoutCamera(kNoScoutCamera);
+    return mVehicles.exit(player, getLocalPlayer(), pco, removal, fake);
+}
+
+void GameClient::toggleScoutCamera(unsigned int objectId) {
+    world::IObject* scout = world::objectFromAnyGrid(static_cast<int>(objectId));
+    world::ICameraObject* camera = artilleryCamera();
+    if (!camera)
+        return;
+    if (!scout) {
+        if (mLocalArtScoutCameraId == kNoScoutCamera)
+            return;
+        restoreSavedView(camera);
+        showScope(false);
+        mLocalArtScoutCameraId = kNoScoutCamera;
+        return;
     }
-    case WaitServer::kTimedOut:
-    case WaitServer::kSendFailed:
-    default:
-        mReconnect = false;
-        if (menu)
-            menu->cancelMultiplayer(kReasonDisconnected, std::string());
-        break;
-    }
+    if (!lookThroughScout(camera, scout))
+        return;
+    showScope(true);
+    mLocalArtScoutCameraId = objectId;
+    GWPlayer* local = localHumanPlayer();
+    const unsigned short networkId = scout->mNetworkable ? scout->mNetworkable->mNetworkId : 0;
+    mRequests.send(getConnection(), ReqScoutCameraEvent(local->getId(), networkId));
 }
 
 }  // namespace quor::gw

@@ -25,7 +25,7 @@ TEST_F(ClientTick, AxesReachThePredictionAsTheServerDecodesThem) {
     EXPECT_TRUE(client->mInputQueues[kLocalId].empty()) << "the input is used up";
     ASSERT_EQ(buffer().size(), 1u);
     EXPECT_EQ(buffer().front().actionIndex, 0);
-    EXPECT_EQ(client->mLastSentAction, 0);
+    EXPECT_EQ(client->prediction().lastSentAction(), 0);
 }
 
 TEST_F(ClientTick, CommunicationLogsFortyAndSetsOnlyTheSecondWord) {
@@ -67,7 +67,7 @@ TEST_F(ClientTick, PredictionSwitchesDecideWhatRunsOnTheClient) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         client->setClientsidePrediction(c.prediction);
-        client->mPredictionSuspended = c.suspended;
+        client->prediction().setSuspended(c.suspended);
         network.specialPredict = c.special;
         const std::size_t kept = buffer().size();
         const int next = buffer().getNextIndex();
@@ -81,7 +81,7 @@ TEST_F(ClientTick, PredictionSwitchesDecideWhatRunsOnTheClient) {
         EXPECT_EQ(std::count_if(nodes.calls.begin(), nodes.calls.end(), own), c.stepped ? 1 : 0);
         const auto collided = [&](const auto& call) { return call.second == soldier; };
         EXPECT_EQ(std::count_if(responses.calls.begin(), responses.calls.end(), collided), c.stepped ? 1 : 0);
-        EXPECT_EQ(client->mSpecialPredict, c.special);
+        EXPECT_EQ(client->prediction().specialPredict(), c.special);
         EXPECT_EQ(buffer().size(), kept + 1);
         EXPECT_EQ(client->mCurrentInputIndex, next) << "the weapons' spread index is the new action's";
     }
@@ -94,7 +94,7 @@ TEST_F(ClientTick, StepsRunInOrderAndTheClockMovesOnlyWhilePlaying) {
     replicate(tank, 600, "tank");
     other->setVehicle(tank, -1);
     other->mFiring = other->mAltFiring = true;
-    client->mRemotePlayers[3] = other;
+    client->players().addRemote(3, other);
     input({});
     log.clear();
     client->simulateFrame(kTick);
@@ -135,7 +135,7 @@ struct PickyCamera : FakeCameraObject {
 TEST_F(ClientTick, TheCameraModeToggleOffersEachModeOnceAfterTheCurrentOne) {
     PickyCamera picky;
     local()->setCamera(&picky);
-    client->mExternalViews = true;
+    client->prediction().setViewRules(true, false);
     io::PlayerInput toggle;
     toggle.setInputIsMapped(io::PIToggleCameraMode, true);
     toggle.setInput(io::PIToggleCameraMode, 1.0f);
@@ -159,7 +159,7 @@ TEST_F(ClientTick, TheCameraModeToggleOffersEachModeOnceAfterTheCurrentOne) {
     // Without external views, and in a replay, the camera is left alone.
     picky.tries.clear();
     client->predictPlayerTriggers(local(), toggle, 4);
-    client->mExternalViews = false;
+    client->prediction().setViewRules(false, false);
     client->predictPlayerTriggers(local(), toggle, 0);
     EXPECT_TRUE(picky.tries.empty());
 }

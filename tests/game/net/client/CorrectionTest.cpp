@@ -55,7 +55,7 @@ TEST_F(Correction, TheAppliedActionsGoAndTheRestReplayInOrder) {
         soldier->inputs.clear();
         log.clear();
         EXPECT_TRUE(client->handleCorrection(nullptr, c.object, c.index, 90, kTick));
-        EXPECT_EQ(client->mLastCorrectedAction, c.index);
+        EXPECT_EQ(client->prediction().lastCorrectedAction(), c.index);
         EXPECT_EQ(kept(), c.kept);
         EXPECT_EQ(linesStarting("message"), c.messages) << "fire and reload are not replayed";
         EXPECT_EQ(soldier->inputs.size(), c.messages.size() / 2);

@@ -34,18 +34,13 @@ namespace tarvos::test {
 
 class TickClient : public quor::gw::GameClient {
 public:
-    using GameClient::mAllowNoseCam;
     using GameClient::mCurrentInputIndex;
-    using GameClient::mExternalViews;
     using GameClient::mInputQueues;
-    using GameClient::mLastCorrectedAction;
-    using GameClient::mLastSentAction;
-    using GameClient::mLocalPlayer;
-    using GameClient::mPredictionSuspended;
-    using GameClient::mRemotePlayers;
-    using GameClient::mSpecialPredict;
-    using GameClient::predict;
-    using GameClient::predictPlayerTriggers;
+
+    void predict(float) { prediction().predict(getLocalPlayer()); }
+    void predictPlayerTriggers(quor::gw::GWPlayer* player, const io::PlayerInput& input, unsigned int flags) {
+        prediction().predictTriggers(player, input, flags);
+    }
 };
 
 // A test object too large for the object pool's blocks, made on the heap.
@@ -115,7 +110,7 @@ protected:
         responses.sequence = &log;
         client->setGameStatus(quor::gw::GSPlaying);
         quor::gw::GWPlayer* player = players.makePlayer("Anna", kLocalId);
-        client->mLocalPlayer = player;
+        client->players().setLocal(player);
         client->mInputQueues[kLocalId];
         soldier = make(CID_GWSoldierTemplate, {0, 0, 0});
         player->setDefaultVehicle(soldier);
@@ -132,7 +127,7 @@ protected:
     }
 
     static quor::gw::GWPlayer* asGW(IPlayer* player) { return static_cast<quor::gw::GWPlayer*>(player); }
-    quor::gw::GWPlayer* local() { return client->mLocalPlayer; }
+    quor::gw::GWPlayer* local() { return client->getLocalPlayer(); }
     quor::gw::ActionBuffer& buffer() { return *local()->getActionBuffer(); }
 
     PredictedObject* make(unsigned int classId, const Pos3& at) {

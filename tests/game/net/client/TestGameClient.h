@@ -13,7 +13,6 @@ namespace tarvos::test {
 class TestGameClient : public quor::gw::GameClient {
 public:
     using GameClient::mInputQueues;
-    using GameClient::mServerAddress;
 
     bool simulateFrame(float) override {
         note("simulateFrame");

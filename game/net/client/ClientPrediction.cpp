@@ -1,11 +1,11 @@
 // The local player's predicted triggers, and the server's correction of its control object: the actions the
 // server applied leave the buffer and the rest are played again on the corrected state, tick by tick.
-#include "game/api/GameStatus.h"
-#include "game/rules/ActionBuffer.h"
+#include "game/net/client/ClientPrediction.h"
+
 #include "game/net/CameraModeInput.h"
-#include "game/rules/ObjectTreeUpdates.h"
-#include "game/net/client/GameClient.h"
+#include "game/rules/ActionBuffer.h"
 #include "game/rules/GWPlayer.h"
+#include "game/rules/ObjectTreeUpdates.h"
 #include "game/rules/WorldClock.h"
 #include "io/api/INetworkManager.h"
 #include "world/api/ICameraObject.h"
@@ -21,7 +21,6 @@ using namespace quor::tal2;
 
 namespace {
 
-constexpr unsigned int kReplay = 4;
 constexpr int kFirstItemMessage = 10;
 
 void send(world::IObject* vehicle, int message, GWPlayer* player) {
@@ -48,7 +47,22 @@ private:
 
 }  // namespace
 
-void GameClient::predictPlayerTriggers(GWPlayer* player, const io::PlayerInput& input, unsigned int flags) {
+void ClientPrediction::setViewRules(bool externalViews, bool noseCamera) {
+    mExternalViews = externalViews;
+    mAllowNoseCam = noseCamera;
+}
+
+void ClientPrediction::restartActions() {
+    mLastSentAction = 0;
+    mLastCorrectedAction = -1;
+}
+
+void ClientPrediction::forgetActions() {
+    mLastCorrectedAction = -1;
+    mLastSentAction = -1;
+}
+
+void ClientPrediction::predictTriggers(GWPlayer* player, const io::PlayerInput& input, unsigned int flags) const {
     world::IObject* vehicle = player->getVehicle();
     const bool onFoot = vehicle && vehicle == player->getDefaultVehicle();
     const bool replay = (flags & kReplay) != 0;
@@ -70,16 +84,16 @@ void GameClient::predictPlayerTriggers(GWPlayer* player, const io::PlayerInput& 
         applyViewModeInputs(*camera, input, mAllowNoseCam);
 }
 
-bool GameClient::handleCorrection(io::BitStream*, unsigned short networkId, int actionIndex, unsigned int tickCount,
-    float tickLength) {
+void ClientPrediction::correct(GWPlayer* local, unsigned short networkId, int actionIndex, unsigned int tickCount,
+    float tickLength, int& currentInputIndex, bool playing) {
     mLastCorrectedAction = actionIndex;
-    ActionBuffer* buffer = mLocalPlayer ? mLocalPlayer->getActionBuffer() : nullptr;
+    ActionBuffer* buffer = local ? local->getActionBuffer() : nullptr;
     if (!buffer)
-        return true;
+        return;
     buffer->removeOlderThanIndex(actionIndex);
     world::IObject* object = io::networkManager ? io::networkManager->getObject(networkId) : nullptr;
     if (!object || !mClientsidePrediction || buffer->empty())
-        return true;
+        return;
     setWorldClock(tickCount);
     // A correction older than the buffer (one that arrived late) names an action already dropped: its state
     // lies before every kept action, so all of them replay.
@@ -91,10 +105,10 @@ bool GameClient::handleCorrection(io::BitStream*, unsigned short networkId, int 
     for (const PlayerAction& action : actions) {
         io::PlayerInput input;
         action.toPlayerInput(input);
-        mCurrentInputIndex = action.actionIndex;
-        mSpecialPredict = specialPredictFor(mLocalPlayer);
-        predictPlayerTriggers(mLocalPlayer, input, kReplay);
-        mLocalPlayer->handleInput(input, tickLength);
+        currentInputIndex = action.actionIndex;
+        mSpecialPredict = specialPredictFor(local);
+        predictTriggers(local, input, kReplay);
+        local->handleInput(input, tickLength);
         performHandleUpdate(tickLength, object, kReplay, false);
         performMobilePhysicsUpdate(tickLength, object, false);
         if (world::objectManager)
@@ -102,10 +116,9 @@ bool GameClient::handleCorrection(io::BitStream*, unsigned short networkId, int 
         if (world::responsePhysicsManager)
             world::responsePhysicsManager->reset();
         performMobileCollisionUpdate(tickLength, object, false);
-        if (getGameStatus() == GSPlaying)
+        if (playing)
             advanceWorldClock();
     }
-    return true;
 }
 
 }  // namespace quor::gw

@@ -1,14 +1,14 @@
-// The game client's side of vehicle changes, which the server announces: the player is seated or let out,
-// physics and the HUD follow, and leaving places the delay camera that looks back at the vehicle. The local
-// player's scout view through a scout camera is local presentation, with the server told.
+// The game client's vehicle changes: the seat taken or left as the server says, with physics, the HUD and the
+// delay camera following.
+#include "game/net/client/ClientVehicles.h"
+
 #include "core/Debug.h"
 #include "core/StringHelpers.h"
-#include "game/net/events/ObjectEvents.h"
-#include "game/rules/ObjectTreeUpdates.h"
+#include "game/net/client/ClientPlayers.h"
 #include "game/net/client/ClientShows.h"
-#include "game/net/client/GameClient.h"
 #include "game/rules/ControlObjectAbove.h"
 #include "game/rules/GWPlayer.h"
+#include "game/rules/ObjectTreeUpdates.h"
 #include "io/api/INetworkManager.h"
 #include "world/api/GameObjectKinds.h"
 #include "world/api/ICameraObject.h"
@@ -51,17 +51,18 @@ world::IObject* weaponFiring(world::IPlayerControlObject* pco, world::IObject* e
 
 }  // namespace
 
-bool GameClient::exitVehicle(GWPlayer* player, bool removal, bool fake) {
+world::IPlayerControlObject* ClientVehicles::leaving(GWPlayer* player) const {
     world::IObject* vehicle = player ? player->getVehicle() : nullptr;
     if (vehicle && !player->getIsRemote())
         reenablePhysics(vehicle, false);
     if (vehicle)
         player->mLastVehicleId = static_cast<int>(vehicle->mId);
-    world::IPlayerControlObject* pco = controlObjectAbove(vehicle);
-    if (!pco)
-        return false;
-    if (player == mLocalPlayer && pco->getArtPos())
-        toggleScoutCamera(kNoScoutCamera);
+    return controlObjectAbove(vehicle);
+}
+
+bool ClientVehicles::exit(GWPlayer* player, GWPlayer* local, world::IPlayerControlObject* pco, bool removal,
+    bool fake) {
+    world::IObject* vehicle = player->getVehicle();
     if (removal) {
         pco->exitPlayer();
     } else {
@@ -74,7 +75,7 @@ bool GameClient::exitVehicle(GWPlayer* player, bool removal, bool fake) {
                 mTempCameraTransform.at(3) - mTempCameraTransform.at(2) * settings->mCameraDelayDistance;
         }
     }
-    showVehicleChange(mLocalPlayer, player, vehicle, vehicle, false);
+    showVehicleChange(local, player, vehicle, vehicle, false);
     world::IObject* now = player->getVehicle();
     if (!now)
         return true;
@@ -91,7 +92,8 @@ bool GameClient::exitVehicle(GWPlayer* player, bool removal, bool fake) {
     return true;
 }
 
-bool GameClient::enterVehicle(GWPlayer* player, world::IPlayerObject* object, bool asDefault, bool fake) {
+bool ClientVehicles::enter(GWPlayer* player, GWPlayer* local, world::IPlayerObject* object, bool asDefault,
+    bool fake) const {
     world::IPlayerControlObject* pco = player ? controlObjectAbove(object) : nullptr;
     if (!pco)
         return false;
@@ -118,12 +120,13 @@ bool GameClient::enterVehicle(GWPlayer* player, world::IPlayerObject* object, bo
             if (auto* view = dynamic_cast<world::ISoldierView*>(static_cast<world::IObject*>(object)))
                 view->setFirstPerson(true);
     }
-    showVehicleChange(mLocalPlayer, player, vehicle, vehicle, true);
+    showVehicleChange(local, player, vehicle, vehicle, true);
     return true;
 }
 
-bool GameClient::setVehicle(unsigned char playerId, unsigned short networkId, bool asDefault) {
-    GWPlayer* player = findPlayer(playerId);
+bool ClientVehicles::set(const ClientPlayers& players, unsigned char playerId, unsigned short networkId,
+    bool asDefault) const {
+    GWPlayer* player = players.find(playerId);
     if (!player)
         return true;
     if (networkId == 0) {
@@ -132,14 +135,14 @@ bool GameClient::setVehicle(unsigned char playerId, unsigned short networkId, bo
     }
     world::IObject* object = io::networkManager ? io::networkManager->getObject(networkId) : nullptr;
     if (object)
-        enterVehicle(player, dynamic_cast<world::IPlayerObject*>(object), asDefault, false);
+        enter(player, players.local(), dynamic_cast<world::IPlayerObject*>(object), asDefault, false);
     else
         debugError() << "player " << player->getId() << "Failed to find vehicle" << networkId << " default "
                      << (asDefault ? 1 : 0);
     return true;
 }
 
-void GameClient::setTempCamera(unsigned short networkId) {
+void ClientVehicles::setTempCamera(unsigned short networkId) {
     if (mTempCameraTime > 0.0f) {
         world::IObject* object = io::networkManager ? io::networkManager->getObject(networkId) : nullptr;
         world::IPlayerControlObject* pco = controlObjectAbove(object);
@@ -147,28 +150,6 @@ void GameClient::setTempCamera(unsigned short networkId) {
             pco->getCameras().front()->setTemporaryTransformation(mTempCameraTransform, mTempCameraTime);
     }
     mTempCameraTime = -1.0f;
-}
-
-void GameClient::toggleScoutCamera(unsigned int objectId) {
-    world::IObject* scout = world::objectFromAnyGrid(static_cast<int>(objectId));
-    world::ICameraObject* camera = artilleryCamera();
-    if (!camera)
-        return;
-    if (!scout) {
-        if (mLocalArtScoutCameraId == kNoScoutCamera)
-            return;
-        restoreSavedView(camera);
-        showScope(false);
-        mLocalArtScoutCameraId = kNoScoutCamera;
-        return;
-    }
-    if (!lookThroughScout(camera, scout))
-        return;
-    showScope(true);
-    mLocalArtScoutCameraId = objectId;
-    GWPlayer* local = localHumanPlayer();
-    const unsigned short networkId = scout->mNetworkable ? scout->mNetworkable->mNetworkId : 0;
-    sendToServer(ReqScoutCameraEvent(local->getId(), networkId));
 }
 
 }  // namespace quor::gw

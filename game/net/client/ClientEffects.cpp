@@ -1,9 +1,8 @@
-// What the client shows of contacts and blasts, which the server alone turns into damage: the collision
-// effect of the two materials, the camera shake and push of soldiers near an explosion; and the debug text
-// of what each replicated object's prediction showed.
+// What the client shows of contacts and blasts, and the debug text of each replicated object's prediction.
+#include "game/net/client/ClientEffects.h"
+
 #include "fx/api/IFont.h"
 #include "game/api/IMaterialManager.h"
-#include "game/net/client/GameClient.h"
 #include "game/net/client/GhostedObjects.h"
 #include "game/rules/GWPlayer.h"
 #include "io/api/INetworkManager.h"
@@ -23,6 +22,7 @@
 namespace quor::gw {
 
 using namespace quor::tal2;
+using world::IObject;
 
 namespace {
 
@@ -47,16 +47,11 @@ rend::Color32 statusColour(int state) {
 
 }  // namespace
 
-void GameClient::handleCollisionForProjectile(IObject* object, IObject* other, const Vec3& velocity, const Vec3& normal,
-    const Vec3& offset, int material, int otherMaterial) {
-    handleCollision(object, other, velocity, normal, offset, material, otherMaterial);
-}
-
-void GameClient::handleCollision(IObject* object, IObject* other, const Vec3& velocity, const Vec3& normal,
-    const Vec3& offset, int material, int otherMaterial) {
+std::optional<ClientEffects::CollisionEffect> ClientEffects::collisionEffect(IObject* object, IObject* other,
+    const Vec3& velocity, const Vec3& normal, const Vec3& offset, int material, int otherMaterial) const {
     IObject* hit = object ? object : other;
     if (!hit || !world::materialManager)
-        return;
+        return std::nullopt;
     Vec3 direction = velocity;
     Vec3 facing = normal;
     direction.normalize();
@@ -66,12 +61,11 @@ void GameClient::handleCollision(IObject* object, IObject* other, const Vec3& ve
         world::materialManager->getEffectTemplate(static_cast<unsigned int>(material),
             static_cast<unsigned int>(otherMaterial), impact);
     if (!effect)
-        return;
-    playCollisionEffect(hit->getAbsolutePosition() + offset, effect, facing, impact, velocity.getMagnitude());
+        return std::nullopt;
+    return CollisionEffect{hit->getAbsolutePosition() + offset, effect, facing, impact, velocity.getMagnitude()};
 }
 
-void GameClient::handleExplosion(const Pos3& position, float radius, int, float shake, int, world::IArmor* armor, int,
-    int, float, IObject*, float, bool, bool) {
+void ClientEffects::explosion(const Pos3& position, float radius, float shake, world::IArmor* armor) const {
     if (!world::objectManager || !(radius > 0.0f))
         return;
     world::ObjectVector found;
@@ -95,11 +89,12 @@ void GameClient::handleExplosion(const Pos3& position, float radius, int, float 
     }
 }
 
-void GameClient::renderPredictionStatus(fx::IFont* font, const Mat4& camera, float minCosine) {
+void ClientEffects::renderPredictionStatus(fx::IFont* font, const Mat4& camera, float minCosine,
+    GWPlayer* local) const {
     if (!font)
         return;
-    IObject* vehicle = mLocalPlayer ? mLocalPlayer->getVehicle() : nullptr;
-    IObject* soldier = mLocalPlayer ? mLocalPlayer->getDefaultVehicle() : nullptr;
+    IObject* vehicle = local ? local->getVehicle() : nullptr;
+    IObject* soldier = local ? local->getDefaultVehicle() : nullptr;
     const Vec3 eye = camera.at(3);
     const Vec3 forward = camera.at(2);
     // The first point that cannot be projected ends the drawing.

@@ -1,6 +1,6 @@
 // The world's authority slot: while a game server lives the slot is its and what the world asks goes to that
 // server; without one it is empty, and the world's objects give their client answers.
-#include "tests/game/net/ServerFixture.h"
+#include "tests/game/net/server/ServerFixture.h"
 
 #include "game/net/events/ObjectEvents.h"
 #include "game/net/events/RuleEvents.h"

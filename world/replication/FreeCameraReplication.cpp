@@ -102,8 +102,8 @@ void FreeCameraNetworkable::predict(float now) {
     }
     if (display > last.time) {
         const float ahead = display - last.time;
-        const Vec3 at =
-            ahead <= settings.extrapolationTime ? last.position + last.speed * (ahead / 1000.0f) : last.position;
+        const Vec3 at = ahead <= settings.extrapolationTime ? last.position + last.speed * (ahead / 1000.0f)
+                                                            : last.position;
         applyPose(mCamera, at, last.rotation);
         return;
     }

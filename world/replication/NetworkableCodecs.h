@@ -139,18 +139,26 @@ struct RelativeVector {
     }
 };
 
-// A compressed vector in the relative form, relative to nothing.
-struct UnreferencedVector {
+// A compressed vector in the relative form (or the high-compressed one), relative to nothing.
+template <bool High>
+struct VectorFromNothing {
     float scale;
     template <class L>
     void write(io::BitStream& s, const Vec3& v, const L&) const {
-        s.writeCompressedVector(v, kNoReference, scale);
+        if constexpr (High)
+            s.writeHighCompressedVector(v, kNoReference, scale);
+        else
+            s.writeCompressedVector(v, kNoReference, scale);
     }
     template <class L>
     Vec3 read(io::BitStream& s, bool& valid, const L&) const {
-        return checked(s.readCompressedVector(kNoReference, scale), valid);
+        return checked(High ? s.readHighCompressedVector(kNoReference, scale)
+                            : s.readCompressedVector(kNoReference, scale),
+            valid);
     }
 };
+using UnreferencedVector = VectorFromNothing<false>;
+using HighCompressedVector = VectorFromNothing<true>;
 
 // Relative to the baseline's reference while the update has a baseline, on its own otherwise.
 template <class L>
@@ -168,18 +176,6 @@ struct BaselineVector {
         return checked(limits.*hasBaseline ? s.readCompressedVector(limits.*reference, scale)
                                            : s.readCompressedVector(scale),
             valid);
-    }
-};
-
-struct HighCompressedVector {
-    float scale;
-    template <class L>
-    void write(io::BitStream& s, const Vec3& v, const L&) const {
-        s.writeHighCompressedVector(v, kNoReference, scale);
-    }
-    template <class L>
-    Vec3 read(io::BitStream& s, bool& valid, const L&) const {
-        return checked(s.readHighCompressedVector(kNoReference, scale), valid);
     }
 };
 

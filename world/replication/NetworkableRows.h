@@ -194,7 +194,8 @@ constexpr Repeated<Update, Container, Codec> repeated(unsigned int firstBit, Con
     return {firstBit, field, count, codec};
 }
 
-// The rows of one kind behind a mask of maskBits bits.
+// The rows of one kind behind a mask of maskBits bits. An owner whose mask is not its own (one record per
+// group behind a mask as wide as the groups) gives 0 and uses only the fields' write and read.
 template <class... R>
 class Rows {
 public:

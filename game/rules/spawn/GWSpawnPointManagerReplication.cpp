@@ -38,7 +38,7 @@ float terrainSizeZ() { return geom::terrainBase ? geom::terrainBase->getSizeZ() 
 unsigned int lowBits(int count) { return count >= 32 ? 0xFFFFFFFFu : (1u << count) - 1u; }
 
 using namespace world::rows;
-using Group = GWSpawnPointManager::GroupState;
+using GroupState = GWSpawnPointManager::GroupState;
 
 // A team as its low four bits; 15 is no team: the game numbers its teams 0 to 2.
 struct GroupTeam {
@@ -56,8 +56,8 @@ struct GroupTeam {
 // One group's fields, all under its own bit of the manager's mask (whose width is the number of groups, so
 // the manager writes it); a group travels as a whole.
 constexpr unsigned int kGroupBit = 0x1;
-const Rows kGroupRows{0, row(kGroupBit, &Group::team, GroupTeam{}), row(kGroupBit, &Group::usable, Flag{}),
-    row(kGroupBit, &Group::x, Bits{8}), row(kGroupBit, &Group::z, Bits{8})};
+const Rows kGroupRows{0, row(kGroupBit, &GroupState::team, GroupTeam{}), row(kGroupBit, &GroupState::usable, Flag{}),
+    row(kGroupBit, &GroupState::x, Bits{8}), row(kGroupBit, &GroupState::z, Bits{8})};
 
 unsigned int groupMask(unsigned int mask, int group) { return (mask >> group) & kGroupBit; }
 

@@ -192,4 +192,11 @@ struct UnitQuat {
     }
 };
 
+// For compilers without deduction from aggregates.
+// clang-format off
+template <class Max> UpTo(Max) -> UpTo<Max>;
+template <class Range> RangedFloat(int, Range) -> RangedFloat<Range>;
+template <class Width> UnitQuat(Width) -> UnitQuat<Width>;
+// clang-format on
+
 }  // namespace quor::tal2::world::rows

@@ -7,11 +7,15 @@
 //
 // A codec has `write(stream, value, limits)` and `read(stream, valid, limits)` (NetworkableCodecs.h); the
 // limits are whatever the kind hands over for one update (ranges from its template, the baseline's
-// references), NoLimits when it has none. The quirks a plain row cannot say have named forms:
-//   when(&Limits::flag, rows...)  the rows travel (and are compared) only while the limits' flag is set;
-//   sentOnly(row)              the field travels under the bit but does not set it;
+// references), NoLimits when it has none. A field is a member, or one element of one:
+//   row(bit, &U::field, codec)              row(bit, &U::angles, axis, codec)
+// The quirks a plain row cannot say have named forms:
+//   when(&Limits::flag, rows...)            the rows travel (and are compared) only while the flag is set;
+//   sentOnly(row)                           the field travels under the bit but does not set it;
 //   repeated(bit, &U::array, count, codec)  one row per element, bits from `bit` upwards;
-//   bytePair(bit, &U::low, &U::high)  two byte fields under one bit, packed into 16 bits.
+//   bytePair(bit, &U::low, &U::high)        two byte fields under one bit, packed into 16 bits.
+// A header of the kind's own between the mask and the fields, or after them, the kind writes itself between
+// writeMask and writeFields (or after write).
 //
 // Only replication sources include this: it brings the bit stream with it.
 #include "core/Quaternion.h"

@@ -52,10 +52,11 @@ BaseLineRecord readRecord(const unsigned char* at) {
 SoldierLimits soldierLimits(const GWSoldier* soldier, IArmor* armor, unsigned int mask, bool fullPrecision) {
     SoldierLimits limits;
     limits.rotationBits = fullPrecision ? 32 : 16;
-    if (soldier) {
+    // Each range only for a mask that carries its field, as a soldier may be without a template.
+    if (soldier && (mask & GWSoldierNetworkable::Turn))
         limits.turn = turnRange(*soldier);
+    if (soldier && (mask & GWSoldierNetworkable::Pitch))
         limits.pitch = pitchRange(*soldier);
-    }
     if (mask & (GWSoldierNetworkable::FirstState | GWSoldierNetworkable::SecondState))
         limits.statesKnown = stateRange(limits.lastState);
     limits.armored = armor != nullptr;

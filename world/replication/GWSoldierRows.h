@@ -59,8 +59,9 @@ struct SentStateBits {
     unsigned int read(io::BitStream& stream, bool&, const SoldierLimits&) const { return stream.readUnsigned(15); }
 };
 
-// The limits of an update of the mask: the soldier's ranges, his armour's maximum, the rotation's width and,
-// when the mask carries a state, the animation states' range (logged when there is no machine).
+// The limits of an update of the mask: the soldier's ranges of the angles it carries, his armour's maximum,
+// the rotation's width and, when the mask carries a state, the animation states' range (logged when there is
+// no machine).
 SoldierLimits soldierLimits(const GWSoldier* soldier, IArmor* armor, unsigned int mask, bool fullPrecision);
 
 namespace soldierrows {

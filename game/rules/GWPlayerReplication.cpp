@@ -5,6 +5,8 @@
 #include "game/rules/GWPlayer.h"
 #include "io/net/BitStream.h"
 #include "world/api/ICameraObject.h"
+#include "world/replication/NetworkableCodecs.h"
+#include "world/replication/NetworkableRows.h"
 #include "world/replication/SnapshotRing.h"
 
 #include <algorithm>
@@ -39,8 +41,6 @@ constexpr unsigned int kKitBit = 0x800000;
 constexpr int kScoreBits = 16;
 constexpr int kCountersBeforeScore = 8;
 
-unsigned int counterBit(int index) { return kFirstCounterBit << index; }
-
 // A time in whole seconds, rounded down: 0 when not above 0, at most the top.
 template <class T>
 T wholeSeconds(float seconds, T top) {
@@ -48,71 +48,23 @@ T wholeSeconds(float seconds, T top) {
         return 0;
     return seconds >= static_cast<float>(top) ? top : static_cast<T>(seconds);
 }
-unsigned int placeBit(int index) { return kFirstPlaceBit << index; }
 
-// One pass over the fields in wire order, writing or reading each whose bit is set.
-template <class Field>
-void forEachField(unsigned int mask, PlayerBaseline& b, Field&& field) {
-    if (mask & kSpawnGroupBit)
-        field.ranged(b.spawnGroup, kMaxSpawnGroup);
-    if (mask & kCarriesFlagBit)
-        field.flag(b.carriesFlag);
-    for (int i = 0; i < kCountersBeforeScore; ++i)
-        if (mask & counterBit(i))
-            field.ranged(b.round[i], 255u);
-    if (mask & kScoreBit)
-        field.signedValue(b.round[GWPlayer::kScore], kScoreBits);
-    if (mask & kCallForMedicBit)
-        field.flag(b.callForMedic);
-    if (mask & kFiringBit)
-        field.flag(b.firing);
-    if (mask & kAltFiringBit)
-        field.flag(b.altFiring);
-    if (mask & kPingBit)
-        field.ranged(b.ping, 1023u);
-    if (mask & kRespawnBit)
-        field.ranged(b.respawnTime, 127u);
-    if (mask & kCameraBit) {
-        field.ranged(b.viewMode, 18u);
-        field.flag(b.useOutsideHudOffset);
-    }
-    if (mask & kOutsideAreaBit)
-        field.ranged(b.timeLeftOutsideArea, 255u);
-    for (int i = 0; i < 3; ++i)
-        if (mask & placeBit(i))
-            field.ranged(b.places[i], 255u);
-    if (mask & kKitBit)
-        field.ranged(b.kit, 255u);
-}
+using namespace world::rows;
+using PB = PlayerBaseline;
 
-struct Writer {
-    io::BitStream& s;
-    // A value beyond its range goes as the nearer end: refusing it would hold back every other field of
-    // the player for as long as the value stays out of range.
-    template <class T>
-    void ranged(T& v, unsigned int max) {
-        const long long value = static_cast<long long>(v);
-        s.writeUnsigned(value < 0 ? 0u : value > max ? max : static_cast<unsigned int>(value), 0u, max);
-    }
-    template <class T>
-    void flag(T& v) {
-        s.writeBool(v != 0);
-    }
-    void signedValue(std::int32_t& v, int bits) { s.writeSigned(v, bits); }
-};
-
-struct Reader {
-    io::BitStream& s;
-    template <class T>
-    void ranged(T& v, unsigned int max) {
-        v = static_cast<T>(s.readUnsigned(0u, max));
-    }
-    template <class T>
-    void flag(T& v) {
-        v = static_cast<T>(s.readBool());
-    }
-    void signedValue(std::int32_t& v, int bits) { v = s.readSigned(bits); }
-};
+// The fields in wire order. A value beyond its range goes as the nearer end (Clamped): refusing it would
+// hold back every other field of the player for as long as the value stays out of range. The camera's
+// group carries the outside-HUD flag along with the view mode, which alone is watched.
+const Rows kPlayerRows{kMaskBits, row(kSpawnGroupBit, &PB::spawnGroup, Clamped{kMaxSpawnGroup}),
+    row(kCarriesFlagBit, &PB::carriesFlag, Flag{}),
+    repeated(kFirstCounterBit, &PB::round, kCountersBeforeScore, Clamped{255u}),
+    row(kScoreBit, &PB::round, GWPlayer::kScore, SignedBits{kScoreBits}),
+    row(kCallForMedicBit, &PB::callForMedic, Flag{}), row(kFiringBit, &PB::firing, Flag{}),
+    row(kAltFiringBit, &PB::altFiring, Flag{}), row(kPingBit, &PB::ping, Clamped{1023u}),
+    row(kRespawnBit, &PB::respawnTime, Clamped{127u}), row(kCameraBit, &PB::viewMode, Clamped{18u}),
+    sentOnly(row(kCameraBit, &PB::useOutsideHudOffset, Flag{})),
+    row(kOutsideAreaBit, &PB::timeLeftOutsideArea, Clamped{255u}),
+    repeated(kFirstPlaceBit, &PB::places, 3, Clamped{255u}), row(kKitBit, &PB::kit, Clamped{255u})};
 
 }  // namespace
 
@@ -150,36 +102,16 @@ void GWPlayer::updateStateMask(unsigned int* mask) {
     mCurrent = (mCurrent + 1) % kRingSize;
     PlayerBaseline& now = mBaselines[mCurrent];
     fillBaseline(now);
-    unsigned int changed = 0;
-    if (now.spawnGroup != previous.spawnGroup)
-        changed |= kSpawnGroupBit;
+    *mask |= kPlayerRows.changedBits(now, previous);
     // Compared as it is, sent clamped: a group outside the range goes as 0 and shows as changed each time.
     if (now.spawnGroup < 0 || now.spawnGroup > static_cast<std::int32_t>(kMaxSpawnGroup))
         now.spawnGroup = 0;
-    auto differs = [&](bool d, unsigned int bit) { changed |= d ? bit : 0u; };
-    differs(now.carriesFlag != previous.carriesFlag, kCarriesFlagBit);
-    for (int i = 0; i < kCountersBeforeScore; ++i)
-        differs(now.round[i] != previous.round[i], counterBit(i));
-    differs(now.round[kScore] != previous.round[kScore], kScoreBit);
-    differs(now.callForMedic != previous.callForMedic, kCallForMedicBit);
-    differs(now.firing != previous.firing, kFiringBit);
-    differs(now.altFiring != previous.altFiring, kAltFiringBit);
-    differs(now.ping != previous.ping, kPingBit);
-    differs(now.respawnTime != previous.respawnTime, kRespawnBit);
-    differs(now.viewMode != previous.viewMode, kCameraBit);
-    differs(now.timeLeftOutsideArea != previous.timeLeftOutsideArea, kOutsideAreaBit);
-    for (int i = 0; i < 3; ++i)
-        differs(now.places[i] != previous.places[i], placeBit(i));
-    differs(now.kit != previous.kit, kKitBit);
-    *mask |= changed;
 }
 
 bool GWPlayer::getNetUpdate(io::BitStream& stream, world::BaseLineData*, unsigned int mask, int, bool) {
     if (!mBaselines)
         return false;
-    stream.writeUnsigned(mask & 0xFFFFFFu, kMaskBits);
-    PlayerBaseline current = mBaselines[mCurrent];
-    forEachField(mask, current, Writer{stream});
+    kPlayerRows.write(stream, mBaselines[mCurrent], mask);
     stream.writeBool(mIsConnected);
     if (stream.getError()) {
         stream.resetError();
@@ -197,8 +129,8 @@ bool GWPlayer::setNetUpdate(io::BitStream& stream, float time, bool reset, world
         mBaselines[mCurrent] = mBaselines[from];
     PlayerBaseline& current = mBaselines[mCurrent];
     current.time = time;
-    const unsigned int mask = stream.readUnsigned(kMaskBits);
-    forEachField(mask, current, Reader{stream});
+    bool valid = true;
+    const unsigned int mask = kPlayerRows.read(stream, current, valid);
     mIsConnected = stream.readBool();
     const bool read = !stream.getError();
     if (!read) {

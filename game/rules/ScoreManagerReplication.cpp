@@ -2,7 +2,8 @@
 // changed; a client reads them into its ring and copies them to the live fields.
 #include "core/Debug.h"
 #include "game/rules/ScoreManager.h"
-#include "io/net/BitStream.h"
+#include "world/replication/NetworkableCodecs.h"
+#include "world/replication/NetworkableRows.h"
 #include "world/replication/SnapshotRing.h"
 
 #include <algorithm>
@@ -30,6 +31,36 @@ int resultField(int value) {
     const int magnitude = (value < 0 ? -value : value) & 3;
     return value < 0 ? -magnitude : magnitude;
 }
+
+using namespace rows;
+
+// A team value beyond the field's magnitude goes saturated.
+struct TeamValue {
+    template <class L>
+    void write(io::BitStream& stream, std::int32_t value, const L&) const {
+        stream.writeSigned(std::clamp(value, -ScoreManager::kTeamValueLimit, ScoreManager::kTeamValueLimit),
+            kTeamValueBits);
+    }
+    template <class L>
+    int read(io::BitStream& stream, bool&, const L&) const {
+        return stream.readSigned(kTeamValueBits);
+    }
+};
+
+struct RoundResult {
+    template <class L>
+    void write(io::BitStream& stream, std::uint8_t value, const L&) const {
+        stream.writeSigned(resultField(value), kResultBits);
+    }
+    template <class L>
+    int read(io::BitStream& stream, bool&, const L&) const {
+        return stream.readSigned(kResultBits);
+    }
+};
+
+const Rows kScoreRows{kScoreMaskBits, repeated(1u, &ScoreManager::Snapshot::values, kReplicatedTeamValues, TeamValue{}),
+    row(1u << kWinnerBit, &ScoreManager::Snapshot::winner, RoundResult{}),
+    row(1u << kVictoryTypeBit, &ScoreManager::Snapshot::victoryType, RoundResult{})};
 
 }  // namespace
 
@@ -81,15 +112,7 @@ void ScoreManager::updateStateMask(unsigned int* mask) {
     mCurrent = (mCurrent + 1) % kRingSize;
     Snapshot& now = mHistory[mCurrent];
     fillSnapshot(now);
-    unsigned int changed = 0;
-    for (int bit = 0; bit < kReplicatedTeamValues; ++bit)
-        if (now.values[bit] != previous.values[bit])
-            changed |= 1u << bit;
-    if (now.winner != previous.winner)
-        changed |= 1u << kWinnerBit;
-    if (now.victoryType != previous.victoryType)
-        changed |= 1u << kVictoryTypeBit;
-    *mask |= changed;
+    *mask |= kScoreRows.changedBits(now, previous);
 }
 
 bool ScoreManager::getNetUpdate(io::BitStream& stream, BaseLineData*, unsigned int mask, int, bool) {
@@ -102,15 +125,7 @@ bool ScoreManager::getNetUpdate(io::BitStream& stream, BaseLineData*, unsigned i
         if (stream.getAvailableBits() < estimate)
             return false;
     }
-    stream.writeUnsigned(mask, kScoreMaskBits);
-    const Snapshot& s = mHistory[mCurrent];
-    for (int bit = 0; bit < kReplicatedTeamValues; ++bit)
-        if (mask & (1u << bit))
-            stream.writeSigned(std::clamp(s.values[bit], -kTeamValueLimit, kTeamValueLimit), kTeamValueBits);
-    if (mask & (1u << kWinnerBit))
-        stream.writeSigned(resultField(s.winner), kResultBits);
-    if (mask & (1u << kVictoryTypeBit))
-        stream.writeSigned(resultField(s.victoryType), kResultBits);
+    kScoreRows.write(stream, mHistory[mCurrent], mask);
     if (stream.getError()) {
         stream.resetError();
         return false;
@@ -125,19 +140,14 @@ bool ScoreManager::setNetUpdate(io::BitStream& stream, float, bool reset, BaseLi
     if (const int from = advanceSnapshotRing(reset, mFirstUpdate, mCurrent, mOldest, mCount, kRingSize); from >= 0)
         mHistory[mCurrent] = mHistory[from];
     Snapshot& s = mHistory[mCurrent];
-    const unsigned int mask = stream.readUnsigned(kScoreMaskBits);
+    const unsigned int mask = kScoreRows.readMask(stream);
     if (stream.getError()) {
         stream.resetError();
         debugError() << "Failed to read mask";
         return false;
     }
-    for (int bit = 0; bit < kReplicatedTeamValues; ++bit)
-        if (mask & (1u << bit))
-            s.values[bit] = stream.readSigned(kTeamValueBits);
-    if (mask & (1u << kWinnerBit))
-        s.winner = static_cast<std::uint8_t>(stream.readSigned(kResultBits));
-    if (mask & (1u << kVictoryTypeBit))
-        s.victoryType = static_cast<std::uint8_t>(stream.readSigned(kResultBits));
+    bool valid = true;
+    kScoreRows.readFields(stream, s, mask, valid);
     const bool read = !stream.getError();
     if (!read) {
         debugError() << "read error";

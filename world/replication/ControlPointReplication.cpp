@@ -1,9 +1,20 @@
 #include "world/replication/FireArmsNetworkable.h"
 
-#include "io/net/BitStream.h"
 #include "world/game/controlpoint/ControlPoint.h"
+#include "world/replication/NetworkableCodecs.h"
+#include "world/replication/NetworkableRows.h"
 
 namespace quor::tal2::world {
+
+namespace {
+
+using namespace rows;
+
+const Rows kControlPointRows{ControlPointNetworkable::kMaskBits,
+    row(ControlPointNetworkable::Team, &ControlPointUpdate::team, SignedBits{ControlPointNetworkable::kTeamBits}),
+    row(ControlPointNetworkable::Enabled, &ControlPointUpdate::enabled, Flag{})};
+
+}  // namespace
 
 bool ControlPointNetworkable::init(IObject* object) {
     if (!NetworkableKind::init(object))
@@ -25,32 +36,21 @@ void ControlPointNetworkable::updateStateMask(unsigned int* masks) {
     ControlPointUpdate& now = takeSnapshot();
     now = previous;
     takeState(now);
-    if (now.team != previous.team)
-        *masks |= Team;
-    if (now.enabled != previous.enabled)
-        *masks |= Enabled;
+    *masks |= kControlPointRows.changedBits(now, previous);
 }
 
 bool ControlPointNetworkable::getNetUpdate(io::BitStream& stream, BaseLineData*, unsigned int mask, int, bool) {
     startWrite(stream);
-    const ControlPointUpdate& now = newest();
-    stream.writeUnsigned(mask, kMaskBits);
-    if (mask & Team)
-        stream.writeSigned(now.team, kTeamBits);
-    if (mask & Enabled)
-        stream.writeBool(now.enabled);
+    kControlPointRows.write(stream, newest(), mask);
     return finishWrite(stream, m_bitsWrittenThisFrame);
 }
 
 bool ControlPointNetworkable::setNetUpdate(io::BitStream& stream, float time, bool reset, BaseLineData*, bool) {
     RingMark mark;
     ControlPointUpdate& next = receiveSnapshot(stream, time, reset, &mark, false);
-    const unsigned int mask = stream.readUnsigned(kMaskBits);
-    if (mask & Team)
-        next.team = stream.readSigned(kTeamBits);
-    if (mask & Enabled)
-        next.enabled = stream.readBool();
-    if (!endReceive(stream, true, mark, "read error"))
+    bool valid = true;
+    const unsigned int mask = kControlPointRows.read(stream, next, valid);
+    if (!endReceive(stream, valid, mark, "read error"))
         return false;
     if (!mControlPoint)
         return true;

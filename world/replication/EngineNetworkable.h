@@ -57,9 +57,6 @@ public:
 private:
     // The engine's physics node; null (and an error logged) when it has none.
     PhysicsEngine* engineNode() const;
-    // 1.25 times the larger limit of the template's rotation about the axis (0 x, 2 z).
-    float angleRange(int axis) const;
-    unsigned int gearCount() const;
     // Applies the groups of the mask from the snapshot.
     void apply(const EngineUpdate& update, unsigned int mask);
 

@@ -1,10 +1,10 @@
 #include "world/replication/EngineNetworkable.h"
 
 #include "core/Debug.h"
-#include "io/net/BitStream.h"
 #include "world/api/IObject.h"
 #include "world/physics/EngineTemplate.h"
-#include "world/replication/ReplicatedValues.h"
+#include "world/replication/NetworkableCodecs.h"
+#include "world/replication/NetworkableRows.h"
 
 #include <algorithm>
 #include <cmath>
@@ -17,6 +17,40 @@ constexpr int kAngleBits = 16;
 constexpr int kInputBits = 12;
 // What predict applies of the newest snapshot: everything but the feedback.
 constexpr unsigned int kShown = 0x1FF;
+
+using namespace rows;
+
+// What the engine's template gives its fields: 1.25 times the larger limit of its rotation about each axis
+// and its number of gears.
+struct EngineLimits {
+    float angleZ = 0.0f;
+    float angleX = 0.0f;
+    unsigned int gears = 0;
+};
+
+float angleRange(const EngineTemplate& t, int axis) {
+    return 1.25f * std::max(std::abs(t.getMinRotation()[axis]), std::abs(t.getMaxRotation()[axis]));
+}
+
+EngineLimits engineLimits(Engine* engine) {
+    const auto* t = engine ? static_cast<const EngineTemplate*>(engine->getTemplate()) : nullptr;
+    if (!t)
+        return {};
+    return {angleRange(*t, 2), angleRange(*t, 0),
+        t->mNumberOfGears > 0 ? static_cast<unsigned int>(t->mNumberOfGears) : 0u};
+}
+
+using EN = EngineNetworkable;
+using EU = EngineUpdate;
+
+const Rows kEngineRows{EN::kMaskBits, row(EN::Running, &EU::running, Flag{}), row(EN::Disabled, &EU::disabled, Flag{}),
+    row(EN::Braking, &EU::braking, Flag{}), row(EN::Gear, &EU::gear, UpTo{&EngineLimits::gears}),
+    row(EN::AngleZ, &EU::angleZ, RangedFloat{kAngleBits, &EngineLimits::angleZ}),
+    row(EN::AngleX, &EU::angleX, RangedFloat{kAngleBits, &EngineLimits::angleX}),
+    row(EN::SpeedZ, &EU::speedZ, RangedFloat{kAngleBits, &EngineLimits::angleZ}),
+    row(EN::Throttle, &EU::throttle, RangedFloat{kInputBits, EN::kInputRange}),
+    row(EN::DifferentialInput, &EU::differentialInput, RangedFloat{kInputBits, EN::kInputRange}),
+    row(EN::Feedback, &EU::feedback, RangedFloat{kInputBits, EN::kInputRange})};
 
 }  // namespace
 
@@ -33,18 +67,6 @@ PhysicsEngine* EngineNetworkable::engineNode() const {
     if (!node)
         debugError() << "An engine must hava a physics Engine";
     return node;
-}
-
-float EngineNetworkable::angleRange(int axis) const {
-    const auto* t = mEngine ? static_cast<const EngineTemplate*>(mEngine->getTemplate()) : nullptr;
-    if (!t)
-        return 0.0f;
-    return 1.25f * std::max(std::abs(t->getMinRotation()[axis]), std::abs(t->getMaxRotation()[axis]));
-}
-
-unsigned int EngineNetworkable::gearCount() const {
-    const auto* t = mEngine ? static_cast<const EngineTemplate*>(mEngine->getTemplate()) : nullptr;
-    return t && t->mNumberOfGears > 0 ? static_cast<unsigned int>(t->mNumberOfGears) : 0u;
 }
 
 void EngineNetworkable::updateStateMask(unsigned int* masks) {
@@ -65,39 +87,13 @@ void EngineNetworkable::updateStateMask(unsigned int* masks) {
         now.differentialInput = node->getSteering();
         now.feedback = node->getFeedback();
     }
-    const bool changed[] = {now.running != previous.running, now.disabled != previous.disabled,
-        now.braking != previous.braking, now.gear != previous.gear, now.angleZ != previous.angleZ,
-        now.angleX != previous.angleX, now.speedZ != previous.speedZ, now.throttle != previous.throttle,
-        now.differentialInput != previous.differentialInput, now.feedback != previous.feedback};
-    for (unsigned int bit = 0; bit < std::size(changed); ++bit)
-        if (changed[bit])
-            *masks |= 1u << bit;
+    *masks |= kEngineRows.changedBits(now, previous, EngineLimits{});
 }
 
 bool EngineNetworkable::getNetUpdate(io::BitStream& stream, BaseLineData*, unsigned int mask, int, bool) {
     startWrite(stream);
-    const EngineUpdate& now = newest();
-    stream.writeUnsigned(mask, kMaskBits);
-    if (mask & Running)
-        stream.writeBool(now.running);
-    if (mask & Disabled)
-        stream.writeBool(now.disabled);
-    if (mask & Braking)
-        stream.writeBool(now.braking);
-    if (mask & Gear)
-        writeUpTo(stream, static_cast<unsigned int>(std::max(now.gear, 0)), gearCount());
-    if (mask & AngleZ)
-        writeRangedFloat(stream, now.angleZ, kAngleBits, angleRange(2));
-    if (mask & AngleX)
-        writeRangedFloat(stream, now.angleX, kAngleBits, angleRange(0));
-    if (mask & SpeedZ)
-        writeRangedFloat(stream, now.speedZ, kAngleBits, angleRange(2));
-    if (mask & Throttle)
-        writeRangedFloat(stream, now.throttle, kInputBits, kInputRange);
-    if (mask & DifferentialInput)
-        writeRangedFloat(stream, now.differentialInput, kInputBits, kInputRange);
-    if (mask & Feedback)
-        writeRangedFloat(stream, now.feedback, kInputBits, kInputRange);
+    kEngineRows.write(stream, newest(), mask, engineLimits(mEngine));
+    // A running count the receiver skips.
     stream.writeUnsigned(mUpdateCounter, 32);
     if (!finishWrite(stream, m_bitsWrittenThisFrame))
         return false;
@@ -109,27 +105,7 @@ bool EngineNetworkable::setNetUpdate(io::BitStream& stream, float time, bool res
     RingMark mark;
     EngineUpdate& next = receiveSnapshot(stream, time, reset, &mark);
     bool valid = true;
-    const unsigned int mask = stream.readUnsigned(kMaskBits);
-    if (mask & Running)
-        next.running = stream.readBool();
-    if (mask & Disabled)
-        next.disabled = stream.readBool();
-    if (mask & Braking)
-        next.braking = stream.readBool();
-    if (mask & Gear)
-        next.gear = static_cast<int>(readUpTo(stream, gearCount(), valid));
-    if (mask & AngleZ)
-        next.angleZ = readRangedFloat(stream, kAngleBits, angleRange(2));
-    if (mask & AngleX)
-        next.angleX = readRangedFloat(stream, kAngleBits, angleRange(0));
-    if (mask & SpeedZ)
-        next.speedZ = readRangedFloat(stream, kAngleBits, angleRange(2));
-    if (mask & Throttle)
-        next.throttle = readRangedFloat(stream, kInputBits, kInputRange);
-    if (mask & DifferentialInput)
-        next.differentialInput = readRangedFloat(stream, kInputBits, kInputRange);
-    if (mask & Feedback)
-        next.feedback = readRangedFloat(stream, kInputBits, kInputRange);
+    const unsigned int mask = kEngineRows.read(stream, next, valid, engineLimits(mEngine));
     stream.readUnsigned(32);  // the sender's count
     if (!endReceive(stream, valid, mark))
         return false;

@@ -1,9 +1,9 @@
 #include "world/replication/FireArmsNetworkable.h"
 
-#include "io/net/BitStream.h"
 #include "world/game/firearms/FireArms.h"
 #include "world/game/firearms/FireArmsSettings.h"
-#include "world/replication/ReplicatedValues.h"
+#include "world/replication/NetworkableCodecs.h"
+#include "world/replication/NetworkableRows.h"
 
 #include <algorithm>
 #include <vector>
@@ -29,6 +29,38 @@ unsigned int codeOf(int value, int templateCount) {
 }
 
 int valueOf(unsigned int code) { return static_cast<int>(code) - 1; }
+
+using namespace rows;
+
+// The counts of the weapon the magazines belong to; -1 (unlimited) without one.
+struct MagazineLimits {
+    bool hasOwner = false;
+    int magSize = -1;
+    int numOfMag = -1;
+};
+
+MagazineLimits magazineLimits(FireArms* owner) {
+    if (!owner)
+        return {};
+    const FireArmsSettings& settings = owner->armsSettings();
+    return {true, settings.magSize, settings.numOfMag};
+}
+
+// A value from -1 to the template's count as its code; a sender without the weapon writes nothing of it.
+struct MagazineCount {
+    int MagazineLimits::*count;
+    void write(io::BitStream& stream, int value, const MagazineLimits& limits) const {
+        if (limits.hasOwner)
+            stream.writeUnsigned(codeOf(value, limits.*count), 0u, largestCode(limits.*count));
+    }
+    int read(io::BitStream& stream, bool& valid, const MagazineLimits& limits) const {
+        return valueOf(readUpTo(stream, largestCode(limits.*count), valid));
+    }
+};
+
+const Rows kFireArmsRows{FireArmsNetworkable::kMaskBits,
+    row(FireArmsNetworkable::Ammo, &FireArmsUpdate::ammo, MagazineCount{&MagazineLimits::magSize}),
+    row(FireArmsNetworkable::Magazines, &FireArmsUpdate::magazines, MagazineCount{&MagazineLimits::numOfMag})};
 
 // Empty magazines make the weapon eject and reload; loaded ones are ready.
 void markMagazine(FireArms& owner) {
@@ -65,25 +97,15 @@ void FireArmsNetworkable::updateStateMask(unsigned int* masks) {
     FireArmsUpdate& now = takeSnapshot();
     now = previous;
     takeState(now);
-    if (now.ammo != previous.ammo)
-        *masks |= Ammo;
-    if (now.magazines != previous.magazines)
-        *masks |= Magazines;
+    *masks |= kFireArmsRows.changedBits(now, previous, MagazineLimits{});
 }
 
 bool FireArmsNetworkable::getNetUpdate(io::BitStream& stream, BaseLineData*, unsigned int mask, int, bool) {
     startWrite(stream);
-    const FireArmsUpdate& now = newest();
-    stream.writeUnsigned(mask, kMaskBits);
-    if (mFireArms) {
-        FireArms& owner = *mFireArms->magazineOwner();
-        const FireArmsSettings& settings = owner.armsSettings();
-        if (mask & Ammo)
-            stream.writeUnsigned(codeOf(now.ammo, settings.magSize), 0u, largestCode(settings.magSize));
-        if (mask & Magazines)
-            stream.writeUnsigned(codeOf(now.magazines, settings.numOfMag), 0u, largestCode(settings.numOfMag));
-        markMagazine(owner);
-    }
+    FireArms* owner = mFireArms ? mFireArms->magazineOwner() : nullptr;
+    kFireArmsRows.write(stream, newest(), mask, magazineLimits(owner));
+    if (owner)
+        markMagazine(*owner);
     return finishWrite(stream, m_bitsWrittenThisFrame);
 }
 
@@ -91,14 +113,11 @@ bool FireArmsNetworkable::setNetUpdate(io::BitStream& stream, float time, bool r
     RingMark mark;
     FireArmsUpdate& next = receiveSnapshot(stream, time, reset, &mark, false);
     bool valid = true;
-    const unsigned int mask = stream.readUnsigned(kMaskBits);
     FireArms* owner = mFireArms ? mFireArms->magazineOwner() : nullptr;
-    const int magSize = owner ? owner->armsSettings().magSize : -1;
-    const int numOfMag = owner ? owner->armsSettings().numOfMag : -1;
-    if (mask & Ammo)
-        next.ammo = valueOf(readUpTo(stream, largestCode(magSize), valid));
-    if (mask & Magazines)
-        next.magazines = valueOf(readUpTo(stream, largestCode(numOfMag), valid));
+    const MagazineLimits limits = magazineLimits(owner);
+    const int magSize = limits.magSize;
+    const int numOfMag = limits.numOfMag;
+    const unsigned int mask = kFireArmsRows.read(stream, next, valid, limits);
     if (!endReceive(stream, valid, mark))
         return false;
     if (!owner || mask == 0)

@@ -1,12 +1,10 @@
 #include "world/replication/FreeCameraNetworkable.h"
 
-#include "io/net/BitStream.h"
 #include "world/api/IObject.h"
+#include "world/replication/NetworkableCodecs.h"
+#include "world/replication/NetworkableRows.h"
 #include "world/replication/PredictionSupport.h"
-#include "world/replication/ReplicatedValues.h"
 #include "world/template/FreeCamera.h"
-
-#include <cstring>
 
 namespace quor::tal2::world {
 
@@ -14,6 +12,28 @@ namespace {
 
 constexpr float kCameraPositionScale = 0.0005f;
 constexpr int kCameraRotationBits = 32;
+
+using namespace rows;
+
+// Low bits of a larger id would name another player: such an id follows nobody on the clients.
+struct FollowedPlayerId {
+    template <class L>
+    void write(io::BitStream& stream, int id, const L&) const {
+        constexpr int most = FreeCameraNetworkable::kMaxSentPlayerId;
+        const bool fits = id >= -most && id <= most;
+        stream.writeSigned(fits ? id : -1, FreeCameraNetworkable::kFollowedPlayerBits);
+    }
+    template <class L>
+    int read(io::BitStream& stream, bool&, const L&) const {
+        return stream.readSigned(FreeCameraNetworkable::kFollowedPlayerBits);
+    }
+};
+
+const Rows kFreeCameraRows{FreeCameraNetworkable::kMaskBits,
+    row(FreeCameraNetworkable::Position, &FreeCameraUpdate::position, CompressedVector{kCameraPositionScale}),
+    row(FreeCameraNetworkable::Rotation, &FreeCameraUpdate::rotation, UnitQuat{kCameraRotationBits}),
+    row(FreeCameraNetworkable::FollowedPlayer, &FreeCameraUpdate::followedPlayer, FollowedPlayerId{}),
+    row(FreeCameraNetworkable::FreeCameraEnabled, &FreeCameraUpdate::freeCameraEnabled, Flag{})};
 
 }  // namespace
 
@@ -40,32 +60,12 @@ void FreeCameraNetworkable::updateStateMask(unsigned int* masks) {
     FreeCameraUpdate& now = takeSnapshot();
     now = previous;
     takeState(now);
-    if (std::memcmp(&now.rotation, &previous.rotation, sizeof(Quat)) != 0)
-        *masks |= Rotation;
-    if (differs(now.position, previous.position))
-        *masks |= Position;
-    if (now.followedPlayer != previous.followedPlayer)
-        *masks |= FollowedPlayer;
-    if (now.freeCameraEnabled != previous.freeCameraEnabled)
-        *masks |= FreeCameraEnabled;
+    *masks |= kFreeCameraRows.changedBits(now, previous);
 }
 
 bool FreeCameraNetworkable::getNetUpdate(io::BitStream& stream, BaseLineData*, unsigned int mask, int, bool) {
     startWrite(stream);
-    const FreeCameraUpdate& now = newest();
-    stream.writeUnsigned(mask, kMaskBits);
-    if (mask & Position)
-        stream.writeCompressedVector(now.position, kCameraPositionScale);
-    if (mask & Rotation)
-        stream.writeUnitQuaternion(now.rotation, kCameraRotationBits);
-    if (mask & FollowedPlayer) {
-        // Low bits of a larger id would name another player: such an id follows nobody on the clients.
-        const int id = now.followedPlayer;
-        const bool fits = id >= -kMaxSentPlayerId && id <= kMaxSentPlayerId;
-        stream.writeSigned(fits ? id : -1, kFollowedPlayerBits);
-    }
-    if (mask & FreeCameraEnabled)
-        stream.writeBool(now.freeCameraEnabled);
+    kFreeCameraRows.write(stream, newest(), mask);
     return finishWrite(stream, m_bitsWrittenThisFrame);
 }
 
@@ -73,15 +73,7 @@ bool FreeCameraNetworkable::setNetUpdate(io::BitStream& stream, float time, bool
     RingMark mark;
     FreeCameraUpdate& next = receiveSnapshot(stream, time, reset, &mark, false);
     bool valid = true;
-    const unsigned int mask = stream.readUnsigned(kMaskBits);
-    if (mask & Position)
-        next.position = checked(stream.readCompressedVector(kCameraPositionScale), valid);
-    if (mask & Rotation)
-        next.rotation = stream.readUnitQuaternion(kCameraRotationBits);
-    if (mask & FollowedPlayer)
-        next.followedPlayer = stream.readSigned(kFollowedPlayerBits);
-    if (mask & FreeCameraEnabled)
-        next.freeCameraEnabled = stream.readBool();
+    const unsigned int mask = kFreeCameraRows.read(stream, next, valid);
     if (!endReceive(stream, valid, mark))
         return false;
     if (!mCamera)

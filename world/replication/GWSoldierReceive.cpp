@@ -1,18 +1,17 @@
 // The soldier's networkable on a client: a received update read into the ring, and what of it the soldier
 // takes at once (a reset, or standing on another object) and on every update.
 #include "world/replication/GWSoldierNetworkable.h"
+#include "world/replication/GWSoldierRows.h"
 #include "world/replication/GWSoldierWire.h"
 
 #include "core/Debug.h"
 #include "game/api/IArmor.h"
 #include "io/api/INetworkManager.h"
 #include "io/file/System.h"
-#include "io/net/BitStream.h"
 #include "world/api/IPhysicsNode.h"
 #include "world/game/kit/ActiveKitPart.h"
 #include "world/game/soldier/GWSoldier.h"
 #include "world/replication/PredictionSupport.h"
-#include "world/replication/ReplicatedValues.h"
 
 namespace quor::tal2::world {
 
@@ -21,7 +20,7 @@ using namespace soldierwire;
 bool GWSoldierNetworkable::setNetUpdate(io::BitStream& stream, float time, bool reset, BaseLineData* baseline,
     bool fullPrecision) {
     const unsigned int start = stream.getBitPosition();
-    const unsigned int mask = stream.readUnsigned(kMaskBits);
+    const unsigned int mask = kRows.readMask(stream);
     const bool onObject = stream.readBool();
     if (stream.getError()) {
         debugError() << "error reading data";
@@ -37,57 +36,21 @@ bool GWSoldierNetworkable::setNetUpdate(io::BitStream& stream, float time, bool 
     if (recordsExactReceiveTimes())
         next.exactTime = static_cast<float>(io::exactTime());
     bool valid = true;
-    BaseLineRecord reference;
-    if (baseline) {
-        const unsigned char* at = baseline->take(kBaseLineBytes);
-        if (!at)
-            return endReceive(stream, false, mark);
-        reference = readRecord(at);
+    const unsigned char* record = baseline ? baseline->take(kBaseLineBytes) : nullptr;
+    if (baseline && !record)
+        return endReceive(stream, false, mark);
+    SoldierLimits limits = soldierLimits(mSoldier, armor(), mask, fullPrecision);
+    if (record)
+        limits.takeReferences(readRecord(record));
+    // Without a machine the states read are not taken.
+    const int firstState = next.firstState;
+    const int secondState = next.secondState;
+    kRows.readFields(stream, next, mask, valid, limits);
+    const bool statesKnown = limits.statesKnown;
+    if (!statesKnown) {
+        next.firstState = firstState;
+        next.secondState = secondState;
     }
-    if (mask & Position) {
-        next.position = checked(baseline ? stream.readCompressedVector(reference.vector(BaseLineRecord::Position),
-                                               kSoldierPositionScale)
-                                         : stream.readCompressedVector(kSoldierPositionScale),
-            valid);
-    }
-    if (mask & Rotation)
-        next.rotation = stream.readUnitQuaternion(fullPrecision ? 32 : 16);
-    auto read = [&](unsigned int bit, Vec3& field, int first, float scale) {
-        if (mask & bit)
-            field = checked(stream.readCompressedVector(reference.vector(first), scale), valid);
-    };
-    read(PositionalSpeed, next.positionalSpeed, BaseLineRecord::Speed, kSoldierSpeedScale);
-    read(PositionalAcceleration, next.positionalAcceleration, BaseLineRecord::Acceleration, kSoldierFineScale);
-    read(PositionalFriction, next.positionalFriction, BaseLineRecord::Friction, kSoldierFineScale);
-    if (mask & Turn)
-        next.turn = readRangedFloat(stream, kSoldierAngleBits, mSoldier ? turnRange(*mSoldier) : 0.0f);
-    if (mask & Pitch)
-        next.pitch = readRangedFloat(stream, kSoldierAngleBits, mSoldier ? pitchRange(*mSoldier) : 0.0f);
-    bool statesKnown = true;
-    if (mask & (FirstState | SecondState)) {
-        unsigned int last = 0;
-        statesKnown = stateRange(last);
-        for (const auto& [bit, field] : {std::pair{FirstState, &next.firstState}, {SecondState, &next.secondState}}) {
-            if (!(mask & bit))
-                continue;
-            const int state = static_cast<int>(readUpTo(stream, last, valid));
-            if (statesKnown)
-                *field = state;
-        }
-    }
-    if (mask & Steps) {
-        const unsigned int steps = stream.readUnsigned(16);
-        next.strafeStep = static_cast<signed char>(steps & 0xFF);
-        next.forwardStep = static_cast<signed char>(steps >> 8);
-    }
-    if (IArmor* own = armor(); own && (mask & HitPoints))
-        next.hitPoints = readUpTo(stream, truncateHitPoints(own->getMaxHitPoints()), valid);
-    if (mask & ActiveItem)
-        next.activeItem = static_cast<int>(stream.readUnsigned(32));
-    if (mask & StateBits)
-        next.stateBits = static_cast<unsigned short>(stream.readUnsigned(15));
-    if (mask & KitPart)
-        next.kitPartActive = stream.readBool();
     if (!endReceive(stream, valid, mark))
         return false;
     if (!mSoldier)

@@ -1,17 +1,16 @@
 // The soldier's networkable on the server: the snapshot of each frame, the update written from it and the
 // baseline record; and the parts of the soldier both sides read.
 #include "world/replication/GWSoldierNetworkable.h"
+#include "world/replication/GWSoldierRows.h"
 #include "world/replication/GWSoldierWire.h"
 
 #include "anim/machine/AnimationStateMachine.h"
 #include "core/Debug.h"
 #include "game/api/IArmor.h"
-#include "io/net/BitStream.h"
 #include "world/api/IPhysicsNode.h"
 #include "world/game/kit/ActiveKitPart.h"
 #include "world/game/soldier/GWSoldier.h"
 #include "world/replication/PredictionSupport.h"
-#include "world/replication/ReplicatedValues.h"
 
 #include <algorithm>
 #include <cmath>
@@ -48,6 +47,21 @@ BaseLineRecord readRecord(const unsigned char* at) {
     BaseLineRecord record;
     std::memcpy(record.floats, at, sizeof(record.floats));
     return record;
+}
+
+SoldierLimits soldierLimits(const GWSoldier* soldier, IArmor* armor, unsigned int mask, bool fullPrecision) {
+    SoldierLimits limits;
+    limits.rotationBits = fullPrecision ? 32 : 16;
+    // Each range only for a mask that carries its field, as a soldier may be without a template.
+    if (soldier && (mask & GWSoldierNetworkable::Turn))
+        limits.turn = turnRange(*soldier);
+    if (soldier && (mask & GWSoldierNetworkable::Pitch))
+        limits.pitch = pitchRange(*soldier);
+    if (mask & (GWSoldierNetworkable::FirstState | GWSoldierNetworkable::SecondState))
+        limits.statesKnown = stateRange(limits.lastState);
+    limits.armored = armor != nullptr;
+    limits.maxHitPoints = armor ? truncateHitPoints(armor->getMaxHitPoints()) : 0u;
+    return limits;
 }
 
 ActiveKitPart* firstActiveKitPart(GWSoldier& soldier) {
@@ -124,36 +138,9 @@ void GWSoldierNetworkable::updateStateMask(unsigned int* masks) {
     // A seated soldier's transformation and physics stay as they were last taken.
     now = previous;
     takeState(now, true);
-    unsigned int changed = 0;
-    if (std::memcmp(&now.rotation, &previous.rotation, sizeof(Quat)) != 0)
-        changed |= Rotation;
-    if (differs(now.position, previous.position))
-        changed |= Position;
-    if (differs(now.positionalSpeed, previous.positionalSpeed))
-        changed |= PositionalSpeed;
-    if (differs(now.positionalAcceleration, previous.positionalAcceleration))
-        changed |= PositionalAcceleration;
-    if (differs(now.positionalFriction, previous.positionalFriction))
-        changed |= PositionalFriction;
-    if (now.turn != previous.turn)
-        changed |= Turn;
-    if (now.pitch != previous.pitch)
-        changed |= Pitch;
-    if (now.strafeStep != previous.strafeStep || now.forwardStep != previous.forwardStep)
-        changed |= Steps;
-    if (now.firstState != previous.firstState)
-        changed |= FirstState;
-    if (now.secondState != previous.secondState)
-        changed |= SecondState;
-    if (armor() && now.hitPoints != previous.hitPoints)
-        changed |= HitPoints;
-    if (now.activeItem != previous.activeItem)
-        changed |= ActiveItem;
-    if (now.stateBits != previous.stateBits)
-        changed |= StateBits;
-    if (now.kitPartActive != previous.kitPartActive)
-        changed |= KitPart;
-    *masks |= changed;
+    SoldierLimits watched;
+    watched.armored = armor() != nullptr;
+    *masks |= kRows.changedBits(now, previous, watched);
 }
 
 bool GWSoldierNetworkable::getNetUpdate(io::BitStream& stream, BaseLineData* baseline, unsigned int mask, int,
@@ -161,58 +148,17 @@ bool GWSoldierNetworkable::getNetUpdate(io::BitStream& stream, BaseLineData* bas
     if (!mSoldier || stream.getAvailableBits() < estimatedBits(mask))
         return false;
     startWrite(stream);
-    BaseLineRecord reference;
-    if (baseline) {
-        const unsigned char* at = baseline->take(kBaseLineBytes);
-        if (!at)
-            return false;
-        reference = readRecord(at);
-    }
+    const unsigned char* record = baseline ? baseline->take(kBaseLineBytes) : nullptr;
+    if (baseline && !record)
+        return false;
+    SoldierLimits limits = soldierLimits(mSoldier, armor(), mask, fullPrecision);
+    if (record)
+        limits.takeReferences(readRecord(record));
     const GWSoldierUpdate& now = newest();
-    stream.writeUnsigned(mask, kMaskBits);
+    kRows.writeMask(stream, mask);
+    // The header bit: he stands on another object; only an update with the acceleration says so.
     stream.writeBool((mask & PositionalAcceleration) ? now.onObject : false);
-    if (mask & Position) {
-        if (baseline)
-            stream.writeCompressedVector(now.position, reference.vector(BaseLineRecord::Position), kSoldierPositionScale);
-        else
-            stream.writeCompressedVector(now.position, kSoldierPositionScale);
-    }
-    if (mask & Rotation)
-        stream.writeUnitQuaternion(now.rotation, fullPrecision ? 32 : 16);
-    if (mask & PositionalSpeed)
-        stream.writeCompressedVector(now.positionalSpeed, reference.vector(BaseLineRecord::Speed), kSoldierSpeedScale);
-    if (mask & PositionalAcceleration)
-        stream.writeCompressedVector(now.positionalAcceleration, reference.vector(BaseLineRecord::Acceleration),
-            kSoldierFineScale);
-    if (mask & PositionalFriction)
-        stream.writeCompressedVector(now.positionalFriction, reference.vector(BaseLineRecord::Friction),
-            kSoldierFineScale);
-    if (mask & Turn)
-        writeRangedFloat(stream, now.turn, kSoldierAngleBits, turnRange(*mSoldier));
-    if (mask & Pitch)
-        writeRangedFloat(stream, now.pitch, kSoldierAngleBits, pitchRange(*mSoldier));
-    if (mask & (FirstState | SecondState)) {
-        unsigned int last = 0;
-        stateRange(last);
-        // A state outside the machine (none yet, -1) is sent as the nearest it has.
-        auto code = [last](int state) { return state <= 0 ? 0u : std::min(static_cast<unsigned int>(state), last); };
-        if (mask & FirstState)
-            stream.writeUnsigned(code(now.firstState), 0u, last);
-        if (mask & SecondState)
-            stream.writeUnsigned(code(now.secondState), 0u, last);
-    }
-    if (mask & Steps)
-        stream.writeUnsigned(static_cast<unsigned char>(now.strafeStep) |
-                                 static_cast<unsigned int>(static_cast<unsigned char>(now.forwardStep)) << 8,
-            16);
-    if (IArmor* own = armor(); own && (mask & HitPoints))
-        writeUpTo(stream, now.hitPoints, truncateHitPoints(own->getMaxHitPoints()));
-    if (mask & ActiveItem)
-        stream.writeUnsigned(static_cast<unsigned int>(now.activeItem), 32);
-    if (mask & StateBits)
-        stream.writeUnsigned(now.stateBits & kSentStateBits, 15);
-    if (mask & KitPart)
-        stream.writeBool(now.kitPartActive);
+    kRows.writeFields(stream, now, mask, limits);
     return finishWrite(stream, m_bitsWrittenThisFrame);
 }
 

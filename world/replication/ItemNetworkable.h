@@ -51,17 +51,11 @@ protected:
 };
 
 // An owner, item type or team as 32 raw bits.
-struct RawIdentity {
-    static void write(io::BitStream& stream, int value);
-    static int read(io::BitStream& stream, bool& valid);
-};
+struct RawIdentity {};
 
 // Identities from -1 to max as the ranged value + 1; one that does not fit travels as -1.
 template <int Max>
-struct RangedIdentity {
-    static void write(io::BitStream& stream, int value);
-    static int read(io::BitStream& stream, bool& valid);
-};
+struct RangedIdentity {};
 
 class ItemNetworkable final : public ItemKindNetworkable<ItemNetworkable> {
 public:

@@ -1,27 +1,55 @@
 #include "world/replication/ItemNetworkable.h"
 
-#include "io/net/BitStream.h"
 #include "world/game/item/Item.h"
+#include "world/replication/NetworkableCodecs.h"
+#include "world/replication/NetworkableRows.h"
 #include "world/replication/PredictionSupport.h"
-#include "world/replication/ReplicatedValues.h"
 
 namespace quor::tal2::world {
 
-void RawIdentity::write(io::BitStream& stream, int value) { stream.writeUnsigned(static_cast<unsigned int>(value), 32); }
+namespace {
 
-int RawIdentity::read(io::BitStream& stream, bool&) { return static_cast<int>(stream.readUnsigned(32)); }
+using namespace rows;
+
+// The codec of an identity kind.
+template <class Identity>
+struct IdentityCodec;
+
+template <>
+struct IdentityCodec<RawIdentity> {
+    template <class L>
+    void write(io::BitStream& stream, int value, const L&) const {
+        stream.writeUnsigned(static_cast<unsigned int>(value), 32);
+    }
+    template <class L>
+    int read(io::BitStream& stream, bool&, const L&) const {
+        return static_cast<int>(stream.readUnsigned(32));
+    }
+};
 
 template <int Max>
-void RangedIdentity<Max>::write(io::BitStream& stream, int value) {
-    // A clamped identity would name another owner or team.
-    const unsigned int code = value >= -1 && value <= Max ? static_cast<unsigned int>(value + 1) : 0u;
-    stream.writeUnsigned(code, 0u, static_cast<unsigned int>(Max + 1));
-}
+struct IdentityCodec<RangedIdentity<Max>> {
+    template <class L>
+    void write(io::BitStream& stream, int value, const L&) const {
+        // A clamped identity would name another owner or team.
+        const unsigned int code = value >= -1 && value <= Max ? static_cast<unsigned int>(value + 1) : 0u;
+        stream.writeUnsigned(code, 0u, static_cast<unsigned int>(Max + 1));
+    }
+    template <class L>
+    int read(io::BitStream& stream, bool& valid, const L&) const {
+        return static_cast<int>(readUpTo(stream, static_cast<unsigned int>(Max + 1), valid)) - 1;
+    }
+};
 
-template <int Max>
-int RangedIdentity<Max>::read(io::BitStream& stream, bool& valid) {
-    return static_cast<int>(readUpTo(stream, static_cast<unsigned int>(Max + 1), valid)) - 1;
-}
+// The groups in the order they travel; a group whose bit is 0 never does.
+template <class Kind>
+const auto kItemKindRows = Rows{Kind::kMaskBits, row(Kind::kBits.position, &ItemUpdate::position, FullVector{}),
+    row(Kind::kBits.owner, &ItemUpdate::owner, IdentityCodec<typename Kind::Owner>{}),
+    row(Kind::kBits.itemType, &ItemUpdate::itemType, IdentityCodec<RawIdentity>{}),
+    row(Kind::kBits.enabled, &ItemUpdate::enabled, Flag{}),
+    row(Kind::kBits.team, &ItemUpdate::team, IdentityCodec<typename Kind::Team>{})};
+
+}  // namespace
 
 template <class Kind>
 bool ItemKindNetworkable<Kind>::init(IObject* object) {
@@ -51,35 +79,13 @@ void ItemKindNetworkable<Kind>::updateStateMask(unsigned int* masks) {
     ItemUpdate& now = this->takeSnapshot();
     now = previous;
     takeState(now);
-    constexpr ItemGroupBits bits = Kind::kBits;
-    if (differs(now.position, previous.position))
-        *masks |= bits.position;
-    if (now.owner != previous.owner)
-        *masks |= bits.owner;
-    if (now.itemType != previous.itemType)
-        *masks |= bits.itemType;
-    if (now.enabled != previous.enabled)
-        *masks |= bits.enabled;
-    if (now.team != previous.team)
-        *masks |= bits.team;
+    *masks |= kItemKindRows<Kind>.changedBits(now, previous);
 }
 
 template <class Kind>
 bool ItemKindNetworkable<Kind>::getNetUpdate(io::BitStream& stream, BaseLineData*, unsigned int mask, int, bool) {
     this->startWrite(stream);
-    const ItemUpdate& now = this->newest();
-    constexpr ItemGroupBits bits = Kind::kBits;
-    stream.writeUnsigned(mask, Kind::kMaskBits);
-    if (mask & bits.position)
-        stream.writeFullVector(now.position);
-    if (mask & bits.owner)
-        Kind::Owner::write(stream, now.owner);
-    if (mask & bits.itemType)
-        RawIdentity::write(stream, now.itemType);
-    if (mask & bits.enabled)
-        stream.writeBool(now.enabled);
-    if (mask & bits.team)
-        Kind::Team::write(stream, now.team);
+    kItemKindRows<Kind>.write(stream, this->newest(), mask);
     return this->finishWrite(stream, Kind::m_bitsWrittenThisFrame);
 }
 
@@ -88,18 +94,7 @@ bool ItemKindNetworkable<Kind>::setNetUpdate(io::BitStream& stream, float time, 
     typename NetworkableKind<Kind, ItemUpdate>::RingMark mark;
     ItemUpdate& next = this->receiveSnapshot(stream, time, reset, &mark);
     bool valid = true;
-    constexpr ItemGroupBits bits = Kind::kBits;
-    const unsigned int mask = stream.readUnsigned(Kind::kMaskBits);
-    if (mask & bits.position)
-        next.position = checked(stream.readFullVector(), valid);
-    if (mask & bits.owner)
-        next.owner = Kind::Owner::read(stream, valid);
-    if (mask & bits.itemType)
-        next.itemType = RawIdentity::read(stream, valid);
-    if (mask & bits.enabled)
-        next.enabled = stream.readBool();
-    if (mask & bits.team)
-        next.team = Kind::Team::read(stream, valid);
+    const unsigned int mask = kItemKindRows<Kind>.read(stream, next, valid);
     if (!this->endReceive(stream, valid, mark))
         return false;
     applyReceived(next, mask);

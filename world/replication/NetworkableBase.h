@@ -9,7 +9,8 @@
 // starting as a copy of the previous snapshot so that groups absent from the update keep their values.
 //
 // A kind derives from NetworkableKind<Kind, Update> (Update: its snapshot record, with a float member
-// `time`), adds its fields and its predict, and is registered with create as its factory:
+// `time`), adds its fields and its predict, describes its update as rows (NetworkableRows.h) and is
+// registered with create as its factory:
 //
 //   class EngineNetworkable final : public NetworkableKind<EngineNetworkable, EngineUpdate> {...};
 #include "core/RefCounted.h"

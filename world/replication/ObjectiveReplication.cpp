@@ -3,13 +3,21 @@
 #include "io/net/BitStream.h"
 #include "world/game/objective/Objective.h"
 #include "world/object/ObjectTransform.h"
-#include "world/replication/ReplicatedValues.h"
+#include "world/replication/NetworkableCodecs.h"
+#include "world/replication/NetworkableRows.h"
 
 namespace quor::tal2::world {
 
 namespace {
 
+using namespace rows;
+
 constexpr float kCompletionRange = 1.0f;
+
+const Rows kObjectiveRows{ObjectiveNetworkable::kMaskBits,
+    row(ObjectiveNetworkable::Position, &ObjectiveUpdate::position, FullVector{}),
+    row(ObjectiveNetworkable::Completion, &ObjectiveUpdate::completion,
+        RangedFloat{ObjectiveNetworkable::kCompletionBits, kCompletionRange})};
 
 }  // namespace
 
@@ -33,20 +41,12 @@ void ObjectiveNetworkable::updateStateMask(unsigned int* masks) {
     ObjectiveUpdate& now = takeSnapshot();
     now = previous;
     takeState(now);
-    if (differs(now.position, previous.position))
-        *masks |= Position;
-    if (now.completion != previous.completion)
-        *masks |= Completion;
+    *masks |= kObjectiveRows.changedBits(now, previous);
 }
 
 bool ObjectiveNetworkable::getNetUpdate(io::BitStream& stream, BaseLineData*, unsigned int mask, int, bool) {
     startWrite(stream);
-    const ObjectiveUpdate& now = newest();
-    stream.writeUnsigned(mask, kMaskBits);
-    if (mask & Position)
-        stream.writeFullVector(now.position);
-    if (mask & Completion)
-        writeRangedFloat(stream, now.completion, kCompletionBits, kCompletionRange);
+    kObjectiveRows.write(stream, newest(), mask);
     return finishWrite(stream, m_bitsWrittenThisFrame);
 }
 
@@ -54,11 +54,7 @@ bool ObjectiveNetworkable::setNetUpdate(io::BitStream& stream, float time, bool 
     RingMark mark;
     ObjectiveUpdate& next = receiveSnapshot(stream, time, reset, &mark, false);
     bool valid = true;
-    const unsigned int mask = stream.readUnsigned(kMaskBits);
-    if (mask & Position)
-        next.position = checked(stream.readFullVector(), valid);
-    if (mask & Completion)
-        next.completion = readRangedFloat(stream, kCompletionBits, kCompletionRange);
+    const unsigned int mask = kObjectiveRows.read(stream, next, valid);
     if (!endReceive(stream, valid, mark))
         return false;
     if (!mObjective)

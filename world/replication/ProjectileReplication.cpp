@@ -1,14 +1,12 @@
 #include "world/replication/ProjectileNetworkable.h"
 
 #include "game/api/IGame.h"
-#include "io/net/BitStream.h"
 #include "world/api/IObject.h"
 #include "world/game/projectile/Projectile.h"
 #include "world/game/projectile/ProjectileTemplate.h"
+#include "world/replication/NetworkableCodecs.h"
+#include "world/replication/NetworkableRows.h"
 #include "world/replication/PredictionSupport.h"
-#include "world/replication/ReplicatedValues.h"
-
-#include <cstring>
 
 namespace quor::tal2::world {
 
@@ -16,6 +14,17 @@ namespace {
 
 constexpr float kProjectilePositionScale = 0.01f;
 constexpr int kProjectileQuaternionBits = 12;
+
+using namespace rows;
+using PN = ProjectileNetworkable;
+using PU = ProjectileUpdate;
+
+const Rows kProjectileRows{PN::kMaskBits, row(PN::Position, &PU::position, CompressedVector{kProjectilePositionScale}),
+    row(PN::Rotation, &PU::rotation, UnitQuat{kProjectileQuaternionBits}), row(PN::Inactive, &PU::inactive, Flag{}),
+    row(PN::Detonated, &PU::detonated, Flag{}),
+    row(PN::StartPosition, &PU::startPosition, CompressedVector{kProjectilePositionScale}),
+    row(PN::ActivationCount, &PU::activationCount, Bits{4}), row(PN::FiringPlayer, &PU::firingPlayer, Bits{8}),
+    row(PN::Team, &PU::team, Bits{2})};
 
 void stopPhysics(IObject* object) {
     if (IPhysicsNode* node = object->getPhysicsNode())
@@ -63,47 +72,12 @@ void ProjectileNetworkable::updateStateMask(unsigned int* masks) {
     ProjectileUpdate& now = takeSnapshot();
     now = previous;
     takeState(now);
-    unsigned int changed = 0;
-    if (std::memcmp(&now.rotation, &previous.rotation, sizeof(Quat)) != 0)
-        changed |= Rotation;
-    if (differs(now.position, previous.position))
-        changed |= Position;
-    if (now.inactive != previous.inactive)
-        changed |= Inactive;
-    if (now.detonated != previous.detonated)
-        changed |= Detonated;
-    if (differs(now.startPosition, previous.startPosition))
-        changed |= StartPosition;
-    if (now.activationCount != previous.activationCount)
-        changed |= ActivationCount;
-    if (now.firingPlayer != previous.firingPlayer)
-        changed |= FiringPlayer;
-    if (now.team != previous.team)
-        changed |= Team;
-    *masks |= changed;
+    *masks |= kProjectileRows.changedBits(now, previous);
 }
 
 bool ProjectileNetworkable::getNetUpdate(io::BitStream& stream, BaseLineData*, unsigned int mask, int, bool) {
     startWrite(stream);
-    const ProjectileUpdate& now = newest();
-    const unsigned int sent = mask & mSendFilter;
-    stream.writeUnsigned(sent, kMaskBits);
-    if (sent & Position)
-        stream.writeCompressedVector(now.position, kProjectilePositionScale);
-    if (sent & Rotation)
-        stream.writeUnitQuaternion(now.rotation, kProjectileQuaternionBits);
-    if (sent & Inactive)
-        stream.writeBool(now.inactive);
-    if (sent & Detonated)
-        stream.writeBool(now.detonated);
-    if (sent & StartPosition)
-        stream.writeCompressedVector(now.startPosition, kProjectilePositionScale);
-    if (sent & ActivationCount)
-        stream.writeUnsigned(now.activationCount, 4);
-    if (sent & FiringPlayer)
-        stream.writeUnsigned(static_cast<unsigned int>(now.firingPlayer), 8);
-    if (sent & Team)
-        stream.writeUnsigned(now.team, 2);
+    kProjectileRows.write(stream, newest(), mask & mSendFilter);
     return finishWrite(stream, m_bitsWrittenThisFrame);
 }
 
@@ -111,23 +85,7 @@ bool ProjectileNetworkable::setNetUpdate(io::BitStream& stream, float time, bool
     RingMark mark;
     ProjectileUpdate& next = receiveSnapshot(stream, time, reset, &mark);
     bool valid = true;
-    const unsigned int mask = stream.readUnsigned(kMaskBits);
-    if (mask & Position)
-        next.position = checked(stream.readCompressedVector(kProjectilePositionScale), valid);
-    if (mask & Rotation)
-        next.rotation = stream.readUnitQuaternion(kProjectileQuaternionBits);
-    if (mask & Inactive)
-        next.inactive = stream.readBool();
-    if (mask & Detonated)
-        next.detonated = stream.readBool();
-    if (mask & StartPosition)
-        next.startPosition = checked(stream.readCompressedVector(kProjectilePositionScale), valid);
-    if (mask & ActivationCount)
-        next.activationCount = static_cast<unsigned char>(stream.readUnsigned(4));
-    if (mask & FiringPlayer)
-        next.firingPlayer = static_cast<int>(stream.readUnsigned(8));
-    if (mask & Team)
-        next.team = static_cast<unsigned char>(stream.readUnsigned(2));
+    const unsigned int mask = kProjectileRows.read(stream, next, valid);
     if (!endReceive(stream, valid, mark, "error READING data"))
         return false;
     driveProjectile(next, snapshot(mNewest - 1), mask, reset || predictionMode() == io::PMUsePhysics);

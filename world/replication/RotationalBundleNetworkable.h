@@ -49,8 +49,6 @@ public:
     unsigned int getSendFilter() const { return mSendFilter; }
 
 private:
-    // 16 times the template's maximum speed about the axis.
-    float speedRange(int axis) const;
     void takeState(RotationalBundleUpdate& update) const;
     // Sets the bundle's speeds and angles and lets it rebuild its transformation.
     void show(const Vec3& speeds, const Vec3& angles);

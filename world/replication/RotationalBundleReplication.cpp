@@ -1,9 +1,9 @@
 #include "world/replication/RotationalBundleNetworkable.h"
 
-#include "io/net/BitStream.h"
 #include "world/api/IObject.h"
+#include "world/replication/NetworkableCodecs.h"
+#include "world/replication/NetworkableRows.h"
 #include "world/replication/PredictionSupport.h"
-#include "world/replication/ReplicatedValues.h"
 #include "world/template/RotationalBundle.h"
 #include "world/template/RotationalBundleTemplate.h"
 
@@ -29,6 +29,43 @@ float acrossSeam(float a, float b, float u) {
 
 float zeroIfTiny(float v) { return std::abs(v) < RotationalBundleNetworkable::kZeroBelow ? 0.0f : v; }
 
+using namespace rows;
+using RBN = RotationalBundleNetworkable;
+using RBU = RotationalBundleUpdate;
+
+// 16 times the template's maximum speed about each axis.
+struct BundleLimits {
+    float speedX = 0.0f;
+    float speedY = 0.0f;
+    float speedZ = 0.0f;
+};
+
+BundleLimits bundleLimits(const RotationalBundle* bundle) {
+    const RotationalBundleTemplate* t = bundle ? bundle->getRotationalTemplate() : nullptr;
+    if (!t)
+        return {};
+    return {16.0f * std::abs(t->mMaxSpeed[0]), 16.0f * std::abs(t->mMaxSpeed[1]), 16.0f * std::abs(t->mMaxSpeed[2])};
+}
+
+// Wrapped when written too: an angle unchanged since init may still lie outside the field.
+struct WrappedAngle {
+    template <class L>
+    void write(io::BitStream& stream, float angle, const L&) const {
+        writeRangedFloat(stream, wrapAngle(angle), kValueBits, RBN::kAngleRange);
+    }
+    template <class L>
+    float read(io::BitStream& stream, bool&, const L&) const {
+        return readRangedFloat(stream, kValueBits, RBN::kAngleRange);
+    }
+};
+
+const Rows kBundleRows{RBN::kMaskBits, row(RBN::AngleX, &RBU::angles, 0, WrappedAngle{}),
+    row(RBN::AngleY, &RBU::angles, 1, WrappedAngle{}), row(RBN::AngleZ, &RBU::angles, 2, WrappedAngle{}),
+    row(RBN::SpeedX, &RBU::speeds, 0, RangedFloat{kValueBits, &BundleLimits::speedX}),
+    row(RBN::SpeedY, &RBU::speeds, 1, RangedFloat{kValueBits, &BundleLimits::speedY}),
+    row(RBN::SpeedZ, &RBU::speeds, 2, RangedFloat{kValueBits, &BundleLimits::speedZ}),
+    row(RBN::ExcessInput, &RBU::excessInput, RangedFloat{kValueBits, RBN::kExcessInputRange})};
+
 }  // namespace
 
 bool RotationalBundleNetworkable::init(IObject* object) {
@@ -51,11 +88,6 @@ bool RotationalBundleNetworkable::init(IObject* object) {
     return true;
 }
 
-float RotationalBundleNetworkable::speedRange(int axis) const {
-    const RotationalBundleTemplate* t = mBundle ? mBundle->getRotationalTemplate() : nullptr;
-    return t ? 16.0f * std::abs(t->mMaxSpeed[axis]) : 0.0f;
-}
-
 void RotationalBundleNetworkable::takeState(RotationalBundleUpdate& update) const {
     if (!mBundle)
         return;
@@ -72,55 +104,30 @@ void RotationalBundleNetworkable::updateStateMask(unsigned int* masks) {
     RotationalBundleUpdate& now = takeSnapshot();
     now = previous;
     takeState(now);
-    unsigned int changed = 0;
-    for (int axis = 0; axis < 3; ++axis) {
-        if (now.angles[axis] != previous.angles[axis]) {
-            changed |= AngleX << axis;
+    const unsigned int changed = kBundleRows.changedBits(now, previous, BundleLimits{});
+    for (int axis = 0; axis < 3; ++axis)
+        if (changed & (AngleX << axis))
             now.angles[axis] = wrapAngle(now.angles[axis]);
-        }
-        if (now.speeds[axis] != previous.speeds[axis])
-            changed |= SpeedX << axis;
-    }
-    if (now.excessInput != previous.excessInput)
-        changed |= ExcessInput;
     *masks |= changed;
 }
 
 bool RotationalBundleNetworkable::getNetUpdate(io::BitStream& stream, BaseLineData*, unsigned int mask, int, bool) {
     startWrite(stream);
-    const RotationalBundleUpdate& now = newest();
-    const unsigned int sent = mask & mSendFilter;
-    stream.writeUnsigned(sent, kMaskBits);
-    // Wrapped here too: an angle unchanged since init may still lie outside the field.
-    for (int axis = 0; axis < 3; ++axis)
-        if (sent & (AngleX << axis))
-            writeRangedFloat(stream, wrapAngle(now.angles[axis]), kValueBits, kAngleRange);
-    for (int axis = 0; axis < 3; ++axis)
-        if (sent & (SpeedX << axis))
-            writeRangedFloat(stream, now.speeds[axis], kValueBits, speedRange(axis));
-    if (sent & ExcessInput)
-        writeRangedFloat(stream, now.excessInput, kValueBits, kExcessInputRange);
+    kBundleRows.write(stream, newest(), mask & mSendFilter, bundleLimits(mBundle));
     return finishWrite(stream, m_bitsWrittenThisFrame);
 }
 
 bool RotationalBundleNetworkable::setNetUpdate(io::BitStream& stream, float time, bool reset, BaseLineData*, bool) {
     RingMark mark;
     RotationalBundleUpdate& next = receiveSnapshot(stream, time, reset, &mark);
-    const unsigned int mask = stream.readUnsigned(kMaskBits);
-    for (int axis = 0; axis < 3; ++axis)
-        if (mask & (AngleX << axis))
-            next.angles[axis] = readRangedFloat(stream, kValueBits, kAngleRange);
-    for (int axis = 0; axis < 3; ++axis)
-        if (mask & (SpeedX << axis))
-            next.speeds[axis] = readRangedFloat(stream, kValueBits, speedRange(axis));
-    if (mask & ExcessInput)
-        next.excessInput = readRangedFloat(stream, kValueBits, kExcessInputRange);
+    bool valid = true;
+    const unsigned int mask = kBundleRows.read(stream, next, valid, bundleLimits(mBundle));
     for (int axis = 0; axis < 3; ++axis) {
         next.angles[axis] = zeroIfTiny(next.angles[axis]);
         next.speeds[axis] = zeroIfTiny(next.speeds[axis]);
     }
     next.excessInput = zeroIfTiny(next.excessInput);
-    if (!endReceive(stream, true, mark))
+    if (!endReceive(stream, valid, mark))
         return false;
     if (mBundle && (reset || predictionMode() == io::PMUsePhysics)) {
         if (mask & ExcessInput)

@@ -2,17 +2,16 @@
 
 #include "game/api/IArmor.h"
 #include "io/file/System.h"
-#include "io/net/BitStream.h"
 #include "world/api/IObject.h"
 #include "world/object/ObjectTransform.h"
+#include "world/replication/NetworkableCodecs.h"
+#include "world/replication/NetworkableRows.h"
 #include "world/replication/PredictionSupport.h"
-#include "world/replication/ReplicatedValues.h"
 #include "world/template/SimpleObject.h"
 
 #include <bit>
 #include <cstdint>
 #include <cstring>
-#include <utility>
 
 namespace quor::tal2::world {
 
@@ -26,12 +25,47 @@ constexpr float kSimpleFineScale = 0.0001f;  // accelerations and frictions
 enum BaseLineFloat { BLPosition = 0, BLPositionalSpeed = 3, BLRotationalSpeed = 9, BLRotation = 21, BLFloats = 25 };
 static_assert(BLFloats * sizeof(float) == SimpleObjectNetworkable::kBaseLineBytes);
 
-// The references the baseline gives the position and the two speeds.
-struct BaseLineReferences {
+// What one update's fields depend on: the references the baseline gives the position and the two speeds,
+// whether the object has a mobile body and armour, and the rotation's width.
+struct SimpleObjectLimits {
+    bool hasBaseline = false;
     Vec3 position{0, 0, 0};
     Vec3 positionalSpeed{0, 0, 0};
     Vec3 rotationalSpeed{0, 0, 0};
+    bool mobile = false;
+    bool armored = false;
+    unsigned int maxHitPoints = 0;
+    int rotationBits = 16;
 };
+
+using namespace rows;
+using SON = SimpleObjectNetworkable;
+using SOU = SimpleObjectUpdate;
+using SOL = SimpleObjectLimits;
+
+const Rows kSimpleObjectRows{SON::kMaskBits,
+    row(SON::Position, &SOU::position, BaselineVector<SOL>{&SOL::position, &SOL::hasBaseline, kSimplePositionScale}),
+    row(SON::Rotation, &SOU::rotation, UnitQuat{&SOL::rotationBits}),
+    when(&SOL::mobile,
+        row(SON::PositionalSpeed, &SOU::positionalSpeed, RelativeVector<SOL>{&SOL::positionalSpeed, kSimpleSpeedScale}),
+        row(SON::PositionalAcceleration, &SOU::positionalAcceleration, UnreferencedVector{kSimpleFineScale}),
+        row(SON::RotationalSpeed, &SOU::rotationalSpeed, RelativeVector<SOL>{&SOL::rotationalSpeed, kSimpleSpeedScale}),
+        row(SON::RotationalAcceleration, &SOU::rotationalAcceleration, UnreferencedVector{kSimpleFineScale}),
+        row(SON::PositionalFriction, &SOU::positionalFriction, UnreferencedVector{kSimpleFineScale}),
+        row(SON::RotationalFriction, &SOU::rotationalFriction, UnreferencedVector{kSimpleFineScale}),
+        row(SON::Sleeping, &SOU::sleeping, Flag{})),
+    when(&SOL::armored, row(SON::HitPoints, &SOU::hitPoints, UpTo{&SOL::maxHitPoints})),
+    row(SON::Team, &SOU::team, Bits{2})};
+
+// The limits of the object's parts; the references stay zero.
+SimpleObjectLimits partLimits(IPhysicsNode* node, IArmor* armor, bool fullPrecision) {
+    SimpleObjectLimits limits;
+    limits.mobile = node != nullptr;
+    limits.armored = armor != nullptr;
+    limits.maxHitPoints = armor ? truncateHitPoints(armor->getMaxHitPoints()) : 0u;
+    limits.rotationBits = fullPrecision ? 32 : 16;
+    return limits;
+}
 
 Vec3 vectorAt(const unsigned char* record, int first) {
     float v[3];
@@ -40,10 +74,11 @@ Vec3 vectorAt(const unsigned char* record, int first) {
 }
 
 // The networkable's record in the baseline, the fill count moved past it; false when the baseline is full.
-bool takeReferences(BaseLineData& baseline, BaseLineReferences& references) {
+bool takeReferences(BaseLineData& baseline, SimpleObjectLimits& references) {
     const unsigned char* record = baseline.take(SimpleObjectNetworkable::kBaseLineBytes);
     if (!record)
         return false;
+    references.hasBaseline = true;
     references.position = vectorAt(record, BLPosition);
     references.positionalSpeed = vectorAt(record, BLPositionalSpeed);
     references.rotationalSpeed = vectorAt(record, BLRotationalSpeed);
@@ -114,68 +149,16 @@ void SimpleObjectNetworkable::updateStateMask(unsigned int* masks) {
         now.rotation = previous.rotation;
     // The object carries exactly the rotation that is sent.
     applyPose(mObject, now.position, now.rotation);
-    unsigned int changed = 0;
-    if (std::memcmp(&now.rotation, &previous.rotation, sizeof(Quat)) != 0)
-        changed |= Rotation;
-    if (differs(now.position, previous.position))
-        changed |= Position;
-    if (node) {
-        const std::pair<unsigned int, Vec3 SimpleObjectUpdate::*> vectors[] =
-            {{PositionalSpeed, &SimpleObjectUpdate::positionalSpeed},
-                {RotationalSpeed, &SimpleObjectUpdate::rotationalSpeed},
-                {PositionalAcceleration, &SimpleObjectUpdate::positionalAcceleration},
-                {RotationalAcceleration, &SimpleObjectUpdate::rotationalAcceleration},
-                {PositionalFriction, &SimpleObjectUpdate::positionalFriction},
-                {RotationalFriction, &SimpleObjectUpdate::rotationalFriction}};
-        for (const auto& [bit, field] : vectors)
-            if (differs(now.*field, previous.*field))
-                changed |= bit;
-        if (now.sleeping != previous.sleeping)
-            changed |= Sleeping;
-    }
-    if (ownArmor && now.hitPoints != previous.hitPoints)
-        changed |= HitPoints;
-    if (now.team != previous.team)
-        changed |= Team;
-    *masks |= changed;
+    *masks |= kSimpleObjectRows.changedBits(now, previous, partLimits(node, ownArmor, false));
 }
 
 bool SimpleObjectNetworkable::getNetUpdate(io::BitStream& stream, BaseLineData* baseline, unsigned int mask, int,
     bool fullPrecision) {
     startWrite(stream);
-    BaseLineReferences references;
-    if (baseline && !takeReferences(*baseline, references))
+    SimpleObjectLimits limits = partLimits(mobileNode(), armor(), fullPrecision);
+    if (baseline && !takeReferences(*baseline, limits))
         return false;
-    const SimpleObjectUpdate& now = newest();
-    stream.writeUnsigned(mask, kMaskBits);
-    if (mask & Position) {
-        if (baseline)
-            stream.writeCompressedVector(now.position, references.position, kSimplePositionScale);
-        else
-            stream.writeCompressedVector(now.position, kSimplePositionScale);
-    }
-    if (mask & Rotation)
-        stream.writeUnitQuaternion(now.rotation, fullPrecision ? 32 : 16);
-    if (mobileNode()) {
-        if (mask & PositionalSpeed)
-            stream.writeCompressedVector(now.positionalSpeed, references.positionalSpeed, kSimpleSpeedScale);
-        if (mask & PositionalAcceleration)
-            stream.writeCompressedVector(now.positionalAcceleration, kNoReference, kSimpleFineScale);
-        if (mask & RotationalSpeed)
-            stream.writeCompressedVector(now.rotationalSpeed, references.rotationalSpeed, kSimpleSpeedScale);
-        if (mask & RotationalAcceleration)
-            stream.writeCompressedVector(now.rotationalAcceleration, kNoReference, kSimpleFineScale);
-        if (mask & PositionalFriction)
-            stream.writeCompressedVector(now.positionalFriction, kNoReference, kSimpleFineScale);
-        if (mask & RotationalFriction)
-            stream.writeCompressedVector(now.rotationalFriction, kNoReference, kSimpleFineScale);
-        if (mask & Sleeping)
-            stream.writeBool(now.sleeping);
-    }
-    if (IArmor* ownArmor = armor(); ownArmor && (mask & HitPoints))
-        writeUpTo(stream, now.hitPoints, truncateHitPoints(ownArmor->getMaxHitPoints()));
-    if (mask & Team)
-        stream.writeUnsigned(now.team, 2);
+    kSimpleObjectRows.write(stream, newest(), mask, limits);
     return finishWrite(stream, m_bitsWrittenThisFrame);
 }
 
@@ -185,36 +168,11 @@ bool SimpleObjectNetworkable::setNetUpdate(io::BitStream& stream, float time, bo
     SimpleObjectUpdate& next = receiveSnapshot(stream, time, reset, &mark);
     if (recordsExactReceiveTimes())
         next.exactTime = static_cast<float>(io::exactTime());
-    BaseLineReferences references;
-    if (baseline && !takeReferences(*baseline, references))
+    SimpleObjectLimits limits = partLimits(mobileNode(), armor(), fullPrecision);
+    if (baseline && !takeReferences(*baseline, limits))
         return endReceive(stream, false, mark);
     bool valid = true;
-    const unsigned int mask = stream.readUnsigned(kMaskBits);
-    if (mask & Position) {
-        next.position = checked(baseline ? stream.readCompressedVector(references.position, kSimplePositionScale)
-                                         : stream.readCompressedVector(kSimplePositionScale),
-            valid);
-    }
-    if (mask & Rotation)
-        next.rotation = stream.readUnitQuaternion(fullPrecision ? 32 : 16);
-    if (mobileNode()) {
-        auto read = [&](unsigned int bit, Vec3& field, const Vec3& reference, float scale) {
-            if (mask & bit)
-                field = checked(stream.readCompressedVector(reference, scale), valid);
-        };
-        read(PositionalSpeed, next.positionalSpeed, references.positionalSpeed, kSimpleSpeedScale);
-        read(PositionalAcceleration, next.positionalAcceleration, kNoReference, kSimpleFineScale);
-        read(RotationalSpeed, next.rotationalSpeed, references.rotationalSpeed, kSimpleSpeedScale);
-        read(RotationalAcceleration, next.rotationalAcceleration, kNoReference, kSimpleFineScale);
-        read(PositionalFriction, next.positionalFriction, kNoReference, kSimpleFineScale);
-        read(RotationalFriction, next.rotationalFriction, kNoReference, kSimpleFineScale);
-        if (mask & Sleeping)
-            next.sleeping = stream.readBool();
-    }
-    if (IArmor* ownArmor = armor(); ownArmor && (mask & HitPoints))
-        next.hitPoints = readUpTo(stream, truncateHitPoints(ownArmor->getMaxHitPoints()), valid);
-    if (mask & Team)
-        next.team = static_cast<unsigned char>(stream.readUnsigned(2));
+    const unsigned int mask = kSimpleObjectRows.read(stream, next, valid, limits);
     if (!endReceive(stream, valid, mark))
         return false;
     applyReceived(next, mask, reset);

@@ -1,16 +1,22 @@
 #include "world/replication/SpringNetworkable.h"
 
-#include "io/net/BitStream.h"
 #include "world/api/IObject.h"
 #include "world/object/ObjectTransform.h"
 #include "world/physics/PhysicsSpring.h"
-#include "world/replication/ReplicatedValues.h"
+#include "world/replication/NetworkableCodecs.h"
+#include "world/replication/NetworkableRows.h"
 
 namespace quor::tal2::world {
 
 namespace {
 
 constexpr float kSpringScale = 0.002f;
+
+using namespace rows;
+
+// One bit: the position and the displacement travel together, and only the position is watched.
+const Rows kSpringRows{1, row(SpringNetworkable::Position, &SpringUpdate::position, HighCompressedVector{kSpringScale}),
+    sentOnly(row(SpringNetworkable::Position, &SpringUpdate::displacement, HighCompressedVector{kSpringScale}))};
 
 }  // namespace
 
@@ -33,22 +39,16 @@ void SpringNetworkable::updateStateMask(unsigned int* masks) {
     if (!mObject || !mObject->getPhysicsNode())
         return;
     now.position = getTransformation(mObject).at(3);
-    if (differs(now.position, previous.position))
-        *masks |= Position;
     if (PhysicsSpring* node = springNode()) {
         now.displacement = node->getDisplacement();
         now.springScalar = node->getEngineFeedback();
     }
+    *masks |= kSpringRows.changedBits(now, previous);
 }
 
 bool SpringNetworkable::getNetUpdate(io::BitStream& stream, BaseLineData*, unsigned int mask, int, bool) {
     startWrite(stream);
-    const SpringUpdate& now = newest();
-    stream.writeBool((mask & Position) != 0);
-    if (mask & Position) {
-        stream.writeHighCompressedVector(now.position, kNoReference, kSpringScale);
-        stream.writeHighCompressedVector(now.displacement, kNoReference, kSpringScale);
-    }
+    kSpringRows.write(stream, newest(), mask & Position);
     return finishWrite(stream, m_bitsWrittenThisFrame);
 }
 
@@ -56,11 +56,7 @@ bool SpringNetworkable::setNetUpdate(io::BitStream& stream, float time, bool res
     RingMark mark;
     SpringUpdate& next = receiveSnapshot(stream, time, reset, &mark);
     bool valid = true;
-    const bool moved = stream.readBool();
-    if (moved) {
-        next.position = checked(stream.readHighCompressedVector(kNoReference, kSpringScale), valid);
-        next.displacement = checked(stream.readHighCompressedVector(kNoReference, kSpringScale), valid);
-    }
+    const bool moved = kSpringRows.read(stream, next, valid) != 0;
     if (!endReceive(stream, valid, mark))
         return false;
     if (!moved || !globalUseSpringFix || !mObject || !mObject->getPhysicsNode())

@@ -5,7 +5,8 @@
 #include "game/rules/spawn/GWSpawnGroup.h"
 #include "game/rules/spawn/GWSpawnPointManager.h"
 #include "geom/api/ITerrain.h"
-#include "io/net/BitStream.h"
+#include "world/replication/NetworkableCodecs.h"
+#include "world/replication/NetworkableRows.h"
 #include "world/replication/SnapshotRing.h"
 
 #include <algorithm>
@@ -35,6 +36,30 @@ float terrainSizeX() { return geom::terrainBase ? geom::terrainBase->getSizeX() 
 float terrainSizeZ() { return geom::terrainBase ? geom::terrainBase->getSizeZ() : 0.0f; }
 
 unsigned int lowBits(int count) { return count >= 32 ? 0xFFFFFFFFu : (1u << count) - 1u; }
+
+using namespace world::rows;
+using GroupState = GWSpawnPointManager::GroupState;
+
+// A team as its low four bits; 15 is no team: the game numbers its teams 0 to 2.
+struct GroupTeam {
+    template <class L>
+    void write(io::BitStream& stream, std::int32_t team, const L&) const {
+        stream.writeUnsigned(static_cast<unsigned int>(team), kTeamBits);
+    }
+    template <class L>
+    std::int32_t read(io::BitStream& stream, bool&, const L&) const {
+        const unsigned int team = stream.readUnsigned(kTeamBits);
+        return team == kNoTeamOnWire ? -1 : static_cast<std::int32_t>(team);
+    }
+};
+
+// One group's fields, all under its own bit of the manager's mask (whose width is the number of groups, so
+// the manager writes it); a group travels as a whole.
+constexpr unsigned int kGroupBit = 0x1;
+const Rows kGroupRows{0, row(kGroupBit, &GroupState::team, GroupTeam{}), row(kGroupBit, &GroupState::usable, Flag{}),
+    row(kGroupBit, &GroupState::x, Bits{8}), row(kGroupBit, &GroupState::z, Bits{8})};
+
+unsigned int groupMask(unsigned int mask, int group) { return (mask >> group) & kGroupBit; }
 
 }  // namespace
 
@@ -76,8 +101,7 @@ void GWSpawnPointManager::updateStateMask(unsigned int* mask) {
     fillSnapshot(now);
     const int count = replicatedCount();
     for (int i = 0; i < count; ++i)
-        if (!(now[i] == previous[i]))
-            *mask |= 1u << i;
+        *mask |= kGroupRows.changedBits(now[i], previous[i]) << i;
 }
 
 bool GWSpawnPointManager::getNetUpdate(io::BitStream& stream, world::BaseLineData*, unsigned int mask, int, bool) {
@@ -93,14 +117,8 @@ bool GWSpawnPointManager::getNetUpdate(io::BitStream& stream, world::BaseLineDat
     if (count > 0)
         stream.writeUnsigned(mask, count);
     const GroupState* current = snapshot(mCurrent);
-    for (int i = 0; i < count; ++i) {
-        if (!(mask & (1u << i)))
-            continue;
-        stream.writeUnsigned(static_cast<unsigned int>(current[i].team), kTeamBits);
-        stream.writeBool(current[i].usable);
-        stream.writeUnsigned(current[i].x, 8);
-        stream.writeUnsigned(current[i].z, 8);
-    }
+    for (int i = 0; i < count; ++i)
+        kGroupRows.writeFields(stream, current[i], groupMask(mask, i));
     if (stream.getError()) {
         stream.resetError();
         return false;
@@ -118,16 +136,9 @@ bool GWSpawnPointManager::setNetUpdate(io::BitStream& stream, float, bool reset,
     GroupState* current = snapshot(mCurrent);
     const int count = replicatedCount();
     const unsigned int mask = count > 0 ? stream.readUnsigned(count) & lowBits(count) : 0u;
-    for (int i = 0; i < count; ++i) {
-        if (!(mask & (1u << i)))
-            continue;
-        const unsigned int team = stream.readUnsigned(kTeamBits);
-        // 15 is no team: the game numbers its teams 0 to 2.
-        current[i].team = team == kNoTeamOnWire ? -1 : static_cast<std::int32_t>(team);
-        current[i].usable = stream.readBool();
-        current[i].x = static_cast<std::uint8_t>(stream.readUnsigned(8));
-        current[i].z = static_cast<std::uint8_t>(stream.readUnsigned(8));
-    }
+    bool valid = true;
+    for (int i = 0; i < count; ++i)
+        kGroupRows.readFields(stream, current[i], groupMask(mask, i), valid);
     const bool read = !stream.getError();
     if (!read) {
         debugError() << "spawn groups: read error";

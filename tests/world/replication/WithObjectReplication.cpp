@@ -1,5 +1,6 @@
 #include "tests/world/replication/WithObjectReplication.h"
 
+#include "tests/support/BitText.h"
 #include "world/replication/NetworkableKinds.h"
 
 #include <gtest/gtest.h>

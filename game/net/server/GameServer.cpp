@@ -28,7 +28,7 @@ GameServer::GameServer() {
     GameEvent::initEvents();
     if (streamManagerMakers.initGhostMemoryPools)
         streamManagerMakers.initGhostMemoryPools();
-    makeVoteHelper();
+    mVotes.makeHelper();
 }
 
 GameServer::~GameServer() { disconnect(0); }

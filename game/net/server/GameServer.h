@@ -18,8 +18,7 @@
 #include "game/net/ClientConnection.h"
 #include "game/net/DeferredDamage.h"
 #include "game/net/server/GameServerSettingsAccess.h"
-#include "game/net/Vote.h"
-#include "game/net/VoteHelper.h"
+#include "game/net/server/ServerVotes.h"
 #include "world/replication/ReplicationIds.h"
 #include "game/net/OwnedPlayers.h"
 #include "game/net/RequestPace.h"
@@ -45,7 +44,8 @@ class GameEvent;
 class StreamableEvent;
 class VoteEvent;
 
-class GameServer : public quor::tal2::RefCountedOn<GameServerSettingsAccess, IGame, IGameServer> {
+class GameServer : public quor::tal2::RefCountedOn<GameServerSettingsAccess, IGame, IGameServer>,
+                   private ServerVotes::Host {
 public:
     static constexpr int kDefaultPort = 14567;
     static constexpr unsigned int kProtocolVersion = 1610;
@@ -266,7 +266,7 @@ public:
     // one given last (at the start, and in any frame after game.serverName changed it).
     void shareServerName();
     // The event to every connection, or only to those that have joined.
-    void sendGameEventToAll(const StreamableEvent& event, bool joinedOnly);
+    void sendGameEventToAll(const StreamableEvent& event, bool joinedOnly) override;
     // The connection of that id goes and the network server closes it; nothing without one.
     void closeClientConnection(int connectionId, unsigned int reason, const std::string& text);
     void updateBanList(float seconds);
@@ -337,31 +337,37 @@ public:
     int getExtraTicks() const { return mExtraTicks; }
     int getDroppedTicks() const { return mDroppedTicks; }
 
-    // Votes (GameServerVotes.cpp): a ballot of the player (team 0: the voter's own team for a team kick),
-    // answered to the voter alone when refused; the vote of a type (a team kick's by team); the needed yes
-    // ballots when a vote starts.
-    virtual bool castVote(int type, int voter, int subject, int option, int team);
-    Vote& getVoteObjectFromType(int type, int team);
-    void updateVoteSystemVote(Vote& vote, float dt);
-    bool voteMap(int mapIndex) override;
-    bool voteKickPlayer(int playerId) override;
-    bool voteKickPlayer(const std::string& name) override;
-    bool voteKickTeamPlayer(int playerId) override;
-    bool voteKickTeamPlayer(const std::string& name) override;
-    void setVoteMapMajority(float majority) override { mMapVote.setMajority(majority); }
-    float getVoteMapMajority() override { return mMapVote.getMajority(); }
-    void setVoteKickPlayerMajority(float majority) override { mKickVote.setMajority(majority); }
-    float getVoteKickPlayerMajority() override { return mKickVote.getMajority(); }
-    void setVoteKickTeamPlayerMajority(float majority) override;
-    float getVoteKickTeamPlayerMajority() override { return mTeamKickVotes[1].getMajority(); }
-    void setEnableMapVote(bool on) override { mMapVote.mEnabled = on; }
-    bool getEnableMapVote() override { return mMapVote.mEnabled; }
-    void setEnableKickPlayerVote(bool on) override { mKickVote.mEnabled = on; }
-    bool getEnableKickPlayerVote() override { return mKickVote.mEnabled; }
-    void setEnableKickTeamPlayerVote(bool on) override;
-    bool getEnableKickTeamPlayerVote() override { return mTeamKickVotes[1].mEnabled; }
+    // Votes (ServerVotes): a ballot of the player (team 0: the voter's own team for a team kick), answered to
+    // the voter alone when refused; the vote of a type (a team kick's by team).
+    bool castVote(int type, int voter, int subject, int option, int team) override {
+        return mVotes.castVote(*this, type, voter, subject, option, team, mSettings.votingTime, getMapVotes());
+    }
+    Vote& getVoteObjectFromType(int type, int team) { return mVotes.voteOfType(type, team); }
+    bool voteMap(int mapIndex) override { return mVotes.voteAsHost(*this, Vote::kMap, mapIndex, false); }
+    bool voteKickPlayer(int playerId) override { return mVotes.voteAsHost(*this, Vote::kKickPlayer, playerId, false); }
+    bool voteKickPlayer(const std::string& name) override {
+        return mVotes.voteAsHost(*this, Vote::kKickPlayer, name, false);
+    }
+    bool voteKickTeamPlayer(int playerId) override {
+        return mVotes.voteAsHost(*this, Vote::kKickTeamPlayer, playerId, true);
+    }
+    bool voteKickTeamPlayer(const std::string& name) override {
+        return mVotes.voteAsHost(*this, Vote::kKickTeamPlayer, name, true);
+    }
+    void setVoteMapMajority(float majority) override { mVotes.setMapMajority(majority); }
+    float getVoteMapMajority() override { return mVotes.getMapMajority(); }
+    void setVoteKickPlayerMajority(float majority) override { mVotes.setKickMajority(majority); }
+    float getVoteKickPlayerMajority() override { return mVotes.getKickMajority(); }
+    void setVoteKickTeamPlayerMajority(float majority) override { mVotes.setTeamKickMajority(majority); }
+    float getVoteKickTeamPlayerMajority() override { return mVotes.getTeamKickMajority(); }
+    void setEnableMapVote(bool on) override { mVotes.setMapEnabled(on); }
+    bool getEnableMapVote() override { return mVotes.getMapEnabled(); }
+    void setEnableKickPlayerVote(bool on) override { mVotes.setKickEnabled(on); }
+    bool getEnableKickPlayerVote() override { return mVotes.getKickEnabled(); }
+    void setEnableKickTeamPlayerVote(bool on) override { mVotes.setTeamKickEnabled(on); }
+    bool getEnableKickTeamPlayerVote() override { return mVotes.getTeamKickEnabled(); }
     // The player left: a running kick vote against him ends without a result.
-    virtual void cancelVotesAgainst(int playerId);
+    virtual void cancelVotesAgainst(int playerId) { mVotes.cancelVotesAgainst(playerId); }
 
     // Kicks and bans (GameServerKicks.cpp): kicks are queued and carried out at the end of the rules' tick.
     void kickPlayer(int id, bool) override;
@@ -420,7 +426,7 @@ public:
     bool say(int playerId, const std::string& text, bool teamOnly, bool serverMessage) override;
     void serverMessage(const std::string& text) override;
     // A server message to one joined client, or to the host's screen.
-    virtual void sayClient(int playerId, const std::string& text, bool, bool);
+    void sayClient(int playerId, const std::string& text, bool, bool) override;
     // To team mates, or to everybody within kRadioReach of the sender's vehicle, and to the bots' radio.
     void radioMessage(int senderId, int messageId, bool teamRadio) override;
     static bool closeToPos(GWPlayer* player, const Pos3& position, float distance);
@@ -476,7 +482,7 @@ protected:
     bool destroyPlayer(GWPlayer* player) override;
     virtual bool handleGameEventManagerEvent(int connectionId, GameEvent* event);
     virtual void killPlayer(GWPlayer* player, bool noMessage);
-    virtual void updateVoteSystem(float seconds);
+    virtual void updateVoteSystem(float seconds) { mVotes.update(*this, seconds); }
     // The players due a kick go.
     virtual void kickPlayers();
     // Applies an already calculated damage to the object, for the attacker.
@@ -524,7 +530,6 @@ private:
     void sendPacket(int connectionId, ClientConnection& connection);
     // Where the two programs differ (net/client/, net/server/).
     void countFrameTicks(int due, int run);
-    void updateVoteHelper(float seconds);
     void afterStart();
     void afterDisconnect();
     // The status handlers and their steps (GameServerRules.cpp, GameServerRound.cpp).
@@ -590,17 +595,11 @@ private:
     // The objective mode's tickets before the objectives' completion scales them.
     int mStartTickets[2] = {0, 0};
     DeferredDamageQueue mDeferredDamage;
-    // The votes of the three kinds (team kicks by team 0 to 2, 1 and 2 used), the ids due a kick at the end
-    // of the tick, and the game application's vote pacing (none in the server program).
-    Vote mMapVote{Vote::kMap};
-    Vote mKickVote{Vote::kKickPlayer};
-    Vote mTeamKickVotes[3] = {Vote(Vote::kKickTeamPlayer), Vote(Vote::kKickTeamPlayer), Vote(Vote::kKickTeamPlayer)};
+    // The ids due a kick at the end of the tick, and the bots retired after their death.
     std::vector<int> mKickQueue;
     std::vector<quor::tal2::SmartPtr<GWPlayer>> mRetiredBots;
-    std::unique_ptr<VoteHelper> mVoteHelper;
-    // Where the two programs differ: the host's vote display and the vote pacing (net/client/, net/server/).
-    void makeVoteHelper();
-    void showVote(const VoteEvent& event, int team, bool withMapTally);
+    ServerVotes mVotes;
+    void showVote(const VoteEvent& event, int team, bool withMapTally) override;
 
     void routeChatMessage(const ChatMessage& message);
     // Chat, restart and player services: where the two programs differ (net/client/, net/server/).

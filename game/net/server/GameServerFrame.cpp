@@ -44,7 +44,7 @@ void GameServer::update(int ticks, float tickLength) {
         simulateFrame(tickLength);
     updateStateMasks();
     updateVoteSystem(tickLength);
-    updateVoteHelper(tickLength);
+    mVotes.updateHelper(tickLength);
     updateBanList(tickLength);
     const double now = io::exactTime();
     const auto elapsed = static_cast<float>(now - sPreviousSendTime);

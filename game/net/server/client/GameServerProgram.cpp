@@ -1,18 +1,12 @@
-// The game application's listen server: it keeps no tick counts, paces the host's vote display, shows blood as
+// The game application's listen server: it keeps no tick counts, shows blood as
 // the game allows and stops advertising its game when it closes.
 #include "game/api/IFrontEnd.h"
 #include "game/api/ISetup.h"
-#include "game/api/IVoteHelper.h"
 #include "game/net/server/GameServer.h"
 
 namespace quor::gw {
 
 void GameServer::countFrameTicks(int, int) {}
-
-void GameServer::updateVoteHelper(float seconds) {
-    if (voteHelper)
-        voteHelper->updateTime(seconds);
-}
 
 void GameServer::afterStart() {
     if (setup)

@@ -1,4 +1,4 @@
-// The game application's listen server shows each vote on the host's HUD and paces its countdown there.
+// The game application's listen server shows each vote on the host's HUD.
 #include "game/api/IHudManager.h"
 #include "game/net/events/ChatEvents.h"
 #include "game/net/server/GameServer.h"
@@ -6,8 +6,6 @@
 #include "world/api/IPlayer.h"
 
 namespace quor::gw {
-
-void GameServer::makeVoteHelper() { mVoteHelper = std::make_unique<VoteHelper>(); }
 
 void GameServer::showVote(const VoteEvent& event, int team, bool withMapTally) {
     if (!hudManager)

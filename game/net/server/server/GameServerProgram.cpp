@@ -11,8 +11,6 @@ void GameServer::countFrameTicks(int due, int run) {
         mExtraTicks += run - 1;
 }
 
-void GameServer::updateVoteHelper(float) {}
-
 void GameServer::afterStart() {}
 
 void GameServer::afterDisconnect() {}

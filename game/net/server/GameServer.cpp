@@ -5,6 +5,7 @@
 #include "game/api/ISetup.h"
 #include "game/net/events/RuleEvents.h"
 #include "game/rules/GWPlayer.h"
+#include "io/api/Console.h"
 #include "world/api/IPlayer.h"
 #include "world/api/WorldPref.h"
 
@@ -156,9 +157,11 @@ void GameServer::getFrameStats(int& first, int& second) const {
     second = 0;
 }
 
-ClientConnection* GameServer::getClient(int connectionId) {
-    auto found = mConnections.find(connectionId & 0xFF);
-    return found == mConnections.end() ? nullptr : found->second.get();
+ClientConnection* GameServer::getClient(int connectionId) { return findConnection(mConnections, connectionId); }
+
+void GameServer::addTextToChatWindow(const char* text) {
+    if (io::mainConsole && text)
+        io::mainConsole->output(text);
 }
 
 ClientConnection* GameServer::addConnection(int connectionId) {

@@ -18,6 +18,9 @@
 #include "game/net/ClientConnection.h"
 #include "game/net/DeferredDamage.h"
 #include "game/net/server/GameServerSettingsAccess.h"
+#include "game/net/server/ServerChat.h"
+#include "game/net/server/ServerDebugLines.h"
+#include "game/net/server/ServerDisplay.h"
 #include "game/net/server/ServerVotes.h"
 #include "world/replication/ReplicationIds.h"
 #include "game/net/OwnedPlayers.h"
@@ -45,7 +48,8 @@ class StreamableEvent;
 class VoteEvent;
 
 class GameServer : public quor::tal2::RefCountedOn<GameServerSettingsAccess, IGame, IGameServer>,
-                   private ServerVotes::Host {
+                   private ServerVotes::Host,
+                   private ServerDisplay::Host {
 public:
     static constexpr int kDefaultPort = 14567;
     static constexpr unsigned int kProtocolVersion = 1610;
@@ -315,8 +319,8 @@ public:
     int createUnspawnedAIPlayer(const std::string& name, int team) override;
     void setTeam(GWPlayer* player, int team) override;
     void setTeam(int team) override;
-    bool changePlayerName(unsigned char playerId, const std::string& name);
-    bool changePlayerName(const std::string& name) override;
+    bool changePlayerName(unsigned char playerId, const std::string& name) override;
+    bool changePlayerName(const std::string& name) override { return mDisplay.renameLocalPlayer(*this, name); }
     int getHumanPlayerCount() const { return mHumanPlayers; }
     int getAllPlayerCount() const { return mAllPlayers; }
     // The relayed requests and remote commands held back by their pace, handled as it allows; every frame.
@@ -334,8 +338,8 @@ public:
     unsigned int getContentChecksum() const { return mContentChecksum; }
     unsigned int getStartTime() const { return mStartTime; }
     // The server program's counts of the ticks run beyond the first of a frame and of those dropped.
-    int getExtraTicks() const { return mExtraTicks; }
-    int getDroppedTicks() const { return mDroppedTicks; }
+    int getExtraTicks() const { return mDisplay.getExtraTicks(); }
+    int getDroppedTicks() const { return mDisplay.getDroppedTicks(); }
 
     // Votes (ServerVotes): a ballot of the player (team 0: the voter's own team for a team kick), answered to
     // the voter alone when refused; the vote of a type (a team kick's by team).
@@ -412,25 +416,23 @@ public:
         IObject* projectile, float yMod);
     // The share of the soldier's sample points the blast reaches unblocked, 0 to 1.
     float checkForHitOnSoldier(const Pos3& position, float radius, IObject* soldier, IObject* projectile);
-    // The contacts' debug lines while the draw-debug setting is on: start, end and 0xRRGGBB colour, together.
-    std::vector<Pos3> mDebugLineStarts;
-    std::vector<Pos3> mDebugLineEnds;
-    std::vector<unsigned int> mDebugLineColours;
 
-    // Chat, say and radio (GameServerChat.cpp; the host's screen or the server console in net/client/ and
-    // net/server/ GameServerHost.cpp). A message a client's chat stream hands over is that player's own.
-    void handleChatMessage(const ChatMessage& message) override;
+    // Chat, say and radio (ServerChat); where a line shows is the display's.
+    void handleChatMessage(const ChatMessage& message) override {
+        ServerChat::handleChatMessage(message, mConnections, mDisplay);
+    }
     // The main console's line.
     void addTextToChatWindow(const char* text) override;
-    // False for an empty text, after the remote console's information line is queued.
-    bool say(int playerId, const std::string& text, bool teamOnly, bool serverMessage) override;
-    void serverMessage(const std::string& text) override;
-    // A server message to one joined client, or to the host's screen.
-    void sayClient(int playerId, const std::string& text, bool, bool) override;
-    // To team mates, or to everybody within kRadioReach of the sender's vehicle, and to the bots' radio.
-    void radioMessage(int senderId, int messageId, bool teamRadio) override;
-    static bool closeToPos(GWPlayer* player, const Pos3& position, float distance);
-    static constexpr float kRadioReach = 70.0f;
+    bool say(int playerId, const std::string& text, bool teamOnly, bool serverMessage) override {
+        return ServerChat::say(playerId, text, teamOnly, serverMessage, mConnections, mDisplay);
+    }
+    void serverMessage(const std::string& text) override { say(-1, text, false, true); }
+    void sayClient(int playerId, const std::string& text, bool, bool) override {
+        ServerChat::sayClient(playerId, text, mConnections, mDisplay);
+    }
+    void radioMessage(int senderId, int messageId, bool teamRadio) override {
+        ServerChat::radioMessage(senderId, messageId, teamRadio, mConnections, getIsAiLevel());
+    }
 
     // The round starts over without loading the level (GameServerRestart.cpp): the world is cleared of the
     // round's objects, the level's objects and scores are reset, resetTimers, and the clients reset theirs.
@@ -441,7 +443,7 @@ public:
     std::string listPlayers() override;
     void triggerObjectSpawner(unsigned int spawnerId) override;
     // The local player's campaign file; the server program saves none.
-    bool saveCampaign(const std::string& profile) override;
+    bool saveCampaign(const std::string& profile) override { return mDisplay.writeCampaign(profile, mSettings); }
 
     // Player services (GameServerServices.cpp): the scout camera of a client (by network id) and of the host
     // (by object id; all ones leaves it), special events, kit changes, team-kill answers and debug lines.
@@ -456,10 +458,11 @@ public:
     void TKPunish() override;
     void clearDebugLines() override;
     // The stored lines on this machine's line renderer; nothing in the server program.
-    void drawDebug() override;
+    void drawDebug() override { mDisplay.drawDebug(mDebugLines); }
     // A line for drawDebug, kept until clearDebugLines.
-    void addDebugLine(const Pos3& from, const Pos3& to, unsigned int colour);
-    std::size_t debugLineCount() const { return mDebugLineStarts.size(); }
+    void addDebugLine(const Pos3& from, const Pos3& to, unsigned int colour) { mDebugLines.add(from, to, colour); }
+    std::size_t debugLineCount() const { return mDebugLines.size(); }
+    const ServerDebugLines& debugLines() const { return mDebugLines; }
 
     // Program-wide: the countdown to the next timer synchronisation and the time of the last send pass.
     static float sTimerSyncCountdown;
@@ -528,10 +531,6 @@ private:
     void reportClientless();
     void destroyPendingPlayers();
     void sendPacket(int connectionId, ClientConnection& connection);
-    // Where the two programs differ (net/client/, net/server/).
-    void countFrameTicks(int due, int run);
-    void afterStart();
-    void afterDisconnect();
     // The status handlers and their steps (GameServerRules.cpp, GameServerRound.cpp).
     void gamaStatusFirstPreGame();
     void gameStatusPreGame(float dt);
@@ -586,8 +585,6 @@ private:
     InfoBuffer mInfoBuffer;
     std::string mStateString;
     bool mSimulationActive = false;
-    int mExtraTicks = 0;
-    int mDroppedTicks = 0;
     GameServerRoundState mRoundState;
     GameServerTicketLoss mTicketLoss;
     // The spawn pass runs every third tick.
@@ -599,28 +596,14 @@ private:
     std::vector<int> mKickQueue;
     std::vector<quor::tal2::SmartPtr<GWPlayer>> mRetiredBots;
     ServerVotes mVotes;
-    void showVote(const VoteEvent& event, int team, bool withMapTally) override;
+    void showVote(const VoteEvent& event, int team, bool withMapTally) override {
+        mDisplay.showVote(event, team, withMapTally ? getMapVotes() : nullptr);
+    }
 
-    void routeChatMessage(const ChatMessage& message);
-    // Chat, restart and player services: where the two programs differ (net/client/, net/server/).
-    void showChatMessage(const ChatMessage& message, GWPlayer* sender, int senderTeam);
-    void showServerMessage(const std::string& text);
-    void closeScoreBoard();
-    void showScope(bool on);
-    bool writeCampaign(const std::string& profile);
-    // The host's screen: a player's join line, a radio call the host hears, the map node's buddy list, a
-    // player gone, and the vehicle display when the host's player or a passenger of his vehicle gets in or out.
-    void showJoinLine(GWPlayer* player);
-    void showHostRadio(GWPlayer* sender, int messageId, bool teamRadio);
-    void reloadBuddyList();
-    void showUserDisconnected(int playerId);
-    void showVehicleDisplay(GWPlayer* player, IObject* vehicle, bool entering);
-    // Height over width of the display a player's own view takes.
-    static float displayAspect();
     // Back from the scout view for the local human player in an artillery position.
     void leaveScoutView();
-    // Made at the first drawDebug and kept.
-    std::unique_ptr<quor::tal2::rend::ILineRenderer> mLineRenderer;
+    ServerDisplay mDisplay;
+    ServerDebugLines mDebugLines;
     // The frame's changed state, the scopable descriptors scoping looks at, and the descriptors with more
     // groups than a mask holds, reported once each.
     bool collectStateMask(const quor::tal2::io::NetworkableDescriptor* descriptor);

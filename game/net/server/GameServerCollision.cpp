@@ -136,9 +136,7 @@ void GameServer::handleCollisionForProjectile(IObject* object, IObject* target, 
     auto debugLine = [&](unsigned int colour) {
         if (!mSettings.drawDebug)
             return;
-        mDebugLineStarts.push_back(projectile->mFirePosition);
-        mDebugLineEnds.push_back(at);
-        mDebugLineColours.push_back(colour);
+        mDebugLines.add(projectile->mFirePosition, at, colour);
     };
     auto explode = [&](IArmor* hit, bool counted) {
         if (shot.damageType != 1 || !shot.hasCollisionEffect)

@@ -35,7 +35,7 @@ void GameServer::update(int ticks, float tickLength) {
     int run = ticks;
     if (ticks > kMaxTicksPerFrame)
         run = 1;
-    countFrameTicks(ticks, run);
+    mDisplay.countFrameTicks(ticks, run);
     shareServerName();
     processLocalPlayersInputs(run);
     processReceivedPackets();

@@ -61,7 +61,7 @@ void GameServer::handleRelayedRequest(int connectionId, const PacedRequest& requ
             sendGameEventToAll(SetPlayerNameEvent(player->getName(), player->getId()), true);
         break;
     case PacedKind::Radio:
-        showHostRadio(player, request.first, request.second != 0);
+        mDisplay.showHostRadio(player, request.first, request.second != 0);
         radioMessage(connectionId, request.first, request.second != 0);
         if (IEventLogger* logger = setup ? setup->getEventLogger() : nullptr) {
             logger->beginEvent("radioMessage", player);

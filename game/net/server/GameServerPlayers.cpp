@@ -86,7 +86,8 @@ void GameServer::createRemotePlayer(int connectionId, int team, const std::strin
         closeClientConnection(connectionId, 13, std::string());
         return;
     }
-    SmartPtr<rend::IRenderView> view = newRenderView(displayAspect(), setup ? setup->getViewDistance() : 0.0f);
+    SmartPtr<rend::IRenderView> view =
+        newRenderView(ServerDisplay::displayAspect(), setup ? setup->getViewDistance() : 0.0f);
     if (!view)
         debugError() << "Failed to create renderview for remote Player";
     player->setRenderView(view.get());
@@ -99,7 +100,7 @@ void GameServer::createRemotePlayer(int connectionId, int team, const std::strin
         if (connection->mReady)
             player->setIsConnected(true);
     }
-    showJoinLine(player);
+    mDisplay.showJoinLine(player);
     logEvent("createPlayer", player, {{"is_ai", 0}, {"team", player->getTeam()}}, "name", player->getName());
 }
 
@@ -194,7 +195,7 @@ int GameServer::createPlayer(const std::string& name, int team, rend::IRenderVie
         ai::aiMain->addNewPlayer(player);
     }
     player->setRenderView(view);
-    reloadBuddyList();
+    mDisplay.reloadBuddyList();
     for (const auto& [id, connection] : mConnections)
         if (connection->mJoined && connection->getGameEventManager())
             connection->getGameEventManager()->createPlayer(player, true);
@@ -204,7 +205,8 @@ int GameServer::createPlayer(const std::string& name, int team, rend::IRenderVie
 }
 
 int GameServer::createAIPlayer(const std::string& name, int team, KitType kit, const Pos3& position) {
-    SmartPtr<rend::IRenderView> view = newRenderView(displayAspect(), ai::aiSettings ? ai::aiSettings->getViewDistance() : 0.0f);
+    SmartPtr<rend::IRenderView> view =
+        newRenderView(ServerDisplay::displayAspect(), ai::aiSettings ? ai::aiSettings->getViewDistance() : 0.0f);
     if (!view)
         return -1;
     const int id = createPlayer(name, team, view.get(), position, true);
@@ -218,7 +220,8 @@ int GameServer::createAIPlayer(const std::string& name, int team, KitType kit, c
 }
 
 int GameServer::createUnspawnedAIPlayer(const std::string& name, int team) {
-    SmartPtr<rend::IRenderView> view = newRenderView(displayAspect(), ai::aiSettings ? ai::aiSettings->getViewDistance() : 0.0f);
+    SmartPtr<rend::IRenderView> view =
+        newRenderView(ServerDisplay::displayAspect(), ai::aiSettings ? ai::aiSettings->getViewDistance() : 0.0f);
     if (!view)
         return -1;
     const int id = createPlayer(name, team, view.get(), Pos3(0.0f, 0.0f, 0.0f), true);
@@ -239,7 +242,7 @@ void GameServer::setTeam(GWPlayer* player, int team) {
     sendGameEventToAll(SetTeamEvent(player->getId(), player->getTeam()), true);
     logEvent("setTeam", player, {{"team", asked}});
     if (localHumanPlayer())
-        showJoinLine(player);
+        mDisplay.showJoinLine(player);
     if (player->getIsAlive() && player->getTeam() != before)
         killPlayer(player, false);
 }
@@ -275,7 +278,7 @@ bool GameServer::destroyPlayer(GWPlayer* player) {
     if (mSettings.banPlayerOnTKKick && kickLimit != 0.0f &&
         static_cast<float>(player->getRoundCounter(GWPlayer::kTKs)) >= kickLimit && getClient(player->getId()))
         banConnectionAddress(player->getId(), std::string());
-    showUserDisconnected(player->getId());
+    mDisplay.showUserDisconnected(player->getId());
     if (!player->getIsAIPlayer())
         --mHumanPlayers;
     --mAllPlayers;

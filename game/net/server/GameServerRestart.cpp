@@ -161,7 +161,7 @@ void GameServer::restartMap() {
     resetTimers();
     if (ai::aiMain)
         ai::aiMain->resetLevel();
-    closeScoreBoard();
+    mDisplay.closeScoreBoard();
     if (world::objectManager)
         world::objectManager->destroyObjects();
     const int regression = io::networkManager ? io::networkManager->regressNetworkableIds() : 0;
@@ -209,7 +209,5 @@ void GameServer::triggerObjectSpawner(unsigned int spawnerId) {
         if (world::IObjectSpawner* spawner = world::asObjectSpawner(found->second))
             spawner->playEffectOnObjectSpawner();
 }
-
-bool GameServer::saveCampaign(const std::string& profile) { return writeCampaign(profile); }
 
 }  // namespace quor::gw

@@ -50,13 +50,13 @@ void GameServer::toggleScoutCamera(unsigned int objectId) {
     if (!scout) {
         if (mLocalArtScoutCameraId != kNoScoutCamera) {
             leaveScoutView();
-            showScope(false);
+            mDisplay.showScope(false);
         }
         return;
     }
     world::ICameraObject* camera = artilleryCamera();
     if (camera && lookThroughScout(camera, scout)) {
-        showScope(true);
+        mDisplay.showScope(true);
         mLocalArtScoutCameraId = objectId;
     }
 }
@@ -174,16 +174,8 @@ void GameServer::TKPunish() {
         TKPunish(local->getId());
 }
 
-void GameServer::addDebugLine(const Pos3& from, const Pos3& to, unsigned int colour) {
-    mDebugLineStarts.push_back(from);
-    mDebugLineEnds.push_back(to);
-    mDebugLineColours.push_back(colour);
-}
-
 void GameServer::clearDebugLines() {
-    mDebugLineStarts.clear();
-    mDebugLineEnds.clear();
-    mDebugLineColours.clear();
+    mDebugLines.clear();
     if (world::objectManager)
         for (const auto& [id, object] : world::objectManager->getSupplyDepotMap())
             if (auto* depot = dynamic_cast<world::SupplyDepot*>(object))

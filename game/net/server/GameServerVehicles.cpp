@@ -80,7 +80,7 @@ bool GameServer::enterVehicle(GWPlayer* player, world::IPlayerObject* object, bo
         log->addEventParam("is_fake", fake ? 1 : 0);
         log->endEvent();
     }
-    showVehicleDisplay(player, vehicle, true);
+    mDisplay.showVehicleDisplay(player, vehicle, true);
     if (!vehicle || !vehicle->mNetworkable)
         return false;
     const unsigned short id = rules::networkIdOfObject(vehicle);
@@ -123,7 +123,7 @@ bool GameServer::exitVehicle(GWPlayer* player, bool fake) {
         disablePhysics(player->getVehicle(), false);
         resetPhysics(player->getVehicle(), false);
     }
-    showVehicleDisplay(player, vehicle, false);
+    mDisplay.showVehicleDisplay(player, vehicle, false);
     sendGameEventToAll(ExitVehicleEvent(deadExit, player->getId()), true);
     if (toDestroy) {
         if (toDestroy->mNetworkable)

@@ -224,14 +224,14 @@ bool GameClient::getStatsGatheringEnabled() { return mNetClient && mNetClient->g
 
 void GameClient::setCommandRate(float rate) {
     if (mConnection)
-        mConnection->mUpdateRate = static_cast<int>(rate);
+        mConnection->setUpdateRate(static_cast<int>(rate));
 }
 
-float GameClient::getCommandRate() { return mConnection ? static_cast<float>(mConnection->mUpdateRate) : 0.0f; }
+float GameClient::getCommandRate() { return mConnection ? static_cast<float>(mConnection->getUpdateRate()) : 0.0f; }
 
 void GameClient::setClientPacketSize(int bytes) {
     if (mConnection)
-        mConnection->mPacketSize = bytes;
+        mConnection->setPacketSize(bytes);
 }
 
 void GameClient::updateStateString() {

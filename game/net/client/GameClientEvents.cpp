@@ -78,9 +78,9 @@ bool GameClient::handleGameEventManagerEvent(GameEvent* event) {
     case T::DebugEvent: {
         const int number = as<DebugEvent>(*event).mDebugNumber;
         if (mConnection) {
-            if (number > mConnection->mLastDebugNumber + 1)
+            if (number > mConnection->getLastDebugNumber() + 1)
                 debugError() << "Debug Number out of range!!!!!";
-            mConnection->mLastDebugNumber = number;
+            mConnection->setLastDebugNumber(number);
         }
         break;
     }

@@ -149,7 +149,7 @@ std::string GameServer::getPlayerIPAndPort(int playerId) {
 
 bool GameServer::isClientReady(int connectionId) {
     ClientConnection* connection = getClient(connectionId);
-    return connection && connection->mReady;
+    return connection && connection->isReady();
 }
 
 void GameServer::getFrameStats(int& first, int& second) const {
@@ -177,7 +177,7 @@ void GameServer::sendGameEventToAll(const StreamableEvent& event, bool joinedOnl
     if (!mNetServer)
         return;
     for (const auto& [id, connection] : mConnections)
-        if ((!joinedOnly || connection->mJoined) && connection->getGameEventManager())
+        if ((!joinedOnly || connection->isJoined()) && connection->getGameEventManager())
             connection->getGameEventManager()->addEvent(event);
 }
 

@@ -25,7 +25,7 @@ bool GameServer::setConnectionType(int connectionId, ConnectionType type) {
         return setConnectionType(connectionId, mSettings.maxAllowedConnectionType);
     connection->setConnectionType(type);
     changeUpdateFrequency(*connection, connection->getConnectionSettings().updateRate);
-    connection->mPacketSize = connection->getConnectionSettings().serverPacketSize;
+    connection->setPacketSize(connection->getConnectionSettings().serverPacketSize);
     chokeBandwidth();
     return true;
 }
@@ -40,7 +40,7 @@ void GameServer::setMaxAllowedConnectionType(ConnectionType type) {
 }
 
 bool GameServer::changeUpdateFrequency(ClientConnection& connection, int rate) {
-    connection.mUpdateRate = rate;
+    connection.setUpdateRate(rate);
     return true;
 }
 
@@ -54,7 +54,7 @@ void GameServer::chokeBandwidth() {
     if (limit == 0 || mConnections.empty())
         return;
     auto demand = [](const ClientConnection& c) {
-        return static_cast<float>(c.mPacketSize) * static_cast<float>(c.mUpdateRate);
+        return static_cast<float>(c.getPacketSize()) * static_cast<float>(c.getUpdateRate());
     };
     int total = 0;
     for (const auto& [id, connection] : mConnections)
@@ -64,16 +64,16 @@ void GameServer::chokeBandwidth() {
     const unsigned int share = static_cast<unsigned int>(limit) / static_cast<unsigned int>(mConnections.size());
     for (const auto& [id, connection] : mConnections) {
         ClientConnection& c = *connection;
-        if (!(demand(c) > static_cast<float>(share)) || c.mUpdateRate <= 0)
+        if (!(demand(c) > static_cast<float>(share)) || c.getUpdateRate() <= 0)
             continue;
-        const int newSize = static_cast<int>(static_cast<float>(share) / static_cast<float>(c.mUpdateRate));
+        const int newSize = static_cast<int>(static_cast<float>(share) / static_cast<float>(c.getUpdateRate()));
         if (newSize > kMinChokedPacketSize) {
-            c.mPacketSize = newSize;
-        } else if (c.mUpdateRate > kMinChokedUpdateRate) {
-            const int rate = c.mUpdateRate - kUpdateRateStep;
+            c.setPacketSize(newSize);
+        } else if (c.getUpdateRate() > kMinChokedUpdateRate) {
+            const int rate = c.getUpdateRate() - kUpdateRateStep;
             changeUpdateFrequency(c, rate < kMinChokedUpdateRate ? kMinChokedUpdateRate : rate);
             if (IGameEventManager* events = c.getGameEventManager())
-                events->addEvent(UpdateRateEvent(c.mUpdateRate));
+                events->addEvent(UpdateRateEvent(c.getUpdateRate()));
         }
     }
 }

@@ -37,15 +37,15 @@ bool GameServer::handleGameEventManagerEvent(int connectionId, GameEvent* event)
     GWPlayer* player = connection ? connection->getPlayer() : nullptr;
     switch (event->getType()) {
     case GameEventType::AckEvent:
-        if (connection && !connection->mReady)
-            connection->mContentCheckPassed = checkContent(*connection, as<AckEvent>(*event).answer());
+        if (connection && !connection->isReady())
+            connection->setContentCheckPassed(checkContent(*connection, as<AckEvent>(*event).answer()));
         break;
     case GameEventType::DebugEvent:
         if (connection) {
             const int number = as<DebugEvent>(*event).mDebugNumber;
-            if (static_cast<std::int64_t>(number) - connection->mLastDebugNumber >= 2)
+            if (static_cast<std::int64_t>(number) - connection->getLastDebugNumber() >= 2)
                 debugError() << "Debug Number for client " << connectionId << " out of range!!!!!";
-            connection->mLastDebugNumber = number;
+            connection->setLastDebugNumber(number);
         }
         break;
     case GameEventType::CreatePlayerEvent:
@@ -68,9 +68,8 @@ bool GameServer::handleGameEventManagerEvent(int connectionId, GameEvent* event)
         break;
     case GameEventType::CreatePlayerAckEvent:
         // The sending connection's own player, once: the id the event carries is not trusted.
-        if (connection && !connection->mReady && !connection->mPlayerAcknowledged) {
-            connection->mPlayerAcknowledged = true;
-            connection->mConnectTime = io::exactTime();
+        if (connection && !connection->isReady() && !connection->isPlayerAcknowledged()) {
+            connection->acknowledgePlayer(io::exactTime());
             if (IEventLogger* logger = setup ? setup->getEventLogger() : nullptr) {
                 logger->beginEvent("connectPlayer", player);
                 logger->addEventParam("player_id", player ? player->getId() : connectionId);
@@ -88,7 +87,7 @@ bool GameServer::handleGameEventManagerEvent(int connectionId, GameEvent* event)
         break;
     }
     case GameEventType::ChallengeResponseEvent:
-        if (connection && !connection->mJoined)
+        if (connection && !connection->isJoined())
             authentificationOk(0, connectionId);
         break;
     case GameEventType::ReqScoutCameraEvent:
@@ -126,12 +125,12 @@ bool GameServer::handleGameEventManagerEvent(int connectionId, GameEvent* event)
         suicide(connectionId);
         break;
     case GameEventType::DatabaseCompleteAckEvent:
-        if (connection && connection->mJoined && !connection->mReady) {
+        if (connection && connection->isJoined() && !connection->isReady()) {
             sendSimulationMsg(connectionId, true);
-            connection->mReady = true;
+            connection->setReady(true);
             if (player)
                 player->setIsConnected(true);
-            if (!connection->mContentCheckPassed)
+            if (!connection->isContentCheckPassed())
                 queueDisconnect(connectionId, kReasonContentCheck);
         }
         break;

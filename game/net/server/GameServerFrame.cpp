@@ -212,11 +212,11 @@ void GameServer::updateConnections(float elapsed) {
         chokeBandwidth();
     }
     for (const auto& [id, connection] : mConnections) {
-        connection->mSendTimer -= elapsed;
-        connection->mGhostTimer -= elapsed;
+        connection->setSendTimer(connection->getSendTimer() - elapsed);
+        connection->setGhostTimer(connection->getGhostTimer() - elapsed);
         int ping = 0;
         if (mNetServer->getPing(id, &ping))
-            connection->mLatestPing = ping;
+            connection->setLatestPing(ping);
         bool delivered = false;
         while (mNetServer->getPacketDeliveryStatus(id, delivered))
             if (!connection->handlePacketStatusNotification(delivered))
@@ -228,19 +228,19 @@ void GameServer::processGameStateAndSendPackets(float) {
     if (!mNetServer)
         return;
     for (const auto& [id, connection] : mConnections)
-        if (connection->mSendTimer <= 0.0f)
+        if (connection->getSendTimer() <= 0.0f)
             sendPacket(id, *connection);
 }
 
 void GameServer::sendPacket(int connectionId, ClientConnection& connection) {
-    const float period = 1.0f / static_cast<float>(connection.mUpdateRate > 0 ? connection.mUpdateRate : 1);
-    const float overshoot = std::fabs(connection.mSendTimer) / period;
-    connection.mSendTimer = period * (1.0f - (overshoot - std::floor(overshoot)));
-    if (connection.mReady && connection.mResetConfirmed) {
+    const float period = 1.0f / static_cast<float>(connection.getUpdateRate() > 0 ? connection.getUpdateRate() : 1);
+    const float overshoot = std::fabs(connection.getSendTimer()) / period;
+    connection.setSendTimer(period * (1.0f - (overshoot - std::floor(overshoot))));
+    if (connection.isReady() && connection.isResetConfirmed()) {
         updatePlayerControlObject(connection);
-        if (connection.mGhostTimer <= 0.0f) {
+        if (connection.getGhostTimer() <= 0.0f) {
             updateGhostManager(connection);
-            connection.mGhostTimer = kScopingPeriod;
+            connection.setGhostTimer(kScopingPeriod);
         }
         if (IGhostManager* ghosts = connection.getGhostManager())
             ghosts->update(WorldPref::mTickCount);
@@ -249,16 +249,16 @@ void GameServer::sendPacket(int connectionId, ClientConnection& connection) {
     if (!connection.transmitMsgs()) {
         // A half-built packet would put the notices out of step with the packets kept.
         queueDisconnect(connectionId, kReasonConnectionFailed);
-        connection.newPacket(connection.mPacketSize);
+        connection.newPacket(connection.getPacketSize());
         return;
     }
     if (stream.getByteSize() < 1)
         return;
     const PResult result = mNetServer->bufferPacket(connectionId, &stream, 0);
     if (result == io::PROk)
-        connection.mSendingPaused = false;
+        connection.setSendingPaused(false);
     else if (result == io::PRSendBufferOverflow)
-        connection.mSendingPaused = true;
+        connection.setSendingPaused(true);
     else
         debugError() << "Error buffering packet. Reason " << result;
     mNetServer->send(connectionId);

@@ -68,7 +68,7 @@ void GameServer::acceptClientConnection(int connectionId) {
 void GameServer::dropUnjoinedConnections() {
     const double now = io::exactTime();
     for (const auto& [id, connection] : mConnections)
-        if (!connection->mJoined && now - connection->mMadeTime > kJoinTimeOut)
+        if (!connection->isJoined() && now - connection->getMadeTime() > kJoinTimeOut)
             queueDisconnect(id, io::PRTimeOut);
 }
 
@@ -143,7 +143,7 @@ bool GameServer::sendDatabase(int connectionId) {
             if (player->getId() == connectionId) {
                 events->createPlayer(player, false);
                 for (const auto& [otherId, other] : mConnections)
-                    if (otherId != connectionId && other->mJoined && other->getGameEventManager())
+                    if (otherId != connectionId && other->isJoined() && other->getGameEventManager())
                         other->getGameEventManager()->createPlayer(player, true);
                 if (inVehicle)
                     sendVehicleStatus(player, -1);
@@ -151,7 +151,7 @@ bool GameServer::sendDatabase(int connectionId) {
             }
             if (player->getIsRemote() && !player->getIsAIPlayer()) {
                 ClientConnection* owner = getClient(player->getId());
-                if (owner && !owner->mJoined)
+                if (owner && !owner->isJoined())
                     continue;
             }
             events->createPlayer(player, true);
@@ -164,8 +164,8 @@ bool GameServer::sendDatabase(int connectionId) {
     events->addEvent(DataBaseCompleteEvent(networkIdOf(world::spawnPointManager), networkIdOf(world::scoreManager)));
     addStaticGhosts(*connection);
     sendGameEventToAll(GameStatusEvent(getGameStatus()), false);
-    connection->mJoined = true;
-    connection->mResetConfirmed = true;
+    connection->setJoined(true);
+    connection->setResetConfirmed(true);
     return true;
 }
 

@@ -94,7 +94,7 @@ IObject* GameServer::createObjectOnAllClients(const world::IObjectTemplate* obje
     if (object->mNetworkable) {
         const unsigned short id = registerSpawned(object, static_cast<unsigned short>(networkId));
         for (const auto& [connectionId, connection] : mConnections)
-            if ((!joinedOnly || connection->mJoined) && connection->getGameEventManager())
+            if ((!joinedOnly || connection->isJoined()) && connection->getGameEventManager())
                 connection->getGameEventManager()->createObject(objectTemplate->getId(), id, placed,
                     Vec3(position), rotation);
     }
@@ -152,7 +152,7 @@ std::vector<unsigned int>& GameServer::spawnMultipleObjects(const world::IObject
     // One event carries at most 15 objects under consecutive ids; a larger count goes out in several.
     for (const auto& [connectionId, connection] : mConnections) {
         IGameEventManager* events = connection->getGameEventManager();
-        if (!connection->mJoined || !events)
+        if (!connection->isJoined() || !events)
             continue;
         for (int sent = 0; sent < count; sent += kMaxObjectsPerEvent)
             events->createMultipleObjects(objectTemplate->getId(), static_cast<unsigned short>(ids.front() + sent),
@@ -181,7 +181,7 @@ bool GameServer::destroyObjectOnAllClients(IObject* object) {
         const unsigned short id = object->mNetworkable->mNetworkId;
         for (const auto& [connectionId, connection] : mConnections) {
             updateGhostable(*connection, object, false);
-            if (connection->mJoined && connection->getGameEventManager())
+            if (connection->isJoined() && connection->getGameEventManager())
                 connection->getGameEventManager()->destroyObject(id);
         }
         if (io::networkManager)

@@ -97,7 +97,7 @@ void GameServer::createRemotePlayer(int connectionId, int team, const std::strin
         debugError() << "Connection " << connectionId << " not found.";
     } else {
         connection->setPlayer(player);
-        if (connection->mReady)
+        if (connection->isReady())
             player->setIsConnected(true);
     }
     mDisplay.showJoinLine(player);
@@ -197,7 +197,7 @@ int GameServer::createPlayer(const std::string& name, int team, rend::IRenderVie
     player->setRenderView(view);
     mDisplay.reloadBuddyList();
     for (const auto& [id, connection] : mConnections)
-        if (connection->mJoined && connection->getGameEventManager())
+        if (connection->isJoined() && connection->getGameEventManager())
             connection->getGameEventManager()->createPlayer(player, true);
     if (player->getVehicle() != player->getDefaultVehicle())
         sendVehicleStatus(player, -1);
@@ -283,7 +283,7 @@ bool GameServer::destroyPlayer(GWPlayer* player) {
         --mHumanPlayers;
     --mAllPlayers;
     for (const auto& [id, connection] : mConnections)
-        if (connection->mJoined && connection->getGameEventManager())
+        if (connection->isJoined() && connection->getGameEventManager())
             connection->getGameEventManager()->destroyPlayer(static_cast<unsigned char>(player->getId()));
     if (io::networkManager && player->mNetworkId)
         io::networkManager->removeObject(player->mNetworkId);

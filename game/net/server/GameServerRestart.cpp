@@ -168,7 +168,7 @@ void GameServer::restartMap() {
     for (const auto& [id, connection] : mConnections) {
         if (IGhostManager* ghosts = connection->getGhostManager())
             ghosts->reset();
-        connection->mResetConfirmed = false;
+        connection->setResetConfirmed(false);
     }
     sendGameEventToAll(ResetMapEvent(static_cast<unsigned int>(regression)), true);
 }
@@ -198,7 +198,7 @@ std::string GameServer::listPlayers() {
 void GameServer::triggerObjectSpawner(unsigned int spawnerId) {
     const TriggerObjectSpawnerEvent event(spawnerId);
     for (const auto& [id, connection] : mConnections)
-        if (connection->mJoined)
+        if (connection->isJoined())
             if (IGameEventManager* events = connection->getGameEventManager())
                 events->addEvent(event);
     if (!world::playerManager || !world::playerManager->getLocalHumanPlayer() || !world::objectManager)

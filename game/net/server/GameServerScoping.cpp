@@ -123,7 +123,7 @@ void GameServer::addScopableGhost(NetworkableDescriptor* descriptor) {
         GWPlayer* player = connection->getPlayer();
         world::ICameraObject* camera = player ? player->getCamera() : nullptr;
         Mat4 transformation;
-        if (!connection->mJoined || !connection->getGhostManager() || !camera ||
+        if (!connection->isJoined() || !connection->getGhostManager() || !camera ||
             !camera->getTransformation(0.0f, transformation))
             continue;
         if (rend::IRenderView* view = player->getRenderView())
@@ -147,7 +147,7 @@ void GameServer::addStaticGhosts(ClientConnection& connection) {
 
 void GameServer::addStaticGhost(NetworkableDescriptor* descriptor) {
     for (const auto& [id, connection] : mConnections)
-        if (connection->mJoined && connection->getGhostManager())
+        if (connection->isJoined() && connection->getGhostManager())
             connection->getGhostManager()->ghostObject(descriptor, -1.0f, false);
 }
 
@@ -228,7 +228,7 @@ bool GameServer::confirmGhost(int connectionId, unsigned int networkId) {
 
 void GameServer::confirmReset(int connectionId) {
     if (ClientConnection* connection = getClient(connectionId))
-        connection->mResetConfirmed = true;
+        connection->setResetConfirmed(true);
 }
 
 void GameServer::updatePlayerControlObject(ClientConnection& connection) {

@@ -77,7 +77,7 @@ void GameServer::triggerSpecialGameEvent(SpecialGameEventType type, GWPlayer* pl
         if (local) {
             if (world::ISoldierSpeech* soldier = world::getSoldierSpeech(player->getDefaultVehicle()))
                 soldier->triggerRefillAmmoSound();
-        } else if (connection && connection->mJoined) {
+        } else if (connection && connection->isJoined()) {
             if (IGameEventManager* events = connection->getGameEventManager())
                 events->addEvent(SpecialGameEvent(SpecialGameEventType::RefillAmmo));
         }

@@ -54,7 +54,7 @@ bool GameServer::simulatePlayersUpdate(float dt) {
         if (!player.getIsAIPlayer())
             ++humans;
         const ClientConnection* connection = player.getIsRemote() ? getClient(player.getId()) : nullptr;
-        if (connection && !connection->mReady)
+        if (connection && !connection->isReady())
             return;
         simulatePlayerUpdate(&player, dt);
         simulated = true;

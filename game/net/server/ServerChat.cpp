@@ -41,7 +41,7 @@ void ServerChat::route(const ChatMessage& message, const ServerConnectionMap& co
     const int senderTeam = sender ? sender->getTeam() : -1;
     const std::string text(message.mText.data(), strnlen(message.mText.data(), message.mText.size()));
     for (const auto& [id, connection] : connections) {
-        if (!connection->mJoined)
+        if (!connection->isJoined())
             continue;
         GWPlayer* receiver = connection->getPlayer();
         if (message.mPlayerId != -1 && (!receiver || receiver->getId() == message.mPlayerId))
@@ -83,7 +83,7 @@ void ServerChat::sayClient(int playerId, const std::string& text, const ServerCo
         return;
     }
     ClientConnection* connection = findConnection(connections, playerId);
-    if (connection && connection->mJoined)
+    if (connection && connection->isJoined())
         if (IStringManager* chat = connection->getStringManager())
             chat->addStringMsg(text, STAll, playerId, true, true);
 }
@@ -111,7 +111,7 @@ void ServerChat::radioMessage(int senderId, int messageId, bool teamRadio, const
     const RadioMessageEvent event(messageId, teamRadio, senderId & 0xFF);
     for (const auto& [id, connection] : connections) {
         GWPlayer* receiver = connection->getPlayer();
-        if (!connection->mJoined || !receiver || receiver->getId() == senderId)
+        if (!connection->isJoined() || !receiver || receiver->getId() == senderId)
             continue;
         const bool hears = teamRadio ? receiver->getTeam() == team : vehicle && closeToPos(receiver, at, kRadioReach);
         if (hears)

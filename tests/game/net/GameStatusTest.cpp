@@ -173,7 +173,7 @@ TEST_F(GameStatus, TwoRoundsRestartTheMapThenRelaunchWithTheReconnectPassword) {
         server->setTimeBeforeRestartMap(1.0f);
         server->setNrOfRounds(2);
         server->setMinNrOfPlayersUsed(true);
-        server->addConnection(1)->mJoined = true;
+        server->addConnection(1)->setJoined(true);
         FakeGameEventManager& first = events();
         server->addConnection(2);
 
@@ -237,7 +237,7 @@ TEST_F(GameStatus, TheEndGameSendsEachPlayersStatisticsAndGivesMedals) {
     for (unsigned int id = 0; id < 12; ++id)
         anna->addBulletsFired(1000 + id);
     players.sorted = {bert, anna};
-    server->addConnection(1)->mJoined = true;
+    server->addConnection(1)->setJoined(true);
     FakeGameEventManager& joined = events();
     server->setMinNrOfPlayersUsed(true);
     server->setGameStatus(GSEndGame);

@@ -240,7 +240,7 @@ TEST_F(PlayerServices, SpecialEventsPlayHereForTheHostAndGoToAJoinedClient) {
     GWPlayer* anna = addTeamPlayer("Anna", 1, 1, true);
     GWPlayer* bert = addTeamPlayer("Bert", 2, 1, true);
     ClientConnection* annas = server->addConnection(1);
-    annas->mJoined = true;
+    annas->setJoined(true);
     server->addConnection(2);  // still joining
     server->raiseSpecialGameEvent(anna, 0);
     server->raiseSpecialGameEvent(bert, 0);

@@ -38,7 +38,7 @@ protected:
         Seating* driverSoldier = seat(*soldierKind, {0.0f, 0.0f, 0.0f}, 2);
         hitPoints(driverSoldier, 100.0f);
         driver = rider("Driver", 2, 2, driverSoldier, tank);
-        server->addConnection(2)->mJoined = true;
+        server->addConnection(2)->setJoined(true);
         driverEvents = &events();
         Seating* shooterSoldier = seat(*soldierKind, {0.0f, 0.0f, 30.0f}, 1);
         shooterArmour = &hitPoints(shooterSoldier, 100.0f);
@@ -114,7 +114,7 @@ TEST_F(ServerDamage, DestroyingHitsKillTheOccupantsWithKillOrTeamKillScoring) {
 }
 
 TEST_F(ServerDamage, TheHitIndicatorGoesToTheOccupantsConnectionOnly) {
-    server->addConnection(9)->mJoined = true;
+    server->addConnection(9)->setJoined(true);
     server->giveDamage(tank, 80.0f, 3, 1, 77, {0.0f, 0.0f, -10.0f}, -1, false, true);
     ASSERT_EQ(hitEvents(), 1);
     const auto* hit = driverEvents->lastAdded<HitFromPosEvent>();

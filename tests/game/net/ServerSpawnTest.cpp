@@ -54,7 +54,7 @@ protected:
             soldiers.push_back(soldier);
             return soldier;
         };
-        server->addConnection(3)->mJoined = true;
+        server->addConnection(3)->setJoined(true);
         joined = &events();
         server->addConnection(4);
         anna = addTeamPlayer("Anna", 1, 1);

@@ -187,7 +187,7 @@ TEST_F(ServerTickTest, APausedTickTakesInputDestroysMarkedObjectsAndCountsButRun
     server->setGameStatus(GSPaused);
     GWPlayer* player = addPlayer("Anna", 3, true, false);
     server->addConnection(3)->setPlayer(player);
-    server->getClient(3)->mReady = true;
+    server->getClient(3)->setReady(true);
     GWPlayer* waiting = addPlayer("Bert", 4, true, false);
     server->addConnection(4)->setPlayer(waiting);
     for (GWPlayer* each : {player, waiting}) {

@@ -42,7 +42,7 @@ protected:
         tank = seat(*tankKind, {1.0f, 0.0f, 0.0f});
         soldier = seat(*soldierKind, {0.0f, 0.0f, 0.0f}, 1);
         anna = rider("Anna", 1, 1, soldier);
-        server->addConnection(5)->mJoined = true;
+        server->addConnection(5)->setJoined(true);
         WorldPref::mWorldTime = 10.0;
     }
     static void networked(IObject* object, unsigned short id) {

@@ -149,6 +149,7 @@ public:
     void setMaxAllowedConnectionType(ConnectionType type) override;
     bool changeUpdateFrequency(ClientConnection& connection, int rate);
     void setBandwidthChokeLimit(int bytesPerSecond) override;
+    virtual void chokeBandwidth();
 
     // Rule settings (GameServerRuleSettings.cpp): the player limit scaled by the team percentage and capped
     // at 64, the tagged player carrying the flag, the game information.
@@ -327,6 +328,8 @@ public:
     void handlePacedRequests();
     // A relayed request whose turn has come, and a remote command once its address may guess again.
     void handleRelayedRequest(int connectionId, const PacedRequest& request);
+    // A relayed request of the connection, handled now or when its pace allows.
+    void offerPacedRequest(int connectionId, const PacedRequest& request);
     void handleRemoteCommand(int connectionId, const RemoteCommand& command);
 
 
@@ -480,7 +483,6 @@ protected:
     virtual void updatePlayerControlObject(ClientConnection& connection);
     virtual void updateGhostManager(ClientConnection& connection);
     virtual bool destroyObject(unsigned short networkId);
-    virtual void chokeBandwidth();
     virtual void acceptClientConnection(int connectionId);
     bool destroyPlayer(GWPlayer* player) override;
     virtual bool handleGameEventManagerEvent(int connectionId, GameEvent* event);

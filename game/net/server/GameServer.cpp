@@ -46,7 +46,7 @@ bool GameServer::init() {
     // The first round's first ticks run their handlers: they set the tickets and open the spawning.
     mRoundState = GameServerRoundState();
     setTimeAllowedOutSideWorld(10);
-    mPace.clear();
+    mConnections.pace().clear();
     return true;
 }
 
@@ -157,35 +157,26 @@ void GameServer::getFrameStats(int& first, int& second) const {
     second = 0;
 }
 
-ClientConnection* GameServer::getClient(int connectionId) { return findConnection(mConnections, connectionId); }
+ClientConnection* GameServer::getClient(int connectionId) { return mConnections.find(connectionId); }
 
 void GameServer::addTextToChatWindow(const char* text) {
     if (io::mainConsole && text)
         io::mainConsole->output(text);
 }
 
-ClientConnection* GameServer::addConnection(int connectionId) {
-    std::unique_ptr<ClientConnection>& connection = mConnections[connectionId];
-    if (!connection) {
-        connection = std::make_unique<ClientConnection>();
-        connection->setConnectionId(connectionId);
-    }
-    return connection.get();
-}
+ClientConnection* GameServer::addConnection(int connectionId) { return mConnections.add(connectionId); }
 
 void GameServer::sendGameEventToAll(const StreamableEvent& event, bool joinedOnly) {
     if (!mNetServer)
         return;
-    for (const auto& [id, connection] : mConnections)
+    for (const auto& [id, connection] : mConnections.all())
         if ((!joinedOnly || connection->isJoined()) && connection->getGameEventManager())
             connection->getGameEventManager()->addEvent(event);
 }
 
 void GameServer::closeClientConnection(int connectionId, unsigned int reason, const std::string& text) {
-    auto found = mConnections.find(connectionId);
-    if (found == mConnections.end())
+    if (!mConnections.remove(connectionId))
         return;
-    mConnections.erase(found);
     if (mNetServer)
         mNetServer->closeConnection(connectionId, reason, text);
 }
@@ -195,7 +186,9 @@ void GameServer::updateBanList(float seconds) {
         mNetServer->updateBanList(seconds);
 }
 
-void GameServer::queueDisconnect(int connectionId, unsigned int reason) { mDisconnects.push_back({connectionId, reason}); }
+void GameServer::queueDisconnect(int connectionId, unsigned int reason) {
+    mConnections.queueDisconnect(connectionId, reason);
+}
 
 void GameServer::addPendingDestroy(GWPlayer* player) {
     if (player)

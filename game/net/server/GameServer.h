@@ -19,12 +19,11 @@
 #include "game/net/DeferredDamage.h"
 #include "game/net/server/GameServerSettingsAccess.h"
 #include "game/net/server/ServerChat.h"
+#include "game/net/server/ServerConnections.h"
 #include "game/net/server/ServerDebugLines.h"
 #include "game/net/server/ServerDisplay.h"
 #include "game/net/server/ServerVotes.h"
 #include "world/replication/ReplicationIds.h"
-#include "game/net/OwnedPlayers.h"
-#include "game/net/RequestPace.h"
 #include "game/rules/Game.h"
 #include "io/api/INetServer.h"
 #include "rend/api/IDebugRenderers.h"
@@ -147,7 +146,9 @@ public:
     // CTLanT1 is refused; one above the maximum allowed is lowered to it. The choke runs after each change.
     virtual bool setConnectionType(int connectionId, ConnectionType type);
     void setMaxAllowedConnectionType(ConnectionType type) override;
-    bool changeUpdateFrequency(ClientConnection& connection, int rate);
+    bool changeUpdateFrequency(ClientConnection& connection, int rate) {
+        return ServerConnections::changeUpdateFrequency(connection, rate);
+    }
     void setBandwidthChokeLimit(int bytesPerSecond) override;
     virtual void chokeBandwidth();
 
@@ -322,8 +323,8 @@ public:
     void setTeam(int team) override;
     bool changePlayerName(unsigned char playerId, const std::string& name) override;
     bool changePlayerName(const std::string& name) override { return mDisplay.renameLocalPlayer(*this, name); }
-    int getHumanPlayerCount() const { return mHumanPlayers; }
-    int getAllPlayerCount() const { return mAllPlayers; }
+    int getHumanPlayerCount() const { return mConnections.humanPlayers(); }
+    int getAllPlayerCount() const { return mConnections.allPlayers(); }
     // The relayed requests and remote commands held back by their pace, handled as it allows; every frame.
     void handlePacedRequests();
     // A relayed request whose turn has come, and a remote command once its address may guess again.
@@ -332,8 +333,7 @@ public:
     void offerPacedRequest(int connectionId, const PacedRequest& request);
     void handleRemoteCommand(int connectionId, const RemoteCommand& command);
 
-
-    const std::map<int, std::unique_ptr<ClientConnection>>& getConnections() const { return mConnections; }
+    const ServerConnectionMap& getConnections() const { return mConnections.all(); }
     quor::tal2::io::INetServer* getNetServer() const { return mNetServer.get(); }
     int getTickNumber() const { return mTickNumber; }
     unsigned char getScriptCheck() const { return mScriptCheck; }
@@ -422,19 +422,19 @@ public:
 
     // Chat, say and radio (ServerChat); where a line shows is the display's.
     void handleChatMessage(const ChatMessage& message) override {
-        ServerChat::handleChatMessage(message, mConnections, mDisplay);
+        ServerChat::handleChatMessage(message, mConnections.all(), mDisplay);
     }
     // The main console's line.
     void addTextToChatWindow(const char* text) override;
     bool say(int playerId, const std::string& text, bool teamOnly, bool serverMessage) override {
-        return ServerChat::say(playerId, text, teamOnly, serverMessage, mConnections, mDisplay);
+        return ServerChat::say(playerId, text, teamOnly, serverMessage, mConnections.all(), mDisplay);
     }
     void serverMessage(const std::string& text) override { say(-1, text, false, true); }
     void sayClient(int playerId, const std::string& text, bool, bool) override {
-        ServerChat::sayClient(playerId, text, mConnections, mDisplay);
+        ServerChat::sayClient(playerId, text, mConnections.all(), mDisplay);
     }
     void radioMessage(int senderId, int messageId, bool teamRadio) override {
-        ServerChat::radioMessage(senderId, messageId, teamRadio, mConnections, getIsAiLevel());
+        ServerChat::radioMessage(senderId, messageId, teamRadio, mConnections.all(), getIsAiLevel());
     }
 
     // The round starts over without loading the level (GameServerRestart.cpp): the world is cleared of the
@@ -512,11 +512,6 @@ protected:
     unsigned int mContentChecksum = 0;
 
 private:
-    struct DisconnectType {
-        int connectionId;
-        unsigned int reason;
-    };
-
     static quor::tal2::IBase* answer(GameServer* server, unsigned int iid);
     // The content checksum of the loaded level, in a game that checks content.
     void computeContentChecksum();
@@ -577,8 +572,6 @@ private:
     unsigned int mReceiveBufferSize = 0;
     std::string mSharedName;
     unsigned int mStartTime = 0;
-    std::map<int, std::unique_ptr<ClientConnection>> mConnections;
-    std::vector<DisconnectType> mDisconnects;
     std::list<quor::tal2::SmartPtr<GWPlayer>> mPendingDestroys;
     std::string mLevelPath;
     std::string mStartupScript;
@@ -612,11 +605,8 @@ private:
     IGhostManager::ChangedMasks mStateMasks;
     std::vector<quor::tal2::io::NetworkableDescriptor*> mRelevantScopables;
     std::set<const quor::tal2::io::NetworkableDescriptor*> mOversizedDescriptors;
-    // The join's counts and the pace of the relayed requests and remote commands (GameServerPace.cpp).
-    int mHumanPlayers = 0;
-    int mAllPlayers = 0;
-    RequestPace mPace;
-    OwnedPlayers mOwnedPlayers;
+    // The connections, their disconnects and pace, the players the server made and the join's counts.
+    ServerConnections mConnections;
 };
 
 // The kit nearest to the position among the grid's objects within the radius, or null.

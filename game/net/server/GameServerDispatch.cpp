@@ -210,7 +210,7 @@ bool GameServer::handleGameEventManagerEvent(int connectionId, GameEvent* event)
 }
 
 void GameServer::offerPacedRequest(int connectionId, const PacedRequest& request) {
-    if (mPace.offer(connectionId, request, io::exactTime()) == RequestPace::Verdict::Now)
+    if (mConnections.pace().offer(connectionId, request, io::exactTime()) == RequestPace::Verdict::Now)
         handleRelayedRequest(connectionId, request);
 }
 

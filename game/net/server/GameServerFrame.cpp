@@ -166,10 +166,10 @@ void GameServer::handleReceivedEvents(int connectionId, ClientConnection& connec
 }
 
 void GameServer::carryOutDisconnects() {
-    const bool someLeave = !mDisconnects.empty();
-    for (const DisconnectType& record : mDisconnects)
+    const std::vector<ServerConnections::Disconnect> records = mConnections.takeDisconnects();
+    for (const ServerConnections::Disconnect& record : records)
         closeClientConnection(record.connectionId, record.reason, releaseClient(record.connectionId));
-    mDisconnects.clear();
+    const bool someLeave = !records.empty();
     if (someLeave && mConnections.empty())
         reportClientless();
 }
@@ -211,7 +211,7 @@ void GameServer::updateConnections(float elapsed) {
         sTimerSyncCountdown = kTimerSyncPeriod;
         chokeBandwidth();
     }
-    for (const auto& [id, connection] : mConnections) {
+    for (const auto& [id, connection] : mConnections.all()) {
         connection->setSendTimer(connection->getSendTimer() - elapsed);
         connection->setGhostTimer(connection->getGhostTimer() - elapsed);
         int ping = 0;
@@ -227,7 +227,7 @@ void GameServer::updateConnections(float elapsed) {
 void GameServer::processGameStateAndSendPackets(float) {
     if (!mNetServer)
         return;
-    for (const auto& [id, connection] : mConnections)
+    for (const auto& [id, connection] : mConnections.all())
         if (connection->getSendTimer() <= 0.0f)
             sendPacket(id, *connection);
 }
@@ -265,7 +265,7 @@ void GameServer::sendPacket(int connectionId, ClientConnection& connection) {
 }
 
 void GameServer::clearPlayerActions() {
-    for (const auto& [id, connection] : mConnections) {
+    for (const auto& [id, connection] : mConnections.all()) {
         GWPlayer* player = connection->getPlayer();
         ActionBuffer* buffer = player ? player->getActionBuffer() : nullptr;
         // The skipped actions' presses go on with the next: the player's machine has fired those shots.

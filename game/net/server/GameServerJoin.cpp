@@ -44,15 +44,15 @@ void GameServer::acceptClientConnection(int connectionId) {
     // queued for the old one must not close the new one.
     if (getClient(connectionId)) {
         releaseClient(connectionId);
-        mConnections.erase(connectionId);
+        mConnections.remove(connectionId);
     }
-    std::erase_if(mDisconnects, [&](const DisconnectType& record) { return record.connectionId == connectionId; });
+    mConnections.forgetDisconnects(connectionId);
     ClientConnection* connection = addConnection(connectionId);
     if (!connection) {
         debugError() << "Failed to create client connection";
         return;
     }
-    mPace.forget(connectionId);
+    mConnections.pace().forget(connectionId);
     if (IGameEventManager* events = connection->getGameEventManager()) {
         const std::string gameId = setup ? setup->getGameId() : std::string();
         const std::string modId = setup ? setup->getModId() : std::string();
@@ -67,7 +67,7 @@ void GameServer::acceptClientConnection(int connectionId) {
 
 void GameServer::dropUnjoinedConnections() {
     const double now = io::exactTime();
-    for (const auto& [id, connection] : mConnections)
+    for (const auto& [id, connection] : mConnections.all())
         if (!connection->isJoined() && now - connection->getMadeTime() > kJoinTimeOut)
             queueDisconnect(id, io::PRTimeOut);
 }
@@ -142,7 +142,7 @@ bool GameServer::sendDatabase(int connectionId) {
             const bool inVehicle = player->getVehicle() && player->getVehicle() != player->getDefaultVehicle();
             if (player->getId() == connectionId) {
                 events->createPlayer(player, false);
-                for (const auto& [otherId, other] : mConnections)
+                for (const auto& [otherId, other] : mConnections.all())
                     if (otherId != connectionId && other->isJoined() && other->getGameEventManager())
                         other->getGameEventManager()->createPlayer(player, true);
                 if (inVehicle)

@@ -93,7 +93,7 @@ IObject* GameServer::createObjectOnAllClients(const world::IObjectTemplate* obje
     object->init();
     if (object->mNetworkable) {
         const unsigned short id = registerSpawned(object, static_cast<unsigned short>(networkId));
-        for (const auto& [connectionId, connection] : mConnections)
+        for (const auto& [connectionId, connection] : mConnections.all())
             if ((!joinedOnly || connection->isJoined()) && connection->getGameEventManager())
                 connection->getGameEventManager()->createObject(objectTemplate->getId(), id, placed,
                     Vec3(position), rotation);
@@ -150,7 +150,7 @@ std::vector<unsigned int>& GameServer::spawnMultipleObjects(const world::IObject
     if (ids.empty())
         return listed;
     // One event carries at most 15 objects under consecutive ids; a larger count goes out in several.
-    for (const auto& [connectionId, connection] : mConnections) {
+    for (const auto& [connectionId, connection] : mConnections.all()) {
         IGameEventManager* events = connection->getGameEventManager();
         if (!connection->isJoined() || !events)
             continue;
@@ -179,7 +179,7 @@ bool GameServer::destroyObjectOnAllClients(IObject* object) {
     }
     if (object->mNetworkable) {
         const unsigned short id = object->mNetworkable->mNetworkId;
-        for (const auto& [connectionId, connection] : mConnections) {
+        for (const auto& [connectionId, connection] : mConnections.all()) {
             updateGhostable(*connection, object, false);
             if (connection->isJoined() && connection->getGameEventManager())
                 connection->getGameEventManager()->destroyObject(id);

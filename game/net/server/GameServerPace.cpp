@@ -33,19 +33,20 @@ std::uint32_t addressOf(io::INetServer* server, int connectionId) {
 
 void GameServer::handlePacedRequests() {
     std::vector<int> ids;
-    mPace.forEachWaiting([&](int id) { ids.push_back(id); });
+    mConnections.pace().forEachWaiting([&](int id) { ids.push_back(id); });
     for (int id : ids) {
         if (!getClient(id)) {
-            mPace.forget(id);
+            mConnections.pace().forget(id);
             continue;
         }
         const double now = io::exactTime();
         PacedRequest request;
-        while (mPace.nextDue(id, now, request))
+        while (mConnections.pace().nextDue(id, now, request))
             handleRelayedRequest(id, request);
         RemoteCommand command;
-        if (mPace.hasHeldCommand(id) && mPace.throttle().mayCompare(addressOf(mNetServer.get(), id), now) &&
-            mPace.takeHeldCommand(id, command))
+        if (mConnections.pace().hasHeldCommand(id) &&
+            mConnections.pace().throttle().mayCompare(addressOf(mNetServer.get(), id), now) &&
+            mConnections.pace().takeHeldCommand(id, command))
             handleRemoteCommand(id, command);
     }
 }
@@ -81,12 +82,12 @@ void GameServer::handleRemoteCommand(int connectionId, const RemoteCommand& comm
         return;
     const std::uint32_t address = addressOf(mNetServer.get(), connectionId);
     const double now = io::exactTime();
-    if (!mPace.throttle().mayCompare(address, now)) {
-        mPace.holdCommand(connectionId, command);
+    if (!mConnections.pace().throttle().mayCompare(address, now)) {
+        mConnections.pace().holdCommand(connectionId, command);
         return;
     }
     if (command.password != getRemoteConsolePassword()) {
-        mPace.throttle().noteFailure(address, now);
+        mConnections.pace().throttle().noteFailure(address, now);
         debugError() << "Remote command from client " << connectionId << " refused: wrong password";
         return;
     }

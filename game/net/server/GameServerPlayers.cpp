@@ -106,7 +106,7 @@ void GameServer::createRemotePlayer(int connectionId, int team, const std::strin
 
 GWPlayer* GameServer::createPlayer(const std::string& name, int team, int id, const Pos3& position,
     const Vec3& rotation, bool isAI) {
-    if (mHumanPlayers >= getMaxNrOfPlayers() || !world::playerManager)
+    if (mConnections.humanPlayers() >= getMaxNrOfPlayers() || !world::playerManager)
         return nullptr;
     team = askedTeam(team);
     if (world::playerManager->getPlayerFromId(id)) {
@@ -156,17 +156,14 @@ GWPlayer* GameServer::createPlayer(const std::string& name, int team, int id, co
     player->setSpawnGroup(0);
     player->setSpawnTemplateName("USSoldier");
     player->setIsAlive(false);
-    mOwnedPlayers.hold(player);
-    if (!isAI)
-        ++mHumanPlayers;
-    ++mAllPlayers;
+    mConnections.holdPlayer(player, !isAI);
     return player;
 }
 
 int GameServer::freeServerPlayerId() const {
     int lowest = mNetServer ? static_cast<int>(mNetServer->getMaxNumberOfConnections()) : 0;
     if (!mConnections.empty())
-        lowest = std::max(lowest, mConnections.rbegin()->first + 1);
+        lowest = std::max(lowest, mConnections.all().rbegin()->first + 1);
     for (int id = kHighestPlayerId; id >= lowest; --id)
         if (!world::playerManager || !world::playerManager->getPlayerFromId(id))
             return id;
@@ -196,7 +193,7 @@ int GameServer::createPlayer(const std::string& name, int team, rend::IRenderVie
     }
     player->setRenderView(view);
     mDisplay.reloadBuddyList();
-    for (const auto& [id, connection] : mConnections)
+    for (const auto& [id, connection] : mConnections.all())
         if (connection->isJoined() && connection->getGameEventManager())
             connection->getGameEventManager()->createPlayer(player, true);
     if (player->getVehicle() != player->getDefaultVehicle())
@@ -279,10 +276,7 @@ bool GameServer::destroyPlayer(GWPlayer* player) {
         static_cast<float>(player->getRoundCounter(GWPlayer::kTKs)) >= kickLimit && getClient(player->getId()))
         banConnectionAddress(player->getId(), std::string());
     mDisplay.showUserDisconnected(player->getId());
-    if (!player->getIsAIPlayer())
-        --mHumanPlayers;
-    --mAllPlayers;
-    for (const auto& [id, connection] : mConnections)
+    for (const auto& [id, connection] : mConnections.all())
         if (connection->isJoined() && connection->getGameEventManager())
             connection->getGameEventManager()->destroyPlayer(static_cast<unsigned char>(player->getId()));
     if (io::networkManager && player->mNetworkId)
@@ -290,7 +284,7 @@ bool GameServer::destroyPlayer(GWPlayer* player) {
     if (ai::aiLODManager)
         ai::aiLODManager->removePlayer(player);
     mInputQueues.erase(player->getId());
-    mOwnedPlayers.remove(player);
+    mConnections.releasePlayer(player, !player->getIsAIPlayer());
     return true;
 }
 

@@ -165,7 +165,7 @@ void GameServer::restartMap() {
     if (world::objectManager)
         world::objectManager->destroyObjects();
     const int regression = io::networkManager ? io::networkManager->regressNetworkableIds() : 0;
-    for (const auto& [id, connection] : mConnections) {
+    for (const auto& [id, connection] : mConnections.all()) {
         if (IGhostManager* ghosts = connection->getGhostManager())
             ghosts->reset();
         connection->setResetConfirmed(false);
@@ -197,7 +197,7 @@ std::string GameServer::listPlayers() {
 
 void GameServer::triggerObjectSpawner(unsigned int spawnerId) {
     const TriggerObjectSpawnerEvent event(spawnerId);
-    for (const auto& [id, connection] : mConnections)
+    for (const auto& [id, connection] : mConnections.all())
         if (connection->isJoined())
             if (IGameEventManager* events = connection->getGameEventManager())
                 events->addEvent(event);

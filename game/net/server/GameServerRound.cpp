@@ -246,7 +246,7 @@ void GameServer::relaunch() {
     setup->saveServerSettings(ServerSettings(setup->getServerSettings()));
     sendServerRestartStatus();
     while (mNetServer && !mConnections.empty())
-        closeClientConnection(mConnections.begin()->first, 25, std::string());
+        closeClientConnection(mConnections.all().begin()->first, 25, std::string());
     setup->restartTarvosexe(
         rounds::relaunchArguments(setup->getDedicatedServer(), getReconnectPassword(), mSettings.reconnectSlots), "");
 }

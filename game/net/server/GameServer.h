@@ -16,9 +16,9 @@
 #include "game/api/IGameServer.h"
 #include "game/api/InfoBuffer.h"
 #include "game/net/ClientConnection.h"
-#include "game/net/DeferredDamage.h"
 #include "game/net/server/GameServerSettingsAccess.h"
 #include "game/net/server/ServerChat.h"
+#include "game/net/server/ServerCombat.h"
 #include "game/net/server/ServerConnections.h"
 #include "game/net/server/ServerDebugLines.h"
 #include "game/net/server/ServerDisplay.h"
@@ -48,7 +48,8 @@ class VoteEvent;
 
 class GameServer : public quor::tal2::RefCountedOn<GameServerSettingsAccess, IGame, IGameServer>,
                    private ServerVotes::Host,
-                   private ServerDisplay::Host {
+                   private ServerDisplay::Host,
+                   private ServerCombat::Host {
 public:
     static constexpr int kDefaultPort = 14567;
     static constexpr unsigned int kProtocolVersion = 1610;
@@ -218,7 +219,7 @@ public:
     void handleScore(GWPlayer* scorer, quor::tal2::world::ScoreMsg kind, GWPlayer* victim, int weaponTemplateId,
         int killDetail) override;
     // An explosion's damage to an object, applied by the next playing tick.
-    void queueDamage(const DeferredDamage& entry) { mDeferredDamage.add(entry); }
+    void queueDamage(const DeferredDamage& entry) { mCombat.queueDamage(entry); }
     // Both teams' starting tickets, the ratio being the attacker modifier in objective mode.
     int startingTickets(int team);
     const GameServerRoundState& roundState() const { return mRoundState; }
@@ -401,24 +402,30 @@ public:
     bool setReservedPassword(const std::string& password, int slots) override;
     const std::vector<int>& getKickQueue() const { return mKickQueue; }
 
-    // Contacts and explosions (GameServerCollision.cpp, GameServerExplosion.cpp): damage, effects and pushes.
-    void handleCollisionForProjectile(IObject* projectile, IObject* target, const Vec3& velocity,
-        const Vec3& normal, const Vec3& offset, int materialA, int materialB) override;
-    void handleCollision(IObject* first, IObject* second, const Vec3& velocity, const Vec3& normal,
-        const Vec3& offset, int materialA, int materialB) override;
-    void handleCollisionLandOrWater(IObject* first, IObject* object, const Vec3& velocity, const Vec3& normal,
-        const Vec3& offset, int materialA, int materialB);
-    void handleCollisionObjectVsObject(IObject* rammer, IObject* victim, const Vec3& velocity, const Vec3& normal,
-        const Vec3& offset, int materialA, int materialB);
+    // Contacts and explosions (ServerCombat): damage, effects and pushes.
+    void handleCollisionForProjectile(IObject* projectile, IObject* target, const Vec3& velocity, const Vec3& normal,
+        const Vec3& offset, int materialA, int materialB) override {
+        mCombat.handleCollisionForProjectile(combatScene(), projectile, target, velocity, normal, offset, materialA,
+            materialB);
+    }
+    void handleCollision(IObject* first, IObject* second, const Vec3& velocity, const Vec3& normal, const Vec3& offset,
+        int materialA, int materialB) override {
+        mCombat.handleCollision(combatScene(), first, second, velocity, normal, offset, materialA, materialB);
+    }
     void handleExplosion(const Pos3& position, float radius, int material, float damage, int shooter,
         quor::tal2::world::IArmor* hitComponent, int shooterTeam, int weapon, float force, IObject* projectile,
-        float yMod, bool canTK, bool directHitCounted) override;
-    // True when the object belongs to a control object of another team than the shooter's.
-    bool handleExplosionOnObject(IObject* object, const Pos3& position, float invRadius, float radius, int material,
-        float damage, int shooter, quor::tal2::world::IArmor* hitComponent, int shooterTeam, int weapon, float force,
-        IObject* projectile, float yMod);
-    // The share of the soldier's sample points the blast reaches unblocked, 0 to 1.
-    float checkForHitOnSoldier(const Pos3& position, float radius, IObject* soldier, IObject* projectile);
+        float yMod, bool, bool directHitCounted) override {
+        mCombat.handleExplosion(combatScene(), position, radius, material, damage, shooter, hitComponent, shooterTeam,
+            weapon, force, projectile, yMod, directHitCounted);
+    }
+    float checkForHitOnSoldier(const Pos3& position, float, IObject* soldier, IObject* projectile) {
+        return ServerCombat::checkForHitOnSoldier(position, soldier, projectile);
+    }
+    int getGameStatus() override { return Game::getGameStatus(); }
+    IObject* playCollisionEffect(const Pos3& position, const quor::tal2::world::IObjectTemplate* objectTemplate,
+        const Vec3& direction, float first, float second) override {
+        return Game::playCollisionEffect(position, objectTemplate, direction, first, second);
+    }
 
     // Chat, say and radio (ServerChat); where a line shows is the display's.
     void handleChatMessage(const ChatMessage& message) override {
@@ -544,7 +551,6 @@ private:
     void updateRoundTickets(float dt);
     void updateTicketLoss(float dt);
     // Steps 8 to 10: the queued damage, the deaths in destroyed vehicles, the damage outside the area.
-    void applyDeferredDamage();
     void killInDestroyedVehicles();
     void damageOutsideArea(float dt);
     void applyObjectiveDefender();
@@ -586,7 +592,8 @@ private:
     int mSpawnPassCounter = 2;
     // The objective mode's tickets before the objectives' completion scales them.
     int mStartTickets[2] = {0, 0};
-    DeferredDamageQueue mDeferredDamage;
+    ServerCombat mCombat;
+    ServerCombat::Scene combatScene() { return {*this, mSettings, mDebugLines}; }
     // The ids due a kick at the end of the tick, and the bots retired after their death.
     std::vector<int> mKickQueue;
     std::vector<quor::tal2::SmartPtr<GWPlayer>> mRetiredBots;

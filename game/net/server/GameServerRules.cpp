@@ -172,7 +172,7 @@ void GameServer::gameStatusPlaying(float dt) {
         spawnPass();
     if (mRound.spawnWaves)
         updateSpawnWaves(dt);
-    applyDeferredDamage();
+    mCombat.applyDeferredDamage(*this);
     killInDestroyedVehicles();
     damageOutsideArea(dt);
     updateRoundTickets(dt);
@@ -222,24 +222,6 @@ void GameServer::updateSpawnWaves(float dt) {
         if (!player.getIsAlive() && player.mRespawnTime == 0.0f)
             player.mRespawnTime = mRound.timeToNextWave;
     });
-}
-
-void GameServer::applyDeferredDamage() {
-    std::vector<DeferredDamage>& closed = mDeferredDamage.flip();
-    for (const DeferredDamage& entry : closed) {
-        world::IObject* object = world::objectManager ? world::objectManager->getObjectFromGrid(entry.objectId) : nullptr;
-        if (!object && world::objectManager) {
-            const world::ObjectMap& all = world::objectManager->getAllRegisteredObjects();
-            auto found = all.find(entry.objectId);
-            object = found == all.end() ? nullptr : found->second;
-        }
-        // The object went since the explosion.
-        if (!object)
-            continue;
-        _giveDamage(object, entry.damage, entry.shooterId, entry.shooterTeam, entry.weapon, entry.position, -1, true,
-            true, true);
-    }
-    closed.clear();
 }
 
 void GameServer::killInDestroyedVehicles() {

@@ -236,14 +236,19 @@ public:
     // clamped to [0, 127].
     static float respawnDelay(const GameServerRoundSettings& round, float waveCountdown, float penaltyFactor,
         int pendingTeamKills);
-    // Damage (GameServerDamage.cpp).
+    // Damage (ServerCombat).
     void giveDamage(IObject* target, float damage, int attacker, int attackerTeam, int weapon, const Pos3& position,
-        int killDetail, bool kickBackAllowed, bool canTeamKill) override;
-    // The damage after god mode and the friendly-fire ratios.
-    virtual float calcDamage(IObject* target, float damage, int attackerTeam, bool splash);
-    // The hit indicator's sector (0 ahead, clockwise to 7) of a hit from the position, and its strength.
-    static int hitSector(const quor::tal2::Mat4& target, const Pos3& from);
-    static int hitStrength(float damage, float maxHitPoints);
+        int killDetail, bool kickBackAllowed, bool canTeamKill) override {
+        mCombat.giveDamage(combatScene(), target, damage, attacker, attackerTeam, weapon, position, killDetail,
+            kickBackAllowed, canTeamKill);
+    }
+    float calcDamage(IObject* target, float damage, int attackerTeam, bool splash) override {
+        return ServerCombat::calcDamage(mSettings, target, damage, attackerTeam, splash);
+    }
+    static int hitSector(const quor::tal2::Mat4& target, const Pos3& from) {
+        return ServerCombat::hitSector(target, from);
+    }
+    static int hitStrength(float damage, float maxHitPoints) { return ServerCombat::hitStrength(damage, maxHitPoints); }
     // Vehicles (GameServerVehicles.cpp): seats the player in the control object at or above the object.
     bool enterVehicle(GWPlayer* player, quor::tal2::world::IPlayerObject* object, bool asDefault, bool fake) override;
     bool exitVehicle(GWPlayer* player, bool fake) override;
@@ -493,13 +498,15 @@ protected:
     virtual void acceptClientConnection(int connectionId);
     bool destroyPlayer(GWPlayer* player) override;
     virtual bool handleGameEventManagerEvent(int connectionId, GameEvent* event);
-    virtual void killPlayer(GWPlayer* player, bool noMessage);
+    void killPlayer(GWPlayer* player, bool noMessage) override;
     virtual void updateVoteSystem(float seconds) { mVotes.update(*this, seconds); }
     // The players due a kick go.
     virtual void kickPlayers();
-    // Applies an already calculated damage to the object, for the attacker.
-    virtual void _giveDamage(IObject* target, float damage, int attacker, int attackerTeam, int weapon,
-        const Pos3& position, int killDetail, bool splash, bool kickBackAllowed, bool canTeamKill);
+    void _giveDamage(IObject* target, float damage, int attacker, int attackerTeam, int weapon, const Pos3& position,
+        int killDetail, bool splash, bool kickBackAllowed, bool canTeamKill) override {
+        mCombat._giveDamage(combatScene(), target, damage, attacker, attackerTeam, weapon, position, killDetail, splash,
+            kickBackAllowed, canTeamKill);
+    }
 
     // A point of the player's chosen group when the group is active for the player and his team's; else null,
     // the choice cleared.
@@ -593,7 +600,7 @@ private:
     // The objective mode's tickets before the objectives' completion scales them.
     int mStartTickets[2] = {0, 0};
     ServerCombat mCombat;
-    ServerCombat::Scene combatScene() { return {*this, mSettings, mDebugLines}; }
+    ServerCombat::Scene combatScene() { return {*this, mSettings, mConnections.all(), mDebugLines}; }
     // The ids due a kick at the end of the tick, and the bots retired after their death.
     std::vector<int> mKickQueue;
     std::vector<quor::tal2::SmartPtr<GWPlayer>> mRetiredBots;

@@ -26,6 +26,7 @@ namespace quor::gw {
 
 using namespace quor::tal2;
 using world::IArmor;
+using world::IObject;
 
 namespace {
 

@@ -44,7 +44,7 @@ bool GameServer::init() {
     Game::setTimeLimit(0);
     mRound = GameServerRoundSettings();
     // The first round's first ticks run their handlers: they set the tickets and open the spawning.
-    mRoundState = GameServerRoundState();
+    mServerRound.reset();
     setTimeAllowedOutSideWorld(10);
     mConnections.pace().clear();
     return true;

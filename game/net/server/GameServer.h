@@ -22,6 +22,7 @@
 #include "game/net/server/ServerConnections.h"
 #include "game/net/server/ServerDebugLines.h"
 #include "game/net/server/ServerDisplay.h"
+#include "game/net/server/ServerRound.h"
 #include "game/net/server/ServerVotes.h"
 #include "world/replication/ReplicationIds.h"
 #include "game/rules/Game.h"
@@ -138,9 +139,15 @@ public:
     // The tickets: per team, from a count per player, the current ones, and the conquest bleed's rates.
     void setNumberOfTickets(unsigned int team, int tickets) override;
     void setNumberOfTicketPerPlayer(unsigned int team, float perPlayer) override;
-    void setCurrentNumberOfTickets(unsigned int team, int tickets) override;
-    void setTicketLostPerMin(unsigned int team, float perMinute) override;
-    void setTicketLostAtEndPerMin(float perMinute) override;
+    void setCurrentNumberOfTickets(unsigned int team, int tickets) override {
+        ServerRound::setCurrentTickets(team, tickets);
+    }
+    void setTicketLostPerMin(unsigned int team, float perMinute) override {
+        mServerRound.setTicketLostPerMin(team, perMinute, getMaxNrOfPlayers());
+    }
+    void setTicketLostAtEndPerMin(float perMinute) override {
+        mServerRound.setTicketLostAtEndPerMin(perMinute, getMaxNrOfPlayers(), mRound);
+    }
     void setMinNrOfPlayers(unsigned int count) override { mMinNrOfPlayers = static_cast<int>(count); }
 
     // Connection types and the bandwidth choke (GameServerBandwidth.cpp). A type outside CTConnecting to
@@ -222,8 +229,8 @@ public:
     void queueDamage(const DeferredDamage& entry) { mCombat.queueDamage(entry); }
     // Both teams' starting tickets, the ratio being the attacker modifier in objective mode.
     int startingTickets(int team);
-    const GameServerRoundState& roundState() const { return mRoundState; }
-    const GameServerTicketLoss& ticketLoss() const { return mTicketLoss; }
+    const GameServerRoundState& roundState() const { return mServerRound.state(); }
+    const GameServerTicketLoss& ticketLoss() const { return mServerRound.ticketLoss(); }
 
     // Spawning and death (GameServerSpawning.cpp, GameServerDeath.cpp).
     bool spawnPlayer(GWPlayer* player) override;
@@ -554,19 +561,14 @@ private:
     void fillBots(bool askPlacements);
     void spawnPass();
     void updateSpawnWaves(float dt);
-    // Steps 11 to 14 of a playing tick: the objective mode's tickets around the conquest bleed.
-    void updateRoundTickets(float dt);
-    void updateTicketLoss(float dt);
-    // Steps 8 to 10: the queued damage, the deaths in destroyed vehicles, the damage outside the area.
+    // Steps 9 and 10 (after the queued damage): the deaths in destroyed vehicles, the damage outside the area.
     void killInDestroyedVehicles();
     void damageOutsideArea(float dt);
-    void applyObjectiveDefender();
-    // The round's winner, 0 for a draw, -1 while undecided; its victory type.
-    int decideWinner();
-    unsigned char victoryTypeOf(int winner);
-    void campaignStep(int winner, unsigned char victoryType);
-    float ticketFractionOf(int team);
-    bool isLastRound() const;
+    // What the round's rules read of the game.
+    ServerRound::Rules roundRules() {
+        return {getGamePlayMode(), getMaxNrOfPlayers(), getTimeLimit(), {getNumberOfTickets(1), getNumberOfTickets(2)},
+            mSettings, mRound};
+    }
     void sendServerRestartStatus();
     void relaunch();
 
@@ -593,12 +595,7 @@ private:
     InfoBuffer mInfoBuffer;
     std::string mStateString;
     bool mSimulationActive = false;
-    GameServerRoundState mRoundState;
-    GameServerTicketLoss mTicketLoss;
-    // The spawn pass runs every third tick.
-    int mSpawnPassCounter = 2;
-    // The objective mode's tickets before the objectives' completion scales them.
-    int mStartTickets[2] = {0, 0};
+    ServerRound mServerRound;
     ServerCombat mCombat;
     ServerCombat::Scene combatScene() { return {*this, mSettings, mConnections.all(), mDebugLines}; }
     // The ids due a kick at the end of the tick, and the bots retired after their death.

@@ -148,8 +148,8 @@ void GameServer::killPlayer(GWPlayer* player, bool noMessage) {
                 view->setFirstPerson(false);
     }
 
-    player->mRespawnTime = respawnDelay(mRound, mRoundState.waveCountdown, mSettings.spawnDelayPenaltyForTK,
-        player->mPendingTeamKills);
+    player->mRespawnTime =
+        respawnDelay(mRound, mServerRound.waveCountdown(), mSettings.spawnDelayPenaltyForTK, player->mPendingTeamKills);
     if (mRound.spawnWaves) {
         player->mPendingTeamKills = 0;
         if (world::playerManager)
@@ -177,7 +177,7 @@ void GameServer::takeDeathTickets(GWPlayer& player) {
             return;
         const bool defender = team == objectives->getDefender();
         if (defender ? objectives->getDefenderLoseTicketsOnDeath() : objectives->getAttackerLoseTicketsOnDeath())
-            mStartTickets[team - 1] -= perDeath;
+            mServerRound.loseStartTickets(team, perDeath);
     }
 }
 

@@ -68,16 +68,13 @@ void GameServer::resetTimers() {
     setGameStatus(GSPreGame);
     broadcastGameRules();
     mRound.delayBeforeStartingGame = mRound.roundDelayBeforeStartingGame;
-    mRoundState.waveCountdown = 0.0f;
     mRound.spawnWaveWindow = mRound.spawnWaveTime;
     mRound.restartCountdown = mRound.timeBeforeRestartMap;
-    mRoundState.firstPreGame = mRoundState.firstPlaying = mRoundState.firstEndGame = true;
-    mRoundState.restartServer = false;
-    mSettings.campaignScores = mRoundState.previousCampaignScore;
+    mServerRound.restart(mSettings);
 }
 
 void GameServer::restartServer() {
-    mRoundState.restartServer = true;
+    mServerRound.markLast();
     setGameStatus(GSEndGame);
     if (world::scoreManager)
         world::scoreManager->setWinner(0);
@@ -123,13 +120,13 @@ void GameServer::gamaStatusFirstPreGame() {
             if (world::TeamScore* score = world::scoreManager->getTeamScore(team))
                 score->setTickets(startingTickets(static_cast<int>(team)));
     if (getGamePlayMode() == GPM_OBJECTIVEMODE)
-        applyObjectiveDefender();
+        mServerRound.applyObjectiveDefender();
 }
 
 void GameServer::gameStatusPreGame(float dt) {
-    if (mRoundState.firstPreGame) {
+    if (mServerRound.isFirstTick(ServerRound::Stage::PreGame)) {
         gamaStatusFirstPreGame();
-        mRoundState.firstPreGame = false;
+        mServerRound.firstTickDone(ServerRound::Stage::PreGame);
     }
     float& countdown = mRound.delayBeforeStartingGame;
     countdown -= dt;
@@ -155,9 +152,9 @@ void GameServer::gameStatusFirstPlaying() {
 }
 
 void GameServer::gameStatusPlaying(float dt) {
-    if (mRoundState.firstPlaying) {
+    if (mServerRound.isFirstTick(ServerRound::Stage::Playing)) {
         gameStatusFirstPlaying();
-        mRoundState.firstPlaying = false;
+        mServerRound.firstTickDone(ServerRound::Stage::Playing);
     }
     advanceWorldClock();
     if (world::playerManager)
@@ -175,24 +172,22 @@ void GameServer::gameStatusPlaying(float dt) {
     mCombat.applyDeferredDamage(*this);
     killInDestroyedVehicles();
     damageOutsideArea(dt);
-    updateRoundTickets(dt);
-    const int winner = decideWinner();
+    mServerRound.updateRoundTickets(dt, roundRules());
+    const int winner = mServerRound.decideWinner(roundRules());
     if (winner < 0)
         return;
     if (world::scoreManager)
         world::scoreManager->setWinner(static_cast<unsigned char>(winner));
     setGameStatus(GSEndGame);
-    const unsigned char type = victoryTypeOf(winner);
+    const unsigned char type = mServerRound.victoryTypeOf(winner, roundRules());
     if (world::scoreManager)
         world::scoreManager->setVictoryType(type);
-    campaignStep(winner, type);
+    mServerRound.campaignStep(winner, type, roundRules());
 }
 
 void GameServer::spawnPass() {
-    if (mSpawnPassCounter != 0) {
-        --mSpawnPassCounter;
+    if (!mServerRound.takeSpawnPass())
         return;
-    }
     const bool late = WorldPref::mWorldTime > mRound.timeToNextWave + mRound.spawnWaveTime;
     bool spawned = false;
     forEachPlayer([&](GWPlayer& player) {
@@ -203,21 +198,11 @@ void GameServer::spawnPass() {
         spawnPlayer(&player);
         spawned = player.getIsAlive();
     });
-    mSpawnPassCounter = 2;
 }
 
 void GameServer::updateSpawnWaves(float dt) {
-    float& countdown = mRoundState.waveCountdown;
-    countdown -= dt;
-    if (!(countdown < 0.0f))
+    if (!mServerRound.updateSpawnWaves(dt, mRound))
         return;
-    mRound.spawnWaveWindow += countdown;
-    if (mRound.spawnWaveWindow >= 0.0f) {
-        countdown = 0.0f;
-        return;
-    }
-    countdown = mRound.timeToNextWave;
-    mRound.spawnWaveWindow = mRound.spawnWaveTime;
     forEachPlayer([&](GWPlayer& player) {
         if (!player.getIsAlive() && player.mRespawnTime == 0.0f)
             player.mRespawnTime = mRound.timeToNextWave;

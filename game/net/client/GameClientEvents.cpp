@@ -320,7 +320,7 @@ void GameClient::handleSpecialGameEvent(SpecialGameEventType kind) {
     world::IPlayer* local = world::playerManager ? world::playerManager->getLocalHumanPlayer() : nullptr;
     if (kind == SpecialGameEventType::HitIndication) {
         if (GWPlayer* player = asGWPlayer(local))
-            player->mSpecialEventTimer = 1.0f;
+            player->setSpecialEventTimer(1.0f);
     } else if (kind == SpecialGameEventType::RefillAmmo) {
         GWPlayer* player = asGWPlayer(local);
         if (world::ISoldierSpeech* soldier = world::getSoldierSpeech(player ? player->getDefaultVehicle() : nullptr))

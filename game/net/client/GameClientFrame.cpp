@@ -150,7 +150,7 @@ void GameClient::processReceivedPackets() {
                 if (ghosts->getSpecialEventFlag()) {
                     ghosts->setSpecialEventFlag(false);
                     if (mLocalPlayer)
-                        mLocalPlayer->mSpecialEventTimer = 1.0f;
+                        mLocalPlayer->setSpecialEventTimer(1.0f);
                 }
             }
             break;

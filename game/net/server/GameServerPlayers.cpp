@@ -137,7 +137,7 @@ GWPlayer* GameServer::createPlayer(const std::string& name, int team, int id, co
     if (mRound.spawnWaves)
         timer = mServerRound.waveCountdown() <= mRound.spawnWaveTime ? mRound.spawnWaveTime + mRound.timeToNextWave
                                                                      : mServerRound.waveCountdown();
-    player->mRespawnTime = std::clamp(timer, 0.0f, 127.0f);
+    player->setRespawnTime(std::clamp(timer, 0.0f, 127.0f));
     if (team == 0 || mSettings.forcePlayerToTeam)
         team = world::playerManager->getTeamToAddPlayer(mSettings.teamRatio[0], mSettings.teamRatio[1]);
     player->setTeam(team);

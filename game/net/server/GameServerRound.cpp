@@ -84,7 +84,7 @@ void GameServer::giveMedal() {
     const world::PlayerVector& sorted = world::playerManager->getPlayersSortedByScore();
     for (std::size_t place = 0; place < 3 && place < sorted.size(); ++place)
         if (GWPlayer* player = asGWPlayer(sorted[place]))
-            ++player->mPlaces[place];
+            player->addPlace(static_cast<int>(place));
 }
 
 void GameServer::sendPlayerStats() {

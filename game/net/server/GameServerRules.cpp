@@ -135,7 +135,7 @@ void GameServer::gameStatusPreGame(float dt) {
     if (countdown == 0.0f)
         setGameStatus(GSPlaying);
     fillBots(true);
-    forEachPlayer([&](GWPlayer& player) { player.mRespawnTime = countdown; });
+    forEachPlayer([&](GWPlayer& player) { player.setRespawnTime(countdown); });
 }
 
 void GameServer::gameStatusFirstPlaying() {
@@ -163,7 +163,7 @@ void GameServer::gameStatusPlaying(float dt) {
     fillBots(false);
     forEachPlayer([&](GWPlayer& player) {
         if (!player.getIsAlive())
-            player.mRespawnTime = player.mRespawnTime - dt < 0.0f ? 0.0f : player.mRespawnTime - dt;
+            player.setRespawnTime(player.getRespawnTime() - dt < 0.0f ? 0.0f : player.getRespawnTime() - dt);
     });
     if (mRound.spawnPlayers)
         spawnPass();
@@ -191,7 +191,7 @@ void GameServer::spawnPass() {
     const bool late = WorldPref::mWorldTime > mRound.timeToNextWave + mRound.spawnWaveTime;
     bool spawned = false;
     forEachPlayer([&](GWPlayer& player) {
-        if (spawned || player.getSpawnGroup() == 0 || player.getIsAlive() || player.mRespawnTime > 0.0f)
+        if (spawned || player.getSpawnGroup() == 0 || player.getIsAlive() || player.getRespawnTime() > 0.0f)
             return;
         if (mSettings.gameModeTest && late && player.getDeaths() != 0)
             return;
@@ -204,8 +204,8 @@ void GameServer::updateSpawnWaves(float dt) {
     if (!mServerRound.updateSpawnWaves(dt, mRound))
         return;
     forEachPlayer([&](GWPlayer& player) {
-        if (!player.getIsAlive() && player.mRespawnTime == 0.0f)
-            player.mRespawnTime = mRound.timeToNextWave;
+        if (!player.getIsAlive() && player.getRespawnTime() == 0.0f)
+            player.setRespawnTime(mRound.timeToNextWave);
     });
 }
 
@@ -239,18 +239,18 @@ void GameServer::damageOutsideArea(float dt) {
         if (!outside && geom::terrainBase)
             outside = geom::terrainBase->getMaterial(at.x, at.z) == mSettings.materialToGiveDamage;
         if (!outside) {
-            player.mTimeLeftOutsideArea = 0.0f;
+            player.setTimeLeftOutsideArea(0.0f);
             return;
         }
-        const float t = player.mTimeLeftOutsideArea + dt;
+        const float t = player.getTimeLeftOutsideArea() + dt;
         if (t <= allowed) {
-            player.mTimeLeftOutsideArea = t;
+            player.setTimeLeftOutsideArea(t);
             return;
         }
         if (world::IObject* soldier = player.getDefaultVehicle())
             giveDamage(soldier, mRound.damageForBeingOutSideWorld * dt, -1, -1, -1, Pos3(0.0f, 0.0f, 0.0f), -1, false,
                 true);
-        player.mTimeLeftOutsideArea = allowed;
+        player.setTimeLeftOutsideArea(allowed);
     });
 }
 

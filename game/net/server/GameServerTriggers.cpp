@@ -60,23 +60,23 @@ void GameServer::checkPlayerTriggers(GWPlayer* player, const PlayerInput& input)
         toggleEntryPoint(player, false);
     vehicle = player->getVehicle();
 
-    player->mFiring = input.testInput(io::PIFire);
-    if (player->mFiring && vehicle)
+    player->setFiring(input.testInput(io::PIFire));
+    if (player->getFiring() && vehicle)
         vehicle->handleMessage(triggerMessage(6), player);
-    player->mAltFiring = input.testInput(io::PIAltFire);
-    if (player->mAltFiring && vehicle)
+    player->setAltFiring(input.testInput(io::PIAltFire));
+    if (player->getAltFiring() && vehicle)
         vehicle->handleMessage(triggerMessage(7), player);
 
     if (input.testInput(io::PIDrop) && soldierReady(vehicle) &&
-        WorldPref::mWorldTime - player->mLastTriggerTime > kKitSwapCooldown)
+        WorldPref::mWorldTime - player->getLastTriggerTime() > kKitSwapCooldown)
         if (world::IPlayerObject* kit = kitToSwap(*vehicle)) {
             handlePickup(kit, player, dynamic_cast<world::IPlayerObject*>(vehicle), true);
-            player->mLastTriggerTime = WorldPref::mWorldTime;
+            player->setLastTriggerTime(WorldPref::mWorldTime);
         }
 
     if (input.testInput(io::PIReload) && vehicle)
         vehicle->handleMessage(triggerMessage(9), player);
-    player->mShowScoreBoard = input.testInput(io::PIShowScoreBoard);
+    player->setShowScoreBoard(input.testInput(io::PIShowScoreBoard));
 
     if (vehicle && vehicle == player->getDefaultVehicle()) {
         for (int k = 0; k < 9; ++k)
@@ -119,9 +119,9 @@ void GameServer::switchSeat(GWPlayer* player, int seatId) {
             ai::botManager->playerRequestPlayerControlObject(player, holder);
         return;
     }
-    player->mLastEntryPointTime = 0.0f;
+    player->setLastEntryPointTime(0.0f);
     exitVehicle(player, false);
-    player->mLastEntryPointTime = 0.0f;
+    player->setLastEntryPointTime(0.0f);
     enterVehicle(player, dynamic_cast<world::IPlayerObject*>(wanted), false, false);
 }
 

@@ -143,7 +143,7 @@ bool GameServer::exitVehicle(GWPlayer* player, bool fake) {
 }
 
 void GameServer::toggleEntryPoint(GWPlayer* player, bool onSpawn) {
-    if (!player || WorldPref::mWorldTime - player->mLastEntryPointTime < kToggleCooldown)
+    if (!player || WorldPref::mWorldTime - player->getLastEntryPointTime() < kToggleCooldown)
         return;
     world::IObject* vehicle = player->getVehicle();
     world::IObject* soldier = player->getDefaultVehicle();
@@ -181,7 +181,7 @@ void GameServer::toggleEntryPoint(GWPlayer* player, bool onSpawn) {
         const int team = owner ? owner->getTeam() : 0;
         if ((team == player->getTeam() || team == 0) &&
             enterVehicle(player, dynamic_cast<world::IPlayerObject*>(controlObjectAsObject(seat)), false, false))
-            player->mLastEntryPointTime = static_cast<float>(WorldPref::mWorldTime);
+            player->setLastEntryPointTime(static_cast<float>(WorldPref::mWorldTime));
         return;
     }
     if (!world::hasTemplateClass(vehicle, world::CID_PlayerControlObjectTemplate))
@@ -189,7 +189,7 @@ void GameServer::toggleEntryPoint(GWPlayer* player, bool onSpawn) {
     world::IPlayerControlObject* pco = controlObjectAbove(vehicle);
     if (!pco || !pco->isAllowedToExit() || !exitVehicle(player, false))
         return;
-    player->mLastEntryPointTime = static_cast<float>(WorldPref::mWorldTime);
+    player->setLastEntryPointTime(static_cast<float>(WorldPref::mWorldTime));
     world::IObject* now = player->getVehicle();
     world::IObject* root = world::getRootParent(vehicle);
     const auto* kind = dynamic_cast<const world::PlayerControlObjectTemplate*>(vehicle->getTemplate());

@@ -172,12 +172,12 @@ void ServerCombat::_giveDamage(const Scene& scene, world::IObject* target, float
                         host.handleScore(shooter, world::SMTK, occupant, weapon, killDetail);
                         if (!shooter->getIsAIPlayer() && !occupant->getIsAIPlayer() && shooter != occupant &&
                             !rules::isLocalHost(shooter)) {
-                            occupant->mTeamKillerRecord = attacker + 256;
+                            occupant->setTeamKillerRecord(attacker + 256);
                             if (!scene.settings.tkPunishMode) {
-                                ++shooter->mPendingTeamKills;
-                                ++shooter->mTeamKillCount;
+                                shooter->setPendingTeamKills(shooter->getPendingTeamKills() + 1);
+                                shooter->setTeamKillCount(shooter->getTeamKillCount() + 1);
                                 const float limit = scene.settings.nrOfTKToKick;
-                                if (limit != 0.0f && static_cast<float>(shooter->mTeamKillCount) >= limit)
+                                if (limit != 0.0f && static_cast<float>(shooter->getTeamKillCount()) >= limit)
                                     host.killPlayer(shooter, false);
                             }
                         }

@@ -113,7 +113,7 @@ bool ServerVotes::castVote(Host& host, int type, int voter, int subject, int opt
     }
     const double now = io::exactTime();
     if (!inProgress) {
-        const double lastStart = player->mLastVoteStartTime[type];
+        const double lastStart = player->getLastVoteStartTime(type);
         if (lastStart > 0.0 && lastStart + kMinSecondsBetweenVotes > now) {
             char text[96];
             std::snprintf(text, sizeof(text), "Vote Failed: Minimum %d seconds between issuing votes.",
@@ -126,7 +126,7 @@ bool ServerVotes::castVote(Host& host, int type, int voter, int subject, int opt
             vote.mTargetTeam = target->getTeam();
         // A vote passes only with at least one yes ballot, whatever the majority.
         vote.issueVote(votingTime, subject, 0, 1, std::max(1, calcVotesNeeded(type, vote)));
-        player->mLastVoteStartTime[type] = now;
+        player->setLastVoteStartTime(type, now);
     }
     const bool ok = vote.layVote(voter, subject, option);
     if (type == Vote::kMap && mapVotes[subject] < 255)

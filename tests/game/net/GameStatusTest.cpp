@@ -64,12 +64,12 @@ TEST_F(GameStatus, TheCountdownHoldsThePreGameAndShowsEveryPlayerTheTimeToStart)
     server->setMinNrOfPlayersUsed(true);
     server->setDelayBeforeStartingGame(1.0f);
     ticks(1, 0.25f);
-    EXPECT_FLOAT_EQ(anna->mRespawnTime, 0.75f);
+    EXPECT_FLOAT_EQ(anna->getRespawnTime(), 0.75f);
     ticks(2, 0.25f);
     EXPECT_EQ(server->getGameStatus(), GSPreGame);
     ticks(1, 0.5f);
     EXPECT_EQ(server->getGameStatus(), GSPlaying);
-    EXPECT_EQ(anna->mRespawnTime, 0.0f);
+    EXPECT_EQ(anna->getRespawnTime(), 0.0f);
 }
 
 TEST_F(GameStatus, EnoughPlayersRestartTheMapOnceOutsideThePreGame) {
@@ -100,9 +100,9 @@ TEST_F(GameStatus, TheSpawnPassSpawnsAtMostOnePlayerEveryThirdTick) {
     for (int id = 1; id <= 4; ++id) {
         waiting.push_back(addTeamPlayer("P" + std::to_string(id), id, 1 + id % 2));
         waiting.back()->setSpawnGroup(1);
-        waiting.back()->mRespawnTime = 0.0f;
+        waiting.back()->setRespawnTime(0.0f);
     }
-    addTeamPlayer("NoGroup", 5, 1)->mRespawnTime = 0.0f;
+    addTeamPlayer("NoGroup", 5, 1)->setRespawnTime(0.0f);
     playing();
     ticks(9);
     EXPECT_EQ(count("spawnPlayer P1") + count("spawnPlayer P2") + count("spawnPlayer P3"), 3);
@@ -244,8 +244,8 @@ TEST_F(GameStatus, TheEndGameSendsEachPlayersStatisticsAndGivesMedals) {
     ticks(1);
     const std::vector<GameEventType> types = joined.addedTypes();
     EXPECT_EQ(std::count(types.begin(), types.end(), GameEventType::StatsShotsEvent), 2);
-    EXPECT_EQ(bert->mPlaces, (std::array<int, 3>{1, 0, 0}));
-    EXPECT_EQ(anna->mPlaces, (std::array<int, 3>{0, 1, 0}));
+    EXPECT_EQ(bert->getPlaces(), (std::array<int, 3>{1, 0, 0}));
+    EXPECT_EQ(anna->getPlaces(), (std::array<int, 3>{0, 1, 0}));
     players.sorted.clear();
 }
 

@@ -330,7 +330,7 @@ TEST_F(JoinTest, TheSpawnTimerIsClampedAndATeamOutsideTheThreeIsTheServersChoice
         connect(id);
         send(id, quor::gw::CreatePlayerEvent("P" + std::to_string(id), 7));
         ASSERT_NE(player(id), nullptr);
-        EXPECT_EQ(player(id)->mRespawnTime, c.timer);
+        EXPECT_EQ(player(id)->getRespawnTime(), c.timer);
         EXPECT_TRUE(player(id)->getTeam() == 1 || player(id)->getTeam() == 2);
         EXPECT_EQ(logged("event createPlayer " + std::to_string(id) + " name=P" + std::to_string(id) +
                          " is_ai=0 team=" + std::to_string(player(id)->getTeam())),

@@ -64,7 +64,7 @@ TEST_F(ServerVehicles, ASecondToggleWithinASecondDoesNothing) {
     networked(tank, 600);
     server->toggleEntryPoint(anna, false);
     ASSERT_EQ(anna->getVehicle(), tank);
-    EXPECT_FLOAT_EQ(anna->mLastEntryPointTime, 10.0f);
+    EXPECT_FLOAT_EQ(anna->getLastEntryPointTime(), 10.0f);
     WorldPref::mWorldTime = 10.9;
     server->toggleEntryPoint(anna, false);
     EXPECT_EQ(anna->getVehicle(), tank) << "too soon to leave";

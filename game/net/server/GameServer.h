@@ -50,7 +50,8 @@ class VoteEvent;
 class GameServer : public quor::tal2::RefCountedOn<GameServerSettingsAccess, IGame, IGameServer>,
                    private ServerVotes::Host,
                    private ServerDisplay::Host,
-                   private ServerCombat::Host {
+                   private ServerCombat::Host,
+                   private ServerConnections::PaceHost {
 public:
     static constexpr int kDefaultPort = 14567;
     static constexpr unsigned int kProtocolVersion = 1610;
@@ -339,12 +340,17 @@ public:
     int getHumanPlayerCount() const { return mConnections.humanPlayers(); }
     int getAllPlayerCount() const { return mConnections.allPlayers(); }
     // The relayed requests and remote commands held back by their pace, handled as it allows; every frame.
-    void handlePacedRequests();
+    void handlePacedRequests() { mConnections.handlePacedRequests(*this, mNetServer.get()); }
     // A relayed request whose turn has come, and a remote command once its address may guess again.
-    void handleRelayedRequest(int connectionId, const PacedRequest& request);
+    void handleRelayedRequest(int connectionId, const PacedRequest& request) override;
     // A relayed request of the connection, handled now or when its pace allows.
-    void offerPacedRequest(int connectionId, const PacedRequest& request);
-    void handleRemoteCommand(int connectionId, const RemoteCommand& command);
+    void offerPacedRequest(int connectionId, const PacedRequest& request) {
+        mConnections.offerPacedRequest(*this, connectionId, request);
+    }
+    void handleRemoteCommand(int connectionId, const RemoteCommand& command) override {
+        mConnections.handleRemoteCommand(connectionId, command, getRemoteConsoleActive(), getRemoteConsolePassword(),
+            mNetServer.get());
+    }
 
     const ServerConnectionMap& getConnections() const { return mConnections.all(); }
     quor::tal2::io::INetServer* getNetServer() const { return mNetServer.get(); }

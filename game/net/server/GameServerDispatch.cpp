@@ -209,9 +209,4 @@ bool GameServer::handleGameEventManagerEvent(int connectionId, GameEvent* event)
     return true;
 }
 
-void GameServer::offerPacedRequest(int connectionId, const PacedRequest& request) {
-    if (mConnections.pace().offer(connectionId, request, io::exactTime()) == RequestPace::Verdict::Now)
-        handleRelayedRequest(connectionId, request);
-}
-
 }  // namespace quor::gw

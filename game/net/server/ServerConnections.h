@@ -9,6 +9,10 @@
 #include <cstddef>
 #include <vector>
 
+namespace quor::tal2::io {
+class INetServer;
+}
+
 namespace quor::gw {
 
 class GWPlayer;
@@ -18,6 +22,15 @@ public:
     struct Disconnect {
         int connectionId;
         unsigned int reason;
+    };
+    // What a relayed request and a remote command do once their pace allows: the owner's own steps.
+    class PaceHost {
+    public:
+        virtual void handleRelayedRequest(int connectionId, const PacedRequest& request) = 0;
+        virtual void handleRemoteCommand(int connectionId, const RemoteCommand& command) = 0;
+
+    protected:
+        ~PaceHost() = default;
     };
 
     const ServerConnectionMap& all() const { return mConnections; }
@@ -38,6 +51,15 @@ public:
     std::vector<Disconnect> takeDisconnects();
 
     RequestPace& pace() { return mPace; }
+    // A relayed request of the connection, handled now or when its pace allows.
+    void offerPacedRequest(PaceHost& host, int connectionId, const PacedRequest& request);
+    // The relayed requests held back by their pace, handled as it allows, and a held remote command once its
+    // address may guess again; every frame. The requests of a connection gone are forgotten.
+    void handlePacedRequests(PaceHost& host, quor::tal2::io::INetServer* server);
+    // While the remote console is on: a command waits while its address may not guess; a wrong password is
+    // noted against the address and refused; a right one runs on the main console.
+    void handleRemoteCommand(int connectionId, const RemoteCommand& command, bool consoleActive,
+        const std::string& password, quor::tal2::io::INetServer* server);
 
     // The players the server made: held until they go, and counted (humans apart).
     void holdPlayer(GWPlayer* player, bool human);

@@ -23,6 +23,7 @@
 #include "game/net/server/ServerDebugLines.h"
 #include "game/net/server/ServerDisplay.h"
 #include "game/net/server/ServerRound.h"
+#include "game/net/server/ServerSpawning.h"
 #include "game/net/server/ServerVotes.h"
 #include "world/replication/ReplicationIds.h"
 #include "game/rules/Game.h"
@@ -51,7 +52,8 @@ class GameServer : public quor::tal2::RefCountedOn<GameServerSettingsAccess, IGa
                    private ServerVotes::Host,
                    private ServerDisplay::Host,
                    private ServerCombat::Host,
-                   private ServerConnections::PaceHost {
+                   private ServerConnections::PaceHost,
+                   private ServerSpawning::Host {
 public:
     static constexpr int kDefaultPort = 14567;
     static constexpr unsigned int kProtocolVersion = 1610;
@@ -261,18 +263,22 @@ public:
     bool enterVehicle(GWPlayer* player, quor::tal2::world::IPlayerObject* object, bool asDefault, bool fake) override;
     bool exitVehicle(GWPlayer* player, bool fake) override;
     // The use action: enter a vehicle near the soldier, or leave the one the player sits in.
-    void toggleEntryPoint(GWPlayer* player, bool onSpawn);
+    void toggleEntryPoint(GWPlayer* player, bool onSpawn) override;
     static constexpr float kEntryRadiusHuman = 3.0f;
     static constexpr float kEntryRadiusBot = 15.0f;
-    // The trigger inputs of one tick of the player (GameServerTriggers.cpp).
-    virtual void checkPlayerTriggers(GWPlayer* player, const quor::tal2::io::PlayerInput& input);
-    // A menu selection in a vehicle: the player moves to that free seat, or asks the bot in it.
-    void switchSeat(GWPlayer* player, int seatId);
-    // Items changing hands (GameServerPickups.cpp).
+    // The trigger inputs of one tick of the player, seat switching and items changing hands (ServerSpawning).
+    virtual void checkPlayerTriggers(GWPlayer* player, const quor::tal2::io::PlayerInput& input) {
+        ServerSpawning::checkPlayerTriggers(*this, mSettings, player, input);
+    }
+    void switchSeat(GWPlayer* player, int seatId) override { ServerSpawning::switchSeat(*this, player, seatId); }
     void handlePickup(quor::tal2::world::IPlayerObject* item, quor::tal2::world::IPlayer* player,
-        quor::tal2::world::IPlayerObject* holder, bool flag) override;
+        quor::tal2::world::IPlayerObject* holder, bool) override {
+        ServerSpawning::handlePickup(*this, item, player, holder);
+    }
     void handleDrop(quor::tal2::world::IPlayerObject* item, quor::tal2::world::IPlayer* player,
-        quor::tal2::world::IPlayerObject* holder, bool flag) override;
+        quor::tal2::world::IPlayerObject* holder, bool) override {
+        ServerSpawning::handleDrop(*this, item, player, holder);
+    }
     // The object of the template of that name, made as above for the joined clients; null when it cannot be
     // made.
     virtual IObject* createObjectOnAllClients(const std::string& templateName, const Pos3& position,
@@ -440,6 +446,8 @@ public:
         return ServerCombat::checkForHitOnSoldier(position, soldier, projectile);
     }
     int getGameStatus() override { return Game::getGameStatus(); }
+    bool getIsAiLevel() override { return Game::getIsAiLevel(); }
+    bool getDebugFreeCameraEnter() const override { return Game::getDebugFreeCameraEnter(); }
     IObject* playCollisionEffect(const Pos3& position, const quor::tal2::world::IObjectTemplate* objectTemplate,
         const Vec3& direction, float first, float second) override {
         return Game::playCollisionEffect(position, objectTemplate, direction, first, second);
@@ -625,8 +633,5 @@ private:
     // The connections, their disconnects and pace, the players the server made and the join's counts.
     ServerConnections mConnections;
 };
-
-// The kit nearest to the position among the grid's objects within the radius, or null.
-IObject* findKitObject(const Pos3& position, float radius);
 
 }  // namespace quor::gw

@@ -3,7 +3,8 @@
 // a cooldown stops it.
 #include "game/ai/api/IBotManager.h"
 #include "game/net/CameraModeInput.h"
-#include "game/net/server/GameServer.h"
+#include "game/net/server/GameServerSettings.h"
+#include "game/net/server/ServerSpawning.h"
 #include "game/rules/ControlObjectAbove.h"
 #include "game/rules/GWPlayer.h"
 #include "world/api/GameObjectKinds.h"
@@ -51,13 +52,14 @@ world::IPlayerObject* kitToSwap(world::IObject& soldier) {
 
 }  // namespace
 
-void GameServer::checkPlayerTriggers(GWPlayer* player, const PlayerInput& input) {
+void ServerSpawning::checkPlayerTriggers(Host& host, const GameServerSettings& settings, GWPlayer* player,
+    const PlayerInput& input) {
     if (!player)
         return;
     world::IObject* vehicle = player->getVehicle();
     world::IObject* deathCamera = player->getDefaultCamera();
-    if (input.testInput(io::PIUse) && (vehicle != deathCamera || getDebugFreeCameraEnter()))
-        toggleEntryPoint(player, false);
+    if (input.testInput(io::PIUse) && (vehicle != deathCamera || host.getDebugFreeCameraEnter()))
+        host.toggleEntryPoint(player, false);
     vehicle = player->getVehicle();
 
     player->setFiring(input.testInput(io::PIFire));
@@ -70,7 +72,7 @@ void GameServer::checkPlayerTriggers(GWPlayer* player, const PlayerInput& input)
     if (input.testInput(io::PIDrop) && soldierReady(vehicle) &&
         WorldPref::mWorldTime - player->getLastTriggerTime() > kKitSwapCooldown)
         if (world::IPlayerObject* kit = kitToSwap(*vehicle)) {
-            handlePickup(kit, player, dynamic_cast<world::IPlayerObject*>(vehicle), true);
+            host.handlePickup(kit, player, dynamic_cast<world::IPlayerObject*>(vehicle), true);
             player->setLastTriggerTime(WorldPref::mWorldTime);
         }
 
@@ -85,7 +87,7 @@ void GameServer::checkPlayerTriggers(GWPlayer* player, const PlayerInput& input)
     } else if (vehicle) {
         for (int k = 0; k < 9; ++k)
             if (input.testInput(io::PIMenuSelect1 + k)) {
-                switchSeat(player, k);
+                host.switchSeat(player, k);
                 break;
             }
     }
@@ -95,12 +97,12 @@ void GameServer::checkPlayerTriggers(GWPlayer* player, const PlayerInput& input)
         if (world::IPlayerControlObject* pco = controlObjectAbove(vehicle))
             pco->nextCamera();
     world::ICameraObject* camera = player->getCamera();
-    if (!mSettings.externalViews || !camera)
+    if (!settings.externalViews || !camera)
         return;
-    applyViewModeInputs(*camera, input, mSettings.allowNoseCam);
+    applyViewModeInputs(*camera, input, settings.allowNoseCam);
 }
 
-void GameServer::switchSeat(GWPlayer* player, int seatId) {
+void ServerSpawning::switchSeat(Host& host, GWPlayer* player, int seatId) {
     world::IObject* current = player->getVehicle();
     world::IPlayerControlObject* vehicle = controlObjectAbove(world::getRootParent(current));
     world::IPlayerControlObject* seat = controlObjectAbove(current);
@@ -115,14 +117,14 @@ void GameServer::switchSeat(GWPlayer* player, int seatId) {
     world::IPlayerControlObject* wanted = target->second;
     if (wanted->isOccupied()) {
         world::IPlayer* holder = wanted->getOccupingPlayer();
-        if (getIsAiLevel() && !player->getIsAIPlayer() && holder && holder->getIsAIPlayer() && ai::botManager)
+        if (host.getIsAiLevel() && !player->getIsAIPlayer() && holder && holder->getIsAIPlayer() && ai::botManager)
             ai::botManager->playerRequestPlayerControlObject(player, holder);
         return;
     }
     player->setLastEntryPointTime(0.0f);
-    exitVehicle(player, false);
+    host.exitVehicle(player, false);
     player->setLastEntryPointTime(0.0f);
-    enterVehicle(player, dynamic_cast<world::IPlayerObject*>(wanted), false, false);
+    host.enterVehicle(player, dynamic_cast<world::IPlayerObject*>(wanted), false, false);
 }
 
 }  // namespace quor::gw

@@ -259,13 +259,19 @@ public:
         return ServerCombat::hitSector(target, from);
     }
     static int hitStrength(float damage, float maxHitPoints) { return ServerCombat::hitStrength(damage, maxHitPoints); }
-    // Vehicles (GameServerVehicles.cpp): seats the player in the control object at or above the object.
-    bool enterVehicle(GWPlayer* player, quor::tal2::world::IPlayerObject* object, bool asDefault, bool fake) override;
-    bool exitVehicle(GWPlayer* player, bool fake) override;
+    // Vehicles (ServerSpawning): seats the player in the control object at or above the object.
+    bool enterVehicle(GWPlayer* player, quor::tal2::world::IPlayerObject* object, bool asDefault, bool fake) override {
+        return ServerSpawning::enterVehicle(*this, mDisplay, player, object, asDefault, fake);
+    }
+    bool exitVehicle(GWPlayer* player, bool fake) override {
+        return ServerSpawning::exitVehicle(*this, mDisplay, player, fake);
+    }
     // The use action: enter a vehicle near the soldier, or leave the one the player sits in.
-    void toggleEntryPoint(GWPlayer* player, bool onSpawn) override;
-    static constexpr float kEntryRadiusHuman = 3.0f;
-    static constexpr float kEntryRadiusBot = 15.0f;
+    void toggleEntryPoint(GWPlayer* player, bool onSpawn) override {
+        ServerSpawning::toggleEntryPoint(*this, player, onSpawn);
+    }
+    static constexpr float kEntryRadiusHuman = ServerSpawning::kEntryRadiusHuman;
+    static constexpr float kEntryRadiusBot = ServerSpawning::kEntryRadiusBot;
     // The trigger inputs of one tick of the player, seat switching and items changing hands (ServerSpawning).
     virtual void checkPlayerTriggers(GWPlayer* player, const quor::tal2::io::PlayerInput& input) {
         ServerSpawning::checkPlayerTriggers(*this, mSettings, player, input);
@@ -515,7 +521,7 @@ protected:
     virtual void updateStateMasks();
     virtual void updatePlayerControlObject(ClientConnection& connection);
     virtual void updateGhostManager(ClientConnection& connection);
-    virtual bool destroyObject(unsigned short networkId);
+    bool destroyObject(unsigned short networkId) override;
     virtual void acceptClientConnection(int connectionId);
     bool destroyPlayer(GWPlayer* player) override;
     virtual bool handleGameEventManagerEvent(int connectionId, GameEvent* event);

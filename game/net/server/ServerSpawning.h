@@ -1,8 +1,8 @@
 #pragma once
-// ServerSpawning: what the game server does as players act on the objects of the world: a player's trigger
-// inputs of a tick (use, fire, reload, item and seat selection, the kit swap, the cameras, the scoreboard),
-// moving to another seat of his vehicle, and items changing hands (logged and told to the joined clients, the
-// item doing the transfer itself).
+// ServerSpawning: what the game server does as players act on the objects of the world: seating them in
+// vehicles and letting them out, the use action, a player's trigger inputs of a tick (use, fire, reload, item and seat
+// selection, the kit swap, the cameras, the scoreboard), moving to another seat of his vehicle, and items changing
+// hands (logged and told to the joined clients, the item doing the transfer itself).
 #include "core/Vector.h"
 #include "io/api/InputFwd.h"
 
@@ -15,6 +15,7 @@ class IPlayerObject;
 namespace quor::gw {
 
 class GWPlayer;
+class ServerDisplay;
 class StreamableEvent;
 struct GameServerSettings;
 
@@ -32,11 +33,26 @@ public:
         virtual void handlePickup(quor::tal2::world::IPlayerObject* item, quor::tal2::world::IPlayer* player,
             quor::tal2::world::IPlayerObject* holder, bool flag) = 0;
         virtual bool getIsAiLevel() = 0;
+        virtual bool destroyObject(unsigned short networkId) = 0;
+        virtual void destroyObject(quor::tal2::world::IObject* object) = 0;
+        virtual void toggleScoutCamera(unsigned int objectId) = 0;
         virtual bool getDebugFreeCameraEnter() const = 0;
 
     protected:
         ~Host() = default;
     };
+
+    // Seats the player in the control object at or above the object (the player's own when asDefault), with
+    // the event log, the clients' vehicle events and the bots told; false without one, or for an object the
+    // clients do not know.
+    static bool enterVehicle(Host& host, ServerDisplay& display, GWPlayer* player,
+        quor::tal2::world::IPlayerObject* object, bool asDefault, bool fake);
+    // Its rider lets the player out (a dead one out of his seat); false when he sits in nothing.
+    static bool exitVehicle(Host& host, ServerDisplay& display, GWPlayer* player, bool fake);
+    // The use action: enter a vehicle near the soldier, or leave the one the player sits in.
+    static void toggleEntryPoint(Host& host, GWPlayer* player, bool onSpawn);
+    static constexpr float kEntryRadiusHuman = 3.0f;
+    static constexpr float kEntryRadiusBot = 15.0f;
 
     // The trigger inputs of one tick of the player; the view mode inputs only with external views allowed.
     static void checkPlayerTriggers(Host& host, const GameServerSettings& settings, GWPlayer* player,

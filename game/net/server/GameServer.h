@@ -6,9 +6,10 @@
 // client; each frame it takes the local players' input, reads every datagram, runs the due ticks, collects
 // the changed object state, and sends each connection its packet at the connection's rate.
 //
-// This part holds the object, its settings and start and the frame with its packet flow; the steps of later
-// parts (the tick, scoping and state masks, the choke, admission, event dispatch, deaths, votes) are the
-// pure operations below.
+// It owns its parts by value and answers the game's interfaces from the part that owns the matter: the
+// connections (with their disconnects, pace, bandwidth and the players made), the round, combat (damage,
+// contacts, explosions), spawning (vehicles, triggers, pickups), the votes, the chat and each program's display.
+// A part reaches back into the game only through its own narrow host, which the server is.
 #include "core/Matrix4.h"
 #include "core/RefCounted.h"
 #include "core/SmartPtr.h"

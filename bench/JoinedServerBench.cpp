@@ -170,7 +170,7 @@ private:
     int readyCount() {
         int ready = 0;
         for (const auto& [id, connection] : server->getConnections())
-            ready += connection->mReady ? 1 : 0;
+            ready += connection->isReady() ? 1 : 0;
         return ready;
     }
 

@@ -90,27 +90,41 @@ public:
     int getNextPacketNumber() const { return mNextPacketNumber; }
     double getAveragePing() const { return mAveragePing; }
 
-    // The owner's state of the connection.
-    double mConnectTime = 0.0;
-    // When the connection was made (the exact clock): the join's time counts from it.
-    double mMadeTime = 0.0;
-    bool mJoined = false;
-    bool mReady = false;
-    // The client acknowledged its player's creation (logged once).
-    bool mPlayerAcknowledged = false;
-    bool mResetConfirmed = true;
-    int mUpdateRate = 20;
-    int mPacketSize = 1400;
-    float mSendTimer = 0.0f;
-    float mGhostTimer = 0.0f;
+    // The owner's state of the connection. The join's time counts from the connect time, which the client's
+    // acknowledgement of its player's creation (logged once) restarts; the made time is when the connection was
+    // made (the exact clock).
+    double getConnectTime() const { return mConnectTime; }
+    double getMadeTime() const { return mMadeTime; }
+    bool isPlayerAcknowledged() const { return mPlayerAcknowledged; }
+    void acknowledgePlayer(double now) {
+        mPlayerAcknowledged = true;
+        mConnectTime = now;
+    }
+    bool isJoined() const { return mJoined; }
+    void setJoined(bool on) { mJoined = on; }
+    bool isReady() const { return mReady; }
+    void setReady(bool on) { mReady = on; }
+    bool isResetConfirmed() const { return mResetConfirmed; }
+    void setResetConfirmed(bool on) { mResetConfirmed = on; }
+    bool isContentCheckPassed() const { return mContentCheckPassed; }
+    void setContentCheckPassed(bool on) { mContentCheckPassed = on; }
+    int getUpdateRate() const { return mUpdateRate; }
+    void setUpdateRate(int rate) { mUpdateRate = rate; }
+    int getPacketSize() const { return mPacketSize; }
+    void setPacketSize(int bytes) { mPacketSize = bytes; }
+    // Seconds to the next send and to the next scoping.
+    float getSendTimer() const { return mSendTimer; }
+    void setSendTimer(float seconds) { mSendTimer = seconds; }
+    float getGhostTimer() const { return mGhostTimer; }
+    void setGhostTimer(float seconds) { mGhostTimer = seconds; }
     // The transport refused the last packet: it waits in the send stream.
-    bool mSendingPaused = false;
+    bool isSendingPaused() const { return mSendingPaused; }
+    void setSendingPaused(bool on) { mSendingPaused = on; }
     // Milliseconds, set by the owner from the transport every frame.
-    int mLatestPing = 0;
-    int mLastDebugNumber = -1;
-    bool mContentCheckPassed = false;
-
-    static bool m_useAutoPingAdjust;
+    int getLatestPing() const { return mLatestPing; }
+    void setLatestPing(int milliseconds) { mLatestPing = milliseconds; }
+    int getLastDebugNumber() const { return mLastDebugNumber; }
+    void setLastDebugNumber(int number) { mLastDebugNumber = number; }
 
 private:
     struct ManagerStats {
@@ -123,6 +137,8 @@ private:
     bool closePingWindow();
     void adjustInterpolation();
     int statsIndexOf(const IStreamManager* manager) const;
+
+    static bool m_useAutoPingAdjust;
 
     GWPlayer* mPlayer = nullptr;
     quor::tal2::SmartPtr<IPlayerActionManager> mPlayerActions;
@@ -149,6 +165,20 @@ private:
     int mPacketsReceived = 0;
     float mBufferLengthSum = 0.0f;
     int mBufferLengthSamples = 0;
+    double mConnectTime = 0.0;
+    double mMadeTime = 0.0;
+    bool mJoined = false;
+    bool mReady = false;
+    bool mPlayerAcknowledged = false;
+    bool mResetConfirmed = true;
+    int mUpdateRate = 20;
+    int mPacketSize = 1400;
+    float mSendTimer = 0.0f;
+    float mGhostTimer = 0.0f;
+    bool mSendingPaused = false;
+    int mLatestPing = 0;
+    int mLastDebugNumber = -1;
+    bool mContentCheckPassed = false;
 };
 
 }  // namespace quor::gw

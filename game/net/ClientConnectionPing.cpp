@@ -51,7 +51,7 @@ bool ClientConnection::closePingWindow() {
     }
     if (mPlayer && mPlayer->getIsRemote()) {
         const double ping = 1000.0 * mAveragePing;
-        mPlayer->mPing = ping >= kMaxPlayerPing ? kMaxPlayerPing : static_cast<int>(ping);
+        mPlayer->setPing(ping >= kMaxPlayerPing ? kMaxPlayerPing : static_cast<int>(ping));
     }
     return true;
 }

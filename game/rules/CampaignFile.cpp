@@ -42,9 +42,9 @@ std::string campaignFileText(const CampaignSave& save, const GWPlayer& player) {
         << "game.setCampaignPercentageOfBots " << save.percentageOfBots << '\n'
         << "game.setCampaignPercentageOfCpu " << save.percentageOfCpu << '\n'
         << "game.setMissionNr " << save.missionNr + 1 << '\n'
-        << "playerStats.setFirstPlace " << player.mPlaces[0] << '\n'
-        << "playerStats.setSecondPlace " << player.mPlaces[1] << '\n'
-        << "playerStats.setThirdPlace " << player.mPlaces[2] << '\n';
+        << "playerStats.setFirstPlace " << player.getPlaces()[0] << '\n'
+        << "playerStats.setSecondPlace " << player.getPlaces()[1] << '\n'
+        << "playerStats.setThirdPlace " << player.getPlaces()[2] << '\n';
     const std::pair<const char*, GWPlayer::Counter> totals[] = {{"playerStats.setTotAttacks", GWPlayer::kAttacks},
         {"playerStats.setTotCaptures", GWPlayer::kCaptures}, {"playerStats.setTotDeaths", GWPlayer::kDeaths},
         {"playerStats.setTotDefences", GWPlayer::kDefences}, {"playerStats.setTotKills", GWPlayer::kKills},

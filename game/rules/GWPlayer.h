@@ -175,42 +175,56 @@ public:
     void setRoundCounter(Counter c, int value) { mRound[c] = value; }
     int getTotalCounter(Counter c) const { return mTotal[c]; }
     void setTotalCounter(Counter c, int value) { mTotal[c] = value; }
-    std::array<int, 3> mPlaces{};
-    int mPing = 0;
-    float mRespawnTime = -1.0f;
-    float mTimeLeftOutsideArea = 0.0f;
-    float mTimeLeftOutsideAreaCompanion = 0.0f;
-    float mSpecialEventTimer = 0.0f;
-    double mLastTriggerTime = -99999.0;
-    float mLastEntryPointTime = -99999.0f;
-    bool mCarriesFlag = false;
+    // The round-end places (first, second, third) the player took.
+    const std::array<int, 3>& getPlaces() const { return mPlaces; }
+    void setPlaces(const std::array<int, 3>& places) { mPlaces = places; }
+    void addPlace(int place) { ++mPlaces[place]; }
+    void setPing(int milliseconds) { mPing = milliseconds; }
+    float getRespawnTime() const { return mRespawnTime; }
+    void setRespawnTime(float seconds) { mRespawnTime = seconds; }
+    float getTimeLeftOutsideArea() const { return mTimeLeftOutsideArea; }
+    void setTimeLeftOutsideArea(float seconds) { mTimeLeftOutsideArea = seconds; }
+    float getSpecialEventTimer() const { return mSpecialEventTimer; }
+    void setSpecialEventTimer(float seconds) { mSpecialEventTimer = seconds; }
+    double getLastTriggerTime() const { return mLastTriggerTime; }
+    void setLastTriggerTime(double time) { mLastTriggerTime = time; }
+    float getLastEntryPointTime() const { return mLastEntryPointTime; }
+    void setLastEntryPointTime(float time) { mLastEntryPointTime = time; }
     // The server's tick applied this player's input; its physics and collision pass follow.
-    bool mInputApplied = false;
-    bool mFiring = false;
-    bool mAltFiring = false;
+    bool getInputApplied() const { return mInputApplied; }
+    void setInputApplied(bool applied) { mInputApplied = applied; }
+    bool getFiring() const { return mFiring; }
+    void setFiring(bool firing) { mFiring = firing; }
+    bool getAltFiring() const { return mAltFiring; }
+    void setAltFiring(bool firing) { mAltFiring = firing; }
     // Team kills: the count the kick limit reads, those still to be served as spawn delay, and who last
     // team-killed this player (low byte; bit 8: counted in the killer's pending ones; -1: none).
-    int mTeamKillCount = 0;
-    int mPendingTeamKills = 0;
-    int mTeamKillerRecord = -1;
-    bool mShowScoreBoard = false;
+    int getTeamKillCount() const { return mTeamKillCount; }
+    void setTeamKillCount(int count) { mTeamKillCount = count; }
+    int getPendingTeamKills() const { return mPendingTeamKills; }
+    void setPendingTeamKills(int count) { mPendingTeamKills = count; }
+    int getTeamKillerRecord() const { return mTeamKillerRecord; }
+    void setTeamKillerRecord(int record) { mTeamKillerRecord = record; }
+    bool getShowScoreBoard() const { return mShowScoreBoard; }
+    void setShowScoreBoard(bool show) { mShowScoreBoard = show; }
     // The vehicle a vehicle projectile took the player out of (object id, -1: none) and the world time.
-    int mVehicleLeftId = -1;
-    double mVehicleLeftTime = -1.0;
     void setVehicleLeft(int objectId, double worldTime) override {
         mVehicleLeftId = objectId;
         mVehicleLeftTime = worldTime;
     }
     // The client's vehicle changes: the object id of the vehicle last left (-1 again after the next entry),
     // and of the vehicle whose weapon fired the object the player entered (-1: none).
-    int mLastVehicleId = -1;
-    int mCameFromVehicleId = -1;
-    std::string mStatsChallengeResponse;
-    std::string mStatsChallengeExtra;
-    // Sent to the client when the player is kicked (empty unless set); the exact-clock time the player last
-    // started a vote of each kind (0: never).
-    std::string mKickMessage;
-    std::array<double, 3> mLastVoteStartTime{};
+    int getLastVehicleId() const { return mLastVehicleId; }
+    void setLastVehicleId(int objectId) { mLastVehicleId = objectId; }
+    int getCameFromVehicleId() const { return mCameFromVehicleId; }
+    void setCameFromVehicleId(int objectId) { mCameFromVehicleId = objectId; }
+    void setStatsChallengeResponse(const std::string& response) { mStatsChallengeResponse = response; }
+    // Sent to the client when the player is kicked (empty unless set).
+    const std::string& getKickMessage() const { return mKickMessage; }
+    void setKickMessage(const std::string& message) { mKickMessage = message; }
+    // The exact-clock time the player last started a vote of each kind (0: never).
+    double getLastVoteStartTime(int type) const { return mLastVoteStartTime[type]; }
+    void setLastVoteStartTime(int type, double time) { mLastVoteStartTime[type] = time; }
 
     const PlayerBaseline& currentBaseline() const { return mBaselines[mCurrent]; }
     int getBaselineCount() const { return mCount; }
@@ -267,6 +281,30 @@ private:
     bool mFirstUpdate = true;
     std::unique_ptr<ActionBuffer> mActionBuffer;
     quor::tal2::SmartPtr<quor::tal2::rend::IRenderView> mRenderView;
+    std::array<int, 3> mPlaces{};
+    int mPing = 0;
+    float mRespawnTime = -1.0f;
+    float mTimeLeftOutsideArea = 0.0f;
+    float mTimeLeftOutsideAreaCompanion = 0.0f;
+    float mSpecialEventTimer = 0.0f;
+    double mLastTriggerTime = -99999.0;
+    float mLastEntryPointTime = -99999.0f;
+    bool mCarriesFlag = false;
+    bool mInputApplied = false;
+    bool mFiring = false;
+    bool mAltFiring = false;
+    int mTeamKillCount = 0;
+    int mPendingTeamKills = 0;
+    int mTeamKillerRecord = -1;
+    bool mShowScoreBoard = false;
+    int mVehicleLeftId = -1;
+    double mVehicleLeftTime = -1.0;
+    int mLastVehicleId = -1;
+    int mCameFromVehicleId = -1;
+    std::string mStatsChallengeResponse;
+    std::string mStatsChallengeExtra;
+    std::string mKickMessage;
+    std::array<double, 3> mLastVoteStartTime{};
 };
 
 // The game player behind a world player; null for null and for other players.

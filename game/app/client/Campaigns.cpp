@@ -71,7 +71,7 @@ void Campaigns::restorePlayerStats() {
     GWPlayer* player = world::playerManager ? asGWPlayer(world::playerManager->getLocalHumanPlayer()) : nullptr;
     if (!stats || !player)
         return;
-    player->mPlaces = {stats->firstPlace, stats->secondPlace, stats->thirdPlace};
+    player->setPlaces({stats->firstPlace, stats->secondPlace, stats->thirdPlace});
     player->setTotalCounter(GWPlayer::kAttacks, stats->totAttacks);
     player->setTotalCounter(GWPlayer::kCaptures, stats->totCaptures);
     player->setTotalCounter(GWPlayer::kDeaths, stats->totDeaths);

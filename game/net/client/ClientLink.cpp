@@ -124,14 +124,14 @@ void ClientLink::setConnectionType(ConnectionType type) {
 
 void ClientLink::setCommandRate(float rate) {
     if (mConnection)
-        mConnection->mUpdateRate = static_cast<int>(rate);
+        mConnection->setUpdateRate(static_cast<int>(rate));
 }
 
-float ClientLink::commandRate() const { return mConnection ? static_cast<float>(mConnection->mUpdateRate) : 0.0f; }
+float ClientLink::commandRate() const { return mConnection ? static_cast<float>(mConnection->getUpdateRate()) : 0.0f; }
 
 void ClientLink::setPacketSize(int bytes) {
     if (mConnection)
-        mConnection->mPacketSize = bytes;
+        mConnection->setPacketSize(bytes);
 }
 
 void ClientLink::setStatsGatheringEnabled(bool on) {

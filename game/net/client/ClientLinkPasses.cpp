@@ -108,7 +108,7 @@ void ClientLink::readGhosts(GWPlayer* localPlayer) {
     if (ghosts->getSpecialEventFlag()) {
         ghosts->setSpecialEventFlag(false);
         if (localPlayer)
-            localPlayer->mSpecialEventTimer = 1.0f;
+            localPlayer->setSpecialEventTimer(1.0f);
     }
 }
 
@@ -129,23 +129,23 @@ void ClientLink::sendPass(int ticks, float elapsed) {
         return;
     int ping = 0;
     if (mNetClient->getPing(&ping))
-        mConnection->mLatestPing = ping;
+        mConnection->setLatestPing(ping);
     bool delivered = false;
     while (mNetClient->getPacketDeliveryStatus(delivered))
         if (!mConnection->handlePacketStatusNotification(delivered))
             mNetClient->closeConnection(io::PRDisconnect);
-    mConnection->mSendTimer -= elapsed;
-    if (mConnection->mSendTimer <= 0.0f || (ticks > 0 && mConnection->getConnectionType() != CTConnecting)) {
-        mConnection->mSendTimer = 1.0f / static_cast<float>(std::max(mConnection->mUpdateRate, 1));
+    mConnection->setSendTimer(mConnection->getSendTimer() - elapsed);
+    if (mConnection->getSendTimer() <= 0.0f || (ticks > 0 && mConnection->getConnectionType() != CTConnecting)) {
+        mConnection->setSendTimer(1.0f / static_cast<float>(std::max(mConnection->getUpdateRate(), 1)));
         mConnection->transmitMsgs();
         io::BitStream& stream = mConnection->getSendStream();
         if (stream.getByteSize() > 0) {
             const io::PResult result = mNetClient->bufferPacket(&stream, 0);
             if (result == io::PROk) {
-                mConnection->mSendingPaused = false;
+                mConnection->setSendingPaused(false);
                 mConnectionState = Connected;
             } else if (result == io::PRSendBufferOverflow) {
-                mConnection->mSendingPaused = true;
+                mConnection->setSendingPaused(true);
                 mConnectionState = ConnectionProblem;
             }
         }

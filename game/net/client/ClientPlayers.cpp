@@ -91,9 +91,9 @@ void ClientPlayers::fireRemoteWeapons() const {
         world::INetworkable* record = vehicle ? vehicle->mNetworkable.get() : nullptr;
         if (!record || !record->mGhostActive)
             continue;
-        if (player->mFiring)
+        if (player->getFiring())
             vehicle->handleMessage(world::TemplateMessage{6}, player);
-        if (player->mAltFiring)
+        if (player->getAltFiring())
             vehicle->handleMessage(world::TemplateMessage{7}, player);
     }
 }

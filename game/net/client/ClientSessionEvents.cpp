@@ -26,9 +26,9 @@ namespace sessionEvents {
 void debugNumber(GameClient& client, const DebugEvent& event) {
     const int number = event.mDebugNumber;
     if (ClientConnection* connection = client.getConnection()) {
-        if (number > connection->mLastDebugNumber + 1)
+        if (number > connection->getLastDebugNumber() + 1)
             debugError() << "Debug Number out of range!!!!!";
-        connection->mLastDebugNumber = number;
+        connection->setLastDebugNumber(number);
     }
 }
 

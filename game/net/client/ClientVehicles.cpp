@@ -56,7 +56,7 @@ world::IPlayerControlObject* ClientVehicles::leaving(GWPlayer* player) const {
     if (vehicle && !player->getIsRemote())
         reenablePhysics(vehicle, false);
     if (vehicle)
-        player->mLastVehicleId = static_cast<int>(vehicle->mId);
+        player->setLastVehicleId(static_cast<int>(vehicle->mId));
     return controlObjectAbove(vehicle);
 }
 
@@ -98,16 +98,16 @@ bool ClientVehicles::enter(GWPlayer* player, GWPlayer* local, world::IPlayerObje
     if (!pco)
         return false;
     world::IObject* last =
-        player->mLastVehicleId != -1 && world::objectManager
-            ? world::objectManager->getObjectFromGrid(static_cast<unsigned int>(player->mLastVehicleId))
+        player->getLastVehicleId() != -1 && world::objectManager
+            ? world::objectManager->getObjectFromGrid(static_cast<unsigned int>(player->getLastVehicleId()))
             : nullptr;
     // A projectile of the vehicle just left (a parachute, a torpedo ride): its weapon fires it.
     if (world::IPlayerControlObject* lastPco = controlObjectAbove(last)) {
         world::IObject* weapon = weaponFiring(lastPco, object);
         if (weapon)
             weapon->handleMessage(kFireMessage, player);
-        player->mCameFromVehicleId = weapon ? player->mLastVehicleId : -1;
-        player->mLastVehicleId = -1;
+        player->setCameFromVehicleId(weapon ? player->getLastVehicleId() : -1);
+        player->setLastVehicleId(-1);
     }
     pco->enter(player, fake);
     world::IObject* vehicle = player->getVehicle();

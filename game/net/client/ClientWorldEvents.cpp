@@ -214,7 +214,7 @@ void specialGameEvent(GameClient&, const SpecialGameEvent& event) {
     world::IPlayer* local = world::playerManager ? world::playerManager->getLocalHumanPlayer() : nullptr;
     if (event.kind() == SpecialGameEventType::HitIndication) {
         if (GWPlayer* player = asGWPlayer(local))
-            player->mSpecialEventTimer = 1.0f;
+            player->setSpecialEventTimer(1.0f);
     } else if (event.kind() == SpecialGameEventType::RefillAmmo) {
         GWPlayer* player = asGWPlayer(local);
         if (world::ISoldierSpeech* soldier = world::getSoldierSpeech(player ? player->getDefaultVehicle() : nullptr))

@@ -5,6 +5,7 @@
 #include "game/api/ISetup.h"
 #include "game/net/events/RuleEvents.h"
 #include "game/rules/GWPlayer.h"
+#include "io/api/Console.h"
 #include "world/api/IPlayer.h"
 #include "world/api/WorldPref.h"
 
@@ -28,7 +29,7 @@ GameServer::GameServer() {
     GameEvent::initEvents();
     if (streamManagerMakers.initGhostMemoryPools)
         streamManagerMakers.initGhostMemoryPools();
-    makeVoteHelper();
+    mVotes.makeHelper();
 }
 
 GameServer::~GameServer() { disconnect(0); }
@@ -43,9 +44,9 @@ bool GameServer::init() {
     Game::setTimeLimit(0);
     mRound = GameServerRoundSettings();
     // The first round's first ticks run their handlers: they set the tickets and open the spawning.
-    mRoundState = GameServerRoundState();
+    mServerRound.reset();
     setTimeAllowedOutSideWorld(10);
-    mPace.clear();
+    mConnections.pace().clear();
     return true;
 }
 
@@ -148,7 +149,7 @@ std::string GameServer::getPlayerIPAndPort(int playerId) {
 
 bool GameServer::isClientReady(int connectionId) {
     ClientConnection* connection = getClient(connectionId);
-    return connection && connection->mReady;
+    return connection && connection->isReady();
 }
 
 void GameServer::getFrameStats(int& first, int& second) const {
@@ -156,33 +157,26 @@ void GameServer::getFrameStats(int& first, int& second) const {
     second = 0;
 }
 
-ClientConnection* GameServer::getClient(int connectionId) {
-    auto found = mConnections.find(connectionId & 0xFF);
-    return found == mConnections.end() ? nullptr : found->second.get();
+ClientConnection* GameServer::getClient(int connectionId) { return mConnections.find(connectionId); }
+
+void GameServer::addTextToChatWindow(const char* text) {
+    if (io::mainConsole && text)
+        io::mainConsole->output(text);
 }
 
-ClientConnection* GameServer::addConnection(int connectionId) {
-    std::unique_ptr<ClientConnection>& connection = mConnections[connectionId];
-    if (!connection) {
-        connection = std::make_unique<ClientConnection>(ConnectionEnd::Server);
-        connection->setConnectionId(connectionId);
-    }
-    return connection.get();
-}
+ClientConnection* GameServer::addConnection(int connectionId) { return mConnections.add(connectionId); }
 
 void GameServer::sendGameEventToAll(const StreamableEvent& event, bool joinedOnly) {
     if (!mNetServer)
         return;
-    for (const auto& [id, connection] : mConnections)
-        if ((!joinedOnly || connection->mJoined) && connection->getGameEventManager())
+    for (const auto& [id, connection] : mConnections.all())
+        if ((!joinedOnly || connection->isJoined()) && connection->getGameEventManager())
             connection->getGameEventManager()->addEvent(event);
 }
 
 void GameServer::closeClientConnection(int connectionId, unsigned int reason, const std::string& text) {
-    auto found = mConnections.find(connectionId);
-    if (found == mConnections.end())
+    if (!mConnections.remove(connectionId))
         return;
-    mConnections.erase(found);
     if (mNetServer)
         mNetServer->closeConnection(connectionId, reason, text);
 }
@@ -192,7 +186,9 @@ void GameServer::updateBanList(float seconds) {
         mNetServer->updateBanList(seconds);
 }
 
-void GameServer::queueDisconnect(int connectionId, unsigned int reason) { mDisconnects.push_back({connectionId, reason}); }
+void GameServer::queueDisconnect(int connectionId, unsigned int reason) {
+    mConnections.queueDisconnect(connectionId, reason);
+}
 
 void GameServer::addPendingDestroy(GWPlayer* player) {
     if (player)

@@ -6,9 +6,10 @@
 // client; each frame it takes the local players' input, reads every datagram, runs the due ticks, collects
 // the changed object state, and sends each connection its packet at the connection's rate.
 //
-// This part holds the object, its settings and start and the frame with its packet flow; the steps of later
-// parts (the tick, scoping and state masks, the choke, admission, event dispatch, deaths, votes) are the
-// pure operations below.
+// It owns its parts by value and answers the game's interfaces from the part that owns the matter: the
+// connections (with their disconnects, pace, bandwidth and the players made), the round, combat (damage,
+// contacts, explosions), spawning (vehicles, triggers, pickups), the votes, the chat and each program's display.
+// A part reaches back into the game only through its own narrow host, which the server is.
 #include "core/Matrix4.h"
 #include "core/RefCounted.h"
 #include "core/SmartPtr.h"
@@ -16,14 +17,17 @@
 #include "game/api/IGameServer.h"
 #include "game/api/InfoBuffer.h"
 #include "game/net/ClientConnection.h"
-#include "game/net/DeferredDamage.h"
 #include "game/net/server/GameServerSettingsAccess.h"
 #include "game/net/server/ServerAuthority.h"
-#include "game/net/Vote.h"
-#include "game/net/VoteHelper.h"
+#include "game/net/server/ServerChat.h"
+#include "game/net/server/ServerCombat.h"
+#include "game/net/server/ServerConnections.h"
+#include "game/net/server/ServerDebugLines.h"
+#include "game/net/server/ServerDisplay.h"
+#include "game/net/server/ServerRound.h"
+#include "game/net/server/ServerSpawning.h"
+#include "game/net/server/ServerVotes.h"
 #include "world/replication/ReplicationIds.h"
-#include "game/net/OwnedPlayers.h"
-#include "game/net/RequestPace.h"
 #include "game/rules/Game.h"
 #include "io/api/INetServer.h"
 #include "rend/api/IDebugRenderers.h"
@@ -46,7 +50,12 @@ class GameEvent;
 class StreamableEvent;
 class VoteEvent;
 
-class GameServer : public quor::tal2::RefCountedOn<GameServerSettingsAccess, IGame, IGameServer> {
+class GameServer : public quor::tal2::RefCountedOn<GameServerSettingsAccess, IGame, IGameServer>,
+                   private ServerVotes::Host,
+                   private ServerDisplay::Host,
+                   private ServerCombat::Host,
+                   private ServerConnections::PaceHost,
+                   private ServerSpawning::Host {
 public:
     static constexpr int kDefaultPort = 14567;
     static constexpr unsigned int kProtocolVersion = 1610;
@@ -135,17 +144,26 @@ public:
     // The tickets: per team, from a count per player, the current ones, and the conquest bleed's rates.
     void setNumberOfTickets(unsigned int team, int tickets) override;
     void setNumberOfTicketPerPlayer(unsigned int team, float perPlayer) override;
-    void setCurrentNumberOfTickets(unsigned int team, int tickets) override;
-    void setTicketLostPerMin(unsigned int team, float perMinute) override;
-    void setTicketLostAtEndPerMin(float perMinute) override;
+    void setCurrentNumberOfTickets(unsigned int team, int tickets) override {
+        ServerRound::setCurrentTickets(team, tickets);
+    }
+    void setTicketLostPerMin(unsigned int team, float perMinute) override {
+        mServerRound.setTicketLostPerMin(team, perMinute, getMaxNrOfPlayers());
+    }
+    void setTicketLostAtEndPerMin(float perMinute) override {
+        mServerRound.setTicketLostAtEndPerMin(perMinute, getMaxNrOfPlayers(), mRound);
+    }
     void setMinNrOfPlayers(unsigned int count) override { mMinNrOfPlayers = static_cast<int>(count); }
 
     // Connection types and the bandwidth choke (GameServerBandwidth.cpp). A type outside CTConnecting to
     // CTLanT1 is refused; one above the maximum allowed is lowered to it. The choke runs after each change.
     virtual bool setConnectionType(int connectionId, ConnectionType type);
     void setMaxAllowedConnectionType(ConnectionType type) override;
-    bool changeUpdateFrequency(ClientConnection& connection, int rate);
+    bool changeUpdateFrequency(ClientConnection& connection, int rate) {
+        return ServerConnections::changeUpdateFrequency(connection, rate);
+    }
     void setBandwidthChokeLimit(int bytesPerSecond) override;
+    virtual void chokeBandwidth();
 
     // Rule settings (GameServerRuleSettings.cpp): the player limit scaled by the team percentage and capped
     // at 64, the tagged player carrying the flag, the game information.
@@ -213,11 +231,11 @@ public:
     void handleScore(GWPlayer* scorer, quor::tal2::world::ScoreMsg kind, GWPlayer* victim, int weaponTemplateId,
         int killDetail) override;
     // An explosion's damage to an object, applied by the next playing tick.
-    void queueDamage(const DeferredDamage& entry) { mDeferredDamage.add(entry); }
+    void queueDamage(const DeferredDamage& entry) { mCombat.queueDamage(entry); }
     // Both teams' starting tickets, the ratio being the attacker modifier in objective mode.
     int startingTickets(int team);
-    const GameServerRoundState& roundState() const { return mRoundState; }
-    const GameServerTicketLoss& ticketLoss() const { return mTicketLoss; }
+    const GameServerRoundState& roundState() const { return mServerRound.state(); }
+    const GameServerTicketLoss& ticketLoss() const { return mServerRound.ticketLoss(); }
 
     // Spawning and death (GameServerSpawning.cpp, GameServerDeath.cpp).
     bool spawnPlayer(GWPlayer* player) override;
@@ -230,30 +248,45 @@ public:
     // clamped to [0, 127].
     static float respawnDelay(const GameServerRoundSettings& round, float waveCountdown, float penaltyFactor,
         int pendingTeamKills);
-    // Damage (GameServerDamage.cpp).
+    // Damage (ServerCombat).
     void giveDamage(IObject* target, float damage, int attacker, int attackerTeam, int weapon, const Pos3& position,
-        int killDetail, bool kickBackAllowed, bool canTeamKill) override;
-    // The damage after god mode and the friendly-fire ratios.
-    virtual float calcDamage(IObject* target, float damage, int attackerTeam, bool splash);
-    // The hit indicator's sector (0 ahead, clockwise to 7) of a hit from the position, and its strength.
-    static int hitSector(const quor::tal2::Mat4& target, const Pos3& from);
-    static int hitStrength(float damage, float maxHitPoints);
-    // Vehicles (GameServerVehicles.cpp): seats the player in the control object at or above the object.
-    bool enterVehicle(GWPlayer* player, quor::tal2::world::IPlayerObject* object, bool asDefault, bool fake) override;
-    bool exitVehicle(GWPlayer* player, bool fake) override;
+        int killDetail, bool kickBackAllowed, bool canTeamKill) override {
+        mCombat.giveDamage(combatScene(), target, damage, attacker, attackerTeam, weapon, position, killDetail,
+            kickBackAllowed, canTeamKill);
+    }
+    float calcDamage(IObject* target, float damage, int attackerTeam, bool splash) override {
+        return ServerCombat::calcDamage(mSettings, target, damage, attackerTeam, splash);
+    }
+    static int hitSector(const quor::tal2::Mat4& target, const Pos3& from) {
+        return ServerCombat::hitSector(target, from);
+    }
+    static int hitStrength(float damage, float maxHitPoints) { return ServerCombat::hitStrength(damage, maxHitPoints); }
+    // Vehicles (ServerSpawning): seats the player in the control object at or above the object.
+    bool enterVehicle(GWPlayer* player, quor::tal2::world::IPlayerObject* object, bool asDefault, bool fake) override {
+        return ServerSpawning::enterVehicle(*this, mDisplay, player, object, asDefault, fake);
+    }
+    bool exitVehicle(GWPlayer* player, bool fake) override {
+        return ServerSpawning::exitVehicle(*this, mDisplay, player, fake);
+    }
     // The use action: enter a vehicle near the soldier, or leave the one the player sits in.
-    void toggleEntryPoint(GWPlayer* player, bool onSpawn);
-    static constexpr float kEntryRadiusHuman = 3.0f;
-    static constexpr float kEntryRadiusBot = 15.0f;
-    // The trigger inputs of one tick of the player (GameServerTriggers.cpp).
-    virtual void checkPlayerTriggers(GWPlayer* player, const quor::tal2::io::PlayerInput& input);
-    // A menu selection in a vehicle: the player moves to that free seat, or asks the bot in it.
-    void switchSeat(GWPlayer* player, int seatId);
-    // Items changing hands (GameServerPickups.cpp).
+    void toggleEntryPoint(GWPlayer* player, bool onSpawn) override {
+        ServerSpawning::toggleEntryPoint(*this, player, onSpawn);
+    }
+    static constexpr float kEntryRadiusHuman = ServerSpawning::kEntryRadiusHuman;
+    static constexpr float kEntryRadiusBot = ServerSpawning::kEntryRadiusBot;
+    // The trigger inputs of one tick of the player, seat switching and items changing hands (ServerSpawning).
+    virtual void checkPlayerTriggers(GWPlayer* player, const quor::tal2::io::PlayerInput& input) {
+        ServerSpawning::checkPlayerTriggers(*this, mSettings, player, input);
+    }
+    void switchSeat(GWPlayer* player, int seatId) override { ServerSpawning::switchSeat(*this, player, seatId); }
     void handlePickup(quor::tal2::world::IPlayerObject* item, quor::tal2::world::IPlayer* player,
-        quor::tal2::world::IPlayerObject* holder, bool flag) override;
+        quor::tal2::world::IPlayerObject* holder, bool) override {
+        ServerSpawning::handlePickup(*this, item, player, holder);
+    }
     void handleDrop(quor::tal2::world::IPlayerObject* item, quor::tal2::world::IPlayer* player,
-        quor::tal2::world::IPlayerObject* holder, bool flag) override;
+        quor::tal2::world::IPlayerObject* holder, bool) override {
+        ServerSpawning::handleDrop(*this, item, player, holder);
+    }
     // The object of the template of that name, made as above for the joined clients; null when it cannot be
     // made.
     virtual IObject* createObjectOnAllClients(const std::string& templateName, const Pos3& position,
@@ -267,7 +300,7 @@ public:
     // one given last (at the start, and in any frame after game.serverName changed it).
     void shareServerName();
     // The event to every connection, or only to those that have joined.
-    void sendGameEventToAll(const StreamableEvent& event, bool joinedOnly);
+    void sendGameEventToAll(const StreamableEvent& event, bool joinedOnly) override;
     // The connection of that id goes and the network server closes it; nothing without one.
     void closeClientConnection(int connectionId, unsigned int reason, const std::string& text);
     void updateBanList(float seconds);
@@ -316,18 +349,24 @@ public:
     int createUnspawnedAIPlayer(const std::string& name, int team) override;
     void setTeam(GWPlayer* player, int team) override;
     void setTeam(int team) override;
-    bool changePlayerName(unsigned char playerId, const std::string& name);
-    bool changePlayerName(const std::string& name) override;
-    int getHumanPlayerCount() const { return mHumanPlayers; }
-    int getAllPlayerCount() const { return mAllPlayers; }
+    bool changePlayerName(unsigned char playerId, const std::string& name) override;
+    bool changePlayerName(const std::string& name) override { return mDisplay.renameLocalPlayer(*this, name); }
+    int getHumanPlayerCount() const { return mConnections.humanPlayers(); }
+    int getAllPlayerCount() const { return mConnections.allPlayers(); }
     // The relayed requests and remote commands held back by their pace, handled as it allows; every frame.
-    void handlePacedRequests();
+    void handlePacedRequests() { mConnections.handlePacedRequests(*this, mNetServer.get()); }
     // A relayed request whose turn has come, and a remote command once its address may guess again.
-    void handleRelayedRequest(int connectionId, const PacedRequest& request);
-    void handleRemoteCommand(int connectionId, const RemoteCommand& command);
+    void handleRelayedRequest(int connectionId, const PacedRequest& request) override;
+    // A relayed request of the connection, handled now or when its pace allows.
+    void offerPacedRequest(int connectionId, const PacedRequest& request) {
+        mConnections.offerPacedRequest(*this, connectionId, request);
+    }
+    void handleRemoteCommand(int connectionId, const RemoteCommand& command) override {
+        mConnections.handleRemoteCommand(connectionId, command, getRemoteConsoleActive(), getRemoteConsolePassword(),
+            mNetServer.get());
+    }
 
-
-    const std::map<int, std::unique_ptr<ClientConnection>>& getConnections() const { return mConnections; }
+    const ServerConnectionMap& getConnections() const { return mConnections.all(); }
     quor::tal2::io::INetServer* getNetServer() const { return mNetServer.get(); }
     int getTickNumber() const { return mTickNumber; }
     unsigned char getScriptCheck() const { return mScriptCheck; }
@@ -335,34 +374,40 @@ public:
     unsigned int getContentChecksum() const { return mContentChecksum; }
     unsigned int getStartTime() const { return mStartTime; }
     // The server program's counts of the ticks run beyond the first of a frame and of those dropped.
-    int getExtraTicks() const { return mExtraTicks; }
-    int getDroppedTicks() const { return mDroppedTicks; }
+    int getExtraTicks() const { return mDisplay.getExtraTicks(); }
+    int getDroppedTicks() const { return mDisplay.getDroppedTicks(); }
 
-    // Votes (GameServerVotes.cpp): a ballot of the player (team 0: the voter's own team for a team kick),
-    // answered to the voter alone when refused; the vote of a type (a team kick's by team); the needed yes
-    // ballots when a vote starts.
-    virtual bool castVote(int type, int voter, int subject, int option, int team);
-    Vote& getVoteObjectFromType(int type, int team);
-    void updateVoteSystemVote(Vote& vote, float dt);
-    bool voteMap(int mapIndex) override;
-    bool voteKickPlayer(int playerId) override;
-    bool voteKickPlayer(const std::string& name) override;
-    bool voteKickTeamPlayer(int playerId) override;
-    bool voteKickTeamPlayer(const std::string& name) override;
-    void setVoteMapMajority(float majority) override { mMapVote.setMajority(majority); }
-    float getVoteMapMajority() override { return mMapVote.getMajority(); }
-    void setVoteKickPlayerMajority(float majority) override { mKickVote.setMajority(majority); }
-    float getVoteKickPlayerMajority() override { return mKickVote.getMajority(); }
-    void setVoteKickTeamPlayerMajority(float majority) override;
-    float getVoteKickTeamPlayerMajority() override { return mTeamKickVotes[1].getMajority(); }
-    void setEnableMapVote(bool on) override { mMapVote.mEnabled = on; }
-    bool getEnableMapVote() override { return mMapVote.mEnabled; }
-    void setEnableKickPlayerVote(bool on) override { mKickVote.mEnabled = on; }
-    bool getEnableKickPlayerVote() override { return mKickVote.mEnabled; }
-    void setEnableKickTeamPlayerVote(bool on) override;
-    bool getEnableKickTeamPlayerVote() override { return mTeamKickVotes[1].mEnabled; }
+    // Votes (ServerVotes): a ballot of the player (team 0: the voter's own team for a team kick), answered to
+    // the voter alone when refused; the vote of a type (a team kick's by team).
+    bool castVote(int type, int voter, int subject, int option, int team) override {
+        return mVotes.castVote(*this, type, voter, subject, option, team, mSettings.votingTime, getMapVotes());
+    }
+    Vote& getVoteObjectFromType(int type, int team) { return mVotes.voteOfType(type, team); }
+    bool voteMap(int mapIndex) override { return mVotes.voteAsHost(*this, Vote::kMap, mapIndex, false); }
+    bool voteKickPlayer(int playerId) override { return mVotes.voteAsHost(*this, Vote::kKickPlayer, playerId, false); }
+    bool voteKickPlayer(const std::string& name) override {
+        return mVotes.voteAsHost(*this, Vote::kKickPlayer, name, false);
+    }
+    bool voteKickTeamPlayer(int playerId) override {
+        return mVotes.voteAsHost(*this, Vote::kKickTeamPlayer, playerId, true);
+    }
+    bool voteKickTeamPlayer(const std::string& name) override {
+        return mVotes.voteAsHost(*this, Vote::kKickTeamPlayer, name, true);
+    }
+    void setVoteMapMajority(float majority) override { mVotes.setMapMajority(majority); }
+    float getVoteMapMajority() override { return mVotes.getMapMajority(); }
+    void setVoteKickPlayerMajority(float majority) override { mVotes.setKickMajority(majority); }
+    float getVoteKickPlayerMajority() override { return mVotes.getKickMajority(); }
+    void setVoteKickTeamPlayerMajority(float majority) override { mVotes.setTeamKickMajority(majority); }
+    float getVoteKickTeamPlayerMajority() override { return mVotes.getTeamKickMajority(); }
+    void setEnableMapVote(bool on) override { mVotes.setMapEnabled(on); }
+    bool getEnableMapVote() override { return mVotes.getMapEnabled(); }
+    void setEnableKickPlayerVote(bool on) override { mVotes.setKickEnabled(on); }
+    bool getEnableKickPlayerVote() override { return mVotes.getKickEnabled(); }
+    void setEnableKickTeamPlayerVote(bool on) override { mVotes.setTeamKickEnabled(on); }
+    bool getEnableKickTeamPlayerVote() override { return mVotes.getTeamKickEnabled(); }
     // The player left: a running kick vote against him ends without a result.
-    virtual void cancelVotesAgainst(int playerId);
+    virtual void cancelVotesAgainst(int playerId) { mVotes.cancelVotesAgainst(playerId); }
 
     // Kicks and bans (GameServerKicks.cpp): kicks are queued and carried out at the end of the rules' tick.
     void kickPlayer(int id, bool) override;
@@ -389,43 +434,49 @@ public:
     bool setReservedPassword(const std::string& password, int slots) override;
     const std::vector<int>& getKickQueue() const { return mKickQueue; }
 
-    // Contacts and explosions (GameServerCollision.cpp, GameServerExplosion.cpp): damage, effects and pushes.
-    void handleCollisionForProjectile(IObject* projectile, IObject* target, const Vec3& velocity,
-        const Vec3& normal, const Vec3& offset, int materialA, int materialB) override;
-    void handleCollision(IObject* first, IObject* second, const Vec3& velocity, const Vec3& normal,
-        const Vec3& offset, int materialA, int materialB) override;
-    void handleCollisionLandOrWater(IObject* first, IObject* object, const Vec3& velocity, const Vec3& normal,
-        const Vec3& offset, int materialA, int materialB);
-    void handleCollisionObjectVsObject(IObject* rammer, IObject* victim, const Vec3& velocity, const Vec3& normal,
-        const Vec3& offset, int materialA, int materialB);
+    // Contacts and explosions (ServerCombat): damage, effects and pushes.
+    void handleCollisionForProjectile(IObject* projectile, IObject* target, const Vec3& velocity, const Vec3& normal,
+        const Vec3& offset, int materialA, int materialB) override {
+        mCombat.handleCollisionForProjectile(combatScene(), projectile, target, velocity, normal, offset, materialA,
+            materialB);
+    }
+    void handleCollision(IObject* first, IObject* second, const Vec3& velocity, const Vec3& normal, const Vec3& offset,
+        int materialA, int materialB) override {
+        mCombat.handleCollision(combatScene(), first, second, velocity, normal, offset, materialA, materialB);
+    }
     void handleExplosion(const Pos3& position, float radius, int material, float damage, int shooter,
         quor::tal2::world::IArmor* hitComponent, int shooterTeam, int weapon, float force, IObject* projectile,
-        float yMod, bool canTK, bool directHitCounted) override;
-    // True when the object belongs to a control object of another team than the shooter's.
-    bool handleExplosionOnObject(IObject* object, const Pos3& position, float invRadius, float radius, int material,
-        float damage, int shooter, quor::tal2::world::IArmor* hitComponent, int shooterTeam, int weapon, float force,
-        IObject* projectile, float yMod);
-    // The share of the soldier's sample points the blast reaches unblocked, 0 to 1.
-    float checkForHitOnSoldier(const Pos3& position, float radius, IObject* soldier, IObject* projectile);
-    // The contacts' debug lines while the draw-debug setting is on: start, end and 0xRRGGBB colour, together.
-    std::vector<Pos3> mDebugLineStarts;
-    std::vector<Pos3> mDebugLineEnds;
-    std::vector<unsigned int> mDebugLineColours;
+        float yMod, bool, bool directHitCounted) override {
+        mCombat.handleExplosion(combatScene(), position, radius, material, damage, shooter, hitComponent, shooterTeam,
+            weapon, force, projectile, yMod, directHitCounted);
+    }
+    float checkForHitOnSoldier(const Pos3& position, float, IObject* soldier, IObject* projectile) {
+        return ServerCombat::checkForHitOnSoldier(position, soldier, projectile);
+    }
+    int getGameStatus() override { return Game::getGameStatus(); }
+    bool getIsAiLevel() override { return Game::getIsAiLevel(); }
+    bool getDebugFreeCameraEnter() const override { return Game::getDebugFreeCameraEnter(); }
+    IObject* playCollisionEffect(const Pos3& position, const quor::tal2::world::IObjectTemplate* objectTemplate,
+        const Vec3& direction, float first, float second) override {
+        return Game::playCollisionEffect(position, objectTemplate, direction, first, second);
+    }
 
-    // Chat, say and radio (GameServerChat.cpp; the host's screen or the server console in net/client/ and
-    // net/server/ GameServerHost.cpp). A message a client's chat stream hands over is that player's own.
-    void handleChatMessage(const ChatMessage& message) override;
+    // Chat, say and radio (ServerChat); where a line shows is the display's.
+    void handleChatMessage(const ChatMessage& message) override {
+        ServerChat::handleChatMessage(message, mConnections.all(), mDisplay);
+    }
     // The main console's line.
     void addTextToChatWindow(const char* text) override;
-    // False for an empty text, after the remote console's information line is queued.
-    bool say(int playerId, const std::string& text, bool teamOnly, bool serverMessage) override;
-    void serverMessage(const std::string& text) override;
-    // A server message to one joined client, or to the host's screen.
-    virtual void sayClient(int playerId, const std::string& text, bool, bool);
-    // To team mates, or to everybody within kRadioReach of the sender's vehicle, and to the bots' radio.
-    void radioMessage(int senderId, int messageId, bool teamRadio) override;
-    static bool closeToPos(GWPlayer* player, const Pos3& position, float distance);
-    static constexpr float kRadioReach = 70.0f;
+    bool say(int playerId, const std::string& text, bool teamOnly, bool serverMessage) override {
+        return ServerChat::say(playerId, text, teamOnly, serverMessage, mConnections.all(), mDisplay);
+    }
+    void serverMessage(const std::string& text) override { say(-1, text, false, true); }
+    void sayClient(int playerId, const std::string& text, bool, bool) override {
+        ServerChat::sayClient(playerId, text, mConnections.all(), mDisplay);
+    }
+    void radioMessage(int senderId, int messageId, bool teamRadio) override {
+        ServerChat::radioMessage(senderId, messageId, teamRadio, mConnections.all(), getIsAiLevel());
+    }
 
     // The round starts over without loading the level (GameServerRestart.cpp): the world is cleared of the
     // round's objects, the level's objects and scores are reset, resetTimers, and the clients reset theirs.
@@ -436,7 +487,7 @@ public:
     std::string listPlayers() override;
     void triggerObjectSpawner(unsigned int spawnerId) override;
     // The local player's campaign file; the server program saves none.
-    bool saveCampaign(const std::string& profile) override;
+    bool saveCampaign(const std::string& profile) override { return mDisplay.writeCampaign(profile, mSettings); }
 
     // Player services (GameServerServices.cpp): the scout camera of a client (by network id) and of the host
     // (by object id; all ones leaves it), special events, kit changes, team-kill answers and debug lines.
@@ -451,10 +502,11 @@ public:
     void TKPunish() override;
     void clearDebugLines() override;
     // The stored lines on this machine's line renderer; nothing in the server program.
-    void drawDebug() override;
+    void drawDebug() override { mDisplay.drawDebug(mDebugLines); }
     // A line for drawDebug, kept until clearDebugLines.
-    void addDebugLine(const Pos3& from, const Pos3& to, unsigned int colour);
-    std::size_t debugLineCount() const { return mDebugLineStarts.size(); }
+    void addDebugLine(const Pos3& from, const Pos3& to, unsigned int colour) { mDebugLines.add(from, to, colour); }
+    std::size_t debugLineCount() const { return mDebugLines.size(); }
+    const ServerDebugLines& debugLines() const { return mDebugLines; }
 
     // Program-wide: the countdown to the next timer synchronisation and the time of the last send pass.
     static float sTimerSyncCountdown;
@@ -471,18 +523,19 @@ protected:
     virtual void updateStateMasks();
     virtual void updatePlayerControlObject(ClientConnection& connection);
     virtual void updateGhostManager(ClientConnection& connection);
-    virtual bool destroyObject(unsigned short networkId);
-    virtual void chokeBandwidth();
+    bool destroyObject(unsigned short networkId) override;
     virtual void acceptClientConnection(int connectionId);
     bool destroyPlayer(GWPlayer* player) override;
     virtual bool handleGameEventManagerEvent(int connectionId, GameEvent* event);
-    virtual void killPlayer(GWPlayer* player, bool noMessage);
-    virtual void updateVoteSystem(float seconds);
+    void killPlayer(GWPlayer* player, bool noMessage) override;
+    virtual void updateVoteSystem(float seconds) { mVotes.update(*this, seconds); }
     // The players due a kick go.
     virtual void kickPlayers();
-    // Applies an already calculated damage to the object, for the attacker.
-    virtual void _giveDamage(IObject* target, float damage, int attacker, int attackerTeam, int weapon,
-        const Pos3& position, int killDetail, bool splash, bool kickBackAllowed, bool canTeamKill);
+    void _giveDamage(IObject* target, float damage, int attacker, int attackerTeam, int weapon, const Pos3& position,
+        int killDetail, bool splash, bool kickBackAllowed, bool canTeamKill) override {
+        mCombat._giveDamage(combatScene(), target, damage, attacker, attackerTeam, weapon, position, killDetail, splash,
+            kickBackAllowed, canTeamKill);
+    }
 
     // A point of the player's chosen group when the group is active for the player and his team's; else null,
     // the choice cleared.
@@ -502,11 +555,6 @@ protected:
     unsigned int mContentChecksum = 0;
 
 private:
-    struct DisconnectType {
-        int connectionId;
-        unsigned int reason;
-    };
-
     static quor::tal2::IBase* answer(GameServer* server, unsigned int iid);
     // The content checksum of the loaded level, in a game that checks content.
     void computeContentChecksum();
@@ -523,11 +571,6 @@ private:
     void reportClientless();
     void destroyPendingPlayers();
     void sendPacket(int connectionId, ClientConnection& connection);
-    // Where the two programs differ (net/client/, net/server/).
-    void countFrameTicks(int due, int run);
-    void updateVoteHelper(float seconds);
-    void afterStart();
-    void afterDisconnect();
     // The status handlers and their steps (GameServerRules.cpp, GameServerRound.cpp).
     void gamaStatusFirstPreGame();
     void gameStatusPreGame(float dt);
@@ -540,20 +583,14 @@ private:
     void fillBots(bool askPlacements);
     void spawnPass();
     void updateSpawnWaves(float dt);
-    // Steps 11 to 14 of a playing tick: the objective mode's tickets around the conquest bleed.
-    void updateRoundTickets(float dt);
-    void updateTicketLoss(float dt);
-    // Steps 8 to 10: the queued damage, the deaths in destroyed vehicles, the damage outside the area.
-    void applyDeferredDamage();
+    // Steps 9 and 10 (after the queued damage): the deaths in destroyed vehicles, the damage outside the area.
     void killInDestroyedVehicles();
     void damageOutsideArea(float dt);
-    void applyObjectiveDefender();
-    // The round's winner, 0 for a draw, -1 while undecided; its victory type.
-    int decideWinner();
-    unsigned char victoryTypeOf(int winner);
-    void campaignStep(int winner, unsigned char victoryType);
-    float ticketFractionOf(int team);
-    bool isLastRound() const;
+    // What the round's rules read of the game.
+    ServerRound::Rules roundRules() {
+        return {getGamePlayMode(), getMaxNrOfPlayers(), getTimeLimit(), {getNumberOfTickets(1), getNumberOfTickets(2)},
+            mSettings, mRound};
+    }
     void sendServerRestartStatus();
     void relaunch();
 
@@ -574,8 +611,6 @@ private:
     unsigned int mReceiveBufferSize = 0;
     std::string mSharedName;
     unsigned int mStartTime = 0;
-    std::map<int, std::unique_ptr<ClientConnection>> mConnections;
-    std::vector<DisconnectType> mDisconnects;
     std::list<quor::tal2::SmartPtr<GWPlayer>> mPendingDestroys;
     std::string mLevelPath;
     std::string mStartupScript;
@@ -584,61 +619,29 @@ private:
     InfoBuffer mInfoBuffer;
     std::string mStateString;
     bool mSimulationActive = false;
-    int mExtraTicks = 0;
-    int mDroppedTicks = 0;
-    GameServerRoundState mRoundState;
-    GameServerTicketLoss mTicketLoss;
-    // The spawn pass runs every third tick.
-    int mSpawnPassCounter = 2;
-    // The objective mode's tickets before the objectives' completion scales them.
-    int mStartTickets[2] = {0, 0};
-    DeferredDamageQueue mDeferredDamage;
-    // The votes of the three kinds (team kicks by team 0 to 2, 1 and 2 used), the ids due a kick at the end
-    // of the tick, and the game application's vote pacing (none in the server program).
-    Vote mMapVote{Vote::kMap};
-    Vote mKickVote{Vote::kKickPlayer};
-    Vote mTeamKickVotes[3] = {Vote(Vote::kKickTeamPlayer), Vote(Vote::kKickTeamPlayer), Vote(Vote::kKickTeamPlayer)};
+    ServerRound mServerRound;
+    ServerCombat mCombat;
+    ServerCombat::Scene combatScene() { return {*this, mSettings, mConnections.all(), mDebugLines}; }
+    // The ids due a kick at the end of the tick, and the bots retired after their death.
     std::vector<int> mKickQueue;
     std::vector<quor::tal2::SmartPtr<GWPlayer>> mRetiredBots;
-    std::unique_ptr<VoteHelper> mVoteHelper;
-    // Where the two programs differ: the host's vote display and the vote pacing (net/client/, net/server/).
-    void makeVoteHelper();
-    void showVote(const VoteEvent& event, int team, bool withMapTally);
+    ServerVotes mVotes;
+    void showVote(const VoteEvent& event, int team, bool withMapTally) override {
+        mDisplay.showVote(event, team, withMapTally ? getMapVotes() : nullptr);
+    }
 
-    void routeChatMessage(const ChatMessage& message);
-    // Chat, restart and player services: where the two programs differ (net/client/, net/server/).
-    void showChatMessage(const ChatMessage& message, GWPlayer* sender, int senderTeam);
-    void showServerMessage(const std::string& text);
-    void closeScoreBoard();
-    void showScope(bool on);
-    bool writeCampaign(const std::string& profile);
-    // The host's screen: a player's join line, a radio call the host hears, the map node's buddy list, a
-    // player gone, and the vehicle display when the host's player or a passenger of his vehicle gets in or out.
-    void showJoinLine(GWPlayer* player);
-    void showHostRadio(GWPlayer* sender, int messageId, bool teamRadio);
-    void reloadBuddyList();
-    void showUserDisconnected(int playerId);
-    void showVehicleDisplay(GWPlayer* player, IObject* vehicle, bool entering);
-    // Height over width of the display a player's own view takes.
-    static float displayAspect();
     // Back from the scout view for the local human player in an artillery position.
     void leaveScoutView();
-    // Made at the first drawDebug and kept.
-    std::unique_ptr<quor::tal2::rend::ILineRenderer> mLineRenderer;
+    ServerDisplay mDisplay;
+    ServerDebugLines mDebugLines;
     // The frame's changed state, the scopable descriptors scoping looks at, and the descriptors with more
     // groups than a mask holds, reported once each.
     bool collectStateMask(const quor::tal2::io::NetworkableDescriptor* descriptor);
     IGhostManager::ChangedMasks mStateMasks;
     std::vector<quor::tal2::io::NetworkableDescriptor*> mRelevantScopables;
     std::set<const quor::tal2::io::NetworkableDescriptor*> mOversizedDescriptors;
-    // The join's counts and the pace of the relayed requests and remote commands (GameServerPace.cpp).
-    int mHumanPlayers = 0;
-    int mAllPlayers = 0;
-    RequestPace mPace;
-    OwnedPlayers mOwnedPlayers;
+    // The connections, their disconnects and pace, the players the server made and the join's counts.
+    ServerConnections mConnections;
 };
-
-// The kit nearest to the position among the grid's objects within the radius, or null.
-IObject* findKitObject(const Pos3& position, float radius);
 
 }  // namespace quor::gw

@@ -1,8 +1,5 @@
-// The link classes of the clients and the share of the total bandwidth each connection may use.
+// The link classes of the clients; the bandwidth choke runs after each change.
 #include "game/net/server/GameServer.h"
-
-#include "game/api/IStreamManagers.h"
-#include "game/net/events/SessionEvents.h"
 
 namespace quor::gw {
 
@@ -10,10 +7,6 @@ namespace {
 
 // CTNumTypes means "no change" and anything beyond it is not in the table.
 bool isTableType(ConnectionType type) { return type >= CTConnecting && type < CTNumTypes; }
-
-constexpr int kMinChokedPacketSize = 260;
-constexpr int kMinChokedUpdateRate = 10;
-constexpr int kUpdateRateStep = 5;
 
 }  // namespace
 
@@ -25,7 +18,7 @@ bool GameServer::setConnectionType(int connectionId, ConnectionType type) {
         return setConnectionType(connectionId, mSettings.maxAllowedConnectionType);
     connection->setConnectionType(type);
     changeUpdateFrequency(*connection, connection->getConnectionSettings().updateRate);
-    connection->mPacketSize = connection->getConnectionSettings().serverPacketSize;
+    connection->setPacketSize(connection->getConnectionSettings().serverPacketSize);
     chokeBandwidth();
     return true;
 }
@@ -34,14 +27,9 @@ void GameServer::setMaxAllowedConnectionType(ConnectionType type) {
     if (!isTableType(type))
         return;
     mSettings.maxAllowedConnectionType = type;
-    for (const auto& [id, connection] : mConnections)
+    for (const auto& [id, connection] : mConnections.all())
         if (connection->getConnectionType() > type)
             setConnectionType(id, type);
-}
-
-bool GameServer::changeUpdateFrequency(ClientConnection& connection, int rate) {
-    connection.mUpdateRate = rate;
-    return true;
 }
 
 void GameServer::setBandwidthChokeLimit(int bytesPerSecond) {
@@ -49,33 +37,6 @@ void GameServer::setBandwidthChokeLimit(int bytesPerSecond) {
     chokeBandwidth();
 }
 
-void GameServer::chokeBandwidth() {
-    const int limit = mSettings.bandwidthChokeLimit;
-    if (limit == 0 || mConnections.empty())
-        return;
-    auto demand = [](const ClientConnection& c) {
-        return static_cast<float>(c.mPacketSize) * static_cast<float>(c.mUpdateRate);
-    };
-    int total = 0;
-    for (const auto& [id, connection] : mConnections)
-        total += static_cast<int>(demand(*connection));
-    if (total <= limit)
-        return;
-    const unsigned int share = static_cast<unsigned int>(limit) / static_cast<unsigned int>(mConnections.size());
-    for (const auto& [id, connection] : mConnections) {
-        ClientConnection& c = *connection;
-        if (!(demand(c) > static_cast<float>(share)) || c.mUpdateRate <= 0)
-            continue;
-        const int newSize = static_cast<int>(static_cast<float>(share) / static_cast<float>(c.mUpdateRate));
-        if (newSize > kMinChokedPacketSize) {
-            c.mPacketSize = newSize;
-        } else if (c.mUpdateRate > kMinChokedUpdateRate) {
-            const int rate = c.mUpdateRate - kUpdateRateStep;
-            changeUpdateFrequency(c, rate < kMinChokedUpdateRate ? kMinChokedUpdateRate : rate);
-            if (IGameEventManager* events = c.getGameEventManager())
-                events->addEvent(UpdateRateEvent(c.mUpdateRate));
-        }
-    }
-}
+void GameServer::chokeBandwidth() { mConnections.chokeBandwidth(mSettings.bandwidthChokeLimit); }
 
 }  // namespace quor::gw

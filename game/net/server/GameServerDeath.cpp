@@ -148,15 +148,15 @@ void GameServer::killPlayer(GWPlayer* player, bool noMessage) {
                 view->setFirstPerson(false);
     }
 
-    player->mRespawnTime = respawnDelay(mRound, mRoundState.waveCountdown, mSettings.spawnDelayPenaltyForTK,
-        player->mPendingTeamKills);
+    player->setRespawnTime(respawnDelay(mRound, mServerRound.waveCountdown(), mSettings.spawnDelayPenaltyForTK,
+        player->getPendingTeamKills()));
     if (mRound.spawnWaves) {
-        player->mPendingTeamKills = 0;
+        player->setPendingTeamKills(0);
         if (world::playerManager)
             for (world::IPlayer* other : world::playerManager->getPlayers())
-                if (GWPlayer* victim = asGWPlayer(other);
-                    victim && victim->mTeamKillerRecord >= 0 && (victim->mTeamKillerRecord & 0xFF) == player->getId())
-                    victim->mTeamKillerRecord &= ~static_cast<int>(kPendingBit);
+                if (GWPlayer* victim = asGWPlayer(other); victim && victim->getTeamKillerRecord() >= 0 &&
+                                                          (victim->getTeamKillerRecord() & 0xFF) == player->getId())
+                    victim->setTeamKillerRecord(victim->getTeamKillerRecord() & ~static_cast<int>(kPendingBit));
     }
     if (!roundOver(getGameStatus()))
         takeDeathTickets(*player);
@@ -177,7 +177,7 @@ void GameServer::takeDeathTickets(GWPlayer& player) {
             return;
         const bool defender = team == objectives->getDefender();
         if (defender ? objectives->getDefenderLoseTicketsOnDeath() : objectives->getAttackerLoseTicketsOnDeath())
-            mStartTickets[team - 1] -= perDeath;
+            mServerRound.loseStartTickets(team, perDeath);
     }
 }
 

@@ -22,10 +22,176 @@ using namespace quor::tal2;
 
 namespace {
 
-template <class E>
-const E& as(const GameEvent& event) {
-    return static_cast<const E&>(event);
+// An event as it arrived: the connection it came on (null when gone) and that connection's player.
+struct Arrival {
+    GameServer& server;
+    int connectionId;
+    ClientConnection* connection;
+    GWPlayer* player;
+    GameEvent& event;
+
+    template <class E>
+    const E& as() const {
+        return static_cast<const E&>(event);
+    }
+};
+
+void onAck(const Arrival& a) {
+    if (a.connection && !a.connection->isReady())
+        a.connection->setContentCheckPassed(a.server.checkContent(*a.connection, a.as<AckEvent>().answer()));
 }
+
+void onDebug(const Arrival& a) {
+    if (!a.connection)
+        return;
+    const int number = a.as<DebugEvent>().mDebugNumber;
+    if (static_cast<std::int64_t>(number) - a.connection->getLastDebugNumber() >= 2)
+        debugError() << "Debug Number for client " << a.connectionId << " out of range!!!!!";
+    a.connection->setLastDebugNumber(number);
+}
+
+void onCreatePlayer(const Arrival& a) {
+    if (a.connection && !a.player) {
+        const auto& request = a.as<CreatePlayerEvent>();
+        a.server.createRemotePlayer(a.connectionId, request.mTeam, fields::textOf(request.mName));
+    }
+}
+
+void onSetPlayerName(const Arrival& a) {
+    if (a.player)
+        a.server.offerPacedRequest(a.connectionId,
+            {PacedKind::Name, 0, 0, fields::textOf(a.as<SetPlayerNameEvent>().mName)});
+}
+
+void onConnectionType(const Arrival& a) {
+    a.server.setConnectionType(a.connectionId,
+        static_cast<ConnectionType>(a.as<ConnectionTypeEvent>().mConnectionType));
+    a.server.chokeBandwidth();
+}
+
+// The sending connection's own player, once: the id the event carries is not trusted.
+void onCreatePlayerAck(const Arrival& a) {
+    if (!a.connection || a.connection->isReady() || a.connection->isPlayerAcknowledged())
+        return;
+    a.connection->acknowledgePlayer(io::exactTime());
+    if (IEventLogger* logger = setup ? setup->getEventLogger() : nullptr) {
+        logger->beginEvent("connectPlayer", a.player);
+        logger->addEventParam("player_id", a.player ? a.player->getId() : a.connectionId);
+        logger->endEvent();
+    }
+}
+
+void onVote(const Arrival& a) {
+    const auto& vote = a.as<VoteEvent>();
+    if (a.connection && vote.mKind <= 2)
+        a.server.offerPacedRequest(a.connectionId,
+            {PacedKind::Vote, static_cast<int>(vote.mKind), vote.mChoice, std::string()});
+}
+
+void onChallengeResponse(const Arrival& a) {
+    if (a.connection && !a.connection->isJoined())
+        a.server.authentificationOk(0, a.connectionId);
+}
+
+void onReqScoutCamera(const Arrival& a) {
+    if (a.player)
+        a.server.toggleScoutCamera(static_cast<unsigned short>(a.as<ReqScoutCameraEvent>().networkId()),
+            static_cast<unsigned char>(a.player->getId()));
+}
+
+void onSpecial(const Arrival& a) {
+    const SpecialGameEventType kind = a.as<SpecialGameEvent>().kind();
+    if (kind == SpecialGameEventType::TeamKillPunish) {
+        if (a.player)
+            a.server.TKPunish(a.player->getId());
+    } else if (kind == SpecialGameEventType::TeamKillForgive) {
+        if (a.player)
+            a.server.TKForgive(a.player->getId());
+    } else {
+        a.server.sendSimulationMsg(a.connectionId, true);
+    }
+}
+
+void onChatFragment(const Arrival& a) {
+    IStringManager* chat = a.connection ? a.connection->getStringManager() : nullptr;
+    if (chat && !chat->processReceivedEvent(static_cast<ChatFragmentEvent*>(&a.event), a.connectionId))
+        a.server.queueDisconnect(a.connectionId, 13);
+}
+
+void onSpawnRequest(const Arrival& a) {
+    if (!a.player)
+        return;
+    const auto& spawn = a.as<SpawnRequestEvent>();
+    a.player->setSpawnGroup(spawn.spawnGroup());
+    if (spawn.spawnGroup() != 0)
+        a.player->setKit(spawn.kit());
+}
+
+void onSuicide(const Arrival& a) { a.server.suicide(a.connectionId); }
+
+void onDatabaseCompleteAck(const Arrival& a) {
+    if (!a.connection || !a.connection->isJoined() || a.connection->isReady())
+        return;
+    a.server.sendSimulationMsg(a.connectionId, true);
+    a.connection->setReady(true);
+    if (a.player)
+        a.player->setIsConnected(true);
+    if (!a.connection->isContentCheckPassed())
+        a.server.queueDisconnect(a.connectionId, GameServer::kReasonContentCheck);
+}
+
+void onSetTeam(const Arrival& a) {
+    if (a.player)
+        a.server.setTeam(a.player, a.as<SetTeamEvent>().team());
+}
+
+void onRadioMessage(const Arrival& a) {
+    if (!a.player)
+        return;
+    const auto& radio = a.as<RadioMessageEvent>();
+    a.server.offerPacedRequest(a.connectionId,
+        {PacedKind::Radio, radio.messageId(), radio.teamRadio() ? 1 : 0, std::string()});
+}
+
+void onRemoteCommand(const Arrival& a) {
+    if (!a.connection || !a.server.getRemoteConsoleActive())
+        return;
+    const auto& remote = a.as<RemoteCommandEvent>();
+    a.server.handleRemoteCommand(a.connectionId,
+        RemoteCommand{fields::textOf(remote.mPassword), fields::textOf(remote.mCommand)});
+}
+
+void onChangeKit(const Arrival& a) {
+    if (a.player)
+        a.server.changeKit(a.player, static_cast<unsigned char>(a.as<ChangeKitEvent>().kit()));
+}
+
+struct DispatchRow {
+    GameEventType type;
+    void (*handle)(const Arrival&);
+};
+
+// The events a client may send; the server ignores any other.
+constexpr DispatchRow kDispatchRows[] = {
+    {GameEventType::AckEvent, onAck},
+    {GameEventType::DebugEvent, onDebug},
+    {GameEventType::CreatePlayerEvent, onCreatePlayer},
+    {GameEventType::SetPlayerNameEvent, onSetPlayerName},
+    {GameEventType::ConnectionTypeEvent, onConnectionType},
+    {GameEventType::CreatePlayerAckEvent, onCreatePlayerAck},
+    {GameEventType::VoteEvent, onVote},
+    {GameEventType::ChallengeResponseEvent, onChallengeResponse},
+    {GameEventType::ReqScoutCameraEvent, onReqScoutCamera},
+    {GameEventType::SpecialGameEvent, onSpecial},
+    {GameEventType::ChatFragmentEvent, onChatFragment},
+    {GameEventType::SpawnRequestEvent, onSpawnRequest},
+    {GameEventType::SuicideEvent, onSuicide},
+    {GameEventType::DatabaseCompleteAckEvent, onDatabaseCompleteAck},
+    {GameEventType::SetTeamEvent, onSetTeam},
+    {GameEventType::RadioMessageEvent, onRadioMessage},
+    {GameEventType::RemoteCommandEvent, onRemoteCommand},
+    {GameEventType::ChangeKitEvent, onChangeKit},
+};
 
 }  // namespace
 
@@ -34,133 +200,12 @@ bool GameServer::handleGameEventManagerEvent(int connectionId, GameEvent* event)
         return true;
     event->logInfo(false, connectionId);
     ClientConnection* connection = getClient(connectionId);
-    GWPlayer* player = connection ? connection->getPlayer() : nullptr;
-    switch (event->getType()) {
-    case GameEventType::AckEvent:
-        if (connection && !connection->mReady)
-            connection->mContentCheckPassed = checkContent(*connection, as<AckEvent>(*event).answer());
-        break;
-    case GameEventType::DebugEvent:
-        if (connection) {
-            const int number = as<DebugEvent>(*event).mDebugNumber;
-            if (static_cast<std::int64_t>(number) - connection->mLastDebugNumber >= 2)
-                debugError() << "Debug Number for client " << connectionId << " out of range!!!!!";
-            connection->mLastDebugNumber = number;
+    const Arrival arrival{*this, connectionId, connection, connection ? connection->getPlayer() : nullptr, *event};
+    for (const DispatchRow& row : kDispatchRows)
+        if (row.type == event->getType()) {
+            row.handle(arrival);
+            break;
         }
-        break;
-    case GameEventType::CreatePlayerEvent:
-        if (connection && !player) {
-            const auto& request = as<CreatePlayerEvent>(*event);
-            createRemotePlayer(connectionId, request.mTeam, fields::textOf(request.mName));
-        }
-        break;
-    case GameEventType::SetPlayerNameEvent:
-        if (player) {
-            PacedRequest request{PacedKind::Name, 0, 0, fields::textOf(as<SetPlayerNameEvent>(*event).mName)};
-            if (mPace.offer(connectionId, request, io::exactTime()) == RequestPace::Verdict::Now)
-                handleRelayedRequest(connectionId, request);
-        }
-        break;
-    case GameEventType::ConnectionTypeEvent:
-        setConnectionType(connectionId,
-            static_cast<ConnectionType>(as<ConnectionTypeEvent>(*event).mConnectionType));
-        chokeBandwidth();
-        break;
-    case GameEventType::CreatePlayerAckEvent:
-        // The sending connection's own player, once: the id the event carries is not trusted.
-        if (connection && !connection->mReady && !connection->mPlayerAcknowledged) {
-            connection->mPlayerAcknowledged = true;
-            connection->mConnectTime = io::exactTime();
-            if (IEventLogger* logger = setup ? setup->getEventLogger() : nullptr) {
-                logger->beginEvent("connectPlayer", player);
-                logger->addEventParam("player_id", player ? player->getId() : connectionId);
-                logger->endEvent();
-            }
-        }
-        break;
-    case GameEventType::VoteEvent: {
-        const auto& vote = as<VoteEvent>(*event);
-        if (connection && vote.mKind <= 2) {
-            PacedRequest request{PacedKind::Vote, static_cast<int>(vote.mKind), vote.mChoice, std::string()};
-            if (mPace.offer(connectionId, request, io::exactTime()) == RequestPace::Verdict::Now)
-                handleRelayedRequest(connectionId, request);
-        }
-        break;
-    }
-    case GameEventType::ChallengeResponseEvent:
-        if (connection && !connection->mJoined)
-            authentificationOk(0, connectionId);
-        break;
-    case GameEventType::ReqScoutCameraEvent:
-        if (player)
-            toggleScoutCamera(static_cast<unsigned short>(as<ReqScoutCameraEvent>(*event).networkId()),
-                static_cast<unsigned char>(player->getId()));
-        break;
-    case GameEventType::SpecialGameEvent: {
-        const SpecialGameEventType kind = as<SpecialGameEvent>(*event).kind();
-        if (kind == SpecialGameEventType::TeamKillPunish) {
-            if (player)
-                TKPunish(player->getId());
-        } else if (kind == SpecialGameEventType::TeamKillForgive) {
-            if (player)
-                TKForgive(player->getId());
-        } else {
-            sendSimulationMsg(connectionId, true);
-        }
-        break;
-    }
-    case GameEventType::ChatFragmentEvent:
-        if (connection && connection->getStringManager() &&
-            !connection->getStringManager()->processReceivedEvent(static_cast<ChatFragmentEvent*>(event), connectionId))
-            queueDisconnect(connectionId, 13);
-        break;
-    case GameEventType::SpawnRequestEvent:
-        if (player) {
-            const auto& spawn = as<SpawnRequestEvent>(*event);
-            player->setSpawnGroup(spawn.spawnGroup());
-            if (spawn.spawnGroup() != 0)
-                player->setKit(spawn.kit());
-        }
-        break;
-    case GameEventType::SuicideEvent:
-        suicide(connectionId);
-        break;
-    case GameEventType::DatabaseCompleteAckEvent:
-        if (connection && connection->mJoined && !connection->mReady) {
-            sendSimulationMsg(connectionId, true);
-            connection->mReady = true;
-            if (player)
-                player->setIsConnected(true);
-            if (!connection->mContentCheckPassed)
-                queueDisconnect(connectionId, kReasonContentCheck);
-        }
-        break;
-    case GameEventType::SetTeamEvent:
-        if (player)
-            setTeam(player, as<SetTeamEvent>(*event).team());
-        break;
-    case GameEventType::RadioMessageEvent:
-        if (player) {
-            const auto& radio = as<RadioMessageEvent>(*event);
-            PacedRequest request{PacedKind::Radio, radio.messageId(), radio.teamRadio() ? 1 : 0, std::string()};
-            if (mPace.offer(connectionId, request, io::exactTime()) == RequestPace::Verdict::Now)
-                handleRelayedRequest(connectionId, request);
-        }
-        break;
-    case GameEventType::RemoteCommandEvent:
-        if (connection && getRemoteConsoleActive()) {
-            const auto& remote = as<RemoteCommandEvent>(*event);
-            handleRemoteCommand(connectionId,
-                RemoteCommand{fields::textOf(remote.mPassword), fields::textOf(remote.mCommand)});
-        }
-        break;
-    case GameEventType::ChangeKitEvent:
-        if (player)
-            changeKit(player, static_cast<unsigned char>(as<ChangeKitEvent>(*event).kit()));
-        break;
-    default:
-        break;
-    }
     return true;
 }
 

@@ -35,7 +35,7 @@ void GameServer::update(int ticks, float tickLength) {
     int run = ticks;
     if (ticks > kMaxTicksPerFrame)
         run = 1;
-    countFrameTicks(ticks, run);
+    mDisplay.countFrameTicks(ticks, run);
     shareServerName();
     processLocalPlayersInputs(run);
     processReceivedPackets();
@@ -44,7 +44,7 @@ void GameServer::update(int ticks, float tickLength) {
         simulateFrame(tickLength);
     updateStateMasks();
     updateVoteSystem(tickLength);
-    updateVoteHelper(tickLength);
+    mVotes.updateHelper(tickLength);
     updateBanList(tickLength);
     const double now = io::exactTime();
     const auto elapsed = static_cast<float>(now - sPreviousSendTime);
@@ -166,10 +166,10 @@ void GameServer::handleReceivedEvents(int connectionId, ClientConnection& connec
 }
 
 void GameServer::carryOutDisconnects() {
-    const bool someLeave = !mDisconnects.empty();
-    for (const DisconnectType& record : mDisconnects)
+    const std::vector<ServerConnections::Disconnect> records = mConnections.takeDisconnects();
+    for (const ServerConnections::Disconnect& record : records)
         closeClientConnection(record.connectionId, record.reason, releaseClient(record.connectionId));
-    mDisconnects.clear();
+    const bool someLeave = !records.empty();
     if (someLeave && mConnections.empty())
         reportClientless();
 }
@@ -211,12 +211,12 @@ void GameServer::updateConnections(float elapsed) {
         sTimerSyncCountdown = kTimerSyncPeriod;
         chokeBandwidth();
     }
-    for (const auto& [id, connection] : mConnections) {
-        connection->mSendTimer -= elapsed;
-        connection->mGhostTimer -= elapsed;
+    for (const auto& [id, connection] : mConnections.all()) {
+        connection->setSendTimer(connection->getSendTimer() - elapsed);
+        connection->setGhostTimer(connection->getGhostTimer() - elapsed);
         int ping = 0;
         if (mNetServer->getPing(id, &ping))
-            connection->mLatestPing = ping;
+            connection->setLatestPing(ping);
         bool delivered = false;
         while (mNetServer->getPacketDeliveryStatus(id, delivered))
             if (!connection->handlePacketStatusNotification(delivered))
@@ -227,20 +227,20 @@ void GameServer::updateConnections(float elapsed) {
 void GameServer::processGameStateAndSendPackets(float) {
     if (!mNetServer)
         return;
-    for (const auto& [id, connection] : mConnections)
-        if (connection->mSendTimer <= 0.0f)
+    for (const auto& [id, connection] : mConnections.all())
+        if (connection->getSendTimer() <= 0.0f)
             sendPacket(id, *connection);
 }
 
 void GameServer::sendPacket(int connectionId, ClientConnection& connection) {
-    const float period = 1.0f / static_cast<float>(connection.mUpdateRate > 0 ? connection.mUpdateRate : 1);
-    const float overshoot = std::fabs(connection.mSendTimer) / period;
-    connection.mSendTimer = period * (1.0f - (overshoot - std::floor(overshoot)));
-    if (connection.mReady && connection.mResetConfirmed) {
+    const float period = 1.0f / static_cast<float>(connection.getUpdateRate() > 0 ? connection.getUpdateRate() : 1);
+    const float overshoot = std::fabs(connection.getSendTimer()) / period;
+    connection.setSendTimer(period * (1.0f - (overshoot - std::floor(overshoot))));
+    if (connection.isReady() && connection.isResetConfirmed()) {
         updatePlayerControlObject(connection);
-        if (connection.mGhostTimer <= 0.0f) {
+        if (connection.getGhostTimer() <= 0.0f) {
             updateGhostManager(connection);
-            connection.mGhostTimer = kScopingPeriod;
+            connection.setGhostTimer(kScopingPeriod);
         }
         if (IGhostManager* ghosts = connection.getGhostManager())
             ghosts->update(WorldPref::mTickCount);
@@ -249,23 +249,23 @@ void GameServer::sendPacket(int connectionId, ClientConnection& connection) {
     if (!connection.transmitMsgs()) {
         // A half-built packet would put the notices out of step with the packets kept.
         queueDisconnect(connectionId, kReasonConnectionFailed);
-        connection.newPacket(connection.mPacketSize);
+        connection.newPacket(connection.getPacketSize());
         return;
     }
     if (stream.getByteSize() < 1)
         return;
     const PResult result = mNetServer->bufferPacket(connectionId, &stream, 0);
     if (result == io::PROk)
-        connection.mSendingPaused = false;
+        connection.setSendingPaused(false);
     else if (result == io::PRSendBufferOverflow)
-        connection.mSendingPaused = true;
+        connection.setSendingPaused(true);
     else
         debugError() << "Error buffering packet. Reason " << result;
     mNetServer->send(connectionId);
 }
 
 void GameServer::clearPlayerActions() {
-    for (const auto& [id, connection] : mConnections) {
+    for (const auto& [id, connection] : mConnections.all()) {
         GWPlayer* player = connection->getPlayer();
         ActionBuffer* buffer = player ? player->getActionBuffer() : nullptr;
         // The skipped actions' presses go on with the next: the player's machine has fired those shots.

@@ -44,15 +44,15 @@ void GameServer::acceptClientConnection(int connectionId) {
     // queued for the old one must not close the new one.
     if (getClient(connectionId)) {
         releaseClient(connectionId);
-        mConnections.erase(connectionId);
+        mConnections.remove(connectionId);
     }
-    std::erase_if(mDisconnects, [&](const DisconnectType& record) { return record.connectionId == connectionId; });
+    mConnections.forgetDisconnects(connectionId);
     ClientConnection* connection = addConnection(connectionId);
     if (!connection) {
         debugError() << "Failed to create client connection";
         return;
     }
-    mPace.forget(connectionId);
+    mConnections.pace().forget(connectionId);
     if (IGameEventManager* events = connection->getGameEventManager()) {
         const std::string gameId = setup ? setup->getGameId() : std::string();
         const std::string modId = setup ? setup->getModId() : std::string();
@@ -67,8 +67,8 @@ void GameServer::acceptClientConnection(int connectionId) {
 
 void GameServer::dropUnjoinedConnections() {
     const double now = io::exactTime();
-    for (const auto& [id, connection] : mConnections)
-        if (!connection->mJoined && now - connection->mMadeTime > kJoinTimeOut)
+    for (const auto& [id, connection] : mConnections.all())
+        if (!connection->isJoined() && now - connection->getMadeTime() > kJoinTimeOut)
             queueDisconnect(id, io::PRTimeOut);
 }
 
@@ -142,8 +142,8 @@ bool GameServer::sendDatabase(int connectionId) {
             const bool inVehicle = player->getVehicle() && player->getVehicle() != player->getDefaultVehicle();
             if (player->getId() == connectionId) {
                 events->createPlayer(player, false);
-                for (const auto& [otherId, other] : mConnections)
-                    if (otherId != connectionId && other->mJoined && other->getGameEventManager())
+                for (const auto& [otherId, other] : mConnections.all())
+                    if (otherId != connectionId && other->isJoined() && other->getGameEventManager())
                         other->getGameEventManager()->createPlayer(player, true);
                 if (inVehicle)
                     sendVehicleStatus(player, -1);
@@ -151,7 +151,7 @@ bool GameServer::sendDatabase(int connectionId) {
             }
             if (player->getIsRemote() && !player->getIsAIPlayer()) {
                 ClientConnection* owner = getClient(player->getId());
-                if (owner && !owner->mJoined)
+                if (owner && !owner->isJoined())
                     continue;
             }
             events->createPlayer(player, true);
@@ -164,8 +164,8 @@ bool GameServer::sendDatabase(int connectionId) {
     events->addEvent(DataBaseCompleteEvent(networkIdOf(world::spawnPointManager), networkIdOf(world::scoreManager)));
     addStaticGhosts(*connection);
     sendGameEventToAll(GameStatusEvent(getGameStatus()), false);
-    connection->mJoined = true;
-    connection->mResetConfirmed = true;
+    connection->setJoined(true);
+    connection->setResetConfirmed(true);
     return true;
 }
 

@@ -33,7 +33,7 @@ void GameServer::kickPlayer(int id, bool) {
 void GameServer::kickPlayer(int id, const std::string& message) {
     ClientConnection* connection = getClient(id);
     if (connection && connection->getPlayer())
-        connection->getPlayer()->mKickMessage = message;
+        connection->getPlayer()->setKickMessage(message);
     kickPlayer(id, false);
 }
 
@@ -59,7 +59,7 @@ void GameServer::kickPlayers() {
             say(-1, text, false, true);
             if (player->getIsAlive())
                 killPlayer(player, false);
-            message = player->mKickMessage;
+            message = player->getKickMessage();
             exitVehicle(player, false);
             if (world::IPlayerObject* camera = player->getDefaultCamera())
                 if (camera->mNetworkable)

@@ -93,8 +93,8 @@ IObject* GameServer::createObjectOnAllClients(const world::IObjectTemplate* obje
     object->init();
     if (object->mNetworkable) {
         const unsigned short id = registerSpawned(object, static_cast<unsigned short>(networkId));
-        for (const auto& [connectionId, connection] : mConnections)
-            if ((!joinedOnly || connection->mJoined) && connection->getGameEventManager())
+        for (const auto& [connectionId, connection] : mConnections.all())
+            if ((!joinedOnly || connection->isJoined()) && connection->getGameEventManager())
                 connection->getGameEventManager()->createObject(objectTemplate->getId(), id, placed,
                     Vec3(position), rotation);
     }
@@ -150,9 +150,9 @@ std::vector<unsigned int>& GameServer::spawnMultipleObjects(const world::IObject
     if (ids.empty())
         return listed;
     // One event carries at most 15 objects under consecutive ids; a larger count goes out in several.
-    for (const auto& [connectionId, connection] : mConnections) {
+    for (const auto& [connectionId, connection] : mConnections.all()) {
         IGameEventManager* events = connection->getGameEventManager();
-        if (!connection->mJoined || !events)
+        if (!connection->isJoined() || !events)
             continue;
         for (int sent = 0; sent < count; sent += kMaxObjectsPerEvent)
             events->createMultipleObjects(objectTemplate->getId(), static_cast<unsigned short>(ids.front() + sent),
@@ -179,9 +179,9 @@ bool GameServer::destroyObjectOnAllClients(IObject* object) {
     }
     if (object->mNetworkable) {
         const unsigned short id = object->mNetworkable->mNetworkId;
-        for (const auto& [connectionId, connection] : mConnections) {
+        for (const auto& [connectionId, connection] : mConnections.all()) {
             updateGhostable(*connection, object, false);
-            if (connection->mJoined && connection->getGameEventManager())
+            if (connection->isJoined() && connection->getGameEventManager())
                 connection->getGameEventManager()->destroyObject(id);
         }
         if (io::networkManager)

@@ -86,7 +86,8 @@ void GameServer::createRemotePlayer(int connectionId, int team, const std::strin
         closeClientConnection(connectionId, 13, std::string());
         return;
     }
-    SmartPtr<rend::IRenderView> view = newRenderView(displayAspect(), setup ? setup->getViewDistance() : 0.0f);
+    SmartPtr<rend::IRenderView> view =
+        newRenderView(ServerDisplay::displayAspect(), setup ? setup->getViewDistance() : 0.0f);
     if (!view)
         debugError() << "Failed to create renderview for remote Player";
     player->setRenderView(view.get());
@@ -96,16 +97,16 @@ void GameServer::createRemotePlayer(int connectionId, int team, const std::strin
         debugError() << "Connection " << connectionId << " not found.";
     } else {
         connection->setPlayer(player);
-        if (connection->mReady)
+        if (connection->isReady())
             player->setIsConnected(true);
     }
-    showJoinLine(player);
+    mDisplay.showJoinLine(player);
     logEvent("createPlayer", player, {{"is_ai", 0}, {"team", player->getTeam()}}, "name", player->getName());
 }
 
 GWPlayer* GameServer::createPlayer(const std::string& name, int team, int id, const Pos3& position,
     const Vec3& rotation, bool isAI) {
-    if (mHumanPlayers >= getMaxNrOfPlayers() || !world::playerManager)
+    if (mConnections.humanPlayers() >= getMaxNrOfPlayers() || !world::playerManager)
         return nullptr;
     team = askedTeam(team);
     if (world::playerManager->getPlayerFromId(id)) {
@@ -134,9 +135,9 @@ GWPlayer* GameServer::createPlayer(const std::string& name, int team, int id, co
     }
     float timer = mRound.spawnDelay;
     if (mRound.spawnWaves)
-        timer = mRoundState.waveCountdown <= mRound.spawnWaveTime ? mRound.spawnWaveTime + mRound.timeToNextWave
-                                                                 : mRoundState.waveCountdown;
-    player->mRespawnTime = std::clamp(timer, 0.0f, 127.0f);
+        timer = mServerRound.waveCountdown() <= mRound.spawnWaveTime ? mRound.spawnWaveTime + mRound.timeToNextWave
+                                                                     : mServerRound.waveCountdown();
+    player->setRespawnTime(std::clamp(timer, 0.0f, 127.0f));
     if (team == 0 || mSettings.forcePlayerToTeam)
         team = world::playerManager->getTeamToAddPlayer(mSettings.teamRatio[0], mSettings.teamRatio[1]);
     player->setTeam(team);
@@ -155,17 +156,14 @@ GWPlayer* GameServer::createPlayer(const std::string& name, int team, int id, co
     player->setSpawnGroup(0);
     player->setSpawnTemplateName("USSoldier");
     player->setIsAlive(false);
-    mOwnedPlayers.hold(player);
-    if (!isAI)
-        ++mHumanPlayers;
-    ++mAllPlayers;
+    mConnections.holdPlayer(player, !isAI);
     return player;
 }
 
 int GameServer::freeServerPlayerId() const {
     int lowest = mNetServer ? static_cast<int>(mNetServer->getMaxNumberOfConnections()) : 0;
     if (!mConnections.empty())
-        lowest = std::max(lowest, mConnections.rbegin()->first + 1);
+        lowest = std::max(lowest, mConnections.all().rbegin()->first + 1);
     for (int id = kHighestPlayerId; id >= lowest; --id)
         if (!world::playerManager || !world::playerManager->getPlayerFromId(id))
             return id;
@@ -194,9 +192,9 @@ int GameServer::createPlayer(const std::string& name, int team, rend::IRenderVie
         ai::aiMain->addNewPlayer(player);
     }
     player->setRenderView(view);
-    reloadBuddyList();
-    for (const auto& [id, connection] : mConnections)
-        if (connection->mJoined && connection->getGameEventManager())
+    mDisplay.reloadBuddyList();
+    for (const auto& [id, connection] : mConnections.all())
+        if (connection->isJoined() && connection->getGameEventManager())
             connection->getGameEventManager()->createPlayer(player, true);
     if (player->getVehicle() != player->getDefaultVehicle())
         sendVehicleStatus(player, -1);
@@ -204,7 +202,8 @@ int GameServer::createPlayer(const std::string& name, int team, rend::IRenderVie
 }
 
 int GameServer::createAIPlayer(const std::string& name, int team, KitType kit, const Pos3& position) {
-    SmartPtr<rend::IRenderView> view = newRenderView(displayAspect(), ai::aiSettings ? ai::aiSettings->getViewDistance() : 0.0f);
+    SmartPtr<rend::IRenderView> view =
+        newRenderView(ServerDisplay::displayAspect(), ai::aiSettings ? ai::aiSettings->getViewDistance() : 0.0f);
     if (!view)
         return -1;
     const int id = createPlayer(name, team, view.get(), position, true);
@@ -218,7 +217,8 @@ int GameServer::createAIPlayer(const std::string& name, int team, KitType kit, c
 }
 
 int GameServer::createUnspawnedAIPlayer(const std::string& name, int team) {
-    SmartPtr<rend::IRenderView> view = newRenderView(displayAspect(), ai::aiSettings ? ai::aiSettings->getViewDistance() : 0.0f);
+    SmartPtr<rend::IRenderView> view =
+        newRenderView(ServerDisplay::displayAspect(), ai::aiSettings ? ai::aiSettings->getViewDistance() : 0.0f);
     if (!view)
         return -1;
     const int id = createPlayer(name, team, view.get(), Pos3(0.0f, 0.0f, 0.0f), true);
@@ -239,7 +239,7 @@ void GameServer::setTeam(GWPlayer* player, int team) {
     sendGameEventToAll(SetTeamEvent(player->getId(), player->getTeam()), true);
     logEvent("setTeam", player, {{"team", asked}});
     if (localHumanPlayer())
-        showJoinLine(player);
+        mDisplay.showJoinLine(player);
     if (player->getIsAlive() && player->getTeam() != before)
         killPlayer(player, false);
 }
@@ -275,19 +275,16 @@ bool GameServer::destroyPlayer(GWPlayer* player) {
     if (mSettings.banPlayerOnTKKick && kickLimit != 0.0f &&
         static_cast<float>(player->getRoundCounter(GWPlayer::kTKs)) >= kickLimit && getClient(player->getId()))
         banConnectionAddress(player->getId(), std::string());
-    showUserDisconnected(player->getId());
-    if (!player->getIsAIPlayer())
-        --mHumanPlayers;
-    --mAllPlayers;
-    for (const auto& [id, connection] : mConnections)
-        if (connection->mJoined && connection->getGameEventManager())
+    mDisplay.showUserDisconnected(player->getId());
+    for (const auto& [id, connection] : mConnections.all())
+        if (connection->isJoined() && connection->getGameEventManager())
             connection->getGameEventManager()->destroyPlayer(static_cast<unsigned char>(player->getId()));
     if (io::networkManager && player->mNetworkId)
         io::networkManager->removeObject(player->mNetworkId);
     if (ai::aiLODManager)
         ai::aiLODManager->removePlayer(player);
     mInputQueues.erase(player->getId());
-    mOwnedPlayers.remove(player);
+    mConnections.releasePlayer(player, !player->getIsAIPlayer());
     return true;
 }
 

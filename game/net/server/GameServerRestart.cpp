@@ -161,14 +161,14 @@ void GameServer::restartMap() {
     resetTimers();
     if (ai::aiMain)
         ai::aiMain->resetLevel();
-    closeScoreBoard();
+    mDisplay.closeScoreBoard();
     if (world::objectManager)
         world::objectManager->destroyObjects();
     const int regression = io::networkManager ? io::networkManager->regressNetworkableIds() : 0;
-    for (const auto& [id, connection] : mConnections) {
+    for (const auto& [id, connection] : mConnections.all()) {
         if (IGhostManager* ghosts = connection->getGhostManager())
             ghosts->reset();
-        connection->mResetConfirmed = false;
+        connection->setResetConfirmed(false);
     }
     sendGameEventToAll(ResetMapEvent(static_cast<unsigned int>(regression)), true);
 }
@@ -197,8 +197,8 @@ std::string GameServer::listPlayers() {
 
 void GameServer::triggerObjectSpawner(unsigned int spawnerId) {
     const TriggerObjectSpawnerEvent event(spawnerId);
-    for (const auto& [id, connection] : mConnections)
-        if (connection->mJoined)
+    for (const auto& [id, connection] : mConnections.all())
+        if (connection->isJoined())
             if (IGameEventManager* events = connection->getGameEventManager())
                 events->addEvent(event);
     if (!world::playerManager || !world::playerManager->getLocalHumanPlayer() || !world::objectManager)
@@ -209,7 +209,5 @@ void GameServer::triggerObjectSpawner(unsigned int spawnerId) {
         if (world::IObjectSpawner* spawner = world::asObjectSpawner(found->second))
             spawner->playEffectOnObjectSpawner();
 }
-
-bool GameServer::saveCampaign(const std::string& profile) { return writeCampaign(profile); }
 
 }  // namespace quor::gw

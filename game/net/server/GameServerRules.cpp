@@ -68,16 +68,13 @@ void GameServer::resetTimers() {
     setGameStatus(GSPreGame);
     broadcastGameRules();
     mRound.delayBeforeStartingGame = mRound.roundDelayBeforeStartingGame;
-    mRoundState.waveCountdown = 0.0f;
     mRound.spawnWaveWindow = mRound.spawnWaveTime;
     mRound.restartCountdown = mRound.timeBeforeRestartMap;
-    mRoundState.firstPreGame = mRoundState.firstPlaying = mRoundState.firstEndGame = true;
-    mRoundState.restartServer = false;
-    mSettings.campaignScores = mRoundState.previousCampaignScore;
+    mServerRound.restart(mSettings);
 }
 
 void GameServer::restartServer() {
-    mRoundState.restartServer = true;
+    mServerRound.markLast();
     setGameStatus(GSEndGame);
     if (world::scoreManager)
         world::scoreManager->setWinner(0);
@@ -123,13 +120,13 @@ void GameServer::gamaStatusFirstPreGame() {
             if (world::TeamScore* score = world::scoreManager->getTeamScore(team))
                 score->setTickets(startingTickets(static_cast<int>(team)));
     if (getGamePlayMode() == GPM_OBJECTIVEMODE)
-        applyObjectiveDefender();
+        mServerRound.applyObjectiveDefender();
 }
 
 void GameServer::gameStatusPreGame(float dt) {
-    if (mRoundState.firstPreGame) {
+    if (mServerRound.isFirstTick(ServerRound::Stage::PreGame)) {
         gamaStatusFirstPreGame();
-        mRoundState.firstPreGame = false;
+        mServerRound.firstTickDone(ServerRound::Stage::PreGame);
     }
     float& countdown = mRound.delayBeforeStartingGame;
     countdown -= dt;
@@ -138,7 +135,7 @@ void GameServer::gameStatusPreGame(float dt) {
     if (countdown == 0.0f)
         setGameStatus(GSPlaying);
     fillBots(true);
-    forEachPlayer([&](GWPlayer& player) { player.mRespawnTime = countdown; });
+    forEachPlayer([&](GWPlayer& player) { player.setRespawnTime(countdown); });
 }
 
 void GameServer::gameStatusFirstPlaying() {
@@ -155,9 +152,9 @@ void GameServer::gameStatusFirstPlaying() {
 }
 
 void GameServer::gameStatusPlaying(float dt) {
-    if (mRoundState.firstPlaying) {
+    if (mServerRound.isFirstTick(ServerRound::Stage::Playing)) {
         gameStatusFirstPlaying();
-        mRoundState.firstPlaying = false;
+        mServerRound.firstTickDone(ServerRound::Stage::Playing);
     }
     advanceWorldClock();
     if (world::playerManager)
@@ -166,80 +163,50 @@ void GameServer::gameStatusPlaying(float dt) {
     fillBots(false);
     forEachPlayer([&](GWPlayer& player) {
         if (!player.getIsAlive())
-            player.mRespawnTime = player.mRespawnTime - dt < 0.0f ? 0.0f : player.mRespawnTime - dt;
+            player.setRespawnTime(player.getRespawnTime() - dt < 0.0f ? 0.0f : player.getRespawnTime() - dt);
     });
     if (mRound.spawnPlayers)
         spawnPass();
     if (mRound.spawnWaves)
         updateSpawnWaves(dt);
-    applyDeferredDamage();
+    mCombat.applyDeferredDamage(*this);
     killInDestroyedVehicles();
     damageOutsideArea(dt);
-    updateRoundTickets(dt);
-    const int winner = decideWinner();
+    mServerRound.updateRoundTickets(dt, roundRules());
+    const int winner = mServerRound.decideWinner(roundRules());
     if (winner < 0)
         return;
     if (world::scoreManager)
         world::scoreManager->setWinner(static_cast<unsigned char>(winner));
     setGameStatus(GSEndGame);
-    const unsigned char type = victoryTypeOf(winner);
+    const unsigned char type = mServerRound.victoryTypeOf(winner, roundRules());
     if (world::scoreManager)
         world::scoreManager->setVictoryType(type);
-    campaignStep(winner, type);
+    mServerRound.campaignStep(winner, type, roundRules());
 }
 
 void GameServer::spawnPass() {
-    if (mSpawnPassCounter != 0) {
-        --mSpawnPassCounter;
+    if (!mServerRound.takeSpawnPass())
         return;
-    }
     const bool late = WorldPref::mWorldTime > mRound.timeToNextWave + mRound.spawnWaveTime;
     bool spawned = false;
     forEachPlayer([&](GWPlayer& player) {
-        if (spawned || player.getSpawnGroup() == 0 || player.getIsAlive() || player.mRespawnTime > 0.0f)
+        if (spawned || player.getSpawnGroup() == 0 || player.getIsAlive() || player.getRespawnTime() > 0.0f)
             return;
         if (mSettings.gameModeTest && late && player.getDeaths() != 0)
             return;
         spawnPlayer(&player);
         spawned = player.getIsAlive();
     });
-    mSpawnPassCounter = 2;
 }
 
 void GameServer::updateSpawnWaves(float dt) {
-    float& countdown = mRoundState.waveCountdown;
-    countdown -= dt;
-    if (!(countdown < 0.0f))
+    if (!mServerRound.updateSpawnWaves(dt, mRound))
         return;
-    mRound.spawnWaveWindow += countdown;
-    if (mRound.spawnWaveWindow >= 0.0f) {
-        countdown = 0.0f;
-        return;
-    }
-    countdown = mRound.timeToNextWave;
-    mRound.spawnWaveWindow = mRound.spawnWaveTime;
     forEachPlayer([&](GWPlayer& player) {
-        if (!player.getIsAlive() && player.mRespawnTime == 0.0f)
-            player.mRespawnTime = mRound.timeToNextWave;
+        if (!player.getIsAlive() && player.getRespawnTime() == 0.0f)
+            player.setRespawnTime(mRound.timeToNextWave);
     });
-}
-
-void GameServer::applyDeferredDamage() {
-    std::vector<DeferredDamage>& closed = mDeferredDamage.flip();
-    for (const DeferredDamage& entry : closed) {
-        world::IObject* object = world::objectManager ? world::objectManager->getObjectFromGrid(entry.objectId) : nullptr;
-        if (!object && world::objectManager) {
-            const world::ObjectMap& all = world::objectManager->getAllRegisteredObjects();
-            auto found = all.find(entry.objectId);
-            object = found == all.end() ? nullptr : found->second;
-        }
-        // The object went since the explosion.
-        if (!object)
-            continue;
-        _giveDamage(object, entry.damage, entry.shooterId, entry.shooterTeam, entry.weapon, entry.position, -1, true,
-            true, true);
-    }
-    closed.clear();
 }
 
 void GameServer::killInDestroyedVehicles() {
@@ -272,18 +239,18 @@ void GameServer::damageOutsideArea(float dt) {
         if (!outside && geom::terrainBase)
             outside = geom::terrainBase->getMaterial(at.x, at.z) == mSettings.materialToGiveDamage;
         if (!outside) {
-            player.mTimeLeftOutsideArea = 0.0f;
+            player.setTimeLeftOutsideArea(0.0f);
             return;
         }
-        const float t = player.mTimeLeftOutsideArea + dt;
+        const float t = player.getTimeLeftOutsideArea() + dt;
         if (t <= allowed) {
-            player.mTimeLeftOutsideArea = t;
+            player.setTimeLeftOutsideArea(t);
             return;
         }
         if (world::IObject* soldier = player.getDefaultVehicle())
             giveDamage(soldier, mRound.damageForBeingOutSideWorld * dt, -1, -1, -1, Pos3(0.0f, 0.0f, 0.0f), -1, false,
                 true);
-        player.mTimeLeftOutsideArea = allowed;
+        player.setTimeLeftOutsideArea(allowed);
     });
 }
 

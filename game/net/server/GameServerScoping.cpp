@@ -119,11 +119,11 @@ void GameServer::updateGhostManager(ClientConnection& connection) {
 
 void GameServer::addScopableGhost(NetworkableDescriptor* descriptor) {
     const float range = setupViewDistance() + kNewGhostMargin;
-    for (const auto& [id, connection] : mConnections) {
+    for (const auto& [id, connection] : mConnections.all()) {
         GWPlayer* player = connection->getPlayer();
         world::ICameraObject* camera = player ? player->getCamera() : nullptr;
         Mat4 transformation;
-        if (!connection->mJoined || !connection->getGhostManager() || !camera ||
+        if (!connection->isJoined() || !connection->getGhostManager() || !camera ||
             !camera->getTransformation(0.0f, transformation))
             continue;
         if (rend::IRenderView* view = player->getRenderView())
@@ -146,13 +146,13 @@ void GameServer::addStaticGhosts(ClientConnection& connection) {
 }
 
 void GameServer::addStaticGhost(NetworkableDescriptor* descriptor) {
-    for (const auto& [id, connection] : mConnections)
-        if (connection->mJoined && connection->getGhostManager())
+    for (const auto& [id, connection] : mConnections.all())
+        if (connection->isJoined() && connection->getGhostManager())
             connection->getGhostManager()->ghostObject(descriptor, -1.0f, false);
 }
 
 void GameServer::removeGhost(NetworkableDescriptor* descriptor) {
-    for (const auto& [id, connection] : mConnections)
+    for (const auto& [id, connection] : mConnections.all())
         if (connection->getGhostManager())
             connection->getGhostManager()->removeGhostObject(descriptor);
     mOversizedDescriptors.erase(descriptor);
@@ -196,7 +196,7 @@ void GameServer::updateStateMasks() {
         if (root && root->mGhostActive && root->getBasePriority() > 0.0f)
             mRelevantScopables.push_back(descriptor);
     }
-    for (const auto& [id, connection] : mConnections)
+    for (const auto& [id, connection] : mConnections.all())
         if (connection->getGhostManager())
             connection->getGhostManager()->updateStateMasks(mStateMasks);
 }
@@ -228,7 +228,7 @@ bool GameServer::confirmGhost(int connectionId, unsigned int networkId) {
 
 void GameServer::confirmReset(int connectionId) {
     if (ClientConnection* connection = getClient(connectionId))
-        connection->mResetConfirmed = true;
+        connection->setResetConfirmed(true);
 }
 
 void GameServer::updatePlayerControlObject(ClientConnection& connection) {

@@ -50,13 +50,13 @@ void GameServer::toggleScoutCamera(unsigned int objectId) {
     if (!scout) {
         if (mLocalArtScoutCameraId != kNoScoutCamera) {
             leaveScoutView();
-            showScope(false);
+            mDisplay.showScope(false);
         }
         return;
     }
     world::ICameraObject* camera = artilleryCamera();
     if (camera && lookThroughScout(camera, scout)) {
-        showScope(true);
+        mDisplay.showScope(true);
         mLocalArtScoutCameraId = objectId;
     }
 }
@@ -77,14 +77,14 @@ void GameServer::triggerSpecialGameEvent(SpecialGameEventType type, GWPlayer* pl
         if (local) {
             if (world::ISoldierSpeech* soldier = world::getSoldierSpeech(player->getDefaultVehicle()))
                 soldier->triggerRefillAmmoSound();
-        } else if (connection && connection->mJoined) {
+        } else if (connection && connection->isJoined()) {
             if (IGameEventManager* events = connection->getGameEventManager())
                 events->addEvent(SpecialGameEvent(SpecialGameEventType::RefillAmmo));
         }
         break;
     case SpecialGameEventType::HitIndication:
         if (local) {
-            player->mSpecialEventTimer = 1.0f;
+            player->setSpecialEventTimer(1.0f);
         } else if (connection) {
             if (IGhostManager* ghosts = connection->getGhostManager())
                 ghosts->setSpecialEventFlag(true);
@@ -135,32 +135,32 @@ void GameServer::TKForgive(int victimId) {
     if (mSettings.tkPunishMode)
         return;
     GWPlayer* victim = asGWPlayer(getPlayer(victimId));
-    if (!victim || victim->mTeamKillerRecord == -1)
+    if (!victim || victim->getTeamKillerRecord() == -1)
         return;
-    if (GWPlayer* killer = asGWPlayer(getPlayer(victim->mTeamKillerRecord & 0xFF))) {
-        if (killer->mTeamKillCount > 0)
-            --killer->mTeamKillCount;
-        if ((victim->mTeamKillerRecord & 0x100) && killer->mPendingTeamKills > 0)
-            --killer->mPendingTeamKills;
+    if (GWPlayer* killer = asGWPlayer(getPlayer(victim->getTeamKillerRecord() & 0xFF))) {
+        if (killer->getTeamKillCount() > 0)
+            killer->setTeamKillCount(killer->getTeamKillCount() - 1);
+        if ((victim->getTeamKillerRecord() & 0x100) && killer->getPendingTeamKills() > 0)
+            killer->setPendingTeamKills(killer->getPendingTeamKills() - 1);
     }
-    victim->mTeamKillerRecord = -1;
+    victim->setTeamKillerRecord(-1);
 }
 
 void GameServer::TKPunish(int victimId) {
     if (!mSettings.tkPunishMode)
         return;
     GWPlayer* victim = asGWPlayer(getPlayer(victimId));
-    if (!victim || victim->mTeamKillerRecord == -1)
+    if (!victim || victim->getTeamKillerRecord() == -1)
         return;
-    const int killerId = victim->mTeamKillerRecord & 0xFF;
-    victim->mTeamKillerRecord = -1;
+    const int killerId = victim->getTeamKillerRecord() & 0xFF;
+    victim->setTeamKillerRecord(-1);
     GWPlayer* killer = asGWPlayer(getPlayer(killerId));
     if (!killer)
         return;
-    ++killer->mPendingTeamKills;
-    ++killer->mTeamKillCount;
+    killer->setPendingTeamKills(killer->getPendingTeamKills() + 1);
+    killer->setTeamKillCount(killer->getTeamKillCount() + 1);
     const float toKick = mSettings.nrOfTKToKick;
-    if (toKick != 0.0f && static_cast<float>(killer->mTeamKillCount) >= toKick)
+    if (toKick != 0.0f && static_cast<float>(killer->getTeamKillCount()) >= toKick)
         kickPlayer(killerId, false);
 }
 
@@ -174,16 +174,8 @@ void GameServer::TKPunish() {
         TKPunish(local->getId());
 }
 
-void GameServer::addDebugLine(const Pos3& from, const Pos3& to, unsigned int colour) {
-    mDebugLineStarts.push_back(from);
-    mDebugLineEnds.push_back(to);
-    mDebugLineColours.push_back(colour);
-}
-
 void GameServer::clearDebugLines() {
-    mDebugLineStarts.clear();
-    mDebugLineEnds.clear();
-    mDebugLineColours.clear();
+    mDebugLines.clear();
     if (world::objectManager)
         for (const auto& [id, object] : world::objectManager->getSupplyDepotMap())
             if (auto* depot = dynamic_cast<world::SupplyDepot*>(object))

@@ -163,7 +163,7 @@ bool GameServer::spawnPlayer(GWPlayer* player) {
     if (!player || (!player->getIsAIPlayer() && getGameStatus() != GSPlaying))
         return false;
     const float kickLimit = mSettings.nrOfTKToKick;
-    if (kickLimit != 0.0f && static_cast<float>(player->mTeamKillCount) >= kickLimit) {
+    if (kickLimit != 0.0f && static_cast<float>(player->getTeamKillCount()) >= kickLimit) {
         kickPlayer(player->getId(), false);
         return false;
     }
@@ -240,8 +240,8 @@ bool GameServer::spawnPlayer(GWPlayer* player) {
         handlePickup(dynamic_cast<world::IPlayerObject*>(kitObject), player,
             dynamic_cast<world::IPlayerObject*>(soldier), true);
     }
-    player->mLastEntryPointTime = kNoToggleYet;
-    player->mRespawnTime = kNoToggleYet;
+    player->setLastEntryPointTime(kNoToggleYet);
+    player->setRespawnTime(kNoToggleYet);
 
     if (world::hasTemplateClass(soldier, world::CID_GWSoldierTemplate) && placement.point && placement.settings) {
         if (!enterPointKind(*this, *player, soldier, *placement.settings)) {
@@ -281,7 +281,7 @@ bool GameServer::reSpawnPlayer(GWPlayer* player) {
         soldier->setAbsoluteTransformation(m);
     }
     player->setSpawnGroup(0);
-    player->mLastEntryPointTime = kNoToggleYet;
+    player->setLastEntryPointTime(kNoToggleYet);
     world::IObject* soldier = player->getDefaultVehicle();
     if (world::hasTemplateClass(soldier, world::CID_GWSoldierTemplate) && placement.settings)
         enterPointKind(*this, *player, soldier, *placement.settings);

@@ -54,7 +54,7 @@ bool GameServer::simulatePlayersUpdate(float dt) {
         if (!player.getIsAIPlayer())
             ++humans;
         const ClientConnection* connection = player.getIsRemote() ? getClient(player.getId()) : nullptr;
-        if (connection && !connection->mReady)
+        if (connection && !connection->isReady())
             return;
         simulatePlayerUpdate(&player, dt);
         simulated = true;
@@ -64,7 +64,7 @@ bool GameServer::simulatePlayersUpdate(float dt) {
 
 bool GameServer::simulatePlayerUpdate(GWPlayer* player, float dt) {
     io::PlayerInput input;
-    player->mInputApplied = false;
+    player->setInputApplied(false);
     if (ActionBuffer* buffer = player->getActionBuffer()) {
         if (!buffer->empty()) {
             input.clearAllInput();
@@ -94,7 +94,7 @@ bool GameServer::simulatePlayerUpdate(GWPlayer* player, float dt) {
     } else if (world::IPlayerObject* camera = player->getDefaultCamera()) {
         camera->handlePlayerInput(player, input, dt);
     }
-    player->mInputApplied = true;
+    player->setInputApplied(true);
     if (player->getIsRemote() && !player->getIsAIPlayer())
         if (world::ICameraObject* camera = player->getCamera()) {
             // Its time-dependent state (the shake) advances once per applied tick, as on the player's machine.
@@ -109,7 +109,7 @@ void GameServer::simulatePlayersPhysics(float dt) {
 }
 
 void GameServer::simulatePlayerPhysics(GWPlayer* player, float dt) {
-    if (player->mInputApplied)
+    if (player->getInputApplied())
         performMobilePhysicsUpdate(dt, player->getVehicle(), false);
 }
 
@@ -118,9 +118,9 @@ void GameServer::simulatePlayersCollisions(float dt) {
 }
 
 void GameServer::simulatePlayerCollisions(GWPlayer* player, float dt) {
-    if (!player->mInputApplied)
+    if (!player->getInputApplied())
         return;
-    player->mInputApplied = false;
+    player->setInputApplied(false);
     performMobileCollisionUpdate(dt, player->getVehicle(), false);
 }
 

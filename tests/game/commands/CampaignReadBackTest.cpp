@@ -55,7 +55,7 @@ protected:
         player->setName("Pat");
         players.addPlayer(player);
         players.setLocalHumanPlayer(player.get());
-        player->mPlaces = {3, 2, 1};
+        player->setPlaces({3, 2, 1});
         int value = 40;
         for (GWPlayer::Counter counter : {GWPlayer::kAttacks, GWPlayer::kCaptures, GWPlayer::kDeaths,
                  GWPlayer::kDefences, GWPlayer::kKills, GWPlayer::kScore, GWPlayer::kTKs})

@@ -38,7 +38,7 @@ protected:
         ghosts().bytes = 1;
         for (int i = 0; i < n; ++i) {
             ASSERT_TRUE(to.transmitMsgs());
-            to.mLatestPing = pingMs;
+            to.setLatestPing(pingMs);
             bool delivered = true;
             ASSERT_TRUE(to.handlePacketStatusNotification(delivered));
         }
@@ -63,8 +63,8 @@ TEST_F(ClientConnectionTest, ItsStreamsTakeIdsInOrderAndHearItsIdAndPlayer) {
     EXPECT_EQ(ghosts().player, player.get());
     EXPECT_EQ(connection.getConnectionType(), CTConnecting);
     EXPECT_EQ(connection.getConnectionSettings().serverPacketSize, 260);
-    EXPECT_EQ(connection.mUpdateRate, 20);
-    EXPECT_EQ(connection.mPacketSize, 1400);
+    EXPECT_EQ(connection.getUpdateRate(), 20);
+    EXPECT_EQ(connection.getPacketSize(), 1400);
 }
 
 TEST_F(ClientConnectionTest, ASeventhStreamIsRefusedAndTheLayoutStays) {
@@ -127,7 +127,7 @@ TEST_F(ClientConnectionTest, AFailingStreamDropsTheConnectionAndAPausedOneKeepsI
 
     ASSERT_TRUE(connection.transmitMsgs());
     const std::string waiting = bitsOf(connection.getSendStream());
-    connection.mSendingPaused = true;
+    connection.setSendingPaused(true);
     ghosts().fill = 0x11;
     EXPECT_TRUE(connection.transmitMsgs());
     EXPECT_EQ(bitsOf(connection.getSendStream()), waiting);
@@ -210,7 +210,12 @@ protected:
     FakeNetworkManager network{log};
     ScopedSlot<quor::tal2::io::INetworkManager*> networkSlot{quor::tal2::io::networkManager, &network};
     SmartPtr<GWPlayer> player{new GWPlayer()};
-    ScopedSlot<bool> autoAdjust{ClientConnection::m_useAutoPingAdjust, true};
+    // The class-wide switch on for the test, as it was after.
+    struct AutoPingAdjust {
+        bool saved = ClientConnection::getUseAutoPingAdjust();
+        AutoPingAdjust() { ClientConnection::setUseAutoPingAdjust(true); }
+        ~AutoPingAdjust() { ClientConnection::setUseAutoPingAdjust(saved); }
+    } autoAdjust;
 };
 
 TEST_F(InterpolationTest, EveryEighthWindowSetsTheTimeBetweenPacketsAndTheBufferedActions) {
@@ -242,7 +247,7 @@ TEST_F(InterpolationTest, WithoutPacketsReceivedOrWithTheSwitchOffTheTimesStay) 
     deliver(32 * 8, 50);
     EXPECT_EQ(network.getInterpolationTime(), 100u);
     EXPECT_EQ(network.getExtrapolationTime(), 1200u);
-    autoAdjust.set(false);
+    ClientConnection::setUseAutoPingAdjust(false);
     receivePackets(40);
     deliver(32 * 8, 50);
     EXPECT_EQ(network.getInterpolationTime(), 100u);

@@ -21,8 +21,8 @@ protected:
         quor::gw::GWPlayer* player = addTeamPlayer(name, id, team);
         quor::gw::ClientConnection* connection = server->addConnection(id);
         connection->setPlayer(player);
-        connection->mReady = ready;
-        connection->mJoined = ready;
+        connection->setReady(ready);
+        connection->setJoined(ready);
         if (!watched && ready)
             watched = &events();
         return player;

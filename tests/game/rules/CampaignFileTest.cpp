@@ -15,7 +15,7 @@ protected:
 TEST_F(CampaignFile, TheLinesInOrderWithoutTemplatesThatAreGone) {
     const std::vector<unsigned int> ids = useTemplates({"tank", "my jeep"});
     quor::tal2::SmartPtr<quor::gw::GWPlayer> player(new quor::gw::GWPlayer());
-    player->mPlaces = {1, 2, 3};
+    player->setPlaces({1, 2, 3});
     const quor::gw::GWPlayer::Counter counters[] = {quor::gw::GWPlayer::kAttacks, quor::gw::GWPlayer::kCaptures,
         quor::gw::GWPlayer::kDeaths, quor::gw::GWPlayer::kDefences, quor::gw::GWPlayer::kKills,
         quor::gw::GWPlayer::kScore, quor::gw::GWPlayer::kTKs};

@@ -32,14 +32,14 @@ unsigned int changes(GWPlayer& player) {
 TEST(GWPlayerReplication, EveryFieldGoesInWireOrderWithItsRange) {
     SmartPtr<GWPlayer> player(new GWPlayer());
     player->setSpawnGroup(3);
-    player->mCarriesFlag = true;
+    player->setCarriesFlag(true);
     for (int i = 0; i < 9; ++i)
         player->setRoundCounter(static_cast<GWPlayer::Counter>(i), i + 1);
-    player->mFiring = true;
-    player->mPing = 80;
-    player->mRespawnTime = 3.7f;
-    player->mTimeLeftOutsideArea = 9.9f;
-    player->mPlaces = {1, 2, 3};
+    player->setFiring(true);
+    player->setPing(80);
+    player->setRespawnTime(3.7f);
+    player->setTimeLeftOutsideArea(9.9f);
+    player->setPlaces({1, 2, 3});
     player->setKit(4);
     const unsigned int bits = changes(*player);
     EXPECT_EQ(bits, 0xF96FFEu);  // every field but medic calls, alt-firing and the camera (none)
@@ -57,8 +57,8 @@ TEST(GWPlayerReplication, EveryFieldGoesInWireOrderWithItsRange) {
     EXPECT_FALSE(stream.getError());
     EXPECT_EQ(client->getSpawnGroup(), 3);
     EXPECT_EQ(client->getScore(), 9);
-    EXPECT_EQ(client->mRespawnTime, 3.0f);
-    EXPECT_EQ(client->mTimeLeftOutsideArea, 9.0f);
+    EXPECT_EQ(client->getRespawnTime(), 3.0f);
+    EXPECT_EQ(client->getTimeLeftOutsideArea(), 9.0f);
     EXPECT_EQ(client->getKit(), 4);
     EXPECT_EQ(client->getTeam(), -1);  // never from the wire
 }
@@ -82,7 +82,7 @@ TEST(GWPlayerReplication, RespawnTimesGoAsWholeSecondsAndANegativeScoreRoundTrip
     };
     for (const Case c : {Case{-1.0f, 0}, Case{0.0f, 0}, Case{3.7f, 3}}) {
         SmartPtr<GWPlayer> player(new GWPlayer());
-        player->mRespawnTime = c.respawn;
+        player->setRespawnTime(c.respawn);
         player->setRoundCounter(GWPlayer::kScore, -5);
         changes(*player);
         RecordingBitStream stream;
@@ -92,7 +92,7 @@ TEST(GWPlayerReplication, RespawnTimesGoAsWholeSecondsAndANegativeScoreRoundTrip
         stream.rewind();
         client->setNetUpdate(stream, 0.0f, true, nullptr, false);
         EXPECT_EQ(client->getScore(), -5);
-        EXPECT_EQ(client->mRespawnTime, float(c.sent));
+        EXPECT_EQ(client->getRespawnTime(), float(c.sent));
     }
 }
 
@@ -138,10 +138,10 @@ TEST(GWPlayerReplication, AFieldOutOfItsRangeGoesAsItsNearerEndAndAShortReadIsRe
     SmartPtr<GWPlayer> player(new GWPlayer());
     player->setRoundCounter(GWPlayer::kKills, 300);
     player->setRoundCounter(GWPlayer::kDeaths, -2);
-    player->mPing = 5000;
-    player->mRespawnTime = 400.0f;
-    player->mTimeLeftOutsideArea = -3.5f;
-    player->mCarriesFlag = true;
+    player->setPing(5000);
+    player->setRespawnTime(400.0f);
+    player->setTimeLeftOutsideArea(-3.5f);
+    player->setCarriesFlag(true);
     RecordingBitStream stream;
     ASSERT_TRUE(player->getNetUpdate(stream, nullptr, changes(*player) | 0x80018, 0, false));
     EXPECT_EQ(stream.records, (std::vector<Record>{mask(0x92018 | 0x4), flag(true), ranged(0, 255), ranged(255, 255),

@@ -53,7 +53,7 @@ TEST_F(Campaigns, AContinuedCampaignGetsTheSavedValuesAndStatistics) {
         << "the campaign number is the side played";
     ASSERT_FALSE(serverGame->made.empty());
     const quor::gw::GWPlayer& player = *serverGame->made.front();
-    EXPECT_EQ(player.mPlaces, (std::array<int, 3>{1, 2, 3}));
+    EXPECT_EQ(player.getPlaces(), (std::array<int, 3>{1, 2, 3}));
     EXPECT_EQ(player.getTotalCounter(quor::gw::GWPlayer::kAttacks), 4);
     EXPECT_EQ(player.getTotalCounter(quor::gw::GWPlayer::kKills), 5);
     EXPECT_EQ(player.getTotalCounter(quor::gw::GWPlayer::kTKs), 6);

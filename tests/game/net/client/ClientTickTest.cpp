@@ -93,7 +93,8 @@ TEST_F(ClientTick, StepsRunInOrderAndTheClockMovesOnlyWhilePlaying) {
     PredictedObject* tank = make(CID_PlayerControlObjectTemplate, {5, 0, 0});
     replicate(tank, 600, "tank");
     other->setVehicle(tank, -1);
-    other->mFiring = other->mAltFiring = true;
+    other->setFiring(true);
+    other->setAltFiring(true);
     client->players().addRemote(3, other);
     input({});
     log.clear();

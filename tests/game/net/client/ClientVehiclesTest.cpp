@@ -116,7 +116,7 @@ TEST_F(ClientVehiclesTest, LeavingPlacesTheDelayCameraBehindTheVehicleOnceAndOnl
         ASSERT_EQ(local()->getVehicle(), tank.get());
         deliver({new ExitVehicleEvent(false, 7), new SetTempCameraEvent(600), new SetTempCameraEvent(600)});
         EXPECT_EQ(local()->getVehicle(), annasSoldier.get());
-        EXPECT_EQ(local()->mLastVehicleId, tankId());
+        EXPECT_EQ(local()->getLastVehicleId(), tankId());
         EXPECT_EQ(annasSoldier->mStoredTransformation(3, 1), world::kNothingStored) << "drawn at its new place at once";
         ASSERT_EQ(eye->temporary.size(), c.placed) << "placed by the first SetTempCameraEvent only";
         if (c.placed) {
@@ -172,15 +172,15 @@ TEST_F(ClientVehiclesTest, EnteringTheProjectileOfTheLastVehiclesWeaponFiresThat
         launcher->messages.clear();
         client->enterVehicle(local(), tank.get(), false, false);
         client->exitVehicle(local(), false, false);
-        local()->mCameFromVehicleId = 5;
+        local()->setCameFromVehicleId(5);
         if (!c.lastFound)
             objects.byId.erase(tank->mId);
         ASSERT_TRUE(client->enterVehicle(local(), c.entered, false, false));
         EXPECT_EQ(local()->getVehicle(), c.entered);
         EXPECT_EQ(launcher->messages, c.fired);
         EXPECT_TRUE(cannon->messages.empty());
-        EXPECT_EQ(local()->mCameFromVehicleId, c.cameFrom);
-        EXPECT_EQ(local()->mLastVehicleId, c.last);
+        EXPECT_EQ(local()->getCameFromVehicleId(), c.cameFrom);
+        EXPECT_EQ(local()->getLastVehicleId(), c.last);
         client->exitVehicle(local(), false, false);
     }
 }

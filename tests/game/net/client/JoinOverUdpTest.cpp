@@ -229,7 +229,7 @@ TEST_F(JoinOverUdp, AScriptedClientJoinsInTheOrderOfTheJoinAndRepeatsChangeNothi
     EXPECT_EQ(received.size(), 12u);
     EXPECT_EQ(players->getNumberOfPlayers(), 1);
     ASSERT_EQ(server->getConnections().size(), 1u);
-    EXPECT_TRUE(server->getConnections().begin()->second->mReady);
+    EXPECT_TRUE(server->getConnections().begin()->second->isReady());
 }
 
 TEST_F(JoinOverUdp, TheOldPasswordStillAdmitsAfterARefusedOne) {

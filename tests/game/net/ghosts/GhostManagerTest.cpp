@@ -116,9 +116,9 @@ TEST_F(GhostManagerTest, AnEntryThatDoesNotFitStopsTheBlockOnlyBelowThreeBytesLe
         serverSide.at(515).source[2] += 1;
         serverFrame();
         server().removeGhostObject(serverSide.manager->getDescriptor(516));
-        serverConnection().mPacketSize = bytes;
+        serverConnection().setPacketSize(bytes);
         const GhostBlock block = send();
-        serverConnection().mPacketSize = 1400;
+        serverConnection().setPacketSize(1400);
         ASSERT_EQ(block.entries.size(), entries);
         EXPECT_EQ(block.entries[1], (GhostEntry{1, 514, 11, 1}));
         if (entries == 3) {

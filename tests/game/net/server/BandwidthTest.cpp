@@ -40,21 +40,21 @@ TEST_F(BandwidthTest, FourFastLinksUnderALimitDropTheirRateThenTheirPacketSize) 
     for (int id = 1; id <= 4; ++id)
         links.push_back(&connect(id, CTLanT1));
     for (ClientConnection* link : links)
-        EXPECT_EQ(link->mUpdateRate * link->mPacketSize, 20 * 640);
+        EXPECT_EQ(link->getUpdateRate() * link->getPacketSize(), 20 * 640);
 
     server->setBandwidthChokeLimit(20000);
     // Share 5000: a packet of 250 bytes would be too small, so the rate drops instead.
     for (int i = 0; i < 4; ++i) {
-        EXPECT_EQ(links[i]->mUpdateRate, 15);
-        EXPECT_EQ(links[i]->mPacketSize, 640);
+        EXPECT_EQ(links[i]->getUpdateRate(), 15);
+        EXPECT_EQ(links[i]->getPacketSize(), 640);
         EXPECT_EQ(toldRates(i), std::vector<int>{15});
     }
     // The timer synchronisation's pass ten seconds later shrinks the packets, and the next changes nothing.
     for (int pass = 0; pass < 2; ++pass) {
         server->chokeBandwidth();
         for (int i = 0; i < 4; ++i) {
-            EXPECT_EQ(links[i]->mUpdateRate, 15) << pass;
-            EXPECT_EQ(links[i]->mPacketSize, 333) << pass;
+            EXPECT_EQ(links[i]->getUpdateRate(), 15) << pass;
+            EXPECT_EQ(links[i]->getPacketSize(), 333) << pass;
             EXPECT_EQ(toldRates(i).size(), 1u) << pass;
         }
     }
@@ -64,14 +64,14 @@ TEST_F(BandwidthTest, ARateNearTheFloorStopsAtTenAndNoLimitChangesNothing) {
     ClientConnection& link = connect(1, CTLanT1);
     server->changeUpdateFrequency(link, 12);
     server->chokeBandwidth();
-    EXPECT_EQ(link.mUpdateRate, 12) << "no limit";
+    EXPECT_EQ(link.getUpdateRate(), 12) << "no limit";
 
     // One connection, share 2000: 2000 / 12 = 166 is too small a packet.
     server->setBandwidthChokeLimit(2000);
-    EXPECT_EQ(link.mUpdateRate, 10);
+    EXPECT_EQ(link.getUpdateRate(), 10);
     server->chokeBandwidth();
-    EXPECT_EQ(link.mUpdateRate, 10);
-    EXPECT_EQ(link.mPacketSize, 640);
+    EXPECT_EQ(link.getUpdateRate(), 10);
+    EXPECT_EQ(link.getPacketSize(), 640);
     EXPECT_EQ(toldRates(0), std::vector<int>{10});
 }
 
@@ -79,8 +79,8 @@ TEST_F(BandwidthTest, TheMaximumAllowedTypeCapsEveryConnection) {
     server->setMaxAllowedConnectionType(CTModem56Kbps);
     ClientConnection& capped = connect(1, CTCable256Kbps);
     EXPECT_EQ(capped.getConnectionType(), CTModem56Kbps);
-    EXPECT_EQ(capped.mUpdateRate, 10);
-    EXPECT_EQ(capped.mPacketSize, 350);
+    EXPECT_EQ(capped.getUpdateRate(), 10);
+    EXPECT_EQ(capped.getPacketSize(), 350);
 
     server->setMaxAllowedConnectionType(CTLanT1);
     ClientConnection& fast = connect(2, CTLanT1);
@@ -89,8 +89,8 @@ TEST_F(BandwidthTest, TheMaximumAllowedTypeCapsEveryConnection) {
     EXPECT_EQ(server->getMaxAllowedConnectionType(), CTModem28Kbps);
     for (ClientConnection* link : {&capped, &fast}) {
         EXPECT_EQ(link->getConnectionType(), CTModem28Kbps);
-        EXPECT_EQ(link->mUpdateRate, 4);
-        EXPECT_EQ(link->mPacketSize, 260);
+        EXPECT_EQ(link->getUpdateRate(), 4);
+        EXPECT_EQ(link->getPacketSize(), 260);
     }
     EXPECT_EQ(slow.getConnectionType(), CTConnecting);
 }
@@ -103,8 +103,8 @@ TEST_F(BandwidthTest, TypesOutsideTheTableAreRefusedByBothSetters) {
         server->setMaxAllowedConnectionType(static_cast<ConnectionType>(type));
         EXPECT_EQ(server->getMaxAllowedConnectionType(), CTLanT1) << type;
     }
-    EXPECT_EQ(link.mUpdateRate, 20);
-    EXPECT_EQ(link.mPacketSize, 400);
+    EXPECT_EQ(link.getUpdateRate(), 20);
+    EXPECT_EQ(link.getPacketSize(), 400);
     EXPECT_FALSE(server->setConnectionType(9, CTLanT1)) << "no such connection";
 }
 

@@ -49,7 +49,7 @@ protected:
     }
     GWPlayer* joined(GWPlayer* player) {
         ClientConnection* connection = server->addConnection(player->getId());
-        connection->mJoined = true;
+        connection->setJoined(true);
         connection->setPlayer(player);
         return player;
     }

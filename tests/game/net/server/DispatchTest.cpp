@@ -53,15 +53,15 @@ TEST_F(DispatchTest, DebugNumbersMayRepeatOrFallButNotSkip) {
     // A connection's first number follows -1.
     const Case cases[] = {{4, {5, 6, 6, 4}, 0}, {-1, {0}, 0}, {-1, {1}, 1}, {4, {5, 7}, 1}};
     for (const Case& c : cases) {
-        server->getClient(3)->mLastDebugNumber = c.last;
+        server->getClient(3)->setLastDebugNumber(c.last);
         DebugCapture capture;
         for (int number : c.numbers)
             send(3, quor::gw::DebugEvent(number));
         EXPECT_EQ(capture.errors().size(), c.errors) << c.last << " then " << c.numbers.size();
-        EXPECT_EQ(server->getClient(3)->mLastDebugNumber, c.numbers.back());
+        EXPECT_EQ(server->getClient(3)->getLastDebugNumber(), c.numbers.back());
     }
     DebugCapture capture;
-    server->getClient(3)->mLastDebugNumber = 5;
+    server->getClient(3)->setLastDebugNumber(5);
     send(3, quor::gw::DebugEvent(7));
     EXPECT_EQ(capture.errors(), std::vector<std::string>{"Debug Number for client 3 out of range!!!!!"});
 }

@@ -56,7 +56,7 @@ TEST_F(GameServerFrame, ZeroTicksStillReceiveAndSend) {
     ASSERT_EQ(net->buffered.size(), 1u);
     EXPECT_EQ(net->buffered[0].id, 1);
     EXPECT_EQ(net->sends, std::vector<int>{1});
-    EXPECT_GT(connection->mSendTimer, 0.0f);
+    EXPECT_GT(connection->getSendTimer(), 0.0f);
     EXPECT_EQ(net->banSweeps.size(), 1u);
 }
 
@@ -76,10 +76,10 @@ TEST_F(GameServerFrame, MoreThanNineDueTicksRunOnce) {
 TEST_F(GameServerFrame, ALateConnectionKeepsItsPhaseAndSendsOncePerFrame) {
     ClientConnection* connection = server->addConnection(1);
     ghosts().bytes = 1;
-    connection->mUpdateRate = 20;
-    connection->mSendTimer = -0.12f;
+    connection->setUpdateRate(20);
+    connection->setSendTimer(-0.12f);
     server->processGameStateAndSendPackets(0.0f);
-    EXPECT_NEAR(connection->mSendTimer, 0.03f, 1e-5f);
+    EXPECT_NEAR(connection->getSendTimer(), 0.03f, 1e-5f);
     EXPECT_EQ(net->sends.size(), 1u);
     server->processGameStateAndSendPackets(0.0f);
     EXPECT_EQ(net->sends.size(), 1u);
@@ -217,7 +217,7 @@ TEST_F(GameServerFrame, NoticesPingsAndTheirFailures) {
     net->notices[1] = {true, false};
     clock.now = 0.001;
     server->updateConnections(0.001f);
-    EXPECT_EQ(connection->mLatestPing, 120);
+    EXPECT_EQ(connection->getLatestPing(), 120);
     EXPECT_EQ(ghosts().notices, std::vector<bool>{true});
     EXPECT_EQ(connection->getSentPacketCount(), 0u);
     // The second notice matched no packet: the connection goes at the next receive pass.
@@ -228,7 +228,7 @@ TEST_F(GameServerFrame, NoticesPingsAndTheirFailures) {
 }
 
 TEST_F(GameServerFrame, EveryTenSecondsTheJoinedClientsGetTheClockAndTheBandwidthIsShared) {
-    server->addConnection(1)->mJoined = true;
+    server->addConnection(1)->setJoined(true);
     server->setTimeLimit(900);
     quor::tal2::WorldPref::mWorldTime = 33.9;
     server->updateConnections(4.0f);
@@ -245,19 +245,19 @@ TEST_F(GameServerFrame, EveryTenSecondsTheJoinedClientsGetTheClockAndTheBandwidt
 
 TEST_F(GameServerFrame, AReadyConnectionIsScopedTenTimesASecondAndGhostedEveryPacket) {
     ClientConnection* connection = server->addConnection(1);
-    connection->mReady = true;
+    connection->setReady(true);
     quor::tal2::WorldPref::mTickCount = 42;
     server->processGameStateAndSendPackets(0.0f);
     EXPECT_TRUE(logged("updatePlayerControlObject 1"));
     EXPECT_EQ(count("updateGhostManager 1"), 1);
     EXPECT_EQ(ghosts().updates, std::vector<unsigned int>{42});
-    EXPECT_FLOAT_EQ(connection->mGhostTimer, 0.1f);
-    connection->mSendTimer = 0.0f;
+    EXPECT_FLOAT_EQ(connection->getGhostTimer(), 0.1f);
+    connection->setSendTimer(0.0f);
     server->processGameStateAndSendPackets(0.0f);
     EXPECT_EQ(count("updateGhostManager 1"), 1);
     EXPECT_EQ(ghosts().updates.size(), 2u);
-    connection->mResetConfirmed = false;
-    connection->mSendTimer = 0.0f;
+    connection->setResetConfirmed(false);
+    connection->setSendTimer(0.0f);
     server->processGameStateAndSendPackets(0.0f);
     EXPECT_EQ(ghosts().updates.size(), 2u);
     quor::tal2::WorldPref::mTickCount = 0;
@@ -269,21 +269,21 @@ TEST_F(GameServerFrame, WhatTheNetworkServerSaysToAPacket) {
     ghosts().bytes = 1;
     net->bufferResult = quor::tal2::io::PRSendBufferOverflow;
     server->processGameStateAndSendPackets(0.0f);
-    EXPECT_TRUE(connection->mSendingPaused);
+    EXPECT_TRUE(connection->isSendingPaused());
     net->bufferResult = quor::tal2::io::PROk;
-    connection->mSendTimer = 0.0f;
+    connection->setSendTimer(0.0f);
     server->processGameStateAndSendPackets(0.0f);
-    EXPECT_FALSE(connection->mSendingPaused);
+    EXPECT_FALSE(connection->isSendingPaused());
     EXPECT_EQ(net->buffered[0].bytes, net->buffered[1].bytes);
     net->bufferResult = quor::tal2::io::PRFailed;
-    connection->mSendTimer = 0.0f;
+    connection->setSendTimer(0.0f);
     server->processGameStateAndSendPackets(0.0f);
     EXPECT_EQ(capture.errors(), std::vector<std::string>{"Error buffering packet. Reason PRFailed"});
     EXPECT_EQ(net->sends.size(), 3u);
 
     // A packet the connection cannot build is not sent; the connection goes at the next receive pass.
     ghosts().failTransmit = true;
-    connection->mSendTimer = 0.0f;
+    connection->setSendTimer(0.0f);
     server->processGameStateAndSendPackets(0.0f);
     EXPECT_EQ(net->sends.size(), 3u);
     server->processReceivedPackets();

@@ -255,7 +255,7 @@ TEST_F(GameServerTest, TheStatusGoesToEveryConnectionAndTheRulesToTheJoinedOnes)
     start();
     server->addConnection(1);
     FakeGameEventManager& joining = events();
-    server->addConnection(2)->mJoined = true;
+    server->addConnection(2)->setJoined(true);
     FakeGameEventManager& joined = events();
 
     quor::tal2::WorldPref::mWorldTime = 61.7;

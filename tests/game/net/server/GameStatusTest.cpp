@@ -64,12 +64,12 @@ TEST_F(GameStatus, TheCountdownHoldsThePreGameAndShowsEveryPlayerTheTimeToStart)
     server->setMinNrOfPlayersUsed(true);
     server->setDelayBeforeStartingGame(1.0f);
     ticks(1, 0.25f);
-    EXPECT_FLOAT_EQ(anna->mRespawnTime, 0.75f);
+    EXPECT_FLOAT_EQ(anna->getRespawnTime(), 0.75f);
     ticks(2, 0.25f);
     EXPECT_EQ(server->getGameStatus(), GSPreGame);
     ticks(1, 0.5f);
     EXPECT_EQ(server->getGameStatus(), GSPlaying);
-    EXPECT_EQ(anna->mRespawnTime, 0.0f);
+    EXPECT_EQ(anna->getRespawnTime(), 0.0f);
 }
 
 TEST_F(GameStatus, EnoughPlayersRestartTheMapOnceOutsideThePreGame) {
@@ -100,9 +100,9 @@ TEST_F(GameStatus, TheSpawnPassSpawnsAtMostOnePlayerEveryThirdTick) {
     for (int id = 1; id <= 4; ++id) {
         waiting.push_back(addTeamPlayer("P" + std::to_string(id), id, 1 + id % 2));
         waiting.back()->setSpawnGroup(1);
-        waiting.back()->mRespawnTime = 0.0f;
+        waiting.back()->setRespawnTime(0.0f);
     }
-    addTeamPlayer("NoGroup", 5, 1)->mRespawnTime = 0.0f;
+    addTeamPlayer("NoGroup", 5, 1)->setRespawnTime(0.0f);
     playing();
     ticks(9);
     EXPECT_EQ(count("spawnPlayer P1") + count("spawnPlayer P2") + count("spawnPlayer P3"), 3);
@@ -173,7 +173,7 @@ TEST_F(GameStatus, TwoRoundsRestartTheMapThenRelaunchWithTheReconnectPassword) {
         server->setTimeBeforeRestartMap(1.0f);
         server->setNrOfRounds(2);
         server->setMinNrOfPlayersUsed(true);
-        server->addConnection(1)->mJoined = true;
+        server->addConnection(1)->setJoined(true);
         FakeGameEventManager& first = events();
         server->addConnection(2);
 
@@ -237,15 +237,15 @@ TEST_F(GameStatus, TheEndGameSendsEachPlayersStatisticsAndGivesMedals) {
     for (unsigned int id = 0; id < 12; ++id)
         anna->addBulletsFired(1000 + id);
     players.sorted = {bert, anna};
-    server->addConnection(1)->mJoined = true;
+    server->addConnection(1)->setJoined(true);
     FakeGameEventManager& joined = events();
     server->setMinNrOfPlayersUsed(true);
     server->setGameStatus(GSEndGame);
     ticks(1);
     const std::vector<GameEventType> types = joined.addedTypes();
     EXPECT_EQ(std::count(types.begin(), types.end(), GameEventType::StatsShotsEvent), 2);
-    EXPECT_EQ(bert->mPlaces, (std::array<int, 3>{1, 0, 0}));
-    EXPECT_EQ(anna->mPlaces, (std::array<int, 3>{0, 1, 0}));
+    EXPECT_EQ(bert->getPlaces(), (std::array<int, 3>{1, 0, 0}));
+    EXPECT_EQ(anna->getPlaces(), (std::array<int, 3>{0, 1, 0}));
     players.sorted.clear();
 }
 

@@ -145,8 +145,8 @@ TEST_F(JoinTest, AdmissionSendsTheWorldInOrderOnceAndOnlyAfterThePlayer) {
         }
     }
     EXPECT_EQ(playersListed, (std::vector<int>{255, 4, 3}));
-    EXPECT_TRUE(server->getClient(3)->mJoined);
-    EXPECT_FALSE(server->getClient(3)->mReady);
+    EXPECT_TRUE(server->getClient(3)->isJoined());
+    EXPECT_FALSE(server->getClient(3)->isReady());
     EXPECT_EQ(logged("addStaticGhosts 3"), 1);
 
     const std::size_t admitted = stream.added.size();
@@ -158,12 +158,12 @@ TEST_F(JoinTest, AdmissionSendsTheWorldInOrderOnceAndOnlyAfterThePlayer) {
     send(3, quor::gw::AckEvent(0));
     send(3, quor::gw::DatabaseCompleteAckEvent());
     EXPECT_EQ(typesFrom(stream, admitted), std::vector<T>{T::SimulationEvent});
-    EXPECT_TRUE(server->getClient(3)->mReady);
+    EXPECT_TRUE(server->getClient(3)->isReady());
     EXPECT_TRUE(player(3)->getIsConnected());
     send(3, quor::gw::DatabaseCompleteAckEvent());
     send(3, quor::gw::AckEvent(12345));
     EXPECT_EQ(stream.added.size(), admitted + 1);
-    EXPECT_TRUE(server->getClient(3)->mContentCheckPassed);
+    EXPECT_TRUE(server->getClient(3)->isContentCheckPassed());
 }
 
 // A transport connection holds a place at the network server: one that never answers its challenge gives it
@@ -192,7 +192,7 @@ TEST_F(JoinTest, ANewConnectionUnderAHeldIdStartsAfreshWithoutTheOldPlayerOrItsQ
     FakeGameEventManager& again = connect(3);
     EXPECT_EQ(player(3), nullptr) << "the old connection's player went";
     ASSERT_NE(server->getClient(3), nullptr);
-    EXPECT_FALSE(server->getClient(3)->mJoined);
+    EXPECT_FALSE(server->getClient(3)->isJoined());
     EXPECT_EQ(again.addedTypes(), (std::vector<T>{T::ServerInfoEvent, T::ServerInfoEvent2, T::ChallengeEvent}));
     join(3, "Anna");
     ASSERT_NE(player(3), nullptr);
@@ -205,7 +205,7 @@ TEST_F(JoinTest, ADatabaseAckBeforeTheAdmissionIsIgnored) {
     FakeGameEventManager& stream = connect(3);
     send(3, quor::gw::DatabaseCompleteAckEvent());
     EXPECT_EQ(stream.added.size(), 3u);
-    EXPECT_FALSE(server->getClient(3)->mReady);
+    EXPECT_FALSE(server->getClient(3)->isReady());
 }
 
 // A joining client learns of the others; the others learn of it, and a still joining one is skipped.
@@ -330,7 +330,7 @@ TEST_F(JoinTest, TheSpawnTimerIsClampedAndATeamOutsideTheThreeIsTheServersChoice
         connect(id);
         send(id, quor::gw::CreatePlayerEvent("P" + std::to_string(id), 7));
         ASSERT_NE(player(id), nullptr);
-        EXPECT_EQ(player(id)->mRespawnTime, c.timer);
+        EXPECT_EQ(player(id)->getRespawnTime(), c.timer);
         EXPECT_TRUE(player(id)->getTeam() == 1 || player(id)->getTeam() == 2);
         EXPECT_EQ(logged("event createPlayer " + std::to_string(id) + " name=P" + std::to_string(id) +
                          " is_ai=0 team=" + std::to_string(player(id)->getTeam())),
@@ -389,7 +389,7 @@ TEST_F(JoinTest, ThePlayerAckActsOnTheSendingConnectionOnce) {
     send(3, quor::gw::CreatePlayerAckEvent(9));
     send(3, quor::gw::CreatePlayerAckEvent(3));
     EXPECT_EQ(logged("event connectPlayer 3 player_id=3"), 1);
-    EXPECT_EQ(server->getClient(3)->mConnectTime, 42.0);
+    EXPECT_EQ(server->getClient(3)->getConnectTime(), 42.0);
 }
 
 TEST_F(JoinTest, DestroyingAPlayerTellsTheJoinedAndBansOnATeamKillKick) {

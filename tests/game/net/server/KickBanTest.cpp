@@ -16,7 +16,8 @@ protected:
         quor::gw::GWPlayer* player = addTeamPlayer(name, id, 1, true);
         quor::gw::ClientConnection* connection = server->addConnection(id);
         connection->setPlayer(player);
-        connection->mJoined = connection->mReady = true;
+        connection->setJoined(true);
+        connection->setReady(true);
         return player;
     }
 };

@@ -28,7 +28,7 @@ protected:
     static Seat* objectOf(SimpleObjectTemplate* of) { return static_cast<Seat*>(of->createObject()); }
     ClientConnection* joined(int id, bool isJoined = true) {
         ClientConnection* connection = server->addConnection(id);
-        connection->mJoined = isJoined;
+        connection->setJoined(isJoined);
         return connection;
     }
 
@@ -68,7 +68,7 @@ TEST_F(MapRestart, BothTeamsStartAgainWithTheirTicketsAndTheClientsReset) {
     EXPECT_EQ(reset->regression(), 700u);
     EXPECT_EQ(joiningEvents.lastAdded<ResetMapEvent>(), nullptr) << "only joined clients";
     for (ClientConnection* connection : {playing, joining}) {
-        EXPECT_FALSE(connection->mResetConfirmed);
+        EXPECT_FALSE(connection->isResetConfirmed());
         const auto& calls = static_cast<FakeGhostManager*>(connection->getGhostManager())->calls;
         EXPECT_NE(std::find(calls.begin(), calls.end(), "reset"), calls.end());
     }

@@ -148,20 +148,21 @@ TEST_F(PlayerServices, AForgivenTeamKillIsTakenBackOnce) {
         int record, count, pending;
     } cases[] = {{1 | 0x100, 1, 1}, {1, 1, 2}};
     for (const Case& c : cases) {
-        killer->mTeamKillCount = killer->mPendingTeamKills = 2;
-        victim->mTeamKillerRecord = c.record;
+        killer->setTeamKillCount(2);
+        killer->setPendingTeamKills(2);
+        victim->setTeamKillerRecord(c.record);
         server->TKPunish(2);
-        EXPECT_EQ(victim->mTeamKillerRecord, c.record) << "punishing is for punish mode";
+        EXPECT_EQ(victim->getTeamKillerRecord(), c.record) << "punishing is for punish mode";
         server->TKForgive(2);
         server->TKForgive(2);
-        EXPECT_EQ(killer->mTeamKillCount, c.count) << c.record;
-        EXPECT_EQ(killer->mPendingTeamKills, c.pending) << c.record;
-        EXPECT_EQ(victim->mTeamKillerRecord, -1);
+        EXPECT_EQ(killer->getTeamKillCount(), c.count) << c.record;
+        EXPECT_EQ(killer->getPendingTeamKills(), c.pending) << c.record;
+        EXPECT_EQ(victim->getTeamKillerRecord(), -1);
     }
-    killer->mTeamKillCount = 0;
-    victim->mTeamKillerRecord = 1;
+    killer->setTeamKillCount(0);
+    victim->setTeamKillerRecord(1);
     server->TKForgive(2);
-    EXPECT_EQ(killer->mTeamKillCount, 0) << "not below 0";
+    EXPECT_EQ(killer->getTeamKillCount(), 0) << "not below 0";
 }
 
 TEST_F(PlayerServices, ThePunishedTeamKillThatReachesTheLimitKicks) {
@@ -172,12 +173,12 @@ TEST_F(PlayerServices, ThePunishedTeamKillThatReachesTheLimitKicks) {
     host->setIsRemote(false);
     players.setLocalHumanPlayer(host);
     for (int kill = 1; kill <= 3; ++kill) {
-        host->mTeamKillerRecord = 1 | 0x100;
+        host->setTeamKillerRecord(1 | 0x100);
         server->TKForgive();
-        EXPECT_EQ(host->mTeamKillerRecord, 1 | 0x100) << "forgiving is for the other mode";
+        EXPECT_EQ(host->getTeamKillerRecord(), 1 | 0x100) << "forgiving is for the other mode";
         server->TKPunish();
-        EXPECT_EQ(killer->mTeamKillCount, kill);
-        EXPECT_EQ(killer->mPendingTeamKills, kill);
+        EXPECT_EQ(killer->getTeamKillCount(), kill);
+        EXPECT_EQ(killer->getPendingTeamKills(), kill);
         EXPECT_EQ(kicks.size(), kill == 3 ? 1u : 0u) << kill;
     }
     EXPECT_EQ(kicks, CallLog{"1 0"});
@@ -240,7 +241,7 @@ TEST_F(PlayerServices, SpecialEventsPlayHereForTheHostAndGoToAJoinedClient) {
     GWPlayer* anna = addTeamPlayer("Anna", 1, 1, true);
     GWPlayer* bert = addTeamPlayer("Bert", 2, 1, true);
     ClientConnection* annas = server->addConnection(1);
-    annas->mJoined = true;
+    annas->setJoined(true);
     server->addConnection(2);  // still joining
     server->raiseSpecialGameEvent(anna, 0);
     server->raiseSpecialGameEvent(bert, 0);
@@ -253,7 +254,7 @@ TEST_F(PlayerServices, SpecialEventsPlayHereForTheHostAndGoToAJoinedClient) {
 
     server->raiseSpecialGameEvent(host, 1);
     server->raiseSpecialGameEvent(bert, 1);
-    EXPECT_FLOAT_EQ(host->mSpecialEventTimer, 1.0f);
+    EXPECT_FLOAT_EQ(host->getSpecialEventTimer(), 1.0f);
     EXPECT_TRUE(streams.ghosts[1]->specialEvent) << "the ghost update carries it";
     EXPECT_FALSE(streams.ghosts[0]->specialEvent);
     server->raiseSpecialGameEvent(anna, 3);

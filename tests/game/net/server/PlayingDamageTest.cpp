@@ -66,12 +66,12 @@ TEST_F(PlayingDamage, APlayerOutsideTheAreaTooLongIsHurtEveryTick) {
     ticks(2, 0.5f);
     ASSERT_TRUE(anna->getIsAlive());
     EXPECT_TRUE(damageLines().empty());
-    EXPECT_FLOAT_EQ(anna->mTimeLeftOutsideArea, 1.0f);
+    EXPECT_FLOAT_EQ(anna->getTimeLeftOutsideArea(), 1.0f);
     ticks(2, 0.5f);
     EXPECT_EQ(damageLines(), (std::vector<std::string>{"giveDamage 2.500000", "giveDamage 2.500000"}));
     soldier->setAbsolutePosition({50.0f, 0.0f, 50.0f});
     ticks(1, 0.5f);
-    EXPECT_EQ(anna->mTimeLeftOutsideArea, 0.0f);
+    EXPECT_EQ(anna->getTimeLeftOutsideArea(), 0.0f);
     EXPECT_EQ(damageLines().size(), 2u);
     anna->setVehicle(nullptr, -1);
 }
@@ -109,7 +109,7 @@ TEST_F(PlayingDamage, TheTerrainOrTheCombatAreaBoundsThePlayersAndTheDamagingGro
         soldier->setAbsolutePosition({c.x, 0.0f, c.z});
         ticks(1, 0.5f);
         EXPECT_EQ(damageLines().size(), c.hurt ? 1u : 0u) << c.terrain << c.area << " at " << c.x << "," << c.z;
-        EXPECT_EQ(anna->mTimeLeftOutsideArea, 0.0f);
+        EXPECT_EQ(anna->getTimeLeftOutsideArea(), 0.0f);
     }
     anna->setVehicle(nullptr, -1);
 }

@@ -95,7 +95,7 @@ TEST_F(RuleSettingsTest, TheTaggedPlayerCarriesTheFlagUntilAnotherIsTagged) {
 
 TEST_F(RuleSettingsTest, GameInfoStoresItsValuesAndTellsOnlyJoinedClients) {
     start();
-    server->addConnection(1)->mJoined = true;
+    server->addConnection(1)->setJoined(true);
     FakeGameEventManager& joined = events();
     server->addConnection(2);
     FakeGameEventManager& joining = events();

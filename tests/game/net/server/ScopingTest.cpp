@@ -191,7 +191,7 @@ TEST_F(ScopingTest, ADescriptorOfMoreGroupsThanAMaskHoldsIsReportedOnceAndLeftOu
 
 TEST_F(ScopingTest, HooksReachTheRightConnections) {
     start();
-    server->addConnection(1)->mJoined = true;
+    server->addConnection(1)->setJoined(true);
     FakeGhostManager& joined = ghosts();
     ClientConnection* joiningConnection = server->addConnection(2);
     FakeGhostManager& joining = ghosts();
@@ -208,9 +208,9 @@ TEST_F(ScopingTest, HooksReachTheRightConnections) {
     EXPECT_EQ(joined.calls.back(), "addGhostable 10");
     EXPECT_FALSE(server->confirmGhost(1, 99));
     EXPECT_FALSE(server->confirmGhost(5, 10));
-    joiningConnection->mResetConfirmed = false;
+    joiningConnection->setResetConfirmed(false);
     server->confirmReset(2);
-    EXPECT_TRUE(joiningConnection->mResetConfirmed);
+    EXPECT_TRUE(joiningConnection->isResetConfirmed());
     server->confirmReset(5);
     (void)root;
 

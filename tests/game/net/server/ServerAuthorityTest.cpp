@@ -31,7 +31,7 @@ TEST_F(ServerAuthority, TheWorldAsksTheServerWhileItLivesAndNoServerOnceItHasGon
         << "the world's own damage has no attacker";
 
     GWPlayer* anna = addPlayer("Anna", 1, true, true);
-    server->addConnection(1)->mJoined = true;
+    server->addConnection(1)->setJoined(true);
     world::authority->raiseSpecialGameEvent(anna, 0);
     const auto* special = streams.gameEvents.back()->lastAdded<SpecialGameEvent>();
     ASSERT_NE(special, nullptr);

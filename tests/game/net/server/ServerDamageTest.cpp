@@ -38,7 +38,7 @@ protected:
         Seating* driverSoldier = seat(*soldierKind, {0.0f, 0.0f, 0.0f}, 2);
         hitPoints(driverSoldier, 100.0f);
         driver = rider("Driver", 2, 2, driverSoldier, tank);
-        server->addConnection(2)->mJoined = true;
+        server->addConnection(2)->setJoined(true);
         driverEvents = &events();
         Seating* shooterSoldier = seat(*soldierKind, {0.0f, 0.0f, 30.0f}, 1);
         shooterArmour = &hitPoints(shooterSoldier, 100.0f);
@@ -88,7 +88,7 @@ TEST_F(ServerDamage, DestroyingHitsKillTheOccupantsWithKillOrTeamKillScoring) {
         tank->player = driver;
         driver->setIsAlive(true);
         tankArmour->destroyed = false;
-        mate->mTeamKillCount = 0;
+        mate->setTeamKillCount(0);
         mate->setRoundCounter(GWPlayer::kTKs, 0);
         enemy->setRoundCounter(GWPlayer::kKills, 0);
         players.localHuman = c.local ? mate : nullptr;
@@ -100,11 +100,11 @@ TEST_F(ServerDamage, DestroyingHitsKillTheOccupantsWithKillOrTeamKillScoring) {
             EXPECT_TRUE(logged(c.killLine));
         EXPECT_EQ(mate->getRoundCounter(GWPlayer::kTKs), c.teamKills);
         EXPECT_EQ(enemy->getRoundCounter(GWPlayer::kKills), c.kills);
-        EXPECT_EQ(mate->mTeamKillCount, c.teamKillCount);
-        EXPECT_EQ(mate->mPendingTeamKills, c.teamKillCount);
-        EXPECT_EQ(driver->mTeamKillerRecord, c.teamKillCount ? 4 + 256 : -1);
-        driver->mTeamKillerRecord = -1;
-        mate->mPendingTeamKills = 0;
+        EXPECT_EQ(mate->getTeamKillCount(), c.teamKillCount);
+        EXPECT_EQ(mate->getPendingTeamKills(), c.teamKillCount);
+        EXPECT_EQ(driver->getTeamKillerRecord(), c.teamKillCount ? 4 + 256 : -1);
+        driver->setTeamKillerRecord(-1);
+        mate->setPendingTeamKills(0);
         EXPECT_EQ(std::count_if(log.begin(), log.end(),
                       [](const std::string& line) { return line.rfind("armor.damage", 0) == 0; }) > 0,
             true)
@@ -114,7 +114,7 @@ TEST_F(ServerDamage, DestroyingHitsKillTheOccupantsWithKillOrTeamKillScoring) {
 }
 
 TEST_F(ServerDamage, TheHitIndicatorGoesToTheOccupantsConnectionOnly) {
-    server->addConnection(9)->mJoined = true;
+    server->addConnection(9)->setJoined(true);
     server->giveDamage(tank, 80.0f, 3, 1, 77, {0.0f, 0.0f, -10.0f}, -1, false, true);
     ASSERT_EQ(hitEvents(), 1);
     const auto* hit = driverEvents->lastAdded<HitFromPosEvent>();

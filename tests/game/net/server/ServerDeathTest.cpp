@@ -65,20 +65,20 @@ TEST_F(ServerDeath, TheWaitIsClampedAndPendingTeamKillsAreServedWithWaves) {
     GWPlayer* anna = onFoot("Anna", 1, 1);
     server->setSpawnDelay(200.0f);
     server->killPlayer(1);
-    EXPECT_EQ(anna->mRespawnTime, 127.0f);
+    EXPECT_EQ(anna->getRespawnTime(), 127.0f);
 
     GWPlayer* bert = onFoot("Bert", 2, 1);
     GWPlayer* victim = onFoot("Carl", 3, 1);
-    victim->mTeamKillerRecord = 2 + 256;
-    bert->mPendingTeamKills = 2;
+    victim->setTeamKillerRecord(2 + 256);
+    bert->setPendingTeamKills(2);
     server->setSpawnWaves(true);
     server->setSpawnWaveTime(5.0f);
     server->setTimeToNextWave(20.0f);
     server->setSpawnDelayPenaltyForTK(0.5f);
     server->killPlayer(2);
-    EXPECT_FLOAT_EQ(bert->mRespawnTime, GameServer::respawnDelay(server->roundSettings(), 0.0f, 0.5f, 2));
-    EXPECT_EQ(bert->mPendingTeamKills, 0);
-    EXPECT_EQ(victim->mTeamKillerRecord, 2) << "the record stays, no longer pending";
+    EXPECT_FLOAT_EQ(bert->getRespawnTime(), GameServer::respawnDelay(server->roundSettings(), 0.0f, 0.5f, 2));
+    EXPECT_EQ(bert->getPendingTeamKills(), 0);
+    EXPECT_EQ(victim->getTeamKillerRecord(), 2) << "the record stays, no longer pending";
 }
 
 TEST_F(ServerDeath, ADeathCostsTicketsByMode) {

@@ -54,7 +54,7 @@ protected:
             soldiers.push_back(soldier);
             return soldier;
         };
-        server->addConnection(3)->mJoined = true;
+        server->addConnection(3)->setJoined(true);
         joined = &events();
         server->addConnection(4);
         anna = addTeamPlayer("Anna", 1, 1);
@@ -148,7 +148,7 @@ TEST_F(ServerSpawn, TheRefusalsKeepOrClearTheChoice) {
         anna->setIsAlive(false);
         anna->setSpawnGroup(1);
         anna->setIsAIPlayer(c.bot);
-        anna->mTeamKillCount = c.teamKills;
+        anna->setTeamKillCount(c.teamKills);
         scores->getTeamScore(1)->setTickets(c.tickets);
         spawns->getSpawnGroup(1)->team = c.groupTeam;
         controlPoint->setTeam(static_cast<unsigned int>(c.controlPointTeam));

@@ -102,7 +102,7 @@ TEST_F(ServerTickTest, AnEmptyBufferGivesANeutralInputNumberedAfterTheLastTaken)
     EXPECT_TRUE(soldier->last.isMapped(0));
     for (int id = 0; id < quor::tal2::io::PINumInput; ++id)
         EXPECT_EQ(soldier->last.getInput(id), 0.0f) << id;
-    EXPECT_TRUE(player->mInputApplied);
+    EXPECT_TRUE(player->getInputApplied());
 }
 
 // A late action is no release: a trigger held in the last applied action stays held on the tick without
@@ -187,7 +187,7 @@ TEST_F(ServerTickTest, APausedTickTakesInputDestroysMarkedObjectsAndCountsButRun
     server->setGameStatus(GSPaused);
     GWPlayer* player = addPlayer("Anna", 3, true, false);
     server->addConnection(3)->setPlayer(player);
-    server->getClient(3)->mReady = true;
+    server->getClient(3)->setReady(true);
     GWPlayer* waiting = addPlayer("Bert", 4, true, false);
     server->addConnection(4)->setPlayer(waiting);
     for (GWPlayer* each : {player, waiting}) {
@@ -280,7 +280,7 @@ TEST_F(ServerTickTest, OnlyPlayersWhoseInputWasAppliedTakePhysicsChildrenFirstTh
     ASSERT_EQ(responses.calls.size(), 2u);
     EXPECT_EQ(responses.calls[0].second, jeep) << "parents first";
     EXPECT_EQ(responses.calls[1].second, wheel);
-    EXPECT_FALSE(anna->mInputApplied);
+    EXPECT_FALSE(anna->getInputApplied());
 }
 
 }  // namespace

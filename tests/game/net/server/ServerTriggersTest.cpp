@@ -68,13 +68,13 @@ protected:
 TEST_F(ServerTriggers, HeldFireActsEveryTickUntilReleased) {
     tick({quor::tal2::io::PIFire});
     tick({quor::tal2::io::PIFire});
-    EXPECT_TRUE(anna->mFiring);
+    EXPECT_TRUE(anna->getFiring());
     tick({});
-    EXPECT_FALSE(anna->mFiring);
+    EXPECT_FALSE(anna->getFiring());
     tick({quor::tal2::io::PIAltFire, quor::tal2::io::PIReload, quor::tal2::io::PIShowScoreBoard});
     EXPECT_EQ(soldier->messages, (std::vector<int>{6, 6, 7, 9}));
-    EXPECT_TRUE(anna->mAltFiring);
-    EXPECT_TRUE(anna->mShowScoreBoard);
+    EXPECT_TRUE(anna->getAltFiring());
+    EXPECT_TRUE(anna->getShowScoreBoard());
 }
 
 TEST_F(ServerTriggers, DropOverAMatchingKitSwapsAtMostEveryTwoSeconds) {

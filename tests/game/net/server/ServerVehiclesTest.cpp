@@ -42,7 +42,7 @@ protected:
         tank = seat(*tankKind, {1.0f, 0.0f, 0.0f});
         soldier = seat(*soldierKind, {0.0f, 0.0f, 0.0f}, 1);
         anna = rider("Anna", 1, 1, soldier);
-        server->addConnection(5)->mJoined = true;
+        server->addConnection(5)->setJoined(true);
         WorldPref::mWorldTime = 10.0;
     }
     static void networked(IObject* object, unsigned short id) {
@@ -64,7 +64,7 @@ TEST_F(ServerVehicles, ASecondToggleWithinASecondDoesNothing) {
     networked(tank, 600);
     server->toggleEntryPoint(anna, false);
     ASSERT_EQ(anna->getVehicle(), tank);
-    EXPECT_FLOAT_EQ(anna->mLastEntryPointTime, 10.0f);
+    EXPECT_FLOAT_EQ(anna->getLastEntryPointTime(), 10.0f);
     WorldPref::mWorldTime = 10.9;
     server->toggleEntryPoint(anna, false);
     EXPECT_EQ(anna->getVehicle(), tank) << "too soon to leave";

@@ -53,7 +53,7 @@ class WorldObjectsTest : public NetworkedObjectsFixture {
 protected:
     WorldObjectsTest() {
         start();
-        server->addConnection(1)->mJoined = true;
+        server->addConnection(1)->setJoined(true);
         mJoined = &events();
         server->addConnection(2);
         mJoining = &events();

@@ -4,7 +4,8 @@
 #include "core/Debug.h"
 #include "game/api/IArmor.h"
 #include "game/api/IMaterialManager.h"
-#include "game/net/server/GameServer.h"
+#include "game/net/server/GameServerSettings.h"
+#include "game/net/server/ServerCombat.h"
 #include "game/net/VectorCollider.h"
 #include "game/rules/GWPlayer.h"
 #include "geom/api/IGeometry.h"
@@ -25,6 +26,7 @@ namespace quor::gw {
 
 using namespace quor::tal2;
 using world::IArmor;
+using world::IObject;
 
 namespace {
 
@@ -102,8 +104,8 @@ bool ofOtherSide(IObject* object, int shooterTeam) {
 
 }  // namespace
 
-void GameServer::handleExplosion(const Pos3& position, float radius, int material, float damage, int shooter,
-    IArmor* hitComponent, int shooterTeam, int weapon, float force, IObject* projectile, float yMod, bool,
+void ServerCombat::handleExplosion(const Scene& scene, const Pos3& position, float radius, int material, float damage,
+    int shooter, IArmor* hitComponent, int shooterTeam, int weapon, float force, IObject* projectile, float yMod,
     bool directHitCounted) {
     if (!world::objectManager || !(radius > 0.0f))
         return;
@@ -113,7 +115,7 @@ void GameServer::handleExplosion(const Pos3& position, float radius, int materia
     const float invRadius = 1.0f / radius;
     bool enemyHit = false;
     auto onObject = [&](IObject* object) {
-        if (handleExplosionOnObject(object, position, invRadius, radius, material, damage, shooter, hitComponent,
+        if (handleExplosionOnObject(scene, object, position, invRadius, radius, material, damage, shooter, hitComponent,
                 shooterTeam, weapon, force, projectile, yMod))
             enemyHit = true;
     };
@@ -134,13 +136,13 @@ void GameServer::handleExplosion(const Pos3& position, float radius, int materia
         player->addBulletsGivingDamage(static_cast<unsigned int>(weapon));
 }
 
-bool GameServer::handleExplosionOnObject(IObject* object, const Pos3& position, float invRadius, float radius,
-    int material, float damage, int shooter, IArmor* hitComponent, int shooterTeam, int weapon, float force,
-    IObject* projectile, float yMod) {
+bool ServerCombat::handleExplosionOnObject(const Scene& scene, IObject* object, const Pos3& position, float invRadius,
+    float radius, int material, float damage, int shooter, IArmor* hitComponent, int shooterTeam, int weapon,
+    float force, IObject* projectile, float yMod) {
     const bool soldier = world::isSoldier(object);
     float exposure = 1.0f;
     if (soldier) {
-        exposure = checkForHitOnSoldier(position, radius, object, projectile);
+        exposure = checkForHitOnSoldier(position, object, projectile);
         if (exposure == 0.0f)
             return false;
     }
@@ -158,7 +160,7 @@ bool GameServer::handleExplosionOnObject(IObject* object, const Pos3& position, 
         return false;
     const float fall = std::clamp((radius - distance) * invRadius, 0.0f, 1.0f);
     const float nominal = exposure * modifier * damage * fall;
-    const float dealt = calcDamage(object, nominal, shooterTeam, true);
+    const float dealt = scene.host.calcDamage(object, nominal, shooterTeam, true);
     if (dealt > 0.0f) {
         Pos3 at = position;
         world::IPhysicsNode* node = object->getPhysicsNode();
@@ -178,10 +180,10 @@ bool GameServer::handleExplosionOnObject(IObject* object, const Pos3& position, 
             } else {
                 Vec3 away = d * (1.0f / distance);
                 if (soldier) {
-                    if (distance * invRadius > mSettings.expRadiusCutOnSoldier)
+                    if (distance * invRadius > scene.settings.expRadiusCutOnSoldier)
                         strength = 0.0f;
                     else
-                        away.y = mSettings.expUpForceModifierOnSoldier * (1.0f - distance * invRadius);
+                        away.y = scene.settings.expUpForceModifierOnSoldier * (1.0f - distance * invRadius);
                 }
                 direction = alignedAxis(object->getAbsoluteTransformation(), d) + away;
             }
@@ -199,12 +201,12 @@ bool GameServer::handleExplosionOnObject(IObject* object, const Pos3& position, 
                 if (world::ISoldierBlast* blast = world::getSoldierBlast(object))
                     blast->triggerFallingAnimation();
         }
-        queueDamage({object->mId, dealt, shooter, shooterTeam, weapon, at});
+        mDeferredDamage.add({object->mId, dealt, shooter, shooterTeam, weapon, at});
     }
     return ofOtherSide(object, shooterTeam);
 }
 
-float GameServer::checkForHitOnSoldier(const Pos3& position, float, IObject* soldier, IObject* projectile) {
+float ServerCombat::checkForHitOnSoldier(const Pos3& position, IObject* soldier, IObject* projectile) {
     world::ISoldierBlast* blast = world::getSoldierBlast(soldier);
     SamplePoints points{};
     if (!blast || !samplePointsFor(blast->getPose(), points)) {
@@ -238,6 +240,25 @@ float GameServer::checkForHitOnSoldier(const Pos3& position, float, IObject* sol
             ++visible;
     }
     return static_cast<float>(visible) / points.divisor;
+}
+
+void ServerCombat::applyDeferredDamage(Host& host) {
+    std::vector<DeferredDamage>& closed = mDeferredDamage.flip();
+    for (const DeferredDamage& entry : closed) {
+        world::IObject* object =
+            world::objectManager ? world::objectManager->getObjectFromGrid(entry.objectId) : nullptr;
+        if (!object && world::objectManager) {
+            const world::ObjectMap& all = world::objectManager->getAllRegisteredObjects();
+            auto found = all.find(entry.objectId);
+            object = found == all.end() ? nullptr : found->second;
+        }
+        // The object went since the explosion.
+        if (!object)
+            continue;
+        host._giveDamage(object, entry.damage, entry.shooterId, entry.shooterTeam, entry.weapon, entry.position, -1,
+            true, true, true);
+    }
+    closed.clear();
 }
 
 }  // namespace quor::gw

@@ -1,15 +1,22 @@
 // The listen server's host: chat and server messages show in its chat window, the scout view shows the
-// HUD's scope, a map restart closes the score board, and the host's campaign is saved; debug lines are drawn.
+// HUD's scope, a map restart closes the score board, votes show on the HUD, and the host's campaign is saved;
+// debug lines are drawn. Hosting keeps the blood setting and stops advertising the game at its end.
 #include "core/Debug.h"
 #include "core/Locale.h"
 #include "game/api/ChatMessage.h"
 #include "game/api/GwMenu.h"
+#include "game/api/IFrontEnd.h"
 #include "game/api/IHudManager.h"
 #include "game/api/IMenuPages.h"
 #include "game/api/ISetup.h"
 #include "game/rules/CampaignFile.h"
-#include "game/net/server/GameServer.h"
+#include "game/net/server/ServerDebugLines.h"
+#include "game/net/server/ServerDisplay.h"
+#include "game/net/server/GameServerSettings.h"
+#include "game/rules/Game.h"
+#include "game/net/Vote.h"
 #include "game/net/client/ClientShows.h"
+#include "game/net/events/ChatEvents.h"
 #include "game/rules/GWPlayer.h"
 #include "platform/mac/Charsets.h"
 #include "rend/api/IDebugRenderers.h"
@@ -27,12 +34,12 @@ std::wstring widened1252(const std::string& text) { return PSL::WidenWindows1252
 
 }  // namespace
 
-void GameServer::showChatMessage(const ChatMessage& message, GWPlayer* sender, int senderTeam) {
+void ServerDisplay::showChatMessage(const ChatMessage& message, GWPlayer* sender, int senderTeam) {
     GwMenu* menu = gwMenu;
     if (!menu)
         return;
     const std::string text(message.mText.data(), strnlen(message.mText.data(), message.mText.size()));
-    GWPlayer* local = localHumanPlayer();
+    GWPlayer* local = Game::localHumanPlayer();
     if (message.mServerMessage) {
         menu->outputServerMessage(text);
     } else if (message.mFromServer) {
@@ -47,20 +54,20 @@ void GameServer::showChatMessage(const ChatMessage& message, GWPlayer* sender, i
     }
 }
 
-void GameServer::showServerMessage(const std::string& text) {
+void ServerDisplay::showServerMessage(const std::string& text) {
     if (gwMenu)
         gwMenu->outputServerMessage(text);
 }
 
-void GameServer::closeScoreBoard() {
+void ServerDisplay::closeScoreBoard() {
     if (hudManager)
         hudManager->scoreBoard(false);
 }
 
-void GameServer::showScope(bool on) { quor::gw::showScope(on); }
+void ServerDisplay::showScope(bool on) { quor::gw::showScope(on); }
 
-bool GameServer::writeCampaign(const std::string& profile) {
-    GWPlayer* local = localHumanPlayer();
+bool ServerDisplay::writeCampaign(const std::string& profile, const GameServerSettings& settings) {
+    GWPlayer* local = Game::localHumanPlayer();
     if (!gwMenu || !local)
         return false;
     if (!isPlainPart(profile)) {
@@ -68,10 +75,10 @@ bool GameServer::writeCampaign(const std::string& profile) {
         return false;
     }
     const std::string level = setup ? setup->getCurrentLevel() : std::string();
-    local->saveStats(profile, static_cast<int>(mSettings.campaignNr), level);
+    local->saveStats(profile, static_cast<int>(settings.campaignNr), level);
     CampaignSave save;
     save.level = setup ? setup->nextLevelInMaplist(false).mapName : std::string();
-    save.campaignScores = mSettings.campaignScores;
+    save.campaignScores = settings.campaignScores;
     if (menuPages) {
         save.aiSkill = menuPages->getCampaignAiSkill();
         save.botRatio = menuPages->getCampaignBotRatio();
@@ -80,17 +87,41 @@ bool GameServer::writeCampaign(const std::string& profile) {
         save.percentageOfBots = menuPages->getPercentageOfBots();
         save.percentageOfCpu = menuPages->getPercentageOfCpu();
     }
-    save.missionNr = static_cast<unsigned int>(mSettings.missionNr);
-    return writeCampaignFile(profile, mSettings.campaignNr, campaignFileText(save, *local));
+    save.missionNr = static_cast<unsigned int>(settings.missionNr);
+    return writeCampaignFile(profile, settings.campaignNr, campaignFileText(save, *local));
 }
 
-void GameServer::drawDebug() {
+void ServerDisplay::drawDebug(const ServerDebugLines& lines) {
     if (!mLineRenderer && rend::debugRenderers)
         mLineRenderer.reset(rend::debugRenderers->createLineRenderer(2000, true));
     if (!mLineRenderer)
         return;
-    for (std::size_t i = 0; i < mDebugLineStarts.size(); ++i)
-        mLineRenderer->draw(mDebugLineStarts[i], mDebugLineEnds[i], mDebugLineColours[i]);
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        mLineRenderer->draw(lines.start(i), lines.end(i), lines.colours()[i]);
+}
+
+void ServerDisplay::countFrameTicks(int, int) {}
+
+void ServerDisplay::afterStart() {
+    if (setup)
+        setup->updateBloodStatus();
+}
+
+void ServerDisplay::afterDisconnect() {
+    if (frontEnd)
+        frontEnd->stopHost();
+}
+
+void ServerDisplay::showVote(const VoteEvent& event, int team, const unsigned char* mapTally) {
+    if (!hudManager)
+        return;
+    // A kick vote's ballots concern the host only when he is of the vote's team (team -1: a result).
+    if (team >= 0 && event.mKind != Vote::kMap) {
+        GWPlayer* local = Game::localHumanPlayer();
+        if (!local || local->getTeam() != team)
+            return;
+    }
+    hudManager->showVoteMessage(Vote::makeVoteStruct(event), mapTally);
 }
 
 }  // namespace quor::gw

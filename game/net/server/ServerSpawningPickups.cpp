@@ -2,7 +2,7 @@
 // item does the transfer itself; the kit nearest to a place for the kit swap.
 #include "game/api/IEventLogger.h"
 #include "game/api/ISetup.h"
-#include "game/net/server/GameServer.h"
+#include "game/net/server/ServerSpawning.h"
 #include "game/net/events/ObjectEvents.h"
 #include "game/net/ServerShows.h"
 #include "game/rules/GWPlayer.h"
@@ -30,14 +30,14 @@ bool onTeamOne(world::IPlayer* player) {
 
 }  // namespace
 
-IObject* findKitObject(const Pos3& position, float radius) {
+world::IObject* findKitObject(const Pos3& position, float radius) {
     if (!world::objectManager)
         return nullptr;
     world::ObjectVector& found = world::objectManager->getObjectTempVector();
     world::objectManager->getObjectsFromGrid(position, radius, found, nullptr);
-    IObject* nearest = nullptr;
+    world::IObject* nearest = nullptr;
     float best = kFarthestKit;
-    for (IObject* object : found) {
+    for (world::IObject* object : found) {
         if (!world::hasTemplateClass(object, world::CID_KitTemplate))
             continue;
         const float d = (Vec3(object->getAbsolutePosition()) - Vec3(position)).getMagnitudeSqr();
@@ -49,8 +49,8 @@ IObject* findKitObject(const Pos3& position, float radius) {
     return nearest;
 }
 
-void GameServer::handlePickup(world::IPlayerObject* item, world::IPlayer* player, world::IPlayerObject* holder,
-    bool) {
+void ServerSpawning::handlePickup(Host& host, world::IPlayerObject* item, world::IPlayer* player,
+    world::IPlayerObject* holder) {
     if (!item)
         return;
     IEventLogger* log = setup ? setup->getEventLogger() : nullptr;
@@ -60,25 +60,27 @@ void GameServer::handlePickup(world::IPlayerObject* item, world::IPlayer* player
             log->endEvent();
         }
         showFlagMessage(onTeamOne(player) ? 0 : 1, player);
-        sendGameEventToAll(FlagHolderEvent(true, holderIdOf(player)), true);
+        host.sendGameEventToAll(FlagHolderEvent(true, holderIdOf(player)), true);
     } else if (world::hasTemplateClass(item, world::CID_KitTemplate)) {
         if (log) {
             log->beginEvent("pickupKit", player);
             log->addEventParam("kit", world::templateNameOf(item));
             log->endEvent();
         }
-        sendGameEventToAll(
-            HandlePickupEvent(holderIdOf(player), item->mNetworkable ? item->mNetworkable->mNetworkId : 0), true);
+        host.sendGameEventToAll(HandlePickupEvent(holderIdOf(player),
+                                    item->mNetworkable ? item->mNetworkable->mNetworkId : 0),
+            true);
     }
     if (world::IItemObject* itemObject = world::getItemObject(item))
         itemObject->handlePickup(player, holder);
 }
 
-void GameServer::handleDrop(world::IPlayerObject* item, world::IPlayer* player, world::IPlayerObject* holder, bool) {
+void ServerSpawning::handleDrop(Host& host, world::IPlayerObject* item, world::IPlayer* player,
+    world::IPlayerObject* holder) {
     if (!item)
         return;
     if (world::hasTemplateClass(item, world::CID_FlagTemplate)) {
-        sendGameEventToAll(FlagHolderEvent(false, holderIdOf(player)), true);
+        host.sendGameEventToAll(FlagHolderEvent(false, holderIdOf(player)), true);
         showFlagMessage(onTeamOne(player) ? 7 : 6, player);
     }
     world::IItemObject* itemObject = world::getItemObject(item);

@@ -1,13 +1,12 @@
-// The server as the hub of chat and radio: who receives a chat line or a radio call, the lines the server
-// speaks itself, and the remote console's copy of what is said. Where the line shows (the host's screen or
-// the server console) is each program's own (net/client/, net/server/ GameServerHost.cpp).
 #include "core/Vector.h"
 #include "game/ai/api/IAIRadio.h"
 #include "game/ai/api/IBotManager.h"
 #include "game/api/ChatMessage.h"
 #include "game/api/ISetup.h"
 #include "game/net/events/ChatEvents.h"
-#include "game/net/server/GameServer.h"
+#include "game/net/server/ServerChat.h"
+#include "game/net/server/ServerDisplay.h"
+#include "game/rules/Game.h"
 #include "game/rules/GWPlayer.h"
 #include "io/api/Console.h"
 #include "world/api/IObject.h"
@@ -20,28 +19,29 @@ namespace quor::gw {
 
 using namespace quor::tal2;
 
-void GameServer::handleChatMessage(const ChatMessage& message) {
+void ServerChat::handleChatMessage(const ChatMessage& message, const ServerConnectionMap& connections,
+    ServerDisplay& display) {
     // What a client's chat stream hands over is that player's own line, whatever flags it claims.
     ChatMessage trusted = message;
     trusted.mFromServer = false;
     trusted.mServerMessage = false;
-    routeChatMessage(trusted);
+    route(trusted, connections, display);
 }
 
-void GameServer::routeChatMessage(const ChatMessage& message) {
+void ServerChat::route(const ChatMessage& message, const ServerConnectionMap& connections, ServerDisplay& display) {
     const bool playersMessage = !message.mFromServer && !message.mServerMessage;
     GWPlayer* sender = nullptr;
     if (playersMessage && message.mPlayerId != -1) {
-        if (ClientConnection* connection = getClient(message.mPlayerId))
+        if (ClientConnection* connection = findConnection(connections, message.mPlayerId))
             sender = connection->getPlayer();
-        GWPlayer* local = localHumanPlayer();
+        GWPlayer* local = Game::localHumanPlayer();
         if (!sender && local && local->getId() == message.mPlayerId)
             sender = local;
     }
     const int senderTeam = sender ? sender->getTeam() : -1;
     const std::string text(message.mText.data(), strnlen(message.mText.data(), message.mText.size()));
-    for (const auto& [id, connection] : mConnections) {
-        if (!connection->mJoined)
+    for (const auto& [id, connection] : connections) {
+        if (!connection->isJoined())
             continue;
         GWPlayer* receiver = connection->getPlayer();
         if (message.mPlayerId != -1 && (!receiver || receiver->getId() == message.mPlayerId))
@@ -51,17 +51,13 @@ void GameServer::routeChatMessage(const ChatMessage& message) {
         if (IStringManager* chat = connection->getStringManager())
             chat->addStringMsg(text, message.mTarget, message.mPlayerId, message.mFromServer, message.mServerMessage);
     }
-    showChatMessage(message, sender, senderTeam);
+    display.showChatMessage(message, sender, senderTeam);
 }
 
-void GameServer::addTextToChatWindow(const char* text) {
-    if (io::mainConsole && text)
-        io::mainConsole->output(text);
-}
-
-bool GameServer::say(int playerId, const std::string& text, bool teamOnly, bool serverMessage) {
+bool ServerChat::say(int playerId, const std::string& text, bool teamOnly, bool serverMessage,
+    const ServerConnectionMap& connections, ServerDisplay& display) {
     if (setup) {
-        world::IPlayer* player = getPlayer(playerId);
+        world::IPlayer* player = world::playerManager ? world::playerManager->getPlayerFromId(playerId) : nullptr;
         setup->addConsoleInfoLine(player ? "Msg : " + player->getName() + " : " + text : "Msg : " + text);
     }
     if (text.empty())
@@ -75,31 +71,31 @@ bool GameServer::say(int playerId, const std::string& text, bool teamOnly, bool 
     message.mPlayerId = playerId;
     message.mFromServer = playerId == -1;
     message.mServerMessage = serverMessage;
-    routeChatMessage(message);
+    route(message, connections, display);
     return true;
 }
 
-void GameServer::serverMessage(const std::string& text) { say(-1, text, false, true); }
-
-void GameServer::sayClient(int playerId, const std::string& text, bool, bool) {
-    GWPlayer* local = localHumanPlayer();
+void ServerChat::sayClient(int playerId, const std::string& text, const ServerConnectionMap& connections,
+    ServerDisplay& display) {
+    GWPlayer* local = Game::localHumanPlayer();
     if (local && local->getId() == playerId) {
-        showServerMessage(text);
+        display.showServerMessage(text);
         return;
     }
-    ClientConnection* connection = getClient(playerId);
-    if (connection && connection->mJoined)
+    ClientConnection* connection = findConnection(connections, playerId);
+    if (connection && connection->isJoined())
         if (IStringManager* chat = connection->getStringManager())
             chat->addStringMsg(text, STAll, playerId, true, true);
 }
 
-bool GameServer::closeToPos(GWPlayer* player, const Pos3& position, float distance) {
+bool ServerChat::closeToPos(GWPlayer* player, const Pos3& position, float distance) {
     world::IObject* vehicle = player ? player->getVehicle() : nullptr;
     return vehicle && quor::tal2::distance(vehicle->getAbsolutePosition(), position) <= distance;
 }
 
-void GameServer::radioMessage(int senderId, int messageId, bool teamRadio) {
-    ClientConnection* own = getClient(senderId);
+void ServerChat::radioMessage(int senderId, int messageId, bool teamRadio, const ServerConnectionMap& connections,
+    bool aiLevel) {
+    ClientConnection* own = findConnection(connections, senderId);
     GWPlayer* sender = own ? own->getPlayer() : nullptr;
     if (!sender && world::playerManager)
         for (world::IPlayer* player : world::playerManager->getPlayers())
@@ -113,16 +109,16 @@ void GameServer::radioMessage(int senderId, int messageId, bool teamRadio) {
     world::IObject* vehicle = sender->getVehicle();
     const Pos3 at = vehicle ? vehicle->getAbsolutePosition() : Pos3(0.0f, 0.0f, 0.0f);
     const RadioMessageEvent event(messageId, teamRadio, senderId & 0xFF);
-    for (const auto& [id, connection] : mConnections) {
+    for (const auto& [id, connection] : connections) {
         GWPlayer* receiver = connection->getPlayer();
-        if (!connection->mJoined || !receiver || receiver->getId() == senderId)
+        if (!connection->isJoined() || !receiver || receiver->getId() == senderId)
             continue;
         const bool hears = teamRadio ? receiver->getTeam() == team : vehicle && closeToPos(receiver, at, kRadioReach);
         if (hears)
             if (IGameEventManager* events = connection->getGameEventManager())
                 events->addEvent(event);
     }
-    if (getIsAiLevel() && ai::aiRadio)
+    if (aiLevel && ai::aiRadio)
         ai::aiRadio->sendMessage(messageId, team, senderId, at, kRadioReach, teamRadio);
 }
 

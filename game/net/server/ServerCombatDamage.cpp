@@ -7,7 +7,8 @@
 #include "game/api/IScoreManager.h"
 #include "game/api/IEventLogger.h"
 #include "game/api/ISetup.h"
-#include "game/net/server/GameServer.h"
+#include "game/net/server/GameServerSettings.h"
+#include "game/net/server/ServerCombat.h"
 #include "game/net/events/ObjectEvents.h"
 #include "game/net/ServerRuleObjects.h"
 #include "game/net/ServerShows.h"
@@ -54,7 +55,7 @@ bool hitIndicationOn() { return !setup || setup->getServerSettings().hitIndicati
 
 }  // namespace
 
-int GameServer::hitSector(const Mat4& target, const Pos3& from) {
+int ServerCombat::hitSector(const Mat4& target, const Pos3& from) {
     Vec3 d = Vec3(from) - Vec3(target.at(3));
     if (d.getMagnitude() < kNoDistance)
         d = Vec3(0.0f, 0.0f, 1.0f);
@@ -73,13 +74,14 @@ int GameServer::hitSector(const Mat4& target, const Pos3& from) {
     return 4;
 }
 
-int GameServer::hitStrength(float damage, float maxHitPoints) {
+int ServerCombat::hitStrength(float damage, float maxHitPoints) {
     return static_cast<int>(255.0f * hitRatio(damage, maxHitPoints));
 }
 
-void GameServer::giveDamage(world::IObject* target, float damage, int attacker, int attackerTeam, int weapon,
-    const Pos3& position, int killDetail, bool kickBackAllowed, bool canTeamKill) {
-    if (!target || getGameStatus() != GSPlaying)
+void ServerCombat::giveDamage(const Scene& scene, world::IObject* target, float damage, int attacker, int attackerTeam,
+    int weapon, const Pos3& position, int killDetail, bool kickBackAllowed, bool canTeamKill) {
+    Host& host = scene.host;
+    if (!target || host.getGameStatus() != GSPlaying)
         return;
     world::IArmor* armour = rules::armourAbove(target);
     if (!armour)
@@ -91,19 +93,20 @@ void GameServer::giveDamage(world::IObject* target, float damage, int attacker, 
         GWPlayer* shooter = attackerPlayer(attacker);
         world::IPlayerControlObject* hit = controlObjectAbove(world::getRootParent(target));
         if (shooter && hit && hit->getTeam() != 0) {
-            raiseSpecialGameEvent(shooter, 1);
+            host.raiseSpecialGameEvent(shooter, 1);
             shooter->addBulletsGivingDamage(static_cast<unsigned int>(weapon));
         }
     }
-    damage = calcDamage(target, damage, attackerTeam, false);
-    _giveDamage(target, damage, attacker, attackerTeam, weapon, position, killDetail, false, kickBackAllowed,
+    damage = host.calcDamage(target, damage, attackerTeam, false);
+    host._giveDamage(target, damage, attacker, attackerTeam, weapon, position, killDetail, false, kickBackAllowed,
         canTeamKill);
 }
 
-float GameServer::calcDamage(world::IObject* target, float damage, int attackerTeam, bool splash) {
+float ServerCombat::calcDamage(const GameServerSettings& settings, world::IObject* target, float damage,
+    int attackerTeam, bool splash) {
     if (!target)
         return damage;
-    if (mSettings.godMode)
+    if (settings.godMode)
         if (GWPlayer* local = asGWPlayer(world::playerManager ? world::playerManager->getLocalHumanPlayer() : nullptr)) {
             world::IObject* vehicle = local->getVehicle();
             if (target == local->getDefaultVehicle() || (vehicle && (target == vehicle ||
@@ -117,12 +120,13 @@ float GameServer::calcDamage(world::IObject* target, float damage, int attackerT
     if (!pco || pco->getTeam() != attackerTeam)
         return damage;
     if (world::hasTemplateClass(root, world::CID_GWSoldierTemplate))
-        return damage * (splash ? mSettings.soldierFFRatioOnSplash : mSettings.soldierFFRatio);
-    return damage * (splash ? mSettings.vehicleFFRatioOnSplash : mSettings.vehicleFFRatio);
+        return damage * (splash ? settings.soldierFFRatioOnSplash : settings.soldierFFRatio);
+    return damage * (splash ? settings.vehicleFFRatioOnSplash : settings.vehicleFFRatio);
 }
 
-void GameServer::_giveDamage(world::IObject* target, float damage, int attacker, int attackerTeam, int weapon,
-    const Pos3& position, int killDetail, bool splash, bool kickBackAllowed, bool canTeamKill) {
+void ServerCombat::_giveDamage(const Scene& scene, world::IObject* target, float damage, int attacker, int attackerTeam,
+    int weapon, const Pos3& position, int killDetail, bool splash, bool kickBackAllowed, bool canTeamKill) {
+    Host& host = scene.host;
     (void)attackerTeam;
     world::IArmor* armour = target ? rules::armourAbove(target) : nullptr;
     if (!armour || armour->isDestroyed())
@@ -165,35 +169,35 @@ void GameServer::_giveDamage(world::IObject* target, float damage, int attacker,
             if (destroying && occupant->getIsAlive()) {
                 if (shooter && sameTeam) {
                     if (canTeamKill) {
-                        handleScore(shooter, world::SMTK, occupant, weapon, killDetail);
+                        host.handleScore(shooter, world::SMTK, occupant, weapon, killDetail);
                         if (!shooter->getIsAIPlayer() && !occupant->getIsAIPlayer() && shooter != occupant &&
                             !rules::isLocalHost(shooter)) {
-                            occupant->mTeamKillerRecord = attacker + 256;
-                            if (!mSettings.tkPunishMode) {
-                                ++shooter->mPendingTeamKills;
-                                ++shooter->mTeamKillCount;
-                                const float limit = mSettings.nrOfTKToKick;
-                                if (limit != 0.0f && static_cast<float>(shooter->mTeamKillCount) >= limit)
-                                    killPlayer(shooter, false);
+                            occupant->setTeamKillerRecord(attacker + 256);
+                            if (!scene.settings.tkPunishMode) {
+                                shooter->setPendingTeamKills(shooter->getPendingTeamKills() + 1);
+                                shooter->setTeamKillCount(shooter->getTeamKillCount() + 1);
+                                const float limit = scene.settings.nrOfTKToKick;
+                                if (limit != 0.0f && static_cast<float>(shooter->getTeamKillCount()) >= limit)
+                                    host.killPlayer(shooter, false);
                             }
                         }
                     }
-                    killPlayer(occupant, false);
+                    host.killPlayer(occupant, false);
                 } else if (shooter) {
-                    handleScore(shooter, world::SMKill, occupant, weapon, killDetail);
-                    killPlayer(occupant, true);
+                    host.handleScore(shooter, world::SMKill, occupant, weapon, killDetail);
+                    host.killPlayer(occupant, true);
                 } else {
-                    killPlayer(occupant, false);
+                    host.killPlayer(occupant, false);
                 }
                 if (shooter && shooter->getVehicle())
                     if (auto* camera = dynamic_cast<world::ICameraObject*>(occupant->getDefaultCamera()))
                         camera->setTraceObjectId(shooter->getVehicle()->mId);
             } else if (destroying) {
-                exitVehicle(occupant, false);
+                host.exitVehicle(occupant, false);
             }
             if (rules::isLocalHost(occupant)) {
                 showLocalHit(sector, ratio);
-            } else if (ClientConnection* client = getClient(occupant->getId());
+            } else if (ClientConnection* client = findConnection(scene.connections, occupant->getId());
                        client && client->getGameEventManager()) {
                 client->getGameEventManager()->addEvent(HitFromPosEvent(sector, strength));
             }
@@ -206,9 +210,9 @@ void GameServer::_giveDamage(world::IObject* target, float damage, int attacker,
         if (weapon >= 0 && ai::aiCollisionHandler)
             ai::aiCollisionHandler->handleProjectileDamage(target, damage, attacker, weapon, position);
         if (friendly && kickBackAllowed) {
-            const float k = damage * (splash ? mSettings.kickBackOnSplash : mSettings.kickBack);
+            const float k = damage * (splash ? scene.settings.kickBackOnSplash : scene.settings.kickBack);
             if (k - kKickBackAbove > kRounding && shooter->getDefaultVehicle())
-                giveDamage(shooter->getDefaultVehicle(), k, -1, -1, -1, Pos3(0.0f, 0.0f, 0.0f), -1, false,
+                host.giveDamage(shooter->getDefaultVehicle(), k, -1, -1, -1, Pos3(0.0f, 0.0f, 0.0f), -1, false,
                     canTeamKill);
         }
     }

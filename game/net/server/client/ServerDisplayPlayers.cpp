@@ -1,9 +1,13 @@
 // What the host of a listen server sees of the players: who joined which team, the radio calls he hears,
-// his buddies present, who left, and the vehicle display of his own vehicle.
+// his buddies present, who left, and the vehicle display of his own vehicle; his own player's new name.
 #include "core/Locale.h"
 #include "game/api/GwMenu.h"
 #include "game/api/IHudManager.h"
-#include "game/net/server/GameServer.h"
+#include "game/api/IMenuPages.h"
+#include "game/net/events/PlayerEvents.h"
+#include "game/net/server/ServerChat.h"
+#include "game/net/server/ServerDisplay.h"
+#include "game/rules/Game.h"
 #include "game/net/client/ClientShows.h"
 #include "game/rules/GWPlayer.h"
 #include "platform/mac/Charsets.h"
@@ -29,7 +33,7 @@ world::IPlayer* firstLocalPlayer() {
 
 }  // namespace
 
-void GameServer::showJoinLine(GWPlayer* player) {
+void ServerDisplay::showJoinLine(GWPlayer* player) {
     if (!gwMenu || !player)
         return;
     const int team = player->getTeam();
@@ -38,9 +42,9 @@ void GameServer::showJoinLine(GWPlayer* player) {
         team);
 }
 
-void GameServer::showHostRadio(GWPlayer* sender, int messageId, bool teamRadio) {
+void ServerDisplay::showHostRadio(GWPlayer* sender, int messageId, bool teamRadio) {
     IRadioElement* radio = hudManager ? hudManager->getRadio() : nullptr;
-    GWPlayer* local = localHumanPlayer();
+    GWPlayer* local = Game::localHumanPlayer();
     if (!radio || !sender || !gwMenu || !local || !firstLocalPlayer())
         return;
     if (teamRadio && sender->getTeam() == local->getTeam()) {
@@ -48,31 +52,44 @@ void GameServer::showHostRadio(GWPlayer* sender, int messageId, bool teamRadio) 
         return;
     }
     world::IObject* vehicle = sender->getVehicle();
-    if (vehicle && closeToPos(local, vehicle->getAbsolutePosition(), kRadioReach))
+    if (vehicle && ServerChat::closeToPos(local, vehicle->getAbsolutePosition(), ServerChat::kRadioReach))
         radio->outputLocalMessage(sender, messageId);
 }
 
-void GameServer::reloadBuddyList() {
+void ServerDisplay::reloadBuddyList() {
     if (IMenuMapNode* map = gwMenu ? gwMenu->getMapPictureNode() : nullptr)
         map->loadBuddyList();
 }
 
-void GameServer::showUserDisconnected(int playerId) {
-    if (gwMenu && localHumanPlayer())
+void ServerDisplay::showUserDisconnected(int playerId) {
+    if (gwMenu && Game::localHumanPlayer())
         gwMenu->userDisconnected(playerId);
 }
 
-void GameServer::showVehicleDisplay(GWPlayer* player, IObject* vehicle, bool entering) {
-    IObject* now = player ? player->getVehicle() : nullptr;
+void ServerDisplay::showVehicleDisplay(GWPlayer* player, world::IObject* vehicle, bool entering) {
+    world::IObject* now = player ? player->getVehicle() : nullptr;
     showVehicleChange(firstLocalPlayer(), player, entering ? now : vehicle, now, entering);
 }
 
-float GameServer::displayAspect() {
+float ServerDisplay::displayAspect() {
     if (!rend::renderer)
         return kDefaultAspect;
     const rend::VIDEOMODE mode = rend::renderer->getVideoMode();
     return mode.width && mode.height ? static_cast<float>(mode.height) / static_cast<float>(mode.width)
                                      : kDefaultAspect;
+}
+
+bool ServerDisplay::renameLocalPlayer(Host& host, const std::string& name) {
+    GWPlayer* player = world::playerManager ? asGWPlayer(world::playerManager->getLocalHumanPlayer()) : nullptr;
+    if (!player)
+        return false;
+    host.changePlayerName(static_cast<unsigned char>(player->getId()), name);
+    if (menuPages) {
+        menuPages->setPlayerName(player->getName());
+        menuPages->saveGeneralOptionsFromCode();
+    }
+    host.sendGameEventToAll(SetPlayerNameEvent(player->getName(), player->getId()), true);
+    return true;
 }
 
 }  // namespace quor::gw

@@ -1,10 +1,11 @@
 // The server program has no screen of its own: players' chat goes to its console, the remote console's log
-// service and the event log; it has no HUD, saves no campaign and draws no debug lines.
+// service and the event log; it has no HUD, shows nothing of its players, saves no campaign and draws no debug
+// lines. It counts the ticks it runs beyond the first of a frame and those dropped when too many were due.
 #include "game/api/ChatMessage.h"
 #include "game/api/IEventLogger.h"
 #include "game/api/ISetup.h"
 #include "game/net/LogService.h"
-#include "game/net/server/GameServer.h"
+#include "game/net/server/ServerDisplay.h"
 #include "game/rules/GWPlayer.h"
 #include "io/api/Console.h"
 
@@ -26,7 +27,7 @@ std::string consoleSafe(const std::string& text) {
 
 }  // namespace
 
-void GameServer::showChatMessage(const ChatMessage& message, GWPlayer* sender, int senderTeam) {
+void ServerDisplay::showChatMessage(const ChatMessage& message, GWPlayer* sender, int senderTeam) {
     if (message.mFromServer || message.mServerMessage || !sender)
         return;
     const std::string text(message.mText.data(), strnlen(message.mText.data(), message.mText.size()));
@@ -43,14 +44,43 @@ void GameServer::showChatMessage(const ChatMessage& message, GWPlayer* sender, i
     }
 }
 
-void GameServer::showServerMessage(const std::string&) {}
+void ServerDisplay::showServerMessage(const std::string&) {}
 
-void GameServer::closeScoreBoard() {}
+void ServerDisplay::closeScoreBoard() {}
 
-void GameServer::showScope(bool) {}
+void ServerDisplay::showScope(bool) {}
 
-bool GameServer::writeCampaign(const std::string&) { return false; }
+void ServerDisplay::showVote(const VoteEvent&, int, const unsigned char*) {}
 
-void GameServer::drawDebug() {}
+void ServerDisplay::showJoinLine(GWPlayer*) {}
+
+void ServerDisplay::showHostRadio(GWPlayer*, int, bool) {}
+
+void ServerDisplay::reloadBuddyList() {}
+
+void ServerDisplay::showUserDisconnected(int) {}
+
+void ServerDisplay::showVehicleDisplay(GWPlayer*, quor::tal2::world::IObject*, bool) {}
+
+// Its players' views take the fixed aspect.
+float ServerDisplay::displayAspect() { return 0.75f; }
+
+bool ServerDisplay::renameLocalPlayer(Host&, const std::string&) { return true; }
+
+bool ServerDisplay::writeCampaign(const std::string&, const GameServerSettings&) { return false; }
+
+void ServerDisplay::drawDebug(const ServerDebugLines&) {}
+
+void ServerDisplay::countFrameTicks(int due, int run) {
+    // Too many due ticks run as one; the rest are dropped.
+    if (run < due)
+        mDroppedTicks += due - run;
+    if (run > 1)
+        mExtraTicks += run - 1;
+}
+
+void ServerDisplay::afterStart() {}
+
+void ServerDisplay::afterDisconnect() {}
 
 }  // namespace quor::gw

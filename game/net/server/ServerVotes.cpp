@@ -1,7 +1,8 @@
-// The game server's votes: ballots of the clients and the host, the votes' conclusion and their results.
+// The votes' ballots, their conclusion and their results.
 #include "game/api/ISetup.h"
 #include "game/net/events/ChatEvents.h"
-#include "game/net/server/GameServer.h"
+#include "game/net/server/ServerVotes.h"
+#include "game/rules/Game.h"
 #include "game/rules/GWPlayer.h"
 #include "io/file/System.h"
 #include "world/api/IPlayer.h"
@@ -59,7 +60,7 @@ int calcVotesNeeded(int type, const Vote& vote) {
     return static_cast<int>(std::ceil(product));
 }
 
-Vote& GameServer::getVoteObjectFromType(int type, int team) {
+Vote& ServerVotes::voteOfType(int type, int team) {
     if (type == Vote::kKickPlayer)
         return mKickVote;
     if (type == Vote::kKickTeamPlayer && team >= 0 && team <= 2)
@@ -67,12 +68,13 @@ Vote& GameServer::getVoteObjectFromType(int type, int team) {
     return mMapVote;
 }
 
-bool GameServer::castVote(int type, int voter, int subject, int option, int team) {
+bool ServerVotes::castVote(Host& host, int type, int voter, int subject, int option, int team, float votingTime,
+    unsigned char* mapVotes) {
     GWPlayer* player = playerOf(voter);
     if (!player)
         return false;
     // Only a joined client or the host votes: a client still joining could otherwise carry a vote alone.
-    if (player != localHumanPlayer() && !isClientReady(voter))
+    if (player != Game::localHumanPlayer() && !host.isClientReady(voter))
         return false;
     if (team == 0)
         team = player->getTeam();
@@ -83,9 +85,9 @@ bool GameServer::castVote(int type, int voter, int subject, int option, int team
     // team 0, or against a target of team 0, would never conclude.
     if (type == Vote::kKickTeamPlayer && (!isPlayingTeam(team) || !isPlayingTeam(player->getTeam())))
         return false;
-    Vote& vote = getVoteObjectFromType(type, team);
+    Vote& vote = voteOfType(type, team);
     auto refuse = [&](const std::string& text) {
-        sayClient(voter, text, false, false);
+        host.sayClient(voter, text, false, false);
         return false;
     };
     if (!vote.mEnabled)
@@ -96,7 +98,7 @@ bool GameServer::castVote(int type, int voter, int subject, int option, int team
     GWPlayer* target = nullptr;
     if (type == Vote::kMap) {
         const std::size_t maps = setup ? setup->getMapList().size() : 0;
-        if (subject < 0 || static_cast<std::size_t>(subject) >= maps || subject >= kMapVoteCount)
+        if (subject < 0 || static_cast<std::size_t>(subject) >= maps || subject >= Game::kMapVoteCount)
             return refuse("Vote Failed: Map id outside Map Cycle");
     } else {
         target = playerOf(subject);
@@ -111,7 +113,7 @@ bool GameServer::castVote(int type, int voter, int subject, int option, int team
     }
     const double now = io::exactTime();
     if (!inProgress) {
-        const double lastStart = player->mLastVoteStartTime[type];
+        const double lastStart = player->getLastVoteStartTime(type);
         if (lastStart > 0.0 && lastStart + kMinSecondsBetweenVotes > now) {
             char text[96];
             std::snprintf(text, sizeof(text), "Vote Failed: Minimum %d seconds between issuing votes.",
@@ -119,16 +121,16 @@ bool GameServer::castVote(int type, int voter, int subject, int option, int team
             return refuse(text);
         }
         if (type == Vote::kMap)
-            std::fill(getMapVotes(), getMapVotes() + kMapVoteCount, 0);
+            std::fill(mapVotes, mapVotes + Game::kMapVoteCount, 0);
         else
             vote.mTargetTeam = target->getTeam();
         // A vote passes only with at least one yes ballot, whatever the majority.
-        vote.issueVote(mSettings.votingTime, subject, 0, 1, std::max(1, calcVotesNeeded(type, vote)));
-        player->mLastVoteStartTime[type] = now;
+        vote.issueVote(votingTime, subject, 0, 1, std::max(1, calcVotesNeeded(type, vote)));
+        player->setLastVoteStartTime(type, now);
     }
     const bool ok = vote.layVote(voter, subject, option);
-    if (type == Vote::kMap && getMapVotes()[subject] < 255)
-        ++getMapVotes()[subject];
+    if (type == Vote::kMap && mapVotes[subject] < 255)
+        ++mapVotes[subject];
     const std::vector<unsigned int> counts = vote.getVoteCount();
     if (ok) {
         VoteEvent event;
@@ -139,27 +141,25 @@ bool GameServer::castVote(int type, int voter, int subject, int option, int team
         event.mVoterId = byteOf(voter);
         event.mKind = static_cast<unsigned int>(type);
         event.mState = inProgress ? 3u : 0u;
-        event.mVotingTime = inProgress ? 0.0f : mSettings.votingTime;
-        showVote(event, team, type == Vote::kMap);
-        sendGameEventToAll(event, true);
+        event.mVotingTime = inProgress ? 0.0f : votingTime;
+        host.showVote(event, team, type == Vote::kMap);
+        host.sendGameEventToAll(event, true);
     }
     return ok;
 }
 
-void GameServer::updateVoteSystem(float dt) {
-    updateVoteSystemVote(mMapVote, dt);
-    updateVoteSystemVote(mKickVote, dt);
-    updateVoteSystemVote(mTeamKickVotes[1], dt);
-    updateVoteSystemVote(mTeamKickVotes[2], dt);
+void ServerVotes::update(Host& host, float seconds) {
+    for (Vote* vote : {&mMapVote, &mKickVote, &mTeamKickVotes[1], &mTeamKickVotes[2]})
+        updateVote(host, *vote, seconds);
 }
 
-void GameServer::updateVoteSystemVote(Vote& vote, float dt) {
-    vote.update(dt);
+void ServerVotes::updateVote(Host& host, Vote& vote, float seconds) {
+    vote.update(seconds);
     if (!vote.mActive)
         return;
     const std::vector<unsigned int> counts = vote.getVoteCount();
     if (vote.mType != Vote::kMap && !playerOf(vote.mSubject)) {
-        say(-1, "Vote failed: Target not found", false, true);
+        host.say(-1, "Vote failed: Target not found", false, true);
         vote.mActive = false;
         vote.mEndTime = 0.0f;
         return;
@@ -179,53 +179,38 @@ void GameServer::updateVoteSystemVote(Vote& vote, float dt) {
     event.mVotingTime = 0.0f;
     event.mState = passed ? 2u : 1u;
     event.mNeededVotes = passed ? 0 : byteOf(vote.mVotesNeeded - yes);
-    showVote(event, -1, false);
-    sendGameEventToAll(event, true);
+    host.showVote(event, -1, false);
+    host.sendGameEventToAll(event, true);
     if (!passed)
         return;
     if (vote.mType == Vote::kMap)
-        changeMap(vote.mSubject);
+        host.changeMap(vote.mSubject);
     else
-        banPlayer(vote.mSubject, "Round");
+        host.banPlayer(vote.mSubject, "Round");
 }
 
-void GameServer::cancelVotesAgainst(int playerId) {
+void ServerVotes::cancelVotesAgainst(int playerId) {
     for (Vote* vote : {&mKickVote, &mTeamKickVotes[1], &mTeamKickVotes[2]})
         if (vote->mActive && vote->mSubject == playerId)
             vote->cancelVote();
 }
 
-bool GameServer::voteMap(int mapIndex) {
-    GWPlayer* local = localHumanPlayer();
-    return local && castVote(Vote::kMap, local->getId(), mapIndex, Vote::kYes, 0);
+bool ServerVotes::voteAsHost(Host& host, int type, int subject, bool ownTeam) {
+    GWPlayer* local = Game::localHumanPlayer();
+    return local && host.castVote(type, local->getId(), subject, Vote::kYes, ownTeam ? local->getTeam() : 0);
 }
 
-bool GameServer::voteKickPlayer(int playerId) {
-    GWPlayer* local = localHumanPlayer();
-    return local && castVote(Vote::kKickPlayer, local->getId(), playerId, Vote::kYes, 0);
+bool ServerVotes::voteAsHost(Host& host, int type, const std::string& subject, bool ownTeam) {
+    world::IPlayer* player = world::playerManager ? world::playerManager->getPlayerFromName(subject) : nullptr;
+    return player && voteAsHost(host, type, player->getId(), ownTeam);
 }
 
-bool GameServer::voteKickPlayer(const std::string& name) {
-    world::IPlayer* player = world::playerManager ? world::playerManager->getPlayerFromName(name) : nullptr;
-    return player && voteKickPlayer(player->getId());
-}
-
-bool GameServer::voteKickTeamPlayer(int playerId) {
-    GWPlayer* local = localHumanPlayer();
-    return local && castVote(Vote::kKickTeamPlayer, local->getId(), playerId, Vote::kYes, local->getTeam());
-}
-
-bool GameServer::voteKickTeamPlayer(const std::string& name) {
-    world::IPlayer* player = world::playerManager ? world::playerManager->getPlayerFromName(name) : nullptr;
-    return player && voteKickTeamPlayer(player->getId());
-}
-
-void GameServer::setVoteKickTeamPlayerMajority(float majority) {
+void ServerVotes::setTeamKickMajority(float majority) {
     mTeamKickVotes[1].setMajority(majority);
     mTeamKickVotes[2].setMajority(majority);
 }
 
-void GameServer::setEnableKickTeamPlayerVote(bool on) {
+void ServerVotes::setTeamKickEnabled(bool on) {
     mTeamKickVotes[1].mEnabled = on;
     mTeamKickVotes[2].mEnabled = on;
 }

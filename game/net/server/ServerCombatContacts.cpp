@@ -5,7 +5,9 @@
 #include "game/api/IArmor.h"
 #include "game/api/IMaterialManager.h"
 #include "game/api/ISetup.h"
-#include "game/net/server/GameServer.h"
+#include "game/net/server/GameServerSettings.h"
+#include "game/net/server/ServerCombat.h"
+#include "game/net/server/ServerDebugLines.h"
 #include "game/net/server/GameServerContacts.h"
 #include "game/rules/GWPlayer.h"
 #include "world/api/IPhysicsNode.h"
@@ -25,6 +27,7 @@ namespace quor::gw {
 
 using namespace quor::tal2;
 using world::IArmor;
+using world::IObject;
 
 namespace contacts {
 
@@ -108,16 +111,16 @@ float speedAlong(world::IObject* object, const Vec3& velocity) {
 
 }  // namespace
 
-void GameServer::handleCollision(IObject* first, IObject* second, const Vec3& velocity, const Vec3& normal,
-    const Vec3& offset, int materialA, int materialB) {
+void ServerCombat::handleCollision(const Scene& scene, IObject* first, IObject* second, const Vec3& velocity,
+    const Vec3& normal, const Vec3& offset, int materialA, int materialB) {
     if (!first)
-        handleCollisionLandOrWater(first, second, velocity, normal, offset, materialA, materialB);
+        handleCollisionLandOrWater(scene, second, velocity, normal, offset, materialA, materialB);
     else
-        handleCollisionObjectVsObject(first, second, velocity, normal, offset, materialA, materialB);
+        handleCollisionObjectVsObject(scene, first, second, velocity, normal, offset, materialA, materialB);
 }
 
-void GameServer::handleCollisionForProjectile(IObject* object, IObject* target, const Vec3& velocity,
-    const Vec3& normal, const Vec3& offset, int materialA, int materialB) {
+void ServerCombat::handleCollisionForProjectile(const Scene& scene, IObject* object, IObject* target,
+    const Vec3& velocity, const Vec3& normal, const Vec3& offset, int materialA, int materialB) {
     IObject* root = world::getRootParent(object);
     auto* projectile = dynamic_cast<world::Projectile*>(root);
     if (!projectile || !projectile->getProjectileTemplate())
@@ -131,21 +134,19 @@ void GameServer::handleCollisionForProjectile(IObject* object, IObject* target, 
     const int weapon = static_cast<int>(projectile->mFiredByTemplateId);
     auto effect = [&](float value) {
         if (world::IObjectTemplate* made = effectFor(materialA, materialB, value))
-            playCollisionEffect(at, made, normal, cosine, speed);
+            scene.host.playCollisionEffect(at, made, normal, cosine, speed);
     };
     auto debugLine = [&](unsigned int colour) {
-        if (!mSettings.drawDebug)
+        if (!scene.settings.drawDebug)
             return;
-        mDebugLineStarts.push_back(projectile->mFirePosition);
-        mDebugLineEnds.push_back(at);
-        mDebugLineColours.push_back(colour);
+        scene.debugLines.add(projectile->mFirePosition, at, colour);
     };
     auto explode = [&](IArmor* hit, bool counted) {
         if (shot.damageType != 1 || !shot.hasCollisionEffect)
             return;
-        handleExplosion(at + normal * 0.1f, std::floor(shot.radius), shot.material2, materialDamage(shot.material2),
-            shooter, hit, team, weapon, projectile->getForceOnExploaion(), projectile, shot.yModOnExplosion,
-            projectile->canTK(), counted);
+        handleExplosion(scene, at + normal * 0.1f, std::floor(shot.radius), shot.material2,
+            materialDamage(shot.material2), shooter, hit, team, weapon, projectile->getForceOnExploaion(), projectile,
+            shot.yModOnExplosion, counted);
     };
     if (!target) {
         effect(1.0f);
@@ -174,8 +175,8 @@ void GameServer::handleCollisionForProjectile(IObject* object, IObject* target, 
     bool counted = false;
     if (damage > 0.01f) {
         IObject* hitObject = component->getObject();
-        counted = contacts::hitCounts(hitObject, shooter, weapon) && getGameStatus() == GSPlaying;
-        giveDamage(hitObject, damage, shooter, team, weapon, projectile->mFirePosition, materialB, true,
+        counted = contacts::hitCounts(hitObject, shooter, weapon) && scene.host.getGameStatus() == GSPlaying;
+        scene.host.giveDamage(hitObject, damage, shooter, team, weapon, projectile->mFirePosition, materialB, true,
             projectile->canTK());
     }
     explode(component, counted);
@@ -183,8 +184,8 @@ void GameServer::handleCollisionForProjectile(IObject* object, IObject* target, 
         ai::aiCollisionHandler->handleCollision(projectile, target, at);
 }
 
-void GameServer::handleCollisionLandOrWater(IObject*, IObject* object, const Vec3& velocity, const Vec3& normal,
-    const Vec3& offset, int materialA, int materialB) {
+void ServerCombat::handleCollisionLandOrWater(const Scene& scene, IObject* object, const Vec3& velocity,
+    const Vec3& normal, const Vec3& offset, int materialA, int materialB) {
     if (!object)
         return;
     const float cosine = impactCosine(velocity, normal);
@@ -199,7 +200,7 @@ void GameServer::handleCollisionLandOrWater(IObject*, IObject* object, const Vec
     const Pos3 at = object->getAbsolutePosition() + offset;
     const bool water = materialA == kWater;
     if (world::IObjectTemplate* made = effectFor(materialA, materialB, cosine))
-        playCollisionEffect(at, made, normal, cosine, speed);
+        scene.host.playCollisionEffect(at, made, normal, cosine, speed);
     IArmor* component = world::armourAbove(object);
     if (!component || (water && !component->getDamageFromWater()))
         return;
@@ -212,13 +213,13 @@ void GameServer::handleCollisionLandOrWater(IObject*, IObject* object, const Vec
         damage = base * contacts::soldierImpactFactor(g, above, kitDampingOf(object), speed);
     }
     if (water)
-        giveDamage(root, damage, -1, -1, -1, Pos3(0.0f, 0.0f, 0.0f), materialA, false, true);
+        scene.host.giveDamage(root, damage, -1, -1, -1, Pos3(0.0f, 0.0f, 0.0f), materialA, false, true);
     else if (damage > 1.0f)
-        giveDamage(root, damage, -1, -1, -1, at, materialA, false, true);
+        scene.host.giveDamage(root, damage, -1, -1, -1, at, materialA, false, true);
 }
 
-void GameServer::handleCollisionObjectVsObject(IObject* rammer, IObject* victim, const Vec3& velocity,
-    const Vec3& normal, const Vec3& offset, int materialA, int materialB) {
+void ServerCombat::handleCollisionObjectVsObject(const Scene& scene, IObject* rammer, IObject* victim,
+    const Vec3& velocity, const Vec3& normal, const Vec3& offset, int materialA, int materialB) {
     if (!rammer || !victim)
         return;
     const float cosine = impactCosine(velocity, normal);
@@ -226,7 +227,7 @@ void GameServer::handleCollisionObjectVsObject(IObject* rammer, IObject* victim,
     const Pos3 at = victim->getAbsolutePosition() + offset;
     auto effect = [&](float effectSpeed) {
         if (world::IObjectTemplate* made = effectFor(materialA, materialB, cosine))
-            playCollisionEffect(at, made, normal, cosine, effectSpeed);
+            scene.host.playCollisionEffect(at, made, normal, cosine, effectSpeed);
     };
     IArmor* component = world::armourAbove(victim);
     if (!component || component->isDestroyed()) {
@@ -278,8 +279,8 @@ void GameServer::handleCollisionObjectVsObject(IObject* rammer, IObject* victim,
     }
     effect(speed);
     if (damage > 1.0f)
-        giveDamage(component->getObject(), damage, attacker, attackerTeam, -1, Pos3(0.0f, 0.0f, 0.0f), materialB,
-            true, true);
+        scene.host.giveDamage(component->getObject(), damage, attacker, attackerTeam, -1, Pos3(0.0f, 0.0f, 0.0f),
+            materialB, true, true);
 }
 
 }  // namespace quor::gw

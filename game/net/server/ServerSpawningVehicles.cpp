@@ -4,7 +4,8 @@
 #include "game/ai/api/IBotManager.h"
 #include "game/api/IEventLogger.h"
 #include "game/api/ISetup.h"
-#include "game/net/server/GameServer.h"
+#include "game/net/server/ServerDisplay.h"
+#include "game/net/server/ServerSpawning.h"
 #include "game/net/events/ObjectEvents.h"
 #include "game/rules/ObjectTreeUpdates.h"
 #include "game/net/ServerRuleObjects.h"
@@ -52,16 +53,17 @@ world::IObject* seatChildOf(world::IObject* vehicle) {
 
 }  // namespace
 
-bool GameServer::enterVehicle(GWPlayer* player, world::IPlayerObject* object, bool asDefault, bool fake) {
+bool ServerSpawning::enterVehicle(Host& host, ServerDisplay& display, GWPlayer* player, world::IPlayerObject* object,
+    bool asDefault, bool fake) {
     world::IPlayerControlObject* pco = player ? controlObjectAbove(object) : nullptr;
     if (!pco)
         return false;
     if (!pco->getOccupingPlayer())
         if (world::IObject* left = pco->getOccupingObject()) {
             if (left->mNetworkable)
-                destroyObject(left->mNetworkable->mNetworkId);
+                host.destroyObject(left->mNetworkable->mNetworkId);
             else
-                destroyObject(left);
+                host.destroyObject(left);
         }
     pco->enter(player, fake);
     disablePhysics(player->getVehicle(), false);
@@ -80,20 +82,20 @@ bool GameServer::enterVehicle(GWPlayer* player, world::IPlayerObject* object, bo
         log->addEventParam("is_fake", fake ? 1 : 0);
         log->endEvent();
     }
-    showVehicleDisplay(player, vehicle, true);
+    display.showVehicleDisplay(player, vehicle, true);
     if (!vehicle || !vehicle->mNetworkable)
         return false;
     const unsigned short id = rules::networkIdOfObject(vehicle);
     if (asDefault)
-        sendGameEventToAll(SetDefaultVehicleEvent(player->getId(), id), true);
+        host.sendGameEventToAll(SetDefaultVehicleEvent(player->getId(), id), true);
     else
-        sendGameEventToAll(SetVehicleEvent(player->getId(), id), true);
-    if (getIsAiLevel() && player->getIsAIPlayer() && ai::botManager)
+        host.sendGameEventToAll(SetVehicleEvent(player->getId(), id), true);
+    if (host.getIsAiLevel() && player->getIsAIPlayer() && ai::botManager)
         ai::botManager->setBotChangedVehicle(player->getId(), nullptr);
     return true;
 }
 
-bool GameServer::exitVehicle(GWPlayer* player, bool fake) {
+bool ServerSpawning::exitVehicle(Host& host, ServerDisplay& display, GWPlayer* player, bool fake) {
     world::IObject* vehicle = player ? player->getVehicle() : nullptr;
     if (vehicle)
         reenablePhysics(vehicle, false);
@@ -101,7 +103,7 @@ bool GameServer::exitVehicle(GWPlayer* player, bool fake) {
     if (!pco)
         return false;
     if (rules::isLocalHost(player) && pco->getArtPos())
-        toggleScoutCamera(0xFFFFFFFFu);
+        host.toggleScoutCamera(0xFFFFFFFFu);
     bool deadExit = false;
     world::IObject* toDestroy = nullptr;
     if (!player->getIsAlive() &&
@@ -123,15 +125,15 @@ bool GameServer::exitVehicle(GWPlayer* player, bool fake) {
         disablePhysics(player->getVehicle(), false);
         resetPhysics(player->getVehicle(), false);
     }
-    showVehicleDisplay(player, vehicle, false);
-    sendGameEventToAll(ExitVehicleEvent(deadExit, player->getId()), true);
+    display.showVehicleDisplay(player, vehicle, false);
+    host.sendGameEventToAll(ExitVehicleEvent(deadExit, player->getId()), true);
     if (toDestroy) {
         if (toDestroy->mNetworkable)
-            destroyObject(toDestroy->mNetworkable->mNetworkId);
+            host.destroyObject(toDestroy->mNetworkable->mNetworkId);
         else
-            destroyObject(toDestroy);
+            host.destroyObject(toDestroy);
     }
-    if (getIsAiLevel()) {
+    if (host.getIsAiLevel()) {
         if (!player->getIsAIPlayer()) {
             if (ai::aiMain)
                 ai::aiMain->setPlayerExitedVehicle(vehicle->mAIObject.get());
@@ -142,8 +144,8 @@ bool GameServer::exitVehicle(GWPlayer* player, bool fake) {
     return true;
 }
 
-void GameServer::toggleEntryPoint(GWPlayer* player, bool onSpawn) {
-    if (!player || WorldPref::mWorldTime - player->mLastEntryPointTime < kToggleCooldown)
+void ServerSpawning::toggleEntryPoint(Host& host, GWPlayer* player, bool onSpawn) {
+    if (!player || WorldPref::mWorldTime - player->getLastEntryPointTime() < kToggleCooldown)
         return;
     world::IObject* vehicle = player->getVehicle();
     world::IObject* soldier = player->getDefaultVehicle();
@@ -157,7 +159,7 @@ void GameServer::toggleEntryPoint(GWPlayer* player, bool onSpawn) {
         world::IPlayerControlObject* seat = nullptr;
         world::IObject* occupied = nullptr;
         const auto find = world::GWfindEntryPoint;
-        if (!player->getIsAIPlayer() || !getIsAiLevel()) {
+        if (!player->getIsAIPlayer() || !host.getIsAiLevel()) {
             world::IPlayerControlObject* found =
                 find ? controlObjectAbove(find(at, kEntryRadiusHuman, player->getTeam(), true, &occupied, false))
                      : nullptr;
@@ -172,7 +174,7 @@ void GameServer::toggleEntryPoint(GWPlayer* player, bool onSpawn) {
         }
         if (!seat) {
             world::IPlayerControlObject* taken = controlObjectAbove(occupied);
-            if (getIsAiLevel() && taken && !player->getIsAIPlayer() && ai::botManager)
+            if (host.getIsAiLevel() && taken && !player->getIsAIPlayer() && ai::botManager)
                 if (world::IPlayer* holder = taken->getOccupingPlayer(); holder && holder->getIsAIPlayer())
                     ai::botManager->playerRequestPlayerControlObject(player, holder);
             return;
@@ -180,16 +182,16 @@ void GameServer::toggleEntryPoint(GWPlayer* player, bool onSpawn) {
         world::IPlayerControlObject* owner = controlObjectAbove(world::getRootParent(controlObjectAsObject(seat)));
         const int team = owner ? owner->getTeam() : 0;
         if ((team == player->getTeam() || team == 0) &&
-            enterVehicle(player, dynamic_cast<world::IPlayerObject*>(controlObjectAsObject(seat)), false, false))
-            player->mLastEntryPointTime = static_cast<float>(WorldPref::mWorldTime);
+            host.enterVehicle(player, dynamic_cast<world::IPlayerObject*>(controlObjectAsObject(seat)), false, false))
+            player->setLastEntryPointTime(static_cast<float>(WorldPref::mWorldTime));
         return;
     }
     if (!world::hasTemplateClass(vehicle, world::CID_PlayerControlObjectTemplate))
         return;
     world::IPlayerControlObject* pco = controlObjectAbove(vehicle);
-    if (!pco || !pco->isAllowedToExit() || !exitVehicle(player, false))
+    if (!pco || !pco->isAllowedToExit() || !host.exitVehicle(player, false))
         return;
-    player->mLastEntryPointTime = static_cast<float>(WorldPref::mWorldTime);
+    player->setLastEntryPointTime(static_cast<float>(WorldPref::mWorldTime));
     world::IObject* now = player->getVehicle();
     world::IObject* root = world::getRootParent(vehicle);
     const auto* kind = dynamic_cast<const world::PlayerControlObjectTemplate*>(vehicle->getTemplate());

@@ -3,7 +3,8 @@
 // a cooldown stops it.
 #include "game/ai/api/IBotManager.h"
 #include "game/net/CameraModeInput.h"
-#include "game/net/server/GameServer.h"
+#include "game/net/server/GameServerSettings.h"
+#include "game/net/server/ServerSpawning.h"
 #include "game/rules/ControlObjectAbove.h"
 #include "game/rules/GWPlayer.h"
 #include "world/api/GameObjectKinds.h"
@@ -51,32 +52,33 @@ world::IPlayerObject* kitToSwap(world::IObject& soldier) {
 
 }  // namespace
 
-void GameServer::checkPlayerTriggers(GWPlayer* player, const PlayerInput& input) {
+void ServerSpawning::checkPlayerTriggers(Host& host, const GameServerSettings& settings, GWPlayer* player,
+    const PlayerInput& input) {
     if (!player)
         return;
     world::IObject* vehicle = player->getVehicle();
     world::IObject* deathCamera = player->getDefaultCamera();
-    if (input.testInput(io::PIUse) && (vehicle != deathCamera || getDebugFreeCameraEnter()))
-        toggleEntryPoint(player, false);
+    if (input.testInput(io::PIUse) && (vehicle != deathCamera || host.getDebugFreeCameraEnter()))
+        host.toggleEntryPoint(player, false);
     vehicle = player->getVehicle();
 
-    player->mFiring = input.testInput(io::PIFire);
-    if (player->mFiring && vehicle)
+    player->setFiring(input.testInput(io::PIFire));
+    if (player->getFiring() && vehicle)
         vehicle->handleMessage(triggerMessage(6), player);
-    player->mAltFiring = input.testInput(io::PIAltFire);
-    if (player->mAltFiring && vehicle)
+    player->setAltFiring(input.testInput(io::PIAltFire));
+    if (player->getAltFiring() && vehicle)
         vehicle->handleMessage(triggerMessage(7), player);
 
     if (input.testInput(io::PIDrop) && soldierReady(vehicle) &&
-        WorldPref::mWorldTime - player->mLastTriggerTime > kKitSwapCooldown)
+        WorldPref::mWorldTime - player->getLastTriggerTime() > kKitSwapCooldown)
         if (world::IPlayerObject* kit = kitToSwap(*vehicle)) {
-            handlePickup(kit, player, dynamic_cast<world::IPlayerObject*>(vehicle), true);
-            player->mLastTriggerTime = WorldPref::mWorldTime;
+            host.handlePickup(kit, player, dynamic_cast<world::IPlayerObject*>(vehicle), true);
+            player->setLastTriggerTime(WorldPref::mWorldTime);
         }
 
     if (input.testInput(io::PIReload) && vehicle)
         vehicle->handleMessage(triggerMessage(9), player);
-    player->mShowScoreBoard = input.testInput(io::PIShowScoreBoard);
+    player->setShowScoreBoard(input.testInput(io::PIShowScoreBoard));
 
     if (vehicle && vehicle == player->getDefaultVehicle()) {
         for (int k = 0; k < 9; ++k)
@@ -85,7 +87,7 @@ void GameServer::checkPlayerTriggers(GWPlayer* player, const PlayerInput& input)
     } else if (vehicle) {
         for (int k = 0; k < 9; ++k)
             if (input.testInput(io::PIMenuSelect1 + k)) {
-                switchSeat(player, k);
+                host.switchSeat(player, k);
                 break;
             }
     }
@@ -95,12 +97,12 @@ void GameServer::checkPlayerTriggers(GWPlayer* player, const PlayerInput& input)
         if (world::IPlayerControlObject* pco = controlObjectAbove(vehicle))
             pco->nextCamera();
     world::ICameraObject* camera = player->getCamera();
-    if (!mSettings.externalViews || !camera)
+    if (!settings.externalViews || !camera)
         return;
-    applyViewModeInputs(*camera, input, mSettings.allowNoseCam);
+    applyViewModeInputs(*camera, input, settings.allowNoseCam);
 }
 
-void GameServer::switchSeat(GWPlayer* player, int seatId) {
+void ServerSpawning::switchSeat(Host& host, GWPlayer* player, int seatId) {
     world::IObject* current = player->getVehicle();
     world::IPlayerControlObject* vehicle = controlObjectAbove(world::getRootParent(current));
     world::IPlayerControlObject* seat = controlObjectAbove(current);
@@ -115,14 +117,14 @@ void GameServer::switchSeat(GWPlayer* player, int seatId) {
     world::IPlayerControlObject* wanted = target->second;
     if (wanted->isOccupied()) {
         world::IPlayer* holder = wanted->getOccupingPlayer();
-        if (getIsAiLevel() && !player->getIsAIPlayer() && holder && holder->getIsAIPlayer() && ai::botManager)
+        if (host.getIsAiLevel() && !player->getIsAIPlayer() && holder && holder->getIsAIPlayer() && ai::botManager)
             ai::botManager->playerRequestPlayerControlObject(player, holder);
         return;
     }
-    player->mLastEntryPointTime = 0.0f;
-    exitVehicle(player, false);
-    player->mLastEntryPointTime = 0.0f;
-    enterVehicle(player, dynamic_cast<world::IPlayerObject*>(wanted), false, false);
+    player->setLastEntryPointTime(0.0f);
+    host.exitVehicle(player, false);
+    player->setLastEntryPointTime(0.0f);
+    host.enterVehicle(player, dynamic_cast<world::IPlayerObject*>(wanted), false, false);
 }
 
 }  // namespace quor::gw

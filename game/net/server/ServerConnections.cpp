@@ -1,0 +1,86 @@
+// The connection map, the queued disconnects, the players the server holds, and the bandwidth choke.
+#include "game/net/server/ServerConnections.h"
+
+#include "game/api/IStreamManagers.h"
+#include "game/net/events/SessionEvents.h"
+
+#include <algorithm>
+
+namespace quor::gw {
+
+namespace {
+
+constexpr int kMinChokedPacketSize = 260;
+constexpr int kMinChokedUpdateRate = 10;
+constexpr int kUpdateRateStep = 5;
+
+float demandOf(const ClientConnection& c) {
+    return static_cast<float>(c.getPacketSize()) * static_cast<float>(c.getUpdateRate());
+}
+
+}  // namespace
+
+ClientConnection* ServerConnections::add(int connectionId) {
+    std::unique_ptr<ClientConnection>& connection = mConnections[connectionId];
+    if (!connection) {
+        connection = std::make_unique<ClientConnection>(ConnectionEnd::Server);
+        connection->setConnectionId(connectionId);
+    }
+    return connection.get();
+}
+
+void ServerConnections::forgetDisconnects(int connectionId) {
+    std::erase_if(mDisconnects, [&](const Disconnect& record) { return record.connectionId == connectionId; });
+}
+
+std::vector<ServerConnections::Disconnect> ServerConnections::takeDisconnects() {
+    std::vector<Disconnect> taken;
+    taken.swap(mDisconnects);
+    return taken;
+}
+
+void ServerConnections::holdPlayer(GWPlayer* player, bool human) {
+    mOwnedPlayers.hold(player);
+    if (human)
+        ++mHumanPlayers;
+    ++mAllPlayers;
+}
+
+void ServerConnections::releasePlayer(GWPlayer* player, bool human) {
+    if (human)
+        --mHumanPlayers;
+    --mAllPlayers;
+    mOwnedPlayers.remove(player);
+}
+
+bool ServerConnections::changeUpdateFrequency(ClientConnection& connection, int rate) {
+    connection.setUpdateRate(rate);
+    return true;
+}
+
+void ServerConnections::chokeBandwidth(int limit) {
+    if (limit == 0 || mConnections.empty())
+        return;
+    int total = 0;
+    for (const auto& [id, connection] : mConnections)
+        total += static_cast<int>(demandOf(*connection));
+    if (total <= limit)
+        return;
+    const unsigned int share = static_cast<unsigned int>(limit) / static_cast<unsigned int>(mConnections.size());
+    for (const auto& [id, connection] : mConnections) {
+        ClientConnection& c = *connection;
+        if (!(demandOf(c) > static_cast<float>(share)) || c.getUpdateRate() <= 0)
+            continue;
+        const int newSize = static_cast<int>(static_cast<float>(share) / static_cast<float>(c.getUpdateRate()));
+        if (newSize > kMinChokedPacketSize) {
+            c.setPacketSize(newSize);
+        } else if (c.getUpdateRate() > kMinChokedUpdateRate) {
+            const int rate = c.getUpdateRate() - kUpdateRateStep;
+            changeUpdateFrequency(c, rate < kMinChokedUpdateRate ? kMinChokedUpdateRate : rate);
+            if (IGameEventManager* events = c.getGameEventManager())
+                events->addEvent(UpdateRateEvent(c.getUpdateRate()));
+        }
+    }
+}
+
+}  // namespace quor::gw

@@ -1,8 +1,9 @@
 // Following the active path: the step requests of the cells the bot reaches or passes, the cell to steer to
 // (the farthest of the next few in sight), the re-plan around new obstacles, and stall detection.
+#include "game/ai/bot/BotNavigation.h"
+
 #include "game/ai/api/IAIPathfinding.h"
 #include "game/ai/bot/BotBodyParts.h"
-#include "game/ai/bot/BotMain.h"
 #include "game/ai/world/IPIMobile.h"
 
 #include <algorithm>
@@ -19,6 +20,8 @@ namespace {
 // Calls near the goal without moving before the path counts as stuck, and before it is given up.
 constexpr unsigned int kStuckCount = 150;
 constexpr unsigned int kGiveUpCount = 400;
+// Obstructed after this many stalled calls.
+constexpr unsigned int kObstructedTotal = 3000;
 
 float removalDistance(const BotBodyParts& body) {
     const float offset = body.rotatedOffset().getMagnitude();
@@ -49,33 +52,34 @@ bool clearsCircles(const Pos2& o, const Pos2& q, const std::vector<std::pair<Pos
 
 }  // namespace
 
-float BotMain::getMaxPathPosRemovalDistance() {
-    if (maxPathPosRemovalDistance > 0.0f)
-        return maxPathPosRemovalDistance;
+float BotNavigation::getMaxPathPosRemovalDistance(unsigned int currentEquipment) {
+    if (mMaxRemovalDistance > 0.0f)
+        return mMaxRemovalDistance;
     const BotBodyParts body = bodyPartsOf(currentEquipment);
     if (!body.record || !body.physical)
         return 0.0f;
-    maxPathPosRemovalDistance = removalDistance(body);
-    return maxPathPosRemovalDistance;
+    mMaxRemovalDistance = removalDistance(body);
+    return mMaxRemovalDistance;
 }
 
-bool BotMain::updatePath() {
-    const BotBodyParts body = bodyPartsOf(currentEquipment);
+bool BotNavigation::updatePath(const BotWayInput& way) {
+    const BotBodyParts body = bodyPartsOf(way.equipment);
     if (!body.complete()) {
-        if (activePath->state != Path::NoPath)
+        if (mActive->state != Path::NoPath)
             dropActivePath();
         return false;
     }
     const Pos3 centre = body.sphereCentre();
-    maxPathPosRemovalDistance = removalDistance(body);
-    for (auto& path : pathCaches)
+    mMaxRemovalDistance = removalDistance(body);
+    for (auto& path : mCaches)
         path->stepRequest = checkAgainstPath(path.get(), centre, body.smallestRadius());
-    const bool stepping = activePath->stepRequest != 0;
-    stepInPath();
+    const bool stepping = mActive->stepRequest != 0;
+    for (auto& path : mCaches)
+        stepInPath(path.get());
     return stepping;
 }
 
-int BotMain::checkAgainstPath(Path* path, const Pos3& centre, float radius) {
+int BotNavigation::checkAgainstPath(Path* path, const Pos3& centre, float radius) {
     if (path->state == Path::NoPath || path->localPath.empty())
         return 0;
     const Pos2 first = cellXZ(path->localPath.front());
@@ -95,16 +99,11 @@ int BotMain::checkAgainstPath(Path* path, const Pos3& centre, float radius) {
     return along >= 0.0f ? 2 : 0;
 }
 
-void BotMain::stepInPath() {
-    for (auto& path : pathCaches)
-        stepInPath(path.get());
-}
-
-void BotMain::stepInPath(Path* path) {
+void BotNavigation::stepInPath(Path* path) {
     if (path->stepRequest == 0 || path->localPath.size() <= 1)
         return;
     // A passed cell that is still the steering target stays.
-    if (path->stepRequest == 2 && path == activePath && path->currentIndex == 0) {
+    if (path->stepRequest == 2 && path == mActive && path->currentIndex == 0) {
         path->stepRequest = 0;
         return;
     }
@@ -114,29 +113,29 @@ void BotMain::stepInPath(Path* path) {
     path->stepRequest = 0;
 }
 
-bool BotMain::internalReachedEndOfPath() const {
-    return activePath->state == Path::Complete && activePath->localPath.size() == 1 && !activePath->has(Path::Stuck);
+bool BotNavigation::reachedEndOfPath() const {
+    return mActive->state == Path::Complete && mActive->localPath.size() == 1 && !mActive->has(Path::Stuck);
 }
 
-bool BotMain::getNewIntermediatePathPos(bool& reachedEnd, MapPos& pos) {
+bool BotNavigation::getNewIntermediatePathPos(const BotWayInput& way, bool& reachedEnd, MapPos& pos) {
     reachedEnd = false;
-    Path& path = *activePath;
+    Path& path = *mActive;
     if (path.state == Path::NoPath)
         return false;
-    const BotBodyParts body = bodyPartsOf(currentEquipment);
+    const BotBodyParts body = bodyPartsOf(way.equipment);
     IAIPathfinding* finder = aiPathfinding;
     if (!body.complete() || !finder || path.localPath.empty())
         return dropActivePath();
-    if (lodLevel != BLLFull) {
+    if (way.lod != BLLFull) {
         path.currentIndex = 0;
-        reachedEnd = internalReachedEndOfPath();
+        reachedEnd = reachedEndOfPath();
         pos = path.localPath.front();
         return true;
     }
 
     // New obstacles: the local path is searched afresh from starts that lead out of them.
-    if (path.state != Path::StrategicSearch && !potentialObstacles.empty() && path.has(Path::ObstaclesChanged)) {
-        if (!resolveAvoidStartingPoint(startPositions))
+    if (path.state != Path::StrategicSearch && !mObstacles.empty() && path.has(Path::ObstaclesChanged)) {
+        if (!mObstacles.resolveAvoidStartingPoint(mStarts, way.equipment))
             return dropActivePath();
         if (path.state == Path::Complete) {
             path.state = Path::LocalSearch;
@@ -145,7 +144,7 @@ bool BotMain::getNewIntermediatePathPos(bool& reachedEnd, MapPos& pos) {
             path.strategicPath.push_front(path.lastStrategicNode);
         }
         path.localPath.clear();
-        for (const Pos3& at : startPositions)
+        for (const Pos3& at : mStarts)
             path.localPath.push_back(MapPos(MapPos::toCell(at.x), 0, MapPos::toCell(at.z)));
         path.set(Path::ObstaclesChanged, false);
         releaseSearch();
@@ -153,7 +152,7 @@ bool BotMain::getNewIntermediatePathPos(bool& reachedEnd, MapPos& pos) {
 
     const Pos3& at = body.position();
     const Pos2 ground(at.x, at.z);
-    const bool obstacles = !potentialObstacles.empty();
+    const bool obstacles = !mObstacles.empty();
     const Pos2 eye = obstacles ? groundOf(body.sphereCentre()) : ground;
     path.currentIndex = 0;
     bool seen = false;
@@ -165,7 +164,7 @@ bool BotMain::getNewIntermediatePathPos(bool& reachedEnd, MapPos& pos) {
             const Pos2 cell = cellXZ(path.localPath[i]);
             if (!finder->trace(body.vehicle, ground, cell, level, nullptr))
                 continue;
-            if (obstacles && !clearsCircles(eye, cell, avoidCircles))
+            if (obstacles && !clearsCircles(eye, cell, mObstacles.getAvoidCircles()))
                 continue;
             path.currentIndex = static_cast<unsigned int>(i);
             seen = true;
@@ -173,33 +172,38 @@ bool BotMain::getNewIntermediatePathPos(bool& reachedEnd, MapPos& pos) {
         }
     }
     bool stuck = false;
-    if (!seen && aStarId == -1) {
-        ++stallCounter.count;
-        ++stallCounter.total;
+    if (!seen && mAStarId == -1) {
+        ++mStall.count;
+        ++mStall.total;
         stuck = true;
     }
     if (path.currentIndex >= path.localPath.size())
         path.currentIndex = 0;
     pos = path.localPath[path.currentIndex];
 
-    if (!stuck && aStarId == -1) {
-        const float reach = getMaxPathPosRemovalDistance();
+    if (!stuck && mAStarId == -1) {
+        const float reach = getMaxPathPosRemovalDistance(way.equipment);
         bool still = false;
         if (distanceSqXZ(ground, path.goalXZ) < reach * reach)
             still = body.mobile->getSpeedMagnitude() < 1.0f || body.mobile->getRotationalSpeed().y < 0.1f;
         if (still) {
-            ++stallCounter.count;
-            ++stallCounter.total;
+            ++mStall.count;
+            ++mStall.total;
         } else {
-            stallCounter = StallCounter();
+            mStall = StallCounter();
         }
-        stuck = stallCounter.count > kStuckCount;
+        stuck = mStall.count > kStuckCount;
     }
     path.set(Path::Stuck, stuck);
-    if (stallCounter.count > kGiveUpCount)
+    if (mStall.count > kGiveUpCount)
         return dropActivePath();
-    reachedEnd = internalReachedEndOfPath();
+    reachedEnd = reachedEndOfPath();
     return true;
+}
+
+bool BotNavigation::isObstructed(unsigned int& total) const {
+    total = mStall.total;
+    return total > kObstructedTotal;
 }
 
 }  // namespace quor::gw::ai

@@ -105,11 +105,11 @@ void Module::releasePathfindingHook() {
 bool Module::init() {
     // The landing-zone manager is made with the program's statics and fills its slot itself; asking for it
     // here keeps it in every program that has the module.
-    strategic::AILandingZoneManager::getInstance();
-    strategic::AIStrategicObjectManager::getInstance();
+    aiLandingZoneManagerImpl();
+    aiStrategicObjectManagerImpl();
     // So are the level's bot placements and the spawner that the game server asks.
-    BotPlacementManager::getInstance();
-    BotSpawner::getInstance();
+    botPlacementManagerImpl();
+    fillBotSpawnerSlot();
     // The AI main object makes path finding, and the AI-mesh display its loader, through these hooks while the
     // module runs.
     if (!createAIPathfinding && !createAIMeshLoader) {

@@ -7,6 +7,10 @@
 
 #include <string>
 
+namespace quor::tal2::fx {
+class IShadowManager;
+}
+
 namespace quor::gw {
 
 class IRenderSetup {
@@ -73,6 +77,26 @@ public:
     virtual unsigned int getCoverPlaneRemovalHeight() = 0;
     virtual void setWorldBorderFog(bool on) = 0;
     virtual bool getWorldBorderFog() = 0;
+    // The switches of what the frame draws and how, which the console sets by name.
+    enum class DrawSwitch {
+        Objects,
+        TransparentObjects,
+        OpaqueObjects,
+        Trees,
+        Terrain,
+        Translucent,
+        Sky,
+        Wireframe,
+        TrilinearFiltering,
+        ExtrapolateFrame
+    };
+    virtual void setDrawSwitch(DrawSwitch which, bool on) = 0;
+    virtual bool getDrawSwitch(DrawSwitch which) const = 0;
+    // Shadows the shadow manager starts with.
+    virtual void setNumberOfActiveShadows(int count) = 0;
+    virtual int getNumberOfActiveShadows() const = 0;
+    // Null before initShadowManager.
+    virtual quor::tal2::fx::IShadowManager* getShadowManager() const = 0;
 
     // The frame: draws it (false when drawing failed), or only the intro movie while movies are queued.
     virtual bool render() = 0;

@@ -10,6 +10,7 @@
 #include "game/api/GWGameMode.h"
 #include "game/api/GamePlayMode.h"
 #include "game/api/ISetupMapList.h"
+#include "game/matchmaking/JoinResult.h"
 
 #include <string>
 
@@ -18,20 +19,6 @@ namespace quor::gw {
 class IGameServer;
 class Setup;
 
-// What a refused join shows on the load page.
-enum JoinResult : int {
-    JoinFailed = 0,
-    JoinConnected = 1,
-    JoinWrongPassword = 2,
-    JoinWrongReservedPassword = 3,
-    JoinVersionOlder = 4,
-    JoinVersionNewer = 5,
-    JoinServerFull = 6,
-};
-
-inline constexpr int kDefaultGamePort = 14567;
-// The join's host when none is given.
-inline constexpr const char* kDefaultServerHost = "localhost";
 // The control map of the local players the starts create.
 inline constexpr const char* kPlayerControlMap = "defaultPlayerInputControlMap";
 

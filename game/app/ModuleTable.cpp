@@ -33,7 +33,7 @@
 #include "io/file/ResourceModule.h"
 #include "io/net/NetworkModule.h"
 #include "io/net/ProtocolModule.h"
-#include "rend/view/MiscModule.h"
+#include "rend/api/RendModules.h"
 #include "tools/ToolModule.h"
 #include "tools/admin/ObjectModule.h"
 #include "tools/benchmark/ToolBenchmarkModule.h"
@@ -78,7 +78,7 @@ const std::vector<ModuleRow>& moduleTable() {
         {"quor::gw::menu::MenuModule", make<menu::MenuModule>, true},
         {"quor::tal2::io::ResourceModule", make<io::ResourceModule>, false},
         // The renderer's small classes: players hold a camera view in both programs (the server's bots too).
-        {"quor::tal2::rend::MiscModule", make<rend::MiscModule>, true},
+        {"quor::tal2::rend::MiscModule", rend::newMiscModule, true},
         {"quor::tal2::geom::Module", make<geom::Module>, true},
         {"quor::tal2::geom::BaseModule", make<geom::BaseModule>, true},
         {"quor::tal2::geom::PatchTerrainModule", make<geom::PatchTerrainModule>, true},

@@ -125,4 +125,30 @@ void RenderSettings::releaseConsoleOverlay() {
     mConsoleOverlayTexture.reset();
 }
 
+bool RenderSettings::*RenderSettings::switchMember(DrawSwitch which) {
+    switch (which) {
+    case DrawSwitch::Objects:
+        return &RenderSettings::mDrawObjects;
+    case DrawSwitch::TransparentObjects:
+        return &RenderSettings::mDrawTransparentObjects;
+    case DrawSwitch::OpaqueObjects:
+        return &RenderSettings::mDrawOpaqueObjects;
+    case DrawSwitch::Trees:
+        return &RenderSettings::mDrawTrees;
+    case DrawSwitch::Terrain:
+        return &RenderSettings::mDrawTerrain;
+    case DrawSwitch::Translucent:
+        return &RenderSettings::mDrawTranslucent;
+    case DrawSwitch::Sky:
+        return &RenderSettings::mDrawSky;
+    case DrawSwitch::Wireframe:
+        return &RenderSettings::mWireframeEnable;
+    case DrawSwitch::TrilinearFiltering:
+        return &RenderSettings::mUseTrilinearFiltering;
+    case DrawSwitch::ExtrapolateFrame:
+        break;
+    }
+    return &RenderSettings::mExtrapolateFrame;
+}
+
 }  // namespace quor::gw

@@ -96,10 +96,12 @@ public:
     void setUseTrilinearFiltering(bool on) { mUseTrilinearFiltering = on; }
     bool getUseTrilinearFiltering() const { return mUseTrilinearFiltering; }
     void setExtrapolateFrame(bool on) { mExtrapolateFrame = on; }
+    void setDrawSwitch(DrawSwitch which, bool on) override { this->*switchMember(which) = on; }
+    bool getDrawSwitch(DrawSwitch which) const override { return this->*switchMember(which); }
     bool getExtrapolateFrame() override { return mExtrapolateFrame; }
     // Takes effect the next time the shadow manager is made (at start-up and when rendering resumes).
-    void setNumberOfActiveShadows(int count) { mNumberOfActiveShadows = count; }
-    int getNumberOfActiveShadows() const { return mNumberOfActiveShadows; }
+    void setNumberOfActiveShadows(int count) override { mNumberOfActiveShadows = count; }
+    int getNumberOfActiveShadows() const override { return mNumberOfActiveShadows; }
     void setUseDynamicEnvmap(bool on) override { mUseDynamicEnvmap = on; }
     bool getUseDynamicEnvmap() override { return mUseDynamicEnvmap; }
     void setCoverPlaneRemovalHeight(unsigned int height) override { mCoverPlaneRemovalHeight = height; }
@@ -153,6 +155,8 @@ private:
     float mFogStart = 75.0f;
     float mFogEnd = 500.0f;
     float mMipMapBias = 0.0f;
+    static bool RenderSettings::*switchMember(DrawSwitch which);
+
     bool mExtrapolateFrame = true;
     bool mDrawObjects = true;
     bool mDrawTransparentObjects = true;

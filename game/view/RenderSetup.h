@@ -150,7 +150,7 @@ public:
     // while it is held, 13 pixels right and 30 down.
     void drawText(int x, int y, const std::string& text) override;
 
-    quor::tal2::fx::IShadowManager* getShadowManager() const { return mShadowManager.get(); }
+    quor::tal2::fx::IShadowManager* getShadowManager() const override { return mShadowManager.get(); }
     quor::tal2::world::IDecalManager* getDecalManager() const { return mDecalManager.get(); }
     quor::tal2::world::IObjectDrawer* getObjectDrawer() const { return mObjectDrawer.get(); }
     // The patch shader builder initTerrain took (one reference held).

@@ -213,6 +213,11 @@ public:
     unsigned int getCoverPlaneRemovalHeight() override { return coverPlaneRemovalHeight; }
     void setWorldBorderFog(bool on) override { worldBorderFog = on; }
     bool getWorldBorderFog() override { return worldBorderFog; }
+    void setDrawSwitch(DrawSwitch which, bool on) override { drawSwitches[static_cast<int>(which)] = on; }
+    bool getDrawSwitch(DrawSwitch which) const override { return drawSwitches[static_cast<int>(which)]; }
+    void setNumberOfActiveShadows(int count) override { activeShadows = count; }
+    int getNumberOfActiveShadows() const override { return activeShadows; }
+    quor::tal2::fx::IShadowManager* getShadowManager() const override { return nullptr; }
     // A frame: "render.render", answering false when "render" is told to fail.
     bool render() override { return step("render"); }
     bool hasIntroMovies() override { return introMovies; }
@@ -258,6 +263,8 @@ public:
     bool introMovies = false;
     float averageFps = 0.0f;
     bool showFPS = false, showStats = false, showNetGraph = false;
+    bool drawSwitches[10] = {true, true, true, true, true, true, true, false, true, true};
+    int activeShadows = 0;
     bool drawFpsGraph = true;
     bool clientPredictionStatus = false;
     bool extrapolateFrame = true;

@@ -15,7 +15,8 @@ SCRIPTS = None
 # A tiny clean tree: an api header, the implementation below it, a lower area using the api, the
 # platform layer used only from platform/, world sub-folders that include downwards, with the
 # replication on top and its id header open to the lowest folder, and game folders that include downwards
-# with the game's api header open to the lowest.
+# with the game's api header open to the lowest, and the application layer reaching the view through its slot
+# and the renderer through its api.
 CLEAN = {
     "core/Base.h": '#pragma once\nclass Base {};\n',
     "io/api/IStream.h": '#pragma once\n#include "core/Base.h"\nconstexpr unsigned IID_IStream = 0x1001;\n'
@@ -37,7 +38,8 @@ CLEAN = {
     "game/rules/Player.h": '#pragma once\n#include "game/api/IGameView.h"\n',
     "game/net/Server.h": '#pragma once\n#include "game/rules/Player.h"\n',
     "game/view/GameView.cpp": '#include "game/net/Server.h"\n',
-    "game/commands/Rows.cpp": '#include "game/view/GameView.h"\n#include "game/app/Setup.h"\n',
+    "game/commands/Rows.cpp": '#include "game/api/IGameView.h"\n#include "game/app/Setup.h"\n'
+                              '#include "rend/api/IRenderView.h"\n#include "rend/math/Plane.h"\n',
 }
 
 
@@ -104,6 +106,17 @@ class CheckLayers(CheckCase):
             with self.subTest(source=source):
                 self.expect_refused({source: '#include "%s"\n' % target, target: '#pragma once\n'},
                                     '%s:1: includes "%s"' % (source, target), reason)
+
+    def test_the_application_layer_reaching_drawing_or_sound_past_the_view_slot_is_refused(self):
+        for source, target, folder in [
+                ("game/app/ModuleTable.cpp", "rend/view/MiscModule.h", "rend/"),
+                ("game/commands/client/RendererRows.cpp", "game/view/RenderSetup.h", "game/view/"),
+                ("game/bindings/Sounds.cpp", "sound/engine/SoundEngine.h", "sound/"),
+                ("game/app/client/Sky.cpp", "fx/sky/SkyImpl.h", "fx/")]:
+            with self.subTest(source=source):
+                self.expect_refused({source: '#include "%s"\n' % target, target: '#pragma once\n'},
+                                    '%s:1: includes "%s"' % (source, target),
+                                    "the application layer reaches %s only through game/api/IGameView.h" % folder)
 
     def test_a_replication_id_header_includes_only_core_and_api_headers(self):
         self.expect_refused({"world/replication/EventIds.h": '#pragma once\n#include "world/object/Object.h"\n'},

@@ -67,4 +67,13 @@ extern IStrategyManager* strategyManager;
 // itself and lives until the program ends. Null until one is linked in.
 extern IAILODManager* (*createAILODManager)(float basicDistance, float second);
 
+// The slots' managers as the AI's own classes (the program's own, made with its statics, unless a test put
+// another there); null when a slot holds none of that class.
+namespace strategic {
+class AILandingZoneManager;
+class StrategyManager;
+}  // namespace strategic
+strategic::AILandingZoneManager* aiLandingZoneManagerImpl();
+strategic::StrategyManager* strategyManagerImpl();
+
 }  // namespace quor::gw::ai

@@ -96,6 +96,11 @@ extern IAIConsole* aiConsole;
 extern IBotBehaviourManager* botBehaviourManager;
 extern ISmartFunctionContainer* smartFunctionContainer;
 
+// The information slot's table as the AI's own class, for the AI objects that place their records; null
+// when the slot is empty or holds another class.
+class InformationManager;
+InformationManager* informationManagerImpl();
+
 // The record of a handle; null for 0 and whenever there is no information manager.
 inline IInformation* getInformationOf(unsigned int handle) {
     return informationManager && handle != 0 ? informationManager->getInformation(handle) : nullptr;

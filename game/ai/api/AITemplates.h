@@ -154,4 +154,15 @@ extern AITemplatePlugInManager* aiTemplatePlugInManager;
 extern KitTemplateManager* kitTemplateManager;
 extern WeaponTemplateManager* weaponTemplateManager;
 
+// The slots' registries as the AI's own classes, for its console and its tests; null when a slot is empty
+// or holds another class.
+class AITemplateRegistry;
+class AITemplatePlugInRegistry;
+class KitTemplateRegistry;
+class WeaponTemplateRegistry;
+AITemplateRegistry* aiTemplateManagerImpl();
+AITemplatePlugInRegistry* aiTemplatePlugInManagerImpl();
+KitTemplateRegistry* kitTemplateManagerImpl();
+WeaponTemplateRegistry* weaponTemplateManagerImpl();
+
 }  // namespace quor::gw::ai

@@ -75,4 +75,11 @@ protected:
 // The strategic-object manager of the bots; null while there is none.
 extern IAIStrategicObjectManager* aiStrategicObjectManager;
 
+// The slot's manager as the AI's own class (the program's own, made with its statics, unless a test put
+// another there); null when the slot holds none of that class.
+namespace strategic {
+class AIStrategicObjectManager;
+}  // namespace strategic
+strategic::AIStrategicObjectManager* aiStrategicObjectManagerImpl();
+
 }  // namespace quor::gw::ai

@@ -494,6 +494,12 @@ extern IBotManagerModifier* botManagerModifier;
 extern IBotPlacementManager* botPlacementManager;
 // Null while the AI has none.
 extern IBotSpawner* botSpawner;
+// The placement slot's manager as the AI's own class (the program's own, made with its statics, unless a
+// test put another there); null when the slot holds none of that class.
+class BotPlacementManager;
+BotPlacementManager* botPlacementManagerImpl();
+// Puts the program's spawner, made with its statics, into an empty spawner slot.
+void fillBotSpawnerSlot();
 // Makes the bot manager, which fills botManager itself; null until one is linked in.
 extern IBotManager* (*createBotManager)();
 

@@ -77,7 +77,7 @@ BBScout::BBScout(unsigned char behaviourId, unsigned char group, PlanGenerator* 
     setParameters(list);
     allocateTargets();
     fillUrgencies(0.0f);
-    InformationManager* manager = InformationManager::getInstance();
+    InformationManager* manager = informationManagerImpl();
     for (int id = 0; id < mMaxBots; ++id) {
         auto* dummy = checkPointer(new (std::nothrow) InformationDummy(Pos3(0.0f, 0.0f, 0.0f), 0, 0u));
         const unsigned int handle = dummy && manager ? manager->insert(dummy) : 0u;
@@ -93,7 +93,7 @@ BBScout::BBScout(unsigned char behaviourId, unsigned char group, PlanGenerator* 
 }
 
 BBScout::~BBScout() {
-    InformationManager* manager = InformationManager::getInstance();
+    InformationManager* manager = informationManagerImpl();
     for (int id = 0; id < mDummies.size(); ++id) {
         InformationDummy* dummy = mDummies.get(id);
         const unsigned int handle = mDummyHandles.get(id);

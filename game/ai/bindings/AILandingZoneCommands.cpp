@@ -15,7 +15,7 @@ using quor::tal2::Pos2;
 using strategic::AILandingZone;
 using strategic::AILandingZoneManager;
 
-AILandingZoneManager& zones() { return *AILandingZoneManager::getInstance(); }
+AILandingZoneManager& zones() { return *aiLandingZoneManagerImpl(); }
 AILandingZone* activeZone() { return zones().getActiveZone(); }
 
 // Without a name it reads the active zone's name; with one it selects the zone of that name.

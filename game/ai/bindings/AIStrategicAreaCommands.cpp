@@ -21,7 +21,7 @@ using Manager = strategic::AIStrategicObjectManager;
 using Status = StatusMap::Status;
 constexpr const char* kPos2 = console_names::kPos2;
 
-AIStrategicArea* area() { return Manager::getInstance()->getActiveStrategicArea(); }
+AIStrategicArea* area() { return aiStrategicObjectManagerImpl()->getActiveStrategicArea(); }
 bool hasArea() { return area() != nullptr; }
 ConsoleRow whileArea(const ConsoleRow& row) { return whileExists(row, hasArea); }
 const AIStrategicArea& readArea() { return *area(); }
@@ -51,25 +51,26 @@ const quor::tal2::ConsoleTable& aiStrategicAreaCommands() {
     using namespace strategic_area_commands;
     static const ConsoleTable table{
         SetConsoleClassDefaults("AIStrategicArea", 2),
-        onManager(method("create", on(&Manager::getInstance, &Manager::create), std::string()))
+        onManager(method("create", on(&aiStrategicObjectManagerImpl, &Manager::create), std::string()))
             .argType(1, kPos2)
             .argType(2, kPos2),
-        onManager(method("setActive", on(&Manager::getInstance, &Manager::setActive))),
-        onManager(method("getActive", on(&Manager::getInstance, &Manager::getActive))),
-        onManager(method("addNeighbour", on(&Manager::getInstance, &Manager::addNeighbour))),
-        onManager(method("getNeighbours", on(&Manager::getInstance, &Manager::getNeighbours))),
-        onManager(property("drawVehicleSearchRadi", on(&Manager::getInstance, &Manager::getDrawVehicleSearchRadi),
-            on(&Manager::getInstance, &Manager::setDrawVehicleSearchRadi))),
-        onManager(method("removeAllNeighbours", on(&Manager::getInstance, &Manager::removeAllNeighbours))),
+        onManager(method("setActive", on(&aiStrategicObjectManagerImpl, &Manager::setActive))),
+        onManager(method("getActive", on(&aiStrategicObjectManagerImpl, &Manager::getActive))),
+        onManager(method("addNeighbour", on(&aiStrategicObjectManagerImpl, &Manager::addNeighbour))),
+        onManager(method("getNeighbours", on(&aiStrategicObjectManagerImpl, &Manager::getNeighbours))),
+        onManager(
+            property("drawVehicleSearchRadi", on(&aiStrategicObjectManagerImpl, &Manager::getDrawVehicleSearchRadi),
+                on(&aiStrategicObjectManagerImpl, &Manager::setDrawVehicleSearchRadi))),
+        onManager(method("removeAllNeighbours", on(&aiStrategicObjectManagerImpl, &Manager::removeAllNeighbours))),
         whileArea(method("setPosition", setPosition)).argType(0, kPos2),
-        onManager(method("getPosition", on(&Manager::getInstance, &Manager::getPosition))).returnType(kPos2),
+        onManager(method("getPosition", on(&aiStrategicObjectManagerImpl, &Manager::getPosition))).returnType(kPos2),
         whileArea(method("setTopLeftCorner", setTopLeftCorner)).argType(0, kPos2),
         whileArea(method("getTopLeftCorner", [] { return area()->getTopLeftCorner(); })).returnType(kPos2),
-        onManager(method("list", on(&Manager::getInstance, &Manager::list))),
-        onManager(method("addObjectTypeFlag", on(&Manager::getInstance, &Manager::addObjectTypeFlag))),
-        onManager(method("setObjectTypeFlags", on(&Manager::getInstance, &Manager::setObjectTypeFlags))),
-        onManager(method("getObjectTypeFlags", on(&Manager::getInstance, &Manager::getObjectTypeFlags))),
-        onManager(method("removeObjectTypeFlag", on(&Manager::getInstance, &Manager::removeObjectTypeFlag))),
+        onManager(method("list", on(&aiStrategicObjectManagerImpl, &Manager::list))),
+        onManager(method("addObjectTypeFlag", on(&aiStrategicObjectManagerImpl, &Manager::addObjectTypeFlag))),
+        onManager(method("setObjectTypeFlags", on(&aiStrategicObjectManagerImpl, &Manager::setObjectTypeFlags))),
+        onManager(method("getObjectTypeFlags", on(&aiStrategicObjectManagerImpl, &Manager::getObjectTypeFlags))),
+        onManager(method("removeObjectTypeFlag", on(&aiStrategicObjectManagerImpl, &Manager::removeObjectTypeFlag))),
         whileArea(method("setStatus", setStatus)),
         whileArea(property(
             "category", [] { return readArea().getCategory(); }, [](int category) { area()->setCategory(category); })),
@@ -78,16 +79,19 @@ const quor::tal2::ConsoleTable& aiStrategicAreaCommands() {
             [](float radius) { area()->setVehicleSearchRadius(radius); })),
         whileArea(method("setTakeable", [](AreaSide side, bool takeable) { area()->setTakeable(side, takeable); })),
         whileArea(method("isTakeable", [](AreaSide side) { return readArea().isTakeable(side); })),
-        onManager(method("removeAllObjectTypeFlags", on(&Manager::getInstance, &Manager::removeAllObjectTypeFlags))),
-        onManager(method("getObjectTypeFlagMapping", on(&Manager::getInstance, &Manager::getObjectTypeFlagMapping))),
+        onManager(
+            method("removeAllObjectTypeFlags", on(&aiStrategicObjectManagerImpl, &Manager::removeAllObjectTypeFlags))),
+        onManager(
+            method("getObjectTypeFlagMapping", on(&aiStrategicObjectManagerImpl, &Manager::getObjectTypeFlagMapping))),
         whileArea(method("getBasicTemperature", [] { return readArea().getBasicTemperature(); })),
         whileArea(method("setBasicTemperature", [](float value) { area()->setBasicTemperature(value); })),
         method("saveAll", on(&facade, &AIConsole::saveAll)).dynamic(),
-        onManager(method("setOrderPosition", on(&Manager::getInstance, &Manager::setOrderPosition))).argType(1, kPos2),
-        onManager(method("listOrderPositions", on(&Manager::getInstance, &Manager::listOrderPositions))),
+        onManager(method("setOrderPosition", on(&aiStrategicObjectManagerImpl, &Manager::setOrderPosition)))
+            .argType(1, kPos2),
+        onManager(method("listOrderPositions", on(&aiStrategicObjectManagerImpl, &Manager::listOrderPositions))),
         whileArea(method("setSide", [](int side) { area()->setSide(side); })),
         whileArea(method("getSide", [] { return readArea().getSide(); })),
-        onManager(method("enableDebug", on(&Manager::getInstance, &Manager::enableDebug))),
+        onManager(method("enableDebug", on(&aiStrategicObjectManagerImpl, &Manager::enableDebug))),
         method("addAllowedUnit", on(&facade, &AIConsole::addAllowedUnit)).dynamic(),
         method("addExpelledUnit", on(&facade, &AIConsole::addExpelledUnit)).dynamic(),
         whileArea(
@@ -106,16 +110,16 @@ const quor::tal2::ConsoleTable& aiStrategicAreaCommands() {
             [](AreaSide side) { return area()->getNumberOfAvailableDefenders(side); })),
         whileArea(
             method("getNumberOfAssignedUnits", [](AreaSide side) { return area()->getNumberOfAssignedUnits(side); })),
-        onManager(method("getCategoryName", on(&Manager::getInstance, &Manager::getCategoryName))),
-        onManager(method("getCategoryFromName", on(&Manager::getInstance, &Manager::getCategoryFromName))),
-        onManager(method("createNewCategory", on(&Manager::getInstance, &Manager::createNewCategory))),
+        onManager(method("getCategoryName", on(&aiStrategicObjectManagerImpl, &Manager::getCategoryName))),
+        onManager(method("getCategoryFromName", on(&aiStrategicObjectManagerImpl, &Manager::getCategoryFromName))),
+        onManager(method("createNewCategory", on(&aiStrategicObjectManagerImpl, &Manager::createNewCategory))),
         whileArea(property(
             "showNeighbours", [] { return readArea().getShowNeighbours(); },
             [](bool show) { area()->setShowNeighbours(show); })),
         // A relation recorded already stays, and the command says nothing either way.
         method("setAreaObjectiveRelation",
             [](const std::string& objective, float value, const std::string& areaName) {
-                Manager::getInstance()->setAreaObjectiveRelation(objective, value, areaName);
+                aiStrategicObjectManagerImpl()->setAreaObjectiveRelation(objective, value, areaName);
             })
             .dynamic(),
     };

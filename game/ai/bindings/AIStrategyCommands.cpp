@@ -26,7 +26,7 @@ using KnownStrength = WordInRange<CombatStrengthType, 0, strategic::kCombatStren
 using KnownObjectType = WordInRange<ObjectType, 0, strategic::kStrategicObjectTypes - 1>;
 using KnownStatus = WordInRange<Status, 0, strategic::kModifierStatuses - 1>;
 
-Manager* manager() { return Manager::getInstance(); }
+Manager* manager() { return strategyManagerImpl(); }
 ActiveStrategy* activeStrategy() { return manager() ? manager()->getActiveStrategy() : nullptr; }
 ActiveCondition* activeCondition() { return manager() ? manager()->getActiveCondition() : nullptr; }
 bool hasManager() { return manager() != nullptr; }
@@ -64,7 +64,7 @@ const quor::tal2::ConsoleTable& aiStrategyCommands() {
         SetConsoleClassDefaults("aiStrategy", 2),
         whileManager(method("createStrategy", [](const std::string& name) { manager()->createStrategy(name); })),
         whileManager(method("setActiveStrategy", [](const std::string& name) { manager()->setActiveStrategy(name); })),
-        method("getActiveStrategyName", on(&Manager::getInstance, &Manager::getActiveStrategyName)).dynamic(),
+        method("getActiveStrategyName", on(&strategyManagerImpl, &Manager::getActiveStrategyName)).dynamic(),
         property("aggression", on(&activeStrategy, &ActiveStrategy::getAggression),
             on(&activeStrategy, &ActiveStrategy::setAggression))
             .dynamic(),
@@ -74,7 +74,7 @@ const quor::tal2::ConsoleTable& aiStrategyCommands() {
         method("getPrerequisiteWeight", on(&activeStrategy, &ActiveStrategy::getPrerequisiteWeight)).dynamic(),
         whileStrategy(
             method("setPrerequisiteWeight", [](float weight) { activeStrategy()->setPrerequisiteWeight(weight); })),
-        method("listStrategies", on(&Manager::getInstance, &Manager::listStrategies)).dynamic(),
+        method("listStrategies", on(&strategyManagerImpl, &Manager::listStrategies)).dynamic(),
         withoutResult(whileStrategy(method("setTreeModifier",
             [](TemperatureTreeNode node, float value) { activeStrategy()->setTreeModifier(node, value); }))),
         whileStrategy(
@@ -94,9 +94,9 @@ const quor::tal2::ConsoleTable& aiStrategyCommands() {
             "numberOfDefences", [] { return asConsoleCount(activeStrategy()->getNumberOfDefences()); },
             [](int count) { activeStrategy()->setNumberOfDefences(asStoredCount(count)); })),
         whileManager(method("setPrerequisite", [](const std::string& name) { manager()->setPrerequisite(name); })),
-        method("addRequiredPrecedingStrategy", on(&Manager::getInstance, &Manager::addRequiredPrecedingStrategy))
+        method("addRequiredPrecedingStrategy", on(&strategyManagerImpl, &Manager::addRequiredPrecedingStrategy))
             .dynamic(),
-        method("addProhibitedPrecedingStrategy", on(&Manager::getInstance, &Manager::addProhibitedPrecedingStrategy))
+        method("addProhibitedPrecedingStrategy", on(&strategyManagerImpl, &Manager::addProhibitedPrecedingStrategy))
             .dynamic(),
         whileStrategy(
             method("setStrategicObjectsModifier", setStrategicObjectsModifier, OptionalArgument<KnownStatus>())),
@@ -105,39 +105,39 @@ const quor::tal2::ConsoleTable& aiStrategyCommands() {
         method("clearAllStrategicObjectsModifiers",
             on(&activeStrategy, &ActiveStrategy::clearAllStrategicObjectsModifiers))
             .dynamic(),
-        method("addSpecificObjectModifier", on(&Manager::getInstance, &Manager::addSpecificObjectModifier)).dynamic(),
-        method("completeStrategies", on(&Manager::getInstance, &Manager::completeStrategies)).dynamic(),
+        method("addSpecificObjectModifier", on(&strategyManagerImpl, &Manager::addSpecificObjectModifier)).dynamic(),
+        method("completeStrategies", on(&strategyManagerImpl, &Manager::completeStrategies)).dynamic(),
         whileManager(
             method("createPrerequisite", [](const std::string& name) { manager()->createPrerequisite(name); })),
         whileManager(
             method("setActivePrerequisite", [](const std::string& name) { manager()->setActivePrerequisite(name); })),
-        method("getActivePrerequisiteName", on(&Manager::getInstance, &Manager::getActivePrerequisiteName)).dynamic(),
-        method("listPrerequisites", on(&Manager::getInstance, &Manager::listPrerequisites)).dynamic(),
+        method("getActivePrerequisiteName", on(&strategyManagerImpl, &Manager::getActivePrerequisiteName)).dynamic(),
+        method("listPrerequisites", on(&strategyManagerImpl, &Manager::listPrerequisites)).dynamic(),
         whileManager(method(
             "addCondition", [](const std::string& name, float weight) { manager()->addCondition(name, weight); },
             1.0f)),
         whileManager(
             method("setActiveCondition", [](const std::string& name) { manager()->setActiveCondition(name); })),
-        method("getActiveConditionName", on(&Manager::getInstance, &Manager::getActiveConditionName)).dynamic(),
-        method("listConditions", on(&Manager::getInstance, &Manager::listConditions)).dynamic(),
-        method("createConstantCondition", on(&Manager::getInstance, &Manager::createConstantCondition)).dynamic(),
-        method("createHomogenousCondition", on(&Manager::getInstance, &Manager::createHomogenousCondition)).dynamic(),
-        method("createHeterogeneousCondition", on(&Manager::getInstance, &Manager::createHeterogeneousCondition))
+        method("getActiveConditionName", on(&strategyManagerImpl, &Manager::getActiveConditionName)).dynamic(),
+        method("listConditions", on(&strategyManagerImpl, &Manager::listConditions)).dynamic(),
+        method("createConstantCondition", on(&strategyManagerImpl, &Manager::createConstantCondition)).dynamic(),
+        method("createHomogenousCondition", on(&strategyManagerImpl, &Manager::createHomogenousCondition)).dynamic(),
+        method("createHeterogeneousCondition", on(&strategyManagerImpl, &Manager::createHeterogeneousCondition))
             .dynamic(),
-        method("createAreaCondition", on(&Manager::getInstance, &Manager::createAreaCondition)).dynamic(),
+        method("createAreaCondition", on(&strategyManagerImpl, &Manager::createAreaCondition)).dynamic(),
         whileCondition(method("setConditionStrength",
             [](ActiveCondition::ConditionStrength strength) { activeCondition()->setConditionStrength(strength); })),
         method("getConditionStrength", on(&activeCondition, &ActiveCondition::getConditionStrength)).dynamic(),
         whileCondition(
             method("setIsAbortCondition", [](bool abort) { activeCondition()->setIsAbortCondition(abort); })),
         method("isAbortCondition", on(&activeCondition, &ActiveCondition::isAbortCondition)).dynamic(),
-        method("completeConditions", on(&Manager::getInstance, &Manager::completeConditions)).dynamic(),
+        method("completeConditions", on(&strategyManagerImpl, &Manager::completeConditions)).dynamic(),
         property("targetValue", on(&activeCondition, &ActiveCondition::getTargetValue),
             on(&activeCondition, &ActiveCondition::setTargetValue))
             .dynamic(),
-        method("forceStrategy", on(&Manager::getInstance, &Manager::forceStrategy)).dynamic(),
-        property("enableDebug", on(&Manager::getInstance, &Manager::getEnableDebug),
-            on(&Manager::getInstance, &Manager::setEnableDebug))
+        method("forceStrategy", on(&strategyManagerImpl, &Manager::forceStrategy)).dynamic(),
+        property("enableDebug", on(&strategyManagerImpl, &Manager::getEnableDebug),
+            on(&strategyManagerImpl, &Manager::setEnableDebug))
             .dynamic(),
         property("thresholdSpeed", on(&facade, &AIConsole::getFastThreshold), on(&facade, &AIConsole::setFastThreshold))
             .dynamic(),

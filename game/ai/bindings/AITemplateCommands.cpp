@@ -14,7 +14,7 @@ using namespace bindings;
 using Registry = AITemplateRegistry;
 
 AITemplateImpl* activeAITemplate() {
-    Registry* registry = Registry::getInstance();
+    Registry* registry = aiTemplateManagerImpl();
     return registry ? registry->getActiveTemplate() : nullptr;
 }
 bool hasActiveAITemplate() { return activeAITemplate() != nullptr; }
@@ -30,9 +30,9 @@ const quor::tal2::ConsoleTable& commandTable() {
     using T = AITemplateImpl;
     static const ConsoleTable table{
         SetConsoleClassDefaults("AITemplate", 2),
-        method("create", on(&Registry::getInstance, &Registry::create)).dynamic(),
-        property("active", on(&Registry::getInstance, &Registry::getActive),
-            on(&Registry::getInstance, &Registry::setActive))
+        method("create", on(&aiTemplateManagerImpl, &Registry::create)).dynamic(),
+        property("active", on(&aiTemplateManagerImpl, &Registry::getActive),
+            on(&aiTemplateManagerImpl, &Registry::setActive))
             .dynamic(),
         property("types", on(&activeAITemplate, &T::getTypes), on(&activeAITemplate, &T::setTypes)).dynamic(),
         property("degeneration", on(&activeAITemplate, &T::getDegeneration), on(&activeAITemplate, &T::setDegeneration))
@@ -48,7 +48,7 @@ const quor::tal2::ConsoleTable& commandTable() {
         property("secondary", on(&activeAITemplate, &T::getSecondary), on(&activeAITemplate, &T::setSecondary))
             .dynamic(),
         whileExists(method("addType", addTypeToActive), hasActiveAITemplate),
-        method("addPlugIn", on(&Registry::getInstance, &Registry::addPlugIn)).dynamic(),
+        method("addPlugIn", on(&aiTemplateManagerImpl, &Registry::addPlugIn)).dynamic(),
     };
     return table;
 }

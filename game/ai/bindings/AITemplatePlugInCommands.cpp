@@ -27,7 +27,7 @@ using Control3d = AITemplateControlInfo3d;
 // The active plug-in when it answers the kind's id (and, from 0 on, its template kind); else null.
 template <class Kind, int Id, int TemplateKind = -1>
 Kind* activePlugInOfKind() {
-    Registry* registry = Registry::getInstance();
+    Registry* registry = aiTemplatePlugInManagerImpl();
     AITemplatePlugIn* plugIn = registry ? registry->getActiveTemplatePlugIn() : nullptr;
     if (!plugIn || plugIn->getId() != Id || (TemplateKind >= 0 && plugIn->getTemplateKind() != TemplateKind))
         return nullptr;
@@ -108,9 +108,9 @@ const quor::tal2::ConsoleTable& commandTable() {
     using console_names::kVec3;
     static const ConsoleTable table{
         SetConsoleClassDefaults("AITemplatePlugIn", 2),
-        method("create", on(&Registry::getInstance, &Registry::create)).dynamic(),
-        property("active", on(&Registry::getInstance, &Registry::getActive),
-            on(&Registry::getInstance, &Registry::setActive))
+        method("create", on(&aiTemplatePlugInManagerImpl, &Registry::create)).dynamic(),
+        property("active", on(&aiTemplatePlugInManagerImpl, &Registry::getActive),
+            on(&aiTemplatePlugInManagerImpl, &Registry::setActive))
             .dynamic(),
         plugInValue<&activeCover>("coverValue", &Cover::getCoverValue, &Cover::setCoverValue),
         plugInValue<&activeCover>("transparency", &Cover::getTransparency, &Cover::setTransparency),

@@ -14,14 +14,14 @@ using namespace bindings;
 using KitManager = KitTemplateRegistry;
 
 KitTemplate* activeKit() {
-    KitManager* kits = KitManager::getInstance();
+    KitManager* kits = kitTemplateManagerImpl();
     return kits ? kits->getActiveTemplate() : nullptr;
 }
 bool hasActiveKit() { return activeKit() != nullptr; }
 ConsoleRow whileActiveKit(const ConsoleRow& row) { return whileExists(row, hasActiveKit); }
 
 std::string createKit(const std::string& name, AIKitType kit) {
-    return KitManager::getInstance()->create(name, kit.value);
+    return kitTemplateManagerImpl()->create(name, kit.value);
 }
 
 }  // namespace kit_template_commands
@@ -30,9 +30,9 @@ const bindings::ConsoleTable& aiKitTemplateCommands() {
     using namespace kit_template_commands;
     static const ConsoleTable table{
         SetConsoleClassDefaults("kitTemplate", 2),
-        whileExists(method("create", createKit), [] { return KitManager::getInstance() != nullptr; }),
-        property("active", on(&KitManager::getInstance, &KitManager::getActive),
-            on(&KitManager::getInstance, &KitManager::setActive))
+        whileExists(method("create", createKit), [] { return kitTemplateManagerImpl() != nullptr; }),
+        property("active", on(&kitTemplateManagerImpl, &KitManager::getActive),
+            on(&kitTemplateManagerImpl, &KitManager::setActive))
             .dynamic(),
         whileActiveKit(strengthReader<int, activeKit, &KitTemplate::getStrategicStrengthCount,
             &KitTemplate::getStrategicStrength>("getStrategicStrength", "kitTemplate.getStrategicStrength")),

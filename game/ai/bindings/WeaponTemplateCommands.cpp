@@ -15,7 +15,7 @@ using WeaponImpl = WeaponTemplateImpl;
 using WeaponManager = WeaponTemplateRegistry;
 
 WeaponImpl* activeWeapon() {
-    WeaponManager* weapons = WeaponManager::getInstance();
+    WeaponManager* weapons = weaponTemplateManagerImpl();
     return weapons ? weapons->getActiveTemplate() : nullptr;
 }
 bool hasActiveWeapon() { return activeWeapon() != nullptr; }
@@ -44,9 +44,9 @@ const bindings::ConsoleTable& aiWeaponTemplateCommands() {
     using namespace weapon_template_commands;
     static const ConsoleTable table{
         SetConsoleClassDefaults("weaponTemplate", 2),
-        method("create", on(&WeaponManager::getInstance, &WeaponManager::create)).dynamic(),
-        property("active", on(&WeaponManager::getInstance, &WeaponManager::getActive),
-            on(&WeaponManager::getInstance, &WeaponManager::setActive))
+        method("create", on(&weaponTemplateManagerImpl, &WeaponManager::create)).dynamic(),
+        property("active", on(&weaponTemplateManagerImpl, &WeaponManager::getActive),
+            on(&weaponTemplateManagerImpl, &WeaponManager::setActive))
             .dynamic(),
         weaponValue("burst", &WeaponImpl::getBurst, &WeaponImpl::setBurst),
         weaponValue("deviation", &WeaponImpl::getDeviation, &WeaponImpl::setDeviation),

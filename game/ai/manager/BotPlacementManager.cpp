@@ -40,7 +40,7 @@ BotPlacementManager::~BotPlacementManager() {
         botPlacementManager = nullptr;
 }
 
-BotPlacementManager* BotPlacementManager::getInstance() {
+BotPlacementManager* botPlacementManagerImpl() {
     programPlacementManager();
     return dynamic_cast<BotPlacementManager*>(botPlacementManager);
 }

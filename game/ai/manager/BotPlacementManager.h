@@ -27,10 +27,6 @@ public:
     BotPlacementManager(const BotPlacementManager&) = delete;
     BotPlacementManager& operator=(const BotPlacementManager&) = delete;
 
-    // The slot's manager as this class (the program's own unless a test put another there); null when the
-    // slot holds none of this class.
-    static BotPlacementManager* getInstance();
-
     bool addPlacement(const std::string& name, const quor::tal2::Pos3& position, const quor::tal2::Vec3& rotation,
         const std::string& firstScriptValue, int side, const std::string& secondScriptValue) override;
     // False for a side without placements or another side than 1 and 2, and when the script made no bot.

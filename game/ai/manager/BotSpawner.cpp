@@ -68,10 +68,7 @@ float groupDistanceSqr(const quor::tal2::Pos3& a, const quor::tal2::Pos2& b) {
 std::vector<BotSpawner::KitWeight> BotSpawner::m_kitWeightVector;
 std::vector<BotSpawner::spawnChoice> BotSpawner::m_pointWeightVector;
 
-IBotSpawner* BotSpawner::getInstance() {
-    programSpawner();
-    return botSpawner;
-}
+void fillBotSpawnerSlot() { programSpawner(); }
 
 float BotSpawner::findKitDiff(const float*, const float* enemyTypes, const float*, const float*,
     const int* battleStrengths) {
@@ -89,7 +86,7 @@ float BotSpawner::findKitDiff(const float*, const float* enemyTypes, const float
 bool BotSpawner::drawKit(const float* enemyTypes, const float* enemyStrengths, int side, KitType& kit) {
     m_kitWeightVector.clear();
     float sum = 0.0f;
-    if (KitTemplateRegistry* kits = KitTemplateRegistry::getInstance()) {
+    if (KitTemplateRegistry* kits = kitTemplateManagerImpl()) {
         for (const KitTemplate* entry : kits->getAllTemplates()) {
             if (!entry) {
                 m_kitWeightVector.push_back({-1.0f, KTNoKit});
@@ -149,7 +146,7 @@ bool BotSpawner::findSuitableSpawnGroup(const float* enemyStrengths, const float
         return true;
     strategic::AIStrategicObject* object = nullptr;
     if (quor::tal2::Rand.getUniform() > 0.5f)
-        object = strategic::AIStrategicObjectManager::getInstance()->getStrategicObject(strategicObjectId);
+        object = aiStrategicObjectManagerImpl()->getStrategicObject(strategicObjectId);
     // With no kit allowed for the side the bot keeps the kit it has.
     KitType kit = static_cast<KitType>(bot->getSpawnKit());
     drawKit(enemyTypes, enemyStrengths, side, kit);
@@ -184,7 +181,7 @@ int BotSpawner::findSuitableSpawnGroup(int side) {
     if (groups.empty())
         return 0;
     m_pointWeightVector.clear();
-    strategic::AIStrategicObjectManager& objects = *strategic::AIStrategicObjectManager::getInstance();
+    strategic::AIStrategicObjectManager& objects = *aiStrategicObjectManagerImpl();
     float temperatureSum = 0.0f;
     int surplusSum = 0;
     float hottest = 0.0f;

@@ -33,9 +33,6 @@ public:
     static float findKitDiff(const float* enemyStrengths, const float* enemyTypes, const float*, const float*,
         const int* battleStrengths);
 
-    // The slot's spawner (the program's own unless a test put another there).
-    static IBotSpawner* getInstance();
-
     static std::vector<KitWeight> m_kitWeightVector;
     static std::vector<spawnChoice> m_pointWeightVector;
 

@@ -43,7 +43,7 @@ bool MovePoints::first(Pos3& out) const {
 float MovePoints::reach(Bot* bot) const { return std::ceil(mRadius) + bot->getMaxPathPosRemovalDistance(); }
 
 strategic::AIStrategicArea* MovePoints::areaOf(int areaId) {
-    return areaId == -1 ? nullptr : strategic::AIStrategicObjectManager::getInstance()->getStrategicArea(areaId);
+    return areaId == -1 ? nullptr : aiStrategicObjectManagerImpl()->getStrategicArea(areaId);
 }
 
 void MovePoints::redraw(Pos3& point, strategic::AIStrategicArea& area, int side, WaypointList& list) {

@@ -32,11 +32,6 @@ AILandingZoneManager::~AILandingZoneManager() {
         aiLandingZoneManager = nullptr;
 }
 
-AILandingZoneManager* AILandingZoneManager::getInstance() {
-    programZoneManager();
-    return dynamic_cast<AILandingZoneManager*>(aiLandingZoneManager);
-}
-
 AILandingZone* AILandingZoneManager::createLandingZone(const std::string& name, const Pos2& cornerA,
     const Pos2& cornerB, LandingZoneDirection beach) {
     const int id = static_cast<int>(mZones.size());
@@ -106,3 +101,12 @@ void AILandingZoneManager::reset() {
 }
 
 }  // namespace quor::gw::ai::strategic
+
+namespace quor::gw::ai {
+
+strategic::AILandingZoneManager* aiLandingZoneManagerImpl() {
+    strategic::programZoneManager();
+    return dynamic_cast<strategic::AILandingZoneManager*>(aiLandingZoneManager);
+}
+
+}  // namespace quor::gw::ai

@@ -19,10 +19,6 @@ public:
     AILandingZoneManager(const AILandingZoneManager&) = delete;
     AILandingZoneManager& operator=(const AILandingZoneManager&) = delete;
 
-    // The slot's manager as this class (the program's own unless a test put another there); null when the
-    // slot holds none of this class.
-    static AILandingZoneManager* getInstance();
-
     // Made with the next id, listed and active; indexed under its name unless that name is taken (names are
     // taken as given, blanks and slashes included). Null when the zone cannot be had.
     AILandingZone* createLandingZone(const std::string& name, const Pos2& cornerA, const Pos2& cornerB,

@@ -124,7 +124,7 @@ int AIStrategicArea::getTacticalStatus(int side) const {
 }
 
 std::string AIStrategicArea::attachLandingZone(const std::string& zoneName) {
-    AILandingZone* zone = AILandingZoneManager::getInstance()->findZone(zoneName);
+    AILandingZone* zone = aiLandingZoneManagerImpl()->findZone(zoneName);
     if (!zone)
         return "No zone by that name found";
     landingZones.push_back(zone);

@@ -30,11 +30,6 @@ AIStrategicObjectManager::~AIStrategicObjectManager() {
         aiStrategicObjectManager = nullptr;
 }
 
-AIStrategicObjectManager* AIStrategicObjectManager::getInstance() {
-    programObjectManager();
-    return dynamic_cast<AIStrategicObjectManager*>(aiStrategicObjectManager);
-}
-
 int AIStrategicObjectManager::addStrategicObject(AIStrategicObject* object) {
     const int index = static_cast<int>(objects.size());
     objects.push_back(object);
@@ -193,3 +188,12 @@ std::vector<AreaObjectiveRelation> AIStrategicObjectManager::getObjectiveRelatio
 }
 
 }  // namespace quor::gw::ai::strategic
+
+namespace quor::gw::ai {
+
+strategic::AIStrategicObjectManager* aiStrategicObjectManagerImpl() {
+    strategic::programObjectManager();
+    return dynamic_cast<strategic::AIStrategicObjectManager*>(aiStrategicObjectManager);
+}
+
+}  // namespace quor::gw::ai

@@ -24,10 +24,6 @@ public:
     AIStrategicObjectManager(const AIStrategicObjectManager&) = delete;
     AIStrategicObjectManager& operator=(const AIStrategicObjectManager&) = delete;
 
-    // The slot's manager as this class (the program's own unless a test put another there); null when the
-    // slot holds none of this class.
-    static AIStrategicObjectManager* getInstance();
-
     // Registry.
     int addStrategicObject(AIStrategicObject* object);
     AIStrategicObject* getStrategicObject(int index) override;

@@ -67,7 +67,7 @@ void releaseSAIHook() {
         ISAI::create = nullptr;
 }
 
-AIStrategicObjectManager& SAI::objectManager() { return *AIStrategicObjectManager::getInstance(); }
+AIStrategicObjectManager& SAI::objectManager() { return *aiStrategicObjectManagerImpl(); }
 
 void SAI::addStrategy(ai::Strategy* strategy) {
     StrategyContainer container;

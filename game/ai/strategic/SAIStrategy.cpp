@@ -55,7 +55,7 @@ void addTypeCounts(const AIStrategicObject& object, bool front, float* counts) {
 void SAI::chooseStrategy() {
     if (!hasActiveStrategy())
         return;
-    StrategyManager* manager = StrategyManager::getInstance();
+    StrategyManager* manager = strategyManagerImpl();
     if (Strategy* forced = manager->getForcedStrategy(side)) {
         auto found = std::find_if(strategies.begin(), strategies.end(),
             [forced](const StrategyContainer& c) { return c.strategy == forced; });

@@ -142,14 +142,14 @@ SCArea::SCArea(const std::string& name, const std::string& areaName, int areaId,
       status(status) {}
 
 float SCArea::compare(float*, float*, int side) const {
-    AIStrategicObject* object = AIStrategicObjectManager::getInstance()->getStrategicObject(areaId);
+    AIStrategicObject* object = aiStrategicObjectManagerImpl()->getStrategicObject(areaId);
     if (!object || object->getType() != 0)
         return -1.0f;
     return object->getStatus(side) == status ? 1.0f : -1.0f;
 }
 
 int SCArea::updateArea() {
-    AIStrategicObjectManager* objects = AIStrategicObjectManager::getInstance();
+    AIStrategicObjectManager* objects = aiStrategicObjectManagerImpl();
     objects->setActive(areaName);
     AIStrategicArea* area = objects->getActiveStrategicArea();
     areaId = area ? area->getId() : -1;

@@ -81,11 +81,6 @@ StrategyManager::~StrategyManager() {
         strategyManager = nullptr;
 }
 
-StrategyManager* StrategyManager::getInstance() {
-    programStrategyManager();
-    return dynamic_cast<StrategyManager*>(strategyManager);
-}
-
 bool StrategyManager::createStrategy(std::string name) {
     if (strategies.contains(name)) {
         activeStrategyName = "NULL";
@@ -125,7 +120,7 @@ bool StrategyManager::addSpecificObjectModifier(std::string areaName, float valu
 }
 
 void StrategyManager::completeStrategies() {
-    AIStrategicObjectManager* objects = AIStrategicObjectManager::getInstance();
+    AIStrategicObjectManager* objects = aiStrategicObjectManagerImpl();
     for (const ObjectStrategyModifierTuple& record : modifierRecords) {
         objects->setActive(record.areaName);
         AIStrategicArea* area = objects->getActiveStrategicArea();
@@ -255,3 +250,12 @@ void StrategyManager::reset() {
 }
 
 }  // namespace quor::gw::ai::strategic
+
+namespace quor::gw::ai {
+
+strategic::StrategyManager* strategyManagerImpl() {
+    strategic::programStrategyManager();
+    return dynamic_cast<strategic::StrategyManager*>(strategyManager);
+}
+
+}  // namespace quor::gw::ai

@@ -34,10 +34,6 @@ public:
     StrategyManager(const StrategyManager&) = delete;
     StrategyManager& operator=(const StrategyManager&) = delete;
 
-    // The slot's manager as this class (the program's own unless a test put another there); null when the
-    // slot holds none of this class.
-    static StrategyManager* getInstance();
-
     // Strategies. A taken name is refused and leaves no strategy active ("NULL").
     bool createStrategy(std::string name);
     Strategy* getActiveStrategy() const { return activeStrategy; }

@@ -12,7 +12,7 @@ namespace quor::gw::ai {
 
 using quor::tal2::SmartPtr;
 
-AITemplateRegistry* AITemplateRegistry::getInstance() { return dynamic_cast<AITemplateRegistry*>(aiTemplateManager); }
+AITemplateRegistry* aiTemplateManagerImpl() { return dynamic_cast<AITemplateRegistry*>(aiTemplateManager); }
 
 quor::tal2::IBase* AITemplateRegistry::classFactory(unsigned int iid, quor::tal2::IBase* outer) {
     return quor::tal2::standardFactory<AITemplateRegistry>(iid, outer);
@@ -32,7 +32,7 @@ std::string AITemplateRegistry::addPlugIn(const std::string& plugInName) {
     AITemplateImpl* active = mTable.active();
     if (!active)
         return "Error: No active template";
-    AITemplatePlugInRegistry* plugIns = AITemplatePlugInRegistry::getInstance();
+    AITemplatePlugInRegistry* plugIns = aiTemplatePlugInManagerImpl();
     AITemplatePlugIn* plugIn = plugIns ? plugIns->getTemplatePlugIn(plugInName) : nullptr;
     if (!plugIn)
         return "AITemplatePlugIn '" + plugInName + "' doesn't exist";
@@ -40,7 +40,7 @@ std::string AITemplateRegistry::addPlugIn(const std::string& plugInName) {
     return "Successfully added plugin " + plugInName;
 }
 
-AITemplatePlugInRegistry* AITemplatePlugInRegistry::getInstance() {
+AITemplatePlugInRegistry* aiTemplatePlugInManagerImpl() {
     return dynamic_cast<AITemplatePlugInRegistry*>(aiTemplatePlugInManager);
 }
 

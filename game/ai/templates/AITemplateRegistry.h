@@ -18,8 +18,6 @@ inline constexpr unsigned int CID_AITemplatePlugInManager = 9990024;
 
 class AITemplateRegistry final : public quor::tal2::RefCounted<AITemplateManager> {
 public:
-    // The registry in its slot, or null.
-    static AITemplateRegistry* getInstance();
     // The class factory of CID_AITemplateManager.
     static quor::tal2::IBase* classFactory(unsigned int iid, quor::tal2::IBase* outer);
 
@@ -43,7 +41,6 @@ private:
 
 class AITemplatePlugInRegistry final : public quor::tal2::RefCounted<AITemplatePlugInManager> {
 public:
-    static AITemplatePlugInRegistry* getInstance();
     // The class factory of CID_AITemplatePlugInManager.
     static quor::tal2::IBase* classFactory(unsigned int iid, quor::tal2::IBase* outer);
 

@@ -19,7 +19,6 @@ class KitTemplateRegistry final : public quor::tal2::RefCounted<KitTemplateManag
 public:
     static constexpr int kKitTypes = 6;
 
-    static KitTemplateRegistry* getInstance();
     // The class factory of CID_KitTemplateManager.
     static quor::tal2::IBase* classFactory(unsigned int iid, quor::tal2::IBase* outer);
 

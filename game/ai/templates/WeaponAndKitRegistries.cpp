@@ -6,7 +6,7 @@
 
 namespace quor::gw::ai {
 
-WeaponTemplateRegistry* WeaponTemplateRegistry::getInstance() {
+WeaponTemplateRegistry* weaponTemplateManagerImpl() {
     return dynamic_cast<WeaponTemplateRegistry*>(weaponTemplateManager);
 }
 
@@ -23,9 +23,7 @@ std::string WeaponTemplateRegistry::create(const std::string& name) {
     return "WeaponTemplate '" + name + "' successfully created";
 }
 
-KitTemplateRegistry* KitTemplateRegistry::getInstance() {
-    return dynamic_cast<KitTemplateRegistry*>(kitTemplateManager);
-}
+KitTemplateRegistry* kitTemplateManagerImpl() { return dynamic_cast<KitTemplateRegistry*>(kitTemplateManager); }
 
 quor::tal2::IBase* KitTemplateRegistry::classFactory(unsigned int iid, quor::tal2::IBase* outer) {
     return quor::tal2::standardFactory<KitTemplateRegistry>(iid, outer);

@@ -18,7 +18,6 @@ class WeaponTemplateRegistry final : public quor::tal2::RefCounted<WeaponTemplat
 public:
     explicit WeaponTemplateRegistry(int strengthClasses = 6) : mStrengthClasses(strengthClasses) {}
 
-    static WeaponTemplateRegistry* getInstance();
     // The class factory of CID_WeaponTemplateManager.
     static quor::tal2::IBase* classFactory(unsigned int iid, quor::tal2::IBase* outer);
 

@@ -150,7 +150,7 @@ bool AIObject::setTransformation(const Mat4& transformation, int side) {
 unsigned int AIObject::getFlags() const { return mTemplate ? mTemplate->getPlugInMask() : 0u; }
 
 unsigned int AIObject::placeRecord(unsigned int held, Information* record, bool reuseSlot) {
-    InformationManager* manager = InformationManager::getInstance();
+    InformationManager* manager = informationManagerImpl();
     if (!manager) {
         delete record;
         return held;
@@ -183,7 +183,7 @@ void AIObject::attachViews(Information* record, unsigned int handle, int side, b
 }
 
 void AIObject::dropRecord(unsigned int handle) {
-    InformationManager* manager = InformationManager::getInstance();
+    InformationManager* manager = informationManagerImpl();
     Information* record = manager ? manager->lookUp(handle) : nullptr;
     if (!record)
         return;

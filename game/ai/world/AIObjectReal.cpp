@@ -10,7 +10,7 @@ namespace quor::gw::ai {
 
 namespace {
 
-InformationManager* records() { return InformationManager::getInstance(); }
+InformationManager* records() { return informationManagerImpl(); }
 
 Information* lookUp(unsigned int handle) { return lookUpInformation(handle); }
 

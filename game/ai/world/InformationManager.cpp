@@ -38,7 +38,7 @@ quor::tal2::IBase* InformationManager::create(unsigned int iid, quor::tal2::IBas
 
 void InformationManager::forgetRetiredGenerations() { retiredGenerations().clear(); }
 
-InformationManager* InformationManager::getInstance() { return dynamic_cast<InformationManager*>(informationManager); }
+InformationManager* informationManagerImpl() { return dynamic_cast<InformationManager*>(informationManager); }
 
 void InformationManager::reset() {
     deleteRecords();
@@ -57,7 +57,7 @@ void InformationManager::deleteRecords() {
 }
 
 Information* lookUpInformation(unsigned int handle) {
-    InformationManager* manager = InformationManager::getInstance();
+    InformationManager* manager = informationManagerImpl();
     return manager ? manager->lookUp(handle) : nullptr;
 }
 

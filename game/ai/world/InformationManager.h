@@ -30,8 +30,6 @@ public:
     static quor::tal2::IBase* create(unsigned int iid, quor::tal2::IBase* outer);
     // Forgets the generations the last manager left, for a start where no handle of it is held any more.
     static void forgetRetiredGenerations();
-    // The manager in the informationManager slot, or null.
-    static InformationManager* getInstance();
 
     Information* lookUp(unsigned int handle) const { return mPool->lookUp(handle); }
     // The new handle, or 0 when every slot is taken.

@@ -1,5 +1,5 @@
 // The game application's content steps: the options and the player's name before the menus load, the
-// menus' start with its music, the sound scripts' language folder, the patch check, and the debug
+// menus' start with its music, the patch check, and the debug
 // operations on the local players' soldiers.
 #include "game/api/GwMenu.h"
 #include "game/api/IFrontEnd.h"
@@ -10,7 +10,6 @@
 #include "game/app/SetupLoop.h"
 #include "game/app/Setup.h"
 #include "platform/mac/TarvosShell.h"
-#include "sound/api/ISoundEngine.h"
 #include "world/api/IPlayer.h"
 #include "world/api/ISoldierKit.h"
 #include "world/api/ISoldierView.h"
@@ -108,12 +107,6 @@ bool SetupContent::initMenu() {
         gwMenu->playMusic(1);
     }
     return true;
-}
-
-void SetupContent::addLanguageRunTimeDirectory(const std::string& directory) {
-    const bool ownLanguage = gwMenu && menuPages && menuPages->getUseDefaultLanguage();
-    if (soundEngine)
-        soundEngine->addRunTimeDirectory("Language", ownLanguage ? menuPages->getDefaultLanguage() : directory);
 }
 
 void SetupContent::checkForPatch() {

@@ -1,35 +1,18 @@
 // The game application's joins: a game client connects to a server ("host" or "host:port"), and connects
-// again to the last one; a refused connection tells the load page what to show.
+// again to the last one; a refused connection tells the load page what to show (game/matchmaking/client). They
+// load the world, make the game and its local player through the application object, so they stay here.
 #include "core/Locale.h"
-#include "game/api/GwMenu.h"
 #include "game/api/IGame.h"
 #include "game/api/IGameClient.h"
 #include "game/api/IMenuPages.h"
 #include "game/app/GameStarts.h"
 #include "game/app/Setup.h"
 #include "game/app/SetupLoop.h"
-
-#include <climits>
-#include <cstdlib>
+#include "game/matchmaking/client/Joining.h"
 
 namespace quor::gw {
 
 using namespace quor::tal2;
-
-namespace {
-
-// The port after the colon as atoi reads it (0 for no digits), held within an int.
-int portOf(const std::string& text) {
-    const long value = std::strtol(text.c_str(), nullptr, 10);
-    return static_cast<int>(value < INT_MIN ? INT_MIN : value > INT_MAX ? INT_MAX : value);
-}
-
-void setLoadValue(const char* name, int value) {
-    if (menuPages)
-        menuPages->setLoadMenuValue(name, value);
-}
-
-}  // namespace
 
 bool GameStarts::startJoinGame(const std::string& address, const std::string& playerName, int team,
     const std::string& password) {
@@ -61,10 +44,8 @@ int GameStarts::connectToServer(const std::string& address, const std::string& p
     IGameClient* client = mSetup.getGameMode() == GMClient ? getGameClient() : nullptr;
     if (!client)
         return JoinFailed;
-    const std::size_t colon = address.find(':');
-    const std::string host = address.substr(0, colon);
-    const int port = colon == std::string::npos ? kDefaultGamePort : portOf(address.substr(colon + 1));
-    const int result = client->connectToServer(host, port, password, 10.0f);
+    const JoinAddress server = parseJoinAddress(address);
+    const int result = client->connectToServer(server.host, server.port, password, 10.0f);
     if (result != JoinConnected)
         return result;
     return createLocalPlayer(playerName, team, kPlayerControlMap) ? JoinConnected : JoinFailed;
@@ -90,31 +71,7 @@ bool GameStarts::reconnect(const std::string& password) {
 }
 
 void GameStarts::showJoinFailure(int result, bool reconnecting) {
-    // A dialog of the menu explains a failed connection itself.
-    const bool explained = result == JoinFailed && gwMenu && gwMenu->isDialogShown();
-    if (!explained) {
-        switch (result) {
-        case JoinWrongPassword:
-            setLoadValue("ShowPassword", reconnecting ? 1 : 2);
-            break;
-        case JoinWrongReservedPassword:
-            if (!reconnecting) {
-                setLoadValue("ShowPassword", 3);
-                break;
-            }
-            setLoadValue("ShowFailedToJoin", 1);
-            break;
-        case JoinVersionOlder:
-            setLoadValue("ShowFailedToJoin", 2);
-            break;
-        case JoinServerFull:
-            setLoadValue("ShowFailedToJoin", 4);
-            break;
-        default:
-            setLoadValue("ShowFailedToJoin", 1);
-            break;
-        }
-    }
+    showJoinFailureOnLoadPage(result, reconnecting);
     showLoadScreen(false);
 }
 

@@ -4,18 +4,17 @@
 // milliseconds to 90 % of the period.
 #include "game/api/GwMenu.h"
 #include "game/api/IGame.h"
+#include "game/api/IGameView.h"
 #include "game/api/INametags.h"
 #include "game/api/IRenderSetup.h"
 #include "game/api/IShell.h"
 #include "game/app/InputProcessing.h"
 #include "game/app/MainLoop.h"
 #include "game/app/Setup.h"
-#include "geom/api/IPatchShaderBuilder.h"
 #include "geom/api/ITree.h"
 #include "io/api/IInputDeviceManager.h"
 #include "io/file/System.h"
 #include "platform/mac/Kernel.h"
-#include "rend/api/IShader.h"
 
 #include <algorithm>
 
@@ -30,12 +29,8 @@ constexpr int kDisconnected = 6;
 constexpr float kMinMovieFrameTime = 0.01f;
 
 void setWaterDeltaTime(float frameTime) {
-    rend::ISubShaderBuilder* builder = rend::shaderManager ? rend::shaderManager->getBuilder("PatchTerrain") : nullptr;
-    auto* patch = builder
-                      ? static_cast<geom::IPatchShaderBuilder*>(builder->queryInterface(geom::IID_IPatchShaderBuilder))
-                      : nullptr;
-    if (patch)
-        patch->setDeltaTime(frameTime);
+    if (gameView)
+        gameView->setWaterDeltaTime(frameTime);
 }
 
 void followFocus(bool focused) {

@@ -9,6 +9,7 @@
 #include "game/api/IFrontEnd.h"
 #include "game/api/IGame.h"
 #include "game/api/IGameServer.h"
+#include "game/api/IGameView.h"
 #include "game/api/IHudManager.h"
 #include "game/api/IMenuPages.h"
 #include "game/api/IRenderSetup.h"
@@ -19,7 +20,6 @@
 #include "game/app/SetupLoop.h"
 #include "game/rules/GWPlayer.h"
 #include "rend/api/IRenderView.h"
-#include "rend/api/ITexture.h"
 #include "world/api/IPlayer.h"
 
 namespace quor::gw {
@@ -120,8 +120,8 @@ void GameStarts::prepareHostedWorld() {
     showLoadScreen(true);
     if (mSetup.getDedicatedServer() || !mSetup.getRendering()) {
         fx::emitterDebugNoParticles = true;
-        if (rend::textureManager)
-            rend::textureManager->setTextureLoadingDisabled(true);
+        if (gameView)
+            gameView->setTextureLoadingDisabled(true);
     }
 }
 

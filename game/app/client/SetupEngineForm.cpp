@@ -3,13 +3,13 @@
 #include "core/Debug.h"
 #include "core/Profiler.h"
 #include "game/api/IFrontEnd.h"
+#include "game/api/IGameView.h"
 #include "game/api/IRenderSetup.h"
 #include "game/api/ISetupLoop.h"
 #include "game/api/SimulationRate.h"
 #include "game/app/Setup.h"
 #include "io/api/ArchiveIds.h"
 #include "io/api/IInputDeviceManager.h"
-#include "rend/api/ITexture.h"
 #include "tools/api/IToolHandler.h"
 
 #include <iterator>
@@ -21,8 +21,8 @@ using namespace quor::tal2;
 namespace {
 
 void setMipmaps(bool enable) {
-    if (rend::textureManager)
-        rend::textureManager->setMipmapsEnable(enable);
+    if (gameView)
+        gameView->setTextureMipmaps(enable);
 }
 
 // The devices the manager opened of those asked for.
@@ -40,8 +40,8 @@ bool Setup::initEngine() {
         return false;
     if (!renderStep(&IRenderSetup::initTextureManager, "initTextureManager"))
         return false;
-    if (!mRendering && rend::textureManager)
-        rend::textureManager->setTextureLoadingDisabled(true);
+    if (!mRendering && gameView)
+        gameView->setTextureLoadingDisabled(true);
     if (!renderStep(&IRenderSetup::initShaderManager, "initShaderManager"))
         return false;
     Debug(DebugType::Log) << "Renderer:";

@@ -2,9 +2,10 @@
 // the video options' shadow switch; the HUD's thumbnail and full-screen maps; the frame-rate display, the
 // statistics and the network graph for end users; and the sound setup's rates, reservations and limits.
 #include "core/VectorConsole.h"
+#include "fx/api/IShadowManager.h"
+#include "game/api/IRenderSetup.h"
 #include "game/app/Setup.h"
 #include "game/app/SetupRenderSettings.h"
-#include "game/view/RenderSetup.h"
 #include "game/commands/CommandRules.h"
 #include "game/commands/GameModuleCommands.h"
 #include "menu/api/IMenuManager.h"
@@ -17,13 +18,13 @@ using tal2::Vec3;
 using tal2::Vec4;
 using tal2::fx::IShadowManager;
 
-RenderSetup* shadowRenderSetup() {
+IRenderSetup* shadowRenderSetup() {
     Setup* s = application();
-    return s ? dynamic_cast<RenderSetup*>(s->getRenderSetup()) : nullptr;
+    return s ? s->getRenderSetup() : nullptr;
 }
 
 IShadowManager* shadowManager() {
-    RenderSetup* render = shadowRenderSetup();
+    IRenderSetup* render = shadowRenderSetup();
     return render ? render->getShadowManager() : nullptr;
 }
 
@@ -72,8 +73,8 @@ const ConsoleTable& shadowCommands() {
             on(shadowManager, &IShadowManager::setShadowColor))
             .dynamic(),
         method("setShadows", setShadows).dynamic().activeWhen(videoOptionsExist),
-        property("numberOfActiveShadows", on(shadowRenderSetup, &RenderSettings::getNumberOfActiveShadows),
-            on(shadowRenderSetup, &RenderSettings::setNumberOfActiveShadows))
+        property("numberOfActiveShadows", on(shadowRenderSetup, &IRenderSetup::getNumberOfActiveShadows),
+            on(shadowRenderSetup, &IRenderSetup::setNumberOfActiveShadows))
             .dynamic(),
         property("cullEpsilon", on(shadowManager, &IShadowManager::getCullEpsilon),
             on(shadowManager, &IShadowManager::setCullEpsilon))
@@ -104,8 +105,8 @@ const ConsoleTable& consoleUserCommands() {
     static const ConsoleTable table{
         SetConsoleClassDefaults("Console", 1),
         overlaySwitch<&IRenderSetup::getShowFPS, &IRenderSetup::setShowFPS>("showFPS"),
-        property("drawFpsGraph", on(shadowRenderSetup, &RenderSetup::getDrawFpsGraph),
-            on(shadowRenderSetup, &RenderSetup::setDrawFpsGraph))
+        property("drawFpsGraph", on(shadowRenderSetup, &IRenderSetup::getDrawFpsGraph),
+            on(shadowRenderSetup, &IRenderSetup::setDrawFpsGraph))
             .dynamic(),
         overlaySwitch<&IRenderSetup::getShowStats, &IRenderSetup::setShowStats>("showStats"),
         overlaySwitch<&IRenderSetup::getShowNetGraph, &IRenderSetup::setShowNetGraph>("showNetGraph"),

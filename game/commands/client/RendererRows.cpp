@@ -3,10 +3,10 @@
 // bias and gamma. The application object's render settings apply the rules (the fog below the view distance,
 // colours held to 0 to 1); the render setup's own switches are reached through it.
 #include "core/VectorConsole.h"
+#include "game/api/IRenderSetup.h"
 #include "game/app/Setup.h"
 #include "game/app/SetupProperties.h"
 #include "game/app/SetupRenderSettings.h"
-#include "game/view/RenderSetup.h"
 #include "game/commands/CommandRules.h"
 #include "game/commands/GameModuleCommands.h"
 #include "geom/mesh/AnimatedMesh.h"
@@ -21,11 +21,15 @@ using tal2::Vec3;
 using tal2::rend::IRenderView;
 using RenderValues = SetupRenderSettings;
 
+using DrawSwitch = IRenderSetup::DrawSwitch;
+
 // The render setup's settings; null in a program without one.
-RenderSettings* drawSettings() {
+IRenderSetup* drawSettings() {
     Setup* s = application();
-    return s ? dynamic_cast<RenderSettings*>(s->getRenderSetup()) : nullptr;
+    return s ? s->getRenderSetup() : nullptr;
 }
+
+bool drawSettingsExist() { return drawSettings() != nullptr; }
 
 template <class G, class S>
 ConsoleRow setupRender(const char* name, G getter, S setter) {
@@ -33,8 +37,17 @@ ConsoleRow setupRender(const char* name, G getter, S setter) {
 }
 
 template <class G, class S>
-ConsoleRow renderSwitch(const char* name, G getter, S setter) {
+ConsoleRow renderSetting(const char* name, G getter, S setter) {
     return property(name, on(drawSettings, getter), on(drawSettings, setter)).dynamic();
+}
+
+template <DrawSwitch Which>
+ConsoleRow renderSwitch(const char* name) {
+    return property(
+        name, [] { return drawSettings()->getDrawSwitch(Which); },
+        [](bool on) { drawSettings()->setDrawSwitch(Which, on); })
+        .dynamic()
+        .activeWhen(drawSettingsExist);
 }
 
 template <class G, class S>
@@ -67,15 +80,14 @@ const ConsoleTable& rendererArchivedCommands() {
         setupRender("fogStart", &RenderValues::getFogStart, &RenderValues::setFogStart),
         setupRender("fogEnd", &RenderValues::getFogEnd, &RenderValues::setFogEnd),
         setupRender("fogColorVec", &RenderValues::getFogColorVec, &RenderValues::setFogColorVec),
-        renderSwitch("drawObjects", &RenderSettings::getDrawObjects, &RenderSettings::setDrawObjects),
-        renderSwitch("drawTransparentObjects", &RenderSettings::getDrawTransparentObjects,
-            &RenderSettings::setDrawTransparentObjects),
-        renderSwitch("drawOpaqueObjects", &RenderSettings::getDrawOpaqueObjects, &RenderSettings::setDrawOpaqueObjects),
-        renderSwitch("drawTrees", &RenderSettings::getDrawTrees, &RenderSettings::setDrawTrees),
-        renderSwitch("drawTerrain", &RenderSettings::getDrawTerrain, &RenderSettings::setDrawTerrain),
-        renderSwitch("drawTranslucent", &RenderSettings::getDrawTranslucent, &RenderSettings::setDrawTranslucent),
-        renderSwitch("drawSky", &RenderSettings::getDrawSky, &RenderSettings::setDrawSky),
-        renderSwitch("wireframe", &RenderSettings::getWireframeEnable, &RenderSettings::setWireframeEnable),
+        renderSwitch<DrawSwitch::Objects>("drawObjects"),
+        renderSwitch<DrawSwitch::TransparentObjects>("drawTransparentObjects"),
+        renderSwitch<DrawSwitch::OpaqueObjects>("drawOpaqueObjects"),
+        renderSwitch<DrawSwitch::Trees>("drawTrees"),
+        renderSwitch<DrawSwitch::Terrain>("drawTerrain"),
+        renderSwitch<DrawSwitch::Translucent>("drawTranslucent"),
+        renderSwitch<DrawSwitch::Sky>("drawSky"),
+        renderSwitch<DrawSwitch::Wireframe>("wireframe"),
     };
     return table;
 }
@@ -85,8 +97,8 @@ const ConsoleTable& rendererCommands() {
         SetConsoleClassDefaults("Renderer", 2),
         method("animatedMeshDiffuseFactor", setAnimatedMeshDiffuseFactor),
         method("animatedMeshAmbientColor", setAnimatedMeshAmbientColor),
-        method("playBink", playBink).dynamic().activeWhen([] { return drawSettings() != nullptr; }),
-        method("createBackBufferImage", on(drawSettings, &RenderSettings::createBackBufferImage)).dynamic(),
+        method("playBink", playBink).dynamic().activeWhen(drawSettingsExist),
+        method("createBackBufferImage", on(drawSettings, &IRenderSetup::createBackBufferImage)).dynamic(),
         viewProperty("nearPlane", &IRenderView::getNearPlane, &IRenderView::setNearPlane),
         onApplication(property("allowAllRefreshRates", on(setupProperties, &SetupProperties::getAllowAllRefreshRates),
             on(setupProperties, &SetupProperties::setAllowAllRefreshRates))),
@@ -98,10 +110,9 @@ const ConsoleTable& rendererCommands() {
         setupRender("globalAmbientColor", &RenderValues::getGlobalAmbientColor, &RenderValues::setGlobalAmbientColor),
         setupRender("useDynamicEnvmap", &RenderValues::getUseDynamicEnvmap, &RenderValues::setUseDynamicEnvmap),
         onApplication(property("coverPlaneRemovalHeight", getCoverPlaneRemovalHeight, setCoverPlaneRemovalHeight)),
-        renderSwitch("numberOfActiveShadows", &RenderSettings::getNumberOfActiveShadows,
-            &RenderSettings::setNumberOfActiveShadows),
-        renderSwitch("useTrilinearFiltering", &RenderSettings::getUseTrilinearFiltering,
-            &RenderSettings::setUseTrilinearFiltering),
+        renderSetting("numberOfActiveShadows", &IRenderSetup::getNumberOfActiveShadows,
+            &IRenderSetup::setNumberOfActiveShadows),
+        renderSwitch<DrawSwitch::TrilinearFiltering>("useTrilinearFiltering"),
         viewProperty("fieldOfView", &IRenderView::getFieldOfView, &IRenderView::setFieldOfView),
     };
     return table;
@@ -110,7 +121,7 @@ const ConsoleTable& rendererCommands() {
 const ConsoleTable& rendererUserCommands() {
     static const ConsoleTable table{
         SetConsoleClassDefaults("Renderer", 1),
-        renderSwitch("extrapolateFrame", &RenderSettings::getExtrapolateFrame, &RenderSettings::setExtrapolateFrame),
+        renderSwitch<DrawSwitch::ExtrapolateFrame>("extrapolateFrame"),
         onApplication(property("lockFps", on(application, &Setup::getLockFps), on(application, &Setup::setLockFps))),
         setupRender("mipMapBias", &RenderValues::getMipMapBias, &RenderValues::setMipMapBias),
         property("gammaFactor", getGammaFactor, setGammaFactor).dynamic().activeWhen(gammaOptionsExist),

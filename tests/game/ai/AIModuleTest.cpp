@@ -193,8 +193,8 @@ TEST_F(AIModule, WhileItRunsTheBotsGetRealWaypointListsAndTheServerFindsPlacemen
     EXPECT_NE(makeWPAltitudeMoveTo, nullptr);
     EXPECT_NE(makeWPAltitudePatrol, nullptr);
     EXPECT_NE(makeWPEmpty, nullptr);
-    EXPECT_EQ(botPlacementManager, BotPlacementManager::getInstance());
-    EXPECT_EQ(botSpawner, BotSpawner::getInstance());
+    EXPECT_EQ(botPlacementManager, botPlacementManagerImpl());
+    EXPECT_NE(botSpawner, nullptr);
     EXPECT_TRUE(module->close());
     EXPECT_EQ(makeWPMoveTo, nullptr);
     EXPECT_EQ(makeWPEmpty, nullptr);

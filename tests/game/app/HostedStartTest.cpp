@@ -4,12 +4,15 @@
 #include "game/app/SetupServerSettings.h"
 #include "world/template/FreeCamera.h"
 #include "tests/game/app/StartsFixture.h"
+#include "tests/support/ProgramView.h"
 
 namespace tarvos::test {
 namespace {
 
 class HostedStart : public StartsFixture {
 protected:
+    // The game program's view, which the world loading, the starts and the content steps ask.
+    ProgramView mView;
     HostedStart() {
         values.serverName = "Night";
         values.maxPlayers = 24;

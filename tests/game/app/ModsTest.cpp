@@ -8,6 +8,7 @@
 #include "tests/fakes/FakeArchive.h"
 #include "tests/fakes/FakeRenderer.h"
 #include "tests/game/app/ContentFixture.h"
+#include "tests/support/ProgramView.h"
 
 #include <filesystem>
 
@@ -19,6 +20,8 @@ using quor::gw::XpackUtils;
 
 class Mods : public ContentFixture {
 protected:
+    // The game program's view, which reloads the menu textures after the mounts.
+    ProgramView mView;
     Mods() {
         mFolder.write("mods/TARVOS/init.con", "game.customGameName Tarvos\ngame.addModPath mods/TARVOS/\n");
         writeModFolder(mFolder, "MyMod",

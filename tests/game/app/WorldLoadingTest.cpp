@@ -9,6 +9,7 @@
 #include "tests/fakes/FakeSound.h"
 #include "tests/game/app/ContentFixture.h"
 #include "tests/support/DebugCapture.h"
+#include "tests/support/ProgramView.h"
 #include "world/api/WorldPref.h"
 
 #include <optional>
@@ -27,6 +28,8 @@ public:
 
 class WorldLoading : public ContentFixture {
 protected:
+    // The game program's view, which the world loading, the starts and the content steps ask.
+    ProgramView mView;
     quor::gw::WorldLoading& world() { return content().world(); }
     // Started, with the fakes of the engine's singletons in place of those the modules made.
     quor::gw::Setup& startWorld() {

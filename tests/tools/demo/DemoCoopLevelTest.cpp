@@ -72,12 +72,12 @@ TEST_F(DemoCoopLevelTest, TheBotsScriptsAndTheLevelRunWithoutErrorAndTheLevelsOb
     }
 
     // The rifle's and the tank gun's weapon templates and both kits.
-    ASSERT_NE(ai::WeaponTemplateRegistry::getInstance(), nullptr);
+    ASSERT_NE(ai::weaponTemplateManagerImpl(), nullptr);
     for (const char* weapon : {"demo_rifle", "demo_tank_gun"})
-        EXPECT_NE(ai::WeaponTemplateRegistry::getInstance()->getTemplate(weapon), nullptr) << weapon;
-    ASSERT_NE(ai::KitTemplateRegistry::getInstance(), nullptr);
+        EXPECT_NE(ai::weaponTemplateManagerImpl()->getTemplate(weapon), nullptr) << weapon;
+    ASSERT_NE(ai::kitTemplateManagerImpl(), nullptr);
     for (const char* kit : {"demo_kit_team1", "demo_kit_team2"})
-        EXPECT_NE(ai::KitTemplateRegistry::getInstance()->getTemplate(kit), nullptr) << kit;
+        EXPECT_NE(ai::kitTemplateManagerImpl()->getTemplate(kit), nullptr) << kit;
 
     // Every object the bots must know of is an AI object.
     std::map<std::string, int> known;

@@ -7,6 +7,7 @@
 #include "tests/game/ai/path/PathTest.h"
 #include "tests/support/RunningEngine.h"
 
+#include "game/ai/api/IAIMeshLoader.h"
 #include "game/ai/api/IAIPathfinding.h"
 #include "game/ai/path/AIPathfinding.h"
 
@@ -168,11 +169,16 @@ TEST_F(AIMapCommandsTest, LevelCostsAndSpawnPointsReplaceWhatTheyGive) {
 // Without meshes to compile the path finder says so on the standard output, not on the console.
 TEST_F(AIMapCommandsTest, CompilingNoMeshesTellsTheStandardOutput) {
     startAI();
+    IAIMeshLoader* const loaderBefore = aiMeshLoader;
     ::testing::internal::CaptureStdout();
     const std::string answer = engine.run("AI.compileAIMeshes");
     EXPECT_EQ(::testing::internal::GetCapturedStdout(), "No *.sm files in AIMeshes directory!\n");
     EXPECT_EQ(answer, "");
     EXPECT_TRUE(engine.printed().empty());
+    // The compiler's loader stays in the slot for the program; a later case's own loader would take the slot
+    // from it and leak it.
+    if (aiMeshLoader != loaderBefore)
+        delete aiMeshLoader;
 }
 
 TEST_F(AIMapCommandsTest, TheFileCommandsPrintNothing) {

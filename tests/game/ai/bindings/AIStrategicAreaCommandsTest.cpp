@@ -18,13 +18,14 @@ namespace {
 
 using quor::gw::ai::strategic::AIStrategicArea;
 using quor::gw::ai::strategic::AIStrategicObjectManager;
+using quor::gw::ai::aiStrategicObjectManagerImpl;
 
 class AIStrategicAreaCommandsTest : public ::testing::Test {
 protected:
     // The manager lives for the whole run: each test starts from no area.
     AIStrategicAreaCommandsTest() { EXPECT_EQ(engine.run("AI.reset"), "AI reseted."); }
 
-    static AIStrategicArea& activeArea() { return *AIStrategicObjectManager::getInstance()->getActiveStrategicArea(); }
+    static AIStrategicArea& activeArea() { return *aiStrategicObjectManagerImpl()->getActiveStrategicArea(); }
 
     RunningEngine engine;
 };
@@ -146,7 +147,7 @@ TEST_F(AIStrategicAreaCommandsTest, NeighboursRepeatAndRemovingThemEmptiesEveryA
         {"AIStrategicArea.getNeighbours", ""},
         {"AIStrategicArea.addNeighbour a", "0"},
     });
-    EXPECT_TRUE(AIStrategicObjectManager::getInstance()->getStrategicArea("b")->getNeighbouringObjects().empty());
+    EXPECT_TRUE(aiStrategicObjectManagerImpl()->getStrategicArea("b")->getNeighbouringObjects().empty());
 }
 
 TEST_F(AIStrategicAreaCommandsTest, SideSetsBothStatusesAndOtherSidesOnlyTheInitialOnes) {
@@ -284,7 +285,7 @@ TEST_F(AIStrategicAreaCommandsTest, TheManagersCommandsOutliveAIKillAndTheFacade
         {"AIStrategicArea.addExpelledUnit tank", ""},
         {"AIStrategicArea.drawVehicleSearchRadi 0", ""},
     });
-    EXPECT_FALSE(AIStrategicObjectManager::getInstance()->isDebugEnabled());
+    EXPECT_FALSE(aiStrategicObjectManagerImpl()->isDebugEnabled());
 }
 
 TEST_F(AIStrategicAreaCommandsTest, ArgumentsThatDoNotReadRefuseTheCommand) {

@@ -56,8 +56,8 @@ protected:
     }
 
     RunningEngine engine;
-    StrategyManager& manager = *StrategyManager::getInstance();
-    AIStrategicObjectManager& areas = *AIStrategicObjectManager::getInstance();
+    StrategyManager& manager = *strategyManagerImpl();
+    AIStrategicObjectManager& areas = *aiStrategicObjectManagerImpl();
 };
 
 TEST_F(AIStrategyCommandsTest, ANewStrategyHasItsDefaultsAndTheStrategyCommandsFollowTheActiveOne) {

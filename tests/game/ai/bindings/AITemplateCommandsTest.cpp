@@ -24,16 +24,14 @@ constexpr const char* kUnknown = "Unknown object or method!";
 
 class AITemplateCommandsTest : public ::testing::Test {
 protected:
-    AITemplateImpl* aiTemplate(const std::string& name) { return AITemplateRegistry::getInstance()->getTemplate(name); }
-    AITemplatePlugIn* plugIn(const std::string& name) {
-        return AITemplatePlugInRegistry::getInstance()->getTemplatePlugIn(name);
-    }
+    AITemplateImpl* aiTemplate(const std::string& name) { return aiTemplateManagerImpl()->getTemplate(name); }
+    AITemplatePlugIn* plugIn(const std::string& name) { return aiTemplatePlugInManagerImpl()->getTemplatePlugIn(name); }
 
     RunningEngine engine;
 };
 
 TEST_F(AITemplateCommandsTest, ATemplateIsMadeByNameAndConfiguredWhileActive) {
-    ASSERT_NE(AITemplateRegistry::getInstance(), nullptr);
+    ASSERT_NE(aiTemplateManagerImpl(), nullptr);
     DebugCapture debug;
     engine.expectSteps({
         {"AITemplate.types", kUnknown},
@@ -213,8 +211,8 @@ TEST_F(AITemplateCommandsTest, CommandsRunWhileNotFoundTouchNothing) {
     EXPECT_EQ(aiTemplate("Tank")->getTypes(), 0);
     EXPECT_EQ(engine.run("AI.kill"), "AI shut down.");
     runEveryInactiveCommand();
-    EXPECT_EQ(AITemplateRegistry::getInstance(), nullptr);
-    EXPECT_EQ(AITemplatePlugInRegistry::getInstance(), nullptr);
+    EXPECT_EQ(aiTemplateManagerImpl(), nullptr);
+    EXPECT_EQ(aiTemplatePlugInManagerImpl(), nullptr);
 }
 
 }  // namespace

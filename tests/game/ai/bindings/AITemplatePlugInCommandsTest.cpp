@@ -25,7 +25,7 @@ class AITemplatePlugInCommandsTest : public ::testing::Test {
 protected:
     template <class Kind>
     Kind* plugIn(const std::string& name) {
-        return dynamic_cast<Kind*>(AITemplatePlugInRegistry::getInstance()->getTemplatePlugIn(name));
+        return dynamic_cast<Kind*>(aiTemplatePlugInManagerImpl()->getTemplatePlugIn(name));
     }
 
     RunningEngine engine;

@@ -23,7 +23,7 @@ class AITemplatePlugInControlCommandsTest : public ::testing::Test {
 protected:
     template <class Kind = AITemplateControlInfo>
     Kind* plugIn(const std::string& name) {
-        return dynamic_cast<Kind*>(AITemplatePlugInRegistry::getInstance()->getTemplatePlugIn(name));
+        return dynamic_cast<Kind*>(aiTemplatePlugInManagerImpl()->getTemplatePlugIn(name));
     }
     void create(const std::string& type, const std::string& name) {
         EXPECT_EQ(engine.run("AITemplatePlugIn.create " + type + " " + name),

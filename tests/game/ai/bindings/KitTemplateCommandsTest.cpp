@@ -17,7 +17,7 @@ using namespace quor::gw::ai;
 
 class KitTemplateCommandsTest : public ::testing::Test {
 protected:
-    KitTemplateRegistry& kits() { return *KitTemplateRegistry::getInstance(); }
+    KitTemplateRegistry& kits() { return *kitTemplateManagerImpl(); }
 
     RunningEngine engine;
 };

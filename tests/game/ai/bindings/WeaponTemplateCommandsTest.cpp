@@ -17,9 +17,7 @@ using namespace quor::gw::ai;
 
 class WeaponTemplateCommandsTest : public ::testing::Test {
 protected:
-    WeaponTemplateImpl* weapon(const std::string& name) {
-        return WeaponTemplateRegistry::getInstance()->getTemplate(name);
-    }
+    WeaponTemplateImpl* weapon(const std::string& name) { return weaponTemplateManagerImpl()->getTemplate(name); }
 
     RunningEngine engine;
 };

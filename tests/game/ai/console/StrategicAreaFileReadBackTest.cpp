@@ -128,7 +128,7 @@ protected:
     ScopedSlot<IAIEnvironment*> environmentSlot{aiEnvironment, &environment};
     AIStrategicObjectManager manager;
     ScopedSlot<IAIStrategicObjectManager*> managerSlot{aiStrategicObjectManager, &manager};
-    AILandingZoneManager& zones = *AILandingZoneManager::getInstance();
+    AILandingZoneManager& zones = *aiLandingZoneManagerImpl();
     ScopedSlot<IAILandingZoneManager*> zoneSlot{aiLandingZoneManager, &zones};
 };
 

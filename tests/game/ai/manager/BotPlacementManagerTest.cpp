@@ -78,7 +78,7 @@ protected:
 };
 
 TEST_F(BotPlacementManagerTest, TheProgramsInstanceFillsTheSlot) {
-    EXPECT_EQ(botPlacementManager, BotPlacementManager::getInstance());
+    EXPECT_EQ(botPlacementManager, botPlacementManagerImpl());
 }
 
 TEST_F(BotPlacementManagerTest, ThePlacementsRunTheSpawnScriptInOrderOncePerPlacement) {

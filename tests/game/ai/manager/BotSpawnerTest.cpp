@@ -114,10 +114,10 @@ protected:
         main.sais[0] = &axis;
         main.sais[1] = &allies;
     }
-    ~BotSpawnerTest() override { AIStrategicObjectManager::getInstance()->reset(); }
+    ~BotSpawnerTest() override { aiStrategicObjectManagerImpl()->reset(); }
     HotArea& area(float x, float temperature) {
         areas.push_back(std::make_unique<HotArea>(x, temperature));
-        AIStrategicObjectManager::getInstance()->addStrategicObject(areas.back().get());
+        aiStrategicObjectManagerImpl()->addStrategicObject(areas.back().get());
         return *areas.back();
     }
     KitTemplate& kit(const std::string& name, KitType type) {
@@ -138,7 +138,7 @@ protected:
     RespawningBot bot;
 };
 
-TEST_F(BotSpawnerTest, TheProgramsInstanceFillsTheSlot) { EXPECT_EQ(botSpawner, BotSpawner::getInstance()); }
+TEST_F(BotSpawnerTest, TheProgramsInstanceFillsTheSlot) { EXPECT_NE(botSpawner, nullptr); }
 
 TEST_F(BotSpawnerTest, KitWeightGrowsWithTheSquareOfTheFittingStrength) {
     const float types[6] = {0.0f, 0.5f, 0.0f, 0.0f, 0.0f, 0.0f};
@@ -163,7 +163,7 @@ TEST_F(BotSpawnerTest, ASidesGroupIsDrawnByTemperatureNearIt) {
     EXPECT_EQ(countedSpawns().back(), std::make_pair(1, 7));
 
     // Two groups by cold objects: nothing to weigh, the first is taken.
-    AIStrategicObjectManager::getInstance()->reset();
+    aiStrategicObjectManagerImpl()->reset();
     area(0.0f, 0.0f);
     world.eligible.insert(8);
     for (int draw = 0; draw < 5; ++draw)

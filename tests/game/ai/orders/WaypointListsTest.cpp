@@ -34,7 +34,7 @@ struct ListBot : Bot {
 class WaypointListsTest : public ::testing::Test {
 protected:
     ~WaypointListsTest() override { areas().reset(); }
-    static AIStrategicObjectManager& areas() { return *AIStrategicObjectManager::getInstance(); }
+    static AIStrategicObjectManager& areas() { return *aiStrategicObjectManagerImpl(); }
     // An area from (x - 10, -10) to (x + 10, 10), with radius sqrt(200) for both sides.
     AIStrategicArea* area(const std::string& name, float x, StatusMap::Status status) {
         EXPECT_TRUE(areas().create(name, Pos2(x - 10.0f, -10.0f), Pos2(x, 0.0f), 1.0f, ""));

@@ -183,7 +183,7 @@ TEST_F(LandingZoneTest, ApproachGivesUpAfterTwentyRefusals) {
 }
 
 TEST(LandingZoneSlotTest, TheManagerFillsItsSlot) {
-    EXPECT_EQ(ai::aiLandingZoneManager, AILandingZoneManager::getInstance());
+    EXPECT_EQ(ai::aiLandingZoneManager, ai::aiLandingZoneManagerImpl());
 }
 
 }  // namespace

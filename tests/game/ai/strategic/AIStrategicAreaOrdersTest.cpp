@@ -29,7 +29,7 @@ using tarvos::test::FakeOrderList;
 
 class AreaOrdersTest : public tarvos::test::AreaBotsWorld {
 protected:
-    ~AreaOrdersTest() override { AILandingZoneManager::getInstance()->reset(); }
+    ~AreaOrdersTest() override { aiLandingZoneManagerImpl()->reset(); }
 
     FakeOrderList* order(const ObjectPath& path) { return order(path, BotSetup()); }
     FakeOrderList* order(const ObjectPath& path, const BotSetup& setup) {
@@ -46,7 +46,7 @@ protected:
                p.z <= centre.y + 0.3f * h + 1e-4f;
     }
     AILandingZone* zone(const std::string& name, Pos2 low, Pos2 high) {
-        return AILandingZoneManager::getInstance()->createLandingZone(name, low, high, LZXMin);
+        return aiLandingZoneManagerImpl()->createLandingZone(name, low, high, LZXMin);
     }
     // A move-to order along the path: its radius, the areas its points lie in, the ids the points name.
     struct MoveCase {

@@ -38,7 +38,7 @@ protected:
         settings->addVehicleToVehicleGroup(1, "air");
         return settings;
     }
-    ~AIStrategicAreaTest() override { AILandingZoneManager::getInstance()->reset(); }
+    ~AIStrategicAreaTest() override { aiLandingZoneManagerImpl()->reset(); }
 
     quor::tal2::SmartPtr<AISettings> settings{twoGroups()};
     ScopedSlot<IAISettings*> settingsSlot{aiSettings, settings.get()};
@@ -190,7 +190,7 @@ TEST_F(AIStrategicAreaTest, CarryingControlPointLooksUpTheWorldsControlPoint) {
 }
 
 TEST_F(AIStrategicAreaTest, LandingZonesAttachByNameAndTheFirstOfTheNearestWins) {
-    AILandingZoneManager& zones = *AILandingZoneManager::getInstance();
+    AILandingZoneManager& zones = *aiLandingZoneManagerImpl();
     zones.createLandingZone("Blue beach", Pos2(0.0f, 0.0f), Pos2(10.0f, 10.0f), LZXMin);
     zones.createLandingZone("east/cove", Pos2(20.0f, 0.0f), Pos2(30.0f, 10.0f), LZXMax);
     EXPECT_EQ(area.getClosestLandingZone(Pos2(15.0f, 5.0f)), nullptr);

@@ -37,7 +37,7 @@ protected:
         settings->setNVehiclesTypes(2);
         settings->addVehicleToVehicleGroup(0, "land");
     }
-    ~AIStrategicObjectManagerTest() override { AILandingZoneManager::getInstance()->reset(); }
+    ~AIStrategicObjectManagerTest() override { aiLandingZoneManagerImpl()->reset(); }
     bool create(const std::string& name, float x = 0.0f, const std::string& category = "") {
         return manager.create(name, Pos2(x, 0.0f), Pos2(x + 3.0f, 4.0f), 1.0f, category);
     }
@@ -52,7 +52,7 @@ protected:
 };
 
 TEST_F(AIStrategicObjectManagerTest, TheProgramsInstanceFillsTheSlot) {
-    EXPECT_EQ(aiStrategicObjectManager, AIStrategicObjectManager::getInstance());
+    EXPECT_EQ(aiStrategicObjectManager, aiStrategicObjectManagerImpl());
 }
 
 TEST_F(AIStrategicObjectManagerTest, CreateNumbersTheAreasAndADuplicateLeavesNoneActive) {
@@ -80,7 +80,7 @@ TEST_F(AIStrategicObjectManagerTest, CreateNumbersTheAreasAndADuplicateLeavesNon
 }
 
 TEST_F(AIStrategicObjectManagerTest, NamesWithBlanksAndSlashesAreTakenAsGivenByEveryCreate) {
-    AILandingZoneManager& zones = *AILandingZoneManager::getInstance();
+    AILandingZoneManager& zones = *aiLandingZoneManagerImpl();
     for (const std::string name : {"North Hill", "hill/top", "back\\slash"}) {
         SCOPED_TRACE(name);
         manager.createNewCategory(name);
@@ -115,7 +115,7 @@ TEST_F(AIStrategicObjectManagerTest, CategoriesNameAreasAndListThemByIndex) {
 }
 
 TEST_F(AIStrategicObjectManagerTest, NeighboursLinkBothWaysAndRemovingThemEmptiesEveryList) {
-    AILandingZoneManager::getInstance()->createLandingZone("Blue beach", Pos2(0, 0), Pos2(5, 5), LZXMin);
+    aiLandingZoneManagerImpl()->createLandingZone("Blue beach", Pos2(0, 0), Pos2(5, 5), LZXMin);
     create("a");
     create("b", 10.0f);
     create("c", 20.0f);

@@ -38,7 +38,7 @@ protected:
 
     // A strategy of the manager given to the side, rated by its condition's value.
     Strategy& given(const std::string& name, float value, float timeLimit = 1e9f) {
-        StrategyManager& manager = *StrategyManager::getInstance();
+        StrategyManager& manager = *strategyManagerImpl();
         manager.createStrategy(name);
         auto* made = static_cast<Strategy*>(manager.getStrategy(name));
         made->setTimeLimit(timeLimit);
@@ -93,7 +93,7 @@ TEST_F(SAICycleTest, ThePreparationRunsAtOnceThenWaitsForTheSettingsInterval) {
     EXPECT_EQ(sai->getUpdateStage(), 18);
     EXPECT_TRUE(sai->reset());
     EXPECT_EQ(sai->getLastPrepareTime(), -1000.0f);
-    EXPECT_EQ(sai->getActiveStrategy(), StrategyManager::getInstance()->getStrategy("attack")) << "the strategies stay";
+    EXPECT_EQ(sai->getActiveStrategy(), strategyManagerImpl()->getStrategy("attack")) << "the strategies stay";
 }
 
 TEST_F(SAICycleTest, AnIncompleteMapHoldsTheCycleAtStageOne) {
@@ -197,7 +197,7 @@ TEST_F(SAICycleTest, AllPrerequisitesZeroPickTheFirst) {
 TEST_F(SAICycleTest, ForcedStrategiesAreTheSidesOwn) {
     given("a", 1.0f);
     given("b", 0.0f);
-    StrategyManager& manager = *StrategyManager::getInstance();
+    StrategyManager& manager = *strategyManagerImpl();
     manager.createStrategy("elsewhere");
     manager.forceStrategy("b", 2);
     sai->chooseStrategy();
@@ -226,7 +226,7 @@ TEST_F(SAICycleTest, AChangeOfStrategyFreesEveryPooledBot) {
         info(*pooled).assign(it, attack, sai.get());
     }
     EXPECT_EQ(place(a), "assigned present@0 attacker@0");
-    StrategyManager::getInstance()->forceStrategy("b", 1);
+    strategyManagerImpl()->forceStrategy("b", 1);
     sai->chooseStrategy();
     EXPECT_EQ(place(a), "free present@0");
     EXPECT_EQ(place(b), "free present@0");

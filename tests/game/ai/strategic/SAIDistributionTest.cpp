@@ -49,7 +49,7 @@ struct StandInArea : strategic::AIStrategicArea {
 class SAIDistributionTest : public tarvos::test::SAIWorld {
 protected:
     Strategy& strategy(float aggression, unsigned int defences = 0, unsigned int attacks = 0) {
-        StrategyManager& manager = *StrategyManager::getInstance();
+        StrategyManager& manager = *strategyManagerImpl();
         manager.createStrategy("s");
         auto* made = static_cast<Strategy*>(manager.getStrategy("s"));
         made->setAggression(aggression);

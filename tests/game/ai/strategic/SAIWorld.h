@@ -74,7 +74,7 @@ protected:
     }
     ~SAIWorld() override {
         objects.reset();
-        quor::gw::ai::strategic::StrategyManager::getInstance()->reset();
+        quor::gw::ai::strategyManagerImpl()->reset();
     }
 
     // A bot of side 1 in a vehicle at the point: a unit of the AI vehicle type, with a mobile part of that
@@ -107,7 +107,7 @@ protected:
     // A new strategic AI for a world without areas, strategies and bots, for the next case of a table.
     void freshSide() {
         objects.reset();
-        quor::gw::ai::strategic::StrategyManager::getInstance()->reset();
+        quor::gw::ai::strategyManagerImpl()->reset();
         bots.bots.clear();
         sai = std::make_unique<SAI>(1, 1, 1, quor::tal2::Vec2(0.0f, 0.0f), quor::tal2::Vec2(1024.0f, 1024.0f));
         main.sais[0] = sai.get();
@@ -164,8 +164,7 @@ protected:
     ScopedSlot<quor::gw::ai::IBotSpawner*> spawnerSlot{quor::gw::ai::botSpawner, &spawner};
     FakeManagerAIMain main;
     ScopedSlot<quor::gw::ai::IAIMain*> mainSlot{quor::gw::ai::aiMain, &main};
-    quor::gw::ai::strategic::AIStrategicObjectManager& objects =
-        *quor::gw::ai::strategic::AIStrategicObjectManager::getInstance();
+    quor::gw::ai::strategic::AIStrategicObjectManager& objects = *quor::gw::ai::aiStrategicObjectManagerImpl();
     std::unique_ptr<SAI> sai;
 };
 

@@ -13,6 +13,7 @@ namespace strategy_condition_test {
 
 using quor::gw::ai::StatusMap;
 using quor::gw::ai::strategic::AIStrategicObjectManager;
+using quor::gw::ai::aiStrategicObjectManagerImpl;
 using quor::gw::ai::strategic::SCArea;
 using quor::gw::ai::strategic::SCConstant;
 using quor::gw::ai::strategic::SCHeterogeneous;
@@ -146,7 +147,7 @@ protected:
     }
     ~AreaConditionTest() override { objects->reset(); }
 
-    AIStrategicObjectManager* objects = AIStrategicObjectManager::getInstance();
+    AIStrategicObjectManager* objects = aiStrategicObjectManagerImpl();
     float none[kStatistics] = {};
 };
 

@@ -16,17 +16,19 @@ namespace strategy_manager_test {
 
 using quor::gw::ai::StatusMap;
 using quor::gw::ai::strategic::AIStrategicObjectManager;
+using quor::gw::ai::aiStrategicObjectManagerImpl;
 using quor::gw::ai::strategic::SCArea;
 using quor::gw::ai::strategic::StrategyManager;
+using quor::gw::ai::strategyManagerImpl;
 using quor::tal2::Pos2;
 using SC = quor::gw::ai::StrategyCondition;
 
 constexpr int kStatistics = quor::gw::ai::strategic::kConditionStatistics;
 
 TEST(StrategyManagerTest, TheProgramsInstanceFillsTheSlot) {
-    EXPECT_EQ(quor::gw::ai::strategyManager, StrategyManager::getInstance());
+    EXPECT_EQ(quor::gw::ai::strategyManager, strategyManagerImpl());
     StrategyManager another;
-    EXPECT_EQ(quor::gw::ai::strategyManager, StrategyManager::getInstance());
+    EXPECT_EQ(quor::gw::ai::strategyManager, strategyManagerImpl());
 }
 
 TEST(StrategyManagerTest, StrategiesByNameWithTheActiveOne) {
@@ -215,7 +217,7 @@ protected:
     }
     ~StrategyCompletionTest() override { objects->reset(); }
 
-    AIStrategicObjectManager* objects = AIStrategicObjectManager::getInstance();
+    AIStrategicObjectManager* objects = aiStrategicObjectManagerImpl();
     StrategyManager manager;
 };
 

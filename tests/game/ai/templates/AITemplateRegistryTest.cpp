@@ -209,19 +209,19 @@ TEST_F(AITemplateRegistryTest, TemplatesOutliveAnAIResetWhileTheirObjectsLive) {
     plugInSlot.set(nullptr);
     templateSlot.set(nullptr);
     ASSERT_EQ(module->reset(), "AI reseted.");
-    ASSERT_NE(AITemplateRegistry::getInstance(), nullptr);
-    ASSERT_NE(AITemplatePlugInRegistry::getInstance(), nullptr);
-    ASSERT_NE(WeaponTemplateRegistry::getInstance(), nullptr);
-    ASSERT_NE(KitTemplateRegistry::getInstance(), nullptr);
-    AITemplatePlugInRegistry::getInstance()->create("Unit", "crew");
-    AITemplateRegistry::getInstance()->create("truck AI");
-    AITemplateRegistry::getInstance()->addPlugIn("crew");
-    AITemplateImpl* truck = AITemplateRegistry::getInstance()->getActiveTemplate();
+    ASSERT_NE(aiTemplateManagerImpl(), nullptr);
+    ASSERT_NE(aiTemplatePlugInManagerImpl(), nullptr);
+    ASSERT_NE(weaponTemplateManagerImpl(), nullptr);
+    ASSERT_NE(kitTemplateManagerImpl(), nullptr);
+    aiTemplatePlugInManagerImpl()->create("Unit", "crew");
+    aiTemplateManagerImpl()->create("truck AI");
+    aiTemplateManagerImpl()->addPlugIn("crew");
+    AITemplateImpl* truck = aiTemplateManagerImpl()->getActiveTemplate();
     truck->setTypes(0x8);
     SmartPtr<AIObject> made(static_cast<AIObject*>(truck->createObject(0, nullptr)));
 
     EXPECT_EQ(module->reset(), "AI reseted.");
-    EXPECT_EQ(AITemplateRegistry::getInstance()->getTemplate("truck AI"), nullptr);
+    EXPECT_EQ(aiTemplateManagerImpl()->getTemplate("truck AI"), nullptr);
     EXPECT_EQ(made->getTemplate()->getTypes(), 0x8);
     EXPECT_TRUE(made->isOfType(ITUnit));
     auto* unit = static_cast<AIObjectUnit*>(made->getPlugIn(3));

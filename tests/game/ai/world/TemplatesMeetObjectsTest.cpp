@@ -161,30 +161,30 @@ TEST_F(TemplatesMeetObjects, AnAIResetUnderLiveObjectsLeavesThemWhole) {
     plugIns.reset();
     templates.reset();
     ASSERT_EQ(module->reset(), "AI reseted.");
-    AITemplateImpl& truck = aiTemplate(*AITemplateRegistry::getInstance(), *AITemplatePlugInRegistry::getInstance(),
-        "truck AI", {"Physical", "Unit"});
+    AITemplateImpl& truck =
+        aiTemplate(*aiTemplateManagerImpl(), *aiTemplatePlugInManagerImpl(), "truck AI", {"Physical", "Unit"});
     AIObjectReal* ai = madeFor(truck, 1);
     ASSERT_NE(ai, nullptr);
     ai->init();
     const unsigned int old = ai->getInformation(2);
-    ASSERT_NE(InformationManager::getInstance()->lookUp(old), nullptr);
+    ASSERT_NE(informationManagerImpl()->lookUp(old), nullptr);
 
     ASSERT_EQ(module->reset(), "AI reseted.");
-    EXPECT_EQ(AITemplateRegistry::getInstance()->getTemplate("truck AI"), nullptr);
-    EXPECT_EQ(InformationManager::getInstance()->lookUp(old), nullptr);
+    EXPECT_EQ(aiTemplateManagerImpl()->getTemplate("truck AI"), nullptr);
+    EXPECT_EQ(informationManagerImpl()->lookUp(old), nullptr);
     AIObjectReal* fresh = madeFor(*static_cast<AITemplateImpl*>(ai->getTemplate()), 2);
     fresh->init();
     const unsigned int kept = fresh->getInformation(1);
     ai->update();
     const unsigned int renewed = ai->getInformation(2);
     EXPECT_NE(renewed, old);
-    Information* found = InformationManager::getInstance()->lookUp(renewed);
+    Information* found = informationManagerImpl()->lookUp(renewed);
     ASSERT_NE(found, nullptr);
     EXPECT_TRUE(found->hasPlugIn(IPTPhysical)) << "the part still reads its plug-in template";
     EXPECT_TRUE(ai->isOfType(ITUnit));
 
     destroy(ai);
-    EXPECT_NE(InformationManager::getInstance()->lookUp(kept), nullptr);
+    EXPECT_NE(informationManagerImpl()->lookUp(kept), nullptr);
     destroy(fresh);
     Module::kill();
     quor::tal2::safeRelease(smartFunctionContainer);

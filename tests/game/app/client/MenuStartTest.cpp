@@ -10,6 +10,7 @@
 #include "tests/fakes/FakePlayers.h"
 #include "tests/fakes/FakeSound.h"
 #include "tests/game/app/ContentFixture.h"
+#include "tests/support/ProgramView.h"
 #include "tests/world/object/TestObjects.h"
 #include "world/api/GameObjectKinds.h"
 #include "world/api/ISoldierKit.h"
@@ -29,6 +30,8 @@ public:
 
 class MenuStart : public ContentFixture {
 protected:
+    // The game program's view, which the world loading, the starts and the content steps ask.
+    ProgramView mView;
     FakeRootMenu menu{log};
     ScopedSlot<quor::gw::GwMenu*> menuSlot{quor::gw::gwMenu, &menu};
     FakeMenuPages pages{log};

@@ -82,10 +82,8 @@ TEST_F(HostScreen, AClientsPlayerViewTakesTheProgramsAspect) {
 
 // Team 2's one eligible spawn group, 20, by the level's one strategic area.
 struct OneSpawnGroup : ai::IAIEnvironment {
-    OneSpawnGroup() {
-        ai::strategic::AIStrategicObjectManager::getInstance()->create("field", {-5.0f, -5.0f}, {0.0f, 0.0f}, 1.0f, "");
-    }
-    ~OneSpawnGroup() { ai::strategic::AIStrategicObjectManager::getInstance()->reset(); }
+    OneSpawnGroup() { ai::aiStrategicObjectManagerImpl()->create("field", {-5.0f, -5.0f}, {0.0f, 0.0f}, 1.0f, ""); }
+    ~OneSpawnGroup() { ai::aiStrategicObjectManagerImpl()->reset(); }
     std::vector<int> getSpawnPointList(int team) override { return {team * 10, 20}; }
     Pos3 getSpawnPointPosition(int) override { return Pos3(1.0f, 0.0f, 1.0f); }
     bool isEligibleSpawnpoint(int side, int group) override { return side == 2 && group == 20; }

@@ -1,14 +1,15 @@
-// The game application's part of world loading: the tree renderer's billboards and sway, the sky, the
-// pause message with the silenced sounds, and the menu textures reloaded after archives are mounted.
+// The view's part of world loading and of the frame: the tree renderer's billboards and sway, the sky, the
+// water's step, the sounds' volume and folders, and the textures' mip-maps and loading.
 #include "core/SmartPtr.h"
 #include "fx/api/Sky.h"
-#include "game/api/GwMenu.h"
-#include "game/api/IMenuPages.h"
-#include "game/app/ArchiveMounts.h"
-#include "game/app/WorldLoading.h"
+#include "game/view/GameView.h"
+#include "game/view/RenderSettings.h"
+#include "geom/api/IPatchShaderBuilder.h"
 #include "geom/api/ITree.h"
+#include "rend/api/IShader.h"
 #include "rend/api/ITexture.h"
 #include "sound/api/IGroupVolumeManager.h"
+#include "sound/api/ISoundEngine.h"
 #include "world/api/IObjectManager.h"
 
 #include <set>
@@ -32,31 +33,29 @@ geom::ITreeMeshTemplate* treeTemplateOf(world::IObject* object) {
 
 }  // namespace
 
-void WorldLoading::prepareTrees() {
+void GameView::prepareTrees() {
     if (geom::treeRenderer) {
         geom::treeRenderer->setBillboardPath("TreeMesh/Billboards");
         geom::treeRenderer->setSwayEnable(true);
     }
 }
 
-void WorldLoading::closeSky() {
+void GameView::closeSky() {
     if (fx::mySky)
         fx::mySky->closeSky();
 }
 
-void WorldLoading::showPaused(bool paused, bool showMessage) {
-    if (gwMenu) {
-        if (paused && showMessage)
-            gwMenu->outputPauseMessage();
-        else
-            gwMenu->clearPauseMessage();
-    }
-    const float volume = paused ? 0.0f : (menuPages ? menuPages->getSoundVolume() : 100) / 100.0f;
+void GameView::setDefaultVolume(float volume) {
     if (groupVolumeManager)
         groupVolumeManager->setVolume("Default", volume);
 }
 
-void WorldLoading::createBillboards() {
+void GameView::addSoundRunTimeDirectory(const std::string& kind, const std::string& directory) {
+    if (soundEngine)
+        soundEngine->addRunTimeDirectory(kind, directory);
+}
+
+void GameView::createBillboards() {
     if (!world::objectManager || !geom::treeRenderer)
         return;
     // A template that many trees share gets one billboard.
@@ -72,7 +71,23 @@ void WorldLoading::createBillboards() {
         geom::treeRenderer->createBillboard(treeTemplate);
 }
 
-void reloadMipmapFreeTextures() {
+void GameView::setWaterDeltaTime(float seconds) {
+    rend::ISubShaderBuilder* builder = rend::shaderManager ? rend::shaderManager->getBuilder("PatchTerrain") : nullptr;
+    auto* patch = builder
+                      ? static_cast<geom::IPatchShaderBuilder*>(builder->queryInterface(geom::IID_IPatchShaderBuilder))
+                      : nullptr;
+    if (patch)
+        patch->setDeltaTime(seconds);
+}
+
+void GameView::setTextureMipmaps(bool on) { quor::gw::setTextureMipmaps(on); }
+
+void GameView::setTextureLoadingDisabled(bool disabled) {
+    if (rend::textureManager)
+        rend::textureManager->setTextureLoadingDisabled(disabled);
+}
+
+void GameView::reloadMipmapFreeTextures() {
     rend::ITextureManager* textures = rend::textureManager;
     if (!textures)
         return;

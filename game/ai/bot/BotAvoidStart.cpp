@@ -1,6 +1,4 @@
-// Where a soldier standing in an obstacle starts its path: its own position, then points that lead out of
-// the nearest obstacle it overlaps and on towards the nearest strategic position.
-#include "game/ai/bot/BotObstacles.h"
+#include "game/ai/bot/BotAvoidStart.h"
 
 #include "game/ai/api/IAIPathfinding.h"
 #include "game/ai/bot/BotBodyParts.h"
@@ -49,14 +47,15 @@ Pos3 groundPoint(const Vec2& at) { return Pos3(at.x, 0.0f, at.y); }
 
 }  // namespace
 
-bool BotObstacles::resolveAvoidStartingPoint(std::vector<Pos3>& starts, unsigned int currentEquipment) const {
+bool resolveAvoidStartingPoint(std::vector<Pos3>& starts, unsigned int currentEquipment,
+    const std::map<unsigned int, BotPotentialObstacle*>& obstacles) {
     starts.clear();
     const BotBodyParts body = bodyPartsOf(currentEquipment);
     if (!body.record)
         return false;
     starts.push_back(body.position());
     IAIPathfinding* finder = aiPathfinding;
-    if (!body.record->isOfType(ITSoldier) || mObstacles.empty() || !body.physical || !finder)
+    if (!body.record->isOfType(ITSoldier) || obstacles.empty() || !body.physical || !finder)
         return true;
 
     const Pos3 centre3 = body.sphereCentre();
@@ -71,7 +70,7 @@ bool BotObstacles::resolveAvoidStartingPoint(std::vector<Pos3>& starts, unsigned
     const BotPotentialObstacle* nearest = nullptr;
     Information* nearestRecord = nullptr;
     float best = FLT_MAX;
-    for (const auto& [handle, obstacle] : mObstacles) {
+    for (const auto& [handle, obstacle] : obstacles) {
         Information* record = lookUpInformation(handle);
         if (!record || record->isOfType(ITSoldier))
             continue;

@@ -35,7 +35,7 @@ void BotMain::reset() {
     mBody.setScouting(false);
     mPlans.dropPlan();
     mOrders.forgetOrderedObjects();
-    mPlans.uninitAllBehaviours(self());
+    mPlans.behaviours().uninitAllBehaviours(self());
     mNavigation.resetPathfinding();
     mSenses.reset();
 }
@@ -45,9 +45,9 @@ int BotMain::decisionMaking(const double& budget) {
     const int active = getActiveBehaviour();
     mBody.stepMoveInclination();
     mBody.stepFireInclination();
-    if (mPlans.noticeVehicleChange(self()))
+    if (mPlans.noticeVehicleChange(self(), *this))
         return 0;
-    return mPlans.decide(budget, self(), getMemory(), mOrders.getCurrentBehaviourMods(), active);
+    return mPlans.decide(budget, self(), *this, getMemory(), mOrders.getCurrentBehaviourMods(), active);
 }
 
 // The reflexes act whatever the plan says.
@@ -55,7 +55,7 @@ bool BotMain::planExecution(const double&) {
     mBody.resetChangeTarget();
     mBody.setScouting(false);
     mSenses.shots().takeFireCorrection(mRecord.getBotId());
-    mPlans.execute(self());
+    mPlans.execute(self(), *this);
     mBody.parachuteReflex(mRecord.getCurrentEquipment(), getPlayerInput());
     pollRequestedSoldierPose();
     return mPlans.hasPlan();

@@ -1,6 +1,5 @@
 #pragma once
-// The bot record: one computer player. It owns its player facade, its input record, plan variables, memory and
-// debugger, and its parts (senses, paths, plan runner, body, orders), and runs them in the tick's order.
+// One computer player: the parts it owns (record, senses, paths, plan runner, body, orders), run in step order.
 #include "game/ai/api/IBotManager.h"
 #include "game/ai/bot/BotBody.h"
 #include "game/ai/bot/BotNavigation.h"
@@ -12,7 +11,7 @@
 
 namespace quor::gw::ai {
 
-class BotMain : public Bot, private BotSenseHooks {
+class BotMain : public Bot, private BotSenseHooks, private BotPlanHooks {
 public:
     BotMain(AIPlayer* player, unsigned int botId, float* personality, float moralFactor, float, int harmlessThreshold,
         float moral, BotOrder* order, BotMoralAdmin* moralAdmin, BotMemory* memory, PlanInterpreter* planInterpreter,
@@ -72,13 +71,13 @@ public:
     bool getPlanLock() override { return mPlans.getPlanLock(); }
     void setPlanLock(bool lock) override { mPlans.setPlanLock(lock); }
     UrgencyGenerator* getSelector() const { return mPlans.getSelector(); }
-    BotBehaviour** getBehaviourUrgencyGenerators() override { return mPlans.getBehaviours(); }
+    BotBehaviour** getBehaviourUrgencyGenerators() override { return mPlans.behaviours().getBehaviours(); }
     int getActiveBehaviour() override { return mRecord.getActiveBehaviour(); }
     PlanInterpreter* getPlanInterpreter() override { return mPlans.getPlanInterpreter(); }
     void setPlanInterpreter(PlanInterpreter* interpreter) { mPlans.setPlanInterpreter(interpreter); }
-    void addBehaviour(BotBehaviour* behaviour, int index) { mPlans.addBehaviour(behaviour, index, mRecord.getBotId()); }
-    void uninitAllBehaviours() { mPlans.uninitAllBehaviours(self()); }
-    const std::vector<std::list<unsigned short>>& getDecisionQueue() const { return mPlans.getDecisionQueue(); }
+    void addBehaviour(BotBehaviour* b, int index) { mPlans.behaviours().addBehaviour(b, index, mRecord.getBotId()); }
+    void uninitAllBehaviours() { mPlans.behaviours().uninitAllBehaviours(self()); }
+    const auto& getDecisionQueue() const { return mPlans.behaviours().getDecisionQueue(); }
     void moralUpdate(float change) override;
     bool recieveOrder(BotOrder* order) override;
     bool recieveOrder(BotOrder* order, std::list<unsigned int>& objects) override;

@@ -1,10 +1,11 @@
 #pragma once
 // The bot's paths: three path records (caches 0 and 1 have one each, 2 and 3 share the third), the active
-// one and the search resource it holds, the following of the active path with its stall count, and the
-// obstacles the paths keep clear of.
+// one with its search and its following, and the obstacles the paths keep clear of.
 #include "game/ai/api/AIEnums.h"
 #include "game/ai/bot/BotObstacles.h"
 #include "game/ai/bot/BotPath.h"
+#include "game/ai/bot/BotPathFollower.h"
+#include "game/ai/bot/BotPathSearch.h"
 
 #include <memory>
 #include <vector>
@@ -25,11 +26,7 @@ struct BotWayInput {
 class BotNavigation {
 public:
     using Path = BotPath;
-    // Stepped by the path following; total is what isObstructed reads.
-    struct StallCounter {
-        unsigned int count = 0;
-        unsigned int total = 0;
-    };
+    using StallCounter = BotPathFollower::StallCounter;
 
     BotNavigation();
     ~BotNavigation();
@@ -38,12 +35,15 @@ public:
 
     bool initPathfinding(const BotWayInput& way, const quor::tal2::Pos3& goal, int cache, float radius);
     bool updatePathfinding(const BotWayInput& way, const double& time, bool& pending, bool* noAStar);
-    bool updatePath(const BotWayInput& way);
-    bool getNewIntermediatePathPos(const BotWayInput& way, bool& reachedEnd, MapPos& pos);
-    float getMaxPathPosRemovalDistance(unsigned int equipment);
-    // The next call measures the body again.
-    void forgetRemovalDistance() { mMaxRemovalDistance = 0.0f; }
-    bool reachedEndOfPath() const;
+    bool updatePath(const BotWayInput& way) { return mFollower.updatePath(way, paths()); }
+    bool getNewIntermediatePathPos(const BotWayInput& way, bool& reachedEnd, MapPos& pos) {
+        return mFollower.getNewIntermediatePathPos(way, paths(), mObstacles, reachedEnd, pos);
+    }
+    float getMaxPathPosRemovalDistance(unsigned int equipment) {
+        return mFollower.getMaxPathPosRemovalDistance(equipment);
+    }
+    void forgetRemovalDistance() { mFollower.forgetRemovalDistance(); }
+    bool reachedEndOfPath() const { return BotPathFollower::reachedEndOfPath(*mActive); }
     quor::tal2::Pos2 getCurrDesiredGoalPos() const { return mActive->goalXZ; }
     unsigned short getStrategicPathLength() const;
     unsigned short getStrategicPathPosition() const;
@@ -55,8 +55,8 @@ public:
     int getCurrentPathCacheUsed() const { return mCacheUsed; }
     // The record of path cache 0, 1 or 2 (3 shares 2's); null for any other.
     const Path* getPathRecord(int cache) const;
-    const StallCounter& getStallCounter() const { return mStall; }
-    bool isObstructed(unsigned int& total) const;
+    const StallCounter& getStallCounter() const { return mFollower.getStallCounter(); }
+    bool isObstructed(unsigned int& total) const { return mFollower.isObstructed(total); }
     // Every path and the search go.
     void resetPathfinding();
     // The search resource goes back, if one is held.
@@ -67,12 +67,9 @@ public:
     const BotObstacles& obstacles() const { return mObstacles; }
 
 private:
+    BotPathFollower::Paths paths() { return {mCaches, *mActive, mSearch}; }
     void setActiveCache(int cache);
-    bool updateStrategicPath(bool& pending, bool& noAStar, int vehicle);
-    bool updateLocalPath(bool& pending, bool& noAStar, int vehicle);
     bool validateCachedPath(Path* path, unsigned int equipment, const MapPos& encodedGoal);
-    int checkAgainstPath(Path* path, const quor::tal2::Pos3& centre, float radius);
-    void stepInPath(Path* path);
     bool initPathfinding(Path* path, unsigned int equipment, std::vector<quor::tal2::Pos3>& starts,
         const quor::tal2::Pos3& goal, int cache, float radius);
     // The active path is given up: no route until a new one starts.
@@ -82,11 +79,10 @@ private:
     std::unique_ptr<Path> mCaches[3];
     Path* mActive = nullptr;
     int mCacheUsed = 0;
-    int mAStarId = -1;
-    float mMaxRemovalDistance = -1.0f;
-    StallCounter mStall;
     std::vector<quor::tal2::Pos3> mStarts;
     BotObstacles mObstacles;
+    BotPathSearch mSearch;
+    BotPathFollower mFollower;
 };
 
 }  // namespace quor::gw::ai

@@ -1,6 +1,6 @@
 #pragma once
-// The objects the bot's paths keep clear of (it owns their records) with their avoidance circles, where a
-// soldier standing in one starts its path, and the objects that may lie below the bot.
+// The objects the bot's paths keep clear of (it owns their records) with their avoidance circles, and the
+// objects that may lie below the bot.
 #include "core/Vector.h"
 
 #include <map>
@@ -34,8 +34,7 @@ public:
     const std::vector<Circle>& getAvoidCircles() const { return mCircles; }
     // The local search takes the circles to keep out of.
     std::vector<Circle>* searchCircles() { return mCircles.empty() ? nullptr : &mCircles; }
-    // The bot's own position, then points that lead out of the nearest obstacle it overlaps.
-    bool resolveAvoidStartingPoint(std::vector<quor::tal2::Pos3>& starts, unsigned int equipment) const;
+    const std::map<unsigned int, BotPotentialObstacle*>& getRecords() const { return mObstacles; }
     std::vector<unsigned int> getObjectsPotentiallyBelowBot(unsigned int equipment, int side);
 
 private:

@@ -1,9 +1,12 @@
-// Following the active path: the step requests of the cells the bot reaches or passes, the cell to steer to
-// (the farthest of the next few in sight), the re-plan around new obstacles, and stall detection.
-#include "game/ai/bot/BotNavigation.h"
+#include "game/ai/bot/BotPathFollower.h"
+
+#include "game/ai/bot/BotAvoidStart.h"
 
 #include "game/ai/api/IAIPathfinding.h"
 #include "game/ai/bot/BotBodyParts.h"
+#include "game/ai/bot/BotNavigation.h"
+#include "game/ai/bot/BotObstacles.h"
+#include "game/ai/bot/BotPathSearch.h"
 #include "game/ai/world/IPIMobile.h"
 
 #include <algorithm>
@@ -52,7 +55,7 @@ bool clearsCircles(const Pos2& o, const Pos2& q, const std::vector<std::pair<Pos
 
 }  // namespace
 
-float BotNavigation::getMaxPathPosRemovalDistance(unsigned int currentEquipment) {
+float BotPathFollower::getMaxPathPosRemovalDistance(unsigned int currentEquipment) {
     if (mMaxRemovalDistance > 0.0f)
         return mMaxRemovalDistance;
     const BotBodyParts body = bodyPartsOf(currentEquipment);
@@ -62,97 +65,98 @@ float BotNavigation::getMaxPathPosRemovalDistance(unsigned int currentEquipment)
     return mMaxRemovalDistance;
 }
 
-bool BotNavigation::updatePath(const BotWayInput& way) {
+bool BotPathFollower::updatePath(const BotWayInput& way, const Paths& paths) {
     const BotBodyParts body = bodyPartsOf(way.equipment);
     if (!body.complete()) {
-        if (mActive->state != Path::NoPath)
-            dropActivePath();
+        if (paths.active.state != BotPath::NoPath)
+            paths.search.giveUp(paths.active);
         return false;
     }
     const Pos3 centre = body.sphereCentre();
     mMaxRemovalDistance = removalDistance(body);
-    for (auto& path : mCaches)
-        path->stepRequest = checkAgainstPath(path.get(), centre, body.smallestRadius());
-    const bool stepping = mActive->stepRequest != 0;
-    for (auto& path : mCaches)
-        stepInPath(path.get());
+    for (const auto& path : paths.records)
+        path->stepRequest = checkAgainstPath(*path, centre, body.smallestRadius());
+    const bool stepping = paths.active.stepRequest != 0;
+    for (const auto& path : paths.records)
+        stepInPath(*path, paths.active);
     return stepping;
 }
 
-int BotNavigation::checkAgainstPath(Path* path, const Pos3& centre, float radius) {
-    if (path->state == Path::NoPath || path->localPath.empty())
+int BotPathFollower::checkAgainstPath(const BotPath& path, const Pos3& centre, float radius) const {
+    if (path.state == BotPath::NoPath || path.localPath.empty())
         return 0;
-    const Pos2 first = cellXZ(path->localPath.front());
+    const Pos2 first = cellXZ(path.localPath.front());
     const Pos2 at(centre.x, centre.z);
     if (distanceSqXZ(first, at) < radius * radius)
         return 1;
-    std::size_t i = path->currentIndex;
+    std::size_t i = path.currentIndex;
     if (i == 0) {
-        if (path->localPath.size() < 2)
+        if (path.localPath.size() < 2)
             return 0;
         i = 1;
     }
-    if (i >= path->localPath.size())
+    if (i >= path.localPath.size())
         return 0;
-    const Pos2 next = cellXZ(path->localPath[i]);
+    const Pos2 next = cellXZ(path.localPath[i]);
     const float along = (at.x - first.x) * (next.x - first.x) + (at.y - first.y) * (next.y - first.y);
     return along >= 0.0f ? 2 : 0;
 }
 
-void BotNavigation::stepInPath(Path* path) {
-    if (path->stepRequest == 0 || path->localPath.size() <= 1)
+void BotPathFollower::stepInPath(BotPath& path, const BotPath& active) {
+    if (path.stepRequest == 0 || path.localPath.size() <= 1)
         return;
     // A passed cell that is still the steering target stays.
-    if (path->stepRequest == 2 && path == mActive && path->currentIndex == 0) {
-        path->stepRequest = 0;
+    if (path.stepRequest == 2 && &path == &active && path.currentIndex == 0) {
+        path.stepRequest = 0;
         return;
     }
-    path->localPath.pop_front();
-    if (path->currentIndex > 0)
-        --path->currentIndex;
-    path->stepRequest = 0;
+    path.localPath.pop_front();
+    if (path.currentIndex > 0)
+        --path.currentIndex;
+    path.stepRequest = 0;
 }
 
-bool BotNavigation::reachedEndOfPath() const {
-    return mActive->state == Path::Complete && mActive->localPath.size() == 1 && !mActive->has(Path::Stuck);
+bool BotPathFollower::reachedEndOfPath(const BotPath& active) {
+    return active.state == BotPath::Complete && active.localPath.size() == 1 && !active.has(BotPath::Stuck);
 }
 
-bool BotNavigation::getNewIntermediatePathPos(const BotWayInput& way, bool& reachedEnd, MapPos& pos) {
+bool BotPathFollower::getNewIntermediatePathPos(const BotWayInput& way, const Paths& paths, const BotObstacles& kept,
+    bool& reachedEnd, MapPos& pos) {
     reachedEnd = false;
-    Path& path = *mActive;
-    if (path.state == Path::NoPath)
+    BotPath& path = paths.active;
+    if (path.state == BotPath::NoPath)
         return false;
     const BotBodyParts body = bodyPartsOf(way.equipment);
     IAIPathfinding* finder = aiPathfinding;
     if (!body.complete() || !finder || path.localPath.empty())
-        return dropActivePath();
+        return paths.search.giveUp(path);
     if (way.lod != BLLFull) {
         path.currentIndex = 0;
-        reachedEnd = reachedEndOfPath();
+        reachedEnd = reachedEndOfPath(path);
         pos = path.localPath.front();
         return true;
     }
 
     // New obstacles: the local path is searched afresh from starts that lead out of them.
-    if (path.state != Path::StrategicSearch && !mObstacles.empty() && path.has(Path::ObstaclesChanged)) {
-        if (!mObstacles.resolveAvoidStartingPoint(mStarts, way.equipment))
-            return dropActivePath();
-        if (path.state == Path::Complete) {
-            path.state = Path::LocalSearch;
-        } else if (path.state == Path::LocalSearch && path.has(Path::HasLastStrategicNode) &&
+    if (path.state != BotPath::StrategicSearch && !kept.empty() && path.has(BotPath::ObstaclesChanged)) {
+        if (!resolveAvoidStartingPoint(mStarts, way.equipment, kept.getRecords()))
+            return paths.search.giveUp(path);
+        if (path.state == BotPath::Complete) {
+            path.state = BotPath::LocalSearch;
+        } else if (path.state == BotPath::LocalSearch && path.has(BotPath::HasLastStrategicNode) &&
                    (path.strategicPath.empty() || !(path.strategicPath.front() == path.lastStrategicNode))) {
             path.strategicPath.push_front(path.lastStrategicNode);
         }
         path.localPath.clear();
         for (const Pos3& at : mStarts)
             path.localPath.push_back(MapPos(MapPos::toCell(at.x), 0, MapPos::toCell(at.z)));
-        path.set(Path::ObstaclesChanged, false);
-        releaseSearch();
+        path.set(BotPath::ObstaclesChanged, false);
+        paths.search.release();
     }
 
     const Pos3& at = body.position();
     const Pos2 ground(at.x, at.z);
-    const bool obstacles = !mObstacles.empty();
+    const bool obstacles = !kept.empty();
     const Pos2 eye = obstacles ? groundOf(body.sphereCentre()) : ground;
     path.currentIndex = 0;
     bool seen = false;
@@ -164,7 +168,7 @@ bool BotNavigation::getNewIntermediatePathPos(const BotWayInput& way, bool& reac
             const Pos2 cell = cellXZ(path.localPath[i]);
             if (!finder->trace(body.vehicle, ground, cell, level, nullptr))
                 continue;
-            if (obstacles && !clearsCircles(eye, cell, mObstacles.getAvoidCircles()))
+            if (obstacles && !clearsCircles(eye, cell, kept.getAvoidCircles()))
                 continue;
             path.currentIndex = static_cast<unsigned int>(i);
             seen = true;
@@ -172,7 +176,7 @@ bool BotNavigation::getNewIntermediatePathPos(const BotWayInput& way, bool& reac
         }
     }
     bool stuck = false;
-    if (!seen && mAStarId == -1) {
+    if (!seen && !paths.search.held()) {
         ++mStall.count;
         ++mStall.total;
         stuck = true;
@@ -181,7 +185,7 @@ bool BotNavigation::getNewIntermediatePathPos(const BotWayInput& way, bool& reac
         path.currentIndex = 0;
     pos = path.localPath[path.currentIndex];
 
-    if (!stuck && mAStarId == -1) {
+    if (!stuck && !paths.search.held()) {
         const float reach = getMaxPathPosRemovalDistance(way.equipment);
         bool still = false;
         if (distanceSqXZ(ground, path.goalXZ) < reach * reach)
@@ -194,14 +198,14 @@ bool BotNavigation::getNewIntermediatePathPos(const BotWayInput& way, bool& reac
         }
         stuck = mStall.count > kStuckCount;
     }
-    path.set(Path::Stuck, stuck);
+    path.set(BotPath::Stuck, stuck);
     if (mStall.count > kGiveUpCount)
-        return dropActivePath();
-    reachedEnd = reachedEndOfPath();
+        return paths.search.giveUp(path);
+    reachedEnd = reachedEndOfPath(path);
     return true;
 }
 
-bool BotNavigation::isObstructed(unsigned int& total) const {
+bool BotPathFollower::isObstructed(unsigned int& total) const {
     total = mStall.total;
     return total > kObstructedTotal;
 }

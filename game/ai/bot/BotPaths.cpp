@@ -1,6 +1,7 @@
-// Path records and their searches: starting or reusing a path in a cache, and the strategic and local
-// searches that the bot manager advances a slice at a time.
+// Path records: starting or reusing a path in a cache, and the searches' turns.
 #include "game/ai/bot/BotNavigation.h"
+
+#include "game/ai/bot/BotAvoidStart.h"
 
 #include "game/ai/api/IAIObject.h"
 #include "game/ai/api/IAIPathfinding.h"
@@ -40,7 +41,7 @@ BotNavigation::BotNavigation() {
     mActive = mCaches[0].get();
 }
 
-BotNavigation::~BotNavigation() { releaseSearch(); }
+BotNavigation::~BotNavigation() = default;
 
 void BotNavigation::markObstaclesChanged() {
     for (auto& path : mCaches)
@@ -55,19 +56,9 @@ bool BotNavigation::tryAddPotentialObstacle(const BotWayInput& way, unsigned int
     return known;
 }
 
-void BotNavigation::releaseSearch() {
-    if (mAStarId == -1)
-        return;
-    if (aiPathfinding)
-        aiPathfinding->releaseAStar(mAStarId);
-    mAStarId = -1;
-}
+void BotNavigation::releaseSearch() { mSearch.release(); }
 
-bool BotNavigation::dropActivePath() {
-    mActive->state = Path::NoPath;
-    releaseSearch();
-    return false;
-}
+bool BotNavigation::dropActivePath() { return mSearch.giveUp(*mActive); }
 
 void BotNavigation::resetPathfinding() {
     for (auto& path : mCaches)
@@ -75,7 +66,7 @@ void BotNavigation::resetPathfinding() {
     // Every path is gone, so a half-done search would only keep its engine from the other bots.
     releaseSearch();
     setActiveCache(0);
-    mStall = StallCounter();
+    mFollower.resetStallCounter();
 }
 
 void BotNavigation::setActiveCache(int cache) {
@@ -98,7 +89,7 @@ bool BotNavigation::initPathfinding(const BotWayInput& way, const Pos3& goal, in
         if (handle != kNoHandle)
             tryAddPotentialObstacle(way, handle);
     }
-    mObstacles.resolveAvoidStartingPoint(mStarts, way.equipment);
+    resolveAvoidStartingPoint(mStarts, way.equipment, mObstacles.getRecords());
     return initPathfinding(mCaches[recordIndex(cache)].get(), way.equipment, mStarts, goal, cache == 3 ? 2 : cache,
         radius);
 }
@@ -126,7 +117,7 @@ bool BotNavigation::initPathfinding(Path* path, unsigned int currentEquipment, s
     const bool reuse = !path->has(Path::ObstaclesChanged) && validateCachedPath(path, currentEquipment, encodedGoal);
     if (!reuse) {
         releaseSearch();
-        mStall.count = 0;
+        mFollower.restartStallCount();
     }
     setActiveCache(cache);
     if (!reuse) {
@@ -187,93 +178,14 @@ bool BotNavigation::updatePathfinding(const BotWayInput& way, const double& time
     mActive->searchTime = time;
     switch (mActive->state) {
     case Path::StrategicSearch:
-        return updateStrategicPath(pending, engineMissing, body.vehicle);
+        return mSearch.strategic(*mActive, body.vehicle, pending, engineMissing);
     case Path::LocalSearch:
-        return updateLocalPath(pending, engineMissing, body.vehicle);
+        return mSearch.local(*mActive, body.vehicle, mObstacles, pending, engineMissing);
     case Path::Complete:
         return true;
     default:
         return false;
     }
-}
-
-bool BotNavigation::updateStrategicPath(bool& pending, bool& noAStar, int vehicle) {
-    Path& path = *mActive;
-    IAIPathfinding& finder = *aiPathfinding;
-    const bool resume = mAStarId != -1;
-    if (!resume) {
-        if (finder.isInSameStrategicArea(vehicle, path.strategicStart, path.strategicGoal)) {
-            path.state = Path::LocalSearch;
-            return true;
-        }
-        if (!finder.requireAStar(mAStarId)) {
-            mAStarId = -1;
-            noAStar = true;
-            return true;
-        }
-    }
-    if (!finder.strategicSearch(mAStarId, vehicle, path.strategicStart, path.strategicGoal, 0.01f, path.searchTime,
-            path, pending, resume))
-        return dropActivePath();
-    if (pending)
-        return true;
-    releaseSearch();
-    // The start area needs no node, nor does the goal area when it is the only one left.
-    if (!path.strategicPath.empty())
-        path.strategicPath.pop_front();
-    if (path.strategicPath.size() == 1)
-        path.strategicPath.pop_front();
-    path.state = Path::LocalSearch;
-    return true;
-}
-
-bool BotNavigation::updateLocalPath(bool& pending, bool& noAStar, int vehicle) {
-    Path& path = *mActive;
-    IAIPathfinding& finder = *aiPathfinding;
-    noAStar = false;
-    if (path.localPath.empty())
-        return dropActivePath();
-    const bool resume = mAStarId != -1;
-    if (!resume) {
-        // Enough cells ahead: the next chunk waits until fewer are left.
-        if (path.localPath.size() >= finder.getSmoothing(static_cast<unsigned int>(vehicle)))
-            return true;
-        if (!finder.requireAStar(mAStarId)) {
-            mAStarId = -1;
-            noAStar = true;
-            return true;
-        }
-        path.set(Path::ObstaclesChanged, false);
-        if (path.strategicPath.empty()) {
-            path.searchRadius = path.goalRadius;
-            path.localTarget = path.goal;
-        } else {
-            float radius = 10.0f + 14.0f * quor::tal2::Rand.getUniform();
-            for (const auto& circle : mObstacles.getAvoidCircles())
-                radius = std::max(radius, circle.second);
-            path.searchRadius = radius + 1.0f;
-            finder.getStrategicPositionFromEncMapPos(vehicle, path.strategicPath.front(), path.localTarget);
-        }
-    }
-    // The search may move its start; the cell is handed over by value so the path can grow meanwhile.
-    const std::size_t startIndex = path.localPath.size() - 1;
-    MapPos start = path.localPath[startIndex];
-    const bool found = finder.localSearch(mAStarId, vehicle, start, path.localTarget, path.searchRadius,
-        path.searchTime, path, pending, resume, mObstacles.searchCircles());
-    path.localPath[startIndex] = start;
-    if (!found)
-        return dropActivePath();
-    if (pending)
-        return true;
-    releaseSearch();
-    if (path.strategicPath.empty()) {
-        path.state = Path::Complete;
-    } else {
-        path.lastStrategicNode = path.strategicPath.front();
-        path.set(Path::HasLastStrategicNode, true);
-        path.strategicPath.pop_front();
-    }
-    return true;
 }
 
 unsigned short BotNavigation::getStrategicPathLength() const {

@@ -1,5 +1,4 @@
-// One tick of the bot's plan: the default plan of its vehicle while it has none and one interpreter step;
-// the behaviours the runner holds.
+// One tick of the bot's plan: the default plan of its vehicle while it has none and one interpreter step.
 #include "game/ai/bot/BotPlanRunner.h"
 
 #include "game/ai/api/AIPlanTypes.h"
@@ -32,8 +31,7 @@ int vehicleTypeOf(IPIUnit& unit) {
 }  // namespace
 
 BotPlanRunner::BotPlanRunner(PlanInterpreter* interpreter, UrgencyGenerator* selector, UrgencyGenerator** generators)
-    : mInterpreter(interpreter), mSelector(selector), mGenerators(generators),
-      mBehaviours(BotShared::freshArray<BotBehaviour*>(BotShared::behaviourCount(), nullptr)) {}
+    : mInterpreter(interpreter), mSelector(selector), mBehaviours(generators) {}
 
 BotPlanRunner::~BotPlanRunner() { dropPlan(); }
 
@@ -51,7 +49,7 @@ void BotPlanRunner::requestReplan() {
     mDefaultPlan = false;
 }
 
-void BotPlanRunner::execute(const BotSelf& self) {
+void BotPlanRunner::execute(const BotSelf& self, BotPlanHooks& hooks) {
     if (mPlanInvalid || !mPlan)
         fallBackToDefaultPlan(self);
     if (mPlanInvalid)
@@ -66,38 +64,8 @@ void BotPlanRunner::execute(const BotSelf& self) {
     mPlanInvalid = finished || !ok;
     if (mPlanInvalid) {
         mPlanLock = false;
-        self.bot.resetAllControls(true, true, true);
+        hooks.resetAllControls(true, true, true);
     }
-}
-
-BotBehaviour* BotPlanRunner::getBehaviour(int id) const {
-    return mBehaviours && id >= 0 && id < BotShared::behaviourCount() ? mBehaviours[static_cast<std::size_t>(id)]
-                                                                      : nullptr;
-}
-
-void BotPlanRunner::addBehaviour(BotBehaviour* behaviour, int index, unsigned int botId) {
-    const unsigned char count = BotShared::behaviourCount();
-    if (!mBehaviours || index < 0 || index >= count) {
-        quor::tal2::debugError() << "No behaviour slot " << index << " for bot " << botId;
-        return;
-    }
-    if (behaviour) {
-        const std::size_t level = behaviour->getDecisionGroup();
-        if (level >= mDecisionQueue.size())
-            mDecisionQueue.resize(level + 1);
-        const unsigned char id = behaviour->getBehaviourId();
-        if (id < count && !mBehaviours[id])
-            mDecisionQueue[level].push_back(id);
-    }
-    mBehaviours[static_cast<std::size_t>(index)] = behaviour;
-    if (mGenerators)
-        mGenerators[index] = behaviour;
-}
-
-void BotPlanRunner::uninitAllBehaviours(const BotSelf& self) {
-    for (std::size_t i = 0; mBehaviours && i < BotShared::behaviourCount(); ++i)
-        if (BotBehaviour* behaviour = mBehaviours[i]; behaviour && behaviour->getGenerator())
-            behaviour->getGenerator()->unInit(&self.bot);
 }
 
 void BotPlanRunner::fallBackToDefaultPlan(const BotSelf& self) {

@@ -26,8 +26,8 @@ constexpr unsigned int kNone = 0xFFFFFFFFu;
 
 }  // namespace
 
-int BotPlanRunner::decide(
-    const double& budget, const BotSelf& self, BotPlanHooks& hooks, BotMemory* memory, const float* mods, int active) {
+int BotPlanRunner::decide(const double& budget, const BotSelf& self, BotPlanHooks& hooks, BotMemory* memory,
+    const float* mods, int active) {
     std::vector<unsigned short> evaluated;
     const double start = botUpdateClock();
     if (mReplanRequested) {

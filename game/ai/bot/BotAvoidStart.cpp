@@ -1,5 +1,5 @@
-// Where a soldier standing in an obstacle starts its path: its own position, then points that lead out of
-// the nearest obstacle it overlaps and on towards the nearest strategic position.
+#include "game/ai/bot/BotAvoidStart.h"
+
 #include "game/ai/api/IAIPathfinding.h"
 #include "game/ai/bot/BotBodyParts.h"
 #include "game/ai/bot/BotObstacle.h"
@@ -47,14 +47,15 @@ Pos3 groundPoint(const Vec2& at) { return Pos3(at.x, 0.0f, at.y); }
 
 }  // namespace
 
-bool BotMain::resolveAvoidStartingPoint(std::vector<Pos3>& starts) {
+bool resolveAvoidStartingPoint(std::vector<Pos3>& starts, unsigned int currentEquipment,
+    const std::map<unsigned int, BotPotentialObstacle*>& obstacles) {
     starts.clear();
     const BotBodyParts body = bodyPartsOf(currentEquipment);
     if (!body.record)
         return false;
     starts.push_back(body.position());
     IAIPathfinding* finder = aiPathfinding;
-    if (!body.record->isOfType(ITSoldier) || potentialObstacles.empty() || !body.physical || !finder)
+    if (!body.record->isOfType(ITSoldier) || obstacles.empty() || !body.physical || !finder)
         return true;
 
     const Pos3 centre3 = body.sphereCentre();
@@ -66,10 +67,10 @@ bool BotMain::resolveAvoidStartingPoint(std::vector<Pos3>& starts) {
     const bool validStart = finder->isValidPosition(vehicle, Vec2(p.x, p.y));
     const float ownRadius = body.smallestRadius();
 
-    PotentialObstacle* nearest = nullptr;
+    const BotPotentialObstacle* nearest = nullptr;
     Information* nearestRecord = nullptr;
     float best = FLT_MAX;
-    for (const auto& [handle, obstacle] : potentialObstacles) {
+    for (const auto& [handle, obstacle] : obstacles) {
         Information* record = lookUpInformation(handle);
         if (!record || record->isOfType(ITSoldier))
             continue;

@@ -1,5 +1,7 @@
 // The bot's decision: a vehicle change first, then the behaviours' urgencies level by level within the time
 // given, the choice with hysteresis, and the chosen behaviour's plan.
+#include "game/ai/bot/BotPlanRunner.h"
+
 #include "game/ai/api/BotMemory.h"
 #include "game/ai/api/IAIMain.h"
 #include "game/ai/api/IAIObject.h"
@@ -7,7 +9,8 @@
 #include "game/ai/behaviour/BotBehaviour.h"
 #include "game/ai/behaviour/UrgencyGenerator.h"
 #include "game/ai/bot/BotClock.h"
-#include "game/ai/bot/BotMain.h"
+#include "game/ai/bot/BotSelf.h"
+#include "game/ai/bot/BotShared.h"
 #include "game/ai/path/MemoryPool.h"
 #include "game/ai/plan/BAPATrigger.h"
 #include "game/ai/plan/BAPCondition.h"
@@ -23,83 +26,60 @@ constexpr unsigned int kNone = 0xFFFFFFFFu;
 
 }  // namespace
 
-float BotMemory::modifyBehaviourUrgency(BotBehaviour* behaviour, double time) {
-    if (!behaviour || behaviour->getBehaviourId() != activeBehaviour)
-        return 1.0f;
-    return behaviour->modifyUrgency(static_cast<float>(time - activeSince));
-}
-
-int BotMain::decisionMaking(const double& budget) {
-    const int active = memory ? memory->activeBehaviour : -1;
+int BotPlanRunner::decide(const double& budget, const BotSelf& self, BotPlanHooks& hooks, BotMemory* memory,
+    const float* mods, int active) {
     std::vector<unsigned short> evaluated;
-    stepMoveInclination();
-    stepFireInclination();
-    bool returnAtOnce = false;
-    noticeVehicleChange(returnAtOnce);
-    if (returnAtOnce)
-        return 0;
-
     const double start = botUpdateClock();
-    if (replanRequested) {
-        planInvalid = true;
-        replanRequested = false;
+    if (mReplanRequested) {
+        mPlanInvalid = true;
+        mReplanRequested = false;
     }
     const double now = botGameTime();
-    if (planInvalid && memory) {
+    if (mPlanInvalid && memory) {
         memory->activeBehaviour = -1;
         memory->activeSince = now;
     }
-    bool timeUp = false;
-    std::size_t level = 0;
-    const int full = evaluateInFull(start, budget, evaluated, timeUp, level, active, now);
-    if (timeUp)
-        evaluateLightly(std::max<std::size_t>(level, 1), active, now);
-    choosePlan(now);
-    for (unsigned short id : evaluated)
-        if (BotBehaviour* behaviour = behaviours[id]) {
-            const std::size_t home = behaviour->getDecisionGroup();
-            if (home >= decisionQueue.size())
-                decisionQueue.resize(home + 1);
-            decisionQueue[home].push_back(id);
-        }
+    const int full = mBehaviours.evaluate({self, memory, mods, active, now, mPlanInvalid}, start, budget, evaluated);
+    choosePlan(self, hooks, now, memory);
+    mBehaviours.requeue(evaluated);
     return full;
 }
 
-void BotMain::noticeVehicleChange(bool& returnAtOnce) {
-    if (!equipmentChanged) {
-        if (IAIObject* vehicle = player ? player->getCurrentVehicle() : nullptr) {
-            equipmentChanged = vehicle->getInformation(side) != currentEquipment;
+bool BotPlanRunner::noticeVehicleChange(const BotSelf& self, BotPlanHooks& hooks) {
+    if (!mEquipmentChanged) {
+        if (IAIObject* vehicle = self.player ? self.player->getCurrentVehicle() : nullptr) {
+            mEquipmentChanged = vehicle->getInformation(self.side) != hooks.getCurrentEquipment();
         } else {
-            currentEquipment = kNone;
-            equipmentChanged = true;
+            hooks.setCurrentEquipment(kNone);
+            mEquipmentChanged = true;
         }
     }
-    if (!equipmentChanged)
-        return;
+    if (!mEquipmentChanged)
+        return false;
     bool noVehicle = false;
-    if (updateBotVehicle(&noVehicle)) {
-        if (plan) {
-            delete plan;
-            plan = nullptr;
+    if (hooks.updateBotVehicle(&noVehicle)) {
+        if (mPlan) {
+            delete mPlan;
+            mPlan = nullptr;
         }
-        planInvalid = true;
-        makeVehicleChangePlan();
-        equipmentTriggerPending = true;
-        currentEquipment = kNone;
+        mPlanInvalid = true;
+        makeVehicleChangePlan(self);
+        mEquipmentTriggerPending = true;
+        hooks.setCurrentEquipment(kNone);
         // The next decision looks at the vehicle again.
-        returnAtOnce = true;
-        return;
+        return true;
     }
-    if (equipmentTriggerPending) {
-        updateBot();
-        equipmentTriggerPending = false;
-        if (ISAI* sai = aiMain ? aiMain->getSAI(side) : nullptr)
-            sai->setBotHasChangedEquipment(botId);
+    if (mEquipmentTriggerPending) {
+        hooks.updateBot();
+        mEquipmentTriggerPending = false;
+        if (ISAI* sai = aiMain ? aiMain->getSAI(self.side) : nullptr)
+            sai->setBotHasChangedEquipment(self.botId);
     }
-    equipmentChanged = false;
+    mEquipmentChanged = false;
+    return false;
 }
 
-bool BotMain::makeVehicleChangePlan() {
+bool BotPlanRunner::makeVehicleChangePlan(const BotSelf& self) {
     BAPCondition* press = checkPointer<BAPCondition>(new BAPConTrue());
     BAPCondition* release = checkPointer<BAPCondition>(new BAPConFalse());
     if (!press || !release) {
@@ -114,108 +94,54 @@ bool BotMain::makeVehicleChangePlan() {
         delete release;
         return false;
     }
-    trigger->setParent(this);
-    plan = trigger;
+    trigger->setParent(&self.bot);
+    mPlan = trigger;
     return true;
 }
 
-float BotMain::modifierOf(unsigned int id, int active, double time) {
-    const float mod = currentBehaviourMods ? currentBehaviourMods[id] : 1.0f;
-    if (planInvalid)
-        return mod;
-    BotBehaviour* activeOne = active >= 0 && active < mu8NBehaviours ? behaviours[active] : nullptr;
-    const float* favour = activeOne ? activeOne->getWeights() : nullptr;
-    const float urge = memory ? memory->modifyBehaviourUrgency(behaviours[id], time) : 1.0f;
-    return mod * urge * (favour ? favour[id] : 1.0f);
-}
-
-int BotMain::evaluateInFull(double start, double budget, std::vector<unsigned short>& evaluated, bool& timeUp,
-    std::size_t& level, int active, double time) {
-    int full = 0;
-    for (level = 0; level < decisionQueue.size(); ++level) {
-        std::list<unsigned short>& queue = decisionQueue[level];
-        while (!queue.empty()) {
-            const unsigned short id = queue.front();
-            queue.pop_front();
-            if (BotBehaviour* behaviour = id < mu8NBehaviours ? behaviours[id] : nullptr) {
-                const float mod = modifierOf(id, active, time);
-                if (mod > 0.0f) {
-                    behaviour->calculateUrgency(this, true, mod);
-                    ++full;
-                }
-                evaluated.push_back(id);
-            }
-            if (!(start + budget > botUpdateClock())) {
-                timeUp = true;
-                return full;
-            }
-        }
-    }
-    return full;
-}
-
-void BotMain::evaluateLightly(std::size_t fromLevel, int active, double time) {
-    for (std::size_t level = fromLevel; level < decisionQueue.size(); ++level) {
-        std::list<unsigned short>& queue = decisionQueue[level];
-        for (auto at = queue.begin(); at != queue.end();) {
-            BotBehaviour* behaviour = *at < mu8NBehaviours ? behaviours[*at] : nullptr;
-            if (!behaviour) {
-                at = queue.erase(at);
-                continue;
-            }
-            const float mod = modifierOf(*at, active, time);
-            if (mod > 0.0f)
-                behaviour->calculateUrgency(this, false, mod);
-            ++at;
-        }
-        // Skipped behaviours move one level up, so they come to a full evaluation in time.
-        decisionQueue[level - 1].splice(decisionQueue[level - 1].end(), queue);
-    }
-}
-
-void BotMain::choosePlan(double time) {
-    if (selector && (planInvalid || selector->hasChanged(this, 0.87f, 1.15f)))
-        selector->updateActiveUrgency(this);
-    auto* chosen = selector ? dynamic_cast<BotBehaviour*>(selector->getChosenGenerator()) : nullptr;
+void BotPlanRunner::choosePlan(const BotSelf& self, BotPlanHooks& hooks, double time, BotMemory* memory) {
+    if (mSelector && (mPlanInvalid || mSelector->hasChanged(&self.bot, 0.87f, 1.15f)))
+        mSelector->updateActiveUrgency(&self.bot);
+    auto* chosen = mSelector ? dynamic_cast<BotBehaviour*>(mSelector->getChosenGenerator()) : nullptr;
     if (memory) {
         memory->activeBehaviour = chosen ? chosen->getBehaviourId() : -1;
         memory->activeSince = time;
     }
     if (!chosen) {
         // No behaviour is urgent: the bot waits unplanned for its default plan.
-        if (plan) {
-            delete plan;
-            plan = nullptr;
+        if (mPlan) {
+            delete mPlan;
+            mPlan = nullptr;
         }
-        planInvalid = true;
-        resetAllControls(true, true, true);
+        mPlanInvalid = true;
+        hooks.resetAllControls(true, true, true);
         return;
     }
-    if (plan) {
-        if (planInvalid) {
-            delete plan;
-            plan = nullptr;
+    if (mPlan) {
+        if (mPlanInvalid) {
+            delete mPlan;
+            mPlan = nullptr;
         } else {
-            plan->setParent(chosen);
+            mPlan->setParent(chosen);
         }
     }
-    BotScript* made = chosen->generatePlan(this);
-    if (made != plan) {
-        if (plan) {
-            plan->setParent(this);
-            delete plan;
-            plan = nullptr;
+    BotScript* made = chosen->generatePlan(&self.bot);
+    if (made != mPlan) {
+        if (mPlan) {
+            mPlan->setParent(&self.bot);
+            delete mPlan;
+            mPlan = nullptr;
         }
-        resetAllControls(true, true, true);
+        hooks.resetAllControls(true, true, true);
     }
-    plan = made;
+    mPlan = made;
     if (!made) {
-        planInvalid = true;
+        mPlanInvalid = true;
         return;
     }
-    planInvalid = false;
-    defaultPlan = false;
-    made->setParent(this);
+    mPlanInvalid = false;
+    mDefaultPlan = false;
+    made->setParent(&self.bot);
 }
 
 }  // namespace quor::gw::ai

@@ -1,8 +1,7 @@
-#include "core/Debug.h"
+#include "game/ai/bot/BotHearing.h"
+
 #include "game/ai/behaviour/VehicleParts.h"
 #include "game/ai/bot/BotClock.h"
-#include "game/ai/behaviour/VehicleParts.h"
-#include "game/ai/bot/BotMain.h"
 #include "game/ai/path/MemoryPool.h"
 #include "game/ai/world/AIObject.h"
 #include "game/ai/world/AIObjectMobile.h"
@@ -55,12 +54,17 @@ Listener listenerOf(Information* equipment) {
 bool hears(const Listener& listener, float d, float radius) {
     const float share = radius > 0.0f ? d / radius : 1.0f;
     const float miss = (listener.nearMiss * (1.0f - share) + listener.farMiss * share) * (1.0f - listener.c);
-    return miss < BotMain::hearingRandom().getUniform();
+    return miss < BotHearing::random().getUniform();
 }
 
 }  // namespace
 
-quor::tal2::Random& BotMain::hearingRandom() {
+BotHearing::~BotHearing() {
+    for (auto& [time, sound] : mMemory)
+        delete sound;
+}
+
+quor::tal2::Random& BotHearing::random() {
     static quor::tal2::Random generator = [] {
         quor::tal2::Random made;
         made.setSeed(0x759DC150u);
@@ -69,8 +73,8 @@ quor::tal2::Random& BotMain::hearingRandom() {
     return generator;
 }
 
-bool BotMain::soundPerceptionCalculation(unsigned int, Information* info) {
-    Information* equipment = lookUpInformation(currentEquipment);
+bool BotHearing::soundPerceptionCalculation(unsigned int equipmentHandle, Information* info) const {
+    Information* equipment = lookUpInformation(equipmentHandle);
     if (!equipment || !info)
         return false;
     const float now = static_cast<float>(botGameTime());
@@ -100,14 +104,14 @@ bool BotMain::soundPerceptionCalculation(unsigned int, Information* info) {
     return hears(listener, d, part ? part->getSoundSphereRadiusMax() : mobile->getSoundSphereRadius());
 }
 
-void BotMain::event_soundEmitter(unsigned int handle) {
+void BotHearing::event_soundEmitter(unsigned int handle, unsigned int equipment, float lastFiringTime) {
     const float now = static_cast<float>(botGameTime());
     if (now - lastFiringTime < kDeafAfterFiring)
         return;
     Information* info = lookUpInformation(handle);
-    if (!mobileViewOf(info) || soundIndex.count(handle))
+    if (!mobileViewOf(info) || mIndex.count(handle))
         return;
-    if (!soundPerceptionCalculation(handle, info))
+    if (!soundPerceptionCalculation(equipment, info))
         return;
     auto* heard = checkPointer(new (std::nothrow) SoundEmittingObject());
     if (!heard)
@@ -117,24 +121,24 @@ void BotMain::event_soundEmitter(unsigned int handle) {
     heard->heardNow = true;
     heard->time = now;
     info->setTime(now, 0.5f);
-    soundMemory.emplace_back(now, heard);
-    soundIndex[handle] = std::prev(soundMemory.end());
+    mMemory.emplace_back(now, heard);
+    mIndex[handle] = std::prev(mMemory.end());
 }
 
-void BotMain::updateHearingMemory(const double& budget) {
+void BotHearing::updateHearingMemory(const double& budget, unsigned int equipment, float lastFiringTime) {
     const double start = botUpdateClock();
     const float now = static_cast<float>(botGameTime());
     const bool deaf = now - lastFiringTime < kDeafAfterFiring;
-    for (std::size_t left = soundMemory.size(); left > 0 && !soundMemory.empty(); --left) {
+    for (std::size_t left = mMemory.size(); left > 0 && !mMemory.empty(); --left) {
         if (!(botUpdateClock() < start + budget))
             break;
-        auto entry = soundMemory.begin();
+        auto entry = mMemory.begin();
         SoundEmittingObject* sound = entry->second;
         Information* info = lookUpInformation(sound->handle);
         bool keep = true;
         if (!info) {
             keep = false;
-        } else if (deaf || !soundPerceptionCalculation(sound->handle, info)) {
+        } else if (deaf || !soundPerceptionCalculation(equipment, info)) {
             if (sound->heardNow) {
                 sound->heardNow = false;
                 sound->time = now;
@@ -148,17 +152,17 @@ void BotMain::updateHearingMemory(const double& budget) {
             info->setTime(now, 0.5f);
         }
         if (!keep) {
-            soundIndex.erase(sound->handle);
+            mIndex.erase(sound->handle);
             delete sound;
-            soundMemory.erase(entry);
+            mMemory.erase(entry);
             continue;
         }
         entry->first = now;
-        soundMemory.splice(soundMemory.end(), soundMemory, entry);
+        mMemory.splice(mMemory.end(), mMemory, entry);
     }
-    soundEmittingEnemyObjects.clear();
-    for (auto& [time, sound] : soundMemory)
-        soundEmittingEnemyObjects.push_back(sound);
+    mHeard.clear();
+    for (auto& [time, sound] : mMemory)
+        mHeard.push_back(sound);
 }
 
 }  // namespace quor::gw::ai

@@ -1,7 +1,6 @@
-#include "game/ai/api/IAICollisionHandler.h"
-#include "game/ai/api/IAIObject.h"
+#include "game/ai/bot/BotIncomingFire.h"
+
 #include "game/ai/bot/BotClock.h"
-#include "game/ai/bot/BotMain.h"
 #include "game/ai/world/FireObject.h"
 #include "game/ai/world/IPIPhysical.h"
 #include "game/ai/world/Information.h"
@@ -22,27 +21,32 @@ float decayed(const FireObject& fire, int type, float age) {
 
 }  // namespace
 
-void FireCorrectionData::newTarget(unsigned int handle) {
-    hit = true;
-    resultKnown = true;
-    newShot = true;
-    missTime = -1.0f;
-    correction = quor::tal2::Vec3(0.0f, 0.0f, 0.0f);
-    Information* record = lookUpInformation(handle);
-    IAIObject* object = record ? record->getAIObject() : nullptr;
-    target = object ? object->getObject() : nullptr;
+BotIncomingFire::~BotIncomingFire() {
+    for (FireObject* fire : mFire)
+        delete fire;
 }
 
-void BotMain::event_projectile(FireObject* fire, unsigned int attacker) {
+void BotIncomingFire::clear() {
+    for (FireObject* fire : mFire)
+        delete fire;
+    mFire.clear();
+    mFireAttackers.clear();
+    // The attackers' latest fires went with the list.
+    mAttackers.clear();
+    mTotalStrength = 0.0f;
+    mStrengthAgainstSelf = 0.0f;
+}
+
+void BotIncomingFire::event_projectile(FireObject* fire, unsigned int attacker) {
     if (!fire)
         return;
-    incommingFire.push_back(fire);
-    incommingFireAttackers.push_back(attacker);
+    mFire.push_back(fire);
+    mFireAttackers.push_back(attacker);
 }
 
-bool BotMain::isAttacking(unsigned int handle, float& time) {
-    auto found = attackers.find(handle);
-    if (found == attackers.end() || !found->second) {
+bool BotIncomingFire::isAttacking(unsigned int handle, float& time) const {
+    auto found = mAttackers.find(handle);
+    if (found == mAttackers.end() || !found->second) {
         time = -1000.0f;
         return false;
     }
@@ -50,90 +54,54 @@ bool BotMain::isAttacking(unsigned int handle, float& time) {
     return true;
 }
 
-void BotMain::updateIncomingFire() {
+void BotIncomingFire::update(unsigned int equipmentHandle) {
     const float now = static_cast<float>(botGameTime());
-    Information* equipment = lookUpInformation(currentEquipment);
+    Information* equipment = lookUpInformation(equipmentHandle);
     auto* physical = equipment ? static_cast<IPIPhysical*>(equipment->getPlugIn(IPTPhysical)) : nullptr;
     const int own = physical ? physical->getStrengthType() : 0;
 
-    incommingFireTotalStrength = 0.0f;
-    incommingFireTotalStrengthAgainstSelf = 0.0f;
-    const float keep = incommingFire.empty() ? 5.0f : std::min(5.0f, 60.0f / static_cast<float>(incommingFire.size()));
+    mTotalStrength = 0.0f;
+    mStrengthAgainstSelf = 0.0f;
+    const float keep = mFire.empty() ? 5.0f : std::min(5.0f, 60.0f / static_cast<float>(mFire.size()));
     // Fire put on the list without an attacker counts as fire of none.
-    incommingFireAttackers.resize(incommingFire.size(), 0xFFFFFFFFu);
-    auto attacker = incommingFireAttackers.begin();
-    for (auto entry = incommingFire.begin(); entry != incommingFire.end();) {
+    mFireAttackers.resize(mFire.size(), 0xFFFFFFFFu);
+    auto attacker = mFireAttackers.begin();
+    for (auto entry = mFire.begin(); entry != mFire.end();) {
         FireObject* fire = *entry;
         const float weight = fire->isIndirect() ? 10.0f : 1.0f;
         const float age = now - fire->getFireTime();
         float sum = 0.0f;
         for (int type = 0; type < kWeighedTypes; ++type)
             sum += decayed(*fire, type, age);
-        incommingFireTotalStrength += weight * sum;
+        mTotalStrength += weight * sum;
         if (physical)
-            incommingFireTotalStrengthAgainstSelf += weight * decayed(*fire, own, age);
+            mStrengthAgainstSelf += weight * decayed(*fire, own, age);
         if (age <= keep) {
-            FireObject*& latest = attackers[*attacker];
+            FireObject*& latest = mAttackers[*attacker];
             if (!latest || latest->getFireTime() < fire->getFireTime())
                 latest = fire;
-        } else if (auto kept = attackers.find(*attacker); kept == attackers.end() || kept->second != fire) {
+        } else if (auto kept = mAttackers.find(*attacker); kept == mAttackers.end() || kept->second != fire) {
             delete fire;
-            entry = incommingFire.erase(entry);
-            attacker = incommingFireAttackers.erase(attacker);
+            entry = mFire.erase(entry);
+            attacker = mFireAttackers.erase(attacker);
             continue;
         }
         ++entry;
         ++attacker;
     }
 
-    attackerStrength = 0.0f;
+    mAttackerStrength = 0.0f;
     const float attackerKeep =
-        attackers.empty() ? 10.0f : std::max(10.0f, 300.0f / static_cast<float>(attackers.size()));
-    for (auto it = attackers.begin(); it != attackers.end();) {
+        mAttackers.empty() ? 10.0f : std::max(10.0f, 300.0f / static_cast<float>(mAttackers.size()));
+    for (auto it = mAttackers.begin(); it != mAttackers.end();) {
         const float age = now - it->second->getFireTime();
         if (age >= attackerKeep) {
-            it = attackers.erase(it);
+            it = mAttackers.erase(it);
             continue;
         }
-        attackerStrength += decayed(*it->second, own, age);
+        mAttackerStrength += decayed(*it->second, own, age);
         ++it;
     }
-}
-
-void BotMain::event_shotHit(int shotId, quor::tal2::world::IObject* object, const quor::tal2::Vec3& point) {
-    if (!fireCorrection)
-        return;
-    if (object != fireCorrection->target) {
-        event_shotMissed(shotId, point);
-        return;
-    }
-    fireCorrection->hit = true;
-    fireCorrection->resultKnown = true;
-    fireCorrection->pathKnown = false;
-}
-
-void BotMain::event_shotMissed(int shotId, const quor::tal2::Vec3& point) {
-    if (!fireCorrection || shotId != fireCorrection->shotId)
-        return;
-    FireCorrectionData& f = *fireCorrection;
-    f.missPoint = point;
-    f.missTime = static_cast<float>(botGameTime());
-    f.hit = false;
-    f.resultKnown = true;
-    if (IAICollisionHandler* tracker = aiCollisionHandler) {
-        f.prePoint = tracker->botProjectilePrePoint(botId);
-        f.postPoint = tracker->botProjectilePostPoint(botId);
-        f.targetPoint = tracker->botProjectileTargetPoint(botId);
-        f.maxHeight = tracker->botProjectileMaxHeight(botId);
-        f.pathKnown = true;
-        f.passedPoint = tracker->botProjectilePassedPoint(botId);
-        tracker->removeBotProjectile(botId);
-    }
-}
-
-void BotMain::event_shotTimeOut(int shotId) {
-    if (fireCorrection && shotId == fireCorrection->shotId && aiCollisionHandler)
-        aiCollisionHandler->removeBotProjectile(botId);
 }
 
 }  // namespace quor::gw::ai

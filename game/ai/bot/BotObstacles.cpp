@@ -1,5 +1,7 @@
 // The bot's potential obstacles and their avoidance circles, its stall-based obstruction and the objects
 // that may lie below it.
+#include "game/ai/bot/BotObstacles.h"
+
 #include "game/ai/api/IAIEnvironment.h"
 #include "game/ai/api/IAIObject.h"
 #include "game/ai/api/IAIPathfindingSetup.h"
@@ -26,12 +28,9 @@ using quor::tal2::Vec2;
 using quor::tal2::Vec3;
 using quor::tal2::world::IObject;
 
-MemoryPool BotMain::PotentialObstacle::s_pool(sizeof(BotMain::PotentialObstacle), 64);
+MemoryPool BotPotentialObstacle::s_pool(sizeof(BotPotentialObstacle), 64);
 
 namespace {
-
-// Obstructed after this many stalled calls.
-constexpr unsigned int kObstructedTotal = 3000;
 
 // The handle, for the side, of the spawner that still holds the object; none when it is not held.
 unsigned int holdingSpawner(IAIObject* object, int side) {
@@ -57,9 +56,8 @@ struct BelowPredicate final : IAIInformationGridPredicate {
     bool predicate(Information* record) override { return record && !record->hasPlugIn(IPTMobile); }
 };
 
-}  // namespace
-
-unsigned int BotMain::resolvedChangeTarget() {
+// The change target as the obstacles are compared with it (a secondary part stands for its primary).
+unsigned int resolvedChangeTarget(unsigned int changeTarget, int side) {
     Information* record = lookUpInformation(changeTarget);
     IAIObject* object = record ? record->getAIObject() : nullptr;
     if (!object || object->isPrimary())
@@ -68,147 +66,8 @@ unsigned int BotMain::resolvedChangeTarget() {
     return primary ? primary->getInformation(side) : kNoHandle;
 }
 
-void BotMain::markObstaclesChanged() {
-    for (auto& path : pathCaches)
-        path->set(Path::ObstaclesChanged, true);
-}
-
-void BotMain::dropPotentialObstacles() {
-    for (auto& entry : potentialObstacles)
-        delete entry.second;
-    potentialObstacles.clear();
-    avoidCircles.clear();
-}
-
-bool BotMain::tryAddPotentialObstacle(unsigned int handle) {
-    checkpointPassed("->addPotentialObstacle");
-    Information* record = lookUpInformation(handle);
-    if (!record)
-        return false;
-    IAIObject* object = record->getAIObject();
-    // Something the bot's own vehicle carries.
-    if (currentEquipment != kNoHandle && holdingSpawner(object, side) == currentEquipment)
-        return false;
-    auto* body = static_cast<IPIPhysical*>(record->getPlugIn(IPTPhysical));
-    if (!body)
-        return false;
-    const unsigned int target = resolvedChangeTarget();
-    if (target != kNoHandle) {
-        if (object && !object->isPrimary()) {
-            IAIObject* primary = object->getPrimaryObject();
-            if (primary && primary->getInformation(side) == target)
-                return false;
-        } else if (handle == target) {
-            return false;
-        }
-    }
-    IObject* root = rootOf(object);
-    const BotBodyParts own = bodyPartsOf(currentEquipment);
-    IObject* ownRoot = rootOf(own.aiObject());
-    // Parts of the tree the bot rides in are no obstacles either.
-    if (!root || !own.record || !own.physical || !ownRoot || ownRoot == root)
-        return false;
-
-    auto [entry, added] = potentialObstacles.try_emplace(handle, nullptr);
-    if (added) {
-        auto* made = checkPointer(new PotentialObstacle());
-        if (!made) {
-            potentialObstacles.erase(entry);
-            return false;
-        }
-        const quor::tal2::Mat4& frame = record->getTransformation();
-        made->time = static_cast<float>(botGameTime());
-        made->radius = body->getSmallestRadius();
-        frame.transformVec(body->getSphereLocalOffset(), made->centre);
-        std::list<Pos2> subSpheres;
-        made->subRadius = body->getSubSpheres2d(subSpheres);
-        const float reach = made->subRadius + own.smallestRadius();
-        for (const Pos2& local : subSpheres) {
-            Pos3 placed(0.0f, 0.0f, 0.0f);
-            frame.transformVec(Pos3(local.x, 0.0f, local.y), placed);
-            made->subCentres.push_back(Pos2(placed.x, placed.z));
-            avoidCircles.push_back({made->subCentres.back(), reach});
-        }
-        entry->second = made;
-        markObstaclesChanged();
-    }
-    checkpointPassed("<-addPotentialObstacle");
-    return true;
-}
-
-std::vector<unsigned int> BotMain::getPotentialObstacles() {
-    checkpointPassed("->getPotentialObstacles");
-    std::vector<unsigned int> handles;
-    // Without a body there is nothing for the obstacles to be in the way of.
-    if (bodyPartsOf(currentEquipment).complete()) {
-        handles.reserve(potentialObstacles.size());
-        for (const auto& entry : potentialObstacles)
-            handles.push_back(entry.first);
-    }
-    checkpointPassed("<-getPotentialObstacles");
-    return handles;
-}
-
-void BotMain::updatePotentialObstacles() {
-    checkpointPassed("->updatePotentialObstacles");
-    if (potentialObstacles.empty()) {
-        avoidCircles.clear();
-        // Nothing is in the way any more, so a goal flagged before is reachable again.
-        if (waypoints)
-            waypoints->setWayPointError(false);
-        return;
-    }
-    const BotBodyParts body = bodyPartsOf(currentEquipment);
-    if (!body.complete())
-        return;
-    const unsigned int spawner = holdingSpawner(body.aiObject(), side);
-    if (waypoints)
-        waypoints->setWayPointError(false);
-    const unsigned int target = resolvedChangeTarget();
-    const Pos3 centre = body.sphereCentre();
-    const float ownRadius = body.smallestRadius();
-    const float maxAge = aiPathfindingSetup ? aiPathfindingSetup->getPotentialObstacleMaxAge() : 0.0f;
-    const float maxSpeed = aiPathfindingSetup ? aiPathfindingSetup->getPotentialObstacleMaxSpeed() : 0.0f;
-    const float reach = 5.0f * maxSpeedOf(body.record) + ownRadius;
-    const float now = static_cast<float>(botGameTime());
-    const bool aircraft = body.record->isOfType(ITAir);
-
-    std::size_t write = 0;
-    for (auto entry = potentialObstacles.begin(); entry != potentialObstacles.end();) {
-        const unsigned int handle = entry->first;
-        PotentialObstacle* obstacle = entry->second;
-        Information* record = lookUpInformation(handle);
-        auto* mobile = record ? static_cast<IPIMobile*>(record->getPlugIn(IPTMobile)) : nullptr;
-        const float speed = mobile ? mobile->getSpeed().getMagnitude() : 0.0f;
-        bool keep = spawner != kNoHandle && handle == spawner;
-        if (!keep) {
-            const bool oldAndFar =
-                now - obstacle->time > maxAge && groundDistanceSq(obstacle->centre, centre) > reach * reach;
-            keep = record && handle != target && !(speed > 1.2f * maxSpeed) && !oldAndFar;
-        }
-        if (!keep) {
-            if (handle == changeTarget)
-                markObstaclesChanged();
-            delete obstacle;
-            entry = potentialObstacles.erase(entry);
-            continue;
-        }
-        for (const Pos2& sub : obstacle->subCentres) {
-            const std::pair<Pos2, float> circle(sub, obstacle->subRadius + ownRadius);
-            if (write < avoidCircles.size())
-                avoidCircles[write] = circle;
-            else
-                avoidCircles.push_back(circle);
-            ++write;
-            flagWaypointGoal(circle, aircraft);
-        }
-        ++entry;
-    }
-    avoidCircles.resize(write);
-    checkpointPassed("<-updatePotentialObstacles");
-}
-
-bool BotMain::flagWaypointGoal(const std::pair<Pos2, float>& circle, bool aircraft) {
+// Flags the waypoint list when its goal lies in the circle.
+bool flagWaypointGoal(WaypointList* waypoints, const std::pair<Pos2, float>& circle, bool aircraft) {
     if (aircraft || !waypoints || waypoints->getWayPointError())
         return false;
     Pos3 goal(0.0f, 0.0f, 0.0f);
@@ -225,24 +84,161 @@ bool BotMain::flagWaypointGoal(const std::pair<Pos2, float>& circle, bool aircra
     return true;
 }
 
-bool BotMain::isObstructed(unsigned int& total) const {
-    total = stallCounter.total;
-    return total > kObstructedTotal;
+}  // namespace
+
+BotObstacles::~BotObstacles() { drop(); }
+
+void BotObstacles::drop() {
+    for (auto& entry : mObstacles)
+        delete entry.second;
+    mObstacles.clear();
+    mCircles.clear();
 }
 
-std::vector<unsigned int> BotMain::getObjectsPotentiallyBelowBot() {
-    objectsBelow.clear();
+bool BotObstacles::tryAdd(unsigned int handle, unsigned int currentEquipment, int side, unsigned int changeTarget,
+    bool& added) {
+    added = false;
+    checkpointPassed("->addPotentialObstacle");
+    Information* record = lookUpInformation(handle);
+    if (!record)
+        return false;
+    IAIObject* object = record->getAIObject();
+    // Something the bot's own vehicle carries.
+    if (currentEquipment != kNoHandle && holdingSpawner(object, side) == currentEquipment)
+        return false;
+    auto* body = static_cast<IPIPhysical*>(record->getPlugIn(IPTPhysical));
+    if (!body)
+        return false;
+    const unsigned int target = resolvedChangeTarget(changeTarget, side);
+    if (target != kNoHandle) {
+        if (object && !object->isPrimary()) {
+            IAIObject* primary = object->getPrimaryObject();
+            if (primary && primary->getInformation(side) == target)
+                return false;
+        } else if (handle == target) {
+            return false;
+        }
+    }
+    IObject* root = rootOf(object);
+    const BotBodyParts own = bodyPartsOf(currentEquipment);
+    IObject* ownRoot = rootOf(own.aiObject());
+    // Parts of the tree the bot rides in are no obstacles either.
+    if (!root || !own.record || !own.physical || !ownRoot || ownRoot == root)
+        return false;
+
+    auto [entry, fresh] = mObstacles.try_emplace(handle, nullptr);
+    if (fresh) {
+        auto* made = checkPointer(new BotPotentialObstacle());
+        if (!made) {
+            mObstacles.erase(entry);
+            return false;
+        }
+        const quor::tal2::Mat4& frame = record->getTransformation();
+        made->time = static_cast<float>(botGameTime());
+        made->radius = body->getSmallestRadius();
+        frame.transformVec(body->getSphereLocalOffset(), made->centre);
+        std::list<Pos2> subSpheres;
+        made->subRadius = body->getSubSpheres2d(subSpheres);
+        const float reach = made->subRadius + own.smallestRadius();
+        for (const Pos2& local : subSpheres) {
+            Pos3 placed(0.0f, 0.0f, 0.0f);
+            frame.transformVec(Pos3(local.x, 0.0f, local.y), placed);
+            made->subCentres.push_back(Pos2(placed.x, placed.z));
+            mCircles.push_back({made->subCentres.back(), reach});
+        }
+        entry->second = made;
+        added = true;
+    }
+    checkpointPassed("<-addPotentialObstacle");
+    return true;
+}
+
+std::vector<unsigned int> BotObstacles::getPotentialObstacles(unsigned int currentEquipment) const {
+    checkpointPassed("->getPotentialObstacles");
+    std::vector<unsigned int> handles;
+    // Without a body there is nothing for the obstacles to be in the way of.
+    if (bodyPartsOf(currentEquipment).complete()) {
+        handles.reserve(mObstacles.size());
+        for (const auto& entry : mObstacles)
+            handles.push_back(entry.first);
+    }
+    checkpointPassed("<-getPotentialObstacles");
+    return handles;
+}
+
+bool BotObstacles::update(unsigned int currentEquipment, int side, unsigned int changeTarget, WaypointList* waypoints) {
+    checkpointPassed("->updatePotentialObstacles");
+    if (mObstacles.empty()) {
+        mCircles.clear();
+        // Nothing is in the way any more, so a goal flagged before is reachable again.
+        if (waypoints)
+            waypoints->setWayPointError(false);
+        return false;
+    }
+    const BotBodyParts body = bodyPartsOf(currentEquipment);
+    if (!body.complete())
+        return false;
+    const unsigned int spawner = holdingSpawner(body.aiObject(), side);
+    if (waypoints)
+        waypoints->setWayPointError(false);
+    const unsigned int target = resolvedChangeTarget(changeTarget, side);
+    const Pos3 centre = body.sphereCentre();
+    const float ownRadius = body.smallestRadius();
+    const float maxAge = aiPathfindingSetup ? aiPathfindingSetup->getPotentialObstacleMaxAge() : 0.0f;
+    const float maxSpeed = aiPathfindingSetup ? aiPathfindingSetup->getPotentialObstacleMaxSpeed() : 0.0f;
+    const float reach = 5.0f * maxSpeedOf(body.record) + ownRadius;
+    const float now = static_cast<float>(botGameTime());
+    const bool aircraft = body.record->isOfType(ITAir);
+
+    bool targetWent = false;
+    std::size_t write = 0;
+    for (auto entry = mObstacles.begin(); entry != mObstacles.end();) {
+        const unsigned int handle = entry->first;
+        BotPotentialObstacle* obstacle = entry->second;
+        Information* record = lookUpInformation(handle);
+        auto* mobile = record ? static_cast<IPIMobile*>(record->getPlugIn(IPTMobile)) : nullptr;
+        const float speed = mobile ? mobile->getSpeed().getMagnitude() : 0.0f;
+        bool keep = spawner != kNoHandle && handle == spawner;
+        if (!keep) {
+            const bool oldAndFar =
+                now - obstacle->time > maxAge && groundDistanceSq(obstacle->centre, centre) > reach * reach;
+            keep = record && handle != target && !(speed > 1.2f * maxSpeed) && !oldAndFar;
+        }
+        if (!keep) {
+            targetWent = targetWent || handle == changeTarget;
+            delete obstacle;
+            entry = mObstacles.erase(entry);
+            continue;
+        }
+        for (const Pos2& sub : obstacle->subCentres) {
+            const std::pair<Pos2, float> circle(sub, obstacle->subRadius + ownRadius);
+            if (write < mCircles.size())
+                mCircles[write] = circle;
+            else
+                mCircles.push_back(circle);
+            ++write;
+            flagWaypointGoal(waypoints, circle, aircraft);
+        }
+        ++entry;
+    }
+    mCircles.resize(write);
+    checkpointPassed("<-updatePotentialObstacles");
+    return targetWent;
+}
+
+std::vector<unsigned int> BotObstacles::getObjectsPotentiallyBelowBot(unsigned int currentEquipment, int side) {
+    mBelow.clear();
     const BotBodyParts body = bodyPartsOf(currentEquipment);
     if (!body.record || !body.physical || !aiEnvironment)
-        return objectsBelow;
+        return mBelow;
     const float radius = body.physical->getRadius();
     const Pos3& at = body.position();
     BelowPredicate standing;
     const std::pair<int, bool> grids[] = {{side, true}, {side, false}, {0, true}, {0, false}};
     for (const auto& [gridSide, real] : grids)
         if (IInformationGrid* grid = aiEnvironment->getInformationGrid(gridSide, real))
-            grid->getInformationWithinCircle(Vec2(at.x, at.z), radius, objectsBelow, &standing);
-    return objectsBelow;
+            grid->getInformationWithinCircle(Vec2(at.x, at.z), radius, mBelow, &standing);
+    return mBelow;
 }
 
 }  // namespace quor::gw::ai

@@ -1,8 +1,8 @@
-// The bot's moral and orders, and the behaviour modifiers they make with its personality.
+#include "game/ai/bot/BotOrders.h"
+
 #include "game/ai/api/BotMorals.h"
-#include "game/ai/api/BotOrders.h"
 #include "game/ai/behaviour/BotBehaviour.h"
-#include "game/ai/bot/BotMain.h"
+#include "game/ai/bot/BotShared.h"
 
 #include <algorithm>
 
@@ -15,51 +15,52 @@ float weight(const float* table, std::size_t i) { return table ? table[i] : 1.0f
 
 }  // namespace
 
-void BotMain::moralUpdate(float change) {
-    moral += moralFactor * change;
-    if (moralAdmin)
-        moralAdmin->moralUpdate(this);
-}
+BotOrders::BotOrders(float* personality, float moralFactor, float moral, BotMoralAdmin* moralAdmin)
+    : mPersonality(personality), mMoralFactor(moralFactor), mMoral(moral), mMoralAdmin(moralAdmin),
+      mNeutralOrders(BotShared::freshArray<float>(BotShared::behaviourCount(), 1.0f)),
+      mCurrentOrders(mNeutralOrders.get()),
+      mBehaviourMods(BotShared::freshArray<float>(BotShared::behaviourCount(), 1.0f)) {}
 
-bool BotMain::recieveOrder(BotOrder* order) {
-    std::list<unsigned int> none;
-    return recieveOrder(order, none);
-}
+BotOrders::~BotOrders() = default;
 
-bool BotMain::recieveOrder(BotOrder* order, std::list<unsigned int>& objects) {
-    std::unique_ptr<BotOrder> given(order);
-    if (!given || !takingOrders)
+bool BotOrders::recieveOrder(std::unique_ptr<BotOrder> order, const std::list<unsigned int>& objects) {
+    if (!order || !mTakingOrders)
         return false;
-    currentOrders = given->weights;
-    orderedBehaviour = given->behaviour;
-    orderedObjects.assign(objects.begin(), objects.end());
-    takenOrder = std::move(given);
-    neutralOrders.reset();
+    mCurrentOrders = order->weights;
+    mOrderedBehaviour = order->behaviour;
+    mOrderedObjects.assign(objects.begin(), objects.end());
+    mTakenOrder = std::move(order);
+    mNeutralOrders.reset();
     calculateMods();
     return true;
 }
 
-std::list<unsigned int>& BotMain::getOrderList(unsigned char behaviourId) {
-    if (behaviourId == orderedBehaviour)
-        return orderedObjects;
-    noOrderedObjects.clear();
-    return noOrderedObjects;
+std::list<unsigned int>& BotOrders::getOrderList(unsigned char behaviourId) {
+    if (behaviourId == mOrderedBehaviour)
+        return mOrderedObjects;
+    mNoOrderedObjects.clear();
+    return mNoOrderedObjects;
 }
 
-bool BotMain::isOrderedObject(unsigned int handle, BotBehaviour* behaviour) {
-    return takingOrders && !orderedObjects.empty() && behaviour && behaviour->getBehaviourId() == orderedBehaviour &&
-           std::find(orderedObjects.begin(), orderedObjects.end(), handle) != orderedObjects.end();
+bool BotOrders::isOrderedObject(unsigned int handle, BotBehaviour* behaviour) const {
+    return mTakingOrders && !mOrderedObjects.empty() && behaviour && behaviour->getBehaviourId() == mOrderedBehaviour &&
+           std::find(mOrderedObjects.begin(), mOrderedObjects.end(), handle) != mOrderedObjects.end();
 }
 
-void BotMain::calculateMods() {
-    if (!currentBehaviourMods)
+void BotOrders::forgetOrderedObjects() {
+    mOrderedObjects.clear();
+    mOrderedBehaviour = 255;
+}
+
+void BotOrders::calculateMods() {
+    if (!mBehaviourMods)
         return;
-    for (std::size_t i = 0; i < mu8NBehaviours; ++i) {
-        const float basic = weight(maBasicWeights, i);
-        const float own = weight(personality, i);
-        const float moralMod = weight(currentMoralMods, i);
-        currentBehaviourMods[i] =
-            takingOrders ? basic * (moralMod * (own * weight(currentOrders, i))) : basic * (own * moralMod);
+    for (std::size_t i = 0; i < BotShared::behaviourCount(); ++i) {
+        const float basic = weight(BotShared::basicWeights(), i);
+        const float own = weight(mPersonality, i);
+        const float moralMod = weight(mMoralMods, i);
+        mBehaviourMods[i] =
+            mTakingOrders ? basic * (moralMod * (own * weight(mCurrentOrders, i))) : basic * (own * moralMod);
     }
 }
 

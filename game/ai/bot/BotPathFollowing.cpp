@@ -1,8 +1,12 @@
-// Following the active path: the step requests of the cells the bot reaches or passes, the cell to steer to
-// (the farthest of the next few in sight), the re-plan around new obstacles, and stall detection.
+#include "game/ai/bot/BotPathFollower.h"
+
+#include "game/ai/bot/BotAvoidStart.h"
+
 #include "game/ai/api/IAIPathfinding.h"
 #include "game/ai/bot/BotBodyParts.h"
-#include "game/ai/bot/BotMain.h"
+#include "game/ai/bot/BotNavigation.h"
+#include "game/ai/bot/BotObstacles.h"
+#include "game/ai/bot/BotPathSearch.h"
 #include "game/ai/world/IPIMobile.h"
 
 #include <algorithm>
@@ -19,6 +23,8 @@ namespace {
 // Calls near the goal without moving before the path counts as stuck, and before it is given up.
 constexpr unsigned int kStuckCount = 150;
 constexpr unsigned int kGiveUpCount = 400;
+// Obstructed after this many stalled calls.
+constexpr unsigned int kObstructedTotal = 3000;
 
 float removalDistance(const BotBodyParts& body) {
     const float offset = body.rotatedOffset().getMagnitude();
@@ -49,111 +55,108 @@ bool clearsCircles(const Pos2& o, const Pos2& q, const std::vector<std::pair<Pos
 
 }  // namespace
 
-float BotMain::getMaxPathPosRemovalDistance() {
-    if (maxPathPosRemovalDistance > 0.0f)
-        return maxPathPosRemovalDistance;
+float BotPathFollower::getMaxPathPosRemovalDistance(unsigned int currentEquipment) {
+    if (mMaxRemovalDistance > 0.0f)
+        return mMaxRemovalDistance;
     const BotBodyParts body = bodyPartsOf(currentEquipment);
     if (!body.record || !body.physical)
         return 0.0f;
-    maxPathPosRemovalDistance = removalDistance(body);
-    return maxPathPosRemovalDistance;
+    mMaxRemovalDistance = removalDistance(body);
+    return mMaxRemovalDistance;
 }
 
-bool BotMain::updatePath() {
-    const BotBodyParts body = bodyPartsOf(currentEquipment);
+bool BotPathFollower::updatePath(const BotWayInput& way, const Paths& paths) {
+    const BotBodyParts body = bodyPartsOf(way.equipment);
     if (!body.complete()) {
-        if (activePath->state != Path::NoPath)
-            dropActivePath();
+        if (paths.active.state != BotPath::NoPath)
+            paths.search.giveUp(paths.active);
         return false;
     }
     const Pos3 centre = body.sphereCentre();
-    maxPathPosRemovalDistance = removalDistance(body);
-    for (auto& path : pathCaches)
-        path->stepRequest = checkAgainstPath(path.get(), centre, body.smallestRadius());
-    const bool stepping = activePath->stepRequest != 0;
-    stepInPath();
+    mMaxRemovalDistance = removalDistance(body);
+    for (const auto& path : paths.records)
+        path->stepRequest = checkAgainstPath(*path, centre, body.smallestRadius());
+    const bool stepping = paths.active.stepRequest != 0;
+    for (const auto& path : paths.records)
+        stepInPath(*path, paths.active);
     return stepping;
 }
 
-int BotMain::checkAgainstPath(Path* path, const Pos3& centre, float radius) {
-    if (path->state == Path::NoPath || path->localPath.empty())
+int BotPathFollower::checkAgainstPath(const BotPath& path, const Pos3& centre, float radius) const {
+    if (path.state == BotPath::NoPath || path.localPath.empty())
         return 0;
-    const Pos2 first = cellXZ(path->localPath.front());
+    const Pos2 first = cellXZ(path.localPath.front());
     const Pos2 at(centre.x, centre.z);
     if (distanceSqXZ(first, at) < radius * radius)
         return 1;
-    std::size_t i = path->currentIndex;
+    std::size_t i = path.currentIndex;
     if (i == 0) {
-        if (path->localPath.size() < 2)
+        if (path.localPath.size() < 2)
             return 0;
         i = 1;
     }
-    if (i >= path->localPath.size())
+    if (i >= path.localPath.size())
         return 0;
-    const Pos2 next = cellXZ(path->localPath[i]);
+    const Pos2 next = cellXZ(path.localPath[i]);
     const float along = (at.x - first.x) * (next.x - first.x) + (at.y - first.y) * (next.y - first.y);
     return along >= 0.0f ? 2 : 0;
 }
 
-void BotMain::stepInPath() {
-    for (auto& path : pathCaches)
-        stepInPath(path.get());
-}
-
-void BotMain::stepInPath(Path* path) {
-    if (path->stepRequest == 0 || path->localPath.size() <= 1)
+void BotPathFollower::stepInPath(BotPath& path, const BotPath& active) {
+    if (path.stepRequest == 0 || path.localPath.size() <= 1)
         return;
     // A passed cell that is still the steering target stays.
-    if (path->stepRequest == 2 && path == activePath && path->currentIndex == 0) {
-        path->stepRequest = 0;
+    if (path.stepRequest == 2 && &path == &active && path.currentIndex == 0) {
+        path.stepRequest = 0;
         return;
     }
-    path->localPath.pop_front();
-    if (path->currentIndex > 0)
-        --path->currentIndex;
-    path->stepRequest = 0;
+    path.localPath.pop_front();
+    if (path.currentIndex > 0)
+        --path.currentIndex;
+    path.stepRequest = 0;
 }
 
-bool BotMain::internalReachedEndOfPath() const {
-    return activePath->state == Path::Complete && activePath->localPath.size() == 1 && !activePath->has(Path::Stuck);
+bool BotPathFollower::reachedEndOfPath(const BotPath& active) {
+    return active.state == BotPath::Complete && active.localPath.size() == 1 && !active.has(BotPath::Stuck);
 }
 
-bool BotMain::getNewIntermediatePathPos(bool& reachedEnd, MapPos& pos) {
+bool BotPathFollower::getNewIntermediatePathPos(const BotWayInput& way, const Paths& paths, const BotObstacles& kept,
+    bool& reachedEnd, MapPos& pos) {
     reachedEnd = false;
-    Path& path = *activePath;
-    if (path.state == Path::NoPath)
+    BotPath& path = paths.active;
+    if (path.state == BotPath::NoPath)
         return false;
-    const BotBodyParts body = bodyPartsOf(currentEquipment);
+    const BotBodyParts body = bodyPartsOf(way.equipment);
     IAIPathfinding* finder = aiPathfinding;
     if (!body.complete() || !finder || path.localPath.empty())
-        return dropActivePath();
-    if (lodLevel != BLLFull) {
+        return paths.search.giveUp(path);
+    if (way.lod != BLLFull) {
         path.currentIndex = 0;
-        reachedEnd = internalReachedEndOfPath();
+        reachedEnd = reachedEndOfPath(path);
         pos = path.localPath.front();
         return true;
     }
 
     // New obstacles: the local path is searched afresh from starts that lead out of them.
-    if (path.state != Path::StrategicSearch && !potentialObstacles.empty() && path.has(Path::ObstaclesChanged)) {
-        if (!resolveAvoidStartingPoint(startPositions))
-            return dropActivePath();
-        if (path.state == Path::Complete) {
-            path.state = Path::LocalSearch;
-        } else if (path.state == Path::LocalSearch && path.has(Path::HasLastStrategicNode) &&
+    if (path.state != BotPath::StrategicSearch && !kept.empty() && path.has(BotPath::ObstaclesChanged)) {
+        if (!resolveAvoidStartingPoint(mStarts, way.equipment, kept.getRecords()))
+            return paths.search.giveUp(path);
+        if (path.state == BotPath::Complete) {
+            path.state = BotPath::LocalSearch;
+        } else if (path.state == BotPath::LocalSearch && path.has(BotPath::HasLastStrategicNode) &&
                    (path.strategicPath.empty() || !(path.strategicPath.front() == path.lastStrategicNode))) {
             path.strategicPath.push_front(path.lastStrategicNode);
         }
         path.localPath.clear();
-        for (const Pos3& at : startPositions)
+        for (const Pos3& at : mStarts)
             path.localPath.push_back(MapPos(MapPos::toCell(at.x), 0, MapPos::toCell(at.z)));
-        path.set(Path::ObstaclesChanged, false);
-        releaseSearch();
+        path.set(BotPath::ObstaclesChanged, false);
+        paths.search.release();
     }
 
     const Pos3& at = body.position();
     const Pos2 ground(at.x, at.z);
-    const bool obstacles = !potentialObstacles.empty();
+    const bool obstacles = !kept.empty();
     const Pos2 eye = obstacles ? groundOf(body.sphereCentre()) : ground;
     path.currentIndex = 0;
     bool seen = false;
@@ -165,7 +168,7 @@ bool BotMain::getNewIntermediatePathPos(bool& reachedEnd, MapPos& pos) {
             const Pos2 cell = cellXZ(path.localPath[i]);
             if (!finder->trace(body.vehicle, ground, cell, level, nullptr))
                 continue;
-            if (obstacles && !clearsCircles(eye, cell, avoidCircles))
+            if (obstacles && !clearsCircles(eye, cell, kept.getAvoidCircles()))
                 continue;
             path.currentIndex = static_cast<unsigned int>(i);
             seen = true;
@@ -173,33 +176,38 @@ bool BotMain::getNewIntermediatePathPos(bool& reachedEnd, MapPos& pos) {
         }
     }
     bool stuck = false;
-    if (!seen && aStarId == -1) {
-        ++stallCounter.count;
-        ++stallCounter.total;
+    if (!seen && !paths.search.held()) {
+        ++mStall.count;
+        ++mStall.total;
         stuck = true;
     }
     if (path.currentIndex >= path.localPath.size())
         path.currentIndex = 0;
     pos = path.localPath[path.currentIndex];
 
-    if (!stuck && aStarId == -1) {
-        const float reach = getMaxPathPosRemovalDistance();
+    if (!stuck && !paths.search.held()) {
+        const float reach = getMaxPathPosRemovalDistance(way.equipment);
         bool still = false;
         if (distanceSqXZ(ground, path.goalXZ) < reach * reach)
             still = body.mobile->getSpeedMagnitude() < 1.0f || body.mobile->getRotationalSpeed().y < 0.1f;
         if (still) {
-            ++stallCounter.count;
-            ++stallCounter.total;
+            ++mStall.count;
+            ++mStall.total;
         } else {
-            stallCounter = StallCounter();
+            mStall = StallCounter();
         }
-        stuck = stallCounter.count > kStuckCount;
+        stuck = mStall.count > kStuckCount;
     }
-    path.set(Path::Stuck, stuck);
-    if (stallCounter.count > kGiveUpCount)
-        return dropActivePath();
-    reachedEnd = internalReachedEndOfPath();
+    path.set(BotPath::Stuck, stuck);
+    if (mStall.count > kGiveUpCount)
+        return paths.search.giveUp(path);
+    reachedEnd = reachedEndOfPath(path);
     return true;
+}
+
+bool BotPathFollower::isObstructed(unsigned int& total) const {
+    total = mStall.total;
+    return total > kObstructedTotal;
 }
 
 }  // namespace quor::gw::ai

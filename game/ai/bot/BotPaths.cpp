@@ -1,10 +1,12 @@
-// Path records and their searches: starting or reusing a path in a cache, and the strategic and local
-// searches that the bot manager advances a slice at a time.
+// Path records: starting or reusing a path in a cache, and the searches' turns.
+#include "game/ai/bot/BotNavigation.h"
+
+#include "game/ai/bot/BotAvoidStart.h"
+
 #include "game/ai/api/IAIObject.h"
 #include "game/ai/api/IAIPathfinding.h"
 #include "game/ai/behaviour/VehicleParts.h"
 #include "game/ai/bot/BotBodyParts.h"
-#include "game/ai/bot/BotMain.h"
 #include "game/ai/world/IPIMobile.h"
 
 #include "core/Random.h"
@@ -29,58 +31,71 @@ int recordIndex(int cache) { return cache <= 1 ? cache : 2; }
 
 }  // namespace
 
-const BotMain::Path* BotMain::getPathRecord(int cache) const {
-    return cache >= 0 && cache <= 3 ? pathCaches[recordIndex(cache)].get() : nullptr;
+const BotNavigation::Path* BotNavigation::getPathRecord(int cache) const {
+    return cache >= 0 && cache <= 3 ? mCaches[recordIndex(cache)].get() : nullptr;
 }
 
-void BotMain::releaseSearch() {
-    if (aStarId == -1)
-        return;
-    if (aiPathfinding)
-        aiPathfinding->releaseAStar(aStarId);
-    aStarId = -1;
+BotNavigation::BotNavigation() {
+    for (auto& path : mCaches)
+        path.reset(new Path());
+    mActive = mCaches[0].get();
 }
 
-bool BotMain::dropActivePath() {
-    activePath->state = Path::NoPath;
-    releaseSearch();
-    return false;
+BotNavigation::~BotNavigation() = default;
+
+void BotNavigation::markObstaclesChanged() {
+    for (auto& path : mCaches)
+        path->set(Path::ObstaclesChanged, true);
 }
 
-void BotMain::resetPathfinding() {
-    for (auto& path : pathCaches)
+bool BotNavigation::tryAddPotentialObstacle(const BotWayInput& way, unsigned int handle) {
+    bool added = false;
+    const bool known = mObstacles.tryAdd(handle, way.equipment, way.side, way.changeTarget, added);
+    if (added)
+        markObstaclesChanged();
+    return known;
+}
+
+void BotNavigation::releaseSearch() { mSearch.release(); }
+
+bool BotNavigation::dropActivePath() { return mSearch.giveUp(*mActive); }
+
+void BotNavigation::resetPathfinding() {
+    for (auto& path : mCaches)
         path->clear();
     // Every path is gone, so a half-done search would only keep its engine from the other bots.
     releaseSearch();
     setActiveCache(0);
-    stallCounter = StallCounter();
+    mFollower.resetStallCounter();
 }
 
-void BotMain::setActiveCache(int cache) {
-    if (cache != pathCacheUsed)
+void BotNavigation::setActiveCache(int cache) {
+    if (cache != mCacheUsed)
         releaseSearch();
-    activePath = pathCaches[recordIndex(cache)].get();
-    pathCacheUsed = cache;
+    mActive = mCaches[recordIndex(cache)].get();
+    mCacheUsed = cache;
 }
 
-bool BotMain::initPathfinding(const Pos3& goal, int cache, float radius) {
+bool BotNavigation::initPathfinding(const BotWayInput& way, const Pos3& goal, int cache, float radius) {
     if (cache < 0 || cache > 3)
         return false;
-    const BotBodyParts body = bodyPartsOf(currentEquipment);
+    const BotBodyParts body = bodyPartsOf(way.equipment);
     if (!body.complete())
         return false;
     // A vehicle still held by its spawner keeps clear of the spawner.
     if (IAIObject* object = body.aiObject(); object && object->getObjectSpawnerHolding()) {
         IAIObject* spawner = object->getObjectSpawner();
-        const unsigned int handle = spawner ? spawner->getInformation(side) : kNoHandle;
+        const unsigned int handle = spawner ? spawner->getInformation(way.side) : kNoHandle;
         if (handle != kNoHandle)
-            tryAddPotentialObstacle(handle);
+            tryAddPotentialObstacle(way, handle);
     }
-    resolveAvoidStartingPoint(startPositions);
-    return initPathfinding(pathCaches[recordIndex(cache)].get(), startPositions, goal, cache == 3 ? 2 : cache, radius);
+    resolveAvoidStartingPoint(mStarts, way.equipment, mObstacles.getRecords());
+    return initPathfinding(mCaches[recordIndex(cache)].get(), way.equipment, mStarts, goal, cache == 3 ? 2 : cache,
+        radius);
 }
 
-bool BotMain::initPathfinding(Path* path, std::vector<Pos3>& starts, const Pos3& goal, int cache, float radius) {
+bool BotNavigation::initPathfinding(Path* path, unsigned int currentEquipment, std::vector<Pos3>& starts,
+    const Pos3& goal, int cache, float radius) {
     IAIPathfinding* finder = aiPathfinding;
     const BotBodyParts body = bodyPartsOf(currentEquipment);
     if (!finder || !body.complete() || starts.empty())
@@ -99,10 +114,10 @@ bool BotMain::initPathfinding(Path* path, std::vector<Pos3>& starts, const Pos3&
     if (!finder->getEncodedMapPos(vehicle, cellOf(start), encodedStart))
         return false;
 
-    const bool reuse = !path->has(Path::ObstaclesChanged) && validateCachedPath(path, encodedGoal, goal);
+    const bool reuse = !path->has(Path::ObstaclesChanged) && validateCachedPath(path, currentEquipment, encodedGoal);
     if (!reuse) {
         releaseSearch();
-        stallCounter.count = 0;
+        mFollower.restartStallCount();
     }
     setActiveCache(cache);
     if (!reuse) {
@@ -123,7 +138,7 @@ bool BotMain::initPathfinding(Path* path, std::vector<Pos3>& starts, const Pos3&
     return true;
 }
 
-bool BotMain::validateCachedPath(Path* path, const MapPos& encodedGoal, const Pos3& goal) {
+bool BotNavigation::validateCachedPath(Path* path, unsigned int currentEquipment, const MapPos& encodedGoal) {
     const BotBodyParts body = bodyPartsOf(currentEquipment);
     IAIPathfinding* finder = aiPathfinding;
     if (path->state == Path::NoPath || !body.record || !body.mobile || !finder)
@@ -149,21 +164,23 @@ bool BotMain::validateCachedPath(Path* path, const MapPos& encodedGoal, const Po
     return true;
 }
 
-bool BotMain::updatePathfinding(const double& time, bool& pending, bool* noAStar) {
+bool BotNavigation::updatePathfinding(const BotWayInput& way, const double& time, bool& pending, bool* noAStar) {
     pending = false;
     bool noEngine = false;
     bool& engineMissing = noAStar ? *noAStar : noEngine;
     engineMissing = false;
     // A body that stopped resolving cannot follow the path it had.
-    if (!bodyPartsOf(currentEquipment).complete() || !aiPathfinding)
+    const BotBodyParts body = bodyPartsOf(way.equipment);
+    if (!body.complete() || !aiPathfinding)
         return dropActivePath();
-    updatePotentialObstacles();
-    activePath->searchTime = time;
-    switch (activePath->state) {
+    if (mObstacles.update(way.equipment, way.side, way.changeTarget, way.waypoints))
+        markObstaclesChanged();
+    mActive->searchTime = time;
+    switch (mActive->state) {
     case Path::StrategicSearch:
-        return updateStrategicPath(pending, engineMissing);
+        return mSearch.strategic(*mActive, body.vehicle, pending, engineMissing);
     case Path::LocalSearch:
-        return updateLocalPath(pending, engineMissing);
+        return mSearch.local(*mActive, body.vehicle, mObstacles, pending, engineMissing);
     case Path::Complete:
         return true;
     default:
@@ -171,101 +188,20 @@ bool BotMain::updatePathfinding(const double& time, bool& pending, bool* noAStar
     }
 }
 
-bool BotMain::updateStrategicPath(bool& pending, bool& noAStar) {
-    Path& path = *activePath;
-    IAIPathfinding& finder = *aiPathfinding;
-    const int vehicle = bodyPartsOf(currentEquipment).vehicle;
-    const bool resume = aStarId != -1;
-    if (!resume) {
-        if (finder.isInSameStrategicArea(vehicle, path.strategicStart, path.strategicGoal)) {
-            path.state = Path::LocalSearch;
-            return true;
-        }
-        if (!finder.requireAStar(aStarId)) {
-            aStarId = -1;
-            noAStar = true;
-            return true;
-        }
-    }
-    if (!finder.strategicSearch(aStarId, vehicle, path.strategicStart, path.strategicGoal, 0.01f, path.searchTime, path,
-            pending, resume))
-        return dropActivePath();
-    if (pending)
-        return true;
-    releaseSearch();
-    // The start area needs no node, nor does the goal area when it is the only one left.
-    if (!path.strategicPath.empty())
-        path.strategicPath.pop_front();
-    if (path.strategicPath.size() == 1)
-        path.strategicPath.pop_front();
-    path.state = Path::LocalSearch;
-    return true;
+unsigned short BotNavigation::getStrategicPathLength() const {
+    return static_cast<unsigned short>(mActive->strategicPath.size());
 }
 
-bool BotMain::updateLocalPath(bool& pending, bool& noAStar) {
-    Path& path = *activePath;
-    IAIPathfinding& finder = *aiPathfinding;
-    const int vehicle = bodyPartsOf(currentEquipment).vehicle;
-    noAStar = false;
-    if (path.localPath.empty())
-        return dropActivePath();
-    const bool resume = aStarId != -1;
-    if (!resume) {
-        // Enough cells ahead: the next chunk waits until fewer are left.
-        if (path.localPath.size() >= finder.getSmoothing(static_cast<unsigned int>(vehicle)))
-            return true;
-        if (!finder.requireAStar(aStarId)) {
-            aStarId = -1;
-            noAStar = true;
-            return true;
-        }
-        path.set(Path::ObstaclesChanged, false);
-        if (path.strategicPath.empty()) {
-            path.searchRadius = path.goalRadius;
-            path.localTarget = path.goal;
-        } else {
-            float radius = 10.0f + 14.0f * quor::tal2::Rand.getUniform();
-            for (const auto& circle : avoidCircles)
-                radius = std::max(radius, circle.second);
-            path.searchRadius = radius + 1.0f;
-            finder.getStrategicPositionFromEncMapPos(vehicle, path.strategicPath.front(), path.localTarget);
-        }
-    }
-    // The search may move its start; the cell is handed over by value so the path can grow meanwhile.
-    const std::size_t startIndex = path.localPath.size() - 1;
-    MapPos start = path.localPath[startIndex];
-    const bool found = finder.localSearch(aStarId, vehicle, start, path.localTarget, path.searchRadius, path.searchTime,
-        path, pending, resume, avoidCircles.empty() ? nullptr : &avoidCircles);
-    path.localPath[startIndex] = start;
-    if (!found)
-        return dropActivePath();
-    if (pending)
-        return true;
-    releaseSearch();
-    if (path.strategicPath.empty()) {
-        path.state = Path::Complete;
-    } else {
-        path.lastStrategicNode = path.strategicPath.front();
-        path.set(Path::HasLastStrategicNode, true);
-        path.strategicPath.pop_front();
-    }
-    return true;
+unsigned short BotNavigation::getStrategicPathPosition() const {
+    return static_cast<unsigned short>(mActive->strategicPath.empty() ? -1 : 0);
 }
 
-unsigned short BotMain::getStrategicPathLength() {
-    return static_cast<unsigned short>(activePath->strategicPath.size());
+MapPos BotNavigation::getStrategicPathCoord(unsigned short i) const {
+    return i < mActive->strategicPath.size() ? mActive->strategicPath[i] : MapPos(0, 0, 0);
 }
 
-unsigned short BotMain::getStrategicPathPosition() {
-    return static_cast<unsigned short>(activePath->strategicPath.empty() ? -1 : 0);
-}
-
-MapPos BotMain::getStrategicPathCoord(unsigned short i) {
-    return i < activePath->strategicPath.size() ? activePath->strategicPath[i] : MapPos(0, 0, 0);
-}
-
-void BotMain::dropStrategicPathNode() {
-    Path& path = *activePath;
+void BotNavigation::dropStrategicPathNode() {
+    Path& path = *mActive;
     if (path.strategicPath.empty())
         return;
     // Kept as the local search keeps the node it reached, so new obstacles can lead back to it.
@@ -274,14 +210,16 @@ void BotMain::dropStrategicPathNode() {
     path.strategicPath.pop_front();
 }
 
-unsigned short BotMain::getLocalPathLength() { return static_cast<unsigned short>(activePath->localPath.size()); }
-
-int BotMain::getLocalPathPosition() {
-    return activePath->localPath.empty() ? -1 : static_cast<int>(activePath->currentIndex);
+unsigned short BotNavigation::getLocalPathLength() const {
+    return static_cast<unsigned short>(mActive->localPath.size());
 }
 
-MapPos BotMain::getLocalPathCoord(unsigned short i) {
-    return i < activePath->localPath.size() ? activePath->localPath[i] : MapPos(0, 0, 0);
+int BotNavigation::getLocalPathPosition() const {
+    return mActive->localPath.empty() ? -1 : static_cast<int>(mActive->currentIndex);
+}
+
+MapPos BotNavigation::getLocalPathCoord(unsigned short i) const {
+    return i < mActive->localPath.size() ? mActive->localPath[i] : MapPos(0, 0, 0);
 }
 
 }  // namespace quor::gw::ai

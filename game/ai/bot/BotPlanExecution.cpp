@@ -1,12 +1,15 @@
-// One tick of the bot's plan: the default plan of its vehicle while it has none, one interpreter step, and
-// the reflexes that act whatever the plan says.
+// One tick of the bot's plan: the default plan of its vehicle while it has none and one interpreter step.
+#include "game/ai/bot/BotPlanRunner.h"
+
 #include "game/ai/api/AIPlanTypes.h"
 #include "game/ai/api/IAICollisionHandler.h"
 #include "game/ai/api/IAIEnvironment.h"
 #include "game/ai/api/IAISettings.h"
 #include "game/ai/api/InformationType.h"
 #include "game/ai/behaviour/BotBehaviour.h"
-#include "game/ai/bot/BotMain.h"
+#include "game/ai/bot/BotSelf.h"
+#include "game/ai/bot/BotShared.h"
+#include "game/ai/path/MemoryPool.h"
 #include "game/ai/plan/BAPStatement.h"
 #include "game/ai/templates/AITemplatePlugIns.h"
 #include "game/ai/world/AIObjectUnit.h"
@@ -27,51 +30,50 @@ int vehicleTypeOf(IPIUnit& unit) {
 
 }  // namespace
 
-bool BotMain::planExecution(const double&) {
-    resetChangeTarget();
-    scouting = false;
-    takeFireCorrection();
-    if (planInvalid || !plan)
-        fallBackToDefaultPlan();
-    if (!planInvalid) {
-        bool ok = true;
-        bool finished = false;
-        auto* statement = dynamic_cast<BAPStatement*>(plan);
-        if (statement && planInterpreter)
-            planInterpreter->execute(statement, this, ok, finished);
-        else
-            ok = false;
-        planInvalid = finished || !ok;
-        if (planInvalid) {
-            setPlanLock(false);
-            resetAllControls(true, true, true);
-        }
-    }
-    parachuteReflex();
-    pollRequestedSoldierPose();
-    return !planInvalid;
-}
+BotPlanRunner::BotPlanRunner(PlanInterpreter* interpreter, UrgencyGenerator* selector, UrgencyGenerator** generators)
+    : mInterpreter(interpreter), mSelector(selector), mBehaviours(generators) {}
 
-void BotMain::takeFireCorrection() {
-    IAICollisionHandler* tracker = aiCollisionHandler;
-    if (!tracker || !fireCorrection || !tracker->botProjectilePassedPoint(botId))
+BotPlanRunner::~BotPlanRunner() { dropPlan(); }
+
+void BotPlanRunner::dropPlan() {
+    if (!mPlan)
         return;
-    fireCorrection->prePoint = tracker->botProjectilePrePoint(botId);
-    fireCorrection->postPoint = tracker->botProjectilePostPoint(botId);
-    fireCorrection->targetPoint = tracker->botProjectileTargetPoint(botId);
-    fireCorrection->maxHeight = tracker->botProjectileMaxHeight(botId);
-    fireCorrection->resultKnown = true;
-    fireCorrection->pathKnown = true;
-    fireCorrection->passedPoint = true;
-    tracker->removeBotProjectile(botId);
+    delete mPlan;
+    mPlan = nullptr;
+    mPlanInvalid = true;
 }
 
-void BotMain::fallBackToDefaultPlan() {
-    if (plan) {
-        delete plan;
-        plan = nullptr;
+void BotPlanRunner::requestReplan() {
+    mReplanRequested = true;
+    mPlanInvalid = true;
+    mDefaultPlan = false;
+}
+
+void BotPlanRunner::execute(const BotSelf& self, BotPlanHooks& hooks) {
+    if (mPlanInvalid || !mPlan)
+        fallBackToDefaultPlan(self);
+    if (mPlanInvalid)
+        return;
+    bool ok = true;
+    bool finished = false;
+    auto* statement = dynamic_cast<BAPStatement*>(mPlan);
+    if (statement && mInterpreter)
+        mInterpreter->execute(statement, &self.bot, ok, finished);
+    else
+        ok = false;
+    mPlanInvalid = finished || !ok;
+    if (mPlanInvalid) {
+        mPlanLock = false;
+        hooks.resetAllControls(true, true, true);
     }
-    Information* record = lookUpInformation(currentEquipment);
+}
+
+void BotPlanRunner::fallBackToDefaultPlan(const BotSelf& self) {
+    if (mPlan) {
+        delete mPlan;
+        mPlan = nullptr;
+    }
+    Information* record = lookUpInformation(self.equipment);
     auto* unit = record ? static_cast<IPIUnit*>(record->getPlugIn(IPTUnit)) : nullptr;
     if (!unit)
         return;
@@ -80,23 +82,13 @@ void BotMain::fallBackToDefaultPlan() {
     // A default behaviour without generator has no default plan.
     if (!behaviour || !behaviour->getGenerator())
         return;
-    behaviour->getGenerator()->forceInitiated(this);
-    plan = behaviour->generatePlan(this);
-    if (!plan)
+    behaviour->getGenerator()->forceInitiated(&self.bot);
+    mPlan = behaviour->generatePlan(&self.bot);
+    if (!mPlan)
         return;
-    plan->setParent(this);
-    defaultPlan = true;
-    planInvalid = false;
-}
-
-void BotMain::parachuteReflex() {
-    Information* record = lookUpInformation(currentEquipment);
-    if (!record || !playerInput)
-        return;
-    if (!record->isOfType(ITSoldier))
-        playerInput->setInput(quor::tal2::io::PIMenuSelect9, 0.0f);
-    else if (aiEnvironment && aiEnvironment->getAltitude(record->getPosition()) > 5.0f)
-        playerInput->setInput(quor::tal2::io::PIMenuSelect9, 1.0f);
+    mPlan->setParent(&self.bot);
+    mDefaultPlan = true;
+    mPlanInvalid = false;
 }
 
 }  // namespace quor::gw::ai

@@ -1,10 +1,11 @@
 // The soldier pose the plans ask for, reached through the crouch and lie inputs: a change is started, its
 // inputs held at every poll until the body reports the pose, and the next change other than lying down
-// waits ten seconds after the last start.
+// waits ten seconds after the last start; and the parachute reflex that acts whatever the plan says.
 #include "core/Debug.h"
+#include "game/ai/api/IAIEnvironment.h"
 #include "game/ai/api/IAIObject.h"
 #include "game/ai/bot/BotClock.h"
-#include "game/ai/bot/BotMain.h"
+#include "game/ai/bot/BotBody.h"
 #include "game/ai/world/Information.h"
 #include "game/ai/world/InformationManager.h"
 
@@ -32,27 +33,27 @@ constexpr PoseRow kPoseTable[3][3] = {
 
 }  // namespace
 
-void BotMain::requestSoldierPose(SoldierPose pose) {
-    if (!poseChangeInProgress)
-        requestedPose = pose;
+void BotBody::requestSoldierPose(SoldierPose pose) {
+    if (!mPoseChangeInProgress)
+        mRequestedPose = pose;
 }
 
-void BotMain::pollRequestedSoldierPose() {
+void BotBody::pollRequestedSoldierPose(unsigned int equipment, PlayerInput* playerInput) {
     const float now = static_cast<float>(botGameTime());
-    if (requestedPose != 3 && !poseChangeInProgress && now < poseChangeTime + kPoseHoldOff) {
+    if (mRequestedPose != 3 && !mPoseChangeInProgress && now < mPoseChangeTime + kPoseHoldOff) {
         if (playerInput)
             playerInput->setInput(PILie, 0.0f);
         return;
     }
-    Information* body = lookUpInformation(currentEquipment);
+    Information* body = lookUpInformation(equipment);
     if (!body)
         return;
     IAIObject* object = body->getAIObject();
     const int current = object ? object->getSoldierPose() : 0;
-    const int requested = requestedPose;
+    const int requested = mRequestedPose;
     if (current < 1 || current > 3) {
-        requestedPose = static_cast<SoldierPose>(1);
-        poseChangeInProgress = false;
+        mRequestedPose = static_cast<SoldierPose>(1);
+        mPoseChangeInProgress = false;
         return;
     }
     if (requested < 1 || requested > 3) {
@@ -66,11 +67,21 @@ void BotMain::pollRequestedSoldierPose() {
         playerInput->setInput(PILie, row.lie);
     }
     if (row.step == Start) {
-        poseChangeTime = now;
-        poseChangeInProgress = true;
+        mPoseChangeTime = now;
+        mPoseChangeInProgress = true;
     } else {
-        poseChangeInProgress = false;
+        mPoseChangeInProgress = false;
     }
+}
+
+void BotBody::parachuteReflex(unsigned int equipment, PlayerInput* playerInput) {
+    Information* record = lookUpInformation(equipment);
+    if (!record || !playerInput)
+        return;
+    if (!record->isOfType(ITSoldier))
+        playerInput->setInput(PIMenuSelect9, 0.0f);
+    else if (aiEnvironment && aiEnvironment->getAltitude(record->getPosition()) > 5.0f)
+        playerInput->setInput(PIMenuSelect9, 1.0f);
 }
 
 }  // namespace quor::gw::ai

@@ -1,7 +1,8 @@
 // How long each of eight overlapping 90-degree sectors around the bot has gone unwatched: every update ages
 // them all and shrinks those the camera's field of view covers, in proportion to the part it covers.
+#include "game/ai/bot/BotSensingQuads.h"
+
 #include "game/ai/bot/BotClock.h"
-#include "game/ai/bot/BotMain.h"
 #include "game/ai/bot/FocusZones.h"
 #include "game/ai/player/AIPlayer.h"
 #include "game/ai/world/Information.h"
@@ -64,25 +65,25 @@ void cover(float* inertia, int first, const Facing& facing, float halfFov) {
 
 }  // namespace
 
-float BotMain::getSensingQuadInertia(int quad) { return quad >= 0 && quad < 8 ? sensingQuadInertia[quad] : 0.0f; }
+float BotSensingQuads::getSensingQuadInertia(int quad) const { return quad >= 0 && quad < 8 ? mInertia[quad] : 0.0f; }
 
-void BotMain::resetSensingQuadInertia(int quad) {
+void BotSensingQuads::resetSensingQuadInertia(int quad) {
     if (quad >= 0 && quad < 8)
-        sensingQuadInertia[quad] = 0.0f;
+        mInertia[quad] = 0.0f;
 }
 
-void BotMain::updateSensingQuads() {
-    Information* body = lookUpInformation(currentEquipment);
+void BotSensingQuads::update(unsigned int equipment, int focusZone, AIPlayer* player) {
+    Information* body = lookUpInformation(equipment);
     const int kind = body && body->isOfType(ITObstructedView) ? 1 : 0;
     const int zone = std::clamp(focusZone, 0, 2);
-    updateSensingQuads(0.5f * kFocusZoneDegrees[kind][zone] * std::numbers::pi_v<float> / 180.0f);
+    update(0.5f * kFocusZoneDegrees[kind][zone] * std::numbers::pi_v<float> / 180.0f, player);
 }
 
-void BotMain::updateSensingQuads(float halfFov) {
+void BotSensingQuads::update(float halfFov, AIPlayer* player) {
     const float now = static_cast<float>(botGameTime());
-    for (float& inertia : sensingQuadInertia)
-        inertia += now - lastQuadUpdate;
-    lastQuadUpdate = now;
+    for (float& inertia : mInertia)
+        inertia += now - mLastUpdate;
+    mLastUpdate = now;
     if (!player)
         return;
     const quor::tal2::Mat4 camera = player->getCameraTransformation();
@@ -93,10 +94,10 @@ void BotMain::updateSensingQuads(float halfFov) {
     if (std::fabs(q - 1.0f) >= 0x1p-23f)
         n = n * (1.0f / std::sqrt(q));
     // Set A is bounded by the diagonals: 0 faces +z, 1 +x, 2 -z, 3 -x.
-    cover(sensingQuadInertia, 0,
-        facingOf(kDiagonalSet, kDiagonal * n.x + kDiagonal * n.y, kDiagonal * n.x - kDiagonal * n.y), halfFov);
+    cover(mInertia, 0, facingOf(kDiagonalSet, kDiagonal * n.x + kDiagonal * n.y, kDiagonal * n.x - kDiagonal * n.y),
+        halfFov);
     // Set B by the axes: 4 between +z and +x, 5 +x and -z, 6 -z and -x, 7 -x and +z.
-    cover(sensingQuadInertia, 4, facingOf(kAxisSet, n.y, n.x), halfFov);
+    cover(mInertia, 4, facingOf(kAxisSet, n.y, n.x), halfFov);
 }
 
 }  // namespace quor::gw::ai

@@ -102,6 +102,17 @@ std::vector<Bot*> botsSharingVehicle(Information* equipment, int side) {
     return bots;
 }
 
+void passSighting(Bot& self, Information* equipment, int side, unsigned int handle, const quor::tal2::Vec3& localPoint,
+    unsigned int senseIndex, Information* info, bool includeSelf) {
+    std::vector<Bot*> bots = botsSharingVehicle(equipment, side);
+    // The bot sees for itself even where the bot manager does not know it as its vehicle's bot.
+    if (includeSelf && std::find(bots.begin(), bots.end(), &self) == bots.end())
+        bots.insert(bots.begin(), &self);
+    for (Bot* bot : bots)
+        if (includeSelf || bot != &self)
+            bot->event_SpottedEnemyObject(handle, localPoint, senseIndex, info);
+}
+
 quor::tal2::Vec3 toWorld(const quor::tal2::Mat4& transformation, const quor::tal2::Vec3& local) {
     quor::tal2::Vec3 world;
     transformation.transformVec(local, world);

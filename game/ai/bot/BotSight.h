@@ -32,6 +32,9 @@ bool atLowDetail(IAIObject* object);
 void drawSightRay(const quor::tal2::Vec3& eye, const quor::tal2::Vec3& point, bool blocked);
 // The bots of the equipment's primary object and of that object's secondary objects, each once.
 std::vector<Bot*> botsSharingVehicle(Information* equipment, int side);
+// The sighting handed to the bots of the equipment's vehicle (the bot itself too unless left out).
+void passSighting(Bot& self, Information* equipment, int side, unsigned int handle, const quor::tal2::Vec3& localPoint,
+    unsigned int senseIndex, Information* info, bool includeSelf);
 // The local point in the object's frame taken to the world.
 quor::tal2::Vec3 toWorld(const quor::tal2::Mat4& transformation, const quor::tal2::Vec3& local);
 

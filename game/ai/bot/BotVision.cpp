@@ -1,10 +1,14 @@
+#include "game/ai/bot/BotVision.h"
+
 #include "game/ai/api/IAIEnvironment.h"
 #include "game/ai/api/IAIObject.h"
-#include "game/ai/bot/BotClock.h"
-#include "game/ai/bot/BotMain.h"
-#include "game/ai/bot/FocusZones.h"
 #include "game/ai/behaviour/CoverTerms.h"
+#include "game/ai/bot/BotClock.h"
+#include "game/ai/bot/BotSelf.h"
 #include "game/ai/bot/BotSight.h"
+#include "game/ai/bot/BotVisionMemory.h"
+#include "game/ai/bot/FocusZones.h"
+#include "game/ai/path/MemoryPool.h"
 #include "game/ai/main/Checkpoints.h"
 #include "game/ai/player/AIPlayer.h"
 #include "game/ai/world/IPIUnit.h"
@@ -13,6 +17,7 @@
 #include "rend/math/Frustum.h"
 
 #include <algorithm>
+#include <new>
 #include <cmath>
 #include <numbers>
 
@@ -32,7 +37,7 @@ float radians(float degrees) { return degrees * std::numbers::pi_v<float> / 180.
 
 // The cosine of a quarter of the zone's angle: how far the camera may turn before the cycle falls back to
 // the widest zone.
-float turnLimit(int viewKind, int zone) { return std::cos(radians(kFocusZoneDegrees[viewKind][zone]) / 4.0f); }
+float turnLimit(int mViewKind, int zone) { return std::cos(radians(kFocusZoneDegrees[mViewKind][zone]) / 4.0f); }
 
 bool timeLeft(double start, double budget) { return botUpdateClock() - start < budget; }
 
@@ -55,80 +60,101 @@ private:
 
 }  // namespace
 
-void BotMain::setUpFrustum(quor::tal2::Frustum& frustum, int zone, float viewDistance, const Mat4& camera) {
+BotVision::BotVision()
+    : mVisionFrustum(checkPointer(new (std::nothrow) quor::tal2::Frustum())),
+      mFocusFrustum(checkPointer(new (std::nothrow) quor::tal2::Frustum())) {
+    // Until the first sensing the field of view is empty.
+    for (quor::tal2::Frustum* frustum : {mVisionFrustum.get(), mFocusFrustum.get()})
+        if (frustum) {
+            frustum->setupFrustum(1.0f, 1.0f, 0.01f, 0.01f);
+            frustum->transform(Mat4::getIdentity());
+        }
+    mCandidates.reserve(40);
+}
+
+BotVision::~BotVision() = default;
+
+void BotVision::reset() {
+    mCandidates.clear();
+    mCycleTime = botGameTime() - 1000000.0;
+    mCursor = 0;
+    mState = 0;
+}
+
+void BotVision::setUpFrustum(quor::tal2::Frustum& frustum, int zone, float viewDistance, const Mat4& camera) {
     const float nearDist = zone == 0 ? kNear : viewDistance * kZoneStart[zone];
-    frustum.setupFrustum(radians(kFocusZoneDegrees[viewKind][zone]), 1.0f, nearDist, viewDistance * kZoneEnd[zone]);
+    frustum.setupFrustum(radians(kFocusZoneDegrees[mViewKind][zone]), 1.0f, nearDist, viewDistance * kZoneEnd[zone]);
     frustum.transform(camera);
 }
 
-void BotMain::sense(const double& budget) {
+void BotVision::sense(const double& budget, const BotSelf& self, const BotVisionMemory& memory, BotSenseHooks& hooks) {
     const double start = botUpdateClock();
-    Information* equipment = lookUpInformation(currentEquipment);
-    if (!equipment || !visionFrustum || !focusFrustum)
+    Information* equipment = lookUpInformation(self.equipment);
+    if (!equipment || !mVisionFrustum || !mFocusFrustum)
         return;
-    const Mat4 camera = player ? player->getCameraTransformation() : Mat4::getIdentity();
-    const float viewDistance = player ? player->getViewDistance() : 0.0f;
-    viewKind = equipment->isOfType(ITObstructedView) ? 1 : 0;
+    const Mat4 camera = self.player ? self.player->getCameraTransformation() : Mat4::getIdentity();
+    const float viewDistance = self.player ? self.player->getViewDistance() : 0.0f;
+    mViewKind = equipment->isOfType(ITObstructedView) ? 1 : 0;
     checkpointPassed("SSns0");
-    if (sensingState == 3) {
-        sensingState = 0;
-        focusZone = focusZone >= 2 ? 0 : focusZone + 1;
+    if (mState == 3) {
+        mState = 0;
+        mFocusZone = mFocusZone >= 2 ? 0 : mFocusZone + 1;
         Vec3 now(camera.at(2));
-        Vec3 before(focusCamera.at(2));
+        Vec3 before(mFocusCamera.at(2));
         const float lengths = now.getMagnitude() * before.getMagnitude();
         const float cosine = lengths > 0.0f ? now.dot(before) / lengths : 1.0f;
-        if (!(cosine > turnLimit(viewKind, focusZone)))
-            focusZone = 0;
+        if (!(cosine > turnLimit(mViewKind, mFocusZone)))
+            mFocusZone = 0;
     }
     // The whole field of view is the widest zone, from the near plane to the view distance.
-    visionFrustum->setupFrustum(radians(kFocusZoneDegrees[viewKind][0]), 1.0f, kNear, viewDistance);
-    visionFrustum->transform(camera);
+    mVisionFrustum->setupFrustum(radians(kFocusZoneDegrees[mViewKind][0]), 1.0f, kNear, viewDistance);
+    mVisionFrustum->transform(camera);
     checkpointPassed("SSns1");
 
-    if (sensingState == 0) {
-        setUpFrustum(*focusFrustum, focusZone, viewDistance, camera);
-        focusCamera = camera;
-        updateSensingQuads();
-        gatherCandidates(equipment, viewDistance);
-        sensingCursor = 0;
-        sensingCycleTime = botGameTime();
-        sensingState = 1;
+    if (mState == 0) {
+        setUpFrustum(*mFocusFrustum, mFocusZone, viewDistance, camera);
+        mFocusCamera = camera;
+        hooks.updateSensingQuads();
+        gatherCandidates(equipment, viewDistance, self.side);
+        mCursor = 0;
+        mCycleTime = botGameTime();
+        mState = 1;
     }
-    if (sensingState == 1 && timeLeft(start, budget)) {
-        std::stable_sort(sensingCandidates.begin(), sensingCandidates.end(),
+    if (mState == 1 && timeLeft(start, budget)) {
+        std::stable_sort(mCandidates.begin(), mCandidates.end(),
             [](const auto& a, const auto& b) { return a.first < b.first; });
-        sensingState = 2;
+        mState = 2;
     }
-    if (sensingState == 2) {
+    if (mState == 2) {
         checkpointPassed("Sns2");
-        while (sensingCursor < static_cast<int>(sensingCandidates.size()) && timeLeft(start, budget)) {
-            testCandidate(sensingCandidates[static_cast<std::size_t>(sensingCursor)].second, equipment, camera);
-            ++sensingCursor;
+        while (mCursor < static_cast<int>(mCandidates.size()) && timeLeft(start, budget)) {
+            testCandidate(mCandidates[static_cast<std::size_t>(mCursor)].second, self, memory, equipment, camera);
+            ++mCursor;
         }
         checkpointPassed("SnsForEnd2");
-        if (sensingCursor >= static_cast<int>(sensingCandidates.size()))
-            sensingState = 3;
+        if (mCursor >= static_cast<int>(mCandidates.size()))
+            mState = 3;
     }
     checkpointPassed("SnsEnd2");
 }
 
-void BotMain::gatherCandidates(Information* equipment, float viewDistance) {
-    sensingCandidates.clear();
+void BotVision::gatherCandidates(Information* equipment, float viewDistance, int side) {
+    mCandidates.clear();
     if (!aiEnvironment)
         return;
     const Vec3 from(equipment->getPosition());
     CandidateFilter filter(side, from, viewDistance);
     IAIEnvironment::AIObjects found;
-    aiEnvironment->getWorldFrustumObjects(found, *focusFrustum, &filter);
+    aiEnvironment->getWorldFrustumObjects(found, *mFocusFrustum, &filter);
     auto push = [&](IAIObject* object) {
         const float distanceSqr = (Vec3(object->getPosition()) - from).getMagnitudeSqr();
         const unsigned int handle = object->getInformation(side);
-        sensingCandidates.emplace_back(distanceSqr, handle);
+        mCandidates.emplace_back(distanceSqr, handle);
         IAIObjectUnit* unit = object->getUnitPlugIn();
         Information* record = lookUpInformation(handle);
         auto* view = record ? static_cast<IPIUnit*>(record->getPlugIn(IPTUnit)) : nullptr;
         if (unit && view && unit->isOccupied() && hasExposedSoldier(object))
-            sensingCandidates.emplace_back(distanceSqr, view->getOccupier(side));
+            mCandidates.emplace_back(distanceSqr, view->getOccupier(side));
     };
     for (IAIObject* object : found) {
         push(object);
@@ -139,15 +165,16 @@ void BotMain::gatherCandidates(Information* equipment, float viewDistance) {
     }
 }
 
-void BotMain::testCandidate(unsigned int handle, Information* equipment, const Mat4& camera) {
-    Information* info = visionIndex.count(handle) ? nullptr : lookUpInformation(handle);
+void BotVision::testCandidate(unsigned int handle, const BotSelf& self, const BotVisionMemory& memory,
+    Information* equipment, const Mat4& camera) {
+    Information* info = memory.knows(handle) ? nullptr : lookUpInformation(handle);
     IAIObject* object = info ? info->getAIObject() : nullptr;
     if (!object || !aiEnvironment)
         return;
     const bool lowDetail = atLowDetail(object);
-    if (!inViewFrustum(*visionFrustum, info))
+    if (!inViewFrustum(*mVisionFrustum, info))
         return;
-    const IAIEnvironment::AIObjects ignore = sightIgnoreList(equipment, info, side);
+    const IAIEnvironment::AIObjects ignore = sightIgnoreList(equipment, info, self.side);
     const Vec3 eye(camera.at(3));
     const Vec3 position(sightPosition(info));
     const float distance = (position - eye).getMagnitude();
@@ -169,53 +196,13 @@ void BotMain::testCandidate(unsigned int handle, Information* equipment, const M
         drawSightRay(eye, Vec3(point), blocked);
         if (!blocked) {
             checkpointPassed("Sns2Propagate1");
-            passSighting(equipment, handle, local, senseIndex, info, true);
+            passSighting(self.bot, equipment, self.side, handle, local, senseIndex, info, true);
             checkpointPassed("Sns2Propagate2");
             break;
         }
         checkpointPassed("MoreTests");
     }
     checkpointPassed("SnsEndCollide2");
-}
-
-void BotMain::passSighting(Information* equipment, unsigned int handle, const Vec3& localPoint, unsigned int senseIndex,
-    Information* info, bool includeSelf) {
-    std::vector<Bot*> bots = botsSharingVehicle(equipment, side);
-    // The bot sees for itself even where the bot manager does not know it as its vehicle's bot.
-    if (includeSelf && std::find(bots.begin(), bots.end(), this) == bots.end())
-        bots.insert(bots.begin(), this);
-    for (Bot* bot : bots)
-        if (includeSelf || bot != this)
-            bot->event_SpottedEnemyObject(handle, localPoint, senseIndex, info);
-}
-
-void BotMain::event_SpottedEnemyObject(unsigned int handle, const Vec3& localPoint, unsigned int senseIndex,
-    Information* info) {
-    if (!info)
-        return;
-    const float now = static_cast<float>(botGameTime());
-    info->setTime(now);
-    if (IAIObject* object = info->getAIObject()) {
-        int cursor = 0;
-        for (IAIObject* secondary = object->getFirstSecondaryObject(cursor); secondary;
-             secondary = object->getSecondaryObject(cursor))
-            if (Information* record = lookUpInformation(secondary->getInformation(side)))
-                record->setTime(now);
-    }
-    auto known = visionIndex.find(handle);
-    if (known != visionIndex.end() && !known->second->second.outOfSight)
-        return;
-    SpottedObject fresh;
-    SpottedObject& spotted = known == visionIndex.end() ? fresh : known->second->second;
-    spotted.handle = handle;
-    spotted.localPoint = localPoint;
-    spotted.senseIndex = senseIndex;
-    spotted.outOfSight = false;
-    spotted.position = quor::tal2::Pos3(toWorld(info->getTransformation(), localPoint));
-    if (known == visionIndex.end())
-        visionIndex[handle] = visionMemory.emplace(now, fresh);
-    else
-        reinsertVisionEntry(known->second, now);
 }
 
 }  // namespace quor::gw::ai

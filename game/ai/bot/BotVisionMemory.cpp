@@ -1,7 +1,10 @@
+#include "game/ai/bot/BotVisionMemory.h"
+
 #include "core/Debug.h"
 #include "game/ai/api/IAIEnvironment.h"
+#include "game/ai/api/IAIObject.h"
 #include "game/ai/bot/BotClock.h"
-#include "game/ai/bot/BotMain.h"
+#include "game/ai/bot/BotSelf.h"
 #include "game/ai/bot/BotSight.h"
 #include "game/ai/player/AIPlayer.h"
 #include "game/ai/world/AIObject.h"
@@ -44,86 +47,85 @@ float poseOffset(IAIObject* object) {
 
 }  // namespace
 
-void BotMain::clearVisionMemory() {
-    visionIndex.clear();
-    visionMemory.clear();
-    visionCursor = visionMemory.end();
-    spottedEnemyObjects.clear();
+void BotVisionMemory::clear() {
+    mIndex.clear();
+    mMemory.clear();
+    mCursor = mMemory.end();
+    mSpottedEnemies.clear();
 }
 
-void BotMain::reinsertVisionEntry(VisionMemory::iterator entry, float key) {
-    if (visionCursor == entry)
-        ++visionCursor;
-    auto node = visionMemory.extract(entry);
+void BotVisionMemory::reinsert(Memory::iterator entry, float key) {
+    if (mCursor == entry)
+        ++mCursor;
+    auto node = mMemory.extract(entry);
     node.key() = key;
     const unsigned int handle = node.mapped().handle;
-    visionIndex[handle] = visionMemory.insert(std::move(node));
+    mIndex[handle] = mMemory.insert(std::move(node));
 }
 
-void BotMain::forgetVisionEntry(VisionMemory::iterator entry) {
-    if (visionCursor == entry)
-        ++visionCursor;
-    visionIndex.erase(entry->second.handle);
-    visionMemory.erase(entry);
+void BotVisionMemory::forget(Memory::iterator entry) {
+    if (mCursor == entry)
+        ++mCursor;
+    mIndex.erase(entry->second.handle);
+    mMemory.erase(entry);
 }
 
-Bot::SpottedObject* BotMain::getSpottedObjectFromHandle(unsigned int handle) {
-    auto found = visionIndex.find(handle);
-    return found == visionIndex.end() ? nullptr : &found->second->second;
+Bot::SpottedObject* BotVisionMemory::getSpottedObjectFromHandle(unsigned int handle) {
+    auto found = mIndex.find(handle);
+    return found == mIndex.end() ? nullptr : &found->second->second;
 }
 
-std::vector<SpottedRecord> BotMain::getSpottedEnemyObjects() {
+std::vector<SpottedRecord> BotVisionMemory::getSpottedEnemyObjects() const {
     std::vector<SpottedRecord> records;
-    for (SpottedObject* spotted : spottedEnemyObjects)
+    for (SpottedObject* spotted : mSpottedEnemies)
         records.push_back({spotted->handle, spotted->position, false});
     return records;
 }
 
-std::vector<SpottedRecord> BotMain::getSpottedNeutralUnits() {
+std::vector<SpottedRecord> BotVisionMemory::getSpottedNeutralUnits() const {
     std::vector<SpottedRecord> records;
-    for (SpottedObject* spotted : spottedNeutralUnits)
+    for (SpottedObject* spotted : mSpottedNeutrals)
         records.push_back({spotted->handle, spotted->position, false});
     return records;
 }
 
-void BotMain::updateMemory(const double& budget) {
-    updateHearingMemory(0.1 * budget);
+void BotVisionMemory::update(const double& budget, const BotSelf& self, const quor::tal2::Frustum* visionFrustum) {
     const double start = botUpdateClock();
-    Information* equipment = lookUpInformation(currentEquipment);
-    const Mat4 camera = player ? player->getCameraTransformation() : Mat4::getIdentity();
-    if (equipment && visionFrustum && !visionMemory.empty()) {
-        if (visionCursor == visionMemory.end())
-            visionCursor = visionMemory.begin();
+    Information* equipment = lookUpInformation(self.equipment);
+    const Mat4 camera = self.player ? self.player->getCameraTransformation() : Mat4::getIdentity();
+    if (equipment && visionFrustum && !mMemory.empty()) {
+        if (mCursor == mMemory.end())
+            mCursor = mMemory.begin();
         // Each entry once: a checked one goes to the end of the memory.
-        for (std::size_t left = visionMemory.size(); left > 0 && visionCursor != visionMemory.end(); --left) {
+        for (std::size_t left = mMemory.size(); left > 0 && mCursor != mMemory.end(); --left) {
             if (!(botUpdateClock() - start < budget))
                 break;
-            auto entry = visionCursor++;
-            checkRemembered(entry, equipment, camera);
+            auto entry = mCursor++;
+            checkRemembered(entry, self, equipment, *visionFrustum, camera);
         }
     }
-    rebuildSpottedLists();
-    updateIncomingFire();
+    rebuildSpottedLists(self.side);
 }
 
-bool BotMain::checkRemembered(VisionMemory::iterator entry, Information* equipment, const Mat4& camera) {
+bool BotVisionMemory::checkRemembered(Memory::iterator entry, const BotSelf& self, Information* equipment,
+    const quor::tal2::Frustum& visionFrustum, const Mat4& camera) {
     SpottedObject& spotted = entry->second;
     Information* info = lookUpInformation(spotted.handle);
     IAIObject* object = info ? info->getAIObject() : nullptr;
     if (!object) {
-        forgetVisionEntry(entry);
+        forget(entry);
         return false;
     }
     const float now = static_cast<float>(botGameTime());
     const bool soldier = info->isOfType(ITSoldier);
     const bool root = isRootObject(object);
-    const bool inView = (root || soldier) && inViewFrustum(*visionFrustum, info);
+    const bool inView = (root || soldier) && inViewFrustum(visionFrustum, info);
     bool clear = false;
     Vec3 local(0.0f, 0.0f, 0.0f);
     Pos3 point(info->getPosition());
     const Vec3 eye(camera.at(3));
     if (inView && aiEnvironment) {
-        const IAIEnvironment::AIObjects ignore = sightIgnoreList(equipment, info, side);
+        const IAIEnvironment::AIObjects ignore = sightIgnoreList(equipment, info, self.side);
         const bool lowDetail = atLowDetail(object);
         auto test = [&](const Pos3& at) {
             const bool blocked = aiEnvironment->collideLineWithWorld(Pos3(eye), at, ignore, lowDetail, 0.75f, true);
@@ -158,44 +160,73 @@ bool BotMain::checkRemembered(VisionMemory::iterator entry, Information* equipme
         }
     }
 
-    bool forget = false;
+    bool drop = false;
     if (clear) {
         info->setTime(now);
         spotted.outOfSight = false;
         spotted.localPoint = local;
         spotted.position = point;
-        passSighting(equipment, spotted.handle, local, spotted.senseIndex, info, false);
+        passSighting(self.bot, equipment, self.side, spotted.handle, local, spotted.senseIndex, info, false);
     } else if (!spotted.outOfSight) {
         spotted.outOfSight = true;
         spotted.lostSightTime = now;
     } else {
-        forget = now - spotted.lostSightTime > kLostKeep || !root;
+        drop = now - spotted.lostSightTime > kLostKeep || !root;
     }
-    if (forget) {
-        forgetVisionEntry(entry);
+    if (drop) {
+        forget(entry);
         return false;
     }
-    reinsertVisionEntry(entry, now);
+    reinsert(entry, now);
     return true;
 }
 
-void BotMain::rebuildSpottedLists() {
-    spottedEnemyObjects.clear();
-    spottedNeutralUnits.clear();
-    for (auto entry = visionMemory.begin(); entry != visionMemory.end();) {
+void BotVisionMemory::rebuildSpottedLists(int side) {
+    mSpottedEnemies.clear();
+    mSpottedNeutrals.clear();
+    for (auto entry = mMemory.begin(); entry != mMemory.end();) {
         Information* info = lookUpInformation(entry->second.handle);
         auto next = std::next(entry);
         if (info) {
             const int objectSide = info->getSide();
             if (objectSide == side)
-                forgetVisionEntry(entry);
+                forget(entry);
             else if (objectSide == 0)
-                spottedNeutralUnits.push_back(&entry->second);
+                mSpottedNeutrals.push_back(&entry->second);
             else
-                spottedEnemyObjects.push_back(&entry->second);
+                mSpottedEnemies.push_back(&entry->second);
         }
         entry = next;
     }
+}
+
+void BotVisionMemory::spotted(unsigned int handle, const Vec3& localPoint, unsigned int senseIndex, Information* info,
+    int side) {
+    if (!info)
+        return;
+    const float now = static_cast<float>(botGameTime());
+    info->setTime(now);
+    if (IAIObject* object = info->getAIObject()) {
+        int cursor = 0;
+        for (IAIObject* secondary = object->getFirstSecondaryObject(cursor); secondary;
+             secondary = object->getSecondaryObject(cursor))
+            if (Information* record = lookUpInformation(secondary->getInformation(side)))
+                record->setTime(now);
+    }
+    auto known = mIndex.find(handle);
+    if (known != mIndex.end() && !known->second->second.outOfSight)
+        return;
+    SpottedObject fresh;
+    SpottedObject& spotted = known == mIndex.end() ? fresh : known->second->second;
+    spotted.handle = handle;
+    spotted.localPoint = localPoint;
+    spotted.senseIndex = senseIndex;
+    spotted.outOfSight = false;
+    spotted.position = quor::tal2::Pos3(toWorld(info->getTransformation(), localPoint));
+    if (known == mIndex.end())
+        mIndex[handle] = mMemory.emplace(now, fresh);
+    else
+        reinsert(known->second, now);
 }
 
 }  // namespace quor::gw::ai

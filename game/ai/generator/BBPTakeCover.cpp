@@ -4,6 +4,7 @@
 #include "game/ai/api/IAIPathfinding.h"
 #include "game/ai/api/IBotManager.h"
 #include "game/ai/generator/GroundFire.h"
+#include "game/ai/generator/PlanParts.h"
 #include "game/ai/generator/PlanBuild.h"
 #include "game/ai/generator/VehicleReads.h"
 #include "game/ai/plan/BAPALook.h"

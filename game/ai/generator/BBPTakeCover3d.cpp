@@ -1,6 +1,7 @@
 #include "game/ai/generator/BBPTakeCover3d.h"
 
 #include "core/Random.h"
+#include "game/ai/api/AIPlugInTemplates.h"
 #include "game/ai/api/IBotManager.h"
 #include "game/ai/behaviour/VehicleParts.h"
 #include "game/ai/generator/PlanBuild.h"

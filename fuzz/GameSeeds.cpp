@@ -103,9 +103,9 @@ std::vector<std::string> replication() {
     player->setCarriesFlag(true);
     for (int i = 0; i < 9; ++i)
         player->setRoundCounter(static_cast<quor::gw::GWPlayer::Counter>(i), 5 * i - 12);
-    player->mFiring = true;
-    player->mRespawnTime = 3.7f;
-    player->mPlaces = {1, 2, 3};
+    player->setFiring(true);
+    player->setRespawnTime(3.7f);
+    player->setPlaces({1, 2, 3});
     player->setKit(4);
 
     SmartPtr<world::ScoreManager> scores(new world::ScoreManager());

@@ -12,7 +12,6 @@
 #include "game/api/IShell.h"
 #include "game/api/SimulationRate.h"
 #include "game/app/MapListMod.h"
-#include "game/menu/Nametags.h"
 #include "game/app/Setup.h"
 #include "game/rules/GameWords.h"
 #include "game/rules/LevelLoader.h"
@@ -22,7 +21,6 @@
 #include "io/api/IFileManager.h"
 #include "io/api/IInputDeviceManager.h"
 #include "io/api/INetworkManager.h"
-#include "io/console/Server.h"
 #include "io/file/File.h"
 #include "io/file/FileModule.h"
 #include "io/file/System.h"
@@ -86,14 +84,14 @@ bool Setup::initEngineCore(bool serving) {
         mParts.content->initCustomGames();
     if (!initModDll())
         return false;
-    loadArchives(mModId);
+    loadArchives(mMod.getModId());
     logSystemInfo();
     return true;
 }
 
 void Setup::setGameIdFromRunningMod() {
     if (mParts.content)
-        mGameId = mParts.content->getGameIdFromModId(mModId);
+        mMod.setGameId(mParts.content->getGameIdFromModId(mMod.getModId()));
 }
 
 void Setup::deleteTemplates() {
@@ -126,7 +124,7 @@ void Setup::prepareServingEngine() {
         mLockFps = 2.0f * g_simulationFps;
     }
     // The file manager reads it as soon as it has its base (initFileSystem).
-    mReadModFromMapList = !mGetContentCrc && !mGenerateMapListForCrcContent;
+    mReadModFromMapList = !getContentCrc() && !getGenerateMapListForCrcContent();
 }
 
 void Setup::readRunningModFromMapList() {
@@ -191,14 +189,14 @@ bool Setup::initFileSystem() {
         now.wHour, now.wMinute);
     Debug(DebugType::Log) << "--------------------------\n";
 
-    std::string script = formatString("%s/init.con", mCurrentModPath.c_str());
+    std::string script = formatString("%s/init.con", mMod.getModPath().c_str());
     for (std::size_t at = script.find("//"); at != std::string::npos; at = script.find("//"))
         script.replace(at, 2, "/");
     if (!requireFile(script))
         return false;
-    mModPathLock = false;
+    mMod.setPathLock(false);
     runScript(script);
-    mModPathLock = true;
+    mMod.setPathLock(true);
     return true;
 }
 
@@ -249,8 +247,7 @@ void Setup::createNametags() {
     // The setup's own distances, not held to any game yet.
     const float distance = mProperties.getNameTagDistance();
     const float scope = mProperties.getNameTagDistanceScope();
-    mNametags =
-        mParts.makeNametags ? mParts.makeNametags(distance, scope) : std::make_unique<Nametags>(distance, scope);
+    mNametags.create(mParts.makeNametags, distance, scope);
 }
 
 void Setup::releaseNetworkManager() {
@@ -299,23 +296,17 @@ void Setup::sleepUntil(double exactTime) const {
 bool Setup::initServices(const std::string& userName, const std::string& password, int port) {
     if (!mParts.mapList || !mParts.mapList->getServerHosted())
         return false;
-    if (mRemoteConsoleRunning)
+    if (mRemoteConsole.isRunning())
         return true;
     IGameServer* server = getGameServer();
     if (!server)
         return false;
-    mRemoteConsole = std::make_unique<io::Server>(server->getServerAddress(), port, userName, password);
-    for (io::ServerService* service :
-        std::vector<io::ServerService*>{&mConsoleRun, &mConsoleMessage, &mConsoleInfo, &logService})
-        mRemoteConsole->addService(service);
-    mRemoteConsole->run();
-    mRemoteConsoleRunning = true;
+    mRemoteConsole.start(server->getServerAddress(), port, userName, password);
     return true;
 }
 
 bool Setup::endServices() {
-    mRemoteConsoleRunning = false;
-    mRemoteConsole.reset();
+    mRemoteConsole.stop();
     return true;
 }
 
@@ -330,25 +321,6 @@ bool Setup::restoreFolder(const io::GamePath& folder) {
         tool::objectTemplateAdm->restoreFolderFromArchive(folder);
     mModules.closeModules();
     return true;
-}
-
-// The name tags' distances, held to the current game's maxima.
-void Setup::setNameTagDistance(float distance, float scope) {
-    if (!mNametags)
-        return;
-    // Without a game there is no maximum: the distances are taken as given.
-    if (game) {
-        if (distance > game->getMaxNameTagDistance())
-            distance = game->getMaxNameTagDistance();
-        if (scope > game->getMaxNameTagDistanceScoop())
-            scope = game->getMaxNameTagDistanceScoop();
-    }
-    mNametags->setNameTagDistance(distance, scope);
-}
-
-void Setup::setNameTagDistance() {
-    if (mNametags)
-        setNameTagDistance(mNametags->getNameTagDistance(), mNametags->getScopeDistance());
 }
 
 }  // namespace quor::gw

@@ -26,6 +26,7 @@ public:
 
     // The record's accessor pairs and the two plain settings.
     ServerSettingsAccess& access() { return mAccess; }
+    const ServerSettingsAccess& access() const { return mAccess; }
     // Loading and saving "ServerSettings.con".
     ServerSettingsFile& file() { return mFile; }
     // The admin settings file and the remote console's switch.

@@ -27,14 +27,14 @@ bool Setup::initWorld() {
     if (mParts.content && !mParts.content->initMenu())
         return false;
     initProgramRootMenu();
-    mCommandLineLevelMod = mModId.empty() ? "tarvos" : mModId;
-    if (mGenerateMapListForCrcContent && mParts.mapList)
+    mCommandLine.setLevelMod(mMod.getModId().empty() ? "tarvos" : mMod.getModId());
+    if (getGenerateMapListForCrcContent() && mParts.mapList)
         mParts.mapList->generateMapListForCrcContent();
     chooseServingPath();
     if (!game && (mDedicated || !mRendering))
         return serveFirstGame();
     if (!worldLoaded())
-        openFrontEndPage();
+        mRequests.openFrontEndPage(frontEnd, mParts.mapList, {mUseMenu, mDedicated, getJoinPassword()});
     return true;
 }
 
@@ -48,12 +48,12 @@ bool Setup::serveFirstGame() {
     if (mParts.mapList)
         mParts.mapList->storeMaplist(mParts.mapList->nextLevelInMaplist(true));
     if (mServerSettings.eventLogging)
-        mEventLogger = openEventLog(useOverlayPath() ? mOverlayPath : mCurrentModPath);
+        mEventLogger = openEventLog(useOverlayPath() ? mOverlayPath : mMod.getModPath());
     if (gwMenu && frontEnd) {
         frontEnd->loadCreateGameServerSettings();
         frontEnd->setCurrentLevel(getCurrentLevel());
     }
-    if (!mParts.mapList || !mOwnServerSettings->hostingAllowed())
+    if (!mParts.mapList || !mOwnServerSettings.hostingAllowed())
         return true;
     const ServerSettings& s = mServerSettings;
     HostGameValues values;
@@ -73,45 +73,6 @@ bool Setup::serveFirstGame() {
     values.freeCamera = s.freeCamera;
     mParts.mapList->startHostGame(values);
     return true;
-}
-
-void Setup::openFrontEndPage() {
-    IFrontEnd* pages = frontEnd;
-    if (!mUseMenu) {
-        if (gwMenu && mParts.mapList)
-            mParts.mapList->startSinglePlayerGame(0, 1, 1, 1, 1, 0.5f);
-    } else if (mContinueSkirmish) {
-        mContinueSkirmish = false;
-        if (gwMenu && pages) {
-            pages->setCurrentInterface(0);
-            pages->restartStartSkirmish();
-        }
-    } else if (mContinueCampaign) {
-        mContinueCampaign = false;
-        if (gwMenu && pages)
-            pages->restartStartCampaign(mCampaignProfile, mCampaignId, mNewCampaign);
-    } else if (mJoinRequest) {
-        mJoinRequest = false;
-        if (!pages)
-            return;
-        if (!mJoinPassword.empty())
-            pages->setLoadPassword(mJoinPassword);
-        pages->setCurrentInterface(mJoinInternet ? 6 : 7);
-        if (mJoinInternet)
-            pages->restartInternetJoin(mJoinAddress);
-        else
-            pages->restartLanJoin(mJoinAddress);
-    } else if (mHostRequest) {
-        mHostRequest = false;
-        if (!mDedicated && pages) {
-            pages->setCurrentInterface(3);
-            pages->restartStartHost();
-        }
-    } else if (mInterfaceToOpen >= 0) {
-        if (pages)
-            pages->goToInterface(mInterfaceToOpen);
-        mInterfaceToOpen = -1;
-    }
 }
 
 }  // namespace quor::gw

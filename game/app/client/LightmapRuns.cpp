@@ -50,7 +50,7 @@ int Setup::traceShadows(const std::string& specification, int mode) {
     }
     if (!confined(folder))
         return 0;
-    mGameLevelPath = folder;
+    mMod.setLevelPath(folder);
     if (mParts.renderSetup)
         mParts.renderSetup->setFullScreen(false);
     if (shell)

@@ -36,7 +36,7 @@ unsigned int openDevices(unsigned int mask) {
 }  // namespace
 
 bool Setup::initEngine() {
-    if (!initEngineCore(mHostRequest || mDedicated))
+    if (!initEngineCore(getHostRequest() || mDedicated))
         return false;
     if (!renderStep(&IRenderSetup::initTextureManager, "initTextureManager"))
         return false;
@@ -86,10 +86,9 @@ bool Setup::closeEngine(bool) {
 
 bool Setup::initModDll() {
     setGameIdFromRunningMod();
-    mModLibraryPath = "mods/TARVOS/Mod.dll";
-    if (!requireFile(mModLibraryPath))
+    if (!requireFile("mods/TARVOS/Mod.dll"))
         return false;
-    mAcceptedArchiveIds.assign(std::begin(io::kGameArchiveIds), std::end(io::kGameArchiveIds));
+    mMod.acceptGameArchives();
     return true;
 }
 

@@ -20,14 +20,14 @@ void Setup::initProgramState() {}
 void Setup::applyProgramOption(int, const std::string&) {}
 
 void Setup::afterOptions() {
-    if (!mRestart)
+    if (!getRestart())
         resetRestartState();
 }
 
 void Setup::beforeMainLoop() {
-    if (!mRestart && mInterfaceToOpen == -1) {
+    if (!getRestart() && getInterfaceToOpen() == -1) {
         const std::string language = mParts.content ? mParts.content->getLanguage() : std::string("English");
-        const bool french = equalsIgnoreCase(language, "French") && equalsIgnoreCase(mModId, "rirez2");
+        const bool french = equalsIgnoreCase(language, "French") && equalsIgnoreCase(mMod.getModId(), "rirez2");
         runScript(french ? "tarvos/Game/StartupFrench.con" : "tarvos/Game/Startup.con");
     }
     if (gwMenu && frontEnd)

@@ -14,12 +14,13 @@ bool Setup::programIsServer() { return true; }
 
 void Setup::initProgramState() {
     mDedicated = true;
-    mStatusMonitorOn = true;
+    mStatusScreen.switchOn();
 }
 
 void Setup::applyProgramOption(int option, const std::string& value) {
     if (option == OptStatusMonitor) {
-        mStatusMonitorOn = mStatusMonitorOn || isOn(value);
+        if (isOn(value))
+            mStatusScreen.switchOn();
     } else if (option == OptOverlayPath && !value.empty() && value != "---") {
         mOverlayPath = value;
         if (mOverlayPath.back() != '/')
@@ -32,14 +33,13 @@ void Setup::afterOptions() { mDedicated = true; }
 void Setup::beforeMainLoop() {
     if (gwMenu && frontEnd)
         frontEnd->setMusicAllowed(true);
-    if (mStatusMonitorOn && !mStatusMonitor && shell)
-        mStatusMonitor = shell->createStatusMonitor();
+    mStatusScreen.show();
 }
 
 void Setup::afterFrame() {}
 
 bool Setup::openProgramLog() {
-    const std::string path = (useOverlayPath() ? mOverlayPath : mCurrentModPath) + "Logs/" + mLogFileName;
+    const std::string path = (useOverlayPath() ? mOverlayPath : mMod.getModPath()) + "Logs/" + mLogFileName;
     const auto confinedPath = quor::tal2::io::GamePath::confine(path);
     return confinedPath && mParts.loop && mParts.loop->openPureLog(*confinedPath);
 }

@@ -32,7 +32,7 @@ unsigned int timeSeed() { return static_cast<unsigned int>(std::time(nullptr)); 
 }  // namespace
 
 Setup::Setup(const SetupParts& parts, const SetupHooks& hooks)
-    : mParts(parts), mHooks(hooks), mModules(programIsServer()) {
+    : mParts(parts), mHooks(hooks), mEngine(programIsServer()) {
     initProgramState();
     if (!mParts.serverSettings)
         mParts.serverSettings = &mOwnServerSettings;

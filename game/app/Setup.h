@@ -13,7 +13,7 @@
 #include "game/api/IGameViewHost.h"
 #include "game/api/IShell.h"
 #include "game/app/CommandLine.h"
-#include "game/app/ModuleTable.h"
+#include "game/app/EngineStart.h"
 #include "game/app/SetupCommandLine.h"
 #include "game/app/SetupContent.h"
 #include "game/app/SetupLoop.h"
@@ -42,6 +42,9 @@ namespace quor::gw {
 class EventLogger;
 class IStatusMonitor;
 
+// The console's exit command: sets the application object's quit flag, saying so.
+void exitCallback();
+
 // It is also the list of archive ids the program accepts (quor::tal2::io::archiveIdList), which engine
 // start-up fills.
 class Setup final : public SoundSetup,
@@ -61,16 +64,16 @@ public:
     // Engine start-up and shut-down; each step true on success.
     bool initEngine();
     bool closeEngine(bool restoreDisplay);
-    bool initModules();
-    bool initMultiPlayer();
+    bool initModules() { return mEngine.initModules(); }
+    bool initMultiPlayer() { return EngineStart::initMultiPlayer(); }
     bool initLocal();
     bool initFileSystem();
     bool initModDll();
-    bool initConsole();
+    bool initConsole() { return EngineStart::initConsole(&exitCallback); }
     bool initInputDevices();
     bool shutdownInputDevices();
     bool initTools();
-    bool initTime();
+    bool initTime() { return EngineStart::initTime(); }
     // World start-up: what the program shows or serves first; closeWorld ends the event log.
     bool initWorld();
     bool closeWorld();
@@ -188,8 +191,8 @@ public:
     bool getModPathLock() const { return mMod.getPathLock(); }
     const std::vector<std::uint32_t>& getAcceptedArchiveIds() const { return mMod.getAcceptedArchiveIds(); }
     const std::string& getGameLevelPath() const override { return mMod.getLevelPath(); }
-    const std::string& getComputerName() const { return mComputerName; }
-    const std::string& getLogFileName() const { return mLogFileName; }
+    const std::string& getComputerName() const { return mEngine.getComputerName(); }
+    const std::string& getLogFileName() const { return mEngine.getLogFileName(); }
     float getLockFps() const override { return mLockFps; }
     float getTickLength() const { return mTickLength; }
     bool getStatusMonitorOn() const { return mStatusScreen.isOn(); }
@@ -216,7 +219,7 @@ public:
     void setNameTagDistance() override { mNametags.reapplyDistance(); }
     float getViewDistance() override { return mRenderSettings.getViewDistance(); }
     void getNameTagDistance() {}
-    const ModuleTable& getModules() const { return mModules; }
+    const ModuleTable& getModules() const { return mEngine.modules(); }
 
     // The frames, the input step and the log files.
     SetupLoop& getLoop() { return mOwnLoop; }
@@ -305,22 +308,13 @@ private:
     // locale, file system, mods and their archives.
     bool initEngineCore(bool serving);
     void setGameIdFromRunningMod();
-    // Every object template and the geometry templates' instances made in advance.
-    void deleteTemplates();
     void prepareServingEngine();
-    // Scripts name other scripts relative to their own folder.
-    void useRelativeScriptPaths();
     void readRunningModFromMapList();
     void setRunningMod(const std::string& modId) override;
     // A required step's result; a failure is reported under the step's name.
     bool requiredStep(bool ok, const char* name);
     bool renderStep(bool (IRenderSetup::*step)(), const char* name);
-    // False, after the fatal alert "kErrFileNotFound", when the file manager does not find the file.
-    bool requireFile(const std::string& path);
-    static bool runScript(const std::string& path);
-    void logSystemInfo();
     void createNametags();
-    void releaseNetworkManager();
     // Until the window has the focus (given it first when asked): false when the quit flag is set meanwhile.
     bool waitForFocus(bool giveFocus);
     void pumpMessages();
@@ -351,7 +345,7 @@ private:
 
     SetupParts mParts;
     SetupHooks mHooks;
-    ModuleTable mModules;
+    EngineStart mEngine;
 
     SetupCommandLine mCommandLine;
     SetupStartRequests mRequests;
@@ -376,8 +370,6 @@ private:
     SetupRunningMod mMod;
     SetupProperties mProperties;
 
-    std::string mComputerName;
-    std::string mLogFileName;
     float mLockFps = 100.0f;
     float mTickLength = 1.0f / 30.0f;
     ServerSettings mServerSettings;
@@ -396,8 +388,5 @@ private:
     SetupContent mOwnContent{*this};
     SetupMapList mOwnMapList{*this};
 };
-
-// The console's exit command: sets the application object's quit flag, saying so.
-void exitCallback();
 
 }  // namespace quor::gw

@@ -14,13 +14,10 @@
 #include "game/app/MapListMod.h"
 #include "game/app/Setup.h"
 #include "game/rules/GameWords.h"
-#include "game/rules/LevelLoader.h"
-#include "geom/api/IGeometry.h"
 #include "io/IoModule.h"
 #include "io/api/Console.h"
 #include "io/api/IFileManager.h"
 #include "io/api/IInputDeviceManager.h"
-#include "io/api/INetworkManager.h"
 #include "io/file/File.h"
 #include "io/file/FileModule.h"
 #include "io/file/System.h"
@@ -28,7 +25,6 @@
 #include "platform/mac/PSL.h"
 #include "rend/api/IRenderer.h"
 #include "tools/api/IObjectTemplateAdm.h"
-#include "world/api/IObjectTemplateManager.h"
 #include "world/template/SimpleObject.h"
 
 #include <vector>
@@ -38,8 +34,6 @@ namespace quor::gw {
 using namespace quor::tal2;
 
 namespace {
-
-const char kBuildVersion[] = "TARVOS (Ver: " __DATE__ " " __TIME__ ")";
 
 bool hostComputerName(std::string& name) {
     char buffer[256];
@@ -61,13 +55,6 @@ std::string readText(const io::GamePath& path, bool& opened) {
     return text;
 }
 
-void errorDie(const std::string& key, const std::string& value) {
-    if (shell)
-        shell->errorDie(key, value);
-    else
-        PSL::ErrorDie(key.c_str(), value.c_str());
-}
-
 }  // namespace
 
 bool Setup::initEngineCore(bool serving) {
@@ -77,7 +64,7 @@ bool Setup::initEngineCore(bool serving) {
         prepareServingEngine();
     if (!initModules())
         return false;
-    useRelativeScriptPaths();
+    EngineStart::useRelativeScriptPaths();
     if (!requiredStep(initMultiPlayer(), "initMultiPlayer") || !initLocal() || !initFileSystem())
         return false;
     if (mParts.content)
@@ -85,20 +72,13 @@ bool Setup::initEngineCore(bool serving) {
     if (!initModDll())
         return false;
     loadArchives(mMod.getModId());
-    logSystemInfo();
+    EngineStart::logSystemInfo();
     return true;
 }
 
 void Setup::setGameIdFromRunningMod() {
     if (mParts.content)
         mMod.setGameId(mParts.content->getGameIdFromModId(mMod.getModId()));
-}
-
-void Setup::deleteTemplates() {
-    if (world::objectTemplateManager)
-        world::objectTemplateManager->deleteAll();
-    if (geom::geometryTemplateManager)
-        geom::geometryTemplateManager->releasePreCreateInstances();
 }
 
 bool Setup::requiredStep(bool ok, const char* name) {
@@ -145,19 +125,6 @@ void Setup::readRunningModFromMapList() {
     setRunningMod(mod.modId);
 }
 
-bool Setup::initModules() { return mModules.initModules(); }
-
-void Setup::useRelativeScriptPaths() {
-    if (io::mainConsole)
-        io::mainConsole->setUseRelativePaths(true);
-}
-
-bool Setup::initMultiPlayer() {
-    if (!io::networkManager && io::makeNetworkManager)
-        io::networkManager = io::makeNetworkManager();
-    return io::networkManager && (io::socketManager || io::setSocketManager());
-}
-
 bool Setup::initLocal() {
     locale.setLocale(static_cast<LocaleId>(mParts.content ? mParts.content->getLanguageId() : LocaleEnglish));
     return true;
@@ -170,69 +137,24 @@ bool Setup::initFileSystem() {
         readRunningModFromMapList();
     }
     std::string name;
-    if (!lookUpComputerName(name)) {
-        name = "unknown";
-        Debug(DebugType::Log) << "Couldn't look up hostname, using \"unknown\" instead.";
-    }
-    mComputerName = name;
-    mLogFileName = "GwLog_" + name + ".log";
+    const bool found = lookUpComputerName(name);
+    mEngine.nameMachine(found, name);
     openProgramLog();
-
-    const std::string shellVersion = shell ? shell->getVersionWithBuild().substr(0, 127) : std::string();
-    if (!shellVersion.empty())
-        Debug(DebugType::Log) << "Version " << shellVersion;
-    else
-        Debug(DebugType::Log) << "Version " << LevelLoader::getVersionNumber() << " " << kBuildVersion;
-    SYSTEMTIME now{};
-    GetLocalTime(&now);
-    Debug(DebugType::Log) << formatString("Log created %04d/%02d/%02d:%02d.%02d", now.wYear, now.wMonth, now.wDay,
-        now.wHour, now.wMinute);
-    Debug(DebugType::Log) << "--------------------------\n";
+    EngineStart::logVersion();
 
     std::string script = formatString("%s/init.con", mMod.getModPath().c_str());
     for (std::size_t at = script.find("//"); at != std::string::npos; at = script.find("//"))
         script.replace(at, 2, "/");
-    if (!requireFile(script))
+    if (!EngineStart::requireFile(script))
         return false;
     mMod.setPathLock(false);
-    runScript(script);
+    EngineStart::runScript(script);
     mMod.setPathLock(true);
     return true;
 }
 
 bool Setup::lookUpComputerName(std::string& name) const {
     return mHooks.computerName ? mHooks.computerName(name) : hostComputerName(name);
-}
-
-bool Setup::requireFile(const std::string& path) {
-    const auto confinedPath = io::GamePath::confine(path);
-    if (confinedPath && io::fileManager && io::fileManager->fileExists(*confinedPath))
-        return true;
-    errorDie("kErrFileNotFound", path);
-    return false;
-}
-
-bool Setup::runScript(const std::string& path) {
-    return io::mainConsole && io::mainConsole->run(path, "", "", "", "", "", "", "", "", io::Console::ignoredString_);
-}
-
-void Setup::logSystemInfo() {
-    Debug(DebugType::Log) << "SystemInfo:";
-    Debug(DebugType::Log) << "-----------\n";
-    io::System::getInfo();
-}
-
-bool Setup::initConsole() {
-    for (io::Console* console : {io::mainConsole, io::remoteConsole}) {
-        if (console)
-            console->setExitCallBack(&exitCallback);
-    }
-    return true;
-}
-
-bool Setup::initTime() {
-    io::System::resetExactTime();
-    return true;
 }
 
 bool Setup::shutdownInputDevices() {
@@ -248,11 +170,6 @@ void Setup::createNametags() {
     const float distance = mProperties.getNameTagDistance();
     const float scope = mProperties.getNameTagDistanceScope();
     mNametags.create(mParts.makeNametags, distance, scope);
-}
-
-void Setup::releaseNetworkManager() {
-    if (io::INetworkManager* network = std::exchange(io::networkManager, nullptr))
-        network->release();
 }
 
 void* Setup::windowHandle() const { return mParts.renderSetup ? mParts.renderSetup->getWindowHandle() : nullptr; }
@@ -319,7 +236,7 @@ bool Setup::restoreFolder(const io::GamePath& folder) {
         return false;
     if (tool::objectTemplateAdm)
         tool::objectTemplateAdm->restoreFolderFromArchive(folder);
-    mModules.closeModules();
+    mEngine.closeModules();
     return true;
 }
 

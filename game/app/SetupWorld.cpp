@@ -41,7 +41,7 @@ bool Setup::initWorld() {
 bool Setup::serveFirstGame() {
     if (mParts.serverSettings)
         mParts.serverSettings->loadServerSettings();
-    runScript(getValidLoadSettingsDir("Settings/maplist.con"));
+    EngineStart::runScript(getValidLoadSettingsDir("Settings/maplist.con"));
     // A level that does not load would leave a server hosting nothing: the next one is taken, or none.
     if (mParts.mapList && !mParts.mapList->chooseLoadableLevel())
         return false;

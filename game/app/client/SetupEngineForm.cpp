@@ -66,11 +66,11 @@ bool Setup::closeEngine(bool) {
     mRendering = false;
     if (frontEnd)
         frontEnd->deleteRootMenu();
-    releaseNetworkManager();
+    EngineStart::releaseNetworkManager();
     mNametags.reset();
     if (mParts.renderSetup)
         mParts.renderSetup->closeResources();
-    deleteTemplates();
+    EngineStart::deleteTemplates();
     if (mParts.renderSetup)
         mParts.renderSetup->closeWindow();
     shutdownInputDevices();
@@ -79,14 +79,14 @@ bool Setup::closeEngine(bool) {
     profiler = nullptr;
     if (mParts.renderSetup)
         mParts.renderSetup->shutdownRenderer();
-    mModules.closeModules();
+    mEngine.closeModules();
     enableTaskSwitching(true);
     return true;
 }
 
 bool Setup::initModDll() {
     setGameIdFromRunningMod();
-    if (!requireFile("mods/TARVOS/Mod.dll"))
+    if (!EngineStart::requireFile("mods/TARVOS/Mod.dll"))
         return false;
     mMod.acceptGameArchives();
     return true;

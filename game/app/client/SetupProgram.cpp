@@ -28,7 +28,7 @@ void Setup::beforeMainLoop() {
     if (!getRestart() && getInterfaceToOpen() == -1) {
         const std::string language = mParts.content ? mParts.content->getLanguage() : std::string("English");
         const bool french = equalsIgnoreCase(language, "French") && equalsIgnoreCase(mMod.getModId(), "rirez2");
-        runScript(french ? "tarvos/Game/StartupFrench.con" : "tarvos/Game/Startup.con");
+        EngineStart::runScript(french ? "tarvos/Game/StartupFrench.con" : "tarvos/Game/Startup.con");
     }
     if (gwMenu && frontEnd)
         frontEnd->setMusicAllowed(true);

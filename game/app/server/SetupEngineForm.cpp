@@ -33,13 +33,13 @@ bool Setup::closeEngine(bool) {
         frontEnd->deleteLobby();
         frontEnd->deleteLevelManager();
     }
-    releaseNetworkManager();
+    EngineStart::releaseNetworkManager();
     mNametags.reset();
-    deleteTemplates();
+    EngineStart::deleteTemplates();
     if (mOwnRenderView && rend::renderView == static_cast<rend::IRenderView*>(mOwnRenderView.get()))
         rend::renderView = nullptr;
     mOwnRenderView.reset();
-    mModules.closeModules();
+    mEngine.closeModules();
     enableTaskSwitching(true);
     return true;
 }

@@ -39,7 +39,7 @@ void Setup::beforeMainLoop() {
 void Setup::afterFrame() {}
 
 bool Setup::openProgramLog() {
-    const std::string path = (useOverlayPath() ? mOverlayPath : mMod.getModPath()) + "Logs/" + mLogFileName;
+    const std::string path = (useOverlayPath() ? mOverlayPath : mMod.getModPath()) + "Logs/" + getLogFileName();
     const auto confinedPath = quor::tal2::io::GamePath::confine(path);
     return confinedPath && mParts.loop && mParts.loop->openPureLog(*confinedPath);
 }

@@ -91,7 +91,7 @@ bool Setup::run(const std::string& commandLine) {
     beforeMainLoop();
     while (mParts.loop && mParts.loop->mainLoop())
         afterFrame();
-    reportStop(mQuitReason.empty() ? std::string("quit requested") : mQuitReason);
+    reportStop(mMode.getQuitReason().empty() ? std::string("quit requested") : mMode.getQuitReason());
     if (worldLoaded())
         mParts.content->unloadWorld();
     closeWorld();
@@ -123,7 +123,7 @@ void Setup::setRunningMod(const std::string& modId) { mMod.setMod(modId); }
 void Setup::setServerGamePlayMode(GamePlayMode mode) {
     if (mCommandLine.getContentCrc())
         mode = mCommandLine.getGamePlayMode();
-    mGamePlayMode = mode;
+    mMode.setGamePlayMode(mode);
     mServerSettings.gamePlayMode = mode;
 }
 
@@ -168,16 +168,6 @@ void Setup::exitProcess(int code) {
 
 quor::tal2::Pos3 Setup::getBeforeSpawnCameraPosition(int team) {
     return mProperties.getBeforeSpawnCameraPosition(team);
-}
-
-void Setup::setDedicatedServer(bool dedicated) {
-    mDedicated = dedicated;
-    mRendering = false;
-}
-
-void Setup::setUseMenu(bool use) {
-    if (mRendering)
-        mUseMenu = use;
 }
 
 void Setup::setEngineSpeed(float speed) { mOwnLoop.frames().setEngineSpeed(speed); }
@@ -238,12 +228,6 @@ int Setup::getServerContentCheck() {
 }
 
 IEventLogger* Setup::getEventLogger() { return mEventLogger.get(); }
-
-void Setup::requestQuit(const std::string& reason) {
-    if (!mQuit)
-        mQuitReason = reason;
-    mQuit = true;
-}
 
 void exitCallback() {
     if (setup)

@@ -18,6 +18,7 @@
 #include "game/app/SetupContent.h"
 #include "game/app/SetupLoop.h"
 #include "game/app/SetupMapList.h"
+#include "game/app/SetupMode.h"
 #include "game/app/SetupNametags.h"
 #include "game/app/SetupParts.h"
 #include "game/app/SetupProperties.h"
@@ -102,9 +103,9 @@ public:
     quor::tal2::Pos3 getBeforeSpawnCameraPosition(int team) override;
     void loadArchives(const std::string& mapId) override;
     std::string getMapId() override;
-    bool getRendering() override { return mRendering; }
+    bool getRendering() override { return mMode.getRendering(); }
     float getMipMapBias() override;
-    bool getDedicatedServer() override { return mDedicated; }
+    bool getDedicatedServer() override { return mMode.getDedicated(); }
     void loadAdminSettings() override;
     void setAdminEnableRemoteAdminPassword(const std::string& password) override;
     void setAdminEnableRemoteAdmin(bool on) override;
@@ -143,9 +144,9 @@ public:
     std::string getCurrentModPath() override { return mMod.getModPath(); }
     int getServerContentCheck() override;
     IEventLogger* getEventLogger() override;
-    void setQuit(bool quit) override { mQuit = quit; }
-    bool getQuit() override { return mQuit; }
-    void requestQuit(const std::string& reason) override;
+    void setQuit(bool quit) override { mMode.setQuit(quit); }
+    bool getQuit() override { return mMode.getQuit(); }
+    void requestQuit(const std::string& reason) override { mMode.requestQuit(reason); }
     void restartTarvosexe(const std::string& extraArguments, const std::string& modId) override;
     void setNextModForClientRestart(const std::string& modId) override { mRelaunch.setNextModForClientRestart(modId); }
     std::string getNextModForClientRestart() override { return mRelaunch.getNextModForClientRestart(); }
@@ -163,8 +164,8 @@ public:
 
     // State read by the parts and the tests.
     bool getRestart() const { return mCommandLine.getRestart(); }
-    bool getUseMenu() const override { return mUseMenu; }
-    void setDedicated(bool dedicated) override { mDedicated = dedicated; }
+    bool getUseMenu() const override { return mMode.getUseMenu(); }
+    void setDedicated(bool dedicated) override { mMode.setDedicated(dedicated); }
     int getInterfaceToOpen() const { return mRequests.getInterfaceToOpen(); }
     bool getJoinRequest() const { return mRequests.getJoinRequest(); }
     bool getHostRequest() const { return mRequests.getHostRequest(); }
@@ -178,9 +179,9 @@ public:
     int getReconnectSlots() const { return mCommandLine.getReconnectSlots(); }
     bool getContentCrc() const override { return mCommandLine.getContentCrc(); }
     bool getGenerateMapListForCrcContent() const { return mCommandLine.getGenerateMapListForCrcContent(); }
-    GamePlayMode getGamePlayMode() const override { return mGamePlayMode; }
+    GamePlayMode getGamePlayMode() const override { return mMode.getGamePlayMode(); }
     // The application's current game play mode alone (the server settings record keeps its own).
-    void setGamePlayMode(GamePlayMode mode) override { mGamePlayMode = mode; }
+    void setGamePlayMode(GamePlayMode mode) override { mMode.setGamePlayMode(mode); }
     GamePlayMode getCommandLineGamePlayMode() const { return mCommandLine.getGamePlayMode(); }
     const std::string& getCommandLineLevel() const { return mCommandLine.getLevel(); }
     const std::string& getCommandLineLevelMod() const { return mCommandLine.getLevelMod(); }
@@ -193,8 +194,8 @@ public:
     const std::string& getGameLevelPath() const override { return mMod.getLevelPath(); }
     const std::string& getComputerName() const { return mEngine.getComputerName(); }
     const std::string& getLogFileName() const { return mEngine.getLogFileName(); }
-    float getLockFps() const override { return mLockFps; }
-    float getTickLength() const { return mTickLength; }
+    float getLockFps() const override { return mMode.getLockFps(); }
+    float getTickLength() const { return mMode.getTickLength(); }
     bool getStatusMonitorOn() const { return mStatusScreen.isOn(); }
     IStatusMonitor* getStatusMonitor() const { return mStatusScreen.monitor(); }
     // One update of the status monitor, when there is one; what it runs may show an error window.
@@ -235,9 +236,9 @@ public:
 
     // Start-up properties. The dedicated switch also stops rendering, whatever its value; the menu can no
     // longer be switched on then.
-    void setDedicatedServer(bool dedicated);
-    void setUseMenu(bool use);
-    void setGameMode(GWGameMode mode) { mGameMode = mode; }
+    void setDedicatedServer(bool dedicated) { mMode.setDedicatedServer(dedicated); }
+    void setUseMenu(bool use) { mMode.setUseMenu(use); }
+    void setGameMode(GWGameMode mode) { mMode.setGameMode(mode); }
     void setGameLevelPath(const std::string& path) { mMod.setLevelPath(path); }
     // The factor the main loop applies to the frame time.
     void setEngineSpeed(float speed);
@@ -246,7 +247,7 @@ public:
     // The accepted archive ids; -1 for an index outside 0 .. count - 1.
     int getArchiveIdCount() override { return mMod.getArchiveIdCount(); }
     int getArchiveId(int index) override { return mMod.getArchiveId(index); }
-    void setLockFps(float fps) override { mLockFps = fps; }
+    void setLockFps(float fps) override { mMode.setLockFps(fps); }
     IRenderSetup* getRenderSetup() const { return mParts.renderSetup; }
     // The view distance, full screen, fog and colours, the HUD maps and the intro movies' paths.
     SetupRenderSettings& renderSettings() { return mRenderSettings; }
@@ -263,7 +264,7 @@ public:
     void setConsoleOverlay(bool shown);
     bool worldLoaded();
     // GMSingle for a single-player game.
-    GWGameMode getGameMode() const override { return mGameMode; }
+    GWGameMode getGameMode() const override { return mMode.getGameMode(); }
     // Asks for a pause toggle of the game (the content part applies it).
     void toggleGamePause(bool showMessage);
     // The ids of the local players; the first is the main player.
@@ -349,16 +350,9 @@ private:
 
     SetupCommandLine mCommandLine;
     SetupStartRequests mRequests;
-    bool mDedicated = false;
-    bool mRendering = true;
-    bool mUseMenu = true;
-    bool mQuit = false;
-    // Why the quit flag was first set; empty while nobody said.
-    std::string mQuitReason;
+    SetupMode mMode;
 
-    GamePlayMode mGamePlayMode = GPM_CTF;
     bool mReadModFromMapList = false;
-    GWGameMode mGameMode = GMSingle;
     int mSystemMajorVersion = -1;
     std::unique_ptr<EventLogger> mEventLogger;
     SetupRelaunch mRelaunch;
@@ -370,8 +364,6 @@ private:
     SetupRunningMod mMod;
     SetupProperties mProperties;
 
-    float mLockFps = 100.0f;
-    float mTickLength = 1.0f / 30.0f;
     ServerSettings mServerSettings;
     SetupServerSettings mOwnServerSettings{*this};
 

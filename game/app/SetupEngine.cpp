@@ -96,12 +96,12 @@ bool Setup::renderStep(bool (IRenderSetup::*step)(), const char* name) {
 }
 
 void Setup::prepareServingEngine() {
-    if (mDedicated) {
+    if (mMode.getDedicated()) {
         world::SimpleObject::setDisableSoundScript(true);
-        mUseMenu = false;
-        mRendering = false;
+        mMode.dropMenu();
+        mMode.stopRendering();
         rend::useNullDeviceRenderer = true;
-        mLockFps = 2.0f * g_simulationFps;
+        mMode.setLockFps(2.0f * g_simulationFps);
     }
     // The file manager reads it as soon as it has its base (initFileSystem).
     mReadModFromMapList = !getContentCrc() && !getGenerateMapListForCrcContent();
@@ -190,7 +190,7 @@ bool Setup::waitForFocus(bool giveFocus) {
         if (giveFocus)
             shell->setFocus(window);
         pumpMessages();
-        if (mQuit)
+        if (mMode.getQuit())
             return false;
     }
     return true;

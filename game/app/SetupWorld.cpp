@@ -31,10 +31,11 @@ bool Setup::initWorld() {
     if (getGenerateMapListForCrcContent() && mParts.mapList)
         mParts.mapList->generateMapListForCrcContent();
     chooseServingPath();
-    if (!game && (mDedicated || !mRendering))
+    if (!game && (mMode.getDedicated() || !mMode.getRendering()))
         return serveFirstGame();
     if (!worldLoaded())
-        mRequests.openFrontEndPage(frontEnd, mParts.mapList, {mUseMenu, mDedicated, getJoinPassword()});
+        mRequests.openFrontEndPage(frontEnd, mParts.mapList,
+            {mMode.getUseMenu(), mMode.getDedicated(), getJoinPassword()});
     return true;
 }
 

@@ -58,12 +58,12 @@ int Setup::traceShadows(const std::string& specification, int mode) {
     if (!initEngine() || !initWorld())
         return 0;
 
-    mUseMenu = false;
+    mMode.dropMenu();
     if (mParts.renderSetup)
         mParts.renderSetup->enableLoadScreen(true);
     if (mParts.content)
         mParts.content->loadWorld();
-    mGameMode = GMServer;
+    mMode.setGameMode(GMServer);
     setGame(CID_GameServer);
     if (!game || !game->init())
         return 0;

@@ -36,11 +36,11 @@ unsigned int openDevices(unsigned int mask) {
 }  // namespace
 
 bool Setup::initEngine() {
-    if (!initEngineCore(getHostRequest() || mDedicated))
+    if (!initEngineCore(getHostRequest() || mMode.getDedicated()))
         return false;
     if (!renderStep(&IRenderSetup::initTextureManager, "initTextureManager"))
         return false;
-    if (!mRendering && gameView)
+    if (!mMode.getRendering() && gameView)
         gameView->setTextureLoadingDisabled(true);
     if (!renderStep(&IRenderSetup::initShaderManager, "initShaderManager"))
         return false;
@@ -63,7 +63,7 @@ bool Setup::initEngine() {
 }
 
 bool Setup::closeEngine(bool) {
-    mRendering = false;
+    mMode.stopRendering();
     if (frontEnd)
         frontEnd->deleteRootMenu();
     EngineStart::releaseNetworkManager();
@@ -94,7 +94,7 @@ bool Setup::initModDll() {
 
 bool Setup::initInputDevices() {
     // Every kind: mouse, keyboard and four game controllers; a dedicated game reads the keyboard alone.
-    const unsigned int mask = mDedicated ? io::IDFKeyboard : 63u;
+    const unsigned int mask = mMode.getDedicated() ? io::IDFKeyboard : 63u;
     pumpMessages();
     if (!waitForFocus(false))
         return false;
@@ -112,7 +112,7 @@ bool Setup::initInputDevices() {
         debugError() << "Failed to create mThreadedInput";
         return false;
     }
-    mTickLength = 1.0f / mParts.loop->getThreadedInputRate();
+    mMode.setTickLength(1.0f / mParts.loop->getThreadedInputRate());
     return true;
 }
 

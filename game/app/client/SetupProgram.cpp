@@ -39,7 +39,7 @@ void Setup::beforeMainLoop() {
 void Setup::afterFrame() {
     IRenderSetup* render = mParts.renderSetup;
     void* window = windowHandle();
-    if (window && shell && render->getFullScreen() && mRendering && !render->isRenderingPaused())
+    if (window && shell && render->getFullScreen() && mMode.getRendering() && !render->isRenderingPaused())
         shell->setForegroundWindow(window);
 }
 
@@ -54,7 +54,7 @@ void Setup::initProgramRootMenu() {
 
 void Setup::chooseServingPath() {}
 
-void Setup::prepareRelaunch() { mDedicated = false; }
+void Setup::prepareRelaunch() { mMode.setDedicated(false); }
 
 void Setup::stopRelaunchHosting() {}
 

@@ -28,7 +28,7 @@ bool Setup::initEngine() {
 }
 
 bool Setup::closeEngine(bool) {
-    mRendering = false;
+    mMode.stopRendering();
     if (frontEnd) {
         frontEnd->deleteLobby();
         frontEnd->deleteLevelManager();
@@ -50,7 +50,7 @@ bool Setup::initModDll() {
 }
 
 bool Setup::initInputDevices() {
-    mTickLength = 1.0f / g_simulationFps;
+    mMode.setTickLength(1.0f / g_simulationFps);
     return true;
 }
 

@@ -13,7 +13,7 @@ namespace quor::gw {
 bool Setup::programIsServer() { return true; }
 
 void Setup::initProgramState() {
-    mDedicated = true;
+    mMode.setDedicated(true);
     mStatusScreen.switchOn();
 }
 
@@ -28,7 +28,7 @@ void Setup::applyProgramOption(int option, const std::string& value) {
     }
 }
 
-void Setup::afterOptions() { mDedicated = true; }
+void Setup::afterOptions() { mMode.setDedicated(true); }
 
 void Setup::beforeMainLoop() {
     if (gwMenu && frontEnd)
@@ -48,7 +48,7 @@ bool Setup::loadProgramFonts() { return true; }
 
 void Setup::initProgramRootMenu() {}
 
-void Setup::chooseServingPath() { mDedicated = true; }
+void Setup::chooseServingPath() { mMode.setDedicated(true); }
 
 void Setup::prepareRelaunch() {}
 

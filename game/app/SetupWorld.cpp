@@ -56,23 +56,7 @@ bool Setup::serveFirstGame() {
     }
     if (!mParts.mapList || !mOwnServerSettings.hostingAllowed())
         return true;
-    const ServerSettings& s = mServerSettings;
-    HostGameValues values;
-    values.serverName = s.serverName;
-    values.maxPlayers = s.maxPlayers;
-    values.scoreLimit = s.scoreLimit;
-    values.timeLimit = s.gameTime;
-    values.startDelay = static_cast<float>(s.gameStartDelay);
-    values.roundStartDelay = static_cast<float>(s.gameRoundStartDelay);
-    values.soldierFriendlyFire = static_cast<float>(s.soldierFriendlyFire) / 100.0f;
-    values.vehicleFriendlyFire = static_cast<float>(s.vehicleFriendlyFire) / 100.0f;
-    values.ticketRatio = static_cast<float>(s.ticketRatio) / 100.0f;
-    values.attackerTicketsMod = static_cast<float>(s.objectiveAttackerTicketsMod) / 100.0f;
-    values.numberOfRounds = s.numberOfRounds;
-    values.spawnTime = s.spawnTime;
-    values.password = s.password;
-    values.freeCamera = s.freeCamera;
-    mParts.mapList->startHostGame(values);
+    mParts.mapList->startHostGame(hostGameValues(mServerSettings));
     return true;
 }
 

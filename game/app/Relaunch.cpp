@@ -55,7 +55,7 @@ void Setup::restartTarvosexe(const std::string& extraArguments, const std::strin
         exitProcess(0);
         return;
     }
-    relaunchSelf(relaunchCommandLine(mMode.getDedicated(), mod, extraArguments, mOverlayPath));
+    relaunchSelf(relaunchCommandLine(mMode.getDedicated(), mod, extraArguments, mServerLogs.getOverlayPath()));
     exitProcess(1);
 }
 

@@ -128,10 +128,7 @@ void Setup::setServerGamePlayMode(GamePlayMode mode) {
 }
 
 bool Setup::closeWorld() {
-    if (mEventLogger) {
-        mEventLogger->endLog();
-        mEventLogger.reset();
-    }
+    mServerLogs.closeEventLog();
     mStatusScreen.close();
     return true;
 }
@@ -227,7 +224,7 @@ int Setup::getServerContentCheck() {
     return mParts.serverSettings ? mParts.serverSettings->getServerContentCheck() : 0;
 }
 
-IEventLogger* Setup::getEventLogger() { return mEventLogger.get(); }
+IEventLogger* Setup::getEventLogger() { return mServerLogs.eventLogger(); }
 
 void exitCallback() {
     if (setup)

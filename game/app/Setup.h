@@ -26,6 +26,7 @@
 #include "game/app/SetupRemoteConsole.h"
 #include "game/app/SetupRenderSettings.h"
 #include "game/app/SetupRunningMod.h"
+#include "game/app/SetupServerLogs.h"
 #include "game/app/SetupServerSettings.h"
 #include "game/app/SetupStartRequests.h"
 #include "game/app/SetupStatusScreen.h"
@@ -40,7 +41,6 @@
 
 namespace quor::gw {
 
-class EventLogger;
 class IStatusMonitor;
 
 // The console's exit command: sets the application object's quit flag, saying so.
@@ -159,8 +159,8 @@ public:
     bool initServices(const std::string& userName, const std::string& password, int port) override;
     bool endServices() override;
     void enableTaskSwitching(bool enable) override;
-    bool useOverlayPath() override { return !mOverlayPath.empty(); }
-    std::string getOverlayPath() override { return mOverlayPath; }
+    bool useOverlayPath() override { return mServerLogs.useOverlayPath(); }
+    std::string getOverlayPath() override { return mServerLogs.getOverlayPath(); }
 
     // State read by the parts and the tests.
     bool getRestart() const { return mCommandLine.getRestart(); }
@@ -354,12 +354,11 @@ private:
 
     bool mReadModFromMapList = false;
     int mSystemMajorVersion = -1;
-    std::unique_ptr<EventLogger> mEventLogger;
     SetupRelaunch mRelaunch;
 
     // The server program's.
     SetupStatusScreen mStatusScreen;
-    std::string mOverlayPath;
+    SetupServerLogs mServerLogs;
 
     SetupRunningMod mMod;
     SetupProperties mProperties;

@@ -49,7 +49,7 @@ bool Setup::serveFirstGame() {
     if (mParts.mapList)
         mParts.mapList->storeMaplist(mParts.mapList->nextLevelInMaplist(true));
     if (mServerSettings.eventLogging)
-        mEventLogger = openEventLog(useOverlayPath() ? mOverlayPath : mMod.getModPath());
+        mServerLogs.openEventLog(mMod.getModPath());
     if (gwMenu && frontEnd) {
         frontEnd->loadCreateGameServerSettings();
         frontEnd->setCurrentLevel(getCurrentLevel());

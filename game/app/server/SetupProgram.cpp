@@ -21,10 +21,8 @@ void Setup::applyProgramOption(int option, const std::string& value) {
     if (option == OptStatusMonitor) {
         if (isOn(value))
             mStatusScreen.switchOn();
-    } else if (option == OptOverlayPath && !value.empty() && value != "---") {
-        mOverlayPath = value;
-        if (mOverlayPath.back() != '/')
-            mOverlayPath += '/';
+    } else if (option == OptOverlayPath) {
+        mServerLogs.setOverlayPath(value);
     }
 }
 
@@ -39,7 +37,7 @@ void Setup::beforeMainLoop() {
 void Setup::afterFrame() {}
 
 bool Setup::openProgramLog() {
-    const std::string path = (useOverlayPath() ? mOverlayPath : mMod.getModPath()) + "Logs/" + getLogFileName();
+    const std::string path = mServerLogs.folder(mMod.getModPath()) + "Logs/" + getLogFileName();
     const auto confinedPath = quor::tal2::io::GamePath::confine(path);
     return confinedPath && mParts.loop && mParts.loop->openPureLog(*confinedPath);
 }

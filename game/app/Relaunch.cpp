@@ -37,12 +37,9 @@ bool isPlainModId(const std::string& modId) {
 
 void Setup::restartTarvosexe(const std::string& extraArguments, const std::string& modId) {
     prepareRelaunch();
-    std::string mod = mNextModForClientRestart.empty() ? modId : mNextModForClientRestart;
-    if (mod.empty())
-        mod = mModId;
-    mod = relaunchModId(mod);
+    const std::string mod = mRelaunch.chooseMod(modId, mParts.content, mMod.getModId());
     // The arguments may carry a password: the log gets the reason only.
-    reportStop(mExitAtRestart ? "relaunch requested, and exit at restart is on" : "relaunching itself");
+    reportStop(getExitAtRestart() ? "relaunch requested, and exit at restart is on" : "relaunching itself");
     storePidToFile(true);
     if (mParts.serverSettings)
         mParts.serverSettings->saveAdminSettings();
@@ -51,14 +48,14 @@ void Setup::restartTarvosexe(const std::string& extraArguments, const std::strin
         mParts.content->unloadWorld();
     closeWorld();
     endServices();
-    closeQuitEvent();
+    mRelaunch.closeQuitEvent();
     closeEngine(false);
-    if (mExitAtRestart) {
+    if (getExitAtRestart()) {
         removePidFile();
         exitProcess(0);
         return;
     }
-    relaunchSelf(relaunchCommandLine(mDedicated, mod, extraArguments, mOverlayPath));
+    relaunchSelf(relaunchCommandLine(mMode.getDedicated(), mod, extraArguments, mServerLogs.getOverlayPath()));
     exitProcess(1);
 }
 
@@ -75,22 +72,6 @@ void Setup::setJoinPasswordForRestart(const std::string& password) { PSL::SetJoi
 
 bool Setup::saveServerSettings(const ServerSettings& settings) {
     return mParts.serverSettings && mParts.serverSettings->saveServerSettings(settings);
-}
-
-std::string Setup::relaunchModId(const std::string& modId) {
-    // A mod a server announced reaches the command line: only an installed one with a plain name.
-    const bool installed = mParts.content ? mParts.content->isModInstalled(modId) : equalsIgnoreCase(modId, mModId);
-    if (installed && isPlainModId(modId))
-        return modId;
-    debugError() << "Relaunch: '" << modId << "' is no installed mod, staying with " << mModId;
-    return mModId;
-}
-
-void Setup::closeQuitEvent() {
-    if (mQuitEvent) {
-        CloseHandle(mQuitEvent);
-        mQuitEvent = nullptr;
-    }
 }
 
 void Setup::relaunchSelf(const std::string& commandLine) {

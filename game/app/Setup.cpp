@@ -3,7 +3,6 @@
 #include "game/app/Setup.h"
 
 #include "core/Debug.h"
-#include "core/Tal2Settings.h"
 #include "game/api/IRenderSetup.h"
 #include "game/api/ISetupContent.h"
 #include "game/api/ISetupLoop.h"
@@ -16,11 +15,8 @@
 #include "game/app/SetupMapList.h"
 #include "game/app/SetupServerSettings.h"
 #include "game/rules/EventLogger.h"
-#include "game/rules/GameWords.h"
 #include "io/api/Console.h"
 #include "io/console/Server.h"
-#include "platform/mac/Kernel.h"
-#include "platform/mac/PSL.h"
 
 #include <cstdlib>
 #include <ctime>
@@ -31,41 +27,21 @@ using namespace quor::tal2;
 
 namespace {
 
-const char kQuitEventName[] = "tarvos_server_quit_event";
-
 unsigned int timeSeed() { return static_cast<unsigned int>(std::time(nullptr)); }
 
 }  // namespace
 
-// The options' working values, recorded as requests once every option has been applied.
-struct StartRequests {
-    std::string joinAddress;
-    bool internet = false;
-    bool host = false;
-    bool skirmish = false;
-    int interfaceToOpen = -1;
-    bool campaign = false;
-    std::string campaignProfile;
-    int campaignId = -1;
-    bool newCampaign = false;
-};
-
 Setup::Setup(const SetupParts& parts, const SetupHooks& hooks)
-    : mParts(parts), mHooks(hooks), mModules(programIsServer()), mConsoleRun(io::remoteConsole, "ConsoleRun"),
-      mConsoleMessage(io::remoteConsole, "ConsoleMessage"), mConsoleInfo(io::remoteConsole, "ConsoleInfo") {
+    : mParts(parts), mHooks(hooks), mEngine(programIsServer()) {
     initProgramState();
-    mOwnServerSettings = std::make_unique<SetupServerSettings>(*this);
     if (!mParts.serverSettings)
-        mParts.serverSettings = mOwnServerSettings.get();
-    mOwnLoop = std::make_unique<SetupLoop>(*this);
+        mParts.serverSettings = &mOwnServerSettings;
     if (!mParts.loop)
-        mParts.loop = mOwnLoop.get();
-    mOwnContent = std::make_unique<SetupContent>(*this);
+        mParts.loop = &mOwnLoop;
     if (!mParts.content)
-        mParts.content = mOwnContent.get();
-    mOwnMapList = std::make_unique<SetupMapList>(*this);
+        mParts.content = &mOwnContent;
     if (!mParts.mapList)
-        mParts.mapList = mOwnMapList.get();
+        mParts.mapList = &mOwnMapList;
     if (!mParts.renderSetup) {
         mOwnRenderSetup = makeRenderSetup();
         mParts.renderSetup = mOwnRenderSetup.get();
@@ -74,15 +50,13 @@ Setup::Setup(const SetupParts& parts, const SetupHooks& hooks)
     soundSetup = this;
     io::archiveIdList = this;
     std::srand(mHooks.seed ? mHooks.seed() : timeSeed());
-    mQuitEvent = CreateEventA(nullptr, FALSE, FALSE, kQuitEventName);
-    if (!mQuitEvent)
-        debugError() << "Couldn't create quit event with name '" << kQuitEventName << "'";
+    mRelaunch.openQuitEvent();
 }
 
 Setup::~Setup() {
     mOwnRenderSetup.reset();
-    closeQuitEvent();
-    mRemoteConsole.reset();
+    mRelaunch.closeQuitEvent();
+    mRemoteConsole.stop();
     if (setup == this)
         setup = nullptr;
     if (soundSetup == this)
@@ -93,14 +67,13 @@ Setup::~Setup() {
 
 bool Setup::start(const std::string& commandLine) {
     storePidToFile(false);
-    mCommandLine = commandLine;
-    const bool ran = run();
+    const bool ran = run(commandLine);
     removePidFile();
     return ran;
 }
 
-bool Setup::run() {
-    if (applyCommandLine() == OptionsOutcome::Done)
+bool Setup::run(const std::string& commandLine) {
+    if (!applyCommandLine(commandLine))
         return true;
     afterOptions();
     if (!initEngine()) {
@@ -118,7 +91,7 @@ bool Setup::run() {
     beforeMainLoop();
     while (mParts.loop && mParts.loop->mainLoop())
         afterFrame();
-    reportStop(mQuitReason.empty() ? std::string("quit requested") : mQuitReason);
+    reportStop(mMode.getQuitReason().empty() ? std::string("quit requested") : mMode.getQuitReason());
     if (worldLoaded())
         mParts.content->unloadWorld();
     closeWorld();
@@ -127,186 +100,36 @@ bool Setup::run() {
     return true;
 }
 
-Setup::OptionsOutcome Setup::applyCommandLine() {
-    // A relaunch into a server's mod brings the join password beside the command line; a typed +password
-    // still counts (it comes later).
-    if (std::string inherited = PSL::TakeJoinPassword(); !inherited.empty())
-        mJoinPassword = std::move(inherited);
-    if (mCommandLine.empty())
-        return OptionsOutcome::Start;
-    std::vector<ParsedOption> options;
-    if (!makeCommandLineParser().parseString(mCommandLine, options))
-        return OptionsOutcome::Start;
-    mReconnectSlots = 0;
+bool Setup::applyCommandLine(const std::string& commandLine) {
     StartRequests requests;
-    for (const ParsedOption& option : options) {
-        if (applyOption(option, requests) == OptionsOutcome::Done)
-            return OptionsOutcome::Done;
-    }
-    if (!requests.joinAddress.empty())
-        joinServer(requests.joinAddress, requests.internet);
-    if (requests.host)
-        hostServer(true);
-    if (requests.skirmish)
-        continueSkirmish(true);
-    if (requests.interfaceToOpen != -1)
-        goToInterface(requests.interfaceToOpen);
-    if (requests.campaign)
-        continueCampaign(true, requests.campaignProfile, requests.campaignId, requests.newCampaign);
-    return OptionsOutcome::Start;
+    if (!mCommandLine.apply(commandLine, *this, requests))
+        return false;
+    mRequests.record(requests);
+    return true;
 }
 
-Setup::OptionsOutcome Setup::applyOption(const ParsedOption& option, StartRequests& requests) {
-    const auto& [id, value] = option;
-    switch (id) {
-    case OptRestart:
-        mRestart = mRestart || isOn(value);
-        break;
-    case OptDedicated:
-        mDedicated = mDedicated || isOn(value);
-        break;
-    case OptMakeArchive:
-        makeArchive(value);
-        return OptionsOutcome::Done;
-    case OptRestoreFolder:
-        if (auto folder = io::GamePath::confine(value))
-            restoreFolder(*folder);
-        return OptionsOutcome::Done;
-    case OptJoinServer:
-        requests.joinAddress = value;
-        break;
-    case OptIsInternet:
-        requests.internet = requests.internet || isOn(value);
-        break;
-    case OptPlayerName:
-        mPlayerNameOverride = value;
-        break;
-    case OptPassword:
-        mJoinPassword = value;
-        break;
-    case OptCheckForAvailablePatch:
-    case OptCheckForPatch:
-        if (isOn(value)) {
-            if (id == OptCheckForPatch)
-                mOwnContent->checkForPatch();
-            else
-                mOwnContent->checkForAvailablePatch();
-            exitProcess(0);
-            return OptionsOutcome::Done;
-        }
-        break;
-    case OptHostServer:
-        requests.host = requests.host || isOn(value);
-        break;
-    case OptContinueSkirmish:
-        requests.skirmish = requests.skirmish || isOn(value);
-        break;
-    case OptGoToInterface:
-        requests.interfaceToOpen = commandLineInt(value);
-        break;
-    case OptContinueCampaign:
-        requests.campaign = requests.campaign || isOn(value);
-        break;
-    case OptCampaignProfile:
-        requests.campaignProfile = value;
-        break;
-    case OptCampaignId:
-        requests.campaignId = commandLineInt(value);
-        break;
-    case OptNewCampaign:
-        requests.newCampaign = requests.newCampaign || isOn(value);
-        break;
-    case OptConfig:
-        if (confined("Settings/" + value))
-            mServerSettingsFile = value;
-        break;
-    case OptGame:
-        if (confined("mods/" + value + "/"))
-            setRunningMod(value);
-        break;
-    case OptReconnectPassword:
-        mReconnectPassword = value;
-        break;
-    case OptReconnectSlots:
-        mReconnectSlots = commandLineInt(value);
-        break;
-    case OptTraceTerrainShadows:
-        traceShadows(value, 0);
-        return OptionsOutcome::Done;
-    case OptMergeTerrainShadows:
-        traceShadows(value, 2);
-        return OptionsOutcome::Done;
-    case OptTraceObjectShadows:
-        traceShadows(value, 1);
-        return OptionsOutcome::Done;
-    case OptWorkingFolder:
-        Tal2Settings::m_workingFolder = value;
-        break;
-    case OptGetContentCrc:
-        mGetContentCrc = mGetContentCrc || isOn(value);
-        break;
-    case OptGamePlayMode:
-        mGamePlayMode = stringToGPM(value);
-        mCommandLineGamePlayMode = mGamePlayMode;
-        break;
-    case OptLevel:
-        if (confined(value))
-            mCommandLineLevel = value;
-        break;
-    case OptGenerateMapListForCrcContent:
-        mGenerateMapListForCrcContent = mGenerateMapListForCrcContent || isOn(value);
-        break;
-    case OptStatusMonitor:
-    case OptOverlayPath:
-        applyProgramOption(id, value);
-        break;
-    default:
-        break;  // NoDll, priorityDaemon: accepted, no effect
-    }
-    return OptionsOutcome::Start;
+void Setup::checkForPatchAndExit(bool available) {
+    if (available)
+        mOwnContent.checkForAvailablePatch();
+    else
+        mOwnContent.checkForPatch();
+    exitProcess(0);
 }
 
 bool Setup::confined(const std::string& path) { return io::GamePath::confine(path).has_value(); }
 
-void Setup::setRunningMod(const std::string& modId) {
-    mModId = modId;
-    mCurrentModPath = "mods/" + modId + "/";
-}
+void Setup::setRunningMod(const std::string& modId) { mMod.setMod(modId); }
 
 void Setup::setServerGamePlayMode(GamePlayMode mode) {
-    if (mGetContentCrc)
-        mode = mCommandLineGamePlayMode;
-    mGamePlayMode = mode;
+    if (mCommandLine.getContentCrc())
+        mode = mCommandLine.getGamePlayMode();
+    mMode.setGamePlayMode(mode);
     mServerSettings.gamePlayMode = mode;
 }
 
-void Setup::resetRestartState() {
-    mContinueSkirmish = false;
-    mContinueCampaign = false;
-    mJoinRequest = false;
-    mHostRequest = false;
-    mInterfaceToOpen = -1;
-}
-
-void Setup::joinServer(const std::string& address, bool internet) {
-    mJoinAddress = address;
-    mJoinRequest = true;
-    mJoinInternet = internet;
-}
-
-void Setup::continueCampaign(bool request, const std::string& profile, int campaignId, bool newCampaign) {
-    mContinueCampaign = request;
-    mCampaignProfile = profile;
-    mCampaignId = campaignId;
-    mNewCampaign = newCampaign;
-}
-
 bool Setup::closeWorld() {
-    if (mEventLogger) {
-        mEventLogger->endLog();
-        mEventLogger.reset();
-    }
-    mStatusMonitor.reset();
+    mServerLogs.closeEventLog();
+    mStatusScreen.close();
     return true;
 }
 
@@ -331,16 +154,6 @@ void Setup::toggleGamePause(bool showMessage) {
         mParts.content->toggleGamePause(showMessage);
 }
 
-int Setup::displayErrorWindow(const std::string& text) {
-    const bool shown = mStatusMonitor != nullptr;
-    mStatusMonitor.reset();
-    const int button = shell ? shell->messageBox(text, std::string(), 0) : 0;
-    // Without this the screen would be gone for good after the first error.
-    if (shown && mStatusMonitorOn && shell)
-        mStatusMonitor = shell->createStatusMonitor();
-    return button;
-}
-
 void Setup::exitProcess(int code) {
     if (shell)
         shell->exitProcess(code);
@@ -354,25 +167,9 @@ quor::tal2::Pos3 Setup::getBeforeSpawnCameraPosition(int team) {
     return mProperties.getBeforeSpawnCameraPosition(team);
 }
 
-void Setup::setDedicatedServer(bool dedicated) {
-    mDedicated = dedicated;
-    mRendering = false;
-}
+void Setup::setEngineSpeed(float speed) { mOwnLoop.frames().setEngineSpeed(speed); }
 
-void Setup::setUseMenu(bool use) {
-    if (mRendering)
-        mUseMenu = use;
-}
-
-void Setup::setEngineSpeed(float speed) { mOwnLoop->frames().setEngineSpeed(speed); }
-
-float Setup::getEngineSpeed() { return mOwnLoop->frames().getEngineSpeed(); }
-
-int Setup::getArchiveId(int index) {
-    if (index < 0 || index >= getArchiveIdCount())
-        return -1;
-    return static_cast<int>(mAcceptedArchiveIds[static_cast<std::size_t>(index)]);
-}
+float Setup::getEngineSpeed() { return mOwnLoop.frames().getEngineSpeed(); }
 
 void Setup::loadArchives(const std::string& mapId) {
     if (mParts.content)
@@ -421,19 +218,13 @@ std::string Setup::getValidLoadSettingsDir(const std::string& path) {
     return mParts.content->getValidLoadSettingsDir(path);
 }
 
-void Setup::updateBloodStatus() { mOwnContent->updateBloodStatus(); }
+void Setup::updateBloodStatus() { mOwnContent.updateBloodStatus(); }
 
 int Setup::getServerContentCheck() {
     return mParts.serverSettings ? mParts.serverSettings->getServerContentCheck() : 0;
 }
 
-IEventLogger* Setup::getEventLogger() { return mEventLogger.get(); }
-
-void Setup::requestQuit(const std::string& reason) {
-    if (!mQuit)
-        mQuitReason = reason;
-    mQuit = true;
-}
+IEventLogger* Setup::getEventLogger() { return mServerLogs.eventLogger(); }
 
 void exitCallback() {
     if (setup)

@@ -13,69 +13,45 @@
 #include "game/api/IGameViewHost.h"
 #include "game/api/IShell.h"
 #include "game/app/CommandLine.h"
-#include "game/net/LogService.h"
-#include "game/app/ModuleTable.h"
+#include "game/app/EngineStart.h"
+#include "game/app/SetupCommandLine.h"
+#include "game/app/SetupContent.h"
+#include "game/app/SetupLoop.h"
+#include "game/app/SetupMapList.h"
+#include "game/app/SetupMode.h"
+#include "game/app/SetupNametags.h"
+#include "game/app/SetupParts.h"
 #include "game/app/SetupProperties.h"
+#include "game/app/SetupRelaunch.h"
+#include "game/app/SetupRemoteConsole.h"
 #include "game/app/SetupRenderSettings.h"
+#include "game/app/SetupRunningMod.h"
+#include "game/app/SetupServerLogs.h"
+#include "game/app/SetupServerSettings.h"
+#include "game/app/SetupStartRequests.h"
+#include "game/app/SetupStatusScreen.h"
 #include "game/app/SoundSetup.h"
 #include "io/api/ArchiveIds.h"
 #include "io/api/GamePath.h"
-#include "io/console/ConsoleServices.h"
 
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
-namespace quor::tal2::io {
-class Server;
-}
-
 namespace quor::gw {
 
-class EventLogger;
-class IRenderSetup;
-class ISetupContent;
-class ISetupLoop;
-class ISetupMapList;
-class ISetupServerSettings;
 class IStatusMonitor;
-class SetupContent;
-class SetupLoop;
-class SetupMapList;
-class SetupServerSettings;
-struct StartRequests;
 
-// The application's parts that later work supplies; not owned. Null: the program has none.
-struct SetupParts {
-    // Null: the application object's own frames, input and log (SetupLoop).
-    ISetupLoop* loop = nullptr;
-    // Null: the application object's own settings folders, mods and world loading (SetupContent).
-    ISetupContent* content = nullptr;
-    // Null: the application object's own server and admin settings (SetupServerSettings).
-    ISetupServerSettings* serverSettings = nullptr;
-    // Null: the application object's own map list, game starts and content checksums (SetupMapList).
-    ISetupMapList* mapList = nullptr;
-    // Null: the game application's own (RenderSetup); the server program has none.
-    IRenderSetup* renderSetup = nullptr;
-    NametagsFactory makeNametags;
-};
-
-// Process calls a test replaces; null: the real one.
-struct SetupHooks {
-    // The waits between attempts to open the input devices.
-    void (*sleep)(unsigned int milliseconds) = nullptr;
-    // The server program's sleep between frames, to a time on the exact clock.
-    void (*sleepUntil)(double exactTime) = nullptr;
-    // The random generator's seed (the current time).
-    unsigned int (*seed)() = nullptr;
-    // The machine's name; false when it cannot be read.
-    bool (*computerName)(std::string& name) = nullptr;
-};
+// The console's exit command: sets the application object's quit flag, saying so.
+void exitCallback();
 
 // It is also the list of archive ids the program accepts (quor::tal2::io::archiveIdList), which engine
 // start-up fills.
-class Setup final : public SoundSetup, public IGameViewHost, public quor::tal2::io::IArchiveIdList {
+class Setup final : public SoundSetup,
+                    public IGameViewHost,
+                    public quor::tal2::io::IArchiveIdList,
+                    private ICommandLineTarget {
 public:
     // Fills setup, soundSetup and the archive id list.
     explicit Setup(const SetupParts& parts = SetupParts(), const SetupHooks& hooks = SetupHooks());
@@ -89,33 +65,35 @@ public:
     // Engine start-up and shut-down; each step true on success.
     bool initEngine();
     bool closeEngine(bool restoreDisplay);
-    bool initModules();
-    bool initMultiPlayer();
+    bool initModules() { return mEngine.initModules(); }
+    bool initMultiPlayer() { return EngineStart::initMultiPlayer(); }
     bool initLocal();
     bool initFileSystem();
     bool initModDll();
-    bool initConsole();
+    bool initConsole() { return EngineStart::initConsole(&exitCallback); }
     bool initInputDevices();
     bool shutdownInputDevices();
     bool initTools();
-    bool initTime();
+    bool initTime() { return EngineStart::initTime(); }
     // World start-up: what the program shows or serves first; closeWorld ends the event log.
     bool initWorld();
     bool closeWorld();
 
     // One-shot runs of the command line.
-    bool makeArchive(const std::string&) { return true; }
-    bool restoreFolder(const quor::tal2::io::GamePath& folder);
+    bool makeArchive(const std::string&) override { return true; }
+    bool restoreFolder(const quor::tal2::io::GamePath& folder) override;
     // Mode 0 traces the terrain's lightmaps, 1 the objects', 2 merges the terrain's ("folder a b").
-    int traceShadows(const std::string& specification, int mode);
+    int traceShadows(const std::string& specification, int mode) override;
 
     // Start-up requests: they act only in a process started with "+restart 1".
-    void resetRestartState();
-    void joinServer(const std::string& address, bool internet);
-    void hostServer(bool host) { mHostRequest = host; }
-    void continueSkirmish(bool request) { mContinueSkirmish = request; }
-    void continueCampaign(bool request, const std::string& profile, int campaignId, bool newCampaign);
-    void goToInterface(int page) { mInterfaceToOpen = page; }
+    void resetRestartState() { mRequests.reset(); }
+    void joinServer(const std::string& address, bool internet) { mRequests.joinServer(address, internet); }
+    void hostServer(bool host) { mRequests.hostServer(host); }
+    void continueSkirmish(bool request) { mRequests.continueSkirmish(request); }
+    void continueCampaign(bool request, const std::string& profile, int campaignId, bool newCampaign) {
+        mRequests.continueCampaign(request, profile, campaignId, newCampaign);
+    }
+    void goToInterface(int page) { mRequests.goToInterface(page); }
 
     // The low-level keyboard hook of full screen: swallows the task-switch keys.
     static long lowLevelKeyboardProc(int code, unsigned long message, const KeyboardHookEvent& event);
@@ -125,9 +103,9 @@ public:
     quor::tal2::Pos3 getBeforeSpawnCameraPosition(int team) override;
     void loadArchives(const std::string& mapId) override;
     std::string getMapId() override;
-    bool getRendering() override { return mRendering; }
+    bool getRendering() override { return mMode.getRendering(); }
     float getMipMapBias() override;
-    bool getDedicatedServer() override { return mDedicated; }
+    bool getDedicatedServer() override { return mMode.getDedicated(); }
     void loadAdminSettings() override;
     void setAdminEnableRemoteAdminPassword(const std::string& password) override;
     void setAdminEnableRemoteAdmin(bool on) override;
@@ -139,7 +117,7 @@ public:
     std::string getValidSaveSettingsDir(const std::string& path) override;
     std::string getValidLoadSettingsDir(const std::string& path) override;
     void updateBloodStatus() override;
-    std::string getCommandLine() override { return mCommandLine; }
+    std::string getCommandLine() override { return mCommandLine.getText(); }
     unsigned int getMipFilter() override;
     const ServerSettings& getServerSettings() override { return mServerSettings; }
     bool saveServerSettings(const ServerSettings& settings) override;
@@ -155,104 +133,101 @@ public:
     // The record the server settings part loads into.
     ServerSettings& editServerSettings() { return mServerSettings; }
     // The record's accessors, the server, admin and ban list files and the remote console's switch.
-    SetupServerSettings& getServerSettingsPart() { return *mOwnServerSettings; }
+    SetupServerSettings& getServerSettingsPart() { return mOwnServerSettings; }
     // The machine's name; false when it cannot be read.
     bool lookUpComputerName(std::string& name) const;
     // The remote console's "ConsoleInfo" service.
-    void enableConsoleInfoServer() { mConsoleInfo.setActive(true); }
-    void disableConsoleInfoServer() { mConsoleInfo.setActive(false); }
-    void addConsoleInfoLine(const std::string& line) override {
-        if (mConsoleInfo.isActive())
-            mConsoleInfo.addPendingLine(line);
-    }
-    std::string getModId() override { return mModId; }
-    std::string getCurrentModPath() override { return mCurrentModPath; }
+    void enableConsoleInfoServer() { mRemoteConsole.setInfoActive(true); }
+    void disableConsoleInfoServer() { mRemoteConsole.setInfoActive(false); }
+    void addConsoleInfoLine(const std::string& line) override { mRemoteConsole.addInfoLine(line); }
+    std::string getModId() override { return mMod.getModId(); }
+    std::string getCurrentModPath() override { return mMod.getModPath(); }
     int getServerContentCheck() override;
     IEventLogger* getEventLogger() override;
-    void setQuit(bool quit) override { mQuit = quit; }
-    bool getQuit() override { return mQuit; }
-    void requestQuit(const std::string& reason) override;
+    void setQuit(bool quit) override { mMode.setQuit(quit); }
+    bool getQuit() override { return mMode.getQuit(); }
+    void requestQuit(const std::string& reason) override { mMode.requestQuit(reason); }
     void restartTarvosexe(const std::string& extraArguments, const std::string& modId) override;
-    void setNextModForClientRestart(const std::string& modId) override { mNextModForClientRestart = modId; }
-    std::string getNextModForClientRestart() override { return mNextModForClientRestart; }
+    void setNextModForClientRestart(const std::string& modId) override { mRelaunch.setNextModForClientRestart(modId); }
+    std::string getNextModForClientRestart() override { return mRelaunch.getNextModForClientRestart(); }
     void setJoinPasswordForRestart(const std::string& password) override;
     std::vector<std::string> getCustomGameModIds() override;
     std::vector<std::string> getModSearchPaths() override;
-    void setClientLevelPath(const std::string& path) override { mGameLevelPath = path; }
-    void setExitAtRestart(bool exit) override { mExitAtRestart = exit; }
-    bool getExitAtRestart() override { return mExitAtRestart; }
+    void setClientLevelPath(const std::string& path) override { mMod.setLevelPath(path); }
+    void setExitAtRestart(bool exit) override { mRelaunch.setExitAtRestart(exit); }
+    bool getExitAtRestart() override { return mRelaunch.getExitAtRestart(); }
     bool initServices(const std::string& userName, const std::string& password, int port) override;
     bool endServices() override;
     void enableTaskSwitching(bool enable) override;
-    bool useOverlayPath() override { return !mOverlayPath.empty(); }
-    std::string getOverlayPath() override { return mOverlayPath; }
+    bool useOverlayPath() override { return mServerLogs.useOverlayPath(); }
+    std::string getOverlayPath() override { return mServerLogs.getOverlayPath(); }
 
     // State read by the parts and the tests.
-    bool getRestart() const { return mRestart; }
-    bool getUseMenu() const override { return mUseMenu; }
-    void setDedicated(bool dedicated) { mDedicated = dedicated; }
-    int getInterfaceToOpen() const { return mInterfaceToOpen; }
-    bool getJoinRequest() const { return mJoinRequest; }
-    bool getHostRequest() const { return mHostRequest; }
-    bool getContinueSkirmish() const { return mContinueSkirmish; }
-    bool getContinueCampaign() const { return mContinueCampaign; }
-    const std::string& getJoinAddress() const { return mJoinAddress; }
-    const std::string& getJoinPassword() const { return mJoinPassword; }
-    const std::string& getPlayerNameOverride() const { return mPlayerNameOverride; }
-    const std::string& getServerSettingsFileName() const { return mServerSettingsFile; }
-    const std::string& getReconnectPassword() const { return mReconnectPassword; }
-    int getReconnectSlots() const { return mReconnectSlots; }
-    bool getContentCrc() const override { return mGetContentCrc; }
-    bool getGenerateMapListForCrcContent() const { return mGenerateMapListForCrcContent; }
-    GamePlayMode getGamePlayMode() const override { return mGamePlayMode; }
+    bool getRestart() const { return mCommandLine.getRestart(); }
+    bool getUseMenu() const override { return mMode.getUseMenu(); }
+    void setDedicated(bool dedicated) override { mMode.setDedicated(dedicated); }
+    int getInterfaceToOpen() const { return mRequests.getInterfaceToOpen(); }
+    bool getJoinRequest() const { return mRequests.getJoinRequest(); }
+    bool getHostRequest() const { return mRequests.getHostRequest(); }
+    bool getContinueSkirmish() const { return mRequests.getContinueSkirmish(); }
+    bool getContinueCampaign() const { return mRequests.getContinueCampaign(); }
+    const std::string& getJoinAddress() const { return mRequests.getJoinAddress(); }
+    const std::string& getJoinPassword() const { return mCommandLine.getJoinPassword(); }
+    const std::string& getPlayerNameOverride() const { return mCommandLine.getPlayerNameOverride(); }
+    const std::string& getServerSettingsFileName() const { return mCommandLine.getServerSettingsFileName(); }
+    const std::string& getReconnectPassword() const { return mCommandLine.getReconnectPassword(); }
+    int getReconnectSlots() const { return mCommandLine.getReconnectSlots(); }
+    bool getContentCrc() const override { return mCommandLine.getContentCrc(); }
+    bool getGenerateMapListForCrcContent() const { return mCommandLine.getGenerateMapListForCrcContent(); }
+    GamePlayMode getGamePlayMode() const override { return mMode.getGamePlayMode(); }
     // The application's current game play mode alone (the server settings record keeps its own).
-    void setGamePlayMode(GamePlayMode mode) override { mGamePlayMode = mode; }
-    GamePlayMode getCommandLineGamePlayMode() const { return mCommandLineGamePlayMode; }
-    const std::string& getCommandLineLevel() const { return mCommandLineLevel; }
-    const std::string& getCommandLineLevelMod() const { return mCommandLineLevelMod; }
+    void setGamePlayMode(GamePlayMode mode) override { mMode.setGamePlayMode(mode); }
+    GamePlayMode getCommandLineGamePlayMode() const { return mCommandLine.getGamePlayMode(); }
+    const std::string& getCommandLineLevel() const { return mCommandLine.getLevel(); }
+    const std::string& getCommandLineLevelMod() const { return mCommandLine.getLevelMod(); }
     // The application's game play mode and the record's; with the content checksum switch the command
     // line's mode replaces the one given.
     void setServerGamePlayMode(GamePlayMode mode);
-    const std::string& getGameId() const override { return mGameId; }
-    bool getModPathLock() const { return mModPathLock; }
-    const std::vector<std::uint32_t>& getAcceptedArchiveIds() const { return mAcceptedArchiveIds; }
-    const std::string& getGameLevelPath() const override { return mGameLevelPath; }
-    const std::string& getComputerName() const { return mComputerName; }
-    const std::string& getLogFileName() const { return mLogFileName; }
-    float getLockFps() const override { return mLockFps; }
-    float getTickLength() const { return mTickLength; }
-    bool getStatusMonitorOn() const { return mStatusMonitorOn; }
-    IStatusMonitor* getStatusMonitor() const { return mStatusMonitor.get(); }
+    const std::string& getGameId() const override { return mMod.getGameId(); }
+    bool getModPathLock() const { return mMod.getPathLock(); }
+    const std::vector<std::uint32_t>& getAcceptedArchiveIds() const { return mMod.getAcceptedArchiveIds(); }
+    const std::string& getGameLevelPath() const override { return mMod.getLevelPath(); }
+    const std::string& getComputerName() const { return mEngine.getComputerName(); }
+    const std::string& getLogFileName() const { return mEngine.getLogFileName(); }
+    float getLockFps() const override { return mMode.getLockFps(); }
+    float getTickLength() const { return mMode.getTickLength(); }
+    bool getStatusMonitorOn() const { return mStatusScreen.isOn(); }
+    IStatusMonitor* getStatusMonitor() const { return mStatusScreen.monitor(); }
     // One update of the status monitor, when there is one; what it runs may show an error window.
-    void updateStatusMonitor();
+    void updateStatusMonitor() { mStatusScreen.update(); }
     // The named quit event another program signals to end a server; null when it could not be made.
-    void* getQuitEvent() const { return mQuitEvent; }
-    quor::tal2::io::Server* getRemoteConsoleServer() const { return mRemoteConsole.get(); }
+    void* getQuitEvent() const { return mRelaunch.getQuitEvent(); }
+    quor::tal2::io::Server* getRemoteConsoleServer() const { return mRemoteConsole.server(); }
     // Shows the text in a message box; the button pressed. The server program's status screen, which would
     // hide the box, goes first and comes back after it.
-    int displayErrorWindow(const std::string& text);
+    int displayErrorWindow(const std::string& text) { return mStatusScreen.showMessageBox(text); }
     // The server program's figures: frames per second over the frames recorded so far (0 before the
     // first), and the average share of the frame period its frames were busy.
     float getDedicatedAverageFPS();
     float getAverageCPUToSleepRatio();
     // A chat line from the server to every player of the game it serves; nothing without a game server.
     void sayAll(const std::string& text);
-    bool getRemoteConsoleRunning() const { return mRemoteConsoleRunning; }
+    bool getRemoteConsoleRunning() const { return mRemoteConsole.isRunning(); }
     INametags* getNametags() const override { return mNametags.get(); }
     // The name tags' distances, each held to the current game's maximum (stored as given without a game);
     // without arguments the tags' own distances again, after the maxima changed. The getter does nothing.
-    void setNameTagDistance(float distance, float scope);
-    void setNameTagDistance() override;
+    void setNameTagDistance(float distance, float scope) { mNametags.setDistance(distance, scope); }
+    void setNameTagDistance() override { mNametags.reapplyDistance(); }
     float getViewDistance() override { return mRenderSettings.getViewDistance(); }
     void getNameTagDistance() {}
-    const ModuleTable& getModules() const { return mModules; }
+    const ModuleTable& getModules() const { return mEngine.modules(); }
 
     // The frames, the input step and the log files.
-    SetupLoop& getLoop() { return *mOwnLoop; }
+    SetupLoop& getLoop() { return mOwnLoop; }
     // The settings folders, profiles, language, mods, world loading and the menus' start.
-    SetupContent& getContent() { return *mOwnContent; }
+    SetupContent& getContent() { return mOwnContent; }
     // The map list with its levels and file, the game starts, the campaigns and the content checksums.
-    SetupMapList& getMapListPart() { return *mOwnMapList; }
+    SetupMapList& getMapListPart() { return mOwnMapList; }
     // The parts in use (the application object's own unless a test handed it others).
     ISetupContent* getContentPart() const { return mParts.content; }
     ISetupLoop* getLoopPart() const { return mParts.loop; }
@@ -261,18 +236,18 @@ public:
 
     // Start-up properties. The dedicated switch also stops rendering, whatever its value; the menu can no
     // longer be switched on then.
-    void setDedicatedServer(bool dedicated);
-    void setUseMenu(bool use);
-    void setGameMode(GWGameMode mode) { mGameMode = mode; }
-    void setGameLevelPath(const std::string& path) { mGameLevelPath = path; }
+    void setDedicatedServer(bool dedicated) { mMode.setDedicatedServer(dedicated); }
+    void setUseMenu(bool use) { mMode.setUseMenu(use); }
+    void setGameMode(GWGameMode mode) { mMode.setGameMode(mode); }
+    void setGameLevelPath(const std::string& path) { mMod.setLevelPath(path); }
     // The factor the main loop applies to the frame time.
     void setEngineSpeed(float speed);
     float getEngineSpeed();
 
     // The accepted archive ids; -1 for an index outside 0 .. count - 1.
-    int getArchiveIdCount() override { return static_cast<int>(mAcceptedArchiveIds.size()); }
-    int getArchiveId(int index) override;
-    void setLockFps(float fps) override { mLockFps = fps; }
+    int getArchiveIdCount() override { return mMod.getArchiveIdCount(); }
+    int getArchiveId(int index) override { return mMod.getArchiveId(index); }
+    void setLockFps(float fps) override { mMode.setLockFps(fps); }
     IRenderSetup* getRenderSetup() const { return mParts.renderSetup; }
     // The view distance, full screen, fog and colours, the HUD maps and the intro movies' paths.
     SetupRenderSettings& renderSettings() { return mRenderSettings; }
@@ -289,7 +264,7 @@ public:
     void setConsoleOverlay(bool shown);
     bool worldLoaded();
     // GMSingle for a single-player game.
-    GWGameMode getGameMode() const override { return mGameMode; }
+    GWGameMode getGameMode() const override { return mMode.getGameMode(); }
     // Asks for a pause toggle of the game (the content part applies it).
     void toggleGamePause(bool showMessage);
     // The ids of the local players; the first is the main player.
@@ -318,17 +293,15 @@ public:
     void exitProcess(int code);
 
 private:
-    enum class OptionsOutcome { Start, Done };
-
     // The sound setup's window and text.
     void* soundWindow() override { return windowHandle(); }
     void drawSoundText(int x, int y, const std::string& text) override;
 
     // start's life of the program between the process-id file's writing and its removal.
-    bool run();
-    // The command line's options, then the requests they gathered.
-    OptionsOutcome applyCommandLine();
-    OptionsOutcome applyOption(const ParsedOption& option, StartRequests& requests);
+    bool run(const std::string& commandLine);
+    // The command line's options, then the requests they gathered; false when a one-shot run ended them.
+    bool applyCommandLine(const std::string& commandLine);
+    void checkForPatchAndExit(bool available) override;
     // A value that names a path below the game's folders; false (reported) when it climbs out.
     static bool confined(const std::string& path);
 
@@ -336,22 +309,13 @@ private:
     // locale, file system, mods and their archives.
     bool initEngineCore(bool serving);
     void setGameIdFromRunningMod();
-    // Every object template and the geometry templates' instances made in advance.
-    void deleteTemplates();
     void prepareServingEngine();
-    // Scripts name other scripts relative to their own folder.
-    void useRelativeScriptPaths();
     void readRunningModFromMapList();
-    void setRunningMod(const std::string& modId);
+    void setRunningMod(const std::string& modId) override;
     // A required step's result; a failure is reported under the step's name.
     bool requiredStep(bool ok, const char* name);
     bool renderStep(bool (IRenderSetup::*step)(), const char* name);
-    // False, after the fatal alert "kErrFileNotFound", when the file manager does not find the file.
-    bool requireFile(const std::string& path);
-    static bool runScript(const std::string& path);
-    void logSystemInfo();
     void createNametags();
-    void releaseNetworkManager();
     // Until the window has the focus (given it first when asked): false when the quit flag is set meanwhile.
     bool waitForFocus(bool giveFocus);
     void pumpMessages();
@@ -359,11 +323,7 @@ private:
 
     // World steps. False when no level of the map list loads: nothing is hosted.
     bool serveFirstGame();
-    void openFrontEndPage();
 
-    // The relaunch's mod: the one given when it is installed and a plain name, else the running one.
-    std::string relaunchModId(const std::string& modId);
-    void closeQuitEvent();
     void relaunchSelf(const std::string& commandLine);
 
     // Where the two programs differ (game/app/client/, game/app/server/).
@@ -371,7 +331,7 @@ private:
     // The game's render setup; none in the server program.
     std::unique_ptr<IRenderSetup> makeRenderSetup();
     void initProgramState();
-    void applyProgramOption(int option, const std::string& value);
+    void applyProgramOption(int option, const std::string& value) override;
     void afterOptions();
     void beforeMainLoop();
     void afterFrame();
@@ -386,91 +346,38 @@ private:
 
     SetupParts mParts;
     SetupHooks mHooks;
-    ModuleTable mModules;
+    EngineStart mEngine;
 
-    std::string mCommandLine;
-    bool mRestart = false;
-    bool mDedicated = false;
-    bool mRendering = true;
-    bool mUseMenu = true;
-    bool mQuit = false;
-    // Why the quit flag was first set; empty while nobody said.
-    std::string mQuitReason;
+    SetupCommandLine mCommandLine;
+    SetupStartRequests mRequests;
+    SetupMode mMode;
 
-    // Restart state.
-    bool mContinueSkirmish = false;
-    bool mContinueCampaign = false;
-    std::string mCampaignProfile;
-    int mCampaignId = 0;
-    bool mNewCampaign = false;
-    bool mJoinRequest = false;
-    std::string mJoinAddress;
-    bool mJoinInternet = false;
-    bool mHostRequest = false;
-    int mInterfaceToOpen = -1;
-
-    std::string mJoinPassword;
-    std::string mPlayerNameOverride;
-    std::string mServerSettingsFile = "ServerSettings.con";
-    std::string mReconnectPassword;
-    int mReconnectSlots = 0;
-    bool mGetContentCrc = false;
-    bool mGenerateMapListForCrcContent = false;
-    GamePlayMode mGamePlayMode = GPM_CTF;
-    // Conquest unless the command line names another.
-    GamePlayMode mCommandLineGamePlayMode = GPM_CQ;
-    std::string mCommandLineLevel;
-    std::string mCommandLineLevelMod;
     bool mReadModFromMapList = false;
-    GWGameMode mGameMode = GMSingle;
     int mSystemMajorVersion = -1;
-    std::string mNextModForClientRestart;
-    bool mExitAtRestart = false;
-    std::unique_ptr<EventLogger> mEventLogger;
-    void* mQuitEvent = nullptr;
+    SetupRelaunch mRelaunch;
 
     // The server program's.
-    bool mStatusMonitorOn = false;
-    std::unique_ptr<IStatusMonitor> mStatusMonitor;
-    std::string mOverlayPath;
+    SetupStatusScreen mStatusScreen;
+    SetupServerLogs mServerLogs;
 
-    // The running mod.
-    std::string mModId = "TARVOS";
-    std::string mCurrentModPath = "mods/TARVOS/";
-    std::string mGameId = "TARVOS";
-    bool mModPathLock = true;
-    std::string mModLibraryPath;
-    std::vector<std::uint32_t> mAcceptedArchiveIds;
-    std::string mGameLevelPath = "tarvos/levels/jungleIsle/";
+    SetupRunningMod mMod;
     SetupProperties mProperties;
 
-    std::string mComputerName;
-    std::string mLogFileName;
-    float mLockFps = 100.0f;
-    float mTickLength = 1.0f / 30.0f;
     ServerSettings mServerSettings;
-    std::unique_ptr<SetupServerSettings> mOwnServerSettings;
+    SetupServerSettings mOwnServerSettings{*this};
 
-    // The remote console and its services.
-    std::unique_ptr<quor::tal2::io::Server> mRemoteConsole;
-    bool mRemoteConsoleRunning = false;
-    quor::tal2::io::ConsoleRunServer mConsoleRun;
-    quor::tal2::io::ConsoleMessageServer mConsoleMessage;
-    quor::tal2::io::ConsoleInfoServer mConsoleInfo;
+    SetupRemoteConsole mRemoteConsole;
 
     SetupRenderSettings mRenderSettings{*this};
     std::unique_ptr<IRenderSetup> mOwnRenderSetup;
-    std::unique_ptr<INametags> mNametags;
+    SetupNametags mNametags;
     // The render view the server program made for itself (none in the game).
     quor::tal2::SmartPtr<quor::tal2::IBase> mOwnRenderView;
     std::vector<int> mLocalPlayers;
     // Last: they refer to the rest of the object, so they go first.
-    std::unique_ptr<SetupLoop> mOwnLoop;
-    std::unique_ptr<SetupContent> mOwnContent;
-    std::unique_ptr<SetupMapList> mOwnMapList;
+    SetupLoop mOwnLoop{*this};
+    SetupContent mOwnContent{*this};
+    SetupMapList mOwnMapList{*this};
 };
-
-// The console's exit command: sets the application object's quit flag, saying so.
-void exitCallback();
 
 }  // namespace quor::gw

@@ -12,17 +12,12 @@
 #include "game/api/IShell.h"
 #include "game/api/SimulationRate.h"
 #include "game/app/MapListMod.h"
-#include "game/menu/Nametags.h"
 #include "game/app/Setup.h"
 #include "game/rules/GameWords.h"
-#include "game/rules/LevelLoader.h"
-#include "geom/api/IGeometry.h"
 #include "io/IoModule.h"
 #include "io/api/Console.h"
 #include "io/api/IFileManager.h"
 #include "io/api/IInputDeviceManager.h"
-#include "io/api/INetworkManager.h"
-#include "io/console/Server.h"
 #include "io/file/File.h"
 #include "io/file/FileModule.h"
 #include "io/file/System.h"
@@ -30,7 +25,6 @@
 #include "platform/mac/PSL.h"
 #include "rend/api/IRenderer.h"
 #include "tools/api/IObjectTemplateAdm.h"
-#include "world/api/IObjectTemplateManager.h"
 #include "world/template/SimpleObject.h"
 
 #include <vector>
@@ -40,8 +34,6 @@ namespace quor::gw {
 using namespace quor::tal2;
 
 namespace {
-
-const char kBuildVersion[] = "TARVOS (Ver: " __DATE__ " " __TIME__ ")";
 
 bool hostComputerName(std::string& name) {
     char buffer[256];
@@ -63,13 +55,6 @@ std::string readText(const io::GamePath& path, bool& opened) {
     return text;
 }
 
-void errorDie(const std::string& key, const std::string& value) {
-    if (shell)
-        shell->errorDie(key, value);
-    else
-        PSL::ErrorDie(key.c_str(), value.c_str());
-}
-
 }  // namespace
 
 bool Setup::initEngineCore(bool serving) {
@@ -79,28 +64,21 @@ bool Setup::initEngineCore(bool serving) {
         prepareServingEngine();
     if (!initModules())
         return false;
-    useRelativeScriptPaths();
+    EngineStart::useRelativeScriptPaths();
     if (!requiredStep(initMultiPlayer(), "initMultiPlayer") || !initLocal() || !initFileSystem())
         return false;
     if (mParts.content)
         mParts.content->initCustomGames();
     if (!initModDll())
         return false;
-    loadArchives(mModId);
-    logSystemInfo();
+    loadArchives(mMod.getModId());
+    EngineStart::logSystemInfo();
     return true;
 }
 
 void Setup::setGameIdFromRunningMod() {
     if (mParts.content)
-        mGameId = mParts.content->getGameIdFromModId(mModId);
-}
-
-void Setup::deleteTemplates() {
-    if (world::objectTemplateManager)
-        world::objectTemplateManager->deleteAll();
-    if (geom::geometryTemplateManager)
-        geom::geometryTemplateManager->releasePreCreateInstances();
+        mMod.setGameId(mParts.content->getGameIdFromModId(mMod.getModId()));
 }
 
 bool Setup::requiredStep(bool ok, const char* name) {
@@ -118,15 +96,15 @@ bool Setup::renderStep(bool (IRenderSetup::*step)(), const char* name) {
 }
 
 void Setup::prepareServingEngine() {
-    if (mDedicated) {
+    if (mMode.getDedicated()) {
         world::SimpleObject::setDisableSoundScript(true);
-        mUseMenu = false;
-        mRendering = false;
+        mMode.dropMenu();
+        mMode.stopRendering();
         rend::useNullDeviceRenderer = true;
-        mLockFps = 2.0f * g_simulationFps;
+        mMode.setLockFps(2.0f * g_simulationFps);
     }
     // The file manager reads it as soon as it has its base (initFileSystem).
-    mReadModFromMapList = !mGetContentCrc && !mGenerateMapListForCrcContent;
+    mReadModFromMapList = !getContentCrc() && !getGenerateMapListForCrcContent();
 }
 
 void Setup::readRunningModFromMapList() {
@@ -147,19 +125,6 @@ void Setup::readRunningModFromMapList() {
     setRunningMod(mod.modId);
 }
 
-bool Setup::initModules() { return mModules.initModules(); }
-
-void Setup::useRelativeScriptPaths() {
-    if (io::mainConsole)
-        io::mainConsole->setUseRelativePaths(true);
-}
-
-bool Setup::initMultiPlayer() {
-    if (!io::networkManager && io::makeNetworkManager)
-        io::networkManager = io::makeNetworkManager();
-    return io::networkManager && (io::socketManager || io::setSocketManager());
-}
-
 bool Setup::initLocal() {
     locale.setLocale(static_cast<LocaleId>(mParts.content ? mParts.content->getLanguageId() : LocaleEnglish));
     return true;
@@ -172,69 +137,24 @@ bool Setup::initFileSystem() {
         readRunningModFromMapList();
     }
     std::string name;
-    if (!lookUpComputerName(name)) {
-        name = "unknown";
-        Debug(DebugType::Log) << "Couldn't look up hostname, using \"unknown\" instead.";
-    }
-    mComputerName = name;
-    mLogFileName = "GwLog_" + name + ".log";
+    const bool found = lookUpComputerName(name);
+    mEngine.nameMachine(found, name);
     openProgramLog();
+    EngineStart::logVersion();
 
-    const std::string shellVersion = shell ? shell->getVersionWithBuild().substr(0, 127) : std::string();
-    if (!shellVersion.empty())
-        Debug(DebugType::Log) << "Version " << shellVersion;
-    else
-        Debug(DebugType::Log) << "Version " << LevelLoader::getVersionNumber() << " " << kBuildVersion;
-    SYSTEMTIME now{};
-    GetLocalTime(&now);
-    Debug(DebugType::Log) << formatString("Log created %04d/%02d/%02d:%02d.%02d", now.wYear, now.wMonth, now.wDay,
-        now.wHour, now.wMinute);
-    Debug(DebugType::Log) << "--------------------------\n";
-
-    std::string script = formatString("%s/init.con", mCurrentModPath.c_str());
+    std::string script = formatString("%s/init.con", mMod.getModPath().c_str());
     for (std::size_t at = script.find("//"); at != std::string::npos; at = script.find("//"))
         script.replace(at, 2, "/");
-    if (!requireFile(script))
+    if (!EngineStart::requireFile(script))
         return false;
-    mModPathLock = false;
-    runScript(script);
-    mModPathLock = true;
+    mMod.setPathLock(false);
+    EngineStart::runScript(script);
+    mMod.setPathLock(true);
     return true;
 }
 
 bool Setup::lookUpComputerName(std::string& name) const {
     return mHooks.computerName ? mHooks.computerName(name) : hostComputerName(name);
-}
-
-bool Setup::requireFile(const std::string& path) {
-    const auto confinedPath = io::GamePath::confine(path);
-    if (confinedPath && io::fileManager && io::fileManager->fileExists(*confinedPath))
-        return true;
-    errorDie("kErrFileNotFound", path);
-    return false;
-}
-
-bool Setup::runScript(const std::string& path) {
-    return io::mainConsole && io::mainConsole->run(path, "", "", "", "", "", "", "", "", io::Console::ignoredString_);
-}
-
-void Setup::logSystemInfo() {
-    Debug(DebugType::Log) << "SystemInfo:";
-    Debug(DebugType::Log) << "-----------\n";
-    io::System::getInfo();
-}
-
-bool Setup::initConsole() {
-    for (io::Console* console : {io::mainConsole, io::remoteConsole}) {
-        if (console)
-            console->setExitCallBack(&exitCallback);
-    }
-    return true;
-}
-
-bool Setup::initTime() {
-    io::System::resetExactTime();
-    return true;
 }
 
 bool Setup::shutdownInputDevices() {
@@ -249,13 +169,7 @@ void Setup::createNametags() {
     // The setup's own distances, not held to any game yet.
     const float distance = mProperties.getNameTagDistance();
     const float scope = mProperties.getNameTagDistanceScope();
-    mNametags =
-        mParts.makeNametags ? mParts.makeNametags(distance, scope) : std::make_unique<Nametags>(distance, scope);
-}
-
-void Setup::releaseNetworkManager() {
-    if (io::INetworkManager* network = std::exchange(io::networkManager, nullptr))
-        network->release();
+    mNametags.create(mParts.makeNametags, distance, scope);
 }
 
 void* Setup::windowHandle() const { return mParts.renderSetup ? mParts.renderSetup->getWindowHandle() : nullptr; }
@@ -276,7 +190,7 @@ bool Setup::waitForFocus(bool giveFocus) {
         if (giveFocus)
             shell->setFocus(window);
         pumpMessages();
-        if (mQuit)
+        if (mMode.getQuit())
             return false;
     }
     return true;
@@ -299,23 +213,17 @@ void Setup::sleepUntil(double exactTime) const {
 bool Setup::initServices(const std::string& userName, const std::string& password, int port) {
     if (!mParts.mapList || !mParts.mapList->getServerHosted())
         return false;
-    if (mRemoteConsoleRunning)
+    if (mRemoteConsole.isRunning())
         return true;
     IGameServer* server = getGameServer();
     if (!server)
         return false;
-    mRemoteConsole = std::make_unique<io::Server>(server->getServerAddress(), port, userName, password);
-    for (io::ServerService* service :
-        std::vector<io::ServerService*>{&mConsoleRun, &mConsoleMessage, &mConsoleInfo, &logService})
-        mRemoteConsole->addService(service);
-    mRemoteConsole->run();
-    mRemoteConsoleRunning = true;
+    mRemoteConsole.start(server->getServerAddress(), port, userName, password);
     return true;
 }
 
 bool Setup::endServices() {
-    mRemoteConsoleRunning = false;
-    mRemoteConsole.reset();
+    mRemoteConsole.stop();
     return true;
 }
 
@@ -328,27 +236,8 @@ bool Setup::restoreFolder(const io::GamePath& folder) {
         return false;
     if (tool::objectTemplateAdm)
         tool::objectTemplateAdm->restoreFolderFromArchive(folder);
-    mModules.closeModules();
+    mEngine.closeModules();
     return true;
-}
-
-// The name tags' distances, held to the current game's maxima.
-void Setup::setNameTagDistance(float distance, float scope) {
-    if (!mNametags)
-        return;
-    // Without a game there is no maximum: the distances are taken as given.
-    if (game) {
-        if (distance > game->getMaxNameTagDistance())
-            distance = game->getMaxNameTagDistance();
-        if (scope > game->getMaxNameTagDistanceScoop())
-            scope = game->getMaxNameTagDistanceScoop();
-    }
-    mNametags->setNameTagDistance(distance, scope);
-}
-
-void Setup::setNameTagDistance() {
-    if (mNametags)
-        setNameTagDistance(mNametags->getNameTagDistance(), mNametags->getScopeDistance());
 }
 
 }  // namespace quor::gw

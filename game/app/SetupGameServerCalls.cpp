@@ -6,25 +6,18 @@
 
 namespace quor::gw {
 
-bool Setup::setNextLevel(const MapListEntry& entry) { return mOwnMapList && mOwnMapList->setNextLevel(entry); }
+bool Setup::setNextLevel(const MapListEntry& entry) { return mOwnMapList.setNextLevel(entry); }
 
 bool Setup::setNextLevel(const std::string& level, const std::string& mode, const std::string& mod) {
-    return mOwnMapList && mOwnMapList->setNextLevel(level, mode, mod);
+    return mOwnMapList.setNextLevel(level, mode, mod);
 }
 
-void Setup::runNextLevel() {
-    if (mOwnMapList)
-        mOwnMapList->runNextLevel();
-}
+void Setup::runNextLevel() { mOwnMapList.runNextLevel(); }
 
-void Setup::clearMapList() {
-    if (mOwnMapList)
-        mOwnMapList->clearMapList();
-}
+void Setup::clearMapList() { mOwnMapList.clearMapList(); }
 
 void Setup::addLevel(const std::string& level, const std::string& modeWord, const std::string& mod) {
-    if (mOwnMapList)
-        mOwnMapList->addLevel(level, modeWord, mod);
+    mOwnMapList.addLevel(level, modeWord, mod);
 }
 
 bool Setup::storeBanList() { return quor::gw::storeBanList(*this); }

@@ -30,7 +30,9 @@ public:
 
     LogFiles& logFiles() { return mLogFiles; }
     InputProcessing& input() { return mInput; }
+    const InputProcessing& input() const { return mInput; }
     MainLoop& frames() { return mFrames; }
+    const MainLoop& frames() const { return mFrames; }
 
 private:
     LogFiles mLogFiles;

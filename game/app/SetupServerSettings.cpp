@@ -9,6 +9,25 @@ namespace quor::gw {
 SetupServerSettings::SetupServerSettings(Setup& setup)
     : mSetup(setup), mAccess(setup), mFile(setup, mAccess), mAdmin(setup) {}
 
+HostGameValues hostGameValues(const ServerSettings& s) {
+    HostGameValues values;
+    values.serverName = s.serverName;
+    values.maxPlayers = s.maxPlayers;
+    values.scoreLimit = s.scoreLimit;
+    values.timeLimit = s.gameTime;
+    values.startDelay = static_cast<float>(s.gameStartDelay);
+    values.roundStartDelay = static_cast<float>(s.gameRoundStartDelay);
+    values.soldierFriendlyFire = static_cast<float>(s.soldierFriendlyFire) / 100.0f;
+    values.vehicleFriendlyFire = static_cast<float>(s.vehicleFriendlyFire) / 100.0f;
+    values.ticketRatio = static_cast<float>(s.ticketRatio) / 100.0f;
+    values.attackerTicketsMod = static_cast<float>(s.objectiveAttackerTicketsMod) / 100.0f;
+    values.numberOfRounds = s.numberOfRounds;
+    values.spawnTime = s.spawnTime;
+    values.password = s.password;
+    values.freeCamera = s.freeCamera;
+    return values;
+}
+
 bool SetupServerSettings::storeBanList() { return quor::gw::storeBanList(mSetup); }
 
 bool SetupServerSettings::hostingAllowed() {

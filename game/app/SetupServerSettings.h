@@ -3,12 +3,16 @@
 // record's accessors, the server settings file, the admin settings file with the remote console's switch,
 // and the ban list file. Every program has it; a test may hand the application object another part in its
 // place (SetupParts::serverSettings).
+#include "game/api/ISetupMapList.h"
 #include "game/api/ISetupServerSettings.h"
 #include "game/app/AdminSettings.h"
 #include "game/app/ServerSettingsAccess.h"
 #include "game/app/ServerSettingsLoad.h"
 
 namespace quor::gw {
+
+// What a hosted game starts with: the record's values, the percentages as fractions.
+HostGameValues hostGameValues(const ServerSettings& s);
 
 class SetupServerSettings final : public ISetupServerSettings {
 public:
@@ -26,6 +30,7 @@ public:
 
     // The record's accessor pairs and the two plain settings.
     ServerSettingsAccess& access() { return mAccess; }
+    const ServerSettingsAccess& access() const { return mAccess; }
     // Loading and saving "ServerSettings.con".
     ServerSettingsFile& file() { return mFile; }
     // The admin settings file and the remote console's switch.

@@ -1,7 +1,6 @@
-// The server program's status screen's update, its figures there and in its matchmaking answers, and its
+// The server program's figures on its status screen and in its matchmaking answers, and its
 // chat line to every player.
 #include "game/api/IGameServer.h"
-#include "game/api/IShell.h"
 #include "game/app/MainLoop.h"
 #include "game/app/Setup.h"
 #include "game/app/SetupLoop.h"
@@ -9,18 +8,6 @@
 #include <cmath>
 
 namespace quor::gw {
-
-void Setup::updateStatusMonitor() {
-    // A key the screen hands to the console can run a line whose error shows a message box, which deletes
-    // the screen: the screen being updated is held here until its update is over, and the box goes over it
-    // (the shell's box takes the terminal for itself and the screen is drawn anew afterwards).
-    std::unique_ptr<IStatusMonitor> updating = std::move(mStatusMonitor);
-    if (!updating)
-        return;
-    updating->update();
-    if (!mStatusMonitor)
-        mStatusMonitor = std::move(updating);
-}
 
 float Setup::getDedicatedAverageFPS() {
     // Only the frames recorded so far: the ring's unused zeros would make the rate of the first frames

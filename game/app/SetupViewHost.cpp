@@ -19,24 +19,24 @@ bool Setup::getAISensingDebuggingActive() const { return mProperties.getAISensin
 
 void Setup::setFullScreenSetting(bool on) { mRenderSettings.setFullScreen(on); }
 
-float Setup::getIntensityScale() const { return mOwnServerSettings->access().getIntensityScale(); }
+float Setup::getIntensityScale() const { return mOwnServerSettings.access().getIntensityScale(); }
 
-float Setup::getFrameTime() const { return mOwnLoop->frames().getFrameTime(); }
+float Setup::getFrameTime() const { return mOwnLoop.frames().getFrameTime(); }
 
-const ValueRing<200>& Setup::getFrameTimes() const { return mOwnLoop->frames().getFrameTimes(); }
+const ValueRing<200>& Setup::getFrameTimes() const { return mOwnLoop.frames().getFrameTimes(); }
 
-void Setup::recordFrameTime(float seconds) { mOwnLoop->frames().recordFrameTime(seconds); }
+void Setup::recordFrameTime(float seconds) { mOwnLoop.frames().recordFrameTime(seconds); }
 
-bool Setup::getUseHud() const { return mOwnLoop->frames().getUseHud(); }
+bool Setup::getUseHud() const { return mOwnLoop.frames().getUseHud(); }
 
-FrameTiming& Setup::getFrameTiming() { return mOwnLoop->frames().timing(); }
+FrameTiming& Setup::getFrameTiming() { return mOwnLoop.frames().timing(); }
 
-bool Setup::getMenuActive() const { return mOwnLoop->input().getMenuActive(); }
+bool Setup::getMenuActive() const { return mOwnLoop.input().getMenuActive(); }
 
-int Setup::getTicksDue() const { return mOwnLoop->input().getTicksDue(); }
+int Setup::getTicksDue() const { return mOwnLoop.input().getTicksDue(); }
 
 bool Setup::getThreadedInputTime(float& time) const {
-    ThreadedInput* input = mOwnLoop->input().getThreadedInput();
+    ThreadedInput* input = mOwnLoop.input().getThreadedInput();
     if (input)
         time = input->getTime();
     return input != nullptr;

@@ -27,91 +27,37 @@ bool Setup::initWorld() {
     if (mParts.content && !mParts.content->initMenu())
         return false;
     initProgramRootMenu();
-    mCommandLineLevelMod = mModId.empty() ? "tarvos" : mModId;
-    if (mGenerateMapListForCrcContent && mParts.mapList)
+    mCommandLine.setLevelMod(mMod.getModId().empty() ? "tarvos" : mMod.getModId());
+    if (getGenerateMapListForCrcContent() && mParts.mapList)
         mParts.mapList->generateMapListForCrcContent();
     chooseServingPath();
-    if (!game && (mDedicated || !mRendering))
+    if (!game && (mMode.getDedicated() || !mMode.getRendering()))
         return serveFirstGame();
     if (!worldLoaded())
-        openFrontEndPage();
+        mRequests.openFrontEndPage(frontEnd, mParts.mapList,
+            {mMode.getUseMenu(), mMode.getDedicated(), getJoinPassword()});
     return true;
 }
 
 bool Setup::serveFirstGame() {
     if (mParts.serverSettings)
         mParts.serverSettings->loadServerSettings();
-    runScript(getValidLoadSettingsDir("Settings/maplist.con"));
+    EngineStart::runScript(getValidLoadSettingsDir("Settings/maplist.con"));
     // A level that does not load would leave a server hosting nothing: the next one is taken, or none.
     if (mParts.mapList && !mParts.mapList->chooseLoadableLevel())
         return false;
     if (mParts.mapList)
         mParts.mapList->storeMaplist(mParts.mapList->nextLevelInMaplist(true));
     if (mServerSettings.eventLogging)
-        mEventLogger = openEventLog(useOverlayPath() ? mOverlayPath : mCurrentModPath);
+        mServerLogs.openEventLog(mMod.getModPath());
     if (gwMenu && frontEnd) {
         frontEnd->loadCreateGameServerSettings();
         frontEnd->setCurrentLevel(getCurrentLevel());
     }
-    if (!mParts.mapList || !mOwnServerSettings->hostingAllowed())
+    if (!mParts.mapList || !mOwnServerSettings.hostingAllowed())
         return true;
-    const ServerSettings& s = mServerSettings;
-    HostGameValues values;
-    values.serverName = s.serverName;
-    values.maxPlayers = s.maxPlayers;
-    values.scoreLimit = s.scoreLimit;
-    values.timeLimit = s.gameTime;
-    values.startDelay = static_cast<float>(s.gameStartDelay);
-    values.roundStartDelay = static_cast<float>(s.gameRoundStartDelay);
-    values.soldierFriendlyFire = static_cast<float>(s.soldierFriendlyFire) / 100.0f;
-    values.vehicleFriendlyFire = static_cast<float>(s.vehicleFriendlyFire) / 100.0f;
-    values.ticketRatio = static_cast<float>(s.ticketRatio) / 100.0f;
-    values.attackerTicketsMod = static_cast<float>(s.objectiveAttackerTicketsMod) / 100.0f;
-    values.numberOfRounds = s.numberOfRounds;
-    values.spawnTime = s.spawnTime;
-    values.password = s.password;
-    values.freeCamera = s.freeCamera;
-    mParts.mapList->startHostGame(values);
+    mParts.mapList->startHostGame(hostGameValues(mServerSettings));
     return true;
-}
-
-void Setup::openFrontEndPage() {
-    IFrontEnd* pages = frontEnd;
-    if (!mUseMenu) {
-        if (gwMenu && mParts.mapList)
-            mParts.mapList->startSinglePlayerGame(0, 1, 1, 1, 1, 0.5f);
-    } else if (mContinueSkirmish) {
-        mContinueSkirmish = false;
-        if (gwMenu && pages) {
-            pages->setCurrentInterface(0);
-            pages->restartStartSkirmish();
-        }
-    } else if (mContinueCampaign) {
-        mContinueCampaign = false;
-        if (gwMenu && pages)
-            pages->restartStartCampaign(mCampaignProfile, mCampaignId, mNewCampaign);
-    } else if (mJoinRequest) {
-        mJoinRequest = false;
-        if (!pages)
-            return;
-        if (!mJoinPassword.empty())
-            pages->setLoadPassword(mJoinPassword);
-        pages->setCurrentInterface(mJoinInternet ? 6 : 7);
-        if (mJoinInternet)
-            pages->restartInternetJoin(mJoinAddress);
-        else
-            pages->restartLanJoin(mJoinAddress);
-    } else if (mHostRequest) {
-        mHostRequest = false;
-        if (!mDedicated && pages) {
-            pages->setCurrentInterface(3);
-            pages->restartStartHost();
-        }
-    } else if (mInterfaceToOpen >= 0) {
-        if (pages)
-            pages->goToInterface(mInterfaceToOpen);
-        mInterfaceToOpen = -1;
-    }
 }
 
 }  // namespace quor::gw

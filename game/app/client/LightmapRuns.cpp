@@ -50,7 +50,7 @@ int Setup::traceShadows(const std::string& specification, int mode) {
     }
     if (!confined(folder))
         return 0;
-    mGameLevelPath = folder;
+    mMod.setLevelPath(folder);
     if (mParts.renderSetup)
         mParts.renderSetup->setFullScreen(false);
     if (shell)
@@ -58,12 +58,12 @@ int Setup::traceShadows(const std::string& specification, int mode) {
     if (!initEngine() || !initWorld())
         return 0;
 
-    mUseMenu = false;
+    mMode.dropMenu();
     if (mParts.renderSetup)
         mParts.renderSetup->enableLoadScreen(true);
     if (mParts.content)
         mParts.content->loadWorld();
-    mGameMode = GMServer;
+    mMode.setGameMode(GMServer);
     setGame(CID_GameServer);
     if (!game || !game->init())
         return 0;
@@ -71,10 +71,10 @@ int Setup::traceShadows(const std::string& specification, int mode) {
         server->setGameLevelPath(folder);
     if (gwMenu && frontEnd)
         frontEnd->setCurrentLevel(getCurrentLevel());
-    runScript(folder + "Init.con");
+    EngineStart::runScript(folder + "Init.con");
     if (mode != 2) {
         LevelLoader(*game).loadAllConFiles("objects/");
-        runScript(folder + "StaticObjects.con");
+        EngineStart::runScript(folder + "StaticObjects.con");
         if (world::objectManager) {
             for (const auto& [id, object] : world::objectManager->getAllRegisteredObjects())
                 object->updateComponents();
@@ -86,10 +86,10 @@ int Setup::traceShadows(const std::string& specification, int mode) {
         mParts.renderSetup->enableLoadScreen(false);
 
     if (mode == 0) {
-        if (runScript(folder + "terrainLightmap.con") && tool::rayTracer)
+        if (EngineStart::runScript(folder + "terrainLightmap.con") && tool::rayTracer)
             tool::rayTracer->traceObject("track");
     } else if (mode == 1) {
-        if (runScript(folder + "objectsLightmap.con") && tool::rayTracer)
+        if (EngineStart::runScript(folder + "objectsLightmap.con") && tool::rayTracer)
             tool::rayTracer->traceAllObjects();
     } else {
         mergeTerrainLightmaps(first, second);

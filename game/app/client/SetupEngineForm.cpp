@@ -36,11 +36,11 @@ unsigned int openDevices(unsigned int mask) {
 }  // namespace
 
 bool Setup::initEngine() {
-    if (!initEngineCore(mHostRequest || mDedicated))
+    if (!initEngineCore(getHostRequest() || mMode.getDedicated()))
         return false;
     if (!renderStep(&IRenderSetup::initTextureManager, "initTextureManager"))
         return false;
-    if (!mRendering && gameView)
+    if (!mMode.getRendering() && gameView)
         gameView->setTextureLoadingDisabled(true);
     if (!renderStep(&IRenderSetup::initShaderManager, "initShaderManager"))
         return false;
@@ -63,14 +63,14 @@ bool Setup::initEngine() {
 }
 
 bool Setup::closeEngine(bool) {
-    mRendering = false;
+    mMode.stopRendering();
     if (frontEnd)
         frontEnd->deleteRootMenu();
-    releaseNetworkManager();
+    EngineStart::releaseNetworkManager();
     mNametags.reset();
     if (mParts.renderSetup)
         mParts.renderSetup->closeResources();
-    deleteTemplates();
+    EngineStart::deleteTemplates();
     if (mParts.renderSetup)
         mParts.renderSetup->closeWindow();
     shutdownInputDevices();
@@ -79,23 +79,22 @@ bool Setup::closeEngine(bool) {
     profiler = nullptr;
     if (mParts.renderSetup)
         mParts.renderSetup->shutdownRenderer();
-    mModules.closeModules();
+    mEngine.closeModules();
     enableTaskSwitching(true);
     return true;
 }
 
 bool Setup::initModDll() {
     setGameIdFromRunningMod();
-    mModLibraryPath = "mods/TARVOS/Mod.dll";
-    if (!requireFile(mModLibraryPath))
+    if (!EngineStart::requireFile("mods/TARVOS/Mod.dll"))
         return false;
-    mAcceptedArchiveIds.assign(std::begin(io::kGameArchiveIds), std::end(io::kGameArchiveIds));
+    mMod.acceptGameArchives();
     return true;
 }
 
 bool Setup::initInputDevices() {
     // Every kind: mouse, keyboard and four game controllers; a dedicated game reads the keyboard alone.
-    const unsigned int mask = mDedicated ? io::IDFKeyboard : 63u;
+    const unsigned int mask = mMode.getDedicated() ? io::IDFKeyboard : 63u;
     pumpMessages();
     if (!waitForFocus(false))
         return false;
@@ -113,7 +112,7 @@ bool Setup::initInputDevices() {
         debugError() << "Failed to create mThreadedInput";
         return false;
     }
-    mTickLength = 1.0f / mParts.loop->getThreadedInputRate();
+    mMode.setTickLength(1.0f / mParts.loop->getThreadedInputRate());
     return true;
 }
 

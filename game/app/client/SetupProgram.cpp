@@ -20,15 +20,15 @@ void Setup::initProgramState() {}
 void Setup::applyProgramOption(int, const std::string&) {}
 
 void Setup::afterOptions() {
-    if (!mRestart)
+    if (!getRestart())
         resetRestartState();
 }
 
 void Setup::beforeMainLoop() {
-    if (!mRestart && mInterfaceToOpen == -1) {
+    if (!getRestart() && getInterfaceToOpen() == -1) {
         const std::string language = mParts.content ? mParts.content->getLanguage() : std::string("English");
-        const bool french = equalsIgnoreCase(language, "French") && equalsIgnoreCase(mModId, "rirez2");
-        runScript(french ? "tarvos/Game/StartupFrench.con" : "tarvos/Game/Startup.con");
+        const bool french = equalsIgnoreCase(language, "French") && equalsIgnoreCase(mMod.getModId(), "rirez2");
+        EngineStart::runScript(french ? "tarvos/Game/StartupFrench.con" : "tarvos/Game/Startup.con");
     }
     if (gwMenu && frontEnd)
         frontEnd->setMusicAllowed(true);
@@ -39,7 +39,7 @@ void Setup::beforeMainLoop() {
 void Setup::afterFrame() {
     IRenderSetup* render = mParts.renderSetup;
     void* window = windowHandle();
-    if (window && shell && render->getFullScreen() && mRendering && !render->isRenderingPaused())
+    if (window && shell && render->getFullScreen() && mMode.getRendering() && !render->isRenderingPaused())
         shell->setForegroundWindow(window);
 }
 
@@ -54,7 +54,7 @@ void Setup::initProgramRootMenu() {
 
 void Setup::chooseServingPath() {}
 
-void Setup::prepareRelaunch() { mDedicated = false; }
+void Setup::prepareRelaunch() { mMode.setDedicated(false); }
 
 void Setup::stopRelaunchHosting() {}
 

@@ -28,18 +28,18 @@ bool Setup::initEngine() {
 }
 
 bool Setup::closeEngine(bool) {
-    mRendering = false;
+    mMode.stopRendering();
     if (frontEnd) {
         frontEnd->deleteLobby();
         frontEnd->deleteLevelManager();
     }
-    releaseNetworkManager();
+    EngineStart::releaseNetworkManager();
     mNametags.reset();
-    deleteTemplates();
+    EngineStart::deleteTemplates();
     if (mOwnRenderView && rend::renderView == static_cast<rend::IRenderView*>(mOwnRenderView.get()))
         rend::renderView = nullptr;
     mOwnRenderView.reset();
-    mModules.closeModules();
+    mEngine.closeModules();
     enableTaskSwitching(true);
     return true;
 }
@@ -50,7 +50,7 @@ bool Setup::initModDll() {
 }
 
 bool Setup::initInputDevices() {
-    mTickLength = 1.0f / g_simulationFps;
+    mMode.setTickLength(1.0f / g_simulationFps);
     return true;
 }
 

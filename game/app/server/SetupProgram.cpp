@@ -13,33 +13,31 @@ namespace quor::gw {
 bool Setup::programIsServer() { return true; }
 
 void Setup::initProgramState() {
-    mDedicated = true;
-    mStatusMonitorOn = true;
+    mMode.setDedicated(true);
+    mStatusScreen.switchOn();
 }
 
 void Setup::applyProgramOption(int option, const std::string& value) {
     if (option == OptStatusMonitor) {
-        mStatusMonitorOn = mStatusMonitorOn || isOn(value);
-    } else if (option == OptOverlayPath && !value.empty() && value != "---") {
-        mOverlayPath = value;
-        if (mOverlayPath.back() != '/')
-            mOverlayPath += '/';
+        if (isOn(value))
+            mStatusScreen.switchOn();
+    } else if (option == OptOverlayPath) {
+        mServerLogs.setOverlayPath(value);
     }
 }
 
-void Setup::afterOptions() { mDedicated = true; }
+void Setup::afterOptions() { mMode.setDedicated(true); }
 
 void Setup::beforeMainLoop() {
     if (gwMenu && frontEnd)
         frontEnd->setMusicAllowed(true);
-    if (mStatusMonitorOn && !mStatusMonitor && shell)
-        mStatusMonitor = shell->createStatusMonitor();
+    mStatusScreen.show();
 }
 
 void Setup::afterFrame() {}
 
 bool Setup::openProgramLog() {
-    const std::string path = (useOverlayPath() ? mOverlayPath : mCurrentModPath) + "Logs/" + mLogFileName;
+    const std::string path = mServerLogs.folder(mMod.getModPath()) + "Logs/" + getLogFileName();
     const auto confinedPath = quor::tal2::io::GamePath::confine(path);
     return confinedPath && mParts.loop && mParts.loop->openPureLog(*confinedPath);
 }
@@ -48,7 +46,7 @@ bool Setup::loadProgramFonts() { return true; }
 
 void Setup::initProgramRootMenu() {}
 
-void Setup::chooseServingPath() { mDedicated = true; }
+void Setup::chooseServingPath() { mMode.setDedicated(true); }
 
 void Setup::prepareRelaunch() {}
 

@@ -1,6 +1,7 @@
 // Engine start-up steps: the running mod from the map list, the running mod's "init.con", the log file's
 // name, the remote console services and the log service.
 #include "game/api/GamePlayMode.h"
+#include "game/net/LogService.h"
 #include "io/console/Server.h"
 #include "tests/fakes/FakeGameRules.h"
 #include "tests/game/app/SetupFixture.h"

@@ -1,0 +1,33 @@
+#include "game/app/SetupRemoteConsole.h"
+
+#include "game/net/LogService.h"
+#include "io/api/Console.h"
+#include "io/console/Server.h"
+
+#include <vector>
+
+namespace quor::gw {
+
+using namespace quor::tal2;
+
+SetupRemoteConsole::SetupRemoteConsole()
+    : mRun(io::remoteConsole, "ConsoleRun"), mMessage(io::remoteConsole, "ConsoleMessage"),
+      mInfo(io::remoteConsole, "ConsoleInfo") {}
+
+SetupRemoteConsole::~SetupRemoteConsole() = default;
+
+void SetupRemoteConsole::start(const std::string& address, int port, const std::string& userName,
+    const std::string& password) {
+    mServer = std::make_unique<io::Server>(address, port, userName, password);
+    for (io::ServerService* service : std::vector<io::ServerService*>{&mRun, &mMessage, &mInfo, &logService})
+        mServer->addService(service);
+    mServer->run();
+    mRunning = true;
+}
+
+void SetupRemoteConsole::stop() {
+    mRunning = false;
+    mServer.reset();
+}
+
+}  // namespace quor::gw

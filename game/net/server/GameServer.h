@@ -24,6 +24,7 @@
 #include "game/net/server/ServerConnections.h"
 #include "game/net/server/ServerDebugLines.h"
 #include "game/net/server/ServerDisplay.h"
+#include "game/net/server/ServerKicks.h"
 #include "game/net/server/ServerRound.h"
 #include "game/net/server/ServerSpawning.h"
 #include "game/net/server/ServerVotes.h"
@@ -55,7 +56,8 @@ class GameServer : public quor::tal2::RefCountedOn<GameServerSettingsAccess, IGa
                    private ServerDisplay::Host,
                    private ServerCombat::Host,
                    private ServerConnections::PaceHost,
-                   private ServerSpawning::Host {
+                   private ServerSpawning::Host,
+                   private ServerKicks::Host {
 public:
     static constexpr int kDefaultPort = 14567;
     static constexpr unsigned int kProtocolVersion = 1610;
@@ -367,7 +369,7 @@ public:
     // The player left: a running kick vote against him ends without a result.
     virtual void cancelVotesAgainst(int playerId);
 
-    // Kicks and bans (GameServerKicks.cpp): kicks are queued and carried out at the end of the rules' tick.
+    // Kicks and bans (ServerKicks, ServerBans): kicks are queued and carried out at the end of the rules' tick.
     void kickPlayer(int id, bool) override;
     void kickPlayer(int id, const std::string& message) override;
     void kickPlayerByName(const std::string& name) override;
@@ -560,8 +562,7 @@ private:
     ServerCombat mCombat;
     ServerCombat::Scene combatScene();
     // The ids due a kick at the end of the tick, and the bots retired after their death.
-    std::vector<int> mKickQueue;
-    std::vector<quor::tal2::SmartPtr<GWPlayer>> mRetiredBots;
+    ServerKicks mKicks;
     ServerVotes mVotes;
     void showVote(const VoteEvent& event, int team, bool withMapTally) override;
 

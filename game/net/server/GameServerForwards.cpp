@@ -2,10 +2,20 @@
 #include "game/net/server/GameServer.h"
 
 #include "game/rules/GWPlayer.h"
+#include "game/net/server/ServerBans.h"
+#include "world/api/IPlayer.h"
 
 namespace quor::gw {
 
 using namespace quor::tal2;
+
+namespace {
+
+world::IPlayer* playerNamed(const std::string& name) {
+    return world::playerManager ? world::playerManager->getPlayerFromName(name) : nullptr;
+}
+
+}  // namespace
 
 bool GameServer::unload() { return Game::unload(); }
 bool GameServer::close() { return Game::close(); }
@@ -130,7 +140,7 @@ void GameServer::cancelVotesAgainst(int playerId) { mVotes.cancelVotesAgainst(pl
 void GameServer::banPlayer(int id) { banPlayer(id, std::string()); }
 void GameServer::banPlayer(const std::string& name) { banPlayer(name, std::string()); }
 bool GameServer::addAddressToBanList(const std::string& address) { return addAddressToBanList(address, ""); }
-const std::vector<int>& GameServer::getKickQueue() const { return mKickQueue; }
+const std::vector<int>& GameServer::getKickQueue() const { return mKicks.queued(); }
 void GameServer::handleCollisionForProjectile(IObject* projectile, IObject* target, const Vec3& velocity,
     const Vec3& normal, const Vec3& offset, int materialA, int materialB) {
     mCombat.handleCollisionForProjectile(combatScene(), projectile, target, velocity, normal, offset, materialA,
@@ -184,7 +194,7 @@ void GameServer::_giveDamage(IObject* target, float damage, int attacker, int at
     mCombat._giveDamage(combatScene(), target, damage, attacker, attackerTeam, weapon, position, killDetail, splash,
         kickBackAllowed, canTeamKill);
 }
-int GameServer::queuedBotRemovals() { return static_cast<int>(mRetiredBots.size()); }
+int GameServer::queuedBotRemovals() { return mKicks.retiredBots(); }
 void GameServer::setTickNumber(int tick) { mTickNumber = tick; }
 ServerRound::Rules GameServer::roundRules() {
     return {getGamePlayMode(), getMaxNrOfPlayers(), getTimeLimit(), {getNumberOfTickets(1), getNumberOfTickets(2)},
@@ -193,6 +203,50 @@ ServerRound::Rules GameServer::roundRules() {
 ServerCombat::Scene GameServer::combatScene() { return {*this, mSettings, mConnections.all(), mDebugLines}; }
 void GameServer::showVote(const VoteEvent& event, int team, bool withMapTally) {
     mDisplay.showVote(event, team, withMapTally ? getMapVotes() : nullptr);
+}
+
+void GameServer::kickPlayer(int id, bool) { mKicks.queue(*this, id); }
+void GameServer::kickPlayer(int id, const std::string& message) {
+    ClientConnection* connection = getClient(id);
+    if (connection && connection->getPlayer())
+        connection->getPlayer()->setKickMessage(message);
+    kickPlayer(id, false);
+}
+void GameServer::kickPlayerByName(const std::string& name) {
+    if (world::IPlayer* player = playerNamed(name))
+        kickPlayer(player->getId(), false);
+}
+void GameServer::kickPlayers() { mKicks.carryOut(*this); }
+void GameServer::queueBotRemoval(GWPlayer* player) { mKicks.retireBot(player); }
+void GameServer::banPlayer(int id, const std::string& time) {
+    if (!getClient(id))
+        return;
+    banConnectionAddress(id, time);
+    kickPlayer(id, true);
+}
+bool GameServer::banConnectionAddress(int id, const std::string& time) {
+    std::string address;
+    return ServerBans::machineAddress(mNetServer.get(), id, address) && addAddressToBanList(address, time);
+}
+void GameServer::banPlayer(const std::string& name, const std::string& time) {
+    if (world::IPlayer* player = playerNamed(name))
+        banPlayer(player->getId(), time);
+}
+bool GameServer::addAddressToBanList(const std::string& address, const std::string& time) {
+    return ServerBans::add(mNetServer.get(), address, time);
+}
+bool GameServer::removeAddressFromBanList(const std::string& address) {
+    return ServerBans::remove(mNetServer.get(), address);
+}
+void GameServer::clearBanList() { ServerBans::clear(mNetServer.get()); }
+bool GameServer::getBanList(std::list<std::string>& lines) { return ServerBans::lines(mNetServer.get(), lines); }
+std::string GameServer::listBannedAddresses() { return ServerBans::listing(mNetServer.get()); }
+bool GameServer::setPassword(const std::string& password) {
+    return ServerBans::setPassword(mNetServer.get(), password);
+}
+std::string GameServer::getPassword() { return ServerBans::password(mNetServer.get()); }
+bool GameServer::setReservedPassword(const std::string& password, int slots) {
+    return ServerBans::setReservedPassword(mNetServer.get(), password, slots);
 }
 
 }  // namespace quor::gw

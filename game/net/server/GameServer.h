@@ -22,6 +22,7 @@
 #include "game/net/server/ServerChat.h"
 #include "game/net/server/ServerCombat.h"
 #include "game/net/server/ServerConnections.h"
+#include "game/net/server/ServerDeaths.h"
 #include "game/net/server/ServerDebugLines.h"
 #include "game/net/server/ServerDisplay.h"
 #include "game/net/server/ServerKicks.h"
@@ -57,7 +58,8 @@ class GameServer : public quor::tal2::RefCountedOn<GameServerSettingsAccess, IGa
                    private ServerCombat::Host,
                    private ServerConnections::PaceHost,
                    private ServerSpawning::Host,
-                   private ServerKicks::Host {
+                   private ServerKicks::Host,
+                   private ServerDeaths::Host {
 public:
     static constexpr int kDefaultPort = 14567;
     static constexpr unsigned int kProtocolVersion = 1610;
@@ -66,7 +68,7 @@ public:
     static constexpr float kScopingPeriod = 0.1f;
     static constexpr int kMaxQueuedActions = 4;
     // The item slot a carried flag sits in.
-    static constexpr int kFlagSlot = 7;
+    static constexpr int kFlagSlot = ServerDeaths::kFlagSlot;
 
     // Disconnect reasons of the server's own.
     static constexpr unsigned int kReasonContentCheck = 27;
@@ -235,9 +237,7 @@ public:
     bool suicide(int id) override;
     // The soldier's rotation (yaw, pitch, roll in degrees) at a spawn point of that transformation.
     static Vec3 spawnOrientation(const quor::tal2::Mat4& transformation);
-    // The seconds a player who dies now waits to spawn: the wave rules (countdown, window, wave time, time to
-    // next wave) or the plain delay, plus a wave cycle per started penalty's worth of pending team kills;
-    // clamped to [0, 127].
+    // The seconds a player who dies now waits to spawn (ServerDeaths).
     static float respawnDelay(const GameServerRoundSettings& round, float waveCountdown, float penaltyFactor,
         int pendingTeamKills);
     // Damage (ServerCombat).
@@ -533,14 +533,8 @@ private:
     void sendServerRestartStatus();
     void relaunch();
 
-    // The player's death camera (a free camera) starts at the object or ends.
-    static void setDeathCameraOf(GWPlayer& player, bool on, IObject* object);
-    // The death camera's place: the vehicle's, or looking along its motion from behind it.
-    static quor::tal2::Mat4 deathCameraTransformation(IObject* vehicle);
-    // The tickets a death costs the player's team.
-    void takeDeathTickets(GWPlayer& player);
-    // Team balance and the bots' retirement after a death.
-    void balanceAfterDeath(GWPlayer& player);
+    // What a death reads of the game.
+    ServerDeaths::Rules deathRules();
 
     // The world asks it while this server lives.
     ServerAuthority mAuthority{*this};

@@ -249,4 +249,15 @@ bool GameServer::setReservedPassword(const std::string& password, int slots) {
     return ServerBans::setReservedPassword(mNetServer.get(), password, slots);
 }
 
+void GameServer::killPlayer(GWPlayer* player, bool noMessage) {
+    ServerDeaths::kill(*this, deathRules(), player, noMessage);
+}
+ServerDeaths::Rules GameServer::deathRules() {
+    return {getGamePlayMode(), getMaxNrOfPlayers(), mSettings, mRound, mServerRound};
+}
+float GameServer::respawnDelay(const GameServerRoundSettings& round, float waveCountdown, float penaltyFactor,
+    int pendingTeamKills) {
+    return ServerDeaths::respawnDelay(round, waveCountdown, penaltyFactor, pendingTeamKills);
+}
+
 }  // namespace quor::gw

@@ -254,7 +254,7 @@ bool GameServer::spawnPlayer(GWPlayer* player) {
     player->setSpawnGroup(0);
     reportBotAlive(*this, *player);
     if (!player->getIsAIPlayer())
-        setDeathCameraOf(*player, false, nullptr);
+        ServerDeaths::setDeathCameraOf(*player, false, nullptr);
     if (world::IArmor* armour = rules::armourAbove(soldier))
         armour->setLastCollisionHeight(position.y);
     return true;

@@ -59,7 +59,8 @@ class GameServer : public quor::tal2::RefCountedOn<GameServerSettingsAccess, IGa
                    private ServerConnections::PaceHost,
                    private ServerSpawning::Host,
                    private ServerKicks::Host,
-                   private ServerDeaths::Host {
+                   private ServerDeaths::Host,
+                   private ServerRound::ScoreHost {
 public:
     static constexpr int kDefaultPort = 14567;
     static constexpr unsigned int kProtocolVersion = 1610;
@@ -221,7 +222,7 @@ public:
     void resetTimers() override;
     // The current round is the last: it ends now without a winner.
     void restartServer();
-    // Logs, counts and tells the clients of a score; ends the round at the score limit (GameServerScore.cpp).
+    // Logs, counts and tells the clients of a score; ends the round at the score limit (ServerRound).
     void handleScore(GWPlayer* scorer, quor::tal2::world::ScoreMsg kind, GWPlayer* victim, int weaponTemplateId,
         int killDetail) override;
     // An explosion's damage to an object, applied by the next playing tick.

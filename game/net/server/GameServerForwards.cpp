@@ -260,4 +260,10 @@ float GameServer::respawnDelay(const GameServerRoundSettings& round, float waveC
     return ServerDeaths::respawnDelay(round, waveCountdown, penaltyFactor, pendingTeamKills);
 }
 
+void GameServer::handleScore(GWPlayer* scorer, world::ScoreMsg kind, GWPlayer* victim, int weaponTemplateId,
+    int killDetail) {
+    ServerRound::handleScore(*this, getGamePlayMode(), mRound.scoreLimit, scorer, kind, victim, weaponTemplateId,
+        killDetail);
+}
+
 }  // namespace quor::gw

@@ -26,6 +26,7 @@
 #include "game/net/server/ServerDebugLines.h"
 #include "game/net/server/ServerDisplay.h"
 #include "game/net/server/ServerKicks.h"
+#include "game/net/server/ServerObjects.h"
 #include "game/net/server/ServerRound.h"
 #include "game/net/server/ServerSpawning.h"
 #include "game/net/server/ServerVotes.h"
@@ -60,7 +61,8 @@ class GameServer : public quor::tal2::RefCountedOn<GameServerSettingsAccess, IGa
                    private ServerSpawning::Host,
                    private ServerKicks::Host,
                    private ServerDeaths::Host,
-                   private ServerRound::ScoreHost {
+                   private ServerRound::ScoreHost,
+                   private ServerObjects::Host {
 public:
     static constexpr int kDefaultPort = 14567;
     static constexpr unsigned int kProtocolVersion = 1610;
@@ -180,9 +182,9 @@ public:
     void simulatePlayersCollisions(float dt);
     void simulatePlayerCollisions(GWPlayer* player, float dt);
 
-    // Objects made and destroyed on every client (GameServerObjects.cpp). A land vehicle, or an aircraft
+    // Objects made and destroyed on every client (ServerObjects). A land vehicle, or an aircraft
     // that does not start from the water, is not made within 2 units of a living human's soldier (null).
-    static constexpr int kMaxObjectsPerEvent = 15;
+    static constexpr int kMaxObjectsPerEvent = ServerObjects::kMaxObjectsPerEvent;
     // Under a new network id (0) or the one given; null when none is made.
     virtual IObject* createObjectOnAllClients(const quor::tal2::world::IObjectTemplate* objectTemplate,
         const quor::tal2::Pos3& position, const quor::tal2::Vec3& rotation, bool joinedOnly, int networkId);

@@ -3,6 +3,7 @@
 
 #include "game/rules/GWPlayer.h"
 #include "game/net/server/ServerBans.h"
+#include "world/api/IObjectTemplateManager.h"
 #include "world/api/IPlayer.h"
 
 namespace quor::gw {
@@ -264,6 +265,33 @@ void GameServer::handleScore(GWPlayer* scorer, world::ScoreMsg kind, GWPlayer* v
     int killDetail) {
     ServerRound::handleScore(*this, getGamePlayMode(), mRound.scoreLimit, scorer, kind, victim, weaponTemplateId,
         killDetail);
+}
+
+IObject* GameServer::createObjectOnAllClients(const world::IObjectTemplate* objectTemplate, const Pos3& position,
+    const Vec3& rotation, bool joinedOnly, int networkId) {
+    return ServerObjects::create(mConnections.all(), objectTemplate, position, rotation, joinedOnly, networkId);
+}
+IObject* GameServer::createObjectOnAllClients(const std::string& templateName, const Pos3& position,
+    const Vec3& rotation) {
+    world::IObjectTemplate* objectTemplate =
+        world::objectTemplateManager ? world::objectTemplateManager->getTemplate(templateName) : nullptr;
+    return createObjectOnAllClients(objectTemplate, position, rotation, true, 0);
+}
+IObject* GameServer::spawnObject(const world::IObjectTemplate* objectTemplate, const Pos3& position,
+    const Vec3& rotation) {
+    return createObjectOnAllClients(objectTemplate, position, rotation, true, 0);
+}
+std::vector<unsigned int>& GameServer::spawnMultipleObjects(const world::IObjectTemplate* objectTemplate, int count) {
+    std::vector<unsigned int>& listed = Game::spawnMultipleObjects(nullptr, 0);
+    ServerObjects::createMany(mConnections.all(), listed, objectTemplate, count);
+    return listed;
+}
+bool GameServer::destroyObjectOnAllClients(IObject* object) {
+    return ServerObjects::destroy(*this, mConnections.all(), object);
+}
+bool GameServer::destroyObject(unsigned short networkId) {
+    IObject* object = ServerObjects::withNetworkId(networkId);
+    return object && destroyObjectOnAllClients(object);
 }
 
 }  // namespace quor::gw

@@ -7,9 +7,11 @@
 // the changed object state, and sends each connection its packet at the connection's rate.
 //
 // It owns its parts by value and answers the game's interfaces from the part that owns the matter: the
-// connections (with their disconnects, pace, bandwidth and the players made), the round, combat (damage,
-// contacts, explosions), spawning (vehicles, triggers, pickups), the votes, the chat and each program's display.
-// A part reaches back into the game only through its own narrow host, which the server is.
+// connections (with their disconnects, pace, bandwidth and the players made), the kicks, the bans and passwords,
+// the round (with the scores), combat (damage, contacts, explosions), the deaths, spawning (vehicles, triggers,
+// pickups), the objects made on every client, the votes, the chat and each program's display. A part reaches
+// back into the game only through its own narrow host, which the server is; the one-line forwards to the parts
+// are in GameServerForwards.cpp.
 #include "core/Matrix4.h"
 #include "core/RefCounted.h"
 #include "core/SmartPtr.h"

@@ -18,6 +18,11 @@ using namespace quor::tal2;
 float GameServer::sTimerSyncCountdown = 0.0f;
 double GameServer::sPreviousSendTime = 0.0;
 
+void GameServer::setFrameClock(float timerSyncCountdown, double previousSendTime) {
+    sTimerSyncCountdown = timerSyncCountdown;
+    sPreviousSendTime = previousSendTime;
+}
+
 IBase* GameServer::answer(GameServer* server, unsigned int iid) {
     IBase* view = server->queryInterface(iid);
     if (!view)

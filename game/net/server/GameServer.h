@@ -7,9 +7,11 @@
 // the changed object state, and sends each connection its packet at the connection's rate.
 //
 // It owns its parts by value and answers the game's interfaces from the part that owns the matter: the
-// connections (with their disconnects, pace, bandwidth and the players made), the round, combat (damage,
-// contacts, explosions), spawning (vehicles, triggers, pickups), the votes, the chat and each program's display.
-// A part reaches back into the game only through its own narrow host, which the server is.
+// connections (with their disconnects, pace, bandwidth and the players made), the kicks, the bans and passwords,
+// the round (with the scores), combat (damage, contacts, explosions), the deaths, spawning (vehicles, triggers,
+// pickups), the objects made on every client, the votes, the chat and each program's display. A part reaches
+// back into the game only through its own narrow host, which the server is; the one-line forwards to the parts
+// are in GameServerForwards.cpp.
 #include "core/Matrix4.h"
 #include "core/RefCounted.h"
 #include "core/SmartPtr.h"
@@ -22,8 +24,11 @@
 #include "game/net/server/ServerChat.h"
 #include "game/net/server/ServerCombat.h"
 #include "game/net/server/ServerConnections.h"
+#include "game/net/server/ServerDeaths.h"
 #include "game/net/server/ServerDebugLines.h"
 #include "game/net/server/ServerDisplay.h"
+#include "game/net/server/ServerKicks.h"
+#include "game/net/server/ServerObjects.h"
 #include "game/net/server/ServerRound.h"
 #include "game/net/server/ServerSpawning.h"
 #include "game/net/server/ServerVotes.h"
@@ -55,7 +60,11 @@ class GameServer : public quor::tal2::RefCountedOn<GameServerSettingsAccess, IGa
                    private ServerDisplay::Host,
                    private ServerCombat::Host,
                    private ServerConnections::PaceHost,
-                   private ServerSpawning::Host {
+                   private ServerSpawning::Host,
+                   private ServerKicks::Host,
+                   private ServerDeaths::Host,
+                   private ServerRound::ScoreHost,
+                   private ServerObjects::Host {
 public:
     static constexpr int kDefaultPort = 14567;
     static constexpr unsigned int kProtocolVersion = 1610;
@@ -64,7 +73,7 @@ public:
     static constexpr float kScopingPeriod = 0.1f;
     static constexpr int kMaxQueuedActions = 4;
     // The item slot a carried flag sits in.
-    static constexpr int kFlagSlot = 7;
+    static constexpr int kFlagSlot = ServerDeaths::kFlagSlot;
 
     // Disconnect reasons of the server's own.
     static constexpr unsigned int kReasonContentCheck = 27;
@@ -88,11 +97,11 @@ public:
     bool init() override;
     // False without a level path.
     bool load() override;
-    bool unload() override { return Game::unload(); }
-    bool close() override { return Game::close(); }
+    bool unload() override;
+    bool close() override;
     void update(int ticks, float tickLength) override;
     void setGameStatus(int status) override;
-    std::string getGameLevelPath() override { return mLevelPath; }
+    std::string getGameLevelPath() override;
     void setTimeLimit(unsigned int seconds) override;
     using Game::killPlayer;
     using Game::spawnObject;
@@ -100,19 +109,19 @@ public:
     using Game::spawnPlayer;
     // False when no player has the id; else the player dies with a death message.
     bool killPlayer(int id) override;
-    bool spawnPlayer(int id) override { return Game::spawnPlayer(id); }
-    void destroyObject(IObject* object) override { destroyObjectOnAllClients(object); }
+    bool spawnPlayer(int id) override;
+    void destroyObject(IObject* object) override;
 
     // IGameNetworked.
-    void setConnectionType(ConnectionType) override {}
-    ConnectionType getConnectionType() override { return CTLanT1; }
+    void setConnectionType(ConnectionType) override;
+    ConnectionType getConnectionType() override;
     float getPacketDropRatio() override;
     void setPacketDropRatio(float ratio) override;
-    unsigned int getTime() override { return mNetServer ? mNetServer->getTime() : 0; }
-    bool simulationActive() override { return mSimulationActive; }
+    unsigned int getTime() override;
+    bool simulationActive() override;
     void disconnect(int reason) override;
-    std::string getStateString() override { return mStateString; }
-    InfoBuffer* getInfoBuffer() override { return &mInfoBuffer; }
+    std::string getStateString() override;
+    InfoBuffer* getInfoBuffer() override;
 
     // IGameServer, as this part builds it.
     bool getConnectionStatus(int connectionId, quor::tal2::io::ConnectionStatus& status) override;
@@ -120,14 +129,14 @@ public:
     void setStatsGatheringEnabled(int connectionId, bool on) override;
     bool getStatsGatheringEnabled(int connectionId) override;
     bool startServer(const std::string& address, int port, const std::string& password, int botMode) override;
-    void setGameLevelPath(const std::string& path) override { mLevelPath = path; }
-    std::string getGameStartup() override { return mStartupScript; }
-    void setGameStartup(const std::string& script) override { mStartupScript = script; }
+    void setGameLevelPath(const std::string& path) override;
+    std::string getGameStartup() override;
+    void setGameStartup(const std::string& script) override;
     std::string getServerAddress() override;
-    std::string getIP() override { return getServerAddress(); }
-    int getPort() override { return mPort; }
-    void setUniqueSessionString(const std::string& text) override { mUniqueSessionString = text; }
-    std::string getUniqueSessionString() override { return mUniqueSessionString; }
+    std::string getIP() override;
+    int getPort() override;
+    void setUniqueSessionString(const std::string& text) override;
+    std::string getUniqueSessionString() override;
     std::string getPlayerIPAndPort(int playerId) override;
     bool isClientReady(int connectionId) override;
     void getFrameStats(int& first, int& second) const override;
@@ -144,24 +153,16 @@ public:
     // The tickets: per team, from a count per player, the current ones, and the conquest bleed's rates.
     void setNumberOfTickets(unsigned int team, int tickets) override;
     void setNumberOfTicketPerPlayer(unsigned int team, float perPlayer) override;
-    void setCurrentNumberOfTickets(unsigned int team, int tickets) override {
-        ServerRound::setCurrentTickets(team, tickets);
-    }
-    void setTicketLostPerMin(unsigned int team, float perMinute) override {
-        mServerRound.setTicketLostPerMin(team, perMinute, getMaxNrOfPlayers());
-    }
-    void setTicketLostAtEndPerMin(float perMinute) override {
-        mServerRound.setTicketLostAtEndPerMin(perMinute, getMaxNrOfPlayers(), mRound);
-    }
-    void setMinNrOfPlayers(unsigned int count) override { mMinNrOfPlayers = static_cast<int>(count); }
+    void setCurrentNumberOfTickets(unsigned int team, int tickets) override;
+    void setTicketLostPerMin(unsigned int team, float perMinute) override;
+    void setTicketLostAtEndPerMin(float perMinute) override;
+    void setMinNrOfPlayers(unsigned int count) override;
 
     // Connection types and the bandwidth choke (GameServerBandwidth.cpp). A type outside CTConnecting to
     // CTLanT1 is refused; one above the maximum allowed is lowered to it. The choke runs after each change.
     virtual bool setConnectionType(int connectionId, ConnectionType type);
     void setMaxAllowedConnectionType(ConnectionType type) override;
-    bool changeUpdateFrequency(ClientConnection& connection, int rate) {
-        return ServerConnections::changeUpdateFrequency(connection, rate);
-    }
+    bool changeUpdateFrequency(ClientConnection& connection, int rate);
     void setBandwidthChokeLimit(int bytesPerSecond) override;
     virtual void chokeBandwidth();
 
@@ -183,9 +184,9 @@ public:
     void simulatePlayersCollisions(float dt);
     void simulatePlayerCollisions(GWPlayer* player, float dt);
 
-    // Objects made and destroyed on every client (GameServerObjects.cpp). A land vehicle, or an aircraft
+    // Objects made and destroyed on every client (ServerObjects). A land vehicle, or an aircraft
     // that does not start from the water, is not made within 2 units of a living human's soldier (null).
-    static constexpr int kMaxObjectsPerEvent = 15;
+    static constexpr int kMaxObjectsPerEvent = ServerObjects::kMaxObjectsPerEvent;
     // Under a new network id (0) or the one given; null when none is made.
     virtual IObject* createObjectOnAllClients(const quor::tal2::world::IObjectTemplate* objectTemplate,
         const quor::tal2::Pos3& position, const quor::tal2::Vec3& rotation, bool joinedOnly, int networkId);
@@ -215,10 +216,8 @@ public:
     // The object and its tree, depth first, become ghostable for the connection, or no longer.
     void updateGhostable(ClientConnection& connection, IObject* object, bool add);
     void drawGhostPriorities(quor::tal2::fx::IFont* font, int connectionId) override;
-    const IGhostManager::ChangedMasks& getStateMasks() const { return mStateMasks; }
-    const std::vector<quor::tal2::io::NetworkableDescriptor*>& getRelevantScopables() const {
-        return mRelevantScopables;
-    }
+    const IGhostManager::ChangedMasks& getStateMasks() const;
+    const std::vector<quor::tal2::io::NetworkableDescriptor*>& getRelevantScopables() const;
 
     // The rules of a round, once per tick while the game is not paused (GameServerRules.cpp).
     void updateGameLogic(float dt);
@@ -227,15 +226,15 @@ public:
     void resetTimers() override;
     // The current round is the last: it ends now without a winner.
     void restartServer();
-    // Logs, counts and tells the clients of a score; ends the round at the score limit (GameServerScore.cpp).
+    // Logs, counts and tells the clients of a score; ends the round at the score limit (ServerRound).
     void handleScore(GWPlayer* scorer, quor::tal2::world::ScoreMsg kind, GWPlayer* victim, int weaponTemplateId,
         int killDetail) override;
     // An explosion's damage to an object, applied by the next playing tick.
-    void queueDamage(const DeferredDamage& entry) { mCombat.queueDamage(entry); }
+    void queueDamage(const DeferredDamage& entry);
     // Both teams' starting tickets, the ratio being the attacker modifier in objective mode.
     int startingTickets(int team);
-    const GameServerRoundState& roundState() const { return mServerRound.state(); }
-    const GameServerTicketLoss& ticketLoss() const { return mServerRound.ticketLoss(); }
+    const GameServerRoundState& roundState() const;
+    const GameServerTicketLoss& ticketLoss() const;
 
     // Spawning and death (GameServerSpawning.cpp, GameServerDeath.cpp).
     bool spawnPlayer(GWPlayer* player) override;
@@ -243,50 +242,29 @@ public:
     bool suicide(int id) override;
     // The soldier's rotation (yaw, pitch, roll in degrees) at a spawn point of that transformation.
     static Vec3 spawnOrientation(const quor::tal2::Mat4& transformation);
-    // The seconds a player who dies now waits to spawn: the wave rules (countdown, window, wave time, time to
-    // next wave) or the plain delay, plus a wave cycle per started penalty's worth of pending team kills;
-    // clamped to [0, 127].
+    // The seconds a player who dies now waits to spawn (ServerDeaths).
     static float respawnDelay(const GameServerRoundSettings& round, float waveCountdown, float penaltyFactor,
         int pendingTeamKills);
     // Damage (ServerCombat).
     void giveDamage(IObject* target, float damage, int attacker, int attackerTeam, int weapon, const Pos3& position,
-        int killDetail, bool kickBackAllowed, bool canTeamKill) override {
-        mCombat.giveDamage(combatScene(), target, damage, attacker, attackerTeam, weapon, position, killDetail,
-            kickBackAllowed, canTeamKill);
-    }
-    float calcDamage(IObject* target, float damage, int attackerTeam, bool splash) override {
-        return ServerCombat::calcDamage(mSettings, target, damage, attackerTeam, splash);
-    }
-    static int hitSector(const quor::tal2::Mat4& target, const Pos3& from) {
-        return ServerCombat::hitSector(target, from);
-    }
-    static int hitStrength(float damage, float maxHitPoints) { return ServerCombat::hitStrength(damage, maxHitPoints); }
+        int killDetail, bool kickBackAllowed, bool canTeamKill) override;
+    float calcDamage(IObject* target, float damage, int attackerTeam, bool splash) override;
+    static int hitSector(const quor::tal2::Mat4& target, const Pos3& from);
+    static int hitStrength(float damage, float maxHitPoints);
     // Vehicles (ServerSpawning): seats the player in the control object at or above the object.
-    bool enterVehicle(GWPlayer* player, quor::tal2::world::IPlayerObject* object, bool asDefault, bool fake) override {
-        return ServerSpawning::enterVehicle(*this, mDisplay, player, object, asDefault, fake);
-    }
-    bool exitVehicle(GWPlayer* player, bool fake) override {
-        return ServerSpawning::exitVehicle(*this, mDisplay, player, fake);
-    }
+    bool enterVehicle(GWPlayer* player, quor::tal2::world::IPlayerObject* object, bool asDefault, bool fake) override;
+    bool exitVehicle(GWPlayer* player, bool fake) override;
     // The use action: enter a vehicle near the soldier, or leave the one the player sits in.
-    void toggleEntryPoint(GWPlayer* player, bool onSpawn) override {
-        ServerSpawning::toggleEntryPoint(*this, player, onSpawn);
-    }
+    void toggleEntryPoint(GWPlayer* player, bool onSpawn) override;
     static constexpr float kEntryRadiusHuman = ServerSpawning::kEntryRadiusHuman;
     static constexpr float kEntryRadiusBot = ServerSpawning::kEntryRadiusBot;
     // The trigger inputs of one tick of the player, seat switching and items changing hands (ServerSpawning).
-    virtual void checkPlayerTriggers(GWPlayer* player, const quor::tal2::io::PlayerInput& input) {
-        ServerSpawning::checkPlayerTriggers(*this, mSettings, player, input);
-    }
-    void switchSeat(GWPlayer* player, int seatId) override { ServerSpawning::switchSeat(*this, player, seatId); }
+    virtual void checkPlayerTriggers(GWPlayer* player, const quor::tal2::io::PlayerInput& input);
+    void switchSeat(GWPlayer* player, int seatId) override;
     void handlePickup(quor::tal2::world::IPlayerObject* item, quor::tal2::world::IPlayer* player,
-        quor::tal2::world::IPlayerObject* holder, bool) override {
-        ServerSpawning::handlePickup(*this, item, player, holder);
-    }
+        quor::tal2::world::IPlayerObject* holder, bool) override;
     void handleDrop(quor::tal2::world::IPlayerObject* item, quor::tal2::world::IPlayer* player,
-        quor::tal2::world::IPlayerObject* holder, bool) override {
-        ServerSpawning::handleDrop(*this, item, player, holder);
-    }
+        quor::tal2::world::IPlayerObject* holder, bool) override;
     // The object of the template of that name, made as above for the joined clients; null when it cannot be
     // made.
     virtual IObject* createObjectOnAllClients(const std::string& templateName, const Pos3& position,
@@ -350,74 +328,61 @@ public:
     void setTeam(GWPlayer* player, int team) override;
     void setTeam(int team) override;
     bool changePlayerName(unsigned char playerId, const std::string& name) override;
-    bool changePlayerName(const std::string& name) override { return mDisplay.renameLocalPlayer(*this, name); }
-    int getHumanPlayerCount() const { return mConnections.humanPlayers(); }
-    int getAllPlayerCount() const { return mConnections.allPlayers(); }
+    bool changePlayerName(const std::string& name) override;
+    int getHumanPlayerCount() const;
+    int getAllPlayerCount() const;
     // The relayed requests and remote commands held back by their pace, handled as it allows; every frame.
-    void handlePacedRequests() { mConnections.handlePacedRequests(*this, mNetServer.get()); }
+    void handlePacedRequests();
     // A relayed request whose turn has come, and a remote command once its address may guess again.
     void handleRelayedRequest(int connectionId, const PacedRequest& request) override;
     // A relayed request of the connection, handled now or when its pace allows.
-    void offerPacedRequest(int connectionId, const PacedRequest& request) {
-        mConnections.offerPacedRequest(*this, connectionId, request);
-    }
-    void handleRemoteCommand(int connectionId, const RemoteCommand& command) override {
-        mConnections.handleRemoteCommand(connectionId, command, getRemoteConsoleActive(), getRemoteConsolePassword(),
-            mNetServer.get());
-    }
+    void offerPacedRequest(int connectionId, const PacedRequest& request);
+    void handleRemoteCommand(int connectionId, const RemoteCommand& command) override;
 
-    const ServerConnectionMap& getConnections() const { return mConnections.all(); }
-    quor::tal2::io::INetServer* getNetServer() const { return mNetServer.get(); }
-    int getTickNumber() const { return mTickNumber; }
-    unsigned char getScriptCheck() const { return mScriptCheck; }
+    const ServerConnectionMap& getConnections() const;
+    quor::tal2::io::INetServer* getNetServer() const;
+    int getTickNumber() const;
+    unsigned char getScriptCheck() const;
     // The loaded level's content value XOR kContentCheckKey; 0 where content is not checked.
-    unsigned int getContentChecksum() const { return mContentChecksum; }
-    unsigned int getStartTime() const { return mStartTime; }
+    unsigned int getContentChecksum() const;
+    unsigned int getStartTime() const;
     // The server program's counts of the ticks run beyond the first of a frame and of those dropped.
-    int getExtraTicks() const { return mDisplay.getExtraTicks(); }
-    int getDroppedTicks() const { return mDisplay.getDroppedTicks(); }
+    int getExtraTicks() const;
+    int getDroppedTicks() const;
 
     // Votes (ServerVotes): a ballot of the player (team 0: the voter's own team for a team kick), answered to
     // the voter alone when refused; the vote of a type (a team kick's by team).
-    bool castVote(int type, int voter, int subject, int option, int team) override {
-        return mVotes.castVote(*this, type, voter, subject, option, team, mSettings.votingTime, getMapVotes());
-    }
-    Vote& getVoteObjectFromType(int type, int team) { return mVotes.voteOfType(type, team); }
-    bool voteMap(int mapIndex) override { return mVotes.voteAsHost(*this, Vote::kMap, mapIndex, false); }
-    bool voteKickPlayer(int playerId) override { return mVotes.voteAsHost(*this, Vote::kKickPlayer, playerId, false); }
-    bool voteKickPlayer(const std::string& name) override {
-        return mVotes.voteAsHost(*this, Vote::kKickPlayer, name, false);
-    }
-    bool voteKickTeamPlayer(int playerId) override {
-        return mVotes.voteAsHost(*this, Vote::kKickTeamPlayer, playerId, true);
-    }
-    bool voteKickTeamPlayer(const std::string& name) override {
-        return mVotes.voteAsHost(*this, Vote::kKickTeamPlayer, name, true);
-    }
-    void setVoteMapMajority(float majority) override { mVotes.setMapMajority(majority); }
-    float getVoteMapMajority() override { return mVotes.getMapMajority(); }
-    void setVoteKickPlayerMajority(float majority) override { mVotes.setKickMajority(majority); }
-    float getVoteKickPlayerMajority() override { return mVotes.getKickMajority(); }
-    void setVoteKickTeamPlayerMajority(float majority) override { mVotes.setTeamKickMajority(majority); }
-    float getVoteKickTeamPlayerMajority() override { return mVotes.getTeamKickMajority(); }
-    void setEnableMapVote(bool on) override { mVotes.setMapEnabled(on); }
-    bool getEnableMapVote() override { return mVotes.getMapEnabled(); }
-    void setEnableKickPlayerVote(bool on) override { mVotes.setKickEnabled(on); }
-    bool getEnableKickPlayerVote() override { return mVotes.getKickEnabled(); }
-    void setEnableKickTeamPlayerVote(bool on) override { mVotes.setTeamKickEnabled(on); }
-    bool getEnableKickTeamPlayerVote() override { return mVotes.getTeamKickEnabled(); }
+    bool castVote(int type, int voter, int subject, int option, int team) override;
+    Vote& getVoteObjectFromType(int type, int team);
+    bool voteMap(int mapIndex) override;
+    bool voteKickPlayer(int playerId) override;
+    bool voteKickPlayer(const std::string& name) override;
+    bool voteKickTeamPlayer(int playerId) override;
+    bool voteKickTeamPlayer(const std::string& name) override;
+    void setVoteMapMajority(float majority) override;
+    float getVoteMapMajority() override;
+    void setVoteKickPlayerMajority(float majority) override;
+    float getVoteKickPlayerMajority() override;
+    void setVoteKickTeamPlayerMajority(float majority) override;
+    float getVoteKickTeamPlayerMajority() override;
+    void setEnableMapVote(bool on) override;
+    bool getEnableMapVote() override;
+    void setEnableKickPlayerVote(bool on) override;
+    bool getEnableKickPlayerVote() override;
+    void setEnableKickTeamPlayerVote(bool on) override;
+    bool getEnableKickTeamPlayerVote() override;
     // The player left: a running kick vote against him ends without a result.
-    virtual void cancelVotesAgainst(int playerId) { mVotes.cancelVotesAgainst(playerId); }
+    virtual void cancelVotesAgainst(int playerId);
 
-    // Kicks and bans (GameServerKicks.cpp): kicks are queued and carried out at the end of the rules' tick.
+    // Kicks and bans (ServerKicks, ServerBans): kicks are queued and carried out at the end of the rules' tick.
     void kickPlayer(int id, bool) override;
     void kickPlayer(int id, const std::string& message) override;
     void kickPlayerByName(const std::string& name) override;
-    void banPlayer(int id) override { banPlayer(id, std::string()); }
+    void banPlayer(int id) override;
     void banPlayer(int id, const std::string& time) override;
-    void banPlayer(const std::string& name) override { banPlayer(name, std::string()); }
+    void banPlayer(const std::string& name) override;
     void banPlayer(const std::string& name, const std::string& time) override;
-    bool addAddressToBanList(const std::string& address) override { return addAddressToBanList(address, ""); }
+    bool addAddressToBanList(const std::string& address) override;
     bool addAddressToBanList(const std::string& address, const std::string& time) override;
     bool removeAddressFromBanList(const std::string& address) override;
     // Bans the connection's address without its port: one entry per machine, which the address lifts.
@@ -432,51 +397,31 @@ public:
     bool setPassword(const std::string& password) override;
     std::string getPassword() override;
     bool setReservedPassword(const std::string& password, int slots) override;
-    const std::vector<int>& getKickQueue() const { return mKickQueue; }
+    const std::vector<int>& getKickQueue() const;
 
     // Contacts and explosions (ServerCombat): damage, effects and pushes.
     void handleCollisionForProjectile(IObject* projectile, IObject* target, const Vec3& velocity, const Vec3& normal,
-        const Vec3& offset, int materialA, int materialB) override {
-        mCombat.handleCollisionForProjectile(combatScene(), projectile, target, velocity, normal, offset, materialA,
-            materialB);
-    }
+        const Vec3& offset, int materialA, int materialB) override;
     void handleCollision(IObject* first, IObject* second, const Vec3& velocity, const Vec3& normal, const Vec3& offset,
-        int materialA, int materialB) override {
-        mCombat.handleCollision(combatScene(), first, second, velocity, normal, offset, materialA, materialB);
-    }
+        int materialA, int materialB) override;
     void handleExplosion(const Pos3& position, float radius, int material, float damage, int shooter,
         quor::tal2::world::IArmor* hitComponent, int shooterTeam, int weapon, float force, IObject* projectile,
-        float yMod, bool, bool directHitCounted) override {
-        mCombat.handleExplosion(combatScene(), position, radius, material, damage, shooter, hitComponent, shooterTeam,
-            weapon, force, projectile, yMod, directHitCounted);
-    }
-    float checkForHitOnSoldier(const Pos3& position, float, IObject* soldier, IObject* projectile) {
-        return ServerCombat::checkForHitOnSoldier(position, soldier, projectile);
-    }
-    int getGameStatus() override { return Game::getGameStatus(); }
-    bool getIsAiLevel() override { return Game::getIsAiLevel(); }
-    bool getDebugFreeCameraEnter() const override { return Game::getDebugFreeCameraEnter(); }
+        float yMod, bool, bool directHitCounted) override;
+    float checkForHitOnSoldier(const Pos3& position, float, IObject* soldier, IObject* projectile);
+    int getGameStatus() override;
+    bool getIsAiLevel() override;
+    bool getDebugFreeCameraEnter() const override;
     IObject* playCollisionEffect(const Pos3& position, const quor::tal2::world::IObjectTemplate* objectTemplate,
-        const Vec3& direction, float first, float second) override {
-        return Game::playCollisionEffect(position, objectTemplate, direction, first, second);
-    }
+        const Vec3& direction, float first, float second) override;
 
     // Chat, say and radio (ServerChat); where a line shows is the display's.
-    void handleChatMessage(const ChatMessage& message) override {
-        ServerChat::handleChatMessage(message, mConnections.all(), mDisplay);
-    }
+    void handleChatMessage(const ChatMessage& message) override;
     // The main console's line.
     void addTextToChatWindow(const char* text) override;
-    bool say(int playerId, const std::string& text, bool teamOnly, bool serverMessage) override {
-        return ServerChat::say(playerId, text, teamOnly, serverMessage, mConnections.all(), mDisplay);
-    }
-    void serverMessage(const std::string& text) override { say(-1, text, false, true); }
-    void sayClient(int playerId, const std::string& text, bool, bool) override {
-        ServerChat::sayClient(playerId, text, mConnections.all(), mDisplay);
-    }
-    void radioMessage(int senderId, int messageId, bool teamRadio) override {
-        ServerChat::radioMessage(senderId, messageId, teamRadio, mConnections.all(), getIsAiLevel());
-    }
+    bool say(int playerId, const std::string& text, bool teamOnly, bool serverMessage) override;
+    void serverMessage(const std::string& text) override;
+    void sayClient(int playerId, const std::string& text, bool, bool) override;
+    void radioMessage(int senderId, int messageId, bool teamRadio) override;
 
     // The round starts over without loading the level (GameServerRestart.cpp): the world is cleared of the
     // round's objects, the level's objects and scores are reset, resetTimers, and the clients reset theirs.
@@ -487,7 +432,7 @@ public:
     std::string listPlayers() override;
     void triggerObjectSpawner(unsigned int spawnerId) override;
     // The local player's campaign file; the server program saves none.
-    bool saveCampaign(const std::string& profile) override { return mDisplay.writeCampaign(profile, mSettings); }
+    bool saveCampaign(const std::string& profile) override;
 
     // Player services (GameServerServices.cpp): the scout camera of a client (by network id) and of the host
     // (by object id; all ones leaves it), special events, kit changes, team-kill answers and debug lines.
@@ -502,15 +447,16 @@ public:
     void TKPunish() override;
     void clearDebugLines() override;
     // The stored lines on this machine's line renderer; nothing in the server program.
-    void drawDebug() override { mDisplay.drawDebug(mDebugLines); }
+    void drawDebug() override;
     // A line for drawDebug, kept until clearDebugLines.
-    void addDebugLine(const Pos3& from, const Pos3& to, unsigned int colour) { mDebugLines.add(from, to, colour); }
-    std::size_t debugLineCount() const { return mDebugLines.size(); }
-    const ServerDebugLines& debugLines() const { return mDebugLines; }
+    void addDebugLine(const Pos3& from, const Pos3& to, unsigned int colour);
+    std::size_t debugLineCount() const;
+    const ServerDebugLines& debugLines() const;
 
     // Program-wide: the countdown to the next timer synchronisation and the time of the last send pass.
-    static float sTimerSyncCountdown;
-    static double sPreviousSendTime;
+    static float timerSyncCountdown();
+    static double previousSendTime();
+    static void setFrameClock(float timerSyncCountdown, double previousSendTime);
 
 protected:
     // Disconnects first.
@@ -528,14 +474,11 @@ protected:
     bool destroyPlayer(GWPlayer* player) override;
     virtual bool handleGameEventManagerEvent(int connectionId, GameEvent* event);
     void killPlayer(GWPlayer* player, bool noMessage) override;
-    virtual void updateVoteSystem(float seconds) { mVotes.update(*this, seconds); }
+    virtual void updateVoteSystem(float seconds);
     // The players due a kick go.
     virtual void kickPlayers();
     void _giveDamage(IObject* target, float damage, int attacker, int attackerTeam, int weapon, const Pos3& position,
-        int killDetail, bool splash, bool kickBackAllowed, bool canTeamKill) override {
-        mCombat._giveDamage(combatScene(), target, damage, attacker, attackerTeam, weapon, position, killDetail, splash,
-            kickBackAllowed, canTeamKill);
-    }
+        int killDetail, bool splash, bool kickBackAllowed, bool canTeamKill) override;
 
     // A point of the player's chosen group when the group is active for the player and his team's; else null,
     // the choice cleared.
@@ -544,17 +487,21 @@ protected:
     // The bots retired after their death: each goes at the next kick pass (it has no connection to kick); the
     // number waiting.
     virtual void queueBotRemoval(GWPlayer* player);
-    virtual int queuedBotRemovals() { return static_cast<int>(mRetiredBots.size()); }
+    virtual int queuedBotRemovals();
 
     // The game rules to every joined connection.
     void broadcastGameRules();
     // The world time in whole seconds (0 before it starts).
     static unsigned int worldSeconds();
 
-    int mTickNumber = 0;
-    unsigned int mContentChecksum = 0;
+    // The tick number as the tick advances it.
+    void setTickNumber(int tick);
 
 private:
+    static float sTimerSyncCountdown;
+    static double sPreviousSendTime;
+    int mTickNumber = 0;
+    unsigned int mContentChecksum = 0;
     static quor::tal2::IBase* answer(GameServer* server, unsigned int iid);
     // The content checksum of the loaded level, in a game that checks content.
     void computeContentChecksum();
@@ -587,21 +534,12 @@ private:
     void killInDestroyedVehicles();
     void damageOutsideArea(float dt);
     // What the round's rules read of the game.
-    ServerRound::Rules roundRules() {
-        return {getGamePlayMode(), getMaxNrOfPlayers(), getTimeLimit(), {getNumberOfTickets(1), getNumberOfTickets(2)},
-            mSettings, mRound};
-    }
+    ServerRound::Rules roundRules();
     void sendServerRestartStatus();
     void relaunch();
 
-    // The player's death camera (a free camera) starts at the object or ends.
-    static void setDeathCameraOf(GWPlayer& player, bool on, IObject* object);
-    // The death camera's place: the vehicle's, or looking along its motion from behind it.
-    static quor::tal2::Mat4 deathCameraTransformation(IObject* vehicle);
-    // The tickets a death costs the player's team.
-    void takeDeathTickets(GWPlayer& player);
-    // Team balance and the bots' retirement after a death.
-    void balanceAfterDeath(GWPlayer& player);
+    // What a death reads of the game.
+    ServerDeaths::Rules deathRules();
 
     // The world asks it while this server lives.
     ServerAuthority mAuthority{*this};
@@ -621,14 +559,11 @@ private:
     bool mSimulationActive = false;
     ServerRound mServerRound;
     ServerCombat mCombat;
-    ServerCombat::Scene combatScene() { return {*this, mSettings, mConnections.all(), mDebugLines}; }
+    ServerCombat::Scene combatScene();
     // The ids due a kick at the end of the tick, and the bots retired after their death.
-    std::vector<int> mKickQueue;
-    std::vector<quor::tal2::SmartPtr<GWPlayer>> mRetiredBots;
+    ServerKicks mKicks;
     ServerVotes mVotes;
-    void showVote(const VoteEvent& event, int team, bool withMapTally) override {
-        mDisplay.showVote(event, team, withMapTally ? getMapVotes() : nullptr);
-    }
+    void showVote(const VoteEvent& event, int team, bool withMapTally) override;
 
     // Back from the scout view for the local human player in an artillery position.
     void leaveScoutView();

@@ -1,6 +1,7 @@
 // A round starts over without loading the level again: the world is cleared of what the round made, the
 // level's own objects, scores and tickets go back to their start, and every client is told to drop its
-// ghosts and reset. Also the admin console's player list, object spawner effects and the campaign save.
+// ghosts and reset. Also the admin console's player list, object spawner effects, the campaign save and the map
+// changes the admin and the votes ask for.
 #include "core/Matrix4.h"
 #include "game/ai/api/IAIMain.h"
 #include "game/api/GamePlayMode.h"
@@ -208,6 +209,20 @@ void GameServer::triggerObjectSpawner(unsigned int spawnerId) {
     if (found != spawners.end())
         if (world::IObjectSpawner* spawner = world::asObjectSpawner(found->second))
             spawner->playEffectOnObjectSpawner();
+}
+
+void GameServer::changeMap(int mapIndex) {
+    if (!setup || mapIndex < 0 || static_cast<std::size_t>(mapIndex) >= setup->getMapList().size())
+        return;
+    // A copy: choosing the next level may rewrite the list.
+    const MapListEntry entry = setup->getMapList()[static_cast<std::size_t>(mapIndex)];
+    setup->setNextLevel(entry);
+    setup->runNextLevel();
+}
+
+void GameServer::changeMap(const std::string& level, const std::string& mode, const std::string& mod) {
+    if (setup && setup->setNextLevel(level, mode, mod))
+        setup->runNextLevel();
 }
 
 }  // namespace quor::gw

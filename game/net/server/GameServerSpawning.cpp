@@ -1,5 +1,6 @@
 // Bringing players into the world: a soldier at a spawn point of the chosen group, with the player's kit,
-// the player seated in it and the clients told; a living player moved to a new spawn point.
+// the player seated in it and the clients told; a living player moved to a new spawn point; an object spawned at
+// the host's camera.
 #include "core/Debug.h"
 #include "game/api/GameStatus.h"
 #include "game/api/IArmor.h"
@@ -254,7 +255,7 @@ bool GameServer::spawnPlayer(GWPlayer* player) {
     player->setSpawnGroup(0);
     reportBotAlive(*this, *player);
     if (!player->getIsAIPlayer())
-        setDeathCameraOf(*player, false, nullptr);
+        ServerDeaths::setDeathCameraOf(*player, false, nullptr);
     if (world::IArmor* armour = rules::armourAbove(soldier))
         armour->setLastCollisionHeight(position.y);
     return true;
@@ -290,6 +291,21 @@ bool GameServer::reSpawnPlayer(GWPlayer* player) {
     player->setIsAlive(true);
     reportBotAlive(*this, *player);
     return true;
+}
+
+bool GameServer::spawnObject(const std::string& name) {
+    if (!world::playerManager)
+        return false;
+    for (world::IPlayer* player : world::playerManager->getPlayers()) {
+        if (player->getIsRemote())
+            continue;
+        world::ICameraObject* camera = player->getCamera();
+        Mat4 transformation;
+        if (!camera || !camera->getTransformation(0.0f, transformation))
+            return false;
+        return Game::spawnObject(name, Pos3(transformation.at(3)), spawnOrientation(transformation));
+    }
+    return false;
 }
 
 }  // namespace quor::gw

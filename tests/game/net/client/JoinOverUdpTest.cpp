@@ -16,6 +16,7 @@
 #include "tests/game/net/client/TestGameClient.h"
 #include "tests/support/ArchiveWriter.h"
 #include "tests/support/EventPool.h"
+#include "tests/support/ScopedServerClock.h"
 #include "tests/support/ScopedSlot.h"
 #include "tests/support/ScopedObjectPools.h"
 #include "tests/support/TempDir.h"
@@ -194,7 +195,7 @@ protected:
     ScopedSlot<world::IPlayerManager*> playersSlot{world::playerManager, players.get()};
     SmartPtr<world::ObjectTemplateManager> templates{new world::ObjectTemplateManager()};
     ScopedSlot<world::IObjectTemplateManager*> templatesSlot{world::objectTemplateManager, templates.get()};
-    ScopedSlot<float> timerSync{quor::gw::GameServer::sTimerSyncCountdown, 5.0f};
+    ScopedServerClock frameClock{5.0f, quor::gw::GameServer::previousSendTime()};
     SmartPtr<TestGameServer> server{new TestGameServer()};
     SmartPtr<io::INetClient> client;
     std::unique_ptr<quor::gw::ClientConnection> mClientConnection;

@@ -239,7 +239,7 @@ TEST_F(GameServerFrame, EveryTenSecondsTheJoinedClientsGetTheClockAndTheBandwidt
     ASSERT_NE(sync, nullptr);
     EXPECT_EQ(sync->timeLimit(), 900u);
     EXPECT_EQ(sync->worldTime(), 33u);
-    EXPECT_EQ(GameServer::sTimerSyncCountdown, 10.0f);
+    EXPECT_EQ(GameServer::timerSyncCountdown(), 10.0f);
     quor::tal2::WorldPref::mWorldTime = 0.0;
 }
 

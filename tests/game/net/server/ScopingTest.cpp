@@ -219,7 +219,7 @@ TEST_F(ScopingTest, HooksReachTheRightConnections) {
     joiningConnection->setPlayer(addPlayer("Joiner", 2, true));
     server->updatePlayerControlObject(*joiningConnection);
     EXPECT_EQ(joining.calls.back(), "removeGhostObject 10");
-    server->mTickNumber = 7;
+    server->setTickNumber(7);
     server->updatePlayerControlObject(*joiningConnection);
     EXPECT_EQ(joining.calls.back(), "updatePlayerControlObject 7");
 }

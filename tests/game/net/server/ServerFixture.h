@@ -13,6 +13,7 @@
 #include "tests/game/net/server/TestGameServer.h"
 #include "tests/support/BitText.h"
 #include "tests/support/EventPool.h"
+#include "tests/support/ScopedServerClock.h"
 #include "tests/support/ScopedSlot.h"
 
 #include "game/api/ISetup.h"
@@ -88,8 +89,7 @@ protected:
     FakeNetworkManager network{log};
     ScopedSlot<quor::tal2::io::INetworkManager*> networkSlot{quor::tal2::io::networkManager, &network};
     FakeStreams streams;
-    ScopedSlot<float> timerSync{quor::gw::GameServer::sTimerSyncCountdown, 5.0f};
-    ScopedSlot<double> lastSend{quor::gw::GameServer::sPreviousSendTime, 0.0};
+    ScopedServerClock frameClock{5.0f, 0.0};
     quor::tal2::SmartPtr<TestGameServer> server{new TestGameServer()};
 
 private:

@@ -25,7 +25,7 @@ public:
     using GameServer::killPlayer;
     using GameServer::kickPlayer;
     using GameServer::kickPlayers;
-    using GameServer::mTickNumber;
+    using GameServer::setTickNumber;
     using GameServer::spawnPlayer;
 
     void setTeam(quor::gw::GWPlayer* player, int team) override {
@@ -57,7 +57,7 @@ public:
         note("simulateFrame");
         if (realSteps)
             return GameServer::simulateFrame(dt);
-        ++mTickNumber;
+        setTickNumber(getTickNumber() + 1);
         return true;
     }
     void updateStateMasks() override {

@@ -1,12 +1,13 @@
 // The server's one place where a score becomes visible: the event log, the score manager, the clients, and
 // the score limit of capture the flag and team deathmatch; a listen server shows its kill feed.
 #include "core/Locale.h"
+#include "game/api/GamePlayMode.h"
 #include "game/api/GameStatus.h"
 #include "game/api/GwMenu.h"
 #include "game/api/IEventLogger.h"
 #include "game/api/IScoreManager.h"
 #include "game/api/ISetup.h"
-#include "game/net/server/GameServer.h"
+#include "game/net/server/ServerRound.h"
 #include "game/net/events/RuleEvents.h"
 #include "game/rules/EventLogger.h"
 #include "game/rules/GWPlayer.h"
@@ -86,12 +87,12 @@ void showKillFeed(GWPlayer& scorer, world::ScoreMsg kind, GWPlayer* victim, int 
 
 }  // namespace
 
-void GameServer::handleScore(GWPlayer* scorer, world::ScoreMsg kind, GWPlayer* victim, int weaponTemplateId,
-    int killDetail) {
+void ServerRound::handleScore(ScoreHost& host, int mode, unsigned int scoreLimit, GWPlayer* scorer,
+    world::ScoreMsg kind, GWPlayer* victim, int weaponTemplateId, int killDetail) {
     if (!scorer)
         return;
     IEventLogger* log = setup ? setup->getEventLogger() : nullptr;
-    if (log && getGameStatus() == GSPlaying)
+    if (log && host.getGameStatus() == GSPlaying)
         logScoreEvent(*log, scorer, kind, victim, static_cast<unsigned int>(weaponTemplateId));
     if (world::scoreManager)
         world::scoreManager->scoreEvent(scorer, kind);
@@ -99,13 +100,12 @@ void GameServer::handleScore(GWPlayer* scorer, world::ScoreMsg kind, GWPlayer* v
         return;
     const bool withVictim = kind == world::SMKill || kind == world::SMTK;
     if (static_cast<unsigned int>(kind) <= ScoreMsgEvent::kMaxKind)
-        sendGameEventToAll(withVictim ? ScoreMsgEvent(kind, scorer->getId(), victim ? victim->getId() : 0,
-                                            static_cast<unsigned int>(weaponTemplateId), killDetail)
-                                      : ScoreMsgEvent(kind, scorer->getId()),
+        host.sendGameEventToAll(withVictim ? ScoreMsgEvent(kind, scorer->getId(), victim ? victim->getId() : 0,
+                                                 static_cast<unsigned int>(weaponTemplateId), killDetail)
+                                           : ScoreMsgEvent(kind, scorer->getId()),
             true);
     showKillFeed(*scorer, kind, victim, weaponTemplateId);
-    const unsigned int limit = mRound.scoreLimit;
-    const int mode = getGamePlayMode();
+    const unsigned int limit = scoreLimit;
     if (limit == 0 || !world::scoreManager || (mode != GPM_CTF && mode != GPM_TDM))
         return;
     world::TeamScore* one = world::scoreManager->getTeamScore(1);
@@ -122,7 +122,7 @@ void GameServer::handleScore(GWPlayer* scorer, world::ScoreMsg kind, GWPlayer* v
         return;
     world::scoreManager->setWinner(static_cast<unsigned char>(winner));
     world::scoreManager->setVictoryType(1);
-    setGameStatus(GSEndGame);
+    host.setGameStatus(GSEndGame);
 }
 
 }  // namespace quor::gw

@@ -1,5 +1,7 @@
-// Objects that come into the world or leave it during a game, made or destroyed on every client alike.
-#include "game/net/server/GameServer.h"
+// Objects made and destroyed on every client alike.
+#include "game/net/server/ServerObjects.h"
+
+#include "game/net/ClientConnection.h"
 
 #include "core/Debug.h"
 #include "game/api/IStreamManagers.h"
@@ -73,13 +75,14 @@ unsigned short registerSpawned(world::IObject* object, unsigned short wanted) {
 
 }  // namespace
 
-IObject* GameServer::createObjectOnAllClients(const world::IObjectTemplate* objectTemplate, const Pos3& position,
-    const Vec3& rotation, bool joinedOnly, int networkId) {
+world::IObject* ServerObjects::create(const ServerConnectionMap& connections,
+    const world::IObjectTemplate* objectTemplate, const Pos3& position, const Vec3& rotation, bool joinedOnly,
+    int networkId) {
     if (!objectTemplate)
         return nullptr;
     if (isGuardedVehicle(objectTemplate) && humanSoldierNear(position))
         return nullptr;
-    IObject* object = const_cast<world::IObjectTemplate*>(objectTemplate)->createObject();
+    world::IObject* object = const_cast<world::IObjectTemplate*>(objectTemplate)->createObject();
     if (!object)
         return nullptr;
     const bool placed = isPlaced(position, rotation);
@@ -93,7 +96,7 @@ IObject* GameServer::createObjectOnAllClients(const world::IObjectTemplate* obje
     object->init();
     if (object->mNetworkable) {
         const unsigned short id = registerSpawned(object, static_cast<unsigned short>(networkId));
-        for (const auto& [connectionId, connection] : mConnections.all())
+        for (const auto& [connectionId, connection] : connections)
             if ((!joinedOnly || connection->isJoined()) && connection->getGameEventManager())
                 connection->getGameEventManager()->createObject(objectTemplate->getId(), id, placed,
                     Vec3(position), rotation);
@@ -103,40 +106,13 @@ IObject* GameServer::createObjectOnAllClients(const world::IObjectTemplate* obje
     return object;
 }
 
-IObject* GameServer::createObjectOnAllClients(const std::string& templateName, const Pos3& position,
-    const Vec3& rotation) {
-    world::IObjectTemplate* objectTemplate =
-        world::objectTemplateManager ? world::objectTemplateManager->getTemplate(templateName) : nullptr;
-    return createObjectOnAllClients(objectTemplate, position, rotation, true, 0);
-}
-
-IObject* GameServer::spawnObject(const world::IObjectTemplate* objectTemplate, const Pos3& position,
-    const Vec3& rotation) {
-    return createObjectOnAllClients(objectTemplate, position, rotation, true, 0);
-}
-
-bool GameServer::spawnObject(const std::string& name) {
-    if (!world::playerManager)
-        return false;
-    for (world::IPlayer* player : world::playerManager->getPlayers()) {
-        if (player->getIsRemote())
-            continue;
-        world::ICameraObject* camera = player->getCamera();
-        Mat4 transformation;
-        if (!camera || !camera->getTransformation(0.0f, transformation))
-            return false;
-        return Game::spawnObject(name, Pos3(transformation.at(3)), spawnOrientation(transformation));
-    }
-    return false;
-}
-
-std::vector<unsigned int>& GameServer::spawnMultipleObjects(const world::IObjectTemplate* objectTemplate, int count) {
-    std::vector<unsigned int>& listed = Game::spawnMultipleObjects(nullptr, 0);
+void ServerObjects::createMany(const ServerConnectionMap& connections, std::vector<unsigned int>& listed,
+    const world::IObjectTemplate* objectTemplate, int count) {
     if (!objectTemplate)
-        return listed;
+        return;
     std::vector<unsigned short> ids;
     for (int i = 0; i < count; ++i) {
-        IObject* object = const_cast<world::IObjectTemplate*>(objectTemplate)->createObject();
+        world::IObject* object = const_cast<world::IObjectTemplate*>(objectTemplate)->createObject();
         if (!object)
             continue;
         object->init();
@@ -148,9 +124,9 @@ std::vector<unsigned int>& GameServer::spawnMultipleObjects(const world::IObject
         listed.push_back(object->mId);
     }
     if (ids.empty())
-        return listed;
+        return;
     // One event carries at most 15 objects under consecutive ids; a larger count goes out in several.
-    for (const auto& [connectionId, connection] : mConnections.all()) {
+    for (const auto& [connectionId, connection] : connections) {
         IGameEventManager* events = connection->getGameEventManager();
         if (!connection->isJoined() || !events)
             continue;
@@ -158,10 +134,9 @@ std::vector<unsigned int>& GameServer::spawnMultipleObjects(const world::IObject
             events->createMultipleObjects(objectTemplate->getId(), static_cast<unsigned short>(ids.front() + sent),
                 std::min(kMaxObjectsPerEvent, count - sent));
     }
-    return listed;
 }
 
-bool GameServer::destroyObjectOnAllClients(IObject* object) {
+bool ServerObjects::destroy(Host& host, const ServerConnectionMap& connections, world::IObject* object) {
     if (!object || object->isObjectDestroyed())
         return false;
     if (world::IPlayerControlObject* above = controlObjectAbove(object->getParent()))
@@ -175,12 +150,12 @@ bool GameServer::destroyObjectOnAllClients(IObject* object) {
             seats.push_back(vehicle);
         for (world::IPlayerControlObject* seat : seats)
             if (GWPlayer* player = seat ? asGWPlayer(seat->getOccupingPlayer()) : nullptr)
-                killPlayer(player, false);
+                host.killPlayer(player, false);
     }
     if (object->mNetworkable) {
         const unsigned short id = object->mNetworkable->mNetworkId;
-        for (const auto& [connectionId, connection] : mConnections.all()) {
-            updateGhostable(*connection, object, false);
+        for (const auto& [connectionId, connection] : connections) {
+            host.updateGhostable(*connection, object, false);
             if (connection->isJoined() && connection->getGameEventManager())
                 connection->getGameEventManager()->destroyObject(id);
         }
@@ -191,9 +166,8 @@ bool GameServer::destroyObjectOnAllClients(IObject* object) {
     return true;
 }
 
-bool GameServer::destroyObject(unsigned short networkId) {
-    IObject* object = io::networkManager ? io::networkManager->getObject(networkId) : nullptr;
-    return object && destroyObjectOnAllClients(object);
+world::IObject* ServerObjects::withNetworkId(unsigned short networkId) {
+    return io::networkManager ? io::networkManager->getObject(networkId) : nullptr;
 }
 
 }  // namespace quor::gw

@@ -69,55 +69,52 @@ void releaseSAIHook() {
 
 AIStrategicObjectManager& SAI::objectManager() { return *aiStrategicObjectManagerImpl(); }
 
-void SAI::addStrategy(ai::Strategy* strategy) {
-    StrategyContainer container;
-    container.strategy = dynamic_cast<Strategy*>(strategy);
-    strategies.push_back(container);
-    activeStrategy = 0;
-}
-
-const StrategyContainer* SAI::getActiveContainer() const {
-    return hasActiveStrategy() ? &strategies[activeStrategy] : nullptr;
-}
-
-Strategy* SAI::activeStrategyOf() const {
-    const StrategyContainer* active = getActiveContainer();
-    return active ? active->strategy : nullptr;
-}
-
-ai::Strategy* SAI::getActiveStrategy() { return activeStrategyOf(); }
+ai::Strategy* SAI::getActiveStrategy() { return strategies.activeStrategy(); }
 
 ai::Strategy* SAI::getActiveStrategy(float& heat, float& prerequisite, float& activationTime) {
     const StrategyContainer* active = getActiveContainer();
     heat = active ? active->heat : 0.0f;
     prerequisite = active ? active->prerequisite : 0.0f;
     activationTime = active ? active->activationTime : 0.0f;
-    return activeStrategyOf();
+    return strategies.activeStrategy();
 }
 
-SAI::Vec2 SAI::getStrategyHeat(unsigned int index) {
-    if (index >= strategies.size())
-        return Vec2(0.0f, 0.0f);
-    return Vec2(strategies[index].heat, strategies[index].prerequisite);
+void SAI::chooseStrategy() {
+    if (StrategyContainer* next = strategies.choose(side, strategicMap))
+        changeStrategy(*next);
 }
 
-std::string SAI::listStrategies() {
-    std::string text;
-    for (std::size_t i = 0; i < strategies.size(); ++i)
-        if (strategies[i].strategy)
-            text += std::to_string(i) + " " + strategies[i].strategy->getName() + "\n";
-    return text;
+void SAI::changeStrategy(StrategyContainer& container) {
+    if (!strategies.activate(container))
+        return;
+    if (strategicMap && container.strategy)
+        strategicMap->setTemperatureTreeModifiers(container.strategy->getTemperatureTreeModifiers());
+    for (AIStrategicObject* object : objectManager().getStrategicObjects()) {
+        if (!object)
+            continue;
+        object->releaseAssignedResources(side);
+        for (bool attackers : {true, false}) {
+            BotSet& pool = object->getAvailableBots(attackers, side);
+            for (BotIterator it = pool.begin(); it != pool.end();) {
+                if (BotInfo* info = getBotInfo(*it))
+                    info->free(object, attackers, it, this);
+                else
+                    it = pool.erase(it);
+            }
+        }
+    }
+    container.activationTime = aiTimer ? aiTimer->getGameTime() : 0.0f;
+    container.renewals = 1;
 }
 
 bool SAI::reset() {
-    for (StrategyContainer& container : strategies)
-        container.heat = container.prerequisite = 0.0f;
+    strategies.resetWeights();
     for (int i = 0; i < kSAIStrengths; ++i)
         enemyStrengths[i] = enemyTypes[i] = ownStrengths[i] = ownTypes[i] = 0.0f;
     mapUpdated = false;
     lastPrepareTime = -1000.0f;
     updateStage = 18;
-    attackResources = defenceResources = 0;
+    distribution.reset();
     return true;
 }
 

@@ -3,7 +3,8 @@
 // them, the strategic values, the game rules' counts, the terrain, and the lines of fire and sense
 // positions over the world's geometry. It fills the aiEnvironment slot while it lives.
 #include "game/ai/api/IAIEnvironment.h"
-#include "game/ai/plan/Aimer.h"
+#include "game/ai/env/SensePositions.h"
+#include "game/ai/env/WorldLines.h"
 
 #include <memory>
 #include <vector>
@@ -51,12 +52,24 @@ public:
 
     // Lines and sense positions.
     bool collideLineWithWorld(const Pos3& from, const Pos3& to, const AIObjects& ignore, bool spheres,
-        float sphereParameter, bool seeThrough) override;
-    bool hasIndirectLineOfFire(Weapon* weapon, const Vec3& from, const Vec3& to, const AIObjects& ignore) override;
-    void pickRandomSensePosition(Pos3& position, Vec3& local, const Pos3&, IAIObject* object) override;
-    bool pickSoldierRandomSensePosition(Pos3& position, Vec3& local, IAIObject* object, unsigned int& index) override;
-    bool getSoldierSensePosition(Pos3& position, Vec3& local, IAIObject* object, unsigned int index) override;
-    quor::tal2::geom::IGeometry* getFirstGeometry(quor::tal2::world::IObject* object) override;
+        float sphereParameter, bool seeThrough) override {
+        return WorldLines::collideLineWithWorld(from, to, ignore, spheres, sphereParameter, seeThrough);
+    }
+    bool hasIndirectLineOfFire(Weapon* weapon, const Vec3& from, const Vec3& to, const AIObjects& ignore) override {
+        return lines.hasIndirectLineOfFire(getGravity(), weapon, from, to, ignore);
+    }
+    void pickRandomSensePosition(Pos3& position, Vec3& local, const Pos3&, IAIObject* object) override {
+        senses.pickRandomSensePosition(position, local, object);
+    }
+    bool pickSoldierRandomSensePosition(Pos3& position, Vec3& local, IAIObject* object, unsigned int& index) override {
+        return senses.pickSoldierRandomSensePosition(position, local, object, index);
+    }
+    bool getSoldierSensePosition(Pos3& position, Vec3& local, IAIObject* object, unsigned int index) override {
+        return senses.getSoldierSensePosition(position, local, object, index);
+    }
+    quor::tal2::geom::IGeometry* getFirstGeometry(quor::tal2::world::IObject* object) override {
+        return SensePositions::getFirstGeometry(object);
+    }
     bool getPathfindingHeightAndNormal(Bot* bot, float x, float z, float& height, Vec3& normal, float& radius) override;
 
     // Strategic values.
@@ -109,7 +122,8 @@ private:
 
     std::unique_ptr<AIInformationGrid> mObjectGrids[kGridSides];
     std::unique_ptr<AIInformationGrid> mUnitGrids[kGridSides];
-    Aimer mAimer;
+    WorldLines lines;
+    SensePositions senses;
     std::vector<quor::tal2::world::IObject*> mScratchObjects;
     Handles mScratchHandles;
 };

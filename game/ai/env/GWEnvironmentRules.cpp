@@ -185,6 +185,13 @@ float GWEnvironment::getHeightAndNormal(float x, float z, Vec3& normal) {
     return 0.0f;
 }
 
+bool GWEnvironment::getPathfindingHeightAndNormal(Bot* bot, float x, float z, float& height, Vec3& normal,
+    float& radius) {
+    Vec3 terrainNormal;
+    const float terrainHeight = getHeightAndNormal(x, z, terrainNormal);
+    return WorldLines::pathfindingHeightAndNormal(bot, x, z, terrainHeight, terrainNormal, height, normal, radius);
+}
+
 float GWEnvironment::getSlope(float x, float z) { return terrainBase ? terrainBase->getSlope(x, z) : 0.0f; }
 
 float GWEnvironment::getWaterLevel(float x, float z) { return terrainBase ? terrainBase->getWaterLevel(x, z) : 0.0f; }

@@ -1,6 +1,6 @@
 // The points of an object that a bot's senses aim at, and the first geometry of an object's tree.
 #include "core/Random.h"
-#include "game/ai/env/GWEnvironment.h"
+#include "game/ai/env/SensePositions.h"
 #include "game/ai/env/WorldFilters.h"
 #include "game/ai/world/AIObject.h"
 #include "geom/api/ICollision.h"
@@ -101,7 +101,7 @@ bool bodyPoint(IAIObject* object, unsigned int index, quor::tal2::Pos3& position
 
 }  // namespace
 
-void GWEnvironment::pickRandomSensePosition(Pos3& position, Vec3& local, const Pos3&, IAIObject* object) {
+void SensePositions::pickRandomSensePosition(Pos3& position, Vec3& local, IAIObject* object) {
     world::IObject* root = object ? object->getObject() : nullptr;
     mScratchObjects.clear();
     ICollisionPredicate collision;
@@ -137,7 +137,7 @@ void GWEnvironment::pickRandomSensePosition(Pos3& position, Vec3& local, const P
     position = object ? object->getPosition() : Pos3(0.0f, 0.0f, 0.0f);
 }
 
-bool GWEnvironment::pickSoldierRandomSensePosition(Pos3& position, Vec3& local, IAIObject* object,
+bool SensePositions::pickSoldierRandomSensePosition(Pos3& position, Vec3& local, IAIObject* object,
     unsigned int& index) {
     const std::vector<Vec3>* points = bodyPointsOf(object);
     if (!points || points->empty())
@@ -147,14 +147,14 @@ bool GWEnvironment::pickSoldierRandomSensePosition(Pos3& position, Vec3& local, 
     return bodyPoint(object, index, position, local);
 }
 
-bool GWEnvironment::getSoldierSensePosition(Pos3& position, Vec3& local, IAIObject* object, unsigned int index) {
+bool SensePositions::getSoldierSensePosition(Pos3& position, Vec3& local, IAIObject* object, unsigned int index) {
     const std::vector<Vec3>* points = bodyPointsOf(object);
     if (!points || index >= points->size())
         return false;
     return bodyPoint(object, index, position, local);
 }
 
-quor::tal2::geom::IGeometry* GWEnvironment::getFirstGeometry(quor::tal2::world::IObject* object) {
+quor::tal2::geom::IGeometry* SensePositions::getFirstGeometry(quor::tal2::world::IObject* object) {
     if (!object)
         return nullptr;
     if (geom::IGeometry* geometry = object->getGeometry())

@@ -136,9 +136,7 @@ bool AIMain::reset() {
     mAISystemQuotient = 0.2;
     mBotManagerQuotient = 0.75;
     mSAIQuotient = 0.25;
-    mStatisticTime = 0.0;
-    mStatisticFrames = 0;
-    mBotStatisticUpdateSpeed = 3.0;
+    mStatistics.resetPeriod();
     mInitialised = false;
     mSAIEnable = false;
     mSAIMapX = 32;
@@ -147,8 +145,7 @@ bool AIMain::reset() {
     mDisplays.setShowBotUrgencies(false);
     mRenderSide = 1;
     mSnoopBot = 0;
-    mAttachCamera = false;
-    mAttachedBot = 0;
+    mCamera.reset();
     sizeMapPositions();
     restartUpdateTimer();
     createParts();
@@ -183,8 +180,6 @@ void AIMain::setAISystemComponentsQuotient(unsigned int botManagerPart, unsigned
     mBotManagerQuotient = botManagerPart / sum;
     mSAIQuotient = saiPart / sum;
 }
-
-void AIMain::setBotStatisticUpdateSpeed(const double& seconds) { mBotStatisticUpdateSpeed = std::fabs(seconds); }
 
 int AIMain::sideCount() const {
     const int sides = aiSettings ? aiSettings->getNSides() : 0;
@@ -233,7 +228,7 @@ bool AIMain::action() {
         mDebugRenderer->update();
         checkpointPassed("AIDebugRenderer::updateEnd");
     }
-    updateAttachCamera();
+    mCamera.update(mBotManager);
     checkpointPassed("AI End");
     return true;
 }

@@ -9,6 +9,9 @@
 #include "core/Vector.h"
 #include "game/ai/api/IAIMain.h"
 #include "game/ai/api/IAITimer.h"
+#include "game/ai/main/AISoundEffects.h"
+#include "game/ai/main/AttachedCamera.h"
+#include "game/ai/main/BotStatistics.h"
 #include "game/ai/main/DisplaySwitches.h"
 #include "rend/math/Frustum.h"
 
@@ -64,8 +67,8 @@ public:
     void setAISystemComponentsQuotient(unsigned int botManagerPart, unsigned int saiPart);
     double getBotManagerQuotient() const { return mBotManagerQuotient; }
     double getSAIQuotient() const { return mSAIQuotient; }
-    void setBotStatisticUpdateSpeed(const double& seconds);
-    double getBotStatisticUpdateSpeed() const { return mBotStatisticUpdateSpeed; }
+    void setBotStatisticUpdateSpeed(const double& seconds) { mStatistics.setUpdateSpeed(seconds); }
+    double getBotStatisticUpdateSpeed() const { return mStatistics.updateSpeed(); }
 
     // One tick of the AI within its budget; always true.
     bool action() override;
@@ -79,7 +82,7 @@ public:
     void addNewPlayer(IPlayer* player) override { mNewPlayers.push_back(player); }
     IPlayer* popPlayer() override;
     // Entries of each per-bot statistics array.
-    int getBotStatisticCount() const { return static_cast<int>(mBehaviourStatistics.size()); }
+    int getBotStatisticCount() const { return mStatistics.count(); }
 
     // Strategic AI.
     void createSAI();
@@ -95,38 +98,40 @@ public:
     void updateAIObject(IAIObject* object) override;
     void setPlayerExitedVehicle(IAIObject* vehicle) override;
     // The server program queues and plays no effects.
-    void queueSoundEffect(const quor::tal2::Pos3& position, int material1, int material2) override;
-    void playSoundEffects(const double& seconds) override;
-    int getQueuedSoundEffectCount() const { return static_cast<int>(mEffects.size()); }
+    void queueSoundEffect(const quor::tal2::Pos3& position, int material1, int material2) override {
+        mEffects.queue(position, material1, material2);
+    }
+    void playSoundEffects(const double& seconds) override { mEffects.play(*this, seconds); }
+    int getQueuedSoundEffectCount() const { return mEffects.count(); }
 
     // Debug displays and switches. The server program draws nothing and keeps no frustums; the switches and
     // the attached camera work in both.
     void draw(quor::tal2::rend::IRenderView* view) override;
     // True within a second of AI game time after the last draw (renderStats).
-    bool isDrawEnabled() const override;
+    bool isDrawEnabled() const override { return mGameTime - mLastDrawTime < 1.0f; }
     void renderStats(quor::tal2::fx::IFont* font, quor::tal2::fx::IFont* font2) override;
-    bool isRenderStatsEnabled() const override;
+    bool isRenderStatsEnabled() const override { return mGameTime - mLastStatisticsTime < 1.0f; }
     DisplaySwitches& displays() { return mDisplays; }
     void setRenderSide(int side) { mRenderSide = side; }
     int getRenderSide() const { return mRenderSide; }
     void setSnoopBot(int bot) { mSnoopBot = bot; }
     int getSnoopBot() const { return mSnoopBot; }
     // Turning the camera on needs a bot; an attached-bot index past the bots becomes 0.
-    void setAttachCamera(bool on);
-    bool getAttachCamera() const { return mAttachCamera; }
-    void attachCameraCycle();
-    unsigned int getAttachedBot() const { return mAttachedBot; }
-    void setAttachedBot(unsigned int index) { mAttachedBot = index; }
+    void setAttachCamera(bool on) { mCamera.setOn(on, mBotManager); }
+    bool getAttachCamera() const { return mCamera.isOn(); }
+    void attachCameraCycle() { mCamera.cycle(mBotManager); }
+    unsigned int getAttachedBot() const { return mCamera.bot(); }
+    void setAttachedBot(unsigned int index) { mCamera.setBot(index); }
     // A frustum a behaviour tested, drawn for 10 s of AI game time; the same id again only restarts them.
     void addFrustumToDraw(unsigned int id, const quor::tal2::Frustum& frustum) override;
     int getFrustumCount() const { return static_cast<int>(mFrustums.size()); }
     // The last statistics of bot id: plan execution, decision making and sensing as (updates per second,
     // microseconds per frame), and the behaviour updates per decision.
-    std::pair<float, float> getPlanStatistics(int bot) const { return statisticOf(mPlanStatistics, bot); }
-    std::pair<float, float> getDecisionStatistics(int bot) const { return statisticOf(mDecisionStatistics, bot); }
-    std::pair<float, float> getSensingStatistics(int bot) const { return statisticOf(mSensingStatistics, bot); }
-    float getBehaviourStatistics(int bot) const;
-    double getStatisticTime() const { return mStatisticTime; }
+    std::pair<float, float> getPlanStatistics(int bot) const { return mStatistics.plan(bot); }
+    std::pair<float, float> getDecisionStatistics(int bot) const { return mStatistics.decision(bot); }
+    std::pair<float, float> getSensingStatistics(int bot) const { return mStatistics.sensing(bot); }
+    float getBehaviourStatistics(int bot) const { return mStatistics.behaviour(bot); }
+    double getStatisticTime() const { return mStatistics.time(); }
     void setValidateDataStructuresEnabled(bool on) { mValidateDataStructures = on; }
     bool getValidateDataStructuresEnabled() const { return mValidateDataStructures; }
 
@@ -134,11 +139,6 @@ public:
     static int mapSizeBits(float size);
 
 private:
-    struct Effect {
-        quor::tal2::Pos3 position;
-        int material1, material2;
-    };
-
     void restartUpdateTimer();
     void sizeMapPositions();
     // The owned parts, made and destroyed in the orders construction, reset and destruction give.
@@ -149,11 +149,6 @@ private:
     void botAdded(int side, bool roundUp);
     int sideCount() const;
     void initRenderUtilities();
-    // The local player's camera follows the attached bot.
-    void updateAttachCamera();
-    static std::pair<float, float> statisticOf(const std::vector<std::pair<float, float>>& statistics, int bot);
-    // The per-bot statistics from the bot manager's counters of the period that ends.
-    void updateBotStatistics();
     void drawFrustums();
     void renderBotBlocks(quor::tal2::fx::IFont* font, quor::tal2::world::IObject* camera);
     void drawStrategicAreas();
@@ -163,11 +158,7 @@ private:
     double mAISystemQuotient = 0.2;
     double mBotManagerQuotient = 0.875;
     double mSAIQuotient = 0.125;
-    double mStatisticTime = 0.0;
-    int mStatisticFrames = 0;
-    double mBotStatisticUpdateSpeed = 3.0;
-    std::vector<std::pair<float, float>> mPlanStatistics, mDecisionStatistics, mSensingStatistics;
-    std::vector<float> mBehaviourStatistics;
+    BotStatistics mStatistics;
     std::deque<IPlayer*> mNewPlayers;
     bool mInitialised = false;
     bool mSAIEnable = false;
@@ -175,8 +166,7 @@ private:
     DisplaySwitches mDisplays;
     int mRenderSide = 1;
     int mSnoopBot = 0;
-    bool mAttachCamera = false;
-    unsigned int mAttachedBot = 0;
+    AttachedCamera mCamera;
     float mLastDrawTime = -std::numeric_limits<float>::max();
     float mLastStatisticsTime = -std::numeric_limits<float>::max();
     struct FrustumRecord {
@@ -195,7 +185,7 @@ private:
     IAIPathfinding* mPathfinding = nullptr;
     IAIDebugRenderer* mDebugRenderer = nullptr;
     IBotManager* mBotManager = nullptr;
-    std::deque<Effect> mEffects;
+    AISoundEffects mEffects;
 };
 
 }  // namespace quor::gw::ai

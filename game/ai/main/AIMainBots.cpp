@@ -13,10 +13,7 @@ void AIMain::botAdded(int side, bool roundUp) {
     if (count > 0)
         if (ISAI* sai = getSAI(side))
             sai->addBot(mBotManager->getBot(static_cast<unsigned int>(count - 1)));
-    mPlanStatistics.emplace_back(0.0f, 0.0f);
-    mDecisionStatistics.emplace_back(0.0f, 0.0f);
-    mSensingStatistics.emplace_back(0.0f, 0.0f);
-    mBehaviourStatistics.push_back(0.0f);
+    mStatistics.addBot();
     // Every bot its own engine up to 7, then half as many (addUnspawnedBot rounds the half up).
     const int engines = count < 8 ? count : (roundUp ? static_cast<int>(0.5 * (count + 1)) : count / 2);
     if (aiPathfindingSetup)

@@ -3,22 +3,21 @@
 // declare (IAIPathfindingSetup), the queries and searches the bots make on them (IAIPathfinding), and the
 // pool of A* engines the time-sliced searches run on. Constructing it fills aiPathfinding and
 // aiPathfindingSetup; destroying it empties them. A vehicle or search-map index out of range counts as not
-// used: queries answer false, -1, 0 or nothing.
+// used: queries answer false, -1, 0 or nothing. It owns the registry of maps and the searches as parts and
+// answers the position and area queries itself.
 #include "game/ai/api/IAIPathfinding.h"
 #include "game/ai/api/IAIPathfindingSetup.h"
+#include "game/ai/path/PathSearches.h"
 #include "game/ai/path/PathfindingMaps.h"
+#include "game/ai/path/SearchMapRegistry.h"
 #include "io/api/GamePath.h"
 
-#include <deque>
-#include <memory>
 #include <optional>
 #include <vector>
 
 namespace quor::gw::ai {
 
-class AStar;
-
-class AIPathfinding : public IAIPathfinding, public IAIPathfindingSetup {
+class AIPathfinding : public IAIPathfinding, public IAIPathfindingSetup, private PathSearches::Host {
 public:
     AIPathfinding();
     ~AIPathfinding() override;
@@ -27,19 +26,19 @@ public:
     static IAIPathfinding* create() { return new AIPathfinding(); }
 
     // Registries.
-    unsigned int getNSearchMaps() override { return unsigned(mSearchMaps.size()); }
-    unsigned int getNSearchTypes() override { return unsigned(mSearchTypes.size()); }
-    unsigned int getNVehicles() override { return unsigned(mVehicles.size()); }
+    unsigned int getNSearchMaps() override { return unsigned(maps.searchMapCount()); }
+    unsigned int getNSearchTypes() override { return unsigned(maps.searchTypeCount()); }
+    unsigned int getNVehicles() override { return unsigned(maps.vehicles().size()); }
     bool isVehicleUsed(int vehicle) override;
-    unsigned int getNAStarResources() override { return mEngineCount; }
+    unsigned int getNAStarResources() override { return searches.engineCount(); }
     std::string getVehicleName(int vehicle) override;
-    int getVehicleIndex(const std::string& name) override;
+    int getVehicleIndex(const std::string& name) override { return maps.getVehicleIndex(name); }
     std::string getVehicleLocalMapName(int vehicle) override;
     std::string getVehicleStrategicMapName(int vehicle) override;
     unsigned int getSmoothing(unsigned int vehicle) override;
     unsigned int getSmoothingLevel(unsigned int vehicle) override;
-    unsigned int getVehicleMinLevel(int vehicle) override;
-    unsigned int getVehicleMaxLevel(int vehicle) override;
+    unsigned int getVehicleMinLevel(int vehicle) override { return maps.getVehicleMinLevel(vehicle); }
+    unsigned int getVehicleMaxLevel(int vehicle) override { return maps.getVehicleMaxLevel(vehicle); }
     Vehicle* getVehicle(int vehicle) override;
     unsigned int getDebugLevel() override { return mDebugLevel; }
     bool reset() override;
@@ -75,56 +74,89 @@ public:
         std::vector<MapPos>& positions) override;
 
     // Engines and searches.
-    bool requireAStar(int& engine) override;
-    void releaseAStar(int& engine) override;
+    bool requireAStar(int& engine) override { return searches.requireAStar(engine); }
+    void releaseAStar(int& engine) override { searches.releaseAStar(engine); }
     bool localSearch(int engine, int vehicle, MapPos& start, const MapPos& goal, float radius,
         const double& maximumTime, IPathBuffer& path, bool& unfinished, bool resume,
-        std::vector<std::pair<Pos2, float>>* restrictions) override;
+        std::vector<std::pair<Pos2, float>>* restrictions) override {
+        return searches.localSearch(maps, engine, vehicle, start, goal, radius, maximumTime, path, unfinished, resume,
+            restrictions);
+    }
     bool strategicSearch(int engine, int vehicle, const MapPos& start, const MapPos& goal, float radius,
-        const double& maximumTime, IPathBuffer& path, bool& unfinished, bool resume) override;
-    unsigned int localFillSearch(int engine, int maximumLength, MapPos* positions, unsigned int& count) override;
+        const double& maximumTime, IPathBuffer& path, bool& unfinished, bool resume) override {
+        return searches.strategicSearch(maps, engine, vehicle, start, goal, radius, maximumTime, path, unfinished,
+            resume);
+    }
+    unsigned int localFillSearch(int engine, int maximumLength, MapPos* positions, unsigned int& count) override {
+        return searches.localFillSearch(engine, maximumLength, positions, count);
+    }
     bool localSearch(int engine, int vehicle, const Vec3& start, const Vec3& goal, float radius, int maximumLength,
-        MapPos* positions, unsigned short& count) override;
+        MapPos* positions, unsigned short& count) override {
+        return searches.localSearch(maps, engine, vehicle, start, goal, radius, maximumLength, positions, count);
+    }
     bool localSearch(int engine, int vehicle, const MapPos& start, const MapPos& goal, float radius, int maximumLength,
-        MapPos* positions, unsigned short& count) override;
+        MapPos* positions, unsigned short& count) override {
+        return searches.localSearch(maps, engine, vehicle, start, goal, radius, maximumLength, positions, count);
+    }
     bool localSearch(int engine, int vehicle, const MapPos& start, const MapPos& goal, float radius, int maximumLength,
-        quor::tal2::WrappedArray<MapPos>& positions, unsigned short& count, bool& done) override;
+        quor::tal2::WrappedArray<MapPos>& positions, unsigned short& count, bool& done) override {
+        return searches.localSearch(maps, engine, vehicle, start, goal, radius, maximumLength, positions, count, done);
+    }
     bool strategicSearch(int engine, int vehicle, const Vec3& start, const Vec3& goal, int maximumLength,
-        MapPos* positions, unsigned short& count, float radius) override;
+        MapPos* positions, unsigned short& count, float radius) override {
+        return searches.strategicSearch(maps, engine, vehicle, start, goal, maximumLength, positions, count, radius);
+    }
     bool strategicSearch(int engine, int vehicle, const MapPos& start, const MapPos& goal, int maximumLength,
-        MapPos* positions, unsigned short& count, float radius) override;
+        MapPos* positions, unsigned short& count, float radius) override {
+        return searches.strategicSearch(maps, engine, vehicle, start, goal, maximumLength, positions, count, radius);
+    }
 
     // Set-up.
     bool setNSearchMaps(unsigned int) override { return true; }
     bool setNSearchTypes(unsigned int) override { return true; }
-    bool setNAStarResources(unsigned int count) override;
+    bool setNAStarResources(unsigned int count) override { return searches.setNAStarResources(count); }
     bool addSearchMap(const std::string& name, bool waterMap, float waterDepth, float maximumSlope, float brush,
         float firstSliceHeight, float secondSliceHeight, bool update, unsigned int minimumLevel,
-        unsigned int maximumLevel) override;
-    bool addSearchType(const std::string& name, unsigned int searchMap, unsigned int minimumLevel) override;
-    void clearMaps() override;
-    void setSearchMapMaxSlope(unsigned int searchMap, float slope) override;
-    float getSearchMapMaxSlope(unsigned int searchMap) override;
-    void setWaterDepth(unsigned int searchMap, float depth) override;
-    float getWaterDepth(unsigned int searchMap) override;
-    void setWaterCutOffDepth(unsigned int searchMap, float depth) override;
-    float getWaterCutOffDepth(unsigned int searchMap) override;
-    void setBrush(unsigned int searchMap, float brush) override;
-    float getBrush(unsigned int searchMap) override;
-    void setSmoothing(unsigned int vehicle, unsigned int smoothing) override;
-    void setSmoothingLevel(unsigned int vehicle, unsigned int level) override;
-    void setLocalLevelCost(unsigned int vehicle, const std::vector<unsigned int>& costs) override;
-    void setMapSpawnPoints(unsigned int searchMap, const std::list<quor::tal2::Vec2>& points) override;
-    bool loadMaps() override;
-    bool loadSearchMaps() override;
-    bool loadSearchTypes() override;
-    std::string createMaps(unsigned int vehicle) override;
-    std::string createSearchMaps(unsigned int vehicle) override;
-    std::string createSearchTypes(unsigned int vehicle) override;
-    std::string createAllMaps() override;
-    std::string createAllSearchMaps() override;
-    std::string createAllSearchTypes() override;
-    std::string validateMaps() override;
+        unsigned int maximumLevel) override {
+        return maps.addSearchMap(name, waterMap, waterDepth, maximumSlope, brush, firstSliceHeight, secondSliceHeight,
+            update, minimumLevel, maximumLevel);
+    }
+    bool addSearchType(const std::string& name, unsigned int searchMap, unsigned int minimumLevel) override {
+        return maps.addSearchType(name, searchMap, minimumLevel);
+    }
+    void clearMaps() override { maps.clearMaps(); }
+    void setSearchMapMaxSlope(unsigned int searchMap, float slope) override {
+        maps.setSearchMapMaxSlope(searchMap, slope);
+    }
+    float getSearchMapMaxSlope(unsigned int searchMap) override { return maps.getSearchMapMaxSlope(searchMap); }
+    void setWaterDepth(unsigned int searchMap, float depth) override { maps.setWaterDepth(searchMap, depth); }
+    float getWaterDepth(unsigned int searchMap) override { return maps.getWaterDepth(searchMap); }
+    void setWaterCutOffDepth(unsigned int searchMap, float depth) override {
+        maps.setWaterCutOffDepth(searchMap, depth);
+    }
+    float getWaterCutOffDepth(unsigned int searchMap) override { return maps.getWaterCutOffDepth(searchMap); }
+    void setBrush(unsigned int searchMap, float brush) override { maps.setBrush(searchMap, brush); }
+    float getBrush(unsigned int searchMap) override { return maps.getBrush(searchMap); }
+    void setSmoothing(unsigned int vehicle, unsigned int smoothing) override { maps.setSmoothing(vehicle, smoothing); }
+    void setSmoothingLevel(unsigned int vehicle, unsigned int level) override {
+        maps.setSmoothingLevel(vehicle, level);
+    }
+    void setLocalLevelCost(unsigned int vehicle, const std::vector<unsigned int>& costs) override {
+        maps.setLocalLevelCost(vehicle, costs);
+    }
+    void setMapSpawnPoints(unsigned int searchMap, const std::list<quor::tal2::Vec2>& points) override {
+        maps.setMapSpawnPoints(searchMap, points);
+    }
+    bool loadMaps() override { return loadSearchMaps() && loadSearchTypes(); }
+    bool loadSearchMaps() override { return maps.loadSearchMaps(); }
+    bool loadSearchTypes() override { return maps.loadSearchTypes(); }
+    std::string createMaps(unsigned int vehicle) override { return maps.createMaps(vehicle); }
+    std::string createSearchMaps(unsigned int vehicle) override { return maps.createSearchMaps(vehicle); }
+    std::string createSearchTypes(unsigned int vehicle) override { return maps.createSearchTypes(vehicle); }
+    std::string createAllMaps() override { return maps.createAllMaps(); }
+    std::string createAllSearchMaps() override { return maps.createAllSearchMaps(); }
+    std::string createAllSearchTypes() override { return maps.createAllSearchTypes(); }
+    std::string validateMaps() override { return maps.validateMaps(); }
     void setPotentialObstacleMaxSpeed(float speed) override { mPotentialObstacleMaxSpeed = speed; }
     float getPotentialObstacleMaxSpeed() override { return mPotentialObstacleMaxSpeed; }
     void setPotentialObstacleMaxAge(float seconds) override { mPotentialObstacleMaxAge = seconds; }
@@ -146,49 +178,31 @@ public:
     void setDebugLevel(unsigned int level) override { mDebugLevel = level; }
 
     // The level's path-finding folder: the game's level path followed by "Pathfinding/".
-    static std::optional<quor::tal2::io::GamePath> pathfindingFolder();
-    unsigned int getMapLayerFlags() const { return mMapLayerFlags; }
+    static std::optional<quor::tal2::io::GamePath> pathfindingFolder() {
+        return SearchMapRegistry::pathfindingFolder();
+    }
+    unsigned int getMapLayerFlags() const { return maps.getMapLayerFlags(); }
     // The search map's spawn points; none for a number that is not a search map.
-    std::vector<quor::tal2::Vec2> getMapSpawnPoints(unsigned int searchMap) const;
+    std::vector<quor::tal2::Vec2> getMapSpawnPoints(unsigned int searchMap) const {
+        return maps.getMapSpawnPoints(searchMap);
+    }
 
 private:
-    struct EngineEntry {
-        std::unique_ptr<AStar> engine;
-        bool inUse = false;
-    };
-
-    VehicleInfo* vehicleAt(int vehicle) const;
-    VehicleMapInfo* typeOf(int vehicle) const;
-    Vehicle* vehicleOf(int vehicle) const;
-    StrategicMap* strategicOf(int vehicle) const;
-    LocalMapInfo* searchMapAt(unsigned int searchMap) const;
-    AStar* engineAt(int engine) const;
-    bool layer(int bit) const { return (mMapLayerFlags >> bit) & 1u; }
-    void setLayer(int bit, bool on) {
-        mMapLayerFlags = on ? mMapLayerFlags | (1u << bit) : mMapLayerFlags & ~(1u << bit);
-    }
-    void addVehicle(const std::string& name, VehicleMapInfo* type);
-    // The search map's files from the folder, or its creation: what createSearchMaps does for one map.
-    void createSearchMap(LocalMapInfo& map, const quor::tal2::io::GamePath& folder);
-    // The engine's path into the buffer and the outputs of a whole search.
-    static unsigned short pathInto(AStar& engine, int maximumLength, MapPos* positions);
-    // The vehicle's local search from start to goal run on the engine: the engine, or null when the engine, the
-    // vehicle or the positions allow none; found tells whether a path came out.
-    AStar* runLocalSearch(int engine, int vehicle, const MapPos& start, const MapPos& goal, float radius, bool& found);
+    VehicleInfo* vehicleAt(int vehicle) const { return maps.vehicleAt(vehicle); }
+    VehicleMapInfo* typeOf(int vehicle) const { return maps.typeOf(vehicle); }
+    Vehicle* vehicleOf(int vehicle) const { return maps.vehicleOf(vehicle); }
+    StrategicMap* strategicOf(int vehicle) const { return maps.strategicOf(vehicle); }
+    bool layer(int bit) const { return maps.layer(bit); }
+    void setLayer(int bit, bool on) { maps.setLayer(bit, on); }
     // The representative of the cell's area nearest to the position; false for a cell without areas.
     bool nearestInCell(StrategicMap& map, const MapPos& inCell, const MapPos& position, MapPos& out) const;
     bool walkLine(int vehicle, const Pos2& from, const Pos2& to, unsigned int level, bool stopOnValid, Pos2& last);
 
-    std::vector<std::unique_ptr<LocalMapInfo>> mSearchMaps;
-    std::vector<std::unique_ptr<VehicleMapInfo>> mSearchTypes;
-    std::vector<std::unique_ptr<VehicleInfo>> mVehicles;
+    SearchMapRegistry maps;
+    PathSearches searches{*this};
     float mPotentialObstacleMaxSpeed = 1.0f;
     float mPotentialObstacleMaxAge = 10.0f;
-    unsigned int mEngineCount = 0;
-    std::deque<int> mFreeList;
-    std::vector<EngineEntry> mEngines;
     bool mAIMeshRendering = false;
-    unsigned int mMapLayerFlags = 15;
     unsigned int mDebugLevel = 0;
 };
 

@@ -62,7 +62,7 @@ bool AIPathfinding::getEncodedMapPos(int vehicle, const MapPos& position, MapPos
 bool AIPathfinding::checkStrategicPositionForAll(const MapPos& position) {
     if (!position.isValid())
         return false;
-    for (const auto& vehicle : mVehicles)
+    for (const auto& vehicle : maps.vehicles())
         if (vehicle->searchType && vehicle->searchType->strategicMap->getStrategicCellInfoNo(position) == -1)
             return false;
     return true;

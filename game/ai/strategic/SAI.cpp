@@ -1,15 +1,21 @@
+// The side's strategic AI: its parts, the queries over its strategies and books, the calls of the strategic
+// objects, and its handling of its bots as the bot manager reports them.
 #include "game/ai/strategic/SAI.h"
 
 #include "core/Debug.h"
+#include "game/ai/api/IAIEnvironment.h"
 #include "game/ai/api/IAISettings.h"
 #include "game/ai/api/IAITimer.h"
 #include "game/ai/api/IBotManager.h"
+#include "game/ai/player/AIPlayer.h"
 #include "game/ai/strategic/AIStrategicObjectManager.h"
+#include "game/ai/strategic/BotEquipment.h"
 #include "game/ai/strategic/SAIMap.h"
 #include "game/ai/strategic/SAIMapRenderUtil.h"
 #include "game/ai/strategic/Strategy.h"
 #include "game/ai/util/PerBotArray.h"
 
+#include <algorithm>
 #include <new>
 
 namespace quor::gw::ai::strategic {
@@ -69,55 +75,52 @@ void releaseSAIHook() {
 
 AIStrategicObjectManager& SAI::objectManager() { return *aiStrategicObjectManagerImpl(); }
 
-void SAI::addStrategy(ai::Strategy* strategy) {
-    StrategyContainer container;
-    container.strategy = dynamic_cast<Strategy*>(strategy);
-    strategies.push_back(container);
-    activeStrategy = 0;
-}
-
-const StrategyContainer* SAI::getActiveContainer() const {
-    return hasActiveStrategy() ? &strategies[activeStrategy] : nullptr;
-}
-
-Strategy* SAI::activeStrategyOf() const {
-    const StrategyContainer* active = getActiveContainer();
-    return active ? active->strategy : nullptr;
-}
-
-ai::Strategy* SAI::getActiveStrategy() { return activeStrategyOf(); }
+ai::Strategy* SAI::getActiveStrategy() { return strategies.activeStrategy(); }
 
 ai::Strategy* SAI::getActiveStrategy(float& heat, float& prerequisite, float& activationTime) {
     const StrategyContainer* active = getActiveContainer();
     heat = active ? active->heat : 0.0f;
     prerequisite = active ? active->prerequisite : 0.0f;
     activationTime = active ? active->activationTime : 0.0f;
-    return activeStrategyOf();
+    return strategies.activeStrategy();
 }
 
-SAI::Vec2 SAI::getStrategyHeat(unsigned int index) {
-    if (index >= strategies.size())
-        return Vec2(0.0f, 0.0f);
-    return Vec2(strategies[index].heat, strategies[index].prerequisite);
+void SAI::chooseStrategy() {
+    if (StrategyContainer* next = strategies.choose(side, strategicMap))
+        changeStrategy(*next);
 }
 
-std::string SAI::listStrategies() {
-    std::string text;
-    for (std::size_t i = 0; i < strategies.size(); ++i)
-        if (strategies[i].strategy)
-            text += std::to_string(i) + " " + strategies[i].strategy->getName() + "\n";
-    return text;
+void SAI::changeStrategy(StrategyContainer& container) {
+    if (!strategies.activate(container))
+        return;
+    if (strategicMap && container.strategy)
+        strategicMap->setTemperatureTreeModifiers(container.strategy->getTemperatureTreeModifiers());
+    for (AIStrategicObject* object : objectManager().getStrategicObjects()) {
+        if (!object)
+            continue;
+        object->releaseAssignedResources(side);
+        for (bool attackers : {true, false}) {
+            BotSet& pool = object->getAvailableBots(attackers, side);
+            for (BotIterator it = pool.begin(); it != pool.end();) {
+                if (BotInfo* info = getBotInfo(*it))
+                    info->free(object, attackers, it, this);
+                else
+                    it = pool.erase(it);
+            }
+        }
+    }
+    container.activationTime = aiTimer ? aiTimer->getGameTime() : 0.0f;
+    container.renewals = 1;
 }
 
 bool SAI::reset() {
-    for (StrategyContainer& container : strategies)
-        container.heat = container.prerequisite = 0.0f;
+    strategies.resetWeights();
     for (int i = 0; i < kSAIStrengths; ++i)
         enemyStrengths[i] = enemyTypes[i] = ownStrengths[i] = ownTypes[i] = 0.0f;
     mapUpdated = false;
     lastPrepareTime = -1000.0f;
     updateStage = 18;
-    attackResources = defenceResources = 0;
+    distribution.reset();
     return true;
 }
 
@@ -227,6 +230,108 @@ bool SAI::releaseUnitFromObject(int objectId, BotIterator& it, int) {
     info->removeAssigned(object, it, true, this);
     info->free(false, this);
     return true;
+}
+
+// --- the side's handling of its bots as the bot manager reports them ---
+
+void SAI::addBot(Bot* bot) {
+    if (bot)
+        newBots.push_back(bot);
+}
+
+void SAI::handleDeadBot(BotInfo& info, int botId) {
+    const int assigned = info.getAssignedObject();
+    info.remove(this);
+    respawnQueue.emplace_back(botId, assigned);
+    info.setAsDead(this);
+}
+
+void SAI::setBotIsDead(unsigned int botId) {
+    const int id = static_cast<int>(botId);
+    if (BotInfo* info = getBotInfo(id))
+        handleDeadBot(*info, id);
+}
+
+AIStrategicObject* SAI::closestObjectFor(Bot* bot) const {
+    const BotEquipment equipment = readBotEquipment(bot);
+    if (!equipment.isUnit())
+        return nullptr;
+    // The landing test takes the unit's AI vehicle type; a unit without a mobile part lands nowhere.
+    return objectManager().getClosestObject(equipment.values.position, equipment.equipmentType, equipment.vehicleNumber,
+        side);
+}
+
+void SAI::setBotIsAlive(unsigned int botId) {
+    const int id = static_cast<int>(botId);
+    BotInfo* info = getBotInfo(id);
+    if (!info || !info->getBot() || info->getBot()->isDead())
+        return;
+    AIStrategicObject* object = closestObjectFor(info->getBot());
+    if (!object)
+        return;
+    info->respawn(object, this);
+    auto queued = std::find_if(respawnQueue.begin(), respawnQueue.end(),
+        [id](const std::pair<int, int>& entry) { return entry.first == id; });
+    if (queued != respawnQueue.end())
+        respawnQueue.erase(queued);
+}
+
+void SAI::removeBot(Bot* bot) {
+    if (!bot)
+        return;
+    // A bot not registered yet leaves only its pending entry.
+    std::erase(newBots, bot);
+    const int id = bot->getBotId();
+    BotInfo* info = getBotInfo(id);
+    if (!info)
+        return;
+    auto queued = std::find_if(respawnQueue.begin(), respawnQueue.end(),
+        [id](const std::pair<int, int>& entry) { return entry.first == id; });
+    if (queued != respawnQueue.end())
+        respawnQueue.erase(queued);
+    else
+        info->remove(this);
+    delete info;
+    botRecords[static_cast<std::size_t>(id)] = nullptr;
+}
+
+void SAI::setBotHasChangedEquipment(unsigned int botId) {
+    const int id = static_cast<int>(botId);
+    BotInfo* info = getBotInfo(id);
+    if (!info)
+        return;
+    AIStrategicObjectManager& objects = objectManager();
+    if (!freeBots.count(id)) {
+        if (AIStrategicObject* assigned = objects.getStrategicObject(info->getAssignedObject())) {
+            info->removeAssigned(assigned, true, this);
+            info->free(false, this);
+        } else if (info->getPresentObject() != -1) {
+            info->free(true, this);
+        }
+    }
+    AIStrategicObject* closest = closestObjectFor(info->getBot());
+    AIStrategicObject* present = objects.getStrategicObject(info->getPresentObject());
+    if (closest && present && closest != present)
+        info->occupy(present, closest, this);
+}
+
+void SAI::registerTeleporter(int botId) { teleportingBots.push_back(botId); }
+
+void SAI::handleTeleportingBot(int botId) {
+    BotInfo* info = getBotInfo(botId);
+    if (!info || !info->getBot())
+        return;
+    const int group = botSpawner ? botSpawner->findSuitableSpawnGroup(side) : 0;
+    if (group == 0)
+        return;
+    Bot* bot = info->getBot();
+    bot->setIsInTransitionPhase(true);
+    handleDeadBot(*info, botId);
+    if (AIPlayer* player = bot->getPlayer()) {
+        player->setSpawnGroup(group);
+        if (aiEnvironment)
+            aiEnvironment->teleportBot(player);
+    }
 }
 
 }  // namespace quor::gw::ai::strategic

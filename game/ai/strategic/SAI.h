@@ -5,6 +5,8 @@
 // the time ran out; the last stages distribute the bots over the strategic objects.
 #include "core/Vector.h"
 #include "game/ai/api/ISAI.h"
+#include "game/ai/strategic/SAIDistribution.h"
+#include "game/ai/strategic/SAIStrategies.h"
 
 #include <list>
 #include <map>
@@ -28,16 +30,9 @@ struct SAIMapRendInfo;
 
 inline constexpr int kSAIStrengths = 6;
 
-// A strategy given to the side, with its weight in the last choice and its run.
-struct StrategyContainer {
-    float heat = 0.0f;
-    float prerequisite = 0.0f;
-    float activationTime = 0.0f;
-    int renewals = 1;
-    Strategy* strategy = nullptr;  // not owned; null for a strategy of another kind
-};
-
-class SAI final : public ISAI {
+// It owns its strategies and its distribution as parts; the distribution moves bots in the books through the
+// narrow host the side gives it.
+class SAI final : public ISAI, private SAIDistribution::Host {
 public:
     using Vec2 = quor::tal2::Vec2;
     using BotSet = std::set<int>;
@@ -88,14 +83,14 @@ public:
     static ISAI* create(int side, int mapX, int mapY, const Vec2& minCorner, const Vec2& maxCorner);
 
     // Strategies.
-    void addStrategy(ai::Strategy* strategy) override;
+    void addStrategy(ai::Strategy* strategy) override { strategies.add(strategy); }
     ai::Strategy* getActiveStrategy() override;
     ai::Strategy* getActiveStrategy(float& heat, float& prerequisite, float& activationTime) override;
-    Vec2 getStrategyHeat(unsigned int index) override;
-    std::string listStrategies() override;
-    const std::vector<StrategyContainer>& getStrategies() const { return strategies; }
+    Vec2 getStrategyHeat(unsigned int index) override { return strategies.heat(index); }
+    std::string listStrategies() override { return strategies.list(); }
+    const std::vector<StrategyContainer>& getStrategies() const { return strategies.all(); }
     // Null while none is active.
-    const StrategyContainer* getActiveContainer() const;
+    const StrategyContainer* getActiveContainer() const { return strategies.active(); }
 
     // The cycle.
     void update(float budget) override;
@@ -117,7 +112,7 @@ public:
     const float* getEnemyTypes(int) const override { return enemyTypes; }
     const float* getOwnStrengths() const { return ownStrengths; }
     const float* getOwnTypes() const { return ownTypes; }
-    void updateStates(float* friendly, float* hostile) override;
+    void updateStates(float* friendly, float* hostile) override { strategies.updateStates(side, friendly, hostile); }
     bool strategicObjectsHasChanged() override { return objectsChanged; }
 
     // Bots.
@@ -157,11 +152,11 @@ public:
     int getSpawnsToPoint(int spawnPoint) const override;
 
     // The distribution's counters and release flags.
-    int getAttackResources() const { return attackResources; }
-    int getDefenceResources() const { return defenceResources; }
-    int getFreeResources() const { return freeResources; }
-    bool getReleaseAttackers() const { return releaseAttackers; }
-    bool getReleaseDefenders() const { return releaseDefenders; }
+    int getAttackResources() const { return distribution.getAttackResources(); }
+    int getDefenceResources() const { return distribution.getDefenceResources(); }
+    int getFreeResources() const { return distribution.getFreeResources(); }
+    bool getReleaseAttackers() const { return distribution.getReleaseAttackers(); }
+    bool getReleaseDefenders() const { return distribution.getReleaseDefenders(); }
 
     // The stages of the cycle, run by update in order; public for the tests of each stage.
     void updateStrengths();
@@ -170,16 +165,22 @@ public:
     void chooseStrategy();
     void changeStrategy(StrategyContainer& container);
     void modifyStrategicObjectsTemperatures();
-    void updateBotPositions();
-    void updateDistribution();
-    void distributeResources();
-    void distributeDefence();
-    void distributeAttack();
+    void updateBotPositions() { distribution.updateBotPositions(); }
+    void updateDistribution() { distribution.updateDistribution(); }
+    void distributeResources() { distribution.distributeResources(); }
+    void distributeDefence() { distribution.distributeDefence(); }
+    void distributeAttack() { distribution.distributeAttack(); }
     void distributeArtillery() {}
-    void distributeWithNoAreas();
-    void categoryDistributeDefence(const std::vector<AIStrategicObject*>& objects);
-    void categoryDistributeAttack(const std::vector<AIStrategicObject*>& objects);
-    void categoryDistributeWithNoAreas(const std::vector<AIStrategicObject*>& objects);
+    void distributeWithNoAreas() { distribution.distributeWithNoAreas(); }
+    void categoryDistributeDefence(const std::vector<AIStrategicObject*>& objects) {
+        distribution.categoryDistributeDefence(objects);
+    }
+    void categoryDistributeAttack(const std::vector<AIStrategicObject*>& objects) {
+        distribution.categoryDistributeAttack(objects);
+    }
+    void categoryDistributeWithNoAreas(const std::vector<AIStrategicObject*>& objects) {
+        distribution.categoryDistributeWithNoAreas(objects);
+    }
 
 private:
     // The stage's work; false when update must return now.
@@ -189,13 +190,29 @@ private:
     // The closest object for the bot's current equipment (null when none or when the equipment is not a
     // unit), as respawns and changed equipment place bots.
     AIStrategicObject* closestObjectFor(Bot* bot) const;
-    Strategy* activeStrategyOf() const;
-    bool hasActiveStrategy() const { return activeStrategy < strategies.size(); }
     // The map's friendly statistics of its current buffer; null without a map.
     const float* friendlyStatistics() const;
-    // Each category's objects, or the whole list without categories.
-    void forEachCategory(void (SAI::*work)(const std::vector<AIStrategicObject*>&));
     static AIStrategicObjectManager& objectManager();
+
+    // The distribution's host.
+    int distributionSide() const override { return side; }
+    Strategy* distributionStrategy() const override { return strategies.activeStrategy(); }
+    const float* distributionStatistics() const override { return friendlyStatistics(); }
+    std::size_t botTableSize() const override { return botRecords.size(); }
+    BotSet& freeBotBook() override { return freeBots; }
+    bool hasBook(int botId) const override { return getBotInfo(botId) != nullptr; }
+    Bot* bookedBot(int botId) const override { return getBotInfo(botId)->getBot(); }
+    int presentObjectOf(int botId) const override { return getBotInfo(botId)->getPresentObject(); }
+    int lastOrderedObjectOf(int botId) const override { return getBotInfo(botId)->getLastOrderedObject(); }
+    float orderTimeOf(int botId) const override { return getBotInfo(botId)->getOrderTime(); }
+    void setOrderTimeOf(int botId, float time) override { getBotInfo(botId)->setOrderTime(time); }
+    void setLastOrderedOf(int botId, int objectId) override { getBotInfo(botId)->setLastOrderedSquare(objectId); }
+    void occupyBook(int botId, BotIterator& it, AIStrategicObject* from, AIStrategicObject* to) override {
+        getBotInfo(botId)->occupy(it, from, to, this);
+    }
+    void respawnBook(int botId, AIStrategicObject* object) override { getBotInfo(botId)->respawn(object, this); }
+    void freeFromPool(int botId) override { getBotInfo(botId)->free(true, this); }
+    void poolBook(int botId, BotIterator& it, bool attacker) override { getBotInfo(botId)->assign(it, attacker, this); }
 
     SAIMap* strategicMap = nullptr;
     bool mapUpdated = false;
@@ -206,15 +223,9 @@ private:
     std::list<std::pair<int, int>> respawnQueue;
     std::vector<Bot*> newBots;
     BotSet changedEquipmentBots;
-    int attackResources = 0;
-    int defenceResources = 0;
-    int freeResources = 0;
     BotSet deadMarks;
     BotSet assignedBots;
     std::list<int> teleportingBots;
-    std::vector<StrategyContainer> strategies;
-    // An index into strategies; none while it is not below their number.
-    std::size_t activeStrategy = 0;
     float enemyStrengths[kSAIStrengths] = {};
     float enemyTypes[kSAIStrengths] = {};
     float ownStrengths[kSAIStrengths] = {};
@@ -224,12 +235,12 @@ private:
     int side;
     int friendMask;
     int enemyMask;
-    bool releaseDefenders = false;
-    bool releaseAttackers = false;
     bool objectsChanged = false;
     bool objectPassStart = true;
     std::size_t nextObject = 0;
     std::map<int, int> spawnsToPoint;
+    SAIStrategies strategies;
+    SAIDistribution distribution{*this};
 };
 
 // ISAI::create makes real strategic AIs while the module runs; a hook filled by someone else stays.

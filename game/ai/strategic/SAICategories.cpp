@@ -2,7 +2,7 @@
 // most and those most worth attacking pull bots out of the pools, one bot at a time to the object with the
 // smallest part of its wanted strength; a side without areas of its own sends every pool out.
 #include "game/ai/strategic/AIStrategicObjectManager.h"
-#include "game/ai/strategic/SAI.h"
+#include "game/ai/strategic/SAIDistribution.h"
 #include "game/ai/strategic/Strategy.h"
 
 #include <algorithm>
@@ -61,8 +61,8 @@ int collectOneByOne(std::vector<AIStrategicObject*> queue, int side, std::size_t
 
 }  // namespace
 
-void SAI::forEachCategory(void (SAI::*work)(const std::vector<AIStrategicObject*>&)) {
-    AIStrategicObjectManager& objects = objectManager();
+void SAIDistribution::forEachCategory(void (SAIDistribution::*work)(const std::vector<AIStrategicObject*>&)) {
+    AIStrategicObjectManager& objects = *aiStrategicObjectManagerImpl();
     const int categories = objects.getNumberOfCategories();
     if (categories == 0) {
         (this->*work)(objects.getStrategicObjects());
@@ -72,24 +72,25 @@ void SAI::forEachCategory(void (SAI::*work)(const std::vector<AIStrategicObject*
         (this->*work)(objects.getStrategicObjectsOfCategory(i));
 }
 
-void SAI::distributeDefence() {
-    Strategy* strategy = activeStrategyOf();
+void SAIDistribution::distributeDefence() {
+    Strategy* strategy = host.distributionStrategy();
     if (strategy && strategy->getNumberOfDefences() != 0)
-        forEachCategory(&SAI::categoryDistributeDefence);
+        forEachCategory(&SAIDistribution::categoryDistributeDefence);
 }
 
-void SAI::distributeAttack() {
-    Strategy* strategy = activeStrategyOf();
+void SAIDistribution::distributeAttack() {
+    Strategy* strategy = host.distributionStrategy();
     if (strategy && strategy->getNumberOfAttacks() != 0)
-        forEachCategory(&SAI::categoryDistributeAttack);
+        forEachCategory(&SAIDistribution::categoryDistributeAttack);
 }
 
-void SAI::distributeWithNoAreas() { forEachCategory(&SAI::categoryDistributeWithNoAreas); }
+void SAIDistribution::distributeWithNoAreas() { forEachCategory(&SAIDistribution::categoryDistributeWithNoAreas); }
 
-void SAI::categoryDistributeDefence(const std::vector<AIStrategicObject*>& objects) {
-    Strategy* strategy = activeStrategyOf();
+void SAIDistribution::categoryDistributeDefence(const std::vector<AIStrategicObject*>& objects) {
+    Strategy* strategy = host.distributionStrategy();
     const std::size_t n = strategy ? strategy->getNumberOfDefences() : 0;
-    AIStrategicObjectManager& manager = objectManager();
+    AIStrategicObjectManager& manager = *aiStrategicObjectManagerImpl();
+    const int side = host.distributionSide();
     std::vector<SquareInfo> list;
     for (std::size_t i = 0; i < objects.size(); ++i) {
         AIStrategicObject* o = objects[i];
@@ -111,13 +112,14 @@ void SAI::categoryDistributeDefence(const std::vector<AIStrategicObject*>& objec
             o->setAttack(false, side);
             defended.push_back(o);
         }
-    collectOneByOne(std::move(defended), side, botRecords.size());
+    collectOneByOne(std::move(defended), side, host.botTableSize());
 }
 
-void SAI::categoryDistributeAttack(const std::vector<AIStrategicObject*>& objects) {
-    Strategy* strategy = activeStrategyOf();
+void SAIDistribution::categoryDistributeAttack(const std::vector<AIStrategicObject*>& objects) {
+    Strategy* strategy = host.distributionStrategy();
     const std::size_t n = strategy ? strategy->getNumberOfAttacks() : 0;
-    AIStrategicObjectManager& manager = objectManager();
+    AIStrategicObjectManager& manager = *aiStrategicObjectManagerImpl();
+    const int side = host.distributionSide();
     int avail = 0;
     std::vector<SquareInfo> candidates;
     for (std::size_t i = 0; i < objects.size(); ++i)
@@ -176,7 +178,7 @@ void SAI::categoryDistributeAttack(const std::vector<AIStrategicObject*>& object
     for (const SquareInfo& entry : attacks)
         if (AIStrategicObject* o = manager.getStrategicObject(entry.objectId))
             queue.push_back(o);
-    avail -= collectOneByOne(std::move(queue), side, botRecords.size());
+    avail -= collectOneByOne(std::move(queue), side, host.botTableSize());
 
     while (avail > 0 && !candidates.empty()) {
         if (AIStrategicObject* o = manager.getStrategicObject(candidates.front().objectId)) {
@@ -189,7 +191,8 @@ void SAI::categoryDistributeAttack(const std::vector<AIStrategicObject*>& object
     }
 }
 
-void SAI::categoryDistributeWithNoAreas(const std::vector<AIStrategicObject*>& objects) {
+void SAIDistribution::categoryDistributeWithNoAreas(const std::vector<AIStrategicObject*>& objects) {
+    const int side = host.distributionSide();
     for (AIStrategicObject* o : objects) {
         if (!o)
             continue;

@@ -10,7 +10,7 @@
 #include "game/ai/player/AIPlayer.h"
 #include "game/ai/strategic/AIStrategicObjectManager.h"
 #include "game/ai/strategic/BotEquipment.h"
-#include "game/ai/strategic/SAI.h"
+#include "game/ai/strategic/SAIDistribution.h"
 #include "game/ai/strategic/SAIMap.h"
 #include "game/ai/strategic/Strategy.h"
 
@@ -59,40 +59,43 @@ unsigned int ownSoldier(Bot* bot, int side) {
 
 }  // namespace
 
-void SAI::updateBotPositions() {
+void SAIDistribution::updateBotPositions() {
     const float now = distributionGameTime();
-    for (AIStrategicObject* object : objectManager().getStrategicObjects()) {
+    const int side = host.distributionSide();
+    for (AIStrategicObject* object : aiStrategicObjectManagerImpl()->getStrategicObjects()) {
         if (!object || object->getType() != 0)
             continue;
         auto& p = static_cast<AIStrategicArea&>(*object);
         BotSet& present = p.getPresentUnits(side);
         for (BotIterator it = present.begin(); it != present.end();) {
-            BotInfo* info = getBotInfo(*it);
-            const BotEquipment equipment = readBotEquipment(distributionBot(*it));
-            AIStrategicObject* best = info && equipment.hasUnitView() ? strongestPull(p, equipment, side) : &p;
+            const int id = *it;
+            const bool booked = host.hasBook(id);
+            const BotEquipment equipment = readBotEquipment(distributionBot(id));
+            AIStrategicObject* best = booked && equipment.hasUnitView() ? strongestPull(p, equipment, side) : &p;
             if (best != &p)
-                info->occupy(it, &p, best, this);
+                host.occupyBook(id, it, &p, best);
             else
                 ++it;
         }
         for (BotSet* set : {&p.getAssignedUnits(side), &p.getAvailableAttackers(side), &p.getAvailableDefenders(side)})
             for (int id : std::vector<int>(set->begin(), set->end())) {
                 Bot* bot = distributionBot(id);
-                BotInfo* info = getBotInfo(id);
+                const bool booked = host.hasBook(id);
                 WaypointList* list = bot ? bot->getWaypoints() : nullptr;
-                if (!info || !list)
+                if (!booked || !list)
                     continue;
                 const float limit = bot->getCurrentEquipment() == ownSoldier(bot, side) ? 20.0f : 35.0f;
-                if (list->getFinished() && list->getId() == WPKMoveTo && now - info->getOrderTime() > limit &&
+                if (list->getFinished() && list->getId() == WPKMoveTo && now - host.orderTimeOf(id) > limit &&
                     bot->getSpottedEnemyObjects().size() <= 1 && p.isPresentUnit(id, side)) {
                     p.retainBot(side, id);
-                    info->setOrderTime(now);
+                    host.setOrderTimeOf(id, now);
                 }
             }
     }
 }
 
-void SAI::updateDistribution() {
+void SAIDistribution::updateDistribution() {
+    const int side = host.distributionSide();
     attackResources = defenceResources = freeResources = 0;
     float attackAverage = 0.0f;
     float defenceAverage = 0.0f;
@@ -108,7 +111,7 @@ void SAI::updateDistribution() {
             defenceAverage += equipment.average();
         }
     };
-    for (AIStrategicObject* o : objectManager().getStrategicObjects()) {
+    for (AIStrategicObject* o : aiStrategicObjectManagerImpl()->getStrategicObjects()) {
         if (!o)
             continue;
         for (bool attackers : {true, false}) {
@@ -116,8 +119,8 @@ void SAI::updateDistribution() {
             if (attackers ? releaseAttackers : releaseDefenders) {
                 while (!pool.empty()) {
                     const int id = *pool.begin();
-                    if (BotInfo* info = getBotInfo(id))
-                        info->free(true, this);
+                    if (host.hasBook(id))
+                        host.freeFromPool(id);
                     // Whatever free left behind goes, so that the loop ends.
                     pool.erase(id);
                 }
@@ -137,10 +140,11 @@ void SAI::updateDistribution() {
     freeResources = static_cast<int>(static_cast<float>(freeResources) - (defenceAverage + attackAverage));
 }
 
-void SAI::distributeResources() {
+void SAIDistribution::distributeResources() {
     checkpointPassed("SAI::distributeResources 01");
-    const float* F = friendlyStatistics();
-    Strategy* strategy = activeStrategyOf();
+    const int side = host.distributionSide();
+    const float* F = host.distributionStatistics();
+    Strategy* strategy = host.distributionStrategy();
     float a = 0.0f;
     if (F && F[SC::SCNumberOfFriendlyAreas] == 0.0f)
         a = 1.0f;
@@ -149,19 +153,20 @@ void SAI::distributeResources() {
     else
         a = strategy ? strategy->getAggression() : 0.5f;
     const float d = 1.0f - a;
-    AIStrategicObjectManager& objects = objectManager();
+    AIStrategicObjectManager& objects = *aiStrategicObjectManagerImpl();
+    BotSet& freeBots = host.freeBotBook();
     int lastPooled = -1;  // -1 none, 0 defender, 1 attacker
     for (BotIterator it = freeBots.begin(); it != freeBots.end();) {
         checkpointPassed("SAI::distributeResources 20");
         const int b = *it;
-        BotInfo* info = getBotInfo(b);
-        const BotEquipment equipment = readBotEquipment(info ? info->getBot() : nullptr);
-        if (!info || !equipment.hasUnitView()) {
+        const bool booked = host.hasBook(b);
+        const BotEquipment equipment = readBotEquipment(booked ? host.bookedBot(b) : nullptr);
+        if (!booked || !equipment.hasUnitView()) {
             ++it;
             continue;
         }
         checkpointPassed("SAI::distributeResources 24");
-        AIStrategicObject* o = objects.getStrategicObject(info->getPresentObject());
+        AIStrategicObject* o = objects.getStrategicObject(host.presentObjectOf(b));
         if (o) {
             o->setAsPresentUnit(b, side);
         } else {
@@ -176,12 +181,12 @@ void SAI::distributeResources() {
                 ++it;
                 continue;
             }
-            info->respawn(o, this);
+            host.respawnBook(b, o);
         }
         checkpointPassed("SAI::distributeResources 25");
-        if (o->getId() != info->getLastOrderedObject()) {
+        if (o->getId() != host.lastOrderedObjectOf(b)) {
             o->retainBot(side, b);
-            info->setLastOrderedSquare(o->getId());
+            host.setLastOrderedOf(b, o->getId());
         }
         checkpointPassed("SAI::distributeResources 26");
         const float A = static_cast<float>(attackResources);
@@ -202,7 +207,7 @@ void SAI::distributeResources() {
             addTruncated(defenceResources, equipment.defence());
         addTruncated(freeResources, -equipment.average());
         checkpointPassed("SAI::distributeResources 28");
-        info->assign(it, attacker, this);
+        host.poolBook(b, it, attacker);
         lastPooled = attacker ? 1 : 0;
         checkpointPassed("SAI::distributeResources 29");
     }

@@ -111,7 +111,7 @@ bool SAI::runStage(double start, double limit, float budget) {
     }
     case 6:
         // Without an active strategy there is nothing to choose from, weigh objects by or distribute for.
-        if (!hasActiveStrategy()) {
+        if (!strategies.hasActive()) {
             updateStage = 18;
             return false;
         }
@@ -272,7 +272,7 @@ bool SAI::updateStrategicObjects() {
 void SAI::modifyStrategicObjectsTemperatures() {
     for (AIStrategicObject* object : objectManager().getStrategicObjects())
         if (object)
-            object->updateTemperature(activeStrategyOf(), side);
+            object->updateTemperature(strategies.activeStrategy(), side);
 }
 
 }  // namespace quor::gw::ai::strategic

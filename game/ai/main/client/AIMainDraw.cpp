@@ -18,6 +18,7 @@
 #include "game/ai/main/client/BotBlock.h"
 #include "game/ai/main/client/StrategicDisplays.h"
 #include "game/ai/render/AIRenderUtil.h"
+#include "game/ai/api/IAIEnvironment.h"
 #include "rend/api/Color32.h"
 
 namespace quor::gw::ai {
@@ -41,6 +42,12 @@ void AIMain::draw(rend::IRenderView* view) {
         mDebugRenderer->draw();
 }
 
+void AIMain::drawStrategicAreas() {
+    if (aiStrategicObjectManager)
+        for (IAIStrategicArea* area : aiStrategicObjectManager->getStrategicAreas())
+            renderStrategicAreaDraw(area, mEnvironment);
+}
+
 void AIMain::renderStats(fx::IFont* font, fx::IFont* font2) {
     mLastStatisticsTime = mGameTime;
     checkpointPassed("AIRend Begin");
@@ -58,14 +65,13 @@ void AIMain::renderStats(fx::IFont* font, fx::IFont* font2) {
                 renderStrategicAreaText(font, area);
     }
     if (mDisplays.getShowBotStats()) {
-        mStatisticTime += mTimeIncrease;
-        ++mStatisticFrames;
+        mStatistics.countFrame(mTimeIncrease);
         world::IObject* camera = localCameraObject();
         if (!camera)
             return;
         renderBotBlocks(font, camera);
-        if (mStatisticTime > mBotStatisticUpdateSpeed)
-            updateBotStatistics();
+        if (mStatistics.periodOver())
+            mStatistics.update(mBotManager);
         if (mDebugRenderer)
             mDebugRenderer->render(font, font2);
     }
@@ -88,8 +94,8 @@ void AIMain::renderBotBlocks(fx::IFont* font, world::IObject* camera) {
         context.sai = getSAI(bot->getSide());
         return context;
     };
-    if (mAttachCamera) {
-        if (Bot* bot = mBotManager->getBot(mAttachedBot))
+    if (mCamera.isOn()) {
+        if (Bot* bot = mBotManager->getBot(mCamera.bot()))
             renderBotInfo(font, bot, false, contextOf(bot));
         return;
     }
@@ -107,27 +113,11 @@ void AIMain::renderBotBlocks(fx::IFont* font, world::IObject* camera) {
     }
 }
 
-void AIMain::updateBotStatistics() {
-    const double seconds = mStatisticTime;
-    const double frames = mStatisticFrames > 0 ? mStatisticFrames : 1;
-    const auto rate = [&](int count, double runTime) {
-        return std::pair(static_cast<float>(count / seconds), static_cast<float>(runTime / frames * 1000000.0));
-    };
-    for (std::size_t j = 0; j < mBehaviourStatistics.size(); ++j) {
-        const BotCounters counters =
-            mBotManager ? mBotManager->getBotCounters(static_cast<unsigned int>(j)) : BotCounters();
-        mPlanStatistics[j] = rate(counters.planUpdates, counters.planTime);
-        mDecisionStatistics[j] = rate(counters.decisionUpdates, counters.decisionTime);
-        mSensingStatistics[j] = rate(counters.sensingUpdates, counters.sensingTime);
-        // A bot that made no decision this period ran no behaviour per decision.
-        mBehaviourStatistics[j] = counters.decisionUpdates > 0
-                                      ? static_cast<float>(counters.behaviourUpdates) / counters.decisionUpdates
-                                      : 0.0f;
-    }
-    mStatisticTime = 0.0;
-    mStatisticFrames = 0;
-    if (mBotManager)
-        mBotManager->resetStatistics();
+void AIMain::initRenderUtilities() {
+    if (initAIRenderUtil)
+        initAIRenderUtil();
+    else
+        AIRenderUtil::init();
 }
 
 void AIMain::addFrustumToDraw(unsigned int id, const Frustum& frustum) {

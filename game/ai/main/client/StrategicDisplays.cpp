@@ -208,10 +208,4 @@ void renderStrategicAreaDraw(IAIStrategicArea* area, IAIEnvironment* environment
             Vec3(0, 1, 0), 0xFFFFFFFF);
 }
 
-void AIMain::drawStrategicAreas() {
-    if (aiStrategicObjectManager)
-        for (IAIStrategicArea* area : aiStrategicObjectManager->getStrategicAreas())
-            renderStrategicAreaDraw(area, mEnvironment);
-}
-
 }  // namespace quor::gw::ai

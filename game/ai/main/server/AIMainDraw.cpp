@@ -3,6 +3,8 @@
 
 namespace quor::gw::ai {
 
+void AIMain::initRenderUtilities() {}
+
 void AIMain::draw(quor::tal2::rend::IRenderView*) {}
 
 void AIMain::renderStats(quor::tal2::fx::IFont*, quor::tal2::fx::IFont*) {}

@@ -4,7 +4,7 @@
 #include "game/ai/api/IAIEnvironment.h"
 #include "game/ai/api/IAITimer.h"
 #include "game/ai/strategic/AIStrategicObjectManager.h"
-#include "game/ai/strategic/SAI.h"
+#include "game/ai/strategic/SAIStrategies.h"
 #include "game/ai/strategic/SAIMap.h"
 #include "game/ai/strategic/Strategy.h"
 #include "game/ai/strategic/StrategyManager.h"
@@ -52,16 +52,45 @@ void addTypeCounts(const AIStrategicObject& object, bool front, float* counts) {
 
 }  // namespace
 
-void SAI::chooseStrategy() {
-    if (!hasActiveStrategy())
-        return;
+void SAIStrategies::add(ai::Strategy* strategy) {
+    StrategyContainer container;
+    container.strategy = dynamic_cast<Strategy*>(strategy);
+    strategies.push_back(container);
+    activeIndex = 0;
+}
+
+Strategy* SAIStrategies::activeStrategy() const {
+    const StrategyContainer* running = active();
+    return running ? running->strategy : nullptr;
+}
+
+quor::tal2::Vec2 SAIStrategies::heat(unsigned int index) const {
+    if (index >= strategies.size())
+        return quor::tal2::Vec2(0.0f, 0.0f);
+    return quor::tal2::Vec2(strategies[index].heat, strategies[index].prerequisite);
+}
+
+std::string SAIStrategies::list() const {
+    std::string text;
+    for (std::size_t i = 0; i < strategies.size(); ++i)
+        if (strategies[i].strategy)
+            text += std::to_string(i) + " " + strategies[i].strategy->getName() + "\n";
+    return text;
+}
+
+void SAIStrategies::resetWeights() {
+    for (StrategyContainer& container : strategies)
+        container.heat = container.prerequisite = 0.0f;
+}
+
+StrategyContainer* SAIStrategies::choose(int side, const SAIMap* strategicMap) {
+    if (!hasActive())
+        return nullptr;
     StrategyManager* manager = strategyManagerImpl();
     if (Strategy* forced = manager->getForcedStrategy(side)) {
         auto found = std::find_if(strategies.begin(), strategies.end(),
             [forced](const StrategyContainer& c) { return c.strategy == forced; });
-        if (found != strategies.end())
-            changeStrategy(*found);
-        return;
+        return found != strategies.end() ? &*found : nullptr;
     }
     float friendly[kSideStatistics] = {};
     float hostile[kSideStatistics] = {};
@@ -69,7 +98,7 @@ void SAI::chooseStrategy() {
         std::copy_n(strategicMap->getFriendlyStates(), kSideStatistics, friendly);
         std::copy_n(strategicMap->getHostileStates(), kSideStatistics, hostile);
     }
-    Strategy* previous = activeStrategyOf();
+    Strategy* previous = activeStrategy();
     bool changed = false;
     for (StrategyContainer& c : strategies) {
         const float value = c.strategy ? c.strategy->calculatePrerequisite(friendly, hostile, previous, side) : 0.0f;
@@ -78,13 +107,13 @@ void SAI::chooseStrategy() {
         if (r <= 0.83f || r >= 1.2f)
             changed = true;
     }
-    StrategyContainer& active = strategies[activeStrategy];
+    StrategyContainer& running = strategies[activeIndex];
     if (!changed) {
-        const float limit = active.strategy ? active.strategy->getTimeLimit() : 1e9f;
-        const float window = limit * (2.0f - std::pow(0.5f, static_cast<float>(active.renewals - 1)));
-        if (strategyGameTime() - active.activationTime < window)
-            return;
-        ++active.renewals;
+        const float limit = running.strategy ? running.strategy->getTimeLimit() : 1e9f;
+        const float window = limit * (2.0f - std::pow(0.5f, static_cast<float>(running.renewals - 1)));
+        if (strategyGameTime() - running.activationTime < window)
+            return nullptr;
+        ++running.renewals;
     }
     float total = 0.0f;
     for (StrategyContainer& c : strategies) {
@@ -100,35 +129,18 @@ void SAI::chooseStrategy() {
             break;
         }
     }
-    changeStrategy(strategies[picked]);
+    return &strategies[picked];
 }
 
-void SAI::changeStrategy(StrategyContainer& container) {
+bool SAIStrategies::activate(const StrategyContainer& container) {
     const std::size_t index = static_cast<std::size_t>(&container - strategies.data());
-    if (index >= strategies.size() || index == activeStrategy)
-        return;
-    activeStrategy = index;
-    if (strategicMap && container.strategy)
-        strategicMap->setTemperatureTreeModifiers(container.strategy->getTemperatureTreeModifiers());
-    for (AIStrategicObject* object : objectManager().getStrategicObjects()) {
-        if (!object)
-            continue;
-        object->releaseAssignedResources(side);
-        for (bool attackers : {true, false}) {
-            BotSet& pool = object->getAvailableBots(attackers, side);
-            for (BotIterator it = pool.begin(); it != pool.end();) {
-                if (BotInfo* info = getBotInfo(*it))
-                    info->free(object, attackers, it, this);
-                else
-                    it = pool.erase(it);
-            }
-        }
-    }
-    container.activationTime = strategyGameTime();
-    container.renewals = 1;
+    if (index >= strategies.size() || index == activeIndex)
+        return false;
+    activeIndex = index;
+    return true;
 }
 
-void SAI::updateStates(float* friendly, float* hostile) {
+void SAIStrategies::updateStates(int side, float* friendly, float* hostile) const {
     const int enemy = side == 1 ? 2 : 1;
     float* F = friendly;
     float* E = hostile;
@@ -138,8 +150,8 @@ void SAI::updateStates(float* friendly, float* hostile) {
     E[SC::SCControlPoint] = aiEnvironment ? static_cast<float>(aiEnvironment->getNumberOfControlPoints(enemy)) : 0.0f;
     const float now = strategyGameTime();
     F[SC::SCTime] = E[SC::SCTime] = now;
-    const StrategyContainer* active = getActiveContainer();
-    F[SC::SCStartTime] = active ? now - active->activationTime : 0.0f;
+    const StrategyContainer* running = active();
+    F[SC::SCStartTime] = running ? now - running->activationTime : 0.0f;
     E[SC::SCStartTime] = 0.0f;
     F[SC::SCAttacks] = F[SC::SCDefences] = 0.0f;
     for (int entry : {SC::SCNumberOfFriendlyAreas, SC::SCNumberOfNeutralAreas, SC::SCNumberOfHostileAreas,
@@ -147,7 +159,7 @@ void SAI::updateStates(float* friendly, float* hostile) {
         F[entry] = E[entry] = 0.0f;
     std::set<int> attacked;
     std::set<int> defended;
-    for (AIStrategicObject* object : objectManager().getStrategicObjects()) {
+    for (AIStrategicObject* object : aiStrategicObjectManagerImpl()->getStrategicObjects()) {
         if (!object)
             continue;
         float* counts = nullptr;

@@ -1,7 +1,9 @@
-// Declaring the search maps, search types and vehicle classes, and their per-map and per-vehicle settings.
-#include "game/ai/path/AIPathfinding.h"
+// Declaring the search maps, search types and vehicle classes, finding them by index, and their per-map and
+// per-vehicle settings.
+#include "game/ai/path/SearchMapRegistry.h"
 
 #include "core/Debug.h"
+#include "game/api/IGame.h"
 #include "game/ai/path/CellMap.h"
 #include "geom/api/ITerrain.h"
 
@@ -23,7 +25,42 @@ int gridBits() { return std::min(MapPos::mSizeXInBits, MapPos::mSizeZInBits); }
 
 }  // namespace
 
-void AIPathfinding::addVehicle(const std::string& name, VehicleMapInfo* type) {
+std::optional<quor::tal2::io::GamePath> SearchMapRegistry::pathfindingFolder() {
+    const std::string level = quor::gw::game ? quor::gw::game->getGameLevelPath() : std::string();
+    return quor::tal2::io::GamePath::confine(level + "Pathfinding/");
+}
+
+VehicleInfo* SearchMapRegistry::vehicleAt(int vehicle) const {
+    return vehicle >= 0 && std::size_t(vehicle) < mVehicles.size() ? mVehicles[std::size_t(vehicle)].get() : nullptr;
+}
+
+VehicleMapInfo* SearchMapRegistry::typeOf(int vehicle) const {
+    const VehicleInfo* info = vehicleAt(vehicle);
+    return info ? info->searchType : nullptr;
+}
+
+Vehicle* SearchMapRegistry::vehicleOf(int vehicle) const {
+    const VehicleMapInfo* type = typeOf(vehicle);
+    return type ? type->vehicle.get() : nullptr;
+}
+
+StrategicMap* SearchMapRegistry::strategicOf(int vehicle) const {
+    const VehicleMapInfo* type = typeOf(vehicle);
+    return type ? type->strategicMap.get() : nullptr;
+}
+
+LocalMapInfo* SearchMapRegistry::searchMapAt(unsigned int searchMap) const {
+    return searchMap < mSearchMaps.size() ? mSearchMaps[searchMap].get() : nullptr;
+}
+
+int SearchMapRegistry::getVehicleIndex(const std::string& name) const {
+    for (std::size_t i = 0; i < mVehicles.size(); ++i)
+        if (mVehicles[i]->name == name)
+            return int(i);
+    return -1;
+}
+
+void SearchMapRegistry::addVehicle(const std::string& name, VehicleMapInfo* type) {
     auto vehicle = std::make_unique<VehicleInfo>();
     vehicle->name = name;
     vehicle->searchType = type;
@@ -31,7 +68,7 @@ void AIPathfinding::addVehicle(const std::string& name, VehicleMapInfo* type) {
     mVehicles.push_back(std::move(vehicle));
 }
 
-bool AIPathfinding::addSearchMap(const std::string& name, bool waterMap, float waterDepth, float maximumSlope,
+bool SearchMapRegistry::addSearchMap(const std::string& name, bool waterMap, float waterDepth, float maximumSlope,
     float brush, float firstSliceHeight, float secondSliceHeight, bool update, unsigned int minimumLevel,
     unsigned int maximumLevel) {
     auto info = std::make_unique<LocalMapInfo>();
@@ -63,7 +100,7 @@ bool AIPathfinding::addSearchMap(const std::string& name, bool waterMap, float w
     return true;
 }
 
-bool AIPathfinding::addSearchType(const std::string& name, unsigned int searchMap, unsigned int minimumLevel) {
+bool SearchMapRegistry::addSearchType(const std::string& name, unsigned int searchMap, unsigned int minimumLevel) {
     if (searchMap == ~0u) {
         addVehicle(name, nullptr);
         return false;
@@ -103,7 +140,7 @@ bool AIPathfinding::addSearchType(const std::string& name, unsigned int searchMa
     return true;
 }
 
-void AIPathfinding::clearMaps() {
+void SearchMapRegistry::clearMaps() {
     mVehicles.clear();
     mSearchTypes.clear();
     mSearchMaps.clear();
@@ -120,65 +157,75 @@ float readOf(LocalMapInfo* map, Read read) {
 
 }  // namespace
 
-void AIPathfinding::setSearchMapMaxSlope(unsigned int searchMap, float slope) {
+void SearchMapRegistry::setSearchMapMaxSlope(unsigned int searchMap, float slope) {
     if (LocalMapInfo* map = searchMapAt(searchMap); map && map->map)
         map->map->setMaxSlope(slope);
 }
 
-float AIPathfinding::getSearchMapMaxSlope(unsigned int searchMap) {
+float SearchMapRegistry::getSearchMapMaxSlope(unsigned int searchMap) const {
     return readOf(searchMapAt(searchMap), [](LocalMapInfo& m) { return m.map->getMaxSlope(); });
 }
 
-void AIPathfinding::setWaterDepth(unsigned int searchMap, float depth) {
+void SearchMapRegistry::setWaterDepth(unsigned int searchMap, float depth) {
     if (LocalMapInfo* map = searchMapAt(searchMap); map && map->map)
         map->map->setWaterDepth(depth);
 }
 
-float AIPathfinding::getWaterDepth(unsigned int searchMap) {
+float SearchMapRegistry::getWaterDepth(unsigned int searchMap) const {
     return readOf(searchMapAt(searchMap), [](LocalMapInfo& m) { return m.map->getWaterDepth(); });
 }
 
-void AIPathfinding::setWaterCutOffDepth(unsigned int searchMap, float depth) {
+void SearchMapRegistry::setWaterCutOffDepth(unsigned int searchMap, float depth) {
     if (LocalMapInfo* map = searchMapAt(searchMap); map && map->map)
         map->map->setWaterCutOffDepth(depth);
 }
 
-float AIPathfinding::getWaterCutOffDepth(unsigned int searchMap) {
+float SearchMapRegistry::getWaterCutOffDepth(unsigned int searchMap) const {
     return readOf(searchMapAt(searchMap), [](LocalMapInfo& m) { return m.map->getWaterCutOffDepth(); });
 }
 
-void AIPathfinding::setBrush(unsigned int searchMap, float brush) {
+void SearchMapRegistry::setBrush(unsigned int searchMap, float brush) {
     if (LocalMapInfo* map = searchMapAt(searchMap); map && map->map)
         map->brush = brush;
 }
 
-float AIPathfinding::getBrush(unsigned int searchMap) {
+float SearchMapRegistry::getBrush(unsigned int searchMap) const {
     return readOf(searchMapAt(searchMap), [](LocalMapInfo& m) { return m.brush; });
 }
 
-void AIPathfinding::setMapSpawnPoints(unsigned int searchMap, const std::list<quor::tal2::Vec2>& points) {
+void SearchMapRegistry::setMapSpawnPoints(unsigned int searchMap, const std::list<quor::tal2::Vec2>& points) {
     if (LocalMapInfo* map = searchMapAt(searchMap); map && map->map)
         map->spawnPoints.assign(points.begin(), points.end());
 }
 
-std::vector<quor::tal2::Vec2> AIPathfinding::getMapSpawnPoints(unsigned int searchMap) const {
+std::vector<quor::tal2::Vec2> SearchMapRegistry::getMapSpawnPoints(unsigned int searchMap) const {
     const LocalMapInfo* map = searchMapAt(searchMap);
     return map ? map->spawnPoints : std::vector<quor::tal2::Vec2>();
 }
 
 // --- vehicle settings ---
 
-void AIPathfinding::setSmoothing(unsigned int vehicle, unsigned int smoothing) {
+unsigned int SearchMapRegistry::getVehicleMinLevel(int vehicle) const {
+    const Vehicle* v = vehicleOf(vehicle);
+    return v ? unsigned(v->getMinSearchLevel()) : 0u;
+}
+
+unsigned int SearchMapRegistry::getVehicleMaxLevel(int vehicle) const {
+    const Vehicle* v = vehicleOf(vehicle);
+    return v ? unsigned(v->getMaxSearchLevel()) : 0u;
+}
+
+void SearchMapRegistry::setSmoothing(unsigned int vehicle, unsigned int smoothing) {
     if (VehicleInfo* info = vehicleAt(int(vehicle)))
         info->smoothing = smoothing;
 }
 
-void AIPathfinding::setSmoothingLevel(unsigned int vehicle, unsigned int level) {
+void SearchMapRegistry::setSmoothingLevel(unsigned int vehicle, unsigned int level) {
     if (VehicleInfo* info = vehicleAt(int(vehicle)))
         info->smoothingLevel = std::clamp(level, getVehicleMinLevel(int(vehicle)), getVehicleMaxLevel(int(vehicle)));
 }
 
-void AIPathfinding::setLocalLevelCost(unsigned int vehicle, const std::vector<unsigned int>& costs) {
+void SearchMapRegistry::setLocalLevelCost(unsigned int vehicle, const std::vector<unsigned int>& costs) {
     if (Vehicle* v = vehicleOf(int(vehicle)))
         v->setLocalLevelCost(costs);
 }

@@ -1,10 +1,9 @@
-// The environment's lines over the world's geometry: blocked segments, lobbed shots and the height a bot's
-// path finding stands it at.
+// Blocked segments, lobbed shots and the height a bot's path finding stands it at.
 #include "game/ai/api/IAIDebugRenderer.h"
 #include "game/ai/api/IAITimer.h"
 #include "game/ai/api/IBotManager.h"
-#include "game/ai/env/GWEnvironment.h"
 #include "game/ai/env/WorldFilters.h"
+#include "game/ai/env/WorldLines.h"
 #include "game/ai/templates/Weapon.h"
 #include "game/ai/world/AIObject.h"
 #include "game/ai/world/IPIPhysical.h"
@@ -40,7 +39,7 @@ float gameTime() { return aiTimer ? aiTimer->getGameTime() : 0.0f; }
 
 }  // namespace
 
-bool GWEnvironment::collideLineWithWorld(const Pos3& from, const Pos3& to, const AIObjects& ignore, bool spheres,
+bool WorldLines::collideLineWithWorld(const Pos3& from, const Pos3& to, const AIObjects& ignore, bool spheres,
     float sphereParameter, bool seeThrough) {
     const Vec3 along = Vec3(to) - Vec3(from);
     auto* ground = geom::terrainBase ? static_cast<geom::IVectorCollider*>(
@@ -64,7 +63,8 @@ bool GWEnvironment::collideLineWithWorld(const Pos3& from, const Pos3& to, const
         sphereParameter);
 }
 
-bool GWEnvironment::hasIndirectLineOfFire(Weapon* weapon, const Vec3& from, const Vec3& to, const AIObjects& ignore) {
+bool WorldLines::hasIndirectLineOfFire(float gravity, Weapon* weapon, const Vec3& from, const Vec3& to,
+    const AIObjects& ignore) {
     if (!weapon)
         return false;
     // A fresh aimer each time: a kept one refuses samples that are not newer than its last, and would aim at
@@ -73,7 +73,7 @@ bool GWEnvironment::hasIndirectLineOfFire(Weapon* weapon, const Vec3& from, cons
     const float exitVelocity = weapon->getExitVelocity();
     mAimer.setExitVelocity(exitVelocity);
     mAimer.setDrag(weapon->getTemplate() ? weapon->getTemplate()->getDrag() : 0.0f);
-    mAimer.setGravity(getGravity() * weapon->getGravityModifier());
+    mAimer.setGravity(gravity * weapon->getGravityModifier());
     const float now = gameTime();
     const Vec3 target = to - from;
     const Vec3 still(0.0f, 0.0f, 0.0f);
@@ -85,7 +85,7 @@ bool GWEnvironment::hasIndirectLineOfFire(Weapon* weapon, const Vec3& from, cons
     direction.normalize();
     const Vec3 launch = direction * exitVelocity;
     const float t = mAimer.getVerticalExtreme();
-    const float g = getGravity();
+    const float g = gravity;
     const Vec3 apex = weapon->getPosition() + launch * t + Vec3(0.0f, g * t * t / 2.0f, 0.0f);
     debugLine(from, apex);
     debugLine(apex, to);
@@ -93,12 +93,10 @@ bool GWEnvironment::hasIndirectLineOfFire(Weapon* weapon, const Vec3& from, cons
            !collideLineWithWorld(apex, to, ignore, false, 0.0f, true);
 }
 
-bool GWEnvironment::getPathfindingHeightAndNormal(Bot* bot, float x, float z, float& height, Vec3& normal,
-    float& radius) {
+bool WorldLines::pathfindingHeightAndNormal(Bot* bot, float x, float z, float terrainHeight, const Vec3& terrainNormal,
+    float& height, Vec3& normal, float& radius) {
     Information* record = bot ? lookUpInformation(bot->getCurrentEquipment()) : nullptr;
     auto* physical = record ? static_cast<IPIPhysical*>(record->getPlugIn(IPTPhysical)) : nullptr;
-    Vec3 terrainNormal;
-    const float terrainHeight = getHeightAndNormal(x, z, terrainNormal);
     if (!physical) {
         // Nothing to measure the bot by: it stands on the ground.
         height = terrainHeight;

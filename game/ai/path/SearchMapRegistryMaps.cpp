@@ -1,7 +1,7 @@
 // Creating the maps from the level (the local maps from its terrain and objects, the strategic maps from the
 // local maps), saving and loading them in the level's path-finding folder, and checking them against each
 // other. Creation and validation report as text; loading by its result.
-#include "game/ai/path/AIPathfinding.h"
+#include "game/ai/path/SearchMapRegistry.h"
 
 #include "game/ai/path/AIMeshLoader.h"
 #include "game/ai/path/CellMap.h"
@@ -30,7 +30,7 @@ std::string noSearchType(unsigned int vehicle) { return "Vehicle " + std::to_str
 
 }  // namespace
 
-void AIPathfinding::createSearchMap(LocalMapInfo& info, const GamePath& folder) {
+void SearchMapRegistry::createSearchMap(LocalMapInfo& info, const GamePath& folder) {
     const Brush brush = discBrush(info.brush);
     LocalMap& map = *info.map;
     map.loadRawFile(folder);
@@ -40,7 +40,7 @@ void AIPathfinding::createSearchMap(LocalMapInfo& info, const GamePath& folder) 
     map.save8BitRawFile(folder);
 }
 
-std::string AIPathfinding::createSearchMaps(unsigned int vehicle) {
+std::string SearchMapRegistry::createSearchMaps(unsigned int vehicle) {
     VehicleMapInfo* type = typeOf(int(vehicle));
     const std::optional<GamePath> folder = pathfindingFolder();
     if (!type || !folder)
@@ -50,7 +50,7 @@ std::string AIPathfinding::createSearchMaps(unsigned int vehicle) {
     return "Local search map for " + mVehicles[vehicle]->name + ":" + type->localMapInfo->name + " created";
 }
 
-std::string AIPathfinding::createAllSearchMaps() {
+std::string SearchMapRegistry::createAllSearchMaps() {
     const std::optional<GamePath> folder = pathfindingFolder();
     std::string report;
     if (!folder)
@@ -64,7 +64,7 @@ std::string AIPathfinding::createAllSearchMaps() {
     return report;
 }
 
-std::string AIPathfinding::createSearchTypes(unsigned int vehicle) {
+std::string SearchMapRegistry::createSearchTypes(unsigned int vehicle) {
     VehicleMapInfo* type = typeOf(int(vehicle));
     if (!type)
         return noSearchType(vehicle);
@@ -77,7 +77,7 @@ std::string AIPathfinding::createSearchTypes(unsigned int vehicle) {
     return "Strategic search map created for " + name + ":" + type->strategicMap->getName() + "\n";
 }
 
-std::string AIPathfinding::createAllSearchTypes() {
+std::string SearchMapRegistry::createAllSearchTypes() {
     const std::optional<GamePath> folder = pathfindingFolder();
     for (const auto& type : mSearchTypes)
         if (!folder || !type->localMapInfo->map->loadRawFile(*folder))
@@ -92,19 +92,19 @@ std::string AIPathfinding::createAllSearchTypes() {
     return report;
 }
 
-std::string AIPathfinding::createMaps(unsigned int vehicle) {
+std::string SearchMapRegistry::createMaps(unsigned int vehicle) {
     if (!typeOf(int(vehicle)))
         return noSearchType(vehicle);
     const std::string maps = createSearchMaps(vehicle);
     return "Loading maps for " + mVehicles[vehicle]->name + "\n" + maps + "\n" + createSearchTypes(vehicle);
 }
 
-std::string AIPathfinding::createAllMaps() {
+std::string SearchMapRegistry::createAllMaps() {
     const std::string maps = createAllSearchMaps();
     return maps + "\n" + createAllSearchTypes();
 }
 
-bool AIPathfinding::loadSearchMaps() {
+bool SearchMapRegistry::loadSearchMaps() {
     const std::optional<GamePath> folder = pathfindingFolder();
     if (!folder)
         return false;
@@ -114,7 +114,7 @@ bool AIPathfinding::loadSearchMaps() {
     return true;
 }
 
-bool AIPathfinding::loadSearchTypes() {
+bool SearchMapRegistry::loadSearchTypes() {
     const std::optional<GamePath> folder = pathfindingFolder();
     if (!folder)
         return false;
@@ -124,11 +124,7 @@ bool AIPathfinding::loadSearchTypes() {
     return true;
 }
 
-void AIPathfinding::compileAIMeshes() { compileAIMeshFiles(); }
-
-bool AIPathfinding::loadMaps() { return loadSearchMaps() && loadSearchTypes(); }
-
-std::string AIPathfinding::validateMaps() {
+std::string SearchMapRegistry::validateMaps() const {
     std::string report;
     for (const auto& type : mSearchTypes) {
         const StrategicMap& map = *type->strategicMap;

@@ -83,7 +83,7 @@ public:
     bool makeArchive(const std::string&) override { return true; }
     bool restoreFolder(const quor::tal2::io::GamePath& folder) override;
     // Mode 0 traces the terrain's lightmaps, 1 the objects', 2 merges the terrain's ("folder a b").
-    int traceShadows(const std::string& specification, int mode) override;
+    int traceShadows(const std::string& levelLine, int mode) override;
 
     // Start-up requests: they act only in a process started with "+restart 1".
     void resetRestartState() { mRequests.reset(); }

@@ -21,7 +21,7 @@ public:
     // One-shot runs: each ends the options.
     virtual bool makeArchive(const std::string& value) = 0;
     virtual bool restoreFolder(const quor::tal2::io::GamePath& folder) = 0;
-    virtual int traceShadows(const std::string& specification, int mode) = 0;
+    virtual int traceShadows(const std::string& levelLine, int mode) = 0;
     // Checks for a patch (or for an available one) and ends the process.
     virtual void checkForPatchAndExit(bool available) = 0;
     // The options only one program knows.

@@ -38,13 +38,13 @@ void mergeTerrainLightmaps(float first, float second) {
 
 }  // namespace
 
-int Setup::traceShadows(const std::string& specification, int mode) {
-    std::string folder = specification;
+int Setup::traceShadows(const std::string& levelLine, int mode) {
+    std::string folder = levelLine;
     float first = 0.0f;
     float second = 0.0f;
     if (mode == 2) {
         char field[256] = {};
-        if (std::sscanf(specification.c_str(), "%255s %f %f", field, &first, &second) < 3)
+        if (std::sscanf(levelLine.c_str(), "%255s %f %f", field, &first, &second) < 3)
             return 0;
         folder = field;
     }

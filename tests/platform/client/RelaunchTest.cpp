@@ -59,9 +59,12 @@ TEST(Relaunch, TheSameProcessStartsAgainWithTheLineOutsideItsArguments) {
     EXPECT_EQ(after["fds"], "");  // none lives on in the new program
     // Everybody may read the arguments: only the data folder is there.
     const std::string& arguments = after["argv"];
-    EXPECT_TRUE(arguments.ends_with("|--data|" + before["data"] + "|")) << arguments;
+    const std::string dataTail = "|--data|" + before["data"] + "|";
+    ASSERT_TRUE(arguments.ends_with(dataTail)) << arguments;
+    // The folder's random name may hold any letters: look only at what comes before it.
+    const std::string rest = arguments.substr(0, arguments.size() - dataTail.size());
     for (const char* hidden : {"1234", "reconnect", "+", "secret", "Old", "cmdline"})
-        EXPECT_EQ(arguments.find(hidden), std::string::npos) << hidden;
+        EXPECT_EQ(rest.find(hidden), std::string::npos) << hidden << " in " << arguments;
 }
 
 TEST(Relaunch, ARestartIsRecognisedInAnyLetterCase) {

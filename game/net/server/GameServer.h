@@ -19,7 +19,7 @@
 #include "game/api/IGameServer.h"
 #include "game/api/InfoBuffer.h"
 #include "game/net/ClientConnection.h"
-#include "game/net/server/GameServerSettingsAccess.h"
+#include "game/net/server/GameServerBattleLayer.h"
 #include "game/net/server/ServerAuthority.h"
 #include "game/net/server/ServerChat.h"
 #include "game/net/server/ServerCombat.h"
@@ -55,7 +55,7 @@ class GameEvent;
 class StreamableEvent;
 class VoteEvent;
 
-class GameServer : public quor::tal2::RefCountedOn<GameServerSettingsAccess, IGame, IGameServer>,
+class GameServer : public quor::tal2::RefCountedOn<GameServerBattleLayer, IGame, IGameServer>,
                    private ServerVotes::Host,
                    private ServerDisplay::Host,
                    private ServerCombat::Host,

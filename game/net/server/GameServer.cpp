@@ -55,59 +55,6 @@ bool GameServer::init() {
     return true;
 }
 
-void GameServer::setGameStatus(int status) {
-    IEventLogger* logger = setup ? setup->getEventLogger() : nullptr;
-    if (status == GSEndGame && getGameStatus() != GSEndGame && logger) {
-        logger->logRoundStats(world::playerManager);
-        logger->endRound();
-    }
-    Game::setGameStatus(status);
-    sendGameEventToAll(GameStatusEvent(status), false);
-}
-
-unsigned int GameServer::worldSeconds() {
-    const double time = WorldPref::mWorldTime;
-    if (!(time > 0.0))
-        return 0;
-    return time >= 4294967295.0 ? 0xFFFFFFFFu : static_cast<unsigned int>(time);
-}
-
-void GameServer::broadcastGameRules() {
-    sendGameEventToAll(GameRulesEvent(mSettings.externalViews, mSettings.allowNoseCam, mSettings.soldierFFRatio,
-                           mSettings.ticketRatio, getTimeLimit(), worldSeconds(), mSettings.crossHairCenterPoint),
-        true);
-}
-
-void GameServer::setTimeLimit(unsigned int seconds) {
-    Game::setTimeLimit(seconds);
-    broadcastGameRules();
-}
-
-void GameServer::setExternalViews(bool on) {
-    mSettings.externalViews = on;
-    broadcastGameRules();
-}
-
-void GameServer::setAllowNoseCam(bool on) {
-    mSettings.allowNoseCam = on;
-    broadcastGameRules();
-}
-
-void GameServer::setCrossHairCenterPoint(bool on) {
-    mSettings.crossHairCenterPoint = on;
-    broadcastGameRules();
-}
-
-void GameServer::setTimeBeforeRestartMap(float seconds) {
-    const float clamped = seconds < 1.0f ? 1.0f : (seconds > 30.0f ? 30.0f : seconds);
-    mRound.timeBeforeRestartMap = mRound.restartCountdown = clamped;
-}
-
-void GameServer::setTeamPercentage(float percentage) {
-    mSettings.teamPercentage = percentage;
-    Game::setMaxNrOfPlayers(static_cast<int>(static_cast<float>(getMaxNrOfPlayers()) * percentage));
-}
-
 float GameServer::getPacketDropRatio() { return mNetServer ? mNetServer->getPacketDropRatio() : 0.0f; }
 
 void GameServer::setPacketDropRatio(float ratio) {

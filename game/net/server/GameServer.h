@@ -63,7 +63,6 @@ class GameServer : public quor::tal2::RefCountedOn<GameServerBattleLayer, IGame,
                    private ServerSpawning::Host,
                    private ServerKicks::Host,
                    private ServerDeaths::Host,
-                   private ServerRound::ScoreHost,
                    private ServerObjects::Host {
 public:
     static constexpr int kDefaultPort = 14567;
@@ -100,9 +99,7 @@ public:
     bool unload() override;
     bool close() override;
     void update(int ticks, float tickLength) override;
-    void setGameStatus(int status) override;
     std::string getGameLevelPath() override;
-    void setTimeLimit(unsigned int seconds) override;
     using Game::killPlayer;
     using Game::spawnObject;
     using IGameServer::destroyPlayer;
@@ -141,23 +138,6 @@ public:
     bool isClientReady(int connectionId) override;
     void getFrameStats(int& first, int& second) const override;
 
-    // 1 to 30 s, for the setting and the running countdown.
-    void setTimeBeforeRestartMap(float seconds) override;
-    // Stores the percentage and scales the maximum players by it, truncating; every call scales again.
-    void setTeamPercentage(float percentage) override;
-    // The three view rules are broadcast to every joined client.
-    void setExternalViews(bool on) override;
-    void setAllowNoseCam(bool on) override;
-    void setCrossHairCenterPoint(bool on) override;
-
-    // The tickets: per team, from a count per player, the current ones, and the conquest bleed's rates.
-    void setNumberOfTickets(unsigned int team, int tickets) override;
-    void setNumberOfTicketPerPlayer(unsigned int team, float perPlayer) override;
-    void setCurrentNumberOfTickets(unsigned int team, int tickets) override;
-    void setTicketLostPerMin(unsigned int team, float perMinute) override;
-    void setTicketLostAtEndPerMin(float perMinute) override;
-    void setMinNrOfPlayers(unsigned int count) override;
-
     // Connection types and the bandwidth choke (GameServerBandwidth.cpp). A type outside CTConnecting to
     // CTLanT1 is refused; one above the maximum allowed is lowered to it. The choke runs after each change.
     virtual bool setConnectionType(int connectionId, ConnectionType type);
@@ -165,14 +145,6 @@ public:
     bool changeUpdateFrequency(ClientConnection& connection, int rate);
     void setBandwidthChokeLimit(int bytesPerSecond) override;
     virtual void chokeBandwidth();
-
-    // Rule settings (GameServerRuleSettings.cpp): the player limit scaled by the team percentage and capped
-    // at 64, the tagged player carrying the flag, the game information.
-    void setMaxNrOfPlayers(int count) override;
-    void setMaxNameTagDistance(float distance, float scopeDistance) override;
-    void setTagPlayerId(int playerId) override;
-    void setGameInfo(unsigned int timeLimit, unsigned int scoreLimit, unsigned int unused,
-        unsigned int maxPlayers) override;
 
     // The tick's passes over the players (GameServerTick.cpp): input and update, physics, collision. A
     // player whose client has not confirmed the database waits; one without a buffered action gets a
@@ -219,22 +191,11 @@ public:
     const IGhostManager::ChangedMasks& getStateMasks() const;
     const std::vector<quor::tal2::io::NetworkableDescriptor*>& getRelevantScopables() const;
 
-    // The rules of a round, once per tick while the game is not paused (GameServerRules.cpp).
-    void updateGameLogic(float dt);
-    // A round starts over: the first-tick handlers run again, the countdowns start from their settings and
-    // the campaign score is the previous round's; the status is pre-game.
-    void resetTimers() override;
-    // The current round is the last: it ends now without a winner.
-    void restartServer();
-    // Logs, counts and tells the clients of a score; ends the round at the score limit (ServerRound).
+    // The round's answer, for the deaths too.
     void handleScore(GWPlayer* scorer, quor::tal2::world::ScoreMsg kind, GWPlayer* victim, int weaponTemplateId,
         int killDetail) override;
     // An explosion's damage to an object, applied by the next playing tick.
     void queueDamage(const DeferredDamage& entry);
-    // Both teams' starting tickets, the ratio being the attacker modifier in objective mode.
-    int startingTickets(int team);
-    const GameServerRoundState& roundState() const;
-    const GameServerTicketLoss& ticketLoss() const;
 
     // Spawning and death (GameServerSpawning.cpp, GameServerDeath.cpp).
     bool spawnPlayer(GWPlayer* player) override;
@@ -423,12 +384,6 @@ public:
     void sayClient(int playerId, const std::string& text, bool, bool) override;
     void radioMessage(int senderId, int messageId, bool teamRadio) override;
 
-    // The round starts over without loading the level (GameServerRestart.cpp): the world is cleared of the
-    // round's objects, the level's objects and scores are reset, resetTimers, and the clients reset theirs.
-    void restartMap() override;
-    // Kills every player, puts the humans' death cameras at their team's place and destroys the vehicles,
-    // the kits and the objects removed at a restart.
-    virtual void clearWorld();
     std::string listPlayers() override;
     void triggerObjectSpawner(unsigned int spawnerId) override;
     // The local player's campaign file; the server program saves none.
@@ -489,11 +444,6 @@ protected:
     virtual void queueBotRemoval(GWPlayer* player);
     virtual int queuedBotRemovals();
 
-    // The game rules to every joined connection.
-    void broadcastGameRules();
-    // The world time in whole seconds (0 before it starts).
-    static unsigned int worldSeconds();
-
     // The tick number as the tick advances it.
     void setTickNumber(int tick);
 
@@ -518,26 +468,6 @@ private:
     void reportClientless();
     void destroyPendingPlayers();
     void sendPacket(int connectionId, ClientConnection& connection);
-    // The status handlers and their steps (GameServerRules.cpp, GameServerRound.cpp).
-    void gamaStatusFirstPreGame();
-    void gameStatusPreGame(float dt);
-    void gameStatusFirstPlaying();
-    void gameStatusPlaying(float dt);
-    void gameStatusFirstEndGame();
-    void gameStatusEndGame(float dt);
-    void giveMedal();
-    void sendPlayerStats();
-    void fillBots(bool askPlacements);
-    void spawnPass();
-    void updateSpawnWaves(float dt);
-    // Steps 9 and 10 (after the queued damage): the deaths in destroyed vehicles, the damage outside the area.
-    void killInDestroyedVehicles();
-    void damageOutsideArea(float dt);
-    // What the round's rules read of the game.
-    ServerRound::Rules roundRules();
-    void sendServerRestartStatus();
-    void relaunch();
-
     // What a death reads of the game.
     ServerDeaths::Rules deathRules();
 
@@ -557,9 +487,9 @@ private:
     InfoBuffer mInfoBuffer;
     std::string mStateString;
     bool mSimulationActive = false;
-    ServerRound mServerRound;
     ServerCombat mCombat;
     ServerCombat::Scene combatScene();
+    void applyDeferredDamage() override;
     // The ids due a kick at the end of the tick, and the bots retired after their death.
     ServerKicks mKicks;
     ServerVotes mVotes;
@@ -568,6 +498,7 @@ private:
     // Back from the scout view for the local human player in an artillery position.
     void leaveScoutView();
     ServerDisplay mDisplay;
+    void closeScoreBoard() override;
     ServerDebugLines mDebugLines;
     // The frame's changed state, the scopable descriptors scoping looks at, and the descriptors with more
     // groups than a mask holds, reported once each.

@@ -36,16 +36,6 @@ std::string GameServer::getIP() { return getServerAddress(); }
 int GameServer::getPort() { return mPort; }
 void GameServer::setUniqueSessionString(const std::string& text) { mUniqueSessionString = text; }
 std::string GameServer::getUniqueSessionString() { return mUniqueSessionString; }
-void GameServer::setCurrentNumberOfTickets(unsigned int team, int tickets) {
-    ServerRound::setCurrentTickets(team, tickets);
-}
-void GameServer::setTicketLostPerMin(unsigned int team, float perMinute) {
-    mServerRound.setTicketLostPerMin(team, perMinute, getMaxNrOfPlayers());
-}
-void GameServer::setTicketLostAtEndPerMin(float perMinute) {
-    mServerRound.setTicketLostAtEndPerMin(perMinute, getMaxNrOfPlayers(), mRound);
-}
-void GameServer::setMinNrOfPlayers(unsigned int count) { mMinNrOfPlayers = static_cast<int>(count); }
 bool GameServer::changeUpdateFrequency(ClientConnection& connection, int rate) {
     return ServerConnections::changeUpdateFrequency(connection, rate);
 }
@@ -54,8 +44,6 @@ const std::vector<quor::tal2::io::NetworkableDescriptor*>& GameServer::getReleva
     return mRelevantScopables;
 }
 void GameServer::queueDamage(const DeferredDamage& entry) { mCombat.queueDamage(entry); }
-const GameServerRoundState& GameServer::roundState() const { return mServerRound.state(); }
-const GameServerTicketLoss& GameServer::ticketLoss() const { return mServerRound.ticketLoss(); }
 void GameServer::giveDamage(IObject* target, float damage, int attacker, int attackerTeam, int weapon,
     const Pos3& position, int killDetail, bool kickBackAllowed, bool canTeamKill) {
     mCombat.giveDamage(combatScene(), target, damage, attacker, attackerTeam, weapon, position, killDetail,
@@ -197,10 +185,6 @@ void GameServer::_giveDamage(IObject* target, float damage, int attacker, int at
 }
 int GameServer::queuedBotRemovals() { return mKicks.retiredBots(); }
 void GameServer::setTickNumber(int tick) { mTickNumber = tick; }
-ServerRound::Rules GameServer::roundRules() {
-    return {getGamePlayMode(), getMaxNrOfPlayers(), getTimeLimit(), {getNumberOfTickets(1), getNumberOfTickets(2)},
-        mSettings, mRound};
-}
 ServerCombat::Scene GameServer::combatScene() { return {*this, mSettings, mConnections.all(), mDebugLines}; }
 void GameServer::showVote(const VoteEvent& event, int team, bool withMapTally) {
     mDisplay.showVote(event, team, withMapTally ? getMapVotes() : nullptr);
@@ -263,9 +247,10 @@ float GameServer::respawnDelay(const GameServerRoundSettings& round, float waveC
 
 void GameServer::handleScore(GWPlayer* scorer, world::ScoreMsg kind, GWPlayer* victim, int weaponTemplateId,
     int killDetail) {
-    ServerRound::handleScore(*this, getGamePlayMode(), mRound.scoreLimit, scorer, kind, victim, weaponTemplateId,
-        killDetail);
+    GameServerRoundLayer::handleScore(scorer, kind, victim, weaponTemplateId, killDetail);
 }
+void GameServer::applyDeferredDamage() { mCombat.applyDeferredDamage(*this); }
+void GameServer::closeScoreBoard() { mDisplay.closeScoreBoard(); }
 
 IObject* GameServer::createObjectOnAllClients(const world::IObjectTemplate* objectTemplate, const Pos3& position,
     const Vec3& rotation, bool joinedOnly, int networkId) {

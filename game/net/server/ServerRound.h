@@ -1,32 +1,15 @@
 #pragma once
 // ServerRound: the running round of the game server: its first-tick handlers' flags, the spawn waves and the
 // spawn pass's pace, the tickets (the objective mode's around the conquest bleed), the winner with the
-// victory type, the single-player campaign's step, and the scores.
+// victory type and the single-player campaign's step.
 #include "game/net/server/GameServerSettings.h"
 
 #include <array>
 
-namespace quor::tal2::world {
-enum ScoreMsg : int;
-}
-
 namespace quor::gw {
-
-class GWPlayer;
-class StreamableEvent;
 
 class ServerRound {
 public:
-    // The owner's steps a score leads to: the status it reads and ends, and the event to the clients.
-    class ScoreHost {
-    public:
-        virtual int getGameStatus() = 0;
-        virtual void setGameStatus(int status) = 0;
-        virtual void sendGameEventToAll(const StreamableEvent& event, bool joinedOnly) = 0;
-
-    protected:
-        ~ScoreHost() = default;
-    };
     // What the round's rules read of the game: its mode, player limit, time limit and starting tickets per
     // team, and the settings the campaign step and the bleed change.
     struct Rules {
@@ -76,11 +59,6 @@ public:
     int decideWinner(const Rules& rules) const;
     unsigned char victoryTypeOf(int winner, const Rules& rules) const;
     void campaignStep(int winner, unsigned char victoryType, const Rules& rules);
-
-    // Logs, counts and tells the joined clients of a score, with the listen server's kill feed; in capture the
-    // flag and team deathmatch a team at the score limit (0: none) wins and the round ends.
-    static void handleScore(ScoreHost& host, int mode, unsigned int scoreLimit, GWPlayer* scorer,
-        quor::tal2::world::ScoreMsg kind, GWPlayer* victim, int weaponTemplateId, int killDetail);
 
 private:
     void updateTicketLoss(float dt, const GameServerRoundSettings& round);

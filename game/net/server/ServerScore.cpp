@@ -1,5 +1,5 @@
-// The server's one place where a score becomes visible: the event log, the score manager, the clients, and
-// the score limit of capture the flag and team deathmatch; a listen server shows its kill feed.
+// A score to the event log, the score manager, the clients and the kill feed, and the round's end at the score
+// limit.
 #include "core/Locale.h"
 #include "game/api/GamePlayMode.h"
 #include "game/api/GameStatus.h"
@@ -7,7 +7,7 @@
 #include "game/api/IEventLogger.h"
 #include "game/api/IScoreManager.h"
 #include "game/api/ISetup.h"
-#include "game/net/server/ServerRound.h"
+#include "game/net/server/ServerScore.h"
 #include "game/net/events/RuleEvents.h"
 #include "game/rules/EventLogger.h"
 #include "game/rules/GWPlayer.h"
@@ -87,8 +87,8 @@ void showKillFeed(GWPlayer& scorer, world::ScoreMsg kind, GWPlayer* victim, int 
 
 }  // namespace
 
-void ServerRound::handleScore(ScoreHost& host, int mode, unsigned int scoreLimit, GWPlayer* scorer,
-    world::ScoreMsg kind, GWPlayer* victim, int weaponTemplateId, int killDetail) {
+void ServerScore::handleScore(Host& host, int mode, unsigned int scoreLimit, GWPlayer* scorer, world::ScoreMsg kind,
+    GWPlayer* victim, int weaponTemplateId, int killDetail) {
     if (!scorer)
         return;
     IEventLogger* log = setup ? setup->getEventLogger() : nullptr;

@@ -191,7 +191,7 @@ public:
     const IGhostManager::ChangedMasks& getStateMasks() const;
     const std::vector<quor::tal2::io::NetworkableDescriptor*>& getRelevantScopables() const;
 
-    // The round's answer, for the deaths too.
+    // The round's, answered here for the deaths and combat too.
     void handleScore(GWPlayer* scorer, quor::tal2::world::ScoreMsg kind, GWPlayer* victim, int weaponTemplateId,
         int killDetail) override;
     // An explosion's damage to an object, applied by the next playing tick.

@@ -80,6 +80,7 @@ protected:
     virtual ClientConnection* getClient(int connectionId) = 0;
     void sendGameEventToAll(const StreamableEvent& event, bool joinedOnly) override = 0;
 
+    // The running round; the deaths, the join and the game's start read it too.
     ServerRound mServerRound;
 
 private:

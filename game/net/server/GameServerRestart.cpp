@@ -1,7 +1,6 @@
 // A round starts over without loading the level again: the world is cleared of what the round made, the
 // level's own objects, scores and tickets go back to their start, and every client is told to drop its
-// ghosts and reset. Also the admin console's player list, object spawner effects, the campaign save and the map
-// changes the admin and the votes ask for.
+// ghosts and reset. Also the object spawner effects.
 #include "core/Matrix4.h"
 #include "game/ai/api/IAIMain.h"
 #include "game/api/GamePlayMode.h"
@@ -162,7 +161,7 @@ void GameServer::restartMap() {
     resetTimers();
     if (ai::aiMain)
         ai::aiMain->resetLevel();
-    mDisplay.closeScoreBoard();
+    display().closeScoreBoard();
     if (world::objectManager)
         world::objectManager->destroyObjects();
     const int regression = io::networkManager ? io::networkManager->regressNetworkableIds() : 0;
@@ -172,28 +171,6 @@ void GameServer::restartMap() {
         connection->setResetConfirmed(false);
     }
     sendGameEventToAll(ResetMapEvent(static_cast<unsigned int>(regression)), true);
-}
-
-std::string GameServer::listPlayers() {
-    std::string text;
-    for (GWPlayer* player : playersOfTheGame()) {
-        text += "Id:" + std::to_string(player->getId()) + " - " + player->getName();
-        if (player->getIsRemote()) {
-            text += " is remote ";
-            std::string address;
-            int a = 0, b = 0, c = 0, d = 0, port = 0;
-            if (mNetServer && mNetServer->getConnectionIp(player->getId(), address) &&
-                std::sscanf(address.c_str(), "%d.%d.%d.%d:%d", &a, &b, &c, &d, &port) == 5)
-                text += "ip: " + std::to_string(a) + "." + std::to_string(b) + "." + std::to_string(c) + "." +
-                        std::to_string(d) + ":" + std::to_string(port);
-        } else {
-            text += " is local.";
-        }
-        if (player->getIsAIPlayer())
-            text += " is an AI bot.";
-        text += "\n";
-    }
-    return text;
 }
 
 void GameServer::triggerObjectSpawner(unsigned int spawnerId) {
@@ -209,20 +186,6 @@ void GameServer::triggerObjectSpawner(unsigned int spawnerId) {
     if (found != spawners.end())
         if (world::IObjectSpawner* spawner = world::asObjectSpawner(found->second))
             spawner->playEffectOnObjectSpawner();
-}
-
-void GameServer::changeMap(int mapIndex) {
-    if (!setup || mapIndex < 0 || static_cast<std::size_t>(mapIndex) >= setup->getMapList().size())
-        return;
-    // A copy: choosing the next level may rewrite the list.
-    const MapListEntry entry = setup->getMapList()[static_cast<std::size_t>(mapIndex)];
-    setup->setNextLevel(entry);
-    setup->runNextLevel();
-}
-
-void GameServer::changeMap(const std::string& level, const std::string& mode, const std::string& mod) {
-    if (setup && setup->setNextLevel(level, mode, mod))
-        setup->runNextLevel();
 }
 
 }  // namespace quor::gw

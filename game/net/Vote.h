@@ -38,6 +38,23 @@ public:
     // The form the HUD shows.
     static VoteStruct makeVoteStruct(const VoteEvent& event);
 
+    // Open or waiting to be concluded.
+    bool active() const { return mActive; }
+    // The vote is over: closed and no longer running; its ballots and tally stay.
+    void conclude() {
+        mActive = false;
+        mEndTime = 0.0f;
+    }
+    bool enabled() const { return mEnabled; }
+    void setEnabled(bool on) { mEnabled = on; }
+    int subject() const { return mSubject; }
+    int type() const { return mType; }
+    // The kick target's team when the vote started.
+    int targetTeam() const { return mTargetTeam; }
+    void setTargetTeam(int team) { mTargetTeam = team; }
+    int votesNeeded() const { return mVotesNeeded; }
+
+private:
     bool mActive = false;
     bool mEnabled = true;
     float mEndTime = -1.0f;

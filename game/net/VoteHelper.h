@@ -23,7 +23,10 @@ public:
     // Refreshes the HUD's vote message once the time since the last refresh passes the interval; the time
     // beyond it is dropped.
     void updateTime(float frameTime) override;
+    // The time since the last refresh.
+    float elapsed() const { return mElapsed; }
 
+private:
     float mElapsed = 0.0f;
     float mInterval = kInterval;
 };

@@ -34,7 +34,6 @@ GameServer::GameServer() {
     GameEvent::initEvents();
     if (streamManagerMakers.initGhostMemoryPools)
         streamManagerMakers.initGhostMemoryPools();
-    mVotes.makeHelper();
 }
 
 GameServer::~GameServer() { disconnect(0); }
@@ -111,11 +110,6 @@ void GameServer::getFrameStats(int& first, int& second) const {
 
 ClientConnection* GameServer::getClient(int connectionId) { return mConnections.find(connectionId); }
 
-void GameServer::addTextToChatWindow(const char* text) {
-    if (io::mainConsole && text)
-        io::mainConsole->output(text);
-}
-
 ClientConnection* GameServer::addConnection(int connectionId) { return mConnections.add(connectionId); }
 
 void GameServer::sendGameEventToAll(const StreamableEvent& event, bool joinedOnly) {
@@ -131,11 +125,6 @@ void GameServer::closeClientConnection(int connectionId, unsigned int reason, co
         return;
     if (mNetServer)
         mNetServer->closeConnection(connectionId, reason, text);
-}
-
-void GameServer::updateBanList(float seconds) {
-    if (mNetServer)
-        mNetServer->updateBanList(seconds);
 }
 
 void GameServer::queueDisconnect(int connectionId, unsigned int reason) {

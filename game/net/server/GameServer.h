@@ -21,17 +21,12 @@
 #include "game/net/ClientConnection.h"
 #include "game/net/server/GameServerBattleLayer.h"
 #include "game/net/server/ServerAuthority.h"
-#include "game/net/server/ServerChat.h"
 #include "game/net/server/ServerCombat.h"
 #include "game/net/server/ServerConnections.h"
 #include "game/net/server/ServerDeaths.h"
-#include "game/net/server/ServerDebugLines.h"
-#include "game/net/server/ServerDisplay.h"
-#include "game/net/server/ServerKicks.h"
 #include "game/net/server/ServerObjects.h"
 #include "game/net/server/ServerRound.h"
 #include "game/net/server/ServerSpawning.h"
-#include "game/net/server/ServerVotes.h"
 #include "world/replication/ReplicationIds.h"
 #include "game/rules/Game.h"
 #include "io/api/INetServer.h"
@@ -53,15 +48,12 @@ namespace quor::gw {
 
 class GameEvent;
 class StreamableEvent;
-class VoteEvent;
 
 class GameServer : public quor::tal2::RefCountedOn<GameServerBattleLayer, IGame, IGameServer>,
-                   private ServerVotes::Host,
                    private ServerDisplay::Host,
                    private ServerCombat::Host,
                    private ServerConnections::PaceHost,
                    private ServerSpawning::Host,
-                   private ServerKicks::Host,
                    private ServerDeaths::Host,
                    private ServerObjects::Host {
 public:
@@ -242,7 +234,6 @@ public:
     void sendGameEventToAll(const StreamableEvent& event, bool joinedOnly) override;
     // The connection of that id goes and the network server closes it; nothing without one.
     void closeClientConnection(int connectionId, unsigned int reason, const std::string& text);
-    void updateBanList(float seconds);
     ClientConnection* getClient(int connectionId);
     // A new connection of that id in the connection map (the one there already, when there is one).
     ClientConnection* addConnection(int connectionId);
@@ -307,58 +298,6 @@ public:
     // The loaded level's content value XOR kContentCheckKey; 0 where content is not checked.
     unsigned int getContentChecksum() const;
     unsigned int getStartTime() const;
-    // The server program's counts of the ticks run beyond the first of a frame and of those dropped.
-    int getExtraTicks() const;
-    int getDroppedTicks() const;
-
-    // Votes (ServerVotes): a ballot of the player (team 0: the voter's own team for a team kick), answered to
-    // the voter alone when refused; the vote of a type (a team kick's by team).
-    bool castVote(int type, int voter, int subject, int option, int team) override;
-    Vote& getVoteObjectFromType(int type, int team);
-    bool voteMap(int mapIndex) override;
-    bool voteKickPlayer(int playerId) override;
-    bool voteKickPlayer(const std::string& name) override;
-    bool voteKickTeamPlayer(int playerId) override;
-    bool voteKickTeamPlayer(const std::string& name) override;
-    void setVoteMapMajority(float majority) override;
-    float getVoteMapMajority() override;
-    void setVoteKickPlayerMajority(float majority) override;
-    float getVoteKickPlayerMajority() override;
-    void setVoteKickTeamPlayerMajority(float majority) override;
-    float getVoteKickTeamPlayerMajority() override;
-    void setEnableMapVote(bool on) override;
-    bool getEnableMapVote() override;
-    void setEnableKickPlayerVote(bool on) override;
-    bool getEnableKickPlayerVote() override;
-    void setEnableKickTeamPlayerVote(bool on) override;
-    bool getEnableKickTeamPlayerVote() override;
-    // The player left: a running kick vote against him ends without a result.
-    virtual void cancelVotesAgainst(int playerId);
-
-    // Kicks and bans (ServerKicks, ServerBans): kicks are queued and carried out at the end of the rules' tick.
-    void kickPlayer(int id, bool) override;
-    void kickPlayer(int id, const std::string& message) override;
-    void kickPlayerByName(const std::string& name) override;
-    void banPlayer(int id) override;
-    void banPlayer(int id, const std::string& time) override;
-    void banPlayer(const std::string& name) override;
-    void banPlayer(const std::string& name, const std::string& time) override;
-    bool addAddressToBanList(const std::string& address) override;
-    bool addAddressToBanList(const std::string& address, const std::string& time) override;
-    bool removeAddressFromBanList(const std::string& address) override;
-    // Bans the connection's address without its port: one entry per machine, which the address lifts.
-    bool banConnectionAddress(int id, const std::string& time);
-    void clearBanList() override;
-    bool getBanList(std::list<std::string>& lines) override;
-    std::string listBannedAddresses() override;
-    // Nothing for an index outside the map list, or a level the setup refuses.
-    void changeMap(int mapIndex) override;
-    void changeMap(const std::string& level, const std::string& mode, const std::string& mod) override;
-    // False, with an error record and the old password kept, when the network server refuses the password.
-    bool setPassword(const std::string& password) override;
-    std::string getPassword() override;
-    bool setReservedPassword(const std::string& password, int slots) override;
-    const std::vector<int>& getKickQueue() const;
 
     // Contacts and explosions (ServerCombat): damage, effects and pushes.
     void handleCollisionForProjectile(IObject* projectile, IObject* target, const Vec3& velocity, const Vec3& normal,
@@ -375,38 +314,12 @@ public:
     IObject* playCollisionEffect(const Pos3& position, const quor::tal2::world::IObjectTemplate* objectTemplate,
         const Vec3& direction, float first, float second) override;
 
-    // Chat, say and radio (ServerChat); where a line shows is the display's.
-    void handleChatMessage(const ChatMessage& message) override;
-    // The main console's line.
-    void addTextToChatWindow(const char* text) override;
-    bool say(int playerId, const std::string& text, bool teamOnly, bool serverMessage) override;
-    void serverMessage(const std::string& text) override;
-    void sayClient(int playerId, const std::string& text, bool, bool) override;
-    void radioMessage(int senderId, int messageId, bool teamRadio) override;
-
-    std::string listPlayers() override;
     void triggerObjectSpawner(unsigned int spawnerId) override;
-    // The local player's campaign file; the server program saves none.
-    bool saveCampaign(const std::string& profile) override;
 
-    // Player services (GameServerServices.cpp): the scout camera of a client (by network id) and of the host
-    // (by object id; all ones leaves it), special events, kit changes, team-kill answers and debug lines.
-    virtual void toggleScoutCamera(unsigned short networkId, unsigned char playerId);
+    // The community layer's answers to the other parts' hosts.
+    using GameServerCommunityLayer::toggleScoutCamera;
     void toggleScoutCamera(unsigned int objectId) override;
-    void triggerSpecialGameEvent(SpecialGameEventType type, GWPlayer* player);
     void raiseSpecialGameEvent(GWPlayer* player, int type) override;
-    void changeKit(GWPlayer* player, unsigned char kit) override;
-    virtual void TKForgive(int victimId);
-    void TKForgive() override;
-    virtual void TKPunish(int victimId);
-    void TKPunish() override;
-    void clearDebugLines() override;
-    // The stored lines on this machine's line renderer; nothing in the server program.
-    void drawDebug() override;
-    // A line for drawDebug, kept until clearDebugLines.
-    void addDebugLine(const Pos3& from, const Pos3& to, unsigned int colour);
-    std::size_t debugLineCount() const;
-    const ServerDebugLines& debugLines() const;
 
     // Program-wide: the countdown to the next timer synchronisation and the time of the last send pass.
     static float timerSyncCountdown();
@@ -419,7 +332,7 @@ protected:
 
     // What later parts supply: the tick, the state masks and the scoping of a connection, destroying an object
     // on every machine, the bandwidth choke, a new connection's admission, destroying a player, handling a
-    // received event, a death, and the votes.
+    // received event and a death.
     bool simulateFrame(float tickLength) override;
     virtual void updateStateMasks();
     virtual void updatePlayerControlObject(ClientConnection& connection);
@@ -429,9 +342,6 @@ protected:
     bool destroyPlayer(GWPlayer* player) override;
     virtual bool handleGameEventManagerEvent(int connectionId, GameEvent* event);
     void killPlayer(GWPlayer* player, bool noMessage) override;
-    virtual void updateVoteSystem(float seconds);
-    // The players due a kick go.
-    virtual void kickPlayers();
     void _giveDamage(IObject* target, float damage, int attacker, int attackerTeam, int weapon, const Pos3& position,
         int killDetail, bool splash, bool kickBackAllowed, bool canTeamKill) override;
 
@@ -439,10 +349,8 @@ protected:
     // the choice cleared.
     virtual quor::tal2::world::ISpawnPoint* chooseSpawnPoint(GWPlayer& player, bool ai);
 
-    // The bots retired after their death: each goes at the next kick pass (it has no connection to kick); the
-    // number waiting.
-    virtual void queueBotRemoval(GWPlayer* player);
-    virtual int queuedBotRemovals();
+    void queueBotRemoval(GWPlayer* player) override;
+    int queuedBotRemovals() override;
 
     // The tick number as the tick advances it.
     void setTickNumber(int tick);
@@ -490,16 +398,7 @@ private:
     ServerCombat mCombat;
     ServerCombat::Scene combatScene();
     void applyDeferredDamage() override;
-    // The ids due a kick at the end of the tick, and the bots retired after their death.
-    ServerKicks mKicks;
-    ServerVotes mVotes;
-    void showVote(const VoteEvent& event, int team, bool withMapTally) override;
-
-    // Back from the scout view for the local human player in an artillery position.
-    void leaveScoutView();
-    ServerDisplay mDisplay;
     void closeScoreBoard() override;
-    ServerDebugLines mDebugLines;
     // The frame's changed state, the scopable descriptors scoping looks at, and the descriptors with more
     // groups than a mask holds, reported once each.
     bool collectStateMask(const quor::tal2::io::NetworkableDescriptor* descriptor);

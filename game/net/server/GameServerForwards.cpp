@@ -2,21 +2,12 @@
 #include "game/net/server/GameServer.h"
 
 #include "game/rules/GWPlayer.h"
-#include "game/net/server/ServerBans.h"
 #include "world/api/IObjectTemplateManager.h"
 #include "world/api/IPlayer.h"
 
 namespace quor::gw {
 
 using namespace quor::tal2;
-
-namespace {
-
-world::IPlayer* playerNamed(const std::string& name) {
-    return world::playerManager ? world::playerManager->getPlayerFromName(name) : nullptr;
-}
-
-}  // namespace
 
 bool GameServer::unload() { return Game::unload(); }
 bool GameServer::close() { return Game::close(); }
@@ -59,10 +50,10 @@ int GameServer::hitStrength(float damage, float maxHitPoints) {
     return ServerCombat::hitStrength(damage, maxHitPoints);
 }
 bool GameServer::enterVehicle(GWPlayer* player, quor::tal2::world::IPlayerObject* object, bool asDefault, bool fake) {
-    return ServerSpawning::enterVehicle(*this, mDisplay, player, object, asDefault, fake);
+    return ServerSpawning::enterVehicle(*this, display(), player, object, asDefault, fake);
 }
 bool GameServer::exitVehicle(GWPlayer* player, bool fake) {
-    return ServerSpawning::exitVehicle(*this, mDisplay, player, fake);
+    return ServerSpawning::exitVehicle(*this, display(), player, fake);
 }
 void GameServer::toggleEntryPoint(GWPlayer* player, bool onSpawn) {
     ServerSpawning::toggleEntryPoint(*this, player, onSpawn);
@@ -79,7 +70,7 @@ void GameServer::handleDrop(quor::tal2::world::IPlayerObject* item, quor::tal2::
     quor::tal2::world::IPlayerObject* holder, bool) {
     ServerSpawning::handleDrop(*this, item, player, holder);
 }
-bool GameServer::changePlayerName(const std::string& name) { return mDisplay.renameLocalPlayer(*this, name); }
+bool GameServer::changePlayerName(const std::string& name) { return display().renameLocalPlayer(*this, name); }
 int GameServer::getHumanPlayerCount() const { return mConnections.humanPlayers(); }
 int GameServer::getAllPlayerCount() const { return mConnections.allPlayers(); }
 void GameServer::handlePacedRequests() { mConnections.handlePacedRequests(*this, mNetServer.get()); }
@@ -96,40 +87,6 @@ int GameServer::getTickNumber() const { return mTickNumber; }
 unsigned char GameServer::getScriptCheck() const { return mScriptCheck; }
 unsigned int GameServer::getContentChecksum() const { return mContentChecksum; }
 unsigned int GameServer::getStartTime() const { return mStartTime; }
-int GameServer::getExtraTicks() const { return mDisplay.getExtraTicks(); }
-int GameServer::getDroppedTicks() const { return mDisplay.getDroppedTicks(); }
-bool GameServer::castVote(int type, int voter, int subject, int option, int team) {
-    return mVotes.castVote(*this, type, voter, subject, option, team, mSettings.votingTime, getMapVotes());
-}
-Vote& GameServer::getVoteObjectFromType(int type, int team) { return mVotes.voteOfType(type, team); }
-bool GameServer::voteMap(int mapIndex) { return mVotes.voteAsHost(*this, Vote::kMap, mapIndex, false); }
-bool GameServer::voteKickPlayer(int playerId) { return mVotes.voteAsHost(*this, Vote::kKickPlayer, playerId, false); }
-bool GameServer::voteKickPlayer(const std::string& name) {
-    return mVotes.voteAsHost(*this, Vote::kKickPlayer, name, false);
-}
-bool GameServer::voteKickTeamPlayer(int playerId) {
-    return mVotes.voteAsHost(*this, Vote::kKickTeamPlayer, playerId, true);
-}
-bool GameServer::voteKickTeamPlayer(const std::string& name) {
-    return mVotes.voteAsHost(*this, Vote::kKickTeamPlayer, name, true);
-}
-void GameServer::setVoteMapMajority(float majority) { mVotes.setMapMajority(majority); }
-float GameServer::getVoteMapMajority() { return mVotes.getMapMajority(); }
-void GameServer::setVoteKickPlayerMajority(float majority) { mVotes.setKickMajority(majority); }
-float GameServer::getVoteKickPlayerMajority() { return mVotes.getKickMajority(); }
-void GameServer::setVoteKickTeamPlayerMajority(float majority) { mVotes.setTeamKickMajority(majority); }
-float GameServer::getVoteKickTeamPlayerMajority() { return mVotes.getTeamKickMajority(); }
-void GameServer::setEnableMapVote(bool on) { mVotes.setMapEnabled(on); }
-bool GameServer::getEnableMapVote() { return mVotes.getMapEnabled(); }
-void GameServer::setEnableKickPlayerVote(bool on) { mVotes.setKickEnabled(on); }
-bool GameServer::getEnableKickPlayerVote() { return mVotes.getKickEnabled(); }
-void GameServer::setEnableKickTeamPlayerVote(bool on) { mVotes.setTeamKickEnabled(on); }
-bool GameServer::getEnableKickTeamPlayerVote() { return mVotes.getTeamKickEnabled(); }
-void GameServer::cancelVotesAgainst(int playerId) { mVotes.cancelVotesAgainst(playerId); }
-void GameServer::banPlayer(int id) { banPlayer(id, std::string()); }
-void GameServer::banPlayer(const std::string& name) { banPlayer(name, std::string()); }
-bool GameServer::addAddressToBanList(const std::string& address) { return addAddressToBanList(address, ""); }
-const std::vector<int>& GameServer::getKickQueue() const { return mKicks.queued(); }
 void GameServer::handleCollisionForProjectile(IObject* projectile, IObject* target, const Vec3& velocity,
     const Vec3& normal, const Vec3& offset, int materialA, int materialB) {
     mCombat.handleCollisionForProjectile(combatScene(), projectile, target, velocity, normal, offset, materialA,
@@ -155,85 +112,21 @@ IObject* GameServer::playCollisionEffect(const Pos3& position, const quor::tal2:
     const Vec3& direction, float first, float second) {
     return Game::playCollisionEffect(position, objectTemplate, direction, first, second);
 }
-void GameServer::handleChatMessage(const ChatMessage& message) {
-    ServerChat::handleChatMessage(message, mConnections.all(), mDisplay);
-}
-bool GameServer::say(int playerId, const std::string& text, bool teamOnly, bool serverMessage) {
-    return ServerChat::say(playerId, text, teamOnly, serverMessage, mConnections.all(), mDisplay);
-}
-void GameServer::serverMessage(const std::string& text) { say(-1, text, false, true); }
-void GameServer::sayClient(int playerId, const std::string& text, bool, bool) {
-    ServerChat::sayClient(playerId, text, mConnections.all(), mDisplay);
-}
-void GameServer::radioMessage(int senderId, int messageId, bool teamRadio) {
-    ServerChat::radioMessage(senderId, messageId, teamRadio, mConnections.all(), getIsAiLevel());
-}
-bool GameServer::saveCampaign(const std::string& profile) { return mDisplay.writeCampaign(profile, mSettings); }
-void GameServer::drawDebug() { mDisplay.drawDebug(mDebugLines); }
-void GameServer::addDebugLine(const Pos3& from, const Pos3& to, unsigned int colour) {
-    mDebugLines.add(from, to, colour);
-}
-std::size_t GameServer::debugLineCount() const { return mDebugLines.size(); }
-const ServerDebugLines& GameServer::debugLines() const { return mDebugLines; }
 float GameServer::timerSyncCountdown() { return sTimerSyncCountdown; }
 double GameServer::previousSendTime() { return sPreviousSendTime; }
-void GameServer::updateVoteSystem(float seconds) { mVotes.update(*this, seconds); }
 void GameServer::_giveDamage(IObject* target, float damage, int attacker, int attackerTeam, int weapon,
     const Pos3& position, int killDetail, bool splash, bool kickBackAllowed, bool canTeamKill) {
     mCombat._giveDamage(combatScene(), target, damage, attacker, attackerTeam, weapon, position, killDetail, splash,
         kickBackAllowed, canTeamKill);
 }
-int GameServer::queuedBotRemovals() { return mKicks.retiredBots(); }
+void GameServer::queueBotRemoval(GWPlayer* player) { GameServerCommunityLayer::queueBotRemoval(player); }
+int GameServer::queuedBotRemovals() { return GameServerCommunityLayer::queuedBotRemovals(); }
+void GameServer::toggleScoutCamera(unsigned int objectId) { GameServerCommunityLayer::toggleScoutCamera(objectId); }
+void GameServer::raiseSpecialGameEvent(GWPlayer* player, int type) {
+    GameServerCommunityLayer::raiseSpecialGameEvent(player, type);
+}
 void GameServer::setTickNumber(int tick) { mTickNumber = tick; }
-ServerCombat::Scene GameServer::combatScene() { return {*this, mSettings, mConnections.all(), mDebugLines}; }
-void GameServer::showVote(const VoteEvent& event, int team, bool withMapTally) {
-    mDisplay.showVote(event, team, withMapTally ? getMapVotes() : nullptr);
-}
-
-void GameServer::kickPlayer(int id, bool) { mKicks.queue(*this, id); }
-void GameServer::kickPlayer(int id, const std::string& message) {
-    ClientConnection* connection = getClient(id);
-    if (connection && connection->getPlayer())
-        connection->getPlayer()->setKickMessage(message);
-    kickPlayer(id, false);
-}
-void GameServer::kickPlayerByName(const std::string& name) {
-    if (world::IPlayer* player = playerNamed(name))
-        kickPlayer(player->getId(), false);
-}
-void GameServer::kickPlayers() { mKicks.carryOut(*this); }
-void GameServer::queueBotRemoval(GWPlayer* player) { mKicks.retireBot(player); }
-void GameServer::banPlayer(int id, const std::string& time) {
-    if (!getClient(id))
-        return;
-    banConnectionAddress(id, time);
-    kickPlayer(id, true);
-}
-bool GameServer::banConnectionAddress(int id, const std::string& time) {
-    std::string address;
-    return ServerBans::machineAddress(mNetServer.get(), id, address) && addAddressToBanList(address, time);
-}
-void GameServer::banPlayer(const std::string& name, const std::string& time) {
-    if (world::IPlayer* player = playerNamed(name))
-        banPlayer(player->getId(), time);
-}
-bool GameServer::addAddressToBanList(const std::string& address, const std::string& time) {
-    return ServerBans::add(mNetServer.get(), address, time);
-}
-bool GameServer::removeAddressFromBanList(const std::string& address) {
-    return ServerBans::remove(mNetServer.get(), address);
-}
-void GameServer::clearBanList() { ServerBans::clear(mNetServer.get()); }
-bool GameServer::getBanList(std::list<std::string>& lines) { return ServerBans::lines(mNetServer.get(), lines); }
-std::string GameServer::listBannedAddresses() { return ServerBans::listing(mNetServer.get()); }
-bool GameServer::setPassword(const std::string& password) {
-    return ServerBans::setPassword(mNetServer.get(), password);
-}
-std::string GameServer::getPassword() { return ServerBans::password(mNetServer.get()); }
-bool GameServer::setReservedPassword(const std::string& password, int slots) {
-    return ServerBans::setReservedPassword(mNetServer.get(), password, slots);
-}
-
+ServerCombat::Scene GameServer::combatScene() { return {*this, mSettings, mConnections.all(), mutableDebugLines()}; }
 void GameServer::killPlayer(GWPlayer* player, bool noMessage) {
     ServerDeaths::kill(*this, deathRules(), player, noMessage);
 }
@@ -250,7 +143,7 @@ void GameServer::handleScore(GWPlayer* scorer, world::ScoreMsg kind, GWPlayer* v
     GameServerRoundLayer::handleScore(scorer, kind, victim, weaponTemplateId, killDetail);
 }
 void GameServer::applyDeferredDamage() { mCombat.applyDeferredDamage(*this); }
-void GameServer::closeScoreBoard() { mDisplay.closeScoreBoard(); }
+void GameServer::closeScoreBoard() { display().closeScoreBoard(); }
 
 IObject* GameServer::createObjectOnAllClients(const world::IObjectTemplate* objectTemplate, const Pos3& position,
     const Vec3& rotation, bool joinedOnly, int networkId) {

@@ -35,7 +35,7 @@ void GameServer::update(int ticks, float tickLength) {
     int run = ticks;
     if (ticks > kMaxTicksPerFrame)
         run = 1;
-    mDisplay.countFrameTicks(ticks, run);
+    display().countFrameTicks(ticks, run);
     shareServerName();
     processLocalPlayersInputs(run);
     processReceivedPackets();
@@ -44,7 +44,7 @@ void GameServer::update(int ticks, float tickLength) {
         simulateFrame(tickLength);
     updateStateMasks();
     updateVoteSystem(tickLength);
-    mVotes.updateHelper(tickLength);
+    updateVoteHelper(tickLength);
     updateBanList(tickLength);
     const double now = io::exactTime();
     const auto elapsed = static_cast<float>(now - sPreviousSendTime);

@@ -20,7 +20,7 @@ void GameServer::handleRelayedRequest(int connectionId, const PacedRequest& requ
             sendGameEventToAll(SetPlayerNameEvent(player->getName(), player->getId()), true);
         break;
     case PacedKind::Radio:
-        mDisplay.showHostRadio(player, request.first, request.second != 0);
+        display().showHostRadio(player, request.first, request.second != 0);
         radioMessage(connectionId, request.first, request.second != 0);
         if (IEventLogger* logger = setup ? setup->getEventLogger() : nullptr) {
             logger->beginEvent("radioMessage", player);

@@ -100,7 +100,7 @@ void GameServer::createRemotePlayer(int connectionId, int team, const std::strin
         if (connection->isReady())
             player->setIsConnected(true);
     }
-    mDisplay.showJoinLine(player);
+    display().showJoinLine(player);
     logEvent("createPlayer", player, {{"is_ai", 0}, {"team", player->getTeam()}}, "name", player->getName());
 }
 
@@ -192,7 +192,7 @@ int GameServer::createPlayer(const std::string& name, int team, rend::IRenderVie
         ai::aiMain->addNewPlayer(player);
     }
     player->setRenderView(view);
-    mDisplay.reloadBuddyList();
+    display().reloadBuddyList();
     for (const auto& [id, connection] : mConnections.all())
         if (connection->isJoined() && connection->getGameEventManager())
             connection->getGameEventManager()->createPlayer(player, true);
@@ -239,7 +239,7 @@ void GameServer::setTeam(GWPlayer* player, int team) {
     sendGameEventToAll(SetTeamEvent(player->getId(), player->getTeam()), true);
     logEvent("setTeam", player, {{"team", asked}});
     if (localHumanPlayer())
-        mDisplay.showJoinLine(player);
+        display().showJoinLine(player);
     if (player->getIsAlive() && player->getTeam() != before)
         killPlayer(player, false);
 }
@@ -275,7 +275,7 @@ bool GameServer::destroyPlayer(GWPlayer* player) {
     if (mSettings.banPlayerOnTKKick && kickLimit != 0.0f &&
         static_cast<float>(player->getRoundCounter(GWPlayer::kTKs)) >= kickLimit && getClient(player->getId()))
         banConnectionAddress(player->getId(), std::string());
-    mDisplay.showUserDisconnected(player->getId());
+    display().showUserDisconnected(player->getId());
     for (const auto& [id, connection] : mConnections.all())
         if (connection->isJoined() && connection->getGameEventManager())
             connection->getGameEventManager()->destroyPlayer(static_cast<unsigned char>(player->getId()));

@@ -76,4 +76,6 @@ unsigned char GameServerRoundLayer::getTimeAllowedOutSideWorld() { return Game::
 std::string GameServerRoundLayer::getReconnectPassword() { return Game::getReconnectPassword(); }
 void GameServerRoundLayer::setReconnectPassword(const std::string& password) { Game::setReconnectPassword(password); }
 
+void GameServerRoundLayer::kickPlayers() { GameServerCommunityLayer::kickPlayers(); }
+
 }  // namespace quor::gw

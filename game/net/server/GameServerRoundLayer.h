@@ -79,6 +79,10 @@ protected:
     // connection or to those that have joined.
     virtual ClientConnection* getClient(int connectionId) = 0;
     void sendGameEventToAll(const StreamableEvent& event, bool joinedOnly) override = 0;
+    const ServerConnectionMap& getConnections() const override = 0;
+    quor::tal2::io::INetServer* getNetServer() const override = 0;
+    // The kick pass is the community layer's.
+    void kickPlayers() override;
 
     // The running round; the deaths, the join and the game's start read it too.
     ServerRound mServerRound;

@@ -86,7 +86,7 @@ bool GameServer::startServer(const std::string& address, int port, const std::st
     loadBots(botMode);
     if (setup && setup->getGameMode() != GMSingle)
         runScript(setup->getValidLoadSettingsDir("Settings/ServerAutoexec.con"));
-    mDisplay.afterStart();
+    display().afterStart();
     reportClientless();
     return true;
 }
@@ -150,7 +150,7 @@ void GameServer::disconnect(int) {
         return;
     mNetServer->shutDown();
     mNetServer.reset();
-    mDisplay.afterDisconnect();
+    display().afterDisconnect();
 }
 
 }  // namespace quor::gw

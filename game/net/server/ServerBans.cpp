@@ -25,11 +25,11 @@ void storeBanList() {
 
 }  // namespace
 
-bool ServerBans::machineAddress(io::INetServer* server, int connectionId, std::string& address) {
+bool ServerBans::addMachine(io::INetServer* server, int connectionId, const std::string& time) {
+    std::string address;
     if (!server || !server->getConnectionIp(connectionId, address))
         return false;
-    address = address.substr(0, address.find(':'));
-    return true;
+    return add(server, address.substr(0, address.find(':')), time);
 }
 
 bool ServerBans::add(io::INetServer* server, const std::string& address, const std::string& time) {
@@ -67,6 +67,11 @@ std::string ServerBans::listing(io::INetServer* server) {
     for (const std::string& line : lines)
         text += line + "\n";
     return text;
+}
+
+void ServerBans::update(io::INetServer* server, float seconds) {
+    if (server)
+        server->updateBanList(seconds);
 }
 
 bool ServerBans::setPassword(io::INetServer* server, const std::string& password) {

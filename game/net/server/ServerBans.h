@@ -12,14 +12,16 @@ namespace quor::gw {
 
 class ServerBans {
 public:
-    // The connection's address without its port: one entry per machine.
-    static bool machineAddress(quor::tal2::io::INetServer* server, int connectionId, std::string& address);
+    // The connection's address without its port: one entry per machine, which the address lifts.
+    static bool addMachine(quor::tal2::io::INetServer* server, int connectionId, const std::string& time);
     static bool add(quor::tal2::io::INetServer* server, const std::string& address, const std::string& time);
     static bool remove(quor::tal2::io::INetServer* server, const std::string& address);
     static void clear(quor::tal2::io::INetServer* server);
     static bool lines(quor::tal2::io::INetServer* server, std::list<std::string>& lines);
     // The list as the console shows it, a line each.
     static std::string listing(quor::tal2::io::INetServer* server);
+    // The timed bans run out.
+    static void update(quor::tal2::io::INetServer* server, float seconds);
 
     // False, with the old password kept, when the network server refuses it.
     static bool setPassword(quor::tal2::io::INetServer* server, const std::string& password);

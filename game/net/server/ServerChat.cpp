@@ -88,6 +88,11 @@ void ServerChat::sayClient(int playerId, const std::string& text, const ServerCo
             chat->addStringMsg(text, STAll, playerId, true, true);
 }
 
+void ServerChat::addTextToChatWindow(const char* text) {
+    if (io::mainConsole && text)
+        io::mainConsole->output(text);
+}
+
 bool ServerChat::closeToPos(GWPlayer* player, const Pos3& position, float distance) {
     world::IObject* vehicle = player ? player->getVehicle() : nullptr;
     return vehicle && quor::tal2::distance(vehicle->getAbsolutePosition(), position) <= distance;

@@ -33,6 +33,8 @@ public:
     // bots' level.
     static void radioMessage(int senderId, int messageId, bool teamRadio, const ServerConnectionMap& connections,
         bool aiLevel);
+    // A line on the main console.
+    static void addTextToChatWindow(const char* text);
     // The player sits in a vehicle within that distance of the position.
     static bool closeToPos(GWPlayer* player, const quor::tal2::Pos3& position, float distance);
 

@@ -2,8 +2,10 @@
 #include "game/net/server/ServerKicks.h"
 
 #include "game/net/ClientConnection.h"
+#include "game/net/server/ServerBans.h"
 #include "game/rules/GWPlayer.h"
 #include "world/api/IObject.h"
+#include "world/api/IPlayer.h"
 #include "world/api/IPlayerObject.h"
 
 #include <cstdio>
@@ -11,6 +13,14 @@
 namespace quor::gw {
 
 using namespace quor::tal2;
+
+namespace {
+
+world::IPlayer* playerNamed(const std::string& name) {
+    return world::playerManager ? world::playerManager->getPlayerFromName(name) : nullptr;
+}
+
+}  // namespace
 
 void ServerKicks::queue(Host& host, int connectionId) {
     ClientConnection* connection = host.getClient(connectionId);
@@ -63,6 +73,30 @@ void ServerKicks::retireBot(GWPlayer* player) {
     SmartPtr<GWPlayer> held;
     held.share(player);
     mRetiredBots.push_back(held);
+}
+
+void ServerKicks::kickWithMessage(Host& host, int connectionId, const std::string& message) {
+    ClientConnection* connection = host.getClient(connectionId);
+    if (connection && connection->getPlayer())
+        connection->getPlayer()->setKickMessage(message);
+    host.kickPlayer(connectionId, false);
+}
+
+void ServerKicks::kickByName(Host& host, const std::string& name) {
+    if (world::IPlayer* player = playerNamed(name))
+        host.kickPlayer(player->getId(), false);
+}
+
+void ServerKicks::banByName(Host& host, const std::string& name, const std::string& time) {
+    if (world::IPlayer* player = playerNamed(name))
+        host.banPlayer(player->getId(), time);
+}
+
+void ServerKicks::ban(Host& host, io::INetServer* server, int connectionId, const std::string& time) {
+    if (!host.getClient(connectionId))
+        return;
+    ServerBans::addMachine(server, connectionId, time);
+    host.kickPlayer(connectionId, true);
 }
 
 }  // namespace quor::gw

@@ -54,9 +54,9 @@ int calcVotesNeeded(int type, const Vote& vote) {
     if (!world::playerManager)
         return 0;
     const int players = type == Vote::kKickTeamPlayer
-                            ? world::playerManager->getNrOfConnectedHumanPlayerInTeam(vote.mTargetTeam)
+                            ? world::playerManager->getNrOfConnectedHumanPlayerInTeam(vote.targetTeam())
                             : world::playerManager->getNumberOfConnectedHumanPlayers();
-    const float product = static_cast<float>(players) * vote.mMajority;
+    const float product = static_cast<float>(players) * vote.getMajority();
     return static_cast<int>(std::ceil(product));
 }
 
@@ -90,10 +90,10 @@ bool ServerVotes::castVote(Host& host, int type, int voter, int subject, int opt
         host.sayClient(voter, text, false, false);
         return false;
     };
-    if (!vote.mEnabled)
+    if (!vote.enabled())
         return refuse(format("Vote Failed: %s is disabled on server.", name));
     const bool inProgress = vote.voteInProgress();
-    if (inProgress && vote.mSubject != subject)
+    if (inProgress && vote.subject() != subject)
         return refuse(format("Vote Failed: %s already in progress.", name));
     GWPlayer* target = nullptr;
     if (type == Vote::kMap) {
@@ -108,7 +108,7 @@ bool ServerVotes::castVote(Host& host, int type, int voter, int subject, int opt
     if (type == Vote::kKickTeamPlayer) {
         const int voterTeam = player->getTeam();
         if ((!inProgress && voterTeam != target->getTeam()) ||
-            (inProgress && voterTeam != target->getTeam() && voterTeam != vote.mTargetTeam))
+            (inProgress && voterTeam != target->getTeam() && voterTeam != vote.targetTeam()))
             return refuse(format("%s Failed: Target player not on the same team.", name));
     }
     const double now = io::exactTime();
@@ -123,7 +123,7 @@ bool ServerVotes::castVote(Host& host, int type, int voter, int subject, int opt
         if (type == Vote::kMap)
             std::fill(mapVotes, mapVotes + Game::kMapVoteCount, 0);
         else
-            vote.mTargetTeam = target->getTeam();
+            vote.setTargetTeam(target->getTeam());
         // A vote passes only with at least one yes ballot, whatever the majority.
         vote.issueVote(votingTime, subject, 0, 1, std::max(1, calcVotesNeeded(type, vote)));
         player->setLastVoteStartTime(type, now);
@@ -137,7 +137,7 @@ bool ServerVotes::castVote(Host& host, int type, int voter, int subject, int opt
         event.mChoice = byteOf(subject);
         event.mFirstCount = byteOf(static_cast<int>(countOf(counts, 0)));
         event.mSecondCount = byteOf(static_cast<int>(countOf(counts, 1)));
-        event.mNeededVotes = byteOf(vote.mVotesNeeded);
+        event.mNeededVotes = byteOf(vote.votesNeeded());
         event.mVoterId = byteOf(voter);
         event.mKind = static_cast<unsigned int>(type);
         event.mState = inProgress ? 3u : 0u;
@@ -155,43 +155,41 @@ void ServerVotes::update(Host& host, float seconds) {
 
 void ServerVotes::updateVote(Host& host, Vote& vote, float seconds) {
     vote.update(seconds);
-    if (!vote.mActive)
+    if (!vote.active())
         return;
     const std::vector<unsigned int> counts = vote.getVoteCount();
-    if (vote.mType != Vote::kMap && !playerOf(vote.mSubject)) {
+    if (vote.type() != Vote::kMap && !playerOf(vote.subject())) {
         host.say(-1, "Vote failed: Target not found", false, true);
-        vote.mActive = false;
-        vote.mEndTime = 0.0f;
+        vote.conclude();
         return;
     }
     const int yes = static_cast<int>(countOf(counts, 0));
-    if (vote.voteInProgress() && yes < vote.mVotesNeeded)
+    if (vote.voteInProgress() && yes < vote.votesNeeded())
         return;
-    vote.mActive = false;
-    vote.mEndTime = 0.0f;
-    const bool passed = yes >= vote.mVotesNeeded;
+    vote.conclude();
+    const bool passed = yes >= vote.votesNeeded();
     VoteEvent event;
-    event.mChoice = byteOf(vote.mSubject);
+    event.mChoice = byteOf(vote.subject());
     event.mFirstCount = byteOf(yes);
     event.mSecondCount = byteOf(static_cast<int>(countOf(counts, 1)));
-    event.mKind = static_cast<unsigned int>(vote.mType);
+    event.mKind = static_cast<unsigned int>(vote.type());
     event.mVoterId = 0;
     event.mVotingTime = 0.0f;
     event.mState = passed ? 2u : 1u;
-    event.mNeededVotes = passed ? 0 : byteOf(vote.mVotesNeeded - yes);
+    event.mNeededVotes = passed ? 0 : byteOf(vote.votesNeeded() - yes);
     host.showVote(event, -1, false);
     host.sendGameEventToAll(event, true);
     if (!passed)
         return;
-    if (vote.mType == Vote::kMap)
-        host.changeMap(vote.mSubject);
+    if (vote.type() == Vote::kMap)
+        host.changeMap(vote.subject());
     else
-        host.banPlayer(vote.mSubject, "Round");
+        host.banPlayer(vote.subject(), "Round");
 }
 
 void ServerVotes::cancelVotesAgainst(int playerId) {
     for (Vote* vote : {&mKickVote, &mTeamKickVotes[1], &mTeamKickVotes[2]})
-        if (vote->mActive && vote->mSubject == playerId)
+        if (vote->active() && vote->subject() == playerId)
             vote->cancelVote();
 }
 
@@ -211,8 +209,8 @@ void ServerVotes::setTeamKickMajority(float majority) {
 }
 
 void ServerVotes::setTeamKickEnabled(bool on) {
-    mTeamKickVotes[1].mEnabled = on;
-    mTeamKickVotes[2].mEnabled = on;
+    mTeamKickVotes[1].setEnabled(on);
+    mTeamKickVotes[2].setEnabled(on);
 }
 
 }  // namespace quor::gw

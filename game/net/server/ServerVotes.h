@@ -54,12 +54,12 @@ public:
     float getKickMajority() const { return mKickVote.getMajority(); }
     void setTeamKickMajority(float majority);
     float getTeamKickMajority() const { return mTeamKickVotes[1].getMajority(); }
-    void setMapEnabled(bool on) { mMapVote.mEnabled = on; }
-    bool getMapEnabled() const { return mMapVote.mEnabled; }
-    void setKickEnabled(bool on) { mKickVote.mEnabled = on; }
-    bool getKickEnabled() const { return mKickVote.mEnabled; }
+    void setMapEnabled(bool on) { mMapVote.setEnabled(on); }
+    bool getMapEnabled() const { return mMapVote.enabled(); }
+    void setKickEnabled(bool on) { mKickVote.setEnabled(on); }
+    bool getKickEnabled() const { return mKickVote.enabled(); }
     void setTeamKickEnabled(bool on);
-    bool getTeamKickEnabled() const { return mTeamKickVotes[1].mEnabled; }
+    bool getTeamKickEnabled() const { return mTeamKickVotes[1].enabled(); }
 
     // The game application's vote pacing: made once, paced every tick (nothing in the server program).
     void makeHelper();

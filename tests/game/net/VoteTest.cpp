@@ -156,8 +156,8 @@ TEST_F(VoteTest, AClientsTeamKickUsesTheVotersTeam) {
     joined("Ben", 2, 2);
     players.connectedHumansInTeam[2] = 2;
     ASSERT_TRUE(server->castVote(Vote::kKickTeamPlayer, 1, 2, Vote::kYes, 0));
-    EXPECT_TRUE(server->getVoteObjectFromType(Vote::kKickTeamPlayer, 2).mActive);
-    EXPECT_FALSE(server->getVoteObjectFromType(Vote::kKickTeamPlayer, 1).mActive);
+    EXPECT_TRUE(server->getVoteObjectFromType(Vote::kKickTeamPlayer, 2).active());
+    EXPECT_FALSE(server->getVoteObjectFromType(Vote::kKickTeamPlayer, 1).active());
     EXPECT_EQ(votes().back()->mNeededVotes, 2);
 }
 
@@ -181,7 +181,7 @@ TEST_F(VoteTest, ATeamKickNeedsAVoterOfTeamOneOrTwo) {
         log.clear();
         EXPECT_FALSE(c.cast()) << c.what;
         for (int team = 0; team <= 2; ++team)
-            EXPECT_FALSE(server->getVoteObjectFromType(Vote::kKickTeamPlayer, team).mActive) << c.what;
+            EXPECT_FALSE(server->getVoteObjectFromType(Vote::kKickTeamPlayer, team).active()) << c.what;
         EXPECT_EQ(lastSaidTo(1), "") << c.what;
     }
     EXPECT_TRUE(votes().empty());
@@ -194,7 +194,7 @@ TEST_F(VoteTest, OnlyJoinedClientsAndTheHostVoteAndAVoteNeedsAYes) {
     // Nobody connected: without the mend a joining client could pass this alone.
     humans(0);
     EXPECT_FALSE(server->castVote(Vote::kKickPlayer, 1, 2, Vote::kYes, 0));
-    EXPECT_FALSE(server->getVoteObjectFromType(Vote::kKickPlayer, 0).mActive);
+    EXPECT_FALSE(server->getVoteObjectFromType(Vote::kKickPlayer, 0).active());
     EXPECT_EQ(lastSaidTo(1), "");
     server->setVoteKickPlayerMajority(0.0f);
     ASSERT_TRUE(server->castVote(Vote::kKickPlayer, 2, 1, Vote::kNo, 0));
@@ -216,7 +216,7 @@ TEST_F(VoteTest, AKickVoteWhoseTargetLeftEndsWithANotice) {
     players.removePlayer(target);
     server->updateVoteSystem(0.1f);
     EXPECT_TRUE(logged("say Vote failed: Target not found"));
-    EXPECT_FALSE(server->getVoteObjectFromType(Vote::kKickPlayer, 0).mActive);
+    EXPECT_FALSE(server->getVoteObjectFromType(Vote::kKickPlayer, 0).active());
     EXPECT_EQ(votes().size(), 1u);
 }
 
@@ -228,7 +228,7 @@ TEST(VoteRecord, NeededVotesAreTheMajorityRoundedUp) {
         players.connectedHumans = count;
         EXPECT_EQ(quor::gw::calcVotesNeeded(Vote::kMap, vote), needed) << count;
     }
-    vote.mTargetTeam = 2;
+    vote.setTargetTeam(2);
     players.connectedHumansInTeam[2] = 4;
     EXPECT_EQ(quor::gw::calcVotesNeeded(Vote::kKickTeamPlayer, vote), 3);
 }

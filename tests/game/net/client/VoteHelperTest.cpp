@@ -43,9 +43,9 @@ TEST(VoteHelper, WithoutAVoteShownTheCountStillRestarts) {
     quor::gw::VoteHelper helper;
     helper.updateTime(0.15f);
     helper.updateTime(0.1f);
-    EXPECT_EQ(helper.mElapsed, 0.0f);
+    EXPECT_EQ(helper.elapsed(), 0.0f);
     helper.updateTime(0.15f);
-    EXPECT_FLOAT_EQ(helper.mElapsed, 0.15f);
+    EXPECT_FLOAT_EQ(helper.elapsed(), 0.15f);
 }
 
 }  // namespace

@@ -1,14 +1,17 @@
-// Small services of the server for its players: the scout view of a player manning an artillery position,
-// the special events (refill sound, hit indication), a kit change, a team-kill victim's forgiving or
-// punishing, and the collected debug lines.
+// The scout views, the special events, the kit change, the team-kill answers and the debug lines' clearing.
+#include "game/net/server/ServerPlayerServices.h"
+
 #include "core/Debug.h"
 #include "core/Matrix4.h"
-#include "game/net/server/GameServer.h"
+#include "game/net/ClientConnection.h"
 #include "game/net/events/RuleEvents.h"
+#include "game/net/server/GameServerSettings.h"
+#include "game/net/server/ServerDebugLines.h"
+#include "game/net/server/ServerDisplay.h"
 #include "game/rules/ControlObjectAbove.h"
+#include "game/rules/Game.h"
 #include "game/rules/GWPlayer.h"
 #include "io/api/INetworkManager.h"
-#include "rend/api/IRenderView.h"
 #include "world/api/GameObjectKinds.h"
 #include "world/api/ICameraObject.h"
 #include "world/api/IObjectManager.h"
@@ -26,53 +29,61 @@ namespace quor::gw {
 
 using namespace quor::tal2;
 
-void GameServer::toggleScoutCamera(unsigned short networkId, unsigned char playerId) {
+namespace {
+
+GWPlayer* playerWithId(int id) {
+    return world::playerManager ? asGWPlayer(world::playerManager->getPlayerFromId(id)) : nullptr;
+}
+
+}  // namespace
+
+void ServerPlayerServices::toggleScoutCamera(Game& game, unsigned short networkId, unsigned char playerId) {
     world::IObject* scout = io::networkManager ? io::networkManager->getObject(networkId) : nullptr;
     if (!scout) {
-        if (mLocalArtScoutCameraId != kNoScoutCamera)
-            leaveScoutView();
+        if (game.mLocalArtScoutCameraId != Game::kNoScoutCamera)
+            leaveScoutView(game);
         return;
     }
-    GWPlayer* player = asGWPlayer(getPlayer(playerId));
+    GWPlayer* player = playerWithId(playerId);
     world::IPlayerControlObject* pco = player ? controlObjectAbove(player->getVehicle()) : nullptr;
     world::ICameraObject* camera = pco && pco->getArtPos() ? player->getCamera() : nullptr;
     if (!camera)
         return;
     // A client's camera already in the scout view only moves to the new place.
-    if (camera->getViewMode() != static_cast<world::CameraViewMode>(kScoutViewMode))
-        lookThroughScout(camera, scout);
+    if (camera->getViewMode() != static_cast<world::CameraViewMode>(Game::kScoutViewMode))
+        game.lookThroughScout(camera, scout);
     else
         camera->setExternCameraTrans(scout->getAbsoluteTransformation());
 }
 
-void GameServer::toggleScoutCamera(unsigned int objectId) {
+void ServerPlayerServices::toggleScoutCamera(Game& game, ServerDisplay& display, unsigned int objectId) {
     world::IObject* scout = world::objectFromAnyGrid(static_cast<int>(objectId));
     if (!scout) {
-        if (mLocalArtScoutCameraId != kNoScoutCamera) {
-            leaveScoutView();
-            mDisplay.showScope(false);
+        if (game.mLocalArtScoutCameraId != Game::kNoScoutCamera) {
+            leaveScoutView(game);
+            display.showScope(false);
         }
         return;
     }
-    world::ICameraObject* camera = artilleryCamera();
-    if (camera && lookThroughScout(camera, scout)) {
-        mDisplay.showScope(true);
-        mLocalArtScoutCameraId = objectId;
+    world::ICameraObject* camera = Game::artilleryCamera();
+    if (camera && game.lookThroughScout(camera, scout)) {
+        display.showScope(true);
+        game.mLocalArtScoutCameraId = objectId;
     }
 }
 
-void GameServer::leaveScoutView() {
-    if (world::ICameraObject* camera = artilleryCamera())
-        restoreSavedView(camera);
-    mLocalArtScoutCameraId = kNoScoutCamera;
+void ServerPlayerServices::leaveScoutView(Game& game) {
+    if (world::ICameraObject* camera = Game::artilleryCamera())
+        game.restoreSavedView(camera);
+    game.mLocalArtScoutCameraId = Game::kNoScoutCamera;
 }
 
-void GameServer::triggerSpecialGameEvent(SpecialGameEventType type, GWPlayer* player) {
+void ServerPlayerServices::raiseSpecialGameEvent(Host& host, GWPlayer* player, int type) {
     if (!player)
         return;
-    const bool local = player == localHumanPlayer();
-    ClientConnection* connection = local ? nullptr : getClient(player->getId());
-    switch (type) {
+    const bool local = player == Game::localHumanPlayer();
+    ClientConnection* connection = local ? nullptr : host.getClient(player->getId());
+    switch (static_cast<SpecialGameEventType>(type)) {
     case SpecialGameEventType::RefillAmmo:
         if (local) {
             if (world::ISoldierSpeech* soldier = world::getSoldierSpeech(player->getDefaultVehicle()))
@@ -95,15 +106,11 @@ void GameServer::triggerSpecialGameEvent(SpecialGameEventType type, GWPlayer* pl
     }
 }
 
-void GameServer::raiseSpecialGameEvent(GWPlayer* player, int type) {
-    triggerSpecialGameEvent(static_cast<SpecialGameEventType>(type), player);
-}
-
-void GameServer::changeKit(GWPlayer* player, unsigned char kit) {
+void ServerPlayerServices::changeKit(Host& host, const std::map<unsigned int, std::string>& kits, GWPlayer* player,
+    unsigned char kit) {
     world::IObject* soldier = player ? player->getVehicle() : nullptr;
     if (!world::hasTemplateClass(soldier, world::CID_GWSoldierTemplate))
         return;
-    const auto& kits = getKits();
     auto name = kits.find(static_cast<unsigned int>(player->getTeam() * 256 + kit));
     if (name == kits.end())
         return;
@@ -113,31 +120,31 @@ void GameServer::changeKit(GWPlayer* player, unsigned char kit) {
         debugError() << "Unable to create the requested kit! " << name->second;
         return;
     }
-    world::IObject* made = createObjectOnAllClients(kitTemplate, Pos3(0.0f, 0.0f, 0.0f), Vec3(0.0f, 0.0f, 0.0f), true, 0);
+    world::IObject* made =
+        host.createObjectOnAllClients(kitTemplate, Pos3(0.0f, 0.0f, 0.0f), Vec3(0.0f, 0.0f, 0.0f), true, 0);
     auto* newKit = dynamic_cast<world::IPlayerObject*>(made);
     if (!newKit || !world::hasTemplateClass(made, world::CID_KitTemplate)) {
         debugError() << "Unable to create the requested kit!";
         return;
     }
     world::ISoldierKit* carrier = world::getSoldierKit(soldier);
-    world::IObject* oldKit = carrier && carrier->getKitId() != -1
-                                 ? world::objectFromAnyGrid(carrier->getKitId())
-                                 : nullptr;
-    handlePickup(newKit, player, dynamic_cast<world::IPlayerObject*>(soldier), true);
+    world::IObject* oldKit =
+        carrier && carrier->getKitId() != -1 ? world::objectFromAnyGrid(carrier->getKitId()) : nullptr;
+    host.handlePickup(newKit, player, dynamic_cast<world::IPlayerObject*>(soldier), true);
     player->setKit(kit);
     if (oldKit)
-        destroyObject(oldKit);
+        host.destroyObject(oldKit);
     if (world::ISoldierWeapons* weapons = world::getSoldierWeapons(soldier))
         weapons->selectBestLoadedWeapon();
 }
 
-void GameServer::TKForgive(int victimId) {
-    if (mSettings.tkPunishMode)
+void ServerPlayerServices::forgiveTeamKill(const GameServerSettings& settings, int victimId) {
+    if (settings.tkPunishMode)
         return;
-    GWPlayer* victim = asGWPlayer(getPlayer(victimId));
+    GWPlayer* victim = playerWithId(victimId);
     if (!victim || victim->getTeamKillerRecord() == -1)
         return;
-    if (GWPlayer* killer = asGWPlayer(getPlayer(victim->getTeamKillerRecord() & 0xFF))) {
+    if (GWPlayer* killer = playerWithId(victim->getTeamKillerRecord() & 0xFF)) {
         if (killer->getTeamKillCount() > 0)
             killer->setTeamKillCount(killer->getTeamKillCount() - 1);
         if ((victim->getTeamKillerRecord() & 0x100) && killer->getPendingTeamKills() > 0)
@@ -146,36 +153,26 @@ void GameServer::TKForgive(int victimId) {
     victim->setTeamKillerRecord(-1);
 }
 
-void GameServer::TKPunish(int victimId) {
-    if (!mSettings.tkPunishMode)
+void ServerPlayerServices::punishTeamKill(Host& host, const GameServerSettings& settings, int victimId) {
+    if (!settings.tkPunishMode)
         return;
-    GWPlayer* victim = asGWPlayer(getPlayer(victimId));
+    GWPlayer* victim = playerWithId(victimId);
     if (!victim || victim->getTeamKillerRecord() == -1)
         return;
     const int killerId = victim->getTeamKillerRecord() & 0xFF;
     victim->setTeamKillerRecord(-1);
-    GWPlayer* killer = asGWPlayer(getPlayer(killerId));
+    GWPlayer* killer = playerWithId(killerId);
     if (!killer)
         return;
     killer->setPendingTeamKills(killer->getPendingTeamKills() + 1);
     killer->setTeamKillCount(killer->getTeamKillCount() + 1);
-    const float toKick = mSettings.nrOfTKToKick;
+    const float toKick = settings.nrOfTKToKick;
     if (toKick != 0.0f && static_cast<float>(killer->getTeamKillCount()) >= toKick)
-        kickPlayer(killerId, false);
+        host.kickPlayer(killerId, false);
 }
 
-void GameServer::TKForgive() {
-    if (GWPlayer* local = localHumanPlayer())
-        TKForgive(local->getId());
-}
-
-void GameServer::TKPunish() {
-    if (GWPlayer* local = localHumanPlayer())
-        TKPunish(local->getId());
-}
-
-void GameServer::clearDebugLines() {
-    mDebugLines.clear();
+void ServerPlayerServices::clearDebugLines(ServerDebugLines& lines) {
+    lines.clear();
     if (world::objectManager)
         for (const auto& [id, object] : world::objectManager->getSupplyDepotMap())
             if (auto* depot = dynamic_cast<world::SupplyDepot*>(object))

@@ -59,14 +59,12 @@ class GameServer : public quor::tal2::RefCountedOn<GameServerBattleLayer, IGame,
                    private ServerVotes::Host,
                    private ServerDisplay::Host,
                    private ServerCombat::Host,
-                   private ServerConnections::PaceHost,
                    private ServerSpawning::Host,
                    private ServerKicks::Host,
                    private ServerDeaths::Host,
                    private ServerRound::ScoreHost,
                    private ServerObjects::Host {
 public:
-    static constexpr int kDefaultPort = 14567;
     static constexpr unsigned int kProtocolVersion = 1610;
     static constexpr int kMaxTicksPerFrame = 9;
     static constexpr float kTimerSyncPeriod = 10.0f;
@@ -74,14 +72,6 @@ public:
     static constexpr int kMaxQueuedActions = 4;
     // The item slot a carried flag sits in.
     static constexpr int kFlagSlot = ServerDeaths::kFlagSlot;
-
-    // Disconnect reasons of the server's own.
-    static constexpr unsigned int kReasonContentCheck = 27;
-    static constexpr unsigned int kReasonConnectionFailed = 28;
-    static constexpr unsigned int kReasonStreamRefused = 29;
-    // Seconds a new connection has to answer its challenge (a client answers at once): one that does not is
-    // dropped, so that connections that never join hold no place at the network server.
-    static constexpr double kJoinTimeOut = 30.0;
 
     // The class factory's steps for a server class: null with an outer object; otherwise a new server seen as
     // iid, or null (the server released) when it does not answer iid.
@@ -113,33 +103,17 @@ public:
     void destroyObject(IObject* object) override;
 
     // IGameNetworked.
-    void setConnectionType(ConnectionType) override;
-    ConnectionType getConnectionType() override;
-    float getPacketDropRatio() override;
-    void setPacketDropRatio(float ratio) override;
-    unsigned int getTime() override;
     bool simulationActive() override;
     void disconnect(int reason) override;
     std::string getStateString() override;
-    InfoBuffer* getInfoBuffer() override;
 
     // IGameServer, as this part builds it.
-    bool getConnectionStatus(int connectionId, quor::tal2::io::ConnectionStatus& status) override;
-    InfoBuffer* getGhostManagerInfoBuffer(int connectionId) override;
-    void setStatsGatheringEnabled(int connectionId, bool on) override;
-    bool getStatsGatheringEnabled(int connectionId) override;
     bool startServer(const std::string& address, int port, const std::string& password, int botMode) override;
     void setGameLevelPath(const std::string& path) override;
     std::string getGameStartup() override;
     void setGameStartup(const std::string& script) override;
-    std::string getServerAddress() override;
-    std::string getIP() override;
-    int getPort() override;
     void setUniqueSessionString(const std::string& text) override;
     std::string getUniqueSessionString() override;
-    std::string getPlayerIPAndPort(int playerId) override;
-    bool isClientReady(int connectionId) override;
-    void getFrameStats(int& first, int& second) const override;
 
     // 1 to 30 s, for the setting and the running countdown.
     void setTimeBeforeRestartMap(float seconds) override;
@@ -157,14 +131,6 @@ public:
     void setTicketLostPerMin(unsigned int team, float perMinute) override;
     void setTicketLostAtEndPerMin(float perMinute) override;
     void setMinNrOfPlayers(unsigned int count) override;
-
-    // Connection types and the bandwidth choke (GameServerBandwidth.cpp). A type outside CTConnecting to
-    // CTLanT1 is refused; one above the maximum allowed is lowered to it. The choke runs after each change.
-    virtual bool setConnectionType(int connectionId, ConnectionType type);
-    void setMaxAllowedConnectionType(ConnectionType type) override;
-    bool changeUpdateFrequency(ClientConnection& connection, int rate);
-    void setBandwidthChokeLimit(int bytesPerSecond) override;
-    virtual void chokeBandwidth();
 
     // Rule settings (GameServerRuleSettings.cpp): the player limit scaled by the team percentage and capped
     // at 64, the tagged player carrying the flag, the game information.
@@ -199,25 +165,6 @@ public:
         int count) override;
     // Its rider lets it out and the players in its vehicle die first; false when it is gone already.
     bool destroyObjectOnAllClients(IObject* object);
-
-    // Scoping of ghosts and the frame's state masks (GameServerScoping.cpp). A priority is 0 for the viewer's own
-    // objects and beyond the range; otherwise being in view, nearness, speed and being a projectile add up,
-    // times the base priority. Team mates' and flag carriers' vehicles always go out (0.03, forced).
-    float calculateObjectPriority(quor::tal2::io::NetworkableDescriptor* descriptor, float viewThreshold,
-        GWPlayer* player, const quor::tal2::Mat4& camera, const quor::tal2::Vec3& speed, float range,
-        float rangeSquared);
-    bool getRelevantObjects(ClientConnection& connection, const quor::tal2::Mat4& camera, float range);
-    void addScopableGhost(quor::tal2::io::NetworkableDescriptor* descriptor) override;
-    void addStaticGhost(quor::tal2::io::NetworkableDescriptor* descriptor) override;
-    void removeGhost(quor::tal2::io::NetworkableDescriptor* descriptor) override;
-    virtual void addStaticGhosts(ClientConnection& connection);
-    bool confirmGhost(int connectionId, unsigned int networkId) override;
-    void confirmReset(int connectionId) override;
-    // The object and its tree, depth first, become ghostable for the connection, or no longer.
-    void updateGhostable(ClientConnection& connection, IObject* object, bool add);
-    void drawGhostPriorities(quor::tal2::fx::IFont* font, int connectionId) override;
-    const IGhostManager::ChangedMasks& getStateMasks() const;
-    const std::vector<quor::tal2::io::NetworkableDescriptor*>& getRelevantScopables() const;
 
     // The rules of a round, once per tick while the game is not paused (GameServerRules.cpp).
     void updateGameLogic(float dt);
@@ -277,16 +224,13 @@ public:
     // Gives the network server the settings' server name for its information answer when it differs from the
     // one given last (at the start, and in any frame after game.serverName changed it).
     void shareServerName();
-    // The event to every connection, or only to those that have joined.
+    // The connections' answers that the parts' hosts ask for too.
     void sendGameEventToAll(const StreamableEvent& event, bool joinedOnly) override;
-    // The connection of that id goes and the network server closes it; nothing without one.
-    void closeClientConnection(int connectionId, unsigned int reason, const std::string& text);
+    void closeClientConnection(int connectionId, unsigned int reason, const std::string& text) override;
+    ClientConnection* getClient(int connectionId) override;
+    bool isClientReady(int connectionId) override;
+    void updateGhostable(ClientConnection& connection, quor::tal2::world::IObject* object, bool add) override;
     void updateBanList(float seconds);
-    ClientConnection* getClient(int connectionId);
-    // A new connection of that id in the connection map (the one there already, when there is one).
-    ClientConnection* addConnection(int connectionId);
-    // A disconnect carried out at the next frame's receive pass.
-    void queueDisconnect(int connectionId, unsigned int reason);
     // A player to destroy once it is dead.
     void addPendingDestroy(GWPlayer* player);
 
@@ -302,8 +246,6 @@ public:
     // The join and the players (GameServerJoin.cpp, GameServerPlayers.cpp). Admits a client: the level, the map
     // list, the database, the welcome lines and the rules go to it; the result of the last event queued.
     bool authentificationOk(int ignored, int connectionId);
-    // Queues the end of every connection that has not answered its challenge within kJoinTimeOut.
-    void dropUnjoinedConnections();
     bool sendMapList(int connectionId);
     bool sendDatabase(int connectionId);
     // The player's vehicle to every joined connection (-1) or to one, unless it is the default vehicle.
@@ -329,19 +271,10 @@ public:
     void setTeam(int team) override;
     bool changePlayerName(unsigned char playerId, const std::string& name) override;
     bool changePlayerName(const std::string& name) override;
-    int getHumanPlayerCount() const;
-    int getAllPlayerCount() const;
-    // The relayed requests and remote commands held back by their pace, handled as it allows; every frame.
-    void handlePacedRequests();
-    // A relayed request whose turn has come, and a remote command once its address may guess again.
+    // A relayed request whose turn has come.
     void handleRelayedRequest(int connectionId, const PacedRequest& request) override;
-    // A relayed request of the connection, handled now or when its pace allows.
-    void offerPacedRequest(int connectionId, const PacedRequest& request);
-    void handleRemoteCommand(int connectionId, const RemoteCommand& command) override;
 
-    const ServerConnectionMap& getConnections() const;
-    quor::tal2::io::INetServer* getNetServer() const;
-    int getTickNumber() const;
+    int getTickNumber() const override;
     unsigned char getScriptCheck() const;
     // The loaded level's content value XOR kContentCheckKey; 0 where content is not checked.
     unsigned int getContentChecksum() const;
@@ -466,9 +399,6 @@ protected:
     // on every machine, the bandwidth choke, a new connection's admission, destroying a player, handling a
     // received event, a death, and the votes.
     bool simulateFrame(float tickLength) override;
-    virtual void updateStateMasks();
-    virtual void updatePlayerControlObject(ClientConnection& connection);
-    virtual void updateGhostManager(ClientConnection& connection);
     bool destroyObject(unsigned short networkId) override;
     virtual void acceptClientConnection(int connectionId);
     bool destroyPlayer(GWPlayer* player) override;
@@ -543,10 +473,6 @@ private:
 
     // The world asks it while this server lives.
     ServerAuthority mAuthority{*this};
-    quor::tal2::SmartPtr<quor::tal2::io::INetServer> mNetServer;
-    int mPort = kDefaultPort;
-    std::unique_ptr<unsigned char[]> mReceiveBuffer;
-    unsigned int mReceiveBufferSize = 0;
     std::string mSharedName;
     unsigned int mStartTime = 0;
     std::list<quor::tal2::SmartPtr<GWPlayer>> mPendingDestroys;
@@ -554,7 +480,6 @@ private:
     std::string mStartupScript;
     std::string mUniqueSessionString;
     unsigned char mScriptCheck = 0;
-    InfoBuffer mInfoBuffer;
     std::string mStateString;
     bool mSimulationActive = false;
     ServerRound mServerRound;
@@ -569,14 +494,6 @@ private:
     void leaveScoutView();
     ServerDisplay mDisplay;
     ServerDebugLines mDebugLines;
-    // The frame's changed state, the scopable descriptors scoping looks at, and the descriptors with more
-    // groups than a mask holds, reported once each.
-    bool collectStateMask(const quor::tal2::io::NetworkableDescriptor* descriptor);
-    IGhostManager::ChangedMasks mStateMasks;
-    std::vector<quor::tal2::io::NetworkableDescriptor*> mRelevantScopables;
-    std::set<const quor::tal2::io::NetworkableDescriptor*> mOversizedDescriptors;
-    // The connections, their disconnects and pace, the players the server made and the join's counts.
-    ServerConnections mConnections;
 };
 
 }  // namespace quor::gw

@@ -23,17 +23,11 @@ bool GameServer::close() { return Game::close(); }
 std::string GameServer::getGameLevelPath() { return mLevelPath; }
 bool GameServer::spawnPlayer(int id) { return Game::spawnPlayer(id); }
 void GameServer::destroyObject(IObject* object) { destroyObjectOnAllClients(object); }
-void GameServer::setConnectionType(ConnectionType) {}
-ConnectionType GameServer::getConnectionType() { return CTLanT1; }
-unsigned int GameServer::getTime() { return mNetServer ? mNetServer->getTime() : 0; }
 bool GameServer::simulationActive() { return mSimulationActive; }
 std::string GameServer::getStateString() { return mStateString; }
-InfoBuffer* GameServer::getInfoBuffer() { return &mInfoBuffer; }
 void GameServer::setGameLevelPath(const std::string& path) { mLevelPath = path; }
 std::string GameServer::getGameStartup() { return mStartupScript; }
 void GameServer::setGameStartup(const std::string& script) { mStartupScript = script; }
-std::string GameServer::getIP() { return getServerAddress(); }
-int GameServer::getPort() { return mPort; }
 void GameServer::setUniqueSessionString(const std::string& text) { mUniqueSessionString = text; }
 std::string GameServer::getUniqueSessionString() { return mUniqueSessionString; }
 void GameServer::setCurrentNumberOfTickets(unsigned int team, int tickets) {
@@ -46,13 +40,6 @@ void GameServer::setTicketLostAtEndPerMin(float perMinute) {
     mServerRound.setTicketLostAtEndPerMin(perMinute, getMaxNrOfPlayers(), mRound);
 }
 void GameServer::setMinNrOfPlayers(unsigned int count) { mMinNrOfPlayers = static_cast<int>(count); }
-bool GameServer::changeUpdateFrequency(ClientConnection& connection, int rate) {
-    return ServerConnections::changeUpdateFrequency(connection, rate);
-}
-const IGhostManager::ChangedMasks& GameServer::getStateMasks() const { return mStateMasks; }
-const std::vector<quor::tal2::io::NetworkableDescriptor*>& GameServer::getRelevantScopables() const {
-    return mRelevantScopables;
-}
 void GameServer::queueDamage(const DeferredDamage& entry) { mCombat.queueDamage(entry); }
 const GameServerRoundState& GameServer::roundState() const { return mServerRound.state(); }
 const GameServerTicketLoss& GameServer::ticketLoss() const { return mServerRound.ticketLoss(); }
@@ -92,19 +79,20 @@ void GameServer::handleDrop(quor::tal2::world::IPlayerObject* item, quor::tal2::
     ServerSpawning::handleDrop(*this, item, player, holder);
 }
 bool GameServer::changePlayerName(const std::string& name) { return mDisplay.renameLocalPlayer(*this, name); }
-int GameServer::getHumanPlayerCount() const { return mConnections.humanPlayers(); }
-int GameServer::getAllPlayerCount() const { return mConnections.allPlayers(); }
-void GameServer::handlePacedRequests() { mConnections.handlePacedRequests(*this, mNetServer.get()); }
-void GameServer::offerPacedRequest(int connectionId, const PacedRequest& request) {
-    mConnections.offerPacedRequest(*this, connectionId, request);
-}
-void GameServer::handleRemoteCommand(int connectionId, const RemoteCommand& command) {
-    mConnections.handleRemoteCommand(connectionId, command, getRemoteConsoleActive(), getRemoteConsolePassword(),
-        mNetServer.get());
-}
-const ServerConnectionMap& GameServer::getConnections() const { return mConnections.all(); }
-quor::tal2::io::INetServer* GameServer::getNetServer() const { return mNetServer.get(); }
 int GameServer::getTickNumber() const { return mTickNumber; }
+void GameServer::sendGameEventToAll(const StreamableEvent& event, bool joinedOnly) {
+    GameServerConnectionsLayer::sendGameEventToAll(event, joinedOnly);
+}
+void GameServer::closeClientConnection(int connectionId, unsigned int reason, const std::string& text) {
+    GameServerConnectionsLayer::closeClientConnection(connectionId, reason, text);
+}
+ClientConnection* GameServer::getClient(int connectionId) {
+    return GameServerConnectionsLayer::getClient(connectionId);
+}
+bool GameServer::isClientReady(int connectionId) { return GameServerConnectionsLayer::isClientReady(connectionId); }
+void GameServer::updateGhostable(ClientConnection& connection, IObject* object, bool add) {
+    GameServerConnectionsLayer::updateGhostable(connection, object, add);
+}
 unsigned char GameServer::getScriptCheck() const { return mScriptCheck; }
 unsigned int GameServer::getContentChecksum() const { return mContentChecksum; }
 unsigned int GameServer::getStartTime() const { return mStartTime; }

@@ -65,13 +65,6 @@ void GameServer::acceptClientConnection(int connectionId) {
     chokeBandwidth();
 }
 
-void GameServer::dropUnjoinedConnections() {
-    const double now = io::exactTime();
-    for (const auto& [id, connection] : mConnections.all())
-        if (!connection->isJoined() && now - connection->getMadeTime() > kJoinTimeOut)
-            queueDisconnect(id, io::PRTimeOut);
-}
-
 bool GameServer::authentificationOk(int, int connectionId) {
     ClientConnection* connection = getClient(connectionId);
     IGameEventManager* events = connection ? connection->getGameEventManager() : nullptr;

@@ -68,13 +68,6 @@ void GameServer::setGameStatus(int status) {
     sendGameEventToAll(GameStatusEvent(status), false);
 }
 
-unsigned int GameServer::worldSeconds() {
-    const double time = WorldPref::mWorldTime;
-    if (!(time > 0.0))
-        return 0;
-    return time >= 4294967295.0 ? 0xFFFFFFFFu : static_cast<unsigned int>(time);
-}
-
 void GameServer::broadcastGameRules() {
     sendGameEventToAll(GameRulesEvent(mSettings.externalViews, mSettings.allowNoseCam, mSettings.soldierFFRatio,
                            mSettings.ticketRatio, getTimeLimit(), worldSeconds(), mSettings.crossHairCenterPoint),

@@ -243,16 +243,7 @@ public:
     void clearPlayerActions();
     void updateAI(float tickLength);
 
-    // The join and the players (GameServerJoin.cpp, GameServerPlayers.cpp). Admits a client: the level, the map
-    // list, the database, the welcome lines and the rules go to it; the result of the last event queued.
-    bool authentificationOk(int ignored, int connectionId);
-    bool sendMapList(int connectionId);
-    bool sendDatabase(int connectionId);
-    // The player's vehicle to every joined connection (-1) or to one, unless it is the default vehicle.
-    bool sendVehicleStatus(GWPlayer* player, int connectionId);
-    bool sendSimulationMsg(int connectionId, bool on);
-    // The content answer of the connection's AckEvent, judged by the running mod's content check.
-    bool checkContent(const ClientConnection& connection, unsigned int answer);
+    // The players (GameServerPlayers.cpp).
     // The remote player a connection asks for; the connection is closed when none can be made.
     void createRemotePlayer(int connectionId, int team, const std::string& name);
     using Game::createPlayer;
@@ -275,9 +266,9 @@ public:
     void handleRelayedRequest(int connectionId, const PacedRequest& request) override;
 
     int getTickNumber() const override;
-    unsigned char getScriptCheck() const;
+    unsigned char getScriptCheck() const override;
     // The loaded level's content value XOR kContentCheckKey; 0 where content is not checked.
-    unsigned int getContentChecksum() const;
+    unsigned int getContentChecksum() const override;
     unsigned int getStartTime() const;
     // The server program's counts of the ticks run beyond the first of a frame and of those dropped.
     int getExtraTicks() const;
@@ -395,12 +386,10 @@ protected:
     // Disconnects first.
     ~GameServer() override;
 
-    // What later parts supply: the tick, the state masks and the scoping of a connection, destroying an object
-    // on every machine, the bandwidth choke, a new connection's admission, destroying a player, handling a
+    // What later parts supply: the tick, destroying an object on every machine, destroying a player, handling a
     // received event, a death, and the votes.
     bool simulateFrame(float tickLength) override;
     bool destroyObject(unsigned short networkId) override;
-    virtual void acceptClientConnection(int connectionId);
     bool destroyPlayer(GWPlayer* player) override;
     virtual bool handleGameEventManagerEvent(int connectionId, GameEvent* event);
     void killPlayer(GWPlayer* player, bool noMessage) override;
@@ -421,8 +410,6 @@ protected:
 
     // The game rules to every joined connection.
     void broadcastGameRules();
-    // The world time in whole seconds (0 before it starts).
-    static unsigned int worldSeconds();
 
     // The tick number as the tick advances it.
     void setTickNumber(int tick);
@@ -441,7 +428,7 @@ private:
     void carryOutDisconnects();
     // What a client leaves behind goes (its player with the player's soldier and camera, as at a disconnect);
     // the player's name, empty for none. The connection itself stays.
-    std::string releaseClient(int connectionId);
+    std::string releaseClient(int connectionId) override;
     // An information record of what the server holds while no client is connected (players, ghosts and
     // their updates, packet records, events): at the start and whenever the last client has gone, so a long
     // game shows whether it keeps anything of clients gone.

@@ -7,6 +7,7 @@
 #include "game/api/InfoBuffer.h"
 #include "game/net/server/GameServerSettingsAccess.h"
 #include "game/net/server/ServerConnections.h"
+#include "game/net/server/ServerJoin.h"
 #include "game/net/server/ServerScoping.h"
 #include "io/api/INetServer.h"
 
@@ -17,7 +18,9 @@ namespace quor::gw {
 
 class StreamableEvent;
 
-class GameServerConnectionsLayer : public GameServerSettingsAccess, protected ServerConnections::PaceHost {
+class GameServerConnectionsLayer : public GameServerSettingsAccess,
+                                   protected ServerConnections::PaceHost,
+                                   private ServerJoin::Host {
 public:
     static constexpr int kDefaultPort = 14567;
     // Disconnect reasons of the server's own.
@@ -47,7 +50,7 @@ public:
     bool isClientReady(int connectionId) override;
     void getFrameStats(int& first, int& second) const override;
     // The event to every connection, or only to those that have joined.
-    void sendGameEventToAll(const StreamableEvent& event, bool joinedOnly);
+    void sendGameEventToAll(const StreamableEvent& event, bool joinedOnly) override;
 
     // The connections by id.
     const ServerConnectionMap& getConnections() const { return mConnections.all(); }
@@ -61,6 +64,19 @@ public:
     void closeClientConnection(int connectionId, unsigned int reason, const std::string& text);
     // Queues the end of every connection that has not answered its challenge within kJoinTimeOut.
     void dropUnjoinedConnections();
+
+    // The join (ServerJoin). Admits a client: the level, the map list, the database, the welcome lines and the
+    // rules go to it; the result of the last event queued.
+    bool authentificationOk(int ignored, int connectionId);
+    bool sendMapList(int connectionId);
+    bool sendDatabase(int connectionId);
+    // The player's vehicle to every joined connection (-1) or to one, unless it is the default vehicle.
+    bool sendVehicleStatus(GWPlayer* player, int connectionId) override;
+    bool sendSimulationMsg(int connectionId, bool on);
+    // The content answer of the connection's AckEvent, judged by the running mod's content check.
+    bool checkContent(const ClientConnection& connection, unsigned int answer) {
+        return ServerJoin::checkContent(connection, answer, getContentChecksum());
+    }
     int getHumanPlayerCount() const { return mConnections.humanPlayers(); }
     int getAllPlayerCount() const { return mConnections.allPlayers(); }
 
@@ -99,7 +115,7 @@ public:
     void removeGhost(quor::tal2::io::NetworkableDescriptor* descriptor) override {
         mScoping.removeGhost(mConnections.all(), descriptor);
     }
-    virtual void addStaticGhosts(ClientConnection& connection) { ServerScoping::addStaticGhosts(connection); }
+    void addStaticGhosts(ClientConnection& connection) override { ServerScoping::addStaticGhosts(connection); }
     bool confirmGhost(int connectionId, unsigned int networkId) override;
     void confirmReset(int connectionId) override;
     void updateGhostable(ClientConnection& connection, quor::tal2::world::IObject* object, bool add) {
@@ -118,8 +134,17 @@ protected:
     virtual void updateStateMasks() { mScoping.updateStateMasks(mConnections.all()); }
     virtual void updatePlayerControlObject(ClientConnection& connection);
     virtual void updateGhostManager(ClientConnection& connection);
-    // The tick number, which the frame advances.
+    // A new connection is greeted; one under an id still held starts afresh.
+    virtual void acceptClientConnection(int connectionId);
+
+    // What the connections ask of the game: the tick number, which the frame advances; the checks of the
+    // level's scripts and content; what a client leaves behind goes (the player's name, empty for none).
     virtual int getTickNumber() const = 0;
+    virtual unsigned char getScriptCheck() const = 0;
+    virtual unsigned int getContentChecksum() const = 0;
+    virtual std::string releaseClient(int connectionId) = 0;
+    // The world time in whole seconds (0 before it starts).
+    static unsigned int worldSeconds();
 
     // For the layers above: the connections with their pace and players made, and the network server.
     ServerConnections& connections() { return mConnections; }
@@ -136,6 +161,9 @@ protected:
     ServerConnections mConnections;
 
 private:
+    // The event to every connection (-1), or to the one of that id: false without it.
+    bool sendEventTo(int connectionId, const StreamableEvent& event, bool joinedOnly);
+
     ServerScoping mScoping;
 };
 

@@ -243,23 +243,9 @@ public:
     void clearPlayerActions();
     void updateAI(float tickLength);
 
-    // The players (GameServerPlayers.cpp).
-    // The remote player a connection asks for; the connection is closed when none can be made.
-    void createRemotePlayer(int connectionId, int team, const std::string& name);
-    using Game::createPlayer;
-    int createPlayer(const std::string& name, int team, quor::tal2::rend::IRenderView* view, const Pos3& position,
-        bool isAI) override;
-    // The common part: a player of that id with its free camera, or null.
-    GWPlayer* createPlayer(const std::string& name, int team, int id, const Pos3& position, const Vec3& rotation,
-        bool isAI);
-    // The id of the next player the server makes (a bot, the host): the highest from 255 down that no player
-    // holds and that no connection can have (at or above the network server's maximum and above every
-    // connection's), so ids come back as players go and a bot never takes a client's; -1 when none is left.
-    int freeServerPlayerId() const;
-    int createAIPlayer(const std::string& name, int team, KitType kit, const Pos3& position) override;
-    int createUnspawnedAIPlayer(const std::string& name, int team) override;
+    // The players' answers that the parts' hosts ask for too, and the local player's new name.
+    using GameServerConnectionsLayer::setTeam;
     void setTeam(GWPlayer* player, int team) override;
-    void setTeam(int team) override;
     bool changePlayerName(unsigned char playerId, const std::string& name) override;
     bool changePlayerName(const std::string& name) override;
     // A relayed request whose turn has come.
@@ -476,6 +462,13 @@ private:
     ServerKicks mKicks;
     ServerVotes mVotes;
     void showVote(const VoteEvent& event, int team, bool withMapTally) override;
+
+    // What the connections' parts ask of the display, the round and the objects made on every client.
+    IObject* createPlayerCamera(const quor::tal2::world::IObjectTemplate* camera, const Pos3& position,
+        const Vec3& rotation, int networkId) override;
+    void showJoinLine(GWPlayer* player) override;
+    void reloadBuddyList() override;
+    float waveCountdown() const override;
 
     // Back from the scout view for the local human player in an artillery position.
     void leaveScoutView();

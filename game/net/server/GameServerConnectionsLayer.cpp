@@ -4,6 +4,8 @@
 
 #include "core/Debug.h"
 #include "game/api/ISetup.h"
+#include "game/ai/api/AIRegistries.h"
+#include "game/ai/api/IBotManager.h"
 #include "game/api/GamePlayMode.h"
 #include "game/net/events/ObjectEvents.h"
 #include "game/net/events/SessionEvents.h"
@@ -248,6 +250,49 @@ bool GameServerConnectionsLayer::sendEventTo(int connectionId, const StreamableE
     }
     ClientConnection* connection = getClient(connectionId);
     return connection && connection->getGameEventManager() && connection->getGameEventManager()->addEvent(event);
+}
+
+int GameServerConnectionsLayer::createPlayer(const std::string& name, int team, rend::IRenderView* view,
+    const Pos3& position, bool isAI) {
+    const int id = freeServerPlayerId();
+    if (id < 0) {
+        debugError() << "Player " << name << " not made: every player id above the connections' is in use";
+        return -1;
+    }
+    GWPlayer* player = createPlayer(name, team, id, position, Vec3(0.0f, 0.0f, 0.0f), isAI);
+    if (!player)
+        return -1;
+    mInputQueues[player->getId()];
+    return ServerPlayers::enlist(*this, mConnections.all(), player, view, isAI) ? player->getId() : -1;
+}
+
+int GameServerConnectionsLayer::createAIPlayer(const std::string& name, int team, KitType kit, const Pos3& position) {
+    SmartPtr<rend::IRenderView> view = ServerPlayers::botView();
+    if (!view)
+        return -1;
+    const int id = createPlayer(name, team, view.get(), position, true);
+    if (GWPlayer* player = asGWPlayer(getPlayer(id))) {
+        player->setKit(static_cast<int>(kit));
+        if (ai::botSpawner)
+            player->setSpawnGroup(ai::botSpawner->findSuitableSpawnGroup(player->getTeam()));
+        player->setIsRemote(true);
+    }
+    return id;
+}
+
+int GameServerConnectionsLayer::createUnspawnedAIPlayer(const std::string& name, int team) {
+    SmartPtr<rend::IRenderView> view = ServerPlayers::botView();
+    if (!view)
+        return -1;
+    const int id = createPlayer(name, team, view.get(), Pos3(0.0f, 0.0f, 0.0f), true);
+    if (GWPlayer* player = asGWPlayer(getPlayer(id)))
+        player->setIsRemote(true);
+    return id;
+}
+
+void GameServerConnectionsLayer::setTeam(int team) {
+    if (world::playerManager)
+        setTeam(asGWPlayer(world::playerManager->getLocalHumanPlayer()), team);
 }
 
 unsigned int GameServerConnectionsLayer::worldSeconds() {

@@ -8,6 +8,7 @@
 #include "game/net/server/GameServerSettingsAccess.h"
 #include "game/net/server/ServerConnections.h"
 #include "game/net/server/ServerJoin.h"
+#include "game/net/server/ServerPlayers.h"
 #include "game/net/server/ServerScoping.h"
 #include "io/api/INetServer.h"
 
@@ -20,7 +21,8 @@ class StreamableEvent;
 
 class GameServerConnectionsLayer : public GameServerSettingsAccess,
                                    protected ServerConnections::PaceHost,
-                                   private ServerJoin::Host {
+                                   private ServerJoin::Host,
+                                   private ServerPlayers::Host {
 public:
     static constexpr int kDefaultPort = 14567;
     // Disconnect reasons of the server's own.
@@ -61,7 +63,7 @@ public:
     // A disconnect carried out at the next frame's receive pass.
     void queueDisconnect(int connectionId, unsigned int reason) { mConnections.queueDisconnect(connectionId, reason); }
     // The connection of that id goes and the network server closes it; nothing without one.
-    void closeClientConnection(int connectionId, unsigned int reason, const std::string& text);
+    void closeClientConnection(int connectionId, unsigned int reason, const std::string& text) override;
     // Queues the end of every connection that has not answered its challenge within kJoinTimeOut.
     void dropUnjoinedConnections();
 
@@ -76,6 +78,34 @@ public:
     // The content answer of the connection's AckEvent, judged by the running mod's content check.
     bool checkContent(const ClientConnection& connection, unsigned int answer) {
         return ServerJoin::checkContent(connection, answer, getContentChecksum());
+    }
+
+    // The players made (ServerPlayers). The remote player a connection asks for; the connection is closed when
+    // none can be made.
+    void createRemotePlayer(int connectionId, int team, const std::string& name) {
+        ServerPlayers::createRemote(*this, mConnections, playerRules(), connectionId, team, name);
+    }
+    int createPlayer(const std::string& name, int team, quor::tal2::rend::IRenderView* view, const Pos3& position,
+        bool isAI) override;
+    // The common part: a player of that id with its free camera, or null.
+    GWPlayer* createPlayer(const std::string& name, int team, int id, const Pos3& position, const Vec3& rotation,
+        bool isAI) {
+        return ServerPlayers::create(*this, mConnections, playerRules(), name, team, id, position, rotation, isAI);
+    }
+    // The id of the next player the server makes (a bot, the host), so ids come back as players go and a bot
+    // never takes a client's; -1 when none is left.
+    int freeServerPlayerId() const {
+        return ServerPlayers::freeId(mConnections.all(),
+            mNetServer ? static_cast<int>(mNetServer->getMaxNumberOfConnections()) : 0);
+    }
+    int createAIPlayer(const std::string& name, int team, KitType kit, const Pos3& position) override;
+    int createUnspawnedAIPlayer(const std::string& name, int team) override;
+    void setTeam(GWPlayer* player, int team) override {
+        ServerPlayers::setTeam(*this, mSettings, player, team, localHumanPlayer() != nullptr);
+    }
+    void setTeam(int team) override;
+    bool changePlayerName(unsigned char playerId, const std::string& name) {
+        return ServerPlayers::rename(*this, getPlayer(playerId), name);
     }
     int getHumanPlayerCount() const { return mConnections.humanPlayers(); }
     int getAllPlayerCount() const { return mConnections.allPlayers(); }
@@ -143,6 +173,8 @@ protected:
     virtual unsigned char getScriptCheck() const = 0;
     virtual unsigned int getContentChecksum() const = 0;
     virtual std::string releaseClient(int connectionId) = 0;
+    // The round's countdown to the next spawn wave.
+    virtual float waveCountdown() const = 0;
     // The world time in whole seconds (0 before it starts).
     static unsigned int worldSeconds();
 
@@ -163,6 +195,7 @@ protected:
 private:
     // The event to every connection (-1), or to the one of that id: false without it.
     bool sendEventTo(int connectionId, const StreamableEvent& event, bool joinedOnly);
+    ServerPlayers::Rules playerRules() { return {mSettings, mRound, waveCountdown(), getMaxNrOfPlayers()}; }
 
     ServerScoping mScoping;
 };

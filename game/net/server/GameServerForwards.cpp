@@ -79,6 +79,17 @@ void GameServer::handleDrop(quor::tal2::world::IPlayerObject* item, quor::tal2::
     ServerSpawning::handleDrop(*this, item, player, holder);
 }
 bool GameServer::changePlayerName(const std::string& name) { return mDisplay.renameLocalPlayer(*this, name); }
+void GameServer::setTeam(GWPlayer* player, int team) { GameServerConnectionsLayer::setTeam(player, team); }
+bool GameServer::changePlayerName(unsigned char playerId, const std::string& name) {
+    return GameServerConnectionsLayer::changePlayerName(playerId, name);
+}
+IObject* GameServer::createPlayerCamera(const world::IObjectTemplate* camera, const Pos3& position,
+    const Vec3& rotation, int networkId) {
+    return createObjectOnAllClients(camera, position, rotation, true, networkId);
+}
+void GameServer::showJoinLine(GWPlayer* player) { mDisplay.showJoinLine(player); }
+void GameServer::reloadBuddyList() { mDisplay.reloadBuddyList(); }
+float GameServer::waveCountdown() const { return mServerRound.waveCountdown(); }
 int GameServer::getTickNumber() const { return mTickNumber; }
 void GameServer::sendGameEventToAll(const StreamableEvent& event, bool joinedOnly) {
     GameServerConnectionsLayer::sendGameEventToAll(event, joinedOnly);

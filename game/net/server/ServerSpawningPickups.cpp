@@ -11,6 +11,7 @@
 #include "world/api/INetworkable.h"
 #include "world/api/IObjectManager.h"
 #include "world/api/IPlayer.h"
+#include "world/api/IPlayerObject.h"
 #include "world/object/ObjectSearch.h"
 
 namespace quor::gw {

@@ -248,8 +248,6 @@ public:
     void setTeam(GWPlayer* player, int team) override;
     bool changePlayerName(unsigned char playerId, const std::string& name) override;
     bool changePlayerName(const std::string& name) override;
-    // A relayed request whose turn has come.
-    void handleRelayedRequest(int connectionId, const PacedRequest& request) override;
 
     int getTickNumber() const override;
     unsigned char getScriptCheck() const override;
@@ -469,6 +467,7 @@ private:
     void showJoinLine(GWPlayer* player) override;
     void reloadBuddyList() override;
     float waveCountdown() const override;
+    void showHostRadio(GWPlayer* sender, int messageId, bool teamRadio) override;
 
     // Back from the scout view for the local human player in an artillery position.
     void leaveScoutView();

@@ -7,7 +7,9 @@
 #include "game/ai/api/AIRegistries.h"
 #include "game/ai/api/IBotManager.h"
 #include "game/api/GamePlayMode.h"
+#include "game/api/IEventLogger.h"
 #include "game/net/events/ObjectEvents.h"
+#include "game/net/events/PlayerEvents.h"
 #include "game/net/events/SessionEvents.h"
 #include "game/rules/GWPlayer.h"
 #include "io/api/INetworkManager.h"
@@ -113,6 +115,32 @@ void GameServerConnectionsLayer::dropUnjoinedConnections() {
 void GameServerConnectionsLayer::handleRemoteCommand(int connectionId, const RemoteCommand& command) {
     mConnections.handleRemoteCommand(connectionId, command, getRemoteConsoleActive(), getRemoteConsolePassword(),
         mNetServer.get());
+}
+
+void GameServerConnectionsLayer::handleRelayedRequest(int connectionId, const PacedRequest& request) {
+    ClientConnection* connection = getClient(connectionId);
+    GWPlayer* player = connection ? connection->getPlayer() : nullptr;
+    if (!player)
+        return;
+    switch (request.kind) {
+    case PacedKind::Name:
+        if (changePlayerName(static_cast<unsigned char>(player->getId()), request.text))
+            sendGameEventToAll(SetPlayerNameEvent(player->getName(), player->getId()), true);
+        break;
+    case PacedKind::Radio:
+        showHostRadio(player, request.first, request.second != 0);
+        radioMessage(connectionId, request.first, request.second != 0);
+        if (IEventLogger* logger = setup ? setup->getEventLogger() : nullptr) {
+            logger->beginEvent("radioMessage", player);
+            logger->addEventParam("message", request.first);
+            logger->addEventParam("broadcast", request.second != 0 ? 1 : 0);
+            logger->endEvent();
+        }
+        break;
+    case PacedKind::Vote:
+        castVote(request.first, connectionId, request.second, 0, 0);
+        break;
+    }
 }
 
 bool GameServerConnectionsLayer::setConnectionType(int connectionId, ConnectionType type) {

@@ -117,6 +117,8 @@ public:
         mConnections.offerPacedRequest(*this, connectionId, request);
     }
     void handleRemoteCommand(int connectionId, const RemoteCommand& command) override;
+    // A relayed request whose turn has come: a new name, a radio call or a ballot of the connection's player.
+    void handleRelayedRequest(int connectionId, const PacedRequest& request) override;
 
     // Connection types and the bandwidth choke (GameServerConnectionsLayer.cpp). A type outside CTConnecting to
     // CTLanT1 is refused; one above the maximum allowed is lowered to it. The choke runs after each change.
@@ -175,6 +177,9 @@ protected:
     virtual std::string releaseClient(int connectionId) = 0;
     // The round's countdown to the next spawn wave.
     virtual float waveCountdown() const = 0;
+    // A relayed radio call on this machine's display, and a relayed ballot.
+    virtual void showHostRadio(GWPlayer* sender, int messageId, bool teamRadio) = 0;
+    virtual bool castVote(int type, int voter, int subject, int option, int team) = 0;
     // The world time in whole seconds (0 before it starts).
     static unsigned int worldSeconds();
 

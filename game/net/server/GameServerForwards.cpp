@@ -90,6 +90,9 @@ IObject* GameServer::createPlayerCamera(const world::IObjectTemplate* camera, co
 void GameServer::showJoinLine(GWPlayer* player) { mDisplay.showJoinLine(player); }
 void GameServer::reloadBuddyList() { mDisplay.reloadBuddyList(); }
 float GameServer::waveCountdown() const { return mServerRound.waveCountdown(); }
+void GameServer::showHostRadio(GWPlayer* sender, int messageId, bool teamRadio) {
+    mDisplay.showHostRadio(sender, messageId, teamRadio);
+}
 int GameServer::getTickNumber() const { return mTickNumber; }
 void GameServer::sendGameEventToAll(const StreamableEvent& event, bool joinedOnly) {
     GameServerConnectionsLayer::sendGameEventToAll(event, joinedOnly);

@@ -15,10 +15,13 @@ public:
     OwnedPlayers() = default;
     OwnedPlayers(const OwnedPlayers&) = delete;
     OwnedPlayers& operator=(const OwnedPlayers&) = delete;
-    ~OwnedPlayers() {
+    ~OwnedPlayers() { removeAll(); }
+    // Every player out of the manager and let go.
+    void removeAll() {
         for (auto& player : mPlayers)
             if (quor::tal2::world::playerManager)
                 quor::tal2::world::playerManager->removePlayer(player.get());
+        mPlayers.clear();
     }
 
     void hold(GWPlayer* player) { mPlayers.emplace_back().share(player); }

@@ -36,7 +36,10 @@ GameServer::GameServer() {
         streamManagerMakers.initGhostMemoryPools();
 }
 
-GameServer::~GameServer() { disconnect(0); }
+GameServer::~GameServer() {
+    disconnect(0);
+    connections().releaseAll();
+}
 
 bool GameServer::init() {
     Game::init();
@@ -52,83 +55,6 @@ bool GameServer::init() {
     setTimeAllowedOutSideWorld(10);
     mConnections.pace().clear();
     return true;
-}
-
-float GameServer::getPacketDropRatio() { return mNetServer ? mNetServer->getPacketDropRatio() : 0.0f; }
-
-void GameServer::setPacketDropRatio(float ratio) {
-    if (mNetServer)
-        mNetServer->setPacketDropRatio(ratio);
-}
-
-bool GameServer::getConnectionStatus(int connectionId, io::ConnectionStatus& status) {
-    return mNetServer && mNetServer->getConnectionStatus(connectionId, status);
-}
-
-void GameServer::setStatsGatheringEnabled(int connectionId, bool on) {
-    if (mNetServer)
-        mNetServer->setStatsGatheringEnabled(connectionId, on);
-}
-
-bool GameServer::getStatsGatheringEnabled(int connectionId) {
-    return mNetServer && mNetServer->getStatsGatheringEnabled(connectionId);
-}
-
-InfoBuffer* GameServer::getGhostManagerInfoBuffer(int connectionId) {
-    ClientConnection* connection = getClient(connectionId);
-    return connection && connection->getGhostManager() ? connection->getGhostManager()->getInfoBuffer() : nullptr;
-}
-
-std::string GameServer::getServerAddress() { return mNetServer ? mNetServer->getServerAddress() : std::string(); }
-
-std::string GameServer::getPlayerIPAndPort(int playerId) {
-    world::IPlayer* player = getPlayer(playerId);
-    if (!player)
-        return std::string();
-    if (player->getIsAIPlayer())
-        return "bot";
-    std::string address;
-    int a = 0, b = 0, c = 0, d = 0, port = 0;
-    if (player->getIsRemote() && mNetServer && mNetServer->getConnectionIp(playerId, address) &&
-        std::sscanf(address.c_str(), "%d.%d.%d.%d:%d", &a, &b, &c, &d, &port) == 5) {
-        char text[64];
-        std::snprintf(text, sizeof text, "%d.%d.%d.%d:%d", a, b, c, d, port);
-        return text;
-    }
-    return "localhost";
-}
-
-bool GameServer::isClientReady(int connectionId) {
-    ClientConnection* connection = getClient(connectionId);
-    return connection && connection->isReady();
-}
-
-void GameServer::getFrameStats(int& first, int& second) const {
-    first = 0;
-    second = 0;
-}
-
-ClientConnection* GameServer::getClient(int connectionId) { return mConnections.find(connectionId); }
-
-ClientConnection* GameServer::addConnection(int connectionId) { return mConnections.add(connectionId); }
-
-void GameServer::sendGameEventToAll(const StreamableEvent& event, bool joinedOnly) {
-    if (!mNetServer)
-        return;
-    for (const auto& [id, connection] : mConnections.all())
-        if ((!joinedOnly || connection->isJoined()) && connection->getGameEventManager())
-            connection->getGameEventManager()->addEvent(event);
-}
-
-void GameServer::closeClientConnection(int connectionId, unsigned int reason, const std::string& text) {
-    if (!mConnections.remove(connectionId))
-        return;
-    if (mNetServer)
-        mNetServer->closeConnection(connectionId, reason, text);
-}
-
-void GameServer::queueDisconnect(int connectionId, unsigned int reason) {
-    mConnections.queueDisconnect(connectionId, reason);
 }
 
 void GameServer::addPendingDestroy(GWPlayer* player) {

@@ -52,12 +52,10 @@ class StreamableEvent;
 class GameServer : public quor::tal2::RefCountedOn<GameServerBattleLayer, IGame, IGameServer>,
                    private ServerDisplay::Host,
                    private ServerCombat::Host,
-                   private ServerConnections::PaceHost,
                    private ServerSpawning::Host,
                    private ServerDeaths::Host,
                    private ServerObjects::Host {
 public:
-    static constexpr int kDefaultPort = 14567;
     static constexpr unsigned int kProtocolVersion = 1610;
     static constexpr int kMaxTicksPerFrame = 9;
     static constexpr float kTimerSyncPeriod = 10.0f;
@@ -65,14 +63,6 @@ public:
     static constexpr int kMaxQueuedActions = 4;
     // The item slot a carried flag sits in.
     static constexpr int kFlagSlot = ServerDeaths::kFlagSlot;
-
-    // Disconnect reasons of the server's own.
-    static constexpr unsigned int kReasonContentCheck = 27;
-    static constexpr unsigned int kReasonConnectionFailed = 28;
-    static constexpr unsigned int kReasonStreamRefused = 29;
-    // Seconds a new connection has to answer its challenge (a client answers at once): one that does not is
-    // dropped, so that connections that never join hold no place at the network server.
-    static constexpr double kJoinTimeOut = 30.0;
 
     // The class factory's steps for a server class: null with an outer object; otherwise a new server seen as
     // iid, or null (the server released) when it does not answer iid.
@@ -102,41 +92,18 @@ public:
     void destroyObject(IObject* object) override;
 
     // IGameNetworked.
-    void setConnectionType(ConnectionType) override;
-    ConnectionType getConnectionType() override;
-    float getPacketDropRatio() override;
-    void setPacketDropRatio(float ratio) override;
-    unsigned int getTime() override;
     bool simulationActive() override;
     void disconnect(int reason) override;
     std::string getStateString() override;
-    InfoBuffer* getInfoBuffer() override;
 
     // IGameServer, as this part builds it.
-    bool getConnectionStatus(int connectionId, quor::tal2::io::ConnectionStatus& status) override;
-    InfoBuffer* getGhostManagerInfoBuffer(int connectionId) override;
-    void setStatsGatheringEnabled(int connectionId, bool on) override;
-    bool getStatsGatheringEnabled(int connectionId) override;
     bool startServer(const std::string& address, int port, const std::string& password, int botMode) override;
     void setGameLevelPath(const std::string& path) override;
     std::string getGameStartup() override;
     void setGameStartup(const std::string& script) override;
-    std::string getServerAddress() override;
-    std::string getIP() override;
-    int getPort() override;
     void setUniqueSessionString(const std::string& text) override;
     std::string getUniqueSessionString() override;
-    std::string getPlayerIPAndPort(int playerId) override;
-    bool isClientReady(int connectionId) override;
-    void getFrameStats(int& first, int& second) const override;
 
-    // Connection types and the bandwidth choke (GameServerBandwidth.cpp). A type outside CTConnecting to
-    // CTLanT1 is refused; one above the maximum allowed is lowered to it. The choke runs after each change.
-    virtual bool setConnectionType(int connectionId, ConnectionType type);
-    void setMaxAllowedConnectionType(ConnectionType type) override;
-    bool changeUpdateFrequency(ClientConnection& connection, int rate);
-    void setBandwidthChokeLimit(int bytesPerSecond) override;
-    virtual void chokeBandwidth();
 
     // The tick's passes over the players (GameServerTick.cpp): input and update, physics, collision. A
     // player whose client has not confirmed the database waits; one without a buffered action gets a
@@ -163,25 +130,6 @@ public:
         int count) override;
     // Its rider lets it out and the players in its vehicle die first; false when it is gone already.
     bool destroyObjectOnAllClients(IObject* object);
-
-    // Scoping of ghosts and the frame's state masks (GameServerScoping.cpp). A priority is 0 for the viewer's own
-    // objects and beyond the range; otherwise being in view, nearness, speed and being a projectile add up,
-    // times the base priority. Team mates' and flag carriers' vehicles always go out (0.03, forced).
-    float calculateObjectPriority(quor::tal2::io::NetworkableDescriptor* descriptor, float viewThreshold,
-        GWPlayer* player, const quor::tal2::Mat4& camera, const quor::tal2::Vec3& speed, float range,
-        float rangeSquared);
-    bool getRelevantObjects(ClientConnection& connection, const quor::tal2::Mat4& camera, float range);
-    void addScopableGhost(quor::tal2::io::NetworkableDescriptor* descriptor) override;
-    void addStaticGhost(quor::tal2::io::NetworkableDescriptor* descriptor) override;
-    void removeGhost(quor::tal2::io::NetworkableDescriptor* descriptor) override;
-    virtual void addStaticGhosts(ClientConnection& connection);
-    bool confirmGhost(int connectionId, unsigned int networkId) override;
-    void confirmReset(int connectionId) override;
-    // The object and its tree, depth first, become ghostable for the connection, or no longer.
-    void updateGhostable(ClientConnection& connection, IObject* object, bool add);
-    void drawGhostPriorities(quor::tal2::fx::IFont* font, int connectionId) override;
-    const IGhostManager::ChangedMasks& getStateMasks() const;
-    const std::vector<quor::tal2::io::NetworkableDescriptor*>& getRelevantScopables() const;
 
     // The round's, answered here for the deaths and combat too.
     void handleScore(GWPlayer* scorer, quor::tal2::world::ScoreMsg kind, GWPlayer* victim, int weaponTemplateId,
@@ -230,15 +178,12 @@ public:
     // Gives the network server the settings' server name for its information answer when it differs from the
     // one given last (at the start, and in any frame after game.serverName changed it).
     void shareServerName();
-    // The event to every connection, or only to those that have joined.
+    // The connections' answers that the parts' hosts ask for too.
     void sendGameEventToAll(const StreamableEvent& event, bool joinedOnly) override;
-    // The connection of that id goes and the network server closes it; nothing without one.
-    void closeClientConnection(int connectionId, unsigned int reason, const std::string& text);
-    ClientConnection* getClient(int connectionId);
-    // A new connection of that id in the connection map (the one there already, when there is one).
-    ClientConnection* addConnection(int connectionId);
-    // A disconnect carried out at the next frame's receive pass.
-    void queueDisconnect(int connectionId, unsigned int reason);
+    void closeClientConnection(int connectionId, unsigned int reason, const std::string& text) override;
+    ClientConnection* getClient(int connectionId) override;
+    bool isClientReady(int connectionId) override;
+    void updateGhostable(ClientConnection& connection, quor::tal2::world::IObject* object, bool add) override;
     // A player to destroy once it is dead.
     void addPendingDestroy(GWPlayer* player);
 
@@ -251,52 +196,16 @@ public:
     void clearPlayerActions();
     void updateAI(float tickLength);
 
-    // The join and the players (GameServerJoin.cpp, GameServerPlayers.cpp). Admits a client: the level, the map
-    // list, the database, the welcome lines and the rules go to it; the result of the last event queued.
-    bool authentificationOk(int ignored, int connectionId);
-    // Queues the end of every connection that has not answered its challenge within kJoinTimeOut.
-    void dropUnjoinedConnections();
-    bool sendMapList(int connectionId);
-    bool sendDatabase(int connectionId);
-    // The player's vehicle to every joined connection (-1) or to one, unless it is the default vehicle.
-    bool sendVehicleStatus(GWPlayer* player, int connectionId);
-    bool sendSimulationMsg(int connectionId, bool on);
-    // The content answer of the connection's AckEvent, judged by the running mod's content check.
-    bool checkContent(const ClientConnection& connection, unsigned int answer);
-    // The remote player a connection asks for; the connection is closed when none can be made.
-    void createRemotePlayer(int connectionId, int team, const std::string& name);
-    using Game::createPlayer;
-    int createPlayer(const std::string& name, int team, quor::tal2::rend::IRenderView* view, const Pos3& position,
-        bool isAI) override;
-    // The common part: a player of that id with its free camera, or null.
-    GWPlayer* createPlayer(const std::string& name, int team, int id, const Pos3& position, const Vec3& rotation,
-        bool isAI);
-    // The id of the next player the server makes (a bot, the host): the highest from 255 down that no player
-    // holds and that no connection can have (at or above the network server's maximum and above every
-    // connection's), so ids come back as players go and a bot never takes a client's; -1 when none is left.
-    int freeServerPlayerId() const;
-    int createAIPlayer(const std::string& name, int team, KitType kit, const Pos3& position) override;
-    int createUnspawnedAIPlayer(const std::string& name, int team) override;
+    // The players' answers that the parts' hosts ask for too, and the local player's new name.
+    using GameServerConnectionsLayer::setTeam;
     void setTeam(GWPlayer* player, int team) override;
-    void setTeam(int team) override;
     bool changePlayerName(unsigned char playerId, const std::string& name) override;
     bool changePlayerName(const std::string& name) override;
-    int getHumanPlayerCount() const;
-    int getAllPlayerCount() const;
-    // The relayed requests and remote commands held back by their pace, handled as it allows; every frame.
-    void handlePacedRequests();
-    // A relayed request whose turn has come, and a remote command once its address may guess again.
-    void handleRelayedRequest(int connectionId, const PacedRequest& request) override;
-    // A relayed request of the connection, handled now or when its pace allows.
-    void offerPacedRequest(int connectionId, const PacedRequest& request);
-    void handleRemoteCommand(int connectionId, const RemoteCommand& command) override;
 
-    const ServerConnectionMap& getConnections() const;
-    quor::tal2::io::INetServer* getNetServer() const;
-    int getTickNumber() const;
-    unsigned char getScriptCheck() const;
+    int getTickNumber() const override;
+    unsigned char getScriptCheck() const override;
     // The loaded level's content value XOR kContentCheckKey; 0 where content is not checked.
-    unsigned int getContentChecksum() const;
+    unsigned int getContentChecksum() const override;
     unsigned int getStartTime() const;
 
     // Contacts and explosions (ServerCombat): damage, effects and pushes.
@@ -330,15 +239,10 @@ protected:
     // Disconnects first.
     ~GameServer() override;
 
-    // What later parts supply: the tick, the state masks and the scoping of a connection, destroying an object
-    // on every machine, the bandwidth choke, a new connection's admission, destroying a player, handling a
+    // What later parts supply: the tick, destroying an object on every machine, destroying a player, handling a
     // received event and a death.
     bool simulateFrame(float tickLength) override;
-    virtual void updateStateMasks();
-    virtual void updatePlayerControlObject(ClientConnection& connection);
-    virtual void updateGhostManager(ClientConnection& connection);
     bool destroyObject(unsigned short networkId) override;
-    virtual void acceptClientConnection(int connectionId);
     bool destroyPlayer(GWPlayer* player) override;
     virtual bool handleGameEventManagerEvent(int connectionId, GameEvent* event);
     void killPlayer(GWPlayer* player, bool noMessage) override;
@@ -369,7 +273,7 @@ private:
     void carryOutDisconnects();
     // What a client leaves behind goes (its player with the player's soldier and camera, as at a disconnect);
     // the player's name, empty for none. The connection itself stays.
-    std::string releaseClient(int connectionId);
+    std::string releaseClient(int connectionId) override;
     // An information record of what the server holds while no client is connected (players, ghosts and
     // their updates, packet records, events): at the start and whenever the last client has gone, so a long
     // game shows whether it keeps anything of clients gone.
@@ -381,10 +285,6 @@ private:
 
     // The world asks it while this server lives.
     ServerAuthority mAuthority{*this};
-    quor::tal2::SmartPtr<quor::tal2::io::INetServer> mNetServer;
-    int mPort = kDefaultPort;
-    std::unique_ptr<unsigned char[]> mReceiveBuffer;
-    unsigned int mReceiveBufferSize = 0;
     std::string mSharedName;
     unsigned int mStartTime = 0;
     std::list<quor::tal2::SmartPtr<GWPlayer>> mPendingDestroys;
@@ -392,21 +292,20 @@ private:
     std::string mStartupScript;
     std::string mUniqueSessionString;
     unsigned char mScriptCheck = 0;
-    InfoBuffer mInfoBuffer;
     std::string mStateString;
     bool mSimulationActive = false;
     ServerCombat mCombat;
     ServerCombat::Scene combatScene();
     void applyDeferredDamage() override;
     void closeScoreBoard() override;
-    // The frame's changed state, the scopable descriptors scoping looks at, and the descriptors with more
-    // groups than a mask holds, reported once each.
-    bool collectStateMask(const quor::tal2::io::NetworkableDescriptor* descriptor);
-    IGhostManager::ChangedMasks mStateMasks;
-    std::vector<quor::tal2::io::NetworkableDescriptor*> mRelevantScopables;
-    std::set<const quor::tal2::io::NetworkableDescriptor*> mOversizedDescriptors;
-    // The connections, their disconnects and pace, the players the server made and the join's counts.
-    ServerConnections mConnections;
+
+    // What the connections' parts ask of the display, the round and the objects made on every client.
+    IObject* createPlayerCamera(const quor::tal2::world::IObjectTemplate* camera, const Pos3& position,
+        const Vec3& rotation, int networkId) override;
+    void showJoinLine(GWPlayer* player) override;
+    void reloadBuddyList() override;
+    float waveCountdown() const override;
+    void showHostRadio(GWPlayer* sender, int messageId, bool teamRadio) override;
 };
 
 }  // namespace quor::gw

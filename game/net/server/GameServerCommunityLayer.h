@@ -129,9 +129,6 @@ protected:
     ServerDisplay& display();
     ServerDebugLines& mutableDebugLines();
 
-    // What this concern reads of the connections.
-    virtual const ServerConnectionMap& getConnections() const = 0;
-    virtual quor::tal2::io::INetServer* getNetServer() const = 0;
 
 private:
     void showVote(const VoteEvent& event, int team, bool withMapTally) override;

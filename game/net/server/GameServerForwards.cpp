@@ -14,26 +14,13 @@ bool GameServer::close() { return Game::close(); }
 std::string GameServer::getGameLevelPath() { return mLevelPath; }
 bool GameServer::spawnPlayer(int id) { return Game::spawnPlayer(id); }
 void GameServer::destroyObject(IObject* object) { destroyObjectOnAllClients(object); }
-void GameServer::setConnectionType(ConnectionType) {}
-ConnectionType GameServer::getConnectionType() { return CTLanT1; }
-unsigned int GameServer::getTime() { return mNetServer ? mNetServer->getTime() : 0; }
 bool GameServer::simulationActive() { return mSimulationActive; }
 std::string GameServer::getStateString() { return mStateString; }
-InfoBuffer* GameServer::getInfoBuffer() { return &mInfoBuffer; }
 void GameServer::setGameLevelPath(const std::string& path) { mLevelPath = path; }
 std::string GameServer::getGameStartup() { return mStartupScript; }
 void GameServer::setGameStartup(const std::string& script) { mStartupScript = script; }
-std::string GameServer::getIP() { return getServerAddress(); }
-int GameServer::getPort() { return mPort; }
 void GameServer::setUniqueSessionString(const std::string& text) { mUniqueSessionString = text; }
 std::string GameServer::getUniqueSessionString() { return mUniqueSessionString; }
-bool GameServer::changeUpdateFrequency(ClientConnection& connection, int rate) {
-    return ServerConnections::changeUpdateFrequency(connection, rate);
-}
-const IGhostManager::ChangedMasks& GameServer::getStateMasks() const { return mStateMasks; }
-const std::vector<quor::tal2::io::NetworkableDescriptor*>& GameServer::getRelevantScopables() const {
-    return mRelevantScopables;
-}
 void GameServer::queueDamage(const DeferredDamage& entry) { mCombat.queueDamage(entry); }
 void GameServer::giveDamage(IObject* target, float damage, int attacker, int attackerTeam, int weapon,
     const Pos3& position, int killDetail, bool kickBackAllowed, bool canTeamKill) {
@@ -71,19 +58,34 @@ void GameServer::handleDrop(quor::tal2::world::IPlayerObject* item, quor::tal2::
     ServerSpawning::handleDrop(*this, item, player, holder);
 }
 bool GameServer::changePlayerName(const std::string& name) { return display().renameLocalPlayer(*this, name); }
-int GameServer::getHumanPlayerCount() const { return mConnections.humanPlayers(); }
-int GameServer::getAllPlayerCount() const { return mConnections.allPlayers(); }
-void GameServer::handlePacedRequests() { mConnections.handlePacedRequests(*this, mNetServer.get()); }
-void GameServer::offerPacedRequest(int connectionId, const PacedRequest& request) {
-    mConnections.offerPacedRequest(*this, connectionId, request);
+void GameServer::setTeam(GWPlayer* player, int team) { GameServerConnectionsLayer::setTeam(player, team); }
+bool GameServer::changePlayerName(unsigned char playerId, const std::string& name) {
+    return GameServerConnectionsLayer::changePlayerName(playerId, name);
 }
-void GameServer::handleRemoteCommand(int connectionId, const RemoteCommand& command) {
-    mConnections.handleRemoteCommand(connectionId, command, getRemoteConsoleActive(), getRemoteConsolePassword(),
-        mNetServer.get());
+IObject* GameServer::createPlayerCamera(const world::IObjectTemplate* camera, const Pos3& position,
+    const Vec3& rotation, int networkId) {
+    return createObjectOnAllClients(camera, position, rotation, true, networkId);
 }
-const ServerConnectionMap& GameServer::getConnections() const { return mConnections.all(); }
-quor::tal2::io::INetServer* GameServer::getNetServer() const { return mNetServer.get(); }
+void GameServer::showJoinLine(GWPlayer* player) { display().showJoinLine(player); }
+void GameServer::reloadBuddyList() { display().reloadBuddyList(); }
+float GameServer::waveCountdown() const { return mServerRound.waveCountdown(); }
+void GameServer::showHostRadio(GWPlayer* sender, int messageId, bool teamRadio) {
+    display().showHostRadio(sender, messageId, teamRadio);
+}
 int GameServer::getTickNumber() const { return mTickNumber; }
+void GameServer::sendGameEventToAll(const StreamableEvent& event, bool joinedOnly) {
+    GameServerConnectionsLayer::sendGameEventToAll(event, joinedOnly);
+}
+void GameServer::closeClientConnection(int connectionId, unsigned int reason, const std::string& text) {
+    GameServerConnectionsLayer::closeClientConnection(connectionId, reason, text);
+}
+ClientConnection* GameServer::getClient(int connectionId) {
+    return GameServerConnectionsLayer::getClient(connectionId);
+}
+bool GameServer::isClientReady(int connectionId) { return GameServerConnectionsLayer::isClientReady(connectionId); }
+void GameServer::updateGhostable(ClientConnection& connection, IObject* object, bool add) {
+    GameServerConnectionsLayer::updateGhostable(connection, object, add);
+}
 unsigned char GameServer::getScriptCheck() const { return mScriptCheck; }
 unsigned int GameServer::getContentChecksum() const { return mContentChecksum; }
 unsigned int GameServer::getStartTime() const { return mStartTime; }

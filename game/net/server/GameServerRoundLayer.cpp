@@ -24,13 +24,6 @@ void GameServerRoundLayer::setGameStatus(int status) {
     sendGameEventToAll(GameStatusEvent(status), false);
 }
 
-unsigned int GameServerRoundLayer::worldSeconds() {
-    const double time = WorldPref::mWorldTime;
-    if (!(time > 0.0))
-        return 0;
-    return time >= 4294967295.0 ? 0xFFFFFFFFu : static_cast<unsigned int>(time);
-}
-
 void GameServerRoundLayer::broadcastGameRules() {
     sendGameEventToAll(GameRulesEvent(mSettings.externalViews, mSettings.allowNoseCam, mSettings.soldierFFRatio,
                            mSettings.ticketRatio, getTimeLimit(), worldSeconds(), mSettings.crossHairCenterPoint),
@@ -77,5 +70,24 @@ std::string GameServerRoundLayer::getReconnectPassword() { return Game::getRecon
 void GameServerRoundLayer::setReconnectPassword(const std::string& password) { Game::setReconnectPassword(password); }
 
 void GameServerRoundLayer::kickPlayers() { GameServerCommunityLayer::kickPlayers(); }
+
+const ServerConnectionMap& GameServerRoundLayer::getConnections() const {
+    return GameServerConnectionsLayer::getConnections();
+}
+ClientConnection* GameServerRoundLayer::getClient(int connectionId) {
+    return GameServerConnectionsLayer::getClient(connectionId);
+}
+quor::tal2::io::INetServer* GameServerRoundLayer::getNetServer() const {
+    return GameServerConnectionsLayer::getNetServer();
+}
+void GameServerRoundLayer::closeClientConnection(int connectionId, unsigned int reason, const std::string& text) {
+    GameServerConnectionsLayer::closeClientConnection(connectionId, reason, text);
+}
+int GameServerRoundLayer::createUnspawnedAIPlayer(const std::string& name, int team) {
+    return GameServerConnectionsLayer::createUnspawnedAIPlayer(name, team);
+}
+void GameServerRoundLayer::sendGameEventToAll(const StreamableEvent& event, bool joinedOnly) {
+    GameServerConnectionsLayer::sendGameEventToAll(event, joinedOnly);
+}
 
 }  // namespace quor::gw

@@ -68,21 +68,21 @@ public:
     std::string getReconnectPassword() override;
     void setReconnectPassword(const std::string& password) override;
 
+    // What the round's parts ask that the layers below answer.
+    const ServerConnectionMap& getConnections() const override;
+    ClientConnection* getClient(int connectionId) override;
+    quor::tal2::io::INetServer* getNetServer() const override;
+    void closeClientConnection(int connectionId, unsigned int reason, const std::string& text) override;
+    int createUnspawnedAIPlayer(const std::string& name, int team) override;
+    void sendGameEventToAll(const StreamableEvent& event, bool joinedOnly) override;
+
 protected:
     ~GameServerRoundLayer() = default;
+    // The kick pass is the community layer's.
+    void kickPlayers() override;
 
     // The game rules to every joined connection.
     void broadcastGameRules() override;
-    // The world time in whole seconds (0 before it starts).
-    static unsigned int worldSeconds();
-    // What the round asks of the connections: the connection of that id (or null), an event to every
-    // connection or to those that have joined.
-    virtual ClientConnection* getClient(int connectionId) = 0;
-    void sendGameEventToAll(const StreamableEvent& event, bool joinedOnly) override = 0;
-    const ServerConnectionMap& getConnections() const override = 0;
-    quor::tal2::io::INetServer* getNetServer() const override = 0;
-    // The kick pass is the community layer's.
-    void kickPlayers() override;
 
     // The running round; the deaths, the join and the game's start read it too.
     ServerRound mServerRound;

@@ -3,6 +3,7 @@
 
 #include "game/api/IStreamManagers.h"
 #include "game/net/events/SessionEvents.h"
+#include "io/api/PResult.h"
 
 #include <algorithm>
 
@@ -39,6 +40,17 @@ std::vector<ServerConnections::Disconnect> ServerConnections::takeDisconnects() 
     return taken;
 }
 
+void ServerConnections::queueUnjoined(double now, double timeOut) {
+    for (const auto& [id, connection] : mConnections)
+        if (!connection->isJoined() && now - connection->getMadeTime() > timeOut)
+            queueDisconnect(id, quor::tal2::io::PRTimeOut);
+}
+
+void ServerConnections::releaseAll() {
+    mOwnedPlayers.removeAll();
+    mConnections.clear();
+}
+
 void ServerConnections::holdPlayer(GWPlayer* player, bool human) {
     mOwnedPlayers.hold(player);
     if (human)
@@ -56,6 +68,12 @@ void ServerConnections::releasePlayer(GWPlayer* player, bool human) {
 bool ServerConnections::changeUpdateFrequency(ClientConnection& connection, int rate) {
     connection.setUpdateRate(rate);
     return true;
+}
+
+void ServerConnections::applyConnectionType(ClientConnection& connection, ConnectionType type) {
+    connection.setConnectionType(type);
+    changeUpdateFrequency(connection, connection.getConnectionSettings().updateRate);
+    connection.setPacketSize(connection.getConnectionSettings().serverPacketSize);
 }
 
 void ServerConnections::chokeBandwidth(int limit) {

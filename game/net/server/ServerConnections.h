@@ -43,8 +43,12 @@ public:
     // The connection of that id goes; false without one.
     bool remove(int connectionId) { return mConnections.erase(connectionId) != 0; }
     void clear() { mConnections.clear(); }
+    // The players made go, then the connections: as the owner goes, before its other parts.
+    void releaseAll();
 
     void queueDisconnect(int connectionId, unsigned int reason) { mDisconnects.push_back({connectionId, reason}); }
+    // Every connection not joined that was made more than timeOut seconds before now.
+    void queueUnjoined(double now, double timeOut);
     // A connection that starts afresh under the id is not closed by what was queued for the old one.
     void forgetDisconnects(int connectionId);
     // The queued disconnects, in order; none is left queued.
@@ -69,6 +73,8 @@ public:
 
     // A connection's update rate (packets per second).
     static bool changeUpdateFrequency(ClientConnection& connection, int rate);
+    // The connection's type with the update rate and packet size of its settings.
+    static void applyConnectionType(ClientConnection& connection, ConnectionType type);
     // Above the limit (bytes per second, 0: none) in total, each connection above its equal share sends smaller
     // packets, and at the smallest size less often, which its client learns.
     void chokeBandwidth(int limit);

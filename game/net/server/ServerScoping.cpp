@@ -1,8 +1,7 @@
 // Which replicated objects each client is sent, with what priority, and the frame's changed state of them.
-#include "game/net/server/GameServer.h"
+#include "game/net/server/ServerScoping.h"
 
 #include "core/Debug.h"
-#include "game/api/ISetup.h"
 #include "game/api/IStreamManagers.h"
 #include "game/net/PlayerWalk.h"
 #include "game/rules/GWPlayer.h"
@@ -44,11 +43,9 @@ float viewThresholdOf(GWPlayer* player) {
     return 0.5f * view->getFieldOfView() / view->getAspect();
 }
 
-float setupViewDistance() { return setup ? setup->getViewDistance() : 0.0f; }
-
 }  // namespace
 
-float GameServer::calculateObjectPriority(NetworkableDescriptor* descriptor, float viewThreshold, GWPlayer* player,
+float ServerScoping::objectPriority(NetworkableDescriptor* descriptor, float viewThreshold, GWPlayer* player,
     const Mat4& camera, const Vec3&, float range, float rangeSquared) {
     world::INetworkable* root = descriptor ? descriptor->getRootNetworkable() : nullptr;
     world::IObject* object = networkableObjectOf(root);
@@ -76,15 +73,14 @@ float GameServer::calculateObjectPriority(NetworkableDescriptor* descriptor, flo
     return (inView + (1.0f - d / range) + speedTerm + bonus) * root->getBasePriority();
 }
 
-bool GameServer::getRelevantObjects(ClientConnection& connection, const Mat4& camera, float range) {
+bool ServerScoping::relevantObjects(ClientConnection& connection, const Mat4& camera, float range) const {
     GWPlayer* viewer = connection.getPlayer();
     IGhostManager* ghosts = connection.getGhostManager();
     if (!viewer || !ghosts)
         return false;
     const float threshold = viewThresholdOf(viewer);
     for (NetworkableDescriptor* descriptor : mRelevantScopables) {
-        const float priority =
-            calculateObjectPriority(descriptor, threshold, viewer, camera, Vec3(), range, range * range);
+        const float priority = objectPriority(descriptor, threshold, viewer, camera, Vec3(), range, range * range);
         if (priority > 0.0f)
             ghosts->ghostObject(descriptor, priority, false);
     }
@@ -106,20 +102,21 @@ bool GameServer::getRelevantObjects(ClientConnection& connection, const Mat4& ca
     return true;
 }
 
-void GameServer::updateGhostManager(ClientConnection& connection) {
-    if (!mNetServer || !connection.getGhostManager())
+void ServerScoping::scope(ClientConnection& connection, float viewDistance) const {
+    if (!connection.getGhostManager())
         return;
     connection.getGhostManager()->resetGhostStates();
     GWPlayer* player = connection.getPlayer();
     world::ICameraObject* camera = player ? player->getCamera() : nullptr;
     Mat4 transformation;
     if (camera && camera->getTransformation(0.0f, transformation))
-        getRelevantObjects(connection, transformation, setupViewDistance() + kScopingMargin);
+        relevantObjects(connection, transformation, viewDistance + kScopingMargin);
 }
 
-void GameServer::addScopableGhost(NetworkableDescriptor* descriptor) {
-    const float range = setupViewDistance() + kNewGhostMargin;
-    for (const auto& [id, connection] : mConnections.all()) {
+void ServerScoping::addScopableGhost(const ServerConnectionMap& connections, NetworkableDescriptor* descriptor,
+    float viewDistance) {
+    const float range = viewDistance + kNewGhostMargin;
+    for (const auto& [id, connection] : connections) {
         GWPlayer* player = connection->getPlayer();
         world::ICameraObject* camera = player ? player->getCamera() : nullptr;
         Mat4 transformation;
@@ -131,28 +128,28 @@ void GameServer::addScopableGhost(NetworkableDescriptor* descriptor) {
         world::IObject* vehicle = player->getVehicle();
         world::IPhysicsNode* node = vehicle ? vehicle->getPhysicsNode() : nullptr;
         const Vec3 speed = node ? Vec3(node->getPositionalSpeed()) : Vec3();
-        const float priority = calculateObjectPriority(descriptor, viewThresholdOf(player), player, transformation,
-            speed, range, range * range);
+        const float priority =
+            objectPriority(descriptor, viewThresholdOf(player), player, transformation, speed, range, range * range);
         if (priority > 0.0f)
             connection->getGhostManager()->ghostObject(descriptor, priority, false);
     }
 }
 
-void GameServer::addStaticGhosts(ClientConnection& connection) {
+void ServerScoping::addStaticGhosts(ClientConnection& connection) {
     if (!io::networkManager || !connection.getGhostManager())
         return;
     for (const auto& [id, descriptor] : io::networkManager->getStaticDescriptors())
         connection.getGhostManager()->ghostObject(descriptor, -1.0f, false);
 }
 
-void GameServer::addStaticGhost(NetworkableDescriptor* descriptor) {
-    for (const auto& [id, connection] : mConnections.all())
+void ServerScoping::addStaticGhost(const ServerConnectionMap& connections, NetworkableDescriptor* descriptor) {
+    for (const auto& [id, connection] : connections)
         if (connection->isJoined() && connection->getGhostManager())
             connection->getGhostManager()->ghostObject(descriptor, -1.0f, false);
 }
 
-void GameServer::removeGhost(NetworkableDescriptor* descriptor) {
-    for (const auto& [id, connection] : mConnections.all())
+void ServerScoping::removeGhost(const ServerConnectionMap& connections, NetworkableDescriptor* descriptor) {
+    for (const auto& [id, connection] : connections)
         if (connection->getGhostManager())
             connection->getGhostManager()->removeGhostObject(descriptor);
     mOversizedDescriptors.erase(descriptor);
@@ -161,7 +158,7 @@ void GameServer::removeGhost(NetworkableDescriptor* descriptor) {
     std::erase_if(mStateMasks, [descriptor](const auto& pair) { return pair.first == descriptor; });
 }
 
-bool GameServer::collectStateMask(const NetworkableDescriptor* descriptor) {
+bool ServerScoping::collectStateMask(const NetworkableDescriptor* descriptor) {
     if (descriptor->mGroups.size() > io::NetworkableStateMask::kWords) {
         // The mask has no room for the rest: such a descriptor is reported once and left out.
         if (mOversizedDescriptors.insert(descriptor).second)
@@ -179,8 +176,8 @@ bool GameServer::collectStateMask(const NetworkableDescriptor* descriptor) {
     return true;
 }
 
-void GameServer::updateStateMasks() {
-    if (mConnections.empty() || !io::networkManager)
+void ServerScoping::updateStateMasks(const ServerConnectionMap& connections) {
+    if (connections.empty() || !io::networkManager)
         return;
     mStateMasks.clear();
     mRelevantScopables.clear();
@@ -196,12 +193,12 @@ void GameServer::updateStateMasks() {
         if (root && root->mGhostActive && root->getBasePriority() > 0.0f)
             mRelevantScopables.push_back(descriptor);
     }
-    for (const auto& [id, connection] : mConnections.all())
+    for (const auto& [id, connection] : connections)
         if (connection->getGhostManager())
             connection->getGhostManager()->updateStateMasks(mStateMasks);
 }
 
-void GameServer::updateGhostable(ClientConnection& connection, world::IObject* object, bool add) {
+void ServerScoping::updateGhostable(ClientConnection& connection, world::IObject* object, bool add) {
     IGhostManager* ghosts = connection.getGhostManager();
     if (!object || !ghosts)
         return;
@@ -215,35 +212,13 @@ void GameServer::updateGhostable(ClientConnection& connection, world::IObject* o
         updateGhostable(connection, child, add);
 }
 
-bool GameServer::confirmGhost(int connectionId, unsigned int networkId) {
-    ClientConnection* connection = getClient(connectionId);
-    world::IObject* object =
-        connection && io::networkManager ? io::networkManager->getObject(static_cast<unsigned short>(networkId))
-                                         : nullptr;
-    if (!object)
-        return false;
-    updateGhostable(*connection, object, true);
-    return true;
-}
-
-void GameServer::confirmReset(int connectionId) {
-    if (ClientConnection* connection = getClient(connectionId))
-        connection->setResetConfirmed(true);
-}
-
-void GameServer::updatePlayerControlObject(ClientConnection& connection) {
-    if (connection.getPlayer() && mTickNumber > 0 && connection.getGhostManager())
-        connection.getGhostManager()->updatePlayerControlObject(connection.getPlayer(), mTickNumber);
-}
-
-void GameServer::drawGhostPriorities(fx::IFont* font, int connectionId) {
-    ClientConnection* connection = getClient(connectionId);
+void ServerScoping::drawPriorities(ClientConnection& connection, fx::IFont* font) {
     GWPlayer* local = world::playerManager ? asGWPlayer(world::playerManager->getLocalHumanPlayer()) : nullptr;
     world::ICameraObject* camera = local ? local->getCamera() : nullptr;
     Mat4 transformation;
-    if (!connection || !connection->getGhostManager() || !camera || !camera->getTransformation(0.0f, transformation))
+    if (!connection.getGhostManager() || !camera || !camera->getTransformation(0.0f, transformation))
         return;
-    connection->getGhostManager()->renderPriorities(font, transformation, viewThresholdOf(local));
+    connection.getGhostManager()->renderPriorities(font, transformation, viewThresholdOf(local));
 }
 
 }  // namespace quor::gw

@@ -1,0 +1,58 @@
+#pragma once
+// ServerScoping: which replicated objects each client is sent and with what priority, and the frame's changed
+// state of them: the state masks, the scopable descriptors scoping looks at, and the descriptors with more
+// groups than a mask holds, reported once each.
+#include "core/Matrix4.h"
+#include "game/net/server/ServerConnectionMap.h"
+#include "io/net/NetworkableStateMask.h"
+
+#include <set>
+#include <vector>
+
+namespace quor::tal2::fx {
+class IFont;
+}
+
+namespace quor::gw {
+
+class GWPlayer;
+
+class ServerScoping {
+public:
+    // 0 for the viewer's own objects and beyond the range; otherwise being in view, nearness, speed and being a
+    // projectile add up, times the base priority.
+    static float objectPriority(quor::tal2::io::NetworkableDescriptor* descriptor, float viewThreshold,
+        GWPlayer* player, const quor::tal2::Mat4& camera, const quor::tal2::Vec3& speed, float range,
+        float rangeSquared);
+    // The relevant scopables in range of the camera, and team mates' and flag carriers' vehicles (0.03,
+    // forced); false without a player or ghost manager.
+    bool relevantObjects(ClientConnection& connection, const quor::tal2::Mat4& camera, float range) const;
+    // The connection's ghosts scoped afresh from its player's camera, the view distance given.
+    void scope(ClientConnection& connection, float viewDistance) const;
+    // A new scopable offered to every joined connection that sees it, the view distance given.
+    static void addScopableGhost(const ServerConnectionMap& connections,
+        quor::tal2::io::NetworkableDescriptor* descriptor, float viewDistance);
+    static void addStaticGhosts(ClientConnection& connection);
+    static void addStaticGhost(const ServerConnectionMap& connections,
+        quor::tal2::io::NetworkableDescriptor* descriptor);
+    // Every connection forgets it, and so does the frame's state.
+    void removeGhost(const ServerConnectionMap& connections, quor::tal2::io::NetworkableDescriptor* descriptor);
+    // The frame's changed state collected and handed to every connection.
+    void updateStateMasks(const ServerConnectionMap& connections);
+    // The object and its tree, depth first, become ghostable for the connection, or no longer.
+    static void updateGhostable(ClientConnection& connection, quor::tal2::world::IObject* object, bool add);
+    // The connection's priorities as the local player's camera sees them.
+    static void drawPriorities(ClientConnection& connection, quor::tal2::fx::IFont* font);
+
+    const IGhostManager::ChangedMasks& stateMasks() const { return mStateMasks; }
+    const std::vector<quor::tal2::io::NetworkableDescriptor*>& relevantScopables() const { return mRelevantScopables; }
+
+private:
+    bool collectStateMask(const quor::tal2::io::NetworkableDescriptor* descriptor);
+
+    IGhostManager::ChangedMasks mStateMasks;
+    std::vector<quor::tal2::io::NetworkableDescriptor*> mRelevantScopables;
+    std::set<const quor::tal2::io::NetworkableDescriptor*> mOversizedDescriptors;
+};
+
+}  // namespace quor::gw

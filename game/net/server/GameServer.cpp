@@ -195,9 +195,4 @@ void GameServer::queueDisconnect(int connectionId, unsigned int reason) {
     mConnections.queueDisconnect(connectionId, reason);
 }
 
-void GameServer::addPendingDestroy(GWPlayer* player) {
-    if (player)
-        mPendingDestroys.emplace_back().share(player);
-}
-
 }  // namespace quor::gw

@@ -22,15 +22,11 @@
 #include "game/net/server/GameServerBattleLayer.h"
 #include "game/net/server/ServerAuthority.h"
 #include "game/net/server/ServerChat.h"
-#include "game/net/server/ServerCombat.h"
 #include "game/net/server/ServerConnections.h"
-#include "game/net/server/ServerDeaths.h"
 #include "game/net/server/ServerDebugLines.h"
 #include "game/net/server/ServerDisplay.h"
 #include "game/net/server/ServerKicks.h"
-#include "game/net/server/ServerObjects.h"
 #include "game/net/server/ServerRound.h"
-#include "game/net/server/ServerSpawning.h"
 #include "game/net/server/ServerVotes.h"
 #include "world/replication/ReplicationIds.h"
 #include "game/rules/Game.h"
@@ -58,13 +54,9 @@ class VoteEvent;
 class GameServer : public quor::tal2::RefCountedOn<GameServerBattleLayer, IGame, IGameServer>,
                    private ServerVotes::Host,
                    private ServerDisplay::Host,
-                   private ServerCombat::Host,
                    private ServerConnections::PaceHost,
-                   private ServerSpawning::Host,
                    private ServerKicks::Host,
-                   private ServerDeaths::Host,
-                   private ServerRound::ScoreHost,
-                   private ServerObjects::Host {
+                   private ServerRound::ScoreHost {
 public:
     static constexpr int kDefaultPort = 14567;
     static constexpr unsigned int kProtocolVersion = 1610;
@@ -72,8 +64,6 @@ public:
     static constexpr float kTimerSyncPeriod = 10.0f;
     static constexpr float kScopingPeriod = 0.1f;
     static constexpr int kMaxQueuedActions = 4;
-    // The item slot a carried flag sits in.
-    static constexpr int kFlagSlot = ServerDeaths::kFlagSlot;
 
     // Disconnect reasons of the server's own.
     static constexpr unsigned int kReasonContentCheck = 27;
@@ -103,14 +93,11 @@ public:
     void setGameStatus(int status) override;
     std::string getGameLevelPath() override;
     void setTimeLimit(unsigned int seconds) override;
-    using Game::killPlayer;
-    using Game::spawnObject;
     using IGameServer::destroyPlayer;
-    using Game::spawnPlayer;
-    // False when no player has the id; else the player dies with a death message.
-    bool killPlayer(int id) override;
-    bool spawnPlayer(int id) override;
-    void destroyObject(IObject* object) override;
+    // The kicks' host asks these three of the battlefield too: one answer for both.
+    using GameServerBattleLayer::destroyObject;
+    using GameServerBattleLayer::killPlayer;
+    bool exitVehicle(GWPlayer* player, bool fake) override { return GameServerBattleLayer::exitVehicle(player, fake); }
 
     // IGameNetworked.
     void setConnectionType(ConnectionType) override;
@@ -174,32 +161,6 @@ public:
     void setGameInfo(unsigned int timeLimit, unsigned int scoreLimit, unsigned int unused,
         unsigned int maxPlayers) override;
 
-    // The tick's passes over the players (GameServerTick.cpp): input and update, physics, collision. A
-    // player whose client has not confirmed the database waits; one without a buffered action gets a
-    // neutral input. Humans steer their death camera outside play, bots play in pre-game too.
-    bool simulatePlayersUpdate(float dt);
-    bool simulatePlayerUpdate(GWPlayer* player, float dt);
-    void simulatePlayersPhysics(float dt);
-    void simulatePlayerPhysics(GWPlayer* player, float dt);
-    void simulatePlayersCollisions(float dt);
-    void simulatePlayerCollisions(GWPlayer* player, float dt);
-
-    // Objects made and destroyed on every client (ServerObjects). A land vehicle, or an aircraft
-    // that does not start from the water, is not made within 2 units of a living human's soldier (null).
-    static constexpr int kMaxObjectsPerEvent = ServerObjects::kMaxObjectsPerEvent;
-    // Under a new network id (0) or the one given; null when none is made.
-    virtual IObject* createObjectOnAllClients(const quor::tal2::world::IObjectTemplate* objectTemplate,
-        const quor::tal2::Pos3& position, const quor::tal2::Vec3& rotation, bool joinedOnly, int networkId);
-    IObject* spawnObject(const quor::tal2::world::IObjectTemplate* objectTemplate, const quor::tal2::Pos3& position,
-        const quor::tal2::Vec3& rotation) override;
-    // At the camera of the first player that is not remote; false without one.
-    bool spawnObject(const std::string& templateName) override;
-    // The object ids of the networked objects made; clients hear of them in events of at most 15.
-    std::vector<unsigned int>& spawnMultipleObjects(const quor::tal2::world::IObjectTemplate* objectTemplate,
-        int count) override;
-    // Its rider lets it out and the players in its vehicle die first; false when it is gone already.
-    bool destroyObjectOnAllClients(IObject* object);
-
     // Scoping of ghosts and the frame's state masks (GameServerScoping.cpp). A priority is 0 for the viewer's own
     // objects and beyond the range; otherwise being in view, nearness, speed and being a projectile add up,
     // times the base priority. Team mates' and flag carriers' vehicles always go out (0.03, forced).
@@ -229,46 +190,10 @@ public:
     // Logs, counts and tells the clients of a score; ends the round at the score limit (ServerRound).
     void handleScore(GWPlayer* scorer, quor::tal2::world::ScoreMsg kind, GWPlayer* victim, int weaponTemplateId,
         int killDetail) override;
-    // An explosion's damage to an object, applied by the next playing tick.
-    void queueDamage(const DeferredDamage& entry);
     // Both teams' starting tickets, the ratio being the attacker modifier in objective mode.
     int startingTickets(int team);
     const GameServerRoundState& roundState() const;
     const GameServerTicketLoss& ticketLoss() const;
-
-    // Spawning and death (GameServerSpawning.cpp, GameServerDeath.cpp).
-    bool spawnPlayer(GWPlayer* player) override;
-    bool reSpawnPlayer(GWPlayer* player) override;
-    bool suicide(int id) override;
-    // The soldier's rotation (yaw, pitch, roll in degrees) at a spawn point of that transformation.
-    static Vec3 spawnOrientation(const quor::tal2::Mat4& transformation);
-    // The seconds a player who dies now waits to spawn (ServerDeaths).
-    static float respawnDelay(const GameServerRoundSettings& round, float waveCountdown, float penaltyFactor,
-        int pendingTeamKills);
-    // Damage (ServerCombat).
-    void giveDamage(IObject* target, float damage, int attacker, int attackerTeam, int weapon, const Pos3& position,
-        int killDetail, bool kickBackAllowed, bool canTeamKill) override;
-    float calcDamage(IObject* target, float damage, int attackerTeam, bool splash) override;
-    static int hitSector(const quor::tal2::Mat4& target, const Pos3& from);
-    static int hitStrength(float damage, float maxHitPoints);
-    // Vehicles (ServerSpawning): seats the player in the control object at or above the object.
-    bool enterVehicle(GWPlayer* player, quor::tal2::world::IPlayerObject* object, bool asDefault, bool fake) override;
-    bool exitVehicle(GWPlayer* player, bool fake) override;
-    // The use action: enter a vehicle near the soldier, or leave the one the player sits in.
-    void toggleEntryPoint(GWPlayer* player, bool onSpawn) override;
-    static constexpr float kEntryRadiusHuman = ServerSpawning::kEntryRadiusHuman;
-    static constexpr float kEntryRadiusBot = ServerSpawning::kEntryRadiusBot;
-    // The trigger inputs of one tick of the player, seat switching and items changing hands (ServerSpawning).
-    virtual void checkPlayerTriggers(GWPlayer* player, const quor::tal2::io::PlayerInput& input);
-    void switchSeat(GWPlayer* player, int seatId) override;
-    void handlePickup(quor::tal2::world::IPlayerObject* item, quor::tal2::world::IPlayer* player,
-        quor::tal2::world::IPlayerObject* holder, bool) override;
-    void handleDrop(quor::tal2::world::IPlayerObject* item, quor::tal2::world::IPlayer* player,
-        quor::tal2::world::IPlayerObject* holder, bool) override;
-    // The object of the template of that name, made as above for the joined clients; null when it cannot be
-    // made.
-    virtual IObject* createObjectOnAllClients(const std::string& templateName, const Pos3& position,
-        const Vec3& rotation);
 
     // The server's own operations.
     bool loadBots(int mode);
@@ -287,8 +212,6 @@ public:
     ClientConnection* addConnection(int connectionId);
     // A disconnect carried out at the next frame's receive pass.
     void queueDisconnect(int connectionId, unsigned int reason);
-    // A player to destroy once it is dead.
-    void addPendingDestroy(GWPlayer* player);
 
     // The frame's steps.
     quor::tal2::io::PResult receive(int& connectionId);
@@ -399,20 +322,9 @@ public:
     bool setReservedPassword(const std::string& password, int slots) override;
     const std::vector<int>& getKickQueue() const;
 
-    // Contacts and explosions (ServerCombat): damage, effects and pushes.
-    void handleCollisionForProjectile(IObject* projectile, IObject* target, const Vec3& velocity, const Vec3& normal,
-        const Vec3& offset, int materialA, int materialB) override;
-    void handleCollision(IObject* first, IObject* second, const Vec3& velocity, const Vec3& normal, const Vec3& offset,
-        int materialA, int materialB) override;
-    void handleExplosion(const Pos3& position, float radius, int material, float damage, int shooter,
-        quor::tal2::world::IArmor* hitComponent, int shooterTeam, int weapon, float force, IObject* projectile,
-        float yMod, bool, bool directHitCounted) override;
-    float checkForHitOnSoldier(const Pos3& position, float, IObject* soldier, IObject* projectile);
     int getGameStatus() override;
     bool getIsAiLevel() override;
     bool getDebugFreeCameraEnter() const override;
-    IObject* playCollisionEffect(const Pos3& position, const quor::tal2::world::IObjectTemplate* objectTemplate,
-        const Vec3& direction, float first, float second) override;
 
     // Chat, say and radio (ServerChat); where a line shows is the display's.
     void handleChatMessage(const ChatMessage& message) override;
@@ -469,20 +381,14 @@ protected:
     virtual void updateStateMasks();
     virtual void updatePlayerControlObject(ClientConnection& connection);
     virtual void updateGhostManager(ClientConnection& connection);
-    bool destroyObject(unsigned short networkId) override;
+    bool destroyObject(unsigned short networkId) override { return GameServerBattleLayer::destroyObject(networkId); }
     virtual void acceptClientConnection(int connectionId);
     bool destroyPlayer(GWPlayer* player) override;
     virtual bool handleGameEventManagerEvent(int connectionId, GameEvent* event);
-    void killPlayer(GWPlayer* player, bool noMessage) override;
+    void killPlayer(GWPlayer* player, bool noMessage) override { GameServerBattleLayer::killPlayer(player, noMessage); }
     virtual void updateVoteSystem(float seconds);
     // The players due a kick go.
     virtual void kickPlayers();
-    void _giveDamage(IObject* target, float damage, int attacker, int attackerTeam, int weapon, const Pos3& position,
-        int killDetail, bool splash, bool kickBackAllowed, bool canTeamKill) override;
-
-    // A point of the player's chosen group when the group is active for the player and his team's; else null,
-    // the choice cleared.
-    virtual quor::tal2::world::ISpawnPoint* chooseSpawnPoint(GWPlayer& player, bool ai);
 
     // The bots retired after their death: each goes at the next kick pass (it has no connection to kick); the
     // number waiting.
@@ -496,6 +402,11 @@ protected:
 
     // The tick number as the tick advances it.
     void setTickNumber(int tick);
+
+    // What the battlefield reads of the rest of the server.
+    ServerDisplay& displayPart() override { return mDisplay; }
+    ServerDebugLines& debugLinesPart() override { return mDebugLines; }
+    ServerRound& roundPart() override { return mServerRound; }
 
 private:
     static float sTimerSyncCountdown;
@@ -516,7 +427,6 @@ private:
     // their updates, packet records, events): at the start and whenever the last client has gone, so a long
     // game shows whether it keeps anything of clients gone.
     void reportClientless();
-    void destroyPendingPlayers();
     void sendPacket(int connectionId, ClientConnection& connection);
     // The status handlers and their steps (GameServerRules.cpp, GameServerRound.cpp).
     void gamaStatusFirstPreGame();
@@ -538,9 +448,6 @@ private:
     void sendServerRestartStatus();
     void relaunch();
 
-    // What a death reads of the game.
-    ServerDeaths::Rules deathRules();
-
     // The world asks it while this server lives.
     ServerAuthority mAuthority{*this};
     quor::tal2::SmartPtr<quor::tal2::io::INetServer> mNetServer;
@@ -549,7 +456,6 @@ private:
     unsigned int mReceiveBufferSize = 0;
     std::string mSharedName;
     unsigned int mStartTime = 0;
-    std::list<quor::tal2::SmartPtr<GWPlayer>> mPendingDestroys;
     std::string mLevelPath;
     std::string mStartupScript;
     std::string mUniqueSessionString;
@@ -558,8 +464,6 @@ private:
     std::string mStateString;
     bool mSimulationActive = false;
     ServerRound mServerRound;
-    ServerCombat mCombat;
-    ServerCombat::Scene combatScene();
     // The ids due a kick at the end of the tick, and the bots retired after their death.
     ServerKicks mKicks;
     ServerVotes mVotes;

@@ -3,7 +3,6 @@
 
 #include "game/rules/GWPlayer.h"
 #include "game/net/server/ServerBans.h"
-#include "world/api/IObjectTemplateManager.h"
 #include "world/api/IPlayer.h"
 
 namespace quor::gw {
@@ -21,8 +20,6 @@ world::IPlayer* playerNamed(const std::string& name) {
 bool GameServer::unload() { return Game::unload(); }
 bool GameServer::close() { return Game::close(); }
 std::string GameServer::getGameLevelPath() { return mLevelPath; }
-bool GameServer::spawnPlayer(int id) { return Game::spawnPlayer(id); }
-void GameServer::destroyObject(IObject* object) { destroyObjectOnAllClients(object); }
 void GameServer::setConnectionType(ConnectionType) {}
 ConnectionType GameServer::getConnectionType() { return CTLanT1; }
 unsigned int GameServer::getTime() { return mNetServer ? mNetServer->getTime() : 0; }
@@ -53,44 +50,8 @@ const IGhostManager::ChangedMasks& GameServer::getStateMasks() const { return mS
 const std::vector<quor::tal2::io::NetworkableDescriptor*>& GameServer::getRelevantScopables() const {
     return mRelevantScopables;
 }
-void GameServer::queueDamage(const DeferredDamage& entry) { mCombat.queueDamage(entry); }
 const GameServerRoundState& GameServer::roundState() const { return mServerRound.state(); }
 const GameServerTicketLoss& GameServer::ticketLoss() const { return mServerRound.ticketLoss(); }
-void GameServer::giveDamage(IObject* target, float damage, int attacker, int attackerTeam, int weapon,
-    const Pos3& position, int killDetail, bool kickBackAllowed, bool canTeamKill) {
-    mCombat.giveDamage(combatScene(), target, damage, attacker, attackerTeam, weapon, position, killDetail,
-        kickBackAllowed, canTeamKill);
-}
-float GameServer::calcDamage(IObject* target, float damage, int attackerTeam, bool splash) {
-    return ServerCombat::calcDamage(mSettings, target, damage, attackerTeam, splash);
-}
-int GameServer::hitSector(const quor::tal2::Mat4& target, const Pos3& from) {
-    return ServerCombat::hitSector(target, from);
-}
-int GameServer::hitStrength(float damage, float maxHitPoints) {
-    return ServerCombat::hitStrength(damage, maxHitPoints);
-}
-bool GameServer::enterVehicle(GWPlayer* player, quor::tal2::world::IPlayerObject* object, bool asDefault, bool fake) {
-    return ServerSpawning::enterVehicle(*this, mDisplay, player, object, asDefault, fake);
-}
-bool GameServer::exitVehicle(GWPlayer* player, bool fake) {
-    return ServerSpawning::exitVehicle(*this, mDisplay, player, fake);
-}
-void GameServer::toggleEntryPoint(GWPlayer* player, bool onSpawn) {
-    ServerSpawning::toggleEntryPoint(*this, player, onSpawn);
-}
-void GameServer::checkPlayerTriggers(GWPlayer* player, const quor::tal2::io::PlayerInput& input) {
-    ServerSpawning::checkPlayerTriggers(*this, mSettings, player, input);
-}
-void GameServer::switchSeat(GWPlayer* player, int seatId) { ServerSpawning::switchSeat(*this, player, seatId); }
-void GameServer::handlePickup(quor::tal2::world::IPlayerObject* item, quor::tal2::world::IPlayer* player,
-    quor::tal2::world::IPlayerObject* holder, bool) {
-    ServerSpawning::handlePickup(*this, item, player, holder);
-}
-void GameServer::handleDrop(quor::tal2::world::IPlayerObject* item, quor::tal2::world::IPlayer* player,
-    quor::tal2::world::IPlayerObject* holder, bool) {
-    ServerSpawning::handleDrop(*this, item, player, holder);
-}
 bool GameServer::changePlayerName(const std::string& name) { return mDisplay.renameLocalPlayer(*this, name); }
 int GameServer::getHumanPlayerCount() const { return mConnections.humanPlayers(); }
 int GameServer::getAllPlayerCount() const { return mConnections.allPlayers(); }
@@ -142,31 +103,9 @@ void GameServer::banPlayer(int id) { banPlayer(id, std::string()); }
 void GameServer::banPlayer(const std::string& name) { banPlayer(name, std::string()); }
 bool GameServer::addAddressToBanList(const std::string& address) { return addAddressToBanList(address, ""); }
 const std::vector<int>& GameServer::getKickQueue() const { return mKicks.queued(); }
-void GameServer::handleCollisionForProjectile(IObject* projectile, IObject* target, const Vec3& velocity,
-    const Vec3& normal, const Vec3& offset, int materialA, int materialB) {
-    mCombat.handleCollisionForProjectile(combatScene(), projectile, target, velocity, normal, offset, materialA,
-        materialB);
-}
-void GameServer::handleCollision(IObject* first, IObject* second, const Vec3& velocity, const Vec3& normal,
-    const Vec3& offset, int materialA, int materialB) {
-    mCombat.handleCollision(combatScene(), first, second, velocity, normal, offset, materialA, materialB);
-}
-void GameServer::handleExplosion(const Pos3& position, float radius, int material, float damage, int shooter,
-    quor::tal2::world::IArmor* hitComponent, int shooterTeam, int weapon, float force, IObject* projectile, float yMod,
-    bool, bool directHitCounted) {
-    mCombat.handleExplosion(combatScene(), position, radius, material, damage, shooter, hitComponent, shooterTeam,
-        weapon, force, projectile, yMod, directHitCounted);
-}
-float GameServer::checkForHitOnSoldier(const Pos3& position, float, IObject* soldier, IObject* projectile) {
-    return ServerCombat::checkForHitOnSoldier(position, soldier, projectile);
-}
 int GameServer::getGameStatus() { return Game::getGameStatus(); }
 bool GameServer::getIsAiLevel() { return Game::getIsAiLevel(); }
 bool GameServer::getDebugFreeCameraEnter() const { return Game::getDebugFreeCameraEnter(); }
-IObject* GameServer::playCollisionEffect(const Pos3& position, const quor::tal2::world::IObjectTemplate* objectTemplate,
-    const Vec3& direction, float first, float second) {
-    return Game::playCollisionEffect(position, objectTemplate, direction, first, second);
-}
 void GameServer::handleChatMessage(const ChatMessage& message) {
     ServerChat::handleChatMessage(message, mConnections.all(), mDisplay);
 }
@@ -190,18 +129,12 @@ const ServerDebugLines& GameServer::debugLines() const { return mDebugLines; }
 float GameServer::timerSyncCountdown() { return sTimerSyncCountdown; }
 double GameServer::previousSendTime() { return sPreviousSendTime; }
 void GameServer::updateVoteSystem(float seconds) { mVotes.update(*this, seconds); }
-void GameServer::_giveDamage(IObject* target, float damage, int attacker, int attackerTeam, int weapon,
-    const Pos3& position, int killDetail, bool splash, bool kickBackAllowed, bool canTeamKill) {
-    mCombat._giveDamage(combatScene(), target, damage, attacker, attackerTeam, weapon, position, killDetail, splash,
-        kickBackAllowed, canTeamKill);
-}
 int GameServer::queuedBotRemovals() { return mKicks.retiredBots(); }
 void GameServer::setTickNumber(int tick) { mTickNumber = tick; }
 ServerRound::Rules GameServer::roundRules() {
     return {getGamePlayMode(), getMaxNrOfPlayers(), getTimeLimit(), {getNumberOfTickets(1), getNumberOfTickets(2)},
         mSettings, mRound};
 }
-ServerCombat::Scene GameServer::combatScene() { return {*this, mSettings, mConnections.all(), mDebugLines}; }
 void GameServer::showVote(const VoteEvent& event, int team, bool withMapTally) {
     mDisplay.showVote(event, team, withMapTally ? getMapVotes() : nullptr);
 }
@@ -250,48 +183,10 @@ bool GameServer::setReservedPassword(const std::string& password, int slots) {
     return ServerBans::setReservedPassword(mNetServer.get(), password, slots);
 }
 
-void GameServer::killPlayer(GWPlayer* player, bool noMessage) {
-    ServerDeaths::kill(*this, deathRules(), player, noMessage);
-}
-ServerDeaths::Rules GameServer::deathRules() {
-    return {getGamePlayMode(), getMaxNrOfPlayers(), mSettings, mRound, mServerRound};
-}
-float GameServer::respawnDelay(const GameServerRoundSettings& round, float waveCountdown, float penaltyFactor,
-    int pendingTeamKills) {
-    return ServerDeaths::respawnDelay(round, waveCountdown, penaltyFactor, pendingTeamKills);
-}
-
 void GameServer::handleScore(GWPlayer* scorer, world::ScoreMsg kind, GWPlayer* victim, int weaponTemplateId,
     int killDetail) {
     ServerRound::handleScore(*this, getGamePlayMode(), mRound.scoreLimit, scorer, kind, victim, weaponTemplateId,
         killDetail);
-}
-
-IObject* GameServer::createObjectOnAllClients(const world::IObjectTemplate* objectTemplate, const Pos3& position,
-    const Vec3& rotation, bool joinedOnly, int networkId) {
-    return ServerObjects::create(mConnections.all(), objectTemplate, position, rotation, joinedOnly, networkId);
-}
-IObject* GameServer::createObjectOnAllClients(const std::string& templateName, const Pos3& position,
-    const Vec3& rotation) {
-    world::IObjectTemplate* objectTemplate =
-        world::objectTemplateManager ? world::objectTemplateManager->getTemplate(templateName) : nullptr;
-    return createObjectOnAllClients(objectTemplate, position, rotation, true, 0);
-}
-IObject* GameServer::spawnObject(const world::IObjectTemplate* objectTemplate, const Pos3& position,
-    const Vec3& rotation) {
-    return createObjectOnAllClients(objectTemplate, position, rotation, true, 0);
-}
-std::vector<unsigned int>& GameServer::spawnMultipleObjects(const world::IObjectTemplate* objectTemplate, int count) {
-    std::vector<unsigned int>& listed = Game::spawnMultipleObjects(nullptr, 0);
-    ServerObjects::createMany(mConnections.all(), listed, objectTemplate, count);
-    return listed;
-}
-bool GameServer::destroyObjectOnAllClients(IObject* object) {
-    return ServerObjects::destroy(*this, mConnections.all(), object);
-}
-bool GameServer::destroyObject(unsigned short networkId) {
-    IObject* object = ServerObjects::withNetworkId(networkId);
-    return object && destroyObjectOnAllClients(object);
 }
 
 }  // namespace quor::gw

@@ -169,7 +169,7 @@ void GameServer::gameStatusPlaying(float dt) {
         spawnPass();
     if (mRound.spawnWaves)
         updateSpawnWaves(dt);
-    mCombat.applyDeferredDamage(*this);
+    applyDeferredDamage();
     killInDestroyedVehicles();
     damageOutsideArea(dt);
     mServerRound.updateRoundTickets(dt, roundRules());

@@ -74,24 +74,24 @@ int GameServerBattleLayer::hitSector(const Mat4& target, const Pos3& from) {
 int GameServerBattleLayer::hitStrength(float damage, float maxHitPoints) {
     return ServerCombat::hitStrength(damage, maxHitPoints);
 }
-void GameServerBattleLayer::queueDamage(const DeferredDamage& entry) { mCombat.queueDamage(entry); }
+void GameServerBattleLayer::queueDamage(const DeferredDamage& entry) { mExplosions.queueDamage(entry); }
 void GameServerBattleLayer::handleCollisionForProjectile(IObject* projectile, IObject* target, const Vec3& velocity,
     const Vec3& normal, const Vec3& offset, int materialA, int materialB) {
-    mCombat.handleCollisionForProjectile(combatScene(), projectile, target, velocity, normal, offset, materialA,
-        materialB);
+    mContacts.handleCollisionForProjectile(combatScene(), mExplosions, projectile, target, velocity, normal, offset,
+        materialA, materialB);
 }
 void GameServerBattleLayer::handleCollision(IObject* first, IObject* second, const Vec3& velocity, const Vec3& normal,
     const Vec3& offset, int materialA, int materialB) {
-    mCombat.handleCollision(combatScene(), first, second, velocity, normal, offset, materialA, materialB);
+    mContacts.handleCollision(combatScene(), first, second, velocity, normal, offset, materialA, materialB);
 }
 void GameServerBattleLayer::handleExplosion(const Pos3& position, float radius, int material, float damage, int shooter,
     world::IArmor* hitComponent, int shooterTeam, int weapon, float force, IObject* projectile, float yMod, bool,
     bool directHitCounted) {
-    mCombat.handleExplosion(combatScene(), position, radius, material, damage, shooter, hitComponent, shooterTeam,
+    mExplosions.handleExplosion(combatScene(), position, radius, material, damage, shooter, hitComponent, shooterTeam,
         weapon, force, projectile, yMod, directHitCounted);
 }
 float GameServerBattleLayer::checkForHitOnSoldier(const Pos3& position, float, IObject* soldier, IObject* projectile) {
-    return ServerCombat::checkForHitOnSoldier(position, soldier, projectile);
+    return ServerExplosions::checkForHitOnSoldier(position, soldier, projectile);
 }
 IObject* GameServerBattleLayer::playCollisionEffect(const Pos3& position, const IObjectTemplate* objectTemplate,
     const Vec3& direction, float first, float second) {
@@ -146,7 +146,7 @@ void GameServerBattleLayer::_giveDamage(IObject* target, float damage, int attac
 world::ISpawnPoint* GameServerBattleLayer::chooseSpawnPoint(GWPlayer& player, bool ai) {
     return ServerPlayerSpawns::chooseSpawnPoint(getGWSpawnPointManager(), player, ai);
 }
-void GameServerBattleLayer::applyDeferredDamage() { mCombat.applyDeferredDamage(*this); }
+void GameServerBattleLayer::applyDeferredDamage() { mExplosions.applyDeferredDamage(*this); }
 void GameServerBattleLayer::destroyPendingPlayers() { mDeaths.destroyPendingPlayers(*this); }
 
 ServerCombat::Scene GameServerBattleLayer::combatScene() {

@@ -4,7 +4,9 @@
 // one-line forwards; what it needs of the rest of the game it asks through the parts' hosts.
 #include "game/net/server/GameServerRoundLayer.h"
 #include "game/net/server/ServerCombat.h"
+#include "game/net/server/ServerContacts.h"
 #include "game/net/server/ServerDeaths.h"
+#include "game/net/server/ServerExplosions.h"
 #include "game/net/server/ServerObjects.h"
 #include "game/net/server/ServerPlayerSpawns.h"
 #include "game/net/server/ServerPlayerTicks.h"
@@ -39,13 +41,13 @@ public:
     using Game::killPlayer;
     using Game::spawnObject;
     using Game::spawnPlayer;
-    // Spawning and death (ServerPlayerSpawns, ServerDeaths). False when no player has the id; else the player
-    // dies with a death message.
+    // Spawning and death (ServerPlayerSpawns, ServerDeaths). Killing by id is false when no player has the id.
     bool killPlayer(int id) override;
     bool spawnPlayer(int id) override;
     bool spawnPlayer(GWPlayer* player) override;
     bool reSpawnPlayer(GWPlayer* player) override;
     bool suicide(int id) override;
+    // The soldier's rotation (yaw, pitch, roll in degrees) at a spawn point of that transformation.
     static Vec3 spawnOrientation(const quor::tal2::Mat4& transformation);
     // The seconds a player who dies now waits to spawn.
     static float respawnDelay(const GameServerRoundSettings& round, float waveCountdown, float penaltyFactor,
@@ -67,7 +69,8 @@ public:
     bool destroyObjectOnAllClients(IObject* object);
     void destroyObject(IObject* object) override;
 
-    // Damage, contacts and explosions (ServerCombat); an explosion's damage is applied by the next playing tick.
+    // Damage, contacts and explosions (ServerCombat, ServerContacts, ServerExplosions); an explosion's damage is
+    // applied by the next playing tick.
     void giveDamage(IObject* target, float damage, int attacker, int attackerTeam, int weapon, const Pos3& position,
         int killDetail, bool kickBackAllowed, bool canTeamKill) override;
     float calcDamage(IObject* target, float damage, int attackerTeam, bool splash) override;
@@ -128,6 +131,9 @@ private:
     ServerPlayerSpawns::Rules spawnRules(GWPlayer* player);
 
     ServerCombat mCombat;
+    ServerContacts mContacts;
+    // With the damage explosions queued for the next playing tick.
+    ServerExplosions mExplosions;
     // The deaths, with the players destroyed once dead.
     ServerDeaths mDeaths;
 };

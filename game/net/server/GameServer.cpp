@@ -57,9 +57,4 @@ bool GameServer::init() {
     return true;
 }
 
-void GameServer::addPendingDestroy(GWPlayer* player) {
-    if (player)
-        mPendingDestroys.emplace_back().share(player);
-}
-
 }  // namespace quor::gw

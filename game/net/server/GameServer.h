@@ -21,12 +21,8 @@
 #include "game/net/ClientConnection.h"
 #include "game/net/server/GameServerBattleLayer.h"
 #include "game/net/server/ServerAuthority.h"
-#include "game/net/server/ServerCombat.h"
 #include "game/net/server/ServerConnections.h"
-#include "game/net/server/ServerDeaths.h"
-#include "game/net/server/ServerObjects.h"
 #include "game/net/server/ServerRound.h"
-#include "game/net/server/ServerSpawning.h"
 #include "world/replication/ReplicationIds.h"
 #include "game/rules/Game.h"
 #include "io/api/INetServer.h"
@@ -50,19 +46,13 @@ class GameEvent;
 class StreamableEvent;
 
 class GameServer : public quor::tal2::RefCountedOn<GameServerBattleLayer, IGame, IGameServer>,
-                   private ServerDisplay::Host,
-                   private ServerCombat::Host,
-                   private ServerSpawning::Host,
-                   private ServerDeaths::Host,
-                   private ServerObjects::Host {
+                   private ServerDisplay::Host {
 public:
     static constexpr unsigned int kProtocolVersion = 1610;
     static constexpr int kMaxTicksPerFrame = 9;
     static constexpr float kTimerSyncPeriod = 10.0f;
     static constexpr float kScopingPeriod = 0.1f;
     static constexpr int kMaxQueuedActions = 4;
-    // The item slot a carried flag sits in.
-    static constexpr int kFlagSlot = ServerDeaths::kFlagSlot;
 
     // The class factory's steps for a server class: null with an outer object; otherwise a new server seen as
     // iid, or null (the server released) when it does not answer iid.
@@ -82,14 +72,7 @@ public:
     bool close() override;
     void update(int ticks, float tickLength) override;
     std::string getGameLevelPath() override;
-    using Game::killPlayer;
-    using Game::spawnObject;
     using IGameServer::destroyPlayer;
-    using Game::spawnPlayer;
-    // False when no player has the id; else the player dies with a death message.
-    bool killPlayer(int id) override;
-    bool spawnPlayer(int id) override;
-    void destroyObject(IObject* object) override;
 
     // IGameNetworked.
     bool simulationActive() override;
@@ -105,71 +88,9 @@ public:
     std::string getUniqueSessionString() override;
 
 
-    // The tick's passes over the players (GameServerTick.cpp): input and update, physics, collision. A
-    // player whose client has not confirmed the database waits; one without a buffered action gets a
-    // neutral input. Humans steer their death camera outside play, bots play in pre-game too.
-    bool simulatePlayersUpdate(float dt);
-    bool simulatePlayerUpdate(GWPlayer* player, float dt);
-    void simulatePlayersPhysics(float dt);
-    void simulatePlayerPhysics(GWPlayer* player, float dt);
-    void simulatePlayersCollisions(float dt);
-    void simulatePlayerCollisions(GWPlayer* player, float dt);
-
-    // Objects made and destroyed on every client (ServerObjects). A land vehicle, or an aircraft
-    // that does not start from the water, is not made within 2 units of a living human's soldier (null).
-    static constexpr int kMaxObjectsPerEvent = ServerObjects::kMaxObjectsPerEvent;
-    // Under a new network id (0) or the one given; null when none is made.
-    virtual IObject* createObjectOnAllClients(const quor::tal2::world::IObjectTemplate* objectTemplate,
-        const quor::tal2::Pos3& position, const quor::tal2::Vec3& rotation, bool joinedOnly, int networkId);
-    IObject* spawnObject(const quor::tal2::world::IObjectTemplate* objectTemplate, const quor::tal2::Pos3& position,
-        const quor::tal2::Vec3& rotation) override;
-    // At the camera of the first player that is not remote; false without one.
-    bool spawnObject(const std::string& templateName) override;
-    // The object ids of the networked objects made; clients hear of them in events of at most 15.
-    std::vector<unsigned int>& spawnMultipleObjects(const quor::tal2::world::IObjectTemplate* objectTemplate,
-        int count) override;
-    // Its rider lets it out and the players in its vehicle die first; false when it is gone already.
-    bool destroyObjectOnAllClients(IObject* object);
-
     // The round's, answered here for the deaths and combat too.
     void handleScore(GWPlayer* scorer, quor::tal2::world::ScoreMsg kind, GWPlayer* victim, int weaponTemplateId,
         int killDetail) override;
-    // An explosion's damage to an object, applied by the next playing tick.
-    void queueDamage(const DeferredDamage& entry);
-
-    // Spawning and death (GameServerSpawning.cpp, GameServerDeath.cpp).
-    bool spawnPlayer(GWPlayer* player) override;
-    bool reSpawnPlayer(GWPlayer* player) override;
-    bool suicide(int id) override;
-    // The soldier's rotation (yaw, pitch, roll in degrees) at a spawn point of that transformation.
-    static Vec3 spawnOrientation(const quor::tal2::Mat4& transformation);
-    // The seconds a player who dies now waits to spawn (ServerDeaths).
-    static float respawnDelay(const GameServerRoundSettings& round, float waveCountdown, float penaltyFactor,
-        int pendingTeamKills);
-    // Damage (ServerCombat).
-    void giveDamage(IObject* target, float damage, int attacker, int attackerTeam, int weapon, const Pos3& position,
-        int killDetail, bool kickBackAllowed, bool canTeamKill) override;
-    float calcDamage(IObject* target, float damage, int attackerTeam, bool splash) override;
-    static int hitSector(const quor::tal2::Mat4& target, const Pos3& from);
-    static int hitStrength(float damage, float maxHitPoints);
-    // Vehicles (ServerSpawning): seats the player in the control object at or above the object.
-    bool enterVehicle(GWPlayer* player, quor::tal2::world::IPlayerObject* object, bool asDefault, bool fake) override;
-    bool exitVehicle(GWPlayer* player, bool fake) override;
-    // The use action: enter a vehicle near the soldier, or leave the one the player sits in.
-    void toggleEntryPoint(GWPlayer* player, bool onSpawn) override;
-    static constexpr float kEntryRadiusHuman = ServerSpawning::kEntryRadiusHuman;
-    static constexpr float kEntryRadiusBot = ServerSpawning::kEntryRadiusBot;
-    // The trigger inputs of one tick of the player, seat switching and items changing hands (ServerSpawning).
-    virtual void checkPlayerTriggers(GWPlayer* player, const quor::tal2::io::PlayerInput& input);
-    void switchSeat(GWPlayer* player, int seatId) override;
-    void handlePickup(quor::tal2::world::IPlayerObject* item, quor::tal2::world::IPlayer* player,
-        quor::tal2::world::IPlayerObject* holder, bool) override;
-    void handleDrop(quor::tal2::world::IPlayerObject* item, quor::tal2::world::IPlayer* player,
-        quor::tal2::world::IPlayerObject* holder, bool) override;
-    // The object of the template of that name, made as above for the joined clients; null when it cannot be
-    // made.
-    virtual IObject* createObjectOnAllClients(const std::string& templateName, const Pos3& position,
-        const Vec3& rotation);
 
     // The server's own operations.
     bool loadBots(int mode);
@@ -184,8 +105,6 @@ public:
     ClientConnection* getClient(int connectionId) override;
     bool isClientReady(int connectionId) override;
     void updateGhostable(ClientConnection& connection, quor::tal2::world::IObject* object, bool add) override;
-    // A player to destroy once it is dead.
-    void addPendingDestroy(GWPlayer* player);
 
     // The frame's steps.
     quor::tal2::io::PResult receive(int& connectionId);
@@ -208,20 +127,9 @@ public:
     unsigned int getContentChecksum() const override;
     unsigned int getStartTime() const;
 
-    // Contacts and explosions (ServerCombat): damage, effects and pushes.
-    void handleCollisionForProjectile(IObject* projectile, IObject* target, const Vec3& velocity, const Vec3& normal,
-        const Vec3& offset, int materialA, int materialB) override;
-    void handleCollision(IObject* first, IObject* second, const Vec3& velocity, const Vec3& normal, const Vec3& offset,
-        int materialA, int materialB) override;
-    void handleExplosion(const Pos3& position, float radius, int material, float damage, int shooter,
-        quor::tal2::world::IArmor* hitComponent, int shooterTeam, int weapon, float force, IObject* projectile,
-        float yMod, bool, bool directHitCounted) override;
-    float checkForHitOnSoldier(const Pos3& position, float, IObject* soldier, IObject* projectile);
     int getGameStatus() override;
     bool getIsAiLevel() override;
     bool getDebugFreeCameraEnter() const override;
-    IObject* playCollisionEffect(const Pos3& position, const quor::tal2::world::IObjectTemplate* objectTemplate,
-        const Vec3& direction, float first, float second) override;
 
     void triggerObjectSpawner(unsigned int spawnerId) override;
 
@@ -242,16 +150,8 @@ protected:
     // What later parts supply: the tick, destroying an object on every machine, destroying a player, handling a
     // received event and a death.
     bool simulateFrame(float tickLength) override;
-    bool destroyObject(unsigned short networkId) override;
     bool destroyPlayer(GWPlayer* player) override;
     virtual bool handleGameEventManagerEvent(int connectionId, GameEvent* event);
-    void killPlayer(GWPlayer* player, bool noMessage) override;
-    void _giveDamage(IObject* target, float damage, int attacker, int attackerTeam, int weapon, const Pos3& position,
-        int killDetail, bool splash, bool kickBackAllowed, bool canTeamKill) override;
-
-    // A point of the player's chosen group when the group is active for the player and his team's; else null,
-    // the choice cleared.
-    virtual quor::tal2::world::ISpawnPoint* chooseSpawnPoint(GWPlayer& player, bool ai);
 
     void queueBotRemoval(GWPlayer* player) override;
     int queuedBotRemovals() override;
@@ -278,24 +178,18 @@ private:
     // their updates, packet records, events): at the start and whenever the last client has gone, so a long
     // game shows whether it keeps anything of clients gone.
     void reportClientless();
-    void destroyPendingPlayers();
     void sendPacket(int connectionId, ClientConnection& connection);
-    // What a death reads of the game.
-    ServerDeaths::Rules deathRules();
 
     // The world asks it while this server lives.
     ServerAuthority mAuthority{*this};
     std::string mSharedName;
     unsigned int mStartTime = 0;
-    std::list<quor::tal2::SmartPtr<GWPlayer>> mPendingDestroys;
     std::string mLevelPath;
     std::string mStartupScript;
     std::string mUniqueSessionString;
     unsigned char mScriptCheck = 0;
     std::string mStateString;
     bool mSimulationActive = false;
-    ServerCombat mCombat;
-    ServerCombat::Scene combatScene();
     void applyDeferredDamage() override;
     void closeScoreBoard() override;
 

@@ -274,17 +274,6 @@ void GameServer::clearPlayerActions() {
     }
 }
 
-void GameServer::destroyPendingPlayers() {
-    for (auto player = mPendingDestroys.begin(); player != mPendingDestroys.end();) {
-        if ((*player)->getIsAlive()) {
-            ++player;
-            continue;
-        }
-        destroyPlayer(*player);
-        player = mPendingDestroys.erase(player);
-    }
-}
-
 void GameServer::updateAI(float tickLength) {
     if (ai::aiMain && ai::aiMain->isInitialised()) {
         // Under the profiler's "AI" timer, the bots' share of the tick. The id is looked up by name each tick:

@@ -1,14 +1,11 @@
 #pragma once
-// ServerCombat: the game server's damage, contacts and explosions: every hit's damage after god mode and
-// friendly fire, with the occupants' deaths, their hit indicators and the kick-back; projectile hits, objects
-// running into land or water and into each other become collision effects, damage and (for explosive
-// projectiles) explosions; an explosion's damage waits in the deferred damage until the next playing tick.
+// ServerCombat: the game server's damage: every hit's damage after god mode and friendly fire, with the
+// occupants' deaths, their hit indicators and the kick-back. Its host and scene are what the contacts
+// (ServerContacts) and the explosions (ServerExplosions) go through too.
 #include "core/Vector.h"
-#include "game/net/DeferredDamage.h"
 #include "game/net/server/ServerConnectionMap.h"
 
 namespace quor::tal2::world {
-class IArmor;
 class IObject;
 class IObjectTemplate;
 enum ScoreMsg : int;
@@ -75,34 +72,6 @@ public:
     // The hit indicator's sector (0 ahead, clockwise to 7) of a hit from the position, and its strength.
     static int hitSector(const quor::tal2::Mat4& target, const Pos3& from);
     static int hitStrength(float damage, float maxHitPoints);
-
-    void handleCollisionForProjectile(const Scene& scene, IObject* projectile, IObject* target, const Vec3& velocity,
-        const Vec3& normal, const Vec3& offset, int materialA, int materialB);
-    // Without a first object, a contact with land or water; else one object running into another.
-    void handleCollision(const Scene& scene, IObject* first, IObject* second, const Vec3& velocity, const Vec3& normal,
-        const Vec3& offset, int materialA, int materialB);
-    void handleCollisionLandOrWater(const Scene& scene, IObject* object, const Vec3& velocity, const Vec3& normal,
-        const Vec3& offset, int materialA, int materialB);
-    void handleCollisionObjectVsObject(const Scene& scene, IObject* rammer, IObject* victim, const Vec3& velocity,
-        const Vec3& normal, const Vec3& offset, int materialA, int materialB);
-
-    void handleExplosion(const Scene& scene, const Pos3& position, float radius, int material, float damage,
-        int shooter, quor::tal2::world::IArmor* hitComponent, int shooterTeam, int weapon, float force,
-        IObject* projectile, float yMod, bool directHitCounted);
-    // True when the object belongs to a control object of another team than the shooter's.
-    bool handleExplosionOnObject(const Scene& scene, IObject* object, const Pos3& position, float invRadius,
-        float radius, int material, float damage, int shooter, quor::tal2::world::IArmor* hitComponent, int shooterTeam,
-        int weapon, float force, IObject* projectile, float yMod);
-    // The share of the soldier's sample points the blast reaches unblocked, 0 to 1.
-    static float checkForHitOnSoldier(const Pos3& position, IObject* soldier, IObject* projectile);
-
-    // An explosion's damage to an object, applied by the next playing tick.
-    void queueDamage(const DeferredDamage& entry) { mDeferredDamage.add(entry); }
-    // The damage queued until now, to objects still there.
-    void applyDeferredDamage(Host& host);
-
-private:
-    DeferredDamageQueue mDeferredDamage;
 };
 
 }  // namespace quor::gw

@@ -207,4 +207,43 @@ void ServerDeaths::balanceAfterDeath(Host& host, const Rules& rules, GWPlayer& p
     }
 }
 
+ServerDeaths::ServerDeaths() = default;
+ServerDeaths::~ServerDeaths() = default;
+
+bool ServerDeaths::killIfThere(Host& host, GWPlayer* player) {
+    if (!player)
+        return false;
+    host.killPlayer(player, false);
+    return true;
+}
+
+bool ServerDeaths::suicide(Host& host, int id, GWPlayer* withId) {
+    if (host.getGameStatus() != GSPlaying)
+        return false;
+    GWPlayer* player =
+        id == -1 ? asGWPlayer(world::playerManager ? world::playerManager->getLocalHumanPlayer() : nullptr) : withId;
+    if (!player || !player->getIsAlive())
+        return false;
+    if (world::scoreManager)
+        world::scoreManager->scoreEvent(player, world::SMTK);
+    host.killPlayer(player, false);
+    return true;
+}
+
+void ServerDeaths::addPendingDestroy(GWPlayer* player) {
+    if (player)
+        mPendingDestroys.emplace_back().share(player);
+}
+
+void ServerDeaths::destroyPendingPlayers(Host& host) {
+    for (auto player = mPendingDestroys.begin(); player != mPendingDestroys.end();) {
+        if ((*player)->getIsAlive()) {
+            ++player;
+            continue;
+        }
+        host.destroyPlayer(*player);
+        player = mPendingDestroys.erase(player);
+    }
+}
+
 }  // namespace quor::gw

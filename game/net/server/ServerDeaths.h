@@ -2,6 +2,9 @@
 // ServerDeaths: ending a life on the game server: the death's score, the flag and kit dropped, the death camera,
 // the soldier destroyed, the wait until the next spawn, the tickets, team balance and the bots' retirement.
 #include "core/Matrix4.h"
+#include "core/SmartPtr.h"
+
+#include <list>
 
 namespace quor::tal2::world {
 class IObject;
@@ -40,6 +43,8 @@ public:
         virtual void setTeam(GWPlayer* player, int team) = 0;
         virtual void queueBotRemoval(GWPlayer* player) = 0;
         virtual int queuedBotRemovals() = 0;
+        virtual void killPlayer(GWPlayer* player, bool noMessage) = 0;
+        virtual bool destroyPlayer(GWPlayer* player) = 0;
 
     protected:
         ~Host() = default;
@@ -54,6 +59,11 @@ public:
         ServerRound& serverRound;
     };
 
+    ServerDeaths();
+    ~ServerDeaths();
+    ServerDeaths(const ServerDeaths&) = delete;
+    ServerDeaths& operator=(const ServerDeaths&) = delete;
+
     // The living player dies; nothing for a dead one.
     static void kill(Host& host, const Rules& rules, GWPlayer* player, bool noMessage);
     // The seconds a player who dies now waits to spawn: the wave rules (countdown, window, wave time, time to
@@ -61,6 +71,14 @@ public:
     // clamped to [0, 127].
     static float respawnDelay(const GameServerRoundSettings& round, float waveCountdown, float penaltyFactor,
         int pendingTeamKills);
+    // The player dies with a death message; false without one.
+    static bool killIfThere(Host& host, GWPlayer* player);
+    // While playing, the living player (the local human for id -1, else the one with the id) scores a team
+    // kill against himself and dies; false otherwise.
+    static bool suicide(Host& host, int id, GWPlayer* withId);
+    // A player to destroy once it is dead, and those of them dead by now destroyed (once per frame).
+    void addPendingDestroy(GWPlayer* player);
+    void destroyPendingPlayers(Host& host);
     // The player's death camera (a free camera) starts at the object or ends.
     static void setDeathCameraOf(GWPlayer& player, bool on, quor::tal2::world::IObject* object);
 
@@ -71,6 +89,8 @@ private:
     static void takeDeathTickets(const Rules& rules, GWPlayer& player);
     // Team balance and the bots' retirement after a death.
     static void balanceAfterDeath(Host& host, const Rules& rules, GWPlayer& player);
+
+    std::list<quor::tal2::SmartPtr<GWPlayer>> mPendingDestroys;
 };
 
 }  // namespace quor::gw

@@ -6,7 +6,8 @@
 #include "game/api/IMaterialManager.h"
 #include "game/api/ISetup.h"
 #include "game/net/server/GameServerSettings.h"
-#include "game/net/server/ServerCombat.h"
+#include "game/net/server/ServerContacts.h"
+#include "game/net/server/ServerExplosions.h"
 #include "game/net/server/ServerDebugLines.h"
 #include "game/net/server/GameServerContacts.h"
 #include "game/rules/GWPlayer.h"
@@ -111,7 +112,7 @@ float speedAlong(world::IObject* object, const Vec3& velocity) {
 
 }  // namespace
 
-void ServerCombat::handleCollision(const Scene& scene, IObject* first, IObject* second, const Vec3& velocity,
+void ServerContacts::handleCollision(const Scene& scene, IObject* first, IObject* second, const Vec3& velocity,
     const Vec3& normal, const Vec3& offset, int materialA, int materialB) {
     if (!first)
         handleCollisionLandOrWater(scene, second, velocity, normal, offset, materialA, materialB);
@@ -119,8 +120,8 @@ void ServerCombat::handleCollision(const Scene& scene, IObject* first, IObject* 
         handleCollisionObjectVsObject(scene, first, second, velocity, normal, offset, materialA, materialB);
 }
 
-void ServerCombat::handleCollisionForProjectile(const Scene& scene, IObject* object, IObject* target,
-    const Vec3& velocity, const Vec3& normal, const Vec3& offset, int materialA, int materialB) {
+void ServerContacts::handleCollisionForProjectile(const Scene& scene, ServerExplosions& explosions, IObject* object,
+    IObject* target, const Vec3& velocity, const Vec3& normal, const Vec3& offset, int materialA, int materialB) {
     IObject* root = world::getRootParent(object);
     auto* projectile = dynamic_cast<world::Projectile*>(root);
     if (!projectile || !projectile->getProjectileTemplate())
@@ -144,7 +145,7 @@ void ServerCombat::handleCollisionForProjectile(const Scene& scene, IObject* obj
     auto explode = [&](IArmor* hit, bool counted) {
         if (shot.damageType != 1 || !shot.hasCollisionEffect)
             return;
-        handleExplosion(scene, at + normal * 0.1f, std::floor(shot.radius), shot.material2,
+        explosions.handleExplosion(scene, at + normal * 0.1f, std::floor(shot.radius), shot.material2,
             materialDamage(shot.material2), shooter, hit, team, weapon, projectile->getForceOnExploaion(), projectile,
             shot.yModOnExplosion, counted);
     };
@@ -184,7 +185,7 @@ void ServerCombat::handleCollisionForProjectile(const Scene& scene, IObject* obj
         ai::aiCollisionHandler->handleCollision(projectile, target, at);
 }
 
-void ServerCombat::handleCollisionLandOrWater(const Scene& scene, IObject* object, const Vec3& velocity,
+void ServerContacts::handleCollisionLandOrWater(const Scene& scene, IObject* object, const Vec3& velocity,
     const Vec3& normal, const Vec3& offset, int materialA, int materialB) {
     if (!object)
         return;
@@ -218,7 +219,7 @@ void ServerCombat::handleCollisionLandOrWater(const Scene& scene, IObject* objec
         scene.host.giveDamage(root, damage, -1, -1, -1, at, materialA, false, true);
 }
 
-void ServerCombat::handleCollisionObjectVsObject(const Scene& scene, IObject* rammer, IObject* victim,
+void ServerContacts::handleCollisionObjectVsObject(const Scene& scene, IObject* rammer, IObject* victim,
     const Vec3& velocity, const Vec3& normal, const Vec3& offset, int materialA, int materialB) {
     if (!rammer || !victim)
         return;

@@ -4,7 +4,7 @@
 #include "game/ai/api/IBotManager.h"
 #include "game/net/CameraModeInput.h"
 #include "game/net/server/GameServerSettings.h"
-#include "game/net/server/ServerSpawning.h"
+#include "game/net/server/ServerTriggers.h"
 #include "game/rules/ControlObjectAbove.h"
 #include "game/rules/GWPlayer.h"
 #include "world/api/GameObjectKinds.h"
@@ -52,7 +52,7 @@ world::IPlayerObject* kitToSwap(world::IObject& soldier) {
 
 }  // namespace
 
-void ServerSpawning::checkPlayerTriggers(Host& host, const GameServerSettings& settings, GWPlayer* player,
+void ServerTriggers::checkPlayerTriggers(Host& host, const GameServerSettings& settings, GWPlayer* player,
     const PlayerInput& input) {
     if (!player)
         return;
@@ -102,7 +102,7 @@ void ServerSpawning::checkPlayerTriggers(Host& host, const GameServerSettings& s
     applyViewModeInputs(*camera, input, settings.allowNoseCam);
 }
 
-void ServerSpawning::switchSeat(Host& host, GWPlayer* player, int seatId) {
+void ServerTriggers::switchSeat(Host& host, GWPlayer* player, int seatId) {
     world::IObject* current = player->getVehicle();
     world::IPlayerControlObject* vehicle = controlObjectAbove(world::getRootParent(current));
     world::IPlayerControlObject* seat = controlObjectAbove(current);

@@ -2,7 +2,7 @@
 // item does the transfer itself; the kit nearest to a place for the kit swap.
 #include "game/api/IEventLogger.h"
 #include "game/api/ISetup.h"
-#include "game/net/server/ServerSpawning.h"
+#include "game/net/server/ServerTriggers.h"
 #include "game/net/events/ObjectEvents.h"
 #include "game/net/ServerShows.h"
 #include "game/rules/GWPlayer.h"
@@ -50,7 +50,7 @@ world::IObject* findKitObject(const Pos3& position, float radius) {
     return nearest;
 }
 
-void ServerSpawning::handlePickup(Host& host, world::IPlayerObject* item, world::IPlayer* player,
+void ServerTriggers::handlePickup(Host& host, world::IPlayerObject* item, world::IPlayer* player,
     world::IPlayerObject* holder) {
     if (!item)
         return;
@@ -76,7 +76,7 @@ void ServerSpawning::handlePickup(Host& host, world::IPlayerObject* item, world:
         itemObject->handlePickup(player, holder);
 }
 
-void ServerSpawning::handleDrop(Host& host, world::IPlayerObject* item, world::IPlayer* player,
+void ServerTriggers::handleDrop(Host& host, world::IPlayerObject* item, world::IPlayer* player,
     world::IPlayerObject* holder) {
     if (!item)
         return;

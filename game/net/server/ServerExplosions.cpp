@@ -5,7 +5,7 @@
 #include "game/api/IArmor.h"
 #include "game/api/IMaterialManager.h"
 #include "game/net/server/GameServerSettings.h"
-#include "game/net/server/ServerCombat.h"
+#include "game/net/server/ServerExplosions.h"
 #include "game/net/VectorCollider.h"
 #include "game/rules/GWPlayer.h"
 #include "geom/api/IGeometry.h"
@@ -104,9 +104,9 @@ bool ofOtherSide(IObject* object, int shooterTeam) {
 
 }  // namespace
 
-void ServerCombat::handleExplosion(const Scene& scene, const Pos3& position, float radius, int material, float damage,
-    int shooter, IArmor* hitComponent, int shooterTeam, int weapon, float force, IObject* projectile, float yMod,
-    bool directHitCounted) {
+void ServerExplosions::handleExplosion(const Scene& scene, const Pos3& position, float radius, int material,
+    float damage, int shooter, IArmor* hitComponent, int shooterTeam, int weapon, float force, IObject* projectile,
+    float yMod, bool directHitCounted) {
     if (!world::objectManager || !(radius > 0.0f))
         return;
     world::ObjectVector found;
@@ -136,9 +136,9 @@ void ServerCombat::handleExplosion(const Scene& scene, const Pos3& position, flo
         player->addBulletsGivingDamage(static_cast<unsigned int>(weapon));
 }
 
-bool ServerCombat::handleExplosionOnObject(const Scene& scene, IObject* object, const Pos3& position, float invRadius,
-    float radius, int material, float damage, int shooter, IArmor* hitComponent, int shooterTeam, int weapon,
-    float force, IObject* projectile, float yMod) {
+bool ServerExplosions::handleExplosionOnObject(const Scene& scene, IObject* object, const Pos3& position,
+    float invRadius, float radius, int material, float damage, int shooter, IArmor* hitComponent, int shooterTeam,
+    int weapon, float force, IObject* projectile, float yMod) {
     const bool soldier = world::isSoldier(object);
     float exposure = 1.0f;
     if (soldier) {
@@ -206,7 +206,7 @@ bool ServerCombat::handleExplosionOnObject(const Scene& scene, IObject* object, 
     return ofOtherSide(object, shooterTeam);
 }
 
-float ServerCombat::checkForHitOnSoldier(const Pos3& position, IObject* soldier, IObject* projectile) {
+float ServerExplosions::checkForHitOnSoldier(const Pos3& position, IObject* soldier, IObject* projectile) {
     world::ISoldierBlast* blast = world::getSoldierBlast(soldier);
     SamplePoints points{};
     if (!blast || !samplePointsFor(blast->getPose(), points)) {
@@ -242,7 +242,7 @@ float ServerCombat::checkForHitOnSoldier(const Pos3& position, IObject* soldier,
     return static_cast<float>(visible) / points.divisor;
 }
 
-void ServerCombat::applyDeferredDamage(Host& host) {
+void ServerExplosions::applyDeferredDamage(Host& host) {
     std::vector<DeferredDamage>& closed = mDeferredDamage.flip();
     for (const DeferredDamage& entry : closed) {
         world::IObject* object =

@@ -9,7 +9,8 @@
 #include "game/api/IScoreManager.h"
 #include "game/api/ISetup.h"
 #include "game/ai/api/IBotManager.h"
-#include "game/net/server/GameServer.h"
+#include "game/net/server/ServerDeaths.h"
+#include "game/net/server/ServerPlayerSpawns.h"
 #include "game/net/events/RuleEvents.h"
 #include "game/net/ServerRuleObjects.h"
 #include "game/rules/GWPlayer.h"
@@ -76,8 +77,8 @@ Placement placementOf(world::ISpawnPoint* spawnPoint) {
     return placement;
 }
 
-void sendSpawned(GameServer& server, GWPlayer& player) {
-    server.sendGameEventToAll(ScoreMsgEvent(kSpawned, player.getId()), true);
+void sendSpawned(ServerPlayerSpawns::Host& host, GWPlayer& player) {
+    host.sendGameEventToAll(ScoreMsgEvent(kSpawned, player.getId()), true);
 }
 
 void logSpawn(const char* name, GWPlayer& player) {
@@ -89,15 +90,15 @@ void logSpawn(const char* name, GWPlayer& player) {
     log->endEvent();
 }
 
-void reportBotAlive(GameServer& server, GWPlayer& player) {
-    if (server.getIsAiLevel() && player.getIsAIPlayer() && ai::botManager)
+void reportBotAlive(ServerPlayerSpawns::Host& host, GWPlayer& player) {
+    if (host.getIsAiLevel() && player.getIsAIPlayer() && ai::botManager)
         ai::botManager->setBotIsAlive(player.getId());
 }
 
-
 // The spawn point's kind: a paratrooper falls at 3 m/s with his parachute, the others may enter a vehicle
 // there; false when the point asks for neither.
-bool enterPointKind(GameServer& server, GWPlayer& player, world::IObject* soldier, const GWSpawnPointSettings& kind) {
+bool enterPointKind(ServerPlayerSpawns::Host& host, GWPlayer& player, world::IObject* soldier,
+    const GWSpawnPointSettings& kind) {
     if (kind.spawnAsParaTroper) {
         if (soldier->getPhysicsNode())
             soldier->getPhysicsNode()->setPositionalSpeed(Vec3(0.0f, -3.0f, 0.0f));
@@ -106,7 +107,7 @@ bool enterPointKind(GameServer& server, GWPlayer& player, world::IObject* soldie
         return true;
     }
     if (kind.enterOnSpawn || (kind.aiEnterOnSpawn && player.getIsAIPlayer())) {
-        server.toggleEntryPoint(&player, true);
+        host.toggleEntryPoint(&player, true);
         return true;
     }
     return false;
@@ -115,8 +116,7 @@ bool enterPointKind(GameServer& server, GWPlayer& player, world::IObject* soldie
 }  // namespace
 
 // The group's checks shared by a spawn and a respawn.
-world::ISpawnPoint* GameServer::chooseSpawnPoint(GWPlayer& player, bool ai) {
-    IGWSpawnPointManager* manager = getGWSpawnPointManager();
+world::ISpawnPoint* ServerPlayerSpawns::chooseSpawnPoint(IGWSpawnPointManager* manager, GWPlayer& player, bool ai) {
     GWSpawnGroup* group = manager ? manager->getSpawnGroup(player.getSpawnGroup()) : nullptr;
     world::ISpawnPoint* point = nullptr;
     if (group && group->getActive(ai) && group->team == player.getTeam())
@@ -126,7 +126,7 @@ world::ISpawnPoint* GameServer::chooseSpawnPoint(GWPlayer& player, bool ai) {
     return point;
 }
 
-Vec3 GameServer::spawnOrientation(const Mat4& m) {
+Vec3 ServerPlayerSpawns::spawnOrientation(const Mat4& m) {
     const Vec3 row0(m.at(0));
     const Vec3 row1(m.at(1));
     const Vec3 row2(m.at(2));
@@ -160,26 +160,26 @@ Vec3 GameServer::spawnOrientation(const Mat4& m) {
     return Vec3(yaw, pitch, roll);
 }
 
-bool GameServer::spawnPlayer(GWPlayer* player) {
-    if (!player || (!player->getIsAIPlayer() && getGameStatus() != GSPlaying))
+bool ServerPlayerSpawns::spawn(Host& host, const Rules& rules, GWPlayer* player) {
+    if (!player || (!player->getIsAIPlayer() && host.getGameStatus() != GSPlaying))
         return false;
-    const float kickLimit = mSettings.nrOfTKToKick;
+    const float kickLimit = rules.teamKillsToKick;
     if (kickLimit != 0.0f && static_cast<float>(player->getTeamKillCount()) >= kickLimit) {
-        kickPlayer(player->getId(), false);
+        host.kickPlayer(player->getId(), false);
         return false;
     }
     const int team = player->getTeam();
     if (player->getSpawnGroup() == 0 || team < 1)
         return false;
-    const int mode = getGamePlayMode();
+    const int mode = rules.mode;
     if ((mode == GPM_CQ || mode == GPM_COOP || mode == GPM_OBJECTIVEMODE) && ticketsLeft(team) <= 0)
         return false;
 
-    std::string soldierName = getTeamSkin(team);
+    std::string soldierName = rules.teamSkin;
     if (soldierName.empty())
         soldierName = "USSoldier";
     player->setSpawnTemplateName(soldierName);
-    world::ISpawnPoint* spawnPoint = chooseSpawnPoint(*player, player->getIsAIPlayer());
+    world::ISpawnPoint* spawnPoint = host.chooseSpawnPoint(*player, player->getIsAIPlayer());
     if (!spawnPoint)
         return false;
     if (groupHeldByEnemy(player->getSpawnGroup(), team)) {
@@ -191,7 +191,7 @@ bool GameServer::spawnPlayer(GWPlayer* player) {
     Pos3 position;
     Vec3 rotation;
     Vec3 velocity;
-    if (getSpawnAtCameraPosition()) {
+    if (rules.atCamera) {
         world::IPlayer* local = world::playerManager ? world::playerManager->getLocalHumanPlayer() : nullptr;
         Mat4 view;
         if (!local || !local->getCamera() || !local->getCamera()->getTransformation(0.0f, view))
@@ -210,20 +210,20 @@ bool GameServer::spawnPlayer(GWPlayer* player) {
             position = setup->getBeforeSpawnCameraPosition(team);
     }
 
-    world::IObject* soldier = createObjectOnAllClients(soldierName, position, rotation);
+    world::IObject* soldier = host.createObjectOnAllClients(soldierName, position, rotation);
     if (!soldier) {
         debugError() << "failed to spawn player";
         player->setSpawnGroup(0);
         return false;
     }
     soldier->setName(player->getName() + soldierName);
-    enterVehicle(player, dynamic_cast<world::IPlayerObject*>(soldier), true, false);
-    sendSpawned(*this, *player);
+    host.enterVehicle(player, dynamic_cast<world::IPlayerObject*>(soldier), true, false);
+    sendSpawned(host, *player);
     player->setIsAlive(true);
     logSpawn("spawnEvent", *player);
 
-    const auto kit = getKits().find(static_cast<unsigned int>(team * 256 + player->getKit()));
-    if (kit == getKits().end())
+    const auto kit = rules.kits.find(static_cast<unsigned int>(team * 256 + player->getKit()));
+    if (kit == rules.kits.end())
         return false;
     world::IObjectTemplate* kitTemplate =
         world::objectTemplateManager ? world::objectTemplateManager->getTemplate(kit->second) : nullptr;
@@ -231,21 +231,21 @@ bool GameServer::spawnPlayer(GWPlayer* player) {
         debugError() << "Unable to create the requested kit! " << kit->second;
         return false;
     }
-    world::IObject* kitObject = createObjectOnAllClients(kit->second, position, rotation);
+    world::IObject* kitObject = host.createObjectOnAllClients(kit->second, position, rotation);
     if (!kitObject) {
         if (kitTemplate->getClassID() != world::CID_KitTemplate) {
             debugError() << "Unable to create the requested kit!";
             return false;
         }
     } else {
-        handlePickup(dynamic_cast<world::IPlayerObject*>(kitObject), player,
+        host.handlePickup(dynamic_cast<world::IPlayerObject*>(kitObject), player,
             dynamic_cast<world::IPlayerObject*>(soldier), true);
     }
     player->setLastEntryPointTime(kNoToggleYet);
     player->setRespawnTime(kNoToggleYet);
 
     if (world::hasTemplateClass(soldier, world::CID_GWSoldierTemplate) && placement.point && placement.settings) {
-        if (!enterPointKind(*this, *player, soldier, *placement.settings)) {
+        if (!enterPointKind(host, *player, soldier, *placement.settings)) {
             position.y += 1.0f;
             soldier->setAbsolutePosition(position);
             if (soldier->getPhysicsNode())
@@ -253,7 +253,7 @@ bool GameServer::spawnPlayer(GWPlayer* player) {
         }
     }
     player->setSpawnGroup(0);
-    reportBotAlive(*this, *player);
+    reportBotAlive(host, *player);
     if (!player->getIsAIPlayer())
         ServerDeaths::setDeathCameraOf(*player, false, nullptr);
     if (world::IArmor* armour = rules::armourAbove(soldier))
@@ -261,10 +261,10 @@ bool GameServer::spawnPlayer(GWPlayer* player) {
     return true;
 }
 
-bool GameServer::reSpawnPlayer(GWPlayer* player) {
+bool ServerPlayerSpawns::reSpawn(Host& host, GWPlayer* player) {
     if (!player || !player->getIsAlive() || player->getSpawnGroup() == 0)
         return false;
-    world::ISpawnPoint* spawnPoint = chooseSpawnPoint(*player, false);
+    world::ISpawnPoint* spawnPoint = host.chooseSpawnPoint(*player, false);
     if (!spawnPoint)
         return false;
     if (groupHeldByEnemy(player->getSpawnGroup(), player->getTeam())) {
@@ -272,7 +272,7 @@ bool GameServer::reSpawnPlayer(GWPlayer* player) {
         return false;
     }
     if (player->getVehicle() != player->getDefaultVehicle())
-        exitVehicle(player, false);
+        host.exitVehicle(player, false);
     player->setIsAlive(false);
     const Placement placement = placementOf(spawnPoint);
     if (world::IObject* soldier = player->getDefaultVehicle(); soldier && placement.point) {
@@ -285,25 +285,22 @@ bool GameServer::reSpawnPlayer(GWPlayer* player) {
     player->setLastEntryPointTime(kNoToggleYet);
     world::IObject* soldier = player->getDefaultVehicle();
     if (world::hasTemplateClass(soldier, world::CID_GWSoldierTemplate) && placement.settings)
-        enterPointKind(*this, *player, soldier, *placement.settings);
-    sendSpawned(*this, *player);
+        enterPointKind(host, *player, soldier, *placement.settings);
+    sendSpawned(host, *player);
     logSpawn("reSpawnEvent", *player);
     player->setIsAlive(true);
-    reportBotAlive(*this, *player);
+    reportBotAlive(host, *player);
     return true;
 }
 
-bool GameServer::spawnObject(const std::string& name) {
+bool ServerPlayerSpawns::localCamera(Mat4& transformation) {
     if (!world::playerManager)
         return false;
     for (world::IPlayer* player : world::playerManager->getPlayers()) {
         if (player->getIsRemote())
             continue;
         world::ICameraObject* camera = player->getCamera();
-        Mat4 transformation;
-        if (!camera || !camera->getTransformation(0.0f, transformation))
-            return false;
-        return Game::spawnObject(name, Pos3(transformation.at(3)), spawnOrientation(transformation));
+        return camera && camera->getTransformation(0.0f, transformation);
     }
     return false;
 }

@@ -1,0 +1,97 @@
+// The server tick's passes over the players: each player's input of the tick (the oldest buffered action, or a
+// neutral one through a short gap), then his vehicle's physics, then its collision.
+#include "game/net/server/ServerPlayerTicks.h"
+
+#include "game/api/GameStatus.h"
+#include "game/net/ClientConnection.h"
+#include "game/net/PlayerWalk.h"
+#include "game/rules/ActionBuffer.h"
+#include "game/rules/GWPlayer.h"
+#include "game/rules/ObjectTreeUpdates.h"
+#include "io/api/Input.h"
+#include "world/api/ICameraObject.h"
+#include "world/api/IPlayer.h"
+#include "world/api/IPlayerObject.h"
+
+namespace quor::gw {
+
+using namespace quor::tal2;
+
+bool ServerPlayerTicks::updateAll(Host& host, int& inputIndex, float dt) {
+    bool simulated = false;
+    int humans = 0;
+    forEachPlayer([&](GWPlayer& player) {
+        if (!player.getIsAIPlayer())
+            ++humans;
+        const ClientConnection* connection = player.getIsRemote() ? host.getClient(player.getId()) : nullptr;
+        if (connection && !connection->isReady())
+            return;
+        update(host, &player, inputIndex, dt);
+        simulated = true;
+    });
+    return simulated && humans != 0;
+}
+
+bool ServerPlayerTicks::update(Host& host, GWPlayer* player, int& inputIndex, float dt) {
+    io::PlayerInput input;
+    player->setInputApplied(false);
+    if (ActionBuffer* buffer = player->getActionBuffer()) {
+        if (!buffer->empty()) {
+            input.clearAllInput();
+            buffer->front().toPlayerInput(input);
+            inputIndex = buffer->front().actionIndex;
+            buffer->takeOldest();
+        } else {
+            // A neutral input: the ids stay mapped, every axis is 0. For a few ticks the triggers held in
+            // the last applied action stay held: the action is late, not released, and a release here
+            // would turn the player's one held press into two. A longer gap releases them.
+            buffer->getLastTaken().toPlayerInput(input);
+            input.clearAllInput();
+            const std::uint32_t held = buffer->holdThroughGap();
+            for (int id = io::PIFire; id < 40; ++id)
+                if (held >> (id - 8) & 1u)
+                    input.setInput(id, 1.0f);
+            const int last = buffer->getLastTakenIndex();
+            inputIndex = last == -1 ? 0 : last + 1;
+        }
+    }
+    IObject* vehicle = player->getVehicle();
+    const int status = host.getGameStatus();
+    if (status == GSPlaying || (status == GSPreGame && player->getIsAIPlayer())) {
+        host.checkPlayerTriggers(player, input);
+        player->handleInput(input, dt);
+        performHandleUpdate(dt, vehicle, 0, false);
+    } else if (world::IPlayerObject* camera = player->getDefaultCamera()) {
+        camera->handlePlayerInput(player, input, dt);
+    }
+    player->setInputApplied(true);
+    if (player->getIsRemote() && !player->getIsAIPlayer())
+        if (world::ICameraObject* camera = player->getCamera()) {
+            // Its time-dependent state (the shake) advances once per applied tick, as on the player's machine.
+            Mat4 scratch;
+            camera->getTransformation(dt, scratch);
+        }
+    return true;
+}
+
+void ServerPlayerTicks::physicsAll(float dt) {
+    forEachPlayer([&](GWPlayer& player) { physics(&player, dt); });
+}
+
+void ServerPlayerTicks::physics(GWPlayer* player, float dt) {
+    if (player->getInputApplied())
+        performMobilePhysicsUpdate(dt, player->getVehicle(), false);
+}
+
+void ServerPlayerTicks::collisionsAll(float dt) {
+    forEachPlayer([&](GWPlayer& player) { collisions(&player, dt); });
+}
+
+void ServerPlayerTicks::collisions(GWPlayer* player, float dt) {
+    if (!player->getInputApplied())
+        return;
+    player->setInputApplied(false);
+    performMobileCollisionUpdate(dt, player->getVehicle(), false);
+}
+
+}  // namespace quor::gw

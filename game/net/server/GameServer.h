@@ -1,40 +1,21 @@
 #pragma once
 // GameServer: the authoritative side of a network game, in the game application (a listen server, the host
-// playing on the same machine) and in the server program. It is the current game while a game is hosted:
-// the setup creates it, calls init, hands it the level, the game-mode script and the rules, calls
-// startServer, and then update once per frame. It owns the network server and one ClientConnection per
-// client; each frame it takes the local players' input, reads every datagram, runs the due ticks, collects
-// the changed object state, and sends each connection its packet at the connection's rate.
+// playing on the same machine) and in the server program. The setup creates it, calls init, hands it the level,
+// the game-mode script and the rules, calls startServer, and then update once per frame: it takes the local
+// players' input, reads every datagram, runs the due ticks and sends each connection its packet at its rate.
 //
-// It owns its parts by value and answers the game's interfaces from the part that owns the matter: the
-// connections (with their disconnects, pace, bandwidth and the players made), the kicks, the bans and passwords,
-// the round (with the scores), combat (damage, contacts, explosions), the deaths, spawning (vehicles, triggers,
-// pickups), the objects made on every client, the votes, the chat and each program's display. A part reaches
-// back into the game only through its own narrow host, which the server is; the one-line forwards to the parts
-// are in GameServerForwards.cpp.
-#include "core/Matrix4.h"
+// Its interfaces are answered by the four layers below it, each owning its concern's parts by value: the
+// connections, the community, the round and the battle (GameServer*Layer.h). What stays here is the frame and the
+// few answers that serve the hosts of several layers at once (GameServerForwards.cpp).
 #include "core/RefCounted.h"
-#include "core/SmartPtr.h"
 #include "game/api/IGame.h"
 #include "game/api/IGameServer.h"
-#include "game/api/InfoBuffer.h"
 #include "game/net/ClientConnection.h"
 #include "game/net/server/GameServerBattleLayer.h"
 #include "game/net/server/ServerAuthority.h"
-#include "game/net/server/ServerConnections.h"
-#include "game/net/server/ServerRound.h"
-#include "world/replication/ReplicationIds.h"
 #include "game/rules/Game.h"
-#include "io/api/INetServer.h"
-#include "rend/api/IDebugRenderers.h"
-#include "io/net/NetworkableStateMask.h"
 
-#include <list>
-#include <map>
-#include <memory>
-#include <set>
 #include <string>
-#include <vector>
 
 namespace quor::tal2::world {
 class ISpawnPoint;

@@ -37,25 +37,25 @@ bool isPlainModId(const std::string& modId) {
 
 void Setup::restartTarvosexe(const std::string& extraArguments, const std::string& modId) {
     prepareRelaunch();
-    const std::string mod = mRelaunch.chooseMod(modId, mParts.content, mMod.getModId());
+    const std::string mod = relaunch().chooseMod(modId, parts().content, this->mod().getModId());
     // The arguments may carry a password: the log gets the reason only.
     reportStop(getExitAtRestart() ? "relaunch requested, and exit at restart is on" : "relaunching itself");
     storePidToFile(true);
-    if (mParts.serverSettings)
-        mParts.serverSettings->saveAdminSettings();
+    if (parts().serverSettings)
+        parts().serverSettings->saveAdminSettings();
     stopRelaunchHosting();
     if (worldLoaded())
-        mParts.content->unloadWorld();
+        parts().content->unloadWorld();
     closeWorld();
     endServices();
-    mRelaunch.closeQuitEvent();
+    relaunch().closeQuitEvent();
     closeEngine(false);
     if (getExitAtRestart()) {
         removePidFile();
         exitProcess(0);
         return;
     }
-    relaunchSelf(relaunchCommandLine(mMode.getDedicated(), mod, extraArguments, mServerLogs.getOverlayPath()));
+    relaunchSelf(relaunchCommandLine(mode().getDedicated(), mod, extraArguments, serverLogs().getOverlayPath()));
     exitProcess(1);
 }
 
@@ -71,7 +71,7 @@ std::vector<std::string> Setup::getModSearchPaths() { return getContent().mods()
 void Setup::setJoinPasswordForRestart(const std::string& password) { PSL::SetJoinPasswordForRelaunch(password); }
 
 bool Setup::saveServerSettings(const ServerSettings& settings) {
-    return mParts.serverSettings && mParts.serverSettings->saveServerSettings(settings);
+    return parts().serverSettings && parts().serverSettings->saveServerSettings(settings);
 }
 
 void Setup::relaunchSelf(const std::string& commandLine) {

@@ -22,6 +22,6 @@ const std::string& SetupRenderSettings::getIntroMoviePath(const std::string& nam
     return found == mIntroMoviePaths.end() ? none : found->second;
 }
 
-IRenderSetup* SetupRenderSettings::render() const { return mSetup.getRenderSetup(); }
+IRenderSetup* SetupRenderSettings::render() const { return mSetup.parts().renderSetup; }
 
 }  // namespace quor::gw

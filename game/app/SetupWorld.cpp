@@ -19,44 +19,44 @@ bool Setup::initWorld() {
     if (!loadProgramFonts())
         return false;
     initSound();
-    if (mParts.content && !mParts.content->loadPreStartUp())
+    if (parts().content && !parts().content->loadPreStartUp())
         return false;
     initSoundFormat();
     if (!initTime())
         return false;
-    if (mParts.content && !mParts.content->initMenu())
+    if (parts().content && !parts().content->initMenu())
         return false;
     initProgramRootMenu();
-    mCommandLine.setLevelMod(mMod.getModId().empty() ? "tarvos" : mMod.getModId());
-    if (getGenerateMapListForCrcContent() && mParts.mapList)
-        mParts.mapList->generateMapListForCrcContent();
+    commandLine().setLevelMod(mod().getModId().empty() ? "tarvos" : mod().getModId());
+    if (commandLine().getGenerateMapListForCrcContent() && parts().mapList)
+        parts().mapList->generateMapListForCrcContent();
     chooseServingPath();
-    if (!game && (mMode.getDedicated() || !mMode.getRendering()))
+    if (!game && (mode().getDedicated() || !mode().getRendering()))
         return serveFirstGame();
     if (!worldLoaded())
-        mRequests.openFrontEndPage(frontEnd, mParts.mapList,
-            {mMode.getUseMenu(), mMode.getDedicated(), getJoinPassword()});
+        requests().openFrontEndPage(frontEnd, parts().mapList,
+            {mode().getUseMenu(), mode().getDedicated(), commandLine().getJoinPassword()});
     return true;
 }
 
 bool Setup::serveFirstGame() {
-    if (mParts.serverSettings)
-        mParts.serverSettings->loadServerSettings();
+    if (parts().serverSettings)
+        parts().serverSettings->loadServerSettings();
     EngineStart::runScript(getValidLoadSettingsDir("Settings/maplist.con"));
     // A level that does not load would leave a server hosting nothing: the next one is taken, or none.
-    if (mParts.mapList && !mParts.mapList->chooseLoadableLevel())
+    if (parts().mapList && !parts().mapList->chooseLoadableLevel())
         return false;
-    if (mParts.mapList)
-        mParts.mapList->storeMaplist(mParts.mapList->nextLevelInMaplist(true));
-    if (mServerSettings.eventLogging)
-        mServerLogs.openEventLog(mMod.getModPath());
+    if (parts().mapList)
+        parts().mapList->storeMaplist(parts().mapList->nextLevelInMaplist(true));
+    if (editServerSettings().eventLogging)
+        serverLogs().openEventLog(mod().getModPath());
     if (gwMenu && frontEnd) {
         frontEnd->loadCreateGameServerSettings();
         frontEnd->setCurrentLevel(getCurrentLevel());
     }
-    if (!mParts.mapList || !mOwnServerSettings.hostingAllowed())
+    if (!parts().mapList || !mOwnServerSettings.hostingAllowed())
         return true;
-    mParts.mapList->startHostGame(hostGameValues(mServerSettings));
+    parts().mapList->startHostGame(hostGameValues(editServerSettings()));
     return true;
 }
 

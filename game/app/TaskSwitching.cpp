@@ -21,7 +21,7 @@ void* gKeyboardHook = nullptr;
 }  // namespace
 
 void Setup::enableTaskSwitching(bool enable) {
-    const bool fullScreen = mParts.renderSetup && mParts.renderSetup->getFullScreen();
+    const bool fullScreen = parts().renderSetup && parts().renderSetup->getFullScreen();
     // A hook left from full screen always goes when switching is allowed again.
     if (!shell || (!fullScreen && !(enable && gKeyboardHook)))
         return;

@@ -46,6 +46,21 @@ SetupProperties* setupProperties() {
     return s ? &s->properties() : nullptr;
 }
 
+SetupStartRequests* startRequests() {
+    Setup* s = application();
+    return s ? &s->requests() : nullptr;
+}
+
+SetupMode* setupMode() {
+    Setup* s = application();
+    return s ? &s->mode() : nullptr;
+}
+
+SetupNametags* setupNametags() {
+    Setup* s = application();
+    return s ? &s->nametags() : nullptr;
+}
+
 SetupContent* setupContent() {
     Setup* s = application();
     return s ? &s->getContent() : nullptr;

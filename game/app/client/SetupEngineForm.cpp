@@ -36,11 +36,11 @@ unsigned int openDevices(unsigned int mask) {
 }  // namespace
 
 bool Setup::initEngine() {
-    if (!initEngineCore(getHostRequest() || mMode.getDedicated()))
+    if (!initEngineCore(requests().getHostRequest() || mode().getDedicated()))
         return false;
     if (!renderStep(&IRenderSetup::initTextureManager, "initTextureManager"))
         return false;
-    if (!mMode.getRendering() && gameView)
+    if (!mode().getRendering() && gameView)
         gameView->setTextureLoadingDisabled(true);
     if (!renderStep(&IRenderSetup::initShaderManager, "initShaderManager"))
         return false;
@@ -63,22 +63,22 @@ bool Setup::initEngine() {
 }
 
 bool Setup::closeEngine(bool) {
-    mMode.stopRendering();
+    mode().stopRendering();
     if (frontEnd)
         frontEnd->deleteRootMenu();
     EngineStart::releaseNetworkManager();
-    mNametags.reset();
-    if (mParts.renderSetup)
-        mParts.renderSetup->closeResources();
+    nametags().reset();
+    if (parts().renderSetup)
+        parts().renderSetup->closeResources();
     EngineStart::deleteTemplates();
-    if (mParts.renderSetup)
-        mParts.renderSetup->closeWindow();
+    if (parts().renderSetup)
+        parts().renderSetup->closeWindow();
     shutdownInputDevices();
     shutdownSound();
     delete profiler;
     profiler = nullptr;
-    if (mParts.renderSetup)
-        mParts.renderSetup->shutdownRenderer();
+    if (parts().renderSetup)
+        parts().renderSetup->shutdownRenderer();
     mEngine.closeModules();
     enableTaskSwitching(true);
     return true;
@@ -88,31 +88,31 @@ bool Setup::initModDll() {
     setGameIdFromRunningMod();
     if (!EngineStart::requireFile("mods/TARVOS/Mod.dll"))
         return false;
-    mMod.acceptGameArchives();
+    mod().acceptGameArchives();
     return true;
 }
 
 bool Setup::initInputDevices() {
     // Every kind: mouse, keyboard and four game controllers; a dedicated game reads the keyboard alone.
-    const unsigned int mask = mMode.getDedicated() ? io::IDFKeyboard : 63u;
-    pumpMessages();
+    const unsigned int mask = mode().getDedicated() ? io::IDFKeyboard : 63u;
+    handleInGameWinMessages();
     if (!waitForFocus(false))
         return false;
     unsigned int opened = openDevices(mask);
     for (int retry = 0; opened == 0 && retry < 5; ++retry) {
         sleepMs(500);
-        pumpMessages();
+        handleInGameWinMessages();
         if (!waitForFocus(false))
             return false;
         opened = openDevices(mask);
     }
     if (opened == 0)
         return false;
-    if (!mParts.loop || !mParts.loop->createThreadedInput(g_simulationFps, 1024)) {
+    if (!parts().loop || !parts().loop->createThreadedInput(g_simulationFps, 1024)) {
         debugError() << "Failed to create mThreadedInput";
         return false;
     }
-    mMode.setTickLength(1.0f / mParts.loop->getThreadedInputRate());
+    mode().setTickLength(1.0f / parts().loop->getThreadedInputRate());
     return true;
 }
 

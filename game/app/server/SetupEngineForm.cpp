@@ -28,13 +28,13 @@ bool Setup::initEngine() {
 }
 
 bool Setup::closeEngine(bool) {
-    mMode.stopRendering();
+    mode().stopRendering();
     if (frontEnd) {
         frontEnd->deleteLobby();
         frontEnd->deleteLevelManager();
     }
     EngineStart::releaseNetworkManager();
-    mNametags.reset();
+    nametags().reset();
     EngineStart::deleteTemplates();
     if (mOwnRenderView && rend::renderView == static_cast<rend::IRenderView*>(mOwnRenderView.get()))
         rend::renderView = nullptr;
@@ -50,7 +50,7 @@ bool Setup::initModDll() {
 }
 
 bool Setup::initInputDevices() {
-    mMode.setTickLength(1.0f / g_simulationFps);
+    mode().setTickLength(1.0f / g_simulationFps);
     return true;
 }
 

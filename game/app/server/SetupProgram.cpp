@@ -13,40 +13,40 @@ namespace quor::gw {
 bool Setup::programIsServer() { return true; }
 
 void Setup::initProgramState() {
-    mMode.setDedicated(true);
-    mStatusScreen.switchOn();
+    mode().setDedicated(true);
+    statusScreen().switchOn();
 }
 
 void Setup::applyProgramOption(int option, const std::string& value) {
     if (option == OptStatusMonitor) {
         if (isOn(value))
-            mStatusScreen.switchOn();
+            statusScreen().switchOn();
     } else if (option == OptOverlayPath) {
-        mServerLogs.setOverlayPath(value);
+        serverLogs().setOverlayPath(value);
     }
 }
 
-void Setup::afterOptions() { mMode.setDedicated(true); }
+void Setup::afterOptions() { mode().setDedicated(true); }
 
 void Setup::beforeMainLoop() {
     if (gwMenu && frontEnd)
         frontEnd->setMusicAllowed(true);
-    mStatusScreen.show();
+    statusScreen().show();
 }
 
 void Setup::afterFrame() {}
 
 bool Setup::openProgramLog() {
-    const std::string path = mServerLogs.folder(mMod.getModPath()) + "Logs/" + getLogFileName();
+    const std::string path = serverLogs().folder(mod().getModPath()) + "Logs/" + mEngine.getLogFileName();
     const auto confinedPath = quor::tal2::io::GamePath::confine(path);
-    return confinedPath && mParts.loop && mParts.loop->openPureLog(*confinedPath);
+    return confinedPath && parts().loop && parts().loop->openPureLog(*confinedPath);
 }
 
 bool Setup::loadProgramFonts() { return true; }
 
 void Setup::initProgramRootMenu() {}
 
-void Setup::chooseServingPath() { mMode.setDedicated(true); }
+void Setup::chooseServingPath() { mode().setDedicated(true); }
 
 void Setup::prepareRelaunch() {}
 

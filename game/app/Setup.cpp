@@ -33,8 +33,7 @@ unsigned int timeSeed() { return static_cast<unsigned int>(std::time(nullptr)); 
 
 }  // namespace
 
-Setup::Setup(const SetupParts& parts, const SetupHooks& hooks)
-    : SetupFrameLayer(parts, hooks), mEngine(programIsServer()) {
+Setup::Setup(const SetupParts& parts, const SetupHooks& hooks) : SetupEngineLayer(parts, hooks) {
     initProgramState();
     SetupParts& used = usedParts();
     if (!used.serverSettings)
@@ -119,10 +118,6 @@ void Setup::checkForPatchAndExit(bool available) {
         mOwnContent.checkForPatch();
     exitProcess(0);
 }
-
-bool Setup::confined(const std::string& path) { return io::GamePath::confine(path).has_value(); }
-
-void Setup::setRunningMod(const std::string& modId) { mod().setMod(modId); }
 
 bool Setup::closeWorld() {
     serverLogs().closeEventLog();

@@ -35,13 +35,13 @@ void SetupFrameLayer::setEngineSpeed(float speed) { ownLoop().frames().setEngine
 
 float SetupFrameLayer::getEngineSpeed() { return ownLoop().frames().getEngineSpeed(); }
 
-bool SetupFrameLayer::getConsoleOverlay() const { return ownRenderSettings().getConsoleOverlay(); }
+bool SetupFrameLayer::getConsoleOverlay() const { return mRenderSettings.getConsoleOverlay(); }
 
-void SetupFrameLayer::setConsoleOverlay(bool shown) { ownRenderSettings().setConsoleOverlay(shown); }
+void SetupFrameLayer::setConsoleOverlay(bool shown) { mRenderSettings.setConsoleOverlay(shown); }
 
-void SetupFrameLayer::setFullScreenSetting(bool on) { ownRenderSettings().setFullScreen(on); }
+void SetupFrameLayer::setFullScreenSetting(bool on) { mRenderSettings.setFullScreen(on); }
 
-float SetupFrameLayer::getViewDistance() { return ownRenderSettings().getViewDistance(); }
+float SetupFrameLayer::getViewDistance() { return mRenderSettings.getViewDistance(); }
 
 float SetupFrameLayer::getIntensityScale() const { return ownServerSettings().access().getIntensityScale(); }
 

@@ -1,18 +1,22 @@
 #pragma once
 // The application object as the game's view meets it each frame: the frame times and timing, the menu and
 // ticks of the input step, the threaded input's clock, the console overlay, full screen, the view distance and
-// the intensity scale. It answers those from the application object's own loop, render settings and server
-// settings, which it asks for through the protected calls below (they refer back to the whole object).
+// the intensity scale. It owns the render settings; the application object's own loop and server settings,
+// which refer back to the whole object, it asks for through the protected calls below.
 #include "game/app/SetupPartsLayer.h"
+#include "game/app/SetupRenderSettings.h"
 
 namespace quor::gw {
 
 class SetupLoop;
-class SetupRenderSettings;
 class SetupServerSettings;
 
 class SetupFrameLayer : public SetupPartsLayer {
 public:
+    // The view distance, full screen, fog and colours, the HUD maps and the intro movies' paths.
+    SetupRenderSettings& renderSettings() { return mRenderSettings; }
+    const SetupRenderSettings& renderSettings() const { return mRenderSettings; }
+
     float getFrameTime() const override;
     const ValueRing<200>& getFrameTimes() const override;
     void recordFrameTime(float seconds) override;
@@ -44,9 +48,10 @@ protected:
 
     virtual const SetupLoop& ownLoop() const = 0;
     virtual SetupLoop& ownLoop() = 0;
-    virtual const SetupRenderSettings& ownRenderSettings() const = 0;
-    virtual SetupRenderSettings& ownRenderSettings() = 0;
     virtual const SetupServerSettings& ownServerSettings() const = 0;
+
+private:
+    SetupRenderSettings mRenderSettings{parts(), mode()};
 };
 
 }  // namespace quor::gw

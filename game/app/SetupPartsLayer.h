@@ -5,6 +5,7 @@
 // program's defaults where a part is missing; what it needs of the application object's own parts it asks
 // through the protected calls below.
 #include "game/api/ISetupMapList.h"
+#include "game/api/IShell.h"
 #include "game/api/ServerSettings.h"
 #include "game/app/SetupParts.h"
 #include "game/app/SetupServicesLayer.h"
@@ -71,6 +72,10 @@ public:
     void exitProcess(int code);
     // The machine's name; false when it cannot be read.
     bool lookUpComputerName(std::string& name) const;
+    // Allows or holds back the task-switch keys in full screen (TaskSwitching.cpp); the low-level keyboard
+    // hook of full screen swallows them.
+    void enableTaskSwitching(bool enable) override;
+    static long lowLevelKeyboardProc(int code, unsigned long message, const KeyboardHookEvent& event);
 
 protected:
     SetupPartsLayer(const SetupParts& parts, const SetupHooks& hooks) : mParts(parts), mHooks(hooks) {}
@@ -89,6 +94,7 @@ private:
     SetupParts mParts;
     SetupHooks mHooks;
     ServerSettings mServerSettings;
+    int mSystemMajorVersion = -1;
 };
 
 }  // namespace quor::gw

@@ -48,7 +48,7 @@ int Setup::traceShadows(const std::string& levelLine, int mode) {
             return 0;
         folder = field;
     }
-    if (!confined(folder))
+    if (!SetupCommandLine::confined(folder))
         return 0;
     mod().setLevelPath(folder);
     if (parts().renderSetup)

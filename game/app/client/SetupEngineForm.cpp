@@ -7,7 +7,7 @@
 #include "game/api/IRenderSetup.h"
 #include "game/api/ISetupLoop.h"
 #include "game/api/SimulationRate.h"
-#include "game/app/Setup.h"
+#include "game/app/SetupEngineLayer.h"
 #include "io/api/ArchiveIds.h"
 #include "io/api/IInputDeviceManager.h"
 #include "tools/api/IToolHandler.h"
@@ -35,7 +35,11 @@ unsigned int openDevices(unsigned int mask) {
 
 }  // namespace
 
-bool Setup::initEngine() {
+bool SetupEngineLayer::programIsServer() { return false; }
+
+bool SetupEngineLayer::openProgramLog() { return true; }
+
+bool SetupEngineLayer::initEngine() {
     if (!initEngineCore(requests().getHostRequest() || mode().getDedicated()))
         return false;
     if (!renderStep(&IRenderSetup::initTextureManager, "initTextureManager"))
@@ -62,7 +66,7 @@ bool Setup::initEngine() {
     return waitForFocus(true);
 }
 
-bool Setup::closeEngine(bool) {
+bool SetupEngineLayer::closeEngine(bool) {
     mode().stopRendering();
     if (frontEnd)
         frontEnd->deleteRootMenu();
@@ -84,7 +88,7 @@ bool Setup::closeEngine(bool) {
     return true;
 }
 
-bool Setup::initModDll() {
+bool SetupEngineLayer::initModDll() {
     setGameIdFromRunningMod();
     if (!EngineStart::requireFile("mods/TARVOS/Mod.dll"))
         return false;
@@ -92,7 +96,7 @@ bool Setup::initModDll() {
     return true;
 }
 
-bool Setup::initInputDevices() {
+bool SetupEngineLayer::initInputDevices() {
     // Every kind: mouse, keyboard and four game controllers; a dedicated game reads the keyboard alone.
     const unsigned int mask = mode().getDedicated() ? io::IDFKeyboard : 63u;
     handleInGameWinMessages();
@@ -116,7 +120,7 @@ bool Setup::initInputDevices() {
     return true;
 }
 
-bool Setup::initTools() {
+bool SetupEngineLayer::initTools() {
     // A program without editors has no tools to register.
     if (!tool::toolHandler)
         return true;

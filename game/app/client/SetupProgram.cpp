@@ -13,8 +13,6 @@ namespace quor::gw {
 
 using quor::tal2::equalsIgnoreCase;
 
-bool Setup::programIsServer() { return false; }
-
 void Setup::initProgramState() {}
 
 void Setup::applyProgramOption(int, const std::string&) {}
@@ -42,8 +40,6 @@ void Setup::afterFrame() {
     if (window && shell && render->getFullScreen() && mode().getRendering() && !render->isRenderingPaused())
         shell->setForegroundWindow(window);
 }
-
-bool Setup::openProgramLog() { return true; }
 
 bool Setup::loadProgramFonts() { return renderStep(&IRenderSetup::loadFonts, "loadFonts"); }
 

@@ -1,6 +1,6 @@
 // The server program's form of the application object's life: it always serves, keeps start-up requests,
-// runs no start-up script, shows its status screen, writes its pure log below the overlay folder when one
-// is given, relaunches serving, after it stopped advertising its game, and logs why it stops.
+// runs no start-up script, shows its status screen, relaunches serving, after it stopped advertising its
+// game, and logs why it stops.
 #include "core/Debug.h"
 #include "game/api/GwMenu.h"
 #include "game/api/IFrontEnd.h"
@@ -9,8 +9,6 @@
 #include "game/app/Setup.h"
 
 namespace quor::gw {
-
-bool Setup::programIsServer() { return true; }
 
 void Setup::initProgramState() {
     mode().setDedicated(true);
@@ -35,12 +33,6 @@ void Setup::beforeMainLoop() {
 }
 
 void Setup::afterFrame() {}
-
-bool Setup::openProgramLog() {
-    const std::string path = serverLogs().folder(mod().getModPath()) + "Logs/" + mEngine.getLogFileName();
-    const auto confinedPath = quor::tal2::io::GamePath::confine(path);
-    return confinedPath && parts().loop && parts().loop->openPureLog(*confinedPath);
-}
 
 bool Setup::loadProgramFonts() { return true; }
 

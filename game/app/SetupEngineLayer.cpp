@@ -1,6 +1,6 @@
 // Engine start-up steps both programs share: the serving mode with the running mod from the map list,
-// modules, network, locale, the file system with the running mod's "init.con", the console's exit, the
-// focus wait, the remote console services and the folder restore.
+// modules, network, locale, the file system with the running mod's "init.con", the name tags, the focus
+// wait and the folder restore.
 #include "core/Debug.h"
 #include "core/Locale.h"
 #include "core/StringHelpers.h"
@@ -12,7 +12,7 @@
 #include "game/api/IShell.h"
 #include "game/api/SimulationRate.h"
 #include "game/app/MapListMod.h"
-#include "game/app/Setup.h"
+#include "game/app/SetupEngineLayer.h"
 #include "game/rules/GameWords.h"
 #include "io/IoModule.h"
 #include "io/api/Console.h"
@@ -48,7 +48,10 @@ std::string readText(const io::GamePath& path, bool& opened) {
 
 }  // namespace
 
-bool Setup::initEngineCore(bool serving) {
+SetupEngineLayer::SetupEngineLayer(const SetupParts& parts, const SetupHooks& hooks)
+    : SetupFrameLayer(parts, hooks), mEngine(programIsServer()) {}
+
+bool SetupEngineLayer::initEngineCore(bool serving) {
     if (parts().loop && !parts().loop->initDebugCallBack())
         return false;
     if (serving)
@@ -67,18 +70,18 @@ bool Setup::initEngineCore(bool serving) {
     return true;
 }
 
-void Setup::setGameIdFromRunningMod() {
+void SetupEngineLayer::setGameIdFromRunningMod() {
     if (parts().content)
         mod().setGameId(parts().content->getGameIdFromModId(mod().getModId()));
 }
 
-bool Setup::requiredStep(bool ok, const char* name) {
+bool SetupEngineLayer::requiredStep(bool ok, const char* name) {
     if (!ok)
         debugError() << name << " failed";
     return ok;
 }
 
-bool Setup::renderStep(bool (IRenderSetup::*step)(), const char* name) {
+bool SetupEngineLayer::renderStep(bool (IRenderSetup::*step)(), const char* name) {
     if (!parts().renderSetup) {
         debugError() << name << " failed: the program has no render setup";
         return false;
@@ -86,7 +89,7 @@ bool Setup::renderStep(bool (IRenderSetup::*step)(), const char* name) {
     return (parts().renderSetup->*step)();
 }
 
-void Setup::prepareServingEngine() {
+void SetupEngineLayer::prepareServingEngine() {
     if (mode().getDedicated()) {
         world::SimpleObject::setDisableSoundScript(true);
         mode().dropMenu();
@@ -98,7 +101,7 @@ void Setup::prepareServingEngine() {
     mReadModFromMapList = !getContentCrc() && !commandLine().getGenerateMapListForCrcContent();
 }
 
-void Setup::readRunningModFromMapList() {
+void SetupEngineLayer::readRunningModFromMapList() {
     // From the load path, like the map list itself: a fresh install has it only in the game folder.
     const std::string path = getValidLoadSettingsDir("Settings/maplist.con");
     bool opened = false;
@@ -107,21 +110,21 @@ void Setup::readRunningModFromMapList() {
         text = readText(*confinedPath, opened);
     if (!opened)
         debugError() << "couldn't open '" << path << "'";
-    MapListMod mod = readMapListMod(text);
-    if (!mod.found())
+    MapListMod listed = readMapListMod(text);
+    if (!listed.found())
         debugError() << "couldn't find current mod from maplist.con, corrupt file?";
-    setServerGamePlayMode(stringToGPM(mod.gamePlayMode));
-    if (!mod.modId.empty() && !confined("mods/" + mod.modId + "/"))
-        mod.modId.clear();
-    setRunningMod(mod.modId);
+    setServerGamePlayMode(stringToGPM(listed.gamePlayMode));
+    if (!listed.modId.empty() && !SetupCommandLine::confined("mods/" + listed.modId + "/"))
+        listed.modId.clear();
+    mod().setMod(listed.modId);
 }
 
-bool Setup::initLocal() {
+bool SetupEngineLayer::initLocal() {
     locale.setLocale(static_cast<LocaleId>(parts().content ? parts().content->getLanguageId() : LocaleEnglish));
     return true;
 }
 
-bool Setup::initFileSystem() {
+bool SetupEngineLayer::initFileSystem() {
     io::installLocalFileSystem();
     if (mReadModFromMapList) {
         mReadModFromMapList = false;
@@ -144,7 +147,7 @@ bool Setup::initFileSystem() {
     return true;
 }
 
-bool Setup::shutdownInputDevices() {
+bool SetupEngineLayer::shutdownInputDevices() {
     if (parts().loop)
         parts().loop->deleteThreadedInput();
     if (io::IInputDeviceManager* devices = std::exchange(io::inputDeviceManager, nullptr))
@@ -152,14 +155,14 @@ bool Setup::shutdownInputDevices() {
     return true;
 }
 
-void Setup::createNametags() {
+void SetupEngineLayer::createNametags() {
     // The setup's own distances, not held to any game yet.
     const float distance = properties().getNameTagDistance();
     const float scope = properties().getNameTagDistanceScope();
     nametags().create(parts().makeNametags, distance, scope);
 }
 
-bool Setup::waitForFocus(bool giveFocus) {
+bool SetupEngineLayer::waitForFocus(bool giveFocus) {
     void* window = getWindowHandle();
     while (shell && window && shell->getFocus() != window) {
         if (giveFocus)
@@ -171,7 +174,7 @@ bool Setup::waitForFocus(bool giveFocus) {
     return true;
 }
 
-bool Setup::restoreFolder(const io::GamePath& folder) {
+bool SetupEngineLayer::restoreFolderFromArchive(const io::GamePath& folder) {
     if (parts().loop && !parts().loop->initDebugCallBack())
         return false;
     rend::useNullDeviceRenderer = true;

@@ -1,17 +1,24 @@
 // The application object: construction, the life of a program (start), the command line's options and the
-// start-up requests.
+// start-up requests, world start-up (a server, or a program that draws nothing, loads its settings, runs
+// the map list, takes its first level that loads, opens the event log and hosts; a game opens the front
+// end, or resumes the page or game that a relaunch asked for), and the relaunch (the program saves, shuts
+// down in order and starts itself again with a new command line).
 #include "game/app/Setup.h"
 
 #include "core/Debug.h"
+#include "game/api/GwMenu.h"
+#include "game/api/IFrontEnd.h"
+#include "game/api/IGame.h"
 #include "game/api/IGameView.h"
 #include "game/api/IRenderSetup.h"
-#include "game/app/BanListFile.h"
 #include "game/api/ISetupContent.h"
 #include "game/api/ISetupLoop.h"
 #include "game/api/ISetupMapList.h"
 #include "game/api/ISetupServerSettings.h"
 #include "game/api/IShell.h"
+#include "game/app/BanListFile.h"
 #include "game/app/ProcessIdFile.h"
+#include "game/app/Relaunch.h"
 #include "game/app/SetupContent.h"
 #include "game/app/SetupLoop.h"
 #include "game/app/SetupMapList.h"
@@ -128,6 +135,80 @@ bool Setup::closeWorld() {
 std::unique_ptr<IRenderSetup> Setup::makeRenderSetup() { return gameView ? gameView->makeRenderSetup(*this) : nullptr; }
 
 bool Setup::storeBanList() { return quor::gw::storeBanList(*this); }
+
+bool Setup::initWorld() {
+    if (!loadProgramFonts())
+        return false;
+    initSound();
+    if (parts().content && !parts().content->loadPreStartUp())
+        return false;
+    initSoundFormat();
+    if (!initTime())
+        return false;
+    if (parts().content && !parts().content->initMenu())
+        return false;
+    initProgramRootMenu();
+    commandLine().setLevelMod(mod().getModId().empty() ? "tarvos" : mod().getModId());
+    if (commandLine().getGenerateMapListForCrcContent() && parts().mapList)
+        parts().mapList->generateMapListForCrcContent();
+    chooseServingPath();
+    if (!game && (mode().getDedicated() || !mode().getRendering()))
+        return serveFirstGame();
+    if (!worldLoaded())
+        requests().openFrontEndPage(frontEnd, parts().mapList,
+            {mode().getUseMenu(), mode().getDedicated(), commandLine().getJoinPassword()});
+    return true;
+}
+
+bool Setup::serveFirstGame() {
+    if (parts().serverSettings)
+        parts().serverSettings->loadServerSettings();
+    EngineStart::runScript(getValidLoadSettingsDir("Settings/maplist.con"));
+    // A level that does not load would leave a server hosting nothing: the next one is taken, or none.
+    if (parts().mapList && !parts().mapList->chooseLoadableLevel())
+        return false;
+    if (parts().mapList)
+        parts().mapList->storeMaplist(parts().mapList->nextLevelInMaplist(true));
+    if (editServerSettings().eventLogging)
+        serverLogs().openEventLog(mod().getModPath());
+    if (gwMenu && frontEnd) {
+        frontEnd->loadCreateGameServerSettings();
+        frontEnd->setCurrentLevel(getCurrentLevel());
+    }
+    if (!parts().mapList || !mOwnServerSettings.hostingAllowed())
+        return true;
+    parts().mapList->startHostGame(hostGameValues(editServerSettings()));
+    return true;
+}
+
+void Setup::restartTarvosexe(const std::string& extraArguments, const std::string& modId) {
+    prepareRelaunch();
+    const std::string mod = relaunch().chooseMod(modId, parts().content, this->mod().getModId());
+    // The arguments may carry a password: the log gets the reason only.
+    reportStop(getExitAtRestart() ? "relaunch requested, and exit at restart is on" : "relaunching itself");
+    storePidToFile(true);
+    if (parts().serverSettings)
+        parts().serverSettings->saveAdminSettings();
+    stopRelaunchHosting();
+    if (worldLoaded())
+        parts().content->unloadWorld();
+    closeWorld();
+    endServices();
+    relaunch().closeQuitEvent();
+    closeEngine(false);
+    if (getExitAtRestart()) {
+        removePidFile();
+        exitProcess(0);
+        return;
+    }
+    relaunchSelf(relaunchCommandLine(mode().getDedicated(), mod, extraArguments, serverLogs().getOverlayPath()));
+    exitProcess(1);
+}
+
+void Setup::relaunchSelf(const std::string& commandLine) {
+    if (shell)
+        shell->relaunchSelf(commandLine);
+}
 
 void exitCallback() {
     if (setup)

@@ -55,10 +55,6 @@ public:
     int traceShadows(const std::string& levelLine, int mode) override;
 
     void restartTarvosexe(const std::string& extraArguments, const std::string& modId) override;
-    void setJoinPasswordForRestart(const std::string& password) override;
-    std::vector<std::string> getCustomGameModIds() override;
-    std::vector<std::string> getModSearchPaths() override;
-    bool saveServerSettings(const ServerSettings& settings) override;
     bool storeBanList() override;
 
     // The frames, the input step and the log files.

@@ -11,6 +11,7 @@
 #include "game/app/SetupMapList.h"
 #include "io/file/System.h"
 #include "platform/mac/Kernel.h"
+#include "platform/mac/PSL.h"
 
 #include <cstdlib>
 
@@ -161,6 +162,23 @@ void SetupPartsLayer::exitProcess(int code) {
 
 bool SetupPartsLayer::lookUpComputerName(std::string& name) const {
     return mHooks.computerName ? mHooks.computerName(name) : hostComputerName(name);
+}
+
+std::vector<std::string> SetupPartsLayer::getCustomGameModIds() {
+    std::vector<std::string> ids;
+    for (const CustomGame& game : ownContent().mods().getCustomGameList())
+        ids.push_back(game.modId);
+    return ids;
+}
+
+std::vector<std::string> SetupPartsLayer::getModSearchPaths() { return ownContent().mods().getModPaths(); }
+
+void SetupPartsLayer::setJoinPasswordForRestart(const std::string& password) {
+    PSL::SetJoinPasswordForRelaunch(password);
+}
+
+bool SetupPartsLayer::saveServerSettings(const ServerSettings& settings) {
+    return parts().serverSettings && parts().serverSettings->saveServerSettings(settings);
 }
 
 }  // namespace quor::gw

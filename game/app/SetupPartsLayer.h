@@ -53,6 +53,12 @@ public:
     std::string getValidSaveSettingsDir(const std::string& path) override;
     std::string getValidLoadSettingsDir(const std::string& path) override;
     void updateBloodStatus() override;
+    // The installed mods' ids and the running mod's search folders, from the own content.
+    std::vector<std::string> getCustomGameModIds() override;
+    std::vector<std::string> getModSearchPaths() override;
+    // Through the environment entry of the next relaunch.
+    void setJoinPasswordForRestart(const std::string& password) override;
+    bool saveServerSettings(const ServerSettings& settings) override;
     bool worldLoaded();
     // Asks for a pause toggle of the game (the content part applies it).
     void toggleGamePause(bool showMessage);

@@ -1,9 +1,9 @@
 #pragma once
 // The application object's parts in use (its own or those a test handed it: the loop, the content, the map
-// list, the server settings, the render setup), the process calls a test replaces and the hosted game's
-// settings record. It answers the application's interfaces from those parts as one-line forwards, with the
-// program's defaults where a part is missing; what it needs of the application object's own parts it asks
-// through the protected calls below.
+// list, the server settings, the render setup), the process calls a test replaces, the hosted game's
+// settings record and the window's task-switch keys. It answers the application's interfaces from those
+// parts as one-line forwards, with the program's defaults where a part is missing; what it needs of the
+// application object's own parts it asks through the protected calls below.
 #include "game/api/ISetupMapList.h"
 #include "game/api/IShell.h"
 #include "game/api/ServerSettings.h"

@@ -8,9 +8,9 @@
 // Its answers to the application's interfaces come from a chain of layers, each owning its concern's parts:
 // the run (SetupRunLayer), the services (SetupServicesLayer), the parts in use (SetupPartsLayer), the frame
 // (SetupFrameLayer) and the engine's start-up and shut-down (SetupEngineLayer). It owns the parts that refer
-// back to the whole object. What later parts of the
-// application build sits behind SetupParts and neighbour slots (shell, frontEnd, makeNetworkManager ...); an
-// empty one is the program without it. The server program's differences are its own source files
+// back to the whole object (the loop, the content, the map list, the server settings). What later parts of
+// the application build sits behind SetupParts and neighbour slots (shell, frontEnd, makeNetworkManager ...);
+// an empty one is the program without it. The server program's differences are its own source files
 // (game/app/server/), the game's in game/app/client/.
 #include "game/app/CommandLine.h"
 #include "game/app/SetupContent.h"

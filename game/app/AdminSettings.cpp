@@ -108,7 +108,7 @@ bool AdminSettings::setRemoteConsoleAccess(int access) {
     return true;
 }
 
-bool AdminSettings::getRemoteConsoleEnabled() const { return mSetup.getRemoteConsoleRunning(); }
+bool AdminSettings::getRemoteConsoleEnabled() const { return mSetup.remoteConsole().isRunning(); }
 
 bool AdminSettings::startEnabledRemoteConsole() {
     return !mRemoteConsoleEnabled || mSetup.initServices(mUserName, mPassword, mPort);

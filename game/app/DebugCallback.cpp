@@ -29,7 +29,7 @@ void showOrEnd(LogFiles* files, int type, const std::string& message) {
         return;
     }
     if (type == kError && files)
-        files->owner().displayErrorWindow(message);
+        files->owner().statusScreen().showMessageBox(message);
     else if (shell)
         shell->messageBox(message, std::string(), 0);
 }

@@ -35,7 +35,7 @@ void errorDie(const char* key) {
 }  // namespace
 
 bool GameStarts::createGame(GWGameMode mode, unsigned int classId) {
-    mSetup.setGameMode(mode);
+    mSetup.mode().setGameMode(mode);
     setGame(classId);
     if (!game) {
         debugError() << "server not started";
@@ -45,12 +45,12 @@ bool GameStarts::createGame(GWGameMode mode, unsigned int classId) {
 }
 
 void GameStarts::showLoadScreen(bool shown) {
-    if (IRenderSetup* render = mSetup.getRenderSetup())
+    if (IRenderSetup* render = mSetup.parts().renderSetup)
         render->enableLoadScreen(shown);
 }
 
 void GameStarts::loadWorld() {
-    if (ISetupContent* content = mSetup.getContentPart())
+    if (ISetupContent* content = mSetup.parts().content)
         content->loadWorld();
 }
 
@@ -127,8 +127,8 @@ void GameStarts::applyHostRules(IGameServer& server, const HostGameValues& value
     server.setDelayBeforeStartingGame(values.startDelay);
     server.setTicketRatio(values.ticketRatio);
     server.setAttackerTicketsMod(values.attackerTicketsMod);
-    game->setReconnectPassword(mSetup.getReconnectPassword());
-    server.setNumReconnectSlots(mSetup.getReconnectSlots());
+    game->setReconnectPassword(mSetup.commandLine().getReconnectPassword());
+    server.setNumReconnectSlots(mSetup.commandLine().getReconnectSlots());
     server.setTeamRatio(static_cast<float>(settings.axisTeamRatio), static_cast<float>(settings.alliedTeamRatio));
     world::FreeCamera::setEnableFreeCamera(values.freeCamera);
 }

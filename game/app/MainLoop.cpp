@@ -75,11 +75,11 @@ void MainLoop::updateGame() {
         return;
     const double start = io::exactTime();
     const int ticks = mInput.getTicksDue();
-    if (ticks > 0 && mSetup.getRenderSetup())
-        mSetup.getRenderSetup()->storeObjectStateOfVisibleObjects();
+    if (ticks > 0 && mSetup.parts().renderSetup)
+        mSetup.parts().renderSetup->storeObjectStateOfVisibleObjects();
     // A server runs its network every frame, ticks or not.
     if (ticks > 0 || getGameServer())
-        game->update(ticks, mSetup.getTickLength());
+        game->update(ticks, mSetup.mode().getTickLength());
     if (ticks > 0)
         mTiming.phyUpdateTime = static_cast<float>(io::exactTime() - start);
 }
@@ -104,8 +104,8 @@ bool MainLoop::finishFrame(double newStart) {
     // A pause toggle never happens in the middle of a frame.
     if (mPauseRequestPending)
         mSetup.toggleGamePause(mPauseRequestMessage);
-    if (mSetup.getRemoteConsoleRunning() && mSetup.getRemoteConsoleServer())
-        mSetup.getRemoteConsoleServer()->run();
+    if (mSetup.remoteConsole().isRunning() && mSetup.remoteConsole().server())
+        mSetup.remoteConsole().server()->run();
     return true;
 }
 

@@ -84,7 +84,7 @@ std::string Mods::getGameIdFromModId(const std::string& modId) const {
 }
 
 void Mods::addModPath(const std::string& path) {
-    const bool running = !mReadingCustomGame && !mSetup.getModPathLock();
+    const bool running = !mReadingCustomGame && !mSetup.mod().getPathLock();
     if (!mReadingCustomGame && !running)
         return;
     if (!io::GamePath::confine(path))

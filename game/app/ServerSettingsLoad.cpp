@@ -38,7 +38,8 @@ ServerSettings ServerSettingsFile::loadServerSettings() {
     mLoading = true;
     ServerSettings& record = mSetup.editServerSettings();
     ServerSettingsAccess::initServerSettings(record);
-    const std::string path = mSetup.getValidLoadSettingsDir("Settings/" + mSetup.getServerSettingsFileName());
+    const std::string path =
+        mSetup.getValidLoadSettingsDir("Settings/" + mSetup.commandLine().getServerSettingsFileName());
     if (io::mainConsole) {
         const long failedBefore = io::mainConsole->getFailedLineCount() + mAccess.getRefusedValueCount();
         const bool ran = io::mainConsole->run(path, "", "", "", "", "", "", "", "", io::Console::ignoredString_);
@@ -47,7 +48,7 @@ ServerSettings ServerSettingsFile::loadServerSettings() {
     }
     applyProgramOverrides();
     normaliseNameAndPassword();
-    if (mSetup.getContentCrc() || mSetup.getGenerateMapListForCrcContent()) {
+    if (mSetup.getContentCrc() || mSetup.commandLine().getGenerateMapListForCrcContent()) {
         record.serverDedicated = false;
         mSetup.setDedicated(false);
     }
@@ -80,7 +81,8 @@ bool ServerSettingsFile::saveServerSettings(const ServerSettings& settings) {
                      << " holds a character a script cannot carry";
         return false;
     }
-    const std::string path = mSetup.getValidSaveSettingsDir("Settings/" + mSetup.getServerSettingsFileName());
+    const std::string path =
+        mSetup.getValidSaveSettingsDir("Settings/" + mSetup.commandLine().getServerSettingsFileName());
     if (!writeSettingsFile(path, serverSettingsScript(settings), SettingsSecrecy::OwnerOnly))
         return false;
     loadServerSettings();

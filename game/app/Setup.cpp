@@ -1,15 +1,24 @@
 // The application object: construction, the life of a program (start), the command line's options and the
-// start-up requests.
+// start-up requests, world start-up (a server, or a program that draws nothing, loads its settings, runs
+// the map list, takes its first level that loads, opens the event log and hosts; a game opens the front
+// end, or resumes the page or game that a relaunch asked for), and the relaunch (the program saves, shuts
+// down in order and starts itself again with a new command line).
 #include "game/app/Setup.h"
 
 #include "core/Debug.h"
+#include "game/api/GwMenu.h"
+#include "game/api/IFrontEnd.h"
+#include "game/api/IGame.h"
+#include "game/api/IGameView.h"
 #include "game/api/IRenderSetup.h"
 #include "game/api/ISetupContent.h"
 #include "game/api/ISetupLoop.h"
 #include "game/api/ISetupMapList.h"
 #include "game/api/ISetupServerSettings.h"
 #include "game/api/IShell.h"
+#include "game/app/BanListFile.h"
 #include "game/app/ProcessIdFile.h"
+#include "game/app/Relaunch.h"
 #include "game/app/SetupContent.h"
 #include "game/app/SetupLoop.h"
 #include "game/app/SetupMapList.h"
@@ -31,32 +40,32 @@ unsigned int timeSeed() { return static_cast<unsigned int>(std::time(nullptr)); 
 
 }  // namespace
 
-Setup::Setup(const SetupParts& parts, const SetupHooks& hooks)
-    : mParts(parts), mHooks(hooks), mEngine(programIsServer()) {
+Setup::Setup(const SetupParts& parts, const SetupHooks& hooks) : SetupEngineLayer(parts, hooks) {
     initProgramState();
-    if (!mParts.serverSettings)
-        mParts.serverSettings = &mOwnServerSettings;
-    if (!mParts.loop)
-        mParts.loop = &mOwnLoop;
-    if (!mParts.content)
-        mParts.content = &mOwnContent;
-    if (!mParts.mapList)
-        mParts.mapList = &mOwnMapList;
-    if (!mParts.renderSetup) {
+    SetupParts& used = usedParts();
+    if (!used.serverSettings)
+        used.serverSettings = &mOwnServerSettings;
+    if (!used.loop)
+        used.loop = &mOwnLoop;
+    if (!used.content)
+        used.content = &mOwnContent;
+    if (!used.mapList)
+        used.mapList = &mOwnMapList;
+    if (!used.renderSetup) {
         mOwnRenderSetup = makeRenderSetup();
-        mParts.renderSetup = mOwnRenderSetup.get();
+        used.renderSetup = mOwnRenderSetup.get();
     }
     setup = this;
     soundSetup = this;
     io::archiveIdList = this;
-    std::srand(mHooks.seed ? mHooks.seed() : timeSeed());
-    mRelaunch.openQuitEvent();
+    std::srand(hooks.seed ? hooks.seed() : timeSeed());
+    relaunch().openQuitEvent();
 }
 
 Setup::~Setup() {
     mOwnRenderSetup.reset();
-    mRelaunch.closeQuitEvent();
-    mRemoteConsole.stop();
+    relaunch().closeQuitEvent();
+    remoteConsole().stop();
     if (setup == this)
         setup = nullptr;
     if (soundSetup == this)
@@ -89,11 +98,12 @@ bool Setup::run(const std::string& commandLine) {
         return false;
     }
     beforeMainLoop();
-    while (mParts.loop && mParts.loop->mainLoop())
+    while (parts().loop && parts().loop->mainLoop())
         afterFrame();
-    reportStop(mMode.getQuitReason().empty() ? std::string("quit requested") : mMode.getQuitReason());
+    const std::string& reason = mode().getQuitReason();
+    reportStop(reason.empty() ? std::string("quit requested") : reason);
     if (worldLoaded())
-        mParts.content->unloadWorld();
+        parts().content->unloadWorld();
     closeWorld();
     endServices();
     closeEngine(true);
@@ -102,9 +112,9 @@ bool Setup::run(const std::string& commandLine) {
 
 bool Setup::applyCommandLine(const std::string& commandLine) {
     StartRequests requests;
-    if (!mCommandLine.apply(commandLine, *this, requests))
+    if (!this->commandLine().apply(commandLine, *this, requests))
         return false;
-    mRequests.record(requests);
+    this->requests().record(requests);
     return true;
 }
 
@@ -116,115 +126,89 @@ void Setup::checkForPatchAndExit(bool available) {
     exitProcess(0);
 }
 
-bool Setup::confined(const std::string& path) { return io::GamePath::confine(path).has_value(); }
-
-void Setup::setRunningMod(const std::string& modId) { mMod.setMod(modId); }
-
-void Setup::setServerGamePlayMode(GamePlayMode mode) {
-    if (mCommandLine.getContentCrc())
-        mode = mCommandLine.getGamePlayMode();
-    mMode.setGamePlayMode(mode);
-    mServerSettings.gamePlayMode = mode;
-}
-
 bool Setup::closeWorld() {
-    mServerLogs.closeEventLog();
-    mStatusScreen.close();
+    serverLogs().closeEventLog();
+    statusScreen().close();
     return true;
 }
 
-bool Setup::worldLoaded() { return mParts.content && mParts.content->getWorldLoaded(); }
+std::unique_ptr<IRenderSetup> Setup::makeRenderSetup() { return gameView ? gameView->makeRenderSetup(*this) : nullptr; }
 
-bool Setup::hasFocus() const {
-    void* window = windowHandle();
-    return shell && window && shell->getFocus() == window;
+bool Setup::storeBanList() { return quor::gw::storeBanList(*this); }
+
+bool Setup::initWorld() {
+    if (!loadProgramFonts())
+        return false;
+    initSound();
+    if (parts().content && !parts().content->loadPreStartUp())
+        return false;
+    initSoundFormat();
+    if (!initTime())
+        return false;
+    if (parts().content && !parts().content->initMenu())
+        return false;
+    initProgramRootMenu();
+    commandLine().setLevelMod(mod().getModId().empty() ? "tarvos" : mod().getModId());
+    if (commandLine().getGenerateMapListForCrcContent() && parts().mapList)
+        parts().mapList->generateMapListForCrcContent();
+    chooseServingPath();
+    if (!game && (mode().getDedicated() || !mode().getRendering()))
+        return serveFirstGame();
+    if (!worldLoaded())
+        requests().openFrontEndPage(frontEnd, parts().mapList,
+            {mode().getUseMenu(), mode().getDedicated(), commandLine().getJoinPassword()});
+    return true;
 }
 
-bool Setup::getConsoleOverlay() const { return mRenderSettings.getConsoleOverlay(); }
-
-void Setup::setConsoleOverlay(bool shown) { mRenderSettings.setConsoleOverlay(shown); }
-
-void Setup::handleWinMessages() {
-    if (mParts.loop)
-        mParts.loop->handleWinMessages();
+bool Setup::serveFirstGame() {
+    if (parts().serverSettings)
+        parts().serverSettings->loadServerSettings();
+    EngineStart::runScript(getValidLoadSettingsDir("Settings/maplist.con"));
+    // A level that does not load would leave a server hosting nothing: the next one is taken, or none.
+    if (parts().mapList && !parts().mapList->chooseLoadableLevel())
+        return false;
+    if (parts().mapList)
+        parts().mapList->storeMaplist(parts().mapList->nextLevelInMaplist(true));
+    if (editServerSettings().eventLogging)
+        serverLogs().openEventLog(mod().getModPath());
+    if (gwMenu && frontEnd) {
+        frontEnd->loadCreateGameServerSettings();
+        frontEnd->setCurrentLevel(getCurrentLevel());
+    }
+    if (!parts().mapList || !mOwnServerSettings.hostingAllowed())
+        return true;
+    parts().mapList->startHostGame(hostGameValues(editServerSettings()));
+    return true;
 }
 
-void Setup::toggleGamePause(bool showMessage) {
-    if (mParts.content)
-        mParts.content->toggleGamePause(showMessage);
+void Setup::restartTarvosexe(const std::string& extraArguments, const std::string& modId) {
+    prepareRelaunch();
+    const std::string mod = relaunch().chooseMod(modId, parts().content, this->mod().getModId());
+    // The arguments may carry a password: the log gets the reason only.
+    reportStop(getExitAtRestart() ? "relaunch requested, and exit at restart is on" : "relaunching itself");
+    storePidToFile(true);
+    if (parts().serverSettings)
+        parts().serverSettings->saveAdminSettings();
+    stopRelaunchHosting();
+    if (worldLoaded())
+        parts().content->unloadWorld();
+    closeWorld();
+    endServices();
+    relaunch().closeQuitEvent();
+    closeEngine(false);
+    if (getExitAtRestart()) {
+        removePidFile();
+        exitProcess(0);
+        return;
+    }
+    relaunchSelf(relaunchCommandLine(mode().getDedicated(), mod, extraArguments, serverLogs().getOverlayPath()));
+    exitProcess(1);
 }
 
-void Setup::exitProcess(int code) {
+void Setup::relaunchSelf(const std::string& commandLine) {
     if (shell)
-        shell->exitProcess(code);
-    else
-        std::exit(code);
+        shell->relaunchSelf(commandLine);
 }
-
-// The parts' answers, and the program's defaults where a part is missing.
-
-quor::tal2::Pos3 Setup::getBeforeSpawnCameraPosition(int team) {
-    return mProperties.getBeforeSpawnCameraPosition(team);
-}
-
-void Setup::setEngineSpeed(float speed) { mOwnLoop.frames().setEngineSpeed(speed); }
-
-float Setup::getEngineSpeed() { return mOwnLoop.frames().getEngineSpeed(); }
-
-void Setup::loadArchives(const std::string& mapId) {
-    if (mParts.content)
-        mParts.content->loadArchives(mapId);
-}
-
-std::string Setup::getMapId() { return mParts.content ? mParts.content->getMapId() : std::string(); }
-
-float Setup::getMipMapBias() { return mParts.renderSetup ? mParts.renderSetup->getMipMapBias() : 0.0f; }
-
-unsigned int Setup::getMipFilter() {
-    // Linear filtering (D3DTEXF_LINEAR) without video settings.
-    return mParts.renderSetup ? mParts.renderSetup->getMipFilter() : 2u;
-}
-
-void Setup::loadAdminSettings() {
-    if (mParts.serverSettings)
-        mParts.serverSettings->loadAdminSettings();
-}
-
-void Setup::setAdminEnableRemoteAdminPassword(const std::string& password) {
-    if (mParts.serverSettings)
-        mParts.serverSettings->setAdminEnableRemoteAdminPassword(password);
-}
-
-void Setup::setAdminEnableRemoteAdmin(bool on) {
-    if (mParts.serverSettings)
-        mParts.serverSettings->setAdminEnableRemoteAdmin(on);
-}
-
-const std::vector<MapListEntry>& Setup::getMapList() { return mParts.mapList->getMapList(); }
-
-std::string Setup::getCurrentLevel() { return mParts.mapList->getCurrentLevel(); }
-
-MapListEntry Setup::nextLevelInMaplist(bool wrap) { return mParts.mapList->nextLevelInMaplist(wrap); }
-
-std::vector<unsigned int> Setup::getCurrentContentCrc32() { return mParts.mapList->getCurrentContentCrc32(); }
-
-void Setup::writeToContentCrc32File(unsigned int checksum) { mParts.mapList->writeToContentCrc32File(checksum); }
-
-std::string Setup::getValidSaveSettingsDir(const std::string& path) {
-    return mParts.content->getValidSaveSettingsDir(path);
-}
-
-std::string Setup::getValidLoadSettingsDir(const std::string& path) {
-    return mParts.content->getValidLoadSettingsDir(path);
-}
-
-void Setup::updateBloodStatus() { mOwnContent.updateBloodStatus(); }
-
-int Setup::getServerContentCheck() {
-    return mParts.serverSettings ? mParts.serverSettings->getServerContentCheck() : 0;
-}
-
-IEventLogger* Setup::getEventLogger() { return mServerLogs.eventLogger(); }
 
 void exitCallback() {
     if (setup)

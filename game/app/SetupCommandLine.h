@@ -51,11 +51,12 @@ public:
     const std::string& getLevelMod() const { return mLevelMod; }
     void setLevelMod(const std::string& mod) { mLevelMod = mod; }
 
+    // A value that names a path below the game's folders; false (reported) when it climbs out.
+    static bool confined(const std::string& path);
+
 private:
     // False when the option was a one-shot run.
     bool applyOption(const ParsedOption& option, ICommandLineTarget& target, StartRequests& requests);
-    // A value that names a path below the game's folders; false (reported) when it climbs out.
-    static bool confined(const std::string& path);
 
     std::string mText;
     bool mRestart = false;

@@ -74,12 +74,12 @@ bool SetupMapList::addLevel(const std::string& level, const std::string& modeWor
 }
 
 void SetupMapList::setCurrentLevel(const MapListEntry& entry) {
-    const MapListEntry current = mSetup.getContentCrc() ? MapListEntry{mSetup.getCommandLineLevel(),
-                                                              mSetup.getCommandLineGamePlayMode(),
-                                                              mSetup.getCommandLineLevelMod()}
-                                                        : entry;
+    const MapListEntry current = mSetup.getContentCrc()
+                                     ? MapListEntry{mSetup.commandLine().getLevel(),
+                                           mSetup.commandLine().getGamePlayMode(), mSetup.commandLine().getLevelMod()}
+                                     : entry;
     mList.setCurrent(current);
-    mSetup.setGameLevelPath(levelToPath(current.mapName));
+    mSetup.mod().setLevelPath(levelToPath(current.mapName));
 }
 
 bool SetupMapList::setCurrentLevel(const std::string& level, const std::string& modeWord, const std::string& mod) {

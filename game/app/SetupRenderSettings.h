@@ -13,11 +13,13 @@
 namespace quor::gw {
 
 class IRenderSetup;
-class Setup;
+class SetupMode;
+struct SetupParts;
 
 class SetupRenderSettings {
 public:
-    explicit SetupRenderSettings(Setup& setup) : mSetup(setup) {}
+    // The render setup in use and the program's mode (dedicated or not), which the application object holds.
+    SetupRenderSettings(const SetupParts& parts, const SetupMode& mode) : mParts(parts), mMode(mode) {}
 
     // Both programs. On an AI level the bots see as far as aiViewDistance of the view distance and the fog.
     void setViewDistance(float distance);
@@ -78,7 +80,8 @@ public:
 private:
     IRenderSetup* render() const;
 
-    Setup& mSetup;
+    const SetupParts& mParts;
+    const SetupMode& mMode;
     // The server program's own view distance.
     float mViewDistance = 1.0f;
     // The console overlay's flag in dedicated mode.

@@ -1,18 +1,16 @@
-// The server program's figures on its status screen and in its matchmaking answers, and its
-// chat line to every player.
-#include "game/api/IGameServer.h"
+// The server program's figures on its status screen and in its matchmaking answers.
 #include "game/app/MainLoop.h"
-#include "game/app/Setup.h"
+#include "game/app/SetupFrameLayer.h"
 #include "game/app/SetupLoop.h"
 
 #include <cmath>
 
 namespace quor::gw {
 
-float Setup::getDedicatedAverageFPS() {
+float SetupFrameLayer::getDedicatedAverageFPS() {
     // Only the frames recorded so far: the ring's unused zeros would make the rate of the first frames
     // huge, and of none infinite.
-    const ValueRing<200>& times = getLoop().frames().getFrameTimes();
+    const ValueRing<200>& times = ownLoop().frames().getFrameTimes();
     if (times.recorded == 0)
         return 0.0f;
     float sum = 0.0f;
@@ -22,17 +20,12 @@ float Setup::getDedicatedAverageFPS() {
     return mean > 0.0f ? std::floor(1.0f / mean) + 0.5f : 0.0f;
 }
 
-float Setup::getAverageCPUToSleepRatio() {
-    const ValueRing<100>& loads = getLoop().frames().getFrameLoads();
+float SetupFrameLayer::getAverageCPUToSleepRatio() {
+    const ValueRing<100>& loads = ownLoop().frames().getFrameLoads();
     float sum = 0.0f;
     for (float load : loads.values)
         sum += load;
     return sum / static_cast<float>(ValueRing<100>::kSize);
-}
-
-void Setup::sayAll(const std::string& text) {
-    if (IGameServer* server = getGameServer())
-        server->say(-1, text, false, false);
 }
 
 }  // namespace quor::gw

@@ -2,7 +2,7 @@
 // later ones through a low-level keyboard hook that swallows them.
 #include "game/api/IRenderSetup.h"
 #include "game/api/IShell.h"
-#include "game/app/Setup.h"
+#include "game/app/SetupPartsLayer.h"
 
 namespace quor::gw {
 
@@ -20,8 +20,8 @@ void* gKeyboardHook = nullptr;
 
 }  // namespace
 
-void Setup::enableTaskSwitching(bool enable) {
-    const bool fullScreen = mParts.renderSetup && mParts.renderSetup->getFullScreen();
+void SetupPartsLayer::enableTaskSwitching(bool enable) {
+    const bool fullScreen = parts().renderSetup && parts().renderSetup->getFullScreen();
     // A hook left from full screen always goes when switching is allowed again.
     if (!shell || (!fullScreen && !(enable && gKeyboardHook)))
         return;
@@ -31,14 +31,14 @@ void Setup::enableTaskSwitching(bool enable) {
         shell->setScreenSaverRunning(!enable);
     } else if (!enable) {
         if (!gKeyboardHook)
-            gKeyboardHook = shell->setKeyboardHook(&Setup::lowLevelKeyboardProc);
+            gKeyboardHook = shell->setKeyboardHook(&SetupPartsLayer::lowLevelKeyboardProc);
     } else if (gKeyboardHook) {
         shell->removeKeyboardHook(gKeyboardHook);
         gKeyboardHook = nullptr;
     }
 }
 
-long Setup::lowLevelKeyboardProc(int code, unsigned long message, const KeyboardHookEvent& event) {
+long SetupPartsLayer::lowLevelKeyboardProc(int code, unsigned long message, const KeyboardHookEvent& event) {
     if (code == 0) {
         const unsigned int key = event.virtualKey;
         const bool alt = (event.flags & kAltHeld) != 0;

@@ -74,8 +74,10 @@ const ConsoleTable& adminCommands() {
             onApplication(method("getRemoteConsoleEnabled", getRemoteConsoleEnabled)),
             onApplication(method("enableRemoteConsole", enableRemoteConsole, 4711)),
             onApplication(method("disableRemoteConsole", disableRemoteConsole)),
-            onApplication(method("enableConsoleInfoServer", on(application, &Setup::enableConsoleInfoServer))),
-            onApplication(method("disableConsoleInfoServer", on(application, &Setup::disableConsoleInfoServer))),
+            onApplication(
+                method("enableConsoleInfoServer", [] { application()->remoteConsole().setInfoActive(true); })),
+            onApplication(
+                method("disableConsoleInfoServer", [] { application()->remoteConsole().setInfoActive(false); })),
             // Full access: a remote console line of end-user access cannot raise its own access.
             onApplication(property("remoteConsoleAccess", getRemoteConsoleAccess, setRemoteConsoleAccess)).access(2),
             onGame<IGameServer>(

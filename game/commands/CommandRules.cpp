@@ -9,6 +9,8 @@
 #include "game/app/SetupServerSettings.h"
 #include "game/rules/Game.h"
 
+#include <utility>
+
 namespace quor::gw::commands {
 
 // The slot holds the application object, or a test's stand-in for it (which has none of these parts).
@@ -16,14 +18,23 @@ Setup* application() { return dynamic_cast<Setup*>(setup); }
 
 bool applicationExists() { return application() != nullptr; }
 
-LogFiles* logFiles() {
+namespace {
+
+// The part the function finds on the application object; null without one.
+template <class Find>
+auto partOf(Find find) -> decltype(&find(std::declval<Setup&>())) {
     Setup* s = application();
-    return s ? &s->getLoop().logFiles() : nullptr;
+    return s ? &find(*s) : nullptr;
+}
+
+}  // namespace
+
+LogFiles* logFiles() {
+    return partOf([](Setup & s) -> auto& { return s.getLoop().logFiles(); });
 }
 
 MainLoop* frames() {
-    Setup* s = application();
-    return s ? &s->getLoop().frames() : nullptr;
+    return partOf([](Setup & s) -> auto& { return s.getLoop().frames(); });
 }
 
 GwMenu* rootMenu() { return gwMenu; }
@@ -37,28 +48,35 @@ tal2::IBase* gameAnswering(unsigned int interfaceId) { return game ? game->query
 Game* currentGame() { return dynamic_cast<Game*>(game); }
 
 ServerSettingsAccess* serverSettings() {
-    Setup* s = application();
-    return s ? &s->getServerSettingsPart().access() : nullptr;
+    return partOf([](Setup & s) -> auto& { return s.getServerSettingsPart().access(); });
 }
 
 SetupProperties* setupProperties() {
-    Setup* s = application();
-    return s ? &s->properties() : nullptr;
+    return partOf([](Setup & s) -> auto& { return s.properties(); });
+}
+
+SetupStartRequests* startRequests() {
+    return partOf([](Setup & s) -> auto& { return s.requests(); });
+}
+
+SetupMode* setupMode() {
+    return partOf([](Setup & s) -> auto& { return s.mode(); });
+}
+
+SetupNametags* setupNametags() {
+    return partOf([](Setup & s) -> auto& { return s.nametags(); });
 }
 
 SetupContent* setupContent() {
-    Setup* s = application();
-    return s ? &s->getContent() : nullptr;
+    return partOf([](Setup & s) -> auto& { return s.getContent(); });
 }
 
 SetupMapList* setupMapList() {
-    Setup* s = application();
-    return s ? &s->getMapListPart() : nullptr;
+    return partOf([](Setup & s) -> auto& { return s.getMapListPart(); });
 }
 
 SetupRenderSettings* renderSettings() {
-    Setup* s = application();
-    return s ? &s->renderSettings() : nullptr;
+    return partOf([](Setup & s) -> auto& { return s.renderSettings(); });
 }
 
 Mods* mods() {

@@ -35,8 +35,11 @@ class Game;
 class Setup;
 class SetupContent;
 class SetupMapList;
+class SetupMode;
+class SetupNametags;
 class SetupProperties;
 class SetupRenderSettings;
+class SetupStartRequests;
 class WorldLoading;
 }  // namespace quor::gw
 
@@ -57,6 +60,10 @@ ServerSettingsAccess* serverSettings();
 SetupProperties* setupProperties();
 SetupContent* setupContent();
 SetupMapList* setupMapList();
+// The start-up requests, the program's mode and the name tags.
+SetupStartRequests* startRequests();
+SetupMode* setupMode();
+SetupNametags* setupNametags();
 SetupRenderSettings* renderSettings();
 Mods* mods();
 WorldLoading* worldLoading();

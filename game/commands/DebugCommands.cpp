@@ -33,7 +33,7 @@ IDebriefingMenu* debriefingMenu() { return hudManager ? hudManager->getDebriefin
 // player, a game, that player, what he controls or a soldier in it.
 void speak(int handSign, const std::string& phrase, const std::string& sound) {
     Setup* s = application();
-    if (!s || s->getNrOfPlayers() == 0 || !game)
+    if (!s || s->getLocalPlayers().empty() || !game)
         return;
     tal2::world::IPlayer* player = game->getPlayer(kFirstLocalPlayerId);
     tal2::world::IObject* controlled = player ? player->getVehicle() : nullptr;

@@ -35,7 +35,7 @@ ConsoleRow customGameText(const char* name) {
 // is confined) and the folder stays.
 void setGameLevelPath(const std::string& path) {
     if (const auto confined = tal2::io::GamePath::confine(path))
-        application()->setGameLevelPath(confined->str());
+        application()->mod().setLevelPath(confined->str());
 }
 
 // The map list's operation answers whether it took the entry; the command answers nothing (a refused
@@ -49,11 +49,11 @@ void addLevel(const std::string& level, const std::string& modeWord, const std::
 const ConsoleTable& frontEndCommands() {
     static const ConsoleTable table{
         SetConsoleClassDefaults("Game", 2),
-        onApplication(method("joinServer", on(application, &Setup::joinServer))),
-        onApplication(method("hostServer", on(application, &Setup::hostServer))),
-        onApplication(method("continueCampaign", on(application, &Setup::continueCampaign))),
-        onApplication(method("continueSkirmish", on(application, &Setup::continueSkirmish))),
-        onApplication(method("goToInterface", on(application, &Setup::goToInterface))),
+        onApplication(method("joinServer", on(startRequests, &SetupStartRequests::joinServer))),
+        onApplication(method("hostServer", on(startRequests, &SetupStartRequests::hostServer))),
+        onApplication(method("continueCampaign", on(startRequests, &SetupStartRequests::continueCampaign))),
+        onApplication(method("continueSkirmish", on(startRequests, &SetupStartRequests::continueSkirmish))),
+        onApplication(method("goToInterface", on(startRequests, &SetupStartRequests::goToInterface))),
         onApplication(method("addLevel", addLevel)),
         onApplication(method("addModPath", on(mods, &Mods::addModPath))),
         onApplication(property("settingsPath", on(setupContent, &SetupContent::getSettingsPath),
@@ -65,10 +65,10 @@ const ConsoleTable& frontEndCommands() {
         onApplication(method("addModServerInfoIcon", on(mods, &Mods::addModServerInfoIcon))),
         onApplication(method("setRentAServerUrl", on(setupProperties, &Properties::setRentAServerUrl))),
         onApplication(property("dedicatedServer", on(application, &Setup::getDedicatedServer),
-            on(application, &Setup::setDedicatedServer))),
+            on(setupMode, &SetupMode::setDedicatedServer))),
         onApplication(
-            property("gameMode", on(application, &Setup::getGameMode), on(application, &Setup::setGameMode))),
-        onApplication(property("useMenu", on(application, &Setup::getUseMenu), on(application, &Setup::setUseMenu))),
+            property("gameMode", on(application, &Setup::getGameMode), on(setupMode, &SetupMode::setGameMode))),
+        onApplication(property("useMenu", on(application, &Setup::getUseMenu), on(setupMode, &SetupMode::setUseMenu))),
         onApplication(property("gameLevelPath", on(application, &Setup::getGameLevelPath), setGameLevelPath)),
         setupProperty("team", &Properties::getTeam, &Properties::setTeam),
         setupProperty("menuMain", &Properties::getMenuMain, &Properties::setMenuMain),

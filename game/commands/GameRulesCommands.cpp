@@ -95,11 +95,11 @@ std::vector<ConsoleRow> gameLevelRows() {
         serverSetting("matchnetPort", &Settings::getMatchnetPort, &Settings::setMatchnetPort),
         serverSetting("ASEPort", &Settings::getServerASEPort, &Settings::setServerASEPort),
         onApplication(method("saveServerSettings", saveServerSettings)),
-        onApplication(method("addLanguageRunTimeDirectory",
-            on(setupContent, &SetupContent::addLanguageRunTimeDirectory))),
-        onApplication(method("setNameTagDistance",
-            on(application, static_cast<void (Setup::*)(float, float)>(&Setup::setNameTagDistance)))),
-        onApplication(method("getNameTagDistance", on(application, &Setup::getNameTagDistance))),
+        onApplication(
+            method("addLanguageRunTimeDirectory", on(setupContent, &SetupContent::addLanguageRunTimeDirectory))),
+        onApplication(method("setNameTagDistance", on(setupNametags, &SetupNametags::setDistance))),
+        // The getter answers nothing.
+        onApplication(method("getNameTagDistance", [] {})),
         serverSetting("intensityScale", &Settings::getIntensityScale, &Settings::setIntensityScale),
         serverSetting("mouseLook", &Settings::getMouseLook, &Settings::setMouseLook),
         gameProperty<IGame>("maxNrOfPlayers", &IGame::getMaxNrOfPlayers, &IGame::setMaxNrOfPlayers),
@@ -123,9 +123,8 @@ std::vector<ConsoleRow> gameLevelRows() {
         onApplication(method("connectToServer", connectToServer)),
         onApplication(method("reconnect", reconnect)),
         onGame<IGameServer>(method("startServer", startServer, std::string(), 14567)),
-        onGame<IGame>(method("spawnObjectAt", spawnObjectAt)
-                          .argType(1, "quor::tal2::Pos3")
-                          .argType(2, "quor::tal2::Vec3")),
+        onGame<IGame>(
+            method("spawnObjectAt", spawnObjectAt).argType(1, "quor::tal2::Pos3").argType(2, "quor::tal2::Vec3")),
         onGame<IGameServer>(method("spawnObject", spawnObject)),
         gameMethod<IGameServer>("getStatsGatheringEnabled", &IGameServer::getStatsGatheringEnabled),
         gameMethod<IGameServer>("setStatsGatheringEnabled", &IGameServer::setStatsGatheringEnabled),

@@ -60,7 +60,7 @@ bool DemoHost::start(const StartOptions& options, std::string& status) {
                            channel == DebugType::Assert;
         quor::tal2::setDebugCallback(channel, shown ? &hostToStderr : &hostQuiet);
     }
-    mSetup.setDedicatedServer(true);
+    mSetup.mode().setDedicatedServer(true);
     const struct {
         bool (quor::gw::Setup::*step)();
         const char* name;

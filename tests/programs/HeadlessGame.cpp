@@ -76,7 +76,7 @@ bool HeadlessGame::start() {
     mSetup.setDedicated(false);
     if (!step(mSetup.getContent().loadWorld(), "loadWorld"))
         return false;
-    mSetup.setGameMode(quor::gw::GMClient);
+    mSetup.mode().setGameMode(quor::gw::GMClient);
     quor::gw::setGame(quor::gw::CID_GameClient);
     mClient = dynamic_cast<quor::gw::GameClient*>(quor::gw::getGameClient());
     if (std::getenv("TARVOS_HEADLESS_TRACE"))

@@ -305,7 +305,7 @@ TEST_F(StatusScreenStart, AfterAnErrorsMessageBoxTheScreenIsBack) {
     quor::gw::initDebugCallBack();
     int frame = 0;
     loop.frame = [&] {
-        if (quor::gw::IStatusMonitor* shown = setup().getStatusMonitor())
+        if (quor::gw::IStatusMonitor* shown = setup().statusScreen().monitor())
             shown->update();
         if (++frame == 1) {
             EXPECT_EQ(windows.opened, 1);
@@ -320,7 +320,7 @@ TEST_F(StatusScreenStart, AfterAnErrorsMessageBoxTheScreenIsBack) {
     };
     EXPECT_TRUE(setup().start("+dedicated 1"));
     EXPECT_EQ(frame, 2);
-    EXPECT_EQ(setup().getStatusMonitor(), nullptr) << "gone with the world";
+    EXPECT_EQ(setup().statusScreen().monitor(), nullptr) << "gone with the world";
 }
 
 }  // namespace

@@ -42,8 +42,8 @@ void SetupMapList::writeToContentCrc32File(unsigned int checksum) {
     if (!path || !file.open(*path, io::FM_OPEN_OR_CREATE, io::FA_WRITE))
         return;
     file.seek(io::SEEK_ORIGIN_END, 0);
-    file.write(ContentCrc32Table::line(
-        mapId, mList.getCurrent().mapName, gpmToString(mSetup.getCommandLineGamePlayMode()), checksum));
+    file.write(ContentCrc32Table::line(mapId, mList.getCurrent().mapName,
+        gpmToString(mSetup.commandLine().getGamePlayMode()), checksum));
     file.close();
     mSetup.setQuit(true);
 }

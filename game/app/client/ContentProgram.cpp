@@ -37,7 +37,7 @@ void forEachLocalSoldier(const Setup& setup, Operation operation) {
 }  // namespace
 
 int profileMachineClass(Setup& setup) {
-    IRenderSetup* render = setup.getRenderSetup();
+    IRenderSetup* render = setup.parts().renderSetup;
     return render ? render->getMachineClass() : 1;
 }
 
@@ -75,8 +75,8 @@ void SetupContent::loadOptions() {
         }
     }
     // This run's name, not saved.
-    if (menuPages && !mSetup.getPlayerNameOverride().empty())
-        menuPages->setPlayerName(mSetup.getPlayerNameOverride());
+    if (menuPages && !mSetup.commandLine().getPlayerNameOverride().empty())
+        menuPages->setPlayerName(mSetup.commandLine().getPlayerNameOverride());
     if (gwMenu)
         gwMenu->update();
     if (ThreadedInput* input = mSetup.getLoop().input().getThreadedInput())
@@ -92,14 +92,14 @@ bool SetupContent::initMenu() {
         return true;
     }
     input.setMenuActive(true);
-    const bool restarting = mSetup.getRestart();
+    const bool restarting = mSetup.commandLine().getRestart();
     if (!gwMenu)
         return true;
     // Bit 0 asks for the main menu, which a relaunch skips.
     gwMenu->load(restarting ? 6 : 7);
     gwMenu->initSound();
     gwMenu->initMusic();
-    if (restarting && mSetup.getInterfaceToOpen() == -1) {
+    if (restarting && mSetup.requests().getInterfaceToOpen() == -1) {
         if (frontEnd)
             frontEnd->setMusicAllowed(true);
         gwMenu->playMusic(2);

@@ -56,7 +56,7 @@ void InputProcessing::processGameInput(GameInput& input) {
         }
         mSayAllFresh = mSayAllStamp == mInputTime;
         mSayTeamFresh = mSayTeamStamp == mInputTime;
-        mInputTime += mSetup.getTickLength();
+        mInputTime += mSetup.mode().getTickLength();
     } else {
         gameKeys(input);
     }
@@ -70,10 +70,10 @@ void InputProcessing::processGameInput(GameInput& input) {
             input.clearAllInput();
             return;
         }
-        gwMenu->updateMainMenu(mSetup.getTickLength(), static_cast<float>(mTicksDue));
+        gwMenu->updateMainMenu(mSetup.mode().getTickLength(), static_cast<float>(mTicksDue));
     }
     if (gwMenu)
-        gwMenu->setGameInput(mSetup.getTickLength(), input);
+        gwMenu->setGameInput(mSetup.mode().getTickLength(), input);
     if (input.testInput(io::GIQuit))
         mSetup.setQuit(true);
     if (menuPages && input.testInput(io::GIDown))
@@ -136,8 +136,8 @@ void InputProcessing::localPlayerKeys(GameInput& input) {
             debriefing->toggleDebriefing();
     }
     mDebriefingHeld = mDebriefingStamp == mInputTime;
-    if (input.testInput(io::GIScreenShot) && mSetup.getRenderSetup())
-        mSetup.getRenderSetup()->createBackBufferImage();
+    if (input.testInput(io::GIScreenShot) && mSetup.parts().renderSetup)
+        mSetup.parts().renderSetup->createBackBufferImage();
     if (input.testInput(io::GIToolTip) && keys::spawnMenuShown() && keys::toolTipShown()) {
         keys::toolTips()->disableToolTip();
         showToolTipText("TOOLTIP_ON", "TOOLTIP_TURN_OFF");

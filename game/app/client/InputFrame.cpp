@@ -82,7 +82,7 @@ void InputProcessing::terrainEditorInputs() {
         }
         readGameSample(*mThreadedInput, gameInput);
         processGameInput(gameInput);
-        tool::terrainEditor->update(playerInput, gameInput, mSetup.getTickLength());
+        tool::terrainEditor->update(playerInput, gameInput, mSetup.mode().getTickLength());
         if (world::objectManager && world::objectManager->getCamera())
             world::objectManager->getCamera()->setAbsoluteTransformation(tool::terrainEditor->getCameraMatrix());
         mThreadedInput->advanceNextUnread();
@@ -94,7 +94,7 @@ void InputProcessing::processToolsInput(io::GameInput& gameInput, io::PlayerInpu
         return;
     const std::vector<int>& players = mSetup.getLocalPlayers();
     world::IPlayer* player = game && !players.empty() ? game->getPlayer(players.front()) : nullptr;
-    const float tick = mSetup.getTickLength();
+    const float tick = mSetup.mode().getTickLength();
     if (tool::toolHandler)
         tool::toolHandler->updateActiveToolsInput(tick, gameInput, playerInput, player);
     if (mAIPathfindingDebug && player)

@@ -25,7 +25,7 @@ bool GameStarts::startJoinGame(const std::string& address, const std::string& pl
     if (!createGame(GMClient, CID_GameClient))
         return false;
     const std::string server = address.empty() ? std::string(kDefaultServerHost) : address;
-    game->setReconnectPassword(mSetup.getReconnectPassword());
+    game->setReconnectPassword(mSetup.commandLine().getReconnectPassword());
     const int result = connectToServer(server, name, team, password);
     mLastServerAddress = server;
     mLastPlayerName = name;

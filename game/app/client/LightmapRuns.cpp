@@ -48,22 +48,22 @@ int Setup::traceShadows(const std::string& levelLine, int mode) {
             return 0;
         folder = field;
     }
-    if (!confined(folder))
+    if (!SetupCommandLine::confined(folder))
         return 0;
-    mMod.setLevelPath(folder);
-    if (mParts.renderSetup)
-        mParts.renderSetup->setFullScreen(false);
+    mod().setLevelPath(folder);
+    if (parts().renderSetup)
+        parts().renderSetup->setFullScreen(false);
     if (shell)
         shell->setForceWindowMode(true);
     if (!initEngine() || !initWorld())
         return 0;
 
-    mMode.dropMenu();
-    if (mParts.renderSetup)
-        mParts.renderSetup->enableLoadScreen(true);
-    if (mParts.content)
-        mParts.content->loadWorld();
-    mMode.setGameMode(GMServer);
+    this->mode().dropMenu();
+    if (parts().renderSetup)
+        parts().renderSetup->enableLoadScreen(true);
+    if (parts().content)
+        parts().content->loadWorld();
+    this->mode().setGameMode(GMServer);
     setGame(CID_GameServer);
     if (!game || !game->init())
         return 0;
@@ -82,8 +82,8 @@ int Setup::traceShadows(const std::string& levelLine, int mode) {
     }
     if (world::objectManager)
         world::objectManager->refreshTerrainSampling();
-    if (mParts.renderSetup)
-        mParts.renderSetup->enableLoadScreen(false);
+    if (parts().renderSetup)
+        parts().renderSetup->enableLoadScreen(false);
 
     if (mode == 0) {
         if (EngineStart::runScript(folder + "terrainLightmap.con") && tool::rayTracer)
@@ -95,7 +95,7 @@ int Setup::traceShadows(const std::string& levelLine, int mode) {
         mergeTerrainLightmaps(first, second);
     }
     if (worldLoaded())
-        mParts.content->unloadWorld();
+        parts().content->unloadWorld();
     closeWorld();
     closeEngine(true);
     return 1;

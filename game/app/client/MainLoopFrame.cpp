@@ -46,7 +46,8 @@ void followFocus(bool focused) {
 
 bool MainLoop::mainLoop() {
     handleInGameWinMessages();
-    if (mSetup.getDedicatedServer() && mSetup.getQuitEvent() && WaitForSingleObject(mSetup.getQuitEvent(), 0) == 0)
+    if (mSetup.getDedicatedServer() && mSetup.relaunch().getQuitEvent() &&
+        WaitForSingleObject(mSetup.relaunch().getQuitEvent(), 0) == 0)
         mSetup.setQuit(true);
     if (mSetup.getQuit())
         return false;
@@ -59,7 +60,7 @@ bool MainLoop::mainLoop() {
     sampleInput();
     updateGame();
     updateRenderingParts();
-    IRenderSetup* render = mSetup.getRenderSetup();
+    IRenderSetup* render = mSetup.parts().renderSetup;
     // A failed render ends the frame early, and the frame start stays where it was.
     if (mSetup.getRendering() && render && !render->render())
         return !mSetup.getQuit();
@@ -72,7 +73,7 @@ bool MainLoop::mainLoop() {
 }
 
 bool MainLoop::movieFrame() {
-    IRenderSetup* render = mSetup.getRenderSetup();
+    IRenderSetup* render = mSetup.parts().renderSetup;
     if (!render || !render->hasIntroMovies())
         return false;
     const double now = io::exactTime();
@@ -86,14 +87,14 @@ bool MainLoop::movieFrame() {
 void MainLoop::sampleInput() {
     mInput.updateInputs();
     // Without extrapolation a frame never runs ahead of the ticks.
-    IRenderSetup* render = mSetup.getRenderSetup();
+    IRenderSetup* render = mSetup.parts().renderSetup;
     const bool extrapolate = !render || render->getExtrapolateFrame();
     while (!extrapolate && mInput.getThreadedInput() && mInput.getTicksDue() == 0)
         mInput.updateInputs();
 }
 
 void MainLoop::updateRenderingParts() {
-    IRenderSetup* render = mSetup.getRenderSetup();
+    IRenderSetup* render = mSetup.parts().renderSetup;
     if (!mSetup.getRendering()) {
         if (render && render->getConsoleOverlay())
             render->drawTextConsole();

@@ -83,8 +83,8 @@ bool InputProcessing::playerKeys(PlayerInput& input) {
     kitKeys(input);
     if (input.testInput(io::PIToolTip))
         toolTipKey();
-    if (input.testInput(io::PIScreenShot) && mSetup.getRenderSetup())
-        mSetup.getRenderSetup()->createBackBufferImage();
+    if (input.testInput(io::PIScreenShot) && mSetup.parts().renderSetup)
+        mSetup.parts().renderSetup->createBackBufferImage();
     chatKeys(input);
     itemKeys(input);
     fireKeys(input);
@@ -103,7 +103,7 @@ bool InputProcessing::playerKeys(PlayerInput& input) {
     }
     mAltFireHeld = mAltFireStamp == mInputTime;
     radioKeys(input);
-    mInputTime += mSetup.getTickLength();
+    mInputTime += mSetup.mode().getTickLength();
     return true;
 }
 
@@ -115,7 +115,7 @@ bool InputProcessing::mouseGuardDrops() {
     mMouseGuard = std::clamp(mMouseGuard, 0, kMaxMouseGuard);
     if (mMouseGuard == 0)
         return false;
-    mInputTime += mSetup.getTickLength();
+    mInputTime += mSetup.mode().getTickLength();
     return true;
 }
 

@@ -89,7 +89,7 @@ bool GameStarts::createLocalPlayer(const std::string& playerName, int team, cons
         view->setFieldOfView(rend::renderView->getFieldOfView());
         view->setNearPlane(rend::renderView->getNearPlane());
     }
-    if (IRenderSetup* render = mSetup.getRenderSetup())
+    if (IRenderSetup* render = mSetup.parts().renderSetup)
         view->setViewDistance(render->getViewDistance());
     view->setViewPort(0.0f, 0.0f, 1.0f, 1.0f);
     const int id = game ? game->createPlayer(playerName, team, view.get(), Pos3(0.0f, 0.0f, 0.0f), false) : -1;
@@ -104,7 +104,7 @@ bool GameStarts::createLocalPlayer(const std::string& playerName, int team, cons
             player->setIsConnected(true);
     }
     std::vector<int> players = mSetup.getLocalPlayers();
-    ISetupLoop* loop = mSetup.getLoopPart();
+    ISetupLoop* loop = mSetup.parts().loop;
     if (!loop || !loop->setPlayerControlMap(controlMap, static_cast<int>(players.size()))) {
         game->removePlayer(id);
         return false;
@@ -139,7 +139,7 @@ void GameStarts::advertise(IGameServer& server) {
 void GameStarts::afterHosting(IGameServer& server) {
     if (!mSetup.getDedicatedServer())
         createLocalPlayer(profilePlayerName(), singlePlayerSide(), kPlayerControlMap);
-    else if (IRenderSetup* render = mSetup.getRenderSetup())
+    else if (IRenderSetup* render = mSetup.parts().renderSetup)
         render->setShowFPS(true);
     mSetup.getLoop().input().setMenuActive(false);
     ISpawnInterface* spawn = hudManager ? hudManager->getSpawnInterface() : nullptr;

@@ -7,7 +7,7 @@
 #include "game/api/IRenderSetup.h"
 #include "game/api/ISetupLoop.h"
 #include "game/api/SimulationRate.h"
-#include "game/app/Setup.h"
+#include "game/app/SetupEngineLayer.h"
 #include "io/api/ArchiveIds.h"
 #include "io/api/IInputDeviceManager.h"
 #include "tools/api/IToolHandler.h"
@@ -35,12 +35,16 @@ unsigned int openDevices(unsigned int mask) {
 
 }  // namespace
 
-bool Setup::initEngine() {
-    if (!initEngineCore(getHostRequest() || mMode.getDedicated()))
+bool SetupEngineLayer::programIsServer() { return false; }
+
+bool SetupEngineLayer::openProgramLog() { return true; }
+
+bool SetupEngineLayer::initEngine() {
+    if (!initEngineCore(requests().getHostRequest() || mode().getDedicated()))
         return false;
     if (!renderStep(&IRenderSetup::initTextureManager, "initTextureManager"))
         return false;
-    if (!mMode.getRendering() && gameView)
+    if (!mode().getRendering() && gameView)
         gameView->setTextureLoadingDisabled(true);
     if (!renderStep(&IRenderSetup::initShaderManager, "initShaderManager"))
         return false;
@@ -62,61 +66,61 @@ bool Setup::initEngine() {
     return waitForFocus(true);
 }
 
-bool Setup::closeEngine(bool) {
-    mMode.stopRendering();
+bool SetupEngineLayer::closeEngine(bool) {
+    mode().stopRendering();
     if (frontEnd)
         frontEnd->deleteRootMenu();
     EngineStart::releaseNetworkManager();
-    mNametags.reset();
-    if (mParts.renderSetup)
-        mParts.renderSetup->closeResources();
+    nametags().reset();
+    if (parts().renderSetup)
+        parts().renderSetup->closeResources();
     EngineStart::deleteTemplates();
-    if (mParts.renderSetup)
-        mParts.renderSetup->closeWindow();
+    if (parts().renderSetup)
+        parts().renderSetup->closeWindow();
     shutdownInputDevices();
     shutdownSound();
     delete profiler;
     profiler = nullptr;
-    if (mParts.renderSetup)
-        mParts.renderSetup->shutdownRenderer();
+    if (parts().renderSetup)
+        parts().renderSetup->shutdownRenderer();
     mEngine.closeModules();
     enableTaskSwitching(true);
     return true;
 }
 
-bool Setup::initModDll() {
+bool SetupEngineLayer::initModDll() {
     setGameIdFromRunningMod();
     if (!EngineStart::requireFile("mods/TARVOS/Mod.dll"))
         return false;
-    mMod.acceptGameArchives();
+    mod().acceptGameArchives();
     return true;
 }
 
-bool Setup::initInputDevices() {
+bool SetupEngineLayer::initInputDevices() {
     // Every kind: mouse, keyboard and four game controllers; a dedicated game reads the keyboard alone.
-    const unsigned int mask = mMode.getDedicated() ? io::IDFKeyboard : 63u;
-    pumpMessages();
+    const unsigned int mask = mode().getDedicated() ? io::IDFKeyboard : 63u;
+    handleInGameWinMessages();
     if (!waitForFocus(false))
         return false;
     unsigned int opened = openDevices(mask);
     for (int retry = 0; opened == 0 && retry < 5; ++retry) {
         sleepMs(500);
-        pumpMessages();
+        handleInGameWinMessages();
         if (!waitForFocus(false))
             return false;
         opened = openDevices(mask);
     }
     if (opened == 0)
         return false;
-    if (!mParts.loop || !mParts.loop->createThreadedInput(g_simulationFps, 1024)) {
+    if (!parts().loop || !parts().loop->createThreadedInput(g_simulationFps, 1024)) {
         debugError() << "Failed to create mThreadedInput";
         return false;
     }
-    mMode.setTickLength(1.0f / mParts.loop->getThreadedInputRate());
+    mode().setTickLength(1.0f / parts().loop->getThreadedInputRate());
     return true;
 }
 
-bool Setup::initTools() {
+bool SetupEngineLayer::initTools() {
     // A program without editors has no tools to register.
     if (!tool::toolHandler)
         return true;

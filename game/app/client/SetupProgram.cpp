@@ -13,37 +13,33 @@ namespace quor::gw {
 
 using quor::tal2::equalsIgnoreCase;
 
-bool Setup::programIsServer() { return false; }
-
 void Setup::initProgramState() {}
 
 void Setup::applyProgramOption(int, const std::string&) {}
 
 void Setup::afterOptions() {
-    if (!getRestart())
-        resetRestartState();
+    if (!commandLine().getRestart())
+        requests().reset();
 }
 
 void Setup::beforeMainLoop() {
-    if (!getRestart() && getInterfaceToOpen() == -1) {
-        const std::string language = mParts.content ? mParts.content->getLanguage() : std::string("English");
-        const bool french = equalsIgnoreCase(language, "French") && equalsIgnoreCase(mMod.getModId(), "rirez2");
+    if (!commandLine().getRestart() && requests().getInterfaceToOpen() == -1) {
+        const std::string language = parts().content ? parts().content->getLanguage() : std::string("English");
+        const bool french = equalsIgnoreCase(language, "French") && equalsIgnoreCase(mod().getModId(), "rirez2");
         EngineStart::runScript(french ? "tarvos/Game/StartupFrench.con" : "tarvos/Game/Startup.con");
     }
     if (gwMenu && frontEnd)
         frontEnd->setMusicAllowed(true);
-    if (void* window = windowHandle(); window && shell)
+    if (void* window = getWindowHandle(); window && shell)
         shell->setForegroundWindow(window);
 }
 
 void Setup::afterFrame() {
-    IRenderSetup* render = mParts.renderSetup;
-    void* window = windowHandle();
-    if (window && shell && render->getFullScreen() && mMode.getRendering() && !render->isRenderingPaused())
+    IRenderSetup* render = parts().renderSetup;
+    void* window = getWindowHandle();
+    if (window && shell && render->getFullScreen() && mode().getRendering() && !render->isRenderingPaused())
         shell->setForegroundWindow(window);
 }
-
-bool Setup::openProgramLog() { return true; }
 
 bool Setup::loadProgramFonts() { return renderStep(&IRenderSetup::loadFonts, "loadFonts"); }
 
@@ -54,7 +50,7 @@ void Setup::initProgramRootMenu() {
 
 void Setup::chooseServingPath() {}
 
-void Setup::prepareRelaunch() { mMode.setDedicated(false); }
+void Setup::prepareRelaunch() { mode().setDedicated(false); }
 
 void Setup::stopRelaunchHosting() {}
 

@@ -44,14 +44,14 @@ void SetupRenderSettings::setViewDistance(float distance) {
 float SetupRenderSettings::getViewDistance() const { return render() ? render()->getViewDistance() : 0.0f; }
 
 void SetupRenderSettings::setConsoleOverlay(bool shown) {
-    if (mSetup.getDedicatedServer())
+    if (mMode.getDedicated())
         mConsoleOverlay = shown;
     else if (render())
         render()->setConsoleOverlay(shown);
 }
 
 bool SetupRenderSettings::getConsoleOverlay() const {
-    if (mSetup.getDedicatedServer())
+    if (mMode.getDedicated())
         return mConsoleOverlay;
     return render() && render()->getConsoleOverlay();
 }

@@ -32,7 +32,7 @@ bool needsDevice(const WindowMessage& message) {
 }  // namespace
 
 void MainLoop::handleInGameWinMessages() {
-    IRenderSetup* render = mSetup.getRenderSetup();
+    IRenderSetup* render = mSetup.parts().renderSetup;
     const bool fullScreenRendering = render && render->getFullScreen() && mSetup.getRendering();
     WindowMessage message;
     while (shell && shell->peekMessage(message)) {

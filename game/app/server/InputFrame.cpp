@@ -7,7 +7,7 @@
 namespace quor::gw {
 
 bool InputProcessing::updateInputs() {
-    const double tick = mSetup.getTickLength();
+    const double tick = mSetup.mode().getTickLength();
     const double now = quor::tal2::io::exactTime();
     mTicksDue = 0;
     while (tick > 0.0 && now - mLastTickTime >= tick) {

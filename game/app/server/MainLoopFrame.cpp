@@ -32,7 +32,7 @@ bool MainLoop::mainLoop() {
     if (!finishFrame(newStart))
         return false;
     recordFrameTime(mFrameTime);
-    mSetup.updateStatusMonitor();
+    mSetup.statusScreen().update();
     if (mSetup.getDedicatedServer()) {
         const double now = quor::tal2::io::exactTime();
         const double p = period();

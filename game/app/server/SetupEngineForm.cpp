@@ -1,16 +1,26 @@
 // The server program's engine start-up and shut-down: no window, renderer, input devices or tools; a lobby
-// without a menu, a render view of its own when there is none, and the level manager.
+// without a menu, a render view of its own when there is none, and the level manager. Its pure log goes
+// below the overlay folder when one is given.
 #include "core/ClassManager.h"
 #include "game/api/IFrontEnd.h"
+#include "game/api/ISetupLoop.h"
 #include "game/api/SimulationRate.h"
-#include "game/app/Setup.h"
+#include "game/app/SetupEngineLayer.h"
 #include "rend/api/IRenderView.h"
 
 namespace quor::gw {
 
 using namespace quor::tal2;
 
-bool Setup::initEngine() {
+bool SetupEngineLayer::programIsServer() { return true; }
+
+bool SetupEngineLayer::openProgramLog() {
+    const std::string path = serverLogs().folder(mod().getModPath()) + "Logs/" + mEngine.getLogFileName();
+    const auto confinedPath = quor::tal2::io::GamePath::confine(path);
+    return confinedPath && parts().loop && parts().loop->openPureLog(*confinedPath);
+}
+
+bool SetupEngineLayer::initEngine() {
     if (!initEngineCore(true))
         return false;
     if (!initInputDevices() || !initConsole())
@@ -27,14 +37,14 @@ bool Setup::initEngine() {
     return requiredStep(initTools(), "initTools");
 }
 
-bool Setup::closeEngine(bool) {
-    mMode.stopRendering();
+bool SetupEngineLayer::closeEngine(bool) {
+    mode().stopRendering();
     if (frontEnd) {
         frontEnd->deleteLobby();
         frontEnd->deleteLevelManager();
     }
     EngineStart::releaseNetworkManager();
-    mNametags.reset();
+    nametags().reset();
     EngineStart::deleteTemplates();
     if (mOwnRenderView && rend::renderView == static_cast<rend::IRenderView*>(mOwnRenderView.get()))
         rend::renderView = nullptr;
@@ -44,16 +54,16 @@ bool Setup::closeEngine(bool) {
     return true;
 }
 
-bool Setup::initModDll() {
+bool SetupEngineLayer::initModDll() {
     setGameIdFromRunningMod();
     return true;
 }
 
-bool Setup::initInputDevices() {
-    mMode.setTickLength(1.0f / g_simulationFps);
+bool SetupEngineLayer::initInputDevices() {
+    mode().setTickLength(1.0f / g_simulationFps);
     return true;
 }
 
-bool Setup::initTools() { return true; }
+bool SetupEngineLayer::initTools() { return true; }
 
 }  // namespace quor::gw

@@ -1,6 +1,6 @@
 // The server program's form of the application object's life: it always serves, keeps start-up requests,
-// runs no start-up script, shows its status screen, writes its pure log below the overlay folder when one
-// is given, relaunches serving, after it stopped advertising its game, and logs why it stops.
+// runs no start-up script, shows its status screen, relaunches serving, after it stopped advertising its
+// game, and logs why it stops.
 #include "core/Debug.h"
 #include "game/api/GwMenu.h"
 #include "game/api/IFrontEnd.h"
@@ -10,43 +10,35 @@
 
 namespace quor::gw {
 
-bool Setup::programIsServer() { return true; }
-
 void Setup::initProgramState() {
-    mMode.setDedicated(true);
-    mStatusScreen.switchOn();
+    mode().setDedicated(true);
+    statusScreen().switchOn();
 }
 
 void Setup::applyProgramOption(int option, const std::string& value) {
     if (option == OptStatusMonitor) {
         if (isOn(value))
-            mStatusScreen.switchOn();
+            statusScreen().switchOn();
     } else if (option == OptOverlayPath) {
-        mServerLogs.setOverlayPath(value);
+        serverLogs().setOverlayPath(value);
     }
 }
 
-void Setup::afterOptions() { mMode.setDedicated(true); }
+void Setup::afterOptions() { mode().setDedicated(true); }
 
 void Setup::beforeMainLoop() {
     if (gwMenu && frontEnd)
         frontEnd->setMusicAllowed(true);
-    mStatusScreen.show();
+    statusScreen().show();
 }
 
 void Setup::afterFrame() {}
-
-bool Setup::openProgramLog() {
-    const std::string path = mServerLogs.folder(mMod.getModPath()) + "Logs/" + getLogFileName();
-    const auto confinedPath = quor::tal2::io::GamePath::confine(path);
-    return confinedPath && mParts.loop && mParts.loop->openPureLog(*confinedPath);
-}
 
 bool Setup::loadProgramFonts() { return true; }
 
 void Setup::initProgramRootMenu() {}
 
-void Setup::chooseServingPath() { mMode.setDedicated(true); }
+void Setup::chooseServingPath() { mode().setDedicated(true); }
 
 void Setup::prepareRelaunch() {}
 

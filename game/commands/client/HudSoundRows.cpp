@@ -20,7 +20,7 @@ using tal2::fx::IShadowManager;
 
 IRenderSetup* shadowRenderSetup() {
     Setup* s = application();
-    return s ? s->getRenderSetup() : nullptr;
+    return s ? s->parts().renderSetup : nullptr;
 }
 
 IShadowManager* shadowManager() {
@@ -42,11 +42,11 @@ ConsoleRow overlaySwitch(const char* name) {
     return onApplication(property(
         name,
         [] {
-            IRenderSetup* render = application()->getRenderSetup();
+            IRenderSetup* render = application()->parts().renderSetup;
             return render && (render->*Get)();
         },
         [](bool on) {
-            if (IRenderSetup* render = application()->getRenderSetup())
+            if (IRenderSetup* render = application()->parts().renderSetup)
                 (render->*Set)(on);
         }));
 }

@@ -115,7 +115,7 @@ TEST_F(MapListPart, TheContentChecksumModePlaysTheCommandLinesLevel) {
     part().setCurrentLevel(entry("Bocage"));
     EXPECT_EQ(part().getCurrentLevelEntry().mapName, "Oasis");
     EXPECT_EQ(part().getCurrentLevelEntry().gamePlayMode, quor::gw::GPM_CTF);
-    EXPECT_EQ(part().getCurrentLevelEntry().modName, app().getCommandLineLevelMod());
+    EXPECT_EQ(part().getCurrentLevelEntry().modName, app().commandLine().getLevelMod());
     EXPECT_EQ(app().getGameLevelPath(), "tarvos/levels/Oasis/");
 }
 

@@ -47,7 +47,7 @@ TEST_F(Relaunch, ExitAtRestartSavesShutsDownAndStartsNothing) {
     EXPECT_TRUE(logged("serverSettings.saveAdminSettings"));
     EXPECT_TRUE(logged("network.release"));
     EXPECT_EQ(quor::tal2::world::objectManager, nullptr);
-    EXPECT_EQ(setup().getQuitEvent(), nullptr);
+    EXPECT_EQ(setup().relaunch().getQuitEvent(), nullptr);
     EXPECT_FALSE(std::filesystem::exists("TARVOS.pid")) << "the process ends cleanly";
 }
 

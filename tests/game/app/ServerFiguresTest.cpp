@@ -49,10 +49,10 @@ TEST_F(ServerFigures, SayAllSpeaksAsTheServerToEveryPlayerOfAServedGame) {
 }
 
 TEST_F(ServerFigures, TheStatusScreenComesBackAfterAnErrorsMessageBox) {
-    setup().displayErrorWindow("before the screen");
-    EXPECT_EQ(setup().getStatusMonitor(), nullptr) << "none made before the world is up";
+    setup().statusScreen().showMessageBox("before the screen");
+    EXPECT_EQ(setup().statusScreen().monitor(), nullptr) << "none made before the world is up";
     loop.frame = [this] {
-        setup().displayErrorWindow("boom");
+        setup().statusScreen().showMessageBox("boom");
         return false;
     };
     ASSERT_TRUE(setup().start("+dedicated 1"));
@@ -67,10 +67,10 @@ TEST_F(ServerFigures, AnErrorBoxThatTheScreensOwnUpdateBringsLeavesThatScreenInP
     if (!kServerBuild)
         GTEST_SKIP() << "only the server program has a status screen";
     // A line typed on the screen whose error shows a box, while the screen is being updated.
-    shell.statusUpdate = [this] { setup().displayErrorWindow("typed"); };
+    shell.statusUpdate = [this] { setup().statusScreen().showMessageBox("typed"); };
     loop.frame = [this] {
-        setup().updateStatusMonitor();
-        setup().updateStatusMonitor();
+        setup().statusScreen().update();
+        setup().statusScreen().update();
         return false;
     };
     ASSERT_TRUE(setup().start("+dedicated 1"));

@@ -327,7 +327,7 @@ TEST_F(ServerSettingsFile, ARecordWithATextAScriptCannotCarryIsNotSaved) {
 
 TEST_F(ServerSettingsFile, TheConfigOptionNamesTheFile) {
     ASSERT_TRUE(setup().start("+config Night.con +makeArchive x"));
-    ASSERT_EQ(setup().getServerSettingsFileName(), "Night.con");
+    ASSERT_EQ(setup().commandLine().getServerSettingsFileName(), "Night.con");
     writeSettings("ServerSettings.con", "game.serverName Default\n");
     writeSettings("Night.con", "game.serverName Night\n");
     part().file().loadServerSettings();

@@ -88,7 +88,7 @@ TEST_F(SetupEngine, AContentChecksumRunKeepsTheCommandLinesMod) {
     ASSERT_TRUE(setup().start("+getContentCRC 1 +gamePlayMode tdm +makeArchive x"));
     EXPECT_TRUE(initServingEngine());
     EXPECT_EQ(setup().getModId(), "TARVOS");
-    EXPECT_EQ(setup().getCommandLineGamePlayMode(), quor::gw::GPM_TDM);
+    EXPECT_EQ(setup().commandLine().getGamePlayMode(), quor::gw::GPM_TDM);
 }
 
 TEST_F(SetupEngine, TheLogFileIsNamedAfterTheComputer) {
@@ -102,7 +102,7 @@ TEST_F(SetupEngine, TheLogFileIsNamedAfterTheComputer) {
         DebugCapture capture;
         EXPECT_TRUE(initServingEngine());
         const std::string name = named ? "GwLog_testhost.log" : "GwLog_unknown.log";
-        EXPECT_EQ(setup().getLogFileName(), name);
+        EXPECT_EQ(setup().engine().getLogFileName(), name);
         bool reported = false;
         for (const auto& record : capture.records())
             reported = reported || record.text == "Couldn't look up hostname, using \"unknown\" instead.";
@@ -119,15 +119,15 @@ TEST_F(SetupEngine, TheRemoteConsoleRunsOnlyForAHostedGame) {
     quor::tal2::SmartPtr<FakeGame> game(new FakeGame(log));
     ScopedSlot<quor::gw::IGame*> gameSlot{quor::gw::game, game};
     ASSERT_TRUE(setup().initServices("admin", "secret", 0));
-    quor::tal2::io::Server* server = setup().getRemoteConsoleServer();
+    quor::tal2::io::Server* server = setup().remoteConsole().server();
     ASSERT_NE(server, nullptr);
     for (const char* service : {"ConsoleRun", "ConsoleMessage", "ConsoleInfo", "LogService"})
         EXPECT_NE(server->getService(service), nullptr) << service;
     EXPECT_TRUE(setup().initServices("other", "x", 0));
-    EXPECT_EQ(setup().getRemoteConsoleServer(), server) << "one server";
+    EXPECT_EQ(setup().remoteConsole().server(), server) << "one server";
     EXPECT_TRUE(setup().endServices());
-    EXPECT_EQ(setup().getRemoteConsoleServer(), nullptr);
-    EXPECT_FALSE(setup().getRemoteConsoleRunning());
+    EXPECT_EQ(setup().remoteConsole().server(), nullptr);
+    EXPECT_FALSE(setup().remoteConsole().isRunning());
 }
 
 TEST_F(SetupEngine, TheNameTagDistancesAreHeldToTheGamesMaxima) {
@@ -142,13 +142,13 @@ TEST_F(SetupEngine, TheNameTagDistancesAreHeldToTheGamesMaxima) {
     EXPECT_FLOAT_EQ(tags->getNameTagDistance(), 75.0f);
     EXPECT_FLOAT_EQ(tags->getScopeDistance(), 300.0f);
     // Without a game the distances are taken as given.
-    app.setNameTagDistance(500.0f, 900.0f);
+    app.nametags().setDistance(500.0f, 900.0f);
     EXPECT_FLOAT_EQ(tags->getNameTagDistance(), 500.0f);
     EXPECT_FLOAT_EQ(tags->getScopeDistance(), 900.0f);
 
     quor::tal2::SmartPtr<FakeGame> game(new FakeGame(log));
     ScopedSlot<quor::gw::IGame*> gameSlot{quor::gw::game, game};
-    app.setNameTagDistance(80.0f, 200.0f);
+    app.nametags().setDistance(80.0f, 200.0f);
     EXPECT_FLOAT_EQ(tags->getNameTagDistance(), 50.0f) << "above the game's maximum";
     EXPECT_FLOAT_EQ(tags->getScopeDistance(), 200.0f);
     // The maxima fall: the distances follow when they are applied again.

@@ -50,7 +50,7 @@ TEST_F(SetupStart, OptionsApplyInTheirOrder) {
     EXPECT_EQ(setup().getModId(), mod);
     EXPECT_EQ(setup().getCurrentModPath(), "mods/" + mod + "/");
     EXPECT_TRUE(logged("console.run mods/" + mod + "/init.con"));
-    EXPECT_EQ(setup().getReconnectSlots(), 4);
+    EXPECT_EQ(setup().commandLine().getReconnectSlots(), 4);
     EXPECT_EQ(quor::tal2::Tal2Settings::m_workingFolder, "/w/");
     // Text that is no number opens page 0 (the server serves instead).
     EXPECT_EQ(logged("frontEnd.goToInterface 0"), !kServerBuild);
@@ -171,7 +171,7 @@ TEST_F(SetupStart, AFolderRestoreStartsModulesAndFilesOnlyAndEndsTheStart) {
 TEST_F(SetupStart, ThePatchChecksEndTheProcess) {
     EXPECT_TRUE(setup().start("+checkForPatch 1 +restart 1"));
     EXPECT_EQ(log, CallLog{"shell.exitProcess 0"});
-    EXPECT_FALSE(setup().getRestart());
+    EXPECT_FALSE(setup().commandLine().getRestart());
 }
 
 }  // namespace

@@ -196,13 +196,13 @@ TEST(StartupProperties, OnlyWebAddressesAreTakenForRentingAServer) {
 
 TEST_F(WorldLoading, TheDedicatedSwitchStopsRenderingSoTheMenuStaysAsItIs) {
     quor::gw::Setup& started = startWorld();
-    started.setUseMenu(false);
-    started.setUseMenu(true);
+    started.mode().setUseMenu(false);
+    started.mode().setUseMenu(true);
     EXPECT_TRUE(started.getUseMenu());
-    started.setDedicatedServer(false);
+    started.mode().setDedicatedServer(false);
     EXPECT_FALSE(started.getDedicatedServer());
     EXPECT_FALSE(started.getRendering());
-    started.setUseMenu(false);
+    started.mode().setUseMenu(false);
     EXPECT_TRUE(started.getUseMenu());
     started.setEngineSpeed(0.5f);
     EXPECT_EQ(started.getEngineSpeed(), 0.5f);

@@ -75,7 +75,7 @@ TEST_F(AdminServerCommands, AServerMessageArrivesWhole) {
 TEST_F(AdminServerCommands, TheAdminRestartTimeReadsTheRunningCountdown) {
     expectAnswers({{"admin.timeBeforeRestartMap 20", ""}, {"admin.timeBeforeRestartMap", "20"}});
     // A single-player game never counts down.
-    setup().setGameMode(quor::gw::GMServer);
+    setup().mode().setGameMode(quor::gw::GMServer);
     server->setGameStatus(quor::gw::GSEndGame);
     for (int i = 0; i < 3; ++i)
         server->updateGameLogic(0.5f);

@@ -96,13 +96,13 @@ TEST_F(FrontEndCommands, StartUpRequestsOnlyStore) {
         {"game.hostServer 1", ""},
         {"game.continueCampaign 1 \"my profile\" 3 0", ""},
     });
-    EXPECT_FALSE(setup().getJoinRequest());
-    EXPECT_EQ(setup().getInterfaceToOpen(), 2);
-    EXPECT_TRUE(setup().getHostRequest());
-    EXPECT_TRUE(setup().getContinueCampaign());
+    EXPECT_FALSE(setup().requests().getJoinRequest());
+    EXPECT_EQ(setup().requests().getInterfaceToOpen(), 2);
+    EXPECT_TRUE(setup().requests().getHostRequest());
+    EXPECT_TRUE(setup().requests().getContinueCampaign());
     EXPECT_EQ(log.size(), logged) << "no page opens, nothing starts";
     expectAnswers({{"game.joinServer 10.0.0.1:14567 1", ""}});
-    EXPECT_EQ(setup().getJoinAddress(), "10.0.0.1:14567");
+    EXPECT_EQ(setup().requests().getJoinAddress(), "10.0.0.1:14567");
 }
 
 TEST_F(FrontEndCommands, ModPathsAfterStartUpAndTheFirstIconOfAModStay) {

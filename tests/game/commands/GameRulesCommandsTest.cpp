@@ -200,7 +200,7 @@ TEST_F(RulesCommands, TheClientConnectFormFillsItsDefaults) {
 // (codes 2 to 6) is no success. The server program joins nothing.
 TEST_F(RulesCommands, TheApplicationsConnectFormAnswersOneOnlyForAConnection) {
     RecordingGame& g = useGame(false);
-    setup().setGameMode(quor::gw::GMClient);
+    setup().mode().setGameMode(quor::gw::GMClient);
     quor::tal2::SmartPtr<JoinClasses> views{new JoinClasses()};
     mRegistry->registerServer(views.get());
     for (int code : {1, 0, 2, 3, 4, 5, 6}) {
@@ -326,7 +326,7 @@ TEST_F(RulesCommands, TheRemoteConsoleOfAServerHostedOnTheEmptyAddressListensEve
     expectAnswers({{"admin.enableRemoteConsole admin secret 0", ""}, {"admin.getRemoteConsoleEnabled", "0"}});
     mapList.serverHosted = true;
     expectAnswers({{"admin.enableRemoteConsole admin secret 0", ""}, {"admin.getRemoteConsoleEnabled", "1"}});
-    quor::tal2::io::Server* console = setup().getRemoteConsoleServer();
+    quor::tal2::io::Server* console = setup().remoteConsole().server();
     ASSERT_NE(console, nullptr);
     const int port = console->getPort();
     ASSERT_GT(port, 0);

@@ -152,7 +152,7 @@ TEST_F(FrameRate, NoGraphInDedicatedModeWithoutItsSwitchOrWithoutAFactory) {
              Case{"no factory", false, true, false}}) {
         SCOPED_TRACE(c.name);
         overlays().setDrawFpsGraph(c.graphSwitch);
-        setup().setDedicatedServer(c.dedicated);
+        setup().mode().setDedicatedServer(c.dedicated);
         installRecordingProfilerGraphs(c.factory);
         countFrames({0.02f, 0.02f});
         EXPECT_TRUE(RecordingProfilerGraph::made().empty());

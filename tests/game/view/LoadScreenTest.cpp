@@ -125,7 +125,7 @@ TEST_F(LoadScreenTest, ADamagedCounterCountsAsNoneAndIsLeftAsItIs) {
 
 TEST_F(LoadScreenTest, TheCallbackRunsAtMostThirtyTimesASecondAndWhilePausedOnlyBeginsTheFrame) {
     quor::gw::RenderSetup& render = startLoading(std::string());
-    setup().setUseMenu(false);
+    setup().mode().setUseMenu(false);
     FakeClock clock;
     clock.now = 10.0;
     render.enableLoadScreen(true);
@@ -188,7 +188,7 @@ TEST_F(LoadScreenTest, WithTheMenuTheLoadMenusBarIsPaintedInstead) {
 
 TEST_F(LoadScreenTest, WithoutRenderingTheCallbackOnlyPumpsTheMessages) {
     quor::gw::RenderSetup& render = startLoading(std::string());
-    setup().setDedicatedServer(true);
+    setup().mode().setDedicatedServer(true);
     FakeClock clock;
     render.enableLoadScreen(true);
     clock.now = 5.0;

@@ -43,7 +43,7 @@ TEST_F(MoviePlayer, WithoutRenderingNothingIsQueuedAndAnEmptyQueueLeavesTheRende
     quor::gw::RenderSetup& render = player();
     movie("Movies/intro.bik", {0.1f});
     EXPECT_FALSE(render.renderBink());
-    setup().setDedicatedServer(true);
+    setup().mode().setDedicatedServer(true);
     render.playBink("Movies/intro.bik", 0.0f);
     EXPECT_FALSE(render.hasIntroMovies());
     EXPECT_FALSE(render.renderBink());

@@ -85,7 +85,7 @@ TEST_F(Overlays, AConsoleOverlayWithoutConsoleRendererOrFontReportsTheConsoleAnd
 
 TEST_F(Overlays, WithoutAWindowContextTheTextModeWritesNothing) {
     quor::gw::RenderSetup& render = overlays();
-    setup().setDedicatedServer(true);
+    setup().mode().setDedicatedServer(true);
     render.setShowStats(true);
     render.setShowFPS(true);
     EXPECT_FALSE(render.getDC());

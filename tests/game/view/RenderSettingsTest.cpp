@@ -154,7 +154,7 @@ TEST_F(RenderSettingsTest, TheConsoleOverlayMakesItsBackgroundEachTimeItIsSwitch
     // In dedicated mode only the application object's flag changes.
     textures->absent.clear();
     log.clear();
-    setup().setDedicatedServer(true);
+    setup().mode().setDedicatedServer(true);
     setup().setConsoleOverlay(true);
     EXPECT_TRUE(setup().getConsoleOverlay());
     EXPECT_FALSE(renderSetup().getConsoleOverlay());

@@ -134,7 +134,7 @@ TEST_F(RenderStartTest, TheWindowFollowsTheDisplayPreferenceTheNullRendererAndTh
 
 TEST_F(RenderStartTest, ADedicatedGameShowsItsCursorAndLeavesTheStatesAndMeshesAlone) {
     renderSetup();
-    setup().setDedicatedServer(true);
+    setup().mode().setDedicatedServer(true);
     ASSERT_TRUE(renderSetup().initRenderer());
     EXPECT_EQ(logOf({"window.open"}), CallLog{"window.open Tarvos 800 600 full screen 101"});
     EXPECT_EQ(states->inits, 0);
@@ -169,7 +169,7 @@ TEST_F(RenderStartTest, WithoutAWindowOrARendererStartUpFails) {
                 [](const ClassRegInfo& row) { return row.classId == quor::tal2::rend::CID_Win32Window; });
         quor::gw::SetupParts with = parts();
         with.renderSetup = nullptr;
-        auto* render = dynamic_cast<quor::gw::RenderSetup*>(setup(with).getRenderSetup());
+        auto* render = dynamic_cast<quor::gw::RenderSetup*>(setup(with).parts().renderSetup);
         quor::tal2::SmartPtr<FakeClasses> registered(new FakeClasses(rows));
         DebugCapture debug;
         EXPECT_FALSE(render->initRenderer());

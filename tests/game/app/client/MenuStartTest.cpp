@@ -52,14 +52,14 @@ TEST_F(MenuStart, TheMenusLoadWithTheirMainMenuUnlessRelaunchedAndPlayTheMusicAs
     for (const Case& c : cases) {
         SCOPED_TRACE(c.commandLine);
         start(std::string(), c.commandLine);
-        setup().goToInterface(c.page);
+        setup().requests().goToInterface(c.page);
         log.clear();
         EXPECT_TRUE(content().initMenu());
         EXPECT_EQ(logOf({"menu.", "frontEnd."}), c.calls);
         EXPECT_TRUE(setup().getLoop().input().getMenuActive());
     }
     // Without the menu only its sounds load.
-    start(std::string()).setUseMenu(false);
+    start(std::string()).mode().setUseMenu(false);
     log.clear();
     EXPECT_TRUE(content().initMenu());
     EXPECT_EQ(logOf({"menu.", "frontEnd."}), CallLog{"menu.initSound"});

@@ -78,8 +78,8 @@ TEST_F(SetupFrontEnd, WithoutARelaunchTheRequestsAreForgottenAndTheStartUpScript
         ASSERT_TRUE(setup(parts()).start(line));
         EXPECT_EQ(logOf({"console.run tarvos/"}), CallLog{"console.run tarvos/Game/Startup.con"});
         EXPECT_EQ(logOf({"frontEnd.restart", "frontEnd.goToInterface", "frontEnd.setCurrentInterface"}), CallLog{});
-        EXPECT_FALSE(setup().getJoinRequest());
-        EXPECT_FALSE(setup().getHostRequest());
+        EXPECT_FALSE(setup().requests().getJoinRequest());
+        EXPECT_FALSE(setup().requests().getHostRequest());
         // The menu's music, then the window in front, before the first frame.
         EXPECT_EQ(logOf({"frontEnd.setMusicAllowed", "shell.setForegroundWindow", "loop.mainLoop"}),
             (CallLog{"frontEnd.setMusicAllowed 1", "shell.setForegroundWindow", "loop.mainLoop"}));
@@ -146,7 +146,7 @@ TEST_F(SetupFrontEnd, InputDevicesOpenAtOnceOrAfterFiveRetries) {
         EXPECT_EQ(keyboardOnly->asked, std::vector<unsigned int>{63});
         EXPECT_EQ(sleeps, std::vector<unsigned int>{});
         EXPECT_TRUE(logged("loop.createThreadedInput 1024"));
-        EXPECT_FLOAT_EQ(setup().getTickLength(), 1.0f / 30.0f);
+        EXPECT_FLOAT_EQ(setup().mode().getTickLength(), 1.0f / 30.0f);
     }
     {
         quor::tal2::SmartPtr<DeviceManager> none(new DeviceManager(0));

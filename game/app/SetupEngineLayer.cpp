@@ -1,6 +1,6 @@
 // Engine start-up steps both programs share: the serving mode with the running mod from the map list,
-// modules, network, locale, the file system with the running mod's "init.con", the console's exit, the
-// focus wait, the remote console services and the folder restore.
+// modules, network, locale, the file system with the running mod's "init.con", the name tags, the focus
+// wait and the folder restore.
 #include "core/Debug.h"
 #include "core/Locale.h"
 #include "core/StringHelpers.h"
@@ -12,7 +12,7 @@
 #include "game/api/IShell.h"
 #include "game/api/SimulationRate.h"
 #include "game/app/MapListMod.h"
-#include "game/app/Setup.h"
+#include "game/app/SetupEngineLayer.h"
 #include "game/rules/GameWords.h"
 #include "io/IoModule.h"
 #include "io/api/Console.h"
@@ -35,15 +35,6 @@ using namespace quor::tal2;
 
 namespace {
 
-bool hostComputerName(std::string& name) {
-    char buffer[256];
-    DWORD size = sizeof buffer;
-    if (!GetComputerNameA(buffer, &size))
-        return false;
-    name.assign(buffer, size);
-    return true;
-}
-
 std::string readText(const io::GamePath& path, bool& opened) {
     io::File file;
     opened = file.open(path, io::FM_OPEN_EXISTING, io::FA_READ);
@@ -57,8 +48,11 @@ std::string readText(const io::GamePath& path, bool& opened) {
 
 }  // namespace
 
-bool Setup::initEngineCore(bool serving) {
-    if (mParts.loop && !mParts.loop->initDebugCallBack())
+SetupEngineLayer::SetupEngineLayer(const SetupParts& parts, const SetupHooks& hooks)
+    : SetupFrameLayer(parts, hooks), mEngine(programIsServer()) {}
+
+bool SetupEngineLayer::initEngineCore(bool serving) {
+    if (parts().loop && !parts().loop->initDebugCallBack())
         return false;
     if (serving)
         prepareServingEngine();
@@ -67,47 +61,47 @@ bool Setup::initEngineCore(bool serving) {
     EngineStart::useRelativeScriptPaths();
     if (!requiredStep(initMultiPlayer(), "initMultiPlayer") || !initLocal() || !initFileSystem())
         return false;
-    if (mParts.content)
-        mParts.content->initCustomGames();
+    if (parts().content)
+        parts().content->initCustomGames();
     if (!initModDll())
         return false;
-    loadArchives(mMod.getModId());
+    loadArchives(mod().getModId());
     EngineStart::logSystemInfo();
     return true;
 }
 
-void Setup::setGameIdFromRunningMod() {
-    if (mParts.content)
-        mMod.setGameId(mParts.content->getGameIdFromModId(mMod.getModId()));
+void SetupEngineLayer::setGameIdFromRunningMod() {
+    if (parts().content)
+        mod().setGameId(parts().content->getGameIdFromModId(mod().getModId()));
 }
 
-bool Setup::requiredStep(bool ok, const char* name) {
+bool SetupEngineLayer::requiredStep(bool ok, const char* name) {
     if (!ok)
         debugError() << name << " failed";
     return ok;
 }
 
-bool Setup::renderStep(bool (IRenderSetup::*step)(), const char* name) {
-    if (!mParts.renderSetup) {
+bool SetupEngineLayer::renderStep(bool (IRenderSetup::*step)(), const char* name) {
+    if (!parts().renderSetup) {
         debugError() << name << " failed: the program has no render setup";
         return false;
     }
-    return (mParts.renderSetup->*step)();
+    return (parts().renderSetup->*step)();
 }
 
-void Setup::prepareServingEngine() {
-    if (mMode.getDedicated()) {
+void SetupEngineLayer::prepareServingEngine() {
+    if (mode().getDedicated()) {
         world::SimpleObject::setDisableSoundScript(true);
-        mMode.dropMenu();
-        mMode.stopRendering();
+        mode().dropMenu();
+        mode().stopRendering();
         rend::useNullDeviceRenderer = true;
-        mMode.setLockFps(2.0f * g_simulationFps);
+        mode().setLockFps(2.0f * g_simulationFps);
     }
     // The file manager reads it as soon as it has its base (initFileSystem).
-    mReadModFromMapList = !getContentCrc() && !getGenerateMapListForCrcContent();
+    mReadModFromMapList = !getContentCrc() && !commandLine().getGenerateMapListForCrcContent();
 }
 
-void Setup::readRunningModFromMapList() {
+void SetupEngineLayer::readRunningModFromMapList() {
     // From the load path, like the map list itself: a fresh install has it only in the game folder.
     const std::string path = getValidLoadSettingsDir("Settings/maplist.con");
     bool opened = false;
@@ -116,21 +110,21 @@ void Setup::readRunningModFromMapList() {
         text = readText(*confinedPath, opened);
     if (!opened)
         debugError() << "couldn't open '" << path << "'";
-    MapListMod mod = readMapListMod(text);
-    if (!mod.found())
+    MapListMod listed = readMapListMod(text);
+    if (!listed.found())
         debugError() << "couldn't find current mod from maplist.con, corrupt file?";
-    setServerGamePlayMode(stringToGPM(mod.gamePlayMode));
-    if (!mod.modId.empty() && !confined("mods/" + mod.modId + "/"))
-        mod.modId.clear();
-    setRunningMod(mod.modId);
+    setServerGamePlayMode(stringToGPM(listed.gamePlayMode));
+    if (!listed.modId.empty() && !SetupCommandLine::confined("mods/" + listed.modId + "/"))
+        listed.modId.clear();
+    mod().setMod(listed.modId);
 }
 
-bool Setup::initLocal() {
-    locale.setLocale(static_cast<LocaleId>(mParts.content ? mParts.content->getLanguageId() : LocaleEnglish));
+bool SetupEngineLayer::initLocal() {
+    locale.setLocale(static_cast<LocaleId>(parts().content ? parts().content->getLanguageId() : LocaleEnglish));
     return true;
 }
 
-bool Setup::initFileSystem() {
+bool SetupEngineLayer::initFileSystem() {
     io::installLocalFileSystem();
     if (mReadModFromMapList) {
         mReadModFromMapList = false;
@@ -142,93 +136,46 @@ bool Setup::initFileSystem() {
     openProgramLog();
     EngineStart::logVersion();
 
-    std::string script = formatString("%s/init.con", mMod.getModPath().c_str());
+    std::string script = formatString("%s/init.con", mod().getModPath().c_str());
     for (std::size_t at = script.find("//"); at != std::string::npos; at = script.find("//"))
         script.replace(at, 2, "/");
     if (!EngineStart::requireFile(script))
         return false;
-    mMod.setPathLock(false);
+    mod().setPathLock(false);
     EngineStart::runScript(script);
-    mMod.setPathLock(true);
+    mod().setPathLock(true);
     return true;
 }
 
-bool Setup::lookUpComputerName(std::string& name) const {
-    return mHooks.computerName ? mHooks.computerName(name) : hostComputerName(name);
-}
-
-bool Setup::shutdownInputDevices() {
-    if (mParts.loop)
-        mParts.loop->deleteThreadedInput();
+bool SetupEngineLayer::shutdownInputDevices() {
+    if (parts().loop)
+        parts().loop->deleteThreadedInput();
     if (io::IInputDeviceManager* devices = std::exchange(io::inputDeviceManager, nullptr))
         devices->release();
     return true;
 }
 
-void Setup::createNametags() {
+void SetupEngineLayer::createNametags() {
     // The setup's own distances, not held to any game yet.
-    const float distance = mProperties.getNameTagDistance();
-    const float scope = mProperties.getNameTagDistanceScope();
-    mNametags.create(mParts.makeNametags, distance, scope);
+    const float distance = properties().getNameTagDistance();
+    const float scope = properties().getNameTagDistanceScope();
+    nametags().create(parts().makeNametags, distance, scope);
 }
 
-void* Setup::windowHandle() const { return mParts.renderSetup ? mParts.renderSetup->getWindowHandle() : nullptr; }
-
-void Setup::drawSoundText(int x, int y, const std::string& text) {
-    if (mParts.renderSetup)
-        mParts.renderSetup->drawText(x, y, text);
-}
-
-void Setup::pumpMessages() {
-    if (mParts.loop)
-        mParts.loop->handleInGameWinMessages();
-}
-
-bool Setup::waitForFocus(bool giveFocus) {
-    void* window = windowHandle();
+bool SetupEngineLayer::waitForFocus(bool giveFocus) {
+    void* window = getWindowHandle();
     while (shell && window && shell->getFocus() != window) {
         if (giveFocus)
             shell->setFocus(window);
-        pumpMessages();
-        if (mMode.getQuit())
+        handleInGameWinMessages();
+        if (mode().getQuit())
             return false;
     }
     return true;
 }
 
-void Setup::sleepMs(unsigned int milliseconds) const {
-    if (mHooks.sleep)
-        mHooks.sleep(milliseconds);
-    else
-        Sleep(milliseconds);
-}
-
-void Setup::sleepUntil(double exactTime) const {
-    if (mHooks.sleepUntil)
-        mHooks.sleepUntil(exactTime);
-    else
-        io::System::sleepUntil(exactTime);
-}
-
-bool Setup::initServices(const std::string& userName, const std::string& password, int port) {
-    if (!mParts.mapList || !mParts.mapList->getServerHosted())
-        return false;
-    if (mRemoteConsole.isRunning())
-        return true;
-    IGameServer* server = getGameServer();
-    if (!server)
-        return false;
-    mRemoteConsole.start(server->getServerAddress(), port, userName, password);
-    return true;
-}
-
-bool Setup::endServices() {
-    mRemoteConsole.stop();
-    return true;
-}
-
-bool Setup::restoreFolder(const io::GamePath& folder) {
-    if (mParts.loop && !mParts.loop->initDebugCallBack())
+bool SetupEngineLayer::restoreFolderFromArchive(const io::GamePath& folder) {
+    if (parts().loop && !parts().loop->initDebugCallBack())
         return false;
     rend::useNullDeviceRenderer = true;
     initModules();

@@ -1,0 +1,70 @@
+#pragma once
+// The application object's engine start-up and shut-down: the modules, the network, the locale, the file
+// system with the running mod's "init.con", the mod's archives, the renderer's steps, the input devices, the
+// console, the tools and the window's focus. It owns the engine start and the server program's own render
+// view; the steps shared by both programs are in SetupEngineLayer.cpp, each program's form in its
+// SetupEngineForm.cpp (game/app/client/, game/app/server/).
+#include "core/IBase.h"
+#include "core/SmartPtr.h"
+#include "game/app/EngineStart.h"
+#include "game/app/SetupFrameLayer.h"
+#include "io/api/GamePath.h"
+
+namespace quor::gw {
+
+class IRenderSetup;
+
+// The console's exit command: sets the application object's quit flag, saying so.
+void exitCallback();
+
+class SetupEngineLayer : public SetupFrameLayer {
+public:
+    // Each step true on success.
+    bool initEngine();
+    bool closeEngine(bool restoreDisplay);
+    bool initModules() { return mEngine.initModules(); }
+    bool initMultiPlayer() { return EngineStart::initMultiPlayer(); }
+    bool initLocal();
+    bool initFileSystem();
+    bool initModDll();
+    bool initConsole() { return EngineStart::initConsole(&exitCallback); }
+    bool initInputDevices();
+    bool shutdownInputDevices();
+    bool initTools();
+    bool initTime() { return EngineStart::initTime(); }
+    // The modules, the machine's name and the log file named after it.
+    const EngineStart& engine() const { return mEngine; }
+
+protected:
+    SetupEngineLayer(const SetupParts& parts, const SetupHooks& hooks);
+    ~SetupEngineLayer() = default;
+
+    // The command line's one-shot run: the folder restored from its archive, with no more of the engine
+    // than the modules and the file system.
+    bool restoreFolderFromArchive(const quor::tal2::io::GamePath& folder);
+    // A required step's result; a failure is reported under the step's name.
+    bool requiredStep(bool ok, const char* name);
+    bool renderStep(bool (IRenderSetup::*step)(), const char* name);
+
+private:
+    // Where the two programs differ.
+    static bool programIsServer();
+    bool openProgramLog();
+
+    // The steps shared by both programs: the debug callback, serving mode when asked, modules, network,
+    // locale, file system, mods and their archives.
+    bool initEngineCore(bool serving);
+    void setGameIdFromRunningMod();
+    void prepareServingEngine();
+    void readRunningModFromMapList();
+    void createNametags();
+    // Until the window has the focus (given it first when asked): false when the quit flag is set meanwhile.
+    bool waitForFocus(bool giveFocus);
+
+    EngineStart mEngine;
+    bool mReadModFromMapList = false;
+    // The render view the server program made for itself (none in the game).
+    quor::tal2::SmartPtr<quor::tal2::IBase> mOwnRenderView;
+};
+
+}  // namespace quor::gw

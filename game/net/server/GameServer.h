@@ -6,7 +6,7 @@
 //
 // Its interfaces are answered by the four layers below it, each owning its concern's parts by value: the
 // connections, the community, the round and the battle (GameServer*Layer.h). What stays here is the frame and the
-// few answers that serve the hosts of several layers at once (GameServerForwards.cpp).
+// few answers that serve the hosts of several layers at once (GameServer.cpp).
 #include "core/RefCounted.h"
 #include "game/api/IGame.h"
 #include "game/api/IGameServer.h"

@@ -1,26 +1,35 @@
-// The game server's frame: the local players' input, the datagrams received, the due ticks, the changed
-// state, and each connection's packet at the connection's rate.
+// The game server's frame: the local players' input, the datagrams received, the due ticks (the bots, every
+// player's input, the objects, physics and collision, the death cameras and the rules, in that order), the
+// changed state, and each connection's packet at the connection's rate.
+#include "game/net/server/GameServer.h"
+
 #include "core/Debug.h"
 #include "core/Profiler.h"
 #include "game/ai/api/IAIMain.h"
+#include "game/api/GameStatus.h"
 #include "game/api/IEventLogger.h"
 #include "game/api/ISetup.h"
-#include "game/rules/ActionBuffer.h"
+#include "game/net/PlayerWalk.h"
 #include "game/net/events/GameEvent.h"
-#include "game/net/server/GameServer.h"
-#include "game/net/ghosts/GhostRecords.h"
 #include "game/net/events/SessionEvents.h"
+#include "game/net/ghosts/GhostRecords.h"
+#include "game/rules/ActionBuffer.h"
 #include "game/rules/GWPlayer.h"
 #include "io/file/System.h"
+#include "world/api/IObjectManager.h"
+#include "world/api/IPhysicsSystem.h"
 #include "world/api/IPlayer.h"
 #include "world/api/IPlayerObject.h"
+#include "world/api/IResponsePhysics.h"
 #include "world/api/WorldPref.h"
+#include "world/template/FreeCamera.h"
 
 #include <cmath>
 
 namespace quor::gw {
 
 using namespace quor::tal2;
+
 using io::PResult;
 
 namespace {
@@ -286,6 +295,34 @@ void GameServer::updateAI(float tickLength) {
         if (profiler)
             profiler->stopTimer(timer);
     }
+}
+
+bool GameServer::simulateFrame(float dt) {
+    const bool paused = getGameStatus() == GSPaused;
+    if (getGameStatus() == GSPlaying)
+        updateAI(dt);
+    simulatePlayersUpdate(dt);
+    if (paused) {
+        if (world::objectManager)
+            world::objectManager->destroyObjects();
+    } else {
+        updateWorldObjects(dt);
+        simulatePlayersPhysics(dt);
+        if (world::physicsNodeManager)
+            world::physicsNodeManager->update(dt, 0, nullptr);
+        updateWorldCollisionUncached(dt);
+        simulatePlayersCollisions(dt);
+        forEachPlayer([](GWPlayer& player) {
+            if (player.getIsAlive() || player.getIsAIPlayer())
+                return;
+            if (auto* camera = dynamic_cast<world::FreeCamera*>(player.getDefaultCamera()))
+                camera->updateDeathCamera();
+        });
+        updateGameLogic(dt);
+        updatePortals(dt);
+    }
+    ++mTickNumber;
+    return true;
 }
 
 }  // namespace quor::gw

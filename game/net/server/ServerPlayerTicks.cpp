@@ -55,7 +55,7 @@ bool ServerPlayerTicks::update(Host& host, GWPlayer* player, int& inputIndex, fl
             inputIndex = last == -1 ? 0 : last + 1;
         }
     }
-    IObject* vehicle = player->getVehicle();
+    world::IObject* vehicle = player->getVehicle();
     const int status = host.getGameStatus();
     if (status == GSPlaying || (status == GSPreGame && player->getIsAIPlayer())) {
         host.checkPlayerTriggers(player, input);

@@ -4,9 +4,9 @@
 // the game-mode script and the rules, calls startServer, and then update once per frame: it takes the local
 // players' input, reads every datagram, runs the due ticks and sends each connection its packet at its rate.
 //
-// Its interfaces are answered by the four layers below it, each owning its concern's parts by value: the
-// connections, the community, the round and the battle (GameServer*Layer.h). What stays here is the frame and the
-// few answers that serve the hosts of several layers at once (GameServer.cpp).
+// Its interfaces are answered by the five layers below it, each owning its concern's parts by value: the
+// network, the connections, the community, the round and the battle (GameServer*Layer.h). What stays here is
+// the frame and the few answers that serve the hosts of several layers at once (GameServer.cpp).
 #include "core/RefCounted.h"
 #include "game/api/IGame.h"
 #include "game/api/IGameServer.h"

@@ -1,5 +1,4 @@
-// The connections' answers: the network server's, the connection types with the bandwidth choke, and the
-// scoping of each connection's ghosts.
+// The connections' join, the players made and the relayed requests held to their pace.
 #include "game/net/server/GameServerConnectionsLayer.h"
 
 #include "core/Debug.h"
@@ -21,92 +20,9 @@
 #include "world/api/WorldPref.h"
 
 #include <cstdio>
-
 namespace quor::gw {
 
 using namespace quor::tal2;
-
-namespace {
-
-// CTNumTypes means "no change" and anything beyond it is not in the table.
-bool isTableType(ConnectionType type) { return type >= CTConnecting && type < CTNumTypes; }
-
-float setupViewDistance() { return setup ? setup->getViewDistance() : 0.0f; }
-
-}  // namespace
-
-float GameServerConnectionsLayer::getPacketDropRatio() { return mNetServer ? mNetServer->getPacketDropRatio() : 0.0f; }
-
-void GameServerConnectionsLayer::setPacketDropRatio(float ratio) {
-    if (mNetServer)
-        mNetServer->setPacketDropRatio(ratio);
-}
-
-unsigned int GameServerConnectionsLayer::getTime() { return mNetServer ? mNetServer->getTime() : 0; }
-
-bool GameServerConnectionsLayer::getConnectionStatus(int connectionId, io::ConnectionStatus& status) {
-    return mNetServer && mNetServer->getConnectionStatus(connectionId, status);
-}
-
-void GameServerConnectionsLayer::setStatsGatheringEnabled(int connectionId, bool on) {
-    if (mNetServer)
-        mNetServer->setStatsGatheringEnabled(connectionId, on);
-}
-
-bool GameServerConnectionsLayer::getStatsGatheringEnabled(int connectionId) {
-    return mNetServer && mNetServer->getStatsGatheringEnabled(connectionId);
-}
-
-InfoBuffer* GameServerConnectionsLayer::getGhostManagerInfoBuffer(int connectionId) {
-    ClientConnection* connection = getClient(connectionId);
-    return connection && connection->getGhostManager() ? connection->getGhostManager()->getInfoBuffer() : nullptr;
-}
-
-std::string GameServerConnectionsLayer::getServerAddress() {
-    return mNetServer ? mNetServer->getServerAddress() : std::string();
-}
-
-std::string GameServerConnectionsLayer::getPlayerIPAndPort(int playerId) {
-    world::IPlayer* player = getPlayer(playerId);
-    if (!player)
-        return std::string();
-    if (player->getIsAIPlayer())
-        return "bot";
-    std::string address;
-    int a = 0, b = 0, c = 0, d = 0, port = 0;
-    if (player->getIsRemote() && mNetServer && mNetServer->getConnectionIp(playerId, address) &&
-        std::sscanf(address.c_str(), "%d.%d.%d.%d:%d", &a, &b, &c, &d, &port) == 5) {
-        char text[64];
-        std::snprintf(text, sizeof text, "%d.%d.%d.%d:%d", a, b, c, d, port);
-        return text;
-    }
-    return "localhost";
-}
-
-bool GameServerConnectionsLayer::isClientReady(int connectionId) {
-    ClientConnection* connection = getClient(connectionId);
-    return connection && connection->isReady();
-}
-
-void GameServerConnectionsLayer::getFrameStats(int& first, int& second) const {
-    first = 0;
-    second = 0;
-}
-
-void GameServerConnectionsLayer::sendGameEventToAll(const StreamableEvent& event, bool joinedOnly) {
-    if (!mNetServer)
-        return;
-    for (const auto& [id, connection] : mConnections.all())
-        if ((!joinedOnly || connection->isJoined()) && connection->getGameEventManager())
-            connection->getGameEventManager()->addEvent(event);
-}
-
-void GameServerConnectionsLayer::closeClientConnection(int connectionId, unsigned int reason, const std::string& text) {
-    if (!mConnections.remove(connectionId))
-        return;
-    if (mNetServer)
-        mNetServer->closeConnection(connectionId, reason, text);
-}
 
 void GameServerConnectionsLayer::dropUnjoinedConnections() {
     mConnections.queueUnjoined(io::exactTime(), kJoinTimeOut);
@@ -141,67 +57,6 @@ void GameServerConnectionsLayer::handleRelayedRequest(int connectionId, const Pa
         castVote(request.first, connectionId, request.second, 0, 0);
         break;
     }
-}
-
-bool GameServerConnectionsLayer::setConnectionType(int connectionId, ConnectionType type) {
-    ClientConnection* connection = getClient(connectionId);
-    if (!isTableType(type) || !connection)
-        return false;
-    if (type > mSettings.maxAllowedConnectionType)
-        return setConnectionType(connectionId, mSettings.maxAllowedConnectionType);
-    ServerConnections::applyConnectionType(*connection, type);
-    chokeBandwidth();
-    return true;
-}
-
-void GameServerConnectionsLayer::setMaxAllowedConnectionType(ConnectionType type) {
-    if (!isTableType(type))
-        return;
-    mSettings.maxAllowedConnectionType = type;
-    for (const auto& [id, connection] : mConnections.all())
-        if (connection->getConnectionType() > type)
-            setConnectionType(id, type);
-}
-
-void GameServerConnectionsLayer::setBandwidthChokeLimit(int bytesPerSecond) {
-    mSettings.bandwidthChokeLimit = bytesPerSecond;
-    chokeBandwidth();
-}
-
-void GameServerConnectionsLayer::addScopableGhost(io::NetworkableDescriptor* descriptor) {
-    ServerScoping::addScopableGhost(mConnections.all(), descriptor, setupViewDistance());
-}
-
-bool GameServerConnectionsLayer::confirmGhost(int connectionId, unsigned int networkId) {
-    ClientConnection* connection = getClient(connectionId);
-    world::IObject* object = connection && io::networkManager
-                                 ? io::networkManager->getObject(static_cast<unsigned short>(networkId))
-                                 : nullptr;
-    if (!object)
-        return false;
-    updateGhostable(*connection, object, true);
-    return true;
-}
-
-void GameServerConnectionsLayer::confirmReset(int connectionId) {
-    if (ClientConnection* connection = getClient(connectionId))
-        connection->setResetConfirmed(true);
-}
-
-void GameServerConnectionsLayer::drawGhostPriorities(fx::IFont* font, int connectionId) {
-    if (ClientConnection* connection = getClient(connectionId))
-        ServerScoping::drawPriorities(*connection, font);
-}
-
-void GameServerConnectionsLayer::updatePlayerControlObject(ClientConnection& connection) {
-    const int tick = getTickNumber();
-    if (connection.getPlayer() && tick > 0 && connection.getGhostManager())
-        connection.getGhostManager()->updatePlayerControlObject(connection.getPlayer(), tick);
-}
-
-void GameServerConnectionsLayer::updateGhostManager(ClientConnection& connection) {
-    if (mNetServer)
-        mScoping.scope(connection, setupViewDistance());
 }
 
 void GameServerConnectionsLayer::acceptClientConnection(int connectionId) {

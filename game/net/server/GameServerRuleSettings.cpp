@@ -90,7 +90,10 @@ void GameServerRoundLayer::setNumberOfTicketPerPlayer(unsigned int team, float p
     const float half = static_cast<float>(getMaxNrOfPlayers() / 2);
     const float share =
         team == 1 ? mSettings.teamRatio[0] / mSettings.teamRatio[1] : mSettings.teamRatio[1] / mSettings.teamRatio[0];
-    mTickets[team - 1] = static_cast<int>(static_cast<unsigned int>(perPlayer * (half * share)));
+    // A team ratio of 0 makes the share infinite (or not a number) and a negative count has no meaning: the
+    // tickets stay within what a count can hold.
+    const double tickets = static_cast<double>(perPlayer) * (half * share);
+    mTickets[team - 1] = !(tickets > 0.0) ? 0 : tickets >= 2147483647.0 ? 2147483647 : static_cast<int>(tickets);
 }
 
 void GameServerRoundLayer::setCurrentNumberOfTickets(unsigned int team, int tickets) {

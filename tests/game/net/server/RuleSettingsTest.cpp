@@ -47,6 +47,19 @@ TEST_F(RuleSettingsTest, TicketsFollowThePlayerLimit) {
     server->setNumberOfTicketPerPlayer(3, 3.0f);
     EXPECT_EQ(server->getNumberOfTickets(1), 90);
     EXPECT_EQ(server->getNumberOfTickets(2), 22);
+
+    // A ratio of 0 or a negative count per player gives no count beyond what the tickets can hold.
+    server->setTeamRatio(0.0f, 1.0f);
+    server->setNumberOfTicketPerPlayer(1, 3.0f);
+    server->setNumberOfTicketPerPlayer(2, 3.0f);
+    EXPECT_EQ(server->getNumberOfTickets(1), 0);
+    EXPECT_EQ(server->getNumberOfTickets(2), 2147483647);
+    server->setTeamRatio(0.0f, 0.0f);
+    server->setNumberOfTicketPerPlayer(1, 3.0f);
+    EXPECT_EQ(server->getNumberOfTickets(1), 0);
+    server->setTeamRatio(1.0f, 1.0f);
+    server->setNumberOfTicketPerPlayer(1, -3.0f);
+    EXPECT_EQ(server->getNumberOfTickets(1), 0);
 }
 
 TEST_F(RuleSettingsTest, RangesOfFriendlyFireKickBackAndTheAttackingTeam) {

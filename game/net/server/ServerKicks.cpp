@@ -1,6 +1,9 @@
 // The game server's kicks and the retired bots' removal.
 #include "game/net/server/ServerKicks.h"
 
+#include "game/ai/api/AIRegistries.h"
+#include "game/ai/api/IAIMain.h"
+#include "game/ai/api/IBotManager.h"
 #include "game/net/ClientConnection.h"
 #include "game/net/server/ServerBans.h"
 #include "game/rules/GWPlayer.h"
@@ -60,8 +63,21 @@ void ServerKicks::carryOut(Host& host) {
     }
     std::vector<SmartPtr<GWPlayer>> retired;
     retired.swap(mRetiredBots);
-    for (const SmartPtr<GWPlayer>& bot : retired)
+    for (const SmartPtr<GWPlayer>& bot : retired) {
+        // The AI refuses a bot that died this tick; destroying its player while a bot still plays it would leave
+        // the AI a freed player, so the bot waits for a pass where the AI lets it go.
+        if (stillPlayedByABot(bot->getId())) {
+            mRetiredBots.push_back(bot);
+            continue;
+        }
         removePlayer(host, bot.get());
+    }
+}
+
+bool ServerKicks::stillPlayedByABot(int playerId) {
+    if (!ai::botManager || !ai::botManager->getBotFromPlayerId(playerId))
+        return false;
+    return !(ai::aiMain && ai::aiMain->deactivateBot(playerId));
 }
 
 void ServerKicks::retireBot(GWPlayer* player) {

@@ -56,6 +56,9 @@ private:
     // The player's vehicle, camera and the player himself go.
     static void removePlayer(Host& host, GWPlayer* player);
 
+    // True while the AI keeps a bot for the player and will not let it go yet.
+    static bool stillPlayedByABot(int playerId);
+
     std::vector<int> mQueue;
     std::vector<quor::tal2::SmartPtr<GWPlayer>> mRetiredBots;
 };

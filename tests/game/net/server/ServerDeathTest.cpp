@@ -1,12 +1,15 @@
 // Deaths on the server: who can die, the kit left or lost, the wait before the next spawn, the tickets a death
 // costs by mode, team balance moving a dying human, and suicide's team kill.
 #include "tests/fakes/FakeAI.h"
+#include "tests/fakes/FakeBots.h"
 #include "tests/game/net/server/RulesFixture.h"
 
 #include "game/ai/api/IAIMain.h"
 #include "game/api/GWGameMode.h"
 #include "game/api/GamePlayMode.h"
 #include "world/game/objective/ObjectiveManager.h"
+
+#include <set>
 
 namespace tarvos::test::server_death {
 namespace {
@@ -201,6 +204,61 @@ TEST_F(ServerDeath, ARetiredBotIsRemovedAtTheNextKickPass) {
     EXPECT_EQ(players.getPlayerFromId(3), second);
     server->kickPlayers();
     EXPECT_EQ(count("destroyPlayer BotOne"), 1) << "removed once";
+    EXPECT_EQ(server->queuedBotRemovals(), 0);
+}
+
+namespace {
+
+// An AI that refuses to let its bots go until told; the bot manager plays each player the AI has not let go.
+struct RefusingAIMain : FakeAIMain {
+    bool deactivateBot(int id) override {
+        if (refuse)
+            return false;
+        letGo.insert(id);
+        return true;
+    }
+    bool refuse = true;
+    std::set<int> letGo;
+};
+
+struct PlayedBots : ai::IBotManager {
+    explicit PlayedBots(const RefusingAIMain& main) : main(main) {}
+    int getBotCount() override { return 1; }
+    ai::Bot* getBotFromPlayerId(int id) override { return main.letGo.count(id) ? nullptr : &bot; }
+    const RefusingAIMain& main;
+    FakeScriptBot bot;
+};
+
+}  // namespace
+
+// The AI refuses a bot that died this tick: its player stays, counted against the limit, until a kick pass
+// where the AI lets the bot go (destroying it earlier left the AI a freed player).
+TEST_F(ServerDeath, ARetiredBotTheAIStillPlaysWaitsUntilTheAILetsItGo) {
+    server->realBotRemoval = true;
+    server->setIsAiLevel(true);
+    server->setMaxNrOfPlayers(2);
+    SmartPtr<RefusingAIMain> ai{new RefusingAIMain()};
+    PlayedBots played(*ai);
+    ScopedSlot<ai::IAIMain*> aiSlot{ai::aiMain, ai.get()};
+    ScopedSlot<ai::IBotManager*> botSlot{ai::botManager, &played};
+    onFoot("Human", 1, 1);
+    GWPlayer* first = onFoot("BotOne", 2, 1);
+    GWPlayer* second = onFoot("BotTwo", 3, 2);
+    for (GWPlayer* bot : {first, second})
+        bot->setIsAIPlayer(true);
+    server->killPlayer(2);
+    EXPECT_EQ(server->queuedBotRemovals(), 1);
+
+    log.clear();
+    server->kickPlayers();
+    EXPECT_EQ(count("destroyPlayer BotOne"), 0);
+    EXPECT_EQ(players.getPlayerFromId(2), first);
+    EXPECT_EQ(server->queuedBotRemovals(), 1) << "it still counts against the limit";
+
+    ai->refuse = false;
+    server->kickPlayers();
+    EXPECT_EQ(count("destroyPlayer BotOne"), 1) << ::testing::PrintToString(log);
+    EXPECT_EQ(players.getPlayerFromId(2), nullptr);
     EXPECT_EQ(server->queuedBotRemovals(), 0);
 }
 

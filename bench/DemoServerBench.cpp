@@ -1,6 +1,6 @@
 // The game server's whole tick on the demo level hosted as the server program hosts it (bench/DemoServer.h)
 // with 1, 8 and 32 players in their soldiers on scripted input: the time of a tick and per player per tick. One
-// player count a process (bench/demo-server-tick runs each in its own); a run whose seated players differ from
+// player count a process (bench/per-process-runs runs each in its own); a run whose seated players differ from
 // its count fails.
 #include <benchmark/benchmark.h>
 

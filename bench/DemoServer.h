@@ -23,8 +23,8 @@ class DemoServer {
 public:
     static constexpr float kTick = 1.0f / 30;
 
-    // The engine can start once in a process: one server serves every run, its players joined as the runs
-    // ask for more.
+    // The engine can start once in a process, and a hosted game neither sheds its players nor hosts again: one
+    // server serves a process's runs, with one player count.
     DemoServer();
     ~DemoServer();
     DemoServer(const DemoServer&) = delete;

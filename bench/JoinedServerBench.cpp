@@ -6,13 +6,10 @@
 // measures is the server's per-connection work.
 #include <benchmark/benchmark.h>
 
+#include "bench/LoopbackClient.h"
 #include "core/ClassManager.h"
 #include "game/api/IStreamManagers.h"
-#include "game/net/ClientConnection.h"
-#include "game/net/events/PlayerEvents.h"
-#include "game/net/events/SessionEvents.h"
 #include "game/net/streams/StreamManagerMakers.h"
-#include "io/api/INetClient.h"
 #include "io/file/System.h"
 #include "io/net/ProtocolModule.h"
 #include "io/net/SocketManager.h"
@@ -39,41 +36,6 @@ namespace {
 
 double sNow = 0.0;
 double readClock() { return sNow; }
-
-struct Client {
-    SmartPtr<io::INetClient> net;
-    std::unique_ptr<quor::gw::ClientConnection> connection;
-
-    void step() {
-        net->update();
-        bool delivered = false;
-        while (net->getPacketDeliveryStatus(delivered))
-            connection->handlePacketStatusNotification(delivered);
-        unsigned char buffer[2048];
-        unsigned int length = sizeof buffer;
-        while (net->receive(buffer, &length) == io::PROk) {
-            io::BitStream& stream = connection->getReceiveStream();
-            stream.clear();
-            stream.setByteSizeLimit(0);
-            if (stream.set(buffer, length)) {
-                stream.seekBits(io::SEEK_ORIGIN_BEGIN);
-                stream.setMode(io::BS_READ);
-                if (connection->processReceivedPacket()) {
-                    const unsigned int mask = connection->getReceivedMask();
-                    if (mask & 1u)
-                        connection->getPlayerActionManager()->processReceivedPacket(&stream);
-                    if (mask & 2u && connection->getGameEventManager()->processReceivedPacket(&stream))
-                        while (quor::gw::GameEvent* event = connection->getGameEventManager()->getNextRcvdEvent())
-                            delete event;
-                }
-            }
-            length = sizeof buffer;
-        }
-        if (connection->transmitMsgs() && connection->getSendStream().getByteSize() > 0)
-            net->bufferPacket(&connection->getSendStream(), 0);
-        net->send();
-    }
-};
 
 class JoinedServer {
 public:
@@ -102,29 +64,15 @@ public:
             return;
         mClients.reserve(static_cast<std::size_t>(clients));
         for (int i = 0; i < clients; ++i) {
-            Client& client = mClients.emplace_back();
-            client.net.reset(static_cast<io::INetClient*>(
-                registry->createInstance(io::CID_NetClient, io::IID_INetClient, nullptr)));
-            if (!client.net || client.net->init(false) != io::PROk)
-                return;
-            client.net->setVersion(quor::gw::GameServer::kProtocolVersion);
-            io::PResult result = io::PRConnecting;
-            for (int tries = 0; result == io::PRConnecting && tries < 2000; ++tries) {
-                result = client.net->connect("127.0.0.1", static_cast<unsigned int>(mPort), false, "", 3000, "");
-                advance();
-                std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            }
-            if (result != io::PROk)
+            bench::LoopbackClient& client = mClients.emplace_back();
+            if (!client.connect(mPort, [this] {
+                    advance();
+                    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                }))
                 return;
             // The server takes the new connection before the next one asks.
             serverTick();
-            client.connection = std::make_unique<quor::gw::ClientConnection>();
-            quor::gw::IGameEventManager* events = client.connection->getGameEventManager();
-            events->addEvent(quor::gw::ConnectionTypeEvent(5));
-            events->addEvent(quor::gw::CreatePlayerEvent("Player" + std::to_string(i), 1 + i % 2));
-            events->addEvent(quor::gw::ChallengeResponseEvent());
-            events->addEvent(quor::gw::AckEvent(0));
-            events->addEvent(quor::gw::DatabaseCompleteAckEvent());
+            client.askToJoin("Player" + std::to_string(i), 1 + i % 2);
         }
         for (int i = 0; i < 3000 && readyCount() < clients; ++i) {
             tick();
@@ -134,9 +82,8 @@ public:
         mJoined = readyCount();
     }
     ~JoinedServer() {
-        for (Client& client : mClients)
-            if (client.net)
-                client.net->shutDown();
+        for (bench::LoopbackClient& client : mClients)
+            client.shutDown();
         mClients.clear();
         server.reset();
         templates->deleteAll();
@@ -151,18 +98,16 @@ public:
     void tick() {
         advance();
         server->update(1, 1.0f / 30.0f);
-        for (Client& client : mClients)
-            if (client.connection)
-                client.step();
+        for (bench::LoopbackClient& client : mClients)
+            client.step();
     }
     void serverTick() {
         advance();
         server->update(1, 1.0f / 30.0f);
     }
     void clientsAnswer() {
-        for (Client& client : mClients)
-            if (client.connection)
-                client.step();
+        for (bench::LoopbackClient& client : mClients)
+            client.step();
     }
 
 private:
@@ -196,7 +141,7 @@ private:
     SmartPtr<world::ObjectTemplateManager> templates{new world::ObjectTemplateManager()};
     ScopedSlot<world::IObjectTemplateManager*> templatesSlot{world::objectTemplateManager, templates.get()};
     SmartPtr<tarvos::test::TestGameServer> server;
-    std::vector<Client> mClients;
+    std::vector<bench::LoopbackClient> mClients;
     bool mReady = false;
     int mPort = 0;
     int mJoined = 0;

@@ -103,12 +103,17 @@ MemoryPool* SmallObjectPools::ownerOf(const void* p) const {
 void SmallObjectPools::deallocate(void* p, bool mainThread, std::size_t size) {
     if (!p)
         return;
+    // Only requests up to the largest class are ever pooled: a block sized past it is the heap's.
+    if (size > kLargestPooled) {
+        Malloc::free(p);
+        return;
+    }
     if (mainThread && mChunkCount) {
         if (mForeignFrees.load(std::memory_order_relaxed))
             collectForeignFrees();
         // The size a block was allocated with names the head pool that most likely holds it; the address
         // decides.
-        if (size && size <= kLargestPooled && mChunkOfSize[size] != kHeap) {
+        if (size && mChunkOfSize[size] != kHeap) {
             int index = mChunkOfSize[size];
             if (reinterpret_cast<std::uintptr_t>(p) - mHeadBegin[index] < mHeadBytes[index]) {
                 mHeads[index]->putFree(p);

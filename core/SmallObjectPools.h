@@ -10,8 +10,8 @@
 // Every small allocation of the program comes through here, so the main thread's paths are short: the
 // request size indexes a table of size classes, the head pool's free list is popped inline, and a free
 // tries the head pool its size names (a sized delete), then the eight head block arrays from one compact
-// table, before it walks any chained pool; a block outside the span of all arrays goes straight to the
-// heap.
+// table, before it walks any chained pool; a block outside the span of all arrays, or sized past the
+// largest class, goes straight to the heap.
 #include "core/MemoryPool.h"
 
 #include <atomic>

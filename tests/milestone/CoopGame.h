@@ -46,6 +46,8 @@ public:
     // Whether the game is hosted; what went wrong when not.
     bool hosted() const { return mHosted; }
     const std::string& status() const { return mStatus; }
+    // The port the server listens on (127.0.0.1).
+    int port() const { return mPort; }
 
     void tick();
     // Ticks until the condition holds or the server time (s) passed; whether it held.

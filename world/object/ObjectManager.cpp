@@ -79,6 +79,11 @@ void ObjectManager::forget(IObject* object) {
 }
 
 void ObjectManager::deleteAllRegisteredObjects() {
+    // The objects leave their manager through the slot. While this one deletes its own, the slot names it, even
+    // when a newer manager holds it (a second world started in the process): that one's cullers and pools must
+    // not be handed this one's entries.
+    IObjectManager* const slotHolder = objectManager;
+    objectManager = this;
     mDeletingAll = true;
     mFlagObjects.clear();
     mControlPoints.clear();
@@ -123,6 +128,7 @@ void ObjectManager::deleteAllRegisteredObjects() {
     mLastId = 0;
     mCamera = nullptr;
     mActiveObject = nullptr;
+    objectManager = slotHolder;
 }
 
 // --- name index ---

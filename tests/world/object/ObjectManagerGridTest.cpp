@@ -105,6 +105,34 @@ TEST_F(ObjectManagerGridTest, WhatMovesLeavesTheBalancedSphereTreeForAQuadTree) 
     EXPECT_TRUE(sphere(Vec3(303, 5, 300), 0.5f).empty());
 }
 
+// A second world started in the process puts its manager in the slot; the first one's objects, deleted by their
+// own manager, leave that manager's trees and registry, and the newer manager keeps its own.
+TEST_F(ObjectManagerGridTest, AManagerDeletesItsOwnObjectsWhenANewerOneHoldsTheSlot) {
+    for (int i = 0; i < 6; ++i)
+        place(Vec3(100 + 10 * float(i), 5, 100), 2);
+    PlayerObject* moving = place(Vec3(300, 5, 300), 1);
+    manager().updateObjectsInGrid();
+    moving->setAbsolutePosition(Pos3(303, 5, 300));  // into the quad tree
+    manager().updateObjectsInGrid();
+
+    SmartPtr<ObjectManager> newer(new ObjectManager());
+    ScopedSlot<IObjectManager*> slot(objectManager, newer.get());
+    newer->initGrid(Vec2(0, 0), Vec2(2048, 2048), 0, Vec3());
+    std::vector<PlayerObject*> theirs;
+    for (int i = 0; i < 3; ++i)
+        theirs.push_back(place(Vec3(500 + 10 * float(i), 5, 500), 2));
+    newer->updateObjectsInGrid();
+
+    manager().deleteAllRegisteredObjects();
+    EXPECT_TRUE(manager().getAllRegisteredObjects().empty());
+    EXPECT_EQ(objectManager, newer.get());
+    EXPECT_EQ(newer->getAllRegisteredObjects().size(), theirs.size());
+    ObjectVector found;
+    newer->getObjectsFromGrid(Pos3(510, 5, 500), 30, found, nullptr);
+    EXPECT_EQ(sorted(found), sorted(ObjectVector(theirs.begin(), theirs.end())));
+    newer->deleteAllRegisteredObjects();
+}
+
 TEST_F(ObjectManagerGridTest, DisabledObjectsAndTheirSubtreesLeaveTheQueries) {
     PlayerObject* moving = place(Vec3(200, 5, 200), 2, OFIsVisible | OFHasCollision | OFIsDynamic);
     PlayerObject* still = place(Vec3(210, 5, 200), 2);

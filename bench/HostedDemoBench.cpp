@@ -124,6 +124,7 @@ BENCHMARK(BM_HostedDemoTick)
     ->Args({63, 0})
     ->Args({8, 8})
     ->Args({24, 16})
+    ->Args({32, 32})
     ->Iterations(300)
     ->Unit(benchmark::kMillisecond);
 

@@ -24,6 +24,8 @@ std::vector<std::string> levelScripts();
 std::vector<std::string> contentChecksums();
 // The profile file and a profile's video file (their first byte chooses the reader).
 std::vector<std::string> videoModeFiles();
+// The shell's preference files, one line of each kind and awkward texts.
+std::vector<std::string> preferenceFiles();
 
 // Path-map files (PathSeeds.cpp, StrategicSeeds.cpp) and AI-mesh triangle files (PathSeeds.cpp).
 std::vector<std::string> pathMaps();

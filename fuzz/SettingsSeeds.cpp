@@ -1,10 +1,11 @@
 // Seeds of the application's settings readers: content checksum files as the tool mode writes them (with
 // the lines a reader must skip), map-list files as the application writes them, and the profile and video
-// files the default video mode comes from.
+// files the default video mode comes from; the shell's preference files.
 #include "fuzz/Seeds.h"
 
 #include "game/app/ContentCrc32.h"
 #include "game/app/MapListFile.h"
+#include "platform/mac/PreferenceText.h"
 
 namespace tarvos::fuzz::seeds {
 
@@ -30,6 +31,18 @@ std::vector<std::string> videoModeFiles() {
         std::string(1, '\0') + "rem\r\ngame.setProfile\ngame.setProfile  Pat\r\n",
         std::string(1, '\1') + "game.setGameDisplayMode 1024 768 32 75\n",
         std::string(1, '\1') + "game.setGameDisplayMode 640 480\ngame.setGameDisplayMode -8 +99999999999 16\r\n"};
+}
+
+std::vector<std::string> preferenceFiles() {
+    const PSL::PrefValues values = {{"ControlClickAsRightClick", true}, {"GameDisplayWidth", std::int32_t{-32768}},
+        {"GameDisplayWindowLocX", std::int32_t{-2147483647 - 1}}, {"Blank\tand tab", std::string("a b\tc")},
+        {"Line", std::string("first\n\"second\" \\")}, {"Empty", std::string()},
+        {"Joystick 0000045e:0000028e", PSL::PrefNumberDictionary{{"X min", -32768}, {"X max", 32767}}}};
+    std::string file;
+    for (const auto& [key, value] : values)
+        file += PSL::FormatPrefLine(key, value) + '\n';
+    return {file,
+        "# a note\r\n" + file + "number \"Big\" 99999999999\nstring \"Open\" \"text\ndictionary \"D\" \"x\"\n"};
 }
 
 }  // namespace tarvos::fuzz::seeds

@@ -2,6 +2,7 @@
 
 #include "platform/mac/Kernel.h"
 #include "platform/mac/PSL.h"
+#include "platform/mac/Preferences.h"
 #include "platform/mac/WinUser.h"
 #include "platform/mac/client/TARVOS.h"
 
@@ -67,7 +68,9 @@ int GameShell::messageBox(const std::string& text, const std::string& caption, u
     return MessageBoxA(GetFocus(), text.c_str(), caption.c_str(), style);
 }
 
-int GameShell::getPreference(const std::string&, int defaultValue) { return defaultValue; }
+int GameShell::getPreference(const std::string& key, int defaultValue) {
+    return static_cast<int>(PSL::GetPrefAsSInt32(key.c_str(), defaultValue));
+}
 
 int GameShell::getSystemMajorVersion() {
     OSVERSIONINFOA version{};

@@ -11,6 +11,7 @@
 int main(int argc, char** argv) {
     MaximizeOSXStackSize();
     PSL::EnterPSL();
+    TARVOS::RegisterNibAndStringFiles();
     if (!TARVOS::BuildCommandLine(argc, argv))
         return EXIT_FAILURE;
     PSL::GetHDInfo();

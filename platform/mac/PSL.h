@@ -103,7 +103,12 @@ void RegisterFilenameExtension(const char* extension, unsigned long creator, uns
 void RegisterDocumentTypes();
 void MapExtensionToCreatorAndType(const char* extension, unsigned long* creator, unsigned long* type);
 
-// The text of a resource string key, or the empty text for an unknown key.
+// The string tables searched, newest registered first: the shell's "PSLCore" from the start, the game's
+// "TARVOS" once the game registers it. Unregistering removes the first equal name; an unknown one is ignored.
+void RegisterStringFile(const char* table);
+void UnregisterStringFile(const char* table);
+
+// The text of a resource string key from the first table that has it, or the empty text for an unknown key.
 std::string GetResString(const char* key);
 // The same copied into buffer (always terminated, cut to size - 1 bytes); returns buffer.
 char* GetResStringAsCString(const char* key, char* buffer, long size);
@@ -112,14 +117,39 @@ char* GetResStringAsCString(const char* key, char* buffer, long size);
 // es Spanish, ja Japanese, ko Korean, zh Chinese, anything else English.
 char* GetCurrentLanguageID(long size, char* buffer);
 
-// The language of the texts (the resource string "LANGUAGE"): 1 English, 2 German, 3 French, 4 Japanese;
-// read once.
+// The code of a language name, without regard to case: 1 English, 2 German, 3 French, 4 Japanese, any
+// other 1.
+int LanguageCode(const char* name);
+// The code of the resource string "LANGUAGE"; read once.
 int GetCurrentLanguage();
 
+// The interface files, newest registered first. There are none on this platform to build a window or a
+// menu bar from: kErrNoNibRegistered with no nib registered, else the last nib's kErrNibItemNotFound.
+using OSStatus = std::int32_t;
+inline constexpr OSStatus kErrNoNibRegistered = -10962;
+inline constexpr OSStatus kErrNibItemNotFound = -192;
+void RegisterNib(void* nib);
+void UnregisterNib(void* nib);
+// window becomes null on failure.
+OSStatus CreateWindowFromNib(const char* name, void** window);
+OSStatus SetMenuBarFromNib(const char* name);
+
 // The error alerts: the message is the printf-style resource string key + "_err" formatted with the
-// arguments, the explanation is key + "_explain", both with the game name filled in. Both go to standard
-// error; ErrorDie then ends the program with a failure status.
+// arguments, the explanation is key + "_explain", both with the game name filled in. Shown inside the alert
+// bracket (AlertBracket.h): over the main window in the game, on standard error without one and in the
+// server. ErrorDie then ends the program with a failure status.
 void ErrorAlert(const char* key, ...);
 [[noreturn]] void ErrorDie(const char* key, ...);
+
+// The game name in place of every "<<<kGameName>>>", and any token in place of another: in place, in a
+// buffer of size bytes. The result is cut at min(size - 1, 1023) bytes, reported on standard error when that
+// cuts. The forms without a size are for buffers of at least 1024 bytes. Each returns text.
+inline constexpr std::size_t kFormatLimit = 1023;
+char* FormatCStringWithGameName(char* text, long size);
+char* FormatCStringWithGameName(char* text);
+char* FormatCStringWithToken(char* text, long size, const char* token, const char* replacement);
+char* FormatCStringWithToken(char* text, const char* token, const char* replacement);
+// The same on a string, which is never cut.
+std::string FormatStringWithGameName(std::string text);
 
 }  // namespace PSL

@@ -1,4 +1,5 @@
 #include "platform/mac/PSL.h"
+#include "platform/mac/WinUser.h"
 
 #include <algorithm>
 #include <cstdarg>
@@ -7,17 +8,20 @@
 #include <cstring>
 #include <strings.h>
 #include <string_view>
+#include <optional>
+#include <span>
 #include <utility>
+#include <vector>
 
 char PSL::mGameName[1024] = "Tarvos";
 char PSL::mAppVersWithBuildStr[128] = "";
 
 namespace {
 
-constexpr std::string_view kGameNameToken = "<<<kGameName>>>";
+using StringTable = std::span<const std::pair<std::string_view, std::string_view>>;
 
-// The shell's string table. Each error key has a printf-style "_err" message and an "_explain" text.
-constexpr std::pair<std::string_view, std::string_view> kResStrings[] = {
+// The shell's string table, "PSLCore". Each error key has a printf-style "_err" message and an "_explain" text.
+constexpr std::pair<std::string_view, std::string_view> kCoreStrings[] = {
     {"Yes", "Yes"},
     {"No", "No"},
     {"CPU603", "a PowerPC 603"},
@@ -52,6 +56,43 @@ constexpr std::pair<std::string_view, std::string_view> kResStrings[] = {
     {"kErrRelaunchFailed_err", "<<<kGameName>>> could not start again: %s."},
     {"kErrRelaunchFailed_explain", "<<<kGameName>>> goes on as it was."},
 };
+
+// The game's own wording, "TARVOS", searched before the shell's once the game registers it.
+constexpr std::pair<std::string_view, std::string_view> kGameStrings[] = {
+    {"kErrHostGameFailed_explain",
+        "The server could not be started on the chosen address and port. Choose another port in the "
+        "multiplayer menu and host again."},
+};
+
+constexpr std::pair<std::string_view, StringTable> kStringFiles[] = {{"PSLCore", kCoreStrings},
+    {"TARVOS", kGameStrings}};
+
+// Newest first. The shell's own table is there from the start, so texts read before the shell starts are
+// its texts; EnterPSL registering it again changes nothing a reader sees.
+std::vector<std::string>& stringChain() {
+    static std::vector<std::string> chain{"PSLCore"};
+    return chain;
+}
+
+std::vector<void*>& nibChain() {
+    static std::vector<void*> chain;
+    return chain;
+}
+
+std::optional<std::string_view> lookUp(std::string_view table, std::string_view key) {
+    for (const auto& [name, strings] : kStringFiles) {
+        if (name != table)
+            continue;
+        for (const auto& [entry, text] : strings) {
+            if (entry == key)
+                return text;
+        }
+    }
+    return std::nullopt;
+}
+
+// This platform has no interface files: a registered nib holds no window or menu bar of any name.
+PSL::OSStatus fromNibs() { return nibChain().empty() ? PSL::kErrNoNibRegistered : PSL::kErrNibItemNotFound; }
 
 // The key names of "ScanCode_<scan code>" (extended keys with bit 7 set).
 // clang-format off
@@ -90,26 +131,6 @@ std::string scanCodeName(std::string_view key) {
     return {};
 }
 
-std::string withGameName(std::string text) {
-    for (std::size_t at = text.find(kGameNameToken); at != std::string::npos;
-         at = text.find(kGameNameToken, at + std::strlen(PSL::mGameName))) {
-        text.replace(at, kGameNameToken.size(), PSL::mGameName);
-    }
-    return text;
-}
-
-std::string formatV(const std::string& format, va_list arguments) {
-    va_list measure;
-    va_copy(measure, arguments);
-    int length = std::vsnprintf(nullptr, 0, format.c_str(), measure);
-    va_end(measure);
-    if (length <= 0) return {};
-    std::string text(static_cast<std::size_t>(length) + 1, '\0');
-    std::vsnprintf(text.data(), text.size(), format.c_str(), arguments);
-    text.resize(static_cast<std::size_t>(length));
-    return text;
-}
-
 // The first of the locale variables that is set and not empty decides, as the C library's own lookup does.
 std::string_view localeLanguage() {
     for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
@@ -130,13 +151,26 @@ std::string_view localeLanguage() {
 
 }  // namespace
 
+void PSL::RegisterStringFile(const char* table) {
+    if (table)
+        stringChain().insert(stringChain().begin(), table);
+}
+
+void PSL::UnregisterStringFile(const char* table) {
+    std::vector<std::string>& chain = stringChain();
+    const auto found = table ? std::find(chain.begin(), chain.end(), table) : chain.end();
+    if (found != chain.end())
+        chain.erase(found);
+}
+
 std::string PSL::GetResString(const char* key) {
     if (std::string_view(key).starts_with(kScanCodeKey))
         return scanCodeName(key);
     if (std::string_view(key) == "LANGUAGE")
         return std::string(localeLanguage());
-    for (const auto& [name, text] : kResStrings) {
-        if (name == key) return std::string(text);
+    for (const std::string& table : stringChain()) {
+        if (std::optional<std::string_view> text = lookUp(table, key))
+            return std::string(*text);
     }
     return {};
 }
@@ -150,44 +184,48 @@ char* PSL::GetResStringAsCString(const char* key, char* buffer, long size) {
     return buffer;
 }
 
+char* PSL::GetCurrentLanguageID(long size, char* buffer) { return GetResStringAsCString("LANGUAGE", buffer, size); }
+
+int PSL::LanguageCode(const char* name) {
+    constexpr std::pair<const char*, int> kLanguages[] = {{"English", 1}, {"German", 2}, {"French", 3},
+        {"Japanese", 4}};
+    for (auto [text, code] : kLanguages) {
+        if (name && strcasecmp(name, text) == 0)
+            return code;
+    }
+    return 1;
+}
+
 int PSL::GetCurrentLanguage() {
-    static const int language = [] {
-        constexpr std::pair<const char*, int> kLanguages[] = {{"English", 1}, {"German", 2}, {"French", 3},
-            {"Japanese", 4}};
-        std::string name = GetResString("LANGUAGE");
-        for (auto [text, code] : kLanguages) {
-            if (strcasecmp(name.c_str(), text) == 0)
-                return code;
-        }
-        return 1;
-    }();
+    static int language = 0;
+    if (language == 0) {
+        char name[64];
+        language = LanguageCode(GetCurrentLanguageID(sizeof name, name));
+    }
     return language;
 }
 
-namespace {
-
-void showAlert(const char* key, va_list arguments) {
-    std::string message = withGameName(formatV(PSL::GetResString((std::string(key) + "_err").c_str()), arguments));
-    std::string explanation = withGameName(PSL::GetResString((std::string(key) + "_explain").c_str()));
-    std::fprintf(stderr, "%s: %s\n%s\n", PSL::mGameName, message.c_str(), explanation.c_str());
-    std::fflush(stderr);
+void PSL::RegisterNib(void* nib) {
+    if (nib)
+        nibChain().insert(nibChain().begin(), nib);
 }
 
-}  // namespace
-
-void PSL::ErrorAlert(const char* key, ...) {
-    va_list arguments;
-    va_start(arguments, key);
-    showAlert(key, arguments);
-    va_end(arguments);
+void PSL::UnregisterNib(void* nib) {
+    std::vector<void*>& chain = nibChain();
+    const auto found = std::find(chain.begin(), chain.end(), nib);
+    if (found != chain.end())
+        chain.erase(found);
 }
 
-char* PSL::GetCurrentLanguageID(long size, char* buffer) { return GetResStringAsCString("LANGUAGE", buffer, size); }
-
-void PSL::ErrorDie(const char* key, ...) {
-    va_list arguments;
-    va_start(arguments, key);
-    showAlert(key, arguments);
-    va_end(arguments);
-    std::exit(EXIT_FAILURE);
+PSL::OSStatus PSL::CreateWindowFromNib(const char*, void** window) {
+    if (window)
+        *window = nullptr;
+    return fromNibs();
 }
+
+PSL::OSStatus PSL::SetMenuBarFromNib(const char*) { return fromNibs(); }
+
+// Every language the shell tells apart is one of the four that have the same locale number.
+LCID GetUserDefaultLCID() { return PSL::GetCurrentLanguage() >= 1 && PSL::GetCurrentLanguage() <= 4 ? 0x409 : 0x400; }
+
+LCID GetSystemDefaultLCID() { return GetUserDefaultLCID(); }

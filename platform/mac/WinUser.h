@@ -144,6 +144,11 @@ int GetKeyNameTextA(LONG lParam, LPSTR buffer, int size);
 int GetKeyNameTextW(LONG lParam, wchar_t* buffer, int size);
 UINT MapVirtualKeyA(UINT code, UINT mapType);
 
+// The user's and the system's locale number: US English for every language the shell tells apart.
+using LCID = DWORD;
+LCID GetUserDefaultLCID();
+LCID GetSystemDefaultLCID();
+
 }  // extern "C"
 
 // The emulation's side of the queue and hooks.

@@ -1,12 +1,12 @@
 #pragma once
-// The Win32 drawing calls on a window's device context, as the text-mode console and statistics make them.
-// This platform has no device context for a window: GetWindowDC answers none, so nothing ever draws through
-// them; each call made without a context fails as Win32 does.
+// The Win32 drawing calls, as the text-mode console and statistics make them: a device context draws into
+// its port's in-memory surface (GdiPort.h). Text is placed and logged in the port, not drawn. GetWindowDC
+// answers none; each call made without a context fails as Win32 does.
 #include "platform/mac/Win32Types.h"
 
-struct HDC_Mac;
+class HDC_Mac;
 using HDC = HDC_Mac*;
-struct HGDIOBJ_Mac;
+class HGDIOBJ_Mac;
 using HGDIOBJ = HGDIOBJ_Mac*;
 using HFONT = HGDIOBJ;
 using HBRUSH = HGDIOBJ;
@@ -19,14 +19,17 @@ constexpr COLORREF RGB(BYTE red, BYTE green, BYTE blue) {
 
 constexpr int TRANSPARENT = 1;
 constexpr int OPAQUE = 2;
+constexpr int WHITE_BRUSH = 0;
 constexpr int BLACK_BRUSH = 4;
+constexpr int NULL_PEN = 8;
+constexpr int SYSTEM_FONT = 13;
 constexpr int FW_BOLD = 700;
 constexpr DWORD DEFAULT_CHARSET = 1;
 
 // Always none here.
 HDC GetWindowDC(HWND window);
 int ReleaseDC(HWND window, HDC context);
-// None without a context to make it for.
+// Height, weight, italic, underline, strike-out and face name make the font; the rest are not looked at.
 HFONT CreateFontA(int height, int width, int escapement, int orientation, int weight, DWORD italic, DWORD underline,
     DWORD strikeOut, DWORD charSet, DWORD outputPrecision, DWORD clipPrecision, DWORD quality, DWORD pitchAndFamily,
     LPCSTR face);
@@ -38,7 +41,10 @@ constexpr COLORREF CLR_INVALID = 0xFFFFFFFFu;
 int SetBkMode(HDC context, int mode);
 COLORREF SetBkColor(HDC context, COLORREF colour);
 COLORREF SetTextColor(HDC context, COLORREF colour);
+// The shared stock object with one more reference; null for a kind that has none.
 HGDIOBJ GetStockObject(int object);
+HBRUSH CreateSolidBrush(COLORREF colour);
+// TRUE; draws no glyphs.
 int FillRect(HDC context, const RECT* rectangle, HBRUSH brush);
 BOOL TextOutA(HDC context, int x, int y, LPCSTR text, int length);
 // The client area from (0, 0); FALSE, with an empty rectangle, for a window the shell draws no client area of.

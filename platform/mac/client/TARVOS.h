@@ -5,6 +5,9 @@ namespace TARVOS {
 
 // The Win32 part from the arguments and the launch text; false (reported) when it cannot be built.
 bool BuildCommandLine(int argc, char** argv);
+// The game's string table "TARVOS", searched before the shell's. The game carries no interface files, so no
+// nib is registered.
+void RegisterNibAndStringFiles();
 bool LoadExternalCommandLine();
 // True for a line that asks for a relaunch's start ("+restart 1", in any letter case).
 bool IsRestart(const char* commandLine);

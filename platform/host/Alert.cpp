@@ -1,0 +1,11 @@
+#include "platform/host/Alert.h"
+
+#include <cstdio>
+
+int tarvos::host::printAlert(const AlertRequest& request) {
+    std::fprintf(stderr, "%s: %s\n", request.title.c_str(), request.message.c_str());
+    if (!request.explanation.empty())
+        std::fprintf(stderr, "%s\n", request.explanation.c_str());
+    std::fflush(stderr);
+    return kAlertDefaultButton;
+}

@@ -1,0 +1,27 @@
+#pragma once
+// A modal alert with one or two buttons, in UTF-8. In the game, the window system shows it over the given
+// host window; without one, in the server, or when the window system cannot show it, the texts go to
+// standard error and the default button answers.
+#include <string>
+
+namespace tarvos::host {
+
+struct AlertRequest {
+    void* window = nullptr;
+    bool stop = true;
+    std::string title;
+    std::string message;
+    std::string explanation;
+    std::string defaultButton = "OK";
+    // Empty: the alert has only the default button.
+    std::string cancelButton;
+};
+
+inline constexpr int kAlertDefaultButton = 1;
+inline constexpr int kAlertCancelButton = 2;
+
+int showAlert(const AlertRequest& request);
+// The standard error form: "title: message", then the explanation on a line of its own when there is one.
+int printAlert(const AlertRequest& request);
+
+}  // namespace tarvos::host

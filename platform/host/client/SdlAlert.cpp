@@ -1,0 +1,42 @@
+#include "platform/host/Alert.h"
+
+#include <SDL.h>
+
+namespace {
+
+// The window only when it is a live window of SDL's, so a stale or foreign pointer is never handed on.
+SDL_Window* liveWindow(void* window) {
+    if (!window || SDL_WasInit(SDL_INIT_VIDEO) == 0)
+        return nullptr;
+    SDL_Window* candidate = static_cast<SDL_Window*>(window);
+    const Uint32 id = SDL_GetWindowID(candidate);
+    return id != 0 && SDL_GetWindowFromID(id) == candidate ? candidate : nullptr;
+}
+
+}  // namespace
+
+int tarvos::host::showAlert(const AlertRequest& request) {
+    SDL_Window* window = liveWindow(request.window);
+    if (!window)
+        return printAlert(request);
+    const std::string text =
+        request.explanation.empty() ? request.message : request.message + "\n\n" + request.explanation;
+    SDL_MessageBoxButtonData buttons[2] = {
+        {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, kAlertDefaultButton, request.defaultButton.c_str()},
+        {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, kAlertCancelButton, request.cancelButton.c_str()},
+    };
+    SDL_MessageBoxData box{};
+    box.flags = request.stop ? SDL_MESSAGEBOX_ERROR : SDL_MESSAGEBOX_WARNING;
+    box.window = window;
+    box.title = request.title.c_str();
+    box.message = text.c_str();
+    box.numbuttons = request.cancelButton.empty() ? 1 : 2;
+    box.buttons = buttons;
+    int hit = 0;
+    if (SDL_ShowMessageBox(&box, &hit) != 0)
+        return printAlert(request);
+    // Closed without a button: the cancel button's answer when there is one.
+    if (hit < kAlertDefaultButton)
+        return box.numbuttons == 2 ? kAlertCancelButton : kAlertDefaultButton;
+    return hit;
+}

@@ -11,6 +11,7 @@
 #include "io/api/INetworkableInfoManager.h"
 
 #include <algorithm>
+#include <bit>
 #include <map>
 #include <utility>
 
@@ -149,22 +150,29 @@ void GhostManager::update(unsigned int tick) {
             return false;
         if (ghost.mInScope) {
             ghost.mPriorityBoost += ghost.mPriority;
-            mSendOrder.push_back({ghost.mPriorityBoost, &ghost});
+            mSendOrder.push_back(sendEntry(ghost));
         }
         return true;
     });
     // One heap built over all of them costs a compare or two per ghost, pushing each costs the heap's depth.
-    std::make_heap(mSendOrder.begin(), mSendOrder.end(), GhostLessComp());
+    std::make_heap(mSendOrder.begin(), mSendOrder.end());
+}
+
+GhostManager::SendEntry GhostManager::sendEntry(const GhostObject& ghost) {
+    // Negative floats order backwards as bits: all their bits flip; the others get the sign bit.
+    auto bits = std::bit_cast<std::uint32_t>(ghost.mPriorityBoost);
+    bits = (bits & 0x80000000u) ? ~bits : (bits | 0x80000000u);
+    return (SendEntry{bits} << 32) | ghost.mGhostId;
 }
 
 void GhostManager::pushSendOrder(const SendEntry& entry) {
     mSendOrder.push_back(entry);
-    std::push_heap(mSendOrder.begin(), mSendOrder.end(), GhostLessComp());
+    std::push_heap(mSendOrder.begin(), mSendOrder.end());
 }
 
 GhostObject* GhostManager::popSendOrder() {
-    std::pop_heap(mSendOrder.begin(), mSendOrder.end(), GhostLessComp());
-    GhostObject* ghost = mSendOrder.back().mGhost;
+    std::pop_heap(mSendOrder.begin(), mSendOrder.end());
+    GhostObject* ghost = mGhosts.at(static_cast<unsigned short>(mSendOrder.back() & 0xFFFFu));
     mSendOrder.pop_back();
     return ghost;
 }
@@ -181,9 +189,10 @@ void GhostManager::removeOldGhosts(bool all) {
     std::vector<SendEntry> waiting;
     waiting.swap(mSendOrder);
     for (std::size_t left = waiting.size(); left > 0; --left) {
-        std::pop_heap(waiting.begin(), waiting.begin() + static_cast<std::ptrdiff_t>(left), GhostLessComp());
-        const SendEntry& entry = waiting[left - 1];
-        if (std::find(gone.begin(), gone.end(), entry.mGhost) == gone.end())
+        std::pop_heap(waiting.begin(), waiting.begin() + static_cast<std::ptrdiff_t>(left));
+        const SendEntry entry = waiting[left - 1];
+        const GhostObject* ghost = mGhosts.at(static_cast<unsigned short>(entry & 0xFFFFu));
+        if (std::find(gone.begin(), gone.end(), ghost) == gone.end())
             pushSendOrder(entry);
     }
     for (GhostObject* ghost : gone)

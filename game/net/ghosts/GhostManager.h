@@ -18,6 +18,7 @@
 #include "game/net/ghosts/GhostTable.h"
 #include "world/api/INetworkable.h"
 
+#include <cstdint>
 #include <deque>
 #include <set>
 #include <vector>
@@ -107,15 +108,10 @@ protected:
     ~GhostManager() override;
 
 private:
-    // A ghost of the send order with its boost beside it, so that the heap compares without following
-    // pointers; the boost does not change while the ghost waits in the heap.
-    struct SendEntry {
-        float mPriorityBoost = 0.0f;
-        GhostObject* mGhost = nullptr;
-    };
-    struct GhostLessComp {
-        bool operator()(const SendEntry& a, const SendEntry& b) const { return a.mPriorityBoost < b.mPriorityBoost; }
-    };
+    // A ghost of the send order: its boost's bits, ordered as the floats are, above its ghost id. The heap
+    // compares integers without following pointers; the boost does not change while the ghost waits in it.
+    using SendEntry = std::uint64_t;
+    static SendEntry sendEntry(const GhostObject& ghost);
     struct ResendQueueEntry {
         GhostAction mAction = GARemove;
         unsigned short mNetworkId = 0;

@@ -1,6 +1,7 @@
-// The ghost stream's server work per connection and packet: update (the send order over every ghost) and
-// transmit (up to 40 entries into a packet of 1400 bytes, then the delivered notice), for 64 connections that
-// each ghost the same 1,000 descriptors of counting networkables, a tenth of them changing every packet.
+// The ghost stream's server work per connection and packet: update (the send order over the ghosts with
+// something to send: nearly all here, as a tenth changes each packet and 40 go out) and transmit (up to 40
+// entries into a packet of 1400 bytes, then the delivered notice), for 64 connections that each ghost the same
+// 1,000 descriptors of counting networkables, a tenth of them changing every packet.
 #include "game/api/IStreamManager.h"
 #include "game/net/ghosts/GhostManager.h"
 #include "io/net/BitStream.h"

@@ -1,6 +1,8 @@
 // The ghost stream's ghosts on the server: making, refreshing and removing them, their state masks and scope,
-// the send order of the next packet, and what the transport says of the packets that carried them.
+// the send order of the next packet (built from the dirty ghosts only), and what the transport says of the
+// packets that carried them.
 #include "game/net/ghosts/GhostManager.h"
+#include "game/net/ghosts/GhostPriorities.h"
 
 #include "core/ClassManager.h"
 #include "core/Debug.h"
@@ -9,7 +11,8 @@
 #include "io/api/INetworkableInfoManager.h"
 
 #include <algorithm>
-#include <new>
+#include <bit>
+#include <map>
 #include <utility>
 
 namespace quor::gw {
@@ -48,32 +51,17 @@ void GhostManager::initMemoryPools() {
     createPool<SaveListEntry>();
 }
 
-GhostManager::GhostManager()
-    : mBaselines(new (std::nothrow) std::array<world::BaseLineData, kBaselineCount>()) {
-    if (!mBaselines)
-        debugError() << "Failed to allocate baseLine date";
-}
-
 GhostManager::~GhostManager() {
     reset();
-    // Ghosts that reset keeps (none are) and the lists of packets never reported on.
-    for (auto& [id, ghost] : mGhosts)
-        delete ghost;
-    mGhosts.clear();
-    mGhostsByNetworkId.clear();
+    // The static ghosts that reset keeps go with the table; the lists of packets never reported on here.
     freeSaveLists();
-}
-
-GhostObject* GhostManager::findGhost(unsigned short networkId) const {
-    const auto found = mGhostsByNetworkId.find(networkId);
-    return found == mGhostsByNetworkId.end() ? nullptr : found->second;
 }
 
 GhostObject* GhostManager::ghostObject(NetworkableDescriptor* descriptor, float priority, bool keepHigher) {
     if (!descriptor)
         return nullptr;
     if (GhostObject* ghost = findGhost(descriptor->mNetworkId)) {
-        ghost->mState = GAUpdate;
+        mGhosts.setState(*ghost, GAUpdate);
         // An object made under the id of one whose removal has not gone out yet (a respawned soldier takes
         // over his camera's id) is a new ghost: its whole state goes, from its own descriptor.
         if (ghost->mDescriptor != descriptor) {
@@ -84,24 +72,9 @@ GhostObject* GhostManager::ghostObject(NetworkableDescriptor* descriptor, float 
             ghost->mPriority = priority;
         return ghost;
     }
-    if (!mFreeGhostIdsFilled) {
-        for (int id = 0; id < kGhostIds; ++id)
-            mFreeGhostIds.push_back(static_cast<unsigned short>(id));
-        mFreeGhostIdsFilled = true;
-    }
-    if (mFreeGhostIds.empty()) {
-        debugError() << "Out of ghost ids";
-        return nullptr;
-    }
-    auto* ghost = new GhostObject();
-    if (!ghost)
-        return nullptr;
-    ghost->mGhostId = mFreeGhostIds.front();
-    mFreeGhostIds.pop_front();
-    ghost->mNetworkId = descriptor->mNetworkId;
-    startGhost(*ghost, descriptor, priority);
-    mGhosts[ghost->mGhostId] = ghost;
-    mGhostsByNetworkId[ghost->mNetworkId] = ghost;
+    GhostObject* ghost = mGhosts.add(descriptor->mNetworkId);
+    if (ghost)
+        startGhost(*ghost, descriptor, priority);
     return ghost;
 }
 
@@ -112,6 +85,7 @@ void GhostManager::startGhost(GhostObject& ghost, NetworkableDescriptor* descrip
     if (descriptor->mGroups.size() > NetworkableStateMask::kWords)
         debugError() << "To many statemasks";
     setAll(ghost.mStateMasks, 0xFFFFFFFFu);
+    mGhosts.markDirty(ghost);
     ghost.mIsStatic = priority < 0.0f;
     ghost.mInScope = true;
     if (!mGhostable.count(ghost.mNetworkId)) {
@@ -132,19 +106,17 @@ void GhostManager::removeGhostObject(NetworkableDescriptor* descriptor) {
 }
 
 void GhostManager::removeGhostObject(GhostObject* ghost) {
-    ghost->mState = GARemove;
+    mGhosts.setState(*ghost, GARemove);
     ghost->mPriority = kUrgentPriority;
 }
 
 void GhostManager::resetGhostStates() {
-    for (auto& [id, ghost] : mGhosts) {
-        if (ghost->mIsStatic) {
-            ghost->mPriority = kStaticPriority;
-        } else {
-            ghost->mState = GARemove;
-            ghost->mPriority = kUrgentPriority;
-        }
-    }
+    mGhosts.forEach([this](GhostObject& ghost) {
+        if (ghost.mIsStatic)
+            ghost.mPriority = kStaticPriority;
+        else
+            removeGhostObject(&ghost);
+    });
 }
 
 void GhostManager::updateStateMasks(const ChangedMasks& changes) {
@@ -152,9 +124,14 @@ void GhostManager::updateStateMasks(const ChangedMasks& changes) {
         if (!descriptor)
             continue;
         if (GhostObject* ghost = findGhost(descriptor->mNetworkId))
-            for (std::size_t i = 0; i < NetworkableStateMask::kWords; ++i)
-                ghost->mStateMasks.mMasks[i] |= masks.mMasks[i];
+            addPending(*ghost, masks);
     }
+}
+
+void GhostManager::addPending(GhostObject& ghost, const NetworkableStateMask& masks) {
+    for (std::size_t i = 0; i < NetworkableStateMask::kWords; ++i)
+        ghost.mStateMasks.mMasks[i] |= masks.mMasks[i];
+    mGhosts.markDirty(ghost);
 }
 
 void GhostManager::addGhostable(unsigned short networkId) {
@@ -164,42 +141,70 @@ void GhostManager::addGhostable(unsigned short networkId) {
 }
 
 void GhostManager::update(unsigned int tick) {
-    mSendOrder = decltype(mSendOrder)();
+    mSendOrder.clear();
     mTick = tick;
     mTime = tick / static_cast<double>(g_simulationFps);
-    for (auto& [id, ghost] : mGhosts) {
-        if (ghost->mState == GAUpdate && !anyPending(ghost->mStateMasks))
-            continue;
-        if (!ghost->mInScope)
-            continue;
-        ghost->mPriorityBoost += ghost->mPriority;
-        mSendOrder.push(ghost);
-    }
+    // Only dirty ghosts can have something to send; one with nothing left leaves the dirty set.
+    mGhosts.forEachDirty([this](GhostObject& ghost) {
+        if (ghost.mState == GAUpdate && !anyPending(ghost.mStateMasks))
+            return false;
+        if (ghost.mInScope) {
+            ghost.mPriorityBoost += ghost.mPriority;
+            mSendOrder.push_back(sendEntry(ghost));
+        }
+        return true;
+    });
+    // One heap built over all of them costs a compare or two per ghost, pushing each costs the heap's depth.
+    std::make_heap(mSendOrder.begin(), mSendOrder.end());
+}
+
+GhostManager::SendEntry GhostManager::sendEntry(const GhostObject& ghost) {
+    // Negative floats order backwards as bits: all their bits flip; the others get the sign bit.
+    auto bits = std::bit_cast<std::uint32_t>(ghost.mPriorityBoost);
+    bits = (bits & 0x80000000u) ? ~bits : (bits | 0x80000000u);
+    return (SendEntry{bits} << 32) | ghost.mGhostId;
+}
+
+void GhostManager::pushSendOrder(const SendEntry& entry) {
+    mSendOrder.push_back(entry);
+    std::push_heap(mSendOrder.begin(), mSendOrder.end());
+}
+
+GhostObject* GhostManager::popSendOrder() {
+    std::pop_heap(mSendOrder.begin(), mSendOrder.end());
+    GhostObject* ghost = mGhosts.at(static_cast<unsigned short>(mSendOrder.back() & 0xFFFFu));
+    mSendOrder.pop_back();
+    return ghost;
 }
 
 void GhostManager::removeOldGhosts(bool all) {
     std::vector<GhostObject*> gone;
-    for (auto& [id, ghost] : mGhosts)
-        if (ghost->mState == GARemove && (all || ghost->mPriorityBoost <= 0.0f))
-            gone.push_back(ghost);
+    mGhosts.forEachRemoved([&](GhostObject& ghost) {
+        if (all || ghost.mPriorityBoost <= 0.0f)
+            gone.push_back(&ghost);
+    });
     if (gone.empty())
         return;
-    // The send order keeps only ghosts that stay.
-    decltype(mSendOrder) kept;
-    for (; !mSendOrder.empty(); mSendOrder.pop())
-        if (std::find(gone.begin(), gone.end(), mSendOrder.top()) == gone.end())
-            kept.push(mSendOrder.top());
-    mSendOrder = std::move(kept);
-    for (GhostObject* ghost : gone) {
-        mFreeGhostIds.push_back(ghost->mGhostId);
-        mGhosts.erase(ghost->mGhostId);
-        mGhostsByNetworkId.erase(ghost->mNetworkId);
-        delete ghost;
+    // The send order keeps only ghosts that stay, taken out and put back in its own order.
+    std::vector<SendEntry> waiting;
+    waiting.swap(mSendOrder);
+    for (std::size_t left = waiting.size(); left > 0; --left) {
+        std::pop_heap(waiting.begin(), waiting.begin() + static_cast<std::ptrdiff_t>(left));
+        const SendEntry entry = waiting[left - 1];
+        const GhostObject* ghost = mGhosts.at(static_cast<unsigned short>(entry & 0xFFFFu));
+        if (std::find(gone.begin(), gone.end(), ghost) == gone.end())
+            pushSendOrder(entry);
     }
+    for (GhostObject* ghost : gone)
+        mGhosts.erase(ghost);
+}
+
+void GhostManager::renderPriorities(fx::IFont* font, Mat4& camera, float minCosine) {
+    drawGhostPriorities(mGhosts, font, camera, minCosine);
 }
 
 void GhostManager::reset() {
-    mSendOrder = decltype(mSendOrder)();
+    mSendOrder.clear();
     resetGhostStates();
     removeOldGhosts(true);
 }
@@ -210,8 +215,7 @@ void GhostManager::handlePacketStatus(PacketStatus&, bool& delivered) {
     SaveListEntry* list = mSaveLists.front();
     mSaveLists.pop_front();
     if (delivered) {
-        if (list->mBaselineIndex != -1 && list->mNetworkId == mControlObjectId)
-            mAckedBaselineIndex = list->mBaselineIndex;
+        mControl.delivered(*list);
         freeSaveList(list);
         return;
     }
@@ -233,12 +237,11 @@ void GhostManager::handlePacketStatus(PacketStatus&, bool& delivered) {
                     found->second.mMasks[i] &= ~entry->mStateMasks.mMasks[i];
         }
     for (const auto& [ghostId, masks] : lost) {
-        const auto ghost = mGhosts.find(ghostId);
-        if (ghost == mGhosts.end())
+        GhostObject* ghost = mGhosts.at(ghostId);
+        if (!ghost)
             continue;
-        for (std::size_t i = 0; i < NetworkableStateMask::kWords; ++i)
-            ghost->second->mStateMasks.mMasks[i] |= masks.mMasks[i];
-        ghost->second->mPriority = kUrgentPriority;
+        addPending(*ghost, masks);
+        ghost->mPriority = kUrgentPriority;
     }
     freeSaveList(list);
 }

@@ -13,23 +13,18 @@
 #include "core/RefCounted.h"
 #include "game/api/IStreamManagers.h"
 #include "game/api/InfoBuffer.h"
+#include "game/net/ghosts/GhostControlRecord.h"
 #include "game/net/ghosts/GhostRecords.h"
+#include "game/net/ghosts/GhostTable.h"
 #include "world/api/INetworkable.h"
 
-#include <array>
+#include <cstdint>
 #include <deque>
-#include <map>
-#include <memory>
-#include <queue>
 #include <set>
 #include <vector>
 
 namespace quor::tal2::io {
 class BitStream;
-class INetworkManager;
-}  // namespace quor::tal2::io
-namespace quor::tal2::world {
-class IObject;
 }
 
 namespace quor::gw {
@@ -40,24 +35,24 @@ public:
     using NetworkableDescriptor = quor::tal2::io::NetworkableDescriptor;
     using NetworkableStateMask = quor::tal2::io::NetworkableStateMask;
 
-    static constexpr int kGhostIds = 1023;
+    static constexpr int kGhostIds = GhostTable::kIds;
     static constexpr float kUrgentPriority = 10000.0f;
     static constexpr float kStaticPriority = 255.0f;
     static constexpr int kAttemptsPerPacket = 40;
     static constexpr int kMaxEntries = 255;
     static constexpr unsigned int kMaxDataBits = 2047;
     static constexpr int kHeaderBits = 41;
-    static constexpr int kBaselineCount = 8;
-    static constexpr unsigned int kMaxRecordBits = 4095;
+    static constexpr int kBaselineCount = GhostControlRecord::kBaselineCount;
+    static constexpr unsigned int kMaxRecordBits = GhostControlRecord::kMaxRecordBits;
 
     // The maker the connections use (streamManagerMakers.ghosts).
     static IGhostManager* make();
     // The three pools, once.
     static void initMemoryPools();
-    static unsigned int getNumDeltasPerBaseLine() { return sNumDeltasPerBaseLine; }
-    static void setNumDeltasPerBaseLine(unsigned int count) { sNumDeltasPerBaseLine = count; }
+    static unsigned int getNumDeltasPerBaseLine() { return GhostControlRecord::getNumDeltasPerBaseLine(); }
+    static void setNumDeltasPerBaseLine(unsigned int count) { GhostControlRecord::setNumDeltasPerBaseLine(count); }
 
-    GhostManager();
+    GhostManager() = default;
 
     // IStreamManager.
     int getStreamManagerId() const override { return mStreamManagerId; }
@@ -83,11 +78,14 @@ public:
     void addGhostable(unsigned short networkId) override;
     void removeGhostable(unsigned short networkId) override { mGhostable.erase(networkId); }
     // A player without a vehicle gets no record.
-    bool updatePlayerControlObject(GWPlayer* player, int tick) override;
+    bool updatePlayerControlObject(GWPlayer* player, int) override {
+        mControl.update(player);
+        return true;
+    }
     void reset() override;
     void renderPriorities(quor::tal2::fx::IFont* font, quor::tal2::Mat4& camera, float minCosine) override;
-    void setSpecialEventFlag(bool on) override { mSpecialEventFlag = on; }
-    bool getSpecialEventFlag() const override { return mSpecialEventFlag; }
+    void setSpecialEventFlag(bool on) override { mControl.setSpecialEventFlag(on); }
+    bool getSpecialEventFlag() const override { return mControl.getSpecialEventFlag(); }
 
     void removeGhostObject(GhostObject* ghost);
     // The ghost as new for the descriptor: urgent, every group pending, in scope once the client knows it.
@@ -96,29 +94,34 @@ public:
     void removeOldGhosts(bool all);
 
     // What tests and the debug display read.
-    GhostObject* findGhost(unsigned short networkId) const;
+    GhostObject* findGhost(unsigned short networkId) const { return mGhosts.find(networkId); }
     std::size_t getGhostCount() const { return mGhosts.size(); }
     std::size_t getSaveListCount() const { return mSaveLists.size(); }
     std::size_t getResendCount() const { return mResendQueue.size(); }
     unsigned int getTick() const { return mTick; }
     int getLastBlockBits() const { return mLastBlockBits; }
-    unsigned short getControlObjectId() const { return mControlObjectId; }
-    int getAckedBaselineIndex() const { return mAckedBaselineIndex; }
+    unsigned short getControlObjectId() const { return mControl.getControlObjectId(); }
+    int getAckedBaselineIndex() const { return mControl.getAckedBaselineIndex(); }
 
 protected:
     // Frees every ghost and save list; the pools stay.
     ~GhostManager() override;
 
 private:
-    struct GhostLessComp {
-        bool operator()(const GhostObject* a, const GhostObject* b) const {
-            return a->mPriorityBoost < b->mPriorityBoost;
-        }
-    };
+    // A ghost of the send order: its boost's bits, ordered as the floats are, above its ghost id. The heap
+    // compares integers without following pointers; the boost does not change while the ghost waits in it.
+    using SendEntry = std::uint64_t;
+    static SendEntry sendEntry(const GhostObject& ghost);
     struct ResendQueueEntry {
         GhostAction mAction = GARemove;
         unsigned short mNetworkId = 0;
     };
+
+    // The send order: a binary heap, the ghost with the largest boost first.
+    void pushSendOrder(const SendEntry& entry);
+    GhostObject* popSendOrder();
+    // ORs the masks into the ghost's pending state; it is dirty.
+    void addPending(GhostObject& ghost, const NetworkableStateMask& masks);
 
     // Transmitting (GhostManagerTransmit.cpp).
     void writeEntries(BitStream& stream);
@@ -142,22 +145,13 @@ private:
     bool readRemoval(unsigned short networkId);
     void refuse(BitStream& stream);
 
-    // The control object (GhostControlObject.cpp).
-    bool writeControlObject(BitStream& stream);
-    bool writeControlState(BitStream& stream, quor::tal2::io::INetworkManager& network);
-    bool readControlObject(BitStream& stream);
-    bool readControlState(BitStream& stream, unsigned int size, unsigned int start);
-
     int mLastBlockBits = 0;
     int mConnectionId = -1;
     int mError = 0;
     int mStreamManagerId = -1;
 
-    std::map<unsigned short, GhostObject*> mGhostsByNetworkId;
-    std::map<unsigned short, GhostObject*> mGhosts;
-    std::priority_queue<GhostObject*, std::vector<GhostObject*>, GhostLessComp> mSendOrder;
-    std::deque<unsigned short> mFreeGhostIds;
-    bool mFreeGhostIdsFilled = false;
+    GhostTable mGhosts;
+    std::vector<SendEntry> mSendOrder;
     double mTime = 0.0;
     unsigned int mTick = 0;
     int mEntryCount = 0;
@@ -166,24 +160,8 @@ private:
     std::deque<ResendQueueEntry> mResendQueue;
     std::set<unsigned short> mGhostable;
     GWPlayer* mPlayer = nullptr;
-
-    bool mControlObjectKnown = false;
-    unsigned short mControlObjectId = 0;
-    int mPendingActionSequence = -1;
-    int mLastSentActionSequence = -1;
-    int mSentBaselineIndex = -1;
-    int mAckedBaselineIndex = -1;
-    int mLastBaselineIndex = 0;
-    int mDeltasLeft = 0;
-    std::unique_ptr<std::array<quor::tal2::world::BaseLineData, kBaselineCount>> mBaselines;
-    bool mSpecialEventFlag = false;
-
-    // While a block is written: the control object's position that the block's vectors are relative to.
-    bool mBlockHasReference = false;
-    quor::tal2::Vec3 mBlockReference;
+    GhostControlRecord mControl;
     InfoBuffer mInfoBuffer;
-
-    static inline unsigned int sNumDeltasPerBaseLine = 5;
 };
 
 }  // namespace quor::gw

@@ -53,7 +53,7 @@ bool GhostManager::processReceivedPacket(BitStream* stream) {
     mTime = tick / static_cast<double>(g_simulationFps);
     stream->resetCompressionVector();
     if (record)
-        readControlObject(*stream);
+        mControl.read(*stream, mPlayer, mTick, mTime);
     if (stream->getError()) {
         refuse(*stream);
         return false;

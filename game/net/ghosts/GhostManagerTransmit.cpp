@@ -42,21 +42,10 @@ int GhostManager::transmit(BitStream* stream, PacketStatus& status, unsigned int
     stream->endWrite();
 
     mEntryCount = 0;
-    mSentBaselineIndex = -1;
     mCurrentSaveList = new SaveListEntry();
     bool recordWritten = false;
     if (mCurrentSaveList) {
-        if (mControlObjectKnown && mPendingActionSequence != -1) {
-            stream->resetCompressionVector();
-            recordWritten = writeControlObject(*stream);
-            if (recordWritten) {
-                mCurrentSaveList->mNetworkId = mControlObjectId;
-                mCurrentSaveList->mActionSequence = mPendingActionSequence;
-                mCurrentSaveList->mBaselineIndex = mSentBaselineIndex;
-            }
-            mLastSentActionSequence = mPendingActionSequence;
-            mPendingActionSequence = -1;
-        }
+        recordWritten = mControl.transmit(*stream, mGhostable, *mCurrentSaveList);
         writeEntries(*stream);
     }
 
@@ -77,7 +66,7 @@ int GhostManager::transmit(BitStream* stream, PacketStatus& status, unsigned int
     status.mGhostEntryCount = static_cast<unsigned int>(mEntryCount);
     removeOldGhosts(false);
     stream->resetCompressionVector();
-    mBlockHasReference = false;
+    mControl.endBlock();
     stream->setByteSizeLimit(oldLimit);
     return static_cast<int>(stream->getByteSize() - startBytes);
 }
@@ -102,8 +91,7 @@ void GhostManager::writeEntries(BitStream& stream) {
     }
     for (int attempt = 0; attempt < kAttemptsPerPacket && !mSendOrder.empty() && mEntryCount < kMaxEntries;
          ++attempt) {
-        GhostObject* ghost = mSendOrder.top();
-        mSendOrder.pop();
+        GhostObject* ghost = popSendOrder();
         NetworkableStateMask carried = ghost->mStateMasks;
         if (!writeGhost(stream, *ghost, carried)) {
             if (stream.getAvailableBits() < kMinBytesLeft * 8u)
@@ -199,8 +187,8 @@ int GhostManager::measureData(NetworkableDescriptor* descriptor, NetworkableStat
     // Room for one bit more than the length field takes: what overruns it is too long.
     BitStream scratch((kMaxDataBits + 1) / 8 + 1);
     scratch.setByteSizeLimit((kMaxDataBits + 1) / 8);
-    if (mBlockHasReference)
-        scratch.setCompressionVector(mBlockReference);
+    if (const Vec3* reference = mControl.reference())
+        scratch.setCompressionVector(*reference);
     if (!io::networkManager->getNetUpdate(scratch, descriptor, &masks, 2, true) || scratch.getError())
         return -1;
     const unsigned int bits = scratch.getBitPosition();

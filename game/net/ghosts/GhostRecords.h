@@ -38,19 +38,20 @@ struct GhostPooled {
 struct GhostObject : GhostPooled<GhostObject> {
     static constexpr int kPerChunk = 65536;
 
-    unsigned short mGhostId = 0;
+    // What every packet's send order reads comes first, with the masks, in one cache line.
     GhostAction mState = GAUpdate;
-    unsigned short mNetworkId = 0;
-    quor::tal2::io::NetworkableStateMask mStateMasks;
-    int mGroupCount = 0;
-    quor::tal2::io::NetworkableDescriptor* mDescriptor = nullptr;  // not owned
-    bool mIsStatic = false;
     float mPriority = 0.0f;
     // Priority gathered since the ghost was last written.
     float mPriorityBoost = 0.0f;
     // Out of scope: kept, but never written.
     bool mInScope = true;
+    bool mIsStatic = false;
     unsigned char mTimesSent = 0;
+    quor::tal2::io::NetworkableStateMask mStateMasks;
+    unsigned short mGhostId = 0;
+    unsigned short mNetworkId = 0;
+    int mGroupCount = 0;
+    quor::tal2::io::NetworkableDescriptor* mDescriptor = nullptr;  // not owned
 };
 
 struct GhostSaveBufferEntry : GhostPooled<GhostSaveBufferEntry> {

@@ -2,7 +2,8 @@
 // its object on the screen.
 #include "core/StringHelpers.h"
 #include "fx/api/IFont.h"
-#include "game/net/ghosts/GhostManager.h"
+#include "game/net/ghosts/GhostPriorities.h"
+#include "game/net/ghosts/GhostTable.h"
 #include "io/api/INetworkManager.h"
 #include "rend/api/IRenderView.h"
 #include "rend/api/IRenderer.h"
@@ -41,33 +42,35 @@ bool projectToScreen(const Vec3& position, float& x, float& y) {
 
 }  // namespace
 
-void GhostManager::renderPriorities(fx::IFont* font, Mat4& camera, float minCosine) {
+void drawGhostPriorities(const GhostTable& ghosts, fx::IFont* font, Mat4& camera, float minCosine) {
     if (!font || !io::networkManager)
         return;
     const Vec3 eye = camera.at(3);
     const Vec3 forward = camera.at(2);
-    for (const auto& [ghostId, ghost] : mGhosts) {
-        if (ghost->mIsStatic || !ghost->mInScope)
-            continue;
-        world::IObject* object = io::networkManager->getObject(ghost->mNetworkId);
+    // A point that cannot be projected ends the drawing: the view is gone.
+    bool drawing = true;
+    ghosts.forEach([&](const GhostObject& ghost) {
+        if (!drawing || ghost.mIsStatic || !ghost.mInScope)
+            return;
+        world::IObject* object = io::networkManager->getObject(ghost.mNetworkId);
         if (!object || world::getRootParent(object) != object)
-            continue;
+            return;
         const Vec3 position = object->getAbsolutePosition();
         const Vec3 toObject = position - eye;
         float distance = toObject.getMagnitude();
         if (distance > kMaxDistance)
-            continue;
+            return;
         if (distance < kTinyDistance)
             distance = 0.001f;
         if (forward.dot(toObject) / distance < minCosine)
-            continue;
-        float x = 0.0f, y = 0.0f;
-        if (!projectToScreen(position, x, y))
             return;
-        font->draw(static_cast<float>(static_cast<int>(x)), static_cast<float>(static_cast<int>(y)),
-            formatString("ghost %d Prio: %f PrioBoost: %f sent:%d", ghost->mNetworkId, ghost->mPriority,
-                ghost->mPriorityBoost, ghost->mTimesSent));
-    }
+        float x = 0.0f, y = 0.0f;
+        drawing = projectToScreen(position, x, y);
+        if (drawing)
+            font->draw(static_cast<float>(static_cast<int>(x)), static_cast<float>(static_cast<int>(y)),
+                formatString("ghost %d Prio: %f PrioBoost: %f sent:%d", ghost.mNetworkId, ghost.mPriority,
+                    ghost.mPriorityBoost, ghost.mTimesSent));
+    });
 }
 
 }  // namespace quor::gw

@@ -1,8 +1,8 @@
 // The server program draws nothing: it has no screen for the ghosts' priorities.
-#include "game/net/ghosts/GhostManager.h"
+#include "game/net/ghosts/GhostPriorities.h"
 
 namespace quor::gw {
 
-void GhostManager::renderPriorities(quor::tal2::fx::IFont*, quor::tal2::Mat4&, float) {}
+void drawGhostPriorities(const GhostTable&, quor::tal2::fx::IFont*, quor::tal2::Mat4&, float) {}
 
 }  // namespace quor::gw

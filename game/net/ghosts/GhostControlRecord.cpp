@@ -1,17 +1,18 @@
-// The client's own control object in the ghost block: on the server a full baseline, then deltas against the
-// newest baseline the client acknowledged, tagged with the newest action applied; on the client its state
-// replaces the object's and goes to the game client's correction.
+#include "game/net/ghosts/GhostControlRecord.h"
+
 #include "core/Debug.h"
 #include "game/api/IGameClient.h"
 #include "game/api/SimulationRate.h"
 #include "game/rules/ActionBuffer.h"
-#include "game/net/ghosts/GhostManager.h"
+#include "game/net/ghosts/GhostRecords.h"
 #include "game/rules/GWPlayer.h"
 #include "io/api/INetworkManager.h"
 #include "io/net/BitStream.h"
 #include "world/api/IPlayerObject.h"
 #include "world/object/ObjectTree.h"
 #include "world/template/FreeCamera.h"
+
+#include <new>
 
 namespace quor::gw {
 
@@ -30,7 +31,13 @@ unsigned short networkIdOf(const world::IObject* object) {
 
 }  // namespace
 
-bool GhostManager::updatePlayerControlObject(GWPlayer* player, int) {
+GhostControlRecord::GhostControlRecord()
+    : mBaselines(new (std::nothrow) std::array<world::BaseLineData, kBaselineCount>()) {
+    if (!mBaselines)
+        debugError() << "Failed to allocate baseLine date";
+}
+
+void GhostControlRecord::update(GWPlayer* player) {
     mControlObjectKnown = true;
     const ActionBuffer* buffer = player ? player->getActionBuffer() : nullptr;
     const unsigned short id = player ? networkIdOf(player->getVehicle()) : 0;
@@ -39,7 +46,7 @@ bool GhostManager::updatePlayerControlObject(GWPlayer* player, int) {
         mPendingActionSequence = -1;
         mControlObjectId = 0;
         mAckedBaselineIndex = -1;
-        return true;
+        return;
     }
     mPendingActionSequence = buffer->getNextIndex();
     if (id != mControlObjectId)
@@ -47,16 +54,36 @@ bool GhostManager::updatePlayerControlObject(GWPlayer* player, int) {
     mControlObjectId = id;
     if (mLastSentActionSequence != -1 && mLastSentActionSequence == mPendingActionSequence)
         mPendingActionSequence = -1;
-    return true;
 }
 
-bool GhostManager::writeControlObject(BitStream& stream) {
+bool GhostControlRecord::transmit(BitStream& stream, const std::set<unsigned short>& ghostable, SaveListEntry& list) {
+    mSentBaselineIndex = -1;
+    if (!mControlObjectKnown || mPendingActionSequence == -1)
+        return false;
+    stream.resetCompressionVector();
+    const bool written = write(stream, ghostable);
+    if (written) {
+        list.mNetworkId = mControlObjectId;
+        list.mActionSequence = mPendingActionSequence;
+        list.mBaselineIndex = mSentBaselineIndex;
+    }
+    mLastSentActionSequence = mPendingActionSequence;
+    mPendingActionSequence = -1;
+    return written;
+}
+
+void GhostControlRecord::delivered(const SaveListEntry& list) {
+    if (list.mBaselineIndex != -1 && list.mNetworkId == mControlObjectId)
+        mAckedBaselineIndex = list.mBaselineIndex;
+}
+
+bool GhostControlRecord::write(BitStream& stream, const std::set<unsigned short>& ghostable) {
     io::INetworkManager* network = io::networkManager;
-    if (mPendingActionSequence == -1 || !mGhostable.count(mControlObjectId) || !network || !mBaselines)
+    if (mPendingActionSequence == -1 || !ghostable.count(mControlObjectId) || !network || !mBaselines)
         return false;
     stream.beginWrite();
     const bool flag = mSpecialEventFlag;
-    if (writeControlState(stream, *network) && !stream.getError()) {
+    if (writeState(stream, *network) && !stream.getError()) {
         stream.endWrite();
         return true;
     }
@@ -68,7 +95,7 @@ bool GhostManager::writeControlObject(BitStream& stream) {
     return false;
 }
 
-bool GhostManager::writeControlState(BitStream& stream, io::INetworkManager& network) {
+bool GhostControlRecord::writeState(BitStream& stream, io::INetworkManager& network) {
     BSPosition size;
     stream.getPosition(size);
     stream.skipBits(kSizeBits);
@@ -124,12 +151,12 @@ bool GhostManager::writeControlState(BitStream& stream, io::INetworkManager& net
     return true;
 }
 
-bool GhostManager::readControlObject(BitStream& stream) {
+bool GhostControlRecord::read(BitStream& stream, GWPlayer* player, unsigned int tick, double time) {
     const unsigned int size = stream.readUnsigned(kSizeBits);
     if (stream.getError())
         return false;
     const unsigned int start = stream.getBitPosition();
-    const bool read = readControlState(stream, size, start);
+    const bool read = readState(stream, size, start, player, tick, time);
     if (stream.getError())
         return false;
     const unsigned int bits = stream.getBitPosition() - start;
@@ -144,7 +171,8 @@ bool GhostManager::readControlObject(BitStream& stream) {
     return read;
 }
 
-bool GhostManager::readControlState(BitStream& stream, unsigned int size, unsigned int start) {
+bool GhostControlRecord::readState(BitStream& stream, unsigned int size, unsigned int start, GWPlayer* player,
+    unsigned int tick, double time) {
     const int sequence = stream.readSigned(32);
     mSpecialEventFlag = stream.readBool();
     stream.resetCompressionVector();
@@ -154,8 +182,8 @@ bool GhostManager::readControlState(BitStream& stream, unsigned int size, unsign
     if (stream.getError())
         return false;
     bool reset = true;
-    if (!world::FreeCamera::getEnableFreeCamera() && mPlayer && !mPlayer->getIsAlive() &&
-        networkIdOf(mPlayer->getDefaultCamera()) == id)
+    if (!world::FreeCamera::getEnableFreeCamera() && player && !player->getIsAlive() &&
+        networkIdOf(player->getDefaultCamera()) == id)
         reset = false;
     io::INetworkManager* network = io::networkManager;
     if (!network || !network->getObject(id) || !mBaselines) {
@@ -168,11 +196,11 @@ bool GhostManager::readControlState(BitStream& stream, unsigned int size, unsign
     if (stream.getError())
         return false;
     world::BaseLineData& baseline = (*mBaselines)[slot];
-    const float time = static_cast<float>(1000.0 * mTime);
+    const auto milliseconds = static_cast<float>(1000.0 * time);
     if (delta) {
-        network->setNetUpdateDelta(stream, id, baseline, time, reset, true);
+        network->setNetUpdateDelta(stream, id, baseline, milliseconds, reset, true);
     } else {
-        network->setNetUpdate(stream, id, time, reset, true);
+        network->setNetUpdate(stream, id, milliseconds, reset, true);
         if (!network->getBaseLine(baseline, id)) {
             debugError() << "Failed to get baseLine";
             return false;
@@ -181,7 +209,7 @@ bool GhostManager::readControlState(BitStream& stream, unsigned int size, unsign
     if (stream.getError())
         return false;
     IGameClient* client = getGameClient();
-    return !client || client->handleCorrection(&stream, id, sequence, mTick, 1.0f / g_simulationFps);
+    return !client || client->handleCorrection(&stream, id, sequence, tick, 1.0f / g_simulationFps);
 }
 
 }  // namespace quor::gw

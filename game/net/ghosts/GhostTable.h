@@ -1,0 +1,88 @@
+#pragma once
+// The ghosts of one connection in flat arrays: the record of each ghost id, the ghost id of each network id,
+// the ghost ids still free (first in, first out) and two sets of ghost ids walked in ascending order: the
+// dirty ghosts, which may have something to send, and those marked for removal. A packet then costs what
+// changed, not what the connection holds.
+#include "game/net/ghosts/GhostRecords.h"
+
+#include <array>
+#include <bit>
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <vector>
+
+namespace quor::gw {
+
+class GhostTable {
+public:
+    static constexpr int kIds = 1023;
+
+    GhostTable() = default;
+    GhostTable(const GhostTable&) = delete;
+    GhostTable& operator=(const GhostTable&) = delete;
+    // Frees every record left.
+    ~GhostTable();
+
+    GhostObject* find(unsigned short networkId) const {
+        if (networkId >= mSlotByNetworkId.size() || mSlotByNetworkId[networkId] == 0)
+            return nullptr;
+        return mByGhostId[mSlotByNetworkId[networkId] - 1u];
+    }
+    GhostObject* at(unsigned short ghostId) const { return ghostId < kIds ? mByGhostId[ghostId] : nullptr; }
+    std::size_t size() const { return mCount; }
+
+    // A record for the network id under the front free ghost id, neither dirty nor removed; null when no
+    // id or no record is to be had ("Out of ghost ids" is logged).
+    GhostObject* add(unsigned short networkId);
+    // The ghost id goes back to the end of the free ids and the record to its pool.
+    void erase(GhostObject* ghost);
+
+    void markDirty(const GhostObject& ghost) { set(mDirty, ghost.mGhostId); }
+    // Keeps the set of removed ghosts; a removal is something to send.
+    void setState(GhostObject& ghost, GhostAction state);
+
+    // Each ghost in ascending ghost id.
+    template <class Visit>
+    void forEach(Visit visit) const {
+        walk(mLive, [&](unsigned short id) { visit(*mByGhostId[id]); });
+    }
+    // Each dirty ghost in ascending ghost id; one for which visit returns false leaves the set.
+    template <class Visit>
+    void forEachDirty(Visit visit) {
+        walk(mDirty, [&](unsigned short id) {
+            if (!visit(*mByGhostId[id]))
+                clear(mDirty, id);
+        });
+    }
+    // Each ghost marked for removal, in ascending ghost id.
+    template <class Visit>
+    void forEachRemoved(Visit visit) const {
+        walk(mRemoved, [&](unsigned short id) { visit(*mByGhostId[id]); });
+    }
+
+private:
+    using IdSet = std::array<std::uint64_t, (kIds + 63) / 64>;
+
+    static void set(IdSet& ids, unsigned short id) { ids[id / 64u] |= std::uint64_t{1} << (id % 64u); }
+    static void clear(IdSet& ids, unsigned short id) { ids[id / 64u] &= ~(std::uint64_t{1} << (id % 64u)); }
+    // Visits the ids of the set as it was when each word was reached: a visit may change the set.
+    template <class Visit>
+    static void walk(const IdSet& ids, Visit visit) {
+        for (std::size_t word = 0; word < ids.size(); ++word)
+            for (std::uint64_t bits = ids[word]; bits; bits &= bits - 1)
+                visit(static_cast<unsigned short>(word * 64u + static_cast<unsigned int>(std::countr_zero(bits))));
+    }
+
+    std::array<GhostObject*, kIds> mByGhostId{};
+    // Ghost id + 1 by network id, 0 for none; grows to the highest network id ghosted.
+    std::vector<unsigned short> mSlotByNetworkId;
+    std::deque<unsigned short> mFreeIds;
+    bool mFreeIdsFilled = false;
+    IdSet mLive{};
+    IdSet mDirty{};
+    IdSet mRemoved{};
+    std::size_t mCount = 0;
+};
+
+}  // namespace quor::gw

@@ -3,7 +3,11 @@
 // game's streams that went through the join, and answers each packet as a client does. (The in-memory link
 // serves one thread only, and the game server's transport always runs its receive thread.) Reported
 // as the time of a tick and the time per player per tick. The world is the empty fixture level: what this
-// measures is the server's per-connection work.
+// measures is the server's per-connection work. The timed thread's time leaves out the transport's receive
+// thread, which decodes the clients' datagrams while the clients answer: the counter "receiveCpu" is that
+// thread's processor time a tick ("receiveCpuPerPlayer" a player), so the server's cost a tick is the CPU
+// column plus receiveCpu. "processCpu" is the whole process's over the loop, the clients' answers (in this
+// process) included: a bound from above.
 #include <benchmark/benchmark.h>
 
 #include "bench/LoopbackClient.h"
@@ -13,6 +17,7 @@
 #include "io/file/System.h"
 #include "io/net/ProtocolModule.h"
 #include "io/net/SocketManager.h"
+#include "platform/host/Process.h"
 #include "tests/fakes/FakeApplication.h"
 #include "tests/fakes/FakeConsole.h"
 #include "tests/fakes/FakeNetwork.h"
@@ -23,7 +28,9 @@
 #include "world/services/PlayerManager.h"
 #include "world/template/ObjectTemplateManager.h"
 
+#include <algorithm>
 #include <chrono>
+#include <iterator>
 #include <memory>
 #include <thread>
 #include <string>
@@ -60,8 +67,12 @@ public:
                 return;
             mPort = local.port;
         }
+        const std::vector<int> threadsBefore = tarvos::host::threadIds();
         if (!server->startServer("127.0.0.1", mPort, "", 0))
             return;
+        const std::vector<int> threadsAfter = tarvos::host::threadIds();
+        std::set_difference(threadsAfter.begin(), threadsAfter.end(), threadsBefore.begin(), threadsBefore.end(),
+            std::back_inserter(mServerThreads));
         mClients.reserve(static_cast<std::size_t>(clients));
         for (int i = 0; i < clients; ++i) {
             bench::LoopbackClient& client = mClients.emplace_back();
@@ -105,6 +116,17 @@ public:
         advance();
         server->update(1, 1.0f / 30.0f);
     }
+    // Processor seconds the threads the server's transport started have used so far.
+    double serverThreadsCpu() const {
+        double total = 0.0;
+        for (int id : mServerThreads) {
+            double seconds = 0.0;
+            if (tarvos::host::threadCpuSeconds(id, seconds))
+                total += seconds;
+        }
+        return total;
+    }
+    bool hasServerThreads() const { return !mServerThreads.empty(); }
     void clientsAnswer() {
         for (bench::LoopbackClient& client : mClients)
             client.step();
@@ -142,6 +164,7 @@ private:
     ScopedSlot<world::IObjectTemplateManager*> templatesSlot{world::objectTemplateManager, templates.get()};
     SmartPtr<tarvos::test::TestGameServer> server;
     std::vector<bench::LoopbackClient> mClients;
+    std::vector<int> mServerThreads;
     bool mReady = false;
     int mPort = 0;
     int mJoined = 0;
@@ -154,14 +177,30 @@ void BM_JoinedServerTick(benchmark::State& state) {
         state.SkipWithError(("the clients did not all join: " + fixture.status()).c_str());
         return;
     }
+    double cpuBefore = 0.0;
+    if (!tarvos::host::processCpuSeconds(cpuBefore) || !fixture.hasServerThreads()) {
+        state.SkipWithError("the process's or the transport's processor time cannot be read");
+        return;
+    }
+    const double receiveBefore = fixture.serverThreadsCpu();
     for (auto _ : state) {
         fixture.serverTick();
         state.PauseTiming();
         fixture.clientsAnswer();
+        // A server at 30 ticks a second lets its receive thread decode the answers before the next tick; in
+        // a loop without a pause that thread hardly gets the mutex, and the ticks would read no datagram.
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
         state.ResumeTiming();
     }
+    const double receivePerTick = (fixture.serverThreadsCpu() - receiveBefore) / double(state.iterations());
+    double cpuAfter = cpuBefore;
+    tarvos::host::processCpuSeconds(cpuAfter);
     state.counters["perPlayer"] =
         benchmark::Counter(double(clients), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    // Seconds a tick.
+    state.counters["receiveCpu"] = benchmark::Counter(receivePerTick);
+    state.counters["receiveCpuPerPlayer"] = benchmark::Counter(receivePerTick / double(clients));
+    state.counters["processCpu"] = benchmark::Counter((cpuAfter - cpuBefore) / double(state.iterations()));
 }
 BENCHMARK(BM_JoinedServerTick)->ArgName("players")->Arg(1)->Arg(16)->Arg(64)->Iterations(300)->Unit(benchmark::kMicrosecond);
 

@@ -3,11 +3,14 @@
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/statvfs.h>
+#include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <filesystem>
 #include <vector>
 
 namespace tarvos::host {
@@ -39,6 +42,37 @@ std::string executablePath() {
     if (length <= 0)
         return {};
     return std::string(buffer.data(), static_cast<std::size_t>(length));
+}
+
+bool processCpuSeconds(double& seconds) {
+    rusage usage{};
+    if (getrusage(RUSAGE_SELF, &usage) != 0)
+        return false;
+    const auto toSeconds = [](const timeval& t) { return double(t.tv_sec) + double(t.tv_usec) / 1e6; };
+    seconds = toSeconds(usage.ru_utime) + toSeconds(usage.ru_stime);
+    return true;
+}
+
+std::vector<int> threadIds() {
+    std::vector<int> ids;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/task", error))
+        ids.push_back(std::atoi(entry.path().filename().c_str()));
+    std::sort(ids.begin(), ids.end());
+    return ids;
+}
+
+bool threadCpuSeconds(int threadId, double& seconds) {
+    if (threadId <= 0)
+        return false;
+    // Linux's processor clock of one thread by its id (as pthread_getcpuclockid makes it for a pthread_t):
+    // the id inverted, the per-thread bit and the scheduler's clock.
+    const auto clock = static_cast<clockid_t>(~static_cast<unsigned>(threadId) << 3 | 6u);
+    timespec now{};
+    if (clock_gettime(clock, &now) != 0)
+        return false;
+    seconds = double(now.tv_sec) + double(now.tv_nsec) / 1e9;
+    return true;
 }
 
 bool raiseStackLimit() {

@@ -2,6 +2,7 @@
 // The running program as a process: its executable, its resource limits, and starting it again in place.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace tarvos::host {
 
@@ -14,6 +15,15 @@ bool raiseStackLimit();
 bool openFileLimits(std::int64_t& soft, std::int64_t& hard);
 // The soft open-file limit, the hard one kept; false when the system refuses.
 bool setOpenFileSoftLimit(std::int64_t soft);
+
+// Processor seconds (user and system) the process's threads have used so far, ended threads included; false
+// when the system cannot tell.
+bool processCpuSeconds(double& seconds);
+// The ids of the process's threads now, in ascending order.
+std::vector<int> threadIds();
+// Seconds the process's thread has run on a processor, to the nanosecond; false when there is no such
+// thread.
+bool threadCpuSeconds(int threadId, double& seconds);
 
 // Free bytes for an unprivileged user on the file system that holds the path; false when unknown.
 bool freeDiskBytes(const std::string& path, std::uint64_t& bytes);

@@ -1,5 +1,6 @@
 #include "tests/milestone/LoopbackGame.h"
 
+#include "game/net/ConnectionTypes.h"
 #include "tests/support/DemoRootCopy.h"
 
 #include <cmath>
@@ -89,6 +90,22 @@ std::string positionsApart(const std::map<std::string, ClientView::Position>& cl
     }
     return apart.str();
 }
+
+float lanDatagramsBound() {
+    constexpr float kAcknowledgementsPerSecond = 1.0f;
+    return static_cast<float>(quor::gw::g_connectionTypes[quor::gw::CTLanT1].updateRate) + kAcknowledgementsPerSecond;
+}
+
+std::string trafficText(const ClientView::Traffic& traffic) {
+    std::ostringstream text;
+    text.setf(std::ios::fixed);
+    text.precision(1);
+    text << "up " << traffic.upBytes << " bytes " << traffic.upDatagrams << " datagrams, down " << traffic.downBytes
+         << " bytes " << traffic.downDatagrams << " datagrams (" << traffic.serverDatagrams() << " sent)";
+    return text.str();
+}
+
+bool withinLanBound(const ClientView::Traffic& traffic) { return traffic.serverDatagrams() <= lanDatagramsBound(); }
 
 std::vector<int> spawnsInEventLog(const std::string& log) {
     std::vector<int> ids;

@@ -36,6 +36,15 @@ std::map<int, std::string> readPlayerList(const std::string& text);
 std::string positionsApart(const std::map<std::string, ClientView::Position>& client,
     const std::map<std::string, ClientView::Position>& server);
 
+// What the server may send a client of the LAN class (the clients choose it) a second: the class's updates,
+// and the acknowledgements beside them (the transport's pings carry them: one of the server's and the answer
+// to one of the client's every three seconds, at most one a second).
+float lanDatagramsBound();
+// A client's traffic a second for a report: "up B bytes D datagrams, down B bytes D datagrams (S sent)".
+std::string trafficText(const ClientView::Traffic& traffic);
+// Whether the server sent the client at most lanDatagramsBound() datagrams a second.
+bool withinLanBound(const ClientView::Traffic& traffic);
+
 // The ids of the players the event log records a spawn of.
 std::vector<int> spawnsInEventLog(const std::string& log);
 

@@ -101,6 +101,11 @@ TEST_P(LoopbackPlay, TheClientJoinsSpawnsMovesFiresAndEndsTheRoundAsTheServerSay
     report.require("fire counted", shotsCounted == kShots,
         "shots the server counted " + std::to_string(shotsCounted) + " of " + std::to_string(kShots));
 
+    // After its input, the client's traffic a second each way (the server's part against the LAN class's).
+    report.require("traffic", moved.traffic.has_value(),
+        moved.traffic ? trafficText(*moved.traffic) + ", bound " + std::to_string(lanDatagramsBound()) + " sent"
+                      : "the client gave no traffic");
+
     std::size_t longest = 0;
     for (const ClientView& view : played.views)
         longest = std::max(longest, view.actions);

@@ -2,7 +2,8 @@
 // tarvos-ded in turn, play, meet at an idle point, leave, and join again after the round's end and the map's
 // restart. At each idle point every client's players equal the server's, and every client sees each soldier in
 // its scope where the server has it (its remote console's Object commands); no client is dropped, no action
-// buffer reaches 46, each client process ends cleanly (its sanitizers included), and once the last has left
+// buffer reaches 46, the server sends no client more datagrams a second than the LAN class's updates and the
+// acknowledgements, each client process ends cleanly (its sanitizers included), and once the last has left
 // the server has no player and holds what it held at its start (its record of players, ghosts, updates,
 // packet records and events while no client is connected).
 #include "tests/milestone/LoopbackGame.h"
@@ -83,8 +84,8 @@ protected:
         const std::map<std::string, ClientView::Position> serverSoldiers = serverPositions(soldiers);
         std::ofstream(signal("leave" + std::to_string(phase))) << "\n";
 
-        int agreeing = 0, dropped = 0, unclean = 0, seeing = 0;
-        std::string apart;
+        int agreeing = 0, dropped = 0, unclean = 0, seeing = 0, keeping = 0;
+        std::string apart, traffic;
         std::size_t longest = 0;
         std::string detail;
         for (int i = 0; i < kClients; ++i) {
@@ -98,6 +99,9 @@ protected:
                 continue;
             const ClientView& view = played.views.back();
             longest = std::max(longest, view.actions);
+            // At the idle point, its traffic a second each way.
+            keeping += view.traffic && withinLanBound(*view.traffic) ? 1 : 0;
+            traffic += nameOf(i) + " " + (view.traffic ? trafficText(*view.traffic) : std::string("none")) + "; ";
             std::map<int, std::string> names;
             for (const auto& [id, player] : view.players)
                 names[id] = player.name;
@@ -122,6 +126,9 @@ protected:
                 std::to_string(serverSoldiers.size()) + ") " + apart);
         report.require(p + "connections", dropped == 0 && unclean == 0,
             std::to_string(dropped) + " dropped, " + std::to_string(unclean) + " unclean ends " + detail);
+        report.require(p + "traffic", viewed && keeping == kClients,
+            std::to_string(keeping) + " of " + std::to_string(kClients) + " clients were sent at most " +
+                std::to_string(lanDatagramsBound()) + " datagrams a second: " + traffic);
         report.require(p + "actions", longest < kActionBufferLimit, "longest buffer " + std::to_string(longest));
         report.require(p + "left", eventually([&] { return serverPlayers().empty(); }, std::chrono::seconds(40)),
             "the server has no player once all left");

@@ -4,6 +4,7 @@
 #include "game/rules/ActionBuffer.h"
 #include "game/net/client/GameClient.h"
 #include "game/rules/GWPlayer.h"
+#include "io/api/ConnectionStatus.h"
 #include "io/api/INetworkManager.h"
 #include "io/api/Input.h"
 #include "platform/mac/Charsets.h"
@@ -284,6 +285,12 @@ void HeadlessScript::writeView() {
     if (own)
         for (const auto& [templateId, count] : own->getBulletsFired())
             mOut << "shots " << templateId << " " << count << "\n";
+    // The transport's means over its last seconds: data datagrams and their bytes each way, and those of the
+    // server's that never arrived (its sequence numbers tell), which the server sent all the same.
+    io::ConnectionStatus traffic;
+    if (mClient.getConnectionStatus(traffic))
+        mOut << "traffic up " << traffic.bytesSent << " " << traffic.datagramsSent << " down " << traffic.bytesReceived
+             << " " << traffic.dataReceived << " lost " << traffic.incomingLosses << "\n";
     mOut << "end\n";
     mOut.flush();
 }

@@ -13,7 +13,8 @@
 //   leave             says goodbye and ends the script
 // A view is a block "view N" ... "end": its own player, every player (id, team, alive, name), its vehicle's
 // network id, every soldier it knows with its position, its firearm's rounds, the round's status, its action
-// buffer's size, and the shots the server counted for it (template id and count). A lost connection ends the
+// buffer's size, the shots the server counted for it (template id and count), and its traffic a second
+// ("traffic up BYTES DATAGRAMS down BYTES DATAGRAMS lost DATAGRAMS", data datagrams only). A lost connection ends the
 // play with "dropped" and a failure.
 #include <fstream>
 #include <string>

@@ -68,6 +68,14 @@ ClientViews readClientViews(const std::string& text) {
             int count = 0;
             words >> templateId >> count;
             view->shots[templateId] = count;
+        } else if (view && word == "traffic") {
+            // "traffic up BYTES DATAGRAMS down BYTES DATAGRAMS lost DATAGRAMS"
+            ClientView::Traffic traffic;
+            std::string up, down, lost;
+            if (words >> up >> traffic.upBytes >> traffic.upDatagrams >> down >> traffic.downBytes >>
+                    traffic.downDatagrams >> lost >> traffic.downLost &&
+                up == "up" && down == "down" && lost == "lost")
+                view->traffic = traffic;
         }
     }
     return all;

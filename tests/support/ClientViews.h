@@ -30,6 +30,14 @@ struct ClientView {
     std::string status;
     std::size_t actions = 0;
     std::map<unsigned int, int> shots;
+    // The transport's data datagrams and their bytes a second, each way. The server sent what arrived and
+    // what was lost on the way.
+    struct Traffic {
+        float upBytes = 0.0f, upDatagrams = 0.0f;
+        float downBytes = 0.0f, downDatagrams = 0.0f, downLost = 0.0f;
+        float serverDatagrams() const { return downDatagrams + downLost; }
+    };
+    std::optional<Traffic> traffic;
 };
 
 // The views of a client's output file in order, and the line that ended its play early ("failed ...",

@@ -16,6 +16,8 @@ unsigned char UnicodeToWindows1252(char32_t character);
 // UTF-8 text as Windows-1252: '?' for each character without a byte and for each malformed sequence.
 std::string Utf8ToWindows1252(std::string_view utf8);
 std::wstring WidenWindows1252(std::string_view text);
+// Windows-1252 text for the window system (titles, alerts).
+std::string Windows1252ToUtf8(std::string_view text);
 
 }  // namespace PSL
 

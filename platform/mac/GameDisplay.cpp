@@ -110,7 +110,7 @@ OSStatus GameDisplay::BeginFullScreen(unsigned long displayID, int width, int he
                 return EndFullScreen();
             mCurrent.flags |= kFlagBlankOthers;
             AdaptBlankingWindowToDesktop();
-            display().showWindow(mBlankingWindow, true);
+            mBlankingWindow.visible = true;
         }
     }
     if (tarvos::host::WindowId main = GameDisplayHost::MainWindow()) {
@@ -131,8 +131,8 @@ OSStatus GameDisplay::EndFullScreen() {
     bool switched = !mPreviousDisplayMode || display().setMode(screen, *mPreviousDisplayMode);
     mPreviousDisplayMode.reset();
     mCurrent.mode = kModeNone;
-    if (!mCaptured && mBlankingWindow)
-        display().showWindow(mBlankingWindow, false);
+    if (!mCaptured)
+        mBlankingWindow.visible = false;
     return switched ? 0 : kErrSwitch;
 }
 

@@ -85,9 +85,16 @@ public:
     static void ReleaseAllDisplays() { mCaptured = false; }
     static bool IsCaptured() { return mCaptured; }
 
+    // The window that covers the other screens: state only here, the host's full screen does the covering.
+    struct BlankingWindow {
+        bool made = false;
+        bool visible = false;
+        tarvos::host::ScreenRect bounds;
+    };
+
     static GameDisplayInfo mCurrent;
     static std::optional<tarvos::host::DisplayMode> mPreviousDisplayMode;
-    static tarvos::host::WindowId mBlankingWindow;
+    static BlankingWindow mBlankingWindow;
     static int mSuspendCount;
     static std::optional<tarvos::host::DisplayMode> mSuspendedDisplayMode;
     static bool mSuspendedCapture;

@@ -6,7 +6,7 @@
 
 using tarvos::host::display;
 
-tarvos::host::WindowId GameDisplay::mBlankingWindow = 0;
+GameDisplay::BlankingWindow GameDisplay::mBlankingWindow;
 int GameDisplay::mSuspendCount = 0;
 std::optional<tarvos::host::DisplayMode> GameDisplay::mSuspendedDisplayMode;
 bool GameDisplay::mSuspendedCapture = false;
@@ -24,13 +24,13 @@ constexpr auto kFadeStep = std::chrono::milliseconds(2000 / kFadeSteps);
 }  // namespace
 
 bool GameDisplay::MakeBlankingWindow() {
-    if (!mBlankingWindow)
-        mBlankingWindow = display().createWindow({"", {0, 0, 100, 100}, true, false});
-    return mBlankingWindow != 0;
+    if (!mBlankingWindow.made)
+        mBlankingWindow = {true, false, {0, 0, 100, 100}};
+    return true;
 }
 
 void GameDisplay::AdaptBlankingWindowToDesktop() {
-    if (mCaptured || !mBlankingWindow)
+    if (mCaptured || !mBlankingWindow.made)
         return;
     tarvos::host::ScreenRect desktop = display().screenBounds(0);
     for (int screen = 1; screen < display().screenCount(); ++screen) {
@@ -38,7 +38,7 @@ void GameDisplay::AdaptBlankingWindowToDesktop() {
         desktop = {std::min(desktop.left, r.left), std::min(desktop.top, r.top), std::max(desktop.right, r.right),
             std::max(desktop.bottom, r.bottom)};
     }
-    display().setContentBounds(mBlankingWindow, desktop);
+    mBlankingWindow.bounds = desktop;
 }
 
 void GameDisplay::SuspendGameDisplay() {
@@ -58,8 +58,7 @@ void GameDisplay::SuspendGameDisplay() {
         if (mPreviousDisplayMode)
             display().setMode(screen, *mPreviousDisplayMode);
         ReleaseAllDisplays();
-        if (mBlankingWindow)
-            display().showWindow(mBlankingWindow, false);
+        mBlankingWindow.visible = false;
     }
 }
 
@@ -71,8 +70,7 @@ void GameDisplay::ResumeGameDisplay() {
         CaptureAllDisplays();
         if (mSuspendedDisplayMode)
             display().setMode(screen, *mSuspendedDisplayMode);
-        if (mBlankingWindow)
-            display().showWindow(mBlankingWindow, true);
+        mBlankingWindow.visible = mBlankingWindow.made;
     }
     mSuspendedCapture = false;
     mSuspendedDisplayMode.reset();

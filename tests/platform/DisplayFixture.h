@@ -8,7 +8,7 @@
 inline void resetGameDisplay() {
     GameDisplay::mCurrent = {};
     GameDisplay::mPreviousDisplayMode.reset();
-    GameDisplay::mBlankingWindow = 0;
+    GameDisplay::mBlankingWindow = {};
     GameDisplay::mSuspendCount = 0;
     GameDisplay::mSuspendedDisplayMode.reset();
     GameDisplay::mSuspendedCapture = false;

@@ -53,16 +53,15 @@ TEST_F(GameDisplayModes, FullScreenAndBackRestoresTheDesktopMode) {
     EXPECT_FALSE(GameDisplay::IsFullScreen());
     EXPECT_EQ(mDisplay.currentMode(0), mDisplay.desktopMode(0));
     EXPECT_FALSE(GameDisplay::mPreviousDisplayMode);
-    EXPECT_FALSE(mDisplay.isVisible(GameDisplay::mBlankingWindow));
+    EXPECT_FALSE(GameDisplay::mBlankingWindow.visible);
 }
 
 TEST_F(GameDisplayModes, BlankingWindowCoversTheDesktopOnlyWhenAsked) {
     mDisplay.addScreen(800, 600);
     GameDisplay::GameDisplayInfo full = fullScreen(800, 600);
     ASSERT_EQ(GameDisplay::SetGameDisplay(&full), 0);
-    ASSERT_NE(GameDisplay::mBlankingWindow, 0u);
-    EXPECT_TRUE(mDisplay.isVisible(GameDisplay::mBlankingWindow));
-    EXPECT_EQ(mDisplay.contentBounds(GameDisplay::mBlankingWindow), (tarvos::host::ScreenRect{0, 0, 1824, 600}));
+    EXPECT_TRUE(GameDisplay::mBlankingWindow.visible);
+    EXPECT_EQ(GameDisplay::mBlankingWindow.bounds, (tarvos::host::ScreenRect{0, 0, 1824, 600}));
 
     full.flags = 0;
     full.width = 640;
@@ -128,6 +127,7 @@ TEST_F(GameDisplayModes, NestedSuspensionsRestoreOnceAtTheLastResume) {
     GameDisplay::SuspendGameDisplay();
     EXPECT_EQ(mDisplay.currentMode(0), mDisplay.desktopMode(0));
     EXPECT_FALSE(GameDisplay::IsCaptured());
+    EXPECT_FALSE(GameDisplay::mBlankingWindow.visible);
     std::size_t switches = mDisplay.log.size();
 
     GameDisplay::ResumeGameDisplay();
@@ -135,6 +135,7 @@ TEST_F(GameDisplayModes, NestedSuspensionsRestoreOnceAtTheLastResume) {
     GameDisplay::ResumeGameDisplay();
     EXPECT_EQ(mDisplay.currentMode(0).width, 800);
     EXPECT_TRUE(GameDisplay::IsCaptured());
+    EXPECT_TRUE(GameDisplay::mBlankingWindow.visible);
     std::size_t restored = mDisplay.log.size();
     EXPECT_GT(restored, switches);
 

@@ -96,8 +96,14 @@ WindowId SdlDisplay::createWindow(const WindowSpec& spec) {
         flags |= SDL_WINDOW_BORDERLESS;
     if (spec.resizable)
         flags |= SDL_WINDOW_RESIZABLE;
-    SDL_Window* window = SDL_CreateWindow(spec.title.c_str(), spec.content.left, spec.content.top,
-        std::max(spec.content.width(), 1), std::max(spec.content.height(), 1), flags);
+    auto create = [&](Uint32 withFlags) {
+        return SDL_CreateWindow(spec.title.c_str(), spec.content.left, spec.content.top,
+            std::max(spec.content.width(), 1), std::max(spec.content.height(), 1), withFlags);
+    };
+    SDL_Window* window = create(flags);
+    // A driver without OpenGL (the dummy one) still gives plain windows.
+    if (!window)
+        window = create(flags & ~SDL_WINDOW_OPENGL);
     if (!window)
         return 0;
     mWindows.push_back(SDL_GetWindowID(window));

@@ -96,8 +96,6 @@ TEST_F(Windows, CreationCallsTheTrainingHookThenCreate) {
     EXPECT_EQ(hookCodes(), std::vector<int>{HCBT_CREATEWND});
     ASSERT_FALSE(recordedCalls().empty());
     EXPECT_EQ(recordedCalls()[0].message, WM_CREATE);
-    auto* create = reinterpret_cast<const CREATESTRUCTA*>(recordedCalls()[0].lParam);
-    (void)create;  // gone with the call; its fields are checked in the hook
     EXPECT_EQ(GetWindowLongA(window, GWL_EXSTYLE), 0x11);
 }
 
@@ -145,8 +143,6 @@ TEST_F(Windows, ChildrenMoveRelativeToTheirParent) {
     EXPECT_TRUE(MoveWindow_Win32(child, 5, 6, 70, 80, TRUE));
     EXPECT_EQ(mDisplay.contentBounds(child->hostWindow()), (tarvos::host::ScreenRect{105, 56, 175, 136}));
     EXPECT_EQ(messages(), (std::vector<UINT>{WM_WINDOWPOSCHANGING, WM_WINDOWPOSCHANGED, WM_PAINT}));
-    auto* position = reinterpret_cast<const WINDOWPOS*>(recordedCalls()[0].lParam);
-    (void)position;
     EXPECT_TRUE(mDisplay.window(child->hostWindow())->spec.frameless);
     EXPECT_FALSE(mDisplay.window(parent->hostWindow())->spec.frameless);
 }

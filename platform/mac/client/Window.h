@@ -112,6 +112,16 @@ HWND GetActiveWindow();
 HWND SetActiveWindow(HWND window);
 // The window's title in the host's UTF-8, from Windows-1252.
 BOOL SetWindowTextA(HWND window, LPCSTR text);
+
+BOOL SetRect_Win32(RECT* rect, int left, int top, int right, int bottom);
+// a less an edge strip of b (b spanning a's width or height); FALSE when the result is empty.
+BOOL SubtractRect(RECT* dst, const RECT* a, const RECT* b);
+
+BOOL OpenClipboard(HWND window);
+BOOL CloseClipboard();
+BOOL EmptyClipboard();
+BOOL IsClipboardFormatAvailable(UINT format);
+void* GetClipboardData(UINT format);
 }
 
 // The registered class of a name; null for none.

@@ -235,4 +235,33 @@ TEST_F(Windows, ScreenQueries) {
     EXPECT_FALSE(EnumDisplaySettingsA("\\\\.\\DISPLAY2", 0, &mode));
 }
 
+TEST(Rectangles, SubtractTrimsAnEdgeStrip) {
+    struct Case {
+        const char* name;
+        RECT b;
+        RECT expected;
+        BOOL result;
+    };
+    const RECT screen{0, 0, 1024, 768};
+    const Case cases[] = {
+        {"menu bar strip", {0, 0, 1024, 22}, {0, 22, 1024, 768}, TRUE},
+        {"bottom strip", {-5, 700, 2000, 900}, {0, 0, 1024, 700}, TRUE},
+        {"left strip", {-1, -1, 100, 768}, {100, 0, 1024, 768}, TRUE},
+        {"right strip", {900, 0, 1024, 800}, {0, 0, 900, 768}, TRUE},
+        {"inside, no strip", {10, 10, 20, 20}, screen, TRUE},
+        {"covers all", {-1, -1, 2000, 2000}, {0, 0, 0, 0}, FALSE},
+    };
+    for (const Case& c : cases) {
+        RECT out{};
+        EXPECT_EQ(SubtractRect(&out, &screen, &c.b), c.result) << c.name;
+        EXPECT_EQ(out.left, c.expected.left) << c.name;
+        EXPECT_EQ(out.top, c.expected.top) << c.name;
+        EXPECT_EQ(out.right, c.expected.right) << c.name;
+        EXPECT_EQ(out.bottom, c.expected.bottom) << c.name;
+    }
+    RECT set;
+    EXPECT_TRUE(SetRect_Win32(&set, 1, 2, 3, 4));
+    EXPECT_EQ(set.bottom, 4);
+}
+
 }  // namespace

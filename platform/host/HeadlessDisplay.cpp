@@ -142,7 +142,7 @@ std::string HeadlessDisplay::title(WindowId window) {
 
 bool HeadlessDisplay::setFullScreen(WindowId window, bool fullScreen) {
     Window* w = find(window);
-    if (!w || failSetMode)
+    if (!w || (fullScreen && (failSetMode || failFullScreen)))
         return false;
     w->fullScreen = fullScreen;
     log.push_back((fullScreen ? "fullScreen " : "windowed ") + std::to_string(window));

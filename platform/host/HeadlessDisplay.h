@@ -59,6 +59,7 @@ public:
     bool failSetMode = false;
     bool failBrightness = false;
     bool failCreateWindow = false;
+    bool failFullScreen = false;
 
 private:
     Screen* screen(int index);

@@ -117,7 +117,11 @@ OSStatus GameDisplay::BeginFullScreen(unsigned long displayID, int width, int he
         RECT bounds;
         GetGameScreenBounds(&bounds);
         GameDisplayHost::FitMainWindow({bounds.left, bounds.top, bounds.right, bounds.bottom});
-        display().setFullScreen(main, true);
+        // The window system switches the screen's mode when the window goes full screen.
+        if (!display().setFullScreen(main, true)) {
+            EndFullScreen();
+            return kErrSwitch;
+        }
     }
     return 0;
 }

@@ -190,6 +190,17 @@ TEST_F(Windows, BeginWindowPlacesTheMainWindow) {
     GameDisplay::SetGameDisplay(&none);
 }
 
+TEST_F(Windows, RefusedFullScreenWindowLeavesFullScreen) {
+    HWND main = make(registerClass("WindowsRefused"));
+    mDisplay.failFullScreen = true;
+    GameDisplay::GameDisplayInfo info;
+    GameDisplay::GetDefaults(&info);
+    EXPECT_EQ(GameDisplay::SetGameDisplay(&info), -1);
+    EXPECT_EQ(GameDisplay::mCurrent.mode, GameDisplay::kModeNone);
+    EXPECT_FALSE(mDisplay.isFullScreen(main->hostWindow()));
+    EXPECT_EQ(mDisplay.currentMode(0), mDisplay.desktopMode(0));
+}
+
 TEST_F(Windows, SuspensionLeavesTheMainWindowsFullScreen) {
     HWND main = make(registerClass("WindowsSuspend"));
     GameDisplay::GameDisplayInfo info;

@@ -4,6 +4,7 @@
 #include "platform/mac/PSL.h"
 #include "platform/mac/Preferences.h"
 #include "platform/mac/WinUser.h"
+#include "platform/mac/client/ScreenQueries.h"
 #include "platform/mac/client/TARVOS.h"
 
 #include <cstdlib>
@@ -70,6 +71,16 @@ int GameShell::messageBox(const std::string& text, const std::string& caption, u
 
 int GameShell::getPreference(const std::string& key, int defaultValue) {
     return static_cast<int>(PSL::GetPrefAsSInt32(key.c_str(), defaultValue));
+}
+
+bool GameShell::getDesktopSize(unsigned int& width, unsigned int& height) {
+    int w = GetSystemMetrics(0);
+    int h = GetSystemMetrics(1);
+    if (w <= 0 || h <= 0)
+        return false;
+    width = static_cast<unsigned int>(w);
+    height = static_cast<unsigned int>(h);
+    return true;
 }
 
 int GameShell::getSystemMajorVersion() {

@@ -1,7 +1,7 @@
 #pragma once
 // The game's shell for the application object: the porting shell's Win32 calls (message boxes, focus, the
-// keyboard hook and key state), its fatal alert and the game's relaunch. Until the game has a window there is
-// no focus to give, no preference to read and no display size to tell; a forced window mode is only kept.
+// keyboard hook and key state), its fatal alert and the game's relaunch, and the main screen's size. Until the
+// shell has preferences there is none to read; a forced window mode is only kept.
 #include "game/api/IShell.h"
 #include "platform/mac/WinUser.h"
 
@@ -20,6 +20,7 @@ public:
     std::string getVersionWithBuild() override { return {}; }
     void setForceWindowMode(bool force) override { mForceWindowMode = force; }
     bool getForceWindowMode() override { return mForceWindowMode; }
+    bool getDesktopSize(unsigned int& width, unsigned int& height) override;
 
     int getSystemMajorVersion() override;
     void setScreenSaverRunning(bool) override {}

@@ -1,8 +1,10 @@
-// The game application's entry: the porting shell around the engine's WinMain. The display, its fade and
-// capture and the start-up dialogs come with the game's window; until then the game runs in a window.
+// The game application's entry: the porting shell around the engine's WinMain. For a full-screen start the
+// screen fades to black and the displays are captured before the engine makes its window; the start-up
+// dialogs come later.
 #include "game/api/IShell.h"
 #include "game/tarvos/GameShell.h"
 #include "game/tarvos/WinMain.h"
+#include "platform/mac/GameDisplay.h"
 #include "platform/mac/PSL.h"
 #include "platform/mac/client/TARVOS.h"
 
@@ -17,6 +19,14 @@ int main(int argc, char** argv) {
     PSL::GetHDInfo();
     PSL::CheckConfig();
 
+    GameDisplay::GameDisplayInfo display;
+    GameDisplay::GetPreferences(&display, nullptr);
+    if (display.mode == GameDisplay::kModeFullScreen) {
+        const bool restart = TARVOS::IsRestart(PSL::mWinMainCmdLine);
+        GameDisplay::FadeGammaDown(restart, !restart);
+        GameDisplay::CaptureAllDisplays();
+    }
+
     // Document types (no file on this system carries them; the table answers for them).
     PSL::RegisterDocumentTypes();
 
@@ -27,6 +37,8 @@ int main(int argc, char** argv) {
     quor::gw::shell = &shell;
     const int started = WinMain(nullptr, nullptr, PSL::mWinMainCmdLine, 5);
     quor::gw::shell = nullptr;
+    GameDisplay::SetDisplayMode(GameDisplay::kModeNone);
+    GameDisplay::ReleaseAllDisplays();
     PSL::ExitPSL();
     return started ? EXIT_SUCCESS : EXIT_FAILURE;
 }

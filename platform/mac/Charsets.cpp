@@ -134,25 +134,25 @@ std::wstring PSL::WidenWindows1252(std::string_view text) {
     return wide;
 }
 
-void PCToMacASCII(unsigned char* text, int count) { convertHigh(text, count, macTables().pcToMac); }
-
-void MacToPCASCII(unsigned char* text, int count) { convertHigh(text, count, macTables().macToPC); }
-
 std::string PSL::Windows1252ToUtf8(std::string_view text) {
     std::string utf8;
     utf8.reserve(text.size());
     for (char c : text) {
-        const char32_t character = Windows1252ToUnicode(static_cast<unsigned char>(c));
-        if (character < 0x80) {
-            utf8 += static_cast<char>(character);
-        } else if (character < 0x800) {
-            utf8 += static_cast<char>(0xC0 | character >> 6);
-            utf8 += static_cast<char>(0x80 | (character & 0x3F));
+        char32_t u = Windows1252ToUnicode(static_cast<unsigned char>(c));
+        if (u < 0x80) {
+            utf8 += static_cast<char>(u);
+        } else if (u < 0x800) {
+            utf8 += static_cast<char>(0xC0 | (u >> 6));
+            utf8 += static_cast<char>(0x80 | (u & 0x3F));
         } else {
-            utf8 += static_cast<char>(0xE0 | character >> 12);
-            utf8 += static_cast<char>(0x80 | (character >> 6 & 0x3F));
-            utf8 += static_cast<char>(0x80 | (character & 0x3F));
+            utf8 += static_cast<char>(0xE0 | (u >> 12));
+            utf8 += static_cast<char>(0x80 | ((u >> 6) & 0x3F));
+            utf8 += static_cast<char>(0x80 | (u & 0x3F));
         }
     }
     return utf8;
 }
+
+void PCToMacASCII(unsigned char* text, int count) { convertHigh(text, count, macTables().pcToMac); }
+
+void MacToPCASCII(unsigned char* text, int count) { convertHigh(text, count, macTables().macToPC); }

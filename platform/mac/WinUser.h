@@ -138,6 +138,13 @@ HWND GetFocus();
 HWND SetFocus(HWND window);
 BOOL SetForegroundWindow(HWND window);
 
+// The cursor: a show level (visible from 0 up) and the current cursor, a CURS resource id.
+struct HCURSOR_Mac;
+using HCURSOR = HCURSOR_Mac*;
+int ShowCursor_Win32(BOOL show);
+HCURSOR SetCursor_Win32(HCURSOR cursor);
+HCURSOR LoadCursorA(HINSTANCE instance, LPCSTR name);
+
 // Keyboard queries.
 short GetAsyncKeyState(int virtualKey);
 int GetKeyNameTextA(LONG lParam, LPSTR buffer, int size);
@@ -150,6 +157,11 @@ LCID GetUserDefaultLCID();
 LCID GetSystemDefaultLCID();
 
 }  // extern "C"
+
+// Steps the cursor level to level; returns the level it had.
+int MacForceWin32CursorLevel(int level);
+// The CURS resource of a cursor.
+inline int CursorResourceOf(HCURSOR cursor) { return static_cast<int>(reinterpret_cast<std::uintptr_t>(cursor)); }
 
 // The emulation's side of the queue and hooks.
 void QueueMSG(const MSG* msg);

@@ -2,6 +2,7 @@
 
 #include "platform/host/Signals.h"
 #include "platform/mac/CRuntime.h"
+#include "platform/mac/GameDisplay.h"
 #include "platform/mac/PSL.h"
 
 bool TARVOS::BuildCommandLine(int argc, char** argv) {
@@ -24,4 +25,12 @@ void TARVOS::InstallSigPipeHandler() { tarvos::host::ignoreBrokenPipe(); }
 
 void TARVOS::InstallQuitSignalHandler() { tarvos::host::installQuitSignals(); }
 
-void TARVOS::RelaunchSelf(const char* commandLine) { PSL::RelaunchProcess(commandLine); }
+void TARVOS::RelaunchSelf(const char* commandLine) {
+    // The new game starts on the desktop as it was, and this one fades no more.
+    if (GameDisplay::IsFullScreen()) {
+        GameDisplay::SetFadeEnabled(false);
+        GameDisplay::SetDisplayMode(GameDisplay::kModeNone);
+        GameDisplay::ReleaseAllDisplays();
+    }
+    PSL::RelaunchProcess(commandLine);
+}

@@ -15,7 +15,8 @@ bool IsRestart(const char* commandLine);
 void InstallSigPipeHandler();
 // SIGTERM and SIGINT become the quit message at the pump's next turn.
 void InstallQuitSignalHandler();
-// Ends this game and starts it again with the command line; returns only when that failed.
+// Ends this game and starts it again with the command line; returns only when that failed. A full-screen
+// game gives the desktop back first.
 void RelaunchSelf(const char* commandLine);
 
 }  // namespace TARVOS

@@ -18,7 +18,7 @@ constexpr int kLongIndexes[] = {GWL_WNDPROC, GWL_HINSTANCE, GWL_HWNDPARENT, GWL_
 HWND_Mac::HWND_Mac(void* port, bool isWindow, bool isChild, HWND_Mac* parent, const WNDCLASSEXA* windowClass,
     bool notMain)
     : mPort(port), mIsWindow(isWindow), mIsChild(isChild), mParent(parent) {
-    gWindows.push_back(this);
+    gWindows.insert(gWindows.begin(), this);
     if (windowClass) {
         mExtraBytes.assign(static_cast<std::size_t>(std::max(windowClass->cbWndExtra, 0)), 0);
         SetWindowLongA(GWL_WNDPROC, reinterpret_cast<LONG_PTR>(windowClass->lpfnWndProc));
@@ -32,11 +32,25 @@ HWND_Mac::HWND_Mac(void* port, bool isWindow, bool isChild, HWND_Mac* parent, co
 HWND_Mac::~HWND_Mac() {
     std::erase(gWindows, this);
     PurgeMSGQueue(this);
+    if (mHostWindow)
+        tarvos::host::display().destroyWindow(mHostWindow);
     if (gFocus == this)
         gFocus = nullptr;
     if (gMainWindow == this)
         gMainWindow = nullptr;
 }
+
+void HWND_Mac::attachHostWindow(tarvos::host::WindowId window) {
+    mHostWindow = window;
+    mPort = window ? &mHostWindow : nullptr;
+}
+
+void HWND_Mac::bringToFront() {
+    std::erase(gWindows, this);
+    gWindows.insert(gWindows.begin(), this);
+}
+
+const std::vector<HWND_Mac*>& HWND_Mac::FrontToBack() { return gWindows; }
 
 HWND_Mac* HWND_Mac::GetMainHWND() { return gMainWindow; }
 
@@ -106,8 +120,10 @@ HWND SetFocus(HWND window) {
     gFocus = window;
     if (previous)
         SendMessageA(previous, WM_KILLFOCUS, reinterpret_cast<WPARAM>(window), 0);
-    if (window)
+    if (window) {
         SendMessageA(window, WM_SETFOCUS, reinterpret_cast<WPARAM>(previous), 0);
+        SetActiveWindow(window);
+    }
     return previous;
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // The emulated Win32 window: an HWND is the address of an HWND_Mac, tied to one host window (its port).
 // The first top-level window made without the "not main" mark is the main window, the one the rest of
-// the shell talks to. Here: the window list, the window longs, the main window and the focus, as the message
-// queue needs them; the host windows themselves come with the game's display.
+// the shell talks to. Here: the window list, the window longs, the main window, the focus and the
+// front-to-back order; the calls that make, show and move windows are in WindowCalls.cpp.
+#include "platform/host/Display.h"
 #include "platform/mac/WinUser.h"
 
 #include <array>
@@ -41,6 +42,13 @@ public:
     LONG_PTR GetWindowLongA(int index) const;
 
     void* port() const { return mPort; }
+    // The host window this window stands on (0: none); it becomes the window's port.
+    void attachHostWindow(tarvos::host::WindowId window);
+    tarvos::host::WindowId hostWindow() const { return mHostWindow; }
+    // Its place in the front-to-back order: the front.
+    void bringToFront();
+    // The live windows, frontmost first.
+    static const std::vector<HWND_Mac*>& FrontToBack();
     bool isWindow() const { return mIsWindow; }
     bool isChild() const { return mIsChild; }
     HWND_Mac* parent() const { return mParent; }
@@ -49,6 +57,7 @@ private:
     LONG_PTR* longSlot(int index);
 
     void* mPort;
+    tarvos::host::WindowId mHostWindow = 0;
     bool mIsWindow;
     bool mIsChild;
     HWND_Mac* mParent;
@@ -60,3 +69,60 @@ private:
 // host window (the game has one), else none.
 HWND GetActiveHWND();
 HWND GetHWNDfromMouseEvent(const EventRecord* event);
+
+// Window styles and creation.
+constexpr DWORD WS_POPUP = 0x80000000u;
+constexpr DWORD WS_CHILD = 0x40000000u;
+constexpr DWORD WS_VISIBLE = 0x10000000u;
+constexpr DWORD WS_THICKFRAME = 0x00040000u;
+constexpr int CW_USEDEFAULT = static_cast<int>(0x80000000u);
+// The exact extended style that, with no class, marks a window that never becomes the main one.
+constexpr DWORD kNotMainExStyle = 0xA0;
+// The training hook's code for a window being made.
+constexpr int HCBT_CREATEWND = 3;
+
+struct CREATESTRUCTA {
+    void* lpCreateParams;
+    HINSTANCE hInstance;
+    void* hMenu;
+    HWND hwndParent;
+    int cy;
+    int cx;
+    int y;
+    int x;
+    LONG style;
+    LPCSTR lpszName;
+    LPCSTR lpszClass;
+    DWORD dwExStyle;
+};
+struct CBT_CREATEWNDA {
+    CREATESTRUCTA* lpcs;
+    HWND hwndInsertAfter;
+};
+
+extern "C" {
+// FALSE with last error 87 for null; 0 for a name already registered; else the class's atom.
+WORD RegisterClassExA(const WNDCLASSEXA* windowClass);
+HWND CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR title, DWORD style, int x, int y, int width, int height,
+    HWND parent, void* menu, HINSTANCE instance, void* param);
+// Whether the window was visible before.
+BOOL ShowWindow_Win32(HWND window, int command);
+BOOL MoveWindow_Win32(HWND window, int x, int y, int width, int height, BOOL repaint);
+HWND GetActiveWindow();
+HWND SetActiveWindow(HWND window);
+// The window's title in the host's UTF-8, from Windows-1252.
+BOOL SetWindowTextA(HWND window, LPCSTR text);
+
+BOOL SetRect_Win32(RECT* rect, int left, int top, int right, int bottom);
+// a less an edge strip of b (b spanning a's width or height); FALSE when the result is empty.
+BOOL SubtractRect(RECT* dst, const RECT* a, const RECT* b);
+
+BOOL OpenClipboard(HWND window);
+BOOL CloseClipboard();
+BOOL EmptyClipboard();
+BOOL IsClipboardFormatAvailable(UINT format);
+void* GetClipboardData(UINT format);
+}
+
+// The registered class of a name; null for none.
+const WNDCLASSEXA* FindWindowClass(LPCSTR name);

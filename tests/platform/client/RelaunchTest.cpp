@@ -1,4 +1,6 @@
+#include "platform/mac/PSL.h"
 #include "platform/mac/client/TARVOS.h"
+#include "tests/platform/DisplayFixture.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -72,6 +74,20 @@ TEST(Relaunch, ARestartIsRecognisedInAnyLetterCase) {
     EXPECT_TRUE(TARVOS::IsRestart("+restart 1"));
     EXPECT_FALSE(TARVOS::IsRestart("+restart 0"));
     EXPECT_FALSE(TARVOS::IsRestart(nullptr));
+}
+
+using RelaunchDisplay = DisplayTest;
+
+TEST_F(RelaunchDisplay, FullScreenGivesTheDesktopBackEvenWhenTheRelaunchFails) {
+    GameDisplay::GameDisplayInfo full = fullScreen(640, 480);
+    ASSERT_EQ(GameDisplay::SetGameDisplay(&full), 0);
+    GameDisplay::CaptureAllDisplays();
+    // Too long a line: refused before anything starts, so the game goes on.
+    TARVOS::RelaunchSelf(std::string(PSL::kCommandLineSize, 'x').c_str());
+    EXPECT_FALSE(GameDisplay::IsFullScreen());
+    EXPECT_FALSE(GameDisplay::IsCaptured());
+    EXPECT_FALSE(GameDisplay::mFadeEnabled);
+    EXPECT_EQ(mDisplay.currentMode(0), mDisplay.desktopMode(0));
 }
 
 }  // namespace

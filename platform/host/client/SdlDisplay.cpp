@@ -1,0 +1,193 @@
+#include "platform/host/client/SdlDisplay.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+namespace tarvos::host {
+
+namespace {
+
+DisplayMode fromSdl(const SDL_DisplayMode& mode) {
+    return {mode.w, mode.h, static_cast<int>(SDL_BITSPERPIXEL(mode.format)), mode.refresh_rate};
+}
+
+SDL_SystemCursor sdlCursor(CursorShape shape) {
+    switch (shape) {
+    case CursorShape::Wait:
+        return SDL_SYSTEM_CURSOR_WAIT;
+    case CursorShape::IBeam:
+        return SDL_SYSTEM_CURSOR_IBEAM;
+    case CursorShape::Hand:
+        return SDL_SYSTEM_CURSOR_HAND;
+    case CursorShape::Arrow:
+        break;
+    }
+    return SDL_SYSTEM_CURSOR_ARROW;
+}
+
+}  // namespace
+
+std::unique_ptr<Display> SdlDisplay::open() {
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        return nullptr;
+    return std::unique_ptr<Display>(new SdlDisplay());
+}
+
+SdlDisplay::~SdlDisplay() {
+    for (auto& [shape, cursor] : mCursors)
+        SDL_FreeCursor(cursor);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+SDL_Window* SdlDisplay::find(WindowId window) const { return window ? SDL_GetWindowFromID(window) : nullptr; }
+
+int SdlDisplay::screenCount() { return std::max(SDL_GetNumVideoDisplays(), 0); }
+
+ScreenRect SdlDisplay::screenBounds(int screen) {
+    SDL_Rect r;
+    if (SDL_GetDisplayBounds(screen, &r) != 0)
+        return {};
+    return {r.x, r.y, r.x + r.w, r.y + r.h};
+}
+
+std::vector<DisplayMode> SdlDisplay::modes(int screen) {
+    std::vector<DisplayMode> modes;
+    int count = SDL_GetNumDisplayModes(screen);
+    for (int i = 0; i < count; ++i) {
+        SDL_DisplayMode mode;
+        if (SDL_GetDisplayMode(screen, i, &mode) == 0)
+            modes.push_back(fromSdl(mode));
+    }
+    return modes;
+}
+
+DisplayMode SdlDisplay::currentMode(int screen) {
+    SDL_DisplayMode mode;
+    return SDL_GetCurrentDisplayMode(screen, &mode) == 0 ? fromSdl(mode) : DisplayMode{};
+}
+
+DisplayMode SdlDisplay::desktopMode(int screen) {
+    SDL_DisplayMode mode;
+    return SDL_GetDesktopDisplayMode(screen, &mode) == 0 ? fromSdl(mode) : DisplayMode{};
+}
+
+bool SdlDisplay::setMode(int screen, const DisplayMode& mode) {
+    if (screen < 0 || screen >= screenCount())
+        return false;
+    // SDL switches a screen's mode only through a full-screen window on it: remember it for that window.
+    mScreenModes[screen] = mode;
+    return true;
+}
+
+bool SdlDisplay::setBrightness(int, float level) {
+    // SDL sets gamma through a window: any of ours will do, the ramp is the screen's.
+    bool set = false;
+    for (WindowId id : mWindows)
+        if (SDL_Window* w = find(id))
+            set = SDL_SetWindowBrightness(w, level) == 0 || set;
+    return set;
+}
+
+WindowId SdlDisplay::createWindow(const WindowSpec& spec) {
+    Uint32 flags = SDL_WINDOW_HIDDEN | SDL_WINDOW_OPENGL;
+    if (spec.frameless)
+        flags |= SDL_WINDOW_BORDERLESS;
+    if (spec.resizable)
+        flags |= SDL_WINDOW_RESIZABLE;
+    auto create = [&](Uint32 withFlags) {
+        return SDL_CreateWindow(spec.title.c_str(), spec.content.left, spec.content.top,
+            std::max(spec.content.width(), 1), std::max(spec.content.height(), 1), withFlags);
+    };
+    SDL_Window* window = create(flags);
+    // A driver without OpenGL (the dummy one) still gives plain windows.
+    if (!window)
+        window = create(flags & ~SDL_WINDOW_OPENGL);
+    if (!window)
+        return 0;
+    mWindows.push_back(SDL_GetWindowID(window));
+    return mWindows.back();
+}
+
+void SdlDisplay::destroyWindow(WindowId window) {
+    if (SDL_Window* w = find(window))
+        SDL_DestroyWindow(w);
+    std::erase(mWindows, window);
+}
+
+void SdlDisplay::showWindow(WindowId window, bool show) {
+    if (SDL_Window* w = find(window))
+        show ? SDL_ShowWindow(w) : SDL_HideWindow(w);
+}
+
+bool SdlDisplay::isVisible(WindowId window) {
+    SDL_Window* w = find(window);
+    return w && (SDL_GetWindowFlags(w) & SDL_WINDOW_SHOWN);
+}
+
+void SdlDisplay::raiseWindow(WindowId window) {
+    if (SDL_Window* w = find(window))
+        SDL_RaiseWindow(w);
+}
+
+void SdlDisplay::setContentBounds(WindowId window, const ScreenRect& content) {
+    if (SDL_Window* w = find(window)) {
+        SDL_SetWindowPosition(w, content.left, content.top);
+        SDL_SetWindowSize(w, std::max(content.width(), 1), std::max(content.height(), 1));
+    }
+}
+
+ScreenRect SdlDisplay::contentBounds(WindowId window) {
+    SDL_Window* w = find(window);
+    if (!w)
+        return {};
+    int x = 0, y = 0, width = 0, height = 0;
+    SDL_GetWindowPosition(w, &x, &y);
+    SDL_GetWindowSize(w, &width, &height);
+    return {x, y, x + width, y + height};
+}
+
+void SdlDisplay::setTitle(WindowId window, const std::string& utf8) {
+    if (SDL_Window* w = find(window))
+        SDL_SetWindowTitle(w, utf8.c_str());
+}
+
+std::string SdlDisplay::title(WindowId window) {
+    SDL_Window* w = find(window);
+    return w ? SDL_GetWindowTitle(w) : "";
+}
+
+bool SdlDisplay::setFullScreen(WindowId window, bool fullScreen) {
+    SDL_Window* w = find(window);
+    if (!w)
+        return false;
+    if (fullScreen) {
+        int screen = SDL_GetWindowDisplayIndex(w);
+        auto chosen = mScreenModes.find(screen);
+        SDL_DisplayMode wanted{};
+        if (chosen != mScreenModes.end()) {
+            SDL_DisplayMode asked{0, chosen->second.width, chosen->second.height, chosen->second.refreshHz, nullptr};
+            if (!SDL_GetClosestDisplayMode(screen, &asked, &wanted) || SDL_SetWindowDisplayMode(w, &wanted) != 0)
+                return false;
+        }
+    }
+    return SDL_SetWindowFullscreen(w, fullScreen ? SDL_WINDOW_FULLSCREEN : 0) == 0;
+}
+
+bool SdlDisplay::isFullScreen(WindowId window) {
+    SDL_Window* w = find(window);
+    return w && (SDL_GetWindowFlags(w) & SDL_WINDOW_FULLSCREEN);
+}
+
+void SdlDisplay::showCursor(bool show) { SDL_ShowCursor(show ? SDL_ENABLE : SDL_DISABLE); }
+
+void SdlDisplay::setCursor(CursorShape shape) {
+    SDL_Cursor*& cursor = mCursors[shape];
+    if (!cursor)
+        cursor = SDL_CreateSystemCursor(sdlCursor(shape));
+    if (cursor)
+        SDL_SetCursor(cursor);
+}
+
+}  // namespace tarvos::host

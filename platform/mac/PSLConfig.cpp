@@ -3,6 +3,7 @@
 #include "platform/host/Signals.h"
 #include "platform/host/System.h"
 #include "platform/mac/CRuntime.h"
+#include "platform/mac/DisplayPreferences.h"
 #include "platform/mac/Kernel.h"
 #include "platform/mac/PSL.h"
 
@@ -63,6 +64,7 @@ void PSL::EnterPSL() {
     gEntered = true;
     InitMilliseconds();
     MacPrepareMainThread();
+    UseApplicationPreferencesForTheDisplay();
     long long soft = 0;
     long long hard = 0;
     if (GetOSXOpenFileLimits(&soft, &hard))

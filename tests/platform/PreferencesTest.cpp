@@ -1,4 +1,6 @@
 #include "platform/mac/Preferences.h"
+#include "platform/mac/DisplayPreferences.h"
+#include "platform/mac/GameDisplay.h"
 #include "tests/support/ScopedEnv.h"
 #include "tests/support/TempDir.h"
 
@@ -138,6 +140,37 @@ TEST(PreferencesFilePath, FollowsTheEnvironment) {
     EXPECT_EQ(PSL::PreferencesFilePath(), "/home/pat/.config/tarvos/preferences");
     file.set("/srv/prefs");
     EXPECT_EQ(PSL::PreferencesFilePath(), "/srv/prefs");
+}
+
+// The game display's keys go through the application's preferences: a window's settings come back from the file
+// in a new run, and a key that is missing still falls back alone.
+TEST_F(Preferences, TheDisplayKeysLiveInThePreferenceFile) {
+    PSL::UseApplicationPreferencesForTheDisplay();
+    GameDisplay::GameDisplayInfo saved;
+    saved.mode = GameDisplay::kModeWindow;
+    saved.displayID = 0xFFFFFFFFu;
+    saved.width = 1024;
+    saved.height = 768;
+    saved.depth = 32;
+    saved.frequency = 75 << 16;
+    saved.windowX = -5;
+    saved.flags = 3;
+    GameDisplay::SetPreferences(&saved);
+    reopen();
+    EXPECT_EQ(PSL::GetPrefAsSInt32("GameDisplayWidth", 0), 1024) << fileText();
+    GameDisplay::GameDisplayInfo read;
+    GameDisplay::GetPreferences(&read, nullptr);
+    EXPECT_TRUE(GameDisplay::EqualGameDisplayInfo(&read, &saved));
+    EXPECT_EQ(read.displayID, 0xFFFFFFFFu);
+    EXPECT_EQ(read.windowX, -5);
+    EXPECT_EQ(read.windowY, GameDisplay::kLocUnset);
+
+    writeFile("number \"GameDisplayHeight\" 480\n");
+    reopen();
+    GameDisplay::GetPreferences(&read, nullptr);
+    EXPECT_EQ(read.height, 480);
+    EXPECT_EQ(read.width, 800);
+    GameDisplay::SetPreferenceStore(nullptr);
 }
 
 }  // namespace

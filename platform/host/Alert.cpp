@@ -3,11 +3,7 @@
 #include <cstdio>
 
 int tarvos::host::printAlert(const AlertRequest& request) {
-    // An alert without a title (the engine's own errors) shows its message alone.
-    if (request.title.empty())
-        std::fprintf(stderr, "%s\n", request.message.c_str());
-    else
-        std::fprintf(stderr, "%s: %s\n", request.title.c_str(), request.message.c_str());
+    std::fprintf(stderr, "%s: %s\n", request.title.c_str(), request.message.c_str());
     if (!request.explanation.empty())
         std::fprintf(stderr, "%s\n", request.explanation.c_str());
     std::fflush(stderr);

@@ -155,10 +155,6 @@ TEST(MessageBoxA, WithoutAWindowAnswersTheDefaultButtonOfEachKind) {
     testing::internal::CaptureStderr();
     MessageBoxA(nullptr, text.c_str(), "Tarvos", MB_OK);
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "Tarvos: " + text + "\n");
-    // Without a caption the text stands alone.
-    testing::internal::CaptureStderr();
-    MessageBoxA(nullptr, "Error opening window", "", MB_OK);
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "Error opening window\n");
 }
 
 }  // namespace

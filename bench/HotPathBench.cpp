@@ -1,5 +1,6 @@
 // What the server's per-frame and per-bot paths cost on the demo level hosted in process (bench/DemoServer.h)
-// with 64 players in their soldiers. Each pair times the same walk two ways, so its ratio is the gain:
+// with 63 players in their soldiers (as many as it seats). Each pair times the same walk two ways, so its
+// ratio is the gain:
 // - a control point's scan of every player (the game side, life and distance), reaching the game side by a
 //   cast or by the player's own answer;
 // - the pose of every soldier, found by casts or by the soldier's list of the interfaces it answers;
@@ -19,7 +20,8 @@ using namespace quor::tal2;
 
 namespace {
 
-constexpr int kPlayers = 64;
+// As many as the demo server seats (its 64th player is refused).
+constexpr int kPlayers = 63;
 
 bench::DemoServer* joinedServer(benchmark::State& state) {
     // The engine starts once a process: one server for every run.

@@ -1,7 +1,7 @@
 #pragma once
 // The game's side of a player, as far as the world's cameras and the player manager ask it: its team,
 // whether it lives, its statistics for the score order and whether it is connected. The game's players
-// derive from it, so it is reached from the world's player by a cast.
+// derive from it and hand it out as the world's player's game side.
 #include "world/api/IPlayer.h"
 
 namespace quor::tal2::world {
@@ -77,6 +77,6 @@ protected:
 };
 
 // The game player behind the world's player, or null (for null and for the engine's own players).
-inline IGWPlayer* getGWPlayer(quor::tal2::world::IPlayer* player) { return dynamic_cast<IGWPlayer*>(player); }
+inline IGWPlayer* getGWPlayer(quor::tal2::world::IPlayer* player) { return player ? player->getGamePlayer() : nullptr; }
 
 }  // namespace quor::gw

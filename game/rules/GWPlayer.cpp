@@ -85,7 +85,10 @@ IBase* GWPlayer::queryInterface(unsigned int iid) {
     }
 }
 
-GWPlayer* asGWPlayer(world::IPlayer* player) { return dynamic_cast<GWPlayer*>(player); }
+GWPlayer* asGWPlayer(world::IPlayer* player) {
+    IGWPlayer* gamePlayer = getGWPlayer(player);
+    return gamePlayer ? gamePlayer->asGWPlayer() : nullptr;
+}
 
 void GWPlayer::setName(const std::string& name) {
     if (!world::playerManager) {

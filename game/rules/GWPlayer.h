@@ -73,6 +73,7 @@ public:
     bool getIsRemote() override { return mIsRemote; }
     void setIsAIPlayer(bool ai) override { mIsAIPlayer = ai; }
     bool getIsAIPlayer() override { return mIsAIPlayer; }
+    IGWPlayer* getGamePlayer() override { return this; }
     void setCamera(quor::tal2::world::ICameraObject* camera) override { mCamera = camera; }
     // "GWPlayer.create <class> <name>", then the ai and network flag lines; one write.
     bool makeScript(quor::tal2::io::IStream* stream) override;

@@ -83,6 +83,7 @@ public:
     int getReturnObjectId() override { return returnObjectId; }
     void setCamera(quor::tal2::world::ICameraObject* value) override { camera = value; }
     quor::gw::GWPlayer* asGWPlayer() override { return nullptr; }
+    quor::gw::IGWPlayer* getGamePlayer() override { return this; }
     IObject* getDefaultVehicle() override { return defaultVehicle; }
     bool getCarriesFlag() override { return carriesFlag; }
     void setCarriesFlag(bool carries) override { carriesFlag = carries; }

@@ -128,6 +128,9 @@ public:
     virtual bool makeScript(io::IStream* stream) = 0;
     // Drops the reference the object holds on itself.
     virtual int internalRelease() = 0;
+    // The object itself or a part it owns as the game-object interface of the tag (partTag in
+    // ObjectKindCast.h); null for interfaces the object lists no answer for.
+    virtual void* answeringPart(const void* /*interfaceTag*/) { return nullptr; }
 
     unsigned int getFlags() const { return mFlags; }
     const IObjectTemplate* getTemplate() const { return mTemplate; }

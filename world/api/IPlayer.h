@@ -12,6 +12,10 @@
 #include <utility>
 #include <vector>
 
+namespace quor::gw {
+class IGWPlayer;
+}
+
 namespace quor::tal2::world {
 
 class ICameraObject;
@@ -56,6 +60,9 @@ public:
     // A computer player.
     virtual bool getIsAIPlayer() { return false; }
     virtual void setIsAIPlayer(bool) {}
+    // The game's side of the player, or null for the engine's own players: the rules that scan every player
+    // each frame reach it without a cast.
+    virtual quor::gw::IGWPlayer* getGamePlayer() { return nullptr; }
 
 protected:
     ~IPlayer() = default;

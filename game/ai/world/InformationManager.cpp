@@ -15,9 +15,13 @@ std::vector<uint16_t>& retiredGenerations() {
     return generations;
 }
 
+// The newest manager: the slot nearly always holds it, and the bots ask for it every tick.
+InformationManager* sNewest = nullptr;
+
 }  // namespace
 
 InformationManager::InformationManager() : mPool(new Pool()) {
+    sNewest = this;
     const std::vector<uint16_t>& retired = retiredGenerations();
     if (retired.size() == static_cast<std::size_t>(kSlots))
         for (int i = 0; i < kSlots; ++i)
@@ -25,6 +29,8 @@ InformationManager::InformationManager() : mPool(new Pool()) {
 }
 
 InformationManager::~InformationManager() {
+    if (sNewest == this)
+        sNewest = nullptr;
     deleteRecords();
     std::vector<uint16_t>& retired = retiredGenerations();
     retired.resize(kSlots);
@@ -38,7 +44,11 @@ quor::tal2::IBase* InformationManager::create(unsigned int iid, quor::tal2::IBas
 
 void InformationManager::forgetRetiredGenerations() { retiredGenerations().clear(); }
 
-InformationManager* informationManagerImpl() { return dynamic_cast<InformationManager*>(informationManager); }
+InformationManager* informationManagerImpl() {
+    if (sNewest && informationManager == sNewest)
+        return sNewest;
+    return dynamic_cast<InformationManager*>(informationManager);
+}
 
 void InformationManager::reset() {
     deleteRecords();

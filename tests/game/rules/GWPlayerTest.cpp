@@ -9,6 +9,7 @@
 #include "tests/world/object/TestObjects.h"
 
 #include "game/rules/GWPlayer.h"
+#include "world/services/Player.h"
 #include "game/rules/GameRangerTeam.h"
 #include "io/api/Input.h"
 #include "io/file/MemStream.h"
@@ -95,6 +96,19 @@ TEST_F(GWPlayerTest, TakenNamesAndASecondIdKeepTheFirstValue) {
     EXPECT_EQ(world::playerManager->getPlayerFromName("Carl"), bert.get());
     bert->setId(7);
     EXPECT_EQ(bert->getId(), 2);
+}
+
+// The world's rules reach the game side of a player through the player itself; the engine's own players have none.
+TEST_F(GWPlayerTest, TheWorldsPlayerHandsOutItsGameSide) {
+    SmartPtr<GWPlayer> anna = addPlayer("Anna", 1);
+    world::IPlayer* asWorldPlayer = anna.get();
+    EXPECT_EQ(getGWPlayer(asWorldPlayer), static_cast<IGWPlayer*>(anna.get()));
+    EXPECT_EQ(asGWPlayer(asWorldPlayer), anna.get());
+    SmartPtr<world::Player> engines{new world::Player()};
+    EXPECT_EQ(getGWPlayer(engines.get()), nullptr);
+    EXPECT_EQ(asGWPlayer(engines.get()), nullptr);
+    EXPECT_EQ(getGWPlayer(nullptr), nullptr);
+    EXPECT_EQ(asGWPlayer(nullptr), nullptr);
 }
 
 TEST_F(GWPlayerTest, OnlyAChangeOfTeamResetsTheSpawnGroup) {

@@ -83,6 +83,7 @@ void ControlPoint::setTeamGeometry() {
 }
 
 void ControlPoint::reset() {
+    mCaptureStep.restart();
     restartTimers();
     mTeam = pointSettings().team;
     mGettingTeam = 0;

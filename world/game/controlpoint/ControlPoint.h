@@ -5,6 +5,7 @@
 // server. Its first child shows the owner's geometry.
 #include "world/game/bundle/AnimatedBundle.h"
 #include "world/game/controlpoint/ControlPointTemplate.h"
+#include "world/object/TickStep.h"
 
 namespace quor::tal2::world {
 
@@ -17,7 +18,8 @@ public:
 
     // Joins the object manager's control points, shows its owner; on the server an owned point is enabled.
     void init() override;
-    // The capture rules, on the server while the game plays.
+    // The capture rules, on the server while the game plays: once per tick (who is inside changes only with
+    // one), with the time of the frames since the last step.
     void handleFrameUpdate(float timeStep) override;
     bool initNetworkableComp() override;
 
@@ -60,6 +62,7 @@ private:
     void losingControl(int team, float timeStep);
     void lostControl(int team);
     void restartTimers();
+    void captureStep(float timeStep);
     void scoreAttackers(int team);
     void setSpawnGroupTeam(int group, int team);
     void switchObjectSpawners(bool active);
@@ -73,6 +76,7 @@ private:
     bool mEnabled = false;
     int mState = Lost;
     int mIndex = -1;
+    TickStep mCaptureStep;
 };
 
 }  // namespace quor::tal2::world

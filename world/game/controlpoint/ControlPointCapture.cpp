@@ -1,4 +1,4 @@
-// The capture rules of a control point: who is inside its radius each frame, and the transitions between
+// The capture rules of a control point: who is inside its radius each tick, and the transitions between
 // lost, losing, getting and controlled that follow.
 #include "game/api/IGWPlayer.h"
 #include "game/api/IGame.h"
@@ -28,6 +28,12 @@ gw::IGWPlayer* livingPlayerWithin(IPlayer* player, const Pos3& position, float r
 void ControlPoint::handleFrameUpdate(float timeStep) {
     if (!isAuthority() || !gw::game || gw::game->getGameStatus() != 1 || !playerManager)
         return;
+    float stepTime = 0.0f;
+    if (mCaptureStep.due(timeStep, stepTime))
+        captureStep(stepTime);
+}
+
+void ControlPoint::captureStep(float timeStep) {
     const Pos3 position = getAbsolutePosition();
     bool defenders = false;
     unsigned int attackers = 0;

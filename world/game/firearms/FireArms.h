@@ -53,6 +53,13 @@ public:
     explicit FireArms(const FireArmsTemplate* objectTemplate);
     ~FireArms() override;
 
+    // The weapon answers IFireArms and its own class: the soldier asks for them every tick.
+    void* answeringPart(const void* interfaceTag) override {
+        if (interfaceTag == partTag<IFireArms>())
+            return static_cast<IFireArms*>(this);
+        return interfaceTag == partTag<FireArms>() ? this : nullptr;
+    }
+
     static void* operator new(std::size_t size) noexcept;
     static void operator delete(void* p) noexcept;
     // Creates the weapons' pool once.
@@ -247,5 +254,10 @@ private:
     static bool isLocalHuman(IPlayer* player);
     static bool isVehicleTemplate(const IObjectTemplate* objectTemplate);
 };
+
+// The object as a firearm, or null.
+inline FireArms* asFireArms(IObject* object) {
+    return object ? static_cast<FireArms*>(object->answeringPart(partTag<FireArms>())) : nullptr;
+}
 
 }  // namespace quor::tal2::world

@@ -30,6 +30,10 @@ bool pressed(const io::PlayerInput& input, io::PlayerInputMap id) { return input
 
 }  // namespace
 
+ActiveKitPart* asActiveKitPart(IObject* object) {
+    return object ? static_cast<ActiveKitPart*>(object->answeringPart(partTag<ActiveKitPart>())) : nullptr;
+}
+
 bool hasRoomForJump(const Vec3& position, IObject* object) {
     if (!objectManager)
         return true;

@@ -8,6 +8,7 @@
 #include "core/Vector.h"
 #include "io/api/Input.h"
 #include "world/api/IActiveKitPart.h"
+#include "world/api/ObjectKindCast.h"
 #include "world/game/kit/ActiveKitPartTemplate.h"
 #include "world/game/kit/KitPart.h"
 
@@ -19,6 +20,11 @@ namespace quor::tal2::world {
 
 class IPlayer;
 
+class ActiveKitPart;
+
+// The object as an active kit part, or null.
+ActiveKitPart* asActiveKitPart(IObject* object);
+
 // Nothing collidable of another tree than the object's lies within 5 units above the position.
 bool hasRoomForJump(const Vec3& position, IObject* object);
 
@@ -27,6 +33,11 @@ public:
     enum State { Burst = 0, Passive = 1, Overheated = 2, Blocked = 3, SwitchedOff = 4 };
 
     explicit ActiveKitPart(const ActiveKitPartTemplate* objectTemplate);
+
+    // The part answers its own class: the soldier runs its active parts every tick.
+    void* answeringPart(const void* interfaceTag) override {
+        return interfaceTag == partTag<ActiveKitPart>() ? this : nullptr;
+    }
 
     // Finds the active effect among the children and stops the sound.
     void init() override;

@@ -119,13 +119,27 @@ void GWSoldier::bindSkeletons(const GWSoldierTemplate* t) {
     }
 }
 
-void* GWSoldier::answeringPart(const std::type_info& interface) {
-    if (interface == typeid(ISoldierReplay))
+void* GWSoldier::answeringPart(const void* interfaceTag) {
+    if (interfaceTag == partTag<ISoldierReplay>())
         return static_cast<ISoldierReplay*>(&mBody);
-    if (interface == typeid(ISoldierSpeech))
+    if (interfaceTag == partTag<ISoldierSpeech>())
         return static_cast<ISoldierSpeech*>(&mVoice);
-    if (interface == typeid(ISoldierBlast))
+    if (interfaceTag == partTag<ISoldierBlast>())
         return static_cast<ISoldierBlast*>(&mLocomotion);
+    if (interfaceTag == partTag<ISoldierView>())
+        return static_cast<ISoldierView*>(this);
+    if (interfaceTag == partTag<ISoldierLatency>())
+        return static_cast<ISoldierLatency*>(this);
+    if (interfaceTag == partTag<ISoldierWeapons>())
+        return static_cast<ISoldierWeapons*>(this);
+    if (interfaceTag == partTag<ISoldierKit>())
+        return static_cast<ISoldierKit*>(this);
+    if (interfaceTag == partTag<ISoldierHealth>())
+        return static_cast<ISoldierHealth*>(this);
+    if (interfaceTag == partTag<ISoldierProjectileHit>())
+        return static_cast<ISoldierProjectileHit*>(this);
+    if (interfaceTag == partTag<ISoldierSeat>())
+        return static_cast<ISoldierSeat*>(this);
     return nullptr;
 }
 

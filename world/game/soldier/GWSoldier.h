@@ -36,8 +36,7 @@ class GWSoldier : public Bundle,
                   public ISoldierKit,
                   public ISoldierHealth,
                   public ISoldierProjectileHit,
-                  public ISoldierSeat,
-                  public IAnsweringParts {
+                  public ISoldierSeat {
 public:
     explicit GWSoldier(const GWSoldierTemplate* objectTemplate);
     ~GWSoldier() override;
@@ -116,8 +115,9 @@ public:
     bool dropKit() override { return mInventory.kit().dropKit(); }
     int getItemContainerType() const override { return mInventory.getItemContainerType(); }
 
-    // ISoldierReplay is the body's, ISoldierSpeech the voice's, ISoldierBlast the locomotion's.
-    void* answeringPart(const std::type_info& interface) override;
+    // The soldier's interfaces: ISoldierReplay is the body's, ISoldierSpeech the voice's, ISoldierBlast the
+    // locomotion's, the others the soldier's own.
+    void* answeringPart(const void* interfaceTag) override;
 
     const GWSoldierTemplate* soldierTemplate() const;
     SoldierBody& body() { return mBody; }

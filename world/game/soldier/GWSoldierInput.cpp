@@ -121,7 +121,7 @@ void gateItemInput(io::PlayerInput& work, Controls& c, SoldierInventory& invento
         debugError() << "item null";
         return;
     }
-    auto* weapon = dynamic_cast<FireArms*>(item);
+    auto* weapon = asFireArms(item);
     if ((item->getFlags() & OFIsDisabled) || replaying) {
         clearInputs(work, {io::PIFire, io::PIAltFire});
     } else if (weapon) {
@@ -144,7 +144,7 @@ void gateItemInput(io::PlayerInput& work, Controls& c, SoldierInventory& invento
 
 // Whether a first-person soldier may show the item's pose change on the arms: a weapon still raising may not.
 bool readyToUse(IObject* item) {
-    auto* fireArms = dynamic_cast<FireArms*>(item);
+    auto* fireArms = asFireArms(item);
     return !fireArms || fireArms->isReadyToUse();
 }
 
@@ -287,7 +287,7 @@ void moveBody(Bundle& soldier, const SoldierInventory& inventory, SoldierLocomot
     const std::vector<IPlayerObject*>& parts = inventory.kit().getActiveKitParts();
     if (onFoot && !parts.empty() && ghostActiveKitPart(&soldier))
         for (IPlayerObject* part : parts)
-            if (auto* kitPart = dynamic_cast<ActiveKitPart*>(part))
+            if (auto* kitPart = asActiveKitPart(part))
                 kitPart->update(input, flags, player);
     MoveInput in;
     in.throttle = c.throttle;
@@ -304,7 +304,7 @@ void moveBody(Bundle& soldier, const SoldierInventory& inventory, SoldierLocomot
     in.direction = direction;
     if (onFoot)
         for (IPlayerObject* part : parts)
-            if (auto* kitPart = dynamic_cast<ActiveKitPart*>(part))
+            if (auto* kitPart = asActiveKitPart(part))
                 in.kitPartAccelerations.push_back(kitPart->getAcceleration());
     in.timeStep = timeStep;
     SoldierLocomotion::apply(locomotion.move(in), in.onLadder, *soldier.getPhysicsNode(), soldier.mResponsePhysics);

@@ -135,7 +135,7 @@ void GWSoldier::handleUpdate(float timeStep, unsigned int pass) {
         mLocomotion.ladder().letGoIfBroken();
         if (!ghostActiveKitPart(this))
             for (IPlayerObject* part : kitParts)
-                if (auto* active = dynamic_cast<ActiveKitPart*>(part))
+                if (auto* active = asActiveKitPart(part))
                     active->simpleUpdate();
         mLocomotion.ground().orient(*node);
     }

@@ -39,7 +39,10 @@ void SoldierSeat::exit(bool fake) { mSoldier.exit(fake); }
 
 IObject* SoldierSeat::exitPlayer() { return mSoldier.exitPlayer(); }
 
-IObject* SoldierSeat::getActiveCameraObject() const { return dynamic_cast<IObject*>(getActiveCamera()); }
+IObject* SoldierSeat::getActiveCameraObject() const {
+    ICameraObject* camera = getActiveCamera();
+    return camera ? static_cast<IObject*>(camera->queryInterface(IID_IObject)) : nullptr;
+}
 
 void SoldierSeat::clearWeapons() { mSoldier.inventory().clearWeapons(); }
 

@@ -58,6 +58,7 @@ protected:
         pointTemplate->controlPointSettings().objectSpawnerId = 7;
     }
     ~ControlPointTest() override {
+        WorldPref::mTickCount = mTickCount;
         manager().deleteAllRegisteredObjects();
         EXPECT_TRUE(gwModule->close());
         gSpawnerLog = nullptr;
@@ -80,9 +81,12 @@ protected:
             players.players.push_back(player.get());
         }
     }
+    // Frames, each after a tick of the world clock.
     void frames(int count, float dt = kTick) {
-        for (int i = 0; i < count; ++i)
+        for (int i = 0; i < count; ++i) {
+            ++WorldPref::mTickCount;
             point->handleFrameUpdate(dt);
+        }
     }
     int scores() const { return static_cast<int>(std::count_if(log.begin(), log.end(),
         [](const std::string& line) { return line.rfind("game.handleScore 1 null -1 -1", 0) == 0; })); }
@@ -98,6 +102,7 @@ protected:
     std::vector<std::unique_ptr<TeamPlayer>> team;
 
 private:
+    unsigned int mTickCount = WorldPref::mTickCount;
     ScopedSlot<ISpawnPointManager*> mSpawnSlot{spawnPointManager, &spawns};
     ScopedSlot<IPlayerManager*> mPlayerSlot{playerManager, &players};
     ScopedSlot<quor::gw::IGamePlayPage*> mHudSlot{quor::gw::gamePlayPage, &hud};
@@ -249,6 +254,31 @@ TEST_F(ControlPointTest, TakingSwitchesSpawnersAndTellsTheHud) {
     log.clear();
     point->setTeam(2);
     EXPECT_TRUE(log.empty());
+}
+
+// Who is inside changes only with a tick: the frames between two ticks wait for the next one, which steps
+// the timers by every frame's time.
+TEST_F(ControlPointTest, FramesBetweenTicksStepWithTheNextTick) {
+    makePoint();
+    place({{1}});
+    frames(1, kTick / 2);
+    EXPECT_EQ(point->getState(), ControlPoint::Getting);
+    EXPECT_NEAR(point->getGetTimer(), 5 - kTick / 2, 1e-5f);
+    // The attacker steps out and back between two ticks: no frame saw the point empty.
+    place({});
+    point->handleFrameUpdate(kTick / 2);
+    EXPECT_EQ(point->getGettingTeam(), 1);
+    place({{1}});
+    frames(1, kTick / 2);
+    EXPECT_EQ(point->getGettingTeam(), 1);
+    EXPECT_NEAR(point->getGetTimer(), 5 - 3 * kTick / 2, 1e-5f);
+
+    // A reset steps again in the next frame, with the clock restarted at the tick it stepped last.
+    point->reset();
+    place({{2}});
+    point->handleFrameUpdate(kTick);
+    EXPECT_EQ(point->getGettingTeam(), 2);
+    EXPECT_NEAR(point->getGetTimer(), 5 - kTick, 1e-5f);
 }
 
 TEST_F(ControlPointTest, ClientsWaitForTheServersTeamUnlessItCannotChange) {

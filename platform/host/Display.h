@@ -29,7 +29,7 @@ struct ScreenRect {
 
 using WindowId = std::uint32_t;
 
-struct WindowSpec {
+struct WindowRequest {
     std::string title;  // UTF-8
     ScreenRect content;
     bool frameless = false;
@@ -57,7 +57,7 @@ public:
     virtual bool setBrightness(int screen, float level) = 0;
 
     // 0 when the window cannot be made. Windows start hidden.
-    virtual WindowId createWindow(const WindowSpec& spec) = 0;
+    virtual WindowId createWindow(const WindowRequest& request) = 0;
     virtual void destroyWindow(WindowId window) = 0;
     virtual void showWindow(WindowId window, bool show) = 0;
     virtual bool isVisible(WindowId window) = 0;

@@ -87,12 +87,12 @@ bool HeadlessDisplay::setBrightness(int, float level) {
     return true;
 }
 
-WindowId HeadlessDisplay::createWindow(const WindowSpec& spec) {
+WindowId HeadlessDisplay::createWindow(const WindowRequest& request) {
     if (failCreateWindow)
         return 0;
     WindowId id = mNextWindow++;
-    mWindows[id] = Window{spec};
-    log.push_back("create " + std::to_string(id) + " " + text(spec.content));
+    mWindows[id] = Window{request};
+    log.push_back("create " + std::to_string(id) + " " + text(request.content));
     return id;
 }
 
@@ -120,24 +120,24 @@ void HeadlessDisplay::raiseWindow(WindowId window) {
 
 void HeadlessDisplay::setContentBounds(WindowId window, const ScreenRect& content) {
     if (Window* w = find(window)) {
-        w->spec.content = content;
+        w->request.content = content;
         log.push_back("move " + std::to_string(window) + " " + text(content));
     }
 }
 
 ScreenRect HeadlessDisplay::contentBounds(WindowId window) {
     Window* w = find(window);
-    return w ? w->spec.content : ScreenRect{};
+    return w ? w->request.content : ScreenRect{};
 }
 
 void HeadlessDisplay::setTitle(WindowId window, const std::string& utf8) {
     if (Window* w = find(window))
-        w->spec.title = utf8;
+        w->request.title = utf8;
 }
 
 std::string HeadlessDisplay::title(WindowId window) {
     Window* w = find(window);
-    return w ? w->spec.title : std::string{};
+    return w ? w->request.title : std::string{};
 }
 
 bool HeadlessDisplay::setFullScreen(WindowId window, bool fullScreen) {

@@ -16,7 +16,7 @@ public:
         DisplayMode desktop;
     };
     struct Window {
-        WindowSpec spec;
+        WindowRequest request;
         bool visible = false;
         bool fullScreen = false;
     };
@@ -31,7 +31,7 @@ public:
     bool setMode(int screen, const DisplayMode& mode) override;
     bool setBrightness(int screen, float level) override;
 
-    WindowId createWindow(const WindowSpec& spec) override;
+    WindowId createWindow(const WindowRequest& request) override;
     void destroyWindow(WindowId window) override;
     void showWindow(WindowId window, bool show) override;
     bool isVisible(WindowId window) override;

@@ -90,15 +90,15 @@ bool SdlDisplay::setBrightness(int, float level) {
     return set;
 }
 
-WindowId SdlDisplay::createWindow(const WindowSpec& spec) {
+WindowId SdlDisplay::createWindow(const WindowRequest& request) {
     Uint32 flags = SDL_WINDOW_HIDDEN | SDL_WINDOW_OPENGL;
-    if (spec.frameless)
+    if (request.frameless)
         flags |= SDL_WINDOW_BORDERLESS;
-    if (spec.resizable)
+    if (request.resizable)
         flags |= SDL_WINDOW_RESIZABLE;
     auto create = [&](Uint32 withFlags) {
-        return SDL_CreateWindow(spec.title.c_str(), spec.content.left, spec.content.top,
-            std::max(spec.content.width(), 1), std::max(spec.content.height(), 1), withFlags);
+        return SDL_CreateWindow(request.title.c_str(), request.content.left, request.content.top,
+            std::max(request.content.width(), 1), std::max(request.content.height(), 1), withFlags);
     };
     SDL_Window* window = create(flags);
     // A driver without OpenGL (the dummy one) still gives plain windows.

@@ -26,7 +26,7 @@ public:
     bool setMode(int screen, const DisplayMode& mode) override;
     bool setBrightness(int screen, float level) override;
 
-    WindowId createWindow(const WindowSpec& spec) override;
+    WindowId createWindow(const WindowRequest& request) override;
     void destroyWindow(WindowId window) override;
     void showWindow(WindowId window, bool show) override;
     bool isVisible(WindowId window) override;

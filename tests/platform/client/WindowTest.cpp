@@ -143,14 +143,14 @@ TEST_F(Windows, ChildrenMoveRelativeToTheirParent) {
     EXPECT_TRUE(MoveWindow_Win32(child, 5, 6, 70, 80, TRUE));
     EXPECT_EQ(mDisplay.contentBounds(child->hostWindow()), (tarvos::host::ScreenRect{105, 56, 175, 136}));
     EXPECT_EQ(messages(), (std::vector<UINT>{WM_WINDOWPOSCHANGING, WM_WINDOWPOSCHANGED, WM_PAINT}));
-    EXPECT_TRUE(mDisplay.window(child->hostWindow())->spec.frameless);
-    EXPECT_FALSE(mDisplay.window(parent->hostWindow())->spec.frameless);
+    EXPECT_TRUE(mDisplay.window(child->hostWindow())->request.frameless);
+    EXPECT_FALSE(mDisplay.window(parent->hostWindow())->request.frameless);
 }
 
 TEST_F(Windows, DefaultPositionIsCentredAndThickFrameResizes) {
     HWND window = make(registerClass("WindowsCentred"), WS_THICKFRAME, CW_USEDEFAULT, 0, 200, 100);
     EXPECT_EQ(mDisplay.contentBounds(window->hostWindow()), (tarvos::host::ScreenRect{412, 334, 612, 434}));
-    EXPECT_TRUE(mDisplay.window(window->hostWindow())->spec.resizable);
+    EXPECT_TRUE(mDisplay.window(window->hostWindow())->request.resizable);
 }
 
 TEST_F(Windows, TitlesReachTheHostAsUtf8) {

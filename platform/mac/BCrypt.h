@@ -3,7 +3,6 @@
 // guess (the remote console's login challenge). Backed by the kernel's random source.
 #include "platform/mac/Win32Types.h"
 
-using ULONG = std::uint32_t;
 using PUCHAR = unsigned char*;
 using NTSTATUS = LONG;
 using BCRYPT_ALG_HANDLE = void*;

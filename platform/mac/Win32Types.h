@@ -8,6 +8,7 @@ using BYTE = std::uint8_t;
 using WORD = std::uint16_t;
 using DWORD = std::uint32_t;
 using LONG = std::int32_t;
+using ULONG = std::uint32_t;
 using UINT = unsigned int;
 using BOOL = int;
 using LONGLONG = std::int64_t;
@@ -54,6 +55,21 @@ union LARGE_INTEGER {
 };
 
 // A rectangle in pixels.
+// A COM interface or class id: compared by its 16 bytes.
+struct GUID {
+    DWORD Data1;
+    WORD Data2;
+    WORD Data3;
+    BYTE Data4[8];
+};
+using IID = GUID;
+using REFIID = const IID&;
+using REFGUID = const GUID&;
+using REFCLSID = const GUID&;
+bool operator==(const GUID& left, const GUID& right);
+inline bool operator!=(const GUID& left, const GUID& right) { return !(left == right); }
+inline bool IsEqualGUID(REFGUID left, REFGUID right) { return left == right; }
+
 struct tagRECT {
     LONG left;
     LONG top;

@@ -1,4 +1,5 @@
 #include "tests/platform/client/dx8/DInputFixture.h"
+#include "tests/platform/client/dx8/JoystickRigs.h"
 
 #include <string>
 
@@ -67,6 +68,17 @@ TEST_F(DirectInput, DevicesAreListedJoystickMouseKeyboardByClassUntilTheCallback
     Listed all;
     mInput->EnumDevices(DI8DEVCLASS_ALL, &listDevice, &all, 0);
     EXPECT_EQ(all.types, (std::vector<DWORD>{DI8DEVTYPE_JOYSTICK, DI8DEVTYPE_MOUSE, DI8DEVTYPE_KEYBOARD}));
+}
+
+TEST_F(DirectInput, AVirtualJoystickIsListedFirstAndACallbackThatStopsEndsTheList) {
+    SdlJoystickRig rig;
+    if (!rig.plug({}))
+        GTEST_SKIP() << "this SDL makes no virtual joysticks with ids";
+    Listed listed;
+    listed.stopAfter = 1;
+    EXPECT_EQ(mInput->EnumDevices(DI8DEVCLASS_ALL, &listDevice, &listed, 0), DI_OK);
+    EXPECT_EQ(listed.names, std::vector<std::string>{"Virtual Pad"});
+    EXPECT_EQ(listed.types, std::vector<DWORD>{DI8DEVTYPE_JOYSTICK});
 }
 
 }  // namespace

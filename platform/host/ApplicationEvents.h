@@ -1,12 +1,12 @@
 #pragma once
-// Handlers of the application's mouse events, as the original desktop OS had them: the event source runs
+// Handlers of the application's mouse events, as the Mac's event targets had them: the event source runs
 // them on each click, move and wheel step before the event pump sees the event; an event a handler consumes
 // goes no further (it makes no message). Main thread only.
 #include <cstdint>
 
 namespace tarvos::host {
 
-// The kinds, numbered as the original's mouse event kinds.
+// The kinds, numbered as the Mac's mouse event kinds.
 enum MouseEventKind : std::uint32_t {
     kEventMouseDown = 1,
     kEventMouseUp = 2,

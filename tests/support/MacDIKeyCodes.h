@@ -1,5 +1,5 @@
 #pragma once
-// The Mac keyboard's key codes as DirectInput key codes, as the original keyboard device gave them: the
+// The Mac keyboard's key codes as DirectInput key codes, as the Mac's keyboard device gave them: the
 // reference the host's scancode table is checked against.
 #include <cstdint>
 

@@ -27,8 +27,9 @@ void quietChannel(tarvos::host::audio::SoundChannel* channel) {
 
 }  // namespace
 
+// The layout of the header the channel reads, which SetFormat does not change.
 DWORD IDirectSoundBuffer_Mac::bytesPerFrame() const {
-    return std::max<DWORD>(1, static_cast<DWORD>(mFormat.wBitsPerSample / 8) * mFormat.nChannels);
+    return std::max<DWORD>(1, static_cast<DWORD>(mHeader.sampleSize / 8) * mHeader.numChannels);
 }
 
 std::uint32_t IDirectSoundBuffer_Mac::framesAtPlayCursor(DWORD chunkBytes) const {

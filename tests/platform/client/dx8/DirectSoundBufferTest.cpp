@@ -284,6 +284,21 @@ TEST_F(DirectSoundBuffer, APlayingBufferKeepsItsDeviceUntilItGoes) {
     release(buffer);
 }
 
+TEST_F(DirectSoundBuffer, ANewFormatDoesNotChangeHowMuchOfTheSampleIsRead) {
+    IDirectSoundBuffer_Mac* buffer = make(pcmFormat(16, 2, 22050), 1000);
+    const WAVEFORMATEX narrow = pcmFormat(8, 1, 22050);
+    ASSERT_EQ(buffer->SetFormat(&narrow), DS_OK);
+    WAVEFORMATEX format{};
+    ASSERT_EQ(buffer->GetFormat(&format, sizeof format, nullptr), DS_OK);
+    EXPECT_EQ(format.wBitsPerSample, 8);
+    ASSERT_EQ(buffer->SetCurrentPosition(900), DS_OK);
+    ASSERT_EQ(buffer->Play(0, 0, 0), DS_OK);
+    // The header still reads 4-byte frames: 25 of them are left.
+    EXPECT_EQ(buffer->header().numFrames, 25u);
+    pull(200);
+    EXPECT_EQ(status(buffer), 0u);
+}
+
 TEST_F(DirectSoundBuffer, APrimaryBufferHasNoSampleAndReportsItselfLost) {
     DSBUFFERDESC description{sizeof(DSBUFFERDESC), DSBCAPS_PRIMARYBUFFER, 0, 0, nullptr, {}};
     IDirectSoundBuffer8* primary = nullptr;

@@ -3,8 +3,11 @@
 
 #include "platform/host/audio/ChannelBank.h"
 #include "platform/host/audio/Mixer.h"
+#include "platform/host/audio/SoundSystem.h"
 
+#include <chrono>
 #include <cstring>
+#include <thread>
 #include <vector>
 
 namespace tarvos::host::audio {
@@ -197,6 +200,19 @@ TEST(SoundChannel, AChainOfEmptyBuffersDoesNotHoldTheMixer) {
     bank.channel(0).doCommand({callBackCmd, 0, 0});
     EXPECT_EQ(render(mixer, 64)[0], 0);
     EXPECT_EQ(mixer.framesRendered(), 64u);
+}
+
+TEST(SoundOutput, TheNullDevicePullsTheMixerAtTheRateOfTheClock) {
+    const auto begin = std::chrono::steady_clock::now();
+    SoundSystem sound(nullptr, OutputMode::RealTime);
+    EXPECT_EQ(sound.mixer().rate(), kRequestedRate);
+    while (sound.mixer().framesRendered() < 2205 && std::chrono::steady_clock::now() - begin < std::chrono::seconds(10))
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    const std::uint64_t rendered = sound.mixer().framesRendered();
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+    EXPECT_GE(rendered, 2205u);
+    // Never ahead of the clock.
+    EXPECT_LE(static_cast<double>(rendered), seconds * kRequestedRate + 1);
 }
 
 }  // namespace

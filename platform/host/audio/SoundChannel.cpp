@@ -53,7 +53,7 @@ void SoundChannel::doImmediate(const SndCommand& command) {
     switch (command.cmd) {
     case bufferCmd:
         mPosition = 0;
-        start(*reinterpret_cast<const ExtSoundHeader*>(command.param2));
+        start(command);
         break;
     case callBackCmd:
         if (mCallback)
@@ -77,8 +77,10 @@ void SoundChannel::doImmediate(const SndCommand& command) {
     }
 }
 
-void SoundChannel::start(const ExtSoundHeader& header) {
-    mHeader = header;
+void SoundChannel::start(const SndCommand& command) {
+    // A buffer command without a header plays nothing.
+    const auto* header = reinterpret_cast<const ExtSoundHeader*>(command.param2);
+    mHeader = header ? *header : ExtSoundHeader{};
     mPlaying = true;
 }
 
@@ -88,7 +90,7 @@ void SoundChannel::runQueue() {
         mQueue.pop_front();
         // A queued buffer follows the one before it: the position's overshoot carries over.
         if (command.cmd == bufferCmd)
-            start(*reinterpret_cast<const ExtSoundHeader*>(command.param2));
+            start(command);
         else
             doImmediate(command);
     }

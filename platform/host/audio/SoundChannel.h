@@ -35,7 +35,8 @@ public:
     void mixInto(std::int32_t* sums, std::size_t frames, std::uint32_t deviceRate);
 
 private:
-    void start(const ExtSoundHeader& header);
+    // Copies the command's header: the caller may change its own for the next chunk at once.
+    void start(const SndCommand& command);
     // Runs queued commands until a buffer plays or none is left.
     void runQueue();
     std::size_t mixPlaying(std::int32_t* sums, std::size_t frames, std::uint32_t deviceRate);

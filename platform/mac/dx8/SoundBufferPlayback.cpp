@@ -50,7 +50,7 @@ void IDirectSoundBuffer_Mac::MacInitSoundInfo() {
     mHeader.sampleSize = mFormat.wBitsPerSample;
     mFrequency = mLastFrequency = mFormat.nSamplesPerSec;
     mChunkSize = soundChunkBytes(mFormat, mFrequency);
-    mHeader.numFrames = mChunkSize / bytesPerFrame();
+    mHeader.numFrames = framesAtPlayCursor(mChunkSize);
 }
 
 bool IDirectSoundBuffer_Mac::MacSndIsPlaying() const {

@@ -1,0 +1,37 @@
+#pragma once
+// Clearing the current target: the whole of it once, or each rectangle through the scissor.
+#include "platform/host/gl/GlApi.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace dx8 {
+
+// The emulation's colour value, 0xRRGGBBAA, by its components.
+struct ColourValue {
+    float red = 0, green = 0, blue = 0, alpha = 0;
+    static ColourValue fromRgba(std::uint32_t rgba) {
+        auto byte = [rgba](int shift) { return static_cast<float>((rgba >> shift) & 0xFF) / 255.0f; };
+        return {byte(24), byte(16), byte(8), byte(0)};
+    }
+};
+
+// Top-left origin, y down; right and bottom are outside.
+struct ClearRect {
+    long x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+};
+
+struct ClearRequest {
+    bool colour = false;
+    bool depth = false;
+    bool stencil = false;
+    std::uint32_t rgba = 0;
+    float z = 1;
+    std::uint32_t stencilValue = 0;
+};
+
+// Rectangles other than one covering the whole target clear through the scissor, which is left off.
+void clearTarget(tarvos::host::gl::GlApi& gl, const std::vector<ClearRect>& rects, const ClearRequest& request,
+    int targetWidth, int targetHeight);
+
+}  // namespace dx8

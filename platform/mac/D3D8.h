@@ -8,6 +8,12 @@
 using HRESULT = LONG;
 inline constexpr HRESULT D3D_OK = 0;
 inline constexpr HRESULT D3DERR_INVALIDCALL = static_cast<HRESULT>(0x8876086C);
+inline constexpr HRESULT D3DERR_NOTAVAILABLE = static_cast<HRESULT>(0x8876086A);
+inline constexpr HRESULT D3DERR_NOTFOUND = static_cast<HRESULT>(0x88760866);
+using D3DCOLOR = DWORD;
+using INT = int;
+using HMONITOR = void*;
+struct RGNDATA;
 
 enum D3DRENDERSTATETYPE : DWORD {
     D3DRS_ZENABLE = 7,
@@ -154,10 +160,47 @@ enum D3DFORMAT : DWORD {
     D3DFMT_UNKNOWN = 0,
     D3DFMT_R8G8B8 = 20,
     D3DFMT_A8R8G8B8 = 21,
+    D3DFMT_X8R8G8B8 = 22,
     D3DFMT_R5G6B5 = 23,
+    D3DFMT_X1R5G5B5 = 24,
+    D3DFMT_A1R5G5B5 = 25,
+    D3DFMT_A4R4G4B4 = 26,
     D3DFMT_P8 = 41,
+    D3DFMT_D32 = 71,
+    D3DFMT_D24S8 = 75,
+    D3DFMT_D16 = 80,
     D3DFMT_INDEX16 = 101,
+    D3DFMT_DXT1 = 0x31545844,
+    D3DFMT_DXT2 = 0x32545844,
+    D3DFMT_DXT3 = 0x33545844,
+    D3DFMT_DXT4 = 0x34545844,
+    D3DFMT_DXT5 = 0x35545844,
 };
+
+enum D3DDEVTYPE : DWORD { D3DDEVTYPE_HAL = 1, D3DDEVTYPE_REF = 2, D3DDEVTYPE_SW = 3 };
+enum D3DRESOURCETYPE : DWORD {
+    D3DRTYPE_SURFACE = 1,
+    D3DRTYPE_VOLUME = 2,
+    D3DRTYPE_TEXTURE = 3,
+    D3DRTYPE_VOLUMETEXTURE = 4,
+    D3DRTYPE_CUBETEXTURE = 5,
+    D3DRTYPE_VERTEXBUFFER = 6,
+    D3DRTYPE_INDEXBUFFER = 7,
+};
+enum D3DMULTISAMPLE_TYPE : DWORD {
+    D3DMULTISAMPLE_NONE = 0,
+    D3DMULTISAMPLE_2_SAMPLES = 2,
+    D3DMULTISAMPLE_3_SAMPLES = 3,
+    D3DMULTISAMPLE_4_SAMPLES = 4,
+};
+enum D3DSWAPEFFECT : DWORD { D3DSWAPEFFECT_DISCARD = 1, D3DSWAPEFFECT_FLIP = 2, D3DSWAPEFFECT_COPY = 3 };
+enum D3DBACKBUFFER_TYPE : DWORD { D3DBACKBUFFER_TYPE_MONO = 0 };
+inline constexpr DWORD D3DUSAGE_RENDERTARGET = 1;
+inline constexpr DWORD D3DUSAGE_DEPTHSTENCIL = 2;
+inline constexpr DWORD D3DCLEAR_TARGET = 1;
+inline constexpr DWORD D3DCLEAR_ZBUFFER = 2;
+inline constexpr DWORD D3DCLEAR_STENCIL = 4;
+inline constexpr DWORD D3DPTEXTURECAPS_PROJECTED = 0x400;
 
 enum D3DPOOL : DWORD { D3DPOOL_DEFAULT = 0, D3DPOOL_MANAGED = 1, D3DPOOL_SYSTEMMEM = 2 };
 
@@ -210,11 +253,80 @@ struct PALETTEENTRY {
     BYTE peFlags;
 };
 
+struct D3DRECT {
+    LONG x1, y1, x2, y2;
+};
+struct D3DVIEWPORT8 {
+    DWORD X, Y, Width, Height;
+    float MinZ, MaxZ;
+};
+struct D3DDISPLAYMODE {
+    UINT Width, Height, RefreshRate;
+    D3DFORMAT Format;
+};
+struct D3DPRESENT_PARAMETERS {
+    UINT BackBufferWidth;
+    UINT BackBufferHeight;
+    D3DFORMAT BackBufferFormat;
+    UINT BackBufferCount;
+    D3DMULTISAMPLE_TYPE MultiSampleType;
+    D3DSWAPEFFECT SwapEffect;
+    HWND hDeviceWindow;
+    BOOL Windowed;
+    BOOL EnableAutoDepthStencil;
+    D3DFORMAT AutoDepthStencilFormat;
+    DWORD Flags;
+    UINT FullScreen_RefreshRateInHz;
+    UINT FullScreen_PresentationInterval;
+};
+struct D3DADAPTER_IDENTIFIER8 {
+    char Driver[512];
+    char Description[512];
+    LARGE_INTEGER DriverVersion;
+    DWORD VendorId, DeviceId, SubSysId, Revision;
+    GUID DeviceIdentifier;
+    DWORD WHQLLevel;
+};
+struct D3DGAMMARAMP {
+    WORD red[256], green[256], blue[256];
+};
+struct D3DSURFACE_DESC {
+    D3DFORMAT Format;
+    D3DRESOURCETYPE Type;
+    DWORD Usage;
+    D3DPOOL Pool;
+    UINT Size;
+    D3DMULTISAMPLE_TYPE MultiSampleType;
+    UINT Width, Height;
+};
+struct D3DLOCKED_RECT {
+    INT Pitch;
+    void* pBits;
+};
+struct D3DCAPS8 {
+    D3DDEVTYPE DeviceType;
+    UINT AdapterOrdinal;
+    DWORD Caps, Caps2, Caps3, PresentationIntervals, CursorCaps, DevCaps, PrimitiveMiscCaps, RasterCaps, ZCmpCaps,
+        SrcBlendCaps, DestBlendCaps, AlphaCmpCaps, ShadeCaps, TextureCaps, TextureFilterCaps, CubeTextureFilterCaps,
+        VolumeTextureFilterCaps, TextureAddressCaps, VolumeTextureAddressCaps, LineCaps, MaxTextureWidth,
+        MaxTextureHeight, MaxVolumeExtent, MaxTextureRepeat, MaxTextureAspectRatio, MaxAnisotropy;
+    float MaxVertexW, GuardBandLeft, GuardBandTop, GuardBandRight, GuardBandBottom, ExtentsAdjust;
+    DWORD StencilCaps, FVFCaps, TextureOpCaps, MaxTextureBlendStages, MaxSimultaneousTextures, VertexProcessingCaps,
+        MaxActiveLights, MaxUserClipPlanes, MaxVertexBlendMatrices, MaxVertexBlendMatrixIndex;
+    float MaxPointSize;
+    DWORD MaxPrimitiveCount, MaxVertexIndex, MaxStreams, MaxStreamStride, VertexShaderVersion, MaxVertexShaderConst,
+        PixelShaderVersion;
+    float MaxPixelShaderValue;
+};
+
+class IDirect3DDevice8;
+
 // What every device object shares: its reference count.
 class IDirect3DUnknown8 {
 public:
-    virtual ULONG_PTR AddRef() = 0;
-    virtual ULONG_PTR Release() = 0;
+    virtual HRESULT QueryInterface(REFIID, void**) { return D3D_OK; }
+    virtual ULONG AddRef() = 0;
+    virtual ULONG Release() = 0;
 
 protected:
     ~IDirect3DUnknown8() = default;
@@ -236,6 +348,21 @@ public:
 
 protected:
     ~IDirect3DTexture8() = default;
+};
+
+class IDirect3DSurface8 : public IDirect3DUnknown8 {
+public:
+    virtual HRESULT GetDevice(IDirect3DDevice8** device) = 0;
+    virtual HRESULT SetPrivateData(REFGUID guid, const void* data, DWORD size, DWORD flags) = 0;
+    virtual HRESULT GetPrivateData(REFGUID guid, void* data, DWORD* size) = 0;
+    virtual HRESULT FreePrivateData(REFGUID guid) = 0;
+    virtual HRESULT GetContainer(REFIID riid, void** container) = 0;
+    virtual HRESULT GetDesc(D3DSURFACE_DESC* desc) = 0;
+    virtual HRESULT LockRect(D3DLOCKED_RECT* locked, const RECT* rect, DWORD flags) = 0;
+    virtual HRESULT UnlockRect() = 0;
+
+protected:
+    ~IDirect3DSurface8() = default;
 };
 
 class IDirect3DVertexBuffer8 : public IDirect3DUnknown8 {
@@ -291,7 +418,49 @@ public:
     virtual HRESULT DrawPrimitive(D3DPRIMITIVETYPE type, UINT startVertex, UINT primitiveCount) = 0;
     virtual HRESULT DrawIndexedPrimitive(D3DPRIMITIVETYPE type, UINT minIndex, UINT vertexCount, UINT startIndex,
         UINT primitiveCount) = 0;
+    virtual HRESULT Reset(D3DPRESENT_PARAMETERS*) { return D3DERR_INVALIDCALL; }
+    virtual HRESULT Present(const RECT*, const RECT*, HWND, const RGNDATA*) { return D3DERR_INVALIDCALL; }
+    virtual HRESULT Clear(DWORD, const D3DRECT*, DWORD, D3DCOLOR, float, DWORD) { return D3DERR_INVALIDCALL; }
+    virtual void SetGammaRamp(DWORD, const D3DGAMMARAMP*) {}
+    virtual void GetGammaRamp(D3DGAMMARAMP*) {}
+    virtual UINT GetAvailableTextureMem() { return 0; }
+    virtual HRESULT GetDirect3D(class IDirect3D8**) { return D3DERR_INVALIDCALL; }
+    virtual HRESULT GetDeviceCaps(D3DCAPS8*) { return D3DERR_INVALIDCALL; }
+    virtual HRESULT GetDisplayMode(D3DDISPLAYMODE*) { return D3DERR_INVALIDCALL; }
+    virtual HRESULT GetBackBuffer(UINT, D3DBACKBUFFER_TYPE, IDirect3DSurface8**) { return D3DERR_INVALIDCALL; }
+    virtual HRESULT GetRenderTarget(IDirect3DSurface8**) { return D3DERR_INVALIDCALL; }
+    virtual HRESULT GetDepthStencilSurface(IDirect3DSurface8**) { return D3DERR_INVALIDCALL; }
+    virtual HRESULT CreateDepthStencilSurface(UINT, UINT, D3DFORMAT, D3DMULTISAMPLE_TYPE, IDirect3DSurface8**) {
+        return D3DERR_INVALIDCALL;
+    }
+    virtual HRESULT CreateImageSurface(UINT, UINT, D3DFORMAT, IDirect3DSurface8**) { return D3DERR_INVALIDCALL; }
+    virtual DWORD GetRendererFamily() { return 0xFFFF; }
 
 protected:
     ~IDirect3DDevice8() = default;
+};
+
+class IDirect3D8 : public IDirect3DUnknown8 {
+public:
+    virtual HRESULT RegisterSoftwareDevice(void* initializeFunction) = 0;
+    virtual UINT GetAdapterCount() = 0;
+    virtual HRESULT GetAdapterIdentifier(UINT adapter, DWORD flags, D3DADAPTER_IDENTIFIER8* identifier) = 0;
+    virtual UINT GetAdapterModeCount(UINT adapter) = 0;
+    virtual HRESULT EnumAdapterModes(UINT adapter, UINT mode, D3DDISPLAYMODE* out) = 0;
+    virtual HRESULT GetAdapterDisplayMode(UINT adapter, D3DDISPLAYMODE* out) = 0;
+    virtual HRESULT CheckDeviceType(UINT adapter, D3DDEVTYPE type, D3DFORMAT displayFormat, D3DFORMAT backBufferFormat,
+        BOOL windowed) = 0;
+    virtual HRESULT CheckDeviceFormat(UINT adapter, D3DDEVTYPE type, D3DFORMAT adapterFormat, DWORD usage,
+        D3DRESOURCETYPE resourceType, D3DFORMAT checkFormat) = 0;
+    virtual HRESULT CheckDeviceMultiSampleType(UINT adapter, D3DDEVTYPE type, D3DFORMAT surfaceFormat, BOOL windowed,
+        D3DMULTISAMPLE_TYPE samples) = 0;
+    virtual HRESULT CheckDepthStencilMatch(UINT adapter, D3DDEVTYPE type, D3DFORMAT adapterFormat,
+        D3DFORMAT renderTargetFormat, D3DFORMAT depthStencilFormat) = 0;
+    virtual HRESULT GetDeviceCaps(UINT adapter, D3DDEVTYPE type, D3DCAPS8* caps) = 0;
+    virtual HMONITOR GetAdapterMonitor(UINT adapter) = 0;
+    virtual HRESULT CreateDevice(UINT adapter, D3DDEVTYPE type, HWND focusWindow, DWORD behaviorFlags,
+        D3DPRESENT_PARAMETERS* parameters, IDirect3DDevice8** device) = 0;
+
+protected:
+    ~IDirect3D8() = default;
 };

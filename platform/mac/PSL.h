@@ -15,6 +15,8 @@ namespace PSL {
 
 // A command line or a launch text, with its terminator, fits in this many bytes; longer ones are refused.
 inline constexpr std::size_t kCommandLineSize = 4096;
+// The system version the shell reports (Gestalt form, 0x1039).
+inline long mGestaltOSVersion = 0x1039;
 
 // The whole command line: the quoted path of the program, then (when there is any) a blank and the Win32 part.
 extern char mAppCmdLine[2 * kCommandLineSize + 4];

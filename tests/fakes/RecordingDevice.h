@@ -20,16 +20,16 @@ class RecordingResource : public Itf {
 public:
     explicit RecordingResource(std::size_t size) : bytes(size) {}
     virtual ~RecordingResource() = default;
-    ULONG_PTR AddRef() override { return ++count; }
-    ULONG_PTR Release() override {
-        const ULONG_PTR left = --count;
+    ULONG AddRef() override { return ++count; }
+    ULONG Release() override {
+        const ULONG left = --count;
         if (left == 0)
             delete this;
         return left;
     }
     std::vector<unsigned char> bytes;
     bool locked = false;
-    ULONG_PTR count = 1;
+    ULONG count = 1;
 };
 
 class RecordingBuffer : public RecordingResource<IDirect3DVertexBuffer8> {
@@ -67,8 +67,8 @@ public:
     ~RecordingDevice();
     RecordingDevice& operator=(const RecordingDevice&) = delete;
 
-    ULONG_PTR AddRef() override { return 1; }
-    ULONG_PTR Release() override { return 1; }
+    ULONG AddRef() override { return 1; }
+    ULONG Release() override { return 1; }
 
     HRESULT SetRenderState(D3DRENDERSTATETYPE state, DWORD value) override;
     HRESULT GetRenderState(D3DRENDERSTATETYPE state, DWORD* value) override;

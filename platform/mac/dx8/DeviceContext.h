@@ -43,6 +43,7 @@ public:
 
     tarvos::host::gl::GlApi& gl() { return mGl; }
     TextureUnits& textureUnits() { return mUnits; }
+    const TextureUnits& textureUnits() const { return mUnits; }
     const GlFramebuffer& backBuffer() const { return mBackBuffer; }
     // Row-major as OpenGL reads it: origin at the top-left, y down.
     const std::array<float, 16>& projection2D() const { return mProjection2D; }

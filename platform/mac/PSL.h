@@ -15,8 +15,6 @@ namespace PSL {
 
 // A command line or a launch text, with its terminator, fits in this many bytes; longer ones are refused.
 inline constexpr std::size_t kCommandLineSize = 4096;
-// The system version the shell reports (Gestalt form, 0x1039).
-inline long mGestaltOSVersion = 0x1039;
 
 // The whole command line: the quoted path of the program, then (when there is any) a blank and the Win32 part.
 extern char mAppCmdLine[2 * kCommandLineSize + 4];
@@ -40,6 +38,9 @@ extern char mGameName[1024];
 extern char mAppVersWithBuildStr[128];
 // The processor clock in MHz from the host's CPU information; 0 when unknown.
 extern unsigned mGestaltCPUSpeed;
+// The system version as the drawing code compares it (0x1039, a 10.3.9 system, on Linux): features it
+// gates on a version below that are on.
+extern unsigned mGestaltOSVersion;
 // Physical memory, and physical memory and swap, in bytes; filled by CheckConfig.
 extern std::uint64_t mPhysicalRAM;
 extern std::uint64_t mLogicalRAM;

@@ -12,6 +12,7 @@
 
 // Read once when the program starts; only this file's users pull it in.
 unsigned PSL::mGestaltCPUSpeed = tarvos::host::cpuSpeedMHz();
+unsigned PSL::mGestaltOSVersion = 0x1039;
 std::uint64_t PSL::mPhysicalRAM = 0;
 std::uint64_t PSL::mLogicalRAM = 0;
 

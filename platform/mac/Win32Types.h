@@ -54,7 +54,6 @@ union LARGE_INTEGER {
     LONGLONG QuadPart;
 };
 
-// A rectangle in pixels.
 // A COM interface or class id: compared by its 16 bytes.
 struct GUID {
     DWORD Data1;
@@ -70,6 +69,7 @@ bool operator==(const GUID& left, const GUID& right);
 inline bool operator!=(const GUID& left, const GUID& right) { return !(left == right); }
 inline bool IsEqualGUID(REFGUID left, REFGUID right) { return left == right; }
 
+// A rectangle in pixels.
 struct tagRECT {
     LONG left;
     LONG top;
@@ -77,6 +77,16 @@ struct tagRECT {
     LONG bottom;
 };
 using RECT = tagRECT;
+
+struct POINT {
+    LONG x;
+    LONG y;
+};
+
+// A display's handle; a clip region, passed by pointer only.
+struct HMONITOR_Mac;
+using HMONITOR = HMONITOR_Mac*;
+struct RGNDATA;
 
 struct FILETIME {
     DWORD dwLowDateTime;

@@ -10,11 +10,6 @@ using LRESULT = std::intptr_t;
 using LONG_PTR = std::intptr_t;
 using EventRecord = tarvos::host::EventRecord;
 
-struct POINT {
-    LONG x;
-    LONG y;
-};
-
 // The emulation's message: the Win32 fields, then a copy of the Mac event it came from (zero for posted
 // messages). Every MSG handed to PeekMessageA has room for it.
 struct MSG {

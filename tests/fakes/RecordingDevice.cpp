@@ -22,17 +22,6 @@ D3DMATRIX identity() {
     return m;
 }
 
-template <class Resource>
-HRESULT lockBytes(Resource& resource, UINT offset, UINT size, BYTE** data) {
-    if (resource.locked || offset > resource.bytes.size() || size > resource.bytes.size() - offset) {
-        *data = nullptr;
-        return D3DERR_INVALIDCALL;
-    }
-    resource.locked = true;
-    *data = resource.bytes.data() + offset;
-    return D3D_OK;
-}
-
 }  // namespace
 
 std::string renderStateName(DWORD state) {
@@ -68,33 +57,6 @@ std::string transformName(DWORD type) {
     return nameIn(names, type);
 }
 
-HRESULT RecordingBuffer::Lock(UINT offset, UINT size, BYTE** data, DWORD) {
-    return lockBytes(*this, offset, size ? size : UINT(bytes.size()) - std::min<UINT>(offset, bytes.size()), data);
-}
-HRESULT RecordingBuffer::Unlock() {
-    locked = false;
-    return D3D_OK;
-}
-HRESULT RecordingIndexBuffer::Lock(UINT offset, UINT size, BYTE** data, DWORD) {
-    return lockBytes(*this, offset, size ? size : UINT(bytes.size()) - std::min<UINT>(offset, bytes.size()), data);
-}
-HRESULT RecordingIndexBuffer::Unlock() {
-    locked = false;
-    return D3D_OK;
-}
-HRESULT RecordingTexture::LockRect(UINT level, int* pitch, void** bits, DWORD) {
-    BYTE* data = nullptr;
-    if (level != 0 || lockBytes(*this, 0, UINT(bytes.size()), &data) != D3D_OK)
-        return D3DERR_INVALIDCALL;
-    *pitch = int(width * bytesPerTexel);
-    *bits = data;
-    return D3D_OK;
-}
-HRESULT RecordingTexture::UnlockRect(UINT) {
-    locked = false;
-    return D3D_OK;
-}
-
 RecordingDevice::RecordingDevice() {
     // The device's own defaults of the states the engine's drawing reads back.
     mRenderStates[D3DRS_ZENABLE] = 1;
@@ -114,11 +76,25 @@ RecordingDevice::RecordingDevice() {
         mStageStates[{stage, D3DTSS_ALPHAARG2}] = D3DTA_CURRENT;
         mStageStates[{stage, D3DTSS_TEXCOORDINDEX}] = stage;
     }
+    presentation.BackBufferWidth = 640;
+    presentation.BackBufferHeight = 480;
+    presentation.BackBufferFormat = D3DFMT_X8R8G8B8;
+    presentation.BackBufferCount = 1;
+    presentation.Windowed = TRUE;
+    viewport = {0, 0, 640, 480, 0.0f, 1.0f};
+    caps.DeviceType = D3DDEVTYPE_HAL;
+    creation.DeviceType = D3DDEVTYPE_HAL;
+    mBackBuffer = new RecordingSurface(640, 480, D3DFMT_X8R8G8B8, D3DUSAGE_RENDERTARGET);
+    mBackBuffer->owner = this;
+    holdSurface(mRenderTarget, mBackBuffer);
 }
 
 RecordingDevice::~RecordingDevice() {
     for (auto& [name, texture] : mNamed)
         texture->Release();
+    for (RecordingSurface* surface : {mBackBuffer, mRenderTarget, mDepthStencil})
+        if (surface)
+            surface->Release();
 }
 
 HRESULT RecordingDevice::SetRenderState(D3DRENDERSTATETYPE state, DWORD value) {
@@ -239,28 +215,51 @@ HRESULT RecordingDevice::SetVertexShaderConstant(DWORD reg, const void* data, DW
 
 HRESULT RecordingDevice::CreateTexture(UINT width, UINT height, UINT, DWORD, D3DFORMAT format, D3DPOOL,
     IDirect3DTexture8** texture) {
-    const UINT bytes = format == D3DFMT_P8 ? 1 : format == D3DFMT_R5G6B5 ? 2 : format == D3DFMT_R8G8B8 ? 3 : 4;
-    *texture = new RecordingTexture("", width, height, bytes);
+    if (!texture)
+        return D3DERR_INVALIDCALL;
+    auto* made = new RecordingTexture("", width, height, recordingTexelBytes(format));
+    made->format = format;
+    made->owner = this;
+    *texture = made;
     return D3D_OK;
 }
 
-HRESULT RecordingDevice::CreateVertexBuffer(UINT length, DWORD, DWORD, D3DPOOL, IDirect3DVertexBuffer8** buffer) {
-    *buffer = new RecordingBuffer(length);
+HRESULT RecordingDevice::CreateVertexBuffer(UINT length, DWORD usage, DWORD format, D3DPOOL pool,
+    IDirect3DVertexBuffer8** buffer) {
+    if (!buffer)
+        return D3DERR_INVALIDCALL;
+    auto* made = new RecordingBuffer(length);
+    made->usage = usage;
+    made->format = format;
+    made->pool = pool;
+    made->owner = this;
+    *buffer = made;
     return D3D_OK;
 }
 
-HRESULT RecordingDevice::CreateIndexBuffer(UINT length, DWORD, D3DFORMAT, D3DPOOL, IDirect3DIndexBuffer8** buffer) {
-    *buffer = new RecordingIndexBuffer(length);
+HRESULT RecordingDevice::CreateIndexBuffer(UINT length, DWORD usage, D3DFORMAT format, D3DPOOL pool,
+    IDirect3DIndexBuffer8** buffer) {
+    if (!buffer)
+        return D3DERR_INVALIDCALL;
+    auto* made = new RecordingIndexBuffer(length);
+    made->usage = usage;
+    made->format = format;
+    made->pool = pool;
+    made->owner = this;
+    *buffer = made;
     return D3D_OK;
 }
 
-HRESULT RecordingDevice::SetStreamSource(UINT stream, IDirect3DVertexBuffer8*, UINT stride) {
+HRESULT RecordingDevice::SetStreamSource(UINT stream, IDirect3DVertexBuffer8* buffer, UINT stride) {
     mLog.push_back("SetStreamSource " + std::to_string(stream) + " " + std::to_string(stride));
+    mStreams[stream] = {buffer, stride};
     return D3D_OK;
 }
 
-HRESULT RecordingDevice::SetIndices(IDirect3DIndexBuffer8*, UINT baseVertex) {
+HRESULT RecordingDevice::SetIndices(IDirect3DIndexBuffer8* buffer, UINT baseVertex) {
     mLog.push_back("SetIndices " + std::to_string(baseVertex));
+    mIndices = buffer;
+    mBaseVertex = baseVertex;
     return D3D_OK;
 }
 
@@ -319,15 +318,5 @@ std::vector<std::string> RecordingDevice::log(const std::string& prefix) const {
             lines.push_back(line);
     return lines;
 }
-
-RecordingBuffer::~RecordingBuffer() = default;
-
-RecordingIndexBuffer::~RecordingIndexBuffer() = default;
-
-RecordingTexture::RecordingTexture(std::string name, UINT width, UINT height, UINT bytesPerTexel)
-    : RecordingResource(std::size_t(width) * height * bytesPerTexel), name(std::move(name)), width(width),
-      height(height), bytesPerTexel(bytesPerTexel) {}
-
-RecordingTexture::~RecordingTexture() = default;
 
 }  // namespace tarvos::test

@@ -1,10 +1,12 @@
 #pragma once
 // A Direct3D 8 device for tests: it keeps the effective render, texture-stage and transform state, the
-// material, palettes, textures per stage and vertex-shader constants, logs every call in order as one line
+// material, lights, palettes, textures per stage, shaders and their constants, streams, viewport, render
+// targets, gamma ramp, clip planes and state blocks, logs every call that changes something in order as one line
 // ("SetRenderState ZWRITEENABLE 0", "SetTextureStageState 1 COLOROP 4", "SetTransform WORLD",
 // "SetTexture 0 wall", "DrawIndexedPrimitive 4 0 3 0 1"), and holds buffers and textures in memory. A state
 // never set reads as the device's defaults for the few states that have one here, else 0.
 #include "platform/mac/D3D8.h"
+#include "tests/fakes/RecordingResources.h"
 
 #include <array>
 #include <map>
@@ -14,61 +16,94 @@
 
 namespace tarvos::test {
 
-// Bytes in memory with a reference count; what the device's buffers and textures share.
-template <class Itf>
-class RecordingResource : public Itf {
-public:
-    explicit RecordingResource(std::size_t size) : bytes(size) {}
-    virtual ~RecordingResource() = default;
-    ULONG AddRef() override { return ++count; }
-    ULONG Release() override {
-        const ULONG left = --count;
-        if (left == 0)
-            delete this;
-        return left;
-    }
-    std::vector<unsigned char> bytes;
-    bool locked = false;
-    ULONG count = 1;
-};
-
-class RecordingBuffer : public RecordingResource<IDirect3DVertexBuffer8> {
-public:
-    using RecordingResource::RecordingResource;
-    ~RecordingBuffer() override;
-    HRESULT Lock(UINT offset, UINT size, BYTE** data, DWORD flags) override;
-    HRESULT Unlock() override;
-};
-
-class RecordingIndexBuffer : public RecordingResource<IDirect3DIndexBuffer8> {
-public:
-    using RecordingResource::RecordingResource;
-    ~RecordingIndexBuffer() override;
-    HRESULT Lock(UINT offset, UINT size, BYTE** data, DWORD flags) override;
-    HRESULT Unlock() override;
-};
-
-class RecordingTexture : public RecordingResource<IDirect3DTexture8> {
-public:
-    RecordingTexture(std::string name, UINT width, UINT height, UINT bytesPerTexel);
-    ~RecordingTexture() override;
-    DWORD GetLevelCount() override { return 1; }
-    HRESULT LockRect(UINT level, int* pitch, void** bits, DWORD flags) override;
-    HRESULT UnlockRect(UINT level) override;
-
-    std::string name;
-    UINT width, height, bytesPerTexel;
-};
-
-class RecordingDevice : public IDirect3DDevice8 {
+class RecordingDevice : public IDirect3DDevice8, public IRendererFamily {
 public:
     RecordingDevice();
     RecordingDevice(const RecordingDevice&) = delete;
     ~RecordingDevice();
     RecordingDevice& operator=(const RecordingDevice&) = delete;
 
+    // The test owns the device: references do not end it.
+    HRESULT QueryInterface(REFIID, void**) override { return D3D_OK; }
     ULONG AddRef() override { return 1; }
     ULONG Release() override { return 1; }
+    DWORD rendererFamily() override { return family; }
+
+    HRESULT TestCooperativeLevel() override;
+    UINT GetAvailableTextureMem() override;
+    HRESULT ResourceManagerDiscardBytes(DWORD bytes) override;
+    HRESULT GetDirect3D(IDirect3D8** direct3d) override;
+    HRESULT GetDeviceCaps(D3DCAPS8* caps) override;
+    HRESULT GetDisplayMode(D3DDISPLAYMODE* mode) override;
+    HRESULT GetCreationParameters(D3DDEVICE_CREATION_PARAMETERS* parameters) override;
+    HRESULT SetCursorProperties(UINT hotSpotX, UINT hotSpotY, IDirect3DSurface8* cursorBitmap) override;
+    void SetCursorPosition(int x, int y, DWORD flags) override;
+    BOOL ShowCursor(BOOL show) override;
+    HRESULT CreateAdditionalSwapChain(D3DPRESENT_PARAMETERS* parameters, IDirect3DSwapChain8** swapChain) override;
+    HRESULT Reset(D3DPRESENT_PARAMETERS* parameters) override;
+    HRESULT Present(const RECT* source, const RECT* dest, HWND destWindow, const RGNDATA* dirtyRegion) override;
+    HRESULT GetBackBuffer(UINT index, D3DBACKBUFFER_TYPE type, IDirect3DSurface8** backBuffer) override;
+    HRESULT GetRasterStatus(D3DRASTER_STATUS* status) override;
+    void SetGammaRamp(DWORD flags, const D3DGAMMARAMP* ramp) override;
+    void GetGammaRamp(D3DGAMMARAMP* ramp) override;
+    HRESULT CreateVolumeTexture(UINT width, UINT height, UINT depth, UINT levels, DWORD usage, D3DFORMAT format,
+        D3DPOOL pool, IDirect3DVolumeTexture8** texture) override;
+    HRESULT CreateCubeTexture(UINT edgeLength, UINT levels, DWORD usage, D3DFORMAT format, D3DPOOL pool,
+        IDirect3DCubeTexture8** texture) override;
+    HRESULT CreateRenderTarget(UINT width, UINT height, D3DFORMAT format, D3DMULTISAMPLE_TYPE samples, BOOL lockable,
+        IDirect3DSurface8** surface) override;
+    HRESULT CreateDepthStencilSurface(UINT width, UINT height, D3DFORMAT format, D3DMULTISAMPLE_TYPE samples,
+        IDirect3DSurface8** surface) override;
+    HRESULT CreateImageSurface(UINT width, UINT height, D3DFORMAT format, IDirect3DSurface8** surface) override;
+    HRESULT CopyRects(IDirect3DSurface8* source, const RECT* sourceRects, UINT count, IDirect3DSurface8* destination,
+        const POINT* destPoints) override;
+    HRESULT UpdateTexture(IDirect3DBaseTexture8* source, IDirect3DBaseTexture8* destination) override;
+    HRESULT GetFrontBuffer(IDirect3DSurface8* destination) override;
+    HRESULT SetRenderTarget(IDirect3DSurface8* renderTarget, IDirect3DSurface8* depthStencil) override;
+    HRESULT GetRenderTarget(IDirect3DSurface8** renderTarget) override;
+    HRESULT GetDepthStencilSurface(IDirect3DSurface8** depthStencil) override;
+    HRESULT BeginScene() override;
+    HRESULT EndScene() override;
+    HRESULT Clear(DWORD count, const D3DRECT* rects, DWORD flags, D3DCOLOR color, float z, DWORD stencil) override;
+    HRESULT MultiplyTransform(D3DTRANSFORMSTATETYPE state, const D3DMATRIX* matrix) override;
+    HRESULT SetViewport(const D3DVIEWPORT8* viewport) override;
+    HRESULT GetViewport(D3DVIEWPORT8* viewport) override;
+    HRESULT SetClipPlane(DWORD index, const float* plane) override;
+    HRESULT GetClipPlane(DWORD index, float* plane) override;
+    HRESULT BeginStateBlock() override;
+    HRESULT EndStateBlock(DWORD* token) override;
+    HRESULT ApplyStateBlock(DWORD token) override;
+    HRESULT CaptureStateBlock(DWORD token) override;
+    HRESULT DeleteStateBlock(DWORD token) override;
+    HRESULT CreateStateBlock(D3DSTATEBLOCKTYPE type, DWORD* token) override;
+    HRESULT SetClipStatus(const D3DCLIPSTATUS8* status) override;
+    HRESULT GetClipStatus(D3DCLIPSTATUS8* status) override;
+    HRESULT GetTexture(DWORD stage, IDirect3DBaseTexture8** texture) override;
+    HRESULT ValidateDevice(DWORD* passes) override;
+    HRESULT GetInfo(DWORD infoId, void* info, DWORD infoSize) override;
+    HRESULT DrawPrimitiveUP(D3DPRIMITIVETYPE type, UINT primitiveCount, const void* vertices, UINT stride) override;
+    HRESULT DrawIndexedPrimitiveUP(D3DPRIMITIVETYPE type, UINT minIndex, UINT vertexCount, UINT primitiveCount,
+        const void* indices, D3DFORMAT indexFormat, const void* vertices, UINT stride) override;
+    HRESULT ProcessVertices(UINT sourceStart, UINT destIndex, UINT vertexCount, IDirect3DVertexBuffer8* destination,
+        DWORD flags) override;
+    HRESULT CreateVertexShader(const DWORD* declaration, const DWORD* function, DWORD* handle, DWORD usage) override;
+    HRESULT GetVertexShader(DWORD* handle) override;
+    HRESULT DeleteVertexShader(DWORD handle) override;
+    HRESULT GetVertexShaderConstant(DWORD reg, void* data, DWORD count) override;
+    HRESULT GetVertexShaderDeclaration(DWORD handle, void* data, DWORD* size) override;
+    HRESULT GetVertexShaderFunction(DWORD handle, void* data, DWORD* size) override;
+    HRESULT GetStreamSource(UINT stream, IDirect3DVertexBuffer8** buffer, UINT* stride) override;
+    HRESULT GetIndices(IDirect3DIndexBuffer8** buffer, UINT* baseVertex) override;
+    HRESULT CreatePixelShader(const DWORD* function, DWORD* handle) override;
+    HRESULT SetPixelShader(DWORD handle) override;
+    HRESULT GetPixelShader(DWORD* handle) override;
+    HRESULT DeletePixelShader(DWORD handle) override;
+    HRESULT SetPixelShaderConstant(DWORD reg, const void* data, DWORD count) override;
+    HRESULT GetPixelShaderConstant(DWORD reg, void* data, DWORD count) override;
+    HRESULT GetPixelShaderFunction(DWORD handle, void* data, DWORD* size) override;
+    HRESULT DrawRectPatch(UINT handle, const float* segments, const D3DRECTPATCH_INFO* info) override;
+    HRESULT DrawTriPatch(UINT handle, const float* segments, const D3DTRIPATCH_INFO* info) override;
+    HRESULT DeletePatch(UINT handle) override;
 
     HRESULT SetRenderState(D3DRENDERSTATETYPE state, DWORD value) override;
     HRESULT GetRenderState(D3DRENDERSTATETYPE state, DWORD* value) override;
@@ -124,8 +159,47 @@ public:
     std::vector<int> applies;
     UINT currentPalette = 0;
     std::map<UINT, std::array<PALETTEENTRY, 256>> palettes;
+    // What the device tells the renderer's vendor rules.
+    DWORD family = kRendererFamilyUnknown;
+    // What the Get calls of the device's description answer.
+    D3DCAPS8 caps{};
+    UINT textureMemory = 64u << 20;
+    D3DDEVICE_CREATION_PARAMETERS creation{};
+    // The presentation (Reset keeps the new one; the back buffer follows its size).
+    D3DPRESENT_PARAMETERS presentation{};
+    D3DVIEWPORT8 viewport{};
+    D3DGAMMARAMP gammaRamp{};
+    D3DCLIPSTATUS8 clipStatus{};
+    std::map<DWORD, std::array<float, 4>> clipPlanes;
+    BOOL cursorShown = FALSE;
+    POINT cursorPosition{};
+    DWORD pixelShader = 0;
+    // Inside BeginScene / EndScene; inside BeginStateBlock / EndStateBlock.
+    bool inScene = false;
+    bool recordingBlock = false;
+    std::map<DWORD, D3DSTATEBLOCKTYPE> stateBlocks;
 
 private:
+    struct Shader {
+        std::vector<DWORD> declaration;
+        std::vector<DWORD> function;
+    };
+    struct Stream {
+        IDirect3DVertexBuffer8* buffer = nullptr;
+        UINT stride = 0;
+    };
+    // One log line of the call's name and its numbers.
+    template <class... Numbers>
+    void note(const char* call, Numbers... numbers) {
+        std::string line = call;
+        ((line += " " + std::to_string(numbers)), ...);
+        mLog.push_back(std::move(line));
+    }
+    HRESULT answerSurface(RecordingSurface* surface, IDirect3DSurface8** out);
+    HRESULT makeSurface(UINT width, UINT height, D3DFORMAT format, DWORD usage, IDirect3DSurface8** out);
+    void holdSurface(RecordingSurface*& slot, IDirect3DSurface8* surface);
+    DWORD nextHandle();
+
     std::map<DWORD, DWORD> mRenderStates;
     std::map<std::pair<DWORD, DWORD>, DWORD> mStageStates;
     std::map<DWORD, D3DMATRIX> mTransforms;
@@ -133,6 +207,16 @@ private:
     IDirect3DBaseTexture8* mTextures[8] = {};
     std::map<std::string, RecordingTexture*> mNamed;
     std::vector<std::string> mLog;
+    std::map<DWORD, std::array<float, 4>> mPixelConstants;
+    std::map<DWORD, Shader> mVertexShaders;
+    std::map<DWORD, Shader> mPixelShaders;
+    std::map<UINT, Stream> mStreams;
+    IDirect3DIndexBuffer8* mIndices = nullptr;
+    UINT mBaseVertex = 0;
+    RecordingSurface* mBackBuffer = nullptr;
+    RecordingSurface* mRenderTarget = nullptr;
+    RecordingSurface* mDepthStencil = nullptr;
+    DWORD mLastHandle = 0;
 };
 
 // The log name of a render state, texture-stage state or transform ("ZWRITEENABLE", "COLOROP", "WORLD").

@@ -12,7 +12,7 @@
 
 class IDirect3D_Mac;
 
-class IDirect3DDevice8_Mac final : public DeviceStubs {
+class IDirect3DDevice8_Mac final : public DeviceStubs, public IRendererFamily {
 public:
     IDirect3DDevice8_Mac() = default;
     ~IDirect3DDevice8_Mac() override;
@@ -44,7 +44,8 @@ public:
     HRESULT SetCurrentTexturePalette(UINT palette) override;
     HRESULT GetCurrentTexturePalette(UINT* palette) override;
 
-    DWORD GetRendererFamily() override { return mFeatures.family; }
+    // From the OpenGL renderer's name.
+    DWORD rendererFamily() override { return mFeatures.family; }
 
     // The texture units of the emulation's own parts.
     void MacSelectTextureUnit(int unit) { mGL.textureUnits().MacSelectTextureUnit(unit); }

@@ -50,7 +50,7 @@ HRESULT IDirect3DSurface8_Mac::LockRect(D3DLOCKED_RECT* locked, const RECT* rect
     // A surface without pixel data (the back buffer) has nothing to lock.
     if (mPixels.empty())
         return D3DERR_INVALIDCALL;
-    const INT pitch = static_cast<INT>(mWidth * 4);
+    const int pitch = static_cast<int>(mWidth * 4);
     std::size_t offset = 0;
     if (rect) {
         if (rect->left < 0 || rect->top < 0 || static_cast<UINT>(rect->left) >= mWidth ||

@@ -119,7 +119,7 @@ TEST(Device, TheRendererFamilyComesFromTheRenderersName) {
         if (row.renderer)
             recorder.strings[GL_RENDERER] = row.renderer;
         ASSERT_EQ(headless.create(8, 8), D3D_OK);
-        EXPECT_EQ(headless.device().GetRendererFamily(), row.family) << (row.renderer ? row.renderer : "llvmpipe");
+        EXPECT_EQ(rendererFamilyOf(&headless.device()), row.family) << (row.renderer ? row.renderer : "llvmpipe");
     }
 }
 
@@ -136,8 +136,9 @@ TEST(Device, CreationAmendsTheAdaptersCaps) {
     headless.device().gl().GetIntegerv(GL_MAX_TEXTURE_UNITS, &units);
     EXPECT_EQ(after.MaxSimultaneousTextures, static_cast<DWORD>(std::min(units, 8)));
     EXPECT_EQ(headless.device().textureUnitCount(), std::min(units, 8));
-    // llvmpipe has GL_ARB_vertex_program.
+    // llvmpipe has GL_ARB_vertex_program, and no memory query: 256 MB.
     EXPECT_EQ(after.VertexShaderVersion, 0xFFFE0101u);
+    EXPECT_EQ(headless.device().GetAvailableTextureMem(), 256u << 20);
     // The object's own answer is the amended record.
     ASSERT_EQ(headless.d3d().GetDeviceCaps(0, D3DDEVTYPE_HAL, &before), D3D_OK);
     EXPECT_EQ(before.TextureCaps, after.TextureCaps);

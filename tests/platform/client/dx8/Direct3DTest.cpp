@@ -2,6 +2,7 @@
 #include "platform/mac/dx8/Direct3DMac.h"
 
 #include "tests/platform/DisplayFixture.h"
+#include "tests/support/ScopedSlot.h"
 #include "tests/support/gl/SoftwareGl.h"
 
 #include <cstring>
@@ -32,8 +33,9 @@ protected:
 };
 
 TEST_F(Direct3D, OnlyTheKnownSdkVersionMakesAnObjectAndOneReleaseFreesIt) {
-    EXPECT_EQ(Direct3DCreate8_Mac(221), nullptr);
-    IDirect3D8* made = Direct3DCreate8_Mac(220);
+    tarvos::test::ScopedSlot slot(Direct3DCreate8Slot, &Direct3DCreate8_Mac);
+    EXPECT_EQ(Direct3DCreate8(221), nullptr);
+    IDirect3D8* made = Direct3DCreate8(220);
     ASSERT_NE(made, nullptr);
     EXPECT_EQ(static_cast<IDirect3D_Mac*>(made)->referenceCount(), 1);
     EXPECT_EQ(made->Release(), 0u);

@@ -1,0 +1,270 @@
+#include "tests/fakes/RecordingResources.h"
+
+#include <algorithm>
+#include <cstring>
+#include <utility>
+
+namespace tarvos::test {
+
+namespace {
+
+std::string tagKey(REFGUID tag) { return std::string(reinterpret_cast<const char*>(&tag), sizeof(GUID)); }
+
+template <class Resource>
+HRESULT lockBytes(Resource& resource, UINT offset, UINT size, BYTE** data) {
+    if (resource.locked || offset > resource.bytes.size() || size > resource.bytes.size() - offset) {
+        *data = nullptr;
+        return D3DERR_INVALIDCALL;
+    }
+    resource.locked = true;
+    *data = resource.bytes.data() + offset;
+    return D3D_OK;
+}
+
+template <class Resource>
+HRESULT lockBuffer(Resource& resource, UINT offset, UINT size, BYTE** data) {
+    if (!data)
+        return D3DERR_INVALIDCALL;
+    const UINT whole = UINT(resource.bytes.size());
+    return lockBytes(resource, offset, size ? size : whole - std::min(offset, whole), data);
+}
+
+// A rectangle lock of a plane of width x height texels from its first byte.
+HRESULT lockPlane(BYTE* plane, UINT width, UINT height, UINT texelBytes, D3DLOCKED_RECT* locked, const RECT* rect) {
+    if (!locked)
+        return D3DERR_INVALIDCALL;
+    const RECT whole{0, 0, LONG(width), LONG(height)};
+    const RECT r = rect ? *rect : whole;
+    if (r.left < 0 || r.top < 0 || r.right > whole.right || r.bottom > whole.bottom || r.left > r.right ||
+        r.top > r.bottom)
+        return D3DERR_INVALIDCALL;
+    locked->Pitch = int(width * texelBytes);
+    locked->pBits = plane + std::size_t(r.top) * width * texelBytes + std::size_t(r.left) * texelBytes;
+    return D3D_OK;
+}
+
+D3DSURFACE_DESC surfaceDesc(D3DFORMAT format, D3DRESOURCETYPE type, DWORD usage, UINT width, UINT height) {
+    D3DSURFACE_DESC desc{};
+    desc.Format = format;
+    desc.Type = type;
+    desc.Usage = usage;
+    desc.Pool = D3DPOOL_DEFAULT;
+    desc.Size = width * height * recordingTexelBytes(format);
+    desc.Width = width;
+    desc.Height = height;
+    return desc;
+}
+
+}  // namespace
+
+HRESULT RecordingPrivateData::set(REFGUID tag, const void* data, DWORD size) {
+    if (!data && size)
+        return D3DERR_INVALIDCALL;
+    const auto* bytes = static_cast<const unsigned char*>(data);
+    mData[tagKey(tag)].assign(bytes, bytes + size);
+    return D3D_OK;
+}
+
+HRESULT RecordingPrivateData::get(REFGUID tag, void* data, DWORD* size) const {
+    auto found = mData.find(tagKey(tag));
+    if (found == mData.end())
+        return D3DERR_NOTFOUND;
+    if (!size)
+        return D3DERR_INVALIDCALL;
+    const DWORD needed = DWORD(found->second.size());
+    if (!data || *size < needed) {
+        *size = needed;
+        return data ? D3DERR_MOREDATA : D3D_OK;
+    }
+    std::memcpy(data, found->second.data(), needed);
+    *size = needed;
+    return D3D_OK;
+}
+
+HRESULT RecordingPrivateData::free(REFGUID tag) { return mData.erase(tagKey(tag)) ? D3D_OK : D3DERR_NOTFOUND; }
+
+UINT recordingTexelBytes(D3DFORMAT format) {
+    switch (format) {
+    case D3DFMT_P8:
+    case D3DFMT_A8:
+    case D3DFMT_L8:
+        return 1;
+    case D3DFMT_R5G6B5:
+    case D3DFMT_X1R5G5B5:
+    case D3DFMT_A1R5G5B5:
+    case D3DFMT_A4R4G4B4:
+    case D3DFMT_D16:
+    case D3DFMT_D16_LOCKABLE:
+    case D3DFMT_INDEX16:
+        return 2;
+    case D3DFMT_R8G8B8:
+        return 3;
+    default:
+        return 4;
+    }
+}
+
+HRESULT RecordingBuffer::Lock(UINT offset, UINT size, BYTE** data, DWORD) {
+    return lockBuffer(*this, offset, size, data);
+}
+HRESULT RecordingBuffer::Unlock() {
+    locked = false;
+    return D3D_OK;
+}
+HRESULT RecordingBuffer::GetDesc(D3DVERTEXBUFFER_DESC* desc) {
+    if (!desc)
+        return D3DERR_INVALIDCALL;
+    *desc = {D3DFMT_VERTEXDATA, D3DRTYPE_VERTEXBUFFER, usage, pool, UINT(bytes.size()), format};
+    return D3D_OK;
+}
+RecordingBuffer::~RecordingBuffer() = default;
+
+HRESULT RecordingIndexBuffer::Lock(UINT offset, UINT size, BYTE** data, DWORD) {
+    return lockBuffer(*this, offset, size, data);
+}
+HRESULT RecordingIndexBuffer::Unlock() {
+    locked = false;
+    return D3D_OK;
+}
+HRESULT RecordingIndexBuffer::GetDesc(D3DINDEXBUFFER_DESC* desc) {
+    if (!desc)
+        return D3DERR_INVALIDCALL;
+    *desc = {format, D3DRTYPE_INDEXBUFFER, usage, pool, UINT(bytes.size())};
+    return D3D_OK;
+}
+RecordingIndexBuffer::~RecordingIndexBuffer() = default;
+
+RecordingSurface::RecordingSurface(UINT width, UINT height, D3DFORMAT format, DWORD usage)
+    : RecordingCounted(std::size_t(width) * height * recordingTexelBytes(format)),
+      desc(surfaceDesc(format, D3DRTYPE_SURFACE, usage, width, height)) {}
+RecordingSurface::~RecordingSurface() = default;
+
+HRESULT RecordingSurface::GetContainer(REFIID, void** container) {
+    if (!container)
+        return D3DERR_INVALIDCALL;
+    *container = nullptr;
+    return D3DERR_NOTFOUND;
+}
+HRESULT RecordingSurface::GetDesc(D3DSURFACE_DESC* out) {
+    if (!out)
+        return D3DERR_INVALIDCALL;
+    *out = desc;
+    return D3D_OK;
+}
+HRESULT RecordingSurface::LockRect(D3DLOCKED_RECT* lockedRect, const RECT* rect, DWORD) {
+    if (locked)
+        return D3DERR_INVALIDCALL;
+    const HRESULT result =
+        lockPlane(bytes.data(), desc.Width, desc.Height, recordingTexelBytes(desc.Format), lockedRect, rect);
+    locked = result == D3D_OK;
+    return result;
+}
+HRESULT RecordingSurface::UnlockRect() {
+    locked = false;
+    return D3D_OK;
+}
+
+RecordingTexture::RecordingTexture(std::string name, UINT width, UINT height, UINT bytesPerTexel)
+    : RecordingTextureBase(std::size_t(width) * height * bytesPerTexel), name(std::move(name)), width(width),
+      height(height), bytesPerTexel(bytesPerTexel) {}
+RecordingTexture::~RecordingTexture() = default;
+
+HRESULT RecordingTexture::GetLevelDesc(UINT level, D3DSURFACE_DESC* desc) {
+    if (level != 0 || !desc)
+        return D3DERR_INVALIDCALL;
+    *desc = surfaceDesc(format, D3DRTYPE_SURFACE, 0, width, height);
+    desc->Size = UINT(bytes.size());
+    return D3D_OK;
+}
+HRESULT RecordingTexture::GetSurfaceLevel(UINT, IDirect3DSurface8** surface) {
+    if (surface)
+        *surface = nullptr;
+    return D3DERR_NOTAVAILABLE;
+}
+HRESULT RecordingTexture::LockRect(UINT level, D3DLOCKED_RECT* lockedRect, const RECT* rect, DWORD) {
+    if (level != 0 || locked)
+        return D3DERR_INVALIDCALL;
+    const HRESULT result = lockPlane(bytes.data(), width, height, bytesPerTexel, lockedRect, rect);
+    locked = result == D3D_OK;
+    return result;
+}
+HRESULT RecordingTexture::UnlockRect(UINT) {
+    locked = false;
+    return D3D_OK;
+}
+HRESULT RecordingTexture::AddDirtyRect(const RECT* rect) {
+    dirtyRects.push_back(rect ? *rect : RECT{0, 0, LONG(width), LONG(height)});
+    return D3D_OK;
+}
+
+RecordingCubeTexture::RecordingCubeTexture(UINT edge, D3DFORMAT format)
+    : RecordingTextureBase(std::size_t(6) * edge * edge * recordingTexelBytes(format)), edge(edge), format(format) {}
+RecordingCubeTexture::~RecordingCubeTexture() = default;
+
+HRESULT RecordingCubeTexture::GetLevelDesc(UINT level, D3DSURFACE_DESC* desc) {
+    if (level != 0 || !desc)
+        return D3DERR_INVALIDCALL;
+    *desc = surfaceDesc(format, D3DRTYPE_SURFACE, 0, edge, edge);
+    return D3D_OK;
+}
+HRESULT RecordingCubeTexture::GetCubeMapSurface(D3DCUBEMAP_FACES, UINT, IDirect3DSurface8** surface) {
+    if (surface)
+        *surface = nullptr;
+    return D3DERR_NOTAVAILABLE;
+}
+HRESULT RecordingCubeTexture::LockRect(D3DCUBEMAP_FACES face, UINT level, D3DLOCKED_RECT* lockedRect, const RECT* rect,
+    DWORD) {
+    if (face > D3DCUBEMAP_FACE_NEGATIVE_Z || level != 0 || faceLocked[face])
+        return D3DERR_INVALIDCALL;
+    const std::size_t faceBytes = std::size_t(edge) * edge * recordingTexelBytes(format);
+    const HRESULT result =
+        lockPlane(bytes.data() + face * faceBytes, edge, edge, recordingTexelBytes(format), lockedRect, rect);
+    faceLocked[face] = result == D3D_OK;
+    return result;
+}
+HRESULT RecordingCubeTexture::UnlockRect(D3DCUBEMAP_FACES face, UINT) {
+    if (face > D3DCUBEMAP_FACE_NEGATIVE_Z)
+        return D3DERR_INVALIDCALL;
+    faceLocked[face] = false;
+    return D3D_OK;
+}
+HRESULT RecordingCubeTexture::AddDirtyRect(D3DCUBEMAP_FACES, const RECT*) { return D3D_OK; }
+
+RecordingVolumeTexture::RecordingVolumeTexture(UINT width, UINT height, UINT depth, D3DFORMAT format)
+    : RecordingTextureBase(std::size_t(width) * height * depth * recordingTexelBytes(format)), width(width),
+      height(height), depth(depth), format(format) {}
+RecordingVolumeTexture::~RecordingVolumeTexture() = default;
+
+HRESULT RecordingVolumeTexture::GetLevelDesc(UINT level, D3DVOLUME_DESC* desc) {
+    if (level != 0 || !desc)
+        return D3DERR_INVALIDCALL;
+    *desc = {format, D3DRTYPE_VOLUME, 0, D3DPOOL_DEFAULT, UINT(bytes.size()), width, height, depth};
+    return D3D_OK;
+}
+HRESULT RecordingVolumeTexture::GetVolumeLevel(UINT, IDirect3DVolume8** volume) {
+    if (volume)
+        *volume = nullptr;
+    return D3DERR_NOTAVAILABLE;
+}
+HRESULT RecordingVolumeTexture::LockBox(UINT level, D3DLOCKED_BOX* lockedBox, const D3DBOX* box, DWORD) {
+    if (level != 0 || locked || !lockedBox)
+        return D3DERR_INVALIDCALL;
+    const D3DBOX b = box ? *box : D3DBOX{0, 0, width, height, 0, depth};
+    if (b.Left > b.Right || b.Top > b.Bottom || b.Front > b.Back || b.Right > width || b.Bottom > height ||
+        b.Back > depth)
+        return D3DERR_INVALIDCALL;
+    const UINT texel = recordingTexelBytes(format);
+    lockedBox->RowPitch = int(width * texel);
+    lockedBox->SlicePitch = int(width * height * texel);
+    lockedBox->pBits = bytes.data() + std::size_t(b.Front) * width * height * texel +
+                       std::size_t(b.Top) * width * texel + std::size_t(b.Left) * texel;
+    locked = true;
+    return D3D_OK;
+}
+HRESULT RecordingVolumeTexture::UnlockBox(UINT) {
+    locked = false;
+    return D3D_OK;
+}
+HRESULT RecordingVolumeTexture::AddDirtyBox(const D3DBOX*) { return D3D_OK; }
+
+}  // namespace tarvos::test

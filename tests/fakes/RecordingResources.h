@@ -1,0 +1,171 @@
+#pragma once
+// The recording device's buffers, textures and surfaces: bytes in memory with a reference count, the format
+// and size they were made with, and what SetPrivateData left on them. Locks hand out the bytes (one level,
+// one face and one slice of depth hold them all); a second lock before the unlock is refused.
+#include "platform/mac/D3D8.h"
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace tarvos::test {
+
+// A resource's private data by tag.
+class RecordingPrivateData {
+public:
+    HRESULT set(REFGUID tag, const void* data, DWORD size);
+    HRESULT get(REFGUID tag, void* data, DWORD* size) const;
+    HRESULT free(REFGUID tag);
+
+private:
+    std::map<std::string, std::vector<unsigned char>> mData;
+};
+
+// The count and the bytes; QueryInterface answers nothing, as the emulation's does.
+template <class Itf>
+class RecordingCounted : public Itf {
+public:
+    explicit RecordingCounted(std::size_t size) : bytes(size) {}
+    virtual ~RecordingCounted() = default;
+    HRESULT QueryInterface(REFIID, void**) override { return D3D_OK; }
+    ULONG AddRef() override { return ++count; }
+    ULONG Release() override {
+        const ULONG left = --count;
+        if (left == 0)
+            delete this;
+        return left;
+    }
+    HRESULT GetDevice(IDirect3DDevice8** device) override {
+        if (!device)
+            return D3DERR_INVALIDCALL;
+        *device = owner;
+        return D3D_OK;
+    }
+    HRESULT SetPrivateData(REFGUID tag, const void* data, DWORD size, DWORD) override {
+        return privateData.set(tag, data, size);
+    }
+    HRESULT GetPrivateData(REFGUID tag, void* data, DWORD* size) override { return privateData.get(tag, data, size); }
+    HRESULT FreePrivateData(REFGUID tag) override { return privateData.free(tag); }
+
+    std::vector<unsigned char> bytes;
+    bool locked = false;
+    ULONG count = 1;
+    IDirect3DDevice8* owner = nullptr;
+    RecordingPrivateData privateData;
+};
+
+// A resource: its type, priority and level of detail.
+template <class Itf, D3DRESOURCETYPE kType>
+class RecordingResource : public RecordingCounted<Itf> {
+public:
+    using RecordingCounted<Itf>::RecordingCounted;
+    DWORD SetPriority(DWORD value) override {
+        const DWORD old = priority;
+        priority = value;
+        return old;
+    }
+    DWORD GetPriority() override { return priority; }
+    void PreLoad() override {}
+    D3DRESOURCETYPE GetType() override { return kType; }
+    DWORD priority = 0;
+};
+
+// A texture's levels of detail.
+template <class Itf, D3DRESOURCETYPE kType>
+class RecordingTextureBase : public RecordingResource<Itf, kType> {
+public:
+    using RecordingResource<Itf, kType>::RecordingResource;
+    DWORD SetLOD(DWORD value) override {
+        const DWORD old = lod;
+        lod = value;
+        return old;
+    }
+    DWORD GetLOD() override { return lod; }
+    DWORD GetLevelCount() override { return 1; }
+    DWORD lod = 0;
+};
+
+class RecordingBuffer : public RecordingResource<IDirect3DVertexBuffer8, D3DRTYPE_VERTEXBUFFER> {
+public:
+    using RecordingResource::RecordingResource;
+    ~RecordingBuffer() override;
+    HRESULT Lock(UINT offset, UINT size, BYTE** data, DWORD flags) override;
+    HRESULT Unlock() override;
+    HRESULT GetDesc(D3DVERTEXBUFFER_DESC* desc) override;
+    DWORD usage = 0, format = 0;
+    D3DPOOL pool = D3DPOOL_DEFAULT;
+};
+
+class RecordingIndexBuffer : public RecordingResource<IDirect3DIndexBuffer8, D3DRTYPE_INDEXBUFFER> {
+public:
+    using RecordingResource::RecordingResource;
+    ~RecordingIndexBuffer() override;
+    HRESULT Lock(UINT offset, UINT size, BYTE** data, DWORD flags) override;
+    HRESULT Unlock() override;
+    HRESULT GetDesc(D3DINDEXBUFFER_DESC* desc) override;
+    DWORD usage = 0;
+    D3DFORMAT format = D3DFMT_INDEX16;
+    D3DPOOL pool = D3DPOOL_DEFAULT;
+};
+
+// The bytes per texel the recording device gives a format (4 for those it does not know).
+UINT recordingTexelBytes(D3DFORMAT format);
+
+// A surface: a back buffer, render target, depth-stencil or image surface.
+class RecordingSurface : public RecordingCounted<IDirect3DSurface8> {
+public:
+    RecordingSurface(UINT width, UINT height, D3DFORMAT format, DWORD usage);
+    ~RecordingSurface() override;
+    HRESULT GetContainer(REFIID riid, void** container) override;
+    HRESULT GetDesc(D3DSURFACE_DESC* desc) override;
+    HRESULT LockRect(D3DLOCKED_RECT* locked, const RECT* rect, DWORD flags) override;
+    HRESULT UnlockRect() override;
+    D3DSURFACE_DESC desc{};
+};
+
+class RecordingTexture : public RecordingTextureBase<IDirect3DTexture8, D3DRTYPE_TEXTURE> {
+public:
+    RecordingTexture(std::string name, UINT width, UINT height, UINT bytesPerTexel);
+    ~RecordingTexture() override;
+    HRESULT GetLevelDesc(UINT level, D3DSURFACE_DESC* desc) override;
+    HRESULT GetSurfaceLevel(UINT level, IDirect3DSurface8** surface) override;
+    HRESULT LockRect(UINT level, D3DLOCKED_RECT* locked, const RECT* rect, DWORD flags) override;
+    HRESULT UnlockRect(UINT level) override;
+    HRESULT AddDirtyRect(const RECT* rect) override;
+
+    std::string name;
+    UINT width, height, bytesPerTexel;
+    D3DFORMAT format = D3DFMT_A8R8G8B8;
+    std::vector<RECT> dirtyRects;
+};
+
+class RecordingCubeTexture : public RecordingTextureBase<IDirect3DCubeTexture8, D3DRTYPE_CUBETEXTURE> {
+public:
+    RecordingCubeTexture(UINT edge, D3DFORMAT format);
+    ~RecordingCubeTexture() override;
+    HRESULT GetLevelDesc(UINT level, D3DSURFACE_DESC* desc) override;
+    HRESULT GetCubeMapSurface(D3DCUBEMAP_FACES face, UINT level, IDirect3DSurface8** surface) override;
+    HRESULT LockRect(D3DCUBEMAP_FACES face, UINT level, D3DLOCKED_RECT* locked, const RECT* rect, DWORD flags) override;
+    HRESULT UnlockRect(D3DCUBEMAP_FACES face, UINT level) override;
+    HRESULT AddDirtyRect(D3DCUBEMAP_FACES face, const RECT* rect) override;
+
+    UINT edge;
+    D3DFORMAT format;
+    bool faceLocked[6] = {};
+};
+
+class RecordingVolumeTexture : public RecordingTextureBase<IDirect3DVolumeTexture8, D3DRTYPE_VOLUMETEXTURE> {
+public:
+    RecordingVolumeTexture(UINT width, UINT height, UINT depth, D3DFORMAT format);
+    ~RecordingVolumeTexture() override;
+    HRESULT GetLevelDesc(UINT level, D3DVOLUME_DESC* desc) override;
+    HRESULT GetVolumeLevel(UINT level, IDirect3DVolume8** volume) override;
+    HRESULT LockBox(UINT level, D3DLOCKED_BOX* locked, const D3DBOX* box, DWORD flags) override;
+    HRESULT UnlockBox(UINT level) override;
+    HRESULT AddDirtyBox(const D3DBOX* box) override;
+
+    UINT width, height, depth;
+    D3DFORMAT format;
+};
+
+}  // namespace tarvos::test

@@ -84,6 +84,10 @@ TEST_F(GlContextTest, TheRecorderLogsCallsAndChangesTheAnswersItIsGiven) {
 }
 
 TEST_F(GlContextTest, AnSdlWindowOnTheOffscreenDriverGetsItsOwnContext) {
+    // A surfaceless context lives beside the window's, as the Direct3D object's probe does in the game. (Made
+    // first, it also keeps the driver loaded past SDL's end, so the driver's own allocations stay reachable.)
+    auto surfaceless = gl::createSurfacelessContext();
+    ASSERT_NE(surfaceless, nullptr);
     tarvos::test::ScopedEnv driver("SDL_VIDEODRIVER", "offscreen");
     std::unique_ptr<tarvos::host::Display> display = tarvos::host::SdlDisplay::open();
     ASSERT_NE(display, nullptr);

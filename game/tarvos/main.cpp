@@ -9,6 +9,7 @@
 #include "platform/mac/PSL.h"
 #include "platform/mac/Preferences.h"
 #include "platform/mac/client/TARVOS.h"
+#include "platform/mac/dx8/Direct3DMac.h"
 
 #include <cstdlib>
 
@@ -38,7 +39,10 @@ int main(int argc, char** argv) {
 
     tarvos::game::GameShell shell;
     quor::gw::shell = &shell;
+    // The renderer makes its Direct3D object through the slot: the emulation over OpenGL.
+    Direct3DCreate8Slot = &Direct3DCreate8_Mac;
     const int started = WinMain(nullptr, nullptr, PSL::mWinMainCmdLine, 5);
+    Direct3DCreate8Slot = nullptr;
     quor::gw::shell = nullptr;
     GameDisplay::SetDisplayMode(GameDisplay::kModeNone);
     GameDisplay::ReleaseAllDisplays();

@@ -2,6 +2,7 @@
 // The screens and windows the porting shell's game display and windows stand on: the window system through
 // SDL2 in the game, or a fake display (tests, servers, TARVOS_HEADLESS=1, no video driver). Screens are
 // numbered from 0 (the main one); windows are records named by a non-zero id.
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -25,6 +26,14 @@ struct ScreenRect {
     int width() const { return right - left; }
     int height() const { return bottom - top; }
     bool operator==(const ScreenRect&) const = default;
+};
+
+// A screen's gamma tables: 256 entries per channel, 0 (black) to 1 (full).
+struct GammaRamp {
+    std::array<float, 256> red{};
+    std::array<float, 256> green{};
+    std::array<float, 256> blue{};
+    bool operator==(const GammaRamp&) const = default;
 };
 
 using WindowId = std::uint32_t;
@@ -55,6 +64,9 @@ public:
     virtual bool setMode(int screen, const DisplayMode& mode) = 0;
     // The screen's brightness from 1 (normal) to 0 (black); false where gamma cannot be set.
     virtual bool setBrightness(int screen, float level) = 0;
+    // The screen's gamma tables; false where they cannot be read or set.
+    virtual bool gammaRamp(int screen, GammaRamp& ramp) = 0;
+    virtual bool setGammaRamp(int screen, const GammaRamp& ramp) = 0;
 
     // 0 when the window cannot be made. Windows start hidden.
     virtual WindowId createWindow(const WindowRequest& request) = 0;

@@ -27,7 +27,11 @@ std::string text(const ScreenRect& r) {
 
 }  // namespace
 
-HeadlessDisplay::HeadlessDisplay() { addScreen(1024, 768); }
+HeadlessDisplay::HeadlessDisplay() {
+    addScreen(1024, 768);
+    for (int i = 0; i < 256; ++i)
+        mGamma.red[i] = mGamma.green[i] = mGamma.blue[i] = static_cast<float>(i) / 255.0f;
+}
 
 void HeadlessDisplay::addScreen(int width, int height) {
     int left = mScreens.empty() ? 0 : mScreens.back().bounds.right;
@@ -84,6 +88,21 @@ bool HeadlessDisplay::setBrightness(int, float level) {
     if (failBrightness)
         return false;
     mBrightness = level;
+    return true;
+}
+
+bool HeadlessDisplay::gammaRamp(int screen, GammaRamp& ramp) {
+    if (failGamma || !this->screen(screen))
+        return false;
+    ramp = mGamma;
+    return true;
+}
+
+bool HeadlessDisplay::setGammaRamp(int screen, const GammaRamp& ramp) {
+    if (failGamma || !this->screen(screen))
+        return false;
+    mGamma = ramp;
+    log.push_back("setGammaRamp " + std::to_string(screen));
     return true;
 }
 

@@ -30,6 +30,8 @@ public:
     DisplayMode desktopMode(int screen) override;
     bool setMode(int screen, const DisplayMode& mode) override;
     bool setBrightness(int screen, float level) override;
+    bool gammaRamp(int screen, GammaRamp& ramp) override;
+    bool setGammaRamp(int screen, const GammaRamp& ramp) override;
 
     WindowId createWindow(const WindowRequest& request) override;
     void destroyWindow(WindowId window) override;
@@ -51,6 +53,8 @@ public:
     const Window* window(WindowId window) const;
     std::size_t windowCount() const { return mWindows.size(); }
     float brightness() const { return mBrightness; }
+    // The tables of screen 0 (identity at the start).
+    const GammaRamp& gamma() const { return mGamma; }
     bool cursorVisible() const { return mCursorVisible; }
     CursorShape cursor() const { return mCursor; }
 
@@ -58,6 +62,7 @@ public:
     std::vector<std::string> log;
     bool failSetMode = false;
     bool failBrightness = false;
+    bool failGamma = false;
     bool failCreateWindow = false;
     bool failFullScreen = false;
 
@@ -69,6 +74,7 @@ private:
     std::map<WindowId, Window> mWindows;
     WindowId mNextWindow = 1;
     float mBrightness = 1;
+    GammaRamp mGamma;
     bool mCursorVisible = true;
     CursorShape mCursor = CursorShape::Arrow;
 };

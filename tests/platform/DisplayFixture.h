@@ -2,22 +2,9 @@
 // Tests over the fake display: a fresh one installed, and the game display back at its start state.
 #include "platform/host/HeadlessDisplay.h"
 #include "platform/mac/GameDisplay.h"
+#include "tests/support/GameDisplayReset.h"
 
 #include <gtest/gtest.h>
-
-inline void resetGameDisplay() {
-    GameDisplay::mCurrent = {};
-    GameDisplay::mPreviousDisplayMode.reset();
-    GameDisplay::mBlankingWindow = {};
-    GameDisplay::mSuspendCount = 0;
-    GameDisplay::mSuspendedDisplayMode.reset();
-    GameDisplay::mSuspendedCapture = false;
-    GameDisplay::mSuspendedDrawable = 0;
-    GameDisplay::mFadedDown = false;
-    GameDisplay::mFadeEnabled = true;
-    GameDisplay::mCaptured = false;
-    GameDisplay::SetPreferenceStore(nullptr);
-}
 
 class DisplayTest : public testing::Test {
 protected:

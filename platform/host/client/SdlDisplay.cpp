@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <array>
 
 namespace tarvos::host {
 
@@ -87,6 +88,38 @@ bool SdlDisplay::setBrightness(int, float level) {
     for (WindowId id : mWindows)
         if (SDL_Window* w = find(id))
             set = SDL_SetWindowBrightness(w, level) == 0 || set;
+    return set;
+}
+
+// SDL keeps gamma per window (the screen's while the window has the focus): ours share one ramp.
+bool SdlDisplay::gammaRamp(int, GammaRamp& ramp) {
+    for (WindowId id : mWindows) {
+        SDL_Window* w = find(id);
+        std::array<Uint16, 256> r, g, b;
+        if (w && SDL_GetWindowGammaRamp(w, r.data(), g.data(), b.data()) == 0) {
+            for (int i = 0; i < 256; ++i) {
+                ramp.red[i] = r[i] / 65535.0f;
+                ramp.green[i] = g[i] / 65535.0f;
+                ramp.blue[i] = b[i] / 65535.0f;
+            }
+            return true;
+        }
+    }
+    return false;
+}
+
+bool SdlDisplay::setGammaRamp(int, const GammaRamp& ramp) {
+    auto entry = [](float value) { return static_cast<Uint16>(std::clamp(value, 0.0f, 1.0f) * 65535.0f + 0.5f); };
+    std::array<Uint16, 256> r, g, b;
+    for (int i = 0; i < 256; ++i) {
+        r[i] = entry(ramp.red[i]);
+        g[i] = entry(ramp.green[i]);
+        b[i] = entry(ramp.blue[i]);
+    }
+    bool set = false;
+    for (WindowId id : mWindows)
+        if (SDL_Window* w = find(id))
+            set = SDL_SetWindowGammaRamp(w, r.data(), g.data(), b.data()) == 0 || set;
     return set;
 }
 

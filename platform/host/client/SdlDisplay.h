@@ -25,6 +25,8 @@ public:
     DisplayMode desktopMode(int screen) override;
     bool setMode(int screen, const DisplayMode& mode) override;
     bool setBrightness(int screen, float level) override;
+    bool gammaRamp(int screen, GammaRamp& ramp) override;
+    bool setGammaRamp(int screen, const GammaRamp& ramp) override;
 
     WindowId createWindow(const WindowRequest& request) override;
     void destroyWindow(WindowId window) override;

@@ -1,0 +1,81 @@
+#pragma once
+// Every OpenGL call of the Direct3D emulation goes through one table of entry points, loaded once from the
+// context that answers them. Tests wrap a table to log its calls or to change what it answers.
+#ifndef GL_GLEXT_PROTOTYPES
+#define GL_GLEXT_PROTOTYPES 1
+#endif
+#include <GL/gl.h>
+#include <GL/glext.h>
+
+namespace tarvos::host::gl {
+
+// X (member, entry point) for each call the emulation makes, in one list: the loader, the tests' wrapper and
+// the table are all made from it.
+#define TARVOS_GL_CALLS(X)                                \
+    X(GetString, glGetString)                             \
+    X(GetIntegerv, glGetIntegerv)                         \
+    X(GetFloatv, glGetFloatv)                             \
+    X(GetBooleanv, glGetBooleanv)                         \
+    X(GetError, glGetError)                               \
+    X(Enable, glEnable)                                   \
+    X(Disable, glDisable)                                 \
+    X(IsEnabled, glIsEnabled)                             \
+    X(Hint, glHint)                                       \
+    X(Viewport, glViewport)                               \
+    X(DepthRange, glDepthRange)                           \
+    X(Scissor, glScissor)                                 \
+    X(ClearColor, glClearColor)                           \
+    X(ClearDepth, glClearDepth)                           \
+    X(ClearStencil, glClearStencil)                       \
+    X(Clear, glClear)                                     \
+    X(DepthMask, glDepthMask)                             \
+    X(Flush, glFlush)                                     \
+    X(Finish, glFinish)                                   \
+    X(ReadPixels, glReadPixels)                           \
+    X(PixelStorei, glPixelStorei)                         \
+    X(ReadBuffer, glReadBuffer)                           \
+    X(DrawBuffer, glDrawBuffer)                           \
+    X(MatrixMode, glMatrixMode)                           \
+    X(LoadIdentity, glLoadIdentity)                       \
+    X(Ortho, glOrtho)                                     \
+    X(Scalef, glScalef)                                   \
+    X(Translatef, glTranslatef)                           \
+    X(Fogf, glFogf)                                       \
+    X(GenTextures, glGenTextures)                         \
+    X(BindTexture, glBindTexture)                         \
+    X(DeleteTextures, glDeleteTextures)                   \
+    X(TexImage2D, glTexImage2D)                           \
+    X(TexParameteri, glTexParameteri)                     \
+    X(GetTexImage, glGetTexImage)                         \
+    X(GetTexLevelParameteriv, glGetTexLevelParameteriv)   \
+    X(ActiveTexture, glActiveTexture)                     \
+    X(ClientActiveTexture, glClientActiveTexture)         \
+    X(GenFramebuffers, glGenFramebuffers)                 \
+    X(BindFramebuffer, glBindFramebuffer)                 \
+    X(DeleteFramebuffers, glDeleteFramebuffers)           \
+    X(FramebufferRenderbuffer, glFramebufferRenderbuffer) \
+    X(CheckFramebufferStatus, glCheckFramebufferStatus)   \
+    X(BlitFramebuffer, glBlitFramebuffer)                 \
+    X(GenRenderbuffers, glGenRenderbuffers)               \
+    X(BindRenderbuffer, glBindRenderbuffer)               \
+    X(DeleteRenderbuffers, glDeleteRenderbuffers)         \
+    X(RenderbufferStorage, glRenderbufferStorage)         \
+    X(RenderbufferStorageMultisample, glRenderbufferStorageMultisample)
+
+struct GlApi {
+#define TARVOS_GL_MEMBER(member, entry) decltype(&::entry) member = nullptr;
+    TARVOS_GL_CALLS(TARVOS_GL_MEMBER)
+#undef TARVOS_GL_MEMBER
+};
+
+using ProcLoader = void* (*)(const char* name);
+
+// Fills every entry from the loader; false (and the missing one's name in missing) when one is absent.
+bool loadGlApi(GlApi& api, ProcLoader loader, const char** missing = nullptr);
+
+// Called with each table a context loads, before the context hands it out: the tests' wrapper listens here.
+using GlApiHook = void (*)(GlApi& api);
+void setGlApiHook(GlApiHook hook);
+void runGlApiHook(GlApi& api);
+
+}  // namespace tarvos::host::gl

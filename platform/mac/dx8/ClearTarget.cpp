@@ -1,0 +1,50 @@
+#include "platform/mac/dx8/ClearTarget.h"
+
+#include <algorithm>
+
+namespace dx8 {
+
+void clearTarget(tarvos::host::gl::GlApi& gl, const std::vector<ClearRect>& rects, const ClearRequest& request,
+    int targetWidth, int targetHeight) {
+    const bool whole = rects.empty() || (rects[0].x1 == 0 && rects[0].y1 == 0 && rects[0].x2 == targetWidth &&
+                                            rects[0].y2 == targetHeight);
+    GLbitfield bits = 0;
+    if (request.colour) {
+        ColourValue c = ColourValue::fromRgba(request.rgba);
+        gl.ClearColor(c.red, c.green, c.blue, c.alpha);
+        bits |= GL_COLOR_BUFFER_BIT;
+    }
+    if (request.stencil) {
+        gl.ClearStencil(static_cast<GLint>(request.stencilValue));
+        bits |= GL_STENCIL_BUFFER_BIT;
+    }
+    bool raisedDepthMask = false;
+    if (request.depth) {
+        GLboolean writes = GL_TRUE;
+        gl.GetBooleanv(GL_DEPTH_WRITEMASK, &writes);
+        if (!writes) {
+            gl.DepthMask(GL_TRUE);
+            raisedDepthMask = true;
+        }
+        gl.ClearDepth(request.z);
+        bits |= GL_DEPTH_BUFFER_BIT;
+    }
+    if (bits) {
+        if (whole) {
+            gl.Clear(bits);
+        } else {
+            gl.Enable(GL_SCISSOR_TEST);
+            for (const ClearRect& r : rects) {
+                // An inverted rectangle is empty rather than an OpenGL error.
+                gl.Scissor(static_cast<GLint>(r.x1), static_cast<GLint>(targetHeight - r.y2),
+                    static_cast<GLsizei>(std::max(0L, r.x2 - r.x1)), static_cast<GLsizei>(std::max(0L, r.y2 - r.y1)));
+                gl.Clear(bits);
+            }
+            gl.Disable(GL_SCISSOR_TEST);
+        }
+    }
+    if (raisedDepthMask)
+        gl.DepthMask(GL_FALSE);
+}
+
+}  // namespace dx8

@@ -1,0 +1,29 @@
+#pragma once
+// Clearing the current target: the whole of it once, or each rectangle through the scissor.
+#include "platform/host/gl/GlApi.h"
+#include "platform/mac/dx8/ColourValue.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace dx8 {
+
+// Top-left origin, y down; right and bottom are outside.
+struct ClearRect {
+    long x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+};
+
+struct ClearRequest {
+    bool colour = false;
+    bool depth = false;
+    bool stencil = false;
+    std::uint32_t rgba = 0;
+    float z = 1;
+    std::uint32_t stencilValue = 0;
+};
+
+// Rectangles other than one covering the whole target clear through the scissor, which is left off.
+void clearTarget(tarvos::host::gl::GlApi& gl, const std::vector<ClearRect>& rects, const ClearRequest& request,
+    int targetWidth, int targetHeight);
+
+}  // namespace dx8

@@ -1,0 +1,18 @@
+#include "platform/mac/dx8/DeviceFeatures.h"
+
+#include "platform/mac/dx8/RendererFamily.h"
+
+namespace dx8 {
+
+DeviceFeatures DeviceFeatures::find(const RendererFacts& facts, long systemVersion) {
+    DeviceFeatures features;
+    features.anisotropicFiltering = facts.hasExtension("GL_EXT_texture_filter_anisotropic");
+    features.mirroredRepeat = facts.hasExtension("GL_ARB_texture_mirrored_repeat");
+    features.multisampleFilterHint =
+        facts.hasExtension("GL_ARB_multisample") && facts.hasExtension("GL_NV_multisample_filter_hint");
+    features.projectedTextures = systemVersion >= 0x1020;
+    features.family = rendererFamily(facts.renderer);
+    return features;
+}
+
+}  // namespace dx8

@@ -1,0 +1,30 @@
+#pragma once
+// What the device's OpenGL offers, found once when the device is made.
+#include "platform/mac/dx8/RendererProbe.h"
+
+#include <cstdint>
+
+namespace dx8 {
+
+struct DeviceFeatures {
+    bool anisotropicFiltering = false;
+    float maxAnisotropy = 1;
+    // Apple's extensions, never on this platform's OpenGL: the transform hint, vertex array ranges and
+    // reversed components stay off.
+    bool transformHint = false;
+    bool vertexArrayRange = false;
+    bool reversedComponents = false;
+    bool mirroredRepeat = false;
+    bool multisampleFilterHint = false;
+    bool projectedTextures = false;
+    bool mipLodBias = false;
+    bool rangedDrawing = true;
+    // Whether the OpenGL takes a negative fog start without an error.
+    bool negativeFogStart = true;
+    std::uint32_t family = 0xFFFF;
+
+    // From the facts of the device's context and the system version.
+    static DeviceFeatures find(const RendererFacts& facts, long systemVersion);
+};
+
+}  // namespace dx8

@@ -1,0 +1,112 @@
+#pragma once
+// The device methods that do nothing on this emulation, and those the rest of the emulation fills
+// (textures, states, transforms, lights, buffers, draws, programs), answered in this one place until then:
+// D3DERR_INVALIDCALL, and nothing written.
+#include "platform/mac/D3D8.h"
+#include "platform/mac/dx8/IUnknownMac.h"
+
+class DeviceStubs : public CountedInterface<IDirect3DDevice8> {
+public:
+    // Nothing to do here: 0 (ShowCursor 1), nothing written.
+    HRESULT QueryInterface(REFIID, void**) override { return D3D_OK; }
+    HRESULT TestCooperativeLevel() override { return D3D_OK; }
+    HRESULT ResourceManagerDiscardBytes(DWORD) override { return D3D_OK; }
+    HRESULT GetCreationParameters(D3DDEVICE_CREATION_PARAMETERS*) override { return D3D_OK; }
+    HRESULT SetCursorProperties(UINT, UINT, IDirect3DSurface8*) override { return D3D_OK; }
+    void SetCursorPosition(int, int, DWORD) override {}
+    BOOL ShowCursor(BOOL) override { return TRUE; }
+    HRESULT CreateAdditionalSwapChain(D3DPRESENT_PARAMETERS*, IDirect3DSwapChain8**) override { return D3D_OK; }
+    HRESULT GetRasterStatus(D3DRASTER_STATUS*) override { return D3D_OK; }
+    HRESULT BeginScene() override { return D3D_OK; }
+    HRESULT EndScene() override { return D3D_OK; }
+    HRESULT ValidateDevice(DWORD*) override { return D3D_OK; }
+    HRESULT GetInfo(DWORD, void*, DWORD) override { return D3D_OK; }
+    HRESULT ProcessVertices(UINT, UINT, UINT, IDirect3DVertexBuffer8*, DWORD) override { return D3D_OK; }
+    HRESULT DrawRectPatch(UINT, const float*, const D3DRECTPATCH_INFO*) override { return D3D_OK; }
+    HRESULT DrawTriPatch(UINT, const float*, const D3DTRIPATCH_INFO*) override { return D3D_OK; }
+    HRESULT DeletePatch(UINT) override { return D3D_OK; }
+    HRESULT SetClipStatus(const D3DCLIPSTATUS8*) override { return D3D_OK; }
+    HRESULT GetClipStatus(D3DCLIPSTATUS8*) override { return D3D_OK; }
+
+    // Textures and surfaces.
+    HRESULT CreateTexture(UINT, UINT, UINT, DWORD, D3DFORMAT, D3DPOOL, IDirect3DTexture8**) override { return kLater; }
+    HRESULT CreateVolumeTexture(UINT, UINT, UINT, UINT, DWORD, D3DFORMAT, D3DPOOL, IDirect3DVolumeTexture8**) override {
+        return kLater;
+    }
+    HRESULT CreateCubeTexture(UINT, UINT, DWORD, D3DFORMAT, D3DPOOL, IDirect3DCubeTexture8**) override {
+        return kLater;
+    }
+    HRESULT CreateRenderTarget(UINT, UINT, D3DFORMAT, D3DMULTISAMPLE_TYPE, BOOL, IDirect3DSurface8**) override {
+        return kLater;
+    }
+    HRESULT CopyRects(IDirect3DSurface8*, const RECT*, UINT, IDirect3DSurface8*, const POINT*) override {
+        return kLater;
+    }
+    HRESULT UpdateTexture(IDirect3DBaseTexture8*, IDirect3DBaseTexture8*) override { return kLater; }
+    HRESULT GetFrontBuffer(IDirect3DSurface8*) override { return kLater; }
+    HRESULT SetRenderTarget(IDirect3DSurface8*, IDirect3DSurface8*) override { return kLater; }
+    HRESULT GetTexture(DWORD, IDirect3DBaseTexture8**) override { return kLater; }
+    HRESULT SetTexture(DWORD, IDirect3DBaseTexture8*) override { return kLater; }
+
+    // Render states, texture stages and state blocks.
+    HRESULT SetRenderState(D3DRENDERSTATETYPE, DWORD) override { return kLater; }
+    HRESULT GetRenderState(D3DRENDERSTATETYPE, DWORD*) override { return kLater; }
+    HRESULT GetTextureStageState(DWORD, D3DTEXTURESTAGESTATETYPE, DWORD*) override { return kLater; }
+    HRESULT SetTextureStageState(DWORD, D3DTEXTURESTAGESTATETYPE, DWORD) override { return kLater; }
+    HRESULT BeginStateBlock() override { return kLater; }
+    HRESULT EndStateBlock(DWORD*) override { return kLater; }
+    HRESULT ApplyStateBlock(DWORD) override { return kLater; }
+    HRESULT CaptureStateBlock(DWORD) override { return kLater; }
+    HRESULT DeleteStateBlock(DWORD) override { return kLater; }
+    HRESULT CreateStateBlock(D3DSTATEBLOCKTYPE, DWORD*) override { return kLater; }
+
+    // Transforms, viewport, material, lights and clip planes.
+    HRESULT SetTransform(D3DTRANSFORMSTATETYPE, const D3DMATRIX*) override { return kLater; }
+    HRESULT GetTransform(D3DTRANSFORMSTATETYPE, D3DMATRIX*) override { return kLater; }
+    HRESULT MultiplyTransform(D3DTRANSFORMSTATETYPE, const D3DMATRIX*) override { return kLater; }
+    HRESULT SetViewport(const D3DVIEWPORT8*) override { return kLater; }
+    HRESULT GetViewport(D3DVIEWPORT8*) override { return kLater; }
+    HRESULT SetMaterial(const D3DMATERIAL8*) override { return kLater; }
+    HRESULT GetMaterial(D3DMATERIAL8*) override { return kLater; }
+    HRESULT SetLight(DWORD, const D3DLIGHT8*) override { return kLater; }
+    HRESULT GetLight(DWORD, D3DLIGHT8*) override { return kLater; }
+    HRESULT LightEnable(DWORD, BOOL) override { return kLater; }
+    HRESULT GetLightEnable(DWORD, BOOL*) override { return kLater; }
+    HRESULT SetClipPlane(DWORD, const float*) override { return kLater; }
+    HRESULT GetClipPlane(DWORD, float*) override { return kLater; }
+
+    // Buffers and drawing.
+    HRESULT CreateVertexBuffer(UINT, DWORD, DWORD, D3DPOOL, IDirect3DVertexBuffer8**) override { return kLater; }
+    HRESULT CreateIndexBuffer(UINT, DWORD, D3DFORMAT, D3DPOOL, IDirect3DIndexBuffer8**) override { return kLater; }
+    HRESULT SetStreamSource(UINT, IDirect3DVertexBuffer8*, UINT) override { return kLater; }
+    HRESULT GetStreamSource(UINT, IDirect3DVertexBuffer8**, UINT*) override { return kLater; }
+    HRESULT SetIndices(IDirect3DIndexBuffer8*, UINT) override { return kLater; }
+    HRESULT GetIndices(IDirect3DIndexBuffer8**, UINT*) override { return kLater; }
+    HRESULT DrawPrimitive(D3DPRIMITIVETYPE, UINT, UINT) override { return kLater; }
+    HRESULT DrawIndexedPrimitive(D3DPRIMITIVETYPE, UINT, UINT, UINT, UINT) override { return kLater; }
+    HRESULT DrawPrimitiveUP(D3DPRIMITIVETYPE, UINT, const void*, UINT) override { return kLater; }
+    HRESULT DrawIndexedPrimitiveUP(D3DPRIMITIVETYPE, UINT, UINT, UINT, const void*, D3DFORMAT, const void*,
+        UINT) override {
+        return kLater;
+    }
+
+    // Vertex and pixel programs.
+    HRESULT CreateVertexShader(const DWORD*, const DWORD*, DWORD*, DWORD) override { return kLater; }
+    HRESULT SetVertexShader(DWORD) override { return kLater; }
+    HRESULT GetVertexShader(DWORD*) override { return kLater; }
+    HRESULT DeleteVertexShader(DWORD) override { return kLater; }
+    HRESULT SetVertexShaderConstant(DWORD, const void*, DWORD) override { return kLater; }
+    HRESULT GetVertexShaderConstant(DWORD, void*, DWORD) override { return kLater; }
+    HRESULT GetVertexShaderDeclaration(DWORD, void*, DWORD*) override { return kLater; }
+    HRESULT GetVertexShaderFunction(DWORD, void*, DWORD*) override { return kLater; }
+    HRESULT CreatePixelShader(const DWORD*, DWORD*) override { return kLater; }
+    HRESULT SetPixelShader(DWORD) override { return kLater; }
+    HRESULT GetPixelShader(DWORD*) override { return kLater; }
+    HRESULT DeletePixelShader(DWORD) override { return kLater; }
+    HRESULT SetPixelShaderConstant(DWORD, const void*, DWORD) override { return kLater; }
+    HRESULT GetPixelShaderConstant(DWORD, void*, DWORD) override { return kLater; }
+    HRESULT GetPixelShaderFunction(DWORD, void*, DWORD*) override { return kLater; }
+
+private:
+    static constexpr HRESULT kLater = D3DERR_INVALIDCALL;
+};

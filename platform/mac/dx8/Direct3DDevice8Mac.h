@@ -1,0 +1,84 @@
+#pragma once
+// The emulated Direct3D device: an OpenGL context on the game's main window (surfaceless when that window is
+// the fake display's), the back buffer as a framebuffer object, and the parts of the device state this
+// emulation keeps: surfaces, palettes, gamma, texture units and what the OpenGL offers. The methods later
+// parts of the emulation fill are answered by DeviceStubs.
+#include "platform/mac/dx8/DeviceContext.h"
+#include "platform/mac/dx8/DeviceFeatures.h"
+#include "platform/mac/dx8/DeviceGamma.h"
+#include "platform/mac/dx8/DeviceStubs.h"
+#include "platform/mac/dx8/DeviceSurfaces.h"
+#include "platform/mac/dx8/Palettes.h"
+
+class IDirect3D_Mac;
+
+class IDirect3DDevice8_Mac final : public DeviceStubs, public IRendererFamily {
+public:
+    IDirect3DDevice8_Mac() = default;
+    ~IDirect3DDevice8_Mac() override;
+
+    HRESULT Create(IDirect3D_Mac* d3d, UINT adapter, D3DDEVTYPE type, HWND focusWindow, DWORD behaviorFlags,
+        D3DPRESENT_PARAMETERS* parameters);
+    HRESULT createGLContext();
+    void destroyGLContext();
+
+    HRESULT Reset(D3DPRESENT_PARAMETERS* parameters) override;
+    HRESULT Present(const RECT* source, const RECT* dest, HWND window, const RGNDATA* dirty) override;
+    HRESULT Clear(DWORD count, const D3DRECT* rects, DWORD flags, D3DCOLOR color, float z, DWORD stencil) override;
+    void SetGammaRamp(DWORD flags, const D3DGAMMARAMP* ramp) override;
+    void GetGammaRamp(D3DGAMMARAMP* ramp) override;
+    UINT GetAvailableTextureMem() override;
+    HRESULT GetDirect3D(IDirect3D8** d3d) override;
+    HRESULT GetDeviceCaps(D3DCAPS8* caps) override;
+    HRESULT GetDisplayMode(D3DDISPLAYMODE* mode) override;
+
+    HRESULT GetBackBuffer(UINT index, D3DBACKBUFFER_TYPE type, IDirect3DSurface8** backBuffer) override;
+    HRESULT GetRenderTarget(IDirect3DSurface8** target) override;
+    HRESULT GetDepthStencilSurface(IDirect3DSurface8** surface) override;
+    HRESULT CreateDepthStencilSurface(UINT width, UINT height, D3DFORMAT format, D3DMULTISAMPLE_TYPE samples,
+        IDirect3DSurface8** surface) override;
+    HRESULT CreateImageSurface(UINT width, UINT height, D3DFORMAT format, IDirect3DSurface8** surface) override;
+
+    HRESULT SetPaletteEntries(UINT palette, const PALETTEENTRY* entries) override;
+    HRESULT GetPaletteEntries(UINT palette, PALETTEENTRY* entries) override;
+    HRESULT SetCurrentTexturePalette(UINT palette) override;
+    HRESULT GetCurrentTexturePalette(UINT* palette) override;
+
+    // From the OpenGL renderer's name.
+    DWORD rendererFamily() override { return mFeatures.family; }
+
+    // The texture units of the emulation's own parts.
+    void MacSelectTextureUnit(int unit) { mGL.textureUnits().MacSelectTextureUnit(unit); }
+    void MacBindTexture(GLenum target, GLuint name, bool force) {
+        mGL.textureUnits().MacBindTexture(target, name, force);
+    }
+    GLuint MacGetTextureBinding(GLenum target) const { return mGL.textureUnits().MacGetTextureBinding(target); }
+    void MacDeleteTexture(GLuint name) { mGL.textureUnits().MacDeleteTexture(name); }
+
+    tarvos::host::gl::GlApi& gl() { return mGL.gl(); }
+    dx8::DeviceContext& context() { return mGL; }
+    const dx8::DeviceFeatures& features() const { return mFeatures; }
+    const D3DPRESENT_PARAMETERS& parameters() const { return mParameters; }
+    const D3DVIEWPORT8& viewport() const { return mViewport; }
+    int textureUnitCount() const { return mTextureUnitCount; }
+
+private:
+    dx8::ContextSettings contextSettings() const;
+    void setGameDisplay() const;
+    void amendCaps();
+
+    IDirect3D_Mac* mD3D = nullptr;
+    UINT mAdapter = 0;
+    D3DDEVTYPE mType = D3DDEVTYPE_HAL;
+    HWND mFocusWindow = nullptr;
+    DWORD mBehaviorFlags = 0;
+    D3DPRESENT_PARAMETERS mParameters{};
+    D3DVIEWPORT8 mViewport{};
+
+    dx8::DeviceGamma mGamma;
+    dx8::DeviceContext mGL;
+    dx8::DeviceSurfaces mSurfaces;
+    dx8::Palettes mPalettes;
+    dx8::DeviceFeatures mFeatures;
+    int mTextureUnitCount = 0;
+};

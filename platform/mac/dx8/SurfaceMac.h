@@ -1,0 +1,51 @@
+#pragma once
+// The emulated surfaces as the device makes them: the back buffer (drawn in the framebuffer GL_BACK names),
+// depth-stencil and image surfaces with pixel data of their own. Texture levels and render-target textures
+// come with the textures.
+#include "platform/mac/D3D8.h"
+#include "platform/mac/dx8/IUnknownMac.h"
+#include "platform/mac/dx8/ResourceMac.h"
+
+#include <vector>
+
+class IDirect3DDevice8;
+
+class IDirect3DSurface8_Mac final : public ResourceMac<IDirect3DSurface8> {
+public:
+    // OpenGL buffer names of what a surface is drawn in.
+    static constexpr DWORD kBufferBack = 0x0405;  // GL_BACK
+    static constexpr DWORD kBufferAux0 = 0x0409;  // GL_AUX0
+
+    // Pixel data (width x height x 4 bytes) for every usage but a render target.
+    HRESULT Create(IDirect3DDevice8* device, D3DRESOURCETYPE type, DWORD usage, IDirect3DBaseTexture8* container,
+        D3DFORMAT format, UINT width, UINT height);
+
+    HRESULT GetContainer(REFIID riid, void** container) override;
+    HRESULT GetDesc(D3DSURFACE_DESC* desc) override;
+    HRESULT LockRect(D3DLOCKED_RECT* locked, const RECT* rect, DWORD flags) override;
+    HRESULT UnlockRect() override;
+
+    // A new size for a surface that has no pixel data (the back buffer after Reset).
+    void resize(UINT width, UINT height);
+    void setBuffer(DWORD buffer) { mBuffer = buffer; }
+    DWORD buffer() const { return mBuffer; }
+    UINT width() const { return mWidth; }
+    UINT height() const { return mHeight; }
+    UINT targetWidth() const { return mTargetWidth; }
+    UINT targetHeight() const { return mTargetHeight; }
+    D3DFORMAT format() const { return mFormat; }
+    DWORD usage() const { return mUsage; }
+    bool hasPixels() const { return !mPixels.empty(); }
+
+private:
+    D3DRESOURCETYPE mType = D3DRTYPE_SURFACE;
+    DWORD mUsage = 0;
+    IDirect3DBaseTexture8* mContainer = nullptr;
+    D3DFORMAT mFormat = D3DFMT_UNKNOWN;
+    UINT mWidth = 0;
+    UINT mHeight = 0;
+    UINT mTargetWidth = 0;
+    UINT mTargetHeight = 0;
+    std::vector<unsigned char> mPixels;
+    DWORD mBuffer = kBufferBack;
+};

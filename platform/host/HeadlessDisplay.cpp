@@ -27,7 +27,7 @@ std::string text(const ScreenRect& r) {
 
 }  // namespace
 
-HeadlessDisplay::HeadlessDisplay() { addScreen(1024, 768); }
+HeadlessDisplay::HeadlessDisplay(int mainWidth, int mainHeight) { addScreen(mainWidth, mainHeight); }
 
 void HeadlessDisplay::addScreen(int width, int height) {
     int left = mScreens.empty() ? 0 : mScreens.back().bounds.right;

@@ -114,9 +114,7 @@ OSStatus GameDisplay::BeginFullScreen(unsigned long displayID, int width, int he
         }
     }
     if (tarvos::host::WindowId main = GameDisplayHost::MainWindow()) {
-        RECT bounds;
-        GetGameScreenBounds(&bounds);
-        GameDisplayHost::FitMainWindow({bounds.left, bounds.top, bounds.right, bounds.bottom});
+        AdaptHWNDToFullScreen(GameDisplayHost::MainHWND());
         // The window system switches the screen's mode when the window goes full screen.
         if (!display().setFullScreen(main, true)) {
             EndFullScreen();
@@ -185,6 +183,15 @@ OSStatus GameDisplay::EndWindow() {
     UpdateWindowLoc();
     mCurrent.mode = kModeNone;
     return 0;
+}
+
+void GameDisplay::AdaptMacWindowToFullScreen(tarvos::host::WindowId window) {
+    RECT screen;
+    if (!IsFullScreen() || !window || !GetGameScreenBounds(&screen))
+        return;
+    const ScreenRect bounds{screen.left, screen.top, screen.right, screen.bottom};
+    if (display().contentBounds(window) != bounds)
+        display().setContentBounds(window, bounds);
 }
 
 void GameDisplay::UpdateWindowLoc() {

@@ -78,6 +78,10 @@ public:
     static int BuildResolutionList(unsigned long displayID, Res* out, ResFilter filter);
 
     static void AdaptBlankingWindowToDesktop();
+    // In full screen, a window whose content differs from the game screen is fitted to it: a host window
+    // directly, an emulated one through MoveWindow without repaint.
+    static void AdaptMacWindowToFullScreen(tarvos::host::WindowId window);
+    static void AdaptHWNDToFullScreen(HWND window);
     static void UpdateWindowLoc();
 
     // The displays' capture: state only here (main captures them for full screen at start).
@@ -120,9 +124,8 @@ int ScreenOf(unsigned long displayID);
 // The mode a display switches to for a size and depth: equal size at that depth (the frequency when it is
 // not 0, else the highest), else the nearest size.
 std::optional<tarvos::host::DisplayMode> BestMode(int screen, int width, int height, int depth, long frequency);
-// The main window's host window (0: none; the server has no windows) and fitting it to a rectangle (the
-// Win32 MoveWindow without repaint).
+// The main window (none in the server, which has no windows) and its host window.
+HWND MainHWND();
 tarvos::host::WindowId MainWindow();
-void FitMainWindow(const tarvos::host::ScreenRect& content);
 
 }  // namespace GameDisplayHost

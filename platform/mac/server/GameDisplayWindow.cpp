@@ -1,6 +1,8 @@
-// The server has no windows: nothing to fit.
+// The server has no windows: none to show or fit.
 #include "platform/mac/GameDisplay.h"
+
+HWND GameDisplayHost::MainHWND() { return nullptr; }
 
 tarvos::host::WindowId GameDisplayHost::MainWindow() { return 0; }
 
-void GameDisplayHost::FitMainWindow(const tarvos::host::ScreenRect&) {}
+void GameDisplay::AdaptHWNDToFullScreen(HWND) {}

@@ -1,28 +1,13 @@
 #include "platform/mac/client/ScreenQueries.h"
 #include "platform/mac/client/Window.h"
-#include "tests/platform/DisplayFixture.h"
-#include "tests/platform/client/PumpFixture.h"
+#include "tests/platform/client/WindowFixture.h"
 
 #include <string>
 
 namespace {
 
-class Windows : public PumpTest {
+class Windows : public WindowTest {
 protected:
-    void SetUp() override {
-        PumpTest::SetUp();
-        tarvos::host::installDisplay(&mDisplay);
-        resetGameDisplay();
-        recordedCalls().clear();
-    }
-    void TearDown() override {
-        while (!HWND_Mac::FrontToBack().empty())
-            DestroyWindow(HWND_Mac::FrontToBack().front());
-        resetGameDisplay();
-        tarvos::host::installDisplay(nullptr);
-        PumpTest::TearDown();
-    }
-
     // A class of a name no other test uses.
     const char* registerClass(const char* name, WNDPROC procedure = &recordingProcedure) {
         WNDCLASSEXA windowClass = recordingClass();
@@ -43,8 +28,6 @@ protected:
             seen.push_back(call.message);
         return seen;
     }
-
-    tarvos::host::HeadlessDisplay mDisplay;
 };
 
 LRESULT otherProcedure(HWND, UINT, WPARAM, LPARAM) { return 42; }

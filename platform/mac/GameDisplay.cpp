@@ -6,6 +6,7 @@ using tarvos::host::ScreenRect;
 
 GameDisplay::GameDisplayInfo GameDisplay::mCurrent;
 std::optional<tarvos::host::DisplayMode> GameDisplay::mPreviousDisplayMode;
+bool g_forceWindowMode = false;
 
 namespace {
 
@@ -17,9 +18,18 @@ ScreenRect centred(const ScreenRect& screen, int width, int height) {
 
 }  // namespace
 
-OSStatus GameDisplay::SetGameDisplay(const GameDisplayInfo* info) {
-    if (!info)
+OSStatus GameDisplay::SetGameDisplay(const GameDisplayInfo* request) {
+    if (!request)
         return kErrParam;
+    GameDisplayInfo forced;
+    const GameDisplayInfo* info = request;
+    if (g_forceWindowMode && request->mode == kModeFullScreen) {
+        // The window takes the asked size at the asked place; the full-screen flags mean nothing there.
+        forced = *request;
+        forced.mode = kModeWindow;
+        forced.flags = 0;
+        info = &forced;
+    }
     if (EqualGameDisplayInfo(info, &mCurrent))
         return 0;
     OSStatus result = 0;

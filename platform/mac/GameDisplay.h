@@ -10,6 +10,9 @@
 
 using OSStatus = std::int32_t;
 
+// While set, full-screen requests are ignored and window mode is used (a lightmap run, for one).
+extern bool g_forceWindowMode;
+
 class GameDisplay {
 public:
     enum GameDisplayMode : std::uint32_t { kModeNone = 0, kModeFullScreen = 1, kModeWindow = 2 };

@@ -16,6 +16,7 @@ inline void resetGameDisplay() {
     GameDisplay::mFadedDown = false;
     GameDisplay::mFadeEnabled = true;
     GameDisplay::mCaptured = false;
+    g_forceWindowMode = false;
     GameDisplay::SetPreferenceStore(nullptr);
 }
 

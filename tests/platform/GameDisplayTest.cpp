@@ -150,6 +150,24 @@ TEST_F(GameDisplayModes, SuspensionOutsideFullScreenTouchesNothing) {
     EXPECT_TRUE(mDisplay.log.empty());
 }
 
+TEST_F(GameDisplayModes, ForcedWindowModeTurnsFullScreenRequestsIntoWindows) {
+    g_forceWindowMode = true;
+    GameDisplay::GameDisplayInfo full = fullScreen(800, 600);
+    ASSERT_EQ(GameDisplay::SetGameDisplay(&full), 0);
+    EXPECT_TRUE(GameDisplay::IsWindow());
+    EXPECT_EQ(GameDisplay::mCurrent.width, 800);
+    EXPECT_EQ(mDisplay.currentMode(0), mDisplay.desktopMode(0));
+    EXPECT_EQ(GameDisplay::SetDisplayMode(GameDisplay::kModeFullScreen), 0);
+    EXPECT_TRUE(GameDisplay::IsWindow());
+    EXPECT_EQ(GameDisplay::ToggleDisplayMode(), 0);
+    EXPECT_TRUE(GameDisplay::IsWindow());
+
+    g_forceWindowMode = false;
+    ASSERT_EQ(GameDisplay::SetGameDisplay(&full), 0);
+    EXPECT_TRUE(GameDisplay::IsFullScreen());
+    EXPECT_EQ(mDisplay.currentMode(0).width, 800);
+}
+
 TEST_F(GameDisplayModes, FadeMarksFadedOnlyAfterSuccess) {
     mDisplay.failBrightness = true;
     EXPECT_EQ(GameDisplay::FadeGammaDown(true, false), 0);

@@ -86,6 +86,10 @@ public:
     static void AdaptMacWindowToFullScreen(tarvos::host::WindowId window);
     static void AdaptHWNDToFullScreen(HWND window);
     static void UpdateWindowLoc();
+    // Asked first of every event the shell's pump fetches, only in full screen: losing the focus suspends the
+    // display (the desktop comes back, the window stays shown so the player can return to it) and shows the
+    // cursor; regaining it resumes both and shows the main window. True when the event was consumed.
+    static bool HandleMacOSEvent(EventRecord* event);
 
     // The displays' capture: state only here (main captures them for full screen at start).
     static void CaptureAllDisplays() { mCaptured = true; }
@@ -110,6 +114,9 @@ public:
     static bool mFadedDown;
     static bool mFadeEnabled;
     static bool mCaptured;
+    // The suspension losing the focus began, and the cursor level it found.
+    static bool mSuspendedInBackground;
+    static int mBackgroundCursorLevel;
 
 private:
     static OSStatus BeginFullScreen(unsigned long displayID, int width, int height, int depth, long frequency,
@@ -127,8 +134,9 @@ int ScreenOf(unsigned long displayID);
 // The mode a display switches to for a size and depth: equal size at that depth (the frequency when it is
 // not 0, else the highest), else the nearest size.
 std::optional<tarvos::host::DisplayMode> BestMode(int screen, int width, int height, int depth, long frequency);
-// The main window (none in the server, which has no windows) and its host window.
+// The main window (none in the server, which has no windows), its host window, and showing it (ShowWindow).
 HWND MainHWND();
 tarvos::host::WindowId MainWindow();
+void ShowMainWindow(int command);
 
 }  // namespace GameDisplayHost

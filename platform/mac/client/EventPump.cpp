@@ -4,6 +4,7 @@
 
 #include "platform/host/EventSource.h"
 #include "platform/mac/Charsets.h"
+#include "platform/mac/GameDisplay.h"
 #include "platform/mac/client/Keyboard.h"
 #include "platform/mac/client/Paint.h"
 #include "platform/mac/client/Window.h"
@@ -111,6 +112,8 @@ bool PSL::GetMacOSEvent(EventRecord* event) {
 }
 
 bool PSL::HandleMacOSEvent(EventRecord* event) {
+    if (GameDisplay::HandleMacOSEvent(event))
+        return true;
     switch (event->what) {
     case host::kOSEvent:
         if (!(event->message & host::kSuspendResumeMessage))

@@ -9,6 +9,11 @@ tarvos::host::WindowId GameDisplayHost::MainWindow() {
     return main ? main->hostWindow() : 0;
 }
 
+void GameDisplayHost::ShowMainWindow(int command) {
+    if (HWND_Mac* main = HWND_Mac::GetMainHWND())
+        ShowWindow_Win32(main, command);
+}
+
 void GameDisplay::AdaptHWNDToFullScreen(HWND window) {
     RECT screen;
     if (!IsFullScreen() || !HWND_Mac::IsHWND(window) || !window->hostWindow() || !GetGameScreenBounds(&screen))

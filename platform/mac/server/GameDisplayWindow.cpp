@@ -5,4 +5,6 @@ HWND GameDisplayHost::MainHWND() { return nullptr; }
 
 tarvos::host::WindowId GameDisplayHost::MainWindow() { return 0; }
 
+void GameDisplayHost::ShowMainWindow(int) {}
+
 void GameDisplay::AdaptHWNDToFullScreen(HWND) {}

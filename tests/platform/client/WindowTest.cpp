@@ -2,6 +2,7 @@
 #include "platform/mac/client/Window.h"
 #include "tests/platform/client/WindowFixture.h"
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -195,6 +196,34 @@ TEST_F(Windows, SuspensionLeavesTheMainWindowsFullScreen) {
     GameDisplay::ResumeGameDisplay();
     EXPECT_TRUE(mDisplay.isFullScreen(main->hostWindow()));
     EXPECT_EQ(mDisplay.currentMode(0).width, 800);
+    GameDisplay::GameDisplayInfo none{};
+    GameDisplay::SetGameDisplay(&none);
+}
+
+TEST_F(Windows, LosingTheFocusInFullScreenKeepsTheWindowShown) {
+    HWND main = make(registerClass("WindowsBackground"), WS_VISIBLE);
+    GameDisplay::GameDisplayInfo info;
+    GameDisplay::GetDefaults(&info);
+    ASSERT_EQ(GameDisplay::SetGameDisplay(&info), 0);
+    MacForceWin32CursorLevel(-1);
+
+    mSource.push(tarvos::host::kOSEvent, tarvos::host::kSuspendResumeMessage);
+    drain();
+    EXPECT_TRUE(PSL::mAppSuspended);
+    EXPECT_TRUE(mDisplay.isVisible(main->hostWindow()));
+    EXPECT_FALSE(mDisplay.isFullScreen(main->hostWindow()));
+    EXPECT_TRUE(mDisplay.cursorVisible());
+
+    recordedCalls().clear();
+    mSource.push(tarvos::host::kOSEvent, tarvos::host::kSuspendResumeMessage | 1);
+    drain();
+    EXPECT_FALSE(PSL::mAppSuspended);
+    EXPECT_TRUE(mDisplay.isFullScreen(main->hostWindow()));
+    EXPECT_FALSE(mDisplay.cursorVisible());
+    EXPECT_EQ(GetFocus(), main);
+    const std::vector<UINT> seen = messages();
+    EXPECT_NE(std::find(seen.begin(), seen.end(), WM_ACTIVATEAPP), seen.end());
+    MacForceWin32CursorLevel(0);
     GameDisplay::GameDisplayInfo none{};
     GameDisplay::SetGameDisplay(&none);
 }

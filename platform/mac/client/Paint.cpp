@@ -17,9 +17,19 @@ struct Paint {
 };
 Paint gPaint;
 
-HDC screenContext() {
-    static HDC screen = new HDC_Mac(nullptr, 0);
-    return screen;
+// Made on the first GetDC of the screen and kept.
+HDC gScreenContext = nullptr;
+
+// The shell keeps one reference of its own contexts (the screen's and each window's): no release takes it.
+bool onlyTheShellsReference(HDC context) {
+    if (context->refCount() != 1)
+        return false;
+    if (context == gScreenContext)
+        return true;
+    for (const HWND_Mac* window : HWND_Mac::FrontToBack())
+        if (window->context() == context)
+            return true;
+    return false;
 }
 
 }  // namespace
@@ -27,7 +37,9 @@ HDC screenContext() {
 HDC GetDC(HWND window) {
     if (window && !HWND_Mac::IsHWND(window))
         return nullptr;
-    HDC context = window ? window->context() : screenContext();
+    if (!window && !gScreenContext)
+        gScreenContext = new HDC_Mac(nullptr, 0);
+    HDC context = window ? window->context() : gScreenContext;
     if (window)
         window->port();  // at the window's size now
     context->AddRef();
@@ -35,7 +47,7 @@ HDC GetDC(HWND window) {
 }
 
 int ReleaseDC(HWND, HDC context) {
-    if (!context)
+    if (!context || onlyTheShellsReference(context))
         return 0;
     context->Delete();
     return 1;

@@ -25,7 +25,8 @@ using HICON = HICON_Mac*;
 extern "C" {
 // The window's context (null: the screen's), with one more reference; null for a window that is not live.
 HDC GetDC(HWND window);
-// Releases one reference of the context; 0 for none, else 1.
+// Releases one reference of the context; 0 for none and for a context only the shell still holds (a window's or
+// the screen's), else 1.
 int ReleaseDC(HWND window, HDC context);
 // The window's context, null for a window without a port or while another paint is in progress. The paint
 // record (when given) gets the context and the whole port as its rectangle. Both handles stay the window's:

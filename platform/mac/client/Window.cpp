@@ -18,8 +18,7 @@ constexpr int kLongIndexes[] = {GWL_WNDPROC, GWL_HINSTANCE, GWL_HWNDPARENT, GWL_
 
 }  // namespace
 
-HWND_Mac::HWND_Mac(GrafPort*, bool isWindow, bool isChild, HWND_Mac* parent, const WNDCLASSEXA* windowClass,
-    bool notMain)
+HWND_Mac::HWND_Mac(bool isWindow, bool isChild, HWND_Mac* parent, const WNDCLASSEXA* windowClass, bool notMain)
     : mContext(new HDC_Mac(&mPort, 0)), mIsWindow(isWindow), mIsChild(isChild), mParent(parent) {
     gWindows.insert(gWindows.begin(), this);
     if (windowClass) {

@@ -32,8 +32,7 @@ struct HWND_Mac {
 public:
     // The window has no port until a host window is attached. A class gives the window procedure, instance and
     // class style.
-    HWND_Mac(GrafPort* port, bool isWindow, bool isChild, HWND_Mac* parent, const WNDCLASSEXA* windowClass,
-        bool notMain);
+    HWND_Mac(bool isWindow, bool isChild, HWND_Mac* parent, const WNDCLASSEXA* windowClass, bool notMain);
     ~HWND_Mac();
     HWND_Mac(const HWND_Mac&) = delete;
     HWND_Mac& operator=(const HWND_Mac&) = delete;

@@ -53,8 +53,7 @@ HWND CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR title, DWORD style,
     if (!host)
         return nullptr;
     bool notMain = !className && exStyle == kNotMainExStyle;
-    auto* window =
-        new HWND_Mac(nullptr, true, child, HWND_Mac::IsHWND(parent) ? parent : nullptr, windowClass, notMain);
+    auto* window = new HWND_Mac(true, child, HWND_Mac::IsHWND(parent) ? parent : nullptr, windowClass, notMain);
     window->attachHostWindow(host);
     if (!child && !notMain)
         GameDisplay::AdaptMacWindowToFullScreen(host);

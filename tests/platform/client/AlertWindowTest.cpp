@@ -14,7 +14,7 @@ TEST(ErrorDieDeathTest, WithAMainWindowShowsTheAlertThenFails) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(
         {
-            HWND_Mac window(nullptr, true, false, nullptr, nullptr, false);
+            HWND_Mac window(true, false, nullptr, nullptr, false);
             if (HWND_Mac::GetMainHWND() == &window)
                 PSL::ErrorDie("kErrFileNotFound", "Data/init.con");
         },
@@ -32,7 +32,7 @@ TEST(AlertOverTheMainWindow, FallsBackToStandardErrorWhenTheWindowSystemShowsNoB
     tarvos::host::HeadlessDisplay display;
     tarvos::host::installDisplay(&display);
     {
-        HWND_Mac window(nullptr, true, false, nullptr, nullptr, false);
+        HWND_Mac window(true, false, nullptr, nullptr, false);
         window.attachHostWindow(SDL_GetWindowID(host));
         EXPECT_EQ(HWND_Mac::GetMainHWND(), &window);
         const std::string text = std::string(300, 'a') + "\xE9";

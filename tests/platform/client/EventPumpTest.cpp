@@ -128,7 +128,7 @@ TEST_F(EventPump, FocusChangesSuspendAndResumeAndTheQuitEventPostsTheQuitMessage
     WNDCLASSEXA windowClass = recordingClass();
     tarvos::host::HeadlessDisplay display;
     ScopedDisplay installed(&display);
-    auto main = std::make_unique<HWND_Mac>(nullptr, true, false, nullptr, &windowClass, false);
+    auto main = std::make_unique<HWND_Mac>(true, false, nullptr, &windowClass, false);
     main->attachHostWindow(display.createWindow({}));
     recordedCalls().clear();
     mSource.push(host::kOSEvent, host::kSuspendResumeMessage);

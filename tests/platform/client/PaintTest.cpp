@@ -112,8 +112,16 @@ TEST_F(Painting, ContextReferencesComeBackAndOutliveTheWindow) {
     ASSERT_NE(screen, nullptr);
     EXPECT_EQ(GetDC(nullptr), screen);
     EXPECT_EQ(screen->port(), GetTheScreenPort());
-    ReleaseDC(nullptr, screen);
-    ReleaseDC(nullptr, screen);
+    EXPECT_EQ(ReleaseDC(nullptr, screen), 1);
+    EXPECT_EQ(ReleaseDC(nullptr, screen), 1);
+    EXPECT_EQ(ReleaseDC(nullptr, screen), 0);  // the shell's own reference stays
+
+    HWND other = CreateWindowExA(0, "Painting", "q", 0, 0, 0, 50, 50, nullptr, nullptr, nullptr, nullptr);
+    HDC own = GetDC(other);
+    EXPECT_EQ(ReleaseDC(other, own), 1);
+    EXPECT_EQ(ReleaseDC(other, own), 0);
+    EXPECT_TRUE(FillRect(GetDC(other), &dot, GetStockObject(BLACK_BRUSH)));
+    ReleaseDC(other, own);
 }
 
 TEST_F(Painting, APaintOpenAtDestructionEnds) {
@@ -131,7 +139,7 @@ TEST_F(Painting, ClientRectangleRefusals) {
     EXPECT_EQ(GetLastError(), 87u);
     EXPECT_EQ(client.right, 0);
     EXPECT_FALSE(GetClientRect(mWindow, nullptr));
-    HWND_Mac bare(nullptr, false, false, nullptr, nullptr, true);
+    HWND_Mac bare(false, false, nullptr, nullptr, true);
     EXPECT_FALSE(GetClientRect(&bare, &client));
     EXPECT_EQ(BeginPaint(&bare, nullptr), nullptr);
 }

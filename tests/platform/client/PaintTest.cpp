@@ -71,6 +71,16 @@ TEST_F(Painting, HeldBackPaintsWaitForAPeekThatTakesThem) {
     EXPECT_EQ(next().message, WM_NULL);
 }
 
+TEST_F(Painting, ADispatchedPaintIsNotAskedForAgain) {
+    HWND bare = CreateWindowExA(0, nullptr, "q", WS_VISIBLE, 0, 0, 50, 50, nullptr, nullptr, nullptr, nullptr);
+    mSource.push(tarvos::host::kUpdateEvent, bare->hostWindow());
+    MSG paint = next();
+    ASSERT_EQ(paint.message, WM_PAINT);
+    EXPECT_EQ(paint.hwnd, bare);
+    DispatchMessageA(&paint);  // a window without a procedure paints nothing
+    EXPECT_EQ(next().message, WM_NULL);
+}
+
 TEST_F(Painting, ThePortFollowsTheWindowsSize) {
     RECT client{};
     ASSERT_TRUE(GetClientRect(mWindow, &client));

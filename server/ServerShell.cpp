@@ -1,6 +1,7 @@
 #include "server/ServerShell.h"
 
 #include "platform/mac/CharacterWindow.h"
+#include "platform/mac/GameDisplay.h"
 #include "platform/mac/Kernel.h"
 #include "platform/mac/PSL.h"
 #include "platform/mac/WinUser.h"
@@ -16,6 +17,10 @@ int ServerShell::messageBox(const std::string& text, const std::string& caption,
     PSL::SuspendCharacterWindow();
     return MessageBoxA(nullptr, text.c_str(), caption.c_str(), style);
 }
+
+void ServerShell::setForceWindowMode(bool force) { g_forceWindowMode = force; }
+
+bool ServerShell::getForceWindowMode() { return g_forceWindowMode; }
 
 int ServerShell::getSystemMajorVersion() {
     OSVERSIONINFOA version{};

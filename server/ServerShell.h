@@ -27,7 +27,9 @@ public:
     int messageBox(const std::string& text, const std::string& caption, unsigned int style) override;
     int getPreference(const std::string&, int defaultValue) override { return defaultValue; }
     std::string getVersionWithBuild() override { return {}; }
-    void setForceWindowMode(bool) override {}
+    // The game display's switch, as in the game: its full-screen requests become windows.
+    void setForceWindowMode(bool force) override;
+    bool getForceWindowMode() override;
 
     int getSystemMajorVersion() override;
     void setScreenSaverRunning(bool) override {}

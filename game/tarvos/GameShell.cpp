@@ -1,5 +1,6 @@
 #include "game/tarvos/GameShell.h"
 
+#include "platform/mac/GameDisplay.h"
 #include "platform/mac/Kernel.h"
 #include "platform/mac/PSL.h"
 #include "platform/mac/Preferences.h"
@@ -72,6 +73,10 @@ int GameShell::messageBox(const std::string& text, const std::string& caption, u
 int GameShell::getPreference(const std::string& key, int defaultValue) {
     return static_cast<int>(PSL::GetPrefAsSInt32(key.c_str(), defaultValue));
 }
+
+void GameShell::setForceWindowMode(bool force) { g_forceWindowMode = force; }
+
+bool GameShell::getForceWindowMode() { return g_forceWindowMode; }
 
 bool GameShell::getDesktopSize(unsigned int& width, unsigned int& height) {
     int w = GetSystemMetrics(0);

@@ -1,7 +1,7 @@
 #pragma once
 // The game's shell for the application object: the porting shell's Win32 calls (message boxes, focus, the
-// keyboard hook and key state), its fatal alert and the game's relaunch, and the main screen's size. Until the
-// shell has preferences there is none to read; a forced window mode is only kept.
+// keyboard hook and key state), its fatal alert and the game's relaunch, the main screen's size, the
+// preferences and the forced window mode (the game display's: full-screen requests become windows).
 #include "game/api/IShell.h"
 #include "platform/mac/WinUser.h"
 
@@ -18,8 +18,8 @@ public:
     int messageBox(const std::string& text, const std::string& caption, unsigned int style) override;
     int getPreference(const std::string& key, int defaultValue) override;
     std::string getVersionWithBuild() override { return {}; }
-    void setForceWindowMode(bool force) override { mForceWindowMode = force; }
-    bool getForceWindowMode() override { return mForceWindowMode; }
+    void setForceWindowMode(bool force) override;
+    bool getForceWindowMode() override;
     bool getDesktopSize(unsigned int& width, unsigned int& height) override;
 
     int getSystemMajorVersion() override;
@@ -40,7 +40,6 @@ private:
     // The whole message of the last peek: translating reads its Mac event, which the interface's message
     // does not carry.
     MSG mLastMessage{};
-    bool mForceWindowMode = false;
 };
 
 }  // namespace tarvos::game

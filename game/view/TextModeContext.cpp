@@ -1,7 +1,7 @@
 #include "game/view/TextModeContext.h"
 
 #include "core/Debug.h"
-#include "platform/mac/client/Gdi.h"
+#include "platform/mac/client/Paint.h"
 
 namespace quor::gw {
 

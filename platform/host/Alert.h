@@ -2,12 +2,14 @@
 // A modal alert with one or two buttons, in UTF-8. In the game, the window system shows it over the given
 // host window; without one, in the server, or when the window system cannot show it, the texts go to
 // standard error and the default button answers.
+#include <cstdint>
 #include <string>
 
 namespace tarvos::host {
 
 struct AlertRequest {
-    void* window = nullptr;
+    // The display's window (0: none).
+    std::uint32_t window = 0;
     bool stop = true;
     std::string title;
     std::string message;

@@ -27,8 +27,8 @@ std::string text(const ScreenRect& r) {
 
 }  // namespace
 
-HeadlessDisplay::HeadlessDisplay() {
-    addScreen(1024, 768);
+HeadlessDisplay::HeadlessDisplay(int mainWidth, int mainHeight) {
+    addScreen(mainWidth, mainHeight);
     for (int i = 0; i < 256; ++i)
         mGamma.red[i] = mGamma.green[i] = mGamma.blue[i] = static_cast<float>(i) / 255.0f;
 }

@@ -21,7 +21,8 @@ public:
         bool fullScreen = false;
     };
 
-    HeadlessDisplay();
+    // The main screen's size; its modes are the standard ones that fit.
+    explicit HeadlessDisplay(int mainWidth = 1024, int mainHeight = 768);
 
     int screenCount() override { return static_cast<int>(mScreens.size()); }
     ScreenRect screenBounds(int screen) override;

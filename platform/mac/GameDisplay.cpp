@@ -6,6 +6,7 @@ using tarvos::host::ScreenRect;
 
 GameDisplay::GameDisplayInfo GameDisplay::mCurrent;
 std::optional<tarvos::host::DisplayMode> GameDisplay::mPreviousDisplayMode;
+bool g_forceWindowMode = false;
 
 namespace {
 
@@ -17,9 +18,18 @@ ScreenRect centred(const ScreenRect& screen, int width, int height) {
 
 }  // namespace
 
-OSStatus GameDisplay::SetGameDisplay(const GameDisplayInfo* info) {
-    if (!info)
+OSStatus GameDisplay::SetGameDisplay(const GameDisplayInfo* request) {
+    if (!request)
         return kErrParam;
+    GameDisplayInfo forced;
+    const GameDisplayInfo* info = request;
+    if (g_forceWindowMode && request->mode == kModeFullScreen) {
+        // The window takes the asked size at the asked place; the full-screen flags mean nothing there.
+        forced = *request;
+        forced.mode = kModeWindow;
+        forced.flags = 0;
+        info = &forced;
+    }
     if (EqualGameDisplayInfo(info, &mCurrent))
         return 0;
     OSStatus result = 0;
@@ -114,9 +124,7 @@ OSStatus GameDisplay::BeginFullScreen(unsigned long displayID, int width, int he
         }
     }
     if (tarvos::host::WindowId main = GameDisplayHost::MainWindow()) {
-        RECT bounds;
-        GetGameScreenBounds(&bounds);
-        GameDisplayHost::FitMainWindow({bounds.left, bounds.top, bounds.right, bounds.bottom});
+        AdaptHWNDToFullScreen(GameDisplayHost::MainHWND());
         // The window system switches the screen's mode when the window goes full screen.
         if (!display().setFullScreen(main, true)) {
             EndFullScreen();
@@ -185,6 +193,15 @@ OSStatus GameDisplay::EndWindow() {
     UpdateWindowLoc();
     mCurrent.mode = kModeNone;
     return 0;
+}
+
+void GameDisplay::AdaptMacWindowToFullScreen(tarvos::host::WindowId window) {
+    RECT screen;
+    if (!IsFullScreen() || !window || !GetGameScreenBounds(&screen))
+        return;
+    const ScreenRect bounds{screen.left, screen.top, screen.right, screen.bottom};
+    if (display().contentBounds(window) != bounds)
+        display().setContentBounds(window, bounds);
 }
 
 void GameDisplay::UpdateWindowLoc() {

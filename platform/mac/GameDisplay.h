@@ -10,6 +10,9 @@
 
 using OSStatus = std::int32_t;
 
+// While set, full-screen requests are ignored and window mode is used (a lightmap run, for one).
+extern bool g_forceWindowMode;
+
 class GameDisplay {
 public:
     enum GameDisplayMode : std::uint32_t { kModeNone = 0, kModeFullScreen = 1, kModeWindow = 2 };
@@ -78,7 +81,15 @@ public:
     static int BuildResolutionList(unsigned long displayID, Res* out, ResFilter filter);
 
     static void AdaptBlankingWindowToDesktop();
+    // In full screen, a window whose content differs from the game screen is fitted to it: a host window
+    // directly, an emulated one through MoveWindow without repaint.
+    static void AdaptMacWindowToFullScreen(tarvos::host::WindowId window);
+    static void AdaptHWNDToFullScreen(HWND window);
     static void UpdateWindowLoc();
+    // Asked first of every event the shell's pump fetches, only in full screen: losing the focus suspends the
+    // display (the desktop comes back, the window stays shown so the player can return to it) and shows the
+    // cursor; regaining it resumes both and shows the main window. True when the event was consumed.
+    static bool HandleMacOSEvent(EventRecord* event);
 
     // The displays' capture: state only here (main captures them for full screen at start).
     static void CaptureAllDisplays() { mCaptured = true; }
@@ -103,6 +114,9 @@ public:
     static bool mFadedDown;
     static bool mFadeEnabled;
     static bool mCaptured;
+    // The suspension losing the focus began, and the cursor level it found.
+    static bool mSuspendedInBackground;
+    static int mBackgroundCursorLevel;
 
 private:
     static OSStatus BeginFullScreen(unsigned long displayID, int width, int height, int depth, long frequency,
@@ -120,9 +134,9 @@ int ScreenOf(unsigned long displayID);
 // The mode a display switches to for a size and depth: equal size at that depth (the frequency when it is
 // not 0, else the highest), else the nearest size.
 std::optional<tarvos::host::DisplayMode> BestMode(int screen, int width, int height, int depth, long frequency);
-// The main window's host window (0: none; the server has no windows) and fitting it to a rectangle (the
-// Win32 MoveWindow without repaint).
+// The main window (none in the server, which has no windows), its host window, and showing it (ShowWindow).
+HWND MainHWND();
 tarvos::host::WindowId MainWindow();
-void FitMainWindow(const tarvos::host::ScreenRect& content);
+void ShowMainWindow(int command);
 
 }  // namespace GameDisplayHost

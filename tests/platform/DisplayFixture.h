@@ -6,6 +6,15 @@
 
 #include <gtest/gtest.h>
 
+// A display installed for one scope.
+class ScopedDisplay {
+public:
+    explicit ScopedDisplay(tarvos::host::Display* display) { tarvos::host::installDisplay(display); }
+    ~ScopedDisplay() { tarvos::host::installDisplay(nullptr); }
+    ScopedDisplay(const ScopedDisplay&) = delete;
+    ScopedDisplay& operator=(const ScopedDisplay&) = delete;
+};
+
 class DisplayTest : public testing::Test {
 protected:
     void SetUp() override {

@@ -150,6 +150,91 @@ TEST_F(GameDisplayModes, SuspensionOutsideFullScreenTouchesNothing) {
     EXPECT_TRUE(mDisplay.log.empty());
 }
 
+TEST_F(GameDisplayModes, ForcedWindowModeTurnsFullScreenRequestsIntoWindows) {
+    g_forceWindowMode = true;
+    GameDisplay::GameDisplayInfo full = fullScreen(800, 600);
+    ASSERT_EQ(GameDisplay::SetGameDisplay(&full), 0);
+    EXPECT_TRUE(GameDisplay::IsWindow());
+    EXPECT_EQ(GameDisplay::mCurrent.width, 800);
+    EXPECT_EQ(mDisplay.currentMode(0), mDisplay.desktopMode(0));
+    EXPECT_EQ(GameDisplay::SetDisplayMode(GameDisplay::kModeFullScreen), 0);
+    EXPECT_TRUE(GameDisplay::IsWindow());
+    EXPECT_EQ(GameDisplay::ToggleDisplayMode(), 0);
+    EXPECT_TRUE(GameDisplay::IsWindow());
+
+    g_forceWindowMode = false;
+    ASSERT_EQ(GameDisplay::SetGameDisplay(&full), 0);
+    EXPECT_TRUE(GameDisplay::IsFullScreen());
+    EXPECT_EQ(mDisplay.currentMode(0).width, 800);
+}
+
+// The shell's suspend and resume events as the pump fetches them.
+EventRecord focusEvent(bool gained) {
+    EventRecord event;
+    event.what = tarvos::host::kOSEvent;
+    event.message = tarvos::host::kSuspendResumeMessage | (gained ? 1 : 0);
+    return event;
+}
+
+class GameDisplayBackground : public DisplayTest {
+protected:
+    void TearDown() override {
+        MacForceWin32CursorLevel(0);
+        DisplayTest::TearDown();
+    }
+    static bool handle(bool gained) {
+        EventRecord event = focusEvent(gained);
+        return GameDisplay::HandleMacOSEvent(&event);
+    }
+};
+
+TEST_F(GameDisplayBackground, LosingTheFocusInFullScreenGivesTheDesktopAndTheCursorBack) {
+    GameDisplay::GameDisplayInfo full = fullScreen(800, 600);
+    ASSERT_EQ(GameDisplay::SetGameDisplay(&full), 0);
+    GameDisplay::CaptureAllDisplays();
+    MacForceWin32CursorLevel(-1);
+    ASSERT_FALSE(mDisplay.cursorVisible());
+
+    EXPECT_FALSE(handle(false));
+    EXPECT_FALSE(handle(false));  // a second loss does not nest
+    EXPECT_EQ(GameDisplay::mSuspendCount, 1);
+    EXPECT_EQ(mDisplay.currentMode(0), mDisplay.desktopMode(0));
+    EXPECT_FALSE(GameDisplay::mBlankingWindow.visible);
+    EXPECT_TRUE(mDisplay.cursorVisible());
+    EXPECT_TRUE(GameDisplay::IsFullScreen());
+
+    EXPECT_FALSE(handle(true));
+    EXPECT_EQ(GameDisplay::mSuspendCount, 0);
+    EXPECT_EQ(mDisplay.currentMode(0).width, 800);
+    EXPECT_TRUE(GameDisplay::IsCaptured());
+    EXPECT_TRUE(GameDisplay::mBlankingWindow.visible);
+    EXPECT_FALSE(mDisplay.cursorVisible());
+    EXPECT_EQ(MacForceWin32CursorLevel(0), -1);
+
+    // An alert's suspension inside the background one: the display comes back at the last resume only.
+    EXPECT_FALSE(handle(false));
+    GameDisplay::SuspendGameDisplay();
+    EXPECT_FALSE(handle(true));
+    EXPECT_EQ(GameDisplay::mSuspendCount, 1);
+    GameDisplay::ResumeGameDisplay();
+    EXPECT_EQ(mDisplay.currentMode(0).width, 800);
+}
+
+TEST_F(GameDisplayBackground, OutsideFullScreenFocusChangesTouchNothing) {
+    GameDisplay::GameDisplayInfo window = DisplayTest::window(640, 480, 10, 10);
+    ASSERT_EQ(GameDisplay::SetGameDisplay(&window), 0);
+    const std::size_t logged = mDisplay.log.size();
+    EXPECT_FALSE(handle(false));
+    EXPECT_FALSE(handle(true));
+    EXPECT_FALSE(handle(true));
+    EXPECT_EQ(GameDisplay::mSuspendCount, 0);
+    EXPECT_EQ(mDisplay.log.size(), logged);
+    EventRecord click;
+    click.what = tarvos::host::kMouseDown;
+    EXPECT_FALSE(GameDisplay::HandleMacOSEvent(&click));
+    EXPECT_FALSE(GameDisplay::HandleMacOSEvent(nullptr));
+}
+
 TEST_F(GameDisplayModes, FadeMarksFadedOnlyAfterSuccess) {
     mDisplay.failBrightness = true;
     EXPECT_EQ(GameDisplay::FadeGammaDown(true, false), 0);

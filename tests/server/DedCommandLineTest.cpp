@@ -1,8 +1,9 @@
 // The server program's command line: the arguments and the launch text, cut into words in place and
-// joined again for the application object; and its quit signals.
+// joined again for the application object; its quit signals and its forced window mode.
 #include "platform/mac/PSL.h"
 #include "server/ServerShell.h"
 #include "server/TARVOSDed.h"
+#include "tests/platform/DisplayFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -93,6 +94,21 @@ TEST(DedSignals, SigtermSigintAndSighupRaiseTheQuitFlagOnlyAndTheFirstStays) {
     EXPECT_FALSE(shell.quitRequested());
     for (const int number : {SIGTERM, SIGINT, SIGHUP})
         std::signal(number, SIG_DFL);
+}
+
+class DedShellDisplay : public DisplayTest {};
+
+TEST_F(DedShellDisplay, AForcedWindowModeIsTheGameDisplaysAndMakesFullScreenAWindow) {
+    tarvos::ded::ServerShell shell;
+    shell.setForceWindowMode(true);
+    EXPECT_TRUE(shell.getForceWindowMode());
+    EXPECT_TRUE(g_forceWindowMode);
+    GameDisplay::GameDisplayInfo full = fullScreen(800, 600);
+    ASSERT_EQ(GameDisplay::SetGameDisplay(&full), 0);
+    EXPECT_TRUE(GameDisplay::IsWindow());
+    shell.setForceWindowMode(false);
+    EXPECT_FALSE(g_forceWindowMode);
+    EXPECT_FALSE(shell.getForceWindowMode());
 }
 
 }  // namespace

@@ -13,5 +13,8 @@ inline void resetGameDisplay() {
     GameDisplay::mFadedDown = false;
     GameDisplay::mFadeEnabled = true;
     GameDisplay::mCaptured = false;
+    GameDisplay::mSuspendedInBackground = false;
+    GameDisplay::mBackgroundCursorLevel = 0;
+    g_forceWindowMode = false;
     GameDisplay::SetPreferenceStore(nullptr);
 }

@@ -4,13 +4,11 @@
 
 namespace {
 
-// The window only when it is a live window of SDL's, so a stale or foreign pointer is never handed on.
-SDL_Window* liveWindow(void* window) {
+// The window only while it is a live window of SDL's: a stale id gives none.
+SDL_Window* liveWindow(std::uint32_t window) {
     if (!window || SDL_WasInit(SDL_INIT_VIDEO) == 0)
         return nullptr;
-    SDL_Window* candidate = static_cast<SDL_Window*>(window);
-    const Uint32 id = SDL_GetWindowID(candidate);
-    return id != 0 && SDL_GetWindowFromID(id) == candidate ? candidate : nullptr;
+    return SDL_GetWindowFromID(window);
 }
 
 }  // namespace

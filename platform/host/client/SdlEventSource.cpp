@@ -171,11 +171,7 @@ bool SdlEventSource::translate(const SDL_Event& in, EventRecord& event, std::str
         event.message = kAEQuitApplication;
         return true;
     case SDL_WINDOWEVENT:
-        if (in.window.event != SDL_WINDOWEVENT_FOCUS_GAINED && in.window.event != SDL_WINDOWEVENT_FOCUS_LOST)
-            return false;
-        event.what = kOSEvent;
-        event.message = kSuspendResumeMessage | (in.window.event == SDL_WINDOWEVENT_FOCUS_GAINED ? 1 : 0);
-        return true;
+        return translateWindow(in, event);
     case SDL_KEYDOWN:
     case SDL_KEYUP:
         return translateKey(in, event, typed);
@@ -189,6 +185,26 @@ bool SdlEventSource::translate(const SDL_Event& in, EventRecord& event, std::str
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
         return translateButton(in, event);
+    default:
+        return false;
+    }
+}
+
+bool SdlEventSource::translateWindow(const SDL_Event& in, EventRecord& event) {
+    switch (in.window.event) {
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+        event.what = kOSEvent;
+        event.message = kSuspendResumeMessage | (in.window.event == SDL_WINDOWEVENT_FOCUS_GAINED ? 1 : 0);
+        return true;
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+        // The window needs painting: an update event for the display's window (its id is SDL's).
+        event.what = kUpdateEvent;
+        event.message = in.window.windowID;
+        event.h = static_cast<std::int16_t>(mMouseH);
+        event.v = static_cast<std::int16_t>(mMouseV);
+        return true;
     default:
         return false;
     }

@@ -1,8 +1,9 @@
 #pragma once
 // The window system's events through SDL2, the application's mouse handlers run first: keys by scancode as Mac key
 // codes (PC Ctrl is the command key, Alt the option key), the right mouse button as a click with the control key, the
-// window's focus as suspend and resume, closing the window as the 'quit' Apple event. Modifier keys give no events of
-// their own: they change the modifiers, from which the pump makes its key events.
+// window's focus as suspend and resume, its exposure and resizing as update events (message: the window's id),
+// closing the window as the 'quit' Apple event. Modifier keys give no events of their own: they change the
+// modifiers, from which the pump makes its key events.
 #include "platform/host/EventSource.h"
 
 #include <bitset>
@@ -23,7 +24,7 @@ public:
     SdlEventSource(const SdlEventSource&) = delete;
     SdlEventSource& operator=(const SdlEventSource&) = delete;
 
-    // SDL gives no update events, so the mask holds nothing back.
+    // The mask holds nothing back: the pump keeps a held-back update as the window's pending region.
     bool nextEvent(std::uint16_t mask, EventRecord& event, std::string& typed) override;
     std::uint32_t ticks() override;
     void mouse(int& h, int& v) override;
@@ -40,6 +41,7 @@ private:
     SdlEventSource() = default;
     // True when the SDL event became the Mac event; false for events that only change the state.
     bool translate(const SDL_Event& in, EventRecord& event, std::string& typed);
+    bool translateWindow(const SDL_Event& in, EventRecord& event);
     bool translateKey(const SDL_Event& in, EventRecord& event, std::string& typed);
     bool translateButton(const SDL_Event& in, EventRecord& event);
     // The application's handlers see clicks, moves and wheel steps first; true when one consumed it.

@@ -4,7 +4,9 @@
 
 #include "platform/host/EventSource.h"
 #include "platform/mac/Charsets.h"
+#include "platform/mac/GameDisplay.h"
 #include "platform/mac/client/Keyboard.h"
+#include "platform/mac/client/Paint.h"
 #include "platform/mac/client/Window.h"
 
 #include <string>
@@ -89,6 +91,12 @@ void PSL::InstallEventSource(host::EventSource* source) {
 bool PSL::GetMacOSEvent(EventRecord* event) {
     std::string typed;
     bool fetched = host::waitNextEvent(mEventMask, *event, typed);
+    // The window system's expose or resize only marks the window: its update event comes from the pending
+    // region below, once, however often the window system asked. The fetch goes on to the next event.
+    while (fetched && event->what == host::kUpdateEvent) {
+        InvalidateHostWindow(event->message);
+        fetched = host::waitNextEvent(mEventMask, *event, typed);
+    }
     if (fetched && !typed.empty()) {
         // Where the window system's text becomes the engine's.
         std::string narrow = Utf8ToWindows1252(typed);
@@ -96,12 +104,16 @@ bool PSL::GetMacOSEvent(EventRecord* event) {
     }
     if (!fetched && mGenerateModifierKeyEvents)
         fetched = modifierCheck(*event);
+    if (!fetched && mGenerateUpdateEvents)
+        fetched = CheckUpdate(*event);
     if (!fetched && mGenerateMouseMovedEvents)
         fetched = mouseMoveCheck(*event);
     return fetched;
 }
 
 bool PSL::HandleMacOSEvent(EventRecord* event) {
+    if (GameDisplay::HandleMacOSEvent(event))
+        return true;
     switch (event->what) {
     case host::kOSEvent:
         if (!(event->message & host::kSuspendResumeMessage))

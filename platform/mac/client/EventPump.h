@@ -10,8 +10,8 @@ class EventSource;
 
 namespace PSL {
 
-// Switches of the fetch, all on at start (PeekMessageA narrows them for one call). There is no update
-// check: the window system asks for repaints itself.
+// Switches of the fetch, all on at start (PeekMessageA narrows them for one call). The update check gives an
+// update event while a window's update region (set by the window system's expose and resize) is pending.
 extern bool mGenerateModifierKeyEvents;
 extern bool mGenerateUpdateEvents;
 extern bool mGenerateMouseMovedEvents;

@@ -101,7 +101,7 @@ void EventToMessage(const EventRecord* event, MSG* msg) {
         key(*event, *msg);
         break;
     case host::kUpdateEvent:
-        msg->hwnd = GetActiveHWND();
+        msg->hwnd = GetHWNDFromWindowRef(event->message);
         if (msg->hwnd)
             msg->message = WM_PAINT;
         break;

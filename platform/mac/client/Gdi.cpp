@@ -28,8 +28,6 @@ constexpr double kStrikeOutHeight = 0.4;
 
 HDC GetWindowDC(HWND) { return nullptr; }
 
-int ReleaseDC(HWND, HDC context) { return context ? 1 : 0; }
-
 HFONT CreateFontA(int height, int, int, int, int weight, DWORD italic, DWORD underline, DWORD strikeOut, DWORD, DWORD,
     DWORD, DWORD, DWORD, LPCSTR face) {
     return new HFONT_Mac(height, weight, italic != 0, underline != 0, strikeOut != 0, face);
@@ -98,10 +96,4 @@ BOOL TextOutA(HDC context, int x, int y, LPCSTR text, int length) {
     port->logText(TextRun{x, baseline, width, run, port->foreColor, port->textFont, port->textSize, port->textFace,
         strikeOut, strikeY});
     return TRUE;
-}
-
-BOOL GetClientRect(HWND, RECT* rectangle) {
-    if (rectangle)
-        *rectangle = RECT{0, 0, 0, 0};
-    return FALSE;
 }

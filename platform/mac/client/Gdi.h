@@ -26,9 +26,8 @@ constexpr int SYSTEM_FONT = 13;
 constexpr int FW_BOLD = 700;
 constexpr DWORD DEFAULT_CHARSET = 1;
 
-// Always none here.
+// Always none here; a window's own context comes from GetDC (Paint.h).
 HDC GetWindowDC(HWND window);
-int ReleaseDC(HWND window, HDC context);
 // Height, weight, italic, underline, strike-out and face name make the font; the rest are not looked at.
 HFONT CreateFontA(int height, int width, int escapement, int orientation, int weight, DWORD italic, DWORD underline,
     DWORD strikeOut, DWORD charSet, DWORD outputPrecision, DWORD clipPrecision, DWORD quality, DWORD pitchAndFamily,
@@ -47,5 +46,3 @@ HBRUSH CreateSolidBrush(COLORREF colour);
 // TRUE; draws no glyphs.
 int FillRect(HDC context, const RECT* rectangle, HBRUSH brush);
 BOOL TextOutA(HDC context, int x, int y, LPCSTR text, int length);
-// The client area from (0, 0); FALSE, with an empty rectangle, for a window the shell draws no client area of.
-BOOL GetClientRect(HWND window, RECT* rectangle);

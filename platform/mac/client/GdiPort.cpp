@@ -1,20 +1,26 @@
 #include "platform/mac/client/GdiPort.h"
 
+#include "platform/host/Display.h"
+
 #include <algorithm>
 
 namespace {
 
 GrafPort* gCurrentPort = nullptr;
 
-// The screen the GDI knows until the display reports its own.
-constexpr int kScreenWidth = 1024;
-constexpr int kScreenHeight = 768;
-
 }  // namespace
 
-GrafPort::GrafPort(int width, int height)
-    : mWidth(std::max(width, 0)), mHeight(std::max(height, 0)),
-      mPixels(static_cast<std::size_t>(mWidth) * static_cast<std::size_t>(mHeight), 0x00FFFFFFu) {}
+GrafPort::GrafPort(int width, int height) : mWidth(0), mHeight(0) { resize(width, height); }
+
+void GrafPort::resize(int width, int height) {
+    width = std::max(width, 0);
+    height = std::max(height, 0);
+    if (width == mWidth && height == mHeight && !mPixels.empty())
+        return;
+    mWidth = width;
+    mHeight = height;
+    mPixels.assign(static_cast<std::size_t>(mWidth) * static_cast<std::size_t>(mHeight), 0x00FFFFFFu);
+}
 
 std::uint32_t GrafPort::pixel(int x, int y) const {
     if (x < 0 || y < 0 || x >= mWidth || y >= mHeight)
@@ -58,6 +64,9 @@ PortScope::PortScope(GrafPort* port) : mPrevious(gCurrentPort) { gCurrentPort = 
 PortScope::~PortScope() { gCurrentPort = mPrevious; }
 
 GrafPort* GetTheScreenPort() {
-    static GrafPort screen(kScreenWidth, kScreenHeight);
+    static GrafPort screen(0, 0);
+    // The screen's mode may have changed since the last call: the port keeps its place and takes the new size.
+    const tarvos::host::ScreenRect bounds = tarvos::host::display().screenBounds(0);
+    screen.resize(bounds.width(), bounds.height());
     return &screen;
 }

@@ -58,6 +58,8 @@ public:
 
     int width() const { return mWidth; }
     int height() const { return mHeight; }
+    // A new surface of that size (white), keeping the drawing state; nothing when the size is the same.
+    void resize(int width, int height);
     // 0 outside the surface.
     std::uint32_t pixel(int x, int y) const;
 
@@ -97,5 +99,5 @@ private:
     GrafPort* mPrevious;
 };
 
-// The main screen's port, made on first need at the screen's size and kept.
+// The main screen's port, made on first need and kept; its size follows the host's main screen.
 GrafPort* GetTheScreenPort();

@@ -1,5 +1,6 @@
 // The three hook slots and the default window procedure.
 #include "platform/mac/Kernel.h"
+#include "platform/mac/client/Paint.h"
 #include "platform/mac/client/Window.h"
 
 namespace {
@@ -57,7 +58,8 @@ LRESULT DefWindowProcA(HWND window, UINT message, WPARAM wParam, LPARAM lParam) 
         }
         return 1;
     case WM_PAINT:
-        // Nothing to validate: the window system repaints host windows itself.
+        BeginPaint(window, nullptr);
+        EndPaint(window, nullptr);
         return 0;
     case WM_CLOSE:
         if (window)

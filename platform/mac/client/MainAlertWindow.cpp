@@ -1,7 +1,7 @@
 #include "platform/mac/AlertWindow.h"
 #include "platform/mac/client/Window.h"
 
-void* AlertHostWindow() {
+std::uint32_t AlertHostWindow() {
     HWND_Mac* main = HWND_Mac::GetMainHWND();
-    return main ? main->port() : nullptr;
+    return main ? main->hostWindow() : 0;
 }

@@ -160,7 +160,12 @@ LRESULT DispatchMessageA(const MSG* msg) {
         return 0;
     HWND window = msg->hwnd ? msg->hwnd : HWND_Mac::GetMainHWND();
     WNDPROC procedure = procedureOf(window);
-    return procedure ? procedure(msg->hwnd, msg->message, msg->wParam, msg->lParam) : 0;
+    const LRESULT result = procedure ? procedure(msg->hwnd, msg->message, msg->wParam, msg->lParam) : 0;
+    // A window that was given its paint is not asked again until the window system exposes it anew: one whose
+    // procedure paints nothing (or that has none) would otherwise get WM_PAINT at every peek.
+    if (msg->message == WM_PAINT && HWND_Mac::IsHWND(msg->hwnd))
+        msg->hwnd->validate();
+    return result;
 }
 
 LRESULT SendMessageA(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {

@@ -1,5 +1,8 @@
 #include "platform/mac/client/Window.h"
 
+#include "platform/mac/client/GdiObjects.h"
+#include "platform/mac/client/Paint.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -15,9 +18,8 @@ constexpr int kLongIndexes[] = {GWL_WNDPROC, GWL_HINSTANCE, GWL_HWNDPARENT, GWL_
 
 }  // namespace
 
-HWND_Mac::HWND_Mac(void* port, bool isWindow, bool isChild, HWND_Mac* parent, const WNDCLASSEXA* windowClass,
-    bool notMain)
-    : mPort(port), mIsWindow(isWindow), mIsChild(isChild), mParent(parent) {
+HWND_Mac::HWND_Mac(bool isWindow, bool isChild, HWND_Mac* parent, const WNDCLASSEXA* windowClass, bool notMain)
+    : mContext(new HDC_Mac(&mPort, 0)), mIsWindow(isWindow), mIsChild(isChild), mParent(parent) {
     gWindows.insert(gWindows.begin(), this);
     if (windowClass) {
         mExtraBytes.assign(static_cast<std::size_t>(std::max(windowClass->cbWndExtra, 0)), 0);
@@ -30,6 +32,7 @@ HWND_Mac::HWND_Mac(void* port, bool isWindow, bool isChild, HWND_Mac* parent, co
 }
 
 HWND_Mac::~HWND_Mac() {
+    EndPaint(this, nullptr);
     std::erase(gWindows, this);
     PurgeMSGQueue(this);
     if (mHostWindow)
@@ -38,11 +41,25 @@ HWND_Mac::~HWND_Mac() {
         gFocus = nullptr;
     if (gMainWindow == this)
         gMainWindow = nullptr;
+    // A context someone still holds outlives the window: it draws on the screen from now on.
+    if (mContext->refCount() > 1)
+        mContext->SetGrafPtr(nullptr);
+    mContext->Delete();
 }
 
-void HWND_Mac::attachHostWindow(tarvos::host::WindowId window) {
-    mHostWindow = window;
-    mPort = window ? &mHostWindow : nullptr;
+void HWND_Mac::attachHostWindow(tarvos::host::WindowId window) { mHostWindow = window; }
+
+GrafPort* HWND_Mac::port() {
+    if (!mHostWindow)
+        return nullptr;
+    const tarvos::host::ScreenRect content = tarvos::host::display().contentBounds(mHostWindow);
+    mPort.resize(content.width(), content.height());
+    return &mPort;
+}
+
+void HWND_Mac::invalidate() {
+    GrafPort* surface = port();
+    mUpdate = surface ? RECT{0, 0, surface->width(), surface->height()} : RECT{0, 0, 0, 0};
 }
 
 void HWND_Mac::bringToFront() {
@@ -88,7 +105,16 @@ LONG_PTR HWND_Mac::GetWindowLongA(int index) const {
     return value;
 }
 
-HWND GetActiveHWND() { return gMainWindow && gMainWindow->port() ? gMainWindow : nullptr; }
+HWND GetActiveHWND() { return gMainWindow && gMainWindow->hostWindow() ? gMainWindow : nullptr; }
+
+HWND GetHWNDFromWindowRef(tarvos::host::WindowId window) {
+    if (!window)
+        return nullptr;
+    for (HWND_Mac* candidate : gWindows)
+        if (candidate->hostWindow() == window)
+            return candidate;
+    return nullptr;
+}
 
 HWND GetHWNDfromMouseEvent(const EventRecord*) { return GetActiveHWND(); }
 

@@ -2,9 +2,11 @@
 // The emulated Win32 window: an HWND is the address of an HWND_Mac, tied to one host window (its port).
 // The first top-level window made without the "not main" mark is the main window, the one the rest of
 // the shell talks to. Here: the window list, the window longs, the main window, the focus and the
-// front-to-back order; the calls that make, show and move windows are in WindowCalls.cpp.
+// front-to-back order, the window's port, device context and update region; the calls that make, show and
+// move windows are in WindowCalls.cpp, painting in Paint.cpp.
 #include "platform/host/Display.h"
 #include "platform/mac/WinUser.h"
+#include "platform/mac/client/GdiPort.h"
 
 #include <array>
 #include <vector>
@@ -24,10 +26,13 @@ struct WNDCLASSEXA {
     void* hIconSm;
 };
 
+class HDC_Mac;
+
 struct HWND_Mac {
 public:
-    // port: the host window, null for none. A class gives the window procedure, instance and class style.
-    HWND_Mac(void* port, bool isWindow, bool isChild, HWND_Mac* parent, const WNDCLASSEXA* windowClass, bool notMain);
+    // The window has no port until a host window is attached. A class gives the window procedure, instance and
+    // class style.
+    HWND_Mac(bool isWindow, bool isChild, HWND_Mac* parent, const WNDCLASSEXA* windowClass, bool notMain);
     ~HWND_Mac();
     HWND_Mac(const HWND_Mac&) = delete;
     HWND_Mac& operator=(const HWND_Mac&) = delete;
@@ -41,10 +46,20 @@ public:
     LONG_PTR SetWindowLongA(int index, LONG_PTR value);
     LONG_PTR GetWindowLongA(int index) const;
 
-    void* port() const { return mPort; }
-    // The host window this window stands on (0: none); it becomes the window's port.
+    // The window's own surface at its content size (null without a host window). The size is taken from the
+    // host window each time: the window system resizes it on its own.
+    GrafPort* port();
+    // The window's device context, made with the window, over its port (empty until there is a host window).
+    HDC_Mac* context() const { return mContext; }
+    // The host window this window stands on (0: none); it gives the window its port.
     void attachHostWindow(tarvos::host::WindowId window);
     tarvos::host::WindowId hostWindow() const { return mHostWindow; }
+    // What needs painting, in the port's coordinates; empty when nothing does.
+    const RECT& updateRegion() const { return mUpdate; }
+    bool needsUpdate() const { return mUpdate.right > mUpdate.left && mUpdate.bottom > mUpdate.top; }
+    // The whole port needs painting (the window was exposed or resized).
+    void invalidate();
+    void validate() { mUpdate = RECT{0, 0, 0, 0}; }
     // Its place in the front-to-back order: the front.
     void bringToFront();
     // The live windows, frontmost first.
@@ -56,7 +71,9 @@ public:
 private:
     LONG_PTR* longSlot(int index);
 
-    void* mPort;
+    GrafPort mPort{0, 0};
+    HDC_Mac* mContext;
+    RECT mUpdate{0, 0, 0, 0};
     tarvos::host::WindowId mHostWindow = 0;
     bool mIsWindow;
     bool mIsChild;
@@ -68,6 +85,8 @@ private:
 // The window the pump gives events without a window of their own: the main window while it is tied to a
 // host window (the game has one), else none.
 HWND GetActiveHWND();
+// The emulated window on a host window; null for none.
+HWND GetHWNDFromWindowRef(tarvos::host::WindowId window);
 HWND GetHWNDfromMouseEvent(const EventRecord* event);
 
 // Window styles and creation.

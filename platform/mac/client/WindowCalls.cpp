@@ -53,14 +53,10 @@ HWND CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR title, DWORD style,
     if (!host)
         return nullptr;
     bool notMain = !className && exStyle == kNotMainExStyle;
-    auto* window =
-        new HWND_Mac(nullptr, true, child, HWND_Mac::IsHWND(parent) ? parent : nullptr, windowClass, notMain);
+    auto* window = new HWND_Mac(true, child, HWND_Mac::IsHWND(parent) ? parent : nullptr, windowClass, notMain);
     window->attachHostWindow(host);
-    if (!child && !notMain && GameDisplay::IsFullScreen()) {
-        RECT screen;
-        GameDisplay::GetGameScreenBounds(&screen);
-        display().setContentBounds(host, {screen.left, screen.top, screen.right, screen.bottom});
-    }
+    if (!child && !notMain)
+        GameDisplay::AdaptMacWindowToFullScreen(host);
     if (style & WS_VISIBLE)
         display().showWindow(host, true);
     ScreenRect content = display().contentBounds(host);

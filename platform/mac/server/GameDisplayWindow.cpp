@@ -1,6 +1,10 @@
-// The server has no windows: nothing to fit.
+// The server has no windows: none to show or fit.
 #include "platform/mac/GameDisplay.h"
+
+HWND GameDisplayHost::MainHWND() { return nullptr; }
 
 tarvos::host::WindowId GameDisplayHost::MainWindow() { return 0; }
 
-void GameDisplayHost::FitMainWindow(const tarvos::host::ScreenRect&) {}
+void GameDisplayHost::ShowMainWindow(int) {}
+
+void GameDisplay::AdaptHWNDToFullScreen(HWND) {}

@@ -1,4 +1,4 @@
 #include "platform/mac/AlertWindow.h"
 
 // The server program has no windows.
-void* AlertHostWindow() { return nullptr; }
+std::uint32_t AlertHostWindow() { return 0; }

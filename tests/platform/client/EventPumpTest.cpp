@@ -1,4 +1,5 @@
 #include "platform/host/Signals.h"
+#include "tests/platform/DisplayFixture.h"
 #include "tests/platform/client/PumpFixture.h"
 
 #include <csignal>
@@ -125,8 +126,10 @@ TEST_F(EventPump, TypedTextBecomesWindows1252AtTheBoundary) {
 
 TEST_F(EventPump, FocusChangesSuspendAndResumeAndTheQuitEventPostsTheQuitMessage) {
     WNDCLASSEXA windowClass = recordingClass();
-    int port = 0;
-    auto main = std::make_unique<HWND_Mac>(&port, true, false, nullptr, &windowClass, false);
+    tarvos::host::HeadlessDisplay display;
+    ScopedDisplay installed(&display);
+    auto main = std::make_unique<HWND_Mac>(true, false, nullptr, &windowClass, false);
+    main->attachHostWindow(display.createWindow({}));
     recordedCalls().clear();
     mSource.push(host::kOSEvent, host::kSuspendResumeMessage);
     EXPECT_EQ(next().message, WM_NULL);

@@ -1,5 +1,6 @@
 #include "platform/mac/client/FontMetrics.h"
 #include "platform/mac/client/Gdi.h"
+#include "platform/mac/client/Paint.h"
 #include "platform/mac/client/GdiObjects.h"
 
 #include <gtest/gtest.h>

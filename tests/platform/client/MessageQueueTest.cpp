@@ -101,7 +101,7 @@ TEST_F(MessageQueue, TranslateMessagePostsTheCharacterOfKeyDowns) {
 
 TEST_F(MessageQueue, TheDefaultWindowProcedureAnswersOneForUnlistedMessages) {
     WNDCLASSEXA windowClass = recordingClass();
-    auto* window = new HWND_Mac(nullptr, false, false, nullptr, &windowClass, false);
+    auto* window = new HWND_Mac(false, false, nullptr, &windowClass, false);
     recordedCalls().clear();
     EXPECT_EQ(DefWindowProcA(window, 0x400, 0, 0), 1);
     EXPECT_EQ(DefWindowProcA(window, WM_ACTIVATE, 7, 0), 1);
@@ -124,8 +124,8 @@ TEST_F(MessageQueue, TheDefaultWindowProcedureAnswersOneForUnlistedMessages) {
 
 TEST_F(MessageQueue, DispatchGoesToTheWindowsProcedureOrTheMainWindowsForNone) {
     WNDCLASSEXA windowClass = recordingClass();
-    auto main = std::make_unique<HWND_Mac>(nullptr, false, false, nullptr, &windowClass, false);
-    auto second = std::make_unique<HWND_Mac>(nullptr, false, false, nullptr, &windowClass, false);
+    auto main = std::make_unique<HWND_Mac>(false, false, nullptr, &windowClass, false);
+    auto second = std::make_unique<HWND_Mac>(false, false, nullptr, &windowClass, false);
     ASSERT_EQ(HWND_Mac::GetMainHWND(), main.get());
     EXPECT_EQ(GetWindowLongA(main.get(), GWL_STYLE), 0x23);
     recordedCalls().clear();

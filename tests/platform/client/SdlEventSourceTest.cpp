@@ -1,6 +1,9 @@
 // The window system's events on SDL's dummy video driver: no display is needed.
 #include "platform/host/ApplicationEvents.h"
+#include "platform/host/client/SdlDisplay.h"
 #include "platform/host/client/SdlEventSource.h"
+#include "platform/mac/client/Paint.h"
+#include "tests/platform/DisplayFixture.h"
 #include "tests/platform/client/PumpFixture.h"
 
 #include <SDL2/SDL.h>
@@ -144,6 +147,36 @@ TEST_F(SdlEvents, ApplicationHandlersSeeClicksMovesAndWheelStepsBeforeThePump) {
     SDL_PushEvent(&click);
     EXPECT_EQ(peek().message, WM_LBUTTONDOWN);
     EXPECT_EQ(handler.seen.size(), 5u);
+}
+
+TEST_F(SdlEvents, AnExposedWindowIsPaintedOnceAndHoldsNoEventBack) {
+    std::unique_ptr<host::Display> display = host::SdlDisplay::open();
+    ASSERT_NE(display, nullptr);
+    ScopedDisplay installed(display.get());
+    HWND window = CreateWindowExA(0, nullptr, "t", 0, 0, 0, 64, 48, nullptr, nullptr, nullptr, nullptr);
+    ASSERT_NE(window, nullptr);
+    // Whatever the driver said of the new window is painted first.
+    DefWindowProcA(window, WM_PAINT, 0, 0);
+    while (peek().message != WM_NULL) {
+    }
+
+    SDL_Event exposed{};
+    exposed.type = SDL_WINDOWEVENT;
+    exposed.window.event = SDL_WINDOWEVENT_EXPOSED;
+    exposed.window.windowID = window->hostWindow();
+    SDL_PushEvent(&exposed);
+    exposed.window.event = SDL_WINDOWEVENT_SIZE_CHANGED;
+    SDL_PushEvent(&exposed);
+    pushKey(SDL_KEYDOWN, SDL_SCANCODE_E, SDLK_e);
+    EXPECT_EQ(peek().message, WM_KEYDOWN);
+    MSG paint = peek();
+    EXPECT_EQ(paint.message, WM_PAINT);
+    EXPECT_EQ(paint.hwnd, window);
+    DefWindowProcA(window, WM_PAINT, 0, 0);
+    pushKey(SDL_KEYUP, SDL_SCANCODE_E, SDLK_e);
+    EXPECT_EQ(peek().message, WM_KEYUP);
+    EXPECT_EQ(peek().message, WM_NULL);
+    DestroyWindow(window);
 }
 
 }  // namespace

@@ -1,28 +1,14 @@
 #include "platform/mac/client/ScreenQueries.h"
 #include "platform/mac/client/Window.h"
-#include "tests/platform/DisplayFixture.h"
-#include "tests/platform/client/PumpFixture.h"
+#include "tests/platform/client/WindowFixture.h"
 
+#include <algorithm>
 #include <string>
 
 namespace {
 
-class Windows : public PumpTest {
+class Windows : public WindowTest {
 protected:
-    void SetUp() override {
-        PumpTest::SetUp();
-        tarvos::host::installDisplay(&mDisplay);
-        resetGameDisplay();
-        recordedCalls().clear();
-    }
-    void TearDown() override {
-        while (!HWND_Mac::FrontToBack().empty())
-            DestroyWindow(HWND_Mac::FrontToBack().front());
-        resetGameDisplay();
-        tarvos::host::installDisplay(nullptr);
-        PumpTest::TearDown();
-    }
-
     // A class of a name no other test uses.
     const char* registerClass(const char* name, WNDPROC procedure = &recordingProcedure) {
         WNDCLASSEXA windowClass = recordingClass();
@@ -43,8 +29,6 @@ protected:
             seen.push_back(call.message);
         return seen;
     }
-
-    tarvos::host::HeadlessDisplay mDisplay;
 };
 
 LRESULT otherProcedure(HWND, UINT, WPARAM, LPARAM) { return 42; }
@@ -212,6 +196,34 @@ TEST_F(Windows, SuspensionLeavesTheMainWindowsFullScreen) {
     GameDisplay::ResumeGameDisplay();
     EXPECT_TRUE(mDisplay.isFullScreen(main->hostWindow()));
     EXPECT_EQ(mDisplay.currentMode(0).width, 800);
+    GameDisplay::GameDisplayInfo none{};
+    GameDisplay::SetGameDisplay(&none);
+}
+
+TEST_F(Windows, LosingTheFocusInFullScreenKeepsTheWindowShown) {
+    HWND main = make(registerClass("WindowsBackground"), WS_VISIBLE);
+    GameDisplay::GameDisplayInfo info;
+    GameDisplay::GetDefaults(&info);
+    ASSERT_EQ(GameDisplay::SetGameDisplay(&info), 0);
+    MacForceWin32CursorLevel(-1);
+
+    mSource.push(tarvos::host::kOSEvent, tarvos::host::kSuspendResumeMessage);
+    drain();
+    EXPECT_TRUE(PSL::mAppSuspended);
+    EXPECT_TRUE(mDisplay.isVisible(main->hostWindow()));
+    EXPECT_FALSE(mDisplay.isFullScreen(main->hostWindow()));
+    EXPECT_TRUE(mDisplay.cursorVisible());
+
+    recordedCalls().clear();
+    mSource.push(tarvos::host::kOSEvent, tarvos::host::kSuspendResumeMessage | 1);
+    drain();
+    EXPECT_FALSE(PSL::mAppSuspended);
+    EXPECT_TRUE(mDisplay.isFullScreen(main->hostWindow()));
+    EXPECT_FALSE(mDisplay.cursorVisible());
+    EXPECT_EQ(GetFocus(), main);
+    const std::vector<UINT> seen = messages();
+    EXPECT_NE(std::find(seen.begin(), seen.end(), WM_ACTIVATEAPP), seen.end());
+    MacForceWin32CursorLevel(0);
     GameDisplay::GameDisplayInfo none{};
     GameDisplay::SetGameDisplay(&none);
 }

@@ -18,11 +18,17 @@ void walkById(ObjectMap& objects, Visit visit) {
 }
 
 // The same walk for a map walked every frame: one step to the next entry, and a search only when the map's
-// owner reports that the entry being visited left the map (noteErased) or that the map was cleared.
+// owner reports that the entry being visited left the map (noteErased) or that the map was cleared. A walk
+// started during a visit searches at every step, and the visit's own walk searches after it.
 class ObjectMapWalk {
 public:
     template <class Visit>
     void walk(ObjectMap& objects, Visit visit) {
+        if (mWalking) {
+            mVisitedErased = true;
+            walkById(objects, visit);
+            return;
+        }
         mWalking = true;
         for (auto it = objects.begin(); it != objects.end();) {
             mVisited = it->first;

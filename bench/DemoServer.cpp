@@ -48,6 +48,10 @@ bool DemoServer::host() {
     // As the server program serves its first game: its settings, then its map list's first level.
     mSetup.getServerSettingsPart().loadServerSettings();
     quor::gw::ServerSettings& settings = mSetup.editServerSettings();
+    // The game program ends every settings load as a listen server, whose host player takes one of the 64
+    // places; the server program hosts without one.
+    settings.serverDedicated = true;
+    mSetup.setDedicated(true);
     settings.serverIP = "127.0.0.1";
     settings.serverPort = tarvos::test::DemoHost::freePort();
     settings.maxPlayers = 64;

@@ -1,7 +1,7 @@
 // The game server's whole tick on the demo level hosted as the server program hosts it (bench/DemoServer.h)
-// with 1, 8 and 32 players in their soldiers on scripted input: the time of a tick and per player per tick. One
-// player count a process (bench/per-process-runs runs each in its own); a run whose seated players differ from
-// its count fails.
+// with 1, 8, 32 and 64 (a full server) players in their soldiers on scripted input: the time of a tick and per
+// player per tick. One player count a process (bench/per-process-runs runs each in its own); a run whose seated
+// players differ from its count fails.
 #include <benchmark/benchmark.h>
 
 #include "bench/DemoServer.h"
@@ -63,6 +63,7 @@ BENCHMARK(BM_DemoServerTick)
     ->Arg(1)
     ->Arg(8)
     ->Arg(32)
+    ->Arg(64)
     ->Iterations(kTicks)
     ->Unit(benchmark::kMicrosecond);
 

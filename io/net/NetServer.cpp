@@ -35,6 +35,7 @@ PResult NetServer::init(const std::string& address, unsigned int port, bool thre
         mSocket.reset(mSocketManager->listen(text, false));
         if (!mSocket)
             return PRSocketFailed;
+        mSocket->setPacketDropRatio(mDropRatio);
         mListenText = text;
         mPort = port;
         if (network::ISocket::Address local; mSocket->getLocalAddress(&local))
@@ -267,6 +268,7 @@ float NetServer::getPacketDropRatio() {
 
 void NetServer::setPacketDropRatio(float ratio) {
     Lock lock(mMutex);
+    mDropRatio = ratio;
     if (mSocket)
         mSocket->setPacketDropRatio(ratio);
 }

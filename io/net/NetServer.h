@@ -154,6 +154,9 @@ private:
     unsigned int mPort = 14567;
     network::SocketManager* mSocketManager = nullptr;
     std::unique_ptr<network::ISocket> mSocket;
+    // The drop ratio asked for before the socket exists (the level's scripts run before the server listens),
+    // applied to the socket init makes.
+    float mDropRatio = 0.0f;
     bool mInitialised = false;
     bool mStop = false;
     std::string mName;

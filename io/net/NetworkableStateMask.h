@@ -24,6 +24,13 @@ struct NetworkableStateMask {
         for (unsigned int& word : mMasks)
             word = 0;
     }
+    // Whether any group has a bit set.
+    bool any() const {
+        for (unsigned int word : mMasks)
+            if (word)
+                return true;
+        return false;
+    }
 
     unsigned int mMasks[kWords] = {};
 

@@ -92,6 +92,9 @@ public:
     // Mobile nodes are the ones the node manager steps.
     virtual bool getIsMobile() = 0;
     virtual bool getIsPoint() = 0;
+    // The node kind the tag names (a tag as partTag gives) when the node is of it, else null: how an object
+    // reaches its own node kind every frame without a cast.
+    virtual void* answeringPart(const void* /*tag*/) { return nullptr; }
 
     PhysicsNodeListPosition mListPosition;
 

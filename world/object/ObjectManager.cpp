@@ -27,10 +27,12 @@ void nullOut(Container& objects, const IObject* object) {
 }
 
 // Erases the object's entry when the entry is this object.
-void eraseEntry(ObjectMap& objects, const IObject* object) {
+bool eraseEntry(ObjectMap& objects, const IObject* object) {
     auto it = objects.find(object->mId);
-    if (it != objects.end() && it->second == object)
-        objects.erase(it);
+    if (it == objects.end() || it->second != object)
+        return false;
+    objects.erase(it);
+    return true;
 }
 
 }  // namespace
@@ -64,7 +66,8 @@ void ObjectManager::unregisterObject(IObject* object) {
 
 void ObjectManager::forget(IObject* object) {
     // The object's memory is about to go: no list, pass or delivery may reach it afterwards.
-    eraseEntry(mUpdateObjects, object);
+    if (eraseEntry(mUpdateObjects, object))
+        mUpdateWalk.noteErased(object->mId);
     nullOut(mPendingUpdateRemovals, object);
     nullOut(mDestroyLists[0], object);
     nullOut(mDestroyLists[1], object);
@@ -122,6 +125,7 @@ void ObjectManager::deleteAllRegisteredObjects() {
     mNoCollisionObjects.clear();
     mNoCollisionDynamicObjects.clear();
     mUpdateObjects.clear();
+    mUpdateWalk.noteCleared();
     mMessages.clear();
     mMessageRemovals.clear();
     mDeletingAll = false;
@@ -166,7 +170,7 @@ void ObjectManager::carryOutPendingUpdateRemovals() {
 
 void ObjectManager::updateObjects(float timeStep, UpdateFreqencyType type, unsigned int pass) {
     mUpdating = true;
-    walkById(mUpdateObjects, [&](IObject* object) {
+    mUpdateWalk.walk(mUpdateObjects, [&](IObject* object) {
         if (!(object->getFlags() & OFIsDisabled) && object->getUpdateFrequencyType() == type)
             object->handleUpdate(timeStep, pass);
     });
@@ -179,7 +183,7 @@ void ObjectManager::updateObjects(float timeStep, UpdateFreqencyType type, unsig
 
 void ObjectManager::handleFrameUpdates(float frameTime) {
     mUpdating = true;
-    walkById(mUpdateObjects, [&](IObject* object) {
+    mUpdateWalk.walk(mUpdateObjects, [&](IObject* object) {
         if ((object->getFlags() & (OFIsDisabled | OFHasFrameUpdate)) == OFHasFrameUpdate)
             object->handleFrameUpdate(frameTime);
     });

@@ -6,6 +6,7 @@
 #include "core/SmartPtr.h"
 #include "world/api/IObjectManager.h"
 #include "world/object/NameIndex.h"
+#include "world/object/ObjectMapWalk.h"
 
 #include <list>
 #include <string>
@@ -150,6 +151,7 @@ private:
     bool mUpdating = false;
     ObjectVector mPendingUpdateRemovals;
     ObjectMap mUpdateObjects;
+    ObjectMapWalk mUpdateWalk;
     ObjectMap mGridObjects;
     ObjectMap mGridDynamicObjects;
     ObjectMap mNoCollisionObjects;

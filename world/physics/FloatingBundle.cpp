@@ -17,7 +17,7 @@ const FloatingBundleTemplate* FloatingBundle::getFloatingBundleTemplate() const 
 }
 
 void FloatingBundle::handleUpdate(float timeStep, unsigned int) {
-    auto* node = dynamic_cast<PhysicsFloatingBundle*>(getPhysicsNode());
+    auto* node = PhysicsFloatingBundle::of(getPhysicsNode());
     if (!node) {
         debugError() << "No physicsNodeComp!";
         return;
@@ -31,7 +31,7 @@ void FloatingBundle::handleUpdate(float timeStep, unsigned int) {
 }
 
 void FloatingBundle::handleMessage(TemplateMessage message, IPlayer*) {
-    auto* node = dynamic_cast<PhysicsFloatingBundle*>(getPhysicsNode());
+    auto* node = PhysicsFloatingBundle::of(getPhysicsNode());
     if (!node) {
         debugError() << "No pshyicsNodeComp!";
         return;

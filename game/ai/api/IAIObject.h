@@ -106,6 +106,9 @@ public:
     virtual bool getObjectSpawnerHolding() const { return false; }
     virtual IAIObject* getObjectSpawner() const { return nullptr; }
     virtual int getSoldierPose() const { return 0; }
+    // The implementation behind the interface when it is the one the tag names (a tag as partTag gives),
+    // else null: how the bots' per-frame code reaches it without a cast.
+    virtual void* answeringPart(const void* /*tag*/) { return nullptr; }
 
 protected:
     ~IAIObject() = default;

@@ -56,7 +56,7 @@ void BotPlanRunner::execute(const BotSelf& self, BotPlanHooks& hooks) {
         return;
     bool ok = true;
     bool finished = false;
-    auto* statement = dynamic_cast<BAPStatement*>(mPlan);
+    BAPStatement* statement = mPlan ? mPlan->asStatement() : nullptr;
     if (statement && mInterpreter)
         mInterpreter->execute(statement, &self.bot, ok, finished);
     else

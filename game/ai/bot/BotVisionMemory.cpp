@@ -31,7 +31,7 @@ bool isRootObject(IAIObject* object) {
 
 // How much lower a soldier's eye-catching point is in the pose: none standing or crouching.
 float poseOffset(IAIObject* object) {
-    auto* known = dynamic_cast<AIObject*>(object);
+    auto* known = AIObject::of(object);
     const int pose = known ? known->getSoldierPose() : 1;
     switch (pose) {
     case 1:

@@ -9,7 +9,7 @@
 namespace quor::gw::ai {
 
 bool isSeeThrough(IAIObject* object) {
-    auto* ai = dynamic_cast<AIObject*>(object);
+    auto* ai = AIObject::of(object);
     auto* cover = ai ? static_cast<AIObjectCover*>(ai->getPlugIn(AIOFCover)) : nullptr;
     return cover && cover->getTemplate() && cover->getTemplate()->getTransparency() > kSeeThroughTransparency;
 }

@@ -1,7 +1,7 @@
 #include "game/ai/manager/ManagerWorld.h"
 
 #include "game/ai/api/IAIEnvironment.h"
-#include "game/ai/templates/WeaponTemplateImpl.h"
+#include "game/ai/api/AITemplates.h"
 #include "game/ai/world/AIObject.h"
 #include "game/ai/world/AIObjectArmament.h"
 #include "game/ai/world/AIObjectMobile.h"
@@ -22,12 +22,12 @@ constexpr unsigned int kPhysicalFlag = 1u << AIOFPhysical;
 constexpr unsigned int kMobileFlag = 1u << AIOFMobile;
 
 unsigned int flagsOf(IAIObject* object) {
-    auto* real = dynamic_cast<AIObject*>(object);
+    auto* real = AIObject::of(object);
     return real ? real->getFlags() : 0u;
 }
 
 AIObjectPhysical* physicalOf(IAIObject* object) {
-    auto* real = dynamic_cast<AIObject*>(object);
+    auto* real = AIObject::of(object);
     return real ? static_cast<AIObjectPhysical*>(real->getPlugIn(AIOFPhysical)) : nullptr;
 }
 
@@ -88,7 +88,7 @@ bool GameManagerWorld::readNoise(quor::tal2::world::IPlayer* player, NoiseReadin
     out.source = source;
     out.side = source->getSide();
     out.position = source->getPosition();
-    auto* real = dynamic_cast<AIObject*>(source);
+    auto* real = AIObject::of(source);
     auto* mobile = real ? static_cast<AIObjectMobile*>(real->getPlugIn(AIOFMobile)) : nullptr;
     auto* armament = real ? static_cast<AIObjectArmament*>(real->getPlugIn(AIOFArmament)) : nullptr;
     out.hasMobile = mobile != nullptr;
@@ -98,7 +98,7 @@ bool GameManagerWorld::readNoise(quor::tal2::world::IPlayer* player, NoiseReadin
     out.weaponFired = weapon != nullptr;
     if (weapon) {
         out.timeOfFiring = weapon->getTimeOfFiring();
-        auto* weaponTemplate = dynamic_cast<WeaponTemplateImpl*>(weapon->getTemplate());
+        const WeaponTemplate* weaponTemplate = weapon->getTemplate();
         out.weaponRadius = weaponTemplate ? weaponTemplate->getSoundSphereRadius() : 0.0f;
     }
     return true;

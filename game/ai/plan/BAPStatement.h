@@ -17,10 +17,14 @@ namespace quor::gw::ai {
 
 class Bot;
 
+class BAPStatement;
+
 class BotScript {
 public:
     virtual bool execute(Bot* bot, bool& ok, bool& finished) = 0;
     virtual ~BotScript() = default;
+    // The node as a statement, or null: a bot's plan runs every frame, so it is asked without a cast.
+    virtual BAPStatement* asStatement() { return nullptr; }
 
     // The node's owner (a statement, a generator or the bot); nothing follows it upward.
     void* getParent() const { return parent; }
@@ -37,6 +41,7 @@ public:
 
     explicit BAPStatement(int behaviourId = kNoBehaviour) : behaviourId(behaviourId) { ++news; }
     ~BAPStatement() override { ++destroys; }
+    BAPStatement* asStatement() final { return this; }
     BAPStatement(const BAPStatement&) = delete;
     BAPStatement& operator=(const BAPStatement&) = delete;
 

@@ -211,7 +211,7 @@ void AIObject::setUnitExitTimeUnset() {
 
 AIObject* aiObjectOf(IObject* object) {
     IBase* part = object ? object->queryComponent(IID_IAIObject, IID_IAIObject) : nullptr;
-    return part ? dynamic_cast<AIObject*>(static_cast<IAIObject*>(part)) : nullptr;
+    return part ? AIObject::of(static_cast<IAIObject*>(part)) : nullptr;
 }
 
 }  // namespace quor::gw::ai

@@ -7,6 +7,7 @@
 #include "core/SmartPtr.h"
 #include "game/ai/api/IAIObject.h"
 #include "world/api/IObjectComponent.h"
+#include "world/api/ObjectKindCast.h"
 
 #include <string>
 
@@ -46,6 +47,13 @@ public:
     void update() override;
     bool isOfType(InformationType type) override;
     bool hasPlugIn(AIObjectFlags kind) override { return getPlugIn(kind) != nullptr; }
+    void* answeringPart(const void* tag) override {
+        return tag == quor::tal2::world::partTag<AIObject>() ? this : nullptr;
+    }
+    // The AI object behind the interface; null for any other implementation.
+    static AIObject* of(IAIObject* object) {
+        return object ? static_cast<AIObject*>(object->answeringPart(quor::tal2::world::partTag<AIObject>())) : nullptr;
+    }
     IAICoverPortals* getCoverPortals() override;
     IAIObjectUnit* getUnitPlugIn() override;
     std::string getObjectTypeName() override { return getName(); }

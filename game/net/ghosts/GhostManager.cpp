@@ -34,13 +34,6 @@ void setAll(NetworkableStateMask& masks, unsigned int word) {
         mask = word;
 }
 
-bool anyPending(const NetworkableStateMask& masks) {
-    for (unsigned int mask : masks.mMasks)
-        if (mask)
-            return true;
-    return false;
-}
-
 }  // namespace
 
 IGhostManager* GhostManager::make() { return new GhostManager(); }
@@ -68,8 +61,9 @@ GhostObject* GhostManager::ghostObject(NetworkableDescriptor* descriptor, float 
             startGhost(*ghost, descriptor, priority);
             return ghost;
         }
-        if (!(keepHigher && ghost->mPriority < kUrgentPriority && ghost->mPriority > priority))
-            ghost->mPriority = priority;
+        const float now = mGhosts.priority(*ghost);
+        if (!(keepHigher && now < kUrgentPriority && now > priority))
+            mGhosts.setPriority(*ghost, priority);
         return ghost;
     }
     GhostObject* ghost = mGhosts.add(descriptor->mNetworkId);
@@ -79,20 +73,22 @@ GhostObject* GhostManager::ghostObject(NetworkableDescriptor* descriptor, float 
 }
 
 void GhostManager::startGhost(GhostObject& ghost, NetworkableDescriptor* descriptor, float priority) {
-    ghost.mPriority = kUrgentPriority;
+    mGhosts.setPriority(ghost, kUrgentPriority);
     ghost.mDescriptor = descriptor;
     ghost.mGroupCount = static_cast<int>(descriptor->mGroups.size());
     if (descriptor->mGroups.size() > NetworkableStateMask::kWords)
         debugError() << "To many statemasks";
     setAll(ghost.mStateMasks, 0xFFFFFFFFu);
+    mGhosts.setPending(ghost, true);
     mGhosts.markDirty(ghost);
     ghost.mIsStatic = priority < 0.0f;
-    ghost.mInScope = true;
+    bool inScope = true;
     if (!mGhostable.count(ghost.mNetworkId)) {
         const world::INetworkable* root = descriptor->getRootNetworkable();
         const io::INetworkableInfo* info = root ? root->mInfo : nullptr;
-        ghost.mInScope = info && info->getForceNetworkableId();
+        inScope = info && info->getForceNetworkableId();
     }
+    mGhosts.setInScope(ghost, inScope);
 }
 
 void GhostManager::removeGhostObject(NetworkableDescriptor* descriptor) {
@@ -107,13 +103,13 @@ void GhostManager::removeGhostObject(NetworkableDescriptor* descriptor) {
 
 void GhostManager::removeGhostObject(GhostObject* ghost) {
     mGhosts.setState(*ghost, GARemove);
-    ghost->mPriority = kUrgentPriority;
+    mGhosts.setPriority(*ghost, kUrgentPriority);
 }
 
 void GhostManager::resetGhostStates() {
     mGhosts.forEach([this](GhostObject& ghost) {
         if (ghost.mIsStatic)
-            ghost.mPriority = kStaticPriority;
+            mGhosts.setPriority(ghost, kStaticPriority);
         else
             removeGhostObject(&ghost);
     });
@@ -131,13 +127,14 @@ void GhostManager::updateStateMasks(const ChangedMasks& changes) {
 void GhostManager::addPending(GhostObject& ghost, const NetworkableStateMask& masks) {
     for (std::size_t i = 0; i < NetworkableStateMask::kWords; ++i)
         ghost.mStateMasks.mMasks[i] |= masks.mMasks[i];
+    mGhosts.setPending(ghost, ghost.mStateMasks.any());
     mGhosts.markDirty(ghost);
 }
 
 void GhostManager::addGhostable(unsigned short networkId) {
     mGhostable.insert(networkId);
     if (GhostObject* ghost = findGhost(networkId))
-        ghost->mInScope = true;
+        mGhosts.setInScope(*ghost, true);
 }
 
 void GhostManager::update(unsigned int tick) {
@@ -145,24 +142,17 @@ void GhostManager::update(unsigned int tick) {
     mTick = tick;
     mTime = tick / static_cast<double>(g_simulationFps);
     // Only dirty ghosts can have something to send; one with nothing left leaves the dirty set.
-    mGhosts.forEachDirty([this](GhostObject& ghost) {
-        if (ghost.mState == GAUpdate && !anyPending(ghost.mStateMasks))
-            return false;
-        if (ghost.mInScope) {
-            ghost.mPriorityBoost += ghost.mPriority;
-            mSendOrder.push_back(sendEntry(ghost));
-        }
-        return true;
-    });
+    mGhosts.gatherDirty(
+        [this](float boost, unsigned short ghostId) { mSendOrder.push_back(sendEntry(boost, ghostId)); });
     // One heap built over all of them costs a compare or two per ghost, pushing each costs the heap's depth.
     std::make_heap(mSendOrder.begin(), mSendOrder.end());
 }
 
-GhostManager::SendEntry GhostManager::sendEntry(const GhostObject& ghost) {
+GhostManager::SendEntry GhostManager::sendEntry(float boost, unsigned short ghostId) {
     // Negative floats order backwards as bits: all their bits flip; the others get the sign bit.
-    auto bits = std::bit_cast<std::uint32_t>(ghost.mPriorityBoost);
+    auto bits = std::bit_cast<std::uint32_t>(boost);
     bits = (bits & 0x80000000u) ? ~bits : (bits | 0x80000000u);
-    return (SendEntry{bits} << 32) | ghost.mGhostId;
+    return (SendEntry{bits} << 32) | ghostId;
 }
 
 void GhostManager::pushSendOrder(const SendEntry& entry) {
@@ -180,7 +170,7 @@ GhostObject* GhostManager::popSendOrder() {
 void GhostManager::removeOldGhosts(bool all) {
     std::vector<GhostObject*> gone;
     mGhosts.forEachRemoved([&](GhostObject& ghost) {
-        if (all || ghost.mPriorityBoost <= 0.0f)
+        if (all || mGhosts.boost(ghost) <= 0.0f)
             gone.push_back(&ghost);
     });
     if (gone.empty())
@@ -241,7 +231,7 @@ void GhostManager::handlePacketStatus(PacketStatus&, bool& delivered) {
         if (!ghost)
             continue;
         addPending(*ghost, masks);
-        ghost->mPriority = kUrgentPriority;
+        mGhosts.setPriority(*ghost, kUrgentPriority);
     }
     freeSaveList(list);
 }

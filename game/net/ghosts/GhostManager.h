@@ -96,6 +96,8 @@ public:
     // What tests and the debug display read.
     GhostObject* findGhost(unsigned short networkId) const { return mGhosts.find(networkId); }
     std::size_t getGhostCount() const { return mGhosts.size(); }
+    const GhostTable& ghosts() const { return mGhosts; }
+    GhostTable& ghosts() { return mGhosts; }
     std::size_t getSaveListCount() const { return mSaveLists.size(); }
     std::size_t getResendCount() const { return mResendQueue.size(); }
     unsigned int getTick() const { return mTick; }
@@ -111,7 +113,7 @@ private:
     // A ghost of the send order: its boost's bits, ordered as the floats are, above its ghost id. The heap
     // compares integers without following pointers; the boost does not change while the ghost waits in it.
     using SendEntry = std::uint64_t;
-    static SendEntry sendEntry(const GhostObject& ghost);
+    static SendEntry sendEntry(float boost, unsigned short ghostId);
     struct ResendQueueEntry {
         GhostAction mAction = GARemove;
         unsigned short mNetworkId = 0;

@@ -93,7 +93,10 @@ void GhostManager::writeEntries(BitStream& stream) {
          ++attempt) {
         GhostObject* ghost = popSendOrder();
         NetworkableStateMask carried = ghost->mStateMasks;
-        if (!writeGhost(stream, *ghost, carried)) {
+        const bool written = writeGhost(stream, *ghost, carried);
+        // A split may have dropped groups too long to send, even when nothing went out.
+        if (!written) {
+            mGhosts.setPending(*ghost, ghost->mStateMasks.any());
             if (stream.getAvailableBits() < kMinBytesLeft * 8u)
                 return;
             continue;
@@ -101,8 +104,9 @@ void GhostManager::writeEntries(BitStream& stream) {
         saveEntry(ghost->mState, ghost->mGhostId, ghost->mNetworkId, &carried, ghost->mGroupCount);
         for (std::size_t i = 0; i < NetworkableStateMask::kWords; ++i)
             ghost->mStateMasks.mMasks[i] &= ~carried.mMasks[i];
+        mGhosts.setPending(*ghost, ghost->mStateMasks.any());
         ++mEntryCount;
-        ghost->mPriorityBoost = 0.0f;
+        mGhosts.setBoost(*ghost, 0.0f);
         ++ghost->mTimesSent;
     }
 }

@@ -38,13 +38,8 @@ struct GhostPooled {
 struct GhostObject : GhostPooled<GhostObject> {
     static constexpr int kPerChunk = 65536;
 
-    // What every packet's send order reads comes first, with the masks, in one cache line.
+    // The priority, the boost and the scope live in the ghost table's arrays: the send order reads only those.
     GhostAction mState = GAUpdate;
-    float mPriority = 0.0f;
-    // Priority gathered since the ghost was last written.
-    float mPriorityBoost = 0.0f;
-    // Out of scope: kept, but never written.
-    bool mInScope = true;
     bool mIsStatic = false;
     unsigned char mTimesSent = 0;
     quor::tal2::io::NetworkableStateMask mStateMasks;

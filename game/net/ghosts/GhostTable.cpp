@@ -31,13 +31,17 @@ GhostObject* GhostTable::add(unsigned short networkId) {
     mSlotByNetworkId[networkId] = static_cast<unsigned short>(ghost->mGhostId + 1u);
     mByGhostId[ghost->mGhostId] = ghost;
     set(mLive, ghost->mGhostId);
+    set(mInScope, ghost->mGhostId);
+    clear(mPending, ghost->mGhostId);
+    mPriority[ghost->mGhostId] = 0.0f;
+    mBoost[ghost->mGhostId] = 0.0f;
     ++mCount;
     return ghost;
 }
 
 void GhostTable::erase(GhostObject* ghost) {
     const unsigned short id = ghost->mGhostId;
-    for (IdSet* ids : {&mLive, &mDirty, &mRemoved})
+    for (IdSet* ids : {&mLive, &mDirty, &mRemoved, &mPending, &mInScope})
         clear(*ids, id);
     mByGhostId[id] = nullptr;
     mSlotByNetworkId[ghost->mNetworkId] = 0;

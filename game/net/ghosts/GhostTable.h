@@ -2,7 +2,9 @@
 // The ghosts of one connection in flat arrays: the record of each ghost id, the ghost id of each network id,
 // the ghost ids still free (first in, first out) and two sets of ghost ids walked in ascending order: the
 // dirty ghosts, which may have something to send, and those marked for removal. A packet then costs what
-// changed, not what the connection holds.
+// changed, not what the connection holds. What the send order reads of a ghost (its priority, the boost
+// gathered since its last entry went out, whether it is in scope and whether it has something to send) is
+// kept by ghost id beside the records, so building the order touches no record it does not send.
 #include "game/net/ghosts/GhostRecords.h"
 
 #include <array>
@@ -41,6 +43,31 @@ public:
     void markDirty(const GhostObject& ghost) { set(mDirty, ghost.mGhostId); }
     // Keeps the set of removed ghosts; a removal is something to send.
     void setState(GhostObject& ghost, GhostAction state);
+    // Told after every change of the ghost's pending masks: whether any is left.
+    void setPending(const GhostObject& ghost, bool pending) { assign(mPending, ghost.mGhostId, pending); }
+
+    float priority(const GhostObject& ghost) const { return mPriority[ghost.mGhostId]; }
+    void setPriority(const GhostObject& ghost, float priority) { mPriority[ghost.mGhostId] = priority; }
+    float boost(const GhostObject& ghost) const { return mBoost[ghost.mGhostId]; }
+    void setBoost(const GhostObject& ghost, float boost) { mBoost[ghost.mGhostId] = boost; }
+    // Out of scope: kept, but never written.
+    bool inScope(const GhostObject& ghost) const { return has(mInScope, ghost.mGhostId); }
+    void setInScope(const GhostObject& ghost, bool inScope) { assign(mInScope, ghost.mGhostId, inScope); }
+
+    // The send order's pass over the dirty ghosts, reading only the arrays: a ghost with nothing to send leaves
+    // the set; each one in scope adds its priority to its boost and is handed (boost, ghost id) in ascending id.
+    template <class Take>
+    void gatherDirty(Take take) {
+        for (std::size_t word = 0; word < mDirty.size(); ++word) {
+            mDirty[word] &= mPending[word] | mRemoved[word];
+            for (std::uint64_t bits = mDirty[word] & mInScope[word]; bits; bits &= bits - 1) {
+                const auto id =
+                    static_cast<unsigned short>(word * 64u + static_cast<unsigned int>(std::countr_zero(bits)));
+                mBoost[id] += mPriority[id];
+                take(mBoost[id], id);
+            }
+        }
+    }
 
     // Each ghost in ascending ghost id.
     template <class Visit>
@@ -66,6 +93,8 @@ private:
 
     static void set(IdSet& ids, unsigned short id) { ids[id / 64u] |= std::uint64_t{1} << (id % 64u); }
     static void clear(IdSet& ids, unsigned short id) { ids[id / 64u] &= ~(std::uint64_t{1} << (id % 64u)); }
+    static bool has(const IdSet& ids, unsigned short id) { return (ids[id / 64u] >> (id % 64u) & 1u) != 0; }
+    static void assign(IdSet& ids, unsigned short id, bool on) { on ? set(ids, id) : clear(ids, id); }
     // Visits the ids of the set as it was when each word was reached: a visit may change the set.
     template <class Visit>
     static void walk(const IdSet& ids, Visit visit) {
@@ -82,6 +111,10 @@ private:
     IdSet mLive{};
     IdSet mDirty{};
     IdSet mRemoved{};
+    IdSet mPending{};
+    IdSet mInScope{};
+    std::array<float, kIds> mPriority{};
+    std::array<float, kIds> mBoost{};
     std::size_t mCount = 0;
 };
 

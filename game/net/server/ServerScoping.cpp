@@ -185,7 +185,9 @@ void ServerScoping::updateStateMasks(const ServerConnectionMap& connections) {
         collectStateMask(descriptor);
     for (const auto& [id, descriptor] : io::networkManager->getScopableDescriptors()) {
         world::IObject* object = rootObjectOf(descriptor);
-        if (object && !world::hasTemplateClass(object, world::CID_KitTemplate) && (object->getFlags() & world::OFIsDisabled))
+        // The flag first: the template's class is asked only of the few disabled objects.
+        if (object && (object->getFlags() & world::OFIsDisabled) &&
+            !world::hasTemplateClass(object, world::CID_KitTemplate))
             continue;
         if (!collectStateMask(descriptor))
             continue;

@@ -271,6 +271,21 @@ TEST(NetServerAddress, EveryLocalAddressIsShownAsTheAnyAddress) {
     EXPECT_EQ(idle->update(&id), PRNoPacket);
 }
 
+TEST(NetServerAddress, ADropRatioSetBeforeTheServerListensReachesItsSocket) {
+    tarvos::test::MemoryNetwork network;
+    tarvos::test::MemorySocketManager manager(network);
+    tarvos::test::ScopedSlot<network::SocketManager*> slot(socketManager, &manager);
+    SmartPtr<NetServer> server(new NetServer(network));
+    server->setPacketDropRatio(0.25f);
+    EXPECT_EQ(server->getPacketDropRatio(), 0.0f) << "no socket yet";
+    ASSERT_EQ(server->init("10.0.0.1", 14567, false), PROk);
+    EXPECT_FLOAT_EQ(server->getPacketDropRatio(), 0.25f);
+    server->setPacketDropRatio(0.5f);
+    server->shutDown();
+    ASSERT_EQ(server->init("10.0.0.1", 14567, false), PROk);
+    EXPECT_FLOAT_EQ(server->getPacketDropRatio(), 0.5f) << "the last ratio asked for outlives a restart";
+}
+
 TEST(NetServerSockets, ARequestToEveryAddressIsAnsweredFromTheOneItWasSentTo) {
     network::SocketManager manager;
     tarvos::test::ScopedSlot<network::SocketManager*> slot(socketManager, &manager);

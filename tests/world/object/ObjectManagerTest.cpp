@@ -136,6 +136,23 @@ TEST_F(ObjectManagerTest, ObjectsMayLeaveTheUpdateSetOrBeFreedDuringThePass) {
         o->immediateDestroy();
 }
 
+TEST_F(ObjectManagerTest, AnObjectFreeingItselfAndTheNextOneEndsNeitherPass) {
+    LoggingObject* first = make("first");
+    LoggingObject* next = make("next");
+    LoggingObject* last = make("last");
+    for (LoggingObject* o : {first, next, last})
+        o->updateFlags(OFHasFrameUpdate, 0);
+    first->onUpdate = [&] {
+        next->immediateDestroy();
+        first->immediateDestroy();
+    };
+    manager().updateObjects(0.1f, UpdateFreqencyType(0), 3);
+    EXPECT_EQ(takeLog(), (Log{"first.update", "next.destroyed", "first.destroyed", "last.update"}));
+    manager().handleFrameUpdates(0.02f);
+    EXPECT_EQ(takeLog(), Log{"last.frame"});
+    last->immediateDestroy();
+}
+
 TEST_F(ObjectManagerTest, MessagesArriveInDueOrderAndPostingOrder) {
     LoggingObject* a = make("a");
     LoggingObject* b = make("b");

@@ -50,7 +50,7 @@ void drawGhostPriorities(const GhostTable& ghosts, fx::IFont* font, Mat4& camera
     // A point that cannot be projected ends the drawing: the view is gone.
     bool drawing = true;
     ghosts.forEach([&](const GhostObject& ghost) {
-        if (!drawing || ghost.mIsStatic || !ghost.mInScope)
+        if (!drawing || ghost.mIsStatic || !ghosts.inScope(ghost))
             return;
         world::IObject* object = io::networkManager->getObject(ghost.mNetworkId);
         if (!object || world::getRootParent(object) != object)
@@ -68,8 +68,8 @@ void drawGhostPriorities(const GhostTable& ghosts, fx::IFont* font, Mat4& camera
         drawing = projectToScreen(position, x, y);
         if (drawing)
             font->draw(static_cast<float>(static_cast<int>(x)), static_cast<float>(static_cast<int>(y)),
-                formatString("ghost %d Prio: %f PrioBoost: %f sent:%d", ghost.mNetworkId, ghost.mPriority,
-                    ghost.mPriorityBoost, ghost.mTimesSent));
+                formatString("ghost %d Prio: %f PrioBoost: %f sent:%d", ghost.mNetworkId, ghosts.priority(ghost),
+                    ghosts.boost(ghost), ghost.mTimesSent));
     });
 }
 

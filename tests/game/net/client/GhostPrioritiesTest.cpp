@@ -40,7 +40,7 @@ TEST_F(GhostPriorities, OnlyScopedGhostsInFrontAndNearAreDrawnAtTheirObjects) {
     ghost(514);
     ghost(515);
     ghost(516, -1.0f);
-    ghost(517)->mInScope = false;
+    server().ghosts().setInScope(*ghost(517), false);
     server().update(1);
     Mat4 camera = view->getTransformation();
     server().renderPriorities(font.get(), camera, 0.5f);

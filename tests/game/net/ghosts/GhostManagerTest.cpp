@@ -32,20 +32,20 @@ TEST_F(GhostManagerTest, ANewGhostGoesOutWholeAndFirstWhateverItsPriority) {
     addUnit(513);
     GhostObject* made = ghost(513, 3.0f);
     ASSERT_NE(made, nullptr);
-    EXPECT_EQ(made->mPriority, 10000.0f);
+    EXPECT_EQ(server().ghosts().priority(*made), 10000.0f);
     EXPECT_FALSE(made->mIsStatic);
     EXPECT_TRUE(allPending(*made));
-    EXPECT_EQ(made->mPriorityBoost, 0.0f);
+    EXPECT_EQ(server().ghosts().boost(*made), 0.0f);
     server().update(1);
     server().update(2);
-    EXPECT_EQ(made->mPriorityBoost, 20000.0f);
+    EXPECT_EQ(server().ghosts().boost(*made), 20000.0f);
 
     const GhostBlock block = transmit();
     ASSERT_TRUE(block.sent);
     EXPECT_EQ(block.tick, 2u);
     EXPECT_EQ(block.entries, (std::vector<GhostEntry>{{1, 513, 27, 7}}));
     EXPECT_TRUE(nonePending(*made));
-    EXPECT_EQ(made->mPriorityBoost, 0.0f);
+    EXPECT_EQ(server().ghosts().boost(*made), 0.0f);
     EXPECT_EQ(made->mTimesSent, 1);
     // Nothing pending: nothing to send, and the packet goes without a ghost block.
     EXPECT_FALSE(send().sent);
@@ -62,9 +62,9 @@ TEST_F(GhostManagerTest, PrioritiesOfARefreshedGhost) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.old);
         GhostObject* made = ghost(513);
-        made->mPriority = c.old;
+        server().ghosts().setPriority(*made, c.old);
         EXPECT_EQ(ghost(513, c.given, c.keepHigher), made);
-        EXPECT_EQ(made->mPriority, c.kept);
+        EXPECT_EQ(server().ghosts().priority(*made), c.kept);
     }
 }
 
@@ -77,9 +77,9 @@ TEST_F(GhostManagerTest, StaticGhostsStayThroughAResetOfTheStatesAtPriority255) 
     sendUntilQuiet(3);
     server().resetGhostStates();
     EXPECT_EQ(fixed->mState, GAUpdate);
-    EXPECT_EQ(fixed->mPriority, 255.0f);
+    EXPECT_EQ(server().ghosts().priority(*fixed), 255.0f);
     EXPECT_EQ(scoped->mState, GARemove);
-    EXPECT_EQ(scoped->mPriority, 10000.0f);
+    EXPECT_EQ(server().ghosts().priority(*scoped), 10000.0f);
     EXPECT_EQ(send().entries, (std::vector<GhostEntry>{{3, 514}}));
     EXPECT_EQ(server().findGhost(514), nullptr);
     EXPECT_EQ(server().findGhost(513), fixed);
@@ -176,7 +176,7 @@ TEST_F(GhostManagerTest, ALostPacketSetsPendingOnlyWhatNoLaterPacketCarries) {
         send(false, false);
         reportOldest();
         EXPECT_EQ(target->mStateMasks.mMasks[0], c.pending);
-        EXPECT_EQ(target->mPriority, 10000.0f);
+        EXPECT_EQ(server().ghosts().priority(*target), 10000.0f);
         reportOldest();
         sendUntilQuiet(3);
         EXPECT_TRUE(inStep(id));
@@ -187,7 +187,7 @@ TEST_F(GhostManagerTest, AGhostOutOfScopeIsNeverWrittenAndGoesWithoutARemoval) {
     addUnit(513, 1, false);
     addUnit(514, 1, false);
     GhostObject* hidden = ghost(513);
-    EXPECT_FALSE(hidden->mInScope);
+    EXPECT_FALSE(server().ghosts().inScope(*hidden));
     EXPECT_FALSE(send().sent);
     server().resetGhostStates();
     EXPECT_FALSE(send().sent);
@@ -196,7 +196,7 @@ TEST_F(GhostManagerTest, AGhostOutOfScopeIsNeverWrittenAndGoesWithoutARemoval) {
 
     // A confirmed object is ghosted although its info forces no id.
     server().addGhostable(514);
-    EXPECT_TRUE(ghost(514)->mInScope);
+    EXPECT_TRUE(server().ghosts().inScope(*ghost(514)));
     EXPECT_EQ(send().entries.size(), 1u);
 }
 
@@ -232,7 +232,7 @@ TEST_F(GhostManagerTest, AnObjectMadeUnderAnIdWhoseRemovalIsPendingGoesOutWholeA
     ASSERT_EQ(revived, before);
     EXPECT_EQ(revived->mDescriptor, made);
     EXPECT_EQ(revived->mGroupCount, 3);
-    EXPECT_EQ(revived->mPriority, 10000.0f);
+    EXPECT_EQ(server().ghosts().priority(*revived), 10000.0f);
     EXPECT_TRUE(allPending(*revived));
 
     serverFrame();

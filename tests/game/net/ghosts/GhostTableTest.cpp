@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -82,6 +85,44 @@ TEST_F(GhostTableTest, TheSetsWalkInAscendingIdsAndFollowStateAndErasure) {
     std::size_t live = 0;
     table.forEach([&](const GhostObject&) { ++live; });
     EXPECT_EQ(live, 198u);
+}
+
+TEST_F(GhostTableTest, TheSendOrderGathersDirtyGhostsWithSomethingToSendAndInScope) {
+    struct Case {
+        const char* name;
+        bool pending, removed, inScope;
+        bool gathered, staysDirty;
+    };
+    const Case cases[] = {
+        {"pending in scope", true, false, true, true, true},
+        {"pending out of scope", true, false, false, false, true},
+        {"a removal without masks", false, true, true, true, true},
+        {"nothing to send", false, false, true, false, false},
+    };
+    std::vector<GhostObject*> ghosts;
+    for (const Case& c : cases) {
+        GhostObject& ghost = *ghosts.emplace_back(table.add(static_cast<unsigned short>(600 + ghosts.size())));
+        table.setPending(ghost, c.pending);
+        if (c.removed)
+            table.setState(ghost, GARemove);
+        table.setInScope(ghost, c.inScope);
+        table.setPriority(ghost, 2.5f);
+        table.markDirty(ghost);
+    }
+    for (int pass = 1; pass <= 2; ++pass) {
+        std::vector<std::pair<float, unsigned short>> gathered;
+        table.gatherDirty([&](float boost, unsigned short id) { gathered.emplace_back(boost, id); });
+        const std::vector<unsigned short> dirty = dirtyIds();
+        for (std::size_t i = 0; i < std::size(cases); ++i) {
+            const Case& c = cases[i];
+            const unsigned short id = ghosts[i]->mGhostId;
+            const bool wasGathered =
+                std::find(gathered.begin(), gathered.end(), std::pair{2.5f * float(pass), id}) != gathered.end();
+            EXPECT_EQ(wasGathered, c.gathered) << c.name << ", pass " << pass;
+            EXPECT_EQ(std::find(dirty.begin(), dirty.end(), id) != dirty.end(), c.staysDirty) << c.name;
+            EXPECT_EQ(table.boost(*ghosts[i]), c.gathered ? 2.5f * float(pass) : 0.0f) << c.name;
+        }
+    }
 }
 
 }  // namespace

@@ -1,0 +1,22 @@
+#include "rend/window/Win32Calls.h"
+
+#include "platform/mac/Kernel.h"
+#include "platform/mac/client/Gdi.h"
+#include "platform/mac/client/ScreenQueries.h"
+
+namespace quor::tal2::rend {
+
+namespace {
+
+void* createSolidBrush(DWORD colour) { return CreateSolidBrush(colour); }
+
+// The porting shell has no icon and update calls yet: the window goes without them.
+const Win32Calls kHostCalls{SystemParametersInfoA, GetModuleHandleA, nullptr, LoadCursorA, createSolidBrush,
+    RegisterClassExA, CreateWindowExA, GetSystemMetrics, SetCursor_Win32, ShowCursor_Win32, ShowWindow_Win32,
+    SetForegroundWindow, nullptr, DestroyWindow, SetFocus, PostQuitMessage, DefWindowProcA};
+
+}  // namespace
+
+const Win32Calls* win32Calls = &kHostCalls;
+
+}  // namespace quor::tal2::rend

@@ -24,13 +24,14 @@ Palette dxt1Palette(unsigned int c0, unsigned int c1) {
     Palette p{{widen(c0), widen(c1), {}, {}}};
     const Argb& a = p.entry[0];
     const Argb& b = p.entry[1];
-    if (c0 > c1) {
-        p.entry[2] = {255, (2 * a.r + b.r + 1) / 3, (2 * a.g + b.g + 1) / 3, (2 * a.b + b.b + 1) / 3};
-        p.entry[3] = {255, (a.r + 2 * b.r + 1) / 3, (a.g + 2 * b.g + 1) / 3, (a.b + 2 * b.b + 1) / 3};
-    } else {
-        p.entry[2] = {255, (a.r + b.r) / 2, (a.g + b.g) / 2, (a.b + b.b) / 2};
-        p.entry[3] = {255, 0, 0, 0};
-    }
+    // Both forms are computed and one chosen without a branch: block orders are as good as random.
+    const unsigned int four = c0 > c1 ? ~0u : 0u;
+    const auto pick = [four](unsigned int ifFour, unsigned int otherwise) {
+        return (ifFour & four) | (otherwise & ~four);
+    };
+    p.entry[2] = {255, pick((2 * a.r + b.r + 1) / 3, (a.r + b.r) / 2), pick((2 * a.g + b.g + 1) / 3, (a.g + b.g) / 2),
+        pick((2 * a.b + b.b + 1) / 3, (a.b + b.b) / 2)};
+    p.entry[3] = {255, (a.r + 2 * b.r + 1) / 3 & four, (a.g + 2 * b.g + 1) / 3 & four, (a.b + 2 * b.b + 1) / 3 & four};
     return p;
 }
 
@@ -44,19 +45,32 @@ Palette dxt3Palette(unsigned int c0, unsigned int c1) {
     return p;
 }
 
-void writeTexel(unsigned char* at, TextureFormat format, const Argb& c) {
-    if (format == TF_RGB_888) {
-        at[0] = static_cast<unsigned char>(c.r);
-        at[1] = static_cast<unsigned char>(c.g);
-        at[2] = static_cast<unsigned char>(c.b);
-    } else if (format == TF_RGB_565) {
-        store16(at, pack565(c));
+// A palette entry in the destination's layout: RGB 565 words, else ARGB words (RGB 888 takes their low bytes).
+template <TextureFormat To>
+std::uint32_t packEntry(const Argb& c) {
+    if constexpr (To == TF_RGB_565)
+        return pack565(c);
+    else
+        return packArgb8888(c);
+}
+
+template <TextureFormat To>
+void writeTexel(unsigned char* at, std::uint32_t word) {
+    if constexpr (To == TF_RGB_888) {
+        at[0] = static_cast<unsigned char>(word >> 16);
+        at[1] = static_cast<unsigned char>(word >> 8);
+        at[2] = static_cast<unsigned char>(word);
+    } else if constexpr (To == TF_RGB_565) {
+        store16(at, static_cast<std::uint16_t>(word));
     } else {
-        store32(at, packArgb8888(c));
+        store32(at, word);
     }
 }
 
-unsigned int texelBytes(TextureFormat format) { return format == TF_RGB_888 ? 3 : format == TF_RGB_565 ? 2 : 4; }
+template <TextureFormat To>
+constexpr unsigned int kTexelBytes = To == TF_RGB_888   ? 3
+                                     : To == TF_RGB_565 ? 2
+                                                        : 4;
 
 std::uint64_t le64(const unsigned char* at, int bytes) {
     std::uint64_t value = 0;
@@ -91,42 +105,41 @@ void dxt5Alpha(const unsigned char* block, AlphaBlock& alpha) {
         alpha[i] = entry[(bits >> (3 * i)) & 7];
 }
 
+// Each block's four colours are packed once; a block with alpha puts each texel's alpha in its top byte.
 template <int BlockBytes, Palette (*MakePalette)(unsigned int, unsigned int),
-    void (*Alpha)(const unsigned char*, AlphaBlock&)>
-void decodeBlocks(const unsigned char* source, unsigned char* destination, int destinationPitch,
-    TextureFormat destinationFormat, int width, int height) {
-    const unsigned int bytes = texelBytes(destinationFormat);
+    void (*Alpha)(const unsigned char*, AlphaBlock&), TextureFormat To>
+void decodeBlocks(const unsigned char* source, unsigned char* destination, int destinationPitch, TextureFormat,
+    int width, int height) {
     for (int j = 0; j < height / 4; ++j) {
         for (int i = 0; i < width / 4; ++i, source += BlockBytes) {
             AlphaBlock alpha;
-            for (unsigned int& a : alpha)
-                a = 255;
             if constexpr (Alpha != nullptr)
                 Alpha(source, alpha);
             const unsigned char* colour = source + BlockBytes - 8;
             const Palette palette = MakePalette(le16(colour), le16(colour + 2));
-            const std::uint32_t indexes = std::uint32_t(le64(colour + 4, 4));
+            const std::uint32_t packed[4] = {packEntry<To>(palette.entry[0]), packEntry<To>(palette.entry[1]),
+                packEntry<To>(palette.entry[2]), packEntry<To>(palette.entry[3])};
+            std::uint32_t indexes = le32(colour + 4);
             for (int y = 0; y < 4; ++y) {
-                unsigned char* row = destination + std::ptrdiff_t(4 * j + y) * destinationPitch;
-                for (int x = 0; x < 4; ++x) {
-                    const int texel = 4 * y + x;
-                    Argb c = palette.entry[(indexes >> (2 * texel)) & 3];
-                    c.a = alpha[texel];
-                    writeTexel(row + std::size_t(4 * i + x) * bytes, destinationFormat, c);
+                unsigned char* texel =
+                    destination + std::ptrdiff_t(4 * j + y) * destinationPitch + std::size_t(4 * i) * kTexelBytes<To>;
+                for (int x = 0; x < 4; ++x, indexes >>= 2, texel += kTexelBytes<To>) {
+                    std::uint32_t word = packed[indexes & 3];
+                    if constexpr (Alpha != nullptr)
+                        word = (word & 0x00FFFFFFu) | alpha[4 * y + x] << 24;
+                    writeTexel<To>(texel, word);
                 }
             }
         }
     }
 }
 
-constexpr BlockDecoder kDxt1 = decodeBlocks<8, dxt1Palette, nullptr>;
-
 const BlockPair kBlockPairs[] = {
-    {TF_S3TC1, TF_RGB_888, kDxt1},
-    {TF_S3TC1, TF_ARGB_8888, kDxt1},
-    {TF_S3TC1, TF_RGB_565, kDxt1},
-    {TF_S3TC3, TF_ARGB_8888, decodeBlocks<16, dxt3Palette, dxt3Alpha>},
-    {TF_S3TC5, TF_ARGB_8888, decodeBlocks<16, dxt3Palette, dxt5Alpha>},
+    {TF_S3TC1, TF_RGB_888, decodeBlocks<8, dxt1Palette, nullptr, TF_RGB_888>},
+    {TF_S3TC1, TF_ARGB_8888, decodeBlocks<8, dxt1Palette, nullptr, TF_ARGB_8888>},
+    {TF_S3TC1, TF_RGB_565, decodeBlocks<8, dxt1Palette, nullptr, TF_RGB_565>},
+    {TF_S3TC3, TF_ARGB_8888, decodeBlocks<16, dxt3Palette, dxt3Alpha, TF_ARGB_8888>},
+    {TF_S3TC5, TF_ARGB_8888, decodeBlocks<16, dxt3Palette, dxt5Alpha, TF_ARGB_8888>},
 };
 
 }  // namespace

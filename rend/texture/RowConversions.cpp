@@ -3,6 +3,9 @@
 #include "rend/texture/Texels.h"
 
 #include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 #include <iterator>
 
 namespace quor::tal2::rend {
@@ -53,7 +56,48 @@ void rgb555To565(const unsigned char* source, unsigned char* destination, int wi
     }
 }
 
-constexpr RowConversion kRgbToArgb = convertRow<3, readRgb888, 4, writeArgb8888>;
+// The widest path (24-bit files to the device's 32-bit textures). A texel's three bytes read as a
+// little-endian word give the ARGB word by swapping red and blue and setting alpha.
+std::uint32_t rgbWordToArgb(std::uint32_t w) {
+    return 0xFF000000u | (w & 0xFFu) << 16 | (w & 0xFF00u) | (w >> 16 & 0xFFu);
+}
+
+#if defined(__SSE2__)
+// Four texels a step: the 16 bytes loaded are shifted so that texel k's bytes start lane k, and the lanes are
+// swapped as rgbWordToArgb does. A step reads four bytes past its texels, so the row's end goes texel by texel.
+int rgbToArgbVector(const unsigned char* source, unsigned char* destination, int width) {
+    const __m128i low3 = _mm_set1_epi32(0x00FFFFFF);
+    const __m128i green = _mm_set1_epi32(0x0000FF00), red = _mm_set1_epi32(0x00FF0000), blue = _mm_set1_epi32(0xFF);
+    const __m128i alpha = _mm_set1_epi32(int(0xFF000000u));
+    const __m128i lane0 = _mm_set_epi32(0, 0, 0, -1), lane1 = _mm_set_epi32(0, 0, -1, 0);
+    const __m128i lane2 = _mm_set_epi32(0, -1, 0, 0), lane3 = _mm_set_epi32(-1, 0, 0, 0);
+    int x = 0;
+    for (; x + 6 <= width; x += 4, source += 12, destination += 16) {
+        const __m128i in = _mm_loadu_si128(reinterpret_cast<const __m128i*>(source));
+        __m128i lanes =
+            _mm_or_si128(_mm_or_si128(_mm_and_si128(in, lane0), _mm_and_si128(_mm_slli_si128(in, 1), lane1)),
+                _mm_or_si128(_mm_and_si128(_mm_slli_si128(in, 2), lane2), _mm_and_si128(_mm_slli_si128(in, 3), lane3)));
+        lanes = _mm_and_si128(lanes, low3);
+        const __m128i out = _mm_or_si128(_mm_or_si128(_mm_and_si128(lanes, green), alpha),
+            _mm_or_si128(_mm_and_si128(_mm_slli_epi32(lanes, 16), red),
+                _mm_and_si128(_mm_srli_epi32(lanes, 16), blue)));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(destination), out);
+    }
+    return x;
+}
+#else
+int rgbToArgbVector(const unsigned char*, unsigned char*, int) { return 0; }
+#endif
+
+void rgbToArgb(const unsigned char* source, unsigned char* destination, int width) {
+    const int done = rgbToArgbVector(source, destination, width);
+    source += 3 * done;
+    destination += 4 * done;
+    for (int x = done; x < width; ++x, source += 3, destination += 4)
+        store32(destination, rgbWordToArgb(unsigned(source[0]) | unsigned(source[1]) << 8 | unsigned(source[2]) << 16));
+}
+
+constexpr RowConversion kRgbToArgb = rgbToArgb;
 constexpr RowConversion kArgbToRgb = convertRow<4, readArgb8888, 3, writeRgb888>;
 constexpr RowConversion kArgbTo4444 = convertRow<4, readArgb8888, 2, write4444>;
 constexpr RowConversion kArgbTo1555 = convertRow<4, readArgb8888, 2, write1555>;

@@ -24,6 +24,9 @@ inline void store32(unsigned char* at, std::uint32_t word) { std::memcpy(at, &wo
 inline void store16(unsigned char* at, std::uint16_t word) { std::memcpy(at, &word, 2); }
 // Little-endian, as the DXT blocks store their words.
 inline unsigned int le16(const unsigned char* at) { return unsigned(at[0]) | unsigned(at[1]) << 8; }
+inline std::uint32_t le32(const unsigned char* at) {
+    return std::uint32_t(at[0]) | std::uint32_t(at[1]) << 8 | std::uint32_t(at[2]) << 16 | std::uint32_t(at[3]) << 24;
+}
 
 inline std::uint32_t packArgb8888(const Argb& c) { return c.a << 24 | c.r << 16 | c.g << 8 | c.b; }
 inline Argb unpackArgb8888(std::uint32_t w) { return {w >> 24, (w >> 16) & 0xFF, (w >> 8) & 0xFF, w & 0xFF}; }

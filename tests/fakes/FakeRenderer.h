@@ -194,21 +194,38 @@ public:
         calls.push_back(std::string("setVSyncEnabled ") + (on ? "1" : "0") + (force ? " 1" : " 0"));
         vSync = on;
     }
-    unsigned int getNumStaticVertexBlocks() override { return stats[0]; }
-    unsigned int getAllocSizeBytesStaticVertexBlocks() override { return stats[1]; }
-    unsigned int getNumStaticVertexBuffers() override { return stats[2]; }
-    unsigned int getNumDynamicVertexBlocks() override { return stats[3]; }
-    unsigned int getAllocSizeBytesDynamicVertexBlocks() override { return stats[4]; }
-    unsigned int getNumDynamicVertexBuffers() override { return stats[5]; }
-    unsigned int getNumStaticIndexBuffers() override { return stats[6]; }
-    unsigned int getNumDynamicIndexBuffers() override { return stats[7]; }
-    unsigned int getDrawCount() override { return stats[8]; }
-    unsigned int getTrianglesDrawn() override { return stats[9]; }
-    unsigned int getTexturesLoaded() override { return stats[10]; }
-    unsigned int getTexturesLoadedSize() override { return stats[11]; }
-    unsigned int getAvailableTextureVideoMemory() override { return stats[12]; }
-    unsigned int getTextureSwitches() override { return stats[13]; }
-    unsigned int getTexturesUsedSize() override { return stats[14]; }
+    // The counters the statistics page shows, in its order; the others 0.
+    void setEnable(bool enable) override { statsEnabled = enable; }
+    bool getEnable() override { return statsEnabled; }
+    int getNumStaticVertexBlocks() override { return int(stats[0]); }
+    int getAllocSizeBytesStaticVertexBlocks() override { return int(stats[1]); }
+    int getNumStaticVertexBuffers() override { return int(stats[2]); }
+    int getNumDynamicVertexBlocks() override { return int(stats[3]); }
+    int getAllocSizeBytesDynamicVertexBlocks() override { return int(stats[4]); }
+    int getNumDynamicVertexBuffers() override { return int(stats[5]); }
+    int getNumStaticIndexBuffers() override { return int(stats[6]); }
+    int getNumDynamicIndexBuffers() override { return int(stats[7]); }
+    int getDrawCount() override { return int(stats[8]); }
+    int getTrianglesDrawn() override { return int(stats[9]); }
+    int getTexturesLoaded() override { return int(stats[10]); }
+    int getTexturesLoadedSize() override { return int(stats[11]); }
+    int getAvailableTextureVideoMemory() override { return int(stats[12]); }
+    int getTextureSwitches() override { return int(stats[13]); }
+    int getTexturesUsedSize() override { return int(stats[14]); }
+    int getTexturesUsed() override { return 0; }
+    int getAllocSizeBytesSemiStaticVertexBlocks() override { return 0; }
+    int getAllocSizeBytesSysmemVertexBlocks() override { return 0; }
+    int getAllocSizeBytesStaticIndexBlocks() override { return 0; }
+    int getAllocSizeBytesSemiStaticIndexBlocks() override { return 0; }
+    int getAllocSizeBytesDynamicIndexBlocks() override { return 0; }
+    int getAllocSizeBytesSysmemIndexBlocks() override { return 0; }
+    int getAllocSizeFrameBuffers() override { return 0; }
+    int getNumSemiStaticVertexBlocks() override { return 0; }
+    int getNumStaticIndexBlocks() override { return 0; }
+    int getNumSemiStaticIndexBlocks() override { return 0; }
+    int getNumDynamicIndexBlocks() override { return 0; }
+    int getGPUBound() override { return -1; }
+    int getCPUBound() override { return -1; }
     void setVertexBlock(quor::tal2::rend::IVertexBlock* block, unsigned int stream) override {
         boundBlock = block;
         calls.push_back("setVertexBlock " + std::to_string(stream));
@@ -290,6 +307,7 @@ public:
     bool pcRenderer = false;
     bool keepsStats = false;
     unsigned int stats[15] = {};
+    bool statsEnabled = true;
     bool vSync = false;
     bool linearMipFiltering = false;
     std::function<void(std::vector<unsigned char>& texels, int copyNumber)> fillCopy;

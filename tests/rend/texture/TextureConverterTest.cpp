@@ -73,6 +73,29 @@ TEST_F(TextureConverterTest, SingleTexelsTakeTheirPlacesInEachLayout) {
     EXPECT_EQ(toArgb(TF_RGB_565, 2, &white565), 0xFFF8FCF8u);
 }
 
+TEST_F(TextureConverterTest, LongRgbRowsConvertEveryTexelUpToTheRowsEnd) {
+    // Two rows of 13 texels (red i, green 100 + i, blue 200 - i), rows 40 bytes apart; the destination's padding
+    // stays as it was.
+    constexpr int kWidth = 13;
+    std::vector<unsigned char> source(2 * 40);
+    for (int y = 0; y < 2; ++y)
+        for (int i = 0; i < kWidth; ++i) {
+            unsigned char* texel = source.data() + 40 * y + 3 * i;
+            texel[0] = static_cast<unsigned char>(i + 10 * y);
+            texel[1] = static_cast<unsigned char>(100 + i);
+            texel[2] = static_cast<unsigned char>(200 - i);
+        }
+    std::vector<std::uint32_t> destination(2 * 16, 0x5A5A5A5Au);
+    ASSERT_TRUE(convert(TF_RGB_888, 40, source.data(), TF_ARGB_8888, 64, destination.data(), kWidth, 2));
+    for (int y = 0; y < 2; ++y) {
+        for (int i = 0; i < kWidth; ++i)
+            EXPECT_EQ(destination[16 * y + i],
+                0xFF000000u | unsigned(i + 10 * y) << 16 | unsigned(100 + i) << 8 | unsigned(200 - i))
+                << "row " << y << " texel " << i;
+        EXPECT_EQ(destination[16 * y + kWidth], 0x5A5A5A5Au);
+    }
+}
+
 TEST_F(TextureConverterTest, Rgb555BecomesRgb565WithGreenWidened) {
     const struct {
         std::uint16_t from, to;

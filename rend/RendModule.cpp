@@ -28,6 +28,10 @@ const ConsoleObjectList& rendCommands() {
     return commands;
 }
 
+IDX8RendererImpl* getDX8RendererImpl() {
+    return renderer ? static_cast<IDX8RendererImpl*>(renderer->queryInterface(IID_IDX8RendererImpl)) : nullptr;
+}
+
 IModule* newRendModule() { return new Module(); }
 
 }  // namespace quor::tal2::rend

@@ -21,4 +21,8 @@ private:
 // The render console bindings the module registers.
 const ConsoleObjectList& rendCommands();
 
+class IDX8RendererImpl;
+// The renderer's device side, for the texture-list commands; null without a renderer or one without it.
+IDX8RendererImpl* getDX8RendererImpl();
+
 }  // namespace quor::tal2::rend

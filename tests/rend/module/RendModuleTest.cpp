@@ -10,6 +10,7 @@
 #include "rend/api/RendModules.h"
 #include "rend/window/Win32Module.h"
 #include "rend/window/Win32Window.h"
+#include "tests/fakes/FakeRenderer.h"
 #include "tests/support/ScopedSlot.h"
 
 #include <gtest/gtest.h>
@@ -46,6 +47,16 @@ TEST(RendModuleTest, TheSingletonRowsComeInOrderWithTheRendererChosenWhenRead) {
             {"TextureManager", 500018, 510003}, {"ShaderManager", 500039, 1182517246}};
         EXPECT_EQ(singletonRows(), expected);
     }
+}
+
+TEST(RendModuleTest, TheDeviceSideIsTheRenderersWhenItHasOne) {
+    ScopedSlot<IRenderer*> none{renderer, nullptr};
+    EXPECT_EQ(getDX8RendererImpl(), nullptr);
+    SmartPtr<FakeRenderer> fake{new FakeRenderer()};
+    none.set(fake.get());
+    EXPECT_EQ(getDX8RendererImpl(), nullptr) << "a renderer without a device side";
+    fake->pcRenderer = true;
+    EXPECT_EQ(getDX8RendererImpl(), static_cast<IDX8RendererImpl*>(fake.get()));
 }
 
 TEST(RendModuleTest, ModulesAnswerTheirInterfacesAndInitAndCloseSucceed) {

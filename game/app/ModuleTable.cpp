@@ -77,8 +77,16 @@ const std::vector<ModuleRow>& moduleTable() {
         {"quor::tal2::io::FileModule", make<io::FileModule>, true},
         {"quor::gw::menu::MenuModule", make<menu::MenuModule>, true},
         {"quor::tal2::io::ResourceModule", make<io::ResourceModule>, false},
+#ifndef TARVOS_DEDICATED
+        // The render singletons; the renderer is the null one when useNullDeviceRenderer is set by now.
+        {"quor::tal2::rend::Module", rend::newRendModule, false},
+#endif
         // The renderer's small classes: players hold a camera view in both programs (the server's bots too).
         {"quor::tal2::rend::MiscModule", rend::newMiscModule, true},
+#ifndef TARVOS_DEDICATED
+        // The output window's class.
+        {"quor::tal2::rend::Win32Module", rend::newWin32Module, false},
+#endif
         {"quor::tal2::geom::Module", make<geom::Module>, true},
         {"quor::tal2::geom::BaseModule", make<geom::BaseModule>, true},
         {"quor::tal2::geom::PatchTerrainModule", make<geom::PatchTerrainModule>, true},

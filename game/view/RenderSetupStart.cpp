@@ -107,7 +107,7 @@ bool RenderSetup::initRenderer() {
         mode = rend::VIDEOMODE();
         mode.width = 800;
         mode.height = 600;
-        mode.depth = 32;
+        mode.bitDepth = 32;
         mode.windowed = !getFullScreen();
     }
     unsigned int width = 0, height = 0;
@@ -156,7 +156,7 @@ bool RenderSetup::getDefaultVideoMode(rend::VIDEOMODE& mode) {
         return false;
     mode.width = static_cast<std::uint32_t>(line->width);
     mode.height = static_cast<std::uint32_t>(line->height);
-    mode.depth = static_cast<std::uint32_t>(line->depth);
+    mode.bitDepth = static_cast<std::uint32_t>(line->depth);
     mode.refreshRate = 0;
     mode.windowed = !getFullScreen();
     return true;

@@ -58,7 +58,7 @@ bool saveTGA(const std::string& fileName, unsigned int width, unsigned int heigh
     if (!made)
         return false;
     texture.reset(static_cast<rend::IMemTexture2D*>(made));
-    if (!texture->create(width, height, 1, rend::TF_PAL8))
+    if (!texture->create(width, height, 1, rend::TF_P_8))
         return false;
     std::memcpy(texture->getData(), bytes, std::size_t(width) * height);
     return rend::textureManager->save(fileName, texture.get());

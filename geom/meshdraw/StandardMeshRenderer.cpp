@@ -178,7 +178,7 @@ void StandardMeshRenderer::loadLightmaps() {
     rend::ITextureHandler* tga = nullptr;
     unsigned char table[768];
     IDirect3DDevice8* device = rend::renderStates ? rend::renderStates->getDevice() : nullptr;
-    if (textures && device && rend::renderer && !rend::renderer->getNativeSupportTextureFormat(rend::TF_PAL8)) {
+    if (textures && device && rend::renderer && !rend::renderer->getNativeSupportTextureFormat(rend::TF_P_8)) {
         tga = textures->getHandler("TGA");
         PALETTEENTRY entries[256];
         if (tga && device->GetPaletteEntries(0, entries) == D3D_OK) {
@@ -189,8 +189,8 @@ void StandardMeshRenderer::loadLightmaps() {
             }
             tga->setPalette(table);
             textures->setSkipMipmapsTemp(1);
-            textures->setConvertTextureFormat(rend::TF_PAL8,
-                rend::renderer->is16BitTexturesEnabled() ? rend::TF_RGB_565 : rend::TF_RGB);
+            textures->setConvertTextureFormat(rend::TF_P_8,
+                rend::renderer->is16BitTexturesEnabled() ? rend::TF_RGB_565 : rend::TF_RGB_888);
         } else {
             tga = nullptr;
         }
@@ -249,7 +249,7 @@ void StandardMeshRenderer::loadLightmapPalette() {
 }
 
 void StandardMeshRenderer::onFileChange(const std::string&, unsigned long) {
-    if (rend::renderer && rend::renderer->getNativeSupportTextureFormat(rend::TF_PAL8))
+    if (rend::renderer && rend::renderer->getNativeSupportTextureFormat(rend::TF_P_8))
         loadLightmapPalette();
     else
         loadLightmaps();

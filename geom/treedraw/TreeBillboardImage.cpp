@@ -129,7 +129,7 @@ void copySlice(unsigned char* strip, unsigned int stripWidth, unsigned char* cop
 void TreeRenderer::renderViews(TreeMesh& tree, rend::IRenderView* view, unsigned char* strip,
     const BaseVector3<unsigned int>& resolution) {
     const unsigned int w = resolution.x, h = resolution.y, n = resolution.z;
-    SmartPtr<rend::ITexture2D> target(rend::renderer->createTexture2D(w, h, 1, rend::TF_ARGB, kTargetFlags, ""));
+    SmartPtr<rend::ITexture2D> target(rend::renderer->createTexture2D(w, h, 1, rend::TF_ARGB_8888, kTargetFlags, ""));
     SmartPtr<rend::ITexture> depth(rend::renderer->createDepthBuffer(w, h, kDepthFormat, 1, kTargetFlags));
     rend::renderer->setRenderTarget(target.get(), depth.get());
     SmartPtr<AlphaPassContext> alphaPass(new AlphaPassContext());
@@ -152,13 +152,13 @@ void TreeRenderer::renderViews(TreeMesh& tree, rend::IRenderView* view, unsigned
         TreeMeshDrawing::draw(tree, view, alphaPass.get(), true);
         tree.litColor() = lit;
         rend::renderer->endFrame();
-        SmartPtr<rend::ITexture2D> copy(rend::renderer->createTexture2D(w, h, 1, rend::TF_ARGB, kCopyFlags, ""));
+        SmartPtr<rend::ITexture2D> copy(rend::renderer->createTexture2D(w, h, 1, rend::TF_ARGB_8888, kCopyFlags, ""));
         if (!copy)
             continue;
         rend::renderer->copy(0, 0, target.get(), copy.get());
-        void* texels = nullptr;
-        if (copy->lock(nullptr, rend::TF_ARGB, 0, &texels, 0) && texels) {
-            copySlice(strip, w * n, static_cast<unsigned char*>(texels), w, h, i);
+        rend::TEX2DDATA texels;
+        if (copy->lock(nullptr, rend::TF_ARGB_8888, 0, texels, rend::TLM_READWRITE) && texels.bits) {
+            copySlice(strip, w * n, static_cast<unsigned char*>(texels.bits), w, h, i);
             copy->unlock(0);
         }
     }
@@ -179,7 +179,7 @@ void TreeRenderer::createBillboard(ITreeMeshTemplate* itself) {
     SmartItf<rend::IMemTexture2D, rend::IID_IMemTexture2D> strip;
     const bool ready = geometry && view.create(rend::CID_RenderView) && strip.create(rend::CID_MemTexture2D) &&
                        resolution.x > 0 && resolution.y > 0 && resolution.z > 0 &&
-                       strip->create(resolution.x * resolution.z, resolution.y, 1, rend::TF_ARGB);
+                       strip->create(resolution.x * resolution.z, resolution.y, 1, rend::TF_ARGB_8888);
     if (ready) {
         auto& tree = static_cast<TreeMesh&>(*static_cast<ITreeMesh*>(geometry.get()));
         tree.setScale(Vec3(1.0f, 1.0f, 1.0f));

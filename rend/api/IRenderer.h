@@ -4,6 +4,7 @@
 // the global level-of-detail settings.
 #include "core/IBase.h"
 #include "core/Vector.h"
+#include "rend/api/RenderModes.h"
 #include "rend/api/VideoMode.h"
 
 #include <string>
@@ -23,6 +24,9 @@ inline constexpr unsigned int IID_IIndexBlock = 500002;
 inline constexpr unsigned int IID_IVertexShader = 500032;
 inline constexpr unsigned int IID_IPCDX8Renderer = 1100120;
 inline constexpr unsigned int IID_IDX8RendererImpl = 1100000;
+inline constexpr unsigned int IID_INullDRenderer = 1100121;
+inline constexpr unsigned int CID_RendererPCDX8 = 510001;
+inline constexpr unsigned int CID_RendererNullD = 47519321;
 
 // Block format bits of vertex and index blocks.
 enum BlockFormat : unsigned int {
@@ -35,16 +39,6 @@ enum BlockFormat : unsigned int {
 
 // Index format 0: 16-bit indexes.
 inline constexpr unsigned int kIndexFormat16 = 0;
-
-// The primitive an index list or a vertex run is drawn as; any other value draws points.
-enum BlockPrimitive : int {
-    BP_POINTLIST = 1,
-    BP_LINELIST = 2,
-    BP_LINESTRIP = 3,
-    BP_TRIANGLELIST = 4,
-    BP_TRIANGLESTRIP = 5,
-    BP_TRIANGLEFAN = 6,
-};
 
 class IVertexBlock : public IBase {
 public:

@@ -12,6 +12,7 @@ class ITexture;
 
 inline constexpr unsigned int IID_IShader = 500038;
 inline constexpr unsigned int IID_IShaderManager = 500039;
+inline constexpr unsigned int CID_ShaderManager = 1182517246u;
 inline constexpr unsigned int IID_ISubShaderBuilder = 500041;
 inline constexpr unsigned int IID_IShaderHandler = 500040;
 inline constexpr unsigned int CID_StandardShaderHandler = 1182517247;

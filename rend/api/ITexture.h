@@ -1,6 +1,8 @@
 #pragma once
-// Textures as geometry meets them: loaded, re-read and dropped by name through the texture manager.
+// Textures: what every texture answers, volume textures, and loading, re-reading and dropping them by name
+// through the texture manager.
 #include "core/IBase.h"
+#include "rend/api/TextureFormat.h"
 
 #include <string>
 
@@ -8,7 +10,11 @@ namespace quor::tal2::rend {
 
 inline constexpr unsigned int IID_ITexture = 500004;
 inline constexpr unsigned int IID_ITexture3D = 500006;
+inline constexpr unsigned int IID_ITextureCube = 500007;
+inline constexpr unsigned int IID_IMemTexture3D = 500021;
+inline constexpr unsigned int CID_MemTexture3D = 1308738302u;
 inline constexpr unsigned int IID_ITextureManager = 500018;
+inline constexpr unsigned int CID_TextureManager = 510003;
 inline constexpr unsigned int IID_ITextureHandler = 500009;
 // The texture file readers of the game: movies, cube maps, Targa and DDS files.
 inline constexpr unsigned int CID_BinkTextureHandler = 510008;
@@ -23,9 +29,45 @@ struct TextureInfo {
     unsigned int height = 0;
 };
 
+// Whether a lock may write the texels.
+enum TextureLockMode : unsigned int { TLM_READWRITE = 0, TLM_READONLY = 1 };
+
+// What the texture manager does with a texture whose sizes are not powers of two (0: refuses it).
+enum NonPow2TextureMode : unsigned int { NP2_NONE = 0 };
+
+// The region of a volume lock; memory textures lock whole levels.
+struct BOX {
+    unsigned int left, top, right, bottom, front, back;
+};
+
+// The locked level of a volume texture: its first texel and the bytes between rows and between slices.
+struct TEX3DDATA {
+    void* bits = nullptr;
+    int rowPitch = 0;
+    int slicePitch = 0;
+};
+
 class ITexture : public IBase {
 public:
     static constexpr unsigned int IID = IID_ITexture;
+
+    // The kind as its interface id: IID_ITexture2D, IID_ITexture3D or IID_ITextureCube.
+    virtual unsigned int getType() = 0;
+    virtual TextureFormat getFormat() = 0;
+    // The creation flags of a device texture.
+    virtual unsigned int getFlags() = 0;
+    virtual unsigned int getMaxLod() = 0;
+    // The finest level the sampler may use.
+    virtual void setMaxLod(unsigned int lod) = 0;
+    virtual unsigned int getNumLods() = 0;
+    // The level chosen by distance, -1 for none.
+    virtual int getDistanceLod() = 0;
+
+    // Written by the texture manager when it registers a loaded texture, read back when it reloads it: the
+    // top levels to skip (-1: the manager's setting), whether mipmaps were on, the non-power-of-two mode.
+    int mSkipMipmaps = -1;
+    bool mMipmapsEnabled = true;
+    NonPow2TextureMode mNonPow2Mode = NP2_NONE;
 
 protected:
     ~ITexture() = default;
@@ -37,11 +79,33 @@ public:
     static constexpr unsigned int IID = IID_ITexture3D;
     using BaseInterface = ITexture;
 
+    // Level's texels in the format (box null: the whole level); false with data cleared when the texture
+    // cannot be read in that format now.
+    virtual bool lock(const BOX* box, TextureFormat format, unsigned int level, TEX3DDATA& data,
+        TextureLockMode mode) = 0;
+    virtual bool unlock(unsigned int level) = 0;
+    virtual unsigned int getWidth() = 0;
+    virtual unsigned int getHeight() = 0;
     // The number of slices.
     virtual unsigned int getDepth() = 0;
+    virtual unsigned int getBitDepth() = 0;
 
 protected:
     ~ITexture3D() = default;
+};
+
+// A volume texture in memory: texels of every level, level 0 first.
+class IMemTexture3D : public ITexture3D {
+public:
+    static constexpr unsigned int IID = IID_IMemTexture3D;
+    using BaseInterface = ITexture3D;
+
+    virtual bool create(unsigned int width, unsigned int height, unsigned int depth, unsigned int levels,
+        TextureFormat format) = 0;
+    virtual unsigned char* getData() = 0;
+
+protected:
+    ~IMemTexture3D() = default;
 };
 
 // A texture file reader and writer. The TGA handler expands palettized files through its palette table

@@ -1,11 +1,15 @@
 #pragma once
 // The renderer's modules as a program's module table makes them: the table names them by these functions, so
-// it needs none of the renderer's own headers.
+// it needs none of the renderer's own headers. Each comes with one reference.
 #include "core/IModule.h"
 
 namespace quor::tal2::rend {
 
-// The module of small classes (the camera view), with one reference.
+// The module of small classes (the camera view).
 IModule* newMiscModule();
+// The game's only: the render singletons, the texture classes, the output window's class.
+IModule* newRendModule();
+IModule* newTextureModule();
+IModule* newWin32Module();
 
 }  // namespace quor::tal2::rend

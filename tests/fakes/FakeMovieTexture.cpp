@@ -4,7 +4,8 @@
 
 namespace tarvos::test {
 
-FakeMovieTexture::FakeMovieTexture(std::deque<float> amounts) : amounts(std::move(amounts)) {}
+FakeMovieTexture::FakeMovieTexture(std::deque<float> amounts)
+    : FakeTextureOps(quor::tal2::rend::IID_ITexture2D, quor::tal2::rend::TF_ARGB_8888), amounts(std::move(amounts)) {}
 FakeMovieTexture::~FakeMovieTexture() = default;
 
 }  // namespace tarvos::test

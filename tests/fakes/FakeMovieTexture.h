@@ -13,7 +13,7 @@
 
 namespace tarvos::test {
 
-class FakeMovieTexture : public quor::tal2::RefCounted<quor::tal2::rend::ITexture, quor::tal2::rend::IBinkTexture,
+class FakeMovieTexture : public FakeTextureOps<quor::tal2::rend::ITexture, quor::tal2::rend::IBinkTexture,
                              quor::tal2::rend::ITextureProxy> {
 public:
     explicit FakeMovieTexture(std::deque<float> amounts);

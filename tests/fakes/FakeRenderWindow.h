@@ -24,8 +24,21 @@ public:
         note("window.open " + title + " " + std::to_string(width) + " " + std::to_string(height) +
              (fullScreen ? " full screen" : " windowed") + (hideCursor ? " hide cursor " : " ") + std::to_string(icon));
         opened = !refuseOpen;
+        this->title = title;
+        this->width = int(width);
+        this->height = int(height);
+        hideCursorFlag = hideCursor;
         return opened;
     }
+    bool isOpen() override { return opened; }
+    bool hasFocus() override { return focus; }
+    const std::string& getTitle() override { return title; }
+    int getWidth() override { return width; }
+    int getHeight() override { return height; }
+    bool update() override { return true; }
+    bool getVisible() override { return visibleFlag; }
+    void setHideCursor(bool hide) override { hideCursorFlag = hide; }
+    bool getHideCursor() override { return hideCursorFlag; }
     void addMessageHandler(MessageHandler handler) override {
         note("window.addMessageHandler");
         handlers.push_back(handler);
@@ -35,7 +48,10 @@ public:
         std::erase(handlers, handler);
     }
     void* getHandle() override { return opened ? this : nullptr; }
-    void setVisible(bool visible) override { note(std::string("window.setVisible ") + (visible ? "1" : "0")); }
+    void setVisible(bool visible) override {
+        note(std::string("window.setVisible ") + (visible ? "1" : "0"));
+        visibleFlag = visible;
+    }
     void close() override {
         note("window.close");
         opened = false;
@@ -46,6 +62,11 @@ public:
     // Of the windows made from now on.
     static inline bool refuseOpen = false;
     bool opened = false;
+    bool focus = true;
+    bool visibleFlag = true;
+    bool hideCursorFlag = false;
+    std::string title;
+    int width = 0, height = 0;
     std::vector<MessageHandler> handlers;
 
 private:

@@ -31,11 +31,12 @@ FakeShaderHandler::~FakeShaderHandler() = default;
 FakeShaderManager::~FakeShaderManager() = default;
 
 FakeTexture::FakeTexture(std::string name, unsigned int width, unsigned int height, unsigned int format)
-    : name(std::move(name)), width(width), height(height), format(format) {}
+    : FakeTextureOps(quor::tal2::rend::IID_ITexture2D, format), name(std::move(name)), width(width), height(height) {}
 
 FakeTexture::~FakeTexture() = default;
 
-FakeTexture3D::FakeTexture3D(unsigned int depth) : depth(depth) {}
+FakeTexture3D::FakeTexture3D(unsigned int depth)
+    : FakeTextureOps(quor::tal2::rend::IID_ITexture3D, quor::tal2::rend::TF_ARGB_8888), depth(depth) {}
 FakeTexture3D::~FakeTexture3D() = default;
 
 FakeMemTexture::~FakeMemTexture() = default;

@@ -131,7 +131,7 @@ public:
     }
     bool init(const quor::tal2::rend::VIDEOMODE& mode, quor::tal2::rend::IWin32Window* window) override {
         calls.push_back("init " + std::to_string(mode.width) + " " + std::to_string(mode.height) + " " +
-                        std::to_string(mode.depth) + (mode.windowed ? " windowed" : " full screen"));
+                        std::to_string(mode.bitDepth) + (mode.windowed ? " windowed" : " full screen"));
         initWindow = window;
         if (refuseInit)
             return false;
@@ -194,21 +194,38 @@ public:
         calls.push_back(std::string("setVSyncEnabled ") + (on ? "1" : "0") + (force ? " 1" : " 0"));
         vSync = on;
     }
-    unsigned int getNumStaticVertexBlocks() override { return stats[0]; }
-    unsigned int getAllocSizeBytesStaticVertexBlocks() override { return stats[1]; }
-    unsigned int getNumStaticVertexBuffers() override { return stats[2]; }
-    unsigned int getNumDynamicVertexBlocks() override { return stats[3]; }
-    unsigned int getAllocSizeBytesDynamicVertexBlocks() override { return stats[4]; }
-    unsigned int getNumDynamicVertexBuffers() override { return stats[5]; }
-    unsigned int getNumStaticIndexBuffers() override { return stats[6]; }
-    unsigned int getNumDynamicIndexBuffers() override { return stats[7]; }
-    unsigned int getDrawCount() override { return stats[8]; }
-    unsigned int getTrianglesDrawn() override { return stats[9]; }
-    unsigned int getTexturesLoaded() override { return stats[10]; }
-    unsigned int getTexturesLoadedSize() override { return stats[11]; }
-    unsigned int getAvailableTextureVideoMemory() override { return stats[12]; }
-    unsigned int getTextureSwitches() override { return stats[13]; }
-    unsigned int getTexturesUsedSize() override { return stats[14]; }
+    // The counters the statistics page shows, in its order; the others 0.
+    void setEnable(bool enable) override { statsEnabled = enable; }
+    bool getEnable() override { return statsEnabled; }
+    int getNumStaticVertexBlocks() override { return int(stats[0]); }
+    int getAllocSizeBytesStaticVertexBlocks() override { return int(stats[1]); }
+    int getNumStaticVertexBuffers() override { return int(stats[2]); }
+    int getNumDynamicVertexBlocks() override { return int(stats[3]); }
+    int getAllocSizeBytesDynamicVertexBlocks() override { return int(stats[4]); }
+    int getNumDynamicVertexBuffers() override { return int(stats[5]); }
+    int getNumStaticIndexBuffers() override { return int(stats[6]); }
+    int getNumDynamicIndexBuffers() override { return int(stats[7]); }
+    int getDrawCount() override { return int(stats[8]); }
+    int getTrianglesDrawn() override { return int(stats[9]); }
+    int getTexturesLoaded() override { return int(stats[10]); }
+    int getTexturesLoadedSize() override { return int(stats[11]); }
+    int getAvailableTextureVideoMemory() override { return int(stats[12]); }
+    int getTextureSwitches() override { return int(stats[13]); }
+    int getTexturesUsedSize() override { return int(stats[14]); }
+    int getTexturesUsed() override { return 0; }
+    int getAllocSizeBytesSemiStaticVertexBlocks() override { return 0; }
+    int getAllocSizeBytesSysmemVertexBlocks() override { return 0; }
+    int getAllocSizeBytesStaticIndexBlocks() override { return 0; }
+    int getAllocSizeBytesSemiStaticIndexBlocks() override { return 0; }
+    int getAllocSizeBytesDynamicIndexBlocks() override { return 0; }
+    int getAllocSizeBytesSysmemIndexBlocks() override { return 0; }
+    int getAllocSizeFrameBuffers() override { return 0; }
+    int getNumSemiStaticVertexBlocks() override { return 0; }
+    int getNumStaticIndexBlocks() override { return 0; }
+    int getNumSemiStaticIndexBlocks() override { return 0; }
+    int getNumDynamicIndexBlocks() override { return 0; }
+    int getGPUBound() override { return -1; }
+    int getCPUBound() override { return -1; }
     void setVertexBlock(quor::tal2::rend::IVertexBlock* block, unsigned int stream) override {
         boundBlock = block;
         calls.push_back("setVertexBlock " + std::to_string(stream));
@@ -283,13 +300,14 @@ public:
     // What a frame's beginning does besides (a device lost meanwhile).
     std::function<void()> onBeginFrame;
     bool refuseTextures = false;
-    unsigned int backBufferFormat = quor::tal2::rend::TF_ARGB;
+    unsigned int backBufferFormat = quor::tal2::rend::TF_ARGB_8888;
     quor::tal2::rend::IWin32Window* initWindow = nullptr;
     bool refuseInit = false;
     bool closeResult = true;
     bool pcRenderer = false;
     bool keepsStats = false;
     unsigned int stats[15] = {};
+    bool statsEnabled = true;
     bool vSync = false;
     bool linearMipFiltering = false;
     std::function<void(std::vector<unsigned char>& texels, int copyNumber)> fillCopy;
@@ -313,7 +331,7 @@ public:
     float lodPercent = 1.0f;
     float lodRadius = 0.0f;  // nothing counts as small
     float lodRadiusScaleFactor = 1.0f;
-    std::set<unsigned int> nativeFormats{quor::tal2::rend::TF_RGB, quor::tal2::rend::TF_ARGB,
+    std::set<unsigned int> nativeFormats{quor::tal2::rend::TF_RGB_888, quor::tal2::rend::TF_ARGB_8888,
         quor::tal2::rend::TF_S3TC1};
     int atiVersion = 0;
     // Texture coordinate generation, cube maps and dot-product-3 all at once.
@@ -422,31 +440,59 @@ public:
     std::map<std::string, quor::tal2::SmartPtr<quor::tal2::rend::ISubShaderBuilder>> builders;
 };
 
+// What every fake texture answers as an ITexture: the kind, its format, flags and levels as the test sets
+// them, and every setMaxLod.
+template <class... Itf>
+class FakeTextureOps : public quor::tal2::RefCounted<Itf...> {
+public:
+    FakeTextureOps(unsigned int kind, unsigned int format) : kind(kind), format(format) {}
+    unsigned int getType() override { return kind; }
+    quor::tal2::rend::TextureFormat getFormat() override { return quor::tal2::rend::TextureFormat(format); }
+    unsigned int getFlags() override { return flags; }
+    unsigned int getMaxLod() override { return maxLods.empty() ? 0 : maxLods.back(); }
+    void setMaxLod(unsigned int lod) override { maxLods.push_back(lod); }
+    unsigned int getNumLods() override { return levels; }
+    int getDistanceLod() override { return -1; }
+
+    unsigned int kind;
+    unsigned int format;
+    unsigned int flags = 0;
+    unsigned int levels = 1;
+    std::vector<unsigned int> maxLods;  // every setMaxLod
+
+protected:
+    ~FakeTextureOps() override = default;
+};
+
+// Bytes of a texel as the fakes store it (3 for TF_RGB_888, 1 for the 8-bit formats, 4 otherwise).
+inline unsigned int fakeTexelBytes(unsigned int format) {
+    return format == quor::tal2::rend::TF_RGB_888                                     ? 3
+           : format == quor::tal2::rend::TF_P_8 || format == quor::tal2::rend::TF_A_8 ? 1
+                                                                                      : 4;
+}
+
 // A texture of the given size and format whose level 0 is the bytes the test gives; a lock that the
 // test refuses fails.
-class FakeTexture : public quor::tal2::RefCounted<quor::tal2::rend::ITexture2D> {
+class FakeTexture : public FakeTextureOps<quor::tal2::rend::ITexture2D> {
 public:
     explicit FakeTexture(std::string name, unsigned int width = 4, unsigned int height = 4,
-        unsigned int format = quor::tal2::rend::TF_ARGB);
+        unsigned int format = quor::tal2::rend::TF_ARGB_8888);
     ~FakeTexture() override;
     unsigned int getWidth() override { return width; }
     unsigned int getHeight() override { return height; }
-    unsigned int getNumLods() override { return levels; }
-    unsigned int getFormat() override { return format; }
-    unsigned int getFlags() override { return flags; }
-    void setMaxLod(unsigned int lod) override { maxLods.push_back(lod); }
-    bool lock(const void*, unsigned int, unsigned int, void** data, unsigned int) override {
+    unsigned int getBitDepth() override { return 8 * fakeTexelBytes(format); }
+    bool lock(const void*, quor::tal2::rend::TextureFormat, unsigned int, quor::tal2::rend::TEX2DDATA& data,
+        quor::tal2::rend::TextureLockMode) override {
         ++locks;
-        *data = refuseLocks > 0 ? nullptr : level0.data();
-        return refuseLocks-- <= 0;
+        const bool refused = refuseLocks-- > 0;
+        data.bits = refused ? nullptr : level0.data();
+        data.pitch = refused ? 0 : int(width * fakeTexelBytes(format));
+        return !refused;
     }
     bool unlock(unsigned int) override { return true; }
 
     std::string name;
-    unsigned int width, height, format;
-    unsigned int flags = 0;
-    unsigned int levels = 1;
-    std::vector<unsigned int> maxLods;  // every setMaxLod
+    unsigned int width, height;
     std::vector<unsigned char> level0;
     int refuseLocks = 0;  // how many locks fail before one succeeds
     int locks = 0;
@@ -495,22 +541,30 @@ inline quor::tal2::rend::ITexture* FakeRenderer::makeNormalizedHalfVectorCubeMap
 }
 
 // A volume texture of the given depth.
-class FakeTexture3D : public quor::tal2::RefCounted<quor::tal2::rend::ITexture3D> {
+class FakeTexture3D : public FakeTextureOps<quor::tal2::rend::ITexture3D> {
 public:
     explicit FakeTexture3D(unsigned int depth);
     ~FakeTexture3D() override;
+    bool lock(const quor::tal2::rend::BOX*, quor::tal2::rend::TextureFormat, unsigned int,
+        quor::tal2::rend::TEX3DDATA& data, quor::tal2::rend::TextureLockMode) override {
+        data = {};
+        return false;
+    }
+    bool unlock(unsigned int) override { return true; }
+    unsigned int getWidth() override { return 4; }
+    unsigned int getHeight() override { return 4; }
     unsigned int getDepth() override { return depth; }
+    unsigned int getBitDepth() override { return 32; }
     unsigned int depth;
 };
 
 // A memory texture: its texels are what the test reads back after a save. Texels are bytes of the
-// format's size (3 for TF_RGB, 1 for TF_PAL8, 4 otherwise).
-class FakeMemTexture : public quor::tal2::RefCounted<quor::tal2::rend::IMemTexture2D> {
+// format's size (fakeTexelBytes).
+class FakeMemTexture : public FakeTextureOps<quor::tal2::rend::IMemTexture2D> {
 public:
+    FakeMemTexture() : FakeTextureOps(quor::tal2::rend::IID_ITexture2D, quor::tal2::rend::TF_RGB_888) {}
     ~FakeMemTexture() override;
-    static unsigned int texelBytes(unsigned int format) {
-        return format == quor::tal2::rend::TF_RGB ? 3 : format == quor::tal2::rend::TF_PAL8 ? 1 : 4;
-    }
+    static unsigned int texelBytes(unsigned int format) { return fakeTexelBytes(format); }
     bool create(unsigned int w, unsigned int h, unsigned int, quor::tal2::rend::TextureFormat f) override {
         width = w;
         height = h;
@@ -520,15 +574,19 @@ public:
         return true;
     }
     unsigned char* getData() override { return texels.data(); }
-    bool lock(const void*, unsigned int, unsigned int, void** data, unsigned int) override {
+    bool lock(const void*, quor::tal2::rend::TextureFormat, unsigned int, quor::tal2::rend::TEX2DDATA& data,
+        quor::tal2::rend::TextureLockMode) override {
         ++locks;
         const bool refused = refuseLocks-- > 0;
-        *data = refused ? nullptr : texels.data();
+        data.bits = refused ? nullptr : texels.data();
+        data.pitch = refused ? 0 : int(width * texelBytes(format));
         return !refused;
     }
     bool unlock(unsigned int) override { return true; }
+    unsigned int getWidth() override { return width; }
+    unsigned int getHeight() override { return height; }
+    unsigned int getBitDepth() override { return 8 * texelBytes(format); }
     unsigned int width = 0, height = 0;
-    quor::tal2::rend::TextureFormat format = quor::tal2::rend::TF_RGB;
     std::vector<unsigned char> texels;
     int refuseLocks = 0;  // how many locks fail before one succeeds
     int locks = 0;
@@ -567,7 +625,7 @@ public:
 
 // An image file as the texture manager reads and writes it: format, size and texels.
 struct FakeImage {
-    unsigned int format = quor::tal2::rend::TF_RGB;
+    unsigned int format = quor::tal2::rend::TF_RGB_888;
     unsigned int width = 0, height = 0;
     std::vector<unsigned char> texels;
 };

@@ -8,6 +8,10 @@
 #include "game/app/ModuleTable.h"
 #include "io/api/IFileManager.h"
 #include "io/console/OldConsole.h"
+#include "rend/api/IRenderView.h"
+#include "rend/api/IRenderer.h"
+#include "rend/api/IShader.h"
+#include "rend/api/ITexture.h"
 #include "tests/fakes/FakeArchive.h"
 #include "tests/support/BuildVariant.h"
 #include "tests/support/ScopedSlot.h"
@@ -20,16 +24,48 @@
 
 namespace tarvos::test {
 
+// The render singletons' slots, which the game's render module fills at the start and empties at the end (the
+// registry too, as it goes): a test's fakes put there before the start stay in place and its own, the
+// module's objects go back for the end, and the fakes return once the registry is gone.
+class RenderSlotsKept {
+public:
+    RenderSlotsKept() = default;
+    ~RenderSlotsKept() { swap(); }
+    RenderSlotsKept(const RenderSlotsKept&) = delete;
+    RenderSlotsKept& operator=(const RenderSlotsKept&) = delete;
+
+    // Before the start, after it, before the end.
+    void beforeStart() { swap(); }
+    void afterStart() { swap(); }
+    void beforeEnd() { swap(); }
+
+private:
+    void swap() {
+        std::swap(quor::tal2::rend::renderer, mRenderer);
+        std::swap(quor::tal2::rend::renderView, mRenderView);
+        std::swap(quor::tal2::rend::textureManager, mTextureManager);
+        std::swap(quor::tal2::rend::shaderManager, mShaderManager);
+    }
+
+    quor::tal2::rend::IRenderer* mRenderer = nullptr;
+    quor::tal2::rend::IRenderView* mRenderView = nullptr;
+    quor::tal2::rend::ITextureManager* mTextureManager = nullptr;
+    quor::tal2::rend::IShaderManager* mShaderManager = nullptr;
+};
+
 class RunningEngine {
 public:
     RunningEngine() {
+        mRenderSlots.beforeStart();
         mStarted = mTable.initModules();
+        mRenderSlots.afterStart();
         if (io::fileManager)
             io::fileManager->setBaseSystem(mDisk);
     }
     ~RunningEngine() {
         if (world::IObjectManagerForImpl* objects = world::getObjectManagerForImpl())
             objects->deleteAllRegisteredObjects();
+        mRenderSlots.beforeEnd();
         mTable.closeModules();
     }
     RunningEngine(const RunningEngine&) = delete;
@@ -69,6 +105,7 @@ private:
         std::vector<std::string> printed;
     };
 
+    RenderSlotsKept mRenderSlots;
     SmartPtr<IClassManager> mRegistry{new ClassManager()};
     ScopedSlot<IClassManager*> mRegistrySlot{classManager, mRegistry};
     PrintingConsole mConsole;

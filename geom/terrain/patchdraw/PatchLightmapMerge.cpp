@@ -91,9 +91,9 @@ SmartPtr<rend::IMemTexture2D> loadImage(const std::string& path, rend::TextureFo
 
 unsigned char* lockTexels(rend::IMemTexture2D& texture) {
     for (int attempt = 0; attempt < kLockTries; ++attempt) {
-        void* data = nullptr;
-        if (texture.lock(nullptr, 0, 0, &data, 0) && data)
-            return static_cast<unsigned char*>(data);
+        rend::TEX2DDATA data;
+        if (texture.lock(nullptr, texture.getFormat(), 0, data, rend::TLM_READWRITE) && data.bits)
+            return static_cast<unsigned char*>(data.bits);
     }
     return nullptr;
 }
@@ -114,10 +114,10 @@ bool PatchTerrainLightSampling::mergeLightmap(const char* name, Patch& patch, fl
     if (!rend::textureManager->getInfo(base + "_lgt.tga", lightmapInfo) ||
         !rend::textureManager->getInfo(base + ".tga", colourInfo))
         return false;
-    Image lightmap{loadImage(base + "_lgt.tga", rend::TF_PAL8), lightmapInfo.width, lightmapInfo.height};
+    Image lightmap{loadImage(base + "_lgt.tga", rend::TF_P_8), lightmapInfo.width, lightmapInfo.height};
     if (!lightmap.texture)
         return false;
-    Image colour{loadImage(base + ".tga", rend::TF_RGB), colourInfo.width, colourInfo.height};
+    Image colour{loadImage(base + ".tga", rend::TF_RGB_888), colourInfo.width, colourInfo.height};
     if (!colour.texture || lightmap.width == 0 || lightmap.height == 0)
         return false;
     if (colour.width < lightmap.width)
@@ -128,7 +128,7 @@ bool PatchTerrainLightSampling::mergeLightmap(const char* name, Patch& patch, fl
     // run can count is not merged either.
     if (f == 0 || colour.width > RLEShadowBit::kLengthMask)
         return false;
-    Image output{memoryTexture(colour.width, colour.height, rend::TF_RGB), colour.width, colour.height};
+    Image output{memoryTexture(colour.width, colour.height, rend::TF_RGB_888), colour.width, colour.height};
     if (!output.texture)
         return false;
     for (Image* image : {&lightmap, &colour, &output})

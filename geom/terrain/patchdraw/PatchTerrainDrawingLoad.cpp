@@ -147,14 +147,14 @@ float PatchTerrainDrawing::lightmapIntensity(Patch& patch, float u, float v) {
         return 255;
     const unsigned int bx = std::min(static_cast<unsigned int>(u * static_cast<float>(blocksX)), blocksX - 1);
     const unsigned int bz = std::min(static_cast<unsigned int>(v * static_cast<float>(blocksZ)), blocksZ - 1);
-    void* data = nullptr;
+    rend::TEX2DDATA data;
     bool locked = false;
     for (int attempt = 0; attempt < kHeightLockTries && !locked; ++attempt)
-        locked = texture->lock(nullptr, rend::TF_S3TC1, 0, &data, 0) && data;
+        locked = texture->lock(nullptr, rend::TF_S3TC1, 0, data, rend::TLM_READWRITE) && data.bits;
     if (!locked)
         return 255;
     unsigned char block[8];
-    std::memcpy(block, static_cast<const unsigned char*>(data) + (std::size_t(bz) * blocksX + bx) * 8, 8);
+    std::memcpy(block, static_cast<const unsigned char*>(data.bits) + (std::size_t(bz) * blocksX + bx) * 8, 8);
     if (!texture->unlock(0))
         debugError() << "Failed to unlock texture!!!";
     return blockIntensity(block);

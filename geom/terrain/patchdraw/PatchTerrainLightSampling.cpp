@@ -118,7 +118,7 @@ bool PatchTerrainLightSampling::initLightmap(int index) {
     if (!mTexture && classManager)
         if (IBase* made = classManager->createInstance(rend::CID_MemTexture2D, rend::IID_IMemTexture2D, nullptr))
             mTexture.reset(static_cast<rend::IMemTexture2D*>(made));
-    if (!mTexture || !mTexture->create(mCurrent->width, mCurrent->height, 1, rend::TF_PAL8)) {
+    if (!mTexture || !mTexture->create(mCurrent->width, mCurrent->height, 1, rend::TF_P_8)) {
         debugError() << "Error creating lightmap texture";
         return false;
     }

@@ -81,7 +81,7 @@ bool Water::init(int capacity, float height) {
         mNormalMap = loadTexture2D("texture/normalMap");
     if (!mHalfVectorCubeMap && rend::renderer)
         mHalfVectorCubeMap = SmartPtr<rend::ITexture>(
-            rend::renderer->makeNormalizedHalfVectorCubeMap(kCubeMapEdge, rend::TF_ARGB, mLightVector, false));
+            rend::renderer->makeNormalizedHalfVectorCubeMap(kCubeMapEdge, rend::TF_ARGB_8888, mLightVector, false));
     mLayers[0] = {0, 0, 0.1f, 0.01f};
     mLayers[1] = {0, 0, 0.15f, 0.01f};
     mLayers[2] = {0, 0, 0.08f, -0.05f};

@@ -82,7 +82,7 @@ TEST_F(DefaultVideoMode, TheProfilesDisplayModeWithoutItsRefreshRateInTheWindowM
         ASSERT_TRUE(found);
         EXPECT_EQ(found->width, 1024u);
         EXPECT_EQ(found->height, 768u);
-        EXPECT_EQ(found->depth, 32u);
+        EXPECT_EQ(found->bitDepth, 32u);
         EXPECT_EQ(found->refreshRate, 0u);
         EXPECT_EQ(found->windowed, !fullScreen);
     }

@@ -44,7 +44,10 @@ protected:
     // render setup of its own and its fonts.
     quor::gw::RenderSetup& startLoading(const std::optional<std::string>& documents) {
         mRender.reset();
+        // The render module fills (and at the end empties) the renderer's slot: the fake joins after the start.
+        mRendererSlot.restore();
         quor::gw::Setup& app = start(documents);
+        mRendererSlot.set(renderer.get());
         mRender = std::make_unique<quor::gw::RenderSetup>(app);
         mFonts.reset(new FakeClasses(
             {{quor::tal2::fx::CID_NewRendFont, "quor.tal2.fx.Font.NewRend", &quor::tal2::standardFactory<FakeFont>}}));

@@ -77,13 +77,25 @@ TEST_F(RenderStartTest, StartUpMakesTheHandlersManagersAndBuildersAndStartsTheRe
 
 TEST_F(RenderStartTest, TheEnginesOwnStandardMeshRendererIsInitialisedOnceWithTheRenderer) {
     renderSetup();
-    // The engine makes the slot's renderer itself.
+    // The engine makes the slot's renderer itself; the render module's singletons fill (and at the end empty)
+    // their own slots, so the fakes join only after the start and leave before the end.
     mMeshesSlot.restore();
+    mRendererSlot.restore();
+    mShadersSlot.restore();
+    mTexturesSlot.restore();
+    mViewSlot.restore();
     ASSERT_TRUE(setup().initModules());
     EXPECT_NE(dynamic_cast<quor::tal2::geom::StandardMeshRenderer*>(quor::tal2::geom::standardMeshRenderer), nullptr);
+    EXPECT_NE(quor::tal2::rend::renderView, nullptr) << "the render module's camera view";
+    EXPECT_EQ(quor::tal2::rend::renderer, nullptr) << "no renderer class yet";
+    mRendererSlot.set(renderer.get());
+    mShadersSlot.set(shaders.get());
     ASSERT_TRUE(renderSetup().initRenderer());
     EXPECT_EQ(std::count(shaders->builderLookups.begin(), shaders->builderLookups.end(), "StandardMesh"), 1);
+    mRendererSlot.restore();
+    mShadersSlot.restore();
     setup().closeEngine(true);
+    EXPECT_EQ(quor::tal2::rend::renderView, nullptr) << "released with the modules";
     EXPECT_EQ(quor::tal2::geom::standardMeshRenderer, nullptr);
 }
 

@@ -121,7 +121,7 @@ SAIMapRendInfo* createRenderInfo(const SAIMap* map, int type) {
     info->map = map;
     info->type = type;
     info->texture = quor::tal2::rend::renderer->createTexture2D(static_cast<unsigned int>(map->getMapDimensionX()),
-        static_cast<unsigned int>(map->getMapDimensionY()), 1, quor::tal2::rend::TF_RGB, kOverlayTextureFlags, "");
+        static_cast<unsigned int>(map->getMapDimensionY()), 1, quor::tal2::rend::TF_RGB_888, kOverlayTextureFlags, "");
     if (!info->texture) {
         delete info;
         return nullptr;
@@ -137,9 +137,11 @@ SAIMapRendInfo* createRenderInfo(const SAIMap* map, int type) {
 void update(SAIMapRendInfo* info) {
     if (!info || !info->texture)
         return;
-    void* data = nullptr;
-    if (info->map && info->texture->lock(nullptr, quor::tal2::rend::TF_RGB, 0, &data, 0) && data) {
-        paint(*info->map, info->type, static_cast<unsigned char*>(data));
+    quor::tal2::rend::TEX2DDATA data;
+    if (info->map &&
+        info->texture->lock(nullptr, quor::tal2::rend::TF_RGB_888, 0, data, quor::tal2::rend::TLM_READWRITE) &&
+        data.bits) {
+        paint(*info->map, info->type, static_cast<unsigned char*>(data.bits));
         info->texture->unlock(0);
     }
     render(info);

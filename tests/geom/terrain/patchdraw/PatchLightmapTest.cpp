@@ -28,9 +28,9 @@ protected:
     // The patch's lightmap file and colour texture (white) on the texture manager's disk.
     void lightmapFiles(const std::vector<unsigned char>& light, unsigned int side, unsigned int width,
         unsigned int height) {
-        textures->images["lm/t00x00_lgt.tga"] = FakeImage{rend::TF_PAL8, side, side, light};
-        textures->images["lm/t00x00.tga"] =
-            FakeImage{rend::TF_RGB, width, height, std::vector<unsigned char>(std::size_t(width) * height * 3, 255)};
+        textures->images["lm/t00x00_lgt.tga"] = FakeImage{rend::TF_P_8, side, side, light};
+        textures->images["lm/t00x00.tga"] = FakeImage{rend::TF_RGB_888, width, height,
+            std::vector<unsigned char>(std::size_t(width) * height * 3, 255)};
     }
     SmartPtr<PatchTerrainLightSampling> sampling(PatchTerrain* terrain) {
         SmartPtr<PatchTerrainLightSampling> made(static_cast<PatchTerrainLightSampling*>(terrain->begin()));

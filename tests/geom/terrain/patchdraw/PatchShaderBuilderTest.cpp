@@ -131,7 +131,7 @@ TEST_F(PatchShaderBuilderTest, TheCubeMapFollowsTheLightAndTheStreakFactor) {
 }
 
 TEST_F(PatchShaderBuilderTest, LayerTexturesKeepTheirNameUntilANewOneLoads) {
-    textures->images["water/a"] = tarvos::test::FakeImage{rend::TF_RGB, 8, 4, std::vector<unsigned char>(96, 9)};
+    textures->images["water/a"] = tarvos::test::FakeImage{rend::TF_RGB_888, 8, 4, std::vector<unsigned char>(96, 9)};
     builder->setWaterLayerTex1("water/a");
     EXPECT_EQ(builder->getWaterLayerTex1(), "water/a");
     ASSERT_NE(builder->getTexture(0), nullptr);

@@ -1,0 +1,37 @@
+#include "rend/RendModule.h"
+
+#include "rend/api/IRenderView.h"
+#include "rend/api/IRenderer.h"
+#include "rend/api/IShader.h"
+#include "rend/api/ITexture.h"
+#include "rend/api/RendModules.h"
+
+namespace quor::tal2::rend {
+
+void Module::getSingletonList(std::vector<SingletonRegInfo>& singletons) {
+    singletons.emplace_back("Renderer", &renderer, IID_IRenderer,
+        useNullDeviceRenderer ? CID_RendererNullD : CID_RendererPCDX8);
+    singletons.emplace_back("RenderView", &renderView, IID_IRenderView, CID_RenderView);
+    singletons.emplace_back("TextureManager", &textureManager, IID_ITextureManager, CID_TextureManager);
+    singletons.emplace_back("ShaderManager", &shaderManager, IID_IShaderManager, CID_ShaderManager);
+}
+
+bool Module::init() { return mainConsoleObjects.registerConsoleObjects(rendCommands()); }
+
+bool Module::close() {
+    mainConsoleObjects.unregisterConsoleObjects(rendCommands());
+    return true;
+}
+
+const ConsoleObjectList& rendCommands() {
+    static const ConsoleObjectList commands;
+    return commands;
+}
+
+IDX8RendererImpl* getDX8RendererImpl() {
+    return renderer ? static_cast<IDX8RendererImpl*>(renderer->queryInterface(IID_IDX8RendererImpl)) : nullptr;
+}
+
+IModule* newRendModule() { return new Module(); }
+
+}  // namespace quor::tal2::rend

@@ -1,0 +1,118 @@
+#include "rend/texture/AverageMipmapScaleFilter.h"
+
+#include "rend/api/ITexture2D.h"
+
+#include <algorithm>
+#include <cstdint>
+
+namespace quor::tal2::rend {
+
+namespace {
+
+// Bytes per texel, each byte a channel; 0 for formats the filter does not average.
+unsigned int channelsOf(TextureFormat format) {
+    switch (format) {
+    case TF_RGB_888:
+        return 3;
+    case TF_ARGB_8888:
+        return 4;
+    case TF_A_8:
+    case TF_L_8:
+    case TF_P_8:
+        return 1;
+    default:
+        return 0;
+    }
+}
+
+struct Plane {
+    unsigned char* bits;
+    int pitch;
+    unsigned int width;
+    unsigned int height;
+};
+
+// Averages blocks of 2^shift texels a side (narrower where the source is) into the destination texels they
+// shrink to, rounding down; texels outside either plane are left alone.
+void averageBlocks(const Plane& source, const Plane& destination, unsigned int shift, unsigned int channels) {
+    const unsigned int n = shift < 32 ? 1u << shift : 0u;
+    const unsigned int blockWidth = n && source.width / n >= 1 ? n : source.width;
+    const unsigned int blockHeight = n && source.height / n >= 1 ? n : source.height;
+    if (!blockWidth || !blockHeight)
+        return;
+    for (unsigned int y0 = 0; y0 < source.height; y0 += blockHeight) {
+        for (unsigned int x0 = 0; x0 < source.width; x0 += blockWidth) {
+            const unsigned int x = x0 >> shift, y = y0 >> shift;
+            if (x >= destination.width || y >= destination.height)
+                continue;
+            const unsigned int xEnd = std::min(x0 + blockWidth, source.width);
+            const unsigned int yEnd = std::min(y0 + blockHeight, source.height);
+            std::uint32_t sums[4] = {};
+            for (unsigned int sy = y0; sy < yEnd; ++sy) {
+                const unsigned char* texel = source.bits + std::ptrdiff_t(sy) * source.pitch + x0 * channels;
+                for (unsigned int sx = x0; sx < xEnd; ++sx)
+                    for (unsigned int c = 0; c < channels; ++c)
+                        sums[c] += *texel++;
+            }
+            const std::uint32_t count = (xEnd - x0) * (yEnd - y0);
+            unsigned char* out = destination.bits + std::ptrdiff_t(y) * destination.pitch + x * channels;
+            for (unsigned int c = 0; c < channels; ++c)
+                out[c] = static_cast<unsigned char>(sums[c] / count);
+        }
+    }
+}
+
+unsigned int levelSize(unsigned int size, unsigned int level) { return std::max(level < 32 ? size >> level : 0u, 1u); }
+
+}  // namespace
+
+bool AverageMipmapScaleFilter::generateMipmaps(ITexture2D* texture) {
+    const TextureFormat format = texture->getFormat();
+    const unsigned int channels = channelsOf(format);
+    TEX2DDATA top;
+    if (!channels || !texture->lock(nullptr, format, 0, top, TLM_READONLY))
+        return false;
+    const Plane source{static_cast<unsigned char*>(top.bits), top.pitch, texture->getWidth(), texture->getHeight()};
+    for (unsigned int level = 1; level < texture->getNumLods(); ++level) {
+        TEX2DDATA lower;
+        if (!texture->lock(nullptr, format, level, lower, TLM_READWRITE)) {
+            texture->unlock(0);
+            return false;
+        }
+        averageBlocks(source,
+            {static_cast<unsigned char*>(lower.bits), lower.pitch, levelSize(source.width, level),
+                levelSize(source.height, level)},
+            level, channels);
+        if (!texture->unlock(level)) {
+            texture->unlock(0);
+            return false;
+        }
+    }
+    texture->unlock(0);
+    return true;
+}
+
+bool AverageMipmapScaleFilter::scale(ITexture2D* source, int sourceLevel, ITexture2D* destination,
+    int destinationLevel) {
+    const TextureFormat format = source->getFormat();
+    const unsigned int channels = channelsOf(format);
+    if (!channels || sourceLevel < 0 || destinationLevel < sourceLevel)
+        return false;
+    TEX2DDATA from, to;
+    if (!source->lock(nullptr, format, unsigned(sourceLevel), from, TLM_READWRITE))
+        return false;
+    if (!destination->lock(nullptr, format, unsigned(destinationLevel), to, TLM_READWRITE)) {
+        source->unlock(unsigned(sourceLevel));
+        return false;
+    }
+    averageBlocks({static_cast<unsigned char*>(from.bits), from.pitch, levelSize(source->getWidth(), sourceLevel),
+                      levelSize(source->getHeight(), sourceLevel)},
+        {static_cast<unsigned char*>(to.bits), to.pitch, levelSize(destination->getWidth(), destinationLevel),
+            levelSize(destination->getHeight(), destinationLevel)},
+        unsigned(destinationLevel - sourceLevel), channels);
+    const bool sourceUnlocked = source->unlock(unsigned(sourceLevel));
+    const bool destinationUnlocked = destination->unlock(unsigned(destinationLevel));
+    return sourceUnlocked && destinationUnlocked;
+}
+
+}  // namespace quor::tal2::rend

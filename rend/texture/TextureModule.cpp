@@ -1,0 +1,22 @@
+#include "rend/texture/TextureModule.h"
+
+#include "rend/api/RendModules.h"
+#include "rend/texture/AverageMipmapScaleFilter.h"
+#include "rend/texture/MemTexture2D.h"
+#include "rend/texture/MemTexture3D.h"
+#include "rend/texture/TextureConverter.h"
+
+namespace quor::tal2::rend {
+
+void TextureModule::getClassList(std::vector<ClassRegInfo>& classes) {
+    classes.emplace_back(CID_TextureConverter, "quor.tal2.rend.TextureConverter.Standard",
+        &standardFactory<TextureConverter>);
+    classes.emplace_back(CID_MemTexture2D, "quor.tal2.rend.Texture.Memory.2D", &standardFactory<MemTexture2D>);
+    classes.emplace_back(CID_MemTexture3D, "quor.tal2.rend.Texture.Memory.3D", &standardFactory<MemTexture3D>);
+    classes.emplace_back(CID_AverageMipmapScaleFilter, "quor.tal2.rend.ScaleFilter.AverageMipmap",
+        &standardFactory<AverageMipmapScaleFilter>);
+}
+
+IModule* newTextureModule() { return new TextureModule(); }
+
+}  // namespace quor::tal2::rend

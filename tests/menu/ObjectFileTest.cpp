@@ -177,5 +177,93 @@ TEST_F(ObjectFiles, TheOldFormatLoadsThroughTheFallBack) {
     EXPECT_TRUE(system.printedContains("Vyne: Info: Trying old format \"Old\""));
 }
 
+TEST_F(ObjectFiles, EachFailureIsReportedWithItsOwnLines) {
+    using Lines = std::vector<std::string>;
+    const std::string node = "\"quor::vyne::test::TestNode\"";
+    struct Case {
+        const char* what;
+        std::function<bool(MemorySystem&)> run;
+        Lines lines;
+    };
+    const Case cases[] = {
+        {"a missing file", [](MemorySystem& s) { return s.load("Nothing", nullptr); },
+            {"Vyne: Error: Unable to open istream \"Nothing\""}},
+        {"the old format",
+            [](MemorySystem& s) {
+                FileWriter w;
+                w.plain("Nowhere::Gone");
+                s.files["Old"] = w.bytes;
+                return s.load("Old", nullptr);
+            },
+            {"Vyne: Error: Wrong file version(Nowhere::Gone)", "Vyne: Info: Trying old format \"Old\"",
+                "Vyne: Error: Class 'Nowhere::Gone' not found"}},
+        {"a root that is no object",
+            [](MemorySystem& s) {
+                FileWriter w;
+                w.header({"quor::vyne::IStream"}).u16(1);
+                s.files["Menu"] = w.bytes;
+                return s.load("Menu", nullptr);
+            },
+            {"Vyne: Error: Loading class 'quor::vyne::IStream' need to be inherited from object"}},
+        {"a root whose fields end early",
+            [](MemorySystem& s) {
+                FileWriter w;
+                w.header({kPlain}).u16(1).u16(0);
+                s.files["Menu"] = w.bytes;
+                return s.load("Menu", nullptr);
+            },
+            {"Vyne: Loading: Menu", "Vyne: Error: Reading from istream \"quor::vyne::test::TestPlain\"(Menu)"}},
+        {"a named object whose fields fail, realigned",
+            [](MemorySystem& s) {
+                FileWriter w;
+                w.header({kPlain, "Broken", kNode}).u16(1).u32(1);
+                const std::size_t at = w.begin();
+                w.u16(2).u16(3);
+                nullRecord(w);
+                w.u32(100).u32(0);  // a text of 100 bytes where 4 are left in the record
+                w.end(at);
+                nullRecord(w), nullRecord(w);
+                s.files["Menu"] = w.bytes;
+                return s.load("Menu", nullptr);
+            },
+            {"Vyne: Loading: Menu", "Vyne: Error reading from istream " + node,
+                "Vyne: Warning: reading differs from saved file " + node}},
+        {"a stream that cannot be created",
+            [](MemorySystem& s) {
+                auto* owner = new TestOwner();
+                owner->setName("Menu");
+                s.registerObject(owner, nullptr);
+                s.refuseWrites = true;
+                return s.saveNamedObjects();
+            },
+            {"Vyne: Error: Creating ostream \"Menu\""}},
+        {"a body too big",
+            [](MemorySystem& s) {
+                auto* owner = new TestOwner();
+                owner->setName("Menu");
+                s.registerObject(owner, nullptr);
+                Object* inner = nullptr;
+                Object::create(s, inner, TestNode::absoluteClass());
+                owner->child = inner;
+                static_cast<TestNode*>(inner)->text = Memory::stringDuplicate(std::string(kFileBodyLimit, 'x').c_str());
+                return s.saveNamedObjects();
+            },
+            {"Vyne: Error: Writing to ostream " + node, "Vyne: Error: Writing to stream \"Menu\""}},
+        {"a cache that cannot be made",
+            [](MemorySystem& s) {
+                s.refuseWrites = true;
+                return s.load("Nothing", "menus.cache");
+            },
+            {"Vyne: Cannot create cache file 'menus.cache', using standard reading",
+                "Vyne: Error: Unable to open istream \"Nothing\""}},
+    };
+    for (const Case& c : cases) {
+        MemorySystem fresh;
+        const bool ok = c.run(fresh);
+        EXPECT_EQ(ok, std::string(c.what) == "a named object whose fields fail, realigned") << c.what;
+        EXPECT_EQ(fresh.lines(), c.lines) << c.what;
+    }
+}
+
 }  // namespace
 }  // namespace quor::vyne::test

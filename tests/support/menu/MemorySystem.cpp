@@ -57,7 +57,9 @@ IStream* MemorySystem::createIStream(const char* name) {
     return new MemoryIStream(it->second);
 }
 
-OStream* MemorySystem::createOStream(const char* name) { return new VectorOStream(files[name]); }
+OStream* MemorySystem::createOStream(const char* name) {
+    return refuseWrites ? nullptr : new VectorOStream(files[name]);
+}
 
 int MemorySystem::pictureHandle(const char* name) {
     if (!name[0])

@@ -54,6 +54,7 @@ public:
 
     std::map<std::string, Bytes> files;
     int opened = 0;  // object streams opened by name
+    bool refuseWrites = false;
     std::vector<std::string> lines() const;
     void forget() { mPrinted.clear(); }
     bool printedContains(const std::string& text) const;

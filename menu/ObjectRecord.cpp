@@ -16,7 +16,7 @@ constexpr int kNestingLimit = 4096;
 // Counts the records being read inside one another.
 class NestingGuard {
 public:
-    explicit NestingGuard(System& system) : mDepth(system.loadDepth()) { ++mDepth; }
+    explicit NestingGuard(System& system) : mDepth(system.recordDepth()) { ++mDepth; }
     ~NestingGuard() { --mDepth; }
     bool tooDeep() const { return mDepth > kNestingLimit; }
 
@@ -38,6 +38,11 @@ Object* createCounted(RuntimeClass* c) {
 }  // namespace
 
 bool Object::save(System& system, Object*& object, OStream& stream) {
+    NestingGuard nesting(system);
+    if (nesting.tooDeep()) {
+        system.printf("Vyne: Error: Writing to ostream \"%s\"\r\n", object ? object->actualClass()->name() : "");
+        return false;
+    }
     const int start = stream.position();
     std::uint32_t length = 0;
     if (!stream.streamUlong(length, "Ulong"))

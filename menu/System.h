@@ -47,8 +47,9 @@ public:
     bool saveNamedObjects();
     NameTree* nameTree() const { return mNameTree; }
 
-    // Record nesting while loading, bounded so damaged files cannot exhaust the stack.
-    int& loadDepth() { return mLoadDepth; }
+    // Record nesting while loading or saving, bounded so damaged files (and the objects they made, which may
+    // hold themselves) cannot exhaust the stack.
+    int& recordDepth() { return mRecordDepth; }
 
 private:
     float mWidth;
@@ -56,7 +57,7 @@ private:
     NameTree* mNameTree = nullptr;
     IStream* mCacheIn = nullptr;
     OStream* mCacheOut = nullptr;
-    int mLoadDepth = 0;
+    int mRecordDepth = 0;
 };
 
 void registerSystemClasses();

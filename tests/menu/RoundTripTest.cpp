@@ -212,5 +212,15 @@ TEST_F(RoundTrip, NestingIsBoundedWithoutExhaustingTheStack)
     }
 }
 
+TEST_F(RoundTrip, ANamedObjectHoldingItselfFailsToSaveInsteadOfRecursingForEver) {
+    MemorySystem system;
+    auto* owner = named<TestOwner>(system, "Menu", nullptr);
+    auto* loop = named<TestNode>(system, "Loop", nullptr);
+    owner->child = loop;
+    loop->child = loop;
+    EXPECT_FALSE(system.saveNamedObjects());
+    EXPECT_TRUE(system.printedContains("Vyne: Error: Writing to stream \"Menu\""));
+}
+
 }  // namespace
 }  // namespace quor::vyne::test

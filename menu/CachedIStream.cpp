@@ -4,14 +4,17 @@
 
 namespace quor::vyne {
 
-CachedIStream::CachedIStream(IStream* cache) : ProxyIStream(cache, false), mStart(cache ? cache->position() : 0) {}
+CachedIStream::CachedIStream(IStream* cache) : ProxyIStream(cache, false) {}
 
 int CachedIStream::readBuffer(void* buffer, int count) {
     if (!mInner)
         return 0;
     // Several cached streams take turns on one cache stream.
     mInner->setOuter(this);
-    return mInner->readBuffer(buffer, count);
+    const int got = mInner->readBuffer(buffer, count);
+    if (got > 0)
+        mConsumed += got;
+    return got;
 }
 
 int CachedIStream::skip(int count) {
@@ -22,10 +25,9 @@ int CachedIStream::skip(int count) {
 }
 
 int CachedIStream::position() {
-    if (!mInner)
-        return mSkipped;
-    mInner->setOuter(this);
-    return mSkipped + mInner->position() - mStart;
+    if (mInner)
+        mInner->setOuter(this);
+    return mSkipped + mConsumed;
 }
 
 OutputIStream::OutputIStream(IStream* source, OStream* copy) : ProxyIStream(source, true), mCopy(copy) {}

@@ -18,7 +18,9 @@ public:
     bool endKnown() override { return false; }
 
 private:
-    int mStart;
+    // This stream's own bytes: nested loads take turns on the cache, and their bytes are not this
+    // stream's, so positions (and record checks) come out as in the load that wrote the cache.
+    int mConsumed = 0;
     int mSkipped = 0;
 };
 

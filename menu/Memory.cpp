@@ -98,7 +98,7 @@ float Memory::wstringToFloat(const wchar_t* text) {
     return stringToFloat(narrow);
 }
 
-int Memory::intToString(int value, char* buffer) { return std::sprintf(buffer, "%i", value); }
+int Memory::intToString(int value, char* buffer) { return std::snprintf(buffer, 12, "%i", value); }
 
 int Memory::floatToString(float value, int decimals, char* buffer) {
     double v = value;

@@ -147,6 +147,11 @@ TEST_F(RoundTrip, ACacheReplaysTheLoadWithoutOpeningObjectFiles)
     ASSERT_TRUE(replay.load("Menu", "menus.cache"));
     ASSERT_TRUE(replay.load("Plain", "plain.cache"));
     EXPECT_EQ(replay.opened, 2);  // the two caches, no object file
+    auto asReplayed = recorder.lines();
+    for (std::string& line : asReplayed)
+        if (line.rfind("Vyne: Creating cache file ", 0) == 0)
+            line = "Vyne: Using cache file " + line.substr(26, line.size() - 26) + " for loading";
+    EXPECT_EQ(replay.lines(), asReplayed);
     EXPECT_TRUE(replay.printedContains("Vyne: Using cache file 'menus.cache' for loading"));
     EXPECT_TRUE(replay.printedContains("Vyne: Error: Loading: Unknown class: Gone::Away"));
     auto* shared = classCast<TestNode>(replay.findNamedObject(longName().c_str()));

@@ -1,4 +1,4 @@
-// Loading a generated menu object file of about 500 KiB (a tree of 4,095 objects holding 4,096 named-free
+// Loading a generated menu object file of about 500 KiB (a binary tree of 4,095 objects over 4,096 unnamed
 // nodes with texts) against reading the same bytes in 4-byte pieces through the same stream chain.
 #include <benchmark/benchmark.h>
 

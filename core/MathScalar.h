@@ -56,4 +56,15 @@ inline void floatToInt(int* out, float x)
     *out = static_cast<int>(static_cast<float>(t) + 0.5f);
 }
 
+// Truncates towards zero, holding values beyond the int range at its ends; NaN gives 0.
+inline int truncateToInt(double x) {
+    if (!(x == x))
+        return 0;
+    if (x >= 2147483647.0)
+        return 2147483647;
+    if (x <= -2147483648.0)
+        return -2147483647 - 1;
+    return static_cast<int>(x);
+}
+
 }  // namespace quor::tal2

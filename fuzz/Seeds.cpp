@@ -201,6 +201,7 @@ int main(int argc, char** argv) {
     writeSeeds(folder / "ai_mesh_file", seeds::aiMeshFiles());
     writeSeeds(folder / "video_mode_file", seeds::videoModeFiles());
     writeSeeds(folder / "preference_file", seeds::preferenceFiles());
+    writeSeeds(folder / "menu_file", seeds::menuFiles());
     writeSeeds(folder / "ai_console_text", seeds::aiConsoleTexts());
     for (const seeds::Kept& kept : seeds::keptInputs())
         writeFile(folder / kept.target / ("kept-" + kept.name), kept.bytes);

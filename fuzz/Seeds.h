@@ -26,6 +26,8 @@ std::vector<std::string> contentChecksums();
 std::vector<std::string> videoModeFiles();
 // The shell's preference files, one line of each kind and awkward texts.
 std::vector<std::string> preferenceFiles();
+// Menu object files in both formats, and damaged ones.
+std::vector<std::string> menuFiles();
 
 // Path-map files (PathSeeds.cpp, StrategicSeeds.cpp) and AI-mesh triangle files (PathSeeds.cpp).
 std::vector<std::string> pathMaps();

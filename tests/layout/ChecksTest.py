@@ -150,6 +150,12 @@ class CheckIds(CheckCase):
         self.expect_refused({"world/object/Copy.h": "class IStream : public Base {\n};\n"},
                             "interface IStream defined 2 times", "world/object/Copy.h:1")
 
+    def test_the_menu_frameworks_stream_class_is_no_interface(self):
+        framework = "namespace quor::vyne {\nclass IStream : public Stream {\n};\n}\n"
+        self.assertEqual(self.run_check({"menu/IStream.h": framework}), (0, ""))
+        self.expect_refused({"menu/Other.h": "namespace quor::tal2 {\nclass IStream : public Base {\n};\n}\n"},
+                            "interface IStream defined 2 times", "menu/Other.h:2")
+
     def test_a_forward_declaration_is_no_definition(self):
         self.assertEqual(self.run_check({"world/object/Uses.h": "class IStream;\nstruct IObject;\n"}), (0, ""))
 

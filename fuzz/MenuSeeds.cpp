@@ -1,0 +1,69 @@
+// Seeds of the menu object file reader: menus in the current format as the framework saves them, and files
+// of the older format and damaged ones written by hand.
+#include "fuzz/Seeds.h"
+
+#include "menu/MenuClasses.h"
+#include "tests/support/menu/FileWriter.h"
+#include "tests/support/menu/MemorySystem.h"
+
+namespace tarvos::fuzz::seeds {
+
+namespace {
+using namespace quor::vyne;
+
+std::string text(const test::Bytes& bytes) { return std::string(bytes.begin(), bytes.end()); }
+
+// A stream owner holding an unnamed node that holds a named one, saved by the framework.
+std::string savedMenu() {
+    test::MemorySystem system;
+    auto* menu = new test::TestOwner();
+    menu->setName("Menu");
+    system.registerObject(menu, nullptr);
+    auto* shared = new test::TestNode();
+    shared->setName("Volume");
+    system.registerObject(shared, "Sound/Options");
+    Object* inner = nullptr;
+    Object::create(system, inner, test::TestNode::absoluteClass());
+    auto* node = static_cast<test::TestNode*>(inner);
+    node->text = Memory::stringDuplicate("Play");
+    node->value = 0.75f;
+    node->picture = system.pictureHandle("button.tga");
+    node->child = shared;
+    shared->child = menu;
+    menu->child = node;
+    system.saveNamedObjects();
+    return text(system.files["Menu"]);
+}
+
+std::string oldFormat() {
+    test::FileWriter w;
+    w.plain("quor::vyne::test::TestPlain").u32(3);
+    for (int i = 0; i < 3; ++i) {
+        const std::size_t at = w.begin();
+        w.plain(i == 1 ? "Named" : "").plain(i == 1 ? "quor::vyne::test::TestNode" : "");
+        if (i == 1) {
+            const std::size_t child = w.begin();
+            w.plain("").plain("").end(child);
+            w.u32(2).u8('h').u8('i').f32(1.5f).plain("pic");
+        }
+        w.end(at);
+    }
+    return text(w.bytes);
+}
+
+std::string damaged() {
+    test::FileWriter w;
+    w.header({"quor::vyne::test::TestPlain", "Unknown::Kind"}).u16(1).u32(0xffffffffu);
+    const std::size_t a = w.begin();
+    w.u16(0).u16(2).u32(0x80000000u).end(a, 1000);
+    return text(w.bytes);
+}
+}  // namespace
+
+std::vector<std::string> menuFiles() {
+    registerMenuClasses();
+    test::registerTestClasses();
+    return {savedMenu(), oldFormat(), damaged()};
+}
+
+}  // namespace tarvos::fuzz::seeds

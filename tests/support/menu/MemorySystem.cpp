@@ -1,0 +1,133 @@
+#include "tests/support/menu/MemorySystem.h"
+
+#include <cstring>
+
+namespace quor::vyne::test {
+
+int MemoryIStream::skip(int count) {
+    const int n = count < 0 ? 0 : (count > available() ? available() : count);
+    mPosition += n;
+    return n;
+}
+
+int MemoryIStream::readBuffer(void* buffer, int count) {
+    const int n = count < 0 ? 0 : (count > available() ? available() : count);
+    if (n > 0)
+        std::memcpy(buffer, mBytes.data() + mPosition, static_cast<std::size_t>(n));
+    mPosition += n;
+    return n;
+}
+
+bool MemoryIStream::setPosition(int position) {
+    if (position < 0 || position > static_cast<int>(mBytes.size()))
+        return false;
+    mPosition = position;
+    return true;
+}
+
+int VectorOStream::writeBuffer(const void* buffer, int count) {
+    if (count <= 0)
+        return 0;
+    const auto* b = static_cast<const unsigned char*>(buffer);
+    if (mBytes.size() < static_cast<std::size_t>(mPosition + count))
+        mBytes.resize(static_cast<std::size_t>(mPosition + count));
+    std::memcpy(mBytes.data() + mPosition, b, static_cast<std::size_t>(count));
+    mPosition += count;
+    return count;
+}
+
+bool VectorOStream::setPosition(int position) {
+    if (position < 0 || position > static_cast<int>(mBytes.size()))
+        return false;
+    mPosition = position;
+    return true;
+}
+
+int MemorySystem::InfoStream::writeBuffer(const void* buffer, int count) {
+    const auto* b = static_cast<const unsigned char*>(buffer);
+    mOut.insert(mOut.end(), b, b + count);
+    return count;
+}
+
+IStream* MemorySystem::createIStream(const char* name) {
+    auto it = files.find(name);
+    if (it == files.end())
+        return nullptr;
+    ++opened;
+    return new MemoryIStream(it->second);
+}
+
+OStream* MemorySystem::createOStream(const char* name) {
+    return refuseWrites ? nullptr : new VectorOStream(files[name]);
+}
+
+int MemorySystem::pictureHandle(const char* name) {
+    if (!name[0])
+        return 0;
+    for (std::size_t i = 0; i < mPictures.size(); ++i)
+        if (mPictures[i] == name)
+            return static_cast<int>(i) + 1;
+    mPictures.emplace_back(name);
+    return static_cast<int>(mPictures.size());
+}
+
+const char* MemorySystem::pictureName(int picture) {
+    return picture > 0 && picture <= static_cast<int>(mPictures.size()) ? mPictures[picture - 1].c_str() : nullptr;
+}
+
+std::vector<std::string> MemorySystem::lines() const {
+    std::vector<std::string> out;
+    std::string text(mPrinted.begin(), mPrinted.end());
+    std::size_t start = 0;
+    for (std::size_t end; (end = text.find("\r\n", start)) != std::string::npos; start = end + 2)
+        out.push_back(text.substr(start, end - start));
+    if (start < text.size())
+        out.push_back(text.substr(start) + "<unterminated>");
+    return out;
+}
+
+bool MemorySystem::printedContains(const std::string& text) const {
+    for (const std::string& line : lines())
+        if (line == text)
+            return true;
+    return false;
+}
+
+VYNE_DEFINE_CLASS(TestNode, Object, "quor::vyne::test::TestNode")
+VYNE_DEFINE_CLASS(TestOwner, TestNode, "quor::vyne::test::TestOwner")
+VYNE_DEFINE_CLASS(TestPlain, Object, "quor::vyne::test::TestPlain")
+
+bool TestPlain::failCreate = false;
+
+TestNode::~TestNode() {
+    Memory::stringDelete(mName);
+    Memory::stringDelete(text);
+}
+
+bool TestNode::setName(const char* name) {
+    if (!name)
+        return true;
+    Memory::stringDelete(mName);
+    mName = Memory::stringDuplicate(name);
+    return true;
+}
+
+bool TestNode::onStream(System& system, Stream& stream) {
+    return Object::onStream(system, stream) && stream.streamObject(system, child, "Child", nullptr) &&
+           stream.streamString(text, "Text") && stream.streamFloat(value, "Value") &&
+           stream.streamPicture(system, picture, "Picture");
+}
+
+bool TestPlain::onStream(System& system, Stream& stream) {
+    return Object::onStream(system, stream) && stream.streamInt(number, "Number") &&
+           stream.streamObject(system, child, "Child", nullptr) &&
+           stream.streamObject(system, other, "Other", nullptr) && stream.streamTyped(system, node, "Node");
+}
+
+void registerTestClasses() {
+    TestNode::absoluteClass();
+    TestOwner::absoluteClass();
+    TestPlain::absoluteClass();
+}
+
+}  // namespace quor::vyne::test

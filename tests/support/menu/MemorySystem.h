@@ -1,0 +1,120 @@
+#pragma once
+// A menu System over in-memory files, whose printed lines are kept, and a few registered test classes.
+#include <map>
+#include <string>
+#include <vector>
+
+#include "menu/IStream.h"
+#include "menu/OStream.h"
+#include "menu/System.h"
+
+namespace quor::vyne::test {
+
+using Bytes = std::vector<unsigned char>;
+
+// Reads a copy of a byte vector; its end is known.
+class MemoryIStream : public IStream {
+public:
+    explicit MemoryIStream(Bytes bytes) : mBytes(std::move(bytes)) {}
+    int available() override { return static_cast<int>(mBytes.size()) - mPosition; }
+    int skip(int count) override;
+    int readBuffer(void* buffer, int count) override;
+    int position() override { return mPosition; }
+    bool setPosition(int position) override;
+    bool endKnown() override { return true; }
+
+private:
+    Bytes mBytes;
+    int mPosition = 0;
+};
+
+// Writes into a byte vector that outlives it.
+class VectorOStream : public OStream {
+public:
+    explicit VectorOStream(Bytes& bytes) : mBytes(bytes) { mBytes.clear(); }
+    int writeBuffer(const void* buffer, int count) override;
+    int position() override { return mPosition; }
+    bool setPosition(int position) override;
+
+private:
+    Bytes& mBytes;
+    int mPosition = 0;
+};
+
+class MemorySystem : public System {
+public:
+    MemorySystem() : System(800, 600), mInfo(mPrinted) { init(); }
+    ~MemorySystem() override { exit(); }
+
+    OStream* infoOStream() override { return &mInfo; }
+    IStream* createIStream(const char* name) override;
+    OStream* createOStream(const char* name) override;
+    int pictureHandle(const char* name) override;
+    const char* pictureName(int picture) override;
+
+    std::map<std::string, Bytes> files;
+    int opened = 0;  // object streams opened by name
+    bool refuseWrites = false;
+    std::vector<std::string> lines() const;
+    void forget() { mPrinted.clear(); }
+    bool printedContains(const std::string& text) const;
+
+private:
+    class InfoStream : public OStream {
+    public:
+        explicit InfoStream(Bytes& out) : mOut(out) {}
+        int writeBuffer(const void* buffer, int count) override;
+
+    private:
+        Bytes& mOut;
+    };
+    Bytes mPrinted;
+    InfoStream mInfo;
+    std::vector<std::string> mPictures;
+};
+
+// A nameable object with a child reference, a string, a float and a picture handle.
+class TestNode : public Object {
+    VYNE_CLASS(TestNode)
+
+public:
+    ~TestNode() override;
+    const char* name() const override { return mName; }
+    bool setName(const char* text) override;
+    bool onStream(System& system, Stream& stream) override;
+
+    Object* child = nullptr;
+    char* text = nullptr;
+    float value = 0;
+    int picture = 0;
+
+private:
+    char* mName = nullptr;
+};
+
+// A TestNode kept in a file of its own.
+class TestOwner : public TestNode {
+    VYNE_CLASS(TestOwner)
+
+public:
+    bool isStreamOwner() const override { return true; }
+};
+
+// An object that cannot carry a name and fails its onCreate when asked to: a number, two references of
+// any kind and one that must hold a TestNode.
+class TestPlain : public Object {
+    VYNE_CLASS(TestPlain)
+
+public:
+    static bool failCreate;
+    bool onCreate(System&) override { return !failCreate; }
+    bool onStream(System& system, Stream& stream) override;
+    int number = 0;
+    Object* child = nullptr;
+    Object* other = nullptr;
+    TestNode* node = nullptr;
+};
+
+void registerTestClasses();
+
+}  // namespace quor::vyne::test

@@ -83,7 +83,7 @@ public:
     using BaseInterface = IInputDevice;
 
     virtual bool keyDown(InputDeviceKeys key) const = 0;
-    // Down now and up in the previous update, or the other way round.
+    // Pressed: down now and up at the update before; released: the other way round.
     virtual bool keyPressed(InputDeviceKeys key) const = 0;
     virtual bool keyReleased(InputDeviceKeys key) const = 0;
 

@@ -1,5 +1,6 @@
-// The whole way from a key held on the host, through the emulated DirectInput keyboard, the device manager and
-// a script-built control map, to the game's input record.
+// The whole way from a key held on the host (the fed event source's key state, which the emulated keyboard
+// reads), through the emulated DirectInput keyboard, the device manager and a script-built control map, to the
+// game's input record.
 #include "io/api/IControlMap.h"
 #include "io/input/InputSampling.h"
 #include "io/input/dx8/DX8InputDeviceManager.h"
@@ -9,17 +10,12 @@
 
 #include <SDL2/SDL_scancode.h>
 
-#include <cstdlib>
-
 namespace quor::tal2::io::test {
 namespace {
 
 class EmulatedEscape : public IoModuleFixture {
 protected:
-    EmulatedEscape() {
-        setenv("SDL_VIDEODRIVER", "dummy", 1);
-        PSL::InstallEventSource(&mSource);
-    }
+    EmulatedEscape() { PSL::InstallEventSource(&mSource); }
     ~EmulatedEscape() override {
         mDevices.reset();
         PSL::InstallEventSource(nullptr);

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <functional>
+#include <string>
 
 namespace quor::tal2::io::test {
 namespace {
@@ -70,6 +71,16 @@ TEST_F(Keyboard, AFailedUpdateKeepsThePreviousState) {
     mInput.keyboard.fail("GetDeviceData", DIERR_INPUTLOST);
     keyboard->update(0.1f);
     EXPECT_TRUE(keyboard->keyReleased(static_cast<InputDeviceKeys>(DIK_B)));
+}
+
+TEST(KeyboardText, AScanCodeGivesItsCharacterOrNothing) {
+    const std::pair<unsigned int, const char*> cases[] = {{0x1E, "a"}, {0x02, "1"}, {0x39, " "}, {0x3B, nullptr},
+        {0x00, nullptr}};
+    for (const auto& [scanCode, text] : cases) {
+        char out[2] = {'x', 'y'};
+        EXPECT_EQ(KeyboardDevice::scan2ascii(scanCode, out), text != nullptr) << scanCode;
+        EXPECT_EQ(std::string(out, 2), text ? std::string(text) + '\0' : std::string("xy")) << scanCode;
+    }
 }
 
 TEST_F(Keyboard, NoKeyboardWithoutADeviceManager) {

@@ -27,6 +27,8 @@
 #include "game/ai/tools/AIToolsModule.h"
 #include "geom/draw/DrawModule.h"
 #include "geom/terrain/roam/RoamTerrainModule.h"
+#include "io/input/dx8/DX8InputDeviceManager.h"
+#include "io/input/dx8/InputDX8Module.h"
 #endif
 #include "io/IoModule.h"
 #include "io/file/FileModule.h"
@@ -51,6 +53,8 @@
 #include "world/services/sound/ObjTemplSoundModuleGW.h"
 #include "world/template/ObjTemplBaseModule.h"
 
+#include <string>
+
 namespace quor::gw {
 
 using namespace quor::tal2;
@@ -60,6 +64,22 @@ namespace {
 template <class M>
 IModule* make() {
     return new M();
+}
+
+// Singletons whose class comes with a module of the game's own, when the program has that module.
+struct SingletonClassRow {
+    const char* module;
+    const char* singleton;
+    unsigned int classId;
+};
+
+const std::vector<SingletonClassRow>& singletonClassRows() {
+    static const std::vector<SingletonClassRow> rows{
+#ifndef TARVOS_DEDICATED
+        {"quor::tal2::io::InputDX8Module", "InputDeviceManager", io::CID_DX8InputDeviceManager},
+#endif
+    };
+    return rows;
 }
 
 }  // namespace
@@ -76,6 +96,10 @@ const std::vector<ModuleRow>& moduleTable() {
         {"quor::tal2::io::Module", make<io::Module>, true},
         {"quor::tal2::io::FileModule", make<io::FileModule>, true},
         {"quor::gw::menu::MenuModule", make<menu::MenuModule>, true},
+#ifndef TARVOS_DEDICATED
+        // The input devices exist in the game only; the server keeps the null device manager.
+        {"quor::tal2::io::InputDX8Module", make<io::InputDX8Module>, false},
+#endif
         {"quor::tal2::io::ResourceModule", make<io::ResourceModule>, false},
 #ifndef TARVOS_DEDICATED
         // The render singletons; the renderer is the null one when useNullDeviceRenderer is set by now.
@@ -150,6 +174,10 @@ bool ModuleTable::initModules() {
     classManager->setDefaultClass(world::IID_IObject, world::CID_PlayerObject);
     classManager->setDefaultClass(IID_IMemoryPool, CID_MemoryPool);
     classManager->setSingletonClass("HeightMap", geom::CID_HeightMap);
+    for (const SingletonClassRow& singleton : singletonClassRows())
+        for (const ModuleRow* row : mRows)
+            if (std::string(row->name) == singleton.module)
+                classManager->setSingletonClass(singleton.singleton, singleton.classId);
     classManager->initSingletons();
     mStarted = true;
     bool ok = true;

@@ -20,9 +20,12 @@ io::IControlMap* findControlMap(const std::string& name) {
     return io::controlMapManager ? io::controlMapManager->getControlMap(name) : nullptr;
 }
 
-void updateDevices(double span) {
+// The devices move by span, then the control maps read them over one sample period.
+void updateDevices(double span, double period) {
     if (io::inputDeviceManager)
         io::inputDeviceManager->update(static_cast<float>(span));
+    if (io::controlMapManager)
+        io::controlMapManager->update(static_cast<float>(period));
 }
 
 }  // namespace
@@ -63,11 +66,11 @@ int ThreadedInput::update() {
         due = 1;
     }
     // The first sample carries all device movement of the span.
-    updateDevices(due * period);
+    updateDevices(due * period, period);
     int result = 0;
     for (int sample = 0; sample < due; ++sample) {
         if (sample > 0)
-            updateDevices(0.0);
+            updateDevices(0.0, period);
         const int slot = slotOf(mWritten);
         for (auto& [index, player] : mPlayers)
             io::getPlayerInput(player.samples[slot], player.map);

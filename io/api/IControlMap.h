@@ -3,7 +3,7 @@
 // are the c_GI and c_PI input ids. Each number has a primary and a secondary mapping of each kind, so one
 // input can be bound to two physical controls. Scripts build maps through the ControlMap console object,
 // on the map the control map manager made active.
-#include "io/api/InputNames.h"
+#include "io/api/IInputDevice.h"
 
 #include <string>
 
@@ -25,6 +25,10 @@ public:
 
     // Every add replaces the primary mapping of the number (creating its entry), or with secondary the
     // secondary one; a secondary mapping for a number without an entry is refused (false).
+    // One device axis split in two: positiveAxis follows its positive half, negativeAxis its negative
+    // half (as a positive value). True when both were stored.
+    virtual bool addAxisMapping(int positiveAxis, int negativeAxis, InputDeviceFlags device, InputDeviceAxes deviceAxis,
+        bool invert, bool secondary) = 0;
     // The axis follows a device axis, negated when invert is set.
     virtual bool addAxisMapping(int axis, InputDeviceFlags device, InputDeviceAxes deviceAxis, bool invert,
         bool secondary) = 0;
@@ -33,6 +37,10 @@ public:
         InputDeviceButtons negative, bool secondary) = 0;
     virtual bool addAxisMapping(int axis, InputDeviceFlags device, InputDeviceKeys positive,
         InputDeviceKeys negative, bool secondary) = 0;
+    // A POV drives two primary axes: east-west (east +1) and north-south (south +1). The two flags before
+    // invert have no effect. True when both were stored.
+    virtual bool addAxisMapping(int horizontalAxis, int verticalAxis, InputDeviceFlags device, InputDevicePOVs pov,
+        bool, bool, bool invert) = 0;
     // A button of one device and a key of another: the one named first drives towards +1.
     virtual bool addAxisMapping(int axis, InputDeviceFlags buttonDevice, InputDeviceButtons button,
         InputDeviceFlags keyDevice, InputDeviceKeys key, bool secondary) = 0;
@@ -57,6 +65,9 @@ public:
     virtual bool isAxisValueAnalogue(int axis) = 0;
     virtual bool getTriggerState(int trigger) = 0;
     virtual bool validate() = 0;
+    // Reads the devices through every axis, then every trigger, in number order; ramps and repeat timers
+    // advance by seconds.
+    virtual void update(float seconds) = 0;
 
 protected:
     virtual ~IControlMap() = default;
@@ -67,6 +78,8 @@ class IControlMapManager : public IBase {
 public:
     static constexpr unsigned int IID = IID_IControlMapManager;
 
+    // Updates every map, in id order.
+    virtual void update(float seconds) = 0;
     // The map of that name made active, or a new one made, named, numbered and made active; null (and
     // no active map) when no map can be made.
     virtual IControlMap* create(const std::string& name) = 0;

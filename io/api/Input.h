@@ -2,6 +2,7 @@
 // Per-frame input records: one float value per input id, a mask of the ids the control map maps and a
 // mask of the ids whose value is analogue. The ids are the c_GI and c_PI console constants. Each 64-bit
 // mask is kept high word first: ids 32 to 63 in word 0, ids 0 to 31 in word 1.
+#include <concepts>
 #include <cstdint>
 
 namespace quor::tal2::io {
@@ -32,6 +33,9 @@ enum PlayerInputMap : int {
 
 static_assert(GINone == 47 && GIShowMapVote == 46 && GIScript6 == 39 && PINumInput == 55);
 
+// The error record of a setInput outside a record: form 1 for the float setter, 2 for the bool one.
+void reportInputOutOfRange(int form, int id, int count);
+
 template <class Map, int N>
 class Input {
 public:
@@ -41,13 +45,13 @@ public:
     float getInput(int id) const { return isMapped(id) ? mValues[id] : 0.0f; }
     // Pressed: mapped and above 0.5. Ids outside the record are never pressed.
     bool testInput(int id) const { return isMapped(id) && mValues[id] > 0.5f; }
-    // Stores the value of a mapped id; an unmapped id is left alone, one outside the record refused.
-    bool setInput(int id, float value) {
-        if (!isMapped(id))
-            return false;
-        mValues[id] = value;
-        return true;
-    }
+    // Stores the value of a mapped id; an unmapped id is left alone, one outside the record refused with
+    // an error record.
+    bool setInput(int id, float value) { return store(1, id, value); }
+    // A trigger's state: 1 on, 0 off. Only a bool takes this form, so numbers keep the float one.
+    template <class B>
+    requires std::same_as<B, bool>
+    bool setInput(int id, B on) { return store(2, id, on ? 1.0f : 0.0f); }
     bool isMapped(int id) const { return testBit(mMapped, id); }
     void setInputIsMapped(int id, bool mapped) { setBit(mMapped, id, mapped); }
     bool isAnalog(int id) const { return testBit(mAnalog, id); }
@@ -59,6 +63,16 @@ public:
     }
 
 private:
+    bool store(int form, int id, float value) {
+        if (!inRange(id)) {
+            reportInputOutOfRange(form, id, N);
+            return false;
+        }
+        if (!isMapped(id))
+            return false;
+        mValues[id] = value;
+        return true;
+    }
     static bool inRange(int id) { return id >= 0 && id < N; }
     static bool testBit(const std::uint32_t* mask, int id) {
         return inRange(id) && (mask[id < 32 ? 1 : 0] >> (id & 31) & 1u) != 0;

@@ -37,15 +37,44 @@ bool fill(Slot* slot, Fill fillIn) {
 }
 }  // namespace
 
-bool ControlMap::addAxisMapping(int axis, InputDeviceFlags device, InputDeviceAxes deviceAxis, bool invert,
+bool ControlMap::addAxisHalf(int axis, InputDeviceFlags device, InputDeviceAxes deviceAxis, int option, bool invert,
     bool secondary) {
     return fill(axisSlot(axis, secondary), [&](AxisMapping& m) {
         m.device = device;
         m.kind = AxisDeviceAxis;
-        m.option = WholeAxis;
+        m.option = option;
         m.axis = deviceAxis;
         m.invert = invert;
     });
+}
+
+bool ControlMap::addAxisMapping(int positiveAxis, int negativeAxis, InputDeviceFlags device, InputDeviceAxes deviceAxis,
+    bool invert, bool secondary) {
+    const bool positive = addAxisHalf(positiveAxis, device, deviceAxis, PositiveHalf, invert, secondary);
+    const bool negative = addAxisHalf(negativeAxis, device, deviceAxis, NegativeHalf, invert, secondary);
+    return positive && negative;
+}
+
+bool ControlMap::addAxisMapping(int axis, InputDeviceFlags device, InputDeviceAxes deviceAxis, bool invert,
+    bool secondary) {
+    return addAxisHalf(axis, device, deviceAxis, WholeAxis, invert, secondary);
+}
+
+// Both axes of a POV go to the primary slots.
+bool ControlMap::addAxisMapping(int horizontalAxis, int verticalAxis, InputDeviceFlags device, InputDevicePOVs pov,
+    bool, bool, bool invert) {
+    auto direction = [&](bool horizontal) {
+        return [&, horizontal](AxisMapping& m) {
+            m.device = device;
+            m.kind = AxisPov;
+            m.pov = pov;
+            m.horizontal = horizontal;
+            m.invert = invert;
+        };
+    };
+    const bool east = fill(axisSlot(horizontalAxis, false), direction(true));
+    const bool south = fill(axisSlot(verticalAxis, false), direction(false));
+    return east && south;
 }
 
 bool ControlMap::addAxisMapping(int axis, InputDeviceFlags device, InputDeviceButtons positive,

@@ -1,6 +1,6 @@
 #pragma once
 // The standard control map ("quor.tal2.io.ControlMap.Standard"): the axis and trigger tables that
-// scripts fill. Reading the devices through the tables each frame comes with the input devices.
+// scripts fill, read through the device manager's devices once per input sample (ControlMapUpdate.cpp).
 #include "core/RefCounted.h"
 #include "io/api/IControlMap.h"
 
@@ -69,12 +69,16 @@ public:
     bool axisExists(int axis) override { return mAxes.count(axis) != 0; }
     bool triggerExists(int trigger) override { return mTriggers.count(trigger) != 0; }
 
+    bool addAxisMapping(int positiveAxis, int negativeAxis, InputDeviceFlags device, InputDeviceAxes deviceAxis,
+        bool invert, bool secondary) override;
     bool addAxisMapping(int axis, InputDeviceFlags device, InputDeviceAxes deviceAxis, bool invert,
         bool secondary) override;
     bool addAxisMapping(int axis, InputDeviceFlags device, InputDeviceButtons positive, InputDeviceButtons negative,
         bool secondary) override;
     bool addAxisMapping(int axis, InputDeviceFlags device, InputDeviceKeys positive, InputDeviceKeys negative,
         bool secondary) override;
+    bool addAxisMapping(int horizontalAxis, int verticalAxis, InputDeviceFlags device, InputDevicePOVs pov, bool, bool,
+        bool invert) override;
     bool addAxisMapping(int axis, InputDeviceFlags buttonDevice, InputDeviceButtons button,
         InputDeviceFlags keyDevice, InputDeviceKeys key, bool secondary) override;
     bool addAxisMapping(int axis, InputDeviceFlags keyDevice, InputDeviceKeys key, InputDeviceFlags buttonDevice,
@@ -93,6 +97,7 @@ public:
     bool isAxisValueAnalogue(int axis) override;
     bool getTriggerState(int trigger) override;
     bool validate() override { return true; }
+    void update(float seconds) override;
 
     // The entry of a number, or null.
     const AxisEntry* findAxis(int axis) const;
@@ -103,6 +108,9 @@ public:
 private:
     ~ControlMap() override = default;
 
+    // One half of a device axis into the slot (kind 1 with the option).
+    bool addAxisHalf(int axis, InputDeviceFlags device, InputDeviceAxes deviceAxis, int option, bool invert,
+        bool secondary);
     // The slot an add fills, or null when a secondary mapping has no entry to go to.
     AxisMapping* axisSlot(int axis, bool secondary);
     TriggerMapping* triggerSlot(int trigger, bool secondary);

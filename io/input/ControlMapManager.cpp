@@ -7,6 +7,11 @@ namespace quor::tal2::io {
 
 ControlMapManager::~ControlMapManager() = default;
 
+void ControlMapManager::update(float seconds) {
+    for (auto& [id, map] : mById)
+        map->update(seconds);
+}
+
 IControlMap* ControlMapManager::create(const std::string& name) {
     if (IControlMap* existing = getControlMap(name)) {
         mActive = existing;

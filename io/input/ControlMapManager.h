@@ -15,6 +15,7 @@ inline constexpr unsigned int CID_ControlMapManager = 0xc90479fb;
 
 class ControlMapManager final : public RefCounted<IControlMapManager> {
 public:
+    void update(float seconds) override;
     IControlMap* create(const std::string& name) override;
     IControlMap* getControlMap(const std::string& name) override;
     IControlMap* getControlMap(int id) override;

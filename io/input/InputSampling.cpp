@@ -13,7 +13,7 @@ void sample(Record& record, IControlMap& map) {
         if (map.triggerExists(id)) {
             record.setInputIsMapped(id, true);
             record.setInputIsAnalog(id, false);
-            record.setInput(id, map.getTriggerState(id) ? 1.0f : 0.0f);
+            record.setInput(id, map.getTriggerState(id));
         }
         if (map.axisExists(id)) {
             record.setInputIsMapped(id, true);

@@ -18,6 +18,10 @@ inline constexpr HRESULT DIERR_NOTACQUIRED = static_cast<HRESULT>(0x8007000Cu);
 inline constexpr HRESULT DIERR_NOTINITIALIZED = static_cast<HRESULT>(0x80070015u);
 inline constexpr HRESULT DIERR_INVALIDPARAM = static_cast<HRESULT>(0x80070057u);
 inline constexpr HRESULT DIERR_DEVICENOTREG = static_cast<HRESULT>(0x80040154u);
+inline constexpr HRESULT DIERR_INPUTLOST = static_cast<HRESULT>(0x8007001Eu);
+inline constexpr HRESULT DIERR_OUTOFMEMORY = static_cast<HRESULT>(0x8007000Eu);
+inline constexpr HRESULT DIERR_BETADIRECTINPUTVERSION = static_cast<HRESULT>(0x80070481u);
+inline constexpr HRESULT DIERR_OLDDIRECTINPUTVERSION = static_cast<HRESULT>(0x8007047Eu);
 
 inline constexpr DWORD DIRECTINPUT_VERSION = 0x0800;
 
@@ -38,6 +42,8 @@ inline constexpr DWORD DISCL_EXCLUSIVE = 1;
 inline constexpr DWORD DISCL_NONEXCLUSIVE = 2;
 inline constexpr DWORD DISCL_FOREGROUND = 4;
 inline constexpr DWORD DISCL_BACKGROUND = 8;
+inline constexpr DWORD DISCL_NOWINKEY = 0x10;
+inline constexpr DWORD DIEDFL_ATTACHEDONLY = 1;
 inline constexpr DWORD DIGDD_PEEK = 1;
 inline constexpr DWORD DIDC_ATTACHED = 1;
 
@@ -156,6 +162,13 @@ struct DIMOUSESTATE {
     BYTE rgbButtons[4];
 };
 
+struct DIMOUSESTATE2 {
+    LONG lX;
+    LONG lY;
+    LONG lZ;
+    BYTE rgbButtons[8];
+};
+
 struct DIJOYSTATE {
     LONG lX, lY, lZ;
     LONG lRx, lRy, lRz;
@@ -216,11 +229,13 @@ static_assert(sizeof(DIDEVICEINSTANCEA) == 580);
 static_assert(sizeof(DIDEVICEOBJECTINSTANCEA) == 316);
 static_assert(sizeof(DIDEVCAPS) == 44);
 static_assert(sizeof(DIMOUSESTATE) == 16);
+static_assert(sizeof(DIMOUSESTATE2) == 20);
 static_assert(sizeof(DIJOYSTATE) == 80);
 static_assert(sizeof(DIJOYSTATE2) == 272);
 static_assert(sizeof(DIPROPSTRING) == 1056);
 
-// Devices and object types.
+// The interface, devices and object types.
+extern const GUID IID_IDirectInput8A;
 extern const GUID GUID_SysMouse;
 extern const GUID GUID_SysKeyboard;
 extern const GUID GUID_Joystick;

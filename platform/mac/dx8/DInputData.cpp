@@ -16,6 +16,7 @@ constexpr DIDATAFORMAT format(DWORD flags, DWORD dataSize) {
 
 }  // namespace
 
+const GUID IID_IDirectInput8A = {0xBF798030, 0x483A, 0x4DA2, {0xAA, 0x99, 0x5D, 0x64, 0xED, 0x36, 0x97, 0x00}};
 const GUID GUID_SysMouse = deviceGuid(0x6F1D2B60);
 const GUID GUID_SysKeyboard = deviceGuid(0x6F1D2B61);
 const GUID GUID_Joystick = deviceGuid(0x6F1D2B70);

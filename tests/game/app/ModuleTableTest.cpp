@@ -175,6 +175,10 @@ TEST_F(ModuleTableStart, StartingFillsTheSlotsAndShuttingDownEmptiesThem) {
             EXPECT_NE(SmartPtr<IBase>(classManager->createInstance(id, IID_IBase, nullptr)), nullptr) << id;
         EXPECT_NE(mainConsoleObjects.getConsoleObject("networkableInfo", "createNewInfo"), nullptr);
         EXPECT_FALSE(profiler->getEnable());
+        // The game reads its devices through DirectInput, which never makes an eighth controller; the server
+        // keeps the null device manager, which makes nothing and answers yes.
+        unsigned int eighthController = io::IDFGameController_7;
+        EXPECT_EQ(io::inputDeviceManager->initDevices(&eighthController), dedicated || tarvos::test::kServerBuild);
         // The level's height map is the standard one the application chose, not the null fallback: an empty map.
         EXPECT_NE(geom::heightMap->queryInterface(geom::IID_IHeightMapDeformable), nullptr);
         EXPECT_EQ(geom::heightMap->getSizeX(), 0);

@@ -2,8 +2,10 @@
 // rings reused, control maps refused, and player indexes without a ring.
 #include "game/app/ThreadedInput.h"
 #include "tests/fakes/FakeClock.h"
+#include "tests/fakes/FakeInputDevices.h"
 #include "tests/support/DebugCapture.h"
 #include "tests/support/RunningEngine.h"
+#include "tests/support/ScopedSlot.h"
 
 #include <gtest/gtest.h>
 
@@ -70,6 +72,25 @@ TEST_F(ThreadedInputSampling, TheRingsAreReusedPastTheirSize) {
     EXPECT_FALSE(input.advanceNextUnread()) << "nothing left unread";
     EXPECT_TRUE(game.isMapped(quor::tal2::io::GIMenu));
     EXPECT_FALSE(game.isMapped(quor::tal2::io::GIQuit));
+}
+
+TEST_F(ThreadedInputSampling, EverySampleUpdatesTheDevicesAndThenTheControlMaps) {
+    namespace io = quor::tal2::io;
+    FakeInputDeviceManager devices;
+    FakeKeyboard keyboard;
+    devices.devices[io::IDFKeyboard] = &keyboard;
+    ScopedSlot<io::IInputDeviceManager*> slot(io::inputDeviceManager, &devices);
+    io::controlMapManager->getControlMap("defaultGameControlMap")
+        ->addTriggerMapping(io::GIMenu, io::IDFKeyboard, io::IDKey_Escape, 10000.0f, false);
+    keyboard.keys = {io::IDKey_Escape};
+    clock.now = 3.5 * kPeriod;
+    float unused = 0.0f;
+    ASSERT_EQ(input.getNumNewEntrys(unused), 3);
+    std::vector<bool> menu;
+    io::GameInput game;
+    while (input.getNewSample(game) && input.advanceNextUnread())
+        menu.push_back(game.testInput(io::GIMenu));
+    EXPECT_EQ(menu, (std::vector<bool>{true, false, false})) << "pressed in the first sample of the batch only";
 }
 
 TEST_F(ThreadedInputSampling, UnknownControlMapsAndPlayersWithoutARingAreRefused) {

@@ -134,6 +134,29 @@ TEST_F(ControlMapManagerTest, NamesIdsAndTheActiveMap) {
     manager->deleteControlMap(99);
 }
 
+TEST_F(ControlMapManagerTest, UpdateReadsEveryMapAndDestructionReleasesThem) {
+    tarvos::test::FakeInputDeviceManager devices;
+    tarvos::test::FakeKeyboard keyboard;
+    devices.devices[IDFKeyboard] = &keyboard;
+    tarvos::test::ScopedSlot<IInputDeviceManager*> deviceSlot(inputDeviceManager, &devices);
+    SmartPtr<IControlMapManager> manager(
+        static_cast<IControlMapManager*>(standardFactory<ControlMapManager>(IID_IControlMapManager, nullptr)));
+    IControlMap* maps[] = {manager->create("a"), manager->create("b"), manager->create("deleted")};
+    for (IControlMap* map : maps) {
+        ASSERT_NE(map, nullptr);
+        map->addTriggerMapping(GIEscape, IDFKeyboard, IDKey_Escape, 0.0f, false);
+        map->addRef();
+    }
+    manager->deleteControlMap("deleted");
+    keyboard.keys = {IDKey_Escape};
+    manager->update(0.1f);
+    EXPECT_TRUE(maps[0]->getTriggerState(GIEscape) && maps[1]->getTriggerState(GIEscape));
+    EXPECT_FALSE(maps[2]->getTriggerState(GIEscape)) << "a deleted map is no longer updated";
+    manager.reset();
+    for (IControlMap* map : maps)
+        EXPECT_EQ(map->release(), 0) << "the manager gave back the map it made";
+}
+
 TEST(ControlMapManagerWithoutClass, CreateFailsAndLeavesNoActiveMap) {
     SmartPtr<ClassManager> empty(new ClassManager());
     tarvos::test::ScopedSlot<IClassManager*> registry(classManager, empty);

@@ -56,4 +56,23 @@ inline void floatToInt(int* out, float x)
     *out = static_cast<int>(static_cast<float>(t) + 0.5f);
 }
 
+// Truncation toward zero held inside the target's range: NaN gives 0, a value beyond the range (infinities
+// included) the nearest bound. A plain cast of such a value is undefined.
+inline int truncToInt(float x) {
+    if (!(x == x))
+        return 0;
+    if (x >= 2147483648.0f)
+        return 2147483647;
+    if (x <= -2147483648.0f)
+        return -2147483647 - 1;
+    return static_cast<int>(x);
+}
+inline unsigned int truncToUnsigned(float x) {
+    if (!(x > 0.0f))
+        return 0u;
+    if (x >= 4294967296.0f)
+        return 4294967295u;
+    return static_cast<unsigned int>(x);
+}
+
 }  // namespace quor::tal2

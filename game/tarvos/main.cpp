@@ -9,6 +9,7 @@
 #include "platform/mac/PSL.h"
 #include "platform/mac/Preferences.h"
 #include "platform/mac/client/TARVOS.h"
+#include "sound/tarn/pc/SoundOutput.h"
 
 #include <cstdlib>
 
@@ -36,6 +37,7 @@ int main(int argc, char** argv) {
     TARVOS::InstallSigPipeHandler();
     TARVOS::InstallQuitSignalHandler();
 
+    quor::tarn::pc::installSoundOutput();
     tarvos::game::GameShell shell;
     quor::gw::shell = &shell;
     const int started = WinMain(nullptr, nullptr, PSL::mWinMainCmdLine, 5);

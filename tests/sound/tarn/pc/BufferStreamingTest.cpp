@@ -132,5 +132,16 @@ TEST_F(BufferStreamingTest, StoppingSilencesAndGivesTheDeviceBufferBack) {
     EXPECT_EQ(samplesIn(*hand->ring, 510, 1), (std::vector<std::int16_t>{1}));
 }
 
+TEST_F(BufferStreamingTest, BytesReleasedUnderAPlayingBufferStopItInsteadOfBeingRead) {
+    start(100, 1000, true, 0, 10);
+    std::unique_ptr<IBuffer2dData> sharer(IBuffer2dData::create());
+    ASSERT_TRUE(sharer->load("s.wav"));
+    EXPECT_TRUE(sharer->release());
+    advance(400, 410);
+    EXPECT_FALSE(buffer->isPlaying());
+    auto again = voice(1000, true, 0, 10);
+    EXPECT_FALSE(buffer->play(&again->voice));
+}
+
 }  // namespace
 }  // namespace tarvos::test

@@ -101,19 +101,23 @@ bool Sample::read(IFileStreamIn& input) {
     if (!haveData || dataBytes == 0)
         return refuse("it has no sample data");
 
-    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(dataBytes));
     input.setPosition(static_cast<unsigned int>(dataStart));
-    if (input.read(bytes.data(), static_cast<unsigned int>(dataBytes)) != dataBytes)
-        return refuse("its sample data cannot be read");
     if (mFormat.wBitsPerSample == 8) {
+        std::vector<std::uint8_t> bytes(static_cast<std::size_t>(dataBytes));
+        if (input.read(bytes.data(), static_cast<unsigned int>(dataBytes)) != dataBytes)
+            return refuse("its sample data cannot be read");
         // Unsigned bytes around 128 become signed 16-bit samples around 0.
         mSamples.resize(bytes.size());
         for (std::size_t i = 0; i < bytes.size(); ++i)
             mSamples[i] = static_cast<std::int16_t>((bytes[i] - 128) * 256);
     } else {
-        mSamples.resize(bytes.size() / 2);
+        // Read in place, then each sample from its little-endian bytes.
+        mSamples.resize(static_cast<std::size_t>(dataBytes / 2));
+        auto* bytes = reinterpret_cast<std::uint8_t*>(mSamples.data());
+        if (input.read(bytes, static_cast<unsigned int>(dataBytes)) != dataBytes)
+            return refuse("its sample data cannot be read");
         for (std::size_t i = 0; i < mSamples.size(); ++i)
-            mSamples[i] = static_cast<std::int16_t>(le16(&bytes[2 * i]));
+            mSamples[i] = static_cast<std::int16_t>(le16(bytes + 2 * i));
     }
     mFormat.wBitsPerSample = 16;
     mFormat.nBlockAlign = static_cast<WORD>(mFormat.nChannels * 2);

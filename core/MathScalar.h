@@ -56,15 +56,23 @@ inline void floatToInt(int* out, float x)
     *out = static_cast<int>(static_cast<float>(t) + 0.5f);
 }
 
-// Truncates towards zero, holding values beyond the int range at its ends; NaN gives 0.
-inline int truncateToInt(double x) {
+// Truncation toward zero held inside the target's range: NaN gives 0, a value beyond the range (infinities
+// included) the nearest bound. A plain cast of such a value is undefined.
+inline int truncToInt(double x) {
     if (!(x == x))
         return 0;
-    if (x >= 2147483647.0)
+    if (x >= 2147483648.0)
         return 2147483647;
     if (x <= -2147483648.0)
         return -2147483647 - 1;
     return static_cast<int>(x);
+}
+inline unsigned int truncToUnsigned(double x) {
+    if (!(x > 0.0))
+        return 0u;
+    if (x >= 4294967296.0)
+        return 4294967295u;
+    return static_cast<unsigned int>(x);
 }
 
 }  // namespace quor::tal2

@@ -11,6 +11,7 @@
 #include "tests/support/ArchiveWriter.h"
 #include "tools/content/CollisionWriter.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/WavWriter.h"
 #include "tests/support/ZipWriter.h"
 #include "tools/content/StandardMeshWriter.h"
 #include "tools/content/TreeMeshWriter.h"
@@ -147,6 +148,17 @@ std::vector<std::string> treeMeshes() {
     return {treeMeshFileBytes(smallTree(1)), treeMeshFileBytes(solid)};
 }
 
+// WAVE files: canonical 8- and 16-bit ones, an extended format with an extra chunk before the data, data
+// before the format, and a data size that runs past the file.
+std::vector<std::string> waveSamples() {
+    const std::string samples = WavWriter::pcm16({0, 1000, -1000, 32767, -32768, 5});
+    return {WavWriter::canonical(1, 22050, 16, samples), WavWriter::canonical(2, 44100, 16, samples),
+        WavWriter::canonical(1, 11025, 8, std::string("\x80\xFF\x00\x7F", 4)),
+        WavWriter().format(2, 22050, 16, 40).chunk("LIST", "INFOabc").data(samples).bytes(),
+        WavWriter().data(samples).format(1, 22050, 16).bytes(),
+        WavWriter().format(1, 22050, 16).data(samples, 0xFFFFFFFFu).bytes()};
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -202,6 +214,7 @@ int main(int argc, char** argv) {
     writeSeeds(folder / "video_mode_file", seeds::videoModeFiles());
     writeSeeds(folder / "preference_file", seeds::preferenceFiles());
     writeSeeds(folder / "menu_file", seeds::menuFiles());
+    writeSeeds(folder / "wave_sample", waveSamples());
     writeSeeds(folder / "ai_console_text", seeds::aiConsoleTexts());
     for (const seeds::Kept& kept : seeds::keptInputs())
         writeFile(folder / kept.target / ("kept-" + kept.name), kept.bytes);

@@ -109,7 +109,7 @@ int Memory::floatToString(float value, int decimals, char* buffer) {
     }
     // The saturating conversion keeps a value beyond the int range (or not finite) from overflowing the
     // integer part; such a value has no meaningful fraction, so its digits are zeros.
-    const int whole = tal2::truncateToInt(v);
+    const int whole = tal2::truncToInt(v);
     const bool exact = std::isfinite(v) && v <= 2147483647.0;
     n += intToString(whole, buffer + n);
     if (decimals != 0) {

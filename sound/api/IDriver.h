@@ -4,12 +4,23 @@
 // sample data. The program's sound driver fills the factories; without one no device can be made and the
 // program runs without sound.
 #include <memory>
+#include <string>
 
 namespace quor::tarn {
 
 // The file input through which the device reads sample files from the engine's file system.
 class IFileStreamIn {
 public:
+    // Reads the whole file into memory; false when it cannot be opened (or its name leaves the game's folders).
+    virtual bool open(const std::string& name) = 0;
+    // Bytes copied from the memory copy; fewer at its end.
+    virtual unsigned int read(void* destination, unsigned int bytes) = 0;
+    virtual bool close() = 0;
+    virtual void skip(unsigned int bytes) = 0;
+    // The open file's size.
+    virtual unsigned int length() = 0;
+    virtual unsigned int getPosition() = 0;
+    virtual void setPosition(unsigned int position) = 0;
     virtual ~IFileStreamIn() = default;
 
     // A new one; null in a program without a sound driver.
@@ -29,9 +40,17 @@ public:
     virtual bool setPrimaryBufferFrequency(PrimaryBufferFrequency frequency) = 0;
     // The output sample rate in Hz.
     virtual int getPrimaryBufferFrequency() = 0;
+    // The file input given to initialize.
+    virtual IFileStreamIn* getFileStream() = 0;
+    // Stored only: the device is not touched.
+    virtual void setMasterVolume(float volume) = 0;
+    virtual float getMasterVolume() = 0;
     // The device's hardware 3D voices, all and free, each at most the sound setup's hardware voice limit.
     virtual int getMaxHw3DBuffers() = 0;
     virtual int getFreeHw3DBuffers() = 0;
+    // The rates a voice buffer may play at, in Hz; 0 before the device opened.
+    virtual int getMaxSecondarySampleRate() = 0;
+    virtual int getMinSecondarySampleRate() = 0;
 
     // Makes the one device object unless it exists; false when it cannot be made.
     static bool create() {

@@ -21,8 +21,12 @@ public:
     virtual void setPosition(const Vec3& position) = 0;
     virtual void setVelocity(const Vec3& velocity) = 0;
     virtual void setOrientation(const Vec3& front, const Vec3& top) = 0;
+    virtual float getDopplerFactor() = 0;
+    virtual float getDistanceFactor() = 0;
+    virtual float getRollOffFactor() = 0;
     virtual void getOrientation(Vec3& front, Vec3& top) = 0;
     virtual Vec3 getPosition() = 0;
+    virtual Vec3 getVelocity() = 0;
     // Commits the deferred settings.
     virtual void update() = 0;
 

@@ -72,5 +72,20 @@ TEST(MathScalar, MinAndMax)
     EXPECT_EQ(max(static_cast<unsigned short>(7), static_cast<unsigned short>(65535)), 65535);
 }
 
+TEST(MathScalar, TruncationTowardZeroIsHeldInsideTheTargetsRange) {
+    const float inf = std::numeric_limits<float>::infinity(), nan = std::numeric_limits<float>::quiet_NaN();
+    const struct {
+        float x;
+        int toInt;
+        unsigned int toUnsigned;
+    } cases[] = {{2.9f, 2, 2u}, {-2.9f, -2, 0u}, {-0.5f, 0, 0u}, {nan, 0, 0u}, {3e9f, 2147483647, 3000000000u},
+        {-3e9f, -2147483647 - 1, 0u}, {inf, 2147483647, 4294967295u}, {-inf, -2147483647 - 1, 0u},
+        {5e9f, 2147483647, 4294967295u}, {2147483520.0f, 2147483520, 2147483520u}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(truncToInt(c.x), c.toInt) << c.x;
+        EXPECT_EQ(truncToUnsigned(c.x), c.toUnsigned) << c.x;
+    }
+}
+
 }  // namespace
 }  // namespace quor::tal2

@@ -219,7 +219,9 @@ public:
     float getStreamUpdateFrequency() override { return streamUpdateFrequency; }
     void setSoundUpdateFrequency(float frequency) override { updateFrequency = frequency; }
     float getSoundUpdateFrequency() override { return updateFrequency; }
+    int getSoundHardwareVoiceLimit() override { return hardwareVoiceLimit; }
     quor::tal2::world::IAreaObject* areaObject = nullptr;
+    int hardwareVoiceLimit = 32;
     float streamUpdateFrequency = 0.0f;
     float updateFrequency = 15.0f;
 };

@@ -213,8 +213,12 @@ public:
         this->front = front;
         this->top = top;
     }
+    float getDopplerFactor() override { return 0.0f; }
+    float getDistanceFactor() override { return 1.0f; }
+    float getRollOffFactor() override { return 1.0f; }
     void getOrientation(quor::tal2::Vec3& f, quor::tal2::Vec3& t) override { f = front, t = top; }
     quor::tal2::Vec3 getPosition() override { return position; }
+    quor::tal2::Vec3 getVelocity() override { return quor::tal2::Vec3(0, 0, 0); }
     void update() override { log.push_back("listener.update"); }
 
     std::vector<std::string>& log;
@@ -323,6 +327,11 @@ public:
         return true;
     }
     int getPrimaryBufferFrequency() override { return frequency; }
+    quor::tarn::IFileStreamIn* getFileStream() override { return nullptr; }
+    void setMasterVolume(float) override {}
+    float getMasterVolume() override { return 1.0f; }
+    int getMaxSecondarySampleRate() override { return 0; }
+    int getMinSecondarySampleRate() override { return 0; }
     int getMaxHw3DBuffers() override { return capped(hardwareVoices); }
     int getFreeHw3DBuffers() override { return capped(freeHardwareVoices); }
 
@@ -351,6 +360,13 @@ public:
     FakeFileStreamIn();
     ~FakeFileStreamIn() override;
     static std::unique_ptr<quor::tarn::IFileStreamIn> make() { return std::make_unique<FakeFileStreamIn>(); }
+    bool open(const std::string&) override { return false; }
+    unsigned int read(void*, unsigned int) override { return 0; }
+    bool close() override { return true; }
+    void skip(unsigned int) override {}
+    unsigned int length() override { return 0; }
+    unsigned int getPosition() override { return 0; }
+    void setPosition(unsigned int) override {}
     static inline int alive = 0;
 };
 

@@ -4,8 +4,10 @@
 #include "game/api/IShell.h"
 #include "game/tarvos/GameShell.h"
 #include "game/tarvos/WinMain.h"
+#include "platform/mac/DInputMacMouse.h"
 #include "platform/mac/GameDisplay.h"
 #include "platform/mac/PSL.h"
+#include "platform/mac/Preferences.h"
 #include "platform/mac/client/TARVOS.h"
 #include "platform/mac/dx8/Direct3DMac.h"
 
@@ -19,6 +21,7 @@ int main(int argc, char** argv) {
         return EXIT_FAILURE;
     PSL::GetHDInfo();
     PSL::CheckConfig();
+    PSL::mControlClickIsRightClick = PSL::GetPrefAsBoolean("ControlClickAsRightClick", false);
 
     GameDisplay::GameDisplayInfo display;
     GameDisplay::GetPreferences(&display, nullptr);

@@ -23,6 +23,25 @@ std::uint32_t tickCount() {
     return static_cast<std::uint32_t>(std::chrono::duration_cast<std::chrono::milliseconds>(since).count() * 60 / 1000);
 }
 
+void globalMouse(int& h, int& v) {
+    h = v = 0;
+    if (gSource)
+        gSource->globalMouse(h, v);
+}
+
+void warpMouse(int h, int v) {
+    if (gSource)
+        gSource->warpMouse(h, v);
+}
+
+bool setRelativeMouseMode(bool on) { return !gSource || gSource->setRelativeMouseMode(on); }
+
+void keyboardState(ScancodeState& down) {
+    down.reset();
+    if (gSource)
+        gSource->keyboardState(down);
+}
+
 bool waitNextEvent(std::uint16_t mask, EventRecord& event, std::string& typed) {
     typed.clear();
     event = EventRecord{};

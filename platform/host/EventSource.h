@@ -1,6 +1,7 @@
 #pragma once
 // Where the porting shell's event pump gets its events: the window system (SDL) or a test's feeder. Events
 // come as the Mac OS event records the pump was written against; keyboard codes are Mac key codes.
+#include <bitset>
 #include <cstdint>
 #include <string>
 
@@ -59,6 +60,10 @@ inline unsigned keyCodeOf(const EventRecord& event) { return (event.message >> 8
 // The system's double-click time, in ticks.
 inline constexpr std::uint32_t kDoubleClickTicks = 30;
 
+// The keys held down, by USB usage (the numbers SDL's scancodes are).
+inline constexpr int kScancodeCount = 512;
+using ScancodeState = std::bitset<kScancodeCount>;
+
 class EventSource {
 public:
     virtual ~EventSource() = default;
@@ -75,6 +80,13 @@ public:
     virtual std::uint16_t modifiers() = 0;
     // The ASCII character the keyboard layout gives the key without shift; 0 when none or unknown.
     virtual unsigned layoutCharacter(unsigned macKeyCode) = 0;
+    // What the DirectInput mouse and keyboard read: the cursor in global coordinates, moving it there,
+    // relative mode (the cursor stays put, moves come as deltas; false when the window system refuses it),
+    // and every key held down.
+    virtual void globalMouse(int& h, int& v) = 0;
+    virtual void warpMouse(int h, int v) = 0;
+    virtual bool setRelativeMouseMode(bool on) = 0;
+    virtual void keyboardState(ScancodeState& down) = 0;
 };
 
 // The process's event source; null while there is no window system (no events, nothing held).
@@ -86,5 +98,11 @@ EventSource* eventSource();
 bool waitNextEvent(std::uint16_t mask, EventRecord& event, std::string& typed);
 // Ticks of the source's clock; of the process's monotonic clock without a source.
 std::uint32_t tickCount();
+// The source's mouse and keys; without a source the cursor is at (0, 0), does not move, relative mode is
+// granted (no moves come) and no key is down.
+void globalMouse(int& h, int& v);
+void warpMouse(int h, int v);
+bool setRelativeMouseMode(bool on);
+void keyboardState(ScancodeState& down);
 
 }  // namespace tarvos::host

@@ -20,12 +20,21 @@ protected:
     ~IDirect3DUnknown8() = default;
 };
 
-class IDirect3DResource8 : public IDirect3DUnknown8 {
+// The first slots every resource, surface and volume shares after the reference calls: its device and the
+// private data callers leave on it. Our own grouping; the slot order stays the published one.
+class IDirect3DDeviceChild8 : public IDirect3DUnknown8 {
 public:
     virtual HRESULT GetDevice(IDirect3DDevice8** device) = 0;
     virtual HRESULT SetPrivateData(REFGUID tag, const void* data, DWORD size, DWORD flags) = 0;
     virtual HRESULT GetPrivateData(REFGUID tag, void* data, DWORD* size) = 0;
     virtual HRESULT FreePrivateData(REFGUID tag) = 0;
+
+protected:
+    ~IDirect3DDeviceChild8() = default;
+};
+
+class IDirect3DResource8 : public IDirect3DDeviceChild8 {
+public:
     virtual DWORD SetPriority(DWORD priority) = 0;
     virtual DWORD GetPriority() = 0;
     virtual void PreLoad() = 0;
@@ -104,12 +113,8 @@ protected:
     ~IDirect3DIndexBuffer8() = default;
 };
 
-class IDirect3DSurface8 : public IDirect3DUnknown8 {
+class IDirect3DSurface8 : public IDirect3DDeviceChild8 {
 public:
-    virtual HRESULT GetDevice(IDirect3DDevice8** device) = 0;
-    virtual HRESULT SetPrivateData(REFGUID tag, const void* data, DWORD size, DWORD flags) = 0;
-    virtual HRESULT GetPrivateData(REFGUID tag, void* data, DWORD* size) = 0;
-    virtual HRESULT FreePrivateData(REFGUID tag) = 0;
     virtual HRESULT GetContainer(REFIID riid, void** container) = 0;
     virtual HRESULT GetDesc(D3DSURFACE_DESC* desc) = 0;
     virtual HRESULT LockRect(D3DLOCKED_RECT* locked, const RECT* rect, DWORD flags) = 0;
@@ -119,12 +124,8 @@ protected:
     ~IDirect3DSurface8() = default;
 };
 
-class IDirect3DVolume8 : public IDirect3DUnknown8 {
+class IDirect3DVolume8 : public IDirect3DDeviceChild8 {
 public:
-    virtual HRESULT GetDevice(IDirect3DDevice8** device) = 0;
-    virtual HRESULT SetPrivateData(REFGUID tag, const void* data, DWORD size, DWORD flags) = 0;
-    virtual HRESULT GetPrivateData(REFGUID tag, void* data, DWORD* size) = 0;
-    virtual HRESULT FreePrivateData(REFGUID tag) = 0;
     virtual HRESULT GetContainer(REFIID riid, void** container) = 0;
     virtual HRESULT GetDesc(D3DVOLUME_DESC* desc) = 0;
     virtual HRESULT LockBox(D3DLOCKED_BOX* locked, const D3DBOX* box, DWORD flags) = 0;

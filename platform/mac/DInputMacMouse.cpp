@@ -1,6 +1,7 @@
 #include "platform/mac/DInputMacMouse.h"
 
 IDInputMacMouse* gDInputMacMouse = nullptr;
+bool PSL::mControlClickIsRightClick = false;
 
 void DInputMacMouse_ReleaseCursor() {
     if (gDInputMacMouse)

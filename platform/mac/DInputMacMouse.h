@@ -19,3 +19,9 @@ void DInputMacMouse_ReleaseCursor();
 void DInputMacMouse_CaptureCursor();
 void DInputMacMouse_ReleaseMouseClicks();
 void DInputMacMouse_CaptureMouseClicks();
+
+namespace PSL {
+// A click with the control key is the right button's to the DirectInput mouse; the game reads it from the
+// preference "ControlClickAsRightClick" at start.
+extern bool mControlClickIsRightClick;
+}  // namespace PSL

@@ -1,5 +1,7 @@
 #include "rend/view/RenderView.h"
 
+#include "platform/mac/D3DXMath.h"
+
 #include <algorithm>
 #include <cmath>
 #include <new>
@@ -116,12 +118,11 @@ const Mat4& RenderView::getProjectionMatrix() {
         mProjection(i) = 0.0f;
     if (mProjectionType == 1) {
         // Left-handed orthographic, from the near plane to the view distance beyond it.
-        const float zn = mNearPlane, zf = mNearPlane + mViewDistance;
-        mProjection(0, 0) = 2.0f / mOrthoWidth;
-        mProjection(1, 1) = 2.0f / mOrthoHeight;
-        mProjection(2, 2) = 1.0f / (zf - zn);
-        mProjection(3, 2) = zn / (zn - zf);
-        mProjection(3, 3) = 1.0f;
+        D3DMATRIX ortho;
+        D3DXMatrixOrthoLH(&ortho, mOrthoWidth, mOrthoHeight, mNearPlane, mNearPlane + mViewDistance);
+        for (int row = 0; row < 4; ++row)
+            for (int column = 0; column < 4; ++column)
+                mProjection(row, column) = ortho.m[row][column];
     } else {
         const float c = halfAngleCotangent(mFieldOfView);
         const float zn = mNearPlane + 0.1f, zf = zn + mViewDistance, q = zf / mViewDistance;

@@ -207,9 +207,7 @@ HRESULT RecordingDevice::SetVertexShader(DWORD handle) {
 
 HRESULT RecordingDevice::SetVertexShaderConstant(DWORD reg, const void* data, DWORD count) {
     mLog.push_back("SetVertexShaderConstant " + std::to_string(reg) + " " + std::to_string(count));
-    const auto* values = static_cast<const float*>(data);
-    for (DWORD i = 0; i < count; ++i)
-        std::memcpy(mConstants[reg + i].data(), values + 4 * i, 16);
+    keepConstants(mConstants, reg, data, count);
     return D3D_OK;
 }
 
@@ -226,28 +224,12 @@ HRESULT RecordingDevice::CreateTexture(UINT width, UINT height, UINT, DWORD, D3D
 
 HRESULT RecordingDevice::CreateVertexBuffer(UINT length, DWORD usage, DWORD format, D3DPOOL pool,
     IDirect3DVertexBuffer8** buffer) {
-    if (!buffer)
-        return D3DERR_INVALIDCALL;
-    auto* made = new RecordingBuffer(length);
-    made->usage = usage;
-    made->format = format;
-    made->pool = pool;
-    made->owner = this;
-    *buffer = made;
-    return D3D_OK;
+    return makeBuffer<RecordingBuffer>(length, usage, format, pool, buffer);
 }
 
 HRESULT RecordingDevice::CreateIndexBuffer(UINT length, DWORD usage, D3DFORMAT format, D3DPOOL pool,
     IDirect3DIndexBuffer8** buffer) {
-    if (!buffer)
-        return D3DERR_INVALIDCALL;
-    auto* made = new RecordingIndexBuffer(length);
-    made->usage = usage;
-    made->format = format;
-    made->pool = pool;
-    made->owner = this;
-    *buffer = made;
-    return D3D_OK;
+    return makeBuffer<RecordingIndexBuffer>(length, usage, format, pool, buffer);
 }
 
 HRESULT RecordingDevice::SetStreamSource(UINT stream, IDirect3DVertexBuffer8* buffer, UINT stride) {
@@ -317,6 +299,13 @@ std::vector<std::string> RecordingDevice::log(const std::string& prefix) const {
         if (line.compare(0, prefix.size(), prefix) == 0)
             lines.push_back(line);
     return lines;
+}
+
+void RecordingDevice::keepConstants(std::map<DWORD, std::array<float, 4>>& table, DWORD reg, const void* data,
+    DWORD count) {
+    const auto* values = static_cast<const float*>(data);
+    for (DWORD i = 0; i < count; ++i)
+        std::memcpy(table[reg + i].data(), values + 4 * i, 16);
 }
 
 }  // namespace tarvos::test

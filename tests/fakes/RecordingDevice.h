@@ -199,6 +199,22 @@ private:
     HRESULT makeSurface(UINT width, UINT height, D3DFORMAT format, DWORD usage, IDirect3DSurface8** out);
     void holdSurface(RecordingSurface*& slot, IDirect3DSurface8* surface);
     DWORD nextHandle();
+    // Forgets a shader; the current one becomes none when it was that one.
+    HRESULT deleteShader(std::map<DWORD, Shader>& shaders, DWORD& current, DWORD handle);
+    template <class Buffer, class Itf, class Format>
+    HRESULT makeBuffer(UINT length, DWORD usage, Format format, D3DPOOL pool, Itf** out) {
+        if (!out)
+            return D3DERR_INVALIDCALL;
+        auto* made = new Buffer(length);
+        made->usage = usage;
+        made->format = format;
+        made->pool = pool;
+        made->owner = this;
+        *out = made;
+        return D3D_OK;
+    }
+    // count registers of four floats from the register.
+    static void keepConstants(std::map<DWORD, std::array<float, 4>>& table, DWORD reg, const void* data, DWORD count);
 
     std::map<DWORD, DWORD> mRenderStates;
     std::map<std::pair<DWORD, DWORD>, DWORD> mStageStates;

@@ -52,13 +52,6 @@ std::vector<DWORD> tokensOf(const DWORD* tokens) {
 }
 
 template <class Table>
-void constantsIn(Table& table, DWORD reg, const void* data, DWORD count) {
-    const auto* values = static_cast<const float*>(data);
-    for (DWORD i = 0; i < count; ++i)
-        std::memcpy(table[reg + i].data(), values + 4 * i, 16);
-}
-
-template <class Table>
 HRESULT constantsOut(const Table& table, DWORD reg, void* data, DWORD count) {
     if (!data)
         return D3DERR_INVALIDCALL;
@@ -332,11 +325,7 @@ HRESULT RecordingDevice::CreateVertexShader(const DWORD* declaration, const DWOR
 HRESULT RecordingDevice::GetVertexShader(DWORD* handle) { return copyOut(vertexShader, handle); }
 HRESULT RecordingDevice::DeleteVertexShader(DWORD handle) {
     note("DeleteVertexShader", handle);
-    if (!mVertexShaders.erase(handle))
-        return D3DERR_INVALIDCALL;
-    if (vertexShader == handle)
-        vertexShader = 0;
-    return D3D_OK;
+    return deleteShader(mVertexShaders, vertexShader, handle);
 }
 HRESULT RecordingDevice::GetVertexShaderConstant(DWORD reg, void* data, DWORD count) {
     return constantsOut(mConstants, reg, data, count);
@@ -385,17 +374,13 @@ HRESULT RecordingDevice::SetPixelShader(DWORD handle) {
 HRESULT RecordingDevice::GetPixelShader(DWORD* handle) { return copyOut(pixelShader, handle); }
 HRESULT RecordingDevice::DeletePixelShader(DWORD handle) {
     note("DeletePixelShader", handle);
-    if (!mPixelShaders.erase(handle))
-        return D3DERR_INVALIDCALL;
-    if (pixelShader == handle)
-        pixelShader = 0;
-    return D3D_OK;
+    return deleteShader(mPixelShaders, pixelShader, handle);
 }
 HRESULT RecordingDevice::SetPixelShaderConstant(DWORD reg, const void* data, DWORD count) {
     if (!data)
         return D3DERR_INVALIDCALL;
     note("SetPixelShaderConstant", reg, count);
-    constantsIn(mPixelConstants, reg, data, count);
+    keepConstants(mPixelConstants, reg, data, count);
     return D3D_OK;
 }
 HRESULT RecordingDevice::GetPixelShaderConstant(DWORD reg, void* data, DWORD count) {
@@ -447,5 +432,13 @@ void RecordingDevice::holdSurface(RecordingSurface*& slot, IDirect3DSurface8* su
 }
 
 DWORD RecordingDevice::nextHandle() { return ++mLastHandle; }
+
+HRESULT RecordingDevice::deleteShader(std::map<DWORD, Shader>& shaders, DWORD& current, DWORD handle) {
+    if (!shaders.erase(handle))
+        return D3DERR_INVALIDCALL;
+    if (current == handle)
+        current = 0;
+    return D3D_OK;
+}
 
 }  // namespace tarvos::test

@@ -10,25 +10,6 @@ namespace {
 
 std::string tagKey(REFGUID tag) { return std::string(reinterpret_cast<const char*>(&tag), sizeof(GUID)); }
 
-template <class Resource>
-HRESULT lockBytes(Resource& resource, UINT offset, UINT size, BYTE** data) {
-    if (resource.locked || offset > resource.bytes.size() || size > resource.bytes.size() - offset) {
-        *data = nullptr;
-        return D3DERR_INVALIDCALL;
-    }
-    resource.locked = true;
-    *data = resource.bytes.data() + offset;
-    return D3D_OK;
-}
-
-template <class Resource>
-HRESULT lockBuffer(Resource& resource, UINT offset, UINT size, BYTE** data) {
-    if (!data)
-        return D3DERR_INVALIDCALL;
-    const UINT whole = UINT(resource.bytes.size());
-    return lockBytes(resource, offset, size ? size : whole - std::min(offset, whole), data);
-}
-
 // A rectangle lock of a plane of width x height texels from its first byte.
 HRESULT lockPlane(BYTE* plane, UINT width, UINT height, UINT texelBytes, D3DLOCKED_RECT* locked, const RECT* rect) {
     if (!locked)
@@ -104,13 +85,6 @@ UINT recordingTexelBytes(D3DFORMAT format) {
     }
 }
 
-HRESULT RecordingBuffer::Lock(UINT offset, UINT size, BYTE** data, DWORD) {
-    return lockBuffer(*this, offset, size, data);
-}
-HRESULT RecordingBuffer::Unlock() {
-    locked = false;
-    return D3D_OK;
-}
 HRESULT RecordingBuffer::GetDesc(D3DVERTEXBUFFER_DESC* desc) {
     if (!desc)
         return D3DERR_INVALIDCALL;
@@ -119,13 +93,6 @@ HRESULT RecordingBuffer::GetDesc(D3DVERTEXBUFFER_DESC* desc) {
 }
 RecordingBuffer::~RecordingBuffer() = default;
 
-HRESULT RecordingIndexBuffer::Lock(UINT offset, UINT size, BYTE** data, DWORD) {
-    return lockBuffer(*this, offset, size, data);
-}
-HRESULT RecordingIndexBuffer::Unlock() {
-    locked = false;
-    return D3D_OK;
-}
 HRESULT RecordingIndexBuffer::GetDesc(D3DINDEXBUFFER_DESC* desc) {
     if (!desc)
         return D3DERR_INVALIDCALL;

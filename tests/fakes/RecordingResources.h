@@ -4,6 +4,7 @@
 // one face and one slice of depth hold them all); a second lock before the unlock is refused.
 #include "platform/mac/D3D8.h"
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -85,27 +86,47 @@ public:
     DWORD lod = 0;
 };
 
-class RecordingBuffer : public RecordingResource<IDirect3DVertexBuffer8, D3DRTYPE_VERTEXBUFFER> {
+// A vertex or index buffer: Lock with size 0 takes from the offset to the end.
+template <class Itf, D3DRESOURCETYPE kType>
+class RecordingBufferOf : public RecordingResource<Itf, kType> {
 public:
-    using RecordingResource::RecordingResource;
-    ~RecordingBuffer() override;
-    HRESULT Lock(UINT offset, UINT size, BYTE** data, DWORD flags) override;
-    HRESULT Unlock() override;
-    HRESULT GetDesc(D3DVERTEXBUFFER_DESC* desc) override;
-    DWORD usage = 0, format = 0;
+    using RecordingResource<Itf, kType>::RecordingResource;
+    HRESULT Lock(UINT offset, UINT size, BYTE** data, DWORD) override {
+        if (!data)
+            return D3DERR_INVALIDCALL;
+        const std::size_t whole = this->bytes.size();
+        const std::size_t length = size ? size : whole - std::min<std::size_t>(offset, whole);
+        if (this->locked || offset > whole || length > whole - offset) {
+            *data = nullptr;
+            return D3DERR_INVALIDCALL;
+        }
+        this->locked = true;
+        *data = this->bytes.data() + offset;
+        return D3D_OK;
+    }
+    HRESULT Unlock() override {
+        this->locked = false;
+        return D3D_OK;
+    }
+    DWORD usage = 0;
     D3DPOOL pool = D3DPOOL_DEFAULT;
 };
 
-class RecordingIndexBuffer : public RecordingResource<IDirect3DIndexBuffer8, D3DRTYPE_INDEXBUFFER> {
+class RecordingBuffer : public RecordingBufferOf<IDirect3DVertexBuffer8, D3DRTYPE_VERTEXBUFFER> {
 public:
-    using RecordingResource::RecordingResource;
+    using RecordingBufferOf::RecordingBufferOf;
+    ~RecordingBuffer() override;
+    HRESULT GetDesc(D3DVERTEXBUFFER_DESC* desc) override;
+    // The vertex format.
+    DWORD format = 0;
+};
+
+class RecordingIndexBuffer : public RecordingBufferOf<IDirect3DIndexBuffer8, D3DRTYPE_INDEXBUFFER> {
+public:
+    using RecordingBufferOf::RecordingBufferOf;
     ~RecordingIndexBuffer() override;
-    HRESULT Lock(UINT offset, UINT size, BYTE** data, DWORD flags) override;
-    HRESULT Unlock() override;
     HRESULT GetDesc(D3DINDEXBUFFER_DESC* desc) override;
-    DWORD usage = 0;
     D3DFORMAT format = D3DFMT_INDEX16;
-    D3DPOOL pool = D3DPOOL_DEFAULT;
 };
 
 // The bytes per texel the recording device gives a format (4 for those it does not know).

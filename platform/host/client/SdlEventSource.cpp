@@ -1,8 +1,11 @@
 #include "platform/host/client/SdlEventSource.h"
 
+#include "platform/host/ApplicationEvents.h"
 #include "platform/host/client/SdlKeyCodes.h"
 
 #include <SDL2/SDL.h>
+
+#include <utility>
 
 namespace tarvos::host {
 
@@ -38,6 +41,13 @@ std::uint16_t modifiersOf(std::uint16_t sdlModifiers) {
     if (sdlModifiers & KMOD_ALT)
         bits |= kOptionKey;
     return bits;
+}
+
+// The handlers' modifiers: Ctrl is the control key of a control-click.
+std::uint16_t handlerModifiers() {
+    const SDL_Keymod held = SDL_GetModState();
+    return static_cast<std::uint16_t>(
+        modifiersOf(static_cast<std::uint16_t>(held)) | (held & KMOD_CTRL ? kControlKey : 0));
 }
 
 std::uint32_t ticksNow() { return static_cast<std::uint32_t>(SDL_GetTicks64() * 60 / 1000); }
@@ -77,6 +87,54 @@ unsigned SdlEventSource::layoutCharacter(unsigned macKeyCode) {
     return key > ' ' && key < 127 ? static_cast<unsigned>(key) : 0;
 }
 
+void SdlEventSource::globalMouse(int& h, int& v) { SDL_GetGlobalMouseState(&h, &v); }
+
+void SdlEventSource::warpMouse(int h, int v) { SDL_WarpMouseGlobal(h, v); }
+
+bool SdlEventSource::setRelativeMouseMode(bool on) { return SDL_SetRelativeMouseMode(on ? SDL_TRUE : SDL_FALSE) == 0; }
+
+void SdlEventSource::keyboardState(ScancodeState& down) {
+    int count = 0;
+    const Uint8* keys = SDL_GetKeyboardState(&count);
+    for (int scancode = 0; keys && scancode < count && scancode < kScancodeCount; ++scancode)
+        down.set(static_cast<std::size_t>(scancode), keys[scancode] != 0);
+}
+
+bool SdlEventSource::handled(const SDL_Event& in) {
+    MouseEvent event;
+    event.modifiers = handlerModifiers();
+    switch (in.type) {
+    case SDL_MOUSEMOTION:
+        event.kind = in.motion.state ? kEventMouseDragged : kEventMouseMoved;
+        event.deltaX = static_cast<float>(in.motion.xrel);
+        event.deltaY = static_cast<float>(in.motion.yrel);
+        return runApplicationEventHandlers(event);
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+        event.kind = in.type == SDL_MOUSEBUTTONDOWN ? kEventMouseDown : kEventMouseUp;
+        // SDL numbers the middle button 2 and the right one 3.
+        event.button = in.button.button == SDL_BUTTON_RIGHT    ? 2
+                       : in.button.button == SDL_BUTTON_MIDDLE ? 3
+                                                               : in.button.button;
+        return runApplicationEventHandlers(event);
+    case SDL_MOUSEWHEEL: {
+        const int sign = in.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1 : 1;
+        event.kind = kEventMouseWheelMoved;
+        bool consumed = false;
+        for (auto [axis, delta] : {std::pair{1, in.wheel.y}, std::pair{0, in.wheel.x}}) {
+            if (!delta)
+                continue;
+            event.wheelAxis = axis;
+            event.wheelDelta = sign * delta;
+            consumed = runApplicationEventHandlers(event) || consumed;
+        }
+        return consumed;
+    }
+    default:
+        return false;
+    }
+}
+
 bool SdlEventSource::nextEvent(std::uint16_t, EventRecord& event, std::string& typed) {
     event = EventRecord{};
     typed.clear();
@@ -105,6 +163,8 @@ bool SdlEventSource::nextEvent(std::uint16_t, EventRecord& event, std::string& t
 
 bool SdlEventSource::translate(const SDL_Event& in, EventRecord& event, std::string& typed) {
     event.modifiers = modifiers();
+    if (handled(in))
+        return false;
     switch (in.type) {
     case SDL_QUIT:
         event.what = kHighLevelEvent;

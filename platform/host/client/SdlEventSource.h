@@ -1,8 +1,8 @@
 #pragma once
-// The window system's events through SDL2: keys by scancode as Mac key codes (PC Ctrl is the command key,
-// Alt the option key), the right mouse button as a click with the control key, the window's focus as
-// suspend and resume, closing the window as the 'quit' Apple event. Modifier keys give no events of their
-// own: they change the modifiers, from which the pump makes its key events.
+// The window system's events through SDL2, the application's mouse handlers run first: keys by scancode as Mac key
+// codes (PC Ctrl is the command key, Alt the option key), the right mouse button as a click with the control key, the
+// window's focus as suspend and resume, closing the window as the 'quit' Apple event. Modifier keys give no events of
+// their own: they change the modifiers, from which the pump makes its key events.
 #include "platform/host/EventSource.h"
 
 #include <bitset>
@@ -31,6 +31,10 @@ public:
     bool keyDown(unsigned macKeyCode) override { return mKeys.test(macKeyCode & 0x7F); }
     std::uint16_t modifiers() override;
     unsigned layoutCharacter(unsigned macKeyCode) override;
+    void globalMouse(int& h, int& v) override;
+    void warpMouse(int h, int v) override;
+    bool setRelativeMouseMode(bool on) override;
+    void keyboardState(ScancodeState& down) override;
 
 private:
     SdlEventSource() = default;
@@ -38,6 +42,8 @@ private:
     bool translate(const SDL_Event& in, EventRecord& event, std::string& typed);
     bool translateKey(const SDL_Event& in, EventRecord& event, std::string& typed);
     bool translateButton(const SDL_Event& in, EventRecord& event);
+    // The application's handlers see clicks, moves and wheel steps first; true when one consumed it.
+    bool handled(const SDL_Event& in);
     // Characters typed without a key of their own (composed, from an input method): key-downs of no key.
     bool takePendingText(EventRecord& event, std::string& typed);
     void queueText(const char* utf8);

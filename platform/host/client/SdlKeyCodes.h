@@ -9,5 +9,8 @@ unsigned macKeyCodeOfScancode(int scancode);
 int scancodeOfMacKeyCode(unsigned macKeyCode);
 // True for the modifier keys (shift, Ctrl, Alt, caps lock and the system keys), which give no key events.
 bool isModifierScancode(int scancode);
+// The DirectInput key code of the scancode: the code the Mac keyboard's table gives the key's Mac key code,
+// and for the keys that keyboard lacks or names otherwise their own PC codes; 0 for none.
+unsigned dikCodeOfScancode(int scancode);
 
 }  // namespace tarvos::host

@@ -34,3 +34,11 @@ public:
     ULONG AddRef() override { return IUnknown_Mac::AddRef(); }
     ULONG Release() override { return IUnknown_Mac::Release(); }
 };
+
+// The same, with the interface as the first base (the DirectSound device and buffers' order).
+template <class Interface>
+class InterfaceCounted : public Interface, public IUnknown_Mac {
+public:
+    ULONG AddRef() override { return IUnknown_Mac::AddRef(); }
+    ULONG Release() override { return IUnknown_Mac::Release(); }
+};

@@ -1,4 +1,5 @@
 // The window system's events on SDL's dummy video driver: no display is needed.
+#include "platform/host/ApplicationEvents.h"
 #include "platform/host/client/SdlEventSource.h"
 #include "tests/platform/client/PumpFixture.h"
 
@@ -6,6 +7,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 namespace host = tarvos::host;
 
@@ -91,6 +93,57 @@ TEST_F(SdlEvents, CtrlIsTheCommandKeyAndTheRightButtonAControlClick) {
     // The peek that handles the request answers nothing; the next one has the quit message.
     EXPECT_EQ(peek().message, WM_NULL);
     EXPECT_EQ(peek().message, WM_QUIT);
+}
+
+// Records what it gets; consumes clicks when asked to.
+struct RecordingHandler final : host::ApplicationEventHandler {
+    bool handleMouseEvent(const host::MouseEvent& event) override {
+        seen.push_back(event);
+        return consume && (event.kind == host::kEventMouseDown || event.kind == host::kEventMouseUp);
+    }
+    std::vector<host::MouseEvent> seen;
+    bool consume = false;
+};
+
+TEST_F(SdlEvents, ApplicationHandlersSeeClicksMovesAndWheelStepsBeforeThePump) {
+    RecordingHandler handler;
+    host::installApplicationEventHandler(&handler, ~0u);
+    SDL_Event motion{};
+    motion.type = SDL_MOUSEMOTION;
+    motion.motion.xrel = 5;
+    motion.motion.yrel = -3;
+    SDL_PushEvent(&motion);
+    SDL_Event wheel{};
+    wheel.type = SDL_MOUSEWHEEL;
+    wheel.wheel.y = -2;
+    wheel.wheel.direction = SDL_MOUSEWHEEL_FLIPPED;
+    SDL_PushEvent(&wheel);
+    SDL_Event click{};
+    click.type = SDL_MOUSEBUTTONDOWN;
+    click.button.button = SDL_BUTTON_MIDDLE;
+    SDL_PushEvent(&click);
+    click.button.button = SDL_BUTTON_RIGHT;
+    SDL_PushEvent(&click);
+    EXPECT_EQ(peek().message, WM_RBUTTONDOWN);
+    ASSERT_EQ(handler.seen.size(), 4u);
+    EXPECT_EQ(handler.seen[0].kind, host::kEventMouseMoved);
+    EXPECT_EQ(handler.seen[0].deltaX, 5);
+    EXPECT_EQ(handler.seen[0].deltaY, -3);
+    EXPECT_EQ(handler.seen[1].kind, host::kEventMouseWheelMoved);
+    EXPECT_EQ(handler.seen[1].wheelAxis, 1);
+    EXPECT_EQ(handler.seen[1].wheelDelta, 2);
+    EXPECT_EQ(handler.seen[2].button, 3);
+    EXPECT_EQ(handler.seen[3].button, 2);
+
+    handler.consume = true;
+    SDL_PushEvent(&click);
+    EXPECT_EQ(peek().message, WM_NULL) << "a consumed click makes no message";
+    EXPECT_EQ(handler.seen.size(), 5u);
+    host::removeApplicationEventHandler(&handler);
+    click.button.button = SDL_BUTTON_LEFT;
+    SDL_PushEvent(&click);
+    EXPECT_EQ(peek().message, WM_LBUTTONDOWN);
+    EXPECT_EQ(handler.seen.size(), 5u);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "platform/host/audio/SoundChannel.h"
 #include "platform/mac/PSL.h"
 #include "platform/mac/dx8/IDirectSound3DBufferMac.h"
+#include "platform/mac/dx8/IDirectSound3DListenerMac.h"
 #include "platform/mac/dx8/IDirectSoundMac.h"
 #include "platform/mac/dx8/SampleMemoryCache.h"
 #include "platform/mac/dx8/SelfCounted.h"

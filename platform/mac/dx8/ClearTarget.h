@@ -1,20 +1,12 @@
 #pragma once
 // Clearing the current target: the whole of it once, or each rectangle through the scissor.
 #include "platform/host/gl/GlApi.h"
+#include "platform/mac/dx8/ColourValue.h"
 
 #include <cstdint>
 #include <vector>
 
 namespace dx8 {
-
-// The emulation's colour value, 0xRRGGBBAA, by its components.
-struct ColourValue {
-    float red = 0, green = 0, blue = 0, alpha = 0;
-    static ColourValue fromRgba(std::uint32_t rgba) {
-        auto byte = [rgba](int shift) { return static_cast<float>((rgba >> shift) & 0xFF) / 255.0f; };
-        return {byte(24), byte(16), byte(8), byte(0)};
-    }
-};
 
 // Top-left origin, y down; right and bottom are outside.
 struct ClearRect {

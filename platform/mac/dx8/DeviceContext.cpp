@@ -10,9 +10,7 @@ bool DeviceContext::create(tarvos::host::WindowId window, const ContextSettings&
     if (!mContext)
         return false;
     mGl = mContext->api();
-    mSettings = settings;
-    if (!mBackBuffer.create({settings.width, settings.height, settings.colourFormat, settings.depthBits,
-            settings.stencilBits, settings.samples})) {
+    if (!mBackBuffer.create(settings)) {
         destroy();
         return false;
     }
@@ -41,10 +39,8 @@ bool DeviceContext::resize(const ContextSettings& settings) {
     ContextSettings next = settings;
     // The depth the first back buffer settled on.
     next.depthBits = mBackBuffer.depthBits() ? mBackBuffer.depthBits() : settings.depthBits;
-    if (!mBackBuffer.create(
-            {next.width, next.height, next.colourFormat, next.depthBits, next.stencilBits, next.samples}))
+    if (!mBackBuffer.create(next))
         return false;
-    mSettings = next;
     setViewportAndProjection(next.width, next.height);
     mGl.DepthRange(0, 1);
     return true;

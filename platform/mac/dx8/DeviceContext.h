@@ -11,14 +11,8 @@
 
 namespace dx8 {
 
-struct ContextSettings {
-    int width = 0;
-    int height = 0;
-    GLenum colourFormat = GL_RGBA8;
-    int depthBits = 24;
-    int stencilBits = 0;
-    int samples = 0;
-};
+// The back buffer the context is made with.
+using ContextSettings = GlFramebuffer::Request;
 
 class DeviceContext {
 public:
@@ -56,7 +50,6 @@ private:
     tarvos::host::gl::GlApi mGl;
     GlFramebuffer mBackBuffer;
     TextureUnits mUnits;
-    ContextSettings mSettings;
     std::array<float, 16> mProjection2D{};
 };
 

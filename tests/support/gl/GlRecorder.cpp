@@ -10,9 +10,9 @@ namespace {
 using host::gl::GlApi;
 
 GlRecorder* gActive = nullptr;
-// The driver's own entry points; they dispatch on the current context, so one copy serves every table.
+// The driver's own entry points; they dispatch on the current context, so one copy serves every table. The
+// last table wrapped gives them: its library is surely still loaded.
 GlApi gReal;
-bool gHaveReal = false;
 
 template <class T>
 std::string argumentText(T value) {
@@ -70,10 +70,7 @@ struct Hook<Member, Name, R (*)(A...)> {
 };
 
 void wrapTable(GlApi& api) {
-    if (!gHaveReal) {
-        gReal = api;
-        gHaveReal = true;
-    }
+    gReal = api;
 #define TARVOS_GL_WRAP(member, entry) api.member = &Hook<&GlApi::member, Name##member, decltype(GlApi::member)>::call;
     TARVOS_GL_CALLS(TARVOS_GL_WRAP)
 #undef TARVOS_GL_WRAP

@@ -35,13 +35,14 @@ TEST(Device, ClearAndPresentOnAHeadlessDeviceGiveTheColourReadBack) {
     EXPECT_TRUE(nearPixel(headless.pixel(2, 6), {255, 0, 0, 128}));
 }
 
-TEST(Device, WithoutAMainWindowThereIsNoDevice) {
+TEST(Device, NoDeviceIsMadeWithoutAMainWindowAFocusWindowParametersOrAnAdapter) {
     HeadlessDevice headless;
-    ASSERT_TRUE(DestroyWindow(HWND_Mac::GetMainHWND()));
     D3DPRESENT_PARAMETERS parameters = HeadlessDevice::parameters(32, 32);
     IDirect3DDevice8* device = nullptr;
     // The focus window is only checked for being given.
     HWND focus = reinterpret_cast<HWND>(&parameters);
+    EXPECT_EQ(headless.d3d().CreateDevice(1, D3DDEVTYPE_HAL, focus, 0, &parameters, &device), D3DERR_INVALIDCALL);
+    ASSERT_TRUE(DestroyWindow(HWND_Mac::GetMainHWND()));
     EXPECT_EQ(headless.d3d().CreateDevice(0, D3DDEVTYPE_HAL, focus, 0, &parameters, &device), D3DERR_INVALIDCALL);
     EXPECT_EQ(device, nullptr);
     EXPECT_EQ(headless.d3d().CreateDevice(0, D3DDEVTYPE_HAL, nullptr, 0, &parameters, &device), D3DERR_INVALIDCALL);

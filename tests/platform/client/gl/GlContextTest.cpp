@@ -83,7 +83,23 @@ TEST_F(GlContextTest, TheRecorderLogsCallsAndChangesTheAnswersItIsGiven) {
     EXPECT_TRUE(recorder.calls().empty());
 }
 
+TEST_F(GlContextTest, ATableMadeBeforeTheRecorderIsRecordedOnceWrapped) {
+    auto context = gl::createSurfacelessContext();
+    ASSERT_NE(context, nullptr);
+    GlRecorder recorder;
+    context->api().Flush();
+    EXPECT_TRUE(recorder.calls().empty());
+    recorder.wrap(context->api());
+    recorder.wrap(context->api());
+    context->api().Flush();
+    EXPECT_EQ(recorder.calls(), std::vector<std::string>{"glFlush"});
+}
+
 TEST_F(GlContextTest, AnSdlWindowOnTheOffscreenDriverGetsItsOwnContext) {
+    // A surfaceless context lives beside the window's, as the Direct3D object's probe does in the game. (Made
+    // first, it also keeps the driver loaded past SDL's end, so the driver's own allocations stay reachable.)
+    auto surfaceless = gl::createSurfacelessContext();
+    ASSERT_NE(surfaceless, nullptr);
     tarvos::test::ScopedEnv driver("SDL_VIDEODRIVER", "offscreen");
     std::unique_ptr<tarvos::host::Display> display = tarvos::host::SdlDisplay::open();
     ASSERT_NE(display, nullptr);

@@ -130,6 +130,7 @@ HRESULT IDirect3DDevice8_Mac::Create(IDirect3D_Mac* d3d, UINT adapter, D3DDEVTYP
     if (mFeatures.anisotropicFiltering)
         gl().GetFloatv(GL_MAX_TEXTURE_MAX_ANISOTROPY_EXT, &mFeatures.maxAnisotropy);
     mTextureUnitCount = std::min(facts.textureUnits, dx8::TextureUnits::kUnits);
+    mStages.setUnitCount(mTextureUnitCount);
     amendCaps();
     if (mParameters.MultiSampleType != D3DMULTISAMPLE_NONE && mFeatures.multisampleFilterHint) {
         const int t = static_cast<int>(mParameters.MultiSampleType);
@@ -138,6 +139,7 @@ HRESULT IDirect3DDevice8_Mac::Create(IDirect3D_Mac* d3d, UINT adapter, D3DDEVTYP
     gl().Fogf(GL_FOG_START, -500);
     if (gl().GetError() != GL_NO_ERROR)
         mFeatures.negativeFogStart = false;
+    mStates.setNegativeFogStart(mFeatures.negativeFogStart);
     gl().Fogf(GL_FOG_START, 0);
     gl().Disable(GL_NORMALIZE);
     return D3D_OK;

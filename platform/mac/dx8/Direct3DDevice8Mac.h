@@ -1,14 +1,19 @@
 #pragma once
 // The emulated Direct3D device: an OpenGL context on the game's main window (surfaceless when that window is
 // the fake display's), the back buffer as a framebuffer object, and the parts of the device state this
-// emulation keeps: surfaces, palettes, gamma, texture units and what the OpenGL offers. The methods later
-// parts of the emulation fill are answered by DeviceStubs.
+// emulation keeps: surfaces, palettes, gamma, texture units, render states, texture stages, transforms,
+// lights and what the OpenGL offers. The methods later parts of the emulation fill are answered by
+// DeviceStubs.
 #include "platform/mac/dx8/DeviceContext.h"
 #include "platform/mac/dx8/DeviceFeatures.h"
 #include "platform/mac/dx8/DeviceGamma.h"
+#include "platform/mac/dx8/DeviceLights.h"
 #include "platform/mac/dx8/DeviceStubs.h"
 #include "platform/mac/dx8/DeviceSurfaces.h"
 #include "platform/mac/dx8/Palettes.h"
+#include "platform/mac/dx8/RenderStates.h"
+#include "platform/mac/dx8/TextureStages.h"
+#include "platform/mac/dx8/Transforms.h"
 
 class IDirect3D_Mac;
 
@@ -43,6 +48,36 @@ public:
     HRESULT GetPaletteEntries(UINT palette, PALETTEENTRY* entries) override;
     HRESULT SetCurrentTexturePalette(UINT palette) override;
     HRESULT GetCurrentTexturePalette(UINT* palette) override;
+
+    // Render states, texture stages, transforms, viewport, material and lights.
+    HRESULT SetRenderState(D3DRENDERSTATETYPE state, DWORD value) override;
+    HRESULT GetRenderState(D3DRENDERSTATETYPE state, DWORD* value) override;
+    HRESULT SetTextureStageState(DWORD stage, D3DTEXTURESTAGESTATETYPE type, DWORD value) override;
+    HRESULT GetTextureStageState(DWORD stage, D3DTEXTURESTAGESTATETYPE type, DWORD* value) override;
+    HRESULT SetTexture(DWORD stage, IDirect3DBaseTexture8* texture) override;
+    HRESULT GetTexture(DWORD stage, IDirect3DBaseTexture8** texture) override;
+    HRESULT SetTransform(D3DTRANSFORMSTATETYPE state, const D3DMATRIX* matrix) override;
+    HRESULT GetTransform(D3DTRANSFORMSTATETYPE state, D3DMATRIX* matrix) override;
+    HRESULT MultiplyTransform(D3DTRANSFORMSTATETYPE, const D3DMATRIX*) override { return D3D_OK; }
+    HRESULT SetViewport(const D3DVIEWPORT8* viewport) override;
+    HRESULT GetViewport(D3DVIEWPORT8* viewport) override;
+    HRESULT SetMaterial(const D3DMATERIAL8* material) override { return mLights.SetMaterial(material); }
+    HRESULT GetMaterial(D3DMATERIAL8* material) override { return mLights.GetMaterial(material); }
+    HRESULT SetLight(DWORD index, const D3DLIGHT8* light) override;
+    HRESULT GetLight(DWORD index, D3DLIGHT8* light) override { return mLights.GetLight(index, light); }
+    HRESULT LightEnable(DWORD index, BOOL enable) override;
+    HRESULT GetLightEnable(DWORD index, BOOL* enabled) override { return mLights.GetLightEnable(index, enabled); }
+    HRESULT SetClipPlane(DWORD index, const float* plane) override;
+    HRESULT GetClipPlane(DWORD index, float* plane) override;
+    // An FVF code: 2D rendering follows its position type (no handle is a vertex program yet).
+    HRESULT SetVertexShader(DWORD handle) override;
+    // Before every draw: the stages onto the texture units, and the lighting switch.
+    void SyncGLState();
+    // A texture going away leaves no stage holding it.
+    void forgetTexture(const IDirect3DBaseTexture8* texture) { mStages.forgetTexture(texture); }
+    dx8::RenderStates& renderStates() { return mStates; }
+    const dx8::TextureStages& stages() const { return mStages; }
+    bool is2DRendering() const { return mTransforms.is2DRendering(); }
 
     // From the OpenGL renderer's name.
     DWORD rendererFamily() override { return mFeatures.family; }
@@ -81,4 +116,11 @@ private:
     dx8::Palettes mPalettes;
     dx8::DeviceFeatures mFeatures;
     int mTextureUnitCount = 0;
+    dx8::RenderStates mStates{mGL.gl()};
+    dx8::Transforms mTransforms{mGL.gl(), mGL.projection2D()};
+    dx8::DeviceLights mLights{mGL.gl()};
+    dx8::TextureStages mStages{mGL.gl(), mGL.textureUnits(), mFeatures, mStates};
+    DWORD mFVF = 0;
+    // One coefficient kept for every plane; nothing is clipped.
+    float mClipPlane = 0;
 };

@@ -108,6 +108,7 @@ void RenderStates::SetRenderState(D3DRENDERSTATETYPE state, DWORD value) {
         enable(GL_FOG, c.fog);
         break;
     case D3DRS_FOGCOLOR: {
+        c.fogColourValue = value;
         c.fogColour = ColourValue::fromRgba(value);
         const float colour[4] = {c.fogColour.red, c.fogColour.green, c.fogColour.blue, c.fogColour.alpha};
         mGl.Fogfv(GL_FOG_COLOR, colour);
@@ -288,6 +289,10 @@ HRESULT RenderStates::GetRenderState(D3DRENDERSTATETYPE state, DWORD* value) con
         return D3D_OK;
     case D3DRS_TEXTUREFACTOR:
         *value = c.textureFactor;
+        return D3D_OK;
+    case D3DRS_FOGCOLOR:
+        // The terrain reads the fog colour back to tint it for a pass.
+        *value = c.fogColourValue;
         return D3D_OK;
     default:
         return D3DERR_INVALIDCALL;

@@ -22,6 +22,7 @@ struct GLRenderState {
     bool glLighting = false;
     bool fog = false;
     ColourValue fogColour;
+    DWORD fogColourValue = 0;
     DWORD textureFactor = 0;
     DWORD depthBias = 0;
     bool depthTest = true;

@@ -223,6 +223,10 @@ TEST_F(RenderStatesTest, GetRenderStateAnswersFromTheCache) {
     set(D3DRS_ZFUNC, D3DCMP_GREATEREQUAL);
     device().GetRenderState(D3DRS_ZFUNC, &value);
     EXPECT_EQ(value, static_cast<DWORD>(D3DCMP_GREATEREQUAL));
+    // The fog colour is cached too: the terrain tints it for a pass and puts it back.
+    set(D3DRS_FOGCOLOR, 0x80604020);
+    device().GetRenderState(D3DRS_FOGCOLOR, &value);
+    EXPECT_EQ(value, 0x80604020u);
     setFloat(D3DRS_FOGSTART, 2.0f);
     value = 5;
     EXPECT_EQ(device().GetRenderState(D3DRS_FOGSTART, &value), D3DERR_INVALIDCALL);

@@ -1,6 +1,8 @@
 // SyncGLState: stage values and textures onto the texture units, read back from OpenGL, and what it sends.
-#include "FakeStageTexture.h"
+#include "tests/support/gl/FakeStageTexture.h"
 #include "StateDeviceFixture.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -216,6 +218,28 @@ TEST(StageSyncFeatures, AnisotropyIsSentOnlyWhereTheOpenGLOffersIt) {
             EXPECT_EQ(read, 4.0f);
         }
     }
+}
+
+TEST(StageSyncFeatures, WithoutModulateAddBlendCurrentAlphaKeepsTheCombineAndSaysSoOnce) {
+    GlRecorder recorder;
+    recorder.strings[GL_EXTENSIONS] = "GL_ARB_multitexture GL_ARB_texture_env_combine";
+    HeadlessDevice headless;
+    ASSERT_EQ(headless.create(16, 16), D3D_OK);
+    IDirect3DDevice8_Mac& device = headless.device();
+    ASSERT_FALSE(device.features().modulateAdd);
+    device.SetTextureStageState(0, D3DTSS_COLOROP, D3DTOP_ADD);
+    device.SyncGLState();
+    device.SetTextureStageState(0, D3DTSS_COLOROP, D3DTOP_BLENDCURRENTALPHA);
+    testing::internal::CaptureStderr();
+    device.SyncGLState();
+    device.SyncGLState();
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+    EXPECT_NE(said.find("D3DTOP_BLENDCURRENTALPHA"), std::string::npos) << said;
+    GLint combine = 0;
+    device.gl().ActiveTexture(GL_TEXTURE0);
+    device.gl().GetTexEnviv(GL_TEXTURE_ENV, GL_COMBINE_RGB, &combine);
+    EXPECT_EQ(combine, GL_ADD);
 }
 
 TEST_F(StageSyncTest, ATextureGoingAwayLeavesNoStageHoldingIt) {

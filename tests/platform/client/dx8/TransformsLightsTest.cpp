@@ -165,6 +165,17 @@ TEST_F(TransformsLightsTest, PointSpotAndDirectionalLightsLoadTheirParameters) {
         EXPECT_TRUE(enabled(GL_LIGHT0 + n)) << n;
 }
 
+TEST_F(TransformsLightsTest, LightsAreGivenInWorldSpaceAndReadInEyeSpace) {
+    const D3DMATRIX view = matrix({1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 5, 1});
+    device().SetTransform(D3DTS_VIEW, &view);
+    const D3DLIGHT8 point = pointLight(1);
+    device().SetLight(4, &point);
+    device().LightEnable(4, TRUE);
+    EXPECT_EQ(light(0, GL_POSITION), (std::array<float, 4>{1, 2, 8, 1}));
+    // The modelview is left as it was.
+    expectMatrix(GL_MODELVIEW_MATRIX, view);
+}
+
 TEST_F(TransformsLightsTest, EightOpenGLLightsServeAnyNumberOfLights) {
     for (DWORD i = 0; i < 9; ++i) {
         const D3DLIGHT8 l = pointLight(static_cast<float>(i));

@@ -4,6 +4,8 @@
 #include "platform/mac/dx8/TextureStages.h"
 #include "platform/mac/dx8/TextureUnits.h"
 
+#include <algorithm>
+
 namespace dx8 {
 
 namespace {
@@ -107,13 +109,18 @@ void TextureStages::SyncGLState() {
         const bool enabled = chain && (mValues[stage][D3DTSS_COLOROP] != D3DTOP_DISABLE ||
                                           mValues[stage][D3DTSS_ALPHAOP] != D3DTOP_DISABLE);
         mEnabled[stage] = enabled;
-        mUnits.MacSelectTextureUnit(stage);
         if (!enabled) {
+            chain = false;
+            // A unit already off is not even selected: an unchanged sync stays cheap.
+            const auto& on = mCache[stage].targetEnabled;
+            if (std::find(on.begin(), on.end(), true) == on.end())
+                continue;
+            mUnits.MacSelectTextureUnit(stage);
             for (GLenum target : kTargets)
                 MacSetEnabled(mCache[stage], target, false);
-            chain = false;
             continue;
         }
+        mUnits.MacSelectTextureUnit(stage);
         syncStage(stage);
     }
 }

@@ -191,6 +191,9 @@ TEST_F(StageSyncTest, ASecondSyncWithNothingChangedSendsOnlyTheBaseLevel) {
         EXPECT_EQ(call.rfind("glDisable", 0), std::string::npos) << call;
     }
     EXPECT_EQ(mRecorder.callsOf("glTexParameteri").size(), 1u);
+    // Units already off are not visited: only the two enabled stages' units are selected.
+    EXPECT_EQ(mRecorder.callsOf("glActiveTexture"),
+        (std::vector<std::string>{"glActiveTexture 0x84C0", "glActiveTexture 0x84C1"}));
     device().SetTexture(0, nullptr);
 }
 

@@ -45,6 +45,13 @@ namespace tarvos::host::gl {
     X(BindTexture, glBindTexture)                         \
     X(DeleteTextures, glDeleteTextures)                   \
     X(TexImage2D, glTexImage2D)                           \
+    X(TexSubImage2D, glTexSubImage2D)                     \
+    X(TexImage3D, glTexImage3D)                           \
+    X(CompressedTexImage2D, glCompressedTexImage2D)       \
+    X(CompressedTexSubImage2D, glCompressedTexSubImage2D) \
+    X(CompressedTexImage3D, glCompressedTexImage3D)       \
+    X(CopyTexSubImage2D, glCopyTexSubImage2D)             \
+    X(GetTexParameteriv, glGetTexParameteriv)             \
     X(TexParameteri, glTexParameteri)                     \
     X(GetTexImage, glGetTexImage)                         \
     X(GetTexLevelParameteriv, glGetTexLevelParameteriv)   \

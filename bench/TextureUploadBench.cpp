@@ -1,7 +1,7 @@
 // Lock, write and unlock of a 256 x 256 level of the emulated device (A8R8G8B8 and its DXT1 form) against
 // writing the same bytes and sending them with a plain glTexSubImage2D (glCompressedTexSubImage2D) through the
 // raw call table of the same context: what the emulation adds to a texture upload. The goal: at least 0.8x the
-// raw MB/s.
+// raw MB/s. Run it on one core (taskset -c N): moving between cores makes either side's figures jump.
 #include "platform/mac/dx8/TexturesMac.h"
 #include "tests/support/gl/HeadlessDevice.h"
 

@@ -109,6 +109,7 @@ TEST(RenderTarget, DrawingInASmallTargetReachesItsTextureWhenTheBackBufferReturn
     drawTheFigure(device);
     ASSERT_EQ(device.SetRenderTarget(backBuffer, nullptr), D3D_OK);
     expectTheFigure(readTexture(device, again->store(), GL_TEXTURE_2D));
+    EXPECT_EQ(device.gl().GetError(), static_cast<GLenum>(GL_NO_ERROR));
     for (IUnknown_Mac* done : std::initializer_list<IUnknown_Mac*>{static_cast<IDirect3DSurface8_Mac*>(surface),
              static_cast<IDirect3DSurface8_Mac*>(againSurface), static_cast<IDirect3DSurface8_Mac*>(backBuffer), target,
              again})
@@ -146,6 +147,7 @@ TEST(RenderTarget, ACubeTargetFillsTheFaceLastAskedFor) {
     const dx8::TextureStore& store = static_cast<IDirect3DCubeTexture8_Mac*>(cube)->store();
     expectTheFigure(readTexture(device, store, GL_TEXTURE_CUBE_MAP_NEGATIVE_Z));
     EXPECT_EQ(readTexture(device, store, GL_TEXTURE_CUBE_MAP_POSITIVE_X).at(0, 0), (Pixel{0, 0, 0, 0}));
+    EXPECT_EQ(device.gl().GetError(), static_cast<GLenum>(GL_NO_ERROR));
     face->Release();
     backBuffer->Release();
     cube->Release();
@@ -187,6 +189,35 @@ TEST(RenderTarget, CreateRenderTargetHandsOutTheSurfaceWhichKeepsItsTexture) {
         // The last reference frees the surface and its texture (the leak checker sees to the rest).
         surface->Release();
     }
+}
+
+// A multisampled back buffer: the auxiliary buffer has a depth-stencil buffer of its own, and a back-buffer
+// sized target is read resolved.
+TEST(RenderTarget, TargetsWorkOverAMultisampledBackBuffer) {
+    HeadlessDevice headless;
+    D3DPRESENT_PARAMETERS parameters = HeadlessDevice::parameters(16, 16);
+    parameters.MultiSampleType = static_cast<D3DMULTISAMPLE_TYPE>(4);
+    ASSERT_EQ(headless.create(parameters), D3D_OK);
+    IDirect3DDevice8_Mac& device = headless.device();
+    ASSERT_EQ(device.context().backBuffer().samples(), 4);
+    IDirect3DSurface8* backBuffer = backBufferOf(device);
+    IDirect3DTexture8_Mac* whole = makeTarget(device, 16, 16);
+    IDirect3DTexture8_Mac* small = makeTarget(device, 16, 8);
+    IDirect3DSurface8* smallSurface = surfaceOf(*small);
+    ASSERT_EQ(device.SetRenderTarget(smallSurface, nullptr), D3D_OK);
+    drawTheFigure(device);
+    ASSERT_EQ(device.SetRenderTarget(backBuffer, nullptr), D3D_OK);
+    TextureImage image = readTexture(device, small->store(), GL_TEXTURE_2D);
+    EXPECT_EQ(image.at(1, 1), kRedPixel);
+    EXPECT_EQ(image.at(12, 7), kBluePixel);
+    drawTheFigure(device);
+    whole->Bind();
+    expectTheFigure(readTexture(device, whole->store(), GL_TEXTURE_2D));
+    EXPECT_EQ(device.gl().GetError(), static_cast<GLenum>(GL_NO_ERROR));
+    smallSurface->Release();
+    backBuffer->Release();
+    small->Release();
+    whole->Release();
 }
 
 }  // namespace

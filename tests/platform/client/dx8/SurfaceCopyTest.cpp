@@ -204,6 +204,7 @@ TEST(D3DXLoadSurfaceFromSurface, CopiesTheBackBufferIntoATextureLevelUpright) {
         readTexture(device, static_cast<IDirect3DTexture8_Mac*>(texture)->store(), GL_TEXTURE_2D);
     EXPECT_TRUE(nearPixel(image.at(8, 3), orange));
     EXPECT_TRUE(nearPixel(image.at(15, 4), blue));
+    EXPECT_EQ(device.gl().GetError(), static_cast<GLenum>(GL_NO_ERROR));
     const RECT tooBig{0, 0, 17, 8};
     EXPECT_EQ(D3DXLoadSurfaceFromSurface(level, nullptr, &tooBig, backBuffer, nullptr, nullptr, 0, 0),
         D3DERR_INVALIDCALL);

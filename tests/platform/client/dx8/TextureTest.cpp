@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -257,6 +258,14 @@ TEST(TextureFormats, HandMadeCompressedBlocksDecodeToTheirColours) {
         tarvos::test::TextureImage image = readTexture(device, texture->store(), GL_TEXTURE_2D);
         EXPECT_EQ(image.at(2, 0), (Pixel{255, 0, 0, row.expectedAlpha})) << row.format;
         EXPECT_EQ(image.at(3, 3), (Pixel{0, 0, 255, row.expectedAlpha})) << row.format;
+        // A second lock uploads a sub-image: the end points swapped swap the rows' colours.
+        ASSERT_EQ(texture->LockRect(0, &locked, nullptr, 0), D3D_OK);
+        auto* colourHalf = static_cast<unsigned char*>(locked.pBits) + row.alpha.size();
+        std::swap_ranges(colourHalf, colourHalf + 2, colourHalf + 2);
+        ASSERT_EQ(texture->UnlockRect(0), D3D_OK);
+        EXPECT_EQ(readTexture(device, texture->store(), GL_TEXTURE_2D).at(2, 0), (Pixel{0, 0, 255, row.expectedAlpha}))
+            << row.format;
+        EXPECT_EQ(device.gl().GetError(), static_cast<GLenum>(GL_NO_ERROR)) << row.format;
         texture->Release();
     }
 }

@@ -1,6 +1,8 @@
 // Render-target textures: drawn in the back buffer or the auxiliary buffer, their pixels reaching the texture
 // upright when the target is left or the texture bound.
+#include "platform/host/client/SdlDisplay.h"
 #include "tests/platform/client/dx8/TextureReadBack.h"
+#include "tests/support/ScopedEnv.h"
 #include "tests/support/gl/HeadlessDevice.h"
 
 #include <gtest/gtest.h>
@@ -218,6 +220,30 @@ TEST(RenderTarget, TargetsWorkOverAMultisampledBackBuffer) {
     backBuffer->Release();
     small->Release();
     whole->Release();
+}
+
+// Showing a frame on a window goes through the window's own framebuffer: drawing stays in the target after.
+TEST(RenderTarget, PresentingOnAWindowKeepsDrawingInTheCurrentTarget) {
+    tarvos::test::ScopedEnv driver("SDL_VIDEODRIVER", "offscreen");
+    std::unique_ptr<tarvos::host::Display> sdl = tarvos::host::SdlDisplay::open();
+    ASSERT_NE(sdl, nullptr);
+    HeadlessDevice windowed(sdl.get());
+    ASSERT_EQ(windowed.create(32, 32), D3D_OK);
+    IDirect3DDevice8_Mac& device = windowed.device();
+    ASSERT_TRUE(device.context().hasWindow());
+    IDirect3DTexture8_Mac* target = makeTarget(device, 16, 16);
+    IDirect3DSurface8* surface = surfaceOf(*target);
+    IDirect3DSurface8* backBuffer = backBufferOf(device);
+    ASSERT_EQ(device.Clear(0, nullptr, D3DCLEAR_TARGET, 0x00FF00FF, 1, 0), D3D_OK);
+    ASSERT_EQ(device.SetRenderTarget(surface, nullptr), D3D_OK);
+    ASSERT_EQ(device.Present(nullptr, nullptr, nullptr, nullptr), D3D_OK);
+    drawTheFigure(device);
+    ASSERT_EQ(device.SetRenderTarget(backBuffer, nullptr), D3D_OK);
+    expectTheFigure(readTexture(device, target->store(), GL_TEXTURE_2D));
+    EXPECT_TRUE(nearPixel(windowed.pixel(2, 2), {0, 255, 0, 255}));
+    surface->Release();
+    backBuffer->Release();
+    target->Release();
 }
 
 }  // namespace

@@ -171,6 +171,15 @@ TEST(RecordingDeviceResources, LocksHandOutTheRectangleAndRefuseASecondLock) {
     const RECT outside{0, 0, 9, 4};
     EXPECT_EQ(texture->LockRect(0, &part, &outside, 0), D3DERR_INVALIDCALL);
     EXPECT_EQ(texture->GetType(), D3DRTYPE_TEXTURE);
+    // Its level's surface tells the level, as the emulation's does.
+    IDirect3DSurface8* level = nullptr;
+    EXPECT_EQ(texture->GetSurfaceLevel(1, &level), D3DERR_INVALIDCALL);
+    ASSERT_EQ(texture->GetSurfaceLevel(0, &level), D3D_OK);
+    D3DSURFACE_DESC desc{};
+    ASSERT_EQ(level->GetDesc(&desc), D3D_OK);
+    EXPECT_EQ(desc.Width, 8u);
+    EXPECT_EQ(desc.Format, D3DFMT_R5G6B5);
+    EXPECT_EQ(level->Release(), 0u);
     texture->Release();
 
     IDirect3DCubeTexture8* cube = nullptr;

@@ -168,7 +168,11 @@ HRESULT IDirect3DDevice8_Mac::createGLContext() {
     return D3D_OK;
 }
 
-void IDirect3DDevice8_Mac::destroyGLContext() { mGL.destroy(); }
+void IDirect3DDevice8_Mac::destroyGLContext() {
+    if (mGL.exists())
+        mTargets.release();
+    mGL.destroy();
+}
 
 HRESULT IDirect3DDevice8_Mac::Reset(D3DPRESENT_PARAMETERS* parameters) {
     if (!parameters)
@@ -183,12 +187,14 @@ HRESULT IDirect3DDevice8_Mac::Reset(D3DPRESENT_PARAMETERS* parameters) {
     setGameDisplay();
     mViewport.Width = mParameters.BackBufferWidth;
     mViewport.Height = mParameters.BackBufferHeight;
-    if (HWND_Mac::GetMainHWND() && mGL.exists())
+    if (HWND_Mac::GetMainHWND() && mGL.exists()) {
         mGL.resize(contextSettings());
+        mTargets.backBufferChanged();
+    }
     if (IDirect3DSurface8_Mac* backBuffer = mSurfaces.backBuffer()) {
         backBuffer->resize(mParameters.BackBufferWidth, mParameters.BackBufferHeight);
-        if (mSurfaces.renderTarget() != backBuffer && mGL.exists())
-            mGL.bindBackBuffer();
+        if (mGL.exists())
+            mTargets.MakeRenderTarget(*backBuffer);
         mSurfaces.setRenderTarget(backBuffer);
     }
     return D3D_OK;

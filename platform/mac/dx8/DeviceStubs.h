@@ -28,23 +28,6 @@ public:
     HRESULT SetClipStatus(const D3DCLIPSTATUS8*) override { return D3D_OK; }
     HRESULT GetClipStatus(D3DCLIPSTATUS8*) override { return D3D_OK; }
 
-    // Textures and surfaces.
-    HRESULT CreateTexture(UINT, UINT, UINT, DWORD, D3DFORMAT, D3DPOOL, IDirect3DTexture8**) override { return kLater; }
-    HRESULT CreateVolumeTexture(UINT, UINT, UINT, UINT, DWORD, D3DFORMAT, D3DPOOL, IDirect3DVolumeTexture8**) override {
-        return kLater;
-    }
-    HRESULT CreateCubeTexture(UINT, UINT, DWORD, D3DFORMAT, D3DPOOL, IDirect3DCubeTexture8**) override {
-        return kLater;
-    }
-    HRESULT CreateRenderTarget(UINT, UINT, D3DFORMAT, D3DMULTISAMPLE_TYPE, BOOL, IDirect3DSurface8**) override {
-        return kLater;
-    }
-    HRESULT CopyRects(IDirect3DSurface8*, const RECT*, UINT, IDirect3DSurface8*, const POINT*) override {
-        return kLater;
-    }
-    HRESULT UpdateTexture(IDirect3DBaseTexture8*, IDirect3DBaseTexture8*) override { return kLater; }
-    HRESULT GetFrontBuffer(IDirect3DSurface8*) override { return kLater; }
-    HRESULT SetRenderTarget(IDirect3DSurface8*, IDirect3DSurface8*) override { return kLater; }
 
     // State blocks.
     HRESULT BeginStateBlock() override { return kLater; }

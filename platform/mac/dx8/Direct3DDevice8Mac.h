@@ -14,6 +14,7 @@
 #include "platform/mac/dx8/RenderStates.h"
 #include "platform/mac/dx8/TextureStages.h"
 #include "platform/mac/dx8/Transforms.h"
+#include "platform/mac/dx8/RenderTargets.h"
 
 class IDirect3D_Mac;
 
@@ -43,6 +44,20 @@ public:
     HRESULT CreateDepthStencilSurface(UINT width, UINT height, D3DFORMAT format, D3DMULTISAMPLE_TYPE samples,
         IDirect3DSurface8** surface) override;
     HRESULT CreateImageSurface(UINT width, UINT height, D3DFORMAT format, IDirect3DSurface8** surface) override;
+
+    HRESULT CreateTexture(UINT width, UINT height, UINT levels, DWORD usage, D3DFORMAT format, D3DPOOL pool,
+        IDirect3DTexture8** texture) override;
+    HRESULT CreateCubeTexture(UINT edge, UINT levels, DWORD usage, D3DFORMAT format, D3DPOOL pool,
+        IDirect3DCubeTexture8** texture) override;
+    HRESULT CreateVolumeTexture(UINT width, UINT height, UINT depth, UINT levels, DWORD usage, D3DFORMAT format,
+        D3DPOOL pool, IDirect3DVolumeTexture8** texture) override;
+    HRESULT CreateRenderTarget(UINT width, UINT height, D3DFORMAT format, D3DMULTISAMPLE_TYPE samples, BOOL lockable,
+        IDirect3DSurface8** surface) override;
+    HRESULT SetRenderTarget(IDirect3DSurface8* target, IDirect3DSurface8* depthStencil) override;
+    HRESULT UpdateTexture(IDirect3DBaseTexture8* source, IDirect3DBaseTexture8* destination) override;
+    HRESULT CopyRects(IDirect3DSurface8* source, const RECT* rects, UINT count, IDirect3DSurface8* destination,
+        const POINT* points) override;
+    HRESULT GetFrontBuffer(IDirect3DSurface8* destination) override;
 
     HRESULT SetPaletteEntries(UINT palette, const PALETTEENTRY* entries) override;
     HRESULT GetPaletteEntries(UINT palette, PALETTEENTRY* entries) override;
@@ -92,6 +107,7 @@ public:
 
     tarvos::host::gl::GlApi& gl() { return mGL.gl(); }
     dx8::DeviceContext& context() { return mGL; }
+    dx8::RenderTargets& renderTargets() { return mTargets; }
     const dx8::DeviceFeatures& features() const { return mFeatures; }
     const D3DPRESENT_PARAMETERS& parameters() const { return mParameters; }
     const D3DVIEWPORT8& viewport() const { return mViewport; }
@@ -101,6 +117,8 @@ private:
     dx8::ContextSettings contextSettings() const;
     void setGameDisplay() const;
     void amendCaps();
+    // A render-target texture's surface: the back buffer for one of its size, else a new one.
+    HRESULT attachTarget(IDirect3DBaseTexture8* texture, dx8::TextureStore& store, bool backBufferSized);
 
     IDirect3D_Mac* mD3D = nullptr;
     UINT mAdapter = 0;
@@ -112,6 +130,7 @@ private:
 
     dx8::DeviceGamma mGamma;
     dx8::DeviceContext mGL;
+    dx8::RenderTargets mTargets{mGL};
     dx8::DeviceSurfaces mSurfaces;
     dx8::Palettes mPalettes;
     dx8::DeviceFeatures mFeatures;

@@ -263,6 +263,35 @@ TEST_F(StageSyncTest, ATextureGoingAwayLeavesNoStageHoldingIt) {
     });
 }
 
+TEST_F(StageSyncTest, TheDevicesOwnTexturesAreBoundByTheSyncAndLeaveTheirStagesWhenReleased) {
+    IDirect3DTexture8* plain = nullptr;
+    IDirect3DCubeTexture8* cube = nullptr;
+    ASSERT_EQ(device().CreateTexture(8, 8, 1, 0, D3DFMT_A8R8G8B8, D3DPOOL_MANAGED, &plain), D3D_OK);
+    ASSERT_EQ(device().CreateCubeTexture(8, 1, 0, D3DFMT_A8R8G8B8, D3DPOOL_MANAGED, &cube), D3D_OK);
+    ASSERT_EQ(device().SetTexture(0, plain), D3D_OK);
+    ASSERT_EQ(device().SetTexture(1, cube), D3D_OK);
+    stage(0, D3DTSS_COLOROP, D3DTOP_MODULATE);
+    stage(1, D3DTSS_COLOROP, D3DTOP_MODULATE);
+    device().SyncGLState();
+    const GLuint plainName = dynamic_cast<dx8::StageTexture*>(plain)->glName();
+    const GLuint cubeName = dynamic_cast<dx8::StageTexture*>(cube)->glName();
+    onUnit(0, [&] { EXPECT_EQ(static_cast<GLuint>(integer(GL_TEXTURE_BINDING_2D)), plainName); });
+    onUnit(1, [&] { EXPECT_EQ(static_cast<GLuint>(integer(GL_TEXTURE_BINDING_CUBE_MAP)), cubeName); });
+
+    plain->Release();
+    cube->Release();
+    IDirect3DBaseTexture8* held = plain;
+    device().GetTexture(0, &held);
+    EXPECT_EQ(held, nullptr);
+    device().GetTexture(1, &held);
+    EXPECT_EQ(held, nullptr);
+    device().SyncGLState();
+    onUnit(0, [&] {
+        EXPECT_EQ(static_cast<GLuint>(integer(GL_TEXTURE_BINDING_2D)),
+            device().context().textureUnits().whiteTexture());
+    });
+}
+
 TEST_F(StageSyncTest, StagesOutOfRangeAreRefusedAndWriteNothing) {
     IDirect3DBaseTexture8* held = reinterpret_cast<IDirect3DBaseTexture8*>(&held);
     EXPECT_EQ(device().GetTexture(8, &held), D3DERR_INVALIDCALL);

@@ -9,6 +9,9 @@ using Direct3DCreate8Function = IDirect3D8* (*)(UINT sdkVersion);
 extern Direct3DCreate8Function Direct3DCreate8Slot;
 extern "C" IDirect3D8* Direct3DCreate8(UINT sdkVersion);
 
+// The surface interface's id, with its published value: render-target textures keep their surface under it.
+extern const GUID IID_IDirect3DSurface8;
+
 // The graphics vendor family a device tells the renderer's vendor rules: 2 ATI, 1 NVIDIA, 0xFFFF unknown.
 inline constexpr DWORD kRendererFamilyUnknown = 0xFFFF;
 class IRendererFamily {

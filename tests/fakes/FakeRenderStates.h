@@ -112,20 +112,29 @@ private:
         std::vector<Key> order;
     };
 
+    // The recording device's effective values (its Get calls answer as the emulated device does).
     Value current(const Key& key) {
         Value value;
         switch (key.kind) {
-        case 0: device.GetRenderState(D3DRENDERSTATETYPE(key.id), &value.word); break;
-        case 1: device.GetTextureStageState(key.id >> 16, D3DTEXTURESTAGESTATETYPE(key.id & 0xFFFF), &value.word); break;
-        case 2: device.GetTransform(D3DTRANSFORMSTATETYPE(key.id), &value.matrix); break;
-        case 3: device.GetMaterial(&value.material); break;
+        case 0:
+            value.word = device.renderState(D3DRENDERSTATETYPE(key.id));
+            break;
+        case 1:
+            value.word = device.stageState(key.id >> 16, D3DTEXTURESTAGESTATETYPE(key.id & 0xFFFF));
+            break;
+        case 2:
+            value.matrix = device.transform(D3DTRANSFORMSTATETYPE(key.id));
+            break;
+        case 3:
+            value.material = device.material;
+            break;
         case 5:
-            device.GetLight(key.id, &value.light);
+            if (auto light = device.lights.find(key.id); light != device.lights.end())
+                value.light = light->second;
             break;
         case 6: {
-            BOOL on = FALSE;
-            device.GetLightEnable(key.id, &on);
-            value.word = static_cast<unsigned int>(on);
+            auto on = device.lightsEnabled.find(key.id);
+            value.word = on != device.lightsEnabled.end() && on->second;
             break;
         }
         default: device.GetCurrentTexturePalette(&value.word); break;

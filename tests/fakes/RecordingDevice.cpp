@@ -75,6 +75,13 @@ RecordingDevice::RecordingDevice() {
         mStageStates[{stage, D3DTSS_ALPHAARG1}] = D3DTA_TEXTURE;
         mStageStates[{stage, D3DTSS_ALPHAARG2}] = D3DTA_CURRENT;
         mStageStates[{stage, D3DTSS_TEXCOORDINDEX}] = stage;
+        for (auto type : {D3DTSS_ADDRESSU, D3DTSS_ADDRESSV, D3DTSS_ADDRESSW})
+            mStageStates[{stage, type}] = D3DTADDRESS_WRAP;
+        mStageStates[{stage, D3DTSS_MAGFILTER}] = D3DTEXF_POINT;
+        mStageStates[{stage, D3DTSS_MINFILTER}] = D3DTEXF_POINT;
+        mStageStates[{stage, D3DTSS_MAXANISOTROPY}] = 1;
+        for (auto type : {D3DTSS_COLORARG0, D3DTSS_ALPHAARG0, D3DTSS_RESULTARG})
+            mStageStates[{stage, type}] = D3DTA_CURRENT;
     }
     presentation.BackBufferWidth = 640;
     presentation.BackBufferHeight = 480;
@@ -100,15 +107,15 @@ RecordingDevice::~RecordingDevice() {
 HRESULT RecordingDevice::SetRenderState(D3DRENDERSTATETYPE state, DWORD value) {
     mLog.push_back("SetRenderState " + renderStateName(state) + " " + std::to_string(value));
     mRenderStates[state] = value;
+    mAnswers.set(state, value);
     return D3D_OK;
 }
 
-HRESULT RecordingDevice::GetRenderState(D3DRENDERSTATETYPE state, DWORD* value) {
-    *value = renderState(state);
-    return D3D_OK;
-}
+HRESULT RecordingDevice::GetRenderState(D3DRENDERSTATETYPE state, DWORD* value) { return mAnswers.get(state, value); }
 
 HRESULT RecordingDevice::SetTextureStageState(DWORD stage, D3DTEXTURESTAGESTATETYPE type, DWORD value) {
+    if (stage >= 8)
+        return D3DERR_INVALIDCALL;
     mLog.push_back("SetTextureStageState " + std::to_string(stage) + " " + stageStateName(type) + " " +
                    std::to_string(value));
     mStageStates[{stage, type}] = value;
@@ -116,7 +123,10 @@ HRESULT RecordingDevice::SetTextureStageState(DWORD stage, D3DTEXTURESTAGESTATET
 }
 
 HRESULT RecordingDevice::GetTextureStageState(DWORD stage, D3DTEXTURESTAGESTATETYPE type, DWORD* value) {
-    *value = stageState(stage, type);
+    if (stage >= 8 || !value)
+        return D3DERR_INVALIDCALL;
+    if (type < D3DTSS_RESULTARG + 1)
+        *value = stageState(stage, type);
     return D3D_OK;
 }
 
@@ -127,7 +137,11 @@ HRESULT RecordingDevice::SetTransform(D3DTRANSFORMSTATETYPE state, const D3DMATR
 }
 
 HRESULT RecordingDevice::GetTransform(D3DTRANSFORMSTATETYPE state, D3DMATRIX* matrix) {
-    *matrix = transform(state);
+    if (!matrix)
+        return D3DERR_INVALIDCALL;
+    // Only the three the emulated device answers.
+    if (state == D3DTS_WORLD || state == D3DTS_VIEW || state == D3DTS_PROJECTION)
+        *matrix = transform(state);
     return D3D_OK;
 }
 
@@ -143,6 +157,8 @@ HRESULT RecordingDevice::GetMaterial(D3DMATERIAL8* value) {
 }
 
 HRESULT RecordingDevice::SetLight(DWORD index, const D3DLIGHT8* value) {
+    if (index >= kLights || !value)
+        return D3DERR_INVALIDCALL;
     mLog.push_back("SetLight " + std::to_string(index) + " " + std::to_string(value->Type));
     lights[index] = *value;
     return D3D_OK;
@@ -150,17 +166,29 @@ HRESULT RecordingDevice::SetLight(DWORD index, const D3DLIGHT8* value) {
 
 HRESULT RecordingDevice::GetLight(DWORD index, D3DLIGHT8* value) {
     auto found = lights.find(index);
-    *value = found == lights.end() ? D3DLIGHT8{} : found->second;
+    if (!value || found == lights.end() || found->second.Type == 0)
+        return D3DERR_INVALIDCALL;
+    *value = found->second;
     return D3D_OK;
 }
 
 HRESULT RecordingDevice::LightEnable(DWORD index, BOOL enable) {
+    if (index >= kLights)
+        return D3DERR_INVALIDCALL;
+    if (enable && !lightsEnabled[index]) {
+        auto set = lights.find(index);
+        const auto on = std::count_if(lightsEnabled.begin(), lightsEnabled.end(), [](auto& l) { return l.second; });
+        if (set == lights.end() || set->second.Type == 0 || on >= kOpenGLLights)
+            return D3DERR_INVALIDCALL;
+    }
     mLog.push_back("LightEnable " + std::to_string(index) + " " + std::to_string(enable));
     lightsEnabled[index] = enable;
     return D3D_OK;
 }
 
 HRESULT RecordingDevice::GetLightEnable(DWORD index, BOOL* enable) {
+    if (index >= kLights || !enable)
+        return D3DERR_INVALIDCALL;
     auto found = lightsEnabled.find(index);
     *enable = found == lightsEnabled.end() ? FALSE : found->second;
     return D3D_OK;

@@ -4,9 +4,12 @@
 // targets, gamma ramp, clip planes and state blocks, logs every call that changes something in order as one line
 // ("SetRenderState ZWRITEENABLE 0", "SetTextureStageState 1 COLOROP 4", "SetTransform WORLD",
 // "SetTexture 0 wall", "DrawIndexedPrimitive 4 0 3 0 1"), and holds buffers and textures in memory. A state
-// never set reads as the device's defaults for the few states that have one here, else 0.
+// never set reads as the device's defaults for the few states that have one here, else 0. Its Get calls answer
+// as the emulated device's do (refusals, cached render states, one clip coefficient, no references added);
+// the tests read the effective values through renderState(), stageState() and transform().
 #include "platform/mac/D3D8.h"
 #include "tests/fakes/RecordingResources.h"
+#include "tests/fakes/RecordingStateAnswers.h"
 
 #include <array>
 #include <map>
@@ -151,7 +154,8 @@ public:
     void clearLog() { mLog.clear(); }
 
     D3DMATERIAL8 material{};
-    // Lights by index ("SetLight 0 3" logs the type), and whether each is on ("LightEnable 0 1").
+    // Lights by index ("SetLight 0 3" logs the type), and whether each is on ("LightEnable 0 1"). As on the
+    // emulated device: 192 lights, a light never set is refused, and at most 8 are on at once.
     std::map<DWORD, D3DLIGHT8> lights;
     std::map<DWORD, BOOL> lightsEnabled;
     DWORD vertexShader = 0;
@@ -170,7 +174,8 @@ public:
     D3DVIEWPORT8 viewport{};
     D3DGAMMARAMP gammaRamp{};
     D3DCLIPSTATUS8 clipStatus{};
-    std::map<DWORD, std::array<float, 4>> clipPlanes;
+    // The first coefficient, one for every plane (as the emulated device keeps it).
+    float clipPlane = 0;
     BOOL cursorShown = FALSE;
     POINT cursorPosition{};
     DWORD pixelShader = 0;
@@ -180,6 +185,8 @@ public:
     std::map<DWORD, D3DSTATEBLOCKTYPE> stateBlocks;
 
 private:
+    static constexpr DWORD kLights = 192;
+    static constexpr long kOpenGLLights = 8;
     struct Shader {
         std::vector<DWORD> declaration;
         std::vector<DWORD> function;
@@ -217,6 +224,7 @@ private:
     static void keepConstants(std::map<DWORD, std::array<float, 4>>& table, DWORD reg, const void* data, DWORD count);
 
     std::map<DWORD, DWORD> mRenderStates;
+    RecordingStateAnswers mAnswers;
     std::map<std::pair<DWORD, DWORD>, DWORD> mStageStates;
     std::map<DWORD, D3DMATRIX> mTransforms;
     std::map<DWORD, std::array<float, 4>> mConstants;

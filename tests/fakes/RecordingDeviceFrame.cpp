@@ -238,15 +238,13 @@ HRESULT RecordingDevice::SetClipPlane(DWORD index, const float* plane) {
     if (!plane)
         return D3DERR_INVALIDCALL;
     note("SetClipPlane", index);
-    std::memcpy(clipPlanes[index].data(), plane, 16);
+    clipPlane = plane[0];
     return D3D_OK;
 }
-HRESULT RecordingDevice::GetClipPlane(DWORD index, float* plane) {
+HRESULT RecordingDevice::GetClipPlane(DWORD, float* plane) {
     if (!plane)
         return D3DERR_INVALIDCALL;
-    auto found = clipPlanes.find(index);
-    const std::array<float, 4> value = found == clipPlanes.end() ? std::array<float, 4>{} : found->second;
-    std::memcpy(plane, value.data(), 16);
+    plane[0] = clipPlane;
     return D3D_OK;
 }
 
@@ -291,9 +289,8 @@ HRESULT RecordingDevice::GetClipStatus(D3DCLIPSTATUS8* status) { return copyOut(
 HRESULT RecordingDevice::GetTexture(DWORD stage, IDirect3DBaseTexture8** texture) {
     if (stage >= 8 || !texture)
         return D3DERR_INVALIDCALL;
+    // No reference added, as on the emulated device.
     *texture = mTextures[stage];
-    if (*texture)
-        (*texture)->AddRef();
     return D3D_OK;
 }
 HRESULT RecordingDevice::ValidateDevice(DWORD* passes) { return copyOut(DWORD{1}, passes); }

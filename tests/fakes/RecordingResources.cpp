@@ -143,10 +143,14 @@ HRESULT RecordingTexture::GetLevelDesc(UINT level, D3DSURFACE_DESC* desc) {
     desc->Size = UINT(bytes.size());
     return D3D_OK;
 }
-HRESULT RecordingTexture::GetSurfaceLevel(UINT, IDirect3DSurface8** surface) {
+HRESULT RecordingTexture::GetSurfaceLevel(UINT level, IDirect3DSurface8** surface) {
     if (surface)
         *surface = nullptr;
-    return D3DERR_NOTAVAILABLE;
+    if (level != 0 || !surface)
+        return D3DERR_INVALIDCALL;
+    // As the emulation's: a surface that tells the level's description, one reference for the caller.
+    *surface = new RecordingSurface(width, height, format, 0);
+    return D3D_OK;
 }
 HRESULT RecordingTexture::LockRect(UINT level, D3DLOCKED_RECT* lockedRect, const RECT* rect, DWORD) {
     if (level != 0 || locked)

@@ -130,6 +130,7 @@ HRESULT IDirect3DDevice8_Mac::Create(IDirect3D_Mac* d3d, UINT adapter, D3DDEVTYP
     if (mFeatures.anisotropicFiltering)
         gl().GetFloatv(GL_MAX_TEXTURE_MAX_ANISOTROPY_EXT, &mFeatures.maxAnisotropy);
     mTextureUnitCount = std::min(facts.textureUnits, dx8::TextureUnits::kUnits);
+    mStages.setUnitCount(mTextureUnitCount);
     amendCaps();
     if (mParameters.MultiSampleType != D3DMULTISAMPLE_NONE && mFeatures.multisampleFilterHint) {
         const int t = static_cast<int>(mParameters.MultiSampleType);
@@ -138,6 +139,7 @@ HRESULT IDirect3DDevice8_Mac::Create(IDirect3D_Mac* d3d, UINT adapter, D3DDEVTYP
     gl().Fogf(GL_FOG_START, -500);
     if (gl().GetError() != GL_NO_ERROR)
         mFeatures.negativeFogStart = false;
+    mStates.setNegativeFogStart(mFeatures.negativeFogStart);
     gl().Fogf(GL_FOG_START, 0);
     gl().Disable(GL_NORMALIZE);
     return D3D_OK;
@@ -166,7 +168,11 @@ HRESULT IDirect3DDevice8_Mac::createGLContext() {
     return D3D_OK;
 }
 
-void IDirect3DDevice8_Mac::destroyGLContext() { mGL.destroy(); }
+void IDirect3DDevice8_Mac::destroyGLContext() {
+    if (mGL.exists())
+        mTargets.release();
+    mGL.destroy();
+}
 
 HRESULT IDirect3DDevice8_Mac::Reset(D3DPRESENT_PARAMETERS* parameters) {
     if (!parameters)
@@ -181,12 +187,14 @@ HRESULT IDirect3DDevice8_Mac::Reset(D3DPRESENT_PARAMETERS* parameters) {
     setGameDisplay();
     mViewport.Width = mParameters.BackBufferWidth;
     mViewport.Height = mParameters.BackBufferHeight;
-    if (HWND_Mac::GetMainHWND() && mGL.exists())
+    if (HWND_Mac::GetMainHWND() && mGL.exists()) {
         mGL.resize(contextSettings());
+        mTargets.backBufferChanged();
+    }
     if (IDirect3DSurface8_Mac* backBuffer = mSurfaces.backBuffer()) {
         backBuffer->resize(mParameters.BackBufferWidth, mParameters.BackBufferHeight);
-        if (mSurfaces.renderTarget() != backBuffer && mGL.exists())
-            mGL.bindBackBuffer();
+        if (mGL.exists())
+            mTargets.MakeRenderTarget(*backBuffer);
         mSurfaces.setRenderTarget(backBuffer);
     }
     return D3D_OK;

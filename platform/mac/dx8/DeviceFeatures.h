@@ -15,6 +15,8 @@ struct DeviceFeatures {
     bool vertexArrayRange = false;
     bool reversedComponents = false;
     bool mirroredRepeat = false;
+    // GL_MODULATE_ADD_ATI, which D3DTOP_BLENDCURRENTALPHA needs.
+    bool modulateAdd = false;
     bool multisampleFilterHint = false;
     bool projectedTextures = false;
     bool mipLodBias = false;

@@ -5,6 +5,9 @@
 
 HRESULT IDirect3DDevice8_Mac::Present(const RECT*, const RECT*, HWND, const RGNDATA*) {
     mGL.present();
+    // Showing the frame leaves the back buffer bound: drawing goes on in the current target.
+    if (mGL.exists())
+        mTargets.bindCurrent();
     return D3D_OK;
 }
 

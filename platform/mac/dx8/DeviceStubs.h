@@ -1,6 +1,6 @@
 #pragma once
 // The device methods that do nothing on this emulation, and those the rest of the emulation fills
-// (textures, states, transforms, lights, buffers, draws, programs), answered in this one place until then:
+// (textures, state blocks, buffers, draws, programs), answered in this one place until then:
 // D3DERR_INVALIDCALL, and nothing written.
 #include "platform/mac/D3D8.h"
 #include "platform/mac/dx8/IUnknownMac.h"
@@ -28,52 +28,14 @@ public:
     HRESULT SetClipStatus(const D3DCLIPSTATUS8*) override { return D3D_OK; }
     HRESULT GetClipStatus(D3DCLIPSTATUS8*) override { return D3D_OK; }
 
-    // Textures and surfaces.
-    HRESULT CreateTexture(UINT, UINT, UINT, DWORD, D3DFORMAT, D3DPOOL, IDirect3DTexture8**) override { return kLater; }
-    HRESULT CreateVolumeTexture(UINT, UINT, UINT, UINT, DWORD, D3DFORMAT, D3DPOOL, IDirect3DVolumeTexture8**) override {
-        return kLater;
-    }
-    HRESULT CreateCubeTexture(UINT, UINT, DWORD, D3DFORMAT, D3DPOOL, IDirect3DCubeTexture8**) override {
-        return kLater;
-    }
-    HRESULT CreateRenderTarget(UINT, UINT, D3DFORMAT, D3DMULTISAMPLE_TYPE, BOOL, IDirect3DSurface8**) override {
-        return kLater;
-    }
-    HRESULT CopyRects(IDirect3DSurface8*, const RECT*, UINT, IDirect3DSurface8*, const POINT*) override {
-        return kLater;
-    }
-    HRESULT UpdateTexture(IDirect3DBaseTexture8*, IDirect3DBaseTexture8*) override { return kLater; }
-    HRESULT GetFrontBuffer(IDirect3DSurface8*) override { return kLater; }
-    HRESULT SetRenderTarget(IDirect3DSurface8*, IDirect3DSurface8*) override { return kLater; }
-    HRESULT GetTexture(DWORD, IDirect3DBaseTexture8**) override { return kLater; }
-    HRESULT SetTexture(DWORD, IDirect3DBaseTexture8*) override { return kLater; }
 
-    // Render states, texture stages and state blocks.
-    HRESULT SetRenderState(D3DRENDERSTATETYPE, DWORD) override { return kLater; }
-    HRESULT GetRenderState(D3DRENDERSTATETYPE, DWORD*) override { return kLater; }
-    HRESULT GetTextureStageState(DWORD, D3DTEXTURESTAGESTATETYPE, DWORD*) override { return kLater; }
-    HRESULT SetTextureStageState(DWORD, D3DTEXTURESTAGESTATETYPE, DWORD) override { return kLater; }
+    // State blocks.
     HRESULT BeginStateBlock() override { return kLater; }
     HRESULT EndStateBlock(DWORD*) override { return kLater; }
     HRESULT ApplyStateBlock(DWORD) override { return kLater; }
     HRESULT CaptureStateBlock(DWORD) override { return kLater; }
     HRESULT DeleteStateBlock(DWORD) override { return kLater; }
     HRESULT CreateStateBlock(D3DSTATEBLOCKTYPE, DWORD*) override { return kLater; }
-
-    // Transforms, viewport, material, lights and clip planes.
-    HRESULT SetTransform(D3DTRANSFORMSTATETYPE, const D3DMATRIX*) override { return kLater; }
-    HRESULT GetTransform(D3DTRANSFORMSTATETYPE, D3DMATRIX*) override { return kLater; }
-    HRESULT MultiplyTransform(D3DTRANSFORMSTATETYPE, const D3DMATRIX*) override { return kLater; }
-    HRESULT SetViewport(const D3DVIEWPORT8*) override { return kLater; }
-    HRESULT GetViewport(D3DVIEWPORT8*) override { return kLater; }
-    HRESULT SetMaterial(const D3DMATERIAL8*) override { return kLater; }
-    HRESULT GetMaterial(D3DMATERIAL8*) override { return kLater; }
-    HRESULT SetLight(DWORD, const D3DLIGHT8*) override { return kLater; }
-    HRESULT GetLight(DWORD, D3DLIGHT8*) override { return kLater; }
-    HRESULT LightEnable(DWORD, BOOL) override { return kLater; }
-    HRESULT GetLightEnable(DWORD, BOOL*) override { return kLater; }
-    HRESULT SetClipPlane(DWORD, const float*) override { return kLater; }
-    HRESULT GetClipPlane(DWORD, float*) override { return kLater; }
 
     // Buffers and drawing.
     HRESULT CreateVertexBuffer(UINT, DWORD, DWORD, D3DPOOL, IDirect3DVertexBuffer8**) override { return kLater; }
@@ -92,7 +54,6 @@ public:
 
     // Vertex and pixel programs.
     HRESULT CreateVertexShader(const DWORD*, const DWORD*, DWORD*, DWORD) override { return kLater; }
-    HRESULT SetVertexShader(DWORD) override { return kLater; }
     HRESULT GetVertexShader(DWORD*) override { return kLater; }
     HRESULT DeleteVertexShader(DWORD) override { return kLater; }
     HRESULT SetVertexShaderConstant(DWORD, const void*, DWORD) override { return kLater; }

@@ -1,14 +1,20 @@
 #pragma once
 // The emulated Direct3D device: an OpenGL context on the game's main window (surfaceless when that window is
 // the fake display's), the back buffer as a framebuffer object, and the parts of the device state this
-// emulation keeps: surfaces, palettes, gamma, texture units and what the OpenGL offers. The methods later
-// parts of the emulation fill are answered by DeviceStubs.
+// emulation keeps: surfaces, palettes, gamma, texture units, render states, texture stages, transforms,
+// lights and what the OpenGL offers. The methods later parts of the emulation fill are answered by
+// DeviceStubs.
 #include "platform/mac/dx8/DeviceContext.h"
 #include "platform/mac/dx8/DeviceFeatures.h"
 #include "platform/mac/dx8/DeviceGamma.h"
+#include "platform/mac/dx8/DeviceLights.h"
 #include "platform/mac/dx8/DeviceStubs.h"
 #include "platform/mac/dx8/DeviceSurfaces.h"
 #include "platform/mac/dx8/Palettes.h"
+#include "platform/mac/dx8/RenderStates.h"
+#include "platform/mac/dx8/TextureStages.h"
+#include "platform/mac/dx8/Transforms.h"
+#include "platform/mac/dx8/RenderTargets.h"
 
 class IDirect3D_Mac;
 
@@ -39,10 +45,54 @@ public:
         IDirect3DSurface8** surface) override;
     HRESULT CreateImageSurface(UINT width, UINT height, D3DFORMAT format, IDirect3DSurface8** surface) override;
 
+    HRESULT CreateTexture(UINT width, UINT height, UINT levels, DWORD usage, D3DFORMAT format, D3DPOOL pool,
+        IDirect3DTexture8** texture) override;
+    HRESULT CreateCubeTexture(UINT edge, UINT levels, DWORD usage, D3DFORMAT format, D3DPOOL pool,
+        IDirect3DCubeTexture8** texture) override;
+    HRESULT CreateVolumeTexture(UINT width, UINT height, UINT depth, UINT levels, DWORD usage, D3DFORMAT format,
+        D3DPOOL pool, IDirect3DVolumeTexture8** texture) override;
+    HRESULT CreateRenderTarget(UINT width, UINT height, D3DFORMAT format, D3DMULTISAMPLE_TYPE samples, BOOL lockable,
+        IDirect3DSurface8** surface) override;
+    HRESULT SetRenderTarget(IDirect3DSurface8* target, IDirect3DSurface8* depthStencil) override;
+    HRESULT UpdateTexture(IDirect3DBaseTexture8* source, IDirect3DBaseTexture8* destination) override;
+    HRESULT CopyRects(IDirect3DSurface8* source, const RECT* rects, UINT count, IDirect3DSurface8* destination,
+        const POINT* points) override;
+    HRESULT GetFrontBuffer(IDirect3DSurface8* destination) override;
+
     HRESULT SetPaletteEntries(UINT palette, const PALETTEENTRY* entries) override;
     HRESULT GetPaletteEntries(UINT palette, PALETTEENTRY* entries) override;
     HRESULT SetCurrentTexturePalette(UINT palette) override;
     HRESULT GetCurrentTexturePalette(UINT* palette) override;
+
+    // Render states, texture stages, transforms, viewport, material and lights.
+    HRESULT SetRenderState(D3DRENDERSTATETYPE state, DWORD value) override;
+    HRESULT GetRenderState(D3DRENDERSTATETYPE state, DWORD* value) override;
+    HRESULT SetTextureStageState(DWORD stage, D3DTEXTURESTAGESTATETYPE type, DWORD value) override;
+    HRESULT GetTextureStageState(DWORD stage, D3DTEXTURESTAGESTATETYPE type, DWORD* value) override;
+    HRESULT SetTexture(DWORD stage, IDirect3DBaseTexture8* texture) override;
+    HRESULT GetTexture(DWORD stage, IDirect3DBaseTexture8** texture) override;
+    HRESULT SetTransform(D3DTRANSFORMSTATETYPE state, const D3DMATRIX* matrix) override;
+    HRESULT GetTransform(D3DTRANSFORMSTATETYPE state, D3DMATRIX* matrix) override;
+    HRESULT MultiplyTransform(D3DTRANSFORMSTATETYPE, const D3DMATRIX*) override { return D3D_OK; }
+    HRESULT SetViewport(const D3DVIEWPORT8* viewport) override;
+    HRESULT GetViewport(D3DVIEWPORT8* viewport) override;
+    HRESULT SetMaterial(const D3DMATERIAL8* material) override { return mLights.SetMaterial(material); }
+    HRESULT GetMaterial(D3DMATERIAL8* material) override { return mLights.GetMaterial(material); }
+    HRESULT SetLight(DWORD index, const D3DLIGHT8* light) override;
+    HRESULT GetLight(DWORD index, D3DLIGHT8* light) override { return mLights.GetLight(index, light); }
+    HRESULT LightEnable(DWORD index, BOOL enable) override;
+    HRESULT GetLightEnable(DWORD index, BOOL* enabled) override { return mLights.GetLightEnable(index, enabled); }
+    HRESULT SetClipPlane(DWORD index, const float* plane) override;
+    HRESULT GetClipPlane(DWORD index, float* plane) override;
+    // An FVF code: 2D rendering follows its position type (no handle is a vertex program yet).
+    HRESULT SetVertexShader(DWORD handle) override;
+    // Before every draw: the stages onto the texture units, and the lighting switch.
+    void SyncGLState();
+    // A texture going away leaves no stage holding it.
+    void forgetTexture(const IDirect3DBaseTexture8* texture) { mStages.forgetTexture(texture); }
+    dx8::RenderStates& renderStates() { return mStates; }
+    const dx8::TextureStages& stages() const { return mStages; }
+    bool is2DRendering() const { return mTransforms.is2DRendering(); }
 
     // From the OpenGL renderer's name.
     DWORD rendererFamily() override { return mFeatures.family; }
@@ -57,6 +107,7 @@ public:
 
     tarvos::host::gl::GlApi& gl() { return mGL.gl(); }
     dx8::DeviceContext& context() { return mGL; }
+    dx8::RenderTargets& renderTargets() { return mTargets; }
     const dx8::DeviceFeatures& features() const { return mFeatures; }
     const D3DPRESENT_PARAMETERS& parameters() const { return mParameters; }
     const D3DVIEWPORT8& viewport() const { return mViewport; }
@@ -66,6 +117,8 @@ private:
     dx8::ContextSettings contextSettings() const;
     void setGameDisplay() const;
     void amendCaps();
+    // A render-target texture's surface: the back buffer for one of its size, else a new one.
+    HRESULT attachTarget(IDirect3DBaseTexture8* texture, dx8::TextureStore& store, bool backBufferSized);
 
     IDirect3D_Mac* mD3D = nullptr;
     UINT mAdapter = 0;
@@ -77,8 +130,16 @@ private:
 
     dx8::DeviceGamma mGamma;
     dx8::DeviceContext mGL;
+    dx8::RenderTargets mTargets{mGL};
     dx8::DeviceSurfaces mSurfaces;
     dx8::Palettes mPalettes;
     dx8::DeviceFeatures mFeatures;
     int mTextureUnitCount = 0;
+    dx8::RenderStates mStates{mGL.gl()};
+    dx8::Transforms mTransforms{mGL.gl(), mGL.projection2D()};
+    dx8::DeviceLights mLights{mGL.gl()};
+    dx8::TextureStages mStages{mGL.gl(), mGL.textureUnits(), mFeatures, mStates};
+    DWORD mFVF = 0;
+    // One coefficient kept for every plane; nothing is clipped.
+    float mClipPlane = 0;
 };

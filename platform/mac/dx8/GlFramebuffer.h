@@ -34,6 +34,8 @@ public:
     int depthBits() const { return mDepthBits; }
     int samples() const { return mSamples; }
     int width() const { return mRequest.width; }
+    const Request& request() const { return mRequest; }
+    GLuint depthRenderbuffer() const { return mDepth; }
     int height() const { return mRequest.height; }
 
 private:

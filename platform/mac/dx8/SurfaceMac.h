@@ -1,7 +1,7 @@
 #pragma once
-// The emulated surfaces as the device makes them: the back buffer (drawn in the framebuffer GL_BACK names),
-// depth-stencil and image surfaces with pixel data of their own. Texture levels and render-target textures
-// come with the textures.
+// The emulated surfaces: the back buffer (drawn in the framebuffer GL_BACK names), depth-stencil and image
+// surfaces with pixel data of their own, the surfaces standing for a texture level, and the render-target
+// surfaces of textures (drawn in the back buffer or the auxiliary buffer GL_AUX0 names).
 #include "platform/mac/D3D8.h"
 #include "platform/mac/dx8/IUnknownMac.h"
 #include "platform/mac/dx8/ResourceMac.h"
@@ -9,12 +9,18 @@
 #include <vector>
 
 class IDirect3DDevice8;
+namespace dx8 {
+class TextureStore;
+}
 
 class IDirect3DSurface8_Mac final : public ResourceMac<IDirect3DSurface8> {
 public:
     // OpenGL buffer names of what a surface is drawn in.
     static constexpr DWORD kBufferBack = 0x0405;  // GL_BACK
     static constexpr DWORD kBufferAux0 = 0x0409;  // GL_AUX0
+
+    IDirect3DSurface8_Mac() = default;
+    ~IDirect3DSurface8_Mac() override;
 
     // Pixel data (width x height x 4 bytes) for every usage but a render target.
     HRESULT Create(IDirect3DDevice8* device, D3DRESOURCETYPE type, DWORD usage, IDirect3DBaseTexture8* container,
@@ -27,6 +33,23 @@ public:
 
     // A new size for a surface that has no pixel data (the back buffer after Reset).
     void resize(UINT width, UINT height);
+    // The texture this surface stands for or draws into, and its level.
+    void setContainerStore(dx8::TextureStore* store, UINT level = 0) {
+        mStore = store;
+        mLevel = level;
+    }
+    // The texture goes: the surface stays (the back buffer, a current target) without it.
+    void forgetContainer(const dx8::TextureStore* store);
+    dx8::TextureStore* containerStore() const { return mStore; }
+    // Takes over one reference of the container (a render target made on its own): it lives while the surface
+    // does.
+    void holdContainer(IDirect3DBaseTexture8* texture);
+    UINT level() const { return mLevel; }
+    void setTargetSize(UINT width, UINT height) {
+        mTargetWidth = width;
+        mTargetHeight = height;
+    }
+    D3DRESOURCETYPE type() const { return mType; }
     void setBuffer(DWORD buffer) { mBuffer = buffer; }
     DWORD buffer() const { return mBuffer; }
     UINT width() const { return mWidth; }
@@ -36,6 +59,8 @@ public:
     D3DFORMAT format() const { return mFormat; }
     DWORD usage() const { return mUsage; }
     bool hasPixels() const { return !mPixels.empty(); }
+    // Within the surface's width and height, left <= right and top <= bottom.
+    bool inside(const RECT& rect) const;
 
 private:
     D3DRESOURCETYPE mType = D3DRTYPE_SURFACE;
@@ -48,4 +73,7 @@ private:
     UINT mTargetHeight = 0;
     std::vector<unsigned char> mPixels;
     DWORD mBuffer = kBufferBack;
+    dx8::TextureStore* mStore = nullptr;
+    UINT mLevel = 0;
+    IDirect3DBaseTexture8* mHeld = nullptr;
 };

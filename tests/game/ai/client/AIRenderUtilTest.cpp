@@ -186,6 +186,10 @@ TEST_F(AIMeshDisplayTest, SwitchedOnTwiceItBuildsOnceAndOnAgainItRebuildsFromThe
     EXPECT_EQ(Vec3(block.word(1, 0), block.word(1, 1), block.word(1, 2)), Vec3(10, 0, 21));
     EXPECT_EQ(Vec3(block.word(1, 3), block.word(1, 4), block.word(1, 5)), Vec3(0, -1, 0));
 
+    // The scene's light 0, which the display switches on (a device refuses to enable a light never set).
+    D3DLIGHT8 sun{};
+    sun.Type = D3DLIGHT_DIRECTIONAL;
+    kit.device.SetLight(0, &sun);
     kit.renderer->calls.clear();
     AIRenderUtil::renderAIMeshes();
     EXPECT_EQ(kit.calls("drawBlock"), (std::vector<std::string>{"drawBlock 4 0 1"}));

@@ -167,7 +167,7 @@ TEST_F(PatchTerrainDrawingTest, TheGroundPassSetsItsStatesAndGivesThemBack) {
         // All given back: the stack was popped.
         EXPECT_EQ(device.renderState(D3DRS_CULLMODE), D3DCULL_CCW);
         EXPECT_EQ(device.stageState(1, D3DTSS_MIPMAPLODBIAS), 0u);
-        EXPECT_EQ(device.stageState(0, D3DTSS_ADDRESSU), 0u);
+        EXPECT_EQ(device.stageState(0, D3DTSS_ADDRESSU), static_cast<DWORD>(D3DTADDRESS_WRAP));
         renderer->calls.clear();
     }
 }

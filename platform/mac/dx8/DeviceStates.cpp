@@ -1,0 +1,110 @@
+// The device's render states, stages, transforms, viewport, lights and clip plane: each a forward to the part
+// that keeps it, with what joins two parts (specular and the material, texture matrices and the stages).
+#include "platform/mac/dx8/Direct3DDevice8Mac.h"
+
+HRESULT IDirect3DDevice8_Mac::SetRenderState(D3DRENDERSTATETYPE state, DWORD value) {
+    mStates.SetRenderState(state, value);
+    if (state == D3DRS_SPECULARENABLE)
+        mLights.setSpecularEnabled(value != 0);
+    return D3D_OK;
+}
+
+HRESULT IDirect3DDevice8_Mac::GetRenderState(D3DRENDERSTATETYPE state, DWORD* value) {
+    return mStates.GetRenderState(state, value);
+}
+
+HRESULT IDirect3DDevice8_Mac::SetTextureStageState(DWORD stage, D3DTEXTURESTAGESTATETYPE type, DWORD value) {
+    if (!mStages.SetTextureStageState(stage, type, value))
+        return D3DERR_INVALIDCALL;
+    if (type == D3DTSS_TEXCOORDINDEX || type == D3DTSS_TEXTURETRANSFORMFLAGS)
+        mStages.HandleTextureTransform(static_cast<int>(stage), mTransforms.textureMatrix(static_cast<int>(stage)));
+    return D3D_OK;
+}
+
+HRESULT IDirect3DDevice8_Mac::GetTextureStageState(DWORD stage, D3DTEXTURESTAGESTATETYPE type, DWORD* value) {
+    return mStages.GetTextureStageState(stage, type, value);
+}
+
+HRESULT IDirect3DDevice8_Mac::SetTexture(DWORD stage, IDirect3DBaseTexture8* texture) {
+    return mStages.SetTexture(stage, texture);
+}
+
+HRESULT IDirect3DDevice8_Mac::GetTexture(DWORD stage, IDirect3DBaseTexture8** texture) {
+    return mStages.GetTexture(stage, texture);
+}
+
+HRESULT IDirect3DDevice8_Mac::SetTransform(D3DTRANSFORMSTATETYPE state, const D3DMATRIX* matrix) {
+    const HRESULT set = mTransforms.SetTransform(state, matrix);
+    const int stage = static_cast<int>(state) - D3DTS_TEXTURE0;
+    if (set == D3D_OK && stage >= 0 && stage < mTextureUnitCount)
+        mStages.HandleTextureTransform(stage, mTransforms.textureMatrix(stage));
+    return set;
+}
+
+HRESULT IDirect3DDevice8_Mac::GetTransform(D3DTRANSFORMSTATETYPE state, D3DMATRIX* matrix) {
+    return mTransforms.GetTransform(state, matrix);
+}
+
+HRESULT IDirect3DDevice8_Mac::SetViewport(const D3DVIEWPORT8* viewport) {
+    if (!viewport)
+        return D3DERR_INVALIDCALL;
+    mViewport = *viewport;
+    const IDirect3DSurface8_Mac* target = mSurfaces.renderTarget();
+    const UINT targetWidth = target ? target->width() : mParameters.BackBufferWidth;
+    const UINT targetHeight = target ? target->height() : mParameters.BackBufferHeight;
+    if (viewport->X || viewport->Y || viewport->Width < targetWidth || viewport->Height < targetHeight) {
+        gl().Enable(GL_SCISSOR_TEST);
+        // OpenGL counts rows from the bottom.
+        gl().Scissor(static_cast<GLint>(viewport->X),
+            static_cast<GLint>(mParameters.BackBufferHeight) - static_cast<GLint>(viewport->Y) -
+                static_cast<GLint>(viewport->Height),
+            static_cast<GLsizei>(viewport->Width), static_cast<GLsizei>(viewport->Height));
+    } else {
+        gl().Disable(GL_SCISSOR_TEST);
+    }
+    gl().DepthRange(viewport->MinZ, viewport->MaxZ);
+    return D3D_OK;
+}
+
+HRESULT IDirect3DDevice8_Mac::GetViewport(D3DVIEWPORT8* viewport) {
+    if (!viewport)
+        return D3DERR_INVALIDCALL;
+    *viewport = mViewport;
+    return D3D_OK;
+}
+
+HRESULT IDirect3DDevice8_Mac::SetLight(DWORD index, const D3DLIGHT8* light) {
+    return mLights.SetLight(index, light, mTransforms.view());
+}
+
+HRESULT IDirect3DDevice8_Mac::LightEnable(DWORD index, BOOL enable) {
+    return mLights.LightEnable(index, enable, mTransforms.view());
+}
+
+HRESULT IDirect3DDevice8_Mac::SetClipPlane(DWORD, const float* plane) {
+    if (!plane)
+        return D3DERR_INVALIDCALL;
+    mClipPlane = plane[0];
+    return D3D_OK;
+}
+
+HRESULT IDirect3DDevice8_Mac::GetClipPlane(DWORD, float* plane) {
+    if (!plane)
+        return D3DERR_INVALIDCALL;
+    plane[0] = mClipPlane;
+    return D3D_OK;
+}
+
+HRESULT IDirect3DDevice8_Mac::SetVertexShader(DWORD handle) {
+    if (handle != mFVF) {
+        mFVF = handle;
+        mTransforms.followVertexFormat(handle);
+    }
+    return D3D_OK;
+}
+
+void IDirect3DDevice8_Mac::SyncGLState() {
+    mStages.SyncGLState();
+    // Transformed vertices are never lit; no program is current yet.
+    mStates.setGlLighting(mStates.cached().lightingRequested && !dx8::isTransformed(mFVF));
+}

@@ -1,0 +1,175 @@
+#include "platform/mac/dx8/RenderTargets.h"
+
+#include "platform/mac/dx8/SurfaceMac.h"
+#include "platform/mac/dx8/TextureStore.h"
+
+#include <cstdlib>
+
+namespace dx8 {
+
+namespace {
+
+constexpr DWORD kBack = IDirect3DSurface8_Mac::kBufferBack;
+
+// Saves the active unit's binding of a target and restores it when it goes.
+class SavedBinding {
+public:
+    SavedBinding(TextureUnits& units, GLenum target) : mUnits(units), mTarget(target) {
+        mName = units.MacGetTextureBinding(target);
+    }
+    ~SavedBinding() { mUnits.MacBindTexture(mTarget, mName, false); }
+    SavedBinding(const SavedBinding&) = delete;
+    SavedBinding& operator=(const SavedBinding&) = delete;
+
+private:
+    TextureUnits& mUnits;
+    GLenum mTarget;
+    GLuint mName = 0;
+};
+
+// A framebuffer with one colour renderbuffer, bound as the given target.
+void makeColourFramebuffer(tarvos::host::gl::GlApi& gl, GLenum binding, GLenum format, GLsizei width, GLsizei height,
+    GLuint& framebuffer, GLuint& colour) {
+    gl.GenFramebuffers(1, &framebuffer);
+    gl.BindFramebuffer(binding, framebuffer);
+    gl.GenRenderbuffers(1, &colour);
+    gl.BindRenderbuffer(GL_RENDERBUFFER, colour);
+    gl.RenderbufferStorage(GL_RENDERBUFFER, format, width, height);
+    gl.FramebufferRenderbuffer(binding, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colour);
+}
+
+}  // namespace
+
+bool RenderTargets::ensureAuxiliary() {
+    if (hasAuxiliary())
+        return true;
+    tarvos::host::gl::GlApi& gl = mContext.gl();
+    const GlFramebuffer& back = mContext.backBuffer();
+    GlFramebuffer::Request request = back.request();
+    if (back.samples() > 0) {
+        request.samples = 0;
+        request.depthBits = back.depthBits();
+        mOwnAux = std::make_unique<GlFramebuffer>(gl);
+        if (!mOwnAux->create(request))
+            mOwnAux.reset();
+    } else {
+        makeColourFramebuffer(gl, GL_FRAMEBUFFER, request.colourFormat, request.width, request.height, mAuxFramebuffer,
+            mAuxColour);
+        if (GLuint depth = back.depthRenderbuffer())
+            gl.FramebufferRenderbuffer(GL_FRAMEBUFFER,
+                request.stencilBits > 0 ? GL_DEPTH_STENCIL_ATTACHMENT : GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth);
+        if (gl.CheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
+            release();
+    }
+    bindForDrawing(mCurrent);
+    return hasAuxiliary();
+}
+
+void RenderTargets::release() {
+    tarvos::host::gl::GlApi& gl = mContext.gl();
+    if (mAuxFramebuffer) {
+        gl.DeleteFramebuffers(1, &mAuxFramebuffer);
+        mAuxFramebuffer = 0;
+    }
+    if (mAuxColour) {
+        gl.DeleteRenderbuffers(1, &mAuxColour);
+        mAuxColour = 0;
+    }
+    mOwnAux.reset();
+    mCurrent = kBack;
+}
+
+void RenderTargets::backBufferChanged() {
+    const bool had = hasAuxiliary();
+    release();
+    if (had)
+        ensureAuxiliary();
+    bindForDrawing(kBack);
+}
+
+void RenderTargets::bindForDrawing(DWORD buffer) {
+    if (buffer == kBack)
+        mContext.bindBackBuffer();
+    else if (mOwnAux)
+        mOwnAux->bind();
+    else
+        mContext.gl().BindFramebuffer(GL_FRAMEBUFFER, mAuxFramebuffer);
+}
+
+void RenderTargets::bindForReading(DWORD buffer) {
+    if (buffer == kBack)
+        mContext.bindForReading();
+    else
+        mContext.gl().BindFramebuffer(GL_READ_FRAMEBUFFER, mOwnAux ? mOwnAux->readFramebuffer() : mAuxFramebuffer);
+}
+
+bool RenderTargets::attach(IDirect3DSurface8_Mac& surface, IDirect3DDevice8* device, TextureStore& container,
+    IDirect3DBaseTexture8* texture, DWORD buffer) {
+    if (buffer != kBack && !ensureAuxiliary())
+        return false;
+    surface.Create(device, D3DRTYPE_SURFACE, D3DUSAGE_RENDERTARGET, texture, container.format(), container.width(),
+        container.height());
+    surface.setContainerStore(&container);
+    surface.setBuffer(buffer);
+    const GlFramebuffer& back = mContext.backBuffer();
+    surface.setTargetSize(static_cast<UINT>(back.width()), static_cast<UINT>(back.height()));
+    mContext.textureUnits().MacBindTexture(container.target(), container.name(), false);
+    const bool cube = container.kind() == TextureStore::Kind::Cube;
+    for (int face = 0; face < (cube ? 6 : 1); ++face)
+        mContext.gl().TexImage2D(cube ? GL_TEXTURE_CUBE_MAP_POSITIVE_X + face : GL_TEXTURE_2D, 0, GL_RGBA,
+            static_cast<GLsizei>(container.width()), static_cast<GLsizei>(container.height()), 0, GL_RGBA,
+            GL_UNSIGNED_INT_8_8_8_8, nullptr);
+    return true;
+}
+
+void RenderTargets::MakeRenderTarget(const IDirect3DSurface8_Mac& surface) {
+    if (surface.buffer() == mCurrent)
+        return;
+    bindForDrawing(surface.buffer());
+    mCurrent = surface.buffer();
+}
+
+void RenderTargets::FinishRenderTarget(const IDirect3DSurface8_Mac& surface) {
+    TextureStore* container = surface.containerStore();
+    if (!container)
+        return;
+    tarvos::host::gl::GlApi& gl = mContext.gl();
+    bindForReading(surface.buffer());
+    {
+        SavedBinding saved(mContext.textureUnits(), container->target());
+        mContext.textureUnits().MacBindTexture(container->target(), container->name(), false);
+        const auto height = static_cast<GLint>(surface.height());
+        const auto targetHeight = static_cast<GLint>(surface.targetHeight());
+        for (GLint row = 0; row < height; ++row)
+            gl.CopyTexSubImage2D(container->faceTarget(), 0, 0, row, 0, targetHeight - row - 1,
+                static_cast<GLsizei>(surface.width()), 1);
+    }
+    bindForDrawing(mCurrent);
+}
+
+void RenderTargets::copyToTexture(DWORD buffer, const RECT& from, UINT targetHeight, TextureStore& texture, UINT level,
+    const RECT& to) {
+    tarvos::host::gl::GlApi& gl = mContext.gl();
+    const GLsizei width = to.right - to.left;
+    const GLsizei height = to.bottom - to.top;
+    // The region lands upright in a scratch buffer of the destination's size: its row 0 is the region's top row.
+    GLuint scratch = 0;
+    GLuint colour = 0;
+    makeColourFramebuffer(gl, GL_DRAW_FRAMEBUFFER, GL_RGBA8, width, height, scratch, colour);
+    bindForReading(buffer);
+    const auto th = static_cast<GLint>(targetHeight);
+    const bool scaled = width != from.right - from.left || height != from.bottom - from.top;
+    gl.BlitFramebuffer(from.left, th - from.bottom, from.right, th - from.top, 0, height, width, 0, GL_COLOR_BUFFER_BIT,
+        scaled ? GL_LINEAR : GL_NEAREST);
+    gl.BindFramebuffer(GL_READ_FRAMEBUFFER, scratch);
+    {
+        SavedBinding saved(mContext.textureUnits(), texture.target());
+        mContext.textureUnits().MacBindTexture(texture.target(), texture.name(), false);
+        gl.CopyTexSubImage2D(GL_TEXTURE_2D, static_cast<GLint>(level), to.left, to.top, 0, 0, width, height);
+    }
+    gl.DeleteFramebuffers(1, &scratch);
+    gl.DeleteRenderbuffers(1, &colour);
+    bindForDrawing(mCurrent);
+}
+
+}  // namespace dx8

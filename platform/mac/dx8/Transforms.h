@@ -1,0 +1,45 @@
+#pragma once
+// The device's matrices over OpenGL's stacks: the modelview is view x world, the projection as given, and
+// while transformed vertices are drawn (2D rendering) both stacks hold pixel space on top of them.
+#include "platform/host/gl/GlApi.h"
+#include "platform/mac/D3D8.h"
+
+#include <array>
+
+namespace dx8 {
+
+class Transforms {
+public:
+    static constexpr int kStages = 8;
+
+    // projection2D: the device context's pixel-space projection, read when 2D rendering starts.
+    Transforms(tarvos::host::gl::GlApi& api, const std::array<float, 16>& projection2D);
+
+    // World, view and projection reach OpenGL; a texture matrix is only stored (the stages load it).
+    HRESULT SetTransform(D3DTRANSFORMSTATETYPE state, const D3DMATRIX* matrix);
+    HRESULT GetTransform(D3DTRANSFORMSTATETYPE state, D3DMATRIX* matrix) const;
+    const D3DMATRIX& view() const { return mView; }
+    const D3DMATRIX& textureMatrix(int stage) const { return mTexture[stage]; }
+
+    // 2D rendering follows the position type of the vertex format in use.
+    void followVertexFormat(DWORD fvf);
+    bool is2DRendering() const { return m2D; }
+
+private:
+    void loadModelview();
+    void loadProjection();
+
+    tarvos::host::gl::GlApi& mGl;
+    const std::array<float, 16>& mProjection2D;
+    D3DMATRIX mView;
+    D3DMATRIX mProjection;
+    D3DMATRIX mWorld;
+    std::array<D3DMATRIX, kStages> mTexture;
+    bool m2D = false;
+};
+
+// The identity, and whether a vertex format holds transformed positions.
+D3DMATRIX identityMatrix();
+inline bool isTransformed(DWORD fvf) { return (fvf & D3DFVF_POSITION_MASK) == D3DFVF_XYZRHW; }
+
+}  // namespace dx8

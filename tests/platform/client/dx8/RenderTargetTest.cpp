@@ -1,0 +1,249 @@
+// Render-target textures: drawn in the back buffer or the auxiliary buffer, their pixels reaching the texture
+// upright when the target is left or the texture bound.
+#include "platform/host/client/SdlDisplay.h"
+#include "tests/platform/client/dx8/TextureReadBack.h"
+#include "tests/support/ScopedEnv.h"
+#include "tests/support/gl/HeadlessDevice.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using tarvos::test::HeadlessDevice;
+using tarvos::test::nearPixel;
+using tarvos::test::Pixel;
+using tarvos::test::readTexture;
+using tarvos::test::TextureImage;
+
+constexpr D3DCOLOR kBlue = 0x2040F0FF;  // the emulation's colours: red in the top byte
+constexpr D3DCOLOR kRed = 0xF0402080;
+const Pixel kBluePixel{0x20, 0x40, 0xF0, 0xFF};
+const Pixel kRedPixel{0xF0, 0x40, 0x20, 0x80};
+
+IDirect3DTexture8_Mac* makeTarget(IDirect3DDevice8_Mac& device, UINT width, UINT height) {
+    IDirect3DTexture8* texture = nullptr;
+    EXPECT_EQ(device.CreateTexture(width, height, 1, D3DUSAGE_RENDERTARGET, D3DFMT_A8R8G8B8, D3DPOOL_DEFAULT, &texture),
+        D3D_OK);
+    return static_cast<IDirect3DTexture8_Mac*>(texture);
+}
+
+IDirect3DSurface8* surfaceOf(IDirect3DTexture8& texture) {
+    IDirect3DSurface8* surface = nullptr;
+    EXPECT_EQ(texture.GetSurfaceLevel(0, &surface), D3D_OK);
+    return surface;
+}
+
+IDirect3DSurface8* backBufferOf(IDirect3DDevice8& device) {
+    IDirect3DSurface8* surface = nullptr;
+    EXPECT_EQ(device.GetBackBuffer(0, D3DBACKBUFFER_TYPE_MONO, &surface), D3D_OK);
+    return surface;
+}
+
+// Blue everywhere, red in the top-left 8 x 4.
+void drawTheFigure(IDirect3DDevice8& device) {
+    ASSERT_EQ(device.Clear(0, nullptr, D3DCLEAR_TARGET, kBlue, 1, 0), D3D_OK);
+    const D3DRECT corner{0, 0, 8, 4};
+    ASSERT_EQ(device.Clear(1, &corner, D3DCLEAR_TARGET, kRed, 1, 0), D3D_OK);
+}
+
+void expectTheFigure(const TextureImage& image) {
+    ASSERT_EQ(image.width, 16);
+    for (auto [x, y] :
+        {std::pair{0, 0}, std::pair{7, 3}, std::pair{8, 0}, std::pair{0, 4}, std::pair{15, 15}, std::pair{7, 4}})
+        EXPECT_EQ(image.at(x, y), x < 8 && y < 4 ? kRedPixel : kBluePixel) << x << "," << y;
+}
+
+TEST(RenderTarget, ATextureOfBackBufferSizeDrawsInTheBackBufferASmallerOneInTheAuxiliaryBuffer) {
+    HeadlessDevice headless;
+    ASSERT_EQ(headless.create(32, 32), D3D_OK);
+    IDirect3DDevice8_Mac& device = headless.device();
+    IDirect3DSurface8* backBuffer = backBufferOf(device);
+    IDirect3DTexture8_Mac* whole = makeTarget(device, 32, 32);
+    IDirect3DTexture8_Mac* small = makeTarget(device, 16, 8);
+    IDirect3DSurface8* wholeSurface = surfaceOf(*whole);
+    IDirect3DSurface8* smallSurface = surfaceOf(*small);
+    EXPECT_EQ(wholeSurface, backBuffer);
+    EXPECT_EQ(static_cast<IDirect3DSurface8_Mac*>(wholeSurface)->buffer(), IDirect3DSurface8_Mac::kBufferBack);
+    auto* aux = static_cast<IDirect3DSurface8_Mac*>(smallSurface);
+    EXPECT_NE(smallSurface, backBuffer);
+    EXPECT_EQ(aux->buffer(), IDirect3DSurface8_Mac::kBufferAux0);
+    EXPECT_EQ(aux->width(), 16u);
+    EXPECT_EQ(aux->targetHeight(), 32u);
+    EXPECT_TRUE(device.renderTargets().hasAuxiliary());
+    for (IDirect3DSurface8* surface : {backBuffer, wholeSurface, smallSurface})
+        surface->Release();
+    whole->Release();
+    small->Release();
+}
+
+TEST(RenderTarget, DrawingInASmallTargetReachesItsTextureWhenTheBackBufferReturns) {
+    HeadlessDevice headless;
+    ASSERT_EQ(headless.create(32, 32), D3D_OK);
+    IDirect3DDevice8_Mac& device = headless.device();
+    ASSERT_EQ(device.Clear(0, nullptr, D3DCLEAR_TARGET, 0x00FF00FF, 1, 0), D3D_OK);
+    IDirect3DTexture8_Mac* target = makeTarget(device, 16, 16);
+    IDirect3DSurface8* surface = surfaceOf(*target);
+    IDirect3DSurface8* backBuffer = backBufferOf(device);
+    ASSERT_EQ(device.SetRenderTarget(surface, nullptr), D3D_OK);
+    // The viewport follows the target, at the buffer's top.
+    GLint viewport[4] = {};
+    device.gl().GetIntegerv(GL_VIEWPORT, viewport);
+    EXPECT_EQ(std::vector<GLint>(viewport, viewport + 4), (std::vector<GLint>{0, 16, 16, 16}));
+    EXPECT_EQ(device.viewport().Width, 16u);
+    drawTheFigure(device);
+    ASSERT_EQ(device.SetRenderTarget(backBuffer, nullptr), D3D_OK);
+    expectTheFigure(readTexture(device, target->store(), GL_TEXTURE_2D));
+    EXPECT_EQ(device.viewport().Width, 32u);
+    // The back buffer was not drawn in.
+    EXPECT_TRUE(nearPixel(headless.pixel(2, 2), {0, 255, 0, 255}));
+    IDirect3DSurface8* current = nullptr;
+    ASSERT_EQ(device.GetRenderTarget(&current), D3D_OK);
+    EXPECT_EQ(current, backBuffer);
+    current->Release();
+    EXPECT_EQ(device.SetRenderTarget(nullptr, nullptr), D3DERR_INVALIDCALL);
+
+    // After a new size the auxiliary buffer follows the back buffer.
+    D3DPRESENT_PARAMETERS bigger = HeadlessDevice::parameters(48, 24);
+    ASSERT_EQ(device.Reset(&bigger), D3D_OK);
+    IDirect3DTexture8_Mac* again = makeTarget(device, 16, 16);
+    IDirect3DSurface8* againSurface = surfaceOf(*again);
+    ASSERT_EQ(device.SetRenderTarget(againSurface, nullptr), D3D_OK);
+    drawTheFigure(device);
+    ASSERT_EQ(device.SetRenderTarget(backBuffer, nullptr), D3D_OK);
+    expectTheFigure(readTexture(device, again->store(), GL_TEXTURE_2D));
+    EXPECT_EQ(device.gl().GetError(), static_cast<GLenum>(GL_NO_ERROR));
+    for (IUnknown_Mac* done : std::initializer_list<IUnknown_Mac*>{static_cast<IDirect3DSurface8_Mac*>(surface),
+             static_cast<IDirect3DSurface8_Mac*>(againSurface), static_cast<IDirect3DSurface8_Mac*>(backBuffer), target,
+             again})
+        done->Release();
+}
+
+TEST(RenderTarget, ABackBufferSizedTargetIsCopiedWhenItsTextureIsBound) {
+    HeadlessDevice headless;
+    ASSERT_EQ(headless.create(16, 16), D3D_OK);
+    IDirect3DDevice8_Mac& device = headless.device();
+    IDirect3DTexture8_Mac* target = makeTarget(device, 16, 16);
+    IDirect3DSurface8* surface = surfaceOf(*target);
+    ASSERT_EQ(device.SetRenderTarget(surface, nullptr), D3D_OK);
+    drawTheFigure(device);
+    target->Bind();
+    EXPECT_EQ(device.MacGetTextureBinding(GL_TEXTURE_2D), target->store().name());
+    expectTheFigure(readTexture(device, target->store(), GL_TEXTURE_2D));
+    surface->Release();
+    target->Release();
+}
+
+TEST(RenderTarget, ACubeTargetFillsTheFaceLastAskedFor) {
+    HeadlessDevice headless;
+    ASSERT_EQ(headless.create(32, 32), D3D_OK);
+    IDirect3DDevice8_Mac& device = headless.device();
+    IDirect3DCubeTexture8* cube = nullptr;
+    ASSERT_EQ(device.CreateCubeTexture(16, 1, D3DUSAGE_RENDERTARGET, D3DFMT_A8R8G8B8, D3DPOOL_DEFAULT, &cube), D3D_OK);
+    IDirect3DSurface8* face = nullptr;
+    ASSERT_EQ(cube->GetCubeMapSurface(D3DCUBEMAP_FACE_NEGATIVE_Z, 0, &face), D3D_OK);
+    ASSERT_NE(face, nullptr);
+    IDirect3DSurface8* backBuffer = backBufferOf(device);
+    ASSERT_EQ(device.SetRenderTarget(face, nullptr), D3D_OK);
+    drawTheFigure(device);
+    ASSERT_EQ(device.SetRenderTarget(backBuffer, nullptr), D3D_OK);
+    const dx8::TextureStore& store = static_cast<IDirect3DCubeTexture8_Mac*>(cube)->store();
+    expectTheFigure(readTexture(device, store, GL_TEXTURE_CUBE_MAP_NEGATIVE_Z));
+    EXPECT_EQ(readTexture(device, store, GL_TEXTURE_CUBE_MAP_POSITIVE_X).at(0, 0), (Pixel{0, 0, 0, 0}));
+    EXPECT_EQ(device.gl().GetError(), static_cast<GLenum>(GL_NO_ERROR));
+    face->Release();
+    backBuffer->Release();
+    cube->Release();
+
+    // Without a target there is no face surface.
+    ASSERT_EQ(device.CreateCubeTexture(16, 1, 0, D3DFMT_A8R8G8B8, D3DPOOL_DEFAULT, &cube), D3D_OK);
+    face = backBuffer;
+    EXPECT_EQ(cube->GetCubeMapSurface(D3DCUBEMAP_FACE_POSITIVE_X, 0, &face), D3D_OK);
+    EXPECT_EQ(face, nullptr);
+    EXPECT_EQ(cube->GetCubeMapSurface(D3DCUBEMAP_FACE_POSITIVE_X, 1, &face), D3DERR_INVALIDCALL);
+    cube->Release();
+}
+
+TEST(RenderTarget, CreateRenderTargetHandsOutTheSurfaceWhichKeepsItsTexture) {
+    HeadlessDevice headless;
+    ASSERT_EQ(headless.create(32, 32), D3D_OK);
+    IDirect3DDevice8_Mac& device = headless.device();
+    for (UINT size : {16u, 32u}) {
+        IDirect3DSurface8* surface = nullptr;
+        ASSERT_EQ(device.CreateRenderTarget(size, size, D3DFMT_A8R8G8B8, D3DMULTISAMPLE_NONE, FALSE, &surface), D3D_OK);
+        D3DSURFACE_DESC desc{};
+        ASSERT_EQ(surface->GetDesc(&desc), D3D_OK);
+        EXPECT_EQ(desc.Width, size);
+        EXPECT_EQ(desc.Usage, D3DUSAGE_RENDERTARGET);
+        void* container = nullptr;
+        ASSERT_EQ(surface->GetContainer(IID_IDirect3DSurface8, &container), D3D_OK);
+        ASSERT_NE(container, nullptr);
+        IDirect3DSurface8* backBuffer = backBufferOf(device);
+        ASSERT_EQ(device.SetRenderTarget(surface, nullptr), D3D_OK);
+        drawTheFigure(device);
+        ASSERT_EQ(device.SetRenderTarget(backBuffer, nullptr), D3D_OK);
+        if (size == 16)
+            expectTheFigure(readTexture(device,
+                static_cast<IDirect3DTexture8_Mac*>(
+                    static_cast<IDirect3DTexture8*>(static_cast<IDirect3DBaseTexture8*>(container)))
+                    ->store(),
+                GL_TEXTURE_2D));
+        backBuffer->Release();
+        // The last reference frees the surface and its texture (the leak checker sees to the rest).
+        surface->Release();
+    }
+}
+
+// A multisampled back buffer: the auxiliary buffer has a depth-stencil buffer of its own, and a back-buffer
+// sized target is read resolved.
+TEST(RenderTarget, TargetsWorkOverAMultisampledBackBuffer) {
+    HeadlessDevice headless;
+    D3DPRESENT_PARAMETERS parameters = HeadlessDevice::parameters(16, 16);
+    parameters.MultiSampleType = static_cast<D3DMULTISAMPLE_TYPE>(4);
+    ASSERT_EQ(headless.create(parameters), D3D_OK);
+    IDirect3DDevice8_Mac& device = headless.device();
+    ASSERT_EQ(device.context().backBuffer().samples(), 4);
+    IDirect3DSurface8* backBuffer = backBufferOf(device);
+    IDirect3DTexture8_Mac* whole = makeTarget(device, 16, 16);
+    IDirect3DTexture8_Mac* small = makeTarget(device, 16, 8);
+    IDirect3DSurface8* smallSurface = surfaceOf(*small);
+    ASSERT_EQ(device.SetRenderTarget(smallSurface, nullptr), D3D_OK);
+    drawTheFigure(device);
+    ASSERT_EQ(device.SetRenderTarget(backBuffer, nullptr), D3D_OK);
+    TextureImage image = readTexture(device, small->store(), GL_TEXTURE_2D);
+    EXPECT_EQ(image.at(1, 1), kRedPixel);
+    EXPECT_EQ(image.at(12, 7), kBluePixel);
+    drawTheFigure(device);
+    whole->Bind();
+    expectTheFigure(readTexture(device, whole->store(), GL_TEXTURE_2D));
+    EXPECT_EQ(device.gl().GetError(), static_cast<GLenum>(GL_NO_ERROR));
+    smallSurface->Release();
+    backBuffer->Release();
+    small->Release();
+    whole->Release();
+}
+
+// Showing a frame on a window goes through the window's own framebuffer: drawing stays in the target after.
+TEST(RenderTarget, PresentingOnAWindowKeepsDrawingInTheCurrentTarget) {
+    tarvos::test::ScopedEnv driver("SDL_VIDEODRIVER", "offscreen");
+    std::unique_ptr<tarvos::host::Display> sdl = tarvos::host::SdlDisplay::open();
+    ASSERT_NE(sdl, nullptr);
+    HeadlessDevice windowed(sdl.get());
+    ASSERT_EQ(windowed.create(32, 32), D3D_OK);
+    IDirect3DDevice8_Mac& device = windowed.device();
+    ASSERT_TRUE(device.context().hasWindow());
+    IDirect3DTexture8_Mac* target = makeTarget(device, 16, 16);
+    IDirect3DSurface8* surface = surfaceOf(*target);
+    IDirect3DSurface8* backBuffer = backBufferOf(device);
+    ASSERT_EQ(device.Clear(0, nullptr, D3DCLEAR_TARGET, 0x00FF00FF, 1, 0), D3D_OK);
+    ASSERT_EQ(device.SetRenderTarget(surface, nullptr), D3D_OK);
+    ASSERT_EQ(device.Present(nullptr, nullptr, nullptr, nullptr), D3D_OK);
+    drawTheFigure(device);
+    ASSERT_EQ(device.SetRenderTarget(backBuffer, nullptr), D3D_OK);
+    expectTheFigure(readTexture(device, target->store(), GL_TEXTURE_2D));
+    EXPECT_TRUE(nearPixel(windowed.pixel(2, 2), {0, 255, 0, 255}));
+    surface->Release();
+    backBuffer->Release();
+    target->Release();
+}
+
+}  // namespace

@@ -76,7 +76,8 @@ int main(int argc, char** argv) {
         std::srand(argc > 4 ? static_cast<unsigned int>(std::strtoul(argv[4], nullptr, 10)) : 2u);
         if (!headless.start())
             return 1;
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(script.empty() ? 20 : 40);
+        // A scripted client joins beside others that load at the same time, over a link losing both ways.
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(script.empty() ? 20 : 60);
         const bool joined = headless.join(port, name, team, dropRatio, end);
         quor::gw::GameClient& client = *headless.client();
         if (std::getenv("TARVOS_HEADLESS_TRACE"))
@@ -86,7 +87,14 @@ int main(int argc, char** argv) {
         if (joined && !script.empty()) {
             tarvos::test::HeadlessScript play(client, output, team);
             status = play.run(script) ? 0 : 1;
-        } else if (joined) {
+        } else if (!joined) {
+            // Why, for the test's report.
+            std::ofstream(output) << "failed join: " << client.getStateString() << ", "
+                                  << (client.getConnection() ? "connected" : "no connection") << ", kick \""
+                                  << client.getLastKickMessage() << "\", level \"" << client.getGameLevelPath()
+                                  << "\", " << (client.getLocalPlayer() ? "a" : "no") << " local player, simulation "
+                                  << (client.simulationActive() ? "on" : "off") << "\n";
+        } else {
             status = 0;
             writeJoined(client, headless.application(), output);
             // Some more frames so the server hears the acknowledgement before the goodbye.

@@ -56,4 +56,21 @@ inline void floatToInt(int* out, float x)
     *out = static_cast<int>(static_cast<float>(t) + 0.5f);
 }
 
+// Truncates toward zero; NaN gives 0, and a value beyond the int range (infinities too) the nearest end.
+inline int saturatingFloatToInt(float x) {
+    if (!(x == x))
+        return 0;
+    if (x >= 2147483648.0f)
+        return 2147483647;
+    if (x <= -2147483648.0f)
+        return -2147483647 - 1;
+    return static_cast<int>(x);
+}
+
+// The same into 0 ... 255.
+inline unsigned char saturatingFloatToByte(float x) {
+    const int v = saturatingFloatToInt(x);
+    return static_cast<unsigned char>(v < 0 ? 0 : (v > 255 ? 255 : v));
+}
+
 }  // namespace quor::tal2

@@ -72,5 +72,32 @@ TEST(MathScalar, MinAndMax)
     EXPECT_EQ(max(static_cast<unsigned short>(7), static_cast<unsigned short>(65535)), 65535);
 }
 
+struct SaturatingCase {
+    float in;
+    int toInt;
+    int toByte;
+};
+
+TEST(MathScalar, SaturatingConversionsTruncateAndHoldTheEnds) {
+    const float inf = std::numeric_limits<float>::infinity();
+    const SaturatingCase cases[] = {
+        {std::numeric_limits<float>::quiet_NaN(), 0, 0},
+        {inf, 2147483647, 255},
+        {-inf, -2147483647 - 1, 0},
+        {3e9f, 2147483647, 255},
+        {-3e9f, -2147483647 - 1, 0},
+        {2.9f, 2, 2},
+        {-2.9f, -2, 0},
+        {254.99f, 254, 254},
+        {255.0f, 255, 255},
+        {256.5f, 256, 255},
+        {2147483520.0f, 2147483520, 255},
+    };
+    for (const SaturatingCase& c : cases) {
+        EXPECT_EQ(saturatingFloatToInt(c.in), c.toInt) << c.in;
+        EXPECT_EQ(static_cast<int>(saturatingFloatToByte(c.in)), c.toByte) << c.in;
+    }
+}
+
 }  // namespace
 }  // namespace quor::tal2

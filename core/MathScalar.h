@@ -74,5 +74,10 @@ inline unsigned int truncToUnsigned(double x) {
         return 4294967295u;
     return static_cast<unsigned int>(x);
 }
+// The same into 0 ... 255.
+inline unsigned char truncToByte(double x) {
+    const int v = truncToInt(x);
+    return static_cast<unsigned char>(v < 0 ? 0 : (v > 255 ? 255 : v));
+}
 
 }  // namespace quor::tal2

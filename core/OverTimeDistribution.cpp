@@ -49,7 +49,8 @@ void OverTimeDistribution::rebuild()
         const float a = mSamples[m];
         const float b = mSamples[n];
         const float span = static_cast<float>(n - m);
-        for (int i = m; i <= n; ++i)
+        // The ends keep their values exactly: a key written and read back must not drift.
+        for (int i = m + 1; i < n; ++i)
             mSamples[i] = (a * static_cast<float>(n - i) + b * static_cast<float>(i - m)) / span;
         m = n;
     }

@@ -14,6 +14,8 @@ struct OverTimeDistribution {
     float mSamples[SAMPLE_COUNT];
     uint32_t mKeys[4];  // bit i of word i / 32: sample i is a key
 
+    // Base value 1: what a curve read from text starts from.
+    OverTimeDistribution() : OverTimeDistribution(1.0f) {}
     explicit OverTimeDistribution(float v);
 
     // No keys, every sample back to the base value.
@@ -33,6 +35,7 @@ private:
 struct OverTimeVec4Distribution {
     OverTimeDistribution mChannels[4];
 
+    OverTimeVec4Distribution() : OverTimeVec4Distribution(Vec4(1.0f, 1.0f, 1.0f, 1.0f)) {}
     explicit OverTimeVec4Distribution(const Vec4& v);
 
     void clear();

@@ -22,6 +22,7 @@
 #include "geom/base/BaseModule.h"
 #include "geom/base/GeometryModule.h"
 #include "geom/collision/CollisionModule.h"
+#include "fx/api/FxModules.h"
 #include "geom/terrain/patch/PatchTerrainModule.h"
 #ifndef TARVOS_DEDICATED
 #include "game/ai/tools/AIToolsModule.h"
@@ -123,6 +124,7 @@ const std::vector<ModuleRow>& moduleTable() {
         {"quor::tal2::world::Module", make<world::Module>, true},
         {"quor::tal2::world::ObjectModule", make<world::ObjectModule>, true},
         {"quor::tal2::world::ObjTemplBaseModule", make<world::ObjTemplBaseModule>, true},
+        {"quor::tal2::world::ObjTemplFxModule", fx::newObjTemplFxModule, true},
         {"quor::tal2::world::ObjTemplVehicleModule", make<world::ObjTemplVehicleModule>, true},
         {"quor::tal2::world::ObjTemplNetworkModule", make<world::ObjTemplNetworkModule>, true},
         // The game's object kinds, with the game layer's bindings for them.

@@ -78,12 +78,15 @@ TEST(MathScalar, TruncationTowardZeroIsHeldInsideTheTargetsRange) {
         float x;
         int toInt;
         unsigned int toUnsigned;
-    } cases[] = {{2.9f, 2, 2u}, {-2.9f, -2, 0u}, {-0.5f, 0, 0u}, {nan, 0, 0u}, {3e9f, 2147483647, 3000000000u},
-        {-3e9f, -2147483647 - 1, 0u}, {inf, 2147483647, 4294967295u}, {-inf, -2147483647 - 1, 0u},
-        {5e9f, 2147483647, 4294967295u}, {2147483520.0f, 2147483520, 2147483520u}};
+        int toByte;
+    } cases[] = {{2.9f, 2, 2u, 2}, {-2.9f, -2, 0u, 0}, {-0.5f, 0, 0u, 0}, {nan, 0, 0u, 0},
+        {3e9f, 2147483647, 3000000000u, 255}, {-3e9f, -2147483647 - 1, 0u, 0}, {inf, 2147483647, 4294967295u, 255},
+        {-inf, -2147483647 - 1, 0u, 0}, {5e9f, 2147483647, 4294967295u, 255}, {254.99f, 254, 254u, 254},
+        {255.0f, 255, 255u, 255}, {256.5f, 256, 256u, 255}, {2147483520.0f, 2147483520, 2147483520u, 255}};
     for (const auto& c : cases) {
         EXPECT_EQ(truncToInt(c.x), c.toInt) << c.x;
         EXPECT_EQ(truncToUnsigned(c.x), c.toUnsigned) << c.x;
+        EXPECT_EQ(static_cast<int>(truncToByte(c.x)), c.toByte) << c.x;
     }
 }
 

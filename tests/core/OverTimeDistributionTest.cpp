@@ -86,5 +86,15 @@ TEST(OverTimeDistribution, ValueByAge)
     EXPECT_EQ(v.getValue(100).x, 1.0f);
 }
 
+TEST(OverTimeDistribution, KeysKeepTheirValuesExactlyWhenTheCurveIsRebuilt) {
+    OverTimeDistribution c(1.0f);
+    c.setValue(0, 1.0f / 3.0f);
+    c.setValue(37, 0.1f);
+    c.setValue(100, 1234.5678f);
+    EXPECT_EQ(c.mSamples[0], 1.0f / 3.0f);
+    EXPECT_EQ(c.mSamples[37], 0.1f);
+    EXPECT_EQ(c.mSamples[100], 1234.5678f);
+}
+
 }  // namespace
 }  // namespace quor::tal2

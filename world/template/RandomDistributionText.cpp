@@ -117,6 +117,10 @@ std::istream& operator>>(std::istream& in, RandomDistribution& distribution) {
     return in;
 }
 
+bool sameDistribution(const RandomDistribution& a, const RandomDistribution& b) {
+    return a.mType == b.mType && a.mParam1 == b.mParam1 && a.mParam2 == b.mParam2 && a.mRandomSign == b.mRandomSign;
+}
+
 bool readDistributionArgument(const std::string& text, RandomDistribution& distribution) {
     distribution = RandomDistribution();
     console::InputText input(text);

@@ -34,6 +34,9 @@ std::ostream& writeDistribution(std::ostream& out, const RandomDistribution& dis
 // The stream fails when a field does not read, the text ends before the flag, or the kind is too long.
 std::istream& operator>>(std::istream& in, RandomDistribution& distribution);
 
+// Whether all four fields are equal (the generator state is no setting).
+bool sameDistribution(const RandomDistribution& a, const RandomDistribution& b);
+
 // The console argument rules above: the distribution the whole text gives, or false.
 bool readDistributionArgument(const std::string& text, RandomDistribution& distribution);
 

@@ -21,7 +21,6 @@ struct KindClass {
 
 const KindClass kKindClasses[] = {
     {38004, "EffectBundle", &quor::tal2::standardFactory<FakeEffectBundleTemplate>},
-    {38005, "Emitter", &FakeEmitterTemplate::create},
     {38037, "Projectile", &TemplateOfClass<38037>::create},
     {38041, "FireArmsBundle", &TemplateOfClass<38041>::create},
     {38006, "Engine", &TemplateOfClass<38006>::create},

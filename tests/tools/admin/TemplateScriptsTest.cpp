@@ -133,6 +133,7 @@ protected:
             "ObjectTemplate.create Engine motor",
             "ObjectTemplate.create Spring spring",
             "ObjectTemplate.create Emitter exhaust",
+            "ObjectTemplate.template smoke",
             "LodSelectorTemplate.create DistanceSelector tankSelector",
             "LodSelectorTemplate.addLodDistance 50",
             "ObjectTemplate.create LodObject tankLod",
@@ -147,7 +148,6 @@ protected:
             "ObjectTemplate.create Bundle tank",
             "ObjectTemplate.saveInSeparateFile 1",
         });
-        templateNamed<FakeEmitterTemplate>("exhaust").emitted = "smoke";
         auto* tank = quor::tal2::world::objectTemplateManager->getTemplate("tank");
         auto* members = static_cast<quor::tal2::world::IBundleTemplate*>(
             tank->queryInterface(quor::tal2::world::IID_IBundleTemplate));

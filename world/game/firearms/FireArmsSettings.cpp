@@ -20,10 +20,6 @@ namespace {
 
 using S = FireArmsSettings;
 
-bool sameDistribution(const RandomDistribution& a, const RandomDistribution& b) {
-    return a.mType == b.mType && a.mParam1 == b.mParam1 && a.mParam2 == b.mParam2 && a.mRandomSign == b.mRandomSign;
-}
-
 // A distribution as one argument in its text form.
 std::string distributionText(const RandomDistribution& distribution) {
     std::ostringstream text;

@@ -1,0 +1,11 @@
+#pragma once
+// The effect modules as a program's module table makes them: the table names them by these functions, so it
+// needs none of the effects' own headers.
+#include "core/IModule.h"
+
+namespace quor::tal2::fx {
+
+// The effect template module (quor::tal2::world::ObjTemplFxModule), with one reference.
+IModule* newObjTemplFxModule();
+
+}  // namespace quor::tal2::fx

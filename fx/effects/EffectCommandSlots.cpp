@@ -1,0 +1,58 @@
+#include "fx/effects/EffectCommandSlots.h"
+
+namespace quor::tal2::world {
+
+namespace {
+
+constexpr EffectCommandSlot kSlots[] = {
+    {"ObjectTemplate: emitters", emitterTemplateCommands},
+    {"ObjectTemplate: particles", particleTemplateCommands},
+    {"ObjectTemplate: sprite particles", spriteParticleTemplateCommands},
+    {"ObjectTemplate: effect bundles", effectBundleTemplateCommands},
+    {"ObjectTemplate: lights", lightTemplateCommands},
+    {"ObjectTemplate: lens flares", lensFlareTemplateCommands},
+    {"lensFlare", lensFlareCommands},
+    {"skidMark", skidMarkCommands},
+    {"Debug", effectDebugCommands},
+    {"Object", lensFlareObjectCommands},
+};
+
+// The slot of a group whose rows have not arrived: its defaults alone.
+template <const char* Object>
+const ConsoleTable& emptySlot() {
+    static const ConsoleTable table{SetConsoleClassDefaults(Object, 2)};
+    return table;
+}
+
+constexpr char kObjectTemplate[] = "ObjectTemplate";
+constexpr char kLensFlare[] = "lensFlare";
+constexpr char kSkidMark[] = "skidMark";
+constexpr char kObject[] = "Object";
+
+}  // namespace
+
+const ConsoleTable& spriteParticleTemplateCommands() { return emptySlot<kObjectTemplate>(); }
+const ConsoleTable& effectBundleTemplateCommands() { return emptySlot<kObjectTemplate>(); }
+const ConsoleTable& lightTemplateCommands() { return emptySlot<kObjectTemplate>(); }
+const ConsoleTable& lensFlareTemplateCommands() { return emptySlot<kObjectTemplate>(); }
+const ConsoleTable& lensFlareCommands() { return emptySlot<kLensFlare>(); }
+const ConsoleTable& skidMarkCommands() { return emptySlot<kSkidMark>(); }
+const ConsoleTable& lensFlareObjectCommands() { return emptySlot<kObject>(); }
+
+std::span<const EffectCommandSlot> effectCommandSlots() { return kSlots; }
+
+ConsoleObjectList collectEffectCommands(std::span<const EffectCommandSlot> slots) {
+    ConsoleObjectList all;
+    for (const EffectCommandSlot& slot : slots) {
+        const ConsoleObjectList& objects = slot.table().objects();
+        all.insert(all.end(), objects.begin(), objects.end());
+    }
+    return all;
+}
+
+const ConsoleObjectList& effectCommands() {
+    static const ConsoleObjectList list = collectEffectCommands(effectCommandSlots());
+    return list;
+}
+
+}  // namespace quor::tal2::world

@@ -1,0 +1,37 @@
+#include "fx/effects/ObjTemplFxModule.h"
+
+#include "core/ConsoleObjects.h"
+#include "fx/api/FxModules.h"
+#include "fx/effects/EffectCommandSlots.h"
+#include "fx/effects/EffectKinds.h"
+#include "fx/effects/EmitterTemplate.h"
+#include "fx/effects/Particle.h"
+#include "fx/effects/ParticleTemplate.h"
+#include "world/api/IObjectTemplateManager.h"
+
+namespace quor::tal2 {
+
+IModule* fx::newObjTemplFxModule() { return new world::ObjTemplFxModule(); }
+
+namespace world {
+
+void ObjTemplFxModule::getClassList(std::vector<ClassRegInfo>& classes) {
+    classes.emplace_back(CID_EmitterTemplate, "quor.tal2.world.ObjectTemplate.Emitter", &EmitterTemplate::create);
+    classes.emplace_back(CID_ParticleTemplate, "quor.tal2.world.ObjectTemplate.Particle", &ParticleTemplate::create);
+}
+
+bool ObjTemplFxModule::init() {
+    Particle::initMemory();
+    // Once per program: the bindings outlive the module, so a module started again finds them there.
+    static const bool registered = mainConsoleObjects.registerConsoleObjects(effectCommands());
+    (void)registered;
+    if (objectTemplateManager)
+        for (const EffectKind& kind : effectKinds())
+            objectTemplateManager->registerTemplateClass(kind.classId, kind.name);
+    return true;
+}
+
+bool ObjTemplFxModule::close() { return true; }
+
+}  // namespace world
+}  // namespace quor::tal2

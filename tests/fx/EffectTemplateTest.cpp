@@ -1,0 +1,34 @@
+#include "tests/fx/EffectTemplateTest.h"
+
+#include "core/ClassManager.h"
+#include "fx/effects/EffectCommandSlots.h"
+#include "fx/effects/EffectKinds.h"
+#include "fx/effects/ObjTemplFxModule.h"
+#include "fx/effects/Particle.h"
+
+namespace tarvos::test {
+
+namespace {
+
+// The module's class list, without the module's init (its commands are registered once per program).
+class EffectTemplateClasses final : public RefCounted<IClassServer> {
+public:
+    void getClassList(std::vector<ClassRegInfo>& classes) override {
+        SmartPtr<ObjTemplFxModule> module(new ObjTemplFxModule());
+        module->getClassList(classes);
+    }
+    void getSingletonList(std::vector<SingletonRegInfo>&) override {}
+};
+
+}  // namespace
+
+EffectTemplateTest::EffectTemplateTest() : mEffectCommands(effectCommands()) {
+    SmartPtr<EffectTemplateClasses> classes(new EffectTemplateClasses());
+    classManager->registerServer(classes);
+    for (const EffectKind& kind : effectKinds())
+        templates().registerTemplateClass(kind.classId, kind.name);
+    // Effect objects take their storage from their pools, as the module's init makes them.
+    Particle::initMemory();
+}
+
+}  // namespace tarvos::test

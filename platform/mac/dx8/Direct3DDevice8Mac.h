@@ -8,6 +8,7 @@
 #include "platform/mac/dx8/DeviceFeatures.h"
 #include "platform/mac/dx8/DeviceGamma.h"
 #include "platform/mac/dx8/DeviceLights.h"
+#include "platform/mac/dx8/DeviceStreams.h"
 #include "platform/mac/dx8/DeviceStubs.h"
 #include "platform/mac/dx8/DeviceSurfaces.h"
 #include "platform/mac/dx8/Palettes.h"
@@ -58,6 +59,20 @@ public:
     HRESULT CopyRects(IDirect3DSurface8* source, const RECT* rects, UINT count, IDirect3DSurface8* destination,
         const POINT* points) override;
     HRESULT GetFrontBuffer(IDirect3DSurface8* destination) override;
+
+    HRESULT CreateVertexBuffer(UINT length, DWORD usage, DWORD fvf, D3DPOOL pool,
+        IDirect3DVertexBuffer8** buffer) override;
+    HRESULT CreateIndexBuffer(UINT length, DWORD usage, D3DFORMAT format, D3DPOOL pool,
+        IDirect3DIndexBuffer8** buffer) override;
+    HRESULT SetStreamSource(UINT index, IDirect3DVertexBuffer8* buffer, UINT stride) override;
+    HRESULT GetStreamSource(UINT index, IDirect3DVertexBuffer8** buffer, UINT* stride) override;
+    HRESULT SetIndices(IDirect3DIndexBuffer8* buffer, UINT baseVertexIndex) override;
+    // A buffer going away leaves no slot holding it.
+    template <class Buffer>
+    void forgetBuffer(const Buffer* buffer) {
+        mStreams.forget(buffer);
+    }
+    const dx8::DeviceStreams& streams() const { return mStreams; }
 
     HRESULT SetPaletteEntries(UINT palette, const PALETTEENTRY* entries) override;
     HRESULT GetPaletteEntries(UINT palette, PALETTEENTRY* entries) override;
@@ -140,6 +155,7 @@ private:
     dx8::DeviceLights mLights{mGL.gl()};
     dx8::TextureStages mStages{mGL.gl(), mGL.textureUnits(), mFeatures, mStates};
     DWORD mFVF = 0;
+    dx8::DeviceStreams mStreams;
     // One coefficient kept for every plane; nothing is clipped.
     float mClipPlane = 0;
 };

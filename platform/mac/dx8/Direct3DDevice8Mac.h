@@ -15,6 +15,7 @@
 #include "platform/mac/dx8/RenderStates.h"
 #include "platform/mac/dx8/TextureStages.h"
 #include "platform/mac/dx8/Transforms.h"
+#include "platform/mac/dx8/VertexArrays.h"
 #include "platform/mac/dx8/RenderTargets.h"
 
 class IDirect3D_Mac;
@@ -68,10 +69,17 @@ public:
     HRESULT GetStreamSource(UINT index, IDirect3DVertexBuffer8** buffer, UINT* stride) override;
     HRESULT SetIndices(IDirect3DIndexBuffer8* buffer, UINT baseVertexIndex) override;
     // A buffer going away leaves no slot holding it.
-    template <class Buffer>
-    void forgetBuffer(const Buffer* buffer) {
+    void forgetBuffer(const IDirect3DVertexBuffer8_Mac* buffer, GLuint vertexArray) {
         mStreams.forget(buffer);
+        mArrays.forget(vertexArray);
     }
+    void forgetBuffer(const IDirect3DIndexBuffer8_Mac* buffer) { mStreams.forget(buffer); }
+    HRESULT DrawPrimitive(D3DPRIMITIVETYPE type, UINT startVertex, UINT primitives) override;
+    HRESULT DrawIndexedPrimitive(D3DPRIMITIVETYPE type, UINT minIndex, UINT vertices, UINT startIndex,
+        UINT primitives) override;
+    HRESULT DrawPrimitiveUP(D3DPRIMITIVETYPE type, UINT primitives, const void* data, UINT stride) override;
+    HRESULT DrawIndexedPrimitiveUP(D3DPRIMITIVETYPE type, UINT minIndex, UINT vertices, UINT primitives,
+        const void* indexes, D3DFORMAT format, const void* data, UINT stride) override;
     const dx8::DeviceStreams& streams() const { return mStreams; }
 
     HRESULT SetPaletteEntries(UINT palette, const PALETTEENTRY* entries) override;
@@ -156,6 +164,7 @@ private:
     dx8::TextureStages mStages{mGL.gl(), mGL.textureUnits(), mFeatures, mStates};
     DWORD mFVF = 0;
     dx8::DeviceStreams mStreams;
+    dx8::VertexArrays mArrays{mGL.gl(), mStages};
     // One coefficient kept for every plane; nothing is clipped.
     float mClipPlane = 0;
 };

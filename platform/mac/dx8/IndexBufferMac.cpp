@@ -1,6 +1,7 @@
 #include "platform/mac/dx8/IndexBufferMac.h"
 
 #include "platform/mac/dx8/Direct3DDevice8Mac.h"
+#include "platform/mac/dx8/ImmediateRules.h"
 
 template <class Interface>
 HRESULT BufferResource<Interface>::GetDevice(IDirect3DDevice8** device) {
@@ -32,7 +33,7 @@ HRESULT IDirect3DIndexBuffer8_Mac::Create(IDirect3DDevice8_Mac* device, UINT len
 HRESULT IDirect3DIndexBuffer8_Mac::Lock(UINT offset, UINT size, BYTE** data, DWORD) {
     if (!data || !dx8::lockFits(mLength, offset, size))
         return D3DERR_INVALIDCALL;
-    ++mLocks;
+    mMaxima.clear();
     *data = this->data() + offset;
     return D3D_OK;
 }
@@ -42,4 +43,11 @@ HRESULT IDirect3DIndexBuffer8_Mac::GetDesc(D3DINDEXBUFFER_DESC* desc) {
         return D3DERR_INVALIDCALL;
     *desc = {mFormat, D3DRTYPE_INDEXBUFFER, mUsage, mPool, mLength};
     return D3D_OK;
+}
+
+std::uint16_t IDirect3DIndexBuffer8_Mac::maxIndex(UINT start, UINT count) {
+    const auto [at, made] = mMaxima.try_emplace({start, count}, 0);
+    if (made)
+        at->second = dx8::largestIndex(reinterpret_cast<const std::uint16_t*>(data()) + start, count);
+    return at->second;
 }

@@ -2,6 +2,10 @@
 // An index buffer: 16-bit indexes in system memory; its format is kept, not consulted.
 #include "platform/mac/dx8/BufferResource.h"
 
+#include <cstdint>
+#include <map>
+#include <utility>
+
 class IDirect3DIndexBuffer8_Mac final : public BufferResource<IDirect3DIndexBuffer8> {
 public:
     ~IDirect3DIndexBuffer8_Mac() override;
@@ -12,10 +16,12 @@ public:
     HRESULT GetDesc(D3DINDEXBUFFER_DESC* desc) override;
     D3DRESOURCETYPE GetType() override { return D3DRTYPE_INDEXBUFFER; }
 
-    // Changes with every lock: what the draws learnt of the indexes is stale.
-    unsigned lockCount() const { return mLocks; }
+    UINT indexCount() const { return mLength / 2; }
+    // The largest of count indexes from start (within the buffer), kept until the next lock: blocks sharing
+    // the buffer each ask for their own range.
+    std::uint16_t maxIndex(UINT start, UINT count);
 
 private:
     D3DFORMAT mFormat = D3DFMT_INDEX16;
-    unsigned mLocks = 0;
+    std::map<std::pair<UINT, UINT>, std::uint16_t> mMaxima;
 };

@@ -7,7 +7,7 @@
 IDirect3DVertexBuffer8_Mac::~IDirect3DVertexBuffer8_Mac() {
     if (!mDevice)
         return;
-    mDevice->forgetBuffer(this);
+    mDevice->forgetBuffer(this, mVertexArray);
     if (hasRange()) {
         mDevice->gl().DeleteVertexArrays(1, &mVertexArray);
         mDevice->gl().DeleteBuffers(1, &mBufferObject);
@@ -53,7 +53,7 @@ void IDirect3DVertexBuffer8_Mac::SetFVF(DWORD fvf) {
         return;
     mFvfSet = true;
     mFVF = fvf;
-    arraysBaseVertex = -1;
+    arrays.baseVertex = -1;
     mLayout = dx8::makeFvfLayout(fvf);
 }
 

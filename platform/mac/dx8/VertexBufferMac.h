@@ -4,6 +4,7 @@
 // arrays set for it stay true from draw to draw.
 #include "platform/mac/dx8/BufferResource.h"
 #include "platform/mac/dx8/FvfLayout.h"
+#include "platform/mac/dx8/VertexArrays.h"
 
 #include <GL/gl.h>
 
@@ -38,8 +39,8 @@ public:
     GLuint vertexArray() const { return mVertexArray; }
     GLuint bufferObject() const { return mBufferObject; }
 
-    // What the arrays were last set for; -1 when not set.
-    long long arraysBaseVertex = -1;
+    // What this buffer's vertex array object was last given.
+    dx8::ArrayCache arrays;
 
 private:
     bool wantsRange() const;

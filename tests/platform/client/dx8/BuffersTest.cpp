@@ -1,18 +1,13 @@
 // Vertex and index buffers: the vertex layout of each format, which buffers get a buffer object, locks and
 // what reaches that object, and the device's stream and index slots.
-#include "StateDeviceFixture.h"
+#include "BufferFixture.h"
 
 #include "platform/mac/dx8/FvfLayout.h"
-#include "platform/mac/dx8/IndexBufferMac.h"
-#include "platform/mac/dx8/VertexBufferMac.h"
 #include "tests/fakes/RecordingResources.h"
 
 #include <cstdint>
-#include <vector>
 
 namespace {
-
-using tarvos::test::StateDeviceFixture;
 
 struct LayoutCase {
     DWORD fvf;
@@ -54,45 +49,7 @@ TEST(FvfLayoutTest, GivesEachPartsOffsetAndTheVertexSize) {
     }
 }
 
-class BuffersTest : public StateDeviceFixture {
-protected:
-    void TearDown() override {
-        for (IDirect3DVertexBuffer8* buffer : mVertexBuffers)
-            buffer->Release();
-        for (IDirect3DIndexBuffer8* buffer : mIndexBuffers)
-            buffer->Release();
-    }
-    IDirect3DVertexBuffer8_Mac& vertexBuffer(UINT length, DWORD fvf, D3DPOOL pool = D3DPOOL_MANAGED, DWORD usage = 0) {
-        IDirect3DVertexBuffer8* buffer = nullptr;
-        EXPECT_EQ(device().CreateVertexBuffer(length, usage, fvf, pool, &buffer), D3D_OK);
-        mVertexBuffers.push_back(buffer);
-        return *dynamic_cast<IDirect3DVertexBuffer8_Mac*>(buffer);
-    }
-    IDirect3DIndexBuffer8_Mac& indexBuffer(UINT length) {
-        IDirect3DIndexBuffer8* buffer = nullptr;
-        EXPECT_EQ(device().CreateIndexBuffer(length, D3DUSAGE_WRITEONLY, D3DFMT_INDEX16, D3DPOOL_MANAGED, &buffer),
-            D3D_OK);
-        mIndexBuffers.push_back(buffer);
-        return *dynamic_cast<IDirect3DIndexBuffer8_Mac*>(buffer);
-    }
-    // What the buffer object holds.
-    std::vector<BYTE> objectBytes(const IDirect3DVertexBuffer8_Mac& buffer) {
-        std::vector<BYTE> bytes(buffer.length());
-        gl().BindBuffer(GL_ARRAY_BUFFER, buffer.bufferObject());
-        gl().GetBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes.size()), bytes.data());
-        gl().BindBuffer(GL_ARRAY_BUFFER, 0);
-        return bytes;
-    }
-    static void fill(IDirect3DVertexBuffer8_Mac& buffer, UINT offset, UINT size, BYTE value, DWORD flags = 0) {
-        BYTE* data = nullptr;
-        ASSERT_EQ(buffer.Lock(offset, size, &data, flags), D3D_OK);
-        std::fill_n(data, size ? size : buffer.length() - offset, value);
-        ASSERT_EQ(buffer.Unlock(), D3D_OK);
-    }
-
-    std::vector<IDirect3DVertexBuffer8*> mVertexBuffers;
-    std::vector<IDirect3DIndexBuffer8*> mIndexBuffers;
-};
+class BuffersTest : public tarvos::test::BufferFixture {};
 
 TEST_F(BuffersTest, ARangeIsMadeOnlyForUntransformedBuffersOutsideSystemMemory) {
     struct Case {
@@ -206,11 +163,11 @@ TEST_F(BuffersTest, RangeStatesFollowStreamsAndUnlocks) {
 
 TEST_F(BuffersTest, ANewFormatForgetsTheArraysBaseVertex) {
     IDirect3DVertexBuffer8_Mac& buffer = vertexBuffer(64, 0x142);
-    buffer.arraysBaseVertex = 5;
+    buffer.arrays.baseVertex = 5;
     buffer.SetFVF(0x142);
-    EXPECT_EQ(buffer.arraysBaseVertex, 5);
+    EXPECT_EQ(buffer.arrays.baseVertex, 5);
     buffer.SetFVF(0x112);
-    EXPECT_EQ(buffer.arraysBaseVertex, -1);
+    EXPECT_EQ(buffer.arrays.baseVertex, -1);
     EXPECT_EQ(buffer.layout().size, 32);
 }
 

@@ -296,4 +296,70 @@ TEST_F(DrawPixelsTest, EachBufferDrawsItsOwnQuadAfterClientArrays) {
     EXPECT_PRED2(nearPixel2, pixel(2, 29), (tarvos::test::Pixel{0, 0, 0, 0}));
 }
 
+TEST_F(DrawPixelsTest, APreTransformedTriangleCoversTheCentresInsideIt) {
+    const float green = bytes(0, 0xFF, 0, 0xFF);
+    ASSERT_EQ(device().SetVertexShader(0x1C4), D3D_OK);
+    IDirect3DVertexBuffer8_Mac& buffer = vertexBuffer(3 * 32, 0x1C4, D3DPOOL_SYSTEMMEM);
+    write(buffer,
+        vertexFloats({0, 0, 0.5f, 1, green, 0, 0, 0, 32, 0, 0.5f, 1, green, 0, 0, 0, 0, 32, 0.5f, 1, green, 0, 0, 0}));
+    ASSERT_EQ(device().SetStreamSource(0, &buffer, 32), D3D_OK);
+    ASSERT_EQ(device().Clear(0, nullptr, D3DCLEAR_TARGET, 0, 1, 0), D3D_OK);
+    ASSERT_EQ(device().DrawPrimitive(D3DPT_TRIANGLELIST, 0, 1), D3D_OK);
+    for (auto [x, y] : {std::pair{2, 2}, {25, 2}, {2, 25}, {14, 14}})
+        EXPECT_PRED2(nearPixel2, pixel(x, y), (tarvos::test::Pixel{0, 255, 0, 255})) << x << "," << y;
+    EXPECT_PRED2(nearPixel2, pixel(29, 29), (tarvos::test::Pixel{0, 0, 0, 0}));
+    EXPECT_PRED2(nearPixel2, pixel(17, 17), (tarvos::test::Pixel{0, 0, 0, 0}));
+}
+
+TEST_F(DrawPixelsTest, TheNearerOfTwoPreTransformedQuadsWinsInEitherOrder) {
+    set(D3DRS_ZENABLE, TRUE);
+    set(D3DRS_ZWRITEENABLE, TRUE);
+    set(D3DRS_ZFUNC, D3DCMP_LESSEQUAL);
+    ASSERT_EQ(device().SetVertexShader(0x1C4), D3D_OK);
+    auto quad = [&](float z, float c) {
+        return vertexFloats(
+            {0, 0, z, 1, c, 0, 0, 0, 32, 0, z, 1, c, 0, 0, 0, 0, 32, z, 1, c, 0, 0, 0, 32, 32, z, 1, c, 0, 0, 0});
+    };
+    const std::vector<float> nearer = quad(0.2f, bytes(0xFF, 0, 0, 0xFF));
+    const std::vector<float> farther = quad(0.6f, bytes(0, 0, 0xFF, 0xFF));
+    for (bool nearFirst : {true, false}) {
+        ASSERT_EQ(device().Clear(0, nullptr, D3DCLEAR_TARGET | D3DCLEAR_ZBUFFER, 0, 1, 0), D3D_OK);
+        for (const auto* quadVertices : nearFirst ? std::array{&nearer, &farther} : std::array{&farther, &nearer}) {
+            IDirect3DVertexBuffer8_Mac& buffer = vertexBuffer(4 * 32, 0x1C4, D3DPOOL_SYSTEMMEM);
+            write(buffer, *quadVertices);
+            ASSERT_EQ(device().SetStreamSource(0, &buffer, 32), D3D_OK);
+            ASSERT_EQ(device().DrawPrimitive(D3DPT_TRIANGLESTRIP, 0, 2), D3D_OK);
+        }
+        EXPECT_PRED2(nearPixel2, pixel(2, 2), (tarvos::test::Pixel{255, 0, 0, 255})) << nearFirst;
+        EXPECT_PRED2(nearPixel2, pixel(29, 29), (tarvos::test::Pixel{255, 0, 0, 255})) << nearFirst;
+    }
+}
+
+TEST_F(DrawPixelsTest, LineStripsAndLineListsFollowTheirPath) {
+    const float white = bytes(0xFF, 0xFF, 0xFF, 0xFF);
+    // A world-space strip across the middle row, and a screen-space list along row 6.
+    IDirect3DVertexBuffer8_Mac& strip = vertexBuffer(3 * 16, 0x042, D3DPOOL_SYSTEMMEM);
+    write(strip, vertexFloats({-0.9f, 0.03f, 0.5f, white, 0, 0.03f, 0.5f, white, 0.9f, 0.03f, 0.5f, white}));
+    IDirect3DVertexBuffer8_Mac& list = vertexBuffer(2 * 20, 0x044, D3DPOOL_SYSTEMMEM);
+    write(list, vertexFloats({2, 6.5f, 0.5f, 1, white, 30, 6.5f, 0.5f, 1, white}));
+    ASSERT_EQ(device().Clear(0, nullptr, D3DCLEAR_TARGET, 0, 1, 0), D3D_OK);
+    ASSERT_EQ(device().SetVertexShader(0x042), D3D_OK);
+    ASSERT_EQ(device().SetStreamSource(0, &strip, 16), D3D_OK);
+    ASSERT_EQ(device().DrawPrimitive(D3DPT_LINESTRIP, 0, 2), D3D_OK);
+    ASSERT_EQ(device().SetVertexShader(0x044), D3D_OK);
+    ASSERT_EQ(device().SetStreamSource(0, &list, 20), D3D_OK);
+    ASSERT_EQ(device().DrawPrimitive(D3DPT_LINELIST, 0, 1), D3D_OK);
+    auto litNear = [&](int x, int row) {
+        for (int y = row - 1; y <= row + 1; ++y)
+            if (pixel(x, y)[0] > 200)
+                return true;
+        return false;
+    };
+    for (int x : {4, 16, 27}) {
+        EXPECT_TRUE(litNear(x, 15)) << x;
+        EXPECT_TRUE(litNear(x, 6)) << x;
+        EXPECT_FALSE(litNear(x, 24)) << x;
+    }
+}
+
 }  // namespace

@@ -296,6 +296,29 @@ TEST_F(DrawPixelsTest, EachBufferDrawsItsOwnQuadAfterClientArrays) {
     EXPECT_PRED2(nearPixel2, pixel(2, 29), (tarvos::test::Pixel{0, 0, 0, 0}));
 }
 
+TEST_F(DrawPixelsTest, ALitTriangleFromBuffersReadsMaterialDiffuseTimesNDotL) {
+    set(D3DRS_LIGHTING, TRUE);
+    set(D3DRS_AMBIENT, 0);
+    D3DMATERIAL8 material{};
+    material.Diffuse = {1, 0.5f, 0, 1};
+    ASSERT_EQ(device().SetMaterial(&material), D3D_OK);
+    D3DLIGHT8 light{};
+    light.Type = D3DLIGHT_DIRECTIONAL;
+    light.Diffuse = {1, 1, 1, 1};
+    light.Direction = {0, -0.5f, 0.8660254f};
+    ASSERT_EQ(device().SetLight(0, &light), D3D_OK);
+    ASSERT_EQ(device().LightEnable(0, TRUE), D3D_OK);
+    ASSERT_EQ(device().SetVertexShader(0x112), D3D_OK);
+    IDirect3DVertexBuffer8_Mac& buffer = vertexBuffer(3 * 32, 0x112);
+    // Normals (0, 1, 0): N.L is 0.5 whichever way z points.
+    write(buffer, vertexFloats({-1, -1, 0.5f, 0, 1, 0, 0, 0, 3, -1, 0.5f, 0, 1, 0, 0, 0, -1, 3, 0.5f, 0, 1, 0, 0, 0}));
+    ASSERT_EQ(device().SetStreamSource(0, &buffer, 32), D3D_OK);
+    indices({0, 1, 2});
+    ASSERT_EQ(device().Clear(0, nullptr, D3DCLEAR_TARGET, 0, 1, 0), D3D_OK);
+    ASSERT_EQ(device().DrawIndexedPrimitive(D3DPT_TRIANGLELIST, 0, 3, 0, 1), D3D_OK);
+    EXPECT_PRED2(nearPixel2, pixel(16, 16), (tarvos::test::Pixel{128, 64, 0, 255}));
+}
+
 TEST_F(DrawPixelsTest, APreTransformedTriangleCoversTheCentresInsideIt) {
     const float green = bytes(0, 0xFF, 0, 0xFF);
     ASSERT_EQ(device().SetVertexShader(0x1C4), D3D_OK);

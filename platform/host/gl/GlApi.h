@@ -105,7 +105,37 @@ namespace tarvos::host::gl {
     X(TexGeni, glTexGeni)                                                  \
     X(TexGenfv, glTexGenfv)                                                \
     X(GetTexGeniv, glGetTexGeniv)                                          \
-    X(GetTexGenfv, glGetTexGenfv)
+    X(GetTexGenfv, glGetTexGenfv)                                          \
+    X(GenBuffers, glGenBuffers)                                            \
+    X(BindBuffer, glBindBuffer)                                            \
+    X(BufferData, glBufferData)                                            \
+    X(BufferSubData, glBufferSubData)                                      \
+    X(GetBufferSubData, glGetBufferSubData)                                \
+    X(DeleteBuffers, glDeleteBuffers)                                      \
+    X(GenVertexArrays, glGenVertexArrays)                                  \
+    X(BindVertexArray, glBindVertexArray)                                  \
+    X(DeleteVertexArrays, glDeleteVertexArrays)                            \
+    X(DrawElements, glDrawElements)                                        \
+    X(DrawRangeElements, glDrawRangeElements)                              \
+    X(DrawArrays, glDrawArrays)                                            \
+    X(Begin, glBegin)                                                      \
+    X(End, glEnd)                                                          \
+    X(Vertex3f, glVertex3f)                                                \
+    X(Color4ubv, glColor4ubv)                                              \
+    X(Color4f, glColor4f)                                                  \
+    X(SecondaryColor3ubv, glSecondaryColor3ubv)                            \
+    X(SecondaryColor3f, glSecondaryColor3f)                                \
+    X(TexCoord2f, glTexCoord2f)                                            \
+    X(TexCoord4f, glTexCoord4f)                                            \
+    X(MultiTexCoord2f, glMultiTexCoord2f)                                  \
+    X(MultiTexCoord4f, glMultiTexCoord4f)                                  \
+    X(EnableClientState, glEnableClientState)                              \
+    X(DisableClientState, glDisableClientState)                            \
+    X(VertexPointer, glVertexPointer)                                      \
+    X(NormalPointer, glNormalPointer)                                      \
+    X(ColorPointer, glColorPointer)                                        \
+    X(SecondaryColorPointer, glSecondaryColorPointer)                      \
+    X(TexCoordPointer, glTexCoordPointer)
 
 struct GlApi {
 #define TARVOS_GL_MEMBER(member, entry) decltype(&::entry) member = nullptr;

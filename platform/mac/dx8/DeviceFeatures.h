@@ -9,10 +9,10 @@ namespace dx8 {
 struct DeviceFeatures {
     bool anisotropicFiltering = false;
     float maxAnisotropy = 1;
-    // Apple's extensions, never on this platform's OpenGL: the transform hint, vertex array ranges and
-    // reversed components stay off.
+    // Apple's extensions, never on this platform's OpenGL: the transform hint and reversed components stay
+    // off. Vertex array ranges are always on, as OpenGL buffer objects.
     bool transformHint = false;
-    bool vertexArrayRange = false;
+    bool vertexArrayRange = true;
     bool reversedComponents = false;
     bool mirroredRepeat = false;
     // GL_MODULATE_ADD_ATI, which D3DTOP_BLENDCURRENTALPHA needs.

@@ -37,20 +37,8 @@ public:
     HRESULT DeleteStateBlock(DWORD) override { return kLater; }
     HRESULT CreateStateBlock(D3DSTATEBLOCKTYPE, DWORD*) override { return kLater; }
 
-    // Buffers and drawing.
-    HRESULT CreateVertexBuffer(UINT, DWORD, DWORD, D3DPOOL, IDirect3DVertexBuffer8**) override { return kLater; }
-    HRESULT CreateIndexBuffer(UINT, DWORD, D3DFORMAT, D3DPOOL, IDirect3DIndexBuffer8**) override { return kLater; }
-    HRESULT SetStreamSource(UINT, IDirect3DVertexBuffer8*, UINT) override { return kLater; }
-    HRESULT GetStreamSource(UINT, IDirect3DVertexBuffer8**, UINT*) override { return kLater; }
-    HRESULT SetIndices(IDirect3DIndexBuffer8*, UINT) override { return kLater; }
-    HRESULT GetIndices(IDirect3DIndexBuffer8**, UINT*) override { return kLater; }
-    HRESULT DrawPrimitive(D3DPRIMITIVETYPE, UINT, UINT) override { return kLater; }
-    HRESULT DrawIndexedPrimitive(D3DPRIMITIVETYPE, UINT, UINT, UINT, UINT) override { return kLater; }
-    HRESULT DrawPrimitiveUP(D3DPRIMITIVETYPE, UINT, const void*, UINT) override { return kLater; }
-    HRESULT DrawIndexedPrimitiveUP(D3DPRIMITIVETYPE, UINT, UINT, UINT, const void*, D3DFORMAT, const void*,
-        UINT) override {
-        return kLater;
-    }
+    // Answers 0 and writes nothing.
+    HRESULT GetIndices(IDirect3DIndexBuffer8**, UINT*) override { return D3D_OK; }
 
     // Vertex and pixel programs.
     HRESULT CreateVertexShader(const DWORD*, const DWORD*, DWORD*, DWORD) override { return kLater; }

@@ -8,12 +8,14 @@
 #include "platform/mac/dx8/DeviceFeatures.h"
 #include "platform/mac/dx8/DeviceGamma.h"
 #include "platform/mac/dx8/DeviceLights.h"
+#include "platform/mac/dx8/DeviceStreams.h"
 #include "platform/mac/dx8/DeviceStubs.h"
 #include "platform/mac/dx8/DeviceSurfaces.h"
 #include "platform/mac/dx8/Palettes.h"
 #include "platform/mac/dx8/RenderStates.h"
 #include "platform/mac/dx8/TextureStages.h"
 #include "platform/mac/dx8/Transforms.h"
+#include "platform/mac/dx8/VertexArrays.h"
 #include "platform/mac/dx8/RenderTargets.h"
 
 class IDirect3D_Mac;
@@ -58,6 +60,27 @@ public:
     HRESULT CopyRects(IDirect3DSurface8* source, const RECT* rects, UINT count, IDirect3DSurface8* destination,
         const POINT* points) override;
     HRESULT GetFrontBuffer(IDirect3DSurface8* destination) override;
+
+    HRESULT CreateVertexBuffer(UINT length, DWORD usage, DWORD fvf, D3DPOOL pool,
+        IDirect3DVertexBuffer8** buffer) override;
+    HRESULT CreateIndexBuffer(UINT length, DWORD usage, D3DFORMAT format, D3DPOOL pool,
+        IDirect3DIndexBuffer8** buffer) override;
+    HRESULT SetStreamSource(UINT index, IDirect3DVertexBuffer8* buffer, UINT stride) override;
+    HRESULT GetStreamSource(UINT index, IDirect3DVertexBuffer8** buffer, UINT* stride) override;
+    HRESULT SetIndices(IDirect3DIndexBuffer8* buffer, UINT baseVertexIndex) override;
+    // A buffer going away leaves no slot holding it.
+    void forgetBuffer(const IDirect3DVertexBuffer8_Mac* buffer, GLuint vertexArray) {
+        mStreams.forget(buffer);
+        mArrays.forget(vertexArray);
+    }
+    void forgetBuffer(const IDirect3DIndexBuffer8_Mac* buffer) { mStreams.forget(buffer); }
+    HRESULT DrawPrimitive(D3DPRIMITIVETYPE type, UINT startVertex, UINT primitives) override;
+    HRESULT DrawIndexedPrimitive(D3DPRIMITIVETYPE type, UINT minIndex, UINT vertices, UINT startIndex,
+        UINT primitives) override;
+    HRESULT DrawPrimitiveUP(D3DPRIMITIVETYPE type, UINT primitives, const void* data, UINT stride) override;
+    HRESULT DrawIndexedPrimitiveUP(D3DPRIMITIVETYPE type, UINT minIndex, UINT vertices, UINT primitives,
+        const void* indexes, D3DFORMAT format, const void* data, UINT stride) override;
+    const dx8::DeviceStreams& streams() const { return mStreams; }
 
     HRESULT SetPaletteEntries(UINT palette, const PALETTEENTRY* entries) override;
     HRESULT GetPaletteEntries(UINT palette, PALETTEENTRY* entries) override;
@@ -140,6 +163,8 @@ private:
     dx8::DeviceLights mLights{mGL.gl()};
     dx8::TextureStages mStages{mGL.gl(), mGL.textureUnits(), mFeatures, mStates};
     DWORD mFVF = 0;
+    dx8::DeviceStreams mStreams;
+    dx8::VertexArrays mArrays{mGL.gl(), mStages};
     // One coefficient kept for every plane; nothing is clipped.
     float mClipPlane = 0;
 };

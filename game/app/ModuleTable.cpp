@@ -6,6 +6,7 @@
 #include "core/Debug.h"
 #include "core/MemoryPool.h"
 #include "core/Profiler.h"
+#include "fx/api/FxModules.h"
 #include "game/ai/AIModule.h"
 #include "game/ai/bindings/AICommandTables.h"
 #include "game/api/IGWSpawnPointManager.h"
@@ -22,7 +23,6 @@
 #include "geom/base/BaseModule.h"
 #include "geom/base/GeometryModule.h"
 #include "geom/collision/CollisionModule.h"
-#include "fx/api/FxModules.h"
 #include "geom/terrain/patch/PatchTerrainModule.h"
 #ifndef TARVOS_DEDICATED
 #include "game/ai/tools/AIToolsModule.h"
@@ -54,8 +54,6 @@
 #include "world/services/sound/ObjTemplSoundModuleGW.h"
 #include "world/template/ObjTemplBaseModule.h"
 
-#include <string>
-
 namespace quor::gw {
 
 using namespace quor::tal2;
@@ -65,22 +63,6 @@ namespace {
 template <class M>
 IModule* make() {
     return new M();
-}
-
-// Singletons whose class comes with a module of the game's own, when the program has that module.
-struct SingletonClassRow {
-    const char* module;
-    const char* singleton;
-    unsigned int classId;
-};
-
-const std::vector<SingletonClassRow>& singletonClassRows() {
-    static const std::vector<SingletonClassRow> rows{
-#ifndef TARVOS_DEDICATED
-        {"quor::tal2::io::InputDX8Module", "InputDeviceManager", io::CID_DX8InputDeviceManager},
-#endif
-    };
-    return rows;
 }
 
 }  // namespace
@@ -99,7 +81,8 @@ const std::vector<ModuleRow>& moduleTable() {
         {"quor::gw::menu::MenuModule", make<menu::MenuModule>, true},
 #ifndef TARVOS_DEDICATED
         // The input devices exist in the game only; the server keeps the null device manager.
-        {"quor::tal2::io::InputDX8Module", make<io::InputDX8Module>, false},
+        {"quor::tal2::io::InputDX8Module", make<io::InputDX8Module>, false, "InputDeviceManager",
+            io::CID_DX8InputDeviceManager},
 #endif
         {"quor::tal2::io::ResourceModule", make<io::ResourceModule>, false},
 #ifndef TARVOS_DEDICATED
@@ -176,10 +159,9 @@ bool ModuleTable::initModules() {
     classManager->setDefaultClass(world::IID_IObject, world::CID_PlayerObject);
     classManager->setDefaultClass(IID_IMemoryPool, CID_MemoryPool);
     classManager->setSingletonClass("HeightMap", geom::CID_HeightMap);
-    for (const SingletonClassRow& singleton : singletonClassRows())
-        for (const ModuleRow* row : mRows)
-            if (std::string(row->name) == singleton.module)
-                classManager->setSingletonClass(singleton.singleton, singleton.classId);
+    for (const ModuleRow* row : mRows)
+        if (row->singleton)
+            classManager->setSingletonClass(row->singleton, row->singletonClass);
     classManager->initSingletons();
     mStarted = true;
     bool ok = true;

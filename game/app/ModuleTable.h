@@ -22,6 +22,9 @@ struct ModuleRow {
     const char* name;      // the module class
     IModule* (*create)();  // a new module object with one reference
     bool dedicated;        // the dedicated server has it too
+    // A singleton whose class the module brings, set before the singletons are made; none when null.
+    const char* singleton = nullptr;
+    unsigned int singletonClass = 0;
 };
 
 // Every row, in start-up order.

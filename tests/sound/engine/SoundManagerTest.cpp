@@ -1,3 +1,5 @@
+#include "sound/api/ISoundManager.h"
+#include "sound/engine/SoundEngine.h"
 #include "sound/engine/ToneBuffer.h"
 #include "tests/fakes/FakeSound.h"
 #include "tests/sound/engine/EngineFixture.h"
@@ -240,6 +242,23 @@ TEST_F(SoundManagerTest, DeletingAllSoundsFirstTakesTheirTonesOffTheVoices) {
     VoiceManager::updateStreaming();
     SoundManager::update(0.05f);
     EXPECT_EQ(VoiceManager::getFreeVoices(), 24u);
+}
+
+TEST_F(SoundManagerTest, TheSoundSlotsReachTheEngine) {
+    ScopedSlot<quor::gw::ISoundManager*> managerSlot(quor::gw::soundManager, nullptr);
+    ScopedSlot<quor::gw::IVoiceManager*> voicesSlot(quor::gw::voiceManager, nullptr);
+    quor::gw::installSoundEngine();
+    ASSERT_NE(quor::gw::soundManager, nullptr);
+    quor::gw::voiceManager->setMaxVoices(5);
+    EXPECT_EQ(quor::gw::voiceManager->getMaxVoices(), 5u);
+    startSound(SoundManager::getBufferId({"mono.wav", true, true, false}), Vec3());
+    quor::gw::soundManager->update(0.05f);
+    EXPECT_EQ(quor::gw::voiceManager->getFreeVoices(), 4u);
+    quor::gw::soundManager->playInSoftware();
+    EXPECT_EQ(quor::gw::voiceManager->getFreeVoices(), 5u) << "the voices are flushed";
+    std::unique_ptr<quor::tarn::IListener3d> made(quor::gw::soundManager->createListener3d());
+    ASSERT_NE(made, nullptr);
+    EXPECT_TRUE(made->initialize());
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "sound/api/IListener3d.h"
 #include "sound/api/ITone.h"
 #include "sound/engine/ToneBuffer.h"
+#include "sound/engine/ToneStream.h"
 #include "sound/engine/VoiceManager.h"
 
 #include <cmath>
@@ -86,7 +87,8 @@ bool ToneBuffer::allocateStealTone(float distance) {
 }
 
 void ToneBuffer::playCachedTone(unsigned int slot, float distance) {
-    m_tones[slot]->stop();
+    // The tone goes back to being the spare, so it ends now.
+    cutOff(*m_tones[slot]);
     m_tones[slot].swap(m_spareTone);
     m_toneSlots[m_toneCounter] = slot;
     addToneDistance(*m_tones[slot], m_toneCounter, distance);

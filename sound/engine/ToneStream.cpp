@@ -121,6 +121,20 @@ bool ToneStream::stop() {
     return true;
 }
 
+void ToneStream::cutOff() {
+    if (!m_buffer)
+        return;
+    RegionLock lock(*m_buffer);
+    m_buffer->stop(true);
+}
+
+void cutOff(ITone& tone) {
+    if (auto* stream = dynamic_cast<ToneStream*>(&tone))
+        stream->cutOff();
+    else
+        tone.stop();
+}
+
 void ToneStream::update(float seconds) {
     if (m_buffer)
         applyEffects(seconds);

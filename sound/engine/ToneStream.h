@@ -58,6 +58,9 @@ public:
     unsigned int getVoiceAllocation() const { return m_voiceAllocation; }
     // The sample buffer, null before a load succeeded.
     tarn::IBufferData* buffer() const { return m_buffer.get(); }
+    // Stops at once whatever the stop flag: the tone loses its voice or its slot, so a pass it was told to
+    // finish could never end.
+    void cutOff();
 
 private:
     void applyEffects(float seconds);
@@ -84,5 +87,8 @@ private:
     std::string m_fileName;
     bool m_stream = false;
 };
+
+// The tone's cutOff; stop for a tone of another kind.
+void cutOff(ITone& tone);
 
 }  // namespace quor::gw

@@ -51,7 +51,7 @@ bool VoiceManager::takeQueuedVoice(ITone& tone) {
         if (priority == held && !(tone.getListenerDistance() < voice->m_tone->getListenerDistance()))
             return false;
     }
-    voice->m_tone->stop();
+    cutOff(*voice->m_tone);
     m_voiceQueue.erase(queued);
     m_availableVoices.push_back(voice);
     sortByIndex(m_availableVoices);
@@ -93,7 +93,7 @@ void VoiceManager::initFrame() {
         if (!voice->m_tone->isPlaying()) {
             m_availableVoices.push_back(voice);
         } else if (m_voiceQueue.size() >= m_maxVoicesEffective) {
-            voice->m_tone->stop();
+            cutOff(*voice->m_tone);
             m_availableVoices.push_back(voice);
         } else {
             m_voiceQueue.push_back(voice);
@@ -151,7 +151,7 @@ void VoiceManager::flush() {
     // Outside a frame the queue is empty; within one its voices are freed too, so none is lost.
     const auto freeAll = [](auto& voices) {
         for (Voice* voice : voices) {
-            voice->m_tone->stop();
+            cutOff(*voice->m_tone);
             m_availableVoices.push_back(voice);
         }
         voices.clear();

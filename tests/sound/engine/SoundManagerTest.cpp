@@ -126,6 +126,21 @@ TEST_F(SoundManagerTest, ANinthLoopingSoundReplacesTheFarthestOnlyWhenNearer) {
     EXPECT_GT(lost.tone, sounds[7].tone);
 }
 
+TEST_F(SoundManagerTest, AStolenToneEndsAtOnceWhateverItsStopFlag) {
+    const BufferId id = SoundManager::getBufferId({"mono.wav", true, true, false});
+    bufferOf(id).setMaximumTones(1);
+    SoundId far = startSound(id, Vec3(50, 0, 0));
+    SoundManager::getToneControl(far)->setStopFlag(quor::gw::StopFlag::FinishSample);
+    SoundManager::update(0.05f);
+    ASSERT_EQ(VoiceManager::getFreeVoices(), 23u);
+    ITone* farTone = bufferOf(id).getToneControl(far.tone);
+    startSound(id, Vec3(1, 0, 0));
+    SoundManager::update(0.05f);
+    EXPECT_FALSE(farTone->isPlaying()) << "it is the spare again";
+    SoundManager::update(0.05f);
+    EXPECT_EQ(VoiceManager::getFreeVoices(), 23u) << "its voice is free again";
+}
+
 TEST_F(SoundManagerTest, MaximumTonesOfZeroIsTheDefault) {
     ToneBuffer& buffer = bufferOf(SoundManager::getBufferId({"mono.wav", true, false, false}));
     buffer.setMaximumTones(3);

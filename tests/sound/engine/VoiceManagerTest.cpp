@@ -217,5 +217,21 @@ TEST_F(VoiceManagerTest, ARebuildLetsGoOfThePlayingVoices) {
     EXPECT_EQ(VoiceManager::getFreeVoices(), 3u);
 }
 
+TEST_F(VoiceManagerTest, AToneThatLosesItsVoiceStopsWhateverItsStopFlag) {
+    VoiceManager::setMaxVoices(1);
+    ToneStream& finishing = placed(true, 0, 10.0f);
+    finishing.setStopFlag(quor::gw::StopFlag::FinishSample);
+    VoiceManager::initFrame();
+    VoiceManager::add(&finishing, true);
+    VoiceManager::update(0.05f);
+    ToneStream& nearer = placed(true, 0, 1.0f);
+    start({&nearer});
+    EXPECT_EQ(voiceOf(nearer), 0);
+    EXPECT_FALSE(finishing.isPlaying()) << "its pass could never end without the voice";
+    nearer.setStopFlag(quor::gw::StopFlag::FinishSample);
+    VoiceManager::flush();
+    EXPECT_FALSE(nearer.isPlaying());
+}
+
 }  // namespace
 }  // namespace tarvos::test

@@ -68,7 +68,8 @@ float Ramp::getModulation() {
         storeParameter(1, parameter(0));
     }
     const float start = p[0], end = p[1], base = p[2], range = p[3], exponent = p[5];
-    const unsigned int curve = p[4] > 0.0f ? static_cast<unsigned int>(p[4]) : 0u;
+    // Negative (or not a number) is 0; 3 and above are all linear, and no larger value is converted.
+    const unsigned int curve = p[4] > 0.0f ? static_cast<unsigned int>(p[4] < 3.0f ? p[4] : 3.0f) : 0u;
     const float s = getControlSource();
     if (s <= start)
         return start == end && s == start ? base + range : base;

@@ -52,7 +52,7 @@ TEST(EnvelopeTest, RampCurvesBetweenStartAndEnd) {
     struct Case {
         float curve, exponent, source, expected;
     } cases[] = {{0, 1, -3, 0.0f}, {0, 1, 0, 0.0f}, {0, 1, 5, 0.5f}, {0, 1, 10, 1.0f}, {0, 1, 12, 1.0f},
-        {2, 2, 5, 0.25f}, {1, 2, 5, 0.75f}, {3, 2, 5, 0.5f}, {-1, 2, 2.5f, 0.25f}};
+        {2, 2, 5, 0.25f}, {1, 2, 5, 0.75f}, {3, 2, 5, 0.5f}, {1e20f, 2, 5, 0.5f}, {-1, 2, 2.5f, 0.25f}};
     for (const Case& c : cases) {
         ControlSources sources;
         sources.setSpeed(c.source);

@@ -4,14 +4,14 @@
 #include <cstdint>
 
 #include "menu/MenuClasses.h"
-#include "tests/support/menu/MemorySystem.h"
+#include "tests/support/menu/RecordingSystem.h"
 
 using namespace quor::vyne;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const bool registered = (registerMenuClasses(), test::registerTestClasses(), true);
     (void)registered;
-    test::MemorySystem system;
+    test::RecordingSystem system;
     system.files["Menu"] = test::Bytes(data, data + size);
     Object* root = nullptr;
     Object::loadNewStream(system, root, "Menu");

@@ -4,7 +4,7 @@
 
 #include "menu/MenuClasses.h"
 #include "tests/support/menu/FileWriter.h"
-#include "tests/support/menu/MemorySystem.h"
+#include "tests/support/menu/RecordingSystem.h"
 
 namespace tarvos::fuzz::seeds {
 
@@ -15,7 +15,7 @@ std::string text(const test::Bytes& bytes) { return std::string(bytes.begin(), b
 
 // A stream owner holding an unnamed node that holds a named one, saved by the framework.
 std::string savedMenu() {
-    test::MemorySystem system;
+    test::RecordingSystem system;
     auto* menu = new test::TestOwner();
     menu->setName("Menu");
     system.registerObject(menu, nullptr);

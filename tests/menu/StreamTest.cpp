@@ -5,7 +5,7 @@
 #include "menu/MenuClasses.h"
 #include "menu/ProxyOStream.h"
 #include "tests/support/menu/FileWriter.h"
-#include "tests/support/menu/MemorySystem.h"
+#include "tests/support/menu/RecordingSystem.h"
 
 namespace quor::vyne::test {
 namespace {
@@ -16,7 +16,7 @@ protected:
         registerMenuClasses();
         registerTestClasses();
     }
-    MemorySystem system;
+    RecordingSystem system;
     Bytes bytes;
 };
 

@@ -6,6 +6,7 @@
 #include "menu/Message.h"
 #include "menu/NameLink.h"
 #include "menu/Node.h"
+#include "menu/NodeGraph.h"
 #include "menu/OStream.h"
 #include "menu/Pointer.h"
 #include "menu/Stream.h"
@@ -166,7 +167,16 @@ bool System::load(const char* name, const char* cacheName) {
     }
     Object* loaded = nullptr;
     const bool ok = Object::loadNewStream(*this, loaded, name);
-    if (!mFirstNode && (mFirstNode = classCast<Node>(loaded)) != nullptr) {
+    bool shown = true;
+    Node* node = mFirstNode ? nullptr : classCast<Node>(loaded);
+    if (node && NodeGraph::hasCycle(node)) {
+        // Named nodes can refer back along their own chain; the passes over such a graph would never end.
+        printf("Vyne: Error: Loading: the nodes of '%s' lead back to themselves\r\n", name);
+        node = nullptr;
+        shown = false;
+    }
+    if (node) {
+        mFirstNode = node;
         showStartNode();
     } else if (loaded && !loaded->name()) {
         // A loaded object without a name belongs to no one else.
@@ -174,7 +184,7 @@ bool System::load(const char* name, const char* cacheName) {
     }
     const bool updated = update(0.0f);
     deleteCaches();
-    return ok && updated;
+    return ok && shown && updated;
 }
 
 IStream* System::createObjectIStream(const char* name) {

@@ -5,6 +5,7 @@
 #include "menu/Iterator.h"
 #include "menu/Message.h"
 #include "menu/NameLink.h"
+#include "menu/NodeGraph.h"
 #include "menu/Pointer.h"
 #include "menu/Style.h"
 #include "tests/menu/Framework.h"
@@ -155,6 +156,42 @@ TEST_F(Systems, LoadingAnObjectThatIsNoNodeSetsNoStartNode) {
     EXPECT_NE(system.findNamedObject("Plain"), nullptr);
     EXPECT_TRUE(RecordingNode::journal.empty());
     EXPECT_FALSE(system.load("Missing", nullptr));
+}
+
+TEST_F(Systems, AMenuWhoseNodesLeadBackToThemselvesIsRefusedAsStartNode) {
+    {
+        RecordingSystem author;
+        auto* menu = new OwnerNode();
+        auto* area = new ModeNode();
+        auto* inner = new RecordingNode();
+        menu->setNextNode(0, area);
+        area->child = inner;
+        inner->setNextNode(0, menu);  // a reference by name, back to the top
+        saveMenu("Loop", menu, author);
+    }
+    system.forget();
+    EXPECT_FALSE(system.load("Loop", nullptr));
+    EXPECT_EQ(system.firstNode(), nullptr);
+    EXPECT_NE(system.findNamedObject("Loop"), nullptr) << "what was loaded stays registered";
+    EXPECT_TRUE(system.printedContains("Vyne: Error: Loading: the nodes of 'Loop' lead back to themselves"));
+    EXPECT_TRUE(RecordingNode::journal.empty());
+    EXPECT_TRUE(system.paint());
+}
+
+TEST_F(Systems, NodesSharedAlongTwoPathsAreNoCycle) {
+    auto* shared = make("shared");
+    shared->setName("Shared");
+    ASSERT_TRUE(system.registerObject(shared, nullptr));
+    auto* area = make<ModeNode>("area");
+    area->child = shared;
+    area->setNextNode(0, shared);
+    EXPECT_FALSE(NodeGraph::hasCycle(area));
+    shared->setNextNode(0, area);
+    EXPECT_TRUE(NodeGraph::hasCycle(area));
+    shared->setNextNode(0, nullptr);
+    area->child = nullptr;
+    area->setNextNode(0, nullptr);
+    area->kill();
 }
 
 TEST_F(Systems, AFailingFirstUpdateFailsTheLoad) {

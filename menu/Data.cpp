@@ -51,35 +51,26 @@ float Data::value(System& system, int) { return value(system); }
 
 int Data::character(System& system, int, int position) { return character(system, position); }
 
-int Data::stringCopy(System& system, char* buffer, int size) {
+namespace {
+
+// Copies until the first character whose kept bits are 0, cutting to size - 1 characters.
+template <class Char>
+int copyText(Data& data, System& system, Char* buffer, int size, int keep) {
     for (int i = 0;; ++i) {
-        const int c = character(system, i) & 0xFF;
-        if (c == 0) {
+        const int c = data.character(system, i) & keep;
+        if (c == 0 || i == size - 1) {
             buffer[i] = 0;
-            return i;
+            return c == 0 ? i : size;
         }
-        if (i == size - 1) {
-            buffer[i] = 0;
-            return size;
-        }
-        buffer[i] = static_cast<char>(c);
+        buffer[i] = static_cast<Char>(c);
     }
 }
 
-int Data::stringCopy(System& system, wchar_t* buffer, int size) {
-    for (int i = 0;; ++i) {
-        const int c = character(system, i);
-        if (c == 0) {
-            buffer[i] = 0;
-            return i;
-        }
-        if (i == size - 1) {
-            buffer[i] = 0;
-            return size;
-        }
-        buffer[i] = static_cast<wchar_t>(c);
-    }
-}
+}  // namespace
+
+int Data::stringCopy(System& system, char* buffer, int size) { return copyText(*this, system, buffer, size, 0xFF); }
+
+int Data::stringCopy(System& system, wchar_t* buffer, int size) { return copyText(*this, system, buffer, size, -1); }
 
 int Data::stringLength(System& system) {
     int n = 0;

@@ -59,14 +59,6 @@ int ButtonEvent::eventNextIndex(int type) { return nextInRun(type, EVENT_BUTTON_
 
 int ButtonEvent::buttonNextIndex(int button) { return nextInRun(button, Button::SELECT, Button::LAST); }
 
-bool ExtendedButtonEvent::onCheck(System& system, EventData& event) {
-    return ButtonEvent::onCheck(system, event) && static_cast<float>(mRepeatCount) == event.repeatCount;
-}
-
-bool ExtendedButtonEvent::onStream(System& system, Stream& stream) {
-    return ButtonEvent::onStream(system, stream) && stream.streamInt(mRepeatCount, "Repeat count");
-}
-
 bool UnicodeEvent::onCheck(System& system, EventData& event) {
     return checkType(system, event) && static_cast<float>(mUnicode) == event.value;
 }
@@ -79,14 +71,6 @@ bool UnicodeEvent::onStream(System& system, Stream& stream) {
 
 int UnicodeEvent::eventNextIndex(int type) {
     return nextInRun(type, EVENT_UNICODE_PRESS, EVENT_UNICODE_RELEASE_OUTSIDE);
-}
-
-bool ExtendedUnicodeEvent::onCheck(System& system, EventData& event) {
-    return UnicodeEvent::onCheck(system, event) && static_cast<float>(mRepeatCount) == event.repeatCount;
-}
-
-bool ExtendedUnicodeEvent::onStream(System& system, Stream& stream) {
-    return UnicodeEvent::onStream(system, stream) && stream.streamInt(mRepeatCount, "Repeat count");
 }
 
 bool AnyKeyEvent::onCheck(System& system, EventData& event) {

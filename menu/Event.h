@@ -5,6 +5,7 @@
 
 #include "menu/EventData.h"
 #include "menu/Object.h"
+#include "menu/Stream.h"
 
 namespace quor::vyne {
 
@@ -68,16 +69,24 @@ private:
     int mButton = 1;
 };
 
-class ExtendedButtonEvent : public ButtonEvent {
-    VYNE_CLASS(ExtendedButtonEvent)
-
+// A plain kind that also compares the repeat count; menu files always stream it.
+template <class Plain>
+class RepeatedEvent : public Plain {
 public:
-    bool onCheck(System& system, EventData& event) override;
-    bool onStream(System& system, Stream& stream) override;
+    bool onCheck(System& system, EventData& event) override {
+        return Plain::onCheck(system, event) && static_cast<float>(mRepeatCount) == event.repeatCount;
+    }
+    bool onStream(System& system, Stream& stream) override {
+        return Plain::onStream(system, stream) && stream.streamInt(mRepeatCount, "Repeat count");
+    }
     void setRepeatCount(int count) { mRepeatCount = count; }
 
 private:
     int mRepeatCount = 1;
+};
+
+class ExtendedButtonEvent : public RepeatedEvent<ButtonEvent> {
+    VYNE_CLASS(ExtendedButtonEvent)
 };
 
 class UnicodeEvent : public TypeEvent {
@@ -95,16 +104,8 @@ private:
     wchar_t mUnicode = 0;
 };
 
-class ExtendedUnicodeEvent : public UnicodeEvent {
+class ExtendedUnicodeEvent : public RepeatedEvent<UnicodeEvent> {
     VYNE_CLASS(ExtendedUnicodeEvent)
-
-public:
-    bool onCheck(System& system, EventData& event) override;
-    bool onStream(System& system, Stream& stream) override;
-    void setRepeatCount(int count) { mRepeatCount = count; }
-
-private:
-    int mRepeatCount = 1;
 };
 
 // Any press, release or release outside, of a button or a character.

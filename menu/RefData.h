@@ -49,42 +49,58 @@ private:
     bool mOwnValue = false;
 };
 
-// Reports Data's class: it cannot be made from a menu file.
-class IntRefData : public Data {
+// How a kind of number is shown: the buffer it needs with its terminator, and the formatting.
+template <class T>
+struct NumberFormat;
+template <>
+struct NumberFormat<int> {
+    static constexpr int size = 12;  // "-2147483648"
+    static void format(int value, char* buffer);
+};
+template <>
+struct NumberFormat<float> {
+    static constexpr int size = 22;  // the longest text of floatToString with nine decimals
+    static void format(float value, char* buffer);
+};
+
+// A number bound to a host variable: set from text through the number, shown through a cached text.
+template <class T>
+class NumberRefData : public Data {
 public:
-    IntRefData(int* variable, const char* name);
     using Data::character;
     using Data::set;
     using Data::value;
-    bool set(System& system, const char* text) override;
-    bool set(System& system, float value) override;
-    float value(System& system) override;
-    int character(System& system, int position) override;
+    bool set(System& system, const char* text) override { return set(system, Memory::stringToFloat(text)); }
+    float value(System&) override { return static_cast<float>(*mVariable); }
+    int character(System&, int position) override {
+        return mText.character(*mVariable, position, NumberFormat<T>::size, NumberFormat<T>::format);
+    }
+
+protected:
+    NumberRefData(T* variable, const char* name) : Data(name), mVariable(variable ? variable : &mOwnValue) {}
+    T* mVariable;
 
 private:
-    int* mVariable;
-    int mOwnValue = 0;
-    NumberText<int> mText;
+    T mOwnValue{};
+    NumberText<T> mText;
 };
 
-class FloatRefData : public Data {
+// Rounds what it is set to. Reports Data's class: it cannot be made from a menu file.
+class IntRefData : public NumberRefData<int> {
+public:
+    IntRefData(int* variable, const char* name) : NumberRefData(variable, name) {}
+    using NumberRefData::set;
+    bool set(System& system, float value) override;
+};
+
+class FloatRefData : public NumberRefData<float> {
     VYNE_CLASS(FloatRefData)
 
 public:
     FloatRefData() : FloatRefData(nullptr, nullptr) {}
-    FloatRefData(float* variable, const char* name);
-    using Data::character;
-    using Data::set;
-    using Data::value;
-    bool set(System& system, const char* text) override;
+    FloatRefData(float* variable, const char* name) : NumberRefData(variable, name) {}
+    using NumberRefData::set;
     bool set(System& system, float value) override;
-    float value(System& system) override;
-    int character(System& system, int position) override;
-
-private:
-    float* mVariable;
-    float mOwnValue = 0;
-    NumberText<float> mText;
 };
 
 // The host's text must be null or made by the framework's memory: a set replaces it through it.

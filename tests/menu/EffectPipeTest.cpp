@@ -116,6 +116,30 @@ TEST_F(Pipes, ABlendFuncEffectByClassNameSetsTheDefaultBlendFunctions) {
     Object::clear(system, made);
 }
 
+// Writes itself as a BlendFuncEffect (its class) with the blend functions it is built with.
+class PresetBlend : public BlendFuncEffect {
+public:
+    PresetBlend(int source, int destination) : mSource(source), mDestination(destination) {}
+    bool onStream(System& system, Stream& stream) override {
+        return stream.streamInt(mSource, "Source blend func") &&
+               stream.streamInt(mDestination, "Destination blend func");
+    }
+
+private:
+    int mSource, mDestination;
+};
+
+TEST_F(Pipes, ABlendFuncEffectReadsItsFunctionsFromAMenuFile) {
+    auto* read = classCast<BlendFuncEffect>(reload(new PresetBlend(2, 11)));
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(read->sourceBlendFunc(), 2);
+    EXPECT_EQ(read->destinationBlendFunc(), 11);
+    auto* plain = classCast<BlendFuncEffect>(reload(new BlendFuncEffect()));
+    ASSERT_NE(plain, nullptr);
+    EXPECT_EQ(plain->sourceBlendFunc(), 7);
+    EXPECT_EQ(plain->destinationBlendFunc(), 8);
+}
+
 TEST_F(Pipes, BlendFunctionsStepThroughTheNamedValues) {
     EXPECT_EQ(BlendFuncEffect::nextBlendFuncIndex(3), 4);
     EXPECT_EQ(BlendFuncEffect::nextBlendFuncIndex(11), 0);

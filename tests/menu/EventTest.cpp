@@ -106,6 +106,34 @@ TEST_F(Events, ExtendedKindsAreKindsOfTypeEventNotOfTheirPlainSiblings) {
     EXPECT_EQ(unicode.type(), EVENT_UNICODE_PRESS);
 }
 
+TEST_F(Events, FiltersReadBackFromAMenuFileWithTheirProperties) {
+    auto* release = new ExtendedButtonEvent();
+    release->setInputIndex(2);
+    release->setType(EVENT_BUTTON_RELEASE);
+    release->setButton(18);
+    release->setRepeatCount(0);
+    auto* read = classCast<ExtendedButtonEvent>(reload(release));
+    ASSERT_NE(read, nullptr);
+    EXPECT_TRUE(check(read, EVENT_BUTTON_RELEASE, 2, 18, 0));
+    EXPECT_FALSE(check(read, EVENT_BUTTON_RELEASE, 1, 18, 0));
+    EXPECT_FALSE(check(read, EVENT_BUTTON_PRESS, 2, 18, 0));
+
+    auto* key = new AnyKeyEvent();
+    key->setPhase(AnyKeyEvent::RELEASED_OUTSIDE);
+    auto* readKey = classCast<AnyKeyEvent>(reload(key));
+    ASSERT_NE(readKey, nullptr);
+    EXPECT_TRUE(check(readKey, EVENT_UNICODE_RELEASE_OUTSIDE, 3));
+    EXPECT_FALSE(check(readKey, EVENT_UNICODE_RELEASE, 3));
+
+    auto* character = new ExtendedUnicodeEvent();
+    character->setCharacter(L'\x20AC');
+    character->setRepeatCount(3);
+    auto* readCharacter = classCast<ExtendedUnicodeEvent>(reload(character));
+    ASSERT_NE(readCharacter, nullptr);
+    EXPECT_TRUE(check(readCharacter, EVENT_UNICODE_PRESS, 1, 0x20AC, 3));
+    EXPECT_FALSE(check(readCharacter, EVENT_UNICODE_PRESS, 1, 0x20AC, 1));
+}
+
 TEST_F(Events, AnEventIteratorReachesEveryNodeOfTheSubtree) {
     ModeNode* area = make<ModeNode>("area");
     RecordingNode* inner = make("inner");

@@ -35,7 +35,26 @@ protected:
         return out;
     }
 
+    // The object as this System reads it back from a menu file another System saved it into.
+    Object* reload(Object* object) {
+        RecordingSystem author;
+        const std::string name = "Held" + std::to_string(++mReloads);
+        auto* holder = new TestOwner();
+        holder->setName(name.c_str());
+        EXPECT_TRUE(author.registerObject(holder, nullptr));
+        holder->child = object;
+        EXPECT_TRUE(author.saveNamedObjects());
+        system.files = author.files;
+        Object* loaded = nullptr;
+        EXPECT_TRUE(Object::loadNewStream(system, loaded, name.c_str()));
+        auto* read = classCast<TestOwner>(loaded);
+        return read ? read->child : nullptr;
+    }
+
     RecordingSystem system;
+
+private:
+    int mReloads = 0;
 };
 
 }  // namespace quor::vyne::test

@@ -125,6 +125,25 @@ TEST_F(Nodes, TheDispatcherRoutesEachTypeWithTruncatedArguments) {
     EXPECT_FALSE(plain.onEvent(system, r, mode, quit));
 }
 
+// Writes itself as a plain Node whose next node is an object of another kind, as a damaged file would.
+class ForeignNext : public Node {
+public:
+    ~ForeignNext() override { delete foreign; }
+    bool onStream(System& system, Stream& stream) override {
+        return stream.streamObject(system, foreign, "Next node", nullptr);
+    }
+    Object* foreign = new TestNode();
+};
+
+TEST_F(Nodes, ANextNodeOfAnotherKindIsNotKept) {
+    system.forget();
+    auto* read = classCast<Node>(reload(new ForeignNext()));
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(read->next(), nullptr);
+    EXPECT_TRUE(system.printedContains(
+        "Vyne: Error: Loading: class quor::vyne::test::TestNode is not a kind of quor::vyne::Node"));
+}
+
 TEST_F(Nodes, ModeSpeedIsThreeTowardsTheTarget) {
     EXPECT_EQ(Node::modeSpeed(3, 1), 3.0f);
     EXPECT_EQ(Node::modeSpeed(1, 3), -3.0f);

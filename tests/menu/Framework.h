@@ -35,9 +35,11 @@ protected:
         return out;
     }
 
-    // The object as this System reads it back from a menu file another System saved it into.
-    Object* reload(Object* object) {
-        RecordingSystem author;
+    // The object as this System reads it back from a menu file a writer saved it into (its own handles,
+    // when the object holds any, come from the writer given).
+    Object* reload(Object* object, RecordingSystem* writer = nullptr) {
+        RecordingSystem own;
+        RecordingSystem& author = writer ? *writer : own;
         const std::string name = "Held" + std::to_string(++mReloads);
         auto* holder = new TestOwner();
         holder->setName(name.c_str());

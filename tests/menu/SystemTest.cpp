@@ -95,6 +95,18 @@ TEST_F(Systems, InitMakesThePointerAndTheSystemStyle) {
     EXPECT_EQ(system.findNamedObject("System"), system.systemStyle());
 }
 
+TEST_F(Systems, AStyleReadsItsFontBackByName) {
+    system.fontHandle("Body.font");  // the reader numbers its fonts differently from the writer
+    RecordingSystem author;
+    auto* title = new Style("Title", author.fontHandle("Title.dif"));
+    ASSERT_TRUE(author.registerStyle(title, "Styles"));
+    auto* read = classCast<Style>(reload(title, &author));
+    ASSERT_NE(read, nullptr);
+    EXPECT_STREQ(system.fontName(read->fontHandle()), "Title.dif");
+    EXPECT_EQ(read->fontHandle(), 2);
+    EXPECT_EQ(system.findNamedObject("Styles/Title"), read);
+}
+
 TEST_F(Systems, InputBeforeInitAnswersTrueAndQueuesNothing) {
     RecordingSystem bare(false);
     EXPECT_TRUE(bare.buttonPress(1, 0, 1));

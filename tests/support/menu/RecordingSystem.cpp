@@ -61,19 +61,32 @@ OStream* RecordingSystem::createOStream(const char* name) {
     return refuseWrites ? nullptr : new VectorOStream(files[name]);
 }
 
-int RecordingSystem::pictureHandle(const char* name) {
+namespace {
+
+// Handles number the names in the order they were first asked for; the empty name is none.
+int handleOf(std::vector<std::string>& names, const char* name) {
     if (!name[0])
         return 0;
-    for (std::size_t i = 0; i < mPictures.size(); ++i)
-        if (mPictures[i] == name)
+    for (std::size_t i = 0; i < names.size(); ++i)
+        if (names[i] == name)
             return static_cast<int>(i) + 1;
-    mPictures.emplace_back(name);
-    return static_cast<int>(mPictures.size());
+    names.emplace_back(name);
+    return static_cast<int>(names.size());
 }
 
-const char* RecordingSystem::pictureName(int picture) {
-    return picture > 0 && picture <= static_cast<int>(mPictures.size()) ? mPictures[picture - 1].c_str() : nullptr;
+const char* nameOf(const std::vector<std::string>& names, int handle) {
+    return handle > 0 && handle <= static_cast<int>(names.size()) ? names[handle - 1].c_str() : nullptr;
 }
+
+}  // namespace
+
+int RecordingSystem::pictureHandle(const char* name) { return handleOf(mPictures, name); }
+
+const char* RecordingSystem::pictureName(int picture) { return nameOf(mPictures, picture); }
+
+int RecordingSystem::fontHandle(const char* name) { return handleOf(mFonts, name); }
+
+const char* RecordingSystem::fontName(int font) { return nameOf(mFonts, font); }
 
 bool RecordingSystem::charPaint(int character, int font, PaintData& data) {
     painted.push_back({false, character, font, data});

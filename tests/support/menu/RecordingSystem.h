@@ -75,6 +75,8 @@ public:
     OStream* createOStream(const char* name) override;
     int pictureHandle(const char* name) override;
     const char* pictureName(int picture) override;
+    int fontHandle(const char* name) override;
+    const char* fontName(int font) override;
 
     std::map<std::string, Bytes> files;
     int opened = 0;  // object streams opened by name
@@ -95,6 +97,7 @@ private:
     Bytes mPrinted;
     InfoStream mInfo;
     std::vector<std::string> mPictures;
+    std::vector<std::string> mFonts;
 };
 
 // A nameable object with a child reference, a string, a float and a picture handle.

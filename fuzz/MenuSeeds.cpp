@@ -2,7 +2,10 @@
 // of the older format and damaged ones written by hand.
 #include "fuzz/Seeds.h"
 
+#include "menu/Effect.h"
+#include "menu/Event.h"
 #include "menu/MenuClasses.h"
+#include "menu/Node.h"
 #include "tests/support/menu/FileWriter.h"
 #include "tests/support/menu/RecordingSystem.h"
 
@@ -35,6 +38,28 @@ std::string savedMenu() {
     return text(system.files["Menu"]);
 }
 
+// The framework's own kinds inside a test owner: a chain of two nodes, a button filter with a repeat count
+// and a blend effect.
+std::string frameworkObjects() {
+    test::RecordingSystem system;
+    auto* menu = new test::TestOwner();
+    menu->setName("Menu");
+    system.registerObject(menu, nullptr);
+    auto* plain = new test::TestPlain();
+    auto* first = new Node();
+    first->setNextNode(0, new Node());
+    plain->child = first;
+    auto* filter = new ExtendedButtonEvent();
+    filter->setButton(5);
+    filter->setInputIndex(2);
+    plain->other = filter;
+    plain->node = new test::TestNode();
+    plain->node->child = new BlendFuncEffect();
+    menu->child = plain;
+    system.saveNamedObjects();
+    return text(system.files["Menu"]);
+}
+
 std::string oldFormat() {
     test::FileWriter w;
     w.plain("quor::vyne::test::TestPlain").u32(3);
@@ -63,7 +88,7 @@ std::string damaged() {
 std::vector<std::string> menuFiles() {
     registerMenuClasses();
     test::registerTestClasses();
-    return {savedMenu(), oldFormat(), damaged()};
+    return {savedMenu(), frameworkObjects(), oldFormat(), damaged()};
 }
 
 }  // namespace tarvos::fuzz::seeds

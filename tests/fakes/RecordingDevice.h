@@ -8,6 +8,7 @@
 // as the emulated device's do (refusals, cached render states, one clip coefficient, no references added);
 // the tests read the effective values through renderState(), stageState() and transform().
 #include "platform/mac/D3D8.h"
+#include "tests/fakes/RecordingDirect3D.h"
 #include "tests/fakes/RecordingResources.h"
 #include "tests/fakes/RecordingStateAnswers.h"
 
@@ -153,6 +154,10 @@ public:
     std::vector<std::string> log(const std::string& prefix = "") const;
     void clearLog() { mLog.clear(); }
 
+    // The Direct3D object GetDirect3D hands out (with a reference the caller releases).
+    RecordingDirect3D direct3d;
+    // Texture creation of every kind fails while set.
+    bool refuseTextures = false;
     D3DMATERIAL8 material{};
     // Lights by index ("SetLight 0 3" logs the type), and whether each is on ("LightEnable 0 1"). As on the
     // emulated device: 192 lights, a light never set is refused, and at most 8 are on at once.

@@ -81,12 +81,6 @@ HRESULT RecordingDevice::ResourceManagerDiscardBytes(DWORD bytes) {
     note("ResourceManagerDiscardBytes", bytes);
     return D3D_OK;
 }
-HRESULT RecordingDevice::GetDirect3D(IDirect3D8** direct3d) {
-    if (!direct3d)
-        return D3DERR_INVALIDCALL;
-    *direct3d = nullptr;
-    return D3DERR_NOTAVAILABLE;
-}
 HRESULT RecordingDevice::GetDeviceCaps(D3DCAPS8* out) { return copyOut(caps, out); }
 HRESULT RecordingDevice::GetDisplayMode(D3DDISPLAYMODE* mode) {
     return copyOut(D3DDISPLAYMODE{presentation.BackBufferWidth, presentation.BackBufferHeight, 0,
@@ -150,24 +144,6 @@ void RecordingDevice::SetGammaRamp(DWORD flags, const D3DGAMMARAMP* ramp) {
 }
 void RecordingDevice::GetGammaRamp(D3DGAMMARAMP* ramp) { copyOut(gammaRamp, ramp); }
 
-HRESULT RecordingDevice::CreateVolumeTexture(UINT width, UINT height, UINT depth, UINT, DWORD, D3DFORMAT format,
-    D3DPOOL, IDirect3DVolumeTexture8** texture) {
-    if (!texture)
-        return D3DERR_INVALIDCALL;
-    auto* made = new RecordingVolumeTexture(width, height, depth, format);
-    made->owner = this;
-    *texture = made;
-    return D3D_OK;
-}
-HRESULT RecordingDevice::CreateCubeTexture(UINT edgeLength, UINT, DWORD, D3DFORMAT format, D3DPOOL,
-    IDirect3DCubeTexture8** texture) {
-    if (!texture)
-        return D3DERR_INVALIDCALL;
-    auto* made = new RecordingCubeTexture(edgeLength, format);
-    made->owner = this;
-    *texture = made;
-    return D3D_OK;
-}
 HRESULT RecordingDevice::CreateRenderTarget(UINT width, UINT height, D3DFORMAT format, D3DMULTISAMPLE_TYPE, BOOL,
     IDirect3DSurface8** surface) {
     return makeSurface(width, height, format, D3DUSAGE_RENDERTARGET, surface);
@@ -181,10 +157,6 @@ HRESULT RecordingDevice::CreateImageSurface(UINT width, UINT height, D3DFORMAT f
 }
 HRESULT RecordingDevice::CopyRects(IDirect3DSurface8*, const RECT*, UINT count, IDirect3DSurface8*, const POINT*) {
     note("CopyRects", count);
-    return D3D_OK;
-}
-HRESULT RecordingDevice::UpdateTexture(IDirect3DBaseTexture8*, IDirect3DBaseTexture8*) {
-    note("UpdateTexture");
     return D3D_OK;
 }
 HRESULT RecordingDevice::GetFrontBuffer(IDirect3DSurface8* destination) {

@@ -8,7 +8,6 @@
 // as the emulated device's do (refusals, cached render states, one clip coefficient, no references added);
 // the tests read the effective values through renderState(), stageState() and transform().
 #include "platform/mac/D3D8.h"
-#include "tests/fakes/RecordingDirect3D.h"
 #include "tests/fakes/RecordingResources.h"
 #include "tests/fakes/RecordingStateAnswers.h"
 
@@ -154,8 +153,6 @@ public:
     std::vector<std::string> log(const std::string& prefix = "") const;
     void clearLog() { mLog.clear(); }
 
-    // The Direct3D object GetDirect3D hands out (with a reference the caller releases).
-    RecordingDirect3D direct3d;
     // Texture creation of every kind fails while set.
     bool refuseTextures = false;
     D3DMATERIAL8 material{};
@@ -173,6 +170,8 @@ public:
     // What the Get calls of the device's description answer.
     D3DCAPS8 caps{};
     UINT textureMemory = 64u << 20;
+    // What GetDirect3D answers (with a reference); none: not available.
+    IDirect3D8* direct3d = nullptr;
     D3DDEVICE_CREATION_PARAMETERS creation{};
     // The presentation (Reset keeps the new one; the back buffer follows its size).
     D3DPRESENT_PARAMETERS presentation{};

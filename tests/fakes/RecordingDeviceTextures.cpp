@@ -1,5 +1,5 @@
-// The recording device's texture calls: textures of every kind with their chains of levels, the Direct3D
-// object's format checks, and UpdateTexture copying the source's levels as the emulated device does.
+// The recording device's texture calls: textures of every kind with their chains of levels, and UpdateTexture
+// copying the source's levels as the emulated device does.
 #include "tests/fakes/RecordingDevice.h"
 
 namespace tarvos::test {
@@ -16,14 +16,6 @@ HRESULT hand(Made* made, RecordingDevice* owner, DWORD usage, D3DPOOL pool, Itf*
 }
 
 }  // namespace
-
-HRESULT RecordingDevice::GetDirect3D(IDirect3D8** out) {
-    if (!out)
-        return D3DERR_INVALIDCALL;
-    direct3d.AddRef();
-    *out = &direct3d;
-    return D3D_OK;
-}
 
 HRESULT RecordingDevice::CreateTexture(UINT width, UINT height, UINT levels, DWORD usage, D3DFORMAT format,
     D3DPOOL pool, IDirect3DTexture8** texture) {

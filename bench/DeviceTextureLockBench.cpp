@@ -45,11 +45,15 @@ struct Rig {
     SmartPtr<rend::ITexture2D> texture;
 };
 
+// Sources start 64 bytes past a page boundary, so that no copy here reads and writes at the same offsets
+// within pages (which slows some processors' string copies several times over).
+constexpr std::size_t kSourceOffset = 64;
+
 void BM_PlainMemoryWrite(benchmark::State& state) {
-    const std::vector<unsigned char> source = patternBytes(kLevelBytes);
+    const std::vector<unsigned char> source = patternBytes(kLevelBytes + kSourceOffset);
     std::vector<unsigned char> destination(kLevelBytes);
     for (auto _ : state) {
-        std::memcpy(destination.data(), source.data(), kLevelBytes);
+        std::memcpy(destination.data(), source.data() + kSourceOffset, kLevelBytes);
         benchmark::DoNotOptimize(destination.data());
         benchmark::ClobberMemory();
     }
@@ -59,14 +63,15 @@ void BM_PlainMemoryWrite(benchmark::State& state) {
 // Writes the level through a lock in the format, source rows of sourcePitch bytes.
 void lockedWrite(benchmark::State& state, rend::TextureFormat format, unsigned int sourcePitch) {
     Rig rig;
-    const std::vector<unsigned char> source = patternBytes(std::size_t(sourcePitch) * kSide);
+    const std::size_t bytes = std::size_t(sourcePitch) * kSide;
+    const std::vector<unsigned char> source = patternBytes(bytes + kSourceOffset);
     for (auto _ : state) {
         rend::TEX2DDATA data;
         if (!rig.texture->lock(nullptr, format, 0, data, rend::TLM_READWRITE) || data.pitch != int(sourcePitch)) {
             state.SkipWithError("the lock was refused");
             return;
         }
-        std::memcpy(data.bits, source.data(), source.size());
+        std::memcpy(data.bits, source.data() + kSourceOffset, bytes);
         rig.texture->unlock(0);
         benchmark::ClobberMemory();
     }

@@ -135,7 +135,18 @@ namespace tarvos::host::gl {
     X(NormalPointer, glNormalPointer)                                      \
     X(ColorPointer, glColorPointer)                                        \
     X(SecondaryColorPointer, glSecondaryColorPointer)                      \
-    X(TexCoordPointer, glTexCoordPointer)
+    X(TexCoordPointer, glTexCoordPointer)                                  \
+    X(GenProgramsARB, glGenProgramsARB)                                    \
+    X(BindProgramARB, glBindProgramARB)                                    \
+    X(ProgramStringARB, glProgramStringARB)                                \
+    X(DeleteProgramsARB, glDeleteProgramsARB)                              \
+    X(ProgramEnvParameter4fvARB, glProgramEnvParameter4fvARB)              \
+    X(GetProgramEnvParameterfvARB, glGetProgramEnvParameterfvARB)          \
+    X(VertexAttribPointerARB, glVertexAttribPointerARB)                    \
+    X(EnableVertexAttribArrayARB, glEnableVertexAttribArrayARB)            \
+    X(DisableVertexAttribArrayARB, glDisableVertexAttribArrayARB)          \
+    X(GetVertexAttribivARB, glGetVertexAttribivARB)                        \
+    X(GetVertexAttribPointervARB, glGetVertexAttribPointervARB)
 
 struct GlApi {
 #define TARVOS_GL_MEMBER(member, entry) decltype(&::entry) member = nullptr;

@@ -121,6 +121,8 @@ public:
     HRESULT SetPixelShaderConstant(DWORD first, const void* data, DWORD count) override;
     HRESULT GetPixelShaderConstant(DWORD first, void* data, DWORD count) override;
     bool isVertexShader(DWORD handle) const { return mPrograms.isVertexShader(handle); }
+    // The FVF code set; 0 while a vertex program is.
+    DWORD vertexFormat() const { return mFVF; }
     const dx8::ShaderPrograms& programs() const { return mPrograms; }
 
     // State blocks: recorded ones, and the presets for 2D drawing.

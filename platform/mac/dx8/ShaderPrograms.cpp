@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 namespace dx8 {
 
@@ -30,8 +31,11 @@ GLuint ShaderPrograms::compile(GLenum target, const char* text, GLuint current) 
     mGl.GetIntegerv(GL_PROGRAM_ERROR_POSITION_ARB, &error);
     if (error != -1) {
         const auto* why = reinterpret_cast<const char*>(mGl.GetString(GL_PROGRAM_ERROR_STRING_ARB));
+        std::string reason = why ? why : "";
+        while (!reason.empty() && (reason.back() == '\n' || reason.back() == ' '))
+            reason.pop_back();
         std::fprintf(stderr, "Direct3D: the %s program does not compile at character %d: %s\n",
-            target == GL_VERTEX_PROGRAM_ARB ? "vertex" : "pixel", error, why ? why : "");
+            target == GL_VERTEX_PROGRAM_ARB ? "vertex" : "pixel", error, reason.c_str());
         mGl.DeleteProgramsARB(1, &name);
         name = 0;
     }

@@ -44,8 +44,12 @@ void VertexArrays::enableProgram(IDirect3DVertexBuffer8_Mac& buffer, const BYTE*
     const VertexDeclaration& declaration) {
     const bool range = buffer.hasRange();
     ArrayCache& cache = range ? buffer.arrays : mClient;
-    const bool force = !range || cache.fixedSince;
+    AttributeCache& attributes = cache.attributes;
+    const bool force =
+        !range || cache.fixedSince || attributes.declaration != &declaration || attributes.stride != stride;
     cache.fixedSince = false;
+    attributes.declaration = &declaration;
+    attributes.stride = stride;
     const BYTE* base = vertices;
     if (range) {
         bind(buffer.vertexArray());
@@ -54,7 +58,6 @@ void VertexArrays::enableProgram(IDirect3DVertexBuffer8_Mac& buffer, const BYTE*
     } else {
         useClientMemory();
     }
-    AttributeCache& attributes = cache.attributes;
     const int count = static_cast<int>(declaration.elements.size());
     UINT offset = 0;
     for (int i = 0; i < count; ++i) {

@@ -16,9 +16,12 @@ namespace dx8 {
 
 class TextureStages;
 
-// A vertex program's generic attribute arrays, as last given.
+// A vertex program's generic attribute arrays, as last given, and the declaration and stride they were given
+// for.
 struct AttributeCache {
     static constexpr int kAttributes = 15;
+    const VertexDeclaration* declaration = nullptr;
+    UINT stride = 0;
     std::array<const void*, kAttributes> pointer{};
     std::array<bool, kAttributes> on{};
 };

@@ -1,7 +1,6 @@
 // d3d8-selftest: draws the Direct3D self-test frame on the emulated device, checks every element's colour,
 // writes the frame as a TGA file and reads it back. Headless (software OpenGL, no display) unless --window
 // asks for an SDL window.
-#include "platform/host/Display.h"
 #include "platform/mac/client/Window.h"
 #include "platform/mac/dx8/Direct3DMac.h"
 #include "tools/d3d8-selftest/SelfTestScene.h"
@@ -103,7 +102,6 @@ int main(int argc, char** argv) {
         return usage();
     if (!options.window)
         setenv("TARVOS_HEADLESS", "1", 1);
-    tarvos::host::display();
     HWND window = CreateWindowExA(0, nullptr, "d3d8-selftest", 0, 0, 0, options.size, options.size, nullptr, nullptr,
         nullptr, nullptr);
     IDirect3D8* d3d = Direct3DCreate8_Mac(D3D_SDK_VERSION);

@@ -42,9 +42,17 @@ TEST_F(StateBlocksTest, RecordedCallsReachNoOpenGLAndAreAppliedInOrder) {
         EXPECT_EQ(device().SetTextureStageState(0, D3DTSS_COLOROP, D3DTOP_ADD), D3D_OK);
         EXPECT_EQ(device().SetTexture(0, texture), D3D_OK);
         EXPECT_TRUE(mRecorder.calls().empty());
-        // Transforms are not recorded: set at once.
+        // Transforms and lights are not recorded: set at once.
         EXPECT_EQ(device().SetTransform(D3DTS_WORLD, &moved), D3D_OK);
+        D3DLIGHT8 light{};
+        light.Type = D3DLIGHT_DIRECTIONAL;
+        light.Direction = {0, 0, 1};
+        EXPECT_EQ(device().SetLight(3, &light), D3D_OK);
+        EXPECT_EQ(device().LightEnable(3, TRUE), D3D_OK);
     });
+    BOOL lit = FALSE;
+    ASSERT_EQ(device().GetLightEnable(3, &lit), D3D_OK);
+    EXPECT_TRUE(lit);
     EXPECT_GE(handle, 3u);
     D3DMATRIX world{};
     ASSERT_EQ(device().GetTransform(D3DTS_WORLD, &world), D3D_OK);

@@ -2,8 +2,8 @@
 // The emulated Direct3D device: an OpenGL context on the game's main window (surfaceless when that window is
 // the fake display's), the back buffer as a framebuffer object, and the parts of the device state this
 // emulation keeps: surfaces, palettes, gamma, texture units, render states, texture stages, transforms,
-// lights and what the OpenGL offers. The methods later parts of the emulation fill are answered by
-// DeviceStubs.
+// lights, streams, programs, state blocks and what the OpenGL offers. The methods that do nothing are
+// DeviceStubs'.
 #include "platform/mac/dx8/DeviceContext.h"
 #include "platform/mac/dx8/DeviceFeatures.h"
 #include "platform/mac/dx8/DeviceGamma.h"

@@ -155,6 +155,13 @@ TEST_F(ProgramsTest, EachDeclaredTypeFeedsItsAttributeAtTheSummedOffset) {
     }
     for (GLuint i = 8; i < 15; ++i)
         EXPECT_EQ(attribute(i, GL_VERTEX_ATTRIB_ARRAY_ENABLED), 0) << i;
+
+    // Indexes count from the base vertex, whatever the minimum index: the arrays do not move by it.
+    indices({1, 2, 3});
+    ASSERT_EQ(device().DrawIndexedPrimitive(D3DPT_TRIANGLELIST, 1, 3, 0, 1), D3D_OK);
+    void* first = nullptr;
+    gl().GetVertexAttribPointervARB(0, GL_VERTEX_ATTRIB_ARRAY_POINTER, &first);
+    EXPECT_EQ(reinterpret_cast<GLintptr>(first), 0);
 }
 
 TEST_F(ProgramsTest, AProgramDrawsFromTheStreamItsFirstTokenNames) {

@@ -240,27 +240,34 @@ HRESULT RecordingDevice::EndStateBlock(DWORD* token) {
     if (!recordingBlock || !token)
         return D3DERR_INVALIDCALL;
     recordingBlock = false;
-    *token = nextHandle();
+    // 0 is none, 1 and 2 the presets, as on the emulated device.
+    do
+        *token = nextHandle();
+    while (*token < 3);
     stateBlocks[*token] = D3DSBT_ALL;
     note("EndStateBlock", *token);
     return D3D_OK;
 }
 HRESULT RecordingDevice::ApplyStateBlock(DWORD token) {
     note("ApplyStateBlock", token);
-    return stateBlocks.count(token) ? D3D_OK : D3DERR_INVALIDCALL;
+    return token <= 2 || stateBlocks.count(token) ? D3D_OK : D3DERR_INVALIDCALL;
 }
 HRESULT RecordingDevice::CaptureStateBlock(DWORD token) {
     note("CaptureStateBlock", token);
-    return stateBlocks.count(token) ? D3D_OK : D3DERR_INVALIDCALL;
+    return token <= 2 || stateBlocks.count(token) ? D3D_OK : D3DERR_INVALIDCALL;
 }
 HRESULT RecordingDevice::DeleteStateBlock(DWORD token) {
     note("DeleteStateBlock", token);
+    // The presets stay.
+    if (token <= 2)
+        return D3D_OK;
     return stateBlocks.erase(token) ? D3D_OK : D3DERR_INVALIDCALL;
 }
 HRESULT RecordingDevice::CreateStateBlock(D3DSTATEBLOCKTYPE type, DWORD* token) {
-    if (!token)
+    // Only the presets: vertex state 1, pixel state 2.
+    if (!token || (type != D3DSBT_VERTEXSTATE && type != D3DSBT_PIXELSTATE))
         return D3DERR_INVALIDCALL;
-    *token = nextHandle();
+    *token = type == D3DSBT_VERTEXSTATE ? 1 : 2;
     stateBlocks[*token] = type;
     note("CreateStateBlock", DWORD(type), *token);
     return D3D_OK;

@@ -1,6 +1,8 @@
 #include "tests/rend/dx8/BlockFixture.h"
 
+#include "io/file/CacheManager.h"
 #include "io/file/FileManager.h"
+#include "io/file/StreamHelpers.h"
 #include "rend/dx8/AllocationData.h"
 #include "rend/dx8/PCDX8VertexBlockMapper.h"
 #include "tests/fakes/FakeArchive.h"
@@ -148,6 +150,52 @@ TEST_F(BlockFilesTest, AllocationDataReadsBackAsWritten) {
     EXPECT_FALSE(rend::readAllocationData("levels/short/", data));
     EXPECT_EQ(log.errors(), std::vector<std::string>{"levels/short/allocationdata.dat: shorter than its 8 bytes"});
     EXPECT_FALSE(rend::readAllocationData("levels/none/", data));
+}
+
+TEST_F(BlockFilesTest, ACachableClusterSavesItsBlocksBehindAHeaderThatValidateReadsBack) {
+    SmartPtr<quor::tal2::io::CacheManager> cache{new quor::tal2::io::CacheManager()};
+    cache->setFileSystem(mDisk.get());
+    ScopedSlot<quor::tal2::io::ICacheManager*> cacheSlot{quor::tal2::io::cacheManager, cache.get()};
+    open("Level");
+    VertexBlock vertices = vertex(BF_STATIC, kPosition, 2);
+    IndexBlock indexes = index(BF_STATIC, 1, 3);
+    close();
+    ASSERT_TRUE(fill(vertices, 0xAB));
+    ASSERT_TRUE(fill(indexes, 0xCD));
+    rend::IDX8BlockClusterImpl* cluster = implOf(vertices.get())->getMapper()->getCluster();
+    EXPECT_FALSE(cluster->save());
+    cluster->setCachable(true);
+    ASSERT_TRUE(cluster->save());
+    const std::string file = mDisk->content("Cache/Level.cache");
+    ASSERT_EQ(file.size(), 4u + 24u + 24u + 12u);
+    auto word = [&](std::size_t at) {
+        return quor::tal2::io::decodeLE<unsigned int>(reinterpret_cast<const unsigned char*>(file.data() + at));
+    };
+    EXPECT_EQ(word(0), 2u);
+    EXPECT_EQ(word(4), 0x002u);  // the vertex block: native format, block format, native size
+    EXPECT_EQ(word(8), unsigned(BF_STATIC));
+    EXPECT_EQ(word(12), 24u);
+    EXPECT_EQ(word(16), 1u);  // the index block: index format, block format, size
+    EXPECT_EQ(word(24), 12u);
+    EXPECT_EQ(file.substr(28, 24), std::string(24, '\xAB'));
+    EXPECT_EQ(file.substr(52, 12), std::string(12, '\xCD'));
+    EXPECT_TRUE(cluster->isCached());
+    EXPECT_TRUE(cluster->validate());
+    EXPECT_EQ(cluster->getSize(), 36u);
+    EXPECT_TRUE(mDisk->has("Cache/Level.cache"));
+    // A block more makes the cache stale.
+    open("Level");
+    VertexBlock more = vertex(BF_STATIC, kPosition, 1);
+    close();
+    EXPECT_TRUE(cluster->validate());
+    EXPECT_FALSE(mDisk->has("Cache/Level.cache"));
+    // Unloading drops every buffer and leaves the cluster lost.
+    ASSERT_TRUE(fill(more, 1));
+    EXPECT_TRUE(cluster->unload());
+    EXPECT_TRUE(cluster->isLost());
+    EXPECT_EQ(bufferOf(vertices.get()), nullptr);
+    EXPECT_EQ(bufferOf(more.get()), nullptr);
+    EXPECT_EQ(bufferOf(indexes.get()), nullptr);
 }
 
 TEST_F(BlockTest, VertexStatisticsFollowBlocksAndBuffersAndIndexStatisticsStayZero) {

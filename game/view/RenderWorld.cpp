@@ -92,7 +92,7 @@ void RenderSetup::renderWorld(world::IPlayer* player, rend::IRenderView* view) {
         own->setFieldOfView(view->getFieldOfView());
     float x, y, width, height;
     own->getViewPort(x, y, width, height);
-    const rend::VIDEOMODE mode = rend::renderer->getVideoMode();
+    const rend::VIDEOMODE mode = rend::currentVideoMode();
     rend::renderer->setViewport(pixels(x, mode.width), pixels(y, mode.height), pixels(width, mode.width),
         pixels(height, mode.height));
 

@@ -7,8 +7,8 @@
 #include "core/SmartPtr.h"
 #include "rend/api/IDX8Blocks.h"
 #include "rend/dx8/DX8BlockManager.h"
-#include "tests/fakes/FakeRenderer.h"
 #include "tests/fakes/RecordingDevice.h"
+#include "tests/rend/dx8/BlockRenderer.h"
 
 #include <cstdint>
 #include <cstring>
@@ -50,9 +50,9 @@ void BM_DynamicBlocksFrame(benchmark::State& state) {
     const unsigned int locks = kQuads / quadsPerLock;
     const unsigned int lockBytes = quadsPerLock * 4 * kStride;
     const std::vector<unsigned char> source = pattern(kFrameBytes);
-    SmartPtr<tarvos::test::FakeRenderer> renderer{new tarvos::test::FakeRenderer()};
     tarvos::test::RecordingDevice device;
-    rend::DX8BlockManager manager(renderer.get(), &device);
+    SmartPtr<tarvos::test::BlockRenderer> renderer{new tarvos::test::BlockRenderer(&device)};
+    rend::DX8BlockManager manager(renderer.get());
     manager.beginBlockCluster("Sprites", 0, 0, "");
     std::vector<SmartPtr<rend::IVertexBlock>> blocks;
     for (unsigned int i = 0; i < (quadsPerLock == 1 ? 1u : locks); ++i)

@@ -31,9 +31,6 @@ inline constexpr unsigned int IID_IDX8SysmemIndexBlockImpl = 1100170;
 inline constexpr unsigned int IID_IDX8SysmemVertexBlockImpl = 1100190;
 inline constexpr unsigned int IID_IDX8VertexBlockMapperImpl2 = 1100210;
 
-// Block format bit of blocks that programmable vertex shaders read.
-inline constexpr unsigned int kBlockFormatVertexShader = 0x10;
-
 // The Direct3D index format codes a device index block stores.
 inline constexpr unsigned int kD3DIndex16 = 101;
 inline constexpr unsigned int kD3DIndex32 = 102;
@@ -43,9 +40,6 @@ public:
     static constexpr unsigned int IID = IID_IDX8VertexBlockImpl;
     using BaseInterface = IVertexBlock;
 
-    virtual unsigned int getBlockFormat() = 0;
-    virtual unsigned int getVertexStride() = 0;
-    virtual unsigned int getSizeBytes() = 0;
     virtual void setDX8VertexBuffer(IDirect3DVertexBuffer8* buffer) = 0;
     virtual IDirect3DVertexBuffer8* getDX8VertexBuffer() = 0;
     virtual void setMapper(IDX8VertexBlockMapperImpl* mapper) = 0;
@@ -89,10 +83,6 @@ public:
     static constexpr unsigned int IID = IID_IDX8IndexBlockImpl;
     using BaseInterface = IIndexBlock;
 
-    virtual unsigned int getSizeBytes() = 0;
-    virtual unsigned int getIndexStride() = 0;
-    virtual unsigned int getBlockFormat() = 0;
-    virtual unsigned int getIndexFormat() = 0;
     virtual void setMapper(IDX8IndexBlockMapperImpl* mapper) = 0;
     virtual IDX8IndexBlockMapperImpl* getMapper() = 0;
     virtual void setStartIndex(unsigned int index) = 0;

@@ -15,9 +15,6 @@ public:
     static constexpr unsigned int IID = IID_IMemVertexBlock;
     using BaseInterface = IVertexBlock;
 
-    virtual unsigned int getBlockFormat() = 0;
-    virtual unsigned int getVertexStride() = 0;
-    virtual unsigned int getSizeBytes() = 0;
     // Frees what the block held and allocates count vertices of the format (contents undefined).
     virtual bool create(unsigned long blockFormat, unsigned long vertexFormat, unsigned int vertexCount) = 0;
     virtual unsigned char* getData() = 0;
@@ -31,10 +28,6 @@ public:
     static constexpr unsigned int IID = IID_IMemIndexBlock;
     using BaseInterface = IIndexBlock;
 
-    virtual unsigned int getSizeBytes() = 0;
-    virtual unsigned int getIndexStride() = 0;
-    virtual unsigned int getBlockFormat() = 0;
-    virtual unsigned int getIndexFormat() = 0;
     // Index format 0: 16-bit indexes, any other: 32-bit. A dynamic block grows at its locks and updates.
     virtual bool create(unsigned long blockFormat, unsigned int indexFormat, unsigned int indexCount) = 0;
     // 16-byte aligned.

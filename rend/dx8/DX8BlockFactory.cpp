@@ -16,19 +16,19 @@ IDX8VertexBlockImpl* makeDX8VertexBlock(DX8BlockManager* manager, unsigned int b
     return new PCDX8VertexBlock(manager, blockFormat, vertexFormat, vertexCount);
 }
 
-IDX8IndexBlockImpl* makeDX8IndexBlock(DX8BlockManager* manager, unsigned int blockFormat, unsigned int indexFormat,
+IDX8IndexBlockImpl* makeDX8IndexBlock(DX8BlockManager* manager, unsigned int blockFormat, IndexFormatFlags indexFormat,
     unsigned int indexCount) {
     if (blockFormat & BF_SYSTEM_MEMORY_ONLY)
         return new DX8SysmemIndexBlock(manager, blockFormat, indexFormat, indexCount);
     return new PCDX8IndexBlock(manager, blockFormat, indexFormat, indexCount);
 }
 
-IDX8VertexBlockMapperImpl* makeDX8VertexBlockMapper(DX8BlockManager* manager, IDX8BlockClusterImpl* cluster,
+PCDX8VertexBlockMapper* makeDX8VertexBlockMapper(DX8BlockManager* manager, IDX8BlockClusterImpl* cluster,
     IDirect3DDevice8* device, unsigned int vertexFormat, unsigned int blockFormat) {
     return new PCDX8VertexBlockMapper(manager, cluster, device, vertexFormat, blockFormat);
 }
 
-IDX8IndexBlockMapperImpl* makeDX8IndexBlockMapper(DX8BlockManager* manager, IDX8BlockClusterImpl* cluster,
+PCDX8IndexBlockMapper* makeDX8IndexBlockMapper(DX8BlockManager* manager, IDX8BlockClusterImpl* cluster,
     IDirect3DDevice8* device, unsigned int indexFormat, unsigned int blockFormat) {
     return new PCDX8IndexBlockMapper(manager, cluster, device, indexFormat, blockFormat);
 }

@@ -5,7 +5,8 @@
 #include "rend/api/IDX8Blocks.h"
 #include "rend/dx8/DX8Block.h"
 #include "rend/dx8/DX8BlockCluster.h"
-#include "rend/dx8/DX8BlockFactory.h"
+#include "rend/dx8/PCDX8IndexBlockMapper.h"
+#include "rend/dx8/PCDX8VertexBlockMapper.h"
 
 #include "platform/mac/D3D8.h"
 
@@ -22,9 +23,17 @@ io::IStream* openBlockCache(bool restore) {
                    : io::fileManager->open(*path, io::FM_CREATE, io::FA_WRITE, 0);
 }
 
+// The renderer hands out its mappers as their classes.
+IDX8VertexBlockMapperImpl* rendererMapper(PCDX8VertexBlockMapper* mapper) { return mapper; }
+IDX8IndexBlockMapperImpl* rendererMapper(PCDX8IndexBlockMapper* mapper) { return mapper; }
+
 }  // namespace
 
-DX8BlockManager::DX8BlockManager(IRenderer* renderer, IDirect3DDevice8* device) : mRenderer(renderer), mDevice(device) {
+DX8BlockManager::DX8BlockManager(IRenderer* renderer)
+    : mRenderer(renderer),
+      mRendererImpl(
+          renderer ? static_cast<IDX8RendererImpl*>(renderer->queryInterface(IID_IDX8RendererImpl)) : nullptr),
+      mDevice(mRendererImpl ? mRendererImpl->getDX8Device() : nullptr) {
     if (mRenderer)
         mRenderer->addRef();
 }
@@ -35,7 +44,7 @@ DX8BlockManager::~DX8BlockManager() {
         mRenderer->release();
 }
 
-unsigned int DX8BlockManager::deviceBehaviour() const { return 0; }
+unsigned int DX8BlockManager::deviceBehaviour() const { return mRenderer ? mRenderer->getDeviceBehaviour() : 0; }
 
 void DX8BlockManager::beginBlockCluster(const std::string& name, unsigned int vertexBytes, unsigned int indexBytes,
     const std::string& secondName) {
@@ -75,13 +84,15 @@ IVertexBlock* DX8BlockManager::createVertexBlock(unsigned int blockFormat, unsig
         blockError() << "beginBlockCluster() was called before";
         return nullptr;
     }
-    IDX8VertexBlockImpl* block = makeDX8VertexBlock(this, blockFormat, vertexFormat, count);
+    IDX8VertexBlockImpl* block =
+        mRendererImpl ? mRendererImpl->createVertexBlock(this, blockFormat, vertexFormat, count) : nullptr;
     if (!block)
         return nullptr;
     IDX8VertexBlockMapperImpl* mapper = mCurrentCluster->getVertexBlockMapper(block);
     IDX8VertexBlockMapperImpl* made = nullptr;
     if (!mapper)
-        mapper = made = makeDX8VertexBlockMapper(this, mCurrentCluster, mDevice.get(), vertexFormat, blockFormat);
+        mapper = made = rendererMapper(
+            mRendererImpl->createVertexBlockMapper(this, mCurrentCluster, mDevice.get(), vertexFormat, blockFormat));
     if (!mapper || !mapper->mapVertexBlock(block)) {
         safeRelease(made);
         block->release();
@@ -95,16 +106,18 @@ IVertexBlock* DX8BlockManager::createVertexBlock(unsigned int blockFormat, unsig
     return block;
 }
 
-IIndexBlock* DX8BlockManager::createIndexBlock(unsigned int blockFormat, unsigned int indexFormat, unsigned int count) {
-    if (!mClusterInProcess || !mCurrentCluster || !mRenderer)
+IIndexBlock* DX8BlockManager::createIndexBlock(unsigned int blockFormat, IndexFormatFlags indexFormat,
+    unsigned int count) {
+    if (!mClusterInProcess || !mCurrentCluster || !mRendererImpl)
         return nullptr;
-    IDX8IndexBlockImpl* block = makeDX8IndexBlock(this, blockFormat, indexFormat, count);
+    IDX8IndexBlockImpl* block = mRendererImpl->createIndexBlock(this, blockFormat, indexFormat, count);
     if (!block)
         return nullptr;
     IDX8IndexBlockMapperImpl* mapper = mCurrentCluster->getIndexBlockMapper(block);
     IDX8IndexBlockMapperImpl* made = nullptr;
     if (!mapper)
-        mapper = made = makeDX8IndexBlockMapper(this, mCurrentCluster, mDevice.get(), indexFormat, blockFormat);
+        mapper = made = rendererMapper(
+            mRendererImpl->createIndexBlockMapper(this, mCurrentCluster, mDevice.get(), indexFormat, blockFormat));
     if (!mapper || !mapper->mapIndexBlock(block)) {
         safeRelease(made);
         block->release();

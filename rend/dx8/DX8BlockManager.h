@@ -3,6 +3,7 @@
 // created in them (blocks of one cluster share buffers, blocks of different clusters never do), what has been
 // allocated, the lost-device release and restore of every buffer, and "cache/block.dat".
 #include "rend/api/EngineVertexFormat.h"
+#include "rend/api/IRenderer.h"
 #include "rend/dx8/BlockStatistics.h"
 #include "rend/dx8/DeviceReference.h"
 
@@ -11,15 +12,13 @@
 
 namespace quor::tal2::rend {
 
-class IRenderer;
-class IVertexBlock;
-class IIndexBlock;
 class IDX8BlockClusterImpl;
 class IDX8VertexBlockImpl;
 
 class DX8BlockManager {
 public:
-    explicit DX8BlockManager(IRenderer* renderer, IDirect3DDevice8* device = nullptr);
+    // Holds the renderer, and its device when it has one.
+    explicit DX8BlockManager(IRenderer* renderer);
     ~DX8BlockManager();
     DX8BlockManager(const DX8BlockManager&) = delete;
     DX8BlockManager& operator=(const DX8BlockManager&) = delete;
@@ -34,7 +33,7 @@ public:
     // A block of the open cluster with one reference for the caller; null without an open cluster or when
     // the block cannot be placed.
     IVertexBlock* createVertexBlock(unsigned int blockFormat, unsigned int vertexFormat, unsigned int count);
-    IIndexBlock* createIndexBlock(unsigned int blockFormat, unsigned int indexFormat, unsigned int count);
+    IIndexBlock* createIndexBlock(unsigned int blockFormat, IndexFormatFlags indexFormat, unsigned int count);
 
     static void getNativeVertexInfoFromEngineFormat(unsigned int format, NATIVEVERTEXINFO& info) {
         info = nativeVertexInfo(format);
@@ -58,6 +57,8 @@ public:
 
 private:
     IRenderer* mRenderer;
+    // The renderer's device side, which makes the blocks and mappers; null without one.
+    IDX8RendererImpl* mRendererImpl;
     DeviceReference mDevice;
     std::map<std::string, IDX8BlockClusterImpl*> mNamedClusters;
     IDX8BlockClusterImpl* mCurrentCluster = nullptr;

@@ -43,7 +43,7 @@ public:
         else if (!clampBlockRange(mSizeBytes, offset, size))
             return false;
         void* data = nullptr;
-        if (!source || size == 0 || !lock(&data, offset, size))
+        if (!source || size == 0 || !lock(&data, offset, size) || !data)
             return false;
         std::memcpy(data, source, size);
         return unlock();

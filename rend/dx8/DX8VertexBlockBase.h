@@ -43,7 +43,7 @@ public:
         if (!source || !updateRange(offset, size))
             return false;
         void* data = nullptr;
-        if (!lock(&data, offset, size))
+        if (!lock(&data, offset, size) || !data)
             return false;
         std::memcpy(data, source, size);
         return this->unlock(true);

@@ -81,7 +81,7 @@ void PCDX8IndexBlockMapper::removeIndexBlock(IDX8IndexBlockImpl* block) {
 void PCDX8IndexBlockMapper::usageAndPool(unsigned int& usage, unsigned int& pool) {
     usage = D3DUSAGE_WRITEONLY;
     pool = D3DPOOL_DEFAULT;
-    if ((mBlockFormat & kBlockFormatVertexShader) && mManager->deviceBehaviour() == kMixedVertexProcessing) {
+    if ((mBlockFormat & BF_VERTEX_SHADER) && mManager->deviceBehaviour() == kMixedVertexProcessing) {
         usage = D3DUSAGE_WRITEONLY | D3DUSAGE_SOFTWAREPROCESSING;
         pool = D3DPOOL_SYSTEMMEM;
     }

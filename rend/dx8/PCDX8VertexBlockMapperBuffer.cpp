@@ -31,13 +31,13 @@ unsigned int dynamicSizeFromName(const std::string& name) {
 }  // namespace
 
 unsigned int PCDX8VertexBlockMapper::formatCode() {
-    return (mBlockFormat & kBlockFormatVertexShader) ? 0 : nativeVertexInfo(mVertexFormat).nativeFormat;
+    return (mBlockFormat & BF_VERTEX_SHADER) ? 0 : nativeVertexInfo(mVertexFormat).nativeFormat;
 }
 
 void PCDX8VertexBlockMapper::usageAndPool(unsigned int& usage, unsigned int& pool) {
     usage = D3DUSAGE_WRITEONLY;
     pool = D3DPOOL_DEFAULT;
-    if (!(mBlockFormat & kBlockFormatVertexShader))
+    if (!(mBlockFormat & BF_VERTEX_SHADER))
         return;
     if (mManager->deviceBehaviour() == kSoftwareVertexProcessing ||
         mManager->renderer()->getSupportedVertexShaderVersion() < kVertexShaderVersion1) {
@@ -111,7 +111,7 @@ bool PCDX8VertexBlockMapper::dynamicLock(void** data, unsigned int size, unsigne
     // A lock larger than the ring would reach past the buffer.
     if (!mBuffer || size == 0 || size > mDynamicBufferSizeBytes)
         return false;
-    const unsigned int frame = mManager->renderer()->getFrame();
+    const unsigned int frame = static_cast<unsigned int>(mManager->renderer()->getFrame());
     unsigned int rangeStart = mRingUsed;
     unsigned int rangeEnd = mRingUsed + size;
     DWORD flags = D3DLOCK_NOOVERWRITE;

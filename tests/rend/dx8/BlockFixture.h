@@ -4,7 +4,7 @@
 #include "core/SmartPtr.h"
 #include "rend/api/IDX8Blocks.h"
 #include "rend/dx8/DX8BlockManager.h"
-#include "tests/fakes/FakeRenderer.h"
+#include "tests/rend/dx8/BlockRenderer.h"
 #include "tests/fakes/RecordingDevice.h"
 #include "tests/support/DebugCapture.h"
 
@@ -55,7 +55,7 @@ protected:
         return VertexBlock(manager->createVertexBlock(blockFormat, format, count));
     }
     IndexBlock index(unsigned int blockFormat, unsigned int format, unsigned int count) {
-        return IndexBlock(manager->createIndexBlock(blockFormat, format, count));
+        return IndexBlock(manager->createIndexBlock(blockFormat, rend::IndexFormatFlags(format), count));
     }
     // One block made in a bracket of its own.
     VertexBlock closedVertex(unsigned int blockFormat, unsigned int format, unsigned int count,
@@ -87,9 +87,9 @@ protected:
     static bool unlockOf(rend::IIndexBlock* block) { return block->unlock(); }
 
     DebugCapture log;
-    SmartPtr<FakeRenderer> renderer{new FakeRenderer()};
     RecordingDevice device;
-    std::unique_ptr<rend::DX8BlockManager> manager{new rend::DX8BlockManager(renderer.get(), &device)};
+    SmartPtr<BlockRenderer> renderer{new BlockRenderer(&device)};
+    std::unique_ptr<rend::DX8BlockManager> manager{new rend::DX8BlockManager(renderer.get())};
 };
 
 }  // namespace tarvos::test

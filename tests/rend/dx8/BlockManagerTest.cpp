@@ -20,7 +20,7 @@ TEST_F(BlockTest, BlocksAreMadeOnlyInsideAClusterBracket) {
     EXPECT_EQ(manager->createVertexBlock(BF_STATIC, kPosition, 4), nullptr);
     EXPECT_EQ(log.errors(), std::vector<std::string>{"beginBlockCluster() was called before"});
     log.clear();
-    EXPECT_EQ(manager->createIndexBlock(BF_STATIC, 0, 6), nullptr);
+    EXPECT_EQ(manager->createIndexBlock(BF_STATIC, rend::IndexFormat16, 6), nullptr);
     EXPECT_TRUE(log.errors().empty());
     open();
     close();

@@ -177,5 +177,54 @@ TEST_F(BlockTest, ABlockPlacedAfterARemovalNeverSharesBytesWithALiveOne) {
     EXPECT_EQ(implOf(a.get())->getEndIndex(), 9u);
 }
 
+TEST_F(BlockTest, VertexShaderBuffersFallBackToSoftwareProcessingWhereTheDeviceCannotRunThem) {
+    struct Case {
+        rend::DeviceBehaviourMode behaviour;
+        unsigned int shaderVersion;
+        unsigned int blockFormat;
+        bool index;
+        DWORD usage;
+        D3DPOOL pool;
+    };
+    constexpr DWORD kSoftware = D3DUSAGE_WRITEONLY | D3DUSAGE_SOFTWAREPROCESSING;
+    const unsigned int vs = rend::BF_VERTEX_SHADER;
+    const Case cases[] = {
+        {rend::DBMHardwareVertexProcessing, 0x01010000, vs | BF_STATIC, false, D3DUSAGE_WRITEONLY, D3DPOOL_MANAGED},
+        {rend::DBMHardwareVertexProcessing, 0x00000000, vs | BF_STATIC, false, kSoftware, D3DPOOL_MANAGED},
+        {rend::DBMSoftwareVertexProcessing, 0x01010000, vs | BF_STATIC, false, kSoftware, D3DPOOL_MANAGED},
+        {rend::DBMHardwareVertexProcessing, 0x01010000, vs | BF_DYNAMIC, false, D3DUSAGE_WRITEONLY | D3DUSAGE_DYNAMIC,
+            D3DPOOL_DEFAULT},
+        {rend::DBMSoftwareVertexProcessing, 0x01010000, vs | BF_DYNAMIC, false, kSoftware | D3DUSAGE_DYNAMIC,
+            D3DPOOL_SYSTEMMEM},
+        {rend::DBMHardwareVertexProcessing, 0x00000000, BF_DYNAMIC, false, D3DUSAGE_WRITEONLY | D3DUSAGE_DYNAMIC,
+            D3DPOOL_DEFAULT},
+        {rend::DBMMixedVertexProcessing, 0x01010000, vs | BF_STATIC, true, kSoftware, D3DPOOL_MANAGED},
+        {rend::DBMMixedVertexProcessing, 0x01010000, vs | BF_DYNAMIC, true, D3DUSAGE_WRITEONLY | D3DUSAGE_DYNAMIC,
+            D3DPOOL_SYSTEMMEM},
+        {rend::DBMSoftwareVertexProcessing, 0x01010000, vs | BF_DYNAMIC, true, D3DUSAGE_WRITEONLY | D3DUSAGE_DYNAMIC,
+            D3DPOOL_DEFAULT},
+    };
+    for (const Case& c : cases) {
+        renderer->behaviour = c.behaviour;
+        renderer->vertexShaderVersion = c.shaderVersion;
+        DWORD usage = 0;
+        D3DPOOL pool = D3DPOOL_DEFAULT;
+        if (c.index) {
+            IndexBlock block = closedIndex(c.blockFormat, 0, 6);
+            ASSERT_TRUE(fill(block, 1));
+            usage = bufferOf(block.get())->usage;
+            pool = bufferOf(block.get())->pool;
+        } else {
+            VertexBlock block = closedVertex(c.blockFormat, kPosition, 4);
+            ASSERT_TRUE(fill(block, 1));
+            usage = bufferOf(block.get())->usage;
+            pool = bufferOf(block.get())->pool;
+            EXPECT_EQ(bufferOf(block.get())->format, (c.blockFormat & vs) ? 0u : 0x002u);
+        }
+        EXPECT_EQ(usage, c.usage) << c.behaviour << " " << c.blockFormat << " " << c.index;
+        EXPECT_EQ(pool, c.pool) << c.behaviour << " " << c.blockFormat << " " << c.index;
+    }
+}
+
 }  // namespace
 }  // namespace tarvos::test

@@ -92,6 +92,7 @@ class RecordingBufferOf : public RecordingResource<Itf, kType> {
 public:
     using RecordingResource<Itf, kType>::RecordingResource;
     HRESULT Lock(UINT offset, UINT size, BYTE** data, DWORD flags) override {
+        ++locks;
         if (!data)
             return D3DERR_INVALIDCALL;
         const std::size_t whole = this->bytes.size();
@@ -104,7 +105,6 @@ public:
         *data = this->bytes.data() + offset;
         lockFlags = flags;
         lockOffset = offset;
-        ++locks;
         return D3D_OK;
     }
     HRESULT Unlock() override {
@@ -113,7 +113,7 @@ public:
     }
     DWORD usage = 0;
     D3DPOOL pool = D3DPOOL_DEFAULT;
-    // The offset and flags of the last lock, and the locks so far.
+    // The offset and flags of the last lock, and the Lock calls so far (refused ones too).
     UINT lockOffset = 0;
     DWORD lockFlags = 0;
     int locks = 0;

@@ -77,12 +77,15 @@ TEST_F(BlockTest, TheDynamicRingAppendsInAFrameAndDiscardsWhenFullOrInANewFrame)
         {3, 4, 4, D3DLOCK_NOOVERWRITE}, {3, 262148, 0, 0},            // larger than the ring: refused
     };
     for (const Step& step : steps) {
-        renderer->frame = step.frame;
+        renderer->frame = int(step.frame);
+        const int locksBefore = bufferOf(block.get()) ? bufferOf(block.get())->locks : 0;
         void* data = nullptr;
         const bool locked = block->lock(&data, 0, step.size);
         if (!step.flags) {
+            // Refused before the buffer is asked, so no lock reaches past it.
             EXPECT_FALSE(locked);
             EXPECT_EQ(data, nullptr);
+            EXPECT_EQ(bufferOf(block.get())->locks, locksBefore);
             continue;
         }
         ASSERT_TRUE(locked) << step.frame << " " << step.size;

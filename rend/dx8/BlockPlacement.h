@@ -46,4 +46,17 @@ private:
     unsigned int mUsed = 0;
 };
 
+// Takes a block out of a mapper's list and out of the placement that placed it; false when the mapper does not
+// hold it.
+template <class Block>
+bool takeOut(std::vector<Block*>& blocks, Block* block, BlockPlacement& placed, BlockPlacement& sysmemPlaced) {
+    auto found = std::find(blocks.begin(), blocks.end(), block);
+    if (found == blocks.end())
+        return false;
+    blocks.erase(found);
+    if (!placed.remove(block))
+        sysmemPlaced.remove(block);
+    return true;
+}
+
 }  // namespace quor::tal2::rend

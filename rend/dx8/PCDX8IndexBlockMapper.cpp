@@ -68,12 +68,8 @@ bool PCDX8IndexBlockMapper::mapIndexBlock(IIndexBlock* block) {
 }
 
 void PCDX8IndexBlockMapper::removeIndexBlock(IDX8IndexBlockImpl* block) {
-    auto found = std::find(mBlocks.begin(), mBlocks.end(), block);
-    if (found == mBlocks.end())
+    if (!takeOut(mBlocks, block, mPlaced, mSysmemPlaced))
         return;
-    mBlocks.erase(found);
-    if (!mPlaced.remove(block))
-        mSysmemPlaced.remove(block);
     // May end the cluster and this mapper with it.
     mCluster->removeIndexBlock(block);
 }

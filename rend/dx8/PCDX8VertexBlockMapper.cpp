@@ -114,12 +114,8 @@ void PCDX8VertexBlockMapper::noteStaticPlacement(unsigned int bytes) {
 }
 
 void PCDX8VertexBlockMapper::removeVertexBlock(IDX8VertexBlockImpl* block) {
-    auto found = std::find(mBlocks.begin(), mBlocks.end(), block);
-    if (found == mBlocks.end())
+    if (!takeOut(mBlocks, block, mPlaced, mSysmemPlaced))
         return;
-    mBlocks.erase(found);
-    if (!mPlaced.remove(block))
-        mSysmemPlaced.remove(block);
     // May end the cluster and this mapper with it.
     mCluster->removeVertexBlock(block);
 }

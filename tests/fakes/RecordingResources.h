@@ -97,7 +97,8 @@ template <class Itf, D3DRESOURCETYPE kType>
 class RecordingBufferOf : public RecordingResource<Itf, kType> {
 public:
     using RecordingResource<Itf, kType>::RecordingResource;
-    HRESULT Lock(UINT offset, UINT size, BYTE** data, DWORD) override {
+    HRESULT Lock(UINT offset, UINT size, BYTE** data, DWORD flags) override {
+        ++locks;
         if (!data)
             return D3DERR_INVALIDCALL;
         const std::size_t whole = this->bytes.size();
@@ -108,6 +109,8 @@ public:
         }
         this->locked = true;
         *data = this->bytes.data() + offset;
+        lockFlags = flags;
+        lockOffset = offset;
         return D3D_OK;
     }
     HRESULT Unlock() override {
@@ -116,6 +119,10 @@ public:
     }
     DWORD usage = 0;
     D3DPOOL pool = D3DPOOL_DEFAULT;
+    // The offset and flags of the last lock, and the Lock calls so far (refused ones too).
+    UINT lockOffset = 0;
+    DWORD lockFlags = 0;
+    int locks = 0;
 };
 
 class RecordingBuffer : public RecordingBufferOf<IDirect3DVertexBuffer8, D3DRTYPE_VERTEXBUFFER> {

@@ -37,6 +37,7 @@
 #include "io/net/NetworkModule.h"
 #include "io/net/ProtocolModule.h"
 #include "rend/api/RendModules.h"
+#include "rend/math/MathModule.h"
 #include "tools/ToolModule.h"
 #include "tools/admin/ObjectModule.h"
 #include "tools/benchmark/ToolBenchmarkModule.h"
@@ -76,6 +77,7 @@ const std::vector<ModuleRow>& moduleTable() {
         // The game module, with its console commands.
         {"quor::gw::Module", []() -> IModule* { return new Module(&commands::gameModuleCommands); }, true},
         {"quor::tal2::Module", make<tal2::Module>, true},
+        {"quor::tal2::MathModule", make<MathModule>, true},
         {"quor::tal2::io::Module", make<io::Module>, true},
         {"quor::tal2::io::FileModule", make<io::FileModule>, true},
         {"quor::gw::menu::MenuModule", make<menu::MenuModule>, true},

@@ -94,6 +94,8 @@ const std::vector<ModuleRow>& moduleTable() {
         // The renderer's small classes: players hold a camera view in both programs (the server's bots too).
         {"quor::tal2::rend::MiscModule", rend::newMiscModule, true},
 #ifndef TARVOS_DEDICATED
+        // The texture classes: converter, memory textures, mipmap filter.
+        {"quor::tal2::rend::TextureModule", rend::newTextureModule, false},
         // The output window's class.
         {"quor::tal2::rend::Win32Module", rend::newWin32Module, false},
 #endif

@@ -41,9 +41,6 @@ FakeTexture3D::~FakeTexture3D() = default;
 
 FakeMemTexture::~FakeMemTexture() = default;
 
-FakeMemTextureClass::FakeMemTextureClass() { quor::tal2::classManager->registerServer(this); }
-FakeMemTextureClass::~FakeMemTextureClass() { quor::tal2::classManager->unregisterServer(this); }
-
 FakeTextureHandler::FakeTextureHandler() : own(768, 7) {}
 FakeTextureHandler::~FakeTextureHandler() = default;
 

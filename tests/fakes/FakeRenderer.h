@@ -594,11 +594,10 @@ public:
     static inline int refuseLocksOfNew = 0;
 };
 
-// The renderer's memory texture class, made as FakeMemTexture, in the class registry while it lives.
+// The renderer's memory texture class, made as FakeMemTexture: a running engine registers it before its
+// modules (RunningEngine's first classes).
 class FakeMemTextureClass final : public quor::tal2::RefCounted<quor::tal2::IClassServer> {
 public:
-    FakeMemTextureClass();
-    ~FakeMemTextureClass() override;
     void getClassList(std::vector<quor::tal2::ClassRegInfo>& classes) override {
         classes.emplace_back(quor::tal2::rend::CID_MemTexture2D, "quor.tal2.rend.Texture.Memory.2D",
             &quor::tal2::standardFactory<FakeMemTexture>);

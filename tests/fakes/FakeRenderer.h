@@ -59,6 +59,7 @@ public:
     std::vector<unsigned char> bytes;
     bool locked = false;
     int locks = 0;
+    unsigned int lastLockSize = 0;  // the size the last lock asked for
     int unlocks = 0;
     int unlocksWithoutLock = 0;
     bool refuseLock = false;
@@ -299,6 +300,8 @@ public:
     quor::tal2::rend::VIDEOMODE videoMode;
     // What a frame's beginning does besides (a device lost meanwhile).
     std::function<void()> onBeginFrame;
+    // What an indexed draw does besides (a test looking at the blocks as they are drawn).
+    std::function<void()> onDrawIndexed;
     bool refuseTextures = false;
     unsigned int backBufferFormat = quor::tal2::rend::TF_ARGB_8888;
     quor::tal2::rend::IWin32Window* initWindow = nullptr;
@@ -344,6 +347,7 @@ public:
 template <class Itf>
 bool FakeBlock<Itf>::lock(void** data, unsigned int offset, unsigned int size) {
     ++locks;
+    lastLockSize = size;
     // Blocks are written only once their cluster is complete; a block without a fixed count (dynamic)
     // takes any size, the others no more than they hold.
     const std::size_t end = std::size_t(offset) + size;
@@ -361,6 +365,8 @@ bool FakeBlock<Itf>::lock(void** data, unsigned int offset, unsigned int size) {
 inline void FakeRenderer::drawIndexedBlock(int primitive, unsigned int first, unsigned int count) {
     calls.push_back("drawIndexedBlock " + std::to_string(primitive) + " " + std::to_string(first) + " " +
                     std::to_string(count));
+    if (onDrawIndexed)
+        onDrawIndexed();
     if (!device)
         return;
     auto* vertices = static_cast<FakeVertexBlock*>(boundBlock);

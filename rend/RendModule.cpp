@@ -1,5 +1,7 @@
 #include "rend/RendModule.h"
 
+#include "rend/AdapterVersion.h"
+#include "rend/api/AdapterVersion.h"
 #include "rend/api/IRenderView.h"
 #include "rend/api/IRenderer.h"
 #include "rend/api/IShader.h"
@@ -16,9 +18,13 @@ void Module::getSingletonList(std::vector<SingletonRegInfo>& singletons) {
     singletons.emplace_back("ShaderManager", &shaderManager, IID_IShaderManager, CID_ShaderManager);
 }
 
-bool Module::init() { return mainConsoleObjects.registerConsoleObjects(rendCommands()); }
+bool Module::init() {
+    atiVersionSource = &deviceATIVersion;
+    return mainConsoleObjects.registerConsoleObjects(rendCommands());
+}
 
 bool Module::close() {
+    atiVersionSource = nullptr;
     mainConsoleObjects.unregisterConsoleObjects(rendCommands());
     return true;
 }

@@ -72,7 +72,7 @@ bool FrameRateCounter::makeGraph() {
     mGraph.reset(make ? make(200) : nullptr);
     if (!mGraph)
         return false;
-    const rend::VIDEOMODE mode = rend::renderer ? rend::renderer->getVideoMode() : rend::VIDEOMODE();
+    const rend::VIDEOMODE mode = rend::currentVideoMode();
     mGraph->setDimensions(
         tagRECT{0, 100, static_cast<LONG>(mode.width), static_cast<LONG>(mode.height) - 100});
     mGraph->setColors(kRed, kRed, kRed);

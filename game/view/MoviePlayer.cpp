@@ -123,7 +123,7 @@ bool MoviePlayer::renderBink() {
         endMovie();
         return true;
     }
-    const rend::VIDEOMODE mode = rend::renderer ? rend::renderer->getVideoMode() : rend::VIDEOMODE();
+    const rend::VIDEOMODE mode = rend::currentVideoMode();
     if (rend::renderer) {
         rend::renderer->setViewport(0, 0, mode.width, mode.height);
         rend::renderer->clearSurface(3, mRender.getFogColor().deviceValue(), 1.0f, 0);
@@ -159,7 +159,7 @@ bool MoviePlayer::buildQuad(rend::IBinkTexture& video) {
         debugError() << "could not lock vb";
         return false;
     }
-    const rend::VIDEOMODE mode = renderer->getVideoMode();
+    const rend::VIDEOMODE mode = rend::currentVideoMode();
     const float w = static_cast<float>(mode.width);
     const float h = static_cast<float>(mode.height);
     const float u = video.getWidth() ? static_cast<float>(video.getVideoWidth()) / static_cast<float>(video.getWidth())

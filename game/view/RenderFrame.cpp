@@ -55,7 +55,7 @@ void setViewTransforms(rend::IRenderView* view, bool world) {
 }
 
 void setWholeViewport() {
-    const rend::VIDEOMODE mode = rend::renderer->getVideoMode();
+    const rend::VIDEOMODE mode = rend::currentVideoMode();
     rend::renderer->setViewport(0, 0, mode.width, mode.height);
 }
 
@@ -177,7 +177,7 @@ void RenderSetup::drawWorldFrame() {
     if (mSetup.getUseHud() && gwMenu) {
         if (getViewMode12x3()) {
             // Three screens side by side: the HUD and menus on the middle one.
-            const rend::VIDEOMODE mode = rend::renderer->getVideoMode();
+            const rend::VIDEOMODE mode = rend::currentVideoMode();
             rend::renderer->setViewport(mode.width / 3, 0, mode.width / 3, mode.height);
             gwMenu->paint(getMainFont());
             setWholeViewport();
@@ -249,9 +249,9 @@ void RenderSetup::takeScreenShot() {
     auto* device = static_cast<rend::IDX8RendererImpl*>(rend::renderer->queryInterface(rend::IID_IDX8RendererImpl));
     if (!device)
         return;
-    const rend::VIDEOMODE mode = rend::renderer->getVideoMode();
-    SmartPtr<rend::ITexture2D> texture(rend::renderer->createTexture2D(mode.width, mode.height, 1,
-        device->getBackBufferFormat(), kScreenShotUsage, ""));
+    const rend::VIDEOMODE mode = rend::currentVideoMode();
+    SmartPtr<rend::ITexture2D> texture(rend::renderer->createTexture2D(static_cast<int>(mode.width),
+        static_cast<int>(mode.height), 1, device->getBackBufferFormat(), kScreenShotUsage, "", nullptr));
     if (texture && shell)
         shell->screenShotToDisk(true);
 }

@@ -64,11 +64,9 @@ void RenderSetup::setWindowVisible(bool visible) {
 }
 
 void RenderSetup::validateResources() {
-    auto* device = rend::renderer
-                       ? static_cast<rend::IPCDX8Renderer*>(rend::renderer->queryInterface(rend::IID_IPCDX8Renderer))
-                       : nullptr;
-    if (device)
-        device->validateResources(true);
+    // Only the Direct3D 8 renderer loses its device.
+    if (rend::renderer && rend::renderer->queryInterface(rend::IID_IPCDX8Renderer))
+        rend::renderer->validateResources(true);
 }
 
 void RenderSetup::drawText(int x, int y, const std::string& text) {

@@ -126,7 +126,7 @@ void RenderSetup::drawTerrainEditor() {
     tool::ITerrainEditor* editor = tool::terrainEditor;
     if (!editor || !editor->isActive())
         return;
-    const int height = rend::renderer ? static_cast<int>(rend::renderer->getVideoMode().height) : 0;
+    const int height = static_cast<int>(rend::currentVideoMode().height);
     const auto line = [this](int x, int y, const std::string& text) {
         if (!text.empty())
             drawText(x, y, text);

@@ -122,7 +122,7 @@ bool RenderSetup::initRenderer() {
         debugError() << "Error initializing renderer";
         return false;
     }
-    const rend::VIDEOMODE running = rend::renderer->getVideoMode();
+    const rend::VIDEOMODE running = rend::currentVideoMode();
     if (rend::renderView && running.width != 0)
         rend::renderView->setAspect(static_cast<float>(running.height) / static_cast<float>(running.width));
 

@@ -91,7 +91,7 @@ void RenderSetup::renderWorld(world::IPlayer* player, rend::IRenderView* view) {
     if (!own->getPlayerDefinedFOVEnabled())
         own->setFieldOfView(view->getFieldOfView());
     const Vec4& part = own->getViewPort();
-    const rend::VIDEOMODE mode = rend::renderer->getVideoMode();
+    const rend::VIDEOMODE mode = rend::currentVideoMode();
     rend::renderer->setViewport(pixels(part.x, mode.width), pixels(part.y, mode.height), pixels(part.z, mode.width),
         pixels(part.w, mode.height));
 

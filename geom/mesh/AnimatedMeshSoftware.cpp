@@ -119,8 +119,8 @@ void AnimatedMeshTemplateImpl::buildSwSkinMatching(Lod& blocks, unsigned int lev
             index = static_cast<std::uint16_t>(std::min<unsigned int>(index + base, 0xFFFF));
         base += static_cast<unsigned int>(block.mPositions.size());
         rend::renderer->beginBlockCluster("AnimatedMesh/" + mName, 0, 0, std::string());
-        block.mIndexBlock.reset(rend::renderer->createIndexBlock(rend::BF_STATIC, rend::kIndexFormat16, n));
-        block.mShadowIndexBlock.reset(rend::renderer->createIndexBlock(rend::BF_SEMISTATIC, rend::kIndexFormat16, n));
+        block.mIndexBlock.reset(rend::renderer->createIndexBlock(rend::BF_STATIC, rend::IndexFormat16, n));
+        block.mShadowIndexBlock.reset(rend::renderer->createIndexBlock(rend::BF_SEMISTATIC, rend::IndexFormat16, n));
         rend::renderer->endBlockCluster();
         for (auto [target, message] : {std::pair{block.mIndexBlock.get(), "fail to lock ib"},
                  std::pair{block.mShadowIndexBlock.get(), "fail to lock shadowIb"}}) {

@@ -20,7 +20,7 @@ void StandardMeshBlock::setHeader(const MeshBlockHeader& header) {
 void StandardMeshBlock::createRenderBlocks(unsigned int vertexCount, unsigned int vertexBlockFormat,
     unsigned int indexBlockFormat) {
     mVertexBlock.reset(rend::renderer->createVertexBlock(vertexBlockFormat, mVertexFormat, vertexCount));
-    mIndexBlock.reset(rend::renderer->createIndexBlock(indexBlockFormat, rend::kIndexFormat16, mIndexCount));
+    mIndexBlock.reset(rend::renderer->createIndexBlock(indexBlockFormat, rend::IndexFormat16, mIndexCount));
 }
 
 void StandardMeshBlock::upload(const std::string& mesh) {

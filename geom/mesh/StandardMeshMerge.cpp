@@ -60,7 +60,7 @@ void mergeLod(std::vector<StandardMeshBlock>& blocks, bool formatsMatch, const s
     const unsigned int format = first->mVertexFormat, stride = first->mVertexStride;
     rend::renderer->beginBlockCluster("StandardMesh/" + mesh, 0, 0, std::string());
     target.mVertexBlock.reset(rend::renderer->createVertexBlock(rend::BF_STATIC, format, totalVertices));
-    target.mIndexBlock.reset(rend::renderer->createIndexBlock(rend::BF_STATIC, rend::kIndexFormat16, totalIndexes));
+    target.mIndexBlock.reset(rend::renderer->createIndexBlock(rend::BF_STATIC, rend::IndexFormat16, totalIndexes));
     rend::renderer->endBlockCluster();
 
     void* vertexMemory = nullptr;

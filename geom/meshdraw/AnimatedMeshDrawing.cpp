@@ -222,7 +222,7 @@ void MeshDrawing::drawSkinnedShadow(AnimatedMesh& mesh, int lod) {
             StandardMeshBlock& block = owner.getBlock(level, b);
             rend::renderer->setVertexBlock(block.mVertexBlock.get(), 0);
             rend::renderer->setIndexBlock(block.mIndexBlock.get(), 0);
-            rend::renderer->drawIndexedBlock(block.mPrimitive, 0, 0);
+            rend::renderer->drawIndexedBlock(rend::BlockPrimitive(block.mPrimitive), 0, 0);
         }
         return;
     }
@@ -231,7 +231,7 @@ void MeshDrawing::drawSkinnedShadow(AnimatedMesh& mesh, int lod) {
     for (unsigned int b = 0; b < owner.getBlockCount(level); ++b) {
         auto& block = static_cast<AnimatedMeshBlock&>(owner.getBlock(level, b));
         rend::renderer->setIndexBlock(block.mShadowIndexBlock.get(), 0);
-        rend::renderer->drawIndexedBlock(block.mPrimitive, 0, 0);
+        rend::renderer->drawIndexedBlock(rend::BlockPrimitive(block.mPrimitive), 0, 0);
     }
 }
 

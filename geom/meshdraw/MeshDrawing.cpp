@@ -43,7 +43,7 @@ void drawBlockPasses(StandardMeshBlock& block) {
         return;
     for (int pass = 0; pass < block.mShader->getPassCount(); ++pass) {
         block.mShader->beginPass(pass);
-        rend::renderer->drawIndexedBlock(block.mPrimitive, 0, 0);
+        rend::renderer->drawIndexedBlock(rend::BlockPrimitive(block.mPrimitive), 0, 0);
         block.mShader->endPass(pass);
     }
 }
@@ -180,7 +180,7 @@ void MeshDrawing::drawShadow(BStandardMesh& mesh) {
         StandardMeshBlock& block = owner.getShadowBlock(lods - 1, i);
         rend::renderer->setVertexBlock(block.mVertexBlock.get(), 0);
         rend::renderer->setIndexBlock(block.mIndexBlock.get(), 0);
-        rend::renderer->drawIndexedBlock(block.mPrimitive, 0, 0);
+        rend::renderer->drawIndexedBlock(rend::BlockPrimitive(block.mPrimitive), 0, 0);
     }
 }
 
@@ -210,7 +210,8 @@ void MeshDrawing::drawCollisionLod(BStandardMesh& mesh) {
         const unsigned int n = collision->getVertexCount(), m = collision->getFaceCount();
         rend::renderer->beginBlockCluster("Dynamic:256", 0, 0, std::string());
         owner.mCollisionLodVertexBlock.reset(rend::renderer->createVertexBlock(rend::BF_SEMISTATIC, kCollisionViewFormat, n));
-        owner.mCollisionLodIndexBlock.reset(rend::renderer->createIndexBlock(rend::BF_SEMISTATIC, rend::kIndexFormat16, 3 * m));
+        owner.mCollisionLodIndexBlock.reset(
+            rend::renderer->createIndexBlock(rend::BF_SEMISTATIC, rend::IndexFormat16, 3 * m));
         rend::renderer->endBlockCluster();
         void* vertexData = nullptr;
         void* indexData = nullptr;

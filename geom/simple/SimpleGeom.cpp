@@ -96,7 +96,7 @@ void SimpleGeom::buildPlane() {
     geom::buildPlane(mTesselation, vertices, indexes);
     mPlaneVertices.reset(makeVertexBlock(vertices));
     rend::renderer->beginBlockCluster("", 0, 0, "");
-    mPlaneIndexes.reset(rend::renderer->createIndexBlock(rend::BF_STATIC, rend::kIndexFormat16,
+    mPlaneIndexes.reset(rend::renderer->createIndexBlock(rend::BF_STATIC, rend::IndexFormat16,
         static_cast<unsigned int>(indexes.size())));
     rend::renderer->endBlockCluster();
     if (mPlaneIndexes)

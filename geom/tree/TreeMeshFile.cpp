@@ -181,7 +181,7 @@ void TreeMeshTemplateBase::makeRendererObjects() {
             const unsigned int flags = rend::BF_STATIC | 0x10;
             mVertexBlock.reset(rend::renderer->createVertexBlock(flags, kTreeVertexFormat,
                 static_cast<unsigned int>(mVertices.size())));
-            mIndexBlock.reset(rend::renderer->createIndexBlock(flags, rend::kIndexFormat16,
+            mIndexBlock.reset(rend::renderer->createIndexBlock(flags, rend::IndexFormat16,
                 static_cast<unsigned int>(mIndexes.size())));
             rend::renderer->endBlockCluster();
             if (mVertexBlock)

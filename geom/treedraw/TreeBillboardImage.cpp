@@ -27,7 +27,7 @@ namespace {
 // Render-target flags of the renderer: a target with its depth buffer, and a lockable copy of one.
 constexpr unsigned int kTargetFlags = 0x28;
 constexpr unsigned int kCopyFlags = 0x44;
-constexpr unsigned int kDepthFormat = 18;
+constexpr rend::TextureFormat kDepthFormat = rend::TextureFormat(18);
 
 // Draws every block with its own texture, multiplying (1 - texture alpha) into the destination alpha.
 class AlphaPassShader final : public RefCounted<rend::IShader> {
@@ -129,8 +129,11 @@ void copySlice(unsigned char* strip, unsigned int stripWidth, unsigned char* cop
 void TreeRenderer::renderViews(TreeMesh& tree, rend::IRenderView* view, unsigned char* strip,
     const BaseVector3<unsigned int>& resolution) {
     const unsigned int w = resolution.x, h = resolution.y, n = resolution.z;
-    SmartPtr<rend::ITexture2D> target(rend::renderer->createTexture2D(w, h, 1, rend::TF_ARGB_8888, kTargetFlags, ""));
-    SmartPtr<rend::ITexture> depth(rend::renderer->createDepthBuffer(w, h, kDepthFormat, 1, kTargetFlags));
+    const int width = static_cast<int>(w), height = static_cast<int>(h);
+    SmartPtr<rend::ITexture2D> target(
+        rend::renderer->createTexture2D(width, height, 1, rend::TF_ARGB_8888, kTargetFlags, "", nullptr));
+    SmartPtr<rend::ITexture2D> depth(
+        rend::renderer->createDepthBuffer(width, height, kDepthFormat, rend::MSMNone, kTargetFlags, nullptr));
     rend::renderer->setRenderTarget(target.get(), depth.get());
     SmartPtr<AlphaPassContext> alphaPass(new AlphaPassContext());
     const LocalBoundingBox& box = tree.getBoundingBox();
@@ -152,7 +155,8 @@ void TreeRenderer::renderViews(TreeMesh& tree, rend::IRenderView* view, unsigned
         TreeMeshDrawing::draw(tree, view, alphaPass.get(), true);
         tree.litColor() = lit;
         rend::renderer->endFrame();
-        SmartPtr<rend::ITexture2D> copy(rend::renderer->createTexture2D(w, h, 1, rend::TF_ARGB_8888, kCopyFlags, ""));
+        SmartPtr<rend::ITexture2D> copy(
+            rend::renderer->createTexture2D(width, height, 1, rend::TF_ARGB_8888, kCopyFlags, "", nullptr));
         if (!copy)
             continue;
         rend::renderer->copy(0, 0, target.get(), copy.get());

@@ -1,4 +1,5 @@
 // The renderer's singleton slots, filled by the class manager.
+#include "rend/api/AdapterVersion.h"
 #include "rend/api/IDebugRenderers.h"
 #include "rend/api/IOverlayTexture.h"
 #include "rend/api/IRenderView.h"
@@ -18,6 +19,15 @@ bool spriteVertexFogEnabled = false;
 bool useNullDeviceRenderer = false;
 IShaderManager* shaderManager = nullptr;
 ITextureManager* textureManager = nullptr;
+int (*atiVersionSource)() = nullptr;
+
+int getATIVersion() { return atiVersionSource ? atiVersionSource() : 0; }
+
+VIDEOMODE currentVideoMode() {
+    const VIDEOMODE* mode = renderer ? renderer->getVideoMode() : nullptr;
+    return mode ? *mode : VIDEOMODE();
+}
+
 std::unique_ptr<IOverlayTexture> (*makeOverlayTexture)(ITexture2D*, const Vec2&, const Vec2&, int, float) = nullptr;
 
 }  // namespace quor::tal2::rend

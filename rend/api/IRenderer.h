@@ -1,27 +1,53 @@
 #pragma once
-// The renderer as geometry and the tools meet it: named block clusters whose vertex and index blocks share
-// buffers, the blocks themselves (filled through lock and unlock), drawing a bound block, the viewport, and
-// the global level-of-detail settings.
+// The renderer every drawing reaches, in its slot order: device start and video modes, block clusters and
+// their vertex and index blocks, shaders, frames and targets, draw calls and translucent filing, device
+// textures, capabilities, level of detail; and the device side the renderer's own objects use.
 #include "core/IBase.h"
 #include "core/Vector.h"
 #include "rend/api/RenderModes.h"
+#include "rend/api/TextureFormat.h"
 #include "rend/api/VideoMode.h"
 
 #include <string>
 #include <vector>
+
+// The Direct3D 8 types the device side names (platform/mac/D3D8.h).
+class IDirect3DDevice8;
+class IDirect3DBaseTexture8;
+enum D3DFORMAT : unsigned int;
+enum D3DPRIMITIVETYPE : unsigned int;
+struct tagRECT;
+
+namespace quor::tal2::io {
+class IStream;
+}
 
 namespace quor::tal2::rend {
 
 class IRenderView;
 class ITexture;
 class ITexture2D;
-class IWin32Window;
+class ITexture3D;
+class ITextureCube;
+class IWindow;
 struct SpriteInfo;
+struct TriangleInfo;
+struct MaterialInfo;
+class DX8BlockManager;
+class IDX8BlockClusterImpl;
+class IDX8VertexBlockImpl;
+class IDX8IndexBlockImpl;
+class PCDX8VertexBlockMapper;
+class PCDX8IndexBlockMapper;
+class ITextureDebugInfo;
+
+using RECT = ::tagRECT;
 
 inline constexpr unsigned int IID_IRenderer = 500000;
 inline constexpr unsigned int IID_IVertexBlock = 500001;
 inline constexpr unsigned int IID_IIndexBlock = 500002;
 inline constexpr unsigned int IID_IVertexShader = 500032;
+inline constexpr unsigned int IID_IPixelShader = 500033;
 inline constexpr unsigned int IID_IPCDX8Renderer = 1100120;
 inline constexpr unsigned int IID_IDX8RendererImpl = 1100000;
 inline constexpr unsigned int IID_INullDRenderer = 1100121;
@@ -37,8 +63,13 @@ enum BlockFormat : unsigned int {
     BF_SYSTEM_MEMORY_ONLY = 0x20,
 };
 
-// Index format 0: 16-bit indexes.
-inline constexpr unsigned int kIndexFormat16 = 0;
+// 16- or 32-bit indexes.
+enum IndexFormatFlags : unsigned int { IndexFormat16 = 0, IndexFormat32 = 1 };
+
+// Which buffer a copy reads or writes; the copy does not consult it.
+using RenderBufferType = unsigned int;
+// A palette's 256 entries as ARGB words.
+using TexturePaletteEntries = const unsigned int*;
 
 class IVertexBlock : public IBase {
 public:
@@ -80,127 +111,222 @@ protected:
     ~IVertexShader() = default;
 };
 
+// A device pixel shader made from a program file.
+class IPixelShader : public IBase {
+public:
+    static constexpr unsigned int IID = IID_IPixelShader;
+
+protected:
+    ~IPixelShader() = default;
+};
+
 class IRenderer : public IBase {
 public:
     static constexpr unsigned int IID = IID_IRenderer;
 
     // Starts the device in the mode on the window; false when it cannot. close ends it (false on failure).
-    virtual bool init(const VIDEOMODE& mode, IWin32Window* window) = 0;
+    virtual bool init(const VIDEOMODE& mode, IWindow* window) = 0;
     virtual bool close() = 0;
-    // The mode the device runs in.
-    virtual VIDEOMODE getVideoMode() = 0;
-    // Presents the frame drawn.
-    virtual void update() = 0;
-    // Whether the device filters linearly between mip-map levels.
-    virtual bool getSupportsLinearMipFiltering() = 0;
 
     // Opens the named cluster (reusing one of that name); blocks created until endBlockCluster share its
     // buffers and can be locked only after it ends.
-    virtual void beginBlockCluster(const std::string& name, unsigned int vertexBytes, unsigned int indexBytes,
-        const std::string& secondName) = 0;
+    virtual void beginBlockCluster(const std::string& name, unsigned int staticVertexBytes,
+        unsigned int staticIndexBytes, const std::string& second) = 0;
     virtual void endBlockCluster() = 0;
-    // The open global cluster's name; empty when none is open.
-    virtual std::string getGlobalCluster() = 0;
     // A block with one reference for the caller, or null.
     virtual IVertexBlock* createVertexBlock(unsigned int blockFormat, unsigned int vertexFormat,
         unsigned int vertexCount) = 0;
-    virtual IIndexBlock* createIndexBlock(unsigned int blockFormat, unsigned int indexFormat,
+    virtual IIndexBlock* createIndexBlock(unsigned int blockFormat, IndexFormatFlags indexFormat,
         unsigned int indexCount) = 0;
-    // The current viewport in pixels.
-    virtual void getViewport(unsigned int& x, unsigned int& y, unsigned int& width, unsigned int& height) = 0;
+    // A shared shader with one reference for the caller, or null. The vector holds one vertex format per stream.
+    virtual IVertexShader* createVertexShader(const std::string& fileName,
+        const std::vector<unsigned int>& formats) = 0;
+    virtual IPixelShader* createPixelShader(const std::string& fileName) = 0;
+
+    // Video modes: the current one is an element of the list.
+    virtual bool setVideoMode(const VIDEOMODE& mode) = 0;
+    virtual VIDEOMODE* getVideoMode() = 0;
+    virtual const VIDEOMODE* getVideoModes() const = 0;
+    virtual int getNumVideoModes() = 0;
+
+    // The viewport in pixels and its depth range; getDepthRange gives the maximum first.
     virtual void setViewport(unsigned int x, unsigned int y, unsigned int width, unsigned int height) = 0;
-    // Presenting waits for the display's vertical retrace while it is on.
-    virtual bool getVSyncEnabled() = 0;
-    virtual void setVSyncEnabled(bool on, bool force) = 0;
+    virtual void getViewport(unsigned int& x, unsigned int& y, unsigned int& width, unsigned int& height) = 0;
+    virtual void setDepthRange(float minZ, float maxZ) = 0;
+    virtual void getDepthRange(float& maxZ, float& minZ) = 0;
+
+    // Frames nest; the outermost endFrame closes one.
+    virtual void beginFrame() = 0;
+    virtual void endFrame() = 0;
+    // flags: the ClearFlags; colour in the device's form (red highest, alpha lowest).
+    virtual void clearSurface(unsigned int flags, unsigned int colour, float depth, unsigned int stencil) = 0;
+    // Null targets select the back buffer and its depth buffer.
+    virtual void setRenderTarget(ITexture* colour, ITexture* depth) = 0;
+    virtual void getRenderTarget(ITexture** colour, ITexture** depth) = 0;
+    // Presents the frame drawn and starts new frame statistics.
+    virtual void update() = 0;
+    // Whether the device can draw the current states; passes receives the passes it needs.
+    virtual bool validate(unsigned int* passes) = 0;
+    virtual void setCurrentVertexShader(IVertexShader* shader) = 0;
+    virtual IVertexShader* getCurrentVertexShader() = 0;
+    virtual void setCurrentPixelShader(IPixelShader* shader) = 0;
+    virtual IPixelShader* getCurrentPixelShader() = 0;
     // Binds the block to the vertex stream for the draws that follow.
     virtual void setVertexBlock(IVertexBlock* block, unsigned int stream) = 0;
-    // Draws count vertices of the bound block from first as the primitive (0 and 0: the whole block).
-    virtual void drawBlock(BlockPrimitive primitive, unsigned int first, unsigned int count) = 0;
-    virtual float getGlobalLodPercent() = 0;
-    virtual float getGlobalLodRadius() = 0;
-    virtual float getGlobalLodRadiusScaleFactor() = 0;
-    virtual void setGlobalLodPercent(float percent) = 0;
-    // Distance factor of the sprites drawn next; -1 resets it.
-    virtual void setDistanceFactor(float factor) = 0;
-    // A shader with one reference for the caller, or null. The declaration lists vertex formats per stream.
-    virtual IVertexShader* createVertexShader(const std::string& name,
-        const std::vector<unsigned int>& declaration) = 0;
+    // The index block the next indexed draw reads, its indexes counted from baseVertex.
+    virtual void setIndexBlock(IIndexBlock* block, unsigned int baseVertex) = 0;
+    // Releases and, after a mode change, restores the device's resources.
+    virtual bool reInit3DDevice() = 0;
+
+    // primitiveCount primitives of the bound block from startVertex (0 and 0: the whole block).
+    virtual void drawBlock(BlockPrimitive kind, unsigned int startVertex, unsigned int primitiveCount) = 0;
+    // primitiveCount primitives from index startIndex of the bound index block (0 and 0: all of them).
+    virtual void drawIndexedBlock(BlockPrimitive kind, unsigned int startIndex, unsigned int primitiveCount) = 0;
+    // Vertices the caller holds, in the engine vertex format.
+    virtual void draw(BlockPrimitive kind, unsigned int primitiveCount, unsigned long vertexFormat,
+        const void* vertices) = 0;
+    // Translucent items, filed for drawing back to front by drawTranslucent; they must live until then.
+    // With depth -1 a sprite's distance over the range picks its bucket.
+    virtual void drawSprite(SpriteInfo* sprite, float range, float depth) = 0;
+    virtual void drawTransparentTriangle(TriangleInfo* triangle, float range) = 0;
+    virtual void drawTransparentMaterial(MaterialInfo* material, float range) = 0;
+    virtual void drawTranslucent(IRenderView* view) = 0;
+
+    // A new texture holding the back buffer (or the rectangle of it), with one reference for the caller.
+    virtual ITexture2D* copyBackBuffer(int width, int height, RECT* rect, unsigned int flags) = 0;
+    // One surface into another; null is the back buffer.
+    virtual bool copy(RenderBufferType sourceKind, RenderBufferType targetKind, ITexture* source, ITexture* target) = 0;
+
+    // Device textures, each with one reference for the caller, or null. flags are the device texture flags
+    // (0x28: a render target with its depth buffer; 0x44: a lockable copy of one).
+    virtual ITexture* createTexture(io::IStream* stream, const std::string& name) = 0;
+    virtual IBase* createTexturePalette(TexturePaletteEntries entries) = 0;
+    virtual ITexture2D* createDepthBuffer(int width, int height, TextureFormat format, MultiSampleMode multiSample,
+        unsigned int flags, ITexture2D* share) = 0;
+    virtual ITexture2D* createTexture2D(int width, int height, int levels, TextureFormat format, unsigned int flags,
+        const std::string& name, ITexture2D* share) = 0;
+    virtual ITexture3D* createTexture3D(int width, int height, int depth, int levels, TextureFormat format,
+        unsigned int flags, const std::string& name) = 0;
+    virtual ITextureCube* createTextureCube(int edge, int levels, TextureFormat format, unsigned int flags,
+        const std::string& name) = 0;
+    // The back buffer's depth texture; no reference added.
+    virtual ITexture* getDepthBuffer() = 0;
+    // Makes the texture resident before its first use.
+    virtual void preLoadTexture(ITexture* texture) = 0;
+
+    virtual void enableCenteredMultiSampling(bool enable) = 0;
+    virtual bool isMultiSamplingCentered() = 0;
+    virtual void setMultiSampleMode(MultiSampleMode mode) = 0;
+    virtual MultiSampleMode getMultiSampleMode() = 0;
+    virtual void setMultiSamplePrefilter(MultiSampleMode mode) = 0;
+    virtual MultiSampleMode getMultiSamplePrefilter() = 0;
+
+    // What the device can do.
+    virtual bool getSupportsHWTnL() = 0;
+    virtual bool getSupportsNPatches() = 0;
+    virtual bool getSupportsPureDevice() = 0;
+    virtual bool getSupportsQuinticRTPatches() = 0;
+    virtual bool getSupportsRTPatches() = 0;
+    virtual bool getSupportsLocalVidMem() = 0;
+    virtual bool getSupportsCubeMaps() = 0;
+    virtual bool getSupportsCubeMipMaps() = 0;
+    virtual bool getSupportsVolumeTextures() = 0;
+    virtual bool getSupportsLinearMipFiltering() = 0;
+    virtual int getMaxTextureBlendStages() = 0;
+    virtual int getMaxSimultaneousTextures() = 0;
+    virtual bool getSupportsDOT3() = 0;
+    virtual bool getSupportsTSSTemp() = 0;
+    virtual bool getSupportsFSGamma() = 0;
+    virtual bool getSupportsDirectionalLights() = 0;
+    virtual bool getSupportsLocalViewer() = 0;
+    virtual bool getSupportsMaterialSource() = 0;
+    virtual bool getSupportsPositionalLights() = 0;
+    virtual bool getSupportsTexGen() = 0;
+    virtual bool getSupportsTweening() = 0;
+    virtual float getSupportedMaxPointSize() = 0;
     // 0 when the device runs no vertex shaders.
     virtual unsigned int getSupportedVertexShaderVersion() = 0;
     virtual unsigned int getSupportedMaxVertexShaderConstants() = 0;
-    virtual bool is16BitTexturesEnabled() = 0;
+    virtual unsigned int getSupportedPixelShaderVersion() = 0;
+    // Whether the device takes that texture format as it is.
+    virtual bool getNativeSupportTextureFormat(TextureFormat format) = 0;
 
-    // The index block the next indexed draw reads (offset 0 here).
-    virtual void setIndexBlock(IIndexBlock* block, unsigned int offset) = 0;
-    // primitiveCount primitives from index first of the set index block (0 and 0: all of them).
-    virtual void drawIndexedBlock(int primitive, unsigned int first, unsigned int primitiveCount) = 0;
-    // Makes the texture resident before its first use.
-    virtual void preLoadTexture(ITexture* texture) = 0;
-    // Whether the device takes that texture format (rend/api/ITexture2D.h) as it is.
-    virtual bool getNativeSupportTextureFormat(unsigned int format) = 0;
-    // The ATI chip family of the adapter (1 to 4), 0 for other or no hardware.
-    virtual int getATIVersion() = 0;
-    // What the device can draw: texture coordinate generation, cube maps, dot-product-3 blending.
-    virtual bool getSupportsTexGen() = 0;
-    virtual bool getSupportsCubeMaps() = 0;
-    virtual bool getSupportsDOT3() = 0;
-    // A device texture with one reference for the caller, or null.
-    virtual ITexture2D* createTexture2D(unsigned int width, unsigned int height, unsigned int levels,
-        unsigned int format, unsigned int flags, const std::string& name) = 0;
-    // A one-level cube texture of that edge whose texels are the normalised half vectors between the light
-    // vector and each direction, with one reference for the caller; null when the device refuses it.
-    virtual ITexture* makeNormalizedHalfVectorCubeMap(unsigned int edge, unsigned int format, const Vec3& light,
-        bool flag) = 0;
-    // Refills such a cube texture for another light; lookup type 1 is the normalised half vector.
-    virtual void calcCubeMap(ITexture* cube, unsigned int edge, const Vec3& light, bool flag, int lookupType) = 0;
-    // The number of the frame being drawn.
-    virtual unsigned int getFrame() = 0;
-    // Sorts the sprite into the translucent bucket; with mode -1 its depth over the view distance picks the
-    // bucket. The sprite must live until the frame is drawn.
-    virtual void drawSprite(SpriteInfo* sprite, float viewDistance, float mode) = 0;
+    virtual int getFlushCount() = 0;
+    virtual bool setGammaFactor(float factor) = 0;
+    // Frames ended since the start.
+    virtual int getFrame() = 0;
+    virtual bool isFrameInProgress() = 0;
+    virtual void enableCompressedTextures(bool enable) = 0;
+    virtual bool isCompressedTexturesEnabled() const = 0;
+    virtual void enable16BitTextures(bool enable) = 0;
+    virtual bool is16BitTexturesEnabled() const = 0;
+    // The behaviour of the next device creation.
+    virtual void setDeviceBehaviour(DeviceBehaviourMode mode) = 0;
+    virtual DeviceBehaviourMode getDeviceBehaviour() const = 0;
+    // Presenting waits for the display's vertical retrace while it is on.
+    virtual void setVSyncEnabled(bool enable, bool force) = 0;
+    virtual bool getVSyncEnabled() = 0;
+    virtual void setNumBackbuffers(unsigned int count) = 0;
+    virtual unsigned int getNumBackbuffers() = 0;
+    virtual void setHWProgramableTransformEnabled(bool enable) = 0;
+    virtual bool getHWProgramableTransformEnabled() = 0;
 
-    // Render targets, for drawing into a texture. flags are the renderer's texture flags (0x28: a render
-    // target with its depth buffer; 0x44: a lockable copy of one), given to createTexture2D. Objects come
-    // with one reference.
-    virtual ITexture* createDepthBuffer(unsigned int width, unsigned int height, unsigned int depthFormat,
-        unsigned int multiSample, unsigned int flags) = 0;
-    // The default depth buffer; no reference added.
-    virtual ITexture* getDepthBuffer() = 0;
-    // A null target selects the default one.
-    virtual void setRenderTarget(ITexture* target, ITexture* depth) = 0;
-    // flags 1 colour, 2 depth; colour in the device's form (red highest, alpha lowest).
-    virtual void clearSurface(unsigned int flags, unsigned int colour, float depth, unsigned int stencil) = 0;
-    // The pixels of a render target into a texture.
-    virtual void copy(unsigned int sourceType, unsigned int destinationType, ITexture* source,
-        ITexture* destination) = 0;
-    virtual void beginFrame() = 0;
-    virtual void endFrame() = 0;
-    // Draws the translucent list queued for the view (sprites, effects) back to front, and empties it.
-    virtual void drawTranslucent(IRenderView* view) = 0;
+    // Level of detail: a percentage (0 to 1), the distance factor (-1 resets it), a radius and its scale.
+    virtual void setGlobalLodPercent(float percent) = 0;
+    virtual float getGlobalLodPercent() = 0;
+    virtual void setDistanceFactor(float factor) = 0;
+    virtual float getDistanceFactor() = 0;
+    virtual void setGlobalLodRadius(float radius) = 0;
+    virtual float getGlobalLodRadius() = 0;
+    virtual void setGlobalLodRadiusScaleFactor(float factor) = 0;
+    virtual float getGlobalLodRadiusScaleFactor() = 0;
+
+    virtual void beginGlobalCluster(const std::string& name) = 0;
+    virtual void endGlobalCluster() = 0;
+    // The open global cluster's name; empty when none is open.
+    virtual const std::string& getGlobalCluster() = 0;
+    virtual unsigned int getGlobalStaticVertexBufferNumBytes() = 0;
+    virtual void setDrawEnable(bool enable) = 0;
+    virtual bool getDrawEnable() = 0;
+    // Releases (false) or restores (true) the device's resources.
+    virtual bool validateResources(bool restore) = 0;
 
 protected:
     ~IRenderer() = default;
 };
 
-// The Direct3D 8 renderer's implementation side, as screenshots need it.
+// The device side of a renderer, which blocks, block managers, textures and render states use.
 class IDX8RendererImpl : public IBase {
 public:
     static constexpr unsigned int IID = IID_IDX8RendererImpl;
 
-    // The texture format of the back buffer (rend/api/ITexture2D.h).
-    virtual unsigned int getBackBufferFormat() = 0;
+    virtual IDirect3DDevice8* getDX8Device() = 0;
+    virtual D3DFORMAT getBackBufferNativeFormat() const = 0;
+    virtual TextureFormat getBackBufferFormat() const = 0;
+    // 2 to 6 are themselves, everything else a point list.
+    virtual D3DPRIMITIVETYPE getDX8PrimitiveType(BlockPrimitive kind) const = 0;
+    // Adds to the texture bytes of this frame.
+    virtual void setTexturesUsedSize(int bytes) = 0;
+    virtual void addTextureSwitch(IDirect3DBaseTexture8* texture) = 0;
+    virtual PCDX8VertexBlockMapper* createVertexBlockMapper(DX8BlockManager* manager, IDX8BlockClusterImpl* cluster,
+        IDirect3DDevice8* device, unsigned int vertexFormat, unsigned int blockFormat) = 0;
+    virtual PCDX8IndexBlockMapper* createIndexBlockMapper(DX8BlockManager* manager, IDX8BlockClusterImpl* cluster,
+        IDirect3DDevice8* device, unsigned int indexFormat, unsigned int blockFormat) = 0;
+    // A system-memory block when the block format has BF_SYSTEM_MEMORY_ONLY, else a device block.
+    virtual IDX8VertexBlockImpl* createVertexBlock(DX8BlockManager* manager, unsigned int blockFormat,
+        unsigned int vertexFormat, unsigned int vertexCount) = 0;
+    virtual IDX8IndexBlockImpl* createIndexBlock(DX8BlockManager* manager, unsigned int blockFormat,
+        IndexFormatFlags indexFormat, unsigned int indexCount) = 0;
+    virtual ITextureDebugInfo* getTextureDebugInfo() = 0;
 
 protected:
     ~IDX8RendererImpl() = default;
 };
 
-// The Direct3D 8 renderer's own operations; the null-device renderer does not answer it.
+// The Direct3D 8 renderer itself; the null-device renderer does not answer it.
 class IPCDX8Renderer : public IBase {
 public:
     static constexpr unsigned int IID = IID_IPCDX8Renderer;
-
-    // Makes the device's resources again after the device was lost.
-    virtual void validateResources(bool recreate) = 0;
 
 protected:
     ~IPCDX8Renderer() = default;
@@ -214,5 +340,8 @@ extern Vec2 spriteFogRange;
 extern bool spriteVertexFogEnabled;
 // When set, the renderer starts on its null device and never goes full screen (a program that draws nothing).
 extern bool useNullDeviceRenderer;
+
+// The renderer's current video mode; a default mode without a renderer or before it has one.
+VIDEOMODE currentVideoMode();
 
 }  // namespace quor::tal2::rend

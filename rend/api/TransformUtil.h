@@ -23,7 +23,7 @@ public:
         const float w = clip.z;
         if (w <= 0.0f)
             return false;
-        const VIDEOMODE mode = renderer ? renderer->getVideoMode() : VIDEOMODE();
+        const VIDEOMODE mode = currentVideoMode();
         const float halfWidth = 0.5f * static_cast<float>(mode.width);
         const float halfHeight = 0.5f * static_cast<float>(mode.height);
         screen.set(halfWidth * (1.0f + clip.x / w), halfHeight * (1.0f - clip.y / w), 1.0f / w);

@@ -72,7 +72,10 @@ public:
     void setTexture(unsigned int stage, quor::tal2::rend::ITexture* texture) override { setTextureIM(stage, texture); }
     void setTextureIM(unsigned int stage, quor::tal2::rend::ITexture* texture) override {
         auto* named = dynamic_cast<FakeTexture*>(texture);
-        device.SetTexture(stage, named ? device.namedTexture(named->name) : nullptr);
+        auto* cube = dynamic_cast<FakeTextureCube*>(texture);
+        device.SetTexture(stage, named  ? device.namedTexture(named->name)
+                                 : cube ? device.namedTexture(cube->name)
+                                        : nullptr);
     }
     void setVertexShader(quor::tal2::rend::IVertexShader* shader) override {
         vertexShader = shader;

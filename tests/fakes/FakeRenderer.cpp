@@ -39,6 +39,15 @@ FakeTexture3D::FakeTexture3D(unsigned int depth)
     : FakeTextureOps(quor::tal2::rend::IID_ITexture3D, quor::tal2::rend::TF_ARGB_8888), depth(depth) {}
 FakeTexture3D::~FakeTexture3D() = default;
 
+FakeTextureCube::FakeTextureCube(unsigned int edge, unsigned int format)
+    : FakeTextureOps(quor::tal2::rend::IID_ITextureCube, format), edge(edge) {
+    for (int i = 0; i < 6; ++i) {
+        faces[i].reset(new FakeTexture("cube" + std::to_string(i), edge, edge, format));
+        faces[i]->level0.assign(std::size_t(edge) * edge * 4, 0);
+    }
+}
+FakeTextureCube::~FakeTextureCube() = default;
+
 FakeMemTexture::~FakeMemTexture() = default;
 
 FakeTextureHandler::FakeTextureHandler() : own(768, 7) {}

@@ -15,6 +15,7 @@
 #include "rend/api/IShader.h"
 #include "rend/api/ITexture.h"
 #include "rend/api/ITexture2D.h"
+#include "rend/api/ITextureCube.h"
 #include "rend/api/Sprite.h"
 #include "rend/api/VertexFormat.h"
 #include "platform/mac/D3D8.h"
@@ -32,6 +33,7 @@ namespace tarvos::test {
 
 class FakeRenderer;
 class FakeTexture;
+class FakeTextureCube;
 
 // What a vertex or an index block shares: its bytes, its cluster and its locks.
 template <class Itf>
@@ -130,7 +132,7 @@ public:
             return nullptr;
         return RefCountedOn::queryInterface(iid);
     }
-    bool init(const quor::tal2::rend::VIDEOMODE& mode, quor::tal2::rend::IWin32Window* window) override {
+    bool init(const quor::tal2::rend::VIDEOMODE& mode, quor::tal2::rend::IWindow* window) override {
         calls.push_back("init " + std::to_string(mode.width) + " " + std::to_string(mode.height) + " " +
                         std::to_string(mode.bitDepth) + (mode.windowed ? " windowed" : " full screen"));
         initWindow = window;
@@ -143,11 +145,24 @@ public:
         calls.push_back("close");
         return closeResult;
     }
-    quor::tal2::rend::VIDEOMODE getVideoMode() override { return videoMode; }
+    // "setVideoMode 640 480"; the one mode of the list becomes it.
+    bool setVideoMode(const quor::tal2::rend::VIDEOMODE& mode) override {
+        calls.push_back("setVideoMode " + std::to_string(mode.width) + " " + std::to_string(mode.height));
+        videoMode = mode;
+        return true;
+    }
+    quor::tal2::rend::VIDEOMODE* getVideoMode() override { return &videoMode; }
+    const quor::tal2::rend::VIDEOMODE* getVideoModes() const override { return &videoMode; }
+    int getNumVideoModes() override { return 1; }
     void update() override { calls.push_back("update"); }
     bool getSupportsLinearMipFiltering() override { return linearMipFiltering; }
-    void validateResources(bool recreate) override {
+    bool validateResources(bool recreate) override {
         calls.push_back(std::string("validateResources ") + (recreate ? "1" : "0"));
+        return true;
+    }
+    bool reInit3DDevice() override {
+        calls.push_back("reInit3DDevice");
+        return true;
     }
     void beginBlockCluster(const std::string& name, unsigned int, unsigned int, const std::string&) override {
         calls.push_back("beginBlockCluster " + name);
@@ -157,7 +172,10 @@ public:
         calls.push_back("endBlockCluster");
         openCluster.clear();
     }
-    std::string getGlobalCluster() override { return globalCluster; }
+    const std::string& getGlobalCluster() override { return globalCluster; }
+    void beginGlobalCluster(const std::string&) override {}
+    void endGlobalCluster() override {}
+    unsigned int getGlobalStaticVertexBufferNumBytes() override { return 0; }
     quor::tal2::rend::IVertexBlock* createVertexBlock(unsigned int blockFormat, unsigned int format,
         unsigned int count) override {
         calls.push_back("createVertexBlock " + std::to_string(blockFormat) + " " + std::to_string(format) + " " +
@@ -169,7 +187,8 @@ public:
         vertexBlocks.emplace_back(quor::tal2::addRefed(block));
         return block;
     }
-    quor::tal2::rend::IIndexBlock* createIndexBlock(unsigned int blockFormat, unsigned int, unsigned int count) override {
+    quor::tal2::rend::IIndexBlock* createIndexBlock(unsigned int blockFormat, quor::tal2::rend::IndexFormatFlags,
+        unsigned int count) override {
         calls.push_back("createIndexBlock " + std::to_string(blockFormat) + " " + std::to_string(count));
         if (refuseBlocks)
             return nullptr;
@@ -189,6 +208,8 @@ public:
                         " " + std::to_string(height));
         viewport[0] = x, viewport[1] = y, viewport[2] = width, viewport[3] = height;
     }
+    void setDepthRange(float minZ, float maxZ) override { depthRange[0] = minZ, depthRange[1] = maxZ; }
+    void getDepthRange(float& maxZ, float& minZ) override { maxZ = depthRange[1], minZ = depthRange[0]; }
     bool getVSyncEnabled() override { return vSync; }
     // "setVSyncEnabled 1 0".
     void setVSyncEnabled(bool on, bool force) override {
@@ -239,58 +260,171 @@ public:
     float getGlobalLodRadius() override { return lodRadius; }
     float getGlobalLodRadiusScaleFactor() override { return lodRadiusScaleFactor; }
     void setGlobalLodPercent(float percent) override { lodPercent = percent; }
+    void setGlobalLodRadius(float radius) override { lodRadius = radius; }
+    void setGlobalLodRadiusScaleFactor(float factor) override { lodRadiusScaleFactor = factor; }
     void setIndexBlock(quor::tal2::rend::IIndexBlock* block, unsigned int) override { boundIndexBlock = block; }
     // Recorded as "drawIndexedBlock primitive first count"; with a device attached also drawn on it.
-    void drawIndexedBlock(int primitive, unsigned int first, unsigned int count) override;
+    void drawIndexedBlock(quor::tal2::rend::BlockPrimitive primitive, unsigned int first, unsigned int count) override;
+    // "draw primitive count format".
+    void draw(quor::tal2::rend::BlockPrimitive primitive, unsigned int count, unsigned long format,
+        const void*) override {
+        calls.push_back(
+            "draw " + std::to_string(int(primitive)) + " " + std::to_string(count) + " " + std::to_string(format));
+    }
     void setDistanceFactor(float factor) override { distanceFactors.push_back(factor); }
+    float getDistanceFactor() override { return distanceFactors.empty() ? 1.0f : distanceFactors.back(); }
     quor::tal2::rend::IVertexShader* createVertexShader(const std::string& name,
         const std::vector<unsigned int>& declaration) override {
         calls.push_back("createVertexShader " + name + " " + std::to_string(declaration.size()));
         return refuseShaders ? nullptr : new FakeVertexShader(name);
     }
+    quor::tal2::rend::IPixelShader* createPixelShader(const std::string& name) override {
+        calls.push_back("createPixelShader " + name);
+        return nullptr;
+    }
+    void setCurrentVertexShader(quor::tal2::rend::IVertexShader*) override {}
+    quor::tal2::rend::IVertexShader* getCurrentVertexShader() override { return nullptr; }
+    void setCurrentPixelShader(quor::tal2::rend::IPixelShader*) override {}
+    quor::tal2::rend::IPixelShader* getCurrentPixelShader() override { return nullptr; }
+    bool validate(unsigned int* passes) override {
+        if (passes)
+            *passes = 1;
+        return true;
+    }
     unsigned int getSupportedVertexShaderVersion() override { return vertexShaderVersion; }
     unsigned int getSupportedMaxVertexShaderConstants() override { return 96; }
-    bool is16BitTexturesEnabled() override { return textures16Bit; }
+    unsigned int getSupportedPixelShaderVersion() override { return 0; }
+    bool is16BitTexturesEnabled() const override { return textures16Bit; }
+    void enable16BitTextures(bool enable) override { textures16Bit = enable; }
+    bool isCompressedTexturesEnabled() const override { return compressedTextures; }
+    void enableCompressedTextures(bool enable) override { compressedTextures = enable; }
     void preLoadTexture(quor::tal2::rend::ITexture*) override { calls.push_back("preLoadTexture"); }
-    bool getNativeSupportTextureFormat(unsigned int format) override { return nativeFormats.count(format) > 0; }
-    int getATIVersion() override { return atiVersion; }
+    bool getNativeSupportTextureFormat(quor::tal2::rend::TextureFormat format) override {
+        return nativeFormats.count(format) > 0;
+    }
     bool getSupportsTexGen() override { return capable; }
     bool getSupportsCubeMaps() override { return capable; }
     bool getSupportsDOT3() override { return capable; }
-    // Recorded as "cubeMap edge format x y z"; the texture is named "cube".
-    quor::tal2::rend::ITexture* makeNormalizedHalfVectorCubeMap(unsigned int edge, unsigned int format,
-        const quor::tal2::Vec3& light, bool flag) override;
-    // Recorded as "calcCubeMap edge x y z type".
-    void calcCubeMap(quor::tal2::rend::ITexture*, unsigned int edge, const quor::tal2::Vec3& light, bool,
-        int lookupType) override {
-        std::ostringstream line;
-        line << "calcCubeMap " << edge << " " << light.x << " " << light.y << " " << light.z << " " << lookupType;
-        calls.push_back(line.str());
+    // The capabilities no test varies.
+    bool getSupportsHWTnL() override { return true; }
+    bool getSupportsNPatches() override { return false; }
+    bool getSupportsPureDevice() override { return false; }
+    bool getSupportsQuinticRTPatches() override { return false; }
+    bool getSupportsRTPatches() override { return false; }
+    bool getSupportsLocalVidMem() override { return true; }
+    bool getSupportsCubeMipMaps() override { return capable; }
+    bool getSupportsVolumeTextures() override { return capable; }
+    int getMaxTextureBlendStages() override { return 8; }
+    int getMaxSimultaneousTextures() override { return 8; }
+    bool getSupportsTSSTemp() override { return false; }
+    bool getSupportsFSGamma() override { return false; }
+    bool getSupportsDirectionalLights() override { return true; }
+    bool getSupportsLocalViewer() override { return true; }
+    bool getSupportsMaterialSource() override { return true; }
+    bool getSupportsPositionalLights() override { return true; }
+    bool getSupportsTweening() override { return false; }
+    float getSupportedMaxPointSize() override { return 1.0f; }
+    void enableCenteredMultiSampling(bool enable) override { centredMultiSampling = enable; }
+    bool isMultiSamplingCentered() override { return centredMultiSampling; }
+    void setMultiSampleMode(quor::tal2::rend::MultiSampleMode) override {}
+    quor::tal2::rend::MultiSampleMode getMultiSampleMode() override { return quor::tal2::rend::MSMNone; }
+    void setMultiSamplePrefilter(quor::tal2::rend::MultiSampleMode) override {}
+    quor::tal2::rend::MultiSampleMode getMultiSamplePrefilter() override {
+        return quor::tal2::rend::MSMPrefilterDefault;
     }
+    int getFlushCount() override { return 0; }
+    bool setGammaFactor(float) override { return false; }
+    bool isFrameInProgress() override { return frameDepth > 0; }
+    void setDeviceBehaviour(quor::tal2::rend::DeviceBehaviourMode mode) override { behaviour = mode; }
+    quor::tal2::rend::DeviceBehaviourMode getDeviceBehaviour() const override { return behaviour; }
+    void setNumBackbuffers(unsigned int count) override { backBuffers = count; }
+    unsigned int getNumBackbuffers() override { return backBuffers; }
+    void setHWProgramableTransformEnabled(bool enable) override { hwTransform = enable; }
+    bool getHWProgramableTransformEnabled() override { return hwTransform; }
+    void setDrawEnable(bool enable) override { drawEnabled = enable; }
+    bool getDrawEnable() override { return drawEnabled; }
     // Render targets: textures of four bytes a texel, calls recorded ("createDepthBuffer 128 128",
     // "setRenderTarget target", "clearSurface 3 ff", "copy", "beginFrame"); a copy is filled by fillCopy when
     // the test gives one (with the number of the copy, from 0).
-    quor::tal2::rend::ITexture2D* createTexture2D(unsigned int width, unsigned int height, unsigned int levels,
-        unsigned int format, unsigned int flags, const std::string& name) override;
-    quor::tal2::rend::ITexture* createDepthBuffer(unsigned int width, unsigned int height, unsigned int format,
-        unsigned int multiSample, unsigned int flags) override;
+    quor::tal2::rend::ITexture2D* createTexture2D(int width, int height, int levels,
+        quor::tal2::rend::TextureFormat format, unsigned int flags, const std::string& name,
+        quor::tal2::rend::ITexture2D* share) override;
+    quor::tal2::rend::ITexture2D* createDepthBuffer(int width, int height, quor::tal2::rend::TextureFormat format,
+        quor::tal2::rend::MultiSampleMode multiSample, unsigned int flags,
+        quor::tal2::rend::ITexture2D* share) override;
+    quor::tal2::rend::ITexture3D* createTexture3D(int, int, int, int, quor::tal2::rend::TextureFormat, unsigned int,
+        const std::string&) override {
+        return nullptr;
+    }
+    // "createTextureCube edge levels format flags": six faces of edge x edge texels of four bytes, or null
+    // when textures are refused.
+    quor::tal2::rend::ITextureCube* createTextureCube(int edge, int levels, quor::tal2::rend::TextureFormat format,
+        unsigned int flags, const std::string& name) override;
+    quor::tal2::rend::ITexture* createTexture(quor::tal2::io::IStream*, const std::string&) override { return nullptr; }
+    quor::tal2::IBase* createTexturePalette(quor::tal2::rend::TexturePaletteEntries) override { return nullptr; }
+    quor::tal2::rend::ITexture2D* copyBackBuffer(int, int, quor::tal2::rend::RECT*, unsigned int) override {
+        calls.push_back("copyBackBuffer");
+        return nullptr;
+    }
     quor::tal2::rend::ITexture* getDepthBuffer() override { return defaultDepth.get(); }
     void setRenderTarget(quor::tal2::rend::ITexture* target, quor::tal2::rend::ITexture* depth) override;
+    void getRenderTarget(quor::tal2::rend::ITexture** colour, quor::tal2::rend::ITexture** depth) override {
+        if (colour)
+            *colour = target[0];
+        if (depth)
+            *depth = target[1];
+    }
     void clearSurface(unsigned int flags, unsigned int colour, float, unsigned int) override {
         std::ostringstream line;
         line << "clearSurface " << flags << " " << std::hex << colour;
         calls.push_back(line.str());
     }
-    void copy(unsigned int, unsigned int, quor::tal2::rend::ITexture*, quor::tal2::rend::ITexture* destination) override;
+    bool copy(quor::tal2::rend::RenderBufferType, quor::tal2::rend::RenderBufferType, quor::tal2::rend::ITexture*,
+        quor::tal2::rend::ITexture* destination) override;
     void beginFrame() override {
         calls.push_back("beginFrame");
+        ++frameDepth;
         if (onBeginFrame)
             onBeginFrame();
     }
-    void endFrame() override { calls.push_back("endFrame"); }
+    void endFrame() override {
+        calls.push_back("endFrame");
+        frameDepth -= frameDepth > 0;
+    }
     void drawTranslucent(quor::tal2::rend::IRenderView*) override { calls.push_back("drawTranslucent"); }
-    unsigned int getBackBufferFormat() override { return backBufferFormat; }
-    unsigned int getFrame() override { return frame; }
+    void drawTransparentTriangle(quor::tal2::rend::TriangleInfo*, float) override {
+        calls.push_back("drawTransparentTriangle");
+    }
+    void drawTransparentMaterial(quor::tal2::rend::MaterialInfo*, float) override {
+        calls.push_back("drawTransparentMaterial");
+    }
+    // The device side: the attached device, the back buffer's formats, the primitive rule.
+    IDirect3DDevice8* getDX8Device() override { return device; }
+    D3DFORMAT getBackBufferNativeFormat() const override { return D3DFMT_A8R8G8B8; }
+    quor::tal2::rend::TextureFormat getBackBufferFormat() const override { return backBufferFormat; }
+    D3DPRIMITIVETYPE getDX8PrimitiveType(quor::tal2::rend::BlockPrimitive kind) const override {
+        return kind >= 2 && kind <= 6 ? D3DPRIMITIVETYPE(kind) : D3DPT_POINTLIST;
+    }
+    void setTexturesUsedSize(int bytes) override { stats[14] += unsigned(bytes); }
+    void addTextureSwitch(IDirect3DBaseTexture8*) override { ++stats[13]; }
+    quor::tal2::rend::PCDX8VertexBlockMapper* createVertexBlockMapper(quor::tal2::rend::DX8BlockManager*,
+        quor::tal2::rend::IDX8BlockClusterImpl*, IDirect3DDevice8*, unsigned int, unsigned int) override {
+        return nullptr;
+    }
+    quor::tal2::rend::PCDX8IndexBlockMapper* createIndexBlockMapper(quor::tal2::rend::DX8BlockManager*,
+        quor::tal2::rend::IDX8BlockClusterImpl*, IDirect3DDevice8*, unsigned int, unsigned int) override {
+        return nullptr;
+    }
+    quor::tal2::rend::IDX8VertexBlockImpl* createVertexBlock(quor::tal2::rend::DX8BlockManager*, unsigned int,
+        unsigned int, unsigned int) override {
+        return nullptr;
+    }
+    quor::tal2::rend::IDX8IndexBlockImpl* createIndexBlock(quor::tal2::rend::DX8BlockManager*, unsigned int,
+        quor::tal2::rend::IndexFormatFlags, unsigned int) override {
+        return nullptr;
+    }
+    quor::tal2::rend::ITextureDebugInfo* getTextureDebugInfo() override { return nullptr; }
+    int getFrame() override { return frame; }
     // Keeps a copy of the sprite as it was handed over.
     void drawSprite(quor::tal2::rend::SpriteInfo* sprite, float viewDistance, float) override {
         sprites.push_back(*sprite);
@@ -303,8 +437,8 @@ public:
     // What an indexed draw does besides (a test looking at the blocks as they are drawn).
     std::function<void()> onDrawIndexed;
     bool refuseTextures = false;
-    unsigned int backBufferFormat = quor::tal2::rend::TF_ARGB_8888;
-    quor::tal2::rend::IWin32Window* initWindow = nullptr;
+    quor::tal2::rend::TextureFormat backBufferFormat = quor::tal2::rend::TF_ARGB_8888;
+    quor::tal2::rend::IWindow* initWindow = nullptr;
     bool refuseInit = false;
     bool closeResult = true;
     bool pcRenderer = false;
@@ -317,7 +451,16 @@ public:
     int copies = 0;
     quor::tal2::SmartPtr<quor::tal2::rend::ITexture> defaultDepth;
     IDirect3DDevice8* device = nullptr;
-    unsigned int frame = 0;
+    int frame = 0;
+    int frameDepth = 0;
+    float depthRange[2] = {0.0f, 1.0f};
+    quor::tal2::rend::ITexture* target[2] = {};  // the colour and depth targets last set
+    bool compressedTextures = true;
+    bool centredMultiSampling = false;
+    quor::tal2::rend::DeviceBehaviourMode behaviour = quor::tal2::rend::DBMHardwareVertexProcessing;
+    unsigned int backBuffers = 1;
+    bool hwTransform = true;
+    bool drawEnabled = true;
     std::vector<quor::tal2::rend::SpriteInfo> sprites;
     float spriteViewDistance = 0.0f;
     std::vector<float> distanceFactors;
@@ -336,12 +479,12 @@ public:
     float lodRadiusScaleFactor = 1.0f;
     std::set<unsigned int> nativeFormats{quor::tal2::rend::TF_RGB_888, quor::tal2::rend::TF_ARGB_8888,
         quor::tal2::rend::TF_S3TC1};
-    int atiVersion = 0;
     // Texture coordinate generation, cube maps and dot-product-3 all at once.
     bool capable = true;
     quor::tal2::rend::IIndexBlock* boundIndexBlock = nullptr;
     std::vector<quor::tal2::SmartPtr<FakeVertexBlock>> vertexBlocks;
     std::vector<quor::tal2::SmartPtr<FakeIndexBlock>> indexBlocks;
+    std::vector<quor::tal2::SmartPtr<FakeTextureCube>> cubes;  // every cube made, in order
 };
 
 template <class Itf>
@@ -362,8 +505,9 @@ bool FakeBlock<Itf>::lock(void** data, unsigned int offset, unsigned int size) {
     return true;
 }
 
-inline void FakeRenderer::drawIndexedBlock(int primitive, unsigned int first, unsigned int count) {
-    calls.push_back("drawIndexedBlock " + std::to_string(primitive) + " " + std::to_string(first) + " " +
+inline void FakeRenderer::drawIndexedBlock(quor::tal2::rend::BlockPrimitive primitive, unsigned int first,
+    unsigned int count) {
+    calls.push_back("drawIndexedBlock " + std::to_string(int(primitive)) + " " + std::to_string(first) + " " +
                     std::to_string(count));
     if (onDrawIndexed)
         onDrawIndexed();
@@ -504,46 +648,81 @@ public:
     int locks = 0;
 };
 
-inline quor::tal2::rend::ITexture2D* FakeRenderer::createTexture2D(unsigned int width, unsigned int height,
-    unsigned int levels, unsigned int format, unsigned int flags, const std::string& name) {
+inline quor::tal2::rend::ITexture2D* FakeRenderer::createTexture2D(int width, int height, int levels,
+    quor::tal2::rend::TextureFormat format, unsigned int flags, const std::string& name,
+    quor::tal2::rend::ITexture2D*) {
     calls.push_back("createTexture2D " + std::to_string(width) + " " + std::to_string(height) + " " +
                     std::to_string(levels) + " " + std::to_string(format) + " " + std::to_string(flags) + " " + name);
     if (refuseTextures)
         return nullptr;
-    auto* texture = new FakeTexture(name.empty() ? "texture" + std::to_string(flags) : name, width, height, format);
+    auto* texture = new FakeTexture(name.empty() ? "texture" + std::to_string(flags) : name, unsigned(width),
+        unsigned(height), format);
     texture->flags = flags;
-    texture->levels = levels;
+    texture->levels = unsigned(levels);
     texture->level0.assign(std::size_t(width) * height * 4, 0);
     return texture;
 }
 
-inline quor::tal2::rend::ITexture* FakeRenderer::createDepthBuffer(unsigned int width, unsigned int height,
-    unsigned int, unsigned int, unsigned int) {
+inline quor::tal2::rend::ITexture2D* FakeRenderer::createDepthBuffer(int width, int height,
+    quor::tal2::rend::TextureFormat, quor::tal2::rend::MultiSampleMode, unsigned int, quor::tal2::rend::ITexture2D*) {
     calls.push_back("createDepthBuffer " + std::to_string(width) + " " + std::to_string(height));
-    return new FakeTexture("depth", width, height);
+    return new FakeTexture("depth", unsigned(width), unsigned(height));
 }
 
-inline void FakeRenderer::setRenderTarget(quor::tal2::rend::ITexture* target, quor::tal2::rend::ITexture* depth) {
-    auto* named = dynamic_cast<FakeTexture*>(target);
+inline void FakeRenderer::setRenderTarget(quor::tal2::rend::ITexture* colour, quor::tal2::rend::ITexture* depth) {
+    target[0] = colour;
+    target[1] = depth;
+    auto* named = dynamic_cast<FakeTexture*>(colour);
     calls.push_back(std::string("setRenderTarget ") + (named ? named->name : "default") +
                     (depth && depth == defaultDepth.get() ? " defaultDepth" : ""));
 }
 
-inline void FakeRenderer::copy(unsigned int, unsigned int, quor::tal2::rend::ITexture*,
-    quor::tal2::rend::ITexture* destination) {
+inline bool FakeRenderer::copy(quor::tal2::rend::RenderBufferType, quor::tal2::rend::RenderBufferType,
+    quor::tal2::rend::ITexture*, quor::tal2::rend::ITexture* destination) {
     calls.push_back("copy");
     auto* texture = dynamic_cast<FakeTexture*>(destination);
     if (texture && fillCopy)
         fillCopy(texture->level0, copies);
     ++copies;
+    return true;
 }
 
-inline quor::tal2::rend::ITexture* FakeRenderer::makeNormalizedHalfVectorCubeMap(unsigned int edge,
-    unsigned int format, const quor::tal2::Vec3& light, bool) {
-    std::ostringstream line;
-    line << "cubeMap " << edge << " " << format << " " << light.x << " " << light.y << " " << light.z;
-    calls.push_back(line.str());
-    return new FakeTexture("cube");
+// A cube texture of six fake faces.
+class FakeTextureCube : public FakeTextureOps<quor::tal2::rend::ITextureCube> {
+public:
+    FakeTextureCube(unsigned int edge, unsigned int format);
+    ~FakeTextureCube() override;
+    quor::tal2::rend::ITexture2D* getFace(quor::tal2::rend::CubeMapFace face) override {
+        return face < 6 ? faces[face].get() : nullptr;
+    }
+    unsigned int getEdgeLength() override { return edge; }
+    void setFace(quor::tal2::rend::CubeMapFace face, quor::tal2::rend::ITexture2D*) override {
+        if (face < 6)
+            faces[face].reset();
+    }
+    // Texel (column, row) of a face as the word the fill wrote.
+    std::uint32_t texel(int face, unsigned int column, unsigned int row) const {
+        std::uint32_t word = 0;
+        std::memcpy(&word, faces[face]->level0.data() + (std::size_t(row) * edge + column) * 4, 4);
+        return word;
+    }
+
+    unsigned int edge;
+    std::string name = "cube";  // as the recording device's texture log shows it
+    quor::tal2::SmartPtr<FakeTexture> faces[6];
+};
+
+inline quor::tal2::rend::ITextureCube* FakeRenderer::createTextureCube(int edge, int levels,
+    quor::tal2::rend::TextureFormat format, unsigned int flags, const std::string&) {
+    calls.push_back("createTextureCube " + std::to_string(edge) + " " + std::to_string(levels) + " " +
+                    std::to_string(int(format)) + " " + std::to_string(flags));
+    if (refuseTextures || edge <= 0)
+        return nullptr;
+    auto* cube = new FakeTextureCube(unsigned(edge), format);
+    cube->flags = flags;
+    cube->levels = unsigned(levels);
+    cubes.emplace_back(quor::tal2::addRefed(cube));
+    return cube;
 }
 
 // A volume texture of the given depth.

@@ -168,6 +168,8 @@ public:
     // What the Get calls of the device's description answer.
     D3DCAPS8 caps{};
     UINT textureMemory = 64u << 20;
+    // What GetDirect3D answers (with a reference); none: not available.
+    IDirect3D8* direct3d = nullptr;
     D3DDEVICE_CREATION_PARAMETERS creation{};
     // The presentation (Reset keeps the new one; the back buffer follows its size).
     D3DPRESENT_PARAMETERS presentation{};

@@ -84,8 +84,11 @@ HRESULT RecordingDevice::ResourceManagerDiscardBytes(DWORD bytes) {
 HRESULT RecordingDevice::GetDirect3D(IDirect3D8** direct3d) {
     if (!direct3d)
         return D3DERR_INVALIDCALL;
-    *direct3d = nullptr;
-    return D3DERR_NOTAVAILABLE;
+    *direct3d = this->direct3d;
+    if (!this->direct3d)
+        return D3DERR_NOTAVAILABLE;
+    this->direct3d->AddRef();
+    return D3D_OK;
 }
 HRESULT RecordingDevice::GetDeviceCaps(D3DCAPS8* out) { return copyOut(caps, out); }
 HRESULT RecordingDevice::GetDisplayMode(D3DDISPLAYMODE* mode) {

@@ -32,7 +32,7 @@ PatchBlock::PatchBlock(unsigned int vertexCount, unsigned int indexCount) {
     mVertexBlock = SmartPtr<rend::IVertexBlock>(
         rend::renderer->createVertexBlock(rend::BF_SEMISTATIC, kPatchVertexFormat, vertexCount));
     mIndexBlock = SmartPtr<rend::IIndexBlock>(
-        rend::renderer->createIndexBlock(rend::BF_SEMISTATIC, rend::kIndexFormat16, indexCount));
+        rend::renderer->createIndexBlock(rend::BF_SEMISTATIC, rend::IndexFormat16, indexCount));
     rend::renderer->endBlockCluster();
 }
 

@@ -7,6 +7,8 @@
 #include "geom/terrain/patchdraw/PatchTerrainShader.h"
 #include "platform/mac/D3D8.h"
 #include "rend/api/Color32.h"
+#include "rend/api/CubeMaps.h"
+#include "rend/api/ITextureCube.h"
 #include "rend/api/IRenderStates.h"
 #include "rend/api/IRenderView.h"
 #include "rend/api/IRenderer.h"
@@ -119,8 +121,8 @@ Vec2 PatchShaderBuilder::normalised(const Vec2& direction) {
 void PatchShaderBuilder::makeCubeMap() {
     if (!rend::renderer)
         return;
-    const Vec3 light(mLightDirection.x, mLightDirection.y * mSpecularStreakFactor, mLightDirection.z);
-    mTextures[3] = SmartPtr<rend::ITexture>(rend::renderer->makeNormalizedHalfVectorCubeMap(64, 2, light, false));
+    Vec3 light(mLightDirection.x, mLightDirection.y * mSpecularStreakFactor, mLightDirection.z);
+    mTextures[3].reset(rend::makeNormalizedHalfVectorCubeMap(64, rend::TF_ARGB_8888, light, false));
 }
 
 void PatchShaderBuilder::setLightDirection(const Vec3& direction) {
@@ -144,8 +146,9 @@ bool PatchShaderBuilder::loadTexture(int index, const std::string& name) {
     auto* image2D = static_cast<rend::ITexture2D*>(image->queryInterface(rend::IID_ITexture2D));
     SmartPtr<rend::ITexture2D> made;
     if (image2D && rend::renderer)
-        made = SmartPtr<rend::ITexture2D>(rend::renderer->createTexture2D(image2D->getWidth(), image2D->getHeight(),
-            image2D->getNumLods() / 2, image2D->getFormat(), image2D->getFlags(), std::string()));
+        made = SmartPtr<rend::ITexture2D>(rend::renderer->createTexture2D(static_cast<int>(image2D->getWidth()),
+            static_cast<int>(image2D->getHeight()), static_cast<int>(image2D->getNumLods() / 2), image2D->getFormat(),
+            image2D->getFlags(), std::string(), nullptr));
     mTextures[index] = SmartPtr<rend::ITexture>();
     if (made) {
         mTextures[index].share(made.get());

@@ -15,6 +15,7 @@
 #include "io/api/GamePath.h"
 #include "io/api/IFileManager.h"
 #include "io/api/IStream.h"
+#include "rend/api/AdapterVersion.h"
 #include "rend/api/IRenderer.h"
 
 #include <algorithm>
@@ -36,7 +37,7 @@ PatchTerrainDrawing::PatchTerrainDrawing(PatchTerrain& terrain) : mTerrain(terra
         geometry->init(code);
         mGeometries.emplace(code, std::move(geometry));
     }
-    const int ati = rend::renderer ? rend::renderer->getATIVersion() : 0;
+    const int ati = rend::getATIVersion();
     settings().cullBackFaces = ati < 1 || ati > 3;
 }
 

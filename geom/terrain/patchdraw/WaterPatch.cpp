@@ -95,8 +95,8 @@ void WaterPatch::makeSharedBlocks() {
         rend::renderer->beginBlockCluster(clusters[level], 0, 0, std::string());
         mVertexBlocks[level] = SmartPtr<rend::IVertexBlock>(
             rend::renderer->createVertexBlock(rend::BF_SEMISTATIC, format, grid.side * grid.side));
-        mIndexBlocks[level] = SmartPtr<rend::IIndexBlock>(rend::renderer->createIndexBlock(
-            rend::BF_STATIC, rend::kIndexFormat16, (grid.side - 1) * (grid.side - 1) * 6));
+        mIndexBlocks[level] = SmartPtr<rend::IIndexBlock>(rend::renderer->createIndexBlock(rend::BF_STATIC,
+            rend::IndexFormat16, (grid.side - 1) * (grid.side - 1) * 6));
         rend::renderer->endBlockCluster();
     }
     if (!mVertexBlocks[0])

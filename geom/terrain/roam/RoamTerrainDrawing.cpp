@@ -53,7 +53,7 @@ void RoamTerrain::draw(rend::IRenderView* view, rend::IRenderContext*) {
         renderer->endBlockCluster();
         renderer->beginBlockCluster("", 0, 0, "");
         mIndexBlock = SmartPtr<rend::IIndexBlock>(
-            renderer->createIndexBlock(rend::BF_DYNAMIC, rend::kIndexFormat16, kMaxRootIndexes));
+            renderer->createIndexBlock(rend::BF_DYNAMIC, rend::IndexFormat16, kMaxRootIndexes));
         renderer->endBlockCluster();
     }
     mDetailScaleU = mDetailScaleV = mTemplate->getDetailTexScale();

@@ -4,6 +4,7 @@
 #include "geom/terrain/patchdraw/StageStates.h"
 #include "geom/terrain/roam/RoamBase.h"
 #include "platform/mac/D3D8.h"
+#include "rend/api/CubeMaps.h"
 #include "rend/api/IRenderStates.h"
 #include "rend/api/IRenderer.h"
 #include "rend/math/Frustum.h"
@@ -69,7 +70,7 @@ bool Water::init(int capacity, float height) {
         if (!mIndexBlock) {
             renderer->beginBlockCluster("", 0, 0, "");
             mIndexBlock = SmartPtr<rend::IIndexBlock>(
-                renderer->createIndexBlock(rend::BF_DYNAMIC, rend::kIndexFormat16, kIndexesPerSquare * count));
+                renderer->createIndexBlock(rend::BF_DYNAMIC, rend::IndexFormat16, kIndexesPerSquare * count));
             renderer->endBlockCluster();
         }
     }
@@ -79,9 +80,11 @@ bool Water::init(int capacity, float height) {
         mLayer2Texture = loadTexture2D("texture/wadif2");
     if (!mNormalMap)
         mNormalMap = loadTexture2D("texture/normalMap");
-    if (!mHalfVectorCubeMap && rend::renderer)
-        mHalfVectorCubeMap = SmartPtr<rend::ITexture>(
-            rend::renderer->makeNormalizedHalfVectorCubeMap(kCubeMapEdge, rend::TF_ARGB_8888, mLightVector, false));
+    if (!mHalfVectorCubeMap && rend::renderer) {
+        Vec3 light = mLightVector;  // the fill normalises its vector; the stored one stays as set
+        mHalfVectorCubeMap = SmartPtr<rend::ITextureCube>(
+            rend::makeNormalizedHalfVectorCubeMap(kCubeMapEdge, rend::TF_ARGB_8888, light, false));
+    }
     mLayers[0] = {0, 0, 0.1f, 0.01f};
     mLayers[1] = {0, 0, 0.15f, 0.01f};
     mLayers[2] = {0, 0, 0.08f, -0.05f};
@@ -102,8 +105,10 @@ void Water::setLightVector(const Vec3& light) {
     if (light == mLightVector)
         return;
     mLightVector = light;
-    if (mHalfVectorCubeMap && rend::renderer)
-        rend::renderer->calcCubeMap(mHalfVectorCubeMap.get(), kCubeMapEdge, mLightVector, false, 1);
+    if (mHalfVectorCubeMap) {
+        Vec3 light = mLightVector;
+        rend::calcCubeMap(mHalfVectorCubeMap.get(), kCubeMapEdge, light, false, rend::CMLTHalfVector);
+    }
 }
 
 void Water::resetWaterPatches() {

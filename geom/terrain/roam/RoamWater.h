@@ -6,6 +6,7 @@
 #include "core/SmartPtr.h"
 #include "core/Vector.h"
 #include "rend/api/ITexture2D.h"
+#include "rend/api/ITextureCube.h"
 
 #include <vector>
 
@@ -78,7 +79,7 @@ private:
     SmartPtr<rend::ITexture2D> mLayer1Texture;
     SmartPtr<rend::ITexture2D> mLayer2Texture;
     SmartPtr<rend::ITexture2D> mNormalMap;
-    SmartPtr<rend::ITexture> mHalfVectorCubeMap;
+    SmartPtr<rend::ITextureCube> mHalfVectorCubeMap;
     int mVertexCursor = 0;
     int mIndexCursor = 0;
     float mHeight = 0;

@@ -290,7 +290,7 @@ TEST_F(RenderFrameTest, AScreenshotIsTakenThroughTheBackBufferOnlyOnTheDirect3DR
         SCOPED_TRACE(c.what);
         renderer->pcRenderer = c.direct3D;
         renderer->refuseTextures = c.refuse;
-        renderer->backBufferFormat = 21;
+        renderer->backBufferFormat = quor::tal2::rend::TextureFormat(21);
         frame().createBackBufferImage();
         clearLogs();
         ASSERT_TRUE(frame().render());

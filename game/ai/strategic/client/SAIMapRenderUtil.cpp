@@ -120,8 +120,8 @@ SAIMapRendInfo* createRenderInfo(const SAIMap* map, int type) {
     }
     info->map = map;
     info->type = type;
-    info->texture = quor::tal2::rend::renderer->createTexture2D(static_cast<unsigned int>(map->getMapDimensionX()),
-        static_cast<unsigned int>(map->getMapDimensionY()), 1, quor::tal2::rend::TF_RGB_888, kOverlayTextureFlags, "");
+    info->texture = quor::tal2::rend::renderer->createTexture2D(static_cast<int>(map->getMapDimensionX()),
+        static_cast<int>(map->getMapDimensionY()), 1, quor::tal2::rend::TF_RGB_888, kOverlayTextureFlags, "", nullptr);
     if (!info->texture) {
         delete info;
         return nullptr;

@@ -74,7 +74,7 @@ void ServerDisplay::showVehicleDisplay(GWPlayer* player, world::IObject* vehicle
 float ServerDisplay::displayAspect() {
     if (!rend::renderer)
         return kDefaultAspect;
-    const rend::VIDEOMODE mode = rend::renderer->getVideoMode();
+    const rend::VIDEOMODE mode = rend::currentVideoMode();
     return mode.width && mode.height ? static_cast<float>(mode.height) / static_cast<float>(mode.width)
                                      : kDefaultAspect;
 }

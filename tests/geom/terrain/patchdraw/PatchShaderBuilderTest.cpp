@@ -125,9 +125,12 @@ TEST_F(PatchShaderBuilderTest, TheCubeMapFollowsTheLightAndTheStreakFactor) {
     builder->setLightDirection(Vec3(0, 1, 0));
     builder->setLightDirection(Vec3(0, 1, 0));
     builder->setSpecularStreakFactor(3);
-    EXPECT_EQ(renderer->calls,
-        (std::vector<std::string>{"cubeMap 64 2 0 0 0", "cubeMap 64 2 0 2 0", "cubeMap 64 2 0 3 0"}));
-    EXPECT_NE(builder->getTexture(3), nullptr);
+    // One 64-texel ARGB cube per change; lit from +Y, the middle of the +Y face holds (0, 1, 0) as red 126,
+    // green 254, blue 126.
+    EXPECT_EQ(renderer->calls, (std::vector<std::string>(3, "createTextureCube 64 1 2 0")));
+    ASSERT_EQ(renderer->cubes.size(), 3u);
+    EXPECT_EQ(builder->getTexture(3), renderer->cubes.back().get());
+    EXPECT_EQ(renderer->cubes.back()->texel(2, 31, 31), 0xFF7EFE7Eu);
 }
 
 TEST_F(PatchShaderBuilderTest, LayerTexturesKeepTheirNameUntilANewOneLoads) {

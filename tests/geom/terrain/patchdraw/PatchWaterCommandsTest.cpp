@@ -1,6 +1,7 @@
 // The drawing's commands and settings of the patch terrain in the running engine: the Water settings of the
 // patch terrain's water, and the back-face culling the graphics hardware decides.
 #include "geom/terrain/patchdraw/WaterPatch.h"
+#include "rend/api/AdapterVersion.h"
 #include "tests/geom/terrain/patch/PatchTerrainFixture.h"
 
 #include <gtest/gtest.h>
@@ -36,9 +37,12 @@ TEST_F(PatchWaterCommandsTest, WaterSettingsActOnThePatchTerrainsWater) {
     EXPECT_EQ(geometry ? static_cast<PatchTerrain*>(geometry.get())->getWaterPatches()->waterShallowAlpha : 0, 510);
 }
 
+int gAtiVersion = 0;
+
 TEST_F(PatchWaterCommandsTest, TheGraphicsHardwareDecidesBackFaceCulling) {
+    tarvos::test::ScopedSlot<int (*)()> source{quor::tal2::rend::atiVersionSource, [] { return gAtiVersion; }};
     for (int version : {0, 1, 2, 3, 4}) {
-        renderer->atiVersion = version;
+        gAtiVersion = version;
         ASSERT_NE(make(samples(64, [](int, int) { return 1; }),
                       [](PatchTerrainTemplate& t) {
                           t.worldSize = 256;

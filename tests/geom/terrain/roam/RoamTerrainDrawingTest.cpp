@@ -182,7 +182,8 @@ TEST_F(RoamTerrainDrawingTest, TheWaterIsDrawnAboveLevelZeroOnly) {
         SCOPED_TRACE(level);
         RoamTerrain* terrain = makeOnePatch(level);
         ASSERT_NE(terrain, nullptr);
-        cubeMaps += static_cast<int>(std::count(renderer->calls.begin(), renderer->calls.end(), "cubeMap 64 2 0.6 0.3 0.6"));
+        cubeMaps +=
+            static_cast<int>(std::count(renderer->calls.begin(), renderer->calls.end(), "createTextureCube 64 1 2 0"));
         renderer->calls.clear();
         terrain->draw(view.get(), nullptr);
         const Water& water = terrain->getWater();
@@ -212,8 +213,12 @@ TEST_F(RoamTerrainDrawingTest, TheWaterIsDrawnAboveLevelZeroOnly) {
     renderer->calls.clear();
     terrain->setLightVector(Vec3(0.6f, 0.3f, 0.6f));
     EXPECT_TRUE(renderer->calls.empty());
+    // A new light refills the cube: the middle of its +Y face holds (0, 1, 0) once lit from +Y.
+    tarvos::test::FakeTextureCube& cube = *renderer->cubes.back();
+    EXPECT_NE(cube.texel(2, 31, 31), 0xFF7EFE7Eu);
     terrain->setLightVector(Vec3(0, 1, 0));
-    EXPECT_EQ(renderer->calls, std::vector<std::string>{"calcCubeMap 64 0 1 0 1"});
+    EXPECT_TRUE(renderer->calls.empty());
+    EXPECT_EQ(cube.texel(2, 31, 31), 0xFF7EFE7Eu);
 }
 
 }  // namespace

@@ -90,6 +90,8 @@ const std::vector<ModuleRow>& moduleTable() {
 #ifndef TARVOS_DEDICATED
         // The render singletons; the renderer is the null one when useNullDeviceRenderer is set by now.
         {"quor::tal2::rend::Module", rend::newRendModule, false},
+        // The renderer without a device, the "Renderer" of the game in dedicated mode.
+        {"quor::tal2::rend::NullDModule", rend::newNullDModule, false},
 #endif
         // The renderer's small classes: players hold a camera view in both programs (the server's bots too).
         {"quor::tal2::rend::MiscModule", rend::newMiscModule, true},

@@ -67,11 +67,11 @@ TranslucentBucketDB::TranslucentBucketDB(IRenderer& renderer) : mRenderer(render
     mSpriteVertices = inOwnCluster<IVertexBlock>(renderer,
         [](IRenderer& r) { return r.createVertexBlock(kSpriteBlockFormat, kSpriteVertexFormat, 0); });
     mSpriteIndices = inOwnCluster<IIndexBlock>(renderer,
-        [](IRenderer& r) { return r.createIndexBlock(kSpriteBlockFormat, kIndexFormat16, 0); });
+        [](IRenderer& r) { return r.createIndexBlock(kSpriteBlockFormat, IndexFormat16, 0); });
     mTriangleVertices = inOwnCluster<IVertexBlock>(renderer,
         [](IRenderer& r) { return r.createVertexBlock(kTriangleBlockFormat, kTriangleVertexFormat, 0); });
     mTriangleIndices = inOwnCluster<IIndexBlock>(renderer,
-        [](IRenderer& r) { return r.createIndexBlock(kTriangleBlockFormat, kIndexFormat16, 0); });
+        [](IRenderer& r) { return r.createIndexBlock(kTriangleBlockFormat, IndexFormat16, 0); });
     mSpriteBatch.reserve(kMaxBatchSprites);
     mSpriteBatchIndices.reserve(6 * kMaxBatchSprites);
     loadSpriteVertexShader();

@@ -1,6 +1,7 @@
 // The translucent sprites of a frame: 3,000 sprites in four states linked into the depth buckets and drawn
 // (batches written into the sprite blocks) over the recording device, against memcpy of their 3,000 x 176
 // vertex bytes in the same run. Each case reports those vertex bytes per second; the ratio is the figure.
+// The states either come one after another along the depth (four effects) or alternate along it.
 #include <benchmark/benchmark.h>
 
 #include "rend/shader/SpriteVertices.h"
@@ -31,7 +32,9 @@ void BM_MemcpyVertexBytes(benchmark::State& state) {
     state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(kVertexBytes));
 }
 
-void BM_LinkAndDrawSprites(benchmark::State& state) {
+// interleaved: the four states alternate along the depth, so most runs hold a sprite or two (a batch each);
+// otherwise each state is one effect holding a quarter of the depth range (a batch each).
+void linkAndDraw(benchmark::State& state, bool interleaved) {
     tarvos::test::RecordingDevice device;
     SmartPtr<tarvos::test::FakeRenderStates> states(new tarvos::test::FakeRenderStates(device));
     rend::renderStates = states.get();
@@ -41,7 +44,7 @@ void BM_LinkAndDrawSprites(benchmark::State& state) {
     rend::SpriteStateData spriteStates[4];
     for (int i = 0; i < 4; ++i)
         spriteStates[i].mShaderKind = 1 + i;
-    // Particles spread over the depth range, their states changing every few sprites as effects overlap.
+    // Particles spread over the depth range in shuffled order.
     std::vector<rend::SpriteInfo> sprites(kSprites);
     for (int i = 0; i < kSprites; ++i) {
         rend::SpriteInfo& sprite = sprites[std::size_t(i)];
@@ -49,8 +52,9 @@ void BM_LinkAndDrawSprites(benchmark::State& state) {
         sprite.mColor = 0xFF804020u + unsigned(i);
         sprite.mWidth = sprite.mHeight = 0.5f;
         sprite.mRotation = 0.01f * float(i);
-        sprite.mState = &spriteStates[(i / 8) % 4];
-        sprite.mDepth = 10.0f + float((i * 7919) % kSprites) * 1000.0f / kSprites;
+        const int rank = (i * 7919) % kSprites;
+        sprite.mDepth = 10.0f + float(rank) * 1000.0f / kSprites;
+        sprite.mState = &spriteStates[interleaved ? i % 4 : rank * 4 / kSprites];
     }
     for (auto _ : state) {
         for (rend::SpriteInfo& sprite : sprites)
@@ -63,8 +67,12 @@ void BM_LinkAndDrawSprites(benchmark::State& state) {
     state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(kVertexBytes));
 }
 
+void BM_LinkAndDrawSprites(benchmark::State& state) { linkAndDraw(state, false); }
+void BM_LinkAndDrawSpritesInterleaved(benchmark::State& state) { linkAndDraw(state, true); }
+
 }  // namespace
 
 BENCHMARK(BM_MemcpyVertexBytes);
 BENCHMARK(BM_LinkAndDrawSprites);
+BENCHMARK(BM_LinkAndDrawSpritesInterleaved);
 BENCHMARK_MAIN();

@@ -1,6 +1,7 @@
 #include "rend/shader/TranslucentBucketDB.h"
 
 #include "core/Debug.h"
+#include "geom/terrain/patchdraw/StageStates.h"
 #include "platform/mac/D3D8Constants.h"
 #include "platform/mac/D3D8Types.h"
 #include "rend/api/IRenderStates.h"
@@ -50,16 +51,6 @@ void setVectorConstant(IRenderStates& states, unsigned int reg, float x, float y
     states.setVertexShaderConstant(reg, words, 1);
 }
 
-void setStageOps(IRenderStates& states, unsigned int stage, DWORD colourOp, DWORD colourArg1, DWORD colourArg2,
-    DWORD alphaOp, DWORD alphaArg1, DWORD alphaArg2) {
-    states.setTextureStageState(stage, D3DTSS_COLOROP, colourOp);
-    states.setTextureStageState(stage, D3DTSS_COLORARG1, colourArg1);
-    states.setTextureStageState(stage, D3DTSS_COLORARG2, colourArg2);
-    states.setTextureStageState(stage, D3DTSS_ALPHAOP, alphaOp);
-    states.setTextureStageState(stage, D3DTSS_ALPHAARG1, alphaArg1);
-    states.setTextureStageState(stage, D3DTSS_ALPHAARG2, alphaArg2);
-}
-
 }  // namespace
 
 TranslucentBucketDB::TranslucentBucketDB(IRenderer& renderer) : mRenderer(renderer) {
@@ -73,7 +64,12 @@ TranslucentBucketDB::TranslucentBucketDB(IRenderer& renderer) : mRenderer(render
     mTriangleIndices = inOwnCluster<IIndexBlock>(renderer,
         [](IRenderer& r) { return r.createIndexBlock(kTriangleBlockFormat, IndexFormat16, 0); });
     mSpriteBatch.reserve(kMaxBatchSprites);
+    // Sprite n of a batch always takes 4n, 4n + 1, 4n + 2, 4n, 4n + 2, 4n + 3: a batch's index values are
+    // the start of one list.
     mSpriteBatchIndices.reserve(6 * kMaxBatchSprites);
+    for (unsigned int n = 0; n < kMaxBatchSprites; ++n)
+        for (unsigned int offset : {0u, 1u, 2u, 0u, 2u, 3u})
+            mSpriteBatchIndices.push_back(static_cast<std::uint16_t>(4 * n + offset));
     loadSpriteVertexShader();
 }
 
@@ -118,8 +114,7 @@ void TranslucentBucketDB::setFrameStates(IRenderView& view) {
     states.setRenderState(D3DRS_ALPHAFUNC, D3DCMP_GREATER);
     states.setRenderState(D3DRS_ALPHAREF, 0);
     states.setRenderState(D3DRS_ALPHATESTENABLE, 1);
-    setStageOps(states, 0, D3DTOP_MODULATE, D3DTA_TEXTURE, D3DTA_DIFFUSE, D3DTOP_MODULATE, D3DTA_TEXTURE,
-        D3DTA_DIFFUSE);
+    geom::setStageOperations(states, 0, D3DTOP_MODULATE, D3DTOP_MODULATE, D3DTA_TEXTURE, D3DTA_DIFFUSE);
     setMatrixConstant(states, 0, view.getViewMatrix());
     setMatrixConstant(states, 4, view.getProjectionMatrix());
     setVectorConstant(states, 8, 0.0f, 1.0f, 0.0f, 0.5f);
@@ -176,9 +171,6 @@ void TranslucentBucketDB::addSprite(SpriteInfo& sprite, SortInfo*& head, const S
         head = &sprite;
         state = sprite.mState;
     }
-    const auto n = static_cast<std::uint16_t>(4 * mSpriteBatch.size());
-    for (std::uint16_t offset : {0, 1, 2, 0, 2, 3})
-        mSpriteBatchIndices.push_back(static_cast<std::uint16_t>(n + offset));
     mSpriteBatch.push_back(&sprite);
 }
 
@@ -225,7 +217,7 @@ void TranslucentBucketDB::setSpriteStates(const SpriteStateData& state) {
 }
 
 void TranslucentBucketDB::fillDynamicBlock(const SpriteInfo& head) {
-    const auto indexBytes = static_cast<unsigned int>(2 * mSpriteBatchIndices.size());
+    const auto indexBytes = static_cast<unsigned int>(12 * mSpriteBatch.size());
     void* data = nullptr;
     if (!mSpriteIndices || !mSpriteIndices->lock(&data, 0, indexBytes)) {
         debugError() << "Translucency sorter failed to lock dynamic index buffer!!";
@@ -250,9 +242,6 @@ void TranslucentBucketDB::fillDynamicBlock(const SpriteInfo& head) {
         debugError() << "Translucency sorter failed to unlock dynamic vertex buffer!!";
 }
 
-void TranslucentBucketDB::clearBatch() {
-    mSpriteBatch.clear();
-    mSpriteBatchIndices.clear();
-}
+void TranslucentBucketDB::clearBatch() { mSpriteBatch.clear(); }
 
 }  // namespace quor::tal2::rend

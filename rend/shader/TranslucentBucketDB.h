@@ -54,7 +54,7 @@ private:
     bool mTrianglesPending = false;
     SmartPtr<IIndexBlock> mSpriteIndices;
     SmartPtr<IIndexBlock> mTriangleIndices;
-    std::vector<std::uint16_t> mSpriteBatchIndices;
+    std::vector<std::uint16_t> mSpriteBatchIndices;  // those of the largest batch
     SmartPtr<IVertexShader> mSpritePrograms[kShaderKinds];
     IRenderView* mView = nullptr;
     TranslucentBuckets mBuckets;

@@ -153,24 +153,6 @@ void RecordingDevice::SetGammaRamp(DWORD flags, const D3DGAMMARAMP* ramp) {
 }
 void RecordingDevice::GetGammaRamp(D3DGAMMARAMP* ramp) { copyOut(gammaRamp, ramp); }
 
-HRESULT RecordingDevice::CreateVolumeTexture(UINT width, UINT height, UINT depth, UINT, DWORD, D3DFORMAT format,
-    D3DPOOL, IDirect3DVolumeTexture8** texture) {
-    if (!texture)
-        return D3DERR_INVALIDCALL;
-    auto* made = new RecordingVolumeTexture(width, height, depth, format);
-    made->owner = this;
-    *texture = made;
-    return D3D_OK;
-}
-HRESULT RecordingDevice::CreateCubeTexture(UINT edgeLength, UINT, DWORD, D3DFORMAT format, D3DPOOL,
-    IDirect3DCubeTexture8** texture) {
-    if (!texture)
-        return D3DERR_INVALIDCALL;
-    auto* made = new RecordingCubeTexture(edgeLength, format);
-    made->owner = this;
-    *texture = made;
-    return D3D_OK;
-}
 HRESULT RecordingDevice::CreateRenderTarget(UINT width, UINT height, D3DFORMAT format, D3DMULTISAMPLE_TYPE, BOOL,
     IDirect3DSurface8** surface) {
     return makeSurface(width, height, format, D3DUSAGE_RENDERTARGET, surface);
@@ -184,10 +166,6 @@ HRESULT RecordingDevice::CreateImageSurface(UINT width, UINT height, D3DFORMAT f
 }
 HRESULT RecordingDevice::CopyRects(IDirect3DSurface8*, const RECT*, UINT count, IDirect3DSurface8*, const POINT*) {
     note("CopyRects", count);
-    return D3D_OK;
-}
-HRESULT RecordingDevice::UpdateTexture(IDirect3DBaseTexture8*, IDirect3DBaseTexture8*) {
-    note("UpdateTexture");
     return D3D_OK;
 }
 HRESULT RecordingDevice::GetFrontBuffer(IDirect3DSurface8* destination) {

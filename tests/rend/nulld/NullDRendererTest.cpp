@@ -214,7 +214,8 @@ TEST(NullDRenderer, NoTextureIsMadeAndEveryFormatCounts) {
 
     const NullDTextureManager textures(*r);
     const std::pair<unsigned int, TextureFormat> formats[] = {{20, TF_RGB_888}, {21, TF_ARGB_8888}, {24, TF_RGB_555},
-        {41, TF_P_8}, {80, TF_D16}, {D3DFMT_DXT1, TF_S3TC1}, {D3DFMT_DXT5, TF_S3TC5}, {0, TF_NONE}, {77, TF_NONE}};
+        {41, TF_P_8}, {80, TF_D16}, {D3DFMT_DXT1, TF_S3TC1}, {D3DFMT_DXT5, TF_S3TC5}, {0, TF_NONE}, {77, TF_NONE},
+        {D3DFMT_D32, TF_NONE}, {75, TF_D24S8}};
     for (const auto& [device, engine] : formats)
         EXPECT_EQ(textures.getEngineFormatFromNativeFormat(D3DFORMAT(device)), engine) << device;
 }

@@ -26,6 +26,7 @@
 #include "tests/support/WavWriter.h"
 
 #include <chrono>
+#include <deque>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -112,7 +113,8 @@ namespace {
 constexpr unsigned int kPatches = 200;
 constexpr float kFrameSeconds = 1.0f / 15.0f;
 
-// The emulated device with 200 playing patches, each one looping 2D buffer with a distance effect.
+// The emulated device with 200 playing patches, each one looping 2D buffer of a file of its own with a
+// distance effect.
 struct PatchScene {
     tarvos::test::MemoryFileStreamIn files;
     quor::tarn::pc::Driver driver;
@@ -120,6 +122,7 @@ struct PatchScene {
     tarvos::test::CallLog pagesLog;
     tarvos::test::FakeMenuPages pages{pagesLog};
     std::mutex queue;
+    std::deque<quor::gw::SoundPatchTemplate> templates;
     std::vector<std::unique_ptr<quor::gw::SoundPatch>> patches;
 
     PatchScene() {
@@ -133,10 +136,23 @@ struct PatchScene {
         VoiceManager::setVoiceQueueMutex(&queue);
         VoiceManager::setMaxVoices(32);
         quor::gw::GroupVolumeManager::registerGroup("Default");
-        files.files["loop.wav"] = tarvos::test::WavWriter::canonical(1, 22050, 16,
-            tarvos::test::WavWriter::pcm16(std::vector<std::int16_t>(22050, 1000)));
-        quor::gw::SoundPatchTemplate loop;
-        loop.load("loop.wav");
+        const std::string samples = tarvos::test::WavWriter::pcm16(std::vector<std::int16_t>(22050, 1000));
+        for (unsigned int i = 0; i < kPatches; ++i) {
+            // A file of its own: each tone keeps its tone buffer's slot.
+            const std::string file = "loop" + std::to_string(i) + ".wav";
+            files.files[file] = tarvos::test::WavWriter::canonical(1, 22050, 16, samples);
+            patches.push_back(std::make_unique<quor::gw::SoundPatch>());
+            patches.back()->load(&loopOf(file));
+            patches.back()->setPosition(Vec3(static_cast<float>(i % 50), 0, 0));
+            patches.back()->play();
+        }
+        SoundPatchManager::update(kFrameSeconds);
+        SoundManager::update(kFrameSeconds);
+    }
+    // A looping 2D buffer of the file whose volume falls with the distance to the listener.
+    quor::gw::SoundPatchTemplate& loopOf(const std::string& file) {
+        quor::gw::SoundPatchTemplate& loop = templates.emplace_back();
+        loop.load(file);
         loop.loop();
         loop.stereo();
         loop.beginEffect();
@@ -146,14 +162,7 @@ struct PatchScene {
         for (float value : {0.0f, 100.0f, 1.0f, -1.0f})
             loop.param(value);
         loop.endEffect();
-        for (unsigned int i = 0; i < kPatches; ++i) {
-            patches.push_back(std::make_unique<quor::gw::SoundPatch>());
-            patches.back()->load(&loop);
-            patches.back()->setPosition(Vec3(static_cast<float>(i % 50), 0, 0));
-            patches.back()->play();
-        }
-        SoundPatchManager::update(kFrameSeconds);
-        SoundManager::update(kFrameSeconds);
+        return loop;
     }
     ~PatchScene() {
         patches.clear();

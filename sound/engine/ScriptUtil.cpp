@@ -12,8 +12,8 @@ bool extractRun(const std::string& line, std::string& run, std::string& rest, Ac
     std::size_t end = start;
     while (end < line.size() && accept(line[end]))
         ++end;
-    run = line.substr(start, end - start);
-    rest = line.substr(end);
+    run.assign(line, start, end - start);
+    rest.assign(line, end);
     return !run.empty();
 }
 

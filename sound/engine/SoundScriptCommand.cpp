@@ -96,7 +96,6 @@ void effectCommand(int command, const std::string& rest, ISoundPatchTemplate& pa
 
 void bufferCommand(int command, const std::string& rest, ISoundPatchTemplate& patch) {
     int value = 0;
-    std::string text = rest;
     switch (command) {
     case Cmd::Load:
         patch.load(samplePath(rest));
@@ -128,6 +127,7 @@ void bufferCommand(int command, const std::string& rest, ISoundPatchTemplate& pa
             patch.trigger(static_cast<TriggerParam::Type>(value));
         break;
     case Cmd::RandomStartPitch: {
+        std::string text = rest;
         const float low = nextNumber(text);
         patch.randomStartPitch(low, nextNumber(text));
         break;
@@ -145,6 +145,7 @@ void bufferCommand(int command, const std::string& rest, ISoundPatchTemplate& pa
         break;
     }
     case Cmd::RelativePosition: {
+        std::string text = rest;
         const float x = nextNumber(text);
         const float y = nextNumber(text);
         patch.relativePosition(tal2::Vec3(x, y, nextNumber(text)));

@@ -8,7 +8,12 @@
 #include "sound/engine/ScriptUtil.h"
 #include "sound/engine/SoundScriptCommand.h"
 
+#include <string_view>
+
 namespace quor::gw {
+
+// Keywords compare by length first: most lines differ from them in length.
+using namespace std::string_view_literals;
 
 std::vector<SoundScriptParser::OpenFile> SoundScriptParser::m_files;
 std::string SoundScriptParser::m_templateLevel;
@@ -91,7 +96,7 @@ void SoundScriptParser::warn(const std::string& text) {
     record << text;
 }
 
-void SoundScriptParser::processLine(std::string line) {
+void SoundScriptParser::processLine(const std::string& line) {
     if (skipBlock(line))
         return;
     std::string word, rest;
@@ -99,13 +104,14 @@ void SoundScriptParser::processLine(std::string line) {
     if (dropByLevel(word, rest) || defineMap(word, rest))
         return;
     if (line.find("#map") != std::string::npos) {
-        if (!replaceMapReferences(line))
+        std::string rewritten = line;
+        if (!replaceMapReferences(rewritten))
             return;
-        ScriptUtil::extractWord(line, word, rest);
-    } else if (word == "#include") {
+        ScriptUtil::extractWord(rewritten, word, rest);
+    } else if (word == "#include"sv) {
         include(rest);
         return;
-    } else if (word == "newPatch") {
+    } else if (word == "newPatch"sv) {
         m_patchTemplate = ISoundPatchTemplate::create();
         m_performanceTemplate->add(m_patchTemplate);
         return;
@@ -114,18 +120,18 @@ void SoundScriptParser::processLine(std::string line) {
 }
 
 bool SoundScriptParser::skipBlock(const std::string& line) {
-    if (line == "endSkip" || line.find("*/") != std::string::npos) {
+    if (line == "endSkip"sv || line.find("*/") != std::string::npos) {
         m_skipCommand = false;
         return true;
     }
-    if (!m_skipCommand && (line == "beginSkip" || line.find("/*") != std::string::npos))
+    if (!m_skipCommand && (line == "beginSkip"sv || line.find("/*") != std::string::npos))
         m_skipCommand = true;
     return m_skipCommand;
 }
 
 bool SoundScriptParser::dropByLevel(const std::string& word, const std::string& rest) {
     std::string& level = m_files.back().templateLevel;
-    if (word == "#templateLevel") {
+    if (word == "#templateLevel"sv) {
         std::string after;
         ScriptUtil::extractWord(rest, level, after);
         return true;
@@ -137,7 +143,7 @@ bool SoundScriptParser::defineMap(const std::string& word, const std::string& re
     if (word.empty())
         return true;
     if (m_mapIndex < 0) {
-        if (word != "#beginMap")
+        if (word != "#beginMap"sv)
             return false;
         std::string name, after;
         ScriptUtil::extractWord(rest, name, after);
@@ -147,7 +153,7 @@ bool SoundScriptParser::defineMap(const std::string& word, const std::string& re
         m_mapIndex = 0;
         return true;
     }
-    if (word == "#endMap") {
+    if (word == "#endMap"sv) {
         m_currentMapTypeParam = nullptr;
         m_mapIndex = -1;
         return true;

@@ -47,7 +47,7 @@ private:
     static bool open(const std::string& path);
     // The next line of the innermost file, closing included files at their end; false at the end of all.
     static bool readLine(std::string& line);
-    static void processLine(std::string line);
+    static void processLine(const std::string& line);
     static bool skipBlock(const std::string& line);
     static bool dropByLevel(const std::string& word, const std::string& rest);
     static bool defineMap(const std::string& word, const std::string& rest);

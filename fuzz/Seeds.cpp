@@ -15,6 +15,7 @@
 #include "tests/support/ZipWriter.h"
 #include "tools/content/StandardMeshWriter.h"
 #include "tools/content/TreeMeshWriter.h"
+#include "tests/support/SoundScripts.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -216,6 +217,7 @@ int main(int argc, char** argv) {
     writeSeeds(folder / "preference_file", seeds::preferenceFiles());
     writeSeeds(folder / "menu_file", seeds::menuFiles());
     writeSeeds(folder / "wave_sample", waveSamples());
+    writeSeeds(folder / "sound_script", tarvos::test::soundScripts::all());
     writeSeeds(folder / "ai_console_text", seeds::aiConsoleTexts());
     for (const seeds::Kept& kept : seeds::keptInputs())
         writeFile(folder / kept.target / ("kept-" + kept.name), kept.bytes);

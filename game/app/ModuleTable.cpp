@@ -38,6 +38,7 @@
 #include "io/net/ProtocolModule.h"
 #include "rend/api/RendModules.h"
 #include "rend/math/MathModule.h"
+#include "sound/api/SoundModules.h"
 #include "tools/ToolModule.h"
 #include "tools/admin/ObjectModule.h"
 #include "tools/benchmark/ToolBenchmarkModule.h"
@@ -119,6 +120,10 @@ const std::vector<ModuleRow>& moduleTable() {
         // The game's object kinds, with the game layer's bindings for them.
         {"quor::tal2::world::ObjTemplGWModule",
             []() -> IModule* { return new world::ObjTemplGWModule(&bindings::gameObjectCommands); }, true},
+#ifndef TARVOS_DEDICATED
+        // The sound engine's factories and scripts; the server reads no sound script.
+        {"quor::gw::SoundEngineModule", newSoundEngineModule, false},
+#endif
         {"quor::tal2::world::ObjTemplSoundModuleGW", make<world::ObjTemplSoundModuleGW>, true},
         {"quor::tal2::world::ObjTemplLodModule", make<world::ObjTemplLodModule>, true},
         {"quor::tal2::world::ObjTemplPortalModule", make<world::ObjTemplPortalModule>, true},

@@ -97,14 +97,16 @@ TEST_F(Lists, IndexesAndHandlesMeetAtTheEnds) {
 }
 
 TEST_F(Lists, ClearReleasesEveryObjectAndEmptiesTheList) {
+    // Relative counts: objects made directly by other tests are not counted in but are counted out.
+    const int before = FloatData::absoluteClass()->classInstanceCount();
     fillThree();
-    ASSERT_EQ(FloatData::absoluteClass()->classInstanceCount(), 3);
+    ASSERT_EQ(FloatData::absoluteClass()->classInstanceCount(), before + 3);
     ASSERT_TRUE(list.clear(system));
     EXPECT_EQ(list.objectCount(), 0);
     EXPECT_EQ(list.firstHandle(), 0u);
     EXPECT_EQ(list.lastHandle(), 0u);
     EXPECT_EQ(list.focusHandle(), 0u);
-    EXPECT_EQ(FloatData::absoluteClass()->classInstanceCount(), 0);
+    EXPECT_EQ(FloatData::absoluteClass()->classInstanceCount(), before);
 }
 
 TEST_F(Lists, StringsNameTheElement) {
@@ -151,6 +153,7 @@ TEST_F(Lists, ASavedListWritesItsObjectsAndAnEndMarkerAndLoadsBackWithFocusOnThe
 }
 
 TEST_F(Lists, ALoadedObjectOfAnotherKindIsReleasedNotKept) {
+    const int before = RemoveEventAction::absoluteClass()->classInstanceCount();
     ObjectList actions{Object::absoluteClass()};
     ASSERT_TRUE(actions.appendObject(system, made<RemoveEventAction>()));
     ASSERT_TRUE(actions.appendObject(system, floatData(4)));
@@ -164,7 +167,7 @@ TEST_F(Lists, ALoadedObjectOfAnotherKindIsReleasedNotKept) {
     ASSERT_TRUE(in.streamStart(system));
     ASSERT_TRUE(list.load(system, in));
     EXPECT_EQ(list.objectCount(), 1);
-    EXPECT_EQ(RemoveEventAction::absoluteClass()->classInstanceCount(), 0);
+    EXPECT_EQ(RemoveEventAction::absoluteClass()->classInstanceCount(), before);
     EXPECT_TRUE(system.printedContains("Vyne: Error: Loading: class quor::vyne::RemoveEventAction is not a kind of "
                                        "quor::vyne::Data"));
 }

@@ -39,7 +39,7 @@ int LogicalData::character(System& system, int position) {
     return textCharacter(value(system) == 0.0f ? "false" : "true", position);
 }
 
-bool LogicalData::onStream(System& system, Stream& stream) {
+bool BinaryData::onStream(System& system, Stream& stream) {
     return Object::onStream(system, stream) && stream.streamData(system, data1, "Data 1", nullptr) &&
            stream.streamData(system, data2, "Data 2", nullptr);
 }
@@ -84,13 +84,8 @@ bool NotData::onStream(System& system, Stream& stream) {
 
 int OperatorData::character(System& system, int position) { return mText.character(value(system), position); }
 
-bool OperatorData::onStream(System& system, Stream& stream) {
-    return Object::onStream(system, stream) && stream.streamData(system, data1, "Data 1", nullptr) &&
-           stream.streamData(system, data2, "Data 2", nullptr);
-}
-
 bool OperatorData::operands(System& system, float& a, float& b) {
-    if (!data1 || !data2)
+    if (!both())
         return false;
     b = data2->value(system);
     a = data1->value(system);

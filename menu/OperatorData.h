@@ -6,29 +6,35 @@
 
 namespace quor::vyne {
 
-class LogicalData : public Data {
-    VYNE_CLASS(LogicalData)
-
+// Both families' two operands, streamed as "Data 1" and "Data 2"; not owned.
+class BinaryData : public Data {
 public:
-    explicit LogicalData(const char* name = nullptr) : Data(name) {}
     using Data::character;
-    int character(System& system, int position) override;
     bool onStream(System& system, Stream& stream) override;
 
     Data* data1 = nullptr;
     Data* data2 = nullptr;
 
 protected:
+    using Data::Data;
     bool both() const { return data1 && data2; }
 };
 
-#define VYNE_LOGICAL_DATA(T)                 \
-    class T : public LogicalData {           \
-        VYNE_CLASS(T)                        \
-                                             \
-    public:                                  \
-        using LogicalData::LogicalData;      \
-        using Data::value;                   \
+class LogicalData : public BinaryData {
+    VYNE_CLASS(LogicalData)
+
+public:
+    explicit LogicalData(const char* name = nullptr) : BinaryData(name) {}
+    int character(System& system, int position) override;
+};
+
+#define VYNE_LOGICAL_DATA(T)                  \
+    class T : public LogicalData {            \
+        VYNE_CLASS(T)                         \
+                                              \
+    public:                                   \
+        using LogicalData::LogicalData;       \
+        using Data::value;                    \
         float value(System& system) override; \
     };
 // Both operands, the second read first.
@@ -53,17 +59,12 @@ public:
     bool onStream(System& system, Stream& stream) override;
 };
 
-class OperatorData : public Data {
+class OperatorData : public BinaryData {
     VYNE_CLASS(OperatorData)
 
 public:
-    explicit OperatorData(const char* name = nullptr) : Data(name) {}
-    using Data::character;
+    explicit OperatorData(const char* name = nullptr) : BinaryData(name) {}
     int character(System& system, int position) override;
-    bool onStream(System& system, Stream& stream) override;
-
-    Data* data1 = nullptr;
-    Data* data2 = nullptr;
 
 protected:
     // Both operands, the second read first; false when one is missing.
@@ -73,13 +74,13 @@ private:
     NumberText<float> mText;
 };
 
-#define VYNE_OPERATOR_DATA(T)                \
-    class T : public OperatorData {          \
-        VYNE_CLASS(T)                        \
-                                             \
-    public:                                  \
-        using OperatorData::OperatorData;    \
-        using Data::value;                   \
+#define VYNE_OPERATOR_DATA(T)                 \
+    class T : public OperatorData {           \
+        VYNE_CLASS(T)                         \
+                                              \
+    public:                                   \
+        using OperatorData::OperatorData;     \
+        using Data::value;                    \
         float value(System& system) override; \
     };
 VYNE_OPERATOR_DATA(AddData)

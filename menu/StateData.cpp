@@ -15,9 +15,7 @@ float& PointerCoordinateData::coordinate(System& system) {
     return mY ? position.y : position.x;
 }
 
-bool PointerCoordinateData::set(System& system, const char* text) {
-    return set(system, Memory::stringToFloat(text));
-}
+bool PointerCoordinateData::set(System& system, const char* text) { return set(system, Memory::stringToFloat(text)); }
 
 bool PointerCoordinateData::set(System& system, float value) {
     coordinate(system) = value;

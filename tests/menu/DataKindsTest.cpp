@@ -24,11 +24,6 @@ public:
 
 class DataKinds : public Framework {
 protected:
-    std::string text(Data& data) {
-        char buffer[64];
-        data.stringCopy(system, buffer, sizeof buffer);
-        return buffer;
-    }
     // The list keeps pointers to data the test owns: empty it without releasing them.
     void forget(ObjectList& list) {
         while (list.firstHandle())

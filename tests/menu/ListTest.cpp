@@ -90,6 +90,13 @@ TEST_F(Lists, IndexesAndHandlesMeetAtTheEnds) {
     EXPECT_EQ(list.objectCountBeforeHandle(list.lastHandle()), 2);
     EXPECT_EQ(list.objectCountAfterHandle(list.firstHandle()), 2);
     EXPECT_EQ(list.objectCountAfterHandle(0), 0);
+    // The base's walks for a handle of another list end at the end.
+    ObjectList other{Data::absoluteClass()};
+    FloatData stranger;
+    ASSERT_TRUE(other.appendObject(system, &stranger));
+    EXPECT_EQ(list.List::previousHandle(other.firstHandle()), 0u);
+    EXPECT_EQ(list.List::indexFromHandle(other.firstHandle()), -1);
+    other.remove(system, other.firstHandle());
     // Inserting before the first makes a new first.
     ASSERT_TRUE(list.addObject(system, list.firstHandle(), floatData(0.5f)));
     EXPECT_EQ(valueAt(list.firstHandle()), 0.5f);
@@ -168,8 +175,9 @@ TEST_F(Lists, ALoadedObjectOfAnotherKindIsReleasedNotKept) {
     ASSERT_TRUE(list.load(system, in));
     EXPECT_EQ(list.objectCount(), 1);
     EXPECT_EQ(RemoveEventAction::absoluteClass()->classInstanceCount(), before);
-    EXPECT_TRUE(system.printedContains("Vyne: Error: Loading: class quor::vyne::RemoveEventAction is not a kind of "
-                                       "quor::vyne::Data"));
+    EXPECT_TRUE(
+        system.printedContains("Vyne: Error: Loading: class quor::vyne::RemoveEventAction is not a kind of "
+                               "quor::vyne::Data"));
 }
 
 class Trees : public Framework {
@@ -180,8 +188,8 @@ protected:
         Framework::TearDown();
     }
     NavigateTreeObject* add(TreeObject* parent, TreeObject* previous) {
-        auto* made = static_cast<NavigateTreeObject*>(tree->createTreeObject(system, parent, previous, nullptr,
-            nullptr));
+        auto* made =
+            static_cast<NavigateTreeObject*>(tree->createTreeObject(system, parent, previous, nullptr, nullptr));
         if (previous)
             previous->nextSibling = made;
         else if (parent)

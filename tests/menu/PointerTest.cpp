@@ -14,12 +14,7 @@ protected:
         Object::clear(system, old);
         ASSERT_TRUE(Object::create(system, pointer, DynamicIndexPointer::absoluteClass()));
         system.pointer() = pointer;
-        area = make<ModeNode>("area");
-        leaf = make("leaf");
-        area->child = leaf;
-        area->wantFocus = true;
-        system.firstNode() = area;
-        ASSERT_TRUE(system.update(0.1f));
+        area = showFocusedArea(leaf);
         leaf->events.clear();
     }
     // The input index of every press and release delivered, in order.

@@ -80,8 +80,8 @@ std::string actionsAndData() {
     plain->child = actions;
     auto* datas = new DataListData();
     auto* less = new LessData();
-    less->data1 = new IntData(-3);
-    less->data2 = new StringData("2.5");
+    less->mData1 = new IntData(-3);
+    less->mData2 = new StringData("2.5");
     datas->list().appendObject(system, less);
     datas->list().appendObject(system, new WstringData(L"\u00e9t\u00e9"));
     plain->other = datas;

@@ -74,45 +74,45 @@ bool DataListData::onStream(System& system, Stream& stream) {
     return Object::onStream(system, stream) && stream.streamList(system, mList, "Data list");
 }
 
-int IndexDataData::pick(System& system) { return tal2::truncToInt(index->value(system)); }
+int IndexDataData::pick(System& system) { return tal2::truncToInt(mIndex->value(system)); }
 
 bool IndexDataData::set(System& system, const char* text) {
-    if (data && index)
-        data->set(system, pick(system), text);
+    if (mData && mIndex)
+        mData->set(system, pick(system), text);
     return true;
 }
 
 bool IndexDataData::set(System& system, const wchar_t* text) {
-    return !data || !index || data->set(system, pick(system), text);
+    return !mData || !mIndex || mData->set(system, pick(system), text);
 }
 
 bool IndexDataData::set(System& system, float value) {
-    return !data || !index || data->set(system, pick(system), value);
+    return !mData || !mIndex || mData->set(system, pick(system), value);
 }
 
-float IndexDataData::value(System& system) { return data && index ? data->value(system, pick(system)) : 0.0f; }
+float IndexDataData::value(System& system) { return mData && mIndex ? mData->value(system, pick(system)) : 0.0f; }
 
 int IndexDataData::character(System& system, int position) {
-    return data && index ? data->character(system, pick(system), position) : 0;
+    return mData && mIndex ? mData->character(system, pick(system), position) : 0;
 }
 
 bool IndexDataData::onStream(System& system, Stream& stream) {
-    return Object::onStream(system, stream) && stream.streamData(system, data, "Data", nullptr) &&
-           stream.streamData(system, index, "Index", nullptr);
+    return Object::onStream(system, stream) && stream.streamData(system, mData, "Data", nullptr) &&
+           stream.streamData(system, mIndex, "Index", nullptr);
 }
 
-float IndexCountData::value(System& system) { return data ? static_cast<float>(data->indexCount(system)) : 0.0f; }
+float IndexCountData::value(System& system) { return mData ? static_cast<float>(mData->indexCount(system)) : 0.0f; }
 
 int IndexCountData::character(System& system, int position) {
-    if (!data)
+    if (!mData)
         return 0;
     char text[NumberFormat<int>::size];
-    Memory::intToString(data->indexCount(system), text);
+    Memory::intToString(mData->indexCount(system), text);
     return textCharacter(text, position);
 }
 
 bool IndexCountData::onStream(System& system, Stream& stream) {
-    return Object::onStream(system, stream) && stream.streamData(system, data, "Data", nullptr);
+    return Object::onStream(system, stream) && stream.streamData(system, mData, "Data", nullptr);
 }
 
 int ConcatenateListData::character(System& system, int position) {

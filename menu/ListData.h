@@ -49,8 +49,8 @@ public:
     int character(System& system, int position) override;
     bool onStream(System& system, Stream& stream) override;
 
-    Data* data = nullptr;
-    Data* index = nullptr;
+    Data* mData = nullptr;
+    Data* mIndex = nullptr;
 
 private:
     // Cut towards zero and held inside the int range.
@@ -69,7 +69,7 @@ public:
     int character(System& system, int position) override;
     bool onStream(System& system, Stream& stream) override;
 
-    Data* data = nullptr;
+    Data* mData = nullptr;
 };
 
 // Each read walks the list and measures the texts before the one asked for.

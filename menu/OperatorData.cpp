@@ -40,46 +40,46 @@ int LogicalData::character(System& system, int position) {
 }
 
 bool BinaryData::onStream(System& system, Stream& stream) {
-    return Object::onStream(system, stream) && stream.streamData(system, data1, "Data 1", nullptr) &&
-           stream.streamData(system, data2, "Data 2", nullptr);
+    return Object::onStream(system, stream) && stream.streamData(system, mData1, "Data 1", nullptr) &&
+           stream.streamData(system, mData2, "Data 2", nullptr);
 }
 
 float EqualData::value(System& system) {
-    return compared(system, data1, data2, [](float a, float b) { return a == b; });
+    return compared(system, mData1, mData2, [](float a, float b) { return a == b; });
 }
 
 float NotEqualData::value(System& system) {
-    return compared(system, data1, data2, [](float a, float b) { return a != b; });
+    return compared(system, mData1, mData2, [](float a, float b) { return a != b; });
 }
 
 float LessEqualData::value(System& system) {
-    return compared(system, data1, data2, [](float a, float b) { return a <= b; });
+    return compared(system, mData1, mData2, [](float a, float b) { return a <= b; });
 }
 
 float LessData::value(System& system) {
-    return compared(system, data1, data2, [](float a, float b) { return a < b; });
+    return compared(system, mData1, mData2, [](float a, float b) { return a < b; });
 }
 
 float ExclusiveOrData::value(System& system) {
-    return compared(system, data1, data2, [](float a, float b) { return (a != 0.0f) != (b != 0.0f); });
+    return compared(system, mData1, mData2, [](float a, float b) { return (a != 0.0f) != (b != 0.0f); });
 }
 
 float OrData::value(System& system) {
     if (!both())
         return 0.0f;
-    return truth(data1->value(system) != 0.0f || data2->value(system) != 0.0f);
+    return truth(mData1->value(system) != 0.0f || mData2->value(system) != 0.0f);
 }
 
 float AndData::value(System& system) {
     if (!both())
         return 0.0f;
-    return truth(data1->value(system) != 0.0f && data2->value(system) != 0.0f);
+    return truth(mData1->value(system) != 0.0f && mData2->value(system) != 0.0f);
 }
 
-float NotData::value(System& system) { return data1 ? truth(data1->value(system) == 0.0f) : 0.0f; }
+float NotData::value(System& system) { return mData1 ? truth(mData1->value(system) == 0.0f) : 0.0f; }
 
 bool NotData::onStream(System& system, Stream& stream) {
-    return Object::onStream(system, stream) && stream.streamData(system, data1, "Data", nullptr);
+    return Object::onStream(system, stream) && stream.streamData(system, mData1, "Data", nullptr);
 }
 
 int OperatorData::character(System& system, int position) { return mText.character(value(system), position); }
@@ -87,8 +87,8 @@ int OperatorData::character(System& system, int position) { return mText.charact
 bool OperatorData::operands(System& system, float& a, float& b) {
     if (!both())
         return false;
-    b = data2->value(system);
-    a = data1->value(system);
+    b = mData2->value(system);
+    a = mData1->value(system);
     return true;
 }
 

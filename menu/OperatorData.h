@@ -12,12 +12,12 @@ public:
     using Data::character;
     bool onStream(System& system, Stream& stream) override;
 
-    Data* data1 = nullptr;
-    Data* data2 = nullptr;
+    Data* mData1 = nullptr;
+    Data* mData2 = nullptr;
 
 protected:
     using Data::Data;
-    bool both() const { return data1 && data2; }
+    bool both() const { return mData1 && mData2; }
 };
 
 class LogicalData : public BinaryData {

@@ -10,7 +10,7 @@ VYNE_DEFINE_CLASS(VolumedSoundAction, SoundAction, "quor::vyne::VolumedSoundActi
 
 bool SoundAction::onEvent(System& system, Rectangle&, Mode&, EventData&) {
     if (sound != 0)
-        system.soundPlay(sound, volume());
+        system.soundPlay(sound, playVolume());
     return false;
 }
 
@@ -19,7 +19,7 @@ bool SoundAction::onStream(System& system, Stream& stream) {
 }
 
 bool VolumedSoundAction::onStream(System& system, Stream& stream) {
-    return SoundAction::onStream(system, stream) && stream.streamFloat(soundVolume, "Volume (0-1)");
+    return SoundAction::onStream(system, stream) && stream.streamFloat(volume, "Volume (0-1)");
 }
 
 }  // namespace quor::vyne

@@ -14,7 +14,7 @@ public:
     int sound = 0;
 
 protected:
-    virtual float volume() const { return 1.0f; }
+    virtual float playVolume() const { return 1.0f; }
 };
 
 class VolumedSoundAction : public SoundAction {
@@ -23,10 +23,10 @@ class VolumedSoundAction : public SoundAction {
 public:
     bool onStream(System& system, Stream& stream) override;
 
-    float soundVolume = 1.0f;
+    float volume = 1.0f;
 
 protected:
-    float volume() const override { return soundVolume; }
+    float playVolume() const override { return volume; }
 };
 
 }  // namespace quor::vyne

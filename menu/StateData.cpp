@@ -32,7 +32,7 @@ int FocusLockedData::character(System& system, int position) {
     return textCharacter(system.focusLockCount() != 0 ? "true" : "false", position);
 }
 
-Data* ToggleData::chosen(System& system) { return toggle && toggle->value(system) == 0.0f ? data1 : data2; }
+Data* ToggleData::chosen(System& system) { return mToggle && mToggle->value(system) == 0.0f ? mData1 : mData2; }
 
 bool ToggleData::set(System& system, const char* text) {
     Data* d = chosen(system);
@@ -55,8 +55,8 @@ int ToggleData::character(System& system, int position) {
 }
 
 bool ToggleData::onStream(System& system, Stream& stream) {
-    return Object::onStream(system, stream) && stream.streamData(system, toggle, "Toggle data", nullptr) &&
-           stream.streamData(system, data1, "Data 1", nullptr) && stream.streamData(system, data2, "Data 2", nullptr);
+    return Object::onStream(system, stream) && stream.streamData(system, mToggle, "Toggle data", nullptr) &&
+           stream.streamData(system, mData1, "Data 1", nullptr) && stream.streamData(system, mData2, "Data 2", nullptr);
 }
 
 void registerStateDataClasses() {

@@ -53,7 +53,7 @@ public:
     int character(System& system, int position) override;
 };
 
-// data1 when the toggle reads exactly 0.0, else data2; a missing chosen data refuses sets and reads 0.
+// mData1 when the toggle reads exactly 0.0, else mData2; a missing chosen data refuses sets and reads 0.
 class ToggleData : public Data {
     VYNE_CLASS(ToggleData)
 
@@ -67,9 +67,9 @@ public:
     int character(System& system, int position) override;
     bool onStream(System& system, Stream& stream) override;
 
-    Data* toggle = nullptr;
-    Data* data1 = nullptr;
-    Data* data2 = nullptr;
+    Data* mToggle = nullptr;
+    Data* mData1 = nullptr;
+    Data* mData2 = nullptr;
 
 private:
     Data* chosen(System& system);

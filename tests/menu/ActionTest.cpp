@@ -120,7 +120,7 @@ TEST_F(Actions, ASoundActionPlaysItsSoundAtItsVolumeAndSoundZeroPlaysNothing) {
     EXPECT_FALSE(action->onEvent(sounds, sounds.clipRect(), sounds.mode(), press));
     ASSERT_EQ(sounds.played.size(), 1u);
     EXPECT_EQ(sounds.played[0], std::make_pair(click, 1.0f));
-    action->soundVolume = 0.25f;
+    action->volume = 0.25f;
     action->onEvent(sounds, sounds.clipRect(), sounds.mode(), press);
     EXPECT_EQ(sounds.played.back(), std::make_pair(click, 0.25f));
     // The base System plays nothing.

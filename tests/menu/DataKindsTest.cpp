@@ -127,11 +127,11 @@ TEST_F(ListDatas, AnIndexDataPicksTheElementItsIndexNamesCutTowardsZero) {
     list.list().appendObject(system, &b);
     FloatData index(1.7f);
     IndexDataData picked;
-    picked.data = &list;
+    picked.mData = &list;
     EXPECT_EQ(picked.value(system), 0.0f);
     EXPECT_EQ(text(picked), "");
     EXPECT_TRUE(picked.set(system, 5.0f));
-    picked.index = &index;
+    picked.mIndex = &index;
     EXPECT_EQ(picked.value(system), 20.0f);
     index.set(system, -0.5f);
     EXPECT_EQ(picked.value(system), 10.0f);
@@ -148,12 +148,12 @@ TEST_F(ListDatas, AnIndexCountReadsTheElementCount) {
     IndexCountData count;
     EXPECT_EQ(count.value(system), 0.0f);
     EXPECT_EQ(count.character(system, 0), 0);
-    count.data = &list;
+    count.mData = &list;
     EXPECT_EQ(count.value(system), 12.0f);
     EXPECT_EQ(text(count), "12");
     EXPECT_EQ(count.character(system, -1), 0);
     FloatData plain;
-    count.data = &plain;
+    count.mData = &plain;
     EXPECT_EQ(count.value(system), 1.0f);
     forget(list.list());
 }
@@ -196,35 +196,35 @@ TEST_F(OperatorDatas, LogicalKindsCompareAndCombine) {
     for (const auto& c : cases) {
         LogicalData* d = nullptr;
         ASSERT_TRUE(Object::create(system, d, c.kind));
-        d->data1 = c.a;
-        d->data2 = c.b;
+        d->mData1 = c.a;
+        d->mData2 = c.b;
         EXPECT_EQ(d->value(system), c.expected) << c.kind->name();
         EXPECT_EQ(text(*d), c.expected != 0 ? "true" : "false") << c.kind->name();
-        d->data1 = d->data2 = nullptr;
+        d->mData1 = d->mData2 = nullptr;
         Object* held = d;
         Object::clear(system, held);
     }
     NotData no;
     EXPECT_EQ(no.value(system), 0.0f);
-    no.data1 = &zero;
+    no.mData1 = &zero;
     EXPECT_EQ(no.value(system), 1.0f);
 }
 
 TEST_F(OperatorDatas, AndAndOrReadTheSecondOnlyWhenTheFirstDoesNotDecide) {
     CountedData zero(0), half(0.5f), second(1);
     AndData both;
-    both.data1 = &zero;
-    both.data2 = &second;
+    both.mData1 = &zero;
+    both.mData2 = &second;
     EXPECT_EQ(both.value(system), 0.0f);
     OrData either;
-    either.data1 = &half;
-    either.data2 = &second;
+    either.mData1 = &half;
+    either.mData2 = &second;
     EXPECT_EQ(either.value(system), 1.0f);
     EXPECT_EQ(second.reads, 0);
     // The comparisons read the second operand first.
     LessData less;
-    less.data1 = &zero;
-    less.data2 = &second;
+    less.mData1 = &zero;
+    less.mData2 = &second;
     less.value(system);
     EXPECT_EQ(second.reads, 1);
 }
@@ -232,15 +232,15 @@ TEST_F(OperatorDatas, AndAndOrReadTheSecondOnlyWhenTheFirstDoesNotDecide) {
 TEST_F(OperatorDatas, ArithmeticKindsShowTheirResultAsAFloatText) {
     FloatData ten(10), four(4), one(1), zeroA(0), zeroB(0), minusOne(-1);
     SubData sub;
-    sub.data1 = &ten;
-    sub.data2 = &four;
+    sub.mData1 = &ten;
+    sub.mData2 = &four;
     EXPECT_EQ(sub.value(system), 6.0f);
     EXPECT_EQ(text(sub), "6.000000000");
     DivData div;
     EXPECT_EQ(div.value(system), 0.0f);  // no operands
-    div.data1 = &one;
+    div.mData1 = &one;
     EXPECT_EQ(div.value(system), 0.0f);  // one missing
-    div.data2 = &zeroA;
+    div.mData2 = &zeroA;
     EXPECT_TRUE(std::isinf(div.value(system)));
     EXPECT_EQ(text(div), "2147483647.000000000");
     const struct {
@@ -250,10 +250,10 @@ TEST_F(OperatorDatas, ArithmeticKindsShowTheirResultAsAFloatText) {
     for (const auto& c : cases) {
         OperatorData* d = nullptr;
         ASSERT_TRUE(Object::create(system, d, c.kind));
-        d->data1 = &ten;
-        d->data2 = &four;
+        d->mData1 = &ten;
+        d->mData2 = &four;
         EXPECT_EQ(d->value(system), c.expected) << c.kind->name();
-        d->data1 = d->data2 = nullptr;
+        d->mData1 = d->mData2 = nullptr;
         Object* held = d;
         Object::clear(system, held);
     }
@@ -265,15 +265,15 @@ TEST_F(OperatorDatas, NonFiniteResultsConvertToIntegersSafely) {
     list.list().appendObject(system, &a);
     list.list().appendObject(system, &b);
     DivData div;
-    div.data2 = &zero;
+    div.mData2 = &zero;
     IndexDataData picked;
-    picked.data = &list;
-    picked.index = &div;
-    div.data1 = &one;  // +inf: no such element
+    picked.mData = &list;
+    picked.mIndex = &div;
+    div.mData1 = &one;  // +inf: no such element
     EXPECT_EQ(picked.value(system), 0.0f);
-    div.data1 = &zero;  // NaN: element 0
+    div.mData1 = &zero;  // NaN: element 0
     EXPECT_EQ(picked.value(system), 10.0f);
-    div.data1 = &minusOne;
+    div.mData1 = &minusOne;
     IntData held;
     held.set(system, div.value(system));
     EXPECT_EQ(held.held(), std::numeric_limits<int>::min());
@@ -311,10 +311,10 @@ TEST_F(StateDatas, AToggleChoosesTheFirstDataOnlyAtExactlyZero) {
     StringData one("1"), two("2");
     FloatData toggle;
     ToggleData choice;
-    choice.data1 = &one;
-    choice.data2 = &two;
+    choice.mData1 = &one;
+    choice.mData2 = &two;
     EXPECT_EQ(text(choice), "2");  // no toggle
-    choice.toggle = &toggle;
+    choice.mToggle = &toggle;
     const struct {
         float toggle;
         const char* shown;
@@ -323,7 +323,7 @@ TEST_F(StateDatas, AToggleChoosesTheFirstDataOnlyAtExactlyZero) {
         toggle.set(system, c.toggle);
         EXPECT_EQ(text(choice), c.shown) << c.toggle;
     }
-    choice.data2 = nullptr;
+    choice.mData2 = nullptr;
     toggle.set(system, 1.0f);
     EXPECT_FALSE(choice.set(system, "5"));
     EXPECT_FALSE(choice.set(system, 5.0f));

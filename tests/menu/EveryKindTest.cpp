@@ -73,9 +73,9 @@ protected:
         add(d, s, new WstringData(L"Gr\u00fc\u00dfe \u263a"));
         add(d, s, new WstringData(L""));
         auto* picked = add(d, s, new IndexDataData());
-        picked->data = a;
-        picked->index = b;
-        add(d, s, new IndexCountData())->data = a;
+        picked->mData = a;
+        picked->mIndex = b;
+        add(d, s, new IndexCountData())->mData = a;
         auto* joined = add(d, s, new ConcatenateListData());
         add(joined->list(), s, new StringData("ab"));
         add(joined->list(), s, new StringData(""));
@@ -83,24 +83,24 @@ protected:
                  LessEqualData::absoluteClass(), LessData::absoluteClass(), OrData::absoluteClass(),
                  AndData::absoluteClass(), ExclusiveOrData::absoluteClass(), LogicalData::absoluteClass()}) {
             auto* logical = static_cast<LogicalData*>(kind->create());
-            logical->data1 = a;
-            logical->data2 = b;
+            logical->mData1 = a;
+            logical->mData2 = b;
             add(d, s, logical);
         }
-        add(d, s, new NotData())->data1 = b;
+        add(d, s, new NotData())->mData1 = b;
         for (RuntimeClass* kind : {AddData::absoluteClass(), SubData::absoluteClass(), MulData::absoluteClass(),
                  DivData::absoluteClass(), OperatorData::absoluteClass()}) {
             auto* op = static_cast<OperatorData*>(kind->create());
-            op->data1 = b;
-            op->data2 = a;
+            op->mData1 = b;
+            op->mData2 = a;
             add(d, s, op);
         }
         add(d, s, new PointerXData());
         add(d, s, new PointerYData());
         add(d, s, new FocusLockedData());
         auto* toggle = add(d, s, new ToggleData());
-        toggle->toggle = b;
-        toggle->data2 = a;
+        toggle->mToggle = b;
+        toggle->mData2 = a;
         add(d, s, new PlayerInputIndexData());
 
         auto* exit = new Function("Exit");
@@ -120,7 +120,7 @@ protected:
         add(l, s, new SoundAction())->sound = s.soundHandle("click");
         auto* volumed = add(l, s, new VolumedSoundAction());
         volumed->sound = s.soundHandle("B\xf6\xf6m");
-        volumed->soundVolume = 0.3f;
+        volumed->volume = 0.3f;
         add(l, s, new LockPointerAction())->inputIndexData = a;
         add(l, s, new UnlockPointerAction());
         add(l, s, new Action());
@@ -173,7 +173,7 @@ TEST_F(EveryKind, AFileOfEveryKindSavesLoadsAndSavesAgainToTheSameBytes) {
     auto* volumed = classCast<VolumedSoundAction>(actions->actions().objectFromIndex(3));
     ASSERT_NE(volumed, nullptr);
     EXPECT_STREQ(second.soundName(volumed->sound), "B\xf6\xf6m");
-    EXPECT_EQ(volumed->soundVolume, 0.3f);
+    EXPECT_EQ(volumed->volume, 0.3f);
 
     const auto saved = first.files;
     second.files.clear();

@@ -53,4 +53,29 @@ std::string writeTga(const TgaImage& image) {
     return out + image.id + (mapped ? image.palette : std::string()) + image.texels;
 }
 
+std::string writeBmp(const BmpImage& image) {
+    std::string out(54, '\0');
+    out[0] = 'B';
+    out[1] = 'M';
+    put32(out, 2, std::uint32_t(54 + image.rows.size()));
+    put32(out, 10, 54);
+    put32(out, 14, 40);
+    put32(out, 18, image.width);
+    put32(out, 22, image.height);
+    out[26] = 1;
+    out[28] = char(image.bits);
+    out[29] = char(image.bits >> 8);
+    put32(out, 30, image.compression);
+    put32(out, 34, std::uint32_t(image.rows.size()));
+    return out + image.rows;
+}
+
+std::string writeRcm(const std::string (&faces)[6]) {
+    static const char* const names[] = {"PositiveX", "NegativeX", "PositiveY", "NegativeY", "PositiveZ", "NegativeZ"};
+    std::string out = "[CubeMap]\r\n";
+    for (int i = 0; i < 6; ++i)
+        out += std::string(names[i]) + "= " + faces[i] + "\r\n";
+    return out;
+}
+
 }  // namespace quor::tal2::content

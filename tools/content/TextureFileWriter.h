@@ -22,7 +22,17 @@ struct TgaImage {
     std::string texels;   // rows in file order (bit 5 of the descriptor), or run-length packets
 };
 
+struct BmpImage {
+    std::uint32_t width = 0, height = 0;
+    std::uint16_t bits = 24;
+    std::uint32_t compression = 0;
+    std::string rows;  // bottom row first, blue, green, red, each row filled to whole 4-byte words
+};
+
 std::string writeDds(const DdsImage& image);
+std::string writeBmp(const BmpImage& image);
+// A cube map naming its six faces in face order.
+std::string writeRcm(const std::string (&faces)[6]);
 std::string writeTga(const TgaImage& image);
 
 }  // namespace quor::tal2::content

@@ -30,11 +30,16 @@ SmartPtr<io::IMemStream> fileOf(const std::uint8_t* data, std::size_t size) {
 
 IStreamTextureHandler* reader(std::uint8_t choice) {
     switch (choice % 5) {
-    case 0: return new TextureHandlerDDS();
-    case 1: return new TextureHandlerTarga();
-    case 2: return new TextureHandlerBMP();
-    case 3: return new TextureHandlerRTX();
-    default: return new TextureHandlerCube();
+    case 0:
+        return new TextureHandlerDDS();
+    case 1:
+        return new TextureHandlerTarga();
+    case 2:
+        return new TextureHandlerBMP();
+    case 3:
+        return new TextureHandlerRTX();
+    default:
+        return new TextureHandlerCube();
     }
 }
 
@@ -43,7 +48,8 @@ IStreamTextureHandler* reader(std::uint8_t choice) {
 SmartPtr<ITexture> textureFor(ITextureInfo* info) {
     SmartPtr<ITexture> texture;
     if (auto* flat = static_cast<ITexture2DInfo*>(info->queryInterface(IID_ITexture2DInfo))) {
-        if (flat->getWidth() == 0 || flat->getHeight() == 0 || std::uint64_t(flat->getWidth()) * flat->getHeight() > 65536)
+        if (flat->getWidth() == 0 || flat->getHeight() == 0 ||
+            std::uint64_t(flat->getWidth()) * flat->getHeight() > 65536)
             return texture;
         auto* made = new tarvos::test::FakeTexture("fuzz", flat->getWidth(), flat->getHeight(), info->getFormat());
         made->level0.assign(std::size_t(flat->getWidth()) * flat->getHeight() * 4 + 16, 0);

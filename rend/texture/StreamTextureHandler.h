@@ -24,8 +24,9 @@ protected:
 
     // The texture manager's load context, or null without a manager.
     static ITextureLoadContext* loadContext() {
-        return textureManager ? static_cast<ITextureLoadContext*>(textureManager->queryInterface(IID_ITextureLoadContext))
-                              : nullptr;
+        return textureManager
+                   ? static_cast<ITextureLoadContext*>(textureManager->queryInterface(IID_ITextureLoadContext))
+                   : nullptr;
     }
     static unsigned int skipMipmaps() {
         ITextureLoadContext* context = loadContext();

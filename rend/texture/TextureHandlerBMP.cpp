@@ -46,7 +46,8 @@ bool TextureHandlerBMP::load(io::IStream* stream, ITexture* texture) {
     bool read = true;
     for (unsigned int r = 0; read && r < unsigned(info.biHeight); ++r) {
         auto* row = static_cast<unsigned char*>(data.bits) + std::ptrdiff_t(info.biHeight - 1 - int(r)) * data.pitch;
-        read = filetexels::readExact(stream, row, rowBytes) && (r + 1 == unsigned(info.biHeight) || filetexels::skipBytes(stream, fill));
+        read = filetexels::readExact(stream, row, rowBytes) &&
+               (r + 1 == unsigned(info.biHeight) || filetexels::skipBytes(stream, fill));
         if (read)
             filetexels::toHost(row, rowBytes, 3);
     }

@@ -17,7 +17,7 @@ unsigned int TextureHandlerDDS::m_crc = 0;
 
 namespace {
 
-constexpr std::uint32_t fourCC(const char (&code)[5]) {
+constexpr std::uint32_t ddsCode(const char (&code)[5]) {
     return std::uint32_t(std::uint8_t(code[0])) | std::uint32_t(std::uint8_t(code[1])) << 8 |
            std::uint32_t(std::uint8_t(code[2])) << 16 | std::uint32_t(std::uint8_t(code[3])) << 24;
 }
@@ -25,7 +25,9 @@ constexpr std::uint32_t fourCC(const char (&code)[5]) {
 std::uint32_t ddsShifted(std::uint32_t value, unsigned int by) { return by >= 32 ? 0 : value >> by; }
 
 // At least 1: a level's side that has reached one texel stays one.
-std::uint32_t ddsHalved(std::uint32_t value, unsigned int by) { return std::max<std::uint32_t>(1, ddsShifted(value, by)); }
+std::uint32_t ddsHalved(std::uint32_t value, unsigned int by) {
+    return std::max<std::uint32_t>(1, ddsShifted(value, by));
+}
 
 // The bytes per texel the texels are put into host order by (0: block formats, as read).
 unsigned int hostOrderBytes(TextureFormat format) { return isBlockFormat(format) ? 0 : getBitSize(format) / 8; }
@@ -42,7 +44,8 @@ unsigned int blockSkipLimit(std::uint32_t width, std::uint32_t height, unsigned 
 
 bool TextureHandlerDDS::readHeader(Header& header, io::IStream* stream) {
     unsigned char bytes[128];
-    if (!stream || !filetexels::readExact(stream, bytes, sizeof bytes) || io::decodeLE<std::uint32_t>(bytes) != fourCC("DDS "))
+    if (!stream || !filetexels::readExact(stream, bytes, sizeof bytes) ||
+        io::decodeLE<std::uint32_t>(bytes) != ddsCode("DDS "))
         return false;
     auto field = [&](unsigned int offset) { return io::decodeLE<std::uint32_t>(bytes + offset); };
     header.flags = field(8);
@@ -67,8 +70,8 @@ bool TextureHandlerDDS::readHeader(Header& header, io::IStream* stream) {
 }
 
 bool TextureHandlerDDS::getTextureFormat(const Header& header, TextureFormat& format) {
-    static constexpr std::uint32_t codes[] = {fourCC("DXT1"), fourCC("DXT2"), fourCC("DXT3"), fourCC("DXT4"),
-        fourCC("DXT5")};
+    static constexpr std::uint32_t codes[] = {ddsCode("DXT1"), ddsCode("DXT2"), ddsCode("DXT3"), ddsCode("DXT4"),
+        ddsCode("DXT5")};
     for (unsigned int i = 0; i < 5; ++i)
         if (header.fourCC == codes[i]) {
             format = TextureFormat(TF_S3TC1 + i);
@@ -81,10 +84,17 @@ bool TextureHandlerDDS::getTextureFormat(const Header& header, TextureFormat& fo
     if (header.bits != 16)
         return false;
     switch (header.greenMask) {
-    case 0x00F0: format = TF_ARGB_4444; return true;
-    case 0x03E0: format = TF_ARGB_1555; return true;
-    case 0x07E0: format = TF_RGB_565; return true;
-    default: return false;
+    case 0x00F0:
+        format = TF_ARGB_4444;
+        return true;
+    case 0x03E0:
+        format = TF_ARGB_1555;
+        return true;
+    case 0x07E0:
+        format = TF_RGB_565;
+        return true;
+    default:
+        return false;
     }
 }
 
@@ -110,9 +120,10 @@ ITextureInfo* TextureHandlerDDS::getInfo(io::IStream* stream) {
     if (header.width <= 64)
         skip = 0;
     if (header.isVolume())
-        return new Texture3DInfo(format, header.mipmaps - skip, ddsHalved(header.width, skip), ddsHalved(header.height, skip),
-            ddsHalved(header.depth, skip));
-    return new Texture2DInfo(format, header.mipmaps - skip, ddsHalved(header.width, skip), ddsHalved(header.height, skip));
+        return new Texture3DInfo(format, header.mipmaps - skip, ddsHalved(header.width, skip),
+            ddsHalved(header.height, skip), ddsHalved(header.depth, skip));
+    return new Texture2DInfo(format, header.mipmaps - skip, ddsHalved(header.width, skip),
+        ddsHalved(header.height, skip));
 }
 
 bool TextureHandlerDDS::load(io::IStream* stream, ITexture* texture) {

@@ -12,64 +12,71 @@ namespace quor::tal2::rend {
 
 namespace {
 
-std::uint64_t rtxSide(std::uint32_t size, unsigned int level) { return std::max<std::uint32_t>(1, level >= 32 ? 0 : size >> level); }
+std::uint64_t rtxSide(std::uint32_t size, unsigned int level) {
+    return std::max<std::uint32_t>(1, level >= 32 ? 0 : size >> level);
+}
 
 // A block's bytes, and the bytes of the level at its start.
-struct Block {
+struct RtxBlock {
     std::uint64_t block, level;
 };
 
-Block volumeBlock(TextureFormat format, std::uint32_t w, std::uint32_t h, std::uint32_t d, unsigned int level) {
+RtxBlock volumeBlock(TextureFormat format, std::uint32_t w, std::uint32_t h, std::uint32_t d, unsigned int level) {
     const unsigned int bits = getBitSize(format);
     const std::uint64_t level0 = std::uint64_t(w) * h * d * bits / 8;
     const std::uint64_t block = level >= 64 ? 0 : level0 >> level;
     return {block, std::min(block, rtxSide(w, level) * rtxSide(h, level) * rtxSide(d, level) * bits / 8)};
 }
 
-Block faceBlock(TextureFormat format, std::uint32_t edge, unsigned int level) {
+RtxBlock faceBlock(TextureFormat format, std::uint32_t edge, unsigned int level) {
     return volumeBlock(format, edge, edge, 1, level);
 }
 
 // Reads a block into a locked level: the level's bytes, then the fill passed over.
-bool readBlock(io::IStream* stream, unsigned char* bits, const Block& block, TextureFormat format) {
+bool readRtxBlock(io::IStream* stream, unsigned char* bits, const RtxBlock& block, TextureFormat format) {
     if (!filetexels::readExact(stream, bits, block.level) || !filetexels::skipBytes(stream, block.block - block.level))
         return false;
     filetexels::toHost(bits, block.level, getBitSize(format) / 8);
     return true;
 }
 
-bool writeBlock(io::IStream* stream, const unsigned char* bits, const Block& block, TextureFormat format) {
+bool writeRtxBlock(io::IStream* stream, const unsigned char* bits, const RtxBlock& block, TextureFormat format) {
     std::vector<unsigned char> out(block.block, 0);
     std::copy(bits, bits + block.level, out.begin());
     filetexels::toFile(out.data(), block.level, getBitSize(format) / 8);
     return filetexels::writeExact(stream, out.data(), out.size());
 }
 
-bool readSizes(io::IStream* stream, std::uint32_t* values, unsigned int count) {
+bool readRtxSizes(io::IStream* stream, std::uint32_t* values, unsigned int count) {
     for (unsigned int i = 0; i < count; ++i)
         if (!filetexels::readU32(stream, values[i]))
             return false;
     return true;
 }
 
+// Raw texels of a format with whole bytes per texel; block formats have no raw layout here.
+bool isRawFormat(std::uint32_t format) {
+    return getBitSize(TextureFormat(format)) >= 8 && !isBlockFormat(TextureFormat(format));
+}
+
 }  // namespace
 
 ITextureInfo* TextureHandlerRTX::getInfo(io::IStream* stream) {
     std::uint32_t head[2];
-    if (!stream || !readSizes(stream, head, 2) || getBitSize(TextureFormat(head[1])) == 0)
+    if (!stream || !readRtxSizes(stream, head, 2) || !isRawFormat(head[1]))
         return nullptr;
     const auto format = TextureFormat(head[1]);
     std::uint32_t sizes[4];
-    if (head[0] == IID_ITexture3D && readSizes(stream, sizes, 4))
+    if (head[0] == IID_ITexture3D && readRtxSizes(stream, sizes, 4))
         return new Texture3DInfo(format, sizes[3], sizes[0], sizes[1], sizes[2]);
-    if (head[0] == IID_ITextureCube && readSizes(stream, sizes, 2))
+    if (head[0] == IID_ITextureCube && readRtxSizes(stream, sizes, 2))
         return new TextureCubeInfo(format, sizes[1], sizes[0]);
     return nullptr;
 }
 
 bool TextureHandlerRTX::load(io::IStream* stream, ITexture* texture) {
     std::uint32_t head[2];
-    if (!texture || !stream || !readSizes(stream, head, 2) || getBitSize(TextureFormat(head[1])) == 0)
+    if (!texture || !stream || !readRtxSizes(stream, head, 2) || !isRawFormat(head[1]))
         return false;
     if (head[0] != texture->getType())
         return false;
@@ -83,14 +90,14 @@ bool TextureHandlerRTX::load(io::IStream* stream, ITexture* texture) {
 bool TextureHandlerRTX::loadVolume(io::IStream* stream, TextureFormat format, ITexture3D* texture) {
     std::uint32_t sizes[4];
     // Sizes that differ from the texture's would read past its levels.
-    if (!readSizes(stream, sizes, 4) || sizes[0] != texture->getWidth() || sizes[1] != texture->getHeight() ||
+    if (!readRtxSizes(stream, sizes, 4) || sizes[0] != texture->getWidth() || sizes[1] != texture->getHeight() ||
         sizes[2] != texture->getDepth() || sizes[3] > texture->getNumLods())
         return false;
     for (unsigned int level = 0; level < sizes[3]; ++level) {
         TEX3DDATA data;
         if (!texture->lock(nullptr, format, level, data, TLM_READWRITE))
             return false;
-        const bool read = readBlock(stream, static_cast<unsigned char*>(data.bits),
+        const bool read = readRtxBlock(stream, static_cast<unsigned char*>(data.bits),
             volumeBlock(format, sizes[0], sizes[1], sizes[2], level), format);
         if (!texture->unlock(level) || !read)
             return false;
@@ -100,7 +107,7 @@ bool TextureHandlerRTX::loadVolume(io::IStream* stream, TextureFormat format, IT
 
 bool TextureHandlerRTX::loadCube(io::IStream* stream, TextureFormat format, ITextureCube* texture) {
     std::uint32_t sizes[2];
-    if (!readSizes(stream, sizes, 2) || sizes[0] != texture->getEdgeLength() || sizes[1] > texture->getNumLods())
+    if (!readRtxSizes(stream, sizes, 2) || sizes[0] != texture->getEdgeLength() || sizes[1] > texture->getNumLods())
         return false;
     for (unsigned int f = 0; f < 6; ++f) {
         ITexture2D* face = texture->getFace(CubeMapFace(f));
@@ -111,7 +118,7 @@ bool TextureHandlerRTX::loadCube(io::IStream* stream, TextureFormat format, ITex
             if (!face->lock(nullptr, format, level, data, TLM_READWRITE))
                 return false;
             const bool read =
-                readBlock(stream, static_cast<unsigned char*>(data.bits), faceBlock(format, sizes[0], level), format);
+                readRtxBlock(stream, static_cast<unsigned char*>(data.bits), faceBlock(format, sizes[0], level), format);
             if (!face->unlock(level) || !read)
                 return false;
         }
@@ -143,8 +150,8 @@ bool TextureHandlerRTX::saveVolume(io::IStream* stream, ITexture3D* texture) {
         TEX3DDATA data;
         if (!texture->lock(nullptr, format, level, data, TLM_READWRITE))
             return false;
-        const bool written =
-            writeBlock(stream, static_cast<const unsigned char*>(data.bits), volumeBlock(format, w, h, d, level), format);
+        const bool written = writeRtxBlock(stream, static_cast<const unsigned char*>(data.bits),
+            volumeBlock(format, w, h, d, level), format);
         if (!texture->unlock(level) || !written)
             return false;
     }
@@ -164,8 +171,8 @@ bool TextureHandlerRTX::saveCube(io::IStream* stream, ITextureCube* texture) {
             TEX2DDATA data;
             if (!face->lock(nullptr, format, level, data, TLM_READONLY))
                 return false;
-            const bool written =
-                writeBlock(stream, static_cast<const unsigned char*>(data.bits), faceBlock(format, edge, level), format);
+            const bool written = writeRtxBlock(stream, static_cast<const unsigned char*>(data.bits),
+                faceBlock(format, edge, level), format);
             if (!face->unlock(level) || !written)
                 return false;
         }

@@ -98,11 +98,20 @@ bool TextureHandlerTarga::getFormat(const Header& header, TextureFormat& format)
         return header.depth == 8;
     }
     switch (header.depth) {
-    case 8: format = TF_L_8; return true;
-    case 16: format = TF_RGB_555; return true;
-    case 24: format = TF_RGB_888; return true;
-    case 32: format = TF_ARGB_8888; return true;
-    default: return false;
+    case 8:
+        format = TF_L_8;
+        return true;
+    case 16:
+        format = TF_RGB_555;
+        return true;
+    case 24:
+        format = TF_RGB_888;
+        return true;
+    case 32:
+        format = TF_ARGB_8888;
+        return true;
+    default:
+        return false;
     }
 }
 

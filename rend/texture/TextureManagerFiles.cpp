@@ -93,8 +93,8 @@ ITexture* TextureManager::loadWith(const std::string& base, const std::string& e
     if (!handler.stream)
         return nullptr;
     SmartPtr<io::IStream> stream;
-    const std::size_t delimiter = path.find_last_of('\\') != std::string::npos ? path.find_last_of('\\')
-                                                                                : path.find_last_of('/');
+    const std::size_t delimiter =
+        path.find_last_of('\\') != std::string::npos ? path.find_last_of('\\') : path.find_last_of('/');
     const std::string tail = delimiter == std::string::npos ? path : path.substr(delimiter);
     for (const io::GamePath& alternative : mAlternativePaths) {
         stream.reset(openForReading(alternative.str() + tail));
@@ -103,8 +103,8 @@ ITexture* TextureManager::loadWith(const std::string& base, const std::string& e
     }
     if (!stream)
         stream.reset(openForReading(path));
-    auto* seekable = stream ? static_cast<io::INonlinearStream*>(stream->queryInterface(io::IID_INonlinearStream))
-                            : nullptr;
+    auto* seekable =
+        stream ? static_cast<io::INonlinearStream*>(stream->queryInterface(io::IID_INonlinearStream)) : nullptr;
     if (!seekable)
         return nullptr;
     SmartPtr<ITextureInfo> info;

@@ -15,14 +15,18 @@
 namespace quor::tal2::rend {
 
 void TextureModule::getClassList(std::vector<ClassRegInfo>& classes) {
-    classes.emplace_back(CID_TextureManager, "quor.tal2.rend.TextureManager.Standard", &standardFactory<TextureManager>);
+    classes.emplace_back(CID_TextureManager, "quor.tal2.rend.TextureManager.Standard",
+        &standardFactory<TextureManager>);
     classes.emplace_back(CID_TargaTextureHandler, "quor.tal2.rend.TextureHandler.Targa",
         &standardFactory<TextureHandlerTarga>);
-    classes.emplace_back(CID_DDSTextureHandler, "quor.tal2.rend.TextureHandler.DDS", &standardFactory<TextureHandlerDDS>);
+    classes.emplace_back(CID_DDSTextureHandler, "quor.tal2.rend.TextureHandler.DDS",
+        &standardFactory<TextureHandlerDDS>);
     classes.emplace_back(CID_CubeTextureHandler, "quor.tal2.rend.TextureHandler.Cube",
         &standardFactory<TextureHandlerCube>);
-    classes.emplace_back(CID_BMPTextureHandler, "quor.tal2.rend.TextureHandler.BMP", &standardFactory<TextureHandlerBMP>);
-    classes.emplace_back(CID_RTXTextureHandler, "quor.tal2.rend.TextureHandler.RTX", &standardFactory<TextureHandlerRTX>);
+    classes.emplace_back(CID_BMPTextureHandler, "quor.tal2.rend.TextureHandler.BMP",
+        &standardFactory<TextureHandlerBMP>);
+    classes.emplace_back(CID_RTXTextureHandler, "quor.tal2.rend.TextureHandler.RTX",
+        &standardFactory<TextureHandlerRTX>);
     classes.emplace_back(CID_TextureConverter, "quor.tal2.rend.TextureConverter.Standard",
         &standardFactory<TextureConverter>);
     classes.emplace_back(CID_MemTexture2D, "quor.tal2.rend.Texture.Memory.2D", &standardFactory<MemTexture2D>);

@@ -103,7 +103,7 @@ TEST_F(DdsFileTest, DamagedHeadersGiveNoDescription) {
     DdsImage zeroWidth = dxt("DXT1", 8, 8, 1);
     zeroWidth.width = 0;
     DdsImage tooManyLevels = dxt("DXT1", 8, 8, 1);
-    tooManyLevels.mipmaps = 5;  // 8 halves to 4 levels
+    tooManyLevels.mipmaps = 5;                                // 8 halves to 4 levels
     DdsImage huge{65536, 65536, 0, 1, "", 32, 0, false, ""};  // level 0 beyond 32 bits
     const std::string files[] = {good.substr(0, 100), badMagic, writeDds(zeroWidth), writeDds(tooManyLevels),
         writeDds(huge), ""};

@@ -13,16 +13,19 @@ using quor::tal2::content::TgaImage;
 using quor::tal2::content::writeTga;
 
 // Three rows of two texels, blue, green, red in the file, top row first; each byte differs.
-const std::string kTopFirst = "\x01\x02\x03\x04\x05\x06"
-                              "\x11\x12\x13\x14\x15\x16"
-                              "\x21\x22\x23\x24\x25\x26";
-const std::string kBottomFirst = "\x21\x22\x23\x24\x25\x26"
-                                 "\x11\x12\x13\x14\x15\x16"
-                                 "\x01\x02\x03\x04\x05\x06";
+const std::string kTopFirst =
+    "\x01\x02\x03\x04\x05\x06"
+    "\x11\x12\x13\x14\x15\x16"
+    "\x21\x22\x23\x24\x25\x26";
+const std::string kBottomFirst =
+    "\x21\x22\x23\x24\x25\x26"
+    "\x11\x12\x13\x14\x15\x16"
+    "\x01\x02\x03\x04\x05\x06";
 // The texture's rows, red, green, blue, top row first.
-const std::string kLoaded = "\x03\x02\x01\x06\x05\x04"
-                            "\x13\x12\x11\x16\x15\x14"
-                            "\x23\x22\x21\x26\x25\x24";
+const std::string kLoaded =
+    "\x03\x02\x01\x06\x05\x04"
+    "\x13\x12\x11\x16\x15\x14"
+    "\x23\x22\x21\x26\x25\x24";
 
 TgaImage image(std::uint8_t type, std::uint8_t depth, std::uint16_t width, std::uint16_t height, std::string texels,
     std::uint8_t descriptor = 0) {

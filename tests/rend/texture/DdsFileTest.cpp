@@ -1,6 +1,7 @@
 // DDS files: descriptions with skipped top levels, level sizes, formats by code and mask, loads that pass
 // over skipped levels and fold the last level into the checksum, and the headers and loads that are refused.
 #include "io/file/Crc32.h"
+#include "rend/texture/MemTexture3D.h"
 #include "rend/texture/TextureHandlerDDS.h"
 #include "rend/texture/TextureInfoRecords.h"
 #include "tests/rend/texture/TextureFileFixture.h"
@@ -174,6 +175,25 @@ TEST_F(DdsFileTest, LoadsThatCannotFillTheTextureFail) {
     // DXT2 and DXT4 are described but not loaded.
     DdsImage premultiplied{16, 16, 0, 1, "DXT2", 0, 0, false, std::string(256, '\0')};
     EXPECT_FALSE(load(premultiplied, levelTexture(16, 16, 1, TF_S3TC2).get()));
+}
+
+TEST_F(DdsFileTest, VolumesLoadTheirSlicesAndOnlyInArgb8888) {
+    std::string texels;
+    for (int i = 0; i < 2 * 2 * 2 * 4; ++i)
+        texels.push_back(char(i));
+    DdsImage volume{2, 2, 2, 1, "", 32, 0, true, texels};
+    auto info = this->info(volume);
+    ASSERT_NE(info.get(), nullptr);
+    EXPECT_EQ(info->getType(), IID_ITexture3D);
+    auto texture = adopt(new MemTexture3D());
+    texture->create(2, 2, 2, 1, TF_ARGB_8888);
+    ASSERT_TRUE(load(volume, texture.get()));
+    EXPECT_EQ(std::string(reinterpret_cast<char*>(texture->getData()), texels.size()), texels);
+    // Any other format would leave every texel unread.
+    DdsImage wide{2, 2, 2, 1, "", 16, 0x07E0, true, texels.substr(0, 16)};
+    auto other = adopt(new MemTexture3D());
+    other->create(2, 2, 2, 1, TF_RGB_565);
+    EXPECT_FALSE(load(wide, other.get()));
 }
 
 }  // namespace

@@ -117,8 +117,8 @@ bool TextureHandlerRTX::loadCube(io::IStream* stream, TextureFormat format, ITex
             TEX2DDATA data;
             if (!face->lock(nullptr, format, level, data, TLM_READWRITE))
                 return false;
-            const bool read =
-                readRtxBlock(stream, static_cast<unsigned char*>(data.bits), faceBlock(format, sizes[0], level), format);
+            const bool read = readRtxBlock(stream, static_cast<unsigned char*>(data.bits),
+                faceBlock(format, sizes[0], level), format);
             if (!face->unlock(level) || !read)
                 return false;
         }

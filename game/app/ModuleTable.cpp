@@ -94,6 +94,8 @@ const std::vector<ModuleRow>& moduleTable() {
 #ifndef TARVOS_DEDICATED
         // The output window's class.
         {"quor::tal2::rend::Win32Module", rend::newWin32Module, false},
+        // The render shader manager and handler classes.
+        {"quor::tal2::rend::ShaderModule", rend::newShaderModule, false},
 #endif
         {"quor::tal2::geom::Module", make<geom::Module>, true},
         {"quor::tal2::geom::BaseModule", make<geom::BaseModule>, true},

@@ -22,17 +22,26 @@ public:
     void setBoolParam(const std::string& name, bool value) override { mParams[key(name)] = value; }
     void setVectorParam(const std::string& name, const Vec4& value) override { mParams[key(name)] = value; }
 
-    void getParamString(const std::string& name, std::string& value) const { read(name, value); }
-    // An integer parameter reads as a float too.
-    void getParamFloat(const std::string& name, float& value) const {
-        if (!read(name, value)) {
-            int whole = 0;
-            if (read(name, whole))
-                value = static_cast<float>(whole);
+    // True with the value written when the key holds that type; false leaves the caller's value (its default).
+    bool getParamString(const std::string& name, std::string& value) const { return read(name, value); }
+    bool getParamFloat(const std::string& name, float& value) const { return read(name, value); }
+    bool getParamVector(const std::string& name, Vec4& value) const { return read(name, value); }
+    // A boolean, or an integer or float of exactly 0 or 1.
+    bool getParamBool(const std::string& name, bool& value) const {
+        if (read(name, value))
+            return true;
+        int whole = -1;
+        float number = -1.0f;
+        if (read(name, whole) && (whole == 0 || whole == 1)) {
+            value = whole == 1;
+            return true;
         }
+        if (read(name, number) && (number == 0.0f || number == 1.0f)) {
+            value = number == 1.0f;
+            return true;
+        }
+        return false;
     }
-    void getParamVector(const std::string& name, Vec4& value) const { read(name, value); }
-    void getParamBool(const std::string& name, bool& value) const { read(name, value); }
     void clearParams() { mParams.clear(); }
 
 protected:

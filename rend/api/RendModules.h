@@ -10,6 +10,7 @@ IModule* newMiscModule();
 // The game's only: the render singletons, the texture classes, the output window's class.
 IModule* newRendModule();
 IModule* newTextureModule();
+IModule* newShaderModule();
 IModule* newWin32Module();
 
 }  // namespace quor::tal2::rend

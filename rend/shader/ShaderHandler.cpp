@@ -4,19 +4,14 @@
 #include "rend/shader/ShaderParser.h"
 #include "rend/window/Win32Calls.h"
 
-#include <cstdio>
-
 namespace quor::tal2::rend {
 
 namespace {
 
+// The line "%s(%d): Shader Error: %s\n" of the file, the line number and the message.
 void reportError(const std::string& path, const ParserException& error) {
-    const std::string message = error.getMessage();
-    const int size = std::snprintf(nullptr, 0, "%s(%d): Shader Error: %s\n", path.c_str(), error.getLineNumber(),
-        message.c_str());
-    std::string line(static_cast<std::size_t>(size), '\0');
-    std::snprintf(line.data(), line.size() + 1, "%s(%d): Shader Error: %s\n", path.c_str(), error.getLineNumber(),
-        message.c_str());
+    const std::string line =
+        path + "(" + std::to_string(error.getLineNumber()) + "): Shader Error: " + error.getMessage() + "\n";
     if (win32Calls && win32Calls->outputDebugString)
         win32Calls->outputDebugString(line.c_str());
 }

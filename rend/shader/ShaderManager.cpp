@@ -83,8 +83,8 @@ void ShaderManager::setPaletteParam(unsigned int handle, ITexturePalette* palett
 
 void ShaderManager::setDefaultShaderSolidColor(const Vec3& color) {
     // Clamped first: 1.5 would otherwise wrap round to a dark byte.
-    mDefaultColor = Color32(Vec3(std::clamp(color.x, 0.0f, 1.0f), std::clamp(color.y, 0.0f, 1.0f),
-        std::clamp(color.z, 0.0f, 1.0f)));
+    mDefaultColor = Color32(
+        Vec3(std::clamp(color.x, 0.0f, 1.0f), std::clamp(color.y, 0.0f, 1.0f), std::clamp(color.z, 0.0f, 1.0f)));
     loadDefaultShader()->load(&mDefaultColor);
 }
 

@@ -45,7 +45,9 @@ void TokenStream::init(std::uint32_t size, const char* bytes) {
             ++i;
         } else if (c == '/' && next == '/') {
             // The line break is left for the line rule; the token being collected goes on after it.
-            for (i += 2; i < size && bytes[i] != '\n' && bytes[i] != '\r'; ++i) {}
+            i += 2;
+            while (i < size && bytes[i] != '\n' && bytes[i] != '\r')
+                ++i;
         } else if (c == '/' && next == '*') {
             // The opening star may close the comment too: "/*/" is a whole comment.
             for (++i; i < size; ++i) {

@@ -121,8 +121,7 @@ private:
     static inline FakeWin32* current = nullptr;
     static constexpr quor::tal2::rend::Win32Calls kCalls{systemParametersInfo, getModuleHandle, loadIcon, loadCursor,
         createSolidBrush, registerClassEx, createWindowEx, getSystemMetrics, setCursor, showCursor, showWindow,
-        setForegroundWindow, updateWindow, destroyWindow, setFocus, postQuitMessage, defWindowProc,
-        outputDebugString};
+        setForegroundWindow, updateWindow, destroyWindow, setFocus, postQuitMessage, defWindowProc, outputDebugString};
 
     int mWindowTag = 0, mInstanceTag = 0, mIconTag = 0, mCursorTag = 0, mBrushTag = 0;
     ScopedSlot<const quor::tal2::rend::Win32Calls*> mSlot{quor::tal2::rend::win32Calls, &kCalls};

@@ -51,8 +51,13 @@ TEST_F(ShaderManagerTest, NamesReachTheHandlerOfTheirPrefix) {
         const char* name;
         const char* shader;
     } cases[] = {
-        {":name", "|name"}, {"a/b", "|a/b"}, {"tex:img", "tex|img"}, {"TEX:img", "tex|img"},
-        {"other:name", "default"}, {"te:img", "default"}, {"tex", "default"},
+        {":name", "|name"},
+        {"a/b", "|a/b"},
+        {"tex:img", "tex|img"},
+        {"TEX:img", "tex|img"},
+        {"other:name", "default"},
+        {"te:img", "default"},
+        {"tex", "default"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(loadName(c.name), c.shader) << c.name;
@@ -111,8 +116,8 @@ TEST_F(ShaderManagerTest, BuilderKeysReadByType) {
         const char* key;
         bool readsBool;
         bool value;
-    } bools[] = {{"b", true, true}, {"one", true, true}, {"two", false, true}, {"v", false, true},
-        {"t", false, true}, {"missing", false, true}};
+    } bools[] = {{"b", true, true}, {"one", true, true}, {"two", false, true}, {"v", false, true}, {"t", false, true},
+        {"missing", false, true}};
     for (const auto& c : bools) {
         bool value = true;
         EXPECT_EQ(builder->getParamBool(c.key, value), c.readsBool) << c.key;
@@ -129,8 +134,9 @@ TEST_F(ShaderManagerTest, AFileErrorIsOneDebugLineAndTheFileIsTriedAgain) {
     addFile("Shaders/bad.rs", "subshader good Rec {\n}\nsubshader worse Rec {\nk v\n}\n");
     manager->addHandler(handler.get());
     EXPECT_EQ(loadName("Shaders/bad/worse"), "default");
-    EXPECT_EQ(debugLines(), (std::vector<std::string>{
-                                "Shaders/bad.rs(5): Shader Error: Unexpected token \"}\" found when expected \";\"\n"}));
+    EXPECT_EQ(debugLines(),
+        (std::vector<std::string>{
+            "Shaders/bad.rs(5): Shader Error: Unexpected token \"}\" found when expected \";\"\n"}));
     EXPECT_EQ(loadName("Shaders/bad/good"), "good");
     EXPECT_EQ(debugLines().size(), 1u);  // good was registered before the error
     EXPECT_EQ(loadName("Shaders/bad/other"), "default");

@@ -28,8 +28,7 @@ protected:
         try {
             return parser.load("Shaders/test.rs", false) ? "true" : "false";
         } catch (const ParserException& error) {
-            return "line " + std::to_string(error.getLineNumber()) + " [" + error.getLine() + "] " +
-                   error.getMessage();
+            return "line " + std::to_string(error.getLineNumber()) + " [" + error.getLine() + "] " + error.getMessage();
         }
     }
 };
@@ -46,13 +45,12 @@ TEST_F(ShaderParserTest, FilesParseToBuilderCallsOrFailWithTheirLine) {
         {"vector of three", block + "k 1 2 3 ;\n}\n", "true", "begin a tech; vector k 1 2 3 1; end"},
         {"vector of four", block + "k 1 2 3 4;\n}\n", "true", "begin a tech; vector k 1 2 3 4; end"},
         {"float", block + "k 1.5;\n}\n", "true", "begin a tech; float k 1.5; end"},
-        {"two numbers", block + "k 1 2;\n}\n",
-            "line 3 [}] Unexpected token \"}\" found when expected \";\"", "begin a tech; vector k 1 2 0 0"},
+        {"two numbers", block + "k 1 2;\n}\n", "line 3 [}] Unexpected token \"}\" found when expected \";\"",
+            "begin a tech; vector k 1 2 0 0"},
         {"booleans", block + "a true; b TRUE; c False;\n}\n", "true",
             "begin a tech; bool a true; bool b true; bool c false; end"},
         {"quoted blank", block + "k \"two words\";\n}\n", "true", "begin a tech; text k [two words]; end"},
-        {"quoted semicolon", block + "k \"x;y\";\n}\n",
-            "line 3 [}] Unexpected token \"}\" found when expected \";\"",
+        {"quoted semicolon", block + "k \"x;y\";\n}\n", "line 3 [}] Unexpected token \"}\" found when expected \";\"",
             "begin a tech; text k [x]; text y [;]"},
         {"builder without technique", "subshader a Rec {\n}\n", "true", "begin a Rec; end"},
         {"backslash specification", "subshader a Rec\\x\\y {\n}\n", "true", "begin a x/y; end"},
@@ -65,8 +63,7 @@ TEST_F(ShaderParserTest, FilesParseToBuilderCallsOrFailWithTheirLine) {
         {"not a block", "shader a Rec {\n}\n", "line 1 [shader a Rec {] Unexpected token \"shader\"", ""},
         {"missing brace", "subshader a Rec ;\n}\n",
             "line 1 [subshader a Rec ;] Unexpected token \";\" found when expected \"{\"", ""},
-        {"unknown builder", "subshader a Other/t {\n}\n",
-            "line 2 [}] No subshader builder called \"Other\" found", ""},
+        {"unknown builder", "subshader a Other/t {\n}\n", "line 2 [}] No subshader builder called \"Other\" found", ""},
         {"earlier blocks stay", block + "}\nsubshader b Nope {\n}\n",
             "line 4 [}] No subshader builder called \"Nope\" found", "begin a tech; end"},
     };

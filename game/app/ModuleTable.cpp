@@ -96,6 +96,8 @@ const std::vector<ModuleRow>& moduleTable() {
         {"quor::tal2::rend::Win32Module", rend::newWin32Module, false},
         // The render shader manager and handler classes.
         {"quor::tal2::rend::ShaderModule", rend::newShaderModule, false},
+        // The video texture handler's class.
+        {"quor::tal2::rend::TextureBinkModule", rend::newTextureBinkModule, false},
 #endif
         {"quor::tal2::geom::Module", make<geom::Module>, true},
         {"quor::tal2::geom::BaseModule", make<geom::BaseModule>, true},

@@ -11,6 +11,7 @@ IModule* newMiscModule();
 IModule* newRendModule();
 IModule* newTextureModule();
 IModule* newShaderModule();
+IModule* newTextureBinkModule();
 IModule* newWin32Module();
 
 }  // namespace quor::tal2::rend

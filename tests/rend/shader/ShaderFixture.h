@@ -1,15 +1,12 @@
 #pragma once
 // Render shader files in a fake disk behind a real file manager, a shader manager in the global slot with a
 // builder "Rec" that writes down every call, and the Win32 layer that records debug output.
-#include "core/ClassManager.h"
-#include "io/file/FileManager.h"
-#include "io/file/FileModule.h"
 #include "rend/api/BSubShaderBuilder.h"
 #include "rend/shader/ShaderHandler.h"
 #include "rend/shader/ShaderManager.h"
-#include "tests/fakes/FakeArchive.h"
 #include "tests/fakes/FakeRenderer.h"
 #include "tests/fakes/FakeWin32.h"
+#include "tests/rend/FakeDiskFiles.h"
 #include "tests/support/ScopedSlot.h"
 
 #include <gtest/gtest.h>
@@ -75,13 +72,8 @@ private:
 
 class ShaderFixture : public ::testing::Test {
 protected:
-    ShaderFixture() {
-        mModule.reset(new quor::tal2::io::FileModule());
-        mRegistry->registerServer(mModule.get());
-        mFiles->setBaseSystem(mDisk);
-        manager->addBuilder(builder.get());
-    }
-    void addFile(const std::string& path, const std::string& content) { mDisk->add(path, content); }
+    ShaderFixture() { manager->addBuilder(builder.get()); }
+    void addFile(const std::string& path, const std::string& content) { mDisk.add(path, content); }
     std::vector<std::string> debugLines() const {
         std::vector<std::string> lines;
         for (const std::string& call : win32.calls)
@@ -90,12 +82,7 @@ protected:
         return lines;
     }
 
-    quor::tal2::SmartPtr<quor::tal2::IClassManager> mRegistry{new quor::tal2::ClassManager()};
-    ScopedSlot<quor::tal2::IClassManager*> mRegistrySlot{quor::tal2::classManager, mRegistry.get()};
-    quor::tal2::SmartPtr<quor::tal2::IModule> mModule;
-    quor::tal2::SmartPtr<quor::tal2::io::FileManager> mFiles{new quor::tal2::io::FileManager()};
-    ScopedSlot<quor::tal2::io::IFileManager*> mFileSlot{quor::tal2::io::fileManager, mFiles.get()};
-    quor::tal2::SmartPtr<FakeArchive> mDisk{new FakeArchive()};
+    FakeDiskFiles mDisk;
     quor::tal2::SmartPtr<FakeRenderer> renderer{new FakeRenderer()};
     ScopedSlot<quor::tal2::rend::IRenderer*> mRendererSlot{quor::tal2::rend::renderer, renderer.get()};
     quor::tal2::SmartPtr<quor::tal2::rend::ShaderManager> manager{new quor::tal2::rend::ShaderManager()};

@@ -9,8 +9,7 @@
 #include "rend/shader/ShaderException.h"
 #include "rend/shader/ShaderHandler.h"
 
-#include <cstdio>
-#include <memory>
+#include <cstdlib>
 #include <new>
 
 namespace quor::tal2::rend {
@@ -21,23 +20,35 @@ std::string quoted(const std::string& text) { return "\"" + text + "\""; }
 
 std::string slashed(std::string text) { return fixPathDelimiters(text, '/'); }
 
-bool startsWithNumber(const std::string& text) {
-    float ignored = 0.0f;
-    return std::sscanf(text.c_str(), "%f", &ignored) == 1;
+bool isBoolean(const std::string& text) {
+    return (text.size() == 4 && equalsIgnoreCase(text, "true")) ||
+           (text.size() == 5 && equalsIgnoreCase(text, "false"));
+}
+
+// A number read from the token's start as C's %f scanning reads one.
+bool readNumber(const std::string& text, float& value) {
+    char* end = nullptr;
+    value = std::strtof(text.c_str(), &end);
+    return end != text.c_str();
 }
 
 }  // namespace
 
 bool ShaderParser::load(const std::string& path, bool) {
-    if (!readFile(path))
+    std::string bytes;
+    if (!readFile(path, bytes))
         return false;
-    const std::string prefix = extractEverythingExceptExt(path);
-    while (mTokens.getTokensLeft() != 0)
-        parseBlock(prefix);
+    parse(static_cast<std::uint32_t>(bytes.size()), bytes.data(), extractEverythingExceptExt(path));
     return true;
 }
 
-bool ShaderParser::readFile(const std::string& path) {
+void ShaderParser::parse(std::uint32_t size, const char* bytes, const std::string& prefix) {
+    mTokens.init(size, bytes);
+    while (mTokens.getTokensLeft() != 0)
+        parseBlock(prefix);
+}
+
+bool ShaderParser::readFile(const std::string& path, std::string& bytes) {
     const std::optional<io::GamePath> file = io::GamePath::confine(path);
     if (!file || !io::fileManager)
         return false;
@@ -47,53 +58,61 @@ bool ShaderParser::readFile(const std::string& path) {
     const unsigned int size = stream->getAvailableBytes();
     if (size == 0)
         return false;
-    std::unique_ptr<char[]> bytes(new (std::nothrow) char[size]);
-    if (!bytes || stream->read(bytes.get(), size) < size)
+    try {
+        bytes.resize(size);
+    } catch (const std::bad_alloc&) {
         return false;
-    mTokens.init(size, bytes.get());
-    return true;
+    }
+    return stream->read(bytes.data(), size) == size;
 }
 
 void ShaderParser::parseBlock(const std::string& prefix) {
     if (!mTokens.equals("subshader"))
         throwGeneral("Unexpected token " + quoted(mTokens.get()));
     mTokens.moveNext();
-    const std::string shaderName = mTokens.moveGet();
+    const std::string& shaderName = mTokens.current();
+    mTokens.moveNext();
     const std::string specification = slashed(mTokens.moveGet());
     forceNextEquals("{");
-    const std::string registeredName = slashed(prefix + "/" + shaderName);
     const std::size_t slash = specification.find('/');
-    const std::string builderName = slash == std::string::npos ? specification : specification.substr(0, slash);
-    const std::string technique = slash == std::string::npos ? specification : specification.substr(slash + 1);
+    const bool split = slash != std::string::npos;
+    const std::string builderName = split ? specification.substr(0, slash) : std::string();
+    const std::string technique = split ? specification.substr(slash + 1) : std::string();
 
-    ISubShaderBuilder* builder = shaderManager ? shaderManager->getBuilder(builderName) : nullptr;
+    // Without a '/' the token names the builder and is its technique too.
+    const std::string& name = split ? builderName : specification;
+    ISubShaderBuilder* builder = shaderManager ? shaderManager->getBuilder(name) : nullptr;
     if (!builder)
-        throwGeneral("No subshader builder called " + quoted(builderName) + " found");
-    if (!builder->beginShader(shaderName, technique))
+        throwGeneral("No subshader builder called " + quoted(name) + " found");
+    if (!builder->beginShader(shaderName, split ? technique : specification))
         throwGeneral("Urk");
     while (!mTokens.equals("}") && mTokens.getTokensLeft() != 0)
         parseParam(*builder);
     forceNextEquals("}");
     if (IShader* shader = builder->endShader())
-        mHandler.addShader(registeredName, shader);
+        mHandler.addShader(slashed(prefix + "/" + shaderName), shader);
 }
 
 void ShaderParser::parseParam(ISubShaderBuilder& builder) {
-    const std::string key = mTokens.moveGet();
-    const std::string value = mTokens.moveGet();
-    if (equalsIgnoreCase(value, "true") || equalsIgnoreCase(value, "false")) {
-        builder.setBoolParam(key, equalsIgnoreCase(value, "true"));
-    } else if (startsWithNumber(value) && mTokens.equals(";")) {
-        builder.setFloatParam(key, static_cast<float>(std::atof(value.c_str())));
-    } else if (startsWithNumber(value)) {
+    // The tokens outlive the parse, so key and value are read in place.
+    const std::string& key = mTokens.current();
+    mTokens.moveNext();
+    const std::string& value = mTokens.current();
+    mTokens.moveNext();
+    float number = 0.0f;
+    if (isBoolean(value)) {
+        builder.setBoolParam(key, value.size() == 4);
+    } else if (!readNumber(value, number)) {
+        builder.setStringParam(key, value);
+    } else if (mTokens.equals(";")) {
+        builder.setFloatParam(key, number);
+    } else {
         Vec4 vector;
-        vector.x = static_cast<float>(std::atof(value.c_str()));
+        vector.x = number;
         vector.y = mTokens.moveGetFloat();
         vector.z = mTokens.moveGetFloat();
         vector.w = mTokens.equals(";") ? 1.0f : mTokens.moveGetFloat();
         builder.setVectorParam(key, vector);
-    } else {
-        builder.setStringParam(key, value);
     }
     forceNextEquals(";");
 }

@@ -3,6 +3,7 @@
 // builder makes is registered with the handler as the file's path without extension, "/", the block's name.
 #include "rend/shader/TokenStream.h"
 
+#include <cstdint>
 #include <string>
 
 namespace quor::tal2::rend {
@@ -16,11 +17,13 @@ public:
 
     // False when the file cannot be read or is empty; throws ParserException on a syntax or builder error.
     bool load(const std::string& path, bool reload);
+    // The file's bytes; its shaders are named prefix + "/" + block name.
+    void parse(std::uint32_t size, const char* bytes, const std::string& prefix);
     [[noreturn]] void throwGeneral(const std::string& message);
     void forceNextEquals(const std::string& expected);
 
 private:
-    bool readFile(const std::string& path);
+    bool readFile(const std::string& path, std::string& bytes);
     void parseBlock(const std::string& prefix);
     void parseParam(ISubShaderBuilder& builder);
 

@@ -67,7 +67,10 @@ void TokenStream::init(std::uint32_t size, const char* bytes) {
     mPos = 0;
 }
 
-std::string TokenStream::get() const { return mTokens.empty() ? std::string() : mTokens[mPos].text; }
+const std::string& TokenStream::current() const {
+    static const std::string none;
+    return mTokens.empty() ? none : mTokens[mPos].text;
+}
 
 std::string TokenStream::moveGet() {
     std::string text = get();
@@ -75,7 +78,11 @@ std::string TokenStream::moveGet() {
     return text;
 }
 
-float TokenStream::moveGetFloat() { return static_cast<float>(std::atof(moveGet().c_str())); }
+float TokenStream::moveGetFloat() {
+    const float value = static_cast<float>(std::atof(current().c_str()));
+    moveNext();
+    return value;
+}
 
 bool TokenStream::equals(const char* text) const {
     return !mTokens.empty() && equalsIgnoreCase(mTokens[mPos].text, text);

@@ -11,7 +11,9 @@ public:
     // Appends the tokens of the bytes and moves to the first token.
     void init(std::uint32_t size, const char* bytes);
 
-    std::string get() const;
+    std::string get() const { return current(); }
+    // The current token's text, valid while the stream lives; empty when there are no tokens.
+    const std::string& current() const;
     std::string moveGet();
     // Text that is not a number reads as 0.
     float moveGetFloat();

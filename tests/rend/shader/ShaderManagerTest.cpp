@@ -1,5 +1,6 @@
 #include "rend/api/ITexture2D.h"
 #include "rend/shader/DefaultShader.h"
+#include "tests/fakes/FakeRenderStates.h"
 #include "tests/rend/shader/ShaderFixture.h"
 
 namespace tarvos::test {
@@ -106,6 +107,28 @@ TEST_F(ShaderManagerTest, TheDefaultShaderWithoutAColourDrawsAGrid) {
     EXPECT_EQ(defaultTexel(100, 127), (std::vector<unsigned char>{0, 200, 254}));
     EXPECT_EQ(defaultTexel(3, 5), (std::vector<unsigned char>{0, 0, 0}));
     EXPECT_EQ(defaultTexel(4, 6), (std::vector<unsigned char>{0, 0, 0}));
+}
+
+TEST_F(ShaderManagerTest, TheDefaultShaderDrawsItsTextureUnculledInOnePass) {
+    RecordingDevice device;
+    SmartPtr<FakeRenderStates> states(new FakeRenderStates(device));
+    ScopedSlot<quor::tal2::rend::IRenderStates*> statesSlot(quor::tal2::rend::renderStates, states.get());
+    device.SetRenderState(D3DRS_CULLMODE, D3DCULL_CCW);
+    SmartPtr<IShader> shader(manager->load("unknown"));
+    EXPECT_EQ(shader->getPassCount(), 1);
+    EXPECT_FALSE(shader->isTransparent());
+    ASSERT_TRUE(shader->beginPass(0));
+    DWORD value = 0;
+    device.GetRenderState(D3DRS_CULLMODE, &value);
+    EXPECT_EQ(value, DWORD(D3DCULL_NONE));
+    for (auto [type, expected] : {std::pair{D3DTSS_COLOROP, DWORD(D3DTOP_SELECTARG1)},
+             std::pair{D3DTSS_COLORARG1, D3DTA_TEXTURE}, std::pair{D3DTSS_COLORARG2, D3DTA_TEXTURE}}) {
+        device.GetTextureStageState(0, type, &value);
+        EXPECT_EQ(value, expected) << type;
+    }
+    shader->endPass(0);
+    device.GetRenderState(D3DRS_CULLMODE, &value);
+    EXPECT_EQ(value, DWORD(D3DCULL_CCW));
 }
 
 TEST_F(ShaderManagerTest, BuilderKeysReadByType) {

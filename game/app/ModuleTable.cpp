@@ -92,12 +92,12 @@ const std::vector<ModuleRow>& moduleTable() {
         // The renderer's small classes: players hold a camera view in both programs (the server's bots too).
         {"quor::tal2::rend::MiscModule", rend::newMiscModule, true},
 #ifndef TARVOS_DEDICATED
+        // The video texture handler's class.
+        {"quor::tal2::rend::TextureBinkModule", rend::newTextureBinkModule, false},
         // The output window's class.
         {"quor::tal2::rend::Win32Module", rend::newWin32Module, false},
         // The render shader manager and handler classes.
         {"quor::tal2::rend::ShaderModule", rend::newShaderModule, false},
-        // The video texture handler's class.
-        {"quor::tal2::rend::TextureBinkModule", rend::newTextureBinkModule, false},
 #endif
         {"quor::tal2::geom::Module", make<geom::Module>, true},
         {"quor::tal2::geom::BaseModule", make<geom::BaseModule>, true},

@@ -130,6 +130,10 @@ TEST_F(BinkTextureTest, MusicPlaysOnOneTaskAtATime) {
     EXPECT_EQ(decoder.log.take(), (std::vector<std::string>{"close music/a.bik"}));
     EXPECT_EQ(second->playSound(false), 1);
     EXPECT_EQ(decoder.log.take(), (std::vector<std::string>{"close music/b.bik"}));
+    // Stopping returned only once the task had ended: nothing services the closed file afterwards.
+    const int serviced = decoder.log.musicFrames;
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_EQ(decoder.log.musicFrames, serviced);
 }
 
 TEST(BinkTextureStandIn, AVideoNameGivesNoTextureWithTheProductDecoder) {

@@ -205,6 +205,10 @@ int main(int argc, char** argv) {
     writeSeeds(folder / "light_samples", seeds::lightSamples());
     writeSeeds(folder / "texture_cache", seeds::textureCacheEntries());
     writeSeeds(folder / "texture_files", seeds::textureFiles());
+    writeSeeds(folder / "shader_file",
+        {"subshader a StandardMesh/Base {\n\tLighting true;\n\tAlpha 0.5;\n\tColor 1 0.5 0 ;\n\tMap \"x y\";\n}\n",
+            "// note\r\nsubshader b StandardMesh { /* c */ }\r\nsubshader refused StandardMesh {\n}\n",
+            "subshader c Other/t {\n}\n"});
     writeSeeds(folder / "animation", seeds::animations());
     writeSeeds(folder / "random_distribution", seeds::randomDistributions());
     writeSeeds(folder / "lexicon", seeds::lexicons());

@@ -99,8 +99,12 @@ const std::vector<ModuleRow>& moduleTable() {
 #ifndef TARVOS_DEDICATED
         // The texture classes: converter, memory textures, mipmap filter.
         {"quor::tal2::rend::TextureModule", rend::newTextureModule, false},
+        // The video texture handler's class.
+        {"quor::tal2::rend::TextureBinkModule", rend::newTextureBinkModule, false},
         // The output window's class.
         {"quor::tal2::rend::Win32Module", rend::newWin32Module, false},
+        // The render shader manager and handler classes.
+        {"quor::tal2::rend::ShaderModule", rend::newShaderModule, false},
 #endif
         {"quor::tal2::geom::Module", make<geom::Module>, true},
         {"quor::tal2::geom::BaseModule", make<geom::BaseModule>, true},

@@ -542,9 +542,23 @@ public:
     bool transparent;
 };
 
+// Serves the shaders the test files under their names, and records each name asked for.
 class FakeShaderHandler : public quor::tal2::RefCounted<quor::tal2::rend::IShaderHandler> {
 public:
     ~FakeShaderHandler() override;
+    quor::tal2::rend::IShader* load(const std::string& name) override {
+        loads.push_back(name);
+        auto found = shaders.find(name);
+        return found == shaders.end() ? nullptr : quor::tal2::addRefed(found->second.get()).detach();
+    }
+    void unload(const std::string& name) override { unloads.push_back(name); }
+    void unloadAll() override { unloads.push_back("*"); }
+    std::string getPrefix() override { return prefix; }
+
+    std::string prefix;
+    std::vector<std::string> loads;
+    std::vector<std::string> unloads;
+    std::map<std::string, quor::tal2::SmartPtr<quor::tal2::rend::IShader>> shaders;
 };
 
 class FakeShaderManager : public quor::tal2::RefCounted<quor::tal2::rend::IShaderManager> {
@@ -582,7 +596,28 @@ public:
         return found == textureParams.end() ? nullptr : found->second.get();
     }
     void setMaxCost(int cost) override { maxCost = cost; }
+    void unloadAll() override { unloads.push_back("*"); }
+    bool removeHandler(quor::tal2::rend::IShaderHandler*) override { return false; }
+    bool removeBuilder(quor::tal2::rend::ISubShaderBuilder*) override { return false; }
+    std::string getParamName(unsigned int handle) override {
+        return handle < paramNames.size() ? paramNames[handle] : std::string();
+    }
+    void setTextureParam(unsigned int, quor::tal2::rend::ITexture*) override {}
+    void setPaletteParam(unsigned int, quor::tal2::rend::ITexturePalette*) override {}
+    quor::tal2::rend::ITexturePalette* getPaletteParam(unsigned int) override { return nullptr; }
+    void setFloatParam(unsigned int, float) override {}
+    float getFloatParam(unsigned int) override { return 0.0f; }
+    void setIntegerParam(unsigned int, int) override {}
+    int getIntegerParam(unsigned int) override { return 0; }
+    void setVectorParam(unsigned int, const quor::tal2::Vec4&) override {}
+    const quor::tal2::Vec4& getVectorParam(unsigned int) override { return vectorParam; }
+    int getMaxCost() override { return maxCost; }
+    void setDisableStandardMeshShader(bool disable) override { disableStandardMesh = disable; }
+    bool getDisableStandardMeshShader() override { return disableStandardMesh; }
+    void setDefaultShaderSolidColor(const quor::tal2::Vec3&) override {}
 
+    quor::tal2::Vec4 vectorParam{0.0f, 0.0f, 0.0f, 0.0f};
+    bool disableStandardMesh = false;
     std::vector<quor::tal2::SmartPtr<quor::tal2::rend::IShaderHandler>> handlers;
     std::vector<std::string> builderLookups;
     int maxCost = -1;

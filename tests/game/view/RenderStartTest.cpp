@@ -88,12 +88,14 @@ TEST_F(RenderStartTest, TheEnginesOwnStandardMeshRendererIsInitialisedOnceWithTh
     EXPECT_NE(dynamic_cast<quor::tal2::geom::StandardMeshRenderer*>(quor::tal2::geom::standardMeshRenderer), nullptr);
     EXPECT_NE(quor::tal2::rend::renderView, nullptr) << "the render module's camera view";
     EXPECT_EQ(quor::tal2::rend::renderer, nullptr) << "no renderer class yet";
+    quor::tal2::rend::IShaderManager* engineShaders = quor::tal2::rend::shaderManager;
+    EXPECT_NE(engineShaders, nullptr) << "the shader module's manager";
     mRendererSlot.set(renderer.get());
     mShadersSlot.set(shaders.get());
     ASSERT_TRUE(renderSetup().initRenderer());
     EXPECT_EQ(std::count(shaders->builderLookups.begin(), shaders->builderLookups.end(), "StandardMesh"), 1);
     mRendererSlot.restore();
-    mShadersSlot.restore();
+    mShadersSlot.set(engineShaders);  // the modules release it
     setup().closeEngine(true);
     EXPECT_EQ(quor::tal2::rend::renderView, nullptr) << "released with the modules";
     EXPECT_EQ(quor::tal2::geom::standardMeshRenderer, nullptr);

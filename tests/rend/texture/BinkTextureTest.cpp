@@ -16,6 +16,7 @@ namespace {
 using quor::tal2::rend::BinkTexture;
 using quor::tal2::rend::BinkTextureHandler;
 using quor::tal2::rend::ITexture;
+using quor::tal2::rend::TEX2DDATA;
 
 class BinkTextureTest : public ::testing::Test {
 protected:

@@ -6,13 +6,13 @@
 
 #include "menu/ClassIStream.h"
 #include "menu/MenuClasses.h"
-#include "tests/support/menu/MemorySystem.h"
+#include "tests/support/menu/RecordingSystem.h"
 
 using namespace quor::vyne;
 
 namespace {
 
-Object* tree(test::MemorySystem& system, int depth) {
+Object* tree(test::RecordingSystem& system, int depth) {
     Object* made = nullptr;
     if (depth == 0) {
         Object::create(system, made, test::TestNode::absoluteClass());
@@ -33,7 +33,7 @@ const test::Bytes& menuFile() {
     static const test::Bytes file = [] {
         registerMenuClasses();
         test::registerTestClasses();
-        test::MemorySystem system;
+        test::RecordingSystem system;
         auto* owner = new test::TestOwner();
         owner->setName("Menu");
         system.registerObject(owner, nullptr);
@@ -47,7 +47,7 @@ const test::Bytes& menuFile() {
 void BM_MenuFileLoad(benchmark::State& state) {
     const test::Bytes& file = menuFile();
     for (auto _ : state) {
-        test::MemorySystem system;
+        test::RecordingSystem system;
         system.files["Menu"] = file;
         benchmark::DoNotOptimize(system.load("Menu", nullptr));
     }
@@ -58,7 +58,7 @@ BENCHMARK(BM_MenuFileLoad)->Unit(benchmark::kMillisecond);
 
 void BM_PlainReadBuffer(benchmark::State& state) {
     const test::Bytes& file = menuFile();
-    test::MemorySystem system;
+    test::RecordingSystem system;
     for (auto _ : state) {
         ClassIStream reader(new test::MemoryIStream(file));
         reader.streamStart(system);

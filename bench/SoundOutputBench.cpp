@@ -56,6 +56,7 @@ void BM_BufferRefill(benchmark::State& state) {
     auto* ring = new FakeSoundBuffer(device.log, kRingBytes, false);
     ring->recording = false;
     ring->write = 10;
+    // The voice owns the ring.
     quor::gw::Voice voice;
     voice.m_dsBuffer = ring;
     voice.m_bufferBytes = kRingBytes;
@@ -72,7 +73,6 @@ void BM_BufferRefill(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * kRefill);
     buffer->stop(true);
     buffer.reset();
-    ring->Release();
 }
 
 void BM_RingMemcpy(benchmark::State& state) {

@@ -3,6 +3,7 @@
 // bytes written per second; the ratio to the copy is the figure.
 #include <benchmark/benchmark.h>
 
+#include "bench/PatternBytes.h"
 #include "core/SmartPtr.h"
 #include "rend/texture/TextureConverter.h"
 
@@ -17,19 +18,8 @@ namespace {
 constexpr int kSide = 1024;
 constexpr std::size_t kDestinationBytes = std::size_t(kSide) * kSide * 4;
 
-// Bytes that differ from texel to texel and block to block.
-std::vector<unsigned char> pattern(std::size_t bytes) {
-    std::vector<unsigned char> data(bytes);
-    std::uint32_t state = 12345;
-    for (unsigned char& byte : data) {
-        state = state * 1103515245u + 12345u;
-        byte = static_cast<unsigned char>(state >> 16);
-    }
-    return data;
-}
-
 void BM_MemcpyDestination(benchmark::State& state) {
-    const std::vector<unsigned char> source = pattern(kDestinationBytes);
+    const std::vector<unsigned char> source = patternBytes(kDestinationBytes);
     std::vector<unsigned char> destination(kDestinationBytes);
     for (auto _ : state) {
         std::memcpy(destination.data(), source.data(), kDestinationBytes);
@@ -40,7 +30,7 @@ void BM_MemcpyDestination(benchmark::State& state) {
 }
 
 void convertCase(benchmark::State& state, rend::TextureFormat format, int sourcePitch) {
-    const std::vector<unsigned char> source = pattern(std::size_t(sourcePitch) * kSide);
+    const std::vector<unsigned char> source = patternBytes(std::size_t(sourcePitch) * kSide);
     std::vector<unsigned char> destination(kDestinationBytes);
     SmartPtr<rend::TextureConverter> converter;
     converter.reset(new rend::TextureConverter());

@@ -67,6 +67,8 @@ inline int truncToInt(double x) {
         return -2147483647 - 1;
     return static_cast<int>(x);
 }
+// Rounding half away from zero (2.5 gives 3, -2.5 gives -3), held inside the int range as truncToInt is.
+inline int roundToInt(double x) { return truncToInt(x < 0.0 ? x - 0.5 : x + 0.5); }
 inline unsigned int truncToUnsigned(double x) {
     if (!(x > 0.0))
         return 0u;

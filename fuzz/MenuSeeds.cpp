@@ -2,9 +2,12 @@
 // of the older format and damaged ones written by hand.
 #include "fuzz/Seeds.h"
 
+#include "menu/Effect.h"
+#include "menu/Event.h"
 #include "menu/MenuClasses.h"
+#include "menu/Node.h"
 #include "tests/support/menu/FileWriter.h"
-#include "tests/support/menu/MemorySystem.h"
+#include "tests/support/menu/RecordingSystem.h"
 
 namespace tarvos::fuzz::seeds {
 
@@ -15,7 +18,7 @@ std::string text(const test::Bytes& bytes) { return std::string(bytes.begin(), b
 
 // A stream owner holding an unnamed node that holds a named one, saved by the framework.
 std::string savedMenu() {
-    test::MemorySystem system;
+    test::RecordingSystem system;
     auto* menu = new test::TestOwner();
     menu->setName("Menu");
     system.registerObject(menu, nullptr);
@@ -31,6 +34,28 @@ std::string savedMenu() {
     node->child = shared;
     shared->child = menu;
     menu->child = node;
+    system.saveNamedObjects();
+    return text(system.files["Menu"]);
+}
+
+// The framework's own kinds inside a test owner: a chain of two nodes, a button filter with a repeat count
+// and a blend effect.
+std::string frameworkObjects() {
+    test::RecordingSystem system;
+    auto* menu = new test::TestOwner();
+    menu->setName("Menu");
+    system.registerObject(menu, nullptr);
+    auto* plain = new test::TestPlain();
+    auto* first = new Node();
+    first->setNextNode(0, new Node());
+    plain->child = first;
+    auto* filter = new ExtendedButtonEvent();
+    filter->setButton(5);
+    filter->setInputIndex(2);
+    plain->other = filter;
+    plain->node = new test::TestNode();
+    plain->node->child = new BlendFuncEffect();
+    menu->child = plain;
     system.saveNamedObjects();
     return text(system.files["Menu"]);
 }
@@ -63,7 +88,7 @@ std::string damaged() {
 std::vector<std::string> menuFiles() {
     registerMenuClasses();
     test::registerTestClasses();
-    return {savedMenu(), oldFormat(), damaged()};
+    return {savedMenu(), frameworkObjects(), oldFormat(), damaged()};
 }
 
 }  // namespace tarvos::fuzz::seeds

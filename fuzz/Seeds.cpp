@@ -202,6 +202,7 @@ int main(int argc, char** argv) {
     writeSeeds(folder / "height_map", seeds::heightMaps());
     writeSeeds(folder / "lightmap", seeds::lightmaps());
     writeSeeds(folder / "light_samples", seeds::lightSamples());
+    writeSeeds(folder / "texture_cache", seeds::textureCacheEntries());
     writeSeeds(folder / "animation", seeds::animations());
     writeSeeds(folder / "random_distribution", seeds::randomDistributions());
     writeSeeds(folder / "lexicon", seeds::lexicons());

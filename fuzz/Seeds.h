@@ -28,6 +28,8 @@ std::vector<std::string> videoModeFiles();
 std::vector<std::string> preferenceFiles();
 // Menu object files in both formats, and damaged ones.
 std::vector<std::string> menuFiles();
+// Device texture cache entries (TextureCacheSeeds.cpp).
+std::vector<std::string> textureCacheEntries();
 
 // Path-map files (PathSeeds.cpp, StrategicSeeds.cpp) and AI-mesh triangle files (PathSeeds.cpp).
 std::vector<std::string> pathMaps();

@@ -10,18 +10,29 @@
 
 namespace quor::vyne {
 
-void* Memory::operator new(std::size_t size) { return ::operator new(size); }
+unsigned long long Memory::sAllocations = 0;
+
+void* Memory::operator new(std::size_t size) {
+    ++sAllocations;
+    return ::operator new(size);
+}
 
 void Memory::operator delete(void* block) noexcept { ::operator delete(block); }
 
-char* Memory::stringCreate(int count) { return new char[static_cast<std::size_t>(count)]; }
+char* Memory::stringCreate(int count) {
+    ++sAllocations;
+    return new char[static_cast<std::size_t>(count)];
+}
 
 void Memory::stringDelete(char*& text) {
     delete[] text;
     text = nullptr;
 }
 
-wchar_t* Memory::wstringCreate(int count) { return new wchar_t[static_cast<std::size_t>(count)]; }
+wchar_t* Memory::wstringCreate(int count) {
+    ++sAllocations;
+    return new wchar_t[static_cast<std::size_t>(count)];
+}
 
 void Memory::wstringDelete(wchar_t*& text) {
     delete[] text;
@@ -47,6 +58,12 @@ char* Memory::stringDuplicate(const char* text) {
     char* copy = stringCreate(size);
     memoryCopy(copy, text, size);
     return copy;
+}
+
+void Memory::stringReplace(char*& text, const char* with) {
+    char* copy = stringDuplicate(with);
+    stringDelete(text);
+    text = copy;
 }
 
 char* Memory::stringCopy(char* destination, const char* text) { return std::strcpy(destination, text); }
@@ -85,7 +102,7 @@ wchar_t* Memory::wstringDuplicate(const wchar_t* text) {
     return copy;
 }
 
-float Memory::stringToFloat(const char* text) { return static_cast<float>(std::atof(text)); }
+float Memory::stringToFloat(const char* text) { return text ? static_cast<float>(std::atof(text)) : 0.0f; }
 
 float Memory::wstringToFloat(const wchar_t* text) {
     char narrow[64];

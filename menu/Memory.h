@@ -13,6 +13,9 @@ public:
     // The engine's pooled global allocator: menu objects are made and freed on the main thread only.
     static void* operator new(std::size_t size);
     static void operator delete(void* block) noexcept;
+    // Every allocation the framework has made (objects, records and strings), for tests and benchmarks
+    // that check a pass allocates nothing.
+    static unsigned long long allocationCount() { return sAllocations; }
 
     static char* stringCreate(int count);
     static void stringDelete(char*& text);
@@ -23,6 +26,8 @@ public:
 
     static int stringLength(const char* text);
     static char* stringDuplicate(const char* text);
+    // Frees text and stores a copy of with (null for null).
+    static void stringReplace(char*& text, const char* with);
     static char* stringCopy(char* destination, const char* text);
     // Widens through the shared Windows-1252 table; answers the position of the terminator.
     static int stringCopy(wchar_t* destination, const char* text);
@@ -39,6 +44,9 @@ public:
     static int intToString(int value, char* buffer);
     // Truncated digits, never rounded; answers the characters written before the terminator.
     static int floatToString(float value, int decimals, char* buffer);
+
+private:
+    static unsigned long long sAllocations;
 };
 
 }  // namespace quor::vyne

@@ -1,9 +1,16 @@
 #include "menu/MenuClasses.h"
 
 #include "menu/ClassIStream.h"
+#include "menu/Data.h"
+#include "menu/Effect.h"
+#include "menu/Event.h"
+#include "menu/Function.h"
 #include "menu/IStream.h"
 #include "menu/OStream.h"
+#include "menu/Node.h"
 #include "menu/Object.h"
+#include "menu/Pointer.h"
+#include "menu/Style.h"
 #include "menu/System.h"
 
 namespace quor::vyne {
@@ -15,6 +22,13 @@ void registerMenuClasses() {
     registerObjectClasses();
     registerClassIStreamClasses();
     registerSystemClasses();
+    registerNodeClasses();
+    registerEventClasses();
+    registerEffectClasses();
+    registerDataClasses();
+    registerStyleClasses();
+    registerFunctionClasses();
+    registerPointerClasses();
 }
 
 }  // namespace quor::vyne

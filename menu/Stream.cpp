@@ -1,6 +1,12 @@
 #include "menu/Stream.h"
 
+#include "menu/Data.h"
+#include "menu/Effect.h"
+#include "menu/Event.h"
+#include "menu/Function.h"
 #include "menu/List.h"
+#include "menu/Node.h"
+#include "menu/Style.h"
 
 namespace quor::vyne {
 
@@ -22,5 +28,29 @@ bool Stream::streamSound(System&, int&, const char*) { return stream(); }
 bool Stream::streamList(System& system, List& list, const char*) { return list.streamAll(system, *this); }
 bool Stream::streamIndex(int&, IndexNext, IndexName, const char*) { return stream(); }
 bool Stream::streamObject(System&, Object*&, const char*, RuntimeClass*) { return stream(); }
+bool Stream::streamEvent(System& system, Event*& event, const char* label, RuntimeClass* kind) {
+    return streamTyped(system, event, label, kind);
+}
+bool Stream::streamData(System& system, Data*& data, const char* label, RuntimeClass* kind) {
+    return streamTyped(system, data, label, kind);
+}
+bool Stream::streamEffect(System& system, Effect*& effect, const char* label, RuntimeClass* kind) {
+    return streamTyped(system, effect, label, kind);
+}
+bool Stream::streamFunction(System& system, Function*& function, const char* label, RuntimeClass* kind) {
+    return streamTyped(system, function, label, kind);
+}
+bool Stream::streamNode(System& system, Node*& node, const char* label, RuntimeClass* kind) {
+    return streamTyped(system, node, label, kind);
+}
+bool Stream::streamStyle(System& system, Style*& style, const char* label, RuntimeClass* kind) {
+    return streamTyped(system, style, label, kind);
+}
+bool Stream::streamChildNode(System& system, Node*& node, const char* label, RuntimeClass* kind) {
+    return streamNode(system, node, label, kind);
+}
+bool Stream::streamNextNode(System& system, Node*& node, const char* label, RuntimeClass* kind) {
+    return streamNode(system, node, label, kind);
+}
 
 }  // namespace quor::vyne

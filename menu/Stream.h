@@ -11,6 +11,12 @@ namespace quor::vyne {
 class System;
 class Object;
 class List;
+class Node;
+class Data;
+class Event;
+class Effect;
+class Style;
+class Function;
 
 class Stream : public RuntimeObject {
 public:
@@ -36,6 +42,15 @@ public:
     virtual bool streamList(System& system, List& list, const char* label);
     virtual bool streamIndex(int& value, IndexNext next, IndexName name, const char* label);
     virtual bool streamObject(System& system, Object*& object, const char* label, RuntimeClass* kind);
+    // A reference of a kind; a null class asks for any object of that kind.
+    virtual bool streamEvent(System& system, Event*& event, const char* label, RuntimeClass* kind);
+    virtual bool streamData(System& system, Data*& data, const char* label, RuntimeClass* kind);
+    virtual bool streamEffect(System& system, Effect*& effect, const char* label, RuntimeClass* kind);
+    virtual bool streamFunction(System& system, Function*& function, const char* label, RuntimeClass* kind);
+    virtual bool streamNode(System& system, Node*& node, const char* label, RuntimeClass* kind);
+    virtual bool streamStyle(System& system, Style*& style, const char* label, RuntimeClass* kind);
+    virtual bool streamChildNode(System& system, Node*& node, const char* label, RuntimeClass* kind);
+    virtual bool streamNextNode(System& system, Node*& node, const char* label, RuntimeClass* kind);
 
     // A reference typed to a kind: the field's class is T's unless one is given.
     template <class T>

@@ -1,38 +1,134 @@
 #include "menu/System.h"
 
-#include <cstdarg>
-#include <cstdio>
-#include <cstring>
-
 #include "menu/CachedIStream.h"
+#include "menu/EffectPipe.h"
+#include "menu/Iterator.h"
+#include "menu/Message.h"
 #include "menu/NameLink.h"
+#include "menu/Node.h"
+#include "menu/NodeGraph.h"
 #include "menu/OStream.h"
+#include "menu/Pointer.h"
+#include "menu/Stream.h"
+#include "menu/Style.h"
 
 namespace quor::vyne {
 
 VYNE_DEFINE_CLASS(System, Object, "quor::vyne::System")
 
-System::System(float width, float height) : mWidth(width), mHeight(height) {}
+namespace {
+
+// The spare messages a System keeps beyond the first.
+constexpr int kSpareMessages = 10;
+
+}  // namespace
+
+System::System(float width, float height) {
+    mClipRect.position.x = -width * 0.5f;
+    mClipRect.position.y = -height * 0.5f;
+    mClipRect.size.x = width;
+    mClipRect.size.y = height;
+}
 
 System::~System() {
     delete mNameTree;
-    deleteIStream(mCacheIn);
-    deleteOStream(mCacheOut);
+    delete mMessageManager;
+    deleteCaches();
 }
 
 bool System::init() {
     if (!mNameTree)
         mNameTree = new NameTree();
+    if (!mSystemStyle) {
+        auto* style = new Style("System", 0);
+        if (!(mSystemStyle = registerStyle(style, nullptr)))
+            style->kill();
+    }
+    if (!mMessageManager)
+        mMessageManager = new MessageManager(kSpareMessages);
+    if (!mPointer)
+        Object::create(*this, mPointer, Pointer::absoluteClass());
     return true;
 }
 
 bool System::exit() {
+    Object* held = mPointer;
+    mPointer = nullptr;
+    Object::clear(*this, held);
+    Node::clear(*this, mFirstNode);
     if (mNameTree) {
         mNameTree->deleteAll(*this);
         delete mNameTree;
         mNameTree = nullptr;
     }
+    delete mMessageManager;
+    mMessageManager = nullptr;
+    mSystemStyle = nullptr;
     return true;
+}
+
+void System::setSize(float width, float height) {
+    Coordinate2 oldSize = mClipRect.size;
+    mClipRect.position.x = -width * 0.5f;
+    mClipRect.position.y = -height * 0.5f;
+    mClipRect.size.x = width;
+    mClipRect.size.y = height;
+    Coordinate2 newSize = mClipRect.size;
+    onSetSize(oldSize, newSize);
+}
+
+bool System::update(float seconds) {
+    if (!onPreUpdate(seconds))
+        return false;
+    mMode.update(*this, nullptr, nullptr, mClipRect, seconds, true, true);
+    if (mFirstNode && !mFirstNode->iterateUpdate(*this, mMode, mClipRect, seconds))
+        return false;
+    if (mMessageManager)
+        mMessageManager->processMessages(*this);
+    if (!Pointer::update(*this, mPointer, seconds))
+        return false;
+    return onPostUpdate(seconds);
+}
+
+bool System::paint() {
+    onPrePaint();
+    if (mFirstNode) {
+        EffectPipe root;
+        mFirstNode->iteratePaint(*this, mMode, mClipRect, nullptr, root);
+    }
+    if (!Pointer::paint(*this, mPointer))
+        return false;
+    onPostPaint();
+    return true;
+}
+
+bool System::pointerMove(float x, float y) { return Pointer::move(*this, mPointer, x, y); }
+
+bool System::buttonPress(int button, int inputIndex, int repeatCount) {
+    return Pointer::buttonPress(*this, mPointer, button, inputIndex, repeatCount);
+}
+
+bool System::buttonRelease(int button, int inputIndex) {
+    return Pointer::buttonRelease(*this, mPointer, button, inputIndex);
+}
+
+bool System::unicodePress(int character, int inputIndex, int repeatCount) {
+    return Pointer::unicodePress(*this, mPointer, character, inputIndex, repeatCount);
+}
+
+bool System::unicodeRelease(int character, int inputIndex) {
+    return Pointer::unicodeRelease(*this, mPointer, character, inputIndex);
+}
+
+void System::postMessage(int type, int inputIndex, float value, float repeatCount, float extra) {
+    if (mMessageManager)
+        mMessageManager->postMessage(*this, Message(type, inputIndex, value, repeatCount, extra));
+}
+
+bool System::onRegister(System& system, Stream& stream) {
+    return Object::onRegister(system, stream) && stream.streamInt(mLockCount, "Lock count") &&
+           stream.streamTyped(system, mPointer, "Pointer", Pointer::absoluteClass()) &&
+           stream.streamNode(system, mFirstNode, "Start node", nullptr);
 }
 
 void System::deleteIStream(IStream* stream) {
@@ -45,38 +141,18 @@ void System::deleteOStream(OStream* stream) {
         stream->kill();
 }
 
-void System::printf(const char* format, ...) {
-    OStream* out = infoOStream();
-    if (!out)
-        return;
-    char text[1024];
-    va_list args;
-    va_start(args, format);
-    const int n = std::vsnprintf(text, sizeof text, format, args);
-    va_end(args);
-    if (n > 0)
-        out->writeBuffer(text, n < static_cast<int>(sizeof text) ? n : static_cast<int>(sizeof text) - 1);
+void System::deleteCaches() {
+    deleteIStream(mCacheIn);
+    deleteOStream(mCacheOut);
+    mCacheIn = nullptr;
+    mCacheOut = nullptr;
 }
 
-Object* System::registerObject(Object* object, const char* path) {
-    if (!object) {
-        printf("Vyne: Error: Cannot register null pointers\r\n");
-        return nullptr;
+void System::showStartNode() {
+    for (int type : {EVENT_PRE_WAIT_SHOW, EVENT_PRE_SHOW, EVENT_POST_SHOW}) {
+        EventIterator show(0, EventData(type));
+        show.iterate(*this, mFirstNode, mClipRect, mMode);
     }
-    if (!object->name()) {
-        printf("Vyne: Error: Cannot register objects without name\r\n");
-        return nullptr;
-    }
-    if (!object->onCreate(*this)) {
-        printf("Vyne: Error: register onCreate returned false (%s %s)\r\n", object->name(), path ? path : "");
-        return nullptr;
-    }
-    if (!mNameTree || !mNameTree->addObject(*this, object, path)) {
-        printf("Vyne: Error: Adding named object to nodetree (%s %s)\r\n", object->name(), path ? path : "");
-        return nullptr;
-    }
-    object->actualClass()->increaseClassInstance();
-    return object;
 }
 
 bool System::load(const char* name, const char* cacheName) {
@@ -91,14 +167,24 @@ bool System::load(const char* name, const char* cacheName) {
     }
     Object* loaded = nullptr;
     const bool ok = Object::loadNewStream(*this, loaded, name);
-    // A loaded object without a name belongs to no one else.
-    if (loaded && !loaded->name())
+    bool shown = true;
+    Node* node = mFirstNode ? nullptr : classCast<Node>(loaded);
+    if (node && NodeGraph::hasCycle(node)) {
+        // Named nodes can refer back along their own chain; the passes over such a graph would never end.
+        printf("Vyne: Error: Loading: the nodes of '%s' lead back to themselves\r\n", name);
+        node = nullptr;
+        shown = false;
+    }
+    if (node) {
+        mFirstNode = node;
+        showStartNode();
+    } else if (loaded && !loaded->name()) {
+        // A loaded object without a name belongs to no one else.
         Object::clear(*this, loaded);
-    deleteIStream(mCacheIn);
-    deleteOStream(mCacheOut);
-    mCacheIn = nullptr;
-    mCacheOut = nullptr;
-    return ok;
+    }
+    const bool updated = update(0.0f);
+    deleteCaches();
+    return ok && shown && updated;
 }
 
 IStream* System::createObjectIStream(const char* name) {
@@ -109,58 +195,6 @@ IStream* System::createObjectIStream(const char* name) {
     if (mCacheIn)
         return new CachedIStream(mCacheIn);
     return createIStream(name);
-}
-
-bool System::isNameableObject(Object* object) {
-    if (!object)
-        return false;
-    return object->name() || object->setName(nullptr);
-}
-
-Object* System::findNamedObject(const char* path) {
-    return mNameTree ? mNameTree->findObjectHierarchical(*this, path) : nullptr;
-}
-
-bool System::removeNamedObject(Object* object) { return mNameTree && mNameTree->removeObject(*this, object); }
-
-bool System::copyObjectFullName(Object* object, char* buffer, int size) {
-    if (!mNameTree) {
-        if (buffer && size > 0)
-            buffer[0] = 0;
-        return false;
-    }
-    return mNameTree->copyObjectFullName(object, buffer, size);
-}
-
-bool System::saveNamedObjects() { return !mNameTree || !mNameTree->childLink() || mNameTree->save(*this); }
-
-bool System::setObjectName(Object* object, const char* path) {
-    if (!isNameableObject(object) || !mNameTree)
-        return false;
-    if (!path)
-        return object->name() == nullptr;
-    const char* slash = std::strrchr(path, '/');
-    const char* backslash = std::strrchr(path, '\\');
-    const char* separator = slash > backslash ? slash : backslash;
-    const char* name = separator ? separator + 1 : path;
-    char directoryPath[256] = "";
-    if (separator) {
-        const std::size_t length = static_cast<std::size_t>(separator - path);
-        if (length > 255)
-            return false;
-        std::memcpy(directoryPath, path, length);
-        directoryPath[length] = 0;
-    }
-    NameLink* directory = directoryPath[0] ? mNameTree->addDirectory(*this, directoryPath) : mNameTree;
-    if (!directory)
-        return false;
-    if (NameLink* existing = directory->findLink(name))
-        return existing->object() == object;
-    if (object->name())
-        removeNamedObject(object);
-    if (!object->setName(name))
-        return false;
-    return directory->addObject(*this, object, nullptr);
 }
 
 void registerSystemClasses() { System::absoluteClass(); }

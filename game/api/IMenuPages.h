@@ -33,6 +33,10 @@ public:
     // The sound options' volume, 0 to 100, and their quality (1 22050 Hz, 2 44100 Hz, else 11025 Hz).
     virtual int getSoundVolume() { return 100; }
     virtual int getSoundQuality() { return 0; }
+    // The sound options' "Hardware" switch (voices in hardware) and "SoundDetail" (1, 2 or 3: which
+    // component of the voice reservations the pool uses).
+    virtual bool getSoundHardware() { return false; }
+    virtual int getSoundDetail() { return 1; }
     // The controls page gives the mouse to the menu.
     virtual void setMenuMouse() {}
     // Whether the sound options page picks its own voice language, and that language ("Japanese", "German"

@@ -59,15 +59,15 @@ public:
     // Milliseconds of sound each voice's buffer holds; taken only once initialised (the voices are emptied
     // and rebuilt then), lost before.
     void setSoundBufferCacheSize(int milliseconds);
-    int getSoundBufferCacheSize() const { return mSoundBufferCacheSize; }
+    int getSoundBufferCacheSize() const override { return mSoundBufferCacheSize; }
     // Voices set aside per sound-detail level, and the software share per band of voice counts; stored at any
     // time, the voices emptied and rebuilt.
     void setReserve2dMonoChans(const quor::tal2::Vec3& counts);
-    const quor::tal2::Vec3& getReserve2dMonoChans() const { return mReserve2dMonoChans; }
+    quor::tal2::Vec3 getReserve2dMonoChans() const override { return mReserve2dMonoChans; }
     void setReserve2dStereoChans(const quor::tal2::Vec3& counts);
-    const quor::tal2::Vec3& getReserve2dStereoChans() const { return mReserve2dStereoChans; }
+    quor::tal2::Vec3 getReserve2dStereoChans() const override { return mReserve2dStereoChans; }
     void setRelaxHwReservations(const quor::tal2::Vec3& factors);
-    const quor::tal2::Vec3& getRelaxHwReservations() const { return mRelaxHwReservations; }
+    quor::tal2::Vec3 getRelaxHwReservations() const override { return mRelaxHwReservations; }
     // The cap on the device's hardware 3D voices; a negative limit is ignored.
     void setHardwareVoiceLimit(int limit) {
         if (limit >= 0)

@@ -10,6 +10,7 @@
 #include "platform/mac/Preferences.h"
 #include "platform/mac/client/TARVOS.h"
 #include "platform/mac/dx8/Direct3DMac.h"
+#include "sound/engine/SoundEngine.h"
 #include "sound/tarn/pc/SoundOutput.h"
 
 #include <cstdlib>
@@ -39,6 +40,7 @@ int main(int argc, char** argv) {
     TARVOS::InstallQuitSignalHandler();
 
     quor::tarn::pc::installSoundOutput();
+    quor::gw::installSoundEngine();
     tarvos::game::GameShell shell;
     quor::gw::shell = &shell;
     // The renderer makes its Direct3D object through the slot: the emulation over OpenGL.

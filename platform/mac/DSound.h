@@ -105,6 +105,9 @@ inline constexpr DWORD DSBCAPS_CTRL3D = 0x10;
 inline constexpr DWORD DSBCAPS_CTRLFREQUENCY = 0x20;
 inline constexpr DWORD DSBCAPS_CTRLPAN = 0x40;
 inline constexpr DWORD DSBCAPS_CTRLVOLUME = 0x80;
+inline constexpr DWORD DSBCAPS_LOCHARDWARE = 0x4;
+inline constexpr DWORD DSBCAPS_LOCSOFTWARE = 0x8;
+inline constexpr DWORD DSBCAPS_MUTE3DATMAXDISTANCE = 0x20000;
 
 inline constexpr DWORD DSBPLAY_LOOPING = 0x1;
 inline constexpr DWORD DSBSTATUS_PLAYING = 0x1;
@@ -134,6 +137,8 @@ extern const GUID IID_IDirectSoundBuffer;
 extern const GUID IID_IDirectSoundBuffer8;
 extern const GUID IID_IDirectSound3DBuffer;
 extern const GUID IID_IDirectSound3DListener;
+// The 3D algorithm of a voice buffer that plain panning and attenuation serve.
+extern const GUID DS3DALG_NO_VIRTUALIZATION;
 
 // The reference calls every DirectSound interface starts with.
 class IDirectSoundUnknown {

@@ -62,6 +62,7 @@ enum BlockFormat : unsigned int {
     BF_DYNAMIC = 2,
     BF_SEMISTATIC = 4,
     BF_NATIVE_SYSTEM_MEMORY = 8,
+    BF_VERTEX_SHADER = 0x10,
     BF_SYSTEM_MEMORY_ONLY = 0x20,
 };
 
@@ -85,6 +86,10 @@ public:
     // Lock, copy size bytes (0: the whole block), unlock.
     virtual bool update(const void* source, unsigned int offset, unsigned int size) = 0;
     virtual unsigned int getVertexFormat() = 0;
+    virtual unsigned int getBlockFormat() = 0;
+    // Bytes per vertex, and of the whole block.
+    virtual unsigned int getVertexStride() = 0;
+    virtual unsigned int getSizeBytes() = 0;
     virtual unsigned int getNumVertices() = 0;
 
 protected:
@@ -99,6 +104,12 @@ public:
     virtual bool unlock() = 0;
     virtual bool update(const void* source, unsigned int offset, unsigned int size) = 0;
     virtual unsigned int getNumIndices() = 0;
+    virtual unsigned int getSizeBytes() = 0;
+    // 2 or 4 bytes.
+    virtual unsigned int getIndexStride() = 0;
+    virtual unsigned int getBlockFormat() = 0;
+    // 0 for 16-bit indexes, 1 for 32-bit.
+    virtual unsigned int getIndexFormat() = 0;
 
 protected:
     ~IIndexBlock() = default;

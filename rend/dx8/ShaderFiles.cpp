@@ -8,6 +8,7 @@
 #include "platform/mac/D3D8.h"
 #include "platform/mac/PSL.h"
 #include "rend/dx8/BuiltInPrograms.h"
+#include "rend/states/RendererCalls.h"
 
 #include <cstring>
 

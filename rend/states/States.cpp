@@ -5,10 +5,10 @@
 #include "core/Debug.h"
 #include "platform/mac/D3D8.h"
 #include "rend/api/IBinkTexture.h"
-#include "rend/api/IDX8TextureImpl.h"
 #include "rend/api/IGPUShader.h"
 #include "rend/api/IRenderer.h"
 #include "rend/api/ITexture2D.h"
+#include "rend/dx8/DX8TextureImpl.h"
 #include "rend/states/RendererCalls.h"
 #include "rend/states/StackRenderStates.h"
 
@@ -211,8 +211,10 @@ void States::setVertexShaderConstant(unsigned int reg, const void* data, unsigne
 IDirect3DBaseTexture8* getNativeTexture(ITexture* texture) {
     if (!texture)
         return nullptr;
-    if (auto* device = static_cast<IDX8TextureImpl*>(texture->queryInterface(IID_IDX8TextureImpl)))
-        return *device->getDX8TexturePtrAddress();
+    if (auto* device = static_cast<IDX8TextureImpl*>(texture->queryInterface(IID_IDX8TextureImpl))) {
+        IDirect3DBaseTexture8* const* native = device->getDX8TexturePtrAddress();
+        return native ? *native : nullptr;
+    }
     if (auto* proxy = static_cast<ITextureProxy*>(texture->queryInterface(IID_ITextureProxy)))
         return getNativeTexture(proxy->getRealTexture());
     return nullptr;

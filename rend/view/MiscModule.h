@@ -1,7 +1,7 @@
 #pragma once
 // The renderer's module of small classes: the camera view (CID_RenderView), which both programs make views
-// of, the server for its bots' players too; the renderer's memory index and vertex blocks join it with the
-// renderer.
+// of, the server for its bots' players too, and the memory index and vertex blocks (CID_MemIndexBlock,
+// CID_MemVertexBlock), which need no renderer.
 #include "core/ModuleBase.h"
 
 namespace quor::tal2::rend {

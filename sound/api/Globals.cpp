@@ -13,6 +13,7 @@ ISoundEngine* soundEngine = nullptr;
 ISoundManager* soundManager = nullptr;
 IVoiceManager* voiceManager = nullptr;
 ISoundPatchManager* soundPatchManager = nullptr;
+float ITone::m_globalVolume = 1.0f;
 float ITone::m_pitchChangeTime = 0.0f;
 
 }  // namespace quor::gw

@@ -1,14 +1,32 @@
 #pragma once
-// One device channel of the voice pool: a looping device buffer of fixed size into which the sample buffer
-// of the tone it plays streams. The pool fills these fields when it makes the voice and gives it to a tone.
+// One device channel of the voice pool: a looping device buffer of fixed size and kind (3D, 2D mono, 2D
+// stereo) that plays all the time, silent while free, into which the sample buffer of the tone it plays
+// streams.
 class IDirectSoundBuffer8;
 
 namespace quor::gw {
 
 class ITone;
+struct VoiceOptions;
+
+// The kind asked of a voice; 8 (forced to software) goes with 2 or 4.
+enum VoiceAllocator : unsigned int { Voice3d = 1, Voice2dMono = 2, Voice2dStereo = 4, VoiceSoftware = 8 };
 
 class Voice {
 public:
+    // An empty record (a test's hand-made voice).
+    Voice() = default;
+    // Makes and clears the device buffer on the driver's device; without one (refused, or a size of 0 or
+    // less) the voice is unusable.
+    Voice(unsigned int kind, const VoiceOptions& options);
+    // Stops and releases the device buffer.
+    ~Voice();
+    Voice(const Voice&) = delete;
+    Voice& operator=(const Voice&) = delete;
+
+    // The device buffer at its lowest volume.
+    void silence();
+
     // The tone playing on the voice, not owned; null while free.
     ITone* m_tone = nullptr;
     // The tone's buffer loops; read when its sample buffer starts on this voice.
@@ -20,6 +38,8 @@ public:
     // Owned; null when the device refused it.
     IDirectSoundBuffer8* m_dsBuffer = nullptr;
     unsigned int m_bufferBytes = 0;
+    // Its place in the pool: the order free and queued voices are kept in.
+    unsigned int m_index = 0;
 };
 
 }  // namespace quor::gw

@@ -90,5 +90,16 @@ TEST(MathScalar, TruncationTowardZeroIsHeldInsideTheTargetsRange) {
     }
 }
 
+TEST(MathScalar, RoundingGoesHalfAwayFromZeroInsideTheIntRange) {
+    const float inf = std::numeric_limits<float>::infinity(), nan = std::numeric_limits<float>::quiet_NaN();
+    const struct {
+        float x;
+        int rounded;
+    } cases[] = {{2.5f, 3}, {-2.5f, -3}, {-0.4f, 0}, {0.49f, 0}, {-1.5f, -2}, {nan, 0}, {inf, 2147483647},
+        {-inf, -2147483647 - 1}, {1e10f, 2147483647}, {-1e10f, -2147483647 - 1}};
+    for (const auto& c : cases)
+        EXPECT_EQ(roundToInt(c.x), c.rounded) << c.x;
+}
+
 }  // namespace
 }  // namespace quor::tal2

@@ -210,7 +210,7 @@ public:
     std::vector<std::uint32_t> ids;
 };
 
-// The sound setup: the area object it would draw.
+// The sound setup: the area object it would draw and the voice pool's sizes.
 class FakeSoundSetup : public quor::gw::ISoundSetup {
 public:
     virtual ~FakeSoundSetup();
@@ -220,8 +220,14 @@ public:
     void setSoundUpdateFrequency(float frequency) override { updateFrequency = frequency; }
     float getSoundUpdateFrequency() override { return updateFrequency; }
     int getSoundHardwareVoiceLimit() override { return hardwareVoiceLimit; }
+    int getSoundBufferCacheSize() const override { return bufferCacheSize; }
+    quor::tal2::Vec3 getReserve2dMonoChans() const override { return reserveMono; }
+    quor::tal2::Vec3 getReserve2dStereoChans() const override { return reserveStereo; }
+    quor::tal2::Vec3 getRelaxHwReservations() const override { return relax; }
     quor::tal2::world::IAreaObject* areaObject = nullptr;
     int hardwareVoiceLimit = 32;
+    int bufferCacheSize = 0;  // milliseconds
+    quor::tal2::Vec3 reserveMono, reserveStereo, relax;
     float streamUpdateFrequency = 0.0f;
     float updateFrequency = 15.0f;
 };

@@ -92,7 +92,7 @@ HRESULT FakeSoundBuffer::Lock(DWORD offset, DWORD bytes, void** first, DWORD* fi
 
 HRESULT FakeSoundBuffer::Play(DWORD, DWORD, DWORD flags) {
     note("Play " + std::to_string(flags));
-    return DS_OK;
+    return ++plays == refusePlayAt ? DSERR_INVALIDPARAM : DS_OK;
 }
 
 HRESULT FakeSoundBuffer::SetCurrentPosition(DWORD value) {
@@ -247,6 +247,8 @@ HRESULT FakeDirectSound::CreateSoundBuffer(const DSBUFFERDESC* description, IDir
     auto* buffer = new FakeSoundBuffer(log, primary ? 0 : description->dwBufferBytes, primary);
     if (description->lpwfxFormat)
         buffer->format = *description->lpwfxFormat;
+    buffer->flags = description->dwFlags;
+    buffer->algorithm = description->guid3DAlgorithm;
     *out = buffer;
     return DS_OK;
 }

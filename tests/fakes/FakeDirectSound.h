@@ -94,8 +94,14 @@ public:
     D3DVALUE minDistance = 1, maxDistance = 1e9f;
     DWORD coneInside = 360, coneOutside = 360;
     LONG coneOutsideVolume = 0;
+    // What the buffer was made with.
+    DWORD flags = 0;
+    GUID algorithm{};
     // Live buffers of all devices.
     static inline int alive = 0;
+    // Play calls of all buffers; the one numbered refusePlayAt (from 1; 0 none) is refused.
+    static inline int plays = 0;
+    static inline int refusePlayAt = 0;
     // Off: nothing is logged (a benchmark's many calls).
     bool recording = true;
 

@@ -295,6 +295,8 @@ public:
     void applySoundOptions() override { log.push_back("pages.applySoundOptions"); }
     int getSoundVolume() override { return soundVolume; }
     int getSoundQuality() override { return soundQuality; }
+    bool getSoundHardware() override { return soundHardware; }
+    int getSoundDetail() override { return soundDetail; }
     void setMenuMouse() override { log.push_back("pages.setMenuMouse"); }
     bool getUseDefaultLanguage() override { return ownVoiceLanguage; }
     std::string getDefaultLanguage() override { return "German"; }
@@ -325,6 +327,8 @@ public:
     bool toolTip = false;
     int soundVolume = 80;
     int soundQuality = 2;
+    bool soundHardware = false;
+    int soundDetail = 1;
     bool ownVoiceLanguage = false;
     std::string playerName = "Pat";
     int percentageOfBots = 60;

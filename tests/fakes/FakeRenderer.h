@@ -78,6 +78,9 @@ public:
         return true;
     }
     unsigned int getVertexFormat() override { return format; }
+    unsigned int getBlockFormat() override { return blockFormat; }
+    unsigned int getVertexStride() override { return quor::tal2::rend::getVertexStride(format); }
+    unsigned int getSizeBytes() override { return static_cast<unsigned int>(bytes.size()); }
     unsigned int getNumVertices() override { return count; }
     // Word w of vertex v.
     float word(unsigned int v, unsigned int w) const {
@@ -99,6 +102,10 @@ public:
         return true;
     }
     unsigned int getNumIndices() override { return count; }
+    unsigned int getSizeBytes() override { return static_cast<unsigned int>(bytes.size()); }
+    unsigned int getIndexStride() override { return 2; }
+    unsigned int getBlockFormat() override { return blockFormat; }
+    unsigned int getIndexFormat() override { return quor::tal2::rend::IndexFormat16; }
     std::vector<std::uint16_t> indexes() const {
         std::vector<std::uint16_t> values(count);
         if (count)

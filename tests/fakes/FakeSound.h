@@ -146,6 +146,35 @@ public:
         log.push_back("tone.load " + name + " " + std::to_string(first) + " " + std::to_string(second));
         return true;
     }
+    // The rest of a tone does nothing here.
+    void setVolume(float) override {}
+    void setRandomStartPitch(float, float) override {}
+    void setPitchEffect(quor::gw::ISoundEffect*) override {}
+    void setFrequency(unsigned int) override {}
+    unsigned int getFrequency() override { return 0; }
+    bool isPlaying() override { return false; }
+    void setStopFlag(quor::gw::StopFlag::Type) override {}
+    void setPan(float) override {}
+    float getPan() override { return 0.0f; }
+    void setPosition(const quor::tal2::Vec3&) override {}
+    quor::tal2::Vec3 getPosition() override { return {}; }
+    void setVelocity(quor::tal2::Vec3&) override {}
+    void setMinDistance(float) override {}
+    float getMinDistance() override { return 0.0f; }
+    void setMaxDistance(float) override {}
+    float getMaxDistance() override { return 0.0f; }
+    void setPriority(int) override {}
+    int getPriority() override { return 0; }
+    void setVoiceManagement(unsigned int) override {}
+    void setVoiceAllocation(unsigned int) override {}
+    bool play(quor::gw::Voice*) override { return false; }
+    bool stop() override { return false; }
+    void update(float) override {}
+    bool is3D() override { return false; }
+    bool hasStereo() override { return false; }
+    void setListenerDistance(float) override {}
+    float getListenerDistance() override { return 0.0f; }
+
     std::vector<std::string>& log;
 };
 

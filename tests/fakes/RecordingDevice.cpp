@@ -239,17 +239,6 @@ HRESULT RecordingDevice::SetVertexShaderConstant(DWORD reg, const void* data, DW
     return D3D_OK;
 }
 
-HRESULT RecordingDevice::CreateTexture(UINT width, UINT height, UINT, DWORD, D3DFORMAT format, D3DPOOL,
-    IDirect3DTexture8** texture) {
-    if (!texture)
-        return D3DERR_INVALIDCALL;
-    auto* made = new RecordingTexture("", width, height, recordingTexelBytes(format));
-    made->format = format;
-    made->owner = this;
-    *texture = made;
-    return D3D_OK;
-}
-
 HRESULT RecordingDevice::CreateVertexBuffer(UINT length, DWORD usage, DWORD format, D3DPOOL pool,
     IDirect3DVertexBuffer8** buffer) {
     return makeBuffer<RecordingBuffer>(length, usage, format, pool, buffer);
@@ -317,7 +306,7 @@ std::array<float, 4> RecordingDevice::constant(DWORD reg) const {
 IDirect3DTexture8* RecordingDevice::namedTexture(const std::string& name) {
     RecordingTexture*& texture = mNamed[name];
     if (!texture)
-        texture = new RecordingTexture(name, 1, 1, 4);
+        texture = new RecordingTexture(name, 1, 1, D3DFMT_A8R8G8B8);
     return texture;
 }
 

@@ -156,6 +156,8 @@ public:
     std::vector<std::string> log(const std::string& prefix = "") const;
     void clearLog() { mLog.clear(); }
 
+    // Texture creation of every kind fails while set.
+    bool refuseTextures = false;
     D3DMATERIAL8 material{};
     // Lights by index ("SetLight 0 3" logs the type), and whether each is on ("LightEnable 0 1"). As on the
     // emulated device: 192 lights, a light never set is refused, and at most 8 are on at once.

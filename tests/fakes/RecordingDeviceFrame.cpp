@@ -168,24 +168,6 @@ void RecordingDevice::SetGammaRamp(DWORD flags, const D3DGAMMARAMP* ramp) {
 }
 void RecordingDevice::GetGammaRamp(D3DGAMMARAMP* ramp) { copyOut(gammaRamp, ramp); }
 
-HRESULT RecordingDevice::CreateVolumeTexture(UINT width, UINT height, UINT depth, UINT, DWORD, D3DFORMAT format,
-    D3DPOOL, IDirect3DVolumeTexture8** texture) {
-    if (!texture)
-        return D3DERR_INVALIDCALL;
-    auto* made = new RecordingVolumeTexture(width, height, depth, format);
-    made->owner = this;
-    *texture = made;
-    return D3D_OK;
-}
-HRESULT RecordingDevice::CreateCubeTexture(UINT edgeLength, UINT, DWORD, D3DFORMAT format, D3DPOOL,
-    IDirect3DCubeTexture8** texture) {
-    if (!texture)
-        return D3DERR_INVALIDCALL;
-    auto* made = new RecordingCubeTexture(edgeLength, format);
-    made->owner = this;
-    *texture = made;
-    return D3D_OK;
-}
 HRESULT RecordingDevice::CreateRenderTarget(UINT width, UINT height, D3DFORMAT format, D3DMULTISAMPLE_TYPE, BOOL,
     IDirect3DSurface8** surface) {
     return makeSurface(width, height, format, D3DUSAGE_RENDERTARGET, surface);
@@ -199,10 +181,6 @@ HRESULT RecordingDevice::CreateImageSurface(UINT width, UINT height, D3DFORMAT f
 }
 HRESULT RecordingDevice::CopyRects(IDirect3DSurface8*, const RECT*, UINT count, IDirect3DSurface8*, const POINT*) {
     note("CopyRects", count);
-    return D3D_OK;
-}
-HRESULT RecordingDevice::UpdateTexture(IDirect3DBaseTexture8*, IDirect3DBaseTexture8*) {
-    note("UpdateTexture");
     return D3D_OK;
 }
 HRESULT RecordingDevice::GetFrontBuffer(IDirect3DSurface8* destination) {
@@ -277,27 +255,34 @@ HRESULT RecordingDevice::EndStateBlock(DWORD* token) {
     if (!recordingBlock || !token)
         return D3DERR_INVALIDCALL;
     recordingBlock = false;
-    *token = nextHandle();
+    // 0 is none, 1 and 2 the presets, as on the emulated device.
+    do
+        *token = nextHandle();
+    while (*token < 3);
     stateBlocks[*token] = D3DSBT_ALL;
     note("EndStateBlock", *token);
     return D3D_OK;
 }
 HRESULT RecordingDevice::ApplyStateBlock(DWORD token) {
     note("ApplyStateBlock", token);
-    return stateBlocks.count(token) ? D3D_OK : D3DERR_INVALIDCALL;
+    return token <= 2 || stateBlocks.count(token) ? D3D_OK : D3DERR_INVALIDCALL;
 }
 HRESULT RecordingDevice::CaptureStateBlock(DWORD token) {
     note("CaptureStateBlock", token);
-    return stateBlocks.count(token) ? D3D_OK : D3DERR_INVALIDCALL;
+    return token <= 2 || stateBlocks.count(token) ? D3D_OK : D3DERR_INVALIDCALL;
 }
 HRESULT RecordingDevice::DeleteStateBlock(DWORD token) {
     note("DeleteStateBlock", token);
+    // The presets stay.
+    if (token <= 2)
+        return D3D_OK;
     return stateBlocks.erase(token) ? D3D_OK : D3DERR_INVALIDCALL;
 }
 HRESULT RecordingDevice::CreateStateBlock(D3DSTATEBLOCKTYPE type, DWORD* token) {
-    if (!token)
+    // Only the presets: vertex state 1, pixel state 2.
+    if (!token || (type != D3DSBT_VERTEXSTATE && type != D3DSBT_PIXELSTATE))
         return D3DERR_INVALIDCALL;
-    *token = nextHandle();
+    *token = type == D3DSBT_VERTEXSTATE ? 1 : 2;
     stateBlocks[*token] = type;
     note("CreateStateBlock", DWORD(type), *token);
     return D3D_OK;

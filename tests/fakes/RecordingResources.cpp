@@ -101,8 +101,13 @@ HRESULT RecordingIndexBuffer::GetDesc(D3DINDEXBUFFER_DESC* desc) {
 }
 RecordingIndexBuffer::~RecordingIndexBuffer() = default;
 
+// As on the emulated device, a depth-stencil surface holds four bytes a texel whatever its format.
+static UINT surfaceTexelBytes(D3DFORMAT format, DWORD usage) {
+    return usage == D3DUSAGE_DEPTHSTENCIL ? 4 : recordingTexelBytes(format);
+}
+
 RecordingSurface::RecordingSurface(UINT width, UINT height, D3DFORMAT format, DWORD usage)
-    : RecordingCounted(std::size_t(width) * height * recordingTexelBytes(format)),
+    : RecordingCounted(std::size_t(width) * height * surfaceTexelBytes(format, usage)),
       desc(surfaceDesc(format, D3DRTYPE_SURFACE, usage, width, height)) {}
 RecordingSurface::~RecordingSurface() = default;
 
@@ -118,11 +123,12 @@ HRESULT RecordingSurface::GetDesc(D3DSURFACE_DESC* out) {
     *out = desc;
     return D3D_OK;
 }
-HRESULT RecordingSurface::LockRect(D3DLOCKED_RECT* lockedRect, const RECT* rect, DWORD) {
+HRESULT RecordingSurface::LockRect(D3DLOCKED_RECT* lockedRect, const RECT* rect, DWORD flags) {
     if (locked)
         return D3DERR_INVALIDCALL;
+    lastLockFlags = flags;
     const HRESULT result =
-        lockPlane(bytes.data(), desc.Width, desc.Height, recordingTexelBytes(desc.Format), lockedRect, rect);
+        lockPlane(bytes.data(), desc.Width, desc.Height, surfaceTexelBytes(desc.Format, desc.Usage), lockedRect, rect);
     locked = result == D3D_OK;
     return result;
 }
@@ -131,51 +137,47 @@ HRESULT RecordingSurface::UnlockRect() {
     return D3D_OK;
 }
 
-RecordingTexture::RecordingTexture(std::string name, UINT width, UINT height, UINT bytesPerTexel)
-    : RecordingTextureBase(std::size_t(width) * height * bytesPerTexel), name(std::move(name)), width(width),
-      height(height), bytesPerTexel(bytesPerTexel) {}
+RecordingTexture::RecordingTexture(std::string name, UINT width, UINT height, D3DFORMAT format, UINT levelCount)
+    : RecordingTextureBase(0), name(std::move(name)), width(width), height(height), format(format) {
+    levels = recordingChain(format, width, height, 1, levelCount, 1);
+}
 RecordingTexture::~RecordingTexture() = default;
 
 HRESULT RecordingTexture::GetLevelDesc(UINT level, D3DSURFACE_DESC* desc) {
-    if (level != 0 || !desc)
+    if (level >= levels.size() || !desc)
         return D3DERR_INVALIDCALL;
-    *desc = surfaceDesc(format, D3DRTYPE_SURFACE, 0, width, height);
-    desc->Size = UINT(bytes.size());
+    *desc = surfaceDesc(format, D3DRTYPE_SURFACE, usage, levels[level].width, levels[level].height);
+    desc->Size = UINT(levels[level].bytes.size());
     return D3D_OK;
 }
 HRESULT RecordingTexture::GetSurfaceLevel(UINT level, IDirect3DSurface8** surface) {
     if (surface)
         *surface = nullptr;
-    if (level != 0 || !surface)
+    if (level >= levels.size() || !surface)
         return D3DERR_INVALIDCALL;
     // As the emulation's: a surface that tells the level's description, one reference for the caller.
-    *surface = new RecordingSurface(width, height, format, 0);
+    *surface = new RecordingSurface(levels[level].width, levels[level].height, format, usage);
     return D3D_OK;
 }
-HRESULT RecordingTexture::LockRect(UINT level, D3DLOCKED_RECT* lockedRect, const RECT* rect, DWORD) {
-    if (level != 0 || locked)
-        return D3DERR_INVALIDCALL;
-    const HRESULT result = lockPlane(bytes.data(), width, height, bytesPerTexel, lockedRect, rect);
-    locked = result == D3D_OK;
-    return result;
+HRESULT RecordingTexture::LockRect(UINT level, D3DLOCKED_RECT* lockedRect, const RECT* rect, DWORD flags) {
+    return lockRecordingLevel(levels, format, level, 0, lockedRect, rect, flags);
 }
-HRESULT RecordingTexture::UnlockRect(UINT) {
-    locked = false;
-    return D3D_OK;
-}
+HRESULT RecordingTexture::UnlockRect(UINT level) { return unlockRecordingLevel(levels, level, 0); }
 HRESULT RecordingTexture::AddDirtyRect(const RECT* rect) {
     dirtyRects.push_back(rect ? *rect : RECT{0, 0, LONG(width), LONG(height)});
     return D3D_OK;
 }
 
-RecordingCubeTexture::RecordingCubeTexture(UINT edge, D3DFORMAT format)
-    : RecordingTextureBase(std::size_t(6) * edge * edge * recordingTexelBytes(format)), edge(edge), format(format) {}
+RecordingCubeTexture::RecordingCubeTexture(UINT edge, D3DFORMAT format, UINT levelCount)
+    : RecordingTextureBase(0), edge(edge), format(format) {
+    levels = recordingChain(format, edge, edge, 1, levelCount, 6);
+}
 RecordingCubeTexture::~RecordingCubeTexture() = default;
 
 HRESULT RecordingCubeTexture::GetLevelDesc(UINT level, D3DSURFACE_DESC* desc) {
-    if (level != 0 || !desc)
+    if (level >= levels.size() || !desc)
         return D3DERR_INVALIDCALL;
-    *desc = surfaceDesc(format, D3DRTYPE_SURFACE, 0, edge, edge);
+    *desc = surfaceDesc(format, D3DRTYPE_SURFACE, usage, levels[level].width, levels[level].height);
     return D3D_OK;
 }
 HRESULT RecordingCubeTexture::GetCubeMapSurface(D3DCUBEMAP_FACES, UINT, IDirect3DSurface8** surface) {
@@ -184,32 +186,25 @@ HRESULT RecordingCubeTexture::GetCubeMapSurface(D3DCUBEMAP_FACES, UINT, IDirect3
     return D3DERR_NOTAVAILABLE;
 }
 HRESULT RecordingCubeTexture::LockRect(D3DCUBEMAP_FACES face, UINT level, D3DLOCKED_RECT* lockedRect, const RECT* rect,
-    DWORD) {
-    if (face > D3DCUBEMAP_FACE_NEGATIVE_Z || level != 0 || faceLocked[face])
-        return D3DERR_INVALIDCALL;
-    const std::size_t faceBytes = std::size_t(edge) * edge * recordingTexelBytes(format);
-    const HRESULT result =
-        lockPlane(bytes.data() + face * faceBytes, edge, edge, recordingTexelBytes(format), lockedRect, rect);
-    faceLocked[face] = result == D3D_OK;
-    return result;
+    DWORD flags) {
+    return lockRecordingLevel(levels, format, level, UINT(face), lockedRect, rect, flags);
 }
-HRESULT RecordingCubeTexture::UnlockRect(D3DCUBEMAP_FACES face, UINT) {
-    if (face > D3DCUBEMAP_FACE_NEGATIVE_Z)
-        return D3DERR_INVALIDCALL;
-    faceLocked[face] = false;
-    return D3D_OK;
+HRESULT RecordingCubeTexture::UnlockRect(D3DCUBEMAP_FACES face, UINT level) {
+    return unlockRecordingLevel(levels, level, UINT(face));
 }
 HRESULT RecordingCubeTexture::AddDirtyRect(D3DCUBEMAP_FACES, const RECT*) { return D3D_OK; }
 
-RecordingVolumeTexture::RecordingVolumeTexture(UINT width, UINT height, UINT depth, D3DFORMAT format)
-    : RecordingTextureBase(std::size_t(width) * height * depth * recordingTexelBytes(format)), width(width),
-      height(height), depth(depth), format(format) {}
+RecordingVolumeTexture::RecordingVolumeTexture(UINT width, UINT height, UINT depth, D3DFORMAT format, UINT levelCount)
+    : RecordingTextureBase(0), width(width), height(height), depth(depth), format(format) {
+    levels = recordingChain(format, width, height, depth, levelCount, 1);
+}
 RecordingVolumeTexture::~RecordingVolumeTexture() = default;
 
 HRESULT RecordingVolumeTexture::GetLevelDesc(UINT level, D3DVOLUME_DESC* desc) {
-    if (level != 0 || !desc)
+    if (level >= levels.size() || !desc)
         return D3DERR_INVALIDCALL;
-    *desc = {format, D3DRTYPE_VOLUME, 0, D3DPOOL_DEFAULT, UINT(bytes.size()), width, height, depth};
+    const RecordingLevel& l = levels[level];
+    *desc = {format, D3DRTYPE_VOLUME, usage, pool, UINT(l.bytes.size()), l.width, l.height, l.depth};
     return D3D_OK;
 }
 HRESULT RecordingVolumeTexture::GetVolumeLevel(UINT, IDirect3DVolume8** volume) {
@@ -217,25 +212,23 @@ HRESULT RecordingVolumeTexture::GetVolumeLevel(UINT, IDirect3DVolume8** volume) 
         *volume = nullptr;
     return D3DERR_NOTAVAILABLE;
 }
-HRESULT RecordingVolumeTexture::LockBox(UINT level, D3DLOCKED_BOX* lockedBox, const D3DBOX* box, DWORD) {
-    if (level != 0 || locked || !lockedBox)
+HRESULT RecordingVolumeTexture::LockBox(UINT level, D3DLOCKED_BOX* lockedBox, const D3DBOX* box, DWORD flags) {
+    if (level >= levels.size() || levels[level].locked[0] || !lockedBox)
         return D3DERR_INVALIDCALL;
-    const D3DBOX b = box ? *box : D3DBOX{0, 0, width, height, 0, depth};
-    if (b.Left > b.Right || b.Top > b.Bottom || b.Front > b.Back || b.Right > width || b.Bottom > height ||
-        b.Back > depth)
+    RecordingLevel& l = levels[level];
+    const D3DBOX b = box ? *box : D3DBOX{0, 0, l.width, l.height, 0, l.depth};
+    if (b.Left > b.Right || b.Top > b.Bottom || b.Front > b.Back || b.Right > l.width || b.Bottom > l.height ||
+        b.Back > l.depth)
         return D3DERR_INVALIDCALL;
-    const UINT texel = recordingTexelBytes(format);
-    lockedBox->RowPitch = int(width * texel);
-    lockedBox->SlicePitch = int(width * height * texel);
-    lockedBox->pBits = bytes.data() + std::size_t(b.Front) * width * height * texel +
-                       std::size_t(b.Top) * width * texel + std::size_t(b.Left) * texel;
-    locked = true;
-    return D3D_OK;
+    D3DLOCKED_RECT plane{};
+    const RECT rect{LONG(b.Left), LONG(b.Top), LONG(b.Right), LONG(b.Bottom)};
+    const HRESULT result = lockRecordingLevel(levels, format, level, 0, &plane, &rect, flags);
+    lockedBox->RowPitch = plane.Pitch;
+    lockedBox->SlicePitch = int(l.sliceBytes());
+    lockedBox->pBits = static_cast<BYTE*>(plane.pBits) + std::size_t(b.Front) * l.sliceBytes();
+    return result;
 }
-HRESULT RecordingVolumeTexture::UnlockBox(UINT) {
-    locked = false;
-    return D3D_OK;
-}
+HRESULT RecordingVolumeTexture::UnlockBox(UINT level) { return unlockRecordingLevel(levels, level, 0); }
 HRESULT RecordingVolumeTexture::AddDirtyBox(const D3DBOX*) { return D3D_OK; }
 
 }  // namespace tarvos::test

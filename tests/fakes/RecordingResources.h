@@ -1,8 +1,10 @@
 #pragma once
 // The recording device's buffers, textures and surfaces: bytes in memory with a reference count, the format
-// and size they were made with, and what SetPrivateData left on them. Locks hand out the bytes (one level,
-// one face and one slice of depth hold them all); a second lock before the unlock is refused.
+// and size they were made with, and what SetPrivateData left on them. Locks hand out the bytes (a texture's
+// levels each hold their faces and slices, laid out as the emulated device lays them out); a second lock
+// before the unlock is refused.
 #include "platform/mac/D3D8.h"
+#include "tests/fakes/RecordingLevels.h"
 
 #include <algorithm>
 #include <map>
@@ -82,8 +84,12 @@ public:
         return old;
     }
     DWORD GetLOD() override { return lod; }
-    DWORD GetLevelCount() override { return 1; }
+    DWORD GetLevelCount() override { return DWORD(levels.size()); }
     DWORD lod = 0;
+    std::vector<RecordingLevel> levels;
+    // What the texture was made with.
+    DWORD usage = 0;
+    D3DPOOL pool = D3DPOOL_DEFAULT;
 };
 
 // A vertex or index buffer: Lock with size 0 takes from the offset to the end.
@@ -91,7 +97,8 @@ template <class Itf, D3DRESOURCETYPE kType>
 class RecordingBufferOf : public RecordingResource<Itf, kType> {
 public:
     using RecordingResource<Itf, kType>::RecordingResource;
-    HRESULT Lock(UINT offset, UINT size, BYTE** data, DWORD) override {
+    HRESULT Lock(UINT offset, UINT size, BYTE** data, DWORD flags) override {
+        ++locks;
         if (!data)
             return D3DERR_INVALIDCALL;
         const std::size_t whole = this->bytes.size();
@@ -102,6 +109,8 @@ public:
         }
         this->locked = true;
         *data = this->bytes.data() + offset;
+        lockFlags = flags;
+        lockOffset = offset;
         return D3D_OK;
     }
     HRESULT Unlock() override {
@@ -110,6 +119,10 @@ public:
     }
     DWORD usage = 0;
     D3DPOOL pool = D3DPOOL_DEFAULT;
+    // The offset and flags of the last lock, and the Lock calls so far (refused ones too).
+    UINT lockOffset = 0;
+    DWORD lockFlags = 0;
+    int locks = 0;
 };
 
 class RecordingBuffer : public RecordingBufferOf<IDirect3DVertexBuffer8, D3DRTYPE_VERTEXBUFFER> {
@@ -142,11 +155,13 @@ public:
     HRESULT LockRect(D3DLOCKED_RECT* locked, const RECT* rect, DWORD flags) override;
     HRESULT UnlockRect() override;
     D3DSURFACE_DESC desc{};
+    DWORD lastLockFlags = 0;
 };
 
 class RecordingTexture : public RecordingTextureBase<IDirect3DTexture8, D3DRTYPE_TEXTURE> {
 public:
-    RecordingTexture(std::string name, UINT width, UINT height, UINT bytesPerTexel);
+    // levels 0: the full chain.
+    RecordingTexture(std::string name, UINT width, UINT height, D3DFORMAT format, UINT levels = 1);
     ~RecordingTexture() override;
     HRESULT GetLevelDesc(UINT level, D3DSURFACE_DESC* desc) override;
     HRESULT GetSurfaceLevel(UINT level, IDirect3DSurface8** surface) override;
@@ -155,14 +170,14 @@ public:
     HRESULT AddDirtyRect(const RECT* rect) override;
 
     std::string name;
-    UINT width, height, bytesPerTexel;
-    D3DFORMAT format = D3DFMT_A8R8G8B8;
+    UINT width, height;
+    D3DFORMAT format;
     std::vector<RECT> dirtyRects;
 };
 
 class RecordingCubeTexture : public RecordingTextureBase<IDirect3DCubeTexture8, D3DRTYPE_CUBETEXTURE> {
 public:
-    RecordingCubeTexture(UINT edge, D3DFORMAT format);
+    RecordingCubeTexture(UINT edge, D3DFORMAT format, UINT levels = 1);
     ~RecordingCubeTexture() override;
     HRESULT GetLevelDesc(UINT level, D3DSURFACE_DESC* desc) override;
     HRESULT GetCubeMapSurface(D3DCUBEMAP_FACES face, UINT level, IDirect3DSurface8** surface) override;
@@ -172,12 +187,11 @@ public:
 
     UINT edge;
     D3DFORMAT format;
-    bool faceLocked[6] = {};
 };
 
 class RecordingVolumeTexture : public RecordingTextureBase<IDirect3DVolumeTexture8, D3DRTYPE_VOLUMETEXTURE> {
 public:
-    RecordingVolumeTexture(UINT width, UINT height, UINT depth, D3DFORMAT format);
+    RecordingVolumeTexture(UINT width, UINT height, UINT depth, D3DFORMAT format, UINT levels = 1);
     ~RecordingVolumeTexture() override;
     HRESULT GetLevelDesc(UINT level, D3DVOLUME_DESC* desc) override;
     HRESULT GetVolumeLevel(UINT level, IDirect3DVolume8** volume) override;

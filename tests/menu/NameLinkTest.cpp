@@ -4,7 +4,7 @@
 
 #include "menu/MenuClasses.h"
 #include "menu/NameLink.h"
-#include "tests/support/menu/MemorySystem.h"
+#include "tests/support/menu/RecordingSystem.h"
 
 namespace quor::vyne::test {
 namespace {
@@ -26,7 +26,7 @@ protected:
         system.copyObjectFullName(object, buffer, sizeof buffer);
         return buffer;
     }
-    MemorySystem system;
+    RecordingSystem system;
 };
 
 TEST_F(Names, DirectoriesComeFirstThenObjectsByName) {
@@ -37,7 +37,8 @@ TEST_F(Names, DirectoriesComeFirstThenObjectsByName) {
     std::vector<std::string> order;
     for (NameLink* l = system.nameTree()->childLink(); l; l = l->next())
         order.emplace_back(l->text());
-    EXPECT_EQ(order, (std::vector<std::string>{"z", "a", "b", "c"}));
+    // The System's own style sits in the root from init on.
+    EXPECT_EQ(order, (std::vector<std::string>{"z", "System", "a", "b", "c"}));
 }
 
 TEST_F(Names, PathsMaySeparateWithEitherSlash) {

@@ -6,7 +6,7 @@
 #include "menu/ClassIStream.h"
 #include "menu/MenuClasses.h"
 #include "tests/support/menu/FileWriter.h"
-#include "tests/support/menu/MemorySystem.h"
+#include "tests/support/menu/RecordingSystem.h"
 
 namespace quor::vyne::test {
 namespace {
@@ -40,7 +40,7 @@ protected:
         return classCast<TestPlain>(root);
     }
     void TearDown() override { Object::clear(system, root); }
-    MemorySystem system;
+    RecordingSystem system;
     Object* root = nullptr;
 };
 
@@ -105,7 +105,7 @@ TEST_F(ObjectFiles, BadRecordsAreReportedAndTheNextOneLoads) {
             "Vyne: Warning: Reading differs from saved file \"quor::vyne::test::TestPlain\""},
     };
     for (const Case& c : cases) {
-        MemorySystem fresh;
+        RecordingSystem fresh;
         FileWriter w;
         w.header({kPlain, "Nowhere::Gone"}).u16(1).u32(1);
         c.first(w);
@@ -131,7 +131,7 @@ TEST_F(ObjectFiles, DamagedRecordLengthsAndCountsAreRefused) {
     // Lengths shorter than the record's header (which would skip backwards), and past the end of the file.
     for (const Case& c :
         {Case{"shorter than its header", 6}, Case{"zero", 1}, Case{"past the end", 1000}, Case{"huge", 0xfffffff0u}}) {
-        MemorySystem fresh;
+        RecordingSystem fresh;
         FileWriter w;
         w.header({kPlain}).u16(1).u32(1);
         const std::size_t at = w.begin();
@@ -182,14 +182,14 @@ TEST_F(ObjectFiles, EachFailureIsReportedWithItsOwnLines) {
     const std::string node = "\"quor::vyne::test::TestNode\"";
     struct Case {
         const char* what;
-        std::function<bool(MemorySystem&)> run;
+        std::function<bool(RecordingSystem&)> run;
         Lines lines;
     };
     const Case cases[] = {
-        {"a missing file", [](MemorySystem& s) { return s.load("Nothing", nullptr); },
+        {"a missing file", [](RecordingSystem& s) { return s.load("Nothing", nullptr); },
             {"Vyne: Error: Unable to open istream \"Nothing\""}},
         {"the old format",
-            [](MemorySystem& s) {
+            [](RecordingSystem& s) {
                 FileWriter w;
                 w.plain("Nowhere::Gone");
                 s.files["Old"] = w.bytes;
@@ -198,7 +198,7 @@ TEST_F(ObjectFiles, EachFailureIsReportedWithItsOwnLines) {
             {"Vyne: Error: Wrong file version(Nowhere::Gone)", "Vyne: Info: Trying old format \"Old\"",
                 "Vyne: Error: Class 'Nowhere::Gone' not found"}},
         {"a root that is no object",
-            [](MemorySystem& s) {
+            [](RecordingSystem& s) {
                 FileWriter w;
                 w.header({"quor::vyne::IStream"}).u16(1);
                 s.files["Menu"] = w.bytes;
@@ -206,7 +206,7 @@ TEST_F(ObjectFiles, EachFailureIsReportedWithItsOwnLines) {
             },
             {"Vyne: Error: Loading class 'quor::vyne::IStream' need to be inherited from object"}},
         {"a root whose fields end early",
-            [](MemorySystem& s) {
+            [](RecordingSystem& s) {
                 FileWriter w;
                 w.header({kPlain}).u16(1).u16(0);
                 s.files["Menu"] = w.bytes;
@@ -214,7 +214,7 @@ TEST_F(ObjectFiles, EachFailureIsReportedWithItsOwnLines) {
             },
             {"Vyne: Loading: Menu", "Vyne: Error: Reading from istream \"quor::vyne::test::TestPlain\"(Menu)"}},
         {"a named object whose fields fail, realigned",
-            [](MemorySystem& s) {
+            [](RecordingSystem& s) {
                 FileWriter w;
                 w.header({kPlain, "Broken", kNode}).u16(1).u32(1);
                 const std::size_t at = w.begin();
@@ -229,7 +229,7 @@ TEST_F(ObjectFiles, EachFailureIsReportedWithItsOwnLines) {
             {"Vyne: Loading: Menu", "Vyne: Error reading from istream " + node,
                 "Vyne: Warning: reading differs from saved file " + node}},
         {"a stream that cannot be created",
-            [](MemorySystem& s) {
+            [](RecordingSystem& s) {
                 auto* owner = new TestOwner();
                 owner->setName("Menu");
                 s.registerObject(owner, nullptr);
@@ -238,7 +238,7 @@ TEST_F(ObjectFiles, EachFailureIsReportedWithItsOwnLines) {
             },
             {"Vyne: Error: Creating ostream \"Menu\""}},
         {"a body too big",
-            [](MemorySystem& s) {
+            [](RecordingSystem& s) {
                 auto* owner = new TestOwner();
                 owner->setName("Menu");
                 s.registerObject(owner, nullptr);
@@ -250,7 +250,7 @@ TEST_F(ObjectFiles, EachFailureIsReportedWithItsOwnLines) {
             },
             {"Vyne: Error: Writing to ostream " + node, "Vyne: Error: Writing to stream \"Menu\""}},
         {"a cache that cannot be made",
-            [](MemorySystem& s) {
+            [](RecordingSystem& s) {
                 s.refuseWrites = true;
                 return s.load("Nothing", "menus.cache");
             },
@@ -258,7 +258,7 @@ TEST_F(ObjectFiles, EachFailureIsReportedWithItsOwnLines) {
                 "Vyne: Error: Unable to open istream \"Nothing\""}},
     };
     for (const Case& c : cases) {
-        MemorySystem fresh;
+        RecordingSystem fresh;
         const bool ok = c.run(fresh);
         EXPECT_EQ(ok, std::string(c.what) == "a named object whose fields fail, realigned") << c.what;
         EXPECT_EQ(fresh.lines(), c.lines) << c.what;

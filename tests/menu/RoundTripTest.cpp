@@ -6,7 +6,7 @@
 #include "menu/ClassIStream.h"
 #include "menu/MenuClasses.h"
 #include "tests/support/menu/FileWriter.h"
-#include "tests/support/menu/MemorySystem.h"
+#include "tests/support/menu/RecordingSystem.h"
 
 namespace quor::vyne::test {
 namespace {
@@ -19,8 +19,7 @@ protected:
         registerTestClasses();
     }
     template <class T>
-    static T* named(MemorySystem& system, const std::string& name, const char* path)
-    {
+    static T* named(RecordingSystem& system, const std::string& name, const char* path) {
         auto* object = new T();
         object->setName(name.c_str());
         EXPECT_TRUE(system.registerObject(object, path));
@@ -28,8 +27,7 @@ protected:
     }
     // Menu (its own file) -> an unnamed node -> Pages/Sub (its own file) -> a shared node with a
     // 255-character name -> Menu again.
-    static void buildMenus(MemorySystem& system)
-    {
+    static void buildMenus(RecordingSystem& system) {
         auto* menu = named<TestOwner>(system, "Menu", nullptr);
         auto* sub = named<TestOwner>(system, "Sub", "Pages");
         auto* shared = named<TestNode>(system, std::string(248, 's'), "Shared");
@@ -51,13 +49,13 @@ protected:
 TEST_F(RoundTrip, SavedMenusLoadAndSaveAgainToTheSameBytes)
 {
     ASSERT_EQ(longName().size(), 255u);
-    MemorySystem first;
+    RecordingSystem first;
     buildMenus(first);
     ASSERT_TRUE(first.saveNamedObjects());
     ASSERT_EQ(first.files.count("Menu"), 1u);
     ASSERT_EQ(first.files.count("Pages/Sub"), 1u);
 
-    MemorySystem second;
+    RecordingSystem second;
     second.files = first.files;
     ASSERT_TRUE(second.load("Menu", nullptr));
     auto* menu = classCast<TestOwner>(second.findNamedObject("Menu"));
@@ -84,7 +82,7 @@ TEST_F(RoundTrip, SavedMenusLoadAndSaveAgainToTheSameBytes)
 
 TEST_F(RoundTrip, ObjectsOfOneClassShareOneTableIndex)
 {
-    MemorySystem system;
+    RecordingSystem system;
     auto* owner = named<TestOwner>(system, "Menu", nullptr);
     Object* made[3] = {};
     for (Object*& m : made)
@@ -119,7 +117,7 @@ TEST_F(RoundTrip, ObjectsOfOneClassShareOneTableIndex)
 
 TEST_F(RoundTrip, ACacheReplaysTheLoadWithoutOpeningObjectFiles)
 {
-    MemorySystem writer;
+    RecordingSystem writer;
     buildMenus(writer);
     ASSERT_TRUE(writer.saveNamedObjects());
     // An unknown class in the last record of a file: its bytes are skipped, not cached.
@@ -135,14 +133,14 @@ TEST_F(RoundTrip, ACacheReplaysTheLoadWithoutOpeningObjectFiles)
         writer.files["Plain"] = w.bytes;
     }
 
-    MemorySystem recorder;
+    RecordingSystem recorder;
     recorder.files = writer.files;
     ASSERT_TRUE(recorder.load("Menu", "menus.cache"));
     ASSERT_TRUE(recorder.load("Plain", "plain.cache"));
     EXPECT_TRUE(recorder.printedContains("Vyne: Creating cache file 'menus.cache'"));
     const auto files = recorder.files;
 
-    MemorySystem replay;
+    RecordingSystem replay;
     replay.files = {{"menus.cache", files.at("menus.cache")}, {"plain.cache", files.at("plain.cache")}};
     ASSERT_TRUE(replay.load("Menu", "menus.cache"));
     ASSERT_TRUE(replay.load("Plain", "plain.cache"));
@@ -159,13 +157,13 @@ TEST_F(RoundTrip, ACacheReplaysTheLoadWithoutOpeningObjectFiles)
     EXPECT_EQ(shared->child, replay.findNamedObject("Menu"));
     EXPECT_EQ(shared->value, -1);
 
-    MemorySystem none;
+    RecordingSystem none;
     EXPECT_FALSE(none.load("Menu", "x/none.cache"));
 }
 
 TEST_F(RoundTrip, SaveFailsWhenARecordEndsExactlyAtTheBodysEnd)
 {
-    MemorySystem system;
+    RecordingSystem system;
     // A node's record: length (4), name (2), class (2), its child's null record (8), the text (4 + n),
     // the value (4) and the picture (1).
     const int fixed = 4 + 2 + 2 + 8 + 4 + 4 + 1;
@@ -184,7 +182,7 @@ TEST_F(RoundTrip, SaveFailsWhenARecordEndsExactlyAtTheBodysEnd)
 TEST_F(RoundTrip, NestingIsBoundedWithoutExhaustingTheStack)
 {
     for (int depth : {4096, 4097}) {
-        MemorySystem system;
+        RecordingSystem system;
         FileWriter w;
         w.header({"quor::vyne::test::TestPlain"}).u16(1).u32(0);
         std::vector<std::size_t> open;
@@ -218,7 +216,7 @@ TEST_F(RoundTrip, NestingIsBoundedWithoutExhaustingTheStack)
 }
 
 TEST_F(RoundTrip, ANamedObjectHoldingItselfFailsToSaveInsteadOfRecursingForEver) {
-    MemorySystem system;
+    RecordingSystem system;
     auto* owner = named<TestOwner>(system, "Menu", nullptr);
     auto* loop = named<TestNode>(system, "Loop", nullptr);
     owner->child = loop;

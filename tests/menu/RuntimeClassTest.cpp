@@ -4,7 +4,7 @@
 
 #include "menu/ClassIStream.h"
 #include "menu/MenuClasses.h"
-#include "tests/support/menu/MemorySystem.h"
+#include "tests/support/menu/RecordingSystem.h"
 
 namespace quor::vyne::test {
 namespace {
@@ -81,7 +81,7 @@ TEST_F(RuntimeClasses, CreateWithANullClassEmptiesThePointer) {
 }
 
 TEST_F(RuntimeClasses, AFailingOnCreateLeavesThePointerNullAndTheCountUnchanged) {
-    MemorySystem system;
+    RecordingSystem system;
     const int count = TestPlain::absoluteClass()->classInstanceCount();
     TestPlain::failCreate = true;
     Object* made = nullptr;

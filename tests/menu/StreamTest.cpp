@@ -2,10 +2,16 @@
 
 #include "menu/CachedIStream.h"
 #include "menu/ClearStream.h"
+#include "menu/Data.h"
+#include "menu/Effect.h"
+#include "menu/Event.h"
+#include "menu/Function.h"
 #include "menu/MenuClasses.h"
+#include "menu/Node.h"
 #include "menu/ProxyOStream.h"
+#include "menu/Style.h"
 #include "tests/support/menu/FileWriter.h"
-#include "tests/support/menu/MemorySystem.h"
+#include "tests/support/menu/RecordingSystem.h"
 
 namespace quor::vyne::test {
 namespace {
@@ -16,7 +22,7 @@ protected:
         registerMenuClasses();
         registerTestClasses();
     }
-    MemorySystem system;
+    RecordingSystem system;
     Bytes bytes;
 };
 
@@ -139,6 +145,40 @@ TEST_F(Streams, ClearingDestroysWhatIsOwnedAndDropsWhatIsNamed) {
     EXPECT_EQ(holder, nullptr);
     EXPECT_EQ(TestNode::absoluteClass()->classInstanceCount(), nodes - 1);
     EXPECT_EQ(system.findNamedObject("Shared"), named);
+}
+
+// The class each reference asks for.
+class Kinds : public Stream {
+public:
+    bool streamObject(System&, Object*&, const char*, RuntimeClass* kind) override {
+        asked.push_back(kind);
+        return true;
+    }
+    std::vector<RuntimeClass*> asked;
+};
+
+TEST_F(Streams, TypedReferencesAskForTheirKindUnlessGivenAClass) {
+    RecordingSystem system;
+    Kinds kinds;
+    Node* node = nullptr;
+    Data* data = nullptr;
+    Event* event = nullptr;
+    Effect* effect = nullptr;
+    Style* style = nullptr;
+    Function* function = nullptr;
+    kinds.streamNode(system, node, "n", nullptr);
+    kinds.streamChildNode(system, node, "c", nullptr);
+    kinds.streamNextNode(system, node, "x", nullptr);
+    kinds.streamData(system, data, "d", nullptr);
+    kinds.streamEvent(system, event, "e", nullptr);
+    kinds.streamEffect(system, effect, "f", nullptr);
+    kinds.streamStyle(system, style, "s", nullptr);
+    kinds.streamFunction(system, function, "u", nullptr);
+    kinds.streamEvent(system, event, "t", TypeEvent::absoluteClass());
+    EXPECT_EQ(kinds.asked,
+        (std::vector<RuntimeClass*>{Node::absoluteClass(), Node::absoluteClass(), Node::absoluteClass(),
+            Data::absoluteClass(), Event::absoluteClass(), Effect::absoluteClass(), Style::absoluteClass(),
+            Function::absoluteClass(), TypeEvent::absoluteClass()}));
 }
 
 }  // namespace

@@ -54,6 +54,9 @@ int sampleCount(D3DMULTISAMPLE_TYPE type) {
 }  // namespace
 
 IDirect3DDevice8_Mac::~IDirect3DDevice8_Mac() {
+    // A block left recording would record into a device that is gone.
+    if (recording())
+        dx8::StateBlock_StopRecording();
     dx8::DeviceGamma::GammaCleanup();
     mSurfaces.clear();
     destroyGLContext();

@@ -62,29 +62,40 @@ HRESULT IDirect3DDevice8_Mac::DrawIndexedPrimitive(D3DPRIMITIVETYPE type, UINT m
     // Pre-transformed buffers have no arrays to draw from.
     if (!rule && (!arrays || dx8::isTransformed(buffer->fvf())))
         return D3DERR_INVALIDCALL;
+    // A vertex program draws from the stream its declaration names.
+    const dx8::VertexProgram* program = rule ? nullptr : mPrograms.currentVertex();
+    IDirect3DVertexBuffer8_Mac* source = program ? mStreams.streams[program->declaration.stream].buffer : buffer;
+    if (!source)
+        return D3DERR_INVALIDCALL;
     const UINT count = dx8::vertexCount(type, primitives);
-    const UINT stride = rule ? rule->size : mStreams.streams[0].stride;
+    const UINT stride = rule ? rule->size : mStreams.streams[program ? program->declaration.stream : 0].stride;
     const UINT base = mStreams.baseVertexIndex;
     if (!fits(startIndex, count, 2, indices->length()) ||
-        !fits(base + std::uint64_t{indices->maxIndex(startIndex, count)}, 1, stride ? stride : buffer->layout().size,
-            buffer->length()))
+        !fits(base + std::uint64_t{indices->maxIndex(startIndex, count)}, 1, stride ? stride : source->layout().size,
+            source->length()))
         return D3DERR_INVALIDCALL;
     const auto* indexes = reinterpret_cast<const std::uint16_t*>(indices->data()) + startIndex;
-    const BYTE* first = buffer->data() + static_cast<std::size_t>(base) * stride;
+    const BYTE* first = source->data() + static_cast<std::size_t>(base) * stride;
     SyncGLState();
     if (rule) {
         dx8::drawImmediate(gl(), dx8::glPrimitive(type), *rule, first, indexes, count, false);
         return D3D_OK;
     }
     MacSelectTextureUnit(0);
-    mArrays.setUnitCount(mTextureUnitCount);
-    mArrays.enable(*buffer, first, stride, base);
+    if (program) {
+        mArrays.enableProgram(*source, first, stride, program->declaration);
+    } else {
+        mArrays.setUnitCount(mTextureUnitCount);
+        mArrays.enable(*buffer, first, stride, base);
+    }
     const GLenum mode = dx8::glPrimitive(type);
     if (type != D3DPT_LINESTRIP && minIndex != 0)
         gl().DrawRangeElements(mode, minIndex, minIndex + vertices, static_cast<GLsizei>(count), GL_UNSIGNED_SHORT,
             indexes);
     else
         gl().DrawElements(mode, static_cast<GLsizei>(count), GL_UNSIGNED_SHORT, indexes);
+    if (program)
+        mArrays.disableProgram(*source, program->declaration);
     return D3D_OK;
 }
 

@@ -1,8 +1,13 @@
 // The device's render states, stages, transforms, viewport, lights and clip plane: each a forward to the part
 // that keeps it, with what joins two parts (specular and the material, texture matrices and the stages).
+// While a state block records, render states, stage states and textures only go into it.
 #include "platform/mac/dx8/Direct3DDevice8Mac.h"
 
 HRESULT IDirect3DDevice8_Mac::SetRenderState(D3DRENDERSTATETYPE state, DWORD value) {
+    if (recording()) {
+        dx8::StateBlock_RecordSetRenderState(state, value);
+        return D3D_OK;
+    }
     mStates.SetRenderState(state, value);
     if (state == D3DRS_SPECULARENABLE)
         mLights.setSpecularEnabled(value != 0);
@@ -14,6 +19,10 @@ HRESULT IDirect3DDevice8_Mac::GetRenderState(D3DRENDERSTATETYPE state, DWORD* va
 }
 
 HRESULT IDirect3DDevice8_Mac::SetTextureStageState(DWORD stage, D3DTEXTURESTAGESTATETYPE type, DWORD value) {
+    if (recording()) {
+        dx8::StateBlock_RecordSetTextureStageState(stage, type, value);
+        return D3D_OK;
+    }
     if (!mStages.SetTextureStageState(stage, type, value))
         return D3DERR_INVALIDCALL;
     if (type == D3DTSS_TEXCOORDINDEX || type == D3DTSS_TEXTURETRANSFORMFLAGS)
@@ -26,6 +35,10 @@ HRESULT IDirect3DDevice8_Mac::GetTextureStageState(DWORD stage, D3DTEXTURESTAGES
 }
 
 HRESULT IDirect3DDevice8_Mac::SetTexture(DWORD stage, IDirect3DBaseTexture8* texture) {
+    if (recording()) {
+        dx8::StateBlock_RecordSetTexture(stage, texture);
+        return D3D_OK;
+    }
     return mStages.SetTexture(stage, texture);
 }
 
@@ -93,18 +106,4 @@ HRESULT IDirect3DDevice8_Mac::GetClipPlane(DWORD, float* plane) {
         return D3DERR_INVALIDCALL;
     plane[0] = mClipPlane;
     return D3D_OK;
-}
-
-HRESULT IDirect3DDevice8_Mac::SetVertexShader(DWORD handle) {
-    if (handle != mFVF) {
-        mFVF = handle;
-        mTransforms.followVertexFormat(handle);
-    }
-    return D3D_OK;
-}
-
-void IDirect3DDevice8_Mac::SyncGLState() {
-    mStages.SyncGLState();
-    // Transformed vertices are never lit; no program is current yet.
-    mStates.setGlLighting(mStates.cached().lightingRequested && !dx8::isTransformed(mFVF));
 }

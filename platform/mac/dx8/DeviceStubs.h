@@ -1,7 +1,5 @@
 #pragma once
-// The device methods that do nothing on this emulation, and those the rest of the emulation fills
-// (textures, state blocks, buffers, draws, programs), answered in this one place until then:
-// D3DERR_INVALIDCALL, and nothing written.
+// The device methods that do nothing on this emulation: each answers 0 and writes nothing.
 #include "platform/mac/D3D8.h"
 #include "platform/mac/dx8/IUnknownMac.h"
 
@@ -27,35 +25,12 @@ public:
     HRESULT DeletePatch(UINT) override { return D3D_OK; }
     HRESULT SetClipStatus(const D3DCLIPSTATUS8*) override { return D3D_OK; }
     HRESULT GetClipStatus(D3DCLIPSTATUS8*) override { return D3D_OK; }
-
-
-    // State blocks.
-    HRESULT BeginStateBlock() override { return kLater; }
-    HRESULT EndStateBlock(DWORD*) override { return kLater; }
-    HRESULT ApplyStateBlock(DWORD) override { return kLater; }
-    HRESULT CaptureStateBlock(DWORD) override { return kLater; }
-    HRESULT DeleteStateBlock(DWORD) override { return kLater; }
-    HRESULT CreateStateBlock(D3DSTATEBLOCKTYPE, DWORD*) override { return kLater; }
-
-    // Answers 0 and writes nothing.
     HRESULT GetIndices(IDirect3DIndexBuffer8**, UINT*) override { return D3D_OK; }
-
-    // Vertex and pixel programs.
-    HRESULT CreateVertexShader(const DWORD*, const DWORD*, DWORD*, DWORD) override { return kLater; }
-    HRESULT GetVertexShader(DWORD*) override { return kLater; }
-    HRESULT DeleteVertexShader(DWORD) override { return kLater; }
-    HRESULT SetVertexShaderConstant(DWORD, const void*, DWORD) override { return kLater; }
-    HRESULT GetVertexShaderConstant(DWORD, void*, DWORD) override { return kLater; }
-    HRESULT GetVertexShaderDeclaration(DWORD, void*, DWORD*) override { return kLater; }
-    HRESULT GetVertexShaderFunction(DWORD, void*, DWORD*) override { return kLater; }
-    HRESULT CreatePixelShader(const DWORD*, DWORD*) override { return kLater; }
-    HRESULT SetPixelShader(DWORD) override { return kLater; }
-    HRESULT GetPixelShader(DWORD*) override { return kLater; }
-    HRESULT DeletePixelShader(DWORD) override { return kLater; }
-    HRESULT SetPixelShaderConstant(DWORD, const void*, DWORD) override { return kLater; }
-    HRESULT GetPixelShaderConstant(DWORD, void*, DWORD) override { return kLater; }
-    HRESULT GetPixelShaderFunction(DWORD, void*, DWORD*) override { return kLater; }
-
-private:
-    static constexpr HRESULT kLater = D3DERR_INVALIDCALL;
+    HRESULT GetVertexShader(DWORD*) override { return D3D_OK; }
+    HRESULT GetVertexShaderConstant(DWORD, void*, DWORD) override { return D3D_OK; }
+    HRESULT GetVertexShaderDeclaration(DWORD, void*, DWORD*) override { return D3D_OK; }
+    HRESULT GetVertexShaderFunction(DWORD, void*, DWORD*) override { return D3D_OK; }
+    HRESULT GetPixelShader(DWORD*) override { return D3D_OK; }
+    HRESULT DeletePixelShader(DWORD) override { return D3D_OK; }
+    HRESULT GetPixelShaderFunction(DWORD, void*, DWORD*) override { return D3D_OK; }
 };

@@ -2,8 +2,8 @@
 // The emulated Direct3D device: an OpenGL context on the game's main window (surfaceless when that window is
 // the fake display's), the back buffer as a framebuffer object, and the parts of the device state this
 // emulation keeps: surfaces, palettes, gamma, texture units, render states, texture stages, transforms,
-// lights and what the OpenGL offers. The methods later parts of the emulation fill are answered by
-// DeviceStubs.
+// lights, streams, programs, state blocks and what the OpenGL offers. The methods that do nothing are
+// DeviceStubs'.
 #include "platform/mac/dx8/DeviceContext.h"
 #include "platform/mac/dx8/DeviceFeatures.h"
 #include "platform/mac/dx8/DeviceGamma.h"
@@ -13,6 +13,8 @@
 #include "platform/mac/dx8/DeviceSurfaces.h"
 #include "platform/mac/dx8/Palettes.h"
 #include "platform/mac/dx8/RenderStates.h"
+#include "platform/mac/dx8/ShaderPrograms.h"
+#include "platform/mac/dx8/StateBlocks.h"
 #include "platform/mac/dx8/TextureStages.h"
 #include "platform/mac/dx8/Transforms.h"
 #include "platform/mac/dx8/VertexArrays.h"
@@ -107,12 +109,37 @@ public:
     HRESULT GetLightEnable(DWORD index, BOOL* enabled) override { return mLights.GetLightEnable(index, enabled); }
     HRESULT SetClipPlane(DWORD index, const float* plane) override;
     HRESULT GetClipPlane(DWORD index, float* plane) override;
-    // An FVF code: 2D rendering follows its position type (no handle is a vertex program yet).
+    // Vertex and pixel programs and their constants.
+    HRESULT CreateVertexShader(const DWORD* declaration, const DWORD* function, DWORD* handle, DWORD usage) override;
+    // A program handle makes it current; any other value is an FVF code, and 2D rendering follows its position
+    // type.
     HRESULT SetVertexShader(DWORD handle) override;
+    HRESULT DeleteVertexShader(DWORD handle) override;
+    HRESULT SetVertexShaderConstant(DWORD first, const void* data, DWORD count) override;
+    HRESULT CreatePixelShader(const DWORD* function, DWORD* handle) override;
+    HRESULT SetPixelShader(DWORD handle) override;
+    HRESULT SetPixelShaderConstant(DWORD first, const void* data, DWORD count) override;
+    HRESULT GetPixelShaderConstant(DWORD first, void* data, DWORD count) override;
+    bool isVertexShader(DWORD handle) const { return mPrograms.isVertexShader(handle); }
+    // The FVF code set; 0 while a vertex program is.
+    DWORD vertexFormat() const { return mFVF; }
+    const dx8::ShaderPrograms& programs() const { return mPrograms; }
+
+    // State blocks: recorded ones, and the presets for 2D drawing.
+    HRESULT BeginStateBlock() override;
+    HRESULT EndStateBlock(DWORD* handle) override;
+    HRESULT CreateStateBlock(D3DSTATEBLOCKTYPE type, DWORD* handle) override;
+    HRESULT ApplyStateBlock(DWORD handle) override;
+    HRESULT CaptureStateBlock(DWORD handle) override;
+    HRESULT DeleteStateBlock(DWORD handle) override;
+
     // Before every draw: the stages onto the texture units, and the lighting switch.
     void SyncGLState();
-    // A texture going away leaves no stage holding it.
-    void forgetTexture(const IDirect3DBaseTexture8* texture) { mStages.forgetTexture(texture); }
+    // A texture going away leaves no stage or state block holding it.
+    void forgetTexture(const IDirect3DBaseTexture8* texture) {
+        mStages.forgetTexture(texture);
+        mBlocks.forgetTexture(texture);
+    }
     dx8::RenderStates& renderStates() { return mStates; }
     const dx8::TextureStages& stages() const { return mStages; }
     bool is2DRendering() const { return mTransforms.is2DRendering(); }
@@ -140,6 +167,10 @@ private:
     dx8::ContextSettings contextSettings() const;
     void setGameDisplay() const;
     void amendCaps();
+    void applyVertexPreset();
+    void applyPixelPreset();
+    // Whether the state block being recorded is this device's.
+    bool recording() const { return mRecording && dx8::StateBlock_IsRecording(); }
     // A render-target texture's surface: the back buffer for one of its size, else a new one.
     HRESULT attachTarget(IDirect3DBaseTexture8* texture, dx8::TextureStore& store, bool backBufferSized);
 
@@ -165,6 +196,9 @@ private:
     DWORD mFVF = 0;
     dx8::DeviceStreams mStreams;
     dx8::VertexArrays mArrays{mGL.gl(), mStages};
+    dx8::ShaderPrograms mPrograms{mGL.gl()};
+    dx8::StateBlockTable mBlocks;
+    bool mRecording = false;
     // One coefficient kept for every plane; nothing is clipped.
     float mClipPlane = 0;
 };

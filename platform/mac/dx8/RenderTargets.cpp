@@ -133,22 +133,28 @@ void RenderTargets::FinishRenderTarget(const IDirect3DSurface8_Mac& surface) {
     TextureStore* container = surface.containerStore();
     if (!container)
         return;
+    const auto width = static_cast<GLsizei>(surface.width());
+    const auto height = static_cast<GLint>(surface.height());
+    // The auxiliary buffer is never multisampled: one flipped copy rather than a call per row.
+    if (surface.buffer() != IDirect3DSurface8_Mac::kBufferBack) {
+        const RECT whole{0, 0, width, height};
+        copyToTexture(surface.buffer(), whole, surface.targetHeight(), *container, 0, whole, container->faceTarget());
+        return;
+    }
     tarvos::host::gl::GlApi& gl = mContext.gl();
     bindForReading(surface.buffer());
     {
         SavedBinding saved(mContext.textureUnits(), container->target());
         mContext.textureUnits().MacBindTexture(container->target(), container->name(), false);
-        const auto height = static_cast<GLint>(surface.height());
         const auto targetHeight = static_cast<GLint>(surface.targetHeight());
         for (GLint row = 0; row < height; ++row)
-            gl.CopyTexSubImage2D(container->faceTarget(), 0, 0, row, 0, targetHeight - row - 1,
-                static_cast<GLsizei>(surface.width()), 1);
+            gl.CopyTexSubImage2D(container->faceTarget(), 0, 0, row, 0, targetHeight - row - 1, width, 1);
     }
     bindForDrawing(mCurrent);
 }
 
 void RenderTargets::copyToTexture(DWORD buffer, const RECT& from, UINT targetHeight, TextureStore& texture, UINT level,
-    const RECT& to) {
+    const RECT& to, GLenum image) {
     tarvos::host::gl::GlApi& gl = mContext.gl();
     const GLsizei width = to.right - to.left;
     const GLsizei height = to.bottom - to.top;
@@ -165,7 +171,7 @@ void RenderTargets::copyToTexture(DWORD buffer, const RECT& from, UINT targetHei
     {
         SavedBinding saved(mContext.textureUnits(), texture.target());
         mContext.textureUnits().MacBindTexture(texture.target(), texture.name(), false);
-        gl.CopyTexSubImage2D(GL_TEXTURE_2D, static_cast<GLint>(level), to.left, to.top, 0, 0, width, height);
+        gl.CopyTexSubImage2D(image, static_cast<GLint>(level), to.left, to.top, 0, 0, width, height);
     }
     gl.DeleteFramebuffers(1, &scratch);
     gl.DeleteRenderbuffers(1, &colour);

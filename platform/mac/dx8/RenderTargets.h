@@ -38,7 +38,7 @@ public:
     // A region of a buffer (rows counted from the top) into a texture level's region, scaled linearly when the
     // sizes differ; the current buffer stays bound for drawing.
     void copyToTexture(DWORD buffer, const RECT& from, UINT targetHeight, TextureStore& texture, UINT level,
-        const RECT& to);
+        const RECT& to, GLenum image = GL_TEXTURE_2D);
     DWORD current() const { return mCurrent; }
     // Binds the buffer for reading (the back buffer resolved).
     void bindForReading(DWORD buffer);

@@ -102,12 +102,12 @@ void TextureStages::MacSetConstColor(int stage, DWORD colour) {
     mCache[stage].constant = wanted;
 }
 
-void TextureStages::SyncGLState() {
+void TextureStages::SyncGLState(bool pixelProgram) {
     bool chain = true;
     for (int stage = 0; stage < mUnitCount; ++stage) {
-        // No pixel program is ever current yet: only the operations enable a stage.
         const bool enabled = chain && (mValues[stage][D3DTSS_COLOROP] != D3DTOP_DISABLE ||
-                                          mValues[stage][D3DTSS_ALPHAOP] != D3DTOP_DISABLE);
+                                          mValues[stage][D3DTSS_ALPHAOP] != D3DTOP_DISABLE ||
+                                          (pixelProgram && mTextures[stage]));
         mEnabled[stage] = enabled;
         if (!enabled) {
             chain = false;

@@ -31,7 +31,8 @@ public:
     // A texture going away leaves no stage holding it.
     void forgetTexture(const IDirect3DBaseTexture8* texture);
 
-    void SyncGLState();
+    // A stage with a texture stays enabled for a current pixel program.
+    void SyncGLState(bool pixelProgram = false);
     // Coordinate generation, coordinate source and texture matrix of a stage, from its values.
     void HandleTextureTransform(int stage, const D3DMATRIX& textureMatrix);
 

@@ -37,6 +37,61 @@ void VertexArrays::enable(IDirect3DVertexBuffer8_Mac& buffer, const BYTE* vertic
     specify(cache, buffer.layout(), reinterpret_cast<const BYTE*>(vertices - buffer.data()), stride, force);
     mGL.BindBuffer(GL_ARRAY_BUFFER, 0);
     cache.baseVertex = baseVertex;
+    cache.fixedSince = true;
+}
+
+void VertexArrays::enableProgram(IDirect3DVertexBuffer8_Mac& buffer, const BYTE* vertices, UINT stride,
+    const VertexDeclaration& declaration) {
+    const bool range = buffer.hasRange();
+    ArrayCache& cache = range ? buffer.arrays : mClient;
+    AttributeCache& attributes = cache.attributes;
+    const bool force =
+        !range || cache.fixedSince || attributes.declaration != &declaration || attributes.stride != stride;
+    cache.fixedSince = false;
+    attributes.declaration = &declaration;
+    attributes.stride = stride;
+    const BYTE* base = vertices;
+    if (range) {
+        bind(buffer.vertexArray());
+        mGL.BindBuffer(GL_ARRAY_BUFFER, buffer.bufferObject());
+        base = reinterpret_cast<const BYTE*>(vertices - buffer.data());
+    } else {
+        useClientMemory();
+    }
+    const int count = static_cast<int>(declaration.elements.size());
+    UINT offset = 0;
+    for (int i = 0; i < count; ++i) {
+        const AttributeFormat format = declaration.format(static_cast<std::size_t>(i));
+        const BYTE* pointer = base + offset;
+        if (force || attributes.pointer[i] != pointer)
+            mGL.VertexAttribPointerARB(static_cast<GLuint>(i), format.size, format.type, format.normalised,
+                static_cast<GLsizei>(stride), pointer);
+        attributes.pointer[i] = pointer;
+        attributeState(attributes, i, true, force);
+        offset += format.bytes;
+    }
+    for (int i = count; i < AttributeCache::kAttributes; ++i)
+        if (attributes.on[i])
+            attributeState(attributes, i, false, true);
+    if (range)
+        mGL.BindBuffer(GL_ARRAY_BUFFER, 0);
+}
+
+void VertexArrays::disableProgram(const IDirect3DVertexBuffer8_Mac& buffer, const VertexDeclaration& declaration) {
+    if (buffer.hasRange())
+        return;
+    for (int i = 0; i < static_cast<int>(declaration.elements.size()); ++i)
+        attributeState(mClient.attributes, i, false, true);
+}
+
+void VertexArrays::attributeState(AttributeCache& cache, int attribute, bool on, bool force) {
+    if (!force && cache.on[attribute] == on)
+        return;
+    if (on)
+        mGL.EnableVertexAttribArrayARB(static_cast<GLuint>(attribute));
+    else
+        mGL.DisableVertexAttribArrayARB(static_cast<GLuint>(attribute));
+    cache.on[attribute] = on;
 }
 
 void VertexArrays::enableClient(const FvfLayout& layout, const BYTE* base, UINT stride) {

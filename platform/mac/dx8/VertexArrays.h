@@ -6,6 +6,7 @@
 #include "platform/host/gl/GlApi.h"
 #include "platform/mac/D3D8.h"
 #include "platform/mac/dx8/FvfLayout.h"
+#include "platform/mac/dx8/VertexDeclaration.h"
 
 #include <array>
 
@@ -14,6 +15,16 @@ class IDirect3DVertexBuffer8_Mac;
 namespace dx8 {
 
 class TextureStages;
+
+// A vertex program's generic attribute arrays, as last given, and the declaration and stride they were given
+// for.
+struct AttributeCache {
+    static constexpr int kAttributes = 15;
+    const VertexDeclaration* declaration = nullptr;
+    UINT stride = 0;
+    std::array<const void*, kAttributes> pointer{};
+    std::array<bool, kAttributes> on{};
+};
 
 struct ArrayCache {
     static constexpr int kUnits = 8;
@@ -26,6 +37,9 @@ struct ArrayCache {
     std::array<const void*, kUnits> tex{};
     bool vertexOn = false, normalOn = false, colourOn = false, secondaryOn = false;
     std::array<bool, kUnits> texOn{};
+    AttributeCache attributes;
+    // The fixed-function arrays were given since the attributes were.
+    bool fixedSince = false;
 };
 
 class VertexArrays {
@@ -37,6 +51,11 @@ public:
     void enable(IDirect3DVertexBuffer8_Mac& buffer, const BYTE* vertices, UINT stride, long long baseVertex);
     // Client arrays of that layout from base (memory the caller keeps), given whole.
     void enableClient(const FvfLayout& layout, const BYTE* base, UINT stride);
+    // A vertex program's attributes from the buffer's vertices on, by its declaration (MacEnableArrays).
+    void enableProgram(IDirect3DVertexBuffer8_Mac& buffer, const BYTE* vertices, UINT stride,
+        const VertexDeclaration& declaration);
+    // After a program's draw from client memory: its attribute arrays off (MacDisableArrays).
+    void disableProgram(const IDirect3DVertexBuffer8_Mac& buffer, const VertexDeclaration& declaration);
     // Before client arrays: nothing bound, so they read memory and no buffer's object takes them.
     void useClientMemory();
     // A vertex array object going away.
@@ -45,6 +64,7 @@ public:
 private:
     void bind(GLuint vertexArray);
     void specify(ArrayCache& cache, const FvfLayout& layout, const BYTE* base, UINT stride, bool force);
+    void attributeState(AttributeCache& cache, int attribute, bool on, bool force);
     void clientState(GLenum array, bool on, bool& cached, bool force);
     void selectClientUnit(int unit);
 

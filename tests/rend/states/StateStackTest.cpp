@@ -2,8 +2,8 @@
 // immediate mode, textures, shaders, lights, colours and the refusals.
 #include "StatesFixture.h"
 
-#include "rend/api/IDX8TextureImpl.h"
 #include "rend/dx8/DX8Shaders.h"
+#include "rend/dx8/DX8TextureImpl.h"
 
 namespace {
 
@@ -105,9 +105,9 @@ public:
     unsigned int getHeight() override { return 4; }
     unsigned int getBitDepth() override { return 16; }
     void setNumLods(unsigned int) override {}
-    unsigned int getSizeNative() override { return 64; }
-    unsigned int getDX8TextureFormat() override { return 0; }
-    IDirect3DBaseTexture8** getDX8TexturePtrAddress() override { return &mNative; }
+    int getSizeNative() override { return 64; }
+    D3DFORMAT getDX8TextureFormat() override { return D3DFMT_A8R8G8B8; }
+    IDirect3DBaseTexture8* const* getDX8TexturePtrAddress() override { return &mNative; }
 
 private:
     IDirect3DBaseTexture8* mNative;

@@ -11,3 +11,7 @@ void useSoftwareGl() {
 }
 
 }  // namespace tarvos::test
+
+// Mesa's program parser keeps a copy of each error message it reports and never frees it: a program that
+// does not compile is a case the tests make on purpose.
+extern "C" const char* __lsan_default_suppressions() { return "leak:swrast_dri.so\n"; }

@@ -1,52 +1,13 @@
 // The draw calls: which formats each draws and how, the refusals of ranges and indexes beyond their buffers,
 // the array set-up and its caches, and what reaches the pixels.
-#include "BufferFixture.h"
+#include "DrawFixture.h"
 
 #include <cstdint>
 #include <cstring>
 
 namespace {
 
-using tarvos::test::nearPixel;
-bool nearPixel2(const tarvos::test::Pixel& a, const tarvos::test::Pixel& b) { return nearPixel(a, b); }
-
-// Vertices of any format as floats; colours are put in as their bytes.
-std::vector<float> vertexFloats(std::initializer_list<float> values) { return values; }
-float bytes(std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a) {
-    const std::uint8_t colour[4] = {r, g, b, a};
-    float value = 0;
-    std::memcpy(&value, colour, 4);
-    return value;
-}
-
-class DrawsTest : public tarvos::test::BufferFixture {
-protected:
-    // A stream-0 buffer of n vertices of fvf, each float its index in the buffer.
-    IDirect3DVertexBuffer8_Mac& stream(DWORD fvf, UINT n, D3DPOOL pool = D3DPOOL_MANAGED) {
-        const int size = dx8::makeFvfLayout(fvf).size;
-        IDirect3DVertexBuffer8_Mac& buffer = vertexBuffer(n * size, fvf, pool);
-        std::vector<float> values(n * size / 4);
-        for (std::size_t i = 0; i < values.size(); ++i)
-            values[i] = static_cast<float>(i);
-        write(buffer, values);
-        EXPECT_EQ(device().SetVertexShader(fvf), D3D_OK);
-        EXPECT_EQ(device().SetStreamSource(0, &buffer, size), D3D_OK);
-        return buffer;
-    }
-    IDirect3DIndexBuffer8_Mac& indices(const std::vector<std::uint16_t>& values, UINT base = 0) {
-        IDirect3DIndexBuffer8_Mac& buffer = indexBuffer(static_cast<UINT>(values.size() * 2));
-        write(buffer, values);
-        EXPECT_EQ(device().SetIndices(&buffer, base), D3D_OK);
-        return buffer;
-    }
-    std::size_t count(const std::string& entry) { return mRecorder.callsOf(entry).size(); }
-    std::size_t arrayCalls() {
-        std::size_t n = 0;
-        for (const std::string& call : mRecorder.calls())
-            n += call.find("Pointer") != std::string::npos || call.find("ClientState") != std::string::npos;
-        return n;
-    }
-};
+using namespace tarvos::test;
 
 TEST_F(DrawsTest, DrawPrimitiveDrawsTheFormatsItsTypeLists) {
     struct Case {
@@ -246,37 +207,6 @@ TEST_F(DrawsTest, AnEnabledUnitWithoutItsCoordinateSetGetsAFixedOne) {
     const auto sets = mRecorder.callsOf("glMultiTexCoord4f");
     EXPECT_NE(std::find(sets.begin(), sets.end(), "glMultiTexCoord4f 0x84C1 0 0 0 1"), sets.end());
 }
-
-class DrawPixelsTest : public DrawsTest {
-protected:
-    void SetUp() override {
-        DrawsTest::SetUp();
-        set(D3DRS_LIGHTING, FALSE);
-        set(D3DRS_CULLMODE, D3DCULL_NONE);
-        set(D3DRS_ZENABLE, FALSE);
-        const D3DMATRIX identity{1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
-        for (D3DTRANSFORMSTATETYPE matrix : {D3DTS_WORLD, D3DTS_VIEW, D3DTS_PROJECTION})
-            ASSERT_EQ(device().SetTransform(matrix, &identity), D3D_OK);
-        ASSERT_EQ(device().SetTextureStageState(0, D3DTSS_COLOROP, D3DTOP_SELECTARG1), D3D_OK);
-        ASSERT_EQ(device().SetTextureStageState(0, D3DTSS_COLORARG1, D3DTA_DIFFUSE), D3D_OK);
-        ASSERT_EQ(device().SetTextureStageState(0, D3DTSS_ALPHAOP, D3DTOP_SELECTARG1), D3D_OK);
-        ASSERT_EQ(device().SetTextureStageState(0, D3DTSS_ALPHAARG1, D3DTA_DIFFUSE), D3D_OK);
-        ASSERT_EQ(device().SetVertexShader(D3DFVF_XYZ | D3DFVF_DIFFUSE), D3D_OK);
-    }
-    // A quad over one quarter of the target (x, y in clip space from its lower-left corner) in one colour.
-    IDirect3DVertexBuffer8_Mac& quad(float x, float y, float colour, D3DPOOL pool) {
-        IDirect3DVertexBuffer8_Mac& buffer = vertexBuffer(4 * 16, D3DFVF_XYZ | D3DFVF_DIFFUSE, pool);
-        write(buffer, vertexFloats({x, y, 0.5f, colour, x + 1, y, 0.5f, colour, x, y + 1, 0.5f, colour, x + 1, y + 1,
-                          0.5f, colour}));
-        return buffer;
-    }
-    void draw(IDirect3DVertexBuffer8_Mac& buffer) {
-        ASSERT_EQ(device().SetStreamSource(0, &buffer, 16), D3D_OK);
-        ASSERT_EQ(device().DrawIndexedPrimitive(D3DPT_TRIANGLELIST, 0, 4, 0, 2), D3D_OK);
-    }
-    tarvos::test::Pixel pixel(int x, int y) { return mHeadless.pixel(x, y); }
-};
-
 TEST_F(DrawPixelsTest, EachBufferDrawsItsOwnQuadAfterClientArrays) {
     IDirect3DVertexBuffer8_Mac& a = quad(-1, 0, bytes(0xFF, 0x80, 0x00, 0xFF), D3DPOOL_MANAGED);
     IDirect3DVertexBuffer8_Mac& b = quad(0, 0, bytes(0x00, 0xFF, 0x00, 0xFF), D3DPOOL_MANAGED);

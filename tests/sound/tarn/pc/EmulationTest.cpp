@@ -38,8 +38,10 @@ protected:
         files.files["ramp.wav"] = WavWriter::canonical(1, 44100, 16, WavWriter::pcm16(ramp));
     }
     void TearDown() override {
+        // The voice would release its buffer at the end; the device goes first here.
         if (mVoice.m_dsBuffer)
             mVoice.m_dsBuffer->Release();
+        mVoice.m_dsBuffer = nullptr;
         driverSlot.restore();
         driver.reset();
         host::audio::setOutputMode(host::audio::OutputMode::Automatic);

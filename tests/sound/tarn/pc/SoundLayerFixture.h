@@ -32,14 +32,10 @@ inline DSCAPS deviceCaps() {
     return caps;
 }
 
-// A voice whose device buffer the test owns.
+// A voice made by hand; it owns its device buffer, the ring.
 struct HandVoice {
     quor::gw::Voice voice;
     FakeSoundBuffer* ring = nullptr;
-    ~HandVoice() {
-        if (ring)
-            ring->Release();
-    }
 };
 
 class SoundLayerFixture : public ::testing::Test {

@@ -1,10 +1,12 @@
 #pragma once
-// A menu System over in-memory files, whose printed lines are kept, and a few registered test classes.
+// A menu System over in-memory files, whose printed lines are kept, that records the quads it is asked to
+// paint and answers fixed character metrics; and a few registered test classes.
 #include <map>
 #include <string>
 #include <vector>
 
 #include "menu/IStream.h"
+#include "menu/Memory.h"
 #include "menu/OStream.h"
 #include "menu/System.h"
 
@@ -41,16 +43,40 @@ private:
     int mPosition = 0;
 };
 
-class MemorySystem : public System {
+// One quad that reached the end of the effect pipe.
+struct PaintedQuad {
+    bool picture;
+    int handle;  // the character or the picture
+    int font;
+    PaintData data;
+};
+
+class RecordingSystem : public System {
 public:
-    MemorySystem() : System(800, 600), mInfo(mPrinted) { init(); }
-    ~MemorySystem() override { exit(); }
+    // Character metrics of every font: before 1, width 8, after 1, height 12, ascent 10; line height 16.
+    static constexpr float kBefore = 1, kWidth = 8, kAfter = 1, kHeight = 12, kAscent = 10, kLineHeight = 16;
+
+    explicit RecordingSystem(bool initialise = true) : System(800, 600), mInfo(mPrinted) {
+        if (initialise)
+            init();
+    }
+    ~RecordingSystem() override { exit(); }
+
+    bool charPaint(int character, int font, PaintData& data) override;
+    bool picturePaint(int picture, PaintData& data) override;
+    bool charMetrics(int character, int font, CharacterMetrics& metrics) override;
+    float fontHeight(int) override { return kLineHeight; }
+
+    std::vector<PaintedQuad> painted;
+    bool paintAnswer = true;  // what the end of the pipe answers
 
     OStream* infoOStream() override { return &mInfo; }
     IStream* createIStream(const char* name) override;
     OStream* createOStream(const char* name) override;
     int pictureHandle(const char* name) override;
     const char* pictureName(int picture) override;
+    int fontHandle(const char* name) override;
+    const char* fontName(int font) override;
 
     std::map<std::string, Bytes> files;
     int opened = 0;  // object streams opened by name
@@ -71,6 +97,7 @@ private:
     Bytes mPrinted;
     InfoStream mInfo;
     std::vector<std::string> mPictures;
+    std::vector<std::string> mFonts;
 };
 
 // A nameable object with a child reference, a string, a float and a picture handle.
@@ -113,6 +140,16 @@ public:
     Object* child = nullptr;
     Object* other = nullptr;
     TestNode* node = nullptr;
+};
+
+// Counts the framework's allocations from construction on.
+class AllocationCounter {
+public:
+    AllocationCounter() : mStart(Memory::allocationCount()) {}
+    unsigned long long count() const { return Memory::allocationCount() - mStart; }
+
+private:
+    unsigned long long mStart;
 };
 
 void registerTestClasses();

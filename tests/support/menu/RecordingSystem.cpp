@@ -1,4 +1,4 @@
-#include "tests/support/menu/MemorySystem.h"
+#include "tests/support/menu/RecordingSystem.h"
 
 #include <cstring>
 
@@ -43,13 +43,13 @@ bool VectorOStream::setPosition(int position) {
     return true;
 }
 
-int MemorySystem::InfoStream::writeBuffer(const void* buffer, int count) {
+int RecordingSystem::InfoStream::writeBuffer(const void* buffer, int count) {
     const auto* b = static_cast<const unsigned char*>(buffer);
     mOut.insert(mOut.end(), b, b + count);
     return count;
 }
 
-IStream* MemorySystem::createIStream(const char* name) {
+IStream* RecordingSystem::createIStream(const char* name) {
     auto it = files.find(name);
     if (it == files.end())
         return nullptr;
@@ -57,25 +57,57 @@ IStream* MemorySystem::createIStream(const char* name) {
     return new MemoryIStream(it->second);
 }
 
-OStream* MemorySystem::createOStream(const char* name) {
+OStream* RecordingSystem::createOStream(const char* name) {
     return refuseWrites ? nullptr : new VectorOStream(files[name]);
 }
 
-int MemorySystem::pictureHandle(const char* name) {
+namespace {
+
+// Handles number the names in the order they were first asked for; the empty name is none.
+int handleOf(std::vector<std::string>& names, const char* name) {
     if (!name[0])
         return 0;
-    for (std::size_t i = 0; i < mPictures.size(); ++i)
-        if (mPictures[i] == name)
+    for (std::size_t i = 0; i < names.size(); ++i)
+        if (names[i] == name)
             return static_cast<int>(i) + 1;
-    mPictures.emplace_back(name);
-    return static_cast<int>(mPictures.size());
+    names.emplace_back(name);
+    return static_cast<int>(names.size());
 }
 
-const char* MemorySystem::pictureName(int picture) {
-    return picture > 0 && picture <= static_cast<int>(mPictures.size()) ? mPictures[picture - 1].c_str() : nullptr;
+const char* nameOf(const std::vector<std::string>& names, int handle) {
+    return handle > 0 && handle <= static_cast<int>(names.size()) ? names[handle - 1].c_str() : nullptr;
 }
 
-std::vector<std::string> MemorySystem::lines() const {
+}  // namespace
+
+int RecordingSystem::pictureHandle(const char* name) { return handleOf(mPictures, name); }
+
+const char* RecordingSystem::pictureName(int picture) { return nameOf(mPictures, picture); }
+
+int RecordingSystem::fontHandle(const char* name) { return handleOf(mFonts, name); }
+
+const char* RecordingSystem::fontName(int font) { return nameOf(mFonts, font); }
+
+bool RecordingSystem::charPaint(int character, int font, PaintData& data) {
+    painted.push_back({false, character, font, data});
+    return paintAnswer;
+}
+
+bool RecordingSystem::picturePaint(int picture, PaintData& data) {
+    painted.push_back({true, picture, 0, data});
+    return paintAnswer;
+}
+
+bool RecordingSystem::charMetrics(int, int, CharacterMetrics& metrics) {
+    metrics.before = kBefore;
+    metrics.width = kWidth;
+    metrics.after = kAfter;
+    metrics.height = kHeight;
+    metrics.ascent = kAscent;
+    return true;
+}
+
+std::vector<std::string> RecordingSystem::lines() const {
     std::vector<std::string> out;
     std::string text(mPrinted.begin(), mPrinted.end());
     std::size_t start = 0;
@@ -86,7 +118,7 @@ std::vector<std::string> MemorySystem::lines() const {
     return out;
 }
 
-bool MemorySystem::printedContains(const std::string& text) const {
+bool RecordingSystem::printedContains(const std::string& text) const {
     for (const std::string& line : lines())
         if (line == text)
             return true;

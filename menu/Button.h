@@ -1,0 +1,12 @@
+#pragma once
+// The menu buttons by number; 1 ("Select") presses and releases the focused area.
+namespace quor::vyne {
+
+class Button {
+public:
+    enum { NONE = 0, SELECT = 1, LAST = 20 };
+    // Null for a number without a button.
+    static const char* buttonName(int button);
+};
+
+}  // namespace quor::vyne

@@ -1,0 +1,128 @@
+// A cluster's cache file: a header of one entry per block (format, block format, size) and the blocks'
+// bytes behind it. Clusters are cachable only when asked; nothing in the engine asks yet.
+#include "rend/dx8/DX8BlockCluster.h"
+
+#include "io/api/ICacheManager.h"
+#include "io/file/StreamHelpers.h"
+#include "rend/dx8/DX8Block.h"
+
+namespace quor::tal2::rend {
+
+namespace {
+
+struct CacheEntry {
+    unsigned int format, blockFormat, size;
+};
+
+CacheEntry entryOf(IDX8VertexBlockImpl* block) {
+    return {block->getVertexFormatNative(), block->getBlockFormat(), block->getSizeBytesNative()};
+}
+
+CacheEntry entryOf(IDX8IndexBlockImpl* block) {
+    return {block->getIndexFormat(), block->getBlockFormat(), block->getSizeBytes()};
+}
+
+bool readWord(io::IStream* stream, unsigned int& value) {
+    unsigned char bytes[4];
+    if (stream->read(bytes, 4) != 4)
+        return false;
+    value = io::decodeLE<unsigned int>(bytes);
+    return true;
+}
+
+}  // namespace
+
+void DX8BlockCluster::writeCacheHeader(io::IStream* stream) {
+    io::write(stream, static_cast<unsigned int>(mVertexBlocks.size() + mIndexBlocks.size()));
+    auto writeEntry = [&](const CacheEntry& entry) {
+        io::write(stream, entry.format);
+        io::write(stream, entry.blockFormat);
+        io::write(stream, entry.size);
+    };
+    for (IDX8VertexBlockImpl* block : mVertexBlocks)
+        writeEntry(entryOf(block));
+    for (IDX8IndexBlockImpl* block : mIndexBlocks)
+        writeEntry(entryOf(block));
+}
+
+bool DX8BlockCluster::execResourceFuncOld(io::IStream* stream, ResourceFunction function) {
+    blockError() << "execResourceFunc(";
+    if (function == ResourceSave && mCachable && stream)
+        writeCacheHeader(stream);
+    bool answer = true;
+    for (unsigned int format : mVertexFormats)
+        for (IDX8VertexBlockMapperImpl* mapper : mVertexMappers[format]) {
+            if (function == ResourceUnload) {
+                mapper->releaseVertexBuffer();
+                continue;
+            }
+            for (IDX8VertexBlockImpl* block : mapper->getVertexBlocks())
+                answer = block->doCachingOld(stream, function == ResourceLoad);
+        }
+    for (auto& mappers : mIndexMappers)
+        for (IDX8IndexBlockMapperImpl* mapper : mappers) {
+            if (function == ResourceUnload) {
+                mapper->releaseIndexBuffer();
+                continue;
+            }
+            for (IDX8IndexBlockImpl* block : mapper->getIndexBlocks())
+                answer = block->doCachingOld(stream, function == ResourceLoad);
+        }
+    return answer;
+}
+
+bool DX8BlockCluster::save() {
+    if (!mCachable || !io::cacheManager)
+        return false;
+    io::IStream* stream = io::cacheManager->create(mName);
+    if (!stream)
+        return false;
+    const bool saved = execResourceFuncOld(stream, ResourceSave);
+    stream->release();
+    return saved;
+}
+
+bool DX8BlockCluster::unload() {
+    if (!mCachable || !execResourceFuncOld(nullptr, ResourceUnload))
+        return false;
+    mLost = true;
+    return true;
+}
+
+bool DX8BlockCluster::isCached() { return io::cacheManager && io::cacheManager->isCached(mName); }
+
+bool DX8BlockCluster::validate() {
+    mCacheFormats.clear();
+    mCacheBlockFormats.clear();
+    mCacheSizes.clear();
+    mTotalSize = 0;
+    if (!mCachable)
+        return false;
+    io::IStream* file = io::cacheManager ? io::cacheManager->open(mName) : nullptr;
+    const unsigned int blocks = static_cast<unsigned int>(mVertexBlocks.size() + mIndexBlocks.size());
+    mExpectedBlockCount = blocks;
+    bool stale = file && (!readWord(file, mExpectedBlockCount) || mExpectedBlockCount != blocks);
+    auto check = [&](const CacheEntry& entry) {
+        if (file && !stale) {
+            CacheEntry cached{};
+            stale = !readWord(file, cached.format) || !readWord(file, cached.blockFormat) ||
+                    !readWord(file, cached.size) || cached.format != entry.format ||
+                    cached.blockFormat != entry.blockFormat || cached.size != entry.size;
+        }
+        mCacheFormats.push_back(entry.format);
+        mCacheBlockFormats.push_back(entry.blockFormat);
+        mCacheSizes.push_back(entry.size);
+        mTotalSize += entry.size;
+    };
+    for (IDX8VertexBlockImpl* block : mVertexBlocks)
+        check(entryOf(block));
+    for (IDX8IndexBlockImpl* block : mIndexBlocks)
+        check(entryOf(block));
+    if (file)
+        file->release();
+    if (stale)
+        io::cacheManager->invalidate(mName);
+    return true;
+}
+
+}  // namespace quor::tal2::rend

@@ -1,0 +1,62 @@
+#pragma once
+// The fixture of the framework's running core: classes registered, an initialised RecordingSystem and an
+// empty journal of what reached the recording nodes.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "menu/MenuClasses.h"
+#include "tests/support/menu/RecordingSystem.h"
+#include "tests/support/menu/TestNodes.h"
+
+namespace quor::vyne::test {
+
+class Framework : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        registerMenuClasses();
+        registerTestClasses();
+        registerTestNodeClasses();
+    }
+    void SetUp() override { RecordingNode::journal.clear(); }
+    void TearDown() override { RecordingNode::journal.clear(); }
+
+    template <class T = RecordingNode>
+    static T* make(const char* tag) {
+        auto* node = new T();
+        node->tag = tag;
+        return node;
+    }
+    static std::vector<int> types(const RecordingNode& node) {
+        std::vector<int> out;
+        for (const EventData& e : node.events)
+            out.push_back(e.type);
+        return out;
+    }
+
+    // The object as this System reads it back from a menu file a writer saved it into (its own handles,
+    // when the object holds any, come from the writer given).
+    Object* reload(Object* object, RecordingSystem* writer = nullptr) {
+        RecordingSystem own;
+        RecordingSystem& author = writer ? *writer : own;
+        const std::string name = "Held" + std::to_string(++mReloads);
+        auto* holder = new TestOwner();
+        holder->setName(name.c_str());
+        EXPECT_TRUE(author.registerObject(holder, nullptr));
+        holder->child = object;
+        EXPECT_TRUE(author.saveNamedObjects());
+        system.files = author.files;
+        Object* loaded = nullptr;
+        EXPECT_TRUE(Object::loadNewStream(system, loaded, name.c_str()));
+        auto* read = classCast<TestOwner>(loaded);
+        return read ? read->child : nullptr;
+    }
+
+    RecordingSystem system;
+
+private:
+    int mReloads = 0;
+};
+
+}  // namespace quor::vyne::test

@@ -6,6 +6,11 @@ Manager* manager = new Manager();
 
 void Manager::registerNameForType(const std::string& typeName, const char* name) { mTypeNames[typeName] = name; }
 
+const char* Manager::getNameForType(const std::string& typeName) const {
+    auto it = mTypeNames.find(typeName);
+    return it == mTypeNames.end() ? nullptr : it->second;
+}
+
 Object* Manager::getFunctionObjectProperty(const std::string& name) const { return getObjectProperty(name); }
 
 Object* Manager::getObjectProperty(const std::string& name) const {

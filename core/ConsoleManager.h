@@ -1,7 +1,6 @@
 #pragma once
 // The console's type-name registry: the math module registers the names of its vector types here.
-// Nothing reads those names back and nothing registers console::Object properties, so the property
-// look-ups answer null.
+// Nothing registers console::Object properties, so the property look-ups answer null.
 #include "core/StringHelpers.h"
 
 #include <map>
@@ -14,6 +13,8 @@ class Object;
 class Manager {
 public:
     void registerNameForType(const std::string& typeName, const char* name);
+    // The console's name of the run-time type name; null when none was registered.
+    const char* getNameForType(const std::string& typeName) const;
     Object* getFunctionObjectProperty(const std::string& name) const;
     Object* getObjectProperty(const std::string& name) const;
 

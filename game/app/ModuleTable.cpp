@@ -37,6 +37,7 @@
 #include "io/net/NetworkModule.h"
 #include "io/net/ProtocolModule.h"
 #include "rend/api/RendModules.h"
+#include "rend/math/MathModule.h"
 #include "tools/ToolModule.h"
 #include "tools/admin/ObjectModule.h"
 #include "tools/benchmark/ToolBenchmarkModule.h"
@@ -76,6 +77,7 @@ const std::vector<ModuleRow>& moduleTable() {
         // The game module, with its console commands.
         {"quor::gw::Module", []() -> IModule* { return new Module(&commands::gameModuleCommands); }, true},
         {"quor::tal2::Module", make<tal2::Module>, true},
+        {"quor::tal2::MathModule", make<MathModule>, true},
         {"quor::tal2::io::Module", make<io::Module>, true},
         {"quor::tal2::io::FileModule", make<io::FileModule>, true},
         {"quor::gw::menu::MenuModule", make<menu::MenuModule>, true},
@@ -88,10 +90,14 @@ const std::vector<ModuleRow>& moduleTable() {
 #ifndef TARVOS_DEDICATED
         // The render singletons; the renderer is the null one when useNullDeviceRenderer is set by now.
         {"quor::tal2::rend::Module", rend::newRendModule, false},
+        // The renderer without a device, the "Renderer" of the game in dedicated mode.
+        {"quor::tal2::rend::NullDModule", rend::newNullDModule, false},
 #endif
         // The renderer's small classes: players hold a camera view in both programs (the server's bots too).
         {"quor::tal2::rend::MiscModule", rend::newMiscModule, true},
 #ifndef TARVOS_DEDICATED
+        // The texture classes: converter, memory textures, mipmap filter.
+        {"quor::tal2::rend::TextureModule", rend::newTextureModule, false},
         // The output window's class.
         {"quor::tal2::rend::Win32Module", rend::newWin32Module, false},
 #endif

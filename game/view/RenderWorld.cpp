@@ -90,11 +90,10 @@ void RenderSetup::renderWorld(world::IPlayer* player, rend::IRenderView* view) {
     rend::renderView = own;
     if (!own->getPlayerDefinedFOVEnabled())
         own->setFieldOfView(view->getFieldOfView());
-    float x, y, width, height;
-    own->getViewPort(x, y, width, height);
+    const Vec4& part = own->getViewPort();
     const rend::VIDEOMODE mode = rend::currentVideoMode();
-    rend::renderer->setViewport(pixels(x, mode.width), pixels(y, mode.height), pixels(width, mode.width),
-        pixels(height, mode.height));
+    rend::renderer->setViewport(pixels(part.x, mode.width), pixels(part.y, mode.height), pixels(part.z, mode.width),
+        pixels(part.w, mode.height));
 
     own->setTransformation(cameraOf(player));
     if (rend::renderStates) {

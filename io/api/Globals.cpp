@@ -2,6 +2,7 @@
 // before main (io/console/GlobalConsoles.cpp).
 #include "io/api/ArchiveIds.h"
 #include "io/api/Console.h"
+#include "io/api/IAsyncMultiStreamer.h"
 #include "io/api/ICacheManager.h"
 #include "io/api/IControlMap.h"
 #include "io/api/IFileChangeManager.h"
@@ -19,6 +20,7 @@ IFileManager* fileManager = nullptr;
 IFileChangeManager* fileChangeManager = nullptr;
 IResourceManager* resourceManager = nullptr;
 ICacheManager* cacheManager = nullptr;
+IAsyncMultiStreamer* asyncMultiStreamer = nullptr;
 IArchiveIdList* archiveIdList = nullptr;
 IInputDeviceManager* inputDeviceManager = nullptr;
 IControlMapManager* controlMapManager = nullptr;

@@ -4,8 +4,6 @@
 
 namespace quor::tal2::io {
 
-IAsyncMultiStreamer* asyncMultiStreamer = nullptr;
-
 AsyncMultiStream::AsyncMultiStream(IAsyncStream* stream) : mStream(addRefed(stream)) {}
 
 AsyncMultiStream::~AsyncMultiStream() {

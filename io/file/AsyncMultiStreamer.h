@@ -1,49 +1,15 @@
 #pragma once
-// Batches of positioned reads and writes on one asynchronous stream, run one after the other (class
-// "quor.tal2.io.AsyncMultiStreamer.Standard", singleton "AsyncMultiStreamer"). A batch advances when a
-// transfer completes and the streamer's update runs; transfers that complete at once finish inside start.
+// The standard multi-streamer (class "quor.tal2.io.AsyncMultiStreamer.Standard", singleton
+// "AsyncMultiStreamer"). A batch advances when a transfer completes and the streamer's update runs; transfers
+// that complete at once finish inside start.
 #include "core/RefCounted.h"
 #include "core/SmartPtr.h"
+#include "io/api/IAsyncMultiStreamer.h"
 #include "io/api/IStream.h"
 
 #include <vector>
 
 namespace quor::tal2::io {
-
-inline constexpr unsigned int IID_IAsyncMultiStreamer = 0x050f1a00;
-inline constexpr unsigned int IID_IAsyncMultiStream = 0x919274fd;
-inline constexpr unsigned int CID_AsyncMultiStreamer = 0xab8d45fc;
-
-class IAsyncMultiStream : public IAsyncResult {
-public:
-    static constexpr unsigned int IID = IID_IAsyncMultiStream;
-    using BaseInterface = IAsyncResult;
-
-    // False when there is nothing to run or the first transfer could not be started.
-    virtual bool start() = 0;
-    // Index of the new operation; -1 once started.
-    virtual int addRead(void* buffer, unsigned int offset, unsigned int count) = 0;
-    virtual int addWrite(const void* buffer, unsigned int offset, unsigned int count) = 0;
-    virtual int getNumOps() = 0;
-    virtual bool isOpCompleted(int index) = 0;
-    virtual unsigned int getBytesTransferred(int index) = 0;
-
-protected:
-    ~IAsyncMultiStream() = default;
-};
-
-class IAsyncMultiStreamer : public IBase {
-public:
-    static constexpr unsigned int IID = IID_IAsyncMultiStreamer;
-
-    // A new batch on the stream, with one reference for the caller.
-    virtual IAsyncMultiStream* beginMultiStream(IAsyncStream* stream) = 0;
-    virtual int endMultiStream(IAsyncMultiStream* multiStream) = 0;
-    virtual void update() = 0;
-
-protected:
-    ~IAsyncMultiStreamer() = default;
-};
 
 class AsyncMultiStreamer;
 
@@ -105,7 +71,5 @@ private:
 
     std::vector<AsyncMultiStream*> mStreams;  // no references held
 };
-
-extern IAsyncMultiStreamer* asyncMultiStreamer;
 
 }  // namespace quor::tal2::io

@@ -18,40 +18,46 @@ class IRenderView : public IBase {
 public:
     static constexpr unsigned int IID = IID_IRenderView;
 
-    virtual float getViewDistance() = 0;
-    virtual void setViewDistance(float distance) = 0;
-    virtual float getNearPlane() = 0;
-    // Radians.
-    virtual float getFieldOfView() = 0;
+    // A local player's view: the part of the screen it covers, as fractions x, y, width and height.
+    virtual void setViewPort(const Vec4& viewPort) = 0;
+    virtual const Vec4& getViewPort() = 0;
+    // Radians, the full vertical angle.
     virtual void setFieldOfView(float fov) = 0;
-    // Height over width of the view.
-    virtual float getAspect() = 0;
-    virtual void setAspect(float aspect) = 0;
-    // The factor a player's own field of view puts on distances (1 without one).
+    virtual float getFieldOfView() = 0;
+    // The first field of view any view of the process was given.
+    virtual float getStartFieldOfView() = 0;
+    // How much narrower the view is than the starting one (1 at the start), and its inverse.
     virtual float getFieldOfViewModifier() = 0;
-    virtual const Mat4& getProjectionMatrix() = 0;
-    // The inverse of the camera transformation.
-    virtual const Mat4& getViewMatrix() = 0;
-    virtual void setPlayerDefinedFOVEnabled(bool enabled) = 0;
-    // The player chose the field of view himself: the frame leaves it as it is.
-    virtual bool getPlayerDefinedFOVEnabled() = 0;
-    // Its translation is the eye.
-    virtual const Mat4& getTransformation() = 0;
-    virtual const Frustum& getFrustum() = 0;
-    // Setting up a view of one's own (made by CID_RenderView).
-    virtual void setTransformation(const Mat4& transformation) = 0;
+    virtual float getInverseFieldOfViewModifier() = 0;
     virtual void setNearPlane(float distance) = 0;
+    virtual float getNearPlane() = 0;
+    // The far plane lies this far beyond the near plane.
+    virtual void setViewDistance(float distance) = 0;
+    virtual float getViewDistance() = 0;
+    // Height over width of the view.
+    virtual void setAspect(float aspect) = 0;
+    virtual float getAspect() = 0;
     // 1: orthographic, of the given width and height.
     virtual void setProjectionType(int type) = 0;
+    virtual int getProjectionType() = 0;
     virtual void setOrthoWidth(float width) = 0;
+    virtual float getOrthoWidth() = 0;
     virtual void setOrthoHeight(float height) = 0;
-    // A local player's view: the part of the screen it covers, as fractions x, y, width and height. Added
-    // later than the rest, so they have neutral bodies (the whole screen).
-    virtual void setViewPort(float, float, float, float) {}
-    virtual void getViewPort(float& x, float& y, float& width, float& height) {
-        x = y = 0.0f;
-        width = height = 1.0f;
-    }
+    virtual float getOrthoHeight() = 0;
+    // Rows right, up, forward and the eye's position in world space.
+    virtual void setTransformation(const Mat4& transformation) = 0;
+    virtual const Mat4& getTransformation() = 0;
+    // The inverse of the transformation.
+    virtual const Mat4& getViewMatrix() = 0;
+    virtual const Mat4& getProjectionMatrix() = 0;
+    virtual const Mat4& getProjectionMatrixTranspose() = 0;
+    // In world space.
+    virtual const Frustum& getFrustum() = 0;
+    // A new view with this one's settings, one reference for the caller.
+    virtual IRenderView* clone() = 0;
+    // The player chose the field of view himself: the frame leaves it as it is.
+    virtual void setPlayerDefinedFOVEnabled(bool enabled) = 0;
+    virtual bool getPlayerDefinedFOVEnabled() = 0;
 
 protected:
     ~IRenderView() = default;

@@ -11,5 +11,7 @@ IModule* newMiscModule();
 IModule* newRendModule();
 IModule* newTextureModule();
 IModule* newWin32Module();
+// The renderer without a device, the game's in dedicated mode.
+IModule* newNullDModule();
 
 }  // namespace quor::tal2::rend

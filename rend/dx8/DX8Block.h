@@ -2,6 +2,7 @@
 // What every device and system-memory block keeps: its range in its mapper's buffer and whether it has
 // been filled.
 #include "core/Debug.h"
+#include "io/api/IAsyncMultiStreamer.h"
 
 namespace quor::tal2::rend {
 
@@ -26,5 +27,16 @@ private:
 
 // The blocks' messages: the error channel, no source file, line 0.
 inline Debug blockError() { return Debug(DebugType::Error); }
+
+// Queues a locked block's bytes at offset of its cluster's cache file (a read when loading, else a write) and
+// moves offset past them; false when the batch takes no more.
+inline bool queueCachedBytes(io::IAsyncMultiStream* stream, void* data, int& offset, unsigned int bytes, bool load) {
+    if (!stream || offset < 0)
+        return false;
+    const unsigned int at = static_cast<unsigned int>(offset);
+    const int index = load ? stream->addRead(data, at, bytes) : stream->addWrite(data, at, bytes);
+    offset += static_cast<int>(bytes);
+    return index >= 0;
+}
 
 }  // namespace quor::tal2::rend

@@ -19,8 +19,8 @@ public:
         std::string secondName);
 
     void addPriority(float priority) override;
-    io::IAsyncResult* beginLoad() override { return nullptr; }
-    bool endLoad(io::IAsyncResult*) override { return false; }
+    io::IAsyncResult* beginLoad() override;
+    bool endLoad(io::IAsyncResult* result) override;
     io::IAsyncResult* beginSave() override { return nullptr; }
     bool endSave(io::IAsyncResult*) override { return false; }
     bool load() override { return false; }
@@ -69,6 +69,14 @@ private:
     }
     // Saving writes the block bytes, unloading drops the buffers.
     bool execResourceFuncOld(io::IStream* stream, ResourceFunction function);
+    // Loading queues every block's bytes on the batch, each block locked until endLoad.
+    bool execResourceFunc(io::IAsyncMultiStream* stream, ResourceFunction function);
+    // Runs the operations over every block of every mapper, vertex formats in order of first use, then 16-
+    // and 32-bit indexes; unloading releases each list's buffer instead. The last block's answer.
+    template <class VertexOp, class IndexOp>
+    bool runOverMappers(ResourceFunction function, VertexOp vertexOp, IndexOp indexOp);
+    // Unlocks every block; false when one refuses.
+    bool unlockBlocks();
     void writeCacheHeader(io::IStream* stream);
 
     DX8BlockManager* mManager;

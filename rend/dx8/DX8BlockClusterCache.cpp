@@ -2,6 +2,8 @@
 // bytes behind it. Clusters are cachable only when asked; nothing in the engine asks yet.
 #include "rend/dx8/DX8BlockCluster.h"
 
+#include "core/SmartPtr.h"
+#include "io/api/IAsyncMultiStreamer.h"
 #include "io/api/ICacheManager.h"
 #include "io/file/StreamHelpers.h"
 #include "rend/dx8/DX8Block.h"
@@ -45,10 +47,8 @@ void DX8BlockCluster::writeCacheHeader(io::IStream* stream) {
         writeEntry(entryOf(block));
 }
 
-bool DX8BlockCluster::execResourceFuncOld(io::IStream* stream, ResourceFunction function) {
-    blockError() << "execResourceFunc(";
-    if (function == ResourceSave && mCachable && stream)
-        writeCacheHeader(stream);
+template <class VertexOp, class IndexOp>
+bool DX8BlockCluster::runOverMappers(ResourceFunction function, VertexOp vertexOp, IndexOp indexOp) {
     bool answer = true;
     for (unsigned int format : mVertexFormats)
         for (IDX8VertexBlockMapperImpl* mapper : mVertexMappers[format]) {
@@ -57,7 +57,7 @@ bool DX8BlockCluster::execResourceFuncOld(io::IStream* stream, ResourceFunction 
                 continue;
             }
             for (IDX8VertexBlockImpl* block : mapper->getVertexBlocks())
-                answer = block->doCachingOld(stream, function == ResourceLoad);
+                answer = vertexOp(block);
         }
     for (auto& mappers : mIndexMappers)
         for (IDX8IndexBlockMapperImpl* mapper : mappers) {
@@ -66,10 +66,59 @@ bool DX8BlockCluster::execResourceFuncOld(io::IStream* stream, ResourceFunction 
                 continue;
             }
             for (IDX8IndexBlockImpl* block : mapper->getIndexBlocks())
-                answer = block->doCachingOld(stream, function == ResourceLoad);
+                answer = indexOp(block);
         }
     return answer;
 }
+
+bool DX8BlockCluster::execResourceFuncOld(io::IStream* stream, ResourceFunction function) {
+    blockError() << "execResourceFunc(";
+    if (function == ResourceSave && mCachable && stream)
+        writeCacheHeader(stream);
+    const bool load = function == ResourceLoad;
+    return runOverMappers(
+        function, [&](IDX8VertexBlockImpl* block) { return block->doCachingOld(stream, load); },
+        [&](IDX8IndexBlockImpl* block) { return block->doCachingOld(stream, load); });
+}
+
+bool DX8BlockCluster::execResourceFunc(io::IAsyncMultiStream* stream, ResourceFunction function) {
+    blockError() << "execResourceFunc(";
+    // Block bytes start just past the header: the count and three words per block.
+    int offset = static_cast<int>(4 + 12 * mExpectedBlockCount);
+    const bool load = function == ResourceLoad;
+    return runOverMappers(
+        function, [&](IDX8VertexBlockImpl* block) { return block->doCaching(stream, offset, load); },
+        [&](IDX8IndexBlockImpl* block) { return block->doCaching(stream, offset, load); });
+}
+
+bool DX8BlockCluster::unlockBlocks() {
+    bool unlocked = true;
+    for (IDX8VertexBlockImpl* block : mVertexBlocks)
+        unlocked = block->nativeUnlock() && unlocked;
+    for (IDX8IndexBlockImpl* block : mIndexBlocks)
+        unlocked = block->nativeUnlock() && unlocked;
+    return unlocked;
+}
+
+io::IAsyncResult* DX8BlockCluster::beginLoad() {
+    if (!io::asyncMultiStreamer || !io::cacheManager)
+        return nullptr;
+    SmartPtr<io::IAsyncStream> file(io::cacheManager->open(mName));
+    if (!file)
+        return nullptr;
+    SmartPtr<io::IAsyncMultiStream> batch(io::asyncMultiStreamer->beginMultiStream(file.get()));
+    if (!batch)
+        return nullptr;
+    // A batch that cannot take every block, or does not start, leaves no block locked behind it.
+    if (!execResourceFunc(batch.get(), ResourceLoad) || !batch->start()) {
+        io::asyncMultiStreamer->endMultiStream(batch.get());
+        unlockBlocks();
+        return nullptr;
+    }
+    return batch.detach();
+}
+
+bool DX8BlockCluster::endLoad(io::IAsyncResult* result) { return io::endPendingMultiStream(result) && unlockBlocks(); }
 
 bool DX8BlockCluster::save() {
     if (!mCachable || !io::cacheManager)

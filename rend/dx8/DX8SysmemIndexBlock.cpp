@@ -48,9 +48,12 @@ bool DX8SysmemIndexBlock::doCachingOld(io::IStream* stream, bool load) {
     return (load ? stream->read(data, bytes) : stream->write(data, bytes)) == bytes;
 }
 
-bool DX8SysmemIndexBlock::doCaching(io::IAsyncMultiStream*, int&, bool) {
+bool DX8SysmemIndexBlock::doCaching(io::IAsyncMultiStream* stream, int& offset, bool load) {
     blockError() << "No caching on these Babies";
-    return false;
+    void* data = nullptr;
+    if (!nativeLock(&data, 0, 0) || !data)
+        return false;
+    return queueCachedBytes(stream, data, offset, getSizeBytes(), load);
 }
 
 }  // namespace quor::tal2::rend

@@ -40,9 +40,16 @@ bool DX8SysmemVertexBlock::doCachingOld(io::IStream* stream, bool load) {
     if (!stream || !nativeLock(&data, 0, 0))
         return false;
     const unsigned int bytes = getSizeBytesNative();
-    return (load ? stream->read(data, bytes) : stream->write(data, bytes)) == bytes;
+    const bool moved = (load ? stream->read(data, bytes) : stream->write(data, bytes)) == bytes;
+    nativeUnlock();
+    return moved;
 }
 
-bool DX8SysmemVertexBlock::doCaching(io::IAsyncMultiStream*, int&, bool) { return false; }
+bool DX8SysmemVertexBlock::doCaching(io::IAsyncMultiStream* stream, int& offset, bool load) {
+    void* data = nullptr;
+    if (!stream || !nativeLock(&data, 0, 0) || !data)
+        return false;
+    return queueCachedBytes(stream, data, offset, getSizeBytesNative(), load);
+}
 
 }  // namespace quor::tal2::rend

@@ -62,9 +62,12 @@ bool PCDX8IndexBlock::doCachingOld(io::IStream* stream, bool load) {
     return moved;
 }
 
-bool PCDX8IndexBlock::doCaching(io::IAsyncMultiStream*, int&, bool) {
-    // Clusters are never cachable, so nothing queues block bytes on a multi-stream.
-    return false;
+bool PCDX8IndexBlock::doCaching(io::IAsyncMultiStream* stream, int& offset, bool load) {
+    void* data = nullptr;
+    if (!nativeLock(&data, 0, 0) || !data)
+        return false;
+    // The block stays locked until the cluster's load ends.
+    return queueCachedBytes(stream, data, offset, getSizeBytes(), load);
 }
 
 }  // namespace quor::tal2::rend

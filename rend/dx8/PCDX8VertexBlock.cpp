@@ -87,9 +87,18 @@ bool PCDX8VertexBlock::doCachingOld(io::IStream* stream, bool load) {
     return moved;
 }
 
-bool PCDX8VertexBlock::doCaching(io::IAsyncMultiStream*, int&, bool) {
-    // Clusters are never cachable, so nothing queues block bytes on a multi-stream.
-    return false;
+bool PCDX8VertexBlock::doCaching(io::IAsyncMultiStream* stream, int& offset, bool load) {
+    void* data = nullptr;
+    if (!nativeLock(&data, 0, 0)) {
+        blockError() << "doCaching1";
+        return false;
+    }
+    if (!data) {
+        blockError() << "doCaching2";
+        return false;
+    }
+    // The block stays locked until the cluster's load ends.
+    return queueCachedBytes(stream, data, offset, getSizeBytesNative(), load);
 }
 
 bool PCDX8VertexBlock::validate(bool, io::IStream*) {

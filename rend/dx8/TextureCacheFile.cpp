@@ -1,8 +1,8 @@
 #include "rend/dx8/TextureCacheFile.h"
 
+#include "io/api/IAsyncMultiStreamer.h"
 #include "io/api/ICacheManager.h"
 #include "io/api/IStream.h"
-#include "io/file/AsyncMultiStreamer.h"
 #include "io/file/StreamHelpers.h"
 
 #include <limits>
@@ -166,12 +166,8 @@ io::IAsyncResult* beginCachedLoad(const std::string& name, const TextureCacheHea
 }
 
 bool endCachedLoad(io::IAsyncResult* result, const CachedLevels& levels) {
-    auto* batch =
-        result ? static_cast<io::IAsyncMultiStream*>(result->queryInterface(io::IID_IAsyncMultiStream)) : nullptr;
-    if (!batch)
+    if (!io::endPendingMultiStream(result))
         return false;
-    if (io::asyncMultiStreamer)
-        io::asyncMultiStreamer->endMultiStream(batch);
     unlockFirst(levels, levels.count);
     return true;
 }

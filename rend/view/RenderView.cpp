@@ -19,6 +19,10 @@ float halfAngleCotangent(float fov) {
     return std::cos(half) / std::sin(half);
 }
 
+// The aspect the application lets views use: 0.75 whatever the screen's shape (the application layer's
+// getAllowedAspect, which this layer cannot call).
+float allowedAspect(float) { return 0.75f; }
+
 float dotAxis(const Vec3& a, const Vec3& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
 
 }  // namespace
@@ -28,20 +32,6 @@ RenderView::RenderView() {
     mViewMatrix.setIdentity();
     mProjection.setIdentity();
     mProjectionTranspose.setIdentity();
-}
-
-void RenderView::setViewPort(float x, float y, float width, float height) {
-    mViewPort[0] = x;
-    mViewPort[1] = y;
-    mViewPort[2] = width;
-    mViewPort[3] = height;
-}
-
-void RenderView::getViewPort(float& x, float& y, float& width, float& height) {
-    x = mViewPort[0];
-    y = mViewPort[1];
-    width = mViewPort[2];
-    height = mViewPort[3];
 }
 
 void RenderView::setFieldOfView(float fov) {
@@ -68,9 +58,7 @@ void RenderView::setViewDistance(float distance) {
 }
 
 void RenderView::setAspect(float aspect) {
-    // The application allows one aspect only, 0.75, whatever the screen's shape.
-    (void)aspect;
-    mAspect = 0.75f;
+    mAspect = aspect == 0.75f ? aspect : allowedAspect(aspect);
     projectionChanged();
 }
 
@@ -154,11 +142,11 @@ const Frustum& RenderView::getFrustum() {
     return mFrustum;
 }
 
-RenderView* RenderView::clone() const {
+IRenderView* RenderView::clone() {
     RenderView* copy = new (std::nothrow) RenderView();
     if (!copy)
         return nullptr;
-    std::copy(std::begin(mViewPort), std::end(mViewPort), std::begin(copy->mViewPort));
+    copy->mViewPort = mViewPort;
     copy->mProjectionType = mProjectionType;
     copy->mFieldOfView = mFieldOfView;
     copy->mNearPlane = mNearPlane;

@@ -12,14 +12,13 @@ class RenderView final : public RefCounted<IRenderView> {
 public:
     RenderView();
 
-    void setViewPort(float x, float y, float width, float height) override;
-    void getViewPort(float& x, float& y, float& width, float& height) override;
+    void setViewPort(const Vec4& viewPort) override { mViewPort = viewPort; }
+    const Vec4& getViewPort() override { return mViewPort; }
     void setFieldOfView(float fov) override;
     float getFieldOfView() override { return mFieldOfView; }
-    // The first field of view any view was given.
-    static float getStartFieldOfView() { return m_startFov; }
+    float getStartFieldOfView() override { return m_startFov; }
     float getFieldOfViewModifier() override { return mFovModifier; }
-    float getInverseFieldOfViewModifier() const { return mInverseFovModifier; }
+    float getInverseFieldOfViewModifier() override { return mInverseFovModifier; }
     void setNearPlane(float distance) override;
     float getNearPlane() override { return mNearPlane; }
     void setViewDistance(float distance) override;
@@ -27,20 +26,25 @@ public:
     void setAspect(float aspect) override;
     float getAspect() override { return mAspect; }
     void setProjectionType(int type) override;
-    int getProjectionType() const { return mProjectionType; }
+    int getProjectionType() override { return mProjectionType; }
     void setOrthoWidth(float width) override;
+    float getOrthoWidth() override { return mOrthoWidth; }
     void setOrthoHeight(float height) override;
+    float getOrthoHeight() override { return mOrthoHeight; }
     void setTransformation(const Mat4& transformation) override;
     const Mat4& getTransformation() override { return mTransformation; }
     const Mat4& getViewMatrix() override;
     const Mat4& getProjectionMatrix() override;
-    const Mat4& getProjectionMatrixTranspose();
+    const Mat4& getProjectionMatrixTranspose() override;
     const Frustum& getFrustum() override;
-    // A new view (one reference, the caller's) with this one's settings and caches; its field-of-view
-    // modifier starts at 1 again.
-    RenderView* clone() const;
+    // Its field-of-view modifier starts at 1 again.
+    IRenderView* clone() override;
     void setPlayerDefinedFOVEnabled(bool enabled) override { mPlayerDefinedFov = enabled; }
     bool getPlayerDefinedFOVEnabled() override { return mPlayerDefinedFov; }
+
+    // Whether the next read rebuilds the projection, or the frustum.
+    bool isProjectionDirty() const { return mProjectionDirty; }
+    bool isFrustumDirty() const { return mFrustumDirty; }
 
 private:
     ~RenderView() override = default;
@@ -49,7 +53,7 @@ private:
     static float m_startFov;
     static bool m_firstFov;
 
-    float mViewPort[4] = {0.0f, 0.0f, 1.0f, 1.0f};
+    Vec4 mViewPort{0.0f, 0.0f, 1.0f, 1.0f};  // the whole screen until set
     int mProjectionType = 0;
     float mFovModifier = 1.0f;
     float mInverseFovModifier = 1.0f;

@@ -77,12 +77,22 @@ public:
     void setProjectionType(int type) override { projectionType = type; }
     void setOrthoWidth(float width) override { orthoWidth = width; }
     void setOrthoHeight(float height) override { orthoHeight = height; }
-    void setViewPort(float x, float y, float width, float height) override { viewPort = {x, y, width, height}; }
-    void getViewPort(float& x, float& y, float& width, float& height) override {
-        if (viewPort.size() != 4)
-            return IRenderView::getViewPort(x, y, width, height);
-        x = viewPort[0], y = viewPort[1], width = viewPort[2], height = viewPort[3];
+    void setViewPort(const quor::tal2::Vec4& part) override {
+        viewPort = part;
+        viewPortSet = true;
     }
+    const quor::tal2::Vec4& getViewPort() override { return viewPort; }
+    float getStartFieldOfView() override { return fieldOfView; }
+    float getInverseFieldOfViewModifier() override { return 1.0f / fieldOfViewModifier; }
+    int getProjectionType() override { return projectionType; }
+    float getOrthoWidth() override { return orthoWidth; }
+    float getOrthoHeight() override { return orthoHeight; }
+    const Mat4& getProjectionMatrixTranspose() override {
+        projectionTranspose.setTranspose(getProjectionMatrix());
+        return projectionTranspose;
+    }
+    // Not made by the code under test.
+    quor::tal2::rend::IRenderView* clone() override { return nullptr; }
 
     float fieldOfView;
     float viewDistance;
@@ -94,9 +104,11 @@ public:
     std::vector<Mat4> transformations;
     int projectionType = 0;
     float orthoWidth = 0.0f, orthoHeight = 0.0f;
-    std::vector<float> viewPort;  // none set: the whole screen
+    quor::tal2::Vec4 viewPort{0.0f, 0.0f, 1.0f, 1.0f};  // the whole screen until set
+    bool viewPortSet = false;
     bool playerDefinedFOV = false;
     Mat4 projection;
+    Mat4 projectionTranspose;
     Mat4 view;
     Mat4 transformation;
     quor::tal2::Frustum frustum;

@@ -50,9 +50,6 @@ FakeTextureCube::~FakeTextureCube() = default;
 
 FakeMemTexture::~FakeMemTexture() = default;
 
-FakeMemTextureClass::FakeMemTextureClass() { quor::tal2::classManager->registerServer(this); }
-FakeMemTextureClass::~FakeMemTextureClass() { quor::tal2::classManager->unregisterServer(this); }
-
 FakeTextureHandler::FakeTextureHandler() : own(768, 7) {}
 FakeTextureHandler::~FakeTextureHandler() = default;
 

@@ -61,6 +61,7 @@ public:
     std::vector<unsigned char> bytes;
     bool locked = false;
     int locks = 0;
+    unsigned int lastLockSize = 0;  // the size the last lock asked for
     int unlocks = 0;
     int unlocksWithoutLock = 0;
     bool refuseLock = false;
@@ -448,6 +449,8 @@ public:
     quor::tal2::rend::VIDEOMODE videoMode;
     // What a frame's beginning does besides (a device lost meanwhile).
     std::function<void()> onBeginFrame;
+    // What an indexed draw does besides (a test looking at the blocks as they are drawn).
+    std::function<void()> onDrawIndexed;
     bool refuseTextures = false;
     quor::tal2::rend::TextureFormat backBufferFormat = quor::tal2::rend::TF_ARGB_8888;
     quor::tal2::rend::IWindow* initWindow = nullptr;
@@ -503,6 +506,7 @@ public:
 template <class Itf>
 bool FakeBlock<Itf>::lock(void** data, unsigned int offset, unsigned int size) {
     ++locks;
+    lastLockSize = size;
     // Blocks are written only once their cluster is complete; a block without a fixed count (dynamic)
     // takes any size, the others no more than they hold.
     const std::size_t end = std::size_t(offset) + size;
@@ -521,6 +525,8 @@ inline void FakeRenderer::drawIndexedBlock(quor::tal2::rend::BlockPrimitive prim
     unsigned int count) {
     calls.push_back("drawIndexedBlock " + std::to_string(int(primitive)) + " " + std::to_string(first) + " " +
                     std::to_string(count));
+    if (onDrawIndexed)
+        onDrawIndexed();
     if (!device)
         return;
     auto* vertices = static_cast<FakeVertexBlock*>(boundBlock);
@@ -789,11 +795,10 @@ public:
     static inline int refuseLocksOfNew = 0;
 };
 
-// The renderer's memory texture class, made as FakeMemTexture, in the class registry while it lives.
+// The renderer's memory texture class, made as FakeMemTexture: a running engine registers it before its
+// modules (RunningEngine's first classes).
 class FakeMemTextureClass final : public quor::tal2::RefCounted<quor::tal2::IClassServer> {
 public:
-    FakeMemTextureClass();
-    ~FakeMemTextureClass() override;
     void getClassList(std::vector<quor::tal2::ClassRegInfo>& classes) override {
         classes.emplace_back(quor::tal2::rend::CID_MemTexture2D, "quor.tal2.rend.Texture.Memory.2D",
             &quor::tal2::standardFactory<FakeMemTexture>);

@@ -55,8 +55,12 @@ private:
 
 class RunningEngine {
 public:
-    RunningEngine() {
+    // first: classes registered before the modules, so that a fake of a class a module brings is the one
+    // made (the registry refuses a class id twice).
+    explicit RunningEngine(IClassServer* first = nullptr) {
         mRenderSlots.beforeStart();
+        if (first)
+            mRegistry->registerServer(first);
         mStarted = mTable.initModules();
         mRenderSlots.afterStart();
         if (io::fileManager)

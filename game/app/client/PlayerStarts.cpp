@@ -91,7 +91,7 @@ bool GameStarts::createLocalPlayer(const std::string& playerName, int team, cons
     }
     if (IRenderSetup* render = mSetup.parts().renderSetup)
         view->setViewDistance(render->getViewDistance());
-    view->setViewPort(0.0f, 0.0f, 1.0f, 1.0f);
+    view->setViewPort(Vec4(0.0f, 0.0f, 1.0f, 1.0f));
     const int id = game ? game->createPlayer(playerName, team, view.get(), Pos3(0.0f, 0.0f, 0.0f), false) : -1;
     if (id == -1) {
         if (world::playerManager)

@@ -62,7 +62,7 @@ SmartPtr<rend::IRenderView> newRenderView(float aspect, float viewDistance) {
     }
     if (viewDistance > 0.0f)
         view->setViewDistance(viewDistance);
-    view->setViewPort(0.0f, 0.0f, 1.0f, 1.0f);
+    view->setViewPort(Vec4(0.0f, 0.0f, 1.0f, 1.0f));
     return view;
 }
 

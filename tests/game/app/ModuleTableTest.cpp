@@ -20,6 +20,7 @@
 #include "io/api/IResourceManager.h"
 #include "io/api/Console.h"
 #include "rend/api/IRenderView.h"
+#include "rend/api/IRenderer.h"
 #include "tests/support/BuildVariant.h"
 #include "tests/support/ScopedSlot.h"
 #include "world/api/GameObjectKinds.h"
@@ -218,6 +219,22 @@ TEST_F(ModuleTableStart, StartingFillsTheSlotsAndShuttingDownEmptiesThem) {
         }
         table.closeModules();  // a second shut-down does nothing
     }
+}
+
+// The game in dedicated mode (the flag set before the start) draws on the renderer without a device; the
+// server program has no renderer.
+TEST_F(ModuleTableStart, TheGameInDedicatedModeRunsOnTheNullRenderer) {
+    tarvos::test::ScopedSlot<bool> nullDevice{rend::useNullDeviceRenderer, true};
+    tarvos::test::ScopedSlot<rend::IRenderer*> slot{rend::renderer, nullptr};
+    ModuleTable table(tarvos::test::kServerBuild);
+    ASSERT_TRUE(table.initModules());
+    if (tarvos::test::kServerBuild) {
+        EXPECT_EQ(rend::renderer, nullptr);
+        return;
+    }
+    ASSERT_NE(rend::renderer, nullptr);
+    EXPECT_NE(rend::renderer->queryInterface(rend::IID_INullDRenderer), nullptr);
+    EXPECT_EQ(rend::renderer->queryInterface(rend::IID_IPCDX8Renderer), nullptr);
 }
 
 TEST_F(ModuleTableStart, TheWorldSoundServicesMakeSoundObjectsOnlyInTheGame) {

@@ -121,8 +121,8 @@ TEST_F(RenderFrameTest, TwoLocalPlayersDrawIntoTheirViewportsAndTheHudUsesTheLas
     kim.renderView = kimView.get();
     kim.camera = &kimCamera;
     game.players[2] = &kim;
-    patView->setViewPort(0.0f, 0.0f, 0.5f, 1.0f);
-    kimView->setViewPort(0.5f, -0.25f, 0.5f, 1.0f);
+    patView->setViewPort(quor::tal2::Vec4(0.0f, 0.0f, 0.5f, 1.0f));
+    kimView->setViewPort(quor::tal2::Vec4(0.5f, -0.25f, 0.5f, 1.0f));
     kimView->setPlayerDefinedFOVEnabled(true);
     kimView->fieldOfView = 0.5f;
     view->fieldOfView = 1.2f;

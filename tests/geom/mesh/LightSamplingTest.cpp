@@ -48,9 +48,9 @@ protected:
                    : SmartPtr<geom::StandardMeshLightSampling>();
     }
 
-    RunningEngine engine;
-    // The memory texture class of the renderer, for saveTGA.
-    FakeMemTextureClass memTextures;
+    // The memory texture class of the renderer as the fake, for saveTGA.
+    SmartPtr<FakeMemTextureClass> memTextures{new FakeMemTextureClass()};
+    RunningEngine engine{memTextures.get()};
     SmartPtr<FakeTextureManager> textures{new FakeTextureManager()};
     ScopedSlot<rend::ITextureManager*> textureSlot{rend::textureManager, textures.get()};
 };

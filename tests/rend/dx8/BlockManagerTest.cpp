@@ -6,6 +6,7 @@
 #include "rend/dx8/AllocationData.h"
 #include "rend/dx8/PCDX8VertexBlockMapper.h"
 #include "tests/fakes/FakeArchive.h"
+#include "tests/fakes/FakeCaches.h"
 #include "tests/support/ScopedSlot.h"
 
 namespace tarvos::test {
@@ -136,6 +137,43 @@ TEST_F(BlockFilesTest, ReleasingWithStaticBlocksLeavesAnEmptyBlockCache) {
     EXPECT_EQ(mDisk->content("cache/block.dat"), "");
     manager->validate(true);
     EXPECT_EQ(mDisk->content("cache/block.dat"), "");
+}
+
+// A cachable cluster's blocks come back from its cache file through the multi-streamer, locked until the load
+// ends; a load that cannot run leaves no block locked.
+TEST_F(BlockTest, ALoadedClusterReadsItsBlocksBackFromItsCacheFile) {
+    tarvos::test::FakeCaches caches;
+    open("Level");
+    VertexBlock vertices = vertex(BF_SEMISTATIC, kPosition, 2);
+    IndexBlock indexes = index(BF_SEMISTATIC, 1, 3);
+    close();
+    ASSERT_TRUE(fill(vertices, 0xAB));
+    ASSERT_TRUE(fill(indexes, 0xCD));
+    rend::IDX8BlockClusterImpl* cluster = implOf(vertices.get())->getMapper()->getCluster();
+    EXPECT_EQ(cluster->beginLoad(), nullptr);  // nothing cached yet
+    cluster->setCachable(true);
+    ASSERT_TRUE(cluster->save());
+    ASSERT_TRUE(cluster->validate());
+    ASSERT_TRUE(fill(vertices, 0x11));
+    ASSERT_TRUE(fill(indexes, 0x22));
+
+    SmartPtr<quor::tal2::io::IAsyncResult> loading(cluster->beginLoad());
+    ASSERT_NE(loading.get(), nullptr);
+    EXPECT_TRUE(loading->isCompleted());
+    EXPECT_TRUE(cluster->endLoad(loading.get()));
+    const std::vector<unsigned char>& vertexBytes = bufferOf(vertices.get())->bytes;
+    const std::vector<unsigned char>& indexBytes = bufferOf(indexes.get())->bytes;
+    EXPECT_EQ(std::vector<unsigned char>(vertexBytes.begin(), vertexBytes.begin() + 24),
+        std::vector<unsigned char>(24, 0xAB));
+    EXPECT_EQ(std::vector<unsigned char>(indexBytes.begin(), indexBytes.begin() + 12),
+        std::vector<unsigned char>(12, 0xCD));
+    EXPECT_FALSE(cluster->endLoad(nullptr));
+
+    // A file shorter than its blocks: the batch refuses the reads past its end, so the load does not start.
+    caches.cache->put("Level", std::vector<unsigned char>(8, 0));
+    EXPECT_EQ(cluster->beginLoad(), nullptr);
+    EXPECT_TRUE(fill(vertices, 0x33));  // not left locked
+    EXPECT_TRUE(fill(indexes, 0x44));
 }
 
 TEST_F(BlockFilesTest, AllocationDataReadsBackAsWritten) {

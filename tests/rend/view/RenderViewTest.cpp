@@ -2,7 +2,7 @@
 // process, the one aspect the application allows, the projections (perspective clipping 0.1 beyond the near
 // plane, orthographic), the view matrix as the inverse of a rigid transformation, the frustum from the near
 // plane to the view distance beyond it, and a clone that starts its modifier at 1 again; the module makes
-// views by the class id.
+// views by the class id. The first field of view is the process's: this is a program of its own.
 #include "core/ClassManager.h"
 #include "core/SmartPtr.h"
 #include "rend/view/RenderView.h"
@@ -17,6 +17,7 @@ namespace {
 
 using quor::tal2::Mat4;
 using quor::tal2::Vec3;
+using quor::tal2::Vec4;
 using quor::tal2::rend::RenderView;
 
 quor::tal2::SmartPtr<RenderView> newView() {
@@ -25,50 +26,114 @@ quor::tal2::SmartPtr<RenderView> newView() {
     return view;
 }
 
-TEST(RenderViewTest, TheModifierComparesWithTheFirstFieldOfViewAndACloneStartsAtOne) {
-    auto first = newView();
-    first->setFieldOfView(1.2f);
-    const float start = RenderView::getStartFieldOfView();
-    auto view = newView();
-    view->setFieldOfView(start);
-    EXPECT_FLOAT_EQ(view->getFieldOfViewModifier(), 1.0f);
-    view->setFieldOfView(start / 2.0f);
-    const float expected = std::tan(start / 2.0f) / std::tan(start / 4.0f);
-    EXPECT_NEAR(view->getFieldOfViewModifier(), expected, 1e-5f);
-    EXPECT_NEAR(view->getInverseFieldOfViewModifier(), 1.0f / expected, 1e-5f);
+constexpr float kDegree = 3.14159265f / 180.0f;
 
-    quor::tal2::SmartPtr<RenderView> copy;
-    copy.reset(view->clone());
-    EXPECT_FLOAT_EQ(copy->getFieldOfView(), start / 2.0f);
-    EXPECT_FLOAT_EQ(copy->getFieldOfViewModifier(), 1.0f);
+// The process's first field of view, whichever case runs first: 60 degrees.
+float startAt60() {
+    auto first = newView();
+    first->setFieldOfView(60.0f * kDegree);
+    return first->getStartFieldOfView();
 }
 
-TEST(RenderViewTest, TheProjectionsAndTheFrustumSpanFromTheNearPlaneToTheViewDistanceBeyondIt) {
+TEST(RenderViewTest, TheModifierComparesWithTheFirstFieldOfViewOfTheProcess) {
+    ASSERT_FLOAT_EQ(startAt60(), 60.0f * kDegree);
     auto view = newView();
-    view->setAspect(0.5625f);
-    EXPECT_FLOAT_EQ(view->getAspect(), 0.75f) << "the one aspect the application allows";
-    view->setFieldOfView(1.0471976f);
+    view->setFieldOfView(30.0f * kDegree);
+    EXPECT_FLOAT_EQ(view->getStartFieldOfView(), 60.0f * kDegree) << "only the first call fixes the start";
+    EXPECT_NEAR(view->getFieldOfViewModifier(), 2.1547f, 1e-4f) << "tan 30 / tan 15";
+    EXPECT_NEAR(view->getInverseFieldOfViewModifier(), 1.0f / 2.1547f, 1e-4f);
+
+    // The start's value again: modifier 1, yet the projection and frustum are made again.
+    auto same = newView();
+    same->setFieldOfView(50.0f * kDegree);
+    same->setFieldOfView(60.0f * kDegree);
+    EXPECT_FLOAT_EQ(same->getFieldOfViewModifier(), 1.0f);
+    same->getProjectionMatrix();
+    same->getFrustum();
+    same->setFieldOfView(60.0f * kDegree);
+    EXPECT_FLOAT_EQ(same->getFieldOfViewModifier(), 1.0f);
+    EXPECT_TRUE(same->isProjectionDirty());
+    EXPECT_TRUE(same->isFrustumDirty());
+}
+
+TEST(RenderViewTest, ACloneCopiesTheSettingsButStartsItsModifierAtOne) {
+    startAt60();
+    auto view = newView();
+    view->setFieldOfView(70.0f * kDegree);
+    view->setViewPort(Vec4(0.5f, 0.0f, 0.5f, 1.0f));
+    view->setPlayerDefinedFOVEnabled(true);
+    ASSERT_LT(view->getFieldOfViewModifier(), 0.9f);
+    quor::tal2::SmartPtr<quor::tal2::rend::IRenderView> copy;
+    copy.reset(view->clone());
+    EXPECT_FLOAT_EQ(copy->getFieldOfView(), 70.0f * kDegree);
+    EXPECT_FLOAT_EQ(copy->getFieldOfViewModifier(), 1.0f);
+    EXPECT_FLOAT_EQ(copy->getInverseFieldOfViewModifier(), 1.0f);
+    EXPECT_EQ(copy->getViewPort(), Vec4(0.5f, 0.0f, 0.5f, 1.0f));
+    EXPECT_TRUE(copy->getPlayerDefinedFOVEnabled());
+}
+
+TEST(RenderViewTest, AViewTakesOnlyTheAspectTheApplicationAllows) {
+    for (float aspect : {0.75f, 0.5625f, 1.0f}) {
+        auto view = newView();
+        view->getProjectionMatrix();
+        view->setAspect(aspect);
+        EXPECT_FLOAT_EQ(view->getAspect(), 0.75f) << aspect;
+        EXPECT_TRUE(view->isProjectionDirty()) << aspect;
+    }
+}
+
+TEST(RenderViewTest, ThePerspectiveClipsOneTenthBeyondTheNearPlaneAndTheFrustumDoesNot) {
+    startAt60();
+    auto view = newView();
+    view->setFieldOfView(60.0f * kDegree);
     view->setNearPlane(0.1f);
     view->setViewDistance(1000.0f);
     const Mat4& p = view->getProjectionMatrix();
-    const float c = 1.0f / std::tan(1.0471976f / 2.0f);
+    const float c = 1.0f / std::tan(30.0f * kDegree);
     EXPECT_NEAR(p(0, 0), 0.75f * c, 1e-5f);
     EXPECT_NEAR(p(1, 1), c, 1e-5f);
-    // Depth 0 at 0.2 and 1 at 1000.2: the projection clips 0.1 beyond the near plane.
-    const float q = p(2, 2), w = p(3, 2);
-    EXPECT_NEAR(0.2f * q + w, 0.0f, 1e-4f);
-    EXPECT_NEAR((1000.2f * q + w) / 1000.2f, 1.0f, 1e-5f);
+    EXPECT_NEAR(p(2, 2), 1.0002f, 1e-6f);
+    EXPECT_NEAR(p(3, 2), -0.20004f, 1e-6f);
     EXPECT_FLOAT_EQ(p(2, 3), 1.0f);
-    EXPECT_FLOAT_EQ(view->getProjectionMatrixTranspose()(3, 2), p(2, 3));
+    EXPECT_FLOAT_EQ(p(3, 3), 0.0f);
+    const Mat4& t = view->getProjectionMatrixTranspose();
+    for (int row = 0; row < 4; ++row)
+        for (int column = 0; column < 4; ++column)
+            EXPECT_FLOAT_EQ(t(column, row), p(row, column)) << row << column;
+    EXPECT_FALSE(view->isProjectionDirty());
     EXPECT_FLOAT_EQ(view->getFrustum().getNearDist(), 0.1f);
     EXPECT_FLOAT_EQ(view->getFrustum().getFarDist(), 1000.1f);
+    EXPECT_FALSE(view->isFrustumDirty());
+}
 
+TEST(RenderViewTest, TheOrthographicProjectionAndWhatDirtiesIt) {
+    auto view = newView();
     view->setProjectionType(1);
-    view->setOrthoWidth(200.0f);
-    view->setOrthoHeight(100.0f);
-    EXPECT_FLOAT_EQ(view->getProjectionMatrix()(0, 0), 0.01f);
-    EXPECT_FLOAT_EQ(view->getProjectionMatrix()(1, 1), 0.02f);
-    EXPECT_FLOAT_EQ(view->getProjectionMatrix()(3, 3), 1.0f);
+    view->setOrthoWidth(800.0f);
+    view->setOrthoHeight(600.0f);
+    view->setNearPlane(1.0f);
+    view->setViewDistance(1000.0f);
+    const Mat4& p = view->getProjectionMatrix();
+    EXPECT_FLOAT_EQ(p(0, 0), 0.0025f);
+    EXPECT_NEAR(p(1, 1), 0.0033333f, 1e-7f);
+    EXPECT_FLOAT_EQ(p(2, 2), 0.001f);
+    EXPECT_FLOAT_EQ(p(3, 2), -0.001f);
+    EXPECT_FLOAT_EQ(p(3, 3), 1.0f);
+    EXPECT_FLOAT_EQ(p(2, 3), 0.0f);
+    view->getFrustum();
+
+    // Equal values change nothing; another one makes both again.
+    view->setOrthoWidth(800.0f);
+    view->setOrthoHeight(600.0f);
+    view->setProjectionType(1);
+    EXPECT_FALSE(view->isProjectionDirty());
+    EXPECT_FALSE(view->isFrustumDirty());
+    view->setOrthoWidth(400.0f);
+    EXPECT_TRUE(view->isProjectionDirty());
+    EXPECT_TRUE(view->isFrustumDirty());
+    EXPECT_FLOAT_EQ(view->getProjectionMatrix()(0, 0), 0.005f);
+    EXPECT_EQ(view->getFrustum().getOutcode(Vec3(150, 0, 500)), 0u);
+    EXPECT_NE(view->getFrustum().getOutcode(Vec3(250, 0, 500)), 0u);
 }
 
 TEST(RenderViewTest, TheViewMatrixUndoesTheEyesTransformation) {

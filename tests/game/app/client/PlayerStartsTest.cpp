@@ -153,7 +153,8 @@ TEST_F(PlayerStarts, ALocalPlayerGetsAViewLikeTheMainOneAndItsControlMap) {
     EXPECT_FLOAT_EQ(view.fieldOfView, 1.2f);
     EXPECT_FLOAT_EQ(view.nearPlane, 0.5f);
     EXPECT_EQ(view.viewDistances, std::vector<float>{800.0f}) << "the render setup's";
-    EXPECT_EQ(view.viewPort, (std::vector<float>{0.0f, 0.0f, 1.0f, 1.0f}));
+    EXPECT_TRUE(view.viewPortSet);
+    EXPECT_EQ(view.viewPort, quor::tal2::Vec4(0.0f, 0.0f, 1.0f, 1.0f));
     EXPECT_EQ(players->getLocalHumanPlayer(), serverGame->made.front().get());
     EXPECT_TRUE(serverGame->made.front()->getIsConnected());
     EXPECT_EQ(logOf({"loop."}), (CallLog{"loop.setPlayerControlMap pilotMap 0", "loop.catchUp"}));

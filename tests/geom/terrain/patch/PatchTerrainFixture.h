@@ -28,6 +28,9 @@ using quor::tal2::geom::PatchTerrainTemplate;
 
 class PatchTerrainFixture {
 public:
+    // first: classes the engine registers before its modules'.
+    explicit PatchTerrainFixture(quor::tal2::IClassServer* first = nullptr) : engine(first) {}
+
     static constexpr auto& samples = heightSamples;
 
     // "maps/hm.raw" holds the samples; the template names it, takes the settings and makes the terrain.

@@ -16,7 +16,9 @@ namespace tarvos::test {
 
 class PatchDrawFixture : public PatchTerrainFixture {
 public:
-    PatchDrawFixture() { renderer->device = &device; }
+    explicit PatchDrawFixture(quor::tal2::IClassServer* first = nullptr) : PatchTerrainFixture(first) {
+        renderer->device = &device;
+    }
 
     // The terrain's drawing half, which the running engine's drawer made.
     static quor::tal2::geom::PatchTerrainDrawing& drawing(PatchTerrain* terrain) {

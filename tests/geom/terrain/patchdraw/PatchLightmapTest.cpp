@@ -15,8 +15,15 @@ namespace {
 using tarvos::test::DebugCapture;
 using tarvos::test::FakeImage;
 
-class PatchLightmapTest : public ::testing::Test, public tarvos::test::PatchDrawFixture {
+// The renderer's memory texture class as the fake, made before the engine that registers it first.
+struct FakeMemTextures {
+    SmartPtr<tarvos::test::FakeMemTextureClass> memTextures{new tarvos::test::FakeMemTextureClass()};
+};
+
+class PatchLightmapTest : private FakeMemTextures, public ::testing::Test, public tarvos::test::PatchDrawFixture {
 protected:
+    PatchLightmapTest() : PatchDrawFixture(memTextures.get()) {}
+
     // A flat terrain of side samples over worldSize units whose textures are "lm/t<column>x<row>".
     PatchTerrain* makeLit(int side, float worldSize, const std::function<void(PatchTerrainTemplate&)>& more = {}) {
         return makeDrawn(side, worldSize, 100, [&](PatchTerrainTemplate& t) {
@@ -53,8 +60,6 @@ protected:
         }
         return rows;
     }
-
-    tarvos::test::FakeMemTextureClass memTextures;
 };
 
 TEST_F(PatchLightmapTest, BlocksFollowTheTextureOffsetsAndTheLightmapList) {

@@ -1,0 +1,78 @@
+// The translucent sprites of a frame: 3,000 sprites in four states linked into the depth buckets and drawn
+// (batches written into the sprite blocks) over the recording device, against memcpy of their 3,000 x 176
+// vertex bytes in the same run. Each case reports those vertex bytes per second; the ratio is the figure.
+// The states either come one after another along the depth (four effects) or alternate along it.
+#include <benchmark/benchmark.h>
+
+#include "rend/shader/SpriteVertices.h"
+#include "rend/shader/TranslucentBucketDB.h"
+#include "tests/fakes/FakeRenderStates.h"
+#include "tests/fakes/FakeRenderView.h"
+#include "tests/fakes/FakeRenderer.h"
+#include "tests/fakes/RecordingDevice.h"
+
+#include <cstring>
+#include <vector>
+
+using namespace quor::tal2;
+
+namespace {
+
+constexpr int kSprites = 3000;
+constexpr std::size_t kVertexBytes = std::size_t(kSprites) * rend::kSpriteQuadBytes;
+
+void BM_MemcpyVertexBytes(benchmark::State& state) {
+    const std::vector<unsigned char> source(kVertexBytes, 7);
+    std::vector<unsigned char> destination(kVertexBytes);
+    for (auto _ : state) {
+        std::memcpy(destination.data(), source.data(), kVertexBytes);
+        benchmark::DoNotOptimize(destination.data());
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(kVertexBytes));
+}
+
+// interleaved: the four states alternate along the depth, so most runs hold a sprite or two (a batch each);
+// otherwise each state is one effect holding a quarter of the depth range (a batch each).
+void linkAndDraw(benchmark::State& state, bool interleaved) {
+    tarvos::test::RecordingDevice device;
+    SmartPtr<tarvos::test::FakeRenderStates> states(new tarvos::test::FakeRenderStates(device));
+    rend::renderStates = states.get();
+    SmartPtr<tarvos::test::FakeRenderer> renderer(new tarvos::test::FakeRenderer());
+    rend::TranslucentBucketDB db(*renderer);
+    tarvos::test::FakeRenderView view;
+    rend::SpriteStateData spriteStates[4];
+    for (int i = 0; i < 4; ++i)
+        spriteStates[i].mShaderKind = 1 + i;
+    // Particles spread over the depth range in shuffled order.
+    std::vector<rend::SpriteInfo> sprites(kSprites);
+    for (int i = 0; i < kSprites; ++i) {
+        rend::SpriteInfo& sprite = sprites[std::size_t(i)];
+        sprite.mPosition = Vec3(float(i % 50), float(i % 7), float(i));
+        sprite.mColor = 0xFF804020u + unsigned(i);
+        sprite.mWidth = sprite.mHeight = 0.5f;
+        sprite.mRotation = 0.01f * float(i);
+        const int rank = (i * 7919) % kSprites;
+        sprite.mDepth = 10.0f + float(rank) * 1000.0f / kSprites;
+        sprite.mState = &spriteStates[interleaved ? i % 4 : rank * 4 / kSprites];
+    }
+    for (auto _ : state) {
+        for (rend::SpriteInfo& sprite : sprites)
+            db.linkBucketData2BucketArray(&sprite, sprite.mDepth);
+        db.drawTranslucent(&view);
+        device.clearLog();
+        renderer->calls.clear();
+    }
+    rend::renderStates = nullptr;
+    state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(kVertexBytes));
+}
+
+void BM_LinkAndDrawSprites(benchmark::State& state) { linkAndDraw(state, false); }
+void BM_LinkAndDrawSpritesInterleaved(benchmark::State& state) { linkAndDraw(state, true); }
+
+}  // namespace
+
+BENCHMARK(BM_MemcpyVertexBytes);
+BENCHMARK(BM_LinkAndDrawSprites);
+BENCHMARK(BM_LinkAndDrawSpritesInterleaved);
+BENCHMARK_MAIN();

@@ -1,0 +1,247 @@
+#include "rend/shader/TranslucentBucketDB.h"
+
+#include "core/Debug.h"
+#include "geom/terrain/patchdraw/StageStates.h"
+#include "platform/mac/D3D8Constants.h"
+#include "platform/mac/D3D8Types.h"
+#include "rend/api/IRenderStates.h"
+#include "rend/api/IRenderView.h"
+#include "rend/shader/SpriteVertices.h"
+
+#include <cstring>
+
+namespace quor::tal2::rend {
+
+namespace {
+
+// Dynamic blocks of the sprites, static ones of the triangles.
+constexpr unsigned int kSpriteBlockFormat = 18;
+constexpr unsigned int kTriangleBlockFormat = 2;
+constexpr unsigned int kTriangleVertexFormat = 0x411;
+constexpr int kPointSprites = 8;
+
+struct ProgramRow {
+    int kind;
+    const char* file;
+};
+// "Shaders/Sprite" first: without it no sprite has a program.
+constexpr ProgramRow kPrograms[] = {{1, "Shaders/Sprite"}, {2, "Shaders/SpriteFog"}, {3, "Shaders/SpriteLighting"},
+    {4, "Shaders/SpriteUVRot"}, {5, "Shaders/SpriteUVRotLighting"}, {8, "Shaders/SpritePointSprite"}};
+
+template <class Block>
+SmartPtr<Block> inOwnCluster(IRenderer& renderer, Block* (*make)(IRenderer&)) {
+    renderer.beginBlockCluster("", 0, 0, "");
+    SmartPtr<Block> block;
+    block.reset(make(renderer));
+    renderer.endBlockCluster();
+    return block;
+}
+
+void setMatrixConstant(IRenderStates& states, unsigned int reg, const Mat4& matrix) {
+    Mat4 transposed;
+    transposed.setTranspose(matrix);
+    float words[16];
+    for (int i = 0; i < 16; ++i)
+        words[i] = transposed(i);
+    states.setVertexShaderConstant(reg, words, 4);
+}
+
+void setVectorConstant(IRenderStates& states, unsigned int reg, float x, float y, float z, float w) {
+    const float words[4] = {x, y, z, w};
+    states.setVertexShaderConstant(reg, words, 1);
+}
+
+}  // namespace
+
+TranslucentBucketDB::TranslucentBucketDB(IRenderer& renderer) : mRenderer(renderer) {
+    mBuckets.init(kBucketCount);
+    mSpriteVertices = inOwnCluster<IVertexBlock>(renderer,
+        [](IRenderer& r) { return r.createVertexBlock(kSpriteBlockFormat, kSpriteVertexFormat, 0); });
+    mSpriteIndices = inOwnCluster<IIndexBlock>(renderer,
+        [](IRenderer& r) { return r.createIndexBlock(kSpriteBlockFormat, IndexFormat16, 0); });
+    mTriangleVertices = inOwnCluster<IVertexBlock>(renderer,
+        [](IRenderer& r) { return r.createVertexBlock(kTriangleBlockFormat, kTriangleVertexFormat, 0); });
+    mTriangleIndices = inOwnCluster<IIndexBlock>(renderer,
+        [](IRenderer& r) { return r.createIndexBlock(kTriangleBlockFormat, IndexFormat16, 0); });
+    mSpriteBatch.reserve(kMaxBatchSprites);
+    // Sprite n of a batch always takes 4n, 4n + 1, 4n + 2, 4n, 4n + 2, 4n + 3: a batch's index values are
+    // the start of one list.
+    mSpriteBatchIndices.reserve(6 * kMaxBatchSprites);
+    for (unsigned int n = 0; n < kMaxBatchSprites; ++n)
+        for (unsigned int offset : {0u, 1u, 2u, 0u, 2u, 3u})
+            mSpriteBatchIndices.push_back(static_cast<std::uint16_t>(4 * n + offset));
+    loadSpriteVertexShader();
+}
+
+IVertexShader* TranslucentBucketDB::getSpriteProgram(int kind) const {
+    return kind >= 0 && kind < kShaderKinds ? mSpritePrograms[kind].get() : nullptr;
+}
+
+void TranslucentBucketDB::loadSpriteVertexShader() {
+    const std::vector<unsigned int> formats{kSpriteVertexFormat};
+    for (const ProgramRow& row : kPrograms) {
+        mSpritePrograms[row.kind].reset(mRenderer.createVertexShader(row.file, formats));
+        if (row.kind == 1 && !mSpritePrograms[row.kind]) {
+            debugError() << "warning  :"
+                         << "Shaders/Sprite vertex shader"
+                         << " not created";
+            return;
+        }
+    }
+}
+
+void TranslucentBucketDB::drawTranslucent(IRenderView* view) {
+    if (mBuckets.getBucketCount() == 0 || mBuckets.getLinkedCount() == 0 || !view)
+        return;
+    IRenderStates* states = renderStates;
+    if (states) {
+        states->beginIM();
+        setFrameStates(*view);
+    }
+    mView = view;
+    loopBatchDraw();
+    mBuckets.reset();
+    mView = nullptr;
+    if (states)
+        states->endIM();
+}
+
+void TranslucentBucketDB::setFrameStates(IRenderView& view) {
+    IRenderStates& states = *renderStates;
+    states.setRenderState(D3DRS_CULLMODE, D3DCULL_NONE);
+    states.setRenderState(D3DRS_ALPHABLENDENABLE, 1);
+    states.setRenderState(D3DRS_ZWRITEENABLE, 0);
+    states.setRenderState(D3DRS_ALPHAFUNC, D3DCMP_GREATER);
+    states.setRenderState(D3DRS_ALPHAREF, 0);
+    states.setRenderState(D3DRS_ALPHATESTENABLE, 1);
+    geom::setStageOperations(states, 0, D3DTOP_MODULATE, D3DTOP_MODULATE, D3DTA_TEXTURE, D3DTA_DIFFUSE);
+    setMatrixConstant(states, 0, view.getViewMatrix());
+    setMatrixConstant(states, 4, view.getProjectionMatrix());
+    setVectorConstant(states, 8, 0.0f, 1.0f, 0.0f, 0.5f);
+    const Vec3 eye = view.getTransformation().at(3);
+    setVectorConstant(states, 9, eye.x, eye.y, eye.z, 1.0f);
+    if (spriteVertexFogEnabled) {
+        const float start = spriteFogRange.x, end = spriteFogRange.y;
+        setVectorConstant(states, 10, start, end, 1.0f / (end - start), 255.0f);
+    }
+}
+
+void TranslucentBucketDB::loopBatchDraw() {
+    mTrianglesPending = false;
+    clearBatch();
+    SortInfo* head = nullptr;
+    const SpriteStateData* state = nullptr;
+    auto headIs = [&head](SortKind kind) { return head && sortKind(head->mType) == kind; };
+    mBuckets.walk([&](SortInfo& item) {
+        const bool spritesPending = !mSpriteBatch.empty();
+        switch (sortKind(item.mType)) {
+        case SKSprite:
+            if ((headIs(SKTriangle) && mTrianglesPending) || headIs(SKMaterial))
+                drawHead(head);
+            addSprite(static_cast<SpriteInfo&>(item), head, state);
+            break;
+        case SKTriangle:
+            if ((spritesPending && headIs(SKSprite)) || (!spritesPending && headIs(SKMaterial)))
+                drawHead(head);
+            // A triangle's batch adds nothing yet: nothing makes triangles.
+            state = nullptr;
+            break;
+        case SKMaterial:
+            if ((spritesPending && headIs(SKSprite)) || (!spritesPending && mTrianglesPending && headIs(SKTriangle)))
+                drawHead(head);
+            drawHead(&item);
+            state = nullptr;
+            head = &item;
+            break;
+        default:
+            break;
+        }
+    });
+    if (!mSpriteBatch.empty() || mTrianglesPending)
+        drawHead(head);
+    if (headIs(SKMaterial))
+        drawHead(head);
+}
+
+void TranslucentBucketDB::addSprite(SpriteInfo& sprite, SortInfo*& head, const SpriteStateData*& state) {
+    const bool full = mSpriteBatch.size() >= kMaxBatchSprites;
+    if (sprite.mState != state || full) {
+        if (!mSpriteBatch.empty() && head && sortKind(head->mType) == SKSprite)
+            drawHead(head);
+        head = &sprite;
+        state = sprite.mState;
+    }
+    mSpriteBatch.push_back(&sprite);
+}
+
+void TranslucentBucketDB::drawHead(SortInfo* head) {
+    // Triangle and material items draw nothing yet: nothing makes them.
+    if (head && sortKind(head->mType) == SKSprite)
+        drawSpriteBatch(static_cast<const SpriteInfo&>(*head));
+}
+
+void TranslucentBucketDB::drawSpriteBatch(const SpriteInfo& head) {
+    // Point sprites would draw from stale index values: they are not drawn.
+    if (head.mState && head.mState->mShaderKind != kPointSprites && !mSpriteBatch.empty()) {
+        setSpriteStates(*head.mState);
+        fillDynamicBlock(head);
+        mRenderer.setVertexBlock(mSpriteVertices.get(), 0);
+        mRenderer.setIndexBlock(mSpriteIndices.get(), 0);
+        mRenderer.drawIndexedBlock(BP_TRIANGLELIST, 0, 0);
+    }
+    clearBatch();
+}
+
+void TranslucentBucketDB::setSpriteStates(const SpriteStateData& state) {
+    IRenderStates* states = renderStates;
+    if (!states)
+        return;
+    states->setVertexShader(getSpriteProgram(state.mShaderKind));
+    states->setRenderState(D3DRS_SRCBLEND, DWORD(state.mSrcBlend));
+    states->setRenderState(D3DRS_DESTBLEND, DWORD(state.mDestBlend));
+    if (state.mConstants)
+        states->setVertexShaderConstant(17, state.mConstants, 5);
+    if (const SpriteSecondTexture* second = state.mSecondTexture) {
+        states->setVertexShaderConstant(26, &second->mConstant, 1);
+        states->setTextureIM(1, second->mTexture);
+        states->setTextureStageState(1, D3DTSS_COLOROP, D3DTOP_MODULATE);
+        states->setTextureStageState(1, D3DTSS_COLORARG1, D3DTA_CURRENT);
+        states->setTextureStageState(1, D3DTSS_COLORARG2, D3DTA_TEXTURE);
+        states->setTextureStageState(1, D3DTSS_ALPHAOP, D3DTOP_SELECTARG1);
+        states->setTextureStageState(1, D3DTSS_ALPHAARG1, D3DTA_CURRENT);
+    } else {
+        states->setTextureStageState(1, D3DTSS_COLOROP, D3DTOP_DISABLE);
+        states->setTextureStageState(1, D3DTSS_ALPHAOP, D3DTOP_DISABLE);
+    }
+    states->setTextureIM(0, state.mTexture);
+}
+
+void TranslucentBucketDB::fillDynamicBlock(const SpriteInfo& head) {
+    const auto indexBytes = static_cast<unsigned int>(12 * mSpriteBatch.size());
+    void* data = nullptr;
+    if (!mSpriteIndices || !mSpriteIndices->lock(&data, 0, indexBytes)) {
+        debugError() << "Translucency sorter failed to lock dynamic index buffer!!";
+    } else {
+        std::memcpy(data, mSpriteBatchIndices.data(), indexBytes);
+        if (!mSpriteIndices->unlock())
+            debugError() << "Translucency sorter failed to unlock dynamic index buffer!!";
+    }
+    const int kind = head.mState ? head.mState->mShaderKind : 0;
+    data = nullptr;
+    if (!mSpriteVertices ||
+        !mSpriteVertices->lock(&data, 0, static_cast<unsigned int>(kSpriteQuadBytes * mSpriteBatch.size()))) {
+        debugError() << "Translucency sorter failed to lock dynamic vertex buffer!!";
+        return;
+    }
+    auto* out = static_cast<unsigned char*>(data);
+    for (const SpriteInfo* sprite : mSpriteBatch) {
+        writeSpriteQuad(*sprite, kind, head.mFrameStep, out);
+        out += kSpriteQuadBytes;
+    }
+    if (!mSpriteVertices->unlock(false))
+        debugError() << "Translucency sorter failed to unlock dynamic vertex buffer!!";
+}
+
+void TranslucentBucketDB::clearBatch() { mSpriteBatch.clear(); }
+
+}  // namespace quor::tal2::rend

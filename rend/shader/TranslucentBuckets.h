@@ -1,0 +1,47 @@
+#pragma once
+// The depth buckets of the translucent items: one chain through every bucket's head and items, walked from
+// the farthest bucket to the nearest. Head i + 1 links to head i, so a bucket's items hang between its head
+// and the next bucket's; a head's type word reads as no item, so walks stop or skip there. Items keep their
+// order inside a bucket by decreasing key. Nothing is allocated once the heads exist.
+#include "rend/api/Sprite.h"
+
+#include <vector>
+
+namespace quor::tal2::rend {
+
+class TranslucentBuckets {
+public:
+    // Makes the heads on the first call (later counts are not taken) and empties the buckets.
+    void init(int count);
+    void reset();
+    // The bucket of a key: the key truncated, the last one from the count on, the first for negative keys
+    // and NaN.
+    int bucketOf(float key) const;
+    // Links the item in front of the first item of its bucket whose key is not greater (equal keys: newest
+    // first). The item's own key field is not written.
+    void link(SortInfo* item, float key);
+    unsigned int getLinkedCount() const { return mLinked; }
+    int getBucketCount() const { return mCount; }
+
+    // Visits the items from the farthest to the nearest. An item linked twice in a frame breaks the chain
+    // (it may close a cycle): the walk ends after as many items as were linked.
+    template <class Visit>
+    void walk(Visit&& visit) const {
+        if (mCount == 0)
+            return;
+        unsigned int visited = 0;
+        for (SortInfo* entry = mHeads[mCount - 1].mLink; entry && visited < mLinked; entry = entry->mLink) {
+            if (!(entry->mType & kSortItemBit))
+                continue;
+            ++visited;
+            visit(*entry);
+        }
+    }
+
+private:
+    std::vector<SortInfo> mHeads;
+    unsigned int mLinked = 0;
+    int mCount = 0;
+};
+
+}  // namespace quor::tal2::rend

@@ -119,7 +119,11 @@ class FakeVertexShader : public quor::tal2::RefCounted<quor::tal2::rend::IVertex
 public:
     explicit FakeVertexShader(std::string name);
     ~FakeVertexShader() override;
+    std::uint32_t getHandle() override { return 0; }
+    const std::vector<std::uint32_t>& getCode() override { return none; }
+    const std::vector<std::uint32_t>& getDeclaration() override { return none; }
     std::string name;
+    std::vector<std::uint32_t> none;
 };
 
 // With a device attached, the draw calls also reach the device's log as the real renderer sends them. It
@@ -299,7 +303,7 @@ public:
         return true;
     }
     unsigned int getSupportedVertexShaderVersion() override { return vertexShaderVersion; }
-    unsigned int getSupportedMaxVertexShaderConstants() override { return 96; }
+    unsigned int getSupportedMaxVertexShaderConstants() override { return vertexShaderConstants; }
     unsigned int getSupportedPixelShaderVersion() override { return 0; }
     bool is16BitTexturesEnabled() const override { return textures16Bit; }
     void enable16BitTextures(bool enable) override { textures16Bit = enable; }
@@ -414,6 +418,10 @@ public:
     }
     void setTexturesUsedSize(int bytes) override { stats[14] += unsigned(bytes); }
     void addTextureSwitch(IDirect3DBaseTexture8*) override { ++stats[13]; }
+    // The Direct3D 8 renderer's own: "setSoftwareVertexProcessing 1".
+    void setSoftwareVertexProcessing(bool on) override {
+        calls.push_back(std::string("setSoftwareVertexProcessing ") + (on ? "1" : "0"));
+    }
     quor::tal2::rend::PCDX8VertexBlockMapper* createVertexBlockMapper(quor::tal2::rend::DX8BlockManager*,
         quor::tal2::rend::IDX8BlockClusterImpl*, IDirect3DDevice8*, unsigned int, unsigned int) override {
         return nullptr;
@@ -472,6 +480,7 @@ public:
     float spriteViewDistance = 0.0f;
     std::vector<float> distanceFactors;
     unsigned int vertexShaderVersion = 0;
+    unsigned int vertexShaderConstants = 96;
     bool refuseShaders = false;
     bool textures16Bit = false;
     std::vector<std::string> calls;

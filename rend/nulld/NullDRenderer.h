@@ -6,6 +6,7 @@
 #include "core/RefCounted.h"
 #include "rend/api/IRenderStats.h"
 #include "rend/api/IRenderer.h"
+#include "rend/dx8/BlockStatistics.h"
 
 #include <memory>
 #include <string>
@@ -14,7 +15,6 @@ namespace quor::tal2::rend {
 
 class NullDTextureManager;
 class DX8BlockManager;
-class BlockStatistics;
 
 class NullDRenderer final : public RefCounted<IRenderer, IDX8RendererImpl> {
 public:

@@ -21,6 +21,7 @@ enum BlendMode : int {
     BMInvDestAlpha = 8,
     BMDestColor = 9,
     BMInvDestColor = 10,
+    BMSourceAlphaSat = 11,
 };
 
 struct SpriteStateData {

@@ -5,6 +5,7 @@
 #include "fx/effects/EffectKinds.h"
 #include "fx/effects/ObjTemplFxModule.h"
 #include "fx/effects/Particle.h"
+#include "fx/effects/SpriteParticleNew.h"
 
 namespace tarvos::test {
 
@@ -29,6 +30,7 @@ EffectTemplateTest::EffectTemplateTest() : mEffectCommands(effectCommands()) {
         templates().registerTemplateClass(kind.classId, kind.name);
     // Effect objects take their storage from their pools, as the module's init makes them.
     Particle::initMemory();
+    SpriteParticleNew::initMemory();
 }
 
 }  // namespace tarvos::test

@@ -4,6 +4,7 @@
 #include "fx/api/FxModules.h"
 #include "fx/effects/EffectCommandSlots.h"
 #include "fx/effects/EffectKinds.h"
+#include "fx/effects/Emitter.h"
 #include "fx/effects/EmitterTemplate.h"
 #include "fx/effects/Particle.h"
 #include "fx/effects/ParticleTemplate.h"
@@ -26,6 +27,7 @@ void ObjTemplFxModule::getClassList(std::vector<ClassRegInfo>& classes) {
 
 bool ObjTemplFxModule::init() {
     Particle::initMemory();
+    Emitter::initMemory();
     SpriteParticleNew::initMemory();
     // Once per program: the bindings outlive the module, so a module started again finds them there.
     static const bool registered = mainConsoleObjects.registerConsoleObjects(effectCommands());

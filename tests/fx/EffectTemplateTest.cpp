@@ -3,6 +3,7 @@
 #include "core/ClassManager.h"
 #include "fx/effects/EffectCommandSlots.h"
 #include "fx/effects/EffectKinds.h"
+#include "fx/effects/Emitter.h"
 #include "fx/effects/ObjTemplFxModule.h"
 #include "fx/effects/Particle.h"
 #include "fx/effects/SpriteParticleNew.h"
@@ -30,6 +31,7 @@ EffectTemplateTest::EffectTemplateTest() : mEffectCommands(effectCommands()) {
         templates().registerTemplateClass(kind.classId, kind.name);
     // Effect objects take their storage from their pools, as the module's init makes them.
     Particle::initMemory();
+    Emitter::initMemory();
     SpriteParticleNew::initMemory();
 }
 

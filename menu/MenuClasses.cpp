@@ -1,6 +1,7 @@
 #include "menu/MenuClasses.h"
 
 #include "menu/Action.h"
+#include "menu/ActionNode.h"
 #include "menu/ClassIStream.h"
 #include "menu/Data.h"
 #include "menu/DynamicIndexPointer.h"
@@ -30,6 +31,7 @@ void registerMenuClasses() {
     registerClassIStreamClasses();
     registerSystemClasses();
     registerNodeClasses();
+    registerActionNodeClasses();
     registerEventClasses();
     registerEffectClasses();
     registerDataClasses();

@@ -7,6 +7,7 @@
 #include "menu/DynamicIndexPointer.h"
 #include "menu/ListData.h"
 #include "menu/Effect.h"
+#include "menu/EffectNode.h"
 #include "menu/Event.h"
 #include "menu/Function.h"
 #include "menu/IStream.h"
@@ -32,6 +33,7 @@ void registerMenuClasses() {
     registerSystemClasses();
     registerNodeClasses();
     registerActionNodeClasses();
+    registerEffectNodeClasses();
     registerEventClasses();
     registerEffectClasses();
     registerDataClasses();

@@ -2,6 +2,8 @@
 
 #include "menu/Action.h"
 #include "menu/ActionNode.h"
+#include "menu/ChainNodes.h"
+#include "menu/NameNode.h"
 #include "menu/ClassIStream.h"
 #include "menu/Data.h"
 #include "menu/DynamicIndexPointer.h"
@@ -34,6 +36,8 @@ void registerMenuClasses() {
     registerNodeClasses();
     registerActionNodeClasses();
     registerEffectNodeClasses();
+    registerChainNodeClasses();
+    registerNameNodeClasses();
     registerEventClasses();
     registerEffectClasses();
     registerDataClasses();

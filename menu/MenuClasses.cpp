@@ -4,6 +4,7 @@
 #include "menu/ActionNode.h"
 #include "menu/ChainNodes.h"
 #include "menu/NameNode.h"
+#include "menu/PathNode.h"
 #include "menu/ClassIStream.h"
 #include "menu/Data.h"
 #include "menu/DynamicIndexPointer.h"
@@ -38,6 +39,7 @@ void registerMenuClasses() {
     registerEffectNodeClasses();
     registerChainNodeClasses();
     registerNameNodeClasses();
+    registerPathNodeClasses();
     registerEventClasses();
     registerEffectClasses();
     registerDataClasses();

@@ -5,6 +5,7 @@
 #include "menu/ChainNodes.h"
 #include "menu/NameNode.h"
 #include "menu/PathNode.h"
+#include "menu/Tabstop.h"
 #include "menu/ClassIStream.h"
 #include "menu/Data.h"
 #include "menu/DynamicIndexPointer.h"
@@ -40,6 +41,7 @@ void registerMenuClasses() {
     registerChainNodeClasses();
     registerNameNodeClasses();
     registerPathNodeClasses();
+    registerTabstopClasses();
     registerEventClasses();
     registerEffectClasses();
     registerDataClasses();

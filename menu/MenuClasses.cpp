@@ -10,7 +10,10 @@
 #include "menu/Data.h"
 #include "menu/DynamicIndexPointer.h"
 #include "menu/ListData.h"
+#include "menu/ClipEffect.h"
+#include "menu/ColorEffect.h"
 #include "menu/Effect.h"
+#include "menu/MotionEffect.h"
 #include "menu/EffectNode.h"
 #include "menu/Event.h"
 #include "menu/Function.h"
@@ -44,6 +47,9 @@ void registerMenuClasses() {
     registerTabstopClasses();
     registerEventClasses();
     registerEffectClasses();
+    registerColorEffectClasses();
+    registerMotionEffectClasses();
+    registerClipEffectClasses();
     registerDataClasses();
     registerValueDataClasses();
     registerListDataClasses();

@@ -27,8 +27,7 @@ protected:
     // False when there is no action.
     bool runAction(System& system, Action* which, Rectangle& rectangle, Mode& mode, EventData& event);
     // Adds the step; at the timeout restarts from 0 and runs the action with an empty record.
-    void advanceTimeout(System& system, Mode& mode, Rectangle& rectangle, float seconds, float& elapsed,
-        float timeout);
+    void advanceTimeout(System& system, Mode& mode, Rectangle& rectangle, float seconds, float& elapsed, float timeout);
 };
 
 class IfElseEventActionNode : public ActionNode {

@@ -42,8 +42,7 @@ void AlphaFadeEffect::change(System&, PaintData& data, EffectPipe& link) {
 }
 
 bool VertexColorEffect::onStream(System& system, Stream& stream) {
-    static const char* const labels[4][4] = {
-        {"Top left red", "Top left green", "Top left blue", "Top left alpha"},
+    static const char* const labels[4][4] = {{"Top left red", "Top left green", "Top left blue", "Top left alpha"},
         {"Top right red", "Top right green", "Top right blue", "Top right alpha"},
         {"Bottom right red", "Bottom right green", "Bottom right blue", "Bottom right alpha"},
         {"Bottom left red", "Bottom left green", "Bottom left blue", "Bottom left alpha"}};

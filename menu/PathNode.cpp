@@ -238,8 +238,8 @@ bool PathNode::onLoad(System& system, IStream& stream) {
     return true;
 }
 
-bool StackPathNode::setPath(NameNode* destination, float inTime, float outTime, float inWaitTime,
-    float outWaitTime, bool paintOrder) {
+bool StackPathNode::setPath(NameNode* destination, float inTime, float outTime, float inWaitTime, float outWaitTime,
+    bool paintOrder) {
     mStack.clear();
     return PathNode::setPath(destination, inTime, outTime, inWaitTime, outWaitTime, paintOrder);
 }
@@ -256,7 +256,8 @@ bool StackPathNode::removePath(float inTime, float outTime, float inWaitTime, fl
     int count) {
     if (count <= 0 || mStack.empty())
         return false;
-    const auto popped = static_cast<std::size_t>(count) < mStack.size() ? static_cast<std::size_t>(count) : mStack.size();
+    const auto popped =
+        static_cast<std::size_t>(count) < mStack.size() ? static_cast<std::size_t>(count) : mStack.size();
     NameNode* last = mStack[mStack.size() - popped];
     mStack.resize(mStack.size() - popped);
     return PathNode::setPath(last, inTime, outTime, inWaitTime, outWaitTime, paintOrder);

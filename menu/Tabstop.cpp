@@ -82,8 +82,7 @@ void RememberingTabstopManagerNode::onIndexSet(System&, int index) {
 
 bool ExtendedRememberingTabstopManagerNode::onGainFocus(System& system, Rectangle& rectangle, Mode& mode) {
     if (indexData)
-        system.pointerPosition() =
-            coordinateOf(system, rectangle, mode, tal2::truncToInt(indexData->value(system)));
+        system.pointerPosition() = coordinateOf(system, rectangle, mode, tal2::truncToInt(indexData->value(system)));
     return false;
 }
 

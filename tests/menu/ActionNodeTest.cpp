@@ -21,9 +21,7 @@ public:
 
 class ActionNodes : public Framework {
 protected:
-    bool deliver(Node& node, EventData event) {
-        return node.onEvent(system, system.clipRect(), system.mode(), event);
-    }
+    bool deliver(Node& node, EventData event) { return node.onEvent(system, system.clipRect(), system.mode(), event); }
     bool update(Node& node, float step) { return node.onUpdate(system, system.mode(), system.clipRect(), step); }
     static EventData press(int button) { return EventData(EVENT_BUTTON_PRESS, 1, static_cast<float>(button), 1); }
 

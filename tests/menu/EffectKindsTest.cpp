@@ -126,9 +126,7 @@ TEST_F(EffectKinds, AMoveShrinksWithTheStrengthAndTakesTheClipAlong) {
     SinMoveEffect eased;
     eased.length = &hundred;
     eased.direction = &down;
-    const struct {
-        float strength, downwards;
-    } cases[] = {{0.0f, 100.0f}, {0.5f, 29.29f}, {1.0f, 0.0f}};
+    const struct { float strength, downwards; } cases[] = {{0.0f, 100.0f}, {0.5f, 29.29f}, {1.0f, 0.0f}};
     for (const auto& c : cases)
         EXPECT_NEAR(paint({&eased}, c.strength).vertices[0].y, c.downwards, 0.01f) << c.strength;
     EXPECT_EQ(paint({&eased}, 1.0f).vertices[0].y, 0.0f);

@@ -63,8 +63,8 @@ protected:
         append(new NormalToFocusEffectNode(new RotateEffect(new FloatData(1.5f), nullptr)));
         auto* around = new RotateAroundCoordinateEffect();
         around->y = new IntData(-300);
-        auto* extendedNormal = static_cast<ExtendedNormalToFocusEffectNode*>(
-            append(new ExtendedNormalToFocusEffectNode(around)));
+        auto* extendedNormal =
+            static_cast<ExtendedNormalToFocusEffectNode*>(append(new ExtendedNormalToFocusEffectNode(around)));
         extendedNormal->minimum = 1;
         extendedNormal->maximum = -1;
         auto* clip = new ClipEffect();
@@ -76,8 +76,8 @@ protected:
         auto* split = new SplitEffect();
         split->effect1 = wipe;
         split->effect2 = new BlendFuncEffect();
-        auto* extendedPressed = static_cast<ExtendedFocusToPressedEffectNode*>(
-            append(new ExtendedFocusToPressedEffectNode(split)));
+        auto* extendedPressed =
+            static_cast<ExtendedFocusToPressedEffectNode*>(append(new ExtendedFocusToPressedEffectNode(split)));
         extendedPressed->maximum = 0.5f;
 
         append(new ClipNode());

@@ -60,9 +60,7 @@ protected:
 
 using Lines = std::vector<std::string>;
 
-TEST_F(PathNodes, TheFirstUpdateShowsTheCurrentNodeOnly) {
-    EXPECT_EQ(updateOnce(), Lines{"first event 14"});
-}
+TEST_F(PathNodes, TheFirstUpdateShowsTheCurrentNodeOnly) { EXPECT_EQ(updateOnce(), Lines{"first event 14"}); }
 
 TEST_F(PathNodes, SettingThePresentDestinationChangesNothing) {
     ASSERT_TRUE(path.setPath(&second, 1, 2, 3, 4, false));

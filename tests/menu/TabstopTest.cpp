@@ -45,9 +45,7 @@ protected:
             s->setNextNode(0, nullptr);
         Framework::TearDown();
     }
-    bool press(int button) {
-        return mManager->onButtonPress(system, system.clipRect(), system.mode(), button, 1, 0);
-    }
+    bool press(int button) { return mManager->onButtonPress(system, system.clipRect(), system.mode(), button, 1, 0); }
     Coordinate2& pointer() { return system.pointerPosition(); }
     void pointAt(float x, float y) { system.pointerMove(x, y); }
 

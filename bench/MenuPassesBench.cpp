@@ -1,9 +1,19 @@
 // One frame of a 1,000-node menu tree (250 areas with a Mode of their own, each over three leaves painting a
-// picture) on the recording System: its update and paint passes against a plain recursive walk that calls
-// the same update and paint handlers of every node.
+// picture, then a path node showing a page of action, effect, chain and tabstop nodes) on the recording System: its
+// update and paint passes against a plain recursive walk that calls the same update and paint handlers of every node.
 #include <benchmark/benchmark.h>
 
+#include "menu/Action.h"
+#include "menu/ActionNode.h"
+#include "menu/ChainNodes.h"
+#include "menu/ClipEffect.h"
+#include "menu/ColorEffect.h"
+#include "menu/EffectNode.h"
 #include "menu/EffectPipe.h"
+#include "menu/MotionEffect.h"
+#include "menu/PathNode.h"
+#include "menu/Tabstop.h"
+#include "menu/ValueData.h"
 #include "menu/Iterator.h"
 #include "menu/MenuClasses.h"
 #include "menu/Mode.h"
@@ -64,6 +74,39 @@ private:
     Mode mMode{Mode::DISABLED, Mode::DISABLED, false};
 };
 
+// A path node over a page that paints its leaf through a stack of effects.
+Node* buildPage() {
+    auto* page = new NameNode("Page");
+    Node** tail = &page->nextNode(0);
+    auto append = [&tail](Node* node) {
+        *tail = node;
+        tail = &node->nextNode(0);
+    };
+    auto* move = new MoveEffect();
+    move->length = new FloatData(100);
+    auto* split = new SplitEffect();
+    split->effect1 = new ClipEffect();
+    split->effect2 = new AlphaFadeEffect();
+    append(new EffectNode(new MultiplyColorEffect(1, 0.5f, 0.5f, 1)));
+    append(new VariableEffectNode(move));
+    append(new NotFocusEffectNode(split));
+    append(new NormalToFocusEffectNode(new RotateEffect(new FloatData(0.5f), nullptr)));
+    append(new ClipNode());
+    append(new CullNode());
+    append(new DisableNode());
+    append(new FocusNode());
+    append(new RememberingTabstopManagerNode());
+    append(new TabstopNode());
+    auto* timeout = new TimeoutActionNode();
+    timeout->action = new Action();
+    append(timeout);
+    append(new CullVariableActionNode());
+    append(new Leaf());
+    auto* path = new PathNode();
+    path->setNextNode(0, page);
+    return path;
+}
+
 Node* buildTree() {
     Node* first = nullptr;
     Node** tail = &first;
@@ -78,6 +121,7 @@ Node* buildTree() {
         *tail = area;
         tail = &area->nextNode(0);
     }
+    *tail = buildPage();
     return first;
 }
 

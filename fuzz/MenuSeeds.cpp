@@ -3,6 +3,14 @@
 #include "fuzz/Seeds.h"
 
 #include "menu/Action.h"
+#include "menu/ActionNode.h"
+#include "menu/ChainNodes.h"
+#include "menu/ClipEffect.h"
+#include "menu/ColorEffect.h"
+#include "menu/EffectNode.h"
+#include "menu/MotionEffect.h"
+#include "menu/PathNode.h"
+#include "menu/Tabstop.h"
 #include "menu/Effect.h"
 #include "menu/Event.h"
 #include "menu/MenuClasses.h"
@@ -105,6 +113,37 @@ std::string navigateTree() {
     return text(system.files["Menu"]);
 }
 
+// A stack path node as its own file over a named page of effect, cull, tabstop and action nodes: both files.
+std::vector<std::string> pathPage() {
+    test::RecordingSystem system;
+    auto* page = new NameNode("Page");
+    system.registerObject(page, nullptr);
+    auto* split = new SplitEffect();
+    split->effect1 = new ColorEffect(1, 0, 0, 1);
+    auto* move = new SinMoveEffect();
+    move->length = new FloatData(40);
+    split->effect2 = move;
+    auto* effect = new TransitionalEffectNode(split);
+    auto* cull = new CullNode();
+    cull->data = new IntData(1);
+    cull->inTime = 0.5f;
+    auto* manager = new RememberingTabstopManagerNode();
+    auto* timeout = new CullEventTimeoutActionNode();
+    timeout->event = new AnyKeyEvent();
+    timeout->action = new RemoveEventAction();
+    page->setNextNode(0, effect);
+    effect->setNextNode(0, cull);
+    cull->setNextNode(0, manager);
+    manager->setNextNode(0, new TabstopNode());
+    manager->next()->setNextNode(0, timeout);
+    auto* path = new StackPathNode();
+    path->setName("Menu");
+    system.registerObject(path, nullptr);
+    path->setNextNode(0, page);
+    system.saveNamedObjects();
+    return {text(system.files["Menu"]), text(system.files["Page"])};
+}
+
 std::string oldFormat() {
     test::FileWriter w;
     w.plain("quor::vyne::test::TestPlain").u32(3);
@@ -133,7 +172,12 @@ std::string damaged() {
 std::vector<std::string> menuFiles() {
     registerMenuClasses();
     test::registerTestClasses();
-    return {savedMenu(), frameworkObjects(), actionsAndData(), navigateTree(), oldFormat(), damaged()};
+    std::vector<std::string> files{savedMenu(), frameworkObjects(), actionsAndData(), navigateTree()};
+    for (std::string& file : pathPage())
+        files.push_back(std::move(file));
+    files.push_back(oldFormat());
+    files.push_back(damaged());
+    return files;
 }
 
 }  // namespace tarvos::fuzz::seeds

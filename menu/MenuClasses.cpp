@@ -1,11 +1,20 @@
 #include "menu/MenuClasses.h"
 
 #include "menu/Action.h"
+#include "menu/ActionNode.h"
+#include "menu/ChainNodes.h"
+#include "menu/NameNode.h"
+#include "menu/PathNode.h"
+#include "menu/Tabstop.h"
 #include "menu/ClassIStream.h"
 #include "menu/Data.h"
 #include "menu/DynamicIndexPointer.h"
 #include "menu/ListData.h"
+#include "menu/ClipEffect.h"
+#include "menu/ColorEffect.h"
 #include "menu/Effect.h"
+#include "menu/MotionEffect.h"
+#include "menu/EffectNode.h"
 #include "menu/Event.h"
 #include "menu/Function.h"
 #include "menu/IStream.h"
@@ -30,8 +39,17 @@ void registerMenuClasses() {
     registerClassIStreamClasses();
     registerSystemClasses();
     registerNodeClasses();
+    registerActionNodeClasses();
+    registerEffectNodeClasses();
+    registerChainNodeClasses();
+    registerNameNodeClasses();
+    registerPathNodeClasses();
+    registerTabstopClasses();
     registerEventClasses();
     registerEffectClasses();
+    registerColorEffectClasses();
+    registerMotionEffectClasses();
+    registerClipEffectClasses();
     registerDataClasses();
     registerValueDataClasses();
     registerListDataClasses();

@@ -21,6 +21,8 @@ public:
     void setState(float state) { mState = pack(state, inside()); }
     void setState(float state, bool inside) { mState = pack(state, inside); }
     void setInside(bool inside) { mState = pack(state(), inside); }
+    // The position value with the focused flag kept.
+    void setPosition(float position) { mPosition = pack(position, focused()); }
     float storedState() const { return mState; }
     float storedPosition() const { return mPosition; }
 

@@ -1,5 +1,6 @@
 #include "menu/EffectPipe.h"
 #include "menu/Iterator.h"
+#include "menu/Message.h"
 #include "tests/menu/Framework.h"
 
 namespace quor::vyne::test {

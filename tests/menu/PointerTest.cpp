@@ -1,4 +1,5 @@
 #include "menu/DynamicIndexPointer.h"
+#include "menu/Message.h"
 #include "tests/menu/Framework.h"
 
 namespace quor::vyne::test {

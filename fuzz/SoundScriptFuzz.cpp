@@ -9,6 +9,7 @@
 #include "sound/engine/PerformanceTemplate.h"
 #include "sound/engine/SoundScriptParser.h"
 #include "tests/fakes/FakeArchive.h"
+#include "tests/support/ScopedSlot.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -21,7 +22,6 @@ namespace {
 class Files {
 public:
     Files() {
-        classManager = mRegistry.get();
         mModule.reset(new io::FileModule());
         mRegistry->registerServer(mModule.get());
         mFiles->setBaseSystem(mDisk);
@@ -33,6 +33,8 @@ public:
 
 private:
     SmartPtr<IClassManager> mRegistry{new ClassManager()};
+    // The program's own registry stays reachable, and comes back at exit.
+    tarvos::test::ScopedSlot<IClassManager*> mRegistrySlot{classManager, mRegistry.get()};
     SmartPtr<IModule> mModule;
     SmartPtr<io::FileManager> mFiles{new io::FileManager()};
     SmartPtr<tarvos::test::FakeArchive> mDisk{new tarvos::test::FakeArchive()};

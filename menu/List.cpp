@@ -101,8 +101,12 @@ const char* List::string(System&, Handle handle) {
 bool List::onLoad(System& system, IStream& stream) {
     for (;;) {
         Object* object = nullptr;
-        if (!Object::load(system, object, stream))
+        if (!Object::load(system, object, stream)) {
+            // A damaged element may come back made but unread: it is nobody's yet.
+            if (object)
+                Object::clear(system, object);
             return false;
+        }
         if (!object)
             return true;
         // A refused object of a damaged or foreign file is released rather than left to leak.

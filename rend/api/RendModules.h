@@ -11,6 +11,8 @@ IModule* newMiscModule();
 IModule* newRendModule();
 IModule* newTextureModule();
 IModule* newWin32Module();
+// The Direct3D 8 renderer, the game's.
+IModule* newPCDX8Module();
 // The renderer without a device, the game's in dedicated mode.
 IModule* newNullDModule();
 

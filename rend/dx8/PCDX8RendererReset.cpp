@@ -5,9 +5,12 @@
 #include "platform/mac/D3D8Constants.h"
 #include "platform/mac/Kernel.h"
 #include "rend/api/IRenderStates.h"
+#include "rend/api/IRenderView.h"
 #include "rend/dx8/DX8BlockManager.h"
 #include "rend/dx8/PCDX8Caps.h"
 #include "rend/dx8/PCDX8Renderer.h"
+#include "rend/dx8/PCDX8Texture2D.h"
+#include "rend/dx8/PCDX8TextureManager.h"
 #include "rend/api/ITexture2D.h"
 
 namespace quor::tal2::rend {
@@ -28,6 +31,9 @@ bool PCDX8Renderer::setVideoMode(const VIDEOMODE& mode) {
     applyVideoMode(index);
     mModeChangePending = true;
     reInit3DDevice();
+    const VIDEOMODE* current = getVideoMode();
+    if (renderView && current->width != 0)
+        renderView->setAspect(float(current->height) / float(current->width));
     return true;
 }
 
@@ -97,6 +103,11 @@ void PCDX8Renderer::releaseResources() {
     if (renderStates)
         renderStates->applyStack();
     setIndexBlock(nullptr, 0);
+    // Dynamic textures live in device memory, which a reset loses.
+    if (mTextureManager)
+        for (PCDX8Texture2D* texture : mTextureManager->textures2D())
+            if (texture->getFlags() & DTF_DYNAMIC)
+                texture->releaseNativeTexture();
     if (mDevice) {
         for (DWORD stage = 0; stage < 8; ++stage)
             mDevice->SetTexture(stage, nullptr);

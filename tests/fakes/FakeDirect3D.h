@@ -41,7 +41,8 @@ public:
     HRESULT CheckDeviceFormat(UINT, D3DDEVTYPE, D3DFORMAT, DWORD usage, D3DRESOURCETYPE type,
         D3DFORMAT format) override {
         const bool depth = usage == D3DUSAGE_DEPTHSTENCIL && type == D3DRTYPE_SURFACE;
-        return depth && depthFormats.count(format) ? D3D_OK : D3DERR_NOTAVAILABLE;
+        const std::set<D3DFORMAT>& accepted = depth ? depthFormats : textureFormats;
+        return (depth || type == D3DRTYPE_TEXTURE) && accepted.count(format) ? D3D_OK : D3DERR_NOTAVAILABLE;
     }
     HRESULT CheckDeviceMultiSampleType(UINT, D3DDEVTYPE, D3DFORMAT, BOOL, D3DMULTISAMPLE_TYPE) override {
         return D3DERR_NOTAVAILABLE;
@@ -77,6 +78,8 @@ public:
     std::vector<D3DDISPLAYMODE> modes;
     // The depth-stencil surface formats CheckDeviceFormat accepts.
     std::set<D3DFORMAT> depthFormats;
+    // The texture formats it accepts, for every usage.
+    std::set<D3DFORMAT> textureFormats;
     // What CreateDevice hands out (null: creation fails), unless refuseDevice refuses these flags and
     // parameters.
     IDirect3DDevice8* device = nullptr;

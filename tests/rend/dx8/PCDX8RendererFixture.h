@@ -1,7 +1,7 @@
 #pragma once
 // A Direct3D 8 renderer over a scripted Direct3D object whose device is a recording device: one adapter
 // with hardware transform and lighting, two 32-bit modes (640 x 480 and 800 x 600 at 60 Hz) and the 24:8
-// depth format; the test changes the script before start.
+// depth format, 32-bit textures; the test changes the script before start.
 #include "core/SmartPtr.h"
 #include "rend/dx8/PCDX8Renderer.h"
 #include "tests/fakes/FakeDirect3D.h"
@@ -26,6 +26,8 @@ protected:
         direct3d.caps.DevCaps = D3DDEVCAPS_HWTRANSFORMANDLIGHT;
         direct3d.modes = {{640, 480, 60, D3DFMT_X8R8G8B8}, {800, 600, 60, D3DFMT_X8R8G8B8}};
         direct3d.depthFormats = {D3DFMT_D24S8};
+        direct3d.textureFormats = {D3DFMT_A8R8G8B8};
+        device.direct3d = &direct3d;
         direct3d.identifier.DriverVersion.QuadPart = 0x0006000E000A1000;  // build 4096
     }
     ~PCDX8RendererFixture() override {

@@ -5,7 +5,10 @@
 #include "platform/mac/D3D8Constants.h"
 #include "rend/api/IDX8Blocks.h"
 #include "rend/api/IRenderStats.h"
+#include "rend/api/ITexture2D.h"
 #include "rend/api/Sprite.h"
+#include "rend/dx8/DX8TextureImpl.h"
+#include "tests/fakes/FakeRenderView.h"
 #include "tests/rend/dx8/PCDX8RendererFixture.h"
 
 namespace quor::tal2::rend {
@@ -152,6 +155,28 @@ TEST_F(PCDX8RendererRun, TheCurrentModeResetsTheDeviceAndAnOpenFrameReopensWithI
 
     EXPECT_FALSE(renderer->setVideoMode({1024, 768, 32, 0, 0}));
     EXPECT_EQ(device.log("Reset").size(), 1u);
+}
+
+TEST_F(PCDX8RendererRun, AModeChangeGivesTheViewTheModesAspect) {
+    tarvos::test::FakeRenderView view(1.0f, 500.0f, 1.0f);
+    tarvos::test::ScopedSlot<IRenderView*> viewSlot(renderView, &view);
+    ASSERT_TRUE(renderer->setVideoMode({800, 600, 32, 60, 0}));
+    EXPECT_FLOAT_EQ(view.getAspect(), 0.75f);
+    EXPECT_EQ(renderer->getVideoMode()->width, 800u);
+    EXPECT_EQ(device.presentation.BackBufferWidth, 800u);
+}
+
+TEST_F(PCDX8RendererRun, ReleasingTheResourcesTakesDynamicTexturesOffTheDevice) {
+    SmartPtr<ITexture2D> dynamic(renderer->createTexture2D(16, 16, 1, TF_ARGB_8888, 2 | 64, "dynamic", nullptr));
+    SmartPtr<ITexture2D> managed(renderer->createTexture2D(16, 16, 1, TF_ARGB_8888, 64, "managed", nullptr));
+    ASSERT_TRUE(dynamic && managed);
+    auto native = [](ITexture2D* texture) {
+        return static_cast<IDX8Texture2DImpl*>(texture->queryInterface(IID_IDX8Texture2DImpl))->getDX8Texture();
+    };
+    ASSERT_NE(native(dynamic.get()), nullptr);
+    renderer->validateResources(false);
+    EXPECT_EQ(native(dynamic.get()), nullptr);
+    EXPECT_NE(native(managed.get()), nullptr);
 }
 
 TEST_F(PCDX8RendererRun, ALossWhileResourcesAreReleasedDoesNothing) {

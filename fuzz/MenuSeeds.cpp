@@ -2,10 +2,15 @@
 // of the older format and damaged ones written by hand.
 #include "fuzz/Seeds.h"
 
+#include "menu/Action.h"
 #include "menu/Effect.h"
 #include "menu/Event.h"
 #include "menu/MenuClasses.h"
+#include "menu/ListData.h"
+#include "menu/NavigateTree.h"
 #include "menu/Node.h"
+#include "menu/OperatorData.h"
+#include "menu/ValueData.h"
 #include "tests/support/menu/FileWriter.h"
 #include "tests/support/menu/RecordingSystem.h"
 
@@ -60,6 +65,46 @@ std::string frameworkObjects() {
     return text(system.files["Menu"]);
 }
 
+// Lists of actions and data inside a test owner: a split over a list end and a list of value and operator
+// data.
+std::string actionsAndData() {
+    test::RecordingSystem system;
+    auto* menu = new test::TestOwner();
+    menu->setName("Menu");
+    system.registerObject(menu, nullptr);
+    auto* plain = new test::TestPlain();
+    auto* actions = new ActionListAction();
+    auto* split = new SplitAction();
+    split->action1 = new RemoveEventAction();
+    actions->actions().appendObject(system, split);
+    plain->child = actions;
+    auto* datas = new DataListData();
+    auto* less = new LessData();
+    less->mData1 = new IntData(-3);
+    less->mData2 = new StringData("2.5");
+    datas->list().appendObject(system, less);
+    datas->list().appendObject(system, new WstringData(L"\u00e9t\u00e9"));
+    plain->other = datas;
+    menu->child = plain;
+    system.saveNamedObjects();
+    return text(system.files["Menu"]);
+}
+
+// A navigate tree as its own file: a root with a child and a previous sibling.
+std::string navigateTree() {
+    test::RecordingSystem system;
+    auto* tree = new NavigateTree();
+    tree->setName("Menu");
+    system.registerObject(tree, nullptr);
+    TreeObject* root = tree->createTreeObject(system, nullptr, nullptr, nullptr, nullptr);
+    tree->rootSlot() = root;
+    root->child = tree->createTreeObject(system, root, nullptr, nullptr, nullptr);
+    root->previousSibling = tree->createTreeObject(system, nullptr, nullptr, root, nullptr);
+    static_cast<NavigateTreeObject*>(root)->description = new StringData("Start");
+    system.saveNamedObjects();
+    return text(system.files["Menu"]);
+}
+
 std::string oldFormat() {
     test::FileWriter w;
     w.plain("quor::vyne::test::TestPlain").u32(3);
@@ -88,7 +133,7 @@ std::string damaged() {
 std::vector<std::string> menuFiles() {
     registerMenuClasses();
     test::registerTestClasses();
-    return {savedMenu(), frameworkObjects(), oldFormat(), damaged()};
+    return {savedMenu(), frameworkObjects(), actionsAndData(), navigateTree(), oldFormat(), damaged()};
 }
 
 }  // namespace tarvos::fuzz::seeds

@@ -15,6 +15,7 @@
 #include "tests/support/ZipWriter.h"
 #include "tools/content/StandardMeshWriter.h"
 #include "tools/content/TreeMeshWriter.h"
+#include "tests/support/SoundScripts.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -203,6 +204,11 @@ int main(int argc, char** argv) {
     writeSeeds(folder / "lightmap", seeds::lightmaps());
     writeSeeds(folder / "light_samples", seeds::lightSamples());
     writeSeeds(folder / "texture_cache", seeds::textureCacheEntries());
+    writeSeeds(folder / "texture_files", seeds::textureFiles());
+    writeSeeds(folder / "shader_file",
+        {"subshader a StandardMesh/Base {\n\tLighting true;\n\tAlpha 0.5;\n\tColor 1 0.5 0 ;\n\tMap \"x y\";\n}\n",
+            "// note\r\nsubshader b StandardMesh { /* c */ }\r\nsubshader refused StandardMesh {\n}\n",
+            "subshader c Other/t {\n}\n"});
     writeSeeds(folder / "animation", seeds::animations());
     writeSeeds(folder / "random_distribution", seeds::randomDistributions());
     writeSeeds(folder / "lexicon", seeds::lexicons());
@@ -216,6 +222,7 @@ int main(int argc, char** argv) {
     writeSeeds(folder / "preference_file", seeds::preferenceFiles());
     writeSeeds(folder / "menu_file", seeds::menuFiles());
     writeSeeds(folder / "wave_sample", waveSamples());
+    writeSeeds(folder / "sound_script", tarvos::test::soundScripts::all());
     writeSeeds(folder / "ai_console_text", seeds::aiConsoleTexts());
     for (const seeds::Kept& kept : seeds::keptInputs())
         writeFile(folder / kept.target / ("kept-" + kept.name), kept.bytes);

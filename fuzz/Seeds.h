@@ -30,6 +30,8 @@ std::vector<std::string> preferenceFiles();
 std::vector<std::string> menuFiles();
 // Device texture cache entries (TextureCacheSeeds.cpp).
 std::vector<std::string> textureCacheEntries();
+// Texture files of every reader, the first byte choosing it (TextureFileSeeds.cpp).
+std::vector<std::string> textureFiles();
 
 // Path-map files (PathSeeds.cpp, StrategicSeeds.cpp) and AI-mesh triangle files (PathSeeds.cpp).
 std::vector<std::string> pathMaps();

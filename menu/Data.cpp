@@ -1,5 +1,7 @@
 #include "menu/Data.h"
 
+#include <type_traits>
+
 #include "core/MathScalar.h"
 #include "menu/RefData.h"
 #include "menu/System.h"
@@ -85,14 +87,23 @@ bool Data::textToBool(const char* text) {
 
 int Data::numberToInt(float value) { return tal2::roundToInt(value); }
 
-int Data::textCharacter(const char* text, int position) {
+namespace {
+
+template <class Char>
+int characterAt(const Char* text, int position) {
     if (!text || position < 0)
         return 0;
     for (int i = 0; i < position; ++i)
         if (!text[i])
             return 0;
-    return static_cast<unsigned char>(text[position]);
+    return static_cast<int>(static_cast<std::make_unsigned_t<Char>>(text[position]));
 }
+
+}  // namespace
+
+int Data::textCharacter(const char* text, int position) { return characterAt(text, position); }
+
+int Data::textCharacter(const wchar_t* text, int position) { return characterAt(text, position); }
 
 void registerDataClasses() {
     Data::absoluteClass();

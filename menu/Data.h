@@ -43,6 +43,7 @@ public:
     static int numberToInt(float value);
     // A character of a text, 0 at and past its end and for negative positions.
     static int textCharacter(const char* text, int position);
+    static int textCharacter(const wchar_t* text, int position);
 
 private:
     char* mName = nullptr;

@@ -1,10 +1,14 @@
 #include "menu/Function.h"
 
+#include "menu/Action.h"
+#include "menu/EventData.h"
+#include "menu/Stream.h"
 #include "menu/System.h"
 
 namespace quor::vyne {
 
 VYNE_DEFINE_CLASS(Function, Object, "quor::vyne::Function")
+VYNE_DEFINE_CLASS(ActionFunction, Function, "quor::vyne::ActionFunction")
 
 Function::Function(const char* name) : mName(Memory::stringDuplicate(name)) {}
 
@@ -21,6 +25,21 @@ bool Function::call(System& system) {
     return true;
 }
 
-void registerFunctionClasses() { Function::absoluteClass(); }
+bool ActionFunction::call(System& system) {
+    if (!mAction)
+        return true;
+    EventData select(EVENT_BUTTON_PRESS, 0, 1, 1, 0);
+    mAction->onEvent(system, system.clipRect(), system.mode(), select);
+    return true;
+}
+
+bool ActionFunction::onStream(System& system, Stream& stream) {
+    return Object::onStream(system, stream) && stream.streamAction(system, mAction, "Action", nullptr);
+}
+
+void registerFunctionClasses() {
+    Function::absoluteClass();
+    ActionFunction::absoluteClass();
+}
 
 }  // namespace quor::vyne

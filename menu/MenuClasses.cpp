@@ -1,7 +1,10 @@
 #include "menu/MenuClasses.h"
 
+#include "menu/Action.h"
 #include "menu/ClassIStream.h"
 #include "menu/Data.h"
+#include "menu/DynamicIndexPointer.h"
+#include "menu/ListData.h"
 #include "menu/Effect.h"
 #include "menu/Event.h"
 #include "menu/Function.h"
@@ -9,9 +12,13 @@
 #include "menu/OStream.h"
 #include "menu/Node.h"
 #include "menu/Object.h"
+#include "menu/OperatorData.h"
 #include "menu/Pointer.h"
+#include "menu/StateData.h"
 #include "menu/Style.h"
 #include "menu/System.h"
+#include "menu/Tree.h"
+#include "menu/ValueData.h"
 
 namespace quor::vyne {
 
@@ -26,9 +33,16 @@ void registerMenuClasses() {
     registerEventClasses();
     registerEffectClasses();
     registerDataClasses();
+    registerValueDataClasses();
+    registerListDataClasses();
+    registerOperatorDataClasses();
+    registerStateDataClasses();
     registerStyleClasses();
     registerFunctionClasses();
     registerPointerClasses();
+    registerDynamicIndexPointerClasses();
+    registerActionClasses();
+    registerTreeClasses();
 }
 
 }  // namespace quor::vyne

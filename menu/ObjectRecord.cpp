@@ -4,6 +4,7 @@
 #include "menu/ClassIStream.h"
 #include "menu/NameLink.h"
 #include "menu/Object.h"
+#include "menu/RecordNesting.h"
 #include "menu/System.h"
 
 namespace quor::vyne {
@@ -11,18 +12,6 @@ namespace quor::vyne {
 namespace {
 constexpr int kNameCapacity = 256;
 constexpr int kClassCapacity = 64;
-constexpr int kNestingLimit = 4096;
-
-// Counts the records being read inside one another.
-class NestingGuard {
-public:
-    explicit NestingGuard(System& system) : mDepth(system.recordDepth()) { ++mDepth; }
-    ~NestingGuard() { --mDepth; }
-    bool tooDeep() const { return mDepth > kNestingLimit; }
-
-private:
-    int& mDepth;
-};
 
 RuntimeClass* objectKind(const char* className) {
     RuntimeClass* c = className[0] ? RuntimeClass::findClass(className) : nullptr;
@@ -38,7 +27,7 @@ Object* createCounted(RuntimeClass* c) {
 }  // namespace
 
 bool Object::save(System& system, Object*& object, OStream& stream) {
-    NestingGuard nesting(system);
+    RecordNesting nesting(system);
     if (nesting.tooDeep()) {
         system.printf("Vyne: Error: Writing to ostream \"%s\"\r\n", object ? object->actualClass()->name() : "");
         return false;
@@ -76,7 +65,7 @@ bool Object::save(System& system, Object*& object, OStream& stream) {
 
 bool Object::load(System& system, Object*& object, IStream& stream) {
     clear(system, object);
-    NestingGuard nesting(system);
+    RecordNesting nesting(system);
     const int start = stream.position();
     std::uint32_t length = 0;
     char name[kNameCapacity];

@@ -2,35 +2,9 @@
 // Data bound to a host program's variable: the menus read and write the variable itself. Made with a null
 // pointer, a data keeps a value of its own.
 #include "menu/Data.h"
+#include "menu/NumberText.h"
 
 namespace quor::vyne {
-
-// The text of a number, formatted lazily and again only when the value it shows has changed.
-template <class T>
-class NumberText {
-public:
-    using Format = void (*)(T value, char* buffer);
-    NumberText() = default;
-    NumberText(const NumberText&) = delete;
-    NumberText& operator=(const NumberText&) = delete;
-    ~NumberText() { Memory::stringDelete(mText); }
-
-    int character(T value, int position, int capacity, Format format) {
-        if (!mText) {
-            mText = Memory::stringCreate(capacity);
-            format(value, mText);
-            mValue = value;
-        } else if (value != mValue) {
-            format(value, mText);
-            mValue = value;
-        }
-        return Data::textCharacter(mText, position);
-    }
-
-private:
-    char* mText = nullptr;
-    T mValue{};
-};
 
 // Reports Data's class: it cannot be made from a menu file.
 class BoolRefData : public Data {
@@ -47,20 +21,6 @@ public:
 private:
     bool* mVariable;
     bool mOwnValue = false;
-};
-
-// How a kind of number is shown: the buffer it needs with its terminator, and the formatting.
-template <class T>
-struct NumberFormat;
-template <>
-struct NumberFormat<int> {
-    static constexpr int size = 12;  // "-2147483648"
-    static void format(int value, char* buffer);
-};
-template <>
-struct NumberFormat<float> {
-    static constexpr int size = 22;  // the longest text of floatToString with nine decimals
-    static void format(float value, char* buffer);
 };
 
 // A number bound to a host variable: set from text through the number, shown through a cached text.

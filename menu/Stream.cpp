@@ -1,5 +1,6 @@
 #include "menu/Stream.h"
 
+#include "menu/Action.h"
 #include "menu/Data.h"
 #include "menu/Effect.h"
 #include "menu/Event.h"
@@ -7,6 +8,7 @@
 #include "menu/List.h"
 #include "menu/Node.h"
 #include "menu/Style.h"
+#include "menu/Tree.h"
 
 namespace quor::vyne {
 
@@ -39,6 +41,12 @@ bool Stream::streamEffect(System& system, Effect*& effect, const char* label, Ru
 }
 bool Stream::streamFunction(System& system, Function*& function, const char* label, RuntimeClass* kind) {
     return streamTyped(system, function, label, kind);
+}
+bool Stream::streamAction(System& system, Action*& action, const char* label, RuntimeClass* kind) {
+    return streamTyped(system, action, label, kind);
+}
+bool Stream::streamTree(System& system, Tree*& tree, const char* label, RuntimeClass* kind) {
+    return streamTyped(system, tree, label, kind);
 }
 bool Stream::streamNode(System& system, Node*& node, const char* label, RuntimeClass* kind) {
     return streamTyped(system, node, label, kind);

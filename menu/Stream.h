@@ -17,6 +17,8 @@ class Event;
 class Effect;
 class Style;
 class Function;
+class Action;
+class Tree;
 
 class Stream : public RuntimeObject {
 public:
@@ -47,6 +49,8 @@ public:
     virtual bool streamData(System& system, Data*& data, const char* label, RuntimeClass* kind);
     virtual bool streamEffect(System& system, Effect*& effect, const char* label, RuntimeClass* kind);
     virtual bool streamFunction(System& system, Function*& function, const char* label, RuntimeClass* kind);
+    virtual bool streamAction(System& system, Action*& action, const char* label, RuntimeClass* kind);
+    virtual bool streamTree(System& system, Tree*& tree, const char* label, RuntimeClass* kind);
     virtual bool streamNode(System& system, Node*& node, const char* label, RuntimeClass* kind);
     virtual bool streamStyle(System& system, Style*& style, const char* label, RuntimeClass* kind);
     virtual bool streamChildNode(System& system, Node*& node, const char* label, RuntimeClass* kind);

@@ -4,9 +4,12 @@
 #include "fx/api/FxModules.h"
 #include "fx/effects/EffectCommandSlots.h"
 #include "fx/effects/EffectKinds.h"
+#include "fx/effects/Emitter.h"
 #include "fx/effects/EmitterTemplate.h"
 #include "fx/effects/Particle.h"
 #include "fx/effects/ParticleTemplate.h"
+#include "fx/effects/SpriteParticleNew.h"
+#include "fx/effects/SpriteParticleNewTemplate.h"
 #include "world/api/IObjectTemplateManager.h"
 
 namespace quor::tal2 {
@@ -18,10 +21,14 @@ namespace world {
 void ObjTemplFxModule::getClassList(std::vector<ClassRegInfo>& classes) {
     classes.emplace_back(CID_EmitterTemplate, "quor.tal2.world.ObjectTemplate.Emitter", &EmitterTemplate::create);
     classes.emplace_back(CID_ParticleTemplate, "quor.tal2.world.ObjectTemplate.Particle", &ParticleTemplate::create);
+    classes.emplace_back(CID_SpriteParticleNewTemplate, "quor.tal2.world.ObjectTemplate.SpriteParticleNew",
+        &SpriteParticleNewTemplate::create);
 }
 
 bool ObjTemplFxModule::init() {
     Particle::initMemory();
+    Emitter::initMemory();
+    SpriteParticleNew::initMemory();
     // Once per program: the bindings outlive the module, so a module started again finds them there.
     static const bool registered = mainConsoleObjects.registerConsoleObjects(effectCommands());
     (void)registered;

@@ -44,6 +44,8 @@ public:
     }
     // True while the program renders.
     virtual bool getRendering() = 0;
+    // The game's effect intensity scale (game.intensityScale): emitters emit that many times as often.
+    virtual float getIntensityScale() const { return 1.0f; }
     // The mip-map bias texture stages carry outside drawings that set their own.
     virtual float getMipMapBias() = 0;
     // True in the server program and in a game run as a dedicated server.

@@ -38,6 +38,7 @@
 #include "io/net/ProtocolModule.h"
 #include "rend/api/RendModules.h"
 #include "rend/math/MathModule.h"
+#include "sound/api/SoundModules.h"
 #include "tools/ToolModule.h"
 #include "tools/admin/ObjectModule.h"
 #include "tools/benchmark/ToolBenchmarkModule.h"
@@ -100,8 +101,12 @@ const std::vector<ModuleRow>& moduleTable() {
 #ifndef TARVOS_DEDICATED
         // The texture classes: converter, memory textures, mipmap filter.
         {"quor::tal2::rend::TextureModule", rend::newTextureModule, false},
+        // The video texture handler's class.
+        {"quor::tal2::rend::TextureBinkModule", rend::newTextureBinkModule, false},
         // The output window's class.
         {"quor::tal2::rend::Win32Module", rend::newWin32Module, false},
+        // The render shader manager and handler classes.
+        {"quor::tal2::rend::ShaderModule", rend::newShaderModule, false},
 #endif
         {"quor::tal2::geom::Module", make<geom::Module>, true},
         {"quor::tal2::geom::BaseModule", make<geom::BaseModule>, true},
@@ -121,6 +126,10 @@ const std::vector<ModuleRow>& moduleTable() {
         // The game's object kinds, with the game layer's bindings for them.
         {"quor::tal2::world::ObjTemplGWModule",
             []() -> IModule* { return new world::ObjTemplGWModule(&bindings::gameObjectCommands); }, true},
+#ifndef TARVOS_DEDICATED
+        // The sound engine's factories and scripts; the server reads no sound script.
+        {"quor::gw::SoundEngineModule", newSoundEngineModule, false},
+#endif
         {"quor::tal2::world::ObjTemplSoundModuleGW", make<world::ObjTemplSoundModuleGW>, true},
         {"quor::tal2::world::ObjTemplLodModule", make<world::ObjTemplLodModule>, true},
         {"quor::tal2::world::ObjTemplPortalModule", make<world::ObjTemplPortalModule>, true},

@@ -18,9 +18,6 @@ using namespace quor::tal2;
 
 namespace {
 
-// A NaN counts as 0.
-float unitClamped(float component) { return component > 1.0f ? 1.0f : component > 0.0f ? component : 0.0f; }
-
 bool onAiLevel() { return game && game->getIsAiLevel() && ai::aiSettingsModifier; }
 
 }  // namespace
@@ -31,7 +28,7 @@ void setTextureMipmaps(bool enable) {
 }
 
 rend::Color32 packColour(const Vec3& colour) {
-    rend::Color32 packed(Vec3(unitClamped(colour.x), unitClamped(colour.y), unitClamped(colour.z)));
+    rend::Color32 packed(colour);
     packed.alpha = 0;
     return packed;
 }

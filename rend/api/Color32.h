@@ -12,7 +12,7 @@ struct Color32 {
 
     Color32() = default;
     Color32(std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a) : red(r), green(g), blue(b), alpha(a) {}
-    // Each component times 255, truncated, its low 8 bits kept; alpha 255.
+    // Each component clamped to 0..1 (NaN as 0), times 255, truncated; alpha 255.
     explicit Color32(const Vec3& colour)
         : red(channel(colour.x)), green(channel(colour.y)), blue(channel(colour.z)), alpha(255) {}
 
@@ -33,11 +33,8 @@ struct Color32 {
 
 private:
     static std::uint8_t channel(float component) {
-        const float scaled = component * 255.0f;
-        // Outside the int range (or NaN) keeps nothing.
-        if (!(scaled > -2147483520.0f && scaled < 2147483520.0f))
-            return 0;
-        return static_cast<std::uint8_t>(static_cast<std::uint32_t>(static_cast<std::int32_t>(scaled)) & 0xFF);
+        const float unit = component > 1.0f ? 1.0f : component > 0.0f ? component : 0.0f;
+        return static_cast<std::uint8_t>(unit * 255.0f);
     }
 };
 

@@ -17,6 +17,7 @@ IRenderStates* renderStates = nullptr;
 Vec2 spriteFogRange(8000.0f, 10000.0f);
 bool spriteVertexFogEnabled = false;
 bool useNullDeviceRenderer = false;
+bool g_frameInProgess = false;
 IShaderManager* shaderManager = nullptr;
 ITextureManager* textureManager = nullptr;
 int (*atiVersionSource)() = nullptr;

@@ -20,6 +20,8 @@ public:
 
     // The texture of the current frame (no reference added); resumes a paused movie and applies its volume.
     virtual ITexture* getRealTexture() = 0;
+    // The current frame's texture as interface iid (no reference added), or null.
+    virtual IBase* queryRealTexture(unsigned int iid) = 0;
 
 protected:
     ~ITextureProxy() = default;
@@ -36,6 +38,10 @@ public:
     virtual unsigned int getVideoHeight() = 0;
     // The current frame number over the frame count.
     virtual float getAmountPlayed() = 0;
+    // Whole seconds, in milliseconds.
+    virtual unsigned int getLength() = 0;
+    // A video's sound on or off; a music file's playing task started or stopped (0 when nothing was done).
+    virtual int playSound(bool on) = 0;
     // kBinkPauseVolume pauses the movie; any other value sets its sound to value x 65535, clamped to 100 to
     // 65535.
     virtual void setVolume(float volume) = 0;

@@ -4,10 +4,12 @@
 // textures, capabilities, level of detail; and the device side the renderer's own objects use.
 #include "core/IBase.h"
 #include "core/Vector.h"
+#include "rend/api/IGPUShader.h"
 #include "rend/api/RenderModes.h"
 #include "rend/api/TextureFormat.h"
 #include "rend/api/VideoMode.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -114,18 +116,23 @@ protected:
 };
 
 // A device vertex shader made from a program file and a vertex declaration.
-class IVertexShader : public IBase {
+class IVertexShader : public IGPUShader {
 public:
     static constexpr unsigned int IID = IID_IVertexShader;
+    using BaseInterface = IGPUShader;
+
+    // The vertex declaration's tokens, one stream after another, then the end token.
+    virtual const std::vector<std::uint32_t>& getDeclaration() = 0;
 
 protected:
     ~IVertexShader() = default;
 };
 
 // A device pixel shader made from a program file.
-class IPixelShader : public IBase {
+class IPixelShader : public IGPUShader {
 public:
     static constexpr unsigned int IID = IID_IPixelShader;
+    using BaseInterface = IGPUShader;
 
 protected:
     ~IPixelShader() = default;
@@ -339,6 +346,9 @@ class IPCDX8Renderer : public IBase {
 public:
     static constexpr unsigned int IID = IID_IPCDX8Renderer;
 
+    // Whether the device processes vertices in software (for vertex shaders it cannot run).
+    virtual void setSoftwareVertexProcessing(bool on) = 0;
+
 protected:
     ~IPCDX8Renderer() = default;
 };
@@ -349,6 +359,8 @@ extern IRenderer* renderer;
 extern Vec2 spriteFogRange;
 // Whether sprites are fogged per vertex (their vertex shaders then compute the fog).
 extern bool spriteVertexFogEnabled;
+// Whether the renderer is between beginFrame and endFrame.
+extern bool g_frameInProgess;
 // When set, the renderer starts on its null device and never goes full screen (a program that draws nothing).
 extern bool useNullDeviceRenderer;
 

@@ -9,6 +9,7 @@
 namespace quor::tal2::rend {
 
 class ITexture;
+class ITexturePalette;
 
 inline constexpr unsigned int IID_IShader = 500038;
 inline constexpr unsigned int IID_IShaderManager = 500039;
@@ -57,6 +58,13 @@ class IShaderHandler : public IBase {
 public:
     static constexpr unsigned int IID = IID_IShaderHandler;
 
+    // A shader with one reference for the caller, or null when the handler has none of that name.
+    virtual IShader* load(const std::string& name) = 0;
+    virtual void unload(const std::string& name) = 0;
+    virtual void unloadAll() = 0;
+    // The names this handler serves start with the prefix and ":"; an empty prefix serves names without ":".
+    virtual std::string getPrefix() = 0;
+
 protected:
     ~IShaderHandler() = default;
 };
@@ -65,21 +73,41 @@ class IShaderManager : public IBase {
 public:
     static constexpr unsigned int IID = IID_IShaderManager;
 
-    // A shader with one reference for the caller.
+    // A shader with one reference for the caller; the default shader when no handler supplies the name.
     virtual IShader* load(const std::string& name) = 0;
-    // Drops the cached shader of that name, so that the next load reads it again.
+    // Passes the name to every handler; shaders already handed out stay cached.
     virtual void unload(const std::string& name) = 0;
+    // Forgets every cached shader; handlers, builders and the default shader stay.
+    virtual void unloadAll() = 0;
     // Adds a reference; the handlers are asked in the order they were added.
     virtual void addHandler(IShaderHandler* handler) = 0;
-    // Adds a reference and files the builder under its getName.
+    virtual bool removeHandler(IShaderHandler* handler) = 0;
+    // Adds a reference and files the builder under its getName, replacing one of the same name.
     virtual void addBuilder(ISubShaderBuilder* builder) = 0;
+    virtual bool removeBuilder(ISubShaderBuilder* builder) = 0;
     // The builder of that name (case ignored) or null; no reference added.
     virtual ISubShaderBuilder* getBuilder(const std::string& name) = 0;
-    // The handle of a named shader parameter, and the texture set for it (null when none; no reference).
+    // The handle of a named shader parameter (case ignored), made on first request. The handle must be one
+    // this returned; the accessors do not check it. Texture and palette getters lend their object.
     virtual unsigned int getParamHandle(const std::string& name) = 0;
+    virtual std::string getParamName(unsigned int handle) = 0;
+    virtual void setTextureParam(unsigned int handle, ITexture* texture) = 0;
     virtual ITexture* getTextureParam(unsigned int handle) = 0;
+    virtual void setPaletteParam(unsigned int handle, ITexturePalette* palette) = 0;
+    virtual ITexturePalette* getPaletteParam(unsigned int handle) = 0;
+    virtual void setFloatParam(unsigned int handle, float value) = 0;
+    virtual float getFloatParam(unsigned int handle) = 0;
+    virtual void setIntegerParam(unsigned int handle, int value) = 0;
+    virtual int getIntegerParam(unsigned int handle) = 0;
+    virtual void setVectorParam(unsigned int handle, const Vec4& value) = 0;
+    virtual const Vec4& getVectorParam(unsigned int handle) = 0;
     // The costliest technique a shader may use.
     virtual void setMaxCost(int cost) = 0;
+    virtual int getMaxCost() = 0;
+    virtual void setDisableStandardMeshShader(bool disable) = 0;
+    virtual bool getDisableStandardMeshShader() = 0;
+    // Each component clamped to 0..1.
+    virtual void setDefaultShaderSolidColor(const Vec3& color) = 0;
 
 protected:
     ~IShaderManager() = default;

@@ -33,7 +33,8 @@ struct TextureInfo {
 enum TextureLockMode : unsigned int { TLM_READWRITE = 0, TLM_READONLY = 1 };
 
 // What the texture manager does with a texture whose sizes are not powers of two (0: refuses it).
-enum NonPow2TextureMode : unsigned int { NP2_NONE = 0 };
+// 4 rounds both sizes up to powers of two; 5 keeps them with one level and flag 32.
+enum NonPow2TextureMode : unsigned int { NP2_NONE = 0, NP2_FIT_POW2 = 4, NP2_SINGLE_LEVEL = 5 };
 
 // The region of a volume lock; memory textures lock whole levels.
 struct BOX {

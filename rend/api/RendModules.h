@@ -10,6 +10,8 @@ IModule* newMiscModule();
 // The game's only: the render singletons, the texture classes, the output window's class.
 IModule* newRendModule();
 IModule* newTextureModule();
+IModule* newShaderModule();
+IModule* newTextureBinkModule();
 IModule* newWin32Module();
 // The Direct3D 8 renderer, the game's.
 IModule* newPCDX8Module();

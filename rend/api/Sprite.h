@@ -22,6 +22,7 @@ enum BlendMode : int {
     BMInvDestAlpha = 8,
     BMDestColor = 9,
     BMInvDestColor = 10,
+    BMSourceAlphaSaturate = 11,
 };
 
 // The second texture a sprite state may add: its vertex-program constant and the texture for stage 1.

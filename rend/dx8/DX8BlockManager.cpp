@@ -33,16 +33,9 @@ DX8BlockManager::DX8BlockManager(IRenderer* renderer)
     : mRenderer(renderer),
       mRendererImpl(
           renderer ? static_cast<IDX8RendererImpl*>(renderer->queryInterface(IID_IDX8RendererImpl)) : nullptr),
-      mDevice(mRendererImpl ? mRendererImpl->getDX8Device() : nullptr) {
-    if (mRenderer)
-        mRenderer->addRef();
-}
+      mDevice(mRendererImpl ? mRendererImpl->getDX8Device() : nullptr) {}
 
-DX8BlockManager::~DX8BlockManager() {
-    releaseBlockClusters();
-    if (mRenderer)
-        mRenderer->release();
-}
+DX8BlockManager::~DX8BlockManager() { releaseBlockClusters(); }
 
 unsigned int DX8BlockManager::deviceBehaviour() const { return mRenderer ? mRenderer->getDeviceBehaviour() : 0; }
 

@@ -17,7 +17,8 @@ class IDX8VertexBlockImpl;
 
 class DX8BlockManager {
 public:
-    // Holds the renderer, and its device when it has one.
+    // Holds the renderer's device when it has one. The renderer owns its manager and outlives it, so the
+    // manager keeps no reference on it: one would keep both alive when the renderer is released unclosed.
     explicit DX8BlockManager(IRenderer* renderer);
     ~DX8BlockManager();
     DX8BlockManager(const DX8BlockManager&) = delete;

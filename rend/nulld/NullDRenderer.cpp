@@ -3,10 +3,12 @@
 #include "core/Debug.h"
 #include "core/SmartPtr.h"
 #include "io/api/Console.h"
-#include "io/api/IFileManager.h"
 #include "io/api/IStream.h"
 #include "platform/mac/D3D8Types.h"
 #include "rend/api/IWin32Window.h"
+#include "rend/dx8/AllocationData.h"
+#include "rend/dx8/BlockStatistics.h"
+#include "rend/dx8/DX8BlockManager.h"
 #include "rend/nulld/NullDTextureManager.h"
 
 #include <cstdint>
@@ -14,30 +16,6 @@
 namespace quor::tal2::rend {
 
 NullDRenderer* rendererNullD = nullptr;
-
-namespace {
-
-// The two sizes "allocationdata.dat" holds (static vertex and index buffer bytes); 0 and 0 when the file is
-// missing or shorter than both.
-bool readAllocationData(const std::string& folder, unsigned int& vertexBytes, unsigned int& indexBytes) {
-    vertexBytes = indexBytes = 0;
-    const std::optional<io::GamePath> path = io::GamePath::confine(folder + "allocationdata.dat");
-    if (!path || !io::fileManager || !io::fileManager->fileExists(*path))
-        return false;
-    SmartPtr<io::IStream> stream(io::fileManager->open(*path, io::FM_OPEN_EXISTING, io::FA_READ, 0));
-    unsigned char bytes[8];
-    if (!stream || stream->read(bytes, 8) != 8)
-        return false;
-    auto word = [&bytes](int at) {
-        return std::uint32_t(bytes[at]) | std::uint32_t(bytes[at + 1]) << 8 | std::uint32_t(bytes[at + 2]) << 16 |
-               std::uint32_t(bytes[at + 3]) << 24;
-    };
-    vertexBytes = word(0);
-    indexBytes = word(4);
-    return true;
-}
-
-}  // namespace
 
 NullDRenderer::NullDRenderer() { rendererNullD = this; }
 
@@ -59,12 +37,14 @@ bool NullDRenderer::init(const VIDEOMODE&, IWindow* window) {
             mWindowHandle = native->getHandle();
     mTextureManager = std::make_unique<NullDTextureManager>(*this);
     mStats.setTextureManager(mTextureManager.get());
+    mBlockManager = std::make_unique<DX8BlockManager>(this);
     mViewport = Viewport{0, 0, 800, 600, 0.0f, 1.0f};
     mInitialising = false;
     return true;
 }
 
 bool NullDRenderer::close() {
+    mBlockManager.reset();
     mStats.setTextureManager(nullptr);
     mTextureManager.reset();
     return true;
@@ -147,7 +127,10 @@ void NullDRenderer::setGlobalLodPercent(float percent) {
 void NullDRenderer::beginGlobalCluster(const std::string& name) {
     mGlobalCluster = name;
     const std::string folder = io::mainConsole ? io::mainConsole->getWorkingPath() : std::string();
-    readAllocationData(folder, mGlobalStaticVertexBytes, mGlobalStaticIndexBytes);
+    AllocationData sizes;
+    readAllocationData(folder, sizes);
+    mGlobalStaticVertexBytes = sizes.staticVertexBytes;
+    mGlobalStaticIndexBytes = sizes.staticIndexBytes;
 }
 
 void NullDRenderer::endGlobalCluster() {
@@ -161,6 +144,31 @@ TextureFormat NullDRenderer::getBackBufferFormat() const {
 
 D3DPRIMITIVETYPE NullDRenderer::getDX8PrimitiveType(BlockPrimitive kind) const {
     return kind >= 2 && kind <= 6 ? D3DPRIMITIVETYPE(kind) : D3DPT_POINTLIST;
+}
+
+void NullDRenderer::beginBlockCluster(const std::string& name, unsigned int vertexBytes, unsigned int indexBytes,
+    const std::string& second) {
+    if (mBlockManager)
+        mBlockManager->beginBlockCluster(name, vertexBytes, indexBytes, second);
+}
+
+void NullDRenderer::endBlockCluster() {
+    if (mBlockManager)
+        mBlockManager->endBlockCluster();
+}
+
+IVertexBlock* NullDRenderer::createVertexBlock(unsigned int blockFormat, unsigned int vertexFormat,
+    unsigned int count) {
+    return mBlockManager ? mBlockManager->createVertexBlock(blockFormat, vertexFormat, count) : nullptr;
+}
+
+IIndexBlock* NullDRenderer::createIndexBlock(unsigned int blockFormat, IndexFormatFlags indexFormat,
+    unsigned int count) {
+    return mBlockManager ? mBlockManager->createIndexBlock(blockFormat, indexFormat, count) : nullptr;
+}
+
+int NullDRenderer::XRenderStats::blocks(int (BlockStatistics::*figure)() const) const {
+    return mOwner.mBlockManager ? (mOwner.mBlockManager->statistics().*figure)() : 0;
 }
 
 int NullDRenderer::XRenderStats::getTexturesLoaded() { return int(NullDTextureManager::getTexturesLoaded()); }

@@ -6,6 +6,7 @@
 #include "core/RefCounted.h"
 #include "rend/api/IRenderStats.h"
 #include "rend/api/IRenderer.h"
+#include "rend/dx8/BlockStatistics.h"
 
 #include <memory>
 #include <string>
@@ -13,6 +14,7 @@
 namespace quor::tal2::rend {
 
 class NullDTextureManager;
+class DX8BlockManager;
 
 class NullDRenderer final : public RefCounted<IRenderer, IDX8RendererImpl> {
 public:
@@ -32,25 +34,41 @@ public:
         int getTexturesLoaded() override;
         int getTexturesLoadedSize() override;
         int getTextureSwitches() override { return int(mTextureSwitches); }
-        int getAllocSizeBytesStaticVertexBlocks() override { return blockManagerCount(); }
-        int getAllocSizeBytesSemiStaticVertexBlocks() override { return blockManagerCount(); }
-        int getAllocSizeBytesDynamicVertexBlocks() override { return blockManagerCount(); }
-        int getAllocSizeBytesSysmemVertexBlocks() override { return blockManagerCount(); }
-        int getAllocSizeBytesStaticIndexBlocks() override { return blockManagerCount(); }
-        int getAllocSizeBytesSemiStaticIndexBlocks() override { return blockManagerCount(); }
-        int getAllocSizeBytesDynamicIndexBlocks() override { return blockManagerCount(); }
-        int getAllocSizeBytesSysmemIndexBlocks() override { return blockManagerCount(); }
+        int getAllocSizeBytesStaticVertexBlocks() override {
+            return blocks(&BlockStatistics::getAllocSizeBytesStaticVertexBlocks);
+        }
+        int getAllocSizeBytesSemiStaticVertexBlocks() override {
+            return blocks(&BlockStatistics::getAllocSizeBytesSemiStaticVertexBlocks);
+        }
+        int getAllocSizeBytesDynamicVertexBlocks() override {
+            return blocks(&BlockStatistics::getAllocSizeBytesDynamicVertexBlocks);
+        }
+        int getAllocSizeBytesSysmemVertexBlocks() override {
+            return blocks(&BlockStatistics::getAllocSizeBytesSysmemVertexBlocks);
+        }
+        int getAllocSizeBytesStaticIndexBlocks() override {
+            return blocks(&BlockStatistics::getAllocSizeBytesStaticIndexBlocks);
+        }
+        int getAllocSizeBytesSemiStaticIndexBlocks() override {
+            return blocks(&BlockStatistics::getAllocSizeBytesSemiStaticIndexBlocks);
+        }
+        int getAllocSizeBytesDynamicIndexBlocks() override {
+            return blocks(&BlockStatistics::getAllocSizeBytesDynamicIndexBlocks);
+        }
+        int getAllocSizeBytesSysmemIndexBlocks() override {
+            return blocks(&BlockStatistics::getAllocSizeBytesSysmemIndexBlocks);
+        }
         int getAllocSizeFrameBuffers() override;
-        int getNumStaticVertexBuffers() override { return blockManagerCount(); }
-        int getNumDynamicVertexBuffers() override { return blockManagerCount(); }
-        int getNumStaticVertexBlocks() override { return blockManagerCount(); }
-        int getNumSemiStaticVertexBlocks() override { return blockManagerCount(); }
-        int getNumDynamicVertexBlocks() override { return blockManagerCount(); }
-        int getNumStaticIndexBlocks() override { return blockManagerCount(); }
-        int getNumSemiStaticIndexBlocks() override { return blockManagerCount(); }
-        int getNumDynamicIndexBlocks() override { return blockManagerCount(); }
-        int getNumStaticIndexBuffers() override { return blockManagerCount(); }
-        int getNumDynamicIndexBuffers() override { return blockManagerCount(); }
+        int getNumStaticVertexBuffers() override { return blocks(&BlockStatistics::getNumStaticVertexBuffers); }
+        int getNumDynamicVertexBuffers() override { return blocks(&BlockStatistics::getNumDynamicVertexBuffers); }
+        int getNumStaticVertexBlocks() override { return blocks(&BlockStatistics::getNumStaticVertexBlocks); }
+        int getNumSemiStaticVertexBlocks() override { return blocks(&BlockStatistics::getNumSemiStaticVertexBlocks); }
+        int getNumDynamicVertexBlocks() override { return blocks(&BlockStatistics::getNumDynamicVertexBlocks); }
+        int getNumStaticIndexBlocks() override { return blocks(&BlockStatistics::getNumStaticIndexBlocks); }
+        int getNumSemiStaticIndexBlocks() override { return blocks(&BlockStatistics::getNumSemiStaticIndexBlocks); }
+        int getNumDynamicIndexBlocks() override { return blocks(&BlockStatistics::getNumDynamicIndexBlocks); }
+        int getNumStaticIndexBuffers() override { return blocks(&BlockStatistics::getNumStaticIndexBuffers); }
+        int getNumDynamicIndexBuffers() override { return blocks(&BlockStatistics::getNumDynamicIndexBuffers); }
         int getAvailableTextureVideoMemory() override { return 0; }
         int getGPUBound() override { return -1; }
         int getCPUBound() override { return -1; }
@@ -62,8 +80,8 @@ public:
         void clearFrame() { mDrawCount = mTrianglesDrawn = mTexturesUsed = mTexturesUsedSize = mTextureSwitches = 0; }
 
     private:
-        // The block counts come from the global renderer's block manager; no renderer has one yet.
-        static int blockManagerCount() { return 0; }
+        // A figure of the renderer's block manager; 0 before init and after close.
+        int blocks(int (BlockStatistics::*figure)() const) const;
 
         NullDRenderer& mOwner;
         NullDTextureManager* mTextures = nullptr;
@@ -80,10 +98,12 @@ public:
     bool close() override;
     // Blocks and shaders belong to the block and device shader managers, which need a device here: none is
     // made.
-    void beginBlockCluster(const std::string&, unsigned int, unsigned int, const std::string&) override {}
-    void endBlockCluster() override {}
-    IVertexBlock* createVertexBlock(unsigned int, unsigned int, unsigned int) override { return nullptr; }
-    IIndexBlock* createIndexBlock(unsigned int, IndexFormatFlags, unsigned int) override { return nullptr; }
+    // The block manager's, which asks this renderer's device side for blocks: none are made.
+    void beginBlockCluster(const std::string& name, unsigned int vertexBytes, unsigned int indexBytes,
+        const std::string& second) override;
+    void endBlockCluster() override;
+    IVertexBlock* createVertexBlock(unsigned int blockFormat, unsigned int vertexFormat, unsigned int count) override;
+    IIndexBlock* createIndexBlock(unsigned int blockFormat, IndexFormatFlags indexFormat, unsigned int count) override;
     IVertexShader* createVertexShader(const std::string&, const std::vector<unsigned int>&) override { return nullptr; }
     IPixelShader* createPixelShader(const std::string&) override { return nullptr; }
     bool setVideoMode(const VIDEOMODE&) override { return true; }
@@ -244,6 +264,7 @@ private:
     void* mWindowHandle = nullptr;
     Viewport mViewport;
     std::unique_ptr<NullDTextureManager> mTextureManager;
+    std::unique_ptr<DX8BlockManager> mBlockManager;
     D3DFORMAT mBackBufferFormat{};
     bool mCompressedTextures = true;
     bool m16BitTextures = false;

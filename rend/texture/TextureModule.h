@@ -1,5 +1,6 @@
 #pragma once
-// The texture classes: the converter, the memory textures and the mipmap filter, in the registry's order.
+// The texture classes: the manager, the file handlers, the converter, the memory textures and the mipmap
+// filter, in the registry's order.
 #include "core/ModuleBase.h"
 
 namespace quor::tal2::rend {

@@ -14,7 +14,7 @@ void* loadIcon(HINSTANCE instance, LPCSTR name) { return LoadIconA(instance, nam
 
 const Win32Calls kHostCalls{SystemParametersInfoA, GetModuleHandleA, loadIcon, LoadCursorA, createSolidBrush,
     RegisterClassExA, CreateWindowExA, GetSystemMetrics, SetCursor_Win32, ShowCursor_Win32, ShowWindow_Win32,
-    SetForegroundWindow, UpdateWindow, DestroyWindow, SetFocus, PostQuitMessage, DefWindowProcA};
+    SetForegroundWindow, UpdateWindow, DestroyWindow, SetFocus, PostQuitMessage, DefWindowProcA, OutputDebugStringA};
 
 }  // namespace
 

@@ -26,6 +26,8 @@ struct Win32Calls {
     HWND (*setFocus)(HWND window);
     void (*postQuitMessage)(int exitCode);
     LRESULT (*defWindowProc)(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    // One line of debug output (shader file errors).
+    void (*outputDebugString)(LPCSTR text);
 };
 
 // The table the window calls through.

@@ -38,11 +38,10 @@ bool Envelope::setParameter(unsigned int index, float value) {
     return true;
 }
 
-std::vector<float> Envelope::calculateParamModulation() {
-    std::vector<float> used = m_params;
-    for (std::size_t i = 0; i < used.size(); ++i)
-        if (m_paramModifiers[i])
-            used[i] *= m_paramModifiers[i]->getModulation();
+std::array<float, Envelope::kMaxParams> Envelope::calculateParamModulation() {
+    std::array<float, kMaxParams> used{};
+    for (std::size_t i = 0; i < m_params.size() && i < used.size(); ++i)
+        used[i] = m_paramModifiers[i] ? m_params[i] * m_paramModifiers[i]->getModulation() : m_params[i];
     return used;
 }
 
@@ -51,7 +50,7 @@ float Envelope::getControlSource() const {
 }
 
 float Linear::getModulation() {
-    const std::vector<float> p = calculateParamModulation();
+    const auto p = calculateParamModulation();
     return p[0] + p[1] * getControlSource();
 }
 
@@ -61,7 +60,7 @@ Ramp::Ramp(ControlSources* sources) : Envelope(6, sources) {
 }
 
 float Ramp::getModulation() {
-    std::vector<float> p = calculateParamModulation();
+    auto p = calculateParamModulation();
     // The end is never below the start; that correction is kept.
     if (p[1] < p[0]) {
         p[1] = p[0];

@@ -4,6 +4,7 @@
 // value.
 #include "sound/engine/ControlSources.h"
 
+#include <array>
 #include <vector>
 
 namespace quor::gw {
@@ -43,8 +44,11 @@ public:
     float parameter(unsigned int index) const { return m_params[index]; }
 
 protected:
-    // The parameters for this evaluation: each stored one times its modifier's modulation.
-    std::vector<float> calculateParamModulation();
+    // The most parameters an envelope has (a Ramp's).
+    static constexpr unsigned int kMaxParams = 6;
+    // The parameters for this evaluation: each stored one times its modifier's modulation (held in place:
+    // an evaluation allocates nothing).
+    std::array<float, kMaxParams> calculateParamModulation();
     float getControlSource() const;
     void storeParameter(unsigned int index, float value) { m_params[index] = value; }
 

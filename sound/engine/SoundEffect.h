@@ -8,6 +8,8 @@
 
 namespace quor::gw {
 
+struct SoundEffectTemplateData;
+
 class ISoundEffect {
 public:
     virtual ~ISoundEffect() = default;
@@ -21,15 +23,20 @@ public:
 
 class SoundEffect final : public ISoundEffect {
 public:
-    // Takes the top-level envelope; null (an envelope type that makes none) is skipped.
-    void add(std::unique_ptr<IEnvelope> envelope);
+    // Appends the envelope the data describes over the sources, its children as modifiers of its parameters;
+    // data of an envelope type that makes none adds nothing.
+    void add(const SoundEffectTemplateData& data, ControlSources* sources);
 
     void modulate(float& value) override;
     bool hasDependency(unsigned int type) override;
     bool isTriggered() override;
 
 private:
+    // The envelope of the data with its modifiers, which the effect keeps alive beside it.
+    IEnvelope* addEnvelope(const SoundEffectTemplateData& data, ControlSources* sources);
+
     std::vector<std::unique_ptr<IEnvelope>> mEnvelopes;
+    std::vector<std::unique_ptr<IEnvelope>> mModifiers;
 };
 
 }  // namespace quor::gw

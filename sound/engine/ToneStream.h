@@ -53,6 +53,7 @@ public:
     float getListenerDistance() override { return m_listenerDistance; }
 
     float getVolume() const { return m_volume; }
+    const quor::tal2::Vec3& getVelocity() const { return m_velocity; }
     float getLinearPitch() const { return m_pitch; }
     unsigned int getVoiceManagement() const { return m_voiceManagement; }
     unsigned int getVoiceAllocation() const { return m_voiceAllocation; }

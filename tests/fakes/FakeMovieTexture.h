@@ -38,6 +38,9 @@ public:
     unsigned int getVideoHeight() override { return videoHeight; }
     float getAmountPlayed() override { return played; }
     void setVolume(float volume) override { volumes.push_back(volume); }
+    quor::tal2::IBase* queryRealTexture(unsigned int iid) override { return frame->queryInterface(iid); }
+    unsigned int getLength() override { return 0; }
+    int playSound(bool) override { return 0; }
 
     std::deque<float> amounts;
     float played = 0.0f;

@@ -119,7 +119,11 @@ class FakeVertexShader : public quor::tal2::RefCounted<quor::tal2::rend::IVertex
 public:
     explicit FakeVertexShader(std::string name);
     ~FakeVertexShader() override;
+    std::uint32_t getHandle() override { return 0; }
+    const std::vector<std::uint32_t>& getCode() override { return none; }
+    const std::vector<std::uint32_t>& getDeclaration() override { return none; }
     std::string name;
+    std::vector<std::uint32_t> none;
 };
 
 // With a device attached, the draw calls also reach the device's log as the real renderer sends them. It
@@ -299,7 +303,7 @@ public:
         return true;
     }
     unsigned int getSupportedVertexShaderVersion() override { return vertexShaderVersion; }
-    unsigned int getSupportedMaxVertexShaderConstants() override { return 96; }
+    unsigned int getSupportedMaxVertexShaderConstants() override { return vertexShaderConstants; }
     unsigned int getSupportedPixelShaderVersion() override { return 0; }
     bool is16BitTexturesEnabled() const override { return textures16Bit; }
     void enable16BitTextures(bool enable) override { textures16Bit = enable; }
@@ -414,6 +418,10 @@ public:
     }
     void setTexturesUsedSize(int bytes) override { stats[14] += unsigned(bytes); }
     void addTextureSwitch(IDirect3DBaseTexture8*) override { ++stats[13]; }
+    // The Direct3D 8 renderer's own: "setSoftwareVertexProcessing 1".
+    void setSoftwareVertexProcessing(bool on) override {
+        calls.push_back(std::string("setSoftwareVertexProcessing ") + (on ? "1" : "0"));
+    }
     quor::tal2::rend::PCDX8VertexBlockMapper* createVertexBlockMapper(quor::tal2::rend::DX8BlockManager*,
         quor::tal2::rend::IDX8BlockClusterImpl*, IDirect3DDevice8*, unsigned int, unsigned int) override {
         return nullptr;
@@ -472,6 +480,7 @@ public:
     float spriteViewDistance = 0.0f;
     std::vector<float> distanceFactors;
     unsigned int vertexShaderVersion = 0;
+    unsigned int vertexShaderConstants = 96;
     bool refuseShaders = false;
     bool textures16Bit = false;
     std::vector<std::string> calls;
@@ -542,9 +551,23 @@ public:
     bool transparent;
 };
 
+// Serves the shaders the test files under their names, and records each name asked for.
 class FakeShaderHandler : public quor::tal2::RefCounted<quor::tal2::rend::IShaderHandler> {
 public:
     ~FakeShaderHandler() override;
+    quor::tal2::rend::IShader* load(const std::string& name) override {
+        loads.push_back(name);
+        auto found = shaders.find(name);
+        return found == shaders.end() ? nullptr : quor::tal2::addRefed(found->second.get()).detach();
+    }
+    void unload(const std::string& name) override { unloads.push_back(name); }
+    void unloadAll() override { unloads.push_back("*"); }
+    std::string getPrefix() override { return prefix; }
+
+    std::string prefix;
+    std::vector<std::string> loads;
+    std::vector<std::string> unloads;
+    std::map<std::string, quor::tal2::SmartPtr<quor::tal2::rend::IShader>> shaders;
 };
 
 class FakeShaderManager : public quor::tal2::RefCounted<quor::tal2::rend::IShaderManager> {
@@ -582,7 +605,28 @@ public:
         return found == textureParams.end() ? nullptr : found->second.get();
     }
     void setMaxCost(int cost) override { maxCost = cost; }
+    void unloadAll() override { unloads.push_back("*"); }
+    bool removeHandler(quor::tal2::rend::IShaderHandler*) override { return false; }
+    bool removeBuilder(quor::tal2::rend::ISubShaderBuilder*) override { return false; }
+    std::string getParamName(unsigned int handle) override {
+        return handle < paramNames.size() ? paramNames[handle] : std::string();
+    }
+    void setTextureParam(unsigned int, quor::tal2::rend::ITexture*) override {}
+    void setPaletteParam(unsigned int, quor::tal2::rend::ITexturePalette*) override {}
+    quor::tal2::rend::ITexturePalette* getPaletteParam(unsigned int) override { return nullptr; }
+    void setFloatParam(unsigned int, float) override {}
+    float getFloatParam(unsigned int) override { return 0.0f; }
+    void setIntegerParam(unsigned int, int) override {}
+    int getIntegerParam(unsigned int) override { return 0; }
+    void setVectorParam(unsigned int, const quor::tal2::Vec4&) override {}
+    const quor::tal2::Vec4& getVectorParam(unsigned int) override { return vectorParam; }
+    int getMaxCost() override { return maxCost; }
+    void setDisableStandardMeshShader(bool disable) override { disableStandardMesh = disable; }
+    bool getDisableStandardMeshShader() override { return disableStandardMesh; }
+    void setDefaultShaderSolidColor(const quor::tal2::Vec3&) override {}
 
+    quor::tal2::Vec4 vectorParam{0.0f, 0.0f, 0.0f, 0.0f};
+    bool disableStandardMesh = false;
     std::vector<quor::tal2::SmartPtr<quor::tal2::rend::IShaderHandler>> handlers;
     std::vector<std::string> builderLookups;
     int maxCost = -1;

@@ -112,6 +112,7 @@ private:
         return nullptr;
     }
     static void postQuitMessage(int code) { note("PostQuitMessage", code); }
+    static void outputDebugString(LPCSTR text) { note("OutputDebugStringA", std::string(text)); }
     static LRESULT defWindowProc(HWND, UINT message, WPARAM, LPARAM) {
         note("DefWindowProcA", message);
         return current->defaultAnswer;
@@ -120,7 +121,7 @@ private:
     static inline FakeWin32* current = nullptr;
     static constexpr quor::tal2::rend::Win32Calls kCalls{systemParametersInfo, getModuleHandle, loadIcon, loadCursor,
         createSolidBrush, registerClassEx, createWindowEx, getSystemMetrics, setCursor, showCursor, showWindow,
-        setForegroundWindow, updateWindow, destroyWindow, setFocus, postQuitMessage, defWindowProc};
+        setForegroundWindow, updateWindow, destroyWindow, setFocus, postQuitMessage, defWindowProc, outputDebugString};
 
     int mWindowTag = 0, mInstanceTag = 0, mIconTag = 0, mCursorTag = 0, mBrushTag = 0;
     ScopedSlot<const quor::tal2::rend::Win32Calls*> mSlot{quor::tal2::rend::win32Calls, &kCalls};

@@ -147,6 +147,9 @@ public:
     // The name of the texture bound on the stage; empty for none.
     std::string textureName(DWORD stage) const;
     std::array<float, 4> constant(DWORD reg) const;
+    // A live shader's program text (empty for none), its declaration and its usage; false for no such shader.
+    bool vertexShaderOf(DWORD handle, std::string& text, std::vector<DWORD>& declaration, DWORD& usage) const;
+    bool pixelShaderOf(DWORD handle, std::string& text) const;
     // A texture the tests give to drawing code as the device form of one of theirs (kept by the device).
     IDirect3DTexture8* namedTexture(const std::string& name);
     // The log lines since the last clearLog that start with prefix (all with an empty prefix).
@@ -200,6 +203,8 @@ private:
     struct Shader {
         std::vector<DWORD> declaration;
         std::vector<DWORD> function;
+        std::string text;
+        DWORD usage = 0;
     };
     struct Stream {
         IDirect3DVertexBuffer8* buffer = nullptr;

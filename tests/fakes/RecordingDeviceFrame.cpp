@@ -40,6 +40,21 @@ HRESULT tokensOut(const std::vector<DWORD>& tokens, void* data, DWORD* size) {
     return D3D_OK;
 }
 
+// A program as the emulated device takes it: its text up to the zero byte, kept as the device read it (the
+// bytes and the zero, in words).
+std::string programText(const DWORD* function) {
+    return function ? std::string(reinterpret_cast<const char*>(function)) : std::string();
+}
+std::vector<DWORD> programWords(const std::string& text) {
+    std::vector<DWORD> words((text.size() + 4) / 4, 0);
+    std::memcpy(words.data(), text.data(), text.size());
+    return words;
+}
+// What the emulated device compiles: a text that starts with the kind's header and has its END line.
+bool compiles(const std::string& text, const char* header) {
+    return text.rfind(header, 0) == 0 && text.find("\nEND") != std::string::npos;
+}
+
 // The tokens up to and with the end token 0xFFFFFFFF; none for null.
 std::vector<DWORD> tokensOf(const DWORD* tokens) {
     std::vector<DWORD> out;
@@ -304,11 +319,14 @@ HRESULT RecordingDevice::ProcessVertices(UINT sourceStart, UINT destIndex, UINT 
     return D3D_OK;
 }
 
-HRESULT RecordingDevice::CreateVertexShader(const DWORD* declaration, const DWORD* function, DWORD* handle, DWORD) {
-    if (!declaration || !handle)
+HRESULT RecordingDevice::CreateVertexShader(const DWORD* declaration, const DWORD* function, DWORD* handle,
+    DWORD usage) {
+    const std::string text = programText(function);
+    if (!declaration || !handle || (function && !compiles(text, "!!ARBvp1.0")))
         return D3DERR_INVALIDCALL;
     *handle = nextHandle();
-    mVertexShaders[*handle] = {tokensOf(declaration), tokensOf(function)};
+    mVertexShaders[*handle] = {tokensOf(declaration), function ? programWords(text) : std::vector<DWORD>(), text,
+        usage};
     note("CreateVertexShader", *handle);
     return D3D_OK;
 }
@@ -351,8 +369,12 @@ HRESULT RecordingDevice::GetIndices(IDirect3DIndexBuffer8** buffer, UINT* baseVe
 HRESULT RecordingDevice::CreatePixelShader(const DWORD* function, DWORD* handle) {
     if (!function || !handle)
         return D3DERR_INVALIDCALL;
+    const std::string text = programText(function);
+    // As on the emulated device: a text that does not compile leaves the handle and answers 0.
+    if (!compiles(text, "!!ARBfp1.0"))
+        return D3D_OK;
     *handle = nextHandle();
-    mPixelShaders[*handle] = {{}, tokensOf(function)};
+    mPixelShaders[*handle] = {{}, programWords(text), text, 0};
     note("CreatePixelShader", *handle);
     return D3D_OK;
 }
@@ -387,6 +409,23 @@ HRESULT RecordingDevice::DrawRectPatch(UINT handle, const float*, const D3DRECTP
 HRESULT RecordingDevice::DrawTriPatch(UINT handle, const float*, const D3DTRIPATCH_INFO*) {
     note("DrawTriPatch", handle);
     return D3D_OK;
+}
+bool RecordingDevice::vertexShaderOf(DWORD handle, std::string& text, std::vector<DWORD>& declaration,
+    DWORD& usage) const {
+    auto found = mVertexShaders.find(handle);
+    if (found == mVertexShaders.end())
+        return false;
+    text = found->second.text;
+    declaration = found->second.declaration;
+    usage = found->second.usage;
+    return true;
+}
+bool RecordingDevice::pixelShaderOf(DWORD handle, std::string& text) const {
+    auto found = mPixelShaders.find(handle);
+    if (found == mPixelShaders.end())
+        return false;
+    text = found->second.text;
+    return true;
 }
 HRESULT RecordingDevice::DeletePatch(UINT handle) {
     note("DeletePatch", handle);

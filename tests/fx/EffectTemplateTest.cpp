@@ -3,8 +3,10 @@
 #include "core/ClassManager.h"
 #include "fx/effects/EffectCommandSlots.h"
 #include "fx/effects/EffectKinds.h"
+#include "fx/effects/Emitter.h"
 #include "fx/effects/ObjTemplFxModule.h"
 #include "fx/effects/Particle.h"
+#include "fx/effects/SpriteParticleNew.h"
 
 namespace tarvos::test {
 
@@ -29,6 +31,8 @@ EffectTemplateTest::EffectTemplateTest() : mEffectCommands(effectCommands()) {
         templates().registerTemplateClass(kind.classId, kind.name);
     // Effect objects take their storage from their pools, as the module's init makes them.
     Particle::initMemory();
+    Emitter::initMemory();
+    SpriteParticleNew::initMemory();
 }
 
 }  // namespace tarvos::test

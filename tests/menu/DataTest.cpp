@@ -7,16 +7,7 @@
 namespace quor::vyne::test {
 namespace {
 
-class DataFixture : public Framework {
-protected:
-    std::string text(Data& data) {
-        char buffer[64];
-        data.stringCopy(system, buffer, sizeof buffer);
-        return buffer;
-    }
-};
-
-using Datas = DataFixture;
+using Datas = Framework;
 
 TEST_F(Datas, ABoolReadsAsOneAndTrueAndTakesOnlyTrueOrOne) {
     bool host = true;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "menu/Data.h"
 #include "menu/MenuClasses.h"
 #include "tests/support/menu/RecordingSystem.h"
 #include "tests/support/menu/TestNodes.h"
@@ -33,6 +34,24 @@ protected:
         for (const EventData& e : node.events)
             out.push_back(e.type);
         return out;
+    }
+
+    // A data's text as a text node reads it (at most 63 characters).
+    std::string text(Data& data) {
+        char buffer[64];
+        data.stringCopy(system, buffer, sizeof buffer);
+        return buffer;
+    }
+
+    // A focused area (a ModeNode wanting focus) with a leaf below it, shown and updated once.
+    ModeNode* showFocusedArea(RecordingNode*& leaf) {
+        auto* area = make<ModeNode>("area");
+        leaf = make("leaf");
+        area->child = leaf;
+        area->wantFocus = true;
+        system.firstNode() = area;
+        EXPECT_TRUE(system.update(0.1f));
+        return area;
     }
 
     // The object as this System reads it back from a menu file a writer saved it into (its own handles,

@@ -12,12 +12,7 @@ class Messages : public Framework {
 protected:
     void SetUp() override {
         Framework::SetUp();
-        area = make<ModeNode>("area");
-        leaf = make("leaf");
-        area->child = leaf;
-        area->wantFocus = true;
-        system.firstNode() = area;
-        ASSERT_TRUE(system.update(0.1f));
+        area = showFocusedArea(leaf);
         ASSERT_TRUE(area->ownMode.focused());
         ASSERT_EQ(area->ownMode.state(), Mode::FOCUS);
         RecordingNode::journal.clear();

@@ -30,6 +30,7 @@ public:
     bool addTankMeshes();
     bool addAnimations();
     bool addLevel();
+    bool addTextures();
 
     // One file of an archive, by its name in the archive.
     bool add(const std::string& archive, const std::string& name, std::string bytes);

@@ -37,4 +37,15 @@ protected:
     ~IEffectBundleCollision() = default;
 };
 
+// The effect bundle object counts its emitters that are running; an emitter whose parent is a bundle
+// tells it when it starts and stops a run. Reached from the object by a cast.
+class IEffectBundlePlaying {
+public:
+    virtual void addNumEmittersPlaying() = 0;
+    virtual void decNumEmittersPlaying() = 0;
+
+protected:
+    ~IEffectBundlePlaying() = default;
+};
+
 }  // namespace quor::tal2::world

@@ -181,7 +181,7 @@ HRESULT IDirectSoundBuffer_Mac::QueryInterface(REFIID id, void** out) {
     if (id == IID_IDirectSound3DListener) {
         if (!mOwner)
             return DSERR_NOINTERFACE;
-        *out = static_cast<IDirectSound3DListener*>(mOwner->MacGet3DListener());
+        *out = static_cast<IDirectSound3DListener*>(mOwner->MacTake3DListener());
         return DS_OK;
     }
     if (id == IID_IDirectSoundBuffer8) {

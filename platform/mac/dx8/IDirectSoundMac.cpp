@@ -46,9 +46,12 @@ IDirectSound_Mac::IDirectSound_Mac() {
 IDirectSound_Mac::~IDirectSound_Mac() {
     // The channels fall quiet and the output stops before anything they play from goes.
     mSound.reset();
-    if (mListener)
-        mListener->MacSetDirectSound(nullptr);
-    mListener = nullptr;
+    if (IDirectSound3DListener_Mac* listener = mListener) {
+        listener->MacSetDirectSound(nullptr);
+        mListener = nullptr;
+        if (!mListenerTaken)
+            listener->Release();
+    }
     if (s_IDirectSound_Mac == this)
         s_IDirectSound_Mac = nullptr;
 }
@@ -165,6 +168,12 @@ void IDirectSound_Mac::MacAttemptToRestoreAmbientVolume() {
         if (buffer && buffer->MacGet3DBuffer())
             return;
     gAmbientVolumeLimit = 1.0f;
+}
+
+IDirectSound3DListener_Mac* IDirectSound_Mac::MacTake3DListener() {
+    IDirectSound3DListener_Mac* listener = MacGet3DListener();
+    mListenerTaken = true;
+    return listener;
 }
 
 IDirectSound3DListener_Mac* IDirectSound_Mac::MacGet3DListener() {

@@ -42,10 +42,15 @@ public:
     int MacGetNumFreeSndChannels();
     void MacAttemptToRestoreAmbientVolume();
     IDirectSound3DListener_Mac* MacGet3DListener();
+    // The listener as the caller takes it (its one reference becomes the caller's).
+    IDirectSound3DListener_Mac* MacTake3DListener();
     // The listener if there is one; null makes none.
     IDirectSound3DListener_Mac* MacCurrent3DListener() const { return mListener; }
     // The listener's destructor: the next request makes a new one.
-    void MacForget3DListener() { mListener = nullptr; }
+    void MacForget3DListener() {
+        mListener = nullptr;
+        mListenerTaken = false;
+    }
     int MacGetSoundBufferMaxCount() const { return kSoundBufferMaxCount; }
     IDirectSoundBuffer_Mac* MacGetSoundBuffer(int slot);
 
@@ -65,4 +70,6 @@ private:
     // Declared after the table: the blocks go only once every buffer has.
     SampleMemoryCache mSampleMemory;
     IDirectSound3DListener_Mac* mListener = nullptr;
+    // A listener never taken is still this object's to release.
+    bool mListenerTaken = false;
 };

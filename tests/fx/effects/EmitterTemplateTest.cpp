@@ -91,29 +91,27 @@ TEST_F(EmitterTemplateTest, EachDistributionArgumentStartsFromANewDistribution) 
     EXPECT_EQ(run("ObjectTemplate.delay"), "CRD_NONE/1/0/0");
 }
 
-class SpriteClasses final : public RefCounted<IClassServer> {
-public:
-    void getClassList(std::vector<ClassRegInfo>& classes) override {
-        classes.emplace_back(CID_SpriteParticleNewTemplate, "test.SpriteParticle",
-            &standardFactory<FakeSpriteParticleTemplate>);
-    }
-    void getSingletonList(std::vector<SingletonRegInfo>&) override {}
-};
-
 TEST_F(EmitterTemplateTest, PreCacheMakesOneObjectOfAKnownChildOnly) {
-    SmartPtr<SpriteClasses> classes(new SpriteClasses());
-    classManager->registerServer(classes);
-    auto* sprite =
-        static_cast<FakeSpriteParticleTemplate*>(templates().createTemplate(CID_SpriteParticleNewTemplate, "smoke"));
-    ASSERT_NE(sprite, nullptr);
+    run("ObjectTemplate.create SpriteParticle smoke");
     EmitterTemplate* emitter = makeEmitter("a");
+    auto destroyedSprites = [&] {
+        std::vector<unsigned int> flags;
+        for (const ManagerCall& call : manager().calls)
+            if (call.operation == std::string("destroyObject") && call.object->getTemplate() &&
+                call.object->getTemplate()->getName() == "smoke")
+                flags.push_back(call.flags);
+        return flags;
+    };
     emitter->preCache();
     run("ObjectTemplate.template nothing");
     emitter->preCache();
-    EXPECT_TRUE(sprite->log.empty());
+    EXPECT_TRUE(destroyedSprites().empty());
     run("ObjectTemplate.template SMOKE");
     emitter->preCache();
-    EXPECT_EQ(sprite->log, (std::vector<std::string>{"init", "removeParticleSystem", "destroy updated"}));
+    // Asked to remove itself and kept in the update list before it is destroyed.
+    const std::vector<unsigned int> flags = destroyedSprites();
+    ASSERT_EQ(flags.size(), 1u);
+    EXPECT_NE(flags[0] & OFHasUpdate, 0u);
 }
 
 TEST_F(EmitterTemplateTest, CreateObjectMakesAnEmitterOfTheTemplate) {

@@ -21,6 +21,10 @@
 #include "io/api/Console.h"
 #include "rend/api/IRenderView.h"
 #include "rend/api/IRenderer.h"
+#include "sound/api/IGroupVolumeManager.h"
+#include "sound/api/IPerformanceTemplate.h"
+#include "sound/api/ISoundManager.h"
+#include "sound/api/ITone.h"
 #include "tests/support/BuildVariant.h"
 #include "tests/support/ScopedSlot.h"
 #include "world/api/GameObjectKinds.h"
@@ -110,8 +114,10 @@ TEST(ModuleTable, EachProgramStartsItsModulesInTheApplicationsOrder) {
         ModuleTable table(dedicated);
         std::vector<std::string> present;
         for (const ModuleRow* row : table.rows()) {
-            // The drawing of geometry is a module of this program's own, after the patch terrain.
-            if (std::string(row->name) != "quor::tal2::geom::DrawModule")
+            // The drawing of geometry (after the patch terrain) and the sound engine (before the world's sound
+            // objects) are modules of this program's own.
+            if (std::string(row->name) != "quor::tal2::geom::DrawModule" &&
+                std::string(row->name) != "quor::gw::SoundEngineModule")
                 present.push_back(row->name);
         }
         std::vector<std::string> expected;
@@ -247,8 +253,19 @@ TEST_F(ModuleTableStart, TheWorldSoundServicesMakeSoundObjectsOnlyInTheGame) {
     for (const auto& [object, command] : {std::pair{"Sound", "dopplerFactor"}, {"Sound", "reloadSoundScript"},
              {"EnvironmentSound", "load"}, {"SoldierSound", "addMaterialToSound"}, {"portal", "showStats"}})
         EXPECT_NE(mainConsoleObjects.getConsoleObject(object, command), nullptr) << object << "." << command;
+    // The sound engine: game objects get tones, and scripts fill templates; the server has neither.
+    {
+        std::unique_ptr<gw::ITone> tone(gw::ITone::create());
+        EXPECT_EQ(tone != nullptr, !tarvos::test::kServerBuild);
+        std::unique_ptr<gw::IPerformanceTemplate> parsed(gw::IPerformanceTemplate::create());
+        EXPECT_EQ(parsed != nullptr, !tarvos::test::kServerBuild);
+        EXPECT_EQ(gw::groupVolumeManager != nullptr, !tarvos::test::kServerBuild);
+        EXPECT_EQ(gw::soundPatchManager != nullptr, !tarvos::test::kServerBuild);
+    }
     table.closeModules();
     EXPECT_EQ(world::soundObjectManager, nullptr);
+    EXPECT_EQ(gw::soundEngine, nullptr);
+    EXPECT_EQ(gw::soundPatchManager, nullptr);
 }
 
 TEST_F(ModuleTableStart, ATableThatGoesShutsItsModulesDown) {

@@ -93,12 +93,14 @@ TEST_F(RenderStartTest, TheEnginesOwnStandardMeshRendererIsInitialisedOnceWithTh
     // The fake stands in for the module's renderer while the render setup starts; the module's comes back
     // for the end.
     quor::tal2::rend::IRenderer* own = quor::tal2::rend::renderer;
+    quor::tal2::rend::IShaderManager* engineShaders = quor::tal2::rend::shaderManager;
+    EXPECT_NE(engineShaders, nullptr) << "the shader module's manager";
     mRendererSlot.set(renderer.get());
     mShadersSlot.set(shaders.get());
     ASSERT_TRUE(renderSetup().initRenderer());
     EXPECT_EQ(std::count(shaders->builderLookups.begin(), shaders->builderLookups.end(), "StandardMesh"), 1);
     mRendererSlot.set(own);
-    mShadersSlot.restore();
+    mShadersSlot.set(engineShaders);  // the modules release both
     setup().closeEngine(true);
     EXPECT_EQ(quor::tal2::rend::renderView, nullptr) << "released with the modules";
     EXPECT_EQ(quor::tal2::geom::standardMeshRenderer, nullptr);

@@ -244,6 +244,26 @@ TEST(NullDRenderer, InitKeepsTheWindowsHandle) {
     EXPECT_EQ(r->createTexture2D(4, 4, 1, TF_ARGB_8888, 0, "t", nullptr), nullptr) << "closed: no manager";
 }
 
+// Blocks go through the renderer's block manager, which asks the renderer's device side for them: outside a
+// cluster the manager says so, inside one there is simply none; closed, there is no manager.
+TEST(NullDRenderer, BlocksGoThroughTheBlockManager) {
+    SmartPtr<NullDRenderer> r = started();
+    tarvos::test::DebugCapture log;
+    EXPECT_EQ(r->createVertexBlock(BF_STATIC, 0x112, 4), nullptr);
+    EXPECT_EQ(log.errors(), std::vector<std::string>{"beginBlockCluster() was called before"});
+    r->beginBlockCluster("level", 0, 0, "");
+    EXPECT_EQ(r->createVertexBlock(BF_STATIC, 0x112, 4), nullptr);
+    EXPECT_EQ(r->createIndexBlock(BF_STATIC, IndexFormat16, 6), nullptr);
+    r->endBlockCluster();
+    EXPECT_EQ(log.errors().size(), 1u);
+    auto* stats = static_cast<IRenderStats*>(r->queryInterface(IID_IRenderStats));
+    EXPECT_EQ(stats->getNumStaticVertexBuffers(), 0);
+    EXPECT_TRUE(r->close());
+    EXPECT_EQ(r->createVertexBlock(BF_STATIC, 0x112, 4), nullptr);
+    EXPECT_EQ(stats->getAllocSizeBytesStaticVertexBlocks(), 0);
+    EXPECT_EQ(log.errors().size(), 1u);
+}
+
 // The running script's folder and the files below it.
 class NullDGlobalClusterTest : public ::testing::Test {
 protected:

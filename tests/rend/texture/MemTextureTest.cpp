@@ -112,6 +112,12 @@ TEST(MemTextureTest, TheModuleListsItsClassesAndItsFactoriesRefuseWithoutLeaving
     for (const auto& row : classes)
         rows.emplace_back(row.classId, row.name);
     const std::vector<std::pair<unsigned int, std::string>> expected = {
+        {510003, "quor.tal2.rend.TextureManager.Standard"},
+        {510004, "quor.tal2.rend.TextureHandler.Targa"},
+        {510005, "quor.tal2.rend.TextureHandler.DDS"},
+        {510007, "quor.tal2.rend.TextureHandler.Cube"},
+        {510006, "quor.tal2.rend.TextureHandler.BMP"},
+        {1667918590u, "quor.tal2.rend.TextureHandler.RTX"},
         {510012, "quor.tal2.rend.TextureConverter.Standard"},
         {510013, "quor.tal2.rend.Texture.Memory.2D"},
         {1308738302u, "quor.tal2.rend.Texture.Memory.3D"},
@@ -126,7 +132,7 @@ TEST(MemTextureTest, TheModuleListsItsClassesAndItsFactoriesRefuseWithoutLeaving
         {IID_IMemTexture3D, false}, {IID_ITexture3D, false}};
     for (const auto& ask : asks) {
         SCOPED_TRACE(ask.iid);
-        quor::tal2::IBase* made = classes[1].factory(ask.iid, nullptr);
+        quor::tal2::IBase* made = classes[7].factory(ask.iid, nullptr);
         EXPECT_EQ(made != nullptr, ask.answered);
         if (made)
             EXPECT_EQ(made->release(), 0) << "the caller holds the only reference";

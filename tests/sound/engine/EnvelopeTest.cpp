@@ -1,5 +1,6 @@
 #include "sound/engine/Envelope.h"
 #include "sound/engine/SoundEffect.h"
+#include "sound/engine/SoundEffectTemplateData.h"
 
 #include <gtest/gtest.h>
 
@@ -14,6 +15,7 @@ using quor::gw::IEnvelope;
 using quor::gw::Linear;
 using quor::gw::Ramp;
 using quor::gw::SoundEffect;
+using quor::gw::SoundEffectTemplateData;
 
 std::unique_ptr<IEnvelope> envelope(int type, ControlSources& sources, std::initializer_list<float> parameters,
     CtrlSrcParam::Type source = CtrlSrcParam::Speed) {
@@ -95,7 +97,17 @@ TEST(EnvelopeTest, IndexesPastTheParametersAndUnknownTypesAreRefused) {
     EXPECT_FALSE(ramp->setParameter(6, 2.0f));
 }
 
-TEST(SoundEffectTest, MultipliesItsEnvelopesAndIsTriggeredOnlyWhenEachIs) {
+SoundEffectTemplateData data(int type, std::initializer_list<float> parameters,
+    CtrlSrcParam::Type source = CtrlSrcParam::Speed, bool trigger = false) {
+    SoundEffectTemplateData made;
+    made.m_envelopeType = type;
+    made.m_sourceType = source;
+    made.m_params = parameters;
+    made.m_trigger = trigger;
+    return made;
+}
+
+TEST(SoundEffectTest, BuildsItsEnvelopesFromDataAndMultipliesThem) {
     ControlSources sources;
     sources.setSpeed(10.0f);
     SoundEffect effect;
@@ -103,24 +115,40 @@ TEST(SoundEffectTest, MultipliesItsEnvelopesAndIsTriggeredOnlyWhenEachIs) {
     effect.modulate(value);
     EXPECT_EQ(value, 3.0f);
     EXPECT_TRUE(effect.isTriggered()) << "without envelopes";
-    effect.add(envelope(0, sources, {0.5f, 0.0f}));
-    effect.add(envelope(0, sources, {0.0f, 0.2f}, CtrlSrcParam::Speed));
-    effect.add(nullptr);
+    effect.add(data(0, {0.5f, 0.0f}, CtrlSrcParam::Time), &sources);
+    effect.add(data(0, {0.0f, 0.2f}), &sources);
+    effect.add(data(7, {9.0f}), &sources);  // no such envelope type: nothing added
+    // A Linear keeps its two parameters and refuses the third.
+    effect.add(data(0, {1.0f, 0.0f, 5.0f}, CtrlSrcParam::Extern), &sources);
     effect.modulate(value);
     EXPECT_FLOAT_EQ(value, 3.0f);
     EXPECT_TRUE(effect.hasDependency(CtrlSrcParam::Speed));
-    EXPECT_FALSE(effect.hasDependency(CtrlSrcParam::Time));
+    EXPECT_TRUE(effect.hasDependency(CtrlSrcParam::Extern));
+    EXPECT_FALSE(effect.hasDependency(CtrlSrcParam::Distance));
     EXPECT_TRUE(effect.isTriggered()) << "no trigger envelope";
+}
 
-    auto trigger = envelope(0, sources, {0.0f, 0.0f});
-    trigger->setTrigger(true);
-    EXPECT_FALSE(trigger->isTriggered());
+TEST(SoundEffectTest, IsTriggeredOnlyWhenEachTriggerEnvelopeIsPositive) {
+    ControlSources sources;
     SoundEffect triggered;
-    triggered.add(std::move(trigger));
-    EXPECT_FALSE(triggered.isTriggered());
-    auto positive = envelope(0, sources, {0.1f, 0.0f});
-    positive->setTrigger(true);
-    EXPECT_TRUE(positive->isTriggered());
+    triggered.add(data(0, {0.1f, 0.0f}, CtrlSrcParam::Speed, true), &sources);
+    EXPECT_TRUE(triggered.isTriggered());
+    triggered.add(data(0, {0.0f, 1.0f}, CtrlSrcParam::Speed, true), &sources);
+    EXPECT_FALSE(triggered.isTriggered()) << "speed 0";
+    sources.setSpeed(1.0f);
+    EXPECT_TRUE(triggered.isTriggered());
+}
+
+TEST(SoundEffectTest, ChildDataModifyTheParametersOfTheirEnvelope) {
+    ControlSources sources;
+    sources.setExtern(0, 4.0f);
+    SoundEffectTemplateData parent = data(0, {2.0f, 0.0f});
+    parent.m_children.push_back(std::make_unique<SoundEffectTemplateData>(data(0, {0.0f, 0.5f}, CtrlSrcParam::Extern)));
+    SoundEffect effect;
+    effect.add(parent, &sources);
+    float value = 1.0f;
+    effect.modulate(value);
+    EXPECT_FLOAT_EQ(value, 4.0f) << "parameter 0 is 2 x (0.5 x extern 4)";
 }
 
 }  // namespace

@@ -88,6 +88,15 @@ int RecordingSystem::fontHandle(const char* name) { return handleOf(mFonts, name
 
 const char* RecordingSystem::fontName(int font) { return nameOf(mFonts, font); }
 
+int RecordingSystem::soundHandle(const char* name) { return handleOf(mSounds, name); }
+
+const char* RecordingSystem::soundName(int sound) { return nameOf(mSounds, sound); }
+
+bool RecordingSystem::soundPlay(int sound, float volume) {
+    played.emplace_back(sound, volume);
+    return true;
+}
+
 bool RecordingSystem::charPaint(int character, int font, PaintData& data) {
     painted.push_back({false, character, font, data});
     return paintAnswer;

@@ -3,6 +3,7 @@
 // paint and answers fixed character metrics; and a few registered test classes.
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "menu/IStream.h"
@@ -77,6 +78,11 @@ public:
     const char* pictureName(int picture) override;
     int fontHandle(const char* name) override;
     const char* fontName(int font) override;
+    // Sounds are named as pictures are; what was played is kept as (sound, volume).
+    int soundHandle(const char* name) override;
+    const char* soundName(int sound) override;
+    bool soundPlay(int sound, float volume) override;
+    std::vector<std::pair<int, float>> played;
 
     std::map<std::string, Bytes> files;
     int opened = 0;  // object streams opened by name
@@ -98,6 +104,7 @@ private:
     InfoStream mInfo;
     std::vector<std::string> mPictures;
     std::vector<std::string> mFonts;
+    std::vector<std::string> mSounds;
 };
 
 // A nameable object with a child reference, a string, a float and a picture handle.

@@ -163,6 +163,31 @@ TEST_F(DirectSound3D, ReleasingTheListenerLetsTheNextRequestMakeANewOne) {
     expectGains(0.4f, 1.0f, 0.2f);
 }
 
+// The listener a 3D buffer makes for itself, never handed to the caller, goes with the DirectSound object
+// (AddressSanitizer sees a leak otherwise); one the caller took stays the caller's to release.
+using DirectSoundListener = SoundFixture;
+
+TEST_F(DirectSoundListener, OneNeverTakenGoesWithTheDirectSoundObject) {
+    IDirectSoundBuffer_Mac* buffer = make16(8000);
+    void* out = nullptr;
+    ASSERT_EQ(buffer->QueryInterface(IID_IDirectSound3DBuffer, &out), DS_OK);
+    static_cast<IDirectSound3DBuffer*>(out)->Release();
+    EXPECT_NE(mSound->MacCurrent3DListener(), nullptr);
+}
+
+TEST_F(DirectSoundListener, OneTakenOutlivesTheDirectSoundObjectUntilReleased) {
+    IDirectSoundBuffer_Mac* buffer = make16(8000);
+    void* out = nullptr;
+    ASSERT_EQ(buffer->QueryInterface(IID_IDirectSound3DBuffer, &out), DS_OK);
+    static_cast<IDirectSound3DBuffer*>(out)->Release();
+    ASSERT_EQ(buffer->QueryInterface(IID_IDirectSound3DListener, &out), DS_OK);
+    auto* listener = static_cast<IDirectSound3DListener*>(out);
+    release(buffer);
+    mSound->Release();
+    mSound = nullptr;
+    EXPECT_EQ(listener->Release(), 0u);
+}
+
 TEST(Sound3DMath, QuadrantsAnglesAndRotations) {
     struct Case {
         float x, z;

@@ -1,0 +1,284 @@
+#include "rend/texture/TextureHandlerTarga.h"
+
+#include "io/api/IStream.h"
+#include "io/file/StreamHelpers.h"
+#include "rend/api/ITexture2D.h"
+#include "rend/texture/FileTexels.h"
+#include "rend/texture/TextureInfoRecords.h"
+#include "rend/texture/Texels.h"
+
+#include <cstring>
+#include <vector>
+
+namespace quor::tal2::rend {
+
+namespace {
+
+constexpr unsigned int kPaletteBytes = 768;
+
+bool readByte(io::IStream* stream, std::uint8_t& value) { return filetexels::readExact(stream, &value, 1); }
+
+// The level row that file row r goes to.
+unsigned char* targaRow(const TextureHandlerTarga::Header& header, const TEX2DDATA& data, unsigned int r) {
+    const unsigned int row = header.topFirst() ? r : header.height - 1u - r;
+    return static_cast<unsigned char*>(data.bits) + std::ptrdiff_t(row) * data.pitch;
+}
+
+// The level that a 2D texture is locked at, unlocked on every way out.
+class TargaLevelLock {
+public:
+    TargaLevelLock(ITexture2D* texture, TextureFormat format, TextureLockMode mode) : mTexture(texture) {
+        mLocked = texture->lock(nullptr, format, 0, mData, mode);
+    }
+    ~TargaLevelLock() {
+        if (mLocked)
+            mTexture->unlock(0);
+    }
+    bool locked() const { return mLocked; }
+    TEX2DDATA& data() { return mData; }
+    bool unlock() {
+        mLocked = false;
+        return mTexture->unlock(0);
+    }
+
+private:
+    ITexture2D* mTexture;
+    TEX2DDATA mData;
+    bool mLocked = false;
+};
+
+}  // namespace
+
+bool TextureHandlerTarga::loadHeader(io::IStream* stream, Header& header) {
+    unsigned char bytes[18];
+    if (!stream || !filetexels::readExact(stream, bytes, sizeof bytes))
+        return false;
+    header.idLength = bytes[0];
+    header.colourMapType = bytes[1];
+    header.imageType = bytes[2];
+    header.firstEntry = io::decodeLE<std::uint16_t>(bytes + 3);
+    header.mapLength = io::decodeLE<std::uint16_t>(bytes + 5);
+    header.entrySize = bytes[7];
+    header.x = io::decodeLE<std::uint16_t>(bytes + 8);
+    header.y = io::decodeLE<std::uint16_t>(bytes + 10);
+    header.width = io::decodeLE<std::uint16_t>(bytes + 12);
+    header.height = io::decodeLE<std::uint16_t>(bytes + 14);
+    header.depth = bytes[16];
+    header.descriptor = bytes[17];
+    if (!filetexels::skipBytes(stream, header.idLength))
+        return false;
+    if (header.imageType == 1)
+        return header.colourMapType == 1 && header.mapLength == 256 && header.entrySize == 24;
+    // A colour map that the texels do not use is passed over.
+    return header.colourMapType == 0 ||
+           filetexels::skipBytes(stream, std::uint64_t(header.mapLength) * ((header.entrySize + 7u) / 8u));
+}
+
+bool TextureHandlerTarga::saveHeader(io::IStream* stream, const Header& header) {
+    unsigned char bytes[18] = {header.idLength, header.colourMapType, header.imageType};
+    io::encodeLE(header.firstEntry, bytes + 3);
+    io::encodeLE(header.mapLength, bytes + 5);
+    bytes[7] = header.entrySize;
+    io::encodeLE(header.x, bytes + 8);
+    io::encodeLE(header.y, bytes + 10);
+    io::encodeLE(header.width, bytes + 12);
+    io::encodeLE(header.height, bytes + 14);
+    bytes[16] = header.depth;
+    bytes[17] = header.descriptor;
+    return filetexels::writeExact(stream, bytes, sizeof bytes);
+}
+
+bool TextureHandlerTarga::getFormat(const Header& header, TextureFormat& format) {
+    if (header.imageType != 1 && header.imageType != 2 && header.imageType != 3 && header.imageType != 10)
+        return false;
+    if (header.width == 0 || header.height == 0)
+        return false;
+    if (header.imageType == 1) {
+        format = TF_P_8;
+        return header.depth == 8;
+    }
+    switch (header.depth) {
+    case 8:
+        format = TF_L_8;
+        return true;
+    case 16:
+        format = TF_RGB_555;
+        return true;
+    case 24:
+        format = TF_RGB_888;
+        return true;
+    case 32:
+        format = TF_ARGB_8888;
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool TextureHandlerTarga::loadUncompressed(const Header& header, unsigned int texelBytes, io::IStream* stream,
+    TEX2DDATA& data) {
+    const std::size_t rowBytes = std::size_t(header.width) * texelBytes;
+    for (unsigned int r = 0; r < header.height; ++r) {
+        unsigned char* row = targaRow(header, data, r);
+        if (!filetexels::readExact(stream, row, rowBytes))
+            return false;
+        filetexels::toHost(row, rowBytes, texelBytes);
+    }
+    return true;
+}
+
+bool TextureHandlerTarga::loadCompressed(const Header& header, unsigned int texelBytes, io::IStream* stream,
+    TEX2DDATA& data) {
+    unsigned int r = 0, column = 0;
+    unsigned char value[4];
+    auto store = [&] {
+        std::memcpy(targaRow(header, data, r) + std::size_t(column) * texelBytes, value, texelBytes);
+        if (++column == header.width) {
+            column = 0;
+            ++r;
+        }
+        return r == header.height;
+    };
+    for (;;) {
+        std::uint8_t packet;
+        if (!readByte(stream, packet))
+            return false;
+        const bool repeat = packet & 0x80;
+        const unsigned int count = repeat ? packet - 127u : packet + 1u;
+        for (unsigned int i = 0; i < count; ++i) {
+            if (i == 0 || !repeat) {
+                if (!filetexels::readExact(stream, value, texelBytes))
+                    return false;
+                filetexels::toHost(value, texelBytes, texelBytes);
+            }
+            if (store())
+                return true;
+        }
+    }
+}
+
+ITextureInfo* TextureHandlerTarga::getInfo(io::IStream* stream) {
+    Header header;
+    TextureFormat format;
+    if (!loadHeader(stream, header) || !getFormat(header, format))
+        return nullptr;
+    return new Texture2DInfo(format, 0, header.width, header.height);
+}
+
+bool TextureHandlerTarga::expandPalette(const Header& header, io::IStream* stream, ITexture2D* texture) {
+    const TextureFormat format = texture->getFormat();
+    if (texture->getWidth() != header.width || texture->getHeight() != header.height)
+        return false;
+    TargaLevelLock lock(texture, format, TLM_READWRITE);
+    unsigned char filePalette[kPaletteBytes];
+    if (!lock.locked() || !filetexels::readExact(stream, filePalette, kPaletteBytes))
+        return false;
+    const unsigned char* palette = mTable ? mTable : filePalette;
+    std::vector<unsigned char> indexes(std::size_t(header.width) * header.height);
+    TEX2DDATA work{indexes.data(), int(header.width)};
+    if (!loadUncompressed(header, 1, stream, work))
+        return false;
+    std::uint16_t words[256];
+    for (unsigned int i = 0; i < 256; ++i)
+        words[i] = texels::pack565({255, palette[i * 3 + 2], palette[i * 3 + 1], palette[i * 3]});
+    for (unsigned int y = 0; y < header.height; ++y) {
+        auto* out = static_cast<unsigned char*>(lock.data().bits) + std::ptrdiff_t(y) * lock.data().pitch;
+        const unsigned char* in = indexes.data() + std::size_t(y) * header.width;
+        for (unsigned int x = 0; x < header.width; ++x) {
+            const unsigned char* entry = palette + in[x] * 3;
+            if (format == TF_RGB_888) {
+                out[x * 3] = entry[2];
+                out[x * 3 + 1] = entry[1];
+                out[x * 3 + 2] = entry[0];
+            } else {
+                texels::store16(out + x * 2, words[in[x]]);
+            }
+        }
+    }
+    if (!lock.unlock())
+        return false;
+    if (!(texture->getFlags() & 32))
+        generateMipmaps(texture);
+    return true;
+}
+
+bool TextureHandlerTarga::load(io::IStream* stream, ITexture* texture) {
+    auto* flat = texture ? static_cast<ITexture2D*>(texture->queryInterface(IID_ITexture2D)) : nullptr;
+    Header header;
+    TextureFormat format;
+    if (!flat || !loadHeader(stream, header) || !getFormat(header, format))
+        return false;
+    if (format == TF_P_8 && (flat->getFormat() == TF_RGB_888 || flat->getFormat() == TF_RGB_565))
+        return expandPalette(header, stream, flat);
+    // An image larger than the texture's level 0 would be written past it.
+    if (header.width > flat->getWidth() || header.height > flat->getHeight())
+        return false;
+    const TextureFormat lockFormat = format == TF_L_8 && flat->getFormat() == TF_A_8 ? TF_A_8 : format;
+    TargaLevelLock lock(flat, lockFormat, TLM_READWRITE);
+    if (!lock.locked() || !lock.data().bits)
+        return false;
+    std::memset(lock.data().bits, 0, std::size_t(flat->getHeight()) * unsigned(lock.data().pitch));
+    if (header.imageType == 1 && !filetexels::skipBytes(stream, kPaletteBytes))
+        return false;
+    const unsigned int texelBytes = header.depth / 8;
+    const bool read = header.imageType == 10 ? loadCompressed(header, texelBytes, stream, lock.data())
+                                             : loadUncompressed(header, texelBytes, stream, lock.data());
+    if (!read || !lock.unlock())
+        return false;
+    if (!(flat->getFlags() & 32))
+        generateMipmaps(flat);
+    return true;
+}
+
+bool TextureHandlerTarga::save(io::IStream* stream, ITexture* texture) {
+    auto* flat = texture ? static_cast<ITexture2D*>(texture->queryInterface(IID_ITexture2D)) : nullptr;
+    if (!flat || !stream)
+        return false;
+    const TextureFormat format = flat->getFormat();
+    if (format != TF_RGB_888 && format != TF_ARGB_8888 && format != TF_XRGB_8888 && format != TF_RGB_565 &&
+        format != TF_L_8 && format != TF_P_8)
+        return false;
+    const unsigned int channels = getNumChannels(format);
+    const unsigned int sourceBytes = getBitSize(format) / 8;
+    TargaLevelLock lock(flat, format, TLM_READONLY);
+    if (!lock.locked() || !lock.data().bits)
+        return false;
+    const bool mapped = format == TF_P_8;
+    Header header;
+    header.colourMapType = mapped ? 1 : 0;
+    header.imageType = mapped ? 1 : 2;
+    header.mapLength = mapped ? 256 : 0;
+    header.entrySize = mapped ? 24 : 0;
+    header.width = std::uint16_t(flat->getWidth());
+    header.height = std::uint16_t(flat->getHeight());
+    header.depth = std::uint8_t(channels * 8);
+    if (!saveHeader(stream, header))
+        return false;
+    if (mapped) {
+        unsigned char grey[kPaletteBytes];
+        for (unsigned int k = 0; k < 256; ++k)
+            std::memset(grey + k * 3, int(k), 3);
+        if (!filetexels::writeExact(stream, grey, kPaletteBytes))
+            return false;
+    }
+    std::vector<unsigned char> out(std::size_t(header.width) * channels);
+    for (unsigned int r = header.height; r-- > 0;) {
+        const auto* in = static_cast<const unsigned char*>(lock.data().bits) + std::ptrdiff_t(r) * lock.data().pitch;
+        if (format == TF_RGB_565) {
+            for (unsigned int x = 0; x < header.width; ++x) {
+                const unsigned int p = texels::load16(in + x * 2);
+                out[x * 3] = std::uint8_t((p << 3) & 0xF8);
+                out[x * 3 + 1] = std::uint8_t((p >> 3) & 0xFC);
+                out[x * 3 + 2] = std::uint8_t((p >> 8) & 0xF8);
+            }
+        } else {
+            std::memcpy(out.data(), in, out.size());
+            filetexels::toFile(out.data(), out.size(), sourceBytes);
+        }
+        if (!filetexels::writeExact(stream, out.data(), out.size()))
+            return false;
+    }
+    return lock.unlock();
+}
+
+}  // namespace quor::tal2::rend

@@ -1,0 +1,50 @@
+#pragma once
+// Truevision TGA images: read uncompressed and run-length true-colour, grey and colour-mapped files; written
+// uncompressed, bottom row first, colour-mapped ones with a grey palette. A palette table that a caller sets
+// expands colour-mapped files in place of the file's own until it is cleared.
+#include "rend/texture/StreamTextureHandler.h"
+
+#include <array>
+#include <cstdint>
+
+namespace quor::tal2::rend {
+
+struct TEX2DDATA;
+
+class TextureHandlerTarga : public StreamTextureHandler {
+public:
+    struct Header {
+        std::uint8_t idLength = 0, colourMapType = 0, imageType = 0;
+        std::uint16_t firstEntry = 0, mapLength = 0;
+        std::uint8_t entrySize = 0;
+        std::uint16_t x = 0, y = 0, width = 0, height = 0;
+        std::uint8_t depth = 0, descriptor = 0;
+        bool topFirst() const { return (descriptor & 32) != 0; }
+    };
+
+    TextureHandlerTarga() : StreamTextureHandler("TGA") {}
+    const unsigned char* getPalette() override { return mTable; }
+    void setPalette(const unsigned char* table) override { mTable = table; }
+    bool canSave() override { return true; }
+    ITextureInfo* getInfo(io::IStream* stream) override;
+    bool load(io::IStream* stream, ITexture* texture) override;
+    bool save(io::IStream* stream, ITexture* texture) override;
+
+    // The header, then the image identification and any colour map the texels do not use passed over; false
+    // for a short file or a colour map other than 256 entries of 24 bits on a colour-mapped image.
+    static bool loadHeader(io::IStream* stream, Header& header);
+    static bool saveHeader(io::IStream* stream, const Header& header);
+    static bool getFormat(const Header& header, TextureFormat& format);
+    // Rows into the locked level in the file's row order (bit 5), texels into host order.
+    static bool loadUncompressed(const Header& header, unsigned int texelBytes, io::IStream* stream, TEX2DDATA& data);
+    static bool loadCompressed(const Header& header, unsigned int texelBytes, io::IStream* stream, TEX2DDATA& data);
+
+private:
+    ~TextureHandlerTarga() override = default;
+
+    bool expandPalette(const Header& header, io::IStream* stream, ITexture2D* texture);
+
+    const unsigned char* mTable = nullptr;  // a caller's palette: 256 entries of blue, green, red
+};
+
+}  // namespace quor::tal2::rend

@@ -1,0 +1,35 @@
+// The demo mod's textures: the default texture that names without a file fall back to (a DDS with stored
+// levels), the white texture of the render settings and the flag texture a level load pre-caches (TGA).
+#include "tools/content/TextureFileWriter.h"
+#include "tools/demo/DemoParts.h"
+
+namespace quor::tal2::tool {
+
+namespace {
+
+// A DXT1 chain from 8 x 8 down to 1 x 1: every block the two colours' halves of a magenta and grey check.
+std::string defaultTexture() {
+    // Colour 0 magenta (RGB 565 0xF81F), colour 1 grey (0x8410), indexes alternating by row.
+    const std::string block("\x1F\xF8\x10\x84\x00\x55\x00\x55", 8);
+    const std::string texels = block + block + block + block + block + block + block;  // 4 + 1 + 1 + 1 blocks
+    return content::writeDds({8, 8, 0, 4, "DXT1", 0, 0, false, texels});
+}
+
+std::string plainTga(std::uint16_t edge, const std::string& bgr) {
+    content::TgaImage image;
+    image.width = edge;
+    image.height = edge;
+    for (unsigned int i = 0; i < unsigned(edge) * edge; ++i)
+        image.texels += bgr;
+    return content::writeTga(image);
+}
+
+}  // namespace
+
+bool DemoParts::addTextures() {
+    return addFile("Mods/TARVOS/texture/defaultTexture.dds", defaultTexture()) &&
+           addFile("Mods/TARVOS/texture/white.tga", plainTga(4, "\xFF\xFF\xFF")) &&
+           addFile("Mods/TARVOS/texture/flags_o.tga", plainTga(8, "\x20\x40\xC0"));
+}
+
+}  // namespace quor::tal2::tool

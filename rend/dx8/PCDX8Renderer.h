@@ -167,6 +167,8 @@ public:
         IndexFormatFlags indexFormat, unsigned int indexCount) override;
     ITextureDebugInfo* getTextureDebugInfo() override { return nullptr; }
     unsigned int getDX8ClearFlags(unsigned int flags) const { return flags & 7u; }
+    // The blocks' buffers depend on the processing mode: the bound ones are bound again.
+    void setSoftwareVertexProcessing(bool on) override;
 
     // What the statistics read.
     DX8BlockManager* blockManager() const { return mBlockManager.get(); }

@@ -76,6 +76,8 @@ void PCDX8Renderer::beginFrame() {
         return;
     if (mDevice->BeginScene() != D3D_OK)
         mFrameNesting = 0;
+    else
+        g_frameInProgess = true;
 }
 
 void PCDX8Renderer::endFrame() {
@@ -87,6 +89,7 @@ void PCDX8Renderer::endFrame() {
     ++mFramesEnded;
     if (mDevice)
         mDevice->EndScene();
+    g_frameInProgess = false;
 }
 
 void PCDX8Renderer::update() {
@@ -203,6 +206,14 @@ void PCDX8Renderer::setIndexBlock(IIndexBlock* block, unsigned int baseVertex) {
     mBaseVertexIndex = baseVertex;
     if (mDevice)
         mDevice->SetIndices(impl->getDX8IndexBuffer(), (vertices ? vertices->getStartIndex() : 0) + baseVertex);
+}
+
+void PCDX8Renderer::setSoftwareVertexProcessing(bool on) {
+    if (!mDevice)
+        return;
+    mDevice->SetRenderState(D3DRS_SOFTWAREVERTEXPROCESSING, on ? TRUE : FALSE);
+    setVertexBlock(mCurrentVertexBlock, 0);
+    setIndexBlock(mCurrentIndexBlock, 0);
 }
 
 void PCDX8Renderer::chooseVertexShader(unsigned int handle) {

@@ -91,6 +91,8 @@ const std::vector<ModuleRow>& moduleTable() {
 #ifndef TARVOS_DEDICATED
         // The render singletons; the renderer is the null one when useNullDeviceRenderer is set by now.
         {"quor::tal2::rend::Module", rend::newRendModule, false},
+        // The Direct3D 8 renderer's class, the game's "Renderer".
+        {"quor::tal2::rend::PCDX8Module", rend::newPCDX8Module, false},
         // The renderer without a device, the "Renderer" of the game in dedicated mode.
         {"quor::tal2::rend::NullDModule", rend::newNullDModule, false},
 #endif

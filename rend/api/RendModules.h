@@ -13,6 +13,8 @@ IModule* newTextureModule();
 IModule* newShaderModule();
 IModule* newTextureBinkModule();
 IModule* newWin32Module();
+// The Direct3D 8 renderer, the game's.
+IModule* newPCDX8Module();
 // The renderer without a device, the game's in dedicated mode.
 IModule* newNullDModule();
 

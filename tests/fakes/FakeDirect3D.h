@@ -1,7 +1,13 @@
 #pragma once
-// A Direct3D 8 object as the renderer's adapter queries meet it: the test owns it, sets the adapter
-// identifier, and counts the references handed out; every other call is not available.
+// A Direct3D 8 object as the renderer's adapter queries and start-up meet it: the test owns it, scripts its
+// adapters' identifiers, capabilities, display modes and depth formats, hands out its device (failing the
+// creations a test asks to fail), and counts the references handed out. Without a script every call is not
+// available and it has no modes.
 #include "platform/mac/D3D8.h"
+
+#include <functional>
+#include <set>
+#include <vector>
 
 namespace tarvos::test {
 
@@ -15,19 +21,28 @@ public:
     ULONG AddRef() override { return ULONG(++references); }
     ULONG Release() override { return ULONG(--references); }
     HRESULT RegisterSoftwareDevice(void*) override { return D3DERR_NOTAVAILABLE; }
-    UINT GetAdapterCount() override { return 1; }
+    UINT GetAdapterCount() override { return adapterCount; }
     HRESULT GetAdapterIdentifier(UINT adapter, DWORD, D3DADAPTER_IDENTIFIER8* out) override {
-        if (adapter != 0 || !out)
+        if (adapter >= adapterCount || !out)
             return D3DERR_INVALIDCALL;
-        *out = identifier;
+        if (fillsIdentifier)
+            *out = identifier;
         return D3D_OK;
     }
-    UINT GetAdapterModeCount(UINT) override { return 0; }
-    HRESULT EnumAdapterModes(UINT, UINT, D3DDISPLAYMODE*) override { return D3DERR_NOTAVAILABLE; }
+    UINT GetAdapterModeCount(UINT adapter) override { return adapter == 0 ? UINT(modes.size()) : 0; }
+    HRESULT EnumAdapterModes(UINT adapter, UINT index, D3DDISPLAYMODE* out) override {
+        if (adapter != 0 || index >= modes.size() || !out)
+            return D3DERR_INVALIDCALL;
+        *out = modes[index];
+        return D3D_OK;
+    }
     HRESULT GetAdapterDisplayMode(UINT, D3DDISPLAYMODE*) override { return D3DERR_NOTAVAILABLE; }
     HRESULT CheckDeviceType(UINT, D3DDEVTYPE, D3DFORMAT, D3DFORMAT, BOOL) override { return D3DERR_NOTAVAILABLE; }
-    HRESULT CheckDeviceFormat(UINT, D3DDEVTYPE, D3DFORMAT, DWORD, D3DRESOURCETYPE, D3DFORMAT) override {
-        return D3DERR_NOTAVAILABLE;
+    HRESULT CheckDeviceFormat(UINT, D3DDEVTYPE, D3DFORMAT, DWORD usage, D3DRESOURCETYPE type,
+        D3DFORMAT format) override {
+        const bool depth = usage == D3DUSAGE_DEPTHSTENCIL && type == D3DRTYPE_SURFACE;
+        const std::set<D3DFORMAT>& accepted = depth ? depthFormats : textureFormats;
+        return (depth || type == D3DRTYPE_TEXTURE) && accepted.count(format) ? D3D_OK : D3DERR_NOTAVAILABLE;
     }
     HRESULT CheckDeviceMultiSampleType(UINT, D3DDEVTYPE, D3DFORMAT, BOOL, D3DMULTISAMPLE_TYPE) override {
         return D3DERR_NOTAVAILABLE;
@@ -35,15 +50,45 @@ public:
     HRESULT CheckDepthStencilMatch(UINT, D3DDEVTYPE, D3DFORMAT, D3DFORMAT, D3DFORMAT) override {
         return D3DERR_NOTAVAILABLE;
     }
-    HRESULT GetDeviceCaps(UINT, D3DDEVTYPE, D3DCAPS8*) override { return D3DERR_NOTAVAILABLE; }
+    HRESULT GetDeviceCaps(UINT adapter, D3DDEVTYPE, D3DCAPS8* out) override {
+        if (!hasCaps || adapter >= adapterCount || !out)
+            return D3DERR_NOTAVAILABLE;
+        *out = caps;
+        return D3D_OK;
+    }
     HMONITOR GetAdapterMonitor(UINT) override { return nullptr; }
-    HRESULT CreateDevice(UINT, D3DDEVTYPE, HWND, DWORD, D3DPRESENT_PARAMETERS*, IDirect3DDevice8** device) override {
-        if (device)
-            *device = nullptr;
-        return D3DERR_NOTAVAILABLE;
+    HRESULT CreateDevice(UINT, D3DDEVTYPE, HWND, DWORD flags, D3DPRESENT_PARAMETERS* parameters,
+        IDirect3DDevice8** out) override {
+        if (out)
+            *out = nullptr;
+        creations.push_back({flags, parameters ? *parameters : D3DPRESENT_PARAMETERS{}});
+        if (!device || !out || !parameters || (refuseDevice && refuseDevice(flags, *parameters)))
+            return D3DERR_NOTAVAILABLE;
+        *out = device;
+        device->AddRef();
+        return D3D_OK;
     }
 
+    // Adapter 0's identifier, given to every adapter; with fillsIdentifier clear the call leaves it as it was.
     D3DADAPTER_IDENTIFIER8 identifier{};
+    bool fillsIdentifier = true;
+    UINT adapterCount = 1;
+    D3DCAPS8 caps{};
+    bool hasCaps = false;
+    std::vector<D3DDISPLAYMODE> modes;
+    // The depth-stencil surface formats CheckDeviceFormat accepts.
+    std::set<D3DFORMAT> depthFormats;
+    // The texture formats it accepts, for every usage.
+    std::set<D3DFORMAT> textureFormats;
+    // What CreateDevice hands out (null: creation fails), unless refuseDevice refuses these flags and
+    // parameters.
+    IDirect3DDevice8* device = nullptr;
+    std::function<bool(DWORD flags, const D3DPRESENT_PARAMETERS&)> refuseDevice;
+    struct Creation {
+        DWORD flags;
+        D3DPRESENT_PARAMETERS parameters;
+    };
+    std::vector<Creation> creations;
     int references = 0;
 };
 

@@ -156,6 +156,12 @@ public:
     std::vector<std::string> log(const std::string& prefix = "") const;
     void clearLog() { mLog.clear(); }
 
+    // What the next resetFailures Resets answer instead of changing the presentation (-1: every one), what
+    // Present and TestCooperativeLevel answer.
+    HRESULT resetFailure = D3D_OK;
+    int resetFailures = 0;
+    HRESULT presentAnswer = D3D_OK;
+    HRESULT cooperativeLevel = D3D_OK;
     // Texture creation of every kind fails while set.
     bool refuseTextures = false;
     D3DMATERIAL8 material{};

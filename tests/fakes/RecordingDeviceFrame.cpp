@@ -90,7 +90,7 @@ D3DMATRIX product(const D3DMATRIX& a, const D3DMATRIX& b) {
 
 }  // namespace
 
-HRESULT RecordingDevice::TestCooperativeLevel() { return D3D_OK; }
+HRESULT RecordingDevice::TestCooperativeLevel() { return cooperativeLevel; }
 UINT RecordingDevice::GetAvailableTextureMem() { return textureMemory; }
 HRESULT RecordingDevice::ResourceManagerDiscardBytes(DWORD bytes) {
     note("ResourceManagerDiscardBytes", bytes);
@@ -139,6 +139,11 @@ HRESULT RecordingDevice::Reset(D3DPRESENT_PARAMETERS* parameters) {
         return D3DERR_INVALIDCALL;
     note("Reset", parameters->BackBufferWidth, parameters->BackBufferHeight, DWORD(parameters->BackBufferFormat),
         parameters->Windowed);
+    if (resetFailures != 0) {
+        if (resetFailures > 0)
+            --resetFailures;
+        return resetFailure;
+    }
     presentation = *parameters;
     mBackBuffer->desc.Width = parameters->BackBufferWidth;
     mBackBuffer->desc.Height = parameters->BackBufferHeight;
@@ -154,7 +159,7 @@ HRESULT RecordingDevice::Reset(D3DPRESENT_PARAMETERS* parameters) {
 
 HRESULT RecordingDevice::Present(const RECT*, const RECT*, HWND, const RGNDATA*) {
     note("Present");
-    return D3D_OK;
+    return presentAnswer;
 }
 HRESULT RecordingDevice::GetBackBuffer(UINT index, D3DBACKBUFFER_TYPE, IDirect3DSurface8** backBuffer) {
     if (index != 0)

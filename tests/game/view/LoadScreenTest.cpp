@@ -47,6 +47,7 @@ protected:
         // The render module fills (and at the end empties) the renderer's slot: the fake joins after the start.
         mRendererSlot.restore();
         quor::gw::Setup& app = start(documents);
+        mModuleRenderer = quor::tal2::SmartPtr<quor::tal2::rend::IRenderer>(quor::tal2::rend::renderer);
         mRendererSlot.set(renderer.get());
         mRender = std::make_unique<quor::gw::RenderSetup>(app);
         mFonts.reset(new FakeClasses(
@@ -66,6 +67,8 @@ protected:
     std::unique_ptr<quor::gw::RenderSetup> mRender;
     quor::tal2::SmartPtr<FakeClasses> mFonts;
     quor::tal2::SmartPtr<FakeRenderer> renderer{new FakeRenderer()};
+    // The module's own renderer, which the fake replaces in the slot: released here instead.
+    quor::tal2::SmartPtr<quor::tal2::rend::IRenderer> mModuleRenderer;
     ScopedSlot<quor::tal2::rend::IRenderer*> mRendererSlot{quor::tal2::rend::renderer, renderer.get()};
     ScopedSlot<quor::tal2::LoadStat::LoadCallback> mCallbackSlot{loadStat->mLoadCallback, nullptr};
 };

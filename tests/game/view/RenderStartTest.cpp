@@ -87,15 +87,20 @@ TEST_F(RenderStartTest, TheEnginesOwnStandardMeshRendererIsInitialisedOnceWithTh
     ASSERT_TRUE(setup().initModules());
     EXPECT_NE(dynamic_cast<quor::tal2::geom::StandardMeshRenderer*>(quor::tal2::geom::standardMeshRenderer), nullptr);
     EXPECT_NE(quor::tal2::rend::renderView, nullptr) << "the render module's camera view";
-    EXPECT_EQ(quor::tal2::rend::renderer, nullptr) << "no renderer class yet";
+    ASSERT_NE(quor::tal2::rend::renderer, nullptr);
+    EXPECT_NE(quor::tal2::rend::renderer->queryInterface(quor::tal2::rend::IID_IPCDX8Renderer), nullptr)
+        << "the game's renderer";
+    // The fake stands in for the module's renderer while the render setup starts; the module's comes back
+    // for the end.
+    quor::tal2::rend::IRenderer* own = quor::tal2::rend::renderer;
     quor::tal2::rend::IShaderManager* engineShaders = quor::tal2::rend::shaderManager;
     EXPECT_NE(engineShaders, nullptr) << "the shader module's manager";
     mRendererSlot.set(renderer.get());
     mShadersSlot.set(shaders.get());
     ASSERT_TRUE(renderSetup().initRenderer());
     EXPECT_EQ(std::count(shaders->builderLookups.begin(), shaders->builderLookups.end(), "StandardMesh"), 1);
-    mRendererSlot.restore();
-    mShadersSlot.set(engineShaders);  // the modules release it
+    mRendererSlot.set(own);
+    mShadersSlot.set(engineShaders);  // the modules release both
     setup().closeEngine(true);
     EXPECT_EQ(quor::tal2::rend::renderView, nullptr) << "released with the modules";
     EXPECT_EQ(quor::tal2::geom::standardMeshRenderer, nullptr);

@@ -1,6 +1,7 @@
 // TGA files: both row orders, run-length packets, formats by type and depth, palette expansion with the
 // file's or a caller's table, writing read back through the reader, and the files that are refused.
 #include "rend/texture/TextureHandlerTarga.h"
+#include "rend/api/TextureInfo.h"
 #include "tests/rend/texture/TextureFileFixture.h"
 #include "tools/content/TextureFileWriter.h"
 

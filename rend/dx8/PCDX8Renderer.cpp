@@ -7,6 +7,7 @@
 #include "platform/mac/D3D8.h"
 #include "rend/dx8/DX8BlockFactory.h"
 #include "rend/dx8/DX8BlockManager.h"
+#include "rend/dx8/DX8ShaderManager.h"
 #include "rend/dx8/DX8TextureFormats.h"
 #include "rend/dx8/PCDX8Caps.h"
 #include "rend/dx8/PCDX8TextureManager.h"

@@ -4,6 +4,7 @@
 // translucent items for the sorter, and answers the device side its blocks and textures use. Made by class
 // id CID_RendererPCDX8; the owner calls close before the last release.
 #include "core/RefCounted.h"
+#include "core/SmartPtr.h"
 #include "platform/mac/D3D8Types.h"
 #include "rend/api/IRenderer.h"
 #include "rend/api/Sprite.h"
@@ -19,6 +20,7 @@ class IDirect3DSurface8;
 namespace quor::tal2::rend {
 
 class DX8BlockManager;
+class DX8ShaderManager;
 class PCDX8TextureManager;
 class TranslucentBucketDB;
 struct PCDX8Caps;
@@ -39,8 +41,9 @@ public:
     IIndexBlock* createIndexBlock(unsigned int blockFormat, IndexFormatFlags indexFormat,
         unsigned int indexCount) override;
     // The device shader manager is not made yet: no shaders.
-    IVertexShader* createVertexShader(const std::string&, const std::vector<unsigned int>&) override { return nullptr; }
-    IPixelShader* createPixelShader(const std::string&) override { return nullptr; }
+    // Through the device shader manager, which shares shaders by name; null before init and after close.
+    IVertexShader* createVertexShader(const std::string& fileName, const std::vector<unsigned int>& formats) override;
+    IPixelShader* createPixelShader(const std::string& fileName) override;
     bool setVideoMode(const VIDEOMODE& mode) override;
     VIDEOMODE* getVideoMode() override;
     const VIDEOMODE* getVideoModes() const override { return mVideoModes.get(); }
@@ -230,6 +233,7 @@ private:
     DWORD mVertexProcessing = 0;
     D3DPRESENT_PARAMETERS m_d3dpp{};
     std::unique_ptr<DX8BlockManager> mBlockManager;
+    SmartPtr<DX8ShaderManager> mShaderManager;
     std::unique_ptr<PCDX8TextureManager> mTextureManager;
     std::unique_ptr<TranslucentBucketDB> mTranslucentSorter;
     std::vector<TriangleInfo*> mTriangles;

@@ -8,10 +8,13 @@
 #include "rend/api/IWin32Window.h"
 #include "rend/dx8/DX8AdapterRules.h"
 #include "rend/dx8/DX8BlockManager.h"
+#include "rend/dx8/DX8ShaderManager.h"
 #include "rend/dx8/DX8TextureFormats.h"
 #include "rend/dx8/DX8TextureImpl.h"
 #include "rend/dx8/PCDX8Caps.h"
 #include "rend/dx8/PCDX8Renderer.h"
+
+#include "rend/dx8/DX8ShaderManager.h"
 #include "rend/api/ITexture2D.h"
 #include "rend/dx8/PCDX8TextureManager.h"
 #include "rend/shader/TranslucentBucketDB.h"
@@ -58,7 +61,7 @@ bool PCDX8Renderer::init(const VIDEOMODE& mode, IWindow* window) {
     if (mDevice)
         mDevice->SetViewport(&mViewport);
     mBlockManager = std::make_unique<DX8BlockManager>(this);
-    // The device shader manager comes with the device shaders.
+    mShaderManager = SmartPtr<DX8ShaderManager>(new DX8ShaderManager());
     createTranslucentSorter();
     if (!result)
         close();
@@ -286,6 +289,15 @@ bool PCDX8Renderer::createBackAndDepthBuffer() {
     return true;
 }
 
+IVertexShader* PCDX8Renderer::createVertexShader(const std::string& fileName,
+    const std::vector<unsigned int>& formats) {
+    return mShaderManager ? mShaderManager->createVertexShader(fileName, formats) : nullptr;
+}
+
+IPixelShader* PCDX8Renderer::createPixelShader(const std::string& fileName) {
+    return mShaderManager ? mShaderManager->createPixelShader(fileName) : nullptr;
+}
+
 void PCDX8Renderer::createTranslucentSorter() { mTranslucentSorter = std::make_unique<TranslucentBucketDB>(*this); }
 
 bool PCDX8Renderer::close() {
@@ -293,6 +305,7 @@ bool PCDX8Renderer::close() {
     if (renderStates)
         renderStates->applyStack();
     mTranslucentSorter.reset();
+    mShaderManager.reset();
     mBlockManager.reset();
     if (mDepthBuffer)
         mDepthBuffer->release();

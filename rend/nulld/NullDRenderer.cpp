@@ -9,6 +9,7 @@
 #include "rend/dx8/AllocationData.h"
 #include "rend/dx8/BlockStatistics.h"
 #include "rend/dx8/DX8BlockManager.h"
+#include "rend/dx8/DX8ShaderManager.h"
 #include "rend/nulld/NullDTextureManager.h"
 
 #include <cstdint>
@@ -38,12 +39,14 @@ bool NullDRenderer::init(const VIDEOMODE&, IWindow* window) {
     mTextureManager = std::make_unique<NullDTextureManager>(*this);
     mStats.setTextureManager(mTextureManager.get());
     mBlockManager = std::make_unique<DX8BlockManager>(this);
+    mShaderManager = SmartPtr<DX8ShaderManager>(new DX8ShaderManager());
     mViewport = Viewport{0, 0, 800, 600, 0.0f, 1.0f};
     mInitialising = false;
     return true;
 }
 
 bool NullDRenderer::close() {
+    mShaderManager.reset();
     mBlockManager.reset();
     mStats.setTextureManager(nullptr);
     mTextureManager.reset();
@@ -144,6 +147,15 @@ TextureFormat NullDRenderer::getBackBufferFormat() const {
 
 D3DPRIMITIVETYPE NullDRenderer::getDX8PrimitiveType(BlockPrimitive kind) const {
     return kind >= 2 && kind <= 6 ? D3DPRIMITIVETYPE(kind) : D3DPT_POINTLIST;
+}
+
+IVertexShader* NullDRenderer::createVertexShader(const std::string& fileName,
+    const std::vector<unsigned int>& formats) {
+    return mShaderManager ? mShaderManager->createVertexShader(fileName, formats) : nullptr;
+}
+
+IPixelShader* NullDRenderer::createPixelShader(const std::string& fileName) {
+    return mShaderManager ? mShaderManager->createPixelShader(fileName) : nullptr;
 }
 
 void NullDRenderer::beginBlockCluster(const std::string& name, unsigned int vertexBytes, unsigned int indexBytes,

@@ -4,6 +4,7 @@
 // manager that makes no textures; its statistics count only what the device side is told. The game runs on
 // it in dedicated mode and for the folder-restore job. Made by class id CID_RendererNullD.
 #include "core/RefCounted.h"
+#include "core/SmartPtr.h"
 #include "rend/api/IRenderStats.h"
 #include "rend/api/IRenderer.h"
 #include "rend/dx8/BlockStatistics.h"
@@ -15,6 +16,7 @@ namespace quor::tal2::rend {
 
 class NullDTextureManager;
 class DX8BlockManager;
+class DX8ShaderManager;
 
 class NullDRenderer final : public RefCounted<IRenderer, IDX8RendererImpl> {
 public:
@@ -104,8 +106,9 @@ public:
     void endBlockCluster() override;
     IVertexBlock* createVertexBlock(unsigned int blockFormat, unsigned int vertexFormat, unsigned int count) override;
     IIndexBlock* createIndexBlock(unsigned int blockFormat, IndexFormatFlags indexFormat, unsigned int count) override;
-    IVertexShader* createVertexShader(const std::string&, const std::vector<unsigned int>&) override { return nullptr; }
-    IPixelShader* createPixelShader(const std::string&) override { return nullptr; }
+    // Through the device shader manager, which has no device here; null before init and after close.
+    IVertexShader* createVertexShader(const std::string& fileName, const std::vector<unsigned int>& formats) override;
+    IPixelShader* createPixelShader(const std::string& fileName) override;
     bool setVideoMode(const VIDEOMODE&) override { return true; }
     // One mode of zeros, shared by every null renderer.
     VIDEOMODE* getVideoMode() override;
@@ -265,6 +268,7 @@ private:
     Viewport mViewport;
     std::unique_ptr<NullDTextureManager> mTextureManager;
     std::unique_ptr<DX8BlockManager> mBlockManager;
+    SmartPtr<DX8ShaderManager> mShaderManager;
     D3DFORMAT mBackBufferFormat{};
     bool mCompressedTextures = true;
     bool m16BitTextures = false;

@@ -308,5 +308,23 @@ TEST_F(NullDGlobalClusterTest, TheSizesComeFromTheScriptsFolder) {
     }
 }
 
+// Shaders come from the device shader manager, which has no device here: shared by name, handle 0; none once
+// the renderer is closed.
+TEST_F(NullDGlobalClusterTest, ShadersComeFromTheDeviceShaderManager) {
+    mDisk->add("Shaders/Glow.vso", "!!ARBvp1.0\nEND\n");
+    mDisk->add("Shaders/Glow.pso", "!!ARBfp1.0\nEND\n");
+    SmartPtr<IVertexShader> first(mRenderer->createVertexShader("Shaders/Glow", {0x1}));
+    SmartPtr<IVertexShader> second(mRenderer->createVertexShader("shaders\\GLOW", {0x1}));
+    ASSERT_NE(first.get(), nullptr);
+    EXPECT_EQ(first.get(), second.get());
+    EXPECT_EQ(first->getHandle(), 0u);
+    SmartPtr<IPixelShader> pixels(mRenderer->createPixelShader("Shaders/Glow"));
+    EXPECT_NE(pixels.get(), nullptr);
+    EXPECT_EQ(SmartPtr<IVertexShader>(mRenderer->createVertexShader("Shaders/Missing", {0x1})).get(), nullptr);
+    EXPECT_TRUE(mRenderer->close());
+    EXPECT_EQ(SmartPtr<IVertexShader>(mRenderer->createVertexShader("Shaders/Glow", {0x1})).get(), nullptr);
+    EXPECT_EQ(first->getHandle(), 0u);  // a holder keeps its shader
+}
+
 }  // namespace
 }  // namespace quor::tal2::rend

@@ -130,8 +130,9 @@ void walk(System& system, Node* node, Mode& mode, Rectangle& r, EffectPipe& pipe
     for (; node; node = node->next()) {
         node->onUpdate(system, mode, r, 1.0f / 60);
         node->onPaint(system, mode, r, nullptr, pipe);
-        if (node->mode())
-            walk(system, static_cast<Area*>(node)->child, mode, r, pipe);
+        // Only the areas hold children; a path node's page follows it as its next node.
+        if (auto* area = dynamic_cast<Area*>(node))
+            walk(system, area->child, mode, r, pipe);
     }
 }
 

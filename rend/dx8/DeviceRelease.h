@@ -6,12 +6,12 @@
 namespace quor::tal2::rend {
 
 template <class Object>
-int releaseDeviceObject(Object*& slot, const char* message) {
+int releaseDeviceObject(Object*& slot, const char* message, int deviceHolds = 0) {
     if (!slot)
         return 0;
     const int left = int(slot->Release());
     slot = nullptr;
-    if (left != 0)
+    if (left > deviceHolds)
         debugError() << message << " " << left;
     return left;
 }

@@ -279,11 +279,14 @@ bool PCDX8Renderer::createBackAndDepthBuffer() {
         getEngineFormatFromNativeFormat(m_d3dpp.AutoDepthStencilFormat),
         MultiSampleMode(PCDX8TextureManager::getEngineMultiSampleMode(m_d3dpp.MultiSampleType)), 0));
     mCurrentDepthTarget = mDepthBuffer;
-    if (mDepthBuffer)
-        if (auto* depth =
-                static_cast<IDX8TextureDepth2DImpl*>(mDepthBuffer->queryInterface(IID_IDX8TextureDepth2DImpl)))
-            depth->setDX8Surface(depthSurface);
-    if (depthSurface)
+    // The depth texture keeps the reference the device handed out and releases it when it goes; the device
+    // holds its own while the surface is its depth-stencil surface.
+    auto* depth = mDepthBuffer
+                      ? static_cast<IDX8TextureDepth2DImpl*>(mDepthBuffer->queryInterface(IID_IDX8TextureDepth2DImpl))
+                      : nullptr;
+    if (depth)
+        depth->setDX8Surface(depthSurface);
+    else if (depthSurface)
         depthSurface->Release();
     clearSurface(3, 0, 1.0f, 0);
     return true;

@@ -34,7 +34,8 @@ void PCDX8TextureDepth2D::init(unsigned int width, unsigned int height, TextureF
 }
 
 int PCDX8TextureDepth2D::releaseNativeSurface() {
-    return releaseDeviceObject(mSurface, "releaseNativeSurface() release error:");
+    // The device keeps a reference of its own while the surface is its depth-stencil surface.
+    return releaseDeviceObject(mSurface, "releaseNativeSurface() release error:", 1);
 }
 
 void PCDX8TextureDepth2D::setDX8Surface(IDirect3DSurface8* surface) {

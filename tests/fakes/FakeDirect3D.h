@@ -6,6 +6,7 @@
 #include "platform/mac/D3D8.h"
 
 #include <functional>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -29,7 +30,9 @@ public:
             *out = identifier;
         return D3D_OK;
     }
-    UINT GetAdapterModeCount(UINT adapter) override { return adapter == 0 ? UINT(modes.size()) : 0; }
+    UINT GetAdapterModeCount(UINT adapter) override {
+        return modeCountAnswer ? *modeCountAnswer : adapter == 0 ? UINT(modes.size()) : 0;
+    }
     HRESULT EnumAdapterModes(UINT adapter, UINT index, D3DDISPLAYMODE* out) override {
         if (adapter != 0 || index >= modes.size() || !out)
             return D3DERR_INVALIDCALL;
@@ -76,6 +79,8 @@ public:
     D3DCAPS8 caps{};
     bool hasCaps = false;
     std::vector<D3DDISPLAYMODE> modes;
+    // What the mode count answers instead of the number of modes (the emulation answers its failure code).
+    std::optional<UINT> modeCountAnswer;
     // The depth-stencil surface formats CheckDeviceFormat accepts.
     std::set<D3DFORMAT> depthFormats;
     // The texture formats it accepts, for every usage.

@@ -78,6 +78,12 @@ TEST_F(PCDX8RendererStart, AnUnlistedRefreshRateOrAnEmptyListFailsTheStart) {
     EXPECT_FALSE(start());
     EXPECT_EQ(renderer->getNumVideoModes(), 0);
     EXPECT_TRUE(direct3d.creations.empty());
+
+    // An adapter without modes answers the failure code as its count: an empty list (it was an allocation of
+    // billions of modes, which ended the game).
+    direct3d.modeCountAnswer = static_cast<UINT>(D3DERR_INVALIDCALL);
+    EXPECT_FALSE(start());
+    EXPECT_EQ(renderer->getNumVideoModes(), 0);
 }
 
 TEST_F(PCDX8RendererStart, TheDepthFormatIsTheFirstTheAdapterTakes) {

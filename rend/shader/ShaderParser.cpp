@@ -72,19 +72,19 @@ void ShaderParser::parseBlock(const std::string& prefix) {
     mTokens.moveNext();
     const std::string& shaderName = mTokens.current();
     mTokens.moveNext();
-    const std::string specification = slashed(mTokens.moveGet());
+    const std::string target = slashed(mTokens.moveGet());
     forceNextEquals("{");
-    const std::size_t slash = specification.find('/');
+    const std::size_t slash = target.find('/');
     const bool split = slash != std::string::npos;
-    const std::string builderName = split ? specification.substr(0, slash) : std::string();
-    const std::string technique = split ? specification.substr(slash + 1) : std::string();
+    const std::string builderName = split ? target.substr(0, slash) : std::string();
+    const std::string technique = split ? target.substr(slash + 1) : std::string();
 
     // Without a '/' the token names the builder and is its technique too.
-    const std::string& name = split ? builderName : specification;
+    const std::string& name = split ? builderName : target;
     ISubShaderBuilder* builder = shaderManager ? shaderManager->getBuilder(name) : nullptr;
     if (!builder)
         throwGeneral("No subshader builder called " + quoted(name) + " found");
-    if (!builder->beginShader(shaderName, split ? technique : specification))
+    if (!builder->beginShader(shaderName, split ? technique : target))
         throwGeneral("Urk");
     while (!mTokens.equals("}") && mTokens.getTokensLeft() != 0)
         parseParam(*builder);

@@ -1,12 +1,12 @@
 #include "rend/RendModule.h"
 
-#include "rend/AdapterVersion.h"
 #include "rend/api/AdapterVersion.h"
 #include "rend/api/IRenderView.h"
 #include "rend/api/IRenderer.h"
 #include "rend/api/IShader.h"
 #include "rend/api/ITexture.h"
 #include "rend/api/RendModules.h"
+#include "rend/dx8/DX8AdapterRules.h"
 
 namespace quor::tal2::rend {
 

@@ -131,8 +131,8 @@ bool PCDX8Renderer::get3DCaps() {
 
 bool PCDX8Renderer::enumerateStoreDisplayModes() {
     UINT count = mDirect3D ? mDirect3D->GetAdapterModeCount(0) : 0;
-    // The emulation answers its failure code as the count when no adapter has modes (an off-screen display):
-    // that is no list, not billions of entries.
+    // An adapter the device does not have answers the failure code as its count: that is no list, not
+    // billions of entries.
     if (count >= static_cast<UINT>(D3DERR_INVALIDCALL))
         count = 0;
     mVideoModes = std::make_unique<VIDEOMODE[]>(count);

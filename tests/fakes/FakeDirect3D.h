@@ -79,7 +79,7 @@ public:
     D3DCAPS8 caps{};
     bool hasCaps = false;
     std::vector<D3DDISPLAYMODE> modes;
-    // What the mode count answers instead of the number of modes (the emulation answers its failure code).
+    // What the mode count answers instead of the number of modes (an adapter out of range: the failure code).
     std::optional<UINT> modeCountAnswer;
     // The depth-stencil surface formats CheckDeviceFormat accepts.
     std::set<D3DFORMAT> depthFormats;

@@ -90,8 +90,11 @@ const MacAdapter* IDirect3D_Mac::modeSource(UINT adapter) const {
 }
 
 UINT IDirect3D_Mac::GetAdapterModeCount(UINT adapter) {
-    const MacAdapter* source = inRange(adapter) ? modeSource(adapter) : nullptr;
-    return source ? static_cast<UINT>(source->modeCount()) : static_cast<UINT>(D3DERR_INVALIDCALL);
+    if (!inRange(adapter))
+        return static_cast<UINT>(D3DERR_INVALIDCALL);
+    // A display without any mode has a count of none: its failure code read as a count would be billions.
+    const MacAdapter* source = modeSource(adapter);
+    return source ? static_cast<UINT>(source->modeCount()) : 0;
 }
 
 HRESULT IDirect3D_Mac::EnumAdapterModes(UINT adapter, UINT mode, D3DDISPLAYMODE* out) {

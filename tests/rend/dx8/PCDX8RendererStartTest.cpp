@@ -79,8 +79,8 @@ TEST_F(PCDX8RendererStart, AnUnlistedRefreshRateOrAnEmptyListFailsTheStart) {
     EXPECT_EQ(renderer->getNumVideoModes(), 0);
     EXPECT_TRUE(direct3d.creations.empty());
 
-    // An adapter without modes answers the failure code as its count: an empty list (it was an allocation of
-    // billions of modes, which ended the game).
+    // An adapter out of range answers the failure code as its count: an empty list, not an allocation of
+    // billions of modes.
     direct3d.modeCountAnswer = static_cast<UINT>(D3DERR_INVALIDCALL);
     EXPECT_FALSE(start());
     EXPECT_EQ(renderer->getNumVideoModes(), 0);

@@ -155,6 +155,16 @@ TEST_F(Direct3D, CapsAreRefusedForTheReferenceRasteriserAMissingRecordOrAnotherT
     EXPECT_EQ(d3d().CheckDeviceType(0, D3DDEVTYPE_HAL, D3DFMT_A8R8G8B8, D3DFMT_A8R8G8B8, TRUE), D3D_OK);
 }
 
+// Screens too small for any mode (an off-screen display): no adapter has modes, and the count says none.
+TEST_F(Direct3D, WithoutAnyModeTheCountIsNone) {
+    tarvos::host::HeadlessDisplay tiny(320, 200);
+    ScopedDisplay installed(&tiny);
+    ASSERT_EQ(d3d().GetAdapterCount(), 1u);
+    EXPECT_EQ(d3d().GetAdapterModeCount(0), 0u);
+    D3DDISPLAYMODE mode{};
+    EXPECT_EQ(d3d().EnumAdapterModes(0, 0, &mode), D3DERR_INVALIDCALL);
+}
+
 TEST_F(Direct3D, FullScreenModesAreTheDisplaysOwnAndAnAdapterWithoutModesBorrowsTheOneBelow) {
     // A second screen too small for any mode.
     mDisplay.addScreen(320, 200);

@@ -1,15 +1,24 @@
 // The renderer on the emulated device without a display: clears and draws reach the frame's pixels through the
 // render-state stack, and a renderer closed and started again draws again (its depth surface released once).
+#include "core/SmartPtr.h"
 #include "rend/api/Color32.h"
+#include "rend/api/ITexture2D.h"
 #include "rend/api/VertexFormat.h"
 #include "tests/support/HeadlessRenderer.h"
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <utility>
+
 namespace tarvos::test {
 namespace {
 
+using quor::tal2::SmartPtr;
 using quor::tal2::rend::Color32;
+using namespace quor::tal2::rend;
+
+constexpr unsigned int kScreenFormat = VF_TRANSFORMED_POSITION | VF_DIFFUSE | VF_SPECULAR | VF_TEX0_2D;
 
 // Pre-transformed, lit and textured: the screen format of 2D overlays (0x1C4).
 struct ScreenVertex {
@@ -40,6 +49,46 @@ void drawRectangle(HeadlessRenderer& headless, float left, float top, float righ
     states.pop();
 }
 
+// The corners of a rectangle at depth z in the order given (a fan), each with its texture corner.
+struct Corner {
+    float x, y;
+};
+void fanVertices(ScreenVertex (&out)[4], const Corner (&corners)[4], float z, Color32 colour, float right,
+    float bottom) {
+    for (int i = 0; i < 4; ++i)
+        out[i] = {corners[i].x, corners[i].y, z, 1, colour, Color32(0, 0, 0, 0), corners[i].x < right ? 0.0f : 1.0f,
+            corners[i].y < bottom ? 0.0f : 1.0f};
+}
+
+// A 4 x 4 texture of one colour, written through its lock.
+SmartPtr<ITexture2D> solidTexture(HeadlessRenderer& headless, Color32 colour, unsigned int flags) {
+    SmartPtr<ITexture2D> texture(headless.renderer().createTexture2D(4, 4, 1, TF_ARGB_8888, flags, "", nullptr));
+    TEX2DDATA data;
+    if (!texture || !texture->lock(nullptr, TF_ARGB_8888, 0, data, TLM_READWRITE))
+        return {};
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 4; ++x) {
+            // ARGB 8888 texels lie as the bytes blue, green, red, alpha.
+            const unsigned char texel[4] = {colour.blue, colour.green, colour.red, colour.alpha};
+            std::memcpy(static_cast<unsigned char*>(data.bits) + y * data.pitch + x * 4, texel, 4);
+        }
+    texture->unlock(0);
+    return texture;
+}
+
+// Stage 0 modulating the texture with the vertex colour, point-sampled.
+void modulateTexture(IRenderStates& states, ITexture* texture) {
+    states.setTextureStageState(0, D3DTSS_COLOROP, D3DTOP_MODULATE);
+    states.setTextureStageState(0, D3DTSS_COLORARG1, D3DTA_TEXTURE);
+    states.setTextureStageState(0, D3DTSS_COLORARG2, D3DTA_DIFFUSE);
+    states.setTextureStageState(0, D3DTSS_ALPHAOP, D3DTOP_SELECTARG1);
+    states.setTextureStageState(0, D3DTSS_ALPHAARG1, D3DTA_DIFFUSE);
+    states.setTextureStageState(0, D3DTSS_MINFILTER, D3DTEXF_POINT);
+    states.setTextureStageState(0, D3DTSS_MAGFILTER, D3DTEXF_POINT);
+    states.setTextureStageState(0, D3DTSS_MIPFILTER, D3DTEXF_NONE);
+    states.setTexture(0, texture);
+}
+
 TEST(PCDX8RendererPixels, ClearsAndDrawsReachTheFrame) {
     HeadlessRenderer headless;
     ASSERT_TRUE(headless.started());
@@ -64,6 +113,93 @@ TEST(PCDX8RendererPixels, AViewportClipsTheClearAndTheDraws) {
     EXPECT_TRUE(nearPixel(headless.pixel(80, 40), Pixel{0, 255, 0, 255})) << "the draw inside the viewport";
     EXPECT_TRUE(nearPixel(headless.pixel(120, 40), Pixel{10, 20, 30, 255})) << "the draw right of the viewport";
     EXPECT_TRUE(nearPixel(headless.pixel(80, 60), Pixel{10, 20, 30, 255})) << "the draw below the viewport";
+}
+
+TEST(PCDX8RendererPixels, ClearColoursArriveAsTheirComponents) {
+    HeadlessRenderer headless;
+    ASSERT_TRUE(headless.started());
+    const struct {
+        Color32 colour;
+        Pixel expected;
+    } cases[] = {{Color32(quor::tal2::Vec3(0.5f, 0.25f, 1.0f)), {127, 63, 255, 255}},  // the fog colour's packing
+        {Color32::fromDeviceValue(0xFF000080), {255, 0, 0, 128}}};
+    for (const auto& c : cases) {
+        headless.beginFrame(c.colour.deviceValue());
+        headless.endFrame();
+        EXPECT_TRUE(nearPixel(headless.pixel(320, 240), c.expected)) << std::hex << c.colour.deviceValue();
+    }
+}
+
+TEST(PCDX8RendererPixels, AStaticBlockModulatesAWhiteTexelByItsVertexColour) {
+    HeadlessRenderer headless;
+    ASSERT_TRUE(headless.started());
+    PCDX8Renderer& renderer = headless.renderer();
+    renderer.beginBlockCluster("pixels", 0, 0, "");
+    SmartPtr<IVertexBlock> block(renderer.createVertexBlock(BF_STATIC, kScreenFormat, 4));
+    renderer.endBlockCluster();
+    ASSERT_TRUE(block);
+    ScreenVertex quad[4];
+    fanVertices(quad, {{100, 100}, {300, 100}, {100, 200}, {300, 200}}, 0.5f, Color32(255, 128, 0, 255), 300, 200);
+    ASSERT_TRUE(block->update(quad, 0, sizeof quad));
+    SmartPtr<ITexture2D> white = solidTexture(headless, Color32(255, 255, 255, 255), 0);
+    ASSERT_TRUE(white);
+
+    headless.beginFrame(Color32(0, 0, 64, 255).deviceValue());
+    IRenderStates& states = *renderStates;
+    states.push();
+    states.setRenderState(D3DRS_CULLMODE, D3DCULL_NONE);
+    modulateTexture(states, white.get());
+    renderer.setVertexBlock(block.get(), 0);
+    renderer.drawBlock(BP_TRIANGLESTRIP, 0, 0);
+    states.pop();
+    headless.endFrame();
+    EXPECT_TRUE(nearPixel(headless.pixel(200, 150), Pixel{255, 128, 0, 255}));
+    EXPECT_TRUE(nearPixel(headless.pixel(200, 250), Pixel{0, 0, 64, 255}));
+}
+
+TEST(PCDX8RendererPixels, TheDefaultCullModeDropsCounterClockwiseQuadsAndTheNearerQuadWins) {
+    HeadlessRenderer headless;
+    ASSERT_TRUE(headless.started());
+    IRenderStates& states = *renderStates;
+    const Color32 orange(255, 128, 0, 255), green(0, 255, 0, 255);
+    // Clockwise on the screen (y down) on the left, counter-clockwise on the right.
+    ScreenVertex clockwise[4], counter[4];
+    fanVertices(clockwise, {{20, 20}, {120, 20}, {120, 120}, {20, 120}}, 0.5f, orange, 120, 120);
+    fanVertices(counter, {{220, 20}, {220, 120}, {320, 120}, {320, 20}}, 0.5f, orange, 320, 120);
+    headless.beginFrame(Color32(0, 0, 64, 255).deviceValue());
+    states.push();
+    modulateTexture(states, nullptr);
+    states.setTextureStageState(0, D3DTSS_COLOROP, D3DTOP_SELECTARG1);
+    states.setTextureStageState(0, D3DTSS_COLORARG1, D3DTA_DIFFUSE);
+    headless.renderer().draw(BP_TRIANGLEFAN, 2, kScreenFormat, clockwise);
+    headless.renderer().draw(BP_TRIANGLEFAN, 2, kScreenFormat, counter);
+    states.pop();
+    headless.endFrame();
+    EXPECT_TRUE(nearPixel(headless.pixel(70, 70), Pixel{255, 128, 0, 255})) << "clockwise: drawn";
+    EXPECT_TRUE(nearPixel(headless.pixel(270, 70), Pixel{0, 0, 64, 255})) << "counter-clockwise: culled";
+
+    // Two overlapping quads, the green one nearer, drawn in both orders.
+    for (const bool nearFirst : {false, true}) {
+        SCOPED_TRACE(nearFirst);
+        ScreenVertex nearQuad[4], farQuad[4];
+        fanVertices(nearQuad, {{100, 300}, {200, 300}, {200, 400}, {100, 400}}, 0.3f, green, 200, 400);
+        fanVertices(farQuad, {{150, 300}, {250, 300}, {250, 400}, {150, 400}}, 0.6f, orange, 250, 400);
+        headless.beginFrame(Color32(0, 0, 64, 255).deviceValue());
+        states.push();
+        states.setRenderState(D3DRS_ZENABLE, D3DZB_TRUE);
+        states.setTextureStageState(0, D3DTSS_COLOROP, D3DTOP_SELECTARG1);
+        states.setTextureStageState(0, D3DTSS_COLORARG1, D3DTA_DIFFUSE);
+        states.setTexture(0, nullptr);
+        ScreenVertex* order[2] = {farQuad, nearQuad};
+        if (nearFirst)
+            std::swap(order[0], order[1]);
+        for (ScreenVertex* quad : order)
+            headless.renderer().draw(BP_TRIANGLEFAN, 2, kScreenFormat, quad);
+        states.pop();
+        headless.endFrame();
+        EXPECT_TRUE(nearPixel(headless.pixel(175, 350), Pixel{0, 255, 0, 255})) << "the overlap";
+        EXPECT_TRUE(nearPixel(headless.pixel(225, 350), Pixel{255, 128, 0, 255})) << "the far quad alone";
+    }
 }
 
 TEST(PCDX8RendererPixels, ARendererClosedAndStartedAgainDrawsAgain) {

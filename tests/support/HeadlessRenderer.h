@@ -77,10 +77,10 @@ public:
     }
     void endFrame() { mRenderer->endFrame(); }
 
-    // The pixel at (x, y) of the frame, row 0 on top.
-    Pixel pixel(int x, int y) {
+    // The pixel at (x, y) of the frame, row 0 on top; height is the back buffer's (another after a mode change).
+    Pixel pixel(int x, int y, int height = kHeight) {
         device()->context().bindForReading();
-        return readPixel(device()->gl(), x, y, static_cast<int>(kHeight));
+        return readPixel(device()->gl(), x, y, height);
     }
 
 private:

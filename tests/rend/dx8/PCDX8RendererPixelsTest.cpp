@@ -4,6 +4,8 @@
 #include "rend/api/Color32.h"
 #include "rend/api/ITexture2D.h"
 #include "rend/api/VertexFormat.h"
+#include "tests/rend/FakeDiskFiles.h"
+#include "tests/support/DebugCapture.h"
 #include "tests/support/HeadlessRenderer.h"
 
 #include <gtest/gtest.h>
@@ -89,6 +91,20 @@ void modulateTexture(IRenderStates& states, ITexture* texture) {
     states.setTexture(0, texture);
 }
 
+// A rectangle showing the texture (modulated by white), point-sampled, culling off.
+void drawTextured(HeadlessRenderer& headless, ITexture* texture, float left, float top, float right, float bottom) {
+    IRenderStates& states = *renderStates;
+    states.push();
+    states.setRenderState(D3DRS_CULLMODE, D3DCULL_NONE);
+    states.setRenderState(D3DRS_ZENABLE, FALSE);
+    modulateTexture(states, texture);
+    ScreenVertex quad[4];
+    fanVertices(quad, {{left, top}, {right, top}, {right, bottom}, {left, bottom}}, 0.5f, Color32(255, 255, 255, 255),
+        right, bottom);
+    headless.renderer().draw(BP_TRIANGLEFAN, 2, kScreenFormat, quad);
+    states.pop();
+}
+
 TEST(PCDX8RendererPixels, ClearsAndDrawsReachTheFrame) {
     HeadlessRenderer headless;
     ASSERT_TRUE(headless.started());
@@ -116,8 +132,13 @@ TEST(PCDX8RendererPixels, AViewportClipsTheClearAndTheDraws) {
 }
 
 TEST(PCDX8RendererPixels, ClearColoursArriveAsTheirComponents) {
+    DebugCapture capture;
     HeadlessRenderer headless;
     ASSERT_TRUE(headless.started());
+    // The emulated adapter names no vendor, so no vendor rule writes its records.
+    for (const DebugCapture::Record& record : capture.records())
+        for (const char* vendorWord : {"NVidia", "GeForce", "Hardware Transform"})
+            EXPECT_EQ(record.text.find(vendorWord), std::string::npos) << record.text;
     const struct {
         Color32 colour;
         Pixel expected;
@@ -199,6 +220,106 @@ TEST(PCDX8RendererPixels, TheDefaultCullModeDropsCounterClockwiseQuadsAndTheNear
         headless.endFrame();
         EXPECT_TRUE(nearPixel(headless.pixel(175, 350), Pixel{0, 255, 0, 255})) << "the overlap";
         EXPECT_TRUE(nearPixel(headless.pixel(225, 350), Pixel{255, 128, 0, 255})) << "the far quad alone";
+    }
+}
+
+TEST(PCDX8RendererPixels, TheBuiltInProgramsCompileOnTheDevice) {
+    const char* const vertexPrograms[] = {"Shaders/SkinningShader2Bones", "Shaders/SkinningShadowGen", "Shaders/Sprite",
+        "Shaders/SpriteLighting", "Shaders/SpriteUVRot", "Shaders/SpriteUVRotLighting", "Shaders/SpriteFog",
+        "Shaders/FlareShader", "Shaders/Tree/Sprite", "Shaders/Tree/SpriteFog"};
+    FakeDiskFiles disk;
+    // The content ships a compiled file for each name; the device gets the text the renderer carries.
+    for (const char* name : vertexPrograms)
+        disk.add(std::string(name) + ".vso", "compiled");
+    disk.add("Shaders/Tree/Billboard.pso", "compiled");
+    DebugCapture capture;
+    HeadlessRenderer headless;
+    ASSERT_TRUE(headless.started());
+    EXPECT_EQ(capture.errors(), std::vector<std::string>{}) << "the sprite programs made at the start";
+    for (const char* name : vertexPrograms)
+        EXPECT_TRUE(SmartPtr<IVertexShader>(headless.renderer().createVertexShader(name, {VF_POSITION}))) << name;
+    EXPECT_TRUE(SmartPtr<IPixelShader>(headless.renderer().createPixelShader("Shaders/Tree/Billboard")));
+}
+
+TEST(PCDX8RendererPixels, RenderTargetsDynamicTexturesAndBackBufferCopiesShowOnQuads) {
+    HeadlessRenderer headless;
+    ASSERT_TRUE(headless.started());
+    PCDX8Renderer& renderer = headless.renderer();
+    // A 16 x 16 render target cleared to (0, 64, 255) inside the frame, then drawn on a 64 x 64 quad.
+    SmartPtr<ITexture2D> target(renderer.createTexture2D(16, 16, 1, TF_ARGB_8888, 0x28, "", nullptr));
+    ASSERT_TRUE(target);
+    // A dynamic texture written through its lock.
+    SmartPtr<ITexture2D> dynamic = solidTexture(headless, Color32(200, 100, 50, 255), 2);
+    ASSERT_TRUE(dynamic);
+    headless.beginFrame(Color32(0, 0, 0, 255).deviceValue());
+    renderer.setRenderTarget(target.get(), nullptr);
+    renderer.clearSurface(CLEAR_TARGET, Color32(0, 64, 255, 255).deviceValue(), 1, 0);
+    renderer.setRenderTarget(nullptr, nullptr);
+    renderer.setViewport(0, 0, HeadlessRenderer::kWidth, HeadlessRenderer::kHeight);
+    drawTextured(headless, target.get(), 20, 20, 84, 84);
+    drawTextured(headless, dynamic.get(), 120, 20, 184, 84);
+    headless.endFrame();
+    EXPECT_TRUE(nearPixel(headless.pixel(52, 52), Pixel{0, 64, 255, 255})) << "the render target";
+    EXPECT_TRUE(nearPixel(headless.pixel(22, 82), Pixel{0, 64, 255, 255})) << "its corner";
+    EXPECT_TRUE(nearPixel(headless.pixel(152, 52), Pixel{200, 100, 50, 255})) << "the dynamic texture";
+
+    // A frame with an orange top and a blue bottom, copied and drawn on a quad in the next.
+    headless.beginFrame(Color32(0, 0, 255, 255).deviceValue());
+    drawTextured(headless, nullptr, 0, 0, 640, 240);
+    IRenderStates& states = *renderStates;
+    states.push();
+    states.setTextureStageState(0, D3DTSS_COLOROP, D3DTOP_SELECTARG1);
+    states.setTextureStageState(0, D3DTSS_COLORARG1, D3DTA_DIFFUSE);
+    states.setRenderState(D3DRS_CULLMODE, D3DCULL_NONE);
+    ScreenVertex top[4];
+    fanVertices(top, {{0, 0}, {640, 0}, {640, 240}, {0, 240}}, 0.5f, Color32(255, 128, 0, 255), 640, 240);
+    renderer.draw(BP_TRIANGLEFAN, 2, kScreenFormat, top);
+    states.pop();
+    headless.endFrame();
+    SmartPtr<ITexture2D> copy(renderer.copyBackBuffer(64, 64, nullptr, 0));
+    ASSERT_TRUE(copy);
+    headless.beginFrame(Color32(0, 0, 0, 255).deviceValue());
+    drawTextured(headless, copy.get(), 300, 100, 364, 164);
+    headless.endFrame();
+    EXPECT_TRUE(nearPixel(headless.pixel(332, 110), Pixel{255, 128, 0, 255})) << "the copy's top half";
+    EXPECT_TRUE(nearPixel(headless.pixel(332, 154), Pixel{0, 0, 255, 255})) << "the copy's bottom half";
+}
+
+TEST(PCDX8RendererPixels, BlocksDrawAgainAfterAModeChange) {
+    HeadlessRenderer headless;
+    ASSERT_TRUE(headless.started());
+    PCDX8Renderer& renderer = headless.renderer();
+    renderer.beginBlockCluster("pixels", 0, 0, "");
+    SmartPtr<IVertexBlock> fixed(renderer.createVertexBlock(BF_STATIC, kScreenFormat, 4));
+    SmartPtr<IVertexBlock> dynamic(renderer.createVertexBlock(BF_DYNAMIC, kScreenFormat, 4));
+    renderer.endBlockCluster();
+    ASSERT_TRUE(fixed && dynamic);
+    ScreenVertex left[4], right[4];
+    fanVertices(left, {{100, 100}, {200, 100}, {100, 200}, {200, 200}}, 0.5f, Color32(255, 128, 0, 255), 200, 200);
+    fanVertices(right, {{300, 100}, {400, 100}, {300, 200}, {400, 200}}, 0.5f, Color32(0, 128, 255, 255), 400, 200);
+    ASSERT_TRUE(fixed->update(left, 0, sizeof left));
+    for (const bool changed : {false, true}) {
+        SCOPED_TRACE(changed);
+        if (changed)
+            ASSERT_TRUE(renderer.setVideoMode({800, 600, 32, 0, 1}));
+        ASSERT_TRUE(dynamic->update(right, 0, sizeof right));
+        headless.beginFrame(Color32(0, 0, 64, 255).deviceValue());
+        IRenderStates& states = *renderStates;
+        states.push();
+        states.setRenderState(D3DRS_CULLMODE, D3DCULL_NONE);
+        states.setRenderState(D3DRS_ZENABLE, FALSE);
+        states.setTextureStageState(0, D3DTSS_COLOROP, D3DTOP_SELECTARG1);
+        states.setTextureStageState(0, D3DTSS_COLORARG1, D3DTA_DIFFUSE);
+        states.setTexture(0, nullptr);
+        for (IVertexBlock* block : {fixed.get(), dynamic.get()}) {
+            renderer.setVertexBlock(block, 0);
+            renderer.drawBlock(BP_TRIANGLESTRIP, 0, 0);
+        }
+        states.pop();
+        headless.endFrame();
+        const int height = changed ? 600 : 480;
+        EXPECT_TRUE(nearPixel(headless.pixel(150, 150, height), Pixel{255, 128, 0, 255})) << "the static block";
+        EXPECT_TRUE(nearPixel(headless.pixel(350, 150, height), Pixel{0, 128, 255, 255})) << "the dynamic block";
     }
 }
 

@@ -12,6 +12,7 @@
 
 #include <cstring>
 #include <utility>
+#include <vector>
 
 namespace tarvos::test {
 namespace {
@@ -31,17 +32,33 @@ struct ScreenVertex {
 };
 static_assert(sizeof(ScreenVertex) == 32);
 
-// A rectangle in one colour through the renderer, with the states a 2D overlay pushes.
-void drawRectangle(HeadlessRenderer& headless, float left, float top, float right, float bottom, Color32 colour) {
-    quor::tal2::rend::IRenderStates& states = *quor::tal2::rend::renderStates;
+// A pushed level that draws vertex colours alone.
+IRenderStates& pushDiffuseStates() {
+    IRenderStates& states = *renderStates;
     states.push();
-    states.setRenderState(D3DRS_ZENABLE, FALSE);
-    states.setRenderState(D3DRS_CULLMODE, D3DCULL_NONE);
     states.setTextureStageState(0, D3DTSS_COLOROP, D3DTOP_SELECTARG1);
     states.setTextureStageState(0, D3DTSS_COLORARG1, D3DTA_DIFFUSE);
     states.setTextureStageState(0, D3DTSS_ALPHAOP, D3DTOP_SELECTARG1);
     states.setTextureStageState(0, D3DTSS_ALPHAARG1, D3DTA_DIFFUSE);
     states.setTexture(0, nullptr);
+    return states;
+}
+
+// Blocks of the screen format made in a cluster of their own, one per block format.
+std::vector<SmartPtr<IVertexBlock>> screenBlocks(PCDX8Renderer& renderer, std::initializer_list<unsigned int> formats) {
+    std::vector<SmartPtr<IVertexBlock>> blocks;
+    renderer.beginBlockCluster("pixels", 0, 0, "");
+    for (unsigned int format : formats)
+        blocks.emplace_back(renderer.createVertexBlock(format, kScreenFormat, 4));
+    renderer.endBlockCluster();
+    return blocks;
+}
+
+// A rectangle in one colour through the renderer, with the states a 2D overlay pushes.
+void drawRectangle(HeadlessRenderer& headless, float left, float top, float right, float bottom, Color32 colour) {
+    IRenderStates& states = pushDiffuseStates();
+    states.setRenderState(D3DRS_ZENABLE, FALSE);
+    states.setRenderState(D3DRS_CULLMODE, D3DCULL_NONE);
     const Color32 black(0, 0, 0, 0);
     const ScreenVertex quad[4] = {{left, top, 0.5f, 1, colour, black, 0, 0}, {right, top, 0.5f, 1, colour, black, 1, 0},
         {left, bottom, 0.5f, 1, colour, black, 0, 1}, {right, bottom, 0.5f, 1, colour, black, 1, 1}};
@@ -155,9 +172,7 @@ TEST(PCDX8RendererPixels, AStaticBlockModulatesAWhiteTexelByItsVertexColour) {
     HeadlessRenderer headless;
     ASSERT_TRUE(headless.started());
     PCDX8Renderer& renderer = headless.renderer();
-    renderer.beginBlockCluster("pixels", 0, 0, "");
-    SmartPtr<IVertexBlock> block(renderer.createVertexBlock(BF_STATIC, kScreenFormat, 4));
-    renderer.endBlockCluster();
+    const SmartPtr<IVertexBlock> block = screenBlocks(renderer, {BF_STATIC})[0];
     ASSERT_TRUE(block);
     ScreenVertex quad[4];
     fanVertices(quad, {{100, 100}, {300, 100}, {100, 200}, {300, 200}}, 0.5f, Color32(255, 128, 0, 255), 300, 200);
@@ -181,17 +196,13 @@ TEST(PCDX8RendererPixels, AStaticBlockModulatesAWhiteTexelByItsVertexColour) {
 TEST(PCDX8RendererPixels, TheDefaultCullModeDropsCounterClockwiseQuadsAndTheNearerQuadWins) {
     HeadlessRenderer headless;
     ASSERT_TRUE(headless.started());
-    IRenderStates& states = *renderStates;
     const Color32 orange(255, 128, 0, 255), green(0, 255, 0, 255);
     // Clockwise on the screen (y down) on the left, counter-clockwise on the right.
     ScreenVertex clockwise[4], counter[4];
     fanVertices(clockwise, {{20, 20}, {120, 20}, {120, 120}, {20, 120}}, 0.5f, orange, 120, 120);
     fanVertices(counter, {{220, 20}, {220, 120}, {320, 120}, {320, 20}}, 0.5f, orange, 320, 120);
     headless.beginFrame(Color32(0, 0, 64, 255).deviceValue());
-    states.push();
-    modulateTexture(states, nullptr);
-    states.setTextureStageState(0, D3DTSS_COLOROP, D3DTOP_SELECTARG1);
-    states.setTextureStageState(0, D3DTSS_COLORARG1, D3DTA_DIFFUSE);
+    IRenderStates& states = pushDiffuseStates();
     headless.renderer().draw(BP_TRIANGLEFAN, 2, kScreenFormat, clockwise);
     headless.renderer().draw(BP_TRIANGLEFAN, 2, kScreenFormat, counter);
     states.pop();
@@ -206,11 +217,7 @@ TEST(PCDX8RendererPixels, TheDefaultCullModeDropsCounterClockwiseQuadsAndTheNear
         fanVertices(nearQuad, {{100, 300}, {200, 300}, {200, 400}, {100, 400}}, 0.3f, green, 200, 400);
         fanVertices(farQuad, {{150, 300}, {250, 300}, {250, 400}, {150, 400}}, 0.6f, orange, 250, 400);
         headless.beginFrame(Color32(0, 0, 64, 255).deviceValue());
-        states.push();
-        states.setRenderState(D3DRS_ZENABLE, D3DZB_TRUE);
-        states.setTextureStageState(0, D3DTSS_COLOROP, D3DTOP_SELECTARG1);
-        states.setTextureStageState(0, D3DTSS_COLORARG1, D3DTA_DIFFUSE);
-        states.setTexture(0, nullptr);
+        pushDiffuseStates().setRenderState(D3DRS_ZENABLE, D3DZB_TRUE);
         ScreenVertex* order[2] = {farQuad, nearQuad};
         if (nearFirst)
             std::swap(order[0], order[1]);
@@ -266,11 +273,7 @@ TEST(PCDX8RendererPixels, RenderTargetsDynamicTexturesAndBackBufferCopiesShowOnQ
     // A frame with an orange top and a blue bottom, copied and drawn on a quad in the next.
     headless.beginFrame(Color32(0, 0, 255, 255).deviceValue());
     drawTextured(headless, nullptr, 0, 0, 640, 240);
-    IRenderStates& states = *renderStates;
-    states.push();
-    states.setTextureStageState(0, D3DTSS_COLOROP, D3DTOP_SELECTARG1);
-    states.setTextureStageState(0, D3DTSS_COLORARG1, D3DTA_DIFFUSE);
-    states.setRenderState(D3DRS_CULLMODE, D3DCULL_NONE);
+    IRenderStates& states = pushDiffuseStates();
     ScreenVertex top[4];
     fanVertices(top, {{0, 0}, {640, 0}, {640, 240}, {0, 240}}, 0.5f, Color32(255, 128, 0, 255), 640, 240);
     renderer.draw(BP_TRIANGLEFAN, 2, kScreenFormat, top);
@@ -289,10 +292,9 @@ TEST(PCDX8RendererPixels, BlocksDrawAgainAfterAModeChange) {
     HeadlessRenderer headless;
     ASSERT_TRUE(headless.started());
     PCDX8Renderer& renderer = headless.renderer();
-    renderer.beginBlockCluster("pixels", 0, 0, "");
-    SmartPtr<IVertexBlock> fixed(renderer.createVertexBlock(BF_STATIC, kScreenFormat, 4));
-    SmartPtr<IVertexBlock> dynamic(renderer.createVertexBlock(BF_DYNAMIC, kScreenFormat, 4));
-    renderer.endBlockCluster();
+    const std::vector<SmartPtr<IVertexBlock>> blocks = screenBlocks(renderer, {BF_STATIC, BF_DYNAMIC});
+    IVertexBlock* fixed = blocks[0].get();
+    IVertexBlock* dynamic = blocks[1].get();
     ASSERT_TRUE(fixed && dynamic);
     ScreenVertex left[4], right[4];
     fanVertices(left, {{100, 100}, {200, 100}, {100, 200}, {200, 200}}, 0.5f, Color32(255, 128, 0, 255), 200, 200);
@@ -304,14 +306,9 @@ TEST(PCDX8RendererPixels, BlocksDrawAgainAfterAModeChange) {
             ASSERT_TRUE(renderer.setVideoMode({800, 600, 32, 0, 1}));
         ASSERT_TRUE(dynamic->update(right, 0, sizeof right));
         headless.beginFrame(Color32(0, 0, 64, 255).deviceValue());
-        IRenderStates& states = *renderStates;
-        states.push();
+        IRenderStates& states = pushDiffuseStates();
         states.setRenderState(D3DRS_CULLMODE, D3DCULL_NONE);
-        states.setRenderState(D3DRS_ZENABLE, FALSE);
-        states.setTextureStageState(0, D3DTSS_COLOROP, D3DTOP_SELECTARG1);
-        states.setTextureStageState(0, D3DTSS_COLORARG1, D3DTA_DIFFUSE);
-        states.setTexture(0, nullptr);
-        for (IVertexBlock* block : {fixed.get(), dynamic.get()}) {
+        for (IVertexBlock* block : {fixed, dynamic}) {
             renderer.setVertexBlock(block, 0);
             renderer.drawBlock(BP_TRIANGLESTRIP, 0, 0);
         }

@@ -166,8 +166,8 @@ void EditNode::onPaint(System& system, Mode&, Rectangle& rectangle, Rectangle*, 
     const bool showCursor = mBlink >= 0.0f && editing();
     auto drawCursor = [&](float x, int index) {
         if (showCursor && index == mCursor)
-            GlyphQuad::bar(system, pipe, x, rectangle.position.y, x + 2, rectangle.position.y + height,
-                rectangle.depth, kWhite);
+            GlyphQuad::bar(system, pipe, x, rectangle.position.y, x + 2, rectangle.position.y + height, rectangle.depth,
+                kWhite);
     };
     float pen = rectangle.position.x;
     int index = mScrollStart;

@@ -21,11 +21,11 @@ protected:
     virtual void navigate(System& /*system*/, NavigateTree& /*tree*/, Rectangle& /*rect*/, Mode& /*mode*/) {}
 };
 
-#define VYNE_NAVIGATE_ACTION(T)                                                          \
-    class T : public NavigateAction {                                                    \
-        VYNE_CLASS(T)                                                                    \
-                                                                                         \
-    protected:                                                                           \
+#define VYNE_NAVIGATE_ACTION(T)                                                                  \
+    class T : public NavigateAction {                                                            \
+        VYNE_CLASS(T)                                                                            \
+                                                                                                 \
+    protected:                                                                                   \
         void navigate(System& system, NavigateTree& tree, Rectangle& rect, Mode& mode) override; \
     };
 

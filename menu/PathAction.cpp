@@ -25,8 +25,7 @@ bool SetPathAction::streamTimes(Stream& stream) {
 bool SetPathAction::onStream(System& system, Stream& stream) {
     return Object::onStream(system, stream) &&
            stream.streamNode(system, pathNode, "Path node", PathNode::absoluteClass()) &&
-           stream.streamNode(system, destination, "Destination node", NameNode::absoluteClass()) &&
-           streamTimes(stream);
+           stream.streamNode(system, destination, "Destination node", NameNode::absoluteClass()) && streamTimes(stream);
 }
 
 bool PushPathAction::onEvent(System& system, Rectangle&, Mode&, EventData&) {
@@ -39,8 +38,7 @@ bool PushPathAction::onEvent(System& system, Rectangle&, Mode&, EventData&) {
 bool PushPathAction::onStream(System& system, Stream& stream) {
     return Object::onStream(system, stream) &&
            stream.streamNode(system, pathNode, "Stack path node", StackPathNode::absoluteClass()) &&
-           stream.streamNode(system, destination, "Destination node", NameNode::absoluteClass()) &&
-           streamTimes(stream);
+           stream.streamNode(system, destination, "Destination node", NameNode::absoluteClass()) && streamTimes(stream);
 }
 
 bool PopPathAction::onEvent(System&, Rectangle&, Mode&, EventData&) {

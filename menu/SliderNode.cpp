@@ -39,7 +39,8 @@ void SliderNode::alignValue(System& system, const Coordinate2& size) {
     if (!data)
         return;
     const float range = maximumValue - minimumValue;
-    mCursorPosition = range == 0.0f ? 0.0f : (size.x - sliderWidth(size)) / range * (data->value(system) - minimumValue);
+    mCursorPosition =
+        range == 0.0f ? 0.0f : (size.x - sliderWidth(size)) / range * (data->value(system) - minimumValue);
 }
 
 bool SliderNode::onUpdate(System& system, Mode& mode, Rectangle& rectangle, float) {

@@ -28,8 +28,7 @@ public:
     bool onButtonPress(System& system, Rectangle& rectangle, Mode& mode, int button, int inputIndex,
         int repeatCount) override;
     bool onButtonRelease(System& system, Rectangle& rectangle, Mode& mode, int button, int inputIndex) override;
-    bool onButtonReleaseOutside(System& system, Rectangle& rectangle, Mode& mode, int button,
-        int inputIndex) override;
+    bool onButtonReleaseOutside(System& system, Rectangle& rectangle, Mode& mode, int button, int inputIndex) override;
     // A slider that goes out of sight or away mid-drag gives its share of the focus lock back.
     bool onPreHide(System& system, Rectangle& rectangle, Mode& mode) override;
     bool onDestroy() override;

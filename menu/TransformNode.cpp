@@ -42,8 +42,7 @@ void TransformNode::iterateIterator(System& system, Mode& mode, Rectangle& recta
     Node::iterateIterator(system, mode, rectangle, iterator);
 }
 
-void TransformNode::iteratePaint(System& system, Mode& mode, Rectangle& rectangle, Rectangle* clip,
-    EffectPipe& pipe) {
+void TransformNode::iteratePaint(System& system, Mode& mode, Rectangle& rectangle, Rectangle* clip, EffectPipe& pipe) {
     Rectangle t = transformed(rectangle);
     onPaint(system, mode, t, clip, pipe);
     if (transformedNode) {

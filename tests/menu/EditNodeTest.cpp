@@ -145,8 +145,8 @@ TEST_F(EditNodes, TheCursorBlinksEveryPointFourSecondsStartingOff) {
         const char* drawn;
     };
     EXPECT_EQ(characters(paint()), "ab");
-    for (const Step step : {Step{0.45f, "a|b"}, Step{0.3f, "a|b"}, Step{0.1f, "ab"}, Step{0.35f, "ab"},
-             Step{0.1f, "a|b"}}) {
+    for (const Step step :
+        {Step{0.45f, "a|b"}, Step{0.3f, "a|b"}, Step{0.1f, "ab"}, Step{0.35f, "ab"}, Step{0.1f, "a|b"}}) {
         edit.onUpdate(system, mode, field, step.seconds);
         EXPECT_EQ(characters(paint()), step.drawn) << step.seconds;
     }

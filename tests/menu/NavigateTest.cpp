@@ -29,14 +29,7 @@ protected:
         Framework::TearDown();
     }
     NavigateTreeObject* add(TreeObject* parent, TreeObject* previous, const char* description) {
-        auto* made =
-            static_cast<NavigateTreeObject*>(tree->createTreeObject(system, parent, previous, nullptr, nullptr));
-        if (previous)
-            previous->nextSibling = made;
-        else if (parent)
-            parent->child = made;
-        else
-            tree->rootSlot() = made;
+        NavigateTreeObject* made = addTreeObject(*tree, parent, previous);
         made->description = new StringData(description);
         return made;
     }

@@ -148,10 +148,7 @@ TEST_F(ScriptedMenu, TheMenuSavesAndReloadsToTheSameBytes) {
     EXPECT_EQ(slider->data, volume);
     EXPECT_EQ(slider->maximumValue, 10.0f);
 
-    const auto saved = system.files;
-    second.files.clear();
-    ASSERT_TRUE(second.saveNamedObjects());
-    EXPECT_EQ(second.files, saved);
+    expectSavesTheSame(second, system.files);
 }
 
 }  // namespace

@@ -64,8 +64,8 @@ protected:
         auto* sticky = append(tail, new StickyNode());
         sticky->variable = new IntData(-7);
         sticky->data = new FloatData(2);
-        for (TransformNode* t : std::initializer_list<TransformNode*>{new TransformNode(), new WindowNode(),
-                 new DragWindowNode()}) {
+        for (TransformNode* t :
+            std::initializer_list<TransformNode*>{new TransformNode(), new WindowNode(), new DragWindowNode()}) {
             append(tail, t);
             t->position() = {-0.5f, 1e9f};
             t->size() = {0, -3};
@@ -154,10 +154,7 @@ TEST_F(WidgetKinds, APageOfEveryWidgetAndActionKindSavesLoadsAndSavesAgainToTheS
     EXPECT_TRUE(second.printedContains(
         "Vyne: Warning: DEPRECATED, SetVariableSinusAction should be replaced with SetVariableSineAction"));
 
-    const auto saved = first.files;
-    second.files.clear();
-    ASSERT_TRUE(second.saveNamedObjects());
-    EXPECT_EQ(second.files, saved);
+    expectSavesTheSame(second, first.files);
 }
 
 }  // namespace

@@ -86,10 +86,11 @@ bool SetVariableSoftAction::onEvent(System& system, Rectangle&, Mode&, EventData
         return false;
     const float current = variable->value(system);
     const float target = data->value(system);
-    if (current == target)
-        return false;
     const float s = step(event.value, std::fabs(target - current));
-    variable->set(system, current < target ? std::min(current + s, target) : std::max(current - s, target));
+    if (current < target)
+        variable->set(system, std::min(current + s, target));
+    else if (current > target)
+        variable->set(system, std::max(current - s, target));
     return false;
 }
 

@@ -84,6 +84,9 @@ TEST_F(VariableActions, TheSoftActionMovesAtItsSpeedOnUpdatesOnly) {
     data.set(system, -20.0f);
     tick(soft, 0.5f);
     EXPECT_EQ(variable.value(system), 250.0f);
+    data.set(system, std::nanf(""));  // neither below nor above: nothing to move towards
+    tick(soft, 0.5f);
+    EXPECT_EQ(variable.value(system), 250.0f);
 }
 
 TEST_F(VariableActions, TheSineActionBrakesInsideItsDistance) {

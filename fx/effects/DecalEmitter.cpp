@@ -29,10 +29,16 @@ void DecalEmitter::addDecal(const Vec3& position, const Vec3& normal, int kind) 
 IBase* DecalManager::create(unsigned int iid, IBase* outer) {
     if (outer)
         return nullptr;
+    IDecalManager* const current = decalManager;
     SmartPtr<DecalManager> manager(new DecalManager());
     IBase* answer = manager->queryInterface(iid);
-    if (answer)
-        answer->addRef();
+    if (!answer) {
+        // A refused creation leaves the current manager current.
+        manager.reset();
+        decalManager = current;
+        return nullptr;
+    }
+    answer->addRef();
     return answer;
 }
 
@@ -42,9 +48,10 @@ DecalManager::~DecalManager() {
 }
 
 IDecalEmitter* DecalManager::createEmitter() {
+    // One reference for the list, one for the caller (who attaches it to its owner).
     SmartPtr<DecalEmitter> emitter(new DecalEmitter());
     mEmitters.push_back(emitter);
-    return emitter.get();
+    return emitter.detach();
 }
 
 }  // namespace quor::tal2::world

@@ -58,6 +58,7 @@ public:
 
     DecalManager() { decalManager = this; }
 
+    // Listed here, with a reference for the caller.
     IDecalEmitter* createEmitter() override;
     // Draws the emitters in creation order; one only this list holds any more is dropped.
     void draw(rend::IRenderView* view) override;

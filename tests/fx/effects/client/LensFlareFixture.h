@@ -1,13 +1,11 @@
 #pragma once
 // Lens flares in the game: the effect templates' world with a recording renderer, texture manager and
 // render-state stack over a recording device, and a template "glare" made through the console (the active
-// template). Each draw the renderer is handed notes the texture on stage 0 and the vertex shader then
-// current. Objects made are deleted after each case, and lens flare drawing is switched on again.
+// template). Objects made are deleted after each case, and lens flare drawing is switched on again.
 #include "fx/effects/LensFlare.h"
 #include "fx/effects/LensFlareGeom.h"
 #include "fx/effects/LensFlareTemplate.h"
-#include "tests/fakes/FakeRenderStates.h"
-#include "tests/fakes/FakeRenderer.h"
+#include "tests/fx/effects/client/DrawNotingRenderer.h"
 #include "tests/fx/EffectTemplateTest.h"
 #include "tests/support/ScopedSlot.h"
 
@@ -15,29 +13,6 @@
 #include <vector>
 
 namespace tarvos::test {
-
-// One draw the renderer was handed, with the state it met.
-struct DrawSeen {
-    int kind;
-    unsigned int count;
-    unsigned long format;
-    std::string texture;
-    bool vertexShader;
-};
-
-class DrawNotingRenderer : public FakeRenderer {
-public:
-    explicit DrawNotingRenderer(FakeRenderStates& states) : mStates(states) {}
-    void draw(quor::tal2::rend::BlockPrimitive kind, unsigned int count, unsigned long format,
-        const void* vertices) override {
-        FakeRenderer::draw(kind, count, format, vertices);
-        draws.push_back({int(kind), count, format, mStates.device.textureName(0), mStates.vertexShader != nullptr});
-    }
-    std::vector<DrawSeen> draws;
-
-private:
-    FakeRenderStates& mStates;
-};
 
 class LensFlareFixture : public EffectTemplateTest {
 protected:

@@ -10,6 +10,7 @@
 #include "fx/effects/EffectCommandSlots.h"
 #include "fx/effects/EmitterTemplate.h"
 #include "fx/effects/ObjTemplFxModule.h"
+#include "world/api/IDecalEmitter.h"
 
 #include <gtest/gtest.h>
 
@@ -49,6 +50,30 @@ TEST_F(EffectModuleTest, InitNamesTheSixKindsAndTheClassListHasTheTemplates) {
         EXPECT_EQ(fresh->getClassNameFromTemplateClassID(id), name) << id;
     EXPECT_EQ(fresh->getClassIDFromTemplateClassName("SpriteParticleNew"), 0u);
     EXPECT_TRUE(module->close());
+}
+
+TEST_F(EffectModuleTest, TheClassListMakesLightsLensFlaresAndTheDecalManager) {
+    SmartPtr<ObjTemplFxModule> module(new ObjTemplFxModule());
+    std::vector<ClassRegInfo> classes;
+    module->getClassList(classes);
+    std::vector<std::pair<unsigned int, std::string>> rows;
+    for (const ClassRegInfo& info : classes)
+        rows.emplace_back(info.classId, info.name);
+    const auto at = [&](unsigned int id) {
+        return std::find_if(rows.begin(), rows.end(), [id](const auto& row) { return row.first == id; }) - rows.begin();
+    };
+    // The light after the emitter, the lens flare and the decal manager last.
+    EXPECT_EQ(at(38010), at(CID_EmitterTemplate) + 1);
+    ASSERT_GE(rows.size(), 2u);
+    EXPECT_EQ(rows[rows.size() - 2],
+        (std::pair<unsigned int, std::string>{38009, "quor.tal2.world.ObjectTemplate.LensFlare"}));
+    EXPECT_EQ(rows.back(), (std::pair<unsigned int, std::string>{50503, "quor.tal2.world.DecalManager"}));
+    EXPECT_EQ(rows[std::size_t(at(38010))].second, "quor.tal2.world.ObjectTemplate.Light");
+    SmartPtr<IBase> made(classes.back().factory(IID_IDecalManager, nullptr));
+    EXPECT_NE(made.get(), nullptr);
+    EXPECT_EQ(static_cast<IBase*>(decalManager), made.get());
+    made.reset();
+    EXPECT_EQ(decalManager, nullptr);
 }
 
 // Two test tables in the skidMark and Object slots, made in reverse order.

@@ -106,9 +106,10 @@ TEST_F(LensFlareTest, OnlyTheSunDrawsItsSpritesInOrderInsideItsOwnStates) {
             EXPECT_EQ(mRenderer->draws[i].texture, expected[i].texture);
             EXPECT_TRUE(mRenderer->draws[i].vertexShader);
         }
-        EXPECT_NE(mDevice.log("SetRenderState SRCBLEND 5"), std::vector<std::string>{});
-        EXPECT_NE(mDevice.log("SetRenderState DESTBLEND 2"), std::vector<std::string>{});
-        EXPECT_NE(mDevice.log("SetRenderState ALPHATESTENABLE 1"), std::vector<std::string>{});
+        // Additive, alpha-tested, no depth writes.
+        for (const char* set : {"SetRenderState ALPHABLENDENABLE 1", "SetRenderState SRCBLEND 5",
+                 "SetRenderState DESTBLEND 2", "SetRenderState ALPHATESTENABLE 1", "SetRenderState ZWRITEENABLE 0"})
+            EXPECT_FALSE(mDevice.log(set).empty()) << set;
         // Closed again: the device has what it had before.
         EXPECT_EQ(mDevice.renderState(D3DRS_ZWRITEENABLE), 1u);
         EXPECT_EQ(mDevice.renderState(D3DRS_ALPHABLENDENABLE), 0u);

@@ -82,6 +82,11 @@ bool PCDX8Texture2D::stage(unsigned int level, const RECT* rect, TEX2DDATA& data
     MipLockInfo& info = mLockInfo[level];
     const TextureFormat deviceEquivalent = getEngineFormatFromNativeFormat(mDeviceFormat);
     ITextureConverter* converter = mManager->getTextureConverter();
+    // Without the texture module's converter no other format can be staged.
+    if (!converter) {
+        nativeUnlock(level);
+        return false;
+    }
     const bool readable = mode != TLM_READONLY || converter->isConversionSupported(deviceEquivalent, mLockFormat);
     if (((mFlags & DTF_DYNAMIC) && info.lockCount != 0) ||
         !converter->isConversionSupported(mLockFormat, deviceEquivalent) || !readable) {

@@ -148,8 +148,8 @@ bool TextureHandlerDDS::load2D(const Header& header, TextureFormat format, io::I
             return false;
         ++passed;
     }
-    const unsigned int levels = texture->getNumLods();
-    for (unsigned int k = 0; k < header.mipmaps && (k < passed || k - passed < levels); ++k) {
+    // A device texture made with a full chain knows its level count only once its first level is locked.
+    for (unsigned int k = 0; k < header.mipmaps && (k <= passed || k - passed < texture->getNumLods()); ++k) {
         const std::uint64_t size = levelSize(format, header.width, header.height, k);
         if (k < passed) {
             if (!filetexels::skipBytes(stream, size))
@@ -159,6 +159,7 @@ bool TextureHandlerDDS::load2D(const Header& header, TextureFormat format, io::I
         TEX2DDATA data;
         if (!texture->lock(nullptr, format, k - passed, data, TLM_READWRITE))
             return false;
+        const unsigned int levels = texture->getNumLods();
         auto* bits = static_cast<unsigned char*>(data.bits);
         if (!filetexels::readExact(stream, bits, size)) {
             texture->unlock(k - passed);

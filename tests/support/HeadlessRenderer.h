@@ -18,6 +18,8 @@
 #include "rend/dx8/PCDX8Renderer.h"
 #include "rend/states/StackRenderStates.h"
 #include "rend/window/Win32Window.h"
+#include "rend/texture/TextureConverter.h"
+#include "tests/fakes/FakeClasses.h"
 #include "tests/support/GameDisplayReset.h"
 #include "tests/support/ScopedSlot.h"
 #include "tests/support/gl/PixelReader.h"
@@ -87,6 +89,10 @@ private:
     host::HeadlessDisplay mDisplay;
     SmartPtr<quor::tal2::rend::Win32Window> mWindow;
     SmartPtr<quor::tal2::rend::PCDX8Renderer> mRenderer{new quor::tal2::rend::PCDX8Renderer()};
+    // The texture module's converter, which device textures stage other formats through.
+    SmartPtr<FakeClasses> mConverterClass{
+        new FakeClasses({{quor::tal2::rend::CID_TextureConverter, "quor.tal2.rend.TextureConverter.Standard",
+            &quor::tal2::standardFactory<quor::tal2::rend::TextureConverter>}})};
     ScopedSlot<Direct3DCreate8Function> mDirect3DSlot{Direct3DCreate8Slot, &Direct3DCreate8_Mac};
     ScopedSlot<quor::tal2::rend::IRenderer*> mRendererSlot{quor::tal2::rend::renderer, quor::tal2::rend::renderer};
     bool mStarted = false;

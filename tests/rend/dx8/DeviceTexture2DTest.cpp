@@ -1,7 +1,10 @@
 // Device 2D textures: locks in the device format hand out device memory, others a staging buffer sized by
 // the lock format that the outermost unlock converts; nested locks, levels out of range, dynamic textures'
 // source copies, level skipping by distance, and cube faces.
+#include "io/file/MemStream.h"
+#include "rend/texture/TextureHandlerTarga.h"
 #include "tests/rend/dx8/DeviceTextureFixture.h"
+#include "tools/content/TextureFileWriter.h"
 #include "tests/support/DebugCapture.h"
 
 #include <cstdint>
@@ -216,6 +219,41 @@ TEST_F(DeviceTexture2D, DeviceObjectsComeBackAfterARelease) {
     EXPECT_EQ(texture->releaseNativeTexture(), 1);
     EXPECT_EQ(capture.errors(), std::vector<std::string>{"releaseNativeTexture() release error: 1"});
     held->Release();
+}
+
+}  // namespace
+}  // namespace tarvos::test
+
+namespace tarvos::test {
+namespace {
+
+TEST_F(DeviceTexture2D, ASixteenBitTgaReachesAnR5G6B5DeviceTextureThroughTheRowConversion) {
+    // Two texels, bottom row first: RGB 555 words (red 31, green 1, blue 16) and (red 0, green 31, blue 1).
+    quor::tal2::content::TgaImage image;
+    image.depth = 16;
+    image.width = 2;
+    image.height = 1;
+    for (const std::uint16_t word : {std::uint16_t(31 << 10 | 1 << 5 | 16), std::uint16_t(31 << 5 | 1)}) {
+        image.texels += char(word & 0xFF);
+        image.texels += char(word >> 8);
+    }
+    SmartPtr<PCDX8Texture2D> texture = texture2D(2, 1, 1, TF_RGB_555);
+    ASSERT_EQ(texture->getDX8TextureFormat(), D3DFMT_R5G6B5);
+    SmartPtr<TextureHandlerTarga> handler(new TextureHandlerTarga());
+    SmartPtr<quor::tal2::io::IMemStream> file(new quor::tal2::io::MemStream());
+    const std::string bytes = quor::tal2::content::writeTga(image);
+    file->write(bytes.data(), unsigned(bytes.size()));
+    file->seek(quor::tal2::io::SEEK_ORIGIN_BEGIN, 0);
+    ASSERT_TRUE(handler->load(file.get(), texture.get()));
+    RecordingTexture* made = deviceTexture(*texture);
+    ASSERT_NE(made, nullptr);
+    // Green widens from 5 bits to 6 by repeating its high bit.
+    const std::uint16_t expected[2] = {std::uint16_t(31 << 11 | 2 << 5 | 16), std::uint16_t(63 << 5 | 1)};
+    for (int texel = 0; texel < 2; ++texel) {
+        std::uint16_t word = 0;
+        std::memcpy(&word, made->levels[0].bytes.data() + 2 * texel, 2);
+        EXPECT_EQ(word, expected[texel]) << texel;
+    }
 }
 
 }  // namespace

@@ -31,7 +31,6 @@ constexpr char kObject[] = "Object";
 
 }  // namespace
 
-const ConsoleTable& effectBundleTemplateCommands() { return emptySlot<kObjectTemplate>(); }
 const ConsoleTable& lightTemplateCommands() { return emptySlot<kObjectTemplate>(); }
 const ConsoleTable& lensFlareTemplateCommands() { return emptySlot<kObjectTemplate>(); }
 const ConsoleTable& lensFlareCommands() { return emptySlot<kLensFlare>(); }

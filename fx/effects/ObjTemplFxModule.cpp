@@ -2,6 +2,8 @@
 
 #include "core/ConsoleObjects.h"
 #include "fx/api/FxModules.h"
+#include "fx/effects/EffectBundle.h"
+#include "fx/effects/EffectBundleTemplate.h"
 #include "fx/effects/EffectCommandSlots.h"
 #include "fx/effects/EffectKinds.h"
 #include "fx/effects/Emitter.h"
@@ -23,12 +25,15 @@ void ObjTemplFxModule::getClassList(std::vector<ClassRegInfo>& classes) {
     classes.emplace_back(CID_ParticleTemplate, "quor.tal2.world.ObjectTemplate.Particle", &ParticleTemplate::create);
     classes.emplace_back(CID_SpriteParticleNewTemplate, "quor.tal2.world.ObjectTemplate.SpriteParticleNew",
         &SpriteParticleNewTemplate::create);
+    classes.emplace_back(CID_EffectBundleTemplate, "quor.tal2.world.ObjectTemplate.EffectBundle",
+        &EffectBundleTemplate::create);
 }
 
 bool ObjTemplFxModule::init() {
     Particle::initMemory();
     Emitter::initMemory();
     SpriteParticleNew::initMemory();
+    EffectBundle::initMemory();
     // Once per program: the bindings outlive the module, so a module started again finds them there.
     static const bool registered = mainConsoleObjects.registerConsoleObjects(effectCommands());
     (void)registered;

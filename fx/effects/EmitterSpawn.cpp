@@ -65,6 +65,23 @@ void makeUpright(Mat4& w) {
     finish();
 }
 
+// The rows turned about the forward axis by deg, in the sense in which roll turns them, by Rodrigues'
+// formula: the same turn without a basis and two matrix products for every child.
+void turnAboutForward(Mat4& w, float deg) {
+    Vec3 axis(w.at(2));
+    if (deg == 0.0f || axis.normalize() != 0)
+        return;
+    const float radians = deg / kDegreesPerRadian;
+    const float c = std::cos(radians);
+    const float s = std::sin(radians);
+    for (int i = 0; i < 2; ++i) {
+        const Vec3 v(w.at(i));
+        Vec3 across;
+        across.cross(axis, v);
+        w.at(i) = v * c + across * s + axis * (axis.dot(v) * (1.0f - c));
+    }
+}
+
 unsigned int templateClass(const IObject* object) {
     return object && object->getTemplate() ? object->getTemplate()->getClassID() : 0;
 }
@@ -112,11 +129,11 @@ void attach(Emitter& emitter, IObject& child, float rotation) {
     child.setRelativeTransformation(relative);
 }
 
-void feedSprite(SpriteParticleNew& sprites, const EmitterSettings& s, IObject* root, IPhysicsNode* carrier,
-    const Pos3& at, const Vec3& p, Vec3 v) {
+void feedSprite(SpriteParticleNew& sprites, Emitter& emitter, const EmitterSettings& s, IObject* root,
+    IPhysicsNode* carrier, const Vec3& p, Vec3 v) {
     sprites.updateFlags(kSpriteObjectFlags, 0);
     if (s.addEmitterSpeed && carrier)
-        addCarrierSpeed(v, *carrier, at, s.emitterSpeedScale);
+        addCarrierSpeed(v, *carrier, emitter.getAbsolutePosition(), s.emitterSpeedScale);
     const auto* spriteTemplate = static_cast<const SpriteParticleNewTemplate*>(sprites.getTemplate());
     const bool staticColor = spriteTemplate && spriteTemplate->particleSystemTemplate() &&
                              spriteTemplate->particleSystemTemplate()->mHasStaticColor;
@@ -159,7 +176,7 @@ void spawnChild(Emitter& emitter, Mat4& w, const Vec3& lastPosition, const Vec3&
              v * timeOffset;
     const float r = drawFromRand(s.startRotation);
     if (!s.addChild) {
-        roll(w, r);
+        turnAboutForward(w, r);
         if (s.moveToWaterSurface) {
             if (!emitter.getSpriteParticleObject())
                 makeUpright(w);
@@ -185,7 +202,7 @@ void spawnChild(Emitter& emitter, Mat4& w, const Vec3& lastPosition, const Vec3&
     IObject* root = getRootParent(static_cast<IObject*>(&emitter));
     IPhysicsNode* carrier = root ? root->getPhysicsNode() : nullptr;
     if (SpriteParticleNew* sprites = emitter.getSpriteParticleObject()) {
-        feedSprite(*sprites, s, root, carrier, emitter.getAbsolutePosition(), p, v);
+        feedSprite(*sprites, emitter, s, root, carrier, p, v);
         return;
     }
     if (IPhysicsNode* node = child->getPhysicsNode(); node && !s.noPhysics)

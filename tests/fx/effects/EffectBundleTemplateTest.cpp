@@ -3,13 +3,16 @@
 // what the world's neighbours read of the template (materials, drawing distance).
 #include "tests/fx/EffectTemplateTest.h"
 
+#include "core/ConsoleObject.h"
 #include "fx/effects/EffectBundleTemplate.h"
+#include "fx/effects/EffectCommandSlots.h"
 #include "tests/support/BuildVariant.h"
 
 #include <gtest/gtest.h>
 
 #include <limits>
 #include <string>
+#include <vector>
 
 namespace tarvos::test {
 namespace {
@@ -21,6 +24,17 @@ protected:
         return static_cast<EffectBundleTemplate*>(templates().getTemplate(name));
     }
 };
+
+TEST_F(EffectBundleTemplateTest, ItsCommandsInTheirOrderActOnlyOnAnEffectBundleTemplate) {
+    std::vector<std::string> names;
+    for (const ConsoleObject* object : effectBundleTemplateCommands().objects())
+        names.push_back(object->getFunctionName());
+    EXPECT_EQ(names,
+        (std::vector<std::string>{"setStartOnEffects", "setStopOnEffects", "getStartOnEffects", "getStopOnEffects",
+            "timeToLive", "minDistanceUnderWaterSurface", "maxDistanceUnderWaterSurface", "addWorkOnMaterial"}));
+    run("ObjectTemplate.create Emitter sparks");
+    EXPECT_NE(run("ObjectTemplate.addWorkOnMaterial 3"), "");  // no such command on an emitter
+}
 
 TEST_F(EffectBundleTemplateTest, TheTriggerCommandsAddressTheNewMemberOrTheOneGiven) {
     EffectBundleTemplate* t = makeBundleTemplate("gun");

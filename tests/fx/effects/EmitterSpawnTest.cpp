@@ -8,6 +8,8 @@
 #include "fx/effects/EmitterSpawn.h"
 #include "fx/effects/EmitterTemplate.h"
 #include "game/api/IArmor.h"
+#include "geom/api/IGeometry.h"
+#include "tests/fakes/FakeGeometry.h"
 #include "tests/fakes/FakeGameObjects.h"
 #include "tests/fakes/FakeTerrain.h"
 #include "tests/support/BuildVariant.h"
@@ -39,18 +41,29 @@ struct ProbeSetup {
 };
 ProbeSetup* gProbes = nullptr;
 
-// A child with a physics node of its own that keeps the speeds it is given, and that logs its messages.
+// A geometry with a field of view, as a first-person weapon's.
+class ViewGeometry : public RefCountedExtends<FakeGeometry, quor::tal2::geom::IViewModifier> {
+public:
+    void setFieldOfView(float value) override { fov = value; }
+    float getFieldOfView() override { return fov; }
+    float fov = -1.0f;
+};
+
+// A child with a physics node of its own that keeps the speeds it is given, a geometry with a field of view,
+// and that logs its messages.
 class Probe : public PlayerObject {
 public:
     explicit Probe(const ProbeTemplate* t) : PlayerObject(t) {
         if (gProbes->physics)
             setComponent(IID_IPhysicsNode, node->asBase());
+        setComponent(quor::tal2::geom::IID_IGeometry, geometry->asBase());
         updateFlags(gProbes->flags, 0);
         gProbes->made.push_back(this);
     }
     void handleMessage(TemplateMessage message, IPlayer*) override { messages.push_back(message); }
 
     SmartPtr<FakePhysicsNode> node{new FakePhysicsNode()};
+    SmartPtr<ViewGeometry> geometry{new ViewGeometry()};
     std::vector<int> messages;
 };
 
@@ -210,6 +223,16 @@ TEST_F(EmitterSpawnTest, SimplePhysicsTakesNoSpinAndNoPhysicsNoSpeedsAtAll) {
         expectNear(probe(0).node->rotationalSpeed, c.spin);
         EXPECT_EQ(probe(0).messages, std::vector<int>{0});
     }
+}
+
+TEST_F(EmitterSpawnTest, AnEmitterInAFirstPersonViewGivesItsChildrenItsFieldOfView) {
+    Emitter* emitter = startedEmitter();
+    spawnOne(*emitter);
+    emitter->setFirstPersonFov(0.8f);
+    spawnOne(*emitter);
+    ASSERT_EQ(probes.made.size(), 2u);
+    EXPECT_EQ(probe(0).geometry->fov, -1.0f);
+    EXPECT_EQ(probe(1).geometry->fov, 0.8f);
 }
 
 TEST_F(EmitterSpawnTest, AStepOfNoTimePutsEveryChildWhereTheEmitterWas) {

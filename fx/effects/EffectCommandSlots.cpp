@@ -17,18 +17,7 @@ constexpr EffectCommandSlot kSlots[] = {
     {"Object", lensFlareObjectCommands},
 };
 
-// The slot of a group whose rows have not arrived: its defaults alone.
-template <const char* Object>
-const ConsoleTable& emptySlot() {
-    static const ConsoleTable table{SetConsoleClassDefaults(Object, 2)};
-    return table;
-}
-
-constexpr char kObjectTemplate[] = "ObjectTemplate";
-
 }  // namespace
-
-const ConsoleTable& effectBundleTemplateCommands() { return emptySlot<kObjectTemplate>(); }
 
 std::span<const EffectCommandSlot> effectCommandSlots() { return kSlots; }
 

@@ -3,6 +3,7 @@
 #include "core/Debug.h"
 #include "core/MemoryPool.h"
 #include "core/Random.h"
+#include "fx/effects/EffectMessages.h"
 #include "fx/effects/EmitterTemplate.h"
 #include "fx/effects/Particle.h"
 #include "fx/effects/SpriteParticleNew.h"
@@ -25,10 +26,7 @@ namespace {
 
 constexpr int kEmittersPerArray = 4096;
 constexpr unsigned int kRunning = OFHasUpdate | OFHasVisualUpdate;
-constexpr unsigned int kReplayPass = 0x4;
 constexpr unsigned int kSeenFrames = 100;
-constexpr TemplateMessage kMessageStart{0};
-constexpr TemplateMessage kMessageStop{1};
 constexpr float kEpsilon = std::numeric_limits<float>::epsilon();
 
 bool gameServerExists() { return gw::game && gw::game->queryInterface(gw::IID_IGameServer) != nullptr; }
@@ -234,7 +232,7 @@ void Emitter::dropBacklog(float interval) {
 }
 
 void Emitter::emit(float timeStep, float carrierSpeed) {
-    const Mat4 orientation =
+    Mat4 orientation =
         emitterTemplate().emitterSettings().useCameraOrientation && objectManager && objectManager->getCamera()
             ? objectManager->getCamera()->getAbsoluteTransformation()
             : getAbsoluteTransformation();

@@ -5,6 +5,7 @@
 // a pool of their own. The server's emitters emit nothing; a spawn effect there only ends itself.
 #include "core/SmartPtr.h"
 #include "fx/api/Emitter.h"
+#include "fx/effects/EmitterSpawn.h"
 #include "world/api/IEmitterTemplate.h"
 #include "world/template/SimpleObject.h"
 
@@ -26,11 +27,12 @@ public:
     // An emitter of the template from the emitters' pool, not initialised; tests install their own.
     static IObject* create(const EmitterTemplate* emitterTemplate);
     static inline IObject* (*maker)(const EmitterTemplate* emitterTemplate) = &Emitter::create;
-    // One emission: the orientation, the position at the previous update, the movement since, the time
-    // offset of this child within the step and the step. Null until the spawning step is installed.
-    using SpawnStep = void (*)(Emitter& emitter, const Mat4& orientation, const Vec3& lastPosition,
-        const Vec3& movement, float timeOffset, float timeStep);
-    static inline SpawnStep spawnStep = nullptr;
+    // One emission (fx/effects/EmitterSpawn.h): the working orientation, which the step may turn for the
+    // later children of the update, the position at the previous update, the movement since, the time
+    // offset of this child within the step and the step. Tests put a recorder in its place.
+    using SpawnStep = void (*)(Emitter& emitter, Mat4& orientation, const Vec3& lastPosition, const Vec3& movement,
+        float timeOffset, float timeStep);
+    static inline SpawnStep spawnStep = &spawnChild;
     // Children one update emits at most; a backlog beyond it is dropped.
     static constexpr int kMaxChildrenPerUpdate = 4096;
 

@@ -3,6 +3,8 @@
 #include "core/ConsoleObjects.h"
 #include "fx/api/FxModules.h"
 #include "fx/effects/DecalEmitter.h"
+#include "fx/effects/EffectBundle.h"
+#include "fx/effects/EffectBundleTemplate.h"
 #include "fx/effects/EffectCommandSlots.h"
 #include "fx/effects/EffectKinds.h"
 #include "fx/effects/Emitter.h"
@@ -22,6 +24,8 @@ IModule* fx::newObjTemplFxModule() { return new world::ObjTemplFxModule(); }
 namespace world {
 
 void ObjTemplFxModule::getClassList(std::vector<ClassRegInfo>& classes) {
+    classes.emplace_back(CID_EffectBundleTemplate, "quor.tal2.world.ObjectTemplate.EffectBundle",
+        &EffectBundleTemplate::create);
     classes.emplace_back(CID_EmitterTemplate, "quor.tal2.world.ObjectTemplate.Emitter", &EmitterTemplate::create);
     classes.emplace_back(CID_LightTemplate, "quor.tal2.world.ObjectTemplate.Light", &LightTemplate::create);
     classes.emplace_back(CID_ParticleTemplate, "quor.tal2.world.ObjectTemplate.Particle", &ParticleTemplate::create);
@@ -35,6 +39,7 @@ bool ObjTemplFxModule::init() {
     Particle::initMemory();
     Emitter::initMemory();
     SpriteParticleNew::initMemory();
+    EffectBundle::initMemory();
     // Once per program: the bindings outlive the module, so a module started again finds them there.
     static const bool registered = mainConsoleObjects.registerConsoleObjects(effectCommands());
     (void)registered;

@@ -28,6 +28,9 @@ float curveAt(const OverTimeDistribution& curve, int index, float fraction) {
 }  // namespace
 
 float drawFromRand(const RandomDistribution& d) {
+    // A constant draws nothing: the emitters' spawning step takes several per child.
+    if (d.mType == CRD_NONE && !d.mRandomSign)
+        return d.mParam1;
     if (!d.mRandomSign)
         return Rand.getContinuousRandom(d.mType, d.mParam1, d.mParam2);
     const float sign = Rand.getUniform();

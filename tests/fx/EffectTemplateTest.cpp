@@ -1,6 +1,7 @@
 #include "tests/fx/EffectTemplateTest.h"
 
 #include "core/ClassManager.h"
+#include "fx/effects/EffectBundle.h"
 #include "fx/effects/EffectCommandSlots.h"
 #include "fx/effects/EffectKinds.h"
 #include "fx/effects/Emitter.h"
@@ -33,6 +34,7 @@ EffectTemplateTest::EffectTemplateTest() : mEffectCommands(effectCommands()) {
     Particle::initMemory();
     Emitter::initMemory();
     SpriteParticleNew::initMemory();
+    EffectBundle::initMemory();
 }
 
 }  // namespace tarvos::test

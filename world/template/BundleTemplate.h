@@ -61,7 +61,7 @@ public:
     std::string getTemplate(int index) override;
     const Mat4& getTransformation(int index) override;
 
-    void clearTemplateList();
+    virtual void clearTemplateList();
     void setPosition(const Vec3& position, int index);
     // Angles (yaw, pitch, roll) in degrees; the position stays.
     void setRotation(const Vec3& angles, int index);

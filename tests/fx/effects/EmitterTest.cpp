@@ -25,7 +25,7 @@ struct Spawn {
 
 std::vector<Spawn>* gSpawns = nullptr;
 
-void recordSpawn(Emitter& emitter, const Mat4&, const Vec3&, const Vec3&, float timeOffset, float timeStep) {
+void recordSpawn(Emitter& emitter, Mat4&, const Vec3&, const Vec3&, float timeOffset, float timeStep) {
     gSpawns->push_back({emitter.getAge(), timeOffset, timeStep});
 }
 
@@ -43,7 +43,7 @@ protected:
         settings().childTemplate = "spark";
     }
     ~EmitterTest() override {
-        Emitter::spawnStep = nullptr;
+        Emitter::spawnStep = mPreviousStep;
         gSpawns = nullptr;
     }
 
@@ -64,6 +64,7 @@ protected:
 
     std::vector<Spawn> spawns;
     EmitterTemplate* mEmitterTemplate = nullptr;
+    Emitter::SpawnStep mPreviousStep = Emitter::spawnStep;
 };
 
 TEST_F(EmitterTest, IdleUntilStartedAndTheFirstUpdateOnlySetsTheAge) {

@@ -1,3 +1,4 @@
+#include "core/VectorConsole.h"
 #include "fx/effects/EffectCommandSlots.h"
 #include "fx/effects/LensFlareTemplate.h"
 #include "world/template/ActiveTemplate.h"

@@ -2,6 +2,7 @@
 // interfaces an emitter answers, the corners a mark gets from its normal, a full emitter recycling its first
 // slot, and a simple object that asks for an emitter getting one from the manager.
 #include "fx/effects/DecalEmitter.h"
+#include "tests/support/ExpectNear.h"
 #include "tests/fakes/FakeClock.h"
 #include "tests/fx/EffectTemplateTest.h"
 
@@ -26,12 +27,6 @@ protected:
     SmartPtr<IDecalManager> mManager;
     std::vector<SmartPtr<IDecalEmitter>> mHeld;
 };
-
-void expectNear(const Vec3& a, const Vec3& b) {
-    EXPECT_FLOAT_EQ(a.x, b.x);
-    EXPECT_FLOAT_EQ(a.y, b.y);
-    EXPECT_FLOAT_EQ(a.z, b.z);
-}
 
 TEST_F(DecalTest, TheFactoryMakesTheCurrentManagerAndRefusesAggregation) {
     EXPECT_EQ(decalManager, mManager.get());

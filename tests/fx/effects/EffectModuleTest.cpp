@@ -37,9 +37,12 @@ TEST_F(EffectModuleTest, InitNamesTheSixKindsAndTheClassListHasTheTemplates) {
     SmartPtr<ObjTemplFxModule> module(new ObjTemplFxModule());
     std::vector<ClassRegInfo> classes;
     module->getClassList(classes);
-    ASSERT_FALSE(classes.empty());
-    EXPECT_EQ(classes[0].classId, CID_EmitterTemplate);
-    EXPECT_EQ(classes[0].name, "quor.tal2.world.ObjectTemplate.Emitter");
+    std::vector<unsigned int> ids;
+    for (const ClassRegInfo& info : classes)
+        ids.push_back(info.classId);
+    // The effect bundle first, the decal manager last.
+    EXPECT_EQ(ids, (std::vector<unsigned int>{38004, 38005, 38010, 38011, 38048, 38009, 50503}));
+    EXPECT_EQ(classes[0].name, "quor.tal2.world.ObjectTemplate.EffectBundle");
     SmartPtr<ObjectTemplateManager> fresh(
         static_cast<ObjectTemplateManager*>(ObjectTemplateManager::create(IID_IObjectTemplateManager, nullptr)));
     ScopedSlot<IObjectTemplateManager*> slot(objectTemplateManager, fresh);

@@ -2,6 +2,7 @@
 // how they turn and what speeds they get (along the axes, with the carrier's speed and gravity, none without
 // physics), sprites fed to one sprite particle object (with the carrier's damage colour), spawn effects made
 // by the game server with their angles, and children attached to the emitter.
+#include "tests/support/ExpectNear.h"
 #include "tests/fx/effects/SpriteParticleFixture.h"
 
 #include "fx/effects/Emitter.h"
@@ -82,12 +83,6 @@ public:
     }
     void getSingletonList(std::vector<SingletonRegInfo>&) override {}
 };
-
-void expectNear(const Vec3& actual, const Vec3& expected) {
-    EXPECT_NEAR(actual.x, expected.x, 1e-4f);
-    EXPECT_NEAR(actual.y, expected.y, 1e-4f);
-    EXPECT_NEAR(actual.z, expected.z, 1e-4f);
-}
 
 Vec3 rowSum(const Mat4& m) { return Vec3(m.at(0)) + Vec3(m.at(1)) + Vec3(m.at(2)); }
 

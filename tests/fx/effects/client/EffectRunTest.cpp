@@ -6,6 +6,7 @@
 
 #include "fx/effects/EffectBundle.h"
 #include "fx/effects/Emitter.h"
+#include "fx/effects/Particle.h"
 #include "rend/nulld/NullDRenderer.h"
 
 #include <gtest/gtest.h>

@@ -1,9 +1,12 @@
 // A headless frame of the Direct3D 8 renderer on the emulated device (clear, the sky's update and draw, present,
 // the centre pixel read back so the frame is finished) with the sky box and two cloud layers, against the same
-// frame without the sky. The camera looks straight up, so the sky fills the view.
+// frame without the sky, and against the frame drawing the same three meshes directly, without the sky's states
+// (blending, fog): what the sky's own code costs beside its pixels. The camera looks straight up, so the sky fills
+// the view.
 #include "core/SmartPtr.h"
 #include "fx/sky/client/CloudLayer.h"
 #include "fx/sky/client/Sky.h"
+#include "geom/api/IGeometry.h"
 #include "rend/view/RenderView.h"
 
 // The tests' support names the holder as the test programs' common header does.
@@ -21,7 +24,9 @@ namespace {
 using namespace quor::tal2;
 using tarvos::test::HeadlessRenderer;
 
-void runFrames(benchmark::State& state, bool withSky) {
+enum class Frame { Empty, Sky, MeshesOnly };
+
+void runFrames(benchmark::State& state, Frame kind) {
     HeadlessRenderer headless;
     if (!headless.started()) {
         state.SkipWithError("no renderer");
@@ -49,9 +54,16 @@ void runFrames(benchmark::State& state, bool withSky) {
     for (auto _ : state) {
         headless.beginFrame(rend::Color32(10, 20, 30, 255).deviceValue());
         rend::States::setViewMatrix(view->getViewMatrix());
-        if (withSky) {
+        if (kind == Frame::Sky) {
             sky.update(0.016f);
             sky.draw(view);
+        } else if (kind == Frame::MeshesOnly) {
+            sky.skyBox()->setTransformation(sky.skyBoxMatrix(view));
+            sky.skyBox()->draw(view, nullptr);
+            for (fx::CloudLayer* layer = sky.firstCloud(); layer; layer = layer->next()) {
+                rend::States::setWorldMatrix(layer->worldMatrix(view));
+                layer->getGeometry()->draw(view, nullptr);
+            }
         }
         headless.endFrame();
         red += headless.pixel(HeadlessRenderer::kWidth / 2, HeadlessRenderer::kHeight / 2)[0];
@@ -59,10 +71,13 @@ void runFrames(benchmark::State& state, bool withSky) {
     benchmark::DoNotOptimize(red);
 }
 
-void BM_FrameWithSky(benchmark::State& state) { runFrames(state, true); }
+void BM_FrameWithSky(benchmark::State& state) { runFrames(state, Frame::Sky); }
 BENCHMARK(BM_FrameWithSky)->Unit(benchmark::kMillisecond);
 
-void BM_FrameWithoutSky(benchmark::State& state) { runFrames(state, false); }
+void BM_FrameWithoutSky(benchmark::State& state) { runFrames(state, Frame::Empty); }
 BENCHMARK(BM_FrameWithoutSky)->Unit(benchmark::kMillisecond);
+
+void BM_FrameWithTheSkysMeshesOnly(benchmark::State& state) { runFrames(state, Frame::MeshesOnly); }
+BENCHMARK(BM_FrameWithTheSkysMeshesOnly)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -162,6 +162,15 @@ TEST_F(SkyDrawTest, TheSkyBoxThenTheLayersNewestFirstAndEveryStateGivenBack) {
     EXPECT_EQ(rend::States::stackDepth(), 1u);
 }
 
+TEST_F(SkyDrawTest, WithoutAViewTheSkyDrawsIntoTheMainView) {
+    run("Sky.initSky");
+    ScopedSlot<rend::IRenderView*> mainView(rend::renderView, mView);
+    sky->draw(nullptr);
+    ASSERT_EQ(library().madeInOrder.size(), 1u);
+    EXPECT_EQ(library().madeInOrder[0]->drawnWith, mView.get());
+    EXPECT_EQ(entries(library().madeInOrder[0]->transformation), entries(sky->skyBoxMatrix(mView)));
+}
+
 TEST_F(SkyDrawTest, WithoutTheSkyBoxNothingIsDrawnAndNoStateIsTouched) {
     meshes->names = {"Cloud"};
     run("Sky.initSky");

@@ -110,6 +110,16 @@ TEST_F(SkyTest, TheSunIsBoundOncePerLevelAndKeptFarAlongItsDirection) {
     EXPECT_EQ(sky->sun(), second);
 }
 
+TEST_F(SkyTest, TheSunLightDirectionCanBeTakenFromWhereTheCameraLooks) {
+    IObject* camera = objectManager->getCamera();
+    ASSERT_NE(camera, nullptr);
+    Mat4 looking;
+    looking.set(Vec3(0.8f, 0, -0.6f), Vec3(0, 1, 0), Vec3(0.6f, 0, 0.8f), Vec3(5, 6, 7));
+    camera->setAbsoluteTransformation(looking);
+    run("Sky.setSunLightDirection");
+    EXPECT_EQ(run("Sky.sunLightDirectionVec"), "0.6/0/0.8");
+}
+
 TEST_F(SkyTest, AClosedSkyKeepsItsTurnHeightAndSunDirectionForTheNextLevel) {
     run("Sky.initSky");
     run("Sky.addCloud");

@@ -164,7 +164,7 @@ TEST_F(SkyTest, WithoutTheSkyBoxLayersAreStillMadeAndSaved) {
     EXPECT_EQ(sky->skyBox(), nullptr);
     EXPECT_EQ(sky->skyView(), nullptr);
     sky->draw(nullptr);
-    EXPECT_EQ(sky->firstCloud()->getGeometry()->queryInterface(IID_IBase) != nullptr, true);
+    ASSERT_NE(sky->firstCloud()->getGeometry(), nullptr);
     EXPECT_EQ(static_cast<FakeGeometry*>(sky->firstCloud()->getGeometry())->draws, 0);
     EXPECT_EQ(run("Sky.saveAll sky/sky.con"), "1");
     EXPECT_TRUE(disk->has("sky/sky.con"));

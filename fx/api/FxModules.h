@@ -7,5 +7,9 @@ namespace quor::tal2::fx {
 
 // The effect template module (quor::tal2::world::ObjTemplFxModule), with one reference.
 IModule* newObjTemplFxModule();
+// The effects area's empty module (quor::tal2::fx::Module), in both programs.
+IModule* newFxModule();
+// The game's visual effects module (quor::tal2::fx::VisualModule): the sky's and the weather's console objects.
+IModule* newVisualModule();
 
 }  // namespace quor::tal2::fx

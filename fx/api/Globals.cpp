@@ -5,7 +5,7 @@
 
 namespace quor::tal2::fx {
 
-Sky* mySky = nullptr;
+ISky* mySky = nullptr;
 bool emitterDebugNoParticles = false;
 int particleNoParticlesDebug = 0;
 std::unique_ptr<IShadowManager> (*makeShadowManager)() = nullptr;

@@ -135,7 +135,12 @@ const std::vector<ModuleRow>& moduleTable() {
         {"quor::tal2::world::ObjTemplPortalModule", make<world::ObjTemplPortalModule>, true},
         {"quor::tal2::world::PhysicsModule", make<world::PhysicsModule>, true},
         {"quor::tal2::world::PlayerModule", make<world::PlayerModule>, true},
+        {"quor::tal2::fx::Module", fx::newFxModule, true},
         {"quor::tal2::animationTools::AnimModule", make<animationTools::AnimModule>, true},
+#ifndef TARVOS_DEDICATED
+        // The sky's and the weather's console objects and the render font: the game's only.
+        {"quor::tal2::fx::VisualModule", fx::newVisualModule, false},
+#endif
         {"quor::tal2::tool::ObjectModule", make<tool::ObjectModule>, true},
         // The server has it too: its locale makes the lexicons by class id.
         {"quor::tal2::tool::Module", make<tool::Module>, true},

@@ -39,7 +39,7 @@ public:
     int height = 11;
 };
 
-class FakeSky : public quor::tal2::fx::Sky {
+class FakeSky : public quor::tal2::fx::ISky {
 public:
     explicit FakeSky(std::vector<std::string>& log);
     ~FakeSky() override;

@@ -31,6 +31,8 @@ public:
     bool addAnimations();
     bool addLevel();
     bool addTextures();
+    // The level's sky box and cloud meshes (standardMesh.tpa) and the sky box's face textures.
+    bool addSky();
 
     // One file of an archive, by its name in the archive.
     bool add(const std::string& archive, const std::string& name, std::string bytes);

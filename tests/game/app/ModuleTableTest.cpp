@@ -4,8 +4,10 @@
 
 #include "anim/skeleton/SkeletonMemory.h"
 #include "core/ClassManager.h"
+#include "core/ConsoleObject.h"
 #include "core/ConsoleObjects.h"
 #include "core/Profiler.h"
+#include "fx/api/Sky.h"
 #include "geom/api/ICollision.h"
 #include "geom/api/IHeightMap.h"
 #include "geom/api/IStandardMeshTemplate.h"
@@ -266,6 +268,27 @@ TEST_F(ModuleTableStart, TheWorldSoundServicesMakeSoundObjectsOnlyInTheGame) {
     EXPECT_EQ(world::soundObjectManager, nullptr);
     EXPECT_EQ(gw::soundEngine, nullptr);
     EXPECT_EQ(gw::soundPatchManager, nullptr);
+}
+
+// The effects area's empty module is both programs'; the sky, its layers and the weather's console objects are
+// the game's only.
+TEST_F(ModuleTableStart, OnlyTheGameHasTheSkyAndItsConsoleObjects) {
+    for (bool dedicated : {false, true}) {
+        SCOPED_TRACE(dedicated ? "dedicated" : "game");
+        ModuleTable table(dedicated);
+        const std::vector<std::string> rows = names(table);
+        EXPECT_NE(std::find(rows.begin(), rows.end(), "quor::tal2::fx::Module"), rows.end());
+        ASSERT_TRUE(table.initModules());
+        const bool game = !dedicated && !tarvos::test::kServerBuild;
+        int skyRows = 0;
+        for (const ConsoleObject* row : mainConsoleObjects.getConsoleObjects())
+            for (const char* object : {"sky", "cloud", "weather", "wPart"})  // their dynamic names
+                skyRows += std::string(row->getObjectName()) == object ? 1 : 0;
+        EXPECT_EQ(skyRows > 0, game);
+        EXPECT_EQ(mainConsoleObjects.getConsoleObject("sky", "initSky") != nullptr, game);
+        if (tarvos::test::kServerBuild)
+            EXPECT_EQ(fx::mySky, nullptr);
+    }
 }
 
 TEST_F(ModuleTableStart, ATableThatGoesShutsItsModulesDown) {

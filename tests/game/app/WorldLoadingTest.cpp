@@ -48,7 +48,7 @@ protected:
     FakeObjectManager objects{log};
     std::optional<ScopedSlot<quor::tal2::world::IObjectManager*>> objectsSlot;
     FakeSky sky{log};
-    ScopedSlot<quor::tal2::fx::Sky*> skySlot{quor::tal2::fx::mySky, &sky};
+    ScopedSlot<quor::tal2::fx::ISky*> skySlot{quor::tal2::fx::mySky, &sky};
     SmartPtr<FakeTreeRenderer> trees{new FakeTreeRenderer()};
     std::optional<ScopedSlot<quor::tal2::geom::ITreeRenderer*>> treesSlot;
     FakeRootMenu menu{log};

@@ -148,7 +148,7 @@ protected:
     ScopedSlot<quor::tal2::rend::ITextureManager*> mTexturesSlot{quor::tal2::rend::textureManager, textures.get()};
     ScopedSlot<quor::tal2::geom::IStandardMeshRenderer*> mMeshesSlot{quor::tal2::geom::standardMeshRenderer,
         meshes.get()};
-    ScopedSlot<quor::tal2::fx::Sky*> mSkySlot{quor::tal2::fx::mySky, &sky};
+    ScopedSlot<quor::tal2::fx::ISky*> mSkySlot{quor::tal2::fx::mySky, &sky};
     ScopedSlot<quor::tal2::tool::IRayTracer*> mRayTracerSlot{quor::tal2::tool::rayTracer, &rayTracer};
     ScopedSlot<quor::gw::ai::IAISettingsModifier*> mAiSlot{quor::gw::ai::aiSettingsModifier, &aiSettings};
     ScopedSlot<quor::gw::IGame*> mGameSlot{quor::gw::game, nullptr};

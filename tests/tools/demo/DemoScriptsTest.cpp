@@ -3,12 +3,14 @@
 // refuses no line, and the mode scripts set the round's rules on
 // the server. The map list and the server settings load through the game module's commands into the
 // application object.
+#include "tests/support/BuildVariant.h"
 #include "tests/support/DebugCapture.h"
 #include "tests/tools/demo/DemoRootFixture.h"
 
 #include "core/ClassManager.h"
 #include "core/ConsoleObjects.h"
 #include "core/StringHelpers.h"
+#include "fx/api/Sky.h"
 #include "game/app/ServerSettingsWriter.h"
 #include "game/api/IGame.h"
 #include "game/api/IGameServer.h"
@@ -46,7 +48,7 @@ int startUpRank(const std::string& path) {
         {"tarvos/levels/demo/gametypes/", 8}, {"tarvos/levels/demo/staticobjects.con", 9},
         {"tarvos/game/materialmanagersettings.con", 10}, {"tarvos/game/scoremanagersettings.con", 10},
         {"tarvos/levels/demo/singleplayer/", 11}, {"tarvos/levels/demo/ai/", 11}, {"tarvos/levels/demo/teams.con", 8},
-        {"tarvos/game/aistart.con", 8}};
+        {"tarvos/game/aistart.con", 8}, {"tarvos/levels/demo/skymeshes.con", 5}, {"tarvos/levels/demo/sky.con", 6}};
     for (const auto& [prefix, rank] : ranks)
         if (p.rfind(prefix, 0) == 0)
             return rank;
@@ -122,6 +124,13 @@ protected:
     ScopedSlot<quor::gw::IGame*> serverSlot{quor::gw::game, server.get()};
     // Objective mode's script names the objective manager of its level, as a load in that mode makes one.
     ObjectiveManagerOfTheLevel objectives;
+    // The game's sky lets the level's meshes go before the engine stops, as a level's unload does.
+    struct SkyClosed {
+        ~SkyClosed() {
+            if (quor::tal2::fx::mySky)
+                quor::tal2::fx::mySky->closeSky();
+        }
+    } skyClosed;
 };
 
 TEST_F(DemoScriptsTest, EveryScriptRunsAndOnlyTheLinesOfLaterCommandsAreRefused) {
@@ -132,6 +141,9 @@ TEST_F(DemoScriptsTest, EveryScriptRunsAndOnlyTheLinesOfLaterCommandsAreRefused)
     for (const std::string& script : scripts) {
         ASSERT_GE(startUpRank(script), 0) << script << " has no place in the programs' order";
         if (runByAnotherScript(script))
+            continue;
+        // The sky script is the game's: the server has no sky.
+        if (tarvos::test::kServerBuild && getLowerCase(script) == "tarvos/levels/demo/sky.con")
             continue;
         // A mode script's first argument is "host" on the server and "join" on a client; the server's bots are
         // DemoModesLevelTest's.

@@ -333,7 +333,7 @@ TEST(ResponsePhysicsList, MembersAreLinkedAndUnlinkedByTheirOwnLinks) {
 
 TEST_F(ObjectManagerTest, StaticRootsTakeTheirBrightnessFromTheTerrainTowardTheSun) {
     FakeTerrain terrain;
-    fx::Sky sky;  // the sun stands toward +z
+    fx::ISky sky;  // the sun stands toward +z
     ScopedSlot terrainSlot(geom::terrainBase, &terrain);
     ScopedSlot skySlot(fx::mySky, &sky);
     // Shadow (10.7) on the sun's side, light elsewhere; each running sum is cut to a whole number.

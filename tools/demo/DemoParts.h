@@ -31,6 +31,8 @@ public:
     bool addAnimations();
     bool addLevel();
     bool addTextures();
+    // The screen font and its texture, from its glyph source (which it takes out of the root).
+    bool addFont();
 
     // One file of an archive, by its name in the archive.
     bool add(const std::string& archive, const std::string& name, std::string bytes);

@@ -224,6 +224,7 @@ int main(int argc, char** argv) {
     writeSeeds(folder / "wave_sample", waveSamples());
     writeSeeds(folder / "sound_script", tarvos::test::soundScripts::all());
     writeSeeds(folder / "ai_console_text", seeds::aiConsoleTexts());
+    writeSeeds(folder / "font_file", seeds::fontFiles());
     for (const seeds::Kept& kept : seeds::keptInputs())
         writeFile(folder / kept.target / ("kept-" + kept.name), kept.bytes);
     return 0;

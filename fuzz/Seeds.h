@@ -32,6 +32,8 @@ std::vector<std::string> menuFiles();
 std::vector<std::string> textureCacheEntries();
 // Texture files of every reader, the first byte choosing it (TextureFileSeeds.cpp).
 std::vector<std::string> textureFiles();
+// Render font files: the demo font and damaged forms of it (FontSeeds.cpp).
+std::vector<std::string> fontFiles();
 
 // Path-map files (PathSeeds.cpp, StrategicSeeds.cpp) and AI-mesh triangle files (PathSeeds.cpp).
 std::vector<std::string> pathMaps();

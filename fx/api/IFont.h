@@ -1,6 +1,8 @@
 #pragma once
-// The render font: a font file's glyphs drawn as screen text through the renderer, in the font's colour.
+// The render font: a font file's glyphs drawn as screen text through the renderer, in the font's scale and
+// colour.
 #include "core/IBase.h"
+#include "core/Vector.h"
 #include "rend/api/Color32.h"
 
 #include <string>
@@ -16,14 +18,17 @@ public:
 
     // Reads the font file; false when it cannot be read.
     virtual bool load(const std::string& path) = 0;
-    // One line of text at the screen position in pixels, in the font's scale and colour.
+    // One line of text with its top-left corner at the screen position in pixels, in the font's scale and colour.
     virtual void draw(float x, float y, const std::string& text) = 0;
-    // The height of a line in pixels.
+    // The height of a line in texels, unscaled.
     virtual int getHeight() = 0;
+    // The advance of the text, and of one character, in texels, unscaled.
+    virtual int getWidth(const std::string& text) = 0;
+    virtual int getWidth(char c) = 0;
+    virtual void setScale(const Vec2& scale) = 0;
+    virtual Vec2 getScale() = 0;
     virtual void setColor(const rend::Color32& colour) = 0;
     virtual rend::Color32 getColor() = 0;
-    // The width of the text in pixels.
-    virtual float getWidth(const std::string& text) = 0;
 
 protected:
     ~IFont() = default;

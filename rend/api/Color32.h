@@ -15,8 +15,12 @@ struct Color32 {
     // Each component clamped to 0..1 (NaN as 0), times 255, truncated; alpha 255.
     explicit Color32(const Vec3& colour)
         : red(channel(colour.x)), green(channel(colour.y)), blue(channel(colour.z)), alpha(255) {}
+    // The same with alpha from w.
+    explicit Color32(const Vec4& colour)
+        : red(channel(colour.x)), green(channel(colour.y)), blue(channel(colour.z)), alpha(channel(colour.w)) {}
 
     Vec3 getVec3() const { return Vec3(red / 255.0f, green / 255.0f, blue / 255.0f); }
+    Vec4 getVec4() const { return Vec4(red / 255.0f, green / 255.0f, blue / 255.0f, alpha / 255.0f); }
     std::uint32_t deviceValue() const {
         return std::uint32_t(red) << 24 | std::uint32_t(green) << 16 | std::uint32_t(blue) << 8 | alpha;
     }

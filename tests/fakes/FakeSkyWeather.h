@@ -29,7 +29,10 @@ public:
     void setColor(const quor::tal2::rend::Color32& value) override { colour = value; }
     quor::tal2::rend::Color32 getColor() override { return colour; }
     // 8 pixels wide per character.
-    float getWidth(const std::string& text) override { return 8.0f * static_cast<float>(text.size()); }
+    int getWidth(const std::string& text) override { return 8 * static_cast<int>(text.size()); }
+    int getWidth(char) override { return 8; }
+    void setScale(const quor::tal2::Vec2& value) override { scale = value; }
+    quor::tal2::Vec2 getScale() override { return scale; }
 
     std::vector<std::string> loads;
     bool refuseLoad = false;
@@ -37,6 +40,7 @@ public:
     std::vector<quor::tal2::rend::Color32> lineColours;
     quor::tal2::rend::Color32 colour{10, 20, 30, 40};
     int height = 11;
+    quor::tal2::Vec2 scale{1.0f, 1.0f};
 };
 
 class FakeSky : public quor::tal2::fx::ISky {

@@ -33,6 +33,8 @@ public:
     bool addTextures();
     // The level's sky box and cloud meshes (standardMesh.tpa) and the sky box's face textures.
     bool addSky();
+    // The screen font and its texture, from its glyph source (which it takes out of the root).
+    bool addFont();
 
     // One file of an archive, by its name in the archive.
     bool add(const std::string& archive, const std::string& name, std::string bytes);

@@ -1,13 +1,15 @@
 #include "fx/visual/client/VisualCommands.h"
 
+#include "fx/weather/WeatherBindings.h"
+
 namespace quor::tal2::fx {
 
 namespace {
 
 using RowList = std::vector<console::ConsoleRow> (*)();
 
-// The objects in registration order; the weather's objects follow Cloud.
-constexpr RowList kVisualObjects[] = {skyRows, cloudRows};
+// The objects in registration order: the weather's Weather and WPart follow Cloud.
+constexpr RowList kVisualObjects[] = {skyRows, cloudRows, weatherBindingRows};
 
 std::vector<console::ConsoleRow> joinedRows() {
     std::vector<console::ConsoleRow> rows;

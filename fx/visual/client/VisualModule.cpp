@@ -2,14 +2,17 @@
 
 #include "core/ConsoleObjects.h"
 #include "fx/api/FxModules.h"
+#include "fx/font/NewRendFont.h"
 #include "fx/visual/client/VisualCommands.h"
 
 namespace quor::tal2::fx {
 
 IModule* newVisualModule() { return new VisualModule(); }
 
-// The module's classes; the render font joins here.
-void VisualModule::getClassList(std::vector<ClassRegInfo>&) {}
+// The module's class: the render font.
+void VisualModule::getClassList(std::vector<ClassRegInfo>& classes) {
+    classes.emplace_back(CID_NewRendFont, kNewRendFontClassName, &NewRendFont::create);
+}
 
 bool VisualModule::init() {
     mainConsoleObjects.registerConsoleObjects(visualCommands().objects());

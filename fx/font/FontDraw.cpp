@@ -1,0 +1,101 @@
+// Drawing a text: its quads written into the shared block from offset 0, then one draw call under states of
+// its own, even while the renderer's drawing is switched off.
+#include "fx/font/NewRendFont.h"
+
+#include "platform/mac/D3D8.h"
+#include "rend/api/IRenderStates.h"
+#include "rend/api/IRenderer.h"
+#include "rend/api/ITexture2D.h"
+
+#include <cstring>
+
+namespace quor::tal2::fx {
+
+namespace {
+
+struct FontVertex {
+    float x, y, z, rhw;
+    rend::Color32 colour;
+    float u, v;
+};
+static_assert(sizeof(FontVertex) == NewRendFont::kVertexBytes);
+
+void setTextStates(rend::IRenderStates& states, rend::ITexture* texture, const FontMetrics& metrics) {
+    states.setRenderState(D3DRS_ZENABLE, 0);
+    states.setTextureStageState(0, D3DTSS_COLOROP, D3DTOP_MODULATE);
+    states.setTextureStageState(0, D3DTSS_COLORARG1, D3DTA_TEXTURE);
+    states.setTextureStageState(0, D3DTSS_COLORARG2, D3DTA_DIFFUSE);
+    states.setTextureStageState(0, D3DTSS_ALPHAOP, D3DTOP_MODULATE);
+    states.setTextureStageState(0, D3DTSS_ALPHAARG1, D3DTA_TEXTURE);
+    states.setTextureStageState(0, D3DTSS_ALPHAARG2, D3DTA_DIFFUSE);
+    states.setTexture(0, texture);
+    states.setRenderState(D3DRS_ALPHABLENDENABLE, metrics.alphaBlend ? 1 : 0);
+    states.setRenderState(D3DRS_ALPHATESTENABLE, metrics.alphaTest ? 1 : 0);
+    if (metrics.alphaBlend) {
+        states.setRenderState(D3DRS_SRCBLEND, D3DBLEND_SRCALPHA);
+        states.setRenderState(D3DRS_DESTBLEND, D3DBLEND_INVSRCALPHA);
+    } else if (metrics.alphaTest) {
+        states.setRenderState(D3DRS_ALPHAFUNC, D3DCMP_GREATER);
+        states.setRenderState(D3DRS_ALPHAREF, 127);
+    } else {
+        states.setTextureStageState(0, D3DTSS_ALPHAOP, D3DTOP_DISABLE);
+    }
+}
+
+}  // namespace
+
+bool NewRendFont::drawPart(float& penX, float penY, const char* text, unsigned int length) {
+    void* memory = nullptr;
+    const unsigned int bytes = length * kVerticesPerCharacter * kVertexBytes;
+    if (!mBlock || !mBlock->lock(&memory, 0, bytes) || !memory)
+        return false;
+    std::memset(memory, 0, bytes);
+    auto* vertices = static_cast<FontVertex*>(memory);
+    unsigned int glyphs = 0;
+    const float bottom = penY + static_cast<float>(mMetrics.height) * mScale.y;
+    for (unsigned int i = 0; i < length; ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c == ' ') {
+            penX += static_cast<float>(mMetrics.spaceWidth) * mScale.x;
+            continue;
+        }
+        const FontGlyph& glyph = mGlyphs[c];
+        const float right = penX + glyph.width * mScale.x;
+        const FontVertex corners[4] = {
+            {penX, penY, mDepth, 1.0f, mColor, glyph.u, glyph.v},
+            {right, penY, mDepth, 1.0f, mColor, glyph.uRight, glyph.v},
+            {right, bottom, mDepth, 1.0f, mColor, glyph.uRight, glyph.vBottom},
+            {penX, bottom, mDepth, 1.0f, mColor, glyph.u, glyph.vBottom},
+        };
+        FontVertex* quad = vertices + std::size_t(glyphs) * kVerticesPerCharacter;
+        for (int corner : {0, 1, 2, 0, 2, 3})
+            *quad++ = corners[corner];
+        ++glyphs;
+        penX += (glyph.width + static_cast<float>(mMetrics.betweenWidth)) * mScale.x;
+    }
+    if (!mBlock->unlock(true))
+        return false;
+    // No glyph to draw: a count of 0 would draw the whole block.
+    if (glyphs > 0)
+        drawQuads(glyphs);
+    return true;
+}
+
+void NewRendFont::drawQuads(unsigned int glyphs) {
+    if (!rend::renderer)
+        return;
+    rend::IRenderer& renderer = *rend::renderer;
+    if (rend::renderStates) {
+        rend::renderStates->push();
+        setTextStates(*rend::renderStates, mTexture.get(), mMetrics);
+    }
+    renderer.setVertexBlock(mBlock.get(), 0);
+    const bool drawing = renderer.getDrawEnable();
+    renderer.setDrawEnable(true);
+    renderer.drawBlock(rend::BP_TRIANGLELIST, 0, glyphs * 2);
+    renderer.setDrawEnable(drawing);
+    if (rend::renderStates)
+        rend::renderStates->pop();
+}
+
+}  // namespace quor::tal2::fx

@@ -9,6 +9,7 @@
 #include "tests/support/GameRootWriter.h"
 #include "tests/support/ScopedEnv.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -30,14 +31,18 @@ protected:
     }
     // The application object, its modules and its file system over the game folder; documents: the
     // documents folder's path (empty: none). A command line is taken first (it should end the start at once,
-    // with "+makeArchive x").
-    quor::gw::Setup& start(const std::optional<std::string>& documents, const std::string& commandLine = "") {
+    // with "+makeArchive x"). beforeModules runs in the new class registry before the modules register theirs, so
+    // the classes it registers win over the modules' own.
+    quor::gw::Setup& start(const std::optional<std::string>& documents, const std::string& commandLine = "",
+        const std::function<void()>& beforeModules = {}) {
         if (mStarted)
             setup().closeEngine(true);
         mDocumentsEnv.set(documents);
         quor::gw::Setup& started = setup(contentParts());
         if (!commandLine.empty())
             started.start(commandLine);
+        if (beforeModules)
+            beforeModules();
         started.initModules();
         started.initFileSystem();
         mStarted = true;

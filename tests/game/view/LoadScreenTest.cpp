@@ -46,12 +46,14 @@ protected:
         mRender.reset();
         // The render module fills (and at the end empties) the renderer's slot: the fake joins after the start.
         mRendererSlot.restore();
-        quor::gw::Setup& app = start(documents);
+        // The fake font is registered before the modules, so its class id is taken before the render font's.
+        quor::gw::Setup& app = start(documents, "", [this] {
+            mFonts.reset(new FakeClasses({{quor::tal2::fx::CID_NewRendFont, "quor.tal2.fx.Font.NewRend",
+                &quor::tal2::standardFactory<FakeFont>}}));
+        });
         mModuleRenderer = quor::tal2::SmartPtr<quor::tal2::rend::IRenderer>(quor::tal2::rend::renderer);
         mRendererSlot.set(renderer.get());
         mRender = std::make_unique<quor::gw::RenderSetup>(app);
-        mFonts.reset(new FakeClasses(
-            {{quor::tal2::fx::CID_NewRendFont, "quor.tal2.fx.Font.NewRend", &quor::tal2::standardFactory<FakeFont>}}));
         EXPECT_TRUE(mRender->loadFonts());
         return *mRender;
     }

@@ -21,7 +21,7 @@ std::string signature(const ConsoleObject* row) {
     return text + ")";
 }
 
-TEST_F(VisualCommandsTest, TheSkyAndCloudRowsAreDynamicFullAccessRowsInTableOrder) {
+TEST_F(VisualCommandsTest, TheSkyCloudAndWeatherRowsAreDynamicFullAccessRowsInTableOrder) {
     const std::vector<std::string> expected = {"sky.initSky 0 void ()", "sky.addCloud 0 void ()",
         "sky.getNClouds 0 int ()", "sky.removeCloud 0 void ()", "sky.removeAll 0 void ()", "sky.closeSky 0 void ()",
         "sky.setCloudFog 0 void (int)", "sky.changeOfsSkyHeight 0 void (float)",
@@ -41,7 +41,13 @@ TEST_F(VisualCommandsTest, TheSkyAndCloudRowsAreDynamicFullAccessRowsInTableOrde
         EXPECT_TRUE(row->isDynamic()) << rows.back();
         EXPECT_EQ(row->getAccess(), 2u) << rows.back();
     }
-    EXPECT_EQ(rows, expected);
+    // The 53 rows: Sky and Cloud, then the weather's 25 (Weather, then WPart).
+    ASSERT_EQ(rows.size(), 53u);
+    EXPECT_EQ(std::vector<std::string>(rows.begin(), rows.begin() + 28), expected);
+    EXPECT_EQ(rows[28], "weather.initWeather 0 void ()");
+    for (std::size_t i = 28; i < rows.size(); ++i)
+        EXPECT_TRUE(rows[i].rfind("weather.", 0) == 0 || rows[i].rfind("wPart.", 0) == 0) << rows[i];
+    EXPECT_EQ(rows.back().rfind("wPart.", 0), 0u);
 }
 
 TEST_F(VisualCommandsTest, CloudCommandsWaitForALayerAndSkyCommandsForTheSky) {

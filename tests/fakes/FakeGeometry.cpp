@@ -32,6 +32,7 @@ FakeGeometryLibrary::~FakeGeometryLibrary() = default;
 FakeMeshTemplate::~FakeMeshTemplate() = default;
 
 FakeShapeTemplate::~FakeShapeTemplate() = default;
+FakeKindTemplate::~FakeKindTemplate() = default;
 
 FakeGeometryClasses::~FakeGeometryClasses() = default;
 

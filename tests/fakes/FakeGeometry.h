@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -98,6 +99,8 @@ public:
         drawnInto = context;
         if (drawLog)
             drawLog->push_back(this);
+        if (onDraw)
+            onDraw();
     }
     int getSortMode() override { return sortMode; }
     quor::tal2::geom::IGeometryTemplate* getTemplate() override { return geometryTemplate; }
@@ -128,6 +131,7 @@ public:
     quor::tal2::rend::IRenderView* drawnWith = nullptr;
     quor::tal2::rend::IRenderContext* drawnInto = nullptr;
     std::vector<FakeGeometry*>* drawLog = nullptr;  // every draw appends the geometry
+    std::function<void()> onDraw;                   // runs at every draw (a test reading the device then)
 };
 
 // A geometry that can be scaled (as the mesh kinds can).
@@ -401,6 +405,20 @@ public:
         return quor::tal2::standardFactory<FakeShapeTemplate>(iid, outer);
     }
 
+    std::string name;
+};
+
+// A geometry template that tells the class id the test gives it (geometries look at their kind by it).
+class FakeKindTemplate : public quor::tal2::RefCounted<quor::tal2::geom::IGeometryTemplate> {
+public:
+    explicit FakeKindTemplate(unsigned int classId) : classId(classId) {}
+    ~FakeKindTemplate() override;
+    unsigned int getClassID() override { return classId; }
+    void setName(const std::string& value) override { name = value; }
+    const std::string& getName() override { return name; }
+    quor::tal2::geom::IGeometry* createGeometry() override { return nullptr; }
+
+    unsigned int classId;
     std::string name;
 };
 

@@ -5,6 +5,7 @@
 #include "core/RefCounted.h"
 #include "geom/api/ITerrain.h"
 
+#include <cstdint>
 #include <functional>
 
 namespace tarvos::test {
@@ -67,6 +68,32 @@ public:
     float cullY = 0.0f;
     bool debugRLE = false;
     quor::tal2::geom::WaterPatch* water = nullptr;
+};
+
+// The flat terrain of the shadow tests: one square cell of the given colour at height 0 around the origin. A
+// projected shadow's cell query adds that cell (unless told to add none), and drawing cells draws its quad on
+// the render states' device, counting the draws and keeping the last view and context.
+class FakeFlatTerrain : public FakeTerrain {
+public:
+    struct Cell {
+        float halfSize = 32.0f;
+        std::uint32_t colour = 0xFFC86432;  // the device's vertex colour word (0xAARRGGBB): 200, 100, 50
+    };
+    ~FakeFlatTerrain() override;
+    void getShadowCellsNew(IRenderView* view, quor::tal2::fx::Shadow& shadow) override;
+    void drawShadowCells(const quor::tal2::geom::TerrainCells& cells, IRenderView* view,
+        IRenderContext* context) override;
+    // The cell's quad as the first terrain pass draws it.
+    void drawCell(const Cell& cell);
+
+    Cell cell;
+    // Runs at each cell drawn, before its quad (a test reading the device's states then).
+    std::function<void()> onDraw;
+    bool addsCells = true;
+    int cellQueries = 0;
+    int cellDraws = 0;
+    IRenderView* drawnWith = nullptr;
+    IRenderContext* drawnInto = reinterpret_cast<IRenderContext*>(1);  // nothing drawn yet
 };
 
 }  // namespace tarvos::test

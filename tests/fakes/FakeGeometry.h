@@ -134,6 +134,17 @@ public:
     std::function<void()> onDraw;                   // runs at every draw (a test reading the device then)
 };
 
+// A box of the given half width, height and half depth, its origin at the centre of its base, drawn as twelve
+// triangles on the render states' device at its transformation (in the colour the states give).
+class FakeBoxGeometry : public FakeGeometry {
+public:
+    explicit FakeBoxGeometry(const quor::tal2::Vec3& halfWidthHeightHalfDepth);
+    ~FakeBoxGeometry() override;
+    void draw(quor::tal2::rend::IRenderView* view, quor::tal2::rend::IRenderContext* context) override;
+
+    std::vector<quor::tal2::Vec3> corners;  // three a triangle
+};
+
 // A geometry that can be scaled (as the mesh kinds can).
 class FakeScaledGeometry : public quor::tal2::RefCountedExtends<FakeGeometry, quor::tal2::geom::IScaleable> {
 public:

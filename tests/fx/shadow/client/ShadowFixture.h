@@ -36,14 +36,11 @@ public:
     static inline bool refuse = false;
 };
 
-class ShadowFixture : public WorldTest {
+// Everything but the renderer: the world, the grid query, the flat terrain, the slots' view class.
+class ShadowWorld : public WorldTest {
 protected:
-    ShadowFixture() {
-        classManager->registerServer(mViewClasses);
-        camera->look(Vec3(0, 10, -10), Vec3(0, -1, 1));
-        renderer->defaultDepth.reset(new FakeTexture("depth"));
-    }
-    ~ShadowFixture() override {
+    ShadowWorld() { classManager->registerServer(mViewClasses); }
+    ~ShadowWorld() override {
         ShadowViewClasses::refuse = false;
         shadows.reset();
         for (CompositeObject* object : mRoots)
@@ -80,7 +77,6 @@ protected:
     // Makes the geometry a skinned mesh.
     void skin(FakeGeometry* g) { g->extraInterfaces[geom::IID_IAnimatedMesh] = g->asBase(); }
     FakeGeometry* geometryOf(IObject* object) { return static_cast<FakeGeometry*>(object->getGeometry()); }
-    void frame() { shadows->drawVisible(terrain.get(), camera.get()); }
     const fx::Shadow& slotOf(IObject* object) const {
         for (const fx::Shadow& shadow : shadows->getShadows())
             if (shadow.mObjectId == object->mId)
@@ -90,21 +86,35 @@ protected:
     }
     bool holds(IObject* object) const { return slotOf(object).mObjectId != 0; }
 
-    RecordingDevice device;
-    SmartPtr<FakeRenderer> renderer{new FakeRenderer()};
-    ScopedSlot<rend::IRenderer*> rendererSlot{rend::renderer, renderer.get()};
-    SmartPtr<FakeRenderStates> states{new FakeRenderStates(device)};
-    ScopedSlot<rend::IRenderStates*> statesSlot{rend::renderStates, states.get()};
     SmartPtr<FakeNearObjectManager> grid{new FakeNearObjectManager()};
     ScopedSlot<IObjectManager*> gridSlot{objectManager, grid.get()};
     SmartPtr<FakeFlatTerrain> terrain{new FakeFlatTerrain()};
-    SmartPtr<FakeRenderView> camera{new FakeRenderView()};
     std::unique_ptr<fx::ShadowManager> shadows;
 
 private:
     SmartPtr<ShadowViewClasses> mViewClasses{new ShadowViewClasses()};
     std::vector<SmartPtr<FakeGeometry>> mGeometries;
     std::vector<CompositeObject*> mRoots;
+};
+
+// The world with the recording renderer and render-state stack over the recording device, and a camera looking
+// down at the origin from the side.
+class ShadowFixture : public ShadowWorld {
+protected:
+    ShadowFixture() {
+        camera->look(Vec3(0, 10, -10), Vec3(0, -1, 1));
+        renderer->defaultDepth.reset(new FakeTexture("depth"));
+    }
+    // The slots' textures go while the renderer that made them is there.
+    ~ShadowFixture() override { shadows.reset(); }
+    void frame() { shadows->drawVisible(terrain.get(), camera.get()); }
+
+    RecordingDevice device;
+    SmartPtr<FakeRenderer> renderer{new FakeRenderer()};
+    ScopedSlot<rend::IRenderer*> rendererSlot{rend::renderer, renderer.get()};
+    SmartPtr<FakeRenderStates> states{new FakeRenderStates(device)};
+    ScopedSlot<rend::IRenderStates*> statesSlot{rend::renderStates, states.get()};
+    SmartPtr<FakeRenderView> camera{new FakeRenderView()};
 };
 
 }  // namespace tarvos::test

@@ -79,10 +79,10 @@ public:
             object->getGeometry()->setTransformation(object->getAbsoluteTransformation());
             object->getGeometry()->draw(camera.get(), nullptr);
         }
-        terrain->drawCell(terrain->cell);
+        terrain->drawCell(terrain->ground);
         if (withShadows)
             shadows.drawVisible(terrain.get(), camera.get());
-        terrain->drawCell(terrain->cell);
+        terrain->drawCell(terrain->ground);
         renderer->endFrame();
         shadows.getApplyCount();
         device.clearLog();

@@ -50,7 +50,7 @@ FakeBoxGeometry::FakeBoxGeometry(const quor::tal2::Vec3& size)
         {{-x, y, -z}, {x, y, -z}, {x, y, z}, {-x, y, z}}};
     for (const auto& face : faces)
         for (int corner : {0, 1, 2, 0, 2, 3})
-            corners.push_back(face[corner]);
+            corners.push_back({face[corner]});
 }
 
 FakeBoxGeometry::~FakeBoxGeometry() = default;
@@ -62,9 +62,8 @@ void FakeBoxGeometry::draw(quor::tal2::rend::IRenderView* view, quor::tal2::rend
     if (!device)
         return;
     states->setTransform(D3DTS_WORLD, transformation);
-    device->SetVertexShader(D3DFVF_XYZ);
-    device->DrawPrimitiveUP(D3DPT_TRIANGLELIST, static_cast<UINT>(corners.size() / 3), corners.data(),
-        sizeof(quor::tal2::Vec3));
+    device->SetVertexShader(D3DFVF_XYZ | D3DFVF_DIFFUSE | D3DFVF_TEX1);
+    device->DrawPrimitiveUP(D3DPT_TRIANGLELIST, static_cast<UINT>(corners.size() / 3), corners.data(), sizeof(Corner));
 }
 
 FakeGeometryClasses::~FakeGeometryClasses() = default;

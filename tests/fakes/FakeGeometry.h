@@ -12,6 +12,7 @@
 #include "geom/api/IStandardMeshTemplate.h"
 #include "geom/api/ITree.h"
 #include "io/api/IStream.h"
+#include "rend/api/Color32.h"
 #include "rend/api/IRenderView.h"
 #include "world/api/IConsoleSaveable.h"
 #include "world/object/ScriptText.h"
@@ -142,7 +143,13 @@ public:
     ~FakeBoxGeometry() override;
     void draw(quor::tal2::rend::IRenderView* view, quor::tal2::rend::IRenderContext* context) override;
 
-    std::vector<quor::tal2::Vec3> corners;  // three a triangle
+    // Three a triangle, as the emulated device draws user triangle lists: position, white, no coordinates.
+    struct Corner {
+        quor::tal2::Vec3 position;
+        quor::tal2::rend::Color32 colour;  // white
+        float u = 0, v = 0;
+    };
+    std::vector<Corner> corners;
 };
 
 // A geometry that can be scaled (as the mesh kinds can).

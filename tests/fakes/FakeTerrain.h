@@ -4,9 +4,11 @@
 // does); the rest of the terrain stores what it is given.
 #include "core/RefCounted.h"
 #include "geom/api/ITerrain.h"
+#include "rend/api/Color32.h"
 
 #include <cstdint>
 #include <functional>
+#include <map>
 
 namespace tarvos::test {
 
@@ -70,23 +72,26 @@ public:
     quor::tal2::geom::WaterPatch* water = nullptr;
 };
 
-// The flat terrain of the shadow tests: one square cell of the given colour at height 0 around the origin. A
-// projected shadow's cell query adds that cell (unless told to add none), and drawing cells draws its quad on
-// the render states' device, counting the draws and keeping the last view and context.
+// The flat terrain of the shadow tests: level at height 0, one colour. A projected shadow's cell query adds one
+// square cell under the shadow (its object's position, the shadow's half extent; none when told to add none),
+// and drawing cells draws their quads on the render states' device, counting them and keeping the last view and
+// context. The terrain passes draw the ground cell.
 class FakeFlatTerrain : public FakeTerrain {
 public:
     struct Cell {
+        float x = 0, z = 0;
         float halfSize = 32.0f;
-        std::uint32_t colour = 0xFFC86432;  // the device's vertex colour word (0xAARRGGBB): 200, 100, 50
+        quor::tal2::rend::Color32 colour{200, 100, 50, 255};
     };
     ~FakeFlatTerrain() override;
     void getShadowCellsNew(IRenderView* view, quor::tal2::fx::Shadow& shadow) override;
     void drawShadowCells(const quor::tal2::geom::TerrainCells& cells, IRenderView* view,
         IRenderContext* context) override;
-    // The cell's quad as the first terrain pass draws it.
     void drawCell(const Cell& cell);
 
-    Cell cell;
+    Cell ground;
+    // The cell under each shadow as its last query placed it.
+    std::map<const quor::tal2::fx::Shadow*, Cell> shadowCells;
     // Runs at each cell drawn, before its quad (a test reading the device's states then).
     std::function<void()> onDraw;
     bool addsCells = true;

@@ -6,6 +6,7 @@
 #include "fx/shadow/client/ShadowContext.h"
 #include "fx/shadow/client/ShadowMath.h"
 #include "geom/api/ITerrain.h"
+#include "rend/api/IRenderStates.h"
 #include "rend/api/IRenderer.h"
 #include "world/api/IObjectManager.h"
 #include "world/object/ObjectPredicator.h"
@@ -137,7 +138,7 @@ void ShadowManager::placeObject(world::IObject* object, geom::ITerrain& terrain,
 }
 
 void ShadowManager::drawVisible(geom::ITerrain* terrain, rend::IRenderView* view) {
-    if (!terrain || !view || !world::objectManager || !rend::renderer)
+    if (!terrain || !view || !world::objectManager || !rend::renderer || !rend::renderStates)
         return;
     world::ObjectVector& found = world::objectManager->getObjectTempVector();
     found.clear();

@@ -56,12 +56,18 @@ protected:
     }
     // A visible root object with a dynamic shadow and a geometry of the radius, at the position, found by the
     // grid query after those before it.
-    CompositeObject* caster(const Vec3& at, float radius = 1.0f) {
+    CompositeObject* caster(const Vec3& at, float radius = 1.0f) { return caster(at, geometry(radius)); }
+    // The same with the geometry given (the fixture keeps it).
+    CompositeObject* caster(const Vec3& at, FakeGeometry* shape) {
         CompositeObject* object = bare(at);
-        object->setComponent(geom::IID_IGeometry, geometry(radius)->asBase());
-        mRoots.push_back(object);
-        grid->near.push_back(object);
-        return object;
+        object->setComponent(geom::IID_IGeometry, keep(shape)->asBase());
+        return near(object);
+    }
+    // The root found by the grid query after those before it (the fixture destroys it).
+    CompositeObject* near(CompositeObject* root) {
+        mRoots.push_back(root);
+        grid->near.push_back(root);
+        return root;
     }
     // An object with the caster flags and no geometry, not in the grid.
     CompositeObject* bare(const Vec3& at) {
@@ -70,9 +76,11 @@ protected:
         object->setAbsolutePosition(Pos3(at));
         return object;
     }
-    FakeGeometry* geometry(float radius = 1.0f) {
-        mGeometries.emplace_back(new FakeGeometry(radius));
-        return mGeometries.back().get();
+    FakeGeometry* geometry(float radius = 1.0f) { return keep(new FakeGeometry(radius)); }
+    FakeGeometry* keep(FakeGeometry* made) {
+        if (mGeometries.empty() || mGeometries.back().get() != made)
+            mGeometries.emplace_back(made);
+        return made;
     }
     // Makes the geometry a skinned mesh.
     void skin(FakeGeometry* g) { g->extraInterfaces[geom::IID_IAnimatedMesh] = g->asBase(); }

@@ -1,6 +1,7 @@
 // The two passes on the recording device: rendering a slot's casters into its texture, and projecting the
 // textures onto the terrain, each with its states, restored afterwards.
 #include "tests/fx/shadow/client/ShadowFixture.h"
+#include "tests/fakes/FakeWorldServices.h"
 #include "tests/support/SceneFrame.h"
 
 #include <array>
@@ -229,6 +230,23 @@ TEST_F(ShadowPasses, TheShadowFadesOutOverTheLastFiveUnitsBeforeFiftyAndItsRadiu
     }
 }
 
+TEST_F(ShadowPasses, AnObjectWithoutAGeometryCastsItsHighestLevelOfDetail) {
+    start();
+    CompositeObject* root = near(bare(Vec3(0, 0, 0)));
+    auto* lod = new FakeLodObject();
+    CompositeObject* level = bare(Vec3(0, 0, 0));
+    FakeGeometry* detailed = geometry(2.0f);
+    level->setComponent(geom::IID_IGeometry, detailed->asBase());
+    root->addChild(lod);
+    lod->addChild(level);
+    frame();
+    EXPECT_TRUE(holds(root));
+    EXPECT_EQ(detailed->draws, 1);
+    expectMatrixNear(detailed->transformation, root->getAbsoluteTransformation());
+    EXPECT_FALSE(LodObject::m_forceHighestLod);
+    EXPECT_EQ(shadows->getApplyCount(), 1u);
+}
+
 TEST_F(ShadowPasses, InTheSetupsFrameTheShadowsAreMadeAndAppliedBetweenTheTwoTerrainPasses) {
     start();
     CompositeObject* object = caster(Vec3(0, 0, 0));
@@ -238,7 +256,7 @@ TEST_F(ShadowPasses, InTheSetupsFrameTheShadowsAreMadeAndAppliedBetweenTheTwoTer
     scene.objects = {object};
     scene.terrainPass = [&](bool) {
         passes.emplace_back(shadows->getGenerationCount(), terrain->cellDraws);
-        terrain->drawCell(terrain->cell);
+        terrain->drawCell(terrain->ground);
     };
     scene.terrain = terrain.get();
     scene.shadows = shadows.get();

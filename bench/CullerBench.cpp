@@ -4,6 +4,8 @@
 //   bench_culler --benchmark_repetitions=5 --benchmark_enable_random_interleaving=true
 #include <benchmark/benchmark.h>
 
+#include "bench/BenchWorld.h"
+
 #include "core/ClassManager.h"
 #include "core/MemoryPool.h"
 #include "core/CoreModule.h"
@@ -57,12 +59,7 @@ struct FlatEntry {
 // The core and object modules and the object manager, started once for every field.
 void startWorld() {
     static const bool started = [] {
-        SmartPtr<Module> core(new Module());
-        classManager->registerServer(core);
-        classManager->setDefaultClass(IID_IMemoryPool, CID_MemoryPool);
-        SmartPtr<ObjectModule> objects(new ObjectModule());
-        classManager->registerServer(objects);
-        objects->init();
+        registerWorldModules();
         objectManager = static_cast<IObjectManager*>(
             classManager->createInstance(CID_ObjectManager, IID_IObjectManager, nullptr));
         return true;

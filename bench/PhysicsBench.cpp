@@ -4,6 +4,8 @@
 // response runs: bench_server_tick times a whole tick with its collision passes.
 #include <benchmark/benchmark.h>
 
+#include "bench/BenchWorld.h"
+
 #include "core/ClassManager.h"
 #include "core/CoreModule.h"
 #include "core/MemoryPool.h"
@@ -49,12 +51,7 @@ private:
 class PhysicsWorld {
 public:
     PhysicsWorld() {
-        SmartPtr<Module> core(new Module());
-        classManager->registerServer(core);
-        classManager->setDefaultClass(IID_IMemoryPool, CID_MemoryPool);
-        SmartPtr<ObjectModule> objects(new ObjectModule());
-        classManager->registerServer(objects);
-        objects->init();
+        registerWorldModules();
         PhysicsModule::initMemory();
         objectManager =
             static_cast<IObjectManager*>(classManager->createInstance(CID_ObjectManager, IID_IObjectManager, nullptr));

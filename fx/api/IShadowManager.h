@@ -26,12 +26,16 @@ public:
     virtual void setLightDirection(const Vec3& direction) = 0;
     // The shadows of the objects in view, projected onto the terrain.
     virtual void drawVisible(geom::ITerrain* terrain, rend::IRenderView* view) = 0;
-    // Shadows made and shadows drawn onto the ground in the last frame.
+    // Shadows made by the last generation pass; kept until the next one.
     virtual unsigned int getGenerationCount() = 0;
+    // Shadows drawn onto the ground since the last call.
     virtual unsigned int getApplyCount() = 0;
-    // How far an object may be outside the view before its shadow is culled; 0 when made.
-    virtual void setCullEpsilon(float) {}
-    virtual float getCullEpsilon() { return 0.0f; }
+    // A stored setting; 0 when made.
+    virtual void setCullEpsilon(float epsilon) = 0;
+    virtual float getCullEpsilon() = 0;
+    // Shadows are always made by the fixed-function pipeline: the setting is taken and reads true.
+    virtual void setUseFFPShadowGen(bool use) = 0;
+    virtual bool getUseFFPShadowGen() = 0;
 };
 
 // Makes a shadow manager; null in a program without shadows.

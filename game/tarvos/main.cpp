@@ -1,6 +1,7 @@
 // The game application's entry: the porting shell around the engine's WinMain. For a full-screen start the
 // screen fades to black and the displays are captured before the engine makes its window; the start-up
 // dialogs come later.
+#include "fx/shadow/client/ShadowManager.h"
 #include "game/api/IShell.h"
 #include "game/tarvos/GameShell.h"
 #include "game/tarvos/WinMain.h"
@@ -41,6 +42,7 @@ int main(int argc, char** argv) {
 
     quor::tarn::pc::installSoundOutput();
     quor::gw::installSoundEngine();
+    quor::tal2::fx::installShadowManager();
     tarvos::game::GameShell shell;
     quor::gw::shell = &shell;
     // The renderer makes its Direct3D object through the slot: the emulation over OpenGL.

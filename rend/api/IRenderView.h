@@ -63,6 +63,7 @@ protected:
     ~IRenderView() = default;
 };
 
+inline constexpr unsigned int IID_IRenderContext = 0x6C7299FD;
 inline constexpr unsigned int IID_IShadowRenderContext = 0xEBBB18FB;
 inline constexpr unsigned int IID_ISilhouetteRenderContext = 0xDF868DFB;
 inline constexpr unsigned int IID_IReplaceShaderContext = 0xEBBB18FA;
@@ -70,6 +71,9 @@ inline constexpr unsigned int IID_IReplaceShaderContext = 0xEBBB18FA;
 // What a geometry draws into; passed through to the geometries' draw.
 class IRenderContext : public IBase {
 public:
+    static constexpr unsigned int IID = IID_IRenderContext;
+    using BaseInterface = IBase;
+
     // The context's kind: the interface id of its variant (shadow, silhouette, replace-shader).
     virtual unsigned int getType() = 0;
 
@@ -90,6 +94,17 @@ public:
 
 protected:
     ~IReplaceShaderContext() = default;
+};
+
+// The context geometries draw into a projected shadow's texture with: they draw their shadow form, in the
+// colour the caller's states give.
+class IShadowRenderContext : public IReplaceShaderContext {
+public:
+    static constexpr unsigned int IID = IID_IShadowRenderContext;
+    using BaseInterface = IReplaceShaderContext;
+
+protected:
+    ~IShadowRenderContext() = default;
 };
 
 // The main render view; null while there is none.

@@ -12,12 +12,14 @@
 #include "geom/api/IStandardMeshTemplate.h"
 #include "geom/api/ITree.h"
 #include "io/api/IStream.h"
+#include "rend/api/Color32.h"
 #include "rend/api/IRenderView.h"
 #include "world/api/IConsoleSaveable.h"
 #include "world/object/ScriptText.h"
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -98,6 +100,8 @@ public:
         drawnInto = context;
         if (drawLog)
             drawLog->push_back(this);
+        if (onDraw)
+            onDraw();
     }
     int getSortMode() override { return sortMode; }
     quor::tal2::geom::IGeometryTemplate* getTemplate() override { return geometryTemplate; }
@@ -128,6 +132,24 @@ public:
     quor::tal2::rend::IRenderView* drawnWith = nullptr;
     quor::tal2::rend::IRenderContext* drawnInto = nullptr;
     std::vector<FakeGeometry*>* drawLog = nullptr;  // every draw appends the geometry
+    std::function<void()> onDraw;                   // runs at every draw (a test reading the device then)
+};
+
+// A box of the given half width, height and half depth, its origin at the centre of its base, drawn as twelve
+// triangles on the render states' device at its transformation (in the colour the states give).
+class FakeBoxGeometry : public FakeGeometry {
+public:
+    explicit FakeBoxGeometry(const quor::tal2::Vec3& halfWidthHeightHalfDepth);
+    ~FakeBoxGeometry() override;
+    void draw(quor::tal2::rend::IRenderView* view, quor::tal2::rend::IRenderContext* context) override;
+
+    // Three a triangle, as the emulated device draws user triangle lists: position, white, no coordinates.
+    struct Corner {
+        quor::tal2::Vec3 position;
+        quor::tal2::rend::Color32 colour;  // white
+        float u = 0, v = 0;
+    };
+    std::vector<Corner> corners;
 };
 
 // A geometry that can be scaled (as the mesh kinds can).
@@ -401,6 +423,20 @@ public:
         return quor::tal2::standardFactory<FakeShapeTemplate>(iid, outer);
     }
 
+    std::string name;
+};
+
+// A geometry template that tells the class id the test gives it (geometries look at their kind by it).
+class FakeKindTemplate : public quor::tal2::RefCounted<quor::tal2::geom::IGeometryTemplate> {
+public:
+    explicit FakeKindTemplate(unsigned int classId) : classId(classId) {}
+    ~FakeKindTemplate() override;
+    unsigned int getClassID() override { return classId; }
+    void setName(const std::string& value) override { name = value; }
+    const std::string& getName() override { return name; }
+    quor::tal2::geom::IGeometry* createGeometry() override { return nullptr; }
+
+    unsigned int classId;
     std::string name;
 };
 

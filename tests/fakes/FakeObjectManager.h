@@ -48,6 +48,22 @@ public:
     std::optional<quor::tal2::world::ObjectMap> noCollisionGrid;
 };
 
+// The engine's object manager whose sphere query answers the objects the test puts near, in that order, through
+// the query's filter, and keeps where, how far and for which flags it was asked.
+class FakeNearObjectManager : public quor::tal2::world::ObjectManager {
+public:
+    ~FakeNearObjectManager() override;
+    using ObjectManager::getObjectsFromGrid;
+    void getObjectsFromGrid(const quor::tal2::Pos3& position, float radius, quor::tal2::world::ObjectVector& result,
+        quor::tal2::world::ObjectPredicator* predicator) override;
+
+    std::vector<quor::tal2::world::IObject*> near;
+    int queries = 0;
+    quor::tal2::Vec3 queriedAt{0, 0, 0};
+    float queriedRadius = 0;
+    unsigned int queriedFlags = 0;
+};
+
 // With a log it notes "objects.drawVisible <the LOD selectors' comparison value>".
 class FakeObjectDrawer : public CountedFake<quor::tal2::world::IObjectDrawer> {
 public:

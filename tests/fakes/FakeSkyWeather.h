@@ -70,11 +70,16 @@ public:
     }
     unsigned int getGenerationCount() override { return generated; }
     unsigned int getApplyCount() override { return applied; }
+    void setCullEpsilon(float epsilon) override { cullEpsilon = epsilon; }
+    float getCullEpsilon() override { return cullEpsilon; }
+    void setUseFFPShadowGen(bool) override {}
+    bool getUseFFPShadowGen() override { return true; }
 
     std::vector<std::string>& log;
     // Until the manager is given one.
     quor::tal2::Vec4 colour{0.5f, 0.5f, 0.5f, 0.5f};
     unsigned int generated = 0, applied = 0;
+    float cullEpsilon = 0.0f;
 };
 
 }  // namespace tarvos::test

@@ -4,8 +4,11 @@
 // does); the rest of the terrain stores what it is given.
 #include "core/RefCounted.h"
 #include "geom/api/ITerrain.h"
+#include "rend/api/Color32.h"
 
+#include <cstdint>
 #include <functional>
+#include <map>
 
 namespace tarvos::test {
 
@@ -67,6 +70,35 @@ public:
     float cullY = 0.0f;
     bool debugRLE = false;
     quor::tal2::geom::WaterPatch* water = nullptr;
+};
+
+// The flat terrain of the shadow tests: level at height 0, one colour. A projected shadow's cell query adds one
+// square cell under the shadow (its object's position, the shadow's half extent; none when told to add none),
+// and drawing cells draws their quads on the render states' device, counting them and keeping the last view and
+// context. The terrain passes draw the ground cell.
+class FakeFlatTerrain : public FakeTerrain {
+public:
+    struct Cell {
+        float x = 0, z = 0;
+        float halfSize = 32.0f;
+        quor::tal2::rend::Color32 colour{200, 100, 50, 255};
+    };
+    ~FakeFlatTerrain() override;
+    void getShadowCellsNew(IRenderView* view, quor::tal2::fx::Shadow& shadow) override;
+    void drawShadowCells(const quor::tal2::geom::TerrainCells& cells, IRenderView* view,
+        IRenderContext* context) override;
+    void drawCell(const Cell& cell);
+
+    Cell ground;
+    // The cell under each shadow as its last query placed it.
+    std::map<const quor::tal2::fx::Shadow*, Cell> shadowCells;
+    // Runs at each cell drawn, before its quad (a test reading the device's states then).
+    std::function<void()> onDraw;
+    bool addsCells = true;
+    int cellQueries = 0;
+    int cellDraws = 0;
+    IRenderView* drawnWith = nullptr;
+    IRenderContext* drawnInto = reinterpret_cast<IRenderContext*>(1);  // nothing drawn yet
 };
 
 }  // namespace tarvos::test

@@ -31,10 +31,6 @@ IShadowManager* shadowManager() {
 bool videoOptionsExist() { return tal2::menu::menuManager != nullptr; }
 void setShadows(bool on) { tal2::menu::menuManager->getVideoOptions().shadows = on; }
 
-// Shadows are made by the fixed-function pipeline, whatever is asked.
-bool getUseFFPShadowGen() { return true; }
-void setUseFFPShadowGen(bool) {}
-
 // An overlay switch of the render setup, active with the application object: without a render setup there is
 // nothing to show, and it reads off.
 template <bool (IRenderSetup::*Get)(), void (IRenderSetup::*Set)(bool)>
@@ -79,9 +75,9 @@ const ConsoleTable& shadowCommands() {
         property("cullEpsilon", on(shadowManager, &IShadowManager::getCullEpsilon),
             on(shadowManager, &IShadowManager::setCullEpsilon))
             .dynamic(),
-        property("useFFPShadowGen", getUseFFPShadowGen, setUseFFPShadowGen).dynamic().activeWhen([] {
-            return shadowManager() != nullptr;
-        }),
+        property("useFFPShadowGen", on(shadowManager, &IShadowManager::getUseFFPShadowGen),
+            on(shadowManager, &IShadowManager::setUseFFPShadowGen))
+            .dynamic(),
     };
     return table;
 }

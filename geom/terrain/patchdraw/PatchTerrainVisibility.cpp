@@ -113,7 +113,7 @@ void PatchTerrainDrawing::gatherShadowCells(rend::IRenderView* view, const fx::S
         return;
     const Pos3 position = shadow.mObject->getAbsolutePosition();
     const Vec3 centre(position.x, position.y, position.z);
-    const float r = shadow.mHalfExtent * std::sqrt(2.0f);
+    const float r = shadow.mRadius * std::sqrt(2.0f);
     const float fov = view->getFieldOfView();
     const Vec3 camera = cameraOf(*view);
     if (!(std::fabs(centre.x) < 1e9f && std::fabs(centre.z) < 1e9f))

@@ -1,6 +1,9 @@
 // Pausing and resuming rendering, the device coming back, and the render setup's shut-down.
+#include "fx/shadow/client/ShadowManager.h"
 #include "tests/game/view/RenderFixture.h"
 #include "tests/support/DebugCapture.h"
+
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -18,6 +21,22 @@ protected:
         EXPECT_EQ(got.w, expected.w);
     }
 };
+
+TEST_F(RenderPauseTest, TheGamesShadowFactoryGivesTheSetupTheRealManagerWithItsCountAndKeptColour) {
+    quor::tal2::fx::installShadowManager();  // the fixture's slot gives the factory back
+    ASSERT_TRUE(startRendering());
+    quor::gw::RenderSetup& render = renderSetup();
+    render.setNumberOfActiveShadows(3);
+    render.getShadowManager()->setShadowColor(Vec4(0.1f, 0.2f, 0.3f, 0.4f));
+    render.setPauseRendering(true);
+    renderer->calls.clear();
+    render.setPauseRendering(false);
+    auto* shadows = dynamic_cast<quor::tal2::fx::ShadowManager*>(render.getShadowManager());
+    ASSERT_NE(shadows, nullptr);
+    EXPECT_EQ(shadows->getShadows().size(), 3u);
+    expectColour(shadows->getShadowColor(), Vec4(0.1f, 0.2f, 0.3f, 0.4f));
+    EXPECT_EQ(std::count(renderer->calls.begin(), renderer->calls.end(), "createTexture2D 128 128 1 2 8 "), 3);
+}
 
 TEST_F(RenderPauseTest, PausingKeepsTheShadowColourAndResumingMakesTheShadowsAgainWithTheNewCount) {
     ASSERT_TRUE(startRendering());

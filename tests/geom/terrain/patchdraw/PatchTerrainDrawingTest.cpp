@@ -201,7 +201,7 @@ TEST_F(PatchTerrainDrawingTest, ShadowCellsDrawTheirLevelsGeometryWhenTheFrameBu
     caster->setAbsolutePosition(Pos3(24, 0, 24));
     fx::Shadow shadow;
     shadow.mObject = caster.get();
-    shadow.mHalfExtent = 4;
+    shadow.mRadius = 4;
     view = SmartPtr<tarvos::test::FakeRenderView>(new tarvos::test::FakeRenderView(1.0f, 28));
     view->look(Vec3(20, 0.5f, 42), Vec3(10, -0.5f, -14));
 

@@ -1,0 +1,18 @@
+#pragma once
+// What every benchmark of world objects starts from: the engine's core and object modules in the class
+// registry, with the standard memory pools.
+#include "core/ClassManager.h"
+#include "core/CoreModule.h"
+#include "core/MemoryPool.h"
+#include "core/SmartPtr.h"
+#include "world/object/ObjectModule.h"
+
+inline void registerWorldModules() {
+    using namespace quor::tal2;
+    SmartPtr<Module> core(new Module());
+    classManager->registerServer(core);
+    classManager->setDefaultClass(IID_IMemoryPool, CID_MemoryPool);
+    SmartPtr<world::ObjectModule> objects(new world::ObjectModule());
+    classManager->registerServer(objects);
+    objects->init();
+}

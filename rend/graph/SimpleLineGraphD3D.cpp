@@ -53,11 +53,18 @@ void SimpleLineGraphD3D::renderGraph() {
         out[2] = {left, low, kMinMaxDepth, 1.0f, mNormal};
         out[3] = {right, low, kMinMaxDepth, 1.0f, Color32(0, 0, 0, 0)};
     }
-    for (int i = 0; i < mSampleCount; ++i) {
-        MyScreenVertexDif1 v = mVertices[std::size_t((mWriteIndex + i) % mSampleCount)];
-        v.x += step * float(i);
-        out[kMinMaxVertices + unsigned(i)] = v;
-    }
+    // The ring from the oldest slot to its end, then from its start: two straight runs.
+    const auto copyRun = [&](int firstSlot, int count, int firstColumn) {
+        const MyScreenVertexDif1* from = mVertices.data() + firstSlot;
+        MyScreenVertexDif1* to = out + kMinMaxVertices + firstColumn;
+        for (int i = 0; i < count; ++i) {
+            to[i] = from[i];
+            to[i].x += step * float(firstColumn + i);
+        }
+    };
+    const int newer = mSampleCount - mWriteIndex;
+    copyRun(mWriteIndex, newer, 0);
+    copyRun(0, mWriteIndex, newer);
     mBlock->unlock(true);
     States::push();
     setGraphStates();

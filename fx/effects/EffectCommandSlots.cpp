@@ -25,18 +25,10 @@ const ConsoleTable& emptySlot() {
 }
 
 constexpr char kObjectTemplate[] = "ObjectTemplate";
-constexpr char kLensFlare[] = "lensFlare";
-constexpr char kSkidMark[] = "skidMark";
-constexpr char kObject[] = "Object";
 
 }  // namespace
 
 const ConsoleTable& effectBundleTemplateCommands() { return emptySlot<kObjectTemplate>(); }
-const ConsoleTable& lightTemplateCommands() { return emptySlot<kObjectTemplate>(); }
-const ConsoleTable& lensFlareTemplateCommands() { return emptySlot<kObjectTemplate>(); }
-const ConsoleTable& lensFlareCommands() { return emptySlot<kLensFlare>(); }
-const ConsoleTable& skidMarkCommands() { return emptySlot<kSkidMark>(); }
-const ConsoleTable& lensFlareObjectCommands() { return emptySlot<kObject>(); }
 
 std::span<const EffectCommandSlot> effectCommandSlots() { return kSlots; }
 

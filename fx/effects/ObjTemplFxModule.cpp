@@ -2,10 +2,13 @@
 
 #include "core/ConsoleObjects.h"
 #include "fx/api/FxModules.h"
+#include "fx/effects/DecalEmitter.h"
 #include "fx/effects/EffectCommandSlots.h"
 #include "fx/effects/EffectKinds.h"
 #include "fx/effects/Emitter.h"
 #include "fx/effects/EmitterTemplate.h"
+#include "fx/effects/LensFlareTemplate.h"
+#include "fx/effects/LightTemplate.h"
 #include "fx/effects/Particle.h"
 #include "fx/effects/ParticleTemplate.h"
 #include "fx/effects/SpriteParticleNew.h"
@@ -20,9 +23,12 @@ namespace world {
 
 void ObjTemplFxModule::getClassList(std::vector<ClassRegInfo>& classes) {
     classes.emplace_back(CID_EmitterTemplate, "quor.tal2.world.ObjectTemplate.Emitter", &EmitterTemplate::create);
+    classes.emplace_back(CID_LightTemplate, "quor.tal2.world.ObjectTemplate.Light", &LightTemplate::create);
     classes.emplace_back(CID_ParticleTemplate, "quor.tal2.world.ObjectTemplate.Particle", &ParticleTemplate::create);
     classes.emplace_back(CID_SpriteParticleNewTemplate, "quor.tal2.world.ObjectTemplate.SpriteParticleNew",
         &SpriteParticleNewTemplate::create);
+    classes.emplace_back(CID_LensFlareTemplate, "quor.tal2.world.ObjectTemplate.LensFlare", &LensFlareTemplate::create);
+    classes.emplace_back(CID_DecalManager, "quor.tal2.world.DecalManager", &DecalManager::create);
 }
 
 bool ObjTemplFxModule::init() {

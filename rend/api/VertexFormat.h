@@ -40,3 +40,12 @@ constexpr unsigned int getVertexStride(unsigned int format) {
 static_assert(getVertexStride(0x2401) == 28 && getVertexStride(0x2451) == 44);
 
 }  // namespace quor::tal2::rend
+
+namespace quor::tal2::rend {
+
+// Position, one diffuse colour, one set of two texture coordinates: 24 bytes.
+inline constexpr unsigned int VertexDif1SetTex2D = VF_POSITION | VF_DIFFUSE | VF_TEX0_2D;
+
+static_assert(VertexDif1SetTex2D == 0x441 && getVertexStride(VertexDif1SetTex2D) == 24);
+
+}  // namespace quor::tal2::rend

@@ -2,11 +2,12 @@
 // The effect objects as the world meets them: an effect bundle template with its drawing distance
 // (its objects are plain player objects, or with the message variant objects that log the template
 // messages they get), a decal manager that hands out the emitter it owns, and an
-// emitter template that emits the template the test names.
+// emitter template that emits the template the test names; a skid-mark drawer that keeps what it is told.
 #include "core/IModule.h"
 #include "core/RefCounted.h"
 #include "core/SmartPtr.h"
 #include "tests/fakes/CountedFake.h"
+#include "fx/api/ISkidMarkDrawer.h"
 #include "world/api/IDecalEmitter.h"
 #include "world/api/IEffectBundleTemplate.h"
 #include "world/api/IEmitterTemplate.h"
@@ -80,6 +81,10 @@ public:
 class FakeDecalEmitter : public quor::tal2::RefCounted<quor::tal2::world::IDecalEmitter> {
 public:
     ~FakeDecalEmitter() override;
+    void addDecal(const quor::tal2::Vec3&, const quor::tal2::Vec3&, int) override {}
+    void setObject(quor::tal2::world::IObject* object) override { owner = object; }
+    quor::tal2::world::IObject* getObject() override { return owner; }
+    quor::tal2::world::IObject* owner = nullptr;
 };
 
 // Every emitter it makes is the one emitter, with one more reference.
@@ -87,7 +92,29 @@ class FakeDecalManager : public CountedFake<quor::tal2::world::IDecalManager> {
 public:
     ~FakeDecalManager() override;
     quor::tal2::world::IDecalEmitter* createEmitter() override { return quor::tal2::addRefed(&emitter).detach(); }
+    void draw(quor::tal2::rend::IRenderView*) override {}
     FakeDecalEmitter emitter;
+};
+
+// Keeps every setting it is given.
+class FakeSkidMarkDrawer : public quor::tal2::RefCounted<quor::tal2::fx::ISkidMarkDrawer> {
+public:
+    void setTexture(std::string name) override { texture = name; }
+    void setBumpTexture(std::string name) override { bumpTexture = name; }
+    void setPatchSize(float size) override { patchSize = size; }
+    float getPatchSize() override { return patchSize; }
+    void setNumPatches(unsigned int count) override { numPatches = count; }
+    unsigned int getNumPatches() override { return numPatches; }
+    void setShowBump(bool show) override { showBump = show; }
+    bool getShowBump() override { return showBump; }
+    void setMaterialSkidMarkExtraWidth(unsigned int material, float width) override {
+        extraWidth = {float(material), width};
+    }
+    std::string texture, bumpTexture;
+    float patchSize = 2.0f;
+    unsigned int numPatches = 7;
+    bool showBump = true;
+    std::vector<float> extraWidth;
 };
 
 }  // namespace tarvos::test

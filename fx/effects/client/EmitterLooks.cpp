@@ -1,4 +1,5 @@
 #include "fx/effects/Emitter.h"
+#include "fx/effects/EmitterTemplate.h"
 #include "rend/api/IRenderer.h"
 
 namespace quor::tal2::world {

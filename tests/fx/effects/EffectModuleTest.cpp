@@ -4,10 +4,13 @@
 
 #include "core/ConsoleObject.h"
 #include "core/ConsoleObjects.h"
+#include "tests/support/BindingDump.h"
+#include "tests/support/BuildVariant.h"
 #include "fx/api/Emitter.h"
 #include "fx/effects/EffectCommandSlots.h"
 #include "fx/effects/EmitterTemplate.h"
 #include "fx/effects/ObjTemplFxModule.h"
+#include "world/api/IDecalEmitter.h"
 
 #include <gtest/gtest.h>
 
@@ -49,6 +52,30 @@ TEST_F(EffectModuleTest, InitNamesTheSixKindsAndTheClassListHasTheTemplates) {
     EXPECT_TRUE(module->close());
 }
 
+TEST_F(EffectModuleTest, TheClassListMakesLightsLensFlaresAndTheDecalManager) {
+    SmartPtr<ObjTemplFxModule> module(new ObjTemplFxModule());
+    std::vector<ClassRegInfo> classes;
+    module->getClassList(classes);
+    std::vector<std::pair<unsigned int, std::string>> rows;
+    for (const ClassRegInfo& info : classes)
+        rows.emplace_back(info.classId, info.name);
+    const auto at = [&](unsigned int id) {
+        return std::find_if(rows.begin(), rows.end(), [id](const auto& row) { return row.first == id; }) - rows.begin();
+    };
+    // The light after the emitter, the lens flare and the decal manager last.
+    EXPECT_EQ(at(38010), at(CID_EmitterTemplate) + 1);
+    ASSERT_GE(rows.size(), 2u);
+    EXPECT_EQ(rows[rows.size() - 2],
+        (std::pair<unsigned int, std::string>{38009, "quor.tal2.world.ObjectTemplate.LensFlare"}));
+    EXPECT_EQ(rows.back(), (std::pair<unsigned int, std::string>{50503, "quor.tal2.world.DecalManager"}));
+    EXPECT_EQ(rows[std::size_t(at(38010))].second, "quor.tal2.world.ObjectTemplate.Light");
+    SmartPtr<IBase> made(classes.back().factory(IID_IDecalManager, nullptr));
+    EXPECT_NE(made.get(), nullptr);
+    EXPECT_EQ(static_cast<IBase*>(decalManager), made.get());
+    made.reset();
+    EXPECT_EQ(decalManager, nullptr);
+}
+
 // Two test tables in the skidMark and Object slots, made in reverse order.
 const ConsoleTable& laterObjectRows() {
     static const ConsoleTable table{SetConsoleClassDefaults("Object", 2), console::method("b", [] {})};
@@ -80,7 +107,71 @@ TEST_F(EffectModuleTest, CommandsAreCollectedInTheGroupsOrderWhateverOrderTheTab
     EXPECT_TRUE(std::equal(emitter.begin(), emitter.end(), rows.begin()));
     EXPECT_EQ(std::vector<std::string>(rows.end() - 3, rows.end()),
         (std::vector<std::string>{"skidMark.a", "Debug.enableParticles", "Object.b"}));
-    EXPECT_EQ(dump(effectCommands()).back(), "Debug.enableParticles");
+}
+
+// The rows from the lights' on, as registered: in the game and, without what draws lens flares, the server.
+std::vector<std::string> lineDump(const ConsoleObjectList& objects) {
+    std::vector<std::string> lines;
+    for (const ConsoleObject* object : objects)
+        lines.push_back(bindingLine(*object));
+    return lines;
+}
+
+TEST_F(EffectModuleTest, TheModuleRegistersEveryRowInItsGroupsOrder) {
+    std::vector<std::string> expected = {
+        "objectTemplate.setAmbient method access 2 args 1-1 (Math::Vec3) -> void dynamic"};
+    const std::vector<std::string> lensFlareTemplate = {
+        "objectTemplate.setFlareTexture method access 2 args 2-2 (std::string int) -> void dynamic",
+        "objectTemplate.setCoronaTexture method access 2 args 2-2 (std::string int) -> void dynamic",
+        "objectTemplate.setFlareSize method access 2 args 2-2 (Vec2 int) -> void dynamic",
+        "objectTemplate.setFlareSize2 method access 2 args 2-2 (Vec2 int) -> void dynamic",
+        "objectTemplate.setCoronaSize method access 2 args 2-2 (Vec2 int) -> void dynamic",
+        "objectTemplate.setCoronaSize2 method access 2 args 2-2 (Vec2 int) -> void dynamic",
+        "objectTemplate.setFlareRot method access 2 args 2-2 (float int) -> void dynamic",
+        "objectTemplate.setFlareFadeAngleFactor method access 2 args 2-2 (float int) -> void dynamic",
+        "objectTemplate.setCoronaRot method access 2 args 2-2 (float int) -> void dynamic",
+        "objectTemplate.setCoronaFadeAngleFactor method access 2 args 2-2 (float int) -> void dynamic",
+        "objectTemplate.setFlareColor method access 2 args 2-2 (Vec4 int) -> void dynamic",
+        "objectTemplate.setFlareColor2 method access 2 args 2-2 (Vec4 int) -> void dynamic",
+        "objectTemplate.setCoronaColor method access 2 args 2-2 (Vec4 int) -> void dynamic",
+        "objectTemplate.setCoronaColor2 method access 2 args 2-2 (Vec4 int) -> void dynamic",
+        "objectTemplate.setLensFlareCount method access 2 args 1-1 (int) -> void dynamic",
+        "objectTemplate.setCoronaCount method access 2 args 1-1 (int) -> void dynamic",
+        "objectTemplate.setIsSun method access 2 args 1-1 (bool) -> void dynamic",
+        "objectTemplate.getNumFlares method access 2 args 0-0 () -> int dynamic",
+        "objectTemplate.getNumCoronas method access 2 args 0-0 () -> int dynamic",
+        "objectTemplate.getTotSprites method access 2 args 0-0 () -> int dynamic",
+        "objectTemplate.initLensFlares method access 2 args 0-0 () -> void dynamic",
+        "objectTemplate.flareScaleDistance property access 2 args 0-1 (float) -> float dynamic",
+        "objectTemplate.enable property access 2 args 0-1 (bool) -> bool dynamic",
+        "lensFlare.enable property access 2 args 0-1 (bool) -> bool dynamic",
+    };
+    if (!kServerBuild)
+        expected.insert(expected.end(), lensFlareTemplate.begin(), lensFlareTemplate.end());
+    for (const char* line : {"skidMark.numSkidMarks property access 2 args 0-1 (uint) -> uint static",
+             "skidMark.patchSize property access 2 args 0-1 (float) -> float dynamic",
+             "skidMark.numPatches property access 2 args 0-1 (uint) -> uint dynamic",
+             "skidMark.showBump property access 2 args 0-1 (bool) -> bool dynamic",
+             "skidMark.setTexture method access 2 args 1-1 (std::string) -> void dynamic",
+             "skidMark.setBumpTexture method access 2 args 1-1 (std::string) -> void dynamic",
+             "skidMark.setMaterialSkidMarkExtraWidth method access 2 args 2-2 (int float) -> void dynamic",
+             "skidMark.setMaterialTrigLevels method access 2 args 5-5 (uint float float float float) -> void dynamic",
+             "skidMark.enable property access 2 args 0-1 (bool) -> bool dynamic",
+             "Debug.enableParticles property access 2 args 0-1 (bool) -> bool static"})
+        expected.push_back(line);
+    if (!kServerBuild) {
+        expected.push_back("object.occlusionQuadVisible property access 2 args 0-1 (bool) -> bool dynamic");
+        expected.push_back("object.setOcclusionQuadWidthHeight method access 2 args 2-2 (float float) -> void dynamic");
+    }
+    const std::vector<std::string> all = lineDump(effectCommands());
+    ASSERT_GE(all.size(), expected.size());
+    EXPECT_EQ(std::vector<std::string>(all.end() - long(expected.size()), all.end()), expected);
+    // Emitters 30, particles 16, sprite particles 28 and effect bundles 8 come first: 119 rows, the server's 93.
+    const std::size_t before =
+        emitterTemplateCommands().objects().size() + particleTemplateCommands().objects().size() +
+        spriteParticleTemplateCommands().objects().size() + effectBundleTemplateCommands().objects().size();
+    EXPECT_EQ(all.size(), before + expected.size());
+    EXPECT_EQ(all.size() - effectBundleTemplateCommands().objects().size(), kServerBuild ? 85u : 111u);
 }
 
 TEST_F(EffectModuleTest, EnableParticlesIsTheNegationOfTheEmittersSwitch) {

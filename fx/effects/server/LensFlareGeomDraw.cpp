@@ -1,0 +1,10 @@
+#include "fx/effects/LensFlareGeom.h"
+
+namespace quor::tal2::world {
+
+// The server draws no lens flare and loads no shader.
+void LensFlareGeom::loadShader() {}
+
+void LensFlareGeom::draw(rend::IRenderView*, rend::IRenderContext*) {}
+
+}  // namespace quor::tal2::world

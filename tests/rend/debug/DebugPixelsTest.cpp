@@ -1,6 +1,7 @@
 // The debug drawers, the graphs and the overlay through the Direct3D 8 renderer on the emulated device: each
 // shows its colour where it lies (lines within a pixel of their path) over the cleared frame, and an overlay
 // blends by its mode.
+#include "tests/rend/SolidTexture.h"
 #include "tests/support/HeadlessRenderer.h"
 
 #include "rend/api/Color32.h"
@@ -95,22 +96,6 @@ TEST_F(DebugPixelsTest, GraphsShowTheirColours) {
         << ::testing::PrintToString(mHeadless.pixel(200, 430));
     EXPECT_EQ(mHeadless.pixel(250, 150), kClear);
     EXPECT_EQ(mHeadless.pixel(250, 430), kClear) << "between the columns";
-}
-
-// A 4 x 4 texture of one colour, written through its lock.
-SmartPtr<ITexture2D> solidTexture(HeadlessRenderer& headless, Color32 colour) {
-    SmartPtr<ITexture2D> texture(headless.renderer().createTexture2D(4, 4, 1, TF_ARGB_8888, 0, "", nullptr));
-    TEX2DDATA data;
-    if (!texture || !texture->lock(nullptr, TF_ARGB_8888, 0, data, TLM_READWRITE))
-        return {};
-    for (int y = 0; y < 4; ++y)
-        for (int x = 0; x < 4; ++x) {
-            // ARGB 8888 texels lie as the bytes blue, green, red, alpha.
-            const unsigned char texel[4] = {colour.blue, colour.green, colour.red, colour.alpha};
-            std::memcpy(static_cast<unsigned char*>(data.bits) + y * data.pitch + x * 4, texel, 4);
-        }
-    texture->unlock(0);
-    return texture;
 }
 
 TEST_F(DebugPixelsTest, AnOverlayBlendsByItsMode) {

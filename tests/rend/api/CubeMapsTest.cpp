@@ -59,6 +59,14 @@ TEST_F(CubeMapsTest, LookupTypesAndTheirVector) {
     EXPECT_EQ(faces.texel(0, 0, 0), 0xFF808080u);
 }
 
+TEST_F(CubeMapsTest, AFaceCentreLooksAlongItsAxis) {
+    SmartPtr<ITextureCube> cube(fake->createTextureCube(3, 1, TF_ARGB_8888, 0, ""));
+    Vec3 none(0, 0, 0);
+    ASSERT_TRUE(calcCubeMap(cube.get(), 3, none, false, CMLTNormalize));
+    EXPECT_EQ(fake->cubes.back()->texel(0, 1, 1), 0xFFFF8080u) << "(1, 0, 0): 255, 255, 128, 128";
+    EXPECT_EQ(fake->cubes.back()->texel(5, 1, 1), 0xFF808001u) << "(0, 0, -1): 255, 128, 128, 1";
+}
+
 TEST_F(CubeMapsTest, RowsFollowTheLockPitch) {
     SmartPtr<ITextureCube> cube(fake->createTextureCube(2, 1, TF_ARGB_8888, 0, ""));
     auto& faces = *fake->cubes.back();

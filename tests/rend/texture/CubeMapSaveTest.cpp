@@ -1,10 +1,12 @@
 // A cube fill asked to save its faces hands each to the texture manager under "ctexface<i>.tga", as a memory
-// texture of the texture module's class.
+// texture of the texture module's class; the null renderer makes no half-vector cube, silently.
 #include "rend/api/CubeMaps.h"
 #include "rend/api/ITextureCube.h"
+#include "rend/nulld/NullDRenderer.h"
 #include "rend/texture/TextureModule.h"
 #include "tests/fakes/FakeClasses.h"
 #include "tests/fakes/FakeRenderer.h"
+#include "tests/support/DebugCapture.h"
 #include "tests/support/ScopedSlot.h"
 
 #include <gtest/gtest.h>
@@ -33,6 +35,15 @@ TEST(CubeMapSaveTest, SavedFacesAreWrittenUnderTheirNames) {
             saves.push_back(call);
     EXPECT_EQ(saves, (std::vector<std::string>{"save ctexface0.tga", "save ctexface1.tga", "save ctexface2.tga",
                          "save ctexface3.tga", "save ctexface4.tga", "save ctexface5.tga"}));
+}
+
+TEST(CubeMapSaveTest, TheNullRendererGivesNoHalfVectorCubeAndNoMessage) {
+    SmartPtr<NullDRenderer> none(new NullDRenderer());
+    ScopedSlot<IRenderer*> rendererSlot{renderer, none.get()};
+    DebugCapture capture;
+    Vec3 light(0, 1, 0);
+    EXPECT_EQ(makeNormalizedHalfVectorCubeMap(64, TF_ARGB_8888, light, false), nullptr);
+    EXPECT_TRUE(capture.errors().empty()) << ::testing::PrintToString(capture.errors());
 }
 
 }  // namespace

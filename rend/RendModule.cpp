@@ -6,6 +6,8 @@
 #include "rend/api/IShader.h"
 #include "rend/api/ITexture.h"
 #include "rend/api/RendModules.h"
+#include "rend/RendCommands.h"
+#include "rend/debug/DebugRenderers.h"
 #include "rend/dx8/DX8AdapterRules.h"
 
 namespace quor::tal2::rend {
@@ -20,17 +22,25 @@ void Module::getSingletonList(std::vector<SingletonRegInfo>& singletons) {
 
 bool Module::init() {
     atiVersionSource = &deviceATIVersion;
+    installDebugDrawers(true);
     return mainConsoleObjects.registerConsoleObjects(rendCommands());
 }
 
 bool Module::close() {
     atiVersionSource = nullptr;
+    installDebugDrawers(false);
     mainConsoleObjects.unregisterConsoleObjects(rendCommands());
     return true;
 }
 
 const ConsoleObjectList& rendCommands() {
-    static const ConsoleObjectList commands;
+    static const ConsoleObjectList commands = [] {
+        ConsoleObjectList all;
+        for (const ConsoleTable* table :
+            {&rendererCommands(), &textureListCommands(), &textureManagerCommands(), &shaderManagerCommands()})
+            all.insert(all.end(), table->objects().begin(), table->objects().end());
+        return all;
+    }();
     return commands;
 }
 

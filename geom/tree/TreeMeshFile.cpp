@@ -12,6 +12,7 @@
 #include "io/api/IFileManager.h"
 #include "io/api/IStream.h"
 #include "io/file/StreamHelpers.h"
+#include "rend/api/ITextureDebugInfo.h"
 
 #include <algorithm>
 #include <cmath>
@@ -200,8 +201,10 @@ void TreeMeshTemplateBase::makeRendererObjects() {
     }
     if (rend::textureManager)
         for (std::vector<Block>& list : mBlocks)
-            for (Block& block : list)
+            for (Block& block : list) {
                 block.texture.reset(rend::textureManager->load(block.textureName));
+                rend::addTextureDebuggerList(block.texture.get());
+            }
 }
 
 void TreeMeshTemplateBase::setBillboardBounds() {

@@ -64,9 +64,19 @@ bool calcCubeMap(ITextureCube* cube, int edge, Vec3& vector, bool saveFaces, Cub
             debugError() << "calcCubeMap() could not get cube face " << i << "...aborting.";
             return false;
         }
+        // Every texel is written as one 32-bit word, each row at the lock's pitch.
+        if (face->getBitDepth() != 32) {
+            debugError() << "calcCubeMap() cube face " << i << " is not of 32 bits per texel...aborting.";
+            return false;
+        }
         TEX2DDATA locked{};
         if (!face->lock(nullptr, face->getFormat(), 0, locked, TLM_READWRITE) || !locked.bits)
             return false;
+        if (locked.pitch < edge * 4) {
+            face->unlock(0);
+            debugError() << "calcCubeMap() cube face " << i << " rows are shorter than the edge...aborting.";
+            return false;
+        }
         TEX2DDATA saved{};
         const bool saving = copy && copy->lock(nullptr, face->getFormat(), 0, saved, TLM_READWRITE) && saved.bits;
         auto* texels = static_cast<unsigned char*>(locked.bits);
@@ -96,7 +106,7 @@ bool calcCubeMap(ITextureCube* cube, int edge, Vec3& vector, bool saveFaces, Cub
                     break;
                 }
                 const std::uint32_t word = encode(texel);
-                std::memcpy(texels + (std::size_t(j) * edge + k) * 4, &word, 4);
+                std::memcpy(texels + std::size_t(j) * std::size_t(locked.pitch) + std::size_t(k) * 4, &word, 4);
                 if (saving)
                     std::memcpy(static_cast<unsigned char*>(saved.bits) + std::size_t(j) * saved.pitch + k * 4, &word,
                         4);

@@ -3,6 +3,8 @@
 // line drawers made once by their users and kept.
 #include "core/Vector.h"
 
+#include <vector>
+
 namespace quor::tal2::rend {
 
 class ICircleRenderer {
@@ -20,14 +22,16 @@ public:
 
     // One line between the two positions; the colour is 0xAARRGGBB.
     virtual void draw(const Pos3& from, const Pos3& to, unsigned int colour) = 0;
+    // A connected polyline through the points in order, as many as the drawer holds.
+    virtual void draw(const std::vector<Vec3>& points, unsigned int colour) = 0;
 };
 
 class IDebugRenderers {
 public:
-    // A circle drawer of that many segments that the caller deletes; it reports "Renderer not
-    // initialized" and draws nothing while no renderer runs.
+    // A circle drawer of that many points that the caller deletes; null while no renderer runs. flag: depth
+    // tested.
     virtual ICircleRenderer* createCircleRenderer(int segments, bool flag) = 0;
-    // A line drawer for up to that many lines per frame that the caller deletes.
+    // A line drawer of a block of that many vertices that the caller deletes; null while no renderer runs.
     virtual ILineRenderer* createLineRenderer(int maxLines, bool flag) = 0;
 
 protected:

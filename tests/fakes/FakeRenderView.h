@@ -54,10 +54,12 @@ public:
     float getFieldOfView() override { return fieldOfView; }
     void setFieldOfView(float fov) override { fieldOfView = fov; }
     float getFieldOfViewModifier() override { return fieldOfViewModifier; }
-    // A perspective scale of the current field of view on the diagonal.
+    // A perspective scale of the current field of view on the diagonal, and the view depth as w (column 3),
+    // as the camera view's projection has it.
     const Mat4& getProjectionMatrix() override {
         const float scale = 1.0f / std::tan(fieldOfView * 0.5f);
-        projection.set(Vec3(scale, 0, 0), Vec3(0, scale, 0), Vec3(0, 0, 1), Vec3(0, 0, 0));
+        projection.set(quor::tal2::BaseVector4<float>(scale, 0, 0, 0), quor::tal2::BaseVector4<float>(0, scale, 0, 0),
+            quor::tal2::BaseVector4<float>(0, 0, 1, 1), quor::tal2::BaseVector4<float>(0, 0, 0, 0));
         return projection;
     }
     const Mat4& getViewMatrix() override {
@@ -188,8 +190,8 @@ private:
     bool mCached;
 };
 
-// Debug drawers that log each circle as "circle axis centre radius colour" and each line as "line from to
-// colour" (colours in hex).
+// Debug drawers that log each circle as "circle axis centre radius colour", each line as "line from to colour"
+// and each polyline as "polyline p0 p1 ... colour" (colours in hex).
 class FakeDebugRenderers : public quor::tal2::rend::IDebugRenderers {
 public:
     virtual ~FakeDebugRenderers();
@@ -216,6 +218,14 @@ public:
         void draw(const quor::tal2::Pos3& from, const quor::tal2::Pos3& to, unsigned int colour) override {
             std::ostringstream line;
             line << "line " << from << " " << to << " " << std::hex << colour;
+            log.push_back(line.str());
+        }
+        void draw(const std::vector<quor::tal2::Vec3>& points, unsigned int colour) override {
+            std::ostringstream line;
+            line << "polyline";
+            for (const quor::tal2::Vec3& point : points)
+                line << " " << point;
+            line << " " << std::hex << colour;
             log.push_back(line.str());
         }
         std::vector<std::string>& log;

@@ -35,6 +35,11 @@ FakeTexture::FakeTexture(std::string name, unsigned int width, unsigned int heig
 
 FakeTexture::~FakeTexture() = default;
 
+void FakeTextureList::addTexture(quor::tal2::rend::ITexture* texture) {
+    auto* named = dynamic_cast<FakeTexture*>(texture);
+    calls.push_back("addTexture " + (named ? named->name : texture ? std::string("texture") : std::string("null")));
+}
+
 FakeTexture3D::FakeTexture3D(unsigned int depth)
     : FakeTextureOps(quor::tal2::rend::IID_ITexture3D, quor::tal2::rend::TF_ARGB_8888), depth(depth) {}
 FakeTexture3D::~FakeTexture3D() = default;

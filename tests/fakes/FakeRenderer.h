@@ -16,6 +16,7 @@
 #include "rend/api/ITexture.h"
 #include "rend/api/ITexture2D.h"
 #include "rend/api/ITextureCube.h"
+#include "rend/api/ITextureDebugInfo.h"
 #include "rend/api/Sprite.h"
 #include "rend/api/VertexFormat.h"
 #include "platform/mac/D3D8.h"
@@ -124,6 +125,21 @@ public:
     const std::vector<std::uint32_t>& getDeclaration() override { return none; }
     std::string name;
     std::vector<std::uint32_t> none;
+};
+
+// A renderer's texture list that logs each call: "addTexture wall" (the texture's name when it is a fake
+// texture, else "texture", or "null"), "print sky", "skipMipmap sky 1 2", "printNames", "printLoaded".
+class FakeTextureList : public quor::tal2::RefCounted<quor::tal2::rend::ITextureDebugInfo> {
+public:
+    void addTexture(quor::tal2::rend::ITexture* texture) override;
+    void print(const std::string& name) override { calls.push_back("print " + name); }
+    void skipMipmap(const std::string& name, unsigned int first, unsigned int count) override {
+        calls.push_back("skipMipmap " + name + " " + std::to_string(first) + " " + std::to_string(count));
+    }
+    void printNames() override { calls.push_back("printNames"); }
+    void printLoaded() override { calls.push_back("printLoaded"); }
+
+    std::vector<std::string> calls;
 };
 
 // With a device attached, the draw calls also reach the device's log as the real renderer sends them. It
@@ -438,7 +454,7 @@ public:
         quor::tal2::rend::IndexFormatFlags, unsigned int) override {
         return nullptr;
     }
-    quor::tal2::rend::ITextureDebugInfo* getTextureDebugInfo() override { return nullptr; }
+    quor::tal2::rend::ITextureDebugInfo* getTextureDebugInfo() override { return textureList; }
     int getFrame() override { return frame; }
     // Keeps a copy of the sprite as it was handed over.
     void drawSprite(quor::tal2::rend::SpriteInfo* sprite, float viewDistance, float) override {
@@ -447,6 +463,8 @@ public:
     }
 
     quor::tal2::rend::VIDEOMODE videoMode;
+    // The texture list the device side offers (none unless the test gives one).
+    quor::tal2::rend::ITextureDebugInfo* textureList = nullptr;
     // What a frame's beginning does besides (a device lost meanwhile).
     std::function<void()> onBeginFrame;
     // What an indexed draw does besides (a test looking at the blocks as they are drawn).
@@ -687,13 +705,14 @@ public:
         ++locks;
         const bool refused = refuseLocks-- > 0;
         data.bits = refused ? nullptr : level0.data();
-        data.pitch = refused ? 0 : int(width * fakeTexelBytes(format));
+        data.pitch = refused ? 0 : int(width * fakeTexelBytes(format) + rowPadding);
         return !refused;
     }
     bool unlock(unsigned int) override { return true; }
 
     std::string name;
     unsigned int width, height;
+    unsigned int rowPadding = 0;  // bytes a locked row has beyond its texels (level0 sized for them by the test)
     std::vector<unsigned char> level0;
     int refuseLocks = 0;  // how many locks fail before one succeeds
     int locks = 0;

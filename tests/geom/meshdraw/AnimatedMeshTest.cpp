@@ -216,9 +216,10 @@ TEST_F(AnimatedMeshTest, HardwareDrawUploadsTheViewConstantsAndTheDrawnLevelsBon
                                      rootRows[2], handRows[0], handRows[1], handRows[2]))
         << "level 0: the identity, then its slots root, hand";
     EXPECT_EQ(device.constant(4), (Row{256, 1, -0.25f, 0}));
-    // c0-c3 take a point of the mesh to clip space: (1, 2, 3) is (1, -8, 3) from the eye at (0, 10, 0).
+    // c0-c3 take a point of the mesh to clip space: (1, 2, 3) is (1, -8, 3) from the eye at (0, 10, 0), and w is
+    // its view depth.
     const float scale = 1.0f / std::tan(view->fieldOfView * 0.5f);
-    const float clip[] = {scale, -8.0f * scale, 3.0f, 1.0f};
+    const float clip[] = {scale, -8.0f * scale, 3.0f, 3.0f};
     for (unsigned int r = 0; r < 4; ++r) {
         const Row row = device.constant(r);
         EXPECT_NEAR(row[0] * 1 + row[1] * 2 + row[2] * 3 + row[3], clip[r], 1e-4f) << r;

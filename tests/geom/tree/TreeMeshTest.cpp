@@ -87,6 +87,22 @@ TEST_F(TreeMeshTest, AngleIsTheTurnFromForwardToTheEye) {
     }
 }
 
+// Every block texture a tree file loads joins the renderer's texture list, when the renderer keeps one.
+TEST_F(TreeMeshTest, BlockTexturesJoinTheRenderersTextureList) {
+    SmartPtr<FakeTextureList> list(new FakeTextureList());
+    renderer->pcRenderer = true;
+    renderer->textureList = list.get();
+    ASSERT_NE(planted(), nullptr);
+    std::vector<std::string> loads;
+    for (const std::string& call : textures->calls)
+        if (call.rfind("load ", 0) == 0)
+            loads.push_back(call);
+    ASSERT_FALSE(loads.empty());
+    EXPECT_EQ(list->calls.size(), loads.size());
+    for (const std::string& call : list->calls)
+        EXPECT_EQ(call.rfind("addTexture ", 0), 0u) << call;
+}
+
 // Object.geometry reaches the active object's tree; the server's trees take no push.
 TEST_F(TreeMeshTest, ObjectCommandsReachTheActiveObjectsTree) {
     SmartPtr<TreeMesh> made = planted();

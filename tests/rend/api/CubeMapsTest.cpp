@@ -1,11 +1,13 @@
 #include "rend/api/CubeMaps.h"
 #include "rend/api/IRenderer.h"
 #include "tests/fakes/FakeRenderer.h"
+#include "tests/support/DebugCapture.h"
 #include "tests/support/ScopedSlot.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 
 namespace quor::tal2::rend {
 namespace {
@@ -55,6 +57,43 @@ TEST_F(CubeMapsTest, LookupTypesAndTheirVector) {
     // An unknown type keeps the previous texel's vector: zero before the first one.
     ASSERT_TRUE(calcCubeMap(cube.get(), 4, light, false, CubeMapLookupType(9)));
     EXPECT_EQ(faces.texel(0, 0, 0), 0xFF808080u);
+}
+
+TEST_F(CubeMapsTest, AFaceCentreLooksAlongItsAxis) {
+    SmartPtr<ITextureCube> cube(fake->createTextureCube(3, 1, TF_ARGB_8888, 0, ""));
+    Vec3 none(0, 0, 0);
+    ASSERT_TRUE(calcCubeMap(cube.get(), 3, none, false, CMLTNormalize));
+    EXPECT_EQ(fake->cubes.back()->texel(0, 1, 1), 0xFFFF8080u) << "(1, 0, 0): 255, 255, 128, 128";
+    EXPECT_EQ(fake->cubes.back()->texel(5, 1, 1), 0xFF808001u) << "(0, 0, -1): 255, 128, 128, 1";
+}
+
+TEST_F(CubeMapsTest, RowsFollowTheLockPitch) {
+    SmartPtr<ITextureCube> cube(fake->createTextureCube(2, 1, TF_ARGB_8888, 0, ""));
+    auto& faces = *fake->cubes.back();
+    constexpr unsigned int kPadding = 8, kPitch = 2 * 4 + kPadding;
+    for (auto& face : faces.faces) {
+        face->rowPadding = kPadding;
+        face->level0.assign(2 * kPitch, 0xEE);
+    }
+    Vec3 none(0, 0, 0);
+    ASSERT_TRUE(calcCubeMap(cube.get(), 2, none, false, CMLTNormalize));
+    const float n = 1.0f / std::sqrt(3.0f);
+    std::uint32_t rowOne = 0;
+    std::memcpy(&rowOne, faces.faces[0]->level0.data() + kPitch, 4);
+    EXPECT_EQ(rowOne, texelOf(n, -n, n)) << "row 1 starts one pitch in";
+    EXPECT_EQ(faces.faces[0]->level0[8], 0xEE) << "the gap between rows is left alone";
+}
+
+TEST_F(CubeMapsTest, FacesNotOf32BitsPerTexelAreRefused) {
+    tarvos::test::DebugCapture capture;
+    SmartPtr<ITextureCube> cube(fake->createTextureCube(2, 1, TF_RGB_888, 0, ""));
+    auto& faces = *fake->cubes.back();
+    Vec3 none(0, 0, 0);
+    EXPECT_FALSE(calcCubeMap(cube.get(), 2, none, false, CMLTNormalize));
+    EXPECT_EQ(faces.faces[0]->locks, 0);
+    EXPECT_EQ(faces.faces[0]->level0, std::vector<unsigned char>(16, 0));
+    EXPECT_EQ(capture.errors(),
+        std::vector<std::string>{"calcCubeMap() cube face 0 is not of 32 bits per texel...aborting."});
 }
 
 TEST_F(CubeMapsTest, HalfVectorCubesNeedARendererWithCubeMaps) {

@@ -6,6 +6,7 @@
 #include "rend/api/IRenderStates.h"
 #include "rend/api/ITexture2D.h"
 #include "rend/api/VertexFormat.h"
+#include "tests/rend/SolidTexture.h"
 #include "tests/support/HeadlessRenderer.h"
 
 #include <cstring>
@@ -76,22 +77,6 @@ inline void fanVertices(ScreenVertex (&out)[4], const Corner (&corners)[4], floa
     for (int i = 0; i < 4; ++i)
         out[i] = {corners[i].x, corners[i].y, z, 1, colour, Color32(0, 0, 0, 0), corners[i].x < right ? 0.0f : 1.0f,
             corners[i].y < bottom ? 0.0f : 1.0f};
-}
-
-// A 4 x 4 texture of one colour, written through its lock.
-inline SmartPtr<ITexture2D> solidTexture(HeadlessRenderer& headless, Color32 colour, unsigned int flags) {
-    SmartPtr<ITexture2D> texture(headless.renderer().createTexture2D(4, 4, 1, TF_ARGB_8888, flags, "", nullptr));
-    TEX2DDATA data;
-    if (!texture || !texture->lock(nullptr, TF_ARGB_8888, 0, data, TLM_READWRITE))
-        return {};
-    for (int y = 0; y < 4; ++y)
-        for (int x = 0; x < 4; ++x) {
-            // ARGB 8888 texels lie as the bytes blue, green, red, alpha.
-            const unsigned char texel[4] = {colour.blue, colour.green, colour.red, colour.alpha};
-            std::memcpy(static_cast<unsigned char*>(data.bits) + y * data.pitch + x * 4, texel, 4);
-        }
-    texture->unlock(0);
-    return texture;
 }
 
 // Stage 0 modulating the texture with the vertex colour, point-sampled.

@@ -10,6 +10,8 @@
 
 #include <cstdint>
 #include <cstring>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace tarvos::test {
@@ -103,6 +105,25 @@ TEST(MemBlockTest, LocksAndUpdatesStayInsideTheBlock) {
             EXPECT_EQ(copied, c.copied) << c.offset;
         }
     }
+}
+
+TEST(MemBlockTest, TheModuleListsTheViewAndBothBlocksInOrder) {
+    SmartPtr<quor::tal2::IModule> module{new rend::MiscModule()};
+    std::vector<quor::tal2::ClassRegInfo> classes;
+    module->getClassList(classes);
+    std::vector<std::pair<unsigned int, std::string>> rows;
+    for (const quor::tal2::ClassRegInfo& row : classes)
+        rows.emplace_back(row.classId, row.name);
+    EXPECT_EQ(rows,
+        (std::vector<std::pair<unsigned int, std::string>>{{184730624u, "quor.tal2.rend.RenderView.Standard"},
+            {648317435u, "quor.tal2.rend.IndexBlock.Memory"}, {3217567133u, "quor.tal2.rend.VertexBlock.Memory"}}));
+    std::vector<quor::tal2::SingletonRegInfo> singletons;
+    module->getSingletonList(singletons);
+    EXPECT_TRUE(singletons.empty());
+    for (unsigned int iid : {1u, quor::tal2::IID_IModule, quor::tal2::IID_IClassServer})
+        EXPECT_NE(module->queryInterface(iid), nullptr) << iid;
+    EXPECT_TRUE(module->init());
+    EXPECT_TRUE(module->close());
 }
 
 TEST(MemBlockTest, TheModuleMakesBothBlocksAndRefusesAnOuterObject) {

@@ -2,6 +2,7 @@
 // Sky meshes for the emulated device: horizontal squares that show one texture each, as meshes of one material
 // would. "SkyBox" is a square 100 above the camera that places itself by its transformation; "Cloud" a square
 // of 200 at the layer's height, drawn with the world matrix its layer set (which spreads it 20 times).
+#include "tests/rend/SolidTexture.h"
 #include "tests/fakes/FakeGeometry.h"
 #include "tests/support/HeadlessRenderer.h"
 
@@ -22,25 +23,6 @@ struct WorldVertex {
     float u, v;
 };
 static_assert(sizeof(WorldVertex) == 24);
-
-// A 4 x 4 texture of one colour.
-inline quor::tal2::SmartPtr<quor::tal2::rend::ITexture2D> solidTexture(HeadlessRenderer& headless, Color32 colour) {
-    using namespace quor::tal2::rend;
-    constexpr int kEdge = 4;
-    quor::tal2::SmartPtr<ITexture2D> texture(
-        headless.renderer().createTexture2D(kEdge, kEdge, 1, TF_ARGB_8888, 0, "", nullptr));
-    TEX2DDATA data;
-    if (!texture || !texture->lock(nullptr, TF_ARGB_8888, 0, data, TLM_READWRITE))
-        return {};
-    // One row of texels, each the bytes blue, green, red, alpha, copied to every row of the level.
-    std::string row;
-    for (int x = 0; x < kEdge; ++x)
-        row += {char(colour.blue), char(colour.green), char(colour.red), char(colour.alpha)};
-    for (int y = 0; y < kEdge; ++y)
-        std::memcpy(static_cast<unsigned char*>(data.bits) + y * data.pitch, row.data(), row.size());
-    texture->unlock(0);
-    return texture;
-}
 
 // A horizontal square at height y showing its texture.
 class TexturedSquare : public FakeGeometry {

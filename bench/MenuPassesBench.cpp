@@ -1,6 +1,7 @@
 // One frame of a 1,000-node menu tree (250 areas with a Mode of their own, each over three leaves painting a
-// picture, then a path node showing a page of action, effect, chain and tabstop nodes) on the recording System: its
-// update and paint passes against a plain recursive walk that calls the same update and paint handlers of every node.
+// picture, then a path node showing a page of action, effect, chain, tabstop and widget nodes) on the recording System:
+// its update and paint passes against a plain recursive walk that calls the same update and paint handlers of every
+// node.
 #include <benchmark/benchmark.h>
 
 #include "menu/Action.h"
@@ -12,6 +13,11 @@
 #include "menu/EffectPipe.h"
 #include "menu/MotionEffect.h"
 #include "menu/PathNode.h"
+#include "menu/EditNode.h"
+#include "menu/NavigateViewNode.h"
+#include "menu/SliderNode.h"
+#include "menu/SplitNode.h"
+#include "menu/TransformNode.h"
 #include "menu/Tabstop.h"
 #include "menu/ValueData.h"
 #include "menu/Iterator.h"
@@ -101,6 +107,23 @@ Node* buildPage() {
     timeout->action = new Action();
     append(timeout);
     append(new CullVariableActionNode());
+    auto* slider = new SliderNode();
+    slider->data = new FloatData(0.5f);
+    slider->cursorNode = new Leaf();
+    append(slider);
+    auto* branch = new SplitNode();
+    branch->splitNode = new Leaf();
+    append(branch);
+    append(new StickyNode());
+    auto* transform = new TransformNode();
+    transform->transformedNode = new Leaf();
+    append(transform);
+    append(new TranslateNode());
+    append(new ZoomNode());
+    auto* edit = new EditNode();
+    edit->textData = new StringData("Player");
+    append(edit);
+    append(new NavigateViewNode());
     append(new Leaf());
     auto* path = new PathNode();
     path->setNextNode(0, page);

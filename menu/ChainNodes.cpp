@@ -6,6 +6,7 @@
 #include "menu/EffectPipe.h"
 #include "menu/IStream.h"
 #include "menu/Iterator.h"
+#include "menu/ModeLink.h"
 #include "menu/PaintData.h"
 #include "menu/Stream.h"
 #include "menu/System.h"
@@ -65,14 +66,8 @@ void DisableNode::iterateIterator(System& system, Mode&, Rectangle& rectangle, I
 }
 
 void DisableNode::iteratePaint(System& system, Mode&, Rectangle& rectangle, Rectangle* clip, EffectPipe& pipe) {
-    if (!pipe.effect) {
-        Node::iteratePaint(system, mMode, rectangle, clip, pipe);
-        return;
-    }
-    EffectPipe link(&pipe, nullptr, 1.0f);
-    link.enableDirection = mMode.paintDirection(system, this);
-    link.enableValue = mMode.position();
-    Node::iteratePaint(system, mMode, rectangle, clip, link);
+    ModeLink link(system, this, mMode, pipe);
+    Node::iteratePaint(system, mMode, rectangle, clip, link.pipe());
 }
 
 bool DisableNode::iterateUpdate(System& system, Mode& mode, Rectangle& rectangle, float seconds) {

@@ -28,6 +28,15 @@
 #include "menu/System.h"
 #include "menu/Tree.h"
 #include "menu/ValueData.h"
+#include "menu/SliderNode.h"
+#include "menu/SplitNode.h"
+#include "menu/TransformNode.h"
+#include "menu/EditNode.h"
+#include "menu/NavigateViewNode.h"
+#include "menu/NavigateAction.h"
+#include "menu/FocusAction.h"
+#include "menu/PathAction.h"
+#include "menu/VariableAction.h"
 
 namespace quor::vyne {
 
@@ -61,6 +70,15 @@ void registerMenuClasses() {
     registerDynamicIndexPointerClasses();
     registerActionClasses();
     registerTreeClasses();
+    registerSliderNodeClasses();
+    registerSplitNodeClasses();
+    registerTransformNodeClasses();
+    registerEditNodeClasses();
+    registerNavigateViewNodeClasses();
+    registerNavigateActionClasses();
+    registerFocusActionClasses();
+    registerPathActionClasses();
+    registerVariableActionClasses();
 }
 
 }  // namespace quor::vyne

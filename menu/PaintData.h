@@ -29,6 +29,10 @@ struct Rectangle {
     Coordinate2 size;
     float depth = 0;
     bool stream(Stream& stream);
+    // Edges included.
+    bool contains(const Coordinate2& p) const {
+        return p.x >= position.x && p.x <= position.x + size.x && p.y >= position.y && p.y <= position.y + size.y;
+    }
 };
 
 struct Vertex {

@@ -7,6 +7,7 @@
 #include "rend/api/IRenderer.h"
 #include "rend/api/IShader.h"
 #include "rend/api/ITexture.h"
+#include "rend/api/Sprite.h"
 
 namespace quor::tal2::rend {
 
@@ -21,6 +22,9 @@ bool g_frameInProgess = false;
 IShaderManager* shaderManager = nullptr;
 ITextureManager* textureManager = nullptr;
 int (*atiVersionSource)() = nullptr;
+IMemoryPool* SpriteInfo::mMemoryPool = nullptr;
+IMemoryPool* TriangleInfo::mMemoryPool = nullptr;
+IMemoryPool* MaterialInfo::mMemoryPool = nullptr;
 
 int getATIVersion() { return atiVersionSource ? atiVersionSource() : 0; }
 

@@ -6,6 +6,10 @@
 
 #include <cstdint>
 
+namespace quor::tal2 {
+class IMemoryPool;
+}
+
 namespace quor::tal2::rend {
 
 class ITexture;
@@ -63,6 +67,9 @@ struct SortInfo {
 struct SpriteInfo : SortInfo {
     SpriteInfo() { mType = sortType(SKSprite); }
 
+    // The record pools the Direct3D renderer keeps while it runs (null otherwise), for submitters' records.
+    static IMemoryPool* mMemoryPool;
+
     Vec3 mPosition;
     Vec3 mPreviousPosition;
     float mRotation = 0.0f;  // radians
@@ -82,10 +89,12 @@ struct SpriteInfo : SortInfo {
 // Translucent triangles and material batches: nothing makes them yet.
 struct TriangleInfo : SortInfo {
     TriangleInfo() { mType = sortType(SKTriangle); }
+    static IMemoryPool* mMemoryPool;
 };
 
 struct MaterialInfo : SortInfo {
     MaterialInfo() { mType = sortType(SKMaterial); }
+    static IMemoryPool* mMemoryPool;
 };
 
 }  // namespace quor::tal2::rend

@@ -9,6 +9,7 @@
 #include "rend/dx8/DX8BlockManager.h"
 #include "rend/dx8/DX8TextureImpl.h"
 #include "rend/dx8/PCDX8Renderer.h"
+#include "rend/states/States.h"
 #include "rend/api/ITexture2D.h"
 #include "rend/dx8/PCDX8TextureManager.h"
 #include "rend/shader/TranslucentBucketDB.h"
@@ -217,7 +218,8 @@ void PCDX8Renderer::setSoftwareVertexProcessing(bool on) {
 }
 
 void PCDX8Renderer::chooseVertexShader(unsigned int handle) {
-    if (mDevice)
+    // Without the render-state stack on this device (a renderer driven alone) the format goes to the device.
+    if (!States::useDrawVertexFormat(mDevice, handle) && mDevice)
         mDevice->SetVertexShader(handle);
 }
 

@@ -1,11 +1,13 @@
 // The Direct3D 8 renderer's start and end: the Direct3D object and its adapter report, the capability
 // record, the video mode list, device creation, the back and depth buffer, the managers; and close.
 #include "core/Debug.h"
+#include "core/MemoryPool.h"
 #include "core/SmartPtr.h"
 #include "platform/mac/D3D8.h"
 #include "platform/mac/D3D8Constants.h"
 #include "rend/api/IRenderStates.h"
 #include "rend/api/IWin32Window.h"
+#include "rend/api/Sprite.h"
 #include "rend/dx8/DX8AdapterRules.h"
 #include "rend/dx8/DX8BlockManager.h"
 #include "rend/dx8/DX8ShaderManager.h"
@@ -305,13 +307,44 @@ IPixelShader* PCDX8Renderer::createPixelShader(const std::string& fileName) {
     return mShaderManager ? mShaderManager->createPixelShader(fileName) : nullptr;
 }
 
-void PCDX8Renderer::createTranslucentSorter() { mTranslucentSorter = std::make_unique<TranslucentBucketDB>(*this); }
+namespace {
+
+// Blocks of the records' own sizes, which the game's 64-bit records exceed the original 72 and 32 bytes by.
+constexpr int kSpriteRecords = 3600;
+constexpr int kTriangleRecords = 4096;
+constexpr int kMaterialRecords = 4096;
+
+void makeRecordPool(IMemoryPool*& pool, int blockSize, int blocks) {
+    if (!pool)
+        pool = createMemoryPool(blockSize, blockSize * blocks, false, 0);
+}
+
+void releaseRecordPool(IMemoryPool*& pool) {
+    if (pool)
+        pool->release();
+    pool = nullptr;
+}
+
+}  // namespace
+
+void PCDX8Renderer::createTranslucentSorter() {
+    mTranslucentSorter = std::make_unique<TranslucentBucketDB>(*this);
+    makeRecordPool(SpriteInfo::mMemoryPool, int(sizeof(SpriteInfo)), kSpriteRecords);
+    makeRecordPool(TriangleInfo::mMemoryPool, int(sizeof(TriangleInfo)), kTriangleRecords);
+    makeRecordPool(MaterialInfo::mMemoryPool, int(sizeof(MaterialInfo)), kMaterialRecords);
+    // Filing a frame's records up to the pools' counts takes no allocation.
+    mTriangles.reserve(kTriangleRecords);
+    mMaterials.reserve(kMaterialRecords);
+}
 
 bool PCDX8Renderer::close() {
     mVideoModes.reset();
     if (renderStates)
         renderStates->applyStack();
     mTranslucentSorter.reset();
+    releaseRecordPool(SpriteInfo::mMemoryPool);
+    releaseRecordPool(TriangleInfo::mMemoryPool);
+    releaseRecordPool(MaterialInfo::mMemoryPool);
     mShaderManager.reset();
     mBlockManager.reset();
     if (mDepthBuffer)

@@ -162,6 +162,21 @@ bool States::setTextureIM(unsigned int stage, ITexture* texture) {
     return true;
 }
 
+bool States::useDrawVertexFormat(IDirect3DDevice8* device, unsigned int handle) {
+    if (!device || device != m_device)
+        return false;
+    // A vertex shader the states set is on the device already.
+    if (m_curStack.vertexShader)
+        return true;
+    m_activeVertexShaderHandle = handle;
+    if (m_usingSoftwareVertexProcessing) {
+        renderercalls::setSoftwareVertexProcessing(false);
+        m_usingSoftwareVertexProcessing = false;
+    }
+    m_device->SetVertexShader(handle);
+    return true;
+}
+
 bool States::setVertexShaderIM(IVertexShader* shader) {
     m_curStack.vertexShader = shader;
     if (!shader) {

@@ -33,6 +33,9 @@ public:
     static void pushDefaultStates();
     static void applyPixelShader();
     static void setVertexShaderConstant(unsigned int reg, const void* data, unsigned int count);
+    // A draw call's vertex format handle as the device's vertex shader, unless the states set a shader; false
+    // when the stack does not run on that device.
+    static bool useDrawVertexFormat(IDirect3DDevice8* device, unsigned int handle);
 
     // The device cache's current values, and what the stack holds (for tests and tools).
     static IVertexShader* getVertexShader() { return m_curStack.vertexShader; }

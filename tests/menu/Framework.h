@@ -3,11 +3,13 @@
 // empty journal of what reached the recording nodes.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
 #include "menu/Data.h"
 #include "menu/MenuClasses.h"
+#include "menu/NavigateTree.h"
 #include "tests/support/menu/RecordingSystem.h"
 #include "tests/support/menu/TestNodes.h"
 
@@ -70,6 +72,26 @@ protected:
         EXPECT_TRUE(Object::loadNewStream(system, loaded, name.c_str()));
         auto* read = classCast<TestOwner>(loaded);
         return read ? read->child : nullptr;
+    }
+
+    // A new object of the tree, linked in after previous (or as the first child, or as the root).
+    NavigateTreeObject* addTreeObject(NavigateTree& tree, TreeObject* parent, TreeObject* previous) {
+        auto* made =
+            static_cast<NavigateTreeObject*>(tree.createTreeObject(system, parent, previous, nullptr, nullptr));
+        if (previous)
+            previous->nextSibling = made;
+        else if (parent)
+            parent->child = made;
+        else
+            tree.rootSlot() = made;
+        return made;
+    }
+
+    // What the System saves now is byte for byte what it was loaded from.
+    static void expectSavesTheSame(RecordingSystem& loaded, const std::map<std::string, Bytes>& files) {
+        loaded.files.clear();
+        ASSERT_TRUE(loaded.saveNamedObjects());
+        EXPECT_EQ(loaded.files, files);
     }
 
     RecordingSystem system;

@@ -606,17 +606,7 @@ protected:
         Object::clear(system, held);
         Framework::TearDown();
     }
-    NavigateTreeObject* add(TreeObject* parent, TreeObject* previous) {
-        auto* made =
-            static_cast<NavigateTreeObject*>(tree->createTreeObject(system, parent, previous, nullptr, nullptr));
-        if (previous)
-            previous->nextSibling = made;
-        else if (parent)
-            parent->child = made;
-        else
-            tree->rootSlot() = made;
-        return made;
-    }
+    NavigateTreeObject* add(TreeObject* parent, TreeObject* previous) { return addTreeObject(*tree, parent, previous); }
     NavigateTree* tree = new NavigateTree();
 };
 

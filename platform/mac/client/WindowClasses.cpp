@@ -1,5 +1,6 @@
 // The registered window classes, by name, and their atoms.
 #include "platform/mac/Kernel.h"
+#include "platform/mac/client/GdiObjects.h"
 #include "platform/mac/client/Window.h"
 
 #include <map>
@@ -7,9 +8,23 @@
 
 namespace {
 
+// Classes stay registered for the life of the process; as the system does, the table frees their background
+// brushes when it goes.
+struct ClassTable {
+    ClassTable() = default;
+    ClassTable(const ClassTable&) = delete;
+    ClassTable& operator=(const ClassTable&) = delete;
+    ~ClassTable() {
+        for (auto& [name, windowClass] : registered)
+            if (windowClass.hbrBackground)
+                static_cast<HGDIOBJ_Mac*>(windowClass.hbrBackground)->Delete();
+    }
+    std::map<std::string, WNDCLASSEXA> registered;
+};
+
 std::map<std::string, WNDCLASSEXA>& classes() {
-    static std::map<std::string, WNDCLASSEXA> registered;
-    return registered;
+    static ClassTable table;
+    return table.registered;
 }
 
 WORD gLastAtom = 0;

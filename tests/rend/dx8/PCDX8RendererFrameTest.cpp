@@ -9,6 +9,8 @@
 #include "rend/api/Sprite.h"
 #include "rend/dx8/DX8TextureImpl.h"
 #include "tests/fakes/FakeRenderView.h"
+#include "rend/states/States.h"
+#include "tests/rend/FakeDiskFiles.h"
 #include "tests/rend/dx8/PCDX8RendererFixture.h"
 
 namespace quor::tal2::rend {
@@ -228,6 +230,48 @@ TEST_F(PCDX8RendererRun, VSyncChangesOnlyWhatTheFullScreenAdapterOffers) {
     EXPECT_TRUE(fresh->getVSyncEnabled());
     EXPECT_EQ(device.log("Reset").size(), resets);
     fresh->close();
+}
+
+}  // namespace
+}  // namespace quor::tal2::rend
+
+namespace quor::tal2::rend {
+namespace {
+
+// The render-state stack on the renderer's device, as in the game.
+class PCDX8RendererWithStates : public PCDX8RendererRun {
+protected:
+    PCDX8RendererWithStates() {
+        States::init();
+        device.clearLog();
+    }
+    tarvos::test::ScopedSlot<IRenderer*> slot{quor::tal2::rend::renderer, this->renderer.get()};
+};
+
+TEST_F(PCDX8RendererWithStates, DrawsTakeTheirFormatAsTheVertexShaderUnlessTheStatesSetOne) {
+    tarvos::test::FakeDiskFiles disk;
+    disk.add("Shaders/Sprite.vso", "compiled");
+    SmartPtr<IVertexShader> program(this->renderer->createVertexShader("Shaders/Sprite", {0x1}));
+    ASSERT_TRUE(program);
+    const float vertices[9] = {};
+    this->renderer->beginFrame();
+    this->renderer->draw(BP_TRIANGLELIST, 1, 0x1, vertices);
+    EXPECT_EQ(device.log("SetVertexShader"), std::vector<std::string>{"SetVertexShader 2"}) << "the position format";
+    EXPECT_EQ(States::getVertexShader(), nullptr);
+
+    device.clearLog();
+    States::push();
+    States::setVertexShader(program.get());
+    this->renderer->draw(BP_TRIANGLELIST, 1, 0x1, vertices);
+    const std::vector<std::string> set = device.log("SetVertexShader");
+    ASSERT_EQ(set.size(), 1u) << "the states' program only";
+    EXPECT_NE(set[0], "SetVertexShader 2");
+
+    device.clearLog();
+    States::pop();
+    this->renderer->draw(BP_TRIANGLELIST, 1, 0x1, vertices);
+    EXPECT_EQ(device.log("SetVertexShader"), std::vector<std::string>{"SetVertexShader 2"}) << "the format again";
+    this->renderer->endFrame();
 }
 
 }  // namespace

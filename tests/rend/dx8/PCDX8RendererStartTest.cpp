@@ -1,8 +1,11 @@
 // The Direct3D 8 renderer's start on a scripted Direct3D object: the adapter rules, the video mode list and
 // mode choice, the depth format, the device behaviour and its retries, the vendor records, the presentation
 // records, a failing start, a second start and close.
+#include "core/MemoryPool.h"
 #include "platform/mac/D3D8Constants.h"
+#include "rend/api/Sprite.h"
 #include "rend/dx8/DX8AdapterRules.h"
+#include "tests/fakes/FakeClasses.h"
 #include "tests/rend/dx8/PCDX8RendererFixture.h"
 
 #include <cstring>
@@ -271,8 +274,25 @@ TEST_F(PCDX8RendererStart, ASecondStartKeepsTheFirstCapabilityRecord) {
 }
 
 TEST_F(PCDX8RendererStart, CloseUnbindsTheDeviceAndReleasesEverything) {
+    SmartPtr<tarvos::test::FakeClasses> poolClass(new tarvos::test::FakeClasses(
+        {{CID_MemoryPool, "quor.tal2.MemoryPool.Standard", &standardFactory<MemoryPool>}}));
+    classManager->setDefaultClass(IID_IMemoryPool, CID_MemoryPool);
     ASSERT_TRUE(start());
     EXPECT_NE(renderer->getDepthBuffer(), nullptr);
+    // The translucent record pools, of the records' own sizes.
+    const struct {
+        IMemoryPool*& pool;
+        std::size_t blockSize;
+        int blocks;
+    } pools[] = {{SpriteInfo::mMemoryPool, sizeof(SpriteInfo), 3600},
+        {TriangleInfo::mMemoryPool, sizeof(TriangleInfo), 4096},
+        {MaterialInfo::mMemoryPool, sizeof(MaterialInfo), 4096}};
+    for (const auto& p : pools) {
+        auto* pool = dynamic_cast<MemoryPool*>(p.pool);
+        ASSERT_NE(pool, nullptr);
+        EXPECT_EQ(pool->blockSize(), int(p.blockSize));
+        EXPECT_EQ(pool->capacity(), p.blocks);
+    }
     EXPECT_EQ(direct3d.references, 1);
     device.clearLog();
     ASSERT_TRUE(renderer->close());
@@ -290,6 +310,8 @@ TEST_F(PCDX8RendererStart, CloseUnbindsTheDeviceAndReleasesEverything) {
     EXPECT_EQ(renderer->getDepthBuffer(), nullptr);
     EXPECT_EQ(renderer->getVideoModes(), nullptr);
     EXPECT_EQ(direct3d.references, 0);
+    for (const auto& p : pools)
+        EXPECT_EQ(p.pool, nullptr);
 }
 
 TEST_F(PCDX8RendererStart, BackBuffersSetBeforeStartAreOnlyRecorded) {

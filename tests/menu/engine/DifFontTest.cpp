@@ -6,6 +6,10 @@
 namespace tarvos::test {
 namespace {
 
+using quor::vyne::test::DifDescription;
+using quor::vyne::test::DifGlyph;
+using quor::vyne::test::writeDifText;
+
 using quor::font::DifFont;
 using quor::font::GlyphMetricEx;
 

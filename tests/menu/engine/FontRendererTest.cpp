@@ -14,6 +14,12 @@
 namespace tarvos::test {
 namespace {
 
+using quor::vyne::test::DifDescription;
+using quor::vyne::test::DifGlyph;
+using quor::vyne::test::FontDescription;
+using quor::vyne::test::writeDifText;
+using quor::vyne::test::writeFontText;
+
 using quor::tal2::menu::DifFontRenderer;
 using quor::tal2::menu::FontRenderer;
 using quor::tal2::menu::quadDrawer;

@@ -21,6 +21,9 @@
 namespace tarvos::test {
 namespace {
 
+using quor::vyne::test::FontDescription;
+using quor::vyne::test::writeFontText;
+
 using quor::tal2::menu::quadDrawer;
 using quor::tal2::rend::Color32;
 using namespace quor::tal2::rend;

@@ -5,7 +5,7 @@
 #include <locale>
 #include <sstream>
 
-namespace tarvos::test {
+namespace quor::vyne::test {
 
 std::string writeFontText(const FontDescription& font) {
     std::ostringstream out;
@@ -52,4 +52,4 @@ std::string writeGlyphSheet(unsigned int width, unsigned int height, unsigned in
     return quor::tal2::content::writeTga(image);
 }
 
-}  // namespace tarvos::test
+}  // namespace quor::vyne::test

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace tarvos::test {
+namespace quor::vyne::test {
 
 struct FontCharacter {
     std::string code;  // as the file writes it ("0x41")
@@ -50,4 +50,4 @@ std::string writeDifText(const DifDescription& font);
 std::string writeGlyphSheet(unsigned int width, unsigned int height, unsigned int left, unsigned int top,
     unsigned int right, unsigned int bottom);
 
-}  // namespace tarvos::test
+}  // namespace quor::vyne::test

@@ -16,6 +16,7 @@
 #include "tests/support/HeadlessRenderer.h"
 #include "tests/support/menu/FontWriter.h"
 #include "tests/support/menu/MenuFrame.h"
+#include "tests/support/menu/PaintQuad.h"
 
 #include <benchmark/benchmark.h>
 
@@ -37,12 +38,7 @@ constexpr int kCharacters = 2000;
 void paintCharacters(quor::tal2::menu::FontRenderer& font) {
     for (int i = 0; i < kCharacters; ++i) {
         const float x = float(i % 50) * 16, y = float(i / 50) * 14;
-        quor::vyne::PaintData data;
-        const quor::vyne::Color colour{1, 0.5f, 0, 1};
-        data.vertices[0].set(x, y, 0.5f, colour);
-        data.vertices[1].set(x + 8, y, 0.5f, colour);
-        data.vertices[2].set(x + 8, y + 8, 0.5f, colour);
-        data.vertices[3].set(x, y + 8, 0.5f, colour);
+        quor::vyne::PaintData data = quor::vyne::test::paintQuad(x, y, 8, 8, {1, 0.5f, 0, 1}, 0.5f);
         font.charPaint(0x40 + i % 64, data);
     }
 }

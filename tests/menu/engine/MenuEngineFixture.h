@@ -16,6 +16,7 @@
 #include "tests/fakes/RecordingDevice.h"
 #include "tests/support/ScopedSlot.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/menu/PaintQuad.h"
 
 #include <gtest/gtest.h>
 
@@ -67,12 +68,7 @@ protected:
     // A quad from (x, y) of the size, coloured, with no clip.
     static quor::vyne::PaintData quad(float x, float y, float width, float height,
         quor::vyne::Color colour = {1, 1, 1, 1}) {
-        quor::vyne::PaintData data;
-        data.vertices[0].set(x, y, 0, colour);
-        data.vertices[1].set(x + width, y, 0, colour);
-        data.vertices[2].set(x + width, y + height, 0, colour);
-        data.vertices[3].set(x, y + height, 0, colour);
-        return data;
+        return quor::vyne::test::paintQuad(x, y, width, height, colour);
     }
     // The renderer's calls that begin with the prefix.
     std::vector<std::string> calls(const std::string& prefix) const {

@@ -12,6 +12,7 @@
 #include "tests/support/HeadlessRenderer.h"
 #include "tests/support/menu/FontWriter.h"
 #include "tests/support/menu/MenuFrame.h"
+#include "tests/support/menu/PaintQuad.h"
 
 #include <gtest/gtest.h>
 
@@ -46,14 +47,8 @@ protected:
         menuFrame(headless, paint);
     }
     static quor::vyne::PaintData quad(float x, float y, float width, float height, quor::vyne::Color colour) {
-        quor::vyne::PaintData data;
-        data.vertices[0].set(x, y, 0.5f, colour);
-        data.vertices[1].set(x + width, y, 0.5f, colour);
-        data.vertices[2].set(x + width, y + height, 0.5f, colour);
-        data.vertices[3].set(x, y + height, 0.5f, colour);
-        return data;
+        return quor::vyne::test::paintQuad(x, y, width, height, colour, 0.5f);
     }
-
     void expectPixel(int x, int y, const Pixel& expected, const char* what) {
         const Pixel found = headless.pixel(x, y);
         EXPECT_TRUE(nearPixel(found, expected)) << what << ": " << ::testing::PrintToString(found);

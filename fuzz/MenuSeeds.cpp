@@ -20,6 +20,7 @@
 #include "menu/OperatorData.h"
 #include "menu/ValueData.h"
 #include "tests/support/menu/FileWriter.h"
+#include "tests/support/menu/FontWriter.h"
 #include "tests/support/menu/RecordingSystem.h"
 
 namespace tarvos::fuzz::seeds {
@@ -178,6 +179,21 @@ std::vector<std::string> menuFiles() {
     files.push_back(oldFormat());
     files.push_back(damaged());
     return files;
+}
+
+std::vector<std::string> menuFonts() {
+    test::DifDescription dif;
+    dif.glyphs = {{32, 0, 4, 0, 0, 0, 0, 0, 0}, {65, 1, 7, 2, 11, 0, 0, 7, 12}, {233, 0.5f, 6.5f, 1, 9, 8, 0, 14, 12}};
+    dif.kerning = {{65, 233, -1.5f}};
+    test::DifDescription old = dif;
+    old.version = 1;
+    test::FontDescription font;
+    font.texture = "Font/sheet.tga";
+    font.characters = {{"0x41", 10, 20, 8}, {"0xE9", 30, 0, 6}, {"0x1234", 1, 2, 3}};
+    test::FontDescription bare;
+    bare.characters = {{"0x20", 0, 0, 4}};
+    return {"d" + test::writeDifText(dif), "d" + test::writeDifText(old), "e" + test::writeFontText(font),
+        "e" + test::writeFontText(bare) + "# closing comment"};
 }
 
 }  // namespace tarvos::fuzz::seeds

@@ -221,6 +221,7 @@ int main(int argc, char** argv) {
     writeSeeds(folder / "video_mode_file", seeds::videoModeFiles());
     writeSeeds(folder / "preference_file", seeds::preferenceFiles());
     writeSeeds(folder / "menu_file", seeds::menuFiles());
+    writeSeeds(folder / "menu_font", seeds::menuFonts());
     writeSeeds(folder / "wave_sample", waveSamples());
     writeSeeds(folder / "sound_script", tarvos::test::soundScripts::all());
     writeSeeds(folder / "ai_console_text", seeds::aiConsoleTexts());

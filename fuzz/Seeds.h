@@ -28,6 +28,8 @@ std::vector<std::string> videoModeFiles();
 std::vector<std::string> preferenceFiles();
 // Menu object files in both formats, and damaged ones.
 std::vector<std::string> menuFiles();
+// Menu font texts: ".dif" metrics (first byte even) and ".font" descriptions (odd).
+std::vector<std::string> menuFonts();
 // Device texture cache entries (TextureCacheSeeds.cpp).
 std::vector<std::string> textureCacheEntries();
 // Texture files of every reader, the first byte choosing it (TextureFileSeeds.cpp).

@@ -150,6 +150,8 @@ public:
     virtual bool setNextLevel(const std::string&, const std::string&, const std::string&) { return false; }
     virtual void runNextLevel() {}
     virtual bool storeBanList() { return false; }
+    // The game's language, the name of the language folders of menu fonts ("English"); empty without one.
+    virtual std::string getLanguageStr() { return std::string(); }
     // The switch of the AI statistics display.
     virtual bool getShowAIStats() { return false; }
     virtual void setShowAIStats(bool) {}

@@ -91,6 +91,8 @@ void SetupPartsLayer::loadArchives(const std::string& mapId) {
 
 std::string SetupPartsLayer::getMapId() { return mParts.content ? mParts.content->getMapId() : std::string(); }
 
+std::string SetupPartsLayer::getLanguageStr() { return mParts.content ? mParts.content->getLanguage() : std::string(); }
+
 std::string SetupPartsLayer::getValidSaveSettingsDir(const std::string& path) {
     return mParts.content->getValidSaveSettingsDir(path);
 }

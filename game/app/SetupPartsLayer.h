@@ -50,6 +50,7 @@ public:
 
     void loadArchives(const std::string& mapId) override;
     std::string getMapId() override;
+    std::string getLanguageStr() override;
     std::string getValidSaveSettingsDir(const std::string& path) override;
     std::string getValidLoadSettingsDir(const std::string& path) override;
     void updateBloodStatus() override;

@@ -19,6 +19,11 @@ struct Color32 {
     explicit Color32(const Vec4& colour)
         : red(channel(colour.x)), green(channel(colour.y)), blue(channel(colour.z)), alpha(channel(colour.w)) {}
 
+    // Components in 0..1, each clamped (NaN as 0), times 255, truncated.
+    static Color32 fromUnit(float r, float g, float b, float a) {
+        return Color32(channel(r), channel(g), channel(b), channel(a));
+    }
+
     Vec3 getVec3() const { return Vec3(red / 255.0f, green / 255.0f, blue / 255.0f); }
     Vec4 getVec4() const { return Vec4(red / 255.0f, green / 255.0f, blue / 255.0f, alpha / 255.0f); }
     std::uint32_t deviceValue() const {

@@ -10,6 +10,7 @@ enum VertexFormatFlag : unsigned int {
     VF_DIFFUSE = 0x40,
     VF_SPECULAR = 0x100,
     VF_TEX0_2D = 0x400,
+    VertexDif1SetTex2D = 0x441,  // position, diffuse colour, one set of 2D texture coordinates
 };
 
 // Bytes per vertex of the format; 0 for a format with a flag the engine does not know, or with no position.

@@ -156,6 +156,10 @@ class CheckIds(CheckCase):
         self.expect_refused({"menu/Other.h": "namespace quor::tal2 {\nclass IStream : public Base {\n};\n}\n"},
                             "interface IStream defined 2 times", "menu/Other.h:2")
 
+    def test_a_stream_over_the_menu_frameworks_is_no_interface(self):
+        engine = "namespace quor::tal2::menu {\nclass IStream : public vyne::IStream {\n};\n}\n"
+        self.assertEqual(self.run_check({"menu/engine/MenuStreams.h": engine}), (0, ""))
+
     def test_a_forward_declaration_is_no_definition(self):
         self.assertEqual(self.run_check({"world/object/Uses.h": "class IStream;\nstruct IObject;\n"}), (0, ""))
 

@@ -1,0 +1,182 @@
+// Menu text on headless frames of the Direct3D 8 renderer (software OpenGL, no display): a frame of 2,000
+// characters of a ".font" font painted quad by quad through the menu drawer against the same frame with
+// nothing drawn, and the same text drawn from its cached block against painting it again. The engine's own
+// share of the last pair: the same over a recording renderer, which draws nothing.
+#include "menu/PaintData.h"
+#include "menu/engine/QuadDrawer.h"
+#include "menu/engine/QuadOutputCache.h"
+#include "menu/engine/Tal2FontRenderer.h"
+#include "rend/api/Color32.h"
+#include "rend/api/ITexture2D.h"
+#include "tests/fakes/FakeApplication.h"
+#include "tests/fakes/FakeRenderStates.h"
+#include "tests/fakes/FakeRenderer.h"
+#include "tests/fakes/RecordingDevice.h"
+#include "tests/rend/FakeDiskFiles.h"
+#include "tests/support/HeadlessRenderer.h"
+#include "tests/support/menu/FontWriter.h"
+#include "tests/support/menu/MenuFrame.h"
+#include "tests/support/menu/PaintQuad.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+using quor::vyne::test::FontDescription;
+using quor::vyne::test::writeFontText;
+
+using namespace tarvos::test;
+using namespace quor::tal2::rend;
+using quor::tal2::menu::quadDrawer;
+
+constexpr int kCharacters = 2000;
+
+// 2,000 characters in 40 rows of 50 over the 800 x 600 menu space.
+void paintCharacters(quor::tal2::menu::FontRenderer& font) {
+    for (int i = 0; i < kCharacters; ++i) {
+        const float x = float(i % 50) * 16, y = float(i / 50) * 14;
+        quor::vyne::PaintData data = quor::vyne::test::paintQuad(x, y, 8, 8, {1, 0.5f, 0, 1}, 0.5f);
+        font.charPaint(0x40 + i % 64, data);
+    }
+}
+
+// The font over the white sheet the textures serve, described in the files.
+std::unique_ptr<quor::tal2::menu::Tal2FontRenderer> benchFont(FakeDiskFiles& files, FakeTextureManager& textures,
+    quor::tal2::rend::ITexture* sheet) {
+    textures.others["Font/bench.tga"] = quor::tal2::addRefed(sheet);
+    textures.images["Font/bench.tga"] = FakeImage{TF_ARGB_8888, 64, 64, {}};
+    FontDescription description;
+    description.texture = "Font/bench.tga";
+    description.characterHeight = 8;
+    for (int code = 0; code < 64; ++code) {
+        char hex[8];
+        std::snprintf(hex, sizeof hex, "0x%X", 0x40 + code);
+        description.characters.push_back({hex, (code % 8) * 8, (code / 8) * 8, 8});
+    }
+    files.add("Font/bench.font", writeFontText(description));
+    return std::unique_ptr<quor::tal2::menu::Tal2FontRenderer>(quor::tal2::menu::Tal2FontRenderer::load("bench.font"));
+}
+
+// The renderer, a white 64 x 64 sheet behind a ".font" of 64 glyphs, and the font.
+class TextScene {
+public:
+    TextScene() {
+        if (!headless.started())
+            return;
+        sheet = whiteSheet(headless, 64);
+        if (!sheet)
+            return;
+        font = benchFont(files, *textures, sheet.get());
+    }
+    bool ready() const { return font != nullptr; }
+
+    void paintText() { paintCharacters(*font); }
+
+    template <class Draw>
+    void frame(Draw draw) {
+        menuFrame(headless, draw);
+        headless.device()->gl().Finish();
+    }
+
+    HeadlessRenderer headless;
+    SmartPtr<ITexture2D> sheet;
+    SmartPtr<FakeTextureManager> textures{new FakeTextureManager()};
+    ScopedSlot<ITextureManager*> texturesSlot{textureManager, textures.get()};
+    FakeDiskFiles files;
+    FakeSetup setup;
+    ScopedSlot<quor::gw::ISetup*> setupSlot{quor::gw::setup, &setup};
+    std::unique_ptr<quor::tal2::menu::Tal2FontRenderer> font;
+};
+
+// range(0): 1 paints the text, 0 draws nothing.
+void BM_MenuTextFrame(benchmark::State& state) {
+    TextScene scene;
+    if (!scene.ready()) {
+        state.SkipWithError("no headless renderer");
+        return;
+    }
+    const bool text = state.range(0) != 0;
+    for (auto _ : state)
+        scene.frame([&] {
+            if (text)
+                scene.paintText();
+        });
+    state.SetLabel(text ? "2,000 characters" : "empty draw");
+}
+BENCHMARK(BM_MenuTextFrame)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+
+// range(0): 1 draws the text's cached block, 0 paints it again.
+void BM_CachedMenuText(benchmark::State& state) {
+    TextScene scene;
+    if (!scene.ready()) {
+        state.SkipWithError("no headless renderer");
+        return;
+    }
+    quor::tal2::menu::QuadOutputCache cache(4 * kCharacters, 1);
+    const bool cached = state.range(0) != 0;
+    if (cached) {
+        cache.beginCapture();
+        scene.paintText();
+        if (cache.endCapture() < 0) {
+            state.SkipWithError("the text was not cached");
+            return;
+        }
+    }
+    for (auto _ : state)
+        scene.frame([&] {
+            if (cached)
+                cache.render();
+            else
+                scene.paintText();
+        });
+    state.SetLabel(cached ? "cached block" : "painted again");
+}
+BENCHMARK(BM_CachedMenuText)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+
+// range(0): 1 draws the cached block, 0 paints the text again, over the recording renderer and state stack.
+void BM_CachedMenuTextEngineSide(benchmark::State& state) {
+    RecordingDevice device;
+    SmartPtr<FakeRenderer> renderer(new FakeRenderer());
+    renderer->pcRenderer = true;
+    SmartPtr<FakeRenderStates> states(new FakeRenderStates(device));
+    ScopedSlot<IRenderer*> rendererSlot(quor::tal2::rend::renderer, renderer.get());
+    ScopedSlot<IRenderStates*> statesSlot(renderStates, states.get());
+    SmartPtr<FakeTextureManager> textures(new FakeTextureManager());
+    ScopedSlot<ITextureManager*> texturesSlot(textureManager, textures.get());
+    FakeDiskFiles files;
+    FakeSetup setup;
+    ScopedSlot<quor::gw::ISetup*> setupSlot(quor::gw::setup, &setup);
+    SmartPtr<FakeTexture> sheet(new FakeTexture("sheet", 64, 64));
+    auto font = benchFont(files, *textures, sheet.get());
+    if (!font) {
+        state.SkipWithError("no font");
+        return;
+    }
+    quor::tal2::menu::QuadOutputCache cache(4 * kCharacters, 1);
+    const bool cached = state.range(0) != 0;
+    if (cached) {
+        cache.beginCapture();
+        paintCharacters(*font);
+        if (cache.endCapture() < 0) {
+            state.SkipWithError("the text was not cached");
+            return;
+        }
+    }
+    for (auto _ : state) {
+        quadDrawer.resetStates();
+        if (cached)
+            cache.render();
+        else
+            paintCharacters(*font);
+        quadDrawer.flush();
+        renderer->calls.clear();
+        device.clearLog();
+    }
+    state.SetLabel(cached ? "cached block" : "painted again");
+}
+BENCHMARK(BM_CachedMenuTextEngineSide)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

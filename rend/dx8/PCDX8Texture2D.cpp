@@ -22,7 +22,8 @@ PCDX8Texture2D::~PCDX8Texture2D() {
     freeLockRecords();
     releaseSourceTexture();
     releaseNativeTexture();
-    mManager->remove(this);
+    if (mManager)
+        mManager->remove(this);
 }
 
 void PCDX8Texture2D::init(unsigned int width, unsigned int height, unsigned int levels, TextureFormat format,
@@ -68,7 +69,9 @@ void PCDX8Texture2D::setNumLods(unsigned int count) {
     mLevelCount = count;
 }
 
-int PCDX8Texture2D::getDistanceLod() { return mLod.decide(mManager->distanceFactor(), mLevelCount, mManager->frame()); }
+int PCDX8Texture2D::getDistanceLod() {
+    return mManager ? mLod.decide(mManager->distanceFactor(), mLevelCount, mManager->frame()) : -1;
+}
 
 void PCDX8Texture2D::setDX8SourceTextureForDynamicUpdate(IDirect3DTexture8* texture) {
     if (mSourceTexture)
@@ -106,6 +109,9 @@ bool PCDX8Texture2D::hasDeviceObject() const {
 }
 
 bool PCDX8Texture2D::ensureDeviceObject() {
+    // A texture whose manager went makes no device object any more.
+    if (!mManager)
+        return false;
     if (mParentCube) {
         if (!mParentCube->getDX8CubeTexture() && !mManager->createNativeTextureCube(mParentCube))
             return false;

@@ -82,6 +82,9 @@ public:
     // The entry header this texture writes (and accepts on load).
     TextureCacheHeader cacheHeader() const;
 
+    // The manager went first: the texture reaches it no more and makes no new device object.
+    void clearManager() { mManager = nullptr; }
+
 private:
     ~PCDX8Texture2D() override;
 

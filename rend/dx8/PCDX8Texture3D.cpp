@@ -23,7 +23,8 @@ PCDX8Texture3D::PCDX8Texture3D(PCDX8TextureManager* manager, unsigned int width,
 PCDX8Texture3D::~PCDX8Texture3D() {
     mLockInfo.clear();
     releaseDeviceObject(mDeviceTexture, "releaseNativeTexture() release error:");
-    mManager->remove(this);
+    if (mManager)
+        mManager->remove(this);
 }
 
 int PCDX8Texture3D::releaseNativeTexture() {
@@ -34,7 +35,7 @@ bool PCDX8Texture3D::haveAllMipMapsData() const { return allLevelsHaveData(mLock
 
 bool PCDX8Texture3D::nativeLock(unsigned int level, const BOX* box, TEX3DDATA& data) {
     data = {};
-    if (!mDeviceTexture && !mManager->createNativeTexture3D(this))
+    if (!mManager || (!mDeviceTexture && !mManager->createNativeTexture3D(this)))
         return false;
     if (!mDeviceTexture || level >= mLevelCount)
         return false;

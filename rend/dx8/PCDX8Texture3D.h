@@ -70,6 +70,9 @@ public:
     bool isCacheable() const { return mCacheable; }
     TextureCacheHeader cacheHeader() const;
 
+    // The manager went first: the texture reaches it no more and makes no new device object.
+    void clearManager() { mManager = nullptr; }
+
 private:
     ~PCDX8Texture3D() override;
 

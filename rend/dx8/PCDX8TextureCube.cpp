@@ -18,7 +18,8 @@ PCDX8TextureCube::PCDX8TextureCube(PCDX8TextureManager* manager, unsigned int ed
 }
 
 PCDX8TextureCube::~PCDX8TextureCube() {
-    mManager->remove(this);
+    if (mManager)
+        mManager->remove(this);
     for (ITexture2D*& face : mFaces)
         if (face) {
             face->release();
@@ -28,7 +29,7 @@ PCDX8TextureCube::~PCDX8TextureCube() {
 }
 
 ITexture2D* PCDX8TextureCube::getFace(CubeMapFace face) {
-    if (!mDeviceTexture)
+    if (!mDeviceTexture && mManager)
         mManager->createNativeTextureCube(this);
     return this->face(face);
 }

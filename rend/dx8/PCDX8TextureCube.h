@@ -54,6 +54,9 @@ public:
     // The installed face; no reference added, no device object made.
     ITexture2D* face(CubeMapFace face) const { return unsigned(face) < 6 ? mFaces[face] : nullptr; }
 
+    // The manager went first: the texture reaches it no more and makes no new device object.
+    void clearManager() { mManager = nullptr; }
+
 private:
     ~PCDX8TextureCube() override;
 

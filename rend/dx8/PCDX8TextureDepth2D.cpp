@@ -13,7 +13,8 @@ PCDX8TextureDepth2D::PCDX8TextureDepth2D(PCDX8TextureManager* manager, unsigned 
 
 PCDX8TextureDepth2D::~PCDX8TextureDepth2D() {
     releaseNativeSurface();
-    mManager->remove(this);
+    if (mManager)
+        mManager->remove(this);
 }
 
 void PCDX8TextureDepth2D::init(unsigned int width, unsigned int height, TextureFormat format,
@@ -45,7 +46,7 @@ void PCDX8TextureDepth2D::setDX8Surface(IDirect3DSurface8* surface) {
 
 bool PCDX8TextureDepth2D::nativeLock(const RECT* rect, TEX2DDATA& data) {
     data = {};
-    if (!mSurface && !mManager->createNativeTextureDepth2D(this))
+    if (!mManager || (!mSurface && !mManager->createNativeTextureDepth2D(this)))
         return false;
     D3DLOCKED_RECT locked{};
     if (!mSurface || mSurface->LockRect(&locked, rect, 0) != D3D_OK)

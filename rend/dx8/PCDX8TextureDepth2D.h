@@ -46,6 +46,9 @@ public:
     // The count Release answered; a count left over is reported.
     int releaseNativeSurface();
 
+    // The manager went first: the texture reaches it no more and makes no new device object.
+    void clearManager() { mManager = nullptr; }
+
 private:
     ~PCDX8TextureDepth2D() override;
 

@@ -55,6 +55,23 @@ PCDX8TextureManager::PCDX8TextureManager(IRenderer* renderer) : mRenderer(addRef
 }
 
 PCDX8TextureManager::~PCDX8TextureManager() {
+    // Textures still held by their users outlive the manager: they must not reach it from their destructors.
+    for (PCDX8Texture2D* texture : mTextures2D) {
+        unregisterResource(static_cast<io::IResource*>(texture));
+        texture->clearManager();
+    }
+    for (PCDX8Texture3D* texture : mTextures3D) {
+        unregisterResource(static_cast<io::IResource*>(texture));
+        texture->clearManager();
+    }
+    for (PCDX8TextureCube* cube : mTexturesCube) {
+        cube->clearManager();
+        for (unsigned int face = 0; face < 6; ++face)
+            if (auto* faceTexture = dynamic_cast<PCDX8Texture2D*>(cube->face(CubeMapFace(face))))
+                faceTexture->clearManager();
+    }
+    for (PCDX8TextureDepth2D* texture : mTexturesDepth)
+        texture->clearManager();
     if (mDevice)
         mDevice->Release();
 }

@@ -3,6 +3,7 @@
 #include "platform/mac/PSL.h"
 #include "platform/mac/client/Window.h"
 #include "platform/mac/dx8/Direct3DDevice8Mac.h"
+#include "platform/mac/dx8/TextureStore.h"
 #include "platform/mac/dx8/Direct3DMac.h"
 
 #include <algorithm>
@@ -58,6 +59,8 @@ IDirect3DDevice8_Mac::~IDirect3DDevice8_Mac() {
     if (recording())
         dx8::StateBlock_StopRecording();
     dx8::DeviceGamma::GammaCleanup();
+    for (dx8::TextureStore* store : mTextureStores)
+        store->forgetDevice();
     mSurfaces.clear();
     destroyGLContext();
     if (mD3D)

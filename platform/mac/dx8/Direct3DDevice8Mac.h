@@ -20,6 +20,8 @@
 #include "platform/mac/dx8/VertexArrays.h"
 #include "platform/mac/dx8/RenderTargets.h"
 
+#include <unordered_set>
+
 class IDirect3D_Mac;
 
 class IDirect3DDevice8_Mac final : public DeviceStubs, public IRendererFamily {
@@ -140,6 +142,10 @@ public:
         mStages.forgetTexture(texture);
         mBlocks.forgetTexture(texture);
     }
+    // The textures made on the device and still alive: a device going first leaves them without it, so their
+    // release touches nothing of it (the context takes their names with it).
+    void keepTextureStore(dx8::TextureStore* store) { mTextureStores.insert(store); }
+    void dropTextureStore(dx8::TextureStore* store) { mTextureStores.erase(store); }
     dx8::RenderStates& renderStates() { return mStates; }
     const dx8::TextureStages& stages() const { return mStages; }
     bool is2DRendering() const { return mTransforms.is2DRendering(); }
@@ -198,6 +204,7 @@ private:
     dx8::VertexArrays mArrays{mGL.gl(), mStages};
     dx8::ShaderPrograms mPrograms{mGL.gl()};
     dx8::StateBlockTable mBlocks;
+    std::unordered_set<dx8::TextureStore*> mTextureStores;
     bool mRecording = false;
     // One coefficient kept for every plane; nothing is clipped.
     float mClipPlane = 0;

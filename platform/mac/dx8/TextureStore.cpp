@@ -31,12 +31,17 @@ TextureStore::~TextureStore() {
     if (IDirect3DSurface8_Mac* surface = renderTargetSurface())
         surface->forgetContainer(this);
     mPrivate.free(IID_IDirect3DSurface8);
-    mDevice->MacDeleteTexture(mName);
+    if (mDevice) {
+        mDevice->dropTextureStore(this);
+        mDevice->MacDeleteTexture(mName);
+    }
 }
 
 void TextureStore::create(IDirect3DDevice8_Mac* device, UINT width, UINT height, UINT depth, UINT levels, DWORD usage,
     D3DFORMAT format, D3DPOOL pool) {
     mDevice = device;
+    if (mDevice)
+        mDevice->keepTextureStore(this);
     mWidth = width;
     mHeight = height;
     mDepth = depth ? depth : 1;
@@ -86,7 +91,7 @@ HRESULT TextureStore::lock(UINT face, UINT level, DWORD flags, Locked& out) {
 HRESULT TextureStore::unlock(UINT face, UINT level) {
     if (!levelInRange(level) || !hasBuffer(face, level))
         return D3DERR_INVALIDCALL;
-    if (mLockFlags & D3DLOCK_READONLY)
+    if ((mLockFlags & D3DLOCK_READONLY) || !mDevice)
         return D3D_OK;
     mDevice->MacBindTexture(mTarget, mName, false);
     Download(face, level, buffer(face, level).data(), (mLockFlags & kRelock) != 0);
@@ -143,6 +148,8 @@ void TextureStore::setLevelLimits(UINT level) {
 }
 
 void TextureStore::Bind() {
+    if (!mDevice)
+        return;
     if (mKind == Kind::Volume) {
         mDevice->MacBindTexture(GL_TEXTURE_3D, (mUsage & D3DUSAGE_RENDERTARGET) ? 0 : mName, false);
         return;

@@ -64,6 +64,8 @@ public:
     GLuint name() const { return mName; }
     Kind kind() const { return mKind; }
     IDirect3DDevice8_Mac* device() const { return mDevice; }
+    // The device went first: nothing is sent to it any more.
+    void forgetDevice() { mDevice = nullptr; }
 
     // The cube face a render target draws into: the one GetCubeMapSurface last asked for.
     void setFaceTarget(GLenum face) { mFaceTarget = face; }

@@ -35,6 +35,8 @@ protected:
             mManager = std::make_unique<quor::tal2::rend::PCDX8TextureManager>(renderer.get());
         return *mManager;
     }
+    // The manager gone, as at the renderer's close, while textures may still be held.
+    void destroyManager() { mManager.reset(); }
     quor::tal2::SmartPtr<quor::tal2::rend::PCDX8Texture2D> texture2D(unsigned int width, unsigned int height,
         unsigned int levels, quor::tal2::rend::TextureFormat format, unsigned int flags = 0,
         const std::string& name = std::string()) {

@@ -246,3 +246,23 @@ TEST_F(DeviceTextureManager, DamagedEntryHeadersAreRefused) {
 
 }  // namespace
 }  // namespace tarvos::test
+
+namespace tarvos::test {
+namespace {
+
+TEST_F(DeviceTextureManager, TexturesHeldPastTheManagerMakeNoDeviceObjectAndGoCleanly) {
+    using namespace quor::tal2::rend;
+    SmartPtr<PCDX8Texture2D> made = texture2D(4, 4, 1, TF_ARGB_8888, DTF_CREATE_NOW);
+    SmartPtr<PCDX8Texture2D> later = texture2D(4, 4, 1, TF_ARGB_8888);
+    SmartPtr<ITextureCube> cube(manager().createTextureCube(4, 1, TF_ARGB_8888, 0, ""));
+    ASSERT_TRUE(made && later && cube);
+    destroyManager();
+    TEX2DDATA data;
+    EXPECT_FALSE(later->lock(nullptr, TF_ARGB_8888, 0, data, TLM_READWRITE)) << "no manager to make its device texture";
+    EXPECT_EQ(later->getDistanceLod(), -1);
+    EXPECT_EQ(cube->getFace(CMF_POSITIVE_X) != nullptr, true);
+    // Released after the manager: their destructors reach nothing of it (the sanitizers watch).
+}
+
+}  // namespace
+}  // namespace tarvos::test

@@ -362,3 +362,25 @@ TEST(Texture, UpdateTextureCopiesTheWrittenLevels) {
 }
 
 }  // namespace
+
+namespace tarvos::test {
+namespace {
+
+TEST(Texture, ATextureReleasedAfterItsDeviceTouchesNothingOfIt) {
+    IDirect3DTexture8_Mac* texture = nullptr;
+    {
+        HeadlessDevice headless;
+        ASSERT_EQ(headless.create(32, 32), D3D_OK);
+        texture = makeTexture(headless.device(), 8, 8, 1, D3DFMT_A8R8G8B8);
+        ASSERT_NE(texture, nullptr);
+        ASSERT_EQ(headless.device().SetTexture(0, texture), D3D_OK);
+    }
+    // The device and its context are gone: a lock and unlock reach no device, and the release frees the texture.
+    D3DLOCKED_RECT locked{};
+    EXPECT_EQ(texture->LockRect(0, &locked, nullptr, 0), D3D_OK);
+    EXPECT_EQ(texture->UnlockRect(0), D3D_OK);
+    EXPECT_EQ(texture->Release(), 0u);
+}
+
+}  // namespace
+}  // namespace tarvos::test

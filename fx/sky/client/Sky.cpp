@@ -1,6 +1,7 @@
 // The sky's level life: the sky box, its view and face textures, the layer list and its heights, and the sun.
 #include "fx/sky/client/Sky.h"
 
+#include "fx/effects/LensFlareTemplate.h"
 #include "fx/sky/client/CloudLayer.h"
 #include "geom/api/IGeometry.h"
 #include "geom/mesh/StandardMeshTemplateBase.h"
@@ -193,6 +194,9 @@ void Sky::setSun(const std::string& name) {
     mSun = found;
     mSun->updateFlags(kSunFlag, 0);
     mSunName = name;
+    // A lens flare bound as the sun draws as the sun: its template's flag says so.
+    if (auto* flares = dynamic_cast<const world::LensFlareTemplate*>(mSun->getTemplate()))
+        const_cast<world::LensFlareTemplate*>(flares)->setIsSun(true);
 }
 
 void Sky::setSunLightDirection() {

@@ -1,6 +1,7 @@
 // Lens flare objects in the game: the sprites they take from their template's entries, the database of
 // them and its sun, the entries kept alive through a level load, the draw of the sun's sprites (the states
 // around them restored, the flare program or, when it is missing, none) and the Object commands.
+#include "fx/sky/client/Sky.h"
 #include "tests/fx/effects/client/LensFlareFixture.h"
 #include "tests/support/DebugCapture.h"
 
@@ -182,6 +183,22 @@ TEST_F(LensFlareTest, ObjectCommandsReachOnlyTheActiveLensFlaresGeometry) {
     EXPECT_EQ(object->getGeometry()->getOcclusionQuadWidth(), 12.0f);
     EXPECT_EQ(object->getGeometry()->getOcclusionQuadHeight(), 8.0f);
     manager().setActiveObject(nullptr);
+}
+
+}  // namespace
+}  // namespace tarvos::test
+
+namespace tarvos::test {
+namespace {
+
+TEST_F(LensFlareTest, ALensFlareBoundAsTheSkysSunMarksItsTemplateAsTheSun) {
+    build(1, 0);
+    ASSERT_NE(makeLensFlare("glareSun"), nullptr);
+    ASSERT_FALSE(mTemplate->getIsSun());
+    quor::tal2::fx::Sky sky;
+    sky.setSun("glareSun");
+    ASSERT_NE(sky.sun(), nullptr);
+    EXPECT_TRUE(mTemplate->getIsSun());
 }
 
 }  // namespace

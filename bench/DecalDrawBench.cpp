@@ -52,6 +52,9 @@ struct DecalScene {
         }();
         (void)poolClass;
         world::createObjectPools();
+        // The device keeps every call's effect but writes no log line: what is timed is the draws, not the test
+        // device's text.
+        device.logCalls = false;
         manager.reset(
             static_cast<world::IDecalManager*>(world::DecalManager::create(world::IID_IDecalManager, nullptr)));
         for (int e = 0; e < kEmitters; ++e) {

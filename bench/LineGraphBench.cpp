@@ -27,6 +27,8 @@ public:
     GraphRenderer() {
         mFake->pcRenderer = true;
         mFake->device = &mDevice;
+        // Every call keeps its effect on the device; no log line is written.
+        mDevice.logCalls = false;
         rend::renderer = mFake.get();
         rend::g_frameInProgess = true;
         rend::States::init();

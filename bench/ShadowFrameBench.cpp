@@ -47,6 +47,8 @@ void startWorld() {
 class ShadowScene {
 public:
     ShadowScene() {
+        // Every call keeps its effect on the device; no log line is written.
+        device.logCalls = false;
         startWorld();
         objectManager = grid.get();
         rend::renderer = renderer.get();

@@ -105,7 +105,8 @@ RecordingDevice::~RecordingDevice() {
 }
 
 HRESULT RecordingDevice::SetRenderState(D3DRENDERSTATETYPE state, DWORD value) {
-    mLog.push_back("SetRenderState " + renderStateName(state) + " " + std::to_string(value));
+    if (logCalls)
+        mLog.push_back("SetRenderState " + renderStateName(state) + " " + std::to_string(value));
     mRenderStates[state] = value;
     mAnswers.set(state, value);
     return D3D_OK;
@@ -116,8 +117,9 @@ HRESULT RecordingDevice::GetRenderState(D3DRENDERSTATETYPE state, DWORD* value) 
 HRESULT RecordingDevice::SetTextureStageState(DWORD stage, D3DTEXTURESTAGESTATETYPE type, DWORD value) {
     if (stage >= 8)
         return D3DERR_INVALIDCALL;
-    mLog.push_back("SetTextureStageState " + std::to_string(stage) + " " + stageStateName(type) + " " +
-                   std::to_string(value));
+    if (logCalls)
+        mLog.push_back(
+            "SetTextureStageState " + std::to_string(stage) + " " + stageStateName(type) + " " + std::to_string(value));
     mStageStates[{stage, type}] = value;
     return D3D_OK;
 }
@@ -131,7 +133,8 @@ HRESULT RecordingDevice::GetTextureStageState(DWORD stage, D3DTEXTURESTAGESTATET
 }
 
 HRESULT RecordingDevice::SetTransform(D3DTRANSFORMSTATETYPE state, const D3DMATRIX* matrix) {
-    mLog.push_back("SetTransform " + transformName(state));
+    if (logCalls)
+        mLog.push_back("SetTransform " + transformName(state));
     mTransforms[state] = *matrix;
     return D3D_OK;
 }
@@ -146,7 +149,8 @@ HRESULT RecordingDevice::GetTransform(D3DTRANSFORMSTATETYPE state, D3DMATRIX* ma
 }
 
 HRESULT RecordingDevice::SetMaterial(const D3DMATERIAL8* value) {
-    mLog.push_back("SetMaterial");
+    if (logCalls)
+        mLog.push_back("SetMaterial");
     material = *value;
     return D3D_OK;
 }
@@ -159,7 +163,8 @@ HRESULT RecordingDevice::GetMaterial(D3DMATERIAL8* value) {
 HRESULT RecordingDevice::SetLight(DWORD index, const D3DLIGHT8* value) {
     if (index >= kLights || !value)
         return D3DERR_INVALIDCALL;
-    mLog.push_back("SetLight " + std::to_string(index) + " " + std::to_string(value->Type));
+    if (logCalls)
+        mLog.push_back("SetLight " + std::to_string(index) + " " + std::to_string(value->Type));
     lights[index] = *value;
     return D3D_OK;
 }
@@ -181,7 +186,8 @@ HRESULT RecordingDevice::LightEnable(DWORD index, BOOL enable) {
         if (set == lights.end() || set->second.Type == 0 || on >= kOpenGLLights)
             return D3DERR_INVALIDCALL;
     }
-    mLog.push_back("LightEnable " + std::to_string(index) + " " + std::to_string(enable));
+    if (logCalls)
+        mLog.push_back("LightEnable " + std::to_string(index) + " " + std::to_string(enable));
     lightsEnabled[index] = enable;
     return D3D_OK;
 }
@@ -198,12 +204,14 @@ HRESULT RecordingDevice::SetTexture(DWORD stage, IDirect3DBaseTexture8* texture)
     if (stage >= 8)
         return D3DERR_INVALIDCALL;
     mTextures[stage] = texture;
-    mLog.push_back("SetTexture " + std::to_string(stage) + " " + textureName(stage));
+    if (logCalls)
+        mLog.push_back("SetTexture " + std::to_string(stage) + " " + textureName(stage));
     return D3D_OK;
 }
 
 HRESULT RecordingDevice::SetPaletteEntries(UINT palette, const PALETTEENTRY* entries) {
-    mLog.push_back("SetPaletteEntries " + std::to_string(palette));
+    if (logCalls)
+        mLog.push_back("SetPaletteEntries " + std::to_string(palette));
     std::memcpy(palettes[palette].data(), entries, sizeof(PALETTEENTRY) * 256);
     return D3D_OK;
 }
@@ -217,7 +225,8 @@ HRESULT RecordingDevice::GetPaletteEntries(UINT palette, PALETTEENTRY* entries) 
 }
 
 HRESULT RecordingDevice::SetCurrentTexturePalette(UINT palette) {
-    mLog.push_back("SetCurrentTexturePalette " + std::to_string(palette));
+    if (logCalls)
+        mLog.push_back("SetCurrentTexturePalette " + std::to_string(palette));
     currentPalette = palette;
     return D3D_OK;
 }
@@ -228,13 +237,15 @@ HRESULT RecordingDevice::GetCurrentTexturePalette(UINT* palette) {
 }
 
 HRESULT RecordingDevice::SetVertexShader(DWORD handle) {
-    mLog.push_back("SetVertexShader " + std::to_string(handle));
+    if (logCalls)
+        mLog.push_back("SetVertexShader " + std::to_string(handle));
     vertexShader = handle;
     return D3D_OK;
 }
 
 HRESULT RecordingDevice::SetVertexShaderConstant(DWORD reg, const void* data, DWORD count) {
-    mLog.push_back("SetVertexShaderConstant " + std::to_string(reg) + " " + std::to_string(count));
+    if (logCalls)
+        mLog.push_back("SetVertexShaderConstant " + std::to_string(reg) + " " + std::to_string(count));
     keepConstants(mConstants, reg, data, count);
     return D3D_OK;
 }
@@ -250,29 +261,33 @@ HRESULT RecordingDevice::CreateIndexBuffer(UINT length, DWORD usage, D3DFORMAT f
 }
 
 HRESULT RecordingDevice::SetStreamSource(UINT stream, IDirect3DVertexBuffer8* buffer, UINT stride) {
-    mLog.push_back("SetStreamSource " + std::to_string(stream) + " " + std::to_string(stride));
+    if (logCalls)
+        mLog.push_back("SetStreamSource " + std::to_string(stream) + " " + std::to_string(stride));
     mStreams[stream] = {buffer, stride};
     return D3D_OK;
 }
 
 HRESULT RecordingDevice::SetIndices(IDirect3DIndexBuffer8* buffer, UINT baseVertex) {
-    mLog.push_back("SetIndices " + std::to_string(baseVertex));
+    if (logCalls)
+        mLog.push_back("SetIndices " + std::to_string(baseVertex));
     mIndices = buffer;
     mBaseVertex = baseVertex;
     return D3D_OK;
 }
 
 HRESULT RecordingDevice::DrawPrimitive(D3DPRIMITIVETYPE type, UINT startVertex, UINT primitiveCount) {
-    mLog.push_back("DrawPrimitive " + std::to_string(type) + " " + std::to_string(startVertex) + " " +
-                   std::to_string(primitiveCount));
+    if (logCalls)
+        mLog.push_back("DrawPrimitive " + std::to_string(type) + " " + std::to_string(startVertex) + " " +
+                       std::to_string(primitiveCount));
     return D3D_OK;
 }
 
 HRESULT RecordingDevice::DrawIndexedPrimitive(D3DPRIMITIVETYPE type, UINT minIndex, UINT vertexCount,
     UINT startIndex, UINT primitiveCount) {
-    mLog.push_back("DrawIndexedPrimitive " + std::to_string(type) + " " + std::to_string(minIndex) + " " +
-                   std::to_string(vertexCount) + " " + std::to_string(startIndex) + " " +
-                   std::to_string(primitiveCount));
+    if (logCalls)
+        mLog.push_back("DrawIndexedPrimitive " + std::to_string(type) + " " + std::to_string(minIndex) + " " +
+                       std::to_string(vertexCount) + " " + std::to_string(startIndex) + " " +
+                       std::to_string(primitiveCount));
     return D3D_OK;
 }
 

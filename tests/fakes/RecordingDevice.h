@@ -155,6 +155,8 @@ public:
     // The log lines since the last clearLog that start with prefix (all with an empty prefix).
     std::vector<std::string> log(const std::string& prefix = "") const;
     void clearLog() { mLog.clear(); }
+    // Benchmarks switch the log off: every call keeps its effect on the device's state, only no line is written.
+    bool logCalls = true;
 
     // What the next resetFailures Resets answer instead of changing the presentation (-1: every one), what
     // Present and TestCooperativeLevel answer.
@@ -213,6 +215,8 @@ private:
     // One log line of the call's name and its numbers.
     template <class... Numbers>
     void note(const char* call, Numbers... numbers) {
+        if (!logCalls)
+            return;
         std::string line = call;
         ((line += " " + std::to_string(numbers)), ...);
         mLog.push_back(std::move(line));

@@ -174,7 +174,8 @@ TEST_F(EffectModuleTest, TheModuleRegistersEveryRowInItsGroupsOrder) {
         emitterTemplateCommands().objects().size() + particleTemplateCommands().objects().size() +
         spriteParticleTemplateCommands().objects().size() + effectBundleTemplateCommands().objects().size();
     EXPECT_EQ(all.size(), before + expected.size());
-    EXPECT_EQ(all.size() - effectBundleTemplateCommands().objects().size(), kServerBuild ? 85u : 111u);
+    EXPECT_EQ(effectBundleTemplateCommands().objects().size(), 8u);
+    EXPECT_EQ(all.size(), kServerBuild ? 93u : 119u);
 }
 
 TEST_F(EffectModuleTest, EnableParticlesIsTheNegationOfTheEmittersSwitch) {

@@ -1,6 +1,7 @@
 // Shadows through the Direct3D 8 renderer on the emulated device: a 2 x 8 x 2 box standing on the flat terrain
 // of colour (200, 100, 50), seen from 10 units straight above. The box itself is not drawn: what shows is its
 // shadow, blended into the terrain by the shadow colour.
+#include "tests/fx/shadow/client/FlatGroundFrame.h"
 #include "tests/fx/shadow/client/ShadowFixture.h"
 #include "tests/support/HeadlessRenderer.h"
 #include "tests/support/SceneFrame.h"
@@ -38,19 +39,7 @@ protected:
         headless.beginFrame(0x204060FF);
         SceneFrame scene;
         scene.camera = camera.get();
-        // The flat terrain is all in its first pass.
-        scene.terrainPass = [this](bool second) {
-            if (second)
-                return;
-            rend::IRenderStates& states = *rend::renderStates;
-            states.push();
-            states.setTextureStageState(0, D3DTSS_COLOROP, D3DTOP_SELECTARG1);
-            states.setTextureStageState(0, D3DTSS_COLORARG1, D3DTA_DIFFUSE);
-            states.setTextureStageState(0, D3DTSS_ALPHAOP, D3DTOP_SELECTARG1);
-            states.setTextureStageState(0, D3DTSS_ALPHAARG1, D3DTA_DIFFUSE);
-            terrain->drawCell(terrain->ground);
-            states.pop();
-        };
+        scene.terrainPass = flatTerrainPass(*terrain);
         scene.terrain = terrain.get();
         scene.shadows = shadows.get();
         scene.sunDirection = light;
@@ -58,19 +47,7 @@ protected:
         headless.endFrame();
     }
     // The frame's pixel over the ground point (x, 0, z).
-    Pixel ground(float x, float z) {
-        const float point[4] = {x, 0, z, 1};
-        float seen[4], clip[4];
-        transform(point, camera->getViewMatrix(), seen);
-        transform(seen, camera->getProjectionMatrix(), clip);
-        const float column = (clip[0] / clip[3] + 1.0f) * 0.5f * HeadlessRenderer::kWidth;
-        const float row = (1.0f - clip[1] / clip[3]) * 0.5f * HeadlessRenderer::kHeight;
-        return headless.pixel(int(column), int(row));
-    }
-    static void transform(const float (&in)[4], const Mat4& m, float (&out)[4]) {
-        for (int c = 0; c < 4; ++c)
-            out[c] = in[0] * m(0, c) + in[1] * m(1, c) + in[2] * m(2, c) + in[3] * m(3, c);
-    }
+    Pixel ground(float x, float z) { return pixelOver(headless, *camera, Vec3(x, 0, z)); }
     // Red, green and blue within 2 (the blend leaves the frame's alpha as it likes).
     static void expectPixel(const Pixel& got, const Pixel& expected, const char* where) {
         EXPECT_TRUE(nearPixel(Pixel{got[0], got[1], got[2], 255}, expected))

@@ -18,6 +18,8 @@
 #include "tests/fakes/RecordingDevice.h"
 #include "tests/rend/FakeDiskFiles.h"
 
+#include "FakeAdapter.h"
+
 #include <cstring>
 #include <functional>
 #include <vector>
@@ -104,27 +106,12 @@ public:
 };
 
 CapturingDevice* gDevice = nullptr;
-tarvos::test::FakeDirect3D* gDirect3D = nullptr;
-
-IDirect3D8* createDirect3D(UINT) {
-    gDirect3D->AddRef();
-    return gDirect3D;
-}
 
 // The renderer over the fake adapter and the capturing device, the stack on it, and the scene's resources.
 struct Scene {
     Scene() {
         gDevice = &device;
-        gDirect3D = &direct3d;
-        direct3d.device = &device;
-        direct3d.hasCaps = true;
-        direct3d.caps.DevCaps = D3DDEVCAPS_HWTRANSFORMANDLIGHT;
-        direct3d.caps.VertexShaderVersion = 0xFFFE0101;
-        direct3d.modes = {{640, 480, 60, D3DFMT_X8R8G8B8}};
-        direct3d.depthFormats = {D3DFMT_D24S8};
-        direct3d.textureFormats = {D3DFMT_A8R8G8B8};
-        device.direct3d = &direct3d;
-        Direct3DCreate8Slot = &createDirect3D;
+        bench::useFakeAdapter(direct3d, device, {D3DFMT_A8R8G8B8});
         disk.add("Shaders/Sprite.vso", "compiled");
         renderer.reset(new PCDX8Renderer());
         renderer->init({640, 480, 32, 0, 0}, nullptr);

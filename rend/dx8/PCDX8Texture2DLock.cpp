@@ -100,7 +100,10 @@ bool PCDX8Texture2D::stage(unsigned int level, const RECT* rect, TEX2DDATA& data
     const unsigned int width = blocks ? std::max(info.areaWidth, 4u) : info.areaWidth;
     const unsigned int height = blocks ? std::max(info.areaHeight, 4u) : info.areaHeight;
     info.stagingPitch = int(width * getBitSize(mLockFormat) / 8);
-    info.staging.reset(new unsigned char[std::size_t(height) * unsigned(info.stagingPitch)]());
+    const std::size_t bytes = std::size_t(height) * unsigned(info.stagingPitch);
+    // A read lock's conversion below fills the whole buffer; a write lock's starts zeroed.
+    const bool filled = mode == TLM_READONLY && !blocks;
+    info.staging.reset(filled ? new unsigned char[bytes] : new unsigned char[bytes]());
     if (mode == TLM_READONLY) {
         TextureConversionInfo read;
         read.width = int(info.areaWidth);
@@ -111,7 +114,8 @@ bool PCDX8Texture2D::stage(unsigned int level, const RECT* rect, TEX2DDATA& data
         read.destinationFormat = mLockFormat;
         read.destinationPitch = info.stagingPitch;
         read.destinationBits = info.staging.get();
-        converter->convert(read);
+        if (!converter->convert(read) && filled)
+            std::fill_n(info.staging.get(), bytes, 0);
     }
     data.bits = info.staging.get();
     data.pitch = info.stagingPitch;

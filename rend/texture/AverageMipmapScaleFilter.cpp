@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <vector>
 
 namespace quor::tal2::rend {
 
@@ -64,6 +65,85 @@ void averageBlocks(const Plane& source, const Plane& destination, unsigned int s
 
 unsigned int levelSize(unsigned int size, unsigned int level) { return std::max(level < 32 ? size >> level : 0u, 1u); }
 
+// The exact channel sums of the blocks of level 0 that one level's texels average, so that each coarser level adds
+// up the finer level's sums instead of reading level 0 again; the averages are those of averageBlocks.
+class BlockSums {
+public:
+    BlockSums(const Plane& top, unsigned int channels) : mTop(top), mChannels(channels) {}
+
+    // The sums of the level's blocks from the texels (level 1) or from the previous level's sums.
+    void advance(unsigned int level) {
+        const unsigned int n = level < 32 ? 1u << level : 0u;
+        const unsigned int blockWidth = n && mTop.width / n >= 1 ? n : mTop.width;
+        const unsigned int blockHeight = n && mTop.height / n >= 1 ? n : mTop.height;
+        const unsigned int across = (mTop.width + blockWidth - 1) / blockWidth;
+        const unsigned int down = (mTop.height + blockHeight - 1) / blockHeight;
+        std::vector<std::uint32_t> sums(std::size_t(across) * down * mChannels);
+        if (mSums.empty())
+            add(mTop.bits, std::size_t(mTop.pitch), mTop.width, mTop.height, across == 1 ? mTop.width : blockWidth,
+                down == 1 ? mTop.height : blockHeight, across, down, sums.data());
+        else
+            add(mSums.data(), std::size_t(mAcross) * mChannels, mAcross, mDown,
+                across == 1 ? mAcross : blockWidth / mBlockWidth, down == 1 ? mDown : blockHeight / mBlockHeight,
+                across, down, sums.data());
+        mSums.swap(sums);
+        mAcross = across;
+        mDown = down;
+        mBlockWidth = blockWidth;
+        mBlockHeight = blockHeight;
+    }
+    // The level's averages into the destination's texels, those outside it left alone.
+    void write(const Plane& destination) const {
+        for (unsigned int y = 0; y < mDown && y < destination.height; ++y) {
+            const unsigned int rows = std::min(mBlockHeight, mTop.height - y * mBlockHeight);
+            for (unsigned int x = 0; x < mAcross && x < destination.width; ++x) {
+                const std::uint32_t count = std::min(mBlockWidth, mTop.width - x * mBlockWidth) * rows;
+                const std::uint32_t* sum = mSums.data() + (std::size_t(y) * mAcross + x) * mChannels;
+                unsigned char* out = destination.bits + std::ptrdiff_t(y) * destination.pitch + x * mChannels;
+                for (unsigned int c = 0; c < mChannels; ++c)
+                    out[c] = static_cast<unsigned char>(sum[c] / count);
+            }
+        }
+    }
+
+private:
+    template <class Cell>
+    void add(const Cell* finer, std::size_t pitch, unsigned int width, unsigned int height, unsigned int stepX,
+        unsigned int stepY, unsigned int across, unsigned int down, std::uint32_t* sums) const {
+        // A channel count the compiler knows unrolls the innermost loop: this pass reads all of level 0.
+        switch (mChannels) {
+        case 1:
+            return addBlocks<1>(finer, pitch, width, height, stepX, stepY, across, down, sums);
+        case 3:
+            return addBlocks<3>(finer, pitch, width, height, stepX, stepY, across, down, sums);
+        default:
+            return addBlocks<4>(finer, pitch, width, height, stepX, stepY, across, down, sums);
+        }
+    }
+    // Adds up blocks of stepX x stepY finer cells (fewer at the far edges) of Channels values each.
+    template <unsigned int Channels, class Cell>
+    static void addBlocks(const Cell* finer, std::size_t pitch, unsigned int width, unsigned int height,
+        unsigned int stepX, unsigned int stepY, unsigned int across, unsigned int down, std::uint32_t* sums) {
+        for (unsigned int by = 0; by < down; ++by) {
+            const unsigned int yEnd = std::min((by + 1) * stepY, height);
+            for (unsigned int bx = 0; bx < across; ++bx, sums += Channels) {
+                const unsigned int x0 = bx * stepX, xEnd = std::min(x0 + stepX, width);
+                for (unsigned int sy = by * stepY; sy < yEnd; ++sy) {
+                    const Cell* cell = finer + sy * pitch + std::size_t(x0) * Channels;
+                    for (unsigned int sx = x0; sx < xEnd; ++sx, cell += Channels)
+                        for (unsigned int c = 0; c < Channels; ++c)
+                            sums[c] += cell[c];
+                }
+            }
+        }
+    }
+
+    Plane mTop;
+    unsigned int mChannels;
+    std::vector<std::uint32_t> mSums;
+    unsigned int mAcross = 0, mDown = 0, mBlockWidth = 1, mBlockHeight = 1;
+};
+
 }  // namespace
 
 bool AverageMipmapScaleFilter::generateMipmaps(ITexture2D* texture) {
@@ -73,16 +153,18 @@ bool AverageMipmapScaleFilter::generateMipmaps(ITexture2D* texture) {
     if (!channels || !texture->lock(nullptr, format, 0, top, TLM_READONLY))
         return false;
     const Plane source{static_cast<unsigned char*>(top.bits), top.pitch, texture->getWidth(), texture->getHeight()};
+    BlockSums sums(source, channels);
     for (unsigned int level = 1; level < texture->getNumLods(); ++level) {
         TEX2DDATA lower;
         if (!texture->lock(nullptr, format, level, lower, TLM_READWRITE)) {
             texture->unlock(0);
             return false;
         }
-        averageBlocks(source,
-            {static_cast<unsigned char*>(lower.bits), lower.pitch, levelSize(source.width, level),
-                levelSize(source.height, level)},
-            level, channels);
+        if (source.width && source.height) {
+            sums.advance(level);
+            sums.write({static_cast<unsigned char*>(lower.bits), lower.pitch, levelSize(source.width, level),
+                levelSize(source.height, level)});
+        }
         if (!texture->unlock(level)) {
             texture->unlock(0);
             return false;

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <vector>
@@ -54,6 +55,31 @@ TEST_F(MipmapFilterTest, EveryLevelAveragesBlocksOfLevelZeroRoundingDown) {
         EXPECT_EQ(argbAt(*texture, 2, j), (253 - 4 * j) << 24 | 25u << 16 | (101 + 4 * j) << 8 | (40 * j + 15))
             << "level 2 texel " << j;
     EXPECT_EQ(argbAt(*texture, 3, 0), 251u << 24 | 25u << 16 | 103u << 8 | 35u) << "level 3: one 8 x 2 block";
+}
+
+// Each level made from the sums of the level above must hold what averaging level 0 straight gives.
+TEST_F(MipmapFilterTest, GeneratedLevelsEqualLevelZeroScaledStraightIntoThem) {
+    struct Case {
+        unsigned int width, height, levels;
+        TextureFormat format;
+    };
+    for (const Case& c : {Case{16, 16, 5, TF_RGB_888}, Case{32, 4, 6, TF_ARGB_8888}, Case{12, 5, 4, TF_L_8},
+             Case{7, 3, 3, TF_RGB_888}, Case{1, 16, 5, TF_ARGB_8888}}) {
+        SCOPED_TRACE(testing::Message() << c.width << " x " << c.height << " format " << c.format);
+        auto texture = memoryTexture(c.width, c.height, c.levels, c.format);
+        auto straight = memoryTexture(c.width, c.height, c.levels, c.format);
+        const unsigned int levelBytes = c.width * c.height * getBitSize(c.format) / 8;
+        for (unsigned int i = 0; i < levelBytes; ++i)
+            texture->getData()[i] = straight->getData()[i] = static_cast<unsigned char>(i * 37 + i / 5);
+        ASSERT_TRUE(mFilter->generateMipmaps(texture.get()));
+        for (unsigned int level = 1; level < c.levels; ++level) {
+            ASSERT_TRUE(mFilter->scale(straight.get(), 0, straight.get(), int(level)));
+            const std::size_t bytes = std::size_t(std::max(1u, c.width >> level)) * std::max(1u, c.height >> level) *
+                                      getBitSize(c.format) / 8;
+            EXPECT_EQ(std::memcmp(texture->getMipmapData(level), straight->getMipmapData(level), bytes), 0)
+                << "level " << level;
+        }
+    }
 }
 
 TEST_F(MipmapFilterTest, FormatsItCannotAverageAreRefusedUntouched) {

@@ -14,6 +14,7 @@ namespace quor::tal2::rend {
 
 inline constexpr unsigned int IID_IRenderStates = 500060;
 
+class IPixelShader;
 class ITexture;
 class IVertexShader;
 
@@ -48,6 +49,8 @@ public:
     virtual void setTextureIM(unsigned int stage, ITexture* texture) = 0;
     // Makes the vertex shader current (null: none), switching software vertex processing as it needs.
     virtual void setVertexShader(IVertexShader* shader) = 0;
+    // Makes the pixel shader current (null: the fixed-function stages), recorded like a state.
+    virtual void setPixelShader(IPixelShader* shader) = 0;
     // count registers of four floats from the register; neither recorded nor restored.
     virtual void setVertexShaderConstant(unsigned int reg, const void* data, unsigned int count) = 0;
 

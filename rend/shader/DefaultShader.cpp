@@ -39,6 +39,7 @@ bool DefaultShader::beginPass(int) {
     if (!renderStates)
         return false;
     renderStates->push();
+    renderStates->setPixelShader(nullptr);
     renderStates->setRenderState(D3DRS_CULLMODE, D3DCULL_NONE);
     renderStates->setTexture(0, mTexture.get());
     renderStates->setTextureStageState(0, D3DTSS_COLOROP, D3DTOP_SELECTARG1);

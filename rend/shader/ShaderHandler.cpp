@@ -8,7 +8,8 @@ namespace quor::tal2::rend {
 
 namespace {
 
-// The line "%s(%d): Shader Error: %s\n" of the file, the line number and the message.
+// The line "%s(%d): Shader Error: %s\n" of the file, the line number and the message. The file is named as the
+// handler fixed it: the file manager offers other areas no full file name.
 void reportError(const std::string& path, const ParserException& error) {
     const std::string line =
         path + "(" + std::to_string(error.getLineNumber()) + "): Shader Error: " + error.getMessage() + "\n";

@@ -98,6 +98,7 @@ void StackRenderStates::setLightEnable(unsigned int index, bool on) { States::se
 void StackRenderStates::setTexture(unsigned int stage, ITexture* texture) { States::setTexture(stage, texture); }
 void StackRenderStates::setTextureIM(unsigned int stage, ITexture* texture) { States::setTextureIM(stage, texture); }
 void StackRenderStates::setVertexShader(IVertexShader* shader) { States::setVertexShader(shader); }
+void StackRenderStates::setPixelShader(IPixelShader* shader) { States::setPixelShader(shader); }
 void StackRenderStates::setVertexShaderConstant(unsigned int reg, const void* data, unsigned int count) {
     States::setVertexShaderConstant(reg, data, count);
 }

@@ -32,6 +32,7 @@ public:
     void setTexture(unsigned int stage, ITexture* texture) override;
     void setTextureIM(unsigned int stage, ITexture* texture) override;
     void setVertexShader(IVertexShader* shader) override;
+    void setPixelShader(IPixelShader* shader) override;
     void setVertexShaderConstant(unsigned int reg, const void* data, unsigned int count) override;
 };
 

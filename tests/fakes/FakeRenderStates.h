@@ -7,6 +7,7 @@
 #include "core/RefCounted.h"
 #include "platform/mac/D3D8.h"
 #include "rend/api/IRenderStates.h"
+#include "rend/api/IRenderer.h"
 #include "tests/fakes/FakeRenderer.h"
 #include "tests/fakes/RecordingDevice.h"
 
@@ -81,6 +82,9 @@ public:
         vertexShader = shader;
         device.SetVertexShader(shader ? 1 : 0);
     }
+    void setPixelShader(quor::tal2::rend::IPixelShader* shader) override {
+        record({7, 0}, {shader ? shader->getHandle() : 0u});
+    }
     void setVertexShaderConstant(unsigned int reg, const void* data, unsigned int count) override {
         device.SetVertexShaderConstant(reg, data, count);
     }
@@ -140,6 +144,9 @@ private:
             value.word = on != device.lightsEnabled.end() && on->second;
             break;
         }
+        case 7:
+            device.GetPixelShader(&value.word);
+            break;
         default: device.GetCurrentTexturePalette(&value.word); break;
         }
         return value;
@@ -155,6 +162,9 @@ private:
             break;
         case 6:
             device.LightEnable(key.id, static_cast<BOOL>(value.word));
+            break;
+        case 7:
+            device.SetPixelShader(value.word);
             break;
         default: device.SetCurrentTexturePalette(value.word); break;
         }

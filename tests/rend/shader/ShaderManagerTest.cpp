@@ -109,11 +109,12 @@ TEST_F(ShaderManagerTest, TheDefaultShaderWithoutAColourDrawsAGrid) {
     EXPECT_EQ(defaultTexel(4, 6), (std::vector<unsigned char>{0, 0, 0}));
 }
 
-TEST_F(ShaderManagerTest, TheDefaultShaderDrawsItsTextureUnculledInOnePass) {
+TEST_F(ShaderManagerTest, TheDefaultShaderDrawsItsTextureUnculledWithoutPixelShaderInOnePass) {
     RecordingDevice device;
     SmartPtr<FakeRenderStates> states(new FakeRenderStates(device));
     ScopedSlot<quor::tal2::rend::IRenderStates*> statesSlot(quor::tal2::rend::renderStates, states.get());
     device.SetRenderState(D3DRS_CULLMODE, D3DCULL_CCW);
+    device.SetPixelShader(7);
     SmartPtr<IShader> shader(manager->load("unknown"));
     EXPECT_EQ(shader->getPassCount(), 1);
     EXPECT_FALSE(shader->isTransparent());
@@ -121,6 +122,8 @@ TEST_F(ShaderManagerTest, TheDefaultShaderDrawsItsTextureUnculledInOnePass) {
     DWORD value = 0;
     device.GetRenderState(D3DRS_CULLMODE, &value);
     EXPECT_EQ(value, DWORD(D3DCULL_NONE));
+    device.GetPixelShader(&value);
+    EXPECT_EQ(value, 0u);
     for (auto [type, expected] : {std::pair{D3DTSS_COLOROP, DWORD(D3DTOP_SELECTARG1)},
              std::pair{D3DTSS_COLORARG1, D3DTA_TEXTURE}, std::pair{D3DTSS_COLORARG2, D3DTA_TEXTURE}}) {
         device.GetTextureStageState(0, type, &value);
@@ -129,6 +132,8 @@ TEST_F(ShaderManagerTest, TheDefaultShaderDrawsItsTextureUnculledInOnePass) {
     shader->endPass(0);
     device.GetRenderState(D3DRS_CULLMODE, &value);
     EXPECT_EQ(value, DWORD(D3DCULL_CCW));
+    device.GetPixelShader(&value);
+    EXPECT_EQ(value, 7u);
 }
 
 TEST_F(ShaderManagerTest, BuilderKeysReadByType) {

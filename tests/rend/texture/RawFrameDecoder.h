@@ -1,7 +1,8 @@
 #pragma once
 // A video decoder of the tests' own behind the video textures' calls: a file "RAWV", then width, height,
-// frame count and frame rate as little-endian 32-bit words, then each frame's texels as bytes red, green,
-// blue, alpha, read through the file manager. Every call is written down; the test says when a frame is due.
+// frame count and frame rate as little-endian 32-bit words, then each frame's texels as the 32-bit surface
+// holds them (bytes blue, green, red, alpha), read through the file manager. Every call is written down; the
+// test says when a frame is due.
 #include "core/SmartPtr.h"
 #include "io/api/IFileManager.h"
 #include "io/api/IStream.h"

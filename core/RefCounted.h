@@ -69,6 +69,8 @@ public:
     using Impl::Impl;
 
     int addRef() override { return ++mRefCount; }
+    // The references held now: for an owner's list that must learn whether it alone still holds the object.
+    int referenceCount() const { return mRefCount; }
     int release() override {
         const int count = --mRefCount;
         if (count == 0)

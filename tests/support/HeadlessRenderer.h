@@ -48,7 +48,7 @@ public:
         quor::tal2::rend::StackRenderStates::instance()->init();
     }
     ~HeadlessRenderer() {
-        quor::tal2::rend::renderStates = nullptr;
+        mStatesSlot.restore();
         mRendererSlot.restore();
         mRenderer->close();
         mRenderer.reset();
@@ -94,6 +94,9 @@ private:
         new FakeClasses({{quor::tal2::rend::CID_TextureConverter, "quor.tal2.rend.TextureConverter.Standard",
             &quor::tal2::standardFactory<quor::tal2::rend::TextureConverter>}})};
     ScopedSlot<Direct3DCreate8Function> mDirect3DSlot{Direct3DCreate8Slot, &Direct3DCreate8_Mac};
+    // The stack fills the render-states slot when it starts on the renderer; the slot is given back at the end.
+    ScopedSlot<quor::tal2::rend::IRenderStates*> mStatesSlot{quor::tal2::rend::renderStates,
+        quor::tal2::rend::renderStates};
     ScopedSlot<quor::tal2::rend::IRenderer*> mRendererSlot{quor::tal2::rend::renderer, quor::tal2::rend::renderer};
     bool mStarted = false;
 };

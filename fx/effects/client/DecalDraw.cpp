@@ -13,10 +13,7 @@ namespace quor::tal2::world {
 namespace {
 
 // The manager's list holds the only reference once the owner let go of the component.
-bool heldOnlyByList(DecalEmitter& emitter) {
-    emitter.addRef();
-    return emitter.release() == 1;
-}
+bool heldOnlyByList(const DecalEmitter& emitter) { return emitter.referenceCount() == 1; }
 
 void setDecalStates(rend::IRenderStates& states) {
     states.setRenderState(D3DRS_ALPHABLENDENABLE, 0);

@@ -9,6 +9,7 @@
 #include "rend/view/RenderView.h"
 #include "world/api/IObject.h"
 #include "world/api/IObjectManager.h"
+#include "world/api/IObjectTemplateManager.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -195,8 +196,11 @@ void Sky::setSun(const std::string& name) {
     mSun->updateFlags(kSunFlag, 0);
     mSunName = name;
     // A lens flare bound as the sun draws as the sun: its template's flag says so.
-    if (auto* flares = dynamic_cast<const world::LensFlareTemplate*>(mSun->getTemplate()))
-        const_cast<world::LensFlareTemplate*>(flares)->setIsSun(true);
+    const world::IObjectTemplate* bound = mSun->getTemplate();
+    if (bound && world::objectTemplateManager)
+        if (auto* flares = dynamic_cast<world::LensFlareTemplate*>(
+                world::objectTemplateManager->getTemplate(bound->getName(), world::CID_LensFlareTemplate)))
+            flares->setIsSun(true);
 }
 
 void Sky::setSunLightDirection() {

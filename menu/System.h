@@ -46,6 +46,8 @@ public:
     virtual float fontHeight(int /*font*/) { return 0; }
     virtual int fontHandle(const char* /*name*/) { return 0; }
     virtual const char* fontName(int /*font*/) { return nullptr; }
+    // Display pixels per menu unit of the font's glyphs, which styles snap their pens to.
+    virtual float fontRatio(int /*font*/) { return 1.0f; }
     virtual bool picturePaint(int /*picture*/, PaintData& /*data*/) { return false; }
     virtual int pictureHandle(const char* /*name*/) { return 0; }
     virtual const char* pictureName(int /*picture*/) { return nullptr; }

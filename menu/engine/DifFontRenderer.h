@@ -26,6 +26,9 @@ public:
         return mFont->getKernAmount(static_cast<wchar_t>(first), static_cast<wchar_t>(second));
     }
 
+    // The resolution scale of the font (the display width over 800).
+    float ratio() override { return mFont->scale(); }
+
     font::DifFont& font() { return *mFont; }
     Texture* texture() const { return mTexture.get(); }
 

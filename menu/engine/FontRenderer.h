@@ -25,6 +25,8 @@ public:
     virtual float height() { return 0; }
     virtual bool charMetrics(int /*character*/, vyne::CharacterMetrics& /*metrics*/) { return false; }
     virtual float charKerning(int /*first*/, int /*second*/) { return 0; }
+    // Display pixels per menu unit of the glyphs: only a font scaled to the display has other than 1.
+    virtual float ratio() { return 1.0f; }
 
     const std::string& name() const { return mName; }
     // Counted and deleted by the menu system.

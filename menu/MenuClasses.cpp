@@ -37,6 +37,9 @@
 #include "menu/FocusAction.h"
 #include "menu/PathAction.h"
 #include "menu/VariableAction.h"
+#include "menu/AlignedStyles.h"
+#include "menu/ScaleStyles.h"
+#include "menu/LineStyles.h"
 
 namespace quor::vyne {
 
@@ -79,6 +82,9 @@ void registerMenuClasses() {
     registerFocusActionClasses();
     registerPathActionClasses();
     registerVariableActionClasses();
+    registerAlignedStyleClasses();
+    registerScaleStyleClasses();
+    registerLineStyleClasses();
 }
 
 }  // namespace quor::vyne

@@ -12,15 +12,6 @@ namespace quor::vyne {
 
 VYNE_DEFINE_CLASS(Style, Object, "quor::vyne::Style")
 
-namespace {
-
-constexpr int kCarriageReturn = 13;
-constexpr int kLineFeed = 10;
-
-float advance(const CharacterMetrics& m) { return m.before + m.width + m.after; }
-
-}  // namespace
-
 Style::Style(const char* name, int fontHandle) : mFontHandle(fontHandle), mName(Memory::stringDuplicate(name)) {}
 
 Style::~Style() { Memory::stringDelete(mName); }
@@ -67,6 +58,8 @@ float Style::stringWidth(System& system, Style* style, Data* data, int index) {
         width += characterWidth(system, style, c);
     return width;
 }
+
+float Style::advance(const CharacterMetrics& m) { return m.before + m.width + m.after; }
 
 float Style::snap(float value) {
     const float whole = std::floor(value);

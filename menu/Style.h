@@ -49,6 +49,13 @@ public:
     float inverseRatio() const { return mInverseRatio; }
 
 protected:
+    static constexpr int kLineFeed = 10;
+    static constexpr int kCarriageReturn = 13;
+    static constexpr int kSpace = 32;
+    static constexpr int kFullStop = 46;
+
+    // What a glyph takes along the line.
+    static float advance(const CharacterMetrics& m);
     // Sends the character's quad (white, at the rectangle's depth) down the pipe; its answer.
     bool sendQuad(System& system, EffectPipe& pipe, int character, int position, const Rectangle& quad,
         Rectangle* clip);

@@ -40,6 +40,7 @@
 #include "menu/AlignedStyles.h"
 #include "menu/ScaleStyles.h"
 #include "menu/LineStyles.h"
+#include "menu/PictureNode.h"
 
 namespace quor::vyne {
 
@@ -85,6 +86,7 @@ void registerMenuClasses() {
     registerAlignedStyleClasses();
     registerScaleStyleClasses();
     registerLineStyleClasses();
+    registerPictureNodeClasses();
 }
 
 }  // namespace quor::vyne

@@ -41,6 +41,10 @@
 #include "menu/ScaleStyles.h"
 #include "menu/LineStyles.h"
 #include "menu/PictureNode.h"
+#include "menu/engine/CullVariableNode.h"
+#include "menu/engine/CurserNode.h"
+#include "menu/engine/NodeListNode.h"
+#include "menu/engine/VariablePictureNode.h"
 
 namespace quor::vyne {
 
@@ -87,6 +91,10 @@ void registerMenuClasses() {
     registerScaleStyleClasses();
     registerLineStyleClasses();
     registerPictureNodeClasses();
+    registerCullVariableNodeClasses();
+    registerCurserNodeClasses();
+    registerNodeListNodeClasses();
+    registerVariablePictureNodeClasses();
 }
 
 }  // namespace quor::vyne

@@ -74,6 +74,15 @@ TEST_F(StyleKinds, CentredScaledLinesPaintBreaksAsGlyphsAndKeepAtMost1023FullCod
     EXPECT_EQ(log.glyphs[1022].position, 1022);
 }
 
+TEST_F(StyleKinds, ScaledLinesPaintNothingWithoutALineHeightToScaleTo) {
+    system.lineHeight = 0;
+    ScaleYStyle tall("Tall", 1);
+    CenterAlignedScaleYStyle banner("Banner", 1);
+    for (Style* style : {static_cast<Style*>(&tall), static_cast<Style*>(&banner)})
+        paint(style, "AB", rect(0, 0, 100, 32));
+    EXPECT_TRUE(log.glyphs.empty());
+}
+
 TEST_F(StyleKinds, ASizeStyleMadeByClassNameHasSizeOneAndPaintsCarriageReturnsAsGlyphs) {
     system.ratio = 1.28f;  // not snapped all the same
     std::unique_ptr<RuntimeObject> made(RuntimeClass::findClass("quor::vyne::SizeStyle")->create());

@@ -163,6 +163,16 @@ TEST_F(DifFontRendererTest, ASignedByteCharacterPaintsAndMeasuresAsItsByte) {
         (std::vector<float>{1, 6, 2, 12, 9}));
 }
 
+TEST_F(DifFontRendererTest, OnlyADifFontScalesMenuUnitsToTheDisplayWidth) {
+    auto font = withGlyphs({{65, 0, 8, 0, 10, 0, 0, 8, 12}});
+    auto* dif = dynamic_cast<DifFontRenderer*>(font.get());
+    ASSERT_NE(dif, nullptr);
+    dif->font().setResolution(1024, true);
+    EXPECT_FLOAT_EQ(font->ratio(), 1.28f);
+    folder.write("Font/menu.font", "CharacterHeight = 10\n");
+    EXPECT_EQ(load("menu.font")->ratio(), 1.0f);
+}
+
 TEST_F(DifFontRendererTest, ADifFontNeedsItsSheet) {
     textures->absent.insert("font/menu.tga");
     EXPECT_EQ(withGlyphs({{65, 0, 8, 0, 10, 0, 0, 8, 12}}), nullptr);

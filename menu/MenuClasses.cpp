@@ -37,6 +37,7 @@
 #include "menu/FocusAction.h"
 #include "menu/PathAction.h"
 #include "menu/VariableAction.h"
+#include "menu/engine/EngineClasses.h"
 
 namespace quor::vyne {
 
@@ -79,6 +80,7 @@ void registerMenuClasses() {
     registerFocusActionClasses();
     registerPathActionClasses();
     registerVariableActionClasses();
+    tal2::menu::registerEngineMenuClasses();
 }
 
 }  // namespace quor::vyne

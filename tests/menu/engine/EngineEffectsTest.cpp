@@ -2,6 +2,7 @@
 // was handed, and the locale strings read from the system's locale source.
 #include "core/RefCounted.h"
 #include "menu/EffectPipe.h"
+#include "menu/MenuClasses.h"
 #include "menu/ValueData.h"
 #include "menu/engine/EngineEffects.h"
 #include "menu/engine/LocaleStringData.h"
@@ -122,6 +123,44 @@ TEST_F(EngineEffectsTest, ALocaleStringOnASystemThatIsNotTheEnginesReadsEmpty) {
     quor::vyne::test::RecordingSystem plain;
     LocaleStringData data(3);
     EXPECT_EQ(data.character(plain, 0), 0);
+}
+
+TEST_F(EngineEffectsTest, TheEffectsAndALocaleStringSaveLoadAndSaveAgainToTheSameBytes) {
+    quor::vyne::registerMenuClasses();
+    quor::vyne::test::registerTestClasses();
+    quor::vyne::test::RecordingSystem first;
+    auto* menu = new quor::vyne::test::TestOwner();
+    menu->setName("Menu");
+    ASSERT_TRUE(first.registerObject(menu, nullptr));
+    auto* tint = new VariableColorEffect(new LocaleStringData(4000000000u), nullptr, nullptr, new FloatData(0.5f));
+    menu->child = tint;
+    auto* hiding = new quor::vyne::test::TestOwner();
+    hiding->setName("Hiding");
+    ASSERT_TRUE(first.registerObject(hiding, nullptr));
+    hiding->child = new HideDisableEffect();
+    ASSERT_TRUE(first.saveNamedObjects());
+
+    quor::vyne::test::RecordingSystem second;
+    second.files = first.files;
+    quor::vyne::Object* loaded = nullptr;
+    ASSERT_TRUE(quor::vyne::Object::loadNewStream(second, loaded, "Menu"));
+    auto* owner = quor::vyne::classCast<quor::vyne::test::TestOwner>(loaded);
+    ASSERT_NE(owner, nullptr);
+    auto* effect = quor::vyne::classCast<VariableColorEffect>(owner->child);
+    ASSERT_NE(effect, nullptr);
+    auto* id = quor::vyne::classCast<LocaleStringData>(effect->red);
+    ASSERT_NE(id, nullptr);
+    EXPECT_EQ(id->stringId(), 4000000000u);
+    EXPECT_EQ(effect->green, nullptr);
+    ASSERT_NE(effect->alpha, nullptr);
+    EXPECT_FLOAT_EQ(effect->alpha->value(second), 0.5f);
+    quor::vyne::Object* other = nullptr;
+    ASSERT_TRUE(quor::vyne::Object::loadNewStream(second, other, "Hiding"));
+    auto* hidingOwner = quor::vyne::classCast<quor::vyne::test::TestOwner>(other);
+    ASSERT_NE(hidingOwner, nullptr);
+    EXPECT_NE(quor::vyne::classCast<HideDisableEffect>(hidingOwner->child), nullptr);
+    ASSERT_TRUE(second.saveNamedObjects());
+    EXPECT_EQ(second.files, first.files);
 }
 
 }  // namespace

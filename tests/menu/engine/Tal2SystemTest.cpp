@@ -178,6 +178,10 @@ TEST_F(Tal2SystemTest, SystemsAskingForOneFontShareItsRendererUntilTheLastExits)
     second->exit();
     EXPECT_EQ(deletions, 1);
     EXPECT_EQ(MenuFonts::globalFonts().count("shared.font"), 0u);
+    // The renderer is gone: its handles reach nothing any more.
+    EXPECT_FLOAT_EQ(second->fontHeight(b), 0.0f);
+    EXPECT_FLOAT_EQ(first->fontHeight(0), 0.0f);
+    EXPECT_EQ(first->fontName(a), nullptr);
     first->kill();
     second->kill();
 }
@@ -258,6 +262,12 @@ TEST_F(Tal2SystemTest, MenuFilesAreOpenedBelowTheMenuFolderWhenTheyExist) {
     system.deleteIStream(present);
     EXPECT_EQ(system.createIStream("absent.vyne"), nullptr);
     EXPECT_EQ(system.createIStream("../../outside.vyne"), nullptr);
+    quor::vyne::OStream* written = system.createOStream("saved.vyne");
+    ASSERT_NE(written, nullptr);
+    EXPECT_EQ(written->writeBuffer("abc", 3), 3);
+    system.deleteOStream(written);
+    EXPECT_EQ(folder.read("menu/saved.vyne"), "abc");
+    EXPECT_EQ(system.createOStream("../../outside.vyne"), nullptr) << "nothing is written outside the game's folders";
 }
 
 // Reads the device's states while the frame paints.

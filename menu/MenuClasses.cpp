@@ -45,6 +45,7 @@
 #include "menu/engine/CurserNode.h"
 #include "menu/engine/NodeListNode.h"
 #include "menu/engine/VariablePictureNode.h"
+#include "menu/engine/EngineClasses.h"
 
 namespace quor::vyne {
 
@@ -95,6 +96,7 @@ void registerMenuClasses() {
     registerCurserNodeClasses();
     registerNodeListNodeClasses();
     registerVariablePictureNodeClasses();
+    tal2::menu::registerEngineMenuClasses();
 }
 
 }  // namespace quor::vyne

@@ -30,6 +30,7 @@
 #include "geom/terrain/roam/RoamTerrainModule.h"
 #include "io/input/dx8/DX8InputDeviceManager.h"
 #include "io/input/dx8/InputDX8Module.h"
+#include "menu/engine/MenuModule.h"
 #endif
 #include "io/IoModule.h"
 #include "io/file/FileModule.h"
@@ -156,6 +157,10 @@ const std::vector<ModuleRow>& moduleTable() {
         {"quor::gw::ai::AIToolsModule", make<ai::AIToolsModule>, false},
 #endif
         {"quor::gw::GWSpawnSystemModule", make<GWSpawnSystemModule>, true},
+#ifndef TARVOS_DEDICATED
+        // The engine side of the menus: the key repeat's console properties.
+        {"quor::tal2::menu::Module", make<tal2::menu::Module>, false},
+#endif
     };
     return rows;
 }

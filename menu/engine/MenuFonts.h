@@ -1,0 +1,37 @@
+#pragma once
+// The fonts one engine menu system holds, by name, over the renderers every system shares: a font loads
+// once for the program and is counted once for the shared table and once per system holding it. The
+// System's font handles are positions in this system's own list (1 and up); 0 is the default font, the
+// first held font in name order.
+#include <map>
+#include <string>
+#include <vector>
+
+namespace quor::tal2::menu {
+
+class FontRenderer;
+
+class MenuFonts {
+public:
+    MenuFonts() = default;
+    MenuFonts(const MenuFonts&) = delete;
+    MenuFonts& operator=(const MenuFonts&) = delete;
+
+    // The handle of the named font, loading it when no system holds it; 0 when it cannot be loaded.
+    int handle(const char* name);
+    // The renderer of a handle (0: the default font); none for an unknown handle or when no font is held.
+    FontRenderer* renderer(int handle) const;
+    // Drops this system's reference to each font, deleting those nobody else holds. The handles end.
+    void releaseAll();
+
+    // The renderers every system shares, by the name they were loaded by.
+    static std::map<std::string, FontRenderer*>& globalFonts();
+
+private:
+    int handleOf(FontRenderer* renderer);
+
+    std::map<std::string, FontRenderer*> mFonts;
+    std::vector<FontRenderer*> mHandles;
+};
+
+}  // namespace quor::tal2::menu

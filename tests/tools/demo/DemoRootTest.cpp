@@ -121,8 +121,8 @@ TEST(DemoRootTest, TheSourcesGiveTheSameBytesEveryTimeAndTheBuildWroteThem) {
     std::map<std::string, std::string> level = archiveFiles(fs::path(TARVOS_DEMO_DATA) / kLevelArchive);
     std::erase_if(level, [](const auto& file) { return file.first.starts_with("Tarvos/Levels/demo/Pathfinding/"); });
     EXPECT_EQ(level, archiveFiles(one.path() / kLevelArchive));
-    // A few hundred kilobytes in all.
-    EXPECT_LT(size, 512u * 1024u);
+    // Under a megabyte in all (the sounds at three rates and the font sheets are most of it).
+    EXPECT_LT(size, 1024u * 1024u);
 }
 
 // The build runs its step again when a file of the root is missing (Data/ moved away, a settings file deleted

@@ -140,7 +140,7 @@ struct PatchScene {
         for (unsigned int i = 0; i < kPatches; ++i) {
             // A file of its own: each tone keeps its tone buffer's slot.
             const std::string file = "loop" + std::to_string(i) + ".wav";
-            files.files[file] = tarvos::test::WavWriter::canonical(1, 22050, 16, samples);
+            files.files[file] = quor::tal2::content::WavWriter::canonical(1, 22050, 16, samples);
             patches.push_back(std::make_unique<quor::gw::SoundPatch>());
             patches.back()->load(&loopOf(file));
             patches.back()->setPosition(Vec3(static_cast<float>(i % 50), 0, 0));

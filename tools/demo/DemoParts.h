@@ -38,6 +38,8 @@ public:
     bool addFont();
     // The sounds as wave files at each rate, from their text source (which it takes out of the root).
     bool addSounds();
+    // The menus, saved through the menu framework: the game's root only (the server's adds none).
+    bool addMenus();
 
     // One file of an archive, by its name in the archive.
     bool add(const std::string& archive, const std::string& name, std::string bytes);

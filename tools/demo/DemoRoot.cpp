@@ -127,7 +127,7 @@ bool buildDemoRoot(const std::string& sourceFolder, DemoRoot& root) {
     DemoParts parts(root);
     return parts.addFile("Mods/TARVOS/Mod.dll", std::string()) && parts.addMeshes() && parts.addTankMeshes() &&
            parts.addAnimations() && parts.addLevel() && parts.addTextures() && parts.addSky() && parts.addFont() &&
-           parts.addSounds();
+           parts.addSounds() && parts.addMenus();
 }
 
 bool writeDemoRoot(const DemoRoot& root, const std::string& folder) {

@@ -20,7 +20,6 @@
 #include "menu/ValueData.h"
 
 #include <initializer_list>
-#include <vector>
 
 namespace quor::tal2::tool {
 

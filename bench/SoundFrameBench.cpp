@@ -14,7 +14,7 @@
 #include "tests/fakes/FakeApplication.h"
 #include "tests/fakes/FakeHud.h"
 #include "tests/support/MemoryFileStreamIn.h"
-#include "tests/support/WavWriter.h"
+#include "tools/content/WavWriter.h"
 
 #include <chrono>
 #include <cmath>
@@ -22,6 +22,7 @@
 #include <vector>
 
 using namespace tarvos::test;
+using quor::tal2::content::WavWriter;
 using quor::gw::SoundManager;
 using quor::gw::VoiceManager;
 

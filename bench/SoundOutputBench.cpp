@@ -10,13 +10,14 @@
 #include "sound/tarn/pc/Sample.h"
 #include "tests/fakes/FakeDirectSound.h"
 #include "tests/support/MemoryFileStreamIn.h"
-#include "tests/support/WavWriter.h"
+#include "tools/content/WavWriter.h"
 
 #include <cstring>
 #include <memory>
 #include <vector>
 
 using namespace tarvos::test;
+using quor::tal2::content::WavWriter;
 
 namespace {
 

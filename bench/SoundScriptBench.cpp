@@ -23,7 +23,7 @@
 #include "tests/fakes/FakeArchive.h"
 #include "tests/fakes/FakeHud.h"
 #include "tests/support/MemoryFileStreamIn.h"
-#include "tests/support/WavWriter.h"
+#include "tools/content/WavWriter.h"
 
 #include <chrono>
 #include <deque>
@@ -136,11 +136,11 @@ struct PatchScene {
         VoiceManager::setVoiceQueueMutex(&queue);
         VoiceManager::setMaxVoices(32);
         quor::gw::GroupVolumeManager::registerGroup("Default");
-        const std::string samples = tarvos::test::WavWriter::pcm16(std::vector<std::int16_t>(22050, 1000));
+        const std::string samples = quor::tal2::content::WavWriter::pcm16(std::vector<std::int16_t>(22050, 1000));
         for (unsigned int i = 0; i < kPatches; ++i) {
             // A file of its own: each tone keeps its tone buffer's slot.
             const std::string file = "loop" + std::to_string(i) + ".wav";
-            files.files[file] = tarvos::test::WavWriter::canonical(1, 22050, 16, samples);
+            files.files[file] = quor::tal2::content::WavWriter::canonical(1, 22050, 16, samples);
             patches.push_back(std::make_unique<quor::gw::SoundPatch>());
             patches.back()->load(&loopOf(file));
             patches.back()->setPosition(Vec3(static_cast<float>(i % 50), 0, 0));

@@ -11,7 +11,7 @@
 #include "tests/support/ArchiveWriter.h"
 #include "tools/content/CollisionWriter.h"
 #include "tests/support/TempDir.h"
-#include "tests/support/WavWriter.h"
+#include "tools/content/WavWriter.h"
 #include "tests/support/ZipWriter.h"
 #include "tools/content/StandardMeshWriter.h"
 #include "tools/content/TreeMeshWriter.h"
@@ -26,6 +26,7 @@
 namespace {
 
 using namespace tarvos::test;
+using quor::tal2::content::WavWriter;
 using namespace quor::tal2::tool;
 using tarvos::fuzz::StreamKind;
 using tarvos::fuzz::StreamOp;

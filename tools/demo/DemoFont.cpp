@@ -2,8 +2,10 @@
 // font/TARVOS.font and its texture font/TARVOS.tga, white glyphs on clear texels. The file serves two readers:
 // the render font reads the eight header lines, a comment line and the glyph lines up to the empty line; the
 // menus' reader skips all that and reads the character height, the version and one "0x41 x y width" line a
-// glyph after it. The source itself is no file of the root.
+// glyph after it. The same glyphs make the menus' ".dif" font "DemoSans" (its metrics and the same sheet), in
+// "font/" and in the demo language's folder. The source itself is no file of the root.
 #include "core/Debug.h"
+#include "tools/content/DifFontWriter.h"
 #include "tools/content/TextureFileWriter.h"
 #include "tools/demo/DemoParts.h"
 
@@ -16,6 +18,8 @@ namespace quor::tal2::tool {
 namespace {
 
 constexpr const char* kGlyphSource = "font/TARVOS.glyphs";
+// The language the demo runs in, whose folder below "font/" the menus look in first.
+constexpr const char* kDemoLanguage = "English";
 constexpr int kCellWidth = 8, kCellHeight = 16, kCellsPerRow = 16;
 constexpr int kTextureSize = 128;
 constexpr int kRows = 5, kColumns = 3, kPixel = 2;
@@ -96,18 +100,34 @@ std::string fontFile(const std::vector<SourceGlyph>& glyphs) {
     return out.str();
 }
 
+// The menus' metrics of the glyphs: each one's lit pixels as its rectangle in the sheet, a texel of space
+// either side, the whole glyph above the base line.
+std::string difFont(const std::vector<SourceGlyph>& glyphs, const std::string& name) {
+    content::DifDescription font;
+    font.name = name;
+    font.sizeA = font.sizeB = kRows * kPixel;
+    font.lineHeight = kCellHeight;
+    for (const SourceGlyph& glyph : glyphs) {
+        const unsigned int left = unsigned(cellX(glyph.character) + kLeft),
+                           top = unsigned(cellY(glyph.character) + kTop);
+        font.glyphs.push_back({glyph.character, float(kLeft), float(kColumns * kPixel), float(kLeft), kRows * kPixel,
+            left, top, left + kColumns * kPixel, top + kRows * kPixel});
+    }
+    return content::writeDifText(font);
+}
+
 }  // namespace
 
 bool DemoParts::addFont() {
-    auto source = mRoot.files.find(kGlyphSource);
-    if (source == mRoot.files.end()) {
-        debugError() << "demo root: no " << kGlyphSource << " among the sources";
-        return false;
-    }
+    std::string source;
     std::vector<SourceGlyph> glyphs;
-    const bool parsed = parseGlyphs(source->second, glyphs);
-    mRoot.files.erase(source);
-    return parsed && addFile("font/TARVOS.font", fontFile(glyphs)) && addFile("font/TARVOS.tga", fontTexture(glyphs));
+    if (!takeSource(kGlyphSource, source) || !parseGlyphs(source, glyphs))
+        return false;
+    const std::string sheet = fontTexture(glyphs);
+    return addFile("font/TARVOS.font", fontFile(glyphs)) && addFile("font/TARVOS.tga", sheet) &&
+           addFile("font/DemoSans.dif", difFont(glyphs, "Demo Sans")) && addFile("font/DemoSans.tga", sheet) &&
+           addFile(std::string("font/") + kDemoLanguage + "/DemoSans.dif", difFont(glyphs, "Demo Sans English")) &&
+           addFile(std::string("font/") + kDemoLanguage + "/DemoSans.tga", sheet);
 }
 
 }  // namespace quor::tal2::tool

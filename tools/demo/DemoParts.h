@@ -33,12 +33,20 @@ public:
     bool addTextures();
     // The level's sky box and cloud meshes (standardMesh.tpa) and the sky box's face textures.
     bool addSky();
-    // The screen font and its texture, from its glyph source (which it takes out of the root).
+    // The screen font and its texture, and the menus' ".dif" font with its sheet in "font/" and the language's
+    // folder, from the glyph source (which it takes out of the root).
     bool addFont();
+    // The sounds as wave files at each rate, from their text source (which it takes out of the root).
+    bool addSounds();
+    // The menus, saved through the menu framework: the game's root only (the server's adds none).
+    bool addMenus();
 
     // One file of an archive, by its name in the archive.
     bool add(const std::string& archive, const std::string& name, std::string bytes);
     bool addFile(const std::string& path, std::string bytes);
+    // Takes a text source that a generated part is made from out of the root; false (reported) when the
+    // sources lack it.
+    bool takeSource(const std::string& path, std::string& text);
 
 private:
     DemoRoot& mRoot;

@@ -94,6 +94,17 @@ bool DemoParts::addFile(const std::string& path, std::string bytes) {
     return addOnce(mRoot.files, path, std::move(bytes), std::string());
 }
 
+bool DemoParts::takeSource(const std::string& path, std::string& text) {
+    auto source = mRoot.files.find(path);
+    if (source == mRoot.files.end()) {
+        debugError() << "demo root: no " << path << " among the sources";
+        return false;
+    }
+    text = std::move(source->second);
+    mRoot.files.erase(source);
+    return true;
+}
+
 bool buildDemoRoot(const std::string& sourceFolder, DemoRoot& root) {
     std::vector<std::string> sources;
     if (!io::listHostFiles(sourceFolder, sources)) {
@@ -115,7 +126,8 @@ bool buildDemoRoot(const std::string& sourceFolder, DemoRoot& root) {
     root.privateFiles[std::string(kSettings) + "ServerSettings.con"] = gw::serverSettingsScript(demoServerSettings());
     DemoParts parts(root);
     return parts.addFile("Mods/TARVOS/Mod.dll", std::string()) && parts.addMeshes() && parts.addTankMeshes() &&
-           parts.addAnimations() && parts.addLevel() && parts.addTextures() && parts.addSky() && parts.addFont();
+           parts.addAnimations() && parts.addLevel() && parts.addTextures() && parts.addSky() && parts.addFont() &&
+           parts.addSounds() && parts.addMenus();
 }
 
 bool writeDemoRoot(const DemoRoot& root, const std::string& folder) {

@@ -16,7 +16,7 @@
 #include "tests/fakes/FakeHud.h"
 #include "tests/support/MemoryFileStreamIn.h"
 #include "tests/support/ScopedSlot.h"
-#include "tests/support/WavWriter.h"
+#include "tools/content/WavWriter.h"
 
 #include <gtest/gtest.h>
 
@@ -28,6 +28,7 @@
 namespace tarvos::test {
 
 using quor::gw::BufferId;
+using quor::tal2::content::WavWriter;
 using quor::gw::SoundId;
 using quor::gw::SoundManager;
 using quor::gw::VoiceManager;

@@ -2,7 +2,6 @@
 
 #include "tools/content/TextureFileWriter.h"
 
-#include <locale>
 #include <sstream>
 
 namespace quor::vyne::test {
@@ -16,23 +15,6 @@ std::string writeFontText(const FontDescription& font) {
     out << "CharacterHeight = " << font.characterHeight << "\n";
     for (const FontCharacter& character : font.characters)
         out << character.code << " " << character.x << " " << character.y << " " << character.width << " # glyph\n";
-    return out.str();
-}
-
-std::string writeDifText(const DifDescription& font) {
-    std::ostringstream out;
-    out.imbue(std::locale::classic());
-    out << "header\n" << font.version << " " << font.name << "\n" << font.sizeA << "\n";
-    if (font.version >= 2)
-        out << font.sizeB << "\n";
-    out << font.lineHeight << "\n";
-    out << "glyphs " << font.glyphs.size() << "\n";
-    for (const DifGlyph& glyph : font.glyphs)
-        out << glyph.character << " " << glyph.before << " " << glyph.width << " " << glyph.after << " " << glyph.ascent
-            << " " << glyph.left << " " << glyph.top << " " << glyph.right << " " << glyph.bottom << "\n";
-    out << "kerning " << font.kerning.size() << "\n";
-    for (const DifKerning& pair : font.kerning)
-        out << pair.first << " " << pair.second << " " << pair.amount << "\n";
     return out.str();
 }
 

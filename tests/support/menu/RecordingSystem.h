@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "menu/ByteStreams.h"
 #include "menu/IStream.h"
 #include "menu/Memory.h"
 #include "menu/OStream.h"
@@ -13,36 +14,9 @@
 
 namespace quor::vyne::test {
 
-using Bytes = std::vector<unsigned char>;
-
-// Reads a copy of a byte vector; its end is known.
-class MemoryIStream : public IStream {
-public:
-    explicit MemoryIStream(Bytes bytes) : mBytes(std::move(bytes)) {}
-    int available() override { return static_cast<int>(mBytes.size()) - mPosition; }
-    int skip(int count) override;
-    int readBuffer(void* buffer, int count) override;
-    int position() override { return mPosition; }
-    bool setPosition(int position) override;
-    bool endKnown() override { return true; }
-
-private:
-    Bytes mBytes;
-    int mPosition = 0;
-};
-
-// Writes into a byte vector that outlives it.
-class VectorOStream : public OStream {
-public:
-    explicit VectorOStream(Bytes& bytes) : mBytes(bytes) { mBytes.clear(); }
-    int writeBuffer(const void* buffer, int count) override;
-    int position() override { return mPosition; }
-    bool setPosition(int position) override;
-
-private:
-    Bytes& mBytes;
-    int mPosition = 0;
-};
+using quor::vyne::Bytes;
+using quor::vyne::MemoryIStream;
+using quor::vyne::VectorOStream;
 
 // One quad that reached the end of the effect pipe.
 struct PaintedQuad {

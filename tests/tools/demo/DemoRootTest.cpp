@@ -4,6 +4,7 @@
 // game's archive id; the server settings are the writer's text of the demo's record, readable by their
 // owner alone; the generator refuses a source that a generated file would replace; and the build's step run
 // again over a root in use keeps the admin's settings and logs while a changed source replaces its archive.
+#include "tests/support/BuildVariant.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/DebugCapture.h"
 #include "tests/support/TempDir.h"
@@ -84,13 +85,22 @@ std::string manifestOf(const fs::path& root) {
     return text.str();
 }
 
-// The manifest without its comment lines.
+// The manifest without its comment lines, as this build's root lists: the lines marked for the game's build
+// without their mark there, and left out in the server's.
 std::string checkedInManifest() {
     std::istringstream lines(readFile(TARVOS_DEMO_MANIFEST));
     std::string kept, line;
-    while (std::getline(lines, line))
-        if (!line.empty() && line[0] != '#')
-            kept += line + '\n';
+    const std::string gameOnly = " [game]";
+    while (std::getline(lines, line)) {
+        if (line.empty() || line[0] == '#')
+            continue;
+        if (line.ends_with(gameOnly)) {
+            if (kServerBuild)
+                continue;
+            line.resize(line.size() - gameOnly.size());
+        }
+        kept += line + '\n';
+    }
     return kept;
 }
 
@@ -121,8 +131,8 @@ TEST(DemoRootTest, TheSourcesGiveTheSameBytesEveryTimeAndTheBuildWroteThem) {
     std::map<std::string, std::string> level = archiveFiles(fs::path(TARVOS_DEMO_DATA) / kLevelArchive);
     std::erase_if(level, [](const auto& file) { return file.first.starts_with("Tarvos/Levels/demo/Pathfinding/"); });
     EXPECT_EQ(level, archiveFiles(one.path() / kLevelArchive));
-    // A few hundred kilobytes in all.
-    EXPECT_LT(size, 512u * 1024u);
+    // Under a megabyte in all (the sounds at three rates and the font sheets are most of it).
+    EXPECT_LT(size, 1024u * 1024u);
 }
 
 // The build runs its step again when a file of the root is missing (Data/ moved away, a settings file deleted

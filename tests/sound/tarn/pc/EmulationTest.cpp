@@ -11,7 +11,7 @@
 #include "sound/tarn/pc/Listener3d.h"
 #include "tests/support/MemoryFileStreamIn.h"
 #include "tests/support/ScopedSlot.h"
-#include "tests/support/WavWriter.h"
+#include "tools/content/WavWriter.h"
 
 #include <gtest/gtest.h>
 
@@ -20,6 +20,7 @@
 namespace tarvos::test {
 namespace {
 
+using quor::tal2::content::WavWriter;
 using quor::tarn::IDriver;
 using quor::tarn::pc::Driver;
 

@@ -8,7 +8,7 @@
 #include "tests/fakes/FakeDirectSound.h"
 #include "tests/support/MemoryFileStreamIn.h"
 #include "tests/support/ScopedSlot.h"
-#include "tests/support/WavWriter.h"
+#include "tools/content/WavWriter.h"
 
 #include <gtest/gtest.h>
 
@@ -19,6 +19,7 @@
 
 namespace tarvos::test {
 
+using quor::tal2::content::WavWriter;
 using quor::tarn::IDriver;
 using quor::tarn::pc::BufferData;
 using quor::tarn::pc::Driver;

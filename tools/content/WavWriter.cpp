@@ -1,6 +1,6 @@
-#include "tests/support/WavWriter.h"
+#include "tools/content/WavWriter.h"
 
-namespace tarvos::test {
+namespace quor::tal2::content {
 
 namespace {
 
@@ -52,4 +52,4 @@ std::string WavWriter::canonical(int channels, std::uint32_t rate, int bits, con
     return WavWriter().format(channels, rate, bits).data(samples).bytes();
 }
 
-}  // namespace tarvos::test
+}  // namespace quor::tal2::content

@@ -1,12 +1,12 @@
 #pragma once
-// RIFF WAVE files for the sound tests and fuzz seeds: chunks in any order, extra chunks, odd sizes padded,
-// and declared sizes that lie.
+// RIFF WAVE files for the demo's sounds, the sound tests and fuzz seeds: chunks in any order, extra chunks,
+// odd sizes padded, and declared sizes that lie.
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
-namespace tarvos::test {
+namespace quor::tal2::content {
 
 class WavWriter {
 public:
@@ -31,4 +31,4 @@ private:
     std::string mRiff, mForm, mChunks;
 };
 
-}  // namespace tarvos::test
+}  // namespace quor::tal2::content

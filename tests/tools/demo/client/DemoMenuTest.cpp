@@ -1,0 +1,190 @@
+// The demo's main menu as the build writes it: it loads with no message of the framework but the names of its
+// files and saves back to the same bytes, and driven through its System it does what it says: Select and
+// Enter on the focused button play the ok sound, Down and Enter push the second page, Back and its button
+// play the cancel sound and pop, and the buttons are grey with an orange focus.
+#include "menu/Button.h"
+#include "menu/ColorEffect.h"
+#include "menu/EditNode.h"
+#include "menu/EffectNode.h"
+#include "menu/Function.h"
+#include "menu/PathNode.h"
+#include "menu/Tabstop.h"
+#include "menu/ValueData.h"
+#include "tools/demo/DemoMenu.h"
+#include "tools/demo/DemoMenuSystem.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+
+namespace tarvos::test {
+namespace {
+
+namespace fs = std::filesystem;
+using quor::tal2::tool::DemoMenuSystem;
+using namespace quor::vyne;
+
+// The build's menu files by their names.
+std::map<std::string, Bytes> builtMenus() {
+    std::map<std::string, Bytes> files;
+    const fs::path root(TARVOS_DEMO_DATA);
+    for (const auto& entry : fs::recursive_directory_iterator(root / "menu"))
+        if (entry.is_regular_file()) {
+            std::ifstream in(entry.path(), std::ios::binary);
+            files[fs::relative(entry.path(), root).generic_string()] = Bytes(std::istreambuf_iterator<char>(in), {});
+        }
+    return files;
+}
+
+// A host's sound function: counts its calls.
+class CountingFunction : public Function {
+public:
+    using Function::Function;
+    bool call(System&) override {
+        ++calls;
+        return true;
+    }
+    int calls = 0;
+};
+
+TEST(DemoMenu, TheMainMenuLoadsWithoutAMessageAndSavesBackToTheSameBytes) {
+    const std::map<std::string, Bytes> built = builtMenus();
+    ASSERT_EQ(built.size(), 3u);
+    DemoMenuSystem system;
+    system.files = built;
+    ASSERT_TRUE(system.load(quor::tal2::tool::kDemoMainMenu, nullptr));
+    // The framework names each file it loads, and says nothing more.
+    EXPECT_EQ(system.printed(),
+        "Vyne: Loading: menu/Main\r\nVyne: Loading: menu/MainPages/First\r\n"
+        "Vyne: Loading: menu/MainPages/Second\r\n");
+    ASSERT_NE(classCast<StackPathNode>(system.findNamedObject("menu/Main")), nullptr);
+    ASSERT_NE(system.findNamedObject("menu/MainPages/Second"), nullptr);
+    system.files.clear();
+    ASSERT_TRUE(system.saveNamedObjects());
+    EXPECT_EQ(system.files, built);
+    EXPECT_EQ(system.printed().find("Vyne: Error"), std::string::npos) << system.printed();
+}
+
+class DemoMenuDriven : public ::testing::Test {
+protected:
+    void SetUp() override {
+        // The host's functions, registered before the load as the game's menu host registers them.
+        ok = static_cast<CountingFunction*>(system.registerFunction(new CountingFunction("PlayMenuOk"), "Sound"));
+        cancel =
+            static_cast<CountingFunction*>(system.registerFunction(new CountingFunction("PlayMenuCancel"), "Sound"));
+        system.files = builtMenus();
+        ASSERT_TRUE(system.load(quor::tal2::tool::kDemoMainMenu, nullptr));
+        path = classCast<StackPathNode>(system.findNamedObject("menu/Main"));
+        first = classCast<NameNode>(system.findNamedObject("menu/MainPages/First"));
+        second = classCast<NameNode>(system.findNamedObject("menu/MainPages/Second"));
+        ASSERT_TRUE(path && first && second);
+        settle();
+    }
+    void TearDown() override { system.firstNode() = nullptr; }
+    void step() { ASSERT_TRUE(system.update(0.05f)); }
+    // Long enough for any page move to end.
+    void settle() {
+        for (int i = 0; i < 20; ++i)
+            step();
+    }
+    void press(int button) {
+        system.buttonPress(button, 1, 1);
+        step();
+        system.buttonRelease(button, 1);
+        settle();
+    }
+    // The page the path shows when no move runs.
+    NameNode* shown() { return classCast<NameNode>(path->next()); }
+
+    DemoMenuSystem system;
+    CountingFunction* ok = nullptr;
+    CountingFunction* cancel = nullptr;
+    StackPathNode* path = nullptr;
+    NameNode* first = nullptr;
+    NameNode* second = nullptr;
+};
+
+TEST_F(DemoMenuDriven, SelectAndEnterRunTheFocusedButtonAndDownThenEnterPushesTheSecondPage) {
+    EXPECT_EQ(shown(), first);
+    press(Button::SELECT);
+    press(quor::tal2::tool::kEnterButton);
+    EXPECT_EQ(ok->calls, 2) << "the first button plays the ok sound";
+    EXPECT_EQ(shown(), first);
+    const int stacked = path->stackSize();
+
+    press(Button::DOWNWARDS);
+    press(quor::tal2::tool::kEnterButton);
+    EXPECT_EQ(ok->calls, 3);
+    EXPECT_EQ(shown(), second);
+    EXPECT_EQ(path->stackSize(), stacked + 1);
+    EXPECT_EQ(cancel->calls, 0);
+}
+
+TEST_F(DemoMenuDriven, BackAndTheSecondPagesButtonPlayTheCancelSoundAndPop) {
+    press(Button::DOWNWARDS);
+    press(Button::SELECT);
+    ASSERT_EQ(shown(), second);
+    const int stacked = path->stackSize();
+    press(Button::BACK);
+    EXPECT_EQ(cancel->calls, 1);
+    EXPECT_EQ(shown(), first);
+    EXPECT_EQ(path->stackSize(), stacked - 1);
+    // Back on the first page moves nothing; the focus is still on the button that pushed the second page.
+    press(Button::BACK);
+    EXPECT_EQ(shown(), first);
+    press(Button::SELECT);
+    ASSERT_EQ(shown(), second);
+    press(quor::tal2::tool::kEnterButton);
+    EXPECT_EQ(cancel->calls, 2);
+    EXPECT_EQ(shown(), first);
+}
+
+std::vector<float> rgba(const Color& c) { return {c.red, c.green, c.blue, c.alpha}; }
+
+// Each button: a grey colour, then the focus's orange.
+TEST_F(DemoMenuDriven, TheButtonsAreGreyWithAnOrangeFocus) {
+    int buttons = 0;
+    for (NameNode* page : {first, second}) {
+        Node* node = page->next();
+        while (node && !classCast<TabstopManagerNode>(node))
+            node = node->next();
+        ASSERT_NE(node, nullptr);
+        for (Node* row = node->next(); row; row = row->next()) {
+            auto* tabstop = classCast<TabstopNode>(row->nextNode(1));
+            auto* grey = tabstop ? classCast<EffectNode>(tabstop->next()) : nullptr;
+            if (!grey || classCast<NormalToFocusEffectNode>(grey))
+                continue;
+            ++buttons;
+            auto* greyColour = classCast<ColorEffect>(grey->effect);
+            auto* focus = classCast<NormalToFocusEffectNode>(grey->next());
+            ASSERT_TRUE(greyColour && focus);
+            auto* focusColour = classCast<ColorEffect>(focus->effect);
+            ASSERT_NE(focusColour, nullptr);
+            EXPECT_EQ(rgba(greyColour->color), (std::vector<float>{0.5f, 0.5f, 0.5f, 1.0f}));
+            EXPECT_EQ(rgba(focusColour->color), (std::vector<float>{1.0f, 0.5f, 0.0f, 1.0f}));
+        }
+    }
+    EXPECT_EQ(buttons, 3);
+}
+
+// The edit box and the slider hold the host's data, the edit box in the menu font.
+TEST_F(DemoMenuDriven, TheEditBoxAndSliderHoldTheSettings) {
+    auto* player = classCast<StringData>(system.findNamedObject("Settings/Player"));
+    auto* volume = classCast<FloatData>(system.findNamedObject("Settings/Volume"));
+    ASSERT_TRUE(player && volume);
+    EXPECT_EQ(volume->value(system), 5.0f);
+    int edits = 0;
+    for (Node* row = first->next()->next(); row; row = row->next())
+        if (auto* tabstop = classCast<TabstopNode>(row->nextNode(1)))
+            if (auto* edit = classCast<EditNode>(tabstop->next())) {
+                ++edits;
+                EXPECT_EQ(edit->textData, player);
+                EXPECT_STREQ(system.fontName(edit->font), quor::tal2::tool::kDemoMenuFont);
+            }
+    EXPECT_EQ(edits, 1);
+}
+
+}  // namespace
+}  // namespace tarvos::test

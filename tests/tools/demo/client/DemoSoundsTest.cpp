@@ -1,0 +1,176 @@
+// The demo's sounds as the build writes them: every wave file loads through the sound layer's reader as
+// 16-bit mono at the rate of its folder, and every sound script parses, with each rate's "@RTD", without a
+// warning or an error into the patches it lists, each loading a wave file of the root.
+#include "sound/engine/PerformanceTemplate.h"
+#include "sound/engine/SoundPatchTemplate.h"
+#include "sound/engine/SoundScriptParser.h"
+#include "sound/engine/SoundScriptTemplateEffect.h"
+#include "sound/tarn/pc/FileStreamIn.h"
+#include "sound/tarn/pc/Sample.h"
+#include "tests/support/DebugCapture.h"
+#include "tests/tools/demo/DemoRootFixture.h"
+
+#include <fstream>
+#include <map>
+#include <regex>
+
+namespace tarvos::test {
+namespace {
+
+namespace fs = std::filesystem;
+using quor::gw::CtrlDestParam;
+using quor::gw::SoundPatchTemplateData;
+using quor::gw::SoundScriptParser;
+
+const std::pair<const char*, unsigned int> kRates[] = {{"11kHz", 11025}, {"22kHz", 22050}, {"44kHz", 44100}};
+constexpr const char* kMod = "Mods/TARVOS/";
+
+// The root's files below the mod's "sound/" folder with the extension, by their path below the mod.
+std::vector<std::string> soundFiles(const std::string& extension) {
+    std::vector<std::string> found;
+    for (const auto& entry : fs::recursive_directory_iterator(fs::path(TARVOS_DEMO_DATA) / kMod / "sound"))
+        if (entry.is_regular_file() && entry.path().extension() == extension)
+            found.push_back(fs::relative(entry.path(), fs::path(TARVOS_DEMO_DATA) / kMod).generic_string());
+    std::sort(found.begin(), found.end());
+    return found;
+}
+
+// The script's lines as the root holds it.
+std::vector<std::string> scriptLines(const std::string& script) {
+    std::ifstream in(fs::path(TARVOS_DEMO_DATA) / kMod / script, std::ios::binary);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+std::vector<std::string> warningsAndErrors(const DebugCapture& capture) {
+    std::vector<std::string> found;
+    for (const auto& record : capture.records())
+        if (record.type == quor::tal2::DebugType::Warning || record.type == quor::tal2::DebugType::Error)
+            found.push_back(record.text);
+    return found;
+}
+
+class DemoSounds : public DemoRootFixture {
+protected:
+    ~DemoSounds() override { SoundScriptParser::addRunTimeDirectory("RTD", ""); }
+};
+
+TEST_F(DemoSounds, EveryWaveFileLoadsAsSixteenBitMonoAtItsFoldersRate) {
+    const std::vector<std::string> waves = soundFiles(".wav");
+    // The click, two tones, the noise burst and the hum at each of the three rates.
+    ASSERT_EQ(waves.size(), 15u);
+    quor::tarn::pc::FileStreamIn input;
+    for (const std::string& wave : waves) {
+        quor::tarn::pc::Sample sample;
+        ASSERT_TRUE(sample.load(kMod + wave, input)) << wave;
+        EXPECT_EQ(sample.format().wFormatTag, 1) << wave;
+        EXPECT_EQ(sample.format().nChannels, 1) << wave;
+        EXPECT_EQ(sample.format().wBitsPerSample, 16) << wave;
+        const std::string folder = wave.substr(std::string("sound/").size(), 5);
+        const auto rate =
+            std::find_if(std::begin(kRates), std::end(kRates), [&](const auto& r) { return folder == r.first; });
+        ASSERT_NE(rate, std::end(kRates)) << wave;
+        EXPECT_EQ(sample.format().nSamplesPerSec, rate->second) << wave;
+        // Not silent, and between a millisecond and a second long.
+        const auto loudest = std::max_element(sample.samples().begin(), sample.samples().end(),
+            [](std::int16_t a, std::int16_t b) { return std::abs(int(a)) < std::abs(int(b)); });
+        EXPECT_GT(std::abs(int(*loudest)), 8000) << wave;
+        EXPECT_GT(sample.samples().size(), rate->second / 1000) << wave;
+        EXPECT_LT(sample.samples().size(), rate->second) << wave;
+    }
+}
+
+// The hum loops: a whole number of its cycles, so the frame after the last is the first again.
+TEST_F(DemoSounds, TheHumEndsWhereItBegins) {
+    quor::tarn::pc::FileStreamIn input;
+    for (const auto& [folder, rate] : kRates) {
+        quor::tarn::pc::Sample hum;
+        ASSERT_TRUE(hum.load(std::string(kMod) + "sound/" + folder + "/ambient/hum.wav", input));
+        const std::vector<std::int16_t>& s = hum.samples();
+        ASSERT_GT(s.size(), 2u);
+        EXPECT_EQ(s.front(), 0) << folder;
+        // The step from the last frame to the first is no larger than the steps inside.
+        EXPECT_LE(std::abs(int(s.front()) - int(s.back())), std::abs(int(s[1]) - int(s[0])) + 1) << folder;
+    }
+}
+
+TEST_F(DemoSounds, EveryScriptParsesCleanlyIntoThePatchesItListsAtEveryRate) {
+    const std::vector<std::string> scripts = soundFiles(".ssc");
+    ASSERT_EQ(scripts, (std::vector<std::string>{"sound/ambient/hum.ssc", "sound/menu/menu.ssc"}));
+    const std::regex loadLine(R"(^load (\S+)$)");
+    for (const auto& [folder, rate] : kRates) {
+        SoundScriptParser::addRunTimeDirectory("RTD", folder);
+        for (const std::string& script : scripts) {
+            // What the source lists: one patch per "newPatch", each with the files of its "load" lines.
+            std::vector<std::vector<std::string>> listed;
+            for (const std::string& line : scriptLines(script)) {
+                std::smatch load;
+                if (line == "newPatch")
+                    listed.emplace_back();
+                else if (std::regex_match(line, load, loadLine) && !listed.empty())
+                    listed.back().push_back(std::regex_replace(load[1].str(), std::regex("@RTD"), folder));
+            }
+            ASSERT_FALSE(listed.empty()) << script;
+
+            DebugCapture capture;
+            quor::gw::PerformanceTemplate parsed;
+            ASSERT_TRUE(SoundScriptParser::parse(kMod + script, &parsed)) << script;
+            EXPECT_EQ(warningsAndErrors(capture), std::vector<std::string>()) << script << " at " << folder;
+            std::vector<std::vector<std::string>> made;
+            parsed.begin();
+            while (quor::gw::ISoundPatchTemplate* patch = parsed.next()) {
+                made.emplace_back();
+                for (unsigned int b = 0; const SoundPatchTemplateData* data = patch->getTemplateData(b); ++b) {
+                    made.back().push_back(data->m_fileName);
+                    EXPECT_TRUE(fs::is_regular_file(fs::path(TARVOS_DEMO_DATA) / kMod / data->m_fileName))
+                        << data->m_fileName << " of " << script;
+                }
+            }
+            EXPECT_EQ(made, listed) << script << " at " << folder;
+        }
+    }
+}
+
+// The ambient hum is a 3D loop whose volume falls with the distance to the listener, and the menu sounds are
+// 2D one-shots in the menus' volume group.
+TEST_F(DemoSounds, TheHumLoopsInTheWorldAndTheMenuSoundsPlayInTheMenuGroup) {
+    SoundScriptParser::addRunTimeDirectory("RTD", "22kHz");
+    quor::gw::PerformanceTemplate hum;
+    ASSERT_TRUE(SoundScriptParser::parse(std::string(kMod) + "sound/ambient/hum.ssc", &hum));
+    hum.begin();
+    quor::gw::ISoundPatchTemplate* patch = hum.next();
+    ASSERT_NE(patch, nullptr);
+    const SoundPatchTemplateData* data = patch->getTemplateData(0);
+    ASSERT_NE(data, nullptr);
+    EXPECT_TRUE(data->m_loop);
+    EXPECT_TRUE(data->m_is3D);
+    ASSERT_TRUE(data->m_effect);
+    const auto& volume = data->m_effect->row(CtrlDestParam::Volume);
+    ASSERT_EQ(volume.size(), 2u);
+    EXPECT_EQ(volume[0]->m_sourceType, quor::gw::CtrlSrcParam::Distance);
+    EXPECT_EQ(volume[0]->m_envelopeType, quor::gw::EnvelopeParam::Ramp);
+    // Full volume at the start of the ramp, none at its end.
+    ASSERT_GE(volume[0]->m_params.size(), 4u);
+    EXPECT_LT(volume[0]->m_params[0], volume[0]->m_params[1]);
+    EXPECT_EQ(volume[0]->m_params[2], 1.0f);
+    EXPECT_EQ(volume[0]->m_params[2] + volume[0]->m_params[3], 0.0f);
+
+    quor::gw::PerformanceTemplate menu;
+    ASSERT_TRUE(SoundScriptParser::parse(std::string(kMod) + "sound/menu/menu.ssc", &menu));
+    menu.begin();
+    int patches = 0;
+    while (quor::gw::ISoundPatchTemplate* one = menu.next()) {
+        ++patches;
+        const SoundPatchTemplateData* sound = one->getTemplateData(0);
+        ASSERT_NE(sound, nullptr);
+        EXPECT_FALSE(sound->m_is3D) << sound->m_fileName;
+        EXPECT_FALSE(sound->m_loop) << sound->m_fileName;
+        EXPECT_EQ(sound->m_group, "Menu") << sound->m_fileName;
+    }
+    EXPECT_EQ(patches, 4);
+}
+
+}  // namespace
+}  // namespace tarvos::test

@@ -1,0 +1,170 @@
+#include "tools/demo/DemoMenu.h"
+
+#include "menu/Action.h"
+#include "menu/ActionNode.h"
+#include "menu/Button.h"
+#include "menu/ColorEffect.h"
+#include "menu/EditNode.h"
+#include "menu/EffectNode.h"
+#include "menu/Event.h"
+#include "menu/Function.h"
+#include "menu/FunctionAction.h"
+#include "menu/NavigateTree.h"
+#include "menu/NavigateViewNode.h"
+#include "menu/PathAction.h"
+#include "menu/PathNode.h"
+#include "menu/SliderNode.h"
+#include "menu/System.h"
+#include "menu/Tabstop.h"
+#include "menu/TransformNode.h"
+#include "menu/ValueData.h"
+
+#include <initializer_list>
+
+namespace quor::tal2::tool {
+
+namespace {
+
+using namespace vyne;
+
+constexpr float kLeft = 250, kTop = 150, kRow = 80, kWidth = 300, kHeight = 50;
+
+// The rows of a page, top down: each its content, and whether the content is a tabstop.
+struct Row {
+    Node* content;
+    bool tabstop;
+};
+
+// A tabstop manager over the rows, each in a transform of its place; a page shown again has the focus where
+// it was left (at first on its first tabstop).
+Node* rows(std::initializer_list<Row> content) {
+    auto* manager = new RememberingTabstopManagerNode();
+    Node* previous = manager;
+    float top = kTop;
+    for (const Row& row : content) {
+        auto* place = new TransformNode();
+        place->position() = {kLeft, top};
+        place->size() = {kWidth, kHeight};
+        Node* inner = row.content;
+        if (row.tabstop) {
+            auto* tabstop = new TabstopNode();
+            tabstop->setNextNode(0, inner);
+            inner = tabstop;
+        }
+        place->setNextNode(1, inner);
+        previous->setNextNode(0, place);
+        previous = place;
+        top += kRow;
+    }
+    return manager;
+}
+
+// What a button does: its sound, then the move between pages (a push of the page, or a pop without one).
+struct Press {
+    Function* sound;
+    StackPathNode* path = nullptr;
+    NameNode* push = nullptr;
+};
+
+// One list of the press's actions: each event filter of a button needs its own, as an object the file holds
+// inline belongs to one place.
+Action* actionsOf(System& system, const Press& press) {
+    auto* list = new ActionListAction();
+    auto* call = new CallFunctionAction();
+    call->function = press.sound;
+    list->actions().appendObject(system, call);
+    if (press.path) {
+        SetPathAction* move = press.push ? static_cast<SetPathAction*>(new PushPathAction())
+                                         : static_cast<SetPathAction*>(new PopPathAction());
+        move->pathNode = press.path;
+        move->destination = press.push;
+        move->inTime = move->outTime = kDemoPageTime;
+        list->actions().appendObject(system, move);
+    }
+    return list;
+}
+
+// An action node that runs the press's actions on a press of that button.
+CullEventActionNode* onButton(System& system, int button, const Press& press) {
+    auto* filter = new ButtonEvent();
+    filter->setButton(button);
+    auto* node = new CullEventActionNode();
+    node->event = filter;
+    node->action = actionsOf(system, press);
+    return node;
+}
+
+// A grey button that the focus colours, acting on Select and on Enter.
+Node* button(System& system, const Press& press) {
+    auto* grey = new EffectNode(new ColorEffect(0.5f, 0.5f, 0.5f, 1.0f));
+    auto* focused = new NormalToFocusEffectNode(new ColorEffect(1.0f, 0.5f, 0.0f, 1.0f));
+    CullEventActionNode* select = onButton(system, Button::SELECT, press);
+    grey->setNextNode(0, focused);
+    focused->setNextNode(0, select);
+    select->setNextNode(0, onButton(system, kEnterButton, press));
+    return grey;
+}
+
+// The breadcrumb's tree: the main menu with its two pages, the second with the player's entry.
+NavigateTree* placesTree(System& system) {
+    auto* tree = new NavigateTree();
+    const auto add = [&](TreeObject* parent, TreeObject* previous, const char* description) {
+        auto* made =
+            static_cast<NavigateTreeObject*>(tree->createTreeObject(system, parent, previous, nullptr, nullptr));
+        made->description = new StringData(description);
+        if (previous)
+            previous->nextSibling = made;
+        else if (parent)
+            parent->child = made;
+        else
+            tree->rootSlot() = made;
+        return made;
+    };
+    NavigateTreeObject* main = add(nullptr, nullptr, "Main");
+    NavigateTreeObject* first = add(main, nullptr, "First");
+    add(main, first, "Second");
+    return tree;
+}
+
+NameNode* page(System& system, const char* name, Node* first) {
+    auto* made = new NameNode(name);
+    made->setNextNode(0, first);
+    return system.registerObject(made, kDemoMenuPages) ? made : nullptr;
+}
+
+}  // namespace
+
+bool buildDemoMainMenu(System& system) {
+    Function* ok = system.registerFunction(new Function("PlayMenuOk"), "Sound");
+    Function* cancel = system.registerFunction(new Function("PlayMenuCancel"), "Sound");
+    Data* volume = system.registerData(new FloatData(5.0f, "Volume"), "Settings");
+    Data* player = system.registerData(new StringData("", "Player"), "Settings");
+    auto* path = new StackPathNode();
+    path->setName("Main");
+    if (!ok || !cancel || !volume || !player || !system.registerObject(path, "menu"))
+        return false;
+
+    auto* view = new NavigateViewNode();
+    view->tree = placesTree(system);
+    view->font = system.fontHandle(kDemoMenuFont);
+    Node* back = onButton(system, Button::BACK, {cancel, path});
+    back->setNextNode(0, rows({{button(system, {cancel, path}), true}, {view, false}}));
+    NameNode* second = page(system, "Second", back);
+
+    auto* slider = new SliderNode();
+    slider->minimumValue = 0;
+    slider->maximumValue = 10;
+    slider->data = volume;
+    auto* edit = new EditNode();
+    edit->textData = player;
+    edit->font = system.fontHandle(kDemoMenuFont);
+    NameNode* first = page(system, "First",
+        rows({{button(system, {ok}), true}, {button(system, {ok, path, second}), true}, {slider, true}, {edit, true}}));
+    if (!first || !second)
+        return false;
+    path->setNextNode(0, first);
+    system.firstNode() = path;
+    return true;
+}
+
+}  // namespace quor::tal2::tool

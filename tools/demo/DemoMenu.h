@@ -1,0 +1,30 @@
+#pragma once
+// The demo's main menu, made in a menu System and saved through it as the files "menu/Main" (the stack path
+// node that shows one page at a time) and "menu/MainPages/First" and ".../Second" (the pages).
+//
+// Both pages are a tabstop manager over rows; a button is grey (0.5, 0.5, 0.5, 1) and turns orange
+// (1, 0.5, 0, 1) as it takes the focus, and runs its actions on Select and on Enter (button 18). The first
+// page: a button that plays "Sound/PlayMenuOk", a button that plays it too and pushes the second page, a
+// slider over "Settings/Volume" (0 to 10) and an edit box over "Settings/Player" in the menu font. The second
+// page: a button that plays "Sound/PlayMenuCancel" and pops back, as Back does anywhere on the page, and a
+// breadcrumb over a small navigate tree. The host may register the functions and data before it loads the
+// menu; the files carry their own otherwise.
+namespace quor::vyne {
+class System;
+}
+
+namespace quor::tal2::tool {
+
+inline constexpr const char* kDemoMainMenu = "menu/Main";
+inline constexpr const char* kDemoMenuPages = "menu/MainPages";
+inline constexpr const char* kDemoMenuFont = "DemoSans.dif";
+// The button the menus' host sends for the game-input Enter.
+inline constexpr int kEnterButton = 18;
+// Each phase of a page's push or pop, in seconds.
+inline constexpr float kDemoPageTime = 0.25f;
+
+// Registers the menu's named parts in the System and makes the path node its first node; false (with what the
+// System printed) when one cannot be registered.
+bool buildDemoMainMenu(vyne::System& system);
+
+}  // namespace quor::tal2::tool

@@ -1,7 +1,8 @@
 // A frame of the 200-sample line graph (one sample added, the graph drawn: its vertices copied into the
-// dynamic block with their offsets, its states pushed and popped) against copying the same vertices into the
-// same block through one lock, on the recording device. The figure is the frame, less its state work alone
-// (the third case), over the copy.
+// dynamic block with their offsets, its states set through the render-state stack, the block drawn) against
+// copying the same vertices into the same block through one lock. The renderer and the device keep nothing
+// of the calls (the test fakes' call records would be most of the frame), so the frame is the graph's own work
+// and the state stack's; the third case is the state work alone.
 #include <benchmark/benchmark.h>
 
 #include "core/SmartPtr.h"
@@ -21,13 +22,26 @@ namespace {
 
 constexpr short kSamples = 200;
 
-// The renderer slot and the state stack over a recording device for the run of one case.
+// A device whose setters only answer: the state stack's calls reach it and cost the call alone.
+class SilentDevice final : public tarvos::test::RecordingDevice {
+public:
+    HRESULT SetRenderState(D3DRENDERSTATETYPE, DWORD) override { return D3D_OK; }
+    HRESULT SetTextureStageState(DWORD, D3DTEXTURESTAGESTATETYPE, DWORD) override { return D3D_OK; }
+};
+
+// The fake renderer with its block calls unrecorded; its blocks are memory, locked and unlocked.
+class SilentRenderer final : public tarvos::test::FakeRenderer {
+public:
+    void setVertexBlock(rend::IVertexBlock* block, unsigned int) override { boundBlock = block; }
+    void drawBlock(rend::BlockPrimitive, unsigned int, unsigned int) override {}
+};
+
+// The renderer slot and the state stack over the silent device for the run of one case.
 class GraphRenderer {
 public:
     GraphRenderer() {
         mFake->pcRenderer = true;
         mFake->device = &mDevice;
-        // Every call keeps its effect on the device; no log line is written.
         mDevice.logCalls = false;
         rend::renderer = mFake.get();
         rend::g_frameInProgess = true;
@@ -37,12 +51,10 @@ public:
         rend::g_frameInProgess = false;
         rend::renderer = nullptr;
     }
-    tarvos::test::FakeRenderer& fake() { return *mFake; }
-    tarvos::test::RecordingDevice& device() { return mDevice; }
 
 private:
-    tarvos::test::RecordingDevice mDevice;
-    SmartPtr<tarvos::test::FakeRenderer> mFake{new tarvos::test::FakeRenderer()};
+    SilentDevice mDevice;
+    SmartPtr<SilentRenderer> mFake{new SilentRenderer()};
 };
 
 void BM_CopyGraphVertices(benchmark::State& state) {
@@ -70,15 +82,11 @@ void BM_LineGraphFrame(benchmark::State& state) {
         value = value > 0.1f ? 0.0f : value + 0.001f;
         graph.addSample(value);
         graph.renderGraph();
-        // The fakes keep a line per call; a frame keeps none.
-        setup.fake().calls.clear();
-        setup.device().clearLog();
         benchmark::ClobberMemory();
     }
 }
 
-// The frame's state work alone (its level pushed, its states set, popped): on the recording device each state
-// call is a logged line, so the frame less this is the graph's own cost.
+// The frame's state work alone: its level pushed, its states set, popped.
 void BM_LineGraphStates(benchmark::State& state) {
     GraphRenderer setup;
     for (auto _ : state) {
@@ -88,7 +96,6 @@ void BM_LineGraphStates(benchmark::State& state) {
         rend::States::setAlphaTestFunc(rend::DSFGreaterEqual);
         rend::States::setAlphaTestRef(255);
         rend::States::pop();
-        setup.device().clearLog();
         benchmark::ClobberMemory();
     }
 }

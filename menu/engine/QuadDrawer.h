@@ -71,7 +71,7 @@ private:
     static constexpr int kLinear = 2;
 
     void takeState(const QuadState& state, bool offsets);
-    void appendQuad(const QuadCorner (&corners)[4]);
+    void appendQuad(const vyne::PaintData& data, float uLeft, float vTop, float uRight, float vBottom);
     void drawClipped(const QuadCorner (&corners)[4], const vyne::Rectangle& clip);
     void setTextureStates();
 

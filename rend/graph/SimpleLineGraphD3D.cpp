@@ -4,6 +4,7 @@
 #include "rend/states/States.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace quor::tal2::rend {
 
@@ -15,7 +16,7 @@ constexpr unsigned int kMinMaxVertices = 4;
 }  // namespace
 
 SimpleLineGraphD3D::SimpleLineGraphD3D(short sampleCount)
-    : SimpleLineGraphBase(sampleCount), mVertices(std::size_t(mSampleCount), kBlankVertex),
+    : SimpleLineGraphBase(sampleCount), mVertices(2 * std::size_t(mSampleCount), kBlankVertex),
       mBlock(makeGraphBlock(unsigned(mSampleCount) + kMinMaxVertices)) {}
 
 SimpleLineGraphD3D::~SimpleLineGraphD3D() = default;
@@ -23,17 +24,26 @@ SimpleLineGraphD3D::~SimpleLineGraphD3D() = default;
 void SimpleLineGraphD3D::addSample(float value) {
     SimpleLineGraphBase::addSample(value);
     const int slot = mWriteIndex == 0 ? mSampleCount - 1 : mWriteIndex - 1;
-    MyScreenVertexDif1& v = mVertices[std::size_t(slot)];
-    v.x = float(mRect.left);
-    v.y = rowOf(value);
-    v.z = kGraphDepth;
-    v.rhw = 1.0f;
-    v.colour = colourOf(value);
+    const MyScreenVertexDif1 v{float(mRect.left), rowOf(value), kGraphDepth, 1.0f, colourOf(value)};
+    mVertices[std::size_t(slot)] = v;
+    mVertices[std::size_t(slot + mSampleCount)] = v;
 }
 
 void SimpleLineGraphD3D::setMinMaxY(float minimum, float maximum) {
     SimpleLineGraphBase::setMinMaxY(minimum, maximum);
     std::fill(mVertices.begin(), mVertices.end(), kBlankVertex);
+}
+
+const float* SimpleLineGraphD3D::columnOffsets() {
+    const LONG width = mRect.right - mRect.left;
+    if (mOffsets.empty() || width != mOffsetsWidth) {
+        const float step = float(width) / float(mSampleCount);
+        mOffsets.resize(std::size_t(mSampleCount));
+        for (int column = 0; column < mSampleCount; ++column)
+            mOffsets[std::size_t(column)] = step * float(column);
+        mOffsetsWidth = width;
+    }
+    return mOffsets.data();
 }
 
 void SimpleLineGraphD3D::renderGraph() {
@@ -42,7 +52,7 @@ void SimpleLineGraphD3D::renderGraph() {
     auto* out = lockVertices<MyScreenVertexDif1>(mBlock.get());
     if (!out)
         return;
-    const float step = float(mRect.right - mRect.left) / float(mSampleCount);
+    const float* offsets = columnOffsets();
     if (mShowMinMax) {
         const float left = float(mRect.left), right = float(mRect.right);
         const float high = clampedRow(mObservedMax, mRect, mMinY, mMaxY);
@@ -53,18 +63,13 @@ void SimpleLineGraphD3D::renderGraph() {
         out[2] = {left, low, kMinMaxDepth, 1.0f, mNormal};
         out[3] = {right, low, kMinMaxDepth, 1.0f, Color32(0, 0, 0, 0)};
     }
-    // The ring from the oldest slot to its end, then from its start: two straight runs.
-    const auto copyRun = [&](int firstSlot, int count, int firstColumn) {
-        const MyScreenVertexDif1* from = mVertices.data() + firstSlot;
-        MyScreenVertexDif1* to = out + kMinMaxVertices + firstColumn;
-        for (int i = 0; i < count; ++i) {
-            to[i] = from[i];
-            to[i].x += step * float(firstColumn + i);
-        }
-    };
-    const int newer = mSampleCount - mWriteIndex;
-    copyRun(mWriteIndex, newer, 0);
-    copyRun(0, mWriteIndex, newer);
+    // The oldest sample first: one run of the doubled ring, copied whole and then moved to its columns
+    // (written from the ring, never read back from the block).
+    const MyScreenVertexDif1* from = mVertices.data() + mWriteIndex;
+    MyScreenVertexDif1* to = out + kMinMaxVertices;
+    std::memcpy(to, from, std::size_t(mSampleCount) * sizeof(MyScreenVertexDif1));
+    for (int column = 0; column < mSampleCount; ++column)
+        to[column].x = from[column].x + offsets[column];
     mBlock->unlock(true);
     States::push();
     setGraphStates();

@@ -1,6 +1,6 @@
-// The four draw calls. Buffers' untransformed geometry goes through vertex arrays; the pre-transformed and
-// 2D formats are drawn one vertex at a time. No draw reads past the buffers it is given: a range or an index
-// beyond them is refused and nothing is drawn.
+// The four draw calls. Buffers' untransformed geometry goes through vertex arrays, and so do the caller's
+// untransformed triangles (format 0x142); the pre-transformed and 2D formats are drawn one vertex at a time. No draw
+// reads past the buffers it is given: a range or an index beyond them is refused and nothing is drawn.
 #include "platform/mac/dx8/Direct3DDevice8Mac.h"
 #include "platform/mac/dx8/ImmediateRules.h"
 #include "platform/mac/dx8/IndexBufferMac.h"
@@ -44,8 +44,14 @@ HRESULT IDirect3DDevice8_Mac::DrawPrimitiveUP(D3DPRIMITIVETYPE type, UINT primit
         return D3DERR_INVALIDCALL;
     SyncGLState();
     MacSelectTextureUnit(0);
-    dx8::drawImmediate(gl(), dx8::glPrimitive(type), *dx8::userRule(type, mFVF), static_cast<const BYTE*>(data),
-        nullptr, dx8::vertexCount(type, primitives), false);
+    const dx8::VertexRule& rule = *dx8::userRule(type, mFVF);
+    const UINT count = dx8::vertexCount(type, primitives);
+    if (rule.arrays) {
+        mArrays.setUnitCount(mTextureUnitCount);
+        mUserArrays.draw(gl(), mArrays, dx8::glPrimitive(type), rule, static_cast<const BYTE*>(data), count);
+    } else {
+        dx8::drawImmediate(gl(), dx8::glPrimitive(type), rule, static_cast<const BYTE*>(data), nullptr, count, false);
+    }
     return D3D_OK;
 }
 

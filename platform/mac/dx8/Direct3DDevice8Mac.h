@@ -17,6 +17,7 @@
 #include "platform/mac/dx8/StateBlocks.h"
 #include "platform/mac/dx8/TextureStages.h"
 #include "platform/mac/dx8/Transforms.h"
+#include "platform/mac/dx8/UserArrays.h"
 #include "platform/mac/dx8/VertexArrays.h"
 #include "platform/mac/dx8/RenderTargets.h"
 
@@ -202,6 +203,7 @@ private:
     DWORD mFVF = 0;
     dx8::DeviceStreams mStreams;
     dx8::VertexArrays mArrays{mGL.gl(), mStages};
+    dx8::UserArrays mUserArrays;
     dx8::ShaderPrograms mPrograms{mGL.gl()};
     dx8::StateBlockTable mBlocks;
     std::unordered_set<dx8::TextureStore*> mTextureStores;

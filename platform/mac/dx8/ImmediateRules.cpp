@@ -23,7 +23,7 @@ constexpr VertexRule kD042{0x042, 16, 12, -1, -1, false, false};
 constexpr VertexRule kU1C4Lines{0x1C4, 32, 16, -1, -1, false, true};
 constexpr VertexRule kU1C4Strip{0x1C4, 32, 16, -1, 24, true, true};
 constexpr VertexRule kU1C4Fan{0x1C4, 32, 16, -1, 24, false, true};
-constexpr VertexRule kU142{0x142, 24, 12, -1, 16, false, true};
+constexpr VertexRule kU142{0x142, 24, 12, -1, 16, false, true, -1, false, true};
 constexpr VertexRule kIndexed1C4{0x1C4, 32, 16, 20, 24, true, true};
 constexpr VertexRule kIndexed2C4{0x2C4, 40, 16, 20, 24, true, true};
 constexpr VertexRule kUserIndexed112{0x112, 32, -1, -1, 24, false, false};

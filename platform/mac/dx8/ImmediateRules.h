@@ -19,6 +19,7 @@ struct VertexRule {
     bool flip;
     int tex1 = -1;       // the second set, sent to unit 1 where the draw asks for it
     bool white = false;  // colour (1, 1, 1, 1) once before the vertices
+    bool arrays = false;  // DrawPrimitiveUP draws it from client arrays (UserArrays)
 };
 
 // The rules of DrawPrimitive, DrawPrimitiveUP and DrawIndexedPrimitive's immediate draws; null when the

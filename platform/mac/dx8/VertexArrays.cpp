@@ -99,6 +99,20 @@ void VertexArrays::enableClient(const FvfLayout& layout, const BYTE* base, UINT 
     specify(mClient, layout, base, stride, true);
 }
 
+void VertexArrays::disableClient() {
+    clientState(GL_VERTEX_ARRAY, false, mClient.vertexOn, false);
+    clientState(GL_NORMAL_ARRAY, false, mClient.normalOn, false);
+    clientState(GL_COLOR_ARRAY, false, mClient.colourOn, false);
+    clientState(GL_SECONDARY_COLOR_ARRAY, false, mClient.secondaryOn, false);
+    for (int unit = 0; unit < mUnits; ++unit) {
+        if (!mClient.texOn[unit])
+            continue;
+        selectClientUnit(unit);
+        clientState(GL_TEXTURE_COORD_ARRAY, false, mClient.texOn[unit], false);
+    }
+    selectClientUnit(0);
+}
+
 void VertexArrays::clientState(GLenum array, bool on, bool& cached, bool force) {
     if (!force && on == cached)
         return;

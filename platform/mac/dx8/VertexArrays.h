@@ -51,6 +51,8 @@ public:
     void enable(IDirect3DVertexBuffer8_Mac& buffer, const BYTE* vertices, UINT stride, long long baseVertex);
     // Client arrays of that layout from base (memory the caller keeps), given whole.
     void enableClient(const FvfLayout& layout, const BYTE* base, UINT stride);
+    // After a draw from client arrays: every one of them off, so no later draw reads that memory.
+    void disableClient();
     // A vertex program's attributes from the buffer's vertices on, by its declaration (MacEnableArrays).
     void enableProgram(IDirect3DVertexBuffer8_Mac& buffer, const BYTE* vertices, UINT stride,
         const VertexDeclaration& declaration);

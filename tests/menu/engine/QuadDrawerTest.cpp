@@ -66,6 +66,39 @@ TEST_F(QuadDrawerTest, PointSamplingSnapsToWholeUnitsAndBilinearKeepsPositionsWi
     EXPECT_FLOAT_EQ(made[0].x, 10.5f);
 }
 
+TEST_F(QuadDrawerTest, PointSamplingRoundsAsTheStandardRoundDoes) {
+    auto texture = picture();
+    // Halves away from zero either side, just below a half, the sign of a zero, past the whole floats.
+    for (float x : {-10.5f, -0.3f, 2.4999998f, 0.5f, -2.5f, 8388607.5f, 1e8f, -1e8f}) {
+        SCOPED_TRACE(x);
+        quor::vyne::PaintData data = quad(x, x, 8, 8);
+        Texture::paint(texture.get(), data);
+        // TL of the quad is the second vertex.
+        const quor::tal2::menu::QuadVertex& corner = quadDrawer.vertices()[quadDrawer.vertexCount() - 5];
+        EXPECT_EQ(corner.x, std::round(x));
+        EXPECT_EQ(std::signbit(corner.x), std::signbit(std::round(x)));
+        EXPECT_EQ(corner.y, std::round(x));
+    }
+    quadDrawer.flush();
+}
+
+TEST_F(QuadDrawerTest, EachCornerKeepsItsOwnColour) {
+    quor::vyne::PaintData data = quad(0, 0, 4, 4);
+    // Top-left, top-right, bottom-right, bottom-left; the last two alike.
+    data.vertices[0].color = {1, 0, 0, 1};
+    data.vertices[1].color = {0, 1, 0, 1};
+    data.vertices[2].color = {0, 0, 1, 1};
+    data.vertices[3].color = {0, 0, 1, 1};
+    quadDrawer.addQuad(nullptr, data, 0, 0, 0, 0);
+    // BL, TL, TR, TR, BR, BL.
+    const quor::tal2::menu::QuadVertex* made = quadDrawer.vertices();
+    const std::vector<unsigned int> red{0xFF, 0, 0, 0xFF}, green{0, 0xFF, 0, 0xFF}, blue{0, 0, 0xFF, 0xFF};
+    const std::vector<std::vector<unsigned int>> expected{blue, red, green, green, blue, blue};
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(colourBytes(&made[i]), expected[std::size_t(i)]) << i;
+    quadDrawer.flush();
+}
+
 TEST_F(QuadDrawerTest, AClippedQuadDrawsOnlyItsInsideAsAFan) {
     auto texture = picture();
     quor::vyne::Rectangle clip;

@@ -132,6 +132,11 @@ TEST_F(GraphsTest, DrawingPutsTheOldestSampleAtTheLeftAndShowsTheRange) {
     EXPECT_EQ(drawn(2).colour, kGreen);
     EXPECT_EQ(drawn(3).colour, Color32(0, 0, 0, 0)) << "hides the segment to the first sample";
     EXPECT_EQ(drawn(3).z, 0.2f);
+    // A narrower graph spaces the same samples closer from the next frame on.
+    ASSERT_TRUE(graph.setDimensions(tagRECT{0, 0, 200, 100}));
+    graph.renderGraph();
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(drawn(4 + i).x, 50.0f * i) << i;
 }
 
 TEST_F(GraphsTest, BlockGraphStacksSeriesAndDrawsColumnsOldestFirst) {

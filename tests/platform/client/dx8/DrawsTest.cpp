@@ -4,6 +4,9 @@
 
 #include <cstdint>
 #include <cstring>
+#include <map>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -121,15 +124,28 @@ TEST_F(DrawsTest, DrawIndexedPrimitiveByTypeAndFormat) {
     EXPECT_EQ(count("glDrawElements") + count("glBegin"), 0u);
 }
 
-TEST_F(DrawsTest, DrawPrimitiveUPNegatesEveryZ) {
-    const std::vector<float> vertices = vertexFloats(
-        {1, 2, 3, bytes(1, 2, 3, 4), 0.5f, 0.25f, 4, 5, 6, bytes(1, 2, 3, 4), 0, 0, 7, 8, 9, bytes(1, 2, 3, 4), 0, 0});
+TEST_F(DrawsTest, DrawPrimitiveUPDrawsUntransformedTrianglesInOneCallAndLeavesNoArrayOn) {
+    const std::vector<float> vertices = vertexFloats({1, 2, 3, bytes(1, 2, 3, 4), 0.5f, 0.25f, 4, 5, 6,
+        bytes(1, 2, 3, 4), 0, 0, 7, 8, 9, bytes(1, 2, 3, 4), 0, 0, 1, 1, 1, bytes(1, 2, 3, 4), 0, 0});
     ASSERT_EQ(device().SetVertexShader(0x142), D3D_OK);
-    mRecorder.clear();
-    ASSERT_EQ(device().DrawPrimitiveUP(D3DPT_TRIANGLELIST, 1, vertices.data(), 999), D3D_OK);
-    EXPECT_EQ(mRecorder.callsOf("glVertex3f"),
-        (std::vector<std::string>{"glVertex3f 1 2 -3", "glVertex3f 4 5 -6", "glVertex3f 7 8 -9"}));
-    EXPECT_EQ(mRecorder.callsOf("glTexCoord2f").front(), "glTexCoord2f 0.5 0.25");
+    for (auto [type, call] :
+        {std::pair{D3DPT_TRIANGLELIST, "glDrawArrays 0x4 0 3"}, {D3DPT_TRIANGLEFAN, "glDrawArrays 0x6 0 4"}}) {
+        SCOPED_TRACE(call);
+        mRecorder.clear();
+        ASSERT_EQ(device().DrawPrimitiveUP(type, type == D3DPT_TRIANGLELIST ? 1 : 2, vertices.data(), 999), D3D_OK);
+        EXPECT_EQ(mRecorder.callsOf("glDrawArrays"), std::vector<std::string>{call});
+        EXPECT_EQ(count("glBegin") + count("glVertex3f"), 0u);
+        // Every array the draw turned on is off again, so no later draw reads the copy.
+        std::map<std::string, int> on;
+        for (const std::string& line : mRecorder.calls()) {
+            if (line.rfind("glEnableClientState ", 0) == 0)
+                ++on[line.substr(20)];
+            else if (line.rfind("glDisableClientState ", 0) == 0)
+                --on[line.substr(21)];
+        }
+        for (const auto& [array, balance] : on)
+            EXPECT_LE(balance, 0) << array;
+    }
     EXPECT_EQ(device().DrawPrimitiveUP(D3DPT_TRIANGLELIST, 1, nullptr, 24), D3DERR_INVALIDCALL);
     // A format the type does not list: an empty primitive.
     ASSERT_EQ(device().SetVertexShader(0x112), D3D_OK);
@@ -262,6 +278,18 @@ TEST_F(DrawPixelsTest, APreTransformedTriangleCoversTheCentresInsideIt) {
         EXPECT_PRED2(nearPixel2, pixel(x, y), (tarvos::test::Pixel{0, 255, 0, 255})) << x << "," << y;
     EXPECT_PRED2(nearPixel2, pixel(29, 29), (tarvos::test::Pixel{0, 0, 0, 0}));
     EXPECT_PRED2(nearPixel2, pixel(17, 17), (tarvos::test::Pixel{0, 0, 0, 0}));
+}
+
+TEST_F(DrawPixelsTest, DrawPrimitiveUPNegatesEveryZ) {
+    // Against a depth of 0.5, z 0.5 is drawn as -0.5 (window depth 0.25) and passes; z -0.5 (0.75) fails.
+    set(D3DRS_ZENABLE, TRUE);
+    set(D3DRS_ZWRITEENABLE, FALSE);
+    set(D3DRS_ZFUNC, D3DCMP_LESS);
+    for (auto [z, expected] : {std::pair{0.5f, Pixel{255, 128, 0, 255}}, {-0.5f, Pixel{0, 0, 0, 0}}}) {
+        ASSERT_EQ(device().Clear(0, nullptr, D3DCLEAR_TARGET | D3DCLEAR_ZBUFFER, 0, 0.5f, 0), D3D_OK);
+        cover(bytes(255, 128, 0, 255), z);
+        EXPECT_PRED2(nearPixel2, pixel(16, 16), expected) << z;
+    }
 }
 
 TEST_F(DrawPixelsTest, TheNearerOfTwoPreTransformedQuadsWinsInEitherOrder) {

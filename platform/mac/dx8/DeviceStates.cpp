@@ -67,13 +67,12 @@ HRESULT IDirect3DDevice8_Mac::SetViewport(const D3DVIEWPORT8* viewport) {
 }
 
 // Clip space maps onto the viewport's rectangle, as transformed positions do onto the target, and the scissor
-// keeps clears inside it. A render target is drawn at the top of its framebuffer, whose rows OpenGL counts
-// from the bottom.
+// keeps clears inside it. A render target is drawn at the top of a framebuffer that may be larger, whose rows
+// OpenGL counts from the bottom: clearing only the target's part of it spares the rest.
 void IDirect3DDevice8_Mac::applyViewport() {
     const D3DVIEWPORT8& viewport = mViewport;
     const IDirect3DSurface8_Mac* target = mSurfaces.renderTarget();
-    const UINT targetWidth = target ? target->width() : mParameters.BackBufferWidth;
-    const UINT targetHeight = target ? target->height() : mParameters.BackBufferHeight;
+    const UINT framebufferWidth = target ? target->targetWidth() : mParameters.BackBufferWidth;
     const UINT framebufferHeight = target ? target->targetHeight() : mParameters.BackBufferHeight;
     const auto x = static_cast<GLint>(viewport.X);
     const GLint bottom =
@@ -81,7 +80,7 @@ void IDirect3DDevice8_Mac::applyViewport() {
     const auto width = static_cast<GLsizei>(viewport.Width);
     const auto height = static_cast<GLsizei>(viewport.Height);
     gl().Viewport(x, bottom, width, height);
-    if (viewport.X || viewport.Y || viewport.Width < targetWidth || viewport.Height < targetHeight) {
+    if (viewport.X || viewport.Y || viewport.Width < framebufferWidth || viewport.Height < framebufferHeight) {
         gl().Enable(GL_SCISSOR_TEST);
         gl().Scissor(x, bottom, width, height);
     } else {

@@ -73,4 +73,26 @@ TEST_F(ViewportPixelsTest, TransformedPositionsStayTheTargetsPixels) {
     EXPECT_PRED2(nearPixel2, pixel(5, 12), kClear);
 }
 
+TEST_F(ViewportPixelsTest, ClearingRectanglesKeepsTheViewportsClipping) {
+    setViewport(8, 4, 16, 16);
+    const D3DRECT corner{0, 0, 4, 4};
+    ASSERT_EQ(device().Clear(1, &corner, D3DCLEAR_TARGET, 0x102030FF, 1, 0), D3D_OK);
+    EXPECT_PRED2(nearPixel2, pixel(2, 2), (Pixel{0x10, 0x20, 0x30, 255}));
+    // A whole clear after it clears the viewport alone.
+    ASSERT_EQ(device().Clear(0, nullptr, D3DCLEAR_TARGET, 0xE03010FF, 1, 0), D3D_OK);
+    expectRectangle(8, 4, 16, 16);
+}
+
+TEST_F(ViewportPixelsTest, RectanglesAlongOneEdgeClearAsOne) {
+    // Side by side, one above the other, and one apart: the first two pairs join, the last does not.
+    const D3DRECT rects[] = {{0, 0, 8, 8}, {8, 0, 16, 8}, {0, 8, 16, 16}, {20, 20, 24, 24}};
+    mRecorder.clear();
+    ASSERT_EQ(device().Clear(4, rects, D3DCLEAR_TARGET, 0x102030FF, 1, 0), D3D_OK);
+    EXPECT_EQ(count("glClear"), 2u);
+    for (auto [x, y] : {std::pair{2, 2}, {13, 2}, {2, 13}, {13, 13}, {22, 22}})
+        EXPECT_PRED2(nearPixel2, pixel(x, y), (Pixel{0x10, 0x20, 0x30, 255})) << x << ", " << y;
+    for (auto [x, y] : {std::pair{18, 2}, {2, 18}, {18, 18}})
+        EXPECT_PRED2(nearPixel2, pixel(x, y), kClear) << x << ", " << y;
+}
+
 }  // namespace

@@ -3,6 +3,7 @@
 #include "rend/api/ITexture2D.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <vector>
 
@@ -65,6 +66,13 @@ void averageBlocks(const Plane& source, const Plane& destination, unsigned int s
 
 unsigned int levelSize(unsigned int size, unsigned int level) { return std::max(level < 32 ? size >> level : 0u, 1u); }
 
+// Two buffers of sums kept by each thread between textures: made afresh, a large texture's sums would take new
+// pages from the system at every load.
+std::vector<std::uint32_t>& scratchSums(unsigned int which) {
+    thread_local std::vector<std::uint32_t> buffers[2];
+    return buffers[which];
+}
+
 // The exact channel sums of the blocks of level 0 that one level's texels average, so that each coarser level adds
 // up the finer level's sums instead of reading level 0 again; the averages are those of averageBlocks.
 class BlockSums {
@@ -78,15 +86,19 @@ public:
         const unsigned int blockHeight = n && mTop.height / n >= 1 ? n : mTop.height;
         const unsigned int across = (mTop.width + blockWidth - 1) / blockWidth;
         const unsigned int down = (mTop.height + blockHeight - 1) / blockHeight;
-        std::vector<std::uint32_t> sums(std::size_t(across) * down * mChannels);
-        if (mSums.empty())
+        std::vector<std::uint32_t>& sums = scratchSums(mNext);
+        // Every sum is written whole below: growing the buffer needs no zeroing.
+        if (sums.size() < std::size_t(across) * down * mChannels)
+            sums.resize(std::size_t(across) * down * mChannels);
+        if (!mSums)
             add(mTop.bits, std::size_t(mTop.pitch), mTop.width, mTop.height, across == 1 ? mTop.width : blockWidth,
                 down == 1 ? mTop.height : blockHeight, across, down, sums.data());
         else
-            add(mSums.data(), std::size_t(mAcross) * mChannels, mAcross, mDown,
+            add(mSums, std::size_t(mAcross) * mChannels, mAcross, mDown,
                 across == 1 ? mAcross : blockWidth / mBlockWidth, down == 1 ? mDown : blockHeight / mBlockHeight,
                 across, down, sums.data());
-        mSums.swap(sums);
+        mSums = sums.data();
+        mNext ^= 1u;
         mAcross = across;
         mDown = down;
         mBlockWidth = blockWidth;
@@ -96,12 +108,24 @@ public:
     void write(const Plane& destination) const {
         for (unsigned int y = 0; y < mDown && y < destination.height; ++y) {
             const unsigned int rows = std::min(mBlockHeight, mTop.height - y * mBlockHeight);
-            for (unsigned int x = 0; x < mAcross && x < destination.width; ++x) {
+            const unsigned int columns = std::min(mAcross, destination.width);
+            const std::uint32_t* sum = mSums + std::size_t(y) * mAcross * mChannels;
+            unsigned char* out = destination.bits + std::ptrdiff_t(y) * destination.pitch;
+            // Whole blocks of a power-of-two count divide by a shift; blocks cut at the right edge count fewer.
+            const std::uint32_t whole = mBlockWidth * rows;
+            unsigned int x = 0;
+            if (std::has_single_bit(whole)) {
+                const int shift = std::countr_zero(whole);
+                const unsigned int wholeColumns = std::min(columns, mTop.width / mBlockWidth);
+                const unsigned int values = wholeColumns * mChannels;
+                for (unsigned int i = 0; i < values; ++i)
+                    out[i] = static_cast<unsigned char>(sum[i] >> shift);
+                x = wholeColumns;
+            }
+            for (; x < columns; ++x) {
                 const std::uint32_t count = std::min(mBlockWidth, mTop.width - x * mBlockWidth) * rows;
-                const std::uint32_t* sum = mSums.data() + (std::size_t(y) * mAcross + x) * mChannels;
-                unsigned char* out = destination.bits + std::ptrdiff_t(y) * destination.pitch + x * mChannels;
                 for (unsigned int c = 0; c < mChannels; ++c)
-                    out[c] = static_cast<unsigned char>(sum[c] / count);
+                    out[x * mChannels + c] = static_cast<unsigned char>(sum[x * mChannels + c] / count);
             }
         }
     }
@@ -124,23 +148,43 @@ private:
     template <unsigned int Channels, class Cell>
     static void addBlocks(const Cell* finer, std::size_t pitch, unsigned int width, unsigned int height,
         unsigned int stepX, unsigned int stepY, unsigned int across, unsigned int down, std::uint32_t* sums) {
+        if (stepX == 2 && stepY == 2 && across * 2 == width && down * 2 == height)
+            return addPairs<Channels>(finer, pitch, across, down, sums);
         for (unsigned int by = 0; by < down; ++by) {
             const unsigned int yEnd = std::min((by + 1) * stepY, height);
             for (unsigned int bx = 0; bx < across; ++bx, sums += Channels) {
                 const unsigned int x0 = bx * stepX, xEnd = std::min(x0 + stepX, width);
+                std::uint32_t block[Channels] = {};
                 for (unsigned int sy = by * stepY; sy < yEnd; ++sy) {
                     const Cell* cell = finer + sy * pitch + std::size_t(x0) * Channels;
                     for (unsigned int sx = x0; sx < xEnd; ++sx, cell += Channels)
                         for (unsigned int c = 0; c < Channels; ++c)
-                            sums[c] += cell[c];
+                            block[c] += cell[c];
                 }
+                for (unsigned int c = 0; c < Channels; ++c)
+                    sums[c] = block[c];
             }
+        }
+    }
+
+    // Blocks of 2 x 2 cells with none cut at the edges, the shape of every level of an even-sided texture: fixed
+    // loops the compiler can widen.
+    template <unsigned int Channels, class Cell>
+    static void addPairs(const Cell* finer, std::size_t pitch, unsigned int across, unsigned int down,
+        std::uint32_t* sums) {
+        for (unsigned int by = 0; by < down; ++by) {
+            const Cell* upper = finer + std::size_t(2 * by) * pitch;
+            const Cell* lower = upper + pitch;
+            for (unsigned int bx = 0; bx < across; ++bx, upper += 2 * Channels, lower += 2 * Channels, sums += Channels)
+                for (unsigned int c = 0; c < Channels; ++c)
+                    sums[c] = std::uint32_t(upper[c]) + upper[Channels + c] + lower[c] + lower[Channels + c];
         }
     }
 
     Plane mTop;
     unsigned int mChannels;
-    std::vector<std::uint32_t> mSums;
+    const std::uint32_t* mSums = nullptr;
+    unsigned int mNext = 0;
     unsigned int mAcross = 0, mDown = 0, mBlockWidth = 1, mBlockHeight = 1;
 };
 

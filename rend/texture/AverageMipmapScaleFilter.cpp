@@ -1,11 +1,15 @@
 #include "rend/texture/AverageMipmapScaleFilter.h"
 
+#include "platform/mac/CpuFeatures.h"
 #include "rend/api/ITexture2D.h"
 
 #include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <vector>
+#if defined(__x86_64__)
+#include <tmmintrin.h>
+#endif
 
 namespace quor::tal2::rend {
 
@@ -65,6 +69,40 @@ void averageBlocks(const Plane& source, const Plane& destination, unsigned int s
 }
 
 unsigned int levelSize(unsigned int size, unsigned int level) { return std::max(level < 32 ? size >> level : 0u, 1u); }
+
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#define TARVOS_PAIRS_SSSE3 1
+// The sums of 2 x 2 blocks of 3- or 4-byte texels, two blocks a step: each row's four texels split by a shuffle
+// into the blocks' left and right texels, added as 16-bit lanes and widened. A 3-byte step reads four bytes past
+// its blocks, so the caller adds the row's last blocks; answers the blocks done.
+template <unsigned int Channels>
+__attribute__((target("ssse3"))) unsigned int addPairsShuffled(const unsigned char* upper, const unsigned char* lower,
+    unsigned int across, std::uint32_t* sums) {
+    const __m128i left =
+        Channels == 3 ? _mm_setr_epi8(0, 1, 2, 6, 7, 8, -128, -128, -128, -128, -128, -128, -128, -128, -128, -128)
+                      : _mm_setr_epi8(0, 1, 2, 3, 8, 9, 10, 11, -128, -128, -128, -128, -128, -128, -128, -128);
+    const __m128i right =
+        Channels == 3 ? _mm_setr_epi8(3, 4, 5, 9, 10, 11, -128, -128, -128, -128, -128, -128, -128, -128, -128, -128)
+                      : _mm_setr_epi8(4, 5, 6, 7, 12, 13, 14, 15, -128, -128, -128, -128, -128, -128, -128, -128);
+    const __m128i zero = _mm_setzero_si128();
+    constexpr unsigned int kSpare = Channels == 3 ? 1 : 0;
+    unsigned int bx = 0;
+    for (; bx + 2 + kSpare <= across; bx += 2, upper += 4 * Channels, lower += 4 * Channels, sums += 2 * Channels) {
+        const __m128i u = _mm_loadu_si128(reinterpret_cast<const __m128i*>(upper));
+        const __m128i l = _mm_loadu_si128(reinterpret_cast<const __m128i*>(lower));
+        const __m128i total = _mm_add_epi16(_mm_add_epi16(_mm_unpacklo_epi8(_mm_shuffle_epi8(u, left), zero),
+                                                _mm_unpacklo_epi8(_mm_shuffle_epi8(u, right), zero)),
+            _mm_add_epi16(_mm_unpacklo_epi8(_mm_shuffle_epi8(l, left), zero),
+                _mm_unpacklo_epi8(_mm_shuffle_epi8(l, right), zero)));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(sums), _mm_unpacklo_epi16(total, zero));
+        if constexpr (Channels == 3)
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(sums + 4), _mm_unpackhi_epi16(total, zero));
+        else
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(sums + 4), _mm_unpackhi_epi16(total, zero));
+    }
+    return bx;
+}
+#endif
 
 // Two buffers of sums kept by each thread between textures: made afresh, a large texture's sums would take new
 // pages from the system at every load.
@@ -175,7 +213,18 @@ private:
         for (unsigned int by = 0; by < down; ++by) {
             const Cell* upper = finer + std::size_t(2 * by) * pitch;
             const Cell* lower = upper + pitch;
-            for (unsigned int bx = 0; bx < across; ++bx, upper += 2 * Channels, lower += 2 * Channels, sums += Channels)
+            unsigned int bx = 0;
+#if defined(TARVOS_PAIRS_SSSE3)
+            if constexpr (Channels >= 3 && sizeof(Cell) == 1) {
+                if (tarvos::hasByteShuffles()) {
+                    bx = addPairsShuffled<Channels>(upper, lower, across, sums);
+                    upper += 2 * Channels * bx;
+                    lower += 2 * Channels * bx;
+                    sums += Channels * bx;
+                }
+            }
+#endif
+            for (; bx < across; ++bx, upper += 2 * Channels, lower += 2 * Channels, sums += Channels)
                 for (unsigned int c = 0; c < Channels; ++c)
                     sums[c] = std::uint32_t(upper[c]) + upper[Channels + c] + lower[c] + lower[Channels + c];
         }
@@ -190,19 +239,24 @@ private:
 
 }  // namespace
 
-bool AverageMipmapScaleFilter::generateMipmaps(ITexture2D* texture) {
-    const TextureFormat format = texture->getFormat();
+namespace {
+
+enum class Generated { kDone, kFailed, kRefused };
+
+// Every level below the first averaged from level 0 in the given lock format; refused when level 0 or level 1
+// does not lock in it, before any level is written.
+Generated generateIn(ITexture2D* texture, TextureFormat format) {
     const unsigned int channels = channelsOf(format);
     TEX2DDATA top;
     if (!channels || !texture->lock(nullptr, format, 0, top, TLM_READONLY))
-        return false;
+        return Generated::kRefused;
     const Plane source{static_cast<unsigned char*>(top.bits), top.pitch, texture->getWidth(), texture->getHeight()};
     BlockSums sums(source, channels);
     for (unsigned int level = 1; level < texture->getNumLods(); ++level) {
         TEX2DDATA lower;
         if (!texture->lock(nullptr, format, level, lower, TLM_READWRITE)) {
             texture->unlock(0);
-            return false;
+            return level == 1 ? Generated::kRefused : Generated::kFailed;
         }
         if (source.width && source.height) {
             sums.advance(level);
@@ -211,11 +265,25 @@ bool AverageMipmapScaleFilter::generateMipmaps(ITexture2D* texture) {
         }
         if (!texture->unlock(level)) {
             texture->unlock(0);
-            return false;
+            return Generated::kFailed;
         }
     }
     texture->unlock(0);
-    return true;
+    return Generated::kDone;
+}
+
+}  // namespace
+
+// RGB 888 averages as ARGB 8888 where the texture locks that way both ways: a device's 32-bit texture then takes
+// its levels with no staging or conversion, and the alpha of 255 that RGB reads as averages to itself.
+bool AverageMipmapScaleFilter::generateMipmaps(ITexture2D* texture) {
+    const TextureFormat format = texture->getFormat();
+    if (format == TF_RGB_888 && texture->getNumLods() > 1) {
+        const Generated wide = generateIn(texture, TF_ARGB_8888);
+        if (wide != Generated::kRefused)
+            return wide == Generated::kDone;
+    }
+    return generateIn(texture, format) == Generated::kDone;
 }
 
 bool AverageMipmapScaleFilter::scale(ITexture2D* source, int sourceLevel, ITexture2D* destination,

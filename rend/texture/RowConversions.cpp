@@ -1,5 +1,6 @@
 #include "rend/texture/RowConversions.h"
 
+#include "platform/mac/CpuFeatures.h"
 #include "rend/texture/Texels.h"
 
 #include <cstring>
@@ -117,13 +118,12 @@ __attribute__((target("ssse3"))) int argbToRgbShuffled(const unsigned char* sour
     }
     return x;
 }
-const bool kShuffles = __builtin_cpu_supports("ssse3");
 #endif
 
 void rgbToArgb(const unsigned char* source, unsigned char* destination, int width) {
 #if defined(TARVOS_ROWS_SSSE3)
-    const int done =
-        kShuffles ? rgbToArgbShuffled(source, destination, width) : rgbToArgbVector(source, destination, width);
+    const int done = tarvos::hasByteShuffles() ? rgbToArgbShuffled(source, destination, width)
+                                               : rgbToArgbVector(source, destination, width);
 #else
     const int done = rgbToArgbVector(source, destination, width);
 #endif
@@ -137,7 +137,7 @@ void rgbToArgb(const unsigned char* source, unsigned char* destination, int widt
 void argbToRgb(const unsigned char* source, unsigned char* destination, int width) {
     int x = 0;
 #if defined(TARVOS_ROWS_SSSE3)
-    if (kShuffles)
+    if (tarvos::hasByteShuffles())
         x = argbToRgbShuffled(source, destination, width);
 #endif
     convertRow<4, readArgb8888, 3, writeRgb888>(source + 4 * x, destination + 3 * x, width - x);

@@ -1,5 +1,7 @@
 #include "platform/mac/dx8/D3DXSurface.h"
 
+#include "platform/mac/CpuFeatures.h"
+
 #include "platform/mac/dx8/Direct3DDevice8Mac.h"
 #include "platform/mac/dx8/TextureStore.h"
 
@@ -49,8 +51,7 @@ void SwapR8G8B8toRGB(BYTE* data, UINT length) {
     const std::size_t pixels = length / 3;
     std::size_t done = 0;
 #if defined(TARVOS_SWAP_SSSE3)
-    static const bool shuffles = __builtin_cpu_supports("ssse3");
-    if (shuffles)
+    if (tarvos::hasByteShuffles())
         done = swapSixteens(data, pixels);
 #endif
     for (BYTE* at = data + done * 3; done < pixels; ++done, at += 3)

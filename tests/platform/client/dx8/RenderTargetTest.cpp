@@ -86,6 +86,26 @@ TEST(RenderTarget, PreTransformedPositionsAreTheSmallTargetsOwnPixels) {
     target->Release();
 }
 
+TEST(RenderTarget, AViewportInsideTheTargetDoesNotClipTheCopyIntoItsTexture) {
+    HeadlessDevice headless;
+    ASSERT_EQ(headless.create(32, 32), D3D_OK);
+    IDirect3DDevice8_Mac& device = headless.device();
+    IDirect3DTexture8_Mac* target = makeTarget(device, 16, 16);
+    IDirect3DSurface8* surface = surfaceOf(*target);
+    IDirect3DSurface8* backBuffer = backBufferOf(device);
+    ASSERT_EQ(device.SetRenderTarget(surface, nullptr), D3D_OK);
+    ASSERT_EQ(device.Clear(0, nullptr, D3DCLEAR_TARGET, kBlue, 1, 0), D3D_OK);
+    // The viewport's clear reds the top-left 8 x 4; its scissor is still on when the target is left.
+    const D3DVIEWPORT8 corner{0, 0, 8, 4, 0, 1};
+    ASSERT_EQ(device.SetViewport(&corner), D3D_OK);
+    ASSERT_EQ(device.Clear(0, nullptr, D3DCLEAR_TARGET, kRed, 1, 0), D3D_OK);
+    ASSERT_EQ(device.SetRenderTarget(backBuffer, nullptr), D3D_OK);
+    expectTheFigure(readTexture(device, target->store(), GL_TEXTURE_2D));
+    surface->Release();
+    backBuffer->Release();
+    target->Release();
+}
+
 TEST(RenderTarget, ATextureOfBackBufferSizeDrawsInTheBackBufferASmallerOneInTheAuxiliaryBuffer) {
     HeadlessDevice headless;
     ASSERT_EQ(headless.create(32, 32), D3D_OK);

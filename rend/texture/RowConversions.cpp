@@ -1,10 +1,14 @@
 #include "rend/texture/RowConversions.h"
 
+#include "platform/mac/CpuFeatures.h"
 #include "rend/texture/Texels.h"
 
 #include <cstring>
 #if defined(__SSE2__)
 #include <emmintrin.h>
+#endif
+#if defined(__x86_64__)
+#include <tmmintrin.h>
 #endif
 #include <iterator>
 
@@ -89,16 +93,58 @@ int rgbToArgbVector(const unsigned char* source, unsigned char* destination, int
 int rgbToArgbVector(const unsigned char*, unsigned char*, int) { return 0; }
 #endif
 
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#define TARVOS_ROWS_SSSE3 1
+// With byte shuffles, four texels a step either way; a step reads or writes four bytes past its texels, so the
+// row's end goes texel by texel.
+__attribute__((target("ssse3"))) int rgbToArgbShuffled(const unsigned char* source, unsigned char* destination,
+    int width) {
+    const __m128i spread = _mm_setr_epi8(2, 1, 0, -128, 5, 4, 3, -128, 8, 7, 6, -128, 11, 10, 9, -128);
+    const __m128i alpha = _mm_set1_epi32(int(0xFF000000u));
+    int x = 0;
+    for (; x + 6 <= width; x += 4, source += 12, destination += 16) {
+        const __m128i in = _mm_loadu_si128(reinterpret_cast<const __m128i*>(source));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(destination), _mm_or_si128(_mm_shuffle_epi8(in, spread), alpha));
+    }
+    return x;
+}
+__attribute__((target("ssse3"))) int argbToRgbShuffled(const unsigned char* source, unsigned char* destination,
+    int width) {
+    const __m128i gather = _mm_setr_epi8(2, 1, 0, 6, 5, 4, 10, 9, 8, 14, 13, 12, -128, -128, -128, -128);
+    int x = 0;
+    for (; x + 6 <= width; x += 4, source += 16, destination += 12) {
+        const __m128i in = _mm_loadu_si128(reinterpret_cast<const __m128i*>(source));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(destination), _mm_shuffle_epi8(in, gather));
+    }
+    return x;
+}
+#endif
+
 void rgbToArgb(const unsigned char* source, unsigned char* destination, int width) {
+#if defined(TARVOS_ROWS_SSSE3)
+    const int done = tarvos::hasByteShuffles() ? rgbToArgbShuffled(source, destination, width)
+                                               : rgbToArgbVector(source, destination, width);
+#else
     const int done = rgbToArgbVector(source, destination, width);
+#endif
     source += 3 * done;
     destination += 4 * done;
     for (int x = done; x < width; ++x, source += 3, destination += 4)
         store32(destination, rgbWordToArgb(unsigned(source[0]) | unsigned(source[1]) << 8 | unsigned(source[2]) << 16));
 }
 
+// The read-back path of every generated mipmap chain.
+void argbToRgb(const unsigned char* source, unsigned char* destination, int width) {
+    int x = 0;
+#if defined(TARVOS_ROWS_SSSE3)
+    if (tarvos::hasByteShuffles())
+        x = argbToRgbShuffled(source, destination, width);
+#endif
+    convertRow<4, readArgb8888, 3, writeRgb888>(source + 4 * x, destination + 3 * x, width - x);
+}
+
 constexpr RowConversion kRgbToArgb = rgbToArgb;
-constexpr RowConversion kArgbToRgb = convertRow<4, readArgb8888, 3, writeRgb888>;
+constexpr RowConversion kArgbToRgb = argbToRgb;
 constexpr RowConversion kArgbTo4444 = convertRow<4, readArgb8888, 2, write4444>;
 constexpr RowConversion kArgbTo1555 = convertRow<4, readArgb8888, 2, write1555>;
 constexpr RowConversion k565ToArgb = convertRow<2, read565, 4, writeArgb8888>;

@@ -217,10 +217,14 @@ bool TextureHandlerTarga::load(io::IStream* stream, ITexture* texture) {
     TargaLevelLock lock(flat, lockFormat, TLM_READWRITE);
     if (!lock.locked() || !lock.data().bits)
         return false;
-    std::memset(lock.data().bits, 0, std::size_t(flat->getHeight()) * unsigned(lock.data().pitch));
+    const unsigned int texelBytes = header.depth / 8;
+    // An image that fills every row of the level whole overwrites all of it; a smaller one leaves zeros around.
+    const bool fills = header.width == flat->getWidth() && header.height == flat->getHeight() &&
+                       std::size_t(lock.data().pitch) == std::size_t(header.width) * texelBytes;
+    if (!fills)
+        std::memset(lock.data().bits, 0, std::size_t(flat->getHeight()) * unsigned(lock.data().pitch));
     if (header.imageType == 1 && !filetexels::skipBytes(stream, kPaletteBytes))
         return false;
-    const unsigned int texelBytes = header.depth / 8;
     const bool read = header.imageType == 10 ? loadCompressed(header, texelBytes, stream, lock.data())
                                              : loadUncompressed(header, texelBytes, stream, lock.data());
     if (!read || !lock.unlock())

@@ -1,9 +1,8 @@
 #pragma once
 // The Direct3D 8 renderer on the emulated device without a display: the fake display, the game's window at
 // the smallest mode (640 x 480, windowed) and software OpenGL without a surface; the renderer fills the
-// renderer slot and the render-state stack stands on it. A test draws whole 640 x 480 frames (the emulation's
-// viewport only clips, so a smaller viewport would not make a smaller frame) and reads pixels at their
-// centres, row 0 on top. Everything is undone when it goes.
+// renderer slot and the render-state stack stands on it. A test draws whole 640 x 480 frames and reads pixels
+// at their centres, row 0 on top. Everything is undone when it goes.
 // The emulation's immediate draws (the renderer's draw) take the vertex formats and primitives its rules
 // list (e.g. a pre-transformed strip in 0x1C4 or a fan in 0x142); others draw nothing.
 // Game build only; a test program that includes it links tarvos_rend and tarvos_test_support_gl.

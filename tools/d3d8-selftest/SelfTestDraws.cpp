@@ -107,11 +107,10 @@ void SelfTestScene::drawRenderTarget() {
     IDirect3DSurface8* target = nullptr;
     if (mDevice.GetRenderTarget(&back) != D3D_OK || mTarget->GetSurfaceLevel(0, &target) != D3D_OK)
         return;
-    // First pass: a quad over the whole target. Pre-transformed positions stay in the back buffer's pixels,
-    // which the target's viewport takes whole.
+    // First pass: a quad over the whole target, in the target's pixels.
     mDevice.SetRenderTarget(target, nullptr);
     mDevice.Clear(0, nullptr, D3DCLEAR_TARGET, 0, 1, 0);
-    drawQuad(0, 0, static_cast<float>(mSize), kRenderTarget.rgba(), nullptr);
+    drawQuad(0, 0, mCell, kRenderTarget.rgba(), nullptr);
     mDevice.SetRenderTarget(back, nullptr);
     target->Release();
     back->Release();

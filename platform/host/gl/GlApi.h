@@ -60,6 +60,7 @@ namespace tarvos::host::gl {
     X(BindFramebuffer, glBindFramebuffer)                               \
     X(DeleteFramebuffers, glDeleteFramebuffers)                         \
     X(FramebufferRenderbuffer, glFramebufferRenderbuffer)               \
+    X(FramebufferTexture2D, glFramebufferTexture2D)                     \
     X(CheckFramebufferStatus, glCheckFramebufferStatus)                 \
     X(BlitFramebuffer, glBlitFramebuffer)                               \
     X(GenRenderbuffers, glGenRenderbuffers)                             \

@@ -4,6 +4,34 @@
 
 namespace dx8 {
 
+namespace {
+
+// Rectangles that continue the one before along a whole edge join it, for one clear in place of two.
+std::vector<ClearRect> joined(const std::vector<ClearRect>& rects) {
+    std::vector<ClearRect> out;
+    for (const ClearRect& r : rects) {
+        if (!out.empty()) {
+            ClearRect& last = out.back();
+            const bool sameRows = r.y1 == last.y1 && r.y2 == last.y2 && r.x1 <= r.x2 && r.y1 <= r.y2;
+            const bool sameColumns = r.x1 == last.x1 && r.x2 == last.x2 && r.x1 <= r.x2 && r.y1 <= r.y2;
+            if (sameRows && (r.x1 == last.x2 || r.x2 == last.x1)) {
+                last.x1 = std::min(last.x1, r.x1);
+                last.x2 = std::max(last.x2, r.x2);
+                continue;
+            }
+            if (sameColumns && (r.y1 == last.y2 || r.y2 == last.y1)) {
+                last.y1 = std::min(last.y1, r.y1);
+                last.y2 = std::max(last.y2, r.y2);
+                continue;
+            }
+        }
+        out.push_back(r);
+    }
+    return out;
+}
+
+}  // namespace
+
 void clearTarget(tarvos::host::gl::GlApi& gl, const std::vector<ClearRect>& rects, const ClearRequest& request,
     int targetWidth, int targetHeight) {
     const bool whole = rects.empty() || (rects[0].x1 == 0 && rects[0].y1 == 0 && rects[0].x2 == targetWidth &&
@@ -34,7 +62,7 @@ void clearTarget(tarvos::host::gl::GlApi& gl, const std::vector<ClearRect>& rect
             gl.Clear(bits);
         } else {
             gl.Enable(GL_SCISSOR_TEST);
-            for (const ClearRect& r : rects) {
+            for (const ClearRect& r : joined(rects)) {
                 // An inverted rectangle is empty rather than an OpenGL error.
                 gl.Scissor(static_cast<GLint>(r.x1), static_cast<GLint>(targetHeight - r.y2),
                     static_cast<GLsizei>(std::max(0L, r.x2 - r.x1)), static_cast<GLsizei>(std::max(0L, r.y2 - r.y1)));

@@ -123,6 +123,7 @@ HRESULT IDirect3DDevice8_Mac::Create(IDirect3D_Mac* d3d, UINT adapter, D3DDEVTYP
     mViewport.Width = mParameters.BackBufferWidth;
     mViewport.Height = mParameters.BackBufferHeight;
     mViewport.MaxZ = 1;
+    mTransforms.setPixelSpace(mViewport);
     if (mParameters.EnableAutoDepthStencil) {
         IDirect3DSurface8* depth = nullptr;
         CreateDepthStencilSurface(mParameters.BackBufferWidth, mParameters.BackBufferHeight,
@@ -191,8 +192,6 @@ HRESULT IDirect3DDevice8_Mac::Reset(D3DPRESENT_PARAMETERS* parameters) {
         gl().Finish();
     mParameters = *parameters;
     setGameDisplay();
-    mViewport.Width = mParameters.BackBufferWidth;
-    mViewport.Height = mParameters.BackBufferHeight;
     if (HWND_Mac::GetMainHWND() && mGL.exists()) {
         mGL.resize(contextSettings());
         mTargets.backBufferChanged();
@@ -203,5 +202,10 @@ HRESULT IDirect3DDevice8_Mac::Reset(D3DPRESENT_PARAMETERS* parameters) {
             mTargets.MakeRenderTarget(*backBuffer);
         mSurfaces.setRenderTarget(backBuffer);
     }
+    mViewport = D3DVIEWPORT8{0, 0, mParameters.BackBufferWidth, mParameters.BackBufferHeight, 0.0f, 1.0f};
+    if (mGL.exists())
+        applyViewport();
+    else
+        mTransforms.setPixelSpace(mViewport);
     return D3D_OK;
 }

@@ -28,6 +28,9 @@ HRESULT IDirect3DDevice8_Mac::Clear(DWORD count, const D3DRECT* rects, DWORD fla
     request.stencilValue = stencil;
     dx8::clearTarget(gl(), list, request, static_cast<int>(mParameters.BackBufferWidth),
         static_cast<int>(mParameters.BackBufferHeight));
+    // Rectangles leave scissoring off: the viewport's clipping comes back.
+    if (!list.empty())
+        applyViewport();
     return D3D_OK;
 }
 

@@ -30,12 +30,10 @@ HRESULT IDirect3DDevice8_Mac::SetRenderTarget(IDirect3DSurface8* target, IDirect
         mTargets.FinishRenderTarget(*current);
     mTargets.MakeRenderTarget(*next);
     mSurfaces.setRenderTarget(next);
-    const auto width = static_cast<GLsizei>(next->width());
-    const auto height = static_cast<GLsizei>(next->height());
-    gl().Viewport(0, static_cast<GLint>(next->targetHeight()) - height, width, height);
     mViewport.X = 0;
     mViewport.Y = 0;
     mViewport.Width = next->width();
     mViewport.Height = next->height();
+    applyViewport();
     return D3D_OK;
 }

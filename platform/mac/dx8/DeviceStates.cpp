@@ -62,21 +62,32 @@ HRESULT IDirect3DDevice8_Mac::SetViewport(const D3DVIEWPORT8* viewport) {
     if (!viewport)
         return D3DERR_INVALIDCALL;
     mViewport = *viewport;
+    applyViewport();
+    return D3D_OK;
+}
+
+// Clip space maps onto the viewport's rectangle, as transformed positions do onto the target, and the scissor
+// keeps clears inside it. A render target is drawn at the top of a framebuffer that may be larger, whose rows
+// OpenGL counts from the bottom: clearing only the target's part of it spares the rest.
+void IDirect3DDevice8_Mac::applyViewport() {
+    const D3DVIEWPORT8& viewport = mViewport;
     const IDirect3DSurface8_Mac* target = mSurfaces.renderTarget();
-    const UINT targetWidth = target ? target->width() : mParameters.BackBufferWidth;
-    const UINT targetHeight = target ? target->height() : mParameters.BackBufferHeight;
-    if (viewport->X || viewport->Y || viewport->Width < targetWidth || viewport->Height < targetHeight) {
+    const UINT framebufferWidth = target ? target->targetWidth() : mParameters.BackBufferWidth;
+    const UINT framebufferHeight = target ? target->targetHeight() : mParameters.BackBufferHeight;
+    const auto x = static_cast<GLint>(viewport.X);
+    const GLint bottom =
+        static_cast<GLint>(framebufferHeight) - static_cast<GLint>(viewport.Y) - static_cast<GLint>(viewport.Height);
+    const auto width = static_cast<GLsizei>(viewport.Width);
+    const auto height = static_cast<GLsizei>(viewport.Height);
+    gl().Viewport(x, bottom, width, height);
+    if (viewport.X || viewport.Y || viewport.Width < framebufferWidth || viewport.Height < framebufferHeight) {
         gl().Enable(GL_SCISSOR_TEST);
-        // OpenGL counts rows from the bottom.
-        gl().Scissor(static_cast<GLint>(viewport->X),
-            static_cast<GLint>(mParameters.BackBufferHeight) - static_cast<GLint>(viewport->Y) -
-                static_cast<GLint>(viewport->Height),
-            static_cast<GLsizei>(viewport->Width), static_cast<GLsizei>(viewport->Height));
+        gl().Scissor(x, bottom, width, height);
     } else {
         gl().Disable(GL_SCISSOR_TEST);
     }
-    gl().DepthRange(viewport->MinZ, viewport->MaxZ);
-    return D3D_OK;
+    gl().DepthRange(viewport.MinZ, viewport.MaxZ);
+    mTransforms.setPixelSpace(viewport);
 }
 
 HRESULT IDirect3DDevice8_Mac::GetViewport(D3DVIEWPORT8* viewport) {

@@ -175,6 +175,8 @@ private:
     void setGameDisplay() const;
     void amendCaps();
     void applyVertexPreset();
+    // The stored viewport onto OpenGL: its viewport, scissor, depth range and the pixel space of 2D rendering.
+    void applyViewport();
     void applyPixelPreset();
     // Whether the state block being recorded is this device's.
     bool recording() const { return mRecording && dx8::StateBlock_IsRecording(); }
@@ -197,7 +199,7 @@ private:
     dx8::DeviceFeatures mFeatures;
     int mTextureUnitCount = 0;
     dx8::RenderStates mStates{mGL.gl()};
-    dx8::Transforms mTransforms{mGL.gl(), mGL.projection2D()};
+    dx8::Transforms mTransforms{mGL.gl()};
     dx8::DeviceLights mLights{mGL.gl()};
     dx8::TextureStages mStages{mGL.gl(), mGL.textureUnits(), mFeatures, mStates};
     DWORD mFVF = 0;

@@ -75,6 +75,10 @@ void RenderTargets::release() {
         gl.DeleteRenderbuffers(1, &mAuxColour);
         mAuxColour = 0;
     }
+    if (mCopyFramebuffer) {
+        gl.DeleteFramebuffers(1, &mCopyFramebuffer);
+        mCopyFramebuffer = 0;
+    }
     mOwnAux.reset();
     mCurrent = kBack;
 }
@@ -156,17 +160,51 @@ void RenderTargets::FinishRenderTarget(const IDirect3DSurface8_Mac& surface) {
 void RenderTargets::copyToTexture(DWORD buffer, const RECT& from, UINT targetHeight, TextureStore& texture, UINT level,
     const RECT& to, GLenum image) {
     tarvos::host::gl::GlApi& gl = mContext.gl();
+    const bool scaled = to.right - to.left != from.right - from.left || to.bottom - to.top != from.bottom - from.top;
+    const GLenum filter = scaled ? GL_LINEAR : GL_NEAREST;
+    const auto th = static_cast<GLint>(targetHeight);
+    // Blits are clipped by the scissor, which belongs to the viewport of what is drawn, not to the copy.
+    const bool scissored = gl.IsEnabled(GL_SCISSOR_TEST) == GL_TRUE;
+    if (scissored)
+        gl.Disable(GL_SCISSOR_TEST);
+    bindForReading(buffer);
+    if (!blitIntoTexture(from, th, texture, level, to, image, filter))
+        copyThroughScratch(from, th, texture, level, to, image, filter);
+    if (scissored)
+        gl.Enable(GL_SCISSOR_TEST);
+    bindForDrawing(mCurrent);
+}
+
+// The buffer's rows count from the top and OpenGL's from the bottom, while texture row 0 is the region's top
+// row: the blit turns the region over.
+bool RenderTargets::blitIntoTexture(const RECT& from, GLint targetHeight, TextureStore& texture, UINT level,
+    const RECT& to, GLenum image, GLenum filter) {
+    tarvos::host::gl::GlApi& gl = mContext.gl();
+    if (!mCopyFramebuffer)
+        gl.GenFramebuffers(1, &mCopyFramebuffer);
+    gl.BindFramebuffer(GL_DRAW_FRAMEBUFFER, mCopyFramebuffer);
+    gl.FramebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, image, texture.name(),
+        static_cast<GLint>(level));
+    const bool drawable = gl.CheckFramebufferStatus(GL_DRAW_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    if (drawable)
+        gl.BlitFramebuffer(from.left, targetHeight - from.bottom, from.right, targetHeight - from.top, to.left,
+            to.bottom, to.right, to.top, GL_COLOR_BUFFER_BIT, filter);
+    // The texture may go before the next copy: the framebuffer keeps no hold on it.
+    gl.FramebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, image, 0, 0);
+    return drawable;
+}
+
+void RenderTargets::copyThroughScratch(const RECT& from, GLint targetHeight, TextureStore& texture, UINT level,
+    const RECT& to, GLenum image, GLenum filter) {
+    tarvos::host::gl::GlApi& gl = mContext.gl();
     const GLsizei width = to.right - to.left;
     const GLsizei height = to.bottom - to.top;
     // The region lands upright in a scratch buffer of the destination's size: its row 0 is the region's top row.
     GLuint scratch = 0;
     GLuint colour = 0;
     makeColourFramebuffer(gl, GL_DRAW_FRAMEBUFFER, GL_RGBA8, width, height, scratch, colour);
-    bindForReading(buffer);
-    const auto th = static_cast<GLint>(targetHeight);
-    const bool scaled = width != from.right - from.left || height != from.bottom - from.top;
-    gl.BlitFramebuffer(from.left, th - from.bottom, from.right, th - from.top, 0, height, width, 0, GL_COLOR_BUFFER_BIT,
-        scaled ? GL_LINEAR : GL_NEAREST);
+    gl.BlitFramebuffer(from.left, targetHeight - from.bottom, from.right, targetHeight - from.top, 0, height, width, 0,
+        GL_COLOR_BUFFER_BIT, filter);
     gl.BindFramebuffer(GL_READ_FRAMEBUFFER, scratch);
     {
         SavedBinding saved(mContext.textureUnits(), texture.target());
@@ -175,7 +213,6 @@ void RenderTargets::copyToTexture(DWORD buffer, const RECT& from, UINT targetHei
     }
     gl.DeleteFramebuffers(1, &scratch);
     gl.DeleteRenderbuffers(1, &colour);
-    bindForDrawing(mCurrent);
 }
 
 }  // namespace dx8

@@ -47,11 +47,19 @@ public:
 
 private:
     void bindForDrawing(DWORD buffer);
+    // The region blitted straight into the texture level, drawn through a framebuffer kept for copies; false
+    // when the level's format cannot be drawn into.
+    bool blitIntoTexture(const RECT& from, GLint targetHeight, TextureStore& texture, UINT level, const RECT& to,
+        GLenum image, GLenum filter);
+    // Through a scratch colour buffer of the region's size, then copied into the level.
+    void copyThroughScratch(const RECT& from, GLint targetHeight, TextureStore& texture, UINT level, const RECT& to,
+        GLenum image, GLenum filter);
 
     DeviceContext& mContext;
     DWORD mCurrent = 0x0405;  // GL_BACK
     GLuint mAuxFramebuffer = 0;
     GLuint mAuxColour = 0;
+    GLuint mCopyFramebuffer = 0;
     // With a multisampled back buffer the auxiliary buffer has a depth-stencil buffer of its own.
     std::unique_ptr<GlFramebuffer> mOwnAux;
 };

@@ -9,9 +9,8 @@ D3DMATRIX identityMatrix() {
     return m;
 }
 
-Transforms::Transforms(tarvos::host::gl::GlApi& api, const std::array<float, 16>& projection2D)
-    : mGl(api), mProjection2D(projection2D), mView(identityMatrix()), mProjection(identityMatrix()),
-      mWorld(identityMatrix()) {
+Transforms::Transforms(tarvos::host::gl::GlApi& api)
+    : mGl(api), mView(identityMatrix()), mProjection(identityMatrix()), mWorld(identityMatrix()) {
     mTexture.fill(identityMatrix());
 }
 
@@ -64,6 +63,25 @@ HRESULT Transforms::GetTransform(D3DTRANSFORMSTATETYPE state, D3DMATRIX* matrix)
     else if (state == D3DTS_PROJECTION)
         *matrix = mProjection;
     return D3D_OK;
+}
+
+// glOrtho (X, X + W, Y + H, Y, -1, 1) in OpenGL's column-major order.
+void Transforms::setPixelSpace(const D3DVIEWPORT8& viewport) {
+    const auto x = static_cast<float>(viewport.X);
+    const auto y = static_cast<float>(viewport.Y);
+    const auto width = static_cast<float>(viewport.Width ? viewport.Width : 1);
+    const auto height = static_cast<float>(viewport.Height ? viewport.Height : 1);
+    mProjection2D = {};
+    mProjection2D[0] = 2.0f / width;
+    mProjection2D[5] = -2.0f / height;
+    mProjection2D[10] = -1.0f;
+    mProjection2D[12] = -(2.0f * x + width) / width;
+    mProjection2D[13] = (2.0f * y + height) / height;
+    mProjection2D[15] = 1.0f;
+    if (m2D) {
+        mGl.MatrixMode(GL_PROJECTION);
+        mGl.LoadMatrixf(mProjection2D.data());
+    }
 }
 
 void Transforms::followVertexFormat(DWORD fvf) {

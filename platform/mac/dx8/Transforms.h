@@ -1,6 +1,7 @@
 #pragma once
 // The device's matrices over OpenGL's stacks: the modelview is view x world, the projection as given, and
-// while transformed vertices are drawn (2D rendering) both stacks hold pixel space on top of them.
+// while transformed vertices are drawn (2D rendering) both stacks hold pixel space on top of them. Pixel space
+// spans the viewport, so that transformed positions stay the target's pixels whatever part of it is drawn.
 #include "platform/host/gl/GlApi.h"
 #include "platform/mac/D3D8.h"
 
@@ -12,8 +13,7 @@ class Transforms {
 public:
     static constexpr int kStages = 8;
 
-    // projection2D: the device context's pixel-space projection, read when 2D rendering starts.
-    Transforms(tarvos::host::gl::GlApi& api, const std::array<float, 16>& projection2D);
+    explicit Transforms(tarvos::host::gl::GlApi& api);
 
     // World, view and projection reach OpenGL; a texture matrix is only stored (the stages load it).
     HRESULT SetTransform(D3DTRANSFORMSTATETYPE state, const D3DMATRIX* matrix);
@@ -24,13 +24,16 @@ public:
     // 2D rendering follows the position type of the vertex format in use.
     void followVertexFormat(DWORD fvf);
     bool is2DRendering() const { return m2D; }
+    // Pixel space over the viewport's rectangle of the target (row 0 on top), loaded at once during 2D rendering.
+    void setPixelSpace(const D3DVIEWPORT8& viewport);
+    const std::array<float, 16>& pixelSpace() const { return mProjection2D; }
 
 private:
     void loadModelview();
     void loadProjection();
 
     tarvos::host::gl::GlApi& mGl;
-    const std::array<float, 16>& mProjection2D;
+    std::array<float, 16> mProjection2D{};
     D3DMATRIX mView;
     D3DMATRIX mProjection;
     D3DMATRIX mWorld;

@@ -2,11 +2,14 @@
 // the lock format that the outermost unlock converts; nested locks, levels out of range, dynamic textures'
 // source copies, level skipping by distance, and cube faces.
 #include "io/file/MemStream.h"
+#include "rend/texture/AverageMipmapScaleFilter.h"
+#include "rend/texture/MemTexture2D.h"
 #include "rend/texture/TextureHandlerTarga.h"
 #include "tests/rend/dx8/DeviceTextureFixture.h"
 #include "tools/content/TextureFileWriter.h"
 #include "tests/support/DebugCapture.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 
@@ -253,6 +256,34 @@ TEST_F(DeviceTexture2D, ASixteenBitTgaReachesAnR5G6B5DeviceTextureThroughTheRowC
         std::uint16_t word = 0;
         std::memcpy(&word, made->levels[0].bytes.data() + 2 * texel, 2);
         EXPECT_EQ(word, expected[texel]) << texel;
+    }
+}
+
+// The filter averages an RGB texture in the device's own 32-bit layout where it can; the levels must be those the
+// filter makes in a memory texture of the same texels.
+TEST_F(DeviceTexture2D, GeneratedLevelsAreThoseOfAMemoryTextureOfTheSameTexels) {
+    constexpr unsigned int kWidth = 32, kHeight = 8, kLevels = 6;
+    SmartPtr<PCDX8Texture2D> texture = texture2D(kWidth, kHeight, kLevels, TF_RGB_888);
+    SmartPtr<MemTexture2D> memory(new MemTexture2D());
+    ASSERT_TRUE(memory->create(kWidth, kHeight, kLevels, TF_RGB_888));
+    TEX2DDATA data;
+    ASSERT_TRUE(texture->lock(nullptr, TF_RGB_888, 0, data, TLM_READWRITE));
+    for (unsigned int i = 0; i < kWidth * kHeight * 3; ++i)
+        static_cast<unsigned char*>(data.bits)[i] = memory->getData()[i] = static_cast<unsigned char>(i * 37 + i / 5);
+    ASSERT_TRUE(texture->unlock(0));
+    SmartPtr<AverageMipmapScaleFilter> filter(new AverageMipmapScaleFilter());
+    ASSERT_TRUE(filter->generateMipmaps(texture.get()));
+    ASSERT_TRUE(filter->generateMipmaps(memory.get()));
+    for (unsigned int level = 1; level < kLevels; ++level) {
+        SCOPED_TRACE(level);
+        ASSERT_TRUE(texture->lock(nullptr, TF_RGB_888, level, data, TLM_READONLY));
+        const unsigned int width = std::max(1u, kWidth >> level), height = std::max(1u, kHeight >> level);
+        for (unsigned int y = 0; y < height; ++y)
+            EXPECT_EQ(std::memcmp(static_cast<const unsigned char*>(data.bits) + y * unsigned(data.pitch),
+                          memory->getMipmapData(level) + y * width * 3, width * 3),
+                0)
+                << "row " << y;
+        EXPECT_TRUE(texture->unlock(level));
     }
 }
 

@@ -96,6 +96,30 @@ TEST_F(TextureConverterTest, LongRgbRowsConvertEveryTexelUpToTheRowsEnd) {
     }
 }
 
+TEST_F(TextureConverterTest, LongArgbRowsReadBackAsRgbWithoutWritingPastTheRow) {
+    // Rows of each width, 64 words apart; the bytes after each row's texels stay as they were.
+    for (int width : {1, 5, 6, 13, 16, 21}) {
+        SCOPED_TRACE(width);
+        std::vector<std::uint32_t> source(2 * 64);
+        for (int y = 0; y < 2; ++y)
+            for (int i = 0; i < width; ++i)
+                source[64 * y + i] =
+                    0x80000000u | unsigned(i + 10 * y) << 16 | unsigned(100 + i) << 8 | unsigned(200 - i);
+        std::vector<unsigned char> destination(2 * 80, 0x5A);
+        ASSERT_TRUE(convert(TF_ARGB_8888, 256, source.data(), TF_RGB_888, 80, destination.data(), width, 2));
+        for (int y = 0; y < 2; ++y) {
+            for (int i = 0; i < width; ++i) {
+                const unsigned char* texel = destination.data() + 80 * y + 3 * i;
+                EXPECT_EQ(texel[0], i + 10 * y) << "row " << y << " texel " << i;
+                EXPECT_EQ(texel[1], 100 + i);
+                EXPECT_EQ(texel[2], 200 - i);
+            }
+            for (int b = 3 * width; b < 80; ++b)
+                ASSERT_EQ(destination[80 * y + b], 0x5A) << "row " << y << " byte " << b;
+        }
+    }
+}
+
 TEST_F(TextureConverterTest, Rgb555BecomesRgb565WithGreenWidened) {
     const struct {
         std::uint16_t from, to;

@@ -14,13 +14,10 @@
 
 namespace tarvos::test {
 
-// The emulated device's viewport only scissors, so the projection itself puts the menu space into the
-// frameWidth x frameHeight corner of the back buffer.
-inline void setMenuSpace(quor::tal2::rend::IRenderStates& states, float frameWidth, float frameHeight) {
+// The viewport places the menu space: the projection maps its 800 x 600 units onto the whole of clip space.
+inline void setMenuSpace(quor::tal2::rend::IRenderStates& states) {
     using Axis = quor::tal2::Mat4::Axis;
-    const float width = 2.0f * frameWidth / float(HeadlessRenderer::kWidth);
-    const float height = 2.0f * frameHeight / float(HeadlessRenderer::kHeight);
-    quor::tal2::Mat4 projection(Axis(width / 800, 0, 0), Axis(0, -height / 600, 0), Axis(0, 0, 1));
+    quor::tal2::Mat4 projection(Axis(2.0f / 800, 0, 0), Axis(0, -2.0f / 600, 0), Axis(0, 0, 1));
     projection.mRows[3] = quor::tal2::Mat4::Row(-1, 1, 0, 1);
     quor::tal2::Mat4 identity;
     identity.setIdentity();
@@ -53,7 +50,7 @@ void menuFrame(HeadlessRenderer& headless, Paint paint) {
     headless.renderer().setViewport(0, 0, 200, 150);
     quor::tal2::rend::IRenderStates& states = *quor::tal2::rend::renderStates;
     states.push();
-    setMenuSpace(states, 200, 150);
+    setMenuSpace(states);
     states.beginIM();
     quor::tal2::menu::quadDrawer.resetStates();
     paint();

@@ -53,6 +53,59 @@ void expectTheFigure(const TextureImage& image) {
         EXPECT_EQ(image.at(x, y), x < 8 && y < 4 ? kRedPixel : kBluePixel) << x << "," << y;
 }
 
+TEST(RenderTarget, PreTransformedPositionsAreTheSmallTargetsOwnPixels) {
+    HeadlessDevice headless;
+    ASSERT_EQ(headless.create(32, 32), D3D_OK);
+    IDirect3DDevice8_Mac& device = headless.device();
+    IDirect3DTexture8_Mac* target = makeTarget(device, 16, 16);
+    IDirect3DSurface8* surface = surfaceOf(*target);
+    IDirect3DSurface8* backBuffer = backBufferOf(device);
+    ASSERT_EQ(device.SetRenderTarget(surface, nullptr), D3D_OK);
+    ASSERT_EQ(device.Clear(0, nullptr, D3DCLEAR_TARGET, kBlue, 1, 0), D3D_OK);
+    for (auto [state, value] :
+        {std::pair{D3DRS_LIGHTING, DWORD{FALSE}}, {D3DRS_ZENABLE, FALSE}, {D3DRS_CULLMODE, D3DCULL_NONE}})
+        ASSERT_EQ(device.SetRenderState(state, value), D3D_OK);
+    for (auto [type, value] : {std::pair{D3DTSS_COLOROP, DWORD{D3DTOP_SELECTARG1}}, {D3DTSS_COLORARG1, D3DTA_DIFFUSE},
+             {D3DTSS_ALPHAOP, D3DTOP_SELECTARG1}, {D3DTSS_ALPHAARG1, D3DTA_DIFFUSE}})
+        ASSERT_EQ(device.SetTextureStageState(0, type, value), D3D_OK);
+    // The top-left 8 x 4 of the target as a strip in 0x1C4, its diffuse the bytes red, green, blue, alpha.
+    struct Vertex {
+        float x, y, z, rhw;
+        std::uint8_t diffuse[4], specular[4];
+        float u, v;
+    };
+    const Vertex red[4] = {{0, 0, 0.5f, 1, {0xF0, 0x40, 0x20, 0x80}, {}, 0, 0},
+        {8, 0, 0.5f, 1, {0xF0, 0x40, 0x20, 0x80}, {}, 0, 0}, {0, 4, 0.5f, 1, {0xF0, 0x40, 0x20, 0x80}, {}, 0, 0},
+        {8, 4, 0.5f, 1, {0xF0, 0x40, 0x20, 0x80}, {}, 0, 0}};
+    ASSERT_EQ(device.SetVertexShader(0x1C4), D3D_OK);
+    ASSERT_EQ(device.DrawPrimitiveUP(D3DPT_TRIANGLESTRIP, 2, red, sizeof(Vertex)), D3D_OK);
+    ASSERT_EQ(device.SetRenderTarget(backBuffer, nullptr), D3D_OK);
+    expectTheFigure(readTexture(device, target->store(), GL_TEXTURE_2D));
+    surface->Release();
+    backBuffer->Release();
+    target->Release();
+}
+
+TEST(RenderTarget, AViewportInsideTheTargetDoesNotClipTheCopyIntoItsTexture) {
+    HeadlessDevice headless;
+    ASSERT_EQ(headless.create(32, 32), D3D_OK);
+    IDirect3DDevice8_Mac& device = headless.device();
+    IDirect3DTexture8_Mac* target = makeTarget(device, 16, 16);
+    IDirect3DSurface8* surface = surfaceOf(*target);
+    IDirect3DSurface8* backBuffer = backBufferOf(device);
+    ASSERT_EQ(device.SetRenderTarget(surface, nullptr), D3D_OK);
+    ASSERT_EQ(device.Clear(0, nullptr, D3DCLEAR_TARGET, kBlue, 1, 0), D3D_OK);
+    // The viewport's clear reds the top-left 8 x 4; its scissor is still on when the target is left.
+    const D3DVIEWPORT8 corner{0, 0, 8, 4, 0, 1};
+    ASSERT_EQ(device.SetViewport(&corner), D3D_OK);
+    ASSERT_EQ(device.Clear(0, nullptr, D3DCLEAR_TARGET, kRed, 1, 0), D3D_OK);
+    ASSERT_EQ(device.SetRenderTarget(backBuffer, nullptr), D3D_OK);
+    expectTheFigure(readTexture(device, target->store(), GL_TEXTURE_2D));
+    surface->Release();
+    backBuffer->Release();
+    target->Release();
+}
+
 TEST(RenderTarget, ATextureOfBackBufferSizeDrawsInTheBackBufferASmallerOneInTheAuxiliaryBuffer) {
     HeadlessDevice headless;
     ASSERT_EQ(headless.create(32, 32), D3D_OK);

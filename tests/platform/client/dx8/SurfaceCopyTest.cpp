@@ -143,18 +143,19 @@ TEST_F(SurfaceCopy, TheFrontBufferComesTopRowFirst) {
 }
 
 TEST(SwapR8G8B8toRGB, SwapsWholePixelsOnly) {
-    for (UINT length : {30u, 31u}) {
+    // Lengths below, at and past the steps of several pixels, with a byte left over or not.
+    for (UINT length : {30u, 31u, 47u, 48u, 50u, 96u, 3u * 37u + 2u, 3u * 512u}) {
+        SCOPED_TRACE(length);
         std::vector<BYTE> data(length);
         for (UINT i = 0; i < length; ++i)
-            data[i] = static_cast<BYTE>(i);
+            data[i] = static_cast<BYTE>(i * 7 + i / 5);
+        const std::vector<BYTE> before = data;
         SwapR8G8B8toRGB(data.data(), length);
-        for (UINT p = 0; p < 10; ++p) {
-            EXPECT_EQ(data[p * 3], p * 3 + 2);
-            EXPECT_EQ(data[p * 3 + 1], p * 3 + 1);
-            EXPECT_EQ(data[p * 3 + 2], p * 3);
+        const UINT whole = length / 3 * 3;
+        for (UINT i = 0; i < length; ++i) {
+            const UINT from = i >= whole ? i : i % 3 == 0 ? i + 2 : i % 3 == 2 ? i - 2 : i;
+            ASSERT_EQ(data[i], before[from]) << i;
         }
-        if (length == 31)
-            EXPECT_EQ(data[30], 30);
     }
 }
 

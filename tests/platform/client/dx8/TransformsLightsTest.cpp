@@ -67,7 +67,9 @@ TEST_F(TransformsLightsTest, TheModelviewIsViewTimesWorldAsRowVectorsAndWaitsOut
     const D3DMATRIX projection = matrix({2, 0, 0, 0, 0, 3, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1});
     device().SetTransform(D3DTS_PROJECTION, &projection);
     const auto pixelSpace = device().context().projection2D();
-    EXPECT_EQ(floats(GL_PROJECTION_MATRIX), pixelSpace);
+    const auto loaded = floats(GL_PROJECTION_MATRIX);
+    for (int i = 0; i < 16; ++i)
+        EXPECT_FLOAT_EQ(loaded[i], pixelSpace[i]) << i;
 
     device().SetVertexShader(D3DFVF_XYZ);
     EXPECT_FALSE(device().is2DRendering());
@@ -98,10 +100,10 @@ TEST_F(TransformsLightsTest, AViewportSmallerThanTheTargetScissorsAndAFullOneDoe
     const auto range = floats(GL_DEPTH_RANGE);
     EXPECT_EQ(range[0], 0.25f);
     EXPECT_EQ(range[1], 0.75f);
-    // The OpenGL viewport stays the target's.
+    // OpenGL's viewport is the same rectangle.
     std::array<GLint, 4> viewport{};
     gl().GetIntegerv(GL_VIEWPORT, viewport.data());
-    EXPECT_EQ(viewport, (std::array<GLint, 4>{0, 0, 32, 32}));
+    EXPECT_EQ(viewport, box);
     D3DVIEWPORT8 read{};
     device().GetViewport(&read);
     EXPECT_EQ(read.X, 4u);
@@ -109,6 +111,8 @@ TEST_F(TransformsLightsTest, AViewportSmallerThanTheTargetScissorsAndAFullOneDoe
     const D3DVIEWPORT8 full{0, 0, 32, 32, 0, 1};
     device().SetViewport(&full);
     EXPECT_FALSE(enabled(GL_SCISSOR_TEST));
+    gl().GetIntegerv(GL_VIEWPORT, viewport.data());
+    EXPECT_EQ(viewport, (std::array<GLint, 4>{0, 0, 32, 32}));
     EXPECT_EQ(device().SetViewport(nullptr), D3DERR_INVALIDCALL);
 }
 

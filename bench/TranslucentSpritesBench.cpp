@@ -6,6 +6,7 @@
 
 #include "rend/shader/SpriteVertices.h"
 #include "rend/shader/TranslucentBucketDB.h"
+#include "rend/api/IRenderStates.h"
 #include "rend/states/States.h"
 #include "tests/fakes/FakeRenderView.h"
 #include "tests/fakes/FakeRenderer.h"

@@ -69,7 +69,10 @@ TranslucentBucketDB::TranslucentBucketDB(IRenderer& renderer) : mRenderer(render
         [](IRenderer& r) { return r.createVertexBlock(kTriangleBlockFormat, kTriangleVertexFormat, 0); });
     mTriangleIndices = inOwnCluster<IIndexBlock>(renderer,
         [](IRenderer& r) { return r.createIndexBlock(kTriangleBlockFormat, IndexFormat16, 0); });
-    mSpriteBatch.reserve(kMaxBatchSprites);
+    mSpriteBatch.resize(kMaxBatchSprites);
+    mAngles.resize(kMaxBatchSprites);
+    mSines.resize(kMaxBatchSprites);
+    mCosines.resize(kMaxBatchSprites);
     // Sprite n of a batch always takes 4n, 4n + 1, 4n + 2, 4n, 4n + 2, 4n + 3: a batch's index values are
     // the start of one list.
     mSpriteBatchIndices.reserve(6 * kMaxBatchSprites);
@@ -106,6 +109,7 @@ void TranslucentBucketDB::drawTranslucent(IRenderView* view) {
         setFrameStates(*view);
     }
     mView = view;
+    mOnDevice.valid = false;
     loopBatchDraw();
     mBuckets.reset();
     mView = nullptr;
@@ -143,7 +147,7 @@ void TranslucentBucketDB::loopBatchDraw() {
     const SpriteStateData* state = nullptr;
     auto headIs = [&head](SortKind kind) { return head && sortKind(head->mType) == kind; };
     mBuckets.walk([&](SortInfo& item) {
-        const bool spritesPending = !mSpriteBatch.empty();
+        const bool spritesPending = mBatchCount != 0;
         switch (sortKind(item.mType)) {
         case SKSprite:
             if ((headIs(SKTriangle) && mTrianglesPending) || headIs(SKMaterial))
@@ -167,21 +171,23 @@ void TranslucentBucketDB::loopBatchDraw() {
             break;
         }
     });
-    if (!mSpriteBatch.empty() || mTrianglesPending)
+    if (mBatchCount != 0 || mTrianglesPending)
         drawHead(head);
     if (headIs(SKMaterial))
         drawHead(head);
 }
 
 void TranslucentBucketDB::addSprite(SpriteInfo& sprite, SortInfo*& head, const SpriteStateData*& state) {
-    const bool full = mSpriteBatch.size() >= kMaxBatchSprites;
+    const bool full = mBatchCount >= kMaxBatchSprites;
     if (sprite.mState != state || full) {
-        if (!mSpriteBatch.empty() && head && sortKind(head->mType) == SKSprite)
+        if (mBatchCount != 0 && head && sortKind(head->mType) == SKSprite)
             drawHead(head);
         head = &sprite;
         state = sprite.mState;
     }
-    mSpriteBatch.push_back(&sprite);
+    // The rotation is read while the record is at hand; the batch's turns are worked out together.
+    mAngles[mBatchCount] = spriteAngle(sprite);
+    mSpriteBatch[mBatchCount++] = &sprite;
 }
 
 void TranslucentBucketDB::drawHead(SortInfo* head) {
@@ -192,7 +198,7 @@ void TranslucentBucketDB::drawHead(SortInfo* head) {
 
 void TranslucentBucketDB::drawSpriteBatch(const SpriteInfo& head) {
     // Point sprites would draw from stale index values: they are not drawn.
-    if (head.mState && head.mState->mShaderKind != kPointSprites && !mSpriteBatch.empty()) {
+    if (head.mState && head.mState->mShaderKind != kPointSprites && mBatchCount != 0) {
         setSpriteStates(*head.mState);
         fillDynamicBlock(head);
         mRenderer.setVertexBlock(mSpriteVertices.get(), 0);
@@ -205,25 +211,36 @@ void TranslucentBucketDB::drawSpriteBatch(const SpriteInfo& head) {
 void TranslucentBucketDB::setSpriteStates(const SpriteStateData& state) {
     if (!renderStates)
         return;
-    States::setVertexShaderIM(getSpriteProgram(state.mShaderKind));
-    States::setBlendModeIM(state.mSrcBlend, state.mDestBlend);
-    if (state.mConstants)
+    // Nothing but the pass's batches reaches the device between them: a batch sets what differs from the one
+    // before it.
+    OnDevice& was = mOnDevice;
+    const bool first = !was.valid;
+    IVertexShader* program = getSpriteProgram(state.mShaderKind);
+    if (first || program != was.program)
+        States::setVertexShaderIM(program);
+    if (first || state.mSrcBlend != was.srcBlend || state.mDestBlend != was.destBlend)
+        States::setBlendModeIM(state.mSrcBlend, state.mDestBlend);
+    if (state.mConstants && (first || state.mConstants != was.constants))
         States::setVertexShaderConstant(17, state.mConstants, 5);
-    if (const SpriteSecondTexture* second = state.mSecondTexture) {
+    const SpriteSecondTexture* second = state.mSecondTexture;
+    if (second && (first || second != was.second)) {
         States::setVertexShaderConstant(26, &second->mConstant, 1);
         States::setTextureIM(1, second->mTexture);
         States::setColorCombineIM(1, TCOModulate, kTextureArgCurrent, kTextureArgTexture);
         States::setAlphaCombineIM(1, TCOSelectArg1, kTextureArgCurrent, kTextureArgTexture);
-    } else {
+    } else if (!second && (first || was.second)) {
         States::setColorCombineIM(1, TCODisable, kTextureArgTexture, kTextureArgCurrent);
         States::setAlphaCombineIM(1, TCODisable, kTextureArgTexture, kTextureArgCurrent);
     }
-    if (state.mShaderKind != kPointSprites)
+    const bool textured = state.mShaderKind != kPointSprites;
+    if (textured && (first || state.mTexture != was.texture))
         States::setTextureIM(0, state.mTexture);
+    was = {true, program, state.mSrcBlend, state.mDestBlend, state.mConstants ? state.mConstants : was.constants,
+        second, textured ? state.mTexture : was.texture};
 }
 
 void TranslucentBucketDB::fillDynamicBlock(const SpriteInfo& head) {
-    const auto indexBytes = static_cast<unsigned int>(12 * mSpriteBatch.size());
+    const unsigned int indexBytes = 12 * mBatchCount;
     void* data = nullptr;
     if (!mSpriteIndices || !mSpriteIndices->lock(&data, 0, indexBytes)) {
         debugError() << "Translucency sorter failed to lock dynamic index buffer!!";
@@ -234,20 +251,21 @@ void TranslucentBucketDB::fillDynamicBlock(const SpriteInfo& head) {
     }
     const int kind = head.mState ? head.mState->mShaderKind : 0;
     data = nullptr;
-    if (!mSpriteVertices ||
-        !mSpriteVertices->lock(&data, 0, static_cast<unsigned int>(kSpriteQuadBytes * mSpriteBatch.size()))) {
+    if (!mSpriteVertices || !mSpriteVertices->lock(&data, 0, kSpriteQuadBytes * mBatchCount)) {
         debugError() << "Translucency sorter failed to lock dynamic vertex buffer!!";
         return;
     }
+    // The turns first, in one run that works several at once.
+    spriteSineCosines(mAngles.data(), mSines.data(), mCosines.data(), mBatchCount);
     auto* out = static_cast<unsigned char*>(data);
-    for (const SpriteInfo* sprite : mSpriteBatch) {
-        writeSpriteQuad(*sprite, kind, head.mFrameStep, out);
+    for (unsigned int i = 0; i < mBatchCount; ++i) {
+        writeSpriteQuad(*mSpriteBatch[i], kind, head.mFrameStep, {mSines[i], mCosines[i]}, out);
         out += kSpriteQuadBytes;
     }
     if (!mSpriteVertices->unlock(false))
         debugError() << "Translucency sorter failed to unlock dynamic vertex buffer!!";
 }
 
-void TranslucentBucketDB::clearBatch() { mSpriteBatch.clear(); }
+void TranslucentBucketDB::clearBatch() { mBatchCount = 0; }
 
 }  // namespace quor::tal2::rend

@@ -279,6 +279,43 @@ TEST_F(TranslucentBucketDBTest, AStatesConstantsAndSecondTextureReachTheDevice) 
     EXPECT_EQ(mDevice.stageState(1, D3DTSS_ALPHAARG1), DWORD(D3DTA_CURRENT));
 }
 
+TEST_F(TranslucentBucketDBTest, EachBatchDrawsWithItsOwnStatesWhateverTheBatchBeforeSet) {
+    SmartPtr<FakeDeviceTexture> detail(new FakeDeviceTexture(mDevice.namedTexture("detail")));
+    const SpriteSecondTexture second{Vec4(0.5f, 0.25f, 0, 1), detail.get()};
+    spriteStates[0].mSecondTexture = &second;
+    spriteStates[1].mSrcBlend = BMSourceAlpha;
+    spriteStates[1].mDestBlend = BMOne;
+    spriteStates[2].mTexture = spriteStates[1].mTexture;
+    struct Seen {
+        std::string texture0;
+        DWORD stage1, source, destination;
+        bool operator==(const Seen&) const = default;
+    };
+    std::vector<Seen> seen;
+    mRenderer->onDrawIndexed = [&] {
+        seen.push_back({mDevice.textureName(0), mDevice.stageState(1, D3DTSS_COLOROP),
+            mDevice.renderState(D3DRS_SRCBLEND), mDevice.renderState(D3DRS_DESTBLEND)});
+    };
+    sprite(900, 0);
+    sprite(800, 1);
+    sprite(700, 2);
+    sprite(600, 0);
+    database().drawTranslucent(&view);
+    const DWORD modulate = D3DTOP_MODULATE, disable = D3DTOP_DISABLE;
+    EXPECT_EQ(seen,
+        (std::vector<Seen>{{"t0", modulate, D3DBLEND_ONE, D3DBLEND_INVSRCALPHA},
+            {"t1", disable, D3DBLEND_SRCALPHA, D3DBLEND_ONE}, {"t1", disable, D3DBLEND_ONE, D3DBLEND_INVSRCALPHA},
+            {"t0", modulate, D3DBLEND_ONE, D3DBLEND_INVSRCALPHA}}));
+
+    // The next pass starts over, whatever stood on the device in between.
+    States::setTextureIM(0, nullptr);
+    seen.clear();
+    sprite(500, 0);
+    database().drawTranslucent(&view);
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].texture0, "t0");
+}
+
 TEST_F(TranslucentBucketDBTest, ThePassLeavesTheStacksOwnStatesToComeBackAtTheNextApplyStack) {
     SmartPtr<FakeDeviceTexture> wall(new FakeDeviceTexture(mDevice.namedTexture("wall")));
     States::push();
@@ -362,6 +399,23 @@ TEST(SpriteVertices, CornersRotationTextureAndTheColoursBytes) {
             EXPECT_EQ(word(quad, v, 10), 0.25f) << "without an atlas the phase";
         }
     }
+}
+
+TEST(SpriteVertices, TheRotationsSineAndCosineAreTheLibrarysOverTheWholeClamp) {
+    // Every quarter turn's sign and swap, the ends of the clamp, and steps that fall on no round angle.
+    int worst = 0;
+    for (int i = -100000; i <= 100000; ++i) {
+        const float angle = float(i) * 0.01f + (i % 7) * 1e-4f;
+        if (angle < -1000.0f || angle > 1000.0f)
+            continue;
+        const SineCosine ours = spriteSineCosine(angle);
+        const double sine = std::sin(double(angle)), cosine = std::cos(double(angle));
+        const bool near = std::abs(ours.sine - sine) <= 1.2e-7 && std::abs(ours.cosine - cosine) <= 1.2e-7;
+        EXPECT_TRUE(near) << angle << ": " << ours.sine << " " << ours.cosine;
+        if (!near && ++worst > 5)
+            break;
+    }
+    EXPECT_TRUE(std::isnan(spriteSineCosine(std::numeric_limits<float>::quiet_NaN()).sine));
 }
 
 TEST(SpriteVertices, AnAtlasPhasePicksItsCell) {

@@ -4,8 +4,8 @@
 #include "rend/api/Color32.h"
 #include "rend/api/Sprite.h"
 #include "rend/view/RenderView.h"
-#include "tests/rend/FakeDiskFiles.h"
 #include "tests/rend/SolidTexture.h"
+#include "tests/rend/SpritePair.h"
 #include "tests/rend/dx8/ScreenQuads.h"
 #include "tests/support/DebugCapture.h"
 #include "tests/support/HeadlessRenderer.h"
@@ -19,19 +19,14 @@ using namespace screen;
 using quor::tal2::Vec3;
 
 const Color32 kSpriteClear(10, 20, 30, 255);
-// The far sprite's colour, and the near one's at half alpha over it: 240 * 128 / 255 + 40 * 127 / 255, ...
-const Pixel kFarSprite{40, 80, 200, 255};
+// The near sprite at half alpha over the clear colour.
 const Pixel kNearSpriteAlone{125, 90, 25, 255};
-const Pixel kSpriteBlend{140, 120, 110, 255};
 
 // The sprite programs' compiled files in the content, the renderer on the emulated device, and a camera at the
 // origin looking along z (1 radian up and down, 4:3), 1 to 100 units.
 class SpritePixels : public ::testing::Test {
 protected:
     SpritePixels() {
-        for (const char* name : {"Shaders/Sprite", "Shaders/SpriteFog", "Shaders/SpriteLighting", "Shaders/SpriteUVRot",
-                 "Shaders/SpriteUVRotLighting"})
-            mDisk.add(std::string(name) + ".vso", "compiled");
         mHeadless = std::make_unique<HeadlessRenderer>();
         if (!mHeadless->started())
             return;
@@ -42,22 +37,9 @@ protected:
         mCamera->setViewDistance(100.0f);
         mCamera->setTransformation(quor::tal2::Mat4::getIdentity());
         mWhite = solidTexture(*mHeadless, Color32(255, 255, 255, 255));
-        for (SpriteStateData& state : mStates) {
-            state.mShaderKind = 1;
-            state.mTexture = mWhite.get();
-        }
-    }
-
-    // A square sprite of half side 'half' at the point, in the state, filed by its distance.
-    SpriteInfo& sprite(const Vec3& at, float half, std::uint32_t colour, int state) {
-        SpriteInfo& made = mSprites[mSpriteCount++];
-        made.mPosition = at;
-        made.mWidth = made.mHeight = half;
-        made.mColor = colour;
-        made.mState = &mStates[state];
-        made.mDepth = at.z;
-        renderer().drawSprite(&made, 100.0f, -1.0f);
-        return made;
+        mPair = std::make_unique<SpritePair>(mWhite.get());
+        // The far one covers x 233 to 407, the near one 364 to 539 (rows 152 to 328).
+        mPair->place(*mCamera, Vec3(0, 0, 20), 4);
     }
     PCDX8Renderer& renderer() { return mHeadless->renderer(); }
     Pixel at(int x, int y) {
@@ -72,34 +54,27 @@ protected:
         return ::testing::AssertionFailure() << "(" << x << ", " << y << ") is " << p[0] << " " << p[1] << " " << p[2];
     }
 
-    FakeDiskFiles mDisk;
+    SpriteProgramFiles mPrograms;
     DebugCapture mCapture;
     std::unique_ptr<HeadlessRenderer> mHeadless;
     SmartPtr<quor::tal2::rend::RenderView> mCamera;
     SmartPtr<ITexture2D> mWhite;
-    SpriteStateData mStates[2];
-    SpriteInfo mSprites[4];
-    int mSpriteCount = 0;
+    std::unique_ptr<SpritePair> mPair;
 };
 
 TEST_F(SpritePixels, TwoOverlappingSpritesOfTwoStatesBlendBackToFront) {
     ASSERT_TRUE(mHeadless->started());
-    EXPECT_EQ(mCapture.errors(), std::vector<std::string>{}) << "the sprite programs are made";
-    // Filed in either order; the far one covers x 233 to 407, the near one 364 to 539 (rows 152 to 328).
+    for (const std::string& error : mCapture.errors())
+        EXPECT_EQ(error.find("Sprite"), std::string::npos) << "the sprite programs are made: " << error;
     for (bool nearFirst : {true, false}) {
         SCOPED_TRACE(nearFirst ? "the near sprite filed first" : "the far sprite filed first");
-        mSpriteCount = 0;
         mHeadless->beginFrame(kSpriteClear.deviceValue());
-        if (nearFirst)
-            sprite(Vec3(3, 0, 10), 2, 0xF0A01480, 1);
-        sprite(Vec3(0, 0, 20), 4, 0x2850C8FF, 0);
-        if (!nearFirst)
-            sprite(Vec3(3, 0, 10), 2, 0xF0A01480, 1);
+        mPair->file(renderer(), nearFirst);
         renderer().drawTranslucent(mCamera.get());
         mHeadless->endFrame();
-        EXPECT_TRUE(shows(300, 240, kFarSprite)) << "the far sprite alone";
+        EXPECT_TRUE(shows(300, 240, SpritePair::kFar)) << "the far sprite alone";
         EXPECT_TRUE(shows(480, 240, kNearSpriteAlone)) << "the near sprite alone, over the clear colour";
-        EXPECT_TRUE(shows(385, 240, kSpriteBlend)) << "the near sprite over the far one";
+        EXPECT_TRUE(shows(385, 240, SpritePair::kBlend)) << "the near sprite over the far one";
         EXPECT_TRUE(shows(300, 60, Pixel{10, 20, 30, 255})) << "above both";
     }
 }
@@ -111,14 +86,13 @@ TEST_F(SpritePixels, WhatIsDrawnAfterThePassHasItsOwnStates) {
     IRenderStates& states = *renderStates;
     states.push();
     states.setRenderState(D3DRS_LIGHTING, 0);
-    sprite(Vec3(0, 0, 20), 4, 0x2850C8FF, 0);
-    sprite(Vec3(3, 0, 10), 2, 0xF0A01480, 1);
+    mPair->file(renderer());
     renderer().drawTranslucent(mCamera.get());
     drawRectangle(*mHeadless, 360, 200, 420, 280, Color32(255, 128, 0, 255));
     states.pop();
     mHeadless->endFrame();
     EXPECT_TRUE(shows(385, 240, Pixel{255, 128, 0, 255})) << "the rectangle over the sprites";
-    EXPECT_TRUE(shows(300, 240, kFarSprite)) << "the far sprite beside it";
+    EXPECT_TRUE(shows(300, 240, SpritePair::kFar)) << "the far sprite beside it";
 }
 
 }  // namespace

@@ -6,7 +6,8 @@
 
 #include "rend/shader/SpriteVertices.h"
 #include "rend/shader/TranslucentBucketDB.h"
-#include "tests/fakes/FakeRenderStates.h"
+#include "rend/api/IRenderStates.h"
+#include "rend/states/States.h"
 #include "tests/fakes/FakeRenderView.h"
 #include "tests/fakes/FakeRenderer.h"
 #include "tests/fakes/RecordingDevice.h"
@@ -35,10 +36,14 @@ void BM_MemcpyVertexBytes(benchmark::State& state) {
 // interleaved: the four states alternate along the depth, so most runs hold a sprite or two (a batch each);
 // otherwise each state is one effect holding a quarter of the depth range (a batch each).
 void linkAndDraw(benchmark::State& state, bool interleaved) {
+    // The render-state stack on the recording device, inside a frame, as the Direct3D renderer runs it.
     tarvos::test::RecordingDevice device;
-    SmartPtr<tarvos::test::FakeRenderStates> states(new tarvos::test::FakeRenderStates(device));
-    rend::renderStates = states.get();
     SmartPtr<tarvos::test::FakeRenderer> renderer(new tarvos::test::FakeRenderer());
+    renderer->pcRenderer = true;
+    renderer->device = &device;
+    rend::renderer = renderer.get();
+    rend::g_frameInProgess = true;
+    rend::States::init();
     rend::TranslucentBucketDB db(*renderer);
     tarvos::test::FakeRenderView view;
     rend::SpriteStateData spriteStates[4];
@@ -63,7 +68,9 @@ void linkAndDraw(benchmark::State& state, bool interleaved) {
         device.clearLog();
         renderer->calls.clear();
     }
+    rend::g_frameInProgess = false;
     rend::renderStates = nullptr;
+    rend::renderer = nullptr;
     state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(kVertexBytes));
 }
 

@@ -2,20 +2,63 @@
 
 #include "rend/api/Color32.h"
 
-#include <algorithm>
-#include <cmath>
+#include <bit>
+#include <cstdint>
 #include <cstring>
 
 namespace quor::tal2::rend {
 
 namespace {
 
-unsigned char* putFloat(unsigned char* out, float value) {
-    std::memcpy(out, &value, 4);
-    return out + 4;
+// Four and two floats in one register, stored at once: a quad is 44 words, and word-by-word stores cost more
+// than everything else of a sprite. (The compilers' vector types: plain words where the machine has none.)
+using Float4 = float __attribute__((vector_size(16)));
+using Float2 = float __attribute__((vector_size(8)));
+
+template <class Words>
+void put(unsigned char* out, const Words& words) {
+    std::memcpy(out, &words, sizeof words);
 }
 
 }  // namespace
+
+namespace {
+
+// Inline and without branches, so a batch's loop works several sprites at once: the library's call costs more
+// than the rest of a sprite's vertices. The angle comes clamped to [-1000, 1000], so the nearest quarter turn k
+// stays below 2^10: k times the first two parts of pi / 2 (8 and 12 bits) is exact, and the third leaves an
+// error far below the result's rounding.
+inline void sineCosine(float angle, float& sineOut, float& cosineOut) {
+    constexpr float kTwoOverPi = 0.636619772f;
+    constexpr float kHalfPi1 = 1.5703125f, kHalfPi2 = 4.837512969970703125e-4f, kHalfPi3 = 7.549790126404332e-8f;
+    constexpr float kRound = 12582912.0f;  // 1.5 * 2^23: adding it rounds to an integer in the low bits
+    const float shifted = angle * kTwoOverPi + kRound;
+    const float k = shifted - kRound;
+    const std::uint32_t quarter = std::bit_cast<std::uint32_t>(shifted);
+    const float r = ((angle - k * kHalfPi1) - k * kHalfPi2) - k * kHalfPi3;
+    const float r2 = r * r;
+    // Taylor series on |r| <= pi / 4: the first left-out terms are below 2e-9.
+    const float sine = r + r * r2 * (-1.0f / 6 + r2 * (1.0f / 120 + r2 * (-1.0f / 5040 + r2 * (1.0f / 362880))));
+    const float cosine =
+        1.0f + r2 * (-0.5f + r2 * (1.0f / 24 + r2 * (-1.0f / 720 + r2 * (1.0f / 40320 + r2 * (-1.0f / 3628800)))));
+    const float s = quarter & 1u ? cosine : sine;
+    const float c = quarter & 1u ? sine : cosine;
+    sineOut = quarter & 2u ? -s : s;
+    cosineOut = (quarter + 1u) & 2u ? -c : c;
+}
+
+}  // namespace
+
+SineCosine spriteSineCosine(float angle) {
+    SineCosine turn;
+    sineCosine(angle, turn.sine, turn.cosine);
+    return turn;
+}
+
+void spriteSineCosines(const float* angles, float* sines, float* cosines, unsigned int count) {
+    for (unsigned int i = 0; i < count; ++i)
+        sineCosine(angles[i], sines[i], cosines[i]);
+}
 
 AtlasCell atlasCell(unsigned int grid, float phase) {
     const float frame = float(grid) * phase;
@@ -26,12 +69,14 @@ AtlasCell atlasCell(unsigned int grid, float phase) {
 }
 
 void writeSpriteQuad(const SpriteInfo& sprite, int shaderKind, float headCellSize, unsigned char* out) {
-    const float angle = std::clamp(sprite.mRotation, -1000.0f, 1000.0f);
-    const float sine = std::sin(angle), cosine = std::cos(angle);
+    writeSpriteQuad(sprite, shaderKind, headCellSize, spriteSineCosine(spriteAngle(sprite)), out);
+}
+
+void writeSpriteQuad(const SpriteInfo& sprite, int shaderKind, float headCellSize, SineCosine turn,
+    unsigned char* out) {
     const float w = sprite.mWidth, h = sprite.mHeight;
     const bool base = standsOnBase(shaderKind);
-    const float offsets[4][2] = {{-w, base ? 2 * h : h}, {w, base ? 2 * h : h}, {w, base ? -0.0001f : -h},
-        {-w, base ? -0.0001f : -h}};
+    const float top = base ? 2 * h : h, bottom = base ? -0.0001f : -h;
     float u0 = 0.0f, v0 = 0.0f, side = 1.0f, third = sprite.mAnimationPosition;
     if (sprite.mFramesPerRow) {
         const AtlasCell cell = atlasCell(sprite.mFramesPerRow, sprite.mAnimationPosition);
@@ -40,23 +85,28 @@ void writeSpriteQuad(const SpriteInfo& sprite, int shaderKind, float headCellSiz
         side = sprite.mFrameStep;
         third = 0.0f;
     }
-    const float corners[4][2] = {{u0, v0}, {u0 + side, v0}, {u0 + side, v0 + side}, {u0, v0 + side}};
     // The colour word has red in its highest byte; the vertex holds the bytes red, green, blue, alpha.
     const Color32 colour = Color32::fromDeviceValue(sprite.mColor);
     const unsigned char bytes[4] = {colour.red, colour.green, colour.blue, colour.alpha};
-    for (int i = 0; i < 4; ++i) {
-        out = putFloat(out, sprite.mPosition.x);
-        out = putFloat(out, sprite.mPosition.y);
-        out = putFloat(out, sprite.mPosition.z);
-        std::memcpy(out, bytes, 4);
-        out += 4;
-        out = putFloat(out, offsets[i][0]);
-        out = putFloat(out, offsets[i][1]);
-        out = putFloat(out, sine);
-        out = putFloat(out, cosine);
-        out = putFloat(out, corners[i][0]);
-        out = putFloat(out, corners[i][1]);
-        out = putFloat(out, third);
+    float colourWord;
+    std::memcpy(&colourWord, bytes, 4);
+    // Each vertex: position and colour, then the turn with the corner's offset written over its first half,
+    // then the third coordinate with the corner's texture coordinates written over the first half; that last
+    // store runs into the next vertex's position, which comes after it (the last vertex stores exactly).
+    const Float4 positionColour = {sprite.mPosition.x, sprite.mPosition.y, sprite.mPosition.z, colourWord};
+    const Float4 turned = {0.0f, 0.0f, turn.sine, turn.cosine};
+    const Float4 thirdWord = {0.0f, 0.0f, third, 0.0f};
+    const Float2 offsets[4] = {{-w, top}, {w, top}, {w, bottom}, {-w, bottom}};
+    const Float2 corners[4] = {{u0, v0}, {u0 + side, v0}, {u0 + side, v0 + side}, {u0, v0 + side}};
+    for (int i = 0; i < 4; ++i, out += kSpriteVertexBytes) {
+        put(out, positionColour);
+        put(out + 16, turned);
+        put(out + 16, offsets[i]);
+        if (i < 3)
+            put(out + 32, thirdWord);
+        else
+            put(out + 40, third);
+        put(out + 32, corners[i]);
     }
 }
 

@@ -20,8 +20,23 @@ struct AtlasCell {
 };
 AtlasCell atlasCell(unsigned int grid, float phase);
 
+// The sine and cosine of a rotation in [-1000, 1000] radians, as the float results of the library's (within a
+// unit of their last place); of a whole batch's at once.
+struct SineCosine {
+    float sine;
+    float cosine;
+};
+SineCosine spriteSineCosine(float angle);
+void spriteSineCosines(const float* angles, float* sines, float* cosines, unsigned int count);
+// The sprite's rotation as its vertices turn by it: clamped to [-1000, 1000].
+inline float spriteAngle(const SpriteInfo& sprite) {
+    return sprite.mRotation < -1000.0f ? -1000.0f : sprite.mRotation > 1000.0f ? 1000.0f : sprite.mRotation;
+}
+
 // Writes the sprite's four vertices (kSpriteQuadBytes) to out. The atlas cell's origin steps by the batch
 // head's cell size, its side is the sprite's own.
 void writeSpriteQuad(const SpriteInfo& sprite, int shaderKind, float headCellSize, unsigned char* out);
+// The same with the sine and cosine of its angle worked out already.
+void writeSpriteQuad(const SpriteInfo& sprite, int shaderKind, float headCellSize, SineCosine turn, unsigned char* out);
 
 }  // namespace quor::tal2::rend

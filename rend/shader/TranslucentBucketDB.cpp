@@ -1,12 +1,10 @@
 #include "rend/shader/TranslucentBucketDB.h"
 
 #include "core/Debug.h"
-#include "geom/terrain/patchdraw/StageStates.h"
-#include "platform/mac/D3D8Constants.h"
-#include "platform/mac/D3D8Types.h"
 #include "rend/api/IRenderStates.h"
 #include "rend/api/IRenderView.h"
 #include "rend/shader/SpriteVertices.h"
+#include "rend/states/States.h"
 
 #include <cstring>
 
@@ -37,18 +35,26 @@ SmartPtr<Block> inOwnCluster(IRenderer& renderer, Block* (*make)(IRenderer&)) {
     return block;
 }
 
-void setMatrixConstant(IRenderStates& states, unsigned int reg, const Mat4& matrix) {
+// What the pass sets with immediate setters, queued for restoring after it: the stack's next applyStack gives
+// the device back what its levels recorded, so whatever is drawn next sees its own states.
+constexpr State kRestoredStates[] = {SCullMode, SDepthWriteEnable, SAlphaBlendEnable, SAlphaTestEnable, SAlphaTestFunc,
+    SAlphaTestRef, STexture0, State(STexture0 + 1), SColorCombine0, SAlphaCombine0, State(SColorCombine0 + 1),
+    State(SAlphaCombine0 + 1), State(SColorCombine0 + 3), State(SAlphaCombine0 + 3), STextureAddressMode0,
+    State(STextureAddressMode0 + 1), State(STextureAddressMode0 + 3), STextureTransform0, STextureFilter0,
+    State(STextureFilter0 + 1), State(STextureFilter0 + 3), SVertexShader, SBlendMode};
+
+void setMatrixConstant(unsigned int reg, const Mat4& matrix) {
     Mat4 transposed;
     transposed.setTranspose(matrix);
     float words[16];
     for (int i = 0; i < 16; ++i)
         words[i] = transposed(i);
-    states.setVertexShaderConstant(reg, words, 4);
+    States::setVertexShaderConstant(reg, words, 4);
 }
 
-void setVectorConstant(IRenderStates& states, unsigned int reg, float x, float y, float z, float w) {
+void setVectorConstant(unsigned int reg, float x, float y, float z, float w) {
     const float words[4] = {x, y, z, w};
-    states.setVertexShaderConstant(reg, words, 1);
+    States::setVertexShaderConstant(reg, words, 1);
 }
 
 }  // namespace
@@ -63,7 +69,10 @@ TranslucentBucketDB::TranslucentBucketDB(IRenderer& renderer) : mRenderer(render
         [](IRenderer& r) { return r.createVertexBlock(kTriangleBlockFormat, kTriangleVertexFormat, 0); });
     mTriangleIndices = inOwnCluster<IIndexBlock>(renderer,
         [](IRenderer& r) { return r.createIndexBlock(kTriangleBlockFormat, IndexFormat16, 0); });
-    mSpriteBatch.reserve(kMaxBatchSprites);
+    mSpriteBatch.resize(kMaxBatchSprites);
+    mAngles.resize(kMaxBatchSprites);
+    mSines.resize(kMaxBatchSprites);
+    mCosines.resize(kMaxBatchSprites);
     // Sprite n of a batch always takes 4n, 4n + 1, 4n + 2, 4n, 4n + 2, 4n + 3: a batch's index values are
     // the start of one list.
     mSpriteBatchIndices.reserve(6 * kMaxBatchSprites);
@@ -93,36 +102,41 @@ void TranslucentBucketDB::loadSpriteVertexShader() {
 void TranslucentBucketDB::drawTranslucent(IRenderView* view) {
     if (mBuckets.getBucketCount() == 0 || mBuckets.getLinkedCount() == 0 || !view)
         return;
-    IRenderStates* states = renderStates;
-    if (states) {
-        states->beginIM();
+    // The stack fills the slot while it runs on the renderer's device.
+    const bool stack = renderStates != nullptr;
+    if (stack) {
+        States::beginIM();
         setFrameStates(*view);
     }
     mView = view;
+    mOnDevice.valid = false;
     loopBatchDraw();
     mBuckets.reset();
     mView = nullptr;
-    if (states)
-        states->endIM();
+    if (!stack)
+        return;
+    States::endIM();
+    for (State state : kRestoredStates)
+        States::queueRestore(state);
 }
 
 void TranslucentBucketDB::setFrameStates(IRenderView& view) {
-    IRenderStates& states = *renderStates;
-    states.setRenderState(D3DRS_CULLMODE, D3DCULL_NONE);
-    states.setRenderState(D3DRS_ALPHABLENDENABLE, 1);
-    states.setRenderState(D3DRS_ZWRITEENABLE, 0);
-    states.setRenderState(D3DRS_ALPHAFUNC, D3DCMP_GREATER);
-    states.setRenderState(D3DRS_ALPHAREF, 0);
-    states.setRenderState(D3DRS_ALPHATESTENABLE, 1);
-    geom::setStageOperations(states, 0, D3DTOP_MODULATE, D3DTOP_MODULATE, D3DTA_TEXTURE, D3DTA_DIFFUSE);
-    setMatrixConstant(states, 0, view.getViewMatrix());
-    setMatrixConstant(states, 4, view.getProjectionMatrix());
-    setVectorConstant(states, 8, 0.0f, 1.0f, 0.0f, 0.5f);
+    States::setCullModeIM(CMNone);
+    States::setAlphaBlendEnableIM(true);
+    States::setDepthWriteEnableIM(false);
+    States::setAlphaTestFuncIM(DSFGreater);
+    States::setAlphaTestRefIM(0);
+    States::setAlphaTestEnableIM(true);
+    States::setColorCombineIM(0, TCOModulate, kTextureArgTexture, kTextureArgDiffuse);
+    States::setAlphaCombineIM(0, TCOModulate, kTextureArgTexture, kTextureArgDiffuse);
+    setMatrixConstant(0, view.getViewMatrix());
+    setMatrixConstant(4, view.getProjectionMatrix());
+    setVectorConstant(8, 0.0f, 1.0f, 0.0f, 0.5f);
     const Vec3 eye = view.getTransformation().at(3);
-    setVectorConstant(states, 9, eye.x, eye.y, eye.z, 1.0f);
+    setVectorConstant(9, eye.x, eye.y, eye.z, 1.0f);
     if (spriteVertexFogEnabled) {
         const float start = spriteFogRange.x, end = spriteFogRange.y;
-        setVectorConstant(states, 10, start, end, 1.0f / (end - start), 255.0f);
+        setVectorConstant(10, start, end, 1.0f / (end - start), 255.0f);
     }
 }
 
@@ -133,7 +147,7 @@ void TranslucentBucketDB::loopBatchDraw() {
     const SpriteStateData* state = nullptr;
     auto headIs = [&head](SortKind kind) { return head && sortKind(head->mType) == kind; };
     mBuckets.walk([&](SortInfo& item) {
-        const bool spritesPending = !mSpriteBatch.empty();
+        const bool spritesPending = mBatchCount != 0;
         switch (sortKind(item.mType)) {
         case SKSprite:
             if ((headIs(SKTriangle) && mTrianglesPending) || headIs(SKMaterial))
@@ -157,21 +171,23 @@ void TranslucentBucketDB::loopBatchDraw() {
             break;
         }
     });
-    if (!mSpriteBatch.empty() || mTrianglesPending)
+    if (mBatchCount != 0 || mTrianglesPending)
         drawHead(head);
     if (headIs(SKMaterial))
         drawHead(head);
 }
 
 void TranslucentBucketDB::addSprite(SpriteInfo& sprite, SortInfo*& head, const SpriteStateData*& state) {
-    const bool full = mSpriteBatch.size() >= kMaxBatchSprites;
+    const bool full = mBatchCount >= kMaxBatchSprites;
     if (sprite.mState != state || full) {
-        if (!mSpriteBatch.empty() && head && sortKind(head->mType) == SKSprite)
+        if (mBatchCount != 0 && head && sortKind(head->mType) == SKSprite)
             drawHead(head);
         head = &sprite;
         state = sprite.mState;
     }
-    mSpriteBatch.push_back(&sprite);
+    // The rotation is read while the record is at hand; the batch's turns are worked out together.
+    mAngles[mBatchCount] = spriteAngle(sprite);
+    mSpriteBatch[mBatchCount++] = &sprite;
 }
 
 void TranslucentBucketDB::drawHead(SortInfo* head) {
@@ -182,7 +198,7 @@ void TranslucentBucketDB::drawHead(SortInfo* head) {
 
 void TranslucentBucketDB::drawSpriteBatch(const SpriteInfo& head) {
     // Point sprites would draw from stale index values: they are not drawn.
-    if (head.mState && head.mState->mShaderKind != kPointSprites && !mSpriteBatch.empty()) {
+    if (head.mState && head.mState->mShaderKind != kPointSprites && mBatchCount != 0) {
         setSpriteStates(*head.mState);
         fillDynamicBlock(head);
         mRenderer.setVertexBlock(mSpriteVertices.get(), 0);
@@ -193,31 +209,38 @@ void TranslucentBucketDB::drawSpriteBatch(const SpriteInfo& head) {
 }
 
 void TranslucentBucketDB::setSpriteStates(const SpriteStateData& state) {
-    IRenderStates* states = renderStates;
-    if (!states)
+    if (!renderStates)
         return;
-    states->setVertexShader(getSpriteProgram(state.mShaderKind));
-    states->setRenderState(D3DRS_SRCBLEND, DWORD(state.mSrcBlend));
-    states->setRenderState(D3DRS_DESTBLEND, DWORD(state.mDestBlend));
-    if (state.mConstants)
-        states->setVertexShaderConstant(17, state.mConstants, 5);
-    if (const SpriteSecondTexture* second = state.mSecondTexture) {
-        states->setVertexShaderConstant(26, &second->mConstant, 1);
-        states->setTextureIM(1, second->mTexture);
-        states->setTextureStageState(1, D3DTSS_COLOROP, D3DTOP_MODULATE);
-        states->setTextureStageState(1, D3DTSS_COLORARG1, D3DTA_CURRENT);
-        states->setTextureStageState(1, D3DTSS_COLORARG2, D3DTA_TEXTURE);
-        states->setTextureStageState(1, D3DTSS_ALPHAOP, D3DTOP_SELECTARG1);
-        states->setTextureStageState(1, D3DTSS_ALPHAARG1, D3DTA_CURRENT);
-    } else {
-        states->setTextureStageState(1, D3DTSS_COLOROP, D3DTOP_DISABLE);
-        states->setTextureStageState(1, D3DTSS_ALPHAOP, D3DTOP_DISABLE);
+    // Nothing but the pass's batches reaches the device between them: a batch sets what differs from the one
+    // before it.
+    OnDevice& was = mOnDevice;
+    const bool first = !was.valid;
+    IVertexShader* program = getSpriteProgram(state.mShaderKind);
+    if (first || program != was.program)
+        States::setVertexShaderIM(program);
+    if (first || state.mSrcBlend != was.srcBlend || state.mDestBlend != was.destBlend)
+        States::setBlendModeIM(state.mSrcBlend, state.mDestBlend);
+    if (state.mConstants && (first || state.mConstants != was.constants))
+        States::setVertexShaderConstant(17, state.mConstants, 5);
+    const SpriteSecondTexture* second = state.mSecondTexture;
+    if (second && (first || second != was.second)) {
+        States::setVertexShaderConstant(26, &second->mConstant, 1);
+        States::setTextureIM(1, second->mTexture);
+        States::setColorCombineIM(1, TCOModulate, kTextureArgCurrent, kTextureArgTexture);
+        States::setAlphaCombineIM(1, TCOSelectArg1, kTextureArgCurrent, kTextureArgTexture);
+    } else if (!second && (first || was.second)) {
+        States::setColorCombineIM(1, TCODisable, kTextureArgTexture, kTextureArgCurrent);
+        States::setAlphaCombineIM(1, TCODisable, kTextureArgTexture, kTextureArgCurrent);
     }
-    states->setTextureIM(0, state.mTexture);
+    const bool textured = state.mShaderKind != kPointSprites;
+    if (textured && (first || state.mTexture != was.texture))
+        States::setTextureIM(0, state.mTexture);
+    was = {true, program, state.mSrcBlend, state.mDestBlend, state.mConstants ? state.mConstants : was.constants,
+        second, textured ? state.mTexture : was.texture};
 }
 
 void TranslucentBucketDB::fillDynamicBlock(const SpriteInfo& head) {
-    const auto indexBytes = static_cast<unsigned int>(12 * mSpriteBatch.size());
+    const unsigned int indexBytes = 12 * mBatchCount;
     void* data = nullptr;
     if (!mSpriteIndices || !mSpriteIndices->lock(&data, 0, indexBytes)) {
         debugError() << "Translucency sorter failed to lock dynamic index buffer!!";
@@ -228,20 +251,21 @@ void TranslucentBucketDB::fillDynamicBlock(const SpriteInfo& head) {
     }
     const int kind = head.mState ? head.mState->mShaderKind : 0;
     data = nullptr;
-    if (!mSpriteVertices ||
-        !mSpriteVertices->lock(&data, 0, static_cast<unsigned int>(kSpriteQuadBytes * mSpriteBatch.size()))) {
+    if (!mSpriteVertices || !mSpriteVertices->lock(&data, 0, kSpriteQuadBytes * mBatchCount)) {
         debugError() << "Translucency sorter failed to lock dynamic vertex buffer!!";
         return;
     }
+    // The turns first, in one run that works several at once.
+    spriteSineCosines(mAngles.data(), mSines.data(), mCosines.data(), mBatchCount);
     auto* out = static_cast<unsigned char*>(data);
-    for (const SpriteInfo* sprite : mSpriteBatch) {
-        writeSpriteQuad(*sprite, kind, head.mFrameStep, out);
+    for (unsigned int i = 0; i < mBatchCount; ++i) {
+        writeSpriteQuad(*mSpriteBatch[i], kind, head.mFrameStep, {mSines[i], mCosines[i]}, out);
         out += kSpriteQuadBytes;
     }
     if (!mSpriteVertices->unlock(false))
         debugError() << "Translucency sorter failed to unlock dynamic vertex buffer!!";
 }
 
-void TranslucentBucketDB::clearBatch() { mSpriteBatch.clear(); }
+void TranslucentBucketDB::clearBatch() { mBatchCount = 0; }
 
 }  // namespace quor::tal2::rend

@@ -50,13 +50,25 @@ private:
     IRenderer& mRenderer;
     SmartPtr<IVertexBlock> mSpriteVertices;
     SmartPtr<IVertexBlock> mTriangleVertices;
+    // The batch: its sprites and their rotations (room for the longest).
     std::vector<SpriteInfo*> mSpriteBatch;
+    unsigned int mBatchCount = 0;
     bool mTrianglesPending = false;
     SmartPtr<IIndexBlock> mSpriteIndices;
     SmartPtr<IIndexBlock> mTriangleIndices;
     std::vector<std::uint16_t> mSpriteBatchIndices;  // those of the largest batch
+    std::vector<float> mAngles, mSines, mCosines;
     SmartPtr<IVertexShader> mSpritePrograms[kShaderKinds];
     IRenderView* mView = nullptr;
+    // What the pass's last batch left on the device.
+    struct OnDevice {
+        bool valid = false;
+        IVertexShader* program = nullptr;
+        BlendMode srcBlend = BMOne, destBlend = BMZero;
+        const Vec4* constants = nullptr;
+        const SpriteSecondTexture* second = nullptr;
+        ITexture* texture = nullptr;
+    } mOnDevice;
     TranslucentBuckets mBuckets;
 };
 

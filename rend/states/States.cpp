@@ -66,18 +66,20 @@ void States::pop() {
         debugError() << "Render-state stack: a pop of the default level is refused";
         return;
     }
-    for (unsigned int i = 0; i < m_topStack->setCount; ++i) {
-        const unsigned int state = m_topStack->setList[i];
-        if (m_restoreStates[state])
-            continue;
-        m_restoreStates[state] = true;
-        m_restoreStatesList[m_numRestoreStates++] = state;
-        // The last slot is overwritten by every further state and never restored.
-        if (m_numRestoreStates == kStateCount)
-            m_numRestoreStates = kMaxRestores;
-    }
+    for (unsigned int i = 0; i < m_topStack->setCount; ++i)
+        queueRestore(State(m_topStack->setList[i]));
     --m_stackDepth;
     m_topStack = &m_stack[m_stackDepth - 1];
+}
+
+void States::queueRestore(State state) {
+    if (state >= kStateCount || m_restoreStates[state])
+        return;
+    m_restoreStates[state] = true;
+    m_restoreStatesList[m_numRestoreStates++] = state;
+    // The last slot is overwritten by every further state and never restored.
+    if (m_numRestoreStates == kStateCount)
+        m_numRestoreStates = kMaxRestores;
 }
 
 void States::applyStack() {

@@ -30,6 +30,9 @@ public:
     static void beginIM();
     static void endIM() { m_immediateMode = false; }
     static void setDirty(State state);
+    // Queues the state for the next applyStack outside immediate mode, which writes back what the levels
+    // recorded: for code that drives the device with immediate setters. A queued state is queued once.
+    static void queueRestore(State state);
     static void pushDefaultStates();
     static void applyPixelShader();
     static void setVertexShaderConstant(unsigned int reg, const void* data, unsigned int count);

@@ -40,10 +40,11 @@ public:
         static int made = 0;
         if (!mWindow->open("tarvos headless " + std::to_string(++made), kWidth, kHeight, false, false, 0))
             return;
+        // In the slot before it starts, as the game has it: its device shader manager takes the device from there.
+        mRendererSlot.set(mRenderer.get());
         mStarted = mRenderer->init({kWidth, kHeight, 32, 0, 1}, mWindow.get()) && device() != nullptr;
         if (!mStarted)
             return;
-        mRendererSlot.set(mRenderer.get());
         quor::tal2::rend::StackRenderStates::instance()->init();
     }
     ~HeadlessRenderer() {

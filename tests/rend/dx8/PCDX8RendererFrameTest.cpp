@@ -246,6 +246,8 @@ protected:
         device.clearLog();
     }
     tarvos::test::ScopedSlot<IRenderer*> slot{quor::tal2::rend::renderer, this->renderer.get()};
+    // The stack fills the slot when it starts; later tests find it as it was.
+    tarvos::test::ScopedSlot<IRenderStates*> statesSlot{renderStates, renderStates};
 };
 
 TEST_F(PCDX8RendererWithStates, DrawsTakeTheirFormatAsTheVertexShaderUnlessTheStatesSetOne) {

@@ -1,13 +1,15 @@
 // The translucent items' depth buckets and their sprite batches: the bucket of a key, the order inside and
 // across buckets, a twice-linked item that cannot hang the walk; batches per run of one sprite state, back
 // to front, bounded by the sprite ring; the sprite vertex (corners, atlas cells, the colour's bytes); the
-// frame's states and constants; the sprite programs and what a missing one leaves.
+// frame's states and constants, set around the render-state stack and given back through its restore queue;
+// the sprite programs and what a missing one leaves.
 #include "rend/shader/SpriteVertices.h"
 #include "rend/shader/TranslucentBucketDB.h"
-#include "tests/fakes/FakeRenderStates.h"
+#include "tests/fakes/FakeDeviceTexture.h"
 #include "tests/fakes/FakeRenderView.h"
 #include "tests/fakes/FakeRenderer.h"
 #include "tests/fakes/RecordingDevice.h"
+#include "tests/rend/states/StatesFixture.h"
 #include "tests/support/DebugCapture.h"
 #include "tests/support/ScopedSlot.h"
 
@@ -18,14 +20,12 @@
 #include <deque>
 #include <limits>
 #include <memory>
+#include <tuple>
 
 namespace quor::tal2::rend {
 namespace {
 
-using tarvos::test::FakeRenderer;
-using tarvos::test::FakeRenderStates;
-using tarvos::test::FakeTexture;
-using tarvos::test::RecordingDevice;
+using tarvos::test::FakeDeviceTexture;
 using tarvos::test::ScopedSlot;
 
 // The keys of the items in the order a walk visits them.
@@ -94,26 +94,27 @@ TEST(TranslucentBuckets, AnItemLinkedTwiceEndsTheWalkInsteadOfHangingIt) {
     }
 }
 
-// Three sprite states, each with a texture of its own, and the database over the fakes.
-class TranslucentBucketDBTest : public ::testing::Test {
+// Three sprite states, each with a device texture of its own, and the database over the fake renderer, with
+// the render-state stack on the recording device inside a frame.
+class TranslucentBucketDBTest : public tarvos::test::StatesFixture {
 protected:
     TranslucentBucketDBTest() {
         for (int i = 0; i < 3; ++i) {
-            textures.emplace_back(new FakeTexture("t" + std::to_string(i)));
+            textures.emplace_back(new FakeDeviceTexture(mDevice.namedTexture("t" + std::to_string(i))));
             spriteStates[i].mShaderKind = 1;
             spriteStates[i].mTexture = textures.back().get();
             spriteStates[i].mSrcBlend = BMOne;
             spriteStates[i].mDestBlend = BMInvSourceAlpha;
         }
-        renderer->onDrawIndexed = [this] { draws.push_back(drawn()); };
+        mRenderer->onDrawIndexed = [this] { draws.push_back(drawn()); };
     }
 
     TranslucentBucketDB& database() {
         if (!db)
-            db = std::make_unique<TranslucentBucketDB>(*renderer);
+            db = std::make_unique<TranslucentBucketDB>(*mRenderer);
         return *db;
     }
-    tarvos::test::FakeVertexBlock& spriteVertices() { return *renderer->vertexBlocks.at(0); }
+    tarvos::test::FakeVertexBlock& spriteVertices() { return *mRenderer->vertexBlocks.at(0); }
 
     // A sprite at depth z (its key too) in the state.
     SpriteInfo& sprite(float z, int state, int kind = -1) {
@@ -133,18 +134,14 @@ protected:
         bool operator==(const Draw&) const = default;
     };
     Draw drawn() {
-        Draw draw{device.textureName(0), {}};
+        Draw draw{mDevice.textureName(0), {}};
         const unsigned int quads = spriteVertices().lastLockSize / kSpriteQuadBytes;
         for (unsigned int q = 0; q < quads; ++q)
             draw.depths.push_back(spriteVertices().word(4 * q, 2));
         return draw;
     }
 
-    RecordingDevice device;
-    SmartPtr<FakeRenderStates> states{new FakeRenderStates(device)};
-    ScopedSlot<IRenderStates*> statesSlot{renderStates, states.get()};
-    SmartPtr<FakeRenderer> renderer{new FakeRenderer()};
-    std::vector<SmartPtr<FakeTexture>> textures;
+    std::vector<SmartPtr<FakeDeviceTexture>> textures;
     SpriteStateData spriteStates[3];
     std::deque<SpriteInfo> sprites;
     tarvos::test::FakeRenderView view;
@@ -154,7 +151,7 @@ protected:
 
 TEST_F(TranslucentBucketDBTest, TheDatabaseMakesItsBlocksInClustersOfTheirOwnAndTheSpritePrograms) {
     database();
-    EXPECT_EQ(renderer->calls,
+    EXPECT_EQ(mRenderer->calls,
         (std::vector<std::string>{"beginBlockCluster ", "createVertexBlock 18 140353 0", "endBlockCluster",
             "beginBlockCluster ", "createIndexBlock 18 0", "endBlockCluster", "beginBlockCluster ",
             "createVertexBlock 2 1041 0", "endBlockCluster", "beginBlockCluster ", "createIndexBlock 2 0",
@@ -170,10 +167,10 @@ TEST_F(TranslucentBucketDBTest, TheDatabaseMakesItsBlocksInClustersOfTheirOwnAnd
 }
 
 TEST_F(TranslucentBucketDBTest, WithoutTheSpriteProgramNoSpriteHasOne) {
-    renderer->refuseShaders = true;
+    mRenderer->refuseShaders = true;
     tarvos::test::DebugCapture log;
     database();
-    EXPECT_EQ(renderer->calls.back(), "createVertexShader Shaders/Sprite 1") << "nothing more is asked for";
+    EXPECT_EQ(mRenderer->calls.back(), "createVertexShader Shaders/Sprite 1") << "nothing more is asked for";
     EXPECT_EQ(log.errors(), std::vector<std::string>{"warning  :Shaders/Sprite vertex shader not created"});
     for (int kind = 0; kind < 9; ++kind)
         EXPECT_EQ(database().getSpriteProgram(kind), nullptr) << kind;
@@ -181,11 +178,11 @@ TEST_F(TranslucentBucketDBTest, WithoutTheSpriteProgramNoSpriteHasOne) {
 
 TEST_F(TranslucentBucketDBTest, AFrameWithNothingLinkedDrawsNothingAndSetsNoState) {
     database();
-    renderer->calls.clear();
-    device.clearLog();
+    mRenderer->calls.clear();
+    mDevice.clearLog();
     database().drawTranslucent(&view);
-    EXPECT_TRUE(renderer->calls.empty());
-    EXPECT_TRUE(device.log().empty());
+    EXPECT_TRUE(mRenderer->calls.empty());
+    EXPECT_TRUE(mDevice.log().empty());
 }
 
 TEST_F(TranslucentBucketDBTest, EachRunOfOneStateIsOneBatchDrawnBackToFront) {
@@ -196,11 +193,11 @@ TEST_F(TranslucentBucketDBTest, EachRunOfOneStateIsOneBatchDrawnBackToFront) {
     sprite(700, 1);
     database().drawTranslucent(&view);
     EXPECT_EQ(draws, (std::vector<Draw>{{"t0", {900, 800}}, {"t1", {700, 600}}, {"t0", {500}}}));
-    EXPECT_EQ(std::count(renderer->calls.begin(), renderer->calls.end(), "drawIndexedBlock 4 0 0"), 3);
+    EXPECT_EQ(std::count(mRenderer->calls.begin(), mRenderer->calls.end(), "drawIndexedBlock 4 0 0"), 3);
     // The index values of the last batch: one quad.
-    EXPECT_EQ(renderer->indexBlocks.at(0)->lastLockSize, 12u);
-    EXPECT_EQ(device.renderState(D3DRS_SRCBLEND), DWORD(BMOne));
-    EXPECT_EQ(device.renderState(D3DRS_DESTBLEND), DWORD(BMInvSourceAlpha));
+    EXPECT_EQ(mRenderer->indexBlocks.at(0)->lastLockSize, 12u);
+    EXPECT_EQ(mDevice.renderState(D3DRS_SRCBLEND), DWORD(BMOne));
+    EXPECT_EQ(mDevice.renderState(D3DRS_DESTBLEND), DWORD(BMInvSourceAlpha));
 
     // The buckets are empty for the next frame.
     draws.clear();
@@ -218,7 +215,7 @@ TEST_F(TranslucentBucketDBTest, ARunLongerThanTheSpriteRingGoesOnInANewBatch) {
     EXPECT_GT(draws[0].depths.back(), draws[1].depths.front());
     // The second batch counts its index values from 0 again.
     std::vector<std::uint16_t> first(6);
-    std::memcpy(first.data(), renderer->indexBlocks.at(0)->bytes.data(), 12);
+    std::memcpy(first.data(), mRenderer->indexBlocks.at(0)->bytes.data(), 12);
     EXPECT_EQ(first, (std::vector<std::uint16_t>{0, 1, 2, 0, 2, 3}));
 }
 
@@ -249,38 +246,115 @@ TEST_F(TranslucentBucketDBTest, TheFrameSetsTheSpriteStatesAndConstants) {
         {D3DRS_ALPHABLENDENABLE, 1}, {D3DRS_ZWRITEENABLE, 0}, {D3DRS_ALPHAFUNC, D3DCMP_GREATER}, {D3DRS_ALPHAREF, 0},
         {D3DRS_ALPHATESTENABLE, 1}};
     for (const auto& [state, value] : frameStates)
-        EXPECT_EQ(device.renderState(state), value) << state;
-    EXPECT_EQ(device.stageState(0, D3DTSS_COLOROP), DWORD(D3DTOP_MODULATE));
-    EXPECT_EQ(device.stageState(0, D3DTSS_ALPHAOP), DWORD(D3DTOP_MODULATE));
-    EXPECT_EQ(device.stageState(1, D3DTSS_COLOROP), DWORD(D3DTOP_DISABLE)) << "no second texture";
-    EXPECT_EQ(states->immediate, 0) << "immediate mode is left";
+        EXPECT_EQ(mDevice.renderState(state), value) << state;
+    EXPECT_EQ(mDevice.stageState(0, D3DTSS_COLOROP), DWORD(D3DTOP_MODULATE));
+    EXPECT_EQ(mDevice.stageState(0, D3DTSS_ALPHAOP), DWORD(D3DTOP_MODULATE));
+    EXPECT_EQ(mDevice.stageState(1, D3DTSS_COLOROP), DWORD(D3DTOP_DISABLE)) << "no second texture";
 
     const Mat4& v = view.getViewMatrix();
     for (int row = 0; row < 4; ++row)
         for (int column = 0; column < 4; ++column)
-            EXPECT_FLOAT_EQ(device.constant(DWORD(row))[column], v(column, row)) << row << column;
+            EXPECT_FLOAT_EQ(mDevice.constant(DWORD(row))[column], v(column, row)) << row << column;
     using Words = std::array<float, 4>;
-    EXPECT_EQ(device.constant(8), (Words{0, 1, 0, 0.5f}));
-    EXPECT_EQ(device.constant(9), (Words{1, 2, 3, 1}));
-    EXPECT_EQ(device.constant(10), (Words{100, 300, 1.0f / 200.0f, 255}));
+    EXPECT_EQ(mDevice.constant(8), (Words{0, 1, 0, 0.5f}));
+    EXPECT_EQ(mDevice.constant(9), (Words{1, 2, 3, 1}));
+    EXPECT_EQ(mDevice.constant(10), (Words{100, 300, 1.0f / 200.0f, 255}));
 }
 
 TEST_F(TranslucentBucketDBTest, AStatesConstantsAndSecondTextureReachTheDevice) {
     const Vec4 constants[5] = {{1, 2, 3, 4}, {5, 6, 7, 8}, {9, 10, 11, 12}, {13, 14, 15, 16}, {17, 18, 19, 20}};
-    SmartPtr<FakeTexture> detail(new FakeTexture("detail"));
+    SmartPtr<FakeDeviceTexture> detail(new FakeDeviceTexture(mDevice.namedTexture("detail")));
     const SpriteSecondTexture second{Vec4(0.5f, 0.25f, 0, 1), detail.get()};
     spriteStates[0].mConstants = constants;
     spriteStates[0].mSecondTexture = &second;
     sprite(300, 0);
     database().drawTranslucent(&view);
     using Words = std::array<float, 4>;
-    EXPECT_EQ(device.constant(17), (Words{1, 2, 3, 4}));
-    EXPECT_EQ(device.constant(21), (Words{17, 18, 19, 20}));
-    EXPECT_EQ(device.constant(26), (Words{0.5f, 0.25f, 0, 1}));
-    EXPECT_EQ(device.textureName(1), "detail");
-    EXPECT_EQ(device.stageState(1, D3DTSS_COLOROP), DWORD(D3DTOP_MODULATE));
-    EXPECT_EQ(device.stageState(1, D3DTSS_ALPHAOP), DWORD(D3DTOP_SELECTARG1));
-    EXPECT_EQ(device.stageState(1, D3DTSS_ALPHAARG1), DWORD(D3DTA_CURRENT));
+    EXPECT_EQ(mDevice.constant(17), (Words{1, 2, 3, 4}));
+    EXPECT_EQ(mDevice.constant(21), (Words{17, 18, 19, 20}));
+    EXPECT_EQ(mDevice.constant(26), (Words{0.5f, 0.25f, 0, 1}));
+    EXPECT_EQ(mDevice.textureName(1), "detail");
+    EXPECT_EQ(mDevice.stageState(1, D3DTSS_COLOROP), DWORD(D3DTOP_MODULATE));
+    EXPECT_EQ(mDevice.stageState(1, D3DTSS_ALPHAOP), DWORD(D3DTOP_SELECTARG1));
+    EXPECT_EQ(mDevice.stageState(1, D3DTSS_ALPHAARG1), DWORD(D3DTA_CURRENT));
+}
+
+TEST_F(TranslucentBucketDBTest, EachBatchDrawsWithItsOwnStatesWhateverTheBatchBeforeSet) {
+    SmartPtr<FakeDeviceTexture> detail(new FakeDeviceTexture(mDevice.namedTexture("detail")));
+    const SpriteSecondTexture second{Vec4(0.5f, 0.25f, 0, 1), detail.get()};
+    spriteStates[0].mSecondTexture = &second;
+    spriteStates[1].mSrcBlend = BMSourceAlpha;
+    spriteStates[1].mDestBlend = BMOne;
+    spriteStates[2].mTexture = spriteStates[1].mTexture;
+    struct Seen {
+        std::string texture0;
+        DWORD stage1, source, destination;
+        bool operator==(const Seen&) const = default;
+    };
+    std::vector<Seen> seen;
+    mRenderer->onDrawIndexed = [&] {
+        seen.push_back({mDevice.textureName(0), mDevice.stageState(1, D3DTSS_COLOROP),
+            mDevice.renderState(D3DRS_SRCBLEND), mDevice.renderState(D3DRS_DESTBLEND)});
+    };
+    sprite(900, 0);
+    sprite(800, 1);
+    sprite(700, 2);
+    sprite(600, 0);
+    database().drawTranslucent(&view);
+    const DWORD modulate = D3DTOP_MODULATE, disable = D3DTOP_DISABLE;
+    EXPECT_EQ(seen,
+        (std::vector<Seen>{{"t0", modulate, D3DBLEND_ONE, D3DBLEND_INVSRCALPHA},
+            {"t1", disable, D3DBLEND_SRCALPHA, D3DBLEND_ONE}, {"t1", disable, D3DBLEND_ONE, D3DBLEND_INVSRCALPHA},
+            {"t0", modulate, D3DBLEND_ONE, D3DBLEND_INVSRCALPHA}}));
+
+    // The next pass starts over, whatever stood on the device in between.
+    States::setTextureIM(0, nullptr);
+    seen.clear();
+    sprite(500, 0);
+    database().drawTranslucent(&view);
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].texture0, "t0");
+}
+
+TEST_F(TranslucentBucketDBTest, ThePassLeavesTheStacksOwnStatesToComeBackAtTheNextApplyStack) {
+    SmartPtr<FakeDeviceTexture> wall(new FakeDeviceTexture(mDevice.namedTexture("wall")));
+    States::push();
+    States::setCullMode(CMClockwise);
+    States::setDepthWriteEnable(true);
+    States::setAlphaTestEnable(false);
+    States::setAlphaTestFunc(DSFLessEqual);
+    States::setAlphaTestRef(7);
+    States::setBlendMode(BMSourceAlpha, BMOne);
+    States::setTexture(0, wall.get());
+    States::setColorCombine(0, TCOSelectArg1, kTextureArgDiffuse, kTextureArgCurrent);
+    States::setColorCombine(1, TCOAdd, kTextureArgTexture, kTextureArgCurrent);
+    // The device states of those, as the level left them.
+    const std::pair<D3DRENDERSTATETYPE, DWORD> deviceStates[] = {{D3DRS_CULLMODE, D3DCULL_CW}, {D3DRS_ZWRITEENABLE, 1},
+        {D3DRS_ALPHATESTENABLE, 0}, {D3DRS_ALPHAFUNC, D3DCMP_LESSEQUAL}, {D3DRS_ALPHAREF, 7},
+        {D3DRS_ALPHABLENDENABLE, 0}, {D3DRS_SRCBLEND, D3DBLEND_SRCALPHA}, {D3DRS_DESTBLEND, D3DBLEND_ONE}};
+    const std::tuple<DWORD, D3DTEXTURESTAGESTATETYPE, DWORD> stageStates[] = {{0, D3DTSS_COLOROP, D3DTOP_SELECTARG1},
+        {0, D3DTSS_COLORARG1, D3DTA_DIFFUSE}, {1, D3DTSS_COLOROP, D3DTOP_ADD}};
+    auto expectTheLevels = [&](const char* when) {
+        SCOPED_TRACE(when);
+        for (const auto& [state, value] : deviceStates)
+            EXPECT_EQ(mDevice.renderState(state), value) << state;
+        for (const auto& [stage, type, value] : stageStates)
+            EXPECT_EQ(mDevice.stageState(stage, type), value) << stage << " " << type;
+        EXPECT_EQ(mDevice.textureName(0), "wall");
+    };
+    expectTheLevels("before the pass");
+
+    sprite(300, 0);
+    database().drawTranslucent(&view);
+    EXPECT_EQ(mDevice.renderState(D3DRS_CULLMODE), DWORD(D3DCULL_NONE)) << "the sprites' own until then";
+    EXPECT_EQ(mDevice.textureName(0), "t0");
+    EXPECT_EQ(States::restoresQueued(), 23u);
+    EXPECT_EQ(States::topStack().setCount, 9u) << "the pass records nothing on the level";
+    mDevice.clearLog();
+    States::applyStack();
+    expectTheLevels("after the next applyStack");
+    EXPECT_EQ(States::getVertexShader(), nullptr) << "no level set a vertex shader";
+    States::pop();
 }
 
 // Float word w of vertex v of a written quad.
@@ -325,6 +399,23 @@ TEST(SpriteVertices, CornersRotationTextureAndTheColoursBytes) {
             EXPECT_EQ(word(quad, v, 10), 0.25f) << "without an atlas the phase";
         }
     }
+}
+
+TEST(SpriteVertices, TheRotationsSineAndCosineAreTheLibrarysOverTheWholeClamp) {
+    // Every quarter turn's sign and swap, the ends of the clamp, and steps that fall on no round angle.
+    int worst = 0;
+    for (int i = -100000; i <= 100000; ++i) {
+        const float angle = float(i) * 0.01f + (i % 7) * 1e-4f;
+        if (angle < -1000.0f || angle > 1000.0f)
+            continue;
+        const SineCosine ours = spriteSineCosine(angle);
+        const double sine = std::sin(double(angle)), cosine = std::cos(double(angle));
+        const bool near = std::abs(ours.sine - sine) <= 1.2e-7 && std::abs(ours.cosine - cosine) <= 1.2e-7;
+        EXPECT_TRUE(near) << angle << ": " << ours.sine << " " << ours.cosine;
+        if (!near && ++worst > 5)
+            break;
+    }
+    EXPECT_TRUE(std::isnan(spriteSineCosine(std::numeric_limits<float>::quiet_NaN()).sine));
 }
 
 TEST(SpriteVertices, AnAtlasPhasePicksItsCell) {

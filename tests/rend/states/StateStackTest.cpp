@@ -3,12 +3,13 @@
 #include "StatesFixture.h"
 
 #include "rend/dx8/DX8Shaders.h"
-#include "rend/dx8/DX8TextureImpl.h"
+#include "tests/fakes/FakeDeviceTexture.h"
 
 namespace {
 
 using namespace quor::tal2;
 using namespace quor::tal2::rend;
+using tarvos::test::FakeDeviceTexture;
 using tarvos::test::StatesFixture;
 using Lines = std::vector<std::string>;
 
@@ -95,26 +96,8 @@ TEST_F(StateStack, ImmediateModeWritesWhatIsPendingFirstAndHoldsLaterRestores) {
     EXPECT_EQ(take(), Lines{"SetRenderState FILLMODE 3"});
 }
 
-// A device texture: its Direct3D texture where the render-state stack reads it, and a size.
-class DeviceTexture final : public tarvos::test::FakeTextureOps<ITexture2D, IDX8TextureImpl> {
-public:
-    explicit DeviceTexture(IDirect3DBaseTexture8* native) : FakeTextureOps(IID_ITexture2D, 0), mNative(native) {}
-    bool lock(const void*, TextureFormat, unsigned int, TEX2DDATA&, TextureLockMode) override { return false; }
-    bool unlock(unsigned int) override { return true; }
-    unsigned int getWidth() override { return 8; }
-    unsigned int getHeight() override { return 4; }
-    unsigned int getBitDepth() override { return 16; }
-    void setNumLods(unsigned int) override {}
-    int getSizeNative() override { return 64; }
-    D3DFORMAT getDX8TextureFormat() override { return D3DFMT_A8R8G8B8; }
-    IDirect3DBaseTexture8* const* getDX8TexturePtrAddress() override { return &mNative; }
-
-private:
-    IDirect3DBaseTexture8* mNative;
-};
-
 TEST_F(StateStack, TheSameTextureTwiceCallsTheDeviceTwiceAndCountsOnce) {
-    SmartPtr<DeviceTexture> wall(new DeviceTexture(mDevice.namedTexture("wall")));
+    SmartPtr<FakeDeviceTexture> wall(new FakeDeviceTexture(mDevice.namedTexture("wall")));
     EXPECT_TRUE(States::setTextureIM(1, wall.get()));
     EXPECT_FALSE(States::setTextureIM(1, wall.get()));
     EXPECT_EQ(take(), (Lines{"SetTexture 1 wall", "SetTexture 1 wall"}));

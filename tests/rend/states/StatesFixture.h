@@ -13,6 +13,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
+
 namespace tarvos::test {
 
 class StatesFixture : public ::testing::Test {
@@ -21,6 +24,8 @@ protected:
         mRenderer->pcRenderer = true;
         mRenderer->device = &mDevice;
         quor::tal2::rend::States::init();
+        // The defaults unbind what an earlier test left bound, which counts as texture switches.
+        std::fill(std::begin(mRenderer->stats), std::end(mRenderer->stats), 0u);
         mDevice.clearLog();
     }
     ~StatesFixture() override {

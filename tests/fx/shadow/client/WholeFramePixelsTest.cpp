@@ -1,17 +1,20 @@
 // A whole frame through the Direct3D 8 renderer on the emulated device, in the render setup's order: the sky box
-// and two cloud layers, the 2 x 8 x 2 box's shadow on a small flat terrain seen from 10 units below it, and a line
-// of text. Each part shows where nothing after it covers it, as it does when drawn alone.
+// and two cloud layers, the 2 x 8 x 2 box's shadow on a small flat terrain seen from 10 units below it, two
+// blending sprites and a line of text. Each part shows where nothing after it covers it, as it does when drawn
+// alone.
 #include "fx/font/NewRendFont.h"
 #include "tests/fx/shadow/client/FlatGroundFrame.h"
 #include "tests/fx/shadow/client/ShadowFixture.h"
 #include "tests/fx/sky/client/SkyFixture.h"
 #include "tests/fx/sky/client/SkySquares.h"
+#include "tests/rend/SpritePair.h"
 #include "tests/support/HeadlessRenderer.h"
 #include "tests/support/SceneFrame.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
+#include <memory>
 
 namespace tarvos::test {
 namespace {
@@ -48,6 +51,10 @@ protected:
         start();
         shadows->setShadowColor(Vec4(1, 1, 1, 1));
         caster(Vec3(0, 0, 0), new FakeBoxGeometry(Vec3(1, 8, 1)));
+        // Low on the left, 6 units up, between the camera and the terrain's edge.
+        mSpriteTexture = solidTexture(headless, Color32(255, 255, 255, 255));
+        mSprites = std::make_unique<SpritePair>(mSpriteTexture.get());
+        mSprites->place(*camera, Vec3(-2.2f, -2.2f, 6.0f), 0.6f);
     }
     ~WholeFramePixels() override { shadows.reset(); }
 
@@ -73,6 +80,7 @@ protected:
         scene.terrainPass = flatTerrainPass(*terrain);
         scene.terrain = terrain.get();
         scene.shadows = shadows.get();
+        scene.effects = [this] { mSprites->file(headless.renderer()); };
         scene.text = [this] { font->draw(8.0f, 8.0f, "AA"); };
         scene.draw();
         headless.endFrame();
@@ -80,19 +88,23 @@ protected:
     // The frame's pixel over the point, red, green and blue (the blends leave the frame's alpha as they like).
     Pixel at(const Vec3& p) { return opaque(pixelOver(headless, *camera, p)); }
     static Pixel opaque(const Pixel& p) { return Pixel{p[0], p[1], p[2], 255}; }
-    // Each part's probe: the sky beside the terrain, the ground under the box and beside it, both letters.
-    std::array<Pixel, 5> probes() {
-        return {at(Vec3(6, 0, 0)), at(Vec3(0, 0, 0)), at(Vec3(3, 0, 0)), opaque(headless.pixel(16, 16)),
-            opaque(headless.pixel(38, 16))};
+    // Each part's probe: the sky beside the terrain, the ground under the box and beside it, the far sprite alone
+    // and under the near one, both letters.
+    std::array<Pixel, 7> probes() {
+        return {at(Vec3(6, 0, 0)), at(Vec3(0, 0, 0)), at(Vec3(3, 0, 0)), at(mSprites->farAlonePoint()),
+            at(mSprites->overlapPoint()), opaque(headless.pixel(16, 16)), opaque(headless.pixel(38, 16))};
     }
 
+    // The game's content has the sprite programs, which the renderer makes when it starts.
+    SpriteProgramFiles programs;
     HeadlessRenderer headless;
     SkyScene sky{new SquareLibrary(headless)};
     SmartPtr<rend::RenderView> camera;
     SmartPtr<fx::NewRendFont> font;
 
 private:
-    SmartPtr<rend::ITexture2D> mBoxTexture, mCloudTexture, mWhite;
+    SmartPtr<rend::ITexture2D> mBoxTexture, mCloudTexture, mWhite, mSpriteTexture;
+    std::unique_ptr<SpritePair> mSprites;
     SmartPtr<FakeStandardMeshRenderer> mMeshRenderer{new FakeStandardMeshRenderer()};
     ScopedSlot<geom::IStandardMeshRenderer*> mMeshRendererSlot{geom::standardMeshRenderer, mMeshRenderer};
 };
@@ -100,9 +112,11 @@ private:
 TEST_F(WholeFramePixels, EachPartShowsItsOwnColourAndTheStillShadowIsMadeOnce) {
     ASSERT_TRUE(headless.started());
     drawFrame();
-    const std::array<Pixel, 5> first = probes();
-    const std::array<Pixel, 5> expected = {kFrameTwoClouds, kFrameBlack, kFrameGround, kFrameOrange, kFrameOrange};
-    const char* names[] = {"sky", "under the box", "beside the box", "first letter", "second letter"};
+    const std::array<Pixel, 7> first = probes();
+    const std::array<Pixel, 7> expected = {kFrameTwoClouds, kFrameBlack, kFrameGround, SpritePair::kFar,
+        SpritePair::kBlend, kFrameOrange, kFrameOrange};
+    const char* names[] = {"sky", "under the box", "beside the box", "the far sprite", "the sprites' blend",
+        "first letter", "second letter"};
     for (std::size_t i = 0; i < first.size(); ++i)
         EXPECT_TRUE(nearPixel(first[i], expected[i]))
             << names[i] << ": " << first[i][0] << " " << first[i][1] << " " << first[i][2];
@@ -110,7 +124,7 @@ TEST_F(WholeFramePixels, EachPartShowsItsOwnColourAndTheStillShadowIsMadeOnce) {
     EXPECT_EQ(shadows->getApplyCount(), 1u);
 
     drawFrame();  // nothing moved
-    const std::array<Pixel, 5> second = probes();
+    const std::array<Pixel, 7> second = probes();
     for (std::size_t i = 0; i < second.size(); ++i)
         EXPECT_EQ(second[i], first[i]) << names[i];
     EXPECT_EQ(shadows->getApplyCount(), 1u);

@@ -20,6 +20,7 @@
 #include "rend/api/ITexture2D.h"
 #include "rend/dx8/PCDX8TextureManager.h"
 #include "rend/shader/TranslucentBucketDB.h"
+#include "rend/states/States.h"
 
 namespace quor::tal2::rend {
 
@@ -373,6 +374,7 @@ void PCDX8Renderer::releaseDevice() {
     mDevice->SetIndices(nullptr, 0);
     mDevice->SetStreamSource(0, nullptr, 0);
     mDevice->SetStreamSource(1, nullptr, 0);
+    States::forgetDevice(mDevice);
     mDevice->Release();
     mDevice = nullptr;
 }

@@ -24,6 +24,13 @@ public:
 
     static void init();
     static IDirect3DDevice8* getDevice() { return m_device; }
+    // A renderer letting its device go: the stack writes nothing more to it, nor counts for that renderer.
+    static void forgetDevice(IDirect3DDevice8* device) {
+        if (m_device != device)
+            return;
+        m_device = nullptr;
+        m_dx8Renderer = nullptr;
+    }
     static void push();
     static void pop();
     static void applyStack();

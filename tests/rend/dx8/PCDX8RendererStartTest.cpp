@@ -5,6 +5,8 @@
 #include "platform/mac/D3D8Constants.h"
 #include "rend/api/Sprite.h"
 #include "rend/dx8/DX8AdapterRules.h"
+#include "rend/states/States.h"
+#include "tests/support/ScopedSlot.h"
 #include "tests/fakes/FakeClasses.h"
 #include "tests/rend/dx8/PCDX8RendererFixture.h"
 
@@ -312,6 +314,20 @@ TEST_F(PCDX8RendererStart, CloseUnbindsTheDeviceAndReleasesEverything) {
     EXPECT_EQ(direct3d.references, 0);
     for (const auto& p : pools)
         EXPECT_EQ(p.pool, nullptr);
+}
+
+TEST_F(PCDX8RendererStart, TheStateStackWritesNothingToTheDeviceOfAClosedRenderer) {
+    ASSERT_TRUE(start());
+    {
+        tarvos::test::ScopedSlot<IRenderer*> slot{quor::tal2::rend::renderer, renderer.get()};
+        tarvos::test::ScopedSlot<IRenderStates*> states{renderStates, renderStates};
+        States::init();
+    }
+    ASSERT_EQ(States::getDevice(), renderer->getDX8Device());
+    ASSERT_TRUE(renderer->close());
+    EXPECT_EQ(States::getDevice(), nullptr);
+    States::applyStack();  // the freed device is not touched
+    States::init();
 }
 
 TEST_F(PCDX8RendererStart, BackBuffersSetBeforeStartAreOnlyRecorded) {

@@ -61,7 +61,7 @@ public:
     static constexpr int kCasters = 10;
     enum class Eye { Player, Overhead };
 
-    explicit HeadlessGameFrame(Eye at = Eye::Player) {
+    explicit HeadlessGameFrame(Eye at = Eye::Player) : mEye(at) {
         startWorld();
         camera->setFieldOfView(1.0f);
         camera->setAspect(float(test::HeadlessRenderer::kHeight) / float(test::HeadlessRenderer::kWidth));
@@ -127,6 +127,22 @@ public:
         shadows.getApplyCount();
         return headless.pixel(test::HeadlessRenderer::kWidth / 2, test::HeadlessRenderer::kHeight / 2)[0];
     }
+    // Whether the last frame shows its parts where the camera sees them: the box ahead in the centre and, from a
+    // player's eye, the ground below and the sky (or the clear colour without it) above.
+    bool showsItsParts(bool withSky) {
+        using test::Pixel;
+        const auto at = [this](int x, int y) {
+            const Pixel p = headless.pixel(x, y);
+            return Pixel{p[0], p[1], p[2], 255};
+        };
+        const int w = int(test::HeadlessRenderer::kWidth), h = int(test::HeadlessRenderer::kHeight);
+        const bool box = test::nearPixel(at(w / 2, h / 2), Pixel{255, 255, 255, 255});
+        if (mEye == Eye::Overhead)
+            return box;
+        const Pixel above = withSky ? Pixel{255, 128, 0, 255} : Pixel{10, 20, 30, 255};
+        return box && test::nearPixel(at(w / 2, h / 8), above) &&
+               test::nearPixel(at(w / 2, h * 7 / 8), Pixel{200, 100, 50, 255});
+    }
     // Moves each box back or forth by more than its shadow's texture allows, so every shadow is made again.
     void nudge(int frame) {
         const float step = frame % 2 ? 0.05f : -0.05f;
@@ -148,6 +164,8 @@ private:
         }();
         (void)started;
     }
+
+    Eye mEye;
 
 public:
     test::HeadlessRenderer headless;

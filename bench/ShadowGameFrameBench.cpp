@@ -21,6 +21,10 @@ void runFrames(benchmark::State& state, Shadows kind) {
         return;
     }
     game.frame(true, kind != Shadows::Off);
+    if (!game.showsItsParts(true)) {
+        state.SkipWithError("the frame does not show its parts");
+        return;
+    }
     int red = 0, frames = 0;
     for (auto _ : state) {
         if (kind == Shadows::MadeAgain)

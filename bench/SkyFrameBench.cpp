@@ -99,6 +99,10 @@ void runGameFrames(benchmark::State& state, bool withSky) {
         return;
     }
     game.frame(withSky, true);  // the shadows are made once
+    if (!game.showsItsParts(withSky)) {
+        state.SkipWithError("the frame does not show its parts");
+        return;
+    }
     int red = 0;
     for (auto _ : state)
         red += game.frame(withSky, true);

@@ -1,11 +1,13 @@
 #pragma once
-// A game's frame on the Direct3D 8 renderer headless (640 x 480, software OpenGL on one thread), drawn in the render
-// setup's order by tests/support/SceneFrame.h: a flat terrain of 64 x 64, ten 2 x 4 x 2 boxes standing on it, their
-// shadows from a slanted sun, and the sky box with two cloud layers. The camera is a player's eye 2 units above the
-// ground, 20 units before the boxes, looking level along it (the sky fills the upper half, the clouds lie above the
-// view), or overhead, 15 units up looking down at 45 degrees (the ground and the shadows fill the view). A
-// benchmark switches off the part it measures; each frame is begun with a clear, ended, and its centre pixel read
-// back, so the software renderer has finished it.
+// A game's frame on the Direct3D 8 renderer headless (640 x 480, software OpenGL rasterising on the calling thread;
+// LP_NUM_THREADS=n in the environment gives it n threads of its own), drawn in the render setup's order by
+// tests/support/SceneFrame.h: a flat terrain of 64 x 64, ten 2 x 4 x 2 boxes standing on it, their shadows from a
+// slanted sun, and the sky box with two cloud layers. The camera is a player's eye 2 units above the ground, 20 units
+// before the boxes, looking level along it (the sky fills the upper half, the clouds lie above the view), or overhead,
+// 15 units up looking down at 45 degrees (the ground and the shadows fill the view). A benchmark switches off the part
+// it measures; each frame is begun with a clear, ended, and its centre pixel read back, so the software renderer has
+// finished it. Nearly all of such a frame's time is the software renderer filling pixels: the parts cost in proportion
+// to what they cover.
 #include "bench/BenchWorld.h"
 
 #include "core/SmartPtr.h"

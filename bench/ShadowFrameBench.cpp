@@ -1,7 +1,8 @@
-// A frame of ten moving objects on the flat terrain on the recording device: the objects and both terrain
-// passes, with shadows off, with the shadows of the ten unmoved (their textures made once and projected again),
-// and with all ten made again every frame (each object nudged). The figure is the unmoved frame's time over the
-// frame without shadows (at most 1.5); the regenerated frame is reported beside it:
+// A frame of ten moving objects on the flat terrain on the recording device through the game's render-state
+// stack: the objects and both terrain passes, with shadows off, with the shadows of the ten unmoved (their textures
+// made once and projected again), and with all ten made again every frame (each object nudged): the engine's own
+// work, as the recording device draws no pixel. The goal's figure (at most 1.5) is the frame with pixels,
+// bench_shadow_game_frame:
 //   bench_shadow_frame --benchmark_repetitions=5 --benchmark_enable_random_interleaving=true
 #include <benchmark/benchmark.h>
 
@@ -11,10 +12,11 @@
 #include "core/CoreModule.h"
 #include "core/MemoryPool.h"
 #include "fx/shadow/client/ShadowManager.h"
+#include "rend/api/IRenderStates.h"
+#include "rend/states/States.h"
 #include "rend/view/MiscModule.h"
 #include "tests/fakes/FakeGeometry.h"
 #include "tests/fakes/FakeObjectManager.h"
-#include "tests/fakes/FakeRenderStates.h"
 #include "tests/fakes/FakeRenderView.h"
 #include "tests/fakes/FakeRenderer.h"
 #include "tests/fakes/FakeTerrain.h"
@@ -51,8 +53,12 @@ public:
         device.logCalls = false;
         startWorld();
         objectManager = grid.get();
+        // The game's render-state stack over the recording device, inside a frame.
+        renderer->pcRenderer = true;
+        renderer->device = &device;
         rend::renderer = renderer.get();
-        rend::renderStates = states.get();
+        rend::g_frameInProgess = true;
+        rend::States::init();
         camera->look(Vec3(0, 10, -10), Vec3(0, -1, 1));
         shadows.init(kCasters);
         shadows.setShadowColor(Vec4(1, 1, 1, 1));
@@ -70,6 +76,8 @@ public:
         for (IObject* object : grid->near)
             object->immediateDestroy();
         rend::renderer = nullptr;
+        rend::g_frameInProgess = false;
+        rend::States::init();
         rend::renderStates = nullptr;
         objectManager = nullptr;
     }
@@ -102,7 +110,6 @@ public:
 
     RecordingDevice device;
     SmartPtr<FakeRenderer> renderer{new FakeRenderer()};
-    SmartPtr<FakeRenderStates> states{new FakeRenderStates(device)};
     SmartPtr<FakeNearObjectManager> grid{new FakeNearObjectManager()};
     SmartPtr<FakeFlatTerrain> terrain{new FakeFlatTerrain()};
     SmartPtr<FakeRenderView> camera{new FakeRenderView()};

@@ -15,10 +15,7 @@ constexpr float kFadeStart = 50.0f;
 constexpr float kFadeLength = 5.0f;
 
 // 255 unless the object is fading out with distance.
-unsigned int fadeOf(world::IObject* object) {
-    const auto* simple = dynamic_cast<const world::SimpleObject*>(object);
-    return simple ? simple->getFadeAlpha() : 255u;
-}
+unsigned int fadeOf(const world::SimpleObject* object) { return object ? object->getFadeAlpha() : 255u; }
 
 }  // namespace
 
@@ -50,7 +47,8 @@ void ShadowManager::apply(geom::ITerrain& terrain, rend::IRenderView& view) {
                             });
     const Mat4& camera = view.getTransformation();
     const Vec3 eye(camera(3, 0), camera(3, 1), camera(3, 2));
-    for (Shadow& shadow : mShadows) {
+    for (std::size_t slot = 0; slot < mShadows.size(); ++slot) {
+        Shadow& shadow = mShadows[slot];
         if (!shadow.mActive)
             continue;
         // Camera space back to the world, into the slot's view, its projection, then texture coordinates.
@@ -62,7 +60,7 @@ void ShadowManager::apply(geom::ITerrain& terrain, rend::IRenderView& view) {
         states.setTransform(D3DTS_TEXTURE0, texture);
         const float distance = (shadow.mLastPosition - eye).getMagnitude();
         const float f = std::clamp((kFadeStart + shadow.mRadius - distance) / kFadeLength, 0.0f, 1.0f);
-        const rend::Color32 factor = shadowFactor(mShadowColor, shadow.mIntensity, fadeOf(shadow.mObject), f);
+        const rend::Color32 factor = shadowFactor(mShadowColor, shadow.mIntensity, fadeOf(mFadeSources[slot]), f);
         states.setRenderState(D3DRS_TEXTUREFACTOR, factor.deviceValue());
         terrain.drawShadowCells(shadow.mCells, &view, nullptr);
         ++mApplyCount;

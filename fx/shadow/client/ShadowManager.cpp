@@ -11,6 +11,7 @@
 #include "world/api/IObjectManager.h"
 #include "world/object/ObjectPredicator.h"
 #include "world/object/ObjectTree.h"
+#include "world/template/SimpleObject.h"
 
 #include <algorithm>
 #include <cmath>
@@ -65,6 +66,7 @@ ShadowManager::~ShadowManager() {
 
 void ShadowManager::init(int shadows) {
     mShadows.resize(static_cast<std::size_t>(std::max(shadows, 0)));
+    mFadeSources.assign(mShadows.size(), nullptr);
     mShadowContext.reset(new ShadowContext());
     for (Shadow& shadow : mShadows) {
         shadow.mTexture.reset(makeShadowTexture());
@@ -102,6 +104,7 @@ Shadow* ShadowManager::findFreeShadow() {
 
 void ShadowManager::placeObject(world::IObject* object, geom::ITerrain& terrain, bool& freeSlotsLeft, int& dirty) {
     Shadow* shadow = findObjectShadow(object->mId);
+    bool taken = false;
     if (!shadow) {
         if (!freeSlotsLeft)
             return;
@@ -113,6 +116,10 @@ void ShadowManager::placeObject(world::IObject* object, geom::ITerrain& terrain,
         shadow->mObject = object;
         shadow->mObjectId = object->mId;
         shadow->mDirty = true;
+        taken = true;
+        // The object's kind is looked at once, not in every frame's projection.
+        mFadeSources[static_cast<std::size_t>(shadow - mShadows.data())] =
+            dynamic_cast<const world::SimpleObject*>(object);
     } else if (shadow->mAnimated) {
         shadow->mDirty = true;
     }
@@ -123,12 +130,15 @@ void ShadowManager::placeObject(world::IObject* object, geom::ITerrain& terrain,
         return;
     }
     world::IObject* root = world::getRootParent(object);
-    shadow->mRadius = std::min(kRadiusScale * root->getBoundingRadius(), kMaxRadius);
-    const float r = shadow->mRadius;
-    shadow->mView->setOrthoWidth(2.0f * r);
-    shadow->mView->setOrthoHeight(2.0f * r);
-    shadow->mView->setNearPlane(r);
-    shadow->mView->setViewDistance(3.0f * r);
+    const float r = std::min(kRadiusScale * root->getBoundingRadius(), kMaxRadius);
+    // The view keeps its projection while the radius stands.
+    if (taken || r != shadow->mRadius) {
+        shadow->mRadius = r;
+        shadow->mView->setOrthoWidth(2.0f * r);
+        shadow->mView->setOrthoHeight(2.0f * r);
+        shadow->mView->setNearPlane(r);
+        shadow->mView->setViewDistance(3.0f * r);
+    }
     if (!shadow->mDirty && (position - shadow->mLastPosition).getMagnitudeSqr() > kMoveSquared)
         shadow->mDirty = true;
     dirty += shadow->mDirty;

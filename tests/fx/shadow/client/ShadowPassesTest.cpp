@@ -3,6 +3,8 @@
 #include "tests/fx/shadow/client/ShadowFixture.h"
 #include "tests/fakes/FakeWorldServices.h"
 #include "tests/support/SceneFrame.h"
+#include "world/template/SimpleObject.h"
+#include "world/template/SimpleObjectTemplate.h"
 
 #include <array>
 #include <string>
@@ -228,6 +230,26 @@ TEST_F(ShadowPasses, TheShadowFadesOutOverTheLastFiveUnitsBeforeFiftyAndItsRadiu
         ASSERT_EQ(factors.size(), 1u) << c.distance;
         EXPECT_EQ(factors[0] & 0xFF, c.alpha) << c.distance;
     }
+}
+
+TEST_F(ShadowPasses, AFadingObjectsShadowTakesItsFadeAndTheNextHolderOfTheSlotCastsInFull) {
+    start(1);
+    SmartPtr<SimpleObjectTemplate> kind(new SimpleObjectTemplate());
+    auto* fading = new SimpleObject(kind.get());
+    fading->mFlags |= OFIsVisible | OFHasDynamicShadow;
+    fading->setAbsolutePosition(Pos3(0, 0, 0));
+    fading->setComponent(geom::IID_IGeometry, geometry()->asBase());
+    fading->mFadeAlpha = 64;
+    grid->near = {fading};
+    EXPECT_EQ(appliedFactors(), std::vector<DWORD>{0xFFFFFF40});
+    fading->mFadeAlpha = 128;
+    EXPECT_EQ(appliedFactors(), std::vector<DWORD>{0xFFFFFF80});
+
+    // Gone, its slot goes to a plain object.
+    grid->near.clear();
+    fading->immediateDestroy();
+    caster(Vec3(2, 0, 0));
+    EXPECT_EQ(appliedFactors(), std::vector<DWORD>{0xFFFFFFFF});
 }
 
 TEST_F(ShadowPasses, AnObjectWithoutAGeometryCastsItsHighestLevelOfDetail) {

@@ -113,6 +113,27 @@ TEST_F(ShadowSlots, ANewObjectTakesTheSlotUnusedLongestAndOfEqualAgesTheFirst) {
     EXPECT_EQ(slotIndex(c), 0);
 }
 
+TEST_F(ShadowSlots, ASlotsViewFollowsTheRadiusOfTheObjectHoldingIt) {
+    start(1);
+    CompositeObject* small = caster(Vec3(0, 0, 0), 1.0f);
+    const auto expectSized = [&](float radius, const char* when) {
+        rend::IRenderView& view = *shadows->getShadows()[0].mView;
+        const float r = 1.02f * radius;
+        EXPECT_FLOAT_EQ(view.getOrthoWidth(), 2 * r) << when;
+        EXPECT_FLOAT_EQ(view.getOrthoHeight(), 2 * r) << when;
+        EXPECT_FLOAT_EQ(view.getNearPlane(), r) << when;
+        EXPECT_FLOAT_EQ(view.getViewDistance(), 3 * r) << when;
+    };
+    frame();
+    expectSized(1.0f, "taken");
+    geometryOf(small)->radius = 2.0f;
+    small->updateFlags(OFBoundingRadiusDirty, 0);
+    frame();
+    expectSized(2.0f, "grown");
+    frame();
+    expectSized(2.0f, "unchanged");
+}
+
 TEST_F(ShadowSlots, AnObjectCastingOnlyASkeletonCollisionMeshFreesItsSlotEachFrame) {
     start();
     SmartPtr<FakeKindTemplate> skeleton(new FakeKindTemplate(geom::CID_SkeletonCollisionMeshTemplate));

@@ -241,6 +241,9 @@ TEST_F(LevelLoaderTest, TheGameRunsTheLevelsSkyMeshesThenItsSkyLastAndOutsideThe
     DebugCapture capture;
     load(quor::gw::GPM_CQ);
     EXPECT_EQ(capture.errors(), std::vector<std::string>{});
+    // A program that draws nothing has no sky to build.
+    setup.rendering = false;
+    EXPECT_EQ(only(load(quor::gw::GPM_CQ, "levels/sky/"), "mark sky"), CallLog{});
 }
 
 TEST_F(LevelLoaderTest, OnlyObjectiveModeHasAnObjectiveManagerAndEachLoadMakesANewOne) {

@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <filesystem>
@@ -31,14 +32,15 @@ namespace rend = quor::tal2::rend;
 using quor::tal2::SmartPtr;
 using rend::Color32;
 
-// The picture is compared at an eighth of its size in each direction: the mean of each 8 x 8 block.
+// The picture is compared at an eighth of its size in each direction, a pixel for each 8 x 8 block.
 constexpr unsigned int kBlock = 8;
 constexpr int kTolerance = 8;
 constexpr double kShareThatMatches = 0.99;
 // Reduced rows [first, end) of the sky above the horizon (below the frame-rate counter's two lines) and of the
-// ground below it; the horizon lies near row 39.
+// ground below it; the horizon lies near row 39. Between them the counter's graph (rows 37 to 57), which
+// changes from run to run, is left out with the crossing it is drawn over.
 constexpr unsigned int kSkyRows[2] = {6, 37};
-constexpr unsigned int kGroundRows[2] = {41, 75};
+constexpr unsigned int kGroundRows[2] = {58, 75};
 // The frame-rate counter's lines in the whole picture: x and y from 0 to these.
 constexpr unsigned int kCounterBox[2] = {300, 40};
 // What the demo clears the screen to: its haze (the fog colour Startup.con sets).
@@ -75,22 +77,22 @@ std::optional<Picture> readPicture(const std::filesystem::path& path) {
     return picture;
 }
 
+// Each channel's median over the block: a stray line a pixel wide leaves the block's colour alone.
 Picture reduced(const Picture& full) {
     Picture small{full.width / kBlock, full.height / kBlock, {}};
+    std::array<std::array<std::uint8_t, kBlock * kBlock>, 3> channels{};
     for (unsigned int y = 0; y < small.height; ++y) {
         for (unsigned int x = 0; x < small.width; ++x) {
-            std::array<unsigned int, 3> sum{};
-            for (unsigned int dy = 0; dy < kBlock; ++dy) {
-                for (unsigned int dx = 0; dx < kBlock; ++dx) {
-                    const Color32& c = full.at(x * kBlock + dx, y * kBlock + dy);
-                    sum[0] += c.red;
-                    sum[1] += c.green;
-                    sum[2] += c.blue;
-                }
+            for (unsigned int i = 0; i < kBlock * kBlock; ++i) {
+                const Color32& c = full.at(x * kBlock + i % kBlock, y * kBlock + i / kBlock);
+                channels[0][i] = c.red;
+                channels[1][i] = c.green;
+                channels[2][i] = c.blue;
             }
-            const unsigned int n = kBlock * kBlock;
-            small.pixels.emplace_back(std::uint8_t(sum[0] / n), std::uint8_t(sum[1] / n), std::uint8_t(sum[2] / n),
-                255);
+            for (auto& channel : channels)
+                std::nth_element(channel.begin(), channel.begin() + channel.size() / 2, channel.end());
+            const std::size_t middle = kBlock * kBlock / 2;
+            small.pixels.emplace_back(channels[0][middle], channels[1][middle], channels[2][middle], 255);
         }
     }
     return small;

@@ -9,6 +9,7 @@
 #include "rend/RendCommands.h"
 #include "rend/debug/DebugRenderers.h"
 #include "rend/dx8/DX8AdapterRules.h"
+#include "rend/states/StackRenderStates.h"
 
 namespace quor::tal2::rend {
 
@@ -22,12 +23,16 @@ void Module::getSingletonList(std::vector<SingletonRegInfo>& singletons) {
 
 bool Module::init() {
     atiVersionSource = &deviceATIVersion;
+    // The render-state stack is there from the start; the renderer's start readies it on its device.
+    renderStates = StackRenderStates::instance();
     installDebugDrawers(true);
     return mainConsoleObjects.registerConsoleObjects(rendCommands());
 }
 
 bool Module::close() {
     atiVersionSource = nullptr;
+    if (renderStates == StackRenderStates::instance())
+        renderStates = nullptr;
     installDebugDrawers(false);
     mainConsoleObjects.unregisterConsoleObjects(rendCommands());
     return true;

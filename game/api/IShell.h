@@ -78,6 +78,9 @@ public:
     // The server program: another program asked it to quit; and how ("SIGTERM received"), for its log.
     virtual bool quitRequested() = 0;
     virtual std::string quitRequestReason() { return "quit requested"; }
+    // The game program's frame has ended (after it was shown); a shell that counts frames answers the quit
+    // request after them.
+    virtual void frameEnded() {}
     // The server program's status screen; null when there is none.
     virtual std::unique_ptr<IStatusMonitor> createStatusMonitor() = 0;
 

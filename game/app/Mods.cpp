@@ -94,6 +94,9 @@ void Mods::addModPath(const std::string& path) {
         return;
     }
     mModPaths.push_back(path);
+    // The mod's loose files (textures, meshes, menus) are found by their names below the mod's folder.
+    if (const auto folder = io::GamePath::confine(path); folder && io::fileManager)
+        io::fileManager->addPath(*folder);
     if (const auto lexicon = io::GamePath::confine(path + "lexiconAll.dat"))
         locale.loadLexicon(*lexicon, false, false);
 }

@@ -154,9 +154,13 @@ bool Setup::initWorld() {
     chooseServingPath();
     if (!game && (mode().getDedicated() || !mode().getRendering()))
         return serveFirstGame();
-    if (!worldLoaded())
-        requests().openFrontEndPage(frontEnd, parts().mapList,
-            {mode().getUseMenu(), mode().getDedicated(), commandLine().getJoinPassword()});
+    if (worldLoaded())
+        return true;
+    const FrontEndStart start{mode().getUseMenu(), mode().getDedicated(), commandLine().getJoinPassword()};
+    // With no menu to choose a level, the map list's current one is played.
+    if (SetupStartRequests::startsLevelAtOnce(start))
+        EngineStart::runScript(getValidLoadSettingsDir("Settings/maplist.con"));
+    requests().openFrontEndPage(frontEnd, parts().mapList, start);
     return true;
 }
 

@@ -40,9 +40,14 @@ void SetupStartRequests::continueCampaign(bool request, const std::string& profi
     mNewCampaign = newCampaign;
 }
 
+bool SetupStartRequests::startsLevelAtOnce(const FrontEndStart& start) {
+    // Without a root menu there is no page to open.
+    return !start.useMenu || !gwMenu;
+}
+
 void SetupStartRequests::openFrontEndPage(IFrontEnd* pages, ISetupMapList* mapList, const FrontEndStart& start) {
-    if (!start.useMenu) {
-        if (gwMenu && mapList)
+    if (startsLevelAtOnce(start)) {
+        if (mapList)
             mapList->startSinglePlayerGame(0, 1, 1, 1, 1, 0.5f);
     } else if (mContinueSkirmish) {
         mContinueSkirmish = false;

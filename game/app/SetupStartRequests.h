@@ -39,9 +39,11 @@ public:
     void continueCampaign(bool request, const std::string& profile, int campaignId, bool newCampaign);
     void goToInterface(int page) { mInterfaceToOpen = page; }
 
-    // Without the menu a single-player game starts at once; otherwise the first request opens its page
-    // and is used up.
+    // Without the menu, or while no root menu exists, the current level starts as a single-player game;
+    // otherwise the first request opens its page and is used up.
     void openFrontEndPage(IFrontEnd* pages, ISetupMapList* mapList, const FrontEndStart& start);
+    // Whether opening the front end starts the current level at once.
+    static bool startsLevelAtOnce(const FrontEndStart& start);
 
     int getInterfaceToOpen() const { return mInterfaceToOpen; }
     bool getJoinRequest() const { return mJoinRequest; }

@@ -129,7 +129,13 @@ bool LevelLoader::load(const std::string& levelPath, const std::string& gameMode
         for (int i = 0; i < kBlankLinesAfterLoad; ++i)
             io::mainConsole->output(" ");
     }
+    runViewScripts(levelPath);
     return true;
+}
+
+bool LevelLoader::runIfPresent(const std::string& path) {
+    const std::optional<io::GamePath> confined = io::GamePath::confine(path);
+    return confined && io::fileManager && io::fileManager->fileExists(*confined) && run(path);
 }
 
 void LevelLoader::runInitScript(const std::string& levelPath) {

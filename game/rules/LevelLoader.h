@@ -43,6 +43,11 @@ private:
     // (game/rules/client and server: the one step whose form depends on the program).
     void mountArchives(const std::string& levelPath);
     void runInitScript(const std::string& levelPath);
+    // The level's scripts that only the game program runs, after every checksum is off: its sky's meshes and
+    // its sky (game/rules/client and server, as the archives).
+    void runViewScripts(const std::string& levelPath);
+    // A level script run when the level has it; false when it has none or it could not run.
+    static bool runIfPresent(const std::string& path);
     void runScoreSettings();
     static void setTextureChecksumActive(bool active);
 

@@ -3,12 +3,17 @@
 // keyboard hook and key state), its fatal alert and the game's relaunch, the main screen's size, the
 // preferences and the forced window mode (the game display's: full-screen requests become windows).
 #include "game/api/IShell.h"
+#include "game/tarvos/DeveloperOptions.h"
 #include "platform/mac/WinUser.h"
 
 namespace tarvos::game {
 
 class GameShell final : public quor::gw::IShell {
 public:
+    explicit GameShell(DeveloperOptions options = {}) : mFrames(std::move(options)) {}
+    // A run with a frame count whose screenshot could not be written.
+    bool developerRunFailed() const { return mFrames.failed(); }
+
     bool peekMessage(quor::gw::WindowMessage& message) override;
     void translateMessage(const quor::gw::WindowMessage& message) override;
     void dispatchMessage(const quor::gw::WindowMessage& message) override;
@@ -30,7 +35,9 @@ public:
     bool isKeyDown(int virtualKey) override;
 
     void relaunchSelf(const std::string& commandLine) override;
-    bool quitRequested() override { return false; }
+    bool quitRequested() override { return mFrames.spent(); }
+    std::string quitRequestReason() override { return "the frames asked for are drawn"; }
+    void frameEnded() override { mFrames.frameEnded(); }
     std::unique_ptr<quor::gw::IStatusMonitor> createStatusMonitor() override { return nullptr; }
 
     void errorDie(const std::string& key, const std::string& value) override;
@@ -40,6 +47,7 @@ private:
     // The whole message of the last peek: translating reads its Mac event, which the interface's message
     // does not carry.
     MSG mLastMessage{};
+    FrameBudget mFrames;
 };
 
 }  // namespace tarvos::game

@@ -3,6 +3,7 @@
 // dialogs come later.
 #include "fx/shadow/client/ShadowManager.h"
 #include "game/api/IShell.h"
+#include "game/tarvos/DeveloperOptions.h"
 #include "game/tarvos/GameShell.h"
 #include "game/tarvos/WinMain.h"
 #include "platform/mac/DInputMacMouse.h"
@@ -15,12 +16,15 @@
 #include "sound/tarn/pc/SoundOutput.h"
 
 #include <cstdlib>
+#include <optional>
+#include <utility>
 
 int main(int argc, char** argv) {
     MaximizeOSXStackSize();
     PSL::EnterPSL();
     TARVOS::RegisterNibAndStringFiles();
-    if (!TARVOS::BuildCommandLine(argc, argv))
+    std::optional<tarvos::game::DeveloperOptions> developer = tarvos::game::takeDeveloperOptions(argc, argv);
+    if (!developer || !TARVOS::BuildCommandLine(argc, argv))
         return EXIT_FAILURE;
     PSL::GetHDInfo();
     PSL::CheckConfig();
@@ -43,7 +47,7 @@ int main(int argc, char** argv) {
     quor::tarn::pc::installSoundOutput();
     quor::gw::installSoundEngine();
     quor::tal2::fx::installShadowManager();
-    tarvos::game::GameShell shell;
+    tarvos::game::GameShell shell(std::move(*developer));
     quor::gw::shell = &shell;
     // The renderer makes its Direct3D object through the slot: the emulation over OpenGL.
     Direct3DCreate8Slot = &Direct3DCreate8_Mac;
@@ -53,5 +57,5 @@ int main(int argc, char** argv) {
     GameDisplay::SetDisplayMode(GameDisplay::kModeNone);
     GameDisplay::ReleaseAllDisplays();
     PSL::ExitPSL();
-    return started ? EXIT_SUCCESS : EXIT_FAILURE;
+    return started && !shell.developerRunFailed() ? EXIT_SUCCESS : EXIT_FAILURE;
 }

@@ -65,7 +65,10 @@ const FileManager::Archives* FileManager::findArchives(const std::string& key) c
 }
 
 IStream* FileManager::open(const std::string& path, FileMode mode, FileAccess access, unsigned int flags) {
-    for (const std::string& candidate : candidates(path)) {
+    // Only reading searches the mod paths: a file is made where it is named, and a refused creation (a name
+    // already taken) must not make one below a mod path instead.
+    const std::vector<std::string> searched = mode == FM_OPEN_EXISTING ? candidates(path) : std::vector{path};
+    for (const std::string& candidate : searched) {
         mOpenArchive = false;
         if (candidate.empty())
             return nullptr;

@@ -38,6 +38,9 @@ struct Color32 {
         return Color32(std::uint8_t(value >> 16), std::uint8_t(value >> 8), std::uint8_t(value),
             std::uint8_t(value >> 24));
     }
+    std::uint32_t argb() const {
+        return std::uint32_t(alpha) << 24 | std::uint32_t(red) << 16 | std::uint32_t(green) << 8 | blue;
+    }
     bool operator==(const Color32&) const = default;
 
 private:

@@ -44,6 +44,8 @@ public:
     virtual IDirect3DVertexBuffer8* getDX8VertexBuffer() = 0;
     virtual void setMapper(IDX8VertexBlockMapperImpl* mapper) = 0;
     virtual IDX8VertexBlockMapperImpl* getMapper() = 0;
+    // Its cluster ends before it: the block forgets its manager and its buffer, which go first.
+    virtual void leaveManager() = 0;
     // The block's first and last (inclusive) vertex in its mapper's buffer.
     virtual void setStartIndex(unsigned int index) = 0;
     virtual void setEndIndex(unsigned int index) = 0;

@@ -37,7 +37,7 @@ DX8BlockCluster::DX8BlockCluster(DX8BlockManager* manager, std::string name, uns
 DX8BlockCluster::~DX8BlockCluster() {
     // Blocks still alive (released after their manager) must not reach the mappers that end here.
     for (IDX8VertexBlockImpl* block : mVertexBlocks)
-        block->setMapper(nullptr);
+        block->leaveManager();
     for (IDX8IndexBlockImpl* block : mIndexBlocks)
         block->setMapper(nullptr);
     for (auto& [format, mappers] : mVertexMappers)

@@ -60,6 +60,10 @@ public:
     unsigned char* getVertices() override { return mStaging.get(); }
     void releaseEngineFormatVertices() override { mStaging.reset(); }
     void setMapper(IDX8VertexBlockMapperImpl* mapper) override { mMapper = mapper; }
+    void leaveManager() override {
+        this->setMapper(nullptr);
+        mManager = nullptr;
+    }
     IDX8VertexBlockMapperImpl* getMapper() override { return mMapper; }
 
 protected:
@@ -81,7 +85,7 @@ protected:
     bool unlockStaging(bool releaseEngineFormatData) {
         if (!mStaging)
             return true;
-        if (ensureBuffer())
+        if (ensureBuffer() && mManager)
             mManager->copyVerticesEngineToNative(this);
         if (releaseEngineFormatData)
             mStaging.reset();

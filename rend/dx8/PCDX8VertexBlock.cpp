@@ -14,6 +14,8 @@ PCDX8VertexBlock::PCDX8VertexBlock(DX8BlockManager* manager, unsigned int blockF
 PCDX8VertexBlock::~PCDX8VertexBlock() { count(-1); }
 
 void PCDX8VertexBlock::count(int count) {
+    if (!mManager)
+        return;
     BlockStatistics& statistics = mManager->statistics();
     const unsigned int format = getBlockFormat();
     if (format & BF_STATIC)
@@ -22,6 +24,11 @@ void PCDX8VertexBlock::count(int count) {
         statistics.addNumSemiStaticVertexBlocks(count);
     if (format & BF_DYNAMIC)
         statistics.addNumDynamicVertexBlocks(count);
+}
+
+void PCDX8VertexBlock::leaveManager() {
+    DX8VertexBlockBase::leaveManager();
+    mBuffer = nullptr;
 }
 
 void PCDX8VertexBlock::setMapper(IDX8VertexBlockMapperImpl* mapper) {

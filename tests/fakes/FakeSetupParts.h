@@ -286,7 +286,8 @@ public:
     explicit FakeFrontEnd(CallLog& log);
     ~FakeFrontEnd();
     bool createRootMenu() override {
-        quor::gw::gwMenu = &menu;
+        if (makesRootMenu)
+            quor::gw::gwMenu = &menu;
         return step("createRootMenu");
     }
     void deleteRootMenu() override {
@@ -332,6 +333,8 @@ public:
     }
 
     FakeGwMenu menu;
+    // Off: the program has no root menu yet, and gwMenu stays empty.
+    bool makesRootMenu = true;
     std::string currentLevelModId;
     std::vector<quor::gw::LevelInfo> levels;
 };

@@ -76,7 +76,9 @@ void Sky::updateSun(rend::IRenderView* view) {
 void Sky::drawSky(rend::IRenderView* view) {
     if (!mSkyBox)
         return;
-    mSkyBox->setTransformation(skyBoxMatrix(view));
+    // The mesh keeps the matrix by address and reads it when it is drawn.
+    const Mat4 placed = skyBoxMatrix(view);
+    mSkyBox->setTransformation(placed);
     States::push();
     States::setLightingEnable(false);
     States::setProjectionMatrix(mSkyView->getProjectionMatrix());

@@ -85,7 +85,8 @@ void SetupContent::loadOptions() {
 
 bool SetupContent::initMenu() {
     InputProcessing& input = mSetup.getLoop().input();
-    if (!mSetup.getUseMenu()) {
+    // Without a root menu there is no menu to show.
+    if (!mSetup.getUseMenu() || !gwMenu) {
         if (gwMenu)
             gwMenu->initSound();
         input.setMenuActive(false);
@@ -93,8 +94,6 @@ bool SetupContent::initMenu() {
     }
     input.setMenuActive(true);
     const bool restarting = mSetup.commandLine().getRestart();
-    if (!gwMenu)
-        return true;
     // Bit 0 asks for the main menu, which a relaunch skips.
     gwMenu->load(restarting ? 6 : 7);
     gwMenu->initSound();

@@ -39,6 +39,11 @@ void Setup::afterFrame() {
     void* window = getWindowHandle();
     if (window && shell && render->getFullScreen() && mode().getRendering() && !render->isRenderingPaused())
         shell->setForegroundWindow(window);
+    if (!shell)
+        return;
+    shell->frameEnded();
+    if (shell->quitRequested())
+        mode().requestQuit(shell->quitRequestReason());
 }
 
 bool Setup::loadProgramFonts() { return renderStep(&IRenderSetup::loadFonts, "loadFonts"); }

@@ -29,6 +29,8 @@ void VertexArrays::enable(IDirect3DVertexBuffer8_Mac& buffer, const BYTE* vertic
     }
     bind(buffer.vertexArray());
     ArrayCache& cache = buffer.arrays;
+    // The current colours are no part of the object's state: a draw since may have changed them.
+    fixedColours(buffer.layout());
     if (cache.baseVertex == baseVertex)
         return;
     // Pointers are offsets into the buffer's object.
@@ -130,6 +132,13 @@ void VertexArrays::selectClientUnit(int unit) {
     mClientUnit = unit;
 }
 
+void VertexArrays::fixedColours(const FvfLayout& layout) {
+    if (layout.diffuse < 0)
+        mGL.Color4f(1, 1, 1, 1);
+    if (layout.specular < 0)
+        mGL.SecondaryColor3f(0, 0, 0);
+}
+
 void VertexArrays::specify(ArrayCache& cache, const FvfLayout& layout, const BYTE* base, UINT stride, bool force) {
     const auto size = static_cast<GLsizei>(stride);
     auto changed = [&](const void*& cached, const void* pointer) {
@@ -146,13 +155,10 @@ void VertexArrays::specify(ArrayCache& cache, const FvfLayout& layout, const BYT
     clientState(GL_COLOR_ARRAY, layout.diffuse >= 0, cache.colourOn, force);
     if (layout.diffuse >= 0 && changed(cache.colour, base + layout.diffuse))
         mGL.ColorPointer(4, GL_UNSIGNED_BYTE, size, base + layout.diffuse);
-    else if (layout.diffuse < 0)
-        mGL.Color4f(1, 1, 1, 1);
     clientState(GL_SECONDARY_COLOR_ARRAY, layout.specular >= 0, cache.secondaryOn, force);
     if (layout.specular >= 0 && changed(cache.secondary, base + layout.specular))
         mGL.SecondaryColorPointer(3, GL_UNSIGNED_BYTE, size, base + layout.specular);
-    else if (layout.specular < 0)
-        mGL.SecondaryColor3f(0, 0, 0);
+    fixedColours(layout);
     for (int unit = 0; unit < mUnits; ++unit) {
         const int set = mStages.coordinateSource(unit);
         const bool has = set >= 0 && set < FvfLayout::kSets && layout.texOffset[set] >= 0;

@@ -66,6 +66,8 @@ public:
 private:
     void bind(GLuint vertexArray);
     void specify(ArrayCache& cache, const FvfLayout& layout, const BYTE* base, UINT stride, bool force);
+    // The colours a layout without them draws with: white diffuse, no specular.
+    void fixedColours(const FvfLayout& layout);
     void attributeState(AttributeCache& cache, int attribute, bool on, bool force);
     void clientState(GLenum array, bool on, bool& cached, bool force);
     void selectClientUnit(int unit);

@@ -8,6 +8,7 @@
 #include "tests/fakes/FakeArchive.h"
 #include "tests/fakes/FakeRenderer.h"
 #include "tests/game/app/ContentFixture.h"
+#include "tests/support/GamePaths.h"
 #include "tests/support/ProgramView.h"
 
 #include <filesystem>
@@ -88,6 +89,14 @@ TEST_F(Mods, ModPathsAreTakenOnlyWhileTheRunningModsScriptRuns) {
     EXPECT_EQ(mods().getModPaths(), std::vector<std::string>{"mods/TARVOS/"});
     EXPECT_EQ(mods().getCustomGame("TARVOS").modPaths, std::vector<std::string>{"mods/TARVOS/"});
     EXPECT_TRUE(mods().current().modPaths.empty());
+}
+
+TEST_F(Mods, TheRunningModsLooseFilesAreFoundBelowItsPaths) {
+    mFolder.write("mods/TARVOS/texture/sky.tga", "t");
+    mFolder.write("mods/MyMod/texture/other.tga", "t");
+    start(std::string());
+    EXPECT_TRUE(quor::tal2::io::fileManager->fileExists(gamePath("texture/sky.tga")));
+    EXPECT_FALSE(quor::tal2::io::fileManager->fileExists(gamePath("texture/other.tga"))) << "not the running mod's";
 }
 
 TEST_F(Mods, AModsArchivesMountPathByPathWithItsScriptChecksum) {

@@ -228,6 +228,24 @@ TEST_F(LevelLoaderTest, TheModeScriptComesFromTheGameTypesFolderAndAMissingOneIs
     EXPECT_EQ(only(got, "mark materials"), CallLog{"mark materials +"}) << "the rest loads";
 }
 
+TEST_F(LevelLoaderTest, TheGameRunsTheLevelsSkyMeshesThenItsSkyLastAndOutsideTheChecksumTheServerNeither) {
+    mount("levels/sky.tpa", {{"levels/sky/Init.con", "Mark.here init\n"}, {"levels/sky/Sky.con", "Mark.here sky\n"},
+                                {"levels/sky/SkyMeshes.con", "Mark.here skyMeshes\n"}});
+    const CallLog got = load(quor::gw::GPM_CQ, "levels/sky/");
+    const CallLog sky = kServerBuild ? CallLog{} : CallLog{"mark skyMeshes -", "mark sky -"};
+    EXPECT_EQ(only(got, "mark sky"), sky);
+    const CallLog marks = only(got, "mark ");
+    ASSERT_GE(marks.size(), sky.size());
+    EXPECT_EQ(CallLog(marks.end() - std::ptrdiff_t(sky.size()), marks.end()), sky) << "after everything else";
+    // A level without a sky loads without a word about it.
+    DebugCapture capture;
+    load(quor::gw::GPM_CQ);
+    EXPECT_EQ(capture.errors(), std::vector<std::string>{});
+    // A program that draws nothing has no sky to build.
+    setup.rendering = false;
+    EXPECT_EQ(only(load(quor::gw::GPM_CQ, "levels/sky/"), "mark sky"), CallLog{});
+}
+
 TEST_F(LevelLoaderTest, OnlyObjectiveModeHasAnObjectiveManagerAndEachLoadMakesANewOne) {
     load(quor::gw::GPM_OBJECTIVEMODE);
     ASSERT_NE(world::objectiveManager, nullptr);

@@ -152,6 +152,19 @@ TEST_F(FileManagerTest, SearchPathTriesModPathsInOrder) {
     EXPECT_EQ(openText("x.con"), "<null>");
 }
 
+TEST_F(FileManagerTest, AFileIsMadeOnlyWhereItIsNamedNeverBelowAModPath) {
+    fm->addPath("m1");
+    disk->add("x.con", "there");
+    for (const FileMode mode : {FM_CREATE_NEW, FM_CREATE, FM_OPEN_OR_CREATE}) {
+        SCOPED_TRACE(int(mode));
+        disk->mCalls.clear();
+        SmartPtr<IStream> made(fm->open("x.con", mode, FA_WRITE, 0));
+        EXPECT_EQ(made != nullptr, mode != FM_CREATE_NEW);
+        EXPECT_EQ(disk->mCalls, std::vector<std::string>{"open x.con"});
+        EXPECT_FALSE(disk->has("m1/x.con"));
+    }
+}
+
 TEST_F(FileManagerTest, ExistenceChecksAndCurrentFileFeedTheLoadStatistics) {
     loadStat->resetLoadStats();
     loadStat->mLoadCallback = [] {};

@@ -115,6 +115,19 @@ TEST_F(BlockTest, TheLastBlockEndsANamedClusterButNotTheDefaultOne) {
     EXPECT_EQ(rend::g_d3dVertexBufferCount, before);
 }
 
+TEST_F(BlockTest, ABlockReleasedAfterItsManagerTouchesNothingOfIt) {
+    for (const unsigned int format : {BF_STATIC, BF_DYNAMIC}) {
+        SCOPED_TRACE(format);
+        VertexBlock block = closedVertex(format, kPosition, 4);
+        ASSERT_TRUE(fill(block, 1));
+        manager.reset();
+        void* data = nullptr;
+        EXPECT_FALSE(block->lock(&data, 0, 0)) << "its buffer went with its cluster";
+        block.reset();
+        manager = std::make_unique<rend::DX8BlockManager>(renderer.get());
+    }
+}
+
 class BlockFilesTest : public BlockTest {
 protected:
     BlockFilesTest() { mFiles->setBaseSystem(mDisk.get()); }

@@ -10,6 +10,7 @@
 #include "core/ProfilerGraph.h"
 #include "rend/api/IDebugRenderers.h"
 #include "rend/api/IOverlayTexture.h"
+#include "rend/api/IRenderStates.h"
 #include "rend/RendCommands.h"
 #include "rend/RendModule.h"
 #include "rend/api/ITextureConverter.h"
@@ -46,8 +47,11 @@ TEST(RendCommandRows, TheRegisteredRowsAreTheFilesRowsInOrder) {
 }
 
 TEST(RendCommandRows, TheModuleRegistersThemAndFillsTheDrawerSlotsWhileItRuns) {
+    ScopedSlot<IRenderStates*> statesSlot{renderStates, nullptr};
     SmartPtr<IModule> module(newRendModule());
     ASSERT_TRUE(module->init());
+    // The render setup readies the stack once the renderer runs: it must be in its slot before.
+    EXPECT_NE(renderStates, nullptr);
     EXPECT_EQ(timesRegistered(rendCommands().front()), 1);
     EXPECT_NE(debugRenderers, nullptr);
     EXPECT_NE(makeOverlayTexture, nullptr);
@@ -57,6 +61,7 @@ TEST(RendCommandRows, TheModuleRegistersThemAndFillsTheDrawerSlotsWhileItRuns) {
     EXPECT_EQ(debugRenderers, nullptr);
     EXPECT_EQ(makeOverlayTexture, nullptr);
     EXPECT_EQ(getProfilerBlockGraphFactory(), nullptr);
+    EXPECT_EQ(renderStates, nullptr);
 }
 
 class RendCommandsTest : public ::testing::Test {

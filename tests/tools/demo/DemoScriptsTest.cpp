@@ -145,6 +145,9 @@ TEST_F(DemoScriptsTest, EveryScriptRunsAndOnlyTheLinesOfLaterCommandsAreRefused)
         // The sky script is the game's: the server has no sky.
         if (tarvos::test::kServerBuild && getLowerCase(script) == "tarvos/levels/demo/sky.con")
             continue;
+        // So is the start-up script, which only the game program runs.
+        if (tarvos::test::kServerBuild && getLowerCase(script) == "tarvos/game/startup.con")
+            continue;
         // A mode script's first argument is "host" on the server and "join" on a client; the server's bots are
         // DemoModesLevelTest's.
         const bool modeScript = getLowerCase(script).rfind("tarvos/levels/demo/gametypes/", 0) == 0;

@@ -69,19 +69,28 @@ public:
     std::vector<const FakeGeometry*> order;
     std::vector<DrawnState> states;
     std::vector<FakeGeometry*> madeInOrder;
+    std::vector<Mat4> placedAtDraw;
 
 private:
     class Capturing : public FakeGeometry {
     public:
         explicit Capturing(CapturingLibrary& library) : mLibrary(library) {}
+        // As the meshes do: the matrix is kept by address and read when drawn.
+        void setTransformation(const Mat4& m) override {
+            FakeGeometry::setTransformation(m);
+            mPlacedBy = &m;
+        }
         void draw(rend::IRenderView* view, rend::IRenderContext* context) override {
             FakeGeometry::draw(view, context);
             mLibrary.order.push_back(this);
             mLibrary.states.push_back(capture(mLibrary.mDevice));
+            if (mPlacedBy)
+                mLibrary.placedAtDraw.push_back(*mPlacedBy);
         }
 
     private:
         CapturingLibrary& mLibrary;
+        const Mat4* mPlacedBy = nullptr;
     };
     const RecordingDevice& mDevice;
 };
@@ -122,6 +131,8 @@ TEST_F(SkyDrawTest, TheSkyBoxThenTheLayersNewestFirstAndEveryStateGivenBack) {
     // The sky box: at the camera, the sky view's projection (far 40000, whatever the game's view distance).
     const DrawnState& box = library().states[0];
     EXPECT_EQ(entries(made[0]->transformation), entries(sky->skyBoxMatrix(mView)));
+    ASSERT_EQ(library().placedAtDraw.size(), 3u);
+    EXPECT_EQ(entries(library().placedAtDraw[0]), entries(sky->skyBoxMatrix(mView))) << "alive while it is drawn";
     EXPECT_EQ(sky->skyView()->getViewDistance(), 40000.0f);
     EXPECT_EQ(sky->skyView()->getFieldOfView(), 1.2f);
     EXPECT_EQ(entries(box.projection), entries(sky->skyView()->getProjectionMatrix()));

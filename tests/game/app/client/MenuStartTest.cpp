@@ -64,6 +64,11 @@ TEST_F(MenuStart, TheMenusLoadWithTheirMainMenuUnlessRelaunchedAndPlayTheMusicAs
     EXPECT_TRUE(content().initMenu());
     EXPECT_EQ(logOf({"menu.", "frontEnd."}), CallLog{"menu.initSound"});
     EXPECT_FALSE(setup().getLoop().input().getMenuActive());
+    // Without a root menu there is no menu to show: the level is drawn.
+    start(std::string());
+    menuSlot.set(nullptr);
+    EXPECT_TRUE(content().initMenu());
+    EXPECT_FALSE(setup().getLoop().input().getMenuActive());
 }
 
 TEST_F(MenuStart, TheOptionsLoadAndAMatchmakingJoinSavesTheNameThatThePlayerNameOptionOverrides) {

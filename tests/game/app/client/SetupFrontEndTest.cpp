@@ -11,6 +11,37 @@ namespace {
 
 class SetupFrontEnd : public SetupFixture {};
 
+TEST_F(SetupFrontEnd, WithoutARootMenuOrWithTheMenuOffTheCurrentLevelStartsAsASinglePlayerGame) {
+    const struct {
+        bool rootMenu;
+        bool menuOn;
+        const char* line;
+        CallLog starts;
+    } cases[] = {
+        {false, true, "", {"mapList.startSinglePlayerGame 0 1 0.500000"}},
+        {false, true, "+restart 1 +goToInterface 3", {"mapList.startSinglePlayerGame 0 1 0.500000"}},
+        {true, false, "", {"mapList.startSinglePlayerGame 0 1 0.500000"}},
+        {true, true, "", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.line << " root menu " << c.rootMenu << " menu " << c.menuOn);
+        frontEnd.makesRootMenu = c.rootMenu;
+        log.clear();
+        quor::gw::Setup& application = setup(parts());
+        if (!c.menuOn)
+            application.mode().dropMenu();
+        ASSERT_TRUE(application.start(c.line));
+        EXPECT_EQ(logOf({"mapList.startSinglePlayerGame"}), c.starts);
+        // The level is the map list's current one: its file runs first.
+        const CallLog startLines = logOf({"console.run mods/TARVOS/Settings/maplist.con", "mapList.startSingle"});
+        EXPECT_EQ(startLines.size(), 2 * c.starts.size()) << ::testing::PrintToString(startLines);
+        if (!startLines.empty())
+            EXPECT_EQ(startLines.front(), "console.run mods/TARVOS/Settings/maplist.con");
+        if (!c.starts.empty())
+            EXPECT_EQ(logOf({"frontEnd.goToInterface", "frontEnd.setCurrentInterface"}), CallLog{});
+    }
+}
+
 TEST_F(SetupFrontEnd, ARelaunchResumesItsRequestAndRunsNoStartUpScript) {
     struct Case {
         const char* line;

@@ -57,6 +57,23 @@ TEST_F(DrawPixelsTest, EachCombinerFamilyMixesTextureAndDiffuse) {
     }
 }
 
+TEST_F(DrawPixelsTest, ABufferWithoutColoursDrawsWhiteAgainAfterAnImmediateDrawOfAnotherColour) {
+    indices({0, 1, 2, 1, 3, 2});
+    IDirect3DVertexBuffer8_Mac& plain = vertexBuffer(4 * 12, D3DFVF_XYZ, D3DPOOL_MANAGED);
+    write(plain, vertexFloats({-1, 0, 0.5f, 0, 0, 0.5f, -1, 1, 0.5f, 0, 1, 0.5f}));
+    auto drawPlain = [&] {
+        ASSERT_EQ(device().SetVertexShader(D3DFVF_XYZ), D3D_OK);
+        ASSERT_EQ(device().SetStreamSource(0, &plain, 12), D3D_OK);
+        ASSERT_EQ(device().DrawIndexedPrimitive(D3DPT_TRIANGLELIST, 0, 4, 0, 2), D3D_OK);
+    };
+    ASSERT_EQ(device().Clear(0, nullptr, D3DCLEAR_TARGET, 0, 1, 0), D3D_OK);
+    drawPlain();
+    EXPECT_PRED2(nearPixel2, pixel(8, 8), (Pixel{255, 255, 255, 255}));
+    cover(bytes(255, 0, 0, 255));
+    drawPlain();
+    EXPECT_PRED2(nearPixel2, pixel(8, 8), (Pixel{255, 255, 255, 255})) << "the vertices' missing colour is white";
+}
+
 TEST_F(DrawPixelsTest, LinearFogMixesTheFogColourByDepth) {
     set(D3DRS_FOGENABLE, TRUE);
     set(D3DRS_FOGVERTEXMODE, D3DFOG_LINEAR);

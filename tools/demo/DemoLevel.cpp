@@ -4,6 +4,7 @@
 // the level's lexicon, and the mod's lexicon beside its init.con.
 #include "tools/content/CollisionWriter.h"
 #include "tools/content/LexiconWriter.h"
+#include "tools/content/TextureFileWriter.h"
 #include "tools/demo/DemoParts.h"
 
 namespace quor::tal2::tool {
@@ -52,6 +53,21 @@ std::string modLexicon() {
     return LexiconWriter(std::move(rows)).bytes();
 }
 
+// A 32 x 32 TGA of the colour (blue, green, red) with a little unevenness added, so distance shows.
+std::string unevenTexture(int blue, int green, int red, int step) {
+    constexpr std::uint16_t kEdge = 32;
+    content::TgaImage image;
+    image.width = kEdge;
+    image.height = kEdge;
+    for (unsigned int y = 0; y < kEdge; ++y)
+        for (unsigned int x = 0; x < kEdge; ++x) {
+            const int shade = int((x * 7 + y * 13) % 5) * step;
+            for (int channel : {blue, green, red})
+                image.texels += char(channel + shade);
+        }
+    return content::writeTga(image);
+}
+
 }  // namespace
 
 bool DemoParts::addLevel() {
@@ -60,6 +76,9 @@ bool DemoParts::addLevel() {
            add(kLevelArchive, level + "materialmap.raw",
                std::string(std::size_t(kMaterialSide) * kMaterialSide, kTerrainMaterial)) &&
            add(kLevelArchive, level + "lexiconAll.dat", levelLexicon()) &&
+           // The ground of every cell without a texture of its own (grass), and the detail over it.
+           add(kLevelArchive, level + "Textures/terrainDefault.tga", unevenTexture(40, 110, 70, 6)) &&
+           add(kLevelArchive, level + "Textures/terrainDetail.tga", unevenTexture(200, 200, 200, 8)) &&
            addFile("Mods/TARVOS/lexiconAll.dat", modLexicon());
 }
 

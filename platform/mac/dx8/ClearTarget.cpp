@@ -33,9 +33,9 @@ std::vector<ClearRect> joined(const std::vector<ClearRect>& rects) {
 }  // namespace
 
 void clearTarget(tarvos::host::gl::GlApi& gl, const std::vector<ClearRect>& rects, const ClearRequest& request,
-    int targetWidth, int targetHeight) {
-    const bool whole = rects.empty() || (rects[0].x1 == 0 && rects[0].y1 == 0 && rects[0].x2 == targetWidth &&
-                                            rects[0].y2 == targetHeight);
+    const TargetSize& target) {
+    const bool whole = rects.empty() || (rects[0].x1 == 0 && rects[0].y1 == 0 && rects[0].x2 == target.width &&
+                                            rects[0].y2 == target.height);
     GLbitfield bits = 0;
     if (request.colour) {
         ColourValue c = ColourValue::fromRgba(request.rgba);
@@ -64,7 +64,8 @@ void clearTarget(tarvos::host::gl::GlApi& gl, const std::vector<ClearRect>& rect
             gl.Enable(GL_SCISSOR_TEST);
             for (const ClearRect& r : joined(rects)) {
                 // An inverted rectangle is empty rather than an OpenGL error.
-                gl.Scissor(static_cast<GLint>(r.x1), static_cast<GLint>(targetHeight - r.y2),
+                const long bottom = target.rowsFromTop ? r.y1 : target.height - r.y2;
+                gl.Scissor(static_cast<GLint>(r.x1), static_cast<GLint>(bottom),
                     static_cast<GLsizei>(std::max(0L, r.x2 - r.x1)), static_cast<GLsizei>(std::max(0L, r.y2 - r.y1)));
                 gl.Clear(bits);
             }

@@ -22,8 +22,16 @@ struct ClearRequest {
     std::uint32_t stencilValue = 0;
 };
 
+// The framebuffer drawn in; OpenGL's rows count from its bottom unless they count from the top (a target drawn
+// in its texture).
+struct TargetSize {
+    int width = 0;
+    int height = 0;
+    bool rowsFromTop = false;
+};
+
 // Rectangles other than one covering the whole target clear through the scissor, which is left off.
 void clearTarget(tarvos::host::gl::GlApi& gl, const std::vector<ClearRect>& rects, const ClearRequest& request,
-    int targetWidth, int targetHeight);
+    const TargetSize& target);
 
 }  // namespace dx8

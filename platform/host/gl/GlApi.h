@@ -64,6 +64,7 @@ namespace tarvos::host::gl {
     X(CheckFramebufferStatus, glCheckFramebufferStatus)                 \
     X(BlitFramebuffer, glBlitFramebuffer)                               \
     X(ClipControl, glClipControl)                                       \
+    X(ClearTexSubImage, glClearTexSubImage)                             \
     X(GenRenderbuffers, glGenRenderbuffers)                             \
     X(BindRenderbuffer, glBindRenderbuffer)                             \
     X(DeleteRenderbuffers, glDeleteRenderbuffers)                       \

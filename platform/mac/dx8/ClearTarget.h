@@ -20,6 +20,8 @@ struct ClearRequest {
     std::uint32_t rgba = 0;
     float z = 1;
     std::uint32_t stencilValue = 0;
+    // The colour buffer as a texture (its rows as OpenGL's), whose rectangles clear without drawing; 0 for none.
+    GLuint colourTexture = 0;
 };
 
 // The framebuffer drawn in; OpenGL's rows count from its bottom unless they count from the top (a target drawn

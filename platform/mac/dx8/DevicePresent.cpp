@@ -26,6 +26,7 @@ HRESULT IDirect3DDevice8_Mac::Clear(DWORD count, const D3DRECT* rects, DWORD fla
     request.rgba = color;
     request.z = z;
     request.stencilValue = stencil;
+    request.colourTexture = mTargets.colourTexture(mSurfaces.renderTarget());
     dx8::clearTarget(gl(), list, request, drawnSize());
     // Rectangles leave scissoring off: the viewport's clipping comes back.
     if (!list.empty())

@@ -162,6 +162,13 @@ void RenderTargets::MakeRenderTarget(IDirect3DSurface8_Mac& surface) {
     mCurrent = surface.buffer();
 }
 
+GLuint RenderTargets::colourTexture(const IDirect3DSurface8_Mac* current) const {
+    if (mCurrent == kBack)
+        return mContext.backBuffer().colourTexture();
+    const TextureStore* container = current ? current->containerStore() : nullptr;
+    return mInTexture && container ? container->name() : 0;
+}
+
 void RenderTargets::FinishRenderTarget(const IDirect3DSurface8_Mac& surface) {
     TextureStore* container = surface.containerStore();
     if (surface.drawnInTexture() && mInTexture) {

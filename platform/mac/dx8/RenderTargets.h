@@ -42,6 +42,8 @@ public:
     void setDrawInTextures(bool on) { mDrawInTextures = on; }
     // The current target is its texture: the framebuffer is the texture's size and its rows count from the top.
     bool drawingInTexture() const { return mInTexture; }
+    // The texture the current target's colour is drawn in, for the target given as current; 0 for a buffer.
+    GLuint colourTexture(const IDirect3DSurface8_Mac* current) const;
     // A region of a target surface into a texture level's region, as copyToTexture, from wherever the
     // surface's pixels are.
     void copyFromTarget(const IDirect3DSurface8_Mac& surface, const RECT& from, TextureStore& texture, UINT level,

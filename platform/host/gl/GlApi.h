@@ -63,6 +63,8 @@ namespace tarvos::host::gl {
     X(FramebufferTexture2D, glFramebufferTexture2D)                     \
     X(CheckFramebufferStatus, glCheckFramebufferStatus)                 \
     X(BlitFramebuffer, glBlitFramebuffer)                               \
+    X(ClipControl, glClipControl)                                       \
+    X(ClearTexSubImage, glClearTexSubImage)                             \
     X(GenRenderbuffers, glGenRenderbuffers)                             \
     X(BindRenderbuffer, glBindRenderbuffer)                             \
     X(DeleteRenderbuffers, glDeleteRenderbuffers)                       \

@@ -30,12 +30,46 @@ std::vector<ClearRect> joined(const std::vector<ClearRect>& rects) {
     return out;
 }
 
+// A rectangle in OpenGL's rows; an inverted one is empty rather than an OpenGL error.
+struct GlRegion {
+    GLint x, y;
+    GLsizei width, height;
+};
+
+GlRegion glRegion(const ClearRect& r, const TargetSize& target) {
+    const long bottom = target.rowsFromTop ? r.y1 : target.height - r.y2;
+    return {static_cast<GLint>(r.x1), static_cast<GLint>(bottom), static_cast<GLsizei>(std::max(0L, r.x2 - r.x1)),
+        static_cast<GLsizei>(std::max(0L, r.y2 - r.y1))};
+}
+
+bool allColourWritten(tarvos::host::gl::GlApi& gl) {
+    GLboolean mask[4] = {GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE};
+    gl.GetBooleanv(GL_COLOR_WRITEMASK, mask);
+    return mask[0] && mask[1] && mask[2] && mask[3];
+}
+
+// Each region clipped to the target, as the scissor would.
+void clearTextureRegions(tarvos::host::gl::GlApi& gl, const std::vector<ClearRect>& regions,
+    const ClearRequest& request, const TargetSize& target) {
+    const ColourValue c = ColourValue::fromRgba(request.rgba);
+    const float rgba[4] = {c.red, c.green, c.blue, c.alpha};
+    for (const ClearRect& r : regions) {
+        const GlRegion region = glRegion(r, target);
+        const GLint x0 = std::clamp(region.x, 0, target.width);
+        const GLint y0 = std::clamp(region.y, 0, target.height);
+        const GLint x1 = std::clamp(region.x + region.width, 0, target.width);
+        const GLint y1 = std::clamp(region.y + region.height, 0, target.height);
+        if (x1 > x0 && y1 > y0)
+            gl.ClearTexSubImage(request.colourTexture, 0, x0, y0, 0, x1 - x0, y1 - y0, 1, GL_RGBA, GL_FLOAT, rgba);
+    }
+}
+
 }  // namespace
 
 void clearTarget(tarvos::host::gl::GlApi& gl, const std::vector<ClearRect>& rects, const ClearRequest& request,
-    int targetWidth, int targetHeight) {
-    const bool whole = rects.empty() || (rects[0].x1 == 0 && rects[0].y1 == 0 && rects[0].x2 == targetWidth &&
-                                            rects[0].y2 == targetHeight);
+    const TargetSize& target) {
+    const bool whole = rects.empty() || (rects[0].x1 == 0 && rects[0].y1 == 0 && rects[0].x2 == target.width &&
+                                            rects[0].y2 == target.height);
     GLbitfield bits = 0;
     if (request.colour) {
         ColourValue c = ColourValue::fromRgba(request.rgba);
@@ -61,14 +95,21 @@ void clearTarget(tarvos::host::gl::GlApi& gl, const std::vector<ClearRect>& rect
         if (whole) {
             gl.Clear(bits);
         } else {
-            gl.Enable(GL_SCISSOR_TEST);
-            for (const ClearRect& r : joined(rects)) {
-                // An inverted rectangle is empty rather than an OpenGL error.
-                gl.Scissor(static_cast<GLint>(r.x1), static_cast<GLint>(targetHeight - r.y2),
-                    static_cast<GLsizei>(std::max(0L, r.x2 - r.x1)), static_cast<GLsizei>(std::max(0L, r.y2 - r.y1)));
-                gl.Clear(bits);
+            const std::vector<ClearRect> regions = joined(rects);
+            // A scissored clear is drawn as a quad by some OpenGLs; a texture's region is filled in place.
+            if (request.colour && request.colourTexture && allColourWritten(gl)) {
+                clearTextureRegions(gl, regions, request, target);
+                bits &= ~static_cast<GLbitfield>(GL_COLOR_BUFFER_BIT);
             }
-            gl.Disable(GL_SCISSOR_TEST);
+            if (bits) {
+                gl.Enable(GL_SCISSOR_TEST);
+                for (const ClearRect& r : regions) {
+                    const GlRegion region = glRegion(r, target);
+                    gl.Scissor(region.x, region.y, region.width, region.height);
+                    gl.Clear(bits);
+                }
+                gl.Disable(GL_SCISSOR_TEST);
+            }
         }
     }
     if (raisedDepthMask)

@@ -88,7 +88,6 @@ HRESULT D3DXLoadSurfaceFromSurface(IDirect3DSurface8* destination, const PALETTE
     if (!nonEmpty(fromRect) || !from->inside(fromRect) || !nonEmpty(toRect) || !toInside)
         return D3DERR_INVALIDCALL;
     store->ensureLevelImage(level);
-    store->device()->renderTargets().copyToTexture(from->buffer(), fromRect, from->targetHeight(), *store, level,
-        toRect);
+    store->device()->renderTargets().copyFromTarget(*from, fromRect, *store, level, toRect);
     return D3D_OK;
 }

@@ -11,6 +11,7 @@ DeviceFeatures DeviceFeatures::find(const RendererFacts& facts, long systemVersi
     features.modulateAdd = facts.hasExtension("GL_ATI_texture_env_combine3");
     features.multisampleFilterHint =
         facts.hasExtension("GL_ARB_multisample") && facts.hasExtension("GL_NV_multisample_filter_hint");
+    features.clipOrigin = facts.hasExtension("GL_ARB_clip_control");
     features.projectedTextures = systemVersion >= 0x1020;
     features.family = rendererFamily(facts.renderer);
     return features;

@@ -21,6 +21,8 @@ struct DeviceFeatures {
     bool projectedTextures = false;
     bool mipLodBias = false;
     bool rangedDrawing = true;
+    // GL_ARB_clip_control: small render targets are drawn straight into their textures, upside down.
+    bool clipOrigin = false;
     // Whether the OpenGL takes a negative fog start without an error.
     bool negativeFogStart = true;
     std::uint32_t family = 0xFFFF;

@@ -26,8 +26,8 @@ HRESULT IDirect3DDevice8_Mac::Clear(DWORD count, const D3DRECT* rects, DWORD fla
     request.rgba = color;
     request.z = z;
     request.stencilValue = stencil;
-    dx8::clearTarget(gl(), list, request, static_cast<int>(mParameters.BackBufferWidth),
-        static_cast<int>(mParameters.BackBufferHeight));
+    request.colourTexture = mTargets.colourTexture(mSurfaces.renderTarget());
+    dx8::clearTarget(gl(), list, request, drawnSize());
     // Rectangles leave scissoring off: the viewport's clipping comes back.
     if (!list.empty())
         applyViewport();

@@ -68,15 +68,17 @@ HRESULT IDirect3DDevice8_Mac::SetViewport(const D3DVIEWPORT8* viewport) {
 
 // Clip space maps onto the viewport's rectangle, as transformed positions do onto the target, and the scissor
 // keeps clears inside it. A render target is drawn at the top of a framebuffer that may be larger, whose rows
-// OpenGL counts from the bottom: clearing only the target's part of it spares the rest.
+// OpenGL counts from the bottom: clearing only the target's part of it spares the rest. A target drawn in its
+// texture is the framebuffer, its rows counted from the top.
 void IDirect3DDevice8_Mac::applyViewport() {
     const D3DVIEWPORT8& viewport = mViewport;
-    const IDirect3DSurface8_Mac* target = mSurfaces.renderTarget();
-    const UINT framebufferWidth = target ? target->targetWidth() : mParameters.BackBufferWidth;
-    const UINT framebufferHeight = target ? target->targetHeight() : mParameters.BackBufferHeight;
+    const dx8::TargetSize framebuffer = drawnSize();
+    const auto framebufferWidth = static_cast<UINT>(framebuffer.width);
+    const auto framebufferHeight = static_cast<UINT>(framebuffer.height);
     const auto x = static_cast<GLint>(viewport.X);
-    const GLint bottom =
-        static_cast<GLint>(framebufferHeight) - static_cast<GLint>(viewport.Y) - static_cast<GLint>(viewport.Height);
+    const GLint bottom = framebuffer.rowsFromTop ? static_cast<GLint>(viewport.Y)
+                                                 : framebuffer.height - static_cast<GLint>(viewport.Y) -
+                                                       static_cast<GLint>(viewport.Height);
     const auto width = static_cast<GLsizei>(viewport.Width);
     const auto height = static_cast<GLsizei>(viewport.Height);
     gl().Viewport(x, bottom, width, height);
@@ -88,6 +90,15 @@ void IDirect3DDevice8_Mac::applyViewport() {
     }
     gl().DepthRange(viewport.MinZ, viewport.MaxZ);
     mTransforms.setPixelSpace(viewport);
+}
+
+dx8::TargetSize IDirect3DDevice8_Mac::drawnSize() const {
+    const IDirect3DSurface8_Mac* target = mSurfaces.renderTarget();
+    if (target && mTargets.drawingInTexture())
+        return {static_cast<int>(target->width()), static_cast<int>(target->height()), true};
+    if (target)
+        return {static_cast<int>(target->targetWidth()), static_cast<int>(target->targetHeight()), false};
+    return {static_cast<int>(mParameters.BackBufferWidth), static_cast<int>(mParameters.BackBufferHeight), false};
 }
 
 HRESULT IDirect3DDevice8_Mac::GetViewport(D3DVIEWPORT8* viewport) {

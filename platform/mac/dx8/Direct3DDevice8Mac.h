@@ -4,6 +4,7 @@
 // emulation keeps: surfaces, palettes, gamma, texture units, render states, texture stages, transforms,
 // lights, streams, programs, state blocks and what the OpenGL offers. The methods that do nothing are
 // DeviceStubs'.
+#include "platform/mac/dx8/ClearTarget.h"
 #include "platform/mac/dx8/DeviceContext.h"
 #include "platform/mac/dx8/DeviceFeatures.h"
 #include "platform/mac/dx8/DeviceGamma.h"
@@ -177,6 +178,8 @@ private:
     void applyVertexPreset();
     // The stored viewport onto OpenGL: its viewport, scissor, depth range and the pixel space of 2D rendering.
     void applyViewport();
+    // The framebuffer the current target is drawn in.
+    dx8::TargetSize drawnSize() const;
     void applyPixelPreset();
     // Whether the state block being recorded is this device's.
     bool recording() const { return mRecording && dx8::StateBlock_IsRecording(); }

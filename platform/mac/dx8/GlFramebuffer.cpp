@@ -58,9 +58,13 @@ bool GlFramebuffer::attach(int depthBits) {
     };
     mGl.GenFramebuffers(1, &mDraw);
     mGl.BindFramebuffer(GL_FRAMEBUFFER, mDraw);
-    mGl.GenRenderbuffers(1, &mColour);
-    storage(mColour, mRequest.colourFormat);
-    mGl.FramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, mColour);
+    if (mSamples > 0) {
+        mGl.GenRenderbuffers(1, &mColour);
+        storage(mColour, mRequest.colourFormat);
+        mGl.FramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, mColour);
+    } else {
+        attachColourTexture();
+    }
     if (depthBits > 0) {
         mGl.GenRenderbuffers(1, &mDepth);
         GLenum format = depthFormat(depthBits, mRequest.stencilBits);
@@ -71,6 +75,19 @@ bool GlFramebuffer::attach(int depthBits) {
     return mGl.CheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
 }
 
+void GlFramebuffer::attachColourTexture() {
+    // The texture unit's binding is the device's: it is put back.
+    GLint bound = 0;
+    mGl.GetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
+    mGl.GenTextures(1, &mColourTexture);
+    mGl.BindTexture(GL_TEXTURE_2D, mColourTexture);
+    mGl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
+    mGl.TexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(mRequest.colourFormat), mRequest.width, mRequest.height, 0,
+        GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    mGl.BindTexture(GL_TEXTURE_2D, static_cast<GLuint>(bound));
+    mGl.FramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, mColourTexture, 0);
+}
+
 void GlFramebuffer::deleteObjects() {
     if (mDraw || mResolve)
         mGl.BindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -79,6 +96,10 @@ void GlFramebuffer::deleteObjects() {
             mGl.DeleteFramebuffers(1, fbo);
             *fbo = 0;
         }
+    if (mColourTexture) {
+        mGl.DeleteTextures(1, &mColourTexture);
+        mColourTexture = 0;
+    }
     for (GLuint* buffer : {&mColour, &mDepth, &mResolveColour})
         if (*buffer) {
             mGl.DeleteRenderbuffers(1, buffer);

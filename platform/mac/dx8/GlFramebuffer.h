@@ -36,16 +36,20 @@ public:
     int width() const { return mRequest.width; }
     const Request& request() const { return mRequest; }
     GLuint depthRenderbuffer() const { return mDepth; }
+    // Without samples the colour buffer is a texture, whose rectangles clear without drawing; else 0.
+    GLuint colourTexture() const { return mColourTexture; }
     int height() const { return mRequest.height; }
 
 private:
     bool attach(int depthBits);
+    void attachColourTexture();
     void deleteObjects();
 
     tarvos::host::gl::GlApi& mGl;
     Request mRequest;
     GLuint mDraw = 0;
     GLuint mColour = 0;
+    GLuint mColourTexture = 0;
     GLuint mDepth = 0;
     GLuint mResolve = 0;
     GLuint mResolveColour = 0;

@@ -79,7 +79,11 @@ void RenderTargets::release() {
         gl.DeleteFramebuffers(1, &mCopyFramebuffer);
         mCopyFramebuffer = 0;
     }
+    mTextureTarget.release();
+    mTextureSource.release();
     mOwnAux.reset();
+    mInTexture = false;
+    setClipOriginTop(false);
     mCurrent = kBack;
 }
 
@@ -92,7 +96,11 @@ void RenderTargets::backBufferChanged() {
 }
 
 void RenderTargets::bindForDrawing(DWORD buffer) {
-    if (buffer == kBack)
+    const bool inTexture = buffer != kBack && mInTexture;
+    setClipOriginTop(inTexture);
+    if (inTexture)
+        mTextureTarget.bind(GL_FRAMEBUFFER);
+    else if (buffer == kBack)
         mContext.bindBackBuffer();
     else if (mOwnAux)
         mOwnAux->bind();
@@ -126,15 +134,48 @@ bool RenderTargets::attach(IDirect3DSurface8_Mac& surface, IDirect3DDevice8* dev
     return true;
 }
 
-void RenderTargets::MakeRenderTarget(const IDirect3DSurface8_Mac& surface) {
-    if (surface.buffer() == mCurrent)
+void RenderTargets::setClipOriginTop(bool top) {
+    if (top == mClipOriginTop)
         return;
+    mContext.gl().ClipControl(top ? GL_UPPER_LEFT : GL_LOWER_LEFT, GL_NEGATIVE_ONE_TO_ONE);
+    mClipOriginTop = top;
+}
+
+bool RenderTargets::attachInTexture(const IDirect3DSurface8_Mac& surface) {
+    const TextureStore* container = surface.containerStore();
+    // A cube's face is the one last asked for when the target is left; a multisampled back buffer's depth
+    // cannot be shared with a texture.
+    if (!mDrawInTextures || surface.buffer() == kBack || !container || container->kind() != TextureStore::Kind::Plain ||
+        mContext.backBuffer().samples() > 0)
+        return false;
+    const GlFramebuffer& back = mContext.backBuffer();
+    return mTextureTarget.attach(GL_FRAMEBUFFER, *container, back.depthRenderbuffer(), back.request().stencilBits > 0);
+}
+
+void RenderTargets::MakeRenderTarget(IDirect3DSurface8_Mac& surface) {
+    const bool inTexture = attachInTexture(surface);
+    surface.setDrawnInTexture(inTexture);
+    if (surface.buffer() == mCurrent && !inTexture && !mInTexture)
+        return;
+    mInTexture = inTexture;
     bindForDrawing(surface.buffer());
     mCurrent = surface.buffer();
 }
 
+GLuint RenderTargets::colourTexture(const IDirect3DSurface8_Mac* current) const {
+    if (mCurrent == kBack)
+        return mContext.backBuffer().colourTexture();
+    const TextureStore* container = current ? current->containerStore() : nullptr;
+    return mInTexture && container ? container->name() : 0;
+}
+
 void RenderTargets::FinishRenderTarget(const IDirect3DSurface8_Mac& surface) {
     TextureStore* container = surface.containerStore();
+    if (surface.drawnInTexture() && mInTexture) {
+        // Its pixels are in place; the texture may go while another target is drawn.
+        mTextureTarget.detach(GL_FRAMEBUFFER);
+        return;
+    }
     if (!container)
         return;
     const auto width = static_cast<GLsizei>(surface.width());
@@ -159,26 +200,46 @@ void RenderTargets::FinishRenderTarget(const IDirect3DSurface8_Mac& surface) {
 
 void RenderTargets::copyToTexture(DWORD buffer, const RECT& from, UINT targetHeight, TextureStore& texture, UINT level,
     const RECT& to, GLenum image) {
-    tarvos::host::gl::GlApi& gl = mContext.gl();
-    const bool scaled = to.right - to.left != from.right - from.left || to.bottom - to.top != from.bottom - from.top;
-    const GLenum filter = scaled ? GL_LINEAR : GL_NEAREST;
     const auto th = static_cast<GLint>(targetHeight);
+    bindForReading(buffer);
+    copyRows({from.left, th - from.bottom, from.right, th - from.top}, texture, level, to, image);
+}
+
+void RenderTargets::copyFromTarget(const IDirect3DSurface8_Mac& surface, const RECT& from, TextureStore& texture,
+    UINT level, const RECT& to) {
+    const TextureStore* source = surface.containerStore();
+    if (!surface.drawnInTexture() || !source) {
+        copyToTexture(surface.buffer(), from, surface.targetHeight(), texture, level, to);
+        return;
+    }
+    if (!mTextureSource.attach(GL_READ_FRAMEBUFFER, *source)) {
+        bindForDrawing(mCurrent);
+        return;
+    }
+    copyRows({from.left, from.bottom, from.right, from.top}, texture, level, to, GL_TEXTURE_2D);
+    mTextureSource.bind(GL_READ_FRAMEBUFFER);
+    mTextureSource.detach(GL_READ_FRAMEBUFFER);
+    bindForDrawing(mCurrent);
+}
+
+void RenderTargets::copyRows(const SourceRows& from, TextureStore& texture, UINT level, const RECT& to, GLenum image) {
+    tarvos::host::gl::GlApi& gl = mContext.gl();
+    const bool scaled = to.right - to.left != from.x1 - from.x0 || to.bottom - to.top != std::abs(from.y1 - from.y0);
+    const GLenum filter = scaled ? GL_LINEAR : GL_NEAREST;
     // Blits are clipped by the scissor, which belongs to the viewport of what is drawn, not to the copy.
     const bool scissored = gl.IsEnabled(GL_SCISSOR_TEST) == GL_TRUE;
     if (scissored)
         gl.Disable(GL_SCISSOR_TEST);
-    bindForReading(buffer);
-    if (!blitIntoTexture(from, th, texture, level, to, image, filter))
-        copyThroughScratch(from, th, texture, level, to, image, filter);
+    if (!blitIntoTexture(from, texture, level, to, image, filter))
+        copyThroughScratch(from, texture, level, to, image, filter);
     if (scissored)
         gl.Enable(GL_SCISSOR_TEST);
     bindForDrawing(mCurrent);
 }
 
-// The buffer's rows count from the top and OpenGL's from the bottom, while texture row 0 is the region's top
-// row: the blit turns the region over.
-bool RenderTargets::blitIntoTexture(const RECT& from, GLint targetHeight, TextureStore& texture, UINT level,
-    const RECT& to, GLenum image, GLenum filter) {
+// Texture row 0 is the region's top row: the source's y0 edge lands on the level region's bottom edge.
+bool RenderTargets::blitIntoTexture(const SourceRows& from, TextureStore& texture, UINT level, const RECT& to,
+    GLenum image, GLenum filter) {
     tarvos::host::gl::GlApi& gl = mContext.gl();
     if (!mCopyFramebuffer)
         gl.GenFramebuffers(1, &mCopyFramebuffer);
@@ -187,15 +248,15 @@ bool RenderTargets::blitIntoTexture(const RECT& from, GLint targetHeight, Textur
         static_cast<GLint>(level));
     const bool drawable = gl.CheckFramebufferStatus(GL_DRAW_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
     if (drawable)
-        gl.BlitFramebuffer(from.left, targetHeight - from.bottom, from.right, targetHeight - from.top, to.left,
-            to.bottom, to.right, to.top, GL_COLOR_BUFFER_BIT, filter);
+        gl.BlitFramebuffer(from.x0, from.y0, from.x1, from.y1, to.left, to.bottom, to.right, to.top,
+            GL_COLOR_BUFFER_BIT, filter);
     // The texture may go before the next copy: the framebuffer keeps no hold on it.
     gl.FramebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, image, 0, 0);
     return drawable;
 }
 
-void RenderTargets::copyThroughScratch(const RECT& from, GLint targetHeight, TextureStore& texture, UINT level,
-    const RECT& to, GLenum image, GLenum filter) {
+void RenderTargets::copyThroughScratch(const SourceRows& from, TextureStore& texture, UINT level, const RECT& to,
+    GLenum image, GLenum filter) {
     tarvos::host::gl::GlApi& gl = mContext.gl();
     const GLsizei width = to.right - to.left;
     const GLsizei height = to.bottom - to.top;
@@ -203,8 +264,7 @@ void RenderTargets::copyThroughScratch(const RECT& from, GLint targetHeight, Tex
     GLuint scratch = 0;
     GLuint colour = 0;
     makeColourFramebuffer(gl, GL_DRAW_FRAMEBUFFER, GL_RGBA8, width, height, scratch, colour);
-    gl.BlitFramebuffer(from.left, targetHeight - from.bottom, from.right, targetHeight - from.top, 0, height, width, 0,
-        GL_COLOR_BUFFER_BIT, filter);
+    gl.BlitFramebuffer(from.x0, from.y0, from.x1, from.y1, 0, height, width, 0, GL_COLOR_BUFFER_BIT, filter);
     gl.BindFramebuffer(GL_READ_FRAMEBUFFER, scratch);
     {
         SavedBinding saved(mContext.textureUnits(), texture.target());

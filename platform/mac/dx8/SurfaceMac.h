@@ -52,6 +52,9 @@ public:
     D3DRESOURCETYPE type() const { return mType; }
     void setBuffer(DWORD buffer) { mBuffer = buffer; }
     DWORD buffer() const { return mBuffer; }
+    // A target last drawn straight into its texture, its rows from the top, rather than in its buffer.
+    void setDrawnInTexture(bool inTexture) { mDrawnInTexture = inTexture; }
+    bool drawnInTexture() const { return mDrawnInTexture; }
     UINT width() const { return mWidth; }
     UINT height() const { return mHeight; }
     UINT targetWidth() const { return mTargetWidth; }
@@ -73,6 +76,7 @@ private:
     UINT mTargetHeight = 0;
     std::vector<unsigned char> mPixels;
     DWORD mBuffer = kBufferBack;
+    bool mDrawnInTexture = false;
     dx8::TextureStore* mStore = nullptr;
     UINT mLevel = 0;
     IDirect3DBaseTexture8* mHeld = nullptr;

@@ -30,7 +30,7 @@ protected:
         ClearRequest request;
         request.colour = true;
         request.rgba = rgba;
-        dx8::clearTarget(gl(), rects, request, 32, 32);
+        dx8::clearTarget(gl(), rects, request, {32, 32});
     }
 
     tarvos::test::GlRecorder mRecorder;
@@ -78,7 +78,7 @@ TEST_F(DeviceContextTest, ADepthClearWithWritesOffClearsAndLeavesThemOff) {
     ClearRequest request;
     request.depth = true;
     request.z = 0.25f;
-    dx8::clearTarget(gl(), {}, request, 32, 32);
+    dx8::clearTarget(gl(), {}, request, {32, 32});
     float depth = 0;
     mContext.bindForReading();
     gl().ReadPixels(8, 8, 1, 1, GL_DEPTH_COMPONENT, GL_FLOAT, &depth);
@@ -107,7 +107,7 @@ TEST_F(DeviceContextTest, ANewSizeMovesTheBackBufferAndTheViewport) {
     ClearRequest request;
     request.colour = true;
     request.rgba = 0x00FF00FF;
-    dx8::clearTarget(gl(), {}, request, 64, 16);
+    dx8::clearTarget(gl(), {}, request, {64, 16});
     mContext.bindForReading();
     EXPECT_TRUE(tarvos::test::nearPixel(tarvos::test::readPixel(gl(), 63, 15, 16), {0, 255, 0, 255}));
 }

@@ -1,11 +1,15 @@
 // Render-target textures: drawn in the back buffer or the auxiliary buffer, their pixels reaching the texture
 // upright when the target is left or the texture bound.
 #include "platform/host/client/SdlDisplay.h"
+#include "platform/mac/dx8/D3DXSurface.h"
 #include "tests/platform/client/dx8/TextureReadBack.h"
 #include "tests/support/ScopedEnv.h"
 #include "tests/support/gl/HeadlessDevice.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
 
 namespace {
 
@@ -51,6 +55,30 @@ void expectTheFigure(const TextureImage& image) {
     for (auto [x, y] :
         {std::pair{0, 0}, std::pair{7, 3}, std::pair{8, 0}, std::pair{0, 4}, std::pair{15, 15}, std::pair{7, 4}})
         EXPECT_EQ(image.at(x, y), x < 8 && y < 4 ? kRedPixel : kBluePixel) << x << "," << y;
+}
+
+// A pre-transformed vertex in 0x1C4, its diffuse the bytes red, green, blue, alpha.
+struct ScreenVertex {
+    float x, y, z, rhw;
+    std::uint8_t diffuse[4], specular[4];
+    float u, v;
+};
+
+ScreenVertex screenVertex(float x, float y, float z, const Pixel& colour) {
+    auto byte = [&](int i) { return static_cast<std::uint8_t>(colour[static_cast<std::size_t>(i)]); };
+    return {x, y, z, 1, {byte(0), byte(1), byte(2), byte(3)}, {}, 0, 0};
+}
+
+// Diffuse colour alone, no lighting, the given culling and depth test.
+void drawDiffuse(IDirect3DDevice8& device, DWORD cull, DWORD depthTest) {
+    for (auto [state, value] : {std::pair{D3DRS_LIGHTING, DWORD{FALSE}}, {D3DRS_ZENABLE, depthTest},
+             {D3DRS_ZFUNC, D3DCMP_LESSEQUAL}, {D3DRS_CULLMODE, cull}})
+        ASSERT_EQ(device.SetRenderState(state, value), D3D_OK);
+    for (auto [type, value] : {std::pair{D3DTSS_COLOROP, DWORD{D3DTOP_SELECTARG1}}, {D3DTSS_COLORARG1, D3DTA_DIFFUSE},
+             {D3DTSS_ALPHAOP, D3DTOP_SELECTARG1}, {D3DTSS_ALPHAARG1, D3DTA_DIFFUSE}})
+        ASSERT_EQ(device.SetTextureStageState(0, type, value), D3D_OK);
+    ASSERT_EQ(device.SetTexture(0, nullptr), D3D_OK);
+    ASSERT_EQ(device.SetVertexShader(0x1C4), D3D_OK);
 }
 
 TEST(RenderTarget, PreTransformedPositionsAreTheSmallTargetsOwnPixels) {
@@ -106,6 +134,142 @@ TEST(RenderTarget, AViewportInsideTheTargetDoesNotClipTheCopyIntoItsTexture) {
     target->Release();
 }
 
+// A 32 x 32 device with a 16 x 16 target texture, its surface and the back buffer, let go of at the end.
+struct SmallTarget {
+    HeadlessDevice headless;
+    IDirect3DTexture8_Mac* texture = nullptr;
+    IDirect3DSurface8* surface = nullptr;
+    IDirect3DSurface8* backBuffer = nullptr;
+
+    SmallTarget() {
+        if (headless.create(32, 32) != D3D_OK)
+            return;
+        texture = makeTarget(headless.device(), 16, 16);
+        surface = surfaceOf(*texture);
+        backBuffer = backBufferOf(headless.device());
+    }
+    ~SmallTarget() {
+        for (IDirect3DSurface8* done : {surface, backBuffer})
+            if (done)
+                done->Release();
+        if (texture)
+            texture->Release();
+    }
+    SmallTarget(const SmallTarget&) = delete;
+    SmallTarget& operator=(const SmallTarget&) = delete;
+};
+
+// A small target drawn in its texture keeps Direct3D's rows, facing and depth: each case draws the same in a
+// 16 x 16 target and in a 16 x 16 back buffer and reads the same pixels.
+TEST(RenderTarget, ASmallTargetDrawsAsTheBackBufferDoes) {
+    struct Case {
+        const char* name;
+        std::function<void(IDirect3DDevice8&)> draw;
+        std::vector<std::pair<int, int>> red, blue;
+    };
+    auto clearBlue = [](IDirect3DDevice8& device) {
+        ASSERT_EQ(device.Clear(0, nullptr, D3DCLEAR_TARGET | D3DCLEAR_ZBUFFER, kBlue, 1, 0), D3D_OK);
+    };
+    const std::vector<Case> cases = {
+        {"a viewport low in the target",
+            [&](IDirect3DDevice8& device) {
+                clearBlue(device);
+                const D3DVIEWPORT8 low{8, 12, 8, 4, 0, 1};
+                ASSERT_EQ(device.SetViewport(&low), D3D_OK);
+                ASSERT_EQ(device.Clear(0, nullptr, D3DCLEAR_TARGET, kRed, 1, 0), D3D_OK);
+            },
+            {{8, 12}, {15, 15}}, {{7, 15}, {8, 11}, {0, 0}}},
+        {"a clear rectangle low in the target",
+            [&](IDirect3DDevice8& device) {
+                clearBlue(device);
+                const D3DRECT low{2, 10, 6, 16};
+                ASSERT_EQ(device.Clear(1, &low, D3DCLEAR_TARGET, kRed, 1, 0), D3D_OK);
+            },
+            {{2, 10}, {5, 15}}, {{1, 12}, {6, 12}, {3, 9}, {3, 2}}},
+        {"clockwise shows and counter-clockwise is culled",
+            [&](IDirect3DDevice8& device) {
+                clearBlue(device);
+                drawDiffuse(device, D3DCULL_CCW, FALSE);
+                const ScreenVertex left[3] = {screenVertex(0, 0, 0.5f, kRedPixel), screenVertex(8, 0, 0.5f, kRedPixel),
+                    screenVertex(0, 16, 0.5f, kRedPixel)};
+                const ScreenVertex right[3] = {screenVertex(8, 0, 0.5f, kRedPixel),
+                    screenVertex(8, 16, 0.5f, kRedPixel), screenVertex(16, 0, 0.5f, kRedPixel)};
+                for (const ScreenVertex* strip : {left, right})
+                    ASSERT_EQ(device.DrawPrimitiveUP(D3DPT_TRIANGLESTRIP, 1, strip, sizeof(ScreenVertex)), D3D_OK);
+            },
+            {{2, 2}, {1, 12}}, {{10, 2}, {14, 1}, {12, 14}}},
+        {"the nearer of two quads stays",
+            [&](IDirect3DDevice8& device) {
+                clearBlue(device);
+                drawDiffuse(device, D3DCULL_NONE, TRUE);
+                auto quad = [&](float z, const Pixel& colour) {
+                    const ScreenVertex strip[4] = {screenVertex(0, 0, z, colour), screenVertex(16, 0, z, colour),
+                        screenVertex(0, 8, z, colour), screenVertex(16, 8, z, colour)};
+                    ASSERT_EQ(device.DrawPrimitiveUP(D3DPT_TRIANGLESTRIP, 2, strip, sizeof(ScreenVertex)), D3D_OK);
+                };
+                quad(0.25f, kRedPixel);
+                quad(0.75f, kBluePixel);
+            },
+            {{0, 0}, {15, 7}}, {{0, 8}, {15, 15}}},
+    };
+    auto expectColours = [](const Case& c, const std::function<Pixel(int, int)>& at, const char* where) {
+        for (auto [x, y] : c.red)
+            EXPECT_TRUE(nearPixel(at(x, y), kRedPixel)) << where << " " << x << "," << y;
+        for (auto [x, y] : c.blue)
+            EXPECT_TRUE(nearPixel(at(x, y), kBluePixel)) << where << " " << x << "," << y;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        {
+            HeadlessDevice back;
+            ASSERT_EQ(back.create(16, 16), D3D_OK);
+            c.draw(back.device());
+            expectColours(
+                c, [&](int x, int y) { return back.pixel(x, y); }, "back buffer");
+        }
+        SmallTarget target;
+        ASSERT_NE(target.backBuffer, nullptr);
+        IDirect3DDevice8_Mac& device = target.headless.device();
+        ASSERT_EQ(device.SetRenderTarget(target.surface, nullptr), D3D_OK);
+        EXPECT_TRUE(device.renderTargets().drawingInTexture());
+        c.draw(device);
+        ASSERT_EQ(device.SetRenderTarget(target.backBuffer, nullptr), D3D_OK);
+        const TextureImage image = readTexture(device, target.texture->store(), GL_TEXTURE_2D);
+        expectColours(
+            c, [&](int x, int y) { return image.at(x, y); }, "target");
+        EXPECT_EQ(device.gl().GetError(), static_cast<GLenum>(GL_NO_ERROR));
+    }
+}
+
+// One small target after another, the back buffer never between them, and a copy out of one afterwards.
+TEST(RenderTarget, SmallTargetsOneAfterAnotherEachKeepTheirPictures) {
+    SmallTarget first;
+    ASSERT_NE(first.backBuffer, nullptr);
+    IDirect3DDevice8_Mac& device = first.headless.device();
+    IDirect3DTexture8_Mac* second = makeTarget(device, 16, 16);
+    IDirect3DSurface8* secondSurface = surfaceOf(*second);
+    ASSERT_EQ(device.SetRenderTarget(first.surface, nullptr), D3D_OK);
+    drawTheFigure(device);
+    ASSERT_EQ(device.SetRenderTarget(secondSurface, nullptr), D3D_OK);
+    ASSERT_EQ(device.Clear(0, nullptr, D3DCLEAR_TARGET, kRed, 1, 0), D3D_OK);
+    ASSERT_EQ(device.SetRenderTarget(first.backBuffer, nullptr), D3D_OK);
+    expectTheFigure(readTexture(device, first.texture->store(), GL_TEXTURE_2D));
+    EXPECT_EQ(readTexture(device, second->store(), GL_TEXTURE_2D).at(15, 15), kRedPixel);
+
+    // The first target's pixels are in its texture, not in a buffer the second one drew over.
+    IDirect3DTexture8* copy = nullptr;
+    ASSERT_EQ(device.CreateTexture(16, 16, 1, 0, D3DFMT_A8R8G8B8, D3DPOOL_DEFAULT, &copy), D3D_OK);
+    IDirect3DSurface8* level = nullptr;
+    ASSERT_EQ(copy->GetSurfaceLevel(0, &level), D3D_OK);
+    ASSERT_EQ(D3DXLoadSurfaceFromSurface(level, nullptr, nullptr, first.surface, nullptr, nullptr, 0, 0), D3D_OK);
+    expectTheFigure(readTexture(device, static_cast<IDirect3DTexture8_Mac*>(copy)->store(), GL_TEXTURE_2D));
+    EXPECT_EQ(device.gl().GetError(), static_cast<GLenum>(GL_NO_ERROR));
+    for (IDirect3DSurface8* done : {secondSurface, level})
+        done->Release();
+    second->Release();
+    copy->Release();
+}
+
 TEST(RenderTarget, ATextureOfBackBufferSizeDrawsInTheBackBufferASmallerOneInTheAuxiliaryBuffer) {
     HeadlessDevice headless;
     ASSERT_EQ(headless.create(32, 32), D3D_OK);
@@ -138,10 +302,10 @@ TEST(RenderTarget, DrawingInASmallTargetReachesItsTextureWhenTheBackBufferReturn
     IDirect3DSurface8* surface = surfaceOf(*target);
     IDirect3DSurface8* backBuffer = backBufferOf(device);
     ASSERT_EQ(device.SetRenderTarget(surface, nullptr), D3D_OK);
-    // The viewport follows the target, at the buffer's top.
+    // The viewport follows the target, drawn in its texture, whose first row is the top.
     GLint viewport[4] = {};
     device.gl().GetIntegerv(GL_VIEWPORT, viewport);
-    EXPECT_EQ(std::vector<GLint>(viewport, viewport + 4), (std::vector<GLint>{0, 16, 16, 16}));
+    EXPECT_EQ(std::vector<GLint>(viewport, viewport + 4), (std::vector<GLint>{0, 0, 16, 16}));
     EXPECT_EQ(device.viewport().Width, 16u);
     drawTheFigure(device);
     ASSERT_EQ(device.SetRenderTarget(backBuffer, nullptr), D3D_OK);

@@ -2,6 +2,7 @@
 // the target's pixels inside it.
 #include "DrawFixture.h"
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -88,11 +89,47 @@ TEST_F(ViewportPixelsTest, RectanglesAlongOneEdgeClearAsOne) {
     const D3DRECT rects[] = {{0, 0, 8, 8}, {8, 0, 16, 8}, {0, 8, 16, 16}, {20, 20, 24, 24}};
     mRecorder.clear();
     ASSERT_EQ(device().Clear(4, rects, D3DCLEAR_TARGET, 0x102030FF, 1, 0), D3D_OK);
-    EXPECT_EQ(count("glClear"), 2u);
+    // Each joined region is one clear, drawn or filled in place.
+    EXPECT_EQ(count("glClear") + count("glClearTexSubImage"), 2u);
     for (auto [x, y] : {std::pair{2, 2}, {13, 2}, {2, 13}, {13, 13}, {22, 22}})
         EXPECT_PRED2(nearPixel2, pixel(x, y), (Pixel{0x10, 0x20, 0x30, 255})) << x << ", " << y;
     for (auto [x, y] : {std::pair{18, 2}, {2, 18}, {18, 18}})
         EXPECT_PRED2(nearPixel2, pixel(x, y), kClear) << x << ", " << y;
+}
+
+// Rectangle clears of colour alone, of colour and depth, past the target's edge and with colour writes masked:
+// the same pixels as a drawn clear, and no OpenGL error.
+TEST_F(ViewportPixelsTest, ClearingRectanglesKeepsToTheRectanglesAndTheWriteMask) {
+    struct Case {
+        const char* name;
+        D3DRECT rect;
+        DWORD flags, writeMask;
+    };
+    const Case cases[] = {
+        {"colour", {4, 6, 12, 14}, D3DCLEAR_TARGET, 0xF},
+        {"colour and depth", {4, 6, 12, 14}, D3DCLEAR_TARGET | D3DCLEAR_ZBUFFER, 0xF},
+        {"past the edge", {24, 26, 40, 40}, D3DCLEAR_TARGET, 0xF},
+        // Red and alpha written (bits 0 and 3): green and blue keep the earlier clear.
+        {"red and alpha written", {4, 6, 12, 14}, D3DCLEAR_TARGET, 0x9},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto channel = [&](DWORD bit, int value) { return c.writeMask & bit ? value : 0; };
+        const Pixel inside{channel(1, 0x10), channel(2, 0x20), channel(4, 0x30), 255};
+        ASSERT_EQ(device().SetRenderState(D3DRS_COLORWRITEENABLE, 0xF), D3D_OK);
+        ASSERT_EQ(device().Clear(0, nullptr, D3DCLEAR_TARGET, 0x000000FF, 1, 0), D3D_OK);
+        ASSERT_EQ(device().SetRenderState(D3DRS_COLORWRITEENABLE, c.writeMask), D3D_OK);
+        ASSERT_EQ(device().Clear(1, &c.rect, c.flags, 0x102030FF, 1, 0), D3D_OK);
+        const int right = std::min(31, static_cast<int>(c.rect.x2) - 1);
+        const int bottom = std::min(31, static_cast<int>(c.rect.y2) - 1);
+        for (auto [x, y] : {std::pair{static_cast<int>(c.rect.x1), static_cast<int>(c.rect.y1)}, {right, bottom}})
+            EXPECT_PRED2(nearPixel2, pixel(x, y), inside) << x << ", " << y;
+        for (auto [x, y] : {std::pair{static_cast<int>(c.rect.x1) - 1, static_cast<int>(c.rect.y1)},
+                 {static_cast<int>(c.rect.x1), static_cast<int>(c.rect.y1) - 1}})
+            EXPECT_PRED2(nearPixel2, pixel(x, y), (Pixel{0, 0, 0, 255})) << x << ", " << y;
+        EXPECT_EQ(device().gl().GetError(), static_cast<GLenum>(GL_NO_ERROR));
+    }
+    ASSERT_EQ(device().SetRenderState(D3DRS_COLORWRITEENABLE, 0xF), D3D_OK);
 }
 
 }  // namespace

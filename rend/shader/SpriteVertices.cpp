@@ -37,23 +37,22 @@ inline void writeQuad(const SpriteInfo& sprite, float headCellSize, SineCosine t
     const unsigned char bytes[4] = {colour.red, colour.green, colour.blue, colour.alpha};
     float colourWord;
     std::memcpy(&colourWord, bytes, 4);
-    // Each vertex: position and colour, then the turn with the corner's offset written over its first half,
-    // then the third coordinate with the corner's texture coordinates written over the first half; that last
-    // store runs into the next vertex's position, which comes after it (the last vertex stores exactly).
+    // Each vertex: position and colour, the corner's offset with the turn, and the corner's texture coordinates
+    // with the third; that last store runs into the next vertex's position, which comes after it (the last
+    // vertex stores exactly).
     const Float4 positionColour = {sprite.mPosition.x, sprite.mPosition.y, sprite.mPosition.z, colourWord};
-    const Float4 turned = {0.0f, 0.0f, turn.sine, turn.cosine};
-    const Float4 thirdWord = {0.0f, 0.0f, third, 0.0f};
-    const Float2 offsets[4] = {{-w, top}, {w, top}, {w, bottom}, {-w, bottom}};
-    const Float2 corners[4] = {{u0, v0}, {u0 + side, v0}, {u0 + side, v0 + side}, {u0, v0 + side}};
+    const float s = turn.sine, c = turn.cosine, u1 = u0 + side, v1 = v0 + side;
+    const Float4 offsetTurns[4] = {{-w, top, s, c}, {w, top, s, c}, {w, bottom, s, c}, {-w, bottom, s, c}};
+    const Float4 cornerThirds[3] = {{u0, v0, third, 0.0f}, {u1, v0, third, 0.0f}, {u1, v1, third, 0.0f}};
     for (int i = 0; i < 4; ++i, out += kSpriteVertexBytes) {
         put(out, positionColour);
-        put(out + 16, turned);
-        put(out + 16, offsets[i]);
-        if (i < 3)
-            put(out + 32, thirdWord);
-        else
+        put(out + 16, offsetTurns[i]);
+        if (i < 3) {
+            put(out + 32, cornerThirds[i]);
+        } else {
+            put(out + 32, Float2{u0, v1});
             put(out + 40, third);
-        put(out + 32, corners[i]);
+        }
     }
 }
 

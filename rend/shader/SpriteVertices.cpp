@@ -59,8 +59,13 @@ inline void writeQuad(const SpriteInfo& sprite, float headCellSize, SineCosine t
 template <bool kStandsOnBase>
 void writeQuads(SpriteInfo* const* sprites, const float* sines, const float* cosines, unsigned int count,
     float headCellSize, unsigned char* out) {
-    for (unsigned int i = 0; i < count; ++i, out += kSpriteQuadBytes)
+    for (unsigned int i = 0; i < count; ++i, out += kSpriteQuadBytes) {
+        if (i + 6 < count) {
+            __builtin_prefetch(sprites[i + 6]);
+            __builtin_prefetch(reinterpret_cast<const char*>(sprites[i + 6]) + sizeof(SpriteInfo) - 1);
+        }
         writeQuad<kStandsOnBase>(*sprites[i], headCellSize, {sines[i], cosines[i]}, out);
+    }
 }
 
 }  // namespace

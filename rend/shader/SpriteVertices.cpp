@@ -103,6 +103,10 @@ SineCosine spriteSineCosine(float angle) {
     return turn;
 }
 
+// Eight at once where the machine has the wider vectors (the same steps in each lane, so the same results).
+#if defined(__x86_64__)
+__attribute__((target_clones("avx2", "default")))
+#endif
 void spriteSineCosines(const float* angles, float* sines, float* cosines, unsigned int count) {
     for (unsigned int i = 0; i < count; ++i)
         sineCosine(angles[i], sines[i], cosines[i]);

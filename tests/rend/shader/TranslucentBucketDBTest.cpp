@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <deque>
@@ -439,6 +440,26 @@ TEST(SpriteVertices, TheRotationsSineAndCosineAreTheLibrarysOverTheWholeClamp) {
             break;
     }
     EXPECT_TRUE(std::isnan(spriteSineCosine(std::numeric_limits<float>::quiet_NaN()).sine));
+}
+
+TEST(SpriteVertices, ABatchsTurnsAreEachAnglesOwnBitForBit) {
+    // Whole vectors of angles and the rest after them give what one angle gives, whatever the machine's width.
+    std::vector<float> angles;
+    for (int i = 0; i < 21; ++i)
+        angles.push_back(float(i * 37 % 21 - 10) * 97.3f + 0.001f * float(i));
+    angles[5] = 1000.0f;
+    angles[6] = -1000.0f;
+    for (unsigned int count : {0u, 1u, 3u, 4u, 8u, 13u, 21u}) {
+        std::vector<float> sines(count, 9.0f), cosines(count, 9.0f);
+        spriteSineCosines(angles.data(), sines.data(), cosines.data(), count);
+        for (unsigned int i = 0; i < count; ++i) {
+            const SineCosine one = spriteSineCosine(angles[i]);
+            EXPECT_EQ(std::bit_cast<std::uint32_t>(sines[i]), std::bit_cast<std::uint32_t>(one.sine))
+                << count << " " << i;
+            EXPECT_EQ(std::bit_cast<std::uint32_t>(cosines[i]), std::bit_cast<std::uint32_t>(one.cosine))
+                << count << " " << i;
+        }
+    }
 }
 
 TEST(SpriteVertices, AnAtlasPhasePicksItsCell) {

@@ -20,6 +20,54 @@ void put(unsigned char* out, const Words& words) {
     std::memcpy(out, &words, sizeof words);
 }
 
+template <bool kStandsOnBase>
+inline void writeQuad(const SpriteInfo& sprite, float headCellSize, SineCosine turn, unsigned char* out) {
+    const float w = sprite.mWidth, h = sprite.mHeight;
+    const float top = kStandsOnBase ? 2 * h : h, bottom = kStandsOnBase ? -0.0001f : -h;
+    float u0 = 0.0f, v0 = 0.0f, side = 1.0f, third = sprite.mAnimationPosition;
+    if (sprite.mFramesPerRow) {
+        const AtlasCell cell = atlasCell(sprite.mFramesPerRow, sprite.mAnimationPosition);
+        u0 = headCellSize * float(cell.column);
+        v0 = headCellSize * float(cell.row);
+        side = sprite.mFrameStep;
+        third = 0.0f;
+    }
+    // The colour word has red in its highest byte; the vertex holds the bytes red, green, blue, alpha.
+    const Color32 colour = Color32::fromDeviceValue(sprite.mColor);
+    const unsigned char bytes[4] = {colour.red, colour.green, colour.blue, colour.alpha};
+    float colourWord;
+    std::memcpy(&colourWord, bytes, 4);
+    // Each vertex: position and colour, the corner's offset with the turn, and the corner's texture coordinates
+    // with the third; that last store runs into the next vertex's position, which comes after it (the last
+    // vertex stores exactly).
+    const Float4 positionColour = {sprite.mPosition.x, sprite.mPosition.y, sprite.mPosition.z, colourWord};
+    const float s = turn.sine, c = turn.cosine, u1 = u0 + side, v1 = v0 + side;
+    const Float4 offsetTurns[4] = {{-w, top, s, c}, {w, top, s, c}, {w, bottom, s, c}, {-w, bottom, s, c}};
+    const Float4 cornerThirds[3] = {{u0, v0, third, 0.0f}, {u1, v0, third, 0.0f}, {u1, v1, third, 0.0f}};
+    for (int i = 0; i < 4; ++i, out += kSpriteVertexBytes) {
+        put(out, positionColour);
+        put(out + 16, offsetTurns[i]);
+        if (i < 3) {
+            put(out + 32, cornerThirds[i]);
+        } else {
+            put(out + 32, Float2{u0, v1});
+            put(out + 40, third);
+        }
+    }
+}
+
+template <bool kStandsOnBase>
+void writeQuads(SpriteInfo* const* sprites, const float* sines, const float* cosines, unsigned int count,
+    float headCellSize, unsigned char* out) {
+    for (unsigned int i = 0; i < count; ++i, out += kSpriteQuadBytes) {
+        if (i + 6 < count) {
+            __builtin_prefetch(sprites[i + 6]);
+            __builtin_prefetch(reinterpret_cast<const char*>(sprites[i + 6]) + sizeof(SpriteInfo) - 1);
+        }
+        writeQuad<kStandsOnBase>(*sprites[i], headCellSize, {sines[i], cosines[i]}, out);
+    }
+}
+
 }  // namespace
 
 namespace {
@@ -55,6 +103,10 @@ SineCosine spriteSineCosine(float angle) {
     return turn;
 }
 
+// Eight at once where the machine has the wider vectors (the same steps in each lane, so the same results).
+#if defined(__x86_64__)
+__attribute__((target_clones("avx2", "default")))
+#endif
 void spriteSineCosines(const float* angles, float* sines, float* cosines, unsigned int count) {
     for (unsigned int i = 0; i < count; ++i)
         sineCosine(angles[i], sines[i], cosines[i]);
@@ -74,40 +126,19 @@ void writeSpriteQuad(const SpriteInfo& sprite, int shaderKind, float headCellSiz
 
 void writeSpriteQuad(const SpriteInfo& sprite, int shaderKind, float headCellSize, SineCosine turn,
     unsigned char* out) {
-    const float w = sprite.mWidth, h = sprite.mHeight;
-    const bool base = standsOnBase(shaderKind);
-    const float top = base ? 2 * h : h, bottom = base ? -0.0001f : -h;
-    float u0 = 0.0f, v0 = 0.0f, side = 1.0f, third = sprite.mAnimationPosition;
-    if (sprite.mFramesPerRow) {
-        const AtlasCell cell = atlasCell(sprite.mFramesPerRow, sprite.mAnimationPosition);
-        u0 = headCellSize * float(cell.column);
-        v0 = headCellSize * float(cell.row);
-        side = sprite.mFrameStep;
-        third = 0.0f;
-    }
-    // The colour word has red in its highest byte; the vertex holds the bytes red, green, blue, alpha.
-    const Color32 colour = Color32::fromDeviceValue(sprite.mColor);
-    const unsigned char bytes[4] = {colour.red, colour.green, colour.blue, colour.alpha};
-    float colourWord;
-    std::memcpy(&colourWord, bytes, 4);
-    // Each vertex: position and colour, then the turn with the corner's offset written over its first half,
-    // then the third coordinate with the corner's texture coordinates written over the first half; that last
-    // store runs into the next vertex's position, which comes after it (the last vertex stores exactly).
-    const Float4 positionColour = {sprite.mPosition.x, sprite.mPosition.y, sprite.mPosition.z, colourWord};
-    const Float4 turned = {0.0f, 0.0f, turn.sine, turn.cosine};
-    const Float4 thirdWord = {0.0f, 0.0f, third, 0.0f};
-    const Float2 offsets[4] = {{-w, top}, {w, top}, {w, bottom}, {-w, bottom}};
-    const Float2 corners[4] = {{u0, v0}, {u0 + side, v0}, {u0 + side, v0 + side}, {u0, v0 + side}};
-    for (int i = 0; i < 4; ++i, out += kSpriteVertexBytes) {
-        put(out, positionColour);
-        put(out + 16, turned);
-        put(out + 16, offsets[i]);
-        if (i < 3)
-            put(out + 32, thirdWord);
-        else
-            put(out + 40, third);
-        put(out + 32, corners[i]);
-    }
+    if (standsOnBase(shaderKind))
+        writeQuad<true>(sprite, headCellSize, turn, out);
+    else
+        writeQuad<false>(sprite, headCellSize, turn, out);
+}
+
+void writeSpriteQuads(SpriteInfo* const* sprites, const float* sines, const float* cosines, unsigned int count,
+    int shaderKind, float headCellSize, unsigned char* out) {
+    // The program kind is the batch's: chosen once, not per quad.
+    if (standsOnBase(shaderKind))
+        writeQuads<true>(sprites, sines, cosines, count, headCellSize, out);
+    else
+        writeQuads<false>(sprites, sines, cosines, count, headCellSize, out);
 }
 
 }  // namespace quor::tal2::rend

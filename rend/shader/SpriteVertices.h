@@ -38,5 +38,8 @@ inline float spriteAngle(const SpriteInfo& sprite) {
 void writeSpriteQuad(const SpriteInfo& sprite, int shaderKind, float headCellSize, unsigned char* out);
 // The same with the sine and cosine of its angle worked out already.
 void writeSpriteQuad(const SpriteInfo& sprite, int shaderKind, float headCellSize, SineCosine turn, unsigned char* out);
+// A batch's quads one after another (count x kSpriteQuadBytes), sprite i turned by sines[i] and cosines[i].
+void writeSpriteQuads(SpriteInfo* const* sprites, const float* sines, const float* cosines, unsigned int count,
+    int shaderKind, float headCellSize, unsigned char* out);
 
 }  // namespace quor::tal2::rend

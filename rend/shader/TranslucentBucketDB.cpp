@@ -257,11 +257,8 @@ void TranslucentBucketDB::fillDynamicBlock(const SpriteInfo& head) {
     }
     // The turns first, in one run that works several at once.
     spriteSineCosines(mAngles.data(), mSines.data(), mCosines.data(), mBatchCount);
-    auto* out = static_cast<unsigned char*>(data);
-    for (unsigned int i = 0; i < mBatchCount; ++i) {
-        writeSpriteQuad(*mSpriteBatch[i], kind, head.mFrameStep, {mSines[i], mCosines[i]}, out);
-        out += kSpriteQuadBytes;
-    }
+    writeSpriteQuads(mSpriteBatch.data(), mSines.data(), mCosines.data(), mBatchCount, kind, head.mFrameStep,
+        static_cast<unsigned char*>(data));
     if (!mSpriteVertices->unlock(false))
         debugError() << "Translucency sorter failed to unlock dynamic vertex buffer!!";
 }

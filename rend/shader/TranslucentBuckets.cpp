@@ -20,28 +20,4 @@ void TranslucentBuckets::reset() {
     mLinked = 0;
 }
 
-int TranslucentBuckets::bucketOf(float key) const {
-    if (!(key >= 0.0f))
-        return 0;
-    if (key >= float(mCount))
-        return mCount - 1;
-    return int(key);
-}
-
-void TranslucentBuckets::link(SortInfo* item, float key) {
-    if (mCount == 0 || !item)
-        return;
-    ++mLinked;
-    SortInfo* before = &mHeads[bucketOf(key)];
-    // A chain broken by an item linked twice may loop through items alone: the search is bounded too.
-    for (unsigned int steps = 0; steps < mLinked; ++steps) {
-        SortInfo* next = before->mLink;
-        if (!next || !(next->mType & kSortItemBit) || next->mDepth <= key)
-            break;
-        before = next;
-    }
-    item->mLink = before->mLink;
-    before->mLink = item;
-}
-
 }  // namespace quor::tal2::rend

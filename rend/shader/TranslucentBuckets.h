@@ -23,18 +23,19 @@ public:
     unsigned int getLinkedCount() const { return mLinked; }
     int getBucketCount() const { return mCount; }
 
-    // Visits the items from the farthest to the nearest. An item linked twice in a frame breaks the chain
-    // (it may close a cycle): the walk ends after as many items as were linked.
+    // Visits the items from the farthest to the nearest, each bucket from its head. An item linked twice in a
+    // frame breaks the chain (it may close a cycle): the walk ends after as many items as were linked.
     template <class Visit>
     void walk(Visit&& visit) const {
-        if (mCount == 0)
-            return;
-        unsigned int visited = 0;
-        for (SortInfo* entry = mHeads[mCount - 1].mLink; entry && visited < mLinked; entry = entry->mLink) {
-            if (!(entry->mType & kSortItemBit))
-                continue;
-            ++visited;
-            visit(*entry);
+        unsigned int left = mLinked;
+        // Bucket by bucket: reaching the next bucket waits on no item's link.
+        for (int bucket = mCount - 1; bucket >= 0 && left != 0; --bucket) {
+            for (SortInfo* entry = mHeads[std::size_t(bucket)].mLink; entry && (entry->mType & kSortItemBit);
+                 entry = entry->mLink) {
+                visit(*entry);
+                if (--left == 0)
+                    return;
+            }
         }
     }
 
@@ -43,5 +44,30 @@ private:
     unsigned int mLinked = 0;
     int mCount = 0;
 };
+
+// Inline: the renderer links every translucent item of a frame.
+inline int TranslucentBuckets::bucketOf(float key) const {
+    if (!(key >= 0.0f))
+        return 0;
+    if (key >= float(mCount))
+        return mCount - 1;
+    return int(key);
+}
+
+inline void TranslucentBuckets::link(SortInfo* item, float key) {
+    if (mCount == 0 || !item)
+        return;
+    ++mLinked;
+    SortInfo* before = &mHeads[bucketOf(key)];
+    // A chain broken by an item linked twice may loop through items alone: the search is bounded too.
+    for (unsigned int steps = 0; steps < mLinked; ++steps) {
+        SortInfo* next = before->mLink;
+        if (!next || !(next->mType & kSortItemBit) || next->mDepth <= key)
+            break;
+        before = next;
+    }
+    item->mLink = before->mLink;
+    before->mLink = item;
+}
 
 }  // namespace quor::tal2::rend

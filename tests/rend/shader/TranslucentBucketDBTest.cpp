@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <deque>
@@ -401,6 +402,29 @@ TEST(SpriteVertices, CornersRotationTextureAndTheColoursBytes) {
     }
 }
 
+TEST(SpriteVertices, ABatchsQuadsAreEachSpritesOwnInTurn) {
+    // Sprites that differ in every field the quad takes, with and without an atlas.
+    SpriteInfo sprites[3];
+    for (int i = 0; i < 3; ++i) {
+        sprites[i].mPosition = Vec3(float(i), float(2 * i), float(3 * i));
+        sprites[i].mColor = 0x11223344u * unsigned(i + 1);
+        sprites[i].mWidth = 0.5f + float(i);
+        sprites[i].mHeight = 1.5f + float(i);
+        sprites[i].mAnimationPosition = 0.3f * float(i + 1);
+    }
+    sprites[1].mFramesPerRow = 4;
+    sprites[1].mFrameStep = 0.25f;
+    SpriteInfo* batch[] = {&sprites[0], &sprites[1], &sprites[2]};
+    const float sines[] = {0.1f, 0.2f, 0.3f}, cosines[] = {0.9f, 0.8f, 0.7f};
+    for (int kind : {1, 4}) {
+        std::vector<unsigned char> written(3 * kSpriteQuadBytes), each(3 * kSpriteQuadBytes);
+        writeSpriteQuads(batch, sines, cosines, 3, kind, 0.125f, written.data());
+        for (int i = 0; i < 3; ++i)
+            writeSpriteQuad(sprites[i], kind, 0.125f, {sines[i], cosines[i]}, each.data() + i * kSpriteQuadBytes);
+        EXPECT_EQ(written, each) << "kind " << kind;
+    }
+}
+
 TEST(SpriteVertices, TheRotationsSineAndCosineAreTheLibrarysOverTheWholeClamp) {
     // Every quarter turn's sign and swap, the ends of the clamp, and steps that fall on no round angle.
     int worst = 0;
@@ -416,6 +440,26 @@ TEST(SpriteVertices, TheRotationsSineAndCosineAreTheLibrarysOverTheWholeClamp) {
             break;
     }
     EXPECT_TRUE(std::isnan(spriteSineCosine(std::numeric_limits<float>::quiet_NaN()).sine));
+}
+
+TEST(SpriteVertices, ABatchsTurnsAreEachAnglesOwnBitForBit) {
+    // Whole vectors of angles and the rest after them give what one angle gives, whatever the machine's width.
+    std::vector<float> angles;
+    for (int i = 0; i < 21; ++i)
+        angles.push_back(float(i * 37 % 21 - 10) * 97.3f + 0.001f * float(i));
+    angles[5] = 1000.0f;
+    angles[6] = -1000.0f;
+    for (unsigned int count : {0u, 1u, 3u, 4u, 8u, 13u, 21u}) {
+        std::vector<float> sines(count, 9.0f), cosines(count, 9.0f);
+        spriteSineCosines(angles.data(), sines.data(), cosines.data(), count);
+        for (unsigned int i = 0; i < count; ++i) {
+            const SineCosine one = spriteSineCosine(angles[i]);
+            EXPECT_EQ(std::bit_cast<std::uint32_t>(sines[i]), std::bit_cast<std::uint32_t>(one.sine))
+                << count << " " << i;
+            EXPECT_EQ(std::bit_cast<std::uint32_t>(cosines[i]), std::bit_cast<std::uint32_t>(one.cosine))
+                << count << " " << i;
+        }
+    }
 }
 
 TEST(SpriteVertices, AnAtlasPhasePicksItsCell) {

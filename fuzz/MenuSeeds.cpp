@@ -19,6 +19,17 @@
 #include "menu/Node.h"
 #include "menu/OperatorData.h"
 #include "menu/ValueData.h"
+#include "menu/AlignedStyles.h"
+#include "menu/LineStyles.h"
+#include "menu/NameNode.h"
+#include "menu/PictureNode.h"
+#include "menu/ScaleStyles.h"
+#include "menu/engine/CullVariableNode.h"
+#include "menu/engine/CurserNode.h"
+#include "menu/engine/EngineEffects.h"
+#include "menu/engine/LocaleStringData.h"
+#include "menu/engine/NodeListNode.h"
+#include "menu/engine/VariablePictureNode.h"
 #include "tests/support/menu/FileWriter.h"
 #include "tests/support/menu/FontWriter.h"
 #include "tests/support/menu/RecordingSystem.h"
@@ -145,6 +156,78 @@ std::vector<std::string> pathPage() {
     return {text(system.files["Menu"]), text(system.files["Page"])};
 }
 
+// A text node over a text that has every line break, wraps and overruns its row, laid out by the style.
+TextNode* textRow(Style* style, Data* string) {
+    auto* row = new TextNode();
+    row->style = style;
+    row->string = string;
+    return row;
+}
+
+// A page of one text row per style kind, each in the one font.
+std::string styleRows() {
+    test::RecordingSystem system;
+    auto* page = new NameNode("Menu");
+    system.registerObject(page, nullptr);
+    const int font = system.fontHandle("Menu/Font.dif");
+    auto* rowDistance = new RowDistanceStyle();
+    rowDistance->setRowDistance(30);
+    auto* list = new NodeListNode();
+    list->itemHeight = 40;
+    list->index = new FloatData(2);
+    for (Style* style : std::initializer_list<Style*>{new Style(nullptr, font), new CenterAlignedStyle(nullptr, font),
+             new RightAlignedStyle(nullptr, font), new ScaleYStyle(nullptr, font),
+             new CenterAlignedScaleYStyle(nullptr, font), new SizeStyle(nullptr, font, 1.5f),
+             new SingleLineSizeStyle(nullptr, font, 0.75f), rowDistance, new SingleLineStyle(nullptr, font)})
+        list->nodes().appendObject(system, textRow(style, new StringData("AB\r\nCD\n\nefgh ijkl mnop qrst uvwx yz")));
+    list->nodes().appendObject(system, textRow(nullptr, new LocaleStringData(7)));
+    page->setNextNode(0, list);
+    system.saveNamedObjects();
+    return text(system.files["Menu"]);
+}
+
+// A page through the engine's effects and reshaping nodes to a list of picture rows: a colour from data
+// with a locale string for one component, a cull on a variable, a cursor box, a scale, and rows of a
+// picture, a picture named by data and one under an effect that hides disabled nodes.
+std::string engineNodes() {
+    test::RecordingSystem system;
+    auto* page = new NameNode("Menu");
+    system.registerObject(page, nullptr);
+    auto* colour = new TransitionalEffectNode(
+        new VariableColorEffect(new FloatData(1), new FloatData(0.5f), new LocaleStringData(3), nullptr));
+    auto* cull = new CullVariableNode();
+    cull->variable = new IntData(2);
+    cull->data = new IntData(2);
+    auto* curser = new CurserNode();
+    curser->width = new FloatData(20);
+    curser->height = new FloatData(10);
+    curser->x = new FloatData(1);
+    curser->y = new FloatData(0.5f);
+    auto* scale = new ScaleNode();
+    scale->widthScale = new FloatData(8);
+    scale->heightScale = new IntData(4);
+    auto* named = new VariablePictureNode();
+    named->firstPart = new StringData("Menu/");
+    named->middlePart = new IntData(3);
+    named->lastPart = new StringData(".tga");
+    auto* hidden = new TransitionalEffectNode(new HideDisableEffect());
+    hidden->setNextNode(0, new PictureNode(system.pictureHandle("hidden.tga")));
+    auto* list = new NodeListNode();
+    list->index = new IntData(0);
+    list->selectSound = system.soundHandle("select.wav");
+    list->upDownSound = system.soundHandle("move.wav");
+    list->nodes().appendObject(system, new PictureNode(system.pictureHandle("button.tga")));
+    list->nodes().appendObject(system, named);
+    list->nodes().appendObject(system, hidden);
+    page->setNextNode(0, colour);
+    colour->setNextNode(0, cull);
+    cull->setNextNode(0, curser);
+    curser->setNextNode(0, scale);
+    scale->setNextNode(0, list);
+    system.saveNamedObjects();
+    return text(system.files["Menu"]);
+}
+
 std::string oldFormat() {
     test::FileWriter w;
     w.plain("quor::vyne::test::TestPlain").u32(3);
@@ -173,7 +256,8 @@ std::string damaged() {
 std::vector<std::string> menuFiles() {
     registerMenuClasses();
     test::registerTestClasses();
-    std::vector<std::string> files{savedMenu(), frameworkObjects(), actionsAndData(), navigateTree()};
+    std::vector<std::string> files{savedMenu(), frameworkObjects(), actionsAndData(), navigateTree(), styleRows(),
+        engineNodes()};
     for (std::string& file : pathPage())
         files.push_back(std::move(file));
     files.push_back(oldFormat());

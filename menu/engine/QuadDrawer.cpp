@@ -82,9 +82,11 @@ void QuadDrawer::addQuad(Texture* texture, const vyne::PaintData& data, float uL
 void QuadDrawer::appendQuad(const vyne::PaintData& data, float uLeft, float vTop, float uRight, float vBottom) {
     if (mVertexCount + 6 > kVertexCapacity)
         flush();
+    const vyne::Vertex* in = data.vertices;
+    mOpaque = (mVertexCount == 0 || mOpaque) && in[0].color.alpha >= 1 && in[1].color.alpha >= 1 &&
+              in[2].color.alpha >= 1 && in[3].color.alpha >= 1;
     // Corners top-left, top-right, bottom-right, bottom-left, as the PaintData holds them. Each field is
     // written on its own: a whole vertex read back from a staging copy would wait on its separate stores.
-    const vyne::Vertex* in = data.vertices;
     float x[4] = {in[0].x, in[1].x, in[2].x, in[3].x};
     float y[4] = {in[0].y, in[1].y, in[2].y, in[3].y};
     if (mState.texture && mFilter != kLinear) {

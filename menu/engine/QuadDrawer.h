@@ -74,9 +74,12 @@ private:
     void appendQuad(const vyne::PaintData& data, float uLeft, float vTop, float uRight, float vBottom);
     void drawClipped(const QuadCorner (&corners)[4], const vyne::Rectangle& clip);
     void setTextureStates();
+    // Blending an untextured batch whose every corner is opaque by its alpha changes no pixel.
+    bool blendChangesNothing() const;
 
     bool mCapturing = false;
     unsigned int mVertexCount = 0;
+    bool mOpaque = true;  // every corner of the batch has alpha 1
     QuadVertex mVertices[kVertexCapacity];
     QuadState mState;
     int mFilter = kPoint;

@@ -65,12 +65,20 @@ void QuadDrawer::setTextureStates() {
     }
 }
 
+bool QuadDrawer::blendChangesNothing() const {
+    constexpr int kSourceAlpha = 7, kInverseSourceAlpha = 8;
+    return mVertexCount > 0 && mOpaque && !mState.texture && mState.sourceBlend == kSourceAlpha &&
+           mState.destinationBlend == kInverseSourceAlpha;
+}
+
 void QuadDrawer::setStates() {
     if (!rend::renderStates)
         return;
     setTextureStates();
-    renderState(D3DRS_ALPHABLENDENABLE, mState.blend ? TRUE : FALSE);
-    if (mState.blend) {
+    // Software rasterisers pay for every blended pixel, so a batch that blending leaves as it is goes unblended.
+    const bool blend = mState.blend && !blendChangesNothing();
+    renderState(D3DRS_ALPHABLENDENABLE, blend ? TRUE : FALSE);
+    if (blend) {
         renderState(D3DRS_SRCBLEND, convertBlend(mState.sourceBlend));
         renderState(D3DRS_DESTBLEND, convertBlend(mState.destinationBlend));
     }

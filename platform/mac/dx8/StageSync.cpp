@@ -42,6 +42,30 @@ void setParameter(tarvos::host::gl::GlApi& gl, GLenum target, GLenum name, GLint
     cached = wanted;
 }
 
+// Whether a stage without a texture hands on exactly what it gets, its missing texture being the white texel:
+// such a stage needs no OpenGL unit (whose disabled target passes the previous colour on), so no fragment
+// samples the texel.
+bool passesItsInput(const std::array<DWORD, TextureStages::kValues>& v, int stage) {
+    const auto input = [stage](DWORD arg) { return arg == D3DTA_CURRENT || (stage == 0 && arg == D3DTA_DIFFUSE); };
+    const auto passes = [&](DWORD op, DWORD first, DWORD second) {
+        switch (op) {
+        case D3DTOP_DISABLE:
+            return true;
+        case D3DTOP_SELECTARG1:
+            return input(first);
+        case D3DTOP_SELECTARG2:
+            return input(second);
+        case D3DTOP_MODULATE:
+            return (input(first) && second == D3DTA_TEXTURE) || (first == D3DTA_TEXTURE && input(second));
+        default:
+            return false;
+        }
+    };
+    return v[D3DTSS_RESULTARG] == D3DTA_CURRENT &&
+           passes(v[D3DTSS_COLOROP], v[D3DTSS_COLORARG1], v[D3DTSS_COLORARG2]) &&
+           passes(v[D3DTSS_ALPHAOP], v[D3DTSS_ALPHAARG1], v[D3DTSS_ALPHAARG2]);
+}
+
 }  // namespace
 
 void TextureStages::MacSetEnabled(GLStageState& cache, GLenum capability, bool on) {
@@ -109,20 +133,25 @@ void TextureStages::SyncGLState(bool pixelProgram) {
                                           mValues[stage][D3DTSS_ALPHAOP] != D3DTOP_DISABLE ||
                                           (pixelProgram && mTextures[stage]));
         mEnabled[stage] = enabled;
-        if (!enabled) {
+        if (!enabled)
             chain = false;
-            // A unit already off is not even selected: an unchanged sync stays cheap.
-            const auto& on = mCache[stage].targetEnabled;
-            if (std::find(on.begin(), on.end(), true) == on.end())
-                continue;
-            mUnits.MacSelectTextureUnit(stage);
-            for (GLenum target : kTargets)
-                MacSetEnabled(mCache[stage], target, false);
+        if (!enabled || (!pixelProgram && !mTextures[stage] && passesItsInput(mValues[stage], stage))) {
+            switchUnitOff(stage);
             continue;
         }
         mUnits.MacSelectTextureUnit(stage);
         syncStage(stage);
     }
+}
+
+void TextureStages::switchUnitOff(int stage) {
+    // A unit already off is not even selected: an unchanged sync stays cheap.
+    const auto& on = mCache[stage].targetEnabled;
+    if (std::find(on.begin(), on.end(), true) == on.end())
+        return;
+    mUnits.MacSelectTextureUnit(stage);
+    for (GLenum target : kTargets)
+        MacSetEnabled(mCache[stage], target, false);
 }
 
 void TextureStages::syncStage(int stage) {

@@ -42,6 +42,7 @@ public:
 
 private:
     void syncStage(int stage);
+    void switchUnitOff(int stage);
     void syncTexture(int stage, StageTexture& texture);
     void syncOperation(int stage, bool alpha);
     void MacSetEnabled(GLStageState& cache, GLenum capability, bool on);

@@ -194,6 +194,43 @@ TEST_F(QuadDrawerTest, TextureStagesTakeTheVertexColourForAlphaOnlyTexturesAndMo
     EXPECT_EQ(device.renderState(D3DRS_ZWRITEENABLE), DWORD(FALSE));
 }
 
+TEST_F(QuadDrawerTest, AnUntexturedBatchOpaqueInEveryCornerDrawsUnblendedInOneDraw) {
+    auto texture = picture();
+    struct Case {
+        const char* what;
+        bool textured;
+        int sourceBlend, destinationBlend;
+        float lastAlpha;  // of the second quad's bottom-left corner
+        DWORD blended;
+    };
+    const Case cases[] = {
+        {"one translucent corner", false, 7, 8, 0.5f, TRUE},
+        {"opaque after a translucent batch", false, 7, 8, 1.0f, FALSE},
+        {"a texture's own alpha", true, 7, 8, 1.0f, TRUE},
+        {"adding blend", false, 2, 2, 1.0f, TRUE},
+        {"an alpha that is not a number", false, 7, 8, std::numeric_limits<float>::quiet_NaN(), TRUE},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        renderer->calls.clear();
+        quadDrawer.resetStates();
+        quor::vyne::PaintData data = quad(0, 0, 4, 4);
+        data.sourceBlend = c.sourceBlend;
+        data.destinationBlend = c.destinationBlend;
+        quadDrawer.addQuad(c.textured ? texture.get() : nullptr, data, 0, 0, 1, 1);
+        data.vertices[3].color.alpha = c.lastAlpha;
+        quadDrawer.addQuad(c.textured ? texture.get() : nullptr, data, 0, 0, 1, 1);
+        quadDrawer.flush();
+        EXPECT_EQ(calls("draw "), std::vector<std::string>{"draw 4 4 1089"});
+        EXPECT_EQ(device.renderState(D3DRS_ALPHABLENDENABLE), c.blended);
+        if (c.blended)
+            EXPECT_EQ(device.renderState(D3DRS_SRCBLEND), QuadDrawer::convertBlend(c.sourceBlend));
+    }
+    // The frame's default state blends.
+    quadDrawer.resetStates();
+    EXPECT_EQ(device.renderState(D3DRS_ALPHABLENDENABLE), DWORD(TRUE));
+}
+
 TEST_F(QuadDrawerTest, ColoursAreClampedAndLieAsRedGreenBlueAlphaBytes) {
     const float nan = std::numeric_limits<float>::quiet_NaN();
     const struct {

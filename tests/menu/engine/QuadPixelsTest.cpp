@@ -72,6 +72,18 @@ TEST_F(QuadPixelsTest, UntexturedQuadsShowTheirColourBlendedByAlpha) {
     expectPixel(90, 50, kClear, "between them");
 }
 
+TEST_F(QuadPixelsTest, AnOpaqueBatchOfItsOwnShowsItsColourAndALaterTranslucentOneStillBlends) {
+    ASSERT_TRUE(headless.started());
+    frame([] {
+        quadDrawer.addQuad(nullptr, quad(100, 100, 200, 200, {1, 0.5f, 0, 1}), 0, 0, 0, 0);
+        quadDrawer.flush();
+        quadDrawer.addQuad(nullptr, quad(400, 100, 200, 200, {1, 0.5f, 0, 0.5f}), 0, 0, 0, 0);
+    });
+    expectPixel(50, 50, Pixel{255, 127, 0, 255}, "opaque");
+    const Pixel half = headless.pixel(125, 50);
+    EXPECT_TRUE(nearPixel(Pixel{half[0], half[1], half[2], 255}, Pixel{127, 63, 128, 255})) << "half transparent";
+}
+
 TEST_F(QuadPixelsTest, AClippedQuadLeavesTheClearColourBeyondItsClip) {
     ASSERT_TRUE(headless.started());
     quor::vyne::Rectangle clip;

@@ -112,7 +112,7 @@ TEST_F(StageSyncTest, OperationsOpenGLLacksLeaveTheCombineAsItWas) {
 }
 
 TEST_F(StageSyncTest, AStageWithBothOperationsDisabledDisablesEveryLaterStage) {
-    stage(1, D3DTSS_COLOROP, D3DTOP_MODULATE);
+    stage(1, D3DTSS_COLOROP, D3DTOP_ADD);
     device().SyncGLState();
     onUnit(1, [&] { EXPECT_TRUE(enabled(GL_TEXTURE_2D)); });
     stage(0, D3DTSS_COLOROP, D3DTOP_DISABLE);
@@ -130,6 +130,53 @@ TEST_F(StageSyncTest, AStageWithoutATextureSamplesTheWhiteTexel) {
         EXPECT_EQ(static_cast<GLuint>(integer(GL_TEXTURE_BINDING_2D)),
             device().context().textureUnits().whiteTexture());
     });
+}
+
+struct PassRow {
+    DWORD stage;
+    DWORD colourOp, colourArg1, colourArg2;
+    DWORD alphaOp, alphaArg1, alphaArg2;
+    bool unitOn;
+};
+
+TEST_F(StageSyncTest, AStageWithoutATextureThatHandsOnItsInputLeavesItsUnitOff) {
+    const DWORD T = D3DTA_TEXTURE, D = D3DTA_DIFFUSE, C = D3DTA_CURRENT, F = D3DTA_TFACTOR;
+    const PassRow rows[] = {
+        // The menus' untextured quads: the diffuse colour, its alpha times the white texel.
+        {0, D3DTOP_SELECTARG1, D, T, D3DTOP_MODULATE, T, D, false},
+        {0, D3DTOP_SELECTARG2, T, C, D3DTOP_MODULATE, C, T, false},
+        {0, D3DTOP_MODULATE, D, T, D3DTOP_SELECTARG1, C, T, false},
+        // The texel's alpha or colour, a complement or another source changes what is handed on.
+        {0, D3DTOP_SELECTARG1, D, T, D3DTOP_SELECTARG1, T, D, true},
+        {0, D3DTOP_SELECTARG1, T, D, D3DTOP_MODULATE, T, D, true},
+        {0, D3DTOP_MODULATE, T | D3DTA_COMPLEMENT, D, D3DTOP_MODULATE, T, D, true},
+        {0, D3DTOP_SELECTARG1, F, D, D3DTOP_MODULATE, T, D, true},
+        {0, D3DTOP_ADD, D, T, D3DTOP_MODULATE, T, D, true},
+        // Past the first stage the diffuse colour is not the input.
+        {1, D3DTOP_SELECTARG1, D, T, D3DTOP_MODULATE, T, C, true},
+        {1, D3DTOP_SELECTARG1, C, T, D3DTOP_MODULATE, T, C, false},
+    };
+    for (const PassRow& row : rows) {
+        SCOPED_TRACE(testing::Message() << "stage " << row.stage << " colour " << row.colourOp << " alpha "
+                                        << row.alphaOp << " unit on " << row.unitOn);
+        stage(0, D3DTSS_COLOROP, D3DTOP_SELECTARG1);
+        stage(0, D3DTSS_COLORARG1, D);
+        stage(row.stage, D3DTSS_COLOROP, row.colourOp);
+        stage(row.stage, D3DTSS_COLORARG1, row.colourArg1);
+        stage(row.stage, D3DTSS_COLORARG2, row.colourArg2);
+        stage(row.stage, D3DTSS_ALPHAOP, row.alphaOp);
+        stage(row.stage, D3DTSS_ALPHAARG1, row.alphaArg1);
+        stage(row.stage, D3DTSS_ALPHAARG2, row.alphaArg2);
+        device().SyncGLState();
+        EXPECT_TRUE(device().stages().stageEnabled(row.stage));
+        onUnit(row.stage, [&] { EXPECT_EQ(enabled(GL_TEXTURE_2D), row.unitOn); });
+    }
+    // With a texture the stage samples it whatever it reads.
+    FakeStageTexture texture(device(), GL_TEXTURE_2D, 1);
+    ASSERT_EQ(device().SetTexture(1, &texture), D3D_OK);
+    device().SyncGLState();
+    onUnit(1, [&] { EXPECT_TRUE(enabled(GL_TEXTURE_2D)); });
+    ASSERT_EQ(device().SetTexture(1, nullptr), D3D_OK);
 }
 
 TEST_F(StageSyncTest, MipmapFiltersApplyOnlyToTexturesWithLevels) {
@@ -254,8 +301,8 @@ TEST_F(StageSyncTest, ATextureGoingAwayLeavesNoStageHoldingIt) {
     texture->Release();
     device().GetTexture(2, &held);
     EXPECT_EQ(held, nullptr);
-    stage(1, D3DTSS_COLOROP, D3DTOP_MODULATE);
-    stage(2, D3DTSS_COLOROP, D3DTOP_MODULATE);
+    stage(1, D3DTSS_COLOROP, D3DTOP_ADD);
+    stage(2, D3DTSS_COLOROP, D3DTOP_ADD);
     device().SyncGLState();
     onUnit(2, [&] {
         EXPECT_EQ(static_cast<GLuint>(integer(GL_TEXTURE_BINDING_2D)),

@@ -98,6 +98,7 @@ void SdlEventSource::keyboardState(ScancodeState& down) {
     const Uint8* keys = SDL_GetKeyboardState(&count);
     for (int scancode = 0; keys && scancode < count && scancode < kScancodeCount; ++scancode)
         down.set(static_cast<std::size_t>(scancode), keys[scancode] != 0);
+    down |= mScancodes;
 }
 
 bool SdlEventSource::handled(const SDL_Event& in) {
@@ -213,6 +214,8 @@ bool SdlEventSource::translateWindow(const SDL_Event& in, EventRecord& event) {
 bool SdlEventSource::translateKey(const SDL_Event& in, EventRecord& event, std::string& typed) {
     const SDL_Keysym& key = in.key.keysym;
     mModifiers = modifiersOf(key.mod);
+    if (key.scancode >= 0 && key.scancode < kScancodeCount)
+        mScancodes.set(static_cast<std::size_t>(key.scancode), in.type == SDL_KEYDOWN);
     unsigned code = macKeyCodeOfScancode(key.scancode);
     if (isModifierScancode(key.scancode) || code == kNoMacKey)
         return false;

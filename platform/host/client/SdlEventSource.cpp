@@ -1,6 +1,7 @@
 #include "platform/host/client/SdlEventSource.h"
 
 #include "platform/host/ApplicationEvents.h"
+#include "platform/host/Display.h"
 #include "platform/host/client/SdlKeyCodes.h"
 
 #include <SDL2/SDL.h>
@@ -56,6 +57,9 @@ std::uint32_t ticksNow() { return static_cast<std::uint32_t>(SDL_GetTicks64() * 
 
 std::unique_ptr<SdlEventSource> SdlEventSource::open() {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    // A headless run has the fake display: its events come from SDL's driver without a display.
+    if (headlessRequested())
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         return nullptr;
     SDL_StartTextInput();

@@ -1,7 +1,9 @@
 #include "game/menu-demo/DemoEngine.h"
 
 #include "core/ClassManager.h"
+#include "core/Debug.h"
 #include "core/Locale.h"
+#include "core/SmartItf.h"
 #include "io/api/Console.h"
 #include "io/api/IInputDeviceManager.h"
 #include "io/file/FileModule.h"
@@ -10,6 +12,7 @@
 #include "rend/api/Color32.h"
 #include "rend/api/IRenderStates.h"
 #include "rend/api/IRenderer.h"
+#include "rend/api/ITexture.h"
 #include "rend/api/RenderModes.h"
 #include "world/api/IObjectManager.h"
 
@@ -20,7 +23,15 @@
 namespace quor::gw::menudemo {
 
 namespace {
+
 constexpr unsigned int kWidth = 800, kHeight = 600;
+
+// The engine's warnings and errors, for the developer at the terminal.
+void printRecord(tal2::DebugType type, const std::string&, const std::string&, int, const std::string&,
+    const std::string& text, const std::string&) {
+    std::cerr << (type == tal2::DebugType::Error ? "error: " : "warning: ") << text << '\n';
+}
+
 }  // namespace
 
 void DemoEngine::PrintingConsole::output(const std::string& text) {
@@ -34,6 +45,8 @@ DemoEngine::DemoEngine() : mRegistry(new tal2::ClassManager()), mPreviousRegistr
     tal2::classManager = mRegistry.get();
     tal2::io::mainConsole = &mConsole;
     Direct3DCreate8Slot = &Direct3DCreate8_Mac;
+    for (tal2::DebugType type : {tal2::DebugType::Warning, tal2::DebugType::Error})
+        tal2::setDebugCallback(type, &printRecord);
 }
 
 DemoEngine::~DemoEngine() {
@@ -50,6 +63,8 @@ DemoEngine::~DemoEngine() {
     Direct3DCreate8Slot = nullptr;
     tal2::io::mainConsole = nullptr;
     tal2::classManager = mPreviousRegistry;
+    for (tal2::DebugType type : {tal2::DebugType::Warning, tal2::DebugType::Error})
+        tal2::setDebugCallback(type, nullptr);
 }
 
 bool DemoEngine::start(const std::string& dataFolder) {
@@ -71,14 +86,24 @@ bool DemoEngine::start(const std::string& dataFolder) {
     }
     mWindow.reset(new tal2::rend::Win32Window());
     tal2::rend::VIDEOMODE mode{kWidth, kHeight, 32, 0, 1};
-    if (!mWindow->open("menu-demo", kWidth, kHeight, false, false, 0) || !tal2::rend::renderer ||
-        !tal2::rend::renderer->init(mode, mWindow.get())) {
-        std::cerr << "menu-demo: the window or its renderer did not open\n";
+    // A window class is registered once per process and title: an engine made again takes a title of its own.
+    static int made = 0;
+    const std::string title = ++made == 1 ? "menu-demo" : "menu-demo " + std::to_string(made);
+    if (!mWindow->open(title, kWidth, kHeight, false, false, 0)) {
+        std::cerr << "menu-demo: the window did not open\n";
+        return false;
+    }
+    if (!tal2::rend::renderer || !tal2::rend::renderer->init(mode, mWindow.get())) {
+        std::cerr << "menu-demo: the renderer did not start\n";
         return false;
     }
     mStarted = true;
     if (tal2::rend::renderStates)
         tal2::rend::renderStates->init();
+    // The menu fonts' sheets are Targa files.
+    tal2::SmartItf<tal2::rend::ITextureHandler, tal2::rend::IID_ITextureHandler> targa;
+    if (targa.create(tal2::rend::CID_TargaTextureHandler) && tal2::rend::textureManager)
+        tal2::rend::textureManager->addHandler(targa);
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include "io/api/Input.h"
 #include "io/console/GlobalConsoles.h"
 #include "io/IoModule.h"
+#include "io/IoModuleConstants.h"
 
 #include <iterator>
 #include <sstream>
@@ -73,7 +74,18 @@ void addAll(const Constant* begin, const Constant* end) {
         addConstantHelper(c->name, c->value);
 }
 
+const char* nameOf(const Constant* begin, const Constant* end, int id) {
+    for (const Constant* c = begin; c != end; ++c)
+        if (static_cast<int>(c->value) == id)
+            return c->name;
+    return nullptr;
+}
+
 }  // namespace
+
+const char* gameInputName(int id) { return nameOf(std::begin(kGameInputs), std::end(kGameInputs), id); }
+
+const char* playerInputName(int id) { return nameOf(std::begin(kPlayerInputs), std::end(kPlayerInputs), id); }
 
 void addIoConstants() {
     // This build is a release build of the Win32 code base (as the port has always been).

@@ -13,6 +13,7 @@
 #include "menu/NavigateViewNode.h"
 #include "menu/PathAction.h"
 #include "menu/PathNode.h"
+#include "menu/PictureNode.h"
 #include "menu/SliderNode.h"
 #include "menu/System.h"
 #include "menu/Tabstop.h"
@@ -94,15 +95,21 @@ CullEventActionNode* onButton(System& system, int button, const Press& press) {
     return node;
 }
 
-// A grey button that the focus colours, acting on Select and on Enter.
+// A grey button that the focus colours, acting on Select and on Enter; its face is an untextured picture
+// filling its place, so the colours are what it shows.
 Node* button(System& system, const Press& press) {
+    // The outer effect comes last on a quad's way out, so the focus's orange covers the grey while the button
+    // has the focus (a normal-to-focus node would colour only the way there, and a button without the focus).
+    auto* focused = new FocusEffectNode();
+    focused->effect = new ColorEffect(1.0f, 0.5f, 0.0f, 1.0f);
     auto* grey = new EffectNode(new ColorEffect(0.5f, 0.5f, 0.5f, 1.0f));
-    auto* focused = new NormalToFocusEffectNode(new ColorEffect(1.0f, 0.5f, 0.0f, 1.0f));
     CullEventActionNode* select = onButton(system, Button::SELECT, press);
-    grey->setNextNode(0, focused);
-    focused->setNextNode(0, select);
-    select->setNextNode(0, onButton(system, kEnterButton, press));
-    return grey;
+    focused->setNextNode(0, grey);
+    grey->setNextNode(0, select);
+    CullEventActionNode* enter = onButton(system, kEnterButton, press);
+    select->setNextNode(0, enter);
+    enter->setNextNode(0, new PictureNode());
+    return focused;
 }
 
 // The breadcrumb's tree: the main menu with its two pages, the second with the player's entry.
@@ -140,8 +147,8 @@ bool buildDemoMainMenu(System& system) {
     Data* volume = system.registerData(new FloatData(5.0f, "Volume"), "Settings");
     Data* player = system.registerData(new StringData("", "Player"), "Settings");
     auto* path = new StackPathNode();
-    path->setName("Main");
-    if (!ok || !cancel || !volume || !player || !system.registerObject(path, "menu"))
+    path->setName(kDemoMainMenu);
+    if (!ok || !cancel || !volume || !player || !system.registerObject(path, nullptr))
         return false;
 
     auto* view = new NavigateViewNode();

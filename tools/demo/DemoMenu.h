@@ -1,8 +1,9 @@
 #pragma once
-// The demo's main menu, made in a menu System and saved through it as the files "menu/Main" (the stack path
-// node that shows one page at a time) and "menu/MainPages/First" and ".../Second" (the pages).
+// The demo's main menu, made in a menu System and saved through it as the objects "Main" (the stack path node
+// that shows one page at a time) and "MainPages/First" and ".../Second" (the pages), each a file of that name
+// in the game root's "menu/" folder, where the engine's menu system reads its menu files.
 //
-// Both pages are a tabstop manager over rows; a button is grey (0.5, 0.5, 0.5, 1) and turns orange
+// Both pages are a tabstop manager over rows; a button is a plain face grey (0.5, 0.5, 0.5, 1) that turns orange
 // (1, 0.5, 0, 1) as it takes the focus, and runs its actions on Select and on Enter (button 18). The first
 // page: a button that plays "Sound/PlayMenuOk", a button that plays it too and pushes the second page, a
 // slider over "Settings/Volume" (0 to 10) and an edit box over "Settings/Player" in the menu font. The second
@@ -15,8 +16,10 @@ class System;
 
 namespace quor::tal2::tool {
 
-inline constexpr const char* kDemoMainMenu = "menu/Main";
-inline constexpr const char* kDemoMenuPages = "menu/MainPages";
+inline constexpr const char* kDemoMainMenu = "Main";
+inline constexpr const char* kDemoMenuPages = "MainPages";
+// The game root's folder of menu files.
+inline constexpr const char* kDemoMenuFolder = "menu/";
 inline constexpr const char* kDemoMenuFont = "DemoSans.dif";
 // The button the menus' host sends for the game-input Enter.
 inline constexpr int kEnterButton = 18;

@@ -15,7 +15,7 @@ bool DemoParts::addMenus() {
     }
     bool added = true;
     for (const auto& [name, bytes] : system.files)
-        added = addFile(name, std::string(bytes.begin(), bytes.end())) && added;
+        added = addFile(kDemoMenuFolder + name, std::string(bytes.begin(), bytes.end())) && added;
     return added;
 }
 

@@ -1,6 +1,7 @@
 #include "platform/host/client/SdlEventSource.h"
 
 #include "platform/host/ApplicationEvents.h"
+#include "platform/host/Display.h"
 #include "platform/host/client/SdlKeyCodes.h"
 
 #include <SDL2/SDL.h>
@@ -56,6 +57,9 @@ std::uint32_t ticksNow() { return static_cast<std::uint32_t>(SDL_GetTicks64() * 
 
 std::unique_ptr<SdlEventSource> SdlEventSource::open() {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    // A headless run has the fake display: its events come from SDL's driver without a display.
+    if (headlessRequested())
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         return nullptr;
     SDL_StartTextInput();
@@ -98,6 +102,7 @@ void SdlEventSource::keyboardState(ScancodeState& down) {
     const Uint8* keys = SDL_GetKeyboardState(&count);
     for (int scancode = 0; keys && scancode < count && scancode < kScancodeCount; ++scancode)
         down.set(static_cast<std::size_t>(scancode), keys[scancode] != 0);
+    down |= mScancodes;
 }
 
 bool SdlEventSource::handled(const SDL_Event& in) {
@@ -213,6 +218,8 @@ bool SdlEventSource::translateWindow(const SDL_Event& in, EventRecord& event) {
 bool SdlEventSource::translateKey(const SDL_Event& in, EventRecord& event, std::string& typed) {
     const SDL_Keysym& key = in.key.keysym;
     mModifiers = modifiersOf(key.mod);
+    if (key.scancode >= 0 && key.scancode < kScancodeCount)
+        mScancodes.set(static_cast<std::size_t>(key.scancode), in.type == SDL_KEYDOWN);
     unsigned code = macKeyCodeOfScancode(key.scancode);
     if (isModifierScancode(key.scancode) || code == kNoMacKey)
         return false;

@@ -56,6 +56,8 @@ private:
     bool mLeftButton = false;
     bool mRightButton = false;
     std::bitset<128> mKeys;
+    // The keys the events seen hold down: SDL's own state misses events a program queues itself.
+    ScancodeState mScancodes;
     std::deque<std::string> mPendingText;
 };
 

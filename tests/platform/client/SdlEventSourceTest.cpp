@@ -69,6 +69,19 @@ TEST_F(SdlEvents, AKeyAndItsTextReachPeekMessage) {
     EXPECT_EQ(peek().message, WM_KEYUP);
 }
 
+// What the DirectInput keyboard reads holds a key that a program queued itself, from its key-down to its key-up.
+TEST_F(SdlEvents, AQueuedKeyIsHeldFromItsDownToItsUp) {
+    host::ScancodeState held;
+    pushKey(SDL_KEYDOWN, SDL_SCANCODE_RETURN, SDLK_RETURN);
+    EXPECT_EQ(peek().message, WM_KEYDOWN);
+    mSource->keyboardState(held);
+    EXPECT_TRUE(held.test(SDL_SCANCODE_RETURN));
+    pushKey(SDL_KEYUP, SDL_SCANCODE_RETURN, SDLK_RETURN);
+    EXPECT_EQ(peek().message, WM_KEYUP);
+    mSource->keyboardState(held);
+    EXPECT_FALSE(held.test(SDL_SCANCODE_RETURN));
+}
+
 TEST_F(SdlEvents, CtrlIsTheCommandKeyAndTheRightButtonAControlClick) {
     pushKey(SDL_KEYDOWN, SDL_SCANCODE_LCTRL, SDLK_LCTRL, KMOD_LCTRL);
     pushKey(SDL_KEYDOWN, SDL_SCANCODE_C, SDLK_c, KMOD_LCTRL);

@@ -26,11 +26,11 @@ namespace fs = std::filesystem;
 using quor::tal2::tool::DemoMenuSystem;
 using namespace quor::vyne;
 
-// The build's menu files by their names.
+// The build's menu files by their names below the root's menu folder.
 std::map<std::string, Bytes> builtMenus() {
     std::map<std::string, Bytes> files;
-    const fs::path root(TARVOS_DEMO_DATA);
-    for (const auto& entry : fs::recursive_directory_iterator(root / "menu"))
+    const fs::path root = fs::path(TARVOS_DEMO_DATA) / "menu";
+    for (const auto& entry : fs::recursive_directory_iterator(root))
         if (entry.is_regular_file()) {
             std::ifstream in(entry.path(), std::ios::binary);
             files[fs::relative(entry.path(), root).generic_string()] = Bytes(std::istreambuf_iterator<char>(in), {});
@@ -57,10 +57,10 @@ TEST(DemoMenu, TheMainMenuLoadsWithoutAMessageAndSavesBackToTheSameBytes) {
     ASSERT_TRUE(system.load(quor::tal2::tool::kDemoMainMenu, nullptr));
     // The framework names each file it loads, and says nothing more.
     EXPECT_EQ(system.printed(),
-        "Vyne: Loading: menu/Main\r\nVyne: Loading: menu/MainPages/First\r\n"
-        "Vyne: Loading: menu/MainPages/Second\r\n");
-    ASSERT_NE(classCast<StackPathNode>(system.findNamedObject("menu/Main")), nullptr);
-    ASSERT_NE(system.findNamedObject("menu/MainPages/Second"), nullptr);
+        "Vyne: Loading: Main\r\nVyne: Loading: MainPages/First\r\n"
+        "Vyne: Loading: MainPages/Second\r\n");
+    ASSERT_NE(classCast<StackPathNode>(system.findNamedObject("Main")), nullptr);
+    ASSERT_NE(system.findNamedObject("MainPages/Second"), nullptr);
     system.files.clear();
     ASSERT_TRUE(system.saveNamedObjects());
     EXPECT_EQ(system.files, built);
@@ -76,9 +76,9 @@ protected:
             static_cast<CountingFunction*>(system.registerFunction(new CountingFunction("PlayMenuCancel"), "Sound"));
         system.files = builtMenus();
         ASSERT_TRUE(system.load(quor::tal2::tool::kDemoMainMenu, nullptr));
-        path = classCast<StackPathNode>(system.findNamedObject("menu/Main"));
-        first = classCast<NameNode>(system.findNamedObject("menu/MainPages/First"));
-        second = classCast<NameNode>(system.findNamedObject("menu/MainPages/Second"));
+        path = classCast<StackPathNode>(system.findNamedObject("Main"));
+        first = classCast<NameNode>(system.findNamedObject("MainPages/First"));
+        second = classCast<NameNode>(system.findNamedObject("MainPages/Second"));
         ASSERT_TRUE(path && first && second);
         settle();
     }
@@ -143,7 +143,7 @@ TEST_F(DemoMenuDriven, BackAndTheSecondPagesButtonPlayTheCancelSoundAndPop) {
 
 std::vector<float> rgba(const Color& c) { return {c.red, c.green, c.blue, c.alpha}; }
 
-// Each button: a grey colour, then the focus's orange.
+// Each button: the focus's orange over a grey colour.
 TEST_F(DemoMenuDriven, TheButtonsAreGreyWithAnOrangeFocus) {
     int buttons = 0;
     for (NameNode* page : {first, second}) {
@@ -153,15 +153,15 @@ TEST_F(DemoMenuDriven, TheButtonsAreGreyWithAnOrangeFocus) {
         ASSERT_NE(node, nullptr);
         for (Node* row = node->next(); row; row = row->next()) {
             auto* tabstop = classCast<TabstopNode>(row->nextNode(1));
-            auto* grey = tabstop ? classCast<EffectNode>(tabstop->next()) : nullptr;
-            if (!grey || classCast<NormalToFocusEffectNode>(grey))
+            auto* focus = tabstop ? classCast<FocusEffectNode>(tabstop->next()) : nullptr;
+            if (!focus)
                 continue;
             ++buttons;
-            auto* greyColour = classCast<ColorEffect>(grey->effect);
-            auto* focus = classCast<NormalToFocusEffectNode>(grey->next());
-            ASSERT_TRUE(greyColour && focus);
             auto* focusColour = classCast<ColorEffect>(focus->effect);
-            ASSERT_NE(focusColour, nullptr);
+            auto* grey = classCast<EffectNode>(focus->next());
+            ASSERT_TRUE(focusColour && grey);
+            auto* greyColour = classCast<ColorEffect>(grey->effect);
+            ASSERT_NE(greyColour, nullptr);
             EXPECT_EQ(rgba(greyColour->color), (std::vector<float>{0.5f, 0.5f, 0.5f, 1.0f}));
             EXPECT_EQ(rgba(focusColour->color), (std::vector<float>{1.0f, 0.5f, 0.0f, 1.0f}));
         }

@@ -1,0 +1,96 @@
+#include "game/menu-demo/EventScript.h"
+
+#include "platform/mac/client/ScriptedInput.h"
+
+#include <algorithm>
+#include <charconv>
+#include <sstream>
+
+namespace quor::gw::menudemo {
+
+namespace {
+
+struct KindName {
+    const char* name;
+    ScriptedEvent::Kind kind;
+};
+
+constexpr KindName kKinds[] = {{"key-down", ScriptedEvent::KeyDown}, {"key-up", ScriptedEvent::KeyUp},
+    {"mouse-down", ScriptedEvent::MouseDown}, {"mouse-up", ScriptedEvent::MouseUp}, {"hat", ScriptedEvent::Hat},
+    {"pad-down", ScriptedEvent::PadDown}, {"pad-up", ScriptedEvent::PadUp}};
+
+constexpr const char* kHats[] = {"centre", "up", "", "right", "", "down", "", "left"};
+constexpr int kPadButtons = 4;
+
+bool readInt(const std::string& word, int& value) {
+    const char* end = word.data() + word.size();
+    const auto [stop, failure] = std::from_chars(word.data(), end, value);
+    return failure == std::errc() && stop == end && value >= 0;
+}
+
+// The event of one line's words; empty when they read, else why not.
+std::string readEvent(const std::vector<std::string>& words, ScriptedEvent& event) {
+    if (!readInt(words[0], event.frame))
+        return "the frame \"" + words[0] + "\" is not a number of 0 or more";
+    if (words.size() < 2)
+        return "an event is missing after the frame";
+    const auto kind =
+        std::find_if(std::begin(kKinds), std::end(kKinds), [&](const KindName& k) { return words[1] == k.name; });
+    if (kind == std::end(kKinds))
+        return "unknown event \"" + words[1] + "\"";
+    event.kind = kind->kind;
+    const bool mouse = event.kind == ScriptedEvent::MouseDown || event.kind == ScriptedEvent::MouseUp;
+    if (words.size() != (mouse ? 2u : 3u))
+        return mouse ? "a mouse event takes no argument" : "the event takes one argument";
+    switch (event.kind) {
+    case ScriptedEvent::KeyDown:
+    case ScriptedEvent::KeyUp:
+        event.key = words[2];
+        return PSL::isKeyName(event.key) ? std::string() : "unknown key \"" + event.key + "\"";
+    case ScriptedEvent::Hat: {
+        const auto hat = std::find(std::begin(kHats), std::end(kHats), words[2]);
+        if (words[2].empty() || hat == std::end(kHats))
+            return "unknown hat direction \"" + words[2] + "\"";
+        event.value = static_cast<int>(hat - std::begin(kHats));
+        return {};
+    }
+    case ScriptedEvent::PadDown:
+    case ScriptedEvent::PadUp:
+        return readInt(words[2], event.value) && event.value < kPadButtons
+                   ? std::string()
+                   : "the pad button \"" + words[2] + "\" is not 0 to 3";
+    default:
+        return {};
+    }
+}
+
+}  // namespace
+
+std::optional<std::vector<ScriptedEvent>> parseEventScript(const std::string& text, const std::string& fileName,
+    std::string& error) {
+    std::vector<ScriptedEvent> events;
+    std::istringstream lines(text);
+    int number = 0;
+    for (std::string line; std::getline(lines, line);) {
+        ++number;
+        line = line.substr(0, line.find('#'));
+        std::istringstream in(line);
+        std::vector<std::string> words;
+        for (std::string word; in >> word;)
+            words.push_back(word);
+        if (words.empty())
+            continue;
+        ScriptedEvent event;
+        const std::string why = readEvent(words, event);
+        if (!why.empty()) {
+            error = fileName + ":" + std::to_string(number) + ": " + why;
+            return std::nullopt;
+        }
+        events.push_back(event);
+    }
+    std::stable_sort(events.begin(), events.end(),
+        [](const ScriptedEvent& a, const ScriptedEvent& b) { return a.frame < b.frame; });
+    return events;
+}
+
+}  // namespace quor::gw::menudemo

@@ -1,0 +1,61 @@
+#pragma once
+// The menu's sounds: the sound driver on the DirectSound emulation (its output as the process's output mode
+// says), the voice pool, the "Menu" volume group and the patches of the mod's menu script, played by index
+// (0 the ok click, 1 the cancel tone). While it is open its own sound setup gives the voice pool its 2D
+// voices and their buffer length.
+#include "game/api/ISoundSetup.h"
+#include "game/menu-demo/ModFileStreamIn.h"
+#include "sound/engine/Performance.h"
+#include "sound/tarn/pc/Driver.h"
+
+#include <memory>
+#include <mutex>
+#include <string>
+
+namespace quor::gw::menudemo {
+
+// The voice pool's tuning for menu sounds: a few 2D voices with buffers of 100 ms.
+class MenuSoundSetup final : public ISoundSetup {
+public:
+    void setAreaObject(tal2::world::IAreaObject* object) override { mArea = object; }
+    tal2::world::IAreaObject* getAreaObject() override { return mArea; }
+    float getStreamUpdateFrequency() override { return 0.0f; }
+    void setSoundUpdateFrequency(float frequency) override { mUpdateFrequency = frequency; }
+    float getSoundUpdateFrequency() override { return mUpdateFrequency; }
+    int getSoundBufferCacheSize() const override { return 100; }
+    tal2::Vec3 getReserve2dMonoChans() const override { return {4, 4, 4}; }
+
+private:
+    tal2::world::IAreaObject* mArea = nullptr;
+    float mUpdateFrequency = 15.0f;
+};
+
+class MenuSounds {
+public:
+    MenuSounds() = default;
+    ~MenuSounds();
+    MenuSounds(const MenuSounds&) = delete;
+    MenuSounds& operator=(const MenuSounds&) = delete;
+
+    // The mod path ends in '/'; rate is the sample folder ("11kHz", "22kHz", "44kHz"). False (reported) when the
+    // driver or the script cannot be opened.
+    bool open(const std::string& modPath, const std::string& rate);
+    void play(unsigned int patch);
+    // The patches' and the voices' step.
+    void update(float seconds);
+    // Null until open.
+    tarn::pc::Driver* driver() { return mDriver.get(); }
+
+private:
+    void close();
+
+    MenuSoundSetup mSetup;
+    ISoundSetup* mPreviousSetup = nullptr;
+    std::unique_ptr<ModFileStreamIn> mFiles;
+    std::unique_ptr<tarn::pc::Driver> mDriver;
+    std::unique_ptr<Performance> mPerformance;
+    std::mutex mQueue;
+    bool mOpen = false;
+};
+
+}  // namespace quor::gw::menudemo

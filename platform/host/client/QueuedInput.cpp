@@ -1,0 +1,102 @@
+#include "platform/host/client/QueuedInput.h"
+
+#include <SDL2/SDL.h>
+
+namespace tarvos::host {
+
+bool isKeyName(const std::string& name) { return SDL_GetScancodeFromName(name.c_str()) != SDL_SCANCODE_UNKNOWN; }
+
+bool queueKey(const std::string& name, bool down) {
+    const SDL_Scancode scancode = SDL_GetScancodeFromName(name.c_str());
+    if (scancode == SDL_SCANCODE_UNKNOWN)
+        return false;
+    SDL_Event event{};
+    event.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+    event.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+    event.key.keysym.scancode = scancode;
+    event.key.keysym.sym = SDL_GetKeyFromScancode(scancode);
+    SDL_PushEvent(&event);
+    // A letter, digit or space types itself (lower case, no modifier is held).
+    const SDL_Keycode symbol = event.key.keysym.sym;
+    if (down && symbol >= SDLK_SPACE && symbol < 0x7F) {
+        SDL_Event typed{};
+        typed.type = SDL_TEXTINPUT;
+        typed.text.text[0] = static_cast<char>(symbol);
+        SDL_PushEvent(&typed);
+    }
+    return true;
+}
+
+void queueLeftButton(bool down) {
+    SDL_Event event{};
+    event.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+    event.button.button = SDL_BUTTON_LEFT;
+    event.button.state = down ? SDL_PRESSED : SDL_RELEASED;
+    event.button.clicks = 1;
+    SDL_PushEvent(&event);
+}
+
+struct VirtualPad::Device {
+    int index = -1;
+    SDL_Joystick* joystick = nullptr;
+};
+
+std::unique_ptr<VirtualPad> VirtualPad::plug() {
+#if SDL_VERSION_ATLEAST(2, 24, 0)
+    if (SDL_InitSubSystem(SDL_INIT_JOYSTICK) != 0)
+        return nullptr;
+    SDL_VirtualJoystickDesc desc{};
+    desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
+    desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
+    desc.naxes = 6;
+    desc.nbuttons = 4;
+    desc.nhats = 1;
+    desc.name = "Virtual Pad";
+    std::unique_ptr<VirtualPad> pad(new VirtualPad());
+    pad->mDevice = std::make_unique<Device>();
+    pad->mDevice->index = SDL_JoystickAttachVirtualEx(&desc);
+    pad->mDevice->joystick = pad->mDevice->index >= 0 ? SDL_JoystickOpen(pad->mDevice->index) : nullptr;
+    if (!pad->mDevice->joystick)
+        return nullptr;
+    // Every axis at rest in its middle, the triggers too (SDL starts those at their minimum).
+    for (int axis = 0; axis < desc.naxes; ++axis)
+        SDL_JoystickSetVirtualAxis(pad->mDevice->joystick, axis, 0);
+    return pad;
+#else
+    return nullptr;
+#endif
+}
+
+VirtualPad::~VirtualPad() {
+#if SDL_VERSION_ATLEAST(2, 24, 0)
+    if (!mDevice)
+        return;
+    if (mDevice->joystick)
+        SDL_JoystickClose(mDevice->joystick);
+    if (mDevice->index >= 0)
+        SDL_JoystickDetachVirtual(mDevice->index);
+    SDL_QuitSubSystem(SDL_INIT_JOYSTICK);
+#endif
+}
+
+void VirtualPad::hat(int direction) {
+#if SDL_VERSION_ATLEAST(2, 24, 0)
+    constexpr Uint8 kBits[] = {SDL_HAT_CENTERED, SDL_HAT_UP, SDL_HAT_RIGHTUP, SDL_HAT_RIGHT, SDL_HAT_RIGHTDOWN,
+        SDL_HAT_DOWN, SDL_HAT_LEFTDOWN, SDL_HAT_LEFT, SDL_HAT_LEFTUP};
+    if (direction >= 0 && direction <= 8)
+        SDL_JoystickSetVirtualHat(mDevice->joystick, 0, kBits[direction]);
+#else
+    (void)direction;
+#endif
+}
+
+void VirtualPad::button(int index, bool down) {
+#if SDL_VERSION_ATLEAST(2, 24, 0)
+    SDL_JoystickSetVirtualButton(mDevice->joystick, index, down ? 1 : 0);
+#else
+    (void)index;
+    (void)down;
+#endif
+}
+
+}  // namespace tarvos::host

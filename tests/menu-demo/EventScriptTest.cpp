@@ -1,0 +1,62 @@
+// The scripted input of menu-demo: a script reads into its events in frame order, and a line that does not
+// read is refused with the file and the line.
+#include "game/menu-demo/EventScript.h"
+
+#include <gtest/gtest.h>
+
+namespace tarvos::test {
+namespace {
+
+using quor::gw::menudemo::parseEventScript;
+using quor::gw::menudemo::ScriptedEvent;
+
+TEST(EventScript, AScriptReadsIntoItsEventsInFrameOrder) {
+    std::string error;
+    const auto events = parseEventScript(
+        "# a comment line\n"
+        "12 key-up Return   # after its press\n"
+        "\n"
+        "10 key-down Return\n"
+        "12 hat down\n"
+        "20 mouse-down\n"
+        "21 pad-up 3\n",
+        "events.txt", error);
+    ASSERT_TRUE(events) << error;
+    ASSERT_EQ(events->size(), 5u);
+    const ScriptedEvent& press = (*events)[0];
+    EXPECT_EQ(press.frame, 10);
+    EXPECT_EQ(press.kind, ScriptedEvent::KeyDown);
+    EXPECT_EQ(press.key, "Return");
+    EXPECT_EQ((*events)[1].kind, ScriptedEvent::KeyUp) << "a frame's events stay in the order written";
+    EXPECT_EQ((*events)[2].kind, ScriptedEvent::Hat);
+    EXPECT_EQ((*events)[2].value, 5) << "down, from up clockwise";
+    EXPECT_EQ((*events)[3].kind, ScriptedEvent::MouseDown);
+    EXPECT_EQ((*events)[4].kind, ScriptedEvent::PadUp);
+    EXPECT_EQ((*events)[4].value, 3);
+}
+
+TEST(EventScript, ALineThatDoesNotReadIsRefusedWithTheFileAndTheLine) {
+    const struct {
+        const char* line;
+        const char* message;
+    } cases[] = {
+        {"x key-down Down", "the frame \"x\" is not a number of 0 or more"},
+        {"-1 key-down Down", "the frame \"-1\" is not a number of 0 or more"},
+        {"5", "an event is missing after the frame"},
+        {"5 jump", "unknown event \"jump\""},
+        {"5 key-down", "the event takes one argument"},
+        {"5 key-down Down Up", "the event takes one argument"},
+        {"5 key-down NoSuchKey", "unknown key \"NoSuchKey\""},
+        {"5 mouse-up 1", "a mouse event takes no argument"},
+        {"5 hat sideways", "unknown hat direction \"sideways\""},
+        {"5 pad-down 4", "the pad button \"4\" is not 0 to 3"},
+    };
+    for (const auto& c : cases) {
+        std::string error;
+        EXPECT_FALSE(parseEventScript(std::string("1 key-down Down\n") + c.line + "\n", "s.txt", error)) << c.line;
+        EXPECT_EQ(error, std::string("s.txt:2: ") + c.message) << c.line;
+    }
+}
+
+}  // namespace
+}  // namespace tarvos::test

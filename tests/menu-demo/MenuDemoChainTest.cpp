@@ -1,0 +1,154 @@
+// The demo menu on the real chain: SDL key, mouse and pad events through the DirectInput emulation, the
+// devices, the demo's control maps and the sampler into the menu system, whose host functions play the
+// demo's menu sounds; pixels read from the emulated device's frame and sound pulled from the mixer.
+#include "menu/PathNode.h"
+#include "menu/ValueData.h"
+#include "tests/menu-demo/MenuDemoFixture.h"
+#include "tests/support/menu/TestNodes.h"
+
+#include <algorithm>
+#include <string>
+
+namespace tarvos::test {
+namespace {
+
+using namespace quor::vyne;
+using quor::vyne::test::RecordingNode;
+
+const Pixel kOrange{255, 127, 0, 255};
+const Pixel kGrey{127, 127, 127, 255};
+
+// The first page's two buttons, 300 x 50 menu units from (250, 150) and (250, 230): their centres on the
+// frame, which shows the 800 x 600 menu space.
+struct ButtonCentre {
+    int x, y;
+};
+constexpr float kScale = float(HeadlessRenderer::kWidth) / 800.0f;
+const ButtonCentre kFirst{int(400 * kScale), int(175 * kScale)};
+const ButtonCentre kSecond{int(400 * kScale), int(255 * kScale)};
+
+class MenuDemoChain : public MenuDemoFixture {
+protected:
+    void SetUp() override {
+        MenuDemoFixture::SetUp();
+        if (HasFatalFailure())
+            return;
+        path = classCast<StackPathNode>(system().findNamedObject("Main"));
+        first = classCast<NameNode>(system().findNamedObject("MainPages/First"));
+        second = classCast<NameNode>(system().findNamedObject("MainPages/Second"));
+        ASSERT_TRUE(path && first && second);
+        ASSERT_EQ(shown(), first);
+    }
+    void TearDown() override {
+        RecordingNode::journal.clear();
+        MenuDemoFixture::TearDown();
+    }
+    NameNode* shown() { return classCast<NameNode>(path->next()); }
+    Pixel at(const ButtonCentre& centre) { return headless.pixel(centre.x, centre.y); }
+    void expectFocusOn(const ButtonCentre& focused, const ButtonCentre& other) {
+        EXPECT_TRUE(nearPixel(at(focused), kOrange)) << ::testing::PrintToString(at(focused));
+        EXPECT_TRUE(nearPixel(at(other), kGrey)) << ::testing::PrintToString(at(other));
+    }
+    static bool sounds(const std::vector<int>& peaks) {
+        return std::any_of(peaks.begin(), peaks.end(), [](int peak) { return peak > 1000; });
+    }
+
+    StackPathNode* path = nullptr;
+    NameNode* first = nullptr;
+    NameNode* second = nullptr;
+};
+
+TEST_F(MenuDemoChain, TheFocusedButtonIsOrangeTheOtherGreyAndDownSwapsThem) {
+    expectFocusOn(kFirst, kSecond);
+    stroke("Down");
+    expectFocusOn(kSecond, kFirst);
+    stroke("Up");
+    expectFocusOn(kFirst, kSecond);
+}
+
+TEST_F(MenuDemoChain, DownThenEnterPushesTheSecondPageWithItsShowEventsAndTheOkClickSounds) {
+    // Watches the second page's show events, frame by frame.
+    quor::vyne::test::registerTestNodeClasses();
+    auto* watch = new RecordingNode();
+    watch->tag = "second";
+    watch->setNextNode(0, second->next());
+    second->setNextNode(0, watch);
+
+    const std::vector<int> quiet = stroke("Down");
+    EXPECT_FALSE(sounds(quiet)) << "a focus move plays nothing";
+    // The pointer is on the second tabstop's centre, (400, 255), in the system's space about the screen's centre.
+    EXPECT_EQ(system().pointerPosition().x, 400.0f - 400.0f);
+    EXPECT_EQ(system().pointerPosition().y, 255.0f - 300.0f);
+    EXPECT_EQ(shown(), first);
+
+    RecordingNode::journal.clear();
+    host::queueKey("Return", true);
+    std::vector<int> peaks;
+    std::vector<std::pair<int, std::string>> shows;
+    for (int f = 0; f < 60; ++f) {
+        if (f == 3)
+            host::queueKey("Return", false);
+        peaks.push_back(frame());
+        for (const std::string& line : RecordingNode::journal)
+            if (line == "second event 17" || line == "second event 13" || line == "second event 14")
+                shows.emplace_back(f, line.substr(line.size() - 2));
+        RecordingNode::journal.clear();
+    }
+    EXPECT_EQ(shown(), second);
+    ASSERT_EQ(shows.size(), 3u);
+    // Waiting and showing start together (no wait time), the show ends 0.25 s later.
+    EXPECT_EQ(shows[0].second, "17");
+    EXPECT_EQ(shows[1].second, "13");
+    EXPECT_EQ(shows[2].second, "14");
+    EXPECT_EQ(shows[0].first, shows[1].first);
+    EXPECT_NEAR(shows[2].first - shows[1].first, 25, 1);
+    EXPECT_TRUE(sounds(std::vector<int>(peaks.begin(), peaks.begin() + 10))) << "the ok click after the press";
+    EXPECT_FALSE(sounds(std::vector<int>(peaks.end() - 10, peaks.end()))) << "and only after it";
+}
+
+TEST_F(MenuDemoChain, TheLeftMouseButtonOnTheFocusedButtonDoesWhatEnterDoes) {
+    stroke("Down");
+    host::queueLeftButton(true);
+    std::vector<int> peaks = frames(3);
+    host::queueLeftButton(false);
+    const std::vector<int> rest = frames(40);
+    peaks.insert(peaks.end(), rest.begin(), rest.end());
+    EXPECT_EQ(shown(), second);
+    EXPECT_TRUE(sounds(peaks));
+}
+
+TEST_F(MenuDemoChain, BackspacePopsBackAndEscapeChangesNoPage) {
+    stroke("Down");
+    stroke("Return");
+    ASSERT_EQ(shown(), second);
+    const int stacked = path->stackSize();
+    stroke("Escape");
+    EXPECT_EQ(shown(), second);
+    EXPECT_EQ(path->stackSize(), stacked);
+    EXPECT_TRUE(sounds(stroke("Backspace"))) << "the cancel tone";
+    EXPECT_EQ(shown(), first);
+    EXPECT_EQ(path->stackSize(), stacked - 1);
+}
+
+TEST_F(MenuDemoChain, TypingChangesTheEditBoxsString) {
+    auto* player = classCast<StringData>(system().findNamedObject("Settings/Player"));
+    ASSERT_NE(player, nullptr);
+    // The edit box is the fourth tabstop; Select starts the editing.
+    for (int i = 0; i < 3; ++i)
+        stroke("Down");
+    click();
+    stroke("H");
+    stroke("I");
+    ASSERT_NE(player->text(), nullptr);
+    EXPECT_STREQ(player->text(), "hi");
+}
+
+TEST_F(MenuDemoChain, ThePadsHatMovesTheFocusAsTheArrowsDo) {
+    hat(5);  // down
+    expectFocusOn(kSecond, kFirst);
+    hat(1);  // up
+    expectFocusOn(kFirst, kSecond);
+}
+
+}  // namespace
+}  // namespace tarvos::test

@@ -27,6 +27,8 @@ class TreeFixture : public ::testing::Test {
 protected:
     TreeFixture() {
         renderer->device = &device;
+        // The engine's render module puts the real stack in the slot as it starts: the recording one draws here.
+        quor::tal2::rend::renderStates = states.get();
         if (quor::tal2::geom::treeRenderer)
             quor::tal2::geom::treeRenderer->setBillboardPath("TreeMesh/Billboards");
     }

@@ -2,7 +2,8 @@
 // a pad and sound, for developers. Options: --data DIR (the game root, "Data" by default), --probe (each
 // frame's live game and player input: a line per input that is not 0), --frames N (quit with status 0 after N
 // frames) and --events FILE (a file below the game root holding the scripted input of EventScript.h, fed frame
-// by frame). Headless with TARVOS_HEADLESS=1.
+// by frame). Headless with TARVOS_HEADLESS=1, the sound then going to the null real-time device as the game's
+// does.
 #include "game/menu-demo/DemoEngine.h"
 #include "game/menu-demo/EventScript.h"
 #include "game/menu-demo/InputProbe.h"

@@ -24,7 +24,7 @@ HRESULT FakeDIDevice::EnumObjects(LPDIENUMDEVICEOBJECTSCALLBACKA callback, void*
 HRESULT FakeDIDevice::SetProperty(REFDIPROP property, const DIPROPHEADER* header) {
     if (property == DIPROP_BUFFERSIZE) {
         const HRESULT r = result("SetProperty buffer");
-        if (r == DI_OK && header && header->dwHow == DIPH_DEVICE)
+        if (r >= 0 && header && header->dwHow == DIPH_DEVICE)
             bufferSize = reinterpret_cast<const DIPROPDWORD*>(header)->dwData;
         return r;
     }

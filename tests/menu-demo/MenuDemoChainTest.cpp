@@ -18,14 +18,18 @@ using quor::vyne::test::RecordingNode;
 const Pixel kOrange{255, 127, 0, 255};
 const Pixel kGrey{127, 127, 127, 255};
 
+const Pixel kClear{0, 0, 255, 255};
+
 // The first page's two buttons, 300 x 50 menu units from (250, 150) and (250, 230): their centres on the
-// frame, which shows the 800 x 600 menu space.
+// 200 x 150 frame, which shows the 800 x 600 menu space (75 x 12.5 pixels a button, the centre 6 inside).
 struct ButtonCentre {
     int x, y;
 };
-constexpr float kScale = float(HeadlessRenderer::kWidth) / 800.0f;
+constexpr float kScale = 200.0f / 800.0f;
 const ButtonCentre kFirst{int(400 * kScale), int(175 * kScale)};
 const ButtonCentre kSecond{int(400 * kScale), int(255 * kScale)};
+// Where the first button's centre would lie had the menu filled the whole 640 x 480 back buffer.
+const ButtonCentre kWholeBufferFirst{320, 140};
 
 class MenuDemoChain : public MenuDemoFixture {
 protected:
@@ -60,6 +64,7 @@ protected:
 
 TEST_F(MenuDemoChain, TheFocusedButtonIsOrangeTheOtherGreyAndDownSwapsThem) {
     expectFocusOn(kFirst, kSecond);
+    EXPECT_TRUE(nearPixel(at(kWholeBufferFirst), kClear)) << "the menu space stays inside the viewport";
     stroke("Down");
     expectFocusOn(kSecond, kFirst);
     stroke("Up");

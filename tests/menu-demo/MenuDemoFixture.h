@@ -74,6 +74,9 @@ protected:
     // 10 ms a frame: each frame mixes 441 samples at 44.1 kHz.
     static constexpr float kStep = 0.01f;
     static constexpr std::size_t kSamples = 441;
+    // The menu is painted into a 200 x 150 viewport in the back buffer's top left corner.
+    static constexpr unsigned int kFrameWidth = 200;
+    static constexpr unsigned int kFrameHeight = 150;
 
     void SetUp() override {
         ASSERT_TRUE(headless.started());
@@ -107,6 +110,7 @@ protected:
     // One frame on the renderer, then its 10 ms of sound pulled from the mixer; the largest sample magnitude.
     int frame() {
         headless.beginFrame(quor::tal2::rend::Color32(0, 0, 255, 255).deviceValue());
+        headless.renderer().setViewport(0, 0, kFrameWidth, kFrameHeight);
         mHost->frame(kStep);
         headless.endFrame();
         std::vector<std::int16_t> out(2 * kSamples);

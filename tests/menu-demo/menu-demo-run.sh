@@ -1,7 +1,7 @@
 #!/bin/bash
 # menu-demo run headless as a developer runs it, on a copy of the build's game root: 300 frames of a scripted
-# file exit 0 without a sanitizer report, --probe prints the Enter in the frame the script presses it, and a
-# bad line of the script is refused with the file and the line.
+# file exit 0 without a sanitizer report or an error line, --probe prints the Enter in the frame the script
+# presses it, and a bad line of the script is refused with the file and the line.
 set -u
 program=$1
 data=$2
@@ -31,6 +31,7 @@ reports() { grep -E "ERROR: (Address|Leak)Sanitizer|runtime error:" "$1"; }
 status=$?
 [ $status -eq 0 ] || fail "the scripted run exits $status"
 reports "$work/err" && fail "the scripted run reports a fault"
+grep "^error: " "$work/err" && fail "the scripted run logs an error"
 
 "$program" --data "$work/Data" --frames 300 --events events.txt --probe > "$work/probe" 2> "$work/err"
 status=$?

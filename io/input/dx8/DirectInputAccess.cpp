@@ -52,7 +52,8 @@ void askBufferedMode(IDirectInputDevice7A& device, DWORD records) {
     property.diph.dwObj = 0;
     property.diph.dwHow = DIPH_DEVICE;
     property.dwData = records;
-    if (device.SetProperty(DIPROP_BUFFERSIZE, &property.diph) != DI_OK)
+    // A polled device (the pads) keeps the size and answers the success code DI_POLLEDDEVICE.
+    if (device.SetProperty(DIPROP_BUFFERSIZE, &property.diph) < 0)
         debugError() << "Failed to init buffered mode";
 }
 

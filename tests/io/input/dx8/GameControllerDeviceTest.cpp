@@ -132,6 +132,24 @@ TEST_F(Pad, TheIndexChoosesTheAttachedPad) {
     }
 }
 
+TEST_F(Pad, ABufferSizeTakenAsAPolledDeviceIsNoFailure) {
+    struct Case {
+        HRESULT answer;
+        std::vector<std::string> errors;
+    };
+    const Case cases[] = {
+        {DI_POLLEDDEVICE, {}},
+        {DIERR_UNSUPPORTED, {"Failed to init buffered mode"}},
+    };
+    for (const Case& c : cases) {
+        tarvos::test::FakeDIDevice& fake = plug({GUID_XAxis}, 2, 0);
+        fake.fail("SetProperty buffer", c.answer);
+        mCapture.clear();
+        SmartPtr<GameControllerDevice> pad = made<GameControllerDevice>(int(mInput.pads.size()) - 1);
+        EXPECT_EQ(mCapture.errors(), c.errors) << c.answer;
+    }
+}
+
 TEST_F(Pad, AFailedPollAcquiresAgainAndKeepsTheState) {
     tarvos::test::FakeDIDevice& fake = plug({GUID_XAxis}, 1, 0);
     SmartPtr<GameControllerDevice> pad = made<GameControllerDevice>(0);

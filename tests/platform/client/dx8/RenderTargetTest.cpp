@@ -81,59 +81,6 @@ void drawDiffuse(IDirect3DDevice8& device, DWORD cull, DWORD depthTest) {
     ASSERT_EQ(device.SetVertexShader(0x1C4), D3D_OK);
 }
 
-TEST(RenderTarget, PreTransformedPositionsAreTheSmallTargetsOwnPixels) {
-    HeadlessDevice headless;
-    ASSERT_EQ(headless.create(32, 32), D3D_OK);
-    IDirect3DDevice8_Mac& device = headless.device();
-    IDirect3DTexture8_Mac* target = makeTarget(device, 16, 16);
-    IDirect3DSurface8* surface = surfaceOf(*target);
-    IDirect3DSurface8* backBuffer = backBufferOf(device);
-    ASSERT_EQ(device.SetRenderTarget(surface, nullptr), D3D_OK);
-    ASSERT_EQ(device.Clear(0, nullptr, D3DCLEAR_TARGET, kBlue, 1, 0), D3D_OK);
-    for (auto [state, value] :
-        {std::pair{D3DRS_LIGHTING, DWORD{FALSE}}, {D3DRS_ZENABLE, FALSE}, {D3DRS_CULLMODE, D3DCULL_NONE}})
-        ASSERT_EQ(device.SetRenderState(state, value), D3D_OK);
-    for (auto [type, value] : {std::pair{D3DTSS_COLOROP, DWORD{D3DTOP_SELECTARG1}}, {D3DTSS_COLORARG1, D3DTA_DIFFUSE},
-             {D3DTSS_ALPHAOP, D3DTOP_SELECTARG1}, {D3DTSS_ALPHAARG1, D3DTA_DIFFUSE}})
-        ASSERT_EQ(device.SetTextureStageState(0, type, value), D3D_OK);
-    // The top-left 8 x 4 of the target as a strip in 0x1C4, its diffuse the bytes red, green, blue, alpha.
-    struct Vertex {
-        float x, y, z, rhw;
-        std::uint8_t diffuse[4], specular[4];
-        float u, v;
-    };
-    const Vertex red[4] = {{0, 0, 0.5f, 1, {0xF0, 0x40, 0x20, 0x80}, {}, 0, 0},
-        {8, 0, 0.5f, 1, {0xF0, 0x40, 0x20, 0x80}, {}, 0, 0}, {0, 4, 0.5f, 1, {0xF0, 0x40, 0x20, 0x80}, {}, 0, 0},
-        {8, 4, 0.5f, 1, {0xF0, 0x40, 0x20, 0x80}, {}, 0, 0}};
-    ASSERT_EQ(device.SetVertexShader(0x1C4), D3D_OK);
-    ASSERT_EQ(device.DrawPrimitiveUP(D3DPT_TRIANGLESTRIP, 2, red, sizeof(Vertex)), D3D_OK);
-    ASSERT_EQ(device.SetRenderTarget(backBuffer, nullptr), D3D_OK);
-    expectTheFigure(readTexture(device, target->store(), GL_TEXTURE_2D));
-    surface->Release();
-    backBuffer->Release();
-    target->Release();
-}
-
-TEST(RenderTarget, AViewportInsideTheTargetDoesNotClipTheCopyIntoItsTexture) {
-    HeadlessDevice headless;
-    ASSERT_EQ(headless.create(32, 32), D3D_OK);
-    IDirect3DDevice8_Mac& device = headless.device();
-    IDirect3DTexture8_Mac* target = makeTarget(device, 16, 16);
-    IDirect3DSurface8* surface = surfaceOf(*target);
-    IDirect3DSurface8* backBuffer = backBufferOf(device);
-    ASSERT_EQ(device.SetRenderTarget(surface, nullptr), D3D_OK);
-    ASSERT_EQ(device.Clear(0, nullptr, D3DCLEAR_TARGET, kBlue, 1, 0), D3D_OK);
-    // The viewport's clear reds the top-left 8 x 4; its scissor is still on when the target is left.
-    const D3DVIEWPORT8 corner{0, 0, 8, 4, 0, 1};
-    ASSERT_EQ(device.SetViewport(&corner), D3D_OK);
-    ASSERT_EQ(device.Clear(0, nullptr, D3DCLEAR_TARGET, kRed, 1, 0), D3D_OK);
-    ASSERT_EQ(device.SetRenderTarget(backBuffer, nullptr), D3D_OK);
-    expectTheFigure(readTexture(device, target->store(), GL_TEXTURE_2D));
-    surface->Release();
-    backBuffer->Release();
-    target->Release();
-}
-
 // A 32 x 32 device with a 16 x 16 target texture, its surface and the back buffer, let go of at the end.
 struct SmallTarget {
     HeadlessDevice headless;
@@ -158,6 +105,41 @@ struct SmallTarget {
     SmallTarget(const SmallTarget&) = delete;
     SmallTarget& operator=(const SmallTarget&) = delete;
 };
+
+TEST(RenderTarget, PreTransformedPositionsAreTheSmallTargetsOwnPixels) {
+    SmallTarget small;
+    ASSERT_NE(small.surface, nullptr);
+    IDirect3DDevice8_Mac& device = small.headless.device();
+    ASSERT_EQ(device.SetRenderTarget(small.surface, nullptr), D3D_OK);
+    ASSERT_EQ(device.Clear(0, nullptr, D3DCLEAR_TARGET, kBlue, 1, 0), D3D_OK);
+    for (auto [state, value] :
+        {std::pair{D3DRS_LIGHTING, DWORD{FALSE}}, {D3DRS_ZENABLE, FALSE}, {D3DRS_CULLMODE, D3DCULL_NONE}})
+        ASSERT_EQ(device.SetRenderState(state, value), D3D_OK);
+    for (auto [type, value] : {std::pair{D3DTSS_COLOROP, DWORD{D3DTOP_SELECTARG1}}, {D3DTSS_COLORARG1, D3DTA_DIFFUSE},
+             {D3DTSS_ALPHAOP, D3DTOP_SELECTARG1}, {D3DTSS_ALPHAARG1, D3DTA_DIFFUSE}})
+        ASSERT_EQ(device.SetTextureStageState(0, type, value), D3D_OK);
+    // The top-left 8 x 4 of the target as a strip in 0x1C4.
+    const ScreenVertex red[4] = {screenVertex(0, 0, 0.5f, kRedPixel), screenVertex(8, 0, 0.5f, kRedPixel),
+        screenVertex(0, 4, 0.5f, kRedPixel), screenVertex(8, 4, 0.5f, kRedPixel)};
+    ASSERT_EQ(device.SetVertexShader(0x1C4), D3D_OK);
+    ASSERT_EQ(device.DrawPrimitiveUP(D3DPT_TRIANGLESTRIP, 2, red, sizeof(ScreenVertex)), D3D_OK);
+    ASSERT_EQ(device.SetRenderTarget(small.backBuffer, nullptr), D3D_OK);
+    expectTheFigure(readTexture(device, small.texture->store(), GL_TEXTURE_2D));
+}
+
+TEST(RenderTarget, AViewportInsideTheTargetDoesNotClipTheCopyIntoItsTexture) {
+    SmallTarget small;
+    ASSERT_NE(small.surface, nullptr);
+    IDirect3DDevice8_Mac& device = small.headless.device();
+    ASSERT_EQ(device.SetRenderTarget(small.surface, nullptr), D3D_OK);
+    ASSERT_EQ(device.Clear(0, nullptr, D3DCLEAR_TARGET, kBlue, 1, 0), D3D_OK);
+    // The viewport's clear reds the top-left 8 x 4; its scissor is still on when the target is left.
+    const D3DVIEWPORT8 corner{0, 0, 8, 4, 0, 1};
+    ASSERT_EQ(device.SetViewport(&corner), D3D_OK);
+    ASSERT_EQ(device.Clear(0, nullptr, D3DCLEAR_TARGET, kRed, 1, 0), D3D_OK);
+    ASSERT_EQ(device.SetRenderTarget(small.backBuffer, nullptr), D3D_OK);
+    expectTheFigure(readTexture(device, small.texture->store(), GL_TEXTURE_2D));
+}
 
 // A small target drawn in its texture keeps Direct3D's rows, facing and depth: each case draws the same in a
 // 16 x 16 target and in a 16 x 16 back buffer and reads the same pixels.

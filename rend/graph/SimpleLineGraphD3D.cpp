@@ -34,22 +34,12 @@ void SimpleLineGraphD3D::setMinMaxY(float minimum, float maximum) {
     std::fill(mVertices.begin(), mVertices.end(), kBlankVertex);
 }
 
-const float* SimpleLineGraphD3D::columnOffsets() {
-    const LONG width = mRect.right - mRect.left;
-    if (mOffsets.empty() || width != mOffsetsWidth) {
-        mOffsets = spreadOffsets(float(width) / float(mSampleCount), mSampleCount);
-        mOffsetsWidth = width;
-    }
-    return mOffsets.data();
-}
-
 void SimpleLineGraphD3D::renderGraph() {
     if (!renderer)
         return;
     auto* out = lockVertices<MyScreenVertexDif1>(mBlock.get());
     if (!out)
         return;
-    const float* offsets = columnOffsets();
     if (mShowMinMax) {
         const float left = float(mRect.left), right = float(mRect.right);
         const float high = clampedRow(mObservedMax, mRect, mMinY, mMaxY);
@@ -61,7 +51,8 @@ void SimpleLineGraphD3D::renderGraph() {
         out[3] = {right, low, kMinMaxDepth, 1.0f, Color32(0, 0, 0, 0)};
     }
     // The oldest sample first: one run of the doubled ring, each vertex moved to its column as it is copied.
-    copyPlacedRun(out + kMinMaxVertices, mVertices.data() + mWriteIndex, offsets, mSampleCount);
+    const float step = float(mRect.right - mRect.left) / float(mSampleCount);
+    copyPlacedRun(out + kMinMaxVertices, mVertices.data() + mWriteIndex, step, mSampleCount);
     mBlock->unlock(true);
     States::push();
     setGraphStates();

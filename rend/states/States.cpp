@@ -101,9 +101,7 @@ void States::beginIM() {
     m_immediateMode = true;
 }
 
-bool States::stageOk(unsigned int stage) {
-    if (stage < kTextureStages)
-        return true;
+bool States::refuseStage(unsigned int stage) {
     debugError() << "Render-state stack: texture stage " << stage << " refused (stages run 0 to 3)";
     return false;
 }

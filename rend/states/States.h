@@ -331,7 +331,8 @@ private:
         setDirty(state);
         return *m_topStack;
     }
-    static bool stageOk(unsigned int stage);
+    static bool stageOk(unsigned int stage) { return stage < kTextureStages || refuseStage(stage); }
+    static bool refuseStage(unsigned int stage);
     static bool lightIndexOk(unsigned int index);
     // Writes the level's value of the state as its immediate setter does; false for an id without one.
     static bool restore(State state, const Stack& level);

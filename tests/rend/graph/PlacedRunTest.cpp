@@ -32,11 +32,10 @@ TEST(PlacedRunTest, CopiesEveryFieldAndPlacesEachXForAnyCountAndStart) {
             std::vector<MyScreenVertexDif1> from;
             for (int c = 0; c < count; ++c)
                 from.push_back(sourceVertex(c));
-            const std::vector<float> offsets = spreadOffsets(step, count);
             // A guard vertex after the run must stay as it was.
-            std::vector<float> block(std::size_t(count + 2) * kFloatsPerVertex + 8, 7.0f);
+            std::vector<float> block(std::size_t(count + 2) * 5 + 8, 7.0f);
             auto* to = reinterpret_cast<MyScreenVertexDif1*>(block.data() + shift);
-            copyPlacedRun(to, from.data(), offsets.data(), count);
+            copyPlacedRun(to, from.data(), step, count);
             for (int c = 0; c < count; ++c) {
                 MyScreenVertexDif1 expected = from[std::size_t(c)];
                 expected.x = from[std::size_t(c)].x + step * float(c);

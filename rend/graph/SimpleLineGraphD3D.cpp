@@ -1,10 +1,10 @@
 #include "rend/graph/SimpleLineGraphD3D.h"
 
 #include "rend/debug/DebugDraw.h"
+#include "rend/graph/PlacedRun.h"
 #include "rend/states/States.h"
 
 #include <algorithm>
-#include <cstring>
 
 namespace quor::tal2::rend {
 
@@ -34,25 +34,12 @@ void SimpleLineGraphD3D::setMinMaxY(float minimum, float maximum) {
     std::fill(mVertices.begin(), mVertices.end(), kBlankVertex);
 }
 
-const float* SimpleLineGraphD3D::columnOffsets() {
-    const LONG width = mRect.right - mRect.left;
-    if (mOffsets.empty() || width != mOffsetsWidth) {
-        const float step = float(width) / float(mSampleCount);
-        mOffsets.resize(std::size_t(mSampleCount));
-        for (int column = 0; column < mSampleCount; ++column)
-            mOffsets[std::size_t(column)] = step * float(column);
-        mOffsetsWidth = width;
-    }
-    return mOffsets.data();
-}
-
 void SimpleLineGraphD3D::renderGraph() {
     if (!renderer)
         return;
     auto* out = lockVertices<MyScreenVertexDif1>(mBlock.get());
     if (!out)
         return;
-    const float* offsets = columnOffsets();
     if (mShowMinMax) {
         const float left = float(mRect.left), right = float(mRect.right);
         const float high = clampedRow(mObservedMax, mRect, mMinY, mMaxY);
@@ -63,13 +50,9 @@ void SimpleLineGraphD3D::renderGraph() {
         out[2] = {left, low, kMinMaxDepth, 1.0f, mNormal};
         out[3] = {right, low, kMinMaxDepth, 1.0f, Color32(0, 0, 0, 0)};
     }
-    // The oldest sample first: one run of the doubled ring, copied whole and then moved to its columns
-    // (written from the ring, never read back from the block).
-    const MyScreenVertexDif1* from = mVertices.data() + mWriteIndex;
-    MyScreenVertexDif1* to = out + kMinMaxVertices;
-    std::memcpy(to, from, std::size_t(mSampleCount) * sizeof(MyScreenVertexDif1));
-    for (int column = 0; column < mSampleCount; ++column)
-        to[column].x = from[column].x + offsets[column];
+    // The oldest sample first: one run of the doubled ring, each vertex moved to its column as it is copied.
+    const float step = float(mRect.right - mRect.left) / float(mSampleCount);
+    copyPlacedRun(out + kMinMaxVertices, mVertices.data() + mWriteIndex, step, mSampleCount);
     mBlock->unlock(true);
     States::push();
     setGraphStates();

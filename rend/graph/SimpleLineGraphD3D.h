@@ -24,14 +24,9 @@ public:
     const MyScreenVertexDif1& storedVertex(int slot) const { return mVertices[std::size_t(slot)]; }
 
 private:
-    // Each column's distance from the left edge, made again when the width changes.
-    const float* columnOffsets();
-
     // The ring twice over (slot and slot + count hold the same vertex), so the samples from the oldest on
     // lie in one run.
     std::vector<MyScreenVertexDif1> mVertices;
-    std::vector<float> mOffsets;
-    LONG mOffsetsWidth = 0;
     SmartPtr<IVertexBlock> mBlock;
 };
 

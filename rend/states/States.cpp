@@ -72,16 +72,6 @@ void States::pop() {
     m_topStack = &m_stack[m_stackDepth - 1];
 }
 
-void States::queueRestore(State state) {
-    if (state >= kStateCount || m_restoreStates[state])
-        return;
-    m_restoreStates[state] = true;
-    m_restoreStatesList[m_numRestoreStates++] = state;
-    // The last slot is overwritten by every further state and never restored.
-    if (m_numRestoreStates == kStateCount)
-        m_numRestoreStates = kMaxRestores;
-}
-
 void States::applyStack() {
     if (!renderercalls::frameInProgress())
         return;
@@ -111,16 +101,7 @@ void States::beginIM() {
     m_immediateMode = true;
 }
 
-void States::setDirty(State state) {
-    if (m_topStack->setFlags[state])
-        return;
-    m_topStack->setFlags[state] = true;
-    m_topStack->setList[m_topStack->setCount++] = state;
-}
-
-bool States::stageOk(unsigned int stage) {
-    if (stage < kTextureStages)
-        return true;
+bool States::refuseStage(unsigned int stage) {
     debugError() << "Render-state stack: texture stage " << stage << " refused (stages run 0 to 3)";
     return false;
 }

@@ -36,10 +36,25 @@ public:
     static void applyStack();
     static void beginIM();
     static void endIM() { m_immediateMode = false; }
-    static void setDirty(State state);
+    // Inline: every recorded setter notes its state here.
+    static void setDirty(State state) {
+        Stack& level = *m_topStack;
+        if (level.setFlags[state])
+            return;
+        level.setFlags[state] = true;
+        level.setList[level.setCount++] = state;
+    }
     // Queues the state for the next applyStack outside immediate mode, which writes back what the levels
     // recorded: for code that drives the device with immediate setters. A queued state is queued once.
-    static void queueRestore(State state);
+    static void queueRestore(State state) {
+        if (state >= kStateCount || m_restoreStates[state])
+            return;
+        m_restoreStates[state] = true;
+        m_restoreStatesList[m_numRestoreStates++] = state;
+        // The last slot is overwritten by every further state and never restored.
+        if (m_numRestoreStates == kStateCount)
+            m_numRestoreStates = kMaxRestores;
+    }
     static void pushDefaultStates();
     static void applyPixelShader();
     static void setVertexShaderConstant(unsigned int reg, const void* data, unsigned int count);
@@ -316,7 +331,8 @@ private:
         setDirty(state);
         return *m_topStack;
     }
-    static bool stageOk(unsigned int stage);
+    static bool stageOk(unsigned int stage) { return stage < kTextureStages || refuseStage(stage); }
+    static bool refuseStage(unsigned int stage);
     static bool lightIndexOk(unsigned int index);
     // Writes the level's value of the state as its immediate setter does; false for an id without one.
     static bool restore(State state, const Stack& level);

@@ -30,13 +30,13 @@
 #include "geom/terrain/roam/RoamTerrainModule.h"
 #include "io/input/dx8/DX8InputDeviceManager.h"
 #include "io/input/dx8/InputDX8Module.h"
-#include "menu/engine/MenuModule.h"
 #endif
 #include "io/IoModule.h"
 #include "io/file/FileModule.h"
 #include "io/file/ResourceModule.h"
 #include "io/net/NetworkModule.h"
 #include "io/net/ProtocolModule.h"
+#include "menu/api/MenuModules.h"
 #include "rend/api/RendModules.h"
 #include "rend/math/MathModule.h"
 #include "sound/api/SoundModules.h"
@@ -159,7 +159,7 @@ const std::vector<ModuleRow>& moduleTable() {
         {"quor::gw::GWSpawnSystemModule", make<GWSpawnSystemModule>, true},
 #ifndef TARVOS_DEDICATED
         // The engine side of the menus: the key repeat's console properties.
-        {"quor::tal2::menu::Module", make<tal2::menu::Module>, false},
+        {"quor::tal2::menu::Module", tal2::menu::newMenuModule, false},
 #endif
     };
     return rows;

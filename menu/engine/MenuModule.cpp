@@ -1,5 +1,6 @@
 #include "menu/engine/MenuModule.h"
 
+#include "menu/api/MenuModules.h"
 #include "menu/engine/MenuCommands.h"
 
 namespace quor::tal2::menu {
@@ -13,5 +14,7 @@ bool Module::close() {
     mainConsoleObjects.unregisterConsoleObjects(menuCommands().objects());
     return true;
 }
+
+IModule* newMenuModule() { return new Module(); }
 
 }  // namespace quor::tal2::menu

@@ -1,6 +1,7 @@
 #include "game/menu-demo/MenuSounds.h"
 
 #include "core/Debug.h"
+#include "io/api/IFileManager.h"
 #include "sound/engine/GroupVolumeManager.h"
 #include "sound/engine/PerformanceTemplate.h"
 #include "sound/engine/SoundManager.h"
@@ -19,7 +20,10 @@ MenuSounds::~MenuSounds() { close(); }
 
 bool MenuSounds::open(const std::string& modPath, const std::string& rate) {
     close();
-    mFiles = std::make_unique<ModFileStreamIn>(modPath);
+    // The sound scripts name their samples below the mod, as the game finds them: its folder joins the search path.
+    if (const auto folder = tal2::io::GamePath::confine(modPath); folder && tal2::io::fileManager)
+        tal2::io::fileManager->addPath(*folder);
+    mFiles = std::make_unique<tarn::pc::FileStreamIn>();
     mDriver = std::make_unique<tarn::pc::Driver>();
     if (!mDriver->initialize(nullptr, mFiles.get())) {
         tal2::debugError() << "menu sounds: the sound driver did not open";

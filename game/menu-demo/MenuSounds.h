@@ -4,7 +4,7 @@
 // (0 the ok click, 1 the cancel tone). While it is open its own sound setup gives the voice pool its 2D
 // voices and their buffer length.
 #include "game/api/ISoundSetup.h"
-#include "game/menu-demo/ModFileStreamIn.h"
+#include "sound/tarn/pc/FileStreamIn.h"
 #include "sound/engine/Performance.h"
 #include "sound/tarn/pc/Driver.h"
 
@@ -51,7 +51,7 @@ private:
 
     MenuSoundSetup mSetup;
     ISoundSetup* mPreviousSetup = nullptr;
-    std::unique_ptr<ModFileStreamIn> mFiles;
+    std::unique_ptr<tarn::pc::FileStreamIn> mFiles;
     std::unique_ptr<tarn::pc::Driver> mDriver;
     std::unique_ptr<Performance> mPerformance;
     std::mutex mQueue;

@@ -5,13 +5,11 @@
 // and the state stack's; the third case is the state work alone.
 #include <benchmark/benchmark.h>
 
+#include "bench/StackOnDevice.h"
 #include "core/SmartPtr.h"
-#include "rend/api/IRenderer.h"
 #include "rend/graph/GraphDraw.h"
 #include "rend/graph/SimpleLineGraphD3D.h"
 #include "rend/states/States.h"
-#include "tests/fakes/FakeRenderer.h"
-#include "tests/fakes/RecordingDevice.h"
 
 #include <cstring>
 #include <vector>
@@ -37,25 +35,7 @@ public:
 };
 
 // The renderer slot and the state stack over the silent device for the run of one case.
-class GraphRenderer {
-public:
-    GraphRenderer() {
-        mFake->pcRenderer = true;
-        mFake->device = &mDevice;
-        mDevice.logCalls = false;
-        rend::renderer = mFake.get();
-        rend::g_frameInProgess = true;
-        rend::States::init();
-    }
-    ~GraphRenderer() {
-        rend::g_frameInProgess = false;
-        rend::renderer = nullptr;
-    }
-
-private:
-    SilentDevice mDevice;
-    SmartPtr<SilentRenderer> mFake{new SilentRenderer()};
-};
+using GraphRenderer = bench::StackOnDevice<SilentDevice, SilentRenderer>;
 
 void BM_CopyGraphVertices(benchmark::State& state) {
     GraphRenderer setup;

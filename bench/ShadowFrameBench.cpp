@@ -7,20 +7,17 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/BenchWorld.h"
+#include "bench/StackOnDevice.h"
 
 #include "core/ClassManager.h"
 #include "core/CoreModule.h"
 #include "core/MemoryPool.h"
 #include "fx/shadow/client/ShadowManager.h"
-#include "rend/api/IRenderStates.h"
-#include "rend/states/States.h"
 #include "rend/view/MiscModule.h"
 #include "tests/fakes/FakeGeometry.h"
 #include "tests/fakes/FakeObjectManager.h"
 #include "tests/fakes/FakeRenderView.h"
-#include "tests/fakes/FakeRenderer.h"
 #include "tests/fakes/FakeTerrain.h"
-#include "tests/fakes/RecordingDevice.h"
 #include "world/object/Object.h"
 #include "world/object/ObjectModule.h"
 
@@ -49,16 +46,8 @@ void startWorld() {
 class ShadowScene {
 public:
     ShadowScene() {
-        // Every call keeps its effect on the device; no log line is written.
-        device.logCalls = false;
         startWorld();
         objectManager = grid.get();
-        // The game's render-state stack over the recording device, inside a frame.
-        renderer->pcRenderer = true;
-        renderer->device = &device;
-        rend::renderer = renderer.get();
-        rend::g_frameInProgess = true;
-        rend::States::init();
         camera->look(Vec3(0, 10, -10), Vec3(0, -1, 1));
         shadows.init(kCasters);
         shadows.setShadowColor(Vec4(1, 1, 1, 1));
@@ -75,16 +64,12 @@ public:
     ~ShadowScene() {
         for (IObject* object : grid->near)
             object->immediateDestroy();
-        rend::renderer = nullptr;
-        rend::g_frameInProgess = false;
-        rend::States::init();
-        rend::renderStates = nullptr;
         objectManager = nullptr;
     }
 
     // One frame: the objects, the first terrain pass, the shadows when asked, the second terrain pass.
     void frame(bool withShadows) {
-        renderer->beginFrame();
+        on.fake->beginFrame();
         for (IObject* object : grid->near) {
             object->getGeometry()->setTransformation(object->getAbsoluteTransformation());
             object->getGeometry()->draw(camera.get(), nullptr);
@@ -93,10 +78,10 @@ public:
         if (withShadows)
             shadows.drawVisible(terrain.get(), camera.get());
         terrain->drawCell(terrain->ground);
-        renderer->endFrame();
+        on.fake->endFrame();
         shadows.getApplyCount();
-        device.clearLog();
-        renderer->calls.clear();
+        on.device.clearLog();
+        on.fake->calls.clear();
     }
     // Moves each object back or forth by more than a shadow's texture allows.
     void nudge(int frame) {
@@ -108,8 +93,7 @@ public:
         }
     }
 
-    RecordingDevice device;
-    SmartPtr<FakeRenderer> renderer{new FakeRenderer()};
+    bench::StackOnDevice<> on;
     SmartPtr<FakeNearObjectManager> grid{new FakeNearObjectManager()};
     SmartPtr<FakeFlatTerrain> terrain{new FakeFlatTerrain()};
     SmartPtr<FakeRenderView> camera{new FakeRenderView()};

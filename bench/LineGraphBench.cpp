@@ -27,15 +27,8 @@ public:
     HRESULT SetTextureStageState(DWORD, D3DTEXTURESTAGESTATETYPE, DWORD) override { return D3D_OK; }
 };
 
-// The fake renderer with its block calls unrecorded; its blocks are memory, locked and unlocked.
-class SilentRenderer final : public tarvos::test::FakeRenderer {
-public:
-    void setVertexBlock(rend::IVertexBlock* block, unsigned int) override { boundBlock = block; }
-    void drawBlock(rend::BlockPrimitive, unsigned int, unsigned int) override {}
-};
-
 // The renderer slot and the state stack over the silent device for the run of one case.
-using GraphRenderer = bench::StackOnDevice<SilentDevice, SilentRenderer>;
+using GraphRenderer = bench::StackOnDevice<SilentDevice, bench::SilentRenderer>;
 
 void BM_CopyGraphVertices(benchmark::State& state) {
     GraphRenderer setup;

@@ -80,7 +80,6 @@ public:
         terrain->drawCell(terrain->ground);
         on.fake->endFrame();
         shadows.getApplyCount();
-        on.device.clearLog();
         on.fake->calls.clear();
     }
     // Moves each object back or forth by more than a shadow's texture allows.

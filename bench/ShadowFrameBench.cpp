@@ -9,17 +9,12 @@
 #include "bench/BenchWorld.h"
 #include "bench/StackOnDevice.h"
 
-#include "core/ClassManager.h"
-#include "core/CoreModule.h"
-#include "core/MemoryPool.h"
 #include "fx/shadow/client/ShadowManager.h"
-#include "rend/view/MiscModule.h"
 #include "tests/fakes/FakeGeometry.h"
 #include "tests/fakes/FakeObjectManager.h"
 #include "tests/fakes/FakeRenderView.h"
 #include "tests/fakes/FakeTerrain.h"
 #include "world/object/Object.h"
-#include "world/object/ObjectModule.h"
 
 #include <memory>
 #include <vector>
@@ -32,21 +27,10 @@ namespace {
 
 constexpr int kCasters = 10;
 
-// The modules, the object manager and the renderer's fakes, started once.
-void startWorld() {
-    static const bool started = [] {
-        registerWorldModules();
-        SmartPtr<rend::MiscModule> views(new rend::MiscModule());
-        classManager->registerServer(views);
-        return true;
-    }();
-    (void)started;
-}
-
 class ShadowScene {
 public:
     ShadowScene() {
-        startWorld();
+        startWorldWithViews();
         objectManager = grid.get();
         camera->look(Vec3(0, 10, -10), Vec3(0, -1, 1));
         shadows.init(kCasters);

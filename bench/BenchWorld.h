@@ -5,6 +5,7 @@
 #include "core/CoreModule.h"
 #include "core/MemoryPool.h"
 #include "core/SmartPtr.h"
+#include "rend/view/MiscModule.h"
 #include "world/object/ObjectModule.h"
 
 inline void registerWorldModules() {
@@ -15,4 +16,15 @@ inline void registerWorldModules() {
     SmartPtr<world::ObjectModule> objects(new world::ObjectModule());
     classManager->registerServer(objects);
     objects->init();
+}
+
+// The world modules and the renderer's view classes (a shadow's slot is made of them), registered once a process.
+inline void startWorldWithViews() {
+    static const bool started = [] {
+        registerWorldModules();
+        quor::tal2::SmartPtr<quor::tal2::rend::MiscModule> views(new quor::tal2::rend::MiscModule());
+        quor::tal2::classManager->registerServer(views);
+        return true;
+    }();
+    (void)started;
 }

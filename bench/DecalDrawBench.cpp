@@ -90,10 +90,8 @@ struct DecalScene {
 void BM_DecalManagerDraw(benchmark::State& state) {
     DecalScene scene;
     scene.renderer->passOn = state.range(0) != 0;
-    for (auto _ : state) {
+    for (auto _ : state)
         scene.manager->draw(nullptr);
-        scene.device.clearLog();
-    }
     state.SetItemsProcessed(state.iterations() * kEmitters * kDecals);
 }
 BENCHMARK(BM_DecalManagerDraw)->Arg(1)->Arg(0);
@@ -117,7 +115,6 @@ void BM_OneDrawOfTheSameTriangles(benchmark::State& state) {
                 }
         }
         scene.renderer->draw(rend::BP_TRIANGLELIST, kEmitters * kDecals, rend::VertexDif1SetTex2D, buffer.data());
-        scene.device.clearLog();
     }
     state.SetItemsProcessed(state.iterations() * kEmitters * kDecals);
 }

@@ -9,26 +9,19 @@
 // finished it. Nearly all of such a frame's time is the software renderer filling pixels: the parts cost in proportion
 // to what they cover.
 #include "bench/BenchWorld.h"
+// First of the tests' support headers: it names their holder as the test programs' common header does.
+#include "bench/HeadlessSky.h"
 
 #include "core/SmartPtr.h"
 #include "fx/shadow/client/ShadowManager.h"
-#include "fx/sky/client/CloudLayer.h"
-#include "fx/sky/client/Sky.h"
 #include "geom/api/IGeometry.h"
-#include "rend/view/MiscModule.h"
 #include "rend/view/RenderView.h"
 #include "world/object/Object.h"
-
-// The tests' support names the holder as the test programs' common header does.
-namespace tarvos::test {
-using quor::tal2::SmartPtr;
-}
 
 #include "tests/fakes/FakeGeometry.h"
 #include "tests/fakes/FakeObjectManager.h"
 #include "tests/fakes/FakeTerrain.h"
 #include "tests/fx/shadow/client/FlatGroundFrame.h"
-#include "tests/fx/sky/client/SkySquares.h"
 #include "tests/support/HeadlessRenderer.h"
 #include "tests/support/SceneFrame.h"
 #include "tests/support/ScopedSlot.h"
@@ -64,7 +57,7 @@ public:
     enum class Eye { Player, Overhead };
 
     explicit HeadlessGameFrame(Eye at = Eye::Player) : mEye(at) {
-        startWorld();
+        startWorldWithViews();
         camera->setFieldOfView(1.0f);
         camera->setAspect(float(test::HeadlessRenderer::kHeight) / float(test::HeadlessRenderer::kWidth));
         camera->setNearPlane(1.0f);
@@ -79,15 +72,6 @@ public:
         camera->setTransformation(eye);
         if (!headless.started())
             return;
-        mBoxTexture = test::solidTexture(headless, quor::tal2::rend::Color32(255, 128, 0, 255));
-        mCloudTexture = test::solidTexture(headless, quor::tal2::rend::Color32(0, 64, 255, 128));
-        mMeshes->names = {"SkyBox", "Cloud"};
-        mMeshes->boxTexture = mBoxTexture;
-        mMeshes->cloudTexture = mCloudTexture;
-        sky.initSky();
-        sky.addCloud();
-        sky.addCloud();
-        sky.currentCloud()->setSpeed(0.01f, 0.02f);
         shadows.init(kCasters);
         shadows.setShadowColor(quor::tal2::Vec4(1, 1, 1, 1));
         for (int i = 0; i < kCasters; ++i) {
@@ -121,8 +105,8 @@ public:
         if (withShadows)
             scene.shadows = &shadows;
         if (withSky) {
-            sky.update(0.016f);
-            scene.sky = &sky;
+            mSky.sky.update(0.016f);
+            scene.sky = &mSky.sky;
         }
         scene.draw();
         headless.endFrame();
@@ -156,30 +140,13 @@ public:
     }
 
 private:
-    // The modules, the object manager and the view class the shadows' slots are made of, started once.
-    static void startWorld() {
-        static const bool started = [] {
-            registerWorldModules();
-            quor::tal2::SmartPtr<quor::tal2::rend::MiscModule> views(new quor::tal2::rend::MiscModule());
-            quor::tal2::classManager->registerServer(views);
-            return true;
-        }();
-        (void)started;
-    }
-
     Eye mEye;
 
 public:
     test::HeadlessRenderer headless;
 
 private:
-    quor::tal2::SmartPtr<quor::tal2::rend::ITexture2D> mBoxTexture, mCloudTexture;
-    quor::tal2::SmartPtr<test::SquareLibrary> mMeshes{new test::SquareLibrary(headless)};
-    quor::tal2::SmartPtr<test::FakeStandardMeshRenderer> mMeshRenderer{new test::FakeStandardMeshRenderer()};
-    test::ScopedSlot<quor::tal2::geom::IGeometryTemplateManager*> mMeshSlot{quor::tal2::geom::geometryTemplateManager,
-        mMeshes};
-    test::ScopedSlot<quor::tal2::geom::IStandardMeshRenderer*> mMeshRendererSlot{quor::tal2::geom::standardMeshRenderer,
-        mMeshRenderer};
+    HeadlessSky mSky{headless};
     quor::tal2::SmartPtr<test::FakeNearObjectManager> mGrid{new test::FakeNearObjectManager()};
     test::ScopedSlot<quor::tal2::world::IObjectManager*> mGridSlot{quor::tal2::world::objectManager, mGrid.get()};
     quor::tal2::SmartPtr<test::FakeFlatTerrain> mTerrain{new test::FakeFlatTerrain()};
@@ -187,7 +154,6 @@ private:
 
 public:
     quor::tal2::SmartPtr<quor::tal2::rend::RenderView> camera{new quor::tal2::rend::RenderView()};
-    quor::tal2::fx::Sky sky;
     quor::tal2::fx::ShadowManager shadows;
 };
 

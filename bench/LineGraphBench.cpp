@@ -5,13 +5,11 @@
 // and the state stack's; the third case is the state work alone.
 #include <benchmark/benchmark.h>
 
+#include "bench/StackOnDevice.h"
 #include "core/SmartPtr.h"
-#include "rend/api/IRenderer.h"
 #include "rend/graph/GraphDraw.h"
 #include "rend/graph/SimpleLineGraphD3D.h"
 #include "rend/states/States.h"
-#include "tests/fakes/FakeRenderer.h"
-#include "tests/fakes/RecordingDevice.h"
 
 #include <cstring>
 #include <vector>
@@ -29,33 +27,8 @@ public:
     HRESULT SetTextureStageState(DWORD, D3DTEXTURESTAGESTATETYPE, DWORD) override { return D3D_OK; }
 };
 
-// The fake renderer with its block calls unrecorded; its blocks are memory, locked and unlocked.
-class SilentRenderer final : public tarvos::test::FakeRenderer {
-public:
-    void setVertexBlock(rend::IVertexBlock* block, unsigned int) override { boundBlock = block; }
-    void drawBlock(rend::BlockPrimitive, unsigned int, unsigned int) override {}
-};
-
 // The renderer slot and the state stack over the silent device for the run of one case.
-class GraphRenderer {
-public:
-    GraphRenderer() {
-        mFake->pcRenderer = true;
-        mFake->device = &mDevice;
-        mDevice.logCalls = false;
-        rend::renderer = mFake.get();
-        rend::g_frameInProgess = true;
-        rend::States::init();
-    }
-    ~GraphRenderer() {
-        rend::g_frameInProgess = false;
-        rend::renderer = nullptr;
-    }
-
-private:
-    SilentDevice mDevice;
-    SmartPtr<SilentRenderer> mFake{new SilentRenderer()};
-};
+using GraphRenderer = bench::StackOnDevice<SilentDevice, bench::SilentRenderer>;
 
 void BM_CopyGraphVertices(benchmark::State& state) {
     GraphRenderer setup;

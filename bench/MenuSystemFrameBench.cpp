@@ -2,7 +2,8 @@
 // draw (the system updated and painted with no menu). The page is 20 rows of 10 nodes: a transform placing the
 // row, eight nodes that only pass the passes on, and one painting the row's 200 x 24 button (20 quads). On
 // headless frames of the Direct3D 8 renderer (software OpenGL, no display), and the engine's own share of the
-// pair over the recording renderer and state stack, which draw nothing.
+// pair over the game's state stack on the recording device and a renderer that draws nothing.
+#include "bench/StackOnDevice.h"
 #include "menu/EffectPipe.h"
 #include "menu/Node.h"
 #include "menu/TransformNode.h"
@@ -11,7 +12,6 @@
 #include "rend/view/RenderView.h"
 #include "tests/fakes/FakeApplication.h"
 #include "tests/fakes/FakeClasses.h"
-#include "tests/fakes/FakeRenderStates.h"
 #include "tests/fakes/FakeRenderer.h"
 #include "tests/fakes/RecordingDevice.h"
 #include "tests/rend/FakeDiskFiles.h"
@@ -116,20 +116,13 @@ void BM_MenuSystemFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_MenuSystemFrame)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
-// The same pair over the recording renderer and state stack.
+// The same pair over the game's state stack on the recording device and a renderer that keeps no record.
 void BM_MenuSystemFrameEngineSide(benchmark::State& state) {
-    RecordingDevice device;
-    SmartPtr<FakeRenderer> renderer(new FakeRenderer());
-    SmartPtr<FakeRenderStates> states(new FakeRenderStates(device));
-    ScopedSlot<IRenderer*> rendererSlot(quor::tal2::rend::renderer, renderer.get());
-    ScopedSlot<IRenderStates*> statesSlot(renderStates, states.get());
+    bench::StackOnDevice<RecordingDevice, bench::SilentRenderer> on;
     const bool page = state.range(0) != 0;
     MenuSystem menu(page);
-    for (auto _ : state) {
+    for (auto _ : state)
         menu.frame();
-        renderer->calls.clear();
-        device.clearLog();
-    }
     state.SetLabel(label(page));
 }
 BENCHMARK(BM_MenuSystemFrameEngineSide)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);

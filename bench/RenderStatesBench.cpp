@@ -2,11 +2,8 @@
 // the same ten device calls and their ten restores made directly. The ratio of the two times is the figure.
 #include <benchmark/benchmark.h>
 
-#include "core/SmartPtr.h"
-#include "rend/api/IRenderStates.h"
+#include "bench/StackOnDevice.h"
 #include "rend/states/States.h"
-#include "tests/fakes/FakeRenderer.h"
-#include "tests/fakes/RecordingDevice.h"
 
 using namespace quor::tal2;
 using namespace quor::tal2::rend;
@@ -20,38 +17,18 @@ const std::pair<D3DRENDERSTATETYPE, DWORD> kSets[] = {{D3DRS_CULLMODE, 1}, {D3DR
     {D3DRS_ZFUNC, 8}, {D3DRS_FOGENABLE, 1}, {D3DRS_LIGHTING, 1}, {D3DRS_COLORWRITEENABLE, 7}};
 const DWORD kBefore[] = {3, 3, 0, 0, 0, 1, 4, 0, 0, 15};
 
-// The stack over the recording device, inside a frame.
-struct StackOnDevice {
-    StackOnDevice() {
-        fake->pcRenderer = true;
-        fake->device = &device;
-        renderer = fake.get();
-        g_frameInProgess = true;
-        States::init();
-    }
-    ~StackOnDevice() {
-        renderer = nullptr;
-        g_frameInProgess = false;
-        States::init();
-        renderStates = nullptr;
-    }
-    tarvos::test::RecordingDevice device;
-    SmartPtr<tarvos::test::FakeRenderer> fake{new tarvos::test::FakeRenderer()};
-};
-
 void BM_DirectDeviceCallsAndRestores(benchmark::State& state) {
-    StackOnDevice on;
+    bench::StackOnDevice<> on;
     for (auto _ : state) {
         for (const auto& [renderState, value] : kSets)
             on.device.SetRenderState(renderState, value);
         for (std::size_t i = 0; i < std::size(kSets); ++i)
             on.device.SetRenderState(kSets[i].first, kBefore[i]);
-        on.device.clearLog();
     }
 }
 
 void BM_StackPushTenSettersPopApply(benchmark::State& state) {
-    StackOnDevice on;
+    bench::StackOnDevice<> on;
     for (auto _ : state) {
         States::push();
         States::setCullMode(CMNone);
@@ -66,7 +43,6 @@ void BM_StackPushTenSettersPopApply(benchmark::State& state) {
         States::setColorWrite(7);
         States::pop();
         States::applyStack();
-        on.device.clearLog();
     }
 }
 

@@ -7,22 +7,14 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/BenchWorld.h"
+#include "bench/StackOnDevice.h"
 
-#include "core/ClassManager.h"
-#include "core/CoreModule.h"
-#include "core/MemoryPool.h"
 #include "fx/shadow/client/ShadowManager.h"
-#include "rend/api/IRenderStates.h"
-#include "rend/states/States.h"
-#include "rend/view/MiscModule.h"
 #include "tests/fakes/FakeGeometry.h"
 #include "tests/fakes/FakeObjectManager.h"
 #include "tests/fakes/FakeRenderView.h"
-#include "tests/fakes/FakeRenderer.h"
 #include "tests/fakes/FakeTerrain.h"
-#include "tests/fakes/RecordingDevice.h"
 #include "world/object/Object.h"
-#include "world/object/ObjectModule.h"
 
 #include <memory>
 #include <vector>
@@ -35,30 +27,11 @@ namespace {
 
 constexpr int kCasters = 10;
 
-// The modules, the object manager and the renderer's fakes, started once.
-void startWorld() {
-    static const bool started = [] {
-        registerWorldModules();
-        SmartPtr<rend::MiscModule> views(new rend::MiscModule());
-        classManager->registerServer(views);
-        return true;
-    }();
-    (void)started;
-}
-
 class ShadowScene {
 public:
     ShadowScene() {
-        // Every call keeps its effect on the device; no log line is written.
-        device.logCalls = false;
-        startWorld();
+        startWorldWithViews();
         objectManager = grid.get();
-        // The game's render-state stack over the recording device, inside a frame.
-        renderer->pcRenderer = true;
-        renderer->device = &device;
-        rend::renderer = renderer.get();
-        rend::g_frameInProgess = true;
-        rend::States::init();
         camera->look(Vec3(0, 10, -10), Vec3(0, -1, 1));
         shadows.init(kCasters);
         shadows.setShadowColor(Vec4(1, 1, 1, 1));
@@ -75,16 +48,12 @@ public:
     ~ShadowScene() {
         for (IObject* object : grid->near)
             object->immediateDestroy();
-        rend::renderer = nullptr;
-        rend::g_frameInProgess = false;
-        rend::States::init();
-        rend::renderStates = nullptr;
         objectManager = nullptr;
     }
 
     // One frame: the objects, the first terrain pass, the shadows when asked, the second terrain pass.
     void frame(bool withShadows) {
-        renderer->beginFrame();
+        on.fake->beginFrame();
         for (IObject* object : grid->near) {
             object->getGeometry()->setTransformation(object->getAbsoluteTransformation());
             object->getGeometry()->draw(camera.get(), nullptr);
@@ -93,10 +62,9 @@ public:
         if (withShadows)
             shadows.drawVisible(terrain.get(), camera.get());
         terrain->drawCell(terrain->ground);
-        renderer->endFrame();
+        on.fake->endFrame();
         shadows.getApplyCount();
-        device.clearLog();
-        renderer->calls.clear();
+        on.fake->calls.clear();
     }
     // Moves each object back or forth by more than a shadow's texture allows.
     void nudge(int frame) {
@@ -108,8 +76,7 @@ public:
         }
     }
 
-    RecordingDevice device;
-    SmartPtr<FakeRenderer> renderer{new FakeRenderer()};
+    bench::StackOnDevice<> on;
     SmartPtr<FakeNearObjectManager> grid{new FakeNearObjectManager()};
     SmartPtr<FakeFlatTerrain> terrain{new FakeFlatTerrain()};
     SmartPtr<FakeRenderView> camera{new FakeRenderView()};

@@ -6,6 +6,7 @@
 // the view. The game's frame (bench/HeadlessGameFrame.h: terrain, ten objects and their shadows, seen from a
 // player's eye) with the sky against the same frame without it gives the goal's figure (at most 1.5).
 #include "bench/HeadlessGameFrame.h"
+#include "bench/HeadlessSky.h"
 #include "core/SmartPtr.h"
 #include "fx/sky/client/CloudLayer.h"
 #include "fx/sky/client/Sky.h"
@@ -27,20 +28,8 @@ void runFrames(benchmark::State& state, Frame kind) {
         state.SkipWithError("no renderer");
         return;
     }
-    SmartPtr<rend::ITexture2D> box = tarvos::test::solidTexture(headless, rend::Color32(255, 128, 0, 255));
-    SmartPtr<rend::ITexture2D> cloud = tarvos::test::solidTexture(headless, rend::Color32(0, 64, 255, 128));
-    SmartPtr<tarvos::test::SquareLibrary> meshes(new tarvos::test::SquareLibrary(headless));
-    meshes->names = {"SkyBox", "Cloud"};
-    meshes->boxTexture = box;
-    meshes->cloudTexture = cloud;
-    SmartPtr<tarvos::test::FakeStandardMeshRenderer> meshRenderer(new tarvos::test::FakeStandardMeshRenderer());
-    tarvos::test::ScopedSlot<geom::IGeometryTemplateManager*> meshSlot(geom::geometryTemplateManager, meshes);
-    tarvos::test::ScopedSlot<geom::IStandardMeshRenderer*> rendererSlot(geom::standardMeshRenderer, meshRenderer);
-    fx::Sky sky;
-    sky.initSky();
-    sky.addCloud();
-    sky.addCloud();
-    sky.currentCloud()->setSpeed(0.01f, 0.02f);
+    tarvos::bench::HeadlessSky drawn(headless);
+    fx::Sky& sky = drawn.sky;
     SmartPtr<rend::RenderView> view(new rend::RenderView());
     if (kind == Frame::SkyOutOfView) {
         Mat4 down;  // right x, up z, forward -y: the sky's squares lie behind the camera

@@ -17,6 +17,7 @@
 #include "rend/texture/TextureHandlerTarga.h"
 #include "rend/texture/TextureManager.h"
 #include "tests/fakes/FakeClasses.h"
+#include "tests/support/ScopedSlot.h"
 #include "tests/support/TempDir.h"
 #include "tools/content/TextureFileWriter.h"
 
@@ -24,6 +25,7 @@
 #include "PatternBytes.h"
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -52,72 +54,80 @@ std::string tgaFile() {
     return content::writeTga(image);
 }
 
+// The Direct3D 8 renderer started on the fake adapter over the recording device, closed when it goes.
+struct StartedRenderer {
+    StartedRenderer(tarvos::test::FakeDirect3D& direct3d, tarvos::test::RecordingDevice& device) {
+        bench::useFakeAdapter(direct3d, device, {D3DFMT_A8R8G8B8, D3DFMT_X8R8G8B8, D3DFMT_R5G6B5, D3DFMT_DXT1});
+        renderer.reset(new PCDX8Renderer());
+        renderer->init({640, 480, 32, 0, 0}, nullptr);
+    }
+    ~StartedRenderer() {
+        renderer->close();
+        renderer.reset();
+        Direct3DCreate8Slot = nullptr;
+    }
+    StartedRenderer(const StartedRenderer&) = delete;
+    StartedRenderer& operator=(const StartedRenderer&) = delete;
+
+    SmartPtr<PCDX8Renderer> renderer;
+};
+
 // The renderer on the fake adapter and the recording device, with the texture converter its device textures make,
 // and the texture manager reading files from a temporary folder on the disk through the file manager.
 struct Loading {
     Loading() {
-        bench::useFakeAdapter(direct3d, device, {D3DFMT_A8R8G8B8, D3DFMT_X8R8G8B8, D3DFMT_R5G6B5, D3DFMT_DXT1});
-        renderer.reset(new PCDX8Renderer());
-        renderer->init({640, 480, 32, 0, 0}, nullptr);
-        rend::renderer = renderer.get();
-
         previous = std::filesystem::current_path();
         std::filesystem::current_path(folder.path());
         folder.write("textures/wall.dds", ddsFile());
         folder.write("textures/sand.tga", tgaFile());
         files->setBaseSystem(disk.get());
-        io::fileManager = files.get();
-        manager.reset(new TextureManager());
-        textureManager = manager.get();
-        SmartPtr<AverageMipmapScaleFilter> filter;
-        filter.reset(new AverageMipmapScaleFilter());
+        SmartPtr<AverageMipmapScaleFilter> filter(new AverageMipmapScaleFilter());
         manager->setMipmapFilter(filter.get());
-        for (ITextureHandler* handler : {static_cast<ITextureHandler*>(new TextureHandlerTarga()),
-                 static_cast<ITextureHandler*>(new TextureHandlerDDS())}) {
-            manager->addHandler(handler);
-            handler->release();
-        }
+        const SmartPtr<ITextureHandler> handlers[] = {SmartPtr<ITextureHandler>(new TextureHandlerTarga()),
+            SmartPtr<ITextureHandler>(new TextureHandlerDDS())};
+        for (const SmartPtr<ITextureHandler>& handler : handlers)
+            manager->addHandler(handler.get());
     }
     ~Loading() {
         manager->unloadAll();
-        textureManager = nullptr;
-        manager.reset();
-        io::fileManager = nullptr;
         std::filesystem::current_path(previous);
-        rend::renderer = nullptr;
-        renderer->close();
-        renderer.reset();
-        Direct3DCreate8Slot = nullptr;
     }
 
     // A load by name and the unload that makes the next one load again; false for a texture that did not load
     // from its file (the default texture has no file).
     bool loadAndUnload(const std::string& name, unsigned int levels) {
-        ITexture* texture = manager->load(name);
+        const SmartPtr<ITexture> texture(manager->load(name));
         const bool loaded = texture && texture->getNumLods() == levels;
         manager->unload(name);
-        if (texture)
-            texture->release();
         return loaded;
     }
-    std::size_t readBytes(const std::string& name, std::vector<unsigned char>& into) {
-        SmartPtr<io::IStream> stream;
-        stream.reset(io::fileManager->open(*io::GamePath::confine(name), io::FM_OPEN_EXISTING, io::FA_READ, 0));
-        auto* seekable = static_cast<io::INonlinearStream*>(stream->queryInterface(io::IID_INonlinearStream));
+    // The file's bytes through the file manager; false for a file that did not open or was not read whole.
+    bool readBytes(const std::string& name, std::vector<unsigned char>& into) {
+        const std::optional<io::GamePath> path = io::GamePath::confine(name);
+        if (!path)
+            return false;
+        const SmartPtr<io::IStream> stream(io::fileManager->open(*path, io::FM_OPEN_EXISTING, io::FA_READ, 0));
+        auto* seekable =
+            stream ? static_cast<io::INonlinearStream*>(stream->queryInterface(io::IID_INonlinearStream)) : nullptr;
+        if (!seekable)
+            return false;
         into.resize(seekable->getSize());
-        return stream->read(into.data(), unsigned(into.size()));
+        return stream->read(into.data(), unsigned(into.size())) == into.size();
     }
 
     tarvos::test::RecordingDevice device;
     tarvos::test::FakeDirect3D direct3d;
     SmartPtr<tarvos::test::FakeClasses> converterClass{new tarvos::test::FakeClasses(
         {{CID_TextureConverter, "quor.tal2.rend.TextureConverter.Standard", &standardFactory<TextureConverter>}})};
-    SmartPtr<PCDX8Renderer> renderer;
+    StartedRenderer started{direct3d, device};
+    tarvos::test::ScopedSlot<IRenderer*> rendererSlot{rend::renderer, started.renderer.get()};
     tarvos::test::TempDir folder;
     std::filesystem::path previous;
     SmartPtr<io::FileManager> files{new io::FileManager()};
     SmartPtr<io::Win32FileSystem> disk{new io::Win32FileSystem()};
-    SmartPtr<TextureManager> manager;
+    tarvos::test::ScopedSlot<io::IFileManager*> filesSlot{io::fileManager, files.get()};
+    SmartPtr<TextureManager> manager{new TextureManager()};
+    tarvos::test::ScopedSlot<ITextureManager*> managerSlot{textureManager, manager.get()};
 };
 
 void loadBench(benchmark::State& state, const std::string& name, unsigned int levels) {
@@ -133,6 +143,10 @@ void loadBench(benchmark::State& state, const std::string& name, unsigned int le
 void readBench(benchmark::State& state, const std::string& name) {
     Loading loading;
     std::vector<unsigned char> bytes;
+    if (!loading.readBytes(name, bytes)) {
+        state.SkipWithError("the file did not open or read");
+        return;
+    }
     for (auto _ : state) {
         benchmark::DoNotOptimize(loading.readBytes(name, bytes));
         benchmark::DoNotOptimize(bytes.data());
@@ -151,4 +165,3 @@ BENCHMARK(BM_LoadDdsWithStoredLevels)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ReadDdsBytes)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LoadTgaWithGeneratedLevels)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ReadTgaBytes)->Unit(benchmark::kMicrosecond);
-BENCHMARK_MAIN();

@@ -4,13 +4,10 @@
 // The states either come one after another along the depth (four effects) or alternate along it.
 #include <benchmark/benchmark.h>
 
+#include "bench/StackOnDevice.h"
 #include "rend/shader/SpriteVertices.h"
 #include "rend/shader/TranslucentBucketDB.h"
-#include "rend/api/IRenderStates.h"
-#include "rend/states/States.h"
 #include "tests/fakes/FakeRenderView.h"
-#include "tests/fakes/FakeRenderer.h"
-#include "tests/fakes/RecordingDevice.h"
 
 #include <cstring>
 #include <vector>
@@ -36,15 +33,8 @@ void BM_MemcpyVertexBytes(benchmark::State& state) {
 // interleaved: the four states alternate along the depth, so most runs hold a sprite or two (a batch each);
 // otherwise each state is one effect holding a quarter of the depth range (a batch each).
 void linkAndDraw(benchmark::State& state, bool interleaved) {
-    // The render-state stack on the recording device, inside a frame, as the Direct3D renderer runs it.
-    tarvos::test::RecordingDevice device;
-    SmartPtr<tarvos::test::FakeRenderer> renderer(new tarvos::test::FakeRenderer());
-    renderer->pcRenderer = true;
-    renderer->device = &device;
-    rend::renderer = renderer.get();
-    rend::g_frameInProgess = true;
-    rend::States::init();
-    rend::TranslucentBucketDB db(*renderer);
+    bench::StackOnDevice<> on;
+    rend::TranslucentBucketDB db(*on.fake);
     tarvos::test::FakeRenderView view;
     rend::SpriteStateData spriteStates[4];
     for (int i = 0; i < 4; ++i)
@@ -65,12 +55,8 @@ void linkAndDraw(benchmark::State& state, bool interleaved) {
         for (rend::SpriteInfo& sprite : sprites)
             db.linkBucketData2BucketArray(&sprite, sprite.mDepth);
         db.drawTranslucent(&view);
-        device.clearLog();
-        renderer->calls.clear();
+        on.fake->calls.clear();
     }
-    rend::g_frameInProgess = false;
-    rend::renderStates = nullptr;
-    rend::renderer = nullptr;
     state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(kVertexBytes));
 }
 

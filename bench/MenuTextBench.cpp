@@ -1,7 +1,8 @@
 // Menu text on headless frames of the Direct3D 8 renderer (software OpenGL, no display): a frame of 2,000
 // characters of a ".font" font painted quad by quad through the menu drawer against the same frame with
 // nothing drawn, and the same text drawn from its cached block against painting it again. The engine's own
-// share of the last pair: the same over a recording renderer, which draws nothing.
+// share of the last pair: the same over the state stack on a silent recording device, which draws nothing.
+#include "bench/StackOnDevice.h"
 #include "menu/PaintData.h"
 #include "menu/engine/QuadDrawer.h"
 #include "menu/engine/QuadOutputCache.h"
@@ -9,7 +10,6 @@
 #include "rend/api/Color32.h"
 #include "rend/api/ITexture2D.h"
 #include "tests/fakes/FakeApplication.h"
-#include "tests/fakes/FakeRenderStates.h"
 #include "tests/fakes/FakeRenderer.h"
 #include "tests/fakes/RecordingDevice.h"
 #include "tests/rend/FakeDiskFiles.h"
@@ -136,14 +136,10 @@ void BM_CachedMenuText(benchmark::State& state) {
 }
 BENCHMARK(BM_CachedMenuText)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
-// range(0): 1 draws the cached block, 0 paints the text again, over the recording renderer and state stack.
+// range(0): 1 draws the cached block, 0 paints the text again, over the game's state stack on the recording device
+// and a renderer that keeps no record.
 void BM_CachedMenuTextEngineSide(benchmark::State& state) {
-    RecordingDevice device;
-    SmartPtr<FakeRenderer> renderer(new FakeRenderer());
-    renderer->pcRenderer = true;
-    SmartPtr<FakeRenderStates> states(new FakeRenderStates(device));
-    ScopedSlot<IRenderer*> rendererSlot(quor::tal2::rend::renderer, renderer.get());
-    ScopedSlot<IRenderStates*> statesSlot(renderStates, states.get());
+    bench::StackOnDevice<RecordingDevice, bench::SilentRenderer> on;
     SmartPtr<FakeTextureManager> textures(new FakeTextureManager());
     ScopedSlot<ITextureManager*> texturesSlot(textureManager, textures.get());
     FakeDiskFiles files;
@@ -172,8 +168,6 @@ void BM_CachedMenuTextEngineSide(benchmark::State& state) {
         else
             paintCharacters(*font);
         quadDrawer.flush();
-        renderer->calls.clear();
-        device.clearLog();
     }
     state.SetLabel(cached ? "cached block" : "painted again");
 }

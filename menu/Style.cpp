@@ -36,9 +36,7 @@ void Style::paint(System& system, Style* style, Rectangle& rectangle, Rectangle*
 }
 
 float Style::characterWidth(System& system, Style* style, int character) {
-    CharacterMetrics m;
-    system.charMetrics(character, style ? style->mFontHandle : 0, m);
-    return advance(m);
+    return GlyphQuad::advance(system, character, style ? style->mFontHandle : 0);
 }
 
 float Style::stringWidth(System& system, Style* style, const char* text) {

@@ -65,7 +65,7 @@ float Style::snap(float value) {
 }
 
 void Style::updateRatio(System& system) {
-    const float ratio = mFontHandle == 0 ? 1.0f : system.fontRatio(mFontHandle);
+    const float ratio = system.fontRatio(mFontHandle);
     // A font that reports no usable scale is drawn unscaled rather than at an infinite one.
     mRatio = ratio > 0.0f && std::isfinite(ratio) ? ratio : 1.0f;
     mInverseRatio = 1.0f / mRatio;

@@ -10,12 +10,6 @@ namespace quor::vyne {
 VYNE_DEFINE_CLASS(VariableColorEffect, Effect, "quor::vyne::VariableColorEffect")
 VYNE_DEFINE_CLASS(HideDisableEffect, Effect, "quor::vyne::HideDisableEffect")
 
-namespace {
-
-float valueOr1(System& system, Data* data) { return data ? data->value(system) : 1.0f; }
-
-}  // namespace
-
 bool VariableColorEffect::onStream(System& system, Stream& stream) {
     return Object::onStream(system, stream) && stream.streamData(system, red, "Red", nullptr) &&
            stream.streamData(system, green, "Green", nullptr) && stream.streamData(system, blue, "Blue", nullptr) &&
@@ -23,7 +17,8 @@ bool VariableColorEffect::onStream(System& system, Stream& stream) {
 }
 
 void VariableColorEffect::change(System& system, PaintData& data, EffectPipe&) {
-    const Color c(valueOr1(system, red), valueOr1(system, green), valueOr1(system, blue), valueOr1(system, alpha));
+    const Color c(valueOr(system, red, 1), valueOr(system, green, 1), valueOr(system, blue, 1),
+        valueOr(system, alpha, 1));
     for (Vertex& v : data.vertices)
         v.color = c;
 }

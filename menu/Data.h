@@ -49,6 +49,9 @@ private:
     char* mName = nullptr;
 };
 
+// The data's value, or the fallback where a setting has no data.
+inline float valueOr(System& system, Data* data, float fallback) { return data ? data->value(system) : fallback; }
+
 void registerDataClasses();
 
 }  // namespace quor::vyne

@@ -41,10 +41,6 @@
 #include "menu/ScaleStyles.h"
 #include "menu/LineStyles.h"
 #include "menu/PictureNode.h"
-#include "menu/engine/CullVariableNode.h"
-#include "menu/engine/CurserNode.h"
-#include "menu/engine/NodeListNode.h"
-#include "menu/engine/VariablePictureNode.h"
 #include "menu/engine/EngineClasses.h"
 
 namespace quor::vyne {
@@ -92,10 +88,6 @@ void registerMenuClasses() {
     registerScaleStyleClasses();
     registerLineStyleClasses();
     registerPictureNodeClasses();
-    registerCullVariableNodeClasses();
-    registerCurserNodeClasses();
-    registerNodeListNodeClasses();
-    registerVariablePictureNodeClasses();
     tal2::menu::registerEngineMenuClasses();
 }
 

@@ -14,20 +14,14 @@ VYNE_DEFINE_CLASS(SinMoveEffect, MoveEffect, "quor::vyne::SinMoveEffect")
 VYNE_DEFINE_CLASS(RotateEffect, Effect, "quor::vyne::RotateEffect")
 VYNE_DEFINE_CLASS(RotateAroundCoordinateEffect, RotateEffect, "quor::vyne::RotateAroundCoordinateEffect")
 
-namespace {
-
-float valueOf(System& system, Data* data) { return data ? data->value(system) : 0.0f; }
-
-}  // namespace
-
 bool MoveEffect::onStream(System& system, Stream& stream) {
     return QuadEffect::onStream(system, stream) && stream.streamData(system, length, "Move length", nullptr) &&
            stream.streamData(system, direction, "Move direction", nullptr);
 }
 
 bool MoveEffect::paintQuad(System& system, PaintData& data, EffectPipe& link, const HandOn& handOn) {
-    const float d = valueOf(system, direction);
-    const float s = valueOf(system, length) * remaining(link.effectValue);
+    const float d = valueOr(system, direction, 0);
+    const float s = valueOr(system, length, 0) * remaining(link.effectValue);
     const float dx = -std::cos(d) * s, dy = std::sin(d) * s;
     for (Vertex& v : data.vertices) {
         v.x += dx;
@@ -64,7 +58,7 @@ Coordinate2 RotateEffect::centre(System&, const PaintData& data) {
 }
 
 void RotateEffect::change(System& system, PaintData& data, EffectPipe& link) {
-    const float angle = valueOf(system, startAngle) + valueOf(system, angleMultiplier) * link.effectValue;
+    const float angle = valueOr(system, startAngle, 0) + valueOr(system, angleMultiplier, 0) * link.effectValue;
     data.rotateZ(centre(system, data), angle);
 }
 
@@ -74,7 +68,7 @@ bool RotateAroundCoordinateEffect::onStream(System& system, Stream& stream) {
 }
 
 Coordinate2 RotateAroundCoordinateEffect::centre(System& system, const PaintData&) {
-    return Coordinate2{valueOf(system, x), valueOf(system, y)};
+    return Coordinate2{valueOr(system, x, 0), valueOr(system, y, 0)};
 }
 
 void registerMotionEffectClasses() {

@@ -36,9 +36,7 @@ void Style::paint(System& system, Style* style, Rectangle& rectangle, Rectangle*
 }
 
 float Style::characterWidth(System& system, Style* style, int character) {
-    CharacterMetrics m;
-    system.charMetrics(character, style ? style->mFontHandle : 0, m);
-    return advance(m);
+    return GlyphQuad::advance(system, character, style ? style->mFontHandle : 0);
 }
 
 float Style::stringWidth(System& system, Style* style, const char* text) {
@@ -67,7 +65,7 @@ float Style::snap(float value) {
 }
 
 void Style::updateRatio(System& system) {
-    const float ratio = mFontHandle == 0 ? 1.0f : system.fontRatio(mFontHandle);
+    const float ratio = system.fontRatio(mFontHandle);
     // A font that reports no usable scale is drawn unscaled rather than at an infinite one.
     mRatio = ratio > 0.0f && std::isfinite(ratio) ? ratio : 1.0f;
     mInverseRatio = 1.0f / mRatio;

@@ -46,8 +46,8 @@ public:
     virtual float fontHeight(int /*font*/) { return 0; }
     virtual int fontHandle(const char* /*name*/) { return 0; }
     virtual const char* fontName(int /*font*/) { return nullptr; }
-    // Display pixels per menu unit of the font's glyphs, which styles snap their pens to.
-    virtual float fontRatio(int /*font*/) { return 1.0f; }
+    // Display pixels per menu unit of a font other than the default one (0).
+    virtual float loadedFontRatio(int /*font*/) { return 1.0f; }
     virtual bool picturePaint(int /*picture*/, PaintData& /*data*/) { return false; }
     virtual int pictureHandle(const char* /*name*/) { return 0; }
     virtual const char* pictureName(int /*picture*/) { return nullptr; }
@@ -63,6 +63,10 @@ public:
     virtual void onSetSize(Coordinate2& /*oldSize*/, Coordinate2& /*newSize*/) {}
 
     bool onRegister(System& system, Stream& stream) override;
+
+    // Display pixels per menu unit of the font's glyphs, which styles snap their pens to. The default font is
+    // taken as unscaled: a style cannot learn which font it stands for.
+    float fontRatio(int font) { return font == 0 ? 1.0f : loadedFontRatio(font); }
 
     // Formats into 1024 bytes (longer texts are cut) and writes to infoOStream, when there is one.
     void printf(const char* format, ...) __attribute__((format(printf, 2, 3)));

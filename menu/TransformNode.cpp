@@ -15,12 +15,6 @@ VYNE_DEFINE_CLASS(DragWindowNode, WindowNode, "quor::vyne::DragWindowNode")
 VYNE_DEFINE_CLASS(TranslateNode, Node, "quor::vyne::TranslateNode")
 VYNE_DEFINE_CLASS(ZoomNode, Node, "quor::vyne::ZoomNode")
 
-namespace {
-
-float valueOf(System& system, Data* data) { return data ? data->value(system) : 0.0f; }
-
-}  // namespace
-
 void TransformNode::setNextNode(int index, Node* node) {
     if (index == 0)
         Node::setNextNode(0, node);
@@ -105,8 +99,8 @@ bool DragWindowNode::onPointerMoveOutside(System& system, Rectangle&, Mode&) { r
 
 Rectangle TranslateNode::shifted(System& system, const Rectangle& rectangle) const {
     Rectangle s = rectangle;
-    s.position.x += valueOf(system, xData);
-    s.position.y += valueOf(system, yData);
+    s.position.x += valueOr(system, xData, 0);
+    s.position.y += valueOr(system, yData, 0);
     return s;
 }
 
@@ -135,7 +129,7 @@ bool TranslateNode::onStream(System& system, Stream& stream) {
 
 Rectangle ZoomNode::zoomed(System& system, const Rectangle& rectangle) const {
     Rectangle z = rectangle;
-    z.depth += valueOf(system, zData);
+    z.depth += valueOr(system, zData, 0);
     return z;
 }
 

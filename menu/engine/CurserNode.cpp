@@ -8,12 +8,6 @@ namespace quor::vyne {
 VYNE_DEFINE_CLASS(CurserNode, Node, "quor::vyne::CurserNode")
 VYNE_DEFINE_CLASS(ScaleNode, Node, "quor::vyne::ScaleNode")
 
-namespace {
-
-float valueOr(System& system, Data* data, float fallback) { return data ? data->value(system) : fallback; }
-
-}  // namespace
-
 void ReshapingNode::iterateIterator(System& system, Mode& mode, Rectangle& rectangle, Iterator& iterator) {
     Rectangle r = handedOn(system, rectangle);
     Node::iterateIterator(system, mode, r, iterator);

@@ -1,5 +1,5 @@
 #pragma once
 namespace quor::tal2::menu {
-// Registers the engine side's menu classes: the engine System, its effects and its data.
+// Registers the engine side's menu classes: its nodes, the engine System, its effects and its data.
 void registerEngineMenuClasses();
 }  // namespace quor::tal2::menu

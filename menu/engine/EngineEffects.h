@@ -1,13 +1,13 @@
 #pragma once
 // The engine side's effects: one that colours every quad from four data (each 1 when not set), and one
 // that swallows every quad while the node above it is fully disabled.
-#include "menu/Effect.h"
+#include "menu/QuadEffect.h"
 
 namespace quor::vyne {
 
 class Data;
 
-class VariableColorEffect : public Effect {
+class VariableColorEffect : public QuadEffect {
     VYNE_CLASS(VariableColorEffect)
 
 public:
@@ -15,8 +15,6 @@ public:
     VariableColorEffect(Data* redData, Data* greenData, Data* blueData, Data* alphaData)
         : red(redData), green(greenData), blue(blueData), alpha(alphaData) {}
 
-    bool charPaint(System& system, int character, int font, int index, PaintData& data, EffectPipe& link) override;
-    bool picturePaint(System& system, int picture, PaintData& data, EffectPipe& link) override;
     bool onStream(System& system, Stream& stream) override;
 
     // Not owned.
@@ -25,16 +23,15 @@ public:
     Data* blue = nullptr;
     Data* alpha = nullptr;
 
-private:
-    void colour(System& system, PaintData& data);
+protected:
+    void change(System& system, PaintData& data, EffectPipe& link) override;
 };
 
-class HideDisableEffect : public Effect {
+class HideDisableEffect : public QuadEffect {
     VYNE_CLASS(HideDisableEffect)
 
-public:
-    bool charPaint(System& system, int character, int font, int index, PaintData& data, EffectPipe& link) override;
-    bool picturePaint(System& system, int picture, PaintData& data, EffectPipe& link) override;
+protected:
+    bool paintQuad(System& system, PaintData& data, EffectPipe& link, const HandOn& handOn) override;
 };
 
 void registerEngineEffectClasses();

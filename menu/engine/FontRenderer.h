@@ -29,8 +29,6 @@ public:
     virtual float ratio() { return 1.0f; }
 
     const std::string& name() const { return mName; }
-    // Counted and deleted by the menu system.
-    int count = 0;
 
 private:
     std::string mName;

@@ -23,8 +23,6 @@ public:
     // a held input repeats when its timer, advancing at rate per second, passes start.
     void update(vyne::System& system, float seconds, float start, float rate);
 
-    const io::GameInput& input(int index) const { return mInputs[index]; }
-
 private:
     io::GameInput mInputs[kSlots];
     float mTimers[kSlots][kInputs] = {};

@@ -26,8 +26,8 @@ FontRenderer* loadConverted(const std::string& name) {
 
 }  // namespace
 
-std::map<std::string, FontRenderer*>& MenuFonts::globalFonts() {
-    static std::map<std::string, FontRenderer*> fonts;
+MenuFonts::Shared& MenuFonts::globalFonts() {
+    static Shared fonts;
     return fonts;
 }
 
@@ -35,45 +35,39 @@ int MenuFonts::handle(const char* name) {
     if (!name)
         return 0;
     if (auto held = mFonts.find(name); held != mFonts.end())
-        return handleOf(held->second);
-    std::map<std::string, FontRenderer*>& shared = globalFonts();
+        return handleOf(held->second.get());
+    Shared& shared = globalFonts();
     if (auto known = shared.find(name); known != shared.end()) {
         mFonts.emplace(known->first, known->second);
-        ++known->second->count;
-        return handleOf(known->second);
+        return handleOf(known->second.get());
     }
-    FontRenderer* loaded = loadConverted(name);
+    std::shared_ptr<FontRenderer> loaded(loadConverted(name));
     if (!loaded)
         return 0;
     mFonts.emplace(name, loaded);
     shared.emplace(name, loaded);
-    loaded->count += 2;
-    return handleOf(loaded);
+    return handleOf(loaded.get());
 }
 
 FontRenderer* MenuFonts::renderer(int handle) const {
     if (handle == 0)
-        return mFonts.empty() ? nullptr : mFonts.begin()->second;
+        return mFonts.empty() ? nullptr : mFonts.begin()->second.get();
     if (handle < 0 || handle > static_cast<int>(mHandles.size()))
         return nullptr;
     return mHandles[handle - 1];
 }
 
 void MenuFonts::releaseAll() {
-    std::map<std::string, FontRenderer*>& shared = globalFonts();
-    for (auto& [name, font] : mFonts) {
-        if (--font->count == 0) {
-            delete font;
-        } else if (font->count == 1) {
-            // Only the shared table holds it now.
-            shared.erase(name);
-            if (--font->count == 0)
-                delete font;
-        }
+    Shared& shared = globalFonts();
+    for (const auto& [name, font] : mFonts) {
+        // Held by this system and the shared table alone: the last system lets it go.
+        auto entry = shared.find(name);
+        if (entry != shared.end() && entry->second == font && font.use_count() == 2)
+            shared.erase(entry);
     }
     // A renderer may be gone: nothing of this system reaches it any more.
-    mFonts.clear();
     mHandles.clear();
+    mFonts.clear();
 }
 
 int MenuFonts::handleOf(FontRenderer* renderer) {

@@ -1,5 +1,6 @@
 #include "menu/engine/MenuModule.h"
 
+#include "core/ConsoleObjects.h"
 #include "menu/api/MenuModules.h"
 #include "menu/engine/MenuCommands.h"
 

@@ -1,7 +1,6 @@
 #pragma once
 // The engine side of the menus as an engine module: no classes or singletons; it registers the console
 // properties of the menu system's key repeat ("Menu.repeatStart", "Menu.repeatRate").
-#include "core/ConsoleObjects.h"
 #include "core/ModuleBase.h"
 
 namespace quor::tal2::menu {

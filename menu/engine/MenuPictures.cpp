@@ -6,43 +6,42 @@
 
 namespace quor::tal2::menu {
 
+MenuPictures::MenuPictures() = default;
+
+MenuPictures::~MenuPictures() = default;
+
 int MenuPictures::handle(const char* name, bool deferred, int group) {
     if (!name)
         return 0;
-    // Newest first, as the chain runs.
-    for (std::size_t i = mHandles.size(); i-- > 0;)
-        if (equalsIgnoreCase(mHandles[i]->name(), name))
+    // Newest first.
+    for (std::size_t i = mPictures.size(); i-- > 0;)
+        if (equalsIgnoreCase(mPictures[i]->name(), name))
             return static_cast<int>(i) + 1;
-    Texture* loaded = Texture::load(name, "Menu/Texture/", deferred);
+    std::unique_ptr<Texture> loaded(Texture::load(name, "Menu/Texture/", deferred));
     if (!loaded)
         return 0;
-    loaded->setNext(mFirst);
     loaded->setGroup(group);
-    mFirst = loaded;
-    mHandles.push_back(loaded);
-    return static_cast<int>(mHandles.size());
+    mPictures.push_back(std::move(loaded));
+    return static_cast<int>(mPictures.size());
 }
 
 Texture* MenuPictures::picture(int handle) const {
-    if (handle <= 0 || handle > static_cast<int>(mHandles.size()))
+    if (handle <= 0 || handle > static_cast<int>(mPictures.size()))
         return nullptr;
-    return mHandles[handle - 1];
+    return mPictures[handle - 1].get();
 }
 
 void MenuPictures::unload(int group) {
-    for (Texture* texture = mFirst; texture; texture = texture->next()) {
-        if (!texture->deviceTexture() || texture->group() != group)
+    for (auto held = mPictures.rbegin(); held != mPictures.rend(); ++held) {
+        Texture& texture = **held;
+        if (!texture.deviceTexture() || texture.group() != group)
             continue;
-        texture->unload();
+        texture.unload();
         if (rend::textureManager)
-            rend::textureManager->unload(texture->path());
+            rend::textureManager->unload(texture.path());
     }
 }
 
-void MenuPictures::deleteAll() {
-    delete mFirst;
-    mFirst = nullptr;
-    mHandles.clear();
-}
+void MenuPictures::deleteAll() { mPictures.clear(); }
 
 }  // namespace quor::tal2::menu

@@ -1,7 +1,7 @@
 #pragma once
-// The pictures one engine menu system loaded, newest first, found again by name without regard to letter
-// case. The System's picture handles are positions in the order of loading (1 and up); 0 is none.
-#include <string>
+// The pictures one engine menu system loaded, found again by name without regard to letter case. The
+// System's picture handles are positions in the order of loading (1 and up); 0 is none.
+#include <memory>
 #include <vector>
 
 namespace quor::tal2::menu {
@@ -10,8 +10,8 @@ class Texture;
 
 class MenuPictures {
 public:
-    MenuPictures() = default;
-    ~MenuPictures() { deleteAll(); }
+    MenuPictures();
+    ~MenuPictures();
     MenuPictures(const MenuPictures&) = delete;
     MenuPictures& operator=(const MenuPictures&) = delete;
 
@@ -22,11 +22,9 @@ public:
     // Unloads the loaded device textures of the group, here and in the texture manager.
     void unload(int group);
     void deleteAll();
-    Texture* first() const { return mFirst; }
 
 private:
-    Texture* mFirst = nullptr;  // owns the chain
-    std::vector<Texture*> mHandles;
+    std::vector<std::unique_ptr<Texture>> mPictures;  // in the order of loading
 };
 
 }  // namespace quor::tal2::menu

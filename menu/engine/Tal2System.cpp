@@ -98,8 +98,8 @@ float Tal2System::fontHeight(int font) {
     return renderer ? renderer->height() : 0.0f;
 }
 
-float Tal2System::fontRatio(int font) {
-    FontRenderer* renderer = font == 0 ? nullptr : mFonts.renderer(font);
+float Tal2System::loadedFontRatio(int font) {
+    FontRenderer* renderer = mFonts.renderer(font);
     return renderer ? renderer->ratio() : 1.0f;
 }
 

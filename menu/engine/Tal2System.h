@@ -38,8 +38,7 @@ public:
     bool charMetrics(int character, int font, vyne::CharacterMetrics& metrics) override;
     float charKerning(int first, int second, int font) override;
     float fontHeight(int font) override;
-    // Handle 0 is the default font, which is drawn at its own size.
-    float fontRatio(int font) override;
+    float loadedFontRatio(int font) override;
     int fontHandle(const char* name) override { return mFonts.handle(name); }
     const char* fontName(int font) override;
     bool picturePaint(int picture, vyne::PaintData& data) override;

@@ -37,16 +37,6 @@ bool Texture::paint(Texture* texture, vyne::PaintData& data) {
 
 Texture::Texture(const std::string& name, const std::string& path) : mPath(path), mName(name) {}
 
-Texture::~Texture() {
-    // The rest of the list goes first, one at a time, so a long list needs no deep recursion.
-    while (mNext) {
-        Texture* next = mNext;
-        mNext = next->mNext;
-        next->mNext = nullptr;
-        delete next;
-    }
-}
-
 rend::ITexture* Texture::fetch() const {
     if (!rend::textureManager)
         return nullptr;

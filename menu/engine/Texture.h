@@ -1,6 +1,5 @@
 #pragma once
-// A menu picture: an engine texture loaded by path, with the image's extents in texture coordinates. The
-// menu system keeps its pictures in a list through next; deleting the head deletes the list.
+// A menu picture: an engine texture loaded by path, with the image's extents in texture coordinates.
 #include "core/SmartPtr.h"
 #include "rend/api/ITexture.h"
 
@@ -20,7 +19,6 @@ public:
     static bool paint(Texture* texture, vyne::PaintData& data);
 
     Texture(const std::string& name, const std::string& path);
-    ~Texture();
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
 
@@ -45,9 +43,6 @@ public:
     int imageHeight() const { return mImageHeight; }
     int textureWidth() const { return mTextureWidth; }
     int textureHeight() const { return mTextureHeight; }
-    Texture* next() const { return mNext; }
-    // Takes the rest of the list (owned from now on).
-    void setNext(Texture* next) { mNext = next; }
 
 private:
     // The manager's texture of the path, loaded with mipmaps off.
@@ -65,7 +60,6 @@ private:
     bool mLinear = false;
     bool mNeverLoaded = true;
     bool mAlphaOnly = false;
-    Texture* mNext = nullptr;
 };
 
 }  // namespace quor::tal2::menu

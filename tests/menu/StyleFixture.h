@@ -32,7 +32,7 @@ public:
         ++heightCalls;
         return lineHeight;
     }
-    float fontRatio(int) override { return ratio; }
+    float loadedFontRatio(int) override { return ratio; }
 
     std::map<int, CharacterMetrics> glyphs;
     float lineHeight = kLineHeight;

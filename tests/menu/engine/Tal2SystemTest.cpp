@@ -10,6 +10,7 @@
 #include "tests/support/menu/TestNodes.h"
 
 #include <functional>
+#include <memory>
 
 namespace tarvos::test {
 
@@ -159,9 +160,8 @@ private:
 
 TEST_F(Tal2SystemTest, SystemsAskingForOneFontShareItsRendererUntilTheLastExits) {
     int deletions = 0;
-    auto* font = new CountedFont("shared.font", deletions);
-    font->count = 1;
-    MenuFonts::globalFonts()["shared.font"] = font;
+    // Held by the shared table alone, as a font loaded before.
+    MenuFonts::globalFonts()["shared.font"] = std::make_shared<CountedFont>("shared.font", deletions);
     auto* first = new Tal2System(800, 600);
     auto* second = new Tal2System(800, 600);
     first->init();
@@ -170,7 +170,7 @@ TEST_F(Tal2SystemTest, SystemsAskingForOneFontShareItsRendererUntilTheLastExits)
     const int b = second->fontHandle("shared.font");
     ASSERT_NE(a, 0);
     EXPECT_EQ(first->fontHandle("shared.font"), a) << "asked again: the same handle, no new reference";
-    EXPECT_EQ(font->count, 3);
+    EXPECT_EQ(MenuFonts::globalFonts().at("shared.font").use_count(), 3) << "the table and each system hold it";
     EXPECT_FLOAT_EQ(second->fontHeight(b), 12.0f);
     EXPECT_FLOAT_EQ(second->fontRatio(b), 1.28f) << "styles snap by the font's own display scale";
     EXPECT_FLOAT_EQ(second->fontRatio(0), 1.0f);

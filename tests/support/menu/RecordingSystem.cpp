@@ -1,7 +1,5 @@
 #include "tests/support/menu/RecordingSystem.h"
 
-#include <cstring>
-
 namespace quor::vyne::test {
 
 int RecordingSystem::InfoStream::writeBuffer(const void* buffer, int count) {

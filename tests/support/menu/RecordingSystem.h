@@ -14,10 +14,6 @@
 
 namespace quor::vyne::test {
 
-using quor::vyne::Bytes;
-using quor::vyne::MemoryIStream;
-using quor::vyne::VectorOStream;
-
 // One quad that reached the end of the effect pipe.
 struct PaintedQuad {
     bool picture;

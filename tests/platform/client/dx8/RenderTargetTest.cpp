@@ -4,11 +4,13 @@
 #include "platform/mac/dx8/D3DXSurface.h"
 #include "tests/platform/client/dx8/TextureReadBack.h"
 #include "tests/support/ScopedEnv.h"
+#include "tests/support/gl/GlRecorder.h"
 #include "tests/support/gl/HeadlessDevice.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace {
@@ -50,11 +52,15 @@ void drawTheFigure(IDirect3DDevice8& device) {
     ASSERT_EQ(device.Clear(1, &corner, D3DCLEAR_TARGET, kRed, 1, 0), D3D_OK);
 }
 
-void expectTheFigure(const TextureImage& image) {
-    ASSERT_EQ(image.width, 16);
+void expectTheFigureAt(const std::function<Pixel(int, int)>& at) {
     for (auto [x, y] :
         {std::pair{0, 0}, std::pair{7, 3}, std::pair{8, 0}, std::pair{0, 4}, std::pair{15, 15}, std::pair{7, 4}})
-        EXPECT_EQ(image.at(x, y), x < 8 && y < 4 ? kRedPixel : kBluePixel) << x << "," << y;
+        EXPECT_EQ(at(x, y), x < 8 && y < 4 ? kRedPixel : kBluePixel) << x << "," << y;
+}
+
+void expectTheFigure(const TextureImage& image) {
+    ASSERT_EQ(image.width, 16);
+    expectTheFigureAt([&](int x, int y) { return image.at(x, y); });
 }
 
 // A pre-transformed vertex in 0x1C4, its diffuse the bytes red, green, blue, alpha.
@@ -139,6 +145,42 @@ TEST(RenderTarget, AViewportInsideTheTargetDoesNotClipTheCopyIntoItsTexture) {
     ASSERT_EQ(device.Clear(0, nullptr, D3DCLEAR_TARGET, kRed, 1, 0), D3D_OK);
     ASSERT_EQ(device.SetRenderTarget(small.backBuffer, nullptr), D3D_OK);
     expectTheFigure(readTexture(device, small.texture->store(), GL_TEXTURE_2D));
+}
+
+// An OpenGL without glClearTexSubImage (before 4.4, no GL_ARB_clear_texture): rectangles clear through the scissor,
+// the same pixels in the back buffer and in a small target drawn in its texture.
+TEST(RenderTarget, RectanglesClearTheSamePixelsWithoutTextureClears) {
+    std::string extensions;
+    for (bool offered : {true, false}) {
+        SCOPED_TRACE(offered ? "texture clears" : "no texture clears");
+        tarvos::test::GlRecorder recorder;
+        if (!offered) {
+            recorder.strings[GL_EXTENSIONS] = extensions;
+            recorder.strings[GL_VERSION] = "4.3 (Compatibility Profile)";
+        }
+        SmallTarget small;
+        ASSERT_NE(small.surface, nullptr);
+        IDirect3DDevice8_Mac& device = small.headless.device();
+        if (offered) {
+            if (!device.features().clearTexture)
+                GTEST_SKIP() << "this OpenGL has no texture clears";
+            extensions = reinterpret_cast<const char*>(device.gl().GetString(GL_EXTENSIONS));
+            const std::string name = "GL_ARB_clear_texture";
+            if (std::size_t at = extensions.find(name); at != std::string::npos)
+                extensions.replace(at, name.size(), "GL_none");
+        }
+        EXPECT_EQ(device.features().clearTexture, offered);
+        recorder.clear();
+        drawTheFigure(device);
+        expectTheFigureAt([&](int x, int y) { return small.headless.pixel(x, y); });
+        ASSERT_EQ(device.SetRenderTarget(small.surface, nullptr), D3D_OK);
+        EXPECT_TRUE(device.renderTargets().drawingInTexture());
+        drawTheFigure(device);
+        ASSERT_EQ(device.SetRenderTarget(small.backBuffer, nullptr), D3D_OK);
+        expectTheFigure(readTexture(device, small.texture->store(), GL_TEXTURE_2D));
+        EXPECT_EQ(recorder.callsOf("glClearTexSubImage").size(), offered ? 2u : 0u);
+        EXPECT_EQ(device.gl().GetError(), static_cast<GLenum>(GL_NO_ERROR));
+    }
 }
 
 // A small target drawn in its texture keeps Direct3D's rows, facing and depth: each case draws the same in a

@@ -149,7 +149,11 @@ bool RenderTargets::attachInTexture(const IDirect3DSurface8_Mac& surface) {
         mContext.backBuffer().samples() > 0)
         return false;
     const GlFramebuffer& back = mContext.backBuffer();
-    return mTextureTarget.attach(GL_FRAMEBUFFER, *container, back.depthRenderbuffer(), back.request().stencilBits > 0);
+    if (mTextureTarget.attach(GL_FRAMEBUFFER, *container, back.depthRenderbuffer(), back.request().stencilBits > 0))
+        return true;
+    // The attempt left the texture's framebuffer bound: drawing goes on where it was.
+    bindForDrawing(mCurrent);
+    return false;
 }
 
 void RenderTargets::MakeRenderTarget(IDirect3DSurface8_Mac& surface) {

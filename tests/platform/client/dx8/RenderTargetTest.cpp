@@ -88,15 +88,17 @@ void drawDiffuse(IDirect3DDevice8& device, DWORD cull, DWORD depthTest) {
     ASSERT_EQ(device.SetVertexShader(0x1C4), D3D_OK);
 }
 
-// Where a small target is drawn: in its texture, or in the auxiliary buffer because the texture could not be drawn
-// into.
-enum class SmallPath { InTexture, TextureRefused };
-constexpr SmallPath kSmallPaths[] = {SmallPath::InTexture, SmallPath::TextureRefused};
+// Where a small target is drawn: in its texture, in the auxiliary buffer (the OpenGL cannot put the clip origin at
+// the top), or in the auxiliary buffer because the texture could not be drawn into.
+enum class SmallPath { InTexture, Auxiliary, TextureRefused };
+constexpr SmallPath kSmallPaths[] = {SmallPath::InTexture, SmallPath::Auxiliary, SmallPath::TextureRefused};
 
 const char* pathName(SmallPath path) {
     switch (path) {
     case SmallPath::InTexture:
         return "in its texture";
+    case SmallPath::Auxiliary:
+        return "in the auxiliary buffer";
     default:
         return "texture refused";
     }
@@ -118,6 +120,8 @@ struct SmallTarget {
         texture = makeTarget(headless.device(), 16, 16);
         surface = surfaceOf(*texture);
         backBuffer = backBufferOf(headless.device());
+        if (path == SmallPath::Auxiliary)
+            headless.device().renderTargets().setDrawInTextures(false);
         // Only a target's texture is attached for drawing once the device and its buffers are made.
         if (recorder)
             recorder->framebufferStatus = [this](GLenum real) -> GLenum {
@@ -162,11 +166,13 @@ TEST(RenderTarget, PreTransformedPositionsAreTheSmallTargetsOwnPixels) {
     }
 }
 
+// Drawn in the auxiliary buffer, the target's pixels are copied into its texture when it is left.
 TEST(RenderTarget, AViewportInsideTheTargetDoesNotClipTheCopyIntoItsTexture) {
-    SmallTarget small;
+    SmallTarget small(SmallPath::Auxiliary);
     ASSERT_NE(small.surface, nullptr);
     IDirect3DDevice8_Mac& device = small.headless.device();
     ASSERT_EQ(device.SetRenderTarget(small.surface, nullptr), D3D_OK);
+    ASSERT_FALSE(device.renderTargets().drawingInTexture());
     ASSERT_EQ(device.Clear(0, nullptr, D3DCLEAR_TARGET, kBlue, 1, 0), D3D_OK);
     // The viewport's clear reds the top-left 8 x 4; its scissor is still on when the target is left.
     const D3DVIEWPORT8 corner{0, 0, 8, 4, 0, 1};

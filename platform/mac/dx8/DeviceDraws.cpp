@@ -130,7 +130,6 @@ HRESULT IDirect3DDevice8_Mac::DrawIndexedPrimitiveUP(D3DPRIMITIVETYPE type, UINT
     mArrays.enableClient(dx8::makeFvfLayout(mFVF), first, 20);
     gl().DrawRangeElements(GL_TRIANGLES, minIndex, minIndex + vertices, static_cast<GLsizei>(count), GL_UNSIGNED_SHORT,
         indexes);
-    gl().DisableClientState(GL_VERTEX_ARRAY);
-    gl().DisableClientState(GL_TEXTURE_COORD_ARRAY);
+    mArrays.disableClient();
     return D3D_OK;
 }

@@ -213,6 +213,8 @@ TEST_F(DrawsTest, ARangeBuffersArraysAreGivenOncePerBaseVertexIndex) {
     EXPECT_EQ(count("glVertexPointer"), 1u);
     EXPECT_EQ(count("glColorPointer"), 1u);
     EXPECT_EQ(count("glEnableClientState"), 0u);
+    // The fixed specular of a format without one: once for each of the two draws.
+    EXPECT_EQ(count("glSecondaryColor3f"), 2u);
 
     stream(0x142, 8, D3DPOOL_SYSTEMMEM);
     for (int draw = 0; draw < 2; ++draw) {

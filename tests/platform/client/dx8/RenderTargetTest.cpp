@@ -141,13 +141,21 @@ struct SmallTarget {
     SmallTarget& operator=(const SmallTarget&) = delete;
 };
 
-TEST(RenderTarget, PreTransformedPositionsAreTheSmallTargetsOwnPixels) {
+// Runs once for each path, the small target made and current.
+void forEachSmallPath(const std::function<void(SmallTarget&, IDirect3DDevice8_Mac&, SmallPath)>& run) {
     for (SmallPath path : kSmallPaths) {
         SCOPED_TRACE(pathName(path));
         SmallTarget small(path);
-        ASSERT_NE(small.surface, nullptr);
+        ASSERT_NE(small.backBuffer, nullptr);
         IDirect3DDevice8_Mac& device = small.headless.device();
         ASSERT_EQ(device.SetRenderTarget(small.surface, nullptr), D3D_OK);
+        EXPECT_EQ(device.renderTargets().drawingInTexture(), path == SmallPath::InTexture);
+        run(small, device, path);
+    }
+}
+
+TEST(RenderTarget, PreTransformedPositionsAreTheSmallTargetsOwnPixels) {
+    forEachSmallPath([](SmallTarget& small, IDirect3DDevice8_Mac& device, SmallPath) {
         ASSERT_EQ(device.Clear(0, nullptr, D3DCLEAR_TARGET, kBlue, 1, 0), D3D_OK);
         for (auto [state, value] :
             {std::pair{D3DRS_LIGHTING, DWORD{FALSE}}, {D3DRS_ZENABLE, FALSE}, {D3DRS_CULLMODE, D3DCULL_NONE}})
@@ -163,7 +171,7 @@ TEST(RenderTarget, PreTransformedPositionsAreTheSmallTargetsOwnPixels) {
         ASSERT_EQ(device.DrawPrimitiveUP(D3DPT_TRIANGLESTRIP, 2, red, sizeof(ScreenVertex)), D3D_OK);
         ASSERT_EQ(device.SetRenderTarget(small.backBuffer, nullptr), D3D_OK);
         expectTheFigure(readTexture(device, small.texture->store(), GL_TEXTURE_2D));
-    }
+    });
 }
 
 // Drawn in the auxiliary buffer, the target's pixels are copied into its texture when it is left.
@@ -286,34 +294,23 @@ TEST(RenderTarget, ASmallTargetDrawsAsTheBackBufferDoes) {
             expectColours(
                 c, [&](int x, int y) { return back.pixel(x, y); }, "back buffer");
         }
-        for (SmallPath path : kSmallPaths) {
-            SCOPED_TRACE(pathName(path));
-            SmallTarget target(path);
-            ASSERT_NE(target.backBuffer, nullptr);
-            IDirect3DDevice8_Mac& device = target.headless.device();
-            ASSERT_EQ(device.SetRenderTarget(target.surface, nullptr), D3D_OK);
-            EXPECT_EQ(device.renderTargets().drawingInTexture(), path == SmallPath::InTexture);
+        forEachSmallPath([&](SmallTarget& target, IDirect3DDevice8_Mac& device, SmallPath) {
             c.draw(device);
             ASSERT_EQ(device.SetRenderTarget(target.backBuffer, nullptr), D3D_OK);
             const TextureImage image = readTexture(device, target.texture->store(), GL_TEXTURE_2D);
             expectColours(
                 c, [&](int x, int y) { return image.at(x, y); }, "target");
             EXPECT_EQ(device.gl().GetError(), static_cast<GLenum>(GL_NO_ERROR));
-        }
+        });
     }
 }
 
 // One small target after another, the back buffer never between them, and (drawn in their textures) a copy out
 // of one afterwards.
 TEST(RenderTarget, SmallTargetsOneAfterAnotherEachKeepTheirPictures) {
-    for (SmallPath path : kSmallPaths) {
-        SCOPED_TRACE(pathName(path));
-        SmallTarget first(path);
-        ASSERT_NE(first.backBuffer, nullptr);
-        IDirect3DDevice8_Mac& device = first.headless.device();
+    forEachSmallPath([](SmallTarget& first, IDirect3DDevice8_Mac& device, SmallPath path) {
         IDirect3DTexture8_Mac* second = makeTarget(device, 16, 16);
         IDirect3DSurface8* secondSurface = surfaceOf(*second);
-        ASSERT_EQ(device.SetRenderTarget(first.surface, nullptr), D3D_OK);
         drawTheFigure(device);
         ASSERT_EQ(device.SetRenderTarget(secondSurface, nullptr), D3D_OK);
         ASSERT_EQ(device.Clear(0, nullptr, D3DCLEAR_TARGET, kRed, 1, 0), D3D_OK);
@@ -324,7 +321,7 @@ TEST(RenderTarget, SmallTargetsOneAfterAnotherEachKeepTheirPictures) {
         secondSurface->Release();
         second->Release();
         if (path != SmallPath::InTexture)
-            continue;
+            return;
 
         // The first target's pixels are in its texture, not in a buffer the second one drew over.
         IDirect3DTexture8* copy = nullptr;
@@ -336,7 +333,7 @@ TEST(RenderTarget, SmallTargetsOneAfterAnotherEachKeepTheirPictures) {
         EXPECT_EQ(device.gl().GetError(), static_cast<GLenum>(GL_NO_ERROR));
         level->Release();
         copy->Release();
-    }
+    });
 }
 
 TEST(RenderTarget, ATextureOfBackBufferSizeDrawsInTheBackBufferASmallerOneInTheAuxiliaryBuffer) {

@@ -1,6 +1,8 @@
 #include "rend/graph/PlacedRun.h"
 
-#if defined(__x86_64__) || defined(__i386__)
+#include "platform/mac/CpuFeatures.h"
+
+#ifdef TARVOS_CPU_FEATURES
 #include <immintrin.h>
 #define TARVOS_PLACED_RUN_AVX 1
 #endif
@@ -64,11 +66,6 @@ __attribute__((target("avx"))) int copyPlacedGroups(MyScreenVertexDif1* __restri
     }
     return first + groups * kGroupVertices;
 }
-
-bool wideRunsAvailable() {
-    static const bool available = __builtin_cpu_supports("avx");
-    return available;
-}
 #endif
 
 }  // namespace
@@ -76,7 +73,7 @@ bool wideRunsAvailable() {
 void copyPlacedRun(MyScreenVertexDif1* to, const MyScreenVertexDif1* from, float step, int count) {
     int done = 0;
 #ifdef TARVOS_PLACED_RUN_AVX
-    if (wideRunsAvailable()) {
+    if (tarvos::hasAvx()) {
         // Vertices are 20 bytes, so one of the first eight starts on 32 bytes and so then does every group:
         // the wide stores never straddle cache lines.
         const auto words = unsigned(reinterpret_cast<std::uintptr_t>(to) / sizeof(float));

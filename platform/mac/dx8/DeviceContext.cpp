@@ -53,7 +53,6 @@ void DeviceContext::setViewportAndProjection(int width, int height) {
     mGl.Ortho(0, width, 0, height, -1, 1);
     mGl.Scalef(1, -1, 1);
     mGl.Translatef(0, static_cast<float>(-height), 0);
-    mGl.GetFloatv(GL_PROJECTION_MATRIX, mProjection2D.data());
 }
 
 void DeviceContext::present() {

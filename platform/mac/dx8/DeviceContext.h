@@ -6,7 +6,6 @@
 #include "platform/mac/dx8/GlFramebuffer.h"
 #include "platform/mac/dx8/TextureUnits.h"
 
-#include <array>
 #include <memory>
 
 namespace dx8 {
@@ -39,8 +38,6 @@ public:
     TextureUnits& textureUnits() { return mUnits; }
     const TextureUnits& textureUnits() const { return mUnits; }
     const GlFramebuffer& backBuffer() const { return mBackBuffer; }
-    // Row-major as OpenGL reads it: origin at the top-left, y down.
-    const std::array<float, 16>& projection2D() const { return mProjection2D; }
     bool hasWindow() const { return mContext && mContext->hasWindow(); }
 
 private:
@@ -50,7 +47,6 @@ private:
     tarvos::host::gl::GlApi mGl;
     GlFramebuffer mBackBuffer;
     TextureUnits mUnits;
-    std::array<float, 16> mProjection2D{};
 };
 
 }  // namespace dx8

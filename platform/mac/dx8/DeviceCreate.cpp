@@ -139,6 +139,7 @@ HRESULT IDirect3DDevice8_Mac::Create(IDirect3D_Mac* d3d, UINT adapter, D3DDEVTYP
     mTargets.setDrawInTextures(mFeatures.clipOrigin);
     mTextureUnitCount = std::min(facts.textureUnits, dx8::TextureUnits::kUnits);
     mStages.setUnitCount(mTextureUnitCount);
+    mArrays.setUnitCount(mTextureUnitCount);
     amendCaps();
     if (mParameters.MultiSampleType != D3DMULTISAMPLE_NONE && mFeatures.multisampleFilterHint) {
         const int t = static_cast<int>(mParameters.MultiSampleType);

@@ -47,7 +47,6 @@ HRESULT IDirect3DDevice8_Mac::DrawPrimitiveUP(D3DPRIMITIVETYPE type, UINT primit
     const dx8::VertexRule& rule = *dx8::userRule(type, mFVF);
     const UINT count = dx8::vertexCount(type, primitives);
     if (rule.arrays) {
-        mArrays.setUnitCount(mTextureUnitCount);
         mUserArrays.draw(gl(), mArrays, dx8::glPrimitive(type), rule, static_cast<const BYTE*>(data), count);
     } else {
         dx8::drawImmediate(gl(), dx8::glPrimitive(type), rule, static_cast<const BYTE*>(data), nullptr, count, false);
@@ -91,7 +90,6 @@ HRESULT IDirect3DDevice8_Mac::DrawIndexedPrimitive(D3DPRIMITIVETYPE type, UINT m
     if (program) {
         mArrays.enableProgram(*source, first, stride, program->declaration);
     } else {
-        mArrays.setUnitCount(mTextureUnitCount);
         mArrays.enable(*buffer, first, stride, base);
     }
     const GLenum mode = dx8::glPrimitive(type);
@@ -126,11 +124,9 @@ HRESULT IDirect3DDevice8_Mac::DrawIndexedPrimitiveUP(D3DPRIMITIVETYPE type, UINT
         return D3DERR_INVALIDCALL;
     SyncGLState();
     MacSelectTextureUnit(0);
-    mArrays.setUnitCount(mTextureUnitCount);
     mArrays.enableClient(dx8::makeFvfLayout(mFVF), first, 20);
     gl().DrawRangeElements(GL_TRIANGLES, minIndex, minIndex + vertices, static_cast<GLsizei>(count), GL_UNSIGNED_SHORT,
         indexes);
-    gl().DisableClientState(GL_VERTEX_ARRAY);
-    gl().DisableClientState(GL_TEXTURE_COORD_ARRAY);
+    mArrays.disableClient();
     return D3D_OK;
 }

@@ -23,6 +23,8 @@ struct DeviceFeatures {
     bool rangedDrawing = true;
     // GL_ARB_clip_control: small render targets are drawn straight into their textures, upside down.
     bool clipOrigin = false;
+    // glClearTexSubImage (OpenGL 4.4 or GL_ARB_clear_texture): a texture's rectangles clear without drawing.
+    bool clearTexture = false;
     // Whether the OpenGL takes a negative fog start without an error.
     bool negativeFogStart = true;
     std::uint32_t family = 0xFFFF;

@@ -26,7 +26,8 @@ HRESULT IDirect3DDevice8_Mac::Clear(DWORD count, const D3DRECT* rects, DWORD fla
     request.rgba = color;
     request.z = z;
     request.stencilValue = stencil;
-    request.colourTexture = mTargets.colourTexture(mSurfaces.renderTarget());
+    // Without texture clears, the scissored clear does it.
+    request.colourTexture = mFeatures.clearTexture ? mTargets.colourTexture(mSurfaces.renderTarget()) : 0;
     dx8::clearTarget(gl(), list, request, drawnSize());
     // Rectangles leave scissoring off: the viewport's clipping comes back.
     if (!list.empty())

@@ -81,6 +81,8 @@ void IDirect3DDevice8_Mac::applyViewport() {
                                                        static_cast<GLint>(viewport.Height);
     const auto width = static_cast<GLsizei>(viewport.Width);
     const auto height = static_cast<GLsizei>(viewport.Height);
+    // The OpenGL viewport is the viewport itself, not the whole target: a smaller one draws the scene at its own
+    // scale, as Direct3D does, rather than a clipped part of it at the target's.
     gl().Viewport(x, bottom, width, height);
     if (viewport.X || viewport.Y || viewport.Width < framebufferWidth || viewport.Height < framebufferHeight) {
         gl().Enable(GL_SCISSOR_TEST);

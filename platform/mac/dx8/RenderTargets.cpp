@@ -149,7 +149,11 @@ bool RenderTargets::attachInTexture(const IDirect3DSurface8_Mac& surface) {
         mContext.backBuffer().samples() > 0)
         return false;
     const GlFramebuffer& back = mContext.backBuffer();
-    return mTextureTarget.attach(GL_FRAMEBUFFER, *container, back.depthRenderbuffer(), back.request().stencilBits > 0);
+    if (mTextureTarget.attach(GL_FRAMEBUFFER, *container, back.depthRenderbuffer(), back.request().stencilBits > 0))
+        return true;
+    // The attempt left the texture's framebuffer bound: drawing goes on where it was.
+    bindForDrawing(mCurrent);
+    return false;
 }
 
 void RenderTargets::MakeRenderTarget(IDirect3DSurface8_Mac& surface) {
@@ -203,6 +207,7 @@ void RenderTargets::copyToTexture(DWORD buffer, const RECT& from, UINT targetHei
     const auto th = static_cast<GLint>(targetHeight);
     bindForReading(buffer);
     copyRows({from.left, th - from.bottom, from.right, th - from.top}, texture, level, to, image);
+    bindForDrawing(mCurrent);
 }
 
 void RenderTargets::copyFromTarget(const IDirect3DSurface8_Mac& surface, const RECT& from, TextureStore& texture,
@@ -217,6 +222,7 @@ void RenderTargets::copyFromTarget(const IDirect3DSurface8_Mac& surface, const R
         return;
     }
     copyRows({from.left, from.bottom, from.right, from.top}, texture, level, to, GL_TEXTURE_2D);
+    // The copy may have bound another framebuffer for reading.
     mTextureSource.bind(GL_READ_FRAMEBUFFER);
     mTextureSource.detach(GL_READ_FRAMEBUFFER);
     bindForDrawing(mCurrent);
@@ -234,7 +240,6 @@ void RenderTargets::copyRows(const SourceRows& from, TextureStore& texture, UINT
         copyThroughScratch(from, texture, level, to, image, filter);
     if (scissored)
         gl.Enable(GL_SCISSOR_TEST);
-    bindForDrawing(mCurrent);
 }
 
 // Texture row 0 is the region's top row: the source's y0 edge lands on the level region's bottom edge.

@@ -70,7 +70,7 @@ private:
     bool attachInTexture(const IDirect3DSurface8_Mac& surface);
     // Direct3D's top row at OpenGL's first one while drawing in a texture.
     void setClipOriginTop(bool top);
-    // With the source bound for reading.
+    // With the source bound for reading; the caller binds the current buffer again.
     void copyRows(const SourceRows& from, TextureStore& texture, UINT level, const RECT& to, GLenum image);
     // The region blitted straight into the texture level, drawn through a framebuffer kept for copies; false
     // when the level's format cannot be drawn into.

@@ -32,9 +32,22 @@ bool RendererFacts::hasExtension(const char* name) const {
     return false;
 }
 
+bool RendererFacts::versionAtLeast(int major, int minor) const {
+    int have[2] = {0, 0};
+    const char* at = version.c_str();
+    for (int& part : have) {
+        for (; *at >= '0' && *at <= '9'; ++at)
+            part = part * 10 + (*at - '0');
+        if (*at == '.')
+            ++at;
+    }
+    return have[0] > major || (have[0] == major && have[1] >= minor);
+}
+
 RendererFacts readRendererFacts(tarvos::host::gl::GlApi& api) {
     RendererFacts facts;
     facts.renderer = text(api, GL_RENDERER);
+    facts.version = text(api, GL_VERSION);
     facts.extensions = text(api, GL_EXTENSIONS);
     api.GetIntegerv(GL_MAX_TEXTURE_SIZE, &facts.maxTextureSize);
     api.GetIntegerv(GL_MAX_TEXTURE_UNITS, &facts.textureUnits);

@@ -11,12 +11,15 @@ namespace dx8 {
 
 struct RendererFacts {
     std::string renderer;
+    // GL_VERSION: "major.minor", then anything.
+    std::string version;
     std::string extensions;
     int maxTextureSize = 0;
     int textureUnits = 0;
     std::uint64_t videoMemory = 0;
     std::uint64_t textureMemory = 0;
     bool hasExtension(const char* name) const;
+    bool versionAtLeast(int major, int minor) const;
 };
 
 // The facts of the current context.

@@ -26,7 +26,6 @@ public:
     bool is2DRendering() const { return m2D; }
     // Pixel space over the viewport's rectangle of the target (row 0 on top), loaded at once during 2D rendering.
     void setPixelSpace(const D3DVIEWPORT8& viewport);
-    const std::array<float, 16>& pixelSpace() const { return mProjection2D; }
 
 private:
     void loadModelview();

@@ -29,10 +29,11 @@ void VertexArrays::enable(IDirect3DVertexBuffer8_Mac& buffer, const BYTE* vertic
     }
     bind(buffer.vertexArray());
     ArrayCache& cache = buffer.arrays;
-    // The current colours are no part of the object's state: a draw since may have changed them.
-    fixedColours(buffer.layout());
-    if (cache.baseVertex == baseVertex)
+    if (cache.baseVertex == baseVertex) {
+        // The current colours are no part of the object's state: a draw since may have changed them.
+        fixedColours(buffer.layout());
         return;
+    }
     // Pointers are offsets into the buffer's object.
     mGL.BindBuffer(GL_ARRAY_BUFFER, buffer.bufferObject());
     const bool force = cache.baseVertex < 0;

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 namespace {
 
 using dx8::ClearRect;
@@ -89,7 +91,8 @@ TEST_F(DeviceContextTest, ADepthClearWithWritesOffClearsAndLeavesThemOff) {
 }
 
 TEST_F(DeviceContextTest, The2DProjectionPutsPixelZeroAtTheTopLeft) {
-    const std::array<float, 16>& m = mContext.projection2D();
+    std::array<float, 16> m{};
+    gl().GetFloatv(GL_PROJECTION_MATRIX, m.data());
     // Column-major as OpenGL gives it: clip = M * (x, y, 0, 1).
     auto clip = [&](float x, float y) { return std::pair{m[0] * x + m[4] * y + m[12], m[1] * x + m[5] * y + m[13]}; };
     EXPECT_EQ(clip(0, 0), (std::pair{-1.0f, 1.0f}));

@@ -180,6 +180,8 @@ TEST_F(DrawsTest, DrawIndexedPrimitiveUPReadsIndexesFromTheirStart) {
         D3DERR_INVALIDCALL);
 
     ASSERT_EQ(device().SetVertexShader(0x102), D3D_OK);
+    // Stage 1 reads the format's one coordinate set too: its unit gets an array of the caller's memory.
+    ASSERT_EQ(device().SetTextureStageState(1, D3DTSS_TEXCOORDINDEX, 0), D3D_OK);
     mRecorder.clear();
     ASSERT_EQ(device().DrawIndexedPrimitiveUP(D3DPT_TRIANGLELIST, 4, 3, 1, indexes, D3DFMT_INDEX16, vertices.data(),
                   20),
@@ -188,6 +190,14 @@ TEST_F(DrawsTest, DrawIndexedPrimitiveUPReadsIndexesFromTheirStart) {
         std::vector<std::string>{"glDrawRangeElements 0x4 0x4 0x7 3 0x1403 ptr"});
     EXPECT_EQ(mRecorder.callsOf("glVertexPointer"), std::vector<std::string>{"glVertexPointer 3 0x1406 20 ptr"});
     EXPECT_EQ(integer(GL_VERTEX_ARRAY_BINDING), 0);
+    // No array is left reading memory the caller takes back.
+    EXPECT_FALSE(enabled(GL_VERTEX_ARRAY));
+    for (GLenum unit : {GL_TEXTURE0, GL_TEXTURE1}) {
+        gl().ClientActiveTexture(unit);
+        EXPECT_FALSE(enabled(GL_TEXTURE_COORD_ARRAY)) << unit - GL_TEXTURE0;
+    }
+    gl().ClientActiveTexture(GL_TEXTURE0);
+    ASSERT_EQ(device().SetTextureStageState(1, D3DTSS_TEXCOORDINDEX, 1), D3D_OK);
 }
 
 TEST_F(DrawsTest, ARangeBuffersArraysAreGivenOncePerBaseVertexIndex) {
@@ -203,6 +213,8 @@ TEST_F(DrawsTest, ARangeBuffersArraysAreGivenOncePerBaseVertexIndex) {
     EXPECT_EQ(count("glVertexPointer"), 1u);
     EXPECT_EQ(count("glColorPointer"), 1u);
     EXPECT_EQ(count("glEnableClientState"), 0u);
+    // The fixed specular of a format without one: once for each of the two draws.
+    EXPECT_EQ(count("glSecondaryColor3f"), 2u);
 
     stream(0x142, 8, D3DPOOL_SYSTEMMEM);
     for (int draw = 0; draw < 2; ++draw) {

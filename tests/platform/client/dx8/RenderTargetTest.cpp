@@ -4,11 +4,14 @@
 #include "platform/mac/dx8/D3DXSurface.h"
 #include "tests/platform/client/dx8/TextureReadBack.h"
 #include "tests/support/ScopedEnv.h"
+#include "tests/support/gl/GlRecorder.h"
 #include "tests/support/gl/HeadlessDevice.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
+#include <string>
 #include <vector>
 
 namespace {
@@ -50,11 +53,15 @@ void drawTheFigure(IDirect3DDevice8& device) {
     ASSERT_EQ(device.Clear(1, &corner, D3DCLEAR_TARGET, kRed, 1, 0), D3D_OK);
 }
 
-void expectTheFigure(const TextureImage& image) {
-    ASSERT_EQ(image.width, 16);
+void expectTheFigureAt(const std::function<Pixel(int, int)>& at) {
     for (auto [x, y] :
         {std::pair{0, 0}, std::pair{7, 3}, std::pair{8, 0}, std::pair{0, 4}, std::pair{15, 15}, std::pair{7, 4}})
-        EXPECT_EQ(image.at(x, y), x < 8 && y < 4 ? kRedPixel : kBluePixel) << x << "," << y;
+        EXPECT_EQ(at(x, y), x < 8 && y < 4 ? kRedPixel : kBluePixel) << x << "," << y;
+}
+
+void expectTheFigure(const TextureImage& image) {
+    ASSERT_EQ(image.width, 16);
+    expectTheFigureAt([&](int x, int y) { return image.at(x, y); });
 }
 
 // A pre-transformed vertex in 0x1C4, its diffuse the bytes red, green, blue, alpha.
@@ -81,19 +88,47 @@ void drawDiffuse(IDirect3DDevice8& device, DWORD cull, DWORD depthTest) {
     ASSERT_EQ(device.SetVertexShader(0x1C4), D3D_OK);
 }
 
+// Where a small target is drawn: in its texture, in the auxiliary buffer (the OpenGL cannot put the clip origin at
+// the top), or in the auxiliary buffer because the texture could not be drawn into.
+enum class SmallPath { InTexture, Auxiliary, TextureRefused };
+constexpr SmallPath kSmallPaths[] = {SmallPath::InTexture, SmallPath::Auxiliary, SmallPath::TextureRefused};
+
+const char* pathName(SmallPath path) {
+    switch (path) {
+    case SmallPath::InTexture:
+        return "in its texture";
+    case SmallPath::Auxiliary:
+        return "in the auxiliary buffer";
+    default:
+        return "texture refused";
+    }
+}
+
 // A 32 x 32 device with a 16 x 16 target texture, its surface and the back buffer, let go of at the end.
 struct SmallTarget {
+    std::unique_ptr<tarvos::test::GlRecorder> recorder;
     HeadlessDevice headless;
     IDirect3DTexture8_Mac* texture = nullptr;
     IDirect3DSurface8* surface = nullptr;
     IDirect3DSurface8* backBuffer = nullptr;
 
-    SmallTarget() {
+    explicit SmallTarget(SmallPath path = SmallPath::InTexture) {
+        if (path == SmallPath::TextureRefused)
+            recorder = std::make_unique<tarvos::test::GlRecorder>();
         if (headless.create(32, 32) != D3D_OK)
             return;
         texture = makeTarget(headless.device(), 16, 16);
         surface = surfaceOf(*texture);
         backBuffer = backBufferOf(headless.device());
+        if (path == SmallPath::Auxiliary)
+            headless.device().renderTargets().setDrawInTextures(false);
+        // Only a target's texture is attached for drawing once the device and its buffers are made.
+        if (recorder)
+            recorder->framebufferStatus = [this](GLenum real) -> GLenum {
+                return recorder->callsOf("glCheckFramebufferStatus").back() == "glCheckFramebufferStatus 0x8D40"
+                           ? GL_FRAMEBUFFER_INCOMPLETE_ATTACHMENT
+                           : real;
+            };
     }
     ~SmallTarget() {
         for (IDirect3DSurface8* done : {surface, backBuffer})
@@ -106,32 +141,46 @@ struct SmallTarget {
     SmallTarget& operator=(const SmallTarget&) = delete;
 };
 
-TEST(RenderTarget, PreTransformedPositionsAreTheSmallTargetsOwnPixels) {
-    SmallTarget small;
-    ASSERT_NE(small.surface, nullptr);
-    IDirect3DDevice8_Mac& device = small.headless.device();
-    ASSERT_EQ(device.SetRenderTarget(small.surface, nullptr), D3D_OK);
-    ASSERT_EQ(device.Clear(0, nullptr, D3DCLEAR_TARGET, kBlue, 1, 0), D3D_OK);
-    for (auto [state, value] :
-        {std::pair{D3DRS_LIGHTING, DWORD{FALSE}}, {D3DRS_ZENABLE, FALSE}, {D3DRS_CULLMODE, D3DCULL_NONE}})
-        ASSERT_EQ(device.SetRenderState(state, value), D3D_OK);
-    for (auto [type, value] : {std::pair{D3DTSS_COLOROP, DWORD{D3DTOP_SELECTARG1}}, {D3DTSS_COLORARG1, D3DTA_DIFFUSE},
-             {D3DTSS_ALPHAOP, D3DTOP_SELECTARG1}, {D3DTSS_ALPHAARG1, D3DTA_DIFFUSE}})
-        ASSERT_EQ(device.SetTextureStageState(0, type, value), D3D_OK);
-    // The top-left 8 x 4 of the target as a strip in 0x1C4.
-    const ScreenVertex red[4] = {screenVertex(0, 0, 0.5f, kRedPixel), screenVertex(8, 0, 0.5f, kRedPixel),
-        screenVertex(0, 4, 0.5f, kRedPixel), screenVertex(8, 4, 0.5f, kRedPixel)};
-    ASSERT_EQ(device.SetVertexShader(0x1C4), D3D_OK);
-    ASSERT_EQ(device.DrawPrimitiveUP(D3DPT_TRIANGLESTRIP, 2, red, sizeof(ScreenVertex)), D3D_OK);
-    ASSERT_EQ(device.SetRenderTarget(small.backBuffer, nullptr), D3D_OK);
-    expectTheFigure(readTexture(device, small.texture->store(), GL_TEXTURE_2D));
+// Runs once for each path, the small target made and current.
+void forEachSmallPath(const std::function<void(SmallTarget&, IDirect3DDevice8_Mac&, SmallPath)>& run) {
+    for (SmallPath path : kSmallPaths) {
+        SCOPED_TRACE(pathName(path));
+        SmallTarget small(path);
+        ASSERT_NE(small.backBuffer, nullptr);
+        IDirect3DDevice8_Mac& device = small.headless.device();
+        ASSERT_EQ(device.SetRenderTarget(small.surface, nullptr), D3D_OK);
+        EXPECT_EQ(device.renderTargets().drawingInTexture(), path == SmallPath::InTexture);
+        run(small, device, path);
+    }
 }
 
+TEST(RenderTarget, PreTransformedPositionsAreTheSmallTargetsOwnPixels) {
+    forEachSmallPath([](SmallTarget& small, IDirect3DDevice8_Mac& device, SmallPath) {
+        ASSERT_EQ(device.Clear(0, nullptr, D3DCLEAR_TARGET, kBlue, 1, 0), D3D_OK);
+        for (auto [state, value] :
+            {std::pair{D3DRS_LIGHTING, DWORD{FALSE}}, {D3DRS_ZENABLE, FALSE}, {D3DRS_CULLMODE, D3DCULL_NONE}})
+            ASSERT_EQ(device.SetRenderState(state, value), D3D_OK);
+        for (auto [type, value] :
+            {std::pair{D3DTSS_COLOROP, DWORD{D3DTOP_SELECTARG1}}, {D3DTSS_COLORARG1, D3DTA_DIFFUSE},
+                {D3DTSS_ALPHAOP, D3DTOP_SELECTARG1}, {D3DTSS_ALPHAARG1, D3DTA_DIFFUSE}})
+            ASSERT_EQ(device.SetTextureStageState(0, type, value), D3D_OK);
+        // The top-left 8 x 4 of the target as a strip in 0x1C4.
+        const ScreenVertex red[4] = {screenVertex(0, 0, 0.5f, kRedPixel), screenVertex(8, 0, 0.5f, kRedPixel),
+            screenVertex(0, 4, 0.5f, kRedPixel), screenVertex(8, 4, 0.5f, kRedPixel)};
+        ASSERT_EQ(device.SetVertexShader(0x1C4), D3D_OK);
+        ASSERT_EQ(device.DrawPrimitiveUP(D3DPT_TRIANGLESTRIP, 2, red, sizeof(ScreenVertex)), D3D_OK);
+        ASSERT_EQ(device.SetRenderTarget(small.backBuffer, nullptr), D3D_OK);
+        expectTheFigure(readTexture(device, small.texture->store(), GL_TEXTURE_2D));
+    });
+}
+
+// Drawn in the auxiliary buffer, the target's pixels are copied into its texture when it is left.
 TEST(RenderTarget, AViewportInsideTheTargetDoesNotClipTheCopyIntoItsTexture) {
-    SmallTarget small;
+    SmallTarget small(SmallPath::Auxiliary);
     ASSERT_NE(small.surface, nullptr);
     IDirect3DDevice8_Mac& device = small.headless.device();
     ASSERT_EQ(device.SetRenderTarget(small.surface, nullptr), D3D_OK);
+    ASSERT_FALSE(device.renderTargets().drawingInTexture());
     ASSERT_EQ(device.Clear(0, nullptr, D3DCLEAR_TARGET, kBlue, 1, 0), D3D_OK);
     // The viewport's clear reds the top-left 8 x 4; its scissor is still on when the target is left.
     const D3DVIEWPORT8 corner{0, 0, 8, 4, 0, 1};
@@ -139,6 +188,42 @@ TEST(RenderTarget, AViewportInsideTheTargetDoesNotClipTheCopyIntoItsTexture) {
     ASSERT_EQ(device.Clear(0, nullptr, D3DCLEAR_TARGET, kRed, 1, 0), D3D_OK);
     ASSERT_EQ(device.SetRenderTarget(small.backBuffer, nullptr), D3D_OK);
     expectTheFigure(readTexture(device, small.texture->store(), GL_TEXTURE_2D));
+}
+
+// An OpenGL without glClearTexSubImage (before 4.4, no GL_ARB_clear_texture): rectangles clear through the scissor,
+// the same pixels in the back buffer and in a small target drawn in its texture.
+TEST(RenderTarget, RectanglesClearTheSamePixelsWithoutTextureClears) {
+    std::string extensions;
+    for (bool offered : {true, false}) {
+        SCOPED_TRACE(offered ? "texture clears" : "no texture clears");
+        tarvos::test::GlRecorder recorder;
+        if (!offered) {
+            recorder.strings[GL_EXTENSIONS] = extensions;
+            recorder.strings[GL_VERSION] = "4.3 (Compatibility Profile)";
+        }
+        SmallTarget small;
+        ASSERT_NE(small.surface, nullptr);
+        IDirect3DDevice8_Mac& device = small.headless.device();
+        if (offered) {
+            if (!device.features().clearTexture)
+                GTEST_SKIP() << "this OpenGL has no texture clears";
+            extensions = reinterpret_cast<const char*>(device.gl().GetString(GL_EXTENSIONS));
+            const std::string name = "GL_ARB_clear_texture";
+            if (std::size_t at = extensions.find(name); at != std::string::npos)
+                extensions.replace(at, name.size(), "GL_none");
+        }
+        EXPECT_EQ(device.features().clearTexture, offered);
+        recorder.clear();
+        drawTheFigure(device);
+        expectTheFigureAt([&](int x, int y) { return small.headless.pixel(x, y); });
+        ASSERT_EQ(device.SetRenderTarget(small.surface, nullptr), D3D_OK);
+        EXPECT_TRUE(device.renderTargets().drawingInTexture());
+        drawTheFigure(device);
+        ASSERT_EQ(device.SetRenderTarget(small.backBuffer, nullptr), D3D_OK);
+        expectTheFigure(readTexture(device, small.texture->store(), GL_TEXTURE_2D));
+        EXPECT_EQ(recorder.callsOf("glClearTexSubImage").size(), offered ? 2u : 0u);
+        EXPECT_EQ(device.gl().GetError(), static_cast<GLenum>(GL_NO_ERROR));
+    }
 }
 
 // A small target drawn in its texture keeps Direct3D's rows, facing and depth: each case draws the same in a
@@ -209,47 +294,46 @@ TEST(RenderTarget, ASmallTargetDrawsAsTheBackBufferDoes) {
             expectColours(
                 c, [&](int x, int y) { return back.pixel(x, y); }, "back buffer");
         }
-        SmallTarget target;
-        ASSERT_NE(target.backBuffer, nullptr);
-        IDirect3DDevice8_Mac& device = target.headless.device();
-        ASSERT_EQ(device.SetRenderTarget(target.surface, nullptr), D3D_OK);
-        EXPECT_TRUE(device.renderTargets().drawingInTexture());
-        c.draw(device);
-        ASSERT_EQ(device.SetRenderTarget(target.backBuffer, nullptr), D3D_OK);
-        const TextureImage image = readTexture(device, target.texture->store(), GL_TEXTURE_2D);
-        expectColours(
-            c, [&](int x, int y) { return image.at(x, y); }, "target");
-        EXPECT_EQ(device.gl().GetError(), static_cast<GLenum>(GL_NO_ERROR));
+        forEachSmallPath([&](SmallTarget& target, IDirect3DDevice8_Mac& device, SmallPath) {
+            c.draw(device);
+            ASSERT_EQ(device.SetRenderTarget(target.backBuffer, nullptr), D3D_OK);
+            const TextureImage image = readTexture(device, target.texture->store(), GL_TEXTURE_2D);
+            expectColours(
+                c, [&](int x, int y) { return image.at(x, y); }, "target");
+            EXPECT_EQ(device.gl().GetError(), static_cast<GLenum>(GL_NO_ERROR));
+        });
     }
 }
 
-// One small target after another, the back buffer never between them, and a copy out of one afterwards.
+// One small target after another, the back buffer never between them, and (drawn in their textures) a copy out
+// of one afterwards.
 TEST(RenderTarget, SmallTargetsOneAfterAnotherEachKeepTheirPictures) {
-    SmallTarget first;
-    ASSERT_NE(first.backBuffer, nullptr);
-    IDirect3DDevice8_Mac& device = first.headless.device();
-    IDirect3DTexture8_Mac* second = makeTarget(device, 16, 16);
-    IDirect3DSurface8* secondSurface = surfaceOf(*second);
-    ASSERT_EQ(device.SetRenderTarget(first.surface, nullptr), D3D_OK);
-    drawTheFigure(device);
-    ASSERT_EQ(device.SetRenderTarget(secondSurface, nullptr), D3D_OK);
-    ASSERT_EQ(device.Clear(0, nullptr, D3DCLEAR_TARGET, kRed, 1, 0), D3D_OK);
-    ASSERT_EQ(device.SetRenderTarget(first.backBuffer, nullptr), D3D_OK);
-    expectTheFigure(readTexture(device, first.texture->store(), GL_TEXTURE_2D));
-    EXPECT_EQ(readTexture(device, second->store(), GL_TEXTURE_2D).at(15, 15), kRedPixel);
+    forEachSmallPath([](SmallTarget& first, IDirect3DDevice8_Mac& device, SmallPath path) {
+        IDirect3DTexture8_Mac* second = makeTarget(device, 16, 16);
+        IDirect3DSurface8* secondSurface = surfaceOf(*second);
+        drawTheFigure(device);
+        ASSERT_EQ(device.SetRenderTarget(secondSurface, nullptr), D3D_OK);
+        ASSERT_EQ(device.Clear(0, nullptr, D3DCLEAR_TARGET, kRed, 1, 0), D3D_OK);
+        ASSERT_EQ(device.SetRenderTarget(first.backBuffer, nullptr), D3D_OK);
+        expectTheFigure(readTexture(device, first.texture->store(), GL_TEXTURE_2D));
+        EXPECT_EQ(readTexture(device, second->store(), GL_TEXTURE_2D).at(15, 15), kRedPixel);
+        EXPECT_EQ(device.gl().GetError(), static_cast<GLenum>(GL_NO_ERROR));
+        secondSurface->Release();
+        second->Release();
+        if (path != SmallPath::InTexture)
+            return;
 
-    // The first target's pixels are in its texture, not in a buffer the second one drew over.
-    IDirect3DTexture8* copy = nullptr;
-    ASSERT_EQ(device.CreateTexture(16, 16, 1, 0, D3DFMT_A8R8G8B8, D3DPOOL_DEFAULT, &copy), D3D_OK);
-    IDirect3DSurface8* level = nullptr;
-    ASSERT_EQ(copy->GetSurfaceLevel(0, &level), D3D_OK);
-    ASSERT_EQ(D3DXLoadSurfaceFromSurface(level, nullptr, nullptr, first.surface, nullptr, nullptr, 0, 0), D3D_OK);
-    expectTheFigure(readTexture(device, static_cast<IDirect3DTexture8_Mac*>(copy)->store(), GL_TEXTURE_2D));
-    EXPECT_EQ(device.gl().GetError(), static_cast<GLenum>(GL_NO_ERROR));
-    for (IDirect3DSurface8* done : {secondSurface, level})
-        done->Release();
-    second->Release();
-    copy->Release();
+        // The first target's pixels are in its texture, not in a buffer the second one drew over.
+        IDirect3DTexture8* copy = nullptr;
+        ASSERT_EQ(device.CreateTexture(16, 16, 1, 0, D3DFMT_A8R8G8B8, D3DPOOL_DEFAULT, &copy), D3D_OK);
+        IDirect3DSurface8* level = nullptr;
+        ASSERT_EQ(copy->GetSurfaceLevel(0, &level), D3D_OK);
+        ASSERT_EQ(D3DXLoadSurfaceFromSurface(level, nullptr, nullptr, first.surface, nullptr, nullptr, 0, 0), D3D_OK);
+        expectTheFigure(readTexture(device, static_cast<IDirect3DTexture8_Mac*>(copy)->store(), GL_TEXTURE_2D));
+        EXPECT_EQ(device.gl().GetError(), static_cast<GLenum>(GL_NO_ERROR));
+        level->Release();
+        copy->Release();
+    });
 }
 
 TEST(RenderTarget, ATextureOfBackBufferSizeDrawsInTheBackBufferASmallerOneInTheAuxiliaryBuffer) {

@@ -66,7 +66,8 @@ TEST_F(TransformsLightsTest, TheModelviewIsViewTimesWorldAsRowVectorsAndWaitsOut
     expectMatrix(GL_MODELVIEW_MATRIX, mIdentity);
     const D3DMATRIX projection = matrix({2, 0, 0, 0, 0, 3, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1});
     device().SetTransform(D3DTS_PROJECTION, &projection);
-    const auto pixelSpace = device().context().projection2D();
+    // Pixel space over the whole 32 x 32 viewport.
+    const std::array<float, 16> pixelSpace{2.0f / 32, 0, 0, 0, 0, -2.0f / 32, 0, 0, 0, 0, -1, 0, -1, 1, 0, 1};
     const auto loaded = floats(GL_PROJECTION_MATRIX);
     for (int i = 0; i < 16; ++i)
         EXPECT_FLOAT_EQ(loaded[i], pixelSpace[i]) << i;

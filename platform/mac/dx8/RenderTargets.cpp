@@ -159,6 +159,7 @@ bool RenderTargets::attachInTexture(const IDirect3DSurface8_Mac& surface) {
 void RenderTargets::MakeRenderTarget(IDirect3DSurface8_Mac& surface) {
     const bool inTexture = attachInTexture(surface);
     surface.setDrawnInTexture(inTexture);
+    mCurrentSurface = &surface;
     if (surface.buffer() == mCurrent && !inTexture && !mInTexture)
         return;
     mInTexture = inTexture;
@@ -213,7 +214,10 @@ void RenderTargets::copyToTexture(DWORD buffer, const RECT& from, UINT targetHei
 void RenderTargets::copyFromTarget(const IDirect3DSurface8_Mac& surface, const RECT& from, TextureStore& texture,
     UINT level, const RECT& to) {
     const TextureStore* source = surface.containerStore();
-    if (!surface.drawnInTexture() || !source) {
+    // A target drawn in a buffer has its picture in its texture once it is left: the buffer may hold another's.
+    const bool fromTexture = source && source->kind() == TextureStore::Kind::Plain &&
+                             (surface.drawnInTexture() || &surface != mCurrentSurface);
+    if (!fromTexture) {
         copyToTexture(surface.buffer(), from, surface.targetHeight(), texture, level, to);
         return;
     }

@@ -45,7 +45,7 @@ public:
     // The texture the current target's colour is drawn in, for the target given as current; 0 for a buffer.
     GLuint colourTexture(const IDirect3DSurface8_Mac* current) const;
     // A region of a target surface into a texture level's region, as copyToTexture, from wherever the
-    // surface's pixels are.
+    // surface's pixels are: its buffer while it is drawn in one, else its 2D texture.
     void copyFromTarget(const IDirect3DSurface8_Mac& surface, const RECT& from, TextureStore& texture, UINT level,
         const RECT& to);
     // A region of a buffer (rows counted from the top) into a texture level's region, scaled linearly when the
@@ -90,6 +90,8 @@ private:
     bool mDrawInTextures = false;
     bool mInTexture = false;
     bool mClipOriginTop = false;
+    // The surface last made current, compared only (the device holds it).
+    const IDirect3DSurface8_Mac* mCurrentSurface = nullptr;
     // With a multisampled back buffer the auxiliary buffer has a depth-stencil buffer of its own.
     std::unique_ptr<GlFramebuffer> mOwnAux;
 };

@@ -305,10 +305,9 @@ TEST(RenderTarget, ASmallTargetDrawsAsTheBackBufferDoes) {
     }
 }
 
-// One small target after another, the back buffer never between them, and (drawn in their textures) a copy out
-// of one afterwards.
+// One small target after another, the back buffer never between them, and a copy out of one afterwards.
 TEST(RenderTarget, SmallTargetsOneAfterAnotherEachKeepTheirPictures) {
-    forEachSmallPath([](SmallTarget& first, IDirect3DDevice8_Mac& device, SmallPath path) {
+    forEachSmallPath([](SmallTarget& first, IDirect3DDevice8_Mac& device, SmallPath) {
         IDirect3DTexture8_Mac* second = makeTarget(device, 16, 16);
         IDirect3DSurface8* secondSurface = surfaceOf(*second);
         drawTheFigure(device);
@@ -320,8 +319,6 @@ TEST(RenderTarget, SmallTargetsOneAfterAnotherEachKeepTheirPictures) {
         EXPECT_EQ(device.gl().GetError(), static_cast<GLenum>(GL_NO_ERROR));
         secondSurface->Release();
         second->Release();
-        if (path != SmallPath::InTexture)
-            return;
 
         // The first target's pixels are in its texture, not in a buffer the second one drew over.
         IDirect3DTexture8* copy = nullptr;

@@ -14,6 +14,7 @@ class IGeometry;
 }
 namespace quor::tal2::world {
 class IObject;
+class SimpleObject;
 }
 
 namespace quor::tal2::fx {
@@ -30,6 +31,8 @@ public:
     SmartPtr<rend::ITexture2D> mTexture;
     // No reference held: the object manager owns it, the slot knows it by mObjectId.
     world::IObject* mObject = nullptr;
+    // The same object when it has a fade byte, else null: its kind is looked at once, not in every frame.
+    const world::SimpleObject* mFadeSource = nullptr;
     // 255 on the ground, 0 at 10 units above it.
     std::uint8_t mIntensity = 0;
     // 0: the slot is free.

@@ -42,10 +42,9 @@ public:
 
     virtual void setDX8VertexBuffer(IDirect3DVertexBuffer8* buffer) = 0;
     virtual IDirect3DVertexBuffer8* getDX8VertexBuffer() = 0;
+    // Null when its cluster ends before it: the block forgets its manager too, which goes first.
     virtual void setMapper(IDX8VertexBlockMapperImpl* mapper) = 0;
     virtual IDX8VertexBlockMapperImpl* getMapper() = 0;
-    // Its cluster ends before it: the block forgets its manager and its buffer, which go first.
-    virtual void leaveManager() = 0;
     // The block's first and last (inclusive) vertex in its mapper's buffer.
     virtual void setStartIndex(unsigned int index) = 0;
     virtual void setEndIndex(unsigned int index) = 0;
@@ -85,6 +84,7 @@ public:
     static constexpr unsigned int IID = IID_IDX8IndexBlockImpl;
     using BaseInterface = IIndexBlock;
 
+    // Null when its cluster ends before it: the block forgets its manager too, which goes first.
     virtual void setMapper(IDX8IndexBlockMapperImpl* mapper) = 0;
     virtual IDX8IndexBlockMapperImpl* getMapper() = 0;
     virtual void setStartIndex(unsigned int index) = 0;

@@ -35,9 +35,10 @@ DX8BlockCluster::DX8BlockCluster(DX8BlockManager* manager, std::string name, uns
       mFixedIndexBytes(indexBytes) {}
 
 DX8BlockCluster::~DX8BlockCluster() {
-    // Blocks still alive (released after their manager) must not reach the mappers that end here.
+    // Blocks still alive (released after their manager) must not reach the mappers that end here; the mappers
+    // take their buffers from them as they end.
     for (IDX8VertexBlockImpl* block : mVertexBlocks)
-        block->leaveManager();
+        block->setMapper(nullptr);
     for (IDX8IndexBlockImpl* block : mIndexBlocks)
         block->setMapper(nullptr);
     for (auto& [format, mappers] : mVertexMappers)

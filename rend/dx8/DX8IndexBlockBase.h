@@ -54,7 +54,11 @@ public:
     unsigned int getIndexStride() override { return mStride; }
     unsigned int getBlockFormat() override { return mBlockFormat; }
     unsigned int getIndexFormat() override { return mFormatCode != kD3DIndex16 ? 1 : 0; }
-    void setMapper(IDX8IndexBlockMapperImpl* mapper) override { mMapper = mapper; }
+    void setMapper(IDX8IndexBlockMapperImpl* mapper) override {
+        mMapper = mapper;
+        if (!mapper)
+            mManager = nullptr;
+    }
     IDX8IndexBlockMapperImpl* getMapper() override { return mMapper; }
     bool validate(bool, io::IStream*) override { return true; }
 

@@ -59,10 +59,10 @@ public:
     unsigned int getVertexStrideNative() override { return mNativeStride; }
     unsigned char* getVertices() override { return mStaging.get(); }
     void releaseEngineFormatVertices() override { mStaging.reset(); }
-    void setMapper(IDX8VertexBlockMapperImpl* mapper) override { mMapper = mapper; }
-    void leaveManager() override {
-        this->setMapper(nullptr);
-        mManager = nullptr;
+    void setMapper(IDX8VertexBlockMapperImpl* mapper) override {
+        mMapper = mapper;
+        if (!mapper)
+            mManager = nullptr;
     }
     IDX8VertexBlockMapperImpl* getMapper() override { return mMapper; }
 

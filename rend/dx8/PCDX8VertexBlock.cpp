@@ -26,13 +26,8 @@ void PCDX8VertexBlock::count(int count) {
         statistics.addNumDynamicVertexBlocks(count);
 }
 
-void PCDX8VertexBlock::leaveManager() {
-    DX8VertexBlockBase::leaveManager();
-    mBuffer = nullptr;
-}
-
 void PCDX8VertexBlock::setMapper(IDX8VertexBlockMapperImpl* mapper) {
-    mMapper = mapper;
+    DX8VertexBlockBase::setMapper(mapper);
     mDynamicLock =
         mapper ? static_cast<IDX8VertexBlockMapperImpl2*>(mapper->queryInterface(IID_IDX8VertexBlockMapperImpl2))
                : nullptr;

@@ -14,7 +14,6 @@ public:
     void setDX8VertexBuffer(IDirect3DVertexBuffer8* buffer) override { mBuffer = buffer; }
     IDirect3DVertexBuffer8* getDX8VertexBuffer() override { return mBuffer; }
     void setMapper(IDX8VertexBlockMapperImpl* mapper) override;
-    void leaveManager() override;
     bool doCachingOld(io::IStream* stream, bool load) override;
     bool doCaching(io::IAsyncMultiStream* stream, int& offset, bool load) override;
     bool nativeLock(void** data, unsigned int offset, unsigned int size) override;

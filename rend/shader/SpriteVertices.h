@@ -2,6 +2,7 @@
 // The sprite vertex as the sprite programs read it (vertex format 0x22441, 44 bytes): position, colour as the
 // bytes red, green, blue, alpha, the corner's offset, sin and cos of the rotation, and three texture
 // coordinates. A quad sprite takes four of them.
+#include "core/MathScalar.h"
 #include "rend/api/Sprite.h"
 
 namespace quor::tal2::rend {
@@ -29,9 +30,7 @@ struct SineCosine {
 SineCosine spriteSineCosine(float angle);
 void spriteSineCosines(const float* angles, float* sines, float* cosines, unsigned int count);
 // The sprite's rotation as its vertices turn by it: clamped to [-1000, 1000].
-inline float spriteAngle(const SpriteInfo& sprite) {
-    return sprite.mRotation < -1000.0f ? -1000.0f : sprite.mRotation > 1000.0f ? 1000.0f : sprite.mRotation;
-}
+inline float spriteAngle(const SpriteInfo& sprite) { return clampAngle(sprite.mRotation); }
 
 // Writes the sprite's four vertices (kSpriteQuadBytes) to out. The atlas cell's origin steps by the batch
 // head's cell size, its side is the sprite's own.

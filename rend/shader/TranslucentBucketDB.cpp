@@ -232,11 +232,10 @@ void TranslucentBucketDB::setSpriteStates(const SpriteStateData& state) {
         States::setColorCombineIM(1, TCODisable, kTextureArgTexture, kTextureArgCurrent);
         States::setAlphaCombineIM(1, TCODisable, kTextureArgTexture, kTextureArgCurrent);
     }
-    const bool textured = state.mShaderKind != kPointSprites;
-    if (textured && (first || state.mTexture != was.texture))
+    if (first || state.mTexture != was.texture)
         States::setTextureIM(0, state.mTexture);
     was = {true, program, state.mSrcBlend, state.mDestBlend, state.mConstants ? state.mConstants : was.constants,
-        second, textured ? state.mTexture : was.texture};
+        second, state.mTexture};
 }
 
 void TranslucentBucketDB::fillDynamicBlock(const SpriteInfo& head) {

@@ -105,8 +105,7 @@ RecordingDevice::~RecordingDevice() {
 }
 
 HRESULT RecordingDevice::SetRenderState(D3DRENDERSTATETYPE state, DWORD value) {
-    if (logCalls)
-        mLog.push_back("SetRenderState " + renderStateName(state) + " " + std::to_string(value));
+    noteLine([&] { return "SetRenderState " + renderStateName(state) + " " + std::to_string(value); });
     mRenderStates[state] = value;
     mAnswers.set(state, value);
     return D3D_OK;
@@ -117,9 +116,10 @@ HRESULT RecordingDevice::GetRenderState(D3DRENDERSTATETYPE state, DWORD* value) 
 HRESULT RecordingDevice::SetTextureStageState(DWORD stage, D3DTEXTURESTAGESTATETYPE type, DWORD value) {
     if (stage >= 8)
         return D3DERR_INVALIDCALL;
-    if (logCalls)
-        mLog.push_back(
-            "SetTextureStageState " + std::to_string(stage) + " " + stageStateName(type) + " " + std::to_string(value));
+    noteLine([&] {
+        return "SetTextureStageState " + std::to_string(stage) + " " + stageStateName(type) + " " +
+               std::to_string(value);
+    });
     mStageStates[{stage, type}] = value;
     return D3D_OK;
 }
@@ -133,8 +133,7 @@ HRESULT RecordingDevice::GetTextureStageState(DWORD stage, D3DTEXTURESTAGESTATET
 }
 
 HRESULT RecordingDevice::SetTransform(D3DTRANSFORMSTATETYPE state, const D3DMATRIX* matrix) {
-    if (logCalls)
-        mLog.push_back("SetTransform " + transformName(state));
+    noteLine([&] { return "SetTransform " + transformName(state); });
     mTransforms[state] = *matrix;
     return D3D_OK;
 }
@@ -149,8 +148,7 @@ HRESULT RecordingDevice::GetTransform(D3DTRANSFORMSTATETYPE state, D3DMATRIX* ma
 }
 
 HRESULT RecordingDevice::SetMaterial(const D3DMATERIAL8* value) {
-    if (logCalls)
-        mLog.push_back("SetMaterial");
+    note("SetMaterial");
     material = *value;
     return D3D_OK;
 }
@@ -163,8 +161,7 @@ HRESULT RecordingDevice::GetMaterial(D3DMATERIAL8* value) {
 HRESULT RecordingDevice::SetLight(DWORD index, const D3DLIGHT8* value) {
     if (index >= kLights || !value)
         return D3DERR_INVALIDCALL;
-    if (logCalls)
-        mLog.push_back("SetLight " + std::to_string(index) + " " + std::to_string(value->Type));
+    noteLine([&] { return "SetLight " + std::to_string(index) + " " + std::to_string(value->Type); });
     lights[index] = *value;
     return D3D_OK;
 }
@@ -186,8 +183,7 @@ HRESULT RecordingDevice::LightEnable(DWORD index, BOOL enable) {
         if (set == lights.end() || set->second.Type == 0 || on >= kOpenGLLights)
             return D3DERR_INVALIDCALL;
     }
-    if (logCalls)
-        mLog.push_back("LightEnable " + std::to_string(index) + " " + std::to_string(enable));
+    noteLine([&] { return "LightEnable " + std::to_string(index) + " " + std::to_string(enable); });
     lightsEnabled[index] = enable;
     return D3D_OK;
 }
@@ -204,14 +200,12 @@ HRESULT RecordingDevice::SetTexture(DWORD stage, IDirect3DBaseTexture8* texture)
     if (stage >= 8)
         return D3DERR_INVALIDCALL;
     mTextures[stage] = texture;
-    if (logCalls)
-        mLog.push_back("SetTexture " + std::to_string(stage) + " " + textureName(stage));
+    noteLine([&] { return "SetTexture " + std::to_string(stage) + " " + textureName(stage); });
     return D3D_OK;
 }
 
 HRESULT RecordingDevice::SetPaletteEntries(UINT palette, const PALETTEENTRY* entries) {
-    if (logCalls)
-        mLog.push_back("SetPaletteEntries " + std::to_string(palette));
+    noteLine([&] { return "SetPaletteEntries " + std::to_string(palette); });
     std::memcpy(palettes[palette].data(), entries, sizeof(PALETTEENTRY) * 256);
     return D3D_OK;
 }
@@ -225,8 +219,7 @@ HRESULT RecordingDevice::GetPaletteEntries(UINT palette, PALETTEENTRY* entries) 
 }
 
 HRESULT RecordingDevice::SetCurrentTexturePalette(UINT palette) {
-    if (logCalls)
-        mLog.push_back("SetCurrentTexturePalette " + std::to_string(palette));
+    noteLine([&] { return "SetCurrentTexturePalette " + std::to_string(palette); });
     currentPalette = palette;
     return D3D_OK;
 }
@@ -237,15 +230,13 @@ HRESULT RecordingDevice::GetCurrentTexturePalette(UINT* palette) {
 }
 
 HRESULT RecordingDevice::SetVertexShader(DWORD handle) {
-    if (logCalls)
-        mLog.push_back("SetVertexShader " + std::to_string(handle));
+    noteLine([&] { return "SetVertexShader " + std::to_string(handle); });
     vertexShader = handle;
     return D3D_OK;
 }
 
 HRESULT RecordingDevice::SetVertexShaderConstant(DWORD reg, const void* data, DWORD count) {
-    if (logCalls)
-        mLog.push_back("SetVertexShaderConstant " + std::to_string(reg) + " " + std::to_string(count));
+    noteLine([&] { return "SetVertexShaderConstant " + std::to_string(reg) + " " + std::to_string(count); });
     keepConstants(mConstants, reg, data, count);
     return D3D_OK;
 }
@@ -261,33 +252,32 @@ HRESULT RecordingDevice::CreateIndexBuffer(UINT length, DWORD usage, D3DFORMAT f
 }
 
 HRESULT RecordingDevice::SetStreamSource(UINT stream, IDirect3DVertexBuffer8* buffer, UINT stride) {
-    if (logCalls)
-        mLog.push_back("SetStreamSource " + std::to_string(stream) + " " + std::to_string(stride));
+    noteLine([&] { return "SetStreamSource " + std::to_string(stream) + " " + std::to_string(stride); });
     mStreams[stream] = {buffer, stride};
     return D3D_OK;
 }
 
 HRESULT RecordingDevice::SetIndices(IDirect3DIndexBuffer8* buffer, UINT baseVertex) {
-    if (logCalls)
-        mLog.push_back("SetIndices " + std::to_string(baseVertex));
+    noteLine([&] { return "SetIndices " + std::to_string(baseVertex); });
     mIndices = buffer;
     mBaseVertex = baseVertex;
     return D3D_OK;
 }
 
 HRESULT RecordingDevice::DrawPrimitive(D3DPRIMITIVETYPE type, UINT startVertex, UINT primitiveCount) {
-    if (logCalls)
-        mLog.push_back("DrawPrimitive " + std::to_string(type) + " " + std::to_string(startVertex) + " " +
-                       std::to_string(primitiveCount));
+    noteLine([&] {
+        return "DrawPrimitive " + std::to_string(type) + " " + std::to_string(startVertex) + " " +
+               std::to_string(primitiveCount);
+    });
     return D3D_OK;
 }
 
 HRESULT RecordingDevice::DrawIndexedPrimitive(D3DPRIMITIVETYPE type, UINT minIndex, UINT vertexCount,
     UINT startIndex, UINT primitiveCount) {
-    if (logCalls)
-        mLog.push_back("DrawIndexedPrimitive " + std::to_string(type) + " " + std::to_string(minIndex) + " " +
-                       std::to_string(vertexCount) + " " + std::to_string(startIndex) + " " +
-                       std::to_string(primitiveCount));
+    noteLine([&] {
+        return "DrawIndexedPrimitive " + std::to_string(type) + " " + std::to_string(minIndex) + " " +
+               std::to_string(vertexCount) + " " + std::to_string(startIndex) + " " + std::to_string(primitiveCount);
+    });
     return D3D_OK;
 }
 

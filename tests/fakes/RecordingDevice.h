@@ -221,6 +221,12 @@ private:
         ((line += " " + std::to_string(numbers)), ...);
         mLog.push_back(std::move(line));
     }
+    // One log line that buildLine makes (names of states and textures cost a lookup): only while the log is on.
+    template <class BuildLine>
+    void noteLine(BuildLine buildLine) {
+        if (logCalls)
+            mLog.push_back(buildLine());
+    }
     HRESULT answerSurface(RecordingSurface* surface, IDirect3DSurface8** out);
     HRESULT makeSurface(UINT width, UINT height, D3DFORMAT format, DWORD usage, IDirect3DSurface8** out);
     void holdSurface(RecordingSurface*& slot, IDirect3DSurface8* surface);

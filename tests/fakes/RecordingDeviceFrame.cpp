@@ -223,8 +223,7 @@ HRESULT RecordingDevice::Clear(DWORD count, const D3DRECT*, DWORD flags, D3DCOLO
 HRESULT RecordingDevice::MultiplyTransform(D3DTRANSFORMSTATETYPE state, const D3DMATRIX* matrix) {
     if (!matrix)
         return D3DERR_INVALIDCALL;
-    if (logCalls)
-        mLog.push_back("MultiplyTransform " + transformName(state));
+    noteLine([&] { return "MultiplyTransform " + transformName(state); });
     mTransforms[state] = product(*matrix, transform(state));
     return D3D_OK;
 }

@@ -47,8 +47,7 @@ void ShadowManager::apply(geom::ITerrain& terrain, rend::IRenderView& view) {
                             });
     const Mat4& camera = view.getTransformation();
     const Vec3 eye(camera(3, 0), camera(3, 1), camera(3, 2));
-    for (std::size_t slot = 0; slot < mShadows.size(); ++slot) {
-        Shadow& shadow = mShadows[slot];
+    for (Shadow& shadow : mShadows) {
         if (!shadow.mActive)
             continue;
         // Camera space back to the world, into the slot's view, its projection, then texture coordinates.
@@ -60,7 +59,7 @@ void ShadowManager::apply(geom::ITerrain& terrain, rend::IRenderView& view) {
         states.setTransform(D3DTS_TEXTURE0, texture);
         const float distance = (shadow.mLastPosition - eye).getMagnitude();
         const float f = std::clamp((kFadeStart + shadow.mRadius - distance) / kFadeLength, 0.0f, 1.0f);
-        const rend::Color32 factor = shadowFactor(mShadowColor, shadow.mIntensity, fadeOf(mFadeSources[slot]), f);
+        const rend::Color32 factor = shadowFactor(mShadowColor, shadow.mIntensity, fadeOf(shadow.mFadeSource), f);
         states.setRenderState(D3DRS_TEXTUREFACTOR, factor.deviceValue());
         terrain.drawShadowCells(shadow.mCells, &view, nullptr);
         ++mApplyCount;

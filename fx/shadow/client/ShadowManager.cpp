@@ -66,11 +66,11 @@ ShadowManager::~ShadowManager() {
 
 void ShadowManager::init(int shadows) {
     mShadows.resize(static_cast<std::size_t>(std::max(shadows, 0)));
-    mFadeSources.assign(mShadows.size(), nullptr);
     mShadowContext.reset(new ShadowContext());
     for (Shadow& shadow : mShadows) {
         shadow.mTexture.reset(makeShadowTexture());
         shadow.mObject = nullptr;
+        shadow.mFadeSource = nullptr;
         shadow.mObjectId = 0;
         shadow.mLastUsedFrame = 0;
         shadow.mActive = shadow.mAnimated = shadow.mDirty = false;
@@ -114,12 +114,10 @@ void ShadowManager::placeObject(world::IObject* object, geom::ITerrain& terrain,
             return;
         }
         shadow->mObject = object;
+        shadow->mFadeSource = dynamic_cast<const world::SimpleObject*>(object);
         shadow->mObjectId = object->mId;
         shadow->mDirty = true;
         taken = true;
-        // The object's kind is looked at once, not in every frame's projection.
-        mFadeSources[static_cast<std::size_t>(shadow - mShadows.data())] =
-            dynamic_cast<const world::SimpleObject*>(object);
     } else if (shadow->mAnimated) {
         shadow->mDirty = true;
     }

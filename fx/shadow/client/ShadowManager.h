@@ -15,7 +15,6 @@ class IRenderStates;
 }
 namespace quor::tal2::world {
 class IObject;
-class SimpleObject;
 }
 
 namespace quor::tal2::fx {
@@ -58,8 +57,6 @@ private:
     void apply(geom::ITerrain& terrain, rend::IRenderView& view);
 
     std::vector<Shadow> mShadows;
-    // Per slot, its object when it has a fade byte, else null.
-    std::vector<const world::SimpleObject*> mFadeSources;
     Vec4 mShadowColor{1.0f, 1.0f, 1.0f, 1.0f};
     Vec3 mLightDirection{0, 0, 0};
     int mFrameCount = 0;

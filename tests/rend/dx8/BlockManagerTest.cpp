@@ -116,14 +116,30 @@ TEST_F(BlockTest, TheLastBlockEndsANamedClusterButNotTheDefaultOne) {
 }
 
 TEST_F(BlockTest, ABlockReleasedAfterItsManagerTouchesNothingOfIt) {
-    for (const unsigned int format : {BF_STATIC, BF_DYNAMIC}) {
-        SCOPED_TRACE(format);
-        VertexBlock block = closedVertex(format, kPosition, 4);
+    // Ends the manager under a filled block, then goes at the buffer that went with its cluster every way a
+    // block has: a lock, the native lock its caching goes through, an unlock.
+    const auto outliveManager = [this](auto block) {
         ASSERT_TRUE(fill(block, 1));
         manager.reset();
         void* data = nullptr;
         EXPECT_FALSE(block->lock(&data, 0, 0)) << "its buffer went with its cluster";
+        EXPECT_FALSE(implOf(block.get())->nativeLock(&data, 0, 0));
+        EXPECT_EQ(data, nullptr);
+        unlockOf(block.get());
         block.reset();
+    };
+    struct Row {
+        const char* name;
+        bool index;
+        unsigned int format;
+    };
+    for (const Row& row : {Row{"static vertices", false, BF_STATIC}, Row{"dynamic vertices", false, BF_DYNAMIC},
+             Row{"static indices", true, BF_STATIC}, Row{"dynamic indices", true, BF_DYNAMIC}}) {
+        SCOPED_TRACE(row.name);
+        if (row.index)
+            outliveManager(closedIndex(row.format, 0, 6));
+        else
+            outliveManager(closedVertex(row.format, kPosition, 4));
         manager = std::make_unique<rend::DX8BlockManager>(renderer.get());
     }
 }

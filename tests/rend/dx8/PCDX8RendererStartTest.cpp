@@ -324,9 +324,20 @@ TEST_F(PCDX8RendererStart, TheStateStackWritesNothingToTheDeviceOfAClosedRendere
         States::init();
     }
     ASSERT_EQ(States::getDevice(), renderer->getDX8Device());
+    // A closed level leaves a restore queued, which the next apply in a frame would write to the device.
+    States::push();
+    States::setAlphaBlendEnable(true);
+    States::pop();
+    ASSERT_EQ(States::restoresQueued(), 1u);
     ASSERT_TRUE(renderer->close());
     EXPECT_EQ(States::getDevice(), nullptr);
-    States::applyStack();  // the freed device is not touched
+    device.clearLog();
+    {
+        tarvos::test::ScopedSlot<bool> frame{g_frameInProgess, true};
+        States::applyStack();
+    }
+    EXPECT_EQ(States::restoresQueued(), 0u);
+    EXPECT_TRUE(device.log("Set").empty()) << "the freed device is not touched";
     States::init();
 }
 

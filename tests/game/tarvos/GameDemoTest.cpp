@@ -144,12 +144,13 @@ protected:
     std::filesystem::path shot() const { return work.path() / "shot.tga"; }
 
     // The game's status, -1 when it did not end in time.
-    int runGame(std::vector<std::string> options) {
+    int runGame(std::vector<std::string> options, const std::map<std::string, std::string>& more = {}) {
         std::vector<std::string> arguments{"--data", root().string()};
         arguments.insert(arguments.end(), options.begin(), options.end());
-        const std::map<std::string, std::string> environment{{"TARVOS_HEADLESS", "1"}, {"SDL_AUDIODRIVER", "dummy"},
+        std::map<std::string, std::string> environment{{"TARVOS_HEADLESS", "1"}, {"SDL_AUDIODRIVER", "dummy"},
             {"TARVOS_DOCUMENTS_DIR", (work.path() / "documents").string()}, {"TARVOS_DATA_DIR", ""},
             {"TARVOS_LAUNCH_CMDLINE", ""}};
+        environment.insert(more.begin(), more.end());
         ChildProcess game = ChildProcess::withOutputTo(output().string(), TARVOS_GAME_PROGRAM, arguments, environment);
         EXPECT_TRUE(game.started());
         return game.wait(std::chrono::seconds(120));
@@ -163,6 +164,15 @@ TEST_F(GameDemo, TenFramesStartTheRendererAndEndCleanly) {
     EXPECT_EQ(runGame({"--frames", "10"}), 0) << readFile(output());
     EXPECT_EQ(sanitizerLines(readFile(output())), std::vector<std::string>{});
     EXPECT_FALSE(std::filesystem::exists(shot()));
+}
+
+TEST_F(GameDemo, ClosingTheWindowEndsTheGame) {
+    // The close comes from a library preloaded ahead of the sanitizers' runtime, which then lets it be.
+    const char* sanitizer = std::getenv("ASAN_OPTIONS");
+    const std::string options = std::string(sanitizer ? sanitizer : "") + ":verify_asan_link_order=0";
+    EXPECT_EQ(runGame({}, {{"LD_PRELOAD", TARVOS_WINDOW_CLOSE_SHIM}, {"ASAN_OPTIONS", options}}), 0)
+        << readFile(output());
+    EXPECT_EQ(sanitizerLines(readFile(output())), std::vector<std::string>{});
 }
 
 TEST_F(GameDemo, TheDeveloperOptionsRefuseWhatTheyCannotUse) {

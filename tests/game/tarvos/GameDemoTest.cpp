@@ -207,17 +207,7 @@ Color32 meanOf(const Picture& small, unsigned int first, unsigned int end) {
     return Color32(std::uint8_t(sum[0] / n), std::uint8_t(sum[1] / n), std::uint8_t(sum[2] / n), 255);
 }
 
-// Whether a settings script of the demo names the player's control map, without which no player is made.
-bool demoHasPlayerControlMap(const std::filesystem::path& root) {
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(root / "Mods/TARVOS/Settings"))
-        if (entry.is_regular_file() && readFile(entry.path()).find("defaultPlayerInputControlMap") != std::string::npos)
-            return true;
-    return false;
-}
-
 TEST_F(GameDemo, TheGameShowsTheDemoLevelFromAboveTheCrossing) {
-    if (!demoHasPlayerControlMap(root()))
-        GTEST_SKIP() << "the demo's settings define no player control map yet: no player sees the level";
     ASSERT_EQ(runGame({"--frames", "150", "--screenshot", shot().string()}), 0) << readFile(output());
     EXPECT_EQ(outputLines(readFile(output())), std::vector<std::string>{});
     const std::optional<Picture> full = readPicture(shot());

@@ -156,6 +156,21 @@ protected:
         return game.wait(std::chrono::seconds(120));
     }
     std::filesystem::path output() const { return work.path() / "output.txt"; }
+    // The engine's screenshots: numbered pictures in the documents folder.
+    std::filesystem::path picture(int number) const {
+        return work.path() / "documents" / ("Tarvos Picture " + std::to_string(number) + ".tga");
+    }
+    // A user at the game's window, who presses and releases the key (SDL's name) when one is given, then closes
+    // the window. The window system's events come from a library preloaded ahead of the sanitizers' runtime,
+    // which then lets it be.
+    static std::map<std::string, std::string> userAtTheWindow(const std::string& key = {}) {
+        const char* sanitizer = std::getenv("ASAN_OPTIONS");
+        std::map<std::string, std::string> environment{{"LD_PRELOAD", TARVOS_WINDOW_CLOSE_SHIM},
+            {"ASAN_OPTIONS", std::string(sanitizer ? sanitizer : "") + ":verify_asan_link_order=0"}};
+        if (!key.empty())
+            environment["TARVOS_SHIM_KEY"] = key;
+        return environment;
+    }
 
     TempDir work;
 };
@@ -167,12 +182,29 @@ TEST_F(GameDemo, TenFramesStartTheRendererAndEndCleanly) {
 }
 
 TEST_F(GameDemo, ClosingTheWindowEndsTheGame) {
-    // The close comes from a library preloaded ahead of the sanitizers' runtime, which then lets it be.
-    const char* sanitizer = std::getenv("ASAN_OPTIONS");
-    const std::string options = std::string(sanitizer ? sanitizer : "") + ":verify_asan_link_order=0";
-    EXPECT_EQ(runGame({}, {{"LD_PRELOAD", TARVOS_WINDOW_CLOSE_SHIM}, {"ASAN_OPTIONS", options}}), 0)
-        << readFile(output());
+    EXPECT_EQ(runGame({}, userAtTheWindow()), 0) << readFile(output());
     EXPECT_EQ(sanitizerLines(readFile(output())), std::vector<std::string>{});
+}
+
+TEST_F(GameDemo, TheScreenShotKeySavesTheNextFreeNumberedPicture) {
+    // The demo's controls given a screenshot key, and the first picture's name taken already.
+    const std::filesystem::path controls = root() / "Mods/TARVOS/Settings/Default/Controls/Common.con";
+    std::string common = readFile(controls);
+    const std::string playerMap = "ControlMap.create defaultPlayerInputControlMap\n";
+    ASSERT_NE(common.find(playerMap), std::string::npos);
+    common.insert(common.find(playerMap) + playerMap.size(),
+        "ControlMap.addKeyToTriggerMapping c_PIScreenShot IDFKeyboard IDKey_F12 c_CMNonRepetive\n");
+    std::ofstream(controls, std::ios::binary | std::ios::trunc) << common;
+    std::ofstream(picture(1), std::ios::binary) << "taken";
+
+    ASSERT_EQ(runGame({}, userAtTheWindow("F12")), 0) << readFile(output());
+    EXPECT_EQ(outputLines(readFile(output())), std::vector<std::string>{});
+    EXPECT_EQ(readFile(picture(1)), "taken");
+    const std::optional<Picture> shot = readPicture(picture(2));
+    ASSERT_TRUE(shot);
+    EXPECT_EQ(shot->width, 800u);
+    EXPECT_EQ(shot->height, 600u);
+    EXPECT_FALSE(std::filesystem::exists(picture(3)));
 }
 
 TEST_F(GameDemo, TheDeveloperOptionsRefuseWhatTheyCannotUse) {

@@ -178,7 +178,8 @@ protected:
 TEST_F(GameDemo, TenFramesStartTheRendererAndEndCleanly) {
     EXPECT_EQ(runGame({"--frames", "10"}), 0) << readFile(output());
     EXPECT_EQ(sanitizerLines(readFile(output())), std::vector<std::string>{});
-    EXPECT_FALSE(std::filesystem::exists(shot()));
+    // Nobody asked for a picture: the engine's screenshots would be here.
+    EXPECT_FALSE(std::filesystem::exists(picture(1)));
 }
 
 TEST_F(GameDemo, ClosingTheWindowEndsTheGame) {

@@ -18,6 +18,10 @@ using quor::tal2::SmartPtr;
 #include "platform/host/audio/Mixer.h"
 #include "rend/api/Color32.h"
 #include "rend/api/ITexture.h"
+#include "sound/api/IDriver.h"
+#include "sound/api/ISoundManager.h"
+#include "sound/engine/SoundEngine.h"
+#include "sound/tarn/pc/SoundOutput.h"
 #include "rend/texture/TextureManager.h"
 #include "platform/host/client/QueuedInput.h"
 #include "platform/host/client/SdlEventSource.h"
@@ -28,6 +32,7 @@ using quor::tal2::SmartPtr;
 #include "tests/support/DebugCapture.h"
 #include "tests/support/HeadlessRenderer.h"
 #include "tests/support/ScopedEnv.h"
+#include "tests/support/ScopedSlot.h"
 #include "tests/support/TempDir.h"
 #include "tests/tools/demo/DemoRootFixture.h"
 
@@ -52,8 +57,19 @@ struct HeadlessFirst {
     SmartPtr<quor::tal2::rend::TextureManager> textures{new quor::tal2::rend::TextureManager()};
     ScopedSlot<quor::tal2::rend::ITextureManager*> texturesSlot{quor::tal2::rend::textureManager, textures.get()};
     std::unique_ptr<host::SdlEventSource> mSource;
+    // The game's sound output and engine in their slots, as menu-demo installs them, for the fixture's life.
+    ScopedSlot<decltype(quor::tarn::IDriver::makeDriver)> driverFactory{quor::tarn::IDriver::makeDriver,
+        quor::tarn::IDriver::makeDriver};
+    ScopedSlot<decltype(quor::tarn::IFileStreamIn::make)> fileFactory{quor::tarn::IFileStreamIn::make,
+        quor::tarn::IFileStreamIn::make};
+    ScopedSlot<quor::gw::ISoundManager*> soundManagerSlot{quor::gw::soundManager, quor::gw::soundManager};
+    ScopedSlot<quor::gw::IVoiceManager*> voiceManagerSlot{quor::gw::voiceManager, quor::gw::voiceManager};
 
-    HeadlessFirst() { PSL::ForgetPreferences(); }
+    HeadlessFirst() {
+        PSL::ForgetPreferences();
+        quor::tarn::pc::installSoundOutput();
+        quor::gw::installSoundEngine();
+    }
     std::unique_ptr<JoystickRig> mPad;
 
     ~HeadlessFirst() {

@@ -1,6 +1,6 @@
 #pragma once
-// For programs that script the engine's input: the input a program makes itself (queued key strokes and clicks,
-// a virtual pad), read through the window system's events.
+// For programs that script the engine's input: the input a program makes itself, key strokes and clicks queued
+// as the window system's events (which the pump reads once they are open) and a virtual pad.
 #include "platform/host/client/QueuedInput.h"
 #include "platform/mac/client/WindowSystemEvents.h"
 

@@ -14,12 +14,11 @@ namespace {
 constexpr int kPressRound = 60;
 constexpr int kReleaseRound = 80;
 
+// The key by its scancode alone: the game reads keys by scancode, and this one types nothing.
 void pushKey(SDL_Scancode key, bool down) {
     SDL_Event event{};
     event.type = down ? SDL_KEYDOWN : SDL_KEYUP;
-    event.key.state = down ? SDL_PRESSED : SDL_RELEASED;
     event.key.keysym.scancode = key;
-    event.key.keysym.sym = SDL_GetKeyFromScancode(key);
     SDL_PushEvent(&event);
 }
 

@@ -40,16 +40,17 @@ bool ObjTemplFxModule::init() {
     Emitter::initMemory();
     SpriteParticleNew::initMemory();
     EffectBundle::initMemory();
-    // Once per program: the bindings outlive the module, so a module started again finds them there.
-    static const bool registered = mainConsoleObjects.registerConsoleObjects(effectCommands());
-    (void)registered;
+    mainConsoleObjects.registerConsoleObjects(effectCommands());
     if (objectTemplateManager)
         for (const EffectKind& kind : effectKinds())
             objectTemplateManager->registerTemplateClass(kind.classId, kind.name);
     return true;
 }
 
-bool ObjTemplFxModule::close() { return true; }
+bool ObjTemplFxModule::close() {
+    mainConsoleObjects.unregisterConsoleObjects(effectCommands());
+    return true;
+}
 
 }  // namespace world
 }  // namespace quor::tal2

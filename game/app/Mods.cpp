@@ -87,7 +87,8 @@ void Mods::addModPath(const std::string& path) {
     const bool running = !mReadingCustomGame && !mSetup.mod().getPathLock();
     if (!mReadingCustomGame && !running)
         return;
-    if (!io::GamePath::confine(path))
+    const auto folder = io::GamePath::confine(path);
+    if (!folder)
         return;
     if (mReadingCustomGame) {
         mCurrent.addModPath(path);
@@ -95,7 +96,7 @@ void Mods::addModPath(const std::string& path) {
     }
     mModPaths.push_back(path);
     // The mod's loose files (textures, meshes, menus) are found by their names below the mod's folder.
-    if (const auto folder = io::GamePath::confine(path); folder && io::fileManager)
+    if (io::fileManager)
         io::fileManager->addPath(*folder);
     if (const auto lexicon = io::GamePath::confine(path + "lexiconAll.dat"))
         locale.loadLexicon(*lexicon, false, false);

@@ -2,12 +2,10 @@
 
 #include "core/Debug.h"
 #include "io/api/IFileManager.h"
-#include "sound/engine/GroupVolumeManager.h"
+#include "sound/api/IDriver.h"
+#include "sound/api/ISoundEngine.h"
+#include "sound/api/ISoundManager.h"
 #include "sound/engine/PerformanceTemplate.h"
-#include "sound/engine/SoundManager.h"
-#include "sound/engine/SoundPatchManager.h"
-#include "sound/engine/SoundScriptParser.h"
-#include "sound/engine/VoiceManager.h"
 
 namespace quor::gw::menudemo {
 
@@ -20,28 +18,25 @@ MenuSounds::~MenuSounds() { close(); }
 
 bool MenuSounds::open(const std::string& modPath, const std::string& rate) {
     close();
-    // The sound scripts name their samples below the mod, as the game finds them: its folder joins the search path.
-    if (const auto folder = tal2::io::GamePath::confine(modPath); folder && tal2::io::fileManager)
-        tal2::io::fileManager->addPath(*folder);
-    mFiles = std::make_unique<tarn::pc::FileStreamIn>();
-    mDriver = std::make_unique<tarn::pc::Driver>();
-    if (!mDriver->initialize(nullptr, mFiles.get())) {
-        tal2::debugError() << "menu sounds: the sound driver did not open";
-        mDriver.reset();
-        return false;
-    }
-    tarn::IDriver::m_driver = mDriver.get();
+    // The sound scripts name their samples below the mod, as the game finds them: its folder joins the search
+    // path while the sounds are open.
+    mModFolder = tal2::io::GamePath::confine(modPath);
+    if (mModFolder && tal2::io::fileManager)
+        tal2::io::fileManager->addPath(*mModFolder);
     mPreviousSetup = soundSetup;
     soundSetup = &mSetup;
-    VoiceManager::setVoiceQueueMutex(&mQueue);
-    VoiceManager::setMaxVoices(kVoices);
-    GroupVolumeManager::registerGroup("Menu");
-    mOpen = true;
-    SoundScriptParser::addRunTimeDirectory("RTD", rate);
+    mOpen = mDevice.open(nullptr, mStreamPasses);
+    if (!mOpen || !voiceManager || !soundEngine) {
+        tal2::debugError() << "menu sounds: the sound device did not open";
+        close();
+        return false;
+    }
+    voiceManager->setMaxVoices(kVoices);
+    soundEngine->addRunTimeDirectory("RTD", rate);
     const std::string script = modPath + "sound/menu/menu.ssc";
     PerformanceTemplate parsed;
     mPerformance = std::make_unique<Performance>();
-    if (!SoundScriptParser::parse(script, &parsed) || !mPerformance->load(&parsed)) {
+    if (!soundEngine->parseSoundScript(script, &parsed) || !mPerformance->load(&parsed)) {
         tal2::debugError() << "menu sounds: " << script << " did not load";
         return false;
     }
@@ -56,25 +51,26 @@ void MenuSounds::play(unsigned int patch) {
 void MenuSounds::update(float seconds) {
     if (!mOpen)
         return;
-    SoundPatchManager::update(seconds);
-    SoundManager::update(seconds);
-    VoiceManager::updateStreaming();
+    mDevice.update(seconds);
+    if (voiceManager)
+        voiceManager->updateStreaming();
+}
+
+tarn::pc::Driver* MenuSounds::driver() {
+    return mOpen ? dynamic_cast<tarn::pc::Driver*>(tarn::IDriver::m_driver) : nullptr;
 }
 
 void MenuSounds::close() {
     mPerformance.reset();
-    if (!mOpen)
-        return;
-    SoundManager::deleteAllSounds();
-    VoiceManager::setMaxVoices(0);
-    VoiceManager::setVoiceQueueMutex(nullptr);
-    GroupVolumeManager::unregisterAll();
-    SoundScriptParser::addRunTimeDirectory("RTD", "");
-    soundSetup = mPreviousSetup;
-    if (tarn::IDriver::m_driver == mDriver.get())
-        tarn::IDriver::m_driver = nullptr;
-    mDriver.reset();
+    if (mOpen && soundEngine)
+        soundEngine->addRunTimeDirectory("RTD", "");
+    mDevice.close(mOpen);
     mOpen = false;
+    if (soundSetup == &mSetup)
+        soundSetup = mPreviousSetup;
+    if (mModFolder && tal2::io::fileManager)
+        tal2::io::fileManager->removePath(*mModFolder);
+    mModFolder.reset();
 }
 
 }  // namespace quor::gw::menudemo

@@ -87,7 +87,7 @@ void feed(const std::vector<ScriptedEvent>& events, std::size_t& next, long fram
             PSL::queueLeftButton(event.kind == ScriptedEvent::MouseDown);
             break;
         case ScriptedEvent::Hat:
-            engine.pad()->hat(event.value);
+            engine.pad()->hat(0, event.value);
             break;
         case ScriptedEvent::PadDown:
         case ScriptedEvent::PadUp:

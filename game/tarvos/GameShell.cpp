@@ -1,5 +1,8 @@
 #include "game/tarvos/GameShell.h"
 
+#include "core/Debug.h"
+#include "game/tarvos/ScreenShotName.h"
+#include "game/view/FrontBufferShot.h"
 #include "platform/mac/GameDisplay.h"
 #include "platform/mac/Kernel.h"
 #include "platform/mac/PSL.h"
@@ -86,6 +89,14 @@ bool GameShell::getDesktopSize(unsigned int& width, unsigned int& height) {
     width = static_cast<unsigned int>(w);
     height = static_cast<unsigned int>(h);
     return true;
+}
+
+void GameShell::screenShotToDisk(bool) {
+    const std::string path = nextScreenShotPath();
+    std::string why = "no screenshot: there is no documents folder, or every picture name in it is taken";
+    if (!path.empty() && quor::gw::writeFrontBufferTga(path, why))
+        return;
+    quor::tal2::debugError() << why;
 }
 
 int GameShell::getSystemMajorVersion() {

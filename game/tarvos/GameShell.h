@@ -1,7 +1,8 @@
 #pragma once
 // The game's shell for the application object: the porting shell's Win32 calls (message boxes, focus, the
 // keyboard hook and key state), its fatal alert and the game's relaunch, the main screen's size, the
-// preferences and the forced window mode (the game display's: full-screen requests become windows).
+// preferences, the forced window mode (the game display's: full-screen requests become windows) and the
+// engine's screenshots, written as the developer option writes its picture.
 #include "game/api/IShell.h"
 #include "game/tarvos/DeveloperOptions.h"
 #include "platform/mac/WinUser.h"
@@ -26,6 +27,9 @@ public:
     void setForceWindowMode(bool force) override;
     bool getForceWindowMode() override;
     bool getDesktopSize(unsigned int& width, unsigned int& height) override;
+    // The next free numbered picture in the user's documents folder; no shutter sound (the window system has
+    // none to give). A shot that cannot be saved is reported on the error channel.
+    void screenShotToDisk(bool shutterSound) override;
 
     int getSystemMajorVersion() override;
     void setScreenSaverRunning(bool) override {}

@@ -11,10 +11,12 @@
 #include "platform/mac/PSL.h"
 #include "platform/mac/Preferences.h"
 #include "platform/mac/client/TARVOS.h"
+#include "platform/mac/client/WindowSystemEvents.h"
 #include "platform/mac/dx8/Direct3DMac.h"
 #include "sound/engine/SoundEngine.h"
 #include "sound/tarn/pc/SoundOutput.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <optional>
 #include <utility>
@@ -29,6 +31,11 @@ int main(int argc, char** argv) {
     PSL::GetHDInfo();
     PSL::CheckConfig();
     PSL::mControlClickIsRightClick = PSL::GetPrefAsBoolean("ControlClickAsRightClick", false);
+    // The user's keys, mouse and window reach the engine only through the pump's event source.
+    if (!PSL::OpenWindowSystemEvents()) {
+        std::fprintf(stderr, "tarvos: the window system's events cannot be read\n");
+        return EXIT_FAILURE;
+    }
 
     GameDisplay::GameDisplayInfo display;
     GameDisplay::GetPreferences(&display, nullptr);
@@ -54,6 +61,7 @@ int main(int argc, char** argv) {
     const int started = WinMain(nullptr, nullptr, PSL::mWinMainCmdLine, 5);
     Direct3DCreate8Slot = nullptr;
     quor::gw::shell = nullptr;
+    PSL::CloseWindowSystemEvents();
     GameDisplay::SetDisplayMode(GameDisplay::kModeNone);
     GameDisplay::ReleaseAllDisplays();
     PSL::ExitPSL();

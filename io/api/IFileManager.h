@@ -59,6 +59,8 @@ public:
     virtual void setArchiveOnlyMode(bool on) = 0;
     // A folder searched after the path as given (a mod's or the level's).
     virtual void addPath(const GamePath& path) = 0;
+    // Takes the folder added last with that path off the search again; false when it is not on it.
+    virtual bool removePath(const GamePath& path) = 0;
     virtual void setModPaths(const std::vector<GamePath>& paths) = 0;
 
 protected:

@@ -370,6 +370,14 @@ void FileManager::addPath(const GamePath& path) {
         addPath(path.str());
 }
 
+bool FileManager::removePath(const GamePath& path) {
+    const auto last = std::find(mModPaths.rbegin(), mModPaths.rend(), path.str());
+    if (path.empty() || last == mModPaths.rend())
+        return false;
+    mModPaths.erase(std::next(last).base());
+    return true;
+}
+
 IFileSystem* managerFiles() {
     return fileManager ? static_cast<IFileSystem*>(fileManager->queryInterface(IID_IFileSystem)) : nullptr;
 }

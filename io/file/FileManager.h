@@ -74,6 +74,7 @@ public:
     void setArchiveOnlyMode(bool on) override;
     void addPath(const std::string& path);
     void addPath(const GamePath& path) override;
+    bool removePath(const GamePath& path) override;
     void setModPaths(const std::vector<std::string>& paths);
     void setModPaths(const std::vector<GamePath>& paths) override;
 

@@ -1,6 +1,7 @@
 // The demo menu on the real chain: SDL key, mouse and pad events through the DirectInput emulation, the
 // devices, the demo's control maps and the sampler into the menu system, whose host functions play the
 // demo's menu sounds; pixels read from the emulated device's frame and sound pulled from the mixer.
+#include "io/api/IFileManager.h"
 #include "menu/PathNode.h"
 #include "menu/ValueData.h"
 #include "tests/menu-demo/MenuDemoFixture.h"
@@ -153,6 +154,23 @@ TEST_F(MenuDemoChain, ThePadsHatMovesTheFocusAsTheArrowsDo) {
     expectFocusOn(kSecond, kFirst);
     hat(1);  // up
     expectFocusOn(kFirst, kSecond);
+}
+
+// The samples are found below the mod only while a host's sounds are open: each start puts the mod's folder on
+// the file manager's search path and each end takes it off again.
+TEST_F(MenuDemoChain, TheModsFolderIsSearchedOnlyWhileAHostRuns) {
+    const auto sample = quor::tal2::io::GamePath::confine("sound/44kHz/menu/click.wav");
+    ASSERT_TRUE(sample);
+    quor::tal2::io::IFileManager& files = *quor::tal2::io::fileManager;
+    EXPECT_TRUE(files.fileExists(*sample));
+    mHost.reset();
+    EXPECT_FALSE(files.fileExists(*sample));
+    for (int start = 0; start < 2; ++start) {
+        mHost = std::make_unique<quor::gw::menudemo::MenuHost>();
+        ASSERT_TRUE(mHost->start("Mods/TARVOS/", "44kHz"));
+        mHost.reset();
+    }
+    EXPECT_FALSE(files.fileExists(*sample));
 }
 
 }  // namespace

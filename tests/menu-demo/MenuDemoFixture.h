@@ -3,6 +3,7 @@
 // (dummy video driver) under the porting shell's event pump, a virtual pad, the DirectInput emulation's
 // devices, the Direct3D 8 renderer on the emulated device and the DirectSound emulation with its mixer
 // pulled here, frame by frame. Keys and clicks go in as queued window-system events, the pad's hat as its state.
+#include "core/SmartItf.h"
 #include "core/SmartPtr.h"
 
 namespace tarvos::test {
@@ -16,7 +17,11 @@ using quor::tal2::SmartPtr;
 #include "platform/host/audio/SoundSystem.h"
 #include "platform/host/audio/Mixer.h"
 #include "rend/api/Color32.h"
-#include "rend/texture/TextureHandlerTarga.h"
+#include "rend/api/ITexture.h"
+#include "sound/api/IDriver.h"
+#include "sound/api/ISoundManager.h"
+#include "sound/engine/SoundEngine.h"
+#include "sound/tarn/pc/SoundOutput.h"
 #include "rend/texture/TextureManager.h"
 #include "platform/host/client/QueuedInput.h"
 #include "platform/host/client/SdlEventSource.h"
@@ -27,6 +32,7 @@ using quor::tal2::SmartPtr;
 #include "tests/support/DebugCapture.h"
 #include "tests/support/HeadlessRenderer.h"
 #include "tests/support/ScopedEnv.h"
+#include "tests/support/ScopedSlot.h"
 #include "tests/support/TempDir.h"
 #include "tests/tools/demo/DemoRootFixture.h"
 
@@ -51,12 +57,18 @@ struct HeadlessFirst {
     SmartPtr<quor::tal2::rend::TextureManager> textures{new quor::tal2::rend::TextureManager()};
     ScopedSlot<quor::tal2::rend::ITextureManager*> texturesSlot{quor::tal2::rend::textureManager, textures.get()};
     std::unique_ptr<host::SdlEventSource> mSource;
+    // The game's sound output and engine in their slots, as menu-demo installs them, for the fixture's life.
+    ScopedSlot<decltype(quor::tarn::IDriver::makeDriver)> driverFactory{quor::tarn::IDriver::makeDriver,
+        quor::tarn::IDriver::makeDriver};
+    ScopedSlot<decltype(quor::tarn::IFileStreamIn::make)> fileFactory{quor::tarn::IFileStreamIn::make,
+        quor::tarn::IFileStreamIn::make};
+    ScopedSlot<quor::gw::ISoundManager*> soundManagerSlot{quor::gw::soundManager, quor::gw::soundManager};
+    ScopedSlot<quor::gw::IVoiceManager*> voiceManagerSlot{quor::gw::voiceManager, quor::gw::voiceManager};
 
     HeadlessFirst() {
         PSL::ForgetPreferences();
-        auto* targa = new quor::tal2::rend::TextureHandlerTarga();
-        textures->addHandler(targa);
-        targa->release();
+        quor::tarn::pc::installSoundOutput();
+        quor::gw::installSoundEngine();
     }
     std::unique_ptr<JoystickRig> mPad;
 
@@ -80,6 +92,10 @@ protected:
 
     void SetUp() override {
         ASSERT_TRUE(headless.started());
+        // The fonts' sheets are Targa files: their reader made by the running engine's registry.
+        quor::tal2::SmartItf<quor::tal2::rend::ITextureHandler, quor::tal2::rend::IID_ITextureHandler> targa;
+        ASSERT_TRUE(targa.create(quor::tal2::rend::CID_TargaTextureHandler));
+        textures->addHandler(targa);
         mSource = host::SdlEventSource::open();
         ASSERT_NE(mSource, nullptr) << SDL_GetError();
         PSL::InstallEventSource(mSource.get());

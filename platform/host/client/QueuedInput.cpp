@@ -41,16 +41,18 @@ struct VirtualPad::Device {
     SDL_Joystick* joystick = nullptr;
 };
 
-std::unique_ptr<VirtualPad> VirtualPad::plug() {
+std::unique_ptr<VirtualPad> VirtualPad::plug(const VirtualPadModel& model) {
 #if SDL_VERSION_ATLEAST(2, 24, 0)
     if (SDL_InitSubSystem(SDL_INIT_JOYSTICK) != 0)
         return nullptr;
     SDL_VirtualJoystickDesc desc{};
     desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
     desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
-    desc.naxes = 6;
-    desc.nbuttons = 4;
-    desc.nhats = 1;
+    desc.naxes = static_cast<Uint16>(model.axes);
+    desc.nbuttons = static_cast<Uint16>(model.buttons);
+    desc.nhats = static_cast<Uint16>(model.hats);
+    desc.vendor_id = model.vendor;
+    desc.product_id = model.product;
     desc.name = "Virtual Pad";
     std::unique_ptr<VirtualPad> pad(new VirtualPad());
     pad->mDevice = std::make_unique<Device>();
@@ -63,6 +65,7 @@ std::unique_ptr<VirtualPad> VirtualPad::plug() {
         SDL_JoystickSetVirtualAxis(pad->mDevice->joystick, axis, 0);
     return pad;
 #else
+    (void)model;
     return nullptr;
 #endif
 }
@@ -79,13 +82,23 @@ VirtualPad::~VirtualPad() {
 #endif
 }
 
-void VirtualPad::hat(int direction) {
+void VirtualPad::axis(int index, int value) {
+#if SDL_VERSION_ATLEAST(2, 24, 0)
+    SDL_JoystickSetVirtualAxis(mDevice->joystick, index, static_cast<Sint16>(value));
+#else
+    (void)index;
+    (void)value;
+#endif
+}
+
+void VirtualPad::hat(int index, int direction) {
 #if SDL_VERSION_ATLEAST(2, 24, 0)
     constexpr Uint8 kBits[] = {SDL_HAT_CENTERED, SDL_HAT_UP, SDL_HAT_RIGHTUP, SDL_HAT_RIGHT, SDL_HAT_RIGHTDOWN,
         SDL_HAT_DOWN, SDL_HAT_LEFTDOWN, SDL_HAT_LEFT, SDL_HAT_LEFTUP};
     if (direction >= 0 && direction <= 8)
-        SDL_JoystickSetVirtualHat(mDevice->joystick, 0, kBits[direction]);
+        SDL_JoystickSetVirtualHat(mDevice->joystick, index, kBits[direction]);
 #else
+    (void)index;
     (void)direction;
 #endif
 }

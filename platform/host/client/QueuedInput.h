@@ -2,6 +2,7 @@
 // Input a program makes itself, for scripted runs: key strokes and left-button clicks queued as the window
 // system's events (the event source takes them as it takes the user's), and a virtual pad that the
 // joysticks list like a plugged one.
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -13,16 +14,26 @@ bool queueKey(const std::string& name, bool down);
 bool isKeyName(const std::string& name);
 void queueLeftButton(bool down);
 
+// What a virtual pad has, and the ids the joysticks list it by.
+struct VirtualPadModel {
+    int axes = 6;
+    int buttons = 4;
+    int hats = 1;
+    std::uint16_t vendor = 0;
+    std::uint16_t product = 0;
+};
+
 class VirtualPad {
 public:
-    // A pad of 6 axes, 4 buttons and a hat; null when the window system cannot make one.
-    static std::unique_ptr<VirtualPad> plug();
+    // The pad, every axis at rest in its middle; null when the window system cannot make one.
+    static std::unique_ptr<VirtualPad> plug(const VirtualPadModel& model = {});
     ~VirtualPad();
     VirtualPad(const VirtualPad&) = delete;
     VirtualPad& operator=(const VirtualPad&) = delete;
 
+    void axis(int index, int value);
     // 0 centred, 1 to 8 from up clockwise.
-    void hat(int direction);
+    void hat(int index, int direction);
     void button(int index, bool down);
 
 private:

@@ -1,14 +1,10 @@
 #pragma once
-// For programs that run the engine's input without the game's start: the window system's events under the
-// event pump, and the input a program makes itself (queued key strokes and clicks, a virtual pad).
+// For programs that script the engine's input: the input a program makes itself, key strokes and clicks queued
+// as the window system's events (which the pump reads once they are open) and a virtual pad.
 #include "platform/host/client/QueuedInput.h"
+#include "platform/mac/client/WindowSystemEvents.h"
 
 namespace PSL {
-
-// SDL's events (its driver without a display when TARVOS_HEADLESS=1) as the pump's event source; false when
-// the window system cannot start. Closing gives the pump no source again.
-bool OpenWindowSystemEvents();
-void CloseWindowSystemEvents();
 
 using tarvos::host::isKeyName;
 using tarvos::host::queueKey;

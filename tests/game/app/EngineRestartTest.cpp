@@ -2,7 +2,6 @@
 // start registers what the first one did, and every shut-down takes it out again, so the tenth start costs
 // what the first did and finds nothing the last level left.
 #include "core/ConsoleObjects.h"
-#include "fx/effects/EffectCommandSlots.h"
 #include "tests/support/RunningEngine.h"
 
 #include <gtest/gtest.h>
@@ -12,9 +11,6 @@ namespace {
 
 TEST(EngineRestart, EveryStartRegistersWhatTheFirstDidAndEveryShutDownTakesItOut) {
     const std::size_t before = quor::tal2::mainConsoleObjects.getConsoleObjects().size();
-    // The effect module's bindings stay for the whole program once its first start made them.
-    const std::size_t lasting = quor::tal2::world::effectCommands().size();
-    std::size_t settled = 0;
     std::size_t running = 0;
     for (int start = 0; start < 10; ++start) {
         SCOPED_TRACE(start);
@@ -31,13 +27,7 @@ TEST(EngineRestart, EveryStartRegistersWhatTheFirstDidAndEveryShutDownTakesItOut
             engine.run("aiStrategy.createStrategy takeCentre");
             EXPECT_EQ(engine.run("aiStrategy.listStrategies"), "takeCentre\n");
         }
-        const std::size_t left = quor::tal2::mainConsoleObjects.getConsoleObjects().size();
-        if (start == 0) {
-            settled = left;
-            EXPECT_TRUE(left == before || left == before + lasting)
-                << left << " after the first, " << before << " before";
-        }
-        EXPECT_EQ(left, settled);
+        EXPECT_EQ(quor::tal2::mainConsoleObjects.getConsoleObjects().size(), before);
         EXPECT_EQ(quor::tal2::mainConsoleObjects.getConsoleObject("aiStrategy", "listStrategies"), nullptr);
     }
 }

@@ -144,17 +144,33 @@ protected:
     std::filesystem::path shot() const { return work.path() / "shot.tga"; }
 
     // The game's status, -1 when it did not end in time.
-    int runGame(std::vector<std::string> options) {
+    int runGame(std::vector<std::string> options, const std::map<std::string, std::string>& more = {}) {
         std::vector<std::string> arguments{"--data", root().string()};
         arguments.insert(arguments.end(), options.begin(), options.end());
-        const std::map<std::string, std::string> environment{{"TARVOS_HEADLESS", "1"}, {"SDL_AUDIODRIVER", "dummy"},
+        std::map<std::string, std::string> environment{{"TARVOS_HEADLESS", "1"}, {"SDL_AUDIODRIVER", "dummy"},
             {"TARVOS_DOCUMENTS_DIR", (work.path() / "documents").string()}, {"TARVOS_DATA_DIR", ""},
             {"TARVOS_LAUNCH_CMDLINE", ""}};
+        environment.insert(more.begin(), more.end());
         ChildProcess game = ChildProcess::withOutputTo(output().string(), TARVOS_GAME_PROGRAM, arguments, environment);
         EXPECT_TRUE(game.started());
         return game.wait(std::chrono::seconds(120));
     }
     std::filesystem::path output() const { return work.path() / "output.txt"; }
+    // The engine's screenshots: numbered pictures in the documents folder.
+    std::filesystem::path picture(int number) const {
+        return work.path() / "documents" / ("Tarvos Picture " + std::to_string(number) + ".tga");
+    }
+    // A user at the game's window, who presses and releases the key (SDL's name) when one is given, then closes
+    // the window. The window system's events come from a library preloaded ahead of the sanitizers' runtime,
+    // which then lets it be.
+    static std::map<std::string, std::string> userAtTheWindow(const std::string& key = {}) {
+        const char* sanitizer = std::getenv("ASAN_OPTIONS");
+        std::map<std::string, std::string> environment{{"LD_PRELOAD", TARVOS_WINDOW_CLOSE_SHIM},
+            {"ASAN_OPTIONS", std::string(sanitizer ? sanitizer : "") + ":verify_asan_link_order=0"}};
+        if (!key.empty())
+            environment["TARVOS_SHIM_KEY"] = key;
+        return environment;
+    }
 
     TempDir work;
 };
@@ -162,7 +178,34 @@ protected:
 TEST_F(GameDemo, TenFramesStartTheRendererAndEndCleanly) {
     EXPECT_EQ(runGame({"--frames", "10"}), 0) << readFile(output());
     EXPECT_EQ(sanitizerLines(readFile(output())), std::vector<std::string>{});
-    EXPECT_FALSE(std::filesystem::exists(shot()));
+    // Nobody asked for a picture: the engine's screenshots would be here.
+    EXPECT_FALSE(std::filesystem::exists(picture(1)));
+}
+
+TEST_F(GameDemo, ClosingTheWindowEndsTheGame) {
+    EXPECT_EQ(runGame({}, userAtTheWindow()), 0) << readFile(output());
+    EXPECT_EQ(sanitizerLines(readFile(output())), std::vector<std::string>{});
+}
+
+TEST_F(GameDemo, TheScreenShotKeySavesTheNextFreeNumberedPicture) {
+    // The demo's controls given a screenshot key, and the first picture's name taken already.
+    const std::filesystem::path controls = root() / "Mods/TARVOS/Settings/Default/Controls/Common.con";
+    std::string common = readFile(controls);
+    const std::string playerMap = "ControlMap.create defaultPlayerInputControlMap\n";
+    ASSERT_NE(common.find(playerMap), std::string::npos);
+    common.insert(common.find(playerMap) + playerMap.size(),
+        "ControlMap.addKeyToTriggerMapping c_PIScreenShot IDFKeyboard IDKey_F12 c_CMNonRepetive\n");
+    std::ofstream(controls, std::ios::binary | std::ios::trunc) << common;
+    std::ofstream(picture(1), std::ios::binary) << "taken";
+
+    ASSERT_EQ(runGame({}, userAtTheWindow("F12")), 0) << readFile(output());
+    EXPECT_EQ(outputLines(readFile(output())), std::vector<std::string>{});
+    EXPECT_EQ(readFile(picture(1)), "taken");
+    const std::optional<Picture> shot = readPicture(picture(2));
+    ASSERT_TRUE(shot);
+    EXPECT_EQ(shot->width, 800u);
+    EXPECT_EQ(shot->height, 600u);
+    EXPECT_FALSE(std::filesystem::exists(picture(3)));
 }
 
 TEST_F(GameDemo, TheDeveloperOptionsRefuseWhatTheyCannotUse) {
@@ -197,17 +240,7 @@ Color32 meanOf(const Picture& small, unsigned int first, unsigned int end) {
     return Color32(std::uint8_t(sum[0] / n), std::uint8_t(sum[1] / n), std::uint8_t(sum[2] / n), 255);
 }
 
-// Whether a settings script of the demo names the player's control map, without which no player is made.
-bool demoHasPlayerControlMap(const std::filesystem::path& root) {
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(root / "Mods/TARVOS/Settings"))
-        if (entry.is_regular_file() && readFile(entry.path()).find("defaultPlayerInputControlMap") != std::string::npos)
-            return true;
-    return false;
-}
-
 TEST_F(GameDemo, TheGameShowsTheDemoLevelFromAboveTheCrossing) {
-    if (!demoHasPlayerControlMap(root()))
-        GTEST_SKIP() << "the demo's settings define no player control map yet: no player sees the level";
     ASSERT_EQ(runGame({"--frames", "150", "--screenshot", shot().string()}), 0) << readFile(output());
     EXPECT_EQ(outputLines(readFile(output())), std::vector<std::string>{});
     const std::optional<Picture> full = readPicture(shot());

@@ -265,6 +265,19 @@ TEST_F(FileManagerTest, ConfinedPathsListDescribeOverloadAndSearch) {
     files.setModPaths({});
     EXPECT_EQ(openText("x.con"), "<null>");
     EXPECT_EQ(disk->mCalls, std::vector<std::string>{"open x.con"}) << "the mod paths were replaced, not added to";
+
+    // A folder added twice is searched until each of its additions is taken away again.
+    files.addPath(gamePath("m2"));
+    files.addPath(gamePath("m1"));
+    files.addPath(gamePath("m2"));
+    EXPECT_TRUE(files.removePath(gamePath("m2")));
+    EXPECT_EQ(openText("x.con"), "m2");
+    EXPECT_TRUE(files.removePath(gamePath("m2")));
+    EXPECT_FALSE(files.removePath(gamePath("m2")));
+    EXPECT_FALSE(files.removePath(GamePath()));
+    disk->mCalls.clear();
+    EXPECT_EQ(openText("x.con"), "<null>");
+    EXPECT_EQ(disk->mCalls, (std::vector<std::string>{"open x.con", "open m1/x.con"}));
 }
 
 TEST_F(FileManagerTest, ForwardedOperationsGoToTheBaseSystem) {

@@ -1,11 +1,10 @@
 #pragma once
 // Joysticks a test plugs in: of the fake HID layer, or virtual joysticks of SDL's (2.24 and newer), which
 // need no device. Both make the elements the window system's joysticks have: axes from X, buttons, 8-way hats.
+#include "platform/host/client/QueuedInput.h"
 #include "platform/host/client/SdlJoysticks.h"
 #include "platform/mac/Joystick.h"
 #include "tests/fakes/FakeHidDevices.h"
-
-#include <SDL2/SDL.h>
 
 #include <memory>
 
@@ -82,51 +81,26 @@ class SdlJoystickRig final : public JoystickRig {
 public:
     ~SdlJoystickRig() override { unplug(); }
     bool plug(const JoystickModel& model) override {
-#if SDL_VERSION_ATLEAST(2, 24, 0)
         unplug();
         mLayer = tarvos::host::SdlJoystickLayer::open();
-        if (!mLayer)
-            return false;
-        SDL_VirtualJoystickDesc desc{};
-        desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
-        desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
-        desc.naxes = static_cast<Uint16>(model.axes);
-        desc.nbuttons = static_cast<Uint16>(model.buttons);
-        desc.nhats = static_cast<Uint16>(model.hats);
-        desc.vendor_id = model.vendor;
-        desc.product_id = model.product;
-        desc.name = "Virtual Pad";
-        mIndex = SDL_JoystickAttachVirtualEx(&desc);
-        mJoystick = mIndex >= 0 ? SDL_JoystickOpen(mIndex) : nullptr;
-        if (!mJoystick)
+        mPad = mLayer ? tarvos::host::VirtualPad::plug(
+                            {model.axes, model.buttons, model.hats, model.vendor, model.product})
+                      : nullptr;
+        if (!mPad)
             return false;
         plugged(mLayer.get());
         return true;
-#else
-        return false;
-#endif
     }
     void unplug() override {
         unplugged();
-        if (mJoystick) {
-            SDL_JoystickClose(mJoystick);
-            SDL_JoystickDetachVirtual(mIndex);
-            mJoystick = nullptr;
-        }
+        mPad.reset();
         mLayer.reset();
     }
-    void axis(int index, int value) override {
-        SDL_JoystickSetVirtualAxis(mJoystick, index, static_cast<Sint16>(value));
-    }
-    void button(int index, bool down) override { SDL_JoystickSetVirtualButton(mJoystick, index, down ? 1 : 0); }
-    void hat(int index, int value) override {
-        constexpr Uint8 kBits[] = {SDL_HAT_CENTERED, SDL_HAT_UP, SDL_HAT_RIGHTUP, SDL_HAT_RIGHT, SDL_HAT_RIGHTDOWN,
-            SDL_HAT_DOWN, SDL_HAT_LEFTDOWN, SDL_HAT_LEFT, SDL_HAT_LEFTUP};
-        SDL_JoystickSetVirtualHat(mJoystick, index, kBits[value]);
-    }
+    void axis(int index, int value) override { mPad->axis(index, value); }
+    void button(int index, bool down) override { mPad->button(index, down); }
+    void hat(int index, int value) override { mPad->hat(index, value); }
 
 private:
     std::unique_ptr<tarvos::host::SdlJoystickLayer> mLayer;
-    SDL_Joystick* mJoystick = nullptr;
-    int mIndex = -1;
+    std::unique_ptr<tarvos::host::VirtualPad> mPad;
 };

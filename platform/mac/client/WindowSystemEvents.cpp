@@ -1,4 +1,4 @@
-#include "platform/mac/client/ScriptedInput.h"
+#include "platform/mac/client/WindowSystemEvents.h"
 
 #include "platform/host/client/SdlEventSource.h"
 #include "platform/mac/client/EventPump.h"

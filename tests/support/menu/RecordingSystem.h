@@ -14,6 +14,11 @@
 
 namespace quor::vyne::test {
 
+// The byte streams under the names the fuzz targets and benchmarks use.
+using quor::vyne::Bytes;
+using quor::vyne::MemoryIStream;
+using quor::vyne::VectorOStream;
+
 // One quad that reached the end of the effect pipe.
 struct PaintedQuad {
     bool picture;

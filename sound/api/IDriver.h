@@ -45,7 +45,7 @@ public:
     // Stored only: the device is not touched.
     virtual void setMasterVolume(float volume) = 0;
     virtual float getMasterVolume() = 0;
-    // The device's hardware 3D voices, all and free, each at most the sound setup's hardware voice limit.
+    // The device's hardware 3D voices, all and free, each at most the sound host's hardware voice limit.
     virtual int getMaxHw3DBuffers() = 0;
     virtual int getFreeHw3DBuffers() = 0;
     // The rates a voice buffer may play at, in Hz; 0 before the device opened.

@@ -2,7 +2,6 @@
 // The sound engine as templates, simple objects and world sound objects meet it: performance templates
 // that remember the script parsed into them and the patches it gave, a parser that parses only the files
 // the test names, performances and sound objects that log what they are told.
-#include "game/api/ISoundSetup.h"
 #include "sound/api/IDriver.h"
 #include "sound/api/IGroupVolumeManager.h"
 #include "sound/api/IListener3d.h"
@@ -11,6 +10,7 @@
 #include "sound/api/ISoundEngine.h"
 #include "sound/api/ISoundManager.h"
 #include "sound/api/ITone.h"
+#include "sound/api/SoundHost.h"
 #include "world/api/ISoundObject.h"
 #include "world/services/sound/ISoldierSound.h"
 
@@ -378,9 +378,30 @@ public:
 
 private:
     static int capped(int count) {
-        const int limit = quor::gw::soundSetup ? quor::gw::soundSetup->getSoundHardwareVoiceLimit() : count;
+        const int limit = quor::gw::soundHost ? quor::gw::soundHost->getSoundHardwareVoiceLimit() : count;
         return limit < count ? limit : count;
     }
+};
+
+// The game as the sound library asks it: the sound options and the sound setup's sizes the test sets.
+class FakeSoundHost : public quor::gw::ISoundHost {
+public:
+    virtual ~FakeSoundHost();
+    int getSoundQuality() override { return quality; }
+    bool getSoundHardware() override { return hardware; }
+    int getSoundDetail() override { return detail; }
+    int getSoundHardwareVoiceLimit() override { return hardwareVoiceLimit; }
+    int getSoundBufferCacheSize() override { return bufferCacheSize; }
+    quor::tal2::Vec3 getReserve2dMonoChans() override { return reserveMono; }
+    quor::tal2::Vec3 getReserve2dStereoChans() override { return reserveStereo; }
+    quor::tal2::Vec3 getRelaxHwReservations() override { return relax; }
+
+    int quality = 0;
+    bool hardware = false;
+    int detail = 1;
+    int hardwareVoiceLimit = 32;
+    int bufferCacheSize = 0;  // milliseconds
+    quor::tal2::Vec3 reserveMono, reserveStereo, relax;
 };
 
 // The device's file input; counts the live ones.

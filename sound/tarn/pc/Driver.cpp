@@ -1,6 +1,6 @@
 #include "sound/tarn/pc/Driver.h"
 
-#include "game/api/ISoundSetup.h"
+#include "sound/api/SoundHost.h"
 
 namespace quor::tarn::pc {
 
@@ -83,7 +83,7 @@ int Driver::getPrimaryBufferFrequency() {
 
 int Driver::limited(DWORD count) {
     const int device = count > 0x7fffffffu ? 0x7fffffff : static_cast<int>(count);
-    const int limit = quor::gw::soundSetup ? quor::gw::soundSetup->getSoundHardwareVoiceLimit() : device;
+    const int limit = quor::gw::soundHost ? quor::gw::soundHost->getSoundHardwareVoiceLimit() : device;
     return device < limit ? device : limit;
 }
 

@@ -33,7 +33,7 @@ public:
 private:
     // A failed step of initialize: the DirectSound object goes, the capabilities read 0.
     bool fail();
-    // The sound setup's hardware voice limit over a device count.
+    // The sound host's hardware voice limit over a device count.
     static int limited(DWORD count);
 
     CreateDevice mCreateDevice;

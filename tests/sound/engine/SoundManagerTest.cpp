@@ -1,6 +1,7 @@
 #include "sound/api/ISoundManager.h"
 #include "sound/engine/SoundEngine.h"
 #include "sound/engine/ToneBuffer.h"
+#include "tests/fakes/CallLog.h"
 #include "tests/fakes/FakeSound.h"
 #include "tests/sound/engine/EngineFixture.h"
 

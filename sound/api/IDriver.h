@@ -8,6 +8,8 @@
 
 namespace quor::tarn {
 
+class IListener3d;
+
 // The file input through which the device reads sample files from the engine's file system.
 class IFileStreamIn {
 public:
@@ -51,6 +53,8 @@ public:
     // The rates a voice buffer may play at, in Hz; 0 before the device opened.
     virtual int getMaxSecondarySampleRate() = 0;
     virtual int getMinSecondarySampleRate() = 0;
+    // A new listener on this device that the caller deletes, not yet initialised; null when memory runs out.
+    virtual IListener3d* createListener3d() = 0;
 
     // Makes the one device object unless it exists; false when it cannot be made.
     static bool create() {

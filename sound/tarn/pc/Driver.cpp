@@ -1,6 +1,9 @@
 #include "sound/tarn/pc/Driver.h"
 
 #include "sound/api/SoundHost.h"
+#include "sound/tarn/pc/Listener3d.h"
+
+#include <new>
 
 namespace quor::tarn::pc {
 
@@ -86,6 +89,8 @@ int Driver::limited(DWORD count) {
     const int limit = quor::gw::soundHost ? quor::gw::soundHost->getSoundHardwareVoiceLimit() : device;
     return device < limit ? device : limit;
 }
+
+IListener3d* Driver::createListener3d() { return new (std::nothrow) Listener3d(*this); }
 
 int Driver::getMaxHw3DBuffers() { return mDirectSound ? limited(mCaps.dwMaxHw3DAllBuffers) : 0; }
 

@@ -26,6 +26,8 @@ public:
     int getFreeHw3DBuffers() override;
     int getMaxSecondarySampleRate() override { return static_cast<int>(mCaps.dwMaxSecondarySampleRate); }
     int getMinSecondarySampleRate() override { return static_cast<int>(mCaps.dwMinSecondarySampleRate); }
+    // Its listener reads this driver's primary buffer when it initialises.
+    IListener3d* createListener3d() override;
 
     IDirectSound8* getDsObject() const { return mDirectSound; }
     IDirectSoundBuffer* getPrimaryBuffer() const { return mPrimaryBuffer; }

@@ -93,7 +93,7 @@ protected:
     MemoryFileStreamIn files;
     std::unique_ptr<Driver> driver = std::make_unique<Driver>();
     ScopedSlot<IDriver*> driverSlot{IDriver::m_driver, nullptr};
-    std::unique_ptr<quor::tarn::pc::Listener3d> listener = std::make_unique<quor::tarn::pc::Listener3d>();
+    std::unique_ptr<quor::tarn::pc::Listener3d> listener = std::make_unique<quor::tarn::pc::Listener3d>(*driver);
     ScopedSlot<quor::tarn::IListener3d*> listenerSlot{quor::tarn::IListener3d::m_listener, nullptr};
     ScopedSlot<unsigned int> memorySlot{IDriver::m_sample3dMemory, 0u};
     FakeSoundHost host;

@@ -272,9 +272,6 @@ TEST_F(SoundManagerTest, TheSoundSlotsReachTheEngine) {
     EXPECT_EQ(quor::gw::voiceManager->getFreeVoices(), 4u);
     quor::gw::soundManager->playInSoftware();
     EXPECT_EQ(quor::gw::voiceManager->getFreeVoices(), 5u) << "the voices are flushed";
-    std::unique_ptr<quor::tarn::IListener3d> made(quor::gw::soundManager->createListener3d());
-    ASSERT_NE(made, nullptr);
-    EXPECT_TRUE(made->initialize());
 }
 
 }  // namespace

@@ -111,7 +111,7 @@ TEST_F(EmulationTest, ALoopingSampleComesOutAsItsValuesInOrderOnBothSidesAgainAn
 }
 
 TEST_F(EmulationTest, AThreeDimensionalPositionChangesTheSideGainsOnlyAtTheListenersUpdate) {
-    quor::tarn::pc::Listener3d listener;
+    quor::tarn::pc::Listener3d listener{*driver};
     ASSERT_TRUE(listener.initialize());
     makeVoice(DSBCAPS_CTRLVOLUME | DSBCAPS_CTRLFREQUENCY | DSBCAPS_CTRL3D);
     std::unique_ptr<quor::tarn::IBuffer3dData> buffer(quor::tarn::IBuffer3dData::create());

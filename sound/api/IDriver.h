@@ -9,6 +9,8 @@
 namespace quor::tarn {
 
 class IListener3d;
+class IVoiceBuffer;
+struct VoiceBufferFormat;
 
 // The file input through which the device reads sample files from the engine's file system.
 class IFileStreamIn {
@@ -55,6 +57,9 @@ public:
     virtual int getMinSecondarySampleRate() = 0;
     // A new listener on this device that the caller deletes, not yet initialised; null when memory runs out.
     virtual IListener3d* createListener3d() = 0;
+    // A new voice ring on the device, cleared (sound/tarn/IVoiceBuffer.h); null without a device or when it
+    // refuses the buffer.
+    virtual std::unique_ptr<IVoiceBuffer> createVoiceBuffer(const VoiceBufferFormat& format) = 0;
 
     // Makes the one device object unless it exists; false when it cannot be made.
     static bool create() {

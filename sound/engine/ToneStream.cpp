@@ -3,6 +3,7 @@
 #include "platform/mac/CRuntime.h"
 #include "sound/engine/RegionLock.h"
 #include "sound/engine/SoundEffect.h"
+#include "sound/engine/Voice.h"
 #include "sound/tarn/IBuffer2dData.h"
 #include "sound/tarn/IBuffer3dData.h"
 
@@ -95,10 +96,10 @@ void ToneStream::setVoiceAllocation(unsigned int flags) {
 }
 
 bool ToneStream::play(Voice* voice) {
-    if (!m_buffer)
+    if (!m_buffer || (voice && !voice->m_dsBuffer))
         return false;
     RegionLock lock(*m_buffer);
-    return m_buffer->play(voice);
+    return voice ? m_buffer->play(voice->m_dsBuffer.get(), voice->m_loop) : m_buffer->play(nullptr, false);
 }
 
 bool ToneStream::stop() {
@@ -115,7 +116,7 @@ bool ToneStream::stop() {
     case StopFlag::FinishSample:
         // A looping buffer finishes the pass it is in; a one-shot plays to its end anyway.
         if (m_buffer->isLooping())
-            m_buffer->play(nullptr);
+            m_buffer->play(nullptr, false);
         break;
     }
     return true;

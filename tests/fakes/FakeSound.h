@@ -11,6 +11,7 @@
 #include "sound/api/ISoundManager.h"
 #include "sound/api/ITone.h"
 #include "sound/api/SoundHost.h"
+#include "sound/tarn/IVoiceBuffer.h"
 #include "world/api/ISoundObject.h"
 #include "world/services/sound/ISoldierSound.h"
 
@@ -360,6 +361,10 @@ public:
     quor::tarn::IListener3d* createListener3d() override {
         log.push_back("driver.createListener3d");
         return hasListener ? new FakeListener3d(log, listenerInitializes) : nullptr;
+    }
+    // No voice rings: the engine's voices need the recording DirectSound device.
+    std::unique_ptr<quor::tarn::IVoiceBuffer> createVoiceBuffer(const quor::tarn::VoiceBufferFormat&) override {
+        return nullptr;
     }
 
     // Hands out the device the test set up (none: no device can be made).

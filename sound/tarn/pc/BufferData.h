@@ -37,7 +37,7 @@ public:
     BufferData& operator=(const BufferData&) = delete;
 
     bool load(const std::string& name) override;
-    bool play(quor::gw::Voice* voice) override;
+    bool play(IVoiceBuffer* voice, bool loop) override;
     bool stop(bool reset) override;
     bool isPlaying() override { return mPlaying; }
     bool isLooping() override { return mPlaying && mLooping; }

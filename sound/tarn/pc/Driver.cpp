@@ -2,6 +2,7 @@
 
 #include "sound/api/SoundHost.h"
 #include "sound/tarn/pc/Listener3d.h"
+#include "sound/tarn/pc/VoiceBuffer.h"
 
 #include <new>
 
@@ -91,6 +92,10 @@ int Driver::limited(DWORD count) {
 }
 
 IListener3d* Driver::createListener3d() { return new (std::nothrow) Listener3d(*this); }
+
+std::unique_ptr<IVoiceBuffer> Driver::createVoiceBuffer(const VoiceBufferFormat& format) {
+    return mDirectSound ? VoiceBuffer::create(*mDirectSound, format) : nullptr;
+}
 
 int Driver::getMaxHw3DBuffers() { return mDirectSound ? limited(mCaps.dwMaxHw3DAllBuffers) : 0; }
 

@@ -28,6 +28,7 @@ public:
     int getMinSecondarySampleRate() override { return static_cast<int>(mCaps.dwMinSecondarySampleRate); }
     // Its listener reads this driver's primary buffer when it initialises.
     IListener3d* createListener3d() override;
+    std::unique_ptr<IVoiceBuffer> createVoiceBuffer(const VoiceBufferFormat& format) override;
 
     IDirectSound8* getDsObject() const { return mDirectSound; }
     IDirectSoundBuffer* getPrimaryBuffer() const { return mPrimaryBuffer; }

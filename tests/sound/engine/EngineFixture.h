@@ -45,7 +45,9 @@ protected:
         return *tones.back();
     }
     // The device buffer of pool voice i.
-    static FakeSoundBuffer& ring(std::size_t i) { return *static_cast<FakeSoundBuffer*>(pooled(i).m_dsBuffer); }
+    static FakeSoundBuffer& ring(std::size_t i) {
+        return *static_cast<FakeSoundBuffer*>(pooled(i).m_dsBuffer->getDsBuffer());
+    }
     static Voice& pooled(std::size_t i) { return *VoiceManager::voices().at(i); }
     // The pool index of the voice playing the tone; -1 for none.
     static int voiceOf(const ITone& played) {

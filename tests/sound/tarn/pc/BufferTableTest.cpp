@@ -44,7 +44,7 @@ TEST_F(BufferTableTest, ReleasedBytesAreLoadedAgainIntoTheSameEntry) {
     EXPECT_EQ(IDriver::m_sample3dMemory, 20u);
     // The first buffer holds the refreshed entry too: it has bytes to play again.
     auto hand = voice(400, false, 0, 10);
-    EXPECT_TRUE(first->play(&hand->voice));
+    EXPECT_TRUE(first->play(hand->voice.get(), hand->loop));
     first->stop(false);
 }
 
@@ -53,7 +53,7 @@ TEST_F(BufferTableTest, AFileThatDoesNotLoadLeavesTheBufferWithoutAnEntry) {
     EXPECT_FALSE(buffer->load("missing.wav"));
     EXPECT_TRUE(BufferData::m_loadedBuffers.empty());
     auto hand = voice(400, false, 0, 10);
-    EXPECT_FALSE(buffer->play(&hand->voice));
+    EXPECT_FALSE(buffer->play(hand->voice.get(), hand->loop));
     EXPECT_FALSE(buffer->isPlaying());
 }
 

@@ -1,7 +1,7 @@
 #include "tests/sound/tarn/pc/SoundLayerFixture.h"
 
-#include "sound/tarn/IBuffer2dData.h"
-#include "sound/tarn/IBuffer3dData.h"
+#include "sound/tarn/pc/Buffer2dData.h"
+#include "sound/tarn/pc/Buffer3dData.h"
 
 #include <cmath>
 #include <limits>
@@ -10,8 +10,8 @@ namespace tarvos::test {
 namespace {
 
 using quor::tal2::Vec3;
-using quor::tarn::IBuffer2dData;
-using quor::tarn::IBuffer3dData;
+using quor::tarn::pc::Buffer2dData;
+using quor::tarn::pc::Buffer3dData;
 
 constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
 
@@ -28,8 +28,8 @@ protected:
         ASSERT_TRUE(buffer.play(hand->voice.get(), hand->loop));
         log.clear();
     }
-    std::unique_ptr<IBuffer2dData> flat{IBuffer2dData::create()};
-    std::unique_ptr<IBuffer3dData> placed{IBuffer3dData::create()};
+    std::unique_ptr<Buffer2dData> flat = std::make_unique<Buffer2dData>();
+    std::unique_ptr<Buffer3dData> placed = std::make_unique<Buffer3dData>();
     std::unique_ptr<HandVoice> hand = voice(1000, true, 0, 10);
 };
 

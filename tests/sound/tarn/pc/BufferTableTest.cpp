@@ -2,6 +2,7 @@
 
 #include "sound/tarn/IBuffer2dData.h"
 #include "sound/tarn/IBuffer3dData.h"
+#include "sound/tarn/pc/Buffer3dData.h"
 #include "tests/support/DebugCapture.h"
 
 namespace tarvos::test {
@@ -78,7 +79,7 @@ TEST_F(BufferTableTest, AThreeDimensionalBufferRefusesAStereoSampleWithAWarning)
 }
 
 TEST_F(BufferTableTest, EveryBufferIsListedWhileItLives) {
-    std::unique_ptr<IBuffer3dData> buffer(IBuffer3dData::create());
+    auto buffer = std::make_unique<quor::tarn::pc::Buffer3dData>();
     EXPECT_EQ(BufferData::m_loadedBufferDatas.count(buffer.get()), 1u);
     EXPECT_NE(buffer->getMutex(), nullptr);
     BufferData* gone = buffer.get();

@@ -3,16 +3,13 @@
 // voice, the frame should cost at most a quarter of that mixing.
 #include <benchmark/benchmark.h>
 
-#include "game/api/IMenuPages.h"
-#include "game/api/ISoundSetup.h"
 #include "platform/host/audio/SoundOutput.h"
 #include "platform/host/audio/SoundSystem.h"
 #include "platform/mac/dx8/IDirectSoundMac.h"
 #include "sound/engine/SoundManager.h"
 #include "sound/engine/VoiceManager.h"
 #include "sound/tarn/pc/Driver.h"
-#include "tests/fakes/FakeApplication.h"
-#include "tests/fakes/FakeHud.h"
+#include "tests/fakes/FakeSound.h"
 #include "tests/support/MemoryFileStreamIn.h"
 #include "tools/content/WavWriter.h"
 
@@ -36,9 +33,7 @@ constexpr unsigned int kVoices = 32;
 struct Scene {
     MemoryFileStreamIn files;
     quor::tarn::pc::Driver driver;
-    FakeSoundSetup setup;
-    CallLog pagesLog;
-    FakeMenuPages pages{pagesLog};
+    FakeSoundHost host;
     std::mutex queue;
     std::vector<std::int16_t> out = std::vector<std::int16_t>(2 * kFrameSamples);
 
@@ -46,11 +41,10 @@ struct Scene {
         tarvos::host::audio::setOutputMode(tarvos::host::audio::OutputMode::Pulled);
         driver.initialize(nullptr, &files);
         quor::tarn::IDriver::m_driver = &driver;
-        quor::gw::soundSetup = &setup;
-        quor::gw::menuPages = &pages;
-        pages.soundQuality = 1;
-        setup.bufferCacheSize = 300;
-        setup.reserveMono = quor::tal2::Vec3(kVoices, kVoices, kVoices);
+        quor::gw::soundHost = &host;
+        host.quality = 1;
+        host.bufferCacheSize = 300;
+        host.reserveMono = quor::tal2::Vec3(kVoices, kVoices, kVoices);
         VoiceManager::setVoiceQueueMutex(&queue);
         VoiceManager::setMaxVoices(kVoices);
         for (unsigned int i = 0; i < kVoices; ++i) {
@@ -71,8 +65,7 @@ struct Scene {
         SoundManager::deleteAllSounds();
         VoiceManager::setMaxVoices(0);
         VoiceManager::setVoiceQueueMutex(nullptr);
-        quor::gw::menuPages = nullptr;
-        quor::gw::soundSetup = nullptr;
+        quor::gw::soundHost = nullptr;
         quor::tarn::IDriver::m_driver = nullptr;
     }
     void frame() {

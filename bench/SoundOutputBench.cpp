@@ -4,10 +4,10 @@
 // least half its plain copy's speed.
 #include <benchmark/benchmark.h>
 
-#include "sound/engine/Voice.h"
 #include "sound/tarn/IBuffer2dData.h"
 #include "sound/tarn/pc/Driver.h"
 #include "sound/tarn/pc/Sample.h"
+#include "sound/tarn/pc/VoiceBuffer.h"
 #include "tests/fakes/FakeDirectSound.h"
 #include "tests/support/MemoryFileStreamIn.h"
 #include "tools/content/WavWriter.h"
@@ -57,14 +57,11 @@ void BM_BufferRefill(benchmark::State& state) {
     auto* ring = new FakeSoundBuffer(device.log, kRingBytes, false);
     ring->recording = false;
     ring->write = 10;
-    // The voice owns the ring.
-    quor::gw::Voice voice;
-    voice.m_dsBuffer = ring;
-    voice.m_bufferBytes = kRingBytes;
-    voice.m_loop = true;
+    // The voice's ring owns the device buffer.
+    quor::tarn::pc::VoiceBuffer voice(ring, kRingBytes);
     std::unique_ptr<quor::tarn::IBuffer2dData> buffer(quor::tarn::IBuffer2dData::create());
     buffer->load("mono.wav");
-    buffer->play(&voice);
+    buffer->play(&voice, true);
     for (auto _ : state) {
         ring->play = (ring->play + kRefill) % kRingBytes;
         ring->write = (ring->play + 10) % kRingBytes;

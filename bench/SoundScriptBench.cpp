@@ -5,8 +5,6 @@
 #include <benchmark/benchmark.h>
 
 #include "core/ClassManager.h"
-#include "game/api/IMenuPages.h"
-#include "game/api/ISoundSetup.h"
 #include "io/file/FileManager.h"
 #include "io/file/FileModule.h"
 #include "platform/host/audio/SoundOutput.h"
@@ -19,9 +17,8 @@
 #include "sound/engine/SoundScriptParser.h"
 #include "sound/engine/VoiceManager.h"
 #include "sound/tarn/pc/Driver.h"
-#include "tests/fakes/FakeApplication.h"
 #include "tests/fakes/FakeArchive.h"
-#include "tests/fakes/FakeHud.h"
+#include "tests/fakes/FakeSound.h"
 #include "tests/support/MemoryFileStreamIn.h"
 #include "tools/content/WavWriter.h"
 
@@ -118,9 +115,7 @@ constexpr float kFrameSeconds = 1.0f / 15.0f;
 struct PatchScene {
     tarvos::test::MemoryFileStreamIn files;
     quor::tarn::pc::Driver driver;
-    tarvos::test::FakeSoundSetup setup;
-    tarvos::test::CallLog pagesLog;
-    tarvos::test::FakeMenuPages pages{pagesLog};
+    tarvos::test::FakeSoundHost host;
     std::mutex queue;
     std::deque<quor::gw::SoundPatchTemplate> templates;
     std::vector<std::unique_ptr<quor::gw::SoundPatch>> patches;
@@ -129,10 +124,9 @@ struct PatchScene {
         tarvos::host::audio::setOutputMode(tarvos::host::audio::OutputMode::Pulled);
         driver.initialize(nullptr, &files);
         quor::tarn::IDriver::m_driver = &driver;
-        quor::gw::soundSetup = &setup;
-        quor::gw::menuPages = &pages;
-        setup.bufferCacheSize = 300;
-        setup.reserveMono = Vec3(32, 32, 32);
+        quor::gw::soundHost = &host;
+        host.bufferCacheSize = 300;
+        host.reserveMono = Vec3(32, 32, 32);
         VoiceManager::setVoiceQueueMutex(&queue);
         VoiceManager::setMaxVoices(32);
         quor::gw::GroupVolumeManager::registerGroup("Default");
@@ -170,8 +164,7 @@ struct PatchScene {
         quor::gw::GroupVolumeManager::unregisterAll();
         VoiceManager::setMaxVoices(0);
         VoiceManager::setVoiceQueueMutex(nullptr);
-        quor::gw::menuPages = nullptr;
-        quor::gw::soundSetup = nullptr;
+        quor::gw::soundHost = nullptr;
         quor::tarn::IDriver::m_driver = nullptr;
     }
 };

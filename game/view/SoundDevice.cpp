@@ -15,9 +15,12 @@ namespace quor::gw {
 using namespace quor::tal2;
 using tarn::IDriver;
 
-SoundDevice::SoundDevice() = default;
+SoundDevice::SoundDevice() : mPreviousHost(soundHost) { soundHost = &mHost; }
 
-SoundDevice::~SoundDevice() = default;
+SoundDevice::~SoundDevice() {
+    if (soundHost == &mHost)
+        soundHost = mPreviousHost;
+}
 
 void SoundDevice::rebuildVoices() {
     if (voiceManager) {

@@ -2,8 +2,9 @@
 // The game application's sound device: the driver, the listener, the volume groups and the voice manager's
 // streaming task opened and closed, the output format, the sound engine's update and the voices rebuilt, and
 // the sound overlays (SoundOverlay.cpp). Without a sound driver in the program no device opens: the program
-// runs without sound.
+// runs without sound. While it lives, its host answers the sound library's questions to the game.
 #include "game/api/ISoundDevice.h"
+#include "game/view/GameSoundHost.h"
 
 #include <cstdint>
 
@@ -31,6 +32,8 @@ public:
     void drawSources() override;
 
 private:
+    GameSoundHost mHost;
+    ISoundHost* mPreviousHost = nullptr;
     std::unique_ptr<quor::tarn::IFileStreamIn> mStream;
     // The task (shared: a task that outlives a shut-down keeps what it shares until it ends).
     std::shared_ptr<StreamingTask> mStreamingTask;

@@ -5,6 +5,7 @@
 #include "sound/api/ISoundEngine.h"
 #include "sound/api/ISoundManager.h"
 #include "sound/api/ITone.h"
+#include "sound/api/SoundHost.h"
 
 namespace quor::gw {
 
@@ -13,6 +14,7 @@ ISoundEngine* soundEngine = nullptr;
 ISoundManager* soundManager = nullptr;
 IVoiceManager* voiceManager = nullptr;
 ISoundPatchManager* soundPatchManager = nullptr;
+ISoundHost* soundHost = nullptr;
 float ITone::m_globalVolume = 1.0f;
 float ITone::m_pitchChangeTime = 0.0f;
 

@@ -8,6 +8,10 @@
 
 namespace quor::tarn {
 
+class IListener3d;
+class IVoiceBuffer;
+struct VoiceBufferFormat;
+
 // The file input through which the device reads sample files from the engine's file system.
 class IFileStreamIn {
 public:
@@ -45,12 +49,17 @@ public:
     // Stored only: the device is not touched.
     virtual void setMasterVolume(float volume) = 0;
     virtual float getMasterVolume() = 0;
-    // The device's hardware 3D voices, all and free, each at most the sound setup's hardware voice limit.
+    // The device's hardware 3D voices, all and free, each at most the sound host's hardware voice limit.
     virtual int getMaxHw3DBuffers() = 0;
     virtual int getFreeHw3DBuffers() = 0;
     // The rates a voice buffer may play at, in Hz; 0 before the device opened.
     virtual int getMaxSecondarySampleRate() = 0;
     virtual int getMinSecondarySampleRate() = 0;
+    // A new listener on this device that the caller deletes, not yet initialised; null when memory runs out.
+    virtual IListener3d* createListener3d() = 0;
+    // A new voice ring on the device, cleared (sound/tarn/IVoiceBuffer.h); null without a device or when it
+    // refuses the buffer.
+    virtual std::unique_ptr<IVoiceBuffer> createVoiceBuffer(const VoiceBufferFormat& format) = 0;
 
     // Makes the one device object unless it exists; false when it cannot be made.
     static bool create() {

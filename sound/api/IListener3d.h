@@ -2,7 +2,7 @@
 // The sound device's one 3D listener: where sounds are heard from, how it moves and the three factors of
 // distance, roll-off and doppler. Settings are deferred until update commits them to the sound buffers.
 #include "core/Vector.h"
-#include "sound/api/ISoundManager.h"
+#include "sound/api/IDriver.h"
 
 namespace quor::tarn {
 
@@ -30,7 +30,7 @@ public:
     // Commits the deferred settings.
     virtual void update() = 0;
 
-    // Makes the device listener when none exists; true when one exists afterwards.
+    // Makes the driver's listener when none exists; true when one exists afterwards.
     static bool create();
     // Deletes the device listener.
     static void release();
@@ -40,8 +40,8 @@ public:
 };
 
 inline bool IListener3d::create() {
-    if (!m_listener && gw::soundManager)
-        m_listener = gw::soundManager->createListener3d();
+    if (!m_listener && IDriver::m_driver)
+        m_listener = IDriver::m_driver->createListener3d();
     return m_listener != nullptr;
 }
 

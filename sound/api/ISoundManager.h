@@ -1,12 +1,8 @@
 #pragma once
-// The sound driver's manager as the world's sound commands and the application's sound setup reach it: the
-// playback mode of the tone buffers, the device listener it makes, the engine's periodic update; the voice
-// pool with the streaming of its voices; the sound patches. The program that plays sound fills the slots.
+// The sound engine's manager as the world's sound commands and the application's sound setup reach it: the
+// playback mode of the tone buffers and the engine's periodic update; the voice pool with the streaming of its
+// voices; the sound patches. The program that plays sound fills the slots.
 #include <mutex>
-
-namespace quor::tarn {
-class IListener3d;
-}
 
 namespace quor::gw {
 
@@ -19,8 +15,6 @@ public:
     // Every tone buffer back to automatic playback, both modes cleared, the voices flushed; nothing when
     // neither mode is set.
     virtual void playInAvailable() = 0;
-    // A new device listener that the caller deletes; null when the driver has none.
-    virtual tarn::IListener3d* createListener3d() = 0;
     // The engine's periodic work over the seconds gathered: the voices' frame, the playing buffers.
     virtual void update(float seconds) = 0;
     // Stops and deletes every tone buffer and playing buffer.

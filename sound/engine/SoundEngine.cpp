@@ -4,9 +4,6 @@
 #include "sound/api/ISoundManager.h"
 #include "sound/engine/SoundManager.h"
 #include "sound/engine/VoiceManager.h"
-#include "sound/tarn/pc/Listener3d.h"
-
-#include <new>
 
 namespace quor::gw {
 
@@ -17,7 +14,6 @@ public:
     void playInHardware() override { SoundManager::playInHardware(); }
     void playInSoftware() override { SoundManager::playInSoftware(); }
     void playInAvailable() override { SoundManager::playInAvailable(); }
-    tarn::IListener3d* createListener3d() override { return new (std::nothrow) tarn::pc::Listener3d(); }
     void update(float seconds) override { SoundManager::update(seconds); }
     void deleteAllSounds() override { SoundManager::deleteAllSounds(); }
 

@@ -3,6 +3,7 @@
 #include "platform/mac/CRuntime.h"
 #include "sound/engine/RegionLock.h"
 #include "sound/engine/SoundEffect.h"
+#include "sound/engine/Voice.h"
 #include "sound/tarn/IBuffer2dData.h"
 #include "sound/tarn/IBuffer3dData.h"
 
@@ -12,15 +13,20 @@ namespace {
 
 float clampUnit(float value) { return value > 1.0f ? 1.0f : value < 0.0f ? 0.0f : value; }
 
+// A new buffer of the kind with the file loaded; null when it cannot be made or loaded.
+template <class Buffer>
+std::unique_ptr<Buffer> loaded(const std::string& file) {
+    std::unique_ptr<Buffer> made(Buffer::create());
+    if (!made || !made->load(file))
+        return nullptr;
+    return made;
+}
+
 }  // namespace
 
 ToneStream::ToneStream() = default;
 
 ToneStream::~ToneStream() = default;
-
-tarn::IBuffer3dData* ToneStream::buffer3d() const {
-    return m_is3D ? static_cast<tarn::IBuffer3dData*>(m_buffer.get()) : nullptr;
-}
 
 void ToneStream::setVolume(float volume) { m_volume = clampUnit(volume); }
 
@@ -95,10 +101,10 @@ void ToneStream::setVoiceAllocation(unsigned int flags) {
 }
 
 bool ToneStream::play(Voice* voice) {
-    if (!m_buffer)
+    if (!m_buffer || (voice && !voice->m_dsBuffer))
         return false;
     RegionLock lock(*m_buffer);
-    return m_buffer->play(voice);
+    return voice ? m_buffer->play(voice->m_dsBuffer.get(), voice->m_loop) : m_buffer->play(nullptr, false);
 }
 
 bool ToneStream::stop() {
@@ -115,7 +121,7 @@ bool ToneStream::stop() {
     case StopFlag::FinishSample:
         // A looping buffer finishes the pass it is in; a one-shot plays to its end anyway.
         if (m_buffer->isLooping())
-            m_buffer->play(nullptr);
+            m_buffer->play(nullptr, false);
         break;
     }
     return true;
@@ -147,18 +153,22 @@ bool ToneStream::load(const std::string& file, bool is3D, bool stream) {
         return file == m_fileName && is3D == m_is3D && stream == m_stream;
     m_is3D = is3D;
     m_stream = stream;
-    std::unique_ptr<tarn::IBufferData> made(
-        is3D ? static_cast<tarn::IBufferData*>(tarn::IBuffer3dData::create()) : tarn::IBuffer2dData::create());
-    if (!made || !made->load(file))
-        return false;
-    m_buffer = std::move(made);
-    if (tarn::IBuffer3dData* buffer = buffer3d()) {
-        buffer->setPosition(quor::tal2::Vec3(0.0f, 0.0f, 0.0f));
-        buffer->setVelocity(quor::tal2::Vec3(0.0f, 0.0f, 0.0f));
-        buffer->setMinDistance(1.0f);
-        buffer->setMaxDistance(1.0e9f);
+    if (is3D) {
+        std::unique_ptr<tarn::IBuffer3dData> made = loaded<tarn::IBuffer3dData>(file);
+        if (!made)
+            return false;
+        made->setPosition(quor::tal2::Vec3(0.0f, 0.0f, 0.0f));
+        made->setVelocity(quor::tal2::Vec3(0.0f, 0.0f, 0.0f));
+        made->setMinDistance(1.0f);
+        made->setMaxDistance(1.0e9f);
+        m_buffer3d = made.get();
+        m_buffer = std::move(made);
     } else {
-        m_hasStereo = static_cast<tarn::IBuffer2dData*>(m_buffer.get())->hasStereoData();
+        std::unique_ptr<tarn::IBuffer2dData> made = loaded<tarn::IBuffer2dData>(file);
+        if (!made)
+            return false;
+        m_hasStereo = made->hasStereoData();
+        m_buffer = std::move(made);
     }
     m_fileName = file;
     return true;

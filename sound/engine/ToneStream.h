@@ -65,7 +65,8 @@ public:
 
 private:
     void applyEffects(float seconds);
-    tarn::IBuffer3dData* buffer3d() const;
+    // The sample buffer as 3D, null for a 2D tone.
+    tarn::IBuffer3dData* buffer3d() const { return m_buffer3d; }
 
     float m_volume = 1.0f;
     ISoundEffect* m_pitchEffect = nullptr;
@@ -85,6 +86,7 @@ private:
     unsigned int m_voiceManagement = 0;
     unsigned int m_voiceAllocation = 0;
     std::unique_ptr<tarn::IBufferData> m_buffer;
+    tarn::IBuffer3dData* m_buffer3d = nullptr;
     std::string m_fileName;
     bool m_stream = false;
 };

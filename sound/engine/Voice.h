@@ -1,8 +1,12 @@
 #pragma once
 // One device channel of the voice pool: a looping device buffer of fixed size and kind (3D, 2D mono, 2D
 // stereo) that plays all the time, silent while free, into which the sample buffer of the tone it plays
-// streams.
-class IDirectSoundBuffer8;
+// streams. The output layer's driver makes the device buffer.
+#include <memory>
+
+namespace quor::tarn {
+class IVoiceBuffer;
+}
 
 namespace quor::gw {
 
@@ -16,10 +20,10 @@ class Voice {
 public:
     // An empty record (a test's hand-made voice).
     Voice() = default;
-    // Makes and clears the device buffer on the driver's device; without one (refused, or a size of 0 or
-    // less) the voice is unusable.
+    // Has the driver make the device buffer; without one (no driver, refused, or a size of 0 or less) the
+    // voice is unusable.
     Voice(unsigned int kind, const VoiceOptions& options);
-    // Stops and releases the device buffer.
+    // Its device buffer stops and goes.
     ~Voice();
     Voice(const Voice&) = delete;
     Voice& operator=(const Voice&) = delete;
@@ -35,8 +39,8 @@ public:
     bool m_hardware = false;
     // 1 3D, 2 2D mono, 4 2D stereo.
     int m_type = 0;
-    // Owned; null when the device refused it.
-    IDirectSoundBuffer8* m_dsBuffer = nullptr;
+    // Null when the device refused it.
+    std::unique_ptr<tarn::IVoiceBuffer> m_dsBuffer;
     unsigned int m_bufferBytes = 0;
     // Its place in the pool: the order free and queued voices are kept in.
     unsigned int m_index = 0;

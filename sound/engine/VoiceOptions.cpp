@@ -1,25 +1,22 @@
 #include "sound/engine/VoiceOptions.h"
 
-#include "game/api/IMenuPages.h"
-#include "game/api/ISoundSetup.h"
+#include "sound/api/SoundHost.h"
 
 namespace quor::gw {
 
 VoiceOptions VoiceOptions::read() {
     VoiceOptions options;
-    if (menuPages) {
-        options.quality = menuPages->getSoundQuality();
-        options.hardware = menuPages->getSoundHardware();
-        const int detail = menuPages->getSoundDetail();
-        // The detail picks a component of three.
-        options.detail = detail < 1 ? 1 : detail > 3 ? 3 : detail;
-    }
-    if (soundSetup) {
-        options.cacheMilliseconds = soundSetup->getSoundBufferCacheSize();
-        options.reserveMono = soundSetup->getReserve2dMonoChans();
-        options.reserveStereo = soundSetup->getReserve2dStereoChans();
-        options.relax = soundSetup->getRelaxHwReservations();
-    }
+    if (!soundHost)
+        return options;
+    options.quality = soundHost->getSoundQuality();
+    options.hardware = soundHost->getSoundHardware();
+    const int detail = soundHost->getSoundDetail();
+    // The detail picks a component of three.
+    options.detail = detail < 1 ? 1 : detail > 3 ? 3 : detail;
+    options.cacheMilliseconds = soundHost->getSoundBufferCacheSize();
+    options.reserveMono = soundHost->getReserve2dMonoChans();
+    options.reserveStereo = soundHost->getReserve2dStereoChans();
+    options.relax = soundHost->getRelaxHwReservations();
     return options;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
-// What the voice pool reads of the sound options page and the sound setup when it makes voices. Without an
-// options page the quality is none (11025 Hz), the hardware switch off and the sound detail 1; without a
-// sound setup every size is 0.
+// What the voice pool reads of the game's sound options and sound setup (through the sound host) when it makes
+// voices. Without a host the quality is none (11025 Hz), the hardware switch off, the sound detail 1 and every
+// size 0.
 #include "core/Vector.h"
 
 namespace quor::gw {

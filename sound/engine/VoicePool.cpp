@@ -1,9 +1,9 @@
 // Building the voice pool: the 2D mono reservation first, then the 2D stereo one, then 3D voices; of each
 // reservation the first relax share in software, so that it leaves the hardware channels to 3D.
-#include "platform/mac/DSound.h"
 #include "sound/engine/Voice.h"
 #include "sound/engine/VoiceManager.h"
 #include "sound/engine/VoiceOptions.h"
+#include "sound/tarn/IVoiceBuffer.h"
 
 namespace quor::gw {
 
@@ -61,9 +61,7 @@ void VoiceManager::reInit() {
         auto voice = std::make_unique<Voice>(kind, options);
         // A voice without a device buffer, or one that does not start (its cursors would never move, so a
         // one-shot on it would never end), cuts the pool here.
-        if (voice->m_dsBuffer)
-            voice->m_dsBuffer->SetVolume(DSBVOLUME_MIN);
-        if (!voice->m_dsBuffer || voice->m_dsBuffer->Play(0, 0, DSBPLAY_LOOPING) != DS_OK) {
+        if (!voice->m_dsBuffer || !voice->m_dsBuffer->start()) {
             m_maxVoicesEffective = i;
             break;
         }

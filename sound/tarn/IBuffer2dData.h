@@ -1,13 +1,13 @@
 #pragma once
 // A 2D sample buffer: played centred, mono or stereo.
 #include "core/Vector.h"
-#include "sound/tarn/pc/BufferData.h"
+#include "sound/tarn/IBufferData.h"
 
 namespace quor::tarn {
 
 using quor::tal2::Vec3;
 
-class IBuffer2dData : public pc::BufferData {
+class IBuffer2dData : public virtual IBufferData {
 public:
     virtual void setPan(float pan) = 0;
     virtual float getPan() = 0;

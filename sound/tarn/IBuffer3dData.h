@@ -2,13 +2,13 @@
 // A 3D sample buffer: a mono sample placed in the world; its 3D settings are deferred until the listener
 // commits them.
 #include "core/Vector.h"
-#include "sound/tarn/pc/BufferData.h"
+#include "sound/tarn/IBufferData.h"
 
 namespace quor::tarn {
 
 using quor::tal2::Vec3;
 
-class IBuffer3dData : public pc::BufferData {
+class IBuffer3dData : public virtual IBufferData {
 public:
     virtual void setPosition(Vec3 position) = 0;
     virtual void setVelocity(Vec3 velocity) = 0;

@@ -1,18 +1,16 @@
 #pragma once
 // A sample buffer: one playing instance of a loaded sample file, streamed into the looping ring of the voice
-// it plays on. Settings are stored at once and reach the device together at applySettings. Every caller holds
-// the buffer's critical region (getMutex) around its calls: the voice manager's streaming task updates it.
+// it plays on (IVoiceBuffer). Settings are stored at once and reach the device together at applySettings. Every caller
+// holds the buffer's critical region (getMutex) around its calls: the voice manager's streaming task updates it.
 #include "platform/mac/Multiprocessing.h"
 
 #include <string>
 
 struct WAVEFORMATEX;
 
-namespace quor::gw {
-class Voice;
-}
-
 namespace quor::tarn {
+
+class IVoiceBuffer;
 
 class IBufferData {
 public:
@@ -20,9 +18,9 @@ public:
 
     // True when the buffer has sample data afterwards.
     virtual bool load(const std::string& name) = 0;
-    // Starts the sample from its beginning on the voice; with none, a looping buffer ends with the pass it
-    // is in.
-    virtual bool play(quor::gw::Voice* voice) = 0;
+    // Starts the sample from its beginning on the voice's ring, looping or not; with none, a looping buffer
+    // ends with the pass it is in.
+    virtual bool play(IVoiceBuffer* voice, bool loop) = 0;
     virtual bool stop(bool reset) = 0;
     virtual bool isPlaying() = 0;
     virtual bool isLooping() = 0;

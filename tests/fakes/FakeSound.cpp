@@ -43,6 +43,8 @@ FakeSoundDriver::FakeSoundDriver(std::vector<std::string>& log) : log(log) {}
 FakeSoundDriver::~FakeSoundDriver() { log.push_back("driver.delete"); }
 
 FakeFileStreamIn::FakeFileStreamIn() { ++alive; }
+FakeSoundHost::~FakeSoundHost() = default;
+
 FakeFileStreamIn::~FakeFileStreamIn() { --alive; }
 
 FakeSoldierSound::FakeSoldierSound(std::vector<std::string>& log) : log(log) {}

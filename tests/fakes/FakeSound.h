@@ -2,7 +2,6 @@
 // The sound engine as templates, simple objects and world sound objects meet it: performance templates
 // that remember the script parsed into them and the patches it gave, a parser that parses only the files
 // the test names, performances and sound objects that log what they are told.
-#include "game/api/ISoundSetup.h"
 #include "sound/api/IDriver.h"
 #include "sound/api/IGroupVolumeManager.h"
 #include "sound/api/IListener3d.h"
@@ -11,6 +10,8 @@
 #include "sound/api/ISoundEngine.h"
 #include "sound/api/ISoundManager.h"
 #include "sound/api/ITone.h"
+#include "sound/api/SoundHost.h"
+#include "sound/tarn/IVoiceBuffer.h"
 #include "world/api/ISoundObject.h"
 #include "world/services/sound/ISoldierSound.h"
 
@@ -264,9 +265,8 @@ private:
     }
 };
 
-// The sound driver's manager and voice pool: logs the playback modes and the engine's calls ("sound.update
-// 0.1", "voices.flush"), makes recording listeners (that initialise unless
-// told otherwise) and has at most deviceVoices voices. The streaming task's passes are counted, not logged
+// The sound engine's manager and voice pool: logs the playback modes and the engine's calls ("sound.update
+// 0.1", "voices.flush") and has at most deviceVoices voices. The streaming task's passes are counted, not logged
 // (they come from the task's thread), each under the voice queue lock it was given and behind the gate a test
 // may hold to keep a pass from ending.
 class FakeSoundDevice : public quor::gw::ISoundManager, public quor::gw::IVoiceManager {
@@ -277,10 +277,6 @@ public:
     void playInHardware() override { log.push_back("sound.playInHardware"); }
     void playInSoftware() override { log.push_back("sound.playInSoftware"); }
     void playInAvailable() override { log.push_back("sound.playInAvailable"); }
-    quor::tarn::IListener3d* createListener3d() override {
-        log.push_back("sound.createListener3d");
-        return hasListener ? new FakeListener3d(log, listenerInitializes) : nullptr;
-    }
     void setMaxVoices(unsigned int voices) override { this->voices = voices < deviceVoices ? voices : deviceVoices; }
     unsigned int getMaxVoices() override { return voices; }
     unsigned int getFreeVoices() override { return voices - playing; }
@@ -309,8 +305,6 @@ public:
     // Passes begun, the gate not yet passed by each.
     std::atomic<int> entered{0};
     std::mutex gate;
-    bool hasListener = true;
-    bool listenerInitializes = true;
     unsigned int deviceVoices = 32;
     unsigned int voices = 16;
 
@@ -337,8 +331,9 @@ public:
     unsigned int count = 0;
 };
 
-// The sound device: "driver.initialize stream", "driver.setPrimaryBufferFrequency 2", "driver.delete"; it
-// refuses what the test says, and its hardware counts are the test's, each held to the sound setup's limit.
+// The sound device: "driver.initialize stream", "driver.setPrimaryBufferFrequency 2", "driver.createListener3d",
+// "driver.delete"; it refuses what the test says, makes recording listeners (that initialise unless told
+// otherwise), and its hardware counts are the test's, each held to the sound host's limit.
 class FakeSoundDriver : public quor::tarn::IDriver {
 public:
     explicit FakeSoundDriver(std::vector<std::string>& log);
@@ -363,6 +358,14 @@ public:
     int getMinSecondarySampleRate() override { return 0; }
     int getMaxHw3DBuffers() override { return capped(hardwareVoices); }
     int getFreeHw3DBuffers() override { return capped(freeHardwareVoices); }
+    quor::tarn::IListener3d* createListener3d() override {
+        log.push_back("driver.createListener3d");
+        return hasListener ? new FakeListener3d(log, listenerInitializes) : nullptr;
+    }
+    // No voice rings: the engine's voices need the recording DirectSound device.
+    std::unique_ptr<quor::tarn::IVoiceBuffer> createVoiceBuffer(const quor::tarn::VoiceBufferFormat&) override {
+        return nullptr;
+    }
 
     // Hands out the device the test set up (none: no device can be made).
     static std::unique_ptr<quor::tarn::IDriver> makeNext() { return std::move(next); }
@@ -375,12 +378,35 @@ public:
     int frequency = 22050;
     int hardwareVoices = 64;
     int freeHardwareVoices = 40;
+    bool hasListener = true;
+    bool listenerInitializes = true;
 
 private:
     static int capped(int count) {
-        const int limit = quor::gw::soundSetup ? quor::gw::soundSetup->getSoundHardwareVoiceLimit() : count;
+        const int limit = quor::gw::soundHost ? quor::gw::soundHost->getSoundHardwareVoiceLimit() : count;
         return limit < count ? limit : count;
     }
+};
+
+// The game as the sound library asks it: the sound options and the sound setup's sizes the test sets.
+class FakeSoundHost : public quor::gw::ISoundHost {
+public:
+    virtual ~FakeSoundHost();
+    int getSoundQuality() override { return quality; }
+    bool getSoundHardware() override { return hardware; }
+    int getSoundDetail() override { return detail; }
+    int getSoundHardwareVoiceLimit() override { return hardwareVoiceLimit; }
+    int getSoundBufferCacheSize() override { return bufferCacheSize; }
+    quor::tal2::Vec3 getReserve2dMonoChans() override { return reserveMono; }
+    quor::tal2::Vec3 getReserve2dStereoChans() override { return reserveStereo; }
+    quor::tal2::Vec3 getRelaxHwReservations() override { return relax; }
+
+    int quality = 0;
+    bool hardware = false;
+    int detail = 1;
+    int hardwareVoiceLimit = 32;
+    int bufferCacheSize = 0;  // milliseconds
+    quor::tal2::Vec3 reserveMono, reserveStereo, relax;
 };
 
 // The device's file input; counts the live ones.

@@ -107,6 +107,20 @@ class CheckLayers(CheckCase):
                 self.expect_refused({source: '#include "%s"\n' % target, target: '#pragma once\n'},
                                     '%s:1: includes "%s"' % (source, target), reason)
 
+    def test_the_sound_output_layer_and_the_engine_meet_at_the_output_layers_interfaces(self):
+        interfaces = {"sound/tarn/IBufferData.h": '#pragma once\n',
+                      "sound/tarn/pc/BufferData.h": '#pragma once\n#include "sound/tarn/IBufferData.h"\n',
+                      "sound/engine/Tone.h": '#pragma once\n#include "sound/tarn/IBufferData.h"\n'}
+        self.assertEqual(self.run_check(interfaces), (0, ""))
+        for source, target, reason in [
+                ("sound/engine/Voice.cpp", "sound/tarn/pc/BufferData.h", "through sound/tarn/I*.h and sound/api/"),
+                ("sound/tarn/IBuffer2dData.h", "sound/tarn/pc/BufferData.h", "through sound/tarn/I*.h"),
+                ("sound/tarn/pc/BufferData.cpp", "sound/engine/Tone.h", "sound/engine is above sound/tarn")]:
+            with self.subTest(source=source):
+                planted = dict(interfaces)
+                planted[source] = '#include "%s"\n' % target
+                self.expect_refused(planted, '%s:1: includes "%s"' % (source, target), reason)
+
     def test_the_application_layer_reaching_drawing_or_sound_past_the_view_slot_is_refused(self):
         for source, target, folder in [
                 ("game/app/ModuleTable.cpp", "rend/view/MiscModule.h", "rend/"),

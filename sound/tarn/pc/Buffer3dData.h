@@ -2,12 +2,13 @@
 // A 3D sample buffer: mono samples only (a 3D voice is mono). Its 3D settings go to the device buffer's 3D
 // view deferred, and take effect when the listener commits them.
 #include "sound/tarn/IBuffer3dData.h"
+#include "sound/tarn/pc/BufferData.h"
 
 class IDirectSound3DBuffer;
 
 namespace quor::tarn::pc {
 
-class Buffer3dData final : public IBuffer3dData {
+class Buffer3dData final : public IBuffer3dData, public BufferData {
 public:
     void setPosition(Vec3 position) override { setVector(mPosition, position, kChangePosition); }
     void setVelocity(Vec3 velocity) override { setVector(mVelocity, velocity, kChangeVelocity); }

@@ -3,7 +3,7 @@
 #include "core/Debug.h"
 #include "platform/mac/DSound.h"
 #include "sound/api/IDriver.h"
-#include "sound/engine/Voice.h"
+#include "sound/tarn/IVoiceBuffer.h"
 #include "sound/tarn/pc/DeviceUnits.h"
 #include "sound/tarn/pc/Sample.h"
 
@@ -83,27 +83,28 @@ bool BufferData::release() {
     return true;
 }
 
-bool BufferData::play(quor::gw::Voice* voice) {
+bool BufferData::play(IVoiceBuffer* voice, bool loop) {
     if (!voice) {
         mReleaseRequested = true;
         return true;
     }
-    // A voice without a device buffer or ring, or a buffer without sample bytes, has nothing to stream.
-    if (!voice->m_dsBuffer || voice->m_bufferBytes == 0 || !hasSampleBytes())
+    // A ring without a device buffer or bytes, or a buffer without sample bytes, has nothing to stream.
+    IDirectSoundBuffer8* ring = voice->getDsBuffer();
+    if (!ring || voice->getBytes() == 0 || !hasSampleBytes())
         return false;
     if (mDeviceBuffer)
         mDeviceBuffer->Release();
     void* buffer = nullptr;
-    voice->m_dsBuffer->QueryInterface(IID_IDirectSoundBuffer8, &buffer);
+    ring->QueryInterface(IID_IDirectSoundBuffer8, &buffer);
     mDeviceBuffer = static_cast<IDirectSoundBuffer8*>(buffer);
     if (!mDeviceBuffer)
         return false;
-    mLooping = voice->m_loop;
+    mLooping = loop;
     mPlaying = true;
     mEnding = false;
     mReadOffset = 0;
     mSilenceWritten = false;
-    mRingSize = voice->m_bufferBytes;
+    mRingSize = voice->getBytes();
     initSettings();
     restart();
     return true;

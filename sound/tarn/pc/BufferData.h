@@ -1,7 +1,7 @@
 #pragma once
 // The sample buffer's common part: the shared table of loaded samples, streaming into the voice's ring
 // (BufferStreaming.cpp) and the settings every buffer has (BufferSettings.cpp); the 2D and 3D buffers add
-// theirs.
+// theirs, each the implementation of its interface and of this part.
 #include "sound/tarn/IBufferData.h"
 #include "sound/tarn/pc/LoadedSampleData.h"
 
@@ -29,7 +29,7 @@ enum SettingChange : int {
     kChangeConeOutsideVolume = 10,
 };
 
-class BufferData : public IBufferData {
+class BufferData : public virtual IBufferData {
 public:
     BufferData();
     ~BufferData() override;
@@ -37,7 +37,7 @@ public:
     BufferData& operator=(const BufferData&) = delete;
 
     bool load(const std::string& name) override;
-    bool play(quor::gw::Voice* voice) override;
+    bool play(IVoiceBuffer* voice, bool loop) override;
     bool stop(bool reset) override;
     bool isPlaying() override { return mPlaying; }
     bool isLooping() override { return mPlaying && mLooping; }

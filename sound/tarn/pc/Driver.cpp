@@ -1,6 +1,10 @@
 #include "sound/tarn/pc/Driver.h"
 
-#include "game/api/ISoundSetup.h"
+#include "sound/api/SoundHost.h"
+#include "sound/tarn/pc/Listener3d.h"
+#include "sound/tarn/pc/VoiceBuffer.h"
+
+#include <new>
 
 namespace quor::tarn::pc {
 
@@ -83,8 +87,14 @@ int Driver::getPrimaryBufferFrequency() {
 
 int Driver::limited(DWORD count) {
     const int device = count > 0x7fffffffu ? 0x7fffffff : static_cast<int>(count);
-    const int limit = quor::gw::soundSetup ? quor::gw::soundSetup->getSoundHardwareVoiceLimit() : device;
+    const int limit = quor::gw::soundHost ? quor::gw::soundHost->getSoundHardwareVoiceLimit() : device;
     return device < limit ? device : limit;
+}
+
+IListener3d* Driver::createListener3d() { return new (std::nothrow) Listener3d(*this); }
+
+std::unique_ptr<IVoiceBuffer> Driver::createVoiceBuffer(const VoiceBufferFormat& format) {
+    return mDirectSound ? VoiceBuffer::create(*mDirectSound, format) : nullptr;
 }
 
 int Driver::getMaxHw3DBuffers() { return mDirectSound ? limited(mCaps.dwMaxHw3DAllBuffers) : 0; }

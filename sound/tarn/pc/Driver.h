@@ -26,6 +26,9 @@ public:
     int getFreeHw3DBuffers() override;
     int getMaxSecondarySampleRate() override { return static_cast<int>(mCaps.dwMaxSecondarySampleRate); }
     int getMinSecondarySampleRate() override { return static_cast<int>(mCaps.dwMinSecondarySampleRate); }
+    // Its listener reads this driver's primary buffer when it initialises.
+    IListener3d* createListener3d() override;
+    std::unique_ptr<IVoiceBuffer> createVoiceBuffer(const VoiceBufferFormat& format) override;
 
     IDirectSound8* getDsObject() const { return mDirectSound; }
     IDirectSoundBuffer* getPrimaryBuffer() const { return mPrimaryBuffer; }
@@ -33,7 +36,7 @@ public:
 private:
     // A failed step of initialize: the DirectSound object goes, the capabilities read 0.
     bool fail();
-    // The sound setup's hardware voice limit over a device count.
+    // The sound host's hardware voice limit over a device count.
     static int limited(DWORD count);
 
     CreateDevice mCreateDevice;

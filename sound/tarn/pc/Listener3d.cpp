@@ -10,8 +10,7 @@ Listener3d::~Listener3d() {
 }
 
 bool Listener3d::initialize() {
-    auto* driver = dynamic_cast<Driver*>(IDriver::m_driver);
-    IDirectSoundBuffer* primary = driver ? driver->getPrimaryBuffer() : nullptr;
+    IDirectSoundBuffer* primary = mDriver.getPrimaryBuffer();
     void* listener = nullptr;
     if (!primary || primary->QueryInterface(IID_IDirectSound3DListener, &listener) != DS_OK || !listener)
         return false;

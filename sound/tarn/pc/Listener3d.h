@@ -1,14 +1,17 @@
 #pragma once
-// The device's 3D listener, over the primary buffer's listener interface. Every setting goes to the device
-// deferred; update commits them, the sample buffers' 3D settings with them.
+// The device's 3D listener, over the listener interface of its driver's primary buffer. Every setting goes to
+// the device deferred; update commits them, the sample buffers' 3D settings with them. It does not outlive its
+// driver.
 #include "platform/mac/DSound.h"
 #include "sound/api/IListener3d.h"
 
 namespace quor::tarn::pc {
 
+class Driver;
+
 class Listener3d final : public IListener3d {
 public:
-    Listener3d() = default;
+    explicit Listener3d(const Driver& driver) : mDriver(driver) {}
     // Gives back the device's listener.
     ~Listener3d() override;
     Listener3d(const Listener3d&) = delete;
@@ -33,6 +36,7 @@ public:
     void update() override;
 
 private:
+    const Driver& mDriver;
     // The device's listener, with the reference the primary buffer handed out.
     IDirectSound3DListener* mListener = nullptr;
     float mDopplerFactor = 0.0f;

@@ -119,8 +119,9 @@ TEST_F(SoundSetupTest, OpeningTakesTheDeviceTheListenerAndTheStreamingTaskOnceAn
     log.clear();
     ASSERT_TRUE(setup().initSound());
     EXPECT_EQ(logOf({"driver.", "listener.initialize", "parser.", "sound.registerGroup", "voices."}),
-        (CallLog{"driver.initialize stream", "listener.initialize", "parser.addRunTimeDirectory ROOT/ ",
-            "sound.registerGroup Default", "sound.registerGroup Menu", "voices.setVoiceQueueMutex"}));
+        (CallLog{"driver.initialize stream", "driver.createListener3d", "listener.initialize",
+            "parser.addRunTimeDirectory ROOT/ ", "sound.registerGroup Default", "sound.registerGroup Menu",
+            "voices.setVoiceQueueMutex"}));
     EXPECT_EQ(driver->window, &render.windowObject);
     EXPECT_TRUE(setup().getSoundInitialised());
     EXPECT_TRUE(setup().hasStreamingTask());
@@ -247,7 +248,7 @@ TEST_F(SoundSetupTest, TheTuningValuesAndWhenTheyTakeEffect) {
 }
 
 TEST_F(SoundSetupTest, TheOverlaysEightLinesWithZerosWithoutAListener) {
-    device.hasListener = false;
+    driver->hasListener = false;
     ASSERT_TRUE(open());
     setup().drawSoundInfo();
     EXPECT_TRUE(drawn().empty()) << "not shown";

@@ -2,8 +2,6 @@
 // The sound engine over the DirectSound emulation, its mixer pulled by the test: exact frame counts, no
 // sound card. The world's listener exists, the pool has 8 voices, and the test's constant WAVE files are
 // "one.wav", "two.wav" and "loop.wav".
-#include "game/api/IMenuPages.h"
-#include "game/api/ISoundSetup.h"
 #include "platform/host/audio/SoundOutput.h"
 #include "platform/host/audio/SoundSystem.h"
 #include "platform/mac/dx8/IDirectSoundMac.h"
@@ -12,8 +10,7 @@
 #include "sound/engine/VoiceManager.h"
 #include "sound/tarn/pc/Driver.h"
 #include "sound/tarn/pc/Listener3d.h"
-#include "tests/fakes/FakeApplication.h"
-#include "tests/fakes/FakeHud.h"
+#include "tests/fakes/FakeSound.h"
 #include "tests/support/MemoryFileStreamIn.h"
 #include "tests/support/ScopedSlot.h"
 #include "tools/content/WavWriter.h"
@@ -46,9 +43,9 @@ protected:
         // The world's listener, as the game has one while 3D sounds play.
         ASSERT_TRUE(listener->initialize());
         listenerSlot.set(listener.get());
-        pages.soundQuality = 2;
-        setup.bufferCacheSize = 100;
-        setup.reserveMono = quor::tal2::Vec3(4, 4, 4);
+        host.quality = 2;
+        host.bufferCacheSize = 100;
+        host.reserveMono = quor::tal2::Vec3(4, 4, 4);
         constant("one.wav", 2205, 3000);
         constant("two.wav", 4410, 5000);
         constant("loop.wav", 441, 1000);
@@ -96,14 +93,11 @@ protected:
     MemoryFileStreamIn files;
     std::unique_ptr<Driver> driver = std::make_unique<Driver>();
     ScopedSlot<IDriver*> driverSlot{IDriver::m_driver, nullptr};
-    std::unique_ptr<quor::tarn::pc::Listener3d> listener = std::make_unique<quor::tarn::pc::Listener3d>();
+    std::unique_ptr<quor::tarn::pc::Listener3d> listener = std::make_unique<quor::tarn::pc::Listener3d>(*driver);
     ScopedSlot<quor::tarn::IListener3d*> listenerSlot{quor::tarn::IListener3d::m_listener, nullptr};
     ScopedSlot<unsigned int> memorySlot{IDriver::m_sample3dMemory, 0u};
-    FakeSoundSetup setup;
-    CallLog pagesLog;
-    FakeMenuPages pages{pagesLog};
-    ScopedSlot<quor::gw::ISoundSetup*> setupSlot{quor::gw::soundSetup, &setup};
-    ScopedSlot<quor::gw::IMenuPages*> pagesSlot{quor::gw::menuPages, &pages};
+    FakeSoundHost host;
+    ScopedSlot<quor::gw::ISoundHost*> hostSlot{quor::gw::soundHost, &host};
     std::mutex queue;
 };
 

@@ -1,15 +1,12 @@
 #pragma once
-// The sound engine over the recording DirectSound device: the sound setup's pool sizes and the sound options
-// as the test sets them, a voice queue lock, seeded C rand, and tones on the test's WAVE files ("mono.wav",
+// The sound engine over the recording DirectSound device: the host's pool sizes and sound options as the test
+// sets them, a voice queue lock, seeded C rand, and tones on the test's WAVE files ("mono.wav",
 // "stereo.wav"). The pool and every tone buffer go at the end.
-#include "game/api/IMenuPages.h"
-#include "game/api/ISoundSetup.h"
 #include "sound/engine/SoundManager.h"
 #include "sound/engine/ToneStream.h"
 #include "sound/engine/Voice.h"
 #include "sound/engine/VoiceManager.h"
-#include "tests/fakes/FakeApplication.h"
-#include "tests/fakes/FakeHud.h"
+#include "tests/fakes/FakeSound.h"
 #include "tests/sound/tarn/pc/SoundLayerFixture.h"
 
 #include <cstdlib>
@@ -28,8 +25,8 @@ protected:
     void SetUp() override {
         SoundLayerFixture::SetUp();
         std::srand(7);
-        pages.soundQuality = 0;
-        setup.bufferCacheSize = 100;
+        host.quality = 0;
+        host.bufferCacheSize = 100;
         addRamp("mono.wav", 200);
         addRamp("stereo.wav", 200, 1, 2);
         VoiceManager::setVoiceQueueMutex(&queue);
@@ -48,7 +45,9 @@ protected:
         return *tones.back();
     }
     // The device buffer of pool voice i.
-    static FakeSoundBuffer& ring(std::size_t i) { return *static_cast<FakeSoundBuffer*>(pooled(i).m_dsBuffer); }
+    static FakeSoundBuffer& ring(std::size_t i) {
+        return *static_cast<FakeSoundBuffer*>(pooled(i).m_dsBuffer->getDsBuffer());
+    }
     static Voice& pooled(std::size_t i) { return *VoiceManager::voices().at(i); }
     // The pool index of the voice playing the tone; -1 for none.
     static int voiceOf(const ITone& played) {
@@ -59,16 +58,13 @@ protected:
         return -1;
     }
     void reserve(quor::tal2::Vec3 mono, quor::tal2::Vec3 stereo, quor::tal2::Vec3 relax) {
-        setup.reserveMono = mono;
-        setup.reserveStereo = stereo;
-        setup.relax = relax;
+        host.reserveMono = mono;
+        host.reserveStereo = stereo;
+        host.relax = relax;
     }
 
-    FakeSoundSetup setup;
-    CallLog pagesLog;
-    FakeMenuPages pages{pagesLog};
-    ScopedSlot<quor::gw::ISoundSetup*> mSetupSlot{quor::gw::soundSetup, &setup};
-    ScopedSlot<quor::gw::IMenuPages*> mPagesSlot{quor::gw::menuPages, &pages};
+    FakeSoundHost host;
+    ScopedSlot<quor::gw::ISoundHost*> mHostSlot{quor::gw::soundHost, &host};
     ScopedSlot<float> mGlobalVolumeSlot{ITone::m_globalVolume, 1.0f};
     ScopedSlot<float> mPitchTimeSlot{ITone::m_pitchChangeTime, 0.0f};
     ScopedSlot<int> mPlaysSlot{FakeSoundBuffer::plays, 0};

@@ -1,6 +1,7 @@
 #include "sound/api/ISoundManager.h"
 #include "sound/engine/SoundEngine.h"
 #include "sound/engine/ToneBuffer.h"
+#include "tests/fakes/CallLog.h"
 #include "tests/fakes/FakeSound.h"
 #include "tests/sound/engine/EngineFixture.h"
 
@@ -271,9 +272,6 @@ TEST_F(SoundManagerTest, TheSoundSlotsReachTheEngine) {
     EXPECT_EQ(quor::gw::voiceManager->getFreeVoices(), 4u);
     quor::gw::soundManager->playInSoftware();
     EXPECT_EQ(quor::gw::voiceManager->getFreeVoices(), 5u) << "the voices are flushed";
-    std::unique_ptr<quor::tarn::IListener3d> made(quor::gw::soundManager->createListener3d());
-    ASSERT_NE(made, nullptr);
-    EXPECT_TRUE(made->initialize());
 }
 
 }  // namespace

@@ -23,11 +23,15 @@ protected:
     // A tone playing on a hand-made voice of the ring.
     ToneStream& playing(bool is3D, bool loop = false) {
         ToneStream& made = tone(is3D);
-        hands.push_back(voice(4000, loop, 0, 100));
-        EXPECT_TRUE(made.play(&hands.back()->voice));
+        std::unique_ptr<HandVoice> hand = voice(4000, loop, 0, 100);
+        Voice& played = *voices.emplace_back(std::make_unique<Voice>());
+        played.m_dsBuffer = std::move(hand->voice);
+        played.m_bufferBytes = 4000;
+        played.m_loop = loop;
+        EXPECT_TRUE(made.play(&played));
         return made;
     }
-    std::vector<std::unique_ptr<HandVoice>> hands;
+    std::vector<std::unique_ptr<Voice>> voices;
 };
 
 TEST_F(ToneStreamTest, VolumeIsClampedAndReachesTheBufferTimesTheGlobalVolume) {
@@ -166,6 +170,14 @@ TEST_F(ToneStreamTest, StoppingFollowsTheStopFlag) {
         EXPECT_TRUE(made.stop());
         EXPECT_EQ(made.isPlaying(), c.playsOn) << "flag " << c.flag << " loop " << c.loop;
     }
+}
+
+TEST_F(ToneStreamTest, AVoiceWithoutADeviceBufferPlaysNothing) {
+    ToneStream& made = tone(false);
+    Voice unusable;
+    EXPECT_FALSE(made.play(&unusable));
+    EXPECT_FALSE(made.isPlaying());
+    EXPECT_TRUE(log.empty()) << "the device is not touched";
 }
 
 }  // namespace

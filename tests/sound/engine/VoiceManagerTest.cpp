@@ -39,7 +39,7 @@ protected:
 };
 
 TEST_F(VoiceManagerTest, ThePoolHoldsTheMonoThenStereoReservationsThenThreeDimensionalVoices) {
-    pages.soundHardware = true;
+    host.hardware = true;
     reserve({4, 0, 0}, {2, 0, 0}, {0.5f, 0, 0});
     VoiceManager::setMaxVoices(16);
     ASSERT_EQ(VoiceManager::getMaxVoices(), 19u);
@@ -78,7 +78,7 @@ TEST_F(VoiceManagerTest, TheSoundDetailPicksTheReservationAndCountsAsTheNearestO
     } cases[] = {{1, 1}, {2, 2}, {3, 3}, {7, 3}, {0, 1}, {-4, 1}};
     reserve({1, 2, 3}, {0, 0, 0}, {0, 0, 0});
     for (const Case& c : cases) {
-        pages.soundDetail = c.detail;
+        host.detail = c.detail;
         VoiceManager::setMaxVoices(6);
         const std::vector<int> kinds = types();
         const auto monoVoices = std::count(kinds.begin(), kinds.end(), 2);
@@ -95,8 +95,8 @@ TEST_F(VoiceManagerTest, AVoiceBufferHoldsTheCacheTimeAtTheQualitysRateRoundedTo
     } cases[] = {{0, 300, {1, 0, 0}, {}, 6616}, {2, 300, {}, {1, 0, 0}, 52920}, {1, 300, {}, {}, 13230},
         {5, 1, {}, {}, 22}, {2, 5, {}, {1, 0, 0}, 882}};
     for (const Case& c : cases) {
-        pages.soundQuality = c.quality;
-        setup.bufferCacheSize = c.milliseconds;
+        host.quality = c.quality;
+        host.bufferCacheSize = c.milliseconds;
         reserve(c.mono, c.stereo, {});
         VoiceManager::setMaxVoices(1);
         ASSERT_EQ(VoiceManager::getMaxVoices(), 1u);
@@ -108,13 +108,13 @@ TEST_F(VoiceManagerTest, AVoiceBufferHoldsTheCacheTimeAtTheQualitysRateRoundedTo
 
 TEST_F(VoiceManagerTest, NoDeviceBufferOrOneThatDoesNotPlayCutsThePool) {
     for (int milliseconds : {0, -50}) {
-        setup.bufferCacheSize = milliseconds;
+        host.bufferCacheSize = milliseconds;
         log.clear();
         VoiceManager::setMaxVoices(8);
         EXPECT_EQ(VoiceManager::getMaxVoices(), 0u) << milliseconds;
         EXPECT_EQ(creations(), 0) << "nothing is asked of the device";
     }
-    setup.bufferCacheSize = 100;
+    host.bufferCacheSize = 100;
     ScopedSlot<int> refuse(FakeSoundBuffer::refusePlayAt, 5);
     FakeSoundBuffer::plays = 0;
     log.clear();
@@ -188,7 +188,7 @@ TEST_F(VoiceManagerTest, FreeVoicesAreThePoolLessThoseStartedAndEndedOnesReturn)
 }
 
 TEST_F(VoiceManagerTest, WithTheHardwareSwitchATwoDimensionalTonePrefersAHardwareVoice) {
-    pages.soundHardware = true;
+    host.hardware = true;
     reserve({4, 0, 0}, {}, {0.5f, 0, 0});
     VoiceManager::setMaxVoices(8);
     ASSERT_EQ(hardware(), (std::vector<bool>{false, false, true, true, true, true, true, true, true, true}));

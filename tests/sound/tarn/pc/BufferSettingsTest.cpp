@@ -1,7 +1,7 @@
 #include "tests/sound/tarn/pc/SoundLayerFixture.h"
 
-#include "sound/tarn/IBuffer2dData.h"
-#include "sound/tarn/IBuffer3dData.h"
+#include "sound/tarn/pc/Buffer2dData.h"
+#include "sound/tarn/pc/Buffer3dData.h"
 
 #include <cmath>
 #include <limits>
@@ -10,8 +10,8 @@ namespace tarvos::test {
 namespace {
 
 using quor::tal2::Vec3;
-using quor::tarn::IBuffer2dData;
-using quor::tarn::IBuffer3dData;
+using quor::tarn::pc::Buffer2dData;
+using quor::tarn::pc::Buffer3dData;
 
 constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
 
@@ -25,11 +25,11 @@ protected:
     }
     // The buffer started on a voice, the log cleared.
     void start(BufferData& buffer) {
-        ASSERT_TRUE(buffer.play(&hand->voice));
+        ASSERT_TRUE(buffer.play(hand->voice.get(), hand->loop));
         log.clear();
     }
-    std::unique_ptr<IBuffer2dData> flat{IBuffer2dData::create()};
-    std::unique_ptr<IBuffer3dData> placed{IBuffer3dData::create()};
+    std::unique_ptr<Buffer2dData> flat = std::make_unique<Buffer2dData>();
+    std::unique_ptr<Buffer3dData> placed = std::make_unique<Buffer3dData>();
     std::unique_ptr<HandVoice> hand = voice(1000, true, 0, 10);
 };
 
@@ -116,7 +116,7 @@ TEST_F(BufferSettingsTest, ChangesWaitForADeviceBufferAndPanStaysCentred) {
     flat->applySettings();
     EXPECT_TRUE(log.empty());
     EXPECT_EQ(flat->getPan(), 0.0f);
-    ASSERT_TRUE(flat->play(&hand->voice));
+    ASSERT_TRUE(flat->play(hand->voice.get(), hand->loop));
     log.clear();
     flat->applySettings();
     EXPECT_EQ(log, (SoundLog{"SetVolume -1200"}));
@@ -127,7 +127,7 @@ TEST_F(BufferSettingsTest, ANewVoiceIsGivenTheStoredSettingsThatDiffer) {
     placed->setPosition(Vec3(1, 0, 0));
     hand->ring->volume = -600;
     hand->ring->frequency = 44100;
-    ASSERT_TRUE(placed->play(&hand->voice));
+    ASSERT_TRUE(placed->play(hand->voice.get(), hand->loop));
     // The volume matches; the rate is the sample's own; the 3D values differ from the device's.
     const SoundLog expected{"SetFrequency 22050", "3d.SetPosition 1 0 0 deferred", "3d.SetMinDistance 10 deferred",
         "3d.SetMaxDistance 60 deferred", "3d.SetConeAngles 0 0 deferred", "3d.SetConeOrientation 0.1 0 0 deferred"};

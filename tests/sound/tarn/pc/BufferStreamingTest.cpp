@@ -14,7 +14,7 @@ protected:
         addRamp("s.wav", frames);
         ASSERT_TRUE(buffer->load("s.wav"));
         hand = voice(ring, loop, play, write);
-        ASSERT_TRUE(buffer->play(&hand->voice));
+        ASSERT_TRUE(buffer->play(hand->voice.get(), hand->loop));
     }
     // Moves the cursors and updates.
     void advance(DWORD play, DWORD write) {
@@ -36,7 +36,7 @@ TEST_F(BufferStreamingTest, StartingFillsTheRingFromTheWriteCursorRoundToThePlay
         addRamp("loop.wav", 100);
         ASSERT_TRUE(looping->load("loop.wav"));
         auto ring = voice(1000, true, c.play, c.write);
-        ASSERT_TRUE(looping->play(&ring->voice));
+        ASSERT_TRUE(looping->play(ring->voice.get(), ring->loop));
         EXPECT_EQ(calls("Lock"), (SoundLog{"Lock " + std::to_string(c.write) + " " + std::to_string(c.bytes)}));
         EXPECT_EQ(calls("SetCurrentPosition"), (SoundLog{"SetCurrentPosition " + std::to_string(c.write)}));
         // The looped sample from its start, across the ring's end.
@@ -103,7 +103,7 @@ TEST_F(BufferStreamingTest, ALoopingBufferPlaysOnAgainAndAgain) {
 TEST_F(BufferStreamingTest, ALoopLetGoEndsWithThePassTheWriteCursorIsIn) {
     start(100, 1000, true, 0, 10);  // passes of 200 bytes; 990 written
     advance(150, 160);
-    buffer->play(nullptr);
+    buffer->play(nullptr, false);
     EXPECT_TRUE(buffer->isLooping());
     advance(250, 260);  // played 240, the write cursor at 250 of the second pass: the end is 400
     EXPECT_TRUE(buffer->isPlaying());
@@ -128,7 +128,7 @@ TEST_F(BufferStreamingTest, StoppingSilencesAndGivesTheDeviceBufferBack) {
     // Each start begins the sample again.
     hand->ring->play = 500;
     hand->ring->write = 510;
-    ASSERT_TRUE(buffer->play(&hand->voice));
+    ASSERT_TRUE(buffer->play(hand->voice.get(), hand->loop));
     EXPECT_EQ(samplesIn(*hand->ring, 510, 1), (std::vector<std::int16_t>{1}));
 }
 
@@ -140,7 +140,7 @@ TEST_F(BufferStreamingTest, BytesReleasedUnderAPlayingBufferStopItInsteadOfBeing
     advance(400, 410);
     EXPECT_FALSE(buffer->isPlaying());
     auto again = voice(1000, true, 0, 10);
-    EXPECT_FALSE(buffer->play(&again->voice));
+    EXPECT_FALSE(buffer->play(again->voice.get(), again->loop));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "sound/tarn/IBuffer2dData.h"
 #include "sound/tarn/IBuffer3dData.h"
+#include "sound/tarn/pc/Buffer3dData.h"
 #include "tests/support/DebugCapture.h"
 
 namespace tarvos::test {
@@ -44,7 +45,7 @@ TEST_F(BufferTableTest, ReleasedBytesAreLoadedAgainIntoTheSameEntry) {
     EXPECT_EQ(IDriver::m_sample3dMemory, 20u);
     // The first buffer holds the refreshed entry too: it has bytes to play again.
     auto hand = voice(400, false, 0, 10);
-    EXPECT_TRUE(first->play(&hand->voice));
+    EXPECT_TRUE(first->play(hand->voice.get(), hand->loop));
     first->stop(false);
 }
 
@@ -53,7 +54,7 @@ TEST_F(BufferTableTest, AFileThatDoesNotLoadLeavesTheBufferWithoutAnEntry) {
     EXPECT_FALSE(buffer->load("missing.wav"));
     EXPECT_TRUE(BufferData::m_loadedBuffers.empty());
     auto hand = voice(400, false, 0, 10);
-    EXPECT_FALSE(buffer->play(&hand->voice));
+    EXPECT_FALSE(buffer->play(hand->voice.get(), hand->loop));
     EXPECT_FALSE(buffer->isPlaying());
 }
 
@@ -78,7 +79,7 @@ TEST_F(BufferTableTest, AThreeDimensionalBufferRefusesAStereoSampleWithAWarning)
 }
 
 TEST_F(BufferTableTest, EveryBufferIsListedWhileItLives) {
-    std::unique_ptr<IBuffer3dData> buffer(IBuffer3dData::create());
+    auto buffer = std::make_unique<quor::tarn::pc::Buffer3dData>();
     EXPECT_EQ(BufferData::m_loadedBufferDatas.count(buffer.get()), 1u);
     EXPECT_NE(buffer->getMutex(), nullptr);
     BufferData* gone = buffer.get();

@@ -1,4 +1,4 @@
-#include "tests/fakes/FakeApplication.h"
+#include "tests/fakes/FakeSound.h"
 #include "tests/sound/tarn/pc/SoundLayerFixture.h"
 
 #include "sound/tarn/pc/SoundOutput.h"
@@ -35,10 +35,12 @@ TEST_F(DriverTest, ThePrimaryBufferTakesTheRateOfTheFrequencyAndAnyOtherValueIs2
     EXPECT_EQ(primary->format.nAvgBytesPerSec, 4u * 22050);
 }
 
-TEST_F(DriverTest, HardwareThreeDimensionalBuffersAreCappedByTheSoundSetupsLimit) {
-    FakeSoundSetup setup;
+TEST_F(DriverTest, HardwareThreeDimensionalBuffersAreCappedByTheHostsLimit) {
+    ScopedSlot<quor::gw::ISoundHost*> none(quor::gw::soundHost, nullptr);
+    EXPECT_EQ(driver.getMaxHw3DBuffers(), 32) << "no host: the device's count";
+    FakeSoundHost setup;
     setup.hardwareVoiceLimit = 24;
-    ScopedSlot<quor::gw::ISoundSetup*> slot(quor::gw::soundSetup, &setup);
+    ScopedSlot<quor::gw::ISoundHost*> slot(quor::gw::soundHost, &setup);
     EXPECT_EQ(driver.getMaxHw3DBuffers(), 24);
     EXPECT_EQ(driver.getFreeHw3DBuffers(), 20);
     // The free count is read from the device each time.

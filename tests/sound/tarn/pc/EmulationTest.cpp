@@ -4,9 +4,9 @@
 #include "platform/host/audio/SoundSystem.h"
 #include "platform/mac/dx8/IDirectSoundBufferMac.h"
 #include "platform/mac/dx8/IDirectSoundMac.h"
-#include "sound/engine/Voice.h"
 #include "sound/tarn/IBuffer2dData.h"
 #include "sound/tarn/IBuffer3dData.h"
+#include "sound/tarn/IVoiceBuffer.h"
 #include "sound/tarn/pc/Driver.h"
 #include "sound/tarn/pc/Listener3d.h"
 #include "tests/support/MemoryFileStreamIn.h"
@@ -39,28 +39,17 @@ protected:
         files.files["ramp.wav"] = WavWriter::canonical(1, 44100, 16, WavWriter::pcm16(ramp));
     }
     void TearDown() override {
-        // The voice would release its buffer at the end; the device goes first here.
-        if (mVoice.m_dsBuffer)
-            mVoice.m_dsBuffer->Release();
-        mVoice.m_dsBuffer = nullptr;
+        // The ring goes before its device.
+        mVoice.reset();
         driverSlot.restore();
         driver.reset();
         host::audio::setOutputMode(host::audio::OutputMode::Automatic);
     }
-    // A free voice as the pool leaves it: cleared, silent and looping.
-    void makeVoice(DWORD flags) {
-        WAVEFORMATEX format{WAVE_FORMAT_PCM, 1, 44100, 88200, 2, 16, 0};
-        DSBUFFERDESC description{sizeof(DSBUFFERDESC), flags, kRingBytes, 0, &format, {}};
-        ASSERT_EQ(driver->getDsObject()->CreateSoundBuffer(&description, &mVoice.m_dsBuffer, nullptr), DS_OK);
-        void* all = nullptr;
-        DWORD bytes = 0;
-        ASSERT_EQ(mVoice.m_dsBuffer->Lock(0, 0, &all, &bytes, nullptr, nullptr, DSBLOCK_ENTIREBUFFER), DS_OK);
-        std::memset(all, 0, bytes);
-        mVoice.m_dsBuffer->Unlock(all, bytes, nullptr, 0);
-        mVoice.m_dsBuffer->SetVolume(-10000);
-        mVoice.m_dsBuffer->Play(0, 0, DSBPLAY_LOOPING);
-        mVoice.m_bufferBytes = kRingBytes;
-        mVoice.m_loop = true;
+    // A free voice's ring as the pool leaves it: cleared, silent and looping.
+    void makeVoice(quor::tarn::VoiceBufferFormat::Kind kind) {
+        mVoice = driver->createVoiceBuffer({kind, 44100, kRingBytes, false});
+        ASSERT_NE(mVoice, nullptr);
+        ASSERT_TRUE(mVoice->start());
     }
     // Frames pulled from the mixer in steps of 441 (10 ms), the buffer updated after each as the streaming
     // task does.
@@ -75,21 +64,21 @@ protected:
         return out;
     }
     IDirectSound_Mac& device() { return *static_cast<IDirectSound_Mac*>(driver->getDsObject()); }
-    IDirectSoundBuffer_Mac& ring() { return *static_cast<IDirectSoundBuffer_Mac*>(mVoice.m_dsBuffer); }
+    IDirectSoundBuffer_Mac& ring() { return *static_cast<IDirectSoundBuffer_Mac*>(mVoice->getDsBuffer()); }
 
     MemoryFileStreamIn files;
     std::unique_ptr<Driver> driver = std::make_unique<Driver>();
     ScopedSlot<IDriver*> driverSlot{IDriver::m_driver, nullptr};
     ScopedSlot<unsigned int> memorySlot{IDriver::m_sample3dMemory, 0u};
-    quor::gw::Voice mVoice;
+    std::unique_ptr<quor::tarn::IVoiceBuffer> mVoice;
 };
 
 TEST_F(EmulationTest, ALoopingSampleComesOutAsItsValuesInOrderOnBothSidesAgainAndAgain) {
-    makeVoice(DSBCAPS_CTRLVOLUME | DSBCAPS_CTRLFREQUENCY | DSBCAPS_CTRLPAN);
+    makeVoice(quor::tarn::VoiceBufferFormat::Mono2d);
     std::unique_ptr<quor::tarn::IBuffer2dData> buffer(quor::tarn::IBuffer2dData::create());
     ASSERT_TRUE(buffer->load("ramp.wav"));
     buffer->setVolume(1.0f);
-    ASSERT_TRUE(buffer->play(&mVoice));
+    ASSERT_TRUE(buffer->play(mVoice.get(), true));
     buffer->applySettings();
     const std::vector<std::int16_t> out = pull(*buffer, 100);  // a second: 44 passes
     std::size_t first = 0;
@@ -111,12 +100,12 @@ TEST_F(EmulationTest, ALoopingSampleComesOutAsItsValuesInOrderOnBothSidesAgainAn
 }
 
 TEST_F(EmulationTest, AThreeDimensionalPositionChangesTheSideGainsOnlyAtTheListenersUpdate) {
-    quor::tarn::pc::Listener3d listener;
+    quor::tarn::pc::Listener3d listener{*driver};
     ASSERT_TRUE(listener.initialize());
-    makeVoice(DSBCAPS_CTRLVOLUME | DSBCAPS_CTRLFREQUENCY | DSBCAPS_CTRL3D);
+    makeVoice(quor::tarn::VoiceBufferFormat::Positioned3d);
     std::unique_ptr<quor::tarn::IBuffer3dData> buffer(quor::tarn::IBuffer3dData::create());
     ASSERT_TRUE(buffer->load("ramp.wav"));
-    ASSERT_TRUE(buffer->play(&mVoice));
+    ASSERT_TRUE(buffer->play(mVoice.get(), true));
     listener.update();
     const float left = ring().leftGain(), right = ring().rightGain();
     buffer->setPosition(quor::tal2::Vec3(5, 0, 0));

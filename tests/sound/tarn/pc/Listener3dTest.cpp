@@ -11,7 +11,7 @@ using quor::tarn::pc::Listener3d;
 class Listener3dTest : public SoundLayerFixture {};
 
 TEST_F(Listener3dTest, FactorsReachTheDeviceOnceWhenUnchangedAndVectorsEveryTime) {
-    Listener3d listener;
+    Listener3d listener{driver};
     ASSERT_TRUE(listener.initialize());
     listener.setDopplerFactor(2.0f);
     listener.setDopplerFactor(2.0f);
@@ -37,9 +37,21 @@ TEST_F(Listener3dTest, FactorsReachTheDeviceOnceWhenUnchangedAndVectorsEveryTime
     EXPECT_EQ(log, (SoundLog{"listener.CommitDeferredSettings"}));
 }
 
-TEST_F(Listener3dTest, WithoutAnOpenedDriverNothingReachesTheDevice) {
+TEST_F(Listener3dTest, TheDriverMakesTheListenerOnItsOwnPrimaryBuffer) {
+    ScopedSlot<quor::tarn::IListener3d*> slot(quor::tarn::IListener3d::m_listener, nullptr);
+    ASSERT_TRUE(quor::tarn::IListener3d::create());
+    ASSERT_TRUE(quor::tarn::IListener3d::m_listener->initialize());
+    quor::tarn::IListener3d::m_listener->setDopplerFactor(2.0f);
+    EXPECT_EQ(log, SoundLog{"listener.SetDopplerFactor 2 deferred"});
+    quor::tarn::IListener3d::release();
+
     ScopedSlot<IDriver*> none(IDriver::m_driver, nullptr);
-    Listener3d listener;
+    EXPECT_FALSE(quor::tarn::IListener3d::create()) << "no driver, no listener";
+}
+
+TEST_F(Listener3dTest, WithoutAnOpenedDriverNothingReachesTheDevice) {
+    Driver closed{&FakeDirectSound::create};
+    Listener3d listener{closed};
     EXPECT_FALSE(listener.initialize());
     listener.setDopplerFactor(3.0f);
     listener.setPosition(Vec3(1, 1, 1));

@@ -1,10 +1,10 @@
 #pragma once
 // The sound layer over the recording DirectSound device: an opened driver whose file input holds the test's
-// WAVE files in memory, and voices made by hand on the device (a looping ring of the test's size).
+// WAVE files in memory, and voice rings made by hand on the device (a looping ring of the test's size).
 #include "platform/mac/DSound.h"
-#include "sound/engine/Voice.h"
 #include "sound/tarn/pc/BufferData.h"
 #include "sound/tarn/pc/Driver.h"
+#include "sound/tarn/pc/VoiceBuffer.h"
 #include "tests/fakes/FakeDirectSound.h"
 #include "tests/support/MemoryFileStreamIn.h"
 #include "tests/support/ScopedSlot.h"
@@ -33,10 +33,11 @@ inline DSCAPS deviceCaps() {
     return caps;
 }
 
-// A voice made by hand; it owns its device buffer, the ring.
+// A voice's ring made by hand, which owns its device buffer, and whether the voice loops.
 struct HandVoice {
-    quor::gw::Voice voice;
+    std::unique_ptr<quor::tarn::pc::VoiceBuffer> voice;
     FakeSoundBuffer* ring = nullptr;
+    bool loop = false;
 };
 
 class SoundLayerFixture : public ::testing::Test {
@@ -62,9 +63,8 @@ protected:
         made->ring = new FakeSoundBuffer(log, bytes, false);
         made->ring->play = play;
         made->ring->write = write;
-        made->voice.m_dsBuffer = made->ring;
-        made->voice.m_bufferBytes = bytes;
-        made->voice.m_loop = loop;
+        made->voice = std::make_unique<quor::tarn::pc::VoiceBuffer>(made->ring, bytes);
+        made->loop = loop;
         return made;
     }
     // The ring's bytes from offset as 16-bit samples.

@@ -49,10 +49,10 @@ protected:
     }
 
     std::vector<std::string> log;
-    FakeSoundDevice device{log};
+    FakeSoundDriver driver{log};
     FakePlayerManager players;
     FakePlayer player{"local"};
-    ScopedSlot<quor::gw::ISoundManager*> deviceSlot{quor::gw::soundManager, &device};
+    ScopedSlot<quor::tarn::IDriver*> driverSlot{quor::tarn::IDriver::m_driver, &driver};
     ScopedSlot<IPlayerManager*> playerSlot{playerManager, &players};
 };
 
@@ -61,9 +61,9 @@ TEST_F(ListenerTest, FactorsGoToTheDeviceOnlyWhenTheyChange) {
     ListenerGW::setRolloffFactor(1.0f);  // unchanged
     EXPECT_TRUE(sent().empty());
     EXPECT_TRUE(ListenerGW::init());
-    EXPECT_EQ(sent(), (std::vector<std::string>{"sound.createListener3d", "listener.initialize",
-                          "listener.setDistanceFactor 1", "listener.setRollOffFactor 1",
-                          "listener.setDopplerFactor 2"}));
+    EXPECT_EQ(sent(),
+        (std::vector<std::string>{"driver.createListener3d", "listener.initialize", "listener.setDistanceFactor 1",
+            "listener.setRollOffFactor 1", "listener.setDopplerFactor 2"}));
 
     ListenerGW::setDopplerFactor(2.0f);
     ListenerGW::setDistanceFactor(1.0f);
@@ -85,14 +85,14 @@ TEST_F(ListenerTest, FactorsGoToTheDeviceOnlyWhenTheyChange) {
 }
 
 TEST_F(ListenerTest, InitFailsWithoutADeviceListenerAndReleasesOneThatDoesNotInitialise) {
-    device.listenerInitializes = false;
+    driver.listenerInitializes = false;
     EXPECT_FALSE(ListenerGW::init());
-    EXPECT_EQ(sent(), (std::vector<std::string>{"sound.createListener3d", "listener.initialize", "listener.delete"}));
+    EXPECT_EQ(sent(), (std::vector<std::string>{"driver.createListener3d", "listener.initialize", "listener.delete"}));
     EXPECT_EQ(IListener3d::m_listener, nullptr);
 
-    device.hasListener = false;
+    driver.hasListener = false;
     EXPECT_FALSE(ListenerGW::init());
-    ScopedSlot<quor::gw::ISoundManager*> noDevice{quor::gw::soundManager, nullptr};
+    ScopedSlot<quor::tarn::IDriver*> noDriver{quor::tarn::IDriver::m_driver, nullptr};
     EXPECT_FALSE(ListenerGW::init());
 }
 

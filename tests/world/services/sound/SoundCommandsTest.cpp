@@ -29,6 +29,8 @@ protected:
     CallLog sent() { return std::exchange(log, {}); }
 
     FakeSoundDevice device{log};
+    FakeSoundDriver driver{log};
+    ScopedSlot<quor::tarn::IDriver*> driverSlot{quor::tarn::IDriver::m_driver, &driver};
     ScopedSlot<quor::gw::ISoundManager*> managerSlot{quor::gw::soundManager, &device};
     ScopedSlot<quor::gw::IVoiceManager*> voiceSlot{quor::gw::voiceManager, &device};
 };

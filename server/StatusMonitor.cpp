@@ -5,6 +5,7 @@
 #include "game/api/IGame.h"
 #include "game/api/IGameServer.h"
 #include "game/api/IScoreManager.h"
+#include "game/app/ServerFigures.h"
 #include "game/app/Setup.h"
 #include "game/rules/LevelLoader.h"
 #include "io/api/Console.h"
@@ -127,7 +128,7 @@ void StatusMonitor::drawItems() {
     put(0, 0, "Tarvos tarvos-ded " + LevelLoader::getVersionNumber());
     put(0, 1, buildIdentification());
     put(0, 2, "\"" + settings.serverName + "\"");
-    put(41, 2, text("Average FPS:", std::setw(4), static_cast<int>(mSetup.getDedicatedAverageFPS() + 0.5f)));
+    put(41, 2, text("Average FPS:", std::setw(4), static_cast<int>(averageFps(mSetup.getFrameTimes()) + 0.5f)));
     put(0, 3, text("IP: ", settings.serverIP, " Port: ", settings.serverPort, " ", settings.internet ? "" : "(LAN)"));
     put(41, 3, "Map: " + mSetup.getCurrentLevel());
     put(0, 4, std::string("GPM: ") + playModeWord(mode));
@@ -146,7 +147,7 @@ void StatusMonitor::drawItems() {
         int second = 0;
         server->getFrameStats(first, second);
         status = text("OS:", first, " SK:", second, " Util%:", std::fixed, std::setprecision(2), std::setw(6),
-            mSetup.getAverageCPUToSleepRatio() * 100.0f);
+            averageLoad(mSetup.getLoop().frames().getFrameLoads()) * 100.0f);
     }
     put(41, 8, status + " " + gameStatusWord(game ? game->getGameStatus() : 0));
     put(0, 9, kSeparator);

@@ -27,7 +27,7 @@ using quor::gw::StatusMonitor;
 class StatusScreen : public SetupFixture {
 protected:
     StatusScreen() {
-        quor::gw::ServerSettings& settings = setup().editServerSettings();
+        quor::gw::ServerSettings& settings = setup().serverRecord().edit();
         settings.serverName = "Night";
         settings.serverIP = "10.0.0.5";
         settings.serverPort = 14567;
@@ -180,7 +180,7 @@ TEST_F(StatusScreen, ItemsThatFollowTheModeTheRoundAndTheGame) {
         game.isServer = c.server;
         game.roundsLeft = c.roundsLeft;
         game.status = c.status;
-        quor::gw::ServerSettings& settings = setup().editServerSettings();
+        quor::gw::ServerSettings& settings = setup().serverRecord().edit();
         settings.eventLogging = c.logging;
         settings.eventLogCompression = c.compressed;
         settings.internet = c.internet;

@@ -50,9 +50,14 @@ protected:
         }
     }
 
+    // A monitor of the application object's parts.
+    std::unique_ptr<StatusMonitor> makeMonitor() {
+        quor::gw::Setup& s = setup();
+        return std::make_unique<StatusMonitor>(s.serverRecord(), s.mode(), s.parts(), s.mod(), s.getLoop().frames());
+    }
     // A monitor drawn once; the screen's rows without their trailing blanks, one line each.
     std::string draw() {
-        monitor = std::make_unique<StatusMonitor>(setup());
+        monitor = makeMonitor();
         monitor->update();
         return text();
     }
@@ -267,7 +272,7 @@ TEST_F(StatusScreen, WithoutAWindowTheConsolesLinesGoToStandardOutputAsTheyArePr
     windows.available = false;
     console.output("before the screen\n");
     testing::internal::CaptureStdout();
-    monitor = std::make_unique<StatusMonitor>(setup());
+    monitor = makeMonitor();
     console.output("to the file\n\nin two lines");
     // Lines printed before a redraw go out even when the history loses them.
     console.setMaxHistorySize(0);

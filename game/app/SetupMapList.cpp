@@ -11,7 +11,6 @@
 #include "game/app/SetupRunningMod.h"
 #include "game/app/SetupServerRecord.h"
 #include "game/rules/GameWords.h"
-#include "io/file/File.h"
 
 #include <algorithm>
 

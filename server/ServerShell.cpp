@@ -1,5 +1,6 @@
 #include "server/ServerShell.h"
 
+#include "game/app/Setup.h"
 #include "platform/mac/CharacterWindow.h"
 #include "platform/mac/GameDisplay.h"
 #include "platform/mac/Kernel.h"
@@ -37,7 +38,8 @@ std::string ServerShell::quitRequestReason() { return TARVOSDed::QuitSignalReaso
 std::unique_ptr<quor::gw::IStatusMonitor> ServerShell::createStatusMonitor() {
     if (!mSetup)
         return nullptr;
-    return std::make_unique<quor::gw::StatusMonitor>(*mSetup);
+    return std::make_unique<quor::gw::StatusMonitor>(mSetup->serverRecord(), mSetup->mode(), mSetup->parts(),
+        mSetup->mod(), mSetup->getLoop().frames());
 }
 
 void ServerShell::errorDie(const std::string& key, const std::string& value) {

@@ -5,7 +5,12 @@
 #include "game/api/IGame.h"
 #include "game/api/IGameServer.h"
 #include "game/api/IScoreManager.h"
-#include "game/app/Setup.h"
+#include "game/app/MainLoop.h"
+#include "game/app/ServerFigures.h"
+#include "game/app/SetupMode.h"
+#include "game/app/SetupPartsInUse.h"
+#include "game/app/SetupRunningMod.h"
+#include "game/app/SetupServerRecord.h"
 #include "game/rules/LevelLoader.h"
 #include "io/api/Console.h"
 #include "world/api/IPlayer.h"
@@ -97,7 +102,10 @@ std::string buildIdentification() {
     return text;
 }
 
-StatusMonitor::StatusMonitor(Setup& setup) : mSetup(setup), mImpl(StatusMonitorImpl::createInstance()) {}
+StatusMonitor::StatusMonitor(const SetupServerRecord& record, const SetupMode& mode, const SetupPartsInUse& parts,
+    const SetupRunningMod& mod, const MainLoop& frames)
+    : mRecord(record), mMode(mode), mParts(parts), mMod(mod), mFrames(frames),
+      mImpl(StatusMonitorImpl::createInstance()) {}
 
 StatusMonitor::~StatusMonitor() = default;
 
@@ -114,8 +122,8 @@ void StatusMonitor::update() {
 }
 
 void StatusMonitor::drawItems() {
-    const ServerSettings& settings = mSetup.getServerSettings();
-    const int mode = mSetup.getGamePlayMode();
+    const ServerSettings& settings = mRecord.get();
+    const int mode = mMode.getGamePlayMode();
     IGameServer* server = getGameServer();
     auto put = [this](int column, int row, const std::string& text) { mImpl->outputString(column, row, text); };
     auto text = [](auto&&... parts) {
@@ -127,26 +135,26 @@ void StatusMonitor::drawItems() {
     put(0, 0, "Tarvos tarvos-ded " + LevelLoader::getVersionNumber());
     put(0, 1, buildIdentification());
     put(0, 2, "\"" + settings.serverName + "\"");
-    put(41, 2, text("Average FPS:", std::setw(4), static_cast<int>(mSetup.getDedicatedAverageFPS() + 0.5f)));
+    put(41, 2, text("Average FPS:", std::setw(4), static_cast<int>(averageFps(mFrames.getFrameTimes()) + 0.5f)));
     put(0, 3, text("IP: ", settings.serverIP, " Port: ", settings.serverPort, " ", settings.internet ? "" : "(LAN)"));
-    put(41, 3, "Map: " + mSetup.getCurrentLevel());
+    put(41, 3, "Map: " + mParts.getCurrentLevel());
     put(0, 4, std::string("GPM: ") + playModeWord(mode));
-    put(21, 4, "Mod: " + mSetup.getModId());
-    put(41, 4, "Map mod: " + mSetup.getMapId());
+    put(21, 4, "Mod: " + mMod.getModId());
+    put(41, 4, "Map mod: " + mParts.getMapId());
     put(0, 5, text("Players: ", humanPlayers(), "/", settings.maxPlayers, "(", settings.numReservedSlots, ")"));
     if (server)
         put(21, 5, text("Round: ", settings.numberOfRounds - server->getNrOfRounds() + 1, "/", settings.numberOfRounds));
     put(41, 5, scoreItem(mode));
     put(0, 7, std::string("XML Log: ") +
                   (!settings.eventLogging ? "disabled" : settings.eventLogCompression ? "compressed" : "uncompressed"));
-    put(0, 8, text("Pure: ", mSetup.getServerContentCheck()));
+    put(0, 8, text("Pure: ", mParts.getServerContentCheck()));
     std::string status;
     if (server) {
         int first = 0;
         int second = 0;
         server->getFrameStats(first, second);
         status = text("OS:", first, " SK:", second, " Util%:", std::fixed, std::setprecision(2), std::setw(6),
-            mSetup.getAverageCPUToSleepRatio() * 100.0f);
+            averageLoad(mFrames.getFrameLoads()) * 100.0f);
     }
     put(41, 8, status + " " + gameStatusWord(game ? game->getGameStatus() : 0));
     put(0, 9, kSeparator);

@@ -16,7 +16,11 @@ struct WINDOW;
 
 namespace quor::gw {
 
-class Setup;
+class MainLoop;
+class SetupMode;
+class SetupPartsInUse;
+class SetupRunningMod;
+class SetupServerRecord;
 
 class StatusMonitorImpl {
 public:
@@ -35,7 +39,10 @@ public:
 
 class StatusMonitor final : public IStatusMonitor {
 public:
-    explicit StatusMonitor(Setup& setup);
+    // What it shows: the server record, the game play mode, the parts in use (the level, the map's mod, the
+    // content check), the running mod and the frames' rates.
+    StatusMonitor(const SetupServerRecord& record, const SetupMode& mode, const SetupPartsInUse& parts,
+        const SetupRunningMod& mod, const MainLoop& frames);
     ~StatusMonitor() override;
 
     // One redraw, when the back end says it is due.
@@ -45,7 +52,11 @@ private:
     void drawItems();
     void drawConsoleLines(int height);
 
-    Setup& mSetup;
+    const SetupServerRecord& mRecord;
+    const SetupMode& mMode;
+    const SetupPartsInUse& mParts;
+    const SetupRunningMod& mMod;
+    const MainLoop& mFrames;
     std::unique_ptr<StatusMonitorImpl> mImpl;
 };
 

@@ -4,8 +4,9 @@
 #include "core/ScriptArg.h"
 #include "game/api/IGameServer.h"
 #include "game/app/ScriptSafeText.h"
+#include "game/app/SetupPartsInUse.h"
+#include "game/app/SetupRemoteConsole.h"
 #include "game/rules/SettingsFileWriter.h"
-#include "game/app/Setup.h"
 #include "io/api/Console.h"
 
 #include <sstream>
@@ -38,14 +39,14 @@ AdminSettings& AdminSettings::initAdminSettings() {
 void AdminSettings::loadAdminSettings() {
     initAdminSettings();
     if (io::mainConsole)
-        io::mainConsole->run(mSetup.getValidLoadSettingsDir(kAdminSettingsFile), "", "", "", "", "", "", "", "",
+        io::mainConsole->run(mParts.loadSettingsPath(kAdminSettingsFile), "", "", "", "", "", "", "", "",
             io::Console::ignoredString_);
 }
 
 bool AdminSettings::saveAdminSettings() {
     if (!getGameServer())
         return false;
-    return writeSettingsFile(mSetup.getValidSaveSettingsDir(kAdminSettingsFile), script(), SettingsSecrecy::OwnerOnly);
+    return writeSettingsFile(mParts.saveSettingsPath(kAdminSettingsFile), script(), SettingsSecrecy::OwnerOnly);
 }
 
 std::string AdminSettings::script() const {
@@ -94,7 +95,7 @@ bool AdminSettings::enableRemoteConsole(const std::string& userName, const std::
     mPassword = password;
     mPort = port;
     mRemoteConsoleEnabled = true;
-    return mSetup.initServices(userName, password, port);
+    return mRemoteConsole.startServices(userName, password, port);
 }
 
 bool AdminSettings::setRemoteConsoleAccess(int access) {
@@ -108,15 +109,15 @@ bool AdminSettings::setRemoteConsoleAccess(int access) {
     return true;
 }
 
-bool AdminSettings::getRemoteConsoleEnabled() const { return mSetup.remoteConsole().isRunning(); }
+bool AdminSettings::getRemoteConsoleEnabled() const { return mRemoteConsole.isRunning(); }
 
 bool AdminSettings::startEnabledRemoteConsole() {
-    return !mRemoteConsoleEnabled || mSetup.initServices(mUserName, mPassword, mPort);
+    return !mRemoteConsoleEnabled || mRemoteConsole.startServices(mUserName, mPassword, mPort);
 }
 
 bool AdminSettings::disableRemoteConsole() {
     mRemoteConsoleEnabled = false;
-    mSetup.endServices();
+    mRemoteConsole.endServices();
     return true;
 }
 

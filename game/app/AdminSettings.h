@@ -17,11 +17,14 @@
 
 namespace quor::gw {
 
-class Setup;
+class SetupPartsInUse;
+class SetupRemoteConsole;
 
 class AdminSettings {
 public:
-    explicit AdminSettings(Setup& setup) : mSetup(setup) {}
+    // The settings folders in use and the remote console whose services the switch starts and stops.
+    AdminSettings(const SetupPartsInUse& parts, SetupRemoteConsole& remoteConsole)
+        : mParts(parts), mRemoteConsole(remoteConsole) {}
 
     // Clears both switches; the credentials and the port stay.
     AdminSettings& initAdminSettings();
@@ -55,7 +58,8 @@ public:
 private:
     std::string script() const;
 
-    Setup& mSetup;
+    const SetupPartsInUse& mParts;
+    SetupRemoteConsole& mRemoteConsole;
     bool mRemoteConsoleEnabled = false;
     std::string mUserName;
     std::string mPassword;

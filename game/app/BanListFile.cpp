@@ -3,8 +3,8 @@
 #include "core/Debug.h"
 #include "game/api/IGameServer.h"
 #include "game/app/ScriptSafeText.h"
+#include "game/app/SetupPartsInUse.h"
 #include "game/rules/SettingsFileWriter.h"
-#include "game/app/Setup.h"
 
 #include <list>
 #include <string>
@@ -13,7 +13,7 @@ namespace quor::gw {
 
 using namespace quor::tal2;
 
-bool storeBanList(Setup& setup) {
+bool storeBanList(const SetupPartsInUse& parts) {
     IGameServer* server = getGameServer();
     std::list<std::string> bans;
     if (!server || !server->getBanList(bans))
@@ -25,7 +25,7 @@ bool storeBanList(Setup& setup) {
         else
             debugError() << "A ban the ban list file cannot carry is left out of it";
     }
-    return writeSettingsFile(setup.getValidSaveSettingsDir("Settings/banlist.con"), text, SettingsSecrecy::Plain);
+    return writeSettingsFile(parts.saveSettingsPath("Settings/banlist.con"), text, SettingsSecrecy::Plain);
 }
 
 }  // namespace quor::gw

@@ -8,11 +8,12 @@
 namespace quor::gw {
 
 class GameStarts;
-class Setup;
+class SetupPartsInUse;
 
 class Campaigns {
 public:
-    Campaigns(Setup& setup, GameStarts& starts) : mSetup(setup), mStarts(starts) {}
+    // The settings folders in use hold the campaigns' saves.
+    Campaigns(const SetupPartsInUse& parts, GameStarts& starts) : mParts(parts), mStarts(starts) {}
 
     void newCampaign(unsigned int team, unsigned int campaignNumber, const std::string& profile, int team1Ratio,
         int team2Ratio, int ticketsLostPerDeath, float botSkill);
@@ -32,7 +33,7 @@ private:
     // The menu's stored statistics into the local human player.
     void restorePlayerStats();
 
-    Setup& mSetup;
+    const SetupPartsInUse& mParts;
     GameStarts& mStarts;
     int mScores = 0;
     float mDifficulty = 0.0f;

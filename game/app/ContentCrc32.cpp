@@ -1,6 +1,9 @@
 #include "game/app/ContentCrc32.h"
 
+#include "core/Debug.h"
 #include "core/StringHelpers.h"
+#include "io/api/GamePath.h"
+#include "io/file/File.h"
 
 namespace quor::gw {
 
@@ -74,6 +77,21 @@ std::uint32_t ContentCrc32Table::readValue(const std::string& word) {
 
 std::string ContentCrc32Table::key(const std::string& modId, const std::string& level, const std::string& modeWord) {
     return quor::tal2::getLowerCase(modId + "_" + level + "_" + modeWord);
+}
+
+void ContentCrc32Table::readFiles(const std::vector<std::string>& modPaths) {
+    using namespace quor::tal2;
+    for (const std::string& path : modPaths) {
+        const auto file = io::GamePath::confine(path + "contentCrc32.con");
+        io::File in;
+        if (!file || !in.open(*file, io::FM_OPEN_EXISTING, io::FA_READ)) {
+            Debug(DebugType::Log) << "No contentCrc32.con file for mod " << path;
+            continue;
+        }
+        std::string text(in.getSize(), '\0');
+        text.resize(in.read(text.data(), static_cast<unsigned int>(text.size())));
+        read(text);
+    }
 }
 
 }  // namespace quor::gw

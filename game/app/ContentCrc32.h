@@ -15,6 +15,8 @@ class ContentCrc32Table {
 public:
     // Appends the values of every accepted line of the text (lines end at line feeds).
     void read(const std::string& text);
+    // Reads each mod path's "contentCrc32.con" in order, one Log record per path without the file.
+    void readFiles(const std::vector<std::string>& modPaths);
     // The values of the key, a copy; empty when the key is unknown.
     std::vector<std::uint32_t> get(const std::string& modId, const std::string& level,
         const std::string& modeWord) const;

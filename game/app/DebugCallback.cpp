@@ -2,7 +2,8 @@
 
 #include "game/api/IShell.h"
 #include "game/app/LogFiles.h"
-#include "game/app/Setup.h"
+#include "game/app/SetupProcess.h"
+#include "game/app/SetupStatusScreen.h"
 #include "io/api/Console.h"
 
 #include <cstdlib>
@@ -25,11 +26,11 @@ void print(const std::string& text) {
 // Assertions and errors: a message box, or the end of the program when boxes are switched off.
 void showOrEnd(LogFiles* files, int type, const std::string& message) {
     if (files && files->getDoNotDisplayErrorWindow()) {
-        files->owner().exitProcess(EXIT_FAILURE);
+        files->process().exitProcess(EXIT_FAILURE);
         return;
     }
     if (type == kError && files)
-        files->owner().statusScreen().showMessageBox(message);
+        files->statusScreen().showMessageBox(message);
     else if (shell)
         shell->messageBox(message, std::string(), 0);
 }

@@ -8,10 +8,15 @@
 #include "game/api/IRenderSetup.h"
 #include "game/api/ISetupContent.h"
 #include "game/api/IShell.h"
+#include "game/app/ContentCrc32.h"
 #include "game/app/MapListFile.h"
-#include "game/app/Setup.h"
-#include "game/app/SetupMapList.h"
-#include "game/app/SetupServerSettings.h"
+#include "game/app/Mods.h"
+#include "game/app/SetupCommandLine.h"
+#include "game/app/SetupMode.h"
+#include "game/app/SetupPartsInUse.h"
+#include "game/app/SetupProperties.h"
+#include "game/app/SetupRunningMod.h"
+#include "game/app/SetupServerRecord.h"
 #include "game/app/SetupServerSettings.h"
 #include "game/net/GameModule.h"
 #include "io/api/Console.h"
@@ -35,7 +40,7 @@ void errorDie(const char* key) {
 }  // namespace
 
 bool GameStarts::createGame(GWGameMode mode, unsigned int classId) {
-    mSetup.mode().setGameMode(mode);
+    mMode.setGameMode(mode);
     setGame(classId);
     if (!game) {
         debugError() << "server not started";
@@ -45,12 +50,12 @@ bool GameStarts::createGame(GWGameMode mode, unsigned int classId) {
 }
 
 void GameStarts::showLoadScreen(bool shown) {
-    if (IRenderSetup* render = mSetup.parts().renderSetup)
+    if (IRenderSetup* render = mParts.renderSetup())
         render->enableLoadScreen(shown);
 }
 
 void GameStarts::loadWorld() {
-    if (ISetupContent* content = mSetup.parts().content)
+    if (ISetupContent* content = mParts.content())
         content->loadWorld();
 }
 
@@ -64,7 +69,7 @@ bool GameStarts::runScript(const std::string& path) {
 }
 
 void GameStarts::setPlayMode(GamePlayMode mode) {
-    mSetup.setGamePlayMode(mode);
+    mMode.setGamePlayMode(mode);
     if (game)
         game->setGamePlayMode(mode);
 }
@@ -75,10 +80,10 @@ void GameStarts::runBotScripts() {
 }
 
 bool GameStarts::startHostGame(const HostGameValues& values) {
-    if (mSetup.worldLoaded())
+    if (mParts.worldLoaded())
         return false;
     // Every way of hosting asks: a refused server password must never leave a server open.
-    if (!mSetup.getServerSettingsPart().hostingAllowed())
+    if (!mServerSettings.hostingAllowed())
         return false;
     prepareHostedWorld();
     loadWorld();
@@ -92,8 +97,8 @@ bool GameStarts::startHostGame(const HostGameValues& values) {
     }
     applyHostRules(*server, values);
     setModeScript(*server);
-    mSetup.getMapListPart().readContentCrc32File();
-    const ServerSettings& settings = mSetup.getServerSettings();
+    mContentCrc32.readFiles(mMods.getModPaths());
+    const ServerSettings& settings = mRecord.get();
     if (!server->startServer(settings.serverIP, settings.serverPort, std::string(), 0)) {
         errorDie("kErrHostGameFailed");
         return false;
@@ -103,7 +108,7 @@ bool GameStarts::startHostGame(const HostGameValues& values) {
         server->setReservedPassword(settings.reservedPassword, settings.numReservedSlots);
     advertise(*server);
     applyServerSettings(*server);
-    runScript(mSetup.getValidLoadSettingsDir("Settings/banlist.con"));
+    runScript(mParts.loadSettingsPath("Settings/banlist.con"));
     afterHosting(*server);
     mServerHosted = true;
     startRemoteConsole();
@@ -112,13 +117,12 @@ bool GameStarts::startHostGame(const HostGameValues& values) {
 }
 
 void GameStarts::applyHostRules(IGameServer& server, const HostGameValues& values) {
-    const ServerSettings& settings = mSetup.getServerSettings();
+    const ServerSettings& settings = mRecord.get();
     server.setGameInfo(static_cast<unsigned int>(values.timeLimit * 60), static_cast<unsigned int>(values.scoreLimit),
         2, static_cast<unsigned int>(values.maxPlayers));
-    server.setGameLevelPath(mSetup.getGameLevelPath());
+    server.setGameLevelPath(mMod.getLevelPath());
     markCurrentLevel();
-    const SetupProperties& properties = mSetup.properties();
-    server.setMaxNameTagDistance(properties.getNameTagDistance(), properties.getNameTagDistanceScope());
+    server.setMaxNameTagDistance(mProperties.getNameTagDistance(), mProperties.getNameTagDistanceScope());
     server.setNrOfRounds(values.numberOfRounds);
     server.setTimeToNextWave(static_cast<float>(values.spawnTime));
     server.setSpawnDelay(static_cast<float>(settings.spawnDelay));
@@ -127,14 +131,14 @@ void GameStarts::applyHostRules(IGameServer& server, const HostGameValues& value
     server.setDelayBeforeStartingGame(values.startDelay);
     server.setTicketRatio(values.ticketRatio);
     server.setAttackerTicketsMod(values.attackerTicketsMod);
-    game->setReconnectPassword(mSetup.commandLine().getReconnectPassword());
-    server.setNumReconnectSlots(mSetup.commandLine().getReconnectSlots());
+    game->setReconnectPassword(mCommandLine.getReconnectPassword());
+    server.setNumReconnectSlots(mCommandLine.getReconnectSlots());
     server.setTeamRatio(static_cast<float>(settings.axisTeamRatio), static_cast<float>(settings.alliedTeamRatio));
     world::FreeCamera::setEnableFreeCamera(values.freeCamera);
 }
 
 void GameStarts::setModeScript(IGameServer& server) {
-    const GamePlayMode mode = mSetup.getGamePlayMode();
+    const GamePlayMode mode = mMode.getGamePlayMode();
     const char* script = nullptr;
     switch (mode) {
     case GPM_CTF:
@@ -160,14 +164,13 @@ void GameStarts::setModeScript(IGameServer& server) {
     server.setGameStartup(script);
     setPlayMode(mode);
     if (mode == GPM_COOP && ai::aiMain)
-        ai::aiMain->setAISystemQuotient(static_cast<double>(mSetup.getServerSettings().coopCpu));
+        ai::aiMain->setAISystemQuotient(static_cast<double>(mRecord.get().coopCpu));
 }
 
 void GameStarts::applyServerSettings(IGameServer& server) {
-    const ServerSettings& settings = mSetup.getServerSettings();
+    const ServerSettings& settings = mRecord.get();
     server.setBandwidthChokeLimit(settings.bandwidthChokeLimit);
-    server.setMaxAllowedConnectionType(
-        mSetup.getServerSettingsPart().access().getServerMaxAllowedConnectionType());
+    server.setMaxAllowedConnectionType(mServerSettings.access().getServerMaxAllowedConnectionType());
     server.setAllowNoseCam(settings.allowNoseCam);
     server.setExternalViews(settings.externalViews);
     server.setMaxNameTagDistance(static_cast<float>(settings.nameTagDistance),
@@ -182,12 +185,12 @@ void GameStarts::applyServerSettings(IGameServer& server) {
 }
 
 void GameStarts::startRemoteConsole() {
-    if (!mSetup.getServerSettingsPart().admin().startEnabledRemoteConsole())
+    if (!mServerSettings.admin().startEnabledRemoteConsole())
         debugError() << "Couldn't initialize remote console services";
 }
 
 std::string GameStarts::showPorts() {
-    const ServerSettings& settings = mSetup.getServerSettings();
+    const ServerSettings& settings = mRecord.get();
     const std::string text = "TARVOS port: " + std::to_string(settings.serverPort) +
                              "\nMatchnet query port: " + std::to_string(settings.matchnetPort) + "\n";
     consoleOutput(text);

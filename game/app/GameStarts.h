@@ -16,15 +16,34 @@
 
 namespace quor::gw {
 
+class ContentCrc32Table;
 class IGameServer;
-class Setup;
+class InputProcessing;
+class LocalPlayers;
+class Mods;
+class SetupCommandLine;
+class SetupMode;
+class SetupPartsInUse;
+class SetupProperties;
+class SetupRunningMod;
+class SetupServerRecord;
+class SetupServerSettings;
 
 // The control map of the local players the starts create.
 inline constexpr const char* kPlayerControlMap = "defaultPlayerInputControlMap";
 
 class GameStarts {
 public:
-    explicit GameStarts(Setup& setup) : mSetup(setup) {}
+    // The parts in use (the world, the render setup, the loop's control maps, the current level), the server
+    // record and the program's mode, the running mod's level path, the command line's reconnect values, the
+    // name tags' distances, the local players, the input step's menu switch, the server settings (hosting
+    // allowed, the connection type, the remote console) and the content checksums with the mods' paths.
+    GameStarts(const SetupPartsInUse& parts, SetupServerRecord& record, SetupMode& mode, const SetupRunningMod& mod,
+        const SetupCommandLine& commandLine, const SetupProperties& properties, LocalPlayers& players,
+        InputProcessing& input, SetupServerSettings& serverSettings, ContentCrc32Table& contentCrc32, const Mods& mods)
+        : mRecord(record), mParts(parts), mMode(mode), mMod(mod), mPlayers(players), mCommandLine(commandLine),
+          mProperties(properties), mInput(input), mServerSettings(serverSettings), mContentCrc32(contentCrc32),
+          mMods(mods) {}
 
     // Team 0 is the setup's team; mode 1 skirmish, 2 campaign. False when no game started.
     bool startSinglePlayerGame(int team, int mode, int team1Ratio, int team2Ratio, int ticketsLostPerDeath,
@@ -76,7 +95,17 @@ private:
     void advertise(IGameServer& server);
     void afterHosting(IGameServer& server);
 
-    Setup& mSetup;
+    SetupServerRecord& mRecord;
+    const SetupPartsInUse& mParts;
+    SetupMode& mMode;
+    const SetupRunningMod& mMod;
+    LocalPlayers& mPlayers;
+    const SetupCommandLine& mCommandLine;
+    const SetupProperties& mProperties;
+    InputProcessing& mInput;
+    SetupServerSettings& mServerSettings;
+    ContentCrc32Table& mContentCrc32;
+    const Mods& mMods;
     bool mServerHosted = false;
     std::string mLastServerAddress;
     std::string mLastPlayerName;

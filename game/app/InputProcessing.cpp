@@ -1,10 +1,10 @@
 #include "game/app/InputProcessing.h"
 
-#include "game/app/Setup.h"
-
 namespace quor::gw {
 
-InputProcessing::InputProcessing(Setup& setup) : mSetup(setup) {}
+InputProcessing::InputProcessing(const SetupPartsInUse& parts, SetupMode& mode, SetupRenderSettings& renderSettings,
+    const LocalPlayers& players)
+    : mParts(parts), mMode(mode), mRenderSettings(renderSettings), mPlayers(players) {}
 
 InputProcessing::~InputProcessing() = default;
 
@@ -14,6 +14,12 @@ bool InputProcessing::createThreadedInput(float rate, int ringSize) {
         return true;
     mThreadedInput.reset();
     return false;
+}
+
+bool InputProcessing::getThreadedInputTime(float& time) const {
+    if (mThreadedInput)
+        time = mThreadedInput->getTime();
+    return mThreadedInput != nullptr;
 }
 
 bool InputProcessing::setPlayerControlMap(const std::string& name, int playerIndex) {

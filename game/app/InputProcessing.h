@@ -12,11 +12,17 @@
 
 namespace quor::gw {
 
-class Setup;
+class LocalPlayers;
+class SetupMode;
+class SetupPartsInUse;
+class SetupRenderSettings;
 
 class InputProcessing {
 public:
-    explicit InputProcessing(Setup& setup);
+    // The parts in use (the world, the pause, screenshots), the program's mode with its tick and quit flag, the
+    // console overlay's switch and the local players whose samples go to the game.
+    InputProcessing(const SetupPartsInUse& parts, SetupMode& mode, SetupRenderSettings& renderSettings,
+        const LocalPlayers& players);
     ~InputProcessing();
     InputProcessing(const InputProcessing&) = delete;
     InputProcessing& operator=(const InputProcessing&) = delete;
@@ -36,6 +42,8 @@ public:
     bool createThreadedInput(float rate, int ringSize);
     void deleteThreadedInput() { mThreadedInput.reset(); }
     ThreadedInput* getThreadedInput() const { return mThreadedInput.get(); }
+    // The threaded input's time, when it runs.
+    bool getThreadedInputTime(float& time) const;
     bool setPlayerControlMap(const std::string& name, int playerIndex);
     void catchUp();
 
@@ -72,7 +80,10 @@ private:
     void terrainEditorInputs();
     void showToolTipText(const char* title, const char* turn);
 
-    Setup& mSetup;
+    const SetupPartsInUse& mParts;
+    SetupMode& mMode;
+    SetupRenderSettings& mRenderSettings;
+    const LocalPlayers& mPlayers;
     std::unique_ptr<ThreadedInput> mThreadedInput;
     int mTicksDue = 0;
     // The server program's tick clock.

@@ -17,7 +17,10 @@ thread_local bool writingRecord = false;
 
 }  // namespace
 
-LogFiles::LogFiles(Setup& owner) : mOwner(owner) { activeFiles = this; }
+LogFiles::LogFiles(const SetupProcess& process, SetupStatusScreen& statusScreen)
+    : mProcess(process), mStatusScreen(statusScreen) {
+    activeFiles = this;
+}
 
 LogFiles::~LogFiles() {
     LogFiles* self = this;

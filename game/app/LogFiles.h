@@ -13,18 +13,21 @@
 
 namespace quor::gw {
 
-class Setup;
+class SetupProcess;
+class SetupStatusScreen;
 
 class LogFiles {
 public:
-    explicit LogFiles(Setup& owner);
+    // The process ends through the one and the error boxes show over the other (DebugCallback).
+    LogFiles(const SetupProcess& process, SetupStatusScreen& statusScreen);
     ~LogFiles();
     LogFiles(const LogFiles&) = delete;
     LogFiles& operator=(const LogFiles&) = delete;
 
     // The application's log files while they live (the debug callback's); null before and after.
     static LogFiles* active();
-    Setup& owner() { return mOwner; }
+    const SetupProcess& process() const { return mProcess; }
+    SetupStatusScreen& statusScreen() { return mStatusScreen; }
 
     // Created anew; a log already there is kept as "<path>.1" (replacing an older one), or, when it cannot be
     // moved, written on at its end. False when it cannot be opened.
@@ -56,7 +59,8 @@ public:
 private:
     void write(quor::tal2::io::File& file, const std::string& text);
 
-    Setup& mOwner;
+    const SetupProcess& mProcess;
+    SetupStatusScreen& mStatusScreen;
     std::mutex mMutex;
     quor::tal2::io::File mLogFile;
     quor::tal2::io::File mPureLogFile;

@@ -7,7 +7,11 @@
 #include "game/api/IGWPlayer.h"
 #include "game/api/IRenderSetup.h"
 #include "game/app/InputProcessing.h"
-#include "game/app/Setup.h"
+#include "game/app/LocalPlayers.h"
+#include "game/app/SetupMode.h"
+#include "game/app/SetupPartsInUse.h"
+#include "game/app/SetupRemoteConsole.h"
+#include "game/app/SetupRenderSettings.h"
 #include "io/api/Console.h"
 #include "io/api/IFileChangeManager.h"
 #include "io/api/IFileManager.h"
@@ -47,11 +51,17 @@ bool togglesConsole(char key) { return key == '`' || key == '~' || static_cast<u
 
 }  // namespace
 
-MainLoop::MainLoop(Setup& setup, InputProcessing& input) : mSetup(setup), mInput(input) {}
+MainLoop::MainLoop(InputProcessing& input, SetupEngine& engine, const SetupPartsInUse& parts,
+    const SetupProcess& process, SetupMode& mode, const SetupRenderSettings& renderSettings,
+    const LocalPlayers& players, SetupRemoteConsole& remoteConsole, const SetupRelaunch& relaunch, SoundSetup& sound,
+    const SetupNametags& nametags, SetupStatusScreen& statusScreen)
+    : mParts(parts), mInput(input), mEngine(engine), mMode(mode), mProcess(process), mRenderSettings(renderSettings),
+      mRemoteConsole(remoteConsole), mSound(sound), mPlayers(players), mRelaunch(relaunch), mNametags(nametags),
+      mStatusScreen(statusScreen) {}
 
 double MainLoop::period() const {
     // A limit of 0 or less would never end a wait: no pacing then.
-    const float limit = mSetup.getLockFps();
+    const float limit = mMode.getLockFps();
     return limit > 0.0f ? 1.0 / limit : 0.0;
 }
 
@@ -75,11 +85,11 @@ void MainLoop::updateGame() {
         return;
     const double start = io::exactTime();
     const int ticks = mInput.getTicksDue();
-    if (ticks > 0 && mSetup.parts().renderSetup)
-        mSetup.parts().renderSetup->storeObjectStateOfVisibleObjects();
+    if (ticks > 0 && mParts.renderSetup())
+        mParts.renderSetup()->storeObjectStateOfVisibleObjects();
     // A server runs its network every frame, ticks or not.
     if (ticks > 0 || getGameServer())
-        game->update(ticks, mSetup.mode().getTickLength());
+        game->update(ticks, mMode.getTickLength());
     if (ticks > 0)
         mTiming.phyUpdateTime = static_cast<float>(io::exactTime() - start);
 }
@@ -93,8 +103,8 @@ bool MainLoop::finishFrame(double newStart) {
     if (io::fileChangeManager)
         io::fileChangeManager->update();
     updateConsole();
-    if (mSetup.getConsoleOverlay()) {
-        if (mSetup.getQuit())
+    if (mRenderSettings.getConsoleOverlay()) {
+        if (mMode.getQuit())
             return false;
     } else if (tool::terrainEditor && tool::terrainEditor->isActive()) {
         updateTerrainEditor();
@@ -103,9 +113,9 @@ bool MainLoop::finishFrame(double newStart) {
     }
     // A pause toggle never happens in the middle of a frame.
     if (mPauseRequestPending)
-        mSetup.toggleGamePause(mPauseRequestMessage);
-    if (mSetup.remoteConsole().isRunning() && mSetup.remoteConsole().server())
-        mSetup.remoteConsole().server()->run();
+        mParts.toggleGamePause(mPauseRequestMessage);
+    if (mRemoteConsole.isRunning() && mRemoteConsole.server())
+        mRemoteConsole.server()->run();
     return true;
 }
 
@@ -115,7 +125,7 @@ void MainLoop::updateConsole() {
         if (io::remoteConsole)
             io::remoteConsole->setCurrentLine(mRemoteConsoleLine);
     }
-    if (!mSetup.getConsoleOverlay())
+    if (!mRenderSettings.getConsoleOverlay())
         return;
     // Bounded by the ring's size, whatever its indexes say.
     char key = 0;
@@ -128,12 +138,12 @@ void MainLoop::updateConsole() {
 }
 
 void MainLoop::updateStandard() {
-    for (int playerId : mSetup.getLocalPlayers())
+    for (int playerId : mPlayers.get())
         takeCameraOf(playerId, true);
 }
 
 void MainLoop::updateTerrainEditor() {
-    const std::vector<int>& players = mSetup.getLocalPlayers();
+    const std::vector<int>& players = mPlayers.get();
     if (players.empty())
         return;
     tool::terrainEditor->updateState(0);

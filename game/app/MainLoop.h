@@ -14,11 +14,27 @@
 namespace quor::gw {
 
 class InputProcessing;
-class Setup;
+class LocalPlayers;
+class SetupEngine;
+class SetupMode;
+class SetupNametags;
+class SetupPartsInUse;
+class SetupProcess;
+class SetupRelaunch;
+class SetupRemoteConsole;
+class SetupRenderSettings;
+class SetupStatusScreen;
+class SoundSetup;
 
 class MainLoop {
 public:
-    MainLoop(Setup& setup, InputProcessing& input);
+    // The frame's other parts: its input, the engine (a quit among the window messages closes it), the parts in
+    // use, the process's sleeps and end, the program's mode, the console overlay's switch, the local players,
+    // the remote console, the relaunch's quit event, the sound, the name tags and the server's status screen.
+    MainLoop(InputProcessing& input, SetupEngine& engine, const SetupPartsInUse& parts, const SetupProcess& process,
+        SetupMode& mode, const SetupRenderSettings& renderSettings, const LocalPlayers& players,
+        SetupRemoteConsole& remoteConsole, const SetupRelaunch& relaunch, SoundSetup& sound,
+        const SetupNametags& nametags, SetupStatusScreen& statusScreen);
 
     // One frame; false when the program is to end.
     bool mainLoop();
@@ -79,8 +95,18 @@ private:
     void sampleInput();
     void updateRenderingParts();
 
-    Setup& mSetup;
+    const SetupPartsInUse& mParts;
     InputProcessing& mInput;
+    SetupEngine& mEngine;
+    SetupMode& mMode;
+    const SetupProcess& mProcess;
+    const SetupRenderSettings& mRenderSettings;
+    SetupRemoteConsole& mRemoteConsole;
+    SoundSetup& mSound;
+    const LocalPlayers& mPlayers;
+    const SetupRelaunch& mRelaunch;
+    const SetupNametags& mNametags;
+    SetupStatusScreen& mStatusScreen;
     double mFrameStart = 0.0;
     double mMovieClock = 0.0;
     float mFrameTime = 0.0f;

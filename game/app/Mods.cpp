@@ -3,7 +3,7 @@
 #include "core/Locale.h"
 #include "core/StringHelpers.h"
 #include "game/rules/SettingsFolders.h"
-#include "game/app/Setup.h"
+#include "game/app/SetupRunningMod.h"
 #include "game/rules/XpackUtils.h"
 #include "io/api/Console.h"
 #include "io/api/GamePath.h"
@@ -60,9 +60,16 @@ CustomGame Mods::getCustomGame(const std::string& modId) const {
     return getActiveGame();
 }
 
+std::vector<std::string> Mods::getCustomGameModIds() const {
+    std::vector<std::string> ids;
+    for (const CustomGame& game : mCustomGames)
+        ids.push_back(game.modId);
+    return ids;
+}
+
 CustomGame Mods::getActiveGame() const {
     CustomGame running = mCurrent;
-    running.modId = mSetup.getModId();
+    running.modId = mMod.getModId();
     return running;
 }
 
@@ -84,7 +91,7 @@ std::string Mods::getGameIdFromModId(const std::string& modId) const {
 }
 
 void Mods::addModPath(const std::string& path) {
-    const bool running = !mReadingCustomGame && !mSetup.mod().getPathLock();
+    const bool running = !mReadingCustomGame && !mMod.getPathLock();
     if (!mReadingCustomGame && !running)
         return;
     const auto folder = io::GamePath::confine(path);

@@ -11,17 +11,20 @@
 
 namespace quor::gw {
 
-class Setup;
+class SetupRunningMod;
 
 class Mods {
 public:
-    explicit Mods(Setup& setup) : mSetup(setup) {}
+    // The running mod: its id and the lock on its paths.
+    explicit Mods(const SetupRunningMod& mod) : mMod(mod) {}
 
     // Builds the list; false (and an empty list) when the "Mods" folder lists nothing.
     bool initCustomGames();
     // The first record of the id, ignoring case; the running mod's record when none has it.
     CustomGame getCustomGame(const std::string& modId) const;
     const std::vector<CustomGame>& getCustomGameList() const { return mCustomGames; }
+    // The installed mods' ids, in the list's order.
+    std::vector<std::string> getCustomGameModIds() const;
     // The running mod's record (a copy).
     CustomGame getActiveGame() const;
     bool isInstalledMod(const std::string& modId) const;
@@ -48,7 +51,7 @@ public:
     const std::map<std::string, std::string>& getModServerInfoIcons() const { return mModIcons; }
 
 private:
-    Setup& mSetup;
+    const SetupRunningMod& mMod;
     CustomGame mCurrent;
     std::vector<CustomGame> mCustomGames;
     std::vector<std::string> mModPaths;

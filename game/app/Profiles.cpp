@@ -1,7 +1,6 @@
 #include "game/app/Profiles.h"
 
 #include "game/rules/SettingsFolders.h"
-#include "game/app/Setup.h"
 #include "io/api/GamePath.h"
 #include "io/api/IFileManager.h"
 
@@ -70,7 +69,7 @@ void Profiles::checkDefaultProfile() {
     if (partial[0] || partial[1]) {
         for (const char* profile : kProfileNames)
             makeProfileFolder(profiles + "/" + profile + "/Controls");
-        const int machineClass = profileMachineClass(mSetup);
+        const int machineClass = profileMachineClass(mParts);
         for (int i = 0; i < 2; ++i) {
             if (partial[i])
                 copyProfile(source + "Settings/Default", profiles + "/" + kProfileNames[i], machineClass);

@@ -8,12 +8,13 @@
 
 namespace quor::gw {
 
-class Setup;
 class SettingsFolders;
+class SetupPartsInUse;
 
 class Profiles {
 public:
-    Profiles(Setup& setup, const SettingsFolders& folders) : mSetup(setup), mFolders(folders) {}
+    // The render setup in use gives the machine's class.
+    Profiles(const SetupPartsInUse& parts, const SettingsFolders& folders) : mParts(parts), mFolders(folders) {}
 
     // Once while the first world loads.
     void checkDefaultProfile();
@@ -22,12 +23,12 @@ public:
     void copyProfile(const std::string& source, const std::string& destination, int machineClass);
 
 private:
-    Setup& mSetup;
+    const SetupPartsInUse& mParts;
     const SettingsFolders& mFolders;
 };
 
 // The machine class new profiles are made for: the render setup's (1 without one) in the game, always 1 in
 // the server program (client/, server/).
-int profileMachineClass(Setup& setup);
+int profileMachineClass(const SetupPartsInUse& parts);
 
 }  // namespace quor::gw

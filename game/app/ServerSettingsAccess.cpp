@@ -4,8 +4,10 @@
 #include "core/StringHelpers.h"
 #include "game/app/ScriptSafeText.h"
 #include "game/app/ServerSettingsWriter.h"
-#include "game/app/Setup.h"
-#include "game/app/SetupLoop.h"
+#include "game/app/InputProcessing.h"
+#include "game/app/SetupMode.h"
+#include "game/app/SetupRunningMod.h"
+#include "game/app/SetupServerRecord.h"
 
 #include <algorithm>
 
@@ -37,7 +39,9 @@ bool ServerSettingsAccess::acceptText(const std::string& text, const char* what)
     return false;
 }
 
-ServerSettingsAccess::ServerSettingsAccess(Setup& setup) : mSetup(setup), mRecord(setup.editServerSettings()) {
+ServerSettingsAccess::ServerSettingsAccess(SetupServerRecord& record, SetupMode& mode, const SetupRunningMod& mod,
+    InputProcessing& input)
+    : mServer(record), mMode(mode), mInput(input), mRecord(record.edit()), mMod(mod) {
     initServerSettings(mRecord);
 }
 
@@ -58,10 +62,10 @@ void ServerSettingsAccess::setServerName(const std::string& name) {
 
 void ServerSettingsAccess::setServerDedicated(bool dedicated) {
     mRecord.serverDedicated = dedicated;
-    mSetup.setDedicated(dedicated);
+    mMode.setDedicated(dedicated);
 }
 
-void ServerSettingsAccess::setServerGamePlayMode(GamePlayMode mode) { mSetup.setServerGamePlayMode(mode); }
+void ServerSettingsAccess::setServerGamePlayMode(GamePlayMode mode) { mServer.setServerGamePlayMode(mode); }
 
 void ServerSettingsAccess::setServerMaxPlayers(int players) {
     if (players > kMaxServerPlayers)
@@ -128,7 +132,7 @@ void ServerSettingsAccess::setServerIP(const std::string& address) {
 void ServerSettingsAccess::setServerContentCheck(int mode) { mRecord.contentCheck = programContentCheck(mode); }
 
 int ServerSettingsAccess::getServerContentCheck() const {
-    return mRecord.unpureMods.count(getLowerCase(mSetup.getModId())) ? 0 : mRecord.contentCheck;
+    return mRecord.unpureMods.count(getLowerCase(mMod.getModId())) ? 0 : mRecord.contentCheck;
 }
 
 void ServerSettingsAccess::setServerUnpureMods(const std::string& text) {
@@ -150,8 +154,8 @@ void ServerSettingsAccess::setServerUnpureMods(const std::string& text) {
 
 std::string ServerSettingsAccess::getServerUnpureMods() const { return joinUnpureMods(mRecord.unpureMods); }
 
-void ServerSettingsAccess::setMouseLook(bool on) { mSetup.getLoop().input().setMouseLook(on); }
+void ServerSettingsAccess::setMouseLook(bool on) { mInput.setMouseLook(on); }
 
-bool ServerSettingsAccess::getMouseLook() const { return mSetup.getLoop().input().getMouseLook(); }
+bool ServerSettingsAccess::getMouseLook() const { return mInput.getMouseLook(); }
 
 }  // namespace quor::gw

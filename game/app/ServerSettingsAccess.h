@@ -18,11 +18,17 @@
 
 namespace quor::gw {
 
-class Setup;
+class InputProcessing;
+class SetupMode;
+class SetupRunningMod;
+class SetupServerRecord;
 
 class ServerSettingsAccess {
 public:
-    explicit ServerSettingsAccess(Setup& setup);
+    // The record and its game play mode, the program's dedicated switch, the running mod (whose content check
+    // the unpure mods lift) and the input step's mouse look.
+    ServerSettingsAccess(SetupServerRecord& record, SetupMode& mode, const SetupRunningMod& mod,
+        InputProcessing& input);
 
     // Writes the defaults into the record, all but the kept fields (the count of welcome messages does go
     // back to 0); a copy of the result.
@@ -159,8 +165,11 @@ private:
     // False, counted and with an error record naming the value (never the text), for a text a script cannot carry.
     bool acceptText(const std::string& text, const char* what);
 
-    Setup& mSetup;
+    SetupServerRecord& mServer;
+    SetupMode& mMode;
+    InputProcessing& mInput;
     ServerSettings& mRecord;
+    const SetupRunningMod& mMod;
     bool mPasswordRefused = false;
     bool mReservedPasswordRefused = false;
     int mRefusedValues = 0;

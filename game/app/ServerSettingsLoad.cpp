@@ -3,8 +3,12 @@
 #include "core/Debug.h"
 #include "game/app/ServerSettingsAccess.h"
 #include "game/app/ServerSettingsWriter.h"
+#include "game/app/SetupCommandLine.h"
+#include "game/app/SetupMode.h"
+#include "game/app/SetupPartsInUse.h"
+#include "game/app/SetupProcess.h"
+#include "game/app/SetupServerRecord.h"
 #include "game/rules/SettingsFileWriter.h"
-#include "game/app/Setup.h"
 #include "io/api/Console.h"
 
 #include <algorithm>
@@ -32,14 +36,15 @@ void reportSettingsRun(const std::string& path, bool ran, long failedLines) {
 
 }  // namespace
 
-ServerSettingsFile::ServerSettingsFile(Setup& setup, ServerSettingsAccess& access) : mSetup(setup), mAccess(access) {}
+ServerSettingsFile::ServerSettingsFile(SetupServerRecord& record, ServerSettingsAccess& access,
+    const SetupPartsInUse& parts, const SetupCommandLine& commandLine, SetupMode& mode, const SetupProcess& process)
+    : mParts(parts), mRecord(record), mAccess(access), mCommandLine(commandLine), mMode(mode), mProcess(process) {}
 
 ServerSettings ServerSettingsFile::loadServerSettings() {
     mLoading = true;
-    ServerSettings& record = mSetup.editServerSettings();
+    ServerSettings& record = mRecord.edit();
     ServerSettingsAccess::initServerSettings(record);
-    const std::string path =
-        mSetup.getValidLoadSettingsDir("Settings/" + mSetup.commandLine().getServerSettingsFileName());
+    const std::string path = mParts.loadSettingsPath("Settings/" + mCommandLine.getServerSettingsFileName());
     if (io::mainConsole) {
         const long failedBefore = io::mainConsole->getFailedLineCount() + mAccess.getRefusedValueCount();
         const bool ran = io::mainConsole->run(path, "", "", "", "", "", "", "", "", io::Console::ignoredString_);
@@ -48,9 +53,9 @@ ServerSettings ServerSettingsFile::loadServerSettings() {
     }
     applyProgramOverrides();
     normaliseNameAndPassword();
-    if (mSetup.getContentCrc() || mSetup.commandLine().getGenerateMapListForCrcContent()) {
+    if (mCommandLine.getContentCrc() || mCommandLine.getGenerateMapListForCrcContent()) {
         record.serverDedicated = false;
-        mSetup.setDedicated(false);
+        mMode.setDedicated(false);
     }
     endProgramDedicatedMode();
     record.officialStatsReporting = false;
@@ -59,10 +64,10 @@ ServerSettings ServerSettingsFile::loadServerSettings() {
 }
 
 void ServerSettingsFile::normaliseNameAndPassword() {
-    ServerSettings& record = mSetup.editServerSettings();
+    ServerSettings& record = mRecord.edit();
     std::replace(record.serverName.begin(), record.serverName.end(), '_', ' ');
     if (record.serverName.empty()) {
-        if (!mSetup.lookUpComputerName(record.serverName)) {
+        if (!mProcess.lookUpComputerName(record.serverName)) {
             record.serverName = "unknown";
             Debug(DebugType::Log) << "Couldn't look up hostname, using \"unknown\" instead.";
         }
@@ -81,8 +86,7 @@ bool ServerSettingsFile::saveServerSettings(const ServerSettings& settings) {
                      << " holds a character a script cannot carry";
         return false;
     }
-    const std::string path =
-        mSetup.getValidSaveSettingsDir("Settings/" + mSetup.commandLine().getServerSettingsFileName());
+    const std::string path = mParts.saveSettingsPath("Settings/" + mCommandLine.getServerSettingsFileName());
     if (!writeSettingsFile(path, serverSettingsScript(settings), SettingsSecrecy::OwnerOnly))
         return false;
     loadServerSettings();
@@ -90,7 +94,7 @@ bool ServerSettingsFile::saveServerSettings(const ServerSettings& settings) {
 }
 
 bool ServerSettingsFile::saveServerSettings() {
-    const ServerSettings copy = mSetup.getServerSettings();
+    const ServerSettings copy = mRecord.get();
     return saveServerSettings(copy);
 }
 

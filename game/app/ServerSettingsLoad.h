@@ -12,11 +12,18 @@
 namespace quor::gw {
 
 class ServerSettingsAccess;
-class Setup;
+class SetupCommandLine;
+class SetupMode;
+class SetupPartsInUse;
+class SetupProcess;
+class SetupServerRecord;
 
 class ServerSettingsFile {
 public:
-    ServerSettingsFile(Setup& setup, ServerSettingsAccess& access);
+    // The record and its setters, the settings folders in use, the command line (the file's name, the content
+    // checksum switches, the GameRanger host), the program's dedicated switch and the machine's name.
+    ServerSettingsFile(SetupServerRecord& record, ServerSettingsAccess& access, const SetupPartsInUse& parts,
+        const SetupCommandLine& commandLine, SetupMode& mode, const SetupProcess& process);
 
     // A copy of the loaded record.
     ServerSettings loadServerSettings();
@@ -36,8 +43,12 @@ private:
     void endProgramDedicatedMode();
     void normaliseNameAndPassword();
 
-    Setup& mSetup;
+    const SetupPartsInUse& mParts;
+    SetupServerRecord& mRecord;
     ServerSettingsAccess& mAccess;
+    const SetupCommandLine& mCommandLine;
+    SetupMode& mMode;
+    const SetupProcess& mProcess;
     bool mLoading = false;
 };
 

@@ -1,112 +1,201 @@
 #pragma once
-// Setup: the application object. Exactly one exists per process; quor::gw::setup and quor::gw::soundSetup
-// point to it while it lives. start is the whole life of a program: the "+" command line, engine start-up
-// (modules, network, locale, file system and the running mod's "init.con", renderer, input, console, tools),
-// world start-up (what the program shows or serves first), the start-up script, the frames, and the
-// shut-down in order. restartTarvosexe relaunches the program with a new command line.
-//
-// Its answers to the application's interfaces come from a chain of layers, each owning its concern's parts:
-// the run (SetupRunLayer), the services (SetupServicesLayer), the parts in use (SetupPartsLayer), the frame
-// (SetupFrameLayer) and the engine's start-up and shut-down (SetupEngineLayer). It owns the parts that refer
-// back to the whole object (the loop, the content, the map list, the server settings). What later parts of
-// the application build sits behind SetupParts and neighbour slots (shell, frontEnd, makeNetworkManager ...);
-// an empty one is the program without it. The server program's differences are its own source files
-// (game/app/server/), the game's in game/app/client/.
-#include "game/app/CommandLine.h"
+// Setup: the application object, one per process (the setup, soundSetup and archive id list slots point to it).
+// It is the composition root of the application's parts, each made after and with the siblings it needs, and it
+// answers the application's interfaces with one-line forwards to them (SetupAnswers.cpp); the life of a program
+// is its SetupLife part. What later work builds sits behind SetupParts and neighbour slots (shell, frontEnd ...).
+// The two programs' differences are their own source files (game/app/client/, game/app/server/).
+#include "game/api/IGameViewHost.h"
+#include "game/api/ISoundSetup.h"
+#include "game/app/LocalPlayers.h"
 #include "game/app/SetupContent.h"
-#include "game/app/SetupEngineLayer.h"
+#include "game/app/SetupEngine.h"
+#include "game/app/SetupLife.h"
 #include "game/app/SetupLoop.h"
 #include "game/app/SetupMapList.h"
+#include "game/app/SetupMode.h"
+#include "game/app/SetupNametags.h"
+#include "game/app/SetupPartsInUse.h"
+#include "game/app/SetupProcess.h"
+#include "game/app/SetupProperties.h"
+#include "game/app/SetupRelaunch.h"
+#include "game/app/SetupRemoteConsole.h"
+#include "game/app/SetupRenderSettings.h"
+#include "game/app/SetupRunningMod.h"
+#include "game/app/SetupServerLogs.h"
+#include "game/app/SetupServerRecord.h"
 #include "game/app/SetupServerSettings.h"
-#include "io/api/GamePath.h"
+#include "game/app/SetupStartRequests.h"
+#include "game/app/SetupStatusScreen.h"
+#include "game/app/SetupTaskSwitching.h"
+#include "game/app/SoundSetup.h"
+#include "io/api/ArchiveIds.h"
 
 #include <memory>
-#include <string>
-#include <vector>
 
 namespace quor::gw {
 
-// It is also the list of archive ids the program accepts (quor::tal2::io::archiveIdList), which engine
-// start-up fills.
-class Setup final : public SetupEngineLayer, private ICommandLineTarget {
+class Setup final : public IGameViewHost, public ISoundSetup, public quor::tal2::io::IArchiveIdList {
 public:
-    // Fills setup, soundSetup and the archive id list.
+    // Fills the slots, seeds the random generator and opens the quit event.
     explicit Setup(const SetupParts& parts = SetupParts(), const SetupHooks& hooks = SetupHooks());
-    ~Setup() override;
+    ~Setup();
 
-    // The whole life of the program. False when engine or world start-up failed (after an orderly close);
-    // true otherwise, also after a one-shot run that the command line asked for. Either way the process-id
-    // file goes, and the server's log says why it stopped.
-    bool start(const std::string& commandLine);
+    // The whole life of the program.
+    bool start(const std::string& commandLine) { return mLife.start(commandLine); }
 
-    // World start-up: what the program shows or serves first; closeWorld ends the event log.
-    bool initWorld();
-    bool closeWorld();
-
-    // The command line's mode switches; the game play mode is the application's alone (the server settings
-    // record keeps its own).
-    void setDedicated(bool dedicated) override { mode().setDedicated(dedicated); }
-    void setGamePlayMode(GamePlayMode gamePlayMode) override { mode().setGamePlayMode(gamePlayMode); }
-
-    // One-shot runs of the command line.
-    bool makeArchive(const std::string&) override { return true; }
-    bool restoreFolder(const quor::tal2::io::GamePath& folder) override { return restoreFolderFromArchive(folder); }
-    // Mode 0 traces the terrain's lightmaps, 1 the objects', 2 merges the terrain's ("folder a b").
-    int traceShadows(const std::string& levelLine, int mode) override;
-
-    void restartTarvosexe(const std::string& extraArguments, const std::string& modId) override;
-    bool storeBanList() override;
-
-    // The frames, the input step and the log files.
+    // The parts. The loop, content, map list and server settings are the object's own, whichever are in use.
+    SetupLife& life() { return mLife; }
+    SetupEngine& engine() { return mEngine; }
+    const SetupPartsInUse& parts() const { return mParts; }
     SetupLoop& getLoop() { return mOwnLoop; }
-    // The settings folders, profiles, language, mods, world loading and the menus' start.
     SetupContent& getContent() { return mOwnContent; }
-    // The map list with its levels and file, the game starts, the campaigns and the content checksums.
     SetupMapList& getMapListPart() { return mOwnMapList; }
-    // The record's accessors, the server, admin and ban list files and the remote console's switch.
     SetupServerSettings& getServerSettingsPart() { return mOwnServerSettings; }
+    SetupServerRecord& serverRecord() { return mRecord; }
+    SoundSetup& sound() { return mSound; }
+    SetupCommandLine& commandLine() { return mCommandLine; }
+    SetupStartRequests& requests() { return mRequests; }
+    SetupMode& mode() { return mMode; }
+    SetupRunningMod& mod() { return mMod; }
+    SetupRelaunch& relaunch() { return mRelaunch; }
+    SetupProperties& properties() { return mProperties; }
+    LocalPlayers& localPlayers() { return mLocalPlayers; }
+    SetupStatusScreen& statusScreen() { return mStatusScreen; }
+    SetupRemoteConsole& remoteConsole() { return mRemoteConsole; }
+    SetupNametags& nametags() { return mNametags; }
+    SetupRenderSettings& renderSettings() { return mRenderSettings; }
+
+    // ISetup.
+    int getServerDeathCameraType() override;
+    quor::tal2::Pos3 getBeforeSpawnCameraPosition(int team) override;
+    void loadArchives(const std::string& mapId) override;
+    std::string getMapId() override;
+    const std::string& getGameId() const override;
+    bool getRendering() override;
+    float getMipMapBias() override;
+    bool getDedicatedServer() override;
+    void loadAdminSettings() override;
+    void setAdminEnableRemoteAdminPassword(const std::string& password) override;
+    void setAdminEnableRemoteAdmin(bool on) override;
+    const std::vector<MapListEntry>& getMapList() override;
+    std::string getCurrentLevel() override;
+    MapListEntry nextLevelInMaplist(bool wrap) override;
+    std::vector<unsigned int> getCurrentContentCrc32() override;
+    void writeToContentCrc32File(unsigned int checksum) override;
+    std::string getValidSaveSettingsDir(const std::string& path) override;
+    std::string getValidLoadSettingsDir(const std::string& path) override;
+    std::string getCommandLine() override;
+    unsigned int getMipFilter() override;
+    const ServerSettings& getServerSettings() override;
+    std::string getModId() override;
+    std::string getCurrentModPath() override;
+    int getServerContentCheck() override;
+    bool getContentCrc() const override;
+    GWGameMode getGameMode() const override;
+    GamePlayMode getGamePlayMode() const override;
+    void updateBloodStatus() override;
+    IEventLogger* getEventLogger() override;
+    void setQuit(bool quit) override;
+    bool getQuit() override;
+    void requestQuit(const std::string& reason) override;
+    void restartTarvosexe(const std::string& extraArguments, const std::string& modId) override;
+    bool saveServerSettings(const ServerSettings& settings) override;
+    void addConsoleInfoLine(const std::string& line) override;
+    float getViewDistance() override;
+    void setNameTagDistance() override;
+    void setNextModForClientRestart(const std::string& modId) override;
+    std::vector<std::string> getCustomGameModIds() override;
+    std::vector<std::string> getModSearchPaths() override;
+    std::string getNextModForClientRestart() override;
+    void setClientLevelPath(const std::string& path) override;
+    void setJoinPasswordForRestart(const std::string& password) override;
+    void clearMapList() override;
+    void addLevel(const std::string& level, const std::string& modeWord, const std::string& mod) override;
+    void setGamePlayMode(GamePlayMode gamePlayMode) override;
+    void setExitAtRestart(bool exit) override;
+    bool getExitAtRestart() override;
+    bool initServices(const std::string& userName, const std::string& password, int port) override;
+    bool endServices() override;
+    void enableTaskSwitching(bool enable) override;
+    bool useOverlayPath() override;
+    std::string getOverlayPath() override;
+    bool setNextLevel(const MapListEntry& entry) override;
+    bool setNextLevel(const std::string& level, const std::string& mode, const std::string& mod) override;
+    void runNextLevel() override;
+    bool storeBanList() override;
+    std::string getLanguageStr() override;
+    bool getShowAIStats() override;
+    void setShowAIStats(bool shown) override;
+
+    // IGameViewHost.
+    bool getUseMenu() const override;
+    const std::string& getGameLevelPath() const override;
+    const std::vector<int>& getLocalPlayers() const override;
+    bool getConsoleOverlay() const override;
+    INametags* getNametags() const override;
+    float getLockFps() const override;
+    void setLockFps(float fps) override;
+    void sleepMs(unsigned int milliseconds) const override;
+    bool getAIPathfindingDebuggingActive() const override;
+    bool getAISensingDebuggingActive() const override;
+    void setFullScreenSetting(bool on) override;
+    float getIntensityScale() const override;
+    void handleWinMessages() override;
+    void handleInGameWinMessages() override;
+    void drawSoundInfo() override;
+    void drawSoundObjects() override;
+    float getFrameTime() const override;
+    const ValueRing<200>& getFrameTimes() const override;
+    void recordFrameTime(float seconds) override;
+    bool getUseHud() const override;
+    FrameTiming& getFrameTiming() override;
+    bool getMenuActive() const override;
+    int getTicksDue() const override;
+    bool getThreadedInputTime(float& time) const override;
+
+    // ISoundSetup.
+    void setAreaObject(quor::tal2::world::IAreaObject* object) override;
+    quor::tal2::world::IAreaObject* getAreaObject() override;
+    float getStreamUpdateFrequency() override;
+    void setSoundUpdateFrequency(float frequency) override;
+    float getSoundUpdateFrequency() override;
+    int getSoundHardwareVoiceLimit() override;
+    int getSoundBufferCacheSize() const override;
+    quor::tal2::Vec3 getReserve2dMonoChans() const override;
+    quor::tal2::Vec3 getReserve2dStereoChans() const override;
+    quor::tal2::Vec3 getRelaxHwReservations() const override;
+
+    // IArchiveIdList: the running mod's accepted archive ids.
+    int getArchiveIdCount() override;
+    int getArchiveId(int index) override;
 
 private:
-    SetupMapList& ownMapList() override { return mOwnMapList; }
-    SetupContent& ownContent() override { return mOwnContent; }
-    const SetupLoop& ownLoop() const override { return mOwnLoop; }
-    SetupLoop& ownLoop() override { return mOwnLoop; }
-    const SetupServerSettings& ownServerSettings() const override { return mOwnServerSettings; }
-
-    // start's life of the program between the process-id file's writing and its removal.
-    bool run(const std::string& commandLine);
-    // The command line's options, then the requests they gathered; false when a one-shot run ended them.
-    bool applyCommandLine(const std::string& commandLine);
-    void checkForPatchAndExit(bool available) override;
-    void setRunningMod(const std::string& modId) override { mod().setMod(modId); }
-    // World steps. False when no level of the map list loads: nothing is hosted.
-    bool serveFirstGame();
-
-    void relaunchSelf(const std::string& commandLine);
-
-    // The game's render setup, which the game's view makes; none in the server program.
-    std::unique_ptr<IRenderSetup> makeRenderSetup();
-
-    // Where the two programs differ (game/app/client/, game/app/server/).
-    void initProgramState();
-    void applyProgramOption(int option, const std::string& value) override;
-    void afterOptions();
-    void beforeMainLoop();
-    void afterFrame();
-    bool loadProgramFonts();
-    void initProgramRootMenu();
-    void chooseServingPath();
-    void prepareRelaunch();
-    void stopRelaunchHosting();
-    // The one line of the server's log that says why it stops; the game writes none.
-    void reportStop(const std::string& reason);
-
-    SetupServerSettings mOwnServerSettings{*this};
+    // In the order they are made: each after the siblings it takes (Setup.cpp).
+    SetupProcess mProcess;
+    SetupPartsInUse mParts;
+    SoundSetup mSound;
+    SetupCommandLine mCommandLine;
+    SetupStartRequests mRequests;
+    SetupMode mMode;
+    SetupRunningMod mMod;
+    SetupRelaunch mRelaunch;
+    SetupProperties mProperties;
+    LocalPlayers mLocalPlayers;
+    SetupStatusScreen mStatusScreen;
+    SetupServerLogs mServerLogs;
+    SetupRemoteConsole mRemoteConsole;
+    SetupNametags mNametags;
+    SetupServerRecord mRecord;
+    SetupRenderSettings mRenderSettings;
+    SetupTaskSwitching mTaskSwitching;
+    SetupEngine mEngine;
+    // The game's render setup, which the game's view makes when none was given; none in the server program.
     std::unique_ptr<IRenderSetup> mOwnRenderSetup;
-    // Last: they refer to the rest of the object, so they go first.
-    SetupLoop mOwnLoop{*this};
-    SetupContent mOwnContent{*this};
-    SetupMapList mOwnMapList{*this};
+    SetupLoop mOwnLoop;
+    SetupServerSettings mOwnServerSettings;
+    SetupContent mOwnContent;
+    SetupMapList mOwnMapList;
+    SetupLife mLife;
 };
 
 }  // namespace quor::gw

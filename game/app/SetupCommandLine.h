@@ -1,7 +1,7 @@
 #pragma once
 // The application object's "+" command line: the text it was started with and what its options set, the
 // relaunch's join password beside it, and the requests the options gather. What an option does beyond its
-// own values goes to a narrow target (the application object).
+// own values goes to a narrow target (the program's life, SetupLife).
 #include "game/api/GamePlayMode.h"
 #include "game/app/CommandLine.h"
 #include "io/api/GamePath.h"

@@ -3,7 +3,8 @@
 #include "core/Debug.h"
 #include "game/api/IFrontEnd.h"
 #include "game/app/ArchiveMounts.h"
-#include "game/app/Setup.h"
+#include "game/app/SetupLoop.h"
+#include "game/app/SetupRunningMod.h"
 #include "io/api/Console.h"
 #include "io/api/GamePath.h"
 
@@ -20,10 +21,13 @@ void runSettingsScript(const std::string& path) {
 
 }  // namespace
 
-SetupContent::SetupContent(Setup& setup)
-    : mSetup(setup), mFolders(setup), mProfiles(setup, mFolders), mMods(setup), mWorld(setup) {}
+SetupContent::SetupContent(const SetupPartsInUse& parts, const OverlayFolder& overlay, const SetupRunningMod& mod,
+    const SetupCommandLine& commandLine, const SetupMode& mode, const SetupStartRequests& requests, SetupLoop& loop,
+    const SetupNametags& nametags, const LocalPlayers& players)
+    : mInput(loop.input()), mMod(mod), mCommandLine(commandLine), mMode(mode), mRequests(requests), mNametags(nametags),
+      mPlayers(players), mFolders(overlay), mProfiles(parts, mFolders), mMods(mod), mWorld(loop.frames()) {}
 
-bool SetupContent::loadArchives(const std::string& modId) { return mountModArchives(mMods, modId, mSetup.getModId()); }
+bool SetupContent::loadArchives(const std::string& modId) { return mountModArchives(mMods, modId, mMod.getModId()); }
 
 std::string SetupContent::getMapId() { return frontEnd ? frontEnd->getCurrentLevelModId() : std::string(); }
 

@@ -14,11 +14,25 @@
 
 namespace quor::gw {
 
-class Setup;
+class InputProcessing;
+class LocalPlayers;
+class OverlayFolder;
+class SetupCommandLine;
+class SetupLoop;
+class SetupMode;
+class SetupNametags;
+class SetupPartsInUse;
+class SetupRunningMod;
+class SetupStartRequests;
 
 class SetupContent final : public ISetupContent {
 public:
-    explicit SetupContent(Setup& setup);
+    // The parts in use (the machine's class), the server's overlay folder (the settings path), the running mod,
+    // the command line and the start-up requests (the menus' start and the player's name), the program's mode,
+    // the own loop's input step and frames, the name tags and the local players (the debug operations).
+    SetupContent(const SetupPartsInUse& parts, const OverlayFolder& overlay, const SetupRunningMod& mod,
+        const SetupCommandLine& commandLine, const SetupMode& mode, const SetupStartRequests& requests, SetupLoop& loop,
+        const SetupNametags& nametags, const LocalPlayers& players);
 
     std::string getValidLoadSettingsDir(const std::string& name) override {
         return mFolders.getValidLoadSettingsDir(name);
@@ -71,7 +85,13 @@ private:
     // Steps 4 on of the pre-start-up: the game's menu music, options, controls and player name.
     void loadOptions();
 
-    Setup& mSetup;
+    InputProcessing& mInput;
+    const SetupRunningMod& mMod;
+    const SetupCommandLine& mCommandLine;
+    const SetupMode& mMode;
+    const SetupStartRequests& mRequests;
+    const SetupNametags& mNametags;
+    const LocalPlayers& mPlayers;
     SettingsFolders mFolders;
     Profiles mProfiles;
     Language mLanguage;

@@ -4,7 +4,12 @@
 
 namespace quor::gw {
 
-SetupLoop::SetupLoop(Setup& setup) : mLogFiles(setup), mInput(setup), mFrames(setup, mInput) {}
+SetupLoop::SetupLoop(SetupEngine& engine, const SetupPartsInUse& parts, const SetupProcess& process, SetupMode& mode,
+    SetupRenderSettings& renderSettings, const LocalPlayers& players, SetupRemoteConsole& remoteConsole,
+    const SetupRelaunch& relaunch, SoundSetup& sound, const SetupNametags& nametags, SetupStatusScreen& statusScreen)
+    : mLogFiles(process, statusScreen), mInput(parts, mode, renderSettings, players),
+      mFrames(mInput, engine, parts, process, mode, renderSettings, players, remoteConsole, relaunch, sound, nametags,
+          statusScreen) {}
 
 bool SetupLoop::initDebugCallBack() { return quor::gw::initDebugCallBack(); }
 

@@ -9,11 +9,13 @@
 
 namespace quor::gw {
 
-class Setup;
-
 class SetupLoop final : public ISetupLoop {
 public:
-    explicit SetupLoop(Setup& setup);
+    // What the log files, the input step and the frames take (MainLoop).
+    SetupLoop(SetupEngine& engine, const SetupPartsInUse& parts, const SetupProcess& process, SetupMode& mode,
+        SetupRenderSettings& renderSettings, const LocalPlayers& players, SetupRemoteConsole& remoteConsole,
+        const SetupRelaunch& relaunch, SoundSetup& sound, const SetupNametags& nametags,
+        SetupStatusScreen& statusScreen);
 
     bool initDebugCallBack() override;
     bool openPureLog(const quor::tal2::io::GamePath& path) override;

@@ -4,10 +4,13 @@
 #include "core/StringHelpers.h"
 #include "game/api/IGameServer.h"
 #include "game/app/MapListFile.h"
-#include "game/app/Setup.h"
-#include "game/app/SetupContent.h"
+#include "game/app/Mods.h"
+#include "game/app/SetupCommandLine.h"
+#include "game/app/SetupMode.h"
+#include "game/app/SetupPartsInUse.h"
+#include "game/app/SetupRunningMod.h"
+#include "game/app/SetupServerRecord.h"
 #include "game/rules/GameWords.h"
-#include "io/file/File.h"
 
 #include <algorithm>
 
@@ -15,10 +18,15 @@ namespace quor::gw {
 
 using namespace quor::tal2;
 
-SetupMapList::SetupMapList(Setup& setup) : mSetup(setup), mStarts(setup), mCampaigns(setup, mStarts) {}
+SetupMapList::SetupMapList(const SetupPartsInUse& parts, SetupServerRecord& record, SetupMode& mode,
+    SetupRunningMod& mod, const SetupCommandLine& commandLine, const SetupProperties& properties, LocalPlayers& players,
+    InputProcessing& input, SetupServerSettings& serverSettings, const Mods& mods)
+    : mParts(parts), mRecord(record), mCommandLine(commandLine), mMode(mode), mMod(mod), mMods(mods),
+      mStarts(parts, record, mode, mod, commandLine, properties, players, input, serverSettings, mContentCrc32, mods),
+      mCampaigns(parts, mStarts) {}
 
 void SetupMapList::storeMaplist(const MapListEntry& current) {
-    writeMapListFile(mSetup.getValidSaveSettingsDir("Settings/maplist.con"), mapListText(mList.getEntries(), current));
+    writeMapListFile(mParts.saveSettingsPath("Settings/maplist.con"), mapListText(mList.getEntries(), current));
 }
 
 std::vector<MapListEntry> SetupMapList::levelsToTry() const {
@@ -33,7 +41,7 @@ std::vector<MapListEntry> SetupMapList::levelsToTry() const {
         const auto sameLevel = [&](const MapListEntry& tried) {
             return equalsIgnoreCase(tried.mapName, entry.mapName) && equalsIgnoreCase(tried.modName, entry.modName);
         };
-        if (equalsIgnoreCase(entry.modName, mSetup.getModId()) &&
+        if (equalsIgnoreCase(entry.modName, mMod.getModId()) &&
             std::find_if(levels.begin(), levels.end(), sameLevel) == levels.end())
             levels.push_back(entry);
     }
@@ -50,7 +58,7 @@ bool SetupMapList::chooseLoadableLevel() {
         if (levelLoads(candidate, reason)) {
             if (!(candidate == first)) {
                 setCurrentLevel(candidate);
-                mSetup.setServerGamePlayMode(candidate.gamePlayMode);
+                mRecord.setServerGamePlayMode(candidate.gamePlayMode);
             }
             return true;
         }
@@ -74,12 +82,12 @@ bool SetupMapList::addLevel(const std::string& level, const std::string& modeWor
 }
 
 void SetupMapList::setCurrentLevel(const MapListEntry& entry) {
-    const MapListEntry current = mSetup.getContentCrc()
-                                     ? MapListEntry{mSetup.commandLine().getLevel(),
-                                           mSetup.commandLine().getGamePlayMode(), mSetup.commandLine().getLevelMod()}
-                                     : entry;
+    const MapListEntry current =
+        mCommandLine.getContentCrc()
+            ? MapListEntry{mCommandLine.getLevel(), mCommandLine.getGamePlayMode(), mCommandLine.getLevelMod()}
+            : entry;
     mList.setCurrent(current);
-    mSetup.mod().setLevelPath(levelToPath(current.mapName));
+    mMod.setLevelPath(levelToPath(current.mapName));
 }
 
 bool SetupMapList::setCurrentLevel(const std::string& level, const std::string& modeWord, const std::string& mod) {
@@ -113,24 +121,14 @@ void SetupMapList::restartServer() {
     runNextLevel();
 }
 
-void SetupMapList::readContentCrc32File() { readContentCrc32Files(mSetup.getContent().mods().getModPaths()); }
+void SetupMapList::readContentCrc32File() { mContentCrc32.readFiles(mMods.getModPaths()); }
 
 void SetupMapList::readContentCrc32Files(const std::vector<std::string>& modPaths) {
-    for (const std::string& path : modPaths) {
-        const auto file = io::GamePath::confine(path + "contentCrc32.con");
-        io::File in;
-        if (!file || !in.open(*file, io::FM_OPEN_EXISTING, io::FA_READ)) {
-            Debug(DebugType::Log) << "No contentCrc32.con file for mod " << path;
-            continue;
-        }
-        std::string text(in.getSize(), '\0');
-        text.resize(in.read(text.data(), static_cast<unsigned int>(text.size())));
-        mContentCrc32.read(text);
-    }
+    mContentCrc32.readFiles(modPaths);
 }
 
 std::vector<unsigned int> SetupMapList::getCurrentContentCrc32() {
-    return mContentCrc32.get(mSetup.getMapId(), mList.getCurrent().mapName, gpmToString(mSetup.getGamePlayMode()));
+    return mContentCrc32.get(mParts.getMapId(), mList.getCurrent().mapName, gpmToString(mMode.getGamePlayMode()));
 }
 
 }  // namespace quor::gw

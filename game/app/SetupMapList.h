@@ -19,11 +19,14 @@
 
 namespace quor::gw {
 
-class Setup;
-
 class SetupMapList final : public ISetupMapList {
 public:
-    explicit SetupMapList(Setup& setup);
+    // The parts in use (the settings folders, the map's id), the server record and the program's mode with
+    // their game play mode, the running mod (its id and level path), the command line (the content checksum
+    // mode's level), the installed mods' paths (the checksum files), and what the game starts take (GameStarts).
+    SetupMapList(const SetupPartsInUse& parts, SetupServerRecord& record, SetupMode& mode, SetupRunningMod& mod,
+        const SetupCommandLine& commandLine, const SetupProperties& properties, LocalPlayers& players,
+        InputProcessing& input, SetupServerSettings& serverSettings, const Mods& mods);
 
     const std::vector<MapListEntry>& getMapList() override { return mList.getEntries(); }
     std::string getCurrentLevel() override { return mList.getCurrent().mapName; }
@@ -87,7 +90,12 @@ private:
     // before the list's first), each once.
     std::vector<MapListEntry> levelsToTry() const;
 
-    Setup& mSetup;
+    const SetupPartsInUse& mParts;
+    SetupServerRecord& mRecord;
+    const SetupCommandLine& mCommandLine;
+    SetupMode& mMode;
+    SetupRunningMod& mMod;
+    const Mods& mMods;
     MapList mList;
     ContentCrc32Table mContentCrc32;
     GameStarts mStarts;

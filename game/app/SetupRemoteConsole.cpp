@@ -1,5 +1,7 @@
 #include "game/app/SetupRemoteConsole.h"
 
+#include "game/api/IGameServer.h"
+#include "game/app/SetupPartsInUse.h"
 #include "game/net/LogService.h"
 #include "io/api/Console.h"
 #include "io/console/Server.h"
@@ -10,11 +12,28 @@ namespace quor::gw {
 
 using namespace quor::tal2;
 
-SetupRemoteConsole::SetupRemoteConsole()
-    : mRun(io::remoteConsole, "ConsoleRun"), mMessage(io::remoteConsole, "ConsoleMessage"),
+SetupRemoteConsole::SetupRemoteConsole(const SetupPartsInUse& parts)
+    : mParts(parts), mRun(io::remoteConsole, "ConsoleRun"), mMessage(io::remoteConsole, "ConsoleMessage"),
       mInfo(io::remoteConsole, "ConsoleInfo") {}
 
 SetupRemoteConsole::~SetupRemoteConsole() = default;
+
+bool SetupRemoteConsole::startServices(const std::string& userName, const std::string& password, int port) {
+    if (!mParts.getServerHosted())
+        return false;
+    if (isRunning())
+        return true;
+    IGameServer* server = getGameServer();
+    if (!server)
+        return false;
+    start(server->getServerAddress(), port, userName, password);
+    return true;
+}
+
+bool SetupRemoteConsole::endServices() {
+    stop();
+    return true;
+}
 
 void SetupRemoteConsole::start(const std::string& address, int port, const std::string& userName,
     const std::string& password) {

@@ -13,13 +13,21 @@ class Server;
 
 namespace quor::gw {
 
+class SetupPartsInUse;
+
 class SetupRemoteConsole {
 public:
-    SetupRemoteConsole();
+    // The map list in use says whether this process hosts a game.
+    explicit SetupRemoteConsole(const SetupPartsInUse& parts);
     ~SetupRemoteConsole();
     SetupRemoteConsole(const SetupRemoteConsole&) = delete;
     SetupRemoteConsole& operator=(const SetupRemoteConsole&) = delete;
 
+    // The services of a hosted game at the game server's address: false without one; true, starting nothing,
+    // while they run.
+    bool startServices(const std::string& userName, const std::string& password, int port);
+    // Stops them; true.
+    bool endServices();
     // Starts serving at the address; the caller starts it once while it runs.
     void start(const std::string& address, int port, const std::string& userName, const std::string& password);
     void stop();
@@ -33,6 +41,7 @@ public:
     }
 
 private:
+    const SetupPartsInUse& mParts;
     quor::tal2::io::ConsoleRunServer mRun;
     quor::tal2::io::ConsoleMessageServer mMessage;
     quor::tal2::io::ConsoleInfoServer mInfo;

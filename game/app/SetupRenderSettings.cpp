@@ -1,7 +1,7 @@
 // What both programs' render settings share: the intro movie paths and the bots' view distance.
 #include "game/app/SetupRenderSettings.h"
 
-#include "game/app/SetupParts.h"
+#include "game/app/SetupPartsInUse.h"
 
 #include <algorithm>
 
@@ -22,6 +22,6 @@ const std::string& SetupRenderSettings::getIntroMoviePath(const std::string& nam
     return found == mIntroMoviePaths.end() ? none : found->second;
 }
 
-IRenderSetup* SetupRenderSettings::render() const { return mParts.renderSetup; }
+IRenderSetup* SetupRenderSettings::render() const { return mParts.renderSetup(); }
 
 }  // namespace quor::gw

@@ -14,17 +14,17 @@ namespace quor::gw {
 
 class IRenderSetup;
 class SetupMode;
-struct SetupParts;
+class SetupPartsInUse;
 
 class SetupRenderSettings {
 public:
-    // The render setup in use and the program's mode (dedicated or not), which the application object holds.
-    SetupRenderSettings(const SetupParts& parts, const SetupMode& mode) : mParts(parts), mMode(mode) {}
+    // The render setup in use and the program's mode (dedicated or not).
+    SetupRenderSettings(const SetupPartsInUse& parts, const SetupMode& mode) : mParts(parts), mMode(mode) {}
 
     // Both programs. On an AI level the bots see as far as aiViewDistance of the view distance and the fog.
     void setViewDistance(float distance);
     float getViewDistance() const;
-    // In dedicated mode only a flag of the application object's own (the server program's is never on).
+    // In dedicated mode only a flag of its own (the server program's is never on).
     void setConsoleOverlay(bool shown);
     bool getConsoleOverlay() const;
     // Switching it off applies the view distance again, which resets the fog from it.
@@ -80,7 +80,7 @@ public:
 private:
     IRenderSetup* render() const;
 
-    const SetupParts& mParts;
+    const SetupPartsInUse& mParts;
     const SetupMode& mMode;
     // The server program's own view distance.
     float mViewDistance = 1.0f;

@@ -8,14 +8,6 @@ SetupServerLogs::SetupServerLogs() = default;
 
 SetupServerLogs::~SetupServerLogs() = default;
 
-void SetupServerLogs::setOverlayPath(const std::string& path) {
-    if (path.empty() || path == "---")
-        return;
-    mOverlayPath = path;
-    if (mOverlayPath.back() != '/')
-        mOverlayPath += '/';
-}
-
 void SetupServerLogs::openEventLog(const std::string& modPath) {
     mEventLogger = quor::gw::openEventLog(folder(modPath));
 }

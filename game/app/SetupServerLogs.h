@@ -1,6 +1,8 @@
 #pragma once
 // Where a server's logs go and its event log: the overlay folder given on the command line (the running
 // mod's folder without one) and the event log open from world start-up to its close.
+#include "game/rules/OverlayFolder.h"
+
 #include <memory>
 #include <string>
 
@@ -15,12 +17,10 @@ public:
     SetupServerLogs(const SetupServerLogs&) = delete;
     SetupServerLogs& operator=(const SetupServerLogs&) = delete;
 
-    // Empty and "---" name no folder; a folder ends in '/'.
-    void setOverlayPath(const std::string& path);
-    const std::string& getOverlayPath() const { return mOverlayPath; }
-    bool useOverlayPath() const { return !mOverlayPath.empty(); }
+    OverlayFolder& overlay() { return mOverlay; }
+    const OverlayFolder& overlay() const { return mOverlay; }
     // The overlay folder, or the mod's folder without one.
-    const std::string& folder(const std::string& modPath) const { return useOverlayPath() ? mOverlayPath : modPath; }
+    const std::string& folder(const std::string& modPath) const { return mOverlay.folder(modPath); }
 
     void openEventLog(const std::string& modPath);
     // Ends the log, so it is well-formed, once.
@@ -28,7 +28,7 @@ public:
     EventLogger* eventLogger() const { return mEventLogger.get(); }
 
 private:
-    std::string mOverlayPath;
+    OverlayFolder mOverlay;
     std::unique_ptr<EventLogger> mEventLogger;
 };
 

@@ -6,8 +6,11 @@
 
 namespace quor::gw {
 
-SetupServerSettings::SetupServerSettings(Setup& setup)
-    : mSetup(setup), mAccess(setup), mFile(setup, mAccess), mAdmin(setup) {}
+SetupServerSettings::SetupServerSettings(SetupServerRecord& record, SetupMode& mode, const SetupRunningMod& mod,
+    InputProcessing& input, const SetupPartsInUse& parts, const SetupCommandLine& commandLine,
+    const SetupProcess& process, SetupRemoteConsole& remoteConsole)
+    : mParts(parts), mAccess(record, mode, mod, input), mFile(record, mAccess, parts, commandLine, mode, process),
+      mAdmin(parts, remoteConsole) {}
 
 HostGameValues hostGameValues(const ServerSettings& s) {
     HostGameValues values;
@@ -28,7 +31,7 @@ HostGameValues hostGameValues(const ServerSettings& s) {
     return values;
 }
 
-bool SetupServerSettings::storeBanList() { return quor::gw::storeBanList(mSetup); }
+bool SetupServerSettings::storeBanList() { return quor::gw::storeBanList(mParts); }
 
 bool SetupServerSettings::hostingAllowed() {
     if (!mAccess.getServerPasswordRefused())

@@ -16,7 +16,11 @@ HostGameValues hostGameValues(const ServerSettings& s);
 
 class SetupServerSettings final : public ISetupServerSettings {
 public:
-    explicit SetupServerSettings(Setup& setup);
+    // What the record's accessors, the files and the admin settings take (ServerSettingsAccess,
+    // ServerSettingsFile, AdminSettings).
+    SetupServerSettings(SetupServerRecord& record, SetupMode& mode, const SetupRunningMod& mod, InputProcessing& input,
+        const SetupPartsInUse& parts, const SetupCommandLine& commandLine, const SetupProcess& process,
+        SetupRemoteConsole& remoteConsole);
 
     void loadServerSettings() override { mFile.loadServerSettings(); }
     void loadAdminSettings() override { mAdmin.loadAdminSettings(); }
@@ -42,7 +46,7 @@ public:
     bool hostingAllowed();
 
 private:
-    Setup& mSetup;
+    const SetupPartsInUse& mParts;
     ServerSettingsAccess mAccess;
     ServerSettingsFile mFile;
     AdminSettings mAdmin;

@@ -1,7 +1,9 @@
 #include "game/app/SoundSetup.h"
 
 #include "game/api/IGameView.h"
+#include "game/api/IRenderSetup.h"
 #include "game/api/ISoundDevice.h"
+#include "game/app/SetupPartsInUse.h"
 #include "world/api/IAreaObject.h"
 
 #include <limits>
@@ -10,8 +12,8 @@ namespace quor::gw {
 
 using quor::tal2::Vec3;
 
-SoundSetup::SoundSetup()
-    : mDevice(gameView ? gameView->makeSoundDevice() : nullptr),
+SoundSetup::SoundSetup(const SetupPartsInUse& parts)
+    : mParts(parts), mDevice(gameView ? gameView->makeSoundDevice() : nullptr),
       mSoundStreamUpdateFrequency(std::make_shared<std::atomic<int>>(20)) {
     setSoundUpdateFrequency(15.0f);
 }
@@ -23,7 +25,7 @@ bool SoundSetup::initSound() {
         return true;
     if (mInitialised)
         return false;
-    mInitialised = mDevice->open(soundWindow(), mSoundStreamUpdateFrequency);
+    mInitialised = mDevice->open(mParts.window(), mSoundStreamUpdateFrequency);
     return mInitialised;
 }
 
@@ -80,7 +82,10 @@ void SoundSetup::setRelaxHwReservations(const Vec3& factors) {
 
 void SoundSetup::drawSoundInfo() {
     if (mInitialised && mShowSoundInfo)
-        mDevice->drawInfo([this](int x, int y, const std::string& text) { drawSoundText(x, y, text); });
+        mDevice->drawInfo([this](int x, int y, const std::string& text) {
+            if (IRenderSetup* render = mParts.renderSetup())
+                render->drawText(x, y, text);
+        });
 }
 
 void SoundSetup::drawSoundObjects() {
@@ -95,6 +100,6 @@ void SoundSetup::setSoundUpdateFrequency(float frequency) {
     mUpdatePeriod = frequency == 0.0f ? std::numeric_limits<float>::max() : 1.0f / frequency;
 }
 
-float SoundSetup::getSoundUpdateFrequency() { return mUpdatePeriod == 0.0f ? 0.0f : 1.0f / mUpdatePeriod; }
+float SoundSetup::getSoundUpdateFrequency() const { return mUpdatePeriod == 0.0f ? 0.0f : 1.0f / mUpdatePeriod; }
 
 }  // namespace quor::gw

@@ -1,6 +1,6 @@
 #pragma once
-// SoundSetup: the sound side of the application object, its first base, so the application object is the
-// process's one sound setup (the soundSetup slot). It opens the sound device, the 3D listener and the voice
+// SoundSetup: the sound side of the application object, whose answers as the process's one sound setup (the
+// soundSetup slot) come from here. It opens the sound device, the 3D listener and the voice
 // manager's streaming task, picks the output format from the sound options, runs the sound engine's update
 // at its own rate however fast frames come, holds the tuning values the sound engine reads back (the
 // engine's update rate, the streams' rate, buffer length, voice reservations, hardware voice limit) and
@@ -8,22 +8,27 @@
 // (gameView). Without a view (the server program) it opens none: initSound and initSoundFormat answer true,
 // and it keeps only the rates.
 #include "core/Vector.h"
-#include "game/api/ISoundSetup.h"
 
 #include <atomic>
 #include <cstdint>
 #include <memory>
 #include <string>
 
+namespace quor::tal2::world {
+class IAreaObject;
+}
+
 namespace quor::gw {
 
 class ISoundDevice;
+class SetupPartsInUse;
 
-class SoundSetup : public ISoundSetup {
+class SoundSetup {
 public:
-    // The engine updates 15 times a second.
-    SoundSetup();
-    virtual ~SoundSetup();
+    // The engine updates 15 times a second. The device opens on the render setup's window, and the overlay's
+    // lines are drawn through the render setup (nothing without one).
+    explicit SoundSetup(const SetupPartsInUse& parts);
+    ~SoundSetup();
     SoundSetup(const SoundSetup&) = delete;
     SoundSetup& operator=(const SoundSetup&) = delete;
 
@@ -45,13 +50,13 @@ public:
     void drawSoundInfo();
     void drawSoundObjects();
 
-    void setAreaObject(quor::tal2::world::IAreaObject* object) override { mAreaObject = object; }
-    quor::tal2::world::IAreaObject* getAreaObject() override { return mAreaObject; }
-    float getStreamUpdateFrequency() override { return static_cast<float>(getSoundStreamUpdateFrequency()); }
+    void setAreaObject(quor::tal2::world::IAreaObject* object) { mAreaObject = object; }
+    quor::tal2::world::IAreaObject* getAreaObject() const { return mAreaObject; }
+    float getStreamUpdateFrequency() const { return static_cast<float>(getSoundStreamUpdateFrequency()); }
 
     // Period = 1 / frequency; 0 gives the largest float, which reads back as its reciprocal.
-    void setSoundUpdateFrequency(float frequency) override;
-    float getSoundUpdateFrequency() override;
+    void setSoundUpdateFrequency(float frequency);
+    float getSoundUpdateFrequency() const;
     // Stored as given; the streaming task makes at least one pass a second whatever it holds.
     void setSoundStreamUpdateFrequency(int frequency) { mSoundStreamUpdateFrequency->store(frequency); }
     int getSoundStreamUpdateFrequency() const { return mSoundStreamUpdateFrequency->load(); }
@@ -59,22 +64,21 @@ public:
     // Milliseconds of sound each voice's buffer holds; taken only once initialised (the voices are emptied
     // and rebuilt then), lost before.
     void setSoundBufferCacheSize(int milliseconds);
-    int getSoundBufferCacheSize() const override { return mSoundBufferCacheSize; }
+    int getSoundBufferCacheSize() const { return mSoundBufferCacheSize; }
     // Voices set aside per sound-detail level, and the software share per band of voice counts; stored at any
     // time, the voices emptied and rebuilt.
     void setReserve2dMonoChans(const quor::tal2::Vec3& counts);
-    quor::tal2::Vec3 getReserve2dMonoChans() const override { return mReserve2dMonoChans; }
+    quor::tal2::Vec3 getReserve2dMonoChans() const { return mReserve2dMonoChans; }
     void setReserve2dStereoChans(const quor::tal2::Vec3& counts);
-    quor::tal2::Vec3 getReserve2dStereoChans() const override { return mReserve2dStereoChans; }
+    quor::tal2::Vec3 getReserve2dStereoChans() const { return mReserve2dStereoChans; }
     void setRelaxHwReservations(const quor::tal2::Vec3& factors);
-    quor::tal2::Vec3 getRelaxHwReservations() const override { return mRelaxHwReservations; }
+    quor::tal2::Vec3 getRelaxHwReservations() const { return mRelaxHwReservations; }
     // The cap on the device's hardware 3D voices; a negative limit is ignored.
     void setHardwareVoiceLimit(int limit) {
         if (limit >= 0)
             mHardwareVoiceLimit = limit;
     }
     int getHardwareVoiceLimit() const { return mHardwareVoiceLimit; }
-    int getSoundHardwareVoiceLimit() override { return mHardwareVoiceLimit; }
     void setShowSoundInfo(bool show) { mShowSoundInfo = show; }
     bool getShowSoundInfo() const { return mShowSoundInfo; }
     void setDrawSoundObjects(bool draw) { mDrawSoundObjects = draw; }
@@ -86,16 +90,11 @@ public:
     // The streaming task runs (a task that did not end at shut-down counts).
     bool hasStreamingTask() const;
 
-protected:
-    // The application object's window, which the device opens on (null without one), and one line of text
-    // over the frame through its render setup (nothing without one).
-    virtual void* soundWindow() { return nullptr; }
-    virtual void drawSoundText(int, int, const std::string&) {}
-
 private:
     // The voices emptied and rebuilt, through the device.
     void rebuildVoices();
 
+    const SetupPartsInUse& mParts;
     // The game's sound device; none without the game's view.
     std::unique_ptr<ISoundDevice> mDevice;
     bool mInitialised = false;

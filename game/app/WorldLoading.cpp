@@ -4,8 +4,6 @@
 #include "game/api/IGame.h"
 #include "game/api/IGameServer.h"
 #include "game/app/MainLoop.h"
-#include "game/app/Setup.h"
-#include "game/app/SetupLoop.h"
 #include "io/api/Console.h"
 #include "world/api/IObjectManager.h"
 #include "world/api/WorldPref.h"
@@ -63,7 +61,7 @@ void WorldLoading::toggleGamePause(bool showMessage) {
     const int status = game->getGameStatus();
     if (status == kEndOfGame)
         return;
-    MainLoop& frames = mSetup.getLoop().frames();
+    MainLoop& frames = mFrames;
     if (!frames.getPauseRequestPending()) {
         frames.setPauseRequest(true, showMessage);
         return;

@@ -8,13 +8,14 @@
 
 namespace quor::gw {
 
-class Setup;
+class MainLoop;
 
 class WorldLoading {
 public:
     enum Music { MenuMusic, LoadMusic, WinMusic, LoseMusic, CampaignLoseMusic, DebriefingMusic, MusicCount };
 
-    explicit WorldLoading(Setup& setup) : mSetup(setup) {}
+    // The frames apply the pause it asks for.
+    explicit WorldLoading(MainLoop& frames) : mFrames(frames) {}
 
     // Unloads a loaded world first; always true.
     bool loadWorld();
@@ -49,7 +50,7 @@ private:
     // The status in force when the game was paused, for the resume; one for the process.
     static int sSavedGameStatus;
 
-    Setup& mSetup;
+    MainLoop& mFrames;
     bool mWorldLoaded = false;
     std::array<std::string, MusicCount> mMusic;
 };

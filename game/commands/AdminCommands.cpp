@@ -23,7 +23,7 @@ AdminSettings* adminSettings() {
 }
 
 // Shown paused with its message; the toggle happens at the end of the frame.
-void toggleGamePause() { application()->toggleGamePause(true); }
+void toggleGamePause() { application()->parts().toggleGamePause(true); }
 
 bool getRemoteConsoleEnabled() { return adminSettings()->getRemoteConsoleEnabled(); }
 void enableRemoteConsole(const std::string& user, const std::string& password, int port) {

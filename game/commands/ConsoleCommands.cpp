@@ -36,8 +36,8 @@ const ConsoleTable& consoleCommands() {
     static const ConsoleTable table{joinRows({
         {
             SetConsoleClassDefaults("Console", 2),
-            onApplication(property("engineSpeed", on(application, &Setup::getEngineSpeed),
-                on(application, &Setup::setEngineSpeed))),
+            onApplication(
+                property("engineSpeed", on(frames, &MainLoop::getEngineSpeed), on(frames, &MainLoop::setEngineSpeed))),
             onApplication(property("worldsize", getWorldSize, setWorldSize)),
             onApplication(property("debugOutputOnlyToFile", on(logFiles, &LogFiles::getDebugOutputOnlyToFile),
                 on(logFiles, &LogFiles::setDebugOutputOnlyToFile))),

@@ -1,6 +1,6 @@
 #include "game/rules/SettingsFolders.h"
 
-#include "game/api/ISetup.h"
+#include "game/rules/OverlayFolder.h"
 #include "io/api/GamePath.h"
 #include "io/api/IFileManager.h"
 #include "platform/mac/Paths.h"
@@ -25,9 +25,7 @@ bool gameFileExists(const std::string& path) {
     return confined && io::fileManager->fileExists(*confined);
 }
 
-std::string SettingsFolders::getSettingsPath() const {
-    return mSetup.useOverlayPath() ? mSetup.getOverlayPath() : mSettingsPath;
-}
+std::string SettingsFolders::getSettingsPath() const { return mOverlay.folder(mSettingsPath); }
 
 std::string SettingsFolders::getMyDocumentsFolder() {
     char folder[MAX_PATH];

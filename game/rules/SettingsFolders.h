@@ -10,11 +10,12 @@
 
 namespace quor::gw {
 
-class ISetup;
+class OverlayFolder;
 
 class SettingsFolders {
 public:
-    explicit SettingsFolders(ISetup& setup) : mSetup(setup) {}
+    // The server program's overlay folder replaces the settings path while it is in use.
+    explicit SettingsFolders(const OverlayFolder& overlay) : mOverlay(overlay) {}
 
     void setSettingsPath(const std::string& path) { mSettingsPath = path; }
     // The server program's overlay path in its place when one was given.
@@ -37,7 +38,7 @@ private:
     // The documents folder, "/Tarvos/", "/" and the settings path; empty without a documents folder.
     std::string perUserSettingsPath() const;
 
-    ISetup& mSetup;
+    const OverlayFolder& mOverlay;
     std::string mSettingsPath = "mods/TARVOS/";
 };
 

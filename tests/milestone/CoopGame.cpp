@@ -115,8 +115,8 @@ void CoopGame::writeSettings(const Options& options) {
 bool CoopGame::host(const std::string& mode) {
     // The server program reads the mode with the running mod, a step of its engine start the game's
     // build does not take here.
-    mSetup.setServerGamePlayMode(quor::gw::stringToGPM(mode));
-    if (!mSetup.initWorld() || !quor::gw::getGameServer()) {
+    mSetup.serverRecord().setServerGamePlayMode(quor::gw::stringToGPM(mode));
+    if (!mSetup.life().initWorld() || !quor::gw::getGameServer()) {
         mStatus = "the demo level was not hosted";
         return false;
     }

@@ -45,11 +45,11 @@ void DemoHost::shutdown() {
     if (!mEngine)
         return;
     mEngine = false;
-    if (mSetup.worldLoaded())
+    if (mSetup.parts().worldLoaded())
         mSetup.getContent().unloadWorld();
-    mSetup.closeWorld();
+    mSetup.life().closeWorld();
     mSetup.endServices();
-    mSetup.closeEngine(false);
+    mSetup.engine().closeEngine(false);
 }
 
 bool DemoHost::start(const StartOptions& options, std::string& status) {
@@ -62,13 +62,13 @@ bool DemoHost::start(const StartOptions& options, std::string& status) {
     }
     mSetup.mode().setDedicatedServer(true);
     const struct {
-        bool (quor::gw::Setup::*step)();
+        bool (quor::gw::SetupEngine::*step)();
         const char* name;
-    } steps[] = {{&quor::gw::Setup::initModules, "initModules"}, {&quor::gw::Setup::initMultiPlayer, "initMultiPlayer"},
-        {&quor::gw::Setup::initLocal, "initLocal"}, {&quor::gw::Setup::initFileSystem, "initFileSystem"},
-        {&quor::gw::Setup::initModDll, "initModDll"}};
+    } steps[] = {{&quor::gw::SetupEngine::initModules, "initModules"},
+        {&quor::gw::SetupEngine::initMultiPlayer, "initMultiPlayer"}, {&quor::gw::SetupEngine::initLocal, "initLocal"},
+        {&quor::gw::SetupEngine::initFileSystem, "initFileSystem"}, {&quor::gw::SetupEngine::initModDll, "initModDll"}};
     for (const auto& s : steps)
-        if (!(mSetup.*s.step)()) {
+        if (!(mSetup.engine().*s.step)()) {
             status = std::string(s.name) + " failed";
             return false;
         }
@@ -76,7 +76,7 @@ bool DemoHost::start(const StartOptions& options, std::string& status) {
         quor::tal2::io::mainConsole->setUseRelativePaths(true);
     mSetup.getContent().initCustomGames();
     mSetup.loadArchives(mSetup.getModId());
-    if (!mSetup.initConsole() || !mSetup.initTime()) {
+    if (!mSetup.engine().initConsole() || !mSetup.engine().initTime()) {
         status = "initConsole or initTime failed";
         return false;
     }

@@ -57,23 +57,24 @@ HeadlessGame::~HeadlessGame() {
         mClient->disconnect(quor::gw::GameClient::kReasonDisconnected);
     mClient = nullptr;
     // The world goes with the game, then the engine.
-    if (mSetup.worldLoaded())
+    if (mSetup.parts().worldLoaded())
         mSetup.getContent().unloadWorld();
-    mSetup.closeEngine(false);
+    mSetup.engine().closeEngine(false);
 }
 
 bool HeadlessGame::start() {
     mEngine = true;
     logToStderr();
-    if (!step(mSetup.initModules(), "initModules") || !step(mSetup.initMultiPlayer(), "initMultiPlayer") ||
-        !step(mSetup.initLocal(), "initLocal") || !step(mSetup.initFileSystem(), "initFileSystem") ||
-        !step(mSetup.initModDll(), "initModDll"))
+    if (!step(mSetup.engine().initModules(), "initModules") ||
+        !step(mSetup.engine().initMultiPlayer(), "initMultiPlayer") ||
+        !step(mSetup.engine().initLocal(), "initLocal") || !step(mSetup.engine().initFileSystem(), "initFileSystem") ||
+        !step(mSetup.engine().initModDll(), "initModDll"))
         return false;
     mSetup.getContent().initCustomGames();
     mSetup.loadArchives(mSetup.getModId());
-    if (!step(mSetup.initConsole(), "initConsole") || !step(mSetup.initTime(), "initTime"))
+    if (!step(mSetup.engine().initConsole(), "initConsole") || !step(mSetup.engine().initTime(), "initTime"))
         return false;
-    mSetup.setDedicated(false);
+    mSetup.mode().setDedicated(false);
     if (!step(mSetup.getContent().loadWorld(), "loadWorld"))
         return false;
     mSetup.mode().setGameMode(quor::gw::GMClient);

@@ -27,7 +27,7 @@ using quor::gw::StatusMonitor;
 class StatusScreen : public SetupFixture {
 protected:
     StatusScreen() {
-        quor::gw::ServerSettings& settings = setup().editServerSettings();
+        quor::gw::ServerSettings& settings = setup().serverRecord().edit();
         settings.serverName = "Night";
         settings.serverIP = "10.0.0.5";
         settings.serverPort = 14567;
@@ -50,9 +50,14 @@ protected:
         }
     }
 
+    // A monitor of the application object's parts.
+    std::unique_ptr<StatusMonitor> makeMonitor() {
+        quor::gw::Setup& s = setup();
+        return std::make_unique<StatusMonitor>(s.serverRecord(), s.mode(), s.parts(), s.mod(), s.getLoop().frames());
+    }
     // A monitor drawn once; the screen's rows without their trailing blanks, one line each.
     std::string draw() {
-        monitor = std::make_unique<StatusMonitor>(setup());
+        monitor = makeMonitor();
         monitor->update();
         return text();
     }
@@ -180,7 +185,7 @@ TEST_F(StatusScreen, ItemsThatFollowTheModeTheRoundAndTheGame) {
         game.isServer = c.server;
         game.roundsLeft = c.roundsLeft;
         game.status = c.status;
-        quor::gw::ServerSettings& settings = setup().editServerSettings();
+        quor::gw::ServerSettings& settings = setup().serverRecord().edit();
         settings.eventLogging = c.logging;
         settings.eventLogCompression = c.compressed;
         settings.internet = c.internet;
@@ -267,7 +272,7 @@ TEST_F(StatusScreen, WithoutAWindowTheConsolesLinesGoToStandardOutputAsTheyArePr
     windows.available = false;
     console.output("before the screen\n");
     testing::internal::CaptureStdout();
-    monitor = std::make_unique<StatusMonitor>(setup());
+    monitor = makeMonitor();
     console.output("to the file\n\nin two lines");
     // Lines printed before a redraw go out even when the history loses them.
     console.setMaxHistorySize(0);

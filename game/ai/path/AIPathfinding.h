@@ -17,7 +17,7 @@
 
 namespace quor::gw::ai {
 
-class AIPathfinding : public IAIPathfinding, public IAIPathfindingSetup, private PathSearches::Host {
+class AIPathfinding : public IAIPathfinding, public IAIPathfindingSetup {
 public:
     AIPathfinding();
     ~AIPathfinding() override;
@@ -199,7 +199,7 @@ private:
     bool walkLine(int vehicle, const Pos2& from, const Pos2& to, unsigned int level, bool stopOnValid, Pos2& last);
 
     SearchMapRegistry maps;
-    PathSearches searches{*this};
+    PathSearches searches;
     float mPotentialObstacleMaxSpeed = 1.0f;
     float mPotentialObstacleMaxAge = 10.0f;
     bool mAIMeshRendering = false;

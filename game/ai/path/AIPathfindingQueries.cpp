@@ -2,7 +2,6 @@
 #include "game/ai/path/AIPathfinding.h"
 
 #include "game/ai/path/Bresenham.h"
-#include "game/ai/path/CellMap.h"
 
 namespace quor::gw::ai {
 
@@ -19,20 +18,11 @@ quor::tal2::Pos2 worldOf(const MapPos& cell) {
 }  // namespace
 
 bool AIPathfinding::isValidPosition(int vehicle, const MapPos& position) {
-    if (vehicle == -1)
-        return true;
-    const Vehicle* v = vehicleOf(vehicle);
-    return v && isValidPosition(vehicle, position, unsigned(v->getMinSearchLevel()));
+    return maps.isValidPosition(vehicle, position);
 }
 
 bool AIPathfinding::isValidPosition(int vehicle, const MapPos& position, unsigned int level) {
-    if (vehicle == -1)
-        return true;
-    const Vehicle* v = vehicleOf(vehicle);
-    if (!v || !position.isValid() || level > 31)
-        return false;
-    const CellMap* map = v->getLocalMap()->getLevelMap(int(level));
-    return map && int(level) >= int(v->getLocalMap()->getMinLevel()) && map->getPixel(position) == 0;
+    return maps.isValidPosition(vehicle, position, level);
 }
 
 bool AIPathfinding::isValidPosition(int vehicle, const Vec2& position) {

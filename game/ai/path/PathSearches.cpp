@@ -23,7 +23,7 @@ const MapPos kNoBox(0, 0, 0);
 
 }  // namespace
 
-PathSearches::PathSearches(Host& host) : host(host) {}
+PathSearches::PathSearches() = default;
 
 PathSearches::~PathSearches() = default;
 
@@ -177,8 +177,8 @@ bool PathSearches::localSearch(const SearchMapRegistry& maps, int engine, int ve
     std::vector<std::pair<Pos2, float>>* restrictions) {
     AStar* a = engineAt(engine);
     VehicleMapInfo* type = maps.typeOf(vehicle);
-    if (!a || !type || !onMap(start, goal) || !host.isValidPosition(vehicle, start) ||
-        !host.isValidPosition(vehicle, goal))
+    if (!a || !type || !onMap(start, goal) || !maps.isValidPosition(vehicle, start) ||
+        !maps.isValidPosition(vehicle, goal))
         return false;
     AStarLocalSearch& search = type->localMapInfo->localSearch;
     if (!resume) {
@@ -200,8 +200,8 @@ bool PathSearches::strategicSearch(const SearchMapRegistry& maps, int engine, in
     const MapPos& goal, float radius, const double& maximumTime, IPathBuffer& path, bool& unfinished, bool resume) {
     AStar* a = engineAt(engine);
     VehicleMapInfo* type = maps.typeOf(vehicle);
-    if (!a || !type || !onMap(start, goal) || !host.isValidPosition(vehicle, start) ||
-        !host.isValidPosition(vehicle, goal))
+    if (!a || !type || !onMap(start, goal) || !maps.isValidPosition(vehicle, start) ||
+        !maps.isValidPosition(vehicle, goal))
         return false;
     AStarStrategicSearch& search = type->localMapInfo->strategicSearch;
     search.init(type->vehicle.get(), start, goal, radius, kNoBox, kNoBox);

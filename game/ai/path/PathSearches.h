@@ -1,7 +1,7 @@
 #pragma once
 // The pool of A* engines and the searches that run on them: whole ones that run to their end, and
 // time-sliced ones that a caller resumes frame by frame, each on the search map's shared search kinds. The
-// maps come as an argument; the time-sliced searches check their ends through the host.
+// maps come as an argument; they also say where a search may start and end.
 #include "game/ai/api/IAIPathfinding.h"
 
 #include <deque>
@@ -19,15 +19,7 @@ public:
     using Pos2 = IAIPathfinding::Pos2;
     using Vec3 = IAIPathfinding::Vec3;
 
-    class Host {
-    public:
-        virtual bool isValidPosition(int vehicle, const MapPos& position) = 0;
-
-    protected:
-        ~Host() = default;
-    };
-
-    explicit PathSearches(Host& host);
+    PathSearches();
     ~PathSearches();
     PathSearches(const PathSearches&) = delete;
     PathSearches& operator=(const PathSearches&) = delete;
@@ -70,7 +62,6 @@ private:
     AStar* runLocalSearch(const SearchMapRegistry& maps, int engine, int vehicle, const MapPos& start,
         const MapPos& goal, float radius, bool& found);
 
-    Host& host;
     unsigned int mEngineCount = 0;
     std::deque<int> mFreeList;
     std::vector<EngineEntry> mEngines;

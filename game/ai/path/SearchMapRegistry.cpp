@@ -215,6 +215,23 @@ unsigned int SearchMapRegistry::getVehicleMaxLevel(int vehicle) const {
     return v ? unsigned(v->getMaxSearchLevel()) : 0u;
 }
 
+bool SearchMapRegistry::isValidPosition(int vehicle, const MapPos& position) const {
+    if (vehicle == -1)
+        return true;
+    const Vehicle* v = vehicleOf(vehicle);
+    return v && isValidPosition(vehicle, position, unsigned(v->getMinSearchLevel()));
+}
+
+bool SearchMapRegistry::isValidPosition(int vehicle, const MapPos& position, unsigned int level) const {
+    if (vehicle == -1)
+        return true;
+    const Vehicle* v = vehicleOf(vehicle);
+    if (!v || !position.isValid() || level > 31)
+        return false;
+    const CellMap* map = v->getLocalMap()->getLevelMap(int(level));
+    return map && int(level) >= int(v->getLocalMap()->getMinLevel()) && map->getPixel(position) == 0;
+}
+
 void SearchMapRegistry::setSmoothing(unsigned int vehicle, unsigned int smoothing) {
     if (VehicleInfo* info = vehicleAt(int(vehicle)))
         info->smoothing = smoothing;

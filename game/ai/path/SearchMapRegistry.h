@@ -35,6 +35,10 @@ public:
     // 0 for a vehicle without a search type.
     unsigned int getVehicleMinLevel(int vehicle) const;
     unsigned int getVehicleMaxLevel(int vehicle) const;
+    // Whether the vehicle may stand on the cell, at its lowest search level or at the level given; vehicle -1
+    // stands anywhere.
+    bool isValidPosition(int vehicle, const MapPos& position) const;
+    bool isValidPosition(int vehicle, const MapPos& position, unsigned int level) const;
 
     bool addSearchMap(const std::string& name, bool waterMap, float waterDepth, float maximumSlope, float brush,
         float firstSliceHeight, float secondSliceHeight, bool update, unsigned int minimumLevel,

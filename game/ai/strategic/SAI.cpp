@@ -13,7 +13,6 @@
 #include "game/ai/strategic/SAIMap.h"
 #include "game/ai/strategic/SAIMapRenderUtil.h"
 #include "game/ai/strategic/Strategy.h"
-#include "game/ai/util/PerBotArray.h"
 
 #include <algorithm>
 #include <new>
@@ -36,7 +35,7 @@ bool renderingActive() { return aiSettings && aiSettings->hasActiveRenderer(); }
 }  // namespace
 
 SAI::SAI(int side, int, int, const Vec2& minCorner, const Vec2& maxCorner)
-    : side(side), friendMask(bitOf(side)), enemyMask(side == 1 ? bitOf(2) : bitOf(1)) {
+    : side(side), friendMask(bitOf(side)), enemyMask(side == 1 ? bitOf(2) : bitOf(1)), books(side) {
     strategicMap = new (std::nothrow) SAIMap(side, 1, 1, minCorner, maxCorner, nullptr);
     if (!strategicMap)
         quor::tal2::debugError() << "AI::Allocation failed";
@@ -47,16 +46,12 @@ SAI::SAI(int side, int, int, const Vec2& minCorner, const Vec2& maxCorner)
                     info->overlay->setSize(Vec2(place.size, place.size));
                 mapOverlays.push_back(info);
             }
-    const int bots = aiSettings ? aiSettings->getMaxNBots() : 0;
-    botRecords.assign(bots > 0 ? static_cast<std::size_t>(bots) : 0u, nullptr);
 }
 
 SAI::~SAI() {
     for (SAIMapRendInfo* info : mapOverlays)
         SAIMapRenderUtil::releaseRenderInfo(info);
     delete strategicMap;
-    for (BotInfo* info : botRecords)
-        delete info;
 }
 
 ISAI* SAI::create(int side, int mapX, int mapY, const Vec2& minCorner, const Vec2& maxCorner) {
@@ -103,7 +98,7 @@ void SAI::changeStrategy(StrategyContainer& container) {
             BotSet& pool = object->getAvailableBots(attackers, side);
             for (BotIterator it = pool.begin(); it != pool.end();) {
                 if (BotInfo* info = getBotInfo(*it))
-                    info->free(object, attackers, it, this);
+                    books.free(*info, object, attackers, it);
                 else
                     it = pool.erase(it);
             }
@@ -157,16 +152,6 @@ bool SAI::isFriend(int other) const { return (friendMask & bitOf(other)) != 0; }
 
 const float* SAI::friendlyStatistics() const { return strategicMap ? strategicMap->getFriendlyStates() : nullptr; }
 
-SAI::BotInfo* SAI::getBotInfo(int botId) const {
-    const int count = static_cast<int>(botRecords.size());
-    if (botId >= 0 && botId < count)
-        return botRecords[static_cast<std::size_t>(botId)];
-    // A bot the settings allow whose record was never made (the maximum was raised since) has none yet.
-    if (!isBotIdAllowed(botId))
-        reportBotOutsideTable(botId, count);
-    return nullptr;
-}
-
 int SAI::getBotCurrentPos(int botId) const {
     const BotInfo* info = getBotInfo(botId);
     return info ? info->getPresentObject() : -22;
@@ -198,7 +183,7 @@ int SAI::assignBot(BotIterator& it, int objectId, int botId, bool attack) {
     if (!info || !object)
         return -1;
     const int present = info->getPresentObject();
-    info->assignToObject(it, object, attack, this);
+    books.assignToObject(*info, it, object, attack);
     return present;
 }
 
@@ -215,8 +200,8 @@ int SAI::releaseUnitsFromObject(int objectId, int) {
             it = assigned.erase(it);
             continue;
         }
-        info->removeAssigned(object, it, true, this);
-        info->free(false, this);
+        books.removeAssigned(*info, object, it, true);
+        books.free(*info, false);
         ++released;
     }
     return released;
@@ -227,8 +212,8 @@ bool SAI::releaseUnitFromObject(int objectId, BotIterator& it, int) {
     BotInfo* info = object && it != object->getAssignedUnits(side).end() ? getBotInfo(*it) : nullptr;
     if (!info)
         return false;
-    info->removeAssigned(object, it, true, this);
-    info->free(false, this);
+    books.removeAssigned(*info, object, it, true);
+    books.free(*info, false);
     return true;
 }
 
@@ -241,9 +226,9 @@ void SAI::addBot(Bot* bot) {
 
 void SAI::handleDeadBot(BotInfo& info, int botId) {
     const int assigned = info.getAssignedObject();
-    info.remove(this);
+    books.remove(info);
     respawnQueue.emplace_back(botId, assigned);
-    info.setAsDead(this);
+    books.setAsDead(info);
 }
 
 void SAI::setBotIsDead(unsigned int botId) {
@@ -269,7 +254,7 @@ void SAI::setBotIsAlive(unsigned int botId) {
     AIStrategicObject* object = closestObjectFor(info->getBot());
     if (!object)
         return;
-    info->respawn(object, this);
+    books.respawn(*info, object);
     auto queued = std::find_if(respawnQueue.begin(), respawnQueue.end(),
         [id](const std::pair<int, int>& entry) { return entry.first == id; });
     if (queued != respawnQueue.end())
@@ -290,9 +275,8 @@ void SAI::removeBot(Bot* bot) {
     if (queued != respawnQueue.end())
         respawnQueue.erase(queued);
     else
-        info->remove(this);
-    delete info;
-    botRecords[static_cast<std::size_t>(id)] = nullptr;
+        books.remove(*info);
+    books.drop(id);
 }
 
 void SAI::setBotHasChangedEquipment(unsigned int botId) {
@@ -301,18 +285,18 @@ void SAI::setBotHasChangedEquipment(unsigned int botId) {
     if (!info)
         return;
     AIStrategicObjectManager& objects = objectManager();
-    if (!freeBots.count(id)) {
+    if (!books.getFreeBots().count(id)) {
         if (AIStrategicObject* assigned = objects.getStrategicObject(info->getAssignedObject())) {
-            info->removeAssigned(assigned, true, this);
-            info->free(false, this);
+            books.removeAssigned(*info, assigned, true);
+            books.free(*info, false);
         } else if (info->getPresentObject() != -1) {
-            info->free(true, this);
+            books.free(*info, true);
         }
     }
     AIStrategicObject* closest = closestObjectFor(info->getBot());
     AIStrategicObject* present = objects.getStrategicObject(info->getPresentObject());
     if (closest && present && closest != present)
-        info->occupy(present, closest, this);
+        books.occupy(*info, present, closest);
 }
 
 void SAI::registerTeleporter(int botId) { teleportingBots.push_back(botId); }

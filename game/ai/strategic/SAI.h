@@ -5,6 +5,7 @@
 // the time ran out; the last stages distribute the bots over the strategic objects.
 #include "core/Vector.h"
 #include "game/ai/api/ISAI.h"
+#include "game/ai/strategic/SAIBooks.h"
 #include "game/ai/strategic/SAIDistribution.h"
 #include "game/ai/strategic/SAIStrategies.h"
 
@@ -30,48 +31,14 @@ struct SAIMapRendInfo;
 
 inline constexpr int kSAIStrengths = 6;
 
-// It owns its strategies and its distribution as parts; the distribution moves bots in the books through the
-// narrow host the side gives it.
-class SAI final : public ISAI, private SAIDistribution::Host {
+// It owns its strategies, the books of its bots and its distribution as parts; the distribution moves bots in
+// the books.
+class SAI final : public ISAI {
 public:
     using Vec2 = quor::tal2::Vec2;
     using BotSet = std::set<int>;
 
-    // Where one bot of the side stands in the books; every operation keeps the bot in exactly the sets of
-    // its place (free, pooled attacker or defender, assigned, dead).
-    class BotInfo {
-    public:
-        explicit BotInfo(Bot* bot) : bot(bot) {}
-
-        void respawn(AIStrategicObject* object, SAI* sai);
-        void occupy(BotIterator& it, AIStrategicObject* from, AIStrategicObject* to, SAI* sai);
-        void occupy(AIStrategicObject* from, AIStrategicObject* to, SAI* sai);
-        void remove(SAI* sai);
-        void removeAssigned(AIStrategicObject* object, BotIterator& it, bool leave, SAI* sai);
-        void removeAssigned(AIStrategicObject* object, bool leave, SAI* sai);
-        void assignToObject(BotIterator& it, AIStrategicObject* object, bool attack, SAI* sai);
-        void assign(BotIterator& it, bool attack, SAI* sai);
-        void free(bool fromPool, SAI* sai);
-        void free(AIStrategicObject* object, bool attacker, BotIterator& it, SAI* sai);
-        void setAsDead(SAI* sai);
-        void setLastOrderedSquare(int objectId);
-
-        Bot* getBot() const { return bot; }
-        int getAssignedObject() const { return assignedObject; }
-        int getLastOrderedObject() const { return lastOrderedObject; }
-        int getPresentObject() const { return presentObject; }
-        float getOrderTime() const { return orderTime; }
-        void setOrderTime(float time) { orderTime = time; }
-
-    private:
-        int botId() const;
-
-        Bot* bot;
-        int assignedObject = -1;
-        int lastOrderedObject = -1;
-        int presentObject = -1;
-        float orderTime = 0.0f;
-    };
+    using BotInfo = SAIBooks::BotInfo;
 
     // The two map dimensions are not used: the map has one square each way.
     SAI(int side, int mapDimensionX, int mapDimensionY, const Vec2& minCorner, const Vec2& maxCorner);
@@ -130,16 +97,18 @@ public:
     int getBotLastOrderedPos(int botId) const override;
     int getBotCurrentPos(Bot* bot) override;
     int getBotOrderedPos(Bot* bot) override;
-    bool isBotFree(int botId) const { return freeBots.count(botId) > 0; }
-    bool isBotAssigned(int botId) const { return assignedBots.count(botId) > 0; }
+    bool isBotFree(int botId) const { return books.getFreeBots().count(botId) > 0; }
+    bool isBotAssigned(int botId) const { return books.getAssignedBots().count(botId) > 0; }
     bool isBotFree(Bot* bot) override;
     bool isBotAssigned(Bot* bot) override;
     // Null for an id outside the table or without a record.
-    BotInfo* getBotInfo(int botId) const;
-    const BotSet& getFreeBots() const { return freeBots; }
+    BotInfo* getBotInfo(int botId) const { return books.getBotInfo(botId); }
+    const BotSet& getFreeBots() const { return books.getFreeBots(); }
     // The bot's position among the free bots, as assign takes it; the end when it is not free.
-    BotIterator findFreeBot(int botId) { return freeBots.find(botId); }
-    const BotSet& getAssignedBots() const { return assignedBots; }
+    BotIterator findFreeBot(int botId) { return books.getFreeBots().find(botId); }
+    const BotSet& getAssignedBots() const { return books.getAssignedBots(); }
+    // The books, whose moves the tests make directly.
+    SAIBooks& getBooks() { return books; }
     const std::list<std::pair<int, int>>& getRespawnQueue() const { return respawnQueue; }
 
     // Calls of the strategic objects.
@@ -167,7 +136,7 @@ public:
     void modifyStrategicObjectsTemperatures();
     void updateBotPositions() { distribution.updateBotPositions(); }
     void updateDistribution() { distribution.updateDistribution(); }
-    void distributeResources() { distribution.distributeResources(); }
+    void distributeResources() { distribution.distributeResources(friendlyStatistics()); }
     void distributeDefence() { distribution.distributeDefence(); }
     void distributeAttack() { distribution.distributeAttack(); }
     void distributeArtillery() {}
@@ -194,37 +163,14 @@ private:
     const float* friendlyStatistics() const;
     static AIStrategicObjectManager& objectManager();
 
-    // The distribution's host.
-    int distributionSide() const override { return side; }
-    Strategy* distributionStrategy() const override { return strategies.activeStrategy(); }
-    const float* distributionStatistics() const override { return friendlyStatistics(); }
-    std::size_t botTableSize() const override { return botRecords.size(); }
-    BotSet& freeBotBook() override { return freeBots; }
-    bool hasBook(int botId) const override { return getBotInfo(botId) != nullptr; }
-    Bot* bookedBot(int botId) const override { return getBotInfo(botId)->getBot(); }
-    int presentObjectOf(int botId) const override { return getBotInfo(botId)->getPresentObject(); }
-    int lastOrderedObjectOf(int botId) const override { return getBotInfo(botId)->getLastOrderedObject(); }
-    float orderTimeOf(int botId) const override { return getBotInfo(botId)->getOrderTime(); }
-    void setOrderTimeOf(int botId, float time) override { getBotInfo(botId)->setOrderTime(time); }
-    void setLastOrderedOf(int botId, int objectId) override { getBotInfo(botId)->setLastOrderedSquare(objectId); }
-    void occupyBook(int botId, BotIterator& it, AIStrategicObject* from, AIStrategicObject* to) override {
-        getBotInfo(botId)->occupy(it, from, to, this);
-    }
-    void respawnBook(int botId, AIStrategicObject* object) override { getBotInfo(botId)->respawn(object, this); }
-    void freeFromPool(int botId) override { getBotInfo(botId)->free(true, this); }
-    void poolBook(int botId, BotIterator& it, bool attacker) override { getBotInfo(botId)->assign(it, attacker, this); }
-
     SAIMap* strategicMap = nullptr;
     bool mapUpdated = false;
     int hottestSquares[10] = {};
     std::vector<SAIMapRendInfo*> mapOverlays;
-    BotSet freeBots;
-    std::vector<BotInfo*> botRecords;
     std::list<std::pair<int, int>> respawnQueue;
     std::vector<Bot*> newBots;
     BotSet changedEquipmentBots;
     BotSet deadMarks;
-    BotSet assignedBots;
     std::list<int> teleportingBots;
     float enemyStrengths[kSAIStrengths] = {};
     float enemyTypes[kSAIStrengths] = {};
@@ -240,7 +186,8 @@ private:
     std::size_t nextObject = 0;
     std::map<int, int> spawnsToPoint;
     SAIStrategies strategies;
-    SAIDistribution distribution{*this};
+    SAIBooks books;
+    SAIDistribution distribution{books, strategies};
 };
 
 // ISAI::create makes real strategic AIs while the module runs; a hook filled by someone else stays.

@@ -2,7 +2,9 @@
 // most and those most worth attacking pull bots out of the pools, one bot at a time to the object with the
 // smallest part of its wanted strength; a side without areas of its own sends every pool out.
 #include "game/ai/strategic/AIStrategicObjectManager.h"
+#include "game/ai/strategic/SAIBooks.h"
 #include "game/ai/strategic/SAIDistribution.h"
+#include "game/ai/strategic/SAIStrategies.h"
 #include "game/ai/strategic/Strategy.h"
 
 #include <algorithm>
@@ -73,13 +75,13 @@ void SAIDistribution::forEachCategory(void (SAIDistribution::*work)(const std::v
 }
 
 void SAIDistribution::distributeDefence() {
-    Strategy* strategy = host.distributionStrategy();
+    Strategy* strategy = strategies.activeStrategy();
     if (strategy && strategy->getNumberOfDefences() != 0)
         forEachCategory(&SAIDistribution::categoryDistributeDefence);
 }
 
 void SAIDistribution::distributeAttack() {
-    Strategy* strategy = host.distributionStrategy();
+    Strategy* strategy = strategies.activeStrategy();
     if (strategy && strategy->getNumberOfAttacks() != 0)
         forEachCategory(&SAIDistribution::categoryDistributeAttack);
 }
@@ -87,10 +89,10 @@ void SAIDistribution::distributeAttack() {
 void SAIDistribution::distributeWithNoAreas() { forEachCategory(&SAIDistribution::categoryDistributeWithNoAreas); }
 
 void SAIDistribution::categoryDistributeDefence(const std::vector<AIStrategicObject*>& objects) {
-    Strategy* strategy = host.distributionStrategy();
+    Strategy* strategy = strategies.activeStrategy();
     const std::size_t n = strategy ? strategy->getNumberOfDefences() : 0;
     AIStrategicObjectManager& manager = *aiStrategicObjectManagerImpl();
-    const int side = host.distributionSide();
+    const int side = books.getSide();
     std::vector<SquareInfo> list;
     for (std::size_t i = 0; i < objects.size(); ++i) {
         AIStrategicObject* o = objects[i];
@@ -112,14 +114,14 @@ void SAIDistribution::categoryDistributeDefence(const std::vector<AIStrategicObj
             o->setAttack(false, side);
             defended.push_back(o);
         }
-    collectOneByOne(std::move(defended), side, host.botTableSize());
+    collectOneByOne(std::move(defended), side, books.tableSize());
 }
 
 void SAIDistribution::categoryDistributeAttack(const std::vector<AIStrategicObject*>& objects) {
-    Strategy* strategy = host.distributionStrategy();
+    Strategy* strategy = strategies.activeStrategy();
     const std::size_t n = strategy ? strategy->getNumberOfAttacks() : 0;
     AIStrategicObjectManager& manager = *aiStrategicObjectManagerImpl();
-    const int side = host.distributionSide();
+    const int side = books.getSide();
     int avail = 0;
     std::vector<SquareInfo> candidates;
     for (std::size_t i = 0; i < objects.size(); ++i)
@@ -178,7 +180,7 @@ void SAIDistribution::categoryDistributeAttack(const std::vector<AIStrategicObje
     for (const SquareInfo& entry : attacks)
         if (AIStrategicObject* o = manager.getStrategicObject(entry.objectId))
             queue.push_back(o);
-    avail -= collectOneByOne(std::move(queue), side, host.botTableSize());
+    avail -= collectOneByOne(std::move(queue), side, books.tableSize());
 
     while (avail > 0 && !candidates.empty()) {
         if (AIStrategicObject* o = manager.getStrategicObject(candidates.front().objectId)) {
@@ -192,7 +194,7 @@ void SAIDistribution::categoryDistributeAttack(const std::vector<AIStrategicObje
 }
 
 void SAIDistribution::categoryDistributeWithNoAreas(const std::vector<AIStrategicObject*>& objects) {
-    const int side = host.distributionSide();
+    const int side = books.getSide();
     for (AIStrategicObject* o : objects) {
         if (!o)
             continue;

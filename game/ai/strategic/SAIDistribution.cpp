@@ -10,8 +10,10 @@
 #include "game/ai/player/AIPlayer.h"
 #include "game/ai/strategic/AIStrategicObjectManager.h"
 #include "game/ai/strategic/BotEquipment.h"
+#include "game/ai/strategic/SAIBooks.h"
 #include "game/ai/strategic/SAIDistribution.h"
 #include "game/ai/strategic/SAIMap.h"
+#include "game/ai/strategic/SAIStrategies.h"
 #include "game/ai/strategic/Strategy.h"
 
 #include <vector>
@@ -61,7 +63,7 @@ unsigned int ownSoldier(Bot* bot, int side) {
 
 void SAIDistribution::updateBotPositions() {
     const float now = distributionGameTime();
-    const int side = host.distributionSide();
+    const int side = books.getSide();
     for (AIStrategicObject* object : aiStrategicObjectManagerImpl()->getStrategicObjects()) {
         if (!object || object->getType() != 0)
             continue;
@@ -69,33 +71,33 @@ void SAIDistribution::updateBotPositions() {
         BotSet& present = p.getPresentUnits(side);
         for (BotIterator it = present.begin(); it != present.end();) {
             const int id = *it;
-            const bool booked = host.hasBook(id);
+            SAIBooks::BotInfo* info = books.getBotInfo(id);
             const BotEquipment equipment = readBotEquipment(distributionBot(id));
-            AIStrategicObject* best = booked && equipment.hasUnitView() ? strongestPull(p, equipment, side) : &p;
+            AIStrategicObject* best = info && equipment.hasUnitView() ? strongestPull(p, equipment, side) : &p;
             if (best != &p)
-                host.occupyBook(id, it, &p, best);
+                books.occupy(*info, it, &p, best);
             else
                 ++it;
         }
         for (BotSet* set : {&p.getAssignedUnits(side), &p.getAvailableAttackers(side), &p.getAvailableDefenders(side)})
             for (int id : std::vector<int>(set->begin(), set->end())) {
                 Bot* bot = distributionBot(id);
-                const bool booked = host.hasBook(id);
+                SAIBooks::BotInfo* info = books.getBotInfo(id);
                 WaypointList* list = bot ? bot->getWaypoints() : nullptr;
-                if (!booked || !list)
+                if (!info || !list)
                     continue;
                 const float limit = bot->getCurrentEquipment() == ownSoldier(bot, side) ? 20.0f : 35.0f;
-                if (list->getFinished() && list->getId() == WPKMoveTo && now - host.orderTimeOf(id) > limit &&
+                if (list->getFinished() && list->getId() == WPKMoveTo && now - info->getOrderTime() > limit &&
                     bot->getSpottedEnemyObjects().size() <= 1 && p.isPresentUnit(id, side)) {
                     p.retainBot(side, id);
-                    host.setOrderTimeOf(id, now);
+                    info->setOrderTime(now);
                 }
             }
     }
 }
 
 void SAIDistribution::updateDistribution() {
-    const int side = host.distributionSide();
+    const int side = books.getSide();
     attackResources = defenceResources = freeResources = 0;
     float attackAverage = 0.0f;
     float defenceAverage = 0.0f;
@@ -119,8 +121,8 @@ void SAIDistribution::updateDistribution() {
             if (attackers ? releaseAttackers : releaseDefenders) {
                 while (!pool.empty()) {
                     const int id = *pool.begin();
-                    if (host.hasBook(id))
-                        host.freeFromPool(id);
+                    if (SAIBooks::BotInfo* info = books.getBotInfo(id))
+                        books.free(*info, true);
                     // Whatever free left behind goes, so that the loop ends.
                     pool.erase(id);
                 }
@@ -140,11 +142,10 @@ void SAIDistribution::updateDistribution() {
     freeResources = static_cast<int>(static_cast<float>(freeResources) - (defenceAverage + attackAverage));
 }
 
-void SAIDistribution::distributeResources() {
+void SAIDistribution::distributeResources(const float* F) {
     checkpointPassed("SAI::distributeResources 01");
-    const int side = host.distributionSide();
-    const float* F = host.distributionStatistics();
-    Strategy* strategy = host.distributionStrategy();
+    const int side = books.getSide();
+    Strategy* strategy = strategies.activeStrategy();
     float a = 0.0f;
     if (F && F[SC::SCNumberOfFriendlyAreas] == 0.0f)
         a = 1.0f;
@@ -154,19 +155,19 @@ void SAIDistribution::distributeResources() {
         a = strategy ? strategy->getAggression() : 0.5f;
     const float d = 1.0f - a;
     AIStrategicObjectManager& objects = *aiStrategicObjectManagerImpl();
-    BotSet& freeBots = host.freeBotBook();
+    BotSet& freeBots = books.getFreeBots();
     int lastPooled = -1;  // -1 none, 0 defender, 1 attacker
     for (BotIterator it = freeBots.begin(); it != freeBots.end();) {
         checkpointPassed("SAI::distributeResources 20");
         const int b = *it;
-        const bool booked = host.hasBook(b);
-        const BotEquipment equipment = readBotEquipment(booked ? host.bookedBot(b) : nullptr);
-        if (!booked || !equipment.hasUnitView()) {
+        SAIBooks::BotInfo* info = books.getBotInfo(b);
+        const BotEquipment equipment = readBotEquipment(info ? info->getBot() : nullptr);
+        if (!info || !equipment.hasUnitView()) {
             ++it;
             continue;
         }
         checkpointPassed("SAI::distributeResources 24");
-        AIStrategicObject* o = objects.getStrategicObject(host.presentObjectOf(b));
+        AIStrategicObject* o = objects.getStrategicObject(info->getPresentObject());
         if (o) {
             o->setAsPresentUnit(b, side);
         } else {
@@ -181,12 +182,12 @@ void SAIDistribution::distributeResources() {
                 ++it;
                 continue;
             }
-            host.respawnBook(b, o);
+            books.respawn(*info, o);
         }
         checkpointPassed("SAI::distributeResources 25");
-        if (o->getId() != host.lastOrderedObjectOf(b)) {
+        if (o->getId() != info->getLastOrderedObject()) {
             o->retainBot(side, b);
-            host.setLastOrderedOf(b, o->getId());
+            info->setLastOrderedSquare(o->getId());
         }
         checkpointPassed("SAI::distributeResources 26");
         const float A = static_cast<float>(attackResources);
@@ -207,7 +208,7 @@ void SAIDistribution::distributeResources() {
             addTruncated(defenceResources, equipment.defence());
         addTruncated(freeResources, -equipment.average());
         checkpointPassed("SAI::distributeResources 28");
-        host.poolBook(b, it, attacker);
+        books.assign(*info, it, attacker);
         lastPooled = attacker ? 1 : 0;
         checkpointPassed("SAI::distributeResources 29");
     }

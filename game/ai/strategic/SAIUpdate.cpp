@@ -14,7 +14,6 @@
 #include "game/ai/strategic/SAI.h"
 #include "game/ai/strategic/SAIMap.h"
 #include "game/ai/world/Information.h"
-#include "game/ai/util/PerBotArray.h"
 #include "game/ai/world/InformationManager.h"
 
 namespace quor::gw::ai::strategic {
@@ -186,17 +185,8 @@ void SAI::prepareUpdate() {
         if (!bot)
             continue;
         const int id = bot->getBotId();
-        if (!reachBotEntry(botRecords, id)) {
-            getBotInfo(id);  // the error record
+        if (!books.renew(bot))
             continue;
-        }
-        BotInfo*& slot = botRecords[static_cast<std::size_t>(id)];
-        delete slot;
-        slot = new (std::nothrow) BotInfo(bot);
-        if (!slot) {
-            quor::tal2::debugError() << "AI::Allocation failed";
-            continue;
-        }
         if (bot->isDead()) {
             respawnQueue.emplace_back(id, -1);
             bot->setIsInTransitionPhase(true);
@@ -217,7 +207,7 @@ void SAI::prepareUpdate() {
     checkpointPassed("SAIUpdate_1_Streangths");
     for (int i = 0; i < kSAIStrengths; ++i)
         ownStrengths[i] = ownTypes[i] = 0.0f;
-    for (BotInfo* info : botRecords) {
+    for (BotInfo* info : books.getRecords()) {
         if (!info || !info->getBot() || info->getBot()->isDead())
             continue;
         const BotEquipment equipment = readBotEquipment(info->getBot());

@@ -5,7 +5,7 @@
 #include "game/api/IGameServer.h"
 #include "game/rules/CampaignFile.h"
 #include "game/app/GameStarts.h"
-#include "game/app/Setup.h"
+#include "game/app/SetupPartsInUse.h"
 #include "game/rules/GWPlayer.h"
 #include "io/api/IFileManager.h"
 #include "world/api/IObjectTemplate.h"
@@ -40,7 +40,7 @@ void Campaigns::newCampaign(unsigned int team, unsigned int campaignNumber, cons
     if (!isPlainPart(profile)) {
         debugError() << "The campaign save of the profile '" << profile << "' is not deleted: no plain name";
     } else if (const auto path =
-                   io::GamePath::confine(mSetup.getValidLoadSettingsDir(campaignFilePath(profile, campaignNumber)));
+                   io::GamePath::confine(mParts.loadSettingsPath(campaignFilePath(profile, campaignNumber)));
                path && io::fileManager) {
         io::fileManager->deleteFile(*path);
     }

@@ -2,7 +2,10 @@
 // running mod in each game play mode it supports, and the entry each of those runs appends.
 #include "core/StringHelpers.h"
 #include "game/api/IFrontEnd.h"
-#include "game/app/Setup.h"
+#include "game/app/SetupCommandLine.h"
+#include "game/app/SetupMode.h"
+#include "game/app/SetupPartsInUse.h"
+#include "game/app/SetupRunningMod.h"
 #include "game/app/SetupMapList.h"
 #include "game/rules/GameWords.h"
 #include "io/file/File.h"
@@ -36,20 +39,20 @@ bool writeNew(const std::string& path, const std::string& text) {
 }  // namespace
 
 void SetupMapList::writeToContentCrc32File(unsigned int checksum) {
-    const std::string mapId = mSetup.getMapId();
+    const std::string mapId = mParts.getMapId();
     const auto path = io::GamePath::confine("mods/" + mapId + "/contentCrc32.con");
     io::File file;
     if (!path || !file.open(*path, io::FM_OPEN_OR_CREATE, io::FA_WRITE))
         return;
     file.seek(io::SEEK_ORIGIN_END, 0);
-    file.write(ContentCrc32Table::line(mapId, mList.getCurrent().mapName,
-        gpmToString(mSetup.commandLine().getGamePlayMode()), checksum));
+    file.write(ContentCrc32Table::line(mapId, mList.getCurrent().mapName, gpmToString(mCommandLine.getGamePlayMode()),
+        checksum));
     file.close();
-    mSetup.setQuit(true);
+    mMode.setQuit(true);
 }
 
 bool SetupMapList::generateMapListForCrcContent() {
-    const std::string modId = mSetup.getModId().empty() ? std::string("tarvos") : mSetup.getModId();
+    const std::string modId = mMod.getModId().empty() ? std::string("tarvos") : mMod.getModId();
     const std::string program = shellWord(PSL::RunningProgramPath());
     std::string text;
     for (const LevelInfo& level : frontEnd ? frontEnd->getLevels() : std::vector<LevelInfo>()) {
@@ -60,9 +63,9 @@ bool SetupMapList::generateMapListForCrcContent() {
                     " +gamePlayMode " + shellWord(mode) + " +game " + shellWord(level.mapId) + "\n";
         }
     }
-    if (!writeNew("getcrc-" + mSetup.getModId() + ".sh", text))
+    if (!writeNew("getcrc-" + mMod.getModId() + ".sh", text))
         return false;
-    mSetup.setQuit(true);
+    mMode.setQuit(true);
     return true;
 }
 

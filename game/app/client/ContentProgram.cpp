@@ -6,9 +6,14 @@
 #include "game/api/IGame.h"
 #include "game/api/IMenuPages.h"
 #include "game/api/IRenderSetup.h"
+#include "game/app/LocalPlayers.h"
+#include "game/app/SetupCommandLine.h"
 #include "game/app/SetupContent.h"
 #include "game/app/SetupLoop.h"
-#include "game/app/Setup.h"
+#include "game/app/SetupMode.h"
+#include "game/app/SetupNametags.h"
+#include "game/app/SetupPartsInUse.h"
+#include "game/app/SetupStartRequests.h"
 #include "platform/mac/TarvosShell.h"
 #include "world/api/IPlayer.h"
 #include "world/api/ISoldierKit.h"
@@ -24,10 +29,10 @@ using namespace quor::tal2;
 namespace {
 
 template <class Operation>
-void forEachLocalSoldier(const Setup& setup, Operation operation) {
+void forEachLocalSoldier(const LocalPlayers& players, Operation operation) {
     if (!game)
         return;
-    for (int id : setup.getLocalPlayers()) {
+    for (int id : players.get()) {
         world::IPlayer* player = game->getPlayer(id);
         if (world::IObject* soldier = player ? world::soldierOf(player->getVehicle()) : nullptr)
             operation(soldier);
@@ -36,8 +41,8 @@ void forEachLocalSoldier(const Setup& setup, Operation operation) {
 
 }  // namespace
 
-int profileMachineClass(Setup& setup) {
-    IRenderSetup* render = setup.parts().renderSetup;
+int profileMachineClass(const SetupPartsInUse& parts) {
+    IRenderSetup* render = parts.renderSetup();
     return render ? render->getMachineClass() : 1;
 }
 
@@ -65,7 +70,7 @@ void SetupContent::loadOptions() {
     // The controls loader has honoured it.
     TARVOS::gUnbindControlKey = false;
 
-    const std::string commandLine = mSetup.getCommandLine();
+    const std::string commandLine = mCommandLine.getText();
     const char* line = commandLine.c_str();
     if (menuPages && (TARVOS::FindCommandLineArg(line, "+GRHost") || TARVOS::FindCommandLineArg(line, "+GRJoin"))) {
         const char kNameOption[] = "+GRPlayerName ";
@@ -75,30 +80,30 @@ void SetupContent::loadOptions() {
         }
     }
     // This run's name, not saved.
-    if (menuPages && !mSetup.commandLine().getPlayerNameOverride().empty())
-        menuPages->setPlayerName(mSetup.commandLine().getPlayerNameOverride());
+    if (menuPages && !mCommandLine.getPlayerNameOverride().empty())
+        menuPages->setPlayerName(mCommandLine.getPlayerNameOverride());
     if (gwMenu)
         gwMenu->update();
-    if (ThreadedInput* input = mSetup.getLoop().input().getThreadedInput())
+    if (ThreadedInput* input = mInput.getThreadedInput())
         input->setGameControlMap("defaultGameControlMap");
 }
 
 bool SetupContent::initMenu() {
-    InputProcessing& input = mSetup.getLoop().input();
+    InputProcessing& input = mInput;
     // Without a root menu there is no menu to show.
-    if (!mSetup.getUseMenu() || !gwMenu) {
+    if (!mMode.getUseMenu() || !gwMenu) {
         if (gwMenu)
             gwMenu->initSound();
         input.setMenuActive(false);
         return true;
     }
     input.setMenuActive(true);
-    const bool restarting = mSetup.commandLine().getRestart();
+    const bool restarting = mCommandLine.getRestart();
     // Bit 0 asks for the main menu, which a relaunch skips.
     gwMenu->load(restarting ? 6 : 7);
     gwMenu->initSound();
     gwMenu->initMusic();
-    if (restarting && mSetup.requests().getInterfaceToOpen() == -1) {
+    if (restarting && mRequests.getInterfaceToOpen() == -1) {
         if (frontEnd)
             frontEnd->setMusicAllowed(true);
         gwMenu->playMusic(2);
@@ -114,21 +119,21 @@ void SetupContent::checkForPatch() {
 }
 
 void SetupContent::debugShowFullSoldier(bool show) {
-    forEachLocalSoldier(mSetup, [show](world::IObject* soldier) {
+    forEachLocalSoldier(mPlayers, [show](world::IObject* soldier) {
         if (world::ISoldierView* view = world::getSoldierView(soldier))
             view->setFirstPerson(!show);
     });
 }
 
 void SetupContent::debugAddWeaponToSoldier(const std::string& weaponTemplate) {
-    forEachLocalSoldier(mSetup, [&weaponTemplate](world::IObject* soldier) {
+    forEachLocalSoldier(mPlayers, [&weaponTemplate](world::IObject* soldier) {
         if (world::ISoldierKit* kit = world::getSoldierKit(soldier))
             kit->debugAddWeapon(weaponTemplate);
     });
 }
 
 void SetupContent::debugShowAllVehicleNameTags(bool show) {
-    if (INametags* nametags = mSetup.getNametags())
+    if (INametags* nametags = mNametags.get())
         nametags->setShowAllVehicleNameTags(show);
 }
 

@@ -7,7 +7,9 @@
 #include "game/api/IRenderSetup.h"
 #include "game/api/IScoreManager.h"
 #include "game/app/InputProcessing.h"
-#include "game/app/Setup.h"
+#include "game/app/SetupMode.h"
+#include "game/app/SetupPartsInUse.h"
+#include "game/app/SetupRenderSettings.h"
 #include "game/app/client/InputKeys.h"
 #include "io/api/Console.h"
 #include "io/console/InputHandler.h"
@@ -42,7 +44,7 @@ void InputProcessing::processGameInput(GameInput& input) {
         --mSuppressCount;
         return;
     }
-    if (mSetup.getConsoleOverlay()) {
+    if (mRenderSettings.getConsoleOverlay()) {
         if (io::mainConsole)
             io::mainConsole->updateGameInput(input);
     } else if (mChatOpen) {
@@ -56,13 +58,13 @@ void InputProcessing::processGameInput(GameInput& input) {
         }
         mSayAllFresh = mSayAllStamp == mInputTime;
         mSayTeamFresh = mSayTeamStamp == mInputTime;
-        mInputTime += mSetup.mode().getTickLength();
+        mInputTime += mMode.getTickLength();
     } else {
         gameKeys(input);
     }
     if (io::mainConsole)
         io::mainConsole->updateKeyMacros(input);
-    const bool inGame = (gwMenu && gwMenu->isInGame()) || (game && mSetup.getDedicatedServer());
+    const bool inGame = (gwMenu && gwMenu->isInGame()) || (game && mMode.getDedicated());
     if (input.testInput(io::GIToggleConsole) && inGame && (!menuPages || menuPages->isLoadPageIdle()))
         toggleConsole();
     if (mMenuActive && gwMenu) {
@@ -70,12 +72,12 @@ void InputProcessing::processGameInput(GameInput& input) {
             input.clearAllInput();
             return;
         }
-        gwMenu->updateMainMenu(mSetup.mode().getTickLength(), static_cast<float>(mTicksDue));
+        gwMenu->updateMainMenu(mMode.getTickLength(), static_cast<float>(mTicksDue));
     }
     if (gwMenu)
-        gwMenu->setGameInput(mSetup.mode().getTickLength(), input);
+        gwMenu->setGameInput(mMode.getTickLength(), input);
     if (input.testInput(io::GIQuit))
-        mSetup.setQuit(true);
+        mMode.setQuit(true);
     if (menuPages && input.testInput(io::GIDown))
         menuPages->arrowDownLevelsList();
     if (menuPages && input.testInput(io::GIUp))
@@ -86,11 +88,11 @@ void InputProcessing::gameKeys(GameInput& input) {
     const bool toolActive = tool::toolHandler && tool::toolHandler->isAnyToolActive();
     if (!mMenuActive && gwMenu && gwMenu->getLocalPlayer() && !keys::terrainEditorActive() && !toolActive)
         localPlayerKeys(input);
-    if (mSetup.worldLoaded() && gwMenu) {
+    if (mParts.worldLoaded() && gwMenu) {
         menuKey(input);
         IDebriefingMenu* debriefing = hudManager ? hudManager->getDebriefingMenu() : nullptr;
         if (gameStatus() == kGameEnded && world::scoreManager) {
-            mSetup.setConsoleOverlay(false);
+            mRenderSettings.setConsoleOverlay(false);
             if (debriefing)
                 debriefing->debriefing(world::scoreManager->getWinner());
         }
@@ -98,7 +100,7 @@ void InputProcessing::gameKeys(GameInput& input) {
             keys::spawnInterface()->activateSpawnMenu(!keys::spawnMenuShown());
     }
     if (!mMenuActive && input.testInput(io::GITogglePause))
-        mSetup.toggleGamePause(true);
+        mParts.toggleGamePause(true);
 }
 
 void InputProcessing::localPlayerKeys(GameInput& input) {
@@ -136,8 +138,8 @@ void InputProcessing::localPlayerKeys(GameInput& input) {
             debriefing->toggleDebriefing();
     }
     mDebriefingHeld = mDebriefingStamp == mInputTime;
-    if (input.testInput(io::GIScreenShot) && mSetup.parts().renderSetup)
-        mSetup.parts().renderSetup->createBackBufferImage();
+    if (input.testInput(io::GIScreenShot) && mParts.renderSetup())
+        mParts.renderSetup()->createBackBufferImage();
     if (input.testInput(io::GIToolTip) && keys::spawnMenuShown() && keys::toolTipShown()) {
         keys::toolTips()->disableToolTip();
         showToolTipText("TOOLTIP_ON", "TOOLTIP_TURN_OFF");
@@ -155,13 +157,13 @@ void InputProcessing::menuKey(GameInput& input) {
         if (!menuSwitch("IsMainMenu"))
             gwMenu->postShowEvent();
         const bool opening = !mMenuActive;
-        if (mSetup.getGameMode() == 0 && game) {
+        if (mMode.getGameMode() == 0 && game) {
             if (opening) {
                 mSavedGameStatus = gameStatus();
                 if (mSavedGameStatus != kPaused)
-                    mSetup.toggleGamePause(false);
+                    mParts.toggleGamePause(false);
             } else if (gameStatus() != mSavedGameStatus) {
-                mSetup.toggleGamePause(false);
+                mParts.toggleGamePause(false);
             }
         }
         if (opening)
@@ -175,8 +177,8 @@ void InputProcessing::menuKey(GameInput& input) {
 }
 
 void InputProcessing::toggleConsole() {
-    const bool shown = !mSetup.getConsoleOverlay();
-    mSetup.setConsoleOverlay(shown);
+    const bool shown = !mRenderSettings.getConsoleOverlay();
+    mRenderSettings.setConsoleOverlay(shown);
     emptyConsoleRing();
     if (shown && hudManager)
         hudManager->scoreBoard(false);

@@ -6,7 +6,9 @@
 #include "game/api/IGWPlayer.h"
 #include "game/api/IGame.h"
 #include "game/app/InputProcessing.h"
-#include "game/app/Setup.h"
+#include "game/app/LocalPlayers.h"
+#include "game/app/SetupMode.h"
+#include "game/app/SetupRenderSettings.h"
 #include "game/app/client/InputKeys.h"
 #include "tools/api/IToolHandler.h"
 #include "world/api/IObject.h"
@@ -52,11 +54,11 @@ bool InputProcessing::updateInputs() {
     // A sample that cannot be read leaves the sample object as it was.
     io::GameInput gameInput;
     io::PlayerInput playerInput;
-    const std::vector<int>& players = mSetup.getLocalPlayers();
+    const std::vector<int>& players = mPlayers.get();
     for (int tick = 0; tick < mTicksDue; ++tick) {
         readGameSample(*mThreadedInput, gameInput);
         processGameInput(gameInput);
-        const bool playersIgnored = (gwMenu && gwMenu->ignorePlayerInput()) || mSetup.getConsoleOverlay();
+        const bool playersIgnored = (gwMenu && gwMenu->ignorePlayerInput()) || mRenderSettings.getConsoleOverlay();
         if (!playersIgnored && !mMenuActive) {
             for (std::size_t index = 0; index < players.size(); ++index) {
                 readPlayerSample(*mThreadedInput, playerInput, static_cast<int>(index));
@@ -71,7 +73,7 @@ bool InputProcessing::updateInputs() {
 }
 
 void InputProcessing::terrainEditorInputs() {
-    const std::vector<int>& players = mSetup.getLocalPlayers();
+    const std::vector<int>& players = mPlayers.get();
     io::GameInput gameInput;
     io::PlayerInput playerInput;
     for (int tick = 0; tick < mTicksDue; ++tick) {
@@ -82,7 +84,7 @@ void InputProcessing::terrainEditorInputs() {
         }
         readGameSample(*mThreadedInput, gameInput);
         processGameInput(gameInput);
-        tool::terrainEditor->update(playerInput, gameInput, mSetup.mode().getTickLength());
+        tool::terrainEditor->update(playerInput, gameInput, mMode.getTickLength());
         if (world::objectManager && world::objectManager->getCamera())
             world::objectManager->getCamera()->setAbsoluteTransformation(tool::terrainEditor->getCameraMatrix());
         mThreadedInput->advanceNextUnread();
@@ -90,11 +92,11 @@ void InputProcessing::terrainEditorInputs() {
 }
 
 void InputProcessing::processToolsInput(io::GameInput& gameInput, io::PlayerInput& playerInput) {
-    if (mSetup.getConsoleOverlay())
+    if (mRenderSettings.getConsoleOverlay())
         return;
-    const std::vector<int>& players = mSetup.getLocalPlayers();
+    const std::vector<int>& players = mPlayers.get();
     world::IPlayer* player = game && !players.empty() ? game->getPlayer(players.front()) : nullptr;
-    const float tick = mSetup.mode().getTickLength();
+    const float tick = mMode.getTickLength();
     if (tool::toolHandler)
         tool::toolHandler->updateActiveToolsInput(tick, gameInput, playerInput, player);
     if (mAIPathfindingDebug && player)

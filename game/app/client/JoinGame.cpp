@@ -6,8 +6,10 @@
 #include "game/api/IGameClient.h"
 #include "game/api/IMenuPages.h"
 #include "game/app/GameStarts.h"
-#include "game/app/Setup.h"
-#include "game/app/SetupLoop.h"
+#include "game/app/InputProcessing.h"
+#include "game/app/SetupCommandLine.h"
+#include "game/app/SetupMode.h"
+#include "game/app/SetupPartsInUse.h"
 #include "game/matchmaking/client/Joining.h"
 
 namespace quor::gw {
@@ -16,21 +18,21 @@ using namespace quor::tal2;
 
 bool GameStarts::startJoinGame(const std::string& address, const std::string& playerName, int team,
     const std::string& password) {
-    if (mSetup.worldLoaded())
+    if (mParts.worldLoaded())
         return false;
-    mSetup.setDedicated(false);
+    mMode.setDedicated(false);
     showLoadScreen(true);
     loadWorld();
     const std::string name = playerName.empty() ? locale.getAnsiLocale("DEFAULT_PLAYER_NAME") : playerName;
     if (!createGame(GMClient, CID_GameClient))
         return false;
     const std::string server = address.empty() ? std::string(kDefaultServerHost) : address;
-    game->setReconnectPassword(mSetup.commandLine().getReconnectPassword());
+    game->setReconnectPassword(mCommandLine.getReconnectPassword());
     const int result = connectToServer(server, name, team, password);
     mLastServerAddress = server;
     mLastPlayerName = name;
     if (result == JoinConnected) {
-        mSetup.getLoop().input().setMenuActive(false);
+        mInput.setMenuActive(false);
         refreshTerrainSampling();
         showLoadScreen(false);
         return true;
@@ -41,7 +43,7 @@ bool GameStarts::startJoinGame(const std::string& address, const std::string& pl
 
 int GameStarts::connectToServer(const std::string& address, const std::string& playerName, int team,
     const std::string& password) {
-    IGameClient* client = mSetup.getGameMode() == GMClient ? getGameClient() : nullptr;
+    IGameClient* client = mMode.getGameMode() == GMClient ? getGameClient() : nullptr;
     if (!client)
         return JoinFailed;
     const JoinAddress server = parseJoinAddress(address);
@@ -56,13 +58,13 @@ bool GameStarts::reconnect(const std::string& password) {
         showLoadScreen(false);
         return false;
     }
-    mSetup.setDedicated(false);
+    mMode.setDedicated(false);
     showLoadScreen(true);
     const int side = menuPages ? menuPages->getSinglePlayerSide() : 0;
     const int result = connectToServer(mLastServerAddress, mLastPlayerName, side, password);
     if (result == JoinConnected) {
         // The load screen stays until the game shows.
-        mSetup.getLoop().input().setMenuActive(false);
+        mInput.setMenuActive(false);
         refreshTerrainSampling();
         return true;
     }

@@ -7,7 +7,12 @@
 #include "game/api/IRenderSetup.h"
 #include "game/api/ISetupContent.h"
 #include "game/api/IShell.h"
-#include "game/app/Setup.h"
+#include "game/app/EngineStart.h"
+#include "game/app/SetupEngine.h"
+#include "game/app/SetupLife.h"
+#include "game/app/SetupMode.h"
+#include "game/app/SetupPartsInUse.h"
+#include "game/app/SetupRunningMod.h"
 #include "game/net/GameModule.h"
 #include "game/rules/LevelLoader.h"
 #include "geom/api/IGeometry.h"
@@ -38,7 +43,7 @@ void mergeTerrainLightmaps(float first, float second) {
 
 }  // namespace
 
-int Setup::traceShadows(const std::string& levelLine, int mode) {
+int SetupLife::traceShadows(const std::string& levelLine, int mode) {
     std::string folder = levelLine;
     float first = 0.0f;
     float second = 0.0f;
@@ -50,27 +55,27 @@ int Setup::traceShadows(const std::string& levelLine, int mode) {
     }
     if (!SetupCommandLine::confined(folder))
         return 0;
-    mod().setLevelPath(folder);
-    if (parts().renderSetup)
-        parts().renderSetup->setFullScreen(false);
+    mMod.setLevelPath(folder);
+    if (mParts.renderSetup())
+        mParts.renderSetup()->setFullScreen(false);
     if (shell)
         shell->setForceWindowMode(true);
-    if (!initEngine() || !initWorld())
+    if (!mEngine.initEngine() || !initWorld())
         return 0;
 
-    this->mode().dropMenu();
-    if (parts().renderSetup)
-        parts().renderSetup->enableLoadScreen(true);
-    if (parts().content)
-        parts().content->loadWorld();
-    this->mode().setGameMode(GMServer);
+    mMode.dropMenu();
+    if (mParts.renderSetup())
+        mParts.renderSetup()->enableLoadScreen(true);
+    if (mParts.content())
+        mParts.content()->loadWorld();
+    mMode.setGameMode(GMServer);
     setGame(CID_GameServer);
     if (!game || !game->init())
         return 0;
     if (IGameServer* server = getGameServer())
         server->setGameLevelPath(folder);
     if (gwMenu && frontEnd)
-        frontEnd->setCurrentLevel(getCurrentLevel());
+        frontEnd->setCurrentLevel(mParts.getCurrentLevel());
     EngineStart::runScript(folder + "Init.con");
     if (mode != 2) {
         LevelLoader(*game).loadAllConFiles("objects/");
@@ -82,8 +87,8 @@ int Setup::traceShadows(const std::string& levelLine, int mode) {
     }
     if (world::objectManager)
         world::objectManager->refreshTerrainSampling();
-    if (parts().renderSetup)
-        parts().renderSetup->enableLoadScreen(false);
+    if (mParts.renderSetup())
+        mParts.renderSetup()->enableLoadScreen(false);
 
     if (mode == 0) {
         if (EngineStart::runScript(folder + "terrainLightmap.con") && tool::rayTracer)
@@ -94,10 +99,10 @@ int Setup::traceShadows(const std::string& levelLine, int mode) {
     } else {
         mergeTerrainLightmaps(first, second);
     }
-    if (worldLoaded())
-        parts().content->unloadWorld();
+    if (mParts.worldLoaded())
+        mParts.content()->unloadWorld();
     closeWorld();
-    closeEngine(true);
+    mEngine.closeEngine(true);
     return 1;
 }
 

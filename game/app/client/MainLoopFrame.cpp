@@ -10,7 +10,13 @@
 #include "game/api/IShell.h"
 #include "game/app/InputProcessing.h"
 #include "game/app/MainLoop.h"
-#include "game/app/Setup.h"
+#include "game/app/SetupEngine.h"
+#include "game/app/SetupMode.h"
+#include "game/app/SetupNametags.h"
+#include "game/app/SetupPartsInUse.h"
+#include "game/app/SetupProcess.h"
+#include "game/app/SetupRelaunch.h"
+#include "game/app/SoundSetup.h"
 #include "geom/api/ITree.h"
 #include "io/api/IInputDeviceManager.h"
 #include "io/file/System.h"
@@ -46,40 +52,39 @@ void followFocus(bool focused) {
 
 bool MainLoop::mainLoop() {
     handleInGameWinMessages();
-    if (mSetup.getDedicatedServer() && mSetup.relaunch().getQuitEvent() &&
-        WaitForSingleObject(mSetup.relaunch().getQuitEvent(), 0) == 0)
-        mSetup.setQuit(true);
-    if (mSetup.getQuit())
+    if (mMode.getDedicated() && mRelaunch.getQuitEvent() && WaitForSingleObject(mRelaunch.getQuitEvent(), 0) == 0)
+        mMode.setQuit(true);
+    if (mMode.getQuit())
         return false;
     if (movieFrame())
         return true;
     const double newStart = pace();
     if (gwMenu)
         gwMenu->update();
-    followFocus(mSetup.hasFocus());
+    followFocus(mParts.hasFocus());
     sampleInput();
     updateGame();
     updateRenderingParts();
-    IRenderSetup* render = mSetup.parts().renderSetup;
+    IRenderSetup* render = mParts.renderSetup();
     // A failed render ends the frame early, and the frame start stays where it was.
-    if (mSetup.getRendering() && render && !render->render())
-        return !mSetup.getQuit();
-    mSetup.updateSound(mFrameTime);
+    if (mMode.getRendering() && render && !render->render())
+        return !mMode.getQuit();
+    mSound.updateSound(mFrameTime);
     if (!finishFrame(newStart))
         return false;
-    if (mSetup.getDedicatedServer())
+    if (mMode.getDedicated())
         sleepRestOfPeriod(newStart, io::exactTime());
-    return !mSetup.getQuit();
+    return !mMode.getQuit();
 }
 
 bool MainLoop::movieFrame() {
-    IRenderSetup* render = mSetup.parts().renderSetup;
+    IRenderSetup* render = mParts.renderSetup();
     if (!render || !render->hasIntroMovies())
         return false;
     const double now = io::exactTime();
     setFrameTime(std::max(kMinMovieFrameTime, static_cast<float>(mEngineSpeed * (now - mMovieClock))));
     mMovieClock = now;
-    if (mSetup.getRendering())
+    if (mMode.getRendering())
         render->render();
     return true;
 }
@@ -87,15 +92,15 @@ bool MainLoop::movieFrame() {
 void MainLoop::sampleInput() {
     mInput.updateInputs();
     // Without extrapolation a frame never runs ahead of the ticks.
-    IRenderSetup* render = mSetup.parts().renderSetup;
+    IRenderSetup* render = mParts.renderSetup();
     const bool extrapolate = !render || render->getExtrapolateFrame();
     while (!extrapolate && mInput.getThreadedInput() && mInput.getTicksDue() == 0)
         mInput.updateInputs();
 }
 
 void MainLoop::updateRenderingParts() {
-    IRenderSetup* render = mSetup.parts().renderSetup;
-    if (!mSetup.getRendering()) {
+    IRenderSetup* render = mParts.renderSetup();
+    if (!mMode.getRendering()) {
         if (render && render->getConsoleOverlay())
             render->drawTextConsole();
         else if (render)
@@ -105,27 +110,27 @@ void MainLoop::updateRenderingParts() {
     if (geom::treeRenderer)
         geom::treeRenderer->update(mFrameTime);
     setWaterDeltaTime(mFrameTime);
-    if (game && game->getGameStatus() != kDisconnected && mSetup.getNametags())
-        mSetup.getNametags()->Update(mFrameTime);
+    if (game && game->getGameStatus() != kDisconnected && mNametags.get())
+        mNametags.get()->Update(mFrameTime);
 }
 
 void MainLoop::sleepRestOfPeriod(double newStart, double now) {
     const double p = period();
     const double milliseconds = 1000.0 * (p - (0.1 * p + (now - newStart)));
     if (milliseconds > 0.0)
-        mSetup.sleepMs(static_cast<unsigned int>(milliseconds));
+        mProcess.sleepMs(static_cast<unsigned int>(milliseconds));
 }
 
 void MainLoop::handleWinMessages() {
-    if (!mSetup.getWindowHandle())
+    if (!mParts.window())
         return;
     handleInGameWinMessages();
-    if (mSetup.getQuit()) {
-        mSetup.closeEngine(true);
-        mSetup.exitProcess(-1);
+    if (mMode.getQuit()) {
+        mEngine.closeEngine(true);
+        mProcess.exitProcess(-1);
         return;
     }
-    followFocus(mSetup.hasFocus());
+    followFocus(mParts.hasFocus());
 }
 
 }  // namespace quor::gw

@@ -1,6 +1,6 @@
 // The server compatibility that only the game application's lobby and join pages ask.
 #include "game/app/Mods.h"
-#include "game/app/Setup.h"
+#include "game/app/SetupRunningMod.h"
 
 namespace quor::gw {
 
@@ -11,7 +11,7 @@ bool named(const std::string& modId) { return !modId.empty() && modId != "(NONE)
 }  // namespace
 
 bool Mods::isCompatibleServer(const std::string& modId, const std::string& secondModId) const {
-    const std::string running = mSetup.getModId();
+    const std::string running = mMod.getModId();
     if (running != modId && running != secondModId && named(modId) && named(secondModId))
         return isInstalledMod(modId);
     return true;

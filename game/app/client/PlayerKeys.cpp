@@ -5,7 +5,9 @@
 #include "game/api/IGame.h"
 #include "game/api/IRenderSetup.h"
 #include "game/app/InputProcessing.h"
-#include "game/app/Setup.h"
+#include "game/app/SetupMode.h"
+#include "game/app/SetupPartsInUse.h"
+#include "game/app/SetupRenderSettings.h"
 #include "game/app/client/InputKeys.h"
 #include "io/api/IInputDevice.h"
 #include "world/api/ICameraObject.h"
@@ -57,7 +59,7 @@ void InputProcessing::processPlayerInput(PlayerInput& input, int playerId) {
         --mSuppressCount;
         return;
     }
-    if (!mSetup.getConsoleOverlay() && !playerKeys(input))
+    if (!mRenderSettings.getConsoleOverlay() && !playerKeys(input))
         return;
     mouseLook(input, playerId);
     if (game)
@@ -83,8 +85,8 @@ bool InputProcessing::playerKeys(PlayerInput& input) {
     kitKeys(input);
     if (input.testInput(io::PIToolTip))
         toolTipKey();
-    if (input.testInput(io::PIScreenShot) && mSetup.parts().renderSetup)
-        mSetup.parts().renderSetup->createBackBufferImage();
+    if (input.testInput(io::PIScreenShot) && mParts.renderSetup())
+        mParts.renderSetup()->createBackBufferImage();
     chatKeys(input);
     itemKeys(input);
     fireKeys(input);
@@ -103,7 +105,7 @@ bool InputProcessing::playerKeys(PlayerInput& input) {
     }
     mAltFireHeld = mAltFireStamp == mInputTime;
     radioKeys(input);
-    mInputTime += mSetup.mode().getTickLength();
+    mInputTime += mMode.getTickLength();
     return true;
 }
 
@@ -115,7 +117,7 @@ bool InputProcessing::mouseGuardDrops() {
     mMouseGuard = std::clamp(mMouseGuard, 0, kMaxMouseGuard);
     if (mMouseGuard == 0)
         return false;
-    mInputTime += mSetup.mode().getTickLength();
+    mInputTime += mMode.getTickLength();
     return true;
 }
 

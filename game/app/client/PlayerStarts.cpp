@@ -16,8 +16,14 @@
 #include "game/api/ISetupLoop.h"
 #include "game/app/GameStarts.h"
 #include "game/app/ServerSettingsAccess.h"
-#include "game/app/Setup.h"
-#include "game/app/SetupLoop.h"
+#include "game/app/InputProcessing.h"
+#include "game/app/LocalPlayers.h"
+#include "game/app/SetupCommandLine.h"
+#include "game/app/SetupMode.h"
+#include "game/app/SetupPartsInUse.h"
+#include "game/app/SetupProperties.h"
+#include "game/app/SetupRunningMod.h"
+#include "game/app/SetupServerRecord.h"
 #include "game/rules/GWPlayer.h"
 #include "rend/api/IRenderView.h"
 #include "world/api/IPlayer.h"
@@ -36,11 +42,11 @@ int singlePlayerSide() { return menuPages ? menuPages->getSinglePlayerSide() : 0
 
 bool GameStarts::startSinglePlayerGame(int team, int mode, int team1Ratio, int team2Ratio, int ticketsLostPerDeath,
     float botSkill) {
-    if (mSetup.worldLoaded())
+    if (mParts.worldLoaded())
         return false;
-    mSetup.setDedicated(false);
+    mMode.setDedicated(false);
     if (team == 0)
-        team = mSetup.properties().getTeam();
+        team = mProperties.getTeam();
     if (ai::aiSettingsModifier)
         ai::aiSettingsModifier->setBotSkill(botSkill);
     showLoadScreen(true);
@@ -49,7 +55,7 @@ bool GameStarts::startSinglePlayerGame(int team, int mode, int team1Ratio, int t
         return false;
     if (IGameServer* server = getGameServer()) {
         runBotScripts();
-        server->setGameLevelPath(mSetup.getGameLevelPath());
+        server->setGameLevelPath(mMod.getLevelPath());
         setPlayMode(GPM_CQ);
         if (team == 1) {
             server->setGameStartup("SinglePlayerAxis.con");
@@ -57,7 +63,7 @@ bool GameStarts::startSinglePlayerGame(int team, int mode, int team1Ratio, int t
             server->setGameStartup("SinglePlayerAllied.con");
             team = 2;
         }
-        ServerSettingsAccess::initServerSettings(mSetup.editServerSettings());
+        ServerSettingsAccess::initServerSettings(mRecord.edit());
         server->setTicketLosePerDeath(ticketsLostPerDeath);
         server->setTicketRatio(1.0f);
         server->setTeamRatio(static_cast<float>(team1Ratio), static_cast<float>(team2Ratio));
@@ -89,7 +95,7 @@ bool GameStarts::createLocalPlayer(const std::string& playerName, int team, cons
         view->setFieldOfView(rend::renderView->getFieldOfView());
         view->setNearPlane(rend::renderView->getNearPlane());
     }
-    if (IRenderSetup* render = mSetup.parts().renderSetup)
+    if (IRenderSetup* render = mParts.renderSetup())
         view->setViewDistance(render->getViewDistance());
     view->setViewPort(Vec4(0.0f, 0.0f, 1.0f, 1.0f));
     const int id = game ? game->createPlayer(playerName, team, view.get(), Pos3(0.0f, 0.0f, 0.0f), false) : -1;
@@ -103,14 +109,14 @@ bool GameStarts::createLocalPlayer(const std::string& playerName, int team, cons
         if (GWPlayer* player = asGWPlayer(world::playerManager->getLocalHumanPlayer()))
             player->setIsConnected(true);
     }
-    std::vector<int> players = mSetup.getLocalPlayers();
-    ISetupLoop* loop = mSetup.parts().loop;
+    std::vector<int> players = mPlayers.get();
+    ISetupLoop* loop = mParts.loop();
     if (!loop || !loop->setPlayerControlMap(controlMap, static_cast<int>(players.size()))) {
         game->removePlayer(id);
         return false;
     }
     players.push_back(id);
-    mSetup.setLocalPlayers(players);
+    mPlayers.set(players);
     mLastLocalPlayer = static_cast<int>(players.size()) - 1;
     loop->catchUp();
     return true;
@@ -118,7 +124,7 @@ bool GameStarts::createLocalPlayer(const std::string& playerName, int team, cons
 
 void GameStarts::prepareHostedWorld() {
     showLoadScreen(true);
-    if (mSetup.getDedicatedServer() || !mSetup.getRendering()) {
+    if (mMode.getDedicated() || !mMode.getRendering()) {
         fx::emitterDebugNoParticles = true;
         if (gameView)
             gameView->setTextureLoadingDisabled(true);
@@ -127,27 +133,27 @@ void GameStarts::prepareHostedWorld() {
 
 void GameStarts::markCurrentLevel() {
     if (gwMenu && frontEnd)
-        frontEnd->setCurrentLevel(mSetup.getCurrentLevel());
+        frontEnd->setCurrentLevel(mParts.getCurrentLevel());
 }
 
 void GameStarts::advertise(IGameServer& server) {
-    const ServerSettings& settings = mSetup.getServerSettings();
+    const ServerSettings& settings = mRecord.get();
     if (gwMenu && frontEnd)
         frontEnd->startHost(server.getServerAddress(), settings.serverPort, settings.internet);
 }
 
 void GameStarts::afterHosting(IGameServer& server) {
-    if (!mSetup.getDedicatedServer())
+    if (!mMode.getDedicated())
         createLocalPlayer(profilePlayerName(), singlePlayerSide(), kPlayerControlMap);
-    else if (IRenderSetup* render = mSetup.parts().renderSetup)
+    else if (IRenderSetup* render = mParts.renderSetup())
         render->setShowFPS(true);
-    mSetup.getLoop().input().setMenuActive(false);
+    mInput.setMenuActive(false);
     ISpawnInterface* spawn = hudManager ? hudManager->getSpawnInterface() : nullptr;
     if (spawn)
         spawn->activateSpawnMenu(true);
     if (world::playerManager && world::playerManager->getLocalHumanPlayer()) {
         if (hudManager)
-            hudManager->setCrossHairCenterPoint(mSetup.getServerSettings().crossHairCenterPoint);
+            hudManager->setCrossHairCenterPoint(mRecord.get().crossHairCenterPoint);
         if (frontEnd)
             frontEnd->setHostIp(server.getIP());
     }

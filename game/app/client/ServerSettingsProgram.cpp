@@ -4,7 +4,8 @@
 #include "game/app/CommandLine.h"
 #include "game/app/ServerSettingsAccess.h"
 #include "game/app/ServerSettingsLoad.h"
-#include "game/app/Setup.h"
+#include "game/app/SetupCommandLine.h"
+#include "game/app/SetupMode.h"
 #include "game/matchmaking/client/GameRangerHost.h"
 
 namespace quor::gw {
@@ -14,7 +15,7 @@ ServerSettings ServerSettingsAccess::programDefaults() { return ServerSettings()
 int ServerSettingsAccess::programContentCheck(int) { return 0; }
 
 void ServerSettingsFile::applyProgramOverrides() {
-    const std::optional<GameRangerHost> host = readGameRangerHost(mSetup.getCommandLine());
+    const std::optional<GameRangerHost> host = readGameRangerHost(mCommandLine.getText());
     if (!host)
         return;
     if (host->name)
@@ -25,6 +26,6 @@ void ServerSettingsFile::applyProgramOverrides() {
         mAccess.setServerPassword(*host->password);
 }
 
-void ServerSettingsFile::endProgramDedicatedMode() { mSetup.setDedicated(false); }
+void ServerSettingsFile::endProgramDedicatedMode() { mMode.setDedicated(false); }
 
 }  // namespace quor::gw

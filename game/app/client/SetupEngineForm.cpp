@@ -7,7 +7,15 @@
 #include "game/api/IRenderSetup.h"
 #include "game/api/ISetupLoop.h"
 #include "game/api/SimulationRate.h"
-#include "game/app/SetupEngineLayer.h"
+#include "game/app/SetupEngine.h"
+#include "game/app/SetupMode.h"
+#include "game/app/SetupNametags.h"
+#include "game/app/SetupPartsInUse.h"
+#include "game/app/SetupProcess.h"
+#include "game/app/SetupRunningMod.h"
+#include "game/app/SetupStartRequests.h"
+#include "game/app/SetupTaskSwitching.h"
+#include "game/app/SoundSetup.h"
 #include "io/api/ArchiveIds.h"
 #include "io/api/IInputDeviceManager.h"
 #include "tools/api/IToolHandler.h"
@@ -35,16 +43,16 @@ unsigned int openDevices(unsigned int mask) {
 
 }  // namespace
 
-bool SetupEngineLayer::programIsServer() { return false; }
+bool SetupEngine::programIsServer() { return false; }
 
-bool SetupEngineLayer::openProgramLog() { return true; }
+bool SetupEngine::openProgramLog() { return true; }
 
-bool SetupEngineLayer::initEngine() {
-    if (!initEngineCore(requests().getHostRequest() || mode().getDedicated()))
+bool SetupEngine::initEngine() {
+    if (!initEngineCore(mRequests.getHostRequest() || mMode.getDedicated()))
         return false;
     if (!renderStep(&IRenderSetup::initTextureManager, "initTextureManager"))
         return false;
-    if (!mode().getRendering() && gameView)
+    if (!mMode.getRendering() && gameView)
         gameView->setTextureLoadingDisabled(true);
     if (!renderStep(&IRenderSetup::initShaderManager, "initShaderManager"))
         return false;
@@ -66,61 +74,61 @@ bool SetupEngineLayer::initEngine() {
     return waitForFocus(true);
 }
 
-bool SetupEngineLayer::closeEngine(bool) {
-    mode().stopRendering();
+bool SetupEngine::closeEngine(bool) {
+    mMode.stopRendering();
     if (frontEnd)
         frontEnd->deleteRootMenu();
     EngineStart::releaseNetworkManager();
-    nametags().reset();
-    if (parts().renderSetup)
-        parts().renderSetup->closeResources();
+    mNametags.reset();
+    if (mParts.renderSetup())
+        mParts.renderSetup()->closeResources();
     EngineStart::deleteTemplates();
-    if (parts().renderSetup)
-        parts().renderSetup->closeWindow();
+    if (mParts.renderSetup())
+        mParts.renderSetup()->closeWindow();
     shutdownInputDevices();
-    shutdownSound();
+    mSound.shutdownSound();
     delete profiler;
     profiler = nullptr;
-    if (parts().renderSetup)
-        parts().renderSetup->shutdownRenderer();
+    if (mParts.renderSetup())
+        mParts.renderSetup()->shutdownRenderer();
     mEngine.closeModules();
-    enableTaskSwitching(true);
+    mTaskSwitching.enable(true);
     return true;
 }
 
-bool SetupEngineLayer::initModDll() {
+bool SetupEngine::initModDll() {
     setGameIdFromRunningMod();
     if (!EngineStart::requireFile("mods/TARVOS/Mod.dll"))
         return false;
-    mod().acceptGameArchives();
+    mMod.acceptGameArchives();
     return true;
 }
 
-bool SetupEngineLayer::initInputDevices() {
+bool SetupEngine::initInputDevices() {
     // Every kind: mouse, keyboard and four game controllers; a dedicated game reads the keyboard alone.
-    const unsigned int mask = mode().getDedicated() ? io::IDFKeyboard : 63u;
-    handleInGameWinMessages();
+    const unsigned int mask = mMode.getDedicated() ? io::IDFKeyboard : 63u;
+    mParts.handleInGameWinMessages();
     if (!waitForFocus(false))
         return false;
     unsigned int opened = openDevices(mask);
     for (int retry = 0; opened == 0 && retry < 5; ++retry) {
-        sleepMs(500);
-        handleInGameWinMessages();
+        mProcess.sleepMs(500);
+        mParts.handleInGameWinMessages();
         if (!waitForFocus(false))
             return false;
         opened = openDevices(mask);
     }
     if (opened == 0)
         return false;
-    if (!parts().loop || !parts().loop->createThreadedInput(g_simulationFps, 1024)) {
+    if (!mParts.loop() || !mParts.loop()->createThreadedInput(g_simulationFps, 1024)) {
         debugError() << "Failed to create mThreadedInput";
         return false;
     }
-    mode().setTickLength(1.0f / parts().loop->getThreadedInputRate());
+    mMode.setTickLength(1.0f / mParts.loop()->getThreadedInputRate());
     return true;
 }
 
-bool SetupEngineLayer::initTools() {
+bool SetupEngine::initTools() {
     // A program without editors has no tools to register.
     if (!tool::toolHandler)
         return true;

@@ -8,7 +8,7 @@
 #include "game/api/IHudManager.h"
 #include "game/api/IRenderSetup.h"
 #include "game/api/IShell.h"
-#include "game/app/Setup.h"
+#include "game/app/SetupMode.h"
 #include "game/app/SetupRenderSettings.h"
 #include "menu/api/IMenuManager.h"
 #include "rend/api/IRenderer.h"

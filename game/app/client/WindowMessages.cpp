@@ -3,7 +3,8 @@
 #include "game/api/IRenderSetup.h"
 #include "game/api/IShell.h"
 #include "game/app/MainLoop.h"
-#include "game/app/Setup.h"
+#include "game/app/SetupMode.h"
+#include "game/app/SetupPartsInUse.h"
 
 namespace quor::gw {
 
@@ -32,8 +33,8 @@ bool needsDevice(const WindowMessage& message) {
 }  // namespace
 
 void MainLoop::handleInGameWinMessages() {
-    IRenderSetup* render = mSetup.parts().renderSetup;
-    const bool fullScreenRendering = render && render->getFullScreen() && mSetup.getRendering();
+    IRenderSetup* render = mParts.renderSetup();
+    const bool fullScreenRendering = render && render->getFullScreen() && mMode.getRendering();
     WindowMessage message;
     while (shell && shell->peekMessage(message)) {
         if (fullScreenRendering && needsDevice(message))
@@ -41,7 +42,7 @@ void MainLoop::handleInGameWinMessages() {
         if (message.message == WM_QUIT) {
             if (render)
                 render->setPauseRendering(true);
-            mSetup.setQuit(true);
+            mMode.setQuit(true);
             return;
         }
         shell->translateMessage(message);
@@ -52,7 +53,7 @@ void MainLoop::handleInGameWinMessages() {
     mTiming.activateRenderingDevice = false;
     if (render && render->isRenderingPaused()) {
         render->setWindowVisible(true);
-        shell->setForegroundWindow(mSetup.getWindowHandle());
+        shell->setForegroundWindow(mParts.window());
         render->validateResources();
         render->setPauseRendering(false);
     }

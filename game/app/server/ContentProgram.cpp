@@ -4,7 +4,7 @@
 
 namespace quor::gw {
 
-int profileMachineClass(Setup&) { return 1; }
+int profileMachineClass(const SetupPartsInUse&) { return 1; }
 
 void SetupContent::loadOptions() {}
 

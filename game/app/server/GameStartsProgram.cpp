@@ -5,7 +5,8 @@
 #include "game/api/IFrontEnd.h"
 #include "game/api/IGameServer.h"
 #include "game/app/GameStarts.h"
-#include "game/app/Setup.h"
+#include "game/app/SetupPartsInUse.h"
+#include "game/app/SetupServerRecord.h"
 
 namespace quor::gw {
 
@@ -29,11 +30,11 @@ void GameStarts::prepareHostedWorld() { fx::emitterDebugNoParticles = true; }
 
 void GameStarts::markCurrentLevel() {
     if (frontEnd)
-        frontEnd->setLevelManagerCurrentLevel(mSetup.getCurrentLevel());
+        frontEnd->setLevelManagerCurrentLevel(mParts.getCurrentLevel());
 }
 
 void GameStarts::advertise(IGameServer& server) {
-    const ServerSettings& settings = mSetup.getServerSettings();
+    const ServerSettings& settings = mRecord.get();
     if (frontEnd)
         frontEnd->hostLobby(server.getServerAddress(), settings.serverPort);
     if (settings.internet) {

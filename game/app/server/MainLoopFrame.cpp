@@ -6,7 +6,9 @@
 #include "game/api/IShell.h"
 #include "game/app/InputProcessing.h"
 #include "game/app/MainLoop.h"
-#include "game/app/Setup.h"
+#include "game/app/SetupMode.h"
+#include "game/app/SetupProcess.h"
+#include "game/app/SetupStatusScreen.h"
 #include "io/file/System.h"
 
 namespace quor::gw {
@@ -20,9 +22,9 @@ constexpr double kPollSeconds = 50e-6;
 }  // namespace
 
 bool MainLoop::mainLoop() {
-    if (mSetup.getDedicatedServer() && shell && shell->quitRequested())
-        mSetup.requestQuit(shell->quitRequestReason());
-    if (mSetup.getQuit())
+    if (mMode.getDedicated() && shell && shell->quitRequested())
+        mMode.requestQuit(shell->quitRequestReason());
+    if (mMode.getQuit())
         return false;
     const double newStart = pace();
     if (frontEnd)
@@ -32,21 +34,21 @@ bool MainLoop::mainLoop() {
     if (!finishFrame(newStart))
         return false;
     recordFrameTime(mFrameTime);
-    mSetup.statusScreen().update();
-    if (mSetup.getDedicatedServer()) {
+    mStatusScreen.update();
+    if (mMode.getDedicated()) {
         const double now = quor::tal2::io::exactTime();
         const double p = period();
         recordFrameLoad(p > 0.0 ? static_cast<float>((now - newStart) / p) : 0.0f);
         sleepRestOfPeriod(newStart, now);
     }
-    return !mSetup.getQuit();
+    return !mMode.getQuit();
 }
 
 void MainLoop::sleepRestOfPeriod(double newStart, double now) {
     const double p = period();
     const double wake = newStart + p - kPollSeconds;
     if (p > 0.0 && wake > now)
-        mSetup.sleepUntil(wake);
+        mProcess.sleepUntil(wake);
 }
 
 void MainLoop::handleInGameWinMessages() {}

@@ -2,7 +2,8 @@
 // overrides, and loading always ends in dedicated mode.
 #include "game/app/ServerSettingsAccess.h"
 #include "game/app/ServerSettingsLoad.h"
-#include "game/app/Setup.h"
+#include "game/app/SetupMode.h"
+#include "game/app/SetupServerRecord.h"
 
 namespace quor::gw {
 
@@ -17,8 +18,8 @@ int ServerSettingsAccess::programContentCheck(int mode) { return mode; }
 void ServerSettingsFile::applyProgramOverrides() {}
 
 void ServerSettingsFile::endProgramDedicatedMode() {
-    mSetup.editServerSettings().serverDedicated = true;
-    mSetup.setDedicated(true);
+    mRecord.edit().serverDedicated = true;
+    mMode.setDedicated(true);
 }
 
 }  // namespace quor::gw

@@ -5,22 +5,28 @@
 #include "game/api/IFrontEnd.h"
 #include "game/api/ISetupLoop.h"
 #include "game/api/SimulationRate.h"
-#include "game/app/SetupEngineLayer.h"
+#include "game/app/SetupEngine.h"
+#include "game/app/SetupMode.h"
+#include "game/app/SetupNametags.h"
+#include "game/app/SetupPartsInUse.h"
+#include "game/app/SetupRunningMod.h"
+#include "game/app/SetupServerLogs.h"
+#include "game/app/SetupTaskSwitching.h"
 #include "rend/api/IRenderView.h"
 
 namespace quor::gw {
 
 using namespace quor::tal2;
 
-bool SetupEngineLayer::programIsServer() { return true; }
+bool SetupEngine::programIsServer() { return true; }
 
-bool SetupEngineLayer::openProgramLog() {
-    const std::string path = serverLogs().folder(mod().getModPath()) + "Logs/" + mEngine.getLogFileName();
+bool SetupEngine::openProgramLog() {
+    const std::string path = mLogs.folder(mMod.getModPath()) + "Logs/" + mEngine.getLogFileName();
     const auto confinedPath = quor::tal2::io::GamePath::confine(path);
-    return confinedPath && parts().loop && parts().loop->openPureLog(*confinedPath);
+    return confinedPath && mParts.loop() && mParts.loop()->openPureLog(*confinedPath);
 }
 
-bool SetupEngineLayer::initEngine() {
+bool SetupEngine::initEngine() {
     if (!initEngineCore(true))
         return false;
     if (!initInputDevices() || !initConsole())
@@ -37,33 +43,33 @@ bool SetupEngineLayer::initEngine() {
     return requiredStep(initTools(), "initTools");
 }
 
-bool SetupEngineLayer::closeEngine(bool) {
-    mode().stopRendering();
+bool SetupEngine::closeEngine(bool) {
+    mMode.stopRendering();
     if (frontEnd) {
         frontEnd->deleteLobby();
         frontEnd->deleteLevelManager();
     }
     EngineStart::releaseNetworkManager();
-    nametags().reset();
+    mNametags.reset();
     EngineStart::deleteTemplates();
     if (mOwnRenderView && rend::renderView == static_cast<rend::IRenderView*>(mOwnRenderView.get()))
         rend::renderView = nullptr;
     mOwnRenderView.reset();
     mEngine.closeModules();
-    enableTaskSwitching(true);
+    mTaskSwitching.enable(true);
     return true;
 }
 
-bool SetupEngineLayer::initModDll() {
+bool SetupEngine::initModDll() {
     setGameIdFromRunningMod();
     return true;
 }
 
-bool SetupEngineLayer::initInputDevices() {
-    mode().setTickLength(1.0f / g_simulationFps);
+bool SetupEngine::initInputDevices() {
+    mMode.setTickLength(1.0f / g_simulationFps);
     return true;
 }
 
-bool SetupEngineLayer::initTools() { return true; }
+bool SetupEngine::initTools() { return true; }
 
 }  // namespace quor::gw

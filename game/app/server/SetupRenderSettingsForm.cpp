@@ -3,7 +3,6 @@
 #include "game/ai/api/IAISettingsModifier.h"
 #include "game/api/IGame.h"
 #include "game/api/IRenderSetup.h"
-#include "game/app/Setup.h"
 #include "game/app/SetupRenderSettings.h"
 
 namespace quor::gw {

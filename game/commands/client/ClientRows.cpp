@@ -12,7 +12,7 @@ namespace {
 
 IRenderSetup* appRenderSetup() {
     Setup* s = application();
-    return s ? s->parts().renderSetup : nullptr;
+    return s ? s->parts().renderSetup() : nullptr;
 }
 
 }  // namespace

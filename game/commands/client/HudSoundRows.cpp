@@ -20,7 +20,7 @@ using tal2::fx::IShadowManager;
 
 IRenderSetup* shadowRenderSetup() {
     Setup* s = application();
-    return s ? s->parts().renderSetup : nullptr;
+    return s ? s->parts().renderSetup() : nullptr;
 }
 
 IShadowManager* shadowManager() {
@@ -38,16 +38,16 @@ ConsoleRow overlaySwitch(const char* name) {
     return onApplication(property(
         name,
         [] {
-            IRenderSetup* render = application()->parts().renderSetup;
+            IRenderSetup* render = application()->parts().renderSetup();
             return render && (render->*Get)();
         },
         [](bool on) {
-            if (IRenderSetup* render = application()->parts().renderSetup)
+            if (IRenderSetup* render = application()->parts().renderSetup())
                 (render->*Set)(on);
         }));
 }
 
-SoundSetup* sound() { return application(); }
+SoundSetup* sound() { return &application()->sound(); }
 
 template <class G, class S>
 ConsoleRow soundProperty(const char* name, G getter, S setter) {

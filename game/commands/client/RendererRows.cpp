@@ -26,7 +26,7 @@ using DrawSwitch = IRenderSetup::DrawSwitch;
 // The render setup's settings; null in a program without one.
 IRenderSetup* drawSettings() {
     Setup* s = application();
-    return s ? s->parts().renderSetup : nullptr;
+    return s ? s->parts().renderSetup() : nullptr;
 }
 
 bool drawSettingsExist() { return drawSettings() != nullptr; }

@@ -20,7 +20,7 @@ protected:
     ContentFixture() = default;
     ~ContentFixture() override {
         if (mStarted)
-            setup().closeEngine(true);
+            setup().engine().closeEngine(true);
     }
 
     // The parts of SetupFixture with the application object's own content.
@@ -36,15 +36,15 @@ protected:
     quor::gw::Setup& start(const std::optional<std::string>& documents, const std::string& commandLine = "",
         const std::function<void()>& beforeModules = {}) {
         if (mStarted)
-            setup().closeEngine(true);
+            setup().engine().closeEngine(true);
         mDocumentsEnv.set(documents);
         quor::gw::Setup& started = setup(contentParts());
         if (!commandLine.empty())
             started.start(commandLine);
         if (beforeModules)
             beforeModules();
-        started.initModules();
-        started.initFileSystem();
+        started.engine().initModules();
+        started.engine().initFileSystem();
         mStarted = true;
         return started;
     }

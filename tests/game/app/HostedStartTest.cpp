@@ -55,7 +55,7 @@ protected:
 TEST_F(HostedStart, TheGameServerGetsTheStartsValuesAndTheServerSettingsInOrder) {
     app().start("+reconnectPassword rp +reconnectSlots 4 +makeArchive x");
     app().setGamePlayMode(quor::gw::GPM_TDM);
-    quor::gw::ServerSettings& s = app().editServerSettings();
+    quor::gw::ServerSettings& s = app().serverRecord().edit();
     s.serverIP = "1.2.3.4";
     s.serverPort = 15000;
     s.axisTeamRatio = 2;
@@ -177,11 +177,11 @@ TEST_F(HostedStart, WhatStopsTheStart) {
 
 TEST_F(HostedStart, EachProgramAdvertisesOnExactlyOneBackEnd) {
     // The game application in dedicated mode, and the server program (always dedicated).
-    app().setDedicated(true);
+    app().mode().setDedicated(true);
     frontEnd.createRootMenu();
     for (bool internet : {true, false}) {
         SCOPED_TRACE(internet ? "internet" : "LAN");
-        app().editServerSettings().internet = internet;
+        app().serverRecord().edit().internet = internet;
         ASSERT_TRUE(hostAgain());
         EXPECT_TRUE(logOf({"game.createPlayer"}).empty()) << "no local player";
         EXPECT_TRUE(quor::tal2::fx::emitterDebugNoParticles);
@@ -213,8 +213,8 @@ TEST_F(HostedStart, EachProgramAdvertisesOnExactlyOneBackEnd) {
 }
 
 TEST_F(HostedStart, ThePortsArePrinted) {
-    app().editServerSettings().serverPort = 15000;
-    app().editServerSettings().matchnetPort = 28900;
+    app().serverRecord().edit().serverPort = 15000;
+    app().serverRecord().edit().matchnetPort = 28900;
     EXPECT_EQ(starts().showPorts(), "TARVOS port: 15000\nMatchnet query port: 28900\n");
     EXPECT_EQ(printing.printed, "TARVOS port: 15000\nMatchnet query port: 28900\n");
 }

@@ -21,7 +21,7 @@ protected:
         quor::gw::SetupParts with = parts();
         with.loop = nullptr;
         setup(with);
-        setup().setDedicated(false);
+        setup().mode().setDedicated(false);
     }
 
     quor::gw::MainLoop& frames() { return setup().getLoop().frames(); }

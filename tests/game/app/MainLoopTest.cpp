@@ -37,7 +37,7 @@ TEST_F(MainLoop, PacingWaitsForThePeriodOnlyWhenItHasNotPassed) {
 TEST_F(MainLoop, DedicatedModeSleepsAfterTheFramesWork) {
     // The game program until 90 % of the period, in whole milliseconds; the server program to 50 us before the
     // period's end, on the exact clock.
-    setup().setDedicated(true);
+    setup().mode().setDedicated(true);
     setup().setLockFps(60.0f);
     const double period = 1.0 / 60.0;
     struct Case {
@@ -107,7 +107,7 @@ TEST_F(MainLoop, TheQuitFlagEndsTheLoop) {
 TEST_F(MainLoop, TheServerFramePollsTheQuitRequestFirst) {
     if (!kServerBuild)
         GTEST_SKIP() << "the game application polls its quit event";
-    setup().setDedicated(true);
+    setup().mode().setDedicated(true);
     shell.quit = true;
     EXPECT_FALSE(frames().mainLoop());
     EXPECT_TRUE(setup().getQuit());
@@ -117,7 +117,7 @@ TEST_F(MainLoop, TheServerFramePollsTheQuitRequestFirst) {
 TEST_F(MainLoop, TheServerFrameFillsTheFrameTimeAndLoadRings) {
     if (!kServerBuild)
         GTEST_SKIP() << "only the server program keeps the rings";
-    setup().setDedicated(true);
+    setup().mode().setDedicated(true);
     setup().setLockFps(50.0f);
     // Frames ending at 0.1 and 0.3 s, each with 4.5 ms of work: 22.5 % of the period.
     for (double start : {0.1, 0.3})
@@ -138,7 +138,7 @@ TEST_F(MainLoop, TheServerFrameFillsTheFrameTimeAndLoadRings) {
 TEST_F(MainLoop, TheServerWokenAtItsDeadlineReadsTheClockForTheLast50MicrosecondsOnly) {
     if (!kServerBuild)
         GTEST_SKIP() << "the game application's dedicated mode sleeps whole milliseconds";
-    setup().setDedicated(true);
+    setup().mode().setDedicated(true);
     setup().setLockFps(60.0f);
     const double period = 1.0 / 60.0;
     ASSERT_TRUE(frameWithWork(1.0, 0.0));

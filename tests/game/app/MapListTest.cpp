@@ -228,7 +228,7 @@ protected:
         for (const MapListEntry& e : entries)
             part().addLevel(e.mapName, quor::gw::gpmToString(e.gamePlayMode), e.modName);
         part().setCurrentLevel(current);
-        app().setServerGamePlayMode(current.gamePlayMode);
+        app().serverRecord().setServerGamePlayMode(current.gamePlayMode);
     }
     static std::string noLoad(const std::string& level) {
         return "Level " + level + " of mod TARVOS does not load: tarvos/levels/" + level +

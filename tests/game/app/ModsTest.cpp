@@ -163,7 +163,7 @@ TEST_F(Mods, TheSetupListsTheAcceptedArchiveIds) {
     auto& list = static_cast<quor::tal2::io::IArchiveIdList&>(setup());
     EXPECT_EQ(quor::tal2::io::archiveIdList, &list);
     EXPECT_EQ(quor::tal2::io::isAcceptedArchiveId(quor::tal2::io::kGameArchiveIds[0]), kServerBuild);
-    ASSERT_TRUE(setup().initModDll());
+    ASSERT_TRUE(setup().engine().initModDll());
     // The server program accepts its own fixed set and fills no list.
     const int count = kServerBuild ? 0 : 3;
     ASSERT_EQ(list.getArchiveIdCount(), count);

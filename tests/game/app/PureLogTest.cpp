@@ -20,9 +20,9 @@ protected:
         with.loop = nullptr;
         quor::gw::Setup& app = setup(with);
         ASSERT_TRUE(app.start(commandLine + " +makeArchive x")) << "options only";
-        app.setDedicated(true);
-        EXPECT_TRUE(app.initEngine());
-        app.closeEngine(true);
+        app.mode().setDedicated(true);
+        EXPECT_TRUE(app.engine().initEngine());
+        app.engine().closeEngine(true);
         setup(parts());
     }
     std::string text(const std::string& path) const {

@@ -35,8 +35,8 @@ TEST_F(Relaunch, TheServersOverlayFolderIsPassedOn) {
 }
 
 TEST_F(Relaunch, ExitAtRestartSavesShutsDownAndStartsNothing) {
-    setup().setDedicated(true);
-    ASSERT_TRUE(setup().initEngine());
+    setup().mode().setDedicated(true);
+    ASSERT_TRUE(setup().engine().initEngine());
     log.clear();
     setup().setExitAtRestart(true);
     DebugCapture capture;

@@ -1,8 +1,8 @@
-// The server program's figures (the frame rate over the frames recorded, the load), its chat line to every
-// player, and the status screen around an error's message box, also one that its own update brings.
+// The server program's figures (the frame rate over the frames recorded, the load) and the status screen around
+// an error's message box, also one that its own update brings.
 #include "game/app/MainLoop.h"
+#include "game/app/ServerFigures.h"
 #include "game/app/SetupLoop.h"
-#include "tests/fakes/FakeGameRules.h"
 #include "tests/game/app/SetupFixture.h"
 
 namespace tarvos::test {
@@ -14,38 +14,27 @@ protected:
 };
 
 TEST_F(ServerFigures, TheFrameRateAveragesOnlyTheFramesRecordedSoFar) {
-    EXPECT_EQ(setup().getDedicatedAverageFPS(), 0.0f) << "none yet: no infinite rate";
+    EXPECT_EQ(quor::gw::averageFps(frames().getFrameTimes()), 0.0f) << "none yet: no infinite rate";
     frames().recordFrameTime(0.25f);
-    EXPECT_EQ(setup().getDedicatedAverageFPS(), 4.5f) << "floor(1 / t) + 0.5, t of one frame";
+    EXPECT_EQ(quor::gw::averageFps(frames().getFrameTimes()), 4.5f) << "floor(1 / t) + 0.5, t of one frame";
     frames().recordFrameTime(0.5f);
     frames().recordFrameTime(0.75f);
-    EXPECT_EQ(setup().getDedicatedAverageFPS(), 2.5f);
+    EXPECT_EQ(quor::gw::averageFps(frames().getFrameTimes()), 2.5f);
     // Past the ring's 200 the oldest go.
     for (int i = 0; i < 200; ++i)
         frames().recordFrameTime(0.0625f);
-    EXPECT_EQ(setup().getDedicatedAverageFPS(), 16.5f);
+    EXPECT_EQ(quor::gw::averageFps(frames().getFrameTimes()), 16.5f);
     EXPECT_EQ(frames().getFrameTimes().recorded, 200);
 }
 
 TEST_F(ServerFigures, TheLoadIsTheMeanOfItsHundredEntries) {
-    EXPECT_EQ(setup().getAverageCPUToSleepRatio(), 0.0f);
+    EXPECT_EQ(quor::gw::averageLoad(frames().getFrameLoads()), 0.0f);
     for (int i = 0; i < 50; ++i)
         frames().recordFrameLoad(0.5f);
-    EXPECT_EQ(setup().getAverageCPUToSleepRatio(), 0.25f);
+    EXPECT_EQ(quor::gw::averageLoad(frames().getFrameLoads()), 0.25f);
     for (int i = 0; i < 100; ++i)
         frames().recordFrameLoad(0.75f);
-    EXPECT_EQ(setup().getAverageCPUToSleepRatio(), 0.75f);
-}
-
-TEST_F(ServerFigures, SayAllSpeaksAsTheServerToEveryPlayerOfAServedGame) {
-    setup().sayAll("no game");
-    FakeGame game{log};
-    ScopedSlot<quor::gw::IGame*> gameSlot{quor::gw::game, &game};
-    game.isServer = false;
-    setup().sayAll("a client");
-    game.isServer = true;
-    setup().sayAll("Hello all");
-    EXPECT_EQ(logOf({"game.say"}), (CallLog{"game.say -1 Hello all 0 0"}));
+    EXPECT_EQ(quor::gw::averageLoad(frames().getFrameLoads()), 0.75f);
 }
 
 TEST_F(ServerFigures, TheStatusScreenComesBackAfterAnErrorsMessageBox) {

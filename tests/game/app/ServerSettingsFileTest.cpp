@@ -131,7 +131,7 @@ protected:
         stale.serverName = stale.password = stale.reservedPassword = "stale";
         stale.welcomeMessages.fill("stale");
         stale.unpureMods = {"stale"};
-        setup().editServerSettings() = stale;
+        setup().serverRecord().edit() = stale;
         part().file().loadServerSettings();
     }
 };
@@ -287,13 +287,13 @@ TEST_F(ServerSettingsFile, AwkwardValuesSurviveASaveAndAReload) {
     };
     for (const AwkwardSetting& setting : settings) {
         SCOPED_TRACE(setting.what);
-        setup().editServerSettings() = ServerSettings();
+        setup().serverRecord().edit() = ServerSettings();
         setting.set(access());
         saveAndReload();
         EXPECT_EQ(setting.read(access()), setting.expected);
     }
     // All of them at once.
-    setup().editServerSettings() = ServerSettings();
+    setup().serverRecord().edit() = ServerSettings();
     for (const AwkwardSetting& setting : settings)
         setting.set(access());
     saveAndReload();
@@ -311,7 +311,7 @@ TEST_F(ServerSettingsFile, AFileThatSavesItselfIsNotRewrittenWhileItLoads) {
 
 TEST_F(ServerSettingsFile, AFileThatCannotBeMadeWritesNothingAndDoesNotReload) {
     fs::create_directories(mFolder.path() / settingsPath("ServerSettings.con"));
-    setup().editServerSettings().maxPlayers = 7;
+    setup().serverRecord().edit().maxPlayers = 7;
     EXPECT_FALSE(part().file().saveServerSettings());
     EXPECT_EQ(record().maxPlayers, 7) << "a reload would have restored 32";
 }

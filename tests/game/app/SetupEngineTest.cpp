@@ -18,9 +18,9 @@ class SetupEngine : public SetupFixture {
 protected:
     // Engine start-up in serving mode, which takes the running mod from the map list.
     bool initServingEngine() {
-        setup().setDedicated(true);
-        const bool started = setup().initEngine();
-        setup().closeEngine(true);
+        setup().mode().setDedicated(true);
+        const bool started = setup().engine().initEngine();
+        setup().engine().closeEngine(true);
         return started;
     }
 };
@@ -102,7 +102,7 @@ TEST_F(SetupEngine, TheLogFileIsNamedAfterTheComputer) {
         DebugCapture capture;
         EXPECT_TRUE(initServingEngine());
         const std::string name = named ? "GwLog_testhost.log" : "GwLog_unknown.log";
-        EXPECT_EQ(setup().engine().getLogFileName(), name);
+        EXPECT_EQ(setup().engine().engineStart().getLogFileName(), name);
         bool reported = false;
         for (const auto& record : capture.records())
             reported = reported || record.text == "Couldn't look up hostname, using \"unknown\" instead.";
@@ -135,8 +135,8 @@ TEST_F(SetupEngine, TheNameTagDistancesAreHeldToTheGamesMaxima) {
     quor::gw::SetupParts own = parts();
     own.makeNametags = nullptr;
     quor::gw::Setup& app = setup(own);
-    app.setDedicated(true);
-    ASSERT_TRUE(app.initEngine());
+    app.mode().setDedicated(true);
+    ASSERT_TRUE(app.engine().initEngine());
     quor::gw::INametags* tags = app.getNametags();
     ASSERT_NE(tags, nullptr);
     EXPECT_FLOAT_EQ(tags->getNameTagDistance(), 75.0f);
@@ -157,7 +157,7 @@ TEST_F(SetupEngine, TheNameTagDistancesAreHeldToTheGamesMaxima) {
     app.setNameTagDistance();
     EXPECT_FLOAT_EQ(tags->getNameTagDistance(), 20.0f);
     EXPECT_FLOAT_EQ(tags->getScopeDistance(), 100.0f);
-    app.closeEngine(true);
+    app.engine().closeEngine(true);
 }
 
 TEST(LogService, HandsThePendingLinesOnce) {

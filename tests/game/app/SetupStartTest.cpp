@@ -21,8 +21,8 @@ namespace {
 class SetupStart : public SetupFixture {};
 
 TEST_F(SetupStart, AServerLoadsItsSettingsRunsTheMapListOpensTheEventLogAndHosts) {
-    setup().editServerSettings().eventLogging = true;
-    setup().editServerSettings().serverName = "Night";
+    setup().serverRecord().edit().eventLogging = true;
+    setup().serverRecord().edit().serverName = "Night";
     ASSERT_TRUE(setup().start("+dedicated 1"));
     EXPECT_EQ(logOf({"serverSettings.load", "console.run mods/TARVOS/Settings/", "mapList.storeMaplist",
                   "mapList.startHostGame"}),
@@ -113,7 +113,7 @@ TEST_F(SetupStart, AFailingStepClosesTheEngineAndFailsTheStart) {
 
 TEST_F(SetupStart, AFailingWorldClosesTheWorldAndTheEngine) {
     content.fail.insert("loadPreStartUp");
-    setup().editServerSettings().eventLogging = true;
+    setup().serverRecord().edit().eventLogging = true;
     DebugCapture capture;
     EXPECT_FALSE(setup().start("+dedicated 1"));
     EXPECT_EQ(stopRecords(capture), onlyInTheServer("Server stopping: start-up failed"));

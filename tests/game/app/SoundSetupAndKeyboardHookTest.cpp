@@ -21,19 +21,19 @@ TEST(SoundSetup, RatesAndTheServersDevice) {
     quor::gw::Setup setup;
     EXPECT_EQ(quor::gw::soundSetup, &setup);
     EXPECT_FLOAT_EQ(setup.getSoundUpdateFrequency(), 15.0f);
-    EXPECT_EQ(setup.getSoundStreamUpdateFrequency(), 20);
+    EXPECT_EQ(setup.sound().getSoundStreamUpdateFrequency(), 20);
     EXPECT_EQ(setup.getStreamUpdateFrequency(), 20.0f);
-    EXPECT_EQ(setup.getHardwareVoiceLimit(), 32);
+    EXPECT_EQ(setup.sound().getHardwareVoiceLimit(), 32);
     setup.setSoundUpdateFrequency(0.0f);
     EXPECT_FLOAT_EQ(setup.getSoundUpdateFrequency(), 1.0f / std::numeric_limits<float>::max());
     EXPECT_NEAR(setup.getSoundUpdateFrequency(), 2.94e-39f, 0.01e-39f);
-    setup.setSoundStreamUpdateFrequency(-3);
-    EXPECT_EQ(setup.getSoundStreamUpdateFrequency(), -3) << "stored as given";
+    setup.sound().setSoundStreamUpdateFrequency(-3);
+    EXPECT_EQ(setup.sound().getSoundStreamUpdateFrequency(), -3) << "stored as given";
     // The server opens nothing and answers true; the game has no sound device yet.
-    EXPECT_EQ(setup.initSound(), kServerBuild);
-    EXPECT_EQ(setup.initSoundFormat(), kServerBuild);
-    EXPECT_FALSE(setup.getSoundInitialised());
-    EXPECT_TRUE(setup.shutdownSound());
+    EXPECT_EQ(setup.sound().initSound(), kServerBuild);
+    EXPECT_EQ(setup.sound().initSoundFormat(), kServerBuild);
+    EXPECT_FALSE(setup.sound().getSoundInitialised());
+    EXPECT_TRUE(setup.sound().shutdownSound());
 }
 
 constexpr unsigned long kKeyDown = 0x100;
@@ -67,13 +67,14 @@ TEST(KeyboardHook, SwallowsTheTaskSwitchKeysOnPressAndRelease) {
             shell.keysDown.insert(0x11);
         for (unsigned long message : {kKeyDown, kKeyUp}) {
             log.clear();
-            const long answer = quor::gw::Setup::lowLevelKeyboardProc(0, message, KeyboardHookEvent{c.key, c.flags});
+            const long answer =
+                quor::gw::SetupTaskSwitching::lowLevelKeyboardProc(0, message, KeyboardHookEvent{c.key, c.flags});
             EXPECT_EQ(answer == 1, c.swallowed);
             EXPECT_EQ(log.empty(), c.swallowed) << "passed on to the next hook";
         }
     }
     log.clear();
-    quor::gw::Setup::lowLevelKeyboardProc(-1, kKeyDown, KeyboardHookEvent{91, 0});
+    quor::gw::SetupTaskSwitching::lowLevelKeyboardProc(-1, kKeyDown, KeyboardHookEvent{91, 0});
     EXPECT_EQ(log, CallLog{"shell.callNextHook 91"}) << "other codes pass";
 }
 

@@ -80,10 +80,10 @@ TEST_F(WorldLoading, LoadingTheWorldAgainUnloadsTheFirstWorldAndItsGame) {
 
 TEST_F(WorldLoading, OnlyALoadedWorldUnloadsAndOnlyOnce) {
     startWorld();
-    EXPECT_FALSE(setup().worldLoaded());
+    EXPECT_FALSE(setup().parts().worldLoaded());
     EXPECT_FALSE(world().unloadWorld());
     world().loadWorld();
-    EXPECT_TRUE(setup().worldLoaded());
+    EXPECT_TRUE(setup().parts().worldLoaded());
     log.clear();
     EXPECT_TRUE(world().unloadWorld());
     EXPECT_FALSE(world().unloadWorld());
@@ -204,8 +204,8 @@ TEST_F(WorldLoading, TheDedicatedSwitchStopsRenderingSoTheMenuStaysAsItIs) {
     EXPECT_FALSE(started.getRendering());
     started.mode().setUseMenu(false);
     EXPECT_TRUE(started.getUseMenu());
-    started.setEngineSpeed(0.5f);
-    EXPECT_EQ(started.getEngineSpeed(), 0.5f);
+    started.getLoop().frames().setEngineSpeed(0.5f);
+    EXPECT_EQ(started.getLoop().frames().getEngineSpeed(), 0.5f);
     EXPECT_EQ(started.getBeforeSpawnCameraPosition(3), started.properties().getBeforeSpawnCameraPosition(2));
     EXPECT_EQ(started.getStatsRecorder(), nullptr);
 }

@@ -70,7 +70,7 @@ TEST_F(DebugCommands, TheFirstLocalPlayersSoldierSpeaksOnFootOrInHisVehicle) {
     gameSlot.set(game.get());
     game->players[255] = &first;
     EXPECT_EQ(run("Debug.speak 2 hello hello.wav"), "");
-    setup().setLocalPlayers({255});
+    setup().localPlayers().set({255});
     EXPECT_EQ(run("Debug.speak 2 hello hello.wav"), "");  // no vehicle
 
     auto* walking = make<SpeakingSoldier>(soldierKind.get());

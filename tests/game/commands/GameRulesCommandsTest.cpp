@@ -302,8 +302,8 @@ TEST_F(RulesCommands, ApplicationCommandsKeepTheirValues) {
 // The name-tag row gives the application object's name tags both distances as they are without a game, and
 // held to the game's largest values with one.
 TEST_F(RulesCommands, TheNameTagRowHoldsTheDistancesToTheGamesOnly) {
-    setup().setDedicated(true);
-    ASSERT_TRUE(setup().initEngine());
+    setup().mode().setDedicated(true);
+    ASSERT_TRUE(setup().engine().initEngine());
     quor::gw::INametags* tags = setup().getNametags();
     ASSERT_NE(tags, nullptr);
     EXPECT_EQ(run("game.setNameTagDistance 500 900"), "");
@@ -316,7 +316,7 @@ TEST_F(RulesCommands, TheNameTagRowHoldsTheDistancesToTheGamesOnly) {
     EXPECT_FLOAT_EQ(tags->getNameTagDistance(), 60.0f);
     EXPECT_FLOAT_EQ(tags->getScopeDistance(), 300.0f);
     gameSlot.set(nullptr);
-    setup().closeEngine(true);
+    setup().engine().closeEngine(true);
 }
 
 // Hosted on the empty address, the remote console listens on every interface on the port the system picks:

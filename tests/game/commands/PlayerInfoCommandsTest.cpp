@@ -156,6 +156,19 @@ TEST_F(PlayerInfoCommands, SayingAndTheMenusListingsReachTheRootMenu) {
     EXPECT_EQ(run("game.sayAll hi"), "Unknown object or method!");
 }
 
+TEST_F(PlayerInfoCommands, TheServerProgramSaysItAsTheServerToEveryPlayerOfAServedGame) {
+    if (!kServerBuild)
+        GTEST_SKIP() << "the game says it through its root menu";
+    EXPECT_EQ(run("game.sayAll \"no game\""), "");
+    FakeGame game{log};
+    ScopedSlot<quor::gw::IGame*> gameSlot{quor::gw::game, &game};
+    game.isServer = false;
+    EXPECT_EQ(run("game.sayAll \"a client\""), "");
+    game.isServer = true;
+    EXPECT_EQ(run("game.sayAll \"Hello all\""), "");
+    EXPECT_EQ(logOf({"game.say"}), (CallLog{"game.say -1 Hello all 0 0"}));
+}
+
 // The buddy list's contract, as the profile's buddy file and the console rely on it.
 TEST_F(PlayerInfoCommands, BuddyListContractRefusesBotsTwiceAndStrangersAndDropsWhoLeft) {
     if (kServerBuild)

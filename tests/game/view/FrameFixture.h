@@ -60,7 +60,7 @@ protected:
         mGameSlot.set(&game);
         players.add(pat);
         players.localHuman = &pat;
-        setup().setLocalPlayers({1});
+        setup().localPlayers().set({1});
         pat.renderView = patView.get();
         pat.camera = &patCamera;
         patCamera.transformation = cameraAt(Vec3(10, 20, 30));

@@ -141,7 +141,7 @@ TEST_F(Overlays, TheBotsToolsAreOperatedAndDrawnForTheMainLocalPlayer) {
     ScopedSlot<quor::gw::ai::IAIDebugTool*> sensingSlot{quor::gw::ai::toolDebugSensing, &sensing};
     TeamPlayer pat("Pat", 3, 1);
     game.players[3] = &pat;
-    setup().setLocalPlayers({3, 4});
+    setup().localPlayers().set({3, 4});
     render.drawAIPathfindingDebugging();  // no game yet
     mGameSlot.set(&game);
     render.drawAIPathfindingDebugging();  // no render view: operated, not drawn
@@ -152,9 +152,9 @@ TEST_F(Overlays, TheBotsToolsAreOperatedAndDrawnForTheMainLocalPlayer) {
     EXPECT_EQ(sensing.drawnWith, render.getMainFont());
     EXPECT_EQ(sensing.drawnInto, view.get());
     log.clear();
-    setup().setLocalPlayers({5});
+    setup().localPlayers().set({5});
     render.drawAISensingDebugging();
-    setup().setLocalPlayers({});
+    setup().localPlayers().set({});
     render.drawAISensingDebugging();
     EXPECT_TRUE(log.empty());
 }

@@ -50,7 +50,7 @@ protected:
         if (!mRenderSetup) {
             quor::gw::SetupParts with = parts();
             with.renderSetup = nullptr;
-            mRenderSetup = dynamic_cast<quor::gw::RenderSetup*>(setup(with).parts().renderSetup);
+            mRenderSetup = dynamic_cast<quor::gw::RenderSetup*>(setup(with).parts().renderSetup());
             mClasses.reset(new FakeClasses(classes));
         }
         return *mRenderSetup;

@@ -64,13 +64,13 @@ TEST_F(RenderFrameTest, APausedOrUnwantedFrameDrawsNothingAndALostDeviceEndsItFa
     frame().setPauseRendering(false);
 
     // Dedicated mode draws only a menu shown.
-    setup().setDedicated(true);
+    setup().mode().setDedicated(true);
     EXPECT_TRUE(frame().render());
     EXPECT_TRUE(renderer->calls.empty());
     setup().getLoop().input().setMenuActive(true);
     EXPECT_TRUE(frame().render());
     EXPECT_TRUE(rendererDid("update"));
-    setup().setDedicated(false);
+    setup().mode().setDedicated(false);
     setup().getLoop().input().setMenuActive(false);
 
     // The device lost while the frame begins: neither ended nor presented.
@@ -127,7 +127,7 @@ TEST_F(RenderFrameTest, TwoLocalPlayersDrawIntoTheirViewportsAndTheHudUsesTheLas
     kimView->fieldOfView = 0.5f;
     view->fieldOfView = 1.2f;
     // The list stops at the first id without a player.
-    setup().setLocalPlayers({1, 2, 9, 1});
+    setup().localPlayers().set({1, 2, 9, 1});
     frame().setShowNetGraph(true);
     const Mat4 frameView = view->getTransformation();
 
@@ -264,7 +264,7 @@ TEST_F(RenderFrameTest, OverlaysFollowTheirSwitches) {
     ScopedSlot<quor::gw::ai::IAIMain*> botsSlot{quor::gw::ai::aiMain, &bots};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        setup().setConsoleOverlay(c.console);
+        setup().renderSettings().setConsoleOverlay(c.console);
         frame().setShowNetGraph(c.netGraph);
         setup().properties().setShowAIStats(c.ai);
         setup().properties().setAIPathfindingDebuggingActive(c.pathfinding);

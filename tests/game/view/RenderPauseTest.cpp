@@ -100,7 +100,7 @@ TEST_F(RenderPauseTest, TheDeviceComesBackThroughTheDirect3DRendererAndTheWindow
 TEST_F(RenderPauseTest, ClosingLetsEveryResourceGoAndShutdownClosesTheRenderer) {
     ASSERT_TRUE(startRendering());
     ASSERT_TRUE(renderSetup().loadFonts());
-    setup().setConsoleOverlay(true);
+    setup().renderSettings().setConsoleOverlay(true);
     ASSERT_NE(renderSetup().getConsoleOverlayTexture(), nullptr);
     quor::tal2::SmartPtr<quor::tal2::IBase> patch =
         quor::tal2::addRefed<quor::tal2::IBase>(renderSetup().heldPatchShaderBuilder());

@@ -53,7 +53,7 @@ TEST_F(RenderSettingsTest, TheLocalPlayersViewsAndTheOptionsPageFollowTheViewDis
     two.renderView = second.get();
     game.players = {{1, &one}, {2, &two}};
     settings();
-    setup().setLocalPlayers({1, 3, 2});  // 3 has no player
+    setup().localPlayers().set({1, 3, 2});  // 3 has no player
     settings().setViewDistance(640);
     EXPECT_EQ(first->viewDistances, std::vector<float>{640});
     EXPECT_EQ(second->viewDistances, std::vector<float>{640});
@@ -155,7 +155,7 @@ TEST_F(RenderSettingsTest, TheConsoleOverlayMakesItsBackgroundEachTimeItIsSwitch
     textures->absent.clear();
     log.clear();
     setup().mode().setDedicatedServer(true);
-    setup().setConsoleOverlay(true);
+    setup().renderSettings().setConsoleOverlay(true);
     EXPECT_TRUE(setup().getConsoleOverlay());
     EXPECT_FALSE(renderSetup().getConsoleOverlay());
     EXPECT_TRUE(logOf({"overlay."}).empty());

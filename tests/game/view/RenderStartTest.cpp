@@ -84,7 +84,7 @@ TEST_F(RenderStartTest, TheEnginesOwnStandardMeshRendererIsInitialisedOnceWithTh
     mShadersSlot.restore();
     mTexturesSlot.restore();
     mViewSlot.restore();
-    ASSERT_TRUE(setup().initModules());
+    ASSERT_TRUE(setup().engine().initModules());
     EXPECT_NE(dynamic_cast<quor::tal2::geom::StandardMeshRenderer*>(quor::tal2::geom::standardMeshRenderer), nullptr);
     EXPECT_NE(quor::tal2::rend::renderView, nullptr) << "the render module's camera view";
     ASSERT_NE(quor::tal2::rend::renderer, nullptr);
@@ -101,7 +101,7 @@ TEST_F(RenderStartTest, TheEnginesOwnStandardMeshRendererIsInitialisedOnceWithTh
     EXPECT_EQ(std::count(shaders->builderLookups.begin(), shaders->builderLookups.end(), "StandardMesh"), 1);
     mRendererSlot.set(own);
     mShadersSlot.set(engineShaders);  // the modules release both
-    setup().closeEngine(true);
+    setup().engine().closeEngine(true);
     EXPECT_EQ(quor::tal2::rend::renderView, nullptr) << "released with the modules";
     EXPECT_EQ(quor::tal2::geom::standardMeshRenderer, nullptr);
 }
@@ -188,7 +188,7 @@ TEST_F(RenderStartTest, WithoutAWindowOrARendererStartUpFails) {
                 [](const ClassRegInfo& row) { return row.classId == quor::tal2::rend::CID_Win32Window; });
         quor::gw::SetupParts with = parts();
         with.renderSetup = nullptr;
-        auto* render = dynamic_cast<quor::gw::RenderSetup*>(setup(with).parts().renderSetup);
+        auto* render = dynamic_cast<quor::gw::RenderSetup*>(setup(with).parts().renderSetup());
         quor::tal2::SmartPtr<FakeClasses> registered(new FakeClasses(rows));
         DebugCapture debug;
         EXPECT_FALSE(render->initRenderer());

@@ -71,7 +71,7 @@ protected:
         Deadlines::clear();
     }
     ~SoundSetupTest() override {
-        setup().shutdownSound();
+        setup().sound().shutdownSound();
         IDriver::release();
         quor::tarn::IListener3d::release();
         FakeSoundDriver::next.reset();
@@ -82,7 +82,7 @@ protected:
     // A fresh application object (initSound opens once in an object's life).
     quor::gw::Setup& fresh() { return setup(parts()); }
     bool open() {
-        const bool opened = setup().initSound();
+        const bool opened = setup().sound().initSound();
         log.clear();
         return opened;
     }
@@ -114,32 +114,32 @@ protected:
 };
 
 TEST_F(SoundSetupTest, OpeningTakesTheDeviceTheListenerAndTheStreamingTaskOnceAndClosingLetsThemGo) {
-    EXPECT_TRUE(setup().shutdownSound()) << "before any opening";
+    EXPECT_TRUE(setup().sound().shutdownSound()) << "before any opening";
     EXPECT_EQ(log, CallLog{"sound.unregisterAll"});
     log.clear();
-    ASSERT_TRUE(setup().initSound());
+    ASSERT_TRUE(setup().sound().initSound());
     EXPECT_EQ(logOf({"driver.", "listener.initialize", "parser.", "sound.registerGroup", "voices."}),
         (CallLog{"driver.initialize stream", "driver.createListener3d", "listener.initialize",
             "parser.addRunTimeDirectory ROOT/ ", "sound.registerGroup Default", "sound.registerGroup Menu",
             "voices.setVoiceQueueMutex"}));
     EXPECT_EQ(driver->window, &render.windowObject);
-    EXPECT_TRUE(setup().getSoundInitialised());
-    EXPECT_TRUE(setup().hasStreamingTask());
+    EXPECT_TRUE(setup().sound().getSoundInitialised());
+    EXPECT_TRUE(setup().sound().hasStreamingTask());
     EXPECT_EQ(FakeFileStreamIn::alive, 1);
     log.clear();
-    EXPECT_FALSE(setup().initSound()) << "a second opening";
+    EXPECT_FALSE(setup().sound().initSound()) << "a second opening";
     EXPECT_TRUE(log.empty());
 
-    ASSERT_TRUE(setup().shutdownSound());
+    ASSERT_TRUE(setup().sound().shutdownSound());
     EXPECT_EQ(logOf({"sound.", "voices.", "listener.delete", "driver."}),
         (CallLog{"sound.unregisterAll", "voices.setVoiceQueueMutex none", "sound.deleteAllSounds", "listener.delete",
             "driver.delete"}));
     EXPECT_EQ(device.voices, 0u);
     EXPECT_EQ(FakeFileStreamIn::alive, 0);
-    EXPECT_FALSE(setup().hasStreamingTask()) << "ended and joined";
+    EXPECT_FALSE(setup().sound().hasStreamingTask()) << "ended and joined";
     EXPECT_EQ(IDriver::m_driver, nullptr);
-    EXPECT_TRUE(setup().getSoundInitialised()) << "never opened twice";
-    EXPECT_FALSE(setup().initSound());
+    EXPECT_TRUE(setup().sound().getSoundInitialised()) << "never opened twice";
+    EXPECT_FALSE(setup().sound().initSound());
 }
 
 TEST_F(SoundSetupTest, ADeviceThatCannotBeHadLeavesTheProgramWithoutSound) {
@@ -152,37 +152,37 @@ TEST_F(SoundSetupTest, ADeviceThatCannotBeHadLeavesTheProgramWithoutSound) {
             refusing->refuseInitialize = true;
             FakeSoundDriver::next = std::move(refusing);
         }
-        EXPECT_FALSE(app.initSound());
-        EXPECT_FALSE(app.getSoundInitialised());
-        EXPECT_FALSE(app.initSoundFormat());
-        app.setSoundBufferCacheSize(300);
+        EXPECT_FALSE(app.sound().initSound());
+        EXPECT_FALSE(app.sound().getSoundInitialised());
+        EXPECT_FALSE(app.sound().initSoundFormat());
+        app.sound().setSoundBufferCacheSize(300);
         EXPECT_EQ(app.getSoundBufferCacheSize(), 0);
         log.clear();
-        app.updateSound(1.0f);
-        app.setShowSoundInfo(true);
+        app.sound().updateSound(1.0f);
+        app.sound().setShowSoundInfo(true);
         app.drawSoundInfo();
         EXPECT_TRUE(log.empty());
-        EXPECT_TRUE(app.shutdownSound());
+        EXPECT_TRUE(app.sound().shutdownSound());
         EXPECT_EQ(log, CallLog{"sound.unregisterAll"});
         IDriver::release();
     }
 }
 
 TEST_F(SoundSetupTest, TheOutputFormatFollowsTheSoundOptionsQuality) {
-    EXPECT_FALSE(setup().initSoundFormat()) << "not opened";
+    EXPECT_FALSE(setup().sound().initSoundFormat()) << "not opened";
     ASSERT_TRUE(open());
     const std::pair<int, const char*> cases[] = {{1, "1"}, {2, "2"}, {0, "0"}, {7, "0"}};
     for (const auto& [quality, frequency] : cases) {
         SCOPED_TRACE(quality);
         pages.soundQuality = quality;
         log.clear();
-        EXPECT_TRUE(setup().initSoundFormat());
+        EXPECT_TRUE(setup().sound().initSoundFormat());
         EXPECT_EQ(log,
             (CallLog{std::string("driver.setPrimaryBufferFrequency ") + frequency, "voices.flush", "voices.reInit"}));
     }
     driver->refuseFrequency = true;
     log.clear();
-    EXPECT_FALSE(setup().initSoundFormat());
+    EXPECT_FALSE(setup().sound().initSoundFormat());
     EXPECT_EQ(log, CallLog{"driver.setPrimaryBufferFrequency 0"}) << "the voices stay as they were";
 }
 
@@ -203,45 +203,45 @@ TEST_F(SoundSetupTest, FrameTimeGathersToTheUpdatePeriod) {
         SCOPED_TRACE(c.what);
         quor::gw::Setup& app = fresh();
         FakeSoundDriver::next = std::make_unique<FakeSoundDriver>(log);
-        ASSERT_TRUE(app.initSound());
+        ASSERT_TRUE(app.sound().initSound());
         app.setSoundUpdateFrequency(c.frequency);
         log.clear();
         for (const float frame : c.frames)
-            app.updateSound(frame);
+            app.sound().updateSound(frame);
         EXPECT_EQ(logOf({"sound.update"}), c.updates);
-        app.shutdownSound();
+        app.sound().shutdownSound();
     }
     // One update in its order: the patches, the engine, then the listener's commit.
     quor::gw::Setup& app = fresh();
     FakeSoundDriver::next = std::make_unique<FakeSoundDriver>(log);
-    ASSERT_TRUE(app.initSound());
+    ASSERT_TRUE(app.sound().initSound());
     log.clear();
-    app.updateSound(0.1f);
+    app.sound().updateSound(0.1f);
     EXPECT_EQ(log, (CallLog{"patches.update 0.1", "sound.update 0.1", "listener.update"}));
-    EXPECT_EQ(app.getAccumulatedSoundTime(), 0.0f);
+    EXPECT_EQ(app.sound().getAccumulatedSoundTime(), 0.0f);
 }
 
 TEST_F(SoundSetupTest, TheTuningValuesAndWhenTheyTakeEffect) {
-    setup().setSoundBufferCacheSize(300);
+    setup().sound().setSoundBufferCacheSize(300);
     EXPECT_EQ(setup().getSoundBufferCacheSize(), 0) << "lost before the device opens";
-    setup().setReserve2dMonoChans(Vec3(1, 2, 3));
-    setup().setReserve2dStereoChans(Vec3(4, 5, 6));
-    setup().setRelaxHwReservations(Vec3(0.5f, 0.25f, 0.0f));
+    setup().sound().setReserve2dMonoChans(Vec3(1, 2, 3));
+    setup().sound().setReserve2dStereoChans(Vec3(4, 5, 6));
+    setup().sound().setRelaxHwReservations(Vec3(0.5f, 0.25f, 0.0f));
     EXPECT_EQ(setup().getReserve2dMonoChans().z, 3.0f);
     EXPECT_EQ(setup().getReserve2dStereoChans().x, 4.0f);
     EXPECT_EQ(setup().getRelaxHwReservations().y, 0.25f);
     EXPECT_EQ(logOf({"voices."}),
         (CallLog{"voices.flush", "voices.reInit", "voices.flush", "voices.reInit", "voices.flush", "voices.reInit"}));
     ASSERT_TRUE(open());
-    setup().setSoundBufferCacheSize(300);
+    setup().sound().setSoundBufferCacheSize(300);
     EXPECT_EQ(setup().getSoundBufferCacheSize(), 300);
     EXPECT_EQ(log, (CallLog{"voices.flush", "voices.reInit"}));
 
     // The hardware voice limit: a negative one is ignored, 0 leaves the device no hardware voices.
-    setup().setShowSoundInfo(true);
-    setup().setHardwareVoiceLimit(-1);
-    EXPECT_EQ(setup().getHardwareVoiceLimit(), 32);
-    setup().setHardwareVoiceLimit(0);
+    setup().sound().setShowSoundInfo(true);
+    setup().sound().setHardwareVoiceLimit(-1);
+    EXPECT_EQ(setup().sound().getHardwareVoiceLimit(), 32);
+    setup().sound().setHardwareVoiceLimit(0);
     log.clear();
     setup().drawSoundInfo();
     EXPECT_EQ(drawn().at(1), "render.drawText 100,370 HW Voices: Max = 0, Free = 0");
@@ -252,7 +252,7 @@ TEST_F(SoundSetupTest, TheOverlaysEightLinesWithZerosWithoutAListener) {
     ASSERT_TRUE(open());
     setup().drawSoundInfo();
     EXPECT_TRUE(drawn().empty()) << "not shown";
-    setup().setShowSoundInfo(true);
+    setup().sound().setShowSoundInfo(true);
     device.playing = 3;
     patches.count = 4;
     IDriver::m_sample2dMemory = 1000000;
@@ -270,7 +270,7 @@ TEST_F(SoundSetupTest, TheOverlaysEightLinesWithZerosWithoutAListener) {
 
 TEST_F(SoundSetupTest, TheOverlayShowsTheListenersPlaceAndSpeed) {
     ASSERT_TRUE(open());
-    setup().setShowSoundInfo(true);
+    setup().sound().setShowSoundInfo(true);
     static_cast<FakeListener3d*>(quor::tarn::IListener3d::m_listener)->position = Vec3(1, 2.5f, -3);
     quor::tal2::world::ListenerGW::m_speed = Vec3(3, 4, 0);
     setup().drawSoundInfo();
@@ -287,7 +287,7 @@ TEST_F(SoundSetupTest, TheSoundObjectsDrawTheAreaLineFirst) {
     setup().setAreaObject(&area);
     setup().drawSoundObjects();
     EXPECT_EQ(log, CallLog{"area.renderLines"}) << "the line has its own switch";
-    setup().setDrawSoundObjects(true);
+    setup().sound().setDrawSoundObjects(true);
     log.clear();
     setup().drawSoundObjects();
     EXPECT_EQ(log, (CallLog{"area.renderLines", "sound.drawAllSoundSources 0/0/1"}));
@@ -307,13 +307,13 @@ TEST_F(SoundSetupTest, TheStreamingTaskPassesOnAFixedScheduleAtLeastOnceASecond)
         SCOPED_TRACE(frequency);
         quor::gw::Setup& app = fresh();
         FakeSoundDriver::next = std::make_unique<FakeSoundDriver>(log);
-        app.setSoundStreamUpdateFrequency(frequency);
+        app.sound().setSoundStreamUpdateFrequency(frequency);
         Deadlines::clear();
-        ASSERT_TRUE(app.initSound());
+        ASSERT_TRUE(app.sound().initSound());
         EXPECT_EQ(Deadlines::steps(4), (std::vector<std::int64_t>{step, step, step}));
-        EXPECT_EQ(app.getSoundStreamUpdateFrequency(), frequency) << "stored as given";
-        EXPECT_TRUE(app.shutdownSound());
-        EXPECT_FALSE(app.hasStreamingTask());
+        EXPECT_EQ(app.sound().getSoundStreamUpdateFrequency(), frequency) << "stored as given";
+        EXPECT_TRUE(app.sound().shutdownSound());
+        EXPECT_FALSE(app.sound().hasStreamingTask());
     }
     EXPECT_GE(device.passes.load(), 4) << "each pass streams under the voice queue's lock";
 }
@@ -326,14 +326,14 @@ TEST_F(SoundSetupTest, AStreamingTaskThatDoesNotEndKeepsItsLockUntilItEnds) {
     for (int waited = 0; waited < 5000 && device.entered.load() == 0; ++waited)
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     ASSERT_EQ(device.entered.load(), 1);
-    ASSERT_TRUE(setup().shutdownSound());
-    EXPECT_TRUE(setup().hasStreamingTask()) << "still streaming";
+    ASSERT_TRUE(setup().sound().shutdownSound());
+    EXPECT_TRUE(setup().sound().hasStreamingTask()) << "still streaming";
     EXPECT_EQ(logOf({"voices.setVoiceQueueMutex"}), CallLog{}) << "the voice manager keeps its lock";
     EXPECT_EQ(IDriver::m_driver, nullptr) << "the rest of the shut-down goes on";
     held.unlock();
-    for (int waited = 0; waited < 5000 && setup().hasStreamingTask(); ++waited)
+    for (int waited = 0; waited < 5000 && setup().sound().hasStreamingTask(); ++waited)
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    EXPECT_FALSE(setup().hasStreamingTask()) << "it ended by itself";
+    EXPECT_FALSE(setup().sound().hasStreamingTask()) << "it ended by itself";
     EXPECT_GE(device.passes.load(), 1) << "its last pass still had the lock";
 }
 

@@ -95,7 +95,7 @@ TEST_F(StatisticsPage, TheAllocationWindowStartsAgainOnEveryHundredAndFirstPage)
 }
 
 TEST_F(StatisticsPage, TheVehicleBlockMeasuresSpeedFromTheProbeWhichMovesEvenInAFrameOfNoTime) {
-    setup().setLocalPlayers({7});
+    setup().localPlayers().set({7});
     mGameSlot.set(&game);
     FakePlayer pat("Pat", "Player", 7);
     game.players[7] = &pat;
@@ -131,7 +131,7 @@ TEST_F(StatisticsPage, TheVehicleBlockMeasuresSpeedFromTheProbeWhichMovesEvenInA
 }
 
 TEST_F(StatisticsPage, ThePhysicsAveragesAreClearedWhenTheirCounterPassesTwoHundred) {
-    setup().setLocalPlayers({7});  // no game: the physics line alone
+    setup().localPlayers().set({7});  // no game: the physics line alone
     auto& physics = quor::tal2::world::physicsStatistics;
     physics.frames = 4;
     physics.sleepingParents = 2;
@@ -147,7 +147,7 @@ TEST_F(StatisticsPage, ThePhysicsAveragesAreClearedWhenTheirCounterPassesTwoHund
     EXPECT_EQ(physics.rotSpeed, 0.0f);
     // A mean of no updates is 0.
     EXPECT_EQ(pageWith("500,330"), Lines{"500,330 Sleeping:0.000000  pA:0.000000  pS:0.000000  rS:0.000000"});
-    setup().setLocalPlayers({});
+    setup().localPlayers().set({});
     EXPECT_TRUE(pageWith("500,").empty());
 }
 

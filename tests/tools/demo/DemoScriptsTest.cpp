@@ -109,7 +109,7 @@ public:
 class DemoScriptsTest : public DemoRootFixture {
 protected:
     DemoScriptsTest() {
-        EXPECT_TRUE(application.initModDll());
+        EXPECT_TRUE(application.engine().initModDll());
         EXPECT_TRUE(mountMod("mods/TARVOS/"));
         // Script names in scripts count from the running script's folder, as in the programs.
         quor::tal2::io::mainConsole->setUseRelativePaths(true);

@@ -28,13 +28,13 @@ protected:
     // The bot at area 0, pooled.
     void pool(SideBot& b, bool attack) {
         SAI::BotIterator it = sai->findFreeBot(b.id);
-        info(b).assign(it, attack, sai.get());
+        sai->getBooks().assign(info(b), it, attack);
     }
     // The bot, pooled as attacker at area 0, sent to area 1.
     void send(SideBot& b) {
         pool(b, true);
         SAI::BotIterator it = object(0).getAvailableAttackers(1).find(b.id);
-        info(b).assignToObject(it, &object(1), true, sai.get());
+        sai->getBooks().assignToObject(info(b), it, &object(1), true);
     }
 };
 
@@ -52,49 +52,49 @@ TEST_F(SAIBooksTest, EveryRecordOperationLeavesTheBotInTheSetsOfItsPlace) {
         {"removeAssigned back into the pool",
             [&](SideBot& b) {
                 send(b);
-                info(b).removeAssigned(&object(1), false, sai.get());
+                sai->getBooks().removeAssigned(info(b), &object(1), false);
             },
             "assigned present@0 attacker@0"},
         {"removeAssigned leaving, then free",
             [&](SideBot& b) {
                 send(b);
-                info(b).removeAssigned(&object(1), true, sai.get());
-                info(b).free(false, sai.get());
+                sai->getBooks().removeAssigned(info(b), &object(1), true);
+                sai->getBooks().free(info(b), false);
             },
             "free present@0"},
         {"free from the pool",
             [&](SideBot& b) {
                 pool(b, false);
-                info(b).free(true, sai.get());
+                sai->getBooks().free(info(b), true);
             },
             "free present@0"},
         {"free at the pool's iterator",
             [&](SideBot& b) {
                 pool(b, true);
                 SAI::BotIterator it = object(0).getAvailableAttackers(1).find(b.id);
-                info(b).free(&object(0), true, it, sai.get());
+                sai->getBooks().free(info(b), &object(0), true, it);
                 EXPECT_EQ(it, object(0).getAvailableAttackers(1).end()) << "left on the next id";
             },
             "free present@0"},
         {"occupy takes the pool along",
             [&](SideBot& b) {
                 pool(b, false);
-                info(b).occupy(&object(0), &object(1), sai.get());
+                sai->getBooks().occupy(info(b), &object(0), &object(1));
             },
             "assigned present@1 defender@1"},
         {"occupy from an object the bot is not in",
-            [&](SideBot& b) { info(b).occupy(&object(1), &object(0), sai.get()); }, "free present@0"},
-        {"remove when free", [&](SideBot& b) { info(b).remove(sai.get()); }, ""},
+            [&](SideBot& b) { sai->getBooks().occupy(info(b), &object(1), &object(0)); }, "free present@0"},
+        {"remove when free", [&](SideBot& b) { sai->getBooks().remove(info(b)); }, ""},
         {"remove when pooled",
             [&](SideBot& b) {
                 pool(b, true);
-                info(b).remove(sai.get());
+                sai->getBooks().remove(info(b));
             },
             ""},
         {"remove when sent",
             [&](SideBot& b) {
                 send(b);
-                info(b).remove(sai.get());
+                sai->getBooks().remove(info(b));
             },
             ""},
     };
@@ -116,7 +116,7 @@ TEST_F(SAIBooksTest, RecordFieldsFollowTheOrders) {
     EXPECT_EQ(sai->getBotOrderedPos(b.id), 1);
     EXPECT_EQ(sai->getBotLastOrderedPos(b.id), 1);
     EXPECT_EQ(info(b).getOrderTime(), 42.0f);
-    info(b).removeAssigned(&object(1), false, sai.get());
+    sai->getBooks().removeAssigned(info(b), &object(1), false);
     EXPECT_EQ(sai->getBotOrderedPos(b.id), -1);
     EXPECT_EQ(info(b).getOrderTime(), 0.0f);
     EXPECT_EQ(sai->getBotLastOrderedPos(b.id), 1) << "the last order stays";
@@ -124,7 +124,7 @@ TEST_F(SAIBooksTest, RecordFieldsFollowTheOrders) {
     info(b).setLastOrderedSquare(0);
     EXPECT_EQ(sai->getBotLastOrderedPos(b.id), 0);
     EXPECT_EQ(info(b).getOrderTime(), 50.0f);
-    info(b).setAsDead(sai.get());
+    sai->getBooks().setAsDead(info(b));
     EXPECT_EQ(sai->getBotCurrentPos(b.id), -1);
     EXPECT_EQ(sai->getBotLastOrderedPos(b.id), -1);
 }

@@ -223,7 +223,7 @@ TEST_F(SAICycleTest, AChangeOfStrategyFreesEveryPooledBot) {
     join({&a, &b});
     for (auto [pooled, attack] : {std::pair{&a, true}, std::pair{&b, false}}) {
         strategic::SAI::BotIterator it = sai->findFreeBot(pooled->id);
-        info(*pooled).assign(it, attack, sai.get());
+        sai->getBooks().assign(info(*pooled), it, attack);
     }
     EXPECT_EQ(place(a), "assigned present@0 attacker@0");
     strategyManagerImpl()->forceStrategy("b", 1);

@@ -199,7 +199,7 @@ TEST_F(SAIDistributionTest, ArrivedBotsGetNewOrdersAfterTwentySecondsOnFootAndTh
     join({&walker, &driver});
     for (SideBot* b : {&walker, &driver}) {
         SAI::BotIterator it = sai->findFreeBot(b->id);
-        info(*b).assign(it, true, sai.get());
+        sai->getBooks().assign(info(*b), it, true);
         auto* list = new tarvos::test::FakeWaypointList();
         list->kind = WPKMoveTo;
         list->setFinished(true);
@@ -241,7 +241,7 @@ TEST_F(SAIDistributionTest, APresentBotMovesOnlyToANeighbourThatPullsMore) {
     SideBot& b = bot(Pos3(10.0f, 0.0f, 10.0f));
     join({&b});
     SAI::BotIterator it = sai->findFreeBot(b.id);
-    info(b).assign(it, false, sai.get());
+    sai->getBooks().assign(info(b), it, false);
     there.pull = 1.0f;
     closed.pull = 5.0f;
     sai->updateBotPositions();
@@ -266,7 +266,7 @@ TEST_F(SAIDistributionTest, ABotWhoseObjectIsGoneIsPlacedAwayFromWhereItsVehicle
         join({&b});
         // The areas are made anew: the free bot's record names no object any more.
         objects.reset();
-        info(b).setAsDead(sai.get());
+        sai->getBooks().setAsDead(info(b));
         area("coast", Pos2(0.0f, 0.0f), Pos2(10.0f, 10.0f)).addToLandingZoneUsers(4);
         area("inland", Pos2(100.0f, 100.0f), Pos2(110.0f, 110.0f));
         strategy(1.0f);

@@ -34,7 +34,7 @@ protected:
         menu.onChatOpened = [this] { input().setChatOpen(true); };
         game->players[kId] = &player;
         useGame(true, 1);
-        setup().setLocalPlayers({kId});
+        setup().localPlayers().set({kId});
         // The mouse guard drops the very first player sample.
         PlayerInput first = held<PlayerInput>({});
         input().processPlayerInput(first, kId);

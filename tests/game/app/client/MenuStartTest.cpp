@@ -159,7 +159,7 @@ class SoldierDebug : public MenuStart {
 protected:
     SoldierDebug() {
         start(std::string());
-        setup().setLocalPlayers({4, 5});
+        setup().localPlayers().set({4, 5});
         game->players[4] = &first;
         game->players[5] = &second;
     }
@@ -198,7 +198,7 @@ TEST_F(SoldierDebug, WithoutAPlayerOrASoldierNothingHappens) {
     auto* jeep = make<SimpleObject>(jeepKind.get());
     second.vehicle = jeep;  // first has no vehicle
     game->players.erase(5);
-    setup().setLocalPlayers({4, 5, 6});
+    setup().localPlayers().set({4, 5, 6});
     content().debugShowFullSoldier(true);
     content().debugAddWeaponToSoldier("Colt");
     game->players[5] = &second;
@@ -212,13 +212,13 @@ TEST_F(SoldierDebug, WithoutAPlayerOrASoldierNothingHappens) {
 TEST_F(MenuStart, TheVehicleNameTagsSwitchReachesTheNameTags) {
     quor::gw::Setup& started = setup(contentParts());
     content().debugShowAllVehicleNameTags(true);
-    ASSERT_TRUE(started.initEngine());
+    ASSERT_TRUE(started.engine().initEngine());
     log.clear();
     content().debugShowAllVehicleNameTags(true);
     content().debugShowAllVehicleNameTags(false);
     EXPECT_EQ(logOf({"nametags."}),
         (CallLog{"nametags.setShowAllVehicleNameTags 1", "nametags.setShowAllVehicleNameTags 0"}));
-    started.closeEngine(true);
+    started.engine().closeEngine(true);
 }
 
 }  // namespace

@@ -19,8 +19,8 @@ protected:
 
 TEST_F(PlayerStarts, ASinglePlayerGameIsAServerThatAcceptsNoConnections) {
     app().properties().setTeam(1);
-    app().editServerSettings().serverPort = 1;
-    app().setDedicated(true);
+    app().serverRecord().edit().serverPort = 1;
+    app().mode().setDedicated(true);
     serverGame->gamePlayMode = quor::gw::GPM_TDM;
     ASSERT_TRUE(starts().startSinglePlayerGame(0, 1, 2, 3, 4, 0.7f));
     EXPECT_EQ(logOf({"server.", "game.", "console.run Tarvos", "objects."}),
@@ -181,7 +181,7 @@ TEST_F(PlayerStarts, ALocalPlayerGetsAViewLikeTheMainOneAndItsControlMap) {
 
 TEST_F(PlayerStarts, AHostedGameGivesItsLocalPlayerTheCrossHairAndTheMenuItsAddress) {
     frontEnd.createRootMenu();
-    app().editServerSettings().crossHairCenterPoint = false;
+    app().serverRecord().edit().crossHairCenterPoint = false;
     ASSERT_TRUE(starts().startHostGame(quor::gw::HostGameValues()));
     EXPECT_EQ(logOf({"hud.", "frontEnd.setHostIp", "game.createPlayer"}),
         (CallLog{"game.createPlayer Pat 1 view", "hud.activateSpawnMenu 1", "hud.setCrossHairCenterPoint 0",

@@ -173,7 +173,7 @@ TEST_F(SetupFrontEnd, InputDevicesOpenAtOnceOrAfterFiveRetries) {
     {
         quor::tal2::SmartPtr<DeviceManager> keyboardOnly(new DeviceManager(quor::tal2::io::IDFKeyboard));
         ScopedSlot<quor::tal2::io::IInputDeviceManager*> slot{quor::tal2::io::inputDeviceManager, keyboardOnly};
-        EXPECT_TRUE(setup().initInputDevices());
+        EXPECT_TRUE(setup().engine().initInputDevices());
         EXPECT_EQ(keyboardOnly->asked, std::vector<unsigned int>{63});
         EXPECT_EQ(sleeps, std::vector<unsigned int>{});
         EXPECT_TRUE(logged("loop.createThreadedInput 1024"));
@@ -182,9 +182,9 @@ TEST_F(SetupFrontEnd, InputDevicesOpenAtOnceOrAfterFiveRetries) {
     {
         quor::tal2::SmartPtr<DeviceManager> none(new DeviceManager(0));
         ScopedSlot<quor::tal2::io::IInputDeviceManager*> slot{quor::tal2::io::inputDeviceManager, none};
-        setup().setDedicated(true);
+        setup().mode().setDedicated(true);
         log.clear();
-        EXPECT_FALSE(setup().initInputDevices());
+        EXPECT_FALSE(setup().engine().initInputDevices());
         EXPECT_EQ(none->asked, std::vector<unsigned int>(6, 2u)) << "the keyboard alone, six times";
         EXPECT_EQ(sleeps, std::vector<unsigned int>(5, 500u));
         EXPECT_FALSE(logged("loop.createThreadedInput 1024"));
@@ -211,7 +211,7 @@ TEST_F(SetupFrontEnd, InputDevicesWaitForTheWindowsFocus) {
     withPump.loop = &focusing;
     quor::tal2::SmartPtr<DeviceManager> devices(new DeviceManager(63));
     ScopedSlot<quor::tal2::io::IInputDeviceManager*> slot{quor::tal2::io::inputDeviceManager, devices};
-    EXPECT_TRUE(setup(withPump).initInputDevices());
+    EXPECT_TRUE(setup(withPump).engine().initInputDevices());
     EXPECT_EQ(focusing.pumps, 3);
 }
 

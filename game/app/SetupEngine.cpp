@@ -12,7 +12,15 @@
 #include "game/api/IShell.h"
 #include "game/api/SimulationRate.h"
 #include "game/app/MapListMod.h"
-#include "game/app/SetupEngineLayer.h"
+#include "game/app/SetupCommandLine.h"
+#include "game/app/SetupEngine.h"
+#include "game/app/SetupMode.h"
+#include "game/app/SetupNametags.h"
+#include "game/app/SetupPartsInUse.h"
+#include "game/app/SetupProcess.h"
+#include "game/app/SetupProperties.h"
+#include "game/app/SetupRunningMod.h"
+#include "game/app/SetupServerRecord.h"
 #include "game/rules/GameWords.h"
 #include "io/IoModule.h"
 #include "io/api/Console.h"
@@ -48,11 +56,16 @@ std::string readText(const io::GamePath& path, bool& opened) {
 
 }  // namespace
 
-SetupEngineLayer::SetupEngineLayer(const SetupParts& parts, const SetupHooks& hooks)
-    : SetupFrameLayer(parts, hooks), mEngine(programIsServer()) {}
+SetupEngine::SetupEngine(const SetupPartsInUse& parts, const SetupProcess& process, SetupMode& mode,
+    const SetupCommandLine& commandLine, const SetupStartRequests& requests, SetupRunningMod& mod,
+    const SetupProperties& properties, SetupNametags& nametags, const SetupServerLogs& logs, SetupServerRecord& record,
+    SoundSetup& sound, SetupTaskSwitching& taskSwitching)
+    : mMode(mode), mMod(mod), mParts(parts), mProcess(process), mNametags(nametags), mCommandLine(commandLine),
+      mRequests(requests), mRecord(record), mProperties(properties), mSound(sound), mLogs(logs),
+      mTaskSwitching(taskSwitching), mEngine(programIsServer()) {}
 
-bool SetupEngineLayer::initEngineCore(bool serving) {
-    if (parts().loop && !parts().loop->initDebugCallBack())
+bool SetupEngine::initEngineCore(bool serving) {
+    if (mParts.loop() && !mParts.loop()->initDebugCallBack())
         return false;
     if (serving)
         prepareServingEngine();
@@ -61,49 +74,49 @@ bool SetupEngineLayer::initEngineCore(bool serving) {
     EngineStart::useRelativeScriptPaths();
     if (!requiredStep(initMultiPlayer(), "initMultiPlayer") || !initLocal() || !initFileSystem())
         return false;
-    if (parts().content)
-        parts().content->initCustomGames();
+    if (mParts.content())
+        mParts.content()->initCustomGames();
     if (!initModDll())
         return false;
-    loadArchives(mod().getModId());
+    mParts.loadArchives(mMod.getModId());
     EngineStart::logSystemInfo();
     return true;
 }
 
-void SetupEngineLayer::setGameIdFromRunningMod() {
-    if (parts().content)
-        mod().setGameId(parts().content->getGameIdFromModId(mod().getModId()));
+void SetupEngine::setGameIdFromRunningMod() {
+    if (mParts.content())
+        mMod.setGameId(mParts.content()->getGameIdFromModId(mMod.getModId()));
 }
 
-bool SetupEngineLayer::requiredStep(bool ok, const char* name) {
+bool SetupEngine::requiredStep(bool ok, const char* name) {
     if (!ok)
         debugError() << name << " failed";
     return ok;
 }
 
-bool SetupEngineLayer::renderStep(bool (IRenderSetup::*step)(), const char* name) {
-    if (!parts().renderSetup) {
+bool SetupEngine::renderStep(bool (IRenderSetup::*step)(), const char* name) {
+    if (!mParts.renderSetup()) {
         debugError() << name << " failed: the program has no render setup";
         return false;
     }
-    return (parts().renderSetup->*step)();
+    return (mParts.renderSetup()->*step)();
 }
 
-void SetupEngineLayer::prepareServingEngine() {
-    if (mode().getDedicated()) {
+void SetupEngine::prepareServingEngine() {
+    if (mMode.getDedicated()) {
         world::SimpleObject::setDisableSoundScript(true);
-        mode().dropMenu();
-        mode().stopRendering();
+        mMode.dropMenu();
+        mMode.stopRendering();
         rend::useNullDeviceRenderer = true;
-        mode().setLockFps(2.0f * g_simulationFps);
+        mMode.setLockFps(2.0f * g_simulationFps);
     }
     // The file manager reads it as soon as it has its base (initFileSystem).
-    mReadModFromMapList = !getContentCrc() && !commandLine().getGenerateMapListForCrcContent();
+    mReadModFromMapList = !mCommandLine.getContentCrc() && !mCommandLine.getGenerateMapListForCrcContent();
 }
 
-void SetupEngineLayer::readRunningModFromMapList() {
+void SetupEngine::readRunningModFromMapList() {
     // From the load path, like the map list itself: a fresh install has it only in the game folder.
-    const std::string path = getValidLoadSettingsDir("Settings/maplist.con");
+    const std::string path = mParts.loadSettingsPath("Settings/maplist.con");
     bool opened = false;
     std::string text;
     if (const auto confinedPath = io::GamePath::confine(path))
@@ -113,69 +126,69 @@ void SetupEngineLayer::readRunningModFromMapList() {
     MapListMod listed = readMapListMod(text);
     if (!listed.found())
         debugError() << "couldn't find current mod from maplist.con, corrupt file?";
-    setServerGamePlayMode(stringToGPM(listed.gamePlayMode));
+    mRecord.setServerGamePlayMode(stringToGPM(listed.gamePlayMode));
     if (!listed.modId.empty() && !SetupCommandLine::confined("mods/" + listed.modId + "/"))
         listed.modId.clear();
-    mod().setMod(listed.modId);
+    mMod.setMod(listed.modId);
 }
 
-bool SetupEngineLayer::initLocal() {
-    locale.setLocale(static_cast<LocaleId>(parts().content ? parts().content->getLanguageId() : LocaleEnglish));
+bool SetupEngine::initLocal() {
+    locale.setLocale(static_cast<LocaleId>(mParts.content() ? mParts.content()->getLanguageId() : LocaleEnglish));
     return true;
 }
 
-bool SetupEngineLayer::initFileSystem() {
+bool SetupEngine::initFileSystem() {
     io::installLocalFileSystem();
     if (mReadModFromMapList) {
         mReadModFromMapList = false;
         readRunningModFromMapList();
     }
     std::string name;
-    const bool found = lookUpComputerName(name);
+    const bool found = mProcess.lookUpComputerName(name);
     mEngine.nameMachine(found, name);
     openProgramLog();
     EngineStart::logVersion();
 
-    std::string script = formatString("%s/init.con", mod().getModPath().c_str());
+    std::string script = formatString("%s/init.con", mMod.getModPath().c_str());
     for (std::size_t at = script.find("//"); at != std::string::npos; at = script.find("//"))
         script.replace(at, 2, "/");
     if (!EngineStart::requireFile(script))
         return false;
-    mod().setPathLock(false);
+    mMod.setPathLock(false);
     EngineStart::runScript(script);
-    mod().setPathLock(true);
+    mMod.setPathLock(true);
     return true;
 }
 
-bool SetupEngineLayer::shutdownInputDevices() {
-    if (parts().loop)
-        parts().loop->deleteThreadedInput();
+bool SetupEngine::shutdownInputDevices() {
+    if (mParts.loop())
+        mParts.loop()->deleteThreadedInput();
     if (io::IInputDeviceManager* devices = std::exchange(io::inputDeviceManager, nullptr))
         devices->release();
     return true;
 }
 
-void SetupEngineLayer::createNametags() {
+void SetupEngine::createNametags() {
     // The setup's own distances, not held to any game yet.
-    const float distance = properties().getNameTagDistance();
-    const float scope = properties().getNameTagDistanceScope();
-    nametags().create(parts().makeNametags, distance, scope);
+    const float distance = mProperties.getNameTagDistance();
+    const float scope = mProperties.getNameTagDistanceScope();
+    mNametags.create(mParts.makeNametags(), distance, scope);
 }
 
-bool SetupEngineLayer::waitForFocus(bool giveFocus) {
-    void* window = getWindowHandle();
+bool SetupEngine::waitForFocus(bool giveFocus) {
+    void* window = mParts.window();
     while (shell && window && shell->getFocus() != window) {
         if (giveFocus)
             shell->setFocus(window);
-        handleInGameWinMessages();
-        if (mode().getQuit())
+        mParts.handleInGameWinMessages();
+        if (mMode.getQuit())
             return false;
     }
     return true;
 }
 
-bool SetupEngineLayer::restoreFolderFromArchive(const io::GamePath& folder) {
-    if (parts().loop && !parts().loop->initDebugCallBack())
+bool SetupEngine::restoreFolderFromArchive(const io::GamePath& folder) {
+    if (mParts.loop() && !mParts.loop()->initDebugCallBack())
         return false;
     rend::useNullDeviceRenderer = true;
     initModules();

@@ -1,8 +1,7 @@
-// The system's task-switch keys in full screen: older systems hold them back while a "screen saver" runs,
-// later ones through a low-level keyboard hook that swallows them.
+#include "game/app/SetupTaskSwitching.h"
+
 #include "game/api/IRenderSetup.h"
-#include "game/api/IShell.h"
-#include "game/app/SetupPartsLayer.h"
+#include "game/app/SetupPartsInUse.h"
 
 namespace quor::gw {
 
@@ -20,8 +19,8 @@ void* gKeyboardHook = nullptr;
 
 }  // namespace
 
-void SetupPartsLayer::enableTaskSwitching(bool enable) {
-    const bool fullScreen = parts().renderSetup && parts().renderSetup->getFullScreen();
+void SetupTaskSwitching::enable(bool enable) {
+    const bool fullScreen = mParts.renderSetup() && mParts.renderSetup()->getFullScreen();
     // A hook left from full screen always goes when switching is allowed again.
     if (!shell || (!fullScreen && !(enable && gKeyboardHook)))
         return;
@@ -31,14 +30,14 @@ void SetupPartsLayer::enableTaskSwitching(bool enable) {
         shell->setScreenSaverRunning(!enable);
     } else if (!enable) {
         if (!gKeyboardHook)
-            gKeyboardHook = shell->setKeyboardHook(&SetupPartsLayer::lowLevelKeyboardProc);
+            gKeyboardHook = shell->setKeyboardHook(&SetupTaskSwitching::lowLevelKeyboardProc);
     } else if (gKeyboardHook) {
         shell->removeKeyboardHook(gKeyboardHook);
         gKeyboardHook = nullptr;
     }
 }
 
-long SetupPartsLayer::lowLevelKeyboardProc(int code, unsigned long message, const KeyboardHookEvent& event) {
+long SetupTaskSwitching::lowLevelKeyboardProc(int code, unsigned long message, const KeyboardHookEvent& event) {
     if (code == 0) {
         const unsigned int key = event.virtualKey;
         const bool alt = (event.flags & kAltHeld) != 0;

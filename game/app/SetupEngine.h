@@ -1,24 +1,44 @@
 #pragma once
-// The application object's engine start-up and shut-down: the modules, the network, the locale, the file
-// system with the running mod's "init.con", the mod's archives, the renderer's steps, the input devices, the
-// console, the tools and the window's focus. It owns the engine start and the server program's own render
-// view; the steps shared by both programs are in SetupEngineLayer.cpp, each program's form in its
-// SetupEngineForm.cpp (game/app/client/, game/app/server/).
+// The application's engine start-up and shut-down: the modules, the network, the locale, the file system with
+// the running mod's "init.con", the mod's archives, the renderer's steps, the input devices, the console, the
+// tools and the window's focus. It owns the engine start and the server program's own render view; the steps
+// shared by both programs are in SetupEngine.cpp, each program's form in its SetupEngineForm.cpp
+// (game/app/client/, game/app/server/).
 #include "core/IBase.h"
 #include "core/SmartPtr.h"
 #include "game/app/EngineStart.h"
-#include "game/app/SetupFrameLayer.h"
 #include "io/api/GamePath.h"
 
 namespace quor::gw {
 
 class IRenderSetup;
+class SetupCommandLine;
+class SetupMode;
+class SetupNametags;
+class SetupPartsInUse;
+class SetupProcess;
+class SetupProperties;
+class SetupRunningMod;
+class SetupServerLogs;
+class SetupServerRecord;
+class SetupStartRequests;
+class SetupTaskSwitching;
+class SoundSetup;
 
 // The console's exit command: sets the application object's quit flag, saying so.
 void exitCallback();
 
-class SetupEngineLayer : public SetupFrameLayer {
+class SetupEngine {
 public:
+    // The parts in use (the loop, the content, the render setup, the name tags' factory), the process's calls,
+    // the program's mode and command line, the start-up requests (a host request serves), the running mod, the
+    // name tags with the properties' distances, the server's logs folder, the server record (its game play mode
+    // from the map list), and the sound and the task-switch keys that shut-down closes and allows again.
+    SetupEngine(const SetupPartsInUse& parts, const SetupProcess& process, SetupMode& mode,
+        const SetupCommandLine& commandLine, const SetupStartRequests& requests, SetupRunningMod& mod,
+        const SetupProperties& properties, SetupNametags& nametags, const SetupServerLogs& logs,
+        SetupServerRecord& record, SoundSetup& sound, SetupTaskSwitching& taskSwitching);
+
     // Each step true on success.
     bool initEngine();
     bool closeEngine(bool restoreDisplay);
@@ -33,11 +53,7 @@ public:
     bool initTools();
     bool initTime() { return EngineStart::initTime(); }
     // The modules, the machine's name and the log file named after it.
-    const EngineStart& engine() const { return mEngine; }
-
-protected:
-    SetupEngineLayer(const SetupParts& parts, const SetupHooks& hooks);
-    ~SetupEngineLayer() = default;
+    const EngineStart& engineStart() const { return mEngine; }
 
     // The command line's one-shot run: the folder restored from its archive, with no more of the engine
     // than the modules and the file system.
@@ -61,6 +77,18 @@ private:
     // Until the window has the focus (given it first when asked): false when the quit flag is set meanwhile.
     bool waitForFocus(bool giveFocus);
 
+    SetupMode& mMode;
+    SetupRunningMod& mMod;
+    const SetupPartsInUse& mParts;
+    const SetupProcess& mProcess;
+    SetupNametags& mNametags;
+    const SetupCommandLine& mCommandLine;
+    const SetupStartRequests& mRequests;
+    SetupServerRecord& mRecord;
+    const SetupProperties& mProperties;
+    SoundSetup& mSound;
+    const SetupServerLogs& mLogs;
+    SetupTaskSwitching& mTaskSwitching;
     EngineStart mEngine;
     bool mReadModFromMapList = false;
     // The render view the server program made for itself (none in the game).

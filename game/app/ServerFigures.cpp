@@ -1,16 +1,12 @@
-// The server program's figures on its status screen and in its matchmaking answers.
-#include "game/app/MainLoop.h"
-#include "game/app/SetupFrameLayer.h"
-#include "game/app/SetupLoop.h"
+#include "game/app/ServerFigures.h"
 
 #include <cmath>
 
 namespace quor::gw {
 
-float SetupFrameLayer::getDedicatedAverageFPS() {
+float averageFps(const ValueRing<200>& times) {
     // Only the frames recorded so far: the ring's unused zeros would make the rate of the first frames
     // huge, and of none infinite.
-    const ValueRing<200>& times = ownLoop().frames().getFrameTimes();
     if (times.recorded == 0)
         return 0.0f;
     float sum = 0.0f;
@@ -20,8 +16,7 @@ float SetupFrameLayer::getDedicatedAverageFPS() {
     return mean > 0.0f ? std::floor(1.0f / mean) + 0.5f : 0.0f;
 }
 
-float SetupFrameLayer::getAverageCPUToSleepRatio() {
-    const ValueRing<100>& loads = ownLoop().frames().getFrameLoads();
+float averageLoad(const ValueRing<100>& loads) {
     float sum = 0.0f;
     for (float load : loads.values)
         sum += load;

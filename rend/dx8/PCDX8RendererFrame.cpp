@@ -2,7 +2,7 @@
 // targets and surface copies, the bound blocks and the draw calls, and the translucent filing.
 #include "platform/mac/D3D8.h"
 #include "platform/mac/D3D8Constants.h"
-#include "platform/mac/dx8/D3DXSurface.h"
+#include "platform/mac/dx8/d3d8/D3DXSurface.h"
 #include "rend/api/IDX8Blocks.h"
 #include "rend/api/IRenderStates.h"
 #include "rend/api/Sprite.h"

@@ -1,8 +1,8 @@
 #include "tests/platform/client/dx8/SoundFixture.h"
 
-#include "platform/mac/dx8/IDirectSound3DBufferMac.h"
-#include "platform/mac/dx8/IDirectSound3DListenerMac.h"
-#include "platform/mac/dx8/Sound3DMath.h"
+#include "platform/mac/dx8/dsound/IDirectSound3DBufferMac.h"
+#include "platform/mac/dx8/dsound/IDirectSound3DListenerMac.h"
+#include "platform/mac/dx8/dsound/Sound3DMath.h"
 
 namespace tarvos::test {
 namespace {

@@ -1,8 +1,6 @@
 #include "platform/mac/dx8/dsound/IDirectSound3DBufferMac.h"
 
 #include "platform/mac/dx8/dsound/IDirectSound3DListenerMac.h"
-#include "platform/mac/dx8/dsound/IDirectSoundBufferMac.h"
-#include "platform/mac/dx8/dsound/IDirectSoundMac.h"
 #include "platform/mac/dx8/dsound/Sound3DMath.h"
 
 #include <cmath>
@@ -100,7 +98,7 @@ HRESULT IDirectSound3DBuffer_Mac::SetVelocity(D3DVALUE x, D3DVALUE y, D3DVALUE z
 }
 
 IDirectSound3DListener_Mac* IDirectSound3DBuffer_Mac::listener() const {
-    IDirectSound_Mac* owner = mBuffer ? mBuffer->MacGetDirectSound() : nullptr;
+    DirectSoundOwner* owner = mBuffer ? mBuffer->MacGetDirectSound() : nullptr;
     return owner ? owner->MacCurrent3DListener() : nullptr;
 }
 

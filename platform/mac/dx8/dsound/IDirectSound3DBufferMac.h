@@ -3,10 +3,8 @@
 // buffer's left, right and distance gains at each commit (immediate setters commit at once). Velocity, cones
 // and the mode's other effects are kept but not heard.
 #include "platform/mac/DSound.h"
+#include "platform/mac/dx8/dsound/DirectSoundOwners.h"
 #include "platform/mac/dx8/dsound/SelfCounted.h"
-
-class IDirectSoundBuffer_Mac;
-class IDirectSound3DListener_Mac;
 
 class IDirectSound3DBuffer_Mac final : public SelfCounted<IDirectSound3DBuffer> {
 public:
@@ -41,7 +39,7 @@ public:
     void MacApplyMode() {}
     void MacCommitDeferredSettings();
     void MacUpdateListener();
-    void MacSetBuffer(IDirectSoundBuffer_Mac* buffer) { mBuffer = buffer; }
+    void MacSetBuffer(Sound3DBufferOwner* buffer) { mBuffer = buffer; }
     void MacMarkPositionDirty() { mChanged[kPosition] = true; }
 
 private:
@@ -52,6 +50,6 @@ private:
     HRESULT set(DWORD apply, int flag, Edit&& edit);
 
     DS3DBUFFER mParameters{};
-    IDirectSoundBuffer_Mac* mBuffer = nullptr;
+    Sound3DBufferOwner* mBuffer = nullptr;
     bool mChanged[kChangeCount] = {};
 };

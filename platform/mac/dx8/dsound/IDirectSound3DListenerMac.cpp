@@ -1,24 +1,10 @@
 #include "platform/mac/dx8/dsound/IDirectSound3DListenerMac.h"
 
-#include "platform/mac/dx8/dsound/IDirectSound3DBufferMac.h"
-#include "platform/mac/dx8/dsound/IDirectSoundBufferMac.h"
-#include "platform/mac/dx8/dsound/IDirectSoundMac.h"
 #include "platform/mac/dx8/dsound/Sound3DMath.h"
 
 namespace {
 
 constexpr float kQuarterTurn = 3.14159265358979f / 2.0f;
-
-// Runs f on the 3D part of every live buffer of the device.
-template <class F>
-void forEach3DBuffer(IDirectSound_Mac* owner, F&& f) {
-    if (!owner)
-        return;
-    for (int slot = 0; slot < owner->MacGetSoundBufferMaxCount(); ++slot)
-        if (IDirectSoundBuffer_Mac* buffer = owner->MacGetSoundBuffer(slot))
-            if (IDirectSound3DBuffer_Mac* part = buffer->MacGet3DBuffer())
-                f(*part);
-}
 
 }  // namespace
 
@@ -129,15 +115,16 @@ HRESULT IDirectSound3DListener_Mac::CommitDeferredSettings() {
     return DS_OK;
 }
 
-void IDirectSound3DListener_Mac::MacCommitDeferredBufferSettings(IDirectSoundBuffer_Mac* buffer) {
+void IDirectSound3DListener_Mac::MacCommitDeferredBufferSettings(Sound3DBufferOwner* buffer) {
     if (mChanged[kOrientationOrPosition])
         MacCreateListenerMatrix();
     mChanged[kVelocity] = mChanged[kDistanceFactor] = mChanged[kDoppler] = mChanged[kRolloff] = false;
     MacProcess3DBuffers(buffer);
 }
 
-void IDirectSound3DListener_Mac::MacProcess3DBuffers(IDirectSoundBuffer_Mac*) {
-    forEach3DBuffer(mOwner, [](IDirectSound3DBuffer_Mac& part) { part.MacCommitDeferredSettings(); });
+void IDirectSound3DListener_Mac::MacProcess3DBuffers(Sound3DBufferOwner*) {
+    if (mOwner)
+        mOwner->MacCommit3DBuffers();
 }
 
 void IDirectSound3DListener_Mac::MacCreateListenerMatrix() {
@@ -146,6 +133,7 @@ void IDirectSound3DListener_Mac::MacCreateListenerMatrix() {
     mMatrix.m[12] = -mParameters.vPosition.x;
     mMatrix.m[13] = -mParameters.vPosition.y;
     mMatrix.m[14] = -mParameters.vPosition.z;
-    forEach3DBuffer(mOwner, [](IDirectSound3DBuffer_Mac& part) { part.MacMarkPositionDirty(); });
+    if (mOwner)
+        mOwner->MacMark3DPositionsDirty();
     mChanged[kOrientationOrPosition] = false;
 }

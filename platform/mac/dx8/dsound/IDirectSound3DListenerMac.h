@@ -3,10 +3,8 @@
 // gains are reckoned from; the other factors are kept but not heard.
 #include "platform/mac/D3DXMath.h"
 #include "platform/mac/DSound.h"
+#include "platform/mac/dx8/dsound/DirectSoundOwners.h"
 #include "platform/mac/dx8/dsound/SelfCounted.h"
-
-class IDirectSound_Mac;
-class IDirectSoundBuffer_Mac;
 
 class IDirectSound3DListener_Mac final : public SelfCounted<IDirectSound3DListener> {
 public:
@@ -35,9 +33,9 @@ public:
     void MacApplyRolloff() { mChanged[kRolloff] = false; }
     void MacApplyVelocity() { mChanged[kVelocity] = false; }
     // Every live 3D buffer of the device commits, whichever buffer asked.
-    void MacProcess3DBuffers(IDirectSoundBuffer_Mac* buffer);
-    void MacCommitDeferredBufferSettings(IDirectSoundBuffer_Mac* buffer);
-    void MacSetDirectSound(IDirectSound_Mac* owner) { mOwner = owner; }
+    void MacProcess3DBuffers(Sound3DBufferOwner* buffer);
+    void MacCommitDeferredBufferSettings(Sound3DBufferOwner* buffer);
+    void MacSetDirectSound(DirectSoundOwner* owner) { mOwner = owner; }
     void MacCreateListenerMatrix();
     void MacGetListenerMatrix(matrix44& matrix) const { matrix = mMatrix; }
     const D3DVECTOR& position() const { return mParameters.vPosition; }
@@ -48,7 +46,7 @@ private:
     HRESULT set(DWORD apply, int flag, Edit&& edit, void (IDirectSound3DListener_Mac::*applyNow)());
 
     DS3DLISTENER mParameters{};
-    IDirectSound_Mac* mOwner = nullptr;
+    DirectSoundOwner* mOwner = nullptr;
     matrix44 mMatrix;
     bool mChanged[kChangeCount] = {};
 };

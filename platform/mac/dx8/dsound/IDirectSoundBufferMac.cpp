@@ -4,7 +4,6 @@
 #include "platform/mac/PSL.h"
 #include "platform/mac/dx8/dsound/IDirectSound3DBufferMac.h"
 #include "platform/mac/dx8/dsound/IDirectSound3DListenerMac.h"
-#include "platform/mac/dx8/dsound/IDirectSoundMac.h"
 #include "platform/mac/dx8/dsound/SampleMemoryCache.h"
 #include "platform/mac/dx8/dsound/SelfCounted.h"
 
@@ -159,7 +158,7 @@ std::unique_lock<std::recursive_mutex> IDirectSoundBuffer_Mac::guard() const {
     return std::unique_lock<std::recursive_mutex>(mOwner->lock());
 }
 
-void IDirectSoundBuffer_Mac::MacSetDirectSound(IDirectSound_Mac* owner) {
+void IDirectSoundBuffer_Mac::MacSetDirectSound(DirectSoundOwner* owner) {
     if (mOwner)
         PSL::ErrorDie("kErrFatalErrorNotCaught", "Multiple IDirectSound assignments");
     mOwner = owner;

@@ -6,20 +6,17 @@
 #include "platform/host/audio/SoundCommand.h"
 #include "platform/mac/DSound.h"
 #include "platform/mac/dx8/IUnknownMac.h"
+#include "platform/mac/dx8/dsound/DirectSoundOwners.h"
 
 #include <mutex>
 
-namespace tarvos::host::audio {
-class SoundChannel;
-}
-class IDirectSound_Mac;
 class IDirectSound3DBuffer_Mac;
 class SampleMemoryCache;
 
 // Scales every buffer's side volumes; and, for buffers without a 3D part, the ambient sounds' limit.
 extern float gAmbientVolumeLimit;
 
-class IDirectSoundBuffer_Mac final : public InterfaceCounted<IDirectSoundBuffer8> {
+class IDirectSoundBuffer_Mac final : public InterfaceCounted<IDirectSoundBuffer8>, public Sound3DBufferOwner {
 public:
     using SoundChannel = tarvos::host::audio::SoundChannel;
     enum Kind { kPrimary = 1, kStatic = 2, kSecondary = 3 };
@@ -65,13 +62,12 @@ public:
     void MacPlaySndBuffer(bool loop);
     void MacAdjustSampleRate();
     void MacInitSoundInfo();
-    void MacSetDirectSound(IDirectSound_Mac* owner);
-    IDirectSound_Mac* MacGetDirectSound() const { return mOwner; }
+    void MacSetDirectSound(DirectSoundOwner* owner);
+    DirectSoundOwner* MacGetDirectSound() const override { return mOwner; }
     IDirectSound3DBuffer_Mac* MacGet3DBuffer() const { return m3DBuffer; }
     void MacCreate3DBuffer();
-    // The 3D buffer's destructor.
-    void MacForget3DBuffer() { m3DBuffer = nullptr; }
-    void MacSetPanVolumeMultipliers(float left, float right, float distance);
+    void MacForget3DBuffer() override { m3DBuffer = nullptr; }
+    void MacSetPanVolumeMultipliers(float left, float right, float distance) override;
     // The channel's callback for this buffer: queue the next chunk, or let the channel fall idle at the end.
     void MacChannelCallback();
     // A channel that another buffer took over.
@@ -115,7 +111,7 @@ private:
     DWORD mPendingChunkSize = 0;
     bool mRestartPending = false;
     bool mStopped = false;
-    IDirectSound_Mac* mOwner = nullptr;
+    DirectSoundOwner* mOwner = nullptr;
     IDirectSound3DBuffer_Mac* m3DBuffer = nullptr;
 };
 

@@ -1,6 +1,7 @@
 #include "platform/mac/dx8/dsound/IDirectSoundMac.h"
 
 #include "platform/host/audio/SoundSystem.h"
+#include "platform/mac/dx8/dsound/IDirectSound3DBufferMac.h"
 #include "platform/mac/dx8/dsound/IDirectSound3DListenerMac.h"
 #include "platform/mac/dx8/dsound/IDirectSoundBufferMac.h"
 
@@ -182,6 +183,21 @@ IDirectSound3DListener_Mac* IDirectSound_Mac::MacGet3DListener() {
         mListener->MacSetDirectSound(this);
     }
     return mListener;
+}
+
+template <class F>
+void IDirectSound_Mac::forEach3DBuffer(F&& f) {
+    for (IDirectSoundBuffer_Mac* buffer : mSoundBuffers)
+        if (IDirectSound3DBuffer_Mac* part = buffer ? buffer->MacGet3DBuffer() : nullptr)
+            f(*part);
+}
+
+void IDirectSound_Mac::MacCommit3DBuffers() {
+    forEach3DBuffer([](IDirectSound3DBuffer_Mac& part) { part.MacCommitDeferredSettings(); });
+}
+
+void IDirectSound_Mac::MacMark3DPositionsDirty() {
+    forEach3DBuffer([](IDirectSound3DBuffer_Mac& part) { part.MacMarkPositionDirty(); });
 }
 
 IDirectSoundBuffer_Mac* IDirectSound_Mac::MacGetSoundBuffer(int slot) {

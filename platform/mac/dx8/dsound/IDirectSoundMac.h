@@ -3,6 +3,7 @@
 // buffers with their slots' sample memory, and the 3D listener (made on first request).
 #include "platform/mac/DSound.h"
 #include "platform/mac/dx8/IUnknownMac.h"
+#include "platform/mac/dx8/dsound/DirectSoundOwners.h"
 #include "platform/mac/dx8/dsound/SampleMemoryCache.h"
 
 #include <array>
@@ -10,13 +11,10 @@
 #include <mutex>
 
 namespace tarvos::host::audio {
-class SoundChannel;
 class SoundSystem;
-}  // namespace tarvos::host::audio
-class IDirectSoundBuffer_Mac;
-class IDirectSound3DListener_Mac;
+}
 
-class IDirectSound_Mac final : public InterfaceCounted<IDirectSound> {
+class IDirectSound_Mac final : public InterfaceCounted<DirectSoundOwner> {
 public:
     using SoundChannel = tarvos::host::audio::SoundChannel;
     static constexpr int kSoundBufferMaxCount = SampleMemoryCache::kSlots;
@@ -37,25 +35,23 @@ public:
     HRESULT SetSpeakerConfig(DWORD) override { return DS_OK; }
     HRESULT Initialize(const GUID*) override { return DS_OK; }
 
-    void MacReleaseSoundBuffer(IDirectSoundBuffer_Mac* buffer);
-    SoundChannel* MacSndChannelBankAllocate();
+    void MacReleaseSoundBuffer(IDirectSoundBuffer_Mac* buffer) override;
+    SoundChannel* MacSndChannelBankAllocate() override;
     int MacGetNumFreeSndChannels();
-    void MacAttemptToRestoreAmbientVolume();
-    IDirectSound3DListener_Mac* MacGet3DListener();
-    // The listener as the caller takes it (its one reference becomes the caller's).
-    IDirectSound3DListener_Mac* MacTake3DListener();
-    // The listener if there is one; null makes none.
-    IDirectSound3DListener_Mac* MacCurrent3DListener() const { return mListener; }
-    // The listener's destructor: the next request makes a new one.
-    void MacForget3DListener() {
+    void MacAttemptToRestoreAmbientVolume() override;
+    IDirectSound3DListener_Mac* MacGet3DListener() override;
+    IDirectSound3DListener_Mac* MacTake3DListener() override;
+    IDirectSound3DListener_Mac* MacCurrent3DListener() const override { return mListener; }
+    void MacForget3DListener() override {
         mListener = nullptr;
         mListenerTaken = false;
     }
+    void MacCommit3DBuffers() override;
+    void MacMark3DPositionsDirty() override;
     int MacGetSoundBufferMaxCount() const { return kSoundBufferMaxCount; }
     IDirectSoundBuffer_Mac* MacGetSoundBuffer(int slot);
 
-    // The lock of the channels and the buffers (the mixer holds it while it renders).
-    std::recursive_mutex& lock();
+    std::recursive_mutex& lock() override;
     tarvos::host::audio::SoundSystem& soundSystem() { return *mSound; }
     const SampleMemoryCache& sampleMemory() const { return mSampleMemory; }
 
@@ -64,6 +60,9 @@ private:
     // A buffer made by make (slot, result) in the first free slot, with the caller's reference.
     template <class Make>
     HRESULT place(IDirectSoundBuffer8** out, Make&& make);
+    // Runs f on the 3D part of every live buffer.
+    template <class F>
+    void forEach3DBuffer(F&& f);
 
     std::unique_ptr<tarvos::host::audio::SoundSystem> mSound;
     std::array<IDirectSoundBuffer_Mac*, kSoundBufferMaxCount> mSoundBuffers{};

@@ -3,7 +3,6 @@
 #include "platform/host/audio/SoundChannel.h"
 #include "platform/mac/PSL.h"
 #include "platform/mac/dx8/dsound/IDirectSoundBufferMac.h"
-#include "platform/mac/dx8/dsound/IDirectSoundMac.h"
 
 #include <algorithm>
 

@@ -4,6 +4,7 @@
 // free sends nothing but the enable. Also the material, whose specular part follows the specular switch.
 #include "platform/host/gl/GlApi.h"
 #include "platform/mac/D3D8.h"
+#include "platform/mac/dx8/d3d8/DeviceRules.h"
 
 #include <array>
 
@@ -11,8 +12,8 @@ namespace dx8 {
 
 class DeviceLights {
 public:
-    static constexpr int kLights = 192;
-    static constexpr int kGlLights = 8;
+    static constexpr int kLights = kDeviceLights;
+    static constexpr int kGlLights = kLightsOnAtOnce;
 
     explicit DeviceLights(tarvos::host::gl::GlApi& api) : mGl(api) {
         mSlot.fill(kNone);

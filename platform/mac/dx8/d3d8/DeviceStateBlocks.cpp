@@ -43,7 +43,7 @@ HRESULT IDirect3DDevice8_Mac::ApplyStateBlock(DWORD handle) {
 }
 
 HRESULT IDirect3DDevice8_Mac::CaptureStateBlock(DWORD handle) {
-    if (handle == 0 || handle == dx8::StateBlockTable::kVertexPreset || handle == dx8::StateBlockTable::kPixelPreset)
+    if (handle == 0 || dx8::isPresetBlock(handle))
         return D3D_OK;
     dx8::StateBlockList* list = mBlocks.find(handle);
     if (!list)
@@ -53,7 +53,7 @@ HRESULT IDirect3DDevice8_Mac::CaptureStateBlock(DWORD handle) {
 }
 
 HRESULT IDirect3DDevice8_Mac::DeleteStateBlock(DWORD handle) {
-    if (handle == 0 || handle == dx8::StateBlockTable::kVertexPreset || handle == dx8::StateBlockTable::kPixelPreset)
+    if (handle == 0 || dx8::isPresetBlock(handle))
         return D3D_OK;
     return mBlocks.erase(handle) ? D3D_OK : D3DERR_INVALIDCALL;
 }

@@ -3,7 +3,6 @@
 #include "platform/mac/dx8/d3d8/RenderStateMaps.h"
 
 #include <bit>
-#include <cmath>
 
 namespace dx8 {
 
@@ -42,6 +41,7 @@ void RenderStates::setGlLighting(bool on) {
 
 void RenderStates::SetRenderState(D3DRENDERSTATETYPE state, DWORD value) {
     mValues[state] = value;
+    mAnswers.set(state, value);
     GLRenderState& c = mCached;
     switch (state) {
     case D3DRS_ZENABLE:
@@ -108,7 +108,6 @@ void RenderStates::SetRenderState(D3DRENDERSTATETYPE state, DWORD value) {
         enable(GL_FOG, c.fog);
         break;
     case D3DRS_FOGCOLOR: {
-        c.fogColourValue = value;
         c.fogColour = ColourValue::fromRgba(value);
         const float colour[4] = {c.fogColour.red, c.fogColour.green, c.fogColour.blue, c.fogColour.alpha};
         mGl.Fogfv(GL_FOG_COLOR, colour);
@@ -126,7 +125,6 @@ void RenderStates::SetRenderState(D3DRENDERSTATETYPE state, DWORD value) {
         mGl.Fogf(GL_FOG_DENSITY, asFloat(value));
         break;
     case D3DRS_ZBIAS:
-        c.depthBias = value;
         enable(GL_POLYGON_OFFSET_FILL, value != 0);
         if (value)
             mGl.PolygonOffset(-3.0f, -static_cast<float>(value));
@@ -161,9 +159,6 @@ void RenderStates::SetRenderState(D3DRENDERSTATETYPE state, DWORD value) {
     case D3DRS_STENCILWRITEMASK:
         c.stencilWriteMask = value;
         mGl.StencilMask(value);
-        break;
-    case D3DRS_TEXTUREFACTOR:
-        c.textureFactor = value;
         break;
     case D3DRS_LIGHTING:
         c.lightingRequested = value != 0;
@@ -237,65 +232,6 @@ void RenderStates::applyColourMaterial() {
     if (mode) {
         mGl.ColorMaterial(GL_FRONT, mode);
         mGl.Enable(GL_COLOR_MATERIAL);
-    }
-}
-
-HRESULT RenderStates::GetRenderState(D3DRENDERSTATETYPE state, DWORD* value) const {
-    if (!value)
-        return D3DERR_INVALIDCALL;
-    const GLRenderState& c = mCached;
-    switch (state) {
-    case D3DRS_ZENABLE:
-        *value = c.depthTest;
-        return D3D_OK;
-    case D3DRS_ZWRITEENABLE:
-        *value = c.depthWrite;
-        return D3D_OK;
-    case D3DRS_ALPHATESTENABLE:
-        *value = c.alphaTest;
-        return D3D_OK;
-    case D3DRS_ALPHABLENDENABLE:
-        *value = c.alphaBlend;
-        return D3D_OK;
-    case D3DRS_FOGENABLE:
-        *value = c.fog;
-        return D3D_OK;
-    case D3DRS_LIGHTING:
-        *value = c.lightingRequested;
-        return D3D_OK;
-    case D3DRS_ZFUNC:
-        *value = compareValue(c.depthFunction);
-        return D3D_OK;
-    case D3DRS_ALPHAFUNC:
-        *value = compareValue(c.alphaFunction);
-        return D3D_OK;
-    case D3DRS_ALPHAREF:
-        // Rounded: a reference set as n reads back as n.
-        *value = static_cast<DWORD>(std::lround(c.alphaReference * 255.0f));
-        return D3D_OK;
-    case D3DRS_SRCBLEND:
-        if (DWORD blend = sourceBlendValue(c.sourceBlend))
-            *value = blend;
-        return D3D_OK;
-    case D3DRS_DESTBLEND:
-        if (DWORD blend = destinationBlendValue(c.destinationBlend))
-            *value = blend;
-        return D3D_OK;
-    case D3DRS_CULLMODE:
-        *value = c.frontFace == GL_CCW ? D3DCULL_CW : c.frontFace == GL_CW ? D3DCULL_CCW : D3DCULL_NONE;
-        return D3D_OK;
-    case D3DRS_ZBIAS:
-        *value = c.depthBias;
-        return D3D_OK;
-    case D3DRS_TEXTUREFACTOR:
-        *value = c.textureFactor;
-        return D3D_OK;
-    case D3DRS_FOGCOLOR:
-        // The terrain reads the fog colour back to tint it for a pass.
-        *value = c.fogColourValue;
-        return D3D_OK;
-    default:
-        return D3DERR_INVALIDCALL;
     }
 }
 

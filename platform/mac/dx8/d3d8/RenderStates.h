@@ -1,9 +1,11 @@
 #pragma once
 // Direct3D render states over OpenGL: each value is kept, most are sent at once, and the OpenGL values the
-// device reads back later (blend, depth, alpha, stencil, fog, lighting) are cached here.
+// device reads back later (blend, depth, alpha, stencil, fog, lighting) are cached here. What GetRenderState
+// answers follows the device's rules of RenderStateAnswers.
 #include "platform/host/gl/GlApi.h"
 #include "platform/mac/D3D8.h"
 #include "platform/mac/dx8/d3d8/ColourValue.h"
+#include "platform/mac/dx8/d3d8/RenderStateAnswers.h"
 
 #include <map>
 
@@ -22,9 +24,6 @@ struct GLRenderState {
     bool glLighting = false;
     bool fog = false;
     ColourValue fogColour;
-    DWORD fogColourValue = 0;
-    DWORD textureFactor = 0;
-    DWORD depthBias = 0;
     bool depthTest = true;
     GLenum depthFunction = GL_LEQUAL;
     bool depthWrite = true;
@@ -47,8 +46,8 @@ public:
 
     // Stores the value and applies it; the specular switch is the device's (it needs the material).
     void SetRenderState(D3DRENDERSTATETYPE state, DWORD value);
-    // From the cache for the states it holds; D3DERR_INVALIDCALL for the others.
-    HRESULT GetRenderState(D3DRENDERSTATETYPE state, DWORD* value) const;
+    // The answers of the states the device caches; D3DERR_INVALIDCALL for the others.
+    HRESULT GetRenderState(D3DRENDERSTATETYPE state, DWORD* value) const { return mAnswers.get(state, value); }
     // The last value set, 0 for a state never set.
     DWORD value(D3DRENDERSTATETYPE state) const;
 
@@ -66,6 +65,7 @@ private:
     tarvos::host::gl::GlApi& mGl;
     std::map<D3DRENDERSTATETYPE, DWORD> mValues;
     GLRenderState mCached;
+    RenderStateAnswers mAnswers;
     bool mNegativeFogStart = true;
 };
 

@@ -3,6 +3,7 @@
 // BeginStateBlock and EndStateBlock (one list at most at a time), and the device's table of recorded lists.
 // A recorded block's handle is an id from that table, counting from 3: 0 is none, 1 and 2 the presets.
 #include "platform/mac/D3D8.h"
+#include "platform/mac/dx8/d3d8/DeviceRules.h"
 
 #include <map>
 #include <memory>
@@ -35,8 +36,8 @@ void StateBlock_CaptureBlock(IDirect3DDevice8& device, StateBlockList* list);
 
 class StateBlockTable {
 public:
-    static constexpr DWORD kVertexPreset = 1;
-    static constexpr DWORD kPixelPreset = 2;
+    static constexpr DWORD kVertexPreset = kVertexPresetBlock;
+    static constexpr DWORD kPixelPreset = kPixelPresetBlock;
 
     DWORD add(std::unique_ptr<StateBlockList> list);
     // The list of a recorded handle; null for any other.
@@ -47,7 +48,7 @@ public:
 
 private:
     std::map<DWORD, std::unique_ptr<StateBlockList>> mLists;
-    DWORD mNext = 3;
+    DWORD mNext = kFirstRecordedBlock;
 };
 
 }  // namespace dx8

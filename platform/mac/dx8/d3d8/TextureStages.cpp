@@ -5,27 +5,11 @@
 
 namespace dx8 {
 
-void GetDefaultDX8StageState(int stage, std::array<DWORD, TextureStages::kValues>& values) {
-    values = {};
-    values[D3DTSS_COLOROP] = stage == 0 ? D3DTOP_MODULATE : D3DTOP_DISABLE;
-    values[D3DTSS_COLORARG1] = D3DTA_TEXTURE;
-    values[D3DTSS_COLORARG2] = D3DTA_CURRENT;
-    values[D3DTSS_ALPHAOP] = stage == 0 ? D3DTOP_SELECTARG1 : D3DTOP_DISABLE;
-    values[D3DTSS_ALPHAARG1] = D3DTA_TEXTURE;
-    values[D3DTSS_ALPHAARG2] = D3DTA_CURRENT;
-    values[D3DTSS_TEXCOORDINDEX] = static_cast<DWORD>(stage);
-    values[D3DTSS_ADDRESSU] = values[D3DTSS_ADDRESSV] = values[D3DTSS_ADDRESSW] = D3DTADDRESS_WRAP;
-    values[D3DTSS_MAGFILTER] = values[D3DTSS_MINFILTER] = D3DTEXF_POINT;
-    values[D3DTSS_MIPFILTER] = D3DTEXF_NONE;
-    values[D3DTSS_MAXANISOTROPY] = 1;
-    values[D3DTSS_COLORARG0] = values[D3DTSS_ALPHAARG0] = values[D3DTSS_RESULTARG] = D3DTA_CURRENT;
-}
-
 TextureStages::TextureStages(tarvos::host::gl::GlApi& api, TextureUnits& units, const DeviceFeatures& features,
     const RenderStates& states)
     : mGl(api), mUnits(units), mFeatures(features), mStates(states) {
     for (int stage = 0; stage < kStages; ++stage) {
-        GetDefaultDX8StageState(stage, mValues[stage]);
+        mValues[stage] = defaultStageValues(stage);
         mSource[stage] = stage;
     }
 }

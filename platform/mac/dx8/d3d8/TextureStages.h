@@ -2,6 +2,7 @@
 // The eight Direct3D texture stages: their values and textures, and SyncGLState, which makes the OpenGL
 // texture units match them before a draw, sending only what differs from each unit's cache.
 #include "platform/mac/D3D8.h"
+#include "platform/mac/dx8/d3d8/DeviceRules.h"
 #include "platform/mac/dx8/d3d8/GLStageState.h"
 #include "platform/mac/dx8/d3d8/StageTexture.h"
 
@@ -15,8 +16,8 @@ class TextureUnits;
 
 class TextureStages {
 public:
-    static constexpr int kStages = 8;
-    static constexpr int kValues = 29;
+    static constexpr int kStages = dx8::kStages;
+    static constexpr int kValues = kStageValues;
 
     TextureStages(tarvos::host::gl::GlApi& api, TextureUnits& units, const DeviceFeatures& features,
         const RenderStates& states);
@@ -55,15 +56,12 @@ private:
     const DeviceFeatures& mFeatures;
     const RenderStates& mStates;
     int mUnitCount = 0;
-    std::array<std::array<DWORD, kValues>, kStages> mValues{};
+    std::array<StageValues, kStages> mValues{};
     std::array<IDirect3DBaseTexture8*, kStages> mTextures{};
     std::array<GLStageState, kStages> mCache{};
     std::array<bool, kStages> mEnabled{};
     std::array<int, kStages> mSource{};
     bool mBlendCurrentAlphaReported = false;
 };
-
-// A stage's Direct3D defaults.
-void GetDefaultDX8StageState(int stage, std::array<DWORD, TextureStages::kValues>& values);
 
 }  // namespace dx8

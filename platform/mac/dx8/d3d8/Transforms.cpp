@@ -56,12 +56,8 @@ HRESULT Transforms::SetTransform(D3DTRANSFORMSTATETYPE state, const D3DMATRIX* m
 HRESULT Transforms::GetTransform(D3DTRANSFORMSTATETYPE state, D3DMATRIX* matrix) const {
     if (!matrix)
         return D3DERR_INVALIDCALL;
-    if (state == D3DTS_WORLD)
-        *matrix = mWorld;
-    else if (state == D3DTS_VIEW)
-        *matrix = mView;
-    else if (state == D3DTS_PROJECTION)
-        *matrix = mProjection;
+    if (answersTransform(state))
+        *matrix = state == D3DTS_WORLD ? mWorld : state == D3DTS_VIEW ? mView : mProjection;
     return D3D_OK;
 }
 

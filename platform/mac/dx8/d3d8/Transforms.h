@@ -4,6 +4,7 @@
 // spans the viewport, so that transformed positions stay the target's pixels whatever part of it is drawn.
 #include "platform/host/gl/GlApi.h"
 #include "platform/mac/D3D8.h"
+#include "platform/mac/dx8/d3d8/DeviceRules.h"
 
 #include <array>
 
@@ -11,7 +12,7 @@ namespace dx8 {
 
 class Transforms {
 public:
-    static constexpr int kStages = 8;
+    static constexpr int kStages = dx8::kStages;
 
     explicit Transforms(tarvos::host::gl::GlApi& api);
 

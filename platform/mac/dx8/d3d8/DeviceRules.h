@@ -1,12 +1,14 @@
 #pragma once
 // The emulated device's rules that need no OpenGL, kept once: the device's parts follow them, and the tests'
 // recording device answers by them. How many lights it has and may have on at once, its texture stages and
-// their defaults, which transforms GetTransform answers, which render states GetRenderState answers and from
-// what start, which blend factors and cull modes it takes and names back, and the handles of its state blocks.
+// their defaults, how a texture's levels are laid out, which transforms GetTransform answers, which render
+// states GetRenderState answers and from what start, which blend factors and cull modes it takes and names back,
+// and the handles of its state blocks.
 #include "platform/mac/D3D8.h"
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 
 namespace dx8 {
 
@@ -35,6 +37,38 @@ constexpr StageValues defaultStageValues(int stage) {
     values[D3DTSS_MAXANISOTROPY] = 1;
     values[D3DTSS_COLORARG0] = values[D3DTSS_ALPHAARG0] = values[D3DTSS_RESULTARG] = D3DTA_CURRENT;
     return values;
+}
+
+// A level's extent: max(1, size >> level).
+constexpr UINT levelExtent(UINT size, UINT level) {
+    if (level >= 32)
+        return 1;
+    const UINT extent = size >> level;
+    return extent ? extent : 1;
+}
+// 1 plus the number of halvings until every dimension is 1.
+constexpr UINT fullChainLevels(UINT width, UINT height, UINT depth = 1) {
+    UINT levels = 1;
+    for (UINT biggest = std::max({width, height, depth}); biggest > 1; biggest >>= 1)
+        ++levels;
+    return levels;
+}
+// The DXT formats are laid out in 4 x 4 blocks: 8 bytes a block for DXT1, 16 for the others.
+constexpr bool isBlockFormat(D3DFORMAT format) {
+    return format == D3DFMT_DXT1 || format == D3DFMT_DXT2 || format == D3DFMT_DXT3 || format == D3DFMT_DXT4 ||
+           format == D3DFMT_DXT5;
+}
+constexpr UINT blockBytes(D3DFORMAT format) { return format == D3DFMT_DXT1 ? 8 : 16; }
+// One level's rows as a lock hands them out: texel rows, or rows of 4 x 4 blocks; bytes per texel or per block.
+struct LevelLayout {
+    UINT pitch = 0;
+    UINT rows = 0;
+    constexpr std::size_t sliceBytes() const { return static_cast<std::size_t>(pitch) * rows; }
+};
+constexpr LevelLayout levelLayout(bool blocks, UINT bytes, UINT width, UINT height) {
+    if (blocks)
+        return LevelLayout{(width + 3) / 4 * bytes, (height + 3) / 4};
+    return LevelLayout{width * bytes, height};
 }
 
 // GetTransform fills the matrix for these three and leaves it alone for any other.

@@ -21,9 +21,9 @@ constexpr TextureFormat kR5G6B5 = packed(GL_RGB5, GL_RGB5, GL_RGB5, GL_RGB, GL_U
 constexpr TextureFormat kX1R5G5B5 =
     packed(GL_RGB5_A1, GL_RGB5_A1, GL_RGB5_A1, GL_BGRA, GL_UNSIGNED_SHORT_1_5_5_5_REV, 2);
 constexpr TextureFormat kA4R4G4B4 = packed(GL_RGBA4, GL_RGBA4, GL_RGBA4, GL_BGRA, GL_UNSIGNED_SHORT_4_4_4_4_REV, 2);
-constexpr TextureFormat kDxt1 = compressed(GL_COMPRESSED_RGBA_S3TC_DXT1_EXT, 8);
-constexpr TextureFormat kDxt3 = compressed(GL_COMPRESSED_RGBA_S3TC_DXT3_EXT, 16);
-constexpr TextureFormat kDxt5 = compressed(GL_COMPRESSED_RGBA_S3TC_DXT5_EXT, 16);
+constexpr TextureFormat kDxt1 = compressed(GL_COMPRESSED_RGBA_S3TC_DXT1_EXT, blockBytes(D3DFMT_DXT1));
+constexpr TextureFormat kDxt3 = compressed(GL_COMPRESSED_RGBA_S3TC_DXT3_EXT, blockBytes(D3DFMT_DXT3));
+constexpr TextureFormat kDxt5 = compressed(GL_COMPRESSED_RGBA_S3TC_DXT5_EXT, blockBytes(D3DFMT_DXT5));
 
 }  // namespace
 
@@ -53,30 +53,6 @@ const TextureFormat* textureFormat(D3DFORMAT format) {
     default:
         return nullptr;
     }
-}
-
-UINT levelExtent(UINT size, UINT level) {
-    if (level >= 32)
-        return 1;
-    const UINT extent = size >> level;
-    return extent ? extent : 1;
-}
-
-UINT fullChainLevels(UINT width, UINT height, UINT depth) {
-    UINT levels = 1;
-    while (width > 1 || height > 1 || depth > 1) {
-        width = width >= 2 ? width / 2 : width;
-        height = height >= 2 ? height / 2 : height;
-        depth = depth >= 2 ? depth / 2 : depth;
-        ++levels;
-    }
-    return levels;
-}
-
-LevelLayout levelLayout(const TextureFormat& format, UINT width, UINT height) {
-    if (format.compressed)
-        return LevelLayout{(width + 3) / 4 * format.bytes, (height + 3) / 4};
-    return LevelLayout{width * format.bytes, height};
 }
 
 }  // namespace dx8

@@ -3,8 +3,7 @@
 // Texel words are host-order: an A8R8G8B8 texel is the word 0xAARRGGBB, read with the reversed packed types.
 #include "platform/host/gl/GlApi.h"
 #include "platform/mac/D3D8.h"
-
-#include <cstddef>
+#include "platform/mac/dx8/d3d8/DeviceRules.h"
 
 namespace dx8 {
 
@@ -24,17 +23,9 @@ struct TextureFormat {
 // Null for a format outside the table: nothing is uploaded and locks fail.
 const TextureFormat* textureFormat(D3DFORMAT format);
 
-// max(1, size >> level).
-UINT levelExtent(UINT size, UINT level);
-// 1 plus the number of halvings until every dimension is 1.
-UINT fullChainLevels(UINT width, UINT height, UINT depth = 1);
-
-// One level's rows as a lock hands them out: texel rows, or rows of 4 x 4 blocks.
-struct LevelLayout {
-    UINT pitch = 0;
-    UINT rows = 0;
-    std::size_t sliceBytes() const { return static_cast<std::size_t>(pitch) * rows; }
-};
-LevelLayout levelLayout(const TextureFormat& format, UINT width, UINT height);
+// One level's rows as a lock hands them out (DeviceRules.h).
+inline LevelLayout levelLayout(const TextureFormat& format, UINT width, UINT height) {
+    return levelLayout(format.compressed, format.bytes, width, height);
+}
 
 }  // namespace dx8

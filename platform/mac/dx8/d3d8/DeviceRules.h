@@ -1,9 +1,10 @@
 #pragma once
 // The emulated device's rules that need no OpenGL, kept once: the device's parts follow them, and the tests'
-// recording device answers by them. How many lights it has and may have on at once, its texture stages and
-// their defaults, how a texture's levels are laid out, which transforms GetTransform answers, which render
-// states GetRenderState answers and from what start, which blend factors and cull modes it takes and names back,
-// and the handles of its state blocks.
+// recording device answers by them. Which formats the adapter takes for render targets, depth buffers and
+// textures, how many lights the device has and may have on at once, its texture stages and their defaults, how a
+// texture's levels are laid out, which transforms GetTransform answers, which render states GetRenderState
+// answers and from what start, which blend factors and cull modes it takes and names back, and the handles of
+// its state blocks.
 #include "platform/mac/D3D8.h"
 
 #include <algorithm>
@@ -11,6 +12,31 @@
 #include <cstddef>
 
 namespace dx8 {
+
+// Whether value is among values.
+template <class T, std::size_t N>
+constexpr bool isOneOf(T value, const std::array<T, N>& values) {
+    return std::find(values.begin(), values.end(), value) != values.end();
+}
+
+// The formats the adapter's CheckDeviceFormat takes: render targets in these, depth buffers in the three depth
+// formats, and textures in these or DXT1, 3 and 5 on a display of 32 or 15 bits; anything else is not available.
+inline constexpr std::array<D3DFORMAT, 5> kRenderTargetFormats = {D3DFMT_A8R8G8B8, D3DFMT_X8R8G8B8, D3DFMT_R5G6B5,
+    D3DFMT_A1R5G5B5, D3DFMT_A4R4G4B4};
+inline constexpr std::array<D3DFORMAT, 3> kDepthFormats = {D3DFMT_D32, D3DFMT_D24S8, D3DFMT_D16};
+inline constexpr std::array<D3DFORMAT, 3> kBlockTextureFormats = {D3DFMT_DXT1, D3DFMT_DXT3, D3DFMT_DXT5};
+inline constexpr std::array<D3DFORMAT, 3> kTextureDisplayFormats = {D3DFMT_A8R8G8B8, D3DFMT_X8R8G8B8, D3DFMT_A1R5G5B5};
+constexpr bool adapterTakesFormat(D3DFORMAT adapterFormat, DWORD usage, D3DRESOURCETYPE resourceType,
+    D3DFORMAT checkFormat) {
+    if (resourceType == D3DRTYPE_SURFACE && usage == D3DUSAGE_RENDERTARGET)
+        return isOneOf(checkFormat, kRenderTargetFormats);
+    if (resourceType == D3DRTYPE_SURFACE && usage == D3DUSAGE_DEPTHSTENCIL)
+        return isOneOf(checkFormat, kDepthFormats);
+    if (resourceType == D3DRTYPE_TEXTURE)
+        return isOneOf(adapterFormat, kTextureDisplayFormats) &&
+               (isOneOf(checkFormat, kRenderTargetFormats) || isOneOf(checkFormat, kBlockTextureFormats));
+    return false;
+}
 
 // Direct3D lights, and how many of them may be on at once (OpenGL's lights).
 inline constexpr int kDeviceLights = 192;
@@ -92,12 +118,6 @@ inline constexpr std::array<DWORD, 5> kSourceBlendAnswers = {D3DBLEND_ZERO, D3DB
 inline constexpr std::array<DWORD, 6> kDestinationBlendAnswers = {D3DBLEND_ZERO, D3DBLEND_ONE, D3DBLEND_SRCCOLOR,
     D3DBLEND_INVSRCCOLOR, D3DBLEND_INVSRCALPHA, D3DBLEND_DESTALPHA};
 inline constexpr std::array<DWORD, 3> kCullModes = {D3DCULL_NONE, D3DCULL_CW, D3DCULL_CCW};
-
-// Whether value is among values.
-template <std::size_t N>
-constexpr bool isOneOf(DWORD value, const std::array<DWORD, N>& values) {
-    return std::find(values.begin(), values.end(), value) != values.end();
-}
 
 // The render states whose values the device caches and GetRenderState answers (any other is refused), with
 // their answers before they are set: depth test and writes on, culling and lighting off.

@@ -1,6 +1,8 @@
 // The Direct3D object's answers about device types, formats, samples and depth buffers.
 #include "platform/mac/dx8/d3d8/Direct3DMac.h"
 
+#include "platform/mac/dx8/d3d8/DeviceRules.h"
+
 namespace {
 
 bool oneOf(D3DFORMAT format, std::initializer_list<D3DFORMAT> formats) {
@@ -9,9 +11,6 @@ bool oneOf(D3DFORMAT format, std::initializer_list<D3DFORMAT> formats) {
             return true;
     return false;
 }
-
-constexpr std::initializer_list<D3DFORMAT> kRenderTargets = {D3DFMT_A8R8G8B8, D3DFMT_X8R8G8B8, D3DFMT_R5G6B5,
-    D3DFMT_A1R5G5B5, D3DFMT_A4R4G4B4};
 
 bool atiRenderer(std::uint32_t id) { return id == 0x21000 || id == 0x21200 || id == 0x21400 || id == 0x21600; }
 
@@ -27,15 +26,7 @@ HRESULT IDirect3D_Mac::CheckDeviceFormat(UINT adapter, D3DDEVTYPE, D3DFORMAT ada
     D3DRESOURCETYPE resourceType, D3DFORMAT checkFormat) {
     if (!inRange(adapter))
         return D3DERR_INVALIDCALL;
-    bool supported = false;
-    if (resourceType == D3DRTYPE_SURFACE && usage == D3DUSAGE_RENDERTARGET)
-        supported = oneOf(checkFormat, kRenderTargets);
-    else if (resourceType == D3DRTYPE_SURFACE && usage == D3DUSAGE_DEPTHSTENCIL)
-        supported = oneOf(checkFormat, {D3DFMT_D32, D3DFMT_D24S8, D3DFMT_D16});
-    else if (resourceType == D3DRTYPE_TEXTURE)
-        supported = oneOf(adapterFormat, {D3DFMT_A8R8G8B8, D3DFMT_X8R8G8B8, D3DFMT_A1R5G5B5}) &&
-                    (oneOf(checkFormat, kRenderTargets) || oneOf(checkFormat, {D3DFMT_DXT1, D3DFMT_DXT3, D3DFMT_DXT5}));
-    return supported ? D3D_OK : D3DERR_NOTAVAILABLE;
+    return dx8::adapterTakesFormat(adapterFormat, usage, resourceType, checkFormat) ? D3D_OK : D3DERR_NOTAVAILABLE;
 }
 
 HRESULT IDirect3D_Mac::CheckDeviceMultiSampleType(UINT adapter, D3DDEVTYPE type, D3DFORMAT surfaceFormat, BOOL windowed,

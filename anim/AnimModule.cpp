@@ -8,7 +8,7 @@
 
 namespace quor::tal2::animationTools {
 
-bool AnimModule::init() {
+bool AnimModuleParts::init() {
     mainConsoleObjects.registerConsoleObjects(anim::animationStateMachineCommands().objects());
     anim::Skeleton::initMemory();
     static const char* const constants[][2] = {{"c_True", "1"}, {"c_False", "0"}, {"c_AsmLooping", "1"},
@@ -18,7 +18,7 @@ bool AnimModule::init() {
     return true;
 }
 
-bool AnimModule::close() {
+bool AnimModuleParts::close() {
     mainConsoleObjects.unregisterConsoleObjects(anim::animationStateMachineCommands().objects());
     anim::AnimationStateMachine::discard();
     anim::Skeleton::closeMemory();

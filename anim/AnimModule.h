@@ -7,15 +7,10 @@
 
 namespace quor::tal2::animationTools {
 
-class AnimModule final : public ModuleBase {
-public:
-    void getClassList(std::vector<ClassRegInfo>&) override {}
-    void getSingletonList(std::vector<SingletonRegInfo>&) override {}
-    bool init() override;
-    bool close() override;
-
-private:
-    ~AnimModule() override = default;
+struct AnimModuleParts : ModuleParts {
+    static bool init();
+    static bool close();
 };
+using AnimModule = ModuleOf<AnimModuleParts>;
 
 }  // namespace quor::tal2::animationTools

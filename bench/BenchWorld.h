@@ -5,7 +5,7 @@
 #include "core/CoreModule.h"
 #include "core/MemoryPool.h"
 #include "core/SmartPtr.h"
-#include "rend/view/MiscModule.h"
+#include "rend/api/RendModules.h"
 #include "world/object/ObjectModule.h"
 
 inline void registerWorldModules() {
@@ -22,7 +22,7 @@ inline void registerWorldModules() {
 inline void startWorldWithViews() {
     static const bool started = [] {
         registerWorldModules();
-        quor::tal2::SmartPtr<quor::tal2::rend::MiscModule> views(new quor::tal2::rend::MiscModule());
+        quor::tal2::SmartPtr<quor::tal2::IModule> views(quor::tal2::rend::newMiscModule());
         quor::tal2::classManager->registerServer(views);
         return true;
     }();

@@ -10,7 +10,7 @@
 #include "platform/host/audio/SoundOutput.h"
 #include "platform/host/audio/SoundSystem.h"
 #include "platform/mac/PSL.h"
-#include "platform/mac/dx8/IDirectSoundMac.h"
+#include "platform/mac/dx8/dsound/IDirectSoundMac.h"
 #include "sound/engine/SoundEngine.h"
 #include "sound/tarn/pc/SoundOutput.h"
 #include "tests/support/TempDir.h"

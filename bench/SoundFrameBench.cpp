@@ -5,7 +5,7 @@
 
 #include "platform/host/audio/SoundOutput.h"
 #include "platform/host/audio/SoundSystem.h"
-#include "platform/mac/dx8/IDirectSoundMac.h"
+#include "platform/mac/dx8/dsound/IDirectSoundMac.h"
 #include "sound/engine/SoundManager.h"
 #include "sound/engine/VoiceManager.h"
 #include "sound/tarn/pc/Driver.h"

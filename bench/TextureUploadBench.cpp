@@ -2,7 +2,7 @@
 // writing the same bytes and sending them with a plain glTexSubImage2D (glCompressedTexSubImage2D) through the
 // raw call table of the same context: what the emulation adds to a texture upload. The goal: at least 0.8x the
 // raw MB/s. Run it on one core (taskset -c N): moving between cores makes either side's figures jump.
-#include "platform/mac/dx8/TexturesMac.h"
+#include "platform/mac/dx8/d3d8/TexturesMac.h"
 #include "tests/support/gl/HeadlessDevice.h"
 
 #include <benchmark/benchmark.h>

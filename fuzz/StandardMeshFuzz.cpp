@@ -22,7 +22,7 @@ namespace {
 // Set up once: the collision classes in the program's registry, the instances' pools.
 void setUpOnce() {
     static const bool done = [] {
-        classManager->registerServer(SmartPtr<IClassServer>(new CollisionModule()));
+        classManager->registerServer(SmartPtr<IClassServer>(newCollisionModule()));
         StandardMesh::initMemory();
         AnimatedMesh::initMemory();
         return true;

@@ -22,7 +22,7 @@ namespace {
 
 void setUpOnce() {
     static const bool done = [] {
-        classManager->registerServer(SmartPtr<IClassServer>(new CollisionModule()));
+        classManager->registerServer(SmartPtr<IClassServer>(newCollisionModule()));
         return true;
     }();
     (void)done;

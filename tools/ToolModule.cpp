@@ -1,11 +1,12 @@
 #include "tools/ToolModule.h"
 
+#include "core/ModuleBase.h"
 #include "tools/admin/ExcelLexicon.h"
 
 namespace quor::tal2::tool {
 
-void Module::getClassList(std::vector<ClassRegInfo>& classes) {
-    classes.emplace_back(CID_ExcelLexicon, "quor.tal2.tool.Lexicon.Excel", standardFactory<ExcelLexicon>);
+IModule* newToolModule() {
+    return new ClassModule({{CID_ExcelLexicon, "quor.tal2.tool.Lexicon.Excel", standardFactory<ExcelLexicon>}});
 }
 
 }  // namespace quor::tal2::tool

@@ -85,7 +85,7 @@ const std::vector<ModuleRow>& moduleTable() {
         {"quor::gw::menu::MenuModule", make<menu::MenuModule>, true},
 #ifndef TARVOS_DEDICATED
         // The input devices exist in the game only; the server keeps the null device manager.
-        {"quor::tal2::io::InputDX8Module", make<io::InputDX8Module>, false, "InputDeviceManager",
+        {"quor::tal2::io::InputDX8Module", io::newInputDX8Module, false, "InputDeviceManager",
             io::CID_DX8InputDeviceManager},
 #endif
         {"quor::tal2::io::ResourceModule", make<io::ResourceModule>, false},
@@ -117,7 +117,7 @@ const std::vector<ModuleRow>& moduleTable() {
         {"quor::tal2::geom::DrawModule", make<geom::DrawModule>, false},
         {"quor::tal2::geom::RoamTerrainModule", make<geom::RoamTerrainModule>, false},
 #endif
-        {"quor::tal2::geom::CollisionModule", make<geom::CollisionModule>, true},
+        {"quor::tal2::geom::CollisionModule", geom::newCollisionModule, true},
         {"quor::tal2::world::Module", make<world::Module>, true},
         {"quor::tal2::world::ObjectModule", make<world::ObjectModule>, true},
         {"quor::tal2::world::ObjTemplBaseModule", make<world::ObjTemplBaseModule>, true},
@@ -144,7 +144,7 @@ const std::vector<ModuleRow>& moduleTable() {
 #endif
         {"quor::tal2::tool::ObjectModule", make<tool::ObjectModule>, true},
         // The server has it too: its locale makes the lexicons by class id.
-        {"quor::tal2::tool::Module", make<tool::Module>, true},
+        {"quor::tal2::tool::Module", tool::newToolModule, true},
         {"quor::tal2::tool::ToolBenchmarkModule", make<tool::ToolBenchmarkModule>, false},
         {"quor::tal2::io::NetworkModule", make<io::NetworkModule>, true},
         {"quor::tal2::io::ProtocolModule", make<io::ProtocolModule>, true},

@@ -8,7 +8,7 @@
 #include "io/api/IInputDeviceManager.h"
 #include "io/file/FileModule.h"
 #include "platform/mac/D3D8.h"
-#include "platform/mac/dx8/Direct3DMac.h"
+#include "platform/mac/dx8/d3d8/Direct3DMac.h"
 #include "rend/api/Color32.h"
 #include "rend/api/IRenderStates.h"
 #include "rend/api/IRenderer.h"

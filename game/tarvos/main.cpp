@@ -12,7 +12,7 @@
 #include "platform/mac/Preferences.h"
 #include "platform/mac/client/TARVOS.h"
 #include "platform/mac/client/WindowSystemEvents.h"
-#include "platform/mac/dx8/Direct3DMac.h"
+#include "platform/mac/dx8/d3d8/Direct3DMac.h"
 #include "sound/engine/SoundEngine.h"
 #include "sound/tarn/pc/SoundOutput.h"
 

@@ -22,6 +22,7 @@
 #include "rend/api/IRenderStates.h"
 #include "rend/api/IRenderView.h"
 #include "rend/api/ITexture2D.h"
+#include "rend/api/TextureFlags.h"
 #include "tools/api/ITerrainEditor.h"
 #include "tools/api/IToolHandler.h"
 #include "world/api/IPlayer.h"
@@ -37,7 +38,7 @@ constexpr unsigned int kNotRead = 4711;
 constexpr float kVSyncFrameLimit = 60.0f;
 constexpr float kFrameLimit = 100.0f;
 // The texture a screenshot reads the back buffer through: lockable, a copy of a render target.
-constexpr unsigned int kScreenShotUsage = 0x44;
+constexpr unsigned int kScreenShotUsage = rend::DTF_SYSTEM_MEMORY | rend::DTF_CREATE_NOW;
 
 bool terrainEditorActive() { return tool::terrainEditor && tool::terrainEditor->isActive(); }
 

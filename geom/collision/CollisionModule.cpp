@@ -1,17 +1,17 @@
 #include "geom/collision/CollisionModule.h"
 
+#include "core/ModuleBase.h"
 #include "geom/collision/GridCollisionMesh.h"
 #include "geom/collision/PortalMesh.h"
 #include "geom/collision/SimpleCollisionMesh.h"
 
 namespace quor::tal2::geom {
 
-void CollisionModule::getClassList(std::vector<ClassRegInfo>& classes) {
-    classes.emplace_back(CID_SimpleCollisionMesh, "quor.tal2.geom.CollisionMesh.Simple",
-        standardFactory<SimpleCollisionMesh>);
-    classes.emplace_back(CID_GridCollisionMesh, "quor.tal2.geom.CollisionMesh.Grid",
-        standardFactory<GridCollisionMesh>);
-    classes.emplace_back(CID_PortalMesh, "quor.tal2.geom.PortalMesh.standard", standardFactory<PortalMesh>);
+IModule* newCollisionModule() {
+    return new ClassModule(
+        {{CID_SimpleCollisionMesh, "quor.tal2.geom.CollisionMesh.Simple", standardFactory<SimpleCollisionMesh>},
+            {CID_GridCollisionMesh, "quor.tal2.geom.CollisionMesh.Grid", standardFactory<GridCollisionMesh>},
+            {CID_PortalMesh, "quor.tal2.geom.PortalMesh.standard", standardFactory<PortalMesh>}});
 }
 
 }  // namespace quor::tal2::geom

@@ -15,6 +15,7 @@
 #include "rend/api/IRenderView.h"
 #include "rend/api/IShader.h"
 #include "rend/api/ITexture2D.h"
+#include "rend/api/TextureFlags.h"
 
 #include <algorithm>
 #include <cmath>
@@ -25,8 +26,8 @@ namespace quor::tal2::geom {
 namespace {
 
 // Render-target flags of the renderer: a target with its depth buffer, and a lockable copy of one.
-constexpr unsigned int kTargetFlags = 0x28;
-constexpr unsigned int kCopyFlags = 0x44;
+constexpr unsigned int kTargetFlags = rend::DTF_RENDER_TARGET | rend::DTF_TEXEL_ADDRESSED;
+constexpr unsigned int kCopyFlags = rend::DTF_SYSTEM_MEMORY | rend::DTF_CREATE_NOW;
 constexpr rend::TextureFormat kDepthFormat = rend::TextureFormat(18);
 
 // Draws every block with its own texture, multiplying (1 - texture alpha) into the destination alpha.

@@ -1,6 +1,7 @@
 #include "menu/engine/GameInputButtons.h"
 
 #include "core/MathScalar.h"
+#include "menu/Button.h"
 #include "menu/System.h"
 
 namespace quor::tal2::menu {
@@ -13,23 +14,25 @@ struct InputButton {
     bool repeats;
 };
 
+using vyne::Button;
+
 // In the order they are handled. Cancel and Back both go back; no input is the menus' Cancel.
 constexpr InputButton kInputButtons[GameInputButtons::kInputs] = {
-    {io::GIOk, 1, false},
-    {io::GIEnter, 18, true},
-    {io::GITab, 16, true},
-    {io::GICancel, 3, true},
-    {io::GIUp, 6, true},
-    {io::GIDown, 8, true},
-    {io::GIPageUp, 11, true},
-    {io::GIPageDown, 12, true},
-    {io::GIMouseWheelUp, 19, true},
-    {io::GIMouseWheelDown, 20, true},
-    {io::GILeft, 5, true},
-    {io::GIRight, 7, true},
-    {io::GIDelete, 14, true},
-    {io::GIBack, 3, true},
-    {io::GIInGameMenu, 17, false},
+    {io::GIOk, Button::SELECT, false},
+    {io::GIEnter, Button::ENTER, true},
+    {io::GITab, Button::TAB, true},
+    {io::GICancel, Button::BACK, true},
+    {io::GIUp, Button::UPWARDS, true},
+    {io::GIDown, Button::DOWNWARDS, true},
+    {io::GIPageUp, Button::PAGEUP, true},
+    {io::GIPageDown, Button::PAGEDOWN, true},
+    {io::GIMouseWheelUp, Button::SCROLLUP, true},
+    {io::GIMouseWheelDown, Button::SCROLLDOWN, true},
+    {io::GILeft, Button::LEFTWARDS, true},
+    {io::GIRight, Button::RIGHTWARDS, true},
+    {io::GIDelete, Button::DELETE, true},
+    {io::GIBack, Button::BACK, true},
+    {io::GIInGameMenu, Button::START, false},
 };
 
 bool validSlot(int index) { return index >= 0 && index < GameInputButtons::kSlots; }

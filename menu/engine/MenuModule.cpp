@@ -1,21 +1,27 @@
-#include "menu/engine/MenuModule.h"
-
+// The engine side of the menus as an engine module: no classes or singletons; it registers the console
+// properties of the menu system's key repeat ("Menu.repeatStart", "Menu.repeatRate").
 #include "core/ConsoleObjects.h"
+#include "core/ModuleBase.h"
 #include "menu/api/MenuModules.h"
 #include "menu/engine/MenuCommands.h"
 
 namespace quor::tal2::menu {
 
-bool Module::init() {
-    mainConsoleObjects.registerConsoleObjects(menuCommands().objects());
-    return true;
-}
+namespace {
 
-bool Module::close() {
-    mainConsoleObjects.unregisterConsoleObjects(menuCommands().objects());
-    return true;
-}
+struct MenuModuleParts : ModuleParts {
+    static bool init() {
+        mainConsoleObjects.registerConsoleObjects(menuCommands().objects());
+        return true;
+    }
+    static bool close() {
+        mainConsoleObjects.unregisterConsoleObjects(menuCommands().objects());
+        return true;
+    }
+};
 
-IModule* newMenuModule() { return new Module(); }
+}  // namespace
+
+IModule* newMenuModule() { return new ModuleOf<MenuModuleParts>(); }
 
 }  // namespace quor::tal2::menu

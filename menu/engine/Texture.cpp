@@ -4,13 +4,11 @@
 #include "menu/engine/QuadDrawer.h"
 #include "rend/api/IBinkTexture.h"
 #include "rend/api/ITexture2D.h"
+#include "rend/api/TextureFlags.h"
 
 namespace quor::tal2::menu {
 
 namespace {
-
-// A texture's flag for coordinates counted in texels rather than 0 to 1.
-constexpr unsigned int kTexelAddressed = 1u << 5;
 
 bool sLoading = false;
 
@@ -69,7 +67,7 @@ void Texture::measure() {
     auto* flat = static_cast<rend::ITexture2D*>(mDeviceTexture->queryInterface(rend::IID_ITexture2D));
     mTextureWidth = flat ? static_cast<int>(flat->getWidth()) : 0;
     mTextureHeight = flat ? static_cast<int>(flat->getHeight()) : 0;
-    mLinear = flat && (flat->getFlags() & kTexelAddressed) != 0;
+    mLinear = flat && (flat->getFlags() & rend::DTF_TEXEL_ADDRESSED) != 0;
     rend::TextureInfo info;
     if (rend::textureManager->getInfo(mPath, info)) {
         mImageWidth = static_cast<int>(info.width);

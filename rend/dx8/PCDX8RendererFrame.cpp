@@ -2,10 +2,11 @@
 // targets and surface copies, the bound blocks and the draw calls, and the translucent filing.
 #include "platform/mac/D3D8.h"
 #include "platform/mac/D3D8Constants.h"
-#include "platform/mac/dx8/D3DXSurface.h"
+#include "platform/mac/dx8/d3d8/D3DXSurface.h"
 #include "rend/api/IDX8Blocks.h"
 #include "rend/api/IRenderStates.h"
 #include "rend/api/Sprite.h"
+#include "rend/api/TextureFlags.h"
 #include "rend/dx8/DX8BlockManager.h"
 #include "rend/dx8/DX8TextureImpl.h"
 #include "rend/dx8/PCDX8Renderer.h"
@@ -163,7 +164,8 @@ void PCDX8Renderer::getRenderTarget(ITexture** colour, ITexture** depth) {
 ITexture2D* PCDX8Renderer::copyBackBuffer(int width, int height, RECT*, unsigned int flags) {
     if (!mBackBuffer || !mTextureManager || !mTextureManager->checkDeviceFormat(getBackBufferFormat(), flags))
         return nullptr;
-    ITexture2D* texture = createTexture2D(width, height, 1, getBackBufferFormat(), 8, std::string(), nullptr);
+    ITexture2D* texture =
+        createTexture2D(width, height, 1, getBackBufferFormat(), DTF_RENDER_TARGET, std::string(), nullptr);
     IDirect3DSurface8* surface = colourSurface(texture);
     if (!surface) {
         if (texture)

@@ -7,6 +7,7 @@
 #include "platform/mac/D3D8.h"
 #include "rend/api/ITextureConverter.h"
 #include "rend/api/RenderModes.h"
+#include "rend/api/TextureFlags.h"
 #include "rend/api/TextureFormat.h"
 #include "rend/dx8/DX8TextureFormats.h"
 
@@ -30,15 +31,6 @@ class PCDX8Texture2D;
 class PCDX8Texture3D;
 class PCDX8TextureCube;
 class PCDX8TextureDepth2D;
-
-// Texture flag bits as the device textures read them.
-enum DeviceTextureFlags : unsigned int {
-    DTF_DYNAMIC = 2,
-    DTF_SYSTEM_MEMORY = 4,
-    DTF_RENDER_TARGET = 8,
-    DTF_DEPTH_STENCIL = 16,
-    DTF_CREATE_NOW = 64,
-};
 
 class PCDX8TextureManager {
 public:

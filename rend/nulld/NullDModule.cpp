@@ -1,14 +1,14 @@
-#include "rend/nulld/NullDModule.h"
-
+// The null renderer's class (CID_RendererNullD), which the render module's "Renderer" row names when
+// useNullDeviceRenderer is set before the registration. The game's only.
+#include "core/ModuleBase.h"
 #include "rend/api/RendModules.h"
 #include "rend/nulld/NullDRenderer.h"
 
 namespace quor::tal2::rend {
 
-void NullDModule::getClassList(std::vector<ClassRegInfo>& classes) {
-    classes.emplace_back(CID_RendererNullD, "quor.tal2.rend.Renderer.NullDevice", &standardFactory<NullDRenderer>);
+IModule* newNullDModule() {
+    return new ClassModule(
+        {{CID_RendererNullD, "quor.tal2.rend.Renderer.NullDevice", &standardFactory<NullDRenderer>}});
 }
-
-IModule* newNullDModule() { return new NullDModule(); }
 
 }  // namespace quor::tal2::rend

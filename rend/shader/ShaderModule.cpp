@@ -1,17 +1,15 @@
-#include "rend/shader/ShaderModule.h"
-
+// The render shader classes: the shader manager and the standard shader handler.
+#include "core/ModuleBase.h"
 #include "rend/api/RendModules.h"
 #include "rend/shader/ShaderHandler.h"
 #include "rend/shader/ShaderManager.h"
 
 namespace quor::tal2::rend {
 
-void ShaderModule::getClassList(std::vector<ClassRegInfo>& classes) {
-    classes.emplace_back(CID_ShaderManager, "quor.tal2.rend.ShaderManager.Standard", &standardFactory<ShaderManager>);
-    classes.emplace_back(CID_StandardShaderHandler, "quor.tal2.rend.ShaderHandler.Standard",
-        &standardFactory<ShaderHandler>);
+IModule* newShaderModule() {
+    return new ClassModule(
+        {{CID_ShaderManager, "quor.tal2.rend.ShaderManager.Standard", &standardFactory<ShaderManager>},
+            {CID_StandardShaderHandler, "quor.tal2.rend.ShaderHandler.Standard", &standardFactory<ShaderHandler>}});
 }
-
-IModule* newShaderModule() { return new ShaderModule(); }
 
 }  // namespace quor::tal2::rend

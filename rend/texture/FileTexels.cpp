@@ -2,7 +2,7 @@
 
 #include "io/api/IStream.h"
 #include "io/file/StreamHelpers.h"
-#include "platform/mac/dx8/D3DXSurface.h"
+#include "platform/mac/dx8/d3d8/D3DXSurface.h"
 #include "rend/texture/Texels.h"
 
 #include <algorithm>

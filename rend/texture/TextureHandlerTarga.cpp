@@ -3,6 +3,7 @@
 #include "io/api/IStream.h"
 #include "io/file/StreamHelpers.h"
 #include "rend/api/ITexture2D.h"
+#include "rend/api/TextureFlags.h"
 #include "rend/texture/FileTexels.h"
 #include "rend/texture/TextureInfoRecords.h"
 #include "rend/texture/Texels.h"
@@ -197,7 +198,7 @@ bool TextureHandlerTarga::expandPalette(const Header& header, io::IStream* strea
     }
     if (!lock.unlock())
         return false;
-    if (!(texture->getFlags() & 32))
+    if (!(texture->getFlags() & DTF_TEXEL_ADDRESSED))
         generateMipmaps(texture);
     return true;
 }
@@ -229,7 +230,7 @@ bool TextureHandlerTarga::load(io::IStream* stream, ITexture* texture) {
                                              : loadUncompressed(header, texelBytes, stream, lock.data());
     if (!read || !lock.unlock())
         return false;
-    if (!(flat->getFlags() & 32))
+    if (!(flat->getFlags() & DTF_TEXEL_ADDRESSED))
         generateMipmaps(flat);
     return true;
 }

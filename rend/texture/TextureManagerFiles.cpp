@@ -3,6 +3,7 @@
 #include "io/api/IFileManager.h"
 #include "io/api/IStream.h"
 #include "rend/api/IRenderer.h"
+#include "rend/api/TextureFlags.h"
 #include "rend/api/TextureInfo.h"
 #include "rend/texture/TextureManager.h"
 
@@ -129,10 +130,10 @@ ITexture* TextureManager::createTexture(const std::string& name, ITextureInfo* i
     getConvertTextureFormat(format, format);
     if (auto* flat = static_cast<ITexture2DInfo*>(info->queryInterface(IID_ITexture2DInfo))) {
         unsigned int width = flat->getWidth(), height = flat->getHeight();
-        unsigned int flags = 1;
+        unsigned int flags = DTF_LOADED;
         if (!isPow2(int(width)) || !isPow2(int(height))) {
             if (mNonPow2Mode == NP2_SINGLE_LEVEL) {
-                flags |= 32;
+                flags |= DTF_TEXEL_ADDRESSED;
                 levels = 1;
             } else if (mNonPow2Mode == NP2_FIT_POW2) {
                 fitToPow2(width);
@@ -146,9 +147,9 @@ ITexture* TextureManager::createTexture(const std::string& name, ITextureInfo* i
     }
     if (auto* volume = static_cast<ITexture3DInfo*>(info->queryInterface(IID_ITexture3DInfo)))
         return renderer->createTexture3D(int(volume->getWidth()), int(volume->getHeight()), int(volume->getDepth()),
-            int(info->getNumMipmaps()), format, 1, name);
+            int(info->getNumMipmaps()), format, DTF_LOADED, name);
     if (auto* cube = static_cast<ITextureCubeInfo*>(info->queryInterface(IID_ITextureCubeInfo)))
-        return renderer->createTextureCube(int(cube->getEdgeLength()), levels, format, 1, name);
+        return renderer->createTextureCube(int(cube->getEdgeLength()), levels, format, DTF_LOADED, name);
     return nullptr;
 }
 

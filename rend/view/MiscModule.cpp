@@ -1,5 +1,7 @@
-#include "rend/view/MiscModule.h"
-
+// The renderer's module of small classes: the camera view (CID_RenderView), which both programs make views
+// of, the server for its bots' players too, and the memory index and vertex blocks (CID_MemIndexBlock,
+// CID_MemVertexBlock), which need no renderer.
+#include "core/ModuleBase.h"
 #include "rend/api/RendModules.h"
 
 #include "rend/view/MemIndexBlock.h"
@@ -8,12 +10,10 @@
 
 namespace quor::tal2::rend {
 
-void MiscModule::getClassList(std::vector<ClassRegInfo>& classes) {
-    classes.emplace_back(CID_RenderView, "quor.tal2.rend.RenderView.Standard", &standardFactory<RenderView>);
-    classes.emplace_back(CID_MemIndexBlock, "quor.tal2.rend.IndexBlock.Memory", &standardFactory<MemIndexBlock>);
-    classes.emplace_back(CID_MemVertexBlock, "quor.tal2.rend.VertexBlock.Memory", &standardFactory<MemVertexBlock>);
+IModule* newMiscModule() {
+    return new ClassModule({{CID_RenderView, "quor.tal2.rend.RenderView.Standard", &standardFactory<RenderView>},
+        {CID_MemIndexBlock, "quor.tal2.rend.IndexBlock.Memory", &standardFactory<MemIndexBlock>},
+        {CID_MemVertexBlock, "quor.tal2.rend.VertexBlock.Memory", &standardFactory<MemVertexBlock>}});
 }
-
-IModule* newMiscModule() { return new MiscModule(); }
 
 }  // namespace quor::tal2::rend

@@ -37,7 +37,7 @@ protected:
 
     SmartPtr<IClassManager> mClasses{new ClassManager()};
     tarvos::test::ScopedSlot<IClassManager*> mClassSlot{classManager, mClasses.get()};
-    SmartPtr<tool::Module> mTools{new tool::Module()};
+    SmartPtr<IModule> mTools{tool::newToolModule()};
     SmartPtr<io::FileManager> mFiles{new io::FileManager()};
     SmartPtr<io::Win32FileSystem> mDisk{new io::Win32FileSystem()};
     tarvos::test::ScopedSlot<io::IFileManager*> mFileSlot{io::fileManager, mFiles.get()};

@@ -67,21 +67,10 @@ RecordingDevice::RecordingDevice() {
     mRenderStates[D3DRS_ALPHAFUNC] = D3DCMP_ALWAYS;
     mRenderStates[D3DRS_LIGHTING] = 1;
     mRenderStates[D3DRS_TEXTUREFACTOR] = 0xFFFFFFFF;
-    for (DWORD stage = 0; stage < 8; ++stage) {
-        mStageStates[{stage, D3DTSS_COLOROP}] = stage == 0 ? D3DTOP_MODULATE : D3DTOP_DISABLE;
-        mStageStates[{stage, D3DTSS_COLORARG1}] = D3DTA_TEXTURE;
-        mStageStates[{stage, D3DTSS_COLORARG2}] = D3DTA_CURRENT;
-        mStageStates[{stage, D3DTSS_ALPHAOP}] = stage == 0 ? D3DTOP_SELECTARG1 : D3DTOP_DISABLE;
-        mStageStates[{stage, D3DTSS_ALPHAARG1}] = D3DTA_TEXTURE;
-        mStageStates[{stage, D3DTSS_ALPHAARG2}] = D3DTA_CURRENT;
-        mStageStates[{stage, D3DTSS_TEXCOORDINDEX}] = stage;
-        for (auto type : {D3DTSS_ADDRESSU, D3DTSS_ADDRESSV, D3DTSS_ADDRESSW})
-            mStageStates[{stage, type}] = D3DTADDRESS_WRAP;
-        mStageStates[{stage, D3DTSS_MAGFILTER}] = D3DTEXF_POINT;
-        mStageStates[{stage, D3DTSS_MINFILTER}] = D3DTEXF_POINT;
-        mStageStates[{stage, D3DTSS_MAXANISOTROPY}] = 1;
-        for (auto type : {D3DTSS_COLORARG0, D3DTSS_ALPHAARG0, D3DTSS_RESULTARG})
-            mStageStates[{stage, type}] = D3DTA_CURRENT;
+    for (int stage = 0; stage < dx8::kStages; ++stage) {
+        const dx8::StageValues defaults = dx8::defaultStageValues(stage);
+        for (DWORD type = D3DTSS_COLOROP; type < dx8::kStageValues; ++type)
+            mStageStates[{DWORD(stage), type}] = defaults[type];
     }
     presentation.BackBufferWidth = 640;
     presentation.BackBufferHeight = 480;
@@ -114,7 +103,7 @@ HRESULT RecordingDevice::SetRenderState(D3DRENDERSTATETYPE state, DWORD value) {
 HRESULT RecordingDevice::GetRenderState(D3DRENDERSTATETYPE state, DWORD* value) { return mAnswers.get(state, value); }
 
 HRESULT RecordingDevice::SetTextureStageState(DWORD stage, D3DTEXTURESTAGESTATETYPE type, DWORD value) {
-    if (stage >= 8)
+    if (stage >= dx8::kStages)
         return D3DERR_INVALIDCALL;
     noteLine([&] {
         return "SetTextureStageState " + std::to_string(stage) + " " + stageStateName(type) + " " +
@@ -125,9 +114,9 @@ HRESULT RecordingDevice::SetTextureStageState(DWORD stage, D3DTEXTURESTAGESTATET
 }
 
 HRESULT RecordingDevice::GetTextureStageState(DWORD stage, D3DTEXTURESTAGESTATETYPE type, DWORD* value) {
-    if (stage >= 8 || !value)
+    if (stage >= dx8::kStages || !value)
         return D3DERR_INVALIDCALL;
-    if (type < D3DTSS_RESULTARG + 1)
+    if (type < dx8::kStageValues)
         *value = stageState(stage, type);
     return D3D_OK;
 }
@@ -141,8 +130,7 @@ HRESULT RecordingDevice::SetTransform(D3DTRANSFORMSTATETYPE state, const D3DMATR
 HRESULT RecordingDevice::GetTransform(D3DTRANSFORMSTATETYPE state, D3DMATRIX* matrix) {
     if (!matrix)
         return D3DERR_INVALIDCALL;
-    // Only the three the emulated device answers.
-    if (state == D3DTS_WORLD || state == D3DTS_VIEW || state == D3DTS_PROJECTION)
+    if (dx8::answersTransform(state))
         *matrix = transform(state);
     return D3D_OK;
 }
@@ -159,7 +147,7 @@ HRESULT RecordingDevice::GetMaterial(D3DMATERIAL8* value) {
 }
 
 HRESULT RecordingDevice::SetLight(DWORD index, const D3DLIGHT8* value) {
-    if (index >= kLights || !value)
+    if (index >= dx8::kDeviceLights || !value)
         return D3DERR_INVALIDCALL;
     noteLine([&] { return "SetLight " + std::to_string(index) + " " + std::to_string(value->Type); });
     lights[index] = *value;
@@ -175,12 +163,12 @@ HRESULT RecordingDevice::GetLight(DWORD index, D3DLIGHT8* value) {
 }
 
 HRESULT RecordingDevice::LightEnable(DWORD index, BOOL enable) {
-    if (index >= kLights)
+    if (index >= dx8::kDeviceLights)
         return D3DERR_INVALIDCALL;
     if (enable && !lightsEnabled[index]) {
         auto set = lights.find(index);
         const auto on = std::count_if(lightsEnabled.begin(), lightsEnabled.end(), [](auto& l) { return l.second; });
-        if (set == lights.end() || set->second.Type == 0 || on >= kOpenGLLights)
+        if (set == lights.end() || set->second.Type == 0 || on >= dx8::kLightsOnAtOnce)
             return D3DERR_INVALIDCALL;
     }
     noteLine([&] { return "LightEnable " + std::to_string(index) + " " + std::to_string(enable); });
@@ -189,7 +177,7 @@ HRESULT RecordingDevice::LightEnable(DWORD index, BOOL enable) {
 }
 
 HRESULT RecordingDevice::GetLightEnable(DWORD index, BOOL* enable) {
-    if (index >= kLights || !enable)
+    if (index >= dx8::kDeviceLights || !enable)
         return D3DERR_INVALIDCALL;
     auto found = lightsEnabled.find(index);
     *enable = found == lightsEnabled.end() ? FALSE : found->second;
@@ -197,7 +185,7 @@ HRESULT RecordingDevice::GetLightEnable(DWORD index, BOOL* enable) {
 }
 
 HRESULT RecordingDevice::SetTexture(DWORD stage, IDirect3DBaseTexture8* texture) {
-    if (stage >= 8)
+    if (stage >= dx8::kStages)
         return D3DERR_INVALIDCALL;
     mTextures[stage] = texture;
     noteLine([&] { return "SetTexture " + std::to_string(stage) + " " + textureName(stage); });
@@ -297,7 +285,7 @@ D3DMATRIX RecordingDevice::transform(D3DTRANSFORMSTATETYPE state) const {
 }
 
 std::string RecordingDevice::textureName(DWORD stage) const {
-    if (stage >= 8 || !mTextures[stage])
+    if (stage >= dx8::kStages || !mTextures[stage])
         return std::string();
     auto* texture = dynamic_cast<RecordingTexture*>(mTextures[stage]);
     return texture ? texture->name : std::string("?");

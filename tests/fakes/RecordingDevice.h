@@ -5,11 +5,13 @@
 // ("SetRenderState ZWRITEENABLE 0", "SetTextureStageState 1 COLOROP 4", "SetTransform WORLD",
 // "SetTexture 0 wall", "DrawIndexedPrimitive 4 0 3 0 1"), and holds buffers and textures in memory. A state
 // never set reads as the device's defaults for the few states that have one here, else 0. Its Get calls answer
-// as the emulated device's do (refusals, cached render states, one clip coefficient, no references added);
-// the tests read the effective values through renderState(), stageState() and transform().
+// by the emulated device's own rules (platform/mac/dx8/d3d8/DeviceRules.h: refusals, cached render states,
+// lights, stages, transforms, state-block handles), with one clip coefficient and no references added, as it
+// does; the tests read the effective values through renderState(), stageState() and transform().
 #include "platform/mac/D3D8.h"
+#include "platform/mac/dx8/d3d8/DeviceRules.h"
+#include "platform/mac/dx8/d3d8/RenderStateAnswers.h"
 #include "tests/fakes/RecordingResources.h"
-#include "tests/fakes/RecordingStateAnswers.h"
 
 #include <array>
 #include <map>
@@ -168,7 +170,7 @@ public:
     bool refuseTextures = false;
     D3DMATERIAL8 material{};
     // Lights by index ("SetLight 0 3" logs the type), and whether each is on ("LightEnable 0 1"). As on the
-    // emulated device: 192 lights, a light never set is refused, and at most 8 are on at once.
+    // emulated device: its number of lights, a light never set is refused, and at most its few are on at once.
     std::map<DWORD, D3DLIGHT8> lights;
     std::map<DWORD, BOOL> lightsEnabled;
     DWORD vertexShader = 0;
@@ -200,8 +202,6 @@ public:
     std::map<DWORD, D3DSTATEBLOCKTYPE> stateBlocks;
 
 private:
-    static constexpr DWORD kLights = 192;
-    static constexpr long kOpenGLLights = 8;
     struct Shader {
         std::vector<DWORD> declaration;
         std::vector<DWORD> function;
@@ -249,11 +249,11 @@ private:
     static void keepConstants(std::map<DWORD, std::array<float, 4>>& table, DWORD reg, const void* data, DWORD count);
 
     std::map<DWORD, DWORD> mRenderStates;
-    RecordingStateAnswers mAnswers;
+    dx8::RenderStateAnswers mAnswers;
     std::map<std::pair<DWORD, DWORD>, DWORD> mStageStates;
     std::map<DWORD, D3DMATRIX> mTransforms;
     std::map<DWORD, std::array<float, 4>> mConstants;
-    IDirect3DBaseTexture8* mTextures[8] = {};
+    IDirect3DBaseTexture8* mTextures[dx8::kStages] = {};
     std::map<std::string, RecordingTexture*> mNamed;
     std::vector<std::string> mLog;
     std::map<DWORD, std::array<float, 4>> mPixelConstants;

@@ -260,34 +260,34 @@ HRESULT RecordingDevice::EndStateBlock(DWORD* token) {
     if (!recordingBlock || !token)
         return D3DERR_INVALIDCALL;
     recordingBlock = false;
-    // 0 is none, 1 and 2 the presets, as on the emulated device.
+    // Past none and the presets, as on the emulated device.
     do
         *token = nextHandle();
-    while (*token < 3);
+    while (*token < dx8::kFirstRecordedBlock);
     stateBlocks[*token] = D3DSBT_ALL;
     note("EndStateBlock", *token);
     return D3D_OK;
 }
 HRESULT RecordingDevice::ApplyStateBlock(DWORD token) {
     note("ApplyStateBlock", token);
-    return token <= 2 || stateBlocks.count(token) ? D3D_OK : D3DERR_INVALIDCALL;
+    return token < dx8::kFirstRecordedBlock || stateBlocks.count(token) ? D3D_OK : D3DERR_INVALIDCALL;
 }
 HRESULT RecordingDevice::CaptureStateBlock(DWORD token) {
     note("CaptureStateBlock", token);
-    return token <= 2 || stateBlocks.count(token) ? D3D_OK : D3DERR_INVALIDCALL;
+    return token < dx8::kFirstRecordedBlock || stateBlocks.count(token) ? D3D_OK : D3DERR_INVALIDCALL;
 }
 HRESULT RecordingDevice::DeleteStateBlock(DWORD token) {
     note("DeleteStateBlock", token);
     // The presets stay.
-    if (token <= 2)
+    if (token < dx8::kFirstRecordedBlock)
         return D3D_OK;
     return stateBlocks.erase(token) ? D3D_OK : D3DERR_INVALIDCALL;
 }
 HRESULT RecordingDevice::CreateStateBlock(D3DSTATEBLOCKTYPE type, DWORD* token) {
-    // Only the presets: vertex state 1, pixel state 2.
+    // Only the presets.
     if (!token || (type != D3DSBT_VERTEXSTATE && type != D3DSBT_PIXELSTATE))
         return D3DERR_INVALIDCALL;
-    *token = type == D3DSBT_VERTEXSTATE ? 1 : 2;
+    *token = type == D3DSBT_VERTEXSTATE ? dx8::kVertexPresetBlock : dx8::kPixelPresetBlock;
     stateBlocks[*token] = type;
     note("CreateStateBlock", DWORD(type), *token);
     return D3D_OK;
@@ -295,7 +295,7 @@ HRESULT RecordingDevice::CreateStateBlock(D3DSTATEBLOCKTYPE type, DWORD* token) 
 HRESULT RecordingDevice::SetClipStatus(const D3DCLIPSTATUS8* status) { return copyIn(status, clipStatus); }
 HRESULT RecordingDevice::GetClipStatus(D3DCLIPSTATUS8* status) { return copyOut(clipStatus, status); }
 HRESULT RecordingDevice::GetTexture(DWORD stage, IDirect3DBaseTexture8** texture) {
-    if (stage >= 8 || !texture)
+    if (stage >= dx8::kStages || !texture)
         return D3DERR_INVALIDCALL;
     // No reference added, as on the emulated device.
     *texture = mTextures[stage];

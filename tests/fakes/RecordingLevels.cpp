@@ -1,42 +1,31 @@
 #include "tests/fakes/RecordingLevels.h"
 
+#include "platform/mac/dx8/d3d8/DeviceRules.h"
 #include "tests/fakes/RecordingResources.h"
-
-#include <algorithm>
 
 namespace tarvos::test {
 
 namespace {
 
-UINT blockBytes(D3DFORMAT format) { return format == D3DFMT_DXT1 ? 8 : 16; }
-
-UINT extent(UINT size, UINT level) { return level >= 32 ? 1 : std::max(1u, size >> level); }
-
-UINT fullChain(UINT width, UINT height, UINT depth) {
-    UINT levels = 1;
-    for (UINT biggest = std::max({width, height, depth}); biggest > 1; biggest >>= 1)
-        ++levels;
-    return levels;
+// Per 4 x 4 block of a DXT format, else per texel.
+UINT unitBytes(D3DFORMAT format) {
+    return dx8::isBlockFormat(format) ? dx8::blockBytes(format) : recordingTexelBytes(format);
 }
 
 }  // namespace
 
-bool isRecordingBlockFormat(D3DFORMAT format) {
-    return format == D3DFMT_DXT1 || format == D3DFMT_DXT2 || format == D3DFMT_DXT3 || format == D3DFMT_DXT4 ||
-           format == D3DFMT_DXT5;
-}
-
 std::vector<RecordingLevel> recordingChain(D3DFORMAT format, UINT width, UINT height, UINT depth, UINT levels,
     UINT faces) {
-    std::vector<RecordingLevel> chain(levels ? levels : fullChain(width, height, depth));
+    std::vector<RecordingLevel> chain(levels ? levels : dx8::fullChainLevels(width, height, depth));
     for (UINT l = 0; l < chain.size(); ++l) {
         RecordingLevel& level = chain[l];
-        level.width = extent(width, l);
-        level.height = extent(height, l);
-        level.depth = extent(depth, l);
-        const bool blocks = isRecordingBlockFormat(format);
-        level.pitch = blocks ? (level.width + 3) / 4 * blockBytes(format) : level.width * recordingTexelBytes(format);
-        level.rows = blocks ? (level.height + 3) / 4 : level.height;
+        level.width = dx8::levelExtent(width, l);
+        level.height = dx8::levelExtent(height, l);
+        level.depth = dx8::levelExtent(depth, l);
+        const dx8::LevelLayout layout =
+            dx8::levelLayout(dx8::isBlockFormat(format), unitBytes(format), level.width, level.height);
+        level.pitch = layout.pitch;
+        level.rows = layout.rows;
         level.bytes.assign(level.faceBytes() * faces, 0);
         level.locked.assign(faces, false);
     }
@@ -53,10 +42,9 @@ HRESULT lockRecordingLevel(std::vector<RecordingLevel>& chain, D3DFORMAT format,
     if (r.left < 0 || r.top < 0 || r.right > whole.right || r.bottom > whole.bottom || r.left > r.right ||
         r.top > r.bottom)
         return D3DERR_INVALIDCALL;
-    const bool blocks = isRecordingBlockFormat(format);
+    const bool blocks = dx8::isBlockFormat(format);
     const std::size_t row = blocks ? std::size_t(r.top) / 4 : std::size_t(r.top);
-    const std::size_t column =
-        blocks ? std::size_t(r.left) / 4 * blockBytes(format) : std::size_t(r.left) * recordingTexelBytes(format);
+    const std::size_t column = (blocks ? std::size_t(r.left) / 4 : std::size_t(r.left)) * unitBytes(format);
     locked->Pitch = int(l.pitch);
     locked->pBits = l.bytes.data() + face * l.faceBytes() + row * l.pitch + column;
     l.locked[face] = true;

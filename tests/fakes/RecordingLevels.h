@@ -1,6 +1,6 @@
 #pragma once
-// The levels of a recording texture as the emulated device lays them out: rows of texels, or rows of 4 x 4
-// blocks for the DXT formats; a level holds its faces (six for a cube) and slices one after another. Each
+// The levels of a recording texture as the emulated device lays them out (its rules: rows of texels, or rows of
+// 4 x 4 blocks for the DXT formats); a level holds its faces (six for a cube) and slices one after another. Each
 // level remembers whether it is locked and the flags of its last lock.
 #include "platform/mac/D3D8.h"
 
@@ -19,7 +19,6 @@ struct RecordingLevel {
     std::size_t faceBytes() const { return sliceBytes() * depth; }
 };
 
-bool isRecordingBlockFormat(D3DFORMAT format);
 // The chain of levels (0: the full chain down to 1 x 1 x 1) of faces faces each.
 std::vector<RecordingLevel> recordingChain(D3DFORMAT format, UINT width, UINT height, UINT depth, UINT levels,
     UINT faces);

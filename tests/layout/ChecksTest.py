@@ -145,6 +145,27 @@ class CheckLayers(CheckCase):
         self.expect_refused({"world/Loader.cpp": '#include "io/file/IFileSystem.h"\n'},
                             "world/Loader.cpp:1", "only io/ opens text paths")
 
+    def test_the_dx8_emulations_interfaces_keep_apart_and_their_files_run_one_way(self):
+        dx8 = "platform/mac/dx8/"
+        apart = {dx8 + "IUnknownMac.h": '#pragma once\n',
+                 dx8 + "d3d8/Device.h": '#pragma once\n#include "platform/mac/dx8/IUnknownMac.h"\n',
+                 dx8 + "dinput/Mouse.h": '#pragma once\n',
+                 dx8 + "dinput/Mouse.cpp": '#include "platform/mac/dx8/dinput/Mouse.h"\n',
+                 dx8 + "dinput/Input.cpp": '#include "platform/mac/dx8/dinput/Mouse.h"\n'}
+        self.assertEqual(self.run_check(apart), (0, ""))
+        for source, target, reason in [
+                ("d3d8/Device.cpp", "dinput/Mouse.h", "dx8/d3d8/ includes only its own headers"),
+                ("dinput/Joystick.cpp", "d3d8/Device.h", "dx8/dinput/ includes only its own headers"),
+                ("Shared.h", "d3d8/Device.h", "the shared headers of platform/mac/dx8/ include none of d3d8/")]:
+            with self.subTest(source=source):
+                planted = dict(apart)
+                planted[dx8 + source] = '#include "%s%s"\n' % (dx8, target)
+                self.expect_refused(planted, '%s%s:1: includes "%s%s"' % (dx8, source, dx8, target), reason)
+        circle = dict(apart)
+        circle[dx8 + "dinput/Mouse.cpp"] += '#include "platform/mac/dx8/dinput/Input.h"\n'
+        circle[dx8 + "dinput/Input.h"] = '#pragma once\n'
+        self.expect_refused(circle, "platform/mac/dx8/dinput/: Input, Mouse include each other in a circle")
+
 
 class CheckIds(CheckCase):
     script = "check-ids"

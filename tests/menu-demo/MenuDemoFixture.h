@@ -27,7 +27,7 @@ using quor::tal2::SmartPtr;
 #include "platform/host/client/SdlEventSource.h"
 #include "platform/mac/Preferences.h"
 #include "platform/mac/client/EventPump.h"
-#include "platform/mac/dx8/IDirectSoundMac.h"
+#include "platform/mac/dx8/dsound/IDirectSoundMac.h"
 #include "tests/platform/client/dx8/JoystickRigs.h"
 #include "tests/support/DebugCapture.h"
 #include "tests/support/HeadlessRenderer.h"

@@ -133,12 +133,22 @@ TEST_F(Messages, UnknownMessageTypesAreDroppedAndNodesOutsideTheFocusHearNothing
     EXPECT_EQ(types(*area), std::vector<int>{EVENT_BUTTON_PRESS}) << "the area itself sits under the System's focus";
 }
 
-TEST(Buttons, NamesCoverZeroToTwenty) {
+TEST(Buttons, NamesCoverZeroToTwentyAndEachNamedButtonHasItsNumber) {
     EXPECT_STREQ(Button::buttonName(0), "No button");
     EXPECT_STREQ(Button::buttonName(1), "Select");
     EXPECT_STREQ(Button::buttonName(20), "Scroll down");
     EXPECT_EQ(Button::buttonName(21), nullptr);
     EXPECT_EQ(Button::buttonName(-1), nullptr);
+    const std::pair<int, const char*> named[] = {{Button::NONE, "No button"}, {Button::SELECT, "Select"},
+        {Button::CANCEL, "Cancel"}, {Button::BACK, "Back"}, {Button::EDIT, "Edit"}, {Button::LEFTWARDS, "Leftwards"},
+        {Button::UPWARDS, "Upwards"}, {Button::RIGHTWARDS, "Rightwards"}, {Button::DOWNWARDS, "Downwards"},
+        {Button::HOME, "Home"}, {Button::END, "End"}, {Button::PAGEUP, "PageUp"}, {Button::PAGEDOWN, "PageDown"},
+        {Button::INSERT, "Insert"}, {Button::DELETE, "Delete"}, {Button::BACKSPACE, "Backspace"}, {Button::TAB, "Tab"},
+        {Button::START, "Start"}, {Button::ENTER, "Enter"}, {Button::SCROLLUP, "Scroll up"},
+        {Button::SCROLLDOWN, "Scroll down"}};
+    for (const auto& [button, name] : named)
+        EXPECT_STREQ(Button::buttonName(button), name) << button;
+    EXPECT_EQ(Button::LAST, Button::SCROLLDOWN);
 }
 
 }  // namespace

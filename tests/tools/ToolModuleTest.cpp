@@ -14,7 +14,7 @@ namespace {
 // The lexicon class is made by id and by name once the module is registered.
 TEST(ToolModule, RegistersTheLexiconClass) {
     SmartPtr<IClassManager> classes(new ClassManager());
-    SmartPtr<Module> module(new Module());
+    SmartPtr<IModule> module(newToolModule());
     EXPECT_EQ(classes->createInstance(CID_ExcelLexicon, IID_ILexicon, nullptr), nullptr);
     classes->registerServer(module);
     EXPECT_TRUE(module->init());
@@ -45,7 +45,7 @@ TEST(ToolModule, TheBenchmarkIsAClassOfItsModuleAndASingletonOfTheGame) {
     EXPECT_EQ(classes->createInstance(CID_ToolBenchmark, IID_ITool, made.get()), nullptr);
 
     std::vector<SingletonRegInfo> singletons;
-    SmartPtr<Module>(new Module())->getSingletonList(singletons);
+    SmartPtr<IModule>(newToolModule())->getSingletonList(singletons);
     EXPECT_TRUE(singletons.empty());
     module->getSingletonList(singletons);
     ASSERT_EQ(singletons.size(), 1u);

@@ -2,7 +2,7 @@
 // writes the frame as a TGA file and reads it back. Headless (software OpenGL, no display) unless --window
 // asks for an SDL window.
 #include "platform/mac/client/Window.h"
-#include "platform/mac/dx8/Direct3DMac.h"
+#include "platform/mac/dx8/d3d8/Direct3DMac.h"
 #include "tools/d3d8-selftest/SelfTestScene.h"
 #include "tools/d3d8-selftest/Tga.h"
 

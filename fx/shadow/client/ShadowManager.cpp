@@ -8,6 +8,7 @@
 #include "geom/api/ITerrain.h"
 #include "rend/api/IRenderStates.h"
 #include "rend/api/IRenderer.h"
+#include "rend/api/TextureFlags.h"
 #include "world/api/IObjectManager.h"
 #include "world/object/ObjectPredicator.h"
 #include "world/object/ObjectTree.h"
@@ -21,7 +22,6 @@ namespace quor::tal2::fx {
 namespace {
 
 constexpr int kTextureSize = 128;
-constexpr unsigned int kRenderTargetFlags = 8;
 constexpr int kOrthographic = 1;
 constexpr float kSearchRadius = 50.0f;
 constexpr float kMaxHeight = 10.0f;
@@ -36,7 +36,7 @@ Vec3 translationOf(const Mat4& m) { return Vec3(m(3, 0), m(3, 1), m(3, 2)); }
 // One reference for the caller, or null.
 rend::ITexture2D* makeShadowTexture() {
     return rend::renderer ? rend::renderer->createTexture2D(kTextureSize, kTextureSize, 1, rend::TF_ARGB_8888,
-                                kRenderTargetFlags, "", nullptr)
+                                rend::DTF_RENDER_TARGET, "", nullptr)
                           : nullptr;
 }
 

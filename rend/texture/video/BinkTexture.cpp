@@ -1,6 +1,7 @@
 #include "rend/texture/video/BinkTexture.h"
 
 #include "rend/api/IRenderer.h"
+#include "rend/api/TextureFlags.h"
 #include "rend/texture/video/BinkMusicTask.h"
 #include "rend/texture/video/VideoDecoder.h"
 
@@ -8,7 +9,6 @@ namespace quor::tal2::rend {
 
 namespace {
 
-constexpr unsigned int kDeviceTextureAtOnce = 64;
 constexpr int kCopyAllAfterOpen = 3;
 constexpr int kMinVolume = 100;
 constexpr int kMaxVolume = 65535;
@@ -50,7 +50,7 @@ bool BinkTexture::open(const std::string& name) {
     mRealTexture = SmartPtr<ITexture2D>();
     if (renderer)
         mRealTexture = SmartPtr<ITexture2D>(renderer->createTexture2D(int(calcSmallestPow2(mVideo->getWidth())),
-            int(calcSmallestPow2(mVideo->getHeight())), 1, mFormat, kDeviceTextureAtOnce, std::string(), nullptr));
+            int(calcSmallestPow2(mVideo->getHeight())), 1, mFormat, DTF_CREATE_NOW, std::string(), nullptr));
     if (!mRealTexture)
         return false;
     mCopyAllFrames = kCopyAllAfterOpen;

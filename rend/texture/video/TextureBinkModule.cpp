@@ -1,15 +1,13 @@
-#include "rend/texture/video/TextureBinkModule.h"
-
+// The video texture handler's class.
+#include "core/ModuleBase.h"
 #include "rend/api/RendModules.h"
 #include "rend/texture/video/BinkTextureHandler.h"
 
 namespace quor::tal2::rend {
 
-void TextureBinkModule::getClassList(std::vector<ClassRegInfo>& classes) {
-    classes.emplace_back(CID_BinkTextureHandler, "quor.tal2.rend.TextureHandler.Bink",
-        &standardFactory<BinkTextureHandler>);
+IModule* newTextureBinkModule() {
+    return new ClassModule(
+        {{CID_BinkTextureHandler, "quor.tal2.rend.TextureHandler.Bink", &standardFactory<BinkTextureHandler>}});
 }
-
-IModule* newTextureBinkModule() { return new TextureBinkModule(); }
 
 }  // namespace quor::tal2::rend

@@ -11,7 +11,7 @@ namespace quor::tal2::geom {
 namespace {
 
 TEST(CollisionModule, RegistersTheCollisionClassesWithWhatTheyAnswer) {
-    SmartPtr<CollisionModule> module(new CollisionModule());
+    SmartPtr<IModule> module(newCollisionModule());
     std::vector<ClassRegInfo> classes;
     module->getClassList(classes);
     std::vector<SingletonRegInfo> singletons;

@@ -2,7 +2,7 @@
 // console, refusing what does not read as a float.
 #include "io/api/Console.h"
 #include "menu/engine/MenuCommands.h"
-#include "menu/engine/MenuModule.h"
+#include "menu/api/MenuModules.h"
 #include "tests/menu/engine/Tal2SystemFixture.h"
 #include "tests/support/ScopedBindings.h"
 
@@ -66,7 +66,7 @@ TEST_F(MenuModuleTest, AnArgumentThatIsNotWhollyAFloatIsRefusedAndChangesNothing
 }
 
 TEST(MenuModule, AnswersItsThreeInterfacesAndRegistersItsPropertiesAtInit) {
-    quor::tal2::SmartPtr<quor::tal2::IModule> module(new quor::tal2::menu::Module());
+    quor::tal2::SmartPtr<quor::tal2::IModule> module(quor::tal2::menu::newMenuModule());
     for (unsigned int iid : {1u, 40000u, 40003u})
         EXPECT_NE(module->queryInterface(iid), nullptr) << iid;
     EXPECT_EQ(module->queryInterface(40001u), nullptr);

@@ -15,12 +15,12 @@
 #include "rend/RendModule.h"
 #include "rend/api/ITextureConverter.h"
 #include "rend/api/ITextureDebugInfo.h"
+#include "rend/api/RendModules.h"
 #include "rend/dx8/PCDX8Renderer.h"
 #include "rend/nulld/NullDRenderer.h"
 #include "rend/shader/ShaderManager.h"
 #include "rend/states/StateTypes.h"
 #include "rend/texture/TextureManager.h"
-#include "rend/texture/TextureModule.h"
 #include "tests/fakes/FakeClasses.h"
 #include "tests/fakes/FakeRenderer.h"
 
@@ -182,7 +182,7 @@ TEST_F(RendCommandsTest, AlternativePathAddsToThePathsLikeAddAlternativePath) {
 }
 
 TEST_F(RendCommandsTest, MipmapFilterTakesAClassByItsLastWordAndReadsAsNothing) {
-    SmartPtr<TextureModule> module(new TextureModule());
+    SmartPtr<IModule> module(newTextureModule());
     std::vector<ClassRegInfo> rows;
     module->getClassList(rows);
     SmartPtr<FakeClasses> classes(new FakeClasses(rows));

@@ -8,7 +8,6 @@
 #include "rend/api/IWin32Window.h"
 #include "rend/api/RenderModes.h"
 #include "rend/api/RendModules.h"
-#include "rend/window/Win32Module.h"
 #include "rend/window/Win32Window.h"
 #include "tests/fakes/FakeRenderer.h"
 #include "tests/support/ScopedSlot.h"
@@ -73,8 +72,7 @@ TEST(RendModuleTest, ModulesAnswerTheirInterfacesAndInitAndCloseSucceed) {
 }
 
 TEST(RendModuleTest, TheWindowFactoryRefusesOuterObjectsAndMissingInterfacesLeavingNoWindow) {
-    SmartPtr<Win32Module> module;
-    module.reset(new Win32Module());
+    SmartPtr<quor::tal2::IModule> module(newWin32Module());
     std::vector<quor::tal2::ClassRegInfo> classes;
     module->getClassList(classes);
     ASSERT_EQ(classes.size(), 1u);
@@ -90,8 +88,7 @@ TEST(RendModuleTest, TheWindowFactoryRefusesOuterObjectsAndMissingInterfacesLeav
 
     EXPECT_EQ(classes[0].factory(IID_IRenderer, nullptr), nullptr);
     EXPECT_EQ(win32Window, nullptr) << "the refused window is gone";
-    SmartPtr<Win32Module> outer;
-    outer.reset(new Win32Module());
+    SmartPtr<quor::tal2::IModule> outer(newWin32Module());
     EXPECT_EQ(classes[0].factory(IID_IWin32Window, outer.get()), nullptr);
     EXPECT_EQ(win32Window, nullptr);
 }

@@ -10,7 +10,6 @@
 #include "rend/RendModule.h"
 #include "rend/api/IRenderView.h"
 #include "rend/api/RendModules.h"
-#include "rend/nulld/NullDModule.h"
 #include "rend/nulld/NullDRenderer.h"
 #include "rend/nulld/NullDTextureManager.h"
 #include "tests/fakes/FakeArchive.h"

@@ -3,7 +3,7 @@
 #include "rend/api/CubeMaps.h"
 #include "rend/api/ITextureCube.h"
 #include "rend/nulld/NullDRenderer.h"
-#include "rend/texture/TextureModule.h"
+#include "rend/api/RendModules.h"
 #include "tests/fakes/FakeClasses.h"
 #include "tests/fakes/FakeRenderer.h"
 #include "tests/support/DebugCapture.h"
@@ -18,7 +18,7 @@ using namespace quor::tal2;
 using namespace quor::tal2::rend;
 
 TEST(CubeMapSaveTest, SavedFacesAreWrittenUnderTheirNames) {
-    SmartPtr<TextureModule> module(new TextureModule());
+    SmartPtr<IModule> module(newTextureModule());
     std::vector<ClassRegInfo> rows;
     module->getClassList(rows);
     SmartPtr<FakeClasses> classes(new FakeClasses(rows));

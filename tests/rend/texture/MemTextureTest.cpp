@@ -4,7 +4,7 @@
 #include "core/SmartPtr.h"
 #include "rend/texture/MemTexture2D.h"
 #include "rend/texture/MemTexture3D.h"
-#include "rend/texture/TextureModule.h"
+#include "rend/api/RendModules.h"
 
 #include <gtest/gtest.h>
 
@@ -104,8 +104,7 @@ TEST(MemTextureTest, AVolumeLevelHasItsStartAndPitches) {
 }
 
 TEST(MemTextureTest, TheModuleListsItsClassesAndItsFactoriesRefuseWithoutLeavingAnObject) {
-    SmartPtr<TextureModule> module;
-    module.reset(new TextureModule());
+    SmartPtr<quor::tal2::IModule> module(newTextureModule());
     std::vector<quor::tal2::ClassRegInfo> classes;
     module->getClassList(classes);
     std::vector<std::pair<unsigned int, std::string>> rows;

@@ -4,7 +4,7 @@
 #include "rend/api/IMemBlocks.h"
 #include "rend/view/MemIndexBlock.h"
 #include "rend/view/MemVertexBlock.h"
-#include "rend/view/MiscModule.h"
+#include "rend/api/RendModules.h"
 
 #include <gtest/gtest.h>
 
@@ -108,7 +108,7 @@ TEST(MemBlockTest, LocksAndUpdatesStayInsideTheBlock) {
 }
 
 TEST(MemBlockTest, TheModuleListsTheViewAndBothBlocksInOrder) {
-    SmartPtr<quor::tal2::IModule> module{new rend::MiscModule()};
+    SmartPtr<quor::tal2::IModule> module{rend::newMiscModule()};
     std::vector<quor::tal2::ClassRegInfo> classes;
     module->getClassList(classes);
     std::vector<std::pair<unsigned int, std::string>> rows;
@@ -128,7 +128,7 @@ TEST(MemBlockTest, TheModuleListsTheViewAndBothBlocksInOrder) {
 
 TEST(MemBlockTest, TheModuleMakesBothBlocksAndRefusesAnOuterObject) {
     SmartPtr<quor::tal2::IClassManager> registry{new quor::tal2::ClassManager()};
-    SmartPtr<quor::tal2::IModule> module{new rend::MiscModule()};
+    SmartPtr<quor::tal2::IModule> module{rend::newMiscModule()};
     registry->registerServer(module.get());
     SmartPtr<quor::tal2::IBase> vertices{
         registry->createInstance(rend::CID_MemVertexBlock, rend::IID_IMemVertexBlock, nullptr)};

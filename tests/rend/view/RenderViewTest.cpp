@@ -6,7 +6,7 @@
 #include "core/ClassManager.h"
 #include "core/SmartPtr.h"
 #include "rend/view/RenderView.h"
-#include "rend/view/MiscModule.h"
+#include "rend/api/RendModules.h"
 
 #include <gtest/gtest.h>
 
@@ -162,8 +162,7 @@ TEST(RenderViewTest, TheViewMatrixUndoesTheEyesTransformation) {
 
 TEST(RenderViewTest, TheModuleMakesViewsByTheirClassId) {
     quor::tal2::SmartPtr<quor::tal2::IClassManager> registry{new quor::tal2::ClassManager()};
-    quor::tal2::SmartPtr<quor::tal2::IModule> module;
-    module.reset(new quor::tal2::rend::MiscModule());
+    quor::tal2::SmartPtr<quor::tal2::IModule> module(quor::tal2::rend::newMiscModule());
     registry->registerServer(module.get());
     quor::tal2::SmartPtr<quor::tal2::IBase> made;
     made.reset(registry->createInstance(quor::tal2::rend::CID_RenderView, quor::tal2::rend::IID_IRenderView, nullptr));

@@ -4,7 +4,7 @@
 // "one.wav", "two.wav" and "loop.wav".
 #include "platform/host/audio/SoundOutput.h"
 #include "platform/host/audio/SoundSystem.h"
-#include "platform/mac/dx8/IDirectSoundMac.h"
+#include "platform/mac/dx8/dsound/IDirectSoundMac.h"
 #include "sound/api/IToneControl.h"
 #include "sound/engine/SoundManager.h"
 #include "sound/engine/VoiceManager.h"

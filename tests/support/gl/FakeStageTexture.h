@@ -1,8 +1,8 @@
 #pragma once
 // A texture the stages can draw with: an OpenGL name of the given target with no pixels, and a level count.
 // Going away, it clears the stages holding it, as every emulated texture does.
-#include "platform/mac/dx8/Direct3DDevice8Mac.h"
-#include "platform/mac/dx8/StageTexture.h"
+#include "platform/mac/dx8/d3d8/Direct3DDevice8Mac.h"
+#include "platform/mac/dx8/d3d8/StageTexture.h"
 
 namespace tarvos::test {
 

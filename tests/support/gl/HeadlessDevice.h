@@ -3,8 +3,8 @@
 // windowed device drawing into a surfaceless software context. Pixels are read at their centres, row 0 on
 // top. Everything is undone when it goes.
 #include "platform/host/HeadlessDisplay.h"
-#include "platform/mac/dx8/Direct3DDevice8Mac.h"
-#include "platform/mac/dx8/Direct3DMac.h"
+#include "platform/mac/dx8/d3d8/Direct3DDevice8Mac.h"
+#include "platform/mac/dx8/d3d8/Direct3DMac.h"
 #include "tests/support/gl/PixelReader.h"
 
 namespace tarvos::test {

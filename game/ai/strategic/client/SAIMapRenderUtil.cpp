@@ -5,6 +5,7 @@
 #include "rend/api/Color32.h"
 #include "rend/api/IRenderer.h"
 #include "rend/api/ITexture2D.h"
+#include "rend/api/TextureFlags.h"
 
 #include <algorithm>
 #include <new>
@@ -16,7 +17,6 @@ namespace {
 using quor::tal2::Vec3;
 using quor::tal2::rend::Color32;
 
-constexpr unsigned int kOverlayTextureFlags = 2;
 constexpr int kBlendMode = 1;
 constexpr float kAlpha = 0.8f;
 
@@ -121,7 +121,8 @@ SAIMapRendInfo* createRenderInfo(const SAIMap* map, int type) {
     info->map = map;
     info->type = type;
     info->texture = quor::tal2::rend::renderer->createTexture2D(static_cast<int>(map->getMapDimensionX()),
-        static_cast<int>(map->getMapDimensionY()), 1, quor::tal2::rend::TF_RGB_888, kOverlayTextureFlags, "", nullptr);
+        static_cast<int>(map->getMapDimensionY()), 1, quor::tal2::rend::TF_RGB_888, quor::tal2::rend::DTF_DYNAMIC, "",
+        nullptr);
     if (!info->texture) {
         delete info;
         return nullptr;

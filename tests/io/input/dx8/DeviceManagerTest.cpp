@@ -71,7 +71,7 @@ TEST_F(DeviceManager, ItsDestructionReleasesEveryDevice) {
 }
 
 TEST(InputDX8Module, OffersTheDeviceManagerClass) {
-    SmartPtr<IModule> module(new InputDX8Module());
+    SmartPtr<IModule> module(newInputDX8Module());
     std::vector<ClassRegInfo> classes;
     module->getClassList(classes);
     ASSERT_EQ(classes.size(), 1u);

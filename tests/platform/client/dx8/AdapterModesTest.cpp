@@ -1,4 +1,4 @@
-#include "platform/mac/dx8/AdapterModes.h"
+#include "platform/mac/dx8/d3d8/AdapterModes.h"
 
 #include "tests/platform/DisplayFixture.h"
 

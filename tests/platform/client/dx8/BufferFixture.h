@@ -2,8 +2,8 @@
 // A headless device with the vertex and index buffers a test makes, released after it.
 #include "StateDeviceFixture.h"
 
-#include "platform/mac/dx8/IndexBufferMac.h"
-#include "platform/mac/dx8/VertexBufferMac.h"
+#include "platform/mac/dx8/d3d8/IndexBufferMac.h"
+#include "platform/mac/dx8/d3d8/VertexBufferMac.h"
 
 #include <algorithm>
 #include <cstring>

@@ -2,7 +2,7 @@
 // what reaches that object, and the device's stream and index slots.
 #include "BufferFixture.h"
 
-#include "platform/mac/dx8/FvfLayout.h"
+#include "platform/mac/dx8/d3d8/FvfLayout.h"
 #include "tests/fakes/RecordingResources.h"
 
 #include <cstdint>

@@ -1,6 +1,6 @@
 // The device's OpenGL side on a 32 x 32 surfaceless back buffer: clearing, the 2D projection, new sizes.
-#include "platform/mac/dx8/ClearTarget.h"
-#include "platform/mac/dx8/DeviceContext.h"
+#include "platform/mac/dx8/d3d8/ClearTarget.h"
+#include "platform/mac/dx8/d3d8/DeviceContext.h"
 
 #include "tests/support/gl/GlRecorder.h"
 #include "tests/support/gl/PixelReader.h"

@@ -1,4 +1,4 @@
-#include "platform/mac/dx8/DeviceFeatures.h"
+#include "platform/mac/dx8/d3d8/DeviceFeatures.h"
 
 #include <gtest/gtest.h>
 

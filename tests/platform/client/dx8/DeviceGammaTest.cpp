@@ -1,4 +1,4 @@
-#include "platform/mac/dx8/DeviceGamma.h"
+#include "platform/mac/dx8/d3d8/DeviceGamma.h"
 
 #include "tests/platform/DisplayFixture.h"
 

@@ -1,5 +1,5 @@
 // The emulated Direct3D object over the fake display: adapters, modes, identifiers and the format checks.
-#include "platform/mac/dx8/Direct3DMac.h"
+#include "platform/mac/dx8/d3d8/Direct3DMac.h"
 
 #include "tests/platform/DisplayFixture.h"
 #include "tests/support/ScopedSlot.h"

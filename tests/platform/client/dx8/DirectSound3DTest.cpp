@@ -1,8 +1,8 @@
 #include "tests/platform/client/dx8/SoundFixture.h"
 
-#include "platform/mac/dx8/IDirectSound3DBufferMac.h"
-#include "platform/mac/dx8/IDirectSound3DListenerMac.h"
-#include "platform/mac/dx8/Sound3DMath.h"
+#include "platform/mac/dx8/dsound/IDirectSound3DBufferMac.h"
+#include "platform/mac/dx8/dsound/IDirectSound3DListenerMac.h"
+#include "platform/mac/dx8/dsound/Sound3DMath.h"
 
 namespace tarvos::test {
 namespace {
@@ -95,6 +95,26 @@ TEST_F(DirectSound3D, DeferredChangesWaitForTheCommitAndImmediateOnesActAtOnce) 
     expectGains(0.3f, 0.3f, 0.5f);
     ASSERT_EQ(m3D->SetPosition(4.0f, 0.0f, 0.0f, DS3D_IMMEDIATE), DS_OK);
     EXPECT_NEAR(mBuffer->distanceGain(), 1.0f / std::sqrt(53.0f), 1e-6f);
+}
+
+TEST_F(DirectSound3D, ACommitReachesThePartOfEveryBufferWhicheverAsked) {
+    IDirectSoundBuffer_Mac* other = make16(8000);
+    void* out = nullptr;
+    ASSERT_EQ(other->QueryInterface(IID_IDirectSound3DBuffer, &out), DS_OK);
+    auto* otherPart = static_cast<IDirectSound3DBuffer*>(out);
+    ASSERT_EQ(otherPart->SetPosition(5.0f, 0.0f, 0.0f, DS3D_DEFERRED), DS_OK);
+    // The first buffer's immediate change commits the other's deferred one too.
+    ASSERT_EQ(m3D->SetPosition(-5.0f, 0.0f, 0.0f, DS3D_IMMEDIATE), DS_OK);
+    expectGains(1.0f, 0.4f, 0.2f);
+    EXPECT_NEAR(other->leftGain(), 0.4f, 1e-6f);
+    EXPECT_NEAR(other->distanceGain(), 0.2f, 1e-6f);
+    // The listener's immediate move recomputes both from its new place.
+    ASSERT_EQ(mListener->SetPosition(5.0f, 0.0f, 0.0f, DS3D_IMMEDIATE), DS_OK);
+    ASSERT_EQ(mListener->CommitDeferredSettings(), DS_OK);
+    expectGains(1.0f, 0.4f, 0.1f);
+    EXPECT_NEAR(other->distanceGain(), 1.0f, 1e-6f);
+    otherPart->Release();
+    release(other);
 }
 
 TEST_F(DirectSound3D, RefusedCallsChangeNothingAndInaudibleFactorsAreOnlyKept) {

@@ -63,13 +63,18 @@ TEST_F(DirectSoundStress, PlayingStoppingMovingAndRepitchingWhileTheMixerRenders
         }
     });
     std::vector<std::int16_t> out(2 * 441);
-    for (int pass = 0; pass < 1000; ++pass)
+    // Ten seconds of passes, and on until the driver has made a burst: on a loaded machine it may get few turns
+    // while the mixer renders.
+    std::uint64_t passes = 0;
+    while (passes < 1000 || (bursts == 0 && passes < 100000)) {
         mSound->soundSystem().mixer().render(out.data(), 441);
+        ++passes;
+    }
     done = true;
     driver.join();
     EXPECT_TRUE(cursorsInside);
     EXPECT_GT(bursts.load(), 0);
-    EXPECT_EQ(mSound->soundSystem().mixer().framesRendered(), 441000u);
+    EXPECT_EQ(mSound->soundSystem().mixer().framesRendered(), 441 * passes);
     for (IDirectSoundBuffer_Mac* buffer : buffers)
         buffer->Stop();
     EXPECT_EQ(mSound->MacGetNumFreeSndChannels(), 32);

@@ -1,4 +1,4 @@
-#include "platform/mac/dx8/GlFramebuffer.h"
+#include "platform/mac/dx8/d3d8/GlFramebuffer.h"
 
 #include "tests/support/gl/GlContextFixture.h"
 

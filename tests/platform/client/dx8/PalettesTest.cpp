@@ -1,4 +1,4 @@
-#include "platform/mac/dx8/Palettes.h"
+#include "platform/mac/dx8/d3d8/Palettes.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Render-target textures: drawn in the back buffer or the auxiliary buffer, their pixels reaching the texture
 // upright when the target is left or the texture bound.
 #include "platform/host/client/SdlDisplay.h"
-#include "platform/mac/dx8/D3DXSurface.h"
+#include "platform/mac/dx8/d3d8/D3DXSurface.h"
 #include "tests/platform/client/dx8/TextureReadBack.h"
 #include "tests/support/ScopedEnv.h"
 #include "tests/support/gl/GlRecorder.h"

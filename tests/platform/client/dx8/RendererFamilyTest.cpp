@@ -1,4 +1,4 @@
-#include "platform/mac/dx8/RendererFamily.h"
+#include "platform/mac/dx8/d3d8/RendererFamily.h"
 
 #include <gtest/gtest.h>
 

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/host/audio/SoundSystem.h"
-#include "platform/mac/dx8/IDirectSoundBufferMac.h"
-#include "platform/mac/dx8/IDirectSoundMac.h"
+#include "platform/mac/dx8/dsound/IDirectSoundBufferMac.h"
+#include "platform/mac/dx8/dsound/IDirectSoundMac.h"
 
 #include <cstring>
 #include <vector>

@@ -1,5 +1,5 @@
 // Copies between surfaces, of the frame into a surface, and of a drawn buffer into a texture level.
-#include "platform/mac/dx8/D3DXSurface.h"
+#include "platform/mac/dx8/d3d8/D3DXSurface.h"
 #include "tests/platform/client/dx8/TextureReadBack.h"
 #include "tests/support/gl/HeadlessDevice.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 // Reading an emulated texture's level back exactly (glGetTexImage as red, green, blue, alpha bytes), row 0
 // first, and filling a level through a lock.
-#include "platform/mac/dx8/Direct3DDevice8Mac.h"
-#include "platform/mac/dx8/TexturesMac.h"
+#include "platform/mac/dx8/d3d8/Direct3DDevice8Mac.h"
+#include "platform/mac/dx8/d3d8/TexturesMac.h"
 #include "tests/support/gl/PixelReader.h"
 
 #include <vector>

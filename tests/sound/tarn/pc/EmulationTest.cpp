@@ -2,8 +2,8 @@
 // memory, no sound card.
 #include "platform/host/audio/SoundOutput.h"
 #include "platform/host/audio/SoundSystem.h"
-#include "platform/mac/dx8/IDirectSoundBufferMac.h"
-#include "platform/mac/dx8/IDirectSoundMac.h"
+#include "platform/mac/dx8/dsound/IDirectSoundBufferMac.h"
+#include "platform/mac/dx8/dsound/IDirectSoundMac.h"
 #include "sound/tarn/IBuffer2dData.h"
 #include "sound/tarn/IBuffer3dData.h"
 #include "sound/tarn/IVoiceBuffer.h"

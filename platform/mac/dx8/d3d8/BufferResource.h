@@ -1,0 +1,57 @@
+#pragma once
+// The resource slots vertex and index buffers answer alike, and the block of system memory each keeps its
+// contents in, aligned as the buffer asks.
+#include "platform/mac/dx8/IUnknownMac.h"
+#include "platform/mac/dx8/d3d8/PrivateData.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+
+class IDirect3DDevice8_Mac;
+
+namespace dx8 {
+
+class AlignedBlock {
+public:
+    void allocate(UINT length, std::size_t alignment) {
+        mBlock = std::make_unique<BYTE[]>(length + alignment - 1);
+        const auto at = reinterpret_cast<std::uintptr_t>(mBlock.get());
+        mData = mBlock.get() + ((alignment - at % alignment) % alignment);
+    }
+    BYTE* data() const { return mData; }
+
+private:
+    std::unique_ptr<BYTE[]> mBlock;
+    BYTE* mData = nullptr;
+};
+
+// A lock of (offset, size) within a buffer of length bytes; size 0 reaches to the end.
+inline bool lockFits(UINT length, UINT offset, UINT size) { return offset <= length && size <= length - offset; }
+
+}  // namespace dx8
+
+template <class Interface>
+class BufferResource : public CountedInterface<Interface> {
+public:
+    HRESULT QueryInterface(REFIID, void**) override { return D3D_OK; }
+    HRESULT GetDevice(IDirect3DDevice8** device) override;
+    HRESULT SetPrivateData(REFGUID tag, const void* data, DWORD, DWORD) override { return mPrivateData.set(tag, data); }
+    HRESULT GetPrivateData(REFGUID tag, void* data, DWORD*) override { return mPrivateData.get(tag, data); }
+    HRESULT FreePrivateData(REFGUID tag) override { return mPrivateData.free(tag); }
+    DWORD SetPriority(DWORD) override { return 0; }
+    DWORD GetPriority() override { return 0; }
+    void PreLoad() override {}
+
+    BYTE* data() const { return mMemory.data(); }
+    UINT length() const { return mLength; }
+    IDirect3DDevice8_Mac* device() const { return mDevice; }
+
+protected:
+    IDirect3DDevice8_Mac* mDevice = nullptr;
+    UINT mLength = 0;
+    DWORD mUsage = 0;
+    D3DPOOL mPool = D3DPOOL_DEFAULT;
+    dx8::AlignedBlock mMemory;
+    dx8::PrivateData mPrivateData;
+};

@@ -1,0 +1,92 @@
+// Copies between surfaces with pixel data, and of the frame into one. Every rectangle is checked against both
+// surfaces before anything is copied.
+#include "platform/mac/dx8/d3d8/Direct3DDevice8Mac.h"
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+struct Copy {
+    RECT from;
+    RECT to;
+};
+
+RECT wholeOf(const IDirect3DSurface8_Mac& surface) {
+    return RECT{0, 0, static_cast<LONG>(surface.width()), static_cast<LONG>(surface.height())};
+}
+
+// The rectangle of the source's size at the point, or false when it cannot be written as one.
+bool placed(const RECT& from, POINT at, RECT& to) {
+    const long long right = static_cast<long long>(at.x) + from.right - from.left;
+    const long long bottom = static_cast<long long>(at.y) + from.bottom - from.top;
+    if (right > 0x7FFFFFFF || bottom > 0x7FFFFFFF)
+        return false;
+    to = RECT{at.x, at.y, static_cast<LONG>(right), static_cast<LONG>(bottom)};
+    return true;
+}
+
+void copyRect(IDirect3DSurface8_Mac& source, IDirect3DSurface8_Mac& destination, const Copy& copy) {
+    D3DLOCKED_RECT from{};
+    D3DLOCKED_RECT to{};
+    source.LockRect(&from, &copy.from, D3DLOCK_READONLY);
+    destination.LockRect(&to, &copy.to, 0);
+    const std::size_t rowBytes = static_cast<std::size_t>(copy.from.right - copy.from.left) * 4;
+    for (LONG row = 0; row < copy.from.bottom - copy.from.top; ++row)
+        std::memcpy(static_cast<unsigned char*>(to.pBits) + static_cast<std::ptrdiff_t>(row) * to.Pitch,
+            static_cast<const unsigned char*>(from.pBits) + static_cast<std::ptrdiff_t>(row) * from.Pitch, rowBytes);
+    source.UnlockRect();
+    destination.UnlockRect();
+}
+
+}  // namespace
+
+HRESULT IDirect3DDevice8_Mac::CopyRects(IDirect3DSurface8* source, const RECT* rects, UINT count,
+    IDirect3DSurface8* destination, const POINT* points) {
+    auto* from = dynamic_cast<IDirect3DSurface8_Mac*>(source);
+    auto* to = dynamic_cast<IDirect3DSurface8_Mac*>(destination);
+    if (!from || !to || from->format() != to->format() || !from->hasPixels() || !to->hasPixels())
+        return D3DERR_INVALIDCALL;
+    std::vector<Copy> copies;
+    if (count || rects || points) {
+        // Without rectangles the whole source goes to the first point.
+        const UINT n = rects ? count : 1;
+        for (UINT i = 0; i < n; ++i) {
+            Copy copy{rects ? rects[i] : wholeOf(*from), {}};
+            const POINT at = points ? points[i] : POINT{copy.from.left, copy.from.top};
+            if (!from->inside(copy.from) || !placed(copy.from, at, copy.to) || !to->inside(copy.to))
+                return D3DERR_INVALIDCALL;
+            copies.push_back(copy);
+        }
+    } else {
+        if (from->width() != to->width() || from->height() != to->height())
+            return D3DERR_INVALIDCALL;
+        copies.push_back(Copy{wholeOf(*from), wholeOf(*to)});
+    }
+    for (const Copy& copy : copies)
+        copyRect(*from, *to, copy);
+    return D3D_OK;
+}
+
+HRESULT IDirect3DDevice8_Mac::GetFrontBuffer(IDirect3DSurface8* destination) {
+    auto* to = dynamic_cast<IDirect3DSurface8_Mac*>(destination);
+    if (!to || !to->hasPixels() || !mGL.exists())
+        return D3DERR_INVALIDCALL;
+    D3DLOCKED_RECT locked{};
+    to->LockRect(&locked, nullptr, 0);
+    const auto width = static_cast<GLsizei>(to->width());
+    const auto height = static_cast<GLsizei>(to->height());
+    mTargets.bindForReading(IDirect3DSurface8_Mac::kBufferBack);
+    gl().PixelStorei(GL_PACK_ALIGNMENT, 4);
+    gl().ReadPixels(0, static_cast<GLint>(mParameters.BackBufferHeight) - height, width, height, GL_RGBA,
+        GL_UNSIGNED_BYTE, locked.pBits);
+    mTargets.bindCurrent();
+    // OpenGL reads the bottom row first: the top row goes first.
+    auto* rows = static_cast<unsigned char*>(locked.pBits);
+    const std::size_t pitch = static_cast<std::size_t>(locked.Pitch);
+    for (GLsizei top = 0, bottom = height - 1; top < bottom; ++top, --bottom)
+        std::swap_ranges(rows + top * pitch, rows + (top + 1) * pitch, rows + bottom * pitch);
+    to->UnlockRect();
+    return D3D_OK;
+}

@@ -1,0 +1,132 @@
+// The four draw calls. Buffers' untransformed geometry goes through vertex arrays, and so do the caller's
+// untransformed triangles (format 0x142); the pre-transformed and 2D formats are drawn one vertex at a time. No draw
+// reads past the buffers it is given: a range or an index beyond them is refused and nothing is drawn.
+#include "platform/mac/dx8/d3d8/Direct3DDevice8Mac.h"
+#include "platform/mac/dx8/d3d8/ImmediateRules.h"
+#include "platform/mac/dx8/d3d8/IndexBufferMac.h"
+#include "platform/mac/dx8/d3d8/VertexBufferMac.h"
+
+#include <cstdint>
+
+namespace {
+
+bool isType(D3DPRIMITIVETYPE type) { return type >= D3DPT_POINTLIST && type <= D3DPT_TRIANGLEFAN; }
+
+// Whether vertices first to first + count - 1 of size bytes lie within length bytes.
+bool fits(std::uint64_t first, std::uint64_t count, UINT size, UINT length) {
+    return size != 0 && (first + count) * size <= length;
+}
+
+}  // namespace
+
+HRESULT IDirect3DDevice8_Mac::DrawPrimitive(D3DPRIMITIVETYPE type, UINT startVertex, UINT primitives) {
+    IDirect3DVertexBuffer8_Mac* buffer = mStreams.streams[0].buffer;
+    if (!buffer || primitives == 0 || !isType(type) || type == D3DPT_POINTLIST)
+        return D3DERR_INVALIDCALL;
+    if (mFVF)
+        buffer->SetFVF(mFVF);
+    const dx8::VertexRule* rule = dx8::drawRule(type, buffer->fvf());
+    if (!rule)
+        return D3D_OK;
+    const UINT count = dx8::vertexCount(type, primitives);
+    if (!fits(startVertex, count, rule->size, buffer->length()))
+        return D3DERR_INVALIDCALL;
+    SyncGLState();
+    const bool second = (rule->fvf == 0x2C2 && type == D3DPT_TRIANGLELIST) ||
+                        (rule->fvf == 0x2C4 && type == D3DPT_LINESTRIP && mStages.stageEnabled(1));
+    dx8::drawImmediate(gl(), dx8::glPrimitive(type), *rule,
+        buffer->data() + static_cast<std::size_t>(startVertex) * rule->size, nullptr, count, second);
+    return D3D_OK;
+}
+
+HRESULT IDirect3DDevice8_Mac::DrawPrimitiveUP(D3DPRIMITIVETYPE type, UINT primitives, const void* data, UINT) {
+    if (!data || !isType(type))
+        return D3DERR_INVALIDCALL;
+    SyncGLState();
+    MacSelectTextureUnit(0);
+    const dx8::VertexRule& rule = *dx8::userRule(type, mFVF);
+    const UINT count = dx8::vertexCount(type, primitives);
+    if (rule.arrays) {
+        mUserArrays.draw(gl(), mArrays, dx8::glPrimitive(type), rule, static_cast<const BYTE*>(data), count);
+    } else {
+        dx8::drawImmediate(gl(), dx8::glPrimitive(type), rule, static_cast<const BYTE*>(data), nullptr, count, false);
+    }
+    return D3D_OK;
+}
+
+HRESULT IDirect3DDevice8_Mac::DrawIndexedPrimitive(D3DPRIMITIVETYPE type, UINT minIndex, UINT vertices, UINT startIndex,
+    UINT primitives) {
+    IDirect3DVertexBuffer8_Mac* buffer = mStreams.streams[0].buffer;
+    IDirect3DIndexBuffer8_Mac* indices = mStreams.indices;
+    if (!buffer || !indices || vertices == 0)
+        return D3DERR_INVALIDCALL;
+    if (mFVF)
+        buffer->SetFVF(mFVF);
+    const dx8::VertexRule* rule = dx8::indexedRule(type, buffer->fvf());
+    const bool arrays = type == D3DPT_LINESTRIP || type == D3DPT_TRIANGLELIST || type == D3DPT_TRIANGLESTRIP;
+    // Pre-transformed buffers have no arrays to draw from.
+    if (!rule && (!arrays || dx8::isTransformed(buffer->fvf())))
+        return D3DERR_INVALIDCALL;
+    // A vertex program draws from the stream its declaration names.
+    const dx8::VertexProgram* program = rule ? nullptr : mPrograms.currentVertex();
+    IDirect3DVertexBuffer8_Mac* source = program ? mStreams.streams[program->declaration.stream].buffer : buffer;
+    if (!source)
+        return D3DERR_INVALIDCALL;
+    const UINT count = dx8::vertexCount(type, primitives);
+    const UINT stride = rule ? rule->size : mStreams.streams[program ? program->declaration.stream : 0].stride;
+    const UINT base = mStreams.baseVertexIndex;
+    if (!fits(startIndex, count, 2, indices->length()) ||
+        !fits(base + std::uint64_t{indices->maxIndex(startIndex, count)}, 1, stride ? stride : source->layout().size,
+            source->length()))
+        return D3DERR_INVALIDCALL;
+    const auto* indexes = reinterpret_cast<const std::uint16_t*>(indices->data()) + startIndex;
+    const BYTE* first = source->data() + static_cast<std::size_t>(base) * stride;
+    SyncGLState();
+    if (rule) {
+        dx8::drawImmediate(gl(), dx8::glPrimitive(type), *rule, first, indexes, count, false);
+        return D3D_OK;
+    }
+    MacSelectTextureUnit(0);
+    if (program) {
+        mArrays.enableProgram(*source, first, stride, program->declaration);
+    } else {
+        mArrays.enable(*buffer, first, stride, base);
+    }
+    const GLenum mode = dx8::glPrimitive(type);
+    if (type != D3DPT_LINESTRIP && minIndex != 0)
+        gl().DrawRangeElements(mode, minIndex, minIndex + vertices, static_cast<GLsizei>(count), GL_UNSIGNED_SHORT,
+            indexes);
+    else
+        gl().DrawElements(mode, static_cast<GLsizei>(count), GL_UNSIGNED_SHORT, indexes);
+    if (program)
+        mArrays.disableProgram(*source, program->declaration);
+    return D3D_OK;
+}
+
+HRESULT IDirect3DDevice8_Mac::DrawIndexedPrimitiveUP(D3DPRIMITIVETYPE type, UINT minIndex, UINT vertices,
+    UINT primitives, const void* indexData, D3DFORMAT, const void* data, UINT) {
+    if (vertices == 0 || type != D3DPT_TRIANGLELIST || !indexData || !data)
+        return D3DERR_INVALIDCALL;
+    const UINT count = dx8::vertexCount(type, primitives);
+    const auto* indexes = static_cast<const std::uint16_t*>(indexData);
+    // The caller's vertices end at minIndex + vertices.
+    if (dx8::largestIndex(indexes, count) >= std::uint64_t{minIndex} + vertices)
+        return D3DERR_INVALIDCALL;
+    const auto* first = static_cast<const BYTE*>(data);
+    if (const dx8::VertexRule* rule = dx8::userIndexedRule(mFVF)) {
+        SyncGLState();
+        MacSelectTextureUnit(0);
+        dx8::drawImmediate(gl(), GL_TRIANGLES, *rule, first, indexes, count, false);
+        return D3D_OK;
+    }
+    // Other formats would draw from whatever arrays were left set.
+    if (mFVF != (D3DFVF_XYZ | D3DFVF_TEX1))
+        return D3DERR_INVALIDCALL;
+    SyncGLState();
+    MacSelectTextureUnit(0);
+    mArrays.enableClient(dx8::makeFvfLayout(mFVF), first, 20);
+    gl().DrawRangeElements(GL_TRIANGLES, minIndex, minIndex + vertices, static_cast<GLsizei>(count), GL_UNSIGNED_SHORT,
+        indexes);
+    mArrays.disableClient();
+    return D3D_OK;
+}

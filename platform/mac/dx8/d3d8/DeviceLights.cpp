@@ -1,0 +1,146 @@
+#include "platform/mac/dx8/d3d8/DeviceLights.h"
+
+#include <algorithm>
+
+namespace dx8 {
+
+namespace {
+
+// Theta in radians to degrees, as single precision.
+constexpr float kDegreesPerRadian = 57.295826f;
+
+void setColour(tarvos::host::gl::GlApi& gl, GLenum light, GLenum name, const D3DCOLORVALUE& colour) {
+    const float rgba[4] = {colour.r, colour.g, colour.b, colour.a};
+    gl.Lightfv(light, name, rgba);
+}
+
+}  // namespace
+
+HRESULT DeviceLights::SetLight(DWORD index, const D3DLIGHT8* light, const D3DMATRIX& view) {
+    if (index >= kLights || !light)
+        return D3DERR_INVALIDCALL;
+    mLights[index] = *light;
+    if (mSlot[index] >= 0)
+        MacApplyLightSettings(static_cast<int>(index), view);
+    else
+        mSlot[index] = kNone;
+    return D3D_OK;
+}
+
+HRESULT DeviceLights::GetLight(DWORD index, D3DLIGHT8* light) const {
+    if (index >= kLights || !light || mLights[index].Type == 0)
+        return D3DERR_INVALIDCALL;
+    *light = mLights[index];
+    return D3D_OK;
+}
+
+HRESULT DeviceLights::GetLightEnable(DWORD index, BOOL* enabled) const {
+    if (index >= kLights || !enabled)
+        return D3DERR_INVALIDCALL;
+    *enabled = mSlot[index] >= 0;
+    return D3D_OK;
+}
+
+HRESULT DeviceLights::LightEnable(DWORD index, BOOL enable, const D3DMATRIX& view) {
+    if (index >= kLights)
+        return D3DERR_INVALIDCALL;
+    const int light = static_cast<int>(index);
+    int& slot = mSlot[index];
+    if (!enable) {
+        if (slot >= 0) {
+            mGl.Disable(GL_LIGHT0 + slot);
+            mOwner[slot] = ~light;
+            slot = ~slot;
+        }
+        return D3D_OK;
+    }
+    if (mLights[index].Type == 0)
+        return D3DERR_INVALIDCALL;
+    if (slot >= 0)
+        return D3D_OK;
+    if (slot != kNone && mOwner[~slot] == ~light) {
+        slot = ~slot;
+        mOwner[slot] = light;
+        mGl.Enable(GL_LIGHT0 + slot);
+        return D3D_OK;
+    }
+    auto free = std::find_if(mOwner.begin(), mOwner.end(), [light](int owner) { return owner == light || owner < 0; });
+    if (free == mOwner.end())
+        return D3DERR_INVALIDCALL;
+    slot = static_cast<int>(free - mOwner.begin());
+    *free = light;
+    MacApplyLightSettings(light, view);
+    mGl.Enable(GL_LIGHT0 + slot);
+    return D3D_OK;
+}
+
+void DeviceLights::MacApplyLightSettings(int index, const D3DMATRIX& view) {
+    const D3DLIGHT8& light = mLights[index];
+    const GLenum gl = GL_LIGHT0 + mSlot[index];
+    mGl.MatrixMode(GL_MODELVIEW);
+    mGl.PushMatrix();
+    mGl.LoadMatrixf(&view.m[0][0]);
+    setColour(mGl, gl, GL_DIFFUSE, light.Diffuse);
+    setColour(mGl, gl, GL_SPECULAR, light.Specular);
+    setColour(mGl, gl, GL_AMBIENT, light.Ambient);
+    const D3DVECTOR& p = light.Position;
+    const D3DVECTOR& d = light.Direction;
+    if (light.Type == D3DLIGHT_POINT || light.Type == D3DLIGHT_SPOT) {
+        const float position[4] = {p.x, p.y, p.z, 1.0f};
+        mGl.Lightfv(gl, GL_POSITION, position);
+        const float down[3] = {0.0f, 0.0f, -1.0f};
+        const float direction[3] = {d.x, d.y, d.z};
+        const bool spot = light.Type == D3DLIGHT_SPOT;
+        mGl.Lightfv(gl, GL_SPOT_DIRECTION, spot ? direction : down);
+        mGl.Lightf(gl, GL_SPOT_EXPONENT, 0.0f);
+        mGl.Lightf(gl, GL_SPOT_CUTOFF, spot ? std::min(light.Theta * kDegreesPerRadian, 90.0f) : 180.0f);
+        mGl.Lightf(gl, GL_CONSTANT_ATTENUATION, light.Attenuation0);
+        mGl.Lightf(gl, GL_LINEAR_ATTENUATION, light.Attenuation1);
+        mGl.Lightf(gl, GL_QUADRATIC_ATTENUATION, light.Attenuation2);
+    } else if (light.Type == D3DLIGHT_DIRECTIONAL) {
+        const float position[4] = {-d.x, -d.y, -d.z, 0.0f};
+        mGl.Lightfv(gl, GL_POSITION, position);
+    }
+    mGl.PopMatrix();
+}
+
+void DeviceLights::applySpecular(GLenum faces, bool on) {
+    const D3DCOLORVALUE& s = mMaterial.Specular;
+    const float colour[4] = {s.r, s.g, s.b, s.a};
+    const float black[4] = {0.0f, 0.0f, 0.0f, 1.0f};
+    mGl.Materialfv(faces, GL_SPECULAR, on ? colour : black);
+    mGl.Materialf(faces, GL_SHININESS, on ? mMaterial.Power : 0.0f);
+}
+
+void DeviceLights::setSpecularEnabled(bool on) {
+    mSpecular = on;
+    if (on)
+        mGl.Enable(GL_COLOR_SUM);
+    else
+        mGl.Disable(GL_COLOR_SUM);
+    applySpecular(GL_FRONT_AND_BACK, on);
+}
+
+HRESULT DeviceLights::SetMaterial(const D3DMATERIAL8* material) {
+    if (!material)
+        return D3DERR_INVALIDCALL;
+    mMaterial = *material;
+    auto send = [this](GLenum name, const D3DCOLORVALUE& c) {
+        const float colour[4] = {c.r, c.g, c.b, c.a};
+        mGl.Materialfv(GL_FRONT, name, colour);
+    };
+    send(GL_DIFFUSE, mMaterial.Diffuse);
+    send(GL_AMBIENT, mMaterial.Ambient);
+    send(GL_EMISSION, mMaterial.Emissive);
+    applySpecular(GL_FRONT, mSpecular && mMaterial.Power > 0);
+    return D3D_OK;
+}
+
+HRESULT DeviceLights::GetMaterial(D3DMATERIAL8* material) const {
+    if (!material)
+        return D3DERR_INVALIDCALL;
+    *material = mMaterial;
+    return D3D_OK;
+}
+
+}  // namespace dx8

@@ -1,0 +1,51 @@
+#pragma once
+// Any number of Direct3D lights over OpenGL's eight: a light enabled takes a free OpenGL light and gets its
+// settings there; disabled, it remembers the light it held, so enabling it again while that light is still
+// free sends nothing but the enable. Also the material, whose specular part follows the specular switch.
+#include "platform/host/gl/GlApi.h"
+#include "platform/mac/D3D8.h"
+#include "platform/mac/dx8/d3d8/DeviceRules.h"
+
+#include <array>
+
+namespace dx8 {
+
+class DeviceLights {
+public:
+    static constexpr int kLights = kDeviceLights;
+    static constexpr int kGlLights = kLightsOnAtOnce;
+
+    explicit DeviceLights(tarvos::host::gl::GlApi& api) : mGl(api) {
+        mSlot.fill(kNone);
+        mOwner.fill(kNone);
+    }
+
+    // view: the matrix the positions and directions are loaded under (they are in world space).
+    HRESULT SetLight(DWORD index, const D3DLIGHT8* light, const D3DMATRIX& view);
+    HRESULT GetLight(DWORD index, D3DLIGHT8* light) const;
+    HRESULT LightEnable(DWORD index, BOOL enable, const D3DMATRIX& view);
+    HRESULT GetLightEnable(DWORD index, BOOL* enabled) const;
+
+    HRESULT SetMaterial(const D3DMATERIAL8* material);
+    HRESULT GetMaterial(D3DMATERIAL8* material) const;
+    // D3DRS_SPECULARENABLE.
+    void setSpecularEnabled(bool on);
+
+private:
+    static constexpr int kNone = -1000;
+
+    void MacApplyLightSettings(int index, const D3DMATRIX& view);
+    // Material specular and shininess on the faces given: the material's, or black and 0.
+    void applySpecular(GLenum faces, bool on);
+
+    tarvos::host::gl::GlApi& mGl;
+    std::array<D3DLIGHT8, kLights> mLights{};
+    // n while enabled in OpenGL light n; ~n while disabled and n was the last it held; kNone otherwise.
+    std::array<int, kLights> mSlot{};
+    // The light enabled in each OpenGL light; ~index while free and index held it last; kNone if never used.
+    std::array<int, kGlLights> mOwner{};
+    D3DMATERIAL8 mMaterial{};
+    bool mSpecular = false;
+};
+
+}  // namespace dx8

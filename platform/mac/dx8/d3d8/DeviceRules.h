@@ -1,0 +1,134 @@
+#pragma once
+// The emulated device's rules that need no OpenGL, kept once: the device's parts follow them, and the tests'
+// recording device answers by them. Which formats the adapter takes for render targets, depth buffers and
+// textures, how many lights the device has and may have on at once, its texture stages and their defaults, how a
+// texture's levels are laid out, which transforms GetTransform answers, which render states GetRenderState
+// answers and from what start, which blend factors and cull modes it takes and names back, and the handles of
+// its state blocks.
+#include "platform/mac/D3D8.h"
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+
+namespace dx8 {
+
+// Whether value is among values.
+template <class T, std::size_t N>
+constexpr bool isOneOf(T value, const std::array<T, N>& values) {
+    return std::find(values.begin(), values.end(), value) != values.end();
+}
+
+// The formats the adapter's CheckDeviceFormat takes: render targets in these, depth buffers in the three depth
+// formats, and textures in these or DXT1, 3 and 5 on a display of 32 or 15 bits; anything else is not available.
+inline constexpr std::array<D3DFORMAT, 5> kRenderTargetFormats = {D3DFMT_A8R8G8B8, D3DFMT_X8R8G8B8, D3DFMT_R5G6B5,
+    D3DFMT_A1R5G5B5, D3DFMT_A4R4G4B4};
+inline constexpr std::array<D3DFORMAT, 3> kDepthFormats = {D3DFMT_D32, D3DFMT_D24S8, D3DFMT_D16};
+inline constexpr std::array<D3DFORMAT, 3> kBlockTextureFormats = {D3DFMT_DXT1, D3DFMT_DXT3, D3DFMT_DXT5};
+inline constexpr std::array<D3DFORMAT, 3> kTextureDisplayFormats = {D3DFMT_A8R8G8B8, D3DFMT_X8R8G8B8, D3DFMT_A1R5G5B5};
+constexpr bool adapterTakesFormat(D3DFORMAT adapterFormat, DWORD usage, D3DRESOURCETYPE resourceType,
+    D3DFORMAT checkFormat) {
+    if (resourceType == D3DRTYPE_SURFACE && usage == D3DUSAGE_RENDERTARGET)
+        return isOneOf(checkFormat, kRenderTargetFormats);
+    if (resourceType == D3DRTYPE_SURFACE && usage == D3DUSAGE_DEPTHSTENCIL)
+        return isOneOf(checkFormat, kDepthFormats);
+    if (resourceType == D3DRTYPE_TEXTURE)
+        return isOneOf(adapterFormat, kTextureDisplayFormats) &&
+               (isOneOf(checkFormat, kRenderTargetFormats) || isOneOf(checkFormat, kBlockTextureFormats));
+    return false;
+}
+
+// Direct3D lights, and how many of them may be on at once (OpenGL's lights).
+inline constexpr int kDeviceLights = 192;
+inline constexpr int kLightsOnAtOnce = 8;
+
+// Texture stages, and the values each keeps (D3DTSS_COLOROP to D3DTSS_RESULTARG; a type past them is not kept).
+inline constexpr int kStages = 8;
+inline constexpr int kStageValues = D3DTSS_RESULTARG + 1;
+using StageValues = std::array<DWORD, kStageValues>;
+
+// A stage's Direct3D defaults.
+constexpr StageValues defaultStageValues(int stage) {
+    StageValues values{};
+    values[D3DTSS_COLOROP] = stage == 0 ? D3DTOP_MODULATE : D3DTOP_DISABLE;
+    values[D3DTSS_COLORARG1] = D3DTA_TEXTURE;
+    values[D3DTSS_COLORARG2] = D3DTA_CURRENT;
+    values[D3DTSS_ALPHAOP] = stage == 0 ? D3DTOP_SELECTARG1 : D3DTOP_DISABLE;
+    values[D3DTSS_ALPHAARG1] = D3DTA_TEXTURE;
+    values[D3DTSS_ALPHAARG2] = D3DTA_CURRENT;
+    values[D3DTSS_TEXCOORDINDEX] = static_cast<DWORD>(stage);
+    values[D3DTSS_ADDRESSU] = values[D3DTSS_ADDRESSV] = values[D3DTSS_ADDRESSW] = D3DTADDRESS_WRAP;
+    values[D3DTSS_MAGFILTER] = values[D3DTSS_MINFILTER] = D3DTEXF_POINT;
+    values[D3DTSS_MIPFILTER] = D3DTEXF_NONE;
+    values[D3DTSS_MAXANISOTROPY] = 1;
+    values[D3DTSS_COLORARG0] = values[D3DTSS_ALPHAARG0] = values[D3DTSS_RESULTARG] = D3DTA_CURRENT;
+    return values;
+}
+
+// A level's extent: max(1, size >> level).
+constexpr UINT levelExtent(UINT size, UINT level) {
+    if (level >= 32)
+        return 1;
+    const UINT extent = size >> level;
+    return extent ? extent : 1;
+}
+// 1 plus the number of halvings until every dimension is 1.
+constexpr UINT fullChainLevels(UINT width, UINT height, UINT depth = 1) {
+    UINT levels = 1;
+    for (UINT biggest = std::max({width, height, depth}); biggest > 1; biggest >>= 1)
+        ++levels;
+    return levels;
+}
+// The DXT formats are laid out in 4 x 4 blocks: 8 bytes a block for DXT1, 16 for the others.
+constexpr bool isBlockFormat(D3DFORMAT format) {
+    return format == D3DFMT_DXT1 || format == D3DFMT_DXT2 || format == D3DFMT_DXT3 || format == D3DFMT_DXT4 ||
+           format == D3DFMT_DXT5;
+}
+constexpr UINT blockBytes(D3DFORMAT format) { return format == D3DFMT_DXT1 ? 8 : 16; }
+// One level's rows as a lock hands them out: texel rows, or rows of 4 x 4 blocks; bytes per texel or per block.
+struct LevelLayout {
+    UINT pitch = 0;
+    UINT rows = 0;
+    constexpr std::size_t sliceBytes() const { return static_cast<std::size_t>(pitch) * rows; }
+};
+constexpr LevelLayout levelLayout(bool blocks, UINT bytes, UINT width, UINT height) {
+    if (blocks)
+        return LevelLayout{(width + 3) / 4 * bytes, (height + 3) / 4};
+    return LevelLayout{width * bytes, height};
+}
+
+// GetTransform fills the matrix for these three and leaves it alone for any other.
+constexpr bool answersTransform(DWORD state) {
+    return state == D3DTS_WORLD || state == D3DTS_VIEW || state == D3DTS_PROJECTION;
+}
+
+// State-block handles: 0 is none, 1 and 2 the presets (vertex state, pixel state), recorded blocks count from 3.
+inline constexpr DWORD kVertexPresetBlock = 1;
+inline constexpr DWORD kPixelPresetBlock = 2;
+inline constexpr DWORD kFirstRecordedBlock = 3;
+constexpr bool isPresetBlock(DWORD handle) { return handle == kVertexPresetBlock || handle == kPixelPresetBlock; }
+
+// The blend factors with an OpenGL form, and those of them that GetRenderState names back.
+inline constexpr std::array<DWORD, 7> kSourceBlends = {D3DBLEND_ZERO, D3DBLEND_ONE, D3DBLEND_SRCALPHA,
+    D3DBLEND_INVSRCALPHA, D3DBLEND_DESTALPHA, D3DBLEND_DESTCOLOR, D3DBLEND_INVDESTCOLOR};
+inline constexpr std::array<DWORD, 8> kDestinationBlends = {D3DBLEND_ZERO, D3DBLEND_ONE, D3DBLEND_SRCCOLOR,
+    D3DBLEND_INVSRCCOLOR, D3DBLEND_SRCALPHA, D3DBLEND_INVSRCALPHA, D3DBLEND_DESTALPHA, D3DBLEND_INVDESTCOLOR};
+inline constexpr std::array<DWORD, 5> kSourceBlendAnswers = {D3DBLEND_ZERO, D3DBLEND_ONE, D3DBLEND_SRCALPHA,
+    D3DBLEND_DESTCOLOR, D3DBLEND_INVDESTCOLOR};
+inline constexpr std::array<DWORD, 6> kDestinationBlendAnswers = {D3DBLEND_ZERO, D3DBLEND_ONE, D3DBLEND_SRCCOLOR,
+    D3DBLEND_INVSRCCOLOR, D3DBLEND_INVSRCALPHA, D3DBLEND_DESTALPHA};
+inline constexpr std::array<DWORD, 3> kCullModes = {D3DCULL_NONE, D3DCULL_CW, D3DCULL_CCW};
+
+// The render states whose values the device caches and GetRenderState answers (any other is refused), with
+// their answers before they are set: depth test and writes on, culling and lighting off.
+struct RenderStateStart {
+    D3DRENDERSTATETYPE state;
+    DWORD value;
+};
+inline constexpr std::array<RenderStateStart, 15> kAnsweredRenderStates = {
+    {{D3DRS_ZENABLE, 1}, {D3DRS_ZWRITEENABLE, 1}, {D3DRS_ALPHATESTENABLE, 0}, {D3DRS_ALPHABLENDENABLE, 0},
+        {D3DRS_FOGENABLE, 0}, {D3DRS_LIGHTING, 0}, {D3DRS_ZFUNC, D3DCMP_LESSEQUAL}, {D3DRS_ALPHAFUNC, D3DCMP_ALWAYS},
+        {D3DRS_ALPHAREF, 0}, {D3DRS_SRCBLEND, D3DBLEND_ONE}, {D3DRS_DESTBLEND, D3DBLEND_ZERO},
+        {D3DRS_CULLMODE, D3DCULL_NONE}, {D3DRS_ZBIAS, 0}, {D3DRS_TEXTUREFACTOR, 0}, {D3DRS_FOGCOLOR, 0}}};
+
+}  // namespace dx8

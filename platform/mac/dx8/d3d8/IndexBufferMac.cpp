@@ -1,0 +1,53 @@
+#include "platform/mac/dx8/d3d8/IndexBufferMac.h"
+
+#include "platform/mac/dx8/d3d8/Direct3DDevice8Mac.h"
+#include "platform/mac/dx8/d3d8/ImmediateRules.h"
+
+template <class Interface>
+HRESULT BufferResource<Interface>::GetDevice(IDirect3DDevice8** device) {
+    if (!device)
+        return D3DERR_INVALIDCALL;
+    *device = mDevice;
+    return D3D_OK;
+}
+
+template class BufferResource<IDirect3DIndexBuffer8>;
+template class BufferResource<IDirect3DVertexBuffer8>;
+
+IDirect3DIndexBuffer8_Mac::~IDirect3DIndexBuffer8_Mac() {
+    if (mDevice)
+        mDevice->forgetBuffer(this);
+}
+
+HRESULT IDirect3DIndexBuffer8_Mac::Create(IDirect3DDevice8_Mac* device, UINT length, DWORD usage, D3DFORMAT format,
+    D3DPOOL pool) {
+    mDevice = device;
+    mLength = length;
+    mUsage = usage;
+    mFormat = format;
+    mPool = pool;
+    mMemory.allocate(length, 16);
+    return D3D_OK;
+}
+
+HRESULT IDirect3DIndexBuffer8_Mac::Lock(UINT offset, UINT size, BYTE** data, DWORD) {
+    if (!data || !dx8::lockFits(mLength, offset, size))
+        return D3DERR_INVALIDCALL;
+    mMaxima.clear();
+    *data = this->data() + offset;
+    return D3D_OK;
+}
+
+HRESULT IDirect3DIndexBuffer8_Mac::GetDesc(D3DINDEXBUFFER_DESC* desc) {
+    if (!desc)
+        return D3DERR_INVALIDCALL;
+    *desc = {mFormat, D3DRTYPE_INDEXBUFFER, mUsage, mPool, mLength};
+    return D3D_OK;
+}
+
+std::uint16_t IDirect3DIndexBuffer8_Mac::maxIndex(UINT start, UINT count) {
+    const auto [at, made] = mMaxima.try_emplace({start, count}, 0);
+    if (made)
+        at->second = dx8::largestIndex(reinterpret_cast<const std::uint16_t*>(data()) + start, count);
+    return at->second;
+}

@@ -1,0 +1,238 @@
+#include "platform/mac/dx8/d3d8/RenderStates.h"
+
+#include "platform/mac/dx8/d3d8/RenderStateMaps.h"
+
+#include <bit>
+
+namespace dx8 {
+
+namespace {
+
+float asFloat(DWORD value) { return std::bit_cast<float>(value); }
+
+}  // namespace
+
+RenderStates::RenderStates(tarvos::host::gl::GlApi& api) : mGl(api) {
+    mValues[D3DRS_COLORVERTEX] = 1;
+    mValues[D3DRS_DIFFUSEMATERIALSOURCE] = D3DMCS_MATERIAL;
+    mValues[D3DRS_SPECULARMATERIALSOURCE] = D3DMCS_MATERIAL;
+    mValues[D3DRS_AMBIENTMATERIALSOURCE] = D3DMCS_MATERIAL;
+    mValues[D3DRS_EMISSIVEMATERIALSOURCE] = D3DMCS_MATERIAL;
+}
+
+DWORD RenderStates::value(D3DRENDERSTATETYPE state) const {
+    auto found = mValues.find(state);
+    return found == mValues.end() ? 0 : found->second;
+}
+
+void RenderStates::enable(GLenum capability, bool on) {
+    if (on)
+        mGl.Enable(capability);
+    else
+        mGl.Disable(capability);
+}
+
+void RenderStates::setGlLighting(bool on) {
+    if (on == mCached.glLighting)
+        return;
+    mCached.glLighting = on;
+    enable(GL_LIGHTING, on);
+}
+
+void RenderStates::SetRenderState(D3DRENDERSTATETYPE state, DWORD value) {
+    mValues[state] = value;
+    mAnswers.set(state, value);
+    GLRenderState& c = mCached;
+    switch (state) {
+    case D3DRS_ZENABLE:
+        c.depthTest = value == D3DZB_TRUE;
+        enable(GL_DEPTH_TEST, c.depthTest);
+        break;
+    case D3DRS_FILLMODE:
+        mGl.PolygonMode(GL_FRONT_AND_BACK, value + 0x1AFF);
+        break;
+    case D3DRS_SHADEMODE:
+        mGl.ShadeModel(value == D3DSHADE_FLAT ? GL_FLAT : GL_SMOOTH);
+        break;
+    case D3DRS_ZWRITEENABLE:
+        c.depthWrite = value != 0;
+        mGl.DepthMask(c.depthWrite);
+        break;
+    case D3DRS_ALPHATESTENABLE:
+        c.alphaTest = value != 0;
+        enable(GL_ALPHA_TEST, c.alphaTest);
+        break;
+    case D3DRS_SRCBLEND:
+        c.sourceBlend = sourceBlendFactor(value, c.sourceBlend);
+        mGl.BlendFunc(c.sourceBlend, c.destinationBlend);
+        break;
+    case D3DRS_DESTBLEND:
+        c.destinationBlend = destinationBlendFactor(value, c.destinationBlend);
+        mGl.BlendFunc(c.sourceBlend, c.destinationBlend);
+        break;
+    case D3DRS_CULLMODE:
+        if (value == D3DCULL_NONE) {
+            c.frontFace = 0;
+            mGl.Disable(GL_CULL_FACE);
+        } else if (value == D3DCULL_CW) {
+            c.frontFace = GL_CCW;
+        } else if (value == D3DCULL_CCW) {
+            c.frontFace = GL_CW;
+        }
+        if (c.frontFace) {
+            mGl.Enable(GL_CULL_FACE);
+            mGl.FrontFace(c.frontFace);
+        }
+        break;
+    case D3DRS_ZFUNC:
+        c.depthFunction = compareFunction(value);
+        mGl.DepthFunc(c.depthFunction);
+        break;
+    case D3DRS_ALPHAREF:
+        c.alphaReference = static_cast<float>(value) / 255.0f;
+        mGl.AlphaFunc(c.alphaFunction, c.alphaReference);
+        break;
+    case D3DRS_ALPHAFUNC:
+        c.alphaFunction = compareFunction(value);
+        mGl.AlphaFunc(c.alphaFunction, c.alphaReference);
+        break;
+    case D3DRS_DITHERENABLE:
+        enable(GL_DITHER, value != 0);
+        break;
+    case D3DRS_ALPHABLENDENABLE:
+        c.alphaBlend = value != 0;
+        enable(GL_BLEND, c.alphaBlend);
+        break;
+    case D3DRS_FOGENABLE:
+        c.fog = value != 0;
+        enable(GL_FOG, c.fog);
+        break;
+    case D3DRS_FOGCOLOR: {
+        c.fogColour = ColourValue::fromRgba(value);
+        const float colour[4] = {c.fogColour.red, c.fogColour.green, c.fogColour.blue, c.fogColour.alpha};
+        mGl.Fogfv(GL_FOG_COLOR, colour);
+        break;
+    }
+    case D3DRS_FOGSTART: {
+        const float start = asFloat(value);
+        mGl.Fogf(GL_FOG_START, start < 0 && !mNegativeFogStart ? 0.0f : start);
+        break;
+    }
+    case D3DRS_FOGEND:
+        mGl.Fogf(GL_FOG_END, asFloat(value));
+        break;
+    case D3DRS_FOGDENSITY:
+        mGl.Fogf(GL_FOG_DENSITY, asFloat(value));
+        break;
+    case D3DRS_ZBIAS:
+        enable(GL_POLYGON_OFFSET_FILL, value != 0);
+        if (value)
+            mGl.PolygonOffset(-3.0f, -static_cast<float>(value));
+        break;
+    case D3DRS_STENCILENABLE:
+        c.stencil = value != 0;
+        if (!c.stencil) {
+            c.stencilFail = c.stencilDepthFail = c.stencilPass = GL_KEEP;
+            c.stencilFunction = GL_ALWAYS;
+            c.stencilReference = 0;
+            c.stencilMask = 0;
+            mGl.StencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+            mGl.StencilFunc(GL_ALWAYS, 0, 0);
+        }
+        enable(GL_STENCIL_TEST, c.stencil);
+        break;
+    case D3DRS_STENCILFAIL:
+    case D3DRS_STENCILZFAIL:
+    case D3DRS_STENCILPASS:
+        applyStencilOperation(state, value);
+        break;
+    case D3DRS_STENCILFUNC:
+        c.stencilFunction = compareFunction(value);
+        break;
+    case D3DRS_STENCILREF:
+        c.stencilReference = static_cast<GLint>(value);
+        break;
+    case D3DRS_STENCILMASK:
+        c.stencilMask = value;
+        mGl.StencilFunc(c.stencilFunction, c.stencilReference, c.stencilMask);
+        break;
+    case D3DRS_STENCILWRITEMASK:
+        c.stencilWriteMask = value;
+        mGl.StencilMask(value);
+        break;
+    case D3DRS_LIGHTING:
+        c.lightingRequested = value != 0;
+        break;
+    case D3DRS_AMBIENT: {
+        c.ambientValue = value;
+        c.ambient = ColourValue::fromRgba(value);
+        const float colour[4] = {c.ambient.red, c.ambient.green, c.ambient.blue, c.ambient.alpha};
+        mGl.LightModelfv(GL_LIGHT_MODEL_AMBIENT, colour);
+        break;
+    }
+    case D3DRS_FOGVERTEXMODE:
+        if (value == D3DFOG_EXP)
+            mGl.Fogi(GL_FOG_MODE, GL_EXP);
+        else if (value == D3DFOG_EXP2)
+            mGl.Fogi(GL_FOG_MODE, GL_EXP2);
+        else if (value == D3DFOG_LINEAR)
+            mGl.Fogi(GL_FOG_MODE, GL_LINEAR);
+        break;
+    case D3DRS_COLORVERTEX:
+    case D3DRS_DIFFUSEMATERIALSOURCE:
+    case D3DRS_SPECULARMATERIALSOURCE:
+    case D3DRS_AMBIENTMATERIALSOURCE:
+    case D3DRS_EMISSIVEMATERIALSOURCE:
+        applyColourMaterial();
+        break;
+    case D3DRS_LOCALVIEWER:
+        mGl.LightModeli(GL_LIGHT_MODEL_LOCAL_VIEWER, value != 0);
+        break;
+    case D3DRS_NORMALIZENORMALS:
+        enable(GL_NORMALIZE, value != 0);
+        break;
+    case D3DRS_SOFTWAREVERTEXPROCESSING:
+        c.softwareVertexProcessing = value != 0;
+        break;
+    case D3DRS_COLORWRITEENABLE:
+        mGl.ColorMask((value & 1) != 0, (value & 2) != 0, (value & 4) != 0, (value & 8) != 0);
+        break;
+    case D3DRS_BLENDOP:
+        mGl.BlendEquation(blendEquation(value));
+        break;
+    default:
+        break;
+    }
+}
+
+void RenderStates::applyStencilOperation(D3DRENDERSTATETYPE state, DWORD value) {
+    GLRenderState& c = mCached;
+    GLenum& operation = state == D3DRS_STENCILFAIL    ? c.stencilFail
+                        : state == D3DRS_STENCILZFAIL ? c.stencilDepthFail
+                                                      : c.stencilPass;
+    operation = stencilOperation(value, operation);
+    if (state == D3DRS_STENCILPASS)
+        mGl.StencilOp(c.stencilFail, c.stencilDepthFail, c.stencilPass);
+}
+
+void RenderStates::applyColourMaterial() {
+    auto fromVertex = [this](D3DRENDERSTATETYPE source) { return value(source) != D3DMCS_MATERIAL; };
+    GLenum mode = 0;
+    if (value(D3DRS_COLORVERTEX) == 0)
+        mode = 0;
+    else if (fromVertex(D3DRS_DIFFUSEMATERIALSOURCE) && fromVertex(D3DRS_AMBIENTMATERIALSOURCE))
+        mode = GL_AMBIENT_AND_DIFFUSE;
+    else if (fromVertex(D3DRS_DIFFUSEMATERIALSOURCE))
+        mode = GL_DIFFUSE;
+    else if (fromVertex(D3DRS_AMBIENTMATERIALSOURCE))
+        mode = GL_AMBIENT;
+    else if (fromVertex(D3DRS_EMISSIVEMATERIALSOURCE))
+        mode = GL_EMISSION;
+    mGl.Disable(GL_COLOR_MATERIAL);
+    if (mode) {
+        mGl.ColorMaterial(GL_FRONT, mode);
+        mGl.Enable(GL_COLOR_MATERIAL);
+    }
+}
+
+}  // namespace dx8

@@ -1,0 +1,72 @@
+#pragma once
+// Direct3D render states over OpenGL: each value is kept, most are sent at once, and the OpenGL values the
+// device reads back later (blend, depth, alpha, stencil, fog, lighting) are cached here. What GetRenderState
+// answers follows the device's rules of RenderStateAnswers.
+#include "platform/host/gl/GlApi.h"
+#include "platform/mac/D3D8.h"
+#include "platform/mac/dx8/d3d8/ColourValue.h"
+#include "platform/mac/dx8/d3d8/RenderStateAnswers.h"
+
+#include <map>
+
+namespace dx8 {
+
+struct GLRenderState {
+    bool alphaBlend = false;
+    bool alphaTest = false;
+    GLenum alphaFunction = GL_ALWAYS;
+    float alphaReference = 0;
+    GLenum sourceBlend = GL_ONE;
+    GLenum destinationBlend = GL_ZERO;
+    // 0 while culling is off.
+    GLenum frontFace = 0;
+    bool lightingRequested = false;
+    bool glLighting = false;
+    bool fog = false;
+    ColourValue fogColour;
+    bool depthTest = true;
+    GLenum depthFunction = GL_LEQUAL;
+    bool depthWrite = true;
+    bool stencil = false;
+    GLenum stencilFail = GL_KEEP;
+    GLenum stencilDepthFail = GL_KEEP;
+    GLenum stencilPass = GL_KEEP;
+    GLenum stencilFunction = GL_ALWAYS;
+    GLint stencilReference = 0;
+    GLuint stencilMask = 0xFFFFFFFF;
+    GLuint stencilWriteMask = 0xFFFFFFFF;
+    bool softwareVertexProcessing = false;
+    ColourValue ambient;
+    DWORD ambientValue = 0;
+};
+
+class RenderStates {
+public:
+    explicit RenderStates(tarvos::host::gl::GlApi& api);
+
+    // Stores the value and applies it; the specular switch is the device's (it needs the material).
+    void SetRenderState(D3DRENDERSTATETYPE state, DWORD value);
+    // The answers of the states the device caches; D3DERR_INVALIDCALL for the others.
+    HRESULT GetRenderState(D3DRENDERSTATETYPE state, DWORD* value) const { return mAnswers.get(state, value); }
+    // The last value set, 0 for a state never set.
+    DWORD value(D3DRENDERSTATETYPE state) const;
+
+    const GLRenderState& cached() const { return mCached; }
+    // SyncGLState's switch of GL_LIGHTING: sent only when it changes.
+    void setGlLighting(bool on);
+    // Found when the device is made: whether the OpenGL takes a negative fog start.
+    void setNegativeFogStart(bool accepted) { mNegativeFogStart = accepted; }
+
+private:
+    void applyColourMaterial();
+    void applyStencilOperation(D3DRENDERSTATETYPE state, DWORD value);
+    void enable(GLenum capability, bool on);
+
+    tarvos::host::gl::GlApi& mGl;
+    std::map<D3DRENDERSTATETYPE, DWORD> mValues;
+    GLRenderState mCached;
+    RenderStateAnswers mAnswers;
+    bool mNegativeFogStart = true;
+};
+
+}  // namespace dx8

@@ -1,0 +1,41 @@
+#include "platform/mac/dx8/d3d8/RendererCaps.h"
+
+#include <algorithm>
+
+namespace dx8 {
+
+D3DCAPS8 buildRendererCaps(const RendererFacts& facts, UINT ordinal) {
+    D3DCAPS8 caps{};
+    caps.DeviceType = D3DDEVTYPE_HAL;
+    caps.AdapterOrdinal = ordinal;
+    caps.Caps2 = 0x000A0000;  // windowed rendering, full-screen gamma
+    caps.PresentationIntervals = 1;
+    caps.DevCaps = 0x0009A600;
+    caps.PrimitiveMiscCaps = 0x10;
+    caps.RasterCaps = 0x80;
+    caps.ZCmpCaps = 0xFF;
+    caps.AlphaCmpCaps = 0xFF;
+    caps.SrcBlendCaps = 0x313;
+    caps.DestBlendCaps = 0x6F;
+    caps.ShadeCaps = 0x4008;
+    caps.TextureCaps = 0x1E800;
+    caps.TextureFilterCaps = 0x03030300;
+    caps.MaxTextureWidth = static_cast<DWORD>(facts.maxTextureSize);
+    caps.MaxTextureHeight = static_cast<DWORD>(facts.maxTextureSize);
+    caps.FVFCaps = 2;
+    caps.TextureOpCaps = 0x0080104F;
+    caps.MaxTextureBlendStages = static_cast<DWORD>(std::max(facts.textureUnits, 4));
+    caps.MaxSimultaneousTextures = caps.MaxTextureBlendStages;
+    caps.VertexProcessingCaps = 0x39;
+    caps.MaxActiveLights = 8;
+    caps.MaxPointSize = 1.0f;
+    caps.MaxPrimitiveCount = 0x8000;
+    caps.MaxVertexIndex = 0x8000;
+    caps.MaxStreams = 1;
+    caps.VertexShaderVersion = facts.hasExtension("GL_ARB_vertex_program") ? 0xFFFE0101 : 0;
+    caps.MaxVertexShaderConst = 96;
+    caps.PixelShaderVersion = 0;
+    return caps;
+}
+
+}  // namespace dx8

@@ -1,0 +1,113 @@
+// The stages' values and textures, and their texture coordinates.
+#include "platform/mac/dx8/d3d8/TextureStages.h"
+
+#include "platform/mac/dx8/d3d8/TextureUnits.h"
+
+namespace dx8 {
+
+TextureStages::TextureStages(tarvos::host::gl::GlApi& api, TextureUnits& units, const DeviceFeatures& features,
+    const RenderStates& states)
+    : mGl(api), mUnits(units), mFeatures(features), mStates(states) {
+    for (int stage = 0; stage < kStages; ++stage) {
+        mValues[stage] = defaultStageValues(stage);
+        mSource[stage] = stage;
+    }
+}
+
+bool TextureStages::SetTextureStageState(DWORD stage, D3DTEXTURESTAGESTATETYPE type, DWORD value) {
+    if (stage >= static_cast<DWORD>(mUnitCount))
+        return false;
+    if (type < kValues)
+        mValues[stage][type] = value;
+    return true;
+}
+
+HRESULT TextureStages::GetTextureStageState(DWORD stage, D3DTEXTURESTAGESTATETYPE type, DWORD* value) const {
+    if (stage >= static_cast<DWORD>(mUnitCount) || !value)
+        return D3DERR_INVALIDCALL;
+    if (type < kValues)
+        *value = mValues[stage][type];
+    return D3D_OK;
+}
+
+HRESULT TextureStages::SetTexture(DWORD stage, IDirect3DBaseTexture8* texture) {
+    if (stage >= static_cast<DWORD>(mUnitCount))
+        return D3DERR_INVALIDCALL;
+    // Only the emulation's textures can be drawn with; no reference is taken (the texture's destructor
+    // clears the stages holding it).
+    auto* stageTexture = dynamic_cast<StageTexture*>(texture);
+    mTextures[stage] = stageTexture ? texture : nullptr;
+    if (stageTexture) {
+        mUnits.MacSelectTextureUnit(static_cast<int>(stage));
+        stageTexture->Bind();
+    }
+    return D3D_OK;
+}
+
+HRESULT TextureStages::GetTexture(DWORD stage, IDirect3DBaseTexture8** texture) const {
+    if (stage >= kStages || !texture)
+        return D3DERR_INVALIDCALL;
+    *texture = mTextures[stage];
+    return D3D_OK;
+}
+
+void TextureStages::forgetTexture(const IDirect3DBaseTexture8* texture) {
+    for (IDirect3DBaseTexture8*& held : mTextures)
+        if (held == texture)
+            held = nullptr;
+}
+
+void TextureStages::HandleTextureTransform(int stage, const D3DMATRIX& textureMatrix) {
+    mUnits.MacSelectTextureUnit(stage);
+    const DWORD index = mValues[stage][D3DTSS_TEXCOORDINDEX];
+    GLint mode = 0;
+    switch (index & 0xFFFF0000) {
+    case D3DTSS_TCI_CAMERASPACENORMAL:
+        mode = GL_NORMAL_MAP;
+        break;
+    case D3DTSS_TCI_CAMERASPACEPOSITION:
+        mode = GL_EYE_LINEAR;
+        break;
+    case D3DTSS_TCI_CAMERASPACEREFLECTIONVECTOR:
+        mode = GL_REFLECTION_MAP;
+        break;
+    default:
+        break;
+    }
+    mSource[stage] = mode ? stage : static_cast<int>(index & 0xFFFF);
+    GLStageState& cache = mCache[stage];
+    static constexpr GLenum kCoordinates[4] = {GL_S, GL_T, GL_R, GL_Q};
+    static constexpr GLenum kGenerate[4] = {GL_TEXTURE_GEN_S, GL_TEXTURE_GEN_T, GL_TEXTURE_GEN_R, GL_TEXTURE_GEN_Q};
+    for (int c = 0; c < 3; ++c) {
+        if (mode && cache.genMode[c] != mode) {
+            mGl.TexGeni(kCoordinates[c], GL_TEXTURE_GEN_MODE, mode);
+            cache.genMode[c] = mode;
+        }
+        MacSetEnabled(cache, kGenerate[c], mode != 0);
+    }
+    // Q has no normal or reflection form.
+    if (mode == GL_EYE_LINEAR && cache.genMode[3] != mode) {
+        mGl.TexGeni(GL_Q, GL_TEXTURE_GEN_MODE, mode);
+        cache.genMode[3] = mode;
+    }
+    MacSetEnabled(cache, GL_TEXTURE_GEN_Q, false);
+    mGl.MatrixMode(GL_TEXTURE);
+    if (mValues[stage][D3DTSS_TEXTURETRANSFORMFLAGS])
+        mGl.LoadMatrixf(&textureMatrix.m[0][0]);
+    else
+        mGl.LoadIdentity();
+    if (mode == GL_EYE_LINEAR) {
+        // Eye planes are taken under the modelview: identity keeps them in eye space.
+        mGl.MatrixMode(GL_MODELVIEW);
+        mGl.PushMatrix();
+        mGl.LoadIdentity();
+        for (int c = 0; c < 4; ++c) {
+            float plane[4] = {};
+            plane[c] = 1.0f;
+            mGl.TexGenfv(kCoordinates[c], GL_EYE_PLANE, plane);
+        }
+        mGl.PopMatrix();
+    }
+}
+
+}  // namespace dx8

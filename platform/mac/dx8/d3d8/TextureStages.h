@@ -1,0 +1,67 @@
+#pragma once
+// The eight Direct3D texture stages: their values and textures, and SyncGLState, which makes the OpenGL
+// texture units match them before a draw, sending only what differs from each unit's cache.
+#include "platform/mac/D3D8.h"
+#include "platform/mac/dx8/d3d8/DeviceRules.h"
+#include "platform/mac/dx8/d3d8/GLStageState.h"
+#include "platform/mac/dx8/d3d8/StageTexture.h"
+
+#include <array>
+
+namespace dx8 {
+
+struct DeviceFeatures;
+class RenderStates;
+class TextureUnits;
+
+class TextureStages {
+public:
+    static constexpr int kStages = dx8::kStages;
+    static constexpr int kValues = kStageValues;
+
+    TextureStages(tarvos::host::gl::GlApi& api, TextureUnits& units, const DeviceFeatures& features,
+        const RenderStates& states);
+
+    // The stages OpenGL has units for (at most 8), known once the context is made.
+    void setUnitCount(int units) { mUnitCount = units; }
+    // Stage values and textures; true (stored) for a stage OpenGL has.
+    bool SetTextureStageState(DWORD stage, D3DTEXTURESTAGESTATETYPE type, DWORD value);
+    HRESULT GetTextureStageState(DWORD stage, D3DTEXTURESTAGESTATETYPE type, DWORD* value) const;
+    HRESULT SetTexture(DWORD stage, IDirect3DBaseTexture8* texture);
+    HRESULT GetTexture(DWORD stage, IDirect3DBaseTexture8** texture) const;
+    // A texture going away leaves no stage holding it.
+    void forgetTexture(const IDirect3DBaseTexture8* texture);
+
+    // A stage with a texture stays enabled for a current pixel program.
+    void SyncGLState(bool pixelProgram = false);
+    // Coordinate generation, coordinate source and texture matrix of a stage, from its values.
+    void HandleTextureTransform(int stage, const D3DMATRIX& textureMatrix);
+
+    DWORD value(int stage, D3DTEXTURESTAGESTATETYPE type) const { return mValues[stage][type]; }
+    int coordinateSource(int stage) const { return mSource[stage]; }
+    bool stageEnabled(int stage) const { return mEnabled[stage]; }
+
+private:
+    void syncStage(int stage);
+    void switchUnitOff(int stage);
+    void syncTexture(int stage, StageTexture& texture);
+    void syncOperation(int stage, bool alpha);
+    void MacSetEnabled(GLStageState& cache, GLenum capability, bool on);
+    void MacSetCombine(bool alpha, GLStageState& cache, const GLCombine& wanted);
+    void MacSetConstColor(int stage, DWORD colour);
+    void setEnvMode(GLStageState& cache, GLint mode);
+
+    tarvos::host::gl::GlApi& mGl;
+    TextureUnits& mUnits;
+    const DeviceFeatures& mFeatures;
+    const RenderStates& mStates;
+    int mUnitCount = 0;
+    std::array<StageValues, kStages> mValues{};
+    std::array<IDirect3DBaseTexture8*, kStages> mTextures{};
+    std::array<GLStageState, kStages> mCache{};
+    std::array<bool, kStages> mEnabled{};
+    std::array<int, kStages> mSource{};
+    bool mBlendCurrentAlphaReported = false;
+};
+
+}  // namespace dx8

@@ -3,14 +3,13 @@
 #include "core/Debug.h"
 #include "core/MemoryPool.h"
 #include "core/Random.h"
+#include "fx/api/FxHost.h"
 #include "fx/effects/EffectMessages.h"
 #include "fx/effects/EmitterTemplate.h"
 #include "fx/effects/Particle.h"
 #include "fx/effects/SpriteParticleNew.h"
-#include "game/api/IGame.h"
-#include "game/api/IGameServer.h"
-#include "game/api/ISetup.h"
 #include "rend/api/IRenderer.h"
+#include "world/api/IAuthority.h"
 #include "world/api/IEffectBundleTemplate.h"
 #include "world/api/IObjectManager.h"
 #include "world/api/IObjectTemplateManager.h"
@@ -28,8 +27,6 @@ constexpr int kEmittersPerArray = 4096;
 constexpr unsigned int kRunning = OFHasUpdate | OFHasVisualUpdate;
 constexpr unsigned int kSeenFrames = 100;
 constexpr float kEpsilon = std::numeric_limits<float>::epsilon();
-
-bool gameServerExists() { return gw::game && gw::game->queryInterface(gw::IID_IGameServer) != nullptr; }
 
 unsigned int currentFrame() { return rend::renderer ? static_cast<unsigned int>(rend::renderer->getFrame()) : 0; }
 
@@ -105,7 +102,7 @@ float Emitter::calcInvItensity(const EmitterTemplate& t, float carrierSpeed) con
     const float fraction = std::fmin(position - static_cast<float>(index), 1.0f);
     const float* samples = s.intensityOverTime.mSamples;
     const float curve = (1.0f - fraction) * samples[index] + fraction * samples[index + 1];
-    const float scale = gw::setup ? gw::setup->getIntensityScale() : 1.0f;
+    const float scale = fx::fxHost ? fx::fxHost->getIntensityScale() : 1.0f;
     float g = speedFactor * (curve * (scale * drawFromRand(s.intensity)));
     if (!std::isfinite(g))
         g = 100.0f;
@@ -118,7 +115,7 @@ void Emitter::handleMessage(TemplateMessage message, IPlayer*) {
     if (!getTemplate() || (message != 0 && message != 1))
         return;
     const bool spawnEffect = emitterTemplate().emitterSettings().isSpawnEffect;
-    if (spawnEffect && !gameServerExists())
+    if (spawnEffect && !isAuthority())
         return;
     // The server's emitters never run: only a spawn effect there ends itself.
     if (!emitsInThisProgram() && !(spawnEffect && message == 1))
@@ -147,7 +144,7 @@ void Emitter::start() {
     mNextEmission = 0.0f;
     mLastPosition = Vec3(getAbsolutePosition());
     const unsigned int seen = currentFrame() + kSeenFrames;
-    if (s.isSpawnEffect && gameServerExists()) {
+    if (s.isSpawnEffect && isAuthority()) {
         mVisibleUntilFrame = seen;
         return;
     }
@@ -185,7 +182,7 @@ void Emitter::handleUpdate(float timeStep, unsigned int pass) {
     const EmitterSettings& s = emitterTemplate().emitterSettings();
     if (mDebugNoParticles && !s.isSpawnEffect)
         return;
-    if (s.isSpawnEffect && !gameServerExists())
+    if (s.isSpawnEffect && !isAuthority())
         return;
     const float carrierSpeed = speed();
     float dt = timeStep;

@@ -2,15 +2,13 @@
 
 #include "core/Debug.h"
 #include "fx/api/EffectTemplateIds.h"
+#include "fx/api/FxHost.h"
 #include "fx/effects/EffectMessages.h"
 #include "fx/effects/Emitter.h"
 #include "fx/effects/EmitterTemplate.h"
 #include "fx/effects/Particle.h"
 #include "fx/effects/SpriteParticleNew.h"
 #include "fx/effects/SpriteParticleNewTemplate.h"
-#include "game/api/IArmor.h"
-#include "game/api/IGame.h"
-#include "game/api/SimulationRate.h"
 #include "geom/api/IGeometry.h"
 #include "geom/api/ITerrain.h"
 #include "world/api/ICompositeObject.h"
@@ -90,12 +88,13 @@ unsigned int templateClass(const IObject* object) {
 void addCarrierSpeed(Vec3& v, IPhysicsNode& carrier, const Pos3& at, float scale) {
     v += carrier.getTangentSpeed(at) * scale;
     const float gravity = basicPhysicsSystem ? basicPhysicsSystem->getGravity() : 0.0f;
-    v.y -= 2.0f / gw::g_simulationFps * gravity;
+    const float rate = fx::fxHost ? fx::fxHost->getSimulationRate() : fx::kDefaultSimulationRate;
+    v.y -= 2.0f / rate * gravity;
 }
 
 // A spawn effect is made on every machine by the game server.
 IObject* spawnEffect(IObjectTemplate* childTemplate, const Pos3& p, const Mat4& w) {
-    return gw::game ? gw::game->spawnObject(childTemplate, p, spawnEffectAngles(w)) : nullptr;
+    return fx::fxHost ? fx::fxHost->spawnEffect(childTemplate, p, spawnEffectAngles(w)) : nullptr;
 }
 
 IObject* makeChild(IObjectTemplate* childTemplate, const Mat4& w) {
@@ -142,9 +141,8 @@ void feedSprite(SpriteParticleNew& sprites, Emitter& emitter, const EmitterSetti
         return;
     }
     // The colour of the carrier's damage; a carrier without armour shows none.
-    auto* armor = root ? static_cast<IArmor*>(root->queryComponent(IID_IArmor, IID_IArmor)) : nullptr;
-    if (armor)
-        sprites.addParticle(p, v, 1.0f - armor->getHitPoints() / armor->getMaxHitPoints());
+    if (const std::optional<float> damage = root && fx::fxHost ? fx::fxHost->getDamage(root) : std::nullopt)
+        sprites.addParticle(p, v, *damage);
 }
 
 void giveSpeeds(IObject& child, IPhysicsNode& node, const EmitterSettings& s, IPhysicsNode* carrier, const Mat4& w,

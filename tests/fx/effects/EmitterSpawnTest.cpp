@@ -8,7 +8,6 @@
 #include "fx/effects/Emitter.h"
 #include "fx/effects/EmitterSpawn.h"
 #include "fx/effects/EmitterTemplate.h"
-#include "game/api/IArmor.h"
 #include "geom/api/IGeometry.h"
 #include "tests/fakes/FakeGeometry.h"
 #include "tests/fakes/FakeGameObjects.h"
@@ -126,7 +125,6 @@ protected:
     FakePhysicsSystem physics;
     ScopedSlot<IPhysicsSystem*> mPhysicsSlot{basicPhysicsSystem, &physics};
     EmitterTemplate* mEmitterTemplate = nullptr;
-    quor::tal2::world::DamageEffectMap mNoEffects;
 };
 
 TEST_F(EmitterSpawnTest, DefaultsPutChildrenAlongThePathMovedAndSpinThemAlongTheirAxes) {
@@ -285,7 +283,7 @@ TEST(SpawnEffectAngles, FromTheAxesWithTheYawOfTheUpAxisWhenVertical) {
 TEST_F(EmitterSpawnTest, TheGameServerSpawnsASpawnEffectAtItsPlaceAndAngles) {
     settings().isSpawnEffect = true;
     settings().startRotation = EffectDistribution(0.0f);
-    game.makeSpawned = [&](const IObjectTemplate* t, const Pos3&, const Vec3&) -> IObject* {
+    hosts.makeSpawned = [&](const IObjectTemplate* t, const Pos3&, const Vec3&) -> IObject* {
         return const_cast<IObjectTemplate*>(t)->createObject();
     };
     Emitter* emitter = startedEmitter(Pos3(2, 3, 4));
@@ -294,7 +292,7 @@ TEST_F(EmitterSpawnTest, TheGameServerSpawnsASpawnEffectAtItsPlaceAndAngles) {
     emitter->setAbsoluteTransformation(down);
     emitter->handleUpdate(0.1f, 0);
     ASSERT_EQ(probes.made.size(), 1u);
-    EXPECT_NE(std::find(log.begin(), log.end(), "game.spawnObject rock 2/3/4 90/90/90"), log.end())
+    EXPECT_NE(std::find(log.begin(), log.end(), "game.spawnEffect rock 2/3/4 90/90/90"), log.end())
         << testing::PrintToString(log);
     EXPECT_EQ(probe(0).messages, std::vector<int>{0});
 }
@@ -359,13 +357,9 @@ TEST_F(EmitterSpawnTest, TheDamageColourNeedsTheCarriersArmour) {
     ASSERT_NE(sprites, nullptr);
     EXPECT_EQ(sprites->getParticleSystem()->getNumParticlesInParticleSystem(), 0u);  // no armour: no sprite
 
-    SmartPtr<FakeArmor> armor(new FakeArmor(mNoEffects, log));
-    armor->setMaxHitPoints(100.0f);
-    armor->setHitPoints(25.0f);
-    carrier->setComponent(IID_IArmor, static_cast<quor::tal2::world::IArmor*>(armor.get()));
+    hosts.damage[carrier] = 0.75f;
     spawnOne(*emitter);
     EXPECT_EQ(sprites->getParticleSystem()->getNumParticlesInParticleSystem(), 1u);
-    carrier->setComponent(IID_IArmor, nullptr);
 }
 
 }  // namespace

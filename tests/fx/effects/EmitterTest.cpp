@@ -292,10 +292,10 @@ TEST_F(EmitterTest, OnTheServerOnlyAParentlessSpawnEffectActsAndOnlyToEnd) {
     Emitter* spawnEffect = makeEmitter();
     start(spawnEffect);
     EXPECT_EQ(spawnEffect->getFlags() & 0x1u, 0x1u);  // a start does nothing
-    game.isServer = false;
+    setServer(false);
     stop(spawnEffect);
     EXPECT_FALSE(destroyed(spawnEffect));  // without a game server it stays
-    game.isServer = true;
+    setServer(true);
     stop(spawnEffect);
     EXPECT_TRUE(destroyed(spawnEffect));
 }

@@ -19,6 +19,7 @@
 #include "io/api/INetServer.h"
 #include "io/api/INetworkManager.h"
 #include "io/api/INetworkableInfoManager.h"
+#include "io/api/NetworkHost.h"
 #include "io/api/IResourceManager.h"
 #include "io/api/Console.h"
 #include "rend/api/IRenderView.h"
@@ -297,9 +298,11 @@ TEST_F(ModuleTableStart, ATableThatGoesShutsItsModulesDown) {
         ASSERT_TRUE(table.initModules());
         EXPECT_FALSE(table.initModules());  // once only
         EXPECT_NE(world::objectManager, nullptr);
+        EXPECT_NE(io::networkHost, nullptr) << "the game's hosts answer while the modules run";
     }
     EXPECT_EQ(world::objectManager, nullptr);
     EXPECT_EQ(io::fileManager, nullptr);
+    EXPECT_EQ(io::networkHost, nullptr);
 }
 
 // A level that was never unloaded: its objects live in the object pool's blocks, so shutting down must delete

@@ -37,7 +37,7 @@ int EffectBundleTemplate::addTemplate(const std::string& templateName) {
 }
 
 void EffectBundleTemplate::removeTemplate(int index) {
-    if (effectInfo(index))
+    if (holds(index))
         mEffectInfos.erase(mEffectInfos.begin() + index);
     BundleTemplate::removeTemplate(index);
 }
@@ -48,19 +48,17 @@ void EffectBundleTemplate::clearTemplateList() {
 }
 
 const EffectBundleTemplate::EffectInfo* EffectBundleTemplate::effectInfo(int index) const {
-    if (index < 0 || index >= static_cast<int>(mEffectInfos.size()))
-        return nullptr;
-    return &mEffectInfos[static_cast<std::size_t>(index)];
+    return holds(index) ? &mEffectInfos[static_cast<std::size_t>(index)] : nullptr;
 }
 
 void EffectBundleTemplate::setStartOnEffects(EffectTriggerSet set, int index) {
-    if (const EffectInfo* info = effectInfo(index))
-        const_cast<EffectInfo*>(info)->startOnEffects = set;
+    if (holds(index))
+        mEffectInfos[static_cast<std::size_t>(index)].startOnEffects = set;
 }
 
 void EffectBundleTemplate::setStopOnEffects(EffectTriggerSet set, int index) {
-    if (const EffectInfo* info = effectInfo(index))
-        const_cast<EffectInfo*>(info)->stopOnEffects = set;
+    if (holds(index))
+        mEffectInfos[static_cast<std::size_t>(index)].stopOnEffects = set;
 }
 
 unsigned int EffectBundleTemplate::getStartOnEffects(int index) const {

@@ -80,6 +80,9 @@ public:
 private:
     ~EffectBundleTemplate() override = default;
 
+    // Whether the position has an entry.
+    bool holds(int index) const { return index >= 0 && index < static_cast<int>(mEffectInfos.size()); }
+
     EffectBundleSettings mEffect;
     // One entry per member, in member order.
     std::vector<EffectInfo> mEffectInfos;

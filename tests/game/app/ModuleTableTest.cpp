@@ -272,7 +272,7 @@ TEST_F(ModuleTableStart, TheWorldSoundServicesMakeSoundObjectsOnlyInTheGame) {
 }
 
 // The effects area's empty module is both programs'; the sky, its layers and the weather's console objects are
-// the game's only.
+// the game's only, the sky for as long as its modules run.
 TEST_F(ModuleTableStart, OnlyTheGameHasTheSkyAndItsConsoleObjects) {
     for (bool dedicated : {false, true}) {
         SCOPED_TRACE(dedicated ? "dedicated" : "game");
@@ -287,8 +287,9 @@ TEST_F(ModuleTableStart, OnlyTheGameHasTheSkyAndItsConsoleObjects) {
                 skyRows += std::string(row->getObjectName()) == object ? 1 : 0;
         EXPECT_EQ(skyRows > 0, game);
         EXPECT_EQ(mainConsoleObjects.getConsoleObject("sky", "initSky") != nullptr, game);
-        if (tarvos::test::kServerBuild)
-            EXPECT_EQ(fx::mySky, nullptr);
+        EXPECT_EQ(fx::mySky != nullptr, game) << "the game's visual module makes the sky as it starts";
+        table.closeModules();
+        EXPECT_EQ(fx::mySky, nullptr);
     }
 }
 

@@ -6,9 +6,13 @@
 #include <limits>
 #include <memory>
 
-namespace quor::tal2::world {
+namespace quor::tal2::fx {
 
 unsigned int messageTrigger(int message) { return message >= 2 && message <= 5 ? 0x8u << (message - 2) : 0u; }
+
+}  // namespace quor::tal2::fx
+
+namespace quor::tal2::world {
 
 EffectBundleTemplate::EffectBundleTemplate() { updateFlags(TFPreCacheObject, 0); }
 
@@ -51,12 +55,12 @@ const EffectBundleTemplate::EffectInfo* EffectBundleTemplate::effectInfo(int ind
     return holds(index) ? &mEffectInfos[static_cast<std::size_t>(index)] : nullptr;
 }
 
-void EffectBundleTemplate::setStartOnEffects(EffectTriggerSet set, int index) {
+void EffectBundleTemplate::setStartOnEffects(fx::EffectTriggerSet set, int index) {
     if (holds(index))
         mEffectInfos[static_cast<std::size_t>(index)].startOnEffects = set;
 }
 
-void EffectBundleTemplate::setStopOnEffects(EffectTriggerSet set, int index) {
+void EffectBundleTemplate::setStopOnEffects(fx::EffectTriggerSet set, int index) {
     if (holds(index))
         mEffectInfos[static_cast<std::size_t>(index)].stopOnEffects = set;
 }

@@ -64,7 +64,7 @@ const EmitterTemplate& Emitter::emitterTemplate() const { return *static_cast<co
 void Emitter::init() {
     SimpleObject::init();
     if (getTemplate() && emitterTemplate().emitterSettings().startAtCreation && !getParent())
-        handleMessage(kMessageStart, nullptr);
+        handleMessage(fx::kMessageStart, nullptr);
 }
 
 void Emitter::setSpriteParticleObject(SpriteParticleNew* object) {
@@ -93,7 +93,7 @@ float Emitter::speed() {
 }
 
 float Emitter::calcInvItensity(const EmitterTemplate& t, float carrierSpeed) const {
-    const EmitterSettings& s = t.emitterSettings();
+    const fx::EmitterSettings& s = t.emitterSettings();
     const float speedFactor = s.intensityAtSpeed < kEpsilon ? 1.0f : carrierSpeed / s.intensityAtSpeed;
     float position = mTimeToLive != 0.0f ? mAge / mTimeToLive * 100.0f : 0.0f;
     if (!(position >= 0.0f))
@@ -103,7 +103,7 @@ float Emitter::calcInvItensity(const EmitterTemplate& t, float carrierSpeed) con
     const float* samples = s.intensityOverTime.mSamples;
     const float curve = (1.0f - fraction) * samples[index] + fraction * samples[index + 1];
     const float scale = fx::fxHost ? fx::fxHost->getIntensityScale() : 1.0f;
-    float g = speedFactor * (curve * (scale * drawFromRand(s.intensity)));
+    float g = speedFactor * (curve * (scale * fx::drawFromRand(s.intensity)));
     if (!std::isfinite(g))
         g = 100.0f;
     if (std::fabs(g) < kEpsilon)
@@ -127,7 +127,7 @@ void Emitter::handleMessage(TemplateMessage message, IPlayer*) {
 }
 
 void Emitter::start() {
-    const EmitterSettings& s = emitterTemplate().emitterSettings();
+    const fx::EmitterSettings& s = emitterTemplate().emitterSettings();
     if (s.startProbability < 1.0f && Rand.getContinuousRandom(CRD_UNIFORM, 0.0f, 1.0f) >= s.startProbability)
         return;
     if (mAge == 0.0f) {
@@ -138,8 +138,8 @@ void Emitter::start() {
         if (mChildTemplate)
             updateFlags(kRunning, OFIsDisabled);
     }
-    mDelay = drawFromRand(s.delay);
-    mTimeToLive = drawFromRand(s.timeToLive);
+    mDelay = fx::drawFromRand(s.delay);
+    mTimeToLive = fx::drawFromRand(s.timeToLive);
     mAge = -1.0f;
     mNextEmission = 0.0f;
     mLastPosition = Vec3(getAbsolutePosition());
@@ -154,13 +154,13 @@ void Emitter::start() {
 }
 
 void Emitter::stop() {
-    const EmitterSettings& s = emitterTemplate().emitterSettings();
+    const fx::EmitterSettings& s = emitterTemplate().emitterSettings();
     updateFlags(OFIsDisabled, kRunning);
     mAge = 0.0f;
     if (IEffectBundlePlaying* bundle = parentBundle(*this))
         bundle->decNumEmittersPlaying();
     if (s.looping) {
-        mTimeToLive = drawFromRand(s.timeToLive);
+        mTimeToLive = fx::drawFromRand(s.timeToLive);
         mNextEmission = 0.0f;
     } else if (!getParent()) {
         destroy();
@@ -168,7 +168,7 @@ void Emitter::stop() {
 }
 
 bool Emitter::skipped() const {
-    const EmitterSettings& s = emitterTemplate().emitterSettings();
+    const fx::EmitterSettings& s = emitterTemplate().emitterSettings();
     if (mChildTemplate && (!emitsInThisProgram() || mVisibleUntilFrame == 0 || mVisibleUntilFrame < currentFrame()))
         return true;
     if (mFirstPersonFov > 0.0f && s.showInThirdPerson)
@@ -177,9 +177,9 @@ bool Emitter::skipped() const {
 }
 
 void Emitter::handleUpdate(float timeStep, unsigned int pass) {
-    if ((pass & kReplayPass) || !getTemplate())
+    if ((pass & fx::kReplayPass) || !getTemplate())
         return;
-    const EmitterSettings& s = emitterTemplate().emitterSettings();
+    const fx::EmitterSettings& s = emitterTemplate().emitterSettings();
     if (mDebugNoParticles && !s.isSpawnEffect)
         return;
     if (s.isSpawnEffect && !isAuthority())
@@ -197,11 +197,11 @@ void Emitter::handleUpdate(float timeStep, unsigned int pass) {
     mAge = mAge < 0.0f ? 0.0f : mAge + dt;
     if (mAge >= mTimeToLive || mTimeToLive == 0.0f) {
         if (!s.looping) {
-            handleMessage(kMessageStop, nullptr);
+            handleMessage(fx::kMessageStop, nullptr);
             return;
         }
-        mDelay = drawFromRand(s.delay);
-        mTimeToLive = std::fmax(drawFromRand(s.timeToLive), 0.01f);
+        mDelay = fx::drawFromRand(s.delay);
+        mTimeToLive = std::fmax(fx::drawFromRand(s.timeToLive), 0.01f);
         mAge = 0.0f;
         mNextEmission = calcInvItensity(emitterTemplate(), carrierSpeed);
     }

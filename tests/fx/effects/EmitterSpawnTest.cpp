@@ -95,7 +95,7 @@ protected:
         run("ObjectTemplate.create Emitter thrower");
         mEmitterTemplate = static_cast<EmitterTemplate*>(templates().getTemplate("thrower"));
         settings().childTemplate = "rock";
-        settings().timeToLive = EffectDistribution(100.0f);
+        settings().timeToLive = fx::EffectDistribution(100.0f);
         Rand.setSeed(171);
     }
     ~EmitterSpawnTest() override { gProbes = nullptr; }
@@ -104,7 +104,7 @@ protected:
             GTEST_SKIP() << "the server's emitters never emit";
     }
 
-    EmitterSettings& settings() { return mEmitterTemplate->emitterSettings(); }
+    fx::EmitterSettings& settings() { return mEmitterTemplate->emitterSettings(); }
     // A started emitter (its child template looked up) at the place.
     Emitter* startedEmitter(const Pos3& at = Pos3(0, 0, 0)) {
         auto* emitter = static_cast<Emitter*>(Emitter::create(mEmitterTemplate));
@@ -116,7 +116,7 @@ protected:
     // One step of the emitter at rest, with its own orientation.
     void spawnOne(Emitter& emitter) {
         Mat4 w = emitter.getAbsoluteTransformation();
-        spawnChild(emitter, w, Vec3(emitter.getAbsolutePosition()), Vec3(0, 0, 0), 0.0f, 0.1f);
+        fx::spawnChild(emitter, w, Vec3(emitter.getAbsolutePosition()), Vec3(0, 0, 0), 0.0f, 0.1f);
     }
     Probe& probe(std::size_t n) { return *probes.made.at(n); }
 
@@ -128,7 +128,7 @@ protected:
 };
 
 TEST_F(EmitterSpawnTest, DefaultsPutChildrenAlongThePathMovedAndSpinThemAlongTheirAxes) {
-    settings().intensity = EffectDistribution(4.0f);
+    settings().intensity = fx::EffectDistribution(4.0f);
     Emitter* emitter = startedEmitter();
     emitter->handleUpdate(0.25f, 0);  // the first update of a run: one child, at age 0
     ASSERT_EQ(probes.made.size(), 1u);
@@ -147,11 +147,11 @@ TEST_F(EmitterSpawnTest, DefaultsPutChildrenAlongThePathMovedAndSpinThemAlongThe
 }
 
 TEST_F(EmitterSpawnTest, TheStartRotationTurnsEachChildOfAnUpdateFurther) {
-    settings().intensity = EffectDistribution(4.0f);
+    settings().intensity = fx::EffectDistribution(4.0f);
     for (const float rotation : {1.0f, 0.0f}) {
         SCOPED_TRACE(rotation);
         probes.made.clear();
-        settings().startRotation = EffectDistribution(rotation);
+        settings().startRotation = fx::EffectDistribution(rotation);
         Emitter* emitter = startedEmitter();
         emitter->handleUpdate(0.25f, 0);
         emitter->handleUpdate(1.0f, 0);  // a new update starts from the emitter's own orientation again
@@ -167,8 +167,8 @@ TEST_F(EmitterSpawnTest, TheStartRotationTurnsEachChildOfAnUpdateFurther) {
 }
 
 TEST_F(EmitterSpawnTest, SpeedAlongTheForwardAxisWithTheCarriersSpeedLessTwoTicksOfGravity) {
-    settings().positionalSpeedInDof = EffectDistribution(10.0f);
-    settings().startRotation = EffectDistribution(0.0f);
+    settings().positionalSpeedInDof = fx::EffectDistribution(10.0f);
+    settings().startRotation = fx::EffectDistribution(0.0f);
     settings().useCameraOrientation = true;
     // The camera looks along x: its forward axis is the emitter's.
     Mat4 view;
@@ -196,7 +196,7 @@ TEST_F(EmitterSpawnTest, SpeedAlongTheForwardAxisWithTheCarriersSpeedLessTwoTick
 }
 
 TEST_F(EmitterSpawnTest, SimplePhysicsTakesNoSpinAndNoPhysicsNoSpeedsAtAll) {
-    settings().positionalSpeedInUp = EffectDistribution(5.0f);
+    settings().positionalSpeedInUp = fx::EffectDistribution(5.0f);
     struct Case {
         const char* name;
         unsigned int childFlags;
@@ -232,7 +232,7 @@ TEST_F(EmitterSpawnTest, AStepOfNoTimePutsEveryChildWhereTheEmitterWas) {
     Emitter* emitter = startedEmitter();
     for (const float offset : {0.0f, 0.25f, 0.5f}) {
         Mat4 w = Mat4::getIdentity();
-        spawnChild(*emitter, w, Vec3(1, 2, 3), Vec3(8, 0, 0), offset, 0.0f);
+        fx::spawnChild(*emitter, w, Vec3(1, 2, 3), Vec3(8, 0, 0), offset, 0.0f);
     }
     ASSERT_EQ(probes.made.size(), 3u);
     for (Probe* child : probes.made)
@@ -273,7 +273,7 @@ TEST(SpawnEffectAngles, FromTheAxesWithTheYawOfTheUpAxisWhenVertical) {
         SCOPED_TRACE(c.name);
         Mat4 w;
         w.set(c.right, c.up, c.forward, Vec3(0, 0, 0));
-        const Vec3 angles = spawnEffectAngles(w);
+        const Vec3 angles = fx::spawnEffectAngles(w);
         EXPECT_NEAR(angles.x, c.angles.x, 1e-3f);
         EXPECT_NEAR(angles.y, c.angles.y, 1e-3f);
         EXPECT_NEAR(angles.z, c.angles.z, 1e-3f);
@@ -282,7 +282,7 @@ TEST(SpawnEffectAngles, FromTheAxesWithTheYawOfTheUpAxisWhenVertical) {
 
 TEST_F(EmitterSpawnTest, TheGameServerSpawnsASpawnEffectAtItsPlaceAndAngles) {
     settings().isSpawnEffect = true;
-    settings().startRotation = EffectDistribution(0.0f);
+    settings().startRotation = fx::EffectDistribution(0.0f);
     hosts.makeSpawned = [&](const IObjectTemplate* t, const Pos3&, const Vec3&) -> IObject* {
         return const_cast<IObjectTemplate*>(t)->createObject();
     };

@@ -55,7 +55,7 @@ TEST_F(SpriteParticleDrawTest, AnEmittedSpriteShowsTheColourOfItsCarriersDamage)
     auto* flames = static_cast<EmitterTemplate*>(templates().getTemplate("flames"));
     flames->emitterSettings().childTemplate = "fire";
     flames->emitterSettings().hasOverDamage = true;
-    flames->emitterSettings().relativePositionInDof = EffectDistribution(10.0f);
+    flames->emitterSettings().relativePositionInDof = fx::EffectDistribution(10.0f);
     PlayerObject* carrier = makeObject();
     hosts.damage[carrier] = 0.75f;
     auto* emitter = static_cast<Emitter*>(Emitter::create(flames));
@@ -63,7 +63,7 @@ TEST_F(SpriteParticleDrawTest, AnEmittedSpriteShowsTheColourOfItsCarriersDamage)
     carrier->addChild(emitter);
     emitter->handleMessage(TemplateMessage{0}, nullptr);
     Mat4 w = Mat4::getIdentity();
-    spawnChild(*emitter, w, Vec3(0, 0, 0), Vec3(0, 0, 0), 0.0f, 0.1f);
+    fx::spawnChild(*emitter, w, Vec3(0, 0, 0), Vec3(0, 0, 0), 0.0f, 0.1f);
     ASSERT_NE(emitter->getSpriteParticleObject(), nullptr);
     EXPECT_EQ(drawnColour(emitter->getSpriteParticleObject()), 0x960000FFu);  // red at 75 of 100
 }

@@ -100,9 +100,9 @@ BENCHMARK(BM_DecalManagerDraw)->Arg(1)->Arg(0);
 void BM_OneDrawOfTheSameTriangles(benchmark::State& state) {
     DecalScene scene;
     scene.renderer->passOn = state.range(0) != 0;
-    std::vector<world::DecalVertex> buffer(std::size_t(kEmitters) * kDecals * 3);
+    std::vector<fx::DecalVertex> buffer(std::size_t(kEmitters) * kDecals * 3);
     for (auto _ : state) {
-        world::DecalVertex* out = buffer.data();
+        fx::DecalVertex* out = buffer.data();
         for (int e = 0; e < kEmitters; ++e) {
             const auto& emitter = static_cast<world::DecalEmitter&>(*scene.emitters[std::size_t(e)]);
             const Mat4& placed = scene.owners[std::size_t(e)]->getAbsoluteTransformation();

@@ -35,10 +35,10 @@ struct EffectTemplates {
         objectTemplateManager = mManager;
         mEmitter = static_cast<IObjectTemplate*>(EmitterTemplate::create(IID_IObjectTemplate, nullptr));
         mParticle = static_cast<IObjectTemplate*>(ParticleTemplate::create(IID_IObjectTemplate, nullptr));
-        mainConsoleObjects.registerConsoleObjects(effectCommands());
+        mainConsoleObjects.registerConsoleObjects(fx::effectCommands());
     }
     ~EffectTemplates() {
-        mainConsoleObjects.unregisterConsoleObjects(effectCommands());
+        mainConsoleObjects.unregisterConsoleObjects(fx::effectCommands());
         objectTemplateManager = nullptr;
         mEmitter->release();
         mParticle->release();

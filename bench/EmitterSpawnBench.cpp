@@ -48,11 +48,11 @@ struct SpawningWorld {
             static_cast<SpriteParticleNewTemplate*>(mManager->createTemplate(CID_SpriteParticleNewTemplate, "fire"));
         mSprite->particleSystemTemplate()->mTimeToLive.mParam1 = 1e9f;
         mEmitter = static_cast<EmitterTemplate*>(mManager->createTemplate(CID_EmitterTemplate, "fires"));
-        EmitterSettings& s = mEmitter->emitterSettings();
+        fx::EmitterSettings& s = mEmitter->emitterSettings();
         s.childTemplate = "fire";
-        s.intensity = EffectDistribution(static_cast<float>(kSprites / kUpdates) / kStep);
-        s.timeToLive = EffectDistribution(1e9f);
-        s.positionalSpeedInUp = EffectDistribution(2.0f);
+        s.intensity = fx::EffectDistribution(static_cast<float>(kSprites / kUpdates) / kStep);
+        s.timeToLive = fx::EffectDistribution(1e9f);
+        s.positionalSpeedInUp = fx::EffectDistribution(2.0f);
     }
     ~SpawningWorld() {
         objectTemplateManager = nullptr;

@@ -5,12 +5,14 @@
 #include <cstdint>
 
 #include "menu/MenuClasses.h"
+#include "menu/engine/EngineClasses.h"
 #include "tests/support/menu/RecordingSystem.h"
 
 using namespace quor::vyne;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const bool registered = (registerMenuClasses(), test::registerTestClasses(), true);
+    static const bool registered =
+        (registerMenuClasses(), quor::tal2::menu::registerEngineMenuClasses(), test::registerTestClasses(), true);
     (void)registered;
     test::RecordingSystem system;
     system.files["Menu"] = test::Bytes(data, data + size);

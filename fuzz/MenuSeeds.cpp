@@ -25,6 +25,7 @@
 #include "menu/PictureNode.h"
 #include "menu/ScaleStyles.h"
 #include "menu/engine/CullVariableNode.h"
+#include "menu/engine/EngineClasses.h"
 #include "menu/engine/CurserNode.h"
 #include "menu/engine/EngineEffects.h"
 #include "menu/engine/LocaleStringData.h"
@@ -255,6 +256,7 @@ std::string damaged() {
 
 std::vector<std::string> menuFiles() {
     registerMenuClasses();
+    quor::tal2::menu::registerEngineMenuClasses();
     test::registerTestClasses();
     std::vector<std::string> files{savedMenu(), frameworkObjects(), actionsAndData(), navigateTree(), styleRows(),
         engineNodes()};

@@ -41,7 +41,6 @@
 #include "menu/ScaleStyles.h"
 #include "menu/LineStyles.h"
 #include "menu/PictureNode.h"
-#include "menu/engine/EngineClasses.h"
 
 namespace quor::vyne {
 
@@ -88,7 +87,6 @@ void registerMenuClasses() {
     registerScaleStyleClasses();
     registerLineStyleClasses();
     registerPictureNodeClasses();
-    tal2::menu::registerEngineMenuClasses();
 }
 
 }  // namespace quor::vyne

@@ -1,10 +1,12 @@
 #include "fx/api/Emitter.h"
+#include "fx/api/FxHost.h"
 #include "fx/api/IShadowManager.h"
 #include "fx/api/Particle.h"
 #include "fx/api/Sky.h"
 
 namespace quor::tal2::fx {
 
+IFxHost* fxHost = nullptr;
 ISky* mySky = nullptr;
 bool emitterDebugNoParticles = false;
 int particleNoParticlesDebug = 0;

@@ -6,7 +6,7 @@ namespace quor::tal2::world {
 
 namespace {
 
-DecalVertex corner(const Vec3& at, float u, float v) {
+fx::DecalVertex corner(const Vec3& at, float u, float v) {
     return {at.x, at.y, at.z, rend::Color32(255, 255, 255, 255), u, v};
 }
 

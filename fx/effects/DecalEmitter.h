@@ -10,7 +10,7 @@
 
 #include <vector>
 
-namespace quor::tal2::world {
+namespace quor::tal2::fx {
 
 struct DecalVertex {
     float x, y, z;
@@ -20,8 +20,12 @@ struct DecalVertex {
 
 static_assert(sizeof(DecalVertex) == 24);
 
+}  // namespace quor::tal2::fx
+
+namespace quor::tal2::world {
+
 struct Decal {
-    DecalVertex corners[4];
+    fx::DecalVertex corners[4];
     int kind;
     float time;  // the exact clock when it was written, seconds
 };

@@ -17,7 +17,7 @@ namespace {
 constexpr int kBundlesPerArray = 4096;
 constexpr float kParentlessLife = 0.5f;
 
-const EmitterSettings* emitterSettingsOf(const IObject& object) {
+const fx::EmitterSettings* emitterSettingsOf(const IObject& object) {
     const IObjectTemplate* t = object.getTemplate();
     if (!t || t->getClassID() != CID_EmitterTemplate)
         return nullptr;
@@ -30,14 +30,14 @@ int inputMessage(const EffectBundleTemplate::EffectInfo& info, const io::PlayerI
     constexpr struct {
         unsigned int bit;
         int input;
-    } kInputs[] = {{kTriggerFire, io::PIFire}, {kTriggerAction, io::PIAction}, {kTriggerUse, io::PIUse}};
+    } kInputs[] = {{fx::kTriggerFire, io::PIFire}, {fx::kTriggerAction, io::PIAction}, {fx::kTriggerUse, io::PIUse}};
     for (const auto& trigger : kInputs) {
         if (!input.testInput(trigger.input))
             continue;
         if (info.startOnEffects.bits & trigger.bit)
-            return kMessageStart;
+            return fx::kMessageStart;
         if (info.stopOnEffects.bits & trigger.bit)
-            return kMessageStop;
+            return fx::kMessageStop;
     }
     return -1;
 }
@@ -57,7 +57,7 @@ void* EffectBundle::operator new(std::size_t size) noexcept { return allocPoolBl
 void EffectBundle::operator delete(void* p) noexcept { freePoolBlock(mMemoryPool, p); }
 
 EffectBundle::EffectBundle(const EffectBundleTemplate* bundleTemplate) : Bundle(bundleTemplate) {
-    mTimeLeft = drawFromRand(bundleTemplate->effectSettings().timeToLive);
+    mTimeLeft = fx::drawFromRand(bundleTemplate->effectSettings().timeToLive);
     if (mTimeLeft > 0.0f || bundleTemplate->hasDepthWindow())
         updateFlags(OFHasUpdate, 0);
     else
@@ -88,11 +88,11 @@ void EffectBundle::init() {
     // Emitters in a bundle wait for the bundle: each that starts at creation starts it once.
     int starts = 0;
     for (ICompositeObject* child = mChild; child; child = child->getSibling()) {
-        const EmitterSettings* s = emitterSettingsOf(*child);
+        const fx::EmitterSettings* s = emitterSettingsOf(*child);
         starts += s && s->startAtCreation;
     }
     for (int i = 0; i < starts; ++i)
-        handleMessage(kMessageStart, nullptr);
+        handleMessage(fx::kMessageStart, nullptr);
 }
 
 void EffectBundle::addNumEmittersPlaying() {
@@ -131,7 +131,7 @@ void EffectBundle::playSound() {
 }
 
 void EffectBundle::handleUpdate(float timeStep, unsigned int pass) {
-    if (pass & kReplayPass)
+    if (pass & fx::kReplayPass)
         return;
     // A life that runs out exactly is over too: at 0 the bundle would otherwise live on, never destroyed.
     if (mTimeLeft > 0.0f) {
@@ -145,7 +145,7 @@ void EffectBundle::handleUpdate(float timeStep, unsigned int pass) {
 
 // Without a terrain there is no water to be under.
 void EffectBundle::followDepthWindow() {
-    const EffectBundleSettings& s = effectTemplate().effectSettings();
+    const fx::EffectBundleSettings& s = effectTemplate().effectSettings();
     bool inside = false;
     if (geom::terrainBase) {
         const float depth = geom::terrainBase->getWaterLevel(0.0f, 0.0f) - getAbsolutePosition().y;
@@ -154,7 +154,7 @@ void EffectBundle::followDepthWindow() {
     if (inside == mInDepthWindow)
         return;
     mInDepthWindow = inside;
-    messageChildren(inside ? kMessageStart : kMessageStop, nullptr);
+    messageChildren(inside ? fx::kMessageStart : fx::kMessageStop, nullptr);
     if (inside)
         playSound();
 }
@@ -173,7 +173,7 @@ void EffectBundle::handlePlayerInput(IPlayer* player, const io::PlayerInput& inp
 
 void EffectBundle::messageSpawnEffects(TemplateMessage message, IPlayer* player) {
     for (ICompositeObject* child = mChild; child; child = child->getSibling()) {
-        const EmitterSettings* s = emitterSettingsOf(*child);
+        const fx::EmitterSettings* s = emitterSettingsOf(*child);
         if (s && s->isSpawnEffect)
             child->handleMessage(message, player);
     }
@@ -187,16 +187,16 @@ void EffectBundle::handleMessage(TemplateMessage message, IPlayer* player) {
     const EffectBundleTemplate& t = effectTemplate();
     if (t.hasDepthWindow())
         return;
-    if (const unsigned int bit = messageTrigger(message)) {
+    if (const unsigned int bit = fx::messageTrigger(message)) {
         for (ICompositeObject* child = mChild; child; child = child->getSibling()) {
             const EffectBundleTemplate::EffectInfo* info = t.effectInfo(child->getChildId());
             if (info && (info->startOnEffects.bits & bit))
-                child->handleMessage(kMessageStart, player);
+                child->handleMessage(fx::kMessageStart, player);
             else if (info && (info->stopOnEffects.bits & bit))
-                child->handleMessage(kMessageStop, player);
+                child->handleMessage(fx::kMessageStop, player);
         }
     }
-    if (message == kMessageStart)
+    if (message == fx::kMessageStart)
         playSound();
     Bundle::handleMessage(message, player);
 }

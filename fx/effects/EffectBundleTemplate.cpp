@@ -6,9 +6,13 @@
 #include <limits>
 #include <memory>
 
-namespace quor::tal2::world {
+namespace quor::tal2::fx {
 
 unsigned int messageTrigger(int message) { return message >= 2 && message <= 5 ? 0x8u << (message - 2) : 0u; }
+
+}  // namespace quor::tal2::fx
+
+namespace quor::tal2::world {
 
 EffectBundleTemplate::EffectBundleTemplate() { updateFlags(TFPreCacheObject, 0); }
 
@@ -37,7 +41,7 @@ int EffectBundleTemplate::addTemplate(const std::string& templateName) {
 }
 
 void EffectBundleTemplate::removeTemplate(int index) {
-    if (effectInfo(index))
+    if (holds(index))
         mEffectInfos.erase(mEffectInfos.begin() + index);
     BundleTemplate::removeTemplate(index);
 }
@@ -48,19 +52,17 @@ void EffectBundleTemplate::clearTemplateList() {
 }
 
 const EffectBundleTemplate::EffectInfo* EffectBundleTemplate::effectInfo(int index) const {
-    if (index < 0 || index >= static_cast<int>(mEffectInfos.size()))
-        return nullptr;
-    return &mEffectInfos[static_cast<std::size_t>(index)];
+    return holds(index) ? &mEffectInfos[static_cast<std::size_t>(index)] : nullptr;
 }
 
-void EffectBundleTemplate::setStartOnEffects(EffectTriggerSet set, int index) {
-    if (const EffectInfo* info = effectInfo(index))
-        const_cast<EffectInfo*>(info)->startOnEffects = set;
+void EffectBundleTemplate::setStartOnEffects(fx::EffectTriggerSet set, int index) {
+    if (holds(index))
+        mEffectInfos[static_cast<std::size_t>(index)].startOnEffects = set;
 }
 
-void EffectBundleTemplate::setStopOnEffects(EffectTriggerSet set, int index) {
-    if (const EffectInfo* info = effectInfo(index))
-        const_cast<EffectInfo*>(info)->stopOnEffects = set;
+void EffectBundleTemplate::setStopOnEffects(fx::EffectTriggerSet set, int index) {
+    if (holds(index))
+        mEffectInfos[static_cast<std::size_t>(index)].stopOnEffects = set;
 }
 
 unsigned int EffectBundleTemplate::getStartOnEffects(int index) const {

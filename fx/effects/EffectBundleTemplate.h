@@ -16,6 +16,10 @@ namespace quor::tal2::world {
 template <class S>
 class SettingRows;
 
+}  // namespace quor::tal2::world
+
+namespace quor::tal2::fx {
+
 struct EffectBundleSettings {
     // A minimum of 0 or more switches the window on.
     float minDistanceUnderWaterSurface = -1.0f;
@@ -24,7 +28,7 @@ struct EffectBundleSettings {
     std::vector<int> workOnMaterials;
 };
 // In the order of the saved lines that follow the members.
-const SettingRows<EffectBundleSettings>& effectBundleSettingRows();
+const world::SettingRows<EffectBundleSettings>& effectBundleSettingRows();
 
 // The trigger bits of a member's sets.
 inline constexpr unsigned int kTriggerFire = 0x1;
@@ -33,12 +37,16 @@ inline constexpr unsigned int kTriggerUse = 0x4;
 // Template messages 2 to 5: 0x8, 0x10, 0x20, 0x40; 0 for any other message.
 unsigned int messageTrigger(int message);
 
+}  // namespace quor::tal2::fx
+
+namespace quor::tal2::world {
+
 class EffectBundleTemplate final : public BundleTemplate, public IEffectBundleDrawing, public IEffectBundleMaterials {
 public:
     // The triggers of one member.
     struct EffectInfo {
-        EffectTriggerSet startOnEffects;
-        EffectTriggerSet stopOnEffects;
+        fx::EffectTriggerSet startOnEffects;
+        fx::EffectTriggerSet stopOnEffects;
     };
 
     EffectBundleTemplate();
@@ -61,16 +69,16 @@ public:
     void clearTemplateList() override;
 
     // Positions out of range change nothing, and read as 0.
-    void setStartOnEffects(EffectTriggerSet set, int index);
-    void setStopOnEffects(EffectTriggerSet set, int index);
+    void setStartOnEffects(fx::EffectTriggerSet set, int index);
+    void setStopOnEffects(fx::EffectTriggerSet set, int index);
     unsigned int getStartOnEffects(int index) const;
     unsigned int getStopOnEffects(int index) const;
     // Null for a position out of range.
     const EffectInfo* effectInfo(int index) const;
 
     bool hasDepthWindow() const { return mEffect.minDistanceUnderWaterSurface >= 0.0f; }
-    const EffectBundleSettings& effectSettings() const { return mEffect; }
-    EffectBundleSettings& effectSettings() { return mEffect; }
+    const fx::EffectBundleSettings& effectSettings() const { return mEffect; }
+    fx::EffectBundleSettings& effectSettings() { return mEffect; }
 
     // Bundles are drawn as far as their emitters' own level of detail reaches.
     float getDrawingDistance() const override;
@@ -80,7 +88,10 @@ public:
 private:
     ~EffectBundleTemplate() override = default;
 
-    EffectBundleSettings mEffect;
+    // Whether the position has an entry.
+    bool holds(int index) const { return index >= 0 && index < static_cast<int>(mEffectInfos.size()); }
+
+    fx::EffectBundleSettings mEffect;
     // One entry per member, in member order.
     std::vector<EffectInfo> mEffectInfos;
 };

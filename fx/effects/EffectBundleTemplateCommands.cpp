@@ -12,8 +12,8 @@ namespace {
 
 using namespace console;
 using T = EffectBundleTemplate;
-using S = EffectBundleSettings;
-using Rows = SettingConsole<T, CID_EffectBundleTemplate, effectBundleSettingRows, &T::effectSettings>;
+using S = fx::EffectBundleSettings;
+using Rows = SettingConsole<T, CID_EffectBundleTemplate, fx::effectBundleSettingRows, &T::effectSettings>;
 
 T* active() { return activeTemplateOf<T, CID_EffectBundleTemplate>(); }
 
@@ -24,7 +24,12 @@ int signedSet(unsigned int bits) { return static_cast<int>(bits); }
 
 }  // namespace
 
+}  // namespace quor::tal2::world
+
+namespace quor::tal2::fx {
+
 const ConsoleTable& effectBundleTemplateCommands() {
+    using namespace world;
     static const ConsoleTable table{
         SetConsoleClassDefaults("ObjectTemplate", 2),
         Rows::onTemplate(method(
@@ -50,4 +55,4 @@ const ConsoleTable& effectBundleTemplateCommands() {
     return table;
 }
 
-}  // namespace quor::tal2::world
+}  // namespace quor::tal2::fx

@@ -9,7 +9,7 @@ namespace quor::tal2::world {
 
 namespace {
 
-using S = EffectBundleSettings;
+using S = fx::EffectBundleSettings;
 
 void addMaterialLines(ScriptLines& lines, const S& s, const S&) {
     for (const int material : s.workOnMaterials)
@@ -17,16 +17,6 @@ void addMaterialLines(ScriptLines& lines, const S& s, const S&) {
 }
 
 }  // namespace
-
-const SettingRows<EffectBundleSettings>& effectBundleSettingRows() {
-    static const SettingRows<S> rows{
-        row<&S::timeToLive>("timeToLive").notSaved(),
-        row<&S::minDistanceUnderWaterSurface>("minDistanceUnderWaterSurface").savedAs("minDistanceUnderwaterSurface"),
-        row<&S::maxDistanceUnderWaterSurface>("maxDistanceUnderWaterSurface").savedAs("maxDistanceUnderwaterSurface"),
-        extraLines<S, addMaterialLines>(),
-    };
-    return rows;
-}
 
 bool EffectBundleTemplate::makeMemberScript(const TemplateInfo* member, io::IStream* stream) {
     if (!BundleTemplate::makeMemberScript(member, stream))
@@ -46,8 +36,23 @@ bool EffectBundleTemplate::makeScript(io::IStream* stream) {
         return false;
     ScriptLines lines;
     lines.addIf(mTemplates.empty() && !(mEffect.timeToLive == S().timeToLive), "timeToLive", mEffect.timeToLive);
-    effectBundleSettingRows().write(lines, mEffect);
+    fx::effectBundleSettingRows().write(lines, mEffect);
     return lines.writeTo(stream);
 }
 
 }  // namespace quor::tal2::world
+
+namespace quor::tal2::fx {
+
+const world::SettingRows<EffectBundleSettings>& effectBundleSettingRows() {
+    using namespace world;
+    static const SettingRows<S> rows{
+        row<&S::timeToLive>("timeToLive").notSaved(),
+        row<&S::minDistanceUnderWaterSurface>("minDistanceUnderWaterSurface").savedAs("minDistanceUnderwaterSurface"),
+        row<&S::maxDistanceUnderWaterSurface>("maxDistanceUnderWaterSurface").savedAs("maxDistanceUnderwaterSurface"),
+        extraLines<S, addMaterialLines>(),
+    };
+    return rows;
+}
+
+}  // namespace quor::tal2::fx

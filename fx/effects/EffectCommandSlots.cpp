@@ -1,6 +1,6 @@
 #include "fx/effects/EffectCommandSlots.h"
 
-namespace quor::tal2::world {
+namespace quor::tal2::fx {
 
 namespace {
 
@@ -35,4 +35,4 @@ const ConsoleObjectList& effectCommands() {
     return list;
 }
 
-}  // namespace quor::tal2::world
+}  // namespace quor::tal2::fx

@@ -7,7 +7,7 @@
 
 #include <span>
 
-namespace quor::tal2::world {
+namespace quor::tal2::fx {
 
 // "ObjectTemplate", access 2: the commands on the active template, kind by kind.
 const ConsoleTable& emitterTemplateCommands();
@@ -34,4 +34,4 @@ ConsoleObjectList collectEffectCommands(std::span<const EffectCommandSlot> slots
 // What the effect module registers: every slot's bindings, in slot order.
 const ConsoleObjectList& effectCommands();
 
-}  // namespace quor::tal2::world
+}  // namespace quor::tal2::fx

@@ -1,7 +1,7 @@
 #include "fx/api/Emitter.h"
 #include "fx/effects/EffectCommandSlots.h"
 
-namespace quor::tal2::world {
+namespace quor::tal2::fx {
 
 // Debug.enableParticles, static: the negation of the emitters' switch.
 const ConsoleTable& effectDebugCommands() {
@@ -9,10 +9,10 @@ const ConsoleTable& effectDebugCommands() {
     static const ConsoleTable table{
         SetConsoleClassDefaults("Debug", 2),
         property(
-            "enableParticles", [] { return !fx::emitterDebugNoParticles; },
-            [](bool enable) { fx::emitterDebugNoParticles = !enable; }),
+            "enableParticles", [] { return !emitterDebugNoParticles; },
+            [](bool enable) { emitterDebugNoParticles = !enable; }),
     };
     return table;
 }
 
-}  // namespace quor::tal2::world
+}  // namespace quor::tal2::fx

@@ -4,21 +4,21 @@
 #include "world/api/IEffectBundleTemplate.h"
 #include "world/api/IEmitterTemplate.h"
 
-namespace quor::tal2::world {
+namespace quor::tal2::fx {
 
 namespace {
 
 constexpr EffectKind kKinds[] = {
-    {CID_EffectBundleTemplate, "EffectBundle"},
-    {CID_EmitterTemplate, "Emitter"},
-    {CID_LensFlareTemplate, "LensFlare"},
-    {CID_LightTemplate, "Light"},
-    {CID_ParticleTemplate, "Particle"},
-    {CID_SpriteParticleNewTemplate, "SpriteParticle"},
+    {world::CID_EffectBundleTemplate, "EffectBundle"},
+    {world::CID_EmitterTemplate, "Emitter"},
+    {world::CID_LensFlareTemplate, "LensFlare"},
+    {world::CID_LightTemplate, "Light"},
+    {world::CID_ParticleTemplate, "Particle"},
+    {world::CID_SpriteParticleNewTemplate, "SpriteParticle"},
 };
 
 }  // namespace
 
 std::span<const EffectKind> effectKinds() { return kKinds; }
 
-}  // namespace quor::tal2::world
+}  // namespace quor::tal2::fx

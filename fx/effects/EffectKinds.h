@@ -3,7 +3,7 @@
 // The sprite particle's kind is "SpriteParticle"; its registry name keeps "SpriteParticleNew".
 #include <span>
 
-namespace quor::tal2::world {
+namespace quor::tal2::fx {
 
 struct EffectKind {
     unsigned int classId;
@@ -12,4 +12,4 @@ struct EffectKind {
 
 std::span<const EffectKind> effectKinds();
 
-}  // namespace quor::tal2::world
+}  // namespace quor::tal2::fx

@@ -3,10 +3,10 @@
 // bundle; an update pass with bit 0x4 replays ticks already simulated, which effects sit out.
 #include "world/api/IObject.h"
 
-namespace quor::tal2::world {
+namespace quor::tal2::fx {
 
-inline constexpr TemplateMessage kMessageStart{0};
-inline constexpr TemplateMessage kMessageStop{1};
+inline constexpr world::TemplateMessage kMessageStart{0};
+inline constexpr world::TemplateMessage kMessageStop{1};
 inline constexpr unsigned int kReplayPass = 0x4;
 
-}  // namespace quor::tal2::world
+}  // namespace quor::tal2::fx

@@ -1,6 +1,6 @@
 #include "fx/effects/EffectSettingTypes.h"
 
-namespace quor::tal2::world {
+namespace quor::tal2::fx {
 
 bool operator==(const EffectCurve& a, const EffectCurve& b) {
     if (a.mBaseValue != b.mBaseValue)
@@ -14,4 +14,4 @@ bool operator==(const EffectCurve& a, const EffectCurve& b) {
     return true;
 }
 
-}  // namespace quor::tal2::world
+}  // namespace quor::tal2::fx

@@ -8,7 +8,7 @@
 #include "world/template/OverTimeDistributionText.h"
 #include "world/template/RandomDistributionText.h"
 
-namespace quor::tal2::world {
+namespace quor::tal2::fx {
 
 struct EffectDistribution : RandomDistribution {
     EffectDistribution() = default;
@@ -26,28 +26,28 @@ struct EffectCurve : OverTimeDistribution {
     friend bool operator==(const EffectCurve& a, const EffectCurve& b);
 };
 
-}  // namespace quor::tal2::world
+}  // namespace quor::tal2::fx
 
 namespace quor::tal2::console {
 
 template <>
-struct TypeName<world::EffectDistribution> : TypeName<RandomDistribution> {};
+struct TypeName<fx::EffectDistribution> : TypeName<RandomDistribution> {};
 template <>
-struct TypeName<world::EffectCurve> : TypeName<OverTimeDistribution> {};
+struct TypeName<fx::EffectCurve> : TypeName<OverTimeDistribution> {};
 
 template <>
-struct Text<world::EffectDistribution> {
-    static bool read(const std::string& text, world::EffectDistribution& value) {
+struct Text<fx::EffectDistribution> {
+    static bool read(const std::string& text, fx::EffectDistribution& value) {
         return Text<RandomDistribution>::read(text, value);
     }
-    static void write(std::ostream& out, const world::EffectDistribution& value) {
+    static void write(std::ostream& out, const fx::EffectDistribution& value) {
         Text<RandomDistribution>::write(out, value);
     }
 };
 template <>
-struct Text<world::EffectCurve> {
-    static bool read(const std::string& text, world::EffectCurve& value) { return readCurveArgument(text, value); }
-    static void write(std::ostream& out, const world::EffectCurve& value) {
+struct Text<fx::EffectCurve> {
+    static bool read(const std::string& text, fx::EffectCurve& value) { return readCurveArgument(text, value); }
+    static void write(std::ostream& out, const fx::EffectCurve& value) {
         Text<OverTimeDistribution>::write(out, value);
     }
 };

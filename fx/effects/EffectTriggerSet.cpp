@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-namespace quor::tal2::world {
+namespace quor::tal2::fx {
 
 bool readTriggerSet(const std::string& text, EffectTriggerSet& set) {
     long long number = 0;
@@ -12,4 +12,4 @@ bool readTriggerSet(const std::string& text, EffectTriggerSet& set) {
     return true;
 }
 
-}  // namespace quor::tal2::world
+}  // namespace quor::tal2::fx

@@ -8,7 +8,7 @@
 #include <ostream>
 #include <string>
 
-namespace quor::tal2::world {
+namespace quor::tal2::fx {
 
 struct EffectTriggerSet {
     std::uint32_t bits = 0;
@@ -22,19 +22,17 @@ struct EffectTriggerSet {
 // False for text that is no decimal or lies outside the two ranges.
 bool readTriggerSet(const std::string& text, EffectTriggerSet& set);
 
-}  // namespace quor::tal2::world
+}  // namespace quor::tal2::fx
 
 namespace quor::tal2::console {
 
 template <>
-struct TypeName<world::EffectTriggerSet> : TypeName<int> {};
+struct TypeName<fx::EffectTriggerSet> : TypeName<int> {};
 
 template <>
-struct Text<world::EffectTriggerSet> {
-    static bool read(const std::string& text, world::EffectTriggerSet& value) {
-        return world::readTriggerSet(text, value);
-    }
-    static void write(std::ostream& out, const world::EffectTriggerSet& value) { out << value; }
+struct Text<fx::EffectTriggerSet> {
+    static bool read(const std::string& text, fx::EffectTriggerSet& value) { return fx::readTriggerSet(text, value); }
+    static void write(std::ostream& out, const fx::EffectTriggerSet& value) { out << value; }
 };
 
 }  // namespace quor::tal2::console

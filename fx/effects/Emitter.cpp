@@ -3,14 +3,13 @@
 #include "core/Debug.h"
 #include "core/MemoryPool.h"
 #include "core/Random.h"
+#include "fx/api/FxHost.h"
 #include "fx/effects/EffectMessages.h"
 #include "fx/effects/EmitterTemplate.h"
 #include "fx/effects/Particle.h"
 #include "fx/effects/SpriteParticleNew.h"
-#include "game/api/IGame.h"
-#include "game/api/IGameServer.h"
-#include "game/api/ISetup.h"
 #include "rend/api/IRenderer.h"
+#include "world/api/IAuthority.h"
 #include "world/api/IEffectBundleTemplate.h"
 #include "world/api/IObjectManager.h"
 #include "world/api/IObjectTemplateManager.h"
@@ -28,8 +27,6 @@ constexpr int kEmittersPerArray = 4096;
 constexpr unsigned int kRunning = OFHasUpdate | OFHasVisualUpdate;
 constexpr unsigned int kSeenFrames = 100;
 constexpr float kEpsilon = std::numeric_limits<float>::epsilon();
-
-bool gameServerExists() { return gw::game && gw::game->queryInterface(gw::IID_IGameServer) != nullptr; }
 
 unsigned int currentFrame() { return rend::renderer ? static_cast<unsigned int>(rend::renderer->getFrame()) : 0; }
 
@@ -67,7 +64,7 @@ const EmitterTemplate& Emitter::emitterTemplate() const { return *static_cast<co
 void Emitter::init() {
     SimpleObject::init();
     if (getTemplate() && emitterTemplate().emitterSettings().startAtCreation && !getParent())
-        handleMessage(kMessageStart, nullptr);
+        handleMessage(fx::kMessageStart, nullptr);
 }
 
 void Emitter::setSpriteParticleObject(SpriteParticleNew* object) {
@@ -96,7 +93,7 @@ float Emitter::speed() {
 }
 
 float Emitter::calcInvItensity(const EmitterTemplate& t, float carrierSpeed) const {
-    const EmitterSettings& s = t.emitterSettings();
+    const fx::EmitterSettings& s = t.emitterSettings();
     const float speedFactor = s.intensityAtSpeed < kEpsilon ? 1.0f : carrierSpeed / s.intensityAtSpeed;
     float position = mTimeToLive != 0.0f ? mAge / mTimeToLive * 100.0f : 0.0f;
     if (!(position >= 0.0f))
@@ -105,8 +102,8 @@ float Emitter::calcInvItensity(const EmitterTemplate& t, float carrierSpeed) con
     const float fraction = std::fmin(position - static_cast<float>(index), 1.0f);
     const float* samples = s.intensityOverTime.mSamples;
     const float curve = (1.0f - fraction) * samples[index] + fraction * samples[index + 1];
-    const float scale = gw::setup ? gw::setup->getIntensityScale() : 1.0f;
-    float g = speedFactor * (curve * (scale * drawFromRand(s.intensity)));
+    const float scale = fx::fxHost ? fx::fxHost->getIntensityScale() : 1.0f;
+    float g = speedFactor * (curve * (scale * fx::drawFromRand(s.intensity)));
     if (!std::isfinite(g))
         g = 100.0f;
     if (std::fabs(g) < kEpsilon)
@@ -118,7 +115,7 @@ void Emitter::handleMessage(TemplateMessage message, IPlayer*) {
     if (!getTemplate() || (message != 0 && message != 1))
         return;
     const bool spawnEffect = emitterTemplate().emitterSettings().isSpawnEffect;
-    if (spawnEffect && !gameServerExists())
+    if (spawnEffect && !isAuthority())
         return;
     // The server's emitters never run: only a spawn effect there ends itself.
     if (!emitsInThisProgram() && !(spawnEffect && message == 1))
@@ -130,7 +127,7 @@ void Emitter::handleMessage(TemplateMessage message, IPlayer*) {
 }
 
 void Emitter::start() {
-    const EmitterSettings& s = emitterTemplate().emitterSettings();
+    const fx::EmitterSettings& s = emitterTemplate().emitterSettings();
     if (s.startProbability < 1.0f && Rand.getContinuousRandom(CRD_UNIFORM, 0.0f, 1.0f) >= s.startProbability)
         return;
     if (mAge == 0.0f) {
@@ -141,13 +138,13 @@ void Emitter::start() {
         if (mChildTemplate)
             updateFlags(kRunning, OFIsDisabled);
     }
-    mDelay = drawFromRand(s.delay);
-    mTimeToLive = drawFromRand(s.timeToLive);
+    mDelay = fx::drawFromRand(s.delay);
+    mTimeToLive = fx::drawFromRand(s.timeToLive);
     mAge = -1.0f;
     mNextEmission = 0.0f;
     mLastPosition = Vec3(getAbsolutePosition());
     const unsigned int seen = currentFrame() + kSeenFrames;
-    if (s.isSpawnEffect && gameServerExists()) {
+    if (s.isSpawnEffect && isAuthority()) {
         mVisibleUntilFrame = seen;
         return;
     }
@@ -157,13 +154,13 @@ void Emitter::start() {
 }
 
 void Emitter::stop() {
-    const EmitterSettings& s = emitterTemplate().emitterSettings();
+    const fx::EmitterSettings& s = emitterTemplate().emitterSettings();
     updateFlags(OFIsDisabled, kRunning);
     mAge = 0.0f;
     if (IEffectBundlePlaying* bundle = parentBundle(*this))
         bundle->decNumEmittersPlaying();
     if (s.looping) {
-        mTimeToLive = drawFromRand(s.timeToLive);
+        mTimeToLive = fx::drawFromRand(s.timeToLive);
         mNextEmission = 0.0f;
     } else if (!getParent()) {
         destroy();
@@ -171,7 +168,7 @@ void Emitter::stop() {
 }
 
 bool Emitter::skipped() const {
-    const EmitterSettings& s = emitterTemplate().emitterSettings();
+    const fx::EmitterSettings& s = emitterTemplate().emitterSettings();
     if (mChildTemplate && (!emitsInThisProgram() || mVisibleUntilFrame == 0 || mVisibleUntilFrame < currentFrame()))
         return true;
     if (mFirstPersonFov > 0.0f && s.showInThirdPerson)
@@ -180,12 +177,12 @@ bool Emitter::skipped() const {
 }
 
 void Emitter::handleUpdate(float timeStep, unsigned int pass) {
-    if ((pass & kReplayPass) || !getTemplate())
+    if ((pass & fx::kReplayPass) || !getTemplate())
         return;
-    const EmitterSettings& s = emitterTemplate().emitterSettings();
+    const fx::EmitterSettings& s = emitterTemplate().emitterSettings();
     if (mDebugNoParticles && !s.isSpawnEffect)
         return;
-    if (s.isSpawnEffect && !gameServerExists())
+    if (s.isSpawnEffect && !isAuthority())
         return;
     const float carrierSpeed = speed();
     float dt = timeStep;
@@ -200,11 +197,11 @@ void Emitter::handleUpdate(float timeStep, unsigned int pass) {
     mAge = mAge < 0.0f ? 0.0f : mAge + dt;
     if (mAge >= mTimeToLive || mTimeToLive == 0.0f) {
         if (!s.looping) {
-            handleMessage(kMessageStop, nullptr);
+            handleMessage(fx::kMessageStop, nullptr);
             return;
         }
-        mDelay = drawFromRand(s.delay);
-        mTimeToLive = std::fmax(drawFromRand(s.timeToLive), 0.01f);
+        mDelay = fx::drawFromRand(s.delay);
+        mTimeToLive = std::fmax(fx::drawFromRand(s.timeToLive), 0.01f);
         mAge = 0.0f;
         mNextEmission = calcInvItensity(emitterTemplate(), carrierSpeed);
     }

@@ -32,7 +32,7 @@ public:
     // offset of this child within the step and the step. Tests put a recorder in its place.
     using SpawnStep = void (*)(Emitter& emitter, Mat4& orientation, const Vec3& lastPosition, const Vec3& movement,
         float timeOffset, float timeStep);
-    static inline SpawnStep spawnStep = &spawnChild;
+    static inline SpawnStep spawnStep = &fx::spawnChild;
     // Children one update emits at most; a backlog beyond it is dropped.
     static constexpr int kMaxChildrenPerUpdate = 4096;
 

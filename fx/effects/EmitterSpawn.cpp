@@ -2,15 +2,13 @@
 
 #include "core/Debug.h"
 #include "fx/api/EffectTemplateIds.h"
+#include "fx/api/FxHost.h"
 #include "fx/effects/EffectMessages.h"
 #include "fx/effects/Emitter.h"
 #include "fx/effects/EmitterTemplate.h"
 #include "fx/effects/Particle.h"
 #include "fx/effects/SpriteParticleNew.h"
 #include "fx/effects/SpriteParticleNewTemplate.h"
-#include "game/api/IArmor.h"
-#include "game/api/IGame.h"
-#include "game/api/SimulationRate.h"
 #include "geom/api/IGeometry.h"
 #include "geom/api/ITerrain.h"
 #include "world/api/ICompositeObject.h"
@@ -36,9 +34,9 @@ Vec3 alongAxes(const Mat4& w, float dof, float up, float right) {
 
 Vec3 drawAlongAxes(const Mat4& w, const RandomDistribution& dof, const RandomDistribution& up,
     const RandomDistribution& right) {
-    const float inDof = drawFromRand(dof);
-    const float inUp = drawFromRand(up);
-    const float inRight = drawFromRand(right);
+    const float inDof = fx::drawFromRand(dof);
+    const float inUp = fx::drawFromRand(up);
+    const float inRight = fx::drawFromRand(right);
     return alongAxes(w, inDof, inUp, inRight);
 }
 
@@ -90,12 +88,13 @@ unsigned int templateClass(const IObject* object) {
 void addCarrierSpeed(Vec3& v, IPhysicsNode& carrier, const Pos3& at, float scale) {
     v += carrier.getTangentSpeed(at) * scale;
     const float gravity = basicPhysicsSystem ? basicPhysicsSystem->getGravity() : 0.0f;
-    v.y -= 2.0f / gw::g_simulationFps * gravity;
+    const float rate = fx::fxHost ? fx::fxHost->getSimulationRate() : fx::kDefaultSimulationRate;
+    v.y -= 2.0f / rate * gravity;
 }
 
 // A spawn effect is made on every machine by the game server.
 IObject* spawnEffect(IObjectTemplate* childTemplate, const Pos3& p, const Mat4& w) {
-    return gw::game ? gw::game->spawnObject(childTemplate, p, spawnEffectAngles(w)) : nullptr;
+    return fx::fxHost ? fx::fxHost->spawnEffect(childTemplate, p, fx::spawnEffectAngles(w)) : nullptr;
 }
 
 IObject* makeChild(IObjectTemplate* childTemplate, const Mat4& w) {
@@ -129,7 +128,7 @@ void attach(Emitter& emitter, IObject& child, float rotation) {
     child.setRelativeTransformation(relative);
 }
 
-void feedSprite(SpriteParticleNew& sprites, Emitter& emitter, const EmitterSettings& s, IObject* root,
+void feedSprite(SpriteParticleNew& sprites, Emitter& emitter, const fx::EmitterSettings& s, IObject* root,
     IPhysicsNode* carrier, const Vec3& p, Vec3 v) {
     sprites.updateFlags(kSpriteObjectFlags, 0);
     if (s.addEmitterSpeed && carrier)
@@ -142,12 +141,11 @@ void feedSprite(SpriteParticleNew& sprites, Emitter& emitter, const EmitterSetti
         return;
     }
     // The colour of the carrier's damage; a carrier without armour shows none.
-    auto* armor = root ? static_cast<IArmor*>(root->queryComponent(IID_IArmor, IID_IArmor)) : nullptr;
-    if (armor)
-        sprites.addParticle(p, v, 1.0f - armor->getHitPoints() / armor->getMaxHitPoints());
+    if (const std::optional<float> damage = root && fx::fxHost ? fx::fxHost->getDamage(root) : std::nullopt)
+        sprites.addParticle(p, v, *damage);
 }
 
-void giveSpeeds(IObject& child, IPhysicsNode& node, const EmitterSettings& s, IPhysicsNode* carrier, const Mat4& w,
+void giveSpeeds(IObject& child, IPhysicsNode& node, const fx::EmitterSettings& s, IPhysicsNode* carrier, const Mat4& w,
     Vec3 v) {
     if (s.addEmitterSpeed && carrier)
         addCarrierSpeed(v, *carrier, node.getAbsolutePosition(), s.emitterSpeedScale);
@@ -162,8 +160,13 @@ void giveSpeeds(IObject& child, IPhysicsNode& node, const EmitterSettings& s, IP
 
 }  // namespace
 
-void spawnChild(Emitter& emitter, Mat4& w, const Vec3& lastPosition, const Vec3& movement, float timeOffset,
+}  // namespace quor::tal2::world
+
+namespace quor::tal2::fx {
+
+void spawnChild(world::Emitter& emitter, Mat4& w, const Vec3& lastPosition, const Vec3& movement, float timeOffset,
     float timeStep) {
+    using namespace world;
     const EmitterSettings& s = static_cast<const EmitterTemplate*>(emitter.getTemplate())->emitterSettings();
     IObjectTemplate* childTemplate = emitter.getChildTemplate();
     if (!childTemplate)
@@ -219,14 +222,14 @@ Vec3 spawnEffectAngles(const Mat4& w) {
     Vec3 horizontal;
     horizontal.cross(forward, Vec3(0, 1, 0));
     horizontal.normalize();
-    float roll = 180.0f - std::acos(std::clamp(right.dot(horizontal), -1.0f, 1.0f)) * kDegreesPerRadian;
+    float roll = 180.0f - std::acos(std::clamp(right.dot(horizontal), -1.0f, 1.0f)) * world::kDegreesPerRadian;
     if (right.y < 0.0f)
         roll = -roll;
-    const float pitch = -std::asin(std::clamp(forward.y, -1.0f, 1.0f)) * kDegreesPerRadian;
+    const float pitch = -std::asin(std::clamp(forward.y, -1.0f, 1.0f)) * world::kDegreesPerRadian;
     const bool vertical = !(std::fabs(forward.y) < 0.95f);
     Vec3 ground = vertical ? Vec3(up.x, 0, up.z) : Vec3(forward.x, 0, forward.z);
     ground.normalize();
-    float yaw = std::acos(std::clamp(ground.z, -1.0f, 1.0f)) * kDegreesPerRadian;
+    float yaw = std::acos(std::clamp(ground.z, -1.0f, 1.0f)) * world::kDegreesPerRadian;
     if (vertical && pitch < 0.0f)
         yaw += 180.0f;
     if (ground.x < 0.0f)
@@ -238,4 +241,4 @@ Vec3 spawnEffectAngles(const Mat4& w) {
     return Vec3(yaw, pitch, roll);
 }
 
-}  // namespace quor::tal2::world
+}  // namespace quor::tal2::fx

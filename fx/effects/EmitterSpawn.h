@@ -6,17 +6,19 @@
 #include "core/Matrix4.h"
 
 namespace quor::tal2::world {
-
 class Emitter;
+}
+
+namespace quor::tal2::fx {
 
 // orientation: the working matrix of this update (right, up and forward rows, the position row);
 // lastPosition and movement: where the emitter was at the previous update and how far it moved since;
 // timeOffset: this child's time within the update's step timeStep.
-void spawnChild(Emitter& emitter, Mat4& orientation, const Vec3& lastPosition, const Vec3& movement, float timeOffset,
-    float timeStep);
+void spawnChild(world::Emitter& emitter, Mat4& orientation, const Vec3& lastPosition, const Vec3& movement,
+    float timeOffset, float timeStep);
 
 // The (yaw, pitch, roll) in degrees that a spawn effect of that orientation is spawned with; a forward
 // axis close to vertical takes its yaw from the up axis.
 Vec3 spawnEffectAngles(const Mat4& orientation);
 
-}  // namespace quor::tal2::world
+}  // namespace quor::tal2::fx

@@ -13,7 +13,7 @@ namespace quor::tal2::world {
 
 namespace {
 
-using ES = EmitterSettings;
+using ES = fx::EmitterSettings;
 
 // The scale only counts while the carrier's speed is added, so it follows that switch even at 1.
 void addSpeedScaleLine(ScriptLines& lines, const ES& s, const ES& d) {
@@ -23,7 +23,51 @@ void addSpeedScaleLine(ScriptLines& lines, const ES& s, const ES& d) {
 
 }  // namespace
 
-const SettingRows<EmitterSettings>& emitterSettingRows() {
+EmitterTemplate::EmitterTemplate() { updateFlags(TFPreCacheObject, 0); }
+
+IBase* EmitterTemplate::create(unsigned int iid, IBase* outer) { return standardFactory<EmitterTemplate>(iid, outer); }
+
+IObjectTemplate* EmitterTemplate::queryImplementation(unsigned int templateClassId) {
+    return templateClassId == CID_EmitterTemplate ? this : SimpleObjectTemplate::queryImplementation(templateClassId);
+}
+
+IObject* EmitterTemplate::createObject() { return Emitter::maker ? Emitter::maker(this) : nullptr; }
+
+void EmitterTemplate::preCache() const {
+    if (mEmitter.childTemplate.empty() || !objectTemplateManager)
+        return;
+    IObjectTemplate* child = objectTemplateManager->getTemplate(mEmitter.childTemplate);
+    IObject* object = child ? child->createObject() : nullptr;
+    if (!object)
+        return;
+    object->init();
+    if (child->getClassID() == CID_SpriteParticleNewTemplate) {
+        if (auto* sprite = dynamic_cast<fx::ISpriteParticleNew*>(object))
+            sprite->removeParticleSystem();
+        object->updateFlags(OFHasUpdate, 0);
+    }
+    object->destroy();
+}
+
+bool EmitterTemplate::makeScript(io::IStream* stream) {
+    if (!SimpleObjectTemplate::makeScript(stream))
+        return false;
+    ScriptLines lines;
+    fx::emitterSettingRows().write(lines, mEmitter);
+    return lines.writeTo(stream);
+}
+
+void EmitterTemplate::setStartProbability(float probability) {
+    if (probability >= 0.0f && probability <= 1.0f)
+        mEmitter.startProbability = probability;
+}
+
+}  // namespace quor::tal2::world
+
+namespace quor::tal2::fx {
+
+const world::SettingRows<EmitterSettings>& emitterSettingRows() {
+    using namespace world;
     static const SettingRows<ES> rows{
         row<&ES::childTemplate>("template").always(),
         row<&ES::looping>("looping"),
@@ -59,43 +103,4 @@ const SettingRows<EmitterSettings>& emitterSettingRows() {
     return rows;
 }
 
-EmitterTemplate::EmitterTemplate() { updateFlags(TFPreCacheObject, 0); }
-
-IBase* EmitterTemplate::create(unsigned int iid, IBase* outer) { return standardFactory<EmitterTemplate>(iid, outer); }
-
-IObjectTemplate* EmitterTemplate::queryImplementation(unsigned int templateClassId) {
-    return templateClassId == CID_EmitterTemplate ? this : SimpleObjectTemplate::queryImplementation(templateClassId);
-}
-
-IObject* EmitterTemplate::createObject() { return Emitter::maker ? Emitter::maker(this) : nullptr; }
-
-void EmitterTemplate::preCache() const {
-    if (mEmitter.childTemplate.empty() || !objectTemplateManager)
-        return;
-    IObjectTemplate* child = objectTemplateManager->getTemplate(mEmitter.childTemplate);
-    IObject* object = child ? child->createObject() : nullptr;
-    if (!object)
-        return;
-    object->init();
-    if (child->getClassID() == CID_SpriteParticleNewTemplate) {
-        if (auto* sprite = dynamic_cast<ISpriteParticleNew*>(object))
-            sprite->removeParticleSystem();
-        object->updateFlags(OFHasUpdate, 0);
-    }
-    object->destroy();
-}
-
-bool EmitterTemplate::makeScript(io::IStream* stream) {
-    if (!SimpleObjectTemplate::makeScript(stream))
-        return false;
-    ScriptLines lines;
-    emitterSettingRows().write(lines, mEmitter);
-    return lines.writeTo(stream);
-}
-
-void EmitterTemplate::setStartProbability(float probability) {
-    if (probability >= 0.0f && probability <= 1.0f)
-        mEmitter.startProbability = probability;
-}
-
-}  // namespace quor::tal2::world
+}  // namespace quor::tal2::fx

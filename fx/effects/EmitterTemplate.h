@@ -8,7 +8,7 @@
 
 #include <string>
 
-namespace quor::tal2::world {
+namespace quor::tal2::fx {
 
 struct EmitterSettings {
     std::string childTemplate;  // ObjectTemplate.template
@@ -44,7 +44,11 @@ struct EmitterSettings {
 };
 
 // In the order of the saved lines.
-const SettingRows<EmitterSettings>& emitterSettingRows();
+const world::SettingRows<EmitterSettings>& emitterSettingRows();
+
+}  // namespace quor::tal2::fx
+
+namespace quor::tal2::world {
 
 class EmitterTemplate final : public RefCountedExtends<SimpleObjectTemplate, IEmitterTemplate> {
 public:
@@ -68,13 +72,13 @@ public:
     void setStartProbability(float probability);
     float getStartProbability() const { return mEmitter.startProbability; }
 
-    const EmitterSettings& emitterSettings() const { return mEmitter; }
-    EmitterSettings& emitterSettings() { return mEmitter; }
+    const fx::EmitterSettings& emitterSettings() const { return mEmitter; }
+    fx::EmitterSettings& emitterSettings() { return mEmitter; }
 
 private:
     ~EmitterTemplate() override = default;
 
-    EmitterSettings mEmitter;
+    fx::EmitterSettings mEmitter;
 };
 
 }  // namespace quor::tal2::world

@@ -7,7 +7,7 @@ namespace quor::tal2::world {
 namespace {
 
 using EmitterRows =
-    SettingConsole<EmitterTemplate, CID_EmitterTemplate, emitterSettingRows, &EmitterTemplate::emitterSettings>;
+    SettingConsole<EmitterTemplate, CID_EmitterTemplate, fx::emitterSettingRows, &EmitterTemplate::emitterSettings>;
 
 std::vector<console::ConsoleRow> emitterRows() {
     using namespace console;
@@ -23,9 +23,14 @@ std::vector<console::ConsoleRow> emitterRows() {
 
 }  // namespace
 
+}  // namespace quor::tal2::world
+
+namespace quor::tal2::fx {
+
 const ConsoleTable& emitterTemplateCommands() {
+    using namespace world;
     static const ConsoleTable table(emitterRows());
     return table;
 }
 
-}  // namespace quor::tal2::world
+}  // namespace quor::tal2::fx

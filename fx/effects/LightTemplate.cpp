@@ -9,14 +9,6 @@ namespace quor::tal2::world {
 
 static_assert(sizeof(Light) <= kObjectBlockSize, "a light must fit a block of the object pool");
 
-const SettingRows<LightSettings>& lightSettingRows() {
-    using S = LightSettings;
-    static const SettingRows<S> rows{
-        row<&S::ambient>("setAmbient").command().shownAs("Math::Vec3").always(),
-    };
-    return rows;
-}
-
 IBase* LightTemplate::create(unsigned int iid, IBase* outer) { return standardFactory<LightTemplate>(iid, outer); }
 
 IObjectTemplate* LightTemplate::queryImplementation(unsigned int templateClassId) {
@@ -29,10 +21,23 @@ bool LightTemplate::makeScript(io::IStream* stream) {
     if (!SimpleObjectTemplate::makeScript(stream))
         return false;
     ScriptLines lines;
-    lightSettingRows().write(lines, mLight);
+    fx::lightSettingRows().write(lines, mLight);
     return lines.writeTo(stream);
 }
 
 Light::~Light() = default;
 
 }  // namespace quor::tal2::world
+
+namespace quor::tal2::fx {
+
+const world::SettingRows<LightSettings>& lightSettingRows() {
+    using namespace world;
+    using S = LightSettings;
+    static const SettingRows<S> rows{
+        row<&S::ambient>("setAmbient").command().shownAs("Math::Vec3").always(),
+    };
+    return rows;
+}
+
+}  // namespace quor::tal2::fx

@@ -5,14 +5,18 @@
 #include "world/template/SimpleObject.h"
 #include "world/template/SimpleObjectTemplate.h"
 
-namespace quor::tal2::world {
+namespace quor::tal2::fx {
 
 struct LightSettings {
     Vec3 ambient{0.25f, 0.25f, 0.25f};  // red, green, blue
 };
 
 // The saved line, written also at its default.
-const SettingRows<LightSettings>& lightSettingRows();
+const world::SettingRows<LightSettings>& lightSettingRows();
+
+}  // namespace quor::tal2::fx
+
+namespace quor::tal2::world {
 
 class LightTemplate final : public SimpleObjectTemplate {
 public:
@@ -29,12 +33,12 @@ public:
 
     void setAmbient(const Vec3& ambient) { mLight.ambient = ambient; }
     const Vec3& getAmbient() const { return mLight.ambient; }
-    LightSettings& lightSettings() { return mLight; }
+    fx::LightSettings& lightSettings() { return mLight; }
 
 private:
     ~LightTemplate() override = default;
 
-    LightSettings mLight;
+    fx::LightSettings mLight;
 };
 
 class Light final : public SimpleObject {

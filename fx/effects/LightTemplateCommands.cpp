@@ -2,9 +2,10 @@
 #include "fx/effects/LightTemplate.h"
 #include "world/template/SettingConsole.h"
 
-namespace quor::tal2::world {
+namespace quor::tal2::fx {
 
 const ConsoleTable& lightTemplateCommands() {
+    using namespace world;
     using Rows = SettingConsole<LightTemplate, CID_LightTemplate, lightSettingRows, &LightTemplate::lightSettings>;
     static const ConsoleTable table{
         SetConsoleClassDefaults("ObjectTemplate", 2),
@@ -13,4 +14,4 @@ const ConsoleTable& lightTemplateCommands() {
     return table;
 }
 
-}  // namespace quor::tal2::world
+}  // namespace quor::tal2::fx

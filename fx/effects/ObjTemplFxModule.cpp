@@ -40,15 +40,15 @@ bool ObjTemplFxModule::init() {
     Emitter::initMemory();
     SpriteParticleNew::initMemory();
     EffectBundle::initMemory();
-    mainConsoleObjects.registerConsoleObjects(effectCommands());
+    mainConsoleObjects.registerConsoleObjects(fx::effectCommands());
     if (objectTemplateManager)
-        for (const EffectKind& kind : effectKinds())
+        for (const fx::EffectKind& kind : fx::effectKinds())
             objectTemplateManager->registerTemplateClass(kind.classId, kind.name);
     return true;
 }
 
 bool ObjTemplFxModule::close() {
-    mainConsoleObjects.unregisterConsoleObjects(effectCommands());
+    mainConsoleObjects.unregisterConsoleObjects(fx::effectCommands());
     return true;
 }
 

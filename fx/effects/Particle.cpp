@@ -27,17 +27,6 @@ float curveAt(const OverTimeDistribution& curve, int index, float fraction) {
 
 }  // namespace
 
-float drawFromRand(const RandomDistribution& d) {
-    // A constant draws nothing: the emitters' spawning step takes several per child.
-    if (d.mType == CRD_NONE && !d.mRandomSign)
-        return d.mParam1;
-    if (!d.mRandomSign)
-        return Rand.getContinuousRandom(d.mType, d.mParam1, d.mParam2);
-    const float sign = Rand.getUniform();
-    const float value = Rand.getContinuousRandom(d.mType, d.mParam1, d.mParam2);
-    return sign > 0.5f ? value : -value;
-}
-
 IMemoryPool* Particle::mMemoryPool = nullptr;
 
 IMemoryPool* Particle::initMemory() {
@@ -54,11 +43,11 @@ IObject* Particle::create(const ParticleTemplate* particleTemplate) { return new
 
 Particle::Particle(const ParticleTemplate* particleTemplate) : PlayerObject(particleTemplate) {
     ++mNoParticlesDebug;
-    const ParticleSettings& s = particleTemplate->particleSettings();
-    mTimeToLive = drawFromRand(s.timeToLive);
-    mSize = drawFromRand(s.size);
-    mGravityModifier = drawFromRand(s.gravityModifier);
-    mDrag = drawFromRand(s.drag);
+    const fx::ParticleSettings& s = particleTemplate->particleSettings();
+    mTimeToLive = fx::drawFromRand(s.timeToLive);
+    mSize = fx::drawFromRand(s.size);
+    mGravityModifier = fx::drawFromRand(s.gravityModifier);
+    mDrag = fx::drawFromRand(s.drag);
     updateFlags(OFHasUpdate | OFIsDynamic, 0);
     mNode = new PointPhysicsNode();
     if (mNode) {
@@ -86,7 +75,7 @@ Particle::~Particle() {
 
 void Particle::handleUpdate(float timeStep, unsigned int) {
     const auto* t = static_cast<const ParticleTemplate*>(getTemplate());
-    const ParticleSettings& s = t->particleSettings();
+    const fx::ParticleSettings& s = t->particleSettings();
     // The age before this step: the first update reads the curves at their start. A life of 0 (or less)
     // reads the start first and the end from then on; NaN reads the start.
     const float position = 100.0f * mAge / mTimeToLive;
@@ -104,7 +93,7 @@ void Particle::handleUpdate(float timeStep, unsigned int) {
 }
 
 void Particle::applyLooks(const ParticleTemplate* t, int index, float fraction) {
-    const ParticleSettings& s = t->particleSettings();
+    const fx::ParticleSettings& s = t->particleSettings();
     IBase* geometry = queryComponent(geom::IID_IGeometry, geom::IID_IGeometry);
     const Vec3& modifier = s.sizeModifier;
     if (modifier.x != 0.0f || modifier.y != 0.0f || modifier.z != 0.0f) {
@@ -129,3 +118,18 @@ void Particle::applyLooks(const ParticleTemplate* t, int index, float fraction) 
 }
 
 }  // namespace quor::tal2::world
+
+namespace quor::tal2::fx {
+
+float drawFromRand(const RandomDistribution& d) {
+    // A constant draws nothing: the emitters' spawning step takes several per child.
+    if (d.mType == CRD_NONE && !d.mRandomSign)
+        return d.mParam1;
+    if (!d.mRandomSign)
+        return Rand.getContinuousRandom(d.mType, d.mParam1, d.mParam2);
+    const float sign = Rand.getUniform();
+    const float value = Rand.getContinuousRandom(d.mType, d.mParam1, d.mParam2);
+    return sign > 0.5f ? value : -value;
+}
+
+}  // namespace quor::tal2::fx

@@ -61,8 +61,12 @@ private:
     IPhysicsNode* mNode = nullptr;  // the reference the particle made it with
 };
 
+}  // namespace quor::tal2::world
+
+namespace quor::tal2::fx {
+
 // One value drawn from the shared generator Rand: with the sign flag the uniform draw comes first, and the
 // value is negated unless it is above 0.5.
 float drawFromRand(const RandomDistribution& distribution);
 
-}  // namespace quor::tal2::world
+}  // namespace quor::tal2::fx

@@ -7,7 +7,32 @@
 
 namespace quor::tal2::world {
 
-const SettingRows<ParticleSettings>& particleSettingRows() {
+ParticleTemplate::ParticleTemplate() { updateFlags(TFPreCacheObject, 0); }
+
+IBase* ParticleTemplate::create(unsigned int iid, IBase* outer) {
+    return standardFactory<ParticleTemplate>(iid, outer);
+}
+
+IObjectTemplate* ParticleTemplate::queryImplementation(unsigned int templateClassId) {
+    return templateClassId == CID_ParticleTemplate ? this : ObjectTemplate::queryImplementation(templateClassId);
+}
+
+IObject* ParticleTemplate::createObject() { return Particle::create(this); }
+
+bool ParticleTemplate::makeScript(io::IStream* stream) {
+    if (!ObjectTemplate::makeScript(stream))
+        return false;
+    ScriptLines lines;
+    fx::particleSettingRows().write(lines, mParticle);
+    return lines.writeTo(stream);
+}
+
+}  // namespace quor::tal2::world
+
+namespace quor::tal2::fx {
+
+const world::SettingRows<ParticleSettings>& particleSettingRows() {
+    using namespace world;
     using S = ParticleSettings;
     static const SettingRows<S> rows{
         row<&S::geometryName>("geometry"),
@@ -25,24 +50,4 @@ const SettingRows<ParticleSettings>& particleSettingRows() {
     return rows;
 }
 
-ParticleTemplate::ParticleTemplate() { updateFlags(TFPreCacheObject, 0); }
-
-IBase* ParticleTemplate::create(unsigned int iid, IBase* outer) {
-    return standardFactory<ParticleTemplate>(iid, outer);
-}
-
-IObjectTemplate* ParticleTemplate::queryImplementation(unsigned int templateClassId) {
-    return templateClassId == CID_ParticleTemplate ? this : ObjectTemplate::queryImplementation(templateClassId);
-}
-
-IObject* ParticleTemplate::createObject() { return Particle::create(this); }
-
-bool ParticleTemplate::makeScript(io::IStream* stream) {
-    if (!ObjectTemplate::makeScript(stream))
-        return false;
-    ScriptLines lines;
-    particleSettingRows().write(lines, mParticle);
-    return lines.writeTo(stream);
-}
-
-}  // namespace quor::tal2::world
+}  // namespace quor::tal2::fx

@@ -18,6 +18,10 @@ namespace quor::tal2::world {
 template <class S>
 class SettingRows;
 
+}  // namespace quor::tal2::world
+
+namespace quor::tal2::fx {
+
 struct ParticleSettings {
     std::string geometryName;          // ObjectTemplate.geometry; ObjectTemplate.mesh adds "MRMMesh:"
     bool hasCollisionPhysics = false;  // kept and written; particles do not collide
@@ -33,7 +37,11 @@ struct ParticleSettings {
 };
 
 // In the order of the saved lines.
-const SettingRows<ParticleSettings>& particleSettingRows();
+const world::SettingRows<ParticleSettings>& particleSettingRows();
+
+}  // namespace quor::tal2::fx
+
+namespace quor::tal2::world {
 
 class ParticleTemplate final : public CountedTemplate<ObjectTemplate> {
 public:
@@ -48,8 +56,8 @@ public:
     // The base lines, then every setting that differs from its default.
     bool makeScript(io::IStream* stream) override;
 
-    const ParticleSettings& particleSettings() const { return mParticle; }
-    ParticleSettings& particleSettings() { return mParticle; }
+    const fx::ParticleSettings& particleSettings() const { return mParticle; }
+    fx::ParticleSettings& particleSettings() { return mParticle; }
 
     // The geometry template the first particle found for the name; kept when the name changes later.
     geom::IGeometryTemplate* getGeometryTemplate() const { return mGeometryTemplate; }
@@ -58,7 +66,7 @@ public:
 private:
     ~ParticleTemplate() override = default;
 
-    ParticleSettings mParticle;
+    fx::ParticleSettings mParticle;
     mutable geom::IGeometryTemplate* mGeometryTemplate = nullptr;
 };
 

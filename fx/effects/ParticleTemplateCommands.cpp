@@ -8,9 +8,9 @@ namespace quor::tal2::world {
 
 namespace {
 
-using PS = ParticleSettings;
-using ParticleRows =
-    SettingConsole<ParticleTemplate, CID_ParticleTemplate, particleSettingRows, &ParticleTemplate::particleSettings>;
+using PS = fx::ParticleSettings;
+using ParticleRows = SettingConsole<ParticleTemplate, CID_ParticleTemplate, fx::particleSettingRows,
+    &ParticleTemplate::particleSettings>;
 
 // One component of the size modifier.
 template <int Component>
@@ -49,9 +49,14 @@ std::vector<console::ConsoleRow> particleRows() {
 
 }  // namespace
 
+}  // namespace quor::tal2::world
+
+namespace quor::tal2::fx {
+
 const ConsoleTable& particleTemplateCommands() {
+    using namespace world;
     static const ConsoleTable table(particleRows());
     return table;
 }
 
-}  // namespace quor::tal2::world
+}  // namespace quor::tal2::fx

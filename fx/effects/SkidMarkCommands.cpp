@@ -3,10 +3,11 @@
 
 #include <string>
 
-namespace quor::tal2::world {
+namespace quor::tal2::fx {
 
 // skidMark: the store's settings; numSkidMarks is the class's, so its row is the static one.
 const ConsoleTable& skidMarkCommands() {
+    using namespace world;
     using namespace console;
     using DB = WheelTrackDB;
     static const ConsoleTable table{
@@ -31,4 +32,4 @@ const ConsoleTable& skidMarkCommands() {
     return table;
 }
 
-}  // namespace quor::tal2::world
+}  // namespace quor::tal2::fx

@@ -15,9 +15,7 @@ namespace quor::tal2::geom {
 class ParticleSystem;
 }
 
-namespace quor::tal2::world {
-
-class SpriteParticleNewTemplate;
+namespace quor::tal2::fx {
 
 // What an emitter's pre-cache asks of a sprite particle object it made (an object of template class
 // 38048): to give up its particle system, so that the object made only to load the template's resources
@@ -30,7 +28,13 @@ protected:
     ~ISpriteParticleNew() = default;
 };
 
-class SpriteParticleNew final : public Object, public ISpriteParticleNew {
+}  // namespace quor::tal2::fx
+
+namespace quor::tal2::world {
+
+class SpriteParticleNewTemplate;
+
+class SpriteParticleNew final : public Object, public fx::ISpriteParticleNew {
 public:
     explicit SpriteParticleNew(const SpriteParticleNewTemplate* spriteTemplate);
     ~SpriteParticleNew() override;

@@ -79,9 +79,14 @@ std::vector<console::ConsoleRow> spriteRows() {
 
 }  // namespace
 
+}  // namespace quor::tal2::world
+
+namespace quor::tal2::fx {
+
 const ConsoleTable& spriteParticleTemplateCommands() {
+    using namespace world;
     static const ConsoleTable table(spriteRows());
     return table;
 }
 
-}  // namespace quor::tal2::world
+}  // namespace quor::tal2::fx

@@ -179,6 +179,7 @@ ModuleTable::~ModuleTable() { closeModules(); }
 bool ModuleTable::initModules() {
     if (mStarted || !classManager)
         return false;
+    mHosts.install(true);
     for (IModule* module : mModules)
         classManager->registerServer(module);
     // New objects are player objects, new pools standard pools, the level's height map the standard one. The
@@ -219,6 +220,7 @@ void ModuleTable::closeModules() {
         if (classManager)
             classManager->unregisterServer(*it);
     }
+    mHosts.install(false);
 }
 
 void ModuleTable::releaseSingletons(IModule* module) {

@@ -4,12 +4,14 @@
 // start; the game program runs every row, the dedicated server the rows marked for it, in the same
 // relative order.
 //
-// Start-up (initModules): register every module with the class registry in table order, set the default
-// classes and the singleton classes, create the singletons into their global slots, then init each
-// module in table order. Shut-down (closeModules): close each module in reverse order, release the
-// singletons and empty their slots, and take the modules out of the registry.
+// Start-up (initModules): fill the engine libraries' host slots with the game's answers (EngineHosts),
+// register every module with the class registry in table order, set the default classes and the singleton
+// classes, create the singletons into their global slots, then init each module in table order. Shut-down
+// (closeModules): close each module in reverse order, release the singletons and empty their slots, take the
+// modules out of the registry, and empty the host slots.
 #include "core/IModule.h"
 #include "core/SmartPtr.h"
+#include "game/app/EngineHosts.h"
 
 #include <vector>
 
@@ -54,6 +56,7 @@ private:
 
     std::vector<const ModuleRow*> mRows;
     std::vector<quor::tal2::SmartPtr<IModule>> mModules;
+    EngineHosts mHosts;
     bool mStarted = false;
 };
 

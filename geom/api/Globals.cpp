@@ -1,4 +1,5 @@
 // The geometry subsystem's globals; the geometry module and the terrain install their objects here.
+#include "geom/api/GeomHost.h"
 #include "geom/api/IGeometry.h"
 #include "geom/api/IHeightMap.h"
 #include "geom/api/IStandardMeshTemplate.h"
@@ -7,6 +8,7 @@
 
 namespace quor::tal2::geom {
 
+IGeomHost* geomHost = nullptr;
 IGeometryTemplateManager* geometryTemplateManager = nullptr;
 ITerrain* terrainBase = nullptr;
 IHeightMap* heightMap = nullptr;

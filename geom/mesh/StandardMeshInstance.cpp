@@ -2,7 +2,7 @@
 #include "geom/mesh/BStandardMesh.h"
 
 #include "core/MemoryInfoCenter.h"
-#include "game/api/IGame.h"
+#include "geom/api/GeomHost.h"
 #include "geom/api/ITerrain.h"
 #include "rend/api/IRenderView.h"
 #include "rend/api/IRenderer.h"
@@ -114,8 +114,7 @@ std::string BStandardMesh::getLightmapName() {
     char position[64];
     std::snprintf(position, sizeof(position), "_%d-%d-%d.tga", truncatedCoordinate(at.x), truncatedCoordinate(at.y),
         truncatedCoordinate(at.z));
-    const std::string level = quor::gw::game ? quor::gw::game->getGameLevelPath() : std::string();
-    return level + "ObjectLightmaps/" + mTemplate->getName() + position;
+    return levelPath() + "ObjectLightmaps/" + mTemplate->getName() + position;
 }
 
 void BStandardMesh::loadLightmap() {

@@ -43,6 +43,14 @@ IGeometry* StandardMeshTemplateBase::createGeometry() {
     return createInstance();
 }
 
+IGeometry* StandardMeshTemplateBase::createUnsimplified(IGeometryTemplate& meshTemplate) {
+    const int simplify = m_simplifyMeshes;
+    m_simplifyMeshes = 0;
+    IGeometry* made = meshTemplate.createGeometry();
+    m_simplifyMeshes = simplify;
+    return made;
+}
+
 void StandardMeshTemplateBase::setLodDistance(unsigned int lod, float distance) {
     if (lod >= kMaxMeshLods) {
         debugError() << "Mesh template " << mName << ": no LOD " << lod << ", the last is " << kMaxMeshLods - 1;

@@ -32,6 +32,9 @@ public:
     static inline int m_simplifyMeshes = 0;
     // Process-wide: 0 or more makes meshes with collision LODs show that collision LOD instead of themselves.
     static inline int m_drawCollisionLod = -1;
+    // A new instance of the template built as without m_simplifyMeshes (the sky box is never merged), which
+    // stays as it was.
+    static IGeometry* createUnsimplified(IGeometryTemplate& meshTemplate);
 
     StandardMeshTemplateBase();
 

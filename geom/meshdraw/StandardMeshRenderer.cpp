@@ -2,7 +2,7 @@
 
 #include "core/Debug.h"
 #include "core/IModule.h"
-#include "game/api/IGame.h"
+#include "geom/api/GeomHost.h"
 #include "geom/mesh/AnimatedMesh.h"
 #include "geom/mesh/BStandardMesh.h"
 #include "geom/meshdraw/MeshDrawGlobals.h"
@@ -240,7 +240,7 @@ void StandardMeshRenderer::readPalette(const std::string& base, PALETTEENTRY* en
 }
 
 void StandardMeshRenderer::loadLightmapPalette() {
-    const std::string level = quor::gw::game ? quor::gw::game->getGameLevelPath() : std::string();
+    const std::string level = levelPath();
     PALETTEENTRY entries[256];
     readPalette(level + "ObjectLightmaps/Palette", entries);
     if (IDirect3DDevice8* device = rend::renderStates ? rend::renderStates->getDevice() : nullptr)

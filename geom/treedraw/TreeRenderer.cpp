@@ -2,7 +2,7 @@
 
 #include "core/Debug.h"
 #include "core/IModule.h"
-#include "game/api/ISetup.h"
+#include "geom/api/GeomHost.h"
 #include "geom/tree/TreeMesh.h"
 #include "geom/tree/TreeMeshTemplate.h"
 #include "geom/treedraw/TreeMeshDrawing.h"
@@ -151,7 +151,7 @@ void TreeRenderer::flush() {
         mMeshes.clear();
         return;
     }
-    const float globalBias = gw::setup ? gw::setup->getMipMapBias() : 0.0f;
+    const float globalBias = geomHost ? geomHost->getMipMapBias() : 0.0f;
     setStageMipmapBias(mMipmapBias);
     if (!mBillboards.empty())
         drawBillboards();

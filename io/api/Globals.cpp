@@ -12,10 +12,12 @@
 #include "io/api/INetworkableInfoManager.h"
 #include "io/api/INetworkableStats.h"
 #include "io/api/IResourceManager.h"
+#include "io/api/NetworkHost.h"
 #include "io/api/NetworkableCounters.h"
 
 namespace quor::tal2::io {
 
+INetworkHost* networkHost = nullptr;
 IFileManager* fileManager = nullptr;
 IFileChangeManager* fileChangeManager = nullptr;
 IResourceManager* resourceManager = nullptr;

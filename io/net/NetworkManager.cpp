@@ -1,7 +1,7 @@
 #include "io/net/NetworkManager.h"
 
 #include "core/Debug.h"
-#include "game/api/IGameServer.h"
+#include "io/api/NetworkHost.h"
 #include "world/api/ICompositeObject.h"
 #include "world/api/INetworkable.h"
 #include "world/api/INetworkableObject.h"
@@ -164,16 +164,15 @@ bool NetworkManager::addDescriptor(NetworkableDescriptor* descriptor, unsigned s
         }
     }
     mDescriptors[id] = descriptor;
-    gw::IGameServer* server = gw::getGameServer();
     if (!first->getNetworkableObject() || first->getBasePriority() < 0.0f) {
         mStatic[id] = descriptor;
-        if (server)
-            server->addStaticGhost(descriptor);
+        if (networkHost)
+            networkHost->addStaticGhost(descriptor);
     } else {
         mScopable[id] = descriptor;
         // A base priority of exactly 0 is scoped but never announced.
-        if (server && first->getBasePriority() > 0.0f)
-            server->addScopableGhost(descriptor);
+        if (networkHost && first->getBasePriority() > 0.0f)
+            networkHost->addScopableGhost(descriptor);
     }
     descriptor->mMinimumBitSize = 0;
     for (const UniqueNetProperty& group : descriptor->mGroups)
@@ -186,8 +185,8 @@ void NetworkManager::dropDescriptor(unsigned short id, NetworkableDescriptor* de
     mDescriptors.erase(id);
     mStatic.erase(id);
     mScopable.erase(id);
-    if (gw::IGameServer* server = gw::getGameServer())
-        server->removeGhost(descriptor);
+    if (networkHost)
+        networkHost->removeGhost(descriptor);
     delete descriptor;
 }
 

@@ -1,12 +1,12 @@
 #include "menu/engine/FontFiles.h"
 
-#include "game/api/ISetup.h"
 #include "io/api/IFileManager.h"
+#include "menu/api/MenuHost.h"
 #include "menu/engine/MenuStreams.h"
 
 namespace quor::tal2::menu {
 
-std::string languageStr() { return gw::setup ? gw::setup->getLanguageStr() : std::string(); }
+std::string languageStr() { return menuHost ? menuHost->getLanguage() : std::string(); }
 
 std::optional<io::GamePath> languageFontPath(const std::string& root, const std::string& name) {
     const std::string language = languageStr();

@@ -7,10 +7,12 @@
 #include "rend/api/IRenderer.h"
 #include "rend/api/IShader.h"
 #include "rend/api/ITexture.h"
+#include "rend/api/RenderHost.h"
 #include "rend/api/Sprite.h"
 
 namespace quor::tal2::rend {
 
+IRenderHost* renderHost = nullptr;
 IRenderView* renderView = nullptr;
 IDebugRenderers* debugRenderers = nullptr;
 IRenderer* renderer = nullptr;

@@ -1,8 +1,8 @@
 #pragma once
-// The device side of the renderer's textures: how the renderer, its render states and the device texture
-// manager reach a texture's Direct3D object.
-#include "core/IBase.h"
+// The device side of the renderer's textures: how the renderer and the device texture manager reach a
+// texture's Direct3D objects, over the base interface the render states reach too (rend/api/IDX8Texture.h).
 #include "platform/mac/D3D8.h"
+#include "rend/api/IDX8Texture.h"
 
 namespace quor::tal2::io {
 class IStream;
@@ -13,28 +13,10 @@ namespace quor::tal2::rend {
 
 struct TEX2DDATA;
 
-inline constexpr unsigned int IID_IDX8TextureImpl = 1100030;
 inline constexpr unsigned int IID_IDX8Texture2DImpl = 1100040;
 inline constexpr unsigned int IID_IDX8TextureCubeImpl = 1100060;
 inline constexpr unsigned int IID_IDX8Texture3DImpl = 1100140;
 inline constexpr unsigned int IID_IDX8TextureDepth2DImpl = 1100160;
-
-class IDX8TextureImpl : public IBase {
-public:
-    static constexpr unsigned int IID = IID_IDX8TextureImpl;
-
-    // The level count the device object resolved for a texture asked for with 0 levels.
-    virtual void setNumLods(unsigned int count) = 0;
-    // Bytes of all levels in the device format.
-    virtual int getSizeNative() = 0;
-    virtual D3DFORMAT getDX8TextureFormat() = 0;
-    // Where the texture keeps its device object, so a holder always reads the current one (null for a
-    // depth texture, which holds a surface).
-    virtual IDirect3DBaseTexture8* const* getDX8TexturePtrAddress() = 0;
-
-protected:
-    ~IDX8TextureImpl() = default;
-};
 
 class IDX8Texture2DImpl : public IDX8TextureImpl {
 public:

@@ -1,7 +1,7 @@
 // The default level: every state's default, set in the order the device is to receive them.
 #include "rend/states/States.h"
 
-#include "game/api/ISetup.h"
+#include "rend/api/RenderHost.h"
 
 #include <cmath>
 
@@ -9,8 +9,8 @@ namespace quor::tal2::rend {
 
 namespace {
 
-// The render setup's mip filter; linear without a setup.
-TextureFilter setupMipFilter() { return TextureFilter(gw::setup ? gw::setup->getMipFilter() : TFLinear); }
+// The video settings' mip filter; linear without a host.
+TextureFilter setupMipFilter() { return TextureFilter(renderHost ? renderHost->getMipFilter() : TFLinear); }
 
 // Left-handed, 60 degrees vertical, 4:3, near 0.1, far near 2000.
 Mat4 defaultProjection() {

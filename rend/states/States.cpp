@@ -5,10 +5,10 @@
 #include "core/Debug.h"
 #include "platform/mac/D3D8.h"
 #include "rend/api/IBinkTexture.h"
+#include "rend/api/IDX8Texture.h"
 #include "rend/api/IGPUShader.h"
 #include "rend/api/IRenderer.h"
 #include "rend/api/ITexture2D.h"
-#include "rend/dx8/DX8TextureImpl.h"
 #include "rend/states/RendererCalls.h"
 #include "rend/states/StackRenderStates.h"
 

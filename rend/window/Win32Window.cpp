@@ -1,6 +1,6 @@
 #include "rend/window/Win32Window.h"
 
-#include "game/api/ISetup.h"
+#include "rend/api/RenderHost.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -130,8 +130,8 @@ bool Win32Window::act(HWND window, UINT message, WPARAM first) {
     case WM_CLOSE:
         return true;
     case WM_QUIT:
-        if (gw::setup)
-            gw::setup->setQuit(true);
+        if (renderHost)
+            renderHost->requestQuit();
         return true;
     case kWmSetCursor:
         if (mHideCursor)

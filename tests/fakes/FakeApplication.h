@@ -33,6 +33,8 @@ public:
     std::string getMapId() override { return mapId; }
     bool getRendering() override { return rendering; }
     float getMipMapBias() override { return mipMapBias; }
+    float getIntensityScale() const override { return intensityScale; }
+    std::string getLanguageStr() override { return language; }
     bool getDedicatedServer() override { return dedicated; }
     void loadAdminSettings() override { record("setup.loadAdminSettings"); }
     void setAdminEnableRemoteAdminPassword(const std::string& password) override {
@@ -123,6 +125,8 @@ public:
     std::string mapId;
     bool rendering = true;
     float mipMapBias = 0.0f;
+    float intensityScale = 1.0f;
+    std::string language;
     bool dedicated = false;
     std::vector<quor::gw::MapListEntry> mapList;
     std::string currentLevel;

@@ -26,7 +26,7 @@ private:
     decltype(quor::tal2::world::Emitter::maker) mPrevious;
 };
 
-class FakeSpriteParticle : public quor::tal2::world::PlayerObject, public quor::tal2::world::ISpriteParticleNew {
+class FakeSpriteParticle : public quor::tal2::world::PlayerObject, public quor::tal2::fx::ISpriteParticleNew {
 public:
     FakeSpriteParticle(const quor::tal2::world::IObjectTemplate* objectTemplate, std::vector<std::string>* log);
     ~FakeSpriteParticle() override;

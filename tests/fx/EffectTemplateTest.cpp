@@ -25,10 +25,10 @@ public:
 
 }  // namespace
 
-EffectTemplateTest::EffectTemplateTest() : mEffectCommands(effectCommands()) {
+EffectTemplateTest::EffectTemplateTest() : mEffectCommands(fx::effectCommands()) {
     SmartPtr<EffectTemplateClasses> classes(new EffectTemplateClasses());
     classManager->registerServer(classes);
-    for (const EffectKind& kind : effectKinds())
+    for (const fx::EffectKind& kind : fx::effectKinds())
         templates().registerTemplateClass(kind.classId, kind.name);
     // Effect objects take their storage from their pools, as the module's init makes them.
     Particle::initMemory();

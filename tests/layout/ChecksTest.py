@@ -16,7 +16,9 @@ SCRIPTS = None
 # platform layer used only from platform/, world sub-folders that include downwards, with the
 # replication on top and its id header open to the lowest folder, and game folders that include downwards
 # with the game's api header open to the lowest, and the application layer reaching the view through its slot
-# and the renderer through its api.
+# and the renderer through its api; the world's game objects on the game's api, the sound library on the
+# renderer's api only, the renderer's back end and module on its front end, the menus' engine side on their
+# framework.
 CLEAN = {
     "core/Base.h": '#pragma once\nclass Base {};\n',
     "io/api/IStream.h": '#pragma once\n#include "core/Base.h"\nconstexpr unsigned IID_IStream = 0x1001;\n'
@@ -40,6 +42,11 @@ CLEAN = {
     "game/view/GameView.cpp": '#include "game/net/Server.h"\n',
     "game/commands/Rows.cpp": '#include "game/api/IGameView.h"\n#include "game/app/Setup.h"\n'
                               '#include "rend/api/IRenderView.h"\n#include "rend/math/Plane.h"\n',
+    "world/game/flag/Flag.cpp": '#include "game/api/IGame.h"\n',
+    "sound/engine/Voice.cpp": '#include "rend/api/IRenderer.h"\n#include "world/object/Object.h"\n',
+    "rend/dx8/Renderer.cpp": '#include "rend/states/States.h"\n#include "rend/api/RenderHost.h"\n',
+    "rend/RendModule.cpp": '#include "rend/dx8/Renderer.h"\n',
+    "menu/engine/EngineNodes.cpp": '#include "menu/Node.h"\n',
 }
 
 
@@ -79,6 +86,43 @@ class CheckLayers(CheckCase):
     def test_an_upward_include_is_refused(self):
         self.expect_refused({"core/Thread.cpp": '#include "io/file/FileStream.h"\n'},
                             'core/Thread.cpp:1: includes "io/file/FileStream.h"', "io is above core")
+
+    def test_areas_that_do_not_link_each_other_reach_only_each_others_api(self):
+        for source, target, reason in [
+                ("sound/engine/Voice.cpp", "rend/dx8/PCDX8Renderer.h", "sound does not link rend"),
+                ("rend/dx8/Renderer.cpp", "sound/engine/Voice.h", "rend does not link sound"),
+                ("menu/engine/Fonts.cpp", "world/object/Object.h", "menu does not link world"),
+                ("tools/admin/Kinds.cpp", "rend/texture/TextureManager.h", "tools does not link rend"),
+                ("world/game/Flag.cpp", "geom/mesh/Mesh.h", "geom is above world")]:
+            with self.subTest(source=source):
+                self.expect_refused({source: '#include "%s"\n' % target, target: '#pragma once\n'},
+                                    '%s:1: includes "%s"' % (source, target), reason)
+
+    def test_the_engine_libraries_below_the_game_do_not_include_its_api(self):
+        for source in ["rend/states/DefaultStates.cpp", "fx/effects/Emitter.cpp", "geom/treedraw/Trees.cpp",
+                       "menu/engine/FontFiles.cpp", "io/net/NetworkManager.cpp", "tools/admin/ScriptFiles.cpp",
+                       "sound/engine/VoiceOptions.cpp",
+                       "rend/api/IRenderer.h"]:
+            with self.subTest(source=source):
+                self.expect_refused({source: '#include "game/api/IGame.h"\n'}, '%s:1: includes "game/api/IGame.h"'
+                                    % source, "reaches the game only through the host header of its own api/")
+        for source in ["world/game/flag/Flag.cpp", "game/ai/bot/Bot.cpp", "tools/demo/DemoLevel.cpp",
+                       "server/ServerShell.cpp"]:
+            with self.subTest(source=source):
+                self.assertEqual(self.run_check({source: '#include "game/api/IGame.h"\n'}), (0, ""))
+
+    def test_the_renderers_front_end_including_its_back_end_is_refused(self):
+        for source, target in [("rend/states/States.cpp", "rend/dx8/DX8TextureImpl.h"),
+                               ("rend/texture/Files.cpp", "rend/nulld/NullDRenderer.h"),
+                               ("rend/window/Win32Window.cpp", "rend/dx8/PCDX8Renderer.h")]:
+            with self.subTest(source=source):
+                self.expect_refused({source: '#include "%s"\n' % target}, '%s:1: includes "%s"' % (source, target),
+                                    "the renderer's front end does not include its back ends")
+
+    def test_the_menu_framework_including_its_engine_side_is_refused(self):
+        self.expect_refused({"menu/MenuClasses.cpp": '#include "menu/engine/EngineClasses.h"\n'},
+                            'menu/MenuClasses.cpp:1: includes "menu/engine/EngineClasses.h"',
+                            "the menu framework does not include its engine side")
 
     def test_an_api_header_including_an_implementation_header_is_refused(self):
         self.expect_refused({"world/api/IWorld.h": '#pragma once\n#include "io/file/FileStream.h"\n'},

@@ -1,6 +1,6 @@
 #include "tools/admin/ObjectKinds.h"
 
-#include "game/api/GameTemplateKinds.h"
+#include "tools/api/ToolHost.h"
 #include "world/api/GameObjectKinds.h"
 #include "world/api/IEmitterTemplate.h"
 #include "world/api/ILodObject.h"
@@ -39,7 +39,7 @@ bool isObjectSpawner(world::IObject* object) {
 }
 
 bool isSpawnPointTemplate(const world::IObjectTemplate* objectTemplate) {
-    return templateOfClass(objectTemplate, gw::CID_GWSpawnPointTemplate) ||
+    return (toolHost && templateOfClass(objectTemplate, toolHost->getSpawnPointTemplateClass())) ||
            templateOfClass(objectTemplate, world::CID_SpawnPointTemplate);
 }
 

@@ -1,10 +1,10 @@
 #include "tools/admin/ScriptFiles.h"
 
 #include "core/Debug.h"
-#include "game/api/IGame.h"
-#include "io/api/IFileManager.h"
 #include "io/api/Console.h"
+#include "io/api/IFileManager.h"
 #include "io/file/File.h"
+#include "tools/api/ToolHost.h"
 
 namespace quor::tal2::tool {
 
@@ -13,7 +13,7 @@ std::optional<io::GamePath> joinPath(const std::string& folder, const std::strin
 }
 
 std::optional<io::GamePath> inLevelFolder(const io::GamePath& file) {
-    return joinPath(gw::game ? gw::game->getGameLevelPath() : std::string(), file.str());
+    return joinPath(toolHost ? toolHost->getLevelPath() : std::string(), file.str());
 }
 
 bool openForWriting(io::File& file, const std::string& path) { return openForWriting(file, io::GamePath::confine(path)); }

@@ -5,9 +5,11 @@
 #include "tools/api/ITerrainEditor.h"
 #include "tools/api/IToolBenchmark.h"
 #include "tools/api/IToolHandler.h"
+#include "tools/api/ToolHost.h"
 
 namespace quor::tal2::tool {
 
+IToolHost* toolHost = nullptr;
 IObjectTemplateAdm* objectTemplateAdm = nullptr;
 IObjectEditor* objectEditor = nullptr;
 IToolBenchmark* toolBenchmark = nullptr;

@@ -37,8 +37,8 @@ void DecalEmitter::drawDecals(float now) {
         return;
     const Mat4& placed = mOwner->getAbsoluteTransformation();
     for (const Decal& decal : mDecals) {
-        DecalVertex triangle[3] = {decal.corners[0], decal.corners[1], decal.corners[2]};
-        for (DecalVertex& vertex : triangle) {
+        fx::DecalVertex triangle[3] = {decal.corners[0], decal.corners[1], decal.corners[2]};
+        for (fx::DecalVertex& vertex : triangle) {
             Vec3 at(vertex.x, vertex.y, vertex.z);
             placed.transformVec(at);
             vertex.x = at.x, vertex.y = at.y, vertex.z = at.z;

@@ -15,8 +15,13 @@ LensFlareGeom* activeGeometry() {
 
 }  // namespace
 
+}  // namespace quor::tal2::world
+
+namespace quor::tal2::fx {
+
 // lensFlare.enable: the game-wide switch, read at the next draw.
 const ConsoleTable& lensFlareCommands() {
+    using namespace world;
     using namespace console;
     static const ConsoleTable table{
         SetConsoleClassDefaults("lensFlare", 2),
@@ -29,6 +34,7 @@ const ConsoleTable& lensFlareCommands() {
 
 // Object: the occlusion quad of the active lens flare.
 const ConsoleTable& lensFlareObjectCommands() {
+    using namespace world;
     using namespace console;
     static const ConsoleTable table{
         SetConsoleClassDefaults("Object", 2),
@@ -41,4 +47,4 @@ const ConsoleTable& lensFlareObjectCommands() {
     return table;
 }
 
-}  // namespace quor::tal2::world
+}  // namespace quor::tal2::fx

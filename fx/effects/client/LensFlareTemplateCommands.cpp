@@ -23,7 +23,12 @@ console::ConsoleRow lensFlareCall(const char* name) {
 
 }  // namespace
 
+}  // namespace quor::tal2::world
+
+namespace quor::tal2::fx {
+
 const ConsoleTable& lensFlareTemplateCommands() {
+    using namespace world;
     using namespace console;
     static const ConsoleTable table{
         SetConsoleClassDefaults("ObjectTemplate", 2),
@@ -55,4 +60,4 @@ const ConsoleTable& lensFlareTemplateCommands() {
     return table;
 }
 
-}  // namespace quor::tal2::world
+}  // namespace quor::tal2::fx

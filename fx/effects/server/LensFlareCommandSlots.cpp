@@ -1,6 +1,6 @@
 #include "fx/effects/EffectCommandSlots.h"
 
-namespace quor::tal2::world {
+namespace quor::tal2::fx {
 
 // The server's lens flares have no entries to script and draw nothing: their groups hold no command.
 const ConsoleTable& lensFlareTemplateCommands() {
@@ -18,4 +18,4 @@ const ConsoleTable& lensFlareObjectCommands() {
     return table;
 }
 
-}  // namespace quor::tal2::world
+}  // namespace quor::tal2::fx

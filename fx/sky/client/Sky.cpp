@@ -30,10 +30,6 @@ geom::IGeometry* newGeometryOf(const char* templateName) {
     return found ? found->createGeometry() : nullptr;
 }
 
-// The game's one sky, made before any module or level exists and never deleted: the Sky commands reach it
-// whenever the console runs.
-[[maybe_unused]] const bool skyMade = (mySky = new Sky(), true);
-
 }  // namespace
 
 Sky* gameSky() { return dynamic_cast<Sky*>(mySky); }
@@ -55,14 +51,10 @@ void Sky::initSky() {
         geom::geometryTemplateManager ? geom::geometryTemplateManager->getTemplate("SkyBox") : nullptr;
     if (!box)
         return;
-    // The sky box is never built simplified.
-    const int simplify = geom::StandardMeshTemplateBase::m_simplifyMeshes;
-    geom::StandardMeshTemplateBase::m_simplifyMeshes = 0;
-    geom::IGeometry* made = box->createGeometry();
+    geom::IGeometry* made = geom::StandardMeshTemplateBase::createUnsimplified(*box);
     if (mSkyBox)
         mSkyBox->release();
     mSkyBox = made;
-    geom::StandardMeshTemplateBase::m_simplifyMeshes = simplify;
     if (!mSkyView)
         mSkyView = new rend::RenderView();
     if (rend::renderView) {

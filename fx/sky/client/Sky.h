@@ -1,8 +1,8 @@
 #pragma once
 // The level's sky: a sky box drawn around the camera, horizontal cloud layers above it, and the sun, a light
-// direction for the whole scene plus optionally a world object kept far away along it. The game makes the one
-// sky at start (mySky) and never deletes it. Level scripts configure it through the "Sky" console object, and
-// saveAll writes it back as such a script.
+// direction for the whole scene plus optionally a world object kept far away along it. The game's visual
+// effects module makes the one sky into mySky as it starts and deletes it as it closes. Level scripts configure
+// it through the "Sky" console object, and saveAll writes it back as such a script.
 #include "core/Matrix4.h"
 #include "fx/api/Sky.h"
 

@@ -3,11 +3,16 @@
 #include "core/ConsoleObjects.h"
 #include "fx/api/FxModules.h"
 #include "fx/font/NewRendFont.h"
+#include "fx/sky/client/Sky.h"
 #include "fx/visual/client/VisualCommands.h"
 
 namespace quor::tal2::fx {
 
 IModule* newVisualModule() { return new VisualModule(); }
+
+VisualModule::VisualModule() = default;
+
+VisualModule::~VisualModule() = default;
 
 // The module's class: the render font.
 void VisualModule::getClassList(std::vector<ClassRegInfo>& classes) {
@@ -15,12 +20,17 @@ void VisualModule::getClassList(std::vector<ClassRegInfo>& classes) {
 }
 
 bool VisualModule::init() {
+    mSky = std::make_unique<Sky>();
+    mySky = mSky.get();
     mainConsoleObjects.registerConsoleObjects(visualCommands().objects());
     return true;
 }
 
 bool VisualModule::close() {
     mainConsoleObjects.unregisterConsoleObjects(visualCommands().objects());
+    if (mySky == mSky.get())
+        mySky = nullptr;
+    mSky.reset();
     return true;
 }
 

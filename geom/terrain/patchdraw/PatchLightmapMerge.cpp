@@ -5,7 +5,7 @@
 #include "core/Debug.h"
 #include "core/StringHelpers.h"
 #include "core/Tal2Settings.h"
-#include "game/api/IGame.h"
+#include "geom/api/GeomHost.h"
 #include "geom/terrain/patch/PatchTerrain.h"
 #include "geom/terrain/patch/PatchTerrainTemplate.h"
 #include "geom/terrain/patchdraw/PatchTerrainDrawing.h"
@@ -49,8 +49,7 @@ bool readPalette(const std::string& path, unsigned int skip, unsigned int entryB
 }
 
 void loadPalette() {
-    const std::string base = Tal2Settings::m_workingFolder + (gw::game ? gw::game->getGameLevelPath() : std::string()) +
-                             "Textures/TerrainPalette";
+    const std::string base = Tal2Settings::m_workingFolder + levelPath() + "Textures/TerrainPalette";
     if (readPalette(base + ".pal", 24, 4, true) || readPalette(base + ".act", 0, 3, false))
         return;
     for (int k = 0; k < 256; ++k)

@@ -1,7 +1,7 @@
 // Drawing the patch terrain: its visible cells stitched to their neighbours and textured with fading, the
 // same at one fixed level, the cells under projected shadows, and the water after the ground.
 #include "fx/api/Shadow.h"
-#include "game/api/ISetup.h"
+#include "geom/api/GeomHost.h"
 #include "geom/terrain/patch/PatchTerrain.h"
 #include "geom/terrain/patch/PatchTerrainTemplate.h"
 #include "geom/terrain/patchdraw/PatchCellCache.h"
@@ -154,7 +154,7 @@ void PatchTerrainDrawing::drawLowestLod(rend::IRenderView* view, rend::IRenderCo
         states->setRenderState(D3DRS_LIGHTING, 0);
         setAddressing(*states, 0, D3DTADDRESS_CLAMP, D3DTADDRESS_CLAMP, D3DTADDRESS_CLAMP);
         if (mDetailTexture) {
-            setDetailStage(*states, 1, gw::setup ? gw::setup->getMipFilter() : D3DTEXF_LINEAR);
+            setDetailStage(*states, 1, geomHost ? geomHost->getMipFilter() : D3DTEXF_LINEAR);
             states->setTexture(1, mDetailTexture.get());
         }
     }

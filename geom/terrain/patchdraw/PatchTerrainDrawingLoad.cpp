@@ -4,7 +4,7 @@
 
 #include "core/Debug.h"
 #include "core/StringHelpers.h"
-#include "game/api/IGame.h"
+#include "geom/api/GeomHost.h"
 #include "geom/api/IHeightMap.h"
 #include "geom/terrain/TerrainTextures.h"
 #include "geom/terrain/patch/PatchTerrain.h"
@@ -58,8 +58,7 @@ void PatchTerrainDrawing::load() {
         for (unsigned int x = 0; x < cells; ++x)
             mCells[x + z * cells].init(x, z, xzScale, yScale, mapSide);
     makePatches();
-    mDefaultTexture =
-        loadTexture2D((gw::game ? gw::game->getGameLevelPath() : std::string()) + "Textures/terrainDefault");
+    mDefaultTexture = loadTexture2D(levelPath() + "Textures/terrainDefault");
     mWorldMatrix.set(Vec3(xzScale, 0, 0), Vec3(0, yScale, 0), Vec3(0, 0, xzScale), Vec3(0, 0, 0));
     mWater.init(&settings(), settings().getWaterLevel(), settings().getWaveHeight(), cells, mTerrain.getCellShift(),
         mTerrain.getInvXZScale(), xzScale, yScale);

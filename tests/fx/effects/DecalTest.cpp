@@ -21,7 +21,7 @@ protected:
         mHeld.emplace_back(mManager->createEmitter());
         return *static_cast<DecalEmitter*>(mHeld.back().get());
     }
-    static Vec3 at(const DecalVertex& v) { return Vec3(v.x, v.y, v.z); }
+    static Vec3 at(const fx::DecalVertex& v) { return Vec3(v.x, v.y, v.z); }
 
     FakeClock mClock;
     SmartPtr<IDecalManager> mManager;

@@ -27,7 +27,7 @@ protected:
 
 TEST_F(EffectBundleTemplateTest, ItsCommandsInTheirOrderActOnlyOnAnEffectBundleTemplate) {
     std::vector<std::string> names;
-    for (const ConsoleObject* object : effectBundleTemplateCommands().objects())
+    for (const ConsoleObject* object : fx::effectBundleTemplateCommands().objects())
         names.push_back(object->getFunctionName());
     EXPECT_EQ(names,
         (std::vector<std::string>{"setStartOnEffects", "setStopOnEffects", "getStartOnEffects", "getStopOnEffects",
@@ -76,11 +76,11 @@ TEST_F(EffectBundleTemplateTest, ASetReadsAsSignedOrUnsigned32Bits) {
     for (const Case c : {Case{"-1", 0xFFFFFFFFu}, Case{"4294967295", 0xFFFFFFFFu}, Case{"-2147483648", 0x80000000u},
              Case{"4294967296", 5u}, Case{"-2147483649", 5u}, Case{"1x", 5u}}) {
         SCOPED_TRACE(c.text);
-        t->setStartOnEffects(EffectTriggerSet{5}, 0);
+        t->setStartOnEffects(fx::EffectTriggerSet{5}, 0);
         run(std::string("ObjectTemplate.setStartOnEffects ") + c.text);
         EXPECT_EQ(t->getStartOnEffects(0), c.stored);
     }
-    t->setStartOnEffects(EffectTriggerSet{0xFFFFFFFFu}, 0);
+    t->setStartOnEffects(fx::EffectTriggerSet{0xFFFFFFFFu}, 0);
     EXPECT_EQ(run("ObjectTemplate.getStartOnEffects"), "-1");
     EXPECT_NE(scriptOf(t).find("ObjectTemplate.setStartOnEffects -1\n"), std::string::npos);
 }

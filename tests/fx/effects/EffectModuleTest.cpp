@@ -90,10 +90,10 @@ const ConsoleTable& earlierSkidMarkRows() {
 }
 
 TEST_F(EffectModuleTest, CommandsAreCollectedInTheGroupsOrderWhateverOrderTheTablesAreMadeIn) {
-    std::vector<EffectCommandSlot> slots(effectCommandSlots().begin(), effectCommandSlots().end());
+    std::vector<fx::EffectCommandSlot> slots(fx::effectCommandSlots().begin(), fx::effectCommandSlots().end());
     const std::vector<std::string> names = [&] {
         std::vector<std::string> list;
-        for (const EffectCommandSlot& slot : slots)
+        for (const fx::EffectCommandSlot& slot : slots)
             list.push_back(slot.name);
         return list;
     }();
@@ -104,8 +104,8 @@ TEST_F(EffectModuleTest, CommandsAreCollectedInTheGroupsOrderWhateverOrderTheTab
     earlierSkidMarkRows();
     slots[7].table = earlierSkidMarkRows;
     slots[9].table = laterObjectRows;
-    const std::vector<std::string> rows = dump(collectEffectCommands(slots));
-    const std::vector<std::string> emitter = dump(emitterTemplateCommands().objects());
+    const std::vector<std::string> rows = dump(fx::collectEffectCommands(slots));
+    const std::vector<std::string> emitter = dump(fx::emitterTemplateCommands().objects());
     ASSERT_GE(rows.size(), emitter.size() + 3);
     EXPECT_TRUE(std::equal(emitter.begin(), emitter.end(), rows.begin()));
     EXPECT_EQ(std::vector<std::string>(rows.end() - 3, rows.end()),
@@ -166,15 +166,15 @@ TEST_F(EffectModuleTest, TheModuleRegistersEveryRowInItsGroupsOrder) {
         expected.push_back("object.occlusionQuadVisible property access 2 args 0-1 (bool) -> bool dynamic");
         expected.push_back("object.setOcclusionQuadWidthHeight method access 2 args 2-2 (float float) -> void dynamic");
     }
-    const std::vector<std::string> all = lineDump(effectCommands());
+    const std::vector<std::string> all = lineDump(fx::effectCommands());
     ASSERT_GE(all.size(), expected.size());
     EXPECT_EQ(std::vector<std::string>(all.end() - long(expected.size()), all.end()), expected);
     // Emitters 30, particles 16, sprite particles 28 and effect bundles 8 come first: 119 rows, the server's 93.
     const std::size_t before =
-        emitterTemplateCommands().objects().size() + particleTemplateCommands().objects().size() +
-        spriteParticleTemplateCommands().objects().size() + effectBundleTemplateCommands().objects().size();
+        fx::emitterTemplateCommands().objects().size() + fx::particleTemplateCommands().objects().size() +
+        fx::spriteParticleTemplateCommands().objects().size() + fx::effectBundleTemplateCommands().objects().size();
     EXPECT_EQ(all.size(), before + expected.size());
-    EXPECT_EQ(effectBundleTemplateCommands().objects().size(), 8u);
+    EXPECT_EQ(fx::effectBundleTemplateCommands().objects().size(), 8u);
     EXPECT_EQ(all.size(), kServerBuild ? 93u : 119u);
 }
 

@@ -8,7 +8,6 @@
 #include "fx/effects/Emitter.h"
 #include "fx/effects/EmitterSpawn.h"
 #include "fx/effects/EmitterTemplate.h"
-#include "game/api/IArmor.h"
 #include "geom/api/IGeometry.h"
 #include "tests/fakes/FakeGeometry.h"
 #include "tests/fakes/FakeGameObjects.h"
@@ -96,7 +95,7 @@ protected:
         run("ObjectTemplate.create Emitter thrower");
         mEmitterTemplate = static_cast<EmitterTemplate*>(templates().getTemplate("thrower"));
         settings().childTemplate = "rock";
-        settings().timeToLive = EffectDistribution(100.0f);
+        settings().timeToLive = fx::EffectDistribution(100.0f);
         Rand.setSeed(171);
     }
     ~EmitterSpawnTest() override { gProbes = nullptr; }
@@ -105,7 +104,7 @@ protected:
             GTEST_SKIP() << "the server's emitters never emit";
     }
 
-    EmitterSettings& settings() { return mEmitterTemplate->emitterSettings(); }
+    fx::EmitterSettings& settings() { return mEmitterTemplate->emitterSettings(); }
     // A started emitter (its child template looked up) at the place.
     Emitter* startedEmitter(const Pos3& at = Pos3(0, 0, 0)) {
         auto* emitter = static_cast<Emitter*>(Emitter::create(mEmitterTemplate));
@@ -117,7 +116,7 @@ protected:
     // One step of the emitter at rest, with its own orientation.
     void spawnOne(Emitter& emitter) {
         Mat4 w = emitter.getAbsoluteTransformation();
-        spawnChild(emitter, w, Vec3(emitter.getAbsolutePosition()), Vec3(0, 0, 0), 0.0f, 0.1f);
+        fx::spawnChild(emitter, w, Vec3(emitter.getAbsolutePosition()), Vec3(0, 0, 0), 0.0f, 0.1f);
     }
     Probe& probe(std::size_t n) { return *probes.made.at(n); }
 
@@ -126,11 +125,10 @@ protected:
     FakePhysicsSystem physics;
     ScopedSlot<IPhysicsSystem*> mPhysicsSlot{basicPhysicsSystem, &physics};
     EmitterTemplate* mEmitterTemplate = nullptr;
-    quor::tal2::world::DamageEffectMap mNoEffects;
 };
 
 TEST_F(EmitterSpawnTest, DefaultsPutChildrenAlongThePathMovedAndSpinThemAlongTheirAxes) {
-    settings().intensity = EffectDistribution(4.0f);
+    settings().intensity = fx::EffectDistribution(4.0f);
     Emitter* emitter = startedEmitter();
     emitter->handleUpdate(0.25f, 0);  // the first update of a run: one child, at age 0
     ASSERT_EQ(probes.made.size(), 1u);
@@ -149,11 +147,11 @@ TEST_F(EmitterSpawnTest, DefaultsPutChildrenAlongThePathMovedAndSpinThemAlongThe
 }
 
 TEST_F(EmitterSpawnTest, TheStartRotationTurnsEachChildOfAnUpdateFurther) {
-    settings().intensity = EffectDistribution(4.0f);
+    settings().intensity = fx::EffectDistribution(4.0f);
     for (const float rotation : {1.0f, 0.0f}) {
         SCOPED_TRACE(rotation);
         probes.made.clear();
-        settings().startRotation = EffectDistribution(rotation);
+        settings().startRotation = fx::EffectDistribution(rotation);
         Emitter* emitter = startedEmitter();
         emitter->handleUpdate(0.25f, 0);
         emitter->handleUpdate(1.0f, 0);  // a new update starts from the emitter's own orientation again
@@ -169,8 +167,8 @@ TEST_F(EmitterSpawnTest, TheStartRotationTurnsEachChildOfAnUpdateFurther) {
 }
 
 TEST_F(EmitterSpawnTest, SpeedAlongTheForwardAxisWithTheCarriersSpeedLessTwoTicksOfGravity) {
-    settings().positionalSpeedInDof = EffectDistribution(10.0f);
-    settings().startRotation = EffectDistribution(0.0f);
+    settings().positionalSpeedInDof = fx::EffectDistribution(10.0f);
+    settings().startRotation = fx::EffectDistribution(0.0f);
     settings().useCameraOrientation = true;
     // The camera looks along x: its forward axis is the emitter's.
     Mat4 view;
@@ -198,7 +196,7 @@ TEST_F(EmitterSpawnTest, SpeedAlongTheForwardAxisWithTheCarriersSpeedLessTwoTick
 }
 
 TEST_F(EmitterSpawnTest, SimplePhysicsTakesNoSpinAndNoPhysicsNoSpeedsAtAll) {
-    settings().positionalSpeedInUp = EffectDistribution(5.0f);
+    settings().positionalSpeedInUp = fx::EffectDistribution(5.0f);
     struct Case {
         const char* name;
         unsigned int childFlags;
@@ -234,7 +232,7 @@ TEST_F(EmitterSpawnTest, AStepOfNoTimePutsEveryChildWhereTheEmitterWas) {
     Emitter* emitter = startedEmitter();
     for (const float offset : {0.0f, 0.25f, 0.5f}) {
         Mat4 w = Mat4::getIdentity();
-        spawnChild(*emitter, w, Vec3(1, 2, 3), Vec3(8, 0, 0), offset, 0.0f);
+        fx::spawnChild(*emitter, w, Vec3(1, 2, 3), Vec3(8, 0, 0), offset, 0.0f);
     }
     ASSERT_EQ(probes.made.size(), 3u);
     for (Probe* child : probes.made)
@@ -275,7 +273,7 @@ TEST(SpawnEffectAngles, FromTheAxesWithTheYawOfTheUpAxisWhenVertical) {
         SCOPED_TRACE(c.name);
         Mat4 w;
         w.set(c.right, c.up, c.forward, Vec3(0, 0, 0));
-        const Vec3 angles = spawnEffectAngles(w);
+        const Vec3 angles = fx::spawnEffectAngles(w);
         EXPECT_NEAR(angles.x, c.angles.x, 1e-3f);
         EXPECT_NEAR(angles.y, c.angles.y, 1e-3f);
         EXPECT_NEAR(angles.z, c.angles.z, 1e-3f);
@@ -284,8 +282,8 @@ TEST(SpawnEffectAngles, FromTheAxesWithTheYawOfTheUpAxisWhenVertical) {
 
 TEST_F(EmitterSpawnTest, TheGameServerSpawnsASpawnEffectAtItsPlaceAndAngles) {
     settings().isSpawnEffect = true;
-    settings().startRotation = EffectDistribution(0.0f);
-    game.makeSpawned = [&](const IObjectTemplate* t, const Pos3&, const Vec3&) -> IObject* {
+    settings().startRotation = fx::EffectDistribution(0.0f);
+    hosts.makeSpawned = [&](const IObjectTemplate* t, const Pos3&, const Vec3&) -> IObject* {
         return const_cast<IObjectTemplate*>(t)->createObject();
     };
     Emitter* emitter = startedEmitter(Pos3(2, 3, 4));
@@ -294,7 +292,7 @@ TEST_F(EmitterSpawnTest, TheGameServerSpawnsASpawnEffectAtItsPlaceAndAngles) {
     emitter->setAbsoluteTransformation(down);
     emitter->handleUpdate(0.1f, 0);
     ASSERT_EQ(probes.made.size(), 1u);
-    EXPECT_NE(std::find(log.begin(), log.end(), "game.spawnObject rock 2/3/4 90/90/90"), log.end())
+    EXPECT_NE(std::find(log.begin(), log.end(), "game.spawnEffect rock 2/3/4 90/90/90"), log.end())
         << testing::PrintToString(log);
     EXPECT_EQ(probe(0).messages, std::vector<int>{0});
 }
@@ -359,13 +357,9 @@ TEST_F(EmitterSpawnTest, TheDamageColourNeedsTheCarriersArmour) {
     ASSERT_NE(sprites, nullptr);
     EXPECT_EQ(sprites->getParticleSystem()->getNumParticlesInParticleSystem(), 0u);  // no armour: no sprite
 
-    SmartPtr<FakeArmor> armor(new FakeArmor(mNoEffects, log));
-    armor->setMaxHitPoints(100.0f);
-    armor->setHitPoints(25.0f);
-    carrier->setComponent(IID_IArmor, static_cast<quor::tal2::world::IArmor*>(armor.get()));
+    hosts.damage[carrier] = 0.75f;
     spawnOne(*emitter);
     EXPECT_EQ(sprites->getParticleSystem()->getNumParticlesInParticleSystem(), 1u);
-    carrier->setComponent(IID_IArmor, nullptr);
 }
 
 }  // namespace

@@ -47,7 +47,7 @@ protected:
         gSpawns = nullptr;
     }
 
-    EmitterSettings& settings() { return mEmitterTemplate->emitterSettings(); }
+    fx::EmitterSettings& settings() { return mEmitterTemplate->emitterSettings(); }
     Emitter* makeEmitter() {
         auto* emitter = static_cast<Emitter*>(Emitter::create(mEmitterTemplate));
         emitter->init();
@@ -116,8 +116,8 @@ TEST_F(EmitterTest, AStartProbabilityStartsThatShareOfStarts) {
 TEST_F(EmitterTest, ADelayLeftContinuesWithWhatItLeft) {
     if (kServerBuild)
         GTEST_SKIP() << "the server's emitters never run";
-    settings().delay = EffectDistribution(0.5f);
-    settings().intensity = EffectDistribution(1000.0f);
+    settings().delay = fx::EffectDistribution(0.5f);
+    settings().intensity = fx::EffectDistribution(1000.0f);
     Emitter* emitter = makeEmitter();
     start(emitter);
     emitter->handleUpdate(0.2f, 0);
@@ -132,8 +132,8 @@ TEST_F(EmitterTest, ADelayLeftContinuesWithWhatItLeft) {
 TEST_F(EmitterTest, ARunEmitsAtItsIntensityThenStopsAndWithoutAParentGoes) {
     if (kServerBuild)
         GTEST_SKIP() << "the server's emitters never run";
-    settings().timeToLive = EffectDistribution(2.0f);
-    settings().intensity = EffectDistribution(4.0f);
+    settings().timeToLive = fx::EffectDistribution(2.0f);
+    settings().intensity = fx::EffectDistribution(4.0f);
     Emitter* emitter = makeEmitter();
     start(emitter);
     for (int i = 0; i < 12 && !destroyed(emitter); ++i)
@@ -148,8 +148,8 @@ TEST_F(EmitterTest, ARunEmitsAtItsIntensityThenStopsAndWithoutAParentGoes) {
 TEST_F(EmitterTest, ACulledLoopingEmitterDoesNotBurstAndANonLoopingOneEmitsItsBacklog) {
     if (kServerBuild)
         GTEST_SKIP() << "the server's emitters never run";
-    settings().timeToLive = EffectDistribution(100.0f);
-    settings().intensity = EffectDistribution(10.0f);
+    settings().timeToLive = fx::EffectDistribution(100.0f);
+    settings().intensity = fx::EffectDistribution(10.0f);
     for (const bool looping : {true, false}) {
         SCOPED_TRACE(looping ? "looping" : "not looping");
         spawns.clear();
@@ -173,13 +173,13 @@ TEST_F(EmitterTest, ACulledLoopingEmitterDoesNotBurstAndANonLoopingOneEmitsItsBa
 }
 
 TEST_F(EmitterTest, TheIntensityFollowsTheCarriersSpeed) {
-    settings().intensity = EffectDistribution(4.0f);
+    settings().intensity = fx::EffectDistribution(4.0f);
     Emitter* emitter = makeEmitter();
     EXPECT_FLOAT_EQ(emitter->calcInvItensity(*mEmitterTemplate, 0.0f), 0.25f);
     settings().intensityAtSpeed = 20.0f;
     EXPECT_FLOAT_EQ(emitter->calcInvItensity(*mEmitterTemplate, 10.0f), 0.5f);  // half the intensity
     EXPECT_FLOAT_EQ(emitter->calcInvItensity(*mEmitterTemplate, 0.0f), 100.0f);
-    settings().intensity = EffectDistribution(std::numeric_limits<float>::infinity());
+    settings().intensity = fx::EffectDistribution(std::numeric_limits<float>::infinity());
     EXPECT_FLOAT_EQ(emitter->calcInvItensity(*mEmitterTemplate, 10.0f), 0.01f);
 }
 
@@ -192,7 +192,7 @@ TEST_F(EmitterTest, TheFirstAndThirdPersonGates) {
         float fov;
         bool emits;
     };
-    settings().intensity = EffectDistribution(100.0f);
+    settings().intensity = fx::EffectDistribution(100.0f);
     settings().looping = true;
     for (const Case c : {Case{true, false, 1.0f, true}, Case{true, false, -1.0f, false}, Case{false, true, 1.0f, false},
              Case{false, true, -1.0f, true}, Case{false, false, 1.0f, true}}) {
@@ -214,7 +214,7 @@ TEST_F(EmitterTest, BeyondItsLevelOfDetailItWaitsForTheDrawerToSeeItInRange) {
     if (kServerBuild)
         GTEST_SKIP() << "the server's emitters never run";
     settings().lodDistance = 50.0f;
-    settings().intensity = EffectDistribution(100.0f);
+    settings().intensity = fx::EffectDistribution(100.0f);
     Emitter* emitter = makeEmitter();
     emitter->setAbsolutePosition(Pos3(100, 0, 0));
     start(emitter);
@@ -233,8 +233,8 @@ TEST_F(EmitterTest, BeyondItsLevelOfDetailItWaitsForTheDrawerToSeeItInRange) {
 TEST_F(EmitterTest, AnUpdateEmitsABoundedNumberOfChildrenAndSaysSoOnce) {
     if (kServerBuild)
         GTEST_SKIP() << "the server's emitters never run";
-    settings().intensity = EffectDistribution(1e9f);
-    settings().timeToLive = EffectDistribution(1000.0f);
+    settings().intensity = fx::EffectDistribution(1e9f);
+    settings().timeToLive = fx::EffectDistribution(1000.0f);
     Emitter* emitter = makeEmitter();
     start(emitter);
     DebugCapture capture;
@@ -280,7 +280,7 @@ TEST_F(EmitterTest, TheSpriteObjectOutlivesItsEmitterAndAnEmitterOutlivesItsSpri
 TEST_F(EmitterTest, OnTheServerOnlyAParentlessSpawnEffectActsAndOnlyToEnd) {
     if (!kServerBuild)
         GTEST_SKIP() << "the game's emitters run";
-    settings().intensity = EffectDistribution(100.0f);
+    settings().intensity = fx::EffectDistribution(100.0f);
     Emitter* plain = makeEmitter();
     start(plain);
     plain->handleUpdate(0.1f, 0);
@@ -292,10 +292,10 @@ TEST_F(EmitterTest, OnTheServerOnlyAParentlessSpawnEffectActsAndOnlyToEnd) {
     Emitter* spawnEffect = makeEmitter();
     start(spawnEffect);
     EXPECT_EQ(spawnEffect->getFlags() & 0x1u, 0x1u);  // a start does nothing
-    game.isServer = false;
+    setServer(false);
     stop(spawnEffect);
     EXPECT_FALSE(destroyed(spawnEffect));  // without a game server it stays
-    game.isServer = true;
+    setServer(true);
     stop(spawnEffect);
     EXPECT_TRUE(destroyed(spawnEffect));
 }

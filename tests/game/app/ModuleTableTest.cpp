@@ -19,6 +19,7 @@
 #include "io/api/INetServer.h"
 #include "io/api/INetworkManager.h"
 #include "io/api/INetworkableInfoManager.h"
+#include "io/api/NetworkHost.h"
 #include "io/api/IResourceManager.h"
 #include "io/api/Console.h"
 #include "rend/api/IRenderView.h"
@@ -271,7 +272,7 @@ TEST_F(ModuleTableStart, TheWorldSoundServicesMakeSoundObjectsOnlyInTheGame) {
 }
 
 // The effects area's empty module is both programs'; the sky, its layers and the weather's console objects are
-// the game's only.
+// the game's only, the sky for as long as its modules run.
 TEST_F(ModuleTableStart, OnlyTheGameHasTheSkyAndItsConsoleObjects) {
     for (bool dedicated : {false, true}) {
         SCOPED_TRACE(dedicated ? "dedicated" : "game");
@@ -286,8 +287,9 @@ TEST_F(ModuleTableStart, OnlyTheGameHasTheSkyAndItsConsoleObjects) {
                 skyRows += std::string(row->getObjectName()) == object ? 1 : 0;
         EXPECT_EQ(skyRows > 0, game);
         EXPECT_EQ(mainConsoleObjects.getConsoleObject("sky", "initSky") != nullptr, game);
-        if (tarvos::test::kServerBuild)
-            EXPECT_EQ(fx::mySky, nullptr);
+        EXPECT_EQ(fx::mySky != nullptr, game) << "the game's visual module makes the sky as it starts";
+        table.closeModules();
+        EXPECT_EQ(fx::mySky, nullptr);
     }
 }
 
@@ -297,9 +299,11 @@ TEST_F(ModuleTableStart, ATableThatGoesShutsItsModulesDown) {
         ASSERT_TRUE(table.initModules());
         EXPECT_FALSE(table.initModules());  // once only
         EXPECT_NE(world::objectManager, nullptr);
+        EXPECT_NE(io::networkHost, nullptr) << "the game's hosts answer while the modules run";
     }
     EXPECT_EQ(world::objectManager, nullptr);
     EXPECT_EQ(io::fileManager, nullptr);
+    EXPECT_EQ(io::networkHost, nullptr);
 }
 
 // A level that was never unloaded: its objects live in the object pool's blocks, so shutting down must delete

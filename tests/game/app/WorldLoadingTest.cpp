@@ -40,6 +40,7 @@ protected:
     void useFakeSingletons() {
         objectsSlot.emplace(quor::tal2::world::objectManager, &objects);
         treesSlot.emplace(quor::tal2::geom::treeRenderer, trees.get());
+        skySlot.emplace(quor::tal2::fx::mySky, &sky);
     }
     // The main loop's call after its frame, with the message flag of the pending request.
     void endOfFrame() { world().toggleGamePause(setup().getLoop().frames().getPauseRequestMessage()); }
@@ -48,7 +49,7 @@ protected:
     FakeObjectManager objects{log};
     std::optional<ScopedSlot<quor::tal2::world::IObjectManager*>> objectsSlot;
     FakeSky sky{log};
-    ScopedSlot<quor::tal2::fx::ISky*> skySlot{quor::tal2::fx::mySky, &sky};
+    std::optional<ScopedSlot<quor::tal2::fx::ISky*>> skySlot;
     SmartPtr<FakeTreeRenderer> trees{new FakeTreeRenderer()};
     std::optional<ScopedSlot<quor::tal2::geom::ITreeRenderer*>> treesSlot;
     FakeRootMenu menu{log};

@@ -1,6 +1,7 @@
 // The class table of the menus: every class the framework and the engine side register, by its full name,
 // with the parent it is registered with (the game's list-box data comes with the game's list boxes).
 #include "menu/MenuClasses.h"
+#include "menu/engine/EngineClasses.h"
 #include "menu/RuntimeClass.h"
 
 #include <gtest/gtest.h>
@@ -192,6 +193,7 @@ std::string fullName(const std::string& name) {
 
 TEST(MenuClassTable, EveryClassIsRegisteredWithItsParent) {
     quor::vyne::registerMenuClasses();
+    quor::tal2::menu::registerEngineMenuClasses();
     for (const ClassRow& row : kClassTable) {
         SCOPED_TRACE(row.name);
         const RuntimeClass* made = RuntimeClass::findClass(fullName(row.name).c_str());

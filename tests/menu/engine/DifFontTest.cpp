@@ -116,11 +116,11 @@ TEST_F(DifFontTest, TheLanguageFolderWinsOverThePlainOneAndNoFileGivesAnEmptyFon
     folder.write("font/menu.dif", writeDifText(plain));
     folder.write("font/German/menu.dif", writeDifText(german));
     EXPECT_FLOAT_EQ(DifFont("fonts\\menu.dif").lineHeight(), 20.0f);
-    setup.language = "French";
+    hosts.language = "French";
     EXPECT_FLOAT_EQ(DifFont("menu.dif").lineHeight(), 10.0f);
     folder.write("font/German/empty.dif", "");
     folder.write("font/empty.dif", writeDifText(plain));
-    setup.language = "German";
+    hosts.language = "German";
     EXPECT_FLOAT_EQ(DifFont("empty.dif").lineHeight(), 10.0f);
 
     DifFont none("missing.dif");

@@ -4,6 +4,7 @@
 #include "menu/EffectPipe.h"
 #include "menu/MenuClasses.h"
 #include "menu/ValueData.h"
+#include "menu/engine/EngineClasses.h"
 #include "menu/engine/EngineEffects.h"
 #include "menu/engine/LocaleStringData.h"
 #include "tests/menu/engine/Tal2SystemFixture.h"
@@ -127,6 +128,7 @@ TEST_F(EngineEffectsTest, ALocaleStringOnASystemThatIsNotTheEnginesReadsEmpty) {
 
 TEST_F(EngineEffectsTest, TheEffectsAndALocaleStringSaveLoadAndSaveAgainToTheSameBytes) {
     quor::vyne::registerMenuClasses();
+    quor::tal2::menu::registerEngineMenuClasses();
     quor::vyne::test::registerTestClasses();
     quor::vyne::test::RecordingSystem first;
     auto* menu = new quor::vyne::test::TestOwner();

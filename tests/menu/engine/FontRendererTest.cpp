@@ -119,7 +119,7 @@ TEST_F(FontRendererTest, TheFactoryLooksInTheLanguageFolderFirstAndChoosesByExte
     folder.write("Font/German/menu.FONT", "CharacterHeight = 20\n");
     folder.write("Font/menu.txt", "CharacterHeight = 10\n");
     EXPECT_FLOAT_EQ(load("menu.font")->height(), 20.0f);
-    setup.language = "Spanish";
+    hosts.language = "Spanish";
     EXPECT_FLOAT_EQ(load("menu.font")->height(), 10.0f);
     EXPECT_EQ(load("menu.txt"), nullptr);
     EXPECT_EQ(load("none.font"), nullptr);

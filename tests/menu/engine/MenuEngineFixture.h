@@ -1,7 +1,8 @@
 #pragma once
 // The engine side of the menus over fakes: a renderer that keeps the vertices of its immediate draws, the
 // render-state stack over the recording device, the fake texture manager, a file manager over a real
-// temporary folder (the current folder while the fixture lives) and a setup that answers a language. The
+// temporary folder (the current folder while the fixture lives) and the game's hosts, which answer a language
+// (German). The
 // global quad drawer starts fresh and is left fresh.
 #include "core/ClassManager.h"
 #include "io/file/FileManager.h"
@@ -10,7 +11,7 @@
 #include "menu/PaintData.h"
 #include "menu/engine/QuadDrawer.h"
 #include "rend/api/IRenderStates.h"
-#include "tests/fakes/FakeApplication.h"
+#include "tests/fakes/FakeEngineHosts.h"
 #include "tests/fakes/FakeRenderStates.h"
 #include "tests/fakes/FakeRenderer.h"
 #include "tests/fakes/RecordingDevice.h"
@@ -40,15 +41,10 @@ public:
     std::vector<std::vector<quor::tal2::menu::QuadVertex>> draws;
 };
 
-class LanguageSetup : public FakeSetup {
-public:
-    std::string getLanguageStr() override { return language; }
-    std::string language = "German";
-};
-
 class MenuEngineTest : public ::testing::Test {
 protected:
     MenuEngineTest() {
+        hosts.language = "German";
         freshDrawer();
         mPrevious = std::filesystem::current_path();
         std::filesystem::current_path(folder.path());
@@ -93,8 +89,8 @@ protected:
     ScopedSlot<quor::tal2::rend::IRenderer*> rendererSlot{quor::tal2::rend::renderer, renderer.get()};
     ScopedSlot<quor::tal2::rend::IRenderStates*> statesSlot{quor::tal2::rend::renderStates, states.get()};
     ScopedSlot<quor::tal2::rend::ITextureManager*> texturesSlot{quor::tal2::rend::textureManager, textures.get()};
-    LanguageSetup setup;
-    ScopedSlot<quor::gw::ISetup*> setupSlot{quor::gw::setup, &setup};
+    CallLog game;
+    FakeEngineHosts hosts{game};
 
 private:
     quor::tal2::SmartPtr<quor::tal2::IClassManager> mRegistry{new quor::tal2::ClassManager()};

@@ -6,7 +6,6 @@
 #include "menu/engine/Texture.h"
 #include "rend/api/Color32.h"
 #include "rend/api/ITexture2D.h"
-#include "tests/fakes/FakeApplication.h"
 #include "tests/fakes/FakeRenderer.h"
 #include "tests/rend/FakeDiskFiles.h"
 #include "tests/support/HeadlessRenderer.h"
@@ -111,8 +110,6 @@ TEST_F(QuadPixelsTest, APointSampledGlyphOfAFontTakesThePaintedColour) {
     description.texture = "Font/glyphs.tga";
     description.characters = {{"0x41", 0, 0, 16}};
     files.add("Font/menu.font", writeFontText(description));
-    FakeSetup setup;
-    ScopedSlot<quor::gw::ISetup*> setupSlot(quor::gw::setup, &setup);
     std::unique_ptr<quor::tal2::menu::Tal2FontRenderer> font(quor::tal2::menu::Tal2FontRenderer::load("menu.font"));
     ASSERT_TRUE(font);
     frame([&font] {

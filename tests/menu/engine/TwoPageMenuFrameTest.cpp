@@ -7,6 +7,7 @@
 #include "menu/PathNode.h"
 #include "menu/SliderNode.h"
 #include "menu/ValueData.h"
+#include "menu/engine/EngineClasses.h"
 #include "tests/menu/engine/Tal2SystemFixture.h"
 #include "tests/support/menu/FontWriter.h"
 #include "tests/support/menu/TestNodes.h"
@@ -26,6 +27,7 @@ class TwoPageMenuFrameTest : public Tal2SystemTest {
 protected:
     TwoPageMenuFrameTest() {
         quor::vyne::registerMenuClasses();
+        quor::tal2::menu::registerEngineMenuClasses();
         quor::vyne::test::registerTestNodeClasses();
         // The default font: "A" and "B", 8 and 6 wide, 16 high.
         textures->images["Font/sheet.tga"] = FakeImage{quor::tal2::rend::TF_ARGB_8888, 64, 64, {}};

@@ -2,27 +2,26 @@
 // whose setters write more than one device state.
 #include "StatesFixture.h"
 
-#include "game/api/ISetup.h"
-#include "tests/fakes/FakeApplication.h"
+#include "tests/fakes/FakeEngineHosts.h"
 
 namespace {
 
 using namespace quor::tal2;
 using namespace quor::tal2::rend;
-using tarvos::test::FakeSetup;
-using tarvos::test::ScopedSlot;
+using tarvos::test::CallLog;
+using tarvos::test::FakeEngineHosts;
 using tarvos::test::StatesFixture;
 using Lines = std::vector<std::string>;
 
 class DefaultStates : public StatesFixture {
 protected:
     DefaultStates() {
-        mSetup.mipFilter = TFPoint;
+        mHosts.mipFilter = TFPoint;
         States::init();
         mDevice.clearLog();
     }
-    FakeSetup mSetup;
-    ScopedSlot<quor::gw::ISetup*> mSetupSlot{quor::gw::setup, &mSetup};
+    CallLog mGame;
+    FakeEngineHosts mHosts{mGame};
 };
 
 std::string rs(D3DRENDERSTATETYPE state, DWORD value) {

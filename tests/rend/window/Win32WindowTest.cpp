@@ -3,7 +3,7 @@
 // default procedure see the message), closing, visibility before open and handler removal.
 #include "core/SmartPtr.h"
 #include "rend/window/Win32Window.h"
-#include "tests/fakes/FakeApplication.h"
+#include "tests/fakes/FakeEngineHosts.h"
 #include "tests/fakes/FakeWin32.h"
 #include "tests/support/ScopedSlot.h"
 
@@ -39,8 +39,8 @@ protected:
     }
 
     FakeWin32 mWin32;
-    FakeSetup mSetup;
-    ScopedSlot<quor::gw::ISetup*> mSetupSlot{quor::gw::setup, &mSetup};
+    CallLog mGame;
+    FakeEngineHosts mHosts{mGame};
     std::vector<std::string> mHandled;
     ScopedSlot<std::vector<std::string>*> mLogSlot{handlerLog, &mHandled};
     quor::tal2::SmartPtr<Win32Window> mWindow;
@@ -164,9 +164,9 @@ TEST_F(Win32WindowTest, TheProcedureKeepsFocusQuitAndCursor) {
     EXPECT_TRUE(mWindow->hasFocus());
     send(8);
     EXPECT_FALSE(mWindow->hasFocus());
-    EXPECT_FALSE(mSetup.quit);
+    EXPECT_EQ(mGame, CallLog{});
     send(18);
-    EXPECT_TRUE(mSetup.quit) << "WM_QUIT is the application's quit request";
+    EXPECT_EQ(mGame, CallLog{"game.requestQuit"}) << "WM_QUIT is the application's quit request";
     calls();
     send(32);
     EXPECT_EQ(calls(), std::vector<std::string>{}) << "a shown cursor stays";

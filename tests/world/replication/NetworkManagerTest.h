@@ -2,7 +2,7 @@
 // The network manager over objects of the world: vehicles of position templates (the game-object module's),
 // crates and turrets of the base kinds, projectiles, each of which gets the tests' counting networkable
 // kind when it is made (registered under the class ids the objects ask for), with networkable infos by
-// name. The fake game is the server; its ghost calls go to the fixture's log.
+// name. The game's fake network host hears the ghosts; its calls go to the fixture's log.
 #include "io/api/INetworkManager.h"
 #include "io/net/BitStream.h"
 #include "io/net/NetworkManager.h"
@@ -80,7 +80,7 @@ protected:
         }
         return groups;
     }
-    // The log lines of the fake game's ghost calls.
+    // The log lines of the network host's ghost calls.
     CallLog ghosts() const {
         CallLog lines;
         for (const std::string& line : log)

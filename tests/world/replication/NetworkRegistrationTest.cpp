@@ -242,8 +242,8 @@ TEST_F(NetworkManagerTest, TheBasePriorityChoosesStaticOrScopable) {
     EXPECT_EQ(manager->getScopableDescriptors().count(ids[1]), 1u) << "scoped, never announced";
     EXPECT_EQ(ghosts(), (CallLog{"game.addStaticGhost 513", "game.addScopableGhost 515", "game.addStaticGhost 516"}));
 
-    // A client's game is told nothing.
-    setServer(false);
+    // Without the game's host nobody is told.
+    ScopedSlot<io::INetworkHost*> noHost(io::networkHost, nullptr);
     log.clear();
     manager->removeObject(516);
     EXPECT_EQ(manager->addObject(crate()), 517);

@@ -3,9 +3,11 @@
 // manager as the base template module does), the physics pools their objects' physics parts come from,
 // and the neighbours their objects call, installed in their slots: recording physics managers, the
 // material manager, the sound engine and a game (the server, in the world's authority slot too; not an AI
-// level). Calls of the armours, the game and the sound objects go to one log.
+// level) with the engine libraries' hosts. Calls of the armours, the game, its hosts and the sound objects go
+// to one log.
 #include "io/file/FileManager.h"
 #include "tests/fakes/FakeArchive.h"
+#include "tests/fakes/FakeEngineHosts.h"
 #include "tests/fakes/FakeGameRules.h"
 #include "tests/fakes/FakePhysics.h"
 #include "tests/fakes/FakeSound.h"
@@ -77,6 +79,7 @@ protected:
     FakeMaterialManager materials{log};
     FakeSound sound{log};
     FakeGame game{log};
+    FakeEngineHosts hosts{log};
 
 private:
     ScopedSlot<io::IFileManager*> mFileSlot{io::fileManager, mFiles};

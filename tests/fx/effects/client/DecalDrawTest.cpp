@@ -40,8 +40,8 @@ protected:
     static std::vector<Vec3> corners(const DrawSeen& draw) {
         std::vector<Vec3> at;
         for (int i = 0; i < 3; ++i) {
-            DecalVertex v;
-            std::memcpy(&v, draw.bytes.data() + i * sizeof(DecalVertex), sizeof v);
+            fx::DecalVertex v;
+            std::memcpy(&v, draw.bytes.data() + i * sizeof(fx::DecalVertex), sizeof v);
             at.emplace_back(v.x, v.y, v.z);
         }
         return at;

@@ -5,7 +5,6 @@
 #include "fx/effects/Emitter.h"
 #include "fx/effects/EmitterSpawn.h"
 #include "fx/effects/EmitterTemplate.h"
-#include "game/api/IArmor.h"
 #include "geom/draw/ParticleSystemDrawer.h"
 #include "tests/fakes/FakeRenderView.h"
 
@@ -56,22 +55,17 @@ TEST_F(SpriteParticleDrawTest, AnEmittedSpriteShowsTheColourOfItsCarriersDamage)
     auto* flames = static_cast<EmitterTemplate*>(templates().getTemplate("flames"));
     flames->emitterSettings().childTemplate = "fire";
     flames->emitterSettings().hasOverDamage = true;
-    flames->emitterSettings().relativePositionInDof = EffectDistribution(10.0f);
+    flames->emitterSettings().relativePositionInDof = fx::EffectDistribution(10.0f);
     PlayerObject* carrier = makeObject();
-    quor::tal2::world::DamageEffectMap noEffects;
-    SmartPtr<FakeArmor> armor(new FakeArmor(noEffects, log));
-    armor->setMaxHitPoints(100.0f);
-    armor->setHitPoints(25.0f);
-    carrier->setComponent(IID_IArmor, static_cast<quor::tal2::world::IArmor*>(armor.get()));
+    hosts.damage[carrier] = 0.75f;
     auto* emitter = static_cast<Emitter*>(Emitter::create(flames));
     emitter->init();
     carrier->addChild(emitter);
     emitter->handleMessage(TemplateMessage{0}, nullptr);
     Mat4 w = Mat4::getIdentity();
-    spawnChild(*emitter, w, Vec3(0, 0, 0), Vec3(0, 0, 0), 0.0f, 0.1f);
+    fx::spawnChild(*emitter, w, Vec3(0, 0, 0), Vec3(0, 0, 0), 0.0f, 0.1f);
     ASSERT_NE(emitter->getSpriteParticleObject(), nullptr);
     EXPECT_EQ(drawnColour(emitter->getSpriteParticleObject()), 0x960000FFu);  // red at 75 of 100
-    carrier->setComponent(IID_IArmor, nullptr);
 }
 
 }  // namespace

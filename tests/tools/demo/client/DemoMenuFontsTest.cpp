@@ -34,7 +34,7 @@ protected:
         fs::copy(fs::path(TARVOS_DEMO_DATA) / "font", folder.path() / "font", fs::copy_options::recursive);
         for (const char* sheet : {"font/TARVOS.tga", "font/DemoSans.tga", "font/English/DemoSans.tga"})
             textures->images[sheet] = FakeImage{quor::tal2::rend::TF_ARGB_8888, kSheet, kSheet, {}};
-        setup.language = "English";
+        hosts.language = "English";
     }
     std::unique_ptr<FontRenderer> load(const std::string& name) {
         return std::unique_ptr<FontRenderer>(FontRenderer::load(name));
@@ -70,7 +70,7 @@ TEST_F(DemoMenuFonts, TheDifFontComesFromTheLanguagesFolderFirst) {
         {"German", "Demo Sans", "font/DemoSans.tga"},
     };
     for (const auto& c : cases) {
-        setup.language = c.language;
+        hosts.language = c.language;
         auto font = load("DemoSans.dif");
         auto* dif = dynamic_cast<DifFontRenderer*>(font.get());
         ASSERT_NE(dif, nullptr) << c.language;

@@ -1,0 +1,71 @@
+#include "game/app/EngineHosts.h"
+
+#include "game/api/GameTemplateKinds.h"
+#include "game/api/IArmor.h"
+#include "game/api/IGame.h"
+#include "game/api/IGameServer.h"
+#include "game/api/ISetup.h"
+#include "game/api/SimulationRate.h"
+#include "platform/mac/D3D8Types.h"
+#include "world/api/IObject.h"
+
+namespace quor::gw {
+
+using namespace quor::tal2;
+
+void EngineHosts::install(bool on) {
+    fill(geom::geomHost, on);
+    fill(fx::fxHost, on);
+    fill(tool::toolHost, on);
+    fill(io::networkHost, on);
+    installProgramHosts(on);
+}
+
+unsigned int EngineHosts::getMipFilter() { return setup ? setup->getMipFilter() : D3DTEXF_LINEAR; }
+
+void EngineHosts::requestQuit() {
+    if (setup)
+        setup->setQuit(true);
+}
+
+std::string EngineHosts::getLanguage() { return setup ? setup->getLanguageStr() : std::string(); }
+
+std::string EngineHosts::getLevelPath() { return game ? game->getGameLevelPath() : std::string(); }
+
+float EngineHosts::getMipMapBias() { return setup ? setup->getMipMapBias() : 0.0f; }
+
+float EngineHosts::getIntensityScale() { return setup ? setup->getIntensityScale() : 1.0f; }
+
+float EngineHosts::getSimulationRate() { return g_simulationFps; }
+
+world::IObject* EngineHosts::spawnEffect(const world::IObjectTemplate* effect, const Pos3& position,
+    const Vec3& angles) {
+    return game ? game->spawnObject(effect, position, angles) : nullptr;
+}
+
+std::optional<float> EngineHosts::getDamage(world::IObject* object) {
+    auto* armor =
+        object ? static_cast<world::IArmor*>(object->queryComponent(world::IID_IArmor, world::IID_IArmor)) : nullptr;
+    if (!armor)
+        return std::nullopt;
+    return 1.0f - armor->getHitPoints() / armor->getMaxHitPoints();
+}
+
+unsigned int EngineHosts::getSpawnPointTemplateClass() { return CID_GWSpawnPointTemplate; }
+
+void EngineHosts::addStaticGhost(io::NetworkableDescriptor* descriptor) {
+    if (IGameServer* server = getGameServer())
+        server->addStaticGhost(descriptor);
+}
+
+void EngineHosts::addScopableGhost(io::NetworkableDescriptor* descriptor) {
+    if (IGameServer* server = getGameServer())
+        server->addScopableGhost(descriptor);
+}
+
+void EngineHosts::removeGhost(io::NetworkableDescriptor* descriptor) {
+    if (IGameServer* server = getGameServer())
+        server->removeGhost(descriptor);
+}
+
+}  // namespace quor::gw

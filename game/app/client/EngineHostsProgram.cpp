@@ -1,0 +1,13 @@
+// The game's rows of the engine hosts: it has the renderer and the menus.
+#include "game/app/EngineHosts.h"
+
+namespace quor::gw {
+
+using namespace quor::tal2;
+
+void EngineHosts::installProgramHosts(bool on) {
+    fill(rend::renderHost, on);
+    fill(menu::menuHost, on);
+}
+
+}  // namespace quor::gw

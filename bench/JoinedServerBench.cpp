@@ -56,8 +56,6 @@ public:
         players->registerPlayerClass(quor::gw::CID_GWPlayer, "GWPlayer");
         templates->createTemplate(world::CID_SimpleObjectTemplate, "MultiPlayerFreeCamera");
         server.reset(new tarvos::test::TestGameServer());
-        server->realJoin = true;
-        server->log = &log;
         server->init();
         server->setMaxNrOfPlayers(clients);
         {

@@ -1,8 +1,9 @@
 // A game packet from a client, any bytes, through the game server's receive step: the connection reads the
 // stream mask, the player actions and the game events read their blocks (the tests' streams, whose event
 // block is a count and events read through the makers) with every event handled before the rest, and a
-// mask naming the ghosts, the downloads or an unknown stream ends the connection unread. The disconnect
-// pass closes what was refused; nothing reads past the packet.
+// mask naming the ghosts, the downloads or an unknown stream ends the connection unread. Each event is handled
+// by the server's dispatch, among no players; a join the server cannot serve ends the connection. The
+// disconnect pass closes what was refused; nothing reads past the packet.
 #include "fuzz/FuzzSupport.h"
 #include "tests/fakes/FakeStreamManagers.h"
 #include "tests/fakes/FakeTransport.h"
@@ -35,7 +36,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static Server fixture;
     if (size > 1400)
         return 0;
-    fixture.server->ownLog.clear();
     fixture.net->closed.clear();
     quor::gw::ClientConnection* connection = fixture.server->addConnection(1);
     fixture.net->queue(1, std::vector<unsigned char>(data, data + size));
@@ -46,7 +46,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         require(!after->getReceiveStream().getError(), "a read leaves no error on the stream");
         fixture.server->closeClientConnection(1, 13, "");
     } else {
-        require(fixture.net->closed.size() == 1 && fixture.net->closed[0].reason == 29, "a refused packet ends it with 29");
+        const unsigned int reason = fixture.net->closed.size() == 1 ? fixture.net->closed[0].reason : 0;
+        require(reason == 29 || reason == 13 || reason == 27,
+            "a refused packet ends it with 29, a player the server cannot make with 13, a failed content check with 27");
     }
     fixture.streams.playerActions.clear();
     fixture.streams.gameEvents.clear();

@@ -41,8 +41,6 @@ struct Fixture {
         quor::gw::installStreamManagers(quor::gw::streamManagerMakers);
         players->registerPlayerClass(quor::gw::CID_GWPlayer, "GWPlayer");
         templates->createTemplate(world::CID_SimpleObjectTemplate, "MultiPlayerFreeCamera");
-        server->realJoin = true;
-        server->log = &log;
         server->init();
         require(server->startServer("127.0.0.1", 15000, "", 0), "the server starts");
         join(1, "Anna");

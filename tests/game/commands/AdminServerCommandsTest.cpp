@@ -2,6 +2,7 @@
 // its votes, its kick queue and its end-game countdown answer through the rows unchanged.
 #include "game/api/GameStatus.h"
 #include "game/rules/GWPlayer.h"
+#include "tests/fakes/FakeStreamManagers.h"
 #include "tests/game/commands/GameCommandsFixture.h"
 #include "tests/game/net/server/TestGameServer.h"
 
@@ -66,9 +67,13 @@ TEST_F(AdminServerCommands, KicksQueueOnlyReadableIdsOfPlayers) {
 
 // The whole text reaches the server's message, blanks included; the server cuts it for the chat.
 TEST_F(AdminServerCommands, AServerMessageArrivesWhole) {
+    FakeStreams streams;
+    server->addConnection(9)->setJoined(true);
     const std::string text = "restart in " + std::string(70, 'x');
     EXPECT_EQ(run("admin.serverMessage \"" + text + "\""), "");
-    EXPECT_NE(std::find(server->ownLog.begin(), server->ownLog.end(), "say " + text), server->ownLog.end());
+    ASSERT_EQ(streams.strings.size(), 1u);
+    EXPECT_EQ(streams.strings[0]->messages, std::vector<std::string>{text.substr(0, 63)});
+    server->closeClientConnection(9, 13, "");
 }
 
 // game.timeBeforeRestartMap reads the configured time, admin's the running countdown; a write sets both.

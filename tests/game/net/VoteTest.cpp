@@ -37,12 +37,11 @@ protected:
         return found;
     }
     FakeGameEventManager* watched = nullptr;
+    // The last chat line the connection's client was sent.
     std::string lastSaidTo(int id) const {
-        const std::string prefix = "sayClient " + std::to_string(id) + " ";
-        for (auto line = log.rbegin(); line != log.rend(); ++line)
-            if (line->rfind(prefix, 0) == 0)
-                return line->substr(prefix.size());
-        return std::string();
+        quor::gw::ClientConnection* connection = server->getClient(id);
+        auto* chat = connection ? static_cast<FakeStringManager*>(connection->getStringManager()) : nullptr;
+        return chat && !chat->messages.empty() ? chat->messages.back() : std::string();
     }
 };
 
@@ -215,7 +214,7 @@ TEST_F(VoteTest, AKickVoteWhoseTargetLeftEndsWithANotice) {
     ASSERT_TRUE(server->castVote(Vote::kKickPlayer, 1, 2, Vote::kYes, 0));
     players.removePlayer(target);
     server->updateVoteSystem(0.1f);
-    EXPECT_TRUE(logged("say Vote failed: Target not found"));
+    EXPECT_TRUE(logged("setup.consoleInfo Msg : Vote failed: Target not found"));
     EXPECT_FALSE(server->getVoteObjectFromType(Vote::kKickPlayer, 0).active());
     EXPECT_EQ(votes().size(), 1u);
 }

@@ -63,9 +63,9 @@ protected:
         setup.mapList = {{"island", quor::gw::GPM_CQ, "tarvos"}};
         setup.serverSettings.welcomeMessages[0] = "Welcome";
         setup.serverSettings.welcomeMessageCount = 1;
-        server->realJoin = true;
-        server->log = &log;
         server->init();
+        // The round does not start while the client joins.
+        server->setDelayBeforeStartingGame(3600.0f);
     }
     ~JoinOverUdp() override {
         if (client)

@@ -15,8 +15,6 @@ using namespace quor::gw;
 
 class BandwidthTest : public ServerFixture {
 protected:
-    BandwidthTest() { server->realSteps = true; }
-
     ClientConnection& connect(int id, ConnectionType type) {
         ClientConnection* connection = server->addConnection(id);
         mEvents.push_back(&events());

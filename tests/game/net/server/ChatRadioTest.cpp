@@ -130,7 +130,7 @@ TEST_F(ChatRadio, TheServersOwnLines) {
 
     log.clear();
     EXPECT_FALSE(server->say(1, "", false, false));
-    EXPECT_EQ(log, (CallLog{"say ", "setup.consoleInfo Msg : Anna : "})) << "queued before the empty text is refused";
+    EXPECT_EQ(log, (CallLog{"setup.consoleInfo Msg : Anna : "})) << "queued before the empty text is refused";
     EXPECT_TRUE(server->say(9, "hello", false, false));
     EXPECT_EQ(log.back(), "setup.consoleInfo Msg : hello");
     EXPECT_EQ(textsOf(1).size(), 2u) << "a speaker no player has skips nobody";
@@ -249,11 +249,7 @@ TEST_F(ChatRadio, TheHostHearsTeamRadioAnywhereAndOtherCallsOnlyNearTheSendersVe
         {3, 24, true, {"hud.outputLocalMessage Carl 24"}},   // the other team's radio, nearby
     };
     // The call goes through the real dispatch, as a client's event arrives.
-    auto receive = [&](int sender, RadioMessageEvent call) {
-        server->realJoin = true;
-        server->handleGameEventManagerEvent(sender, &call);
-        server->realJoin = false;
-    };
+    auto receive = [&](int sender, RadioMessageEvent call) { server->handleGameEventManagerEvent(sender, &call); };
     double now = 0.0;
     for (const Case& c : cases) {
         shown.clear();

@@ -29,7 +29,6 @@ protected:
         realPlayers->registerPlayerClass(quor::gw::CID_GWPlayer, "GWPlayer");
         templates->createTemplate(quor::tal2::world::CID_SimpleObjectTemplate, "MultiPlayerFreeCamera");
         setup.eventLogger = &eventLogger;
-        server->realJoin = true;
         server->init();
         start();
     }

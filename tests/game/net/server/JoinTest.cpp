@@ -86,13 +86,14 @@ namespace {
 
 TEST_F(JoinTest, ANewConnectionIsGreetedAndStartsAsConnecting) {
     setup.serverSettings.serverName = "Tarvos Server";
+    server->setBandwidthChokeLimit(20000);
     FakeGameEventManager& stream = connect(3);
     EXPECT_EQ(stream.addedTypes(), (std::vector<T>{T::ServerInfoEvent, T::ServerInfoEvent2, T::ChallengeEvent}));
     const auto* challenge = stream.lastAdded<quor::gw::ChallengeEvent>();
     ASSERT_NE(challenge, nullptr);
     EXPECT_STREQ(challenge->mChallenge.data(), server->getClient(3)->getChallenge());
     EXPECT_EQ(server->getClient(3)->getConnectionType(), quor::gw::CTConnecting);
-    EXPECT_EQ(logged("chokeBandwidth"), 1);
+    EXPECT_EQ(server->getClient(3)->getPacketSize(), 1000) << "the bandwidth shared at once";
 }
 
 // The admission in its order; every join event acts once, and a repeat changes nothing.
@@ -104,6 +105,7 @@ TEST_F(JoinTest, AdmissionSendsTheWorldInOrderOnceAndOnlyAfterThePlayer) {
     ASSERT_EQ(server->createPlayer("Host", 1, nullptr, quor::tal2::Pos3(0, 0, 0), false), 255);
     join(4, "Bert", 2);
     FakeGameEventManager& stream = connect(3);
+    FakeGhostManager& ghosts = this->ghosts();
     send(3, quor::gw::CreatePlayerEvent("Anna", 2));
     ASSERT_NE(player(3), nullptr);
     EXPECT_EQ(server->getClient(3)->getPlayer(), player(3));
@@ -147,7 +149,9 @@ TEST_F(JoinTest, AdmissionSendsTheWorldInOrderOnceAndOnlyAfterThePlayer) {
     EXPECT_EQ(playersListed, (std::vector<int>{255, 4, 3}));
     EXPECT_TRUE(server->getClient(3)->isJoined());
     EXPECT_FALSE(server->getClient(3)->isReady());
-    EXPECT_EQ(logged("addStaticGhosts 3"), 1);
+    EXPECT_EQ(ghosts.calls,
+        (std::vector<std::string>{"ghostObject 513 -1 0", "ghostObject 600 -1 0", "ghostObject 601 -1 0"}))
+        << "the static ghosts";
 
     const std::size_t admitted = stream.added.size();
     send(3, quor::gw::ChallengeResponseEvent());
@@ -399,13 +403,17 @@ TEST_F(JoinTest, DestroyingAPlayerTellsTheJoinedAndBansOnATeamKillKick) {
     server->setBanPlayerOnTKKick(true);
     server->setNrOfTKToKick(2.0f);
     player(2)->setRoundCounter(quor::gw::GWPlayer::kTKs, 2);
+    server->setEnableKickPlayerVote(true);
+    ASSERT_TRUE(server->castVote(quor::gw::Vote::kKickPlayer, 1, 2, quor::gw::Vote::kYes, 0));
+    ASSERT_TRUE(server->getVoteObjectFromType(quor::gw::Vote::kKickPlayer, 0).active());
     const std::size_t before = first.added.size();
     ASSERT_EQ(server->getHumanPlayerCount(), 2);
     EXPECT_TRUE(server->destroyPlayer(player(2)));
     EXPECT_EQ(typesFrom(first, before), std::vector<T>{T::DestroyPlayerEvent});
     EXPECT_EQ(player(2), nullptr);
     EXPECT_EQ(server->getHumanPlayerCount(), 1);
-    EXPECT_EQ(logged("cancelVotesAgainst 2"), 1);
+    EXPECT_FALSE(server->getVoteObjectFromType(quor::gw::Vote::kKickPlayer, 0).active())
+        << "the vote against him ended";
     EXPECT_EQ(logged("event destroyPlayer 2"), 1);
     EXPECT_EQ(net->bans, std::list<std::string>{"10.0.0.2 "}) << "the address, without the port";
     EXPECT_FALSE(server->destroyPlayer(nullptr));

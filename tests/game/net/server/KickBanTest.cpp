@@ -29,15 +29,16 @@ TEST_F(KickBan, AnIdQueuedTwiceInATickIsKickedOnceWithItsMessage) {
     SmartPtr<SimpleObject> camera(static_cast<SimpleObject*>(cameraKind->createObject()));
     camera->mNetworkable = SmartPtr<INetworkable>(new StaticNetworkable());
     camera->mNetworkable->mNetworkId = 700;
+    network.objectsById[700] = camera.get();
     anna->setDefaultCamera(camera.get());
     server->kickPlayer(1, std::string("Team killing"));
     server->kickPlayer(1, true);
     server->kickPlayer(7, true);
     log.clear();
     server->kickPlayers();
-    EXPECT_EQ(log, (CallLog{"say Player Anna was kicked from the server.\n",
-                       "setup.consoleInfo Msg : Player Anna was kicked from the server.\n", "killPlayer Anna 0",
-                       "exitVehicle Anna 0", "destroyObject 700", "destroyPlayer Anna"}));
+    EXPECT_EQ(log, (CallLog{"setup.consoleInfo Msg : Player Anna was kicked from the server.\n",
+                       "network.removeObject 700", "players.removePlayer Anna"}));
+    EXPECT_FALSE(anna->getIsAlive());
     ASSERT_EQ(net->closed.size(), 1u);
     EXPECT_EQ(net->closed[0].id, 1);
     EXPECT_EQ(net->closed[0].reason, 21u);

@@ -55,6 +55,17 @@ struct AskedDepot : SupplyDepot {
     int asked = 0;
 };
 
+// A kit template that notes the kits it makes; a broken one makes none.
+struct CountingKit : TemplateOf<Seat, CID_KitTemplate> {
+    using TemplateOf::TemplateOf;
+    IObject* createObject() override {
+        ++made;
+        return broken ? nullptr : TemplateOf::createObject();
+    }
+    int made = 0;
+    bool broken = false;
+};
+
 struct ScopePage : IGamePlayPage {
     void objectiveCompleted(IObject*) override {}
     void controlPointChange(int, int, int) override {}
@@ -64,11 +75,7 @@ struct ScopePage : IGamePlayPage {
 
 class PlayerServices : public PlayingFixture {
 protected:
-    PlayerServices() {
-        server->onKickPlayer = [this](int id, bool flag) { kicks.push_back(std::to_string(id) + (flag ? " 1" : " 0")); };
-        server->onDestroyObject = [this](IObject* object) { destroyed.push_back(object); };
-        view.fieldOfView = 60.0f;
-    }
+    PlayerServices() { view.fieldOfView = 60.0f; }
     ~PlayerServices() override {
         for (GWPlayer* player : seated)
             player->setVehicle(nullptr, -1);
@@ -93,8 +100,6 @@ protected:
     ScopedSlot<quor::tal2::rend::IRenderView*> viewSlot{quor::tal2::rend::renderView, &view};
     ScopePage page;
     ScopedSlot<IGamePlayPage*> pageSlot{gamePlayPage, &page};
-    CallLog kicks;
-    std::vector<IObject*> destroyed;
     std::vector<GWPlayer*> seated;
 };
 
@@ -169,6 +174,7 @@ TEST_F(PlayerServices, ThePunishedTeamKillThatReachesTheLimitKicks) {
     server->setTKPunishMode(true);
     server->setNrOfTKToKick(3.0f);
     GWPlayer* killer = addTeamPlayer("Killer", 1, 1, true);
+    server->addConnection(1)->setPlayer(killer);
     GWPlayer* host = addTeamPlayer("Host", 255, 1, true);
     host->setIsRemote(false);
     players.setLocalHumanPlayer(host);
@@ -179,26 +185,28 @@ TEST_F(PlayerServices, ThePunishedTeamKillThatReachesTheLimitKicks) {
         server->TKPunish();
         EXPECT_EQ(killer->getTeamKillCount(), kill);
         EXPECT_EQ(killer->getPendingTeamKills(), kill);
-        EXPECT_EQ(kicks.size(), kill == 3 ? 1u : 0u) << kill;
+        EXPECT_EQ(server->getKickQueue(), kill == 3 ? std::vector<int>{1} : std::vector<int>{}) << kill;
     }
-    EXPECT_EQ(kicks, CallLog{"1 0"});
     players.setLocalHumanPlayer(nullptr);
 }
 
 TEST_F(PlayerServices, AKitChangeNeedsASoldierAKnownKitAndAKitObject) {
     DebugCapture records;
     SmartPtr<SimpleObjectTemplate> soldierKind(new TemplateOf<Soldier, CID_GWSoldierTemplate>("soldier"));
-    SmartPtr<SimpleObjectTemplate> kitKind(new TemplateOf<Seat, CID_KitTemplate>("medic"));
+    SmartPtr<CountingKit> kitKind(new CountingKit("medic"));
+    SmartPtr<CountingKit> brokenKind(new CountingKit("broken"));
+    brokenKind->broken = true;
     SmartPtr<SimpleObjectTemplate> notAKit(new TemplateOf<Seat, 38000>("crate"));
     SmartPtr<NamedTemplates> templates(new NamedTemplates());
-    templates->named = {{"medic", kitKind.get()}, {"crate", notAKit.get()}};
+    templates->named = {{"medic", kitKind.get()}, {"broken", brokenKind.get()}, {"crate", notAKit.get()}};
     ScopedSlot<IObjectTemplateManager*> templatesSlot{objectTemplateManager, templates.get()};
     server->setKit(1, 2, "medic");
     server->setKit(1, 3, "crate");
     server->setKit(1, 4, "gone");
+    server->setKit(1, 5, "broken");
     GWPlayer* driver = seatedPlayer("Driver", 1, false);
     server->changeKit(driver, 2);
-    EXPECT_FALSE(logged("createObjectOnAllClients medic")) << "not in a vehicle";
+    EXPECT_EQ(kitKind->made, 0) << "not in a vehicle";
 
     GWPlayer* anna = addTeamPlayer("Anna", 2, 1, true);
     auto* soldier = static_cast<Soldier*>(soldierKind->createObject());
@@ -209,25 +217,22 @@ TEST_F(PlayerServices, AKitChangeNeedsASoldierAKnownKitAndAKitObject) {
     ASSERT_TRUE(anna->setVehicle(soldier, 0));
     ASSERT_EQ(anna->getVehicle(), soldier);
     seated.push_back(anna);
-    Seat* newKit = object({0.0f, 0.0f, 0.0f});
-    Seat* medicKit = static_cast<Seat*>(kitKind->createObject());
     records.clear();
     server->changeKit(anna, 9);
     server->changeKit(anna, 4);
     EXPECT_EQ(records.errors(), std::vector<std::string>{"Unable to create the requested kit! gone"});
-    server->onCreateObject = [](const IObjectTemplate*) -> IObject* { return nullptr; };
-    server->changeKit(anna, 2);
+    server->changeKit(anna, 5);
+    EXPECT_EQ(brokenKind->made, 1);
     EXPECT_EQ(records.errors().size(), 2u) << "the server made no object";
-    server->onCreateObject = [&](const IObjectTemplate*) -> IObject* { return newKit; };
     server->changeKit(anna, 3);
     EXPECT_EQ(records.errors().back(), "Unable to create the requested kit!") << "the object is no kit";
     EXPECT_EQ(anna->getKit(), 0);
-    EXPECT_TRUE(destroyed.empty());
+    EXPECT_TRUE(objects.destroyed.empty());
 
-    server->onCreateObject = [&](const IObjectTemplate*) -> IObject* { return medicKit; };
     server->changeKit(anna, 2);
+    EXPECT_EQ(kitKind->made, 1);
     EXPECT_EQ(anna->getKit(), 2);
-    EXPECT_EQ(destroyed, std::vector<IObject*>{oldKit});
+    EXPECT_EQ(objects.destroyed, std::vector<IObject*>{oldKit});
     EXPECT_EQ(soldier->calls, CallLog{"selectBestLoadedWeapon"});
 }
 

@@ -55,7 +55,6 @@ struct LyingItem : quor::tal2::RefCountedExtends<quor::tal2::world::SimpleObject
 
 class RulesFixture : public PlayingFixture {
 protected:
-    RulesFixture() { server->realRules = true; }
     ~RulesFixture() override {
         for (quor::gw::GWPlayer* player : seated)
             player->setVehicle(nullptr, -1);

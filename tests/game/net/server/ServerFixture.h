@@ -33,7 +33,7 @@ class ServerFixture : public ::testing::Test {
 protected:
     ServerFixture() {
         setup.log = &log;
-        server->log = &log;
+        players.log = &log;
     }
     ~ServerFixture() override {
         server.reset();

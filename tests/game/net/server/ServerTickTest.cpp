@@ -175,9 +175,12 @@ TEST_F(ServerTickTest, BeforeTheRoundHumansSteerTheirDeathCameraAndBotsPlay) {
         auto* deathCamera = make<RecordingObject>(kPlainClassForCamera, std::string(c.name) + "Camera");
         player->setVehicle(soldier, -1);
         player->setDefaultCamera(deathCamera);
+        PlayerAction fire;
+        fire.buttons = 1u << (quor::tal2::io::PIFire - 8);
+        player->getActionBuffer()->pushBack(fire);
         log.clear();
         server->simulatePlayerUpdate(player, 1.0f / 30);
-        EXPECT_EQ(count("checkPlayerTriggers " + std::string(c.name)), c.plays ? 1 : 0) << c.name;
+        EXPECT_EQ(player->getFiring(), c.plays) << c.name << ": the triggers of the input";
         EXPECT_EQ(count("update " + std::string(c.name) + "Soldier"), c.plays ? 1 : 0) << c.name;
         EXPECT_EQ(count("input " + std::string(c.name) + "Camera"), c.plays ? 0 : 1) << c.name;
     }

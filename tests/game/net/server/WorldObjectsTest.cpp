@@ -4,6 +4,7 @@
 #include "tests/support/DebugCapture.h"
 
 #include "game/net/events/ObjectEvents.h"
+#include "game/net/events/RuleEvents.h"
 #include "world/api/GameObjectKinds.h"
 #include "world/game/vehicle/PlayerControlObject.h"
 #include "world/game/vehicle/PlayerControlObjectTemplate.h"
@@ -160,8 +161,10 @@ TEST_F(WorldObjectsTest, DestroyingAVehicleKillsItsOccupantsFirstAndOnlyOnce) {
     SmartPtr<world::SimpleObjectTemplate> seatKind(new TemplateOf<Vehicle, 50370>("seat"));
     SmartPtr<Vehicle> driver(static_cast<Vehicle*>(seatKind->createObject()));
     SmartPtr<Vehicle> gunner(static_cast<Vehicle*>(seatKind->createObject()));
-    driver->player = addPlayer("Driver", 5, true, true);
-    gunner->player = addPlayer("Gunner", 6, true, true);
+    GWPlayer* driving = addPlayer("Driver", 5, true, true);
+    GWPlayer* gunning = addPlayer("Gunner", 6, true, true);
+    driver->player = driving;
+    gunner->player = gunning;
     driver->pcos = {{0, driver.get()}, {1, gunner.get()}};
     driver->addChild(gunner.get());
     SmartPtr<FakeNetworkableObject> part(new FakeNetworkableObject());
@@ -175,12 +178,16 @@ TEST_F(WorldObjectsTest, DestroyingAVehicleKillsItsOccupantsFirstAndOnlyOnce) {
     log.clear();
     FakeGhostManager& joiningGhosts = *streams.ghosts.back();
     EXPECT_TRUE(server->destroyObject(static_cast<unsigned short>(800)));
-    const std::vector<std::string> expected{"killPlayer Driver 0", "killPlayer Gunner 0", "network.removeObject 800"};
+    // The joined client hears of the deaths (4) before the vehicle goes.
     std::vector<std::string> steps;
-    for (const std::string& line : log)
-        if (line.rfind("killPlayer", 0) == 0 || line.rfind("network.removeObject", 0) == 0)
-            steps.push_back(line);
-    EXPECT_EQ(steps, expected);
+    for (const auto& event : mJoined->added)
+        if (const auto* score = dynamic_cast<const ScoreMsgEvent*>(event.get()); score && score->mKind == 4)
+            steps.push_back("death " + std::to_string(score->mScorerId));
+        else if (const auto* gone = dynamic_cast<const DestroyObjectEvent*>(event.get()))
+            steps.push_back("destroy " + std::to_string(gone->networkId()));
+    EXPECT_EQ(steps, (std::vector<std::string>{"death 5", "death 6", "destroy 800"}));
+    EXPECT_FALSE(driving->getIsAlive());
+    EXPECT_FALSE(gunning->getIsAlive());
     EXPECT_EQ(joiningGhosts.calls, (std::vector<std::string>{"removeGhostable 800", "removeGhostable 801"}));
     ASSERT_EQ(sent<DestroyObjectEvent>(*mJoined).size(), 1u);
     EXPECT_TRUE(sent<DestroyObjectEvent>(*mJoining).empty());

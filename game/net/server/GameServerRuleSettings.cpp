@@ -24,8 +24,8 @@ void GameServerRoundLayer::setMaxNrOfPlayers(int count) {
 }
 
 void GameServerRoundLayer::setMaxNameTagDistance(float distance, float scopeDistance) {
-    mMaxNameTagDistance = distance;
-    mMaxNameTagDistanceScope = scopeDistance;
+    state().nameTagDistance = distance;
+    state().nameTagScopeDistance = scopeDistance;
     if (setup)
         setup->setNameTagDistance();
 }
@@ -81,7 +81,7 @@ void GameServerRoundLayer::setTeamPercentage(float percentage) {
 
 void GameServerRoundLayer::setNumberOfTickets(unsigned int team, int tickets) {
     if (team == 1 || team == 2)
-        mTickets[team - 1] = tickets;
+        state().tickets[team - 1] = tickets;
 }
 
 void GameServerRoundLayer::setNumberOfTicketPerPlayer(unsigned int team, float perPlayer) {
@@ -93,7 +93,7 @@ void GameServerRoundLayer::setNumberOfTicketPerPlayer(unsigned int team, float p
     // A team ratio of 0 makes the share infinite (or not a number) and a negative count has no meaning: the
     // tickets stay within what a count can hold.
     const double tickets = static_cast<double>(perPlayer) * (half * share);
-    mTickets[team - 1] = !(tickets > 0.0) ? 0 : tickets >= 2147483647.0 ? 2147483647 : static_cast<int>(tickets);
+    state().tickets[team - 1] = !(tickets > 0.0) ? 0 : tickets >= 2147483647.0 ? 2147483647 : static_cast<int>(tickets);
 }
 
 void GameServerRoundLayer::setCurrentNumberOfTickets(unsigned int team, int tickets) {
@@ -105,6 +105,6 @@ void GameServerRoundLayer::setTicketLostPerMin(unsigned int team, float perMinut
 void GameServerRoundLayer::setTicketLostAtEndPerMin(float perMinute) {
     mServerRound.setTicketLostAtEndPerMin(perMinute, getMaxNrOfPlayers(), mRound);
 }
-void GameServerRoundLayer::setMinNrOfPlayers(unsigned int count) { mMinNrOfPlayers = static_cast<int>(count); }
+void GameServerRoundLayer::setMinNrOfPlayers(unsigned int count) { state().minPlayers = static_cast<int>(count); }
 
 }  // namespace quor::gw

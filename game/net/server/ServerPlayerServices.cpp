@@ -40,7 +40,7 @@ GWPlayer* playerWithId(int id) {
 void ServerPlayerServices::toggleScoutCamera(Game& game, unsigned short networkId, unsigned char playerId) {
     world::IObject* scout = io::networkManager ? io::networkManager->getObject(networkId) : nullptr;
     if (!scout) {
-        if (game.mLocalArtScoutCameraId != Game::kNoScoutCamera)
+        if (game.scoutView().cameraId() != Game::kNoScoutCamera)
             leaveScoutView(game);
         return;
     }
@@ -51,7 +51,7 @@ void ServerPlayerServices::toggleScoutCamera(Game& game, unsigned short networkI
         return;
     // A client's camera already in the scout view only moves to the new place.
     if (camera->getViewMode() != static_cast<world::CameraViewMode>(Game::kScoutViewMode))
-        game.lookThroughScout(camera, scout);
+        game.scoutView().lookThrough(camera, scout);
     else
         camera->setExternCameraTrans(scout->getAbsoluteTransformation());
 }
@@ -59,23 +59,23 @@ void ServerPlayerServices::toggleScoutCamera(Game& game, unsigned short networkI
 void ServerPlayerServices::toggleScoutCamera(Game& game, ServerDisplay& display, unsigned int objectId) {
     world::IObject* scout = world::objectFromAnyGrid(static_cast<int>(objectId));
     if (!scout) {
-        if (game.mLocalArtScoutCameraId != Game::kNoScoutCamera) {
+        if (game.scoutView().cameraId() != Game::kNoScoutCamera) {
             leaveScoutView(game);
             display.showScope(false);
         }
         return;
     }
     world::ICameraObject* camera = Game::artilleryCamera();
-    if (camera && game.lookThroughScout(camera, scout)) {
+    if (camera && game.scoutView().lookThrough(camera, scout)) {
         display.showScope(true);
-        game.mLocalArtScoutCameraId = objectId;
+        game.scoutView().setCameraId(objectId);
     }
 }
 
 void ServerPlayerServices::leaveScoutView(Game& game) {
     if (world::ICameraObject* camera = Game::artilleryCamera())
-        game.restoreSavedView(camera);
-    game.mLocalArtScoutCameraId = Game::kNoScoutCamera;
+        game.scoutView().restore(camera);
+    game.scoutView().setCameraId(Game::kNoScoutCamera);
 }
 
 void ServerPlayerServices::raiseSpecialGameEvent(Host& host, GWPlayer* player, int type) {

@@ -130,17 +130,17 @@ TEST_F(PlayerServices, TheHostsScoutViewMovesWithoutLosingTheSavedViewAndComesBa
     objects.inGrid[71] = second;
     server->toggleScoutCamera(70u);
     EXPECT_EQ(static_cast<int>(eye->mode), 17);
-    EXPECT_EQ(server->mLocalArtScoutCameraId, 70u);
+    EXPECT_EQ(server->scoutView().cameraId(), 70u);
     view.fieldOfView = 20.0f;  // zoomed through the scope
     server->toggleScoutCamera(71u);
     EXPECT_EQ(eye->externTransformation.at(3), Vec3(20.0f, 0.0f, 0.0f));
-    EXPECT_EQ(server->mLocalArtScoutCameraId, 71u);
+    EXPECT_EQ(server->scoutView().cameraId(), 71u);
 
     server->toggleScoutCamera(0xFFFFFFFFu);
     EXPECT_EQ(eye->mode, CVMInside) << "the mode saved before the first scout view";
     EXPECT_FLOAT_EQ(view.fieldOfView, 60.0f);
     EXPECT_EQ(eye->externTransformation.at(3), Vec3(0.0f, 0.0f, 0.0f));
-    EXPECT_EQ(server->mLocalArtScoutCameraId, 0xFFFFFFFFu);
+    EXPECT_EQ(server->scoutView().cameraId(), 0xFFFFFFFFu);
     if (!kServerBuild)
         EXPECT_EQ(page.shown, (CallLog{"scope 1", "scope 1", "scope 0"}));
     players.setLocalHumanPlayer(nullptr);

@@ -7,7 +7,7 @@
 #include "fuzz/FuzzSupport.h"
 #include "tests/fakes/FakeStreamManagers.h"
 #include "tests/fakes/FakeTransport.h"
-#include "tests/game/net/server/TestGameServer.h"
+#include "game/net/server/GameServer.h"
 #include "tests/support/EventPool.h"
 
 #include <cstddef>
@@ -27,7 +27,7 @@ struct Server {
     quor::tal2::SmartPtr<tarvos::test::FakeNetServer> net{new tarvos::test::FakeNetServer()};
     tarvos::test::FakeNetServerClass netClass{net};
     tarvos::test::FakeStreams streams;
-    quor::tal2::SmartPtr<tarvos::test::TestGameServer> server{new tarvos::test::TestGameServer()};
+    quor::tal2::SmartPtr<quor::gw::GameServer> server{new quor::gw::GameServer()};
 };
 
 }  // namespace
@@ -37,14 +37,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size > 1400)
         return 0;
     fixture.net->closed.clear();
-    quor::gw::ClientConnection* connection = fixture.server->addConnection(1);
+    quor::gw::ClientConnection* connection = fixture.server->parts().connections.add(1);
     fixture.net->queue(1, std::vector<unsigned char>(data, data + size));
-    fixture.server->processReceivedPackets();
-    quor::gw::ClientConnection* after = fixture.server->getClient(1);
+    fixture.server->parts().packets.processReceived();
+    quor::gw::ClientConnection* after = fixture.server->parts().connections.find(1);
     require(!after || after == connection, "the connection is the one the packet came on, or gone");
     if (after) {
         require(!after->getReceiveStream().getError(), "a read leaves no error on the stream");
-        fixture.server->closeClientConnection(1, 13, "");
+        fixture.server->parts().connections.close(1, 13, "");
     } else {
         const unsigned int reason = fixture.net->closed.size() == 1 ? fixture.net->closed[0].reason : 0;
         require(reason == 29 || reason == 13 || reason == 27,

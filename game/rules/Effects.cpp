@@ -55,4 +55,10 @@ world::IObject* startEffect(const Pos3& position, const world::IObjectTemplate* 
     return object;
 }
 
+world::IObject* startCollisionEffect(const Pos3& position, const world::IObjectTemplate* objectTemplate,
+    const Vec3& direction, float first, float second) {
+    const std::array<float, 2> values{first, second};
+    return startEffect(position, objectTemplate, direction, &values);
+}
+
 }  // namespace quor::gw

@@ -16,5 +16,9 @@ namespace quor::gw {
 quor::tal2::world::IObject* startEffect(const quor::tal2::Pos3& position,
     const quor::tal2::world::IObjectTemplate* objectTemplate, const quor::tal2::Vec3& direction,
     const std::array<float, 2>* collisionValues = nullptr);
+// The effect of a collision: its two values are the impact's (an angle's cosine and a speed).
+quor::tal2::world::IObject* startCollisionEffect(const quor::tal2::Pos3& position,
+    const quor::tal2::world::IObjectTemplate* objectTemplate, const quor::tal2::Vec3& direction, float first,
+    float second);
 
 }  // namespace quor::gw

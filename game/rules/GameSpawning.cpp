@@ -71,8 +71,7 @@ IObject* Game::playEffect(const Pos3& position, const IObjectTemplate* objectTem
 
 IObject* Game::playCollisionEffect(const Pos3& position, const IObjectTemplate* objectTemplate, const Vec3& direction,
     float first, float second) {
-    const std::array<float, 2> values{first, second};
-    return startEffect(position, objectTemplate, direction, &values);
+    return startCollisionEffect(position, objectTemplate, direction, first, second);
 }
 
 void Game::placeScoutCamera(IObject* camera) {

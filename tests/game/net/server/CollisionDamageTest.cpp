@@ -79,11 +79,11 @@ TEST_F(CollisionDamage, ShotsIntoTheGroundAndIntoTheirOwnPartsDoNoDamage) {
     ownShot->addChild(fin);
     server->handleCollisionForProjectile(ownShot, fin, {0, 0, -300}, {0, 0, 1}, {0, 0, 0}, kShellMaterial, 5);
     EXPECT_TRUE(damageLines().empty());
-    EXPECT_TRUE(server->debugLines().colours().empty());
+    EXPECT_TRUE(server->parts().debugLines.colours().empty());
     server->handleCollisionForProjectile(shot(7), nullptr, {0, 0, -300}, {0, 0, 1}, {0, 0, 0}, kShellMaterial, 2);
     EXPECT_TRUE(damageLines().empty());
     EXPECT_EQ(bots.misses, std::vector<int>{7});
-    EXPECT_EQ(server->debugLines().colours(), std::vector<unsigned int>{0xff0000});
+    EXPECT_EQ(server->parts().debugLines.colours(), std::vector<unsigned int>{0xff0000});
     ownShot->removeChild(fin);
 }
 

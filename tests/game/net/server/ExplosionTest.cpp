@@ -113,7 +113,7 @@ TEST_F(Explosion, TheTerrainSegmentRunsUpwardsInWorldCoordinates) {
     BlastSoldier* below = soldier({0.0f, 0.0f, 0.0f}, 2);
     // Above the blast the segments start at the soldier's points and run up to it.
     ground->blocks = [](const Vec3&, const Vec3&) { return true; };
-    EXPECT_EQ(server->checkForHitOnSoldier({0.0f, 10.0f, 0.0f}, 8.0f, below, nullptr), 0.0f);
+    EXPECT_EQ(quor::gw::ServerExplosions::checkForHitOnSoldier({0.0f, 10.0f, 0.0f}, below, nullptr), 0.0f);
     ASSERT_EQ(ground->starts.size(), 3u);
     EXPECT_EQ(ground->starts[0], Vec3(0.0f, -0.7f, 0.0f));
     EXPECT_EQ(ground->vectors[0], Vec3(0.0f, 10.7f, 0.0f));
@@ -122,7 +122,7 @@ TEST_F(Explosion, TheTerrainSegmentRunsUpwardsInWorldCoordinates) {
     ground->starts.clear();
     ground->vectors.clear();
     ground->blocks = [](const Vec3&, const Vec3&) { return false; };
-    EXPECT_FLOAT_EQ(server->checkForHitOnSoldier({0.0f, -5.0f, 0.0f}, 8.0f, below, nullptr), 1.0f);
+    EXPECT_FLOAT_EQ(quor::gw::ServerExplosions::checkForHitOnSoldier({0.0f, -5.0f, 0.0f}, below, nullptr), 1.0f);
     EXPECT_EQ(ground->starts[0], Vec3(0.0f, -5.0f, 0.0f));
     EXPECT_NEAR(ground->vectors[0].y, 4.3f, 1e-5);
 

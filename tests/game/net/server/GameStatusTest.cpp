@@ -32,7 +32,7 @@ protected:
         server->setGameStatus(GSEndGame);
         const int before = restarts();
         for (int i = 0; i < maxTicks && restarts() == before && !relaunched(); ++i)
-            server->updateGameLogic(0.5f);
+            server->parts().rules.update(0.5f);
     }
     bool relaunched() const {
         return std::any_of(log.begin(), log.end(), [](const std::string& line) {
@@ -159,9 +159,9 @@ TEST_F(GameStatus, TwoRoundsRestartTheMapThenRelaunchWithTheReconnectPassword) {
         server->setTimeBeforeRestartMap(1.0f);
         server->setNrOfRounds(2);
         server->setMinNrOfPlayersUsed(true);
-        server->addConnection(1)->setJoined(true);
+        server->parts().connections.add(1)->setJoined(true);
         FakeGameEventManager& first = events();
-        server->addConnection(2);
+        server->parts().connections.add(2);
         anna->setIsAlive(true);
 
         endGame();
@@ -190,7 +190,7 @@ TEST_F(GameStatus, TwoRoundsRestartTheMapThenRelaunchWithTheReconnectPassword) {
             EXPECT_EQ(fields::textOf(status->mReconnectPassword), password);
             EXPECT_EQ(fields::textOf(status->mNextLevel), "RIrez1");
         }
-        EXPECT_TRUE(server->getConnections().empty());
+        EXPECT_TRUE(server->parts().connections.all().empty());
         ASSERT_FALSE(net->closed.empty());
         EXPECT_EQ(net->closed.back().reason, 25u);
     }
@@ -214,7 +214,7 @@ TEST_F(GameStatus, ASinglePlayerGameNeverRestartsOrRelaunches) {
     server->setNrOfRounds(1);
     GWPlayer* anna = addTeamPlayer("Anna", 1, 1, true);
     server->setGameStatus(GSEndGame);
-    server->updateGameLogic(0.5f);
+    server->parts().rules.update(0.5f);
     EXPECT_FALSE(anna->getIsAlive()) << "the end game cleared the world";
     anna->setIsAlive(true);
     endGame(100);
@@ -229,7 +229,7 @@ TEST_F(GameStatus, TheEndGameSendsEachPlayersStatisticsAndGivesMedals) {
     for (unsigned int id = 0; id < 12; ++id)
         anna->addBulletsFired(1000 + id);
     players.sorted = {bert, anna};
-    server->addConnection(1)->setJoined(true);
+    server->parts().connections.add(1)->setJoined(true);
     FakeGameEventManager& joined = events();
     server->setMinNrOfPlayersUsed(true);
     server->setGameStatus(GSEndGame);

@@ -24,7 +24,7 @@ class MapRestart : public PlayingFixture {
 protected:
     static Seat* objectOf(SimpleObjectTemplate* of) { return static_cast<Seat*>(of->createObject()); }
     ClientConnection* joined(int id, bool isJoined = true) {
-        ClientConnection* connection = server->addConnection(id);
+        ClientConnection* connection = server->parts().connections.add(id);
         connection->setJoined(isJoined);
         return connection;
     }
@@ -56,8 +56,8 @@ TEST_F(MapRestart, BothTeamsStartAgainWithTheirTicketsAndTheClientsReset) {
     EXPECT_EQ(anna->getRoundCounter(GWPlayer::kKills), 0);
     EXPECT_EQ(bots.levelResets, 1);
     EXPECT_EQ(server->getGameStatus(), GSPreGame);
-    EXPECT_TRUE(server->roundState().firstPreGame && server->roundState().firstPlaying &&
-                server->roundState().firstEndGame);
+    EXPECT_TRUE(server->parts().serverRound.state().firstPreGame && server->parts().serverRound.state().firstPlaying &&
+                server->parts().serverRound.state().firstEndGame);
     const auto* reset = playingEvents.lastAdded<ResetMapEvent>();
     ASSERT_NE(reset, nullptr);
     EXPECT_EQ(reset->regression(), 700u);
@@ -93,7 +93,7 @@ TEST_F(MapRestart, ClearingTheWorldDestroysEachRootVehicleOnceAndTheKitsLyingAro
     Seat* box = objectOf(crate.get());
     objects.registered = {{1, kit}, {2, box}, {3, objectOf(rock.get())}, {4, tank}};
 
-    server->clearWorld();
+    server->parts().restart.clearWorld();
     EXPECT_EQ(objects.destroyed, (std::vector<IObject*>{tank, jeep, kit, box})) << "the turret goes with its tank";
     turret->mParent = nullptr;
     for (Seat* vehicle : {tank, turret, jeep})
@@ -112,7 +112,7 @@ TEST_F(MapRestart, EveryHumansDeathCameraWaitsAtItsTeamsPlaceAndABotsIsMovedAway
     Seat* wreck = object({40.0f, 0.0f, 40.0f});
     ASSERT_TRUE(bot->setVehicle(wreck, 0));
 
-    server->clearWorld();
+    server->parts().restart.clearWorld();
     EXPECT_FALSE(bot->getIsAlive());
     EXPECT_EQ(camera->getAbsolutePosition(), Pos3(5.0f, 60.0f, 7.0f));
     EXPECT_EQ(wreck->getAbsolutePosition(), Pos3(0.0f, 0.0f, 0.0f));

@@ -107,11 +107,11 @@ TEST_F(PlayerServices, AClientsScoutViewNeedsAnArtilleryPosition) {
     Seat* scout = scoutAt({100.0f, 20.0f, 5.0f});
     network.objectsById[600] = scout;
     GWPlayer* rifleman = seatedPlayer("Rifleman", 1, false);
-    server->toggleScoutCamera(static_cast<unsigned short>(600), static_cast<unsigned char>(1));
+    server->parts().services.toggleScoutCamera(static_cast<unsigned short>(600), static_cast<unsigned char>(1));
     EXPECT_EQ(eye->mode, CVMInside);
     rifleman->setVehicle(nullptr, -1);
     seatedPlayer("Gunner", 2, true);
-    server->toggleScoutCamera(static_cast<unsigned short>(600), static_cast<unsigned char>(2));
+    server->parts().services.toggleScoutCamera(static_cast<unsigned short>(600), static_cast<unsigned char>(2));
     EXPECT_EQ(static_cast<int>(eye->mode), 17);
     EXPECT_EQ(eye->externTransformation.at(3), Vec3(100.0f, 20.0f, 5.0f));
 }
@@ -156,17 +156,17 @@ TEST_F(PlayerServices, AForgivenTeamKillIsTakenBackOnce) {
         killer->setTeamKillCount(2);
         killer->setPendingTeamKills(2);
         victim->setTeamKillerRecord(c.record);
-        server->TKPunish(2);
+        server->parts().services.punishTeamKill(2);
         EXPECT_EQ(victim->getTeamKillerRecord(), c.record) << "punishing is for punish mode";
-        server->TKForgive(2);
-        server->TKForgive(2);
+        server->parts().services.forgiveTeamKill(2);
+        server->parts().services.forgiveTeamKill(2);
         EXPECT_EQ(killer->getTeamKillCount(), c.count) << c.record;
         EXPECT_EQ(killer->getPendingTeamKills(), c.pending) << c.record;
         EXPECT_EQ(victim->getTeamKillerRecord(), -1);
     }
     killer->setTeamKillCount(0);
     victim->setTeamKillerRecord(1);
-    server->TKForgive(2);
+    server->parts().services.forgiveTeamKill(2);
     EXPECT_EQ(killer->getTeamKillCount(), 0) << "not below 0";
 }
 
@@ -174,7 +174,7 @@ TEST_F(PlayerServices, ThePunishedTeamKillThatReachesTheLimitKicks) {
     server->setTKPunishMode(true);
     server->setNrOfTKToKick(3.0f);
     GWPlayer* killer = addTeamPlayer("Killer", 1, 1, true);
-    server->addConnection(1)->setPlayer(killer);
+    server->parts().connections.add(1)->setPlayer(killer);
     GWPlayer* host = addTeamPlayer("Host", 255, 1, true);
     host->setIsRemote(false);
     players.setLocalHumanPlayer(host);
@@ -185,7 +185,7 @@ TEST_F(PlayerServices, ThePunishedTeamKillThatReachesTheLimitKicks) {
         server->TKPunish();
         EXPECT_EQ(killer->getTeamKillCount(), kill);
         EXPECT_EQ(killer->getPendingTeamKills(), kill);
-        EXPECT_EQ(server->getKickQueue(), kill == 3 ? std::vector<int>{1} : std::vector<int>{}) << kill;
+        EXPECT_EQ(server->parts().kicks.queued(), kill == 3 ? std::vector<int>{1} : std::vector<int>{}) << kill;
     }
     players.setLocalHumanPlayer(nullptr);
 }
@@ -245,9 +245,9 @@ TEST_F(PlayerServices, SpecialEventsPlayHereForTheHostAndGoToAJoinedClient) {
     players.setLocalHumanPlayer(host);
     GWPlayer* anna = addTeamPlayer("Anna", 1, 1, true);
     GWPlayer* bert = addTeamPlayer("Bert", 2, 1, true);
-    ClientConnection* annas = server->addConnection(1);
+    ClientConnection* annas = server->parts().connections.add(1);
     annas->setJoined(true);
-    server->addConnection(2);  // still joining
+    server->parts().connections.add(2);  // still joining
     server->raiseSpecialGameEvent(anna, 0);
     server->raiseSpecialGameEvent(bert, 0);
     server->raiseSpecialGameEvent(host, 0);
@@ -271,8 +271,8 @@ TEST_F(PlayerServices, SpecialEventsPlayHereForTheHostAndGoToAJoinedClient) {
 TEST_F(PlayerServices, DebugLinesAreKeptUntilClearedAndDrawnOnTheHost) {
     FakeDebugRenderers renderers;
     ScopedSlot<quor::tal2::rend::IDebugRenderers*> renderersSlot{quor::tal2::rend::debugRenderers, &renderers};
-    server->addDebugLine({0.0f, 0.0f, 0.0f}, {1.0f, 2.0f, 3.0f}, 0xFF00FF00u);
-    server->addDebugLine({1.0f, 1.0f, 1.0f}, {4.0f, 5.0f, 6.0f}, 0x80FF0000u);
+    server->parts().debugLines.add({0.0f, 0.0f, 0.0f}, {1.0f, 2.0f, 3.0f}, 0xFF00FF00u);
+    server->parts().debugLines.add({1.0f, 1.0f, 1.0f}, {4.0f, 5.0f, 6.0f}, 0x80FF0000u);
     server->drawDebug();
     server->drawDebug();
     if (kServerBuild) {
@@ -289,7 +289,7 @@ TEST_F(PlayerServices, DebugLinesAreKeptUntilClearedAndDrawnOnTheHost) {
     for (const SmartPtr<AskedDepot>& depot : depots)
         objects.addSupplyDepot(depot.get());
     server->clearDebugLines();
-    EXPECT_EQ(server->debugLineCount(), 0u);
+    EXPECT_EQ(server->parts().debugLines.size(), 0u);
     for (const SmartPtr<AskedDepot>& depot : depots) {
         EXPECT_EQ(depot->asked, 1) << "every depot is asked once";
         objects.removeSupplyDepot(depot.get());

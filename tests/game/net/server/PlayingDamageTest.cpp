@@ -26,9 +26,9 @@ TEST_F(PlayingDamage, QueuedDamageReachesTheObjectsThatStillExistOnTheNextTick) 
         armour(crate, false);
         armours.back()->values["setHitPoints"] = 1000.0f;
     }
-    server->queueDamage({5, 40.0f, 3, 1, 77, {0.0f, 0.0f, 0.0f}});
-    server->queueDamage({7, 10.0f, 4, 2, 77, {0.0f, 0.0f, 0.0f}});
-    server->queueDamage({9, 99.0f, 5, 2, 77, {0.0f, 0.0f, 0.0f}});  // gone since
+    server->parts().explosions.queueDamage({5, 40.0f, 3, 1, 77, {0.0f, 0.0f, 0.0f}});
+    server->parts().explosions.queueDamage({7, 10.0f, 4, 2, 77, {0.0f, 0.0f, 0.0f}});
+    server->parts().explosions.queueDamage({9, 99.0f, 5, 2, 77, {0.0f, 0.0f, 0.0f}});  // gone since
     ticks(1);
     EXPECT_EQ(damageLines(), (std::vector<std::string>{"damage 40 by 3", "damage 10 by 4"}));
     ticks(1);

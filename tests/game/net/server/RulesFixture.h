@@ -61,7 +61,9 @@ protected:
     }
 
     // The settings only the rule setters (not here) change.
-    quor::gw::GameServerSettings& rules() { return const_cast<quor::gw::GameServerSettings&>(server->settings()); }
+    quor::gw::GameServerSettings& rules() {
+        return const_cast<quor::gw::GameServerSettings&>(server->parts().settings);
+    }
 
     Seating* seat(quor::tal2::world::SimpleObjectTemplate& kind, const quor::tal2::Pos3& at, int team = 0) {
         auto* made = static_cast<Seating*>(kind.createObject());

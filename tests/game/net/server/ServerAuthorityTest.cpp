@@ -29,7 +29,7 @@ TEST_F(ServerAuthority, TheWorldAsksTheServerWhileItLivesAndNoServerOnceItHasGon
     EXPECT_EQ(armours.back()->lastHitPlace, Vec3(1, 2, 3));
 
     GWPlayer* anna = addPlayer("Anna", 1, true, true);
-    server->addConnection(1)->setJoined(true);
+    server->parts().connections.add(1)->setJoined(true);
     world::authority->raiseSpecialGameEvent(anna, 0);
     const auto* special = streams.gameEvents.back()->lastAdded<SpecialGameEvent>();
     ASSERT_NE(special, nullptr);
@@ -40,7 +40,7 @@ TEST_F(ServerAuthority, TheWorldAsksTheServerWhileItLivesAndNoServerOnceItHasGon
     EXPECT_EQ(trigger->spawnerId(), 42u);
 
     // A server made meanwhile takes the slot; the older one going leaves it to the newer.
-    SmartPtr<TestGameServer> newer(new TestGameServer());
+    SmartPtr<quor::gw::GameServer> newer(new quor::gw::GameServer());
     newer->setGameStatus(GSPlaying);
     gameSlot.set(static_cast<IGame*>(newer.get()));
     server.reset();

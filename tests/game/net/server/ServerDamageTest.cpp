@@ -39,7 +39,7 @@ protected:
         Seating* driverSoldier = seat(*soldierKind, {0.0f, 0.0f, 0.0f}, 2);
         hitPoints(driverSoldier, 100.0f);
         driver = rider("Driver", 2, 2, driverSoldier, tank);
-        server->addConnection(2)->setJoined(true);
+        server->parts().connections.add(2)->setJoined(true);
         driverEvents = &events();
         Seating* shooterSoldier = seat(*soldierKind, {0.0f, 0.0f, 30.0f}, 1);
         shooterArmour = &hitPoints(shooterSoldier, 100.0f);
@@ -123,7 +123,7 @@ TEST_F(ServerDamage, DestroyingHitsKillTheOccupantsWithKillOrTeamKillScoring) {
 }
 
 TEST_F(ServerDamage, TheHitIndicatorGoesToTheOccupantsConnectionOnly) {
-    server->addConnection(9)->setJoined(true);
+    server->parts().connections.add(9)->setJoined(true);
     server->giveDamage(tank, 80.0f, 3, 1, 77, {0.0f, 0.0f, -10.0f}, -1, false, true);
     ASSERT_EQ(hitEvents(), 1);
     const auto* hit = driverEvents->lastAdded<HitFromPosEvent>();
@@ -190,12 +190,13 @@ TEST_F(ServerDamage, GodModeAndFriendlyFireShapeTheDamage) {
         {"MateOnSoldier", mateSoldier, 2, false, 3.0f}, {"NoTeam", mateSoldier, 0, false, 10.0f}};
     mateSoldier->team = 2;
     for (const Case& c : cases)
-        EXPECT_FLOAT_EQ(server->calcDamage(c.target, 10.0f, c.team, c.splash), c.expected) << c.name;
+        EXPECT_FLOAT_EQ(server->parts().combat.calcDamage(c.target, 10.0f, c.team, c.splash), c.expected) << c.name;
     server->setGodMode(true);
     players.localHuman = driver;
-    EXPECT_EQ(server->calcDamage(tank, 10.0f, 1, false), 0.0f) << "the host's vehicle";
-    EXPECT_EQ(server->calcDamage(driver->getDefaultVehicle(), 10.0f, 1, false), 0.0f) << "the host's soldier";
-    EXPECT_EQ(server->calcDamage(mateSoldier, 10.0f, 1, false), 10.0f);
+    EXPECT_EQ(server->parts().combat.calcDamage(tank, 10.0f, 1, false), 0.0f) << "the host's vehicle";
+    EXPECT_EQ(server->parts().combat.calcDamage(driver->getDefaultVehicle(), 10.0f, 1, false), 0.0f)
+        << "the host's soldier";
+    EXPECT_EQ(server->parts().combat.calcDamage(mateSoldier, 10.0f, 1, false), 10.0f);
     players.localHuman = nullptr;
 }
 

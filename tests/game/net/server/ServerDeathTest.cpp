@@ -80,7 +80,7 @@ TEST_F(ServerDeath, TheWaitIsClampedAndPendingTeamKillsAreServedWithWaves) {
     server->setTimeToNextWave(20.0f);
     server->setSpawnDelayPenaltyForTK(0.5f);
     server->killPlayer(2);
-    EXPECT_FLOAT_EQ(bert->getRespawnTime(), GameServer::respawnDelay(server->roundSettings(), 0.0f, 0.5f, 2));
+    EXPECT_FLOAT_EQ(bert->getRespawnTime(), ServerDeaths::respawnDelay(server->parts().round, 0.0f, 0.5f, 2));
     EXPECT_EQ(bert->getPendingTeamKills(), 0);
     EXPECT_EQ(victim->getTeamKillerRecord(), 2) << "the record stays, no longer pending";
 }
@@ -201,13 +201,13 @@ TEST_F(ServerDeath, ARetiredBotIsRemovedAtTheNextKickPass) {
     EXPECT_EQ(second->getSpawnGroup(), 4);
 
     log.clear();
-    server->kickPlayers();
+    server->parts().kicks.carryOut();
     EXPECT_EQ(count("players.removePlayer BotOne"), 1) << ::testing::PrintToString(log);
     EXPECT_EQ(players.getPlayerFromId(2), nullptr);
     EXPECT_EQ(players.getPlayerFromId(3), second);
-    server->kickPlayers();
+    server->parts().kicks.carryOut();
     EXPECT_EQ(count("players.removePlayer BotOne"), 1) << "removed once";
-    EXPECT_EQ(server->queuedBotRemovals(), 0);
+    EXPECT_EQ(server->parts().kicks.retiredBots(), 0);
 }
 
 namespace {
@@ -249,19 +249,19 @@ TEST_F(ServerDeath, ARetiredBotTheAIStillPlaysWaitsUntilTheAILetsItGo) {
     for (GWPlayer* bot : {first, second})
         bot->setIsAIPlayer(true);
     server->killPlayer(2);
-    EXPECT_EQ(server->queuedBotRemovals(), 1);
+    EXPECT_EQ(server->parts().kicks.retiredBots(), 1);
 
     log.clear();
-    server->kickPlayers();
+    server->parts().kicks.carryOut();
     EXPECT_EQ(count("players.removePlayer BotOne"), 0);
     EXPECT_EQ(players.getPlayerFromId(2), first);
-    EXPECT_EQ(server->queuedBotRemovals(), 1) << "it still counts against the limit";
+    EXPECT_EQ(server->parts().kicks.retiredBots(), 1) << "it still counts against the limit";
 
     ai->refuse = false;
-    server->kickPlayers();
+    server->parts().kicks.carryOut();
     EXPECT_EQ(count("players.removePlayer BotOne"), 1) << ::testing::PrintToString(log);
     EXPECT_EQ(players.getPlayerFromId(2), nullptr);
-    EXPECT_EQ(server->queuedBotRemovals(), 0);
+    EXPECT_EQ(server->parts().kicks.retiredBots(), 0);
 }
 
 TEST_F(ServerDeath, SuicideCountsATeamKillAndKills) {

@@ -62,9 +62,9 @@ protected:
         point->setAbsolutePosition({10.0f, 2.0f, 20.0f});
         point->init();
         spawns->getSpawnGroup(1)->team = 1;
-        server->addConnection(3)->setJoined(true);
+        server->parts().connections.add(3)->setJoined(true);
         joined = &events();
-        server->addConnection(4);
+        server->parts().connections.add(4);
         anna = addTeamPlayer("Anna", 1, 1);
         anna->setSpawnGroup(1);
         seated.push_back(anna);

@@ -56,7 +56,7 @@ protected:
         }
         seats[sitIn]->enter(anna, false);
     }
-    void tick(std::initializer_list<int> ids) { server->checkPlayerTriggers(anna, pressed(ids)); }
+    void tick(std::initializer_list<int> ids) { server->parts().triggers.checkPlayerTriggers(anna, pressed(ids)); }
 
     static constexpr int kMedic = 2;
     KitSoldier* soldier = nullptr;

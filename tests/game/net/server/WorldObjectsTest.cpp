@@ -54,9 +54,9 @@ class WorldObjectsTest : public NetworkedObjectsFixture {
 protected:
     WorldObjectsTest() {
         start();
-        server->addConnection(1)->setJoined(true);
+        server->parts().connections.add(1)->setJoined(true);
         mJoined = &events();
-        server->addConnection(2);
+        server->parts().connections.add(2);
         mJoining = &events();
     }
     // A player whose soldier stands at the place.
@@ -108,8 +108,8 @@ TEST_F(WorldObjectsTest, VehiclesThatWouldTrapASoldierAreHeldBackBesideALivingHu
 
 TEST_F(WorldObjectsTest, ANetworkedObjectIsRegisteredAndSentWithItsPlacement) {
     SmartPtr<NetworkedKind> kind(new NetworkedKind(true, held));
-    world::IObject* unplaced = server->createObjectOnAllClients(kind.get(), Pos3(0, 0, 0), Vec3(), false, 0);
-    world::IObject* placed = server->createObjectOnAllClients(kind.get(), Pos3(4, 5, 6), Vec3(), true, 700);
+    world::IObject* unplaced = server->parts().objects.create(kind.get(), Pos3(0, 0, 0), Vec3(), false, 0);
+    world::IObject* placed = server->parts().objects.create(kind.get(), Pos3(4, 5, 6), Vec3(), true, 700);
     ASSERT_NE(unplaced, nullptr);
     ASSERT_NE(placed, nullptr);
     EXPECT_TRUE(unplaced->getFlags() & 0x40000);
@@ -177,7 +177,7 @@ TEST_F(WorldObjectsTest, DestroyingAVehicleKillsItsOccupantsFirstAndOnlyOnce) {
 
     log.clear();
     FakeGhostManager& joiningGhosts = *streams.ghosts.back();
-    EXPECT_TRUE(server->destroyObject(static_cast<unsigned short>(800)));
+    EXPECT_TRUE(server->parts().objects.destroy(static_cast<unsigned short>(800)));
     // The joined client hears of the deaths (4) before the vehicle goes.
     std::vector<std::string> steps;
     for (const auto& event : mJoined->added)
@@ -193,9 +193,9 @@ TEST_F(WorldObjectsTest, DestroyingAVehicleKillsItsOccupantsFirstAndOnlyOnce) {
     EXPECT_TRUE(sent<DestroyObjectEvent>(*mJoining).empty());
     EXPECT_TRUE(driver->isObjectDestroyed());
 
-    EXPECT_FALSE(server->destroyObjectOnAllClients(driver.get()));
-    EXPECT_FALSE(server->destroyObject(static_cast<unsigned short>(800)));
-    EXPECT_FALSE(server->destroyObject(static_cast<unsigned short>(4711)));
+    EXPECT_FALSE(server->parts().objects.destroy(driver.get()));
+    EXPECT_FALSE(server->parts().objects.destroy(static_cast<unsigned short>(800)));
+    EXPECT_FALSE(server->parts().objects.destroy(static_cast<unsigned short>(4711)));
 }
 
 }  // namespace

@@ -34,7 +34,7 @@ int readyClients() {
     auto* server = static_cast<quor::gw::GameServer*>(quor::gw::getGameServer());
     int ready = 0;
     if (server)
-        for (const auto& [id, connection] : server->getConnections())
+        for (const auto& [id, connection] : server->parts().connections.all())
             ready += connection->isReady() ? 1 : 0;
     return ready;
 }

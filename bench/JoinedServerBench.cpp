@@ -22,7 +22,7 @@
 #include "tests/fakes/FakeConsole.h"
 #include "tests/fakes/FakeNetwork.h"
 #include "tests/game/net/server/JoinClasses.h"
-#include "tests/game/net/server/TestGameServer.h"
+#include "game/net/server/GameServer.h"
 #include "tests/support/EventPool.h"
 #include "tests/support/ScopedSlot.h"
 #include "world/services/PlayerManager.h"
@@ -55,9 +55,7 @@ public:
         quor::gw::installStreamManagers(quor::gw::streamManagerMakers);
         players->registerPlayerClass(quor::gw::CID_GWPlayer, "GWPlayer");
         templates->createTemplate(world::CID_SimpleObjectTemplate, "MultiPlayerFreeCamera");
-        server.reset(new tarvos::test::TestGameServer());
-        server->realJoin = true;
-        server->log = &log;
+        server.reset(new quor::gw::GameServer());
         server->init();
         server->setMaxNrOfPlayers(clients);
         {
@@ -102,8 +100,9 @@ public:
 
     bool ready() const { return mReady; }
     std::string status() const {
-        return std::to_string(mClients.size()) + " clients, " + std::to_string(server->getConnections().size()) +
-               " connections, " + std::to_string(mJoined) + " ready";
+        return std::to_string(mClients.size()) + " clients, " +
+               std::to_string(server->parts().connections.all().size()) + " connections, " + std::to_string(mJoined) +
+               " ready";
     }
     // One tick of the server, then what the clients answer.
     void tick() {
@@ -136,7 +135,7 @@ private:
     void advance() { sNow += 1.0 / 30.0; }
     int readyCount() {
         int ready = 0;
-        for (const auto& [id, connection] : server->getConnections())
+        for (const auto& [id, connection] : server->parts().connections.all())
             ready += connection->isReady() ? 1 : 0;
         return ready;
     }
@@ -162,7 +161,7 @@ private:
     ScopedSlot<world::IPlayerManager*> playersSlot{world::playerManager, players.get()};
     SmartPtr<world::ObjectTemplateManager> templates{new world::ObjectTemplateManager()};
     ScopedSlot<world::IObjectTemplateManager*> templatesSlot{world::objectTemplateManager, templates.get()};
-    SmartPtr<tarvos::test::TestGameServer> server;
+    SmartPtr<quor::gw::GameServer> server;
     std::vector<bench::LoopbackClient> mClients;
     std::vector<int> mServerThreads;
     bool mReady = false;

@@ -1,12 +1,13 @@
 // A game packet from a client, any bytes, through the game server's receive step: the connection reads the
 // stream mask, the player actions and the game events read their blocks (the tests' streams, whose event
 // block is a count and events read through the makers) with every event handled before the rest, and a
-// mask naming the ghosts, the downloads or an unknown stream ends the connection unread. The disconnect
-// pass closes what was refused; nothing reads past the packet.
+// mask naming the ghosts, the downloads or an unknown stream ends the connection unread. Each event is handled
+// by the server's dispatch, among no players; a join the server cannot serve ends the connection. The
+// disconnect pass closes what was refused; nothing reads past the packet.
 #include "fuzz/FuzzSupport.h"
 #include "tests/fakes/FakeStreamManagers.h"
 #include "tests/fakes/FakeTransport.h"
-#include "tests/game/net/server/TestGameServer.h"
+#include "game/net/server/GameServer.h"
 #include "tests/support/EventPool.h"
 
 #include <cstddef>
@@ -26,7 +27,7 @@ struct Server {
     quor::tal2::SmartPtr<tarvos::test::FakeNetServer> net{new tarvos::test::FakeNetServer()};
     tarvos::test::FakeNetServerClass netClass{net};
     tarvos::test::FakeStreams streams;
-    quor::tal2::SmartPtr<tarvos::test::TestGameServer> server{new tarvos::test::TestGameServer()};
+    quor::tal2::SmartPtr<quor::gw::GameServer> server{new quor::gw::GameServer()};
 };
 
 }  // namespace
@@ -35,18 +36,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static Server fixture;
     if (size > 1400)
         return 0;
-    fixture.server->ownLog.clear();
     fixture.net->closed.clear();
-    quor::gw::ClientConnection* connection = fixture.server->addConnection(1);
+    quor::gw::ClientConnection* connection = fixture.server->parts().connections.add(1);
     fixture.net->queue(1, std::vector<unsigned char>(data, data + size));
-    fixture.server->processReceivedPackets();
-    quor::gw::ClientConnection* after = fixture.server->getClient(1);
+    fixture.server->parts().packets.processReceived();
+    quor::gw::ClientConnection* after = fixture.server->parts().connections.find(1);
     require(!after || after == connection, "the connection is the one the packet came on, or gone");
     if (after) {
         require(!after->getReceiveStream().getError(), "a read leaves no error on the stream");
-        fixture.server->closeClientConnection(1, 13, "");
+        fixture.server->parts().connections.close(1, 13, "");
     } else {
-        require(fixture.net->closed.size() == 1 && fixture.net->closed[0].reason == 29, "a refused packet ends it with 29");
+        const unsigned int reason = fixture.net->closed.size() == 1 ? fixture.net->closed[0].reason : 0;
+        require(reason == 29 || reason == 13 || reason == 27,
+            "a refused packet ends it with 29, a player the server cannot make with 13, a failed content check with 27");
     }
     fixture.streams.playerActions.clear();
     fixture.streams.gameEvents.clear();

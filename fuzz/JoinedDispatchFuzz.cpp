@@ -9,7 +9,7 @@
 #include "tests/fakes/FakeNetwork.h"
 #include "tests/fakes/FakeTransport.h"
 #include "tests/game/net/server/JoinClasses.h"
-#include "tests/game/net/server/TestGameServer.h"
+#include "game/net/server/GameServer.h"
 #include "tests/support/EventPool.h"
 #include "tests/support/ScopedSlot.h"
 
@@ -41,16 +41,14 @@ struct Fixture {
         quor::gw::installStreamManagers(quor::gw::streamManagerMakers);
         players->registerPlayerClass(quor::gw::CID_GWPlayer, "GWPlayer");
         templates->createTemplate(world::CID_SimpleObjectTemplate, "MultiPlayerFreeCamera");
-        server->realJoin = true;
-        server->log = &log;
         server->init();
         require(server->startServer("127.0.0.1", 15000, "", 0), "the server starts");
         join(1, "Anna");
         join(2, "Bert");
     }
-    void send(int id, quor::gw::GameEvent&& event) { server->handleGameEventManagerEvent(id, &event); }
+    void send(int id, quor::gw::GameEvent&& event) { server->parts().dispatch.handle(id, &event); }
     void join(int id, const std::string& name) {
-        server->acceptClientConnection(id);
+        server->parts().join.accept(id);
         send(id, quor::gw::CreatePlayerEvent(name, id));
         send(id, quor::gw::ChallengeResponseEvent());
         send(id, quor::gw::AckEvent(0));
@@ -74,7 +72,7 @@ struct Fixture {
     tarvos::test::ScopedSlot<world::IPlayerManager*> playersSlot{world::playerManager, players.get()};
     SmartPtr<world::ObjectTemplateManager> templates{new world::ObjectTemplateManager()};
     tarvos::test::ScopedSlot<world::IObjectTemplateManager*> templatesSlot{world::objectTemplateManager, templates.get()};
-    quor::tal2::SmartPtr<tarvos::test::TestGameServer> server{new tarvos::test::TestGameServer()};
+    quor::tal2::SmartPtr<quor::gw::GameServer> server{new quor::gw::GameServer()};
 };
 
 }  // namespace
@@ -105,8 +103,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     require(fixture.players->getNumberOfPlayers() <= 2, "no player appears");
     require(fixture.server->isClientReady(2), "the other client stays joined");
     if (!fixture.server->isClientReady(1)) {
-        if (fixture.server->getClient(1))
-            fixture.server->closeClientConnection(1, 13, "");
+        if (fixture.server->parts().connections.find(1))
+            fixture.server->parts().connections.close(1, 13, "");
         if (quor::gw::GWPlayer* own = quor::gw::asGWPlayer(fixture.players->getPlayerFromId(1)))
             fixture.server->destroyPlayer(own);
         fixture.join(1, "Anna");

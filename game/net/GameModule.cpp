@@ -4,7 +4,7 @@
 #include "game/api/IGame.h"
 #include "game/api/IStreamManagers.h"
 #include "game/net/ghosts/GhostManager.h"
-#include "game/net/HostedGameServer.h"
+#include "game/net/server/GameServer.h"
 #include "game/net/NetworkableCounters.h"
 #include "game/rules/GWPlayer.h"
 #include "game/net/streams/StreamManagerMakers.h"
@@ -23,7 +23,7 @@ const ConsoleObjectList kNoBindings;
 const ConsoleObjectList& Module::bindings() const { return mBindings ? mBindings() : kNoBindings; }
 
 void Module::getClassList(std::vector<ClassRegInfo>& classes) {
-    classes.emplace_back(CID_GameServer, "quor.gw.gameServer", &HostedGameServer::create);
+    classes.emplace_back(CID_GameServer, "quor.gw.gameServer", &GameServer::create);
     addProgramGameClasses(classes);
     classes.emplace_back(CID_GWPlayer, "quor.gw.GWPlayer", &GWPlayer::create);
 }

@@ -91,28 +91,23 @@ void Game::setSpawnGroup(GWPlayer* player, int group) {
         player->setSpawnGroup(group);
 }
 
-std::string Game::getTeamSkin(int team) {
-    auto skin = mTeamSkins.find(team);
-    return skin == mTeamSkins.end() ? std::string() : skin->second;
-}
+std::string Game::getTeamSkin(int team) { return mState.teamSkinOf(team); }
 
 void Game::toggleScoutCamera(unsigned int) { debugError() << "Not in use any more!"; }
 
 void Game::setActiveCombatArea(float x0, float z0, float width, float depth) {
-    mActiveCombatArea = {x0, z0, width, depth};
-    mUseActiveCombatArea = true;
+    mState.activeCombatArea = {x0, z0, width, depth};
+    mState.useActiveCombatArea = true;
 }
 
 void Game::getActiveCombatArea(float* x0, float* z0, float* width, float* depth) {
-    *x0 = mActiveCombatArea[0];
-    *z0 = mActiveCombatArea[1];
-    *width = mActiveCombatArea[2];
-    *depth = mActiveCombatArea[3];
+    *x0 = mState.activeCombatArea[0];
+    *z0 = mState.activeCombatArea[1];
+    *width = mState.activeCombatArea[2];
+    *depth = mState.activeCombatArea[3];
 }
 
 void Game::changeKit(GWPlayer*, unsigned char) { debugError() << "Not in use!"; }
-
-int Game::getNumberOfTickets(unsigned int team) { return team == 1 || team == 2 ? mTickets[team - 1] : 0; }
 
 int Game::createAIPlayer(const std::string&, int, KitType, const Pos3&) {
     debugError() << "This function is outdated, look in GameServer instead.";
@@ -146,7 +141,7 @@ bool Game::spawnTemplateName(int id, const std::string& name) {
 }
 
 void Game::setKit(int team, int kit, const std::string& name) {
-    mKits.emplace(static_cast<unsigned int>(team * 256 + kit), name);
+    mState.kits.emplace(static_cast<unsigned int>(team * 256 + kit), name);
 }
 
 bool Game::spawnPlayer(GWPlayer*) {

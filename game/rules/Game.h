@@ -1,15 +1,19 @@
 #pragma once
-// Game: the base of the game server and the game client. It holds the game-wide settings that level
-// scripts write while a level loads (team skins, kits, soldier names, the active combat area, name-tag
-// distances, limits), the placed scout cameras, the local players' input queues and the map-vote tally,
-// and does what server and client share: spawning objects and effects, two steps of the simulation tick,
-// the player and map listings, remote administration and the level loader. Networking, players, damage,
-// scoring and chat are the derived classes'; the base's versions of operations they must replace only
-// report that they were called.
+// Game: the base of the game server and the game client. It holds the game's shared state (GameState.h: the
+// status, mode, limits and tickets and what level scripts write while a level loads: team skins, kits, the
+// active combat area, name-tag distances), the teams' soldier names, the local player's scout view, the placed
+// scout cameras, the local players' input queues and the map-vote tally, and does what server and client
+// share: spawning objects and effects, two steps of the simulation tick, the player and map listings, remote
+// administration and the level loader. Networking, players, damage, scoring and chat are the derived classes';
+// the base's versions of operations they must replace only report that they were called. Its parts are
+// reachable so that the derived classes' parts can be given them.
 #include "game/api/GamePlayMode.h"
 #include "game/api/IGame.h"
-#include "game/rules/ObjectTreeUpdates.h"
+#include "game/rules/GameState.h"
 #include "game/rules/LevelLoader.h"
+#include "game/rules/ObjectTreeUpdates.h"
+#include "game/rules/ScoutView.h"
+#include "game/rules/TeamNames.h"
 #include "io/api/Input.h"
 #include "world/api/IPlayerObject.h"
 #include "world/game/GameObjectTypes.h"
@@ -74,56 +78,56 @@ public:
         const Vec3& rotation) override;
     void destroyObject(IObject*) override;
     void setSpawnGroup(GWPlayer* player, int group) override;
-    void setTeamSkin(int team, const std::string& name) override { mTeamSkins.emplace(team, name); }
+    void setTeamSkin(int team, const std::string& name) override { mState.teamSkins.emplace(team, name); }
     std::string getTeamSkin(int team) override;
     IObject* playEffect(const Pos3& position, const quor::tal2::world::IObjectTemplate* objectTemplate,
         const Vec3& direction) override;
     void handleScore(GWPlayer*, quor::tal2::world::ScoreMsg, GWPlayer*, int, int) override {}
     bool enterVehicle(GWPlayer*, quor::tal2::world::IPlayerObject*, bool, bool) override { return false; }
     bool exitVehicle(GWPlayer*, bool) override { return false; }
-    int getGameStatus() override { return mGameStatus; }
-    void setGameStatus(int status) override { mGameStatus = status; }
-    int getGamePlayMode() override { return mGamePlayMode; }
-    void setGamePlayMode(int mode) override { mGamePlayMode = static_cast<GamePlayMode>(mode); }
+    int getGameStatus() override { return mState.status; }
+    void setGameStatus(int status) override { mState.status = status; }
+    int getGamePlayMode() override { return mState.mode; }
+    void setGamePlayMode(int mode) override { mState.mode = static_cast<GamePlayMode>(mode); }
     void placeScoutCamera(IObject* camera) override;
     void removeScoutCamera(IObject* camera) override;
     ScoutCameraList& getScoutCameraList() override { return mScoutCameras; }
-    const std::map<unsigned int, std::string>& getKits() override { return mKits; }
+    const std::map<unsigned int, std::string>& getKits() override { return mState.kits; }
     std::string listPlayers() override;
     void toggleScoutCamera(unsigned int) override;
     int getCurrentInputIndex() override { return mCurrentInputIndex; }
-    void setTimeAllowedOutSideWorld(unsigned char seconds) override { mTimeAllowedOutSideWorld = seconds; }
-    unsigned char getTimeAllowedOutSideWorld() override { return mTimeAllowedOutSideWorld; }
-    void setIsAiLevel(bool on) override { mIsAiLevel = on; }
-    bool getIsAiLevel() override { return mIsAiLevel; }
+    void setTimeAllowedOutSideWorld(unsigned char seconds) override { mState.timeAllowedOutsideWorld = seconds; }
+    unsigned char getTimeAllowedOutSideWorld() override { return mState.timeAllowedOutsideWorld; }
+    void setIsAiLevel(bool on) override { mState.aiLevel = on; }
+    bool getIsAiLevel() override { return mState.aiLevel; }
     // Only reports whether the player exists.
     bool killPlayer(int id) override { return getPlayer(id) != nullptr; }
-    void setUseActiveCombatArea(bool on) override { mUseActiveCombatArea = on; }
-    bool getUseActiveCombatArea() override { return mUseActiveCombatArea; }
+    void setUseActiveCombatArea(bool on) override { mState.useActiveCombatArea = on; }
+    bool getUseActiveCombatArea() override { return mState.useActiveCombatArea; }
     void setActiveCombatArea(float x0, float z0, float width, float depth) override;
     void getActiveCombatArea(float* x0, float* z0, float* width, float* depth) override;
-    float getMaxNameTagDistance() override { return mMaxNameTagDistance; }
-    float getMaxNameTagDistanceScoop() override { return mMaxNameTagDistanceScope; }
+    float getMaxNameTagDistance() override { return mState.nameTagDistance; }
+    float getMaxNameTagDistanceScoop() override { return mState.nameTagScopeDistance; }
     bool enableRemoteAdmin(const std::string& password) override;
     void disableRemoteAdmin() override;
-    std::string getRemoteConsolePassword() override { return mRemoteConsolePassword; }
-    bool getRemoteConsoleActive() override { return mRemoteConsoleActive; }
+    std::string getRemoteConsolePassword() override { return mState.remoteConsolePassword; }
+    bool getRemoteConsoleActive() override { return mState.remoteConsoleActive; }
     std::string listMaps() override;
     void changeKit(GWPlayer*, unsigned char) override;
-    void addFirstNameOnTeam(unsigned int team, const std::string& name) override;
-    void addSecondNameOnTeam(unsigned int team, const std::string& name) override;
-    std::string getRandomNameForTeam(unsigned int team) override;
-    void setRandomNames(bool on) override { mRandomNames = on; }
-    bool getRandomNames() override { return mRandomNames; }
-    int getNumberOfTickets(unsigned int team) override;
-    int getMinNrOfPlayers() override { return mMinNrOfPlayers; }
-    bool getMinNrOfPlayersUsed() override { return mMinNrOfPlayersUsed; }
-    void setMaxNrOfPlayers(int count) override { mMaxNrOfPlayers = count; }
-    int getMaxNrOfPlayers() override { return mMaxNrOfPlayers; }
-    void setTimeLimit(unsigned int seconds) override { mTimeLimit = seconds; }
-    unsigned int getTimeLimit() override { return mTimeLimit; }
-    void setReconnectPassword(const std::string& password) override { mReconnectPassword = password; }
-    std::string getReconnectPassword() override { return mReconnectPassword; }
+    void addFirstNameOnTeam(unsigned int team, const std::string& name) override { mNames.addFirstName(team, name); }
+    void addSecondNameOnTeam(unsigned int team, const std::string& name) override { mNames.addSecondName(team, name); }
+    std::string getRandomNameForTeam(unsigned int team) override { return mNames.randomNameFor(team); }
+    void setRandomNames(bool on) override { mNames.setRandom(on); }
+    bool getRandomNames() override { return mNames.random(); }
+    int getNumberOfTickets(unsigned int team) override { return mState.ticketsOf(team); }
+    int getMinNrOfPlayers() override { return mState.minPlayers; }
+    bool getMinNrOfPlayersUsed() override { return mState.minPlayersUsed; }
+    void setMaxNrOfPlayers(int count) override { mState.maxPlayers = count; }
+    int getMaxNrOfPlayers() override { return mState.maxPlayers; }
+    void setTimeLimit(unsigned int seconds) override { mState.timeLimit = seconds; }
+    unsigned int getTimeLimit() override { return mState.timeLimit; }
+    void setReconnectPassword(const std::string& password) override { mState.reconnectPassword = password; }
+    std::string getReconnectPassword() override { return mState.reconnectPassword; }
 
     // The game's own operations.
     virtual int createAIPlayer(const std::string&, int, KitType, const Pos3&);
@@ -151,16 +155,10 @@ public:
     // The local human player; and his camera while he mans an artillery position, else null.
     static GWPlayer* localHumanPlayer();
     static quor::tal2::world::ICameraObject* artilleryCamera();
-    // The camera looks from the scout object in the scout view. The normal view is saved only when the camera
-    // is not in the scout view already, so that a second scout camera keeps the first one's saved view. True
-    // when the camera took the scout view.
-    bool lookThroughScout(quor::tal2::world::ICameraObject* camera, IObject* scout);
-    // The saved view and field of view back, and the camera's outside place cleared.
-    void restoreSavedView(quor::tal2::world::ICameraObject* camera);
-    void setDebugFreeCameraEnter(bool on) { mDebugFreeCameraEnter = on; }
-    bool getDebugFreeCameraEnter() const { return mDebugFreeCameraEnter; }
-    void setSpawnAtCameraPosition(bool on) override { mSpawnAtCameraPosition = on; }
-    bool getSpawnAtCameraPosition() override { return mSpawnAtCameraPosition; }
+    void setDebugFreeCameraEnter(bool on) { mState.debugFreeCameraEnter = on; }
+    bool getDebugFreeCameraEnter() const { return mState.debugFreeCameraEnter; }
+    void setSpawnAtCameraPosition(bool on) override { mState.spawnAtCameraPosition = on; }
+    bool getSpawnAtCameraPosition() override { return mState.spawnAtCameraPosition; }
 
     // The level loader's operations.
     bool load(const std::string& levelPath, const std::string& gameModeScript, const std::string& argument);
@@ -173,54 +171,28 @@ public:
     static void setEnableConFileCache(bool on) { sEnableConFileCache = on; }
     static bool getEnableConFileCache() { return sEnableConFileCache; }
 
-    // The local player's artillery camera (all ones: none).
-    unsigned int mLocalArtScoutCameraId = 0xFFFFFFFFu;
-    static constexpr unsigned int kNoScoutCamera = 0xFFFFFFFFu;
-    static constexpr int kScoutViewMode = 17;
+    static constexpr unsigned int kNoScoutCamera = ScoutView::kNone;
+    static constexpr int kScoutViewMode = ScoutView::kViewMode;
+
+    // The game's parts, for the derived classes' parts.
+    GameState& state() { return mState; }
+    const TeamNames& teamNames() const { return mNames; }
+    ScoutView& scoutView() { return mScoutView; }
+
+    using InputQueue = std::list<quor::tal2::io::PlayerInput>;
+    using InputQueues = std::map<int, InputQueue>;
 
 protected:
-    using InputQueue = std::list<quor::tal2::io::PlayerInput>;
-
     // The local players' queues; server and client add one per local player.
-    std::map<int, InputQueue> mInputQueues;
-    int mGameStatus = 0;
+    InputQueues mInputQueues;
     int mCurrentInputIndex = 0;
-    unsigned char mTimeAllowedOutSideWorld = 0;
-    float mMaxNameTagDistance = 50.0f;
-    float mMaxNameTagDistanceScope = 300.0f;
-    std::array<int, 2> mTickets{};
-    unsigned int mTimeLimit = 0;
-    int mMinNrOfPlayers = 2;
-    // The view the local human player had before his first scout camera.
-    int mSavedViewMode = 0;
-    float mSavedFieldOfView = 0.0f;
 
 private:
-    // The name of the first name list's entry and the second's: "first second".
-    std::string namePair(unsigned int team, std::size_t first, std::size_t second) const;
-    static bool nameTaken(const std::string& name);
-    // Makes, turns and starts an effect; an effect bundle gets the collision values when there are any.
-    IObject* startEffect(const Pos3& position, const quor::tal2::world::IObjectTemplate* objectTemplate,
-        const Vec3& direction, const std::array<float, 2>* collisionValues);
-
-    GamePlayMode mGamePlayMode = GPM_CTF;
-    int mMaxNrOfPlayers = 0;
-    std::map<int, std::string> mTeamSkins;
-    std::map<unsigned int, std::string> mKits;
+    GameState mState;
+    TeamNames mNames;
+    ScoutView mScoutView;
     ScoutCameraList mScoutCameras;
-    bool mIsAiLevel = false;
-    bool mSpawnAtCameraPosition = false;
-    bool mDebugFreeCameraEnter = false;
-    bool mUseActiveCombatArea = false;
-    std::array<float, 4> mActiveCombatArea{};
-    std::string mRemoteConsolePassword;
-    bool mRemoteConsoleActive = false;
-    std::array<std::vector<std::string>, 2> mFirstNames;
-    std::array<std::vector<std::string>, 2> mSecondNames;
-    bool mRandomNames = false;
-    bool mMinNrOfPlayersUsed = false;
     std::vector<unsigned int> mSpawnedObjects;
-    std::string mReconnectPassword;
     std::unique_ptr<unsigned char[]> mMapVotes;
     LevelLoader mLevelLoader{*this};
 

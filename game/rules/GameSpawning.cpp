@@ -2,13 +2,12 @@
 // tick steps server and client share.
 #include "game/ai/api/IAIMain.h"
 #include "game/api/GwMenu.h"
-#include "game/api/ISetup.h"
 #include "game/rules/ControlObjectAbove.h"
 #include "game/rules/GWPlayer.h"
+#include "game/rules/Effects.h"
 #include "game/rules/Game.h"
 #include "world/api/ICameraObject.h"
 #include "world/api/ICompositeObject.h"
-#include "world/api/IEffectBundleTemplate.h"
 #include "world/api/IObjectManager.h"
 #include "world/api/IObjectTemplateManager.h"
 #include "world/api/IPlayerControlObject.h"
@@ -31,22 +30,6 @@ constexpr unsigned int kObjectUpdatePass = 3;
 constexpr unsigned int kSpawnedAtRunTime = 0x40000;
 // The artillery view of a camera.
 constexpr int kArtilleryView = 17;
-constexpr world::TemplateMessage kStartMessage{0};
-
-// Makes the up axis the direction and the matrix orthonormal again; the first axis that cannot be
-// normalised stops it, leaving the rest as it is.
-void alignUpAxis(Mat4& m, const Vec3& direction) {
-    m.at(1) = direction;
-    if (m.at(1).normalize() != 0 || m.at(2).normalize() != 0)
-        return;
-    m.at(0).cross(m.at(1), m.at(2));
-    if (m.at(0).normalize() != 0)
-        return;
-    m.at(2).cross(m.at(0), m.at(1));
-    m.at(2).normalize();
-    m.at(1).cross(m.at(2), m.at(0));
-    m.at(1).normalize();
-}
 
 }  // namespace
 
@@ -83,36 +66,12 @@ IObject* Game::spawnObject(const IObjectTemplate* objectTemplate, const Pos3& po
 }
 
 IObject* Game::playEffect(const Pos3& position, const IObjectTemplate* objectTemplate, const Vec3& direction) {
-    return startEffect(position, objectTemplate, direction, nullptr);
+    return startEffect(position, objectTemplate, direction);
 }
 
 IObject* Game::playCollisionEffect(const Pos3& position, const IObjectTemplate* objectTemplate, const Vec3& direction,
     float first, float second) {
-    const std::array<float, 2> values{first, second};
-    return startEffect(position, objectTemplate, direction, &values);
-}
-
-IObject* Game::startEffect(const Pos3& position, const IObjectTemplate* objectTemplate, const Vec3& direction,
-    const std::array<float, 2>* collisionValues) {
-    if ((setup && setup->getDedicatedServer()) || !objectTemplate)
-        return nullptr;
-    IObject* object = const_cast<IObjectTemplate*>(objectTemplate)->createObject();
-    if (!object)
-        return nullptr;
-    object->setAbsolutePosition(position);
-    const bool relative = object->getParent() != nullptr;
-    Mat4 m = relative ? object->getRelativeTransformation() : object->getAbsoluteTransformation();
-    alignUpAxis(m, direction);
-    if (relative)
-        object->setRelativeTransformation(m);
-    else
-        object->setAbsoluteTransformation(m);
-    object->init();
-    if (collisionValues && objectTemplate->getClassID() == world::CID_EffectBundleTemplate)
-        if (auto* bundle = dynamic_cast<world::IEffectBundleCollision*>(object))
-            bundle->setCollisionValues((*collisionValues)[0], (*collisionValues)[1]);
-    object->handleMessage(kStartMessage, nullptr);
-    return object;
+    return startCollisionEffect(position, objectTemplate, direction, first, second);
 }
 
 void Game::placeScoutCamera(IObject* camera) {
@@ -139,8 +98,8 @@ void Game::checkIfLocalPlayersArtCameraIsRemoved(unsigned int objectId) {
     world::IPlayerControlObject* pco = controlObjectAbove(local->getVehicle());
     world::ICameraObject* camera = local->getCamera();
     if (pco && camera && pco->getArtPos() && camera->getViewMode() == kArtilleryView &&
-        objectId == mLocalArtScoutCameraId)
-        toggleScoutCamera(0xFFFFFFFFu);
+        objectId == mScoutView.cameraId())
+        toggleScoutCamera(ScoutView::kNone);
 }
 
 void Game::updateWorldCollision(float timeStep) {

@@ -49,7 +49,12 @@ public:
         updates.push_back(timeStep);
         return updateResult;
     }
-    void damage(float amount) override { write("armor.damage", amount); }
+    // Each damage is kept with the player credited with it (-1: none) and the hit's place.
+    void damage(float amount) override {
+        taken.push_back({amount, creditedPlayer, lastHitPlace});
+        creditedPlayer = -1;
+        write("armor.damage", amount);
+    }
     void heal(float amount) override { write("armor.heal", amount); }
     float getMaxHitPoints() override { return values["setMaxHitPoints"]; }
     void setMaxHitPoints(float v) override { values["setMaxHitPoints"] = v; }
@@ -101,7 +106,10 @@ public:
     int getLastGroundHitMaterialIndex() override { return -1; }
     void setLastHitPlace(const quor::tal2::Vec3& place) override { lastHitPlace = place; }
     const quor::tal2::Vec3& getLastHitPlace() override { return lastHitPlace; }
-    void setLastHitPlayer(int id) override { write("armor.setLastHitPlayer", id); }
+    void setLastHitPlayer(int id) override {
+        creditedPlayer = id;
+        write("armor.setLastHitPlayer", id);
+    }
     int getLastHitPlayer() override { return lastHitPlayer; }
     void setLastHitCanTK(bool v) override { values["setLastHitCanTK"] = v; }
     bool getLastHitCanTK() override { return values["setLastHitCanTK"] != 0; }
@@ -143,6 +151,13 @@ public:
     bool sending = false;
     std::set<IObject*> colList;
     quor::tal2::Vec3 lastHitPlace;
+    struct Taken {
+        float amount;
+        int attacker;
+        quor::tal2::Vec3 place;
+    };
+    std::vector<Taken> taken;
+    int creditedPlayer = -1;
 
 private:
     template <class T>

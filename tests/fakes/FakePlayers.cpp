@@ -66,6 +66,15 @@ IPlayer* FakePlayerManager::createPlayer(unsigned int classId, const std::string
         active = nullptr;
         return nullptr;
     }
+    if (make) {
+        // Listed by plain pointer, its reference handed to the caller, as the world's manager does.
+        IPlayer* made = make(cls->second, name, id).detach();
+        if (made) {
+            players.push_back(made);
+            active = made;
+        }
+        return made;
+    }
     FakePlayer& player = *mCreated.emplace_back(new FakePlayer(name, cls->second, id));
     add(player);
     return &player;

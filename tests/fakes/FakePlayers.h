@@ -11,6 +11,7 @@
 #include "world/api/IConsoleSaveable.h"
 #include "world/api/IPlayer.h"
 
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -126,7 +127,10 @@ public:
         players.push_back(player);
         active = player;
     }
+    // Noted as "players.removePlayer <name>" in the log, when there is one.
     void removePlayer(IPlayer* player) override {
+        if (log && player)
+            log->push_back("players.removePlayer " + player->getName());
         players.remove(player);
         active = nullptr;
     }
@@ -176,6 +180,10 @@ public:
         active = &player;
     }
 
+    std::vector<std::string>* log = nullptr;
+    // Makes the players of a registered class in place of FakePlayers when set (the game's players, for the
+    // game server); the player made is listed by plain pointer and its reference goes to the caller.
+    std::function<quor::tal2::SmartPtr<IPlayer>(const std::string& className, const std::string& name, int id)> make;
     quor::tal2::world::PlayerClassList classes;  // ascending class id
     std::set<unsigned int> failingClasses;       // classes the class registry cannot make
     quor::tal2::world::PlayerList players;

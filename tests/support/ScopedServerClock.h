@@ -8,11 +8,11 @@ namespace tarvos::test {
 class ScopedServerClock {
 public:
     explicit ScopedServerClock(float timerSyncCountdown, double previousSendTime = 0.0)
-        : mTimerSync(quor::gw::GameServer::timerSyncCountdown()),
-          mPreviousSend(quor::gw::GameServer::previousSendTime()) {
-        quor::gw::GameServer::setFrameClock(timerSyncCountdown, previousSendTime);
+        : mTimerSync(quor::gw::ServerPackets::timerSyncCountdown()),
+          mPreviousSend(quor::gw::ServerPackets::previousSendTime()) {
+        quor::gw::ServerPackets::setFrameClock(timerSyncCountdown, previousSendTime);
     }
-    ~ScopedServerClock() { quor::gw::GameServer::setFrameClock(mTimerSync, mPreviousSend); }
+    ~ScopedServerClock() { quor::gw::ServerPackets::setFrameClock(mTimerSync, mPreviousSend); }
     ScopedServerClock(const ScopedServerClock&) = delete;
     ScopedServerClock& operator=(const ScopedServerClock&) = delete;
 

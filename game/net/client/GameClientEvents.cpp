@@ -57,12 +57,12 @@ void GameClient::handleSetLevel(const SetLevelEvent& event) {
         return;
     }
     setTimeAllowedOutSideWorld(event.mTimeAllowedOutSideWorld);
-    mMaxNameTagDistance = static_cast<float>(event.mNameTagDistance);
-    mMaxNameTagDistanceScope = static_cast<float>(event.mNameTagDistanceScope);
+    state().nameTagDistance = static_cast<float>(event.mNameTagDistance);
+    state().nameTagScopeDistance = static_cast<float>(event.mNameTagDistanceScope);
     if (setup)
         setup->setNameTagDistance();
-    mTickets = {event.mTicketsTeam1, event.mTicketsTeam2};
-    mMinNrOfPlayers = event.mMinNrOfPlayers;
+    state().tickets = {event.mTicketsTeam1, event.mTicketsTeam2};
+    state().minPlayers = event.mMinNrOfPlayers;
     setGamePlayMode(static_cast<int>(event.mGamePlayMode));
     if (setup)
         setup->setGamePlayMode(static_cast<GamePlayMode>(event.mGamePlayMode));

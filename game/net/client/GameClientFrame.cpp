@@ -162,17 +162,17 @@ void GameClient::toggleScoutCamera(unsigned int objectId) {
     if (!camera)
         return;
     if (!scout) {
-        if (mLocalArtScoutCameraId == kNoScoutCamera)
+        if (scoutView().cameraId() == kNoScoutCamera)
             return;
-        restoreSavedView(camera);
+        scoutView().restore(camera);
         showScope(false);
-        mLocalArtScoutCameraId = kNoScoutCamera;
+        scoutView().setCameraId(kNoScoutCamera);
         return;
     }
-    if (!lookThroughScout(camera, scout))
+    if (!scoutView().lookThrough(camera, scout))
         return;
     showScope(true);
-    mLocalArtScoutCameraId = objectId;
+    scoutView().setCameraId(objectId);
     GWPlayer* local = localHumanPlayer();
     const unsigned short networkId = scout->mNetworkable ? scout->mNetworkable->mNetworkId : 0;
     mRequests.send(getConnection(), ReqScoutCameraEvent(local->getId(), networkId));

@@ -1,13 +1,20 @@
 #include "game/net/server/ServerAuthority.h"
 
 #include "game/api/IGWPlayer.h"
-#include "game/net/server/GameServer.h"
+#include "game/net/server/GameServerSettings.h"
+#include "game/net/server/ServerCombat.h"
+#include "game/net/server/ServerObjects.h"
+#include "game/net/server/ServerPlayerServices.h"
 
 namespace quor::gw {
 
 using namespace quor::tal2;
 
-ServerAuthority::ServerAuthority(GameServer& server) : mServer(server) { world::authority = this; }
+ServerAuthority::ServerAuthority(ServerCombat& combat, ServerPlayerServices& services, ServerObjects& objects,
+    const GameServerSettings& settings)
+    : mCombat(combat), mServices(services), mObjects(objects), mSettings(settings) {
+    world::authority = this;
+}
 
 ServerAuthority::~ServerAuthority() {
     // A later server may have taken the slot already.
@@ -16,16 +23,16 @@ ServerAuthority::~ServerAuthority() {
 }
 
 void ServerAuthority::giveDamage(world::IObject* target, float damage, const Pos3& position) {
-    mServer.giveDamage(target, damage, -1, -1, -1, position, -1, false, true);
+    mCombat.giveDamage(target, damage, -1, -1, -1, position, -1, false, true);
 }
 
 void ServerAuthority::raiseSpecialGameEvent(world::IPlayer* player, int type) {
     if (IGWPlayer* gamePlayer = getGWPlayer(player))
-        mServer.raiseSpecialGameEvent(gamePlayer->asGWPlayer(), type);
+        mServices.raiseSpecialGameEvent(gamePlayer->asGWPlayer(), type);
 }
 
-void ServerAuthority::triggerObjectSpawner(unsigned int spawnerId) { mServer.triggerObjectSpawner(spawnerId); }
+void ServerAuthority::triggerObjectSpawner(unsigned int spawnerId) { mObjects.triggerSpawner(spawnerId); }
 
-int ServerAuthority::getMaterialToGiveDamage() { return mServer.getMaterialToGiveDamage(); }
+int ServerAuthority::getMaterialToGiveDamage() { return mSettings.materialToGiveDamage; }
 
 }  // namespace quor::gw

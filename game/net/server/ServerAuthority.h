@@ -1,15 +1,19 @@
 #pragma once
 // The world's authority slot while a game server runs: it fills the slot when it is made and empties it when
-// it goes, and forwards each question to the server that owns it.
+// it goes, and hands each question to the server's part that owns it.
 #include "world/api/IAuthority.h"
 
 namespace quor::gw {
 
-class GameServer;
+class ServerCombat;
+class ServerObjects;
+class ServerPlayerServices;
+struct GameServerSettings;
 
 class ServerAuthority final : public quor::tal2::world::IAuthority {
 public:
-    explicit ServerAuthority(GameServer& server);
+    ServerAuthority(ServerCombat& combat, ServerPlayerServices& services, ServerObjects& objects,
+        const GameServerSettings& settings);
     ~ServerAuthority();
     ServerAuthority(const ServerAuthority&) = delete;
     ServerAuthority& operator=(const ServerAuthority&) = delete;
@@ -20,7 +24,10 @@ public:
     int getMaterialToGiveDamage() override;
 
 private:
-    GameServer& mServer;
+    ServerCombat& mCombat;
+    ServerPlayerServices& mServices;
+    ServerObjects& mObjects;
+    const GameServerSettings& mSettings;
 };
 
 }  // namespace quor::gw

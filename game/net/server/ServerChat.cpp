@@ -1,3 +1,5 @@
+// The game server as the hub of chat and radio: who a line or a call reaches, the server's own lines and
+// the remote console's copy of what is said.
 #include "core/Vector.h"
 #include "game/ai/api/IAIRadio.h"
 #include "game/ai/api/IBotManager.h"
@@ -5,8 +7,10 @@
 #include "game/api/ISetup.h"
 #include "game/net/events/ChatEvents.h"
 #include "game/net/server/ServerChat.h"
+#include "game/net/server/ServerConnections.h"
 #include "game/net/server/ServerDisplay.h"
 #include "game/rules/Game.h"
+#include "game/rules/GameState.h"
 #include "game/rules/GWPlayer.h"
 #include "io/api/Console.h"
 #include "world/api/IObject.h"
@@ -19,16 +23,19 @@ namespace quor::gw {
 
 using namespace quor::tal2;
 
-void ServerChat::handleChatMessage(const ChatMessage& message, const ServerConnectionMap& connections,
-    ServerDisplay& display) {
+ServerChat::ServerChat(const ServerConnections& connections, ServerDisplay& display, const GameState& state)
+    : mConnections(connections), mDisplay(display), mState(state) {}
+
+void ServerChat::handleChatMessage(const ChatMessage& message) {
     // What a client's chat stream hands over is that player's own line, whatever flags it claims.
     ChatMessage trusted = message;
     trusted.mFromServer = false;
     trusted.mServerMessage = false;
-    route(trusted, connections, display);
+    route(trusted);
 }
 
-void ServerChat::route(const ChatMessage& message, const ServerConnectionMap& connections, ServerDisplay& display) {
+void ServerChat::route(const ChatMessage& message) {
+    const ServerConnectionMap& connections = mConnections.all();
     const bool playersMessage = !message.mFromServer && !message.mServerMessage;
     GWPlayer* sender = nullptr;
     if (playersMessage && message.mPlayerId != -1) {
@@ -51,11 +58,10 @@ void ServerChat::route(const ChatMessage& message, const ServerConnectionMap& co
         if (IStringManager* chat = connection->getStringManager())
             chat->addStringMsg(text, message.mTarget, message.mPlayerId, message.mFromServer, message.mServerMessage);
     }
-    display.showChatMessage(message, sender, senderTeam);
+    mDisplay.showChatMessage(message, sender, senderTeam);
 }
 
-bool ServerChat::say(int playerId, const std::string& text, bool teamOnly, bool serverMessage,
-    const ServerConnectionMap& connections, ServerDisplay& display) {
+bool ServerChat::say(int playerId, const std::string& text, bool teamOnly, bool serverMessage) {
     if (setup) {
         world::IPlayer* player = world::playerManager ? world::playerManager->getPlayerFromId(playerId) : nullptr;
         setup->addConsoleInfoLine(player ? "Msg : " + player->getName() + " : " + text : "Msg : " + text);
@@ -71,18 +77,17 @@ bool ServerChat::say(int playerId, const std::string& text, bool teamOnly, bool 
     message.mPlayerId = playerId;
     message.mFromServer = playerId == -1;
     message.mServerMessage = serverMessage;
-    route(message, connections, display);
+    route(message);
     return true;
 }
 
-void ServerChat::sayClient(int playerId, const std::string& text, const ServerConnectionMap& connections,
-    ServerDisplay& display) {
+void ServerChat::sayClient(int playerId, const std::string& text) {
     GWPlayer* local = Game::localHumanPlayer();
     if (local && local->getId() == playerId) {
-        display.showServerMessage(text);
+        mDisplay.showServerMessage(text);
         return;
     }
-    ClientConnection* connection = findConnection(connections, playerId);
+    ClientConnection* connection = mConnections.find(playerId);
     if (connection && connection->isJoined())
         if (IStringManager* chat = connection->getStringManager())
             chat->addStringMsg(text, STAll, playerId, true, true);
@@ -98,8 +103,8 @@ bool ServerChat::closeToPos(GWPlayer* player, const Pos3& position, float distan
     return vehicle && quor::tal2::distance(vehicle->getAbsolutePosition(), position) <= distance;
 }
 
-void ServerChat::radioMessage(int senderId, int messageId, bool teamRadio, const ServerConnectionMap& connections,
-    bool aiLevel) {
+void ServerChat::radioMessage(int senderId, int messageId, bool teamRadio) {
+    const ServerConnectionMap& connections = mConnections.all();
     ClientConnection* own = findConnection(connections, senderId);
     GWPlayer* sender = own ? own->getPlayer() : nullptr;
     if (!sender && world::playerManager)
@@ -123,7 +128,7 @@ void ServerChat::radioMessage(int senderId, int messageId, bool teamRadio, const
             if (IGameEventManager* events = connection->getGameEventManager())
                 events->addEvent(event);
     }
-    if (aiLevel && ai::aiRadio)
+    if (mState.aiLevel && ai::aiRadio)
         ai::aiRadio->sendMessage(messageId, team, senderId, at, kRadioReach, teamRadio);
 }
 

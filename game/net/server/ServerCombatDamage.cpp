@@ -9,6 +9,12 @@
 #include "game/api/ISetup.h"
 #include "game/net/server/GameServerSettings.h"
 #include "game/net/server/ServerCombat.h"
+#include "game/net/server/ServerConnections.h"
+#include "game/net/server/ServerDeaths.h"
+#include "game/net/server/ServerPlayerServices.h"
+#include "game/net/server/ServerScore.h"
+#include "game/net/server/ServerStatus.h"
+#include "game/net/server/ServerVehicles.h"
 #include "game/net/events/ObjectEvents.h"
 #include "game/net/ServerRuleObjects.h"
 #include "game/net/ServerShows.h"
@@ -78,10 +84,9 @@ int ServerCombat::hitStrength(float damage, float maxHitPoints) {
     return static_cast<int>(255.0f * hitRatio(damage, maxHitPoints));
 }
 
-void ServerCombat::giveDamage(const Scene& scene, world::IObject* target, float damage, int attacker, int attackerTeam,
-    int weapon, const Pos3& position, int killDetail, bool kickBackAllowed, bool canTeamKill) {
-    Host& host = scene.host;
-    if (!target || host.getGameStatus() != GSPlaying)
+void ServerCombat::giveDamage(world::IObject* target, float damage, int attacker, int attackerTeam, int weapon,
+    const Pos3& position, int killDetail, bool kickBackAllowed, bool canTeamKill) {
+    if (!target || mStatus.get() != GSPlaying)
         return;
     world::IArmor* armour = rules::armourAbove(target);
     if (!armour)
@@ -93,17 +98,17 @@ void ServerCombat::giveDamage(const Scene& scene, world::IObject* target, float 
         GWPlayer* shooter = attackerPlayer(attacker);
         world::IPlayerControlObject* hit = controlObjectAbove(world::getRootParent(target));
         if (shooter && hit && hit->getTeam() != 0) {
-            host.raiseSpecialGameEvent(shooter, 1);
+            mServices.raiseSpecialGameEvent(shooter, 1);
             shooter->addBulletsGivingDamage(static_cast<unsigned int>(weapon));
         }
     }
-    damage = host.calcDamage(target, damage, attackerTeam, false);
-    host._giveDamage(target, damage, attacker, attackerTeam, weapon, position, killDetail, false, kickBackAllowed,
+    damage = calcDamage(target, damage, attackerTeam, false);
+    _giveDamage(target, damage, attacker, attackerTeam, weapon, position, killDetail, false, kickBackAllowed,
         canTeamKill);
 }
 
-float ServerCombat::calcDamage(const GameServerSettings& settings, world::IObject* target, float damage,
-    int attackerTeam, bool splash) {
+float ServerCombat::calcDamage(world::IObject* target, float damage, int attackerTeam, bool splash) const {
+    const GameServerSettings& settings = mSettings;
     if (!target)
         return damage;
     if (settings.godMode)
@@ -124,9 +129,8 @@ float ServerCombat::calcDamage(const GameServerSettings& settings, world::IObjec
     return damage * (splash ? settings.vehicleFFRatioOnSplash : settings.vehicleFFRatio);
 }
 
-void ServerCombat::_giveDamage(const Scene& scene, world::IObject* target, float damage, int attacker, int attackerTeam,
-    int weapon, const Pos3& position, int killDetail, bool splash, bool kickBackAllowed, bool canTeamKill) {
-    Host& host = scene.host;
+void ServerCombat::_giveDamage(world::IObject* target, float damage, int attacker, int attackerTeam, int weapon,
+    const Pos3& position, int killDetail, bool splash, bool kickBackAllowed, bool canTeamKill) {
     (void)attackerTeam;
     world::IArmor* armour = target ? rules::armourAbove(target) : nullptr;
     if (!armour || armour->isDestroyed())
@@ -169,35 +173,35 @@ void ServerCombat::_giveDamage(const Scene& scene, world::IObject* target, float
             if (destroying && occupant->getIsAlive()) {
                 if (shooter && sameTeam) {
                     if (canTeamKill) {
-                        host.handleScore(shooter, world::SMTK, occupant, weapon, killDetail);
+                        mScore.handleScore(shooter, world::SMTK, occupant, weapon, killDetail);
                         if (!shooter->getIsAIPlayer() && !occupant->getIsAIPlayer() && shooter != occupant &&
                             !rules::isLocalHost(shooter)) {
                             occupant->setTeamKillerRecord(attacker + 256);
-                            if (!scene.settings.tkPunishMode) {
+                            if (!mSettings.tkPunishMode) {
                                 shooter->setPendingTeamKills(shooter->getPendingTeamKills() + 1);
                                 shooter->setTeamKillCount(shooter->getTeamKillCount() + 1);
-                                const float limit = scene.settings.nrOfTKToKick;
+                                const float limit = mSettings.nrOfTKToKick;
                                 if (limit != 0.0f && static_cast<float>(shooter->getTeamKillCount()) >= limit)
-                                    host.killPlayer(shooter, false);
+                                    mDeaths.kill(shooter, false);
                             }
                         }
                     }
-                    host.killPlayer(occupant, false);
+                    mDeaths.kill(occupant, false);
                 } else if (shooter) {
-                    host.handleScore(shooter, world::SMKill, occupant, weapon, killDetail);
-                    host.killPlayer(occupant, true);
+                    mScore.handleScore(shooter, world::SMKill, occupant, weapon, killDetail);
+                    mDeaths.kill(occupant, true);
                 } else {
-                    host.killPlayer(occupant, false);
+                    mDeaths.kill(occupant, false);
                 }
                 if (shooter && shooter->getVehicle())
                     if (auto* camera = dynamic_cast<world::ICameraObject*>(occupant->getDefaultCamera()))
                         camera->setTraceObjectId(shooter->getVehicle()->mId);
             } else if (destroying) {
-                host.exitVehicle(occupant, false);
+                mVehicles.exit(occupant, false);
             }
             if (rules::isLocalHost(occupant)) {
                 showLocalHit(sector, ratio);
-            } else if (ClientConnection* client = findConnection(scene.connections, occupant->getId());
+            } else if (ClientConnection* client = mConnections.find(occupant->getId());
                        client && client->getGameEventManager()) {
                 client->getGameEventManager()->addEvent(HitFromPosEvent(sector, strength));
             }
@@ -210,10 +214,9 @@ void ServerCombat::_giveDamage(const Scene& scene, world::IObject* target, float
         if (weapon >= 0 && ai::aiCollisionHandler)
             ai::aiCollisionHandler->handleProjectileDamage(target, damage, attacker, weapon, position);
         if (friendly && kickBackAllowed) {
-            const float k = damage * (splash ? scene.settings.kickBackOnSplash : scene.settings.kickBack);
+            const float k = damage * (splash ? mSettings.kickBackOnSplash : mSettings.kickBack);
             if (k - kKickBackAbove > kRounding && shooter->getDefaultVehicle())
-                host.giveDamage(shooter->getDefaultVehicle(), k, -1, -1, -1, Pos3(0.0f, 0.0f, 0.0f), -1, false,
-                    canTeamKill);
+                giveDamage(shooter->getDefaultVehicle(), k, -1, -1, -1, Pos3(0.0f, 0.0f, 0.0f), -1, false, canTeamKill);
         }
     }
     simple->handleDamage(damage);

@@ -1,8 +1,11 @@
-// The connection map, the queued disconnects, the players the server holds, and the bandwidth choke.
+// The connection map, the events sent, the queued disconnects, the players the server holds, the link
+// classes and the bandwidth choke.
 #include "game/net/server/ServerConnections.h"
 
 #include "game/api/IStreamManagers.h"
 #include "game/net/events/SessionEvents.h"
+#include "game/net/server/GameServerSettings.h"
+#include "game/net/server/ServerNetwork.h"
 #include "io/api/PResult.h"
 
 #include <algorithm>
@@ -19,7 +22,13 @@ float demandOf(const ClientConnection& c) {
     return static_cast<float>(c.getPacketSize()) * static_cast<float>(c.getUpdateRate());
 }
 
+// CTNumTypes means "no change" and anything beyond it is not in the table.
+bool isTableType(ConnectionType type) { return type >= CTConnecting && type < CTNumTypes; }
+
 }  // namespace
+
+ServerConnections::ServerConnections(const ServerNetwork& network, GameServerSettings& settings)
+    : mNetwork(network), mSettings(settings) {}
 
 ClientConnection* ServerConnections::add(int connectionId) {
     std::unique_ptr<ClientConnection>& connection = mConnections[connectionId];
@@ -28,6 +37,35 @@ ClientConnection* ServerConnections::add(int connectionId) {
         connection->setConnectionId(connectionId);
     }
     return connection.get();
+}
+
+void ServerConnections::close(int connectionId, unsigned int reason, const std::string& text) {
+    if (!remove(connectionId))
+        return;
+    if (quor::tal2::io::INetServer* server = mNetwork.netServer())
+        server->closeConnection(connectionId, reason, text);
+}
+
+bool ServerConnections::isReady(int connectionId) const {
+    ClientConnection* connection = find(connectionId);
+    return connection && connection->isReady();
+}
+
+void ServerConnections::sendToAll(const StreamableEvent& event, bool joinedOnly) {
+    if (!mNetwork.running())
+        return;
+    for (const auto& [id, connection] : mConnections)
+        if ((!joinedOnly || connection->isJoined()) && connection->getGameEventManager())
+            connection->getGameEventManager()->addEvent(event);
+}
+
+bool ServerConnections::sendTo(int connectionId, const StreamableEvent& event, bool joinedOnly) {
+    if (connectionId == -1) {
+        sendToAll(event, joinedOnly);
+        return true;
+    }
+    ClientConnection* connection = find(connectionId);
+    return connection && connection->getGameEventManager() && connection->getGameEventManager()->addEvent(event);
 }
 
 void ServerConnections::forgetDisconnects(int connectionId) {
@@ -65,18 +103,35 @@ void ServerConnections::releasePlayer(GWPlayer* player, bool human) {
     mOwnedPlayers.remove(player);
 }
 
-bool ServerConnections::changeUpdateFrequency(ClientConnection& connection, int rate) {
-    connection.setUpdateRate(rate);
+bool ServerConnections::setConnectionType(int connectionId, ConnectionType type) {
+    ClientConnection* connection = find(connectionId);
+    if (!isTableType(type) || !connection)
+        return false;
+    if (type > mSettings.maxAllowedConnectionType)
+        return setConnectionType(connectionId, mSettings.maxAllowedConnectionType);
+    connection->setConnectionType(type);
+    changeUpdateFrequency(*connection, connection->getConnectionSettings().updateRate);
+    connection->setPacketSize(connection->getConnectionSettings().serverPacketSize);
+    chokeBandwidth();
     return true;
 }
 
-void ServerConnections::applyConnectionType(ClientConnection& connection, ConnectionType type) {
-    connection.setConnectionType(type);
-    changeUpdateFrequency(connection, connection.getConnectionSettings().updateRate);
-    connection.setPacketSize(connection.getConnectionSettings().serverPacketSize);
+void ServerConnections::setMaxAllowedConnectionType(ConnectionType type) {
+    if (!isTableType(type))
+        return;
+    mSettings.maxAllowedConnectionType = type;
+    for (const auto& [id, connection] : mConnections)
+        if (connection->getConnectionType() > type)
+            setConnectionType(id, type);
 }
 
-void ServerConnections::chokeBandwidth(int limit) {
+void ServerConnections::setBandwidthChokeLimit(int bytesPerSecond) {
+    mSettings.bandwidthChokeLimit = bytesPerSecond;
+    chokeBandwidth();
+}
+
+void ServerConnections::chokeBandwidth() {
+    const int limit = mSettings.bandwidthChokeLimit;
     if (limit == 0 || mConnections.empty())
         return;
     int total = 0;

@@ -1,21 +1,20 @@
 #pragma once
-// ServerConnections: the game server's clients: one connection per client by connection id, the disconnects
-// carried out at the next frame's receive pass, the pace of the requests they relay, the players the server
-// made with their counts, and the share of the total bandwidth each connection may use.
+// ServerConnections: the game server's clients: one connection per client by connection id, the events sent to
+// them, the disconnects carried out at the next frame's receive pass, the players the server made with their
+// counts, each connection's link class and the share of the total bandwidth each may use.
 #include "game/net/OwnedPlayers.h"
-#include "game/net/RequestPace.h"
 #include "game/net/server/ServerConnectionMap.h"
 
 #include <cstddef>
+#include <string>
 #include <vector>
-
-namespace quor::tal2::io {
-class INetServer;
-}
 
 namespace quor::gw {
 
 class GWPlayer;
+class ServerNetwork;
+class StreamableEvent;
+struct GameServerSettings;
 
 class ServerConnections {
 public:
@@ -23,15 +22,8 @@ public:
         int connectionId;
         unsigned int reason;
     };
-    // What a relayed request and a remote command do once their pace allows: the owner's own steps.
-    class PaceHost {
-    public:
-        virtual void handleRelayedRequest(int connectionId, const PacedRequest& request) = 0;
-        virtual void handleRemoteCommand(int connectionId, const RemoteCommand& command) = 0;
 
-    protected:
-        ~PaceHost() = default;
-    };
+    ServerConnections(const ServerNetwork& network, GameServerSettings& settings);
 
     const ServerConnectionMap& all() const { return mConnections; }
     bool empty() const { return mConnections.empty(); }
@@ -42,9 +34,17 @@ public:
     ClientConnection* add(int connectionId);
     // The connection of that id goes; false without one.
     bool remove(int connectionId) { return mConnections.erase(connectionId) != 0; }
+    // The connection goes and the network server closes it; nothing without one.
+    void close(int connectionId, unsigned int reason, const std::string& text);
     void clear() { mConnections.clear(); }
-    // The players made go, then the connections: as the owner goes, before its other parts.
+    // The players made go, then the connections: as the server goes, before its other parts.
     void releaseAll();
+    bool isReady(int connectionId) const;
+
+    // The event to every connection, or to the joined ones; nothing while no network server runs.
+    void sendToAll(const StreamableEvent& event, bool joinedOnly);
+    // The event to every connection (-1, and true), or to the one of that id: false without it.
+    bool sendTo(int connectionId, const StreamableEvent& event, bool joinedOnly);
 
     void queueDisconnect(int connectionId, unsigned int reason) { mDisconnects.push_back({connectionId, reason}); }
     // Every connection not joined that was made more than timeOut seconds before now.
@@ -54,35 +54,29 @@ public:
     // The queued disconnects, in order; none is left queued.
     std::vector<Disconnect> takeDisconnects();
 
-    RequestPace& pace() { return mPace; }
-    // A relayed request of the connection, handled now or when its pace allows.
-    void offerPacedRequest(PaceHost& host, int connectionId, const PacedRequest& request);
-    // The relayed requests held back by their pace, handled as it allows, and a held remote command once its
-    // address may guess again; every frame. The requests of a connection gone are forgotten.
-    void handlePacedRequests(PaceHost& host, quor::tal2::io::INetServer* server);
-    // While the remote console is on: a command waits while its address may not guess; a wrong password is
-    // noted against the address and refused; a right one runs on the main console.
-    void handleRemoteCommand(int connectionId, const RemoteCommand& command, bool consoleActive,
-        const std::string& password, quor::tal2::io::INetServer* server);
-
     // The players the server made: held until they go, and counted (humans apart).
     void holdPlayer(GWPlayer* player, bool human);
     void releasePlayer(GWPlayer* player, bool human);
     int humanPlayers() const { return mHumanPlayers; }
     int allPlayers() const { return mAllPlayers; }
 
+    // A connection's link class: one outside CTConnecting to CTLanT1 is refused, one above the maximum allowed
+    // is lowered to it; the update rate and packet size are its settings', and the bandwidth is shared again.
+    bool setConnectionType(int connectionId, ConnectionType type);
+    // The fastest class allowed, to which every faster connection is lowered.
+    void setMaxAllowedConnectionType(ConnectionType type);
+    void setBandwidthChokeLimit(int bytesPerSecond);
     // A connection's update rate (packets per second).
-    static bool changeUpdateFrequency(ClientConnection& connection, int rate);
-    // The connection's type with the update rate and packet size of its settings.
-    static void applyConnectionType(ClientConnection& connection, ConnectionType type);
+    static void changeUpdateFrequency(ClientConnection& connection, int rate) { connection.setUpdateRate(rate); }
     // Above the limit (bytes per second, 0: none) in total, each connection above its equal share sends smaller
     // packets, and at the smallest size less often, which its client learns.
-    void chokeBandwidth(int limit);
+    void chokeBandwidth();
 
 private:
+    const ServerNetwork& mNetwork;
+    GameServerSettings& mSettings;
     ServerConnectionMap mConnections;
     std::vector<Disconnect> mDisconnects;
-    RequestPace mPace;
     int mHumanPlayers = 0;
     int mAllPlayers = 0;
     // Last, so that the players go before their connections.

@@ -6,10 +6,13 @@
 #include "game/api/IMaterialManager.h"
 #include "game/api/ISetup.h"
 #include "game/net/server/GameServerSettings.h"
+#include "game/net/server/ServerCombat.h"
 #include "game/net/server/ServerContacts.h"
+#include "game/net/server/ServerStatus.h"
 #include "game/net/server/ServerExplosions.h"
 #include "game/net/server/ServerDebugLines.h"
 #include "game/net/server/GameServerContacts.h"
+#include "game/rules/Effects.h"
 #include "game/rules/GWPlayer.h"
 #include "world/api/IPhysicsNode.h"
 #include "world/api/IPlayerControlObject.h"
@@ -112,16 +115,16 @@ float speedAlong(world::IObject* object, const Vec3& velocity) {
 
 }  // namespace
 
-void ServerContacts::handleCollision(const Scene& scene, IObject* first, IObject* second, const Vec3& velocity,
-    const Vec3& normal, const Vec3& offset, int materialA, int materialB) {
+void ServerContacts::handleCollision(IObject* first, IObject* second, const Vec3& velocity, const Vec3& normal,
+    const Vec3& offset, int materialA, int materialB) {
     if (!first)
-        handleCollisionLandOrWater(scene, second, velocity, normal, offset, materialA, materialB);
+        handleCollisionLandOrWater(second, velocity, normal, offset, materialA, materialB);
     else
-        handleCollisionObjectVsObject(scene, first, second, velocity, normal, offset, materialA, materialB);
+        handleCollisionObjectVsObject(first, second, velocity, normal, offset, materialA, materialB);
 }
 
-void ServerContacts::handleCollisionForProjectile(const Scene& scene, ServerExplosions& explosions, IObject* object,
-    IObject* target, const Vec3& velocity, const Vec3& normal, const Vec3& offset, int materialA, int materialB) {
+void ServerContacts::handleCollisionForProjectile(IObject* object, IObject* target, const Vec3& velocity,
+    const Vec3& normal, const Vec3& offset, int materialA, int materialB) {
     IObject* root = world::getRootParent(object);
     auto* projectile = dynamic_cast<world::Projectile*>(root);
     if (!projectile || !projectile->getProjectileTemplate())
@@ -135,17 +138,17 @@ void ServerContacts::handleCollisionForProjectile(const Scene& scene, ServerExpl
     const int weapon = static_cast<int>(projectile->mFiredByTemplateId);
     auto effect = [&](float value) {
         if (world::IObjectTemplate* made = effectFor(materialA, materialB, value))
-            scene.host.playCollisionEffect(at, made, normal, cosine, speed);
+            startCollisionEffect(at, made, normal, cosine, speed);
     };
     auto debugLine = [&](unsigned int colour) {
-        if (!scene.settings.drawDebug)
+        if (!mSettings.drawDebug)
             return;
-        scene.debugLines.add(projectile->mFirePosition, at, colour);
+        mDebugLines.add(projectile->mFirePosition, at, colour);
     };
     auto explode = [&](IArmor* hit, bool counted) {
         if (shot.damageType != 1 || !shot.hasCollisionEffect)
             return;
-        explosions.handleExplosion(scene, at + normal * 0.1f, std::floor(shot.radius), shot.material2,
+        mExplosions.handleExplosion(at + normal * 0.1f, std::floor(shot.radius), shot.material2,
             materialDamage(shot.material2), shooter, hit, team, weapon, projectile->getForceOnExploaion(), projectile,
             shot.yModOnExplosion, counted);
     };
@@ -176,8 +179,8 @@ void ServerContacts::handleCollisionForProjectile(const Scene& scene, ServerExpl
     bool counted = false;
     if (damage > 0.01f) {
         IObject* hitObject = component->getObject();
-        counted = contacts::hitCounts(hitObject, shooter, weapon) && scene.host.getGameStatus() == GSPlaying;
-        scene.host.giveDamage(hitObject, damage, shooter, team, weapon, projectile->mFirePosition, materialB, true,
+        counted = contacts::hitCounts(hitObject, shooter, weapon) && mStatus.get() == GSPlaying;
+        mCombat.giveDamage(hitObject, damage, shooter, team, weapon, projectile->mFirePosition, materialB, true,
             projectile->canTK());
     }
     explode(component, counted);
@@ -185,8 +188,8 @@ void ServerContacts::handleCollisionForProjectile(const Scene& scene, ServerExpl
         ai::aiCollisionHandler->handleCollision(projectile, target, at);
 }
 
-void ServerContacts::handleCollisionLandOrWater(const Scene& scene, IObject* object, const Vec3& velocity,
-    const Vec3& normal, const Vec3& offset, int materialA, int materialB) {
+void ServerContacts::handleCollisionLandOrWater(IObject* object, const Vec3& velocity, const Vec3& normal,
+    const Vec3& offset, int materialA, int materialB) {
     if (!object)
         return;
     const float cosine = impactCosine(velocity, normal);
@@ -201,7 +204,7 @@ void ServerContacts::handleCollisionLandOrWater(const Scene& scene, IObject* obj
     const Pos3 at = object->getAbsolutePosition() + offset;
     const bool water = materialA == kWater;
     if (world::IObjectTemplate* made = effectFor(materialA, materialB, cosine))
-        scene.host.playCollisionEffect(at, made, normal, cosine, speed);
+        startCollisionEffect(at, made, normal, cosine, speed);
     IArmor* component = world::armourAbove(object);
     if (!component || (water && !component->getDamageFromWater()))
         return;
@@ -214,13 +217,13 @@ void ServerContacts::handleCollisionLandOrWater(const Scene& scene, IObject* obj
         damage = base * contacts::soldierImpactFactor(g, above, kitDampingOf(object), speed);
     }
     if (water)
-        scene.host.giveDamage(root, damage, -1, -1, -1, Pos3(0.0f, 0.0f, 0.0f), materialA, false, true);
+        mCombat.giveDamage(root, damage, -1, -1, -1, Pos3(0.0f, 0.0f, 0.0f), materialA, false, true);
     else if (damage > 1.0f)
-        scene.host.giveDamage(root, damage, -1, -1, -1, at, materialA, false, true);
+        mCombat.giveDamage(root, damage, -1, -1, -1, at, materialA, false, true);
 }
 
-void ServerContacts::handleCollisionObjectVsObject(const Scene& scene, IObject* rammer, IObject* victim,
-    const Vec3& velocity, const Vec3& normal, const Vec3& offset, int materialA, int materialB) {
+void ServerContacts::handleCollisionObjectVsObject(IObject* rammer, IObject* victim, const Vec3& velocity,
+    const Vec3& normal, const Vec3& offset, int materialA, int materialB) {
     if (!rammer || !victim)
         return;
     const float cosine = impactCosine(velocity, normal);
@@ -228,7 +231,7 @@ void ServerContacts::handleCollisionObjectVsObject(const Scene& scene, IObject* 
     const Pos3 at = victim->getAbsolutePosition() + offset;
     auto effect = [&](float effectSpeed) {
         if (world::IObjectTemplate* made = effectFor(materialA, materialB, cosine))
-            scene.host.playCollisionEffect(at, made, normal, cosine, effectSpeed);
+            startCollisionEffect(at, made, normal, cosine, effectSpeed);
     };
     IArmor* component = world::armourAbove(victim);
     if (!component || component->isDestroyed()) {
@@ -280,7 +283,7 @@ void ServerContacts::handleCollisionObjectVsObject(const Scene& scene, IObject* 
     }
     effect(speed);
     if (damage > 1.0f)
-        scene.host.giveDamage(component->getObject(), damage, attacker, attackerTeam, -1, Pos3(0.0f, 0.0f, 0.0f),
+        mCombat.giveDamage(component->getObject(), damage, attacker, attackerTeam, -1, Pos3(0.0f, 0.0f, 0.0f),
             materialB, true, true);
 }
 

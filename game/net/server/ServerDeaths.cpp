@@ -10,9 +10,18 @@
 #include "game/net/server/ServerDeaths.h"
 
 #include "game/net/server/GameServerSettings.h"
+#include "game/net/server/ServerCombat.h"
+#include "game/net/server/ServerKicks.h"
+#include "game/net/server/ServerObjects.h"
+#include "game/net/server/ServerPlayers.h"
 #include "game/net/server/ServerRound.h"
+#include "game/net/server/ServerScore.h"
+#include "game/net/server/ServerStatus.h"
+#include "game/net/server/ServerTriggers.h"
+#include "game/net/server/ServerVehicles.h"
 #include "game/net/ServerRuleObjects.h"
 #include "game/rules/GWPlayer.h"
+#include "game/rules/GameState.h"
 #include "world/api/GameObjectKinds.h"
 #include "world/api/IItemContainer.h"
 #include "world/api/IPhysicsNode.h"
@@ -95,18 +104,18 @@ void ServerDeaths::setDeathCameraOf(GWPlayer& player, bool on, world::IObject* o
         camera->setDeathCamera(on, object);
 }
 
-void ServerDeaths::kill(Host& host, const Rules& rules, GWPlayer* player, bool noMessage) {
+void ServerDeaths::kill(GWPlayer* player, bool noMessage) {
     if (!player || !player->getIsAlive())
         return;
     player->setIsAlive(false);
-    host.handleScore(player, noMessage ? world::SMDeathNoMsg : world::SMDeath, nullptr, -1, -1);
+    mParts.score.handleScore(player, noMessage ? world::SMDeathNoMsg : world::SMDeath, nullptr, -1, -1);
     world::IObject* soldier = player->getDefaultVehicle();
     world::IObject* vehicle = player->getVehicle();
-    if (player->getCarriesFlag() && player->getId() != rules.settings.tagPlayerId && soldier)
+    if (player->getCarriesFlag() && player->getId() != mParts.settings.tagPlayerId && soldier)
         if (auto* items =
                 static_cast<world::IItemContainerObject*>(soldier->queryInterface(world::IID_IItemContainerObject)))
             if (auto* flag = dynamic_cast<world::IPlayerObject*>(items->getItem(kFlagSlot)))
-                host.handleDrop(flag, player, dynamic_cast<world::IPlayerObject*>(soldier), true);
+                mParts.triggers.handleDrop(flag, player, dynamic_cast<world::IPlayerObject*>(soldier));
 
     if (world::IObject* camera = player->getDefaultCamera())
         camera->setAbsoluteTransformation(deathCameraTransformation(vehicle));
@@ -117,9 +126,9 @@ void ServerDeaths::kill(Host& host, const Rules& rules, GWPlayer* player, bool n
         carrier->dropKit();
         if (kit && vehicle != soldier) {
             if (kit->mNetworkable)
-                host.destroyObject(kit->mNetworkable->mNetworkId);
+                mParts.objects.destroy(kit->mNetworkable->mNetworkId);
             else
-                host.destroyObject(kit);
+                mParts.objects.destroy(kit);
         }
     }
 
@@ -128,22 +137,22 @@ void ServerDeaths::kill(Host& host, const Rules& rules, GWPlayer* player, bool n
         vehicle->handleMessage(kDeathMessage, nullptr);
     }
     setDeathCameraOf(*player, true, vehicle);
-    host.exitVehicle(player, false);
+    mParts.vehicles.exit(player, false);
     if (player->getDefaultCamera())
-        host.enterVehicle(player, player->getDefaultCamera(), true, false);
+        mParts.vehicles.enter(player, player->getDefaultCamera(), true, false);
 
-    if (!roundOver(host.getGameStatus()) && soldierKind) {
+    if (!roundOver(mParts.status.get()) && soldierKind) {
         if (world::IArmor* armour = rules::armourAbove(soldier); armour && !armour->isDestroyed())
-            host.giveDamage(soldier, armour->getHitPoints() + kKillMargin, -1, -1, -1, Pos3(0.0f, 0.0f, 0.0f), -1,
-                false, true);
+            mParts.combat.giveDamage(soldier, armour->getHitPoints() + kKillMargin, -1, -1, -1, Pos3(0.0f, 0.0f, 0.0f),
+                -1, false, true);
         if (!player->getIsRemote())
             if (auto* view = dynamic_cast<world::ISoldierView*>(soldier))
                 view->setFirstPerson(false);
     }
 
-    player->setRespawnTime(respawnDelay(rules.round, rules.serverRound.waveCountdown(),
-        rules.settings.spawnDelayPenaltyForTK, player->getPendingTeamKills()));
-    if (rules.round.spawnWaves) {
+    player->setRespawnTime(respawnDelay(mParts.round, mParts.serverRound.waveCountdown(),
+        mParts.settings.spawnDelayPenaltyForTK, player->getPendingTeamKills()));
+    if (mParts.round.spawnWaves) {
         player->setPendingTeamKills(0);
         if (world::playerManager)
             for (world::IPlayer* other : world::playerManager->getPlayers())
@@ -151,15 +160,15 @@ void ServerDeaths::kill(Host& host, const Rules& rules, GWPlayer* player, bool n
                                                           (victim->getTeamKillerRecord() & 0xFF) == player->getId())
                     victim->setTeamKillerRecord(victim->getTeamKillerRecord() & ~static_cast<int>(kPendingBit));
     }
-    if (!roundOver(host.getGameStatus()))
-        takeDeathTickets(rules, *player);
-    balanceAfterDeath(host, rules, *player);
+    if (!roundOver(mParts.status.get()))
+        takeDeathTickets(*player);
+    balanceAfterDeath(*player);
 }
 
-void ServerDeaths::takeDeathTickets(const Rules& rules, GWPlayer& player) {
+void ServerDeaths::takeDeathTickets(GWPlayer& player) {
     const int team = player.getTeam();
-    const int mode = rules.mode;
-    const int perDeath = rules.settings.ticketLosePerDeath;
+    const int mode = mParts.game.mode;
+    const int perDeath = mParts.settings.ticketLosePerDeath;
     if (mode == GPM_CQ || mode == GPM_COOP) {
         const bool single = setup && setup->getGameMode() == GMSingle;
         if (world::TeamScore* score = deathTeamScore(team))
@@ -170,24 +179,25 @@ void ServerDeaths::takeDeathTickets(const Rules& rules, GWPlayer& player) {
             return;
         const bool defender = team == objectives->getDefender();
         if (defender ? objectives->getDefenderLoseTicketsOnDeath() : objectives->getAttackerLoseTicketsOnDeath())
-            rules.serverRound.loseStartTickets(team, perDeath);
+            mParts.serverRound.loseStartTickets(team, perDeath);
     }
 }
 
-void ServerDeaths::balanceAfterDeath(Host& host, const Rules& rules, GWPlayer& player) {
+void ServerDeaths::balanceAfterDeath(GWPlayer& player) {
     if (!world::playerManager)
         return;
-    const bool over = roundOver(host.getGameStatus());
-    if (!player.getIsAIPlayer() || !host.getIsAiLevel()) {
-        if (over || !rules.settings.autoBalanceTeam || player.getIsAIPlayer())
+    const GameServerSettings& settings = mParts.settings;
+    const bool over = roundOver(mParts.status.get());
+    if (!player.getIsAIPlayer() || !mParts.game.aiLevel) {
+        if (over || !settings.autoBalanceTeam || player.getIsAIPlayer())
             return;
         int counts[3] = {0, 0, 0};
         for (world::IPlayer* other : world::playerManager->getPlayers())
             if (GWPlayer* p = asGWPlayer(other); p && (p->getTeam() == 1 || p->getTeam() == 2))
                 ++counts[p->getTeam()];
         if (std::abs(counts[1] - counts[2]) > 1)
-            host.setTeam(&player,
-                world::playerManager->getTeamToAddPlayer(rules.settings.teamRatio[0], rules.settings.teamRatio[1]));
+            mParts.players.setTeam(&player,
+                world::playerManager->getTeamToAddPlayer(settings.teamRatio[0], settings.teamRatio[1]));
         return;
     }
     if (ai::botManager)
@@ -195,38 +205,39 @@ void ServerDeaths::balanceAfterDeath(Host& host, const Rules& rules, GWPlayer& p
     if (over)
         return;
     const int players = static_cast<int>(world::playerManager->getPlayers().size());
-    if (players > rules.maxPlayers + host.queuedBotRemovals()) {
-        const int wanted =
-            world::playerManager->getTeamToAddPlayer(rules.settings.teamRatio[0], rules.settings.teamRatio[1]);
+    if (players > mParts.game.maxPlayers + mParts.kicks.retiredBots()) {
+        const int wanted = world::playerManager->getTeamToAddPlayer(settings.teamRatio[0], settings.teamRatio[1]);
         if (player.getTeam() != wanted) {
             if (ai::aiMain)
                 ai::aiMain->deactivateBot(player.getId());
-            host.queueBotRemoval(&player);
+            mParts.kicks.retireBot(&player);
             player.setSpawnGroup(0);
         }
     }
 }
 
-ServerDeaths::ServerDeaths() = default;
+ServerDeaths::ServerDeaths(const Parts& parts) : mParts(parts) {}
 ServerDeaths::~ServerDeaths() = default;
 
-bool ServerDeaths::killIfThere(Host& host, GWPlayer* player) {
+bool ServerDeaths::killIfThere(GWPlayer* player) {
     if (!player)
         return false;
-    host.killPlayer(player, false);
+    kill(player, false);
     return true;
 }
 
-bool ServerDeaths::suicide(Host& host, int id, GWPlayer* withId) {
-    if (host.getGameStatus() != GSPlaying)
+bool ServerDeaths::suicide(int id) {
+    if (mParts.status.get() != GSPlaying)
         return false;
-    GWPlayer* player =
-        id == -1 ? asGWPlayer(world::playerManager ? world::playerManager->getLocalHumanPlayer() : nullptr) : withId;
+    world::IPlayer* listed = world::playerManager ? (id == -1 ? world::playerManager->getLocalHumanPlayer()
+                                                              : world::playerManager->getPlayerFromId(id))
+                                                  : nullptr;
+    GWPlayer* player = asGWPlayer(listed);
     if (!player || !player->getIsAlive())
         return false;
     if (world::scoreManager)
         world::scoreManager->scoreEvent(player, world::SMTK);
-    host.killPlayer(player, false);
+    kill(player, false);
     return true;
 }
 
@@ -235,13 +246,13 @@ void ServerDeaths::addPendingDestroy(GWPlayer* player) {
         mPendingDestroys.emplace_back().share(player);
 }
 
-void ServerDeaths::destroyPendingPlayers(Host& host) {
+void ServerDeaths::destroyPendingPlayers() {
     for (auto player = mPendingDestroys.begin(); player != mPendingDestroys.end();) {
         if ((*player)->getIsAlive()) {
             ++player;
             continue;
         }
-        host.destroyPlayer(*player);
+        mParts.players.destroy(*player);
         player = mPendingDestroys.erase(player);
     }
 }

@@ -16,23 +16,12 @@ namespace quor::gw {
 
 class GWPlayer;
 class ServerDebugLines;
-class StreamableEvent;
 class VoteEvent;
 struct ChatMessage;
 struct GameServerSettings;
 
 class ServerDisplay {
 public:
-    // What renaming the host's player asks of the game.
-    class Host {
-    public:
-        virtual bool changePlayerName(unsigned char playerId, const std::string& name) = 0;
-        virtual void sendGameEventToAll(const StreamableEvent& event, bool joinedOnly) = 0;
-
-    protected:
-        ~Host() = default;
-    };
-
     void showChatMessage(const ChatMessage& message, GWPlayer* sender, int senderTeam);
     void showServerMessage(const std::string& text);
     void closeScoreBoard();
@@ -48,9 +37,10 @@ public:
     void showVehicleDisplay(GWPlayer* player, quor::tal2::world::IObject* vehicle, bool entering);
     // Height over width of the display a player's own view takes.
     static float displayAspect();
-    // The host's player takes the name, which every joined client learns and his profile keeps; false
-    // without one. The server program has none to rename (true).
-    bool renameLocalPlayer(Host& host, const std::string& name);
+    // The program has a host who plays (the game application; the server program has none).
+    static bool showsHost();
+    // The host's player's new name goes to his profile.
+    void keepHostName(const std::string& name);
     // The local player's campaign file; the server program saves none.
     bool writeCampaign(const std::string& profile, const GameServerSettings& settings);
     // The stored lines on this machine's line renderer (made at the first call and kept).

@@ -5,6 +5,7 @@
 #include "game/api/IArmor.h"
 #include "game/api/IMaterialManager.h"
 #include "game/net/server/GameServerSettings.h"
+#include "game/net/server/ServerCombat.h"
 #include "game/net/server/ServerExplosions.h"
 #include "game/net/VectorCollider.h"
 #include "game/rules/GWPlayer.h"
@@ -104,9 +105,9 @@ bool ofOtherSide(IObject* object, int shooterTeam) {
 
 }  // namespace
 
-void ServerExplosions::handleExplosion(const Scene& scene, const Pos3& position, float radius, int material,
-    float damage, int shooter, IArmor* hitComponent, int shooterTeam, int weapon, float force, IObject* projectile,
-    float yMod, bool directHitCounted) {
+void ServerExplosions::handleExplosion(const Pos3& position, float radius, int material, float damage, int shooter,
+    IArmor* hitComponent, int shooterTeam, int weapon, float force, IObject* projectile, float yMod,
+    bool directHitCounted) {
     if (!world::objectManager || !(radius > 0.0f))
         return;
     world::ObjectVector found;
@@ -115,7 +116,7 @@ void ServerExplosions::handleExplosion(const Scene& scene, const Pos3& position,
     const float invRadius = 1.0f / radius;
     bool enemyHit = false;
     auto onObject = [&](IObject* object) {
-        if (handleExplosionOnObject(scene, object, position, invRadius, radius, material, damage, shooter, hitComponent,
+        if (handleExplosionOnObject(object, position, invRadius, radius, material, damage, shooter, hitComponent,
                 shooterTeam, weapon, force, projectile, yMod))
             enemyHit = true;
     };
@@ -136,9 +137,9 @@ void ServerExplosions::handleExplosion(const Scene& scene, const Pos3& position,
         player->addBulletsGivingDamage(static_cast<unsigned int>(weapon));
 }
 
-bool ServerExplosions::handleExplosionOnObject(const Scene& scene, IObject* object, const Pos3& position,
-    float invRadius, float radius, int material, float damage, int shooter, IArmor* hitComponent, int shooterTeam,
-    int weapon, float force, IObject* projectile, float yMod) {
+bool ServerExplosions::handleExplosionOnObject(IObject* object, const Pos3& position, float invRadius, float radius,
+    int material, float damage, int shooter, IArmor* hitComponent, int shooterTeam, int weapon, float force,
+    IObject* projectile, float yMod) {
     const bool soldier = world::isSoldier(object);
     float exposure = 1.0f;
     if (soldier) {
@@ -160,7 +161,7 @@ bool ServerExplosions::handleExplosionOnObject(const Scene& scene, IObject* obje
         return false;
     const float fall = std::clamp((radius - distance) * invRadius, 0.0f, 1.0f);
     const float nominal = exposure * modifier * damage * fall;
-    const float dealt = scene.host.calcDamage(object, nominal, shooterTeam, true);
+    const float dealt = mCombat.calcDamage(object, nominal, shooterTeam, true);
     if (dealt > 0.0f) {
         Pos3 at = position;
         world::IPhysicsNode* node = object->getPhysicsNode();
@@ -180,10 +181,10 @@ bool ServerExplosions::handleExplosionOnObject(const Scene& scene, IObject* obje
             } else {
                 Vec3 away = d * (1.0f / distance);
                 if (soldier) {
-                    if (distance * invRadius > scene.settings.expRadiusCutOnSoldier)
+                    if (distance * invRadius > mSettings.expRadiusCutOnSoldier)
                         strength = 0.0f;
                     else
-                        away.y = scene.settings.expUpForceModifierOnSoldier * (1.0f - distance * invRadius);
+                        away.y = mSettings.expUpForceModifierOnSoldier * (1.0f - distance * invRadius);
                 }
                 direction = alignedAxis(object->getAbsoluteTransformation(), d) + away;
             }
@@ -242,7 +243,7 @@ float ServerExplosions::checkForHitOnSoldier(const Pos3& position, IObject* sold
     return static_cast<float>(visible) / points.divisor;
 }
 
-void ServerExplosions::applyDeferredDamage(Host& host) {
+void ServerExplosions::applyDeferredDamage() {
     std::vector<DeferredDamage>& closed = mDeferredDamage.flip();
     for (const DeferredDamage& entry : closed) {
         world::IObject* object =
@@ -255,7 +256,7 @@ void ServerExplosions::applyDeferredDamage(Host& host) {
         // The object went since the explosion.
         if (!object)
             continue;
-        host._giveDamage(object, entry.damage, entry.shooterId, entry.shooterTeam, entry.weapon, entry.position, -1,
+        mCombat._giveDamage(object, entry.damage, entry.shooterId, entry.shooterTeam, entry.weapon, entry.position, -1,
             true, true, true);
     }
     closed.clear();

@@ -10,6 +10,16 @@
 #include "game/net/events/RuleEvents.h"
 #include "game/net/events/SessionEvents.h"
 #include "game/net/server/GameServerSettings.h"
+#include "game/net/server/ServerConnections.h"
+#include "game/net/server/ServerPlayers.h"
+#include "game/net/server/ServerRelays.h"
+#include "game/net/server/ServerScoping.h"
+#include "game/net/server/ServerSession.h"
+#include "game/net/server/ServerStatus.h"
+#include "game/rules/GameState.h"
+#include "game/rules/WorldClock.h"
+#include "io/file/System.h"
+#include "core/Debug.h"
 #include "game/rules/GWPlayer.h"
 #include "io/api/INetworkManager.h"
 #include "world/api/INetworkable.h"
@@ -17,6 +27,8 @@
 #include "world/api/IObjectTemplate.h"
 #include "world/api/IPlayer.h"
 #include "world/api/ISpawnPointManager.h"
+
+#include <cstdio>
 
 namespace quor::gw {
 
@@ -60,15 +72,60 @@ void ServerJoin::greet(ClientConnection& connection) {
     connection.setConnectionType(CTConnecting);
 }
 
-void ServerJoin::sendMapList(IGameEventManager& events) {
-    if (!setup)
+void ServerJoin::accept(int connectionId) {
+    ServerConnections& connections = mParts.connections;
+    if (connections.find(connectionId)) {
+        mParts.players.release(connectionId);
+        connections.remove(connectionId);
+    }
+    connections.forgetDisconnects(connectionId);
+    ClientConnection* connection = connections.add(connectionId);
+    if (!connection) {
+        debugError() << "Failed to create client connection";
         return;
-    for (const MapListEntry& entry : setup->getMapList())
-        events.addEvent(MapEvent(true, entry.mapName, entry.gamePlayMode, entry.modName));
+    }
+    mParts.relays.forget(connectionId);
+    greet(*connection);
+    connections.chokeBandwidth();
 }
 
-void ServerJoin::sendDatabase(Host& host, const ServerConnectionMap& connections, ClientConnection& connection,
-    int connectionId) {
+bool ServerJoin::admit(int connectionId) {
+    ClientConnection* connection = mParts.connections.find(connectionId);
+    IGameEventManager* events = connection ? connection->getGameEventManager() : nullptr;
+    if (!events)
+        return false;
+    char suffix[32];
+    std::snprintf(suffix, sizeof suffix, "_ClientID_%d", connectionId);
+    const GameState& game = mParts.game;
+    const ServerSession& session = mParts.session;
+    events->sendLevelPath(session.levelPath(), session.startupScript(), session.sessionString() + suffix,
+        game.timeAllowedOutsideWorld, static_cast<unsigned char>(game.nameTagDistance),
+        static_cast<unsigned short>(game.nameTagScopeDistance), session.scriptCheck(),
+        static_cast<unsigned short>(game.ticketsOf(1)), static_cast<unsigned short>(game.ticketsOf(2)),
+        static_cast<unsigned char>(game.minPlayers), game.mode, game.timeLimit);
+    sendMapList(connectionId);
+    sendDatabase(connectionId);
+    // The database may have ended the connection's streams along with it.
+    connection = mParts.connections.find(connectionId);
+    events = connection ? connection->getGameEventManager() : nullptr;
+    return events && sendWelcomeAndRules(*events);
+}
+
+void ServerJoin::sendMapList(int connectionId) {
+    ClientConnection* connection = mParts.connections.find(connectionId);
+    IGameEventManager* events = connection ? connection->getGameEventManager() : nullptr;
+    if (!events || !setup)
+        return;
+    for (const MapListEntry& entry : setup->getMapList())
+        events->addEvent(MapEvent(true, entry.mapName, entry.gamePlayMode, entry.modName));
+}
+
+void ServerJoin::sendDatabase(int connectionId) {
+    ClientConnection* found = mParts.connections.find(connectionId);
+    if (!found || !found->getGameEventManager())
+        return;
+    ClientConnection& connection = *found;
+    const ServerConnectionMap& connections = mParts.connections.all();
     IGameEventManager& events = *connection.getGameEventManager();
     sendPlacedObjects(events);
     if (world::playerManager) {
@@ -83,7 +140,7 @@ void ServerJoin::sendDatabase(Host& host, const ServerConnectionMap& connections
                     if (otherId != connectionId && other->isJoined() && other->getGameEventManager())
                         other->getGameEventManager()->createPlayer(player, true);
                 if (inVehicle)
-                    host.sendVehicleStatus(player, -1);
+                    mParts.players.sendVehicleStatus(player, -1);
                 continue;
             }
             if (player->getIsRemote() && !player->getIsAIPlayer()) {
@@ -95,34 +152,43 @@ void ServerJoin::sendDatabase(Host& host, const ServerConnectionMap& connections
             events.addEvent(ScoreMsgEvent(world::SMSpawned, player->getId()));
             events.addEvent(SetTeamEvent(player->getId(), player->getTeam()));
             if (inVehicle)
-                host.sendVehicleStatus(player, connectionId);
+                mParts.players.sendVehicleStatus(player, connectionId);
         }
     }
     events.addEvent(DataBaseCompleteEvent(networkIdOf(world::spawnPointManager), networkIdOf(world::scoreManager)));
-    host.addStaticGhosts(connection);
-    host.sendGameEventToAll(GameStatusEvent(host.getGameStatus()), false);
+    ServerScoping::addStaticGhosts(connection);
+    mParts.connections.sendToAll(GameStatusEvent(mParts.status.get()), false);
     connection.setJoined(true);
     connection.setResetConfirmed(true);
 }
 
-bool ServerJoin::sendWelcomeAndRules(IGameEventManager& events, const GameServerSettings& settings, int mode,
-    unsigned int scoreLimit, unsigned int timeLimit, unsigned int worldSeconds) {
+bool ServerJoin::sendWelcomeAndRules(IGameEventManager& events) const {
+    const GameServerSettings& settings = mParts.settings;
+    const int mode = mParts.game.mode;
     if (setup) {
         const ServerSettings& server = setup->getServerSettings();
         for (int i = 0; i < server.welcomeMessageCount && i < kMaxWelcomeMessages; ++i)
             events.addEvent(WelcomeMsgEvent(server.welcomeMessages[static_cast<std::size_t>(i)], i));
     }
-    float value = static_cast<float>(scoreLimit);
+    float value = static_cast<float>(mParts.round.scoreLimit);
     if (mode == GPM_CQ || mode == GPM_COOP)
         value = settings.ticketRatio;
     else if (mode == GPM_OBJECTIVEMODE)
         value = settings.attackerTicketsMod;
     const bool crossHair = setup ? setup->getServerSettings().crossHairCenterPoint : settings.crossHairCenterPoint;
     return events.addEvent(GameRulesEvent(settings.externalViews, settings.allowNoseCam, settings.soldierFFRatio, value,
-        timeLimit, worldSeconds, crossHair));
+        mParts.game.timeLimit, worldSeconds(), crossHair));
 }
 
-bool ServerJoin::checkContent(const ClientConnection& connection, unsigned int answer, unsigned int contentChecksum) {
+bool ServerJoin::sendSimulationMsg(int connectionId, bool on) {
+    return mParts.connections.sendTo(connectionId, SimulationEvent(on, static_cast<float>(WorldPref::mWorldTime)),
+        false);
+}
+
+void ServerJoin::dropUnjoined() { mParts.connections.queueUnjoined(io::exactTime(), kJoinTimeOut); }
+
+bool ServerJoin::checkContent(const ClientConnection& connection, unsigned int answer) const {
+    const unsigned int contentChecksum = mParts.session.contentChecksum();
     if (!setup)
         return true;
     const unsigned int value = answer ^ challengeWord(connection.getChallenge());

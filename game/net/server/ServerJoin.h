@@ -1,42 +1,68 @@
 #pragma once
-// ServerJoin: a client's way in as the server sees it: the greeting of a new connection, the map list, the
-// database of objects and players, the welcome lines and rules of the admission, and the content check.
-#include "game/net/server/ServerConnectionMap.h"
+// ServerJoin: a client's way in as the server sees it: a new connection greeted (one under an id still held
+// starts afresh), its admission once it answers the challenge (the level, the map list, the database of
+// objects and players, the welcome lines and rules), the content check, the simulation switch, and the end of
+// connections that never answer.
 
 namespace quor::gw {
 
-class GWPlayer;
+class ClientConnection;
 class IGameEventManager;
-class StreamableEvent;
+class ServerConnections;
+class ServerPlayers;
+class ServerRelays;
+class ServerSession;
+class ServerStatus;
+struct GameServerRoundSettings;
 struct GameServerSettings;
+struct GameState;
 
 class ServerJoin {
 public:
-    // What the database asks of the game.
-    class Host {
-    public:
-        virtual bool sendVehicleStatus(GWPlayer* player, int connectionId) = 0;
-        virtual void addStaticGhosts(ClientConnection& connection) = 0;
-        virtual void sendGameEventToAll(const StreamableEvent& event, bool joinedOnly) = 0;
-        virtual int getGameStatus() = 0;
+    // Seconds a new connection has to answer its challenge (a client answers at once): one that does not is
+    // dropped, so that connections that never join hold no place at the network server.
+    static constexpr double kJoinTimeOut = 30.0;
 
-    protected:
-        ~Host() = default;
+    // The parts a join reads and leads to.
+    struct Parts {
+        const GameState& game;
+        const GameServerSettings& settings;
+        const GameServerRoundSettings& round;
+        const ServerSession& session;
+        ServerStatus& status;
+        ServerConnections& connections;
+        ServerPlayers& players;
+        ServerRelays& relays;
     };
+
+    explicit ServerJoin(const Parts& parts) : mParts(parts) {}
+
+    // A new connection is greeted; one under an id still held starts afresh: nothing of the old connection's
+    // streams, join, player or waiting requests carries over, nor a disconnect queued for it.
+    void accept(int connectionId);
+    // Admits a client: the level, the map list, the database, the welcome lines and the rules go to it; the
+    // result of the last event queued.
+    bool admit(int connectionId);
+    void sendMapList(int connectionId);
+    // Every placed object and every player the connection may know of, then the static ghosts and the game
+    // status; the connection has joined. The connection's own player is told to the joined others.
+    void sendDatabase(int connectionId);
+    // The simulation switch with the world time, to one connection or (-1) to all.
+    bool sendSimulationMsg(int connectionId, bool on);
+    // The content answer of the connection's AckEvent, judged by the running mod's content check against the
+    // server's own checksum.
+    bool checkContent(const ClientConnection& connection, unsigned int answer) const;
+    // Queues the end of every connection that has not answered its challenge within kJoinTimeOut.
+    void dropUnjoined();
 
     // The game, mod and map, the server's name and the challenge; the connection is connecting.
     static void greet(ClientConnection& connection);
-    static void sendMapList(IGameEventManager& events);
-    // Every placed object and every player the connection may know of, then the static ghosts and the game
-    // status; the connection has joined. The connection's own player is told to the joined others.
-    static void sendDatabase(Host& host, const ServerConnectionMap& connections, ClientConnection& connection,
-        int connectionId);
+
+private:
     // The settings' welcome lines, then the rules; the result of the rules' event.
-    static bool sendWelcomeAndRules(IGameEventManager& events, const GameServerSettings& settings, int mode,
-        unsigned int scoreLimit, unsigned int timeLimit, unsigned int worldSeconds);
-    // The content answer of the connection's AckEvent, judged by the running mod's content check against the
-    // server's own checksum.
-    static bool checkContent(const ClientConnection& connection, unsigned int answer, unsigned int contentChecksum);
+    bool sendWelcomeAndRules(IGameEventManager& events) const;
+
+    Parts mParts;
 };
 
 }  // namespace quor::gw

@@ -6,6 +6,12 @@
 #include "game/ai/api/IBotManager.h"
 #include "game/net/ClientConnection.h"
 #include "game/net/server/ServerBans.h"
+#include "game/net/server/ServerChat.h"
+#include "game/net/server/ServerConnections.h"
+#include "game/net/server/ServerDeaths.h"
+#include "game/net/server/ServerNetwork.h"
+#include "game/net/server/ServerPlayers.h"
+#include "game/net/server/ServerReasons.h"
 #include "game/rules/GWPlayer.h"
 #include "world/api/IObject.h"
 #include "world/api/IPlayer.h"
@@ -25,26 +31,24 @@ world::IPlayer* playerNamed(const std::string& name) {
 
 }  // namespace
 
-void ServerKicks::queue(Host& host, int connectionId) {
-    ClientConnection* connection = host.getClient(connectionId);
+ServerKicks::ServerKicks(ServerConnections& connections, const ServerNetwork& network, ServerChat& chat,
+    ServerDeaths& deaths, ServerPlayers& players)
+    : mConnections(connections), mNetwork(network), mChat(chat), mDeaths(deaths), mPlayers(players) {}
+
+ServerKicks::~ServerKicks() = default;
+
+void ServerKicks::queue(int connectionId) {
+    ClientConnection* connection = mConnections.find(connectionId);
     if (connection && connection->getPlayer())
         mQueue.push_back(connectionId);
 }
 
-void ServerKicks::removePlayer(Host& host, GWPlayer* player) {
-    host.exitVehicle(player, false);
-    if (world::IPlayerObject* camera = player->getDefaultCamera())
-        if (camera->mNetworkable)
-            host.destroyObject(camera->mNetworkable->mNetworkId);
-    host.destroyPlayer(player);
-}
-
-void ServerKicks::carryOut(Host& host) {
+void ServerKicks::carryOut() {
     // The queue is taken first: what a kick sets off may queue again for the next tick.
     std::vector<int> queued;
     queued.swap(mQueue);
     for (int id : queued) {
-        ClientConnection* connection = host.getClient(id);
+        ClientConnection* connection = mConnections.find(id);
         if (!connection)
             continue;
         std::string message;
@@ -53,13 +57,13 @@ void ServerKicks::carryOut(Host& host) {
             held.share(player);
             char text[160];
             std::snprintf(text, sizeof(text), "Player %s was kicked from the server.\n", player->getName().c_str());
-            host.say(-1, text, false, true);
+            mChat.say(-1, text, false, true);
             if (player->getIsAlive())
-                host.killPlayer(player, false);
+                mDeaths.kill(player, false);
             message = player->getKickMessage();
-            removePlayer(host, player);
+            mPlayers.remove(player);
         }
-        host.closeClientConnection(id, 21, message);
+        mConnections.close(id, serverReason::kKicked, message);
     }
     std::vector<SmartPtr<GWPlayer>> retired;
     retired.swap(mRetiredBots);
@@ -70,7 +74,7 @@ void ServerKicks::carryOut(Host& host) {
             mRetiredBots.push_back(bot);
             continue;
         }
-        removePlayer(host, bot.get());
+        mPlayers.remove(bot.get());
     }
 }
 
@@ -91,28 +95,28 @@ void ServerKicks::retireBot(GWPlayer* player) {
     mRetiredBots.push_back(held);
 }
 
-void ServerKicks::kickWithMessage(Host& host, int connectionId, const std::string& message) {
-    ClientConnection* connection = host.getClient(connectionId);
+void ServerKicks::kickWithMessage(int connectionId, const std::string& message) {
+    ClientConnection* connection = mConnections.find(connectionId);
     if (connection && connection->getPlayer())
         connection->getPlayer()->setKickMessage(message);
-    host.kickPlayer(connectionId, false);
+    queue(connectionId);
 }
 
-void ServerKicks::kickByName(Host& host, const std::string& name) {
+void ServerKicks::kickByName(const std::string& name) {
     if (world::IPlayer* player = playerNamed(name))
-        host.kickPlayer(player->getId(), false);
+        queue(player->getId());
 }
 
-void ServerKicks::banByName(Host& host, const std::string& name, const std::string& time) {
+void ServerKicks::banByName(const std::string& name, const std::string& time) {
     if (world::IPlayer* player = playerNamed(name))
-        host.banPlayer(player->getId(), time);
+        ban(player->getId(), time);
 }
 
-void ServerKicks::ban(Host& host, io::INetServer* server, int connectionId, const std::string& time) {
-    if (!host.getClient(connectionId))
+void ServerKicks::ban(int connectionId, const std::string& time) {
+    if (!mConnections.find(connectionId))
         return;
-    ServerBans::addMachine(server, connectionId, time);
-    host.kickPlayer(connectionId, true);
+    ServerBans::addMachine(mNetwork.netServer(), connectionId, time);
+    queue(connectionId);
 }
 
 }  // namespace quor::gw

@@ -2,6 +2,10 @@
 #include "game/net/server/ServerObjects.h"
 
 #include "game/net/ClientConnection.h"
+#include "game/net/events/ObjectEvents.h"
+#include "game/net/server/ServerConnections.h"
+#include "game/net/server/ServerDeaths.h"
+#include "game/net/server/ServerScoping.h"
 
 #include "core/Debug.h"
 #include "game/api/IStreamManagers.h"
@@ -11,6 +15,7 @@
 #include "world/api/ICameraObject.h"
 #include "world/api/INetworkable.h"
 #include "world/api/IObjectManager.h"
+#include "world/api/IObjectSpawner.h"
 #include "world/api/IObjectTemplate.h"
 #include "world/api/IObjectTemplateManager.h"
 #include "world/api/IPlayer.h"
@@ -75,9 +80,8 @@ unsigned short registerSpawned(world::IObject* object, unsigned short wanted) {
 
 }  // namespace
 
-world::IObject* ServerObjects::create(const ServerConnectionMap& connections,
-    const world::IObjectTemplate* objectTemplate, const Pos3& position, const Vec3& rotation, bool joinedOnly,
-    int networkId) {
+world::IObject* ServerObjects::create(const world::IObjectTemplate* objectTemplate, const Pos3& position,
+    const Vec3& rotation, bool joinedOnly, int networkId) {
     if (!objectTemplate)
         return nullptr;
     if (isGuardedVehicle(objectTemplate) && humanSoldierNear(position))
@@ -96,7 +100,7 @@ world::IObject* ServerObjects::create(const ServerConnectionMap& connections,
     object->init();
     if (object->mNetworkable) {
         const unsigned short id = registerSpawned(object, static_cast<unsigned short>(networkId));
-        for (const auto& [connectionId, connection] : connections)
+        for (const auto& [connectionId, connection] : mConnections.all())
             if ((!joinedOnly || connection->isJoined()) && connection->getGameEventManager())
                 connection->getGameEventManager()->createObject(objectTemplate->getId(), id, placed,
                     Vec3(position), rotation);
@@ -106,8 +110,13 @@ world::IObject* ServerObjects::create(const ServerConnectionMap& connections,
     return object;
 }
 
-void ServerObjects::createMany(const ServerConnectionMap& connections, std::vector<unsigned int>& listed,
-    const world::IObjectTemplate* objectTemplate, int count) {
+world::IObject* ServerObjects::create(const std::string& templateName, const Pos3& position, const Vec3& rotation) {
+    return create(world::objectTemplateManager ? world::objectTemplateManager->getTemplate(templateName) : nullptr,
+        position, rotation, true, 0);
+}
+
+void ServerObjects::createMany(std::vector<unsigned int>& listed, const world::IObjectTemplate* objectTemplate,
+    int count) {
     if (!objectTemplate)
         return;
     std::vector<unsigned short> ids;
@@ -126,7 +135,7 @@ void ServerObjects::createMany(const ServerConnectionMap& connections, std::vect
     if (ids.empty())
         return;
     // One event carries at most 15 objects under consecutive ids; a larger count goes out in several.
-    for (const auto& [connectionId, connection] : connections) {
+    for (const auto& [connectionId, connection] : mConnections.all()) {
         IGameEventManager* events = connection->getGameEventManager();
         if (!connection->isJoined() || !events)
             continue;
@@ -136,7 +145,7 @@ void ServerObjects::createMany(const ServerConnectionMap& connections, std::vect
     }
 }
 
-bool ServerObjects::destroy(Host& host, const ServerConnectionMap& connections, world::IObject* object) {
+bool ServerObjects::destroy(world::IObject* object) {
     if (!object || object->isObjectDestroyed())
         return false;
     if (world::IPlayerControlObject* above = controlObjectAbove(object->getParent()))
@@ -150,12 +159,12 @@ bool ServerObjects::destroy(Host& host, const ServerConnectionMap& connections, 
             seats.push_back(vehicle);
         for (world::IPlayerControlObject* seat : seats)
             if (GWPlayer* player = seat ? asGWPlayer(seat->getOccupingPlayer()) : nullptr)
-                host.killPlayer(player, false);
+                mDeaths.kill(player, false);
     }
     if (object->mNetworkable) {
         const unsigned short id = object->mNetworkable->mNetworkId;
-        for (const auto& [connectionId, connection] : connections) {
-            host.updateGhostable(*connection, object, false);
+        for (const auto& [connectionId, connection] : mConnections.all()) {
+            ServerScoping::updateGhostable(*connection, object, false);
             if (connection->isJoined() && connection->getGameEventManager())
                 connection->getGameEventManager()->destroyObject(id);
         }
@@ -166,8 +175,28 @@ bool ServerObjects::destroy(Host& host, const ServerConnectionMap& connections, 
     return true;
 }
 
+bool ServerObjects::destroy(unsigned short networkId) {
+    IObject* object = withNetworkId(networkId);
+    return object && destroy(object);
+}
+
 world::IObject* ServerObjects::withNetworkId(unsigned short networkId) {
     return io::networkManager ? io::networkManager->getObject(networkId) : nullptr;
+}
+
+void ServerObjects::triggerSpawner(unsigned int spawnerId) {
+    const TriggerObjectSpawnerEvent event(spawnerId);
+    for (const auto& [id, connection] : mConnections.all())
+        if (connection->isJoined())
+            if (IGameEventManager* events = connection->getGameEventManager())
+                events->addEvent(event);
+    if (!world::playerManager || !world::playerManager->getLocalHumanPlayer() || !world::objectManager)
+        return;
+    auto& spawners = world::objectManager->getObjectSpawnerMap();
+    auto found = spawners.find(spawnerId);
+    if (found != spawners.end())
+        if (world::IObjectSpawner* spawner = world::asObjectSpawner(found->second))
+            spawner->playEffectOnObjectSpawner();
 }
 
 }  // namespace quor::gw

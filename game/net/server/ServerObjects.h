@@ -1,10 +1,10 @@
 #pragma once
 // ServerObjects: objects that come into the world or leave it during a game, made or destroyed on every client
-// alike. A land vehicle, or an aircraft that does not start from the water, is not made within 2 units of a
-// living human's soldier.
+// alike, and the object spawners' effects. A land vehicle, or an aircraft that does not start from the water,
+// is not made within 2 units of a living human's soldier. The players in a destroyed vehicle die first.
 #include "core/Vector.h"
-#include "game/net/server/ServerConnectionMap.h"
 
+#include <string>
 #include <vector>
 
 namespace quor::tal2::world {
@@ -14,34 +14,39 @@ class IObjectTemplate;
 
 namespace quor::gw {
 
-class ClientConnection;
-class GWPlayer;
+class ServerConnections;
+class ServerDeaths;
 
 class ServerObjects {
 public:
-    // The owner's steps a destroyed object leads to: the players in its vehicle die, and no connection ghosts it.
-    class Host {
-    public:
-        virtual void killPlayer(GWPlayer* player, bool noMessage) = 0;
-        virtual void updateGhostable(ClientConnection& connection, quor::tal2::world::IObject* object, bool add) = 0;
-
-    protected:
-        ~Host() = default;
-    };
+    using IObject = quor::tal2::world::IObject;
+    using IObjectTemplate = quor::tal2::world::IObjectTemplate;
     static constexpr int kMaxObjectsPerEvent = 15;
+
+    ServerObjects(const ServerConnections& connections, ServerDeaths& deaths)
+        : mConnections(connections), mDeaths(deaths) {}
 
     // Under a new network id (0) or the one given, told to every connection or only the joined ones; null when
     // none is made.
-    static quor::tal2::world::IObject* create(const ServerConnectionMap& connections,
-        const quor::tal2::world::IObjectTemplate* objectTemplate, const quor::tal2::Pos3& position,
+    IObject* create(const IObjectTemplate* objectTemplate, const quor::tal2::Pos3& position,
         const quor::tal2::Vec3& rotation, bool joinedOnly, int networkId);
+    // By template name, for the joined clients.
+    IObject* create(const std::string& templateName, const quor::tal2::Pos3& position,
+        const quor::tal2::Vec3& rotation);
     // The objects' ids added to the list; the joined clients hear of them in events of at most 15.
-    static void createMany(const ServerConnectionMap& connections, std::vector<unsigned int>& listed,
-        const quor::tal2::world::IObjectTemplate* objectTemplate, int count);
+    void createMany(std::vector<unsigned int>& listed, const IObjectTemplate* objectTemplate, int count);
     // Its rider lets it out and the players in its vehicle die first; false when it is gone already.
-    static bool destroy(Host& host, const ServerConnectionMap& connections, quor::tal2::world::IObject* object);
+    bool destroy(IObject* object);
+    // The networked object of that id; false without one.
+    bool destroy(unsigned short networkId);
     // The networked object of that id, or null.
-    static quor::tal2::world::IObject* withNetworkId(unsigned short networkId);
+    static IObject* withNetworkId(unsigned short networkId);
+    // The spawner's effect (by its object id) on every joined client and, with a local player, here.
+    void triggerSpawner(unsigned int spawnerId);
+
+private:
+    const ServerConnections& mConnections;
+    ServerDeaths& mDeaths;
 };
 
 }  // namespace quor::gw

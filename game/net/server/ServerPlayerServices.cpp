@@ -7,10 +7,16 @@
 #include "game/net/events/RuleEvents.h"
 #include "game/net/server/GameServerSettings.h"
 #include "game/net/server/ServerDebugLines.h"
+#include "game/net/server/ServerConnections.h"
 #include "game/net/server/ServerDisplay.h"
+#include "game/net/server/ServerKicks.h"
+#include "game/net/server/ServerObjects.h"
+#include "game/net/server/ServerTriggers.h"
 #include "game/rules/ControlObjectAbove.h"
 #include "game/rules/Game.h"
 #include "game/rules/GWPlayer.h"
+#include "game/rules/GameState.h"
+#include "game/rules/ScoutView.h"
 #include "io/api/INetworkManager.h"
 #include "world/api/GameObjectKinds.h"
 #include "world/api/ICameraObject.h"
@@ -37,11 +43,11 @@ GWPlayer* playerWithId(int id) {
 
 }  // namespace
 
-void ServerPlayerServices::toggleScoutCamera(Game& game, unsigned short networkId, unsigned char playerId) {
+void ServerPlayerServices::toggleScoutCamera(unsigned short networkId, unsigned char playerId) {
     world::IObject* scout = io::networkManager ? io::networkManager->getObject(networkId) : nullptr;
     if (!scout) {
-        if (game.mLocalArtScoutCameraId != Game::kNoScoutCamera)
-            leaveScoutView(game);
+        if (mScoutView.cameraId() != ScoutView::kNone)
+            leaveScoutView();
         return;
     }
     GWPlayer* player = playerWithId(playerId);
@@ -50,39 +56,39 @@ void ServerPlayerServices::toggleScoutCamera(Game& game, unsigned short networkI
     if (!camera)
         return;
     // A client's camera already in the scout view only moves to the new place.
-    if (camera->getViewMode() != static_cast<world::CameraViewMode>(Game::kScoutViewMode))
-        game.lookThroughScout(camera, scout);
+    if (camera->getViewMode() != static_cast<world::CameraViewMode>(ScoutView::kViewMode))
+        mScoutView.lookThrough(camera, scout);
     else
         camera->setExternCameraTrans(scout->getAbsoluteTransformation());
 }
 
-void ServerPlayerServices::toggleScoutCamera(Game& game, ServerDisplay& display, unsigned int objectId) {
+void ServerPlayerServices::toggleScoutCamera(unsigned int objectId) {
     world::IObject* scout = world::objectFromAnyGrid(static_cast<int>(objectId));
     if (!scout) {
-        if (game.mLocalArtScoutCameraId != Game::kNoScoutCamera) {
-            leaveScoutView(game);
-            display.showScope(false);
+        if (mScoutView.cameraId() != ScoutView::kNone) {
+            leaveScoutView();
+            mDisplay.showScope(false);
         }
         return;
     }
     world::ICameraObject* camera = Game::artilleryCamera();
-    if (camera && game.lookThroughScout(camera, scout)) {
-        display.showScope(true);
-        game.mLocalArtScoutCameraId = objectId;
+    if (camera && mScoutView.lookThrough(camera, scout)) {
+        mDisplay.showScope(true);
+        mScoutView.setCameraId(objectId);
     }
 }
 
-void ServerPlayerServices::leaveScoutView(Game& game) {
+void ServerPlayerServices::leaveScoutView() {
     if (world::ICameraObject* camera = Game::artilleryCamera())
-        game.restoreSavedView(camera);
-    game.mLocalArtScoutCameraId = Game::kNoScoutCamera;
+        mScoutView.restore(camera);
+    mScoutView.setCameraId(ScoutView::kNone);
 }
 
-void ServerPlayerServices::raiseSpecialGameEvent(Host& host, GWPlayer* player, int type) {
+void ServerPlayerServices::raiseSpecialGameEvent(GWPlayer* player, int type) {
     if (!player)
         return;
     const bool local = player == Game::localHumanPlayer();
-    ClientConnection* connection = local ? nullptr : host.getClient(player->getId());
+    ClientConnection* connection = local ? nullptr : mConnections.find(player->getId());
     switch (static_cast<SpecialGameEventType>(type)) {
     case SpecialGameEventType::RefillAmmo:
         if (local) {
@@ -106,8 +112,8 @@ void ServerPlayerServices::raiseSpecialGameEvent(Host& host, GWPlayer* player, i
     }
 }
 
-void ServerPlayerServices::changeKit(Host& host, const std::map<unsigned int, std::string>& kits, GWPlayer* player,
-    unsigned char kit) {
+void ServerPlayerServices::changeKit(GWPlayer* player, unsigned char kit) {
+    const std::map<unsigned int, std::string>& kits = mGame.kits;
     world::IObject* soldier = player ? player->getVehicle() : nullptr;
     if (!world::hasTemplateClass(soldier, world::CID_GWSoldierTemplate))
         return;
@@ -120,8 +126,7 @@ void ServerPlayerServices::changeKit(Host& host, const std::map<unsigned int, st
         debugError() << "Unable to create the requested kit! " << name->second;
         return;
     }
-    world::IObject* made =
-        host.createObjectOnAllClients(kitTemplate, Pos3(0.0f, 0.0f, 0.0f), Vec3(0.0f, 0.0f, 0.0f), true, 0);
+    world::IObject* made = mObjects.create(kitTemplate, Pos3(0.0f, 0.0f, 0.0f), Vec3(0.0f, 0.0f, 0.0f), true, 0);
     auto* newKit = dynamic_cast<world::IPlayerObject*>(made);
     if (!newKit || !world::hasTemplateClass(made, world::CID_KitTemplate)) {
         debugError() << "Unable to create the requested kit!";
@@ -130,16 +135,16 @@ void ServerPlayerServices::changeKit(Host& host, const std::map<unsigned int, st
     world::ISoldierKit* carrier = world::getSoldierKit(soldier);
     world::IObject* oldKit =
         carrier && carrier->getKitId() != -1 ? world::objectFromAnyGrid(carrier->getKitId()) : nullptr;
-    host.handlePickup(newKit, player, dynamic_cast<world::IPlayerObject*>(soldier), true);
+    mTriggers.handlePickup(newKit, player, dynamic_cast<world::IPlayerObject*>(soldier));
     player->setKit(kit);
     if (oldKit)
-        host.destroyObject(oldKit);
+        mObjects.destroy(oldKit);
     if (world::ISoldierWeapons* weapons = world::getSoldierWeapons(soldier))
         weapons->selectBestLoadedWeapon();
 }
 
-void ServerPlayerServices::forgiveTeamKill(const GameServerSettings& settings, int victimId) {
-    if (settings.tkPunishMode)
+void ServerPlayerServices::forgiveTeamKill(int victimId) {
+    if (mSettings.tkPunishMode)
         return;
     GWPlayer* victim = playerWithId(victimId);
     if (!victim || victim->getTeamKillerRecord() == -1)
@@ -153,8 +158,13 @@ void ServerPlayerServices::forgiveTeamKill(const GameServerSettings& settings, i
     victim->setTeamKillerRecord(-1);
 }
 
-void ServerPlayerServices::punishTeamKill(Host& host, const GameServerSettings& settings, int victimId) {
-    if (!settings.tkPunishMode)
+void ServerPlayerServices::forgiveTeamKill() {
+    if (GWPlayer* local = Game::localHumanPlayer())
+        forgiveTeamKill(local->getId());
+}
+
+void ServerPlayerServices::punishTeamKill(int victimId) {
+    if (!mSettings.tkPunishMode)
         return;
     GWPlayer* victim = playerWithId(victimId);
     if (!victim || victim->getTeamKillerRecord() == -1)
@@ -166,9 +176,14 @@ void ServerPlayerServices::punishTeamKill(Host& host, const GameServerSettings& 
         return;
     killer->setPendingTeamKills(killer->getPendingTeamKills() + 1);
     killer->setTeamKillCount(killer->getTeamKillCount() + 1);
-    const float toKick = settings.nrOfTKToKick;
+    const float toKick = mSettings.nrOfTKToKick;
     if (toKick != 0.0f && static_cast<float>(killer->getTeamKillCount()) >= toKick)
-        host.kickPlayer(killerId, false);
+        mKicks.queue(killerId);
+}
+
+void ServerPlayerServices::punishTeamKill() {
+    if (GWPlayer* local = Game::localHumanPlayer())
+        punishTeamKill(local->getId());
 }
 
 void ServerPlayerServices::clearDebugLines(ServerDebugLines& lines) {

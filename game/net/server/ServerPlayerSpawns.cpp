@@ -9,11 +9,19 @@
 #include "game/api/IScoreManager.h"
 #include "game/api/ISetup.h"
 #include "game/ai/api/IBotManager.h"
+#include "game/net/server/GameServerSettings.h"
+#include "game/net/server/ServerConnections.h"
 #include "game/net/server/ServerDeaths.h"
+#include "game/net/server/ServerKicks.h"
+#include "game/net/server/ServerObjects.h"
 #include "game/net/server/ServerPlayerSpawns.h"
+#include "game/net/server/ServerStatus.h"
+#include "game/net/server/ServerTriggers.h"
+#include "game/net/server/ServerVehicles.h"
 #include "game/net/events/RuleEvents.h"
 #include "game/net/ServerRuleObjects.h"
 #include "game/rules/GWPlayer.h"
+#include "game/rules/GameState.h"
 #include "game/rules/spawn/GWSpawnGroup.h"
 #include "game/rules/spawn/GWSpawnPoint.h"
 #include "game/rules/spawn/GWSpawnPointTemplate.h"
@@ -77,10 +85,6 @@ Placement placementOf(world::ISpawnPoint* spawnPoint) {
     return placement;
 }
 
-void sendSpawned(ServerPlayerSpawns::Host& host, GWPlayer& player) {
-    host.sendGameEventToAll(ScoreMsgEvent(kSpawned, player.getId()), true);
-}
-
 void logSpawn(const char* name, GWPlayer& player) {
     IEventLogger* log = rules::openEventLog();
     if (!log)
@@ -90,15 +94,19 @@ void logSpawn(const char* name, GWPlayer& player) {
     log->endEvent();
 }
 
-void reportBotAlive(ServerPlayerSpawns::Host& host, GWPlayer& player) {
-    if (host.getIsAiLevel() && player.getIsAIPlayer() && ai::botManager)
+}  // namespace
+
+void ServerPlayerSpawns::sendSpawned(GWPlayer& player) {
+    mParts.connections.sendToAll(ScoreMsgEvent(kSpawned, player.getId()), true);
+}
+
+void ServerPlayerSpawns::reportBotAlive(GWPlayer& player) const {
+    if (mParts.game.aiLevel && player.getIsAIPlayer() && ai::botManager)
         ai::botManager->setBotIsAlive(player.getId());
 }
 
-// The spawn point's kind: a paratrooper falls at 3 m/s with his parachute, the others may enter a vehicle
-// there; false when the point asks for neither.
-bool enterPointKind(ServerPlayerSpawns::Host& host, GWPlayer& player, world::IObject* soldier,
-    const GWSpawnPointSettings& kind) {
+// A paratrooper falls at 3 m/s with his parachute.
+bool ServerPlayerSpawns::enterPointKind(GWPlayer& player, world::IObject* soldier, const GWSpawnPointSettings& kind) {
     if (kind.spawnAsParaTroper) {
         if (soldier->getPhysicsNode())
             soldier->getPhysicsNode()->setPositionalSpeed(Vec3(0.0f, -3.0f, 0.0f));
@@ -107,13 +115,11 @@ bool enterPointKind(ServerPlayerSpawns::Host& host, GWPlayer& player, world::IOb
         return true;
     }
     if (kind.enterOnSpawn || (kind.aiEnterOnSpawn && player.getIsAIPlayer())) {
-        host.toggleEntryPoint(&player, true);
+        mParts.vehicles.toggleEntryPoint(&player, true);
         return true;
     }
     return false;
 }
-
-}  // namespace
 
 // The group's checks shared by a spawn and a respawn.
 world::ISpawnPoint* ServerPlayerSpawns::chooseSpawnPoint(IGWSpawnPointManager* manager, GWPlayer& player, bool ai) {
@@ -160,26 +166,26 @@ Vec3 ServerPlayerSpawns::spawnOrientation(const Mat4& m) {
     return Vec3(yaw, pitch, roll);
 }
 
-bool ServerPlayerSpawns::spawn(Host& host, const Rules& rules, GWPlayer* player) {
-    if (!player || (!player->getIsAIPlayer() && host.getGameStatus() != GSPlaying))
+bool ServerPlayerSpawns::spawn(GWPlayer* player) {
+    if (!player || (!player->getIsAIPlayer() && mParts.status.get() != GSPlaying))
         return false;
-    const float kickLimit = rules.teamKillsToKick;
+    const float kickLimit = mParts.settings.nrOfTKToKick;
     if (kickLimit != 0.0f && static_cast<float>(player->getTeamKillCount()) >= kickLimit) {
-        host.kickPlayer(player->getId(), false);
+        mParts.kicks.queue(player->getId());
         return false;
     }
     const int team = player->getTeam();
     if (player->getSpawnGroup() == 0 || team < 1)
         return false;
-    const int mode = rules.mode;
+    const int mode = mParts.game.mode;
     if ((mode == GPM_CQ || mode == GPM_COOP || mode == GPM_OBJECTIVEMODE) && ticketsLeft(team) <= 0)
         return false;
 
-    std::string soldierName = rules.teamSkin;
+    std::string soldierName = mParts.game.teamSkinOf(team);
     if (soldierName.empty())
         soldierName = "USSoldier";
     player->setSpawnTemplateName(soldierName);
-    world::ISpawnPoint* spawnPoint = host.chooseSpawnPoint(*player, player->getIsAIPlayer());
+    world::ISpawnPoint* spawnPoint = chooseSpawnPoint(getGWSpawnPointManager(), *player, player->getIsAIPlayer());
     if (!spawnPoint)
         return false;
     if (groupHeldByEnemy(player->getSpawnGroup(), team)) {
@@ -191,7 +197,7 @@ bool ServerPlayerSpawns::spawn(Host& host, const Rules& rules, GWPlayer* player)
     Pos3 position;
     Vec3 rotation;
     Vec3 velocity;
-    if (rules.atCamera) {
+    if (mParts.game.spawnAtCameraPosition) {
         world::IPlayer* local = world::playerManager ? world::playerManager->getLocalHumanPlayer() : nullptr;
         Mat4 view;
         if (!local || !local->getCamera() || !local->getCamera()->getTransformation(0.0f, view))
@@ -210,20 +216,20 @@ bool ServerPlayerSpawns::spawn(Host& host, const Rules& rules, GWPlayer* player)
             position = setup->getBeforeSpawnCameraPosition(team);
     }
 
-    world::IObject* soldier = host.createObjectOnAllClients(soldierName, position, rotation);
+    world::IObject* soldier = mParts.objects.create(soldierName, position, rotation);
     if (!soldier) {
         debugError() << "failed to spawn player";
         player->setSpawnGroup(0);
         return false;
     }
     soldier->setName(player->getName() + soldierName);
-    host.enterVehicle(player, dynamic_cast<world::IPlayerObject*>(soldier), true, false);
-    sendSpawned(host, *player);
+    mParts.vehicles.enter(player, dynamic_cast<world::IPlayerObject*>(soldier), true, false);
+    sendSpawned(*player);
     player->setIsAlive(true);
     logSpawn("spawnEvent", *player);
 
-    const auto kit = rules.kits.find(static_cast<unsigned int>(team * 256 + player->getKit()));
-    if (kit == rules.kits.end())
+    const auto kit = mParts.game.kits.find(static_cast<unsigned int>(team * 256 + player->getKit()));
+    if (kit == mParts.game.kits.end())
         return false;
     world::IObjectTemplate* kitTemplate =
         world::objectTemplateManager ? world::objectTemplateManager->getTemplate(kit->second) : nullptr;
@@ -231,21 +237,21 @@ bool ServerPlayerSpawns::spawn(Host& host, const Rules& rules, GWPlayer* player)
         debugError() << "Unable to create the requested kit! " << kit->second;
         return false;
     }
-    world::IObject* kitObject = host.createObjectOnAllClients(kit->second, position, rotation);
+    world::IObject* kitObject = mParts.objects.create(kit->second, position, rotation);
     if (!kitObject) {
         if (kitTemplate->getClassID() != world::CID_KitTemplate) {
             debugError() << "Unable to create the requested kit!";
             return false;
         }
     } else {
-        host.handlePickup(dynamic_cast<world::IPlayerObject*>(kitObject), player,
-            dynamic_cast<world::IPlayerObject*>(soldier), true);
+        mParts.triggers.handlePickup(dynamic_cast<world::IPlayerObject*>(kitObject), player,
+            dynamic_cast<world::IPlayerObject*>(soldier));
     }
     player->setLastEntryPointTime(kNoToggleYet);
     player->setRespawnTime(kNoToggleYet);
 
     if (world::hasTemplateClass(soldier, world::CID_GWSoldierTemplate) && placement.point && placement.settings) {
-        if (!enterPointKind(host, *player, soldier, *placement.settings)) {
+        if (!enterPointKind(*player, soldier, *placement.settings)) {
             position.y += 1.0f;
             soldier->setAbsolutePosition(position);
             if (soldier->getPhysicsNode())
@@ -253,7 +259,7 @@ bool ServerPlayerSpawns::spawn(Host& host, const Rules& rules, GWPlayer* player)
         }
     }
     player->setSpawnGroup(0);
-    reportBotAlive(host, *player);
+    reportBotAlive(*player);
     if (!player->getIsAIPlayer())
         ServerDeaths::setDeathCameraOf(*player, false, nullptr);
     if (world::IArmor* armour = rules::armourAbove(soldier))
@@ -261,10 +267,10 @@ bool ServerPlayerSpawns::spawn(Host& host, const Rules& rules, GWPlayer* player)
     return true;
 }
 
-bool ServerPlayerSpawns::reSpawn(Host& host, GWPlayer* player) {
+bool ServerPlayerSpawns::reSpawn(GWPlayer* player) {
     if (!player || !player->getIsAlive() || player->getSpawnGroup() == 0)
         return false;
-    world::ISpawnPoint* spawnPoint = host.chooseSpawnPoint(*player, false);
+    world::ISpawnPoint* spawnPoint = chooseSpawnPoint(getGWSpawnPointManager(), *player, false);
     if (!spawnPoint)
         return false;
     if (groupHeldByEnemy(player->getSpawnGroup(), player->getTeam())) {
@@ -272,7 +278,7 @@ bool ServerPlayerSpawns::reSpawn(Host& host, GWPlayer* player) {
         return false;
     }
     if (player->getVehicle() != player->getDefaultVehicle())
-        host.exitVehicle(player, false);
+        mParts.vehicles.exit(player, false);
     player->setIsAlive(false);
     const Placement placement = placementOf(spawnPoint);
     if (world::IObject* soldier = player->getDefaultVehicle(); soldier && placement.point) {
@@ -285,11 +291,11 @@ bool ServerPlayerSpawns::reSpawn(Host& host, GWPlayer* player) {
     player->setLastEntryPointTime(kNoToggleYet);
     world::IObject* soldier = player->getDefaultVehicle();
     if (world::hasTemplateClass(soldier, world::CID_GWSoldierTemplate) && placement.settings)
-        enterPointKind(host, *player, soldier, *placement.settings);
-    sendSpawned(host, *player);
+        enterPointKind(*player, soldier, *placement.settings);
+    sendSpawned(*player);
     logSpawn("reSpawnEvent", *player);
     player->setIsAlive(true);
-    reportBotAlive(host, *player);
+    reportBotAlive(*player);
     return true;
 }
 

@@ -1,6 +1,11 @@
-// The server tick's passes over the players: each player's input of the tick (the oldest buffered action, or a
-// neutral one through a short gap), then his vehicle's physics, then its collision.
+// The local players' actions, and the server tick's passes over the players: each player's input of the tick
+// (the oldest buffered action, or a neutral one through a short gap), then his vehicle's physics, then its
+// collision.
 #include "game/net/server/ServerPlayerTicks.h"
+
+#include "game/net/server/ServerConnections.h"
+#include "game/net/server/ServerStatus.h"
+#include "game/net/server/ServerTriggers.h"
 
 #include "game/api/GameStatus.h"
 #include "game/net/ClientConnection.h"
@@ -17,22 +22,58 @@ namespace quor::gw {
 
 using namespace quor::tal2;
 
-bool ServerPlayerTicks::updateAll(Host& host, int& inputIndex, float dt) {
+void ServerPlayerTicks::queueLocalInputs(int ticks) {
+    for (auto entry = mLocalInputs.begin(); entry != mLocalInputs.end();) {
+        GWPlayer* player =
+            asGWPlayer(world::playerManager ? world::playerManager->getPlayerFromId(entry->first) : nullptr);
+        if (!player) {
+            mLocalInputs.erase(entry);
+            entry = mLocalInputs.begin();
+            continue;
+        }
+        ActionBuffer* buffer = player->getActionBuffer();
+        if (!player->getIsAIPlayer() && buffer) {
+            auto input = entry->second.begin();
+            const io::PlayerInput none;
+            for (int tick = 0; tick < ticks; ++tick) {
+                const bool queued = input != entry->second.end();
+                PlayerAction action(queued ? *input : none);
+                action.actionIndex = mTickNumber;
+                buffer->pushBack(action);
+                if (queued)
+                    ++input;
+            }
+        }
+        ++entry;
+    }
+}
+
+void ServerPlayerTicks::addLocalQueue(int playerId) { mLocalInputs[playerId]; }
+
+void ServerPlayerTicks::dropLocalQueue(int playerId) { mLocalInputs.erase(playerId); }
+
+void ServerPlayerTicks::clearLocalInputs() {
+    for (auto& [id, queue] : mLocalInputs)
+        queue.clear();
+}
+
+bool ServerPlayerTicks::updateAll(float dt) {
     bool simulated = false;
     int humans = 0;
     forEachPlayer([&](GWPlayer& player) {
         if (!player.getIsAIPlayer())
             ++humans;
-        const ClientConnection* connection = player.getIsRemote() ? host.getClient(player.getId()) : nullptr;
+        const ClientConnection* connection = player.getIsRemote() ? mConnections.find(player.getId()) : nullptr;
         if (connection && !connection->isReady())
             return;
-        update(host, &player, inputIndex, dt);
+        update(&player, dt);
         simulated = true;
     });
     return simulated && humans != 0;
 }
 
-bool ServerPlayerTicks::update(Host& host, GWPlayer* player, int& inputIndex, float dt) {
+bool ServerPlayerTicks::update(GWPlayer* player, float dt) {
+    int& inputIndex = mInputIndex;
     io::PlayerInput input;
     player->setInputApplied(false);
     if (ActionBuffer* buffer = player->getActionBuffer()) {
@@ -56,9 +97,9 @@ bool ServerPlayerTicks::update(Host& host, GWPlayer* player, int& inputIndex, fl
         }
     }
     world::IObject* vehicle = player->getVehicle();
-    const int status = host.getGameStatus();
+    const int status = mStatus.get();
     if (status == GSPlaying || (status == GSPreGame && player->getIsAIPlayer())) {
-        host.checkPlayerTriggers(player, input);
+        mTriggers.checkPlayerTriggers(player, input);
         player->handleInput(input, dt);
         performHandleUpdate(dt, vehicle, 0, false);
     } else if (world::IPlayerObject* camera = player->getDefaultCamera()) {

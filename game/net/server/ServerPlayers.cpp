@@ -1,5 +1,17 @@
-// The server's players: a client's remote player, the host's own players and bots, their teams and names.
+// The server's players made: a client's remote player, the host's own players and bots, their teams and names.
 #include "game/net/server/ServerPlayers.h"
+
+#include "game/ai/api/IBotManager.h"
+#include "game/net/events/ObjectEvents.h"
+#include "game/net/server/ServerChat.h"
+#include "game/net/server/ServerConnections.h"
+#include "game/net/server/ServerDeaths.h"
+#include "game/net/server/ServerNetwork.h"
+#include "game/net/server/ServerObjects.h"
+#include "game/net/server/ServerPlayerTicks.h"
+#include "game/net/server/ServerRound.h"
+#include "game/rules/GameState.h"
+#include "world/api/WorldPref.h"
 
 #include "core/Debug.h"
 #include "core/SmartItf.h"
@@ -91,14 +103,12 @@ void ServerPlayers::logEvent(const char* name, world::IPlayer* player,
     logger->endEvent();
 }
 
-void ServerPlayers::createRemote(Host& host, ServerConnections& connections, const Rules& rules, int connectionId,
-    int team, const std::string& name) {
+void ServerPlayers::createRemote(int connectionId, int team, const std::string& name) {
     team = askedTeam(team);
     const Pos3 position = setup ? setup->getBeforeSpawnCameraPosition(team) : Pos3(0.0f, 0.0f, 0.0f);
-    GWPlayer* player = create(host, connections, rules, printableName(name), team, connectionId, position,
-        Vec3(0.0f, 0.0f, 0.0f), false);
+    GWPlayer* player = create(printableName(name), team, connectionId, position, Vec3(0.0f, 0.0f, 0.0f), false);
     if (!player) {
-        host.closeClientConnection(connectionId, kReasonNoPlayer, std::string());
+        mParts.connections.close(connectionId, kReasonNoPlayer, std::string());
         return;
     }
     SmartPtr<rend::IRenderView> view =
@@ -107,7 +117,7 @@ void ServerPlayers::createRemote(Host& host, ServerConnections& connections, con
         debugError() << "Failed to create renderview for remote Player";
     player->setRenderView(view.get());
     player->setIsRemote(true);
-    ClientConnection* connection = connections.find(connectionId);
+    ClientConnection* connection = mParts.connections.find(connectionId);
     if (!connection) {
         debugError() << "Connection " << connectionId << " not found.";
     } else {
@@ -115,13 +125,13 @@ void ServerPlayers::createRemote(Host& host, ServerConnections& connections, con
         if (connection->isReady())
             player->setIsConnected(true);
     }
-    host.showJoinLine(player);
+    mParts.display.showJoinLine(player);
     logEvent("createPlayer", player, {{"is_ai", 0}, {"team", player->getTeam()}}, "name", player->getName());
 }
 
-GWPlayer* ServerPlayers::create(Host& host, ServerConnections& connections, const Rules& rules, const std::string& name,
-    int team, int id, const Pos3& position, const Vec3& rotation, bool isAI) {
-    if (connections.humanPlayers() >= rules.maxPlayers || !world::playerManager)
+GWPlayer* ServerPlayers::create(const std::string& name, int team, int id, const Pos3& position, const Vec3& rotation,
+    bool isAI) {
+    if (mParts.connections.humanPlayers() >= mParts.game.maxPlayers || !world::playerManager)
         return nullptr;
     team = askedTeam(team);
     if (world::playerManager->getPlayerFromId(id)) {
@@ -143,18 +153,19 @@ GWPlayer* ServerPlayers::create(Host& host, ServerConnections& connections, cons
         world::playerManager->removePlayer(player);
         return nullptr;
     }
-    const GameServerRoundSettings& round = rules.round;
+    const GameServerRoundSettings& round = mParts.round;
+    const GameServerSettings& settings = mParts.settings;
+    const float waveCountdown = mParts.serverRound.waveCountdown();
     float timer = round.spawnDelay;
     if (round.spawnWaves)
-        timer = rules.waveCountdown <= round.spawnWaveTime ? round.spawnWaveTime + round.timeToNextWave
-                                                           : rules.waveCountdown;
+        timer = waveCountdown <= round.spawnWaveTime ? round.spawnWaveTime + round.timeToNextWave : waveCountdown;
     player->setRespawnTime(std::clamp(timer, 0.0f, 127.0f));
-    if (team == 0 || rules.settings.forcePlayerToTeam)
-        team = world::playerManager->getTeamToAddPlayer(rules.settings.teamRatio[0], rules.settings.teamRatio[1]);
+    if (team == 0 || settings.forcePlayerToTeam)
+        team = world::playerManager->getTeamToAddPlayer(settings.teamRatio[0], settings.teamRatio[1]);
     player->setTeam(team);
     const unsigned short networkId = io::networkManager ? io::networkManager->addPlayerNetworkable(player) : 0;
     const Pos3 place = !isAI && setup ? setup->getBeforeSpawnCameraPosition(player->getTeam()) : position;
-    world::IObject* camera = host.createPlayerCamera(cameraTemplate, place, rotation, networkId + 1);
+    world::IObject* camera = mParts.objects.create(cameraTemplate, place, rotation, true, networkId + 1);
     if (!camera) {
         debugError() << "Failed to create default entryPointObject";
     } else {
@@ -167,12 +178,57 @@ GWPlayer* ServerPlayers::create(Host& host, ServerConnections& connections, cons
     player->setSpawnGroup(0);
     player->setSpawnTemplateName("USSoldier");
     player->setIsAlive(false);
-    connections.holdPlayer(player, !isAI);
+    mParts.connections.holdPlayer(player, !isAI);
     return player;
 }
 
-bool ServerPlayers::enlist(Host& host, const ServerConnectionMap& connections, GWPlayer* player,
-    rend::IRenderView* view, bool isAI) {
+int ServerPlayers::createLocal(const std::string& name, int team, rend::IRenderView* view, const Pos3& position,
+    bool isAI) {
+    const int id = freeId();
+    if (id < 0) {
+        debugError() << "Player " << name << " not made: every player id above the connections' is in use";
+        return -1;
+    }
+    GWPlayer* player = create(name, team, id, position, Vec3(0.0f, 0.0f, 0.0f), isAI);
+    if (!player)
+        return -1;
+    mParts.ticks.addLocalQueue(player->getId());
+    return enlist(player, view, isAI) ? player->getId() : -1;
+}
+
+int ServerPlayers::createBot(const std::string& name, int team, KitType kit, const Pos3& position) {
+    SmartPtr<rend::IRenderView> view = botView();
+    if (!view)
+        return -1;
+    const int id = createLocal(name, team, view.get(), position, true);
+    if (GWPlayer* player = asGWPlayer(world::playerManager ? world::playerManager->getPlayerFromId(id) : nullptr)) {
+        player->setKit(static_cast<int>(kit));
+        if (ai::botSpawner)
+            player->setSpawnGroup(ai::botSpawner->findSuitableSpawnGroup(player->getTeam()));
+        player->setIsRemote(true);
+    }
+    return id;
+}
+
+int ServerPlayers::createUnspawnedBot(const std::string& name, int team) {
+    SmartPtr<rend::IRenderView> view = botView();
+    if (!view)
+        return -1;
+    const int id = createLocal(name, team, view.get(), Pos3(0.0f, 0.0f, 0.0f), true);
+    if (GWPlayer* player = asGWPlayer(world::playerManager ? world::playerManager->getPlayerFromId(id) : nullptr))
+        player->setIsRemote(true);
+    return id;
+}
+
+bool ServerPlayers::sendVehicleStatus(GWPlayer* player, int connectionId) {
+    world::IObject* vehicle = player ? player->getVehicle() : nullptr;
+    if (!vehicle || vehicle == player->getDefaultVehicle() || !vehicle->mNetworkable)
+        return true;
+    return mParts.connections.sendTo(connectionId, SetVehicleEvent(player->getId(), vehicle->mNetworkable->mNetworkId),
+        true);
+}
+
+bool ServerPlayers::enlist(GWPlayer* player, rend::IRenderView* view, bool isAI) {
     if (isAI) {
         if (!ai::aiMain) {
             debugError() << "No active AIMain!";
@@ -184,12 +240,12 @@ bool ServerPlayers::enlist(Host& host, const ServerConnectionMap& connections, G
         ai::aiMain->addNewPlayer(player);
     }
     player->setRenderView(view);
-    host.reloadBuddyList();
-    for (const auto& [id, connection] : connections)
+    mParts.display.reloadBuddyList();
+    for (const auto& [id, connection] : mParts.connections.all())
         if (connection->isJoined() && connection->getGameEventManager())
             connection->getGameEventManager()->createPlayer(player, true);
     if (player->getVehicle() != player->getDefaultVehicle())
-        host.sendVehicleStatus(player, -1);
+        sendVehicleStatus(player, -1);
     return true;
 }
 
@@ -197,8 +253,9 @@ SmartPtr<rend::IRenderView> ServerPlayers::botView() {
     return newRenderView(ServerDisplay::displayAspect(), ai::aiSettings ? ai::aiSettings->getViewDistance() : 0.0f);
 }
 
-int ServerPlayers::freeId(const ServerConnectionMap& connections, int maxConnections) {
-    int lowest = maxConnections;
+int ServerPlayers::freeId() const {
+    const ServerConnectionMap& connections = mParts.connections.all();
+    int lowest = mParts.network.maxConnections();
     if (!connections.empty())
         lowest = std::max(lowest, connections.rbegin()->first + 1);
     for (int id = kHighestPlayerId; id >= lowest; --id)
@@ -207,7 +264,8 @@ int ServerPlayers::freeId(const ServerConnectionMap& connections, int maxConnect
     return -1;
 }
 
-void ServerPlayers::setTeam(Host& host, const GameServerSettings& settings, GWPlayer* player, int team, bool showLine) {
+void ServerPlayers::setTeam(GWPlayer* player, int team) {
+    const GameServerSettings& settings = mParts.settings;
     if (!player || settings.forcePlayerToTeam || !world::playerManager)
         return;
     const int asked = askedTeam(team);
@@ -216,26 +274,43 @@ void ServerPlayers::setTeam(Host& host, const GameServerSettings& settings, GWPl
         team = world::playerManager->getTeamToAddPlayer(settings.teamRatio[0], settings.teamRatio[1]);
     const int before = player->getTeam();
     player->setTeam(team);
-    host.sendGameEventToAll(SetTeamEvent(player->getId(), player->getTeam()), true);
+    mParts.connections.sendToAll(SetTeamEvent(player->getId(), player->getTeam()), true);
     logEvent("setTeam", player, {{"team", asked}});
-    if (showLine)
-        host.showJoinLine(player);
+    if (world::playerManager->getLocalHumanPlayer())
+        mParts.display.showJoinLine(player);
     if (player->getIsAlive() && player->getTeam() != before)
-        host.killPlayer(player, false);
+        mParts.deaths.kill(player, false);
 }
 
-bool ServerPlayers::rename(Host& host, world::IPlayer* listed, const std::string& name) {
+void ServerPlayers::setTeam(int team) {
+    if (world::playerManager)
+        setTeam(asGWPlayer(world::playerManager->getLocalHumanPlayer()), team);
+}
+
+bool ServerPlayers::rename(world::IPlayer* listed, const std::string& name) {
     GWPlayer* player = asGWPlayer(listed);
     const std::string wanted = printableName(name);
     if (!player || wanted == player->getName() || !world::playerManager)
         return false;
     const std::string old = player->getName();
-    host.say(-1, old + " = " + wanted, false, false);
+    mParts.chat.say(-1, old + " = " + wanted, false, false);
     const std::string cut = wanted.substr(0, kNameLength);
     world::playerManager->renamePlayer(player, cut);
     for (int i = 0; player->getName() == old && i < kMaxNameTries; ++i)
         world::playerManager->renamePlayer(player, cut + "_" + std::to_string(i));
     logEvent("changePlayerName", player, {}, "name", player->getName());
+    return true;
+}
+
+bool ServerPlayers::renameHost(const std::string& name) {
+    if (!ServerDisplay::showsHost())
+        return true;
+    GWPlayer* player = world::playerManager ? asGWPlayer(world::playerManager->getLocalHumanPlayer()) : nullptr;
+    if (!player)
+        return false;
+    rename(player, name);
+    mParts.display.keepHostName(player->getName());
+    mParts.connections.sendToAll(SetPlayerNameEvent(player->getName(), player->getId()), true);
     return true;
 }
 

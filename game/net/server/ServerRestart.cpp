@@ -12,9 +12,20 @@
 #include "game/net/RoundRules.h"
 #include "game/net/events/ObjectEvents.h"
 #include "game/net/events/RuleEvents.h"
+#include "game/net/server/GameServerSettings.h"
+#include "game/net/server/ServerConnections.h"
 #include "game/net/server/ServerDeaths.h"
+#include "game/net/server/ServerDisplay.h"
+#include "game/net/server/ServerNetwork.h"
+#include "game/net/server/ServerObjects.h"
+#include "game/net/server/ServerReasons.h"
 #include "game/net/server/ServerRestart.h"
 #include "game/net/server/ServerRound.h"
+#include "game/net/server/ServerRuleSettings.h"
+#include "game/net/server/ServerStatus.h"
+#include "game/net/server/ServerTriggers.h"
+#include "game/net/server/ServerVehicles.h"
+#include "game/rules/GameState.h"
 #include "game/rules/GWPlayer.h"
 #include "io/api/INetServer.h"
 #include "io/api/INetworkManager.h"
@@ -60,25 +71,27 @@ int ticketsOfTeam(unsigned int team) {
     return score ? score->getTickets() : 0;
 }
 
+}  // namespace
+
 // In capture the flag, each flag carrier leaves his vehicle and drops the flag.
-void dropCarriedFlags(ServerRestart::Host& host) {
+void ServerRestart::dropCarriedFlags() {
     forEachPlayer([&](GWPlayer& player) {
         if (!player.getCarriesFlag())
             return;
         if (player.getVehicle() != player.getDefaultVehicle())
-            host.exitVehicle(&player, false);
+            mParts.vehicles.exit(&player, false);
         world::IObject* vehicle = player.getVehicle();
         auto* slots = vehicle ? static_cast<world::IItemContainerObject*>(
                                     vehicle->queryInterface(world::IID_IItemContainerObject))
                               : nullptr;
         if (world::IObject* flag = slots ? slots->getItem(ServerDeaths::kFlagSlot) : nullptr)
-            host.handleDrop(dynamic_cast<world::IPlayerObject*>(flag), &player,
-                dynamic_cast<world::IPlayerObject*>(vehicle), true);
+            mParts.triggers.handleDrop(dynamic_cast<world::IPlayerObject*>(flag), &player,
+                dynamic_cast<world::IPlayerObject*>(vehicle));
     });
 }
 
 // The level's control points, depots and object spawners go back to their start; its projectiles go.
-void resetLevelObjects(ServerRestart::Host& host) {
+void ServerRestart::resetLevelObjects() {
     if (world::objectManager) {
         for (world::IObject* object : world::objectManager->getControlPointVector())
             if (auto* point = dynamic_cast<world::ControlPoint*>(object))
@@ -95,17 +108,15 @@ void resetLevelObjects(ServerRestart::Host& host) {
             if (world::IObjectSpawner* spawner = world::asObjectSpawner(object))
                 spawner->reset();
         } else {
-            host.destroyObject(object);
+            mParts.objects.destroy(object);
         }
     }
 }
 
-}  // namespace
-
-void ServerRestart::clearWorld(Host& host) {
+void ServerRestart::clearWorld() {
     forEachPlayer([&](GWPlayer& player) {
         if (player.getIsAlive()) {
-            host.killPlayer(&player, false);
+            mParts.deaths.kill(&player, false);
             if (player.getIsAIPlayer())
                 if (world::IObject* deathCamera = player.getVehicle())
                     deathCamera->setAbsolutePosition(Pos3(0.0f, 0.0f, 0.0f));
@@ -127,7 +138,7 @@ void ServerRestart::clearWorld(Host& host) {
         again = false;
         for (const auto& [id, object] : world::objectManager->getPcoMap())
             if (object && !object->getParent() && destroyed.insert(object).second) {
-                host.destroyObject(object);
+                mParts.objects.destroy(object);
                 again = true;
                 break;
             }
@@ -137,80 +148,81 @@ void ServerRestart::clearWorld(Host& host) {
                     (world::hasTemplateClass(o, world::CID_KitTemplate) ||
                         (o->getTemplate() && (o->getTemplate()->getFlags() & kRemoveAtRestart)));
          }))
-        host.destroyObject(object);
+        mParts.objects.destroy(object);
 }
 
-void ServerRestart::restartMap(Host& host) {
-    if (host.getGamePlayMode() == GPM_CTF && host.getGameStatus() == GSPlaying)
-        dropCarriedFlags(host);
+void ServerRestart::restartMap() {
+    if (mParts.game.mode == GPM_CTF && mParts.status.get() == GSPlaying)
+        dropCarriedFlags();
     for (world::IObject* objective : registeredObjectsWhere([](world::IObject* o) {
              return o->getTemplate() && const_cast<world::IObjectTemplate*>(o->getTemplate())
                                             ->queryImplementation(world::CID_ObjectiveTemplate);
          }))
-        host.destroyObject(objective);
-    clearWorld(host);
-    resetLevelObjects(host);
+        mParts.objects.destroy(objective);
+    clearWorld();
+    resetLevelObjects();
     if (world::scoreManager)
         world::scoreManager->reset();
-    if (host.getGamePlayMode() == GPM_OBJECTIVEMODE && world::objectiveManager)
+    if (mParts.game.mode == GPM_OBJECTIVEMODE && world::objectiveManager)
         world::objectiveManager->reset();
     forEachPlayer([](GWPlayer& player) { player.resetStats(); });
     for (unsigned int team : {1u, 2u})
-        host.setCurrentNumberOfTickets(team, host.startingTickets(static_cast<int>(team)));
+        ServerRound::setCurrentTickets(team, mParts.serverRound.startingTickets(static_cast<int>(team)));
     if (IEventLogger* logger = setup ? setup->getEventLogger() : nullptr) {
         logger->beginEvent("restartMap", nullptr);
         logger->addEventParam("tickets_team1", ticketsOfTeam(1));
         logger->addEventParam("tickets_team2", ticketsOfTeam(2));
         logger->endEvent();
     }
-    host.resetTimers();
+    resetTimers();
     if (ai::aiMain)
         ai::aiMain->resetLevel();
-    host.closeScoreBoard();
+    mParts.display.closeScoreBoard();
     if (world::objectManager)
         world::objectManager->destroyObjects();
     const int regression = io::networkManager ? io::networkManager->regressNetworkableIds() : 0;
-    for (const auto& [id, connection] : host.getConnections()) {
+    for (const auto& [id, connection] : mParts.connections.all()) {
         if (IGhostManager* ghosts = connection->getGhostManager())
             ghosts->reset();
         connection->setResetConfirmed(false);
     }
-    host.sendGameEventToAll(ResetMapEvent(static_cast<unsigned int>(regression)), true);
+    mParts.connections.sendToAll(ResetMapEvent(static_cast<unsigned int>(regression)), true);
 }
 
-void ServerRestart::resetTimers(Host& host, ServerRound& serverRound, GameServerSettings& settings,
-    GameServerRoundSettings& round) {
+void ServerRestart::resetTimers() {
     WorldPref::mTickCount = 0;
     WorldPref::mWorldTime = 0.0;
-    host.setGameStatus(GSPreGame);
-    host.broadcastGameRules();
+    mParts.status.set(GSPreGame);
+    mParts.ruleSettings.broadcastRules();
+    GameServerRoundSettings& round = mParts.round;
     round.delayBeforeStartingGame = round.roundDelayBeforeStartingGame;
     round.spawnWaveWindow = round.spawnWaveTime;
     round.restartCountdown = round.timeBeforeRestartMap;
-    serverRound.restart(settings);
+    mParts.serverRound.restart();
 }
 
-void ServerRestart::restartServer(Host& host, ServerRound& serverRound) {
-    serverRound.markLast();
-    host.setGameStatus(GSEndGame);
+void ServerRestart::restartServer() {
+    mParts.serverRound.markLast();
+    mParts.status.set(GSEndGame);
     if (world::scoreManager)
         world::scoreManager->setWinner(0);
 }
 
-void ServerRestart::sendServerRestartStatus(Host& host) {
+void ServerRestart::sendRestartStatus() {
     const std::string mod = setup ? setup->nextLevelInMaplist(true).modName : std::string();
-    host.sendGameEventToAll(GameStatusEvent(GSServerRestart, host.getReconnectPassword().substr(0, 4), mod), false);
+    mParts.connections.sendToAll(GameStatusEvent(GSServerRestart, mParts.game.reconnectPassword.substr(0, 4), mod),
+        false);
 }
 
-void ServerRestart::relaunch(Host& host, const GameServerSettings& settings) {
+void ServerRestart::relaunch() {
     if (!setup)
         return;
     setup->saveServerSettings(ServerSettings(setup->getServerSettings()));
-    sendServerRestartStatus(host);
-    while (host.getNetServer() && !host.getConnections().empty())
-        host.closeClientConnection(host.getConnections().begin()->first, 25, std::string());
-    setup->restartTarvosexe(rounds::relaunchArguments(setup->getDedicatedServer(), host.getReconnectPassword(),
-                                settings.reconnectSlots),
+    sendRestartStatus();
+    while (mParts.network.running() && !mParts.connections.empty())
+        mParts.connections.close(mParts.connections.all().begin()->first, serverReason::kRelaunch, std::string());
+    setup->restartTarvosexe(rounds::relaunchArguments(setup->getDedicatedServer(), mParts.game.reconnectPassword,
+                                mParts.settings.reconnectSlots),
         "");
 }
 

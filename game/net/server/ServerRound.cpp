@@ -9,6 +9,7 @@
 #include "game/net/events/RuleEvents.h"
 #include "game/net/events/StatsEvents.h"
 #include "game/rules/GWPlayer.h"
+#include "game/rules/GameState.h"
 #include "world/api/IObjectManager.h"
 #include "world/api/IPlayer.h"
 #include "world/api/WorldPref.h"
@@ -66,18 +67,23 @@ void ServerRound::setCurrentTickets(unsigned int team, int tickets) {
         setTicketsOf(static_cast<int>(team), tickets);
 }
 
-void ServerRound::setTicketLostPerMin(unsigned int team, float perMinute, int maxPlayers) {
+int ServerRound::startingTickets(int team) const {
+    const float ratio = mGame.mode == GPM_OBJECTIVEMODE ? mSettings.attackerTicketsMod : mSettings.ticketRatio;
+    return rounds::startingTickets(mGame.maxPlayers, ratio, mGame.ticketsOf(static_cast<unsigned int>(team)));
+}
+
+void ServerRound::setTicketLostPerMin(unsigned int team, float perMinute) {
     if (team != 1 && team != 2)
         return;
-    const float effective = rounds::effectiveRate(perMinute, maxPlayers);
+    const float effective = rounds::effectiveRate(perMinute, mGame.maxPlayers);
     mTicketLoss.lostPerMin[team - 1] = perMinute;
     mTicketLoss.effectiveLostPerMin[team - 1] = effective;
     mState.ticketLossTimer[team - 1] = effective > 0.0f ? 60.0f / effective : 0.0f;
 }
 
-void ServerRound::setTicketLostAtEndPerMin(float perMinute, int maxPlayers, GameServerRoundSettings& round) {
+void ServerRound::setTicketLostAtEndPerMin(float perMinute) {
     mTicketLoss.lostAtEndPerMin = perMinute;
-    round.ticketLostAtEnd = rounds::effectiveRate(perMinute, maxPlayers);
+    mRound.ticketLostAtEnd = rounds::effectiveRate(perMinute, mGame.maxPlayers);
 }
 
 void ServerRound::applyObjectiveDefender() {
@@ -87,17 +93,18 @@ void ServerRound::applyObjectiveDefender() {
         setTicketsOf(team, mStartTickets[team - 1] = ticketsOf(team));
 }
 
-void ServerRound::updateRoundTickets(float dt, const Rules& rules) {
-    const bool objective = rules.mode == GPM_OBJECTIVEMODE;
+void ServerRound::updateRoundTickets(float dt) {
+    const int mode = mGame.mode;
+    const bool objective = mode == GPM_OBJECTIVEMODE;
     if (objective)
         for (int team : {1, 2})
             setTicketsOf(team, mStartTickets[team - 1]);
-    if (rules.settings.gameModeTest && WorldPref::mWorldTime > rules.round.timeToNextWave + rules.round.spawnWaveTime)
+    if (mSettings.gameModeTest && WorldPref::mWorldTime > mRound.timeToNextWave + mRound.spawnWaveTime)
         for (int team : {1, 2})
             if (!anyAlive(team))
                 setTicketsOf(team, 0);
-    if (rules.mode == GPM_CQ || rules.mode == GPM_COOP || objective)
-        updateTicketLoss(dt, rules.round);
+    if (mode == GPM_CQ || mode == GPM_COOP || objective)
+        updateTicketLoss(dt);
     if (objective)
         for (int team : {1, 2}) {
             mStartTickets[team - 1] = ticketsOf(team);
@@ -106,7 +113,7 @@ void ServerRound::updateRoundTickets(float dt, const Rules& rules) {
         }
 }
 
-void ServerRound::updateTicketLoss(float dt, const GameServerRoundSettings& round) {
+void ServerRound::updateTicketLoss(float dt) {
     unsigned int area[2] = {0, 0};
     if (world::objectManager)
         for (world::IObject* object : world::objectManager->getControlPointVector())
@@ -118,37 +125,36 @@ void ServerRound::updateTicketLoss(float dt, const GameServerRoundSettings& roun
             }
     for (int team : {2, 1}) {
         const int n = rounds::bleedTickets(mState.ticketLossTimer[team - 1], dt, inEndState(team), area[2 - team],
-            mTicketLoss.effectiveLostPerMin[team - 1], round.ticketLostAtEnd);
+            mTicketLoss.effectiveLostPerMin[team - 1], mRound.ticketLostAtEnd);
         if (n > 0)
             if (world::TeamScore* score = teamScore(team))
                 score->subTicket(n);
     }
 }
 
-float ServerRound::ticketFractionOf(int team, const Rules& rules) const {
-    const float ratio =
-        rules.mode == GPM_OBJECTIVEMODE ? rules.settings.attackerTicketsMod : rules.settings.ticketRatio;
-    const int configured = team == 1 || team == 2 ? rules.tickets[team - 1] : 0;
-    return rounds::ticketFraction(ticketsOf(team), rules.maxPlayers, ratio, configured);
+float ServerRound::ticketFractionOf(int team) const {
+    const float ratio = mGame.mode == GPM_OBJECTIVEMODE ? mSettings.attackerTicketsMod : mSettings.ticketRatio;
+    const int configured = mGame.ticketsOf(static_cast<unsigned int>(team));
+    return rounds::ticketFraction(ticketsOf(team), mGame.maxPlayers, ratio, configured);
 }
 
-int ServerRound::decideWinner(const Rules& rules) const {
-    const int mode = rules.mode;
+int ServerRound::decideWinner() const {
+    const int mode = mGame.mode;
     const bool tickets = mode == GPM_CQ || mode == GPM_COOP;
     int winner = -1;
     if (tickets) {
         const bool out1 = ticketsOf(1) < 1, out2 = ticketsOf(2) < 1;
         winner = out1 && out2 ? 0 : out1 ? 2 : out2 ? 1 : -1;
     }
-    const unsigned int limit = rules.timeLimit;
+    const unsigned int limit = mGame.timeLimit;
     if (limit == 0 || !(WorldPref::mWorldTime > static_cast<double>(limit)))
         return winner;
     if (tickets || mode == GPM_OBJECTIVEMODE) {
-        if (rules.settings.assaultTeam == 1)
+        if (mSettings.assaultTeam == 1)
             return 2;
-        if (rules.settings.assaultTeam != 0)
+        if (mSettings.assaultTeam != 0)
             return 1;
-        const float first = ticketFractionOf(1, rules), second = ticketFractionOf(2, rules);
+        const float first = ticketFractionOf(1), second = ticketFractionOf(2);
         return first > second ? 1 : second > first ? 2 : 0;
     }
     world::TeamScore* one = teamScore(1);
@@ -157,19 +163,19 @@ int ServerRound::decideWinner(const Rules& rules) const {
     return first > second ? 1 : second > first ? 2 : 0;
 }
 
-unsigned char ServerRound::victoryTypeOf(int winner, const Rules& rules) const {
-    const int mode = rules.mode;
+unsigned char ServerRound::victoryTypeOf(int winner) const {
+    const int mode = mGame.mode;
     if (mode != GPM_CQ && mode != GPM_COOP && mode != GPM_OBJECTIVEMODE)
         return winner == 0 ? 0 : 1;
     if (winner == 0)
         return 0;
-    return rounds::victoryType(ticketFractionOf(winner, rules), ticketFractionOf(3 - winner, rules),
-        rules.settings.minorVictory, rules.settings.majorVictory);
+    return rounds::victoryType(ticketFractionOf(winner), ticketFractionOf(3 - winner), mSettings.minorVictory,
+        mSettings.majorVictory);
 }
 
-void ServerRound::campaignStep(int winner, unsigned char victoryType, const Rules& rules) {
-    GameServerSettings& settings = rules.settings;
-    const int mode = rules.mode;
+void ServerRound::campaignStep(int winner, unsigned char victoryType) {
+    GameServerSettings& settings = mSettings;
+    const int mode = mGame.mode;
     if ((mode != GPM_CQ && mode != GPM_COOP) || !rounds::singlePlayerGame() || settings.missionNr < 1)
         return;
     GWPlayer* local = world::playerManager ? asGWPlayer(world::playerManager->getLocalHumanPlayer()) : nullptr;
@@ -187,15 +193,13 @@ void ServerRound::campaignStep(int winner, unsigned char victoryType, const Rule
     settings.campaignProgress = static_cast<int>(state.progress * 100.0f);
 }
 
-bool ServerRound::isLastRound(const GameServerSettings& settings) const {
-    return rounds::isLastRound(settings.roundsLeft, mState.restartServer);
-}
+bool ServerRound::isLastRound() const { return rounds::isLastRound(mSettings.roundsLeft, mState.restartServer); }
 
-void ServerRound::restart(GameServerSettings& settings) {
+void ServerRound::restart() {
     mState.waveCountdown = 0.0f;
     mState.firstPreGame = mState.firstPlaying = mState.firstEndGame = true;
     mState.restartServer = false;
-    settings.campaignScores = mState.previousCampaignScore;
+    mSettings.campaignScores = mState.previousCampaignScore;
 }
 
 bool ServerRound::isFirstTick(Stage stage) const {
@@ -210,7 +214,8 @@ void ServerRound::firstTickDone(Stage stage) {
                                   : mState.firstEndGame) = false;
 }
 
-bool ServerRound::updateSpawnWaves(float dt, GameServerRoundSettings& round) {
+bool ServerRound::updateSpawnWaves(float dt) {
+    GameServerRoundSettings& round = mRound;
     float& countdown = mState.waveCountdown;
     countdown -= dt;
     if (!(countdown < 0.0f))

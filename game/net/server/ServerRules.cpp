@@ -9,7 +9,18 @@
 #include "game/api/ISetup.h"
 #include "game/net/PlayerWalk.h"
 #include "game/net/RoundRules.h"
+#include "game/net/server/GameServerSettings.h"
+#include "game/net/server/ServerCombat.h"
+#include "game/net/server/ServerExplosions.h"
+#include "game/net/server/ServerKicks.h"
+#include "game/net/server/ServerPlayerSpawns.h"
+#include "game/net/server/ServerPlayers.h"
+#include "game/net/server/ServerRestart.h"
+#include "game/net/server/ServerRound.h"
 #include "game/net/server/ServerRules.h"
+#include "game/net/server/ServerStatus.h"
+#include "game/rules/GameState.h"
+#include "game/rules/TeamNames.h"
 #include "game/rules/EventLogger.h"
 #include "game/rules/GWPlayer.h"
 #include "game/rules/WorldClock.h"
@@ -27,63 +38,63 @@ IEventLogger* eventLog() { return setup ? setup->getEventLogger() : nullptr; }
 
 }  // namespace
 
-void ServerRules::update(Host& host, const Round& round, float dt) {
-    if (!round.round.minNrOfPlayersUsed && !rounds::singlePlayerGame()) {
+void ServerRules::update(float dt) {
+    if (!mParts.round.minNrOfPlayersUsed && !rounds::singlePlayerGame()) {
         int humans = 0;
         forEachPlayer([&](GWPlayer& player) {
             if (!player.getIsAIPlayer() && player.getIsConnected())
                 ++humans;
         });
-        if (humans >= host.getMinNrOfPlayers()) {
-            round.round.minNrOfPlayersUsed = true;
-            if (host.getGameStatus() != GSPreGame) {
-                host.restartMap();
+        if (humans >= mParts.game.minPlayers) {
+            mParts.round.minNrOfPlayersUsed = true;
+            if (mParts.status.get() != GSPreGame) {
+                mParts.restart.restartMap();
                 return;
             }
         }
     }
-    switch (host.getGameStatus()) {
+    switch (mParts.status.get()) {
     case GSPreGame:
-        preGame(host, round, dt);
+        preGame(dt);
         break;
     case GSPlaying:
-        playing(host, round, dt);
+        playing(dt);
         break;
     case GSEndGame:
     case GSServerRestart:
-        endGame(host, round, dt);
+        endGame(dt);
         break;
     default:
         break;
     }
-    host.kickPlayers();
+    mParts.kicks.carryOut();
 }
 
-void ServerRules::fillBots(Host& host, const Round& round, bool askPlacements) {
-    if (!host.getIsAiLevel() || !round.settings.autoSpawnBots || !ai::aiMain || !world::playerManager)
+void ServerRules::fillBots(bool askPlacements) {
+    if (!mParts.game.aiLevel || !mParts.settings.autoSpawnBots || !ai::aiMain || !world::playerManager)
         return;
     const int maxBots = ai::aiSettings ? ai::aiSettings->getMaxNBots() : 0;
     // Bounded: a placement that answers yes without adding a player must not hold the tick.
-    for (int tries = host.getMaxNrOfPlayers(); tries > 0 && ai::aiMain; --tries) {
-        if (world::playerManager->getNumberOfPlayers() >= host.getMaxNrOfPlayers())
+    for (int tries = mParts.game.maxPlayers; tries > 0 && ai::aiMain; --tries) {
+        if (world::playerManager->getNumberOfPlayers() >= mParts.game.maxPlayers)
             break;
         const int bots = ai::botManager ? ai::botManager->getBotCount() : 0;
         if (bots == maxBots)
             break;
         const int team =
-            world::playerManager->getTeamToAddPlayer(round.settings.teamRatio[0], round.settings.teamRatio[1]);
-        const std::string name = host.getRandomNameForTeam(static_cast<unsigned int>(team));
+            world::playerManager->getTeamToAddPlayer(mParts.settings.teamRatio[0], mParts.settings.teamRatio[1]);
+        const std::string name = mParts.names.randomNameFor(static_cast<unsigned int>(team));
         if (askPlacements && ai::botPlacementManager && ai::botPlacementManager->spawnBot(team))
             continue;
-        const int id = host.createUnspawnedAIPlayer(name, team);
-        world::IPlayer* player = host.getPlayer(id);
+        const int id = mParts.players.createUnspawnedBot(name, team);
+        world::IPlayer* player = world::playerManager->getPlayerFromId(id);
         // A bot that could not be made or taken ends this tick's fill rather than looping on it.
         if (!player || !ai::aiMain->activateBot(player, team, name))
             break;
     }
 }
 
-void ServerRules::firstPreGame(Host& host, const Round& round) {
+void ServerRules::firstPreGame() {
     if (IEventLogger* log = eventLog())
         log->beginRound();
     if (world::objectManager)
@@ -93,95 +104,95 @@ void ServerRules::firstPreGame(Host& host, const Round& round) {
     if (world::scoreManager)
         for (unsigned int team : {2u, 1u})
             if (world::TeamScore* score = world::scoreManager->getTeamScore(team))
-                score->setTickets(host.startingTickets(static_cast<int>(team)));
-    if (host.getGamePlayMode() == GPM_OBJECTIVEMODE)
-        round.serverRound.applyObjectiveDefender();
+                score->setTickets(mParts.serverRound.startingTickets(static_cast<int>(team)));
+    if (mParts.game.mode == GPM_OBJECTIVEMODE)
+        mParts.serverRound.applyObjectiveDefender();
 }
 
-void ServerRules::preGame(Host& host, const Round& round, float dt) {
-    if (round.serverRound.isFirstTick(ServerRound::Stage::PreGame)) {
-        firstPreGame(host, round);
-        round.serverRound.firstTickDone(ServerRound::Stage::PreGame);
+void ServerRules::preGame(float dt) {
+    if (mParts.serverRound.isFirstTick(ServerRound::Stage::PreGame)) {
+        firstPreGame();
+        mParts.serverRound.firstTickDone(ServerRound::Stage::PreGame);
     }
-    float& countdown = round.round.delayBeforeStartingGame;
+    float& countdown = mParts.round.delayBeforeStartingGame;
     countdown -= dt;
     if (countdown < 0.0f)
         countdown = 0.0f;
     if (countdown == 0.0f)
-        host.setGameStatus(GSPlaying);
-    fillBots(host, round, true);
+        mParts.status.set(GSPlaying);
+    fillBots(true);
     forEachPlayer([&](GWPlayer& player) { player.setRespawnTime(countdown); });
 }
 
-void ServerRules::firstPlaying(Host& host, const Round& round) {
+void ServerRules::firstPlaying() {
     if (IEventLogger* log = eventLog())
         logTicketEvent(*log, "roundInit");
-    if (!round.settings.gameModeTest)
+    if (!mParts.settings.gameModeTest)
         return;
-    fillBots(host, round, false);
-    if (round.round.spawnPlayers)
+    fillBots(false);
+    if (mParts.round.spawnPlayers)
         forEachPlayer([&](GWPlayer& player) {
             if (player.getSpawnGroup() != 0 && !player.getIsAlive())
-                host.spawnPlayer(&player);
+                mParts.spawns.spawn(&player);
         });
 }
 
-void ServerRules::playing(Host& host, const Round& round, float dt) {
-    ServerRound& serverRound = round.serverRound;
+void ServerRules::playing(float dt) {
+    ServerRound& serverRound = mParts.serverRound;
     if (serverRound.isFirstTick(ServerRound::Stage::Playing)) {
-        firstPlaying(host, round);
+        firstPlaying();
         serverRound.firstTickDone(ServerRound::Stage::Playing);
     }
     advanceWorldClock();
     if (world::playerManager)
         if (GWPlayer* local = asGWPlayer(world::playerManager->getLocalHumanPlayer()))
             local->update(dt);
-    fillBots(host, round, false);
+    fillBots(false);
     forEachPlayer([&](GWPlayer& player) {
         if (!player.getIsAlive())
             player.setRespawnTime(player.getRespawnTime() - dt < 0.0f ? 0.0f : player.getRespawnTime() - dt);
     });
-    if (round.round.spawnPlayers)
-        spawnPass(host, round);
-    if (round.round.spawnWaves)
-        updateSpawnWaves(round, dt);
-    host.applyDeferredDamage();
-    killInDestroyedVehicles(host);
-    damageOutsideArea(host, round, dt);
-    serverRound.updateRoundTickets(dt, host.roundRules());
-    const int winner = serverRound.decideWinner(host.roundRules());
+    if (mParts.round.spawnPlayers)
+        spawnPass();
+    if (mParts.round.spawnWaves)
+        updateSpawnWaves(dt);
+    mParts.explosions.applyDeferredDamage();
+    killInDestroyedVehicles();
+    damageOutsideArea(dt);
+    serverRound.updateRoundTickets(dt);
+    const int winner = serverRound.decideWinner();
     if (winner < 0)
         return;
     if (world::scoreManager)
         world::scoreManager->setWinner(static_cast<unsigned char>(winner));
-    host.setGameStatus(GSEndGame);
-    const unsigned char type = serverRound.victoryTypeOf(winner, host.roundRules());
+    mParts.status.set(GSEndGame);
+    const unsigned char type = serverRound.victoryTypeOf(winner);
     if (world::scoreManager)
         world::scoreManager->setVictoryType(type);
-    serverRound.campaignStep(winner, type, host.roundRules());
+    serverRound.campaignStep(winner, type);
 }
 
-void ServerRules::spawnPass(Host& host, const Round& round) {
-    if (!round.serverRound.takeSpawnPass())
+void ServerRules::spawnPass() {
+    if (!mParts.serverRound.takeSpawnPass())
         return;
-    const bool late = WorldPref::mWorldTime > round.round.timeToNextWave + round.round.spawnWaveTime;
+    const bool late = WorldPref::mWorldTime > mParts.round.timeToNextWave + mParts.round.spawnWaveTime;
     bool spawned = false;
     forEachPlayer([&](GWPlayer& player) {
         if (spawned || player.getSpawnGroup() == 0 || player.getIsAlive() || player.getRespawnTime() > 0.0f)
             return;
-        if (round.settings.gameModeTest && late && player.getDeaths() != 0)
+        if (mParts.settings.gameModeTest && late && player.getDeaths() != 0)
             return;
-        host.spawnPlayer(&player);
+        mParts.spawns.spawn(&player);
         spawned = player.getIsAlive();
     });
 }
 
-void ServerRules::updateSpawnWaves(const Round& round, float dt) {
-    if (!round.serverRound.updateSpawnWaves(dt, round.round))
+void ServerRules::updateSpawnWaves(float dt) {
+    if (!mParts.serverRound.updateSpawnWaves(dt))
         return;
     forEachPlayer([&](GWPlayer& player) {
         if (!player.getIsAlive() && player.getRespawnTime() == 0.0f)
-            player.setRespawnTime(round.round.timeToNextWave);
+            player.setRespawnTime(mParts.round.timeToNextWave);
     });
 }
 

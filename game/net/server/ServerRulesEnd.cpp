@@ -6,7 +6,15 @@
 #include "game/net/RoundRules.h"
 #include "game/net/events/RuleEvents.h"
 #include "game/net/events/StatsEvents.h"
+#include "game/net/server/GameServerSettings.h"
+#include "game/net/server/ServerCombat.h"
+#include "game/net/server/ServerConnections.h"
+#include "game/net/server/ServerDeaths.h"
+#include "game/net/server/ServerRestart.h"
+#include "game/net/server/ServerRound.h"
 #include "game/net/server/ServerRules.h"
+#include "game/net/server/ServerStatus.h"
+#include "game/rules/GameState.h"
 #include "game/rules/GWPlayer.h"
 #include "geom/api/ITerrain.h"
 #include "world/api/IPlayer.h"
@@ -16,27 +24,30 @@ namespace quor::gw {
 
 using namespace quor::tal2;
 
-void ServerRules::killInDestroyedVehicles(Host& host) {
+void ServerRules::killInDestroyedVehicles() {
     forEachPlayer([&](GWPlayer& player) {
         if (player.getVehicle() && world::isArmourDestroyed(player.getVehicle()))
-            host.killPlayer(&player, false);
+            mParts.deaths.kill(&player, false);
         // Killed once: the soldier of a player killed with its vehicle is not asked again.
         if (player.getIsAlive() && player.getDefaultVehicle() && world::isArmourDestroyed(player.getDefaultVehicle()))
-            host.killPlayer(&player, false);
+            mParts.deaths.kill(&player, false);
     });
 }
 
-void ServerRules::damageOutsideArea(Host& host, const Round& round, float dt) {
+void ServerRules::damageOutsideArea(float dt) {
     float x0 = 0.0f, z0 = 0.0f, width = 0.0f, depth = 0.0f;
-    if (host.getUseActiveCombatArea())
-        host.getActiveCombatArea(&x0, &z0, &width, &depth);
-    else if (geom::terrainBase) {
+    if (mParts.game.useActiveCombatArea) {
+        x0 = mParts.game.activeCombatArea[0];
+        z0 = mParts.game.activeCombatArea[1];
+        width = mParts.game.activeCombatArea[2];
+        depth = mParts.game.activeCombatArea[3];
+    } else if (geom::terrainBase) {
         width = geom::terrainBase->getSizeX();
         depth = geom::terrainBase->getSizeZ();
     } else {
         return;  // no ground and no area: nobody can be outside
     }
-    const float allowed = static_cast<float>(host.getTimeAllowedOutSideWorld());
+    const float allowed = static_cast<float>(mParts.game.timeAllowedOutsideWorld);
     forEachPlayer([&](GWPlayer& player) {
         world::IObject* vehicle = player.getVehicle();
         if (!player.getIsAlive() || !vehicle)
@@ -44,7 +55,7 @@ void ServerRules::damageOutsideArea(Host& host, const Round& round, float dt) {
         const Pos3 at = vehicle->getAbsolutePosition();
         bool outside = at.x < x0 || at.x > x0 + width || at.z < z0 || at.z > z0 + depth;
         if (!outside && geom::terrainBase)
-            outside = geom::terrainBase->getMaterial(at.x, at.z) == round.settings.materialToGiveDamage;
+            outside = geom::terrainBase->getMaterial(at.x, at.z) == mParts.settings.materialToGiveDamage;
         if (!outside) {
             player.setTimeLeftOutsideArea(0.0f);
             return;
@@ -55,47 +66,47 @@ void ServerRules::damageOutsideArea(Host& host, const Round& round, float dt) {
             return;
         }
         if (world::IObject* soldier = player.getDefaultVehicle())
-            host.giveDamage(soldier, round.round.damageForBeingOutSideWorld * dt, -1, -1, -1, Pos3(0.0f, 0.0f, 0.0f),
-                -1, false, true);
+            mParts.combat.giveDamage(soldier, mParts.round.damageForBeingOutSideWorld * dt, -1, -1, -1,
+                Pos3(0.0f, 0.0f, 0.0f), -1, false, true);
         player.setTimeLeftOutsideArea(allowed);
     });
 }
 
-void ServerRules::firstEndGame(Host& host, const Round& round) {
-    sendPlayerStats(host);
-    host.clearWorld();
-    if (round.serverRound.isLastRound(round.settings)) {
-        host.setReconnectPassword(rounds::makeReconnectPassword());
-        if (host.getReconnectPassword().empty())
+void ServerRules::firstEndGame() {
+    sendPlayerStats();
+    mParts.restart.clearWorld();
+    if (mParts.serverRound.isLastRound()) {
+        mParts.game.reconnectPassword = rounds::makeReconnectPassword();
+        if (mParts.game.reconnectPassword.empty())
             debugError() << "No reconnect password: the system's random source failed; no slots are held open";
-        round.settings.reconnectSlots = static_cast<int>(host.getConnections().size());
-        host.sendServerRestartStatus();
+        mParts.settings.reconnectSlots = static_cast<int>(mParts.connections.size());
+        mParts.restart.sendRestartStatus();
     }
-    host.sendGameEventToAll(GameStatusEvent(GSEndGame), false);
-    giveMedal(round);
-    round.serverRound.firstTickDone(ServerRound::Stage::EndGame);
+    mParts.connections.sendToAll(GameStatusEvent(GSEndGame), false);
+    giveMedal();
+    mParts.serverRound.firstTickDone(ServerRound::Stage::EndGame);
 }
 
-void ServerRules::endGame(Host& host, const Round& round, float dt) {
-    if (round.serverRound.isFirstTick(ServerRound::Stage::EndGame))
-        firstEndGame(host, round);
+void ServerRules::endGame(float dt) {
+    if (mParts.serverRound.isFirstTick(ServerRound::Stage::EndGame))
+        firstEndGame();
     if (rounds::singlePlayerGame())
         return;
-    float& countdown = round.round.restartCountdown;
+    float& countdown = mParts.round.restartCountdown;
     if (countdown >= 0.0f) {
         countdown -= dt;
         return;
     }
-    if (round.serverRound.isLastRound(round.settings)) {
-        host.relaunch();
+    if (mParts.serverRound.isLastRound()) {
+        mParts.restart.relaunch();
         return;
     }
-    host.restartMap();
-    round.settings.roundsLeft = rounds::nextRoundsLeft(round.settings.roundsLeft);
+    mParts.restart.restartMap();
+    mParts.settings.roundsLeft = rounds::nextRoundsLeft(mParts.settings.roundsLeft);
 }
 
-void ServerRules::giveMedal(const Round& round) {
-    if ((!rounds::singlePlayerGame() && !round.round.minNrOfPlayersUsed) || !world::playerManager)
+void ServerRules::giveMedal() {
+    if ((!rounds::singlePlayerGame() && !mParts.round.minNrOfPlayersUsed) || !world::playerManager)
         return;
     const world::PlayerVector& sorted = world::playerManager->getPlayersSortedByScore();
     for (std::size_t place = 0; place < 3 && place < sorted.size(); ++place)
@@ -103,7 +114,7 @@ void ServerRules::giveMedal(const Round& round) {
             player->addPlace(static_cast<int>(place));
 }
 
-void ServerRules::sendPlayerStats(Host& host) {
+void ServerRules::sendPlayerStats() {
     if (!world::playerManager)
         return;
     for (world::IPlayer* player : world::playerManager->getPlayers()) {
@@ -112,11 +123,11 @@ void ServerRules::sendPlayerStats(Host& host) {
             continue;
         const int id = gwPlayer->getId();
         for (const auto& event : makeStatsEvents<GameEventType::StatsKillsEvent>(id, gwPlayer->getVehicleDestroyed()))
-            host.sendGameEventToAll(event, true);
+            mParts.connections.sendToAll(event, true);
         for (const auto& event : makeStatsEvents<GameEventType::StatsShotsEvent>(id, gwPlayer->getBulletsFired()))
-            host.sendGameEventToAll(event, true);
+            mParts.connections.sendToAll(event, true);
         for (const auto& event : makeStatsEvents<GameEventType::StatsHitsEvent>(id, gwPlayer->getBulletsGivingDamage()))
-            host.sendGameEventToAll(event, true);
+            mParts.connections.sendToAll(event, true);
     }
 }
 

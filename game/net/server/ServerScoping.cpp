@@ -3,7 +3,9 @@
 
 #include "core/Debug.h"
 #include "game/api/IStreamManagers.h"
+#include "game/api/ISetup.h"
 #include "game/net/PlayerWalk.h"
+#include "game/net/server/ServerConnections.h"
 #include "game/rules/GWPlayer.h"
 #include "io/api/INetworkManager.h"
 #include "io/net/NetworkableStateMask.h"
@@ -35,6 +37,8 @@ constexpr float kNewGhostMargin = 50.0f;
 world::IObject* rootObjectOf(const NetworkableDescriptor* descriptor) {
     return networkableObjectOf(descriptor ? descriptor->getRootNetworkable() : nullptr);
 }
+
+float setupViewDistance() { return setup ? setup->getViewDistance() : 0.0f; }
 
 float viewThresholdOf(GWPlayer* player) {
     rend::IRenderView* view = player->getRenderView();
@@ -102,7 +106,7 @@ bool ServerScoping::relevantObjects(ClientConnection& connection, const Mat4& ca
     return true;
 }
 
-void ServerScoping::scope(ClientConnection& connection, float viewDistance) const {
+void ServerScoping::scope(ClientConnection& connection) const {
     if (!connection.getGhostManager())
         return;
     connection.getGhostManager()->resetGhostStates();
@@ -110,13 +114,17 @@ void ServerScoping::scope(ClientConnection& connection, float viewDistance) cons
     world::ICameraObject* camera = player ? player->getCamera() : nullptr;
     Mat4 transformation;
     if (camera && camera->getTransformation(0.0f, transformation))
-        relevantObjects(connection, transformation, viewDistance + kScopingMargin);
+        relevantObjects(connection, transformation, setupViewDistance() + kScopingMargin);
 }
 
-void ServerScoping::addScopableGhost(const ServerConnectionMap& connections, NetworkableDescriptor* descriptor,
-    float viewDistance) {
-    const float range = viewDistance + kNewGhostMargin;
-    for (const auto& [id, connection] : connections) {
+void ServerScoping::followControlObject(ClientConnection& connection, int tick) {
+    if (connection.getPlayer() && tick > 0 && connection.getGhostManager())
+        connection.getGhostManager()->updatePlayerControlObject(connection.getPlayer(), tick);
+}
+
+void ServerScoping::addScopableGhost(NetworkableDescriptor* descriptor) {
+    const float range = setupViewDistance() + kNewGhostMargin;
+    for (const auto& [id, connection] : mConnections.all()) {
         GWPlayer* player = connection->getPlayer();
         world::ICameraObject* camera = player ? player->getCamera() : nullptr;
         Mat4 transformation;
@@ -142,20 +150,36 @@ void ServerScoping::addStaticGhosts(ClientConnection& connection) {
         connection.getGhostManager()->ghostObject(descriptor, -1.0f, false);
 }
 
-void ServerScoping::addStaticGhost(const ServerConnectionMap& connections, NetworkableDescriptor* descriptor) {
-    for (const auto& [id, connection] : connections)
+void ServerScoping::addStaticGhost(NetworkableDescriptor* descriptor) {
+    for (const auto& [id, connection] : mConnections.all())
         if (connection->isJoined() && connection->getGhostManager())
             connection->getGhostManager()->ghostObject(descriptor, -1.0f, false);
 }
 
-void ServerScoping::removeGhost(const ServerConnectionMap& connections, NetworkableDescriptor* descriptor) {
-    for (const auto& [id, connection] : connections)
+void ServerScoping::removeGhost(NetworkableDescriptor* descriptor) {
+    for (const auto& [id, connection] : mConnections.all())
         if (connection->getGhostManager())
             connection->getGhostManager()->removeGhostObject(descriptor);
     mOversizedDescriptors.erase(descriptor);
     // A descriptor may go between the collection and the send pass of a frame.
     std::erase(mRelevantScopables, descriptor);
     std::erase_if(mStateMasks, [descriptor](const auto& pair) { return pair.first == descriptor; });
+}
+
+bool ServerScoping::confirmGhost(int connectionId, unsigned int networkId) {
+    ClientConnection* connection = mConnections.find(connectionId);
+    world::IObject* object = connection && io::networkManager
+                                 ? io::networkManager->getObject(static_cast<unsigned short>(networkId))
+                                 : nullptr;
+    if (!object)
+        return false;
+    updateGhostable(*connection, object, true);
+    return true;
+}
+
+void ServerScoping::confirmReset(int connectionId) {
+    if (ClientConnection* connection = mConnections.find(connectionId))
+        connection->setResetConfirmed(true);
 }
 
 bool ServerScoping::collectStateMask(const NetworkableDescriptor* descriptor) {
@@ -176,7 +200,8 @@ bool ServerScoping::collectStateMask(const NetworkableDescriptor* descriptor) {
     return true;
 }
 
-void ServerScoping::updateStateMasks(const ServerConnectionMap& connections) {
+void ServerScoping::updateStateMasks() {
+    const ServerConnectionMap& connections = mConnections.all();
     if (connections.empty() || !io::networkManager)
         return;
     mStateMasks.clear();
@@ -214,13 +239,21 @@ void ServerScoping::updateGhostable(ClientConnection& connection, world::IObject
         updateGhostable(connection, child, add);
 }
 
-void ServerScoping::drawPriorities(ClientConnection& connection, fx::IFont* font) {
+void ServerScoping::drawPriorities(int connectionId, fx::IFont* font) const {
+    ClientConnection* connection = mConnections.find(connectionId);
+    if (!connection)
+        return;
     GWPlayer* local = world::playerManager ? asGWPlayer(world::playerManager->getLocalHumanPlayer()) : nullptr;
     world::ICameraObject* camera = local ? local->getCamera() : nullptr;
     Mat4 transformation;
-    if (!connection.getGhostManager() || !camera || !camera->getTransformation(0.0f, transformation))
+    if (!connection->getGhostManager() || !camera || !camera->getTransformation(0.0f, transformation))
         return;
-    connection.getGhostManager()->renderPriorities(font, transformation, viewThresholdOf(local));
+    connection->getGhostManager()->renderPriorities(font, transformation, viewThresholdOf(local));
+}
+
+InfoBuffer* ServerScoping::ghostInfo(int connectionId) const {
+    ClientConnection* connection = mConnections.find(connectionId);
+    return connection && connection->getGhostManager() ? connection->getGhostManager()->getInfoBuffer() : nullptr;
 }
 
 }  // namespace quor::gw

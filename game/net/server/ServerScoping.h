@@ -1,7 +1,7 @@
 #pragma once
 // ServerScoping: which replicated objects each client is sent and with what priority, and the frame's changed
 // state of them: the state masks, the scopable descriptors scoping looks at, and the descriptors with more
-// groups than a mask holds, reported once each.
+// groups than a mask holds, reported once each; the ghost managers' confirmations and registrations.
 #include "core/Matrix4.h"
 #include "game/net/server/ServerConnectionMap.h"
 #include "io/net/NetworkableStateMask.h"
@@ -12,13 +12,20 @@
 namespace quor::tal2::fx {
 class IFont;
 }
+namespace quor::tal2::world {
+class IObject;
+}
 
 namespace quor::gw {
 
 class GWPlayer;
+class ServerConnections;
+struct InfoBuffer;
 
 class ServerScoping {
 public:
+    explicit ServerScoping(ServerConnections& connections) : mConnections(connections) {}
+
     // 0 for the viewer's own objects and beyond the range; otherwise being in view, nearness, speed and being a
     // projectile add up, times the base priority.
     static float objectPriority(quor::tal2::io::NetworkableDescriptor* descriptor, float viewThreshold,
@@ -27,22 +34,28 @@ public:
     // The relevant scopables in range of the camera, and team mates' and flag carriers' vehicles (0.03,
     // forced); false without a player or ghost manager.
     bool relevantObjects(ClientConnection& connection, const quor::tal2::Mat4& camera, float range) const;
-    // The connection's ghosts scoped afresh from its player's camera, the view distance given.
-    void scope(ClientConnection& connection, float viewDistance) const;
-    // A new scopable offered to every joined connection that sees it, the view distance given.
-    static void addScopableGhost(const ServerConnectionMap& connections,
-        quor::tal2::io::NetworkableDescriptor* descriptor, float viewDistance);
+    // The connection's ghosts scoped afresh from its player's camera, within the setup's view distance.
+    void scope(ClientConnection& connection) const;
+    // The connection's player's control object, from the first tick on.
+    static void followControlObject(ClientConnection& connection, int tick);
+    // A new scopable offered to every joined connection that sees it.
+    void addScopableGhost(quor::tal2::io::NetworkableDescriptor* descriptor);
     static void addStaticGhosts(ClientConnection& connection);
-    static void addStaticGhost(const ServerConnectionMap& connections,
-        quor::tal2::io::NetworkableDescriptor* descriptor);
+    void addStaticGhost(quor::tal2::io::NetworkableDescriptor* descriptor);
     // Every connection forgets it, and so does the frame's state.
-    void removeGhost(const ServerConnectionMap& connections, quor::tal2::io::NetworkableDescriptor* descriptor);
+    void removeGhost(quor::tal2::io::NetworkableDescriptor* descriptor);
+    // A client made the object of that network id (false without the connection or the object), or took a
+    // map reset.
+    bool confirmGhost(int connectionId, unsigned int networkId);
+    void confirmReset(int connectionId);
     // The frame's changed state collected and handed to every connection.
-    void updateStateMasks(const ServerConnectionMap& connections);
+    void updateStateMasks();
     // The object and its tree, depth first, become ghostable for the connection, or no longer.
     static void updateGhostable(ClientConnection& connection, quor::tal2::world::IObject* object, bool add);
+    // The information buffer of the connection's ghost manager; null without one.
+    InfoBuffer* ghostInfo(int connectionId) const;
     // The connection's priorities as the local player's camera sees them.
-    static void drawPriorities(ClientConnection& connection, quor::tal2::fx::IFont* font);
+    void drawPriorities(int connectionId, quor::tal2::fx::IFont* font) const;
 
     const IGhostManager::ChangedMasks& stateMasks() const { return mStateMasks; }
     const std::vector<quor::tal2::io::NetworkableDescriptor*>& relevantScopables() const { return mRelevantScopables; }
@@ -50,6 +63,7 @@ public:
 private:
     bool collectStateMask(const quor::tal2::io::NetworkableDescriptor* descriptor);
 
+    ServerConnections& mConnections;
     IGhostManager::ChangedMasks mStateMasks;
     std::vector<quor::tal2::io::NetworkableDescriptor*> mRelevantScopables;
     std::set<const quor::tal2::io::NetworkableDescriptor*> mOversizedDescriptors;

@@ -7,10 +7,14 @@
 #include "game/api/IEventLogger.h"
 #include "game/api/IScoreManager.h"
 #include "game/api/ISetup.h"
+#include "game/net/server/GameServerSettings.h"
+#include "game/net/server/ServerConnections.h"
 #include "game/net/server/ServerScore.h"
+#include "game/net/server/ServerStatus.h"
 #include "game/net/events/RuleEvents.h"
 #include "game/rules/EventLogger.h"
 #include "game/rules/GWPlayer.h"
+#include "game/rules/GameState.h"
 #include "world/api/IObjectTemplate.h"
 #include "world/api/IObjectTemplateManager.h"
 #include "world/api/IPlayer.h"
@@ -87,12 +91,12 @@ void showKillFeed(GWPlayer& scorer, world::ScoreMsg kind, GWPlayer* victim, int 
 
 }  // namespace
 
-void ServerScore::handleScore(Host& host, int mode, unsigned int scoreLimit, GWPlayer* scorer, world::ScoreMsg kind,
-    GWPlayer* victim, int weaponTemplateId, int killDetail) {
+void ServerScore::handleScore(GWPlayer* scorer, world::ScoreMsg kind, GWPlayer* victim, int weaponTemplateId,
+    int killDetail) {
     if (!scorer)
         return;
     IEventLogger* log = setup ? setup->getEventLogger() : nullptr;
-    if (log && host.getGameStatus() == GSPlaying)
+    if (log && mStatus.get() == GSPlaying)
         logScoreEvent(*log, scorer, kind, victim, static_cast<unsigned int>(weaponTemplateId));
     if (world::scoreManager)
         world::scoreManager->scoreEvent(scorer, kind);
@@ -100,12 +104,13 @@ void ServerScore::handleScore(Host& host, int mode, unsigned int scoreLimit, GWP
         return;
     const bool withVictim = kind == world::SMKill || kind == world::SMTK;
     if (static_cast<unsigned int>(kind) <= ScoreMsgEvent::kMaxKind)
-        host.sendGameEventToAll(withVictim ? ScoreMsgEvent(kind, scorer->getId(), victim ? victim->getId() : 0,
-                                                 static_cast<unsigned int>(weaponTemplateId), killDetail)
-                                           : ScoreMsgEvent(kind, scorer->getId()),
+        mConnections.sendToAll(withVictim ? ScoreMsgEvent(kind, scorer->getId(), victim ? victim->getId() : 0,
+                                                static_cast<unsigned int>(weaponTemplateId), killDetail)
+                                          : ScoreMsgEvent(kind, scorer->getId()),
             true);
     showKillFeed(*scorer, kind, victim, weaponTemplateId);
-    const unsigned int limit = scoreLimit;
+    const int mode = mGame.mode;
+    const unsigned int limit = mRound.scoreLimit;
     if (limit == 0 || !world::scoreManager || (mode != GPM_CTF && mode != GPM_TDM))
         return;
     world::TeamScore* one = world::scoreManager->getTeamScore(1);
@@ -122,7 +127,7 @@ void ServerScore::handleScore(Host& host, int mode, unsigned int scoreLimit, GWP
         return;
     world::scoreManager->setWinner(static_cast<unsigned char>(winner));
     world::scoreManager->setVictoryType(1);
-    host.setGameStatus(GSEndGame);
+    mStatus.set(GSEndGame);
 }
 
 }  // namespace quor::gw

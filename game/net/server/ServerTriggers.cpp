@@ -5,8 +5,10 @@
 #include "game/net/CameraModeInput.h"
 #include "game/net/server/GameServerSettings.h"
 #include "game/net/server/ServerTriggers.h"
+#include "game/net/server/ServerVehicles.h"
 #include "game/rules/ControlObjectAbove.h"
 #include "game/rules/GWPlayer.h"
+#include "game/rules/GameState.h"
 #include "world/api/GameObjectKinds.h"
 #include "world/api/ICameraObject.h"
 #include "world/api/IItemContainer.h"
@@ -52,14 +54,13 @@ world::IPlayerObject* kitToSwap(world::IObject& soldier) {
 
 }  // namespace
 
-void ServerTriggers::checkPlayerTriggers(Host& host, const GameServerSettings& settings, GWPlayer* player,
-    const PlayerInput& input) {
+void ServerTriggers::checkPlayerTriggers(GWPlayer* player, const PlayerInput& input) {
     if (!player)
         return;
     world::IObject* vehicle = player->getVehicle();
     world::IObject* deathCamera = player->getDefaultCamera();
-    if (input.testInput(io::PIUse) && (vehicle != deathCamera || host.getDebugFreeCameraEnter()))
-        host.toggleEntryPoint(player, false);
+    if (input.testInput(io::PIUse) && (vehicle != deathCamera || mGame.debugFreeCameraEnter))
+        mVehicles.toggleEntryPoint(player, false);
     vehicle = player->getVehicle();
 
     player->setFiring(input.testInput(io::PIFire));
@@ -72,7 +73,7 @@ void ServerTriggers::checkPlayerTriggers(Host& host, const GameServerSettings& s
     if (input.testInput(io::PIDrop) && soldierReady(vehicle) &&
         WorldPref::mWorldTime - player->getLastTriggerTime() > kKitSwapCooldown)
         if (world::IPlayerObject* kit = kitToSwap(*vehicle)) {
-            host.handlePickup(kit, player, dynamic_cast<world::IPlayerObject*>(vehicle), true);
+            handlePickup(kit, player, dynamic_cast<world::IPlayerObject*>(vehicle));
             player->setLastTriggerTime(WorldPref::mWorldTime);
         }
 
@@ -87,7 +88,7 @@ void ServerTriggers::checkPlayerTriggers(Host& host, const GameServerSettings& s
     } else if (vehicle) {
         for (int k = 0; k < 9; ++k)
             if (input.testInput(io::PIMenuSelect1 + k)) {
-                host.switchSeat(player, k);
+                switchSeat(player, k);
                 break;
             }
     }
@@ -97,12 +98,12 @@ void ServerTriggers::checkPlayerTriggers(Host& host, const GameServerSettings& s
         if (world::IPlayerControlObject* pco = controlObjectAbove(vehicle))
             pco->nextCamera();
     world::ICameraObject* camera = player->getCamera();
-    if (!settings.externalViews || !camera)
+    if (!mSettings.externalViews || !camera)
         return;
-    applyViewModeInputs(*camera, input, settings.allowNoseCam);
+    applyViewModeInputs(*camera, input, mSettings.allowNoseCam);
 }
 
-void ServerTriggers::switchSeat(Host& host, GWPlayer* player, int seatId) {
+void ServerTriggers::switchSeat(GWPlayer* player, int seatId) {
     world::IObject* current = player->getVehicle();
     world::IPlayerControlObject* vehicle = controlObjectAbove(world::getRootParent(current));
     world::IPlayerControlObject* seat = controlObjectAbove(current);
@@ -117,14 +118,14 @@ void ServerTriggers::switchSeat(Host& host, GWPlayer* player, int seatId) {
     world::IPlayerControlObject* wanted = target->second;
     if (wanted->isOccupied()) {
         world::IPlayer* holder = wanted->getOccupingPlayer();
-        if (host.getIsAiLevel() && !player->getIsAIPlayer() && holder && holder->getIsAIPlayer() && ai::botManager)
+        if (mGame.aiLevel && !player->getIsAIPlayer() && holder && holder->getIsAIPlayer() && ai::botManager)
             ai::botManager->playerRequestPlayerControlObject(player, holder);
         return;
     }
     player->setLastEntryPointTime(0.0f);
-    host.exitVehicle(player, false);
+    mVehicles.exit(player, false);
     player->setLastEntryPointTime(0.0f);
-    host.enterVehicle(player, dynamic_cast<world::IPlayerObject*>(wanted), false, false);
+    mVehicles.enter(player, dynamic_cast<world::IPlayerObject*>(wanted), false, false);
 }
 
 }  // namespace quor::gw

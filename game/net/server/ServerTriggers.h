@@ -15,38 +15,31 @@ class IPlayerObject;
 namespace quor::gw {
 
 class GWPlayer;
-class StreamableEvent;
+class ServerConnections;
+class ServerVehicles;
 struct GameServerSettings;
+struct GameState;
 
 class ServerTriggers {
 public:
-    // The owner's steps an input leads to, so that whatever the owner does around them holds here.
-    class Host {
-    public:
-        virtual void sendGameEventToAll(const StreamableEvent& event, bool joinedOnly) = 0;
-        virtual void toggleEntryPoint(GWPlayer* player, bool onSpawn) = 0;
-        virtual void switchSeat(GWPlayer* player, int seatId) = 0;
-        virtual bool enterVehicle(GWPlayer* player, quor::tal2::world::IPlayerObject* object, bool asDefault,
-            bool fake) = 0;
-        virtual bool exitVehicle(GWPlayer* player, bool fake) = 0;
-        virtual void handlePickup(quor::tal2::world::IPlayerObject* item, quor::tal2::world::IPlayer* player,
-            quor::tal2::world::IPlayerObject* holder, bool flag) = 0;
-        virtual bool getIsAiLevel() = 0;
-        virtual bool getDebugFreeCameraEnter() const = 0;
+    using IPlayerObject = quor::tal2::world::IPlayerObject;
 
-    protected:
-        ~Host() = default;
-    };
+    ServerTriggers(ServerConnections& connections, ServerVehicles& vehicles, const GameState& game,
+        const GameServerSettings& settings)
+        : mConnections(connections), mVehicles(vehicles), mGame(game), mSettings(settings) {}
 
     // The trigger inputs of one tick of the player; the view mode inputs only with external views allowed.
-    static void checkPlayerTriggers(Host& host, const GameServerSettings& settings, GWPlayer* player,
-        const quor::tal2::io::PlayerInput& input);
+    void checkPlayerTriggers(GWPlayer* player, const quor::tal2::io::PlayerInput& input);
     // A menu selection in a vehicle: the player moves to that free seat, or asks the bot in it.
-    static void switchSeat(Host& host, GWPlayer* player, int seatId);
-    static void handlePickup(Host& host, quor::tal2::world::IPlayerObject* item, quor::tal2::world::IPlayer* player,
-        quor::tal2::world::IPlayerObject* holder);
-    static void handleDrop(Host& host, quor::tal2::world::IPlayerObject* item, quor::tal2::world::IPlayer* player,
-        quor::tal2::world::IPlayerObject* holder);
+    void switchSeat(GWPlayer* player, int seatId);
+    void handlePickup(IPlayerObject* item, quor::tal2::world::IPlayer* player, IPlayerObject* holder);
+    void handleDrop(IPlayerObject* item, quor::tal2::world::IPlayer* player, IPlayerObject* holder);
+
+private:
+    ServerConnections& mConnections;
+    ServerVehicles& mVehicles;
+    const GameState& mGame;
+    const GameServerSettings& mSettings;
 };
 
 // The kit nearest to the position among the grid's objects within the radius, or null.

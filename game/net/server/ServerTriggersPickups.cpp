@@ -2,6 +2,7 @@
 // item does the transfer itself; the kit nearest to a place for the kit swap.
 #include "game/api/IEventLogger.h"
 #include "game/api/ISetup.h"
+#include "game/net/server/ServerConnections.h"
 #include "game/net/server/ServerTriggers.h"
 #include "game/net/events/ObjectEvents.h"
 #include "game/net/ServerShows.h"
@@ -50,8 +51,7 @@ world::IObject* findKitObject(const Pos3& position, float radius) {
     return nearest;
 }
 
-void ServerTriggers::handlePickup(Host& host, world::IPlayerObject* item, world::IPlayer* player,
-    world::IPlayerObject* holder) {
+void ServerTriggers::handlePickup(world::IPlayerObject* item, world::IPlayer* player, world::IPlayerObject* holder) {
     if (!item)
         return;
     IEventLogger* log = setup ? setup->getEventLogger() : nullptr;
@@ -61,27 +61,26 @@ void ServerTriggers::handlePickup(Host& host, world::IPlayerObject* item, world:
             log->endEvent();
         }
         showFlagMessage(onTeamOne(player) ? 0 : 1, player);
-        host.sendGameEventToAll(FlagHolderEvent(true, holderIdOf(player)), true);
+        mConnections.sendToAll(FlagHolderEvent(true, holderIdOf(player)), true);
     } else if (world::hasTemplateClass(item, world::CID_KitTemplate)) {
         if (log) {
             log->beginEvent("pickupKit", player);
             log->addEventParam("kit", world::templateNameOf(item));
             log->endEvent();
         }
-        host.sendGameEventToAll(HandlePickupEvent(holderIdOf(player),
-                                    item->mNetworkable ? item->mNetworkable->mNetworkId : 0),
+        mConnections.sendToAll(HandlePickupEvent(holderIdOf(player),
+                                   item->mNetworkable ? item->mNetworkable->mNetworkId : 0),
             true);
     }
     if (world::IItemObject* itemObject = world::getItemObject(item))
         itemObject->handlePickup(player, holder);
 }
 
-void ServerTriggers::handleDrop(Host& host, world::IPlayerObject* item, world::IPlayer* player,
-    world::IPlayerObject* holder) {
+void ServerTriggers::handleDrop(world::IPlayerObject* item, world::IPlayer* player, world::IPlayerObject* holder) {
     if (!item)
         return;
     if (world::hasTemplateClass(item, world::CID_FlagTemplate)) {
-        host.sendGameEventToAll(FlagHolderEvent(false, holderIdOf(player)), true);
+        mConnections.sendToAll(FlagHolderEvent(false, holderIdOf(player)), true);
         showFlagMessage(onTeamOne(player) ? 7 : 6, player);
     }
     world::IItemObject* itemObject = world::getItemObject(item);

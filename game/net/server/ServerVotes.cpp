@@ -1,6 +1,12 @@
 // The votes' ballots, their conclusion and their results.
 #include "game/api/ISetup.h"
 #include "game/net/events/ChatEvents.h"
+#include "game/net/server/GameServerSettings.h"
+#include "game/net/server/ServerAdmin.h"
+#include "game/net/server/ServerChat.h"
+#include "game/net/server/ServerConnections.h"
+#include "game/net/server/ServerDisplay.h"
+#include "game/net/server/ServerKicks.h"
 #include "game/net/server/ServerVotes.h"
 #include "game/rules/Game.h"
 #include "game/rules/GWPlayer.h"
@@ -60,6 +66,20 @@ int calcVotesNeeded(int type, const Vote& vote) {
     return static_cast<int>(std::ceil(product));
 }
 
+ServerVotes::ServerVotes(ServerConnections& connections, ServerChat& chat, ServerDisplay& display, ServerKicks& kicks,
+    const GameServerSettings& settings, unsigned char* mapVotes)
+    : mConnections(connections), mChat(chat), mDisplay(display), mKicks(kicks), mSettings(settings),
+      mMapVotes(mapVotes) {
+    makeHelper();
+}
+
+ServerVotes::~ServerVotes() = default;
+
+void ServerVotes::announce(const VoteEvent& event, int team, bool withMapTally) {
+    mDisplay.showVote(event, team, withMapTally ? mMapVotes : nullptr);
+    mConnections.sendToAll(event, true);
+}
+
 Vote& ServerVotes::voteOfType(int type, int team) {
     if (type == Vote::kKickPlayer)
         return mKickVote;
@@ -68,13 +88,14 @@ Vote& ServerVotes::voteOfType(int type, int team) {
     return mMapVote;
 }
 
-bool ServerVotes::castVote(Host& host, int type, int voter, int subject, int option, int team, float votingTime,
-    unsigned char* mapVotes) {
+bool ServerVotes::castVote(int type, int voter, int subject, int option, int team) {
+    const float votingTime = mSettings.votingTime;
+    unsigned char* mapVotes = mMapVotes;
     GWPlayer* player = playerOf(voter);
     if (!player)
         return false;
     // Only a joined client or the host votes: a client still joining could otherwise carry a vote alone.
-    if (player != Game::localHumanPlayer() && !host.isClientReady(voter))
+    if (player != Game::localHumanPlayer() && !mConnections.isReady(voter))
         return false;
     if (team == 0)
         team = player->getTeam();
@@ -87,7 +108,7 @@ bool ServerVotes::castVote(Host& host, int type, int voter, int subject, int opt
         return false;
     Vote& vote = voteOfType(type, team);
     auto refuse = [&](const std::string& text) {
-        host.sayClient(voter, text, false, false);
+        mChat.sayClient(voter, text);
         return false;
     };
     if (!vote.enabled())
@@ -142,24 +163,23 @@ bool ServerVotes::castVote(Host& host, int type, int voter, int subject, int opt
         event.mKind = static_cast<unsigned int>(type);
         event.mState = inProgress ? 3u : 0u;
         event.mVotingTime = inProgress ? 0.0f : votingTime;
-        host.showVote(event, team, type == Vote::kMap);
-        host.sendGameEventToAll(event, true);
+        announce(event, team, type == Vote::kMap);
     }
     return ok;
 }
 
-void ServerVotes::update(Host& host, float seconds) {
+void ServerVotes::update(float seconds) {
     for (Vote* vote : {&mMapVote, &mKickVote, &mTeamKickVotes[1], &mTeamKickVotes[2]})
-        updateVote(host, *vote, seconds);
+        updateVote(*vote, seconds);
 }
 
-void ServerVotes::updateVote(Host& host, Vote& vote, float seconds) {
+void ServerVotes::updateVote(Vote& vote, float seconds) {
     vote.update(seconds);
     if (!vote.active())
         return;
     const std::vector<unsigned int> counts = vote.getVoteCount();
     if (vote.type() != Vote::kMap && !playerOf(vote.subject())) {
-        host.say(-1, "Vote failed: Target not found", false, true);
+        mChat.say(-1, "Vote failed: Target not found", false, true);
         vote.conclude();
         return;
     }
@@ -177,14 +197,13 @@ void ServerVotes::updateVote(Host& host, Vote& vote, float seconds) {
     event.mVotingTime = 0.0f;
     event.mState = passed ? 2u : 1u;
     event.mNeededVotes = passed ? 0 : byteOf(vote.votesNeeded() - yes);
-    host.showVote(event, -1, false);
-    host.sendGameEventToAll(event, true);
+    announce(event, -1, false);
     if (!passed)
         return;
     if (vote.type() == Vote::kMap)
-        host.changeMap(vote.subject());
+        ServerAdmin::changeMap(vote.subject());
     else
-        host.banPlayer(vote.subject(), "Round");
+        mKicks.ban(vote.subject(), "Round");
 }
 
 void ServerVotes::cancelVotesAgainst(int playerId) {
@@ -193,14 +212,14 @@ void ServerVotes::cancelVotesAgainst(int playerId) {
             vote->cancelVote();
 }
 
-bool ServerVotes::voteAsHost(Host& host, int type, int subject, bool ownTeam) {
+bool ServerVotes::voteAsHost(int type, int subject, bool ownTeam) {
     GWPlayer* local = Game::localHumanPlayer();
-    return local && host.castVote(type, local->getId(), subject, Vote::kYes, ownTeam ? local->getTeam() : 0);
+    return local && castVote(type, local->getId(), subject, Vote::kYes, ownTeam ? local->getTeam() : 0);
 }
 
-bool ServerVotes::voteAsHost(Host& host, int type, const std::string& subject, bool ownTeam) {
+bool ServerVotes::voteAsHost(int type, const std::string& subject, bool ownTeam) {
     world::IPlayer* player = world::playerManager ? world::playerManager->getPlayerFromName(subject) : nullptr;
-    return player && voteAsHost(host, type, player->getId(), ownTeam);
+    return player && voteAsHost(type, player->getId(), ownTeam);
 }
 
 void ServerVotes::setTeamKickMajority(float majority) {

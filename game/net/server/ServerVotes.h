@@ -11,42 +11,35 @@
 namespace quor::gw {
 
 class GWPlayer;
-class StreamableEvent;
+class ServerChat;
+class ServerConnections;
+class ServerDisplay;
+class ServerKicks;
 class VoteEvent;
+struct GameServerSettings;
 
 class ServerVotes {
 public:
-    // What a vote asks of the game it runs in: the owner's own steps, so that whatever the owner does around
-    // them (a record, a refusal) holds for the votes too.
-    class Host {
-    public:
-        virtual bool castVote(int type, int voter, int subject, int option, int team) = 0;
-        virtual bool isClientReady(int connectionId) = 0;
-        virtual void sayClient(int playerId, const std::string& text, bool teamOnly, bool serverMessage) = 0;
-        virtual bool say(int playerId, const std::string& text, bool teamOnly, bool serverMessage) = 0;
-        virtual void sendGameEventToAll(const StreamableEvent& event, bool joinedOnly) = 0;
-        virtual void showVote(const VoteEvent& event, int team, bool withMapTally) = 0;
-        virtual void changeMap(int mapIndex) = 0;
-        virtual void banPlayer(int id, const std::string& time) = 0;
-
-    protected:
-        ~Host() = default;
-    };
+    // mapVotes: the game's map tally, one count per map.
+    ServerVotes(ServerConnections& connections, ServerChat& chat, ServerDisplay& display, ServerKicks& kicks,
+        const GameServerSettings& settings, unsigned char* mapVotes);
+    ~ServerVotes();
+    ServerVotes(const ServerVotes&) = delete;
+    ServerVotes& operator=(const ServerVotes&) = delete;
 
     // A ballot of the player (team 0: the voter's own team for a team kick), answered to the voter alone when
-    // refused; a new vote runs votingTime seconds and clears the map tally (mapVotes, one count per map).
-    bool castVote(Host& host, int type, int voter, int subject, int option, int team, float votingTime,
-        unsigned char* mapVotes);
+    // refused; a new vote runs the settings' voting time and clears the map tally.
+    bool castVote(int type, int voter, int subject, int option, int team);
     // Each running vote concludes once its time is up or its yes ballots suffice.
-    void update(Host& host, float seconds);
+    void update(float seconds);
     // The vote of a type (a team kick's by team).
     Vote& voteOfType(int type, int team);
     // The player left: a running kick vote against him ends without a result.
     void cancelVotesAgainst(int playerId);
     // A yes ballot of the host's own player: false without one.
-    bool voteAsHost(Host& host, int type, int subject, bool ownTeam);
+    bool voteAsHost(int type, int subject, bool ownTeam);
     // The same against the player of that name: false without one.
-    bool voteAsHost(Host& host, int type, const std::string& subject, bool ownTeam);
+    bool voteAsHost(int type, const std::string& subject, bool ownTeam);
 
     void setMapMajority(float majority) { mMapVote.setMajority(majority); }
     float getMapMajority() const { return mMapVote.getMajority(); }
@@ -61,13 +54,22 @@ public:
     void setTeamKickEnabled(bool on);
     bool getTeamKickEnabled() const { return mTeamKickVotes[1].enabled(); }
 
-    // The game application's vote pacing: made once, paced every tick (nothing in the server program).
-    void makeHelper();
+    // The game application's vote pacing, paced every tick (nothing in the server program).
     void updateHelper(float seconds);
 
 private:
-    void updateVote(Host& host, Vote& vote, float seconds);
+    // The game application's vote pacing, made once.
+    void makeHelper();
+    void updateVote(Vote& vote, float seconds);
+    // A ballot or a result (team -1) on the host's HUD, and to every joined client.
+    void announce(const VoteEvent& event, int team, bool withMapTally);
 
+    ServerConnections& mConnections;
+    ServerChat& mChat;
+    ServerDisplay& mDisplay;
+    ServerKicks& mKicks;
+    const GameServerSettings& mSettings;
+    unsigned char* mMapVotes;
     Vote mMapVote{Vote::kMap};
     Vote mKickVote{Vote::kKickPlayer};
     Vote mTeamKickVotes[3] = {Vote(Vote::kKickTeamPlayer), Vote(Vote::kKickTeamPlayer), Vote(Vote::kKickTeamPlayer)};

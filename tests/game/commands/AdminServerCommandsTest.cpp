@@ -2,8 +2,9 @@
 // its votes, its kick queue and its end-game countdown answer through the rows unchanged.
 #include "game/api/GameStatus.h"
 #include "game/rules/GWPlayer.h"
+#include "tests/fakes/FakeStreamManagers.h"
 #include "tests/game/commands/GameCommandsFixture.h"
-#include "tests/game/net/server/TestGameServer.h"
+#include "game/net/server/GameServer.h"
 
 namespace tarvos::test {
 namespace {
@@ -15,11 +16,11 @@ protected:
         quor::tal2::SmartPtr<quor::gw::GWPlayer> player(new quor::gw::GWPlayer());
         player->setId(id);
         player->setName("Player" + std::to_string(id));
-        server->addConnection(id)->setPlayer(player);
+        server->parts().connections.add(id)->setPlayer(player);
         mPlayers.push_back(player);
     }
 
-    quor::tal2::SmartPtr<TestGameServer> server{new TestGameServer()};
+    quor::tal2::SmartPtr<quor::gw::GameServer> server{new quor::gw::GameServer()};
     ScopedSlot<quor::gw::IGame*> gameSlot{quor::gw::game, static_cast<quor::gw::IGame*>(server.get())};
 
 private:
@@ -61,14 +62,18 @@ TEST_F(AdminServerCommands, KicksQueueOnlyReadableIdsOfPlayers) {
     EXPECT_EQ(run("admin.kickPlayer 3"), "");
     EXPECT_EQ(run("admin.kickPlayer 4x"), "Wrong argument 1: \"4x\" does not read as int!");
     EXPECT_EQ(run("admin.kickPlayer 9"), "");
-    EXPECT_EQ(server->getKickQueue(), std::vector<int>{3});
+    EXPECT_EQ(server->parts().kicks.queued(), std::vector<int>{3});
 }
 
 // The whole text reaches the server's message, blanks included; the server cuts it for the chat.
 TEST_F(AdminServerCommands, AServerMessageArrivesWhole) {
+    FakeStreams streams;
+    server->parts().connections.add(9)->setJoined(true);
     const std::string text = "restart in " + std::string(70, 'x');
     EXPECT_EQ(run("admin.serverMessage \"" + text + "\""), "");
-    EXPECT_NE(std::find(server->ownLog.begin(), server->ownLog.end(), "say " + text), server->ownLog.end());
+    ASSERT_EQ(streams.strings.size(), 1u);
+    EXPECT_EQ(streams.strings[0]->messages, std::vector<std::string>{text.substr(0, 63)});
+    server->parts().connections.close(9, 13, "");
 }
 
 // game.timeBeforeRestartMap reads the configured time, admin's the running countdown; a write sets both.
@@ -78,7 +83,7 @@ TEST_F(AdminServerCommands, TheAdminRestartTimeReadsTheRunningCountdown) {
     setup().mode().setGameMode(quor::gw::GMServer);
     server->setGameStatus(quor::gw::GSEndGame);
     for (int i = 0; i < 3; ++i)
-        server->updateGameLogic(0.5f);
+        server->parts().rules.update(0.5f);
     expectAnswers({
         {"game.timeBeforeRestartMap", "20"},
         {"admin.timeBeforeRestartMap", "18.5"},

@@ -8,7 +8,8 @@
 #include "tests/fakes/FakeGameRules.h"
 #include "tests/game/commands/GameCommandsFixture.h"
 #include "tests/game/net/server/JoinClasses.h"
-#include "tests/game/net/server/TestGameServer.h"
+#include "tests/support/TestGame.h"
+#include "game/net/server/GameServer.h"
 #include "io/console/Server.h"
 
 #include <sstream>
@@ -74,9 +75,12 @@ public:
     std::string serverAddress = "0.0.0.0";
 };
 
-// The game server with its bots' creation recorded: "<name> <team> <kit> <position>".
-class BotServer : public TestGameServer {
+// A game base with its bots' creation recorded: "<name> <team> <kit> <position>".
+class BotGame : public TestGame {
 public:
+    IBase* queryInterface(unsigned int iid) override {
+        return iid == quor::gw::IID_IGame ? static_cast<quor::gw::IGame*>(this) : nullptr;
+    }
     int createAIPlayer(const std::string& name, int team, quor::gw::KitType kit,
         const quor::tal2::Pos3& position) override {
         std::ostringstream line;
@@ -107,12 +111,12 @@ protected:
         gameSlot.set(fake.get());
         return *fake;
     }
-    TestGameServer& useServer() {
+    quor::gw::GameServer& useServer() {
         gameSlot.set(server.get());
         return *server;
     }
     quor::tal2::SmartPtr<RecordingGame> fake{new RecordingGame(log)};
-    quor::tal2::SmartPtr<TestGameServer> server{new TestGameServer()};
+    quor::tal2::SmartPtr<quor::gw::GameServer> server{new quor::gw::GameServer()};
     ScopedSlot<quor::gw::IGame*> gameSlot{quor::gw::game, nullptr};
 };
 
@@ -221,14 +225,14 @@ TEST_F(RulesCommands, TheApplicationsConnectFormAnswersOneOnlyForAConnection) {
 
 // The game's player and object rows: a bot without a position stands at 0/0/0, and only a server spawns.
 TEST_F(RulesCommands, ABotWithoutAPositionStandsAtTheOriginAndOnlyAServerSpawns) {
-    quor::tal2::SmartPtr<BotServer> bots{new BotServer()};
-    gameSlot.set(bots.get());
+    BotGame bots;
+    gameSlot.set(&bots);
     expectAnswers({
         {"game.createAIPlayer Bot 2 3", ""},
         {"game.createAIPlayer Other 1 0 10/2/-5", ""},
         {"game.createAIPlayer Bot 2", "Too few arguments, the min no of arguments is 3!"},
     });
-    EXPECT_EQ(bots->bots, (CallLog{"Bot 2 3 0/0/0", "Other 1 0 10/2/-5"}));
+    EXPECT_EQ(bots.bots, (CallLog{"Bot 2 3 0/0/0", "Other 1 0 10/2/-5"}));
 
     RecordingGame& g = useGame(true);
     EXPECT_EQ(run("game.spawnObjectAt crate 1/2/3 0/90/0"), "1");
@@ -242,7 +246,7 @@ TEST_F(RulesCommands, ABotWithoutAPositionStandsAtTheOriginAndOnlyAServerSpawns)
 // The game server's rules through the commands: clamps, the attacking team, the start delays, the rounds and
 // the ticket formulas.
 TEST_F(RulesCommands, TheGameServersRulesAnswerThroughTheCommands) {
-    TestGameServer& s = useServer();
+    quor::gw::GameServer& s = useServer();
     expectAnswers({
         {"game.timeBeforeRestartMap 0.5", ""},
         {"game.timeBeforeRestartMap", "1"},
@@ -280,10 +284,10 @@ TEST_F(RulesCommands, TheGameServersRulesAnswerThroughTheCommands) {
     EXPECT_FALSE(s.getRemoteConsoleActive());
     EXPECT_EQ(s.getNumberOfTickets(1), 160);
     EXPECT_EQ(s.getNumberOfTickets(2), 40);
-    EXPECT_FLOAT_EQ(s.ticketLoss().lostPerMin[0], 4.0f);
-    EXPECT_FLOAT_EQ(s.ticketLoss().effectiveLostPerMin[0], 8.0f);
-    EXPECT_FLOAT_EQ(s.roundState().ticketLossTimer[0], 7.5f);
-    EXPECT_EQ(s.ticketLoss().effectiveLostPerMin[1], 0.0f) << "team 3 is ignored";
+    EXPECT_FLOAT_EQ(s.parts().serverRound.ticketLoss().lostPerMin[0], 4.0f);
+    EXPECT_FLOAT_EQ(s.parts().serverRound.ticketLoss().effectiveLostPerMin[0], 8.0f);
+    EXPECT_FLOAT_EQ(s.parts().serverRound.state().ticketLossTimer[0], 7.5f);
+    EXPECT_EQ(s.parts().serverRound.ticketLoss().effectiveLostPerMin[1], 0.0f) << "team 3 is ignored";
 }
 
 // The application object's commands: the remote console's recorded port and the unpure mods' normal form.

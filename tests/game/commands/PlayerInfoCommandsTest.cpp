@@ -4,7 +4,7 @@
 #include "game/app/MainLoop.h"
 #include "game/app/SetupLoop.h"
 #include "tests/fakes/FakeGameRules.h"
-#include "tests/game/net/server/TestGameServer.h"
+#include "game/net/server/GameServer.h"
 #include "tests/game/commands/GameCommandsFixture.h"
 
 namespace tarvos::test {
@@ -90,7 +90,7 @@ TEST_F(PlayerInfoCommands, GameCommandsReachTheCurrentGameAndNeedOne) {
 // The game server: the map cycle as the application holds it, its game-mode test flag, and no local human
 // player to vote.
 TEST_F(PlayerInfoCommands, OnTheGameServerTheMapCycleIsNumberedWithItsVotes) {
-    quor::tal2::SmartPtr<TestGameServer> server{new TestGameServer()};
+    quor::tal2::SmartPtr<quor::gw::GameServer> server{new quor::gw::GameServer()};
     gameSlot.set(server.get());
     for (const char* level : {"Bocage", "Harbour", "Dunes"})
         mapList.entries.push_back({level, quor::gw::GPM_CQ, "TARVOS"});

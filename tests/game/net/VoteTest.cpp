@@ -19,7 +19,7 @@ protected:
     // A remote player of the team whose connection has joined (or is still joining).
     quor::gw::GWPlayer* joined(const std::string& name, int id, int team, bool ready = true) {
         quor::gw::GWPlayer* player = addTeamPlayer(name, id, team);
-        quor::gw::ClientConnection* connection = server->addConnection(id);
+        quor::gw::ClientConnection* connection = server->parts().connections.add(id);
         connection->setPlayer(player);
         connection->setReady(ready);
         connection->setJoined(ready);
@@ -37,12 +37,11 @@ protected:
         return found;
     }
     FakeGameEventManager* watched = nullptr;
+    // The last chat line the connection's client was sent.
     std::string lastSaidTo(int id) const {
-        const std::string prefix = "sayClient " + std::to_string(id) + " ";
-        for (auto line = log.rbegin(); line != log.rend(); ++line)
-            if (line->rfind(prefix, 0) == 0)
-                return line->substr(prefix.size());
-        return std::string();
+        quor::gw::ClientConnection* connection = server->parts().connections.find(id);
+        auto* chat = connection ? static_cast<FakeStringManager*>(connection->getStringManager()) : nullptr;
+        return chat && !chat->messages.empty() ? chat->messages.back() : std::string();
     }
 };
 
@@ -51,13 +50,13 @@ TEST_F(VoteTest, ThreeOfFiveYesBallotsPassAKickAtTheNextUpdateBeforeTheTimeEnds)
         joined("P" + std::to_string(id), id, 1);
     net->addresses[5] = "10.0.0.5:14567";
     humans(5);
-    ASSERT_TRUE(server->castVote(Vote::kKickPlayer, 1, 5, Vote::kYes, 0));
-    EXPECT_TRUE(server->castVote(Vote::kKickPlayer, 2, 5, Vote::kYes, 0));
+    ASSERT_TRUE(server->parts().votes.castVote(Vote::kKickPlayer, 1, 5, Vote::kYes, 0));
+    EXPECT_TRUE(server->parts().votes.castVote(Vote::kKickPlayer, 2, 5, Vote::kYes, 0));
     // A second ballot changes nothing, yet it is announced.
-    EXPECT_TRUE(server->castVote(Vote::kKickPlayer, 2, 5, Vote::kNo, 0));
-    server->updateVoteSystem(0.1f);
-    EXPECT_TRUE(server->getKickQueue().empty());
-    EXPECT_TRUE(server->castVote(Vote::kKickPlayer, 3, 5, Vote::kYes, 0));
+    EXPECT_TRUE(server->parts().votes.castVote(Vote::kKickPlayer, 2, 5, Vote::kNo, 0));
+    server->parts().votes.update(0.1f);
+    EXPECT_TRUE(server->parts().kicks.queued().empty());
+    EXPECT_TRUE(server->parts().votes.castVote(Vote::kKickPlayer, 3, 5, Vote::kYes, 0));
     std::vector<const VoteEvent*> events = votes();
     ASSERT_EQ(events.size(), 4u);
     EXPECT_EQ(events[0]->mState, 0u);
@@ -67,14 +66,14 @@ TEST_F(VoteTest, ThreeOfFiveYesBallotsPassAKickAtTheNextUpdateBeforeTheTimeEnds)
     EXPECT_EQ(events[2]->mFirstCount, 2);
     EXPECT_EQ(events[2]->mSecondCount, 0);
     clock.now += 1.0;
-    server->updateVoteSystem(0.1f);
+    server->parts().votes.update(0.1f);
     events = votes();
     ASSERT_EQ(events.size(), 5u);
     EXPECT_EQ(events[4]->mState, 2u);
     EXPECT_EQ(events[4]->mNeededVotes, 0);
     EXPECT_EQ(events[4]->mChoice, 5);
     EXPECT_EQ(net->bans, std::list<std::string>{"10.0.0.5 Round"});
-    EXPECT_EQ(server->getKickQueue(), std::vector<int>{5});
+    EXPECT_EQ(server->parts().kicks.queued(), std::vector<int>{5});
     EXPECT_TRUE(logged("setup.storeBanList"));
 }
 
@@ -82,17 +81,17 @@ TEST_F(VoteTest, AFailedVoteAnnouncesTheMissingBallotsAndDoesNothing) {
     for (int id = 1; id <= 4; ++id)
         joined("P" + std::to_string(id), id, 1);
     humans(4);
-    ASSERT_TRUE(server->castVote(Vote::kKickPlayer, 1, 4, Vote::kNo, 0));
-    EXPECT_TRUE(server->castVote(Vote::kKickPlayer, 2, 4, Vote::kYes, 0));
-    server->updateVoteSystem(0.1f);
+    ASSERT_TRUE(server->parts().votes.castVote(Vote::kKickPlayer, 1, 4, Vote::kNo, 0));
+    EXPECT_TRUE(server->parts().votes.castVote(Vote::kKickPlayer, 2, 4, Vote::kYes, 0));
+    server->parts().votes.update(0.1f);
     clock.now += 61.0;
-    server->updateVoteSystem(0.1f);
+    server->parts().votes.update(0.1f);
     const std::vector<const VoteEvent*> events = votes();
     ASSERT_EQ(events.size(), 3u);
     EXPECT_EQ(events[2]->mState, 1u);
     EXPECT_EQ(events[2]->mFirstCount, 1);
     EXPECT_EQ(events[2]->mNeededVotes, 2);
-    EXPECT_TRUE(server->getKickQueue().empty());
+    EXPECT_TRUE(server->parts().kicks.queued().empty());
     EXPECT_TRUE(net->bans.empty());
 }
 
@@ -119,12 +118,12 @@ TEST_F(VoteTest, RefusalsAreToldTheVoterAlone) {
         server->setEnableKickPlayerVote(true);
         c.before();
         log.clear();
-        EXPECT_FALSE(server->castVote(c.type, c.voter, c.subject, Vote::kYes, c.team)) << c.what;
+        EXPECT_FALSE(server->parts().votes.castVote(c.type, c.voter, c.subject, Vote::kYes, c.team)) << c.what;
         EXPECT_EQ(lastSaidTo(c.voter), c.message) << c.what;
     }
     EXPECT_TRUE(votes().empty());
     setup.mapList.clear();
-    EXPECT_FALSE(server->castVote(Vote::kMap, 1, 0, Vote::kYes, 0));
+    EXPECT_FALSE(server->parts().votes.castVote(Vote::kMap, 1, 0, Vote::kYes, 0));
     EXPECT_EQ(lastSaidTo(1), "Vote Failed: Map id outside Map Cycle");
 }
 
@@ -133,31 +132,31 @@ TEST_F(VoteTest, AStartedVoteHoldsItsSubjectAndAVoterWaitsBeforeStartingAnother)
     joined("Ben", 2, 1);
     joined("Cleo", 3, 1);
     humans(3);
-    ASSERT_TRUE(server->castVote(Vote::kMap, 1, 1, Vote::kYes, 0));
-    EXPECT_FALSE(server->castVote(Vote::kMap, 2, 0, Vote::kYes, 0));
+    ASSERT_TRUE(server->parts().votes.castVote(Vote::kMap, 1, 1, Vote::kYes, 0));
+    EXPECT_FALSE(server->parts().votes.castVote(Vote::kMap, 2, 0, Vote::kYes, 0));
     EXPECT_EQ(lastSaidTo(2), "Vote Failed: Map Vote already in progress.");
-    EXPECT_TRUE(server->castVote(Vote::kMap, 2, 1, Vote::kYes, 0));
+    EXPECT_TRUE(server->parts().votes.castVote(Vote::kMap, 2, 1, Vote::kYes, 0));
     EXPECT_EQ(votes().back()->mFirstCount, 2);
     // Two of three pass the map vote: the setup goes on to the chosen entry.
-    server->updateVoteSystem(0.1f);
+    server->parts().votes.update(0.1f);
     EXPECT_TRUE(logged("setup.setNextLevel Coast"));
     EXPECT_TRUE(logged("setup.runNextLevel"));
 
-    ASSERT_TRUE(server->castVote(Vote::kKickPlayer, 3, 2, Vote::kYes, 0));
-    server->getVoteObjectFromType(Vote::kKickPlayer, 0).cancelVote();
+    ASSERT_TRUE(server->parts().votes.castVote(Vote::kKickPlayer, 3, 2, Vote::kYes, 0));
+    server->parts().votes.voteOfType(Vote::kKickPlayer, 0).cancelVote();
     clock.now += 100.0;
-    EXPECT_FALSE(server->castVote(Vote::kKickPlayer, 3, 2, Vote::kYes, 0));
+    EXPECT_FALSE(server->parts().votes.castVote(Vote::kKickPlayer, 3, 2, Vote::kYes, 0));
     EXPECT_EQ(lastSaidTo(3), "Vote Failed: Minimum 180 seconds between issuing votes.");
-    EXPECT_TRUE(server->castVote(Vote::kMap, 3, 0, Vote::kYes, 0));
+    EXPECT_TRUE(server->parts().votes.castVote(Vote::kMap, 3, 0, Vote::kYes, 0));
 }
 
 TEST_F(VoteTest, AClientsTeamKickUsesTheVotersTeam) {
     joined("Anna", 1, 2);
     joined("Ben", 2, 2);
     players.connectedHumansInTeam[2] = 2;
-    ASSERT_TRUE(server->castVote(Vote::kKickTeamPlayer, 1, 2, Vote::kYes, 0));
-    EXPECT_TRUE(server->getVoteObjectFromType(Vote::kKickTeamPlayer, 2).active());
-    EXPECT_FALSE(server->getVoteObjectFromType(Vote::kKickTeamPlayer, 1).active());
+    ASSERT_TRUE(server->parts().votes.castVote(Vote::kKickTeamPlayer, 1, 2, Vote::kYes, 0));
+    EXPECT_TRUE(server->parts().votes.voteOfType(Vote::kKickTeamPlayer, 2).active());
+    EXPECT_FALSE(server->parts().votes.voteOfType(Vote::kKickTeamPlayer, 1).active());
     EXPECT_EQ(votes().back()->mNeededVotes, 2);
 }
 
@@ -173,15 +172,16 @@ TEST_F(VoteTest, ATeamKickNeedsAVoterOfTeamOneOrTwo) {
     };
     const std::vector<Case> cases = {
         {"a client, its team taken from its player",
-            [&] { return server->castVote(Vote::kKickTeamPlayer, 1, 2, Vote::kYes, 0); }},
-        {"a ballot naming team 1", [&] { return server->castVote(Vote::kKickTeamPlayer, 1, 2, Vote::kYes, 1); }},
+            [&] { return server->parts().votes.castVote(Vote::kKickTeamPlayer, 1, 2, Vote::kYes, 0); }},
+        {"a ballot naming team 1",
+            [&] { return server->parts().votes.castVote(Vote::kKickTeamPlayer, 1, 2, Vote::kYes, 1); }},
         {"the host", [&] { return server->voteKickTeamPlayer(2); }},
     };
     for (const Case& c : cases) {
         log.clear();
         EXPECT_FALSE(c.cast()) << c.what;
         for (int team = 0; team <= 2; ++team)
-            EXPECT_FALSE(server->getVoteObjectFromType(Vote::kKickTeamPlayer, team).active()) << c.what;
+            EXPECT_FALSE(server->parts().votes.voteOfType(Vote::kKickTeamPlayer, team).active()) << c.what;
         EXPECT_EQ(lastSaidTo(1), "") << c.what;
     }
     EXPECT_TRUE(votes().empty());
@@ -193,30 +193,30 @@ TEST_F(VoteTest, OnlyJoinedClientsAndTheHostVoteAndAVoteNeedsAYes) {
     joined("Ben", 2, 1);
     // Nobody connected: without the mend a joining client could pass this alone.
     humans(0);
-    EXPECT_FALSE(server->castVote(Vote::kKickPlayer, 1, 2, Vote::kYes, 0));
-    EXPECT_FALSE(server->getVoteObjectFromType(Vote::kKickPlayer, 0).active());
+    EXPECT_FALSE(server->parts().votes.castVote(Vote::kKickPlayer, 1, 2, Vote::kYes, 0));
+    EXPECT_FALSE(server->parts().votes.voteOfType(Vote::kKickPlayer, 0).active());
     EXPECT_EQ(lastSaidTo(1), "");
     server->setVoteKickPlayerMajority(0.0f);
-    ASSERT_TRUE(server->castVote(Vote::kKickPlayer, 2, 1, Vote::kNo, 0));
+    ASSERT_TRUE(server->parts().votes.castVote(Vote::kKickPlayer, 2, 1, Vote::kNo, 0));
     EXPECT_EQ(votes().back()->mNeededVotes, 1);
-    server->updateVoteSystem(0.1f);
-    EXPECT_TRUE(server->getKickQueue().empty());
+    server->parts().votes.update(0.1f);
+    EXPECT_TRUE(server->parts().kicks.queued().empty());
 
     quor::gw::GWPlayer* host = addTeamPlayer("Host", 255, 1);
     players.setLocalHumanPlayer(host);
     EXPECT_TRUE(server->voteMap(0));
-    EXPECT_EQ(server->getVoteObjectFromType(Vote::kMap, 0).getPlayerVote(255), Vote::kYes);
+    EXPECT_EQ(server->parts().votes.voteOfType(Vote::kMap, 0).getPlayerVote(255), Vote::kYes);
 }
 
 TEST_F(VoteTest, AKickVoteWhoseTargetLeftEndsWithANotice) {
     joined("Anna", 1, 1);
     quor::gw::GWPlayer* target = joined("Ben", 2, 1);
     humans(4);
-    ASSERT_TRUE(server->castVote(Vote::kKickPlayer, 1, 2, Vote::kYes, 0));
+    ASSERT_TRUE(server->parts().votes.castVote(Vote::kKickPlayer, 1, 2, Vote::kYes, 0));
     players.removePlayer(target);
-    server->updateVoteSystem(0.1f);
-    EXPECT_TRUE(logged("say Vote failed: Target not found"));
-    EXPECT_FALSE(server->getVoteObjectFromType(Vote::kKickPlayer, 0).active());
+    server->parts().votes.update(0.1f);
+    EXPECT_TRUE(logged("setup.consoleInfo Msg : Vote failed: Target not found"));
+    EXPECT_FALSE(server->parts().votes.voteOfType(Vote::kKickPlayer, 0).active());
     EXPECT_EQ(votes().size(), 1u);
 }
 

@@ -205,7 +205,7 @@ TEST_F(GameTest, OnlyAPlacedScoutCameraOfTheLocalArtilleryViewLeavesIt) {
     static_cast<ArtilleryVehicle*>(gun.get())->cameras.push_back(&camera);
     local->setVehicle(gun, 0);
     SmartPtr<IObject> scout(gunTemplate->createObject());
-    game.mLocalArtScoutCameraId = scout->mId;
+    game.scoutView().setCameraId(scout->mId);
     game.removeScoutCamera(scout);
     EXPECT_TRUE(game.toggled.empty());
     game.placeScoutCamera(scout);

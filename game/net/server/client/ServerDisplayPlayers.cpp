@@ -1,10 +1,10 @@
 // What the host of a listen server sees of the players: who joined which team, the radio calls he hears,
-// his buddies present, who left, and the vehicle display of his own vehicle; his own player's new name.
+// his buddies present, who left, and the vehicle display of his own vehicle; his own player's new name kept in
+// his profile.
 #include "core/Locale.h"
 #include "game/api/GwMenu.h"
 #include "game/api/IHudManager.h"
 #include "game/api/IMenuPages.h"
-#include "game/net/events/PlayerEvents.h"
 #include "game/net/server/ServerChat.h"
 #include "game/net/server/ServerDisplay.h"
 #include "game/rules/Game.h"
@@ -79,17 +79,13 @@ float ServerDisplay::displayAspect() {
                                      : kDefaultAspect;
 }
 
-bool ServerDisplay::renameLocalPlayer(Host& host, const std::string& name) {
-    GWPlayer* player = world::playerManager ? asGWPlayer(world::playerManager->getLocalHumanPlayer()) : nullptr;
-    if (!player)
-        return false;
-    host.changePlayerName(static_cast<unsigned char>(player->getId()), name);
-    if (menuPages) {
-        menuPages->setPlayerName(player->getName());
-        menuPages->saveGeneralOptionsFromCode();
-    }
-    host.sendGameEventToAll(SetPlayerNameEvent(player->getName(), player->getId()), true);
-    return true;
+bool ServerDisplay::showsHost() { return true; }
+
+void ServerDisplay::keepHostName(const std::string& name) {
+    if (!menuPages)
+        return;
+    menuPages->setPlayerName(name);
+    menuPages->saveGeneralOptionsFromCode();
 }
 
 }  // namespace quor::gw

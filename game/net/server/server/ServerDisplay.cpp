@@ -65,7 +65,9 @@ void ServerDisplay::showVehicleDisplay(GWPlayer*, quor::tal2::world::IObject*, b
 // Its players' views take the fixed aspect.
 float ServerDisplay::displayAspect() { return 0.75f; }
 
-bool ServerDisplay::renameLocalPlayer(Host&, const std::string&) { return true; }
+bool ServerDisplay::showsHost() { return false; }
+
+void ServerDisplay::keepHostName(const std::string&) {}
 
 bool ServerDisplay::writeCampaign(const std::string&, const GameServerSettings&) { return false; }
 

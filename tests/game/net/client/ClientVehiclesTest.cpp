@@ -139,7 +139,7 @@ TEST_F(ClientVehiclesTest, TheLocalPlayerLeavingAnArtillerySeatLeavesTheScoutVie
     ASSERT_EQ(static_cast<int>(eye->mode), Game::kScoutViewMode);
     deliver({new ExitVehicleEvent(false, 7)});
     EXPECT_EQ(eye->mode, world::CVMInside) << "switched off while the seat was still the artillery's";
-    EXPECT_EQ(client->mLocalArtScoutCameraId, kNoScout);
+    EXPECT_EQ(client->scoutView().cameraId(), kNoScout);
     EXPECT_TRUE(logged("hud.enableScope 0"));
     EXPECT_TRUE(logged("menu.disableSelecting"));
 }
@@ -207,7 +207,7 @@ TEST_F(ClientVehiclesTest, ASecondScoutCameraKeepsTheSavedViewAndSwitchingOffRes
     client->toggleScoutCamera(71u);
     EXPECT_EQ(static_cast<int>(eye->mode), Game::kScoutViewMode);
     EXPECT_EQ(eye->externTransformation.at(3), Vec3(20.0f, 0.0f, 0.0f));
-    EXPECT_EQ(client->mLocalArtScoutCameraId, 71u);
+    EXPECT_EQ(client->scoutView().cameraId(), 71u);
     ASSERT_EQ(events().added.size(), 2u);
     const auto* asked = events().lastAdded<ReqScoutCameraEvent>();
     ASSERT_NE(asked, nullptr);
@@ -218,7 +218,7 @@ TEST_F(ClientVehiclesTest, ASecondScoutCameraKeepsTheSavedViewAndSwitchingOffRes
     EXPECT_EQ(eye->mode, world::CVMInside) << "the view saved before the first scout camera";
     EXPECT_FLOAT_EQ(view.fieldOfView, 60.0f);
     EXPECT_EQ(eye->externTransformation.at(3), Vec3(0.0f, 0.0f, 0.0f));
-    EXPECT_EQ(client->mLocalArtScoutCameraId, kNoScout);
+    EXPECT_EQ(client->scoutView().cameraId(), kNoScout);
     EXPECT_EQ(events().added.size(), 2u) << "switching off tells the server nothing";
     EXPECT_EQ(shown(), (std::vector<std::string>{"hud.enableScope 1", "hud.enableScope 1", "hud.enableScope 0",
                            "menu.disableSelecting"}));
@@ -233,7 +233,7 @@ TEST_F(ClientVehiclesTest, ACameraRefusingTheScoutViewKeepsItsViewAndTellsNoOne)
     eye->refusesModes = true;
     client->toggleScoutCamera(70u);
     EXPECT_EQ(eye->mode, world::CVMInside);
-    EXPECT_EQ(client->mLocalArtScoutCameraId, kNoScout);
+    EXPECT_EQ(client->scoutView().cameraId(), kNoScout);
     EXPECT_TRUE(shown().empty());
     EXPECT_TRUE(events().added.empty());
 }

@@ -12,7 +12,7 @@
 #include "tests/fakes/FakePlayers.h"
 #include "tests/fakes/FakeReplication.h"
 #include "tests/game/net/server/JoinFixture.h"
-#include "tests/game/net/server/TestGameServer.h"
+#include "game/net/server/GameServer.h"
 #include "tests/game/net/client/TestGameClient.h"
 #include "tests/support/ArchiveWriter.h"
 #include "tests/support/EventPool.h"
@@ -63,9 +63,9 @@ protected:
         setup.mapList = {{"island", quor::gw::GPM_CQ, "tarvos"}};
         setup.serverSettings.welcomeMessages[0] = "Welcome";
         setup.serverSettings.welcomeMessageCount = 1;
-        server->realJoin = true;
-        server->log = &log;
         server->init();
+        // The round does not start while the client joins.
+        server->setDelayBeforeStartingGame(3600.0f);
     }
     ~JoinOverUdp() override {
         if (client)
@@ -195,8 +195,8 @@ protected:
     ScopedSlot<world::IPlayerManager*> playersSlot{world::playerManager, players.get()};
     SmartPtr<world::ObjectTemplateManager> templates{new world::ObjectTemplateManager()};
     ScopedSlot<world::IObjectTemplateManager*> templatesSlot{world::objectTemplateManager, templates.get()};
-    ScopedServerClock frameClock{5.0f, quor::gw::GameServer::previousSendTime()};
-    SmartPtr<TestGameServer> server{new TestGameServer()};
+    ScopedServerClock frameClock{5.0f, quor::gw::ServerPackets::previousSendTime()};
+    SmartPtr<quor::gw::GameServer> server{new quor::gw::GameServer()};
     SmartPtr<io::INetClient> client;
     std::unique_ptr<quor::gw::ClientConnection> mClientConnection;
     std::vector<T> received;
@@ -229,8 +229,8 @@ TEST_F(JoinOverUdp, AScriptedClientJoinsInTheOrderOfTheJoinAndRepeatsChangeNothi
     settle();
     EXPECT_EQ(received.size(), 12u);
     EXPECT_EQ(players->getNumberOfPlayers(), 1);
-    ASSERT_EQ(server->getConnections().size(), 1u);
-    EXPECT_TRUE(server->getConnections().begin()->second->isReady());
+    ASSERT_EQ(server->parts().connections.all().size(), 1u);
+    EXPECT_TRUE(server->parts().connections.all().begin()->second->isReady());
 }
 
 TEST_F(JoinOverUdp, TheOldPasswordStillAdmitsAfterARefusedOne) {

@@ -15,12 +15,10 @@ using namespace quor::gw;
 
 class BandwidthTest : public ServerFixture {
 protected:
-    BandwidthTest() { server->realSteps = true; }
-
     ClientConnection& connect(int id, ConnectionType type) {
-        ClientConnection* connection = server->addConnection(id);
+        ClientConnection* connection = server->parts().connections.add(id);
         mEvents.push_back(&events());
-        EXPECT_TRUE(server->setConnectionType(id, type));
+        EXPECT_TRUE(server->parts().connections.setConnectionType(id, type));
         return *connection;
     }
     // The update rates the connection's client was told, in order.
@@ -51,7 +49,7 @@ TEST_F(BandwidthTest, FourFastLinksUnderALimitDropTheirRateThenTheirPacketSize) 
     }
     // The timer synchronisation's pass ten seconds later shrinks the packets, and the next changes nothing.
     for (int pass = 0; pass < 2; ++pass) {
-        server->chokeBandwidth();
+        server->parts().connections.chokeBandwidth();
         for (int i = 0; i < 4; ++i) {
             EXPECT_EQ(links[i]->getUpdateRate(), 15) << pass;
             EXPECT_EQ(links[i]->getPacketSize(), 333) << pass;
@@ -62,14 +60,14 @@ TEST_F(BandwidthTest, FourFastLinksUnderALimitDropTheirRateThenTheirPacketSize) 
 
 TEST_F(BandwidthTest, ARateNearTheFloorStopsAtTenAndNoLimitChangesNothing) {
     ClientConnection& link = connect(1, CTLanT1);
-    server->changeUpdateFrequency(link, 12);
-    server->chokeBandwidth();
+    quor::gw::ServerConnections::changeUpdateFrequency(link, 12);
+    server->parts().connections.chokeBandwidth();
     EXPECT_EQ(link.getUpdateRate(), 12) << "no limit";
 
     // One connection, share 2000: 2000 / 12 = 166 is too small a packet.
     server->setBandwidthChokeLimit(2000);
     EXPECT_EQ(link.getUpdateRate(), 10);
-    server->chokeBandwidth();
+    server->parts().connections.chokeBandwidth();
     EXPECT_EQ(link.getUpdateRate(), 10);
     EXPECT_EQ(link.getPacketSize(), 640);
     EXPECT_EQ(toldRates(0), std::vector<int>{10});
@@ -98,14 +96,14 @@ TEST_F(BandwidthTest, TheMaximumAllowedTypeCapsEveryConnection) {
 TEST_F(BandwidthTest, TypesOutsideTheTableAreRefusedByBothSetters) {
     ClientConnection& link = connect(1, CTCable128Kbps);
     for (int type : {-1, 6, 7, 200}) {
-        EXPECT_FALSE(server->setConnectionType(1, static_cast<ConnectionType>(type))) << type;
+        EXPECT_FALSE(server->parts().connections.setConnectionType(1, static_cast<ConnectionType>(type))) << type;
         EXPECT_EQ(link.getConnectionType(), CTCable128Kbps) << type;
         server->setMaxAllowedConnectionType(static_cast<ConnectionType>(type));
         EXPECT_EQ(server->getMaxAllowedConnectionType(), CTLanT1) << type;
     }
     EXPECT_EQ(link.getUpdateRate(), 20);
     EXPECT_EQ(link.getPacketSize(), 400);
-    EXPECT_FALSE(server->setConnectionType(9, CTLanT1)) << "no such connection";
+    EXPECT_FALSE(server->parts().connections.setConnectionType(9, CTLanT1)) << "no such connection";
 }
 
 }  // namespace

@@ -41,24 +41,24 @@ protected:
         bert = joined(addTeamPlayer("Bert", 2, 1, true));
         carl = joined(addTeamPlayer("Carl", 3, 2, true));
         dora = addTeamPlayer("Dora", 4, 1, true);
-        server->addConnection(4)->setPlayer(dora);  // still joining
+        server->parts().connections.add(4)->setPlayer(dora);  // still joining
     }
     ~ChatRadio() override {
         for (GWPlayer* player : {anna, bert, carl, dora})
             player->setVehicle(nullptr, -1);
     }
     GWPlayer* joined(GWPlayer* player) {
-        ClientConnection* connection = server->addConnection(player->getId());
+        ClientConnection* connection = server->parts().connections.add(player->getId());
         connection->setJoined(true);
         connection->setPlayer(player);
         return player;
     }
     FakeStringManager& chatOf(int id) {
-        return *static_cast<FakeStringManager*>(server->getClient(id)->getStringManager());
+        return *static_cast<FakeStringManager*>(server->parts().connections.find(id)->getStringManager());
     }
     std::vector<std::string> textsOf(int id) { return chatOf(id).messages; }
     FakeGameEventManager& eventsOf(int id) {
-        return *static_cast<FakeGameEventManager*>(server->getClient(id)->getGameEventManager());
+        return *static_cast<FakeGameEventManager*>(server->parts().connections.find(id)->getGameEventManager());
     }
     static ChatMessage message(int playerId, SayTarget target, const std::string& text) {
         ChatMessage m;
@@ -130,14 +130,14 @@ TEST_F(ChatRadio, TheServersOwnLines) {
 
     log.clear();
     EXPECT_FALSE(server->say(1, "", false, false));
-    EXPECT_EQ(log, (CallLog{"say ", "setup.consoleInfo Msg : Anna : "})) << "queued before the empty text is refused";
+    EXPECT_EQ(log, (CallLog{"setup.consoleInfo Msg : Anna : "})) << "queued before the empty text is refused";
     EXPECT_TRUE(server->say(9, "hello", false, false));
     EXPECT_EQ(log.back(), "setup.consoleInfo Msg : hello");
     EXPECT_EQ(textsOf(1).size(), 2u) << "a speaker no player has skips nobody";
 
-    server->sayClient(4, "welcome", false, false);
+    server->parts().chat.sayClient(4, "welcome");
     EXPECT_TRUE(textsOf(4).empty()) << "a joining client";
-    server->sayClient(2, "welcome", false, false);
+    server->parts().chat.sayClient(2, "welcome");
     ASSERT_EQ(chatOf(2).queued.size(), 3u);
     EXPECT_EQ(chatOf(2).queued.back().text, "welcome");
     EXPECT_TRUE(chatOf(2).queued.back().noSpeaker && chatOf(2).queued.back().serverMessage);
@@ -178,7 +178,7 @@ TEST_F(ChatRadio, TheHostSeesTheLinesForItsTeamWidenedFromWindows1252) {
     server->handleChatMessage(message(3, STAll, "open"));
     server->say(-1, "from the server", false, false);
     server->serverMessage("restart soon");
-    server->sayClient(255, "only you", false, false);
+    server->parts().chat.sayClient(255, "only you");
     EXPECT_EQ(menu.shown, (CallLog{"chat 1 Anna [TEAM_CHAT_AXIS]: price #", "chat 2 Carl: open",
                               "chat 0 from the server", "server restart soon", "server only you"}));
     menu.shown.clear();
@@ -249,11 +249,7 @@ TEST_F(ChatRadio, TheHostHearsTeamRadioAnywhereAndOtherCallsOnlyNearTheSendersVe
         {3, 24, true, {"hud.outputLocalMessage Carl 24"}},   // the other team's radio, nearby
     };
     // The call goes through the real dispatch, as a client's event arrives.
-    auto receive = [&](int sender, RadioMessageEvent call) {
-        server->realJoin = true;
-        server->handleGameEventManagerEvent(sender, &call);
-        server->realJoin = false;
-    };
+    auto receive = [&](int sender, RadioMessageEvent call) { server->parts().dispatch.handle(sender, &call); };
     double now = 0.0;
     for (const Case& c : cases) {
         shown.clear();

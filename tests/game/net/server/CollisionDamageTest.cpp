@@ -22,27 +22,31 @@ protected:
 };
 
 TEST_F(CollisionDamage, AProjectileHitDealsItsDamageByTheMaterialsAndTheAngle) {
+    addTeamPlayer("Dan", 3, 1, true);
     Seat* tank = target({0.0f, 0.0f, 0.0f}, 0.2f);
+    FakeArmor& armour = armourOf(tank);
+    armour.values["setHitPoints"] = 1000.0f;
     struct Case {
         const char* what;
         Vec3 velocity;
+        int tankTeam;
         float damage;
     };
-    const Case cases[] = {{"square", {0, 0, -300}, 20.0f}, {"grazing", {300, 0, 0}, 4.0f}};
+    // The shooter's team counts: a team mate's tank takes the vehicles' friendly-fire share (0.8).
+    const Case cases[] = {{"square", {0, 0, -300}, 0, 20.0f}, {"grazing", {300, 0, 0}, 0, 4.0f},
+        {"square on a mate", {0, 0, -300}, 1, 16.0f}};
     for (const Case& c : cases) {
-        server->hits.clear();
+        armour.taken.clear();
+        tank->setTeam(c.tankTeam);
         server->handleCollisionForProjectile(shot(), tank, c.velocity, {0, 0, 1}, {0, 1, 0}, kShellMaterial,
             kTargetMaterial);
-        ASSERT_EQ(server->hits.size(), 1u) << c.what;
-        EXPECT_NEAR(server->hits[0].damage, c.damage, 1e-4) << c.what;
-        EXPECT_EQ(server->hits[0].target, tank);
-        EXPECT_EQ(server->hits[0].attacker, 3);
-        EXPECT_EQ(server->hits[0].attackerTeam, 1);
-        EXPECT_EQ(server->hits[0].weapon, 77);
-        EXPECT_EQ(server->hits[0].killDetail, kTargetMaterial);
-        EXPECT_EQ(server->hits[0].position, Pos3(0.0f, 0.0f, -50.0f));
+        ASSERT_EQ(armour.taken.size(), 1u) << c.what;
+        EXPECT_NEAR(armour.taken[0].amount, c.damage, 1e-4) << c.what;
+        EXPECT_EQ(armour.taken[0].attacker, 3);
+        EXPECT_EQ(armour.values["setLastHitDamageType"], 77.0f);
+        EXPECT_EQ(armour.taken[0].place, Vec3(0.0f, 0.0f, -50.0f)) << "from where it was fired";
     }
-    EXPECT_EQ(bots.hits, (std::vector<quor::tal2::world::IObject*>{tank, tank}));
+    EXPECT_EQ(bots.hits, (std::vector<quor::tal2::world::IObject*>{tank, tank, tank}));
 }
 
 TEST_F(CollisionDamage, AHitTooWeakToCountPlaysItsEffectAndStillExplodes) {
@@ -60,12 +64,12 @@ TEST_F(CollisionDamage, AHitTooWeakToCountPlaysItsEffectAndStillExplodes) {
     settings.material2 = 7;
     server->handleCollisionForProjectile(shot(), tank, {0, 0, -300}, {0, 0, 1}, {0, 0, 0}, kShellMaterial,
         kTargetMaterial);
-    EXPECT_TRUE(server->hits.empty());
     EXPECT_TRUE(logged("materials.effect 3 5 1"));
     // The splash spares the object hit directly and lands on the next tick.
     EXPECT_TRUE(damageLines().empty());
     ticks(1);
-    EXPECT_EQ(damageLines(), std::vector<std::string>{"_giveDamage 50 by 3"});
+    EXPECT_TRUE(armourOf(tank).taken.empty());
+    EXPECT_EQ(damageLines(), std::vector<std::string>{"damage 50.5"});
 }
 
 TEST_F(CollisionDamage, ShotsIntoTheGroundAndIntoTheirOwnPartsDoNoDamage) {
@@ -74,12 +78,12 @@ TEST_F(CollisionDamage, ShotsIntoTheGroundAndIntoTheirOwnPartsDoNoDamage) {
     Seat* fin = target({0.0f, 0.0f, 0.0f});
     ownShot->addChild(fin);
     server->handleCollisionForProjectile(ownShot, fin, {0, 0, -300}, {0, 0, 1}, {0, 0, 0}, kShellMaterial, 5);
-    EXPECT_TRUE(server->hits.empty());
-    EXPECT_TRUE(server->debugLines().colours().empty());
+    EXPECT_TRUE(damageLines().empty());
+    EXPECT_TRUE(server->parts().debugLines.colours().empty());
     server->handleCollisionForProjectile(shot(7), nullptr, {0, 0, -300}, {0, 0, 1}, {0, 0, 0}, kShellMaterial, 2);
-    EXPECT_TRUE(server->hits.empty());
+    EXPECT_TRUE(damageLines().empty());
     EXPECT_EQ(bots.misses, std::vector<int>{7});
-    EXPECT_EQ(server->debugLines().colours(), std::vector<unsigned int>{0xff0000});
+    EXPECT_EQ(server->parts().debugLines.colours(), std::vector<unsigned int>{0xff0000});
     ownShot->removeChild(fin);
 }
 
@@ -103,36 +107,38 @@ TEST_F(CollisionDamage, ASoldiersLandingHurtsBySpeedHeightAndKit) {
     for (const Case& c : cases) {
         BlastSoldier* landing = soldier({0.0f, 0.0f, 0.0f}, 0);
         landing->kitDamping = c.kit;
-        armourOf(landing).lastCollisionHeight = c.lastHeight;
-        server->hits.clear();
+        FakeArmor& armour = armourOf(landing);
+        armour.lastCollisionHeight = c.lastHeight;
+        armour.values["setHitPoints"] = 1000.0f;
         server->handleCollision(nullptr, landing, {s * c.speed, -0.5f * c.speed, 0}, {0, 1, 0}, {0, 0, 0}, 2,
             kTargetMaterial);
         if (c.damage == 0.0f) {
-            EXPECT_TRUE(server->hits.empty()) << c.what;
+            EXPECT_TRUE(armour.taken.empty()) << c.what;
             continue;
         }
-        ASSERT_EQ(server->hits.size(), 1u) << c.what;
-        EXPECT_NEAR(server->hits[0].damage, c.damage, 1e-2) << c.what;
-        EXPECT_EQ(server->hits[0].attacker, -1);
+        ASSERT_EQ(armour.taken.size(), 1u) << c.what;
+        EXPECT_NEAR(armour.taken[0].amount, c.damage, 1e-2) << c.what;
+        EXPECT_EQ(armour.taken[0].attacker, -1);
     }
 }
 
 TEST_F(CollisionDamage, WaterDamagesTheRootWithoutThreshold) {
-    Seat* boat = object({0.0f, 0.0f, 0.0f});
+    Seat* boat = target({0.0f, 0.0f, 0.0f});
     Seat* hull = target({0.0f, 0.0f, 0.0f});
     boat->addChild(hull);
+    armourOf(boat).values["setHitPoints"] = 1000.0f;
     armourOf(hull).setDamageFromWater(true);
     materialTable.materials[1].damage = 0.5f;
     materialTable.damageMods[{1, kTargetMaterial}] = 1.0f;
     server->handleCollision(nullptr, hull, {0, -1, 0}, {0, 1, 0}, {0, 0, 0}, 1, kTargetMaterial);
-    ASSERT_EQ(server->hits.size(), 1u);
-    EXPECT_EQ(server->hits[0].target, boat);
-    EXPECT_FLOAT_EQ(server->hits[0].damage, 0.5f);
+    ASSERT_EQ(armourOf(boat).taken.size(), 1u);
+    EXPECT_FLOAT_EQ(armourOf(boat).taken[0].amount, 0.5f);
+    EXPECT_TRUE(armourOf(hull).taken.empty()) << "the hull's own settings, the root's damage";
     // The same blow on land is below the threshold.
     materialTable.materials[4].damage = 0.5f;
     materialTable.damageMods[{4, kTargetMaterial}] = 1.0f;
     server->handleCollision(nullptr, hull, {0, -1, 0}, {0, 1, 0}, {0, 0, 0}, 4, kTargetMaterial);
-    EXPECT_EQ(server->hits.size(), 1u);
+    EXPECT_EQ(armourOf(boat).taken.size(), 1u);
     boat->removeChild(hull);
 }
 
@@ -144,14 +150,16 @@ TEST_F(CollisionDamage, ARamIsCreditedToTheDriverWhoJustLeftButNotToASlowerTeamM
     materialTable.damageMods[{6, kTargetMaterial}] = 1.0f;
     Seat* jeep = object({0.0f, 0.0f, 0.0f});
     Seat* truck = target({5.0f, 0.0f, 0.0f});
+    FakeArmor& armour = armourOf(truck);
+    armour.values["setHitPoints"] = 1000.0f;
     jeep->lastOccupant = 3;
     for (const auto& [leftAgo, credited] : {std::pair{1.5, 3}, {2.0, -1}}) {
         jeep->lastOccupiedTime = 100.0 - leftAgo;
-        server->hits.clear();
+        armour.taken.clear();
         server->handleCollision(jeep, truck, {10, 0, 0}, {1, 0, 0}, {0, 0, 0}, 6, kTargetMaterial);
-        ASSERT_EQ(server->hits.size(), 1u) << leftAgo;
-        EXPECT_EQ(server->hits[0].attacker, credited) << leftAgo;
-        EXPECT_FLOAT_EQ(server->hits[0].damage, 100.0f);
+        ASSERT_EQ(armour.taken.size(), 1u) << leftAgo;
+        EXPECT_EQ(armour.taken[0].attacker, credited) << leftAgo;
+        EXPECT_FLOAT_EQ(armour.taken[0].amount, 100.0f);
     }
     // Two team-mates driving: the one slower along the impact is not blamed.
     jeep->player = dan;
@@ -161,10 +169,10 @@ TEST_F(CollisionDamage, ARamIsCreditedToTheDriverWhoJustLeftButNotToASlowerTeamM
     for (const auto& [jeepSpeed, truckSpeed, credited] : {std::tuple{2.0f, 8.0f, -1}, {8.0f, 2.0f, 3}}) {
         node(jeep, {jeepSpeed, 0, 0});
         node(truck, {truckSpeed, 0, 0});
-        server->hits.clear();
+        armour.taken.clear();
         server->handleCollision(jeep, truck, {10, 0, 0}, {1, 0, 0}, {0, 0, 0}, 6, kTargetMaterial);
-        ASSERT_EQ(server->hits.size(), 1u);
-        EXPECT_EQ(server->hits[0].attacker, credited) << jeepSpeed;
+        ASSERT_EQ(armour.taken.size(), 1u);
+        EXPECT_EQ(armour.taken[0].attacker, credited) << jeepSpeed;
     }
     jeep->mPhysicsNode.reset();
     truck->mPhysicsNode.reset();

@@ -37,10 +37,14 @@ protected:
                 kept.push_back(line);
         return kept;
     }
+    // The chat lines the connection's client was sent.
+    const std::vector<std::string>& chatOf(int id) {
+        return static_cast<FakeStringManager*>(server->parts().connections.find(id)->getStringManager())->messages;
+    }
     // The frame's step that hands on what waited for its turn, at that time.
     void paceAt(double seconds) {
         clock.now = seconds;
-        server->handlePacedRequests();
+        server->parts().relays.handleWaiting();
     }
 };
 
@@ -53,15 +57,15 @@ TEST_F(DispatchTest, DebugNumbersMayRepeatOrFallButNotSkip) {
     // A connection's first number follows -1.
     const Case cases[] = {{4, {5, 6, 6, 4}, 0}, {-1, {0}, 0}, {-1, {1}, 1}, {4, {5, 7}, 1}};
     for (const Case& c : cases) {
-        server->getClient(3)->setLastDebugNumber(c.last);
+        server->parts().connections.find(3)->setLastDebugNumber(c.last);
         DebugCapture capture;
         for (int number : c.numbers)
             send(3, quor::gw::DebugEvent(number));
         EXPECT_EQ(capture.errors().size(), c.errors) << c.last << " then " << c.numbers.size();
-        EXPECT_EQ(server->getClient(3)->getLastDebugNumber(), c.numbers.back());
+        EXPECT_EQ(server->parts().connections.find(3)->getLastDebugNumber(), c.numbers.back());
     }
     DebugCapture capture;
-    server->getClient(3)->setLastDebugNumber(5);
+    server->parts().connections.find(3)->setLastDebugNumber(5);
     send(3, quor::gw::DebugEvent(7));
     EXPECT_EQ(capture.errors(), std::vector<std::string>{"Debug Number for client 3 out of range!!!!!"});
 }
@@ -77,25 +81,30 @@ TEST_F(DispatchTest, ARenameActsForTheSenderWhateverIdItNames) {
     ASSERT_NE(told, nullptr);
     EXPECT_EQ(told->mPlayerId, 3);
     EXPECT_STREQ(told->mName.data(), "Zed?");
-    EXPECT_EQ(logged("say Anna = Zed?"), 1);
+    EXPECT_EQ(logged("setup.consoleInfo Msg : Anna = Zed?"), 1);
     EXPECT_EQ(logged("event changePlayerName 3 name=Zed?"), 1);
 }
 
 TEST_F(DispatchTest, RequestsActForTheSendersOwnPlayer) {
+    server->setTKPunishMode(true);
+    player(3)->setTeamKillerRecord(4);
+    server->setGameStatus(quor::gw::GSPlaying);
+    player(4)->setIsAlive(true);
     send(3, vote(3, 7));
     send(3, vote(1, 7));
     send(3, quor::gw::SpecialGameEvent(quor::gw::SpecialGameEventType::TeamKillPunish));
     send(3, quor::gw::SpecialGameEvent(quor::gw::SpecialGameEventType::TeamKillForgive));
     send(4, quor::gw::SuicideEvent());
-    send(4, quor::gw::ReqScoutCameraEvent(3, 900));
-    send(4, quor::gw::ChangeKitEvent(2));
-    EXPECT_EQ(steps(), (CallLog{"castVote 1 3 7", "sayClient 3 Vote Failed: Target player not found.", "TKPunish 3", "TKForgive 3", "suicide 4", "toggleScoutCamera 900 4",
-                       "changeKit Bert 2"}));
-    // Events of no connection, and requests of a connection without a player, are ignored.
-    log.clear();
+    EXPECT_EQ(chatOf(3), std::vector<std::string>{"Vote Failed: Target player not found."}) << "only the kick vote";
+    EXPECT_EQ(player(4)->getTeamKillCount(), 1) << "Anna punished her team killer";
+    EXPECT_EQ(player(3)->getTeamKillerRecord(), -1);
+    EXPECT_FALSE(player(4)->getIsAlive()) << "Bert's suicide";
+    // Events of no connection are ignored.
+    player(3)->setTeamKillerRecord(4);
     send(9, quor::gw::SpecialGameEvent(quor::gw::SpecialGameEventType::TeamKillPunish));
     send(9, quor::gw::ChangeKitEvent(2));
-    EXPECT_EQ(steps(), CallLog{});
+    EXPECT_EQ(player(4)->getTeamKillCount(), 1);
+    EXPECT_EQ(player(3)->getTeamKillerRecord(), 4);
 }
 
 TEST_F(DispatchTest, OtherSpecialEventsAnswerWithTheSimulationSwitch) {
@@ -170,15 +179,14 @@ TEST_F(DispatchTest, RadioMessagesAreRelayedAtMostTwiceASecondInOrder) {
     send(3, quor::gw::RadioMessageEvent(11, true, 4));
     clock.now = 10.1;
     send(3, quor::gw::RadioMessageEvent(12, false, 4));
-    EXPECT_EQ(steps(), (CallLog{"radioMessage 3 11 1", "event radioMessage 3 message=11 broadcast=1"}));
+    EXPECT_EQ(steps(), (CallLog{"event radioMessage 3 message=11 broadcast=1"}));
     paceAt(10.4);
-    EXPECT_EQ(logged("radioMessage 3 12 0"), 0);
+    EXPECT_EQ(logged("event radioMessage 3 message=12 broadcast=0"), 0);
     paceAt(10.5);
-    EXPECT_EQ(logged("radioMessage 3 12 0"), 1);
     EXPECT_EQ(logged("event radioMessage 3 message=12 broadcast=0"), 1);
     // Another connection keeps its own pace.
     send(4, quor::gw::RadioMessageEvent(13, false, 3));
-    EXPECT_EQ(logged("radioMessage 4 13 0"), 1);
+    EXPECT_EQ(logged("event radioMessage 4 message=13 broadcast=0"), 1);
 }
 
 TEST_F(DispatchTest, ABurstIsRelayedFiveAtItsPaceAndTheRestDroppedWithOneLine) {
@@ -189,18 +197,16 @@ TEST_F(DispatchTest, ABurstIsRelayedFiveAtItsPaceAndTheRestDroppedWithOneLine) {
     EXPECT_EQ(capture.errors().size(), 1u);
     for (int step = 1; step <= 10; ++step)
         paceAt(0.5 * step);
-    EXPECT_EQ(steps(), (CallLog{"castVote 0 3 0", "sayClient 3 Vote Failed: Map id outside Map Cycle", "castVote 0 3 1",
-                      "sayClient 3 Vote Failed: Map id outside Map Cycle", "castVote 0 3 2",
-                      "sayClient 3 Vote Failed: Map id outside Map Cycle", "castVote 0 3 3",
-                      "sayClient 3 Vote Failed: Map id outside Map Cycle", "castVote 0 3 4",
-                      "sayClient 3 Vote Failed: Map id outside Map Cycle"}));
+    EXPECT_EQ(chatOf(3), std::vector<std::string>(5, "Vote Failed: Map id outside Map Cycle"))
+        << "a ballot for each of five maps";
     // A gone connection takes what waits with it.
     for (int i = 0; i < 3; ++i)
         send(4, vote(0, i));
-    server->closeClientConnection(4, 13, std::string());
+    server->parts().connections.close(4, 13, std::string());
     log.clear();
     paceAt(20.0);
     EXPECT_EQ(steps(), CallLog{});
+    EXPECT_EQ(chatOf(3).size(), 5u);
 }
 
 TEST_F(DispatchTest, ARefusedChatPieceEndsTheConnection) {

@@ -44,13 +44,17 @@ public:
 
 class Explosion : public ContactFixture {
 protected:
-    Explosion() { materialTable.damageMods[{kBlast, kTargetMaterial}] = 1.0f; }
+    Explosion() {
+        materialTable.damageMods[{kBlast, kTargetMaterial}] = 1.0f;
+        shooter = addTeamPlayer("Dan", 3, 1, true);
+    }
     void blast(const Pos3& at, float radius, float force = 0.0f, float yMod = 1.0f,
         quor::tal2::world::IArmor* hit = nullptr, int shooter = 3, int team = 1, bool counted = false) {
         server->handleExplosion(at, radius, kBlast, 100.0f, shooter, hit, team, 77, force, nullptr, yMod, true,
             counted);
     }
     static constexpr int kBlast = 9;
+    quor::gw::GWPlayer* shooter = nullptr;
 };
 
 TEST_F(Explosion, SplashFallsOffToTheRadiusAndLandsOnTheNextTick) {
@@ -62,13 +66,13 @@ TEST_F(Explosion, SplashFallsOffToTheRadiusAndLandsOnTheNextTick) {
     blast({0.0f, 0.0f, 0.0f}, 10.0f);
     EXPECT_TRUE(damageLines().empty());
     ticks(1);
-    EXPECT_EQ(damageLines(), (std::vector<std::string>{"_giveDamage 50 by 3", "_giveDamage 100 by 3"}));
+    EXPECT_EQ(damageLines(), (std::vector<std::string>{"damage 50 by 3", "damage 100 by 3"}));
     // Half the vertical distance counts: 8 m up is 4 m away from a blast of radius 5.
     log.clear();
     objects.nearby = quor::tal2::world::ObjectVector{above};
     blast({0.0f, 0.0f, 0.0f}, 5.0f, 0.0f, 0.5f);
     ticks(1);
-    EXPECT_EQ(damageLines(), std::vector<std::string>{"_giveDamage 20 by 3"});
+    EXPECT_EQ(damageLines(), std::vector<std::string>{"damage 20 by 3"});
 }
 
 TEST_F(Explosion, AStandingSoldierInTheOpenTakesHalfOfACrouchingOne) {
@@ -82,7 +86,7 @@ TEST_F(Explosion, AStandingSoldierInTheOpenTakesHalfOfACrouchingOne) {
     const std::vector<std::string> lines = damageLines();
     ASSERT_EQ(lines.size(), 3u);
     EXPECT_EQ(lines[1], lines[2]);
-    EXPECT_EQ(lines[0], "_giveDamage 25 by 3");
+    EXPECT_EQ(lines[0], "damage 25 by 3");
 }
 
 TEST_F(Explosion, CoveredPointsAndUnknownPosesTakeNothing) {
@@ -109,7 +113,7 @@ TEST_F(Explosion, TheTerrainSegmentRunsUpwardsInWorldCoordinates) {
     BlastSoldier* below = soldier({0.0f, 0.0f, 0.0f}, 2);
     // Above the blast the segments start at the soldier's points and run up to it.
     ground->blocks = [](const Vec3&, const Vec3&) { return true; };
-    EXPECT_EQ(server->checkForHitOnSoldier({0.0f, 10.0f, 0.0f}, 8.0f, below, nullptr), 0.0f);
+    EXPECT_EQ(quor::gw::ServerExplosions::checkForHitOnSoldier({0.0f, 10.0f, 0.0f}, below, nullptr), 0.0f);
     ASSERT_EQ(ground->starts.size(), 3u);
     EXPECT_EQ(ground->starts[0], Vec3(0.0f, -0.7f, 0.0f));
     EXPECT_EQ(ground->vectors[0], Vec3(0.0f, 10.7f, 0.0f));
@@ -118,7 +122,7 @@ TEST_F(Explosion, TheTerrainSegmentRunsUpwardsInWorldCoordinates) {
     ground->starts.clear();
     ground->vectors.clear();
     ground->blocks = [](const Vec3&, const Vec3&) { return false; };
-    EXPECT_FLOAT_EQ(server->checkForHitOnSoldier({0.0f, -5.0f, 0.0f}, 8.0f, below, nullptr), 1.0f);
+    EXPECT_FLOAT_EQ(quor::gw::ServerExplosions::checkForHitOnSoldier({0.0f, -5.0f, 0.0f}, below, nullptr), 1.0f);
     EXPECT_EQ(ground->starts[0], Vec3(0.0f, -5.0f, 0.0f));
     EXPECT_NEAR(ground->vectors[0].y, 4.3f, 1e-5);
 
@@ -172,11 +176,11 @@ TEST_F(Explosion, ADirectHitOnAVehicleSparesItButNotItsOccupants) {
     objects.nearby = quor::tal2::world::ObjectVector{tank};
     blast({0.0f, 0.0f, 0.0f}, 10.0f, 0.0f, 1.0f, &armourOf(tank));
     ticks(1);
-    EXPECT_EQ(damageLines(), std::vector<std::string>{"_giveDamage 90 by 3"});
+    EXPECT_EQ(damageLines(), std::vector<std::string>{"damage 90 by 3"});
 }
 
 TEST_F(Explosion, OnlyEnemiesInTheBlastCountAHitForTheShooter) {
-    quor::gw::GWPlayer* dan = addTeamPlayer("Dan", 3, 1, true);
+    quor::gw::GWPlayer* dan = shooter;
     Seat* friendly = target({1.0f, 0.0f, 0.0f});
     friendly->setTeam(1);
     Seat* unmanned = target({2.0f, 0.0f, 0.0f});

@@ -45,9 +45,9 @@ TEST_F(GameServerTest, ItIsTheGameAndTheServerButNoClient) {
     EXPECT_NE(server->queryInterface(IID_IGameServer), nullptr);
     EXPECT_EQ(server->queryInterface(IID_IGameClient), nullptr);
 
-    EXPECT_EQ(GameServer::create<TestGameServer>(IID_IGameClient, nullptr), nullptr);
-    EXPECT_EQ(GameServer::create<TestGameServer>(IID_IGame, static_cast<IGame*>(server.get())), nullptr);
-    SmartPtr<IBase> made(GameServer::create<TestGameServer>(IID_IGameServer, nullptr));
+    EXPECT_EQ(GameServer::create(IID_IGameClient, nullptr), nullptr);
+    EXPECT_EQ(GameServer::create(IID_IGame, static_cast<IGame*>(server.get())), nullptr);
+    SmartPtr<IBase> made(GameServer::create(IID_IGameServer, nullptr));
     ASSERT_NE(made, nullptr);
     EXPECT_EQ(made->queryInterface(IID_IGameNetworked), made.get());
     // Each server made the ghost stream's pools, the one it gave back too.
@@ -93,14 +93,14 @@ TEST_F(GameServerTest, SettersWithRules) {
     for (const auto& [given, kept] : {std::pair{0.5f, 1.0f}, {45.0f, 30.0f}, {12.0f, 12.0f}}) {
         server->setTimeBeforeRestartMap(given);
         EXPECT_EQ(server->getTimeBeforeRestartMap(), kept);
-        EXPECT_EQ(server->roundSettings().restartCountdown, kept);
+        EXPECT_EQ(server->parts().round.restartCountdown, kept);
     }
     server->init();
     server->setTeamPercentage(0.5f);
     server->setTeamPercentage(0.5f);
     EXPECT_EQ(server->getMaxNrOfPlayers(), 4);
     server->setSpawnWaveTime(8.0f);
-    EXPECT_EQ(server->roundSettings().spawnWaveWindow, 8.0f);
+    EXPECT_EQ(server->parts().round.spawnWaveWindow, 8.0f);
     server->setDelayBeforeStartingGame(6.0f);
     EXPECT_EQ(server->getRoundDelayBeforeStartingGame(), 6.0f);
     server->setNrOfRounds(3);
@@ -129,7 +129,7 @@ TEST_F(GameServerTest, StartingOpensTheNetworkServerOnce) {
 
     server->disconnect(0);
     EXPECT_EQ(net->shutDowns, 1);
-    EXPECT_EQ(server->getNetServer(), nullptr);
+    EXPECT_EQ(server->parts().network.netServer(), nullptr);
     EXPECT_EQ(server->getServerAddress(), "");
     EXPECT_EQ(server->getTime(), 0u);
 }
@@ -147,7 +147,7 @@ TEST_F(GameServerTest, TheInformationAnswerCarriesTheSettingsServerNameFromTheSt
 TEST_F(GameServerTest, AServerThatCannotBeMadeOrOpenedStaysClosed) {
     net->initResult = quor::tal2::io::PRSocketFailed;
     EXPECT_FALSE(server->startServer("127.0.0.1", 15000, "", 0));
-    EXPECT_EQ(server->getNetServer(), nullptr);
+    EXPECT_EQ(server->parts().network.netServer(), nullptr);
     SmartPtr<quor::tal2::ClassManager> empty(new quor::tal2::ClassManager());
     ScopedSlot<quor::tal2::IClassManager*> noClasses(quor::tal2::classManager, empty.get());
     DebugCapture capture;
@@ -159,7 +159,7 @@ TEST_F(GameServerTest, TheAutoexecScriptRunsUnlessTheGameIsSinglePlayer) {
     for (quor::gw::GWGameMode mode : {quor::gw::GMClient, quor::gw::GMSingle}) {
         setup.gameMode = mode;
         console.ran.clear();
-        SmartPtr<TestGameServer> hosted(new TestGameServer());
+        SmartPtr<quor::gw::GameServer> hosted(new quor::gw::GameServer());
         ASSERT_TRUE(hosted->startServer("127.0.0.1", 15000, "", 0));
         const bool ran = std::count(console.ran.begin(), console.ran.end(), "Settings/ServerAutoexec.con") == 1;
         EXPECT_EQ(ran, mode != quor::gw::GMSingle) << mode;
@@ -168,12 +168,12 @@ TEST_F(GameServerTest, TheAutoexecScriptRunsUnlessTheGameIsSinglePlayer) {
 }
 
 TEST_F(GameServerTest, BotsLoadOnlyOnAnAILevel) {
-    EXPECT_FALSE(server->loadBots(2));
+    EXPECT_FALSE(server->parts().session.loadBots(2, server->getIsAiLevel()));
     server->setGameLevelPath("levels/island/");
-    EXPECT_FALSE(server->loadBots(2));
+    EXPECT_FALSE(server->parts().session.loadBots(2, server->getIsAiLevel()));
     server->setIsAiLevel(true);
-    EXPECT_TRUE(server->loadBots(2));
-    EXPECT_TRUE(server->loadBots(1));
+    EXPECT_TRUE(server->parts().session.loadBots(2, server->getIsAiLevel()));
+    EXPECT_TRUE(server->parts().session.loadBots(1, server->getIsAiLevel()));
     EXPECT_EQ(console.ran,
         (std::vector<std::string>{"levels/island/SinglePlayer/Bots.con", "levels/island/SinglePlayer/Skirmish.con"}));
 }
@@ -201,21 +201,21 @@ TEST_F(GameServerTest, TheContentChecksumMergesTheScriptsWithTheTexturesUnlessDe
     setup.contentCheck = 1;
     ASSERT_TRUE(server->load());
     const unsigned int value = quor::tal2::io::Crc32::crc32merge(0, 0x1234ABCD);
-    EXPECT_EQ(server->getContentChecksum(), value ^ kContentCheckKey);
+    EXPECT_EQ(server->parts().session.contentChecksum(), value ^ kContentCheckKey);
     EXPECT_TRUE(std::find(log.begin(), log.end(), "setup.writeToContentCrc32File " + std::to_string(value)) == log.end());
 
     setup.contentCheck = 0;
     setup.contentCrc = true;
-    SmartPtr<TestGameServer> generating(new TestGameServer());
+    SmartPtr<quor::gw::GameServer> generating(new quor::gw::GameServer());
     generating->setGameLevelPath("levels/island/");
     generating->load();
     EXPECT_NE(std::find(log.begin(), log.end(), "setup.writeToContentCrc32File " + std::to_string(value)), log.end());
 
     setup.dedicated = true;
-    SmartPtr<TestGameServer> dedicated(new TestGameServer());
+    SmartPtr<quor::gw::GameServer> dedicated(new quor::gw::GameServer());
     dedicated->setGameLevelPath("levels/island/");
     dedicated->load();
-    EXPECT_EQ(dedicated->getContentChecksum(), 0u);
+    EXPECT_EQ(dedicated->parts().session.contentChecksum(), 0u);
 }
 
 TEST_F(GameServerTest, NetworkedObjectsRegisterInGridOrderTheCollisionGridFirst) {
@@ -231,7 +231,7 @@ TEST_F(GameServerTest, NetworkedObjectsRegisterInGridOrderTheCollisionGridFirst)
     c->mNetworkable.reset(new FakeNetworkable());
     objects.grid = quor::tal2::world::ObjectMap{{5, a.get()}, {6, b.get()}};
     objects.noCollisionGrid = quor::tal2::world::ObjectMap{{1, c.get()}};
-    server->findNetworkableObjects();
+    quor::gw::ServerSession::findNetworkableObjects();
     EXPECT_EQ(network.addedObjects, (std::vector<IObject*>{a.get(), c.get()}));
 }
 
@@ -253,9 +253,9 @@ TEST_F(GameServerTest, PlayersAddressesByKind) {
 TEST_F(GameServerTest, TheStatusGoesToEveryConnectionAndTheRulesToTheJoinedOnes) {
     server->init();
     start();
-    server->addConnection(1);
+    server->parts().connections.add(1);
     FakeGameEventManager& joining = events();
-    server->addConnection(2)->setJoined(true);
+    server->parts().connections.add(2)->setJoined(true);
     FakeGameEventManager& joined = events();
 
     quor::tal2::WorldPref::mWorldTime = 61.7;
@@ -330,9 +330,9 @@ TEST(GameServerStart, ARefusedPasswordStartsNothing) {
     probe.reset();
 
     DebugCapture capture;
-    SmartPtr<TestGameServer> server(new TestGameServer());
+    SmartPtr<quor::gw::GameServer> server(new quor::gw::GameServer());
     EXPECT_FALSE(server->startServer("127.0.0.1", port, std::string(32, 'p'), 0));
-    EXPECT_EQ(server->getNetServer(), nullptr);
+    EXPECT_EQ(server->parts().network.netServer(), nullptr);
     ASSERT_FALSE(capture.errors().empty());
     EXPECT_NE(capture.errors().back().find("password was refused"), std::string::npos);
     EXPECT_FALSE(answers(sockets, port, std::chrono::milliseconds(300)));

@@ -14,6 +14,13 @@ using quor::tal2::WorldPref;
 
 class GameStatus : public RoundFixture {
 protected:
+    GameStatus() { setup.eventLogger = &eventLog; }
+    ~GameStatus() override { setup.eventLogger = nullptr; }
+    // The map restarts so far, as the event log has them.
+    int restarts() const {
+        return static_cast<int>(std::count_if(log.begin(), log.end(),
+            [](const std::string& line) { return line.rfind("event restartMap ", 0) == 0; }));
+    }
     // A round in play, without the minimum-players restart and without waves.
     void playing() {
         server->setMinNrOfPlayersUsed(true);
@@ -23,9 +30,9 @@ protected:
     // The end game run until the relaunch or the map restart happened.
     void endGame(int maxTicks = 40) {
         server->setGameStatus(GSEndGame);
-        const int restarts = count("restartMap");
-        for (int i = 0; i < maxTicks && count("restartMap") == restarts && !relaunched(); ++i)
-            server->updateGameLogic(0.5f);
+        const int before = restarts();
+        for (int i = 0; i < maxTicks && restarts() == before && !relaunched(); ++i)
+            server->parts().rules.update(0.5f);
     }
     bool relaunched() const {
         return std::any_of(log.begin(), log.end(), [](const std::string& line) {
@@ -38,11 +45,11 @@ protected:
                 return line.substr(23);
         return std::string();
     }
+
+    FakeEventLogger eventLog{log};
 };
 
 TEST_F(GameStatus, TheFirstRoundOfAFreshServerSetsItsTickets) {
-    FakeEventLogger logger(log);
-    setup.eventLogger = &logger;
     server->setMaxNrOfPlayers(32);
     server->setNumberOfTickets(1, 100);
     server->setNumberOfTickets(2, 0);
@@ -56,7 +63,6 @@ TEST_F(GameStatus, TheFirstRoundOfAFreshServerSetsItsTickets) {
     EXPECT_EQ(server->getGameStatus(), GSPlaying);
     ticks(2);
     EXPECT_EQ(count("event roundInit null tickets_team1=200 tickets_team2=0"), 1);
-    setup.eventLogger = nullptr;
 }
 
 TEST_F(GameStatus, TheCountdownHoldsThePreGameAndShowsEveryPlayerTheTimeToStart) {
@@ -77,43 +83,22 @@ TEST_F(GameStatus, EnoughPlayersRestartTheMapOnceOutsideThePreGame) {
     server->setGameStatus(GSPlaying);
     addTeamPlayer("Anna", 1, 1)->setIsConnected(true);
     ticks(1);
-    EXPECT_FALSE(logged("restartMap"));
+    EXPECT_EQ(restarts(), 0);
     EXPECT_EQ(WorldPref::mTickCount, 1u);
     GWPlayer* bot = addTeamPlayer("Bot", 2, 2);
     bot->setIsAIPlayer(true);
     bot->setIsConnected(true);
     ticks(1);
-    EXPECT_FALSE(logged("restartMap"));  // bots do not count
+    EXPECT_EQ(restarts(), 0);  // bots do not count
     addTeamPlayer("Bert", 3, 2)->setIsConnected(true);
     ticks(1);
-    EXPECT_EQ(count("restartMap"), 1);
+    EXPECT_EQ(restarts(), 1);
     // The restart's tick ran nothing else: the clock starts over for the pre-game.
     EXPECT_EQ(WorldPref::mTickCount, 0u);
     EXPECT_EQ(server->getGameStatus(), GSPreGame);
     EXPECT_TRUE(server->getMinNrOfPlayersUsed());
     ticks(3);
-    EXPECT_EQ(count("restartMap"), 1);
-}
-
-TEST_F(GameStatus, TheSpawnPassSpawnsAtMostOnePlayerEveryThirdTick) {
-    std::vector<GWPlayer*> waiting;
-    for (int id = 1; id <= 4; ++id) {
-        waiting.push_back(addTeamPlayer("P" + std::to_string(id), id, 1 + id % 2));
-        waiting.back()->setSpawnGroup(1);
-        waiting.back()->setRespawnTime(0.0f);
-    }
-    addTeamPlayer("NoGroup", 5, 1)->setRespawnTime(0.0f);
-    playing();
-    ticks(9);
-    EXPECT_EQ(count("spawnPlayer P1") + count("spawnPlayer P2") + count("spawnPlayer P3"), 3);
-    EXPECT_FALSE(logged("spawnPlayer P4"));
-    EXPECT_FALSE(logged("spawnPlayer NoGroup"));
-    // A spawn that fails tries the next player in the same pass.
-    log.clear();
-    server->spawnFails = true;
-    ticks(3);
-    EXPECT_TRUE(logged("spawnPlayer P4"));
-    EXPECT_FALSE(logged("spawnPlayer NoGroup"));
+    EXPECT_EQ(restarts(), 1);
 }
 
 TEST_F(GameStatus, TheWinnerOnTimeAndTheVictoryTypeByTicketFractions) {
@@ -165,6 +150,7 @@ TEST_F(GameStatus, AConquestTeamOutOfTicketsLosesAndBothOutIsADraw) {
 }
 
 TEST_F(GameStatus, TwoRoundsRestartTheMapThenRelaunchWithTheReconnectPassword) {
+    GWPlayer* anna = addTeamPlayer("Anna", 1, 1);
     for (bool dedicated : {false, true}) {
         log.clear();
         setup.dedicated = dedicated;
@@ -173,20 +159,21 @@ TEST_F(GameStatus, TwoRoundsRestartTheMapThenRelaunchWithTheReconnectPassword) {
         server->setTimeBeforeRestartMap(1.0f);
         server->setNrOfRounds(2);
         server->setMinNrOfPlayersUsed(true);
-        server->addConnection(1)->setJoined(true);
+        server->parts().connections.add(1)->setJoined(true);
         FakeGameEventManager& first = events();
-        server->addConnection(2);
+        server->parts().connections.add(2);
+        anna->setIsAlive(true);
 
         endGame();
-        ASSERT_EQ(count("restartMap"), 1);
-        EXPECT_TRUE(logged("clearWorld"));
+        ASSERT_EQ(restarts(), 1);
+        EXPECT_FALSE(anna->getIsAlive()) << "the end game cleared the world";
         EXPECT_FALSE(relaunched());
         EXPECT_EQ(server->getNrOfRounds(), 1);
         EXPECT_EQ(server->getGameStatus(), GSPreGame);
 
         endGame();
         ASSERT_TRUE(relaunched());
-        EXPECT_EQ(count("restartMap"), 1);
+        EXPECT_EQ(restarts(), 1);
         EXPECT_TRUE(logged("setup.saveServerSettings"));
         const std::string password = server->getReconnectPassword();
         ASSERT_TRUE(password.size() == 4 && password.find_first_not_of("0123456789") == std::string::npos) << password;
@@ -203,7 +190,7 @@ TEST_F(GameStatus, TwoRoundsRestartTheMapThenRelaunchWithTheReconnectPassword) {
             EXPECT_EQ(fields::textOf(status->mReconnectPassword), password);
             EXPECT_EQ(fields::textOf(status->mNextLevel), "RIrez1");
         }
-        EXPECT_TRUE(server->getConnections().empty());
+        EXPECT_TRUE(server->parts().connections.all().empty());
         ASSERT_FALSE(net->closed.empty());
         EXPECT_EQ(net->closed.back().reason, 25u);
     }
@@ -215,7 +202,7 @@ TEST_F(GameStatus, UnlimitedRoundsAlwaysRestartTheMap) {
     server->setMinNrOfPlayersUsed(true);
     for (int round = 1; round <= 3; ++round) {
         endGame();
-        EXPECT_EQ(count("restartMap"), round);
+        EXPECT_EQ(restarts(), round);
         EXPECT_EQ(server->getNrOfRounds(), -1);
     }
     EXPECT_FALSE(relaunched());
@@ -225,10 +212,15 @@ TEST_F(GameStatus, ASinglePlayerGameNeverRestartsOrRelaunches) {
     setup.gameMode = GMSingle;
     server->setTimeBeforeRestartMap(1.0f);
     server->setNrOfRounds(1);
+    GWPlayer* anna = addTeamPlayer("Anna", 1, 1, true);
+    server->setGameStatus(GSEndGame);
+    server->parts().rules.update(0.5f);
+    EXPECT_FALSE(anna->getIsAlive()) << "the end game cleared the world";
+    anna->setIsAlive(true);
     endGame(100);
-    EXPECT_FALSE(logged("restartMap"));
+    EXPECT_EQ(restarts(), 0);
     EXPECT_FALSE(relaunched());
-    EXPECT_EQ(count("clearWorld"), 1);
+    EXPECT_TRUE(anna->getIsAlive()) << "cleared once";
 }
 
 TEST_F(GameStatus, TheEndGameSendsEachPlayersStatisticsAndGivesMedals) {
@@ -237,7 +229,7 @@ TEST_F(GameStatus, TheEndGameSendsEachPlayersStatisticsAndGivesMedals) {
     for (unsigned int id = 0; id < 12; ++id)
         anna->addBulletsFired(1000 + id);
     players.sorted = {bert, anna};
-    server->addConnection(1)->setJoined(true);
+    server->parts().connections.add(1)->setJoined(true);
     FakeGameEventManager& joined = events();
     server->setMinNrOfPlayersUsed(true);
     server->setGameStatus(GSEndGame);

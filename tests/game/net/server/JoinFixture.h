@@ -29,7 +29,6 @@ protected:
         realPlayers->registerPlayerClass(quor::gw::CID_GWPlayer, "GWPlayer");
         templates->createTemplate(quor::tal2::world::CID_SimpleObjectTemplate, "MultiPlayerFreeCamera");
         setup.eventLogger = &eventLogger;
-        server->realJoin = true;
         server->init();
         start();
     }
@@ -44,12 +43,12 @@ protected:
 
     // A new connection of that id, as the receive pass hands it on; its streams are the fakes made last.
     FakeGameEventManager& connect(int id) {
-        server->acceptClientConnection(id);
+        server->parts().join.accept(id);
         return events();
     }
     // The event handed to the dispatch as received on the connection.
-    void send(int id, quor::gw::GameEvent&& event) { server->handleGameEventManagerEvent(id, &event); }
-    void send(int id, quor::gw::GameEvent& event) { server->handleGameEventManagerEvent(id, &event); }
+    void send(int id, quor::gw::GameEvent&& event) { server->parts().dispatch.handle(id, &event); }
+    void send(int id, quor::gw::GameEvent& event) { server->parts().dispatch.handle(id, &event); }
     // A connection through the join up to ready, with a player of that name.
     FakeGameEventManager& join(int id, const std::string& name, int team = 1);
 

@@ -86,13 +86,14 @@ namespace {
 
 TEST_F(JoinTest, ANewConnectionIsGreetedAndStartsAsConnecting) {
     setup.serverSettings.serverName = "Tarvos Server";
+    server->setBandwidthChokeLimit(20000);
     FakeGameEventManager& stream = connect(3);
     EXPECT_EQ(stream.addedTypes(), (std::vector<T>{T::ServerInfoEvent, T::ServerInfoEvent2, T::ChallengeEvent}));
     const auto* challenge = stream.lastAdded<quor::gw::ChallengeEvent>();
     ASSERT_NE(challenge, nullptr);
-    EXPECT_STREQ(challenge->mChallenge.data(), server->getClient(3)->getChallenge());
-    EXPECT_EQ(server->getClient(3)->getConnectionType(), quor::gw::CTConnecting);
-    EXPECT_EQ(logged("chokeBandwidth"), 1);
+    EXPECT_STREQ(challenge->mChallenge.data(), server->parts().connections.find(3)->getChallenge());
+    EXPECT_EQ(server->parts().connections.find(3)->getConnectionType(), quor::gw::CTConnecting);
+    EXPECT_EQ(server->parts().connections.find(3)->getPacketSize(), 1000) << "the bandwidth shared at once";
 }
 
 // The admission in its order; every join event acts once, and a repeat changes nothing.
@@ -104,9 +105,10 @@ TEST_F(JoinTest, AdmissionSendsTheWorldInOrderOnceAndOnlyAfterThePlayer) {
     ASSERT_EQ(server->createPlayer("Host", 1, nullptr, quor::tal2::Pos3(0, 0, 0), false), 255);
     join(4, "Bert", 2);
     FakeGameEventManager& stream = connect(3);
+    FakeGhostManager& ghosts = this->ghosts();
     send(3, quor::gw::CreatePlayerEvent("Anna", 2));
     ASSERT_NE(player(3), nullptr);
-    EXPECT_EQ(server->getClient(3)->getPlayer(), player(3));
+    EXPECT_EQ(server->parts().connections.find(3)->getPlayer(), player(3));
     EXPECT_TRUE(player(3)->getIsRemote());
     // Made after the players, whose cameras stay unmade without the object pools.
     RunTimeObjects made(network);
@@ -145,9 +147,11 @@ TEST_F(JoinTest, AdmissionSendsTheWorldInOrderOnceAndOnlyAfterThePlayer) {
         }
     }
     EXPECT_EQ(playersListed, (std::vector<int>{255, 4, 3}));
-    EXPECT_TRUE(server->getClient(3)->isJoined());
-    EXPECT_FALSE(server->getClient(3)->isReady());
-    EXPECT_EQ(logged("addStaticGhosts 3"), 1);
+    EXPECT_TRUE(server->parts().connections.find(3)->isJoined());
+    EXPECT_FALSE(server->parts().connections.find(3)->isReady());
+    EXPECT_EQ(ghosts.calls,
+        (std::vector<std::string>{"ghostObject 513 -1 0", "ghostObject 600 -1 0", "ghostObject 601 -1 0"}))
+        << "the static ghosts";
 
     const std::size_t admitted = stream.added.size();
     send(3, quor::gw::ChallengeResponseEvent());
@@ -158,12 +162,12 @@ TEST_F(JoinTest, AdmissionSendsTheWorldInOrderOnceAndOnlyAfterThePlayer) {
     send(3, quor::gw::AckEvent(0));
     send(3, quor::gw::DatabaseCompleteAckEvent());
     EXPECT_EQ(typesFrom(stream, admitted), std::vector<T>{T::SimulationEvent});
-    EXPECT_TRUE(server->getClient(3)->isReady());
+    EXPECT_TRUE(server->parts().connections.find(3)->isReady());
     EXPECT_TRUE(player(3)->getIsConnected());
     send(3, quor::gw::DatabaseCompleteAckEvent());
     send(3, quor::gw::AckEvent(12345));
     EXPECT_EQ(stream.added.size(), admitted + 1);
-    EXPECT_TRUE(server->getClient(3)->isContentCheckPassed());
+    EXPECT_TRUE(server->parts().connections.find(3)->isContentCheckPassed());
 }
 
 // A transport connection holds a place at the network server: one that never answers its challenge gives it
@@ -172,7 +176,7 @@ TEST_F(JoinTest, AConnectionThatNeverAnswersItsChallengeIsDroppedAfterTheJoinTim
     clock.now = 1000.0;
     connect(3);
     join(4, "Anna");
-    clock.now += quor::gw::GameServer::kJoinTimeOut;
+    clock.now += quor::gw::ServerJoin::kJoinTimeOut;
     connect(5);
     server->update(0, 1.0f / 30.0f);
     EXPECT_TRUE(net->closed.empty()) << "in time";
@@ -180,32 +184,33 @@ TEST_F(JoinTest, AConnectionThatNeverAnswersItsChallengeIsDroppedAfterTheJoinTim
     server->update(0, 1.0f / 30.0f);
     ASSERT_EQ(closedIds(), std::vector<int>{3});
     EXPECT_EQ(net->closed[0].reason, unsigned(quor::tal2::io::PRTimeOut));
-    EXPECT_EQ(server->getClient(3), nullptr);
-    EXPECT_NE(server->getClient(4), nullptr);
-    EXPECT_NE(server->getClient(5), nullptr);
+    EXPECT_EQ(server->parts().connections.find(3), nullptr);
+    EXPECT_NE(server->parts().connections.find(4), nullptr);
+    EXPECT_NE(server->parts().connections.find(5), nullptr);
 }
 
 TEST_F(JoinTest, ANewConnectionUnderAHeldIdStartsAfreshWithoutTheOldPlayerOrItsQueuedEnd) {
     join(3, "Anna");
     ASSERT_NE(player(3), nullptr);
-    server->queueDisconnect(3, 10);
+    server->parts().connections.queueDisconnect(3, 10);
     FakeGameEventManager& again = connect(3);
     EXPECT_EQ(player(3), nullptr) << "the old connection's player went";
-    ASSERT_NE(server->getClient(3), nullptr);
-    EXPECT_FALSE(server->getClient(3)->isJoined());
+    ASSERT_NE(server->parts().connections.find(3), nullptr);
+    EXPECT_FALSE(server->parts().connections.find(3)->isJoined());
     EXPECT_EQ(again.addedTypes(), (std::vector<T>{T::ServerInfoEvent, T::ServerInfoEvent2, T::ChallengeEvent}));
     join(3, "Anna");
     ASSERT_NE(player(3), nullptr);
     EXPECT_EQ(player(3)->getName(), "Anna") << "the name is free again";
     server->update(0, 1.0f / 30.0f);
-    EXPECT_NE(server->getClient(3), nullptr) << "the old connection's queued end does not close the new one";
+    EXPECT_NE(server->parts().connections.find(3), nullptr)
+        << "the old connection's queued end does not close the new one";
 }
 
 TEST_F(JoinTest, ADatabaseAckBeforeTheAdmissionIsIgnored) {
     FakeGameEventManager& stream = connect(3);
     send(3, quor::gw::DatabaseCompleteAckEvent());
     EXPECT_EQ(stream.added.size(), 3u);
-    EXPECT_FALSE(server->getClient(3)->isReady());
+    EXPECT_FALSE(server->parts().connections.find(3)->isReady());
 }
 
 // A joining client learns of the others; the others learn of it, and a still joining one is skipped.
@@ -249,7 +254,7 @@ TEST_F(JoinTest, AFullServerClosesTheConnectionAndMakesNoBot) {
     connect(2);
     send(2, quor::gw::CreatePlayerEvent("Bert", 1));
     EXPECT_EQ(player(2), nullptr);
-    EXPECT_EQ(server->getClient(2), nullptr);
+    EXPECT_EQ(server->parts().connections.find(2), nullptr);
     ASSERT_EQ(net->closed.size(), 1u);
     EXPECT_EQ(net->closed[0].id, 2);
     EXPECT_EQ(net->closed[0].reason, 13u);
@@ -261,11 +266,11 @@ TEST_F(JoinTest, ABotDoesNotCountAsHumanAndTheAIMustExist) {
     DebugCapture capture;
     EXPECT_EQ(server->createPlayer("Bot", 1, nullptr, quor::tal2::Pos3(0, 0, 0), true), -1);
     EXPECT_EQ(capture.errors().back(), "No active AIMain!");
-    EXPECT_EQ(server->getHumanPlayerCount(), 0);
-    EXPECT_EQ(server->getAllPlayerCount(), 1);
+    EXPECT_EQ(server->parts().connections.humanPlayers(), 0);
+    EXPECT_EQ(server->parts().connections.allPlayers(), 1);
     // The id stays taken by the player left behind: the next one takes the one below.
     EXPECT_EQ(server->createPlayer("Host", 1, nullptr, quor::tal2::Pos3(0, 0, 0), false), 254);
-    EXPECT_EQ(server->getHumanPlayerCount(), 1);
+    EXPECT_EQ(server->parts().connections.humanPlayers(), 1);
 }
 
 // Bots come and go for as long as the server runs: each takes the highest id no player holds, never one a
@@ -315,7 +320,7 @@ TEST_F(JoinTest, WithoutTheFreeCameraTemplateThePlayerIsRemovedAgain) {
     EXPECT_EQ(realPlayers->getPlayerFromName("Anna"), nullptr);
     ASSERT_EQ(net->closed.size(), 1u);
     EXPECT_EQ(net->closed[0].reason, 13u);
-    EXPECT_EQ(server->getHumanPlayerCount(), 0);
+    EXPECT_EQ(server->parts().connections.humanPlayers(), 0);
 }
 
 TEST_F(JoinTest, TheSpawnTimerIsClampedAndATeamOutsideTheThreeIsTheServersChoice) {
@@ -341,7 +346,7 @@ TEST_F(JoinTest, TheSpawnTimerIsClampedAndATeamOutsideTheThreeIsTheServersChoice
 
 // The content answer is the content value XOR the key XOR the challenge word; the verdict ends the join.
 TEST_F(JoinTest, TheContentCheckJudgesTheAnswerByModeAndProgram) {
-    const unsigned int own = server->getContentChecksum() ^ quor::gw::kContentCheckKey;
+    const unsigned int own = server->parts().session.contentChecksum() ^ quor::gw::kContentCheckKey;
     struct Case {
         int mode;
         bool dedicated;
@@ -367,7 +372,7 @@ TEST_F(JoinTest, TheContentCheckJudgesTheAnswerByModeAndProgram) {
         connect(id);
         send(id, quor::gw::CreatePlayerEvent("P" + std::to_string(id), 1));
         send(id, quor::gw::ChallengeResponseEvent());
-        const unsigned int word = quor::gw::challengeWord(server->getClient(id)->getChallenge());
+        const unsigned int word = quor::gw::challengeWord(server->parts().connections.find(id)->getChallenge());
         send(id, quor::gw::AckEvent(c.value ^ word));
         send(id, quor::gw::DatabaseCompleteAckEvent());
         server->update(0, 1.0f / 30.0f);
@@ -389,7 +394,7 @@ TEST_F(JoinTest, ThePlayerAckActsOnTheSendingConnectionOnce) {
     send(3, quor::gw::CreatePlayerAckEvent(9));
     send(3, quor::gw::CreatePlayerAckEvent(3));
     EXPECT_EQ(logged("event connectPlayer 3 player_id=3"), 1);
-    EXPECT_EQ(server->getClient(3)->getConnectTime(), 42.0);
+    EXPECT_EQ(server->parts().connections.find(3)->getConnectTime(), 42.0);
 }
 
 TEST_F(JoinTest, DestroyingAPlayerTellsTheJoinedAndBansOnATeamKillKick) {
@@ -399,13 +404,17 @@ TEST_F(JoinTest, DestroyingAPlayerTellsTheJoinedAndBansOnATeamKillKick) {
     server->setBanPlayerOnTKKick(true);
     server->setNrOfTKToKick(2.0f);
     player(2)->setRoundCounter(quor::gw::GWPlayer::kTKs, 2);
+    server->setEnableKickPlayerVote(true);
+    ASSERT_TRUE(server->parts().votes.castVote(quor::gw::Vote::kKickPlayer, 1, 2, quor::gw::Vote::kYes, 0));
+    ASSERT_TRUE(server->parts().votes.voteOfType(quor::gw::Vote::kKickPlayer, 0).active());
     const std::size_t before = first.added.size();
-    ASSERT_EQ(server->getHumanPlayerCount(), 2);
+    ASSERT_EQ(server->parts().connections.humanPlayers(), 2);
     EXPECT_TRUE(server->destroyPlayer(player(2)));
     EXPECT_EQ(typesFrom(first, before), std::vector<T>{T::DestroyPlayerEvent});
     EXPECT_EQ(player(2), nullptr);
-    EXPECT_EQ(server->getHumanPlayerCount(), 1);
-    EXPECT_EQ(logged("cancelVotesAgainst 2"), 1);
+    EXPECT_EQ(server->parts().connections.humanPlayers(), 1);
+    EXPECT_FALSE(server->parts().votes.voteOfType(quor::gw::Vote::kKickPlayer, 0).active())
+        << "the vote against him ended";
     EXPECT_EQ(logged("event destroyPlayer 2"), 1);
     EXPECT_EQ(net->bans, std::list<std::string>{"10.0.0.2 "}) << "the address, without the port";
     EXPECT_FALSE(server->destroyPlayer(nullptr));

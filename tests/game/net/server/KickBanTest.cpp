@@ -14,7 +14,7 @@ class KickBan : public PlayingFixture {
 protected:
     quor::gw::GWPlayer* joined(const std::string& name, int id) {
         quor::gw::GWPlayer* player = addTeamPlayer(name, id, 1, true);
-        quor::gw::ClientConnection* connection = server->addConnection(id);
+        quor::gw::ClientConnection* connection = server->parts().connections.add(id);
         connection->setPlayer(player);
         connection->setJoined(true);
         connection->setReady(true);
@@ -29,29 +29,30 @@ TEST_F(KickBan, AnIdQueuedTwiceInATickIsKickedOnceWithItsMessage) {
     SmartPtr<SimpleObject> camera(static_cast<SimpleObject*>(cameraKind->createObject()));
     camera->mNetworkable = SmartPtr<INetworkable>(new StaticNetworkable());
     camera->mNetworkable->mNetworkId = 700;
+    network.objectsById[700] = camera.get();
     anna->setDefaultCamera(camera.get());
     server->kickPlayer(1, std::string("Team killing"));
     server->kickPlayer(1, true);
     server->kickPlayer(7, true);
     log.clear();
-    server->kickPlayers();
-    EXPECT_EQ(log, (CallLog{"say Player Anna was kicked from the server.\n",
-                       "setup.consoleInfo Msg : Player Anna was kicked from the server.\n", "killPlayer Anna 0",
-                       "exitVehicle Anna 0", "destroyObject 700", "destroyPlayer Anna"}));
+    server->parts().kicks.carryOut();
+    EXPECT_EQ(log, (CallLog{"setup.consoleInfo Msg : Player Anna was kicked from the server.\n",
+                       "network.removeObject 700", "players.removePlayer Anna"}));
+    EXPECT_FALSE(anna->getIsAlive());
     ASSERT_EQ(net->closed.size(), 1u);
     EXPECT_EQ(net->closed[0].id, 1);
     EXPECT_EQ(net->closed[0].reason, 21u);
     EXPECT_EQ(net->closed[0].message, "Team killing");
-    EXPECT_EQ(server->getClient(1), nullptr);
-    EXPECT_NE(server->getClient(2), nullptr);
-    EXPECT_TRUE(server->getKickQueue().empty());
+    EXPECT_EQ(server->parts().connections.find(1), nullptr);
+    EXPECT_NE(server->parts().connections.find(2), nullptr);
+    EXPECT_TRUE(server->parts().kicks.queued().empty());
 }
 
 TEST_F(KickBan, BansGoToTheNetworkServerAndTheFile) {
     joined("Anna", 1);
     net->addresses[1] = "10.1.1.1:5000";
     server->banPlayer("Anna", "600");
-    EXPECT_EQ(server->getKickQueue(), std::vector<int>{1});
+    EXPECT_EQ(server->parts().kicks.queued(), std::vector<int>{1});
     EXPECT_TRUE(server->addAddressToBanList("10.2.2.2"));
     EXPECT_EQ(server->listBannedAddresses(), "10.1.1.1 600\n10.2.2.2 \n");
     EXPECT_TRUE(server->removeAddressFromBanList("10.1.1.1"));

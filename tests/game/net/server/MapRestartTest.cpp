@@ -22,17 +22,12 @@ using Camera = TemplateOf<FreeCamera, CID_FreeCameraTemplate, FreeCameraTemplate
 
 class MapRestart : public PlayingFixture {
 protected:
-    MapRestart() {
-        server->onDestroyObject = [this](IObject* object) { destroyed.push_back(object); };
-    }
     static Seat* objectOf(SimpleObjectTemplate* of) { return static_cast<Seat*>(of->createObject()); }
     ClientConnection* joined(int id, bool isJoined = true) {
-        ClientConnection* connection = server->addConnection(id);
+        ClientConnection* connection = server->parts().connections.add(id);
         connection->setJoined(isJoined);
         return connection;
     }
-
-    std::vector<IObject*> destroyed;
 };
 
 TEST_F(MapRestart, BothTeamsStartAgainWithTheirTicketsAndTheClientsReset) {
@@ -57,12 +52,12 @@ TEST_F(MapRestart, BothTeamsStartAgainWithTheirTicketsAndTheClientsReset) {
     EXPECT_EQ(tickets(1), 150);
     EXPECT_EQ(tickets(2), 150);
     EXPECT_TRUE(logged("event restartMap null tickets_team1=150 tickets_team2=150"));
-    EXPECT_TRUE(logged("killPlayer Anna 0"));
+    EXPECT_FALSE(anna->getIsAlive());
     EXPECT_EQ(anna->getRoundCounter(GWPlayer::kKills), 0);
     EXPECT_EQ(bots.levelResets, 1);
     EXPECT_EQ(server->getGameStatus(), GSPreGame);
-    EXPECT_TRUE(server->roundState().firstPreGame && server->roundState().firstPlaying &&
-                server->roundState().firstEndGame);
+    EXPECT_TRUE(server->parts().serverRound.state().firstPreGame && server->parts().serverRound.state().firstPlaying &&
+                server->parts().serverRound.state().firstEndGame);
     const auto* reset = playingEvents.lastAdded<ResetMapEvent>();
     ASSERT_NE(reset, nullptr);
     EXPECT_EQ(reset->regression(), 700u);
@@ -98,8 +93,8 @@ TEST_F(MapRestart, ClearingTheWorldDestroysEachRootVehicleOnceAndTheKitsLyingAro
     Seat* box = objectOf(crate.get());
     objects.registered = {{1, kit}, {2, box}, {3, objectOf(rock.get())}, {4, tank}};
 
-    server->clearWorld();
-    EXPECT_EQ(destroyed, (std::vector<IObject*>{tank, jeep, kit, box})) << "the turret goes with its tank";
+    server->parts().restart.clearWorld();
+    EXPECT_EQ(objects.destroyed, (std::vector<IObject*>{tank, jeep, kit, box})) << "the turret goes with its tank";
     turret->mParent = nullptr;
     for (Seat* vehicle : {tank, turret, jeep})
         objects.removePco(vehicle);
@@ -117,9 +112,8 @@ TEST_F(MapRestart, EveryHumansDeathCameraWaitsAtItsTeamsPlaceAndABotsIsMovedAway
     Seat* wreck = object({40.0f, 0.0f, 40.0f});
     ASSERT_TRUE(bot->setVehicle(wreck, 0));
 
-    server->clearWorld();
-    EXPECT_FALSE(logged("killPlayer Dead 0"));
-    EXPECT_TRUE(logged("killPlayer Bot 0"));
+    server->parts().restart.clearWorld();
+    EXPECT_FALSE(bot->getIsAlive());
     EXPECT_EQ(camera->getAbsolutePosition(), Pos3(5.0f, 60.0f, 7.0f));
     EXPECT_EQ(wreck->getAbsolutePosition(), Pos3(0.0f, 0.0f, 0.0f));
     bot->setVehicle(nullptr, -1);

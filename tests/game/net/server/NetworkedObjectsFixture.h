@@ -56,8 +56,6 @@ protected:
     using Descriptor = quor::tal2::io::NetworkableDescriptor;
     using IObject = quor::tal2::world::IObject;
 
-    NetworkedObjectsFixture() { server->realSteps = true; }
-
     // An object of the template class at the place, networked under the id with the base priority.
     IObject* networked(unsigned int classId, const quor::tal2::Pos3& at, unsigned short id, float basePriority = 1.0f,
         bool scopable = true) {

@@ -55,6 +55,17 @@ struct AskedDepot : SupplyDepot {
     int asked = 0;
 };
 
+// A kit template that notes the kits it makes; a broken one makes none.
+struct CountingKit : TemplateOf<Seat, CID_KitTemplate> {
+    using TemplateOf::TemplateOf;
+    IObject* createObject() override {
+        ++made;
+        return broken ? nullptr : TemplateOf::createObject();
+    }
+    int made = 0;
+    bool broken = false;
+};
+
 struct ScopePage : IGamePlayPage {
     void objectiveCompleted(IObject*) override {}
     void controlPointChange(int, int, int) override {}
@@ -64,11 +75,7 @@ struct ScopePage : IGamePlayPage {
 
 class PlayerServices : public PlayingFixture {
 protected:
-    PlayerServices() {
-        server->onKickPlayer = [this](int id, bool flag) { kicks.push_back(std::to_string(id) + (flag ? " 1" : " 0")); };
-        server->onDestroyObject = [this](IObject* object) { destroyed.push_back(object); };
-        view.fieldOfView = 60.0f;
-    }
+    PlayerServices() { view.fieldOfView = 60.0f; }
     ~PlayerServices() override {
         for (GWPlayer* player : seated)
             player->setVehicle(nullptr, -1);
@@ -93,8 +100,6 @@ protected:
     ScopedSlot<quor::tal2::rend::IRenderView*> viewSlot{quor::tal2::rend::renderView, &view};
     ScopePage page;
     ScopedSlot<IGamePlayPage*> pageSlot{gamePlayPage, &page};
-    CallLog kicks;
-    std::vector<IObject*> destroyed;
     std::vector<GWPlayer*> seated;
 };
 
@@ -102,11 +107,11 @@ TEST_F(PlayerServices, AClientsScoutViewNeedsAnArtilleryPosition) {
     Seat* scout = scoutAt({100.0f, 20.0f, 5.0f});
     network.objectsById[600] = scout;
     GWPlayer* rifleman = seatedPlayer("Rifleman", 1, false);
-    server->toggleScoutCamera(static_cast<unsigned short>(600), static_cast<unsigned char>(1));
+    server->parts().services.toggleScoutCamera(static_cast<unsigned short>(600), static_cast<unsigned char>(1));
     EXPECT_EQ(eye->mode, CVMInside);
     rifleman->setVehicle(nullptr, -1);
     seatedPlayer("Gunner", 2, true);
-    server->toggleScoutCamera(static_cast<unsigned short>(600), static_cast<unsigned char>(2));
+    server->parts().services.toggleScoutCamera(static_cast<unsigned short>(600), static_cast<unsigned char>(2));
     EXPECT_EQ(static_cast<int>(eye->mode), 17);
     EXPECT_EQ(eye->externTransformation.at(3), Vec3(100.0f, 20.0f, 5.0f));
 }
@@ -125,17 +130,17 @@ TEST_F(PlayerServices, TheHostsScoutViewMovesWithoutLosingTheSavedViewAndComesBa
     objects.inGrid[71] = second;
     server->toggleScoutCamera(70u);
     EXPECT_EQ(static_cast<int>(eye->mode), 17);
-    EXPECT_EQ(server->mLocalArtScoutCameraId, 70u);
+    EXPECT_EQ(server->scoutView().cameraId(), 70u);
     view.fieldOfView = 20.0f;  // zoomed through the scope
     server->toggleScoutCamera(71u);
     EXPECT_EQ(eye->externTransformation.at(3), Vec3(20.0f, 0.0f, 0.0f));
-    EXPECT_EQ(server->mLocalArtScoutCameraId, 71u);
+    EXPECT_EQ(server->scoutView().cameraId(), 71u);
 
     server->toggleScoutCamera(0xFFFFFFFFu);
     EXPECT_EQ(eye->mode, CVMInside) << "the mode saved before the first scout view";
     EXPECT_FLOAT_EQ(view.fieldOfView, 60.0f);
     EXPECT_EQ(eye->externTransformation.at(3), Vec3(0.0f, 0.0f, 0.0f));
-    EXPECT_EQ(server->mLocalArtScoutCameraId, 0xFFFFFFFFu);
+    EXPECT_EQ(server->scoutView().cameraId(), 0xFFFFFFFFu);
     if (!kServerBuild)
         EXPECT_EQ(page.shown, (CallLog{"scope 1", "scope 1", "scope 0"}));
     players.setLocalHumanPlayer(nullptr);
@@ -151,17 +156,17 @@ TEST_F(PlayerServices, AForgivenTeamKillIsTakenBackOnce) {
         killer->setTeamKillCount(2);
         killer->setPendingTeamKills(2);
         victim->setTeamKillerRecord(c.record);
-        server->TKPunish(2);
+        server->parts().services.punishTeamKill(2);
         EXPECT_EQ(victim->getTeamKillerRecord(), c.record) << "punishing is for punish mode";
-        server->TKForgive(2);
-        server->TKForgive(2);
+        server->parts().services.forgiveTeamKill(2);
+        server->parts().services.forgiveTeamKill(2);
         EXPECT_EQ(killer->getTeamKillCount(), c.count) << c.record;
         EXPECT_EQ(killer->getPendingTeamKills(), c.pending) << c.record;
         EXPECT_EQ(victim->getTeamKillerRecord(), -1);
     }
     killer->setTeamKillCount(0);
     victim->setTeamKillerRecord(1);
-    server->TKForgive(2);
+    server->parts().services.forgiveTeamKill(2);
     EXPECT_EQ(killer->getTeamKillCount(), 0) << "not below 0";
 }
 
@@ -169,6 +174,7 @@ TEST_F(PlayerServices, ThePunishedTeamKillThatReachesTheLimitKicks) {
     server->setTKPunishMode(true);
     server->setNrOfTKToKick(3.0f);
     GWPlayer* killer = addTeamPlayer("Killer", 1, 1, true);
+    server->parts().connections.add(1)->setPlayer(killer);
     GWPlayer* host = addTeamPlayer("Host", 255, 1, true);
     host->setIsRemote(false);
     players.setLocalHumanPlayer(host);
@@ -179,26 +185,28 @@ TEST_F(PlayerServices, ThePunishedTeamKillThatReachesTheLimitKicks) {
         server->TKPunish();
         EXPECT_EQ(killer->getTeamKillCount(), kill);
         EXPECT_EQ(killer->getPendingTeamKills(), kill);
-        EXPECT_EQ(kicks.size(), kill == 3 ? 1u : 0u) << kill;
+        EXPECT_EQ(server->parts().kicks.queued(), kill == 3 ? std::vector<int>{1} : std::vector<int>{}) << kill;
     }
-    EXPECT_EQ(kicks, CallLog{"1 0"});
     players.setLocalHumanPlayer(nullptr);
 }
 
 TEST_F(PlayerServices, AKitChangeNeedsASoldierAKnownKitAndAKitObject) {
     DebugCapture records;
     SmartPtr<SimpleObjectTemplate> soldierKind(new TemplateOf<Soldier, CID_GWSoldierTemplate>("soldier"));
-    SmartPtr<SimpleObjectTemplate> kitKind(new TemplateOf<Seat, CID_KitTemplate>("medic"));
+    SmartPtr<CountingKit> kitKind(new CountingKit("medic"));
+    SmartPtr<CountingKit> brokenKind(new CountingKit("broken"));
+    brokenKind->broken = true;
     SmartPtr<SimpleObjectTemplate> notAKit(new TemplateOf<Seat, 38000>("crate"));
     SmartPtr<NamedTemplates> templates(new NamedTemplates());
-    templates->named = {{"medic", kitKind.get()}, {"crate", notAKit.get()}};
+    templates->named = {{"medic", kitKind.get()}, {"broken", brokenKind.get()}, {"crate", notAKit.get()}};
     ScopedSlot<IObjectTemplateManager*> templatesSlot{objectTemplateManager, templates.get()};
     server->setKit(1, 2, "medic");
     server->setKit(1, 3, "crate");
     server->setKit(1, 4, "gone");
+    server->setKit(1, 5, "broken");
     GWPlayer* driver = seatedPlayer("Driver", 1, false);
     server->changeKit(driver, 2);
-    EXPECT_FALSE(logged("createObjectOnAllClients medic")) << "not in a vehicle";
+    EXPECT_EQ(kitKind->made, 0) << "not in a vehicle";
 
     GWPlayer* anna = addTeamPlayer("Anna", 2, 1, true);
     auto* soldier = static_cast<Soldier*>(soldierKind->createObject());
@@ -209,25 +217,22 @@ TEST_F(PlayerServices, AKitChangeNeedsASoldierAKnownKitAndAKitObject) {
     ASSERT_TRUE(anna->setVehicle(soldier, 0));
     ASSERT_EQ(anna->getVehicle(), soldier);
     seated.push_back(anna);
-    Seat* newKit = object({0.0f, 0.0f, 0.0f});
-    Seat* medicKit = static_cast<Seat*>(kitKind->createObject());
     records.clear();
     server->changeKit(anna, 9);
     server->changeKit(anna, 4);
     EXPECT_EQ(records.errors(), std::vector<std::string>{"Unable to create the requested kit! gone"});
-    server->onCreateObject = [](const IObjectTemplate*) -> IObject* { return nullptr; };
-    server->changeKit(anna, 2);
+    server->changeKit(anna, 5);
+    EXPECT_EQ(brokenKind->made, 1);
     EXPECT_EQ(records.errors().size(), 2u) << "the server made no object";
-    server->onCreateObject = [&](const IObjectTemplate*) -> IObject* { return newKit; };
     server->changeKit(anna, 3);
     EXPECT_EQ(records.errors().back(), "Unable to create the requested kit!") << "the object is no kit";
     EXPECT_EQ(anna->getKit(), 0);
-    EXPECT_TRUE(destroyed.empty());
+    EXPECT_TRUE(objects.destroyed.empty());
 
-    server->onCreateObject = [&](const IObjectTemplate*) -> IObject* { return medicKit; };
     server->changeKit(anna, 2);
+    EXPECT_EQ(kitKind->made, 1);
     EXPECT_EQ(anna->getKit(), 2);
-    EXPECT_EQ(destroyed, std::vector<IObject*>{oldKit});
+    EXPECT_EQ(objects.destroyed, std::vector<IObject*>{oldKit});
     EXPECT_EQ(soldier->calls, CallLog{"selectBestLoadedWeapon"});
 }
 
@@ -240,9 +245,9 @@ TEST_F(PlayerServices, SpecialEventsPlayHereForTheHostAndGoToAJoinedClient) {
     players.setLocalHumanPlayer(host);
     GWPlayer* anna = addTeamPlayer("Anna", 1, 1, true);
     GWPlayer* bert = addTeamPlayer("Bert", 2, 1, true);
-    ClientConnection* annas = server->addConnection(1);
+    ClientConnection* annas = server->parts().connections.add(1);
     annas->setJoined(true);
-    server->addConnection(2);  // still joining
+    server->parts().connections.add(2);  // still joining
     server->raiseSpecialGameEvent(anna, 0);
     server->raiseSpecialGameEvent(bert, 0);
     server->raiseSpecialGameEvent(host, 0);
@@ -266,8 +271,8 @@ TEST_F(PlayerServices, SpecialEventsPlayHereForTheHostAndGoToAJoinedClient) {
 TEST_F(PlayerServices, DebugLinesAreKeptUntilClearedAndDrawnOnTheHost) {
     FakeDebugRenderers renderers;
     ScopedSlot<quor::tal2::rend::IDebugRenderers*> renderersSlot{quor::tal2::rend::debugRenderers, &renderers};
-    server->addDebugLine({0.0f, 0.0f, 0.0f}, {1.0f, 2.0f, 3.0f}, 0xFF00FF00u);
-    server->addDebugLine({1.0f, 1.0f, 1.0f}, {4.0f, 5.0f, 6.0f}, 0x80FF0000u);
+    server->parts().debugLines.add({0.0f, 0.0f, 0.0f}, {1.0f, 2.0f, 3.0f}, 0xFF00FF00u);
+    server->parts().debugLines.add({1.0f, 1.0f, 1.0f}, {4.0f, 5.0f, 6.0f}, 0x80FF0000u);
     server->drawDebug();
     server->drawDebug();
     if (kServerBuild) {
@@ -284,7 +289,7 @@ TEST_F(PlayerServices, DebugLinesAreKeptUntilClearedAndDrawnOnTheHost) {
     for (const SmartPtr<AskedDepot>& depot : depots)
         objects.addSupplyDepot(depot.get());
     server->clearDebugLines();
-    EXPECT_EQ(server->debugLineCount(), 0u);
+    EXPECT_EQ(server->parts().debugLines.size(), 0u);
     for (const SmartPtr<AskedDepot>& depot : depots) {
         EXPECT_EQ(depot->asked, 1) << "every depot is asked once";
         objects.removeSupplyDepot(depot.get());

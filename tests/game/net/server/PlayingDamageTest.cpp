@@ -16,13 +16,21 @@ using namespace quor::gw;
 using PlayingDamage = PlayingFixture;
 
 TEST_F(PlayingDamage, QueuedDamageReachesTheObjectsThatStillExistOnTheNextTick) {
-    objects.inGrid[5] = object({1.0f, 0.0f, 1.0f});
-    objects.registered[7] = object({2.0f, 0.0f, 2.0f});
-    server->queueDamage({5, 40.0f, 3, 1, 77, {0.0f, 0.0f, 0.0f}});
-    server->queueDamage({7, 10.0f, 4, 2, 77, {0.0f, 0.0f, 0.0f}});
-    server->queueDamage({9, 99.0f, 5, 2, 77, {0.0f, 0.0f, 0.0f}});  // gone since
+    addTeamPlayer("Dan", 3, 1, true);
+    addTeamPlayer("Eve", 4, 2, true);
+    Seat* inGrid = object({1.0f, 0.0f, 1.0f});
+    Seat* registered = object({2.0f, 0.0f, 2.0f});
+    objects.inGrid[5] = inGrid;
+    objects.registered[7] = registered;
+    for (Seat* crate : {inGrid, registered}) {
+        armour(crate, false);
+        armours.back()->values["setHitPoints"] = 1000.0f;
+    }
+    server->parts().explosions.queueDamage({5, 40.0f, 3, 1, 77, {0.0f, 0.0f, 0.0f}});
+    server->parts().explosions.queueDamage({7, 10.0f, 4, 2, 77, {0.0f, 0.0f, 0.0f}});
+    server->parts().explosions.queueDamage({9, 99.0f, 5, 2, 77, {0.0f, 0.0f, 0.0f}});  // gone since
     ticks(1);
-    EXPECT_EQ(damageLines(), (std::vector<std::string>{"_giveDamage 40 by 3", "_giveDamage 10 by 4"}));
+    EXPECT_EQ(damageLines(), (std::vector<std::string>{"damage 40 by 3", "damage 10 by 4"}));
     ticks(1);
     EXPECT_EQ(damageLines().size(), 2u) << "each entry once";
 }
@@ -48,8 +56,10 @@ TEST_F(PlayingDamage, APlayerWhoseVehicleOrSoldierIsDestroyedDiesOnceInTheTick) 
         }
     }
     ticks(1);
-    for (const Case& c : cases)
-        EXPECT_EQ(count(std::string("killPlayer ") + c.name + " 0"), c.kills) << c.name;
+    for (std::size_t i = 0; i < riders.size(); ++i) {
+        EXPECT_EQ(riders[i]->getDeaths(), cases[i].kills) << cases[i].name;
+        EXPECT_EQ(riders[i]->getIsAlive(), cases[i].kills == 0) << cases[i].name;
+    }
     for (GWPlayer* player : riders)
         player->setVehicle(nullptr, -1);
 }
@@ -60,6 +70,8 @@ TEST_F(PlayingDamage, APlayerOutsideTheAreaTooLongIsHurtEveryTick) {
     server->setTimeAllowedOutSideWorld(1);
     GWPlayer* anna = addTeamPlayer("Anna", 1, 1, true);
     Seat* soldier = object({150.0f, 0.0f, 50.0f});
+    armour(soldier, false);
+    armours.back()->values["setHitPoints"] = 1000.0f;
     anna->setDefaultVehicle(soldier);
     ASSERT_TRUE(anna->setVehicle(soldier, 0));
     ASSERT_EQ(anna->getVehicle(), soldier);
@@ -68,7 +80,7 @@ TEST_F(PlayingDamage, APlayerOutsideTheAreaTooLongIsHurtEveryTick) {
     EXPECT_TRUE(damageLines().empty());
     EXPECT_FLOAT_EQ(anna->getTimeLeftOutsideArea(), 1.0f);
     ticks(2, 0.5f);
-    EXPECT_EQ(damageLines(), (std::vector<std::string>{"giveDamage 2.500000", "giveDamage 2.500000"}));
+    EXPECT_EQ(damageLines(), (std::vector<std::string>{"damage 2.5", "damage 2.5"}));
     soldier->setAbsolutePosition({50.0f, 0.0f, 50.0f});
     ticks(1, 0.5f);
     EXPECT_EQ(anna->getTimeLeftOutsideArea(), 0.0f);
@@ -98,6 +110,8 @@ TEST_F(PlayingDamage, TheTerrainOrTheCombatAreaBoundsThePlayersAndTheDamagingGro
     };
     GWPlayer* anna = addTeamPlayer("Anna", 1, 1, true);
     Seat* soldier = object({0.0f, 0.0f, 0.0f});
+    armour(soldier, false);
+    armours.back()->values["setHitPoints"] = 1000.0f;
     anna->setDefaultVehicle(soldier);
     ASSERT_TRUE(anna->setVehicle(soldier, 0));
     for (const Case& c : cases) {

@@ -18,7 +18,8 @@ namespace tarvos::test {
 
 using Seat = VehicleOf<quor::tal2::world::SimpleObject>;
 
-// An object manager that finds the test's objects by id in its grid or among the registered ones.
+// An object manager that finds the test's objects by id in its grid or among the registered ones, and keeps the
+// objects destroyed, in order.
 struct LookupObjects : FakeObjectManager {
     using FakeObjectManager::FakeObjectManager;
     using FakeObjectManager::getObjectsFromGrid;
@@ -46,7 +47,12 @@ struct LookupObjects : FakeObjectManager {
         return found == inGrid.end() ? nullptr : found->second;
     }
     const quor::tal2::world::ObjectMap& getAllRegisteredObjects() override { return registered; }
+    void destroyObject(quor::tal2::world::IObject* object) override {
+        destroyed.push_back(object);
+        FakeObjectManager::destroyObject(object);
+    }
     quor::tal2::world::ObjectMap inGrid, registered;
+    std::vector<quor::tal2::world::IObject*> destroyed;
 };
 
 class PlayingFixture : public RoundFixture {
@@ -76,11 +82,18 @@ protected:
         made->destroyed = destroyed;
         object->setComponent(quor::tal2::world::IID_IArmor, static_cast<quor::tal2::world::IArmor*>(made.get()));
     }
+    // The damage the armours took, in order: "damage 50", and " by 3" when a player of the id dealt it.
     std::vector<std::string> damageLines() const {
         std::vector<std::string> lines;
-        for (const std::string& line : log)
-            if (line.find("iveDamage") != std::string::npos)
-                lines.push_back(line);
+        std::string by;
+        for (const std::string& line : log) {
+            if (line.rfind("armor.setLastHitPlayer ", 0) == 0) {
+                by = " by " + line.substr(23);
+            } else if (line.rfind("armor.damage ", 0) == 0) {
+                lines.push_back("damage " + line.substr(13) + by);
+                by.clear();
+            }
+        }
         return lines;
     }
 

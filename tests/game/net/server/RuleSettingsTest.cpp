@@ -23,7 +23,7 @@ TEST_F(RuleSettingsTest, ThePlayerLimitIsScaledCappedAndPassedToTheNetworkServer
         int limit;
     };
     for (const Case& c : {Case{1.0f, 100, 64}, Case{0.5f, 40, 20}, Case{1.0f, 16, 16}}) {
-        SmartPtr<TestGameServer> fresh(new TestGameServer());
+        SmartPtr<quor::gw::GameServer> fresh(new quor::gw::GameServer());
         fresh->setTeamPercentage(c.percentage);
         fresh->setMaxNrOfPlayers(c.asked);
         EXPECT_EQ(fresh->getMaxNrOfPlayers(), c.limit) << c.asked;
@@ -36,7 +36,7 @@ TEST_F(RuleSettingsTest, ThePlayerLimitIsScaledCappedAndPassedToTheNetworkServer
 TEST_F(RuleSettingsTest, TicketsFollowThePlayerLimit) {
     server->setMaxNrOfPlayers(32);
     server->setTicketLostPerMin(1, 5.0f);
-    EXPECT_FLOAT_EQ(server->roundState().ticketLossTimer[0], 6.0f);
+    EXPECT_FLOAT_EQ(server->parts().serverRound.state().ticketLossTimer[0], 6.0f);
 
     server->setMaxNrOfPlayers(31);
     server->setNumberOfTicketPerPlayer(1, 3.0f);
@@ -91,8 +91,8 @@ TEST_F(RuleSettingsTest, RangesOfFriendlyFireKickBackAndTheAttackingTeam) {
 TEST_F(RuleSettingsTest, TheTaggedPlayerCarriesTheFlagUntilAnotherIsTagged) {
     GWPlayer* anna = addPlayer("Anna", 3, true);
     GWPlayer* bert = addPlayer("Bert", 4, true);
-    server->addConnection(3)->setPlayer(anna);
-    server->addConnection(4)->setPlayer(bert);
+    server->parts().connections.add(3)->setPlayer(anna);
+    server->parts().connections.add(4)->setPlayer(bert);
 
     server->setTagPlayerId(3);
     EXPECT_TRUE(anna->getCarriesFlag());
@@ -108,9 +108,9 @@ TEST_F(RuleSettingsTest, TheTaggedPlayerCarriesTheFlagUntilAnotherIsTagged) {
 
 TEST_F(RuleSettingsTest, GameInfoStoresItsValuesAndTellsOnlyJoinedClients) {
     start();
-    server->addConnection(1)->setJoined(true);
+    server->parts().connections.add(1)->setJoined(true);
     FakeGameEventManager& joined = events();
-    server->addConnection(2);
+    server->parts().connections.add(2);
     FakeGameEventManager& joining = events();
 
     server->setSoldierFFRatio(0.25f);

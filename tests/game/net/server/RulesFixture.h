@@ -55,14 +55,15 @@ struct LyingItem : quor::tal2::RefCountedExtends<quor::tal2::world::SimpleObject
 
 class RulesFixture : public PlayingFixture {
 protected:
-    RulesFixture() { server->realRules = true; }
     ~RulesFixture() override {
         for (quor::gw::GWPlayer* player : seated)
             player->setVehicle(nullptr, -1);
     }
 
     // The settings only the rule setters (not here) change.
-    quor::gw::GameServerSettings& rules() { return const_cast<quor::gw::GameServerSettings&>(server->settings()); }
+    quor::gw::GameServerSettings& rules() {
+        return const_cast<quor::gw::GameServerSettings&>(server->parts().settings);
+    }
 
     Seating* seat(quor::tal2::world::SimpleObjectTemplate& kind, const quor::tal2::Pos3& at, int team = 0) {
         auto* made = static_cast<Seating*>(kind.createObject());

@@ -35,8 +35,8 @@ protected:
     ScopingTest() { camera.setIdentity(); }
 
     float priority(IObject* object, GWPlayer* viewer, float range = 520.0f) {
-        return server->calculateObjectPriority(descriptorOf(partOf(object).mNetworkId), 0.0f, viewer, camera, Vec3(),
-            range, range * range);
+        return quor::gw::ServerScoping::objectPriority(descriptorOf(partOf(object).mNetworkId), 0.0f, viewer, camera,
+            Vec3(), range, range * range);
     }
 
     Mat4 camera;
@@ -85,7 +85,7 @@ TEST_F(ScopingTest, ScopingSendsWhatIsNearAndEveryTeamMateOrFlagCarrierForced) {
     GWPlayer* viewer = addPlayer("Viewer", 1, true, true);
     viewer->setTeam(1);
     viewer->setCamera(&eyes);
-    ClientConnection* connection = server->addConnection(1);
+    ClientConnection* connection = server->parts().connections.add(1);
     connection->setPlayer(viewer);
     FakeGhostManager& ghosts = this->ghosts();
 
@@ -113,9 +113,9 @@ TEST_F(ScopingTest, ScopingSendsWhatIsNearAndEveryTeamMateOrFlagCarrierForced) {
         player->setVehicle(networked(kPlainClass, Pos3(0, 0, 5000), o.vehicle), -1);
     }
 
-    server->updateStateMasks();
+    server->parts().scoping.updateStateMasks();
     ghosts.calls.clear();
-    server->updateGhostManager(*connection);
+    server->parts().scoping.scope(*connection);
     ASSERT_FALSE(ghosts.calls.empty());
     EXPECT_EQ(ghosts.calls.front(), "resetGhostStates");
     std::map<unsigned short, FakeGhostManager::Ghosted> sent;
@@ -144,7 +144,7 @@ TEST_F(ScopingTest, ScopingSendsWhatIsNearAndEveryTeamMateOrFlagCarrierForced) {
 
 TEST_F(ScopingTest, StateMasksCollectChangedStateButNotDisabledObjectsOtherThanKits) {
     start();
-    server->addConnection(1);
+    server->parts().connections.add(1);
     FakeGhostManager& ghosts = this->ghosts();
     IObject* clean = networked(kPlainClass, Pos3(0, 0, 1), 10, -1.0f, false);
     IObject* changed = networked(kPlainClass, Pos3(0, 0, 1), 11, -1.0f, false);
@@ -158,15 +158,15 @@ TEST_F(ScopingTest, StateMasksCollectChangedStateButNotDisabledObjectsOtherThanK
     server->disableObject(dynamic_cast<quor::tal2::world::IPlayerObject*>(kit), false);
     (void)clean;
 
-    server->updateStateMasks();
+    server->parts().scoping.updateStateMasks();
     std::vector<unsigned short> collected;
-    for (const auto& [descriptor, mask] : server->getStateMasks()) {
+    for (const auto& [descriptor, mask] : server->parts().scoping.stateMasks()) {
         collected.push_back(descriptor->mNetworkId);
         EXPECT_EQ(mask.mMasks[0], 4u);
     }
     EXPECT_EQ(collected, (std::vector<unsigned short>{11, 12, 14}));
     std::vector<unsigned short> relevant;
-    for (const auto* descriptor : server->getRelevantScopables())
+    for (const auto* descriptor : server->parts().scoping.relevantScopables())
         relevant.push_back(descriptor->mNetworkId);
     EXPECT_EQ(relevant, (std::vector<unsigned short>{12, 14}));
     EXPECT_EQ(ghosts.calls.back(), "updateStateMasks 3");
@@ -174,32 +174,32 @@ TEST_F(ScopingTest, StateMasksCollectChangedStateButNotDisabledObjectsOtherThanK
 
 TEST_F(ScopingTest, ADescriptorOfMoreGroupsThanAMaskHoldsIsReportedOnceAndLeftOut) {
     start();
-    server->addConnection(1);
+    server->parts().connections.add(1);
     IObject* big = networked(kPlainClass, Pos3(0, 0, 1), 10);
     Descriptor* descriptor = descriptorOf(10);
     for (int i = 0; i < 12; ++i)
         descriptor->mGroups.push_back({{big->mNetworkable.get()}});
     sorted.dirty[descriptor] = 1;
     DebugCapture capture;
-    server->updateStateMasks();
-    server->updateStateMasks();
+    server->parts().scoping.updateStateMasks();
+    server->parts().scoping.updateStateMasks();
     const std::vector<std::string> errors = capture.errors();
     EXPECT_EQ(std::count(errors.begin(), errors.end(), "To many statemasks"), 1);
-    EXPECT_TRUE(server->getStateMasks().empty());
-    EXPECT_TRUE(server->getRelevantScopables().empty());
+    EXPECT_TRUE(server->parts().scoping.stateMasks().empty());
+    EXPECT_TRUE(server->parts().scoping.relevantScopables().empty());
 }
 
 TEST_F(ScopingTest, HooksReachTheRightConnections) {
     start();
-    server->addConnection(1)->setJoined(true);
+    server->parts().connections.add(1)->setJoined(true);
     FakeGhostManager& joined = ghosts();
-    ClientConnection* joiningConnection = server->addConnection(2);
+    ClientConnection* joiningConnection = server->parts().connections.add(2);
     FakeGhostManager& joining = ghosts();
     IObject* root = networked(kPlainClass, Pos3(0, 0, 1), 10, -1.0f, false);
     Descriptor* descriptor = descriptorOf(10);
 
     server->addStaticGhost(descriptor);
-    server->addStaticGhosts(*joiningConnection);
+    quor::gw::ServerScoping::addStaticGhosts(*joiningConnection);
     server->removeGhost(descriptor);
     EXPECT_EQ(joined.calls, (std::vector<std::string>{"ghostObject 10 -1 0", "removeGhostObject 10"}));
     EXPECT_EQ(joining.calls, (std::vector<std::string>{"ghostObject 10 -1 0", "removeGhostObject 10"}));
@@ -215,12 +215,12 @@ TEST_F(ScopingTest, HooksReachTheRightConnections) {
     (void)root;
 
     // Without a player, or before the first tick, the control object is not followed.
-    server->updatePlayerControlObject(*joiningConnection);
+    quor::gw::ServerScoping::followControlObject(*joiningConnection, server->parts().ticks.tickNumber());
     joiningConnection->setPlayer(addPlayer("Joiner", 2, true));
-    server->updatePlayerControlObject(*joiningConnection);
+    quor::gw::ServerScoping::followControlObject(*joiningConnection, server->parts().ticks.tickNumber());
     EXPECT_EQ(joining.calls.back(), "removeGhostObject 10");
-    server->setTickNumber(7);
-    server->updatePlayerControlObject(*joiningConnection);
+    server->parts().ticks.setTickNumber(7);
+    quor::gw::ServerScoping::followControlObject(*joiningConnection, server->parts().ticks.tickNumber());
     EXPECT_EQ(joining.calls.back(), "updatePlayerControlObject 7");
 }
 

@@ -29,7 +29,7 @@ protected:
     Scoring() {
         server->setMinNrOfPlayersUsed(true);
         server->setGameStatus(GSPlaying);
-        server->addConnection(1)->setJoined(true);
+        server->parts().connections.add(1)->setJoined(true);
         clientEvents = &events();
         anna = addTeamPlayer("Anna", 1, 1, true);
         bert = addTeamPlayer("Bert", 2, 2, true);

@@ -9,6 +9,7 @@
 #include "game/ai/api/IAICollisionHandler.h"
 #include "game/api/GwMenu.h"
 #include "game/net/events/ObjectEvents.h"
+#include "game/net/events/RuleEvents.h"
 
 namespace tarvos::test::server_damage {
 namespace {
@@ -38,7 +39,7 @@ protected:
         Seating* driverSoldier = seat(*soldierKind, {0.0f, 0.0f, 0.0f}, 2);
         hitPoints(driverSoldier, 100.0f);
         driver = rider("Driver", 2, 2, driverSoldier, tank);
-        server->addConnection(2)->setJoined(true);
+        server->parts().connections.add(2)->setJoined(true);
         driverEvents = &events();
         Seating* shooterSoldier = seat(*soldierKind, {0.0f, 0.0f, 30.0f}, 1);
         shooterArmour = &hitPoints(shooterSoldier, 100.0f);
@@ -47,6 +48,15 @@ protected:
         mateArmour = &hitPoints(mateSoldier, 100.0f);
         mate = rider("Mate", 4, 2, mateSoldier);
         log.clear();
+    }
+    // The kinds of the driver's death messages his client got (4 a death, 5 one the kill feed leaves out).
+    std::vector<unsigned int> driversDeaths() const {
+        std::vector<unsigned int> kinds;
+        for (const auto& event : driverEvents->added)
+            if (const auto* score = dynamic_cast<const ScoreMsgEvent*>(event.get());
+                score && score->mScorerId == 2 && (score->mKind == 4 || score->mKind == 5))
+                kinds.push_back(score->mKind);
+        return kinds;
     }
     int hitEvents() const {
         int n = 0;
@@ -71,20 +81,21 @@ TEST_F(ServerDamage, DestroyingHitsKillTheOccupantsWithKillOrTeamKillScoring) {
         int attacker;
         float damage;
         bool canTeamKill, local;
-        const char* killLine;
+        std::vector<unsigned int> deaths;
         int teamKills, kills, teamKillCount;
     } cases[] = {
-        {"EnemyNotDestroying", 3, 80.0f, true, false, nullptr, 0, 0, 0},
-        {"EnemyLeavesExactlyTheMargin", 3, 99.999f, true, false, "killPlayer Driver 1", 0, 1, 0},
-        {"MateWithoutTeamKill", 4, 100.0f, false, false, "killPlayer Driver 0", 0, 0, 0},
-        {"MateTeamKill", 4, 100.0f, true, false, "killPlayer Driver 0", 1, 0, 1},
-        {"HostIsNeverCharged", 4, 100.0f, true, true, "killPlayer Driver 0", 1, 0, 0},
-        {"NoAttacker", 9, 100.0f, true, false, "killPlayer Driver 0", 0, 0, 0},
+        {"EnemyNotDestroying", 3, 80.0f, true, false, {}, 0, 0, 0},
+        {"EnemyLeavesExactlyTheMargin", 3, 99.999f, true, false, {5}, 0, 1, 0},
+        {"MateWithoutTeamKill", 4, 100.0f, false, false, {4}, 0, 0, 0},
+        {"MateTeamKill", 4, 100.0f, true, false, {4}, 1, 0, 1},
+        {"HostIsNeverCharged", 4, 100.0f, true, true, {4}, 1, 0, 0},
+        {"NoAttacker", 9, 100.0f, true, false, {4}, 0, 0, 0},
     };
     rules().vehicleFFRatio = 1.0f;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         log.clear();
+        driverEvents->added.clear();
         tank->player = driver;
         driver->setIsAlive(true);
         tankArmour->destroyed = false;
@@ -94,10 +105,8 @@ TEST_F(ServerDamage, DestroyingHitsKillTheOccupantsWithKillOrTeamKillScoring) {
         players.localHuman = c.local ? mate : nullptr;
         server->giveDamage(tank, c.damage, c.attacker, c.attacker == 3 ? 1 : 2, 77, {0.0f, 0.0f, 10.0f}, 5, false,
             c.canTeamKill);
-        EXPECT_EQ(count("killPlayer Driver 0") + count("killPlayer Driver 1"), c.killLine ? 1 : 0)
-            << ::testing::PrintToString(log);
-        if (c.killLine)
-            EXPECT_TRUE(logged(c.killLine));
+        EXPECT_EQ(driversDeaths(), c.deaths);
+        EXPECT_EQ(driver->getIsAlive(), c.deaths.empty());
         EXPECT_EQ(mate->getRoundCounter(GWPlayer::kTKs), c.teamKills);
         EXPECT_EQ(enemy->getRoundCounter(GWPlayer::kKills), c.kills);
         EXPECT_EQ(mate->getTeamKillCount(), c.teamKillCount);
@@ -114,7 +123,7 @@ TEST_F(ServerDamage, DestroyingHitsKillTheOccupantsWithKillOrTeamKillScoring) {
 }
 
 TEST_F(ServerDamage, TheHitIndicatorGoesToTheOccupantsConnectionOnly) {
-    server->addConnection(9)->setJoined(true);
+    server->parts().connections.add(9)->setJoined(true);
     server->giveDamage(tank, 80.0f, 3, 1, 77, {0.0f, 0.0f, -10.0f}, -1, false, true);
     ASSERT_EQ(hitEvents(), 1);
     const auto* hit = driverEvents->lastAdded<HitFromPosEvent>();
@@ -142,24 +151,29 @@ TEST_F(ServerDamage, ATeamMatesHitCostsHimKickBackAboveTheSmallestShare) {
         int lines;
     } cases[] = {{0.5f, 1}, {0.001f, 0}, {0.0f, 0}};
     rules().vehicleFFRatio = 1.0f;
+    const auto kickBacks = [this] {
+        std::vector<float> amounts;
+        for (const FakeArmor::Taken& taken : std::exchange(mateArmour->taken, {}))
+            amounts.push_back(taken.amount);
+        return amounts;
+    };
     for (const Case& c : cases) {
-        log.clear();
         rules().kickBack = c.kickBack;
         server->giveDamage(tank, 10.0f, 4, 2, 77, {0.0f, 0.0f, 10.0f}, -1, true, true);
-        EXPECT_EQ(count("giveDamage 5.000000"), c.lines) << c.kickBack;
-        EXPECT_EQ(count("giveDamage 0.010000"), 0) << c.kickBack;
+        EXPECT_EQ(kickBacks(), c.lines ? std::vector<float>{5.0f} : std::vector<float>{}) << c.kickBack;
     }
-    log.clear();
     rules().kickBack = 0.5f;
     server->giveDamage(tank, 10.0f, 4, 2, 77, {0.0f, 0.0f, 10.0f}, -1, false, true);
-    EXPECT_EQ(count("giveDamage 5.000000"), 0) << "kick-back not allowed";
+    EXPECT_TRUE(kickBacks().empty()) << "kick-back not allowed";
 }
 
 TEST_F(ServerDamage, DamageByTheRulesIsCreditedToTheLastHitter) {
     tankArmour->lastHitPlayer = 3;
     tankArmour->values["setLastHitDamageType"] = 55.0f;
     server->giveDamage(tank, 100.0f, -1, -1, -1, {0.0f, 0.0f, 0.0f}, -1, false, true);
-    EXPECT_TRUE(logged("_giveDamage 100 by 3"));
+    ASSERT_EQ(tankArmour->taken.size(), 1u);
+    EXPECT_EQ(tankArmour->taken[0].amount, 100.0f);
+    EXPECT_EQ(tankArmour->taken[0].attacker, 3);
     EXPECT_EQ(enemy->getRoundCounter(GWPlayer::kKills), 1);
 }
 
@@ -176,12 +190,13 @@ TEST_F(ServerDamage, GodModeAndFriendlyFireShapeTheDamage) {
         {"MateOnSoldier", mateSoldier, 2, false, 3.0f}, {"NoTeam", mateSoldier, 0, false, 10.0f}};
     mateSoldier->team = 2;
     for (const Case& c : cases)
-        EXPECT_FLOAT_EQ(server->calcDamage(c.target, 10.0f, c.team, c.splash), c.expected) << c.name;
+        EXPECT_FLOAT_EQ(server->parts().combat.calcDamage(c.target, 10.0f, c.team, c.splash), c.expected) << c.name;
     server->setGodMode(true);
     players.localHuman = driver;
-    EXPECT_EQ(server->calcDamage(tank, 10.0f, 1, false), 0.0f) << "the host's vehicle";
-    EXPECT_EQ(server->calcDamage(driver->getDefaultVehicle(), 10.0f, 1, false), 0.0f) << "the host's soldier";
-    EXPECT_EQ(server->calcDamage(mateSoldier, 10.0f, 1, false), 10.0f);
+    EXPECT_EQ(server->parts().combat.calcDamage(tank, 10.0f, 1, false), 0.0f) << "the host's vehicle";
+    EXPECT_EQ(server->parts().combat.calcDamage(driver->getDefaultVehicle(), 10.0f, 1, false), 0.0f)
+        << "the host's soldier";
+    EXPECT_EQ(server->parts().combat.calcDamage(mateSoldier, 10.0f, 1, false), 10.0f);
     players.localHuman = nullptr;
 }
 
@@ -208,7 +223,8 @@ TEST_F(ServerDamage, NothingOutsideThePlayingStatusOrWithoutArmour) {
     server->giveDamage(bare, 20.0f, 3, 1, 77, {0.0f, 0.0f, 0.0f}, -1, false, true);
     server->setGameStatus(GSPreGame);
     server->giveDamage(tank, 20.0f, 3, 1, 77, {0.0f, 0.0f, 0.0f}, -1, false, true);
-    EXPECT_EQ(count("_giveDamage 20 by 3"), 0);
+    EXPECT_TRUE(tankArmour->taken.empty());
+    EXPECT_TRUE(damageLines().empty());
     tankArmour->destroyed = true;
     server->setGameStatus(GSPlaying);
     server->giveDamage(tank, 20.0f, 3, 1, 77, {0.0f, 0.0f, 0.0f}, -1, false, true);

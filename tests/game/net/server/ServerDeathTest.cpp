@@ -35,11 +35,11 @@ TEST_F(ServerDeath, OnlyALivingPlayerDiesAndAnUnknownIdIsRefused) {
     EXPECT_TRUE(server->killPlayer(1));
     EXPECT_FALSE(anna->getIsAlive());
     EXPECT_EQ(anna->getDeaths(), 1);
-    EXPECT_TRUE(logged("giveDamage 100100.000000")) << "the soldier is destroyed with a margin";
+    EXPECT_EQ(damageLines(), std::vector<std::string>{"damage 100100"}) << "the soldier is destroyed with a margin";
     log.clear();
     EXPECT_TRUE(server->killPlayer(1));
     EXPECT_EQ(anna->getDeaths(), 1) << "a dead player does not die again";
-    EXPECT_TRUE(std::none_of(log.begin(), log.end(), [](const std::string& l) { return l.rfind("giveDamage", 0) == 0; }));
+    EXPECT_TRUE(damageLines().empty());
 }
 
 TEST_F(ServerDeath, ASoldierOnFootLeavesItsKitAndOneInAVehicleLosesIt) {
@@ -54,13 +54,14 @@ TEST_F(ServerDeath, ASoldierOnFootLeavesItsKitAndOneInAVehicleLosesIt) {
         if (c.kit) {
             LyingItem* kit = lyingItem(*kitKind, {0.0f, 0.0f, 0.0f}, 700);
             objects.inGrid[kit->mId] = kit;
+            network.objectsById[700] = kit;
             soldier->kitId = static_cast<int>(kit->mId);
         }
         rider(c.name, id, 1, soldier, c.inVehicle ? seat(*tankKind, {0.0f, 0.0f, 0.0f}) : nullptr);
         log.clear();
         server->killPlayer(id++);
         EXPECT_EQ(soldier->kitDrops, 1) << c.name << ": the soldier lets its kit go";
-        EXPECT_EQ(logged("destroyObject 700"), c.destroyed) << c.name;
+        EXPECT_EQ(logged("network.removeObject 700"), c.destroyed) << c.name;
     }
 }
 
@@ -79,7 +80,7 @@ TEST_F(ServerDeath, TheWaitIsClampedAndPendingTeamKillsAreServedWithWaves) {
     server->setTimeToNextWave(20.0f);
     server->setSpawnDelayPenaltyForTK(0.5f);
     server->killPlayer(2);
-    EXPECT_FLOAT_EQ(bert->getRespawnTime(), GameServer::respawnDelay(server->roundSettings(), 0.0f, 0.5f, 2));
+    EXPECT_FLOAT_EQ(bert->getRespawnTime(), ServerDeaths::respawnDelay(server->parts().round, 0.0f, 0.5f, 2));
     EXPECT_EQ(bert->getPendingTeamKills(), 0);
     EXPECT_EQ(victim->getTeamKillerRecord(), 2) << "the record stays, no longer pending";
 }
@@ -147,7 +148,7 @@ TEST_F(ServerDeath, InObjectiveModeTheFlagsSayWhichSidesDeathsLowerItsStartTicke
     }
 }
 
-// The player manager answers the smaller team; the server only notes the move here.
+// The player manager answers the smaller team.
 TEST_F(ServerDeath, TeamBalanceMovesADyingHumanWhenTheTeamsDifferByMoreThanOne) {
     server->setAutoBalanceTeam(true);
     struct Step {
@@ -156,28 +157,30 @@ TEST_F(ServerDeath, TeamBalanceMovesADyingHumanWhenTheTeamsDifferByMoreThanOne) 
         int dying;
         const char* moved;
     } steps[] = {
-        {"ThreeAgainstOne", {1, 1, 1, 2}, 1, "setTeam P1 2"},
+        {"ThreeAgainstOne", {1, 1, 1, 2}, 1, "P1 2"},
         {"ThreeAgainstTwo", {2}, 2, nullptr},
-        {"ThreeAgainstFive", {2, 2, 2}, 4, "setTeam P4 1"},
+        {"ThreeAgainstFive", {2, 2, 2}, 4, "P4 1"},
     };
-    int id = 0;
+    std::vector<GWPlayer*> joined;
     for (const Step& step : steps) {
         for (int team : step.joiningTeams) {
-            ++id;
-            onFoot("P" + std::to_string(id), id, team);
+            const int id = static_cast<int>(joined.size()) + 1;
+            joined.push_back(onFoot("P" + std::to_string(id), id, team));
         }
-        log.clear();
+        std::vector<int> before;
+        for (GWPlayer* player : joined)
+            before.push_back(player->getTeam());
         server->killPlayer(step.dying);
         std::vector<std::string> moves;
-        std::copy_if(log.begin(), log.end(), std::back_inserter(moves),
-            [](const std::string& line) { return line.rfind("setTeam", 0) == 0; });
+        for (std::size_t i = 0; i < joined.size(); ++i)
+            if (joined[i]->getTeam() != before[i])
+                moves.push_back(joined[i]->getName() + " " + std::to_string(joined[i]->getTeam()));
         EXPECT_EQ(moves, step.moved ? std::vector<std::string>{step.moved} : std::vector<std::string>{}) << step.name;
     }
 }
 
 // A bot of the bigger team retires when the server is over its limit; the next kick pass removes it.
 TEST_F(ServerDeath, ARetiredBotIsRemovedAtTheNextKickPass) {
-    server->realBotRemoval = true;
     server->setIsAiLevel(true);
     server->setMaxNrOfPlayers(2);
     SmartPtr<FakeAIMain> bots{new FakeAIMain()};
@@ -198,13 +201,13 @@ TEST_F(ServerDeath, ARetiredBotIsRemovedAtTheNextKickPass) {
     EXPECT_EQ(second->getSpawnGroup(), 4);
 
     log.clear();
-    server->kickPlayers();
-    EXPECT_EQ(count("destroyPlayer BotOne"), 1) << ::testing::PrintToString(log);
+    server->parts().kicks.carryOut();
+    EXPECT_EQ(count("players.removePlayer BotOne"), 1) << ::testing::PrintToString(log);
     EXPECT_EQ(players.getPlayerFromId(2), nullptr);
     EXPECT_EQ(players.getPlayerFromId(3), second);
-    server->kickPlayers();
-    EXPECT_EQ(count("destroyPlayer BotOne"), 1) << "removed once";
-    EXPECT_EQ(server->queuedBotRemovals(), 0);
+    server->parts().kicks.carryOut();
+    EXPECT_EQ(count("players.removePlayer BotOne"), 1) << "removed once";
+    EXPECT_EQ(server->parts().kicks.retiredBots(), 0);
 }
 
 namespace {
@@ -234,7 +237,6 @@ struct PlayedBots : ai::IBotManager {
 // The AI refuses a bot that died this tick: its player stays, counted against the limit, until a kick pass
 // where the AI lets the bot go (destroying it earlier left the AI a freed player).
 TEST_F(ServerDeath, ARetiredBotTheAIStillPlaysWaitsUntilTheAILetsItGo) {
-    server->realBotRemoval = true;
     server->setIsAiLevel(true);
     server->setMaxNrOfPlayers(2);
     SmartPtr<RefusingAIMain> ai{new RefusingAIMain()};
@@ -247,19 +249,19 @@ TEST_F(ServerDeath, ARetiredBotTheAIStillPlaysWaitsUntilTheAILetsItGo) {
     for (GWPlayer* bot : {first, second})
         bot->setIsAIPlayer(true);
     server->killPlayer(2);
-    EXPECT_EQ(server->queuedBotRemovals(), 1);
+    EXPECT_EQ(server->parts().kicks.retiredBots(), 1);
 
     log.clear();
-    server->kickPlayers();
-    EXPECT_EQ(count("destroyPlayer BotOne"), 0);
+    server->parts().kicks.carryOut();
+    EXPECT_EQ(count("players.removePlayer BotOne"), 0);
     EXPECT_EQ(players.getPlayerFromId(2), first);
-    EXPECT_EQ(server->queuedBotRemovals(), 1) << "it still counts against the limit";
+    EXPECT_EQ(server->parts().kicks.retiredBots(), 1) << "it still counts against the limit";
 
     ai->refuse = false;
-    server->kickPlayers();
-    EXPECT_EQ(count("destroyPlayer BotOne"), 1) << ::testing::PrintToString(log);
+    server->parts().kicks.carryOut();
+    EXPECT_EQ(count("players.removePlayer BotOne"), 1) << ::testing::PrintToString(log);
     EXPECT_EQ(players.getPlayerFromId(2), nullptr);
-    EXPECT_EQ(server->queuedBotRemovals(), 0);
+    EXPECT_EQ(server->parts().kicks.retiredBots(), 0);
 }
 
 TEST_F(ServerDeath, SuicideCountsATeamKillAndKills) {

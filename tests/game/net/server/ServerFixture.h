@@ -10,7 +10,7 @@
 #include "tests/fakes/FakePlayers.h"
 #include "tests/fakes/FakeStreamManagers.h"
 #include "tests/fakes/FakeTransport.h"
-#include "tests/game/net/server/TestGameServer.h"
+#include "game/net/server/GameServer.h"
 #include "tests/support/BitText.h"
 #include "tests/support/EventPool.h"
 #include "tests/support/ScopedServerClock.h"
@@ -33,7 +33,7 @@ class ServerFixture : public ::testing::Test {
 protected:
     ServerFixture() {
         setup.log = &log;
-        server->log = &log;
+        players.log = &log;
     }
     ~ServerFixture() override {
         server.reset();
@@ -90,7 +90,7 @@ protected:
     ScopedSlot<quor::tal2::io::INetworkManager*> networkSlot{quor::tal2::io::networkManager, &network};
     FakeStreams streams;
     ScopedServerClock frameClock{5.0f, 0.0};
-    quor::tal2::SmartPtr<TestGameServer> server{new TestGameServer()};
+    quor::tal2::SmartPtr<quor::gw::GameServer> server{new quor::gw::GameServer()};
 
 private:
     std::vector<quor::tal2::SmartPtr<quor::gw::GWPlayer>> mPlayers;

@@ -18,7 +18,7 @@ class ServerPickups : public RulesFixture {
 protected:
     ServerPickups() {
         anna = addTeamPlayer("Anna", 1, 1, true);
-        server->addConnection(3)->setJoined(true);
+        server->parts().connections.add(3)->setJoined(true);
     }
 
     SmartPtr<quor::tal2::world::SimpleObjectTemplate> flagKind{

@@ -1,6 +1,9 @@
 // The server rules' arithmetic: a soldier's rotation at a spawn point, the wait after a death, and the hit
 // indicator's sector and strength.
-#include "game/net/server/GameServer.h"
+#include "game/net/server/GameServerSettings.h"
+#include "game/net/server/ServerCombat.h"
+#include "game/net/server/ServerDeaths.h"
+#include "game/net/server/ServerPlayerSpawns.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +13,9 @@
 namespace tarvos::test::server_rule_math {
 namespace {
 
-using quor::gw::GameServer;
+using quor::gw::ServerCombat;
+using quor::gw::ServerDeaths;
+using quor::gw::ServerPlayerSpawns;
 using quor::tal2::Mat4;
 using quor::tal2::Pos3;
 using quor::tal2::Vec3;
@@ -42,7 +47,7 @@ TEST(SpawnOrientation, YawPitchAndRollFollowTheSpawnPointsAxes) {
         {"StraightUp", axes({0, 0, -1}, {-1, 0, 0}, {0, 1, 0}), {90, -90, 90}},
     };
     for (const Case& c : cases) {
-        const Vec3 r = GameServer::spawnOrientation(c.m);
+        const Vec3 r = ServerPlayerSpawns::spawnOrientation(c.m);
         EXPECT_NEAR(r.x, c.expected.x, 0.05f) << c.name;
         EXPECT_NEAR(r.y, c.expected.y, 0.05f) << c.name;
         EXPECT_NEAR(r.z, c.expected.z, 0.05f) << c.name;
@@ -74,7 +79,7 @@ TEST(RespawnDelay, WavesPenaltiesAndTheClamp) {
     for (const Case& c : cases) {
         round.spawnWaves = c.waves;
         round.spawnDelay = c.delay;
-        EXPECT_FLOAT_EQ(GameServer::respawnDelay(round, c.countdown, c.penalty, c.pending), c.expected) << c.name;
+        EXPECT_FLOAT_EQ(ServerDeaths::respawnDelay(round, c.countdown, c.penalty, c.pending), c.expected) << c.name;
     }
 }
 
@@ -95,9 +100,9 @@ TEST(HitIndicator, TheEightSectorsMeetAtTheTablesBoundaries) {
         {0.37f, true, 2}, {0.37f, false, 6}, {-0.37f, true, 2}, {-0.39f, true, 3}, {-0.39f, false, 5},
         {-0.92f, true, 3}, {-0.93f, false, 4}, {-1.0f, true, 4}};
     for (const Case& c : cases)
-        EXPECT_EQ(GameServer::hitSector(target, from(c.cosine, c.right)), c.sector)
+        EXPECT_EQ(ServerCombat::hitSector(target, from(c.cosine, c.right)), c.sector)
             << "cos " << c.cosine << (c.right ? " right" : " left");
-    EXPECT_EQ(GameServer::hitSector(target, Pos3(10.0f, 0.0f, 10.0f)), 0) << "a hit from the centre counts as ahead";
+    EXPECT_EQ(ServerCombat::hitSector(target, Pos3(10.0f, 0.0f, 10.0f)), 0) << "a hit from the centre counts as ahead";
 }
 
 TEST(HitIndicator, StrengthIsTheClampedShareOfTheMaximum) {
@@ -110,7 +115,7 @@ TEST(HitIndicator, StrengthIsTheClampedShareOfTheMaximum) {
         {"Heal", -20.0f, 100.0f, 0}, {"NoMaximum", 5.0f, 0.0f, 191}, {"NoMaximumNoDamage", 0.0f, 0.0f, 191},
         {"NaNDamage", nan, 100.0f, 0}};
     for (const Case& c : cases)
-        EXPECT_EQ(GameServer::hitStrength(c.damage, c.maximum), c.strength) << c.name;
+        EXPECT_EQ(ServerCombat::hitStrength(c.damage, c.maximum), c.strength) << c.name;
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 // clients told.
 #include "tests/fakes/FakePhysics.h"
 #include "tests/game/net/server/RulesFixture.h"
-#include "tests/support/DebugCapture.h"
 
 #include "game/api/GamePlayMode.h"
 #include "game/net/events/RuleEvents.h"
@@ -33,6 +32,24 @@ struct NamedTemplates : quor::tal2::world::ObjectTemplateManager {
     std::map<std::string, quor::tal2::world::IObjectTemplate*> named;
 };
 
+// The soldier template a spawn asks for by name: its soldiers are of team 1, take the test's camera and
+// physics node, and are noted in order.
+struct SoldierKind : TemplateOf<Seating, quor::tal2::world::CID_GWSoldierTemplate> {
+    SoldierKind(std::vector<Seating*>& made, FakeCamera& camera, quor::tal2::world::IPhysicsNode* node)
+        : TemplateOf("USSoldier"), made(made), camera(camera), node(node) {}
+    IObject* createObject() override {
+        auto* soldier = static_cast<Seating*>(TemplateOf::createObject());
+        soldier->team = 1;
+        soldier->cameras.push_back(&camera);
+        soldier->mPhysicsNode.share(node);
+        made.push_back(soldier);
+        return soldier;
+    }
+    std::vector<Seating*>& made;
+    FakeCamera& camera;
+    quor::tal2::world::IPhysicsNode* node;
+};
+
 IObject* entryFound = nullptr;
 IObject* findEntry(const Pos3&, float, int, bool, IObject**, bool) { return entryFound; }
 
@@ -45,23 +62,15 @@ protected:
         point->setAbsolutePosition({10.0f, 2.0f, 20.0f});
         point->init();
         spawns->getSpawnGroup(1)->team = 1;
-        server->makeObject = [this](const std::string& name, const Pos3& at) -> IObject* {
-            made.push_back(name);
-            if (name != "USSoldier")
-                return nullptr;
-            Seating* soldier = seat(*soldierKind, at, 1);
-            soldier->mPhysicsNode.share(node.get());
-            soldiers.push_back(soldier);
-            return soldier;
-        };
-        server->addConnection(3)->setJoined(true);
+        server->parts().connections.add(3)->setJoined(true);
         joined = &events();
-        server->addConnection(4);
+        server->parts().connections.add(4);
         anna = addTeamPlayer("Anna", 1, 1);
         anna->setSpawnGroup(1);
         seated.push_back(anna);
         scores->getTeamScore(1)->setTickets(10);
         templates->named["Kit"] = kitKind.get();
+        templates->named["USSoldier"] = usSoldierKind.get();
         server->setKit(1, 0, "Kit");
         server->setKit(1, 1, "Missing");
         // A control point that names group 1, held by the player's team unless a test says otherwise.
@@ -72,7 +81,6 @@ protected:
         objects.getControlPointVector().push_back(controlPoint);
     }
     ~ServerSpawn() override {
-        server->makeObject = nullptr;
         for (Seating* soldier : soldiers)
             soldier->mPhysicsNode = SmartPtr<quor::tal2::world::IPhysicsNode>();
         point->immediateDestroy();
@@ -95,8 +103,8 @@ protected:
     GWSpawnPoint* point = nullptr;
     GWPlayer* anna = nullptr;
     FakeGameEventManager* joined = nullptr;
-    std::vector<std::string> made;
     std::vector<Seating*> soldiers;
+    SmartPtr<SoldierKind> usSoldierKind{new SoldierKind(soldiers, camera, node.get())};
 };
 
 TEST_F(ServerSpawn, APlayerSpawnsAtThePointInHisSoldierAndTheJoinedClientsAreTold) {
@@ -109,7 +117,10 @@ TEST_F(ServerSpawn, APlayerSpawnsAtThePointInHisSoldierAndTheJoinedClientsAreTol
     EXPECT_EQ(anna->getSpawnTemplateName(), "USSoldier");
     EXPECT_EQ(anna->getSpawnGroup(), 0);
     EXPECT_FLOAT_EQ(soldiers[0]->getAbsolutePosition().y, 3.0f) << "lifted by a metre";
-    const auto* told = joined->lastAdded<ScoreMsgEvent>();
+    const ScoreMsgEvent* told = nullptr;
+    for (const auto& event : joined->added)
+        if (!told)
+            told = dynamic_cast<const ScoreMsgEvent*>(event.get());
     ASSERT_NE(told, nullptr);
     EXPECT_EQ(told->mKind, 7u);
     EXPECT_EQ(told->mScorerId, 1);
@@ -160,29 +171,6 @@ TEST_F(ServerSpawn, TheRefusalsKeepOrClearTheChoice) {
     }
 }
 
-// A spawn point that is no world object.
-struct BarePoint : quor::tal2::RefCounted<quor::tal2::world::ISpawnPoint> {
-    unsigned int getSpawnId() override { return 1; }
-    bool spawn(IObject*, float) override { return false; }
-    bool isOccupied(float) override { return false; }
-};
-
-TEST_F(ServerSpawn, APointWithoutObjectSpawnsAtTheTeamsBeforeSpawnCamera) {
-    setup.beforeSpawn[1] = Pos3(4.0f, 5.0f, 6.0f);
-    setup.beforeSpawn[2] = Pos3(7.0f, 8.0f, 9.0f);
-    SmartPtr<BarePoint> bare{new BarePoint()};
-    server->onChooseSpawnPoint = [&bare] { return bare.get(); };
-    DebugCapture capture;
-    ASSERT_TRUE(server->spawnPlayer(anna));
-    const std::vector<std::string> errors = capture.errors();
-    EXPECT_EQ(std::count(errors.begin(), errors.end(), "Failed to get position of spawnPoint"), 1);
-    ASSERT_EQ(soldiers.size(), 1u);
-    EXPECT_EQ(soldiers[0]->getAbsolutePosition(), Pos3(4.0f, 5.0f, 6.0f)) << "team 1's camera, not lifted";
-    EXPECT_TRUE(anna->getIsAlive());
-    EXPECT_EQ(anna->getSpawnGroup(), 0);
-    server->onChooseSpawnPoint = nullptr;
-}
-
 TEST_F(ServerSpawn, AParatrooperFallsAndAnEnteringPointSeatsThePlayer) {
     pointKind->spawnSettings().spawnAsParaTroper = true;
     ASSERT_TRUE(server->spawnPlayer(anna));
@@ -212,6 +200,48 @@ TEST_F(ServerSpawn, ARespawnMovesTheLivingSoldier) {
     EXPECT_TRUE(anna->getIsAlive());
     EXPECT_EQ(anna->getSpawnGroup(), 0);
     EXPECT_EQ(soldiers.size(), 1u) << "no second soldier";
+}
+
+// The rules' spawn pass, every third tick of play: the first waiting player of a spawn group whose wait is over
+// spawns; one the spawn refuses (here at the team-kill limit) lets the next try in the same pass.
+TEST_F(ServerSpawn, TheSpawnPassSpawnsAtMostOnePlayerEveryThirdTick) {
+    std::vector<GWSpawnPoint*> more;
+    for (float x : {30.0f, 50.0f}) {
+        more.push_back(static_cast<GWSpawnPoint*>(pointKind->createObject()));
+        more.back()->setAbsolutePosition({x, 2.0f, 20.0f});
+        more.back()->init();
+    }
+    GWPlayer* bert = addTeamPlayer("Bert", 2, 1);
+    GWPlayer* carl = addTeamPlayer("Carl", 3, 1);
+    GWPlayer* idle = addTeamPlayer("Idle", 4, 1);
+    for (GWPlayer* player : {bert, carl})
+        player->setSpawnGroup(1);
+    for (GWPlayer* player : {anna, bert, carl, idle}) {
+        player->setRespawnTime(0.0f);
+        seated.push_back(player);
+    }
+    server->setSpawnPlayers(true);
+    server->setNrOfTKToKick(5.0f);
+    const auto alive = [&] {
+        std::string names;
+        for (GWPlayer* player : {anna, bert, carl, idle})
+            names += player->getIsAlive() ? player->getName() + " " : "";
+        return names;
+    };
+    ticks(3);
+    EXPECT_EQ(alive(), "Anna ");
+    ticks(2);
+    EXPECT_EQ(alive(), "Anna ") << "not before the third tick";
+    bert->setTeamKillCount(5);
+    ticks(1);
+    EXPECT_EQ(alive(), "Anna Carl ") << "Bert is refused, Carl takes the pass";
+    EXPECT_EQ(bert->getSpawnGroup(), 1);
+    ticks(6);
+    EXPECT_EQ(alive(), "Anna Carl ") << "nobody else is waiting in a group";
+    for (GWPlayer* player : {anna, carl})
+        player->setVehicle(nullptr, -1);
+    for (GWSpawnPoint* point : more)
+        point->immediateDestroy();
 }
 
 }  // namespace

@@ -88,16 +88,16 @@ TEST_F(ServerTickTest, AnEmptyBufferGivesANeutralInputNumberedAfterTheLastTaken)
     auto* soldier = make<RecordingSeat>(world::CID_GWSoldierTemplate, "soldier");
     player->setVehicle(soldier, -1);
 
-    server->simulatePlayerUpdate(player, 1.0f / 30);
+    server->parts().ticks.update(player, 1.0f / 30);
     EXPECT_EQ(server->getCurrentInputIndex(), 1) << "fresh buffer";
 
     act(player, 7, 4000);
-    server->simulatePlayerUpdate(player, 1.0f / 30);
+    server->parts().ticks.update(player, 1.0f / 30);
     EXPECT_EQ(server->getCurrentInputIndex(), 7);
     EXPECT_NE(soldier->last.getInput(0), 0.0f);
     EXPECT_TRUE(player->getActionBuffer()->empty());
 
-    server->simulatePlayerUpdate(player, 1.0f / 30);
+    server->parts().ticks.update(player, 1.0f / 30);
     EXPECT_EQ(server->getCurrentInputIndex(), 8);
     EXPECT_TRUE(soldier->last.isMapped(0));
     for (int id = 0; id < quor::tal2::io::PINumInput; ++id)
@@ -116,15 +116,15 @@ TEST_F(ServerTickTest, ATickWithoutAnActionKeepsTheTriggersOfTheLastAppliedHeld)
     fire.buttons = 1u << (quor::tal2::io::PIFire - 8);
     fire.actionIndex = 3;
     player->getActionBuffer()->pushBack(fire);
-    server->simulatePlayerUpdate(player, 1.0f / 30);
-    server->simulatePlayerUpdate(player, 1.0f / 30);
+    server->parts().ticks.update(player, 1.0f / 30);
+    server->parts().ticks.update(player, 1.0f / 30);
     EXPECT_EQ(server->getCurrentInputIndex(), 4);
     EXPECT_EQ(soldier->last.getInput(quor::tal2::io::PIFire), 1.0f);
     EXPECT_EQ(soldier->last.getInput(0), 0.0f);
 
     act(player, 4, 2047);
-    server->simulatePlayerUpdate(player, 1.0f / 30);
-    server->simulatePlayerUpdate(player, 1.0f / 30);
+    server->parts().ticks.update(player, 1.0f / 30);
+    server->parts().ticks.update(player, 1.0f / 30);
     EXPECT_EQ(soldier->last.getInput(quor::tal2::io::PIFire), 0.0f) << "released by the applied action";
 }
 
@@ -144,19 +144,19 @@ TEST_F(ServerTickTest, ALinkGoneQuietReleasesTheTriggersAfterTheGapALateActionCo
     const auto firing = [&] { return soldier->last.getInput(quor::tal2::io::PIFire) == 1.0f; };
     for (int gap : {1, 3}) {
         fireAt(10 * gap);
-        server->simulatePlayerUpdate(player, 1.0f / 30);
+        server->parts().ticks.update(player, 1.0f / 30);
         for (int tick = 0; tick < gap; ++tick) {
-            server->simulatePlayerUpdate(player, 1.0f / 30);
+            server->parts().ticks.update(player, 1.0f / 30);
             EXPECT_TRUE(firing()) << "tick " << tick << " of a gap of " << gap;
         }
     }
     for (int tick = 0; tick < 900; ++tick)
-        server->simulatePlayerUpdate(player, 1.0f / 30);
+        server->parts().ticks.update(player, 1.0f / 30);
     EXPECT_FALSE(firing()) << "after 30 s of silence";
-    server->simulatePlayerUpdate(player, 1.0f / 30);
+    server->parts().ticks.update(player, 1.0f / 30);
     EXPECT_FALSE(firing());
     fireAt(40);
-    server->simulatePlayerUpdate(player, 1.0f / 30);
+    server->parts().ticks.update(player, 1.0f / 30);
     EXPECT_TRUE(firing());
 }
 
@@ -175,9 +175,12 @@ TEST_F(ServerTickTest, BeforeTheRoundHumansSteerTheirDeathCameraAndBotsPlay) {
         auto* deathCamera = make<RecordingObject>(kPlainClassForCamera, std::string(c.name) + "Camera");
         player->setVehicle(soldier, -1);
         player->setDefaultCamera(deathCamera);
+        PlayerAction fire;
+        fire.buttons = 1u << (quor::tal2::io::PIFire - 8);
+        player->getActionBuffer()->pushBack(fire);
         log.clear();
-        server->simulatePlayerUpdate(player, 1.0f / 30);
-        EXPECT_EQ(count("checkPlayerTriggers " + std::string(c.name)), c.plays ? 1 : 0) << c.name;
+        server->parts().ticks.update(player, 1.0f / 30);
+        EXPECT_EQ(player->getFiring(), c.plays) << c.name << ": the triggers of the input";
         EXPECT_EQ(count("update " + std::string(c.name) + "Soldier"), c.plays ? 1 : 0) << c.name;
         EXPECT_EQ(count("input " + std::string(c.name) + "Camera"), c.plays ? 0 : 1) << c.name;
     }
@@ -186,15 +189,15 @@ TEST_F(ServerTickTest, BeforeTheRoundHumansSteerTheirDeathCameraAndBotsPlay) {
 TEST_F(ServerTickTest, APausedTickTakesInputDestroysMarkedObjectsAndCountsButRunsNothingElse) {
     server->setGameStatus(GSPaused);
     GWPlayer* player = addPlayer("Anna", 3, true, false);
-    server->addConnection(3)->setPlayer(player);
-    server->getClient(3)->setReady(true);
+    server->parts().connections.add(3)->setPlayer(player);
+    server->parts().connections.find(3)->setReady(true);
     GWPlayer* waiting = addPlayer("Bert", 4, true, false);
-    server->addConnection(4)->setPlayer(waiting);
+    server->parts().connections.add(4)->setPlayer(waiting);
     for (GWPlayer* each : {player, waiting}) {
         act(each, 1, 0);
         act(each, 2, 0);
     }
-    const int tick = server->getTickNumber();
+    const int tick = server->parts().ticks.tickNumber();
     log.clear();
     EXPECT_TRUE(server->simulateFrame(1.0f / 30));
     EXPECT_EQ(player->getActionBuffer()->size(), 1u);
@@ -203,7 +206,7 @@ TEST_F(ServerTickTest, APausedTickTakesInputDestroysMarkedObjectsAndCountsButRun
     EXPECT_EQ(count("objects.updateObjects"), 0);
     EXPECT_EQ(count("nodes.update"), 0);
     EXPECT_EQ(count("resetCachedCollisionObjects"), 0);
-    EXPECT_EQ(server->getTickNumber(), tick + 1);
+    EXPECT_EQ(server->parts().ticks.tickNumber(), tick + 1);
 }
 
 TEST_F(ServerTickTest, ARiderIsUpdatedOnceRightAfterItsVehicleAndTheWalksSkipControlObjects) {
@@ -268,15 +271,15 @@ TEST_F(ServerTickTest, OnlyPlayersWhoseInputWasAppliedTakePhysicsChildrenFirstTh
     bert->setVehicle(held.back().get(), -1);
 
     nodes.calls.clear();
-    server->simulatePlayerUpdate(anna, 1.0f / 30);
-    server->simulatePlayersPhysics(1.0f / 30);
+    server->parts().ticks.update(anna, 1.0f / 30);
+    quor::gw::ServerPlayerTicks::physicsAll(1.0f / 30);
     ASSERT_EQ(nodes.calls.size(), 2u) << "Bert got no input this tick";
     EXPECT_EQ(nodes.calls[0].second, wheelNode);
     EXPECT_EQ(nodes.calls[1].second, jeepNode);
 
     responses.calls.clear();
-    server->simulatePlayersCollisions(1.0f / 30);
-    server->simulatePlayersCollisions(1.0f / 30);
+    quor::gw::ServerPlayerTicks::collisionsAll(1.0f / 30);
+    quor::gw::ServerPlayerTicks::collisionsAll(1.0f / 30);
     ASSERT_EQ(responses.calls.size(), 2u);
     EXPECT_EQ(responses.calls[0].second, jeep) << "parents first";
     EXPECT_EQ(responses.calls[1].second, wheel);

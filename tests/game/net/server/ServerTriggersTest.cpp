@@ -56,7 +56,7 @@ protected:
         }
         seats[sitIn]->enter(anna, false);
     }
-    void tick(std::initializer_list<int> ids) { server->checkPlayerTriggers(anna, pressed(ids)); }
+    void tick(std::initializer_list<int> ids) { server->parts().triggers.checkPlayerTriggers(anna, pressed(ids)); }
 
     static constexpr int kMedic = 2;
     KitSoldier* soldier = nullptr;
@@ -129,11 +129,12 @@ TEST_F(ServerTriggers, UseWhileDeadDoesNothingUnlessTheFreeCameraMayEnter) {
     anna->setDefaultCamera(deathCamera);
     anna->setIsAlive(false);
     ASSERT_EQ(anna->getVehicle(), deathCamera);
+    const float before = anna->getLastEntryPointTime();
     tick({quor::tal2::io::PIUse});
-    EXPECT_FALSE(logged("exitVehicle Anna 0"));
+    EXPECT_EQ(anna->getLastEntryPointTime(), before);
     server->setDebugFreeCameraEnter(true);
     tick({quor::tal2::io::PIUse});
-    EXPECT_TRUE(logged("exitVehicle Anna 0"));
+    EXPECT_FLOAT_EQ(anna->getLastEntryPointTime(), 10.0f) << "the use left the camera";
 }
 
 TEST_F(ServerTriggers, WithoutExternalViewsOnlyTheCameraSwitchActs) {

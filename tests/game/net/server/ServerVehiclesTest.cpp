@@ -42,7 +42,7 @@ protected:
         tank = seat(*tankKind, {1.0f, 0.0f, 0.0f});
         soldier = seat(*soldierKind, {0.0f, 0.0f, 0.0f}, 1);
         anna = rider("Anna", 1, 1, soldier);
-        server->addConnection(5)->setJoined(true);
+        server->parts().connections.add(5)->setJoined(true);
         WorldPref::mWorldTime = 10.0;
     }
     static void networked(IObject* object, unsigned short id) {
@@ -62,16 +62,16 @@ protected:
 TEST_F(ServerVehicles, ASecondToggleWithinASecondDoesNothing) {
     EntrySearch::found = tank;
     networked(tank, 600);
-    server->toggleEntryPoint(anna, false);
+    server->parts().vehicles.toggleEntryPoint(anna, false);
     ASSERT_EQ(anna->getVehicle(), tank);
     EXPECT_FLOAT_EQ(anna->getLastEntryPointTime(), 10.0f);
     WorldPref::mWorldTime = 10.9;
-    server->toggleEntryPoint(anna, false);
+    server->parts().vehicles.toggleEntryPoint(anna, false);
     EXPECT_EQ(anna->getVehicle(), tank) << "too soon to leave";
     WorldPref::mWorldTime = 11.0;
-    server->toggleEntryPoint(anna, false);
+    server->parts().vehicles.toggleEntryPoint(anna, false);
     EXPECT_EQ(anna->getVehicle(), soldier);
-    EXPECT_EQ(EntrySearch::radii, (std::vector<float>{GameServer::kEntryRadiusHuman}));
+    EXPECT_EQ(EntrySearch::radii, (std::vector<float>{quor::gw::ServerVehicles::kEntryRadiusHuman}));
 }
 
 TEST_F(ServerVehicles, AVehicleWithoutNetworkableSeatsThePlayerButTellsNoOne) {
@@ -97,7 +97,7 @@ TEST_F(ServerVehicles, AHumanBesideABotsOnlySeatAsksTheBotForIt) {
     tank->player = bot;
     tank->occupied = true;
     EntrySearch::taken = tank;
-    server->toggleEntryPoint(anna, false);
+    server->parts().vehicles.toggleEntryPoint(anna, false);
     EXPECT_EQ(anna->getVehicle(), soldier);
     EXPECT_EQ(bots.asked, (std::vector<std::string>{"playerRequestPlayerControlObject 1 7"}));
     tank->player = nullptr;
@@ -106,12 +106,12 @@ TEST_F(ServerVehicles, AHumanBesideABotsOnlySeatAsksTheBotForIt) {
 TEST_F(ServerVehicles, ABotSpawningSearchesFarther) {
     server->setIsAiLevel(true);
     anna->setIsAIPlayer(true);
-    server->toggleEntryPoint(anna, true);
-    EXPECT_EQ(EntrySearch::radii, (std::vector<float>{GameServer::kEntryRadiusBot}));
+    server->parts().vehicles.toggleEntryPoint(anna, true);
+    EXPECT_EQ(EntrySearch::radii, (std::vector<float>{quor::gw::ServerVehicles::kEntryRadiusBot}));
     EntrySearch::radii.clear();
     bots.requested = tank;
     WorldPref::mWorldTime = 20.0;
-    server->toggleEntryPoint(anna, false);
+    server->parts().vehicles.toggleEntryPoint(anna, false);
     EXPECT_TRUE(EntrySearch::radii.empty()) << "a bot not spawning takes the seat it asked for";
 }
 
@@ -166,7 +166,7 @@ TEST_F(ServerVehicles, LeavingAtSpeedGivesTheSoldierTheVehiclesSpeedTimesItsExit
     jeep->mPhysicsNode.share(jeepNode.get());
     soldier->mPhysicsNode.share(soldierNode.get());
     server->enterVehicle(anna, jeep, false, false);
-    server->toggleEntryPoint(anna, false);
+    server->parts().vehicles.toggleEntryPoint(anna, false);
     EXPECT_EQ(anna->getVehicle(), soldier);
     EXPECT_EQ(soldierNode->positionalSpeed, (quor::tal2::Vec3{10.0f, 0.0f, 2.0f}));
     soldier->mPhysicsNode = quor::tal2::SmartPtr<quor::tal2::world::IPhysicsNode>();

@@ -4,6 +4,7 @@
 #include "tests/support/DebugCapture.h"
 
 #include "game/net/events/ObjectEvents.h"
+#include "game/net/events/RuleEvents.h"
 #include "world/api/GameObjectKinds.h"
 #include "world/game/vehicle/PlayerControlObject.h"
 #include "world/game/vehicle/PlayerControlObjectTemplate.h"
@@ -53,9 +54,9 @@ class WorldObjectsTest : public NetworkedObjectsFixture {
 protected:
     WorldObjectsTest() {
         start();
-        server->addConnection(1)->setJoined(true);
+        server->parts().connections.add(1)->setJoined(true);
         mJoined = &events();
-        server->addConnection(2);
+        server->parts().connections.add(2);
         mJoining = &events();
     }
     // A player whose soldier stands at the place.
@@ -107,8 +108,8 @@ TEST_F(WorldObjectsTest, VehiclesThatWouldTrapASoldierAreHeldBackBesideALivingHu
 
 TEST_F(WorldObjectsTest, ANetworkedObjectIsRegisteredAndSentWithItsPlacement) {
     SmartPtr<NetworkedKind> kind(new NetworkedKind(true, held));
-    world::IObject* unplaced = server->createObjectOnAllClients(kind.get(), Pos3(0, 0, 0), Vec3(), false, 0);
-    world::IObject* placed = server->createObjectOnAllClients(kind.get(), Pos3(4, 5, 6), Vec3(), true, 700);
+    world::IObject* unplaced = server->parts().objects.create(kind.get(), Pos3(0, 0, 0), Vec3(), false, 0);
+    world::IObject* placed = server->parts().objects.create(kind.get(), Pos3(4, 5, 6), Vec3(), true, 700);
     ASSERT_NE(unplaced, nullptr);
     ASSERT_NE(placed, nullptr);
     EXPECT_TRUE(unplaced->getFlags() & 0x40000);
@@ -160,8 +161,10 @@ TEST_F(WorldObjectsTest, DestroyingAVehicleKillsItsOccupantsFirstAndOnlyOnce) {
     SmartPtr<world::SimpleObjectTemplate> seatKind(new TemplateOf<Vehicle, 50370>("seat"));
     SmartPtr<Vehicle> driver(static_cast<Vehicle*>(seatKind->createObject()));
     SmartPtr<Vehicle> gunner(static_cast<Vehicle*>(seatKind->createObject()));
-    driver->player = addPlayer("Driver", 5, true, true);
-    gunner->player = addPlayer("Gunner", 6, true, true);
+    GWPlayer* driving = addPlayer("Driver", 5, true, true);
+    GWPlayer* gunning = addPlayer("Gunner", 6, true, true);
+    driver->player = driving;
+    gunner->player = gunning;
     driver->pcos = {{0, driver.get()}, {1, gunner.get()}};
     driver->addChild(gunner.get());
     SmartPtr<FakeNetworkableObject> part(new FakeNetworkableObject());
@@ -174,21 +177,25 @@ TEST_F(WorldObjectsTest, DestroyingAVehicleKillsItsOccupantsFirstAndOnlyOnce) {
 
     log.clear();
     FakeGhostManager& joiningGhosts = *streams.ghosts.back();
-    EXPECT_TRUE(server->destroyObject(static_cast<unsigned short>(800)));
-    const std::vector<std::string> expected{"killPlayer Driver 0", "killPlayer Gunner 0", "network.removeObject 800"};
+    EXPECT_TRUE(server->parts().objects.destroy(static_cast<unsigned short>(800)));
+    // The joined client hears of the deaths (4) before the vehicle goes.
     std::vector<std::string> steps;
-    for (const std::string& line : log)
-        if (line.rfind("killPlayer", 0) == 0 || line.rfind("network.removeObject", 0) == 0)
-            steps.push_back(line);
-    EXPECT_EQ(steps, expected);
+    for (const auto& event : mJoined->added)
+        if (const auto* score = dynamic_cast<const ScoreMsgEvent*>(event.get()); score && score->mKind == 4)
+            steps.push_back("death " + std::to_string(score->mScorerId));
+        else if (const auto* gone = dynamic_cast<const DestroyObjectEvent*>(event.get()))
+            steps.push_back("destroy " + std::to_string(gone->networkId()));
+    EXPECT_EQ(steps, (std::vector<std::string>{"death 5", "death 6", "destroy 800"}));
+    EXPECT_FALSE(driving->getIsAlive());
+    EXPECT_FALSE(gunning->getIsAlive());
     EXPECT_EQ(joiningGhosts.calls, (std::vector<std::string>{"removeGhostable 800", "removeGhostable 801"}));
     ASSERT_EQ(sent<DestroyObjectEvent>(*mJoined).size(), 1u);
     EXPECT_TRUE(sent<DestroyObjectEvent>(*mJoining).empty());
     EXPECT_TRUE(driver->isObjectDestroyed());
 
-    EXPECT_FALSE(server->destroyObjectOnAllClients(driver.get()));
-    EXPECT_FALSE(server->destroyObject(static_cast<unsigned short>(800)));
-    EXPECT_FALSE(server->destroyObject(static_cast<unsigned short>(4711)));
+    EXPECT_FALSE(server->parts().objects.destroy(driver.get()));
+    EXPECT_FALSE(server->parts().objects.destroy(static_cast<unsigned short>(800)));
+    EXPECT_FALSE(server->parts().objects.destroy(static_cast<unsigned short>(4711)));
 }
 
 }  // namespace

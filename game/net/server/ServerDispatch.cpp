@@ -5,7 +5,16 @@
 #include "game/api/ISetup.h"
 #include "game/net/events/ChatEvents.h"
 #include "game/net/events/GameEvent.h"
-#include "game/net/server/GameServer.h"
+#include "game/net/server/ServerConnections.h"
+#include "game/net/server/ServerDeaths.h"
+#include "game/net/server/ServerDispatch.h"
+#include "game/net/server/ServerJoin.h"
+#include "game/net/server/ServerNetwork.h"
+#include "game/net/server/ServerPlayerServices.h"
+#include "game/net/server/ServerPlayers.h"
+#include "game/net/server/ServerReasons.h"
+#include "game/net/server/ServerRelays.h"
+#include "game/rules/GameState.h"
 #include "game/net/events/ObjectEvents.h"
 #include "game/net/events/PlayerEvents.h"
 #include "game/net/events/RuleEvents.h"
@@ -24,7 +33,7 @@ namespace {
 
 // An event as it arrived: the connection it came on (null when gone) and that connection's player.
 struct Arrival {
-    GameServer& server;
+    const ServerDispatch::Parts& parts;
     int connectionId;
     ClientConnection* connection;
     GWPlayer* player;
@@ -38,7 +47,7 @@ struct Arrival {
 
 void onAck(const Arrival& a) {
     if (a.connection && !a.connection->isReady())
-        a.connection->setContentCheckPassed(a.server.checkContent(*a.connection, a.as<AckEvent>().answer()));
+        a.connection->setContentCheckPassed(a.parts.join.checkContent(*a.connection, a.as<AckEvent>().answer()));
 }
 
 void onDebug(const Arrival& a) {
@@ -53,20 +62,19 @@ void onDebug(const Arrival& a) {
 void onCreatePlayer(const Arrival& a) {
     if (a.connection && !a.player) {
         const auto& request = a.as<CreatePlayerEvent>();
-        a.server.createRemotePlayer(a.connectionId, request.mTeam, fields::textOf(request.mName));
+        a.parts.players.createRemote(a.connectionId, request.mTeam, fields::textOf(request.mName));
     }
 }
 
 void onSetPlayerName(const Arrival& a) {
     if (a.player)
-        a.server.offerPacedRequest(a.connectionId,
-            {PacedKind::Name, 0, 0, fields::textOf(a.as<SetPlayerNameEvent>().mName)});
+        a.parts.relays.offer(a.connectionId, {PacedKind::Name, 0, 0, fields::textOf(a.as<SetPlayerNameEvent>().mName)});
 }
 
 void onConnectionType(const Arrival& a) {
-    a.server.setConnectionType(a.connectionId,
+    a.parts.connections.setConnectionType(a.connectionId,
         static_cast<ConnectionType>(a.as<ConnectionTypeEvent>().mConnectionType));
-    a.server.chokeBandwidth();
+    a.parts.connections.chokeBandwidth();
 }
 
 // The sending connection's own player, once: the id the event carries is not trusted.
@@ -84,18 +92,18 @@ void onCreatePlayerAck(const Arrival& a) {
 void onVote(const Arrival& a) {
     const auto& vote = a.as<VoteEvent>();
     if (a.connection && vote.mKind <= 2)
-        a.server.offerPacedRequest(a.connectionId,
+        a.parts.relays.offer(a.connectionId,
             {PacedKind::Vote, static_cast<int>(vote.mKind), vote.mChoice, std::string()});
 }
 
 void onChallengeResponse(const Arrival& a) {
     if (a.connection && !a.connection->isJoined())
-        a.server.authentificationOk(0, a.connectionId);
+        a.parts.join.admit(a.connectionId);
 }
 
 void onReqScoutCamera(const Arrival& a) {
     if (a.player)
-        a.server.toggleScoutCamera(static_cast<unsigned short>(a.as<ReqScoutCameraEvent>().networkId()),
+        a.parts.services.toggleScoutCamera(static_cast<unsigned short>(a.as<ReqScoutCameraEvent>().networkId()),
             static_cast<unsigned char>(a.player->getId()));
 }
 
@@ -103,19 +111,19 @@ void onSpecial(const Arrival& a) {
     const SpecialGameEventType kind = a.as<SpecialGameEvent>().kind();
     if (kind == SpecialGameEventType::TeamKillPunish) {
         if (a.player)
-            a.server.TKPunish(a.player->getId());
+            a.parts.services.punishTeamKill(a.player->getId());
     } else if (kind == SpecialGameEventType::TeamKillForgive) {
         if (a.player)
-            a.server.TKForgive(a.player->getId());
+            a.parts.services.forgiveTeamKill(a.player->getId());
     } else {
-        a.server.sendSimulationMsg(a.connectionId, true);
+        a.parts.join.sendSimulationMsg(a.connectionId, true);
     }
 }
 
 void onChatFragment(const Arrival& a) {
     IStringManager* chat = a.connection ? a.connection->getStringManager() : nullptr;
     if (chat && !chat->processReceivedEvent(static_cast<ChatFragmentEvent*>(&a.event), a.connectionId))
-        a.server.queueDisconnect(a.connectionId, 13);
+        a.parts.connections.queueDisconnect(a.connectionId, 13);
 }
 
 void onSpawnRequest(const Arrival& a) {
@@ -127,43 +135,43 @@ void onSpawnRequest(const Arrival& a) {
         a.player->setKit(spawn.kit());
 }
 
-void onSuicide(const Arrival& a) { a.server.suicide(a.connectionId); }
+void onSuicide(const Arrival& a) { a.parts.deaths.suicide(a.connectionId); }
 
 void onDatabaseCompleteAck(const Arrival& a) {
     if (!a.connection || !a.connection->isJoined() || a.connection->isReady())
         return;
-    a.server.sendSimulationMsg(a.connectionId, true);
+    a.parts.join.sendSimulationMsg(a.connectionId, true);
     a.connection->setReady(true);
     if (a.player)
         a.player->setIsConnected(true);
     if (!a.connection->isContentCheckPassed())
-        a.server.queueDisconnect(a.connectionId, GameServer::kReasonContentCheck);
+        a.parts.connections.queueDisconnect(a.connectionId, serverReason::kContentCheck);
 }
 
 void onSetTeam(const Arrival& a) {
     if (a.player)
-        a.server.setTeam(a.player, a.as<SetTeamEvent>().team());
+        a.parts.players.setTeam(a.player, a.as<SetTeamEvent>().team());
 }
 
 void onRadioMessage(const Arrival& a) {
     if (!a.player)
         return;
     const auto& radio = a.as<RadioMessageEvent>();
-    a.server.offerPacedRequest(a.connectionId,
+    a.parts.relays.offer(a.connectionId,
         {PacedKind::Radio, radio.messageId(), radio.teamRadio() ? 1 : 0, std::string()});
 }
 
 void onRemoteCommand(const Arrival& a) {
-    if (!a.connection || !a.server.getRemoteConsoleActive())
+    if (!a.connection || !a.parts.game.remoteConsoleActive)
         return;
     const auto& remote = a.as<RemoteCommandEvent>();
-    a.server.handleRemoteCommand(a.connectionId,
+    a.parts.relays.handleRemoteCommand(a.connectionId,
         RemoteCommand{fields::textOf(remote.mPassword), fields::textOf(remote.mCommand)});
 }
 
 void onChangeKit(const Arrival& a) {
     if (a.player)
-        a.server.changeKit(a.player, static_cast<unsigned char>(a.as<ChangeKitEvent>().kit()));
+        a.parts.services.changeKit(a.player, static_cast<unsigned char>(a.as<ChangeKitEvent>().kit()));
 }
 
 struct DispatchRow {
@@ -195,18 +203,17 @@ constexpr DispatchRow kDispatchRows[] = {
 
 }  // namespace
 
-bool GameServer::handleGameEventManagerEvent(int connectionId, GameEvent* event) {
-    if (!mNetServer || !event)
-        return true;
+void ServerDispatch::handle(int connectionId, GameEvent* event) {
+    if (!mParts.network.running() || !event)
+        return;
     event->logInfo(false, connectionId);
-    ClientConnection* connection = getClient(connectionId);
-    const Arrival arrival{*this, connectionId, connection, connection ? connection->getPlayer() : nullptr, *event};
+    ClientConnection* connection = mParts.connections.find(connectionId);
+    const Arrival arrival{mParts, connectionId, connection, connection ? connection->getPlayer() : nullptr, *event};
     for (const DispatchRow& row : kDispatchRows)
         if (row.type == event->getType()) {
             row.handle(arrival);
             break;
         }
-    return true;
 }
 
 }  // namespace quor::gw

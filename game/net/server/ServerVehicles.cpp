@@ -4,13 +4,17 @@
 #include "game/ai/api/IBotManager.h"
 #include "game/api/IEventLogger.h"
 #include "game/api/ISetup.h"
+#include "game/net/server/ServerConnections.h"
 #include "game/net/server/ServerDisplay.h"
-#include "game/net/server/ServerSpawning.h"
+#include "game/net/server/ServerObjects.h"
+#include "game/net/server/ServerPlayerServices.h"
+#include "game/net/server/ServerVehicles.h"
 #include "game/net/events/ObjectEvents.h"
 #include "game/rules/ObjectTreeUpdates.h"
 #include "game/net/ServerRuleObjects.h"
 #include "game/rules/ControlObjectAbove.h"
 #include "game/rules/GWPlayer.h"
+#include "game/rules/GameState.h"
 #include "world/api/GameObjectKinds.h"
 #include "world/api/IObjectTemplate.h"
 #include "world/api/IPhysicsNode.h"
@@ -36,8 +40,6 @@ namespace {
 constexpr double kToggleCooldown = 1.0;
 constexpr unsigned int kDestroyOnExit = 0x1;
 
-
-
 world::IObject* controlObjectAsObject(world::IPlayerControlObject* pco) { return dynamic_cast<world::IObject*>(pco); }
 
 // The first seat or control object among the vehicle's children.
@@ -53,18 +55,20 @@ world::IObject* seatChildOf(world::IObject* vehicle) {
 
 }  // namespace
 
-bool ServerSpawning::enterVehicle(Host& host, ServerDisplay& display, GWPlayer* player, world::IPlayerObject* object,
-    bool asDefault, bool fake) {
+void ServerVehicles::destroyLeft(world::IObject* object) {
+    if (object->mNetworkable)
+        mObjects.destroy(object->mNetworkable->mNetworkId);
+    else
+        mObjects.destroy(object);
+}
+
+bool ServerVehicles::enter(GWPlayer* player, world::IPlayerObject* object, bool asDefault, bool fake) {
     world::IPlayerControlObject* pco = player ? controlObjectAbove(object) : nullptr;
     if (!pco)
         return false;
     if (!pco->getOccupingPlayer())
-        if (world::IObject* left = pco->getOccupingObject()) {
-            if (left->mNetworkable)
-                host.destroyObject(left->mNetworkable->mNetworkId);
-            else
-                host.destroyObject(left);
-        }
+        if (world::IObject* left = pco->getOccupingObject())
+            destroyLeft(left);
     pco->enter(player, fake);
     disablePhysics(player->getVehicle(), false);
     world::IObject* vehicle = player->getVehicle();
@@ -82,20 +86,20 @@ bool ServerSpawning::enterVehicle(Host& host, ServerDisplay& display, GWPlayer* 
         log->addEventParam("is_fake", fake ? 1 : 0);
         log->endEvent();
     }
-    display.showVehicleDisplay(player, vehicle, true);
+    mDisplay.showVehicleDisplay(player, vehicle, true);
     if (!vehicle || !vehicle->mNetworkable)
         return false;
     const unsigned short id = rules::networkIdOfObject(vehicle);
     if (asDefault)
-        host.sendGameEventToAll(SetDefaultVehicleEvent(player->getId(), id), true);
+        mConnections.sendToAll(SetDefaultVehicleEvent(player->getId(), id), true);
     else
-        host.sendGameEventToAll(SetVehicleEvent(player->getId(), id), true);
-    if (host.getIsAiLevel() && player->getIsAIPlayer() && ai::botManager)
+        mConnections.sendToAll(SetVehicleEvent(player->getId(), id), true);
+    if (mGame.aiLevel && player->getIsAIPlayer() && ai::botManager)
         ai::botManager->setBotChangedVehicle(player->getId(), nullptr);
     return true;
 }
 
-bool ServerSpawning::exitVehicle(Host& host, ServerDisplay& display, GWPlayer* player, bool fake) {
+bool ServerVehicles::exit(GWPlayer* player, bool fake) {
     world::IObject* vehicle = player ? player->getVehicle() : nullptr;
     if (vehicle)
         reenablePhysics(vehicle, false);
@@ -103,11 +107,10 @@ bool ServerSpawning::exitVehicle(Host& host, ServerDisplay& display, GWPlayer* p
     if (!pco)
         return false;
     if (rules::isLocalHost(player) && pco->getArtPos())
-        host.toggleScoutCamera(0xFFFFFFFFu);
+        mServices.toggleScoutCamera(0xFFFFFFFFu);
     bool deadExit = false;
     world::IObject* toDestroy = nullptr;
-    if (!player->getIsAlive() &&
-        !world::hasTemplateClass(player->getDefaultVehicle(), world::CID_FreeCameraTemplate)) {
+    if (!player->getIsAlive() && !world::hasTemplateClass(player->getDefaultVehicle(), world::CID_FreeCameraTemplate)) {
         world::IObject* seat = seatChildOf(vehicle);
         world::IObject* occupying = pco->getOccupingObject();
         pco->exitPlayer();
@@ -125,15 +128,11 @@ bool ServerSpawning::exitVehicle(Host& host, ServerDisplay& display, GWPlayer* p
         disablePhysics(player->getVehicle(), false);
         resetPhysics(player->getVehicle(), false);
     }
-    display.showVehicleDisplay(player, vehicle, false);
-    host.sendGameEventToAll(ExitVehicleEvent(deadExit, player->getId()), true);
-    if (toDestroy) {
-        if (toDestroy->mNetworkable)
-            host.destroyObject(toDestroy->mNetworkable->mNetworkId);
-        else
-            host.destroyObject(toDestroy);
-    }
-    if (host.getIsAiLevel()) {
+    mDisplay.showVehicleDisplay(player, vehicle, false);
+    mConnections.sendToAll(ExitVehicleEvent(deadExit, player->getId()), true);
+    if (toDestroy)
+        destroyLeft(toDestroy);
+    if (mGame.aiLevel) {
         if (!player->getIsAIPlayer()) {
             if (ai::aiMain)
                 ai::aiMain->setPlayerExitedVehicle(vehicle->mAIObject.get());
@@ -144,7 +143,7 @@ bool ServerSpawning::exitVehicle(Host& host, ServerDisplay& display, GWPlayer* p
     return true;
 }
 
-void ServerSpawning::toggleEntryPoint(Host& host, GWPlayer* player, bool onSpawn) {
+void ServerVehicles::toggleEntryPoint(GWPlayer* player, bool onSpawn) {
     if (!player || WorldPref::mWorldTime - player->getLastEntryPointTime() < kToggleCooldown)
         return;
     world::IObject* vehicle = player->getVehicle();
@@ -159,7 +158,7 @@ void ServerSpawning::toggleEntryPoint(Host& host, GWPlayer* player, bool onSpawn
         world::IPlayerControlObject* seat = nullptr;
         world::IObject* occupied = nullptr;
         const auto find = world::GWfindEntryPoint;
-        if (!player->getIsAIPlayer() || !host.getIsAiLevel()) {
+        if (!player->getIsAIPlayer() || !mGame.aiLevel) {
             world::IPlayerControlObject* found =
                 find ? controlObjectAbove(find(at, kEntryRadiusHuman, player->getTeam(), true, &occupied, false))
                      : nullptr;
@@ -167,14 +166,15 @@ void ServerSpawning::toggleEntryPoint(Host& host, GWPlayer* player, bool onSpawn
         } else if (!onSpawn) {
             world::IPlayerControlObject* wanted =
                 ai::botManager ? ai::botManager->getBotRequestedPlayerControlObject(player) : nullptr;
-            seat = wanted ? world::validateGWEntryPoint(controlObjectAsObject(wanted), at, kEntryRadiusBot, false) : nullptr;
+            seat = wanted ? world::validateGWEntryPoint(controlObjectAsObject(wanted), at, kEntryRadiusBot, false)
+                          : nullptr;
         } else {
             seat = find ? controlObjectAbove(find(at, kEntryRadiusBot, player->getTeam(), false, nullptr, false))
                         : nullptr;
         }
         if (!seat) {
             world::IPlayerControlObject* taken = controlObjectAbove(occupied);
-            if (host.getIsAiLevel() && taken && !player->getIsAIPlayer() && ai::botManager)
+            if (mGame.aiLevel && taken && !player->getIsAIPlayer() && ai::botManager)
                 if (world::IPlayer* holder = taken->getOccupingPlayer(); holder && holder->getIsAIPlayer())
                     ai::botManager->playerRequestPlayerControlObject(player, holder);
             return;
@@ -182,14 +182,14 @@ void ServerSpawning::toggleEntryPoint(Host& host, GWPlayer* player, bool onSpawn
         world::IPlayerControlObject* owner = controlObjectAbove(world::getRootParent(controlObjectAsObject(seat)));
         const int team = owner ? owner->getTeam() : 0;
         if ((team == player->getTeam() || team == 0) &&
-            host.enterVehicle(player, dynamic_cast<world::IPlayerObject*>(controlObjectAsObject(seat)), false, false))
+            enter(player, dynamic_cast<world::IPlayerObject*>(controlObjectAsObject(seat)), false, false))
             player->setLastEntryPointTime(static_cast<float>(WorldPref::mWorldTime));
         return;
     }
     if (!world::hasTemplateClass(vehicle, world::CID_PlayerControlObjectTemplate))
         return;
     world::IPlayerControlObject* pco = controlObjectAbove(vehicle);
-    if (!pco || !pco->isAllowedToExit() || !host.exitVehicle(player, false))
+    if (!pco || !pco->isAllowedToExit() || !exit(player, false))
         return;
     player->setLastEntryPointTime(static_cast<float>(WorldPref::mWorldTime));
     world::IObject* now = player->getVehicle();

@@ -47,11 +47,11 @@ DemoServer::~DemoServer() = default;
 bool DemoServer::host() {
     // As the server program serves its first game: its settings, then its map list's first level.
     mSetup.getServerSettingsPart().loadServerSettings();
-    quor::gw::ServerSettings& settings = mSetup.editServerSettings();
+    quor::gw::ServerSettings& settings = mSetup.serverRecord().edit();
     // The game program ends every settings load as a listen server, whose host player takes one of the 64
     // places; the server program hosts without one.
     settings.serverDedicated = true;
-    mSetup.setDedicated(true);
+    mSetup.mode().setDedicated(true);
     settings.serverIP = "127.0.0.1";
     settings.serverPort = tarvos::test::DemoHost::freePort();
     settings.maxPlayers = 64;
@@ -68,7 +68,7 @@ bool DemoServer::host() {
     const quor::gw::MapListEntry first = maps.nextLevelInMaplist(true);
     maps.storeMaplist(first);
     maps.setCurrentLevel(first);
-    mSetup.setServerGamePlayMode(first.gamePlayMode);
+    mSetup.serverRecord().setServerGamePlayMode(first.gamePlayMode);
     quor::gw::HostGameValues values;
     values.serverName = settings.serverName;
     values.maxPlayers = settings.maxPlayers;

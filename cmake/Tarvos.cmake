@@ -137,16 +137,21 @@ function(tarvos_test_program target label)
 endfunction()
 
 # tarvos_tests(<area label> <target name> [PER_CASE] [TIMEOUT <seconds>] [DEPS <targets>...]
-#              [CLIENT_SUBDIRS <folders>...])
-# One GoogleTest program from every .cpp of the calling folder; its CTest tests (tarvos_test_program, whole or
-# PER_CASE) carry the area label. The tests of what only the game has live in the CLIENT_SUBDIRS, which the
-# server's build leaves out.
+#              [CLIENT_SUBDIRS <folders>...] [FOLDERS <folders>...])
+# One GoogleTest program from every .cpp of the calling folder (or only of the FOLDERS below it, for a program
+# of its own inside an area's folder); its CTest tests (tarvos_test_program, whole or PER_CASE) carry the area
+# label. The tests of what only the game has live in the CLIENT_SUBDIRS, which the server's build leaves out.
 # Nothing relies on static initialisers of a library being linked in: modules register their classes and
 # binding tables from code that the program references.
 function(tarvos_tests label name)
-  cmake_parse_arguments(A "PER_CASE" "TIMEOUT" "DEPS;EXTRA_SOURCES;CLIENT_SUBDIRS" ${ARGN})
+  cmake_parse_arguments(A "PER_CASE" "TIMEOUT" "DEPS;EXTRA_SOURCES;CLIENT_SUBDIRS;FOLDERS" ${ARGN})
   # Sub-folders mirror the area's subsystem folders; they join the area's one test program.
-  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  set(globs ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  if(A_FOLDERS)
+    list(TRANSFORM A_FOLDERS PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/ OUTPUT_VARIABLE globs)
+    list(TRANSFORM globs APPEND /*.cpp)
+  endif()
+  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${globs})
   if(TARVOS_DEDICATED)
     foreach(sub ${A_CLIENT_SUBDIRS})
       list(FILTER srcs EXCLUDE REGEX "^${CMAKE_CURRENT_SOURCE_DIR}/${sub}/")

@@ -2,6 +2,15 @@
 // of the older format and damaged ones written by hand.
 #include "fuzz/Seeds.h"
 
+#include "game/menu/widgets/GwColorData.h"
+#include "game/menu/widgets/GwColorFillNode.h"
+#include "game/menu/widgets/GwMultiplyColorEffect.h"
+#include "game/menu/widgets/GwOccupiedVehicleData.h"
+#include "game/menu/widgets/GwOccupiedVehicleNode.h"
+#include "game/menu/widgets/GwVariablePictureNode.h"
+#include "game/menu/widgets/GwVariableTimeoutActionNode.h"
+#include "game/menu/widgets/WidgetClasses.h"
+
 #include "menu/Action.h"
 #include "menu/ActionNode.h"
 #include "menu/ChainNodes.h"
@@ -229,6 +238,50 @@ std::string engineNodes() {
     return text(system.files["Menu"]);
 }
 
+// The game's widgets, their data shared by name.
+std::string widgetNodes() {
+    test::RecordingSystem system;
+    auto* page = new NameNode("Menu");
+    system.registerObject(page, nullptr);
+    auto* value = new FloatData(40, "Value");
+    auto* maximum = new FloatData(100, "Maximum");
+    auto* colour = new GwColorData("Back");
+    colour->setComponents(0.25f, 0.5f, 0.75f, 1);
+    for (Data* data : {static_cast<Data*>(value), static_cast<Data*>(maximum), static_cast<Data*>(colour)})
+        system.registerData(data, "Test");
+    auto* fill = new GwColorFillNode();
+    fill->picture = system.pictureHandle("bar.tga");
+    fill->value = value;
+    fill->maximum = maximum;
+    fill->color = colour;
+    fill->fillColor = colour;
+    fill->horizontal = false;
+    auto* tint = new EffectNode(new GwMultiplyColorEffect(value, nullptr, maximum, value));
+    auto* fade = new EffectNode(new GwMultiplyColorEffect2(1, 1, 1, value));
+    auto* seats = new GwOccupiedVehicleData("OccupiedData");
+    system.registerData(seats, "Occupied");
+    auto* seat = new GwOccupiedVehicleNode();
+    seat->data = seats;
+    seat->seat = 3;
+    auto* picture = new GwVariablePictureNode();
+    picture->pictureName = new StringData("dot.tga");
+    picture->redraw = new IntData(1);
+    auto* timeout = new GwVariableTimeoutActionNode();
+    timeout->timeout = maximum;
+    auto* timeout2 = new GwVariableTimeoutActionNode2();
+    timeout2->currentTime = new FloatData(0.5f);
+    timeout2->ownTimeout = value;
+    page->setNextNode(0, fill);
+    fill->setNextNode(0, tint);
+    tint->setNextNode(0, fade);
+    fade->setNextNode(0, seat);
+    seat->setNextNode(0, picture);
+    picture->setNextNode(0, timeout);
+    timeout->setNextNode(0, timeout2);
+    system.saveNamedObjects();
+    return text(system.files["Menu"]);
+}
+
 std::string oldFormat() {
     test::FileWriter w;
     w.plain("quor::vyne::test::TestPlain").u32(3);
@@ -257,9 +310,10 @@ std::string damaged() {
 std::vector<std::string> menuFiles() {
     registerMenuClasses();
     quor::tal2::menu::registerEngineMenuClasses();
+    registerWidgetClasses();
     test::registerTestClasses();
     std::vector<std::string> files{savedMenu(), frameworkObjects(), actionsAndData(), navigateTree(), styleRows(),
-        engineNodes()};
+        engineNodes(), widgetNodes()};
     for (std::string& file : pathPage())
         files.push_back(std::move(file));
     files.push_back(oldFormat());

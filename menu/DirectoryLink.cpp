@@ -69,7 +69,11 @@ bool DirectoryLink::addObject(System& system, Object* object, const char* path) 
         NameLink* directory = addDirectory(system, path);
         return directory && directory->addObject(system, object, nullptr);
     }
-    insert(new ObjectLink(object));
+    // A link the allocator could not make leaves the object out.
+    NameLink* link = new ObjectLink(object);
+    if (!link)
+        return false;
+    insert(link);
     return true;
 }
 
@@ -94,6 +98,8 @@ NameLink* DirectoryLink::addDirectory(System& system, const char* path) {
             break;
     }
     NameLink* made = new DirectoryLink(first);
+    if (!made)
+        return nullptr;
     insert(made);
     return rest && *rest ? made->addDirectory(system, rest) : made;
 }

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <new>
 
 #include "core/MathScalar.h"
 #include "platform/mac/CRuntime.h"
@@ -11,10 +12,13 @@
 namespace quor::vyne {
 
 unsigned long long Memory::sAllocations = 0;
+Memory::AllocationCheck Memory::sAllocationCheck = nullptr;
 
-void* Memory::operator new(std::size_t size) {
+void* Memory::operator new(std::size_t size) noexcept {
+    if (sAllocationCheck && !sAllocationCheck(size))
+        return nullptr;
     ++sAllocations;
-    return ::operator new(size);
+    return ::operator new(size, std::nothrow);
 }
 
 void Memory::operator delete(void* block) noexcept { ::operator delete(block); }

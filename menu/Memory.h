@@ -10,9 +10,14 @@ static_assert(sizeof(wchar_t) == 4, "menu wide strings are 32-bit characters");
 
 class Memory {
 public:
-    // The engine's pooled global allocator: menu objects are made and freed on the main thread only.
-    static void* operator new(std::size_t size);
+    // The engine's pooled global allocator: menu objects are made and freed on the main thread only. Null when
+    // no memory is left (a new-expression then makes nothing), or when the allocation check refuses.
+    static void* operator new(std::size_t size) noexcept;
     static void operator delete(void* block) noexcept;
+    // Asked with the size before each object allocation; false fails it as an exhausted heap would. Tests set
+    // one to reach the paths of a failed allocation; null (the default) asks nothing.
+    using AllocationCheck = bool (*)(std::size_t size);
+    static void setAllocationCheck(AllocationCheck check) { sAllocationCheck = check; }
     // Every allocation the framework has made (objects, records and strings), for tests and benchmarks
     // that check a pass allocates nothing.
     static unsigned long long allocationCount() { return sAllocations; }
@@ -47,6 +52,7 @@ public:
 
 private:
     static unsigned long long sAllocations;
+    static AllocationCheck sAllocationCheck;
 };
 
 }  // namespace quor::vyne

@@ -1,6 +1,7 @@
 #include "game/menu-demo/MenuHost.h"
 
 #include "core/Debug.h"
+#include "game/menu/widgets/WidgetClasses.h"
 #include "io/api/Console.h"
 #include "io/api/IControlMap.h"
 #include "io/api/IInputDeviceManager.h"
@@ -73,6 +74,7 @@ bool MenuHost::start(const std::string& modPath, const std::string& rate) {
         return false;
     vyne::registerMenuClasses();
     tal2::menu::registerEngineMenuClasses();
+    vyne::registerWidgetClasses();
     mSystem = new tal2::menu::Tal2System(kMenuWidth, kMenuHeight);
     if (!mSystem->init())
         return false;

@@ -156,6 +156,25 @@ TEST_F(MenuDemoChain, ThePadsHatMovesTheFocusAsTheArrowsDo) {
     expectFocusOn(kFirst, kSecond);
 }
 
+// The bar under the first page's rows, 300 x 50 units from (250, 470), fills 296 units out of 10 volume steps: its
+// edge on the frame at (250 + 29.6 x volume) / 4 pixels, the bar's middle row 124.
+TEST_F(MenuDemoChain, TheVolumeBarFillsUpToTheVolume) {
+    const Pixel filled{51, 204, 102, 255}, back{76, 51, 25, 255};
+    const auto edge = [](float volume) { return int((250 + 29.6f * volume) * kScale); };
+    constexpr int kRow = 124;
+    auto* volume = classCast<FloatData>(system().findNamedObject("Settings/Volume"));
+    ASSERT_NE(volume, nullptr);
+    for (const float level : {5.0f, 8.0f, 2.0f}) {
+        SCOPED_TRACE(level);
+        volume->set(system(), level);
+        frame();
+        const Pixel before = headless.pixel(edge(level) - 2, kRow), after = headless.pixel(edge(level) + 2, kRow);
+        EXPECT_TRUE(nearPixel(before, filled)) << ::testing::PrintToString(before);
+        EXPECT_TRUE(nearPixel(after, back)) << ::testing::PrintToString(after);
+    }
+    EXPECT_TRUE(nearPixel(headless.pixel(60, kRow), kClear)) << "left of the bar";
+}
+
 // The samples are found below the mod only while a host's sounds are open: each start puts the mod's folder on
 // the file manager's search path and each end takes it off again.
 TEST_F(MenuDemoChain, TheModsFolderIsSearchedOnlyWhileAHostRuns) {

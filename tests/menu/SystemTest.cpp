@@ -9,6 +9,7 @@
 #include "menu/Pointer.h"
 #include "menu/Style.h"
 #include "tests/menu/Framework.h"
+#include "tests/support/menu/FailingAllocation.h"
 
 namespace quor::vyne::test {
 namespace {
@@ -69,6 +70,28 @@ TEST_F(Systems, RegistrationFilesObjectsUnderPathsAndRefusesWithTheMessages) {
     ASSERT_EQ(system.registerFunction(exit, "Error"), exit);
     EXPECT_TRUE(exit->call(system));
     EXPECT_EQ(system.lines().back(), "Vyne: FunctionCall: Exit");
+}
+
+TEST_F(Systems, AnObjectWhoseNameLinkOrFolderCannotBeMadeIsRefusedAndStaysTheCallers) {
+    struct Case {
+        std::size_t size;  // of what the allocator does not make
+        const char* folder;
+    };
+    for (const Case& c : {Case{sizeof(ObjectLink), "Sound"}, Case{sizeof(DirectoryLink), "Music"}}) {
+        SCOPED_TRACE(c.folder);
+        Data* refused = data("Volume");
+        {
+            FailingAllocation fail(1, c.size);
+            EXPECT_EQ(system.registerData(refused, c.folder), nullptr);
+            EXPECT_TRUE(fail.failed());
+        }
+        EXPECT_EQ(system.findNamedObject((std::string(c.folder) + "/Volume").c_str()), nullptr);
+        EXPECT_TRUE(system.printedContains(
+            "Vyne: Error: Adding named object to nodetree (Volume " + std::string(c.folder) + ")"));
+        refused->kill();
+    }
+    FailingAllocation fail(1);
+    EXPECT_EQ(new Data("Unmade"), nullptr) << "a new-expression makes nothing";
 }
 
 // Prints nowhere.

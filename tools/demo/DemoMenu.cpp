@@ -1,5 +1,7 @@
 #include "tools/demo/DemoMenu.h"
 
+#include "game/menu/widgets/GwColorData.h"
+#include "game/menu/widgets/GwColorFillNode.h"
 #include "menu/Action.h"
 #include "menu/ActionNode.h"
 #include "menu/Button.h"
@@ -133,6 +135,24 @@ NavigateTree* placesTree(System& system) {
     return tree;
 }
 
+// A colour of the menu file, by name in "Colours".
+GwColorData* colour(System& system, const char* name, float red, float green, float blue) {
+    auto* made = new GwColorData(name);
+    made->setComponents(red, green, blue, 1.0f);
+    return static_cast<GwColorData*>(system.registerData(made, "Colours"));
+}
+
+// The bar that shows the volume: its picture in the back colour, filled in the fill colour up to the volume.
+GwColorFillNode* volumeBar(System& system, Data* volume, Data* most) {
+    auto* bar = new GwColorFillNode();
+    bar->picture = system.pictureHandle(kDemoBarPicture);
+    bar->value = volume;
+    bar->maximum = most;
+    bar->color = colour(system, "VolumeBack", 0.3f, 0.2f, 0.1f);
+    bar->fillColor = colour(system, "VolumeFill", 0.2f, 0.8f, 0.4f);
+    return bar;
+}
+
 NameNode* page(System& system, const char* name, Node* first) {
     auto* made = new NameNode(name);
     made->setNextNode(0, first);
@@ -145,10 +165,11 @@ bool buildDemoMainMenu(System& system) {
     Function* ok = system.registerFunction(new Function("PlayMenuOk"), "Sound");
     Function* cancel = system.registerFunction(new Function("PlayMenuCancel"), "Sound");
     Data* volume = system.registerData(new FloatData(5.0f, "Volume"), "Settings");
+    Data* loudest = system.registerData(new FloatData(10.0f, "VolumeMaximum"), "Settings");
     Data* player = system.registerData(new StringData("", "Player"), "Settings");
     auto* path = new StackPathNode();
     path->setName(kDemoMainMenu);
-    if (!ok || !cancel || !volume || !player || !system.registerObject(path, nullptr))
+    if (!ok || !cancel || !volume || !loudest || !player || !system.registerObject(path, nullptr))
         return false;
 
     auto* view = new NavigateViewNode();
@@ -165,9 +186,11 @@ bool buildDemoMainMenu(System& system) {
     auto* edit = new EditNode();
     edit->textData = player;
     edit->font = system.fontHandle(kDemoMenuFont);
+    GwColorFillNode* bar = volumeBar(system, volume, loudest);
     NameNode* first = page(system, "First",
-        rows({{button(system, {ok}), true}, {button(system, {ok, path, second}), true}, {slider, true}, {edit, true}}));
-    if (!first || !second)
+        rows({{button(system, {ok}), true}, {button(system, {ok, path, second}), true}, {slider, true}, {edit, true},
+            {bar, false}}));
+    if (!first || !second || !bar->color || !bar->fillColor)
         return false;
     path->setNextNode(0, first);
     system.firstNode() = path;

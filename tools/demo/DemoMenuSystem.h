@@ -1,7 +1,7 @@
 #pragma once
 // The menu framework's System as the demo's menu generator and its tests host it: menu object files in
-// memory by their full names, the framework's messages kept as text, and fonts known by name (their handles
-// numbered in the order they are first named), so that a saved menu names its fonts.
+// memory by their full names, the framework's messages kept as text, and fonts and pictures known by name (their
+// handles numbered in the order they are first named), so that a saved menu names its fonts and pictures.
 #include "menu/ByteStreams.h"
 #include "menu/System.h"
 
@@ -21,6 +21,8 @@ public:
     vyne::OStream* createOStream(const char* name) override;
     int fontHandle(const char* name) override;
     const char* fontName(int font) override;
+    int pictureHandle(const char* name) override;
+    const char* pictureName(int picture) override;
 
     // What the framework printed ("Vyne: " lines).
     std::string printed() const { return std::string(mPrinted.begin(), mPrinted.end()); }
@@ -31,6 +33,7 @@ private:
     vyne::Bytes mPrinted;
     vyne::VectorOStream mInfo{mPrinted};
     std::vector<std::string> mFonts;
+    std::vector<std::string> mPictures;
 };
 
 }  // namespace quor::tal2::tool

@@ -56,13 +56,22 @@ bool RecordingSystem::soundPlay(int sound, float volume) {
     return true;
 }
 
+PaintedQuad paintedQuad(bool picture, int handle, int font, const PaintData& data) {
+    PaintedQuad quad{picture, handle, font, data, false, {}};
+    if (data.clipRect) {
+        quad.clipped = true;
+        quad.clip = *data.clipRect;
+    }
+    return quad;
+}
+
 bool RecordingSystem::charPaint(int character, int font, PaintData& data) {
-    painted.push_back({false, character, font, data});
+    painted.push_back(paintedQuad(false, character, font, data));
     return paintAnswer;
 }
 
 bool RecordingSystem::picturePaint(int picture, PaintData& data) {
-    painted.push_back({true, picture, 0, data});
+    painted.push_back(paintedQuad(true, picture, 0, data));
     return paintAnswer;
 }
 

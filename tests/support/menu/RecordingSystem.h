@@ -25,7 +25,13 @@ struct PaintedQuad {
     int handle;  // the character or the picture
     int font;
     PaintData data;
+    // The rectangle data.clipRect pointed at when the quad was painted (it may be gone since).
+    bool clipped = false;
+    Rectangle clip;
 };
+
+// The quad with its clip rectangle copied.
+PaintedQuad paintedQuad(bool picture, int handle, int font, const PaintData& data);
 
 class RecordingSystem : public System {
 public:

@@ -1,0 +1,84 @@
+#pragma once
+// The engine's menu system as the game draws it, without a display: a System over the Direct3D 8 renderer on
+// the emulated device, a file manager over files in memory (menu files under "menu/", pictures under
+// "Menu/Texture/", in solid colours) and the texture manager with the Targa reader. Each frame is 128 x 64
+// pixels cleared to black, showing the whole 800 x 600 menu space, and keeps the frame's quads as they reached
+// the end of the pipe: a test reads the pixels 2 inside a shape and takes the colours it expects from that log.
+// Game build only; a test program that uses it links tarvos_rend and tarvos_test_support_gl.
+#include <array>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "core/SmartPtr.h"
+#include "menu/engine/Tal2System.h"
+#include "rend/api/Color32.h"
+#include "rend/texture/TextureManager.h"
+#include "tests/fakes/FakeClasses.h"
+#include "tests/rend/FakeDiskFiles.h"
+#include "tests/support/HeadlessRenderer.h"
+#include "tests/support/ScopedSlot.h"
+#include "tests/support/menu/RecordingSystem.h"
+
+namespace quor::vyne::test {
+class CodeMenu;
+}  // namespace quor::vyne::test
+
+namespace tarvos::test {
+
+// The engine's System, keeping what it paints.
+class PixelMenuSystem : public quor::tal2::menu::Tal2System {
+public:
+    PixelMenuSystem() : Tal2System(800, 600) {}
+    bool charPaint(int character, int font, quor::vyne::PaintData& data) override;
+    bool picturePaint(int picture, quor::vyne::PaintData& data) override;
+
+    std::vector<quor::vyne::test::PaintedQuad> painted;
+};
+
+class MenuPixels {
+public:
+    static constexpr int kWidth = 128;
+    static constexpr int kHeight = 64;
+
+    MenuPixels();
+    ~MenuPixels();
+    MenuPixels(const MenuPixels&) = delete;
+    MenuPixels& operator=(const MenuPixels&) = delete;
+
+    // Whether the renderer started on the emulated device; a test skips its pixels when it did not.
+    bool started() const { return mSystem != nullptr; }
+    PixelMenuSystem& system() { return *mSystem; }
+
+    // A solid picture of the name, which the system loads when a node asks for it.
+    void picture(const std::string& name, quor::tal2::rend::Color32 colour);
+    // The menu's files in the folder, its page loaded as the system's start node.
+    bool load(quor::vyne::test::CodeMenu& menu);
+    // An update of the step, then one painted frame; the frame's quads.
+    const std::vector<quor::vyne::test::PaintedQuad>& frame(float seconds = 0.0f);
+
+    // The frame's pixel, row 0 on top.
+    Pixel pixel(int x, int y) { return mHeadless.pixel(x, y); }
+    // The pixel column and row holding a point of the menu, in units from the menu's top left.
+    static int column(float x) { return static_cast<int>(x * kWidth / 800.0f); }
+    static int row(float y) { return static_cast<int>(y * kHeight / 600.0f); }
+    // The pixel whose centre lies 2 pixels inside the quad's corner (0 top left, 1 top right, 2 bottom right,
+    // 3 bottom left), as the quad shows within its clip.
+    static std::array<int, 2> inside(const quor::vyne::test::PaintedQuad& quad, int corner);
+    // What the pixel shows by the frame's quad log: every quad that covers its centre, its corner colour times
+    // its picture's, blended by its alpha over what the ones before left, from black.
+    Pixel expected(int x, int y) const;
+
+private:
+    quor::tal2::rend::Color32 pictureColour(int handle) const;
+
+    FakeDiskFiles mDisk;
+    HeadlessRenderer mHeadless;
+    SmartPtr<FakeClasses> mViews;
+    SmartPtr<quor::tal2::rend::TextureManager> mTextures{new quor::tal2::rend::TextureManager()};
+    ScopedSlot<quor::tal2::rend::ITextureManager*> mTexturesSlot{quor::tal2::rend::textureManager, mTextures.get()};
+    std::map<std::string, quor::tal2::rend::Color32> mColours;
+    PixelMenuSystem* mSystem = nullptr;
+};
+
+}  // namespace tarvos::test

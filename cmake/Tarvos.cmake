@@ -29,6 +29,9 @@ if(TARVOS_SANITIZE)
   target_compile_options(tarvos_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer
     -fno-sanitize-recover=undefined)
   target_link_options(tarvos_options INTERFACE -fsanitize=address,undefined)
+  # The checks' static records are mostly pointers: a position-independent program carries a relocation for
+  # each, a quarter of its size (180 of 680 MB for the game's tests), on a disk that holds dozens of them.
+  target_link_options(tarvos_options INTERFACE $<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>:-no-pie>)
   set(TARVOS_POOLED_NEW OFF CACHE BOOL "" FORCE)
 endif()
 

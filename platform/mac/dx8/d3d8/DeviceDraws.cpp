@@ -27,7 +27,7 @@ HRESULT IDirect3DDevice8_Mac::DrawPrimitive(D3DPRIMITIVETYPE type, UINT startVer
         buffer->SetFVF(mFVF);
     const dx8::VertexRule* rule = dx8::drawRule(type, buffer->fvf());
     if (!rule)
-        return D3D_OK;
+        return drawBufferArrays(*buffer, type, startVertex, primitives);
     const UINT count = dx8::vertexCount(type, primitives);
     if (!fits(startVertex, count, rule->size, buffer->length()))
         return D3DERR_INVALIDCALL;
@@ -39,13 +39,41 @@ HRESULT IDirect3DDevice8_Mac::DrawPrimitive(D3DPRIMITIVETYPE type, UINT startVer
     return D3D_OK;
 }
 
-HRESULT IDirect3DDevice8_Mac::DrawPrimitiveUP(D3DPRIMITIVETYPE type, UINT primitives, const void* data, UINT) {
-    if (!data || !isType(type))
+// A format outside the tables draws as a buffer of it does, from arrays; pre-transformed ones have none.
+HRESULT IDirect3DDevice8_Mac::drawBufferArrays(IDirect3DVertexBuffer8_Mac& buffer, D3DPRIMITIVETYPE type,
+    UINT startVertex, UINT primitives) {
+    if (dx8::isTransformed(buffer.fvf()) || mPrograms.currentVertex())
+        return D3DERR_INVALIDCALL;
+    const UINT stride = mStreams.streams[0].stride ? mStreams.streams[0].stride : buffer.layout().size;
+    const UINT count = dx8::vertexCount(type, primitives);
+    if (!fits(startVertex, count, stride, buffer.length()))
         return D3DERR_INVALIDCALL;
     SyncGLState();
     MacSelectTextureUnit(0);
-    const dx8::VertexRule& rule = *dx8::userRule(type, mFVF);
+    mArrays.enable(buffer, buffer.data(), stride, 0);
+    gl().DrawArrays(dx8::glPrimitive(type), static_cast<GLint>(startVertex), static_cast<GLsizei>(count));
+    return D3D_OK;
+}
+
+HRESULT IDirect3DDevice8_Mac::DrawPrimitiveUP(D3DPRIMITIVETYPE type, UINT primitives, const void* data, UINT stride) {
+    if (!data || !isType(type))
+        return D3DERR_INVALIDCALL;
     const UINT count = dx8::vertexCount(type, primitives);
+    const dx8::VertexRule* found = dx8::userRule(type, mFVF);
+    if (!found) {
+        // Outside the table: the caller's vertices as client arrays of their format.
+        if (dx8::isTransformed(mFVF) || mPrograms.currentVertex() || stride == 0)
+            return D3DERR_INVALIDCALL;
+        SyncGLState();
+        MacSelectTextureUnit(0);
+        mArrays.enableClient(dx8::makeFvfLayout(mFVF), static_cast<const BYTE*>(data), stride);
+        gl().DrawArrays(dx8::glPrimitive(type), 0, static_cast<GLsizei>(count));
+        mArrays.disableClient();
+        return D3D_OK;
+    }
+    SyncGLState();
+    MacSelectTextureUnit(0);
+    const dx8::VertexRule& rule = *found;
     if (rule.arrays) {
         mUserArrays.draw(gl(), mArrays, dx8::glPrimitive(type), rule, static_cast<const BYTE*>(data), count);
     } else {

@@ -16,6 +16,17 @@ void setColour(tarvos::host::gl::GlApi& gl, GLenum light, GLenum name, const D3D
 
 }  // namespace
 
+void DeviceLights::reset() {
+    for (int slot = 0; slot < kGlLights; ++slot)
+        if (mOwner[slot] >= 0)
+            mGl.Disable(GL_LIGHT0 + slot);
+    mLights.fill(D3DLIGHT8{});
+    mSlot.fill(kNone);
+    mOwner.fill(kNone);
+    const D3DMATERIAL8 none{};
+    SetMaterial(&none);
+}
+
 HRESULT DeviceLights::SetLight(DWORD index, const D3DLIGHT8* light, const D3DMATRIX& view) {
     if (index >= kLights || !light)
         return D3DERR_INVALIDCALL;
@@ -119,6 +130,19 @@ void DeviceLights::setSpecularEnabled(bool on) {
     else
         mGl.Disable(GL_COLOR_SUM);
     applySpecular(GL_FRONT_AND_BACK, on);
+}
+
+void DeviceLights::setColourMaterial(GLenum mode) {
+    if (mode == mColourMaterial)
+        return;
+    mColourMaterial = mode;
+    mGl.Disable(GL_COLOR_MATERIAL);
+    const D3DMATERIAL8 material = mMaterial;
+    SetMaterial(&material);
+    if (mode) {
+        mGl.ColorMaterial(GL_FRONT, mode);
+        mGl.Enable(GL_COLOR_MATERIAL);
+    }
 }
 
 HRESULT DeviceLights::SetMaterial(const D3DMATERIAL8* material) {

@@ -26,10 +26,15 @@ public:
     HRESULT LightEnable(DWORD index, BOOL enable, const D3DMATRIX& view);
     HRESULT GetLightEnable(DWORD index, BOOL* enabled) const;
 
+    // Every light unset and off, and a material of zeros, as Direct3D starts.
+    void reset();
     HRESULT SetMaterial(const D3DMATERIAL8* material);
     HRESULT GetMaterial(D3DMATERIAL8* material) const;
     // D3DRS_SPECULARENABLE.
     void setSpecularEnabled(bool on);
+    // What OpenGL's colour material tracks (0: nothing); a change sends the material again, whose colours the
+    // tracking overwrote.
+    void setColourMaterial(GLenum mode);
 
 private:
     static constexpr int kNone = -1000;
@@ -46,6 +51,7 @@ private:
     std::array<int, kGlLights> mOwner{};
     D3DMATERIAL8 mMaterial{};
     bool mSpecular = false;
+    GLenum mColourMaterial = 0;
 };
 
 }  // namespace dx8

@@ -48,6 +48,8 @@ void IDirect3DDevice8_Mac::SyncGLState() {
     // Transformed vertices are never lit, nor are a program's.
     const IDirect3DVertexBuffer8_Mac* stream = mStreams.streams[0].buffer;
     const DWORD fvf = mFVF || !stream ? mFVF : stream->fvf();
+    mVertexDiffuse = (fvf & D3DFVF_DIFFUSE) != 0;
+    mLights.setColourMaterial(mStates.colourMaterialMode(mVertexDiffuse));
     mStates.setGlLighting(mStates.cached().lightingRequested && !dx8::isTransformed(fvf) &&
                           !mPrograms.currentVertex() && !mPrograms.pixelCurrent());
 }

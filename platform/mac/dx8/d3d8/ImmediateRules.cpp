@@ -28,9 +28,6 @@ constexpr VertexRule kIndexed1C4{0x1C4, 32, 16, 20, 24, true, true};
 constexpr VertexRule kIndexed2C4{0x2C4, 40, 16, 20, 24, true, true};
 constexpr VertexRule kUserIndexed112{0x112, 32, -1, -1, 24, false, false};
 constexpr VertexRule kUserIndexed1C4{0x1C4, 32, 16, -1, 24, true, true};
-// Drawn as nothing: an empty primitive.
-constexpr VertexRule kEmpty{0, 0, -1, -1, -1, false, false};
-
 struct Entry {
     D3DPRIMITIVETYPE type;
     const VertexRule* rule;
@@ -68,11 +65,7 @@ float at(const BYTE* vertex, int offset) {
 
 const VertexRule* drawRule(D3DPRIMITIVETYPE type, DWORD fvf) { return find(kDraw, type, fvf); }
 
-const VertexRule* userRule(D3DPRIMITIVETYPE type, DWORD fvf) {
-    if (const VertexRule* rule = find(kUser, type, fvf))
-        return rule;
-    return &kEmpty;
-}
+const VertexRule* userRule(D3DPRIMITIVETYPE type, DWORD fvf) { return find(kUser, type, fvf); }
 
 const VertexRule* indexedRule(D3DPRIMITIVETYPE type, DWORD fvf) { return find(kIndexed, type, fvf); }
 

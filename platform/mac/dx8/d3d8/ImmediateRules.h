@@ -22,8 +22,8 @@ struct VertexRule {
     bool arrays = false;  // DrawPrimitiveUP draws it from client arrays (UserArrays)
 };
 
-// The rules of DrawPrimitive, DrawPrimitiveUP and DrawIndexedPrimitive's immediate draws; null when the
-// type draws nothing with this format.
+// The rules of DrawPrimitive, DrawPrimitiveUP and DrawIndexedPrimitive's immediate draws; null for a format
+// outside the tables, which draws from arrays (untransformed) or is refused (pre-transformed).
 const VertexRule* drawRule(D3DPRIMITIVETYPE type, DWORD fvf);
 const VertexRule* userRule(D3DPRIMITIVETYPE type, DWORD fvf);
 const VertexRule* indexedRule(D3DPRIMITIVETYPE type, DWORD fvf);

@@ -48,17 +48,18 @@ public:
     void SetRenderState(D3DRENDERSTATETYPE state, DWORD value);
     // The answers of the states the device caches; D3DERR_INVALIDCALL for the others.
     HRESULT GetRenderState(D3DRENDERSTATETYPE state, DWORD* value) const { return mAnswers.get(state, value); }
-    // The last value set, 0 for a state never set.
+    // The last value set; Direct3D's initial value for a state never set.
     DWORD value(D3DRENDERSTATETYPE state) const;
 
     const GLRenderState& cached() const { return mCached; }
     // SyncGLState's switch of GL_LIGHTING: sent only when it changes.
     void setGlLighting(bool on);
+    // What OpenGL's colour material tracks for vertices with or without a diffuse colour; 0 for nothing.
+    GLenum colourMaterialMode(bool vertexDiffuse) const;
     // Found when the device is made: whether the OpenGL takes a negative fog start.
     void setNegativeFogStart(bool accepted) { mNegativeFogStart = accepted; }
 
 private:
-    void applyColourMaterial();
     void applyStencilOperation(D3DRENDERSTATETYPE state, DWORD value);
     void enable(GLenum capability, bool on);
 

@@ -8,10 +8,15 @@ namespace dx8 {
 TextureStages::TextureStages(tarvos::host::gl::GlApi& api, TextureUnits& units, const DeviceFeatures& features,
     const RenderStates& states)
     : mGl(api), mUnits(units), mFeatures(features), mStates(states) {
+    reset();
+}
+
+void TextureStages::reset() {
     for (int stage = 0; stage < kStages; ++stage) {
         mValues[stage] = defaultStageValues(stage);
         mSource[stage] = stage;
     }
+    mTextures.fill(nullptr);
 }
 
 bool TextureStages::SetTextureStageState(DWORD stage, D3DTEXTURESTAGESTATETYPE type, DWORD value) {

@@ -14,6 +14,14 @@ struct DeviceFeatures;
 class RenderStates;
 class TextureUnits;
 
+// A stage's colour or alpha operation and its two arguments.
+struct StageOperation {
+    DWORD op, arg1, arg2;
+};
+// What a stage computes: without a texture (and no pixel program), an operation that reads the texture as an
+// argument leaves the other argument, as Direct3D passes the diffuse colour through such a stage.
+StageOperation effectiveOperation(const StageValues& values, bool alpha, bool textured);
+
 class TextureStages {
 public:
     static constexpr int kStages = dx8::kStages;
@@ -24,6 +32,8 @@ public:
 
     // The stages OpenGL has units for (at most 8), known once the context is made.
     void setUnitCount(int units) { mUnitCount = units; }
+    // Direct3D's stage defaults and no textures; the units follow at the next sync and texture transform.
+    void reset();
     // Stage values and textures; true (stored) for a stage OpenGL has.
     bool SetTextureStageState(DWORD stage, D3DTEXTURESTAGESTATETYPE type, DWORD value);
     HRESULT GetTextureStageState(DWORD stage, D3DTEXTURESTAGESTATETYPE type, DWORD* value) const;
@@ -45,7 +55,7 @@ private:
     void syncStage(int stage);
     void switchUnitOff(int stage);
     void syncTexture(int stage, StageTexture& texture);
-    void syncOperation(int stage, bool alpha);
+    void syncOperation(int stage, bool alpha, bool textured);
     void MacSetEnabled(GLStageState& cache, GLenum capability, bool on);
     void MacSetCombine(bool alpha, GLStageState& cache, const GLCombine& wanted);
     void MacSetConstColor(int stage, DWORD colour);
@@ -61,7 +71,6 @@ private:
     std::array<GLStageState, kStages> mCache{};
     std::array<bool, kStages> mEnabled{};
     std::array<int, kStages> mSource{};
-    bool mBlendCurrentAlphaReported = false;
 };
 
 }  // namespace dx8

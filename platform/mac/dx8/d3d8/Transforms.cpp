@@ -53,6 +53,13 @@ HRESULT Transforms::SetTransform(D3DTRANSFORMSTATETYPE state, const D3DMATRIX* m
     return D3D_OK;
 }
 
+void Transforms::reset() {
+    mView = mProjection = mWorld = identityMatrix();
+    mTexture.fill(identityMatrix());
+    loadModelview();
+    loadProjection();
+}
+
 HRESULT Transforms::GetTransform(D3DTRANSFORMSTATETYPE state, D3DMATRIX* matrix) const {
     if (!matrix)
         return D3DERR_INVALIDCALL;

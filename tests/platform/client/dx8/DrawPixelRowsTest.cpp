@@ -45,8 +45,8 @@ TEST_F(DrawPixelsTest, EachCombinerFamilyMixesTextureAndDiffuse) {
         {D3DTOP_MODULATE, {31, 24, 14, 192}},
         {D3DTOP_ADD, {240, 160, 200, 192}},
         {D3DTOP_BLENDTEXTUREALPHA, {80, 90, 140, 192}},
-        // Diffuse x (1 - current alpha) + texture, the emulation's form of it.
-        {D3DTOP_BLENDCURRENTALPHA, {210, 85, 64, 192}},
+        // Texture x current alpha + diffuse x (1 - current alpha); the current alpha is the diffuse's.
+        {D3DTOP_BLENDCURRENTALPHA, {160, 70, 60, 192}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.op);
@@ -54,6 +54,21 @@ TEST_F(DrawPixelsTest, EachCombinerFamilyMixesTextureAndDiffuse) {
         ASSERT_EQ(device().Clear(0, nullptr, D3DCLEAR_TARGET, 0, 1, 0), D3D_OK);
         cover(bytes(40, 100, 180, 192));
         EXPECT_PRED2(nearPixel2, pixel(16, 16), c.expected);
+    }
+}
+
+TEST_F(DrawPixelsTest, AStageReadingItsMissingTextureHandsOnTheDiffuseColour) {
+    stage(D3DTSS_COLORARG1, D3DTA_TEXTURE);
+    stage(D3DTSS_COLORARG2, D3DTA_DIFFUSE);
+    stage(D3DTSS_ALPHAARG1, D3DTA_TEXTURE);
+    stage(D3DTSS_ALPHAARG2, D3DTA_DIFFUSE);
+    for (D3DTEXTUREOP op : {D3DTOP_SELECTARG1, D3DTOP_ADD}) {
+        SCOPED_TRACE(op);
+        stage(D3DTSS_COLOROP, op);
+        stage(D3DTSS_ALPHAOP, op);
+        ASSERT_EQ(device().Clear(0, nullptr, D3DCLEAR_TARGET, 0, 1, 0), D3D_OK);
+        cover(bytes(40, 100, 180, 192));
+        EXPECT_PRED2(nearPixel2, pixel(16, 16), (Pixel{40, 100, 180, 192}));
     }
 }
 

@@ -107,9 +107,11 @@ TEST_F(StateBlocksTest, APresetHandleSetsTheDeviceUpFor2DDrawing) {
     const std::array<float, 16> read = floats(GL_PROJECTION_MATRIX);
     for (int i = 0; i < 16; ++i)
         EXPECT_NEAR(read[i], pixelSpace[i], 1e-6f) << i;
+    // What draws is what GetTransform answers.
     D3DMATRIX stored{};
     ASSERT_EQ(device().GetTransform(D3DTS_PROJECTION, &stored), D3D_OK);
-    EXPECT_EQ(stored.m[1][1], 3);
+    for (int i = 0; i < 16; ++i)
+        EXPECT_NEAR((&stored.m[0][0])[i], pixelSpace[i], 1e-6f) << i;
     D3DVIEWPORT8 viewport{};
     ASSERT_EQ(device().GetViewport(&viewport), D3D_OK);
     EXPECT_EQ(viewport.Width, 32u);

@@ -127,6 +127,8 @@ TEST_F(TransformsLightsTest, TheMaterialIsSpecularOnlyWithSpecularEnabledAndAPow
         gl().GetMaterialfv(GL_FRONT, name, value.data());
         return value;
     };
+    // The diffuse colour is the material's, not the vertices'.
+    set(D3DRS_DIFFUSEMATERIALSOURCE, D3DMCS_MATERIAL);
     device().SetMaterial(&material);
     EXPECT_EQ(front(GL_DIFFUSE)[2], 0.3f);
     EXPECT_EQ(front(GL_SPECULAR)[0], 0.0f);

@@ -36,6 +36,10 @@ TEST(Device, ClearAndPresentOnAHeadlessDeviceGiveTheColourReadBack) {
     ASSERT_EQ(device.Clear(1, &rect, D3DCLEAR_TARGET, 0x20406080, 1, 0), D3D_OK);
     EXPECT_TRUE(nearPixel(headless.pixel(2, 2), {32, 64, 96, 128}));
     EXPECT_TRUE(nearPixel(headless.pixel(2, 6), {255, 0, 0, 128}));
+    // Rectangles with a count of 0 clear nothing.
+    ASSERT_EQ(device.Clear(0, &rect, D3DCLEAR_TARGET, 0x10305070, 1, 0), D3D_OK);
+    EXPECT_TRUE(nearPixel(headless.pixel(2, 2), {32, 64, 96, 128}));
+    EXPECT_TRUE(nearPixel(headless.pixel(2, 6), {255, 0, 0, 128}));
 }
 
 // Each object answers its own interface and the ones it derives from with a reference, and no other.

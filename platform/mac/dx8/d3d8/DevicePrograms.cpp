@@ -52,4 +52,5 @@ void IDirect3DDevice8_Mac::SyncGLState() {
     mLights.setColourMaterial(mStates.colourMaterialMode(mVertexDiffuse));
     mStates.setGlLighting(mStates.cached().lightingRequested && !dx8::isTransformed(fvf) &&
                           !mPrograms.currentVertex() && !mPrograms.pixelCurrent());
+    mStates.syncFog(dx8::isTransformed(fvf), mPrograms.currentVertex() != nullptr);
 }

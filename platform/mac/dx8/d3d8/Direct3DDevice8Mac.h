@@ -178,6 +178,7 @@ private:
     void applyVertexPreset();
     HRESULT drawBufferArrays(IDirect3DVertexBuffer8_Mac& buffer, D3DPRIMITIVETYPE type, UINT startVertex,
         UINT primitives);
+    void specularFog(const dx8::FvfLayout& layout, const BYTE* vertices, UINT stride, UINT count);
     // SetRenderState outside a state block's recording.
     void applyRenderState(D3DRENDERSTATETYPE state, DWORD value);
     // Direct3D's initial render and stage states, transforms, lights and material (made and Reset).

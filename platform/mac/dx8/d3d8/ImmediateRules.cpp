@@ -1,5 +1,7 @@
 #include "platform/mac/dx8/d3d8/ImmediateRules.h"
 
+#include "platform/mac/dx8/d3d8/FvfLayout.h"
+
 #include <cstring>
 #include <iterator>
 
@@ -115,9 +117,13 @@ std::uint16_t largestIndex(const std::uint16_t* indexes, UINT count) {
 }
 
 void drawImmediate(tarvos::host::gl::GlApi& gl, GLenum mode, const VertexRule& rule, const BYTE* base,
-    const std::uint16_t* indexes, UINT count, bool withSecond) {
+    const std::uint16_t* indexes, UINT count, bool withSecond, bool specularFog) {
     if (rule.white)
         gl.Color4f(1, 1, 1, 1);
+    // The specular colour's place in the format, whether the rule sends that colour or not.
+    const int specular = specularFog ? makeFvfLayout(rule.fvf).specular : -1;
+    if (specularFog && specular < 0)
+        gl.FogCoordf(0);
     gl.Begin(mode);
     for (UINT i = 0; rule.size && i < count; ++i) {
         const BYTE* v = base + static_cast<std::size_t>(indexes ? indexes[i] : i) * rule.size;
@@ -125,6 +131,8 @@ void drawImmediate(tarvos::host::gl::GlApi& gl, GLenum mode, const VertexRule& r
             gl.Color4ubv(v + rule.colour);
         if (rule.secondary >= 0)
             gl.SecondaryColor3ubv(v + rule.secondary);
+        if (specular >= 0)
+            gl.FogCoordf(fogCoordinate(v[specular + 3]));
         const float rhw = rule.projective ? at(v, 12) : 1;
         if (rule.tex >= 0 && rule.projective)
             gl.TexCoord4f(at(v, rule.tex) * rhw, at(v, rule.tex + 4) * rhw, 0, rhw);

@@ -110,13 +110,11 @@ void RenderStates::SetRenderState(D3DRENDERSTATETYPE state, DWORD value) {
         mGl.Fogfv(GL_FOG_COLOR, colour);
         break;
     }
-    case D3DRS_FOGSTART: {
-        const float start = asFloat(value);
-        mGl.Fogf(GL_FOG_START, start < 0 && !mNegativeFogStart ? 0.0f : start);
-        break;
-    }
+    case D3DRS_FOGSTART:
     case D3DRS_FOGEND:
-        mGl.Fogf(GL_FOG_END, asFloat(value));
+    case D3DRS_FOGTABLEMODE:
+    case D3DRS_FOGVERTEXMODE:
+        applyFog();
         break;
     case D3DRS_FOGDENSITY:
         mGl.Fogf(GL_FOG_DENSITY, asFloat(value));
@@ -167,14 +165,6 @@ void RenderStates::SetRenderState(D3DRENDERSTATETYPE state, DWORD value) {
         mGl.LightModelfv(GL_LIGHT_MODEL_AMBIENT, colour);
         break;
     }
-    case D3DRS_FOGVERTEXMODE:
-        if (value == D3DFOG_EXP)
-            mGl.Fogi(GL_FOG_MODE, GL_EXP);
-        else if (value == D3DFOG_EXP2)
-            mGl.Fogi(GL_FOG_MODE, GL_EXP2);
-        else if (value == D3DFOG_LINEAR)
-            mGl.Fogi(GL_FOG_MODE, GL_LINEAR);
-        break;
     case D3DRS_LOCALVIEWER:
         mGl.LightModeli(GL_LIGHT_MODEL_LOCAL_VIEWER, value != 0);
         break;

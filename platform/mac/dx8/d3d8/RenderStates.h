@@ -58,8 +58,23 @@ public:
     GLenum colourMaterialMode(bool vertexDiffuse) const;
     // Found when the device is made: whether the OpenGL takes a negative fog start.
     void setNegativeFogStart(bool accepted) { mNegativeFogStart = accepted; }
+    // The fog a draw of these vertices gets, as Direct3D picks it: the table mode on depth; else the vertex mode
+    // for untransformed vertices (and for a program's own fog coordinate); else the vertices' specular alpha as
+    // the fog factor, which the draw sends as fog coordinates (fogFromSpecular).
+    void syncFog(bool transformed, bool program);
+    bool fogFromSpecular() const { return mCached.fog && mFogSent.fromSpecular; }
 
 private:
+    // What OpenGL's fog was last given.
+    struct FogSent {
+        GLint mode = GL_EXP;
+        float start = 0;
+        float end = 1;
+        GLint source = GL_FRAGMENT_DEPTH;
+        bool fromSpecular = false;
+    };
+    void applyFog();
+
     void applyStencilOperation(D3DRENDERSTATETYPE state, DWORD value);
     void enable(GLenum capability, bool on);
 
@@ -68,6 +83,11 @@ private:
     GLRenderState mCached;
     RenderStateAnswers mAnswers;
     bool mNegativeFogStart = true;
+    FogSent mFogSent;
+    bool mFogTransformed = false;
+    bool mFogProgram = false;
+    // The mode a program's fog keeps when neither Direct3D mode names one.
+    GLint mDepthFogMode = GL_EXP;
 };
 
 }  // namespace dx8

@@ -160,10 +160,12 @@ HRESULT RecordingDevice::LightEnable(DWORD index, BOOL enable) {
     if (index >= dx8::kDeviceLights)
         return D3DERR_INVALIDCALL;
     if (enable && !lightsEnabled[index]) {
-        auto set = lights.find(index);
         const auto on = std::count_if(lightsEnabled.begin(), lightsEnabled.end(), [](auto& l) { return l.second; });
-        if (set == lights.end() || set->second.Type == 0 || on >= dx8::kLightsOnAtOnce)
+        if (on >= dx8::kLightsOnAtOnce)
             return D3DERR_INVALIDCALL;
+        // A light never set is Direct3D's default one.
+        if (auto set = lights.find(index); set == lights.end() || set->second.Type == 0)
+            lights[index] = dx8::defaultLight();
     }
     noteLine([&] { return "LightEnable " + std::to_string(index) + " " + std::to_string(enable); });
     lightsEnabled[index] = enable;

@@ -1,6 +1,9 @@
 #include "platform/mac/dx8/d3d8/DeviceLights.h"
 
+#include "platform/mac/dx8/d3d8/TextureMatrix.h"
+
 #include <algorithm>
+#include <cmath>
 
 namespace dx8 {
 
@@ -8,6 +11,25 @@ namespace {
 
 // Theta in radians to degrees, as single precision.
 constexpr float kDegreesPerRadian = 57.295826f;
+
+// OpenGL's one cone for Direct3D's two: cut off at the outer cone (Phi / 2), its exponent fitted so that
+// halfway between the cones the light is as strong as Direct3D's falloff makes it there.
+struct SpotCone {
+    float cutoff = 180;
+    float exponent = 0;
+};
+SpotCone spotCone(const D3DLIGHT8& light) {
+    const float outer = std::min(std::max(light.Theta, light.Phi) / 2, 1.5707964f);
+    const float inner = std::min(light.Theta / 2, outer);
+    SpotCone cone{outer * kDegreesPerRadian, 0};
+    if (outer - inner < 1e-4f)
+        return cone;
+    const float middle = (inner + outer) / 2;
+    const float share = (std::cos(middle) - std::cos(outer)) / (std::cos(inner) - std::cos(outer));
+    const float strength = std::pow(share, light.Falloff > 0 ? light.Falloff : 1.0f);
+    cone.exponent = std::clamp(std::log(strength) / std::log(std::cos(middle)), 0.0f, 128.0f);
+    return cone;
+}
 
 void setColour(tarvos::host::gl::GlApi& gl, GLenum light, GLenum name, const D3DCOLORVALUE& colour) {
     const float rgba[4] = {colour.r, colour.g, colour.b, colour.a};
@@ -65,8 +87,6 @@ HRESULT DeviceLights::LightEnable(DWORD index, BOOL enable, const D3DMATRIX& vie
         }
         return D3D_OK;
     }
-    if (mLights[index].Type == 0)
-        return D3DERR_INVALIDCALL;
     if (slot >= 0)
         return D3D_OK;
     if (slot != kNone && mOwner[~slot] == ~light) {
@@ -80,6 +100,9 @@ HRESULT DeviceLights::LightEnable(DWORD index, BOOL enable, const D3DMATRIX& vie
         return D3DERR_INVALIDCALL;
     slot = static_cast<int>(free - mOwner.begin());
     *free = light;
+    // A light never set is Direct3D's default one.
+    if (mLights[index].Type == 0)
+        mLights[index] = defaultLight();
     MacApplyLightSettings(light, view);
     mGl.Enable(GL_LIGHT0 + slot);
     return D3D_OK;
@@ -90,7 +113,8 @@ void DeviceLights::MacApplyLightSettings(int index, const D3DMATRIX& view) {
     const GLenum gl = GL_LIGHT0 + mSlot[index];
     mGl.MatrixMode(GL_MODELVIEW);
     mGl.PushMatrix();
-    mGl.LoadMatrixf(&view.m[0][0]);
+    mGl.LoadMatrixf(kEyeFlip.data());
+    mGl.MultMatrixf(&view.m[0][0]);
     setColour(mGl, gl, GL_DIFFUSE, light.Diffuse);
     setColour(mGl, gl, GL_SPECULAR, light.Specular);
     setColour(mGl, gl, GL_AMBIENT, light.Ambient);
@@ -103,8 +127,9 @@ void DeviceLights::MacApplyLightSettings(int index, const D3DMATRIX& view) {
         const float direction[3] = {d.x, d.y, d.z};
         const bool spot = light.Type == D3DLIGHT_SPOT;
         mGl.Lightfv(gl, GL_SPOT_DIRECTION, spot ? direction : down);
-        mGl.Lightf(gl, GL_SPOT_EXPONENT, 0.0f);
-        mGl.Lightf(gl, GL_SPOT_CUTOFF, spot ? std::min(light.Theta * kDegreesPerRadian, 90.0f) : 180.0f);
+        const SpotCone cone = spot ? spotCone(light) : SpotCone{};
+        mGl.Lightf(gl, GL_SPOT_EXPONENT, cone.exponent);
+        mGl.Lightf(gl, GL_SPOT_CUTOFF, cone.cutoff);
         mGl.Lightf(gl, GL_CONSTANT_ATTENUATION, light.Attenuation0);
         mGl.Lightf(gl, GL_LINEAR_ATTENUATION, light.Attenuation1);
         mGl.Lightf(gl, GL_QUADRATIC_ATTENUATION, light.Attenuation2);

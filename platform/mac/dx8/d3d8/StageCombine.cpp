@@ -67,6 +67,11 @@ std::optional<GLCombine> combineFor(DWORD op, const Arguments& a, bool alpha) {
 
 }  // namespace
 
+bool textureOperationBuilt(DWORD op) {
+    return op == D3DTOP_DISABLE ||
+           combineFor(op, Arguments{GL_TEXTURE, GL_PREVIOUS, GL_SRC_COLOR, GL_SRC_COLOR}, false).has_value();
+}
+
 StageOperation effectiveOperation(const StageValues& values, bool alpha, bool textured) {
     const StageOperation set{values[alpha ? D3DTSS_ALPHAOP : D3DTSS_COLOROP],
         values[alpha ? D3DTSS_ALPHAARG1 : D3DTSS_COLORARG1], values[alpha ? D3DTSS_ALPHAARG2 : D3DTSS_COLORARG2]};

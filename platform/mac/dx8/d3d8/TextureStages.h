@@ -11,8 +11,12 @@
 namespace dx8 {
 
 struct DeviceFeatures;
+struct FvfLayout;
 class RenderStates;
 class TextureUnits;
+
+// Whether OpenGL's combiners do the colour operation; the device's caps claim these and no others.
+bool textureOperationBuilt(DWORD op);
 
 // A stage's colour or alpha operation and its two arguments.
 struct StageOperation {
@@ -46,6 +50,8 @@ public:
     void SyncGLState(bool pixelProgram = false);
     // Coordinate generation, coordinate source and texture matrix of a stage, from its values.
     void HandleTextureTransform(int stage, const D3DMATRIX& textureMatrix);
+    // The components of each stage's coordinates in the vertex format drawn, which its texture matrix pads.
+    void followCoordinateSizes(const FvfLayout& layout);
 
     DWORD value(int stage, D3DTEXTURESTAGESTATETYPE type) const { return mValues[stage][type]; }
     int coordinateSource(int stage) const { return mSource[stage]; }
@@ -71,6 +77,8 @@ private:
     std::array<GLStageState, kStages> mCache{};
     std::array<bool, kStages> mEnabled{};
     std::array<int, kStages> mSource{};
+    std::array<D3DMATRIX, kStages> mMatrix{};
+    std::array<int, kStages> mInputs{2, 2, 2, 2, 2, 2, 2, 2};
 };
 
 }  // namespace dx8

@@ -28,10 +28,7 @@ protected:
     }
     Pixel pixel(int x, int y) { return mHeadless.pixel(x, y); }
     void light() {
-        D3DLIGHT8 white{};
-        white.Type = D3DLIGHT_DIRECTIONAL;
-        white.Diffuse = {1, 1, 1, 1};
-        white.Direction = {0, 0, 1};
+        const D3DLIGHT8 white = lightDownZ({1, 1, 1, 1});
         ASSERT_EQ(device().SetLight(0, &white), D3D_OK);
         ASSERT_EQ(device().LightEnable(0, TRUE), D3D_OK);
     }

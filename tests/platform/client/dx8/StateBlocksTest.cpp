@@ -106,9 +106,10 @@ TEST_F(StateBlocksTest, APresetHandleSetsTheDeviceUpFor2DDrawing) {
     ASSERT_EQ(device().ApplyStateBlock(vertex), D3D_OK);
     // x 0 to 32 and y 32 to 0 (top row first) onto -1 to 1.
     const std::array<float, 16> pixelSpace{2.0f / 32, 0, 0, 0, 0, -2.0f / 32, 0, 0, 0, 0, -1, 0, -1, 1, 0, 1};
+    // OpenGL's ends with eye space's z turned round (its third row).
     const std::array<float, 16> read = floats(GL_PROJECTION_MATRIX);
     for (int i = 0; i < 16; ++i)
-        EXPECT_NEAR(read[i], pixelSpace[i], 1e-6f) << i;
+        EXPECT_NEAR(read[i], i / 4 == 2 ? -pixelSpace[i] : pixelSpace[i], 1e-6f) << i;
     // What draws is what GetTransform answers.
     D3DMATRIX stored{};
     ASSERT_EQ(device().GetTransform(D3DTS_PROJECTION, &stored), D3D_OK);

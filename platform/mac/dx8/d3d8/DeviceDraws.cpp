@@ -34,16 +34,12 @@ HRESULT IDirect3DDevice8_Mac::DrawPrimitive(D3DPRIMITIVETYPE type, UINT startVer
     SyncGLState();
     const bool second = (rule->fvf == 0x2C2 && type == D3DPT_TRIANGLELIST) ||
                         (rule->fvf == 0x2C4 && type == D3DPT_LINESTRIP && mStages.stageEnabled(1));
-    dx8::drawImmediate(gl(), dx8::glPrimitive(type), *rule,
-        buffer->data() + static_cast<std::size_t>(startVertex) * rule->size, nullptr, count, second,
+    const BYTE* vertices = buffer->data() + static_cast<std::size_t>(startVertex) * rule->size;
+    keepToLightRanges(vertices, static_cast<UINT>(rule->size), count);
+    dx8::drawImmediate(gl(), dx8::glPrimitive(type), *rule, vertices, nullptr, count, second,
         mStates.fogFromSpecular());
+    mLights.rangeDone();
     return D3D_OK;
-}
-
-// Direct3D's fog factor from the vertices' specular alpha, where the draw's fog takes it.
-void IDirect3DDevice8_Mac::specularFog(const dx8::FvfLayout& layout, const BYTE* vertices, UINT stride, UINT count) {
-    if (mStates.fogFromSpecular())
-        mArrays.fogFromSpecular(layout, vertices, stride, count);
 }
 
 // A format outside the tables draws as a buffer of it does, from arrays; pre-transformed ones have none.
@@ -58,9 +54,9 @@ HRESULT IDirect3DDevice8_Mac::drawBufferArrays(IDirect3DVertexBuffer8_Mac& buffe
     SyncGLState();
     MacSelectTextureUnit(0);
     mArrays.enable(buffer, buffer.data(), stride, 0);
-    specularFog(buffer.layout(), buffer.data(), stride, startVertex + count);
+    prepareVertices(buffer.layout(), buffer.data(), stride, startVertex + count);
     gl().DrawArrays(dx8::glPrimitive(type), static_cast<GLint>(startVertex), static_cast<GLsizei>(count));
-    mArrays.fogDone();
+    verticesDone();
     return D3D_OK;
 }
 
@@ -77,9 +73,9 @@ HRESULT IDirect3DDevice8_Mac::DrawPrimitiveUP(D3DPRIMITIVETYPE type, UINT primit
         MacSelectTextureUnit(0);
         const dx8::FvfLayout layout = dx8::makeFvfLayout(mFVF);
         mArrays.enableClient(layout, static_cast<const BYTE*>(data), stride);
-        specularFog(layout, static_cast<const BYTE*>(data), stride, count);
+        prepareVertices(layout, static_cast<const BYTE*>(data), stride, count);
         gl().DrawArrays(dx8::glPrimitive(type), 0, static_cast<GLsizei>(count));
-        mArrays.fogDone();
+        verticesDone();
         mArrays.disableClient();
         return D3D_OK;
     }
@@ -87,11 +83,14 @@ HRESULT IDirect3DDevice8_Mac::DrawPrimitiveUP(D3DPRIMITIVETYPE type, UINT primit
     MacSelectTextureUnit(0);
     const dx8::VertexRule& rule = *found;
     if (rule.arrays) {
-        specularFog(dx8::makeFvfLayout(rule.fvf), static_cast<const BYTE*>(data), rule.size, count);
+        prepareVertices(dx8::makeFvfLayout(rule.fvf), static_cast<const BYTE*>(data), rule.size, count);
         mUserArrays.draw(gl(), mArrays, dx8::glPrimitive(type), rule, static_cast<const BYTE*>(data), count);
+        verticesDone();
     } else {
+        keepToLightRanges(static_cast<const BYTE*>(data), static_cast<UINT>(rule.size), count);
         dx8::drawImmediate(gl(), dx8::glPrimitive(type), rule, static_cast<const BYTE*>(data), nullptr, count, false,
             mStates.fogFromSpecular());
+        mLights.rangeDone();
     }
     return D3D_OK;
 }
@@ -134,7 +133,7 @@ HRESULT IDirect3DDevice8_Mac::DrawIndexedPrimitive(D3DPRIMITIVETYPE type, UINT m
         mArrays.enableProgram(*source, first, stride, program->declaration);
     } else {
         mArrays.enable(*buffer, first, stride, base);
-        specularFog(buffer->layout(), first, stride, indices->maxIndex(startIndex, count) + 1u);
+        prepareVertices(buffer->layout(), first, stride, indices->maxIndex(startIndex, count) + 1u);
     }
     const GLenum mode = dx8::glPrimitive(type);
     if (type != D3DPT_LINESTRIP && minIndex != 0)
@@ -142,7 +141,7 @@ HRESULT IDirect3DDevice8_Mac::DrawIndexedPrimitive(D3DPRIMITIVETYPE type, UINT m
             indexes);
     else
         gl().DrawElements(mode, static_cast<GLsizei>(count), GL_UNSIGNED_SHORT, indexes);
-    mArrays.fogDone();
+    verticesDone();
     if (program)
         mArrays.disableProgram(*source, program->declaration);
     return D3D_OK;
@@ -161,7 +160,9 @@ HRESULT IDirect3DDevice8_Mac::DrawIndexedPrimitiveUP(D3DPRIMITIVETYPE type, UINT
     if (const dx8::VertexRule* rule = dx8::userIndexedRule(mFVF)) {
         SyncGLState();
         MacSelectTextureUnit(0);
+        keepToLightRanges(first, static_cast<UINT>(rule->size), minIndex + vertices);
         dx8::drawImmediate(gl(), GL_TRIANGLES, *rule, first, indexes, count, false, mStates.fogFromSpecular());
+        mLights.rangeDone();
         return D3D_OK;
     }
     // Other formats would draw from whatever arrays were left set.
@@ -170,9 +171,10 @@ HRESULT IDirect3DDevice8_Mac::DrawIndexedPrimitiveUP(D3DPRIMITIVETYPE type, UINT
     SyncGLState();
     MacSelectTextureUnit(0);
     mArrays.enableClient(dx8::makeFvfLayout(mFVF), first, 20);
-    specularFog(dx8::makeFvfLayout(mFVF), first, 20, 0);
+    prepareVertices(dx8::makeFvfLayout(mFVF), first, 20, minIndex + vertices);
     gl().DrawRangeElements(GL_TRIANGLES, minIndex, minIndex + vertices, static_cast<GLsizei>(count), GL_UNSIGNED_SHORT,
         indexes);
+    verticesDone();
     mArrays.disableClient();
     return D3D_OK;
 }

@@ -140,6 +140,49 @@ void DeviceLights::MacApplyLightSettings(int index, const D3DMATRIX& view) {
     mGl.PopMatrix();
 }
 
+namespace {
+
+// Direct3D's largest range, the square root of the largest float, is no limit.
+bool hasRange(const D3DLIGHT8& light) {
+    return (light.Type == D3DLIGHT_POINT || light.Type == D3DLIGHT_SPOT) && light.Range < 1e18f;
+}
+
+}  // namespace
+
+bool DeviceLights::limitsRange() const {
+    for (int owner : mOwner)
+        if (owner >= 0 && hasRange(mLights[owner]))
+            return true;
+    return false;
+}
+
+void DeviceLights::leaveOutOfRange(const std::array<float, 3>& low, const std::array<float, 3>& high) {
+    for (int slot = 0; slot < kGlLights; ++slot) {
+        const int owner = mOwner[slot];
+        if (owner < 0 || !hasRange(mLights[owner]))
+            continue;
+        const D3DLIGHT8& light = mLights[owner];
+        const float at[3] = {light.Position.x, light.Position.y, light.Position.z};
+        float nearest = 0;
+        for (int axis = 0; axis < 3; ++axis) {
+            const float outside = std::max({low[axis] - at[axis], at[axis] - high[axis], 0.0f});
+            nearest += outside * outside;
+        }
+        if (nearest > light.Range * light.Range) {
+            mGl.Disable(GL_LIGHT0 + slot);
+            mLeftOut[slot] = true;
+        }
+    }
+}
+
+void DeviceLights::rangeDone() {
+    for (int slot = 0; slot < kGlLights; ++slot)
+        if (mLeftOut[slot]) {
+            mGl.Enable(GL_LIGHT0 + slot);
+            mLeftOut[slot] = false;
+        }
+}
+
 void DeviceLights::applySpecular(GLenum faces, bool on) {
     const D3DCOLORVALUE& s = mMaterial.Specular;
     const float colour[4] = {s.r, s.g, s.b, s.a};

@@ -178,7 +178,10 @@ private:
     void applyVertexPreset();
     HRESULT drawBufferArrays(IDirect3DVertexBuffer8_Mac& buffer, D3DPRIMITIVETYPE type, UINT startVertex,
         UINT primitives);
-    void specularFog(const dx8::FvfLayout& layout, const BYTE* vertices, UINT stride, UINT count);
+    // Around a draw of count vertices from arrays (or, keepToLightRanges alone, one at a time).
+    void prepareVertices(const dx8::FvfLayout& layout, const BYTE* vertices, UINT stride, UINT count);
+    void keepToLightRanges(const BYTE* vertices, UINT stride, UINT count);
+    void verticesDone();
     // SetRenderState outside a state block's recording.
     void applyRenderState(D3DRENDERSTATETYPE state, DWORD value);
     // Direct3D's initial render and stage states, transforms, lights and material (made and Reset).

@@ -22,6 +22,7 @@ public:
     // Every matrix the identity, as Direct3D starts, and OpenGL's stacks loaded with them.
     void reset();
     const D3DMATRIX& view() const { return mView; }
+    const D3DMATRIX& world() const { return mWorld; }
     const D3DMATRIX& textureMatrix(int stage) const { return mTexture[stage]; }
 
     // 2D rendering follows the position type of the vertex format in use.

@@ -85,6 +85,27 @@ TEST_F(LightPixelsTest, ASpotLightIsFullInsideItsInnerConeFallsOffToTheOuterAndS
     EXPECT_EQ(red(31, 16), 0);
 }
 
+// A draw wholly beyond a point light's range gets none of it; one within reach is lit.
+TEST_F(LightPixelsTest, APointLightReachesNoFurtherThanItsRange) {
+    D3DLIGHT8 point{};
+    point.Type = D3DLIGHT_POINT;
+    point.Diffuse = {1, 1, 1, 1};
+    point.Position = {0, 0, -1};
+    point.Attenuation0 = 1;
+    material({1, 1, 1, 1}, {0, 0, 0, 1}, 0);
+    // The grid is 1.5 in front of the light at its nearest.
+    for (auto [range, lit] : {std::pair{1.0f, false}, {2.0f, true}}) {
+        SCOPED_TRACE(range);
+        point.Range = range;
+        ASSERT_EQ(device().SetLight(0, &point), D3D_OK);
+        ASSERT_EQ(device().LightEnable(0, TRUE), D3D_OK);
+        ASSERT_EQ(device().Clear(0, nullptr, D3DCLEAR_TARGET, 0, 1, 0), D3D_OK);
+        grid(4, bytes(255, 255, 255, 255));
+        EXPECT_EQ(red(16, 16) > 200, lit) << red(16, 16);
+    }
+    EXPECT_TRUE(enabled(GL_LIGHT0)) << "the light is on again after the draw";
+}
+
 TEST_F(LightPixelsTest, ALightNeverSetIsEnabledAsAWhiteLightDownZ) {
     ASSERT_EQ(device().LightEnable(3, TRUE), D3D_OK);
     set(D3DRS_DIFFUSEMATERIALSOURCE, D3DMCS_COLOR1);

@@ -9,7 +9,18 @@ using Direct3DCreate8Function = IDirect3D8* (*)(UINT sdkVersion);
 extern Direct3DCreate8Function Direct3DCreate8Slot;
 extern "C" IDirect3D8* Direct3DCreate8(UINT sdkVersion);
 
-// The surface interface's id, with its published value: render-target textures keep their surface under it.
+// The interface ids, with their published values: QueryInterface answers them, and render-target textures keep
+// their surface under the surface's.
+extern const GUID IID_IUnknown;
+extern const GUID IID_IDirect3D8;
+extern const GUID IID_IDirect3DDevice8;
+extern const GUID IID_IDirect3DResource8;
+extern const GUID IID_IDirect3DBaseTexture8;
+extern const GUID IID_IDirect3DTexture8;
+extern const GUID IID_IDirect3DCubeTexture8;
+extern const GUID IID_IDirect3DVolumeTexture8;
+extern const GUID IID_IDirect3DVertexBuffer8;
+extern const GUID IID_IDirect3DIndexBuffer8;
 extern const GUID IID_IDirect3DSurface8;
 
 // The graphics vendor family a device tells the renderer's vendor rules: 2 ATI, 1 NVIDIA, 0xFFFF unknown.

@@ -23,6 +23,7 @@ IDirect3DDevice8* States::m_device = nullptr;
 IDX8RendererImpl* States::m_dx8Renderer = nullptr;
 States::Stack States::m_stack[kLevels];
 unsigned int States::m_stackDepth = 0;
+unsigned int States::m_refusedPushes = 0;
 States::Stack* States::m_topStack = &States::m_stack[0];
 States::Stack States::m_curStack;
 bool States::m_restoreStates[kStateCount] = {};
@@ -44,6 +45,7 @@ void States::init() {
     m_activeVertexShaderHandle = 0;
     m_pixelShaderChanged = false;
     m_stackDepth = 0;
+    m_refusedPushes = 0;
     m_topStack = &m_stack[0];
     m_dx8Renderer = renderercalls::deviceSide();
     m_device = renderercalls::deviceOf(m_dx8Renderer);
@@ -54,6 +56,8 @@ void States::init() {
 void States::push() {
     if (m_stackDepth >= kLevels) {
         debugError() << "Render-state stack full: a push beyond " << kLevels << " levels is refused";
+        // Its pop is refused too, so that the pushes and pops around it still pair.
+        ++m_refusedPushes;
         return;
     }
     m_topStack = &m_stack[m_stackDepth++];
@@ -62,6 +66,10 @@ void States::push() {
 }
 
 void States::pop() {
+    if (m_refusedPushes > 0) {
+        --m_refusedPushes;
+        return;
+    }
     if (m_stackDepth <= 1) {
         debugError() << "Render-state stack: a pop of the default level is refused";
         return;

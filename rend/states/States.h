@@ -342,6 +342,8 @@ private:
     static IDX8RendererImpl* m_dx8Renderer;
     static Stack m_stack[kLevels];
     static unsigned int m_stackDepth;
+    // Pushes refused on a full stack, whose pops are refused in turn.
+    static unsigned int m_refusedPushes;
     static Stack* m_topStack;
     static Stack m_curStack;
     static bool m_restoreStates[kStateCount];

@@ -15,7 +15,7 @@ struct Palette {
     Argb entry[4];
 };
 
-// DXT1 widens its end points by repeating their top bits and keeps black for the three-colour blocks.
+// DXT1 widens its end points by repeating their top bits; a three-colour block's fourth entry is transparent black.
 Palette dxt1Palette(unsigned int c0, unsigned int c1) {
     const auto widen = [](unsigned int w) {
         const unsigned int r = w >> 11, g = (w >> 5) & 0x3F, b = w & 0x1F;
@@ -31,7 +31,9 @@ Palette dxt1Palette(unsigned int c0, unsigned int c1) {
     };
     p.entry[2] = {255, pick((2 * a.r + b.r + 1) / 3, (a.r + b.r) / 2), pick((2 * a.g + b.g + 1) / 3, (a.g + b.g) / 2),
         pick((2 * a.b + b.b + 1) / 3, (a.b + b.b) / 2)};
-    p.entry[3] = {255, (a.r + 2 * b.r + 1) / 3 & four, (a.g + 2 * b.g + 1) / 3 & four, (a.b + 2 * b.b + 1) / 3 & four};
+    // Three colours: the fourth is transparent black, as Direct3D decodes it.
+    p.entry[3] = {255 & four, (a.r + 2 * b.r + 1) / 3 & four, (a.g + 2 * b.g + 1) / 3 & four,
+        (a.b + 2 * b.b + 1) / 3 & four};
     return p;
 }
 

@@ -58,15 +58,9 @@ std::string transformName(DWORD type) {
 }
 
 RecordingDevice::RecordingDevice() {
-    // The device's own defaults of the states the engine's drawing reads back.
-    mRenderStates[D3DRS_ZENABLE] = 1;
-    mRenderStates[D3DRS_ZWRITEENABLE] = 1;
-    mRenderStates[D3DRS_SRCBLEND] = D3DBLEND_ONE;
-    mRenderStates[D3DRS_DESTBLEND] = D3DBLEND_ZERO;
-    mRenderStates[D3DRS_CULLMODE] = D3DCULL_CCW;
-    mRenderStates[D3DRS_ALPHAFUNC] = D3DCMP_ALWAYS;
-    mRenderStates[D3DRS_LIGHTING] = 1;
-    mRenderStates[D3DRS_TEXTUREFACTOR] = 0xFFFFFFFF;
+    // Direct3D's initial states, as the emulated device starts.
+    for (const dx8::RenderStateStart& start : dx8::kInitialRenderStates)
+        mRenderStates[start.state] = start.value;
     for (int stage = 0; stage < dx8::kStages; ++stage) {
         const dx8::StageValues defaults = dx8::defaultStageValues(stage);
         for (DWORD type = D3DTSS_COLOROP; type < dx8::kStageValues; ++type)
@@ -166,10 +160,12 @@ HRESULT RecordingDevice::LightEnable(DWORD index, BOOL enable) {
     if (index >= dx8::kDeviceLights)
         return D3DERR_INVALIDCALL;
     if (enable && !lightsEnabled[index]) {
-        auto set = lights.find(index);
         const auto on = std::count_if(lightsEnabled.begin(), lightsEnabled.end(), [](auto& l) { return l.second; });
-        if (set == lights.end() || set->second.Type == 0 || on >= dx8::kLightsOnAtOnce)
+        if (on >= dx8::kLightsOnAtOnce)
             return D3DERR_INVALIDCALL;
+        // A light never set is Direct3D's default one.
+        if (auto set = lights.find(index); set == lights.end() || set->second.Type == 0)
+            lights[index] = dx8::defaultLight();
     }
     noteLine([&] { return "LightEnable " + std::to_string(index) + " " + std::to_string(enable); });
     lightsEnabled[index] = enable;

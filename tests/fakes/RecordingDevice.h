@@ -4,7 +4,7 @@
 // targets, gamma ramp, clip planes and state blocks, logs every call that changes something in order as one line
 // ("SetRenderState ZWRITEENABLE 0", "SetTextureStageState 1 COLOROP 4", "SetTransform WORLD",
 // "SetTexture 0 wall", "DrawIndexedPrimitive 4 0 3 0 1"), and holds buffers and textures in memory. A state
-// never set reads as the device's defaults for the few states that have one here, else 0. Its Get calls answer
+// never set reads as Direct3D's initial value (platform/mac/dx8/d3d8/DeviceRules.h), else 0. Its Get calls answer
 // by the emulated device's own rules (platform/mac/dx8/d3d8/DeviceRules.h: refusals, cached render states,
 // lights, stages, transforms, state-block handles), with one clip coefficient and no references added, as it
 // does; the tests read the effective values through renderState(), stageState() and transform().

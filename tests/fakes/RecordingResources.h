@@ -4,6 +4,7 @@
 // levels each hold their faces and slices, laid out as the emulated device lays them out); a second lock
 // before the unlock is refused.
 #include "platform/mac/D3D8.h"
+#include "platform/mac/dx8/d3d8/InterfaceIds.h"
 #include "tests/fakes/RecordingLevels.h"
 
 #include <algorithm>
@@ -24,13 +25,13 @@ private:
     std::map<std::string, std::vector<unsigned char>> mData;
 };
 
-// The count and the bytes; QueryInterface answers nothing, as the emulation's does.
+// The count and the bytes; QueryInterface answers the interface's ids, as the emulation's does.
 template <class Itf>
 class RecordingCounted : public Itf {
 public:
     explicit RecordingCounted(std::size_t size) : bytes(size) {}
     virtual ~RecordingCounted() = default;
-    HRESULT QueryInterface(REFIID, void**) override { return D3D_OK; }
+    HRESULT QueryInterface(REFIID id, void** object) override { return dx8::queryInterface<Itf>(this, id, object); }
     ULONG AddRef() override { return ++count; }
     ULONG Release() override {
         const ULONG left = --count;

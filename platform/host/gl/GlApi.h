@@ -128,6 +128,7 @@ namespace tarvos::host::gl {
     X(Color4f, glColor4f)                                               \
     X(SecondaryColor3ubv, glSecondaryColor3ubv)                         \
     X(SecondaryColor3f, glSecondaryColor3f)                             \
+    X(FogCoordf, glFogCoordf)                                           \
     X(TexCoord2f, glTexCoord2f)                                         \
     X(TexCoord4f, glTexCoord4f)                                         \
     X(MultiTexCoord2f, glMultiTexCoord2f)                               \
@@ -138,6 +139,7 @@ namespace tarvos::host::gl {
     X(NormalPointer, glNormalPointer)                                   \
     X(ColorPointer, glColorPointer)                                     \
     X(SecondaryColorPointer, glSecondaryColorPointer)                   \
+    X(FogCoordPointer, glFogCoordPointer)                               \
     X(TexCoordPointer, glTexCoordPointer)                               \
     X(GenProgramsARB, glGenProgramsARB)                                 \
     X(BindProgramARB, glBindProgramARB)                                 \

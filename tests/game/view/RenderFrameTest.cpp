@@ -222,7 +222,7 @@ TEST_F(RenderFrameTest, FogAndLightStatesOfAView) {
     EXPECT_NEAR(direction.z, -0.70710677f, 1e-6f);
     EXPECT_NEAR(meshes->lightDirection.z, -0.70710677f, 1e-6f);
     // Every level is closed again: the frame leaves fog and wireframe as the device had them.
-    EXPECT_EQ(device.renderState(D3DRS_FILLMODE), 0u);
+    EXPECT_EQ(device.renderState(D3DRS_FILLMODE), DWORD{D3DFILL_SOLID});
     EXPECT_EQ(device.renderState(D3DRS_FOGENABLE), 0u);
     EXPECT_FALSE(device.applies.empty());
 }

@@ -220,13 +220,19 @@ TEST(Color32, AVec3IsClampedToTheUnitRangeBeforeScaling) {
 TEST_F(StateStack, OutOfRangeLevelsStagesAndLightsAreRefusedAndChangeNothing) {
     for (unsigned int level = 1; level < States::kLevels; ++level)
         States::push();
+    // A push past the top is refused, and so is the pop that pairs with it: the top level keeps its states.
+    States::setDepthBias(3);
     States::push();
     EXPECT_EQ(States::stackDepth(), States::kLevels);
+    States::pop();
+    EXPECT_EQ(States::stackDepth(), States::kLevels);
+    EXPECT_EQ(States::topStack().setCount, 1u);
     for (unsigned int level = 1; level < States::kLevels; ++level)
         States::pop();
     States::pop();
     EXPECT_EQ(States::stackDepth(), 1u);
     EXPECT_EQ(mDebug.errors().size(), 2u);
+    take();
 
     const unsigned int setCount = States::topStack().setCount;
     States::setTextureFilter(4, TFPoint, TFPoint, TFPoint);

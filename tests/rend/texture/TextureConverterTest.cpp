@@ -186,8 +186,9 @@ TEST_F(TextureConverterTest, Dxt1BlocksDecodeBothEndPointOrders) {
     };
     const Case cases[] = {
         {"four colours", red, green, 0xFFAA556Eu, 0xFF55AA89u},
-        {"three colours and black", green, red, 0xFF7F7F7Bu, 0xFF000000u},
-        {"equal end points: the colour and black", red, red, 0xFFFF0052u, 0xFF000000u},
+        // The fourth entry of three colours is transparent black, as the device decodes it.
+        {"three colours and transparent black", green, red, 0xFF7F7F7Bu, 0x00000000u},
+        {"equal end points: the colour and transparent black", red, red, 0xFFFF0052u, 0x00000000u},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

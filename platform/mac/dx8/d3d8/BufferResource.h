@@ -2,6 +2,7 @@
 // The resource slots vertex and index buffers answer alike, and the block of system memory each keeps its
 // contents in, aligned as the buffer asks.
 #include "platform/mac/dx8/IUnknownMac.h"
+#include "platform/mac/dx8/d3d8/InterfaceIds.h"
 #include "platform/mac/dx8/d3d8/PrivateData.h"
 
 #include <cstddef>
@@ -34,7 +35,9 @@ inline bool lockFits(UINT length, UINT offset, UINT size) { return offset <= len
 template <class Interface>
 class BufferResource : public CountedInterface<Interface> {
 public:
-    HRESULT QueryInterface(REFIID, void**) override { return D3D_OK; }
+    HRESULT QueryInterface(REFIID id, void** object) override {
+        return dx8::queryInterface<Interface>(this, id, object);
+    }
     HRESULT GetDevice(IDirect3DDevice8** device) override;
     HRESULT SetPrivateData(REFGUID tag, const void* data, DWORD, DWORD) override { return mPrivateData.set(tag, data); }
     HRESULT GetPrivateData(REFGUID tag, void* data, DWORD*) override { return mPrivateData.get(tag, data); }

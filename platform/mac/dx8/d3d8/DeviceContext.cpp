@@ -17,7 +17,7 @@ bool DeviceContext::create(tarvos::host::WindowId window, const ContextSettings&
     // Lock pitches are tight.
     mGl.PixelStorei(GL_PACK_ALIGNMENT, 1);
     mGl.PixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    setViewportAndProjection(settings.width, settings.height);
+    mGl.Viewport(0, 0, settings.width, settings.height);
     mUnits.reset();
     mUnits.createWhiteTexture();
     return true;
@@ -41,18 +41,9 @@ bool DeviceContext::resize(const ContextSettings& settings) {
     next.depthBits = mBackBuffer.depthBits() ? mBackBuffer.depthBits() : settings.depthBits;
     if (!mBackBuffer.create(next))
         return false;
-    setViewportAndProjection(next.width, next.height);
+    mGl.Viewport(0, 0, next.width, next.height);
     mGl.DepthRange(0, 1);
     return true;
-}
-
-void DeviceContext::setViewportAndProjection(int width, int height) {
-    mGl.Viewport(0, 0, width, height);
-    mGl.MatrixMode(GL_PROJECTION);
-    mGl.LoadIdentity();
-    mGl.Ortho(0, width, 0, height, -1, 1);
-    mGl.Scalef(1, -1, 1);
-    mGl.Translatef(0, static_cast<float>(-height), 0);
 }
 
 void DeviceContext::present() {

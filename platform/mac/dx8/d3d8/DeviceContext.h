@@ -1,6 +1,6 @@
 #pragma once
 // The device's OpenGL side: the context on the main window (or surfaceless when the main window is the fake
-// display's), the back buffer as a framebuffer object, the 2D projection, and showing a frame. The device
+// display's), the back buffer as a framebuffer object, and showing a frame. The device
 // holds one copy of the context's call table, which every part of it calls through.
 #include "platform/host/gl/GlContext.h"
 #include "platform/mac/dx8/d3d8/GlFramebuffer.h"
@@ -24,8 +24,7 @@ public:
     bool create(tarvos::host::WindowId window, const ContextSettings& settings);
     void destroy();
     bool exists() const { return mContext != nullptr; }
-    // A new size or format: the back buffer is made again (its depth as before), the viewport and the 2D
-    // projection follow.
+    // A new size or format: the back buffer is made again (its depth as before), and the viewport follows.
     bool resize(const ContextSettings& settings);
     // Windowed: the back buffer is copied to the window and the window swapped; headless: glFlush.
     void present();
@@ -41,8 +40,6 @@ public:
     bool hasWindow() const { return mContext && mContext->hasWindow(); }
 
 private:
-    void setViewportAndProjection(int width, int height);
-
     std::unique_ptr<tarvos::host::gl::GlContext> mContext;
     tarvos::host::gl::GlApi mGl;
     GlFramebuffer mBackBuffer;

@@ -151,6 +151,7 @@ HRESULT IDirect3DDevice8_Mac::Create(IDirect3D_Mac* d3d, UINT adapter, D3DDEVTYP
     mStates.setNegativeFogStart(mFeatures.negativeFogStart);
     gl().Fogf(GL_FOG_START, 0);
     gl().Disable(GL_NORMALIZE);
+    applyInitialState();
     return D3D_OK;
 }
 
@@ -183,13 +184,18 @@ void IDirect3DDevice8_Mac::destroyGLContext() {
     mGL.destroy();
 }
 
+// A Reset returns the device to Direct3D's initial state; the display and the context change only with the size,
+// the format or the windowing.
 HRESULT IDirect3DDevice8_Mac::Reset(D3DPRESENT_PARAMETERS* parameters) {
     if (!parameters)
         return D3DERR_INVALIDCALL;
     if (parameters->BackBufferWidth == mParameters.BackBufferWidth &&
         parameters->BackBufferHeight == mParameters.BackBufferHeight &&
-        parameters->BackBufferFormat == mParameters.BackBufferFormat && parameters->Windowed == mParameters.Windowed)
+        parameters->BackBufferFormat == mParameters.BackBufferFormat && parameters->Windowed == mParameters.Windowed) {
+        if (mGL.exists())
+            applyInitialState();
         return D3D_OK;
+    }
     if (mGL.exists())
         gl().Finish();
     mParameters = *parameters;
@@ -205,9 +211,11 @@ HRESULT IDirect3DDevice8_Mac::Reset(D3DPRESENT_PARAMETERS* parameters) {
         mSurfaces.setRenderTarget(backBuffer);
     }
     mViewport = D3DVIEWPORT8{0, 0, mParameters.BackBufferWidth, mParameters.BackBufferHeight, 0.0f, 1.0f};
-    if (mGL.exists())
+    if (mGL.exists()) {
         applyViewport();
-    else
+        applyInitialState();
+    } else {
         mTransforms.setPixelSpace(mViewport);
+    }
     return D3D_OK;
 }

@@ -27,29 +27,70 @@ HRESULT IDirect3DDevice8_Mac::DrawPrimitive(D3DPRIMITIVETYPE type, UINT startVer
         buffer->SetFVF(mFVF);
     const dx8::VertexRule* rule = dx8::drawRule(type, buffer->fvf());
     if (!rule)
-        return D3D_OK;
+        return drawBufferArrays(*buffer, type, startVertex, primitives);
     const UINT count = dx8::vertexCount(type, primitives);
     if (!fits(startVertex, count, rule->size, buffer->length()))
         return D3DERR_INVALIDCALL;
     SyncGLState();
     const bool second = (rule->fvf == 0x2C2 && type == D3DPT_TRIANGLELIST) ||
                         (rule->fvf == 0x2C4 && type == D3DPT_LINESTRIP && mStages.stageEnabled(1));
-    dx8::drawImmediate(gl(), dx8::glPrimitive(type), *rule,
-        buffer->data() + static_cast<std::size_t>(startVertex) * rule->size, nullptr, count, second);
+    const BYTE* vertices = buffer->data() + static_cast<std::size_t>(startVertex) * rule->size;
+    keepToLightRanges(vertices, static_cast<UINT>(rule->size), count);
+    dx8::drawImmediate(gl(), dx8::glPrimitive(type), *rule, vertices, nullptr, count, second,
+        mStates.fogFromSpecular());
+    mLights.rangeDone();
     return D3D_OK;
 }
 
-HRESULT IDirect3DDevice8_Mac::DrawPrimitiveUP(D3DPRIMITIVETYPE type, UINT primitives, const void* data, UINT) {
-    if (!data || !isType(type))
+// A format outside the tables draws as a buffer of it does, from arrays; pre-transformed ones have none.
+HRESULT IDirect3DDevice8_Mac::drawBufferArrays(IDirect3DVertexBuffer8_Mac& buffer, D3DPRIMITIVETYPE type,
+    UINT startVertex, UINT primitives) {
+    if (dx8::isTransformed(buffer.fvf()) || mPrograms.currentVertex())
+        return D3DERR_INVALIDCALL;
+    const UINT stride = mStreams.streams[0].stride ? mStreams.streams[0].stride : buffer.layout().size;
+    const UINT count = dx8::vertexCount(type, primitives);
+    if (!fits(startVertex, count, stride, buffer.length()))
         return D3DERR_INVALIDCALL;
     SyncGLState();
     MacSelectTextureUnit(0);
-    const dx8::VertexRule& rule = *dx8::userRule(type, mFVF);
+    mArrays.enable(buffer, buffer.data(), stride, 0);
+    prepareVertices(buffer.layout(), buffer.data(), stride, startVertex + count);
+    gl().DrawArrays(dx8::glPrimitive(type), static_cast<GLint>(startVertex), static_cast<GLsizei>(count));
+    verticesDone();
+    return D3D_OK;
+}
+
+HRESULT IDirect3DDevice8_Mac::DrawPrimitiveUP(D3DPRIMITIVETYPE type, UINT primitives, const void* data, UINT stride) {
+    if (!data || !isType(type))
+        return D3DERR_INVALIDCALL;
     const UINT count = dx8::vertexCount(type, primitives);
+    const dx8::VertexRule* found = dx8::userRule(type, mFVF);
+    if (!found) {
+        // Outside the table: the caller's vertices as client arrays of their format.
+        if (dx8::isTransformed(mFVF) || mPrograms.currentVertex() || stride == 0)
+            return D3DERR_INVALIDCALL;
+        SyncGLState();
+        MacSelectTextureUnit(0);
+        const dx8::FvfLayout layout = dx8::makeFvfLayout(mFVF);
+        mArrays.enableClient(layout, static_cast<const BYTE*>(data), stride);
+        prepareVertices(layout, static_cast<const BYTE*>(data), stride, count);
+        gl().DrawArrays(dx8::glPrimitive(type), 0, static_cast<GLsizei>(count));
+        verticesDone();
+        mArrays.disableClient();
+        return D3D_OK;
+    }
+    SyncGLState();
+    MacSelectTextureUnit(0);
+    const dx8::VertexRule& rule = *found;
     if (rule.arrays) {
+        prepareVertices(dx8::makeFvfLayout(rule.fvf), static_cast<const BYTE*>(data), rule.size, count);
         mUserArrays.draw(gl(), mArrays, dx8::glPrimitive(type), rule, static_cast<const BYTE*>(data), count);
+        verticesDone();
     } else {
-        dx8::drawImmediate(gl(), dx8::glPrimitive(type), rule, static_cast<const BYTE*>(data), nullptr, count, false);
+        keepToLightRanges(static_cast<const BYTE*>(data), static_cast<UINT>(rule.size), count);
+        dx8::drawImmediate(gl(), dx8::glPrimitive(type), rule, static_cast<const BYTE*>(data), nullptr, count, false,
+            mStates.fogFromSpecular());
+        mLights.rangeDone();
     }
     return D3D_OK;
 }
@@ -83,7 +124,8 @@ HRESULT IDirect3DDevice8_Mac::DrawIndexedPrimitive(D3DPRIMITIVETYPE type, UINT m
     const BYTE* first = source->data() + static_cast<std::size_t>(base) * stride;
     SyncGLState();
     if (rule) {
-        dx8::drawImmediate(gl(), dx8::glPrimitive(type), *rule, first, indexes, count, false);
+        dx8::drawImmediate(gl(), dx8::glPrimitive(type), *rule, first, indexes, count, false,
+            mStates.fogFromSpecular());
         return D3D_OK;
     }
     MacSelectTextureUnit(0);
@@ -91,6 +133,7 @@ HRESULT IDirect3DDevice8_Mac::DrawIndexedPrimitive(D3DPRIMITIVETYPE type, UINT m
         mArrays.enableProgram(*source, first, stride, program->declaration);
     } else {
         mArrays.enable(*buffer, first, stride, base);
+        prepareVertices(buffer->layout(), first, stride, indices->maxIndex(startIndex, count) + 1u);
     }
     const GLenum mode = dx8::glPrimitive(type);
     if (type != D3DPT_LINESTRIP && minIndex != 0)
@@ -98,6 +141,7 @@ HRESULT IDirect3DDevice8_Mac::DrawIndexedPrimitive(D3DPRIMITIVETYPE type, UINT m
             indexes);
     else
         gl().DrawElements(mode, static_cast<GLsizei>(count), GL_UNSIGNED_SHORT, indexes);
+    verticesDone();
     if (program)
         mArrays.disableProgram(*source, program->declaration);
     return D3D_OK;
@@ -116,7 +160,9 @@ HRESULT IDirect3DDevice8_Mac::DrawIndexedPrimitiveUP(D3DPRIMITIVETYPE type, UINT
     if (const dx8::VertexRule* rule = dx8::userIndexedRule(mFVF)) {
         SyncGLState();
         MacSelectTextureUnit(0);
-        dx8::drawImmediate(gl(), GL_TRIANGLES, *rule, first, indexes, count, false);
+        keepToLightRanges(first, static_cast<UINT>(rule->size), minIndex + vertices);
+        dx8::drawImmediate(gl(), GL_TRIANGLES, *rule, first, indexes, count, false, mStates.fogFromSpecular());
+        mLights.rangeDone();
         return D3D_OK;
     }
     // Other formats would draw from whatever arrays were left set.
@@ -125,8 +171,10 @@ HRESULT IDirect3DDevice8_Mac::DrawIndexedPrimitiveUP(D3DPRIMITIVETYPE type, UINT
     SyncGLState();
     MacSelectTextureUnit(0);
     mArrays.enableClient(dx8::makeFvfLayout(mFVF), first, 20);
+    prepareVertices(dx8::makeFvfLayout(mFVF), first, 20, minIndex + vertices);
     gl().DrawRangeElements(GL_TRIANGLES, minIndex, minIndex + vertices, static_cast<GLsizei>(count), GL_UNSIGNED_SHORT,
         indexes);
+    verticesDone();
     mArrays.disableClient();
     return D3D_OK;
 }

@@ -8,7 +8,6 @@ DeviceFeatures DeviceFeatures::find(const RendererFacts& facts, long systemVersi
     DeviceFeatures features;
     features.anisotropicFiltering = facts.hasExtension("GL_EXT_texture_filter_anisotropic");
     features.mirroredRepeat = facts.hasExtension("GL_ARB_texture_mirrored_repeat");
-    features.modulateAdd = facts.hasExtension("GL_ATI_texture_env_combine3");
     features.multisampleFilterHint =
         facts.hasExtension("GL_ARB_multisample") && facts.hasExtension("GL_NV_multisample_filter_hint");
     features.clipOrigin = facts.hasExtension("GL_ARB_clip_control");

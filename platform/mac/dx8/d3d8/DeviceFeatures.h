@@ -15,8 +15,6 @@ struct DeviceFeatures {
     bool vertexArrayRange = true;
     bool reversedComponents = false;
     bool mirroredRepeat = false;
-    // GL_MODULATE_ADD_ATI, which D3DTOP_BLENDCURRENTALPHA needs.
-    bool modulateAdd = false;
     bool multisampleFilterHint = false;
     bool projectedTextures = false;
     bool mipLodBias = false;

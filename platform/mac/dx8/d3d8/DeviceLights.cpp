@@ -1,6 +1,9 @@
 #include "platform/mac/dx8/d3d8/DeviceLights.h"
 
+#include "platform/mac/dx8/d3d8/TextureMatrix.h"
+
 #include <algorithm>
+#include <cmath>
 
 namespace dx8 {
 
@@ -9,12 +12,42 @@ namespace {
 // Theta in radians to degrees, as single precision.
 constexpr float kDegreesPerRadian = 57.295826f;
 
+// OpenGL's one cone for Direct3D's two: cut off at the outer cone (Phi / 2), its exponent fitted so that
+// halfway between the cones the light is as strong as Direct3D's falloff makes it there.
+struct SpotCone {
+    float cutoff = 180;
+    float exponent = 0;
+};
+SpotCone spotCone(const D3DLIGHT8& light) {
+    const float outer = std::min(std::max(light.Theta, light.Phi) / 2, 1.5707964f);
+    const float inner = std::min(light.Theta / 2, outer);
+    SpotCone cone{outer * kDegreesPerRadian, 0};
+    if (outer - inner < 1e-4f)
+        return cone;
+    const float middle = (inner + outer) / 2;
+    const float share = (std::cos(middle) - std::cos(outer)) / (std::cos(inner) - std::cos(outer));
+    const float strength = std::pow(share, light.Falloff > 0 ? light.Falloff : 1.0f);
+    cone.exponent = std::clamp(std::log(strength) / std::log(std::cos(middle)), 0.0f, 128.0f);
+    return cone;
+}
+
 void setColour(tarvos::host::gl::GlApi& gl, GLenum light, GLenum name, const D3DCOLORVALUE& colour) {
     const float rgba[4] = {colour.r, colour.g, colour.b, colour.a};
     gl.Lightfv(light, name, rgba);
 }
 
 }  // namespace
+
+void DeviceLights::reset() {
+    for (int slot = 0; slot < kGlLights; ++slot)
+        if (mOwner[slot] >= 0)
+            mGl.Disable(GL_LIGHT0 + slot);
+    mLights.fill(D3DLIGHT8{});
+    mSlot.fill(kNone);
+    mOwner.fill(kNone);
+    const D3DMATERIAL8 none{};
+    SetMaterial(&none);
+}
 
 HRESULT DeviceLights::SetLight(DWORD index, const D3DLIGHT8* light, const D3DMATRIX& view) {
     if (index >= kLights || !light)
@@ -54,8 +87,6 @@ HRESULT DeviceLights::LightEnable(DWORD index, BOOL enable, const D3DMATRIX& vie
         }
         return D3D_OK;
     }
-    if (mLights[index].Type == 0)
-        return D3DERR_INVALIDCALL;
     if (slot >= 0)
         return D3D_OK;
     if (slot != kNone && mOwner[~slot] == ~light) {
@@ -69,6 +100,9 @@ HRESULT DeviceLights::LightEnable(DWORD index, BOOL enable, const D3DMATRIX& vie
         return D3DERR_INVALIDCALL;
     slot = static_cast<int>(free - mOwner.begin());
     *free = light;
+    // A light never set is Direct3D's default one.
+    if (mLights[index].Type == 0)
+        mLights[index] = defaultLight();
     MacApplyLightSettings(light, view);
     mGl.Enable(GL_LIGHT0 + slot);
     return D3D_OK;
@@ -79,7 +113,8 @@ void DeviceLights::MacApplyLightSettings(int index, const D3DMATRIX& view) {
     const GLenum gl = GL_LIGHT0 + mSlot[index];
     mGl.MatrixMode(GL_MODELVIEW);
     mGl.PushMatrix();
-    mGl.LoadMatrixf(&view.m[0][0]);
+    mGl.LoadMatrixf(kEyeFlip.data());
+    mGl.MultMatrixf(&view.m[0][0]);
     setColour(mGl, gl, GL_DIFFUSE, light.Diffuse);
     setColour(mGl, gl, GL_SPECULAR, light.Specular);
     setColour(mGl, gl, GL_AMBIENT, light.Ambient);
@@ -92,8 +127,9 @@ void DeviceLights::MacApplyLightSettings(int index, const D3DMATRIX& view) {
         const float direction[3] = {d.x, d.y, d.z};
         const bool spot = light.Type == D3DLIGHT_SPOT;
         mGl.Lightfv(gl, GL_SPOT_DIRECTION, spot ? direction : down);
-        mGl.Lightf(gl, GL_SPOT_EXPONENT, 0.0f);
-        mGl.Lightf(gl, GL_SPOT_CUTOFF, spot ? std::min(light.Theta * kDegreesPerRadian, 90.0f) : 180.0f);
+        const SpotCone cone = spot ? spotCone(light) : SpotCone{};
+        mGl.Lightf(gl, GL_SPOT_EXPONENT, cone.exponent);
+        mGl.Lightf(gl, GL_SPOT_CUTOFF, cone.cutoff);
         mGl.Lightf(gl, GL_CONSTANT_ATTENUATION, light.Attenuation0);
         mGl.Lightf(gl, GL_LINEAR_ATTENUATION, light.Attenuation1);
         mGl.Lightf(gl, GL_QUADRATIC_ATTENUATION, light.Attenuation2);
@@ -102,6 +138,49 @@ void DeviceLights::MacApplyLightSettings(int index, const D3DMATRIX& view) {
         mGl.Lightfv(gl, GL_POSITION, position);
     }
     mGl.PopMatrix();
+}
+
+namespace {
+
+// Direct3D's largest range, the square root of the largest float, is no limit.
+bool hasRange(const D3DLIGHT8& light) {
+    return (light.Type == D3DLIGHT_POINT || light.Type == D3DLIGHT_SPOT) && light.Range < 1e18f;
+}
+
+}  // namespace
+
+bool DeviceLights::limitsRange() const {
+    for (int owner : mOwner)
+        if (owner >= 0 && hasRange(mLights[owner]))
+            return true;
+    return false;
+}
+
+void DeviceLights::leaveOutOfRange(const std::array<float, 3>& low, const std::array<float, 3>& high) {
+    for (int slot = 0; slot < kGlLights; ++slot) {
+        const int owner = mOwner[slot];
+        if (owner < 0 || !hasRange(mLights[owner]))
+            continue;
+        const D3DLIGHT8& light = mLights[owner];
+        const float at[3] = {light.Position.x, light.Position.y, light.Position.z};
+        float nearest = 0;
+        for (int axis = 0; axis < 3; ++axis) {
+            const float outside = std::max({low[axis] - at[axis], at[axis] - high[axis], 0.0f});
+            nearest += outside * outside;
+        }
+        if (nearest > light.Range * light.Range) {
+            mGl.Disable(GL_LIGHT0 + slot);
+            mLeftOut[slot] = true;
+        }
+    }
+}
+
+void DeviceLights::rangeDone() {
+    for (int slot = 0; slot < kGlLights; ++slot)
+        if (mLeftOut[slot]) {
+            mGl.Enable(GL_LIGHT0 + slot);
+            mLeftOut[slot] = false;
+        }
 }
 
 void DeviceLights::applySpecular(GLenum faces, bool on) {
@@ -119,6 +198,19 @@ void DeviceLights::setSpecularEnabled(bool on) {
     else
         mGl.Disable(GL_COLOR_SUM);
     applySpecular(GL_FRONT_AND_BACK, on);
+}
+
+void DeviceLights::setColourMaterial(GLenum mode) {
+    if (mode == mColourMaterial)
+        return;
+    mColourMaterial = mode;
+    mGl.Disable(GL_COLOR_MATERIAL);
+    const D3DMATERIAL8 material = mMaterial;
+    SetMaterial(&material);
+    if (mode) {
+        mGl.ColorMaterial(GL_FRONT, mode);
+        mGl.Enable(GL_COLOR_MATERIAL);
+    }
 }
 
 HRESULT DeviceLights::SetMaterial(const D3DMATERIAL8* material) {

@@ -26,10 +26,21 @@ public:
     HRESULT LightEnable(DWORD index, BOOL enable, const D3DMATRIX& view);
     HRESULT GetLightEnable(DWORD index, BOOL* enabled) const;
 
+    // Direct3D's point and spot lights reach no further than their Range, OpenGL's everywhere: a draw whose
+    // vertices all lie beyond an enabled light's range (a box in world space) draws without that light, which
+    // rangeDone turns on again. limitsRange: whether an enabled light has a range to keep to.
+    bool limitsRange() const;
+    void leaveOutOfRange(const std::array<float, 3>& low, const std::array<float, 3>& high);
+    void rangeDone();
+    // Every light unset and off, and a material of zeros, as Direct3D starts.
+    void reset();
     HRESULT SetMaterial(const D3DMATERIAL8* material);
     HRESULT GetMaterial(D3DMATERIAL8* material) const;
     // D3DRS_SPECULARENABLE.
     void setSpecularEnabled(bool on);
+    // What OpenGL's colour material tracks (0: nothing); a change sends the material again, whose colours the
+    // tracking overwrote.
+    void setColourMaterial(GLenum mode);
 
 private:
     static constexpr int kNone = -1000;
@@ -44,8 +55,10 @@ private:
     std::array<int, kLights> mSlot{};
     // The light enabled in each OpenGL light; ~index while free and index held it last; kNone if never used.
     std::array<int, kGlLights> mOwner{};
+    std::array<bool, kGlLights> mLeftOut{};
     D3DMATERIAL8 mMaterial{};
     bool mSpecular = false;
+    GLenum mColourMaterial = 0;
 };
 
 }  // namespace dx8

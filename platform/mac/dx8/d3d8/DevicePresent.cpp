@@ -13,7 +13,8 @@ HRESULT IDirect3DDevice8_Mac::Present(const RECT*, const RECT*, HWND, const RGND
 
 HRESULT IDirect3DDevice8_Mac::Clear(DWORD count, const D3DRECT* rects, DWORD flags, D3DCOLOR color, float z,
     DWORD stencil) {
-    if (!mGL.exists())
+    // Rectangles given but none counted: nothing is cleared.
+    if (!mGL.exists() || (count == 0 && rects))
         return D3D_OK;
     std::vector<dx8::ClearRect> list;
     if (count && rects)

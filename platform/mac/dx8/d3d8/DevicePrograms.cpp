@@ -44,10 +44,15 @@ HRESULT IDirect3DDevice8_Mac::GetPixelShaderConstant(DWORD first, void* data, DW
 }
 
 void IDirect3DDevice8_Mac::SyncGLState() {
-    mStages.SyncGLState(mPrograms.pixelCurrent());
-    // Transformed vertices are never lit, nor are a program's.
     const IDirect3DVertexBuffer8_Mac* stream = mStreams.streams[0].buffer;
     const DWORD fvf = mFVF || !stream ? mFVF : stream->fvf();
+    if (!mPrograms.currentVertex())
+        mStages.followCoordinateSizes(dx8::makeFvfLayout(fvf));
+    mStages.SyncGLState(mPrograms.pixelCurrent());
+    // Transformed vertices are never lit, nor are a program's.
+    mVertexDiffuse = (fvf & D3DFVF_DIFFUSE) != 0;
+    mLights.setColourMaterial(mStates.colourMaterialMode(mVertexDiffuse));
     mStates.setGlLighting(mStates.cached().lightingRequested && !dx8::isTransformed(fvf) &&
                           !mPrograms.currentVertex() && !mPrograms.pixelCurrent());
+    mStates.syncFog(dx8::isTransformed(fvf), mPrograms.currentVertex() != nullptr);
 }

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstddef>
 
 namespace dx8 {
@@ -119,16 +120,53 @@ inline constexpr std::array<DWORD, 6> kDestinationBlendAnswers = {D3DBLEND_ZERO,
     D3DBLEND_INVSRCCOLOR, D3DBLEND_INVSRCALPHA, D3DBLEND_DESTALPHA};
 inline constexpr std::array<DWORD, 3> kCullModes = {D3DCULL_NONE, D3DCULL_CW, D3DCULL_CCW};
 
-// The render states whose values the device caches and GetRenderState answers (any other is refused), with
-// their answers before they are set: depth test and writes on, culling and lighting off.
+// Direct3D 8's documented initial render states, which the device starts in and Reset returns it to; a state
+// not listed starts at 0. D3DRS_ZENABLE starts true only for a device with an automatic depth buffer.
 struct RenderStateStart {
     D3DRENDERSTATETYPE state;
     DWORD value;
 };
-inline constexpr std::array<RenderStateStart, 15> kAnsweredRenderStates = {
-    {{D3DRS_ZENABLE, 1}, {D3DRS_ZWRITEENABLE, 1}, {D3DRS_ALPHATESTENABLE, 0}, {D3DRS_ALPHABLENDENABLE, 0},
-        {D3DRS_FOGENABLE, 0}, {D3DRS_LIGHTING, 0}, {D3DRS_ZFUNC, D3DCMP_LESSEQUAL}, {D3DRS_ALPHAFUNC, D3DCMP_ALWAYS},
-        {D3DRS_ALPHAREF, 0}, {D3DRS_SRCBLEND, D3DBLEND_ONE}, {D3DRS_DESTBLEND, D3DBLEND_ZERO},
-        {D3DRS_CULLMODE, D3DCULL_NONE}, {D3DRS_ZBIAS, 0}, {D3DRS_TEXTUREFACTOR, 0}, {D3DRS_FOGCOLOR, 0}}};
+inline constexpr DWORD kFloatOne = std::bit_cast<DWORD>(1.0f);
+inline constexpr RenderStateStart kInitialRenderStates[] = {{D3DRS_ZENABLE, D3DZB_TRUE},
+    {D3DRS_FILLMODE, D3DFILL_SOLID}, {D3DRS_SHADEMODE, D3DSHADE_GOURAUD}, {D3DRS_LINEPATTERN, 0},
+    {D3DRS_ZWRITEENABLE, 1}, {D3DRS_ALPHATESTENABLE, 0}, {D3DRS_LASTPIXEL, 1}, {D3DRS_SRCBLEND, D3DBLEND_ONE},
+    {D3DRS_DESTBLEND, D3DBLEND_ZERO}, {D3DRS_CULLMODE, D3DCULL_CCW}, {D3DRS_ZFUNC, D3DCMP_LESSEQUAL},
+    {D3DRS_ALPHAREF, 0}, {D3DRS_ALPHAFUNC, D3DCMP_ALWAYS}, {D3DRS_DITHERENABLE, 0}, {D3DRS_ALPHABLENDENABLE, 0},
+    {D3DRS_FOGENABLE, 0}, {D3DRS_SPECULARENABLE, 0}, {D3DRS_ZVISIBLE, 0}, {D3DRS_FOGCOLOR, 0},
+    {D3DRS_FOGTABLEMODE, D3DFOG_NONE}, {D3DRS_FOGSTART, 0}, {D3DRS_FOGEND, kFloatOne}, {D3DRS_FOGDENSITY, kFloatOne},
+    {D3DRS_EDGEANTIALIAS, 0}, {D3DRS_ZBIAS, 0}, {D3DRS_RANGEFOGENABLE, 0}, {D3DRS_STENCILENABLE, 0},
+    {D3DRS_STENCILFAIL, D3DSTENCILOP_KEEP}, {D3DRS_STENCILZFAIL, D3DSTENCILOP_KEEP},
+    {D3DRS_STENCILPASS, D3DSTENCILOP_KEEP}, {D3DRS_STENCILFUNC, D3DCMP_ALWAYS}, {D3DRS_STENCILREF, 0},
+    {D3DRS_STENCILMASK, 0xFFFFFFFF}, {D3DRS_STENCILWRITEMASK, 0xFFFFFFFF}, {D3DRS_TEXTUREFACTOR, 0xFFFFFFFF},
+    {D3DRS_WRAP0, 0}, {D3DRS_WRAP1, 0}, {D3DRS_WRAP2, 0}, {D3DRS_WRAP3, 0}, {D3DRS_WRAP4, 0}, {D3DRS_WRAP5, 0},
+    {D3DRS_WRAP6, 0}, {D3DRS_WRAP7, 0}, {D3DRS_CLIPPING, 1}, {D3DRS_LIGHTING, 1}, {D3DRS_AMBIENT, 0},
+    {D3DRS_FOGVERTEXMODE, D3DFOG_NONE}, {D3DRS_COLORVERTEX, 1}, {D3DRS_LOCALVIEWER, 1}, {D3DRS_NORMALIZENORMALS, 0},
+    {D3DRS_DIFFUSEMATERIALSOURCE, D3DMCS_COLOR1}, {D3DRS_SPECULARMATERIALSOURCE, D3DMCS_COLOR2},
+    {D3DRS_AMBIENTMATERIALSOURCE, D3DMCS_MATERIAL}, {D3DRS_EMISSIVEMATERIALSOURCE, D3DMCS_MATERIAL},
+    {D3DRS_VERTEXBLEND, D3DVBF_DISABLE}, {D3DRS_CLIPPLANEENABLE, 0}, {D3DRS_SOFTWAREVERTEXPROCESSING, 0},
+    {D3DRS_POINTSIZE, kFloatOne}, {D3DRS_POINTSIZE_MIN, 0}, {D3DRS_POINTSPRITEENABLE, 0}, {D3DRS_POINTSCALEENABLE, 0},
+    {D3DRS_POINTSCALE_A, kFloatOne}, {D3DRS_POINTSCALE_B, 0}, {D3DRS_POINTSCALE_C, 0}, {D3DRS_MULTISAMPLEANTIALIAS, 1},
+    {D3DRS_MULTISAMPLEMASK, 0xFFFFFFFF}, {D3DRS_PATCHEDGESTYLE, D3DPATCHEDGE_DISCRETE},
+    {D3DRS_POINTSIZE_MAX, std::bit_cast<DWORD>(64.0f)}, {D3DRS_COLORWRITEENABLE, 0xF}, {D3DRS_BLENDOP, D3DBLENDOP_ADD}};
+constexpr DWORD initialRenderState(D3DRENDERSTATETYPE state) {
+    for (const RenderStateStart& start : kInitialRenderStates)
+        if (start.state == state)
+            return start.value;
+    return 0;
+}
+
+// The render states whose values the device caches and GetRenderState answers (any other is refused).
+inline constexpr std::array<D3DRENDERSTATETYPE, 15> kAnsweredRenderStates = {D3DRS_ZENABLE, D3DRS_ZWRITEENABLE,
+    D3DRS_ALPHATESTENABLE, D3DRS_ALPHABLENDENABLE, D3DRS_FOGENABLE, D3DRS_LIGHTING, D3DRS_ZFUNC, D3DRS_ALPHAFUNC,
+    D3DRS_ALPHAREF, D3DRS_SRCBLEND, D3DRS_DESTBLEND, D3DRS_CULLMODE, D3DRS_ZBIAS, D3DRS_TEXTUREFACTOR, D3DRS_FOGCOLOR};
+
+// The light LightEnable gives an index never set: white, directional, down +z.
+constexpr D3DLIGHT8 defaultLight() {
+    D3DLIGHT8 light{};
+    light.Type = D3DLIGHT_DIRECTIONAL;
+    light.Diffuse = {1, 1, 1, 0};
+    light.Direction = {0, 0, 1};
+    return light;
+}
 
 }  // namespace dx8

@@ -58,18 +58,16 @@ HRESULT IDirect3DDevice8_Mac::DeleteStateBlock(DWORD handle) {
     return mBlocks.erase(handle) ? D3D_OK : D3DERR_INVALIDCALL;
 }
 
+// Pixel space over the back buffer, as the projection GetTransform then answers: x 0 to width and y 0 to height
+// (row 0 on top) onto -1 to 1.
 void IDirect3DDevice8_Mac::applyVertexPreset() {
     const D3DMATRIX identity{1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
     SetTransform(D3DTS_WORLD, &identity);
     SetTransform(D3DTS_VIEW, &identity);
-    // Pixel space straight on OpenGL: the stored projection stays as it was.
     const auto width = static_cast<float>(mParameters.BackBufferWidth);
     const auto height = static_cast<float>(mParameters.BackBufferHeight);
-    gl().MatrixMode(GL_PROJECTION);
-    gl().LoadIdentity();
-    gl().Ortho(0, width, 0, height, -1, 1);
-    gl().Scalef(1, -1, 1);
-    gl().Translatef(0, -height, 0);
+    const D3DMATRIX pixels{2 / width, 0, 0, 0, 0, -2 / height, 0, 0, 0, 0, -1, 0, -1, 1, 0, 1};
+    SetTransform(D3DTS_PROJECTION, &pixels);
     const D3DVIEWPORT8 viewport{0, 0, mParameters.BackBufferWidth, mParameters.BackBufferHeight, 0.0f, 1.0f};
     SetViewport(&viewport);
 }

@@ -8,10 +8,30 @@ HRESULT IDirect3DDevice8_Mac::SetRenderState(D3DRENDERSTATETYPE state, DWORD val
         dx8::StateBlock_RecordSetRenderState(state, value);
         return D3D_OK;
     }
+    applyRenderState(state, value);
+    return D3D_OK;
+}
+
+void IDirect3DDevice8_Mac::applyRenderState(D3DRENDERSTATETYPE state, DWORD value) {
     mStates.SetRenderState(state, value);
     if (state == D3DRS_SPECULARENABLE)
         mLights.setSpecularEnabled(value != 0);
-    return D3D_OK;
+    if (state == D3DRS_COLORVERTEX || (state >= D3DRS_DIFFUSEMATERIALSOURCE && state <= D3DRS_EMISSIVEMATERIALSOURCE))
+        mLights.setColourMaterial(mStates.colourMaterialMode(mVertexDiffuse));
+}
+
+// Direct3D's initial state, in OpenGL too: what the Get calls answer from the start is what draws.
+void IDirect3DDevice8_Mac::applyInitialState() {
+    for (const dx8::RenderStateStart& start : dx8::kInitialRenderStates) {
+        const bool depth = start.state == D3DRS_ZENABLE;
+        applyRenderState(start.state, depth && !mParameters.EnableAutoDepthStencil ? D3DZB_FALSE : start.value);
+    }
+    mTransforms.reset();
+    mStages.reset();
+    for (int stage = 0; stage < mTextureUnitCount; ++stage)
+        mStages.HandleTextureTransform(stage, mTransforms.textureMatrix(stage));
+    mLights.reset();
+    mClipPlane = 0;
 }
 
 HRESULT IDirect3DDevice8_Mac::GetRenderState(D3DRENDERSTATETYPE state, DWORD* value) {

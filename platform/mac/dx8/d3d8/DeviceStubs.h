@@ -2,11 +2,14 @@
 // The device methods that do nothing on this emulation: each answers 0 and writes nothing.
 #include "platform/mac/D3D8.h"
 #include "platform/mac/dx8/IUnknownMac.h"
+#include "platform/mac/dx8/d3d8/InterfaceIds.h"
 
 class DeviceStubs : public CountedInterface<IDirect3DDevice8> {
 public:
+    HRESULT QueryInterface(REFIID id, void** object) override {
+        return dx8::queryInterface<IDirect3DDevice8>(this, id, object);
+    }
     // Nothing to do here: 0 (ShowCursor 1), nothing written.
-    HRESULT QueryInterface(REFIID, void**) override { return D3D_OK; }
     HRESULT TestCooperativeLevel() override { return D3D_OK; }
     HRESULT ResourceManagerDiscardBytes(DWORD) override { return D3D_OK; }
     HRESULT GetCreationParameters(D3DDEVICE_CREATION_PARAMETERS*) override { return D3D_OK; }

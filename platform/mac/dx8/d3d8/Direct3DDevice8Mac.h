@@ -176,6 +176,16 @@ private:
     void setGameDisplay() const;
     void amendCaps();
     void applyVertexPreset();
+    HRESULT drawBufferArrays(IDirect3DVertexBuffer8_Mac& buffer, D3DPRIMITIVETYPE type, UINT startVertex,
+        UINT primitives);
+    // Around a draw of count vertices from arrays (or, keepToLightRanges alone, one at a time).
+    void prepareVertices(const dx8::FvfLayout& layout, const BYTE* vertices, UINT stride, UINT count);
+    void keepToLightRanges(const BYTE* vertices, UINT stride, UINT count);
+    void verticesDone();
+    // SetRenderState outside a state block's recording.
+    void applyRenderState(D3DRENDERSTATETYPE state, DWORD value);
+    // Direct3D's initial render and stage states, transforms, lights and material (made and Reset).
+    void applyInitialState();
     // The stored viewport onto OpenGL: its viewport, scissor, depth range and the pixel space of 2D rendering.
     void applyViewport();
     // The framebuffer the current target is drawn in.
@@ -213,6 +223,8 @@ private:
     dx8::StateBlockTable mBlocks;
     std::unordered_set<dx8::TextureStore*> mTextureStores;
     bool mRecording = false;
+    // Whether the vertices last drawn had a diffuse colour, which the material sources may take.
+    bool mVertexDiffuse = true;
     // One coefficient kept for every plane; nothing is clipped.
     float mClipPlane = 0;
 };

@@ -3,6 +3,7 @@
 #include "platform/mac/GameDisplay.h"
 #include "platform/mac/PSL.h"
 #include "platform/mac/dx8/d3d8/Direct3DDevice8Mac.h"
+#include "platform/mac/dx8/d3d8/InterfaceIds.h"
 #include "platform/mac/dx8/d3d8/RendererCaps.h"
 
 #include <cstdio>
@@ -67,7 +68,9 @@ IDirect3D_Mac::IDirect3D_Mac() {
     }
 }
 
-HRESULT IDirect3D_Mac::QueryInterface(REFIID, void**) { return D3D_OK; }
+HRESULT IDirect3D_Mac::QueryInterface(REFIID id, void** object) {
+    return dx8::queryInterface<IDirect3D8>(this, id, object);
+}
 HRESULT IDirect3D_Mac::RegisterSoftwareDevice(void*) { return D3D_OK; }
 UINT IDirect3D_Mac::GetAdapterCount() { return static_cast<UINT>(mAdapters.size()); }
 

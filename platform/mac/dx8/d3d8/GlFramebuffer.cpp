@@ -4,7 +4,7 @@ namespace dx8 {
 
 namespace {
 
-GLenum depthFormat(int depthBits, int stencilBits) {
+GLenum depthFormatOf(int depthBits, int stencilBits) {
     if (stencilBits > 0)
         return GL_DEPTH24_STENCIL8;
     switch (depthBits) {
@@ -48,6 +48,8 @@ bool GlFramebuffer::create(const Request& request) {
     return true;
 }
 
+GLenum GlFramebuffer::depthFormat() const { return mDepth ? depthFormatOf(mDepthBits, mRequest.stencilBits) : 0; }
+
 bool GlFramebuffer::attach(int depthBits) {
     auto storage = [&](GLuint buffer, GLenum format) {
         mGl.BindRenderbuffer(GL_RENDERBUFFER, buffer);
@@ -67,7 +69,7 @@ bool GlFramebuffer::attach(int depthBits) {
     }
     if (depthBits > 0) {
         mGl.GenRenderbuffers(1, &mDepth);
-        GLenum format = depthFormat(depthBits, mRequest.stencilBits);
+        GLenum format = depthFormatOf(depthBits, mRequest.stencilBits);
         storage(mDepth, format);
         mGl.FramebufferRenderbuffer(GL_FRAMEBUFFER,
             format == GL_DEPTH24_STENCIL8 ? GL_DEPTH_STENCIL_ATTACHMENT : GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, mDepth);

@@ -36,6 +36,8 @@ public:
     int width() const { return mRequest.width; }
     const Request& request() const { return mRequest; }
     GLuint depthRenderbuffer() const { return mDepth; }
+    // The depth renderbuffer's internal format; 0 without one.
+    GLenum depthFormat() const;
     // Without samples the colour buffer is a texture, whose rectangles clear without drawing; else 0.
     GLuint colourTexture() const { return mColourTexture; }
     int height() const { return mRequest.height; }

@@ -1,5 +1,7 @@
 #include "platform/mac/dx8/d3d8/ImmediateRules.h"
 
+#include "platform/mac/dx8/d3d8/FvfLayout.h"
+
 #include <cstring>
 #include <iterator>
 
@@ -28,9 +30,6 @@ constexpr VertexRule kIndexed1C4{0x1C4, 32, 16, 20, 24, true, true};
 constexpr VertexRule kIndexed2C4{0x2C4, 40, 16, 20, 24, true, true};
 constexpr VertexRule kUserIndexed112{0x112, 32, -1, -1, 24, false, false};
 constexpr VertexRule kUserIndexed1C4{0x1C4, 32, 16, -1, 24, true, true};
-// Drawn as nothing: an empty primitive.
-constexpr VertexRule kEmpty{0, 0, -1, -1, -1, false, false};
-
 struct Entry {
     D3DPRIMITIVETYPE type;
     const VertexRule* rule;
@@ -68,11 +67,7 @@ float at(const BYTE* vertex, int offset) {
 
 const VertexRule* drawRule(D3DPRIMITIVETYPE type, DWORD fvf) { return find(kDraw, type, fvf); }
 
-const VertexRule* userRule(D3DPRIMITIVETYPE type, DWORD fvf) {
-    if (const VertexRule* rule = find(kUser, type, fvf))
-        return rule;
-    return &kEmpty;
-}
+const VertexRule* userRule(D3DPRIMITIVETYPE type, DWORD fvf) { return find(kUser, type, fvf); }
 
 const VertexRule* indexedRule(D3DPRIMITIVETYPE type, DWORD fvf) { return find(kIndexed, type, fvf); }
 
@@ -122,9 +117,13 @@ std::uint16_t largestIndex(const std::uint16_t* indexes, UINT count) {
 }
 
 void drawImmediate(tarvos::host::gl::GlApi& gl, GLenum mode, const VertexRule& rule, const BYTE* base,
-    const std::uint16_t* indexes, UINT count, bool withSecond) {
+    const std::uint16_t* indexes, UINT count, bool withSecond, bool specularFog) {
     if (rule.white)
         gl.Color4f(1, 1, 1, 1);
+    // The specular colour's place in the format, whether the rule sends that colour or not.
+    const int specular = specularFog ? makeFvfLayout(rule.fvf).specular : -1;
+    if (specularFog && specular < 0)
+        gl.FogCoordf(0);
     gl.Begin(mode);
     for (UINT i = 0; rule.size && i < count; ++i) {
         const BYTE* v = base + static_cast<std::size_t>(indexes ? indexes[i] : i) * rule.size;
@@ -132,6 +131,8 @@ void drawImmediate(tarvos::host::gl::GlApi& gl, GLenum mode, const VertexRule& r
             gl.Color4ubv(v + rule.colour);
         if (rule.secondary >= 0)
             gl.SecondaryColor3ubv(v + rule.secondary);
+        if (specular >= 0)
+            gl.FogCoordf(fogCoordinate(v[specular + 3]));
         const float rhw = rule.projective ? at(v, 12) : 1;
         if (rule.tex >= 0 && rule.projective)
             gl.TexCoord4f(at(v, rule.tex) * rhw, at(v, rule.tex + 4) * rhw, 0, rhw);

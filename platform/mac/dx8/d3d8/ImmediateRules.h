@@ -22,8 +22,8 @@ struct VertexRule {
     bool arrays = false;  // DrawPrimitiveUP draws it from client arrays (UserArrays)
 };
 
-// The rules of DrawPrimitive, DrawPrimitiveUP and DrawIndexedPrimitive's immediate draws; null when the
-// type draws nothing with this format.
+// The rules of DrawPrimitive, DrawPrimitiveUP and DrawIndexedPrimitive's immediate draws; null for a format
+// outside the tables, which draws from arrays (untransformed) or is refused (pre-transformed).
 const VertexRule* drawRule(D3DPRIMITIVETYPE type, DWORD fvf);
 const VertexRule* userRule(D3DPRIMITIVETYPE type, DWORD fvf);
 const VertexRule* indexedRule(D3DPRIMITIVETYPE type, DWORD fvf);
@@ -35,8 +35,11 @@ UINT vertexCount(D3DPRIMITIVETYPE type, UINT primitives);
 
 std::uint16_t largestIndex(const std::uint16_t* indexes, UINT count);
 
-// Sends count vertices from base, in turn or by the indexes given; withSecond sends the rule's second set.
+// Sends count vertices from base, in turn or by the indexes given; withSecond sends the rule's second set, and
+// specularFog each vertex's fog coordinate from its format's specular alpha (none without a specular colour).
 void drawImmediate(tarvos::host::gl::GlApi& gl, GLenum mode, const VertexRule& rule, const BYTE* base,
-    const std::uint16_t* indexes, UINT count, bool withSecond);
+    const std::uint16_t* indexes, UINT count, bool withSecond, bool specularFog = false);
+// The fog coordinate that gives Direct3D's fog factor, a specular alpha.
+inline float fogCoordinate(BYTE specularAlpha) { return 1.0f - static_cast<float>(specularAlpha) / 255.0f; }
 
 }  // namespace dx8

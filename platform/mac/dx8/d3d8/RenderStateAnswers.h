@@ -1,6 +1,6 @@
 #pragma once
-// What GetRenderState answers, by the device's rules (DeviceRules.h): only the states it caches, from their
-// start until set. A state keeps a value as its OpenGL form holds it: a switch as 0 or 1, the alpha reference
+// What GetRenderState answers, by the device's rules (DeviceRules.h): only the states it caches, from Direct3D's
+// initial values until set. A state keeps a value as its OpenGL form holds it: a switch as 0 or 1, the alpha reference
 // through the float the device sends, and a blend factor or cull mode with no OpenGL form leaves the previous
 // one. A blend factor the device cannot name back leaves the caller's value alone. The emulated device and the
 // tests' recording device both answer through it.
@@ -61,6 +61,15 @@ private:
 
     static constexpr std::size_t kCached = kAnsweredRenderStates.size();
 
+    static std::array<RenderStateStart, kCached> starts() {
+        std::array<RenderStateStart, kCached> answers{};
+        for (std::size_t at = 0; at < kCached; ++at) {
+            const D3DRENDERSTATETYPE state = kAnsweredRenderStates[at];
+            answers[at] = {state, kept(state, initialRenderState(state), initialRenderState(state))};
+        }
+        return answers;
+    }
+
     // The state's place among the cached ones; kCached for another.
     std::size_t placeOf(D3DRENDERSTATETYPE state) const {
         std::size_t at = 0;
@@ -69,7 +78,7 @@ private:
         return at;
     }
 
-    std::array<RenderStateStart, kCached> mAnswers = kAnsweredRenderStates;
+    std::array<RenderStateStart, kCached> mAnswers = starts();
 };
 
 }  // namespace dx8

@@ -13,11 +13,8 @@ float asFloat(DWORD value) { return std::bit_cast<float>(value); }
 }  // namespace
 
 RenderStates::RenderStates(tarvos::host::gl::GlApi& api) : mGl(api) {
-    mValues[D3DRS_COLORVERTEX] = 1;
-    mValues[D3DRS_DIFFUSEMATERIALSOURCE] = D3DMCS_MATERIAL;
-    mValues[D3DRS_SPECULARMATERIALSOURCE] = D3DMCS_MATERIAL;
-    mValues[D3DRS_AMBIENTMATERIALSOURCE] = D3DMCS_MATERIAL;
-    mValues[D3DRS_EMISSIVEMATERIALSOURCE] = D3DMCS_MATERIAL;
+    for (const RenderStateStart& start : kInitialRenderStates)
+        mValues[start.state] = start.value;
 }
 
 DWORD RenderStates::value(D3DRENDERSTATETYPE state) const {
@@ -113,13 +110,11 @@ void RenderStates::SetRenderState(D3DRENDERSTATETYPE state, DWORD value) {
         mGl.Fogfv(GL_FOG_COLOR, colour);
         break;
     }
-    case D3DRS_FOGSTART: {
-        const float start = asFloat(value);
-        mGl.Fogf(GL_FOG_START, start < 0 && !mNegativeFogStart ? 0.0f : start);
-        break;
-    }
+    case D3DRS_FOGSTART:
     case D3DRS_FOGEND:
-        mGl.Fogf(GL_FOG_END, asFloat(value));
+    case D3DRS_FOGTABLEMODE:
+    case D3DRS_FOGVERTEXMODE:
+        applyFog();
         break;
     case D3DRS_FOGDENSITY:
         mGl.Fogf(GL_FOG_DENSITY, asFloat(value));
@@ -170,21 +165,6 @@ void RenderStates::SetRenderState(D3DRENDERSTATETYPE state, DWORD value) {
         mGl.LightModelfv(GL_LIGHT_MODEL_AMBIENT, colour);
         break;
     }
-    case D3DRS_FOGVERTEXMODE:
-        if (value == D3DFOG_EXP)
-            mGl.Fogi(GL_FOG_MODE, GL_EXP);
-        else if (value == D3DFOG_EXP2)
-            mGl.Fogi(GL_FOG_MODE, GL_EXP2);
-        else if (value == D3DFOG_LINEAR)
-            mGl.Fogi(GL_FOG_MODE, GL_LINEAR);
-        break;
-    case D3DRS_COLORVERTEX:
-    case D3DRS_DIFFUSEMATERIALSOURCE:
-    case D3DRS_SPECULARMATERIALSOURCE:
-    case D3DRS_AMBIENTMATERIALSOURCE:
-    case D3DRS_EMISSIVEMATERIALSOURCE:
-        applyColourMaterial();
-        break;
     case D3DRS_LOCALVIEWER:
         mGl.LightModeli(GL_LIGHT_MODEL_LOCAL_VIEWER, value != 0);
         break;
@@ -215,24 +195,23 @@ void RenderStates::applyStencilOperation(D3DRENDERSTATETYPE state, DWORD value) 
         mGl.StencilOp(c.stencilFail, c.stencilDepthFail, c.stencilPass);
 }
 
-void RenderStates::applyColourMaterial() {
-    auto fromVertex = [this](D3DRENDERSTATETYPE source) { return value(source) != D3DMCS_MATERIAL; };
-    GLenum mode = 0;
+// OpenGL tracks one colour of the vertex, its diffuse one: a source of COLOR1 takes it when the vertices have it,
+// and the material's colour otherwise, as Direct3D does for a vertex without that colour; COLOR2 (the specular
+// colour) cannot be tracked and takes the material's.
+GLenum RenderStates::colourMaterialMode(bool vertexDiffuse) const {
+    auto fromVertex = [this, vertexDiffuse](
+                          D3DRENDERSTATETYPE source) { return vertexDiffuse && value(source) == D3DMCS_COLOR1; };
     if (value(D3DRS_COLORVERTEX) == 0)
-        mode = 0;
-    else if (fromVertex(D3DRS_DIFFUSEMATERIALSOURCE) && fromVertex(D3DRS_AMBIENTMATERIALSOURCE))
-        mode = GL_AMBIENT_AND_DIFFUSE;
-    else if (fromVertex(D3DRS_DIFFUSEMATERIALSOURCE))
-        mode = GL_DIFFUSE;
-    else if (fromVertex(D3DRS_AMBIENTMATERIALSOURCE))
-        mode = GL_AMBIENT;
-    else if (fromVertex(D3DRS_EMISSIVEMATERIALSOURCE))
-        mode = GL_EMISSION;
-    mGl.Disable(GL_COLOR_MATERIAL);
-    if (mode) {
-        mGl.ColorMaterial(GL_FRONT, mode);
-        mGl.Enable(GL_COLOR_MATERIAL);
-    }
+        return 0;
+    if (fromVertex(D3DRS_DIFFUSEMATERIALSOURCE) && fromVertex(D3DRS_AMBIENTMATERIALSOURCE))
+        return GL_AMBIENT_AND_DIFFUSE;
+    if (fromVertex(D3DRS_DIFFUSEMATERIALSOURCE))
+        return GL_DIFFUSE;
+    if (fromVertex(D3DRS_AMBIENTMATERIALSOURCE))
+        return GL_AMBIENT;
+    if (fromVertex(D3DRS_EMISSIVEMATERIALSOURCE))
+        return GL_EMISSION;
+    return 0;
 }
 
 }  // namespace dx8

@@ -48,17 +48,33 @@ public:
     void SetRenderState(D3DRENDERSTATETYPE state, DWORD value);
     // The answers of the states the device caches; D3DERR_INVALIDCALL for the others.
     HRESULT GetRenderState(D3DRENDERSTATETYPE state, DWORD* value) const { return mAnswers.get(state, value); }
-    // The last value set, 0 for a state never set.
+    // The last value set; Direct3D's initial value for a state never set.
     DWORD value(D3DRENDERSTATETYPE state) const;
 
     const GLRenderState& cached() const { return mCached; }
     // SyncGLState's switch of GL_LIGHTING: sent only when it changes.
     void setGlLighting(bool on);
+    // What OpenGL's colour material tracks for vertices with or without a diffuse colour; 0 for nothing.
+    GLenum colourMaterialMode(bool vertexDiffuse) const;
     // Found when the device is made: whether the OpenGL takes a negative fog start.
     void setNegativeFogStart(bool accepted) { mNegativeFogStart = accepted; }
+    // The fog a draw of these vertices gets, as Direct3D picks it: the table mode on depth; else the vertex mode
+    // for untransformed vertices (and for a program's own fog coordinate); else the vertices' specular alpha as
+    // the fog factor, which the draw sends as fog coordinates (fogFromSpecular).
+    void syncFog(bool transformed, bool program);
+    bool fogFromSpecular() const { return mCached.fog && mFogSent.fromSpecular; }
 
 private:
-    void applyColourMaterial();
+    // What OpenGL's fog was last given.
+    struct FogSent {
+        GLint mode = GL_EXP;
+        float start = 0;
+        float end = 1;
+        GLint source = GL_FRAGMENT_DEPTH;
+        bool fromSpecular = false;
+    };
+    void applyFog();
+
     void applyStencilOperation(D3DRENDERSTATETYPE state, DWORD value);
     void enable(GLenum capability, bool on);
 
@@ -67,6 +83,11 @@ private:
     GLRenderState mCached;
     RenderStateAnswers mAnswers;
     bool mNegativeFogStart = true;
+    FogSent mFogSent;
+    bool mFogTransformed = false;
+    bool mFogProgram = false;
+    // The mode a program's fog keeps when neither Direct3D mode names one.
+    GLint mDepthFogMode = GL_EXP;
 };
 
 }  // namespace dx8

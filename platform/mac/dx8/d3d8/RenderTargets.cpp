@@ -3,6 +3,7 @@
 #include "platform/mac/dx8/d3d8/SurfaceMac.h"
 #include "platform/mac/dx8/d3d8/TextureStore.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace dx8 {
@@ -79,6 +80,11 @@ void RenderTargets::release() {
         gl.DeleteFramebuffers(1, &mCopyFramebuffer);
         mCopyFramebuffer = 0;
     }
+    if (mTargetDepth) {
+        gl.DeleteRenderbuffers(1, &mTargetDepth);
+        mTargetDepth = 0;
+        mTargetDepthWidth = mTargetDepthHeight = 0;
+    }
     mTextureTarget.release();
     mTextureSource.release();
     mOwnAux.reset();
@@ -127,10 +133,14 @@ bool RenderTargets::attach(IDirect3DSurface8_Mac& surface, IDirect3DDevice8* dev
     surface.setTargetSize(static_cast<UINT>(back.width()), static_cast<UINT>(back.height()));
     mContext.textureUnits().MacBindTexture(container.target(), container.name(), false);
     const bool cube = container.kind() == TextureStore::Kind::Cube;
+    // A format without alpha reads 1 there, drawn on (destination alpha) and sampled alike.
+    const D3DFORMAT format = container.format();
+    const bool opaque =
+        format == D3DFMT_X8R8G8B8 || format == D3DFMT_R5G6B5 || format == D3DFMT_X1R5G5B5 || format == D3DFMT_R8G8B8;
     for (int face = 0; face < (cube ? 6 : 1); ++face)
-        mContext.gl().TexImage2D(cube ? GL_TEXTURE_CUBE_MAP_POSITIVE_X + face : GL_TEXTURE_2D, 0, GL_RGBA,
-            static_cast<GLsizei>(container.width()), static_cast<GLsizei>(container.height()), 0, GL_RGBA,
-            GL_UNSIGNED_INT_8_8_8_8, nullptr);
+        mContext.gl().TexImage2D(cube ? GL_TEXTURE_CUBE_MAP_POSITIVE_X + face : GL_TEXTURE_2D, 0,
+            opaque ? GL_RGB : GL_RGBA, static_cast<GLsizei>(container.width()),
+            static_cast<GLsizei>(container.height()), 0, GL_RGBA, GL_UNSIGNED_INT_8_8_8_8, nullptr);
     return true;
 }
 
@@ -149,11 +159,57 @@ bool RenderTargets::attachInTexture(const IDirect3DSurface8_Mac& surface) {
         mContext.backBuffer().samples() > 0)
         return false;
     const GlFramebuffer& back = mContext.backBuffer();
-    if (mTextureTarget.attach(GL_FRAMEBUFFER, *container, back.depthRenderbuffer(), back.request().stencilBits > 0))
+    const GLuint depth =
+        targetDepth(static_cast<GLsizei>(container->width()), static_cast<GLsizei>(container->height()));
+    if (mTextureTarget.attach(GL_FRAMEBUFFER, *container, depth, depth && back.request().stencilBits > 0)) {
+        shareTargetDepth(*container, true);
         return true;
+    }
     // The attempt left the texture's framebuffer bound: drawing goes on where it was.
     bindForDrawing(mCurrent);
     return false;
+}
+
+GLuint RenderTargets::targetDepth(GLsizei width, GLsizei height) {
+    const GLenum format = mContext.backBuffer().depthFormat();
+    if (!format)
+        return 0;
+    tarvos::host::gl::GlApi& gl = mContext.gl();
+    if (!mTargetDepth)
+        gl.GenRenderbuffers(1, &mTargetDepth);
+    if (width != mTargetDepthWidth || height != mTargetDepthHeight) {
+        gl.BindRenderbuffer(GL_RENDERBUFFER, mTargetDepth);
+        gl.RenderbufferStorage(GL_RENDERBUFFER, format, width, height);
+        mTargetDepthWidth = width;
+        mTargetDepthHeight = height;
+    }
+    return mTargetDepth;
+}
+
+void RenderTargets::shareTargetDepth(const TextureStore& container, bool entering) {
+    const GlFramebuffer& back = mContext.backBuffer();
+    if (!mTargetDepth || !back.depthFormat())
+        return;
+    tarvos::host::gl::GlApi& gl = mContext.gl();
+    const GLint top = back.height();
+    const GLint width = std::min<GLint>(static_cast<GLint>(container.width()), back.width());
+    const GLint height = std::min<GLint>(static_cast<GLint>(container.height()), top);
+    const GLbitfield bits = GL_DEPTH_BUFFER_BIT | (back.request().stencilBits > 0 ? GL_STENCIL_BUFFER_BIT : 0);
+    const bool scissored = gl.IsEnabled(GL_SCISSOR_TEST) == GL_TRUE;
+    if (scissored)
+        gl.Disable(GL_SCISSOR_TEST);
+    if (entering) {
+        gl.BindFramebuffer(GL_READ_FRAMEBUFFER, back.readFramebuffer());
+        mTextureTarget.bind(GL_DRAW_FRAMEBUFFER);
+        gl.BlitFramebuffer(0, top - height, width, top, 0, height, width, 0, bits, GL_NEAREST);
+    } else {
+        mTextureTarget.bind(GL_READ_FRAMEBUFFER);
+        gl.BindFramebuffer(GL_DRAW_FRAMEBUFFER, back.readFramebuffer());
+        gl.BlitFramebuffer(0, 0, width, height, 0, top, width, top - height, bits, GL_NEAREST);
+    }
+    if (scissored)
+        gl.Enable(GL_SCISSOR_TEST);
+    mTextureTarget.bind(GL_FRAMEBUFFER);
 }
 
 void RenderTargets::MakeRenderTarget(IDirect3DSurface8_Mac& surface) {
@@ -178,6 +234,8 @@ void RenderTargets::FinishRenderTarget(const IDirect3DSurface8_Mac& surface) {
     TextureStore* container = surface.containerStore();
     if (surface.drawnInTexture() && mInTexture) {
         // Its pixels are in place; the texture may go while another target is drawn.
+        if (container)
+            shareTargetDepth(*container, false);
         mTextureTarget.detach(GL_FRAMEBUFFER);
         return;
     }

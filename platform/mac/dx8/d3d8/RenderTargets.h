@@ -70,6 +70,12 @@ private:
     bool attachInTexture(const IDirect3DSurface8_Mac& surface);
     // Direct3D's top row at OpenGL's first one while drawing in a texture.
     void setClipOriginTop(bool top);
+    // The depth-stencil buffer of a target drawn in its texture, of the texture's size; 0 when the back buffer
+    // has none.
+    GLuint targetDepth(GLsizei width, GLsizei height);
+    // The shared depth-stencil buffer's top rows into the target's own (entering it) or back (leaving it). The
+    // back buffer's rows count from its bottom and the texture's from its top, so both meet Direct3D's pixels.
+    void shareTargetDepth(const TextureStore& container, bool entering);
     // With the source bound for reading; the caller binds the current buffer again.
     void copyRows(const SourceRows& from, TextureStore& texture, UINT level, const RECT& to, GLenum image);
     // The region blitted straight into the texture level, drawn through a framebuffer kept for copies; false
@@ -85,6 +91,9 @@ private:
     GLuint mAuxFramebuffer = 0;
     GLuint mAuxColour = 0;
     GLuint mCopyFramebuffer = 0;
+    GLuint mTargetDepth = 0;
+    GLsizei mTargetDepthWidth = 0;
+    GLsizei mTargetDepthHeight = 0;
     TextureFramebuffer mTextureTarget{mContext.gl()};
     TextureFramebuffer mTextureSource{mContext.gl()};
     bool mDrawInTextures = false;

@@ -1,5 +1,7 @@
 #include "platform/mac/dx8/d3d8/RendererCaps.h"
 
+#include "platform/mac/dx8/d3d8/TextureStages.h"
+
 #include <algorithm>
 
 namespace dx8 {
@@ -23,7 +25,9 @@ D3DCAPS8 buildRendererCaps(const RendererFacts& facts, UINT ordinal) {
     caps.MaxTextureWidth = static_cast<DWORD>(facts.maxTextureSize);
     caps.MaxTextureHeight = static_cast<DWORD>(facts.maxTextureSize);
     caps.FVFCaps = 2;
-    caps.TextureOpCaps = 0x0080104F;
+    for (DWORD op = D3DTOP_DISABLE; op <= D3DTOP_LERP; ++op)
+        if (textureOperationBuilt(op))
+            caps.TextureOpCaps |= textureOpCap(static_cast<D3DTEXTUREOP>(op));
     caps.MaxTextureBlendStages = static_cast<DWORD>(std::max(facts.textureUnits, 4));
     caps.MaxSimultaneousTextures = caps.MaxTextureBlendStages;
     caps.VertexProcessingCaps = 0x39;

@@ -3,11 +3,14 @@
 // is the textures' (the other resources keep none).
 #include "platform/mac/D3D8.h"
 #include "platform/mac/dx8/IUnknownMac.h"
+#include "platform/mac/dx8/d3d8/InterfaceIds.h"
 
 template <class Interface>
 class ResourceMac : public CountedInterface<Interface> {
 public:
-    HRESULT QueryInterface(REFIID, void**) override { return D3D_OK; }
+    HRESULT QueryInterface(REFIID id, void** object) override {
+        return dx8::queryInterface<Interface>(this, id, object);
+    }
     HRESULT GetDevice(IDirect3DDevice8** device) override {
         if (device)
             *device = mDevice;

@@ -1,9 +1,7 @@
 // A stage's colour and alpha operations as OpenGL combiner settings.
-#include "platform/mac/dx8/d3d8/DeviceFeatures.h"
 #include "platform/mac/dx8/d3d8/RenderStates.h"
 #include "platform/mac/dx8/d3d8/TextureStages.h"
 
-#include <cstdio>
 #include <optional>
 
 namespace dx8 {
@@ -29,7 +27,7 @@ struct Arguments {
 };
 
 // The combiner of an operation; none for those OpenGL's combiners lack (the combine stays as it was).
-std::optional<GLCombine> combineFor(DWORD op, const Arguments& a, bool alpha, bool modulateAdd) {
+std::optional<GLCombine> combineFor(DWORD op, const Arguments& a, bool alpha) {
     switch (op) {
     case D3DTOP_SELECTARG1:
         return GLCombine{GL_REPLACE, {a.a1, 0, 0}, {a.o1, 0, 0}, 1.0f};
@@ -56,10 +54,8 @@ std::optional<GLCombine> combineFor(DWORD op, const Arguments& a, bool alpha, bo
     case D3DTOP_BLENDFACTORALPHA:
         return GLCombine{GL_INTERPOLATE, {a.a1, a.a2, GL_CONSTANT}, {a.o1, a.o2, GL_SRC_ALPHA}, 1.0f};
     case D3DTOP_BLENDCURRENTALPHA:
-        // A2 x (1 - current alpha) + A1.
-        if (!modulateAdd)
-            return std::nullopt;
-        return GLCombine{GL_MODULATE_ADD_ATI, {a.a2, a.a1, GL_PREVIOUS}, {a.o2, a.o1, GL_ONE_MINUS_SRC_ALPHA}, 1.0f};
+        // A1 x current alpha + A2 x (1 - current alpha).
+        return GLCombine{GL_INTERPOLATE, {a.a1, a.a2, GL_PREVIOUS}, {a.o1, a.o2, GL_SRC_ALPHA}, 1.0f};
     case D3DTOP_DOTPRODUCT3:
         if (alpha)
             return std::nullopt;
@@ -71,11 +67,28 @@ std::optional<GLCombine> combineFor(DWORD op, const Arguments& a, bool alpha, bo
 
 }  // namespace
 
-void TextureStages::syncOperation(int stage, bool alpha) {
-    const auto& v = mValues[stage];
-    const DWORD op = v[alpha ? D3DTSS_ALPHAOP : D3DTSS_COLOROP];
-    const DWORD arg1 = v[alpha ? D3DTSS_ALPHAARG1 : D3DTSS_COLORARG1];
-    const DWORD arg2 = v[alpha ? D3DTSS_ALPHAARG2 : D3DTSS_COLORARG2];
+bool textureOperationBuilt(DWORD op) {
+    return op == D3DTOP_DISABLE ||
+           combineFor(op, Arguments{GL_TEXTURE, GL_PREVIOUS, GL_SRC_COLOR, GL_SRC_COLOR}, false).has_value();
+}
+
+StageOperation effectiveOperation(const StageValues& values, bool alpha, bool textured) {
+    const StageOperation set{values[alpha ? D3DTSS_ALPHAOP : D3DTSS_COLOROP],
+        values[alpha ? D3DTSS_ALPHAARG1 : D3DTSS_COLORARG1], values[alpha ? D3DTSS_ALPHAARG2 : D3DTSS_COLORARG2]};
+    const auto isTexture = [](DWORD arg) { return (arg & D3DTA_SELECTMASK) == D3DTA_TEXTURE; };
+    const bool first = isTexture(set.arg1), second = isTexture(set.arg2);
+    if (textured || set.op == D3DTOP_DISABLE || (!first && !second))
+        return set;
+    if ((set.op == D3DTOP_SELECTARG1 && !first) || (set.op == D3DTOP_SELECTARG2 && !second))
+        return set;
+    DWORD other = first ? set.arg2 : set.arg1;
+    if (isTexture(other))
+        other = D3DTA_DIFFUSE;
+    return {D3DTOP_SELECTARG1, other, other};
+}
+
+void TextureStages::syncOperation(int stage, bool alpha, bool textured) {
+    const auto [op, arg1, arg2] = effectiveOperation(mValues[stage], alpha, textured);
     const GLint plain = alpha ? GL_SRC_ALPHA : GL_SRC_COLOR;
     const GLint complement = alpha ? GL_ONE_MINUS_SRC_ALPHA : GL_ONE_MINUS_SRC_COLOR;
     const Arguments a{MacD3DToGLArg(arg1), MacD3DToGLArg(arg2), (arg1 & D3DTA_COMPLEMENT) ? complement : plain,
@@ -83,16 +96,9 @@ void TextureStages::syncOperation(int stage, bool alpha) {
     const DWORD factor = mStates.value(D3DRS_TEXTUREFACTOR);
     if (a.a1 == GL_CONSTANT || a.a2 == GL_CONSTANT)
         MacSetConstColor(stage, factor);
-    const std::optional<GLCombine> combine = combineFor(op, a, alpha, mFeatures.modulateAdd);
-    if (!combine) {
-        if (op == D3DTOP_BLENDCURRENTALPHA && !mBlendCurrentAlphaReported) {
-            std::fprintf(stderr,
-                "Direct3D: D3DTOP_BLENDCURRENTALPHA needs GL_ATI_texture_env_combine3, "
-                "which this OpenGL lacks; the stage keeps its combine\n");
-            mBlendCurrentAlphaReported = true;
-        }
+    const std::optional<GLCombine> combine = combineFor(op, a, alpha);
+    if (!combine)
         return;
-    }
     MacSetCombine(alpha, mCache[stage], *combine);
     if (op == D3DTOP_BLENDFACTORALPHA)
         MacSetConstColor(stage, factor);

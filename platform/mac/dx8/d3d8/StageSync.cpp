@@ -42,28 +42,16 @@ void setParameter(tarvos::host::gl::GlApi& gl, GLenum target, GLenum name, GLint
     cached = wanted;
 }
 
-// Whether a stage without a texture hands on exactly what it gets, its missing texture being the white texel:
-// such a stage needs no OpenGL unit (whose disabled target passes the previous colour on), so no fragment
-// samples the texel.
-bool passesItsInput(const std::array<DWORD, TextureStages::kValues>& v, int stage) {
+// Whether a stage without a texture hands on exactly what it gets: such a stage needs no OpenGL unit (whose
+// disabled target passes the previous colour on).
+bool passesItsInput(const StageValues& v, int stage) {
     const auto input = [stage](DWORD arg) { return arg == D3DTA_CURRENT || (stage == 0 && arg == D3DTA_DIFFUSE); };
-    const auto passes = [&](DWORD op, DWORD first, DWORD second) {
-        switch (op) {
-        case D3DTOP_DISABLE:
-            return true;
-        case D3DTOP_SELECTARG1:
-            return input(first);
-        case D3DTOP_SELECTARG2:
-            return input(second);
-        case D3DTOP_MODULATE:
-            return (input(first) && second == D3DTA_TEXTURE) || (first == D3DTA_TEXTURE && input(second));
-        default:
-            return false;
-        }
+    const auto passes = [&](bool alpha) {
+        const StageOperation o = effectiveOperation(v, alpha, false);
+        return o.op == D3DTOP_DISABLE || (o.op == D3DTOP_SELECTARG1 && input(o.arg1)) ||
+               (o.op == D3DTOP_SELECTARG2 && input(o.arg2));
     };
-    return v[D3DTSS_RESULTARG] == D3DTA_CURRENT &&
-           passes(v[D3DTSS_COLOROP], v[D3DTSS_COLORARG1], v[D3DTSS_COLORARG2]) &&
-           passes(v[D3DTSS_ALPHAOP], v[D3DTSS_ALPHAARG1], v[D3DTSS_ALPHAARG2]);
+    return v[D3DTSS_RESULTARG] == D3DTA_CURRENT && passes(false) && passes(true);
 }
 
 }  // namespace
@@ -177,11 +165,11 @@ void TextureStages::syncStage(int stage) {
     if (colourOp == D3DTOP_DISABLE)
         MacSetCombine(false, cache, {GL_REPLACE, {GL_PREVIOUS, 0, 0}, {GL_SRC_COLOR, 0, 0}, 1.0f});
     else
-        syncOperation(stage, false);
+        syncOperation(stage, false, texture != nullptr);
     if (alphaOp == D3DTOP_DISABLE)
         MacSetCombine(true, cache, {GL_REPLACE, {GL_PREVIOUS, 0, 0}, {GL_SRC_ALPHA, 0, 0}, 1.0f});
     else
-        syncOperation(stage, true);
+        syncOperation(stage, true, texture != nullptr);
 }
 
 void TextureStages::syncTexture(int stage, StageTexture& texture) {

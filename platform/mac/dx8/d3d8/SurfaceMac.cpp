@@ -68,11 +68,14 @@ HRESULT IDirect3DSurface8_Mac::GetDesc(D3DSURFACE_DESC* desc) {
     return D3D_OK;
 }
 
-HRESULT IDirect3DSurface8_Mac::LockRect(D3DLOCKED_RECT* locked, const RECT* rect, DWORD) {
+HRESULT IDirect3DSurface8_Mac::LockRect(D3DLOCKED_RECT* locked, const RECT* rect, DWORD flags) {
     if (!locked || (mType != D3DRTYPE_SURFACE && mType != D3DRTYPE_TEXTURE))
         return D3DERR_INVALIDCALL;
-    if (mType == D3DRTYPE_TEXTURE)
-        return D3D_OK;
+    // A texture level's surface locks that level.
+    if (mType == D3DRTYPE_TEXTURE) {
+        auto* texture = dynamic_cast<IDirect3DTexture8*>(mContainer);
+        return texture ? texture->LockRect(mLevel, locked, rect, flags) : D3DERR_INVALIDCALL;
+    }
     // A surface without pixel data (the back buffer) has nothing to lock.
     if (mPixels.empty())
         return D3DERR_INVALIDCALL;
@@ -88,7 +91,12 @@ HRESULT IDirect3DSurface8_Mac::LockRect(D3DLOCKED_RECT* locked, const RECT* rect
     return D3D_OK;
 }
 
-HRESULT IDirect3DSurface8_Mac::UnlockRect() { return D3D_OK; }
+HRESULT IDirect3DSurface8_Mac::UnlockRect() {
+    if (mType != D3DRTYPE_TEXTURE)
+        return D3D_OK;
+    auto* texture = dynamic_cast<IDirect3DTexture8*>(mContainer);
+    return texture ? texture->UnlockRect(mLevel) : D3DERR_INVALIDCALL;
+}
 
 bool IDirect3DSurface8_Mac::inside(const RECT& rect) const {
     return rect.left >= 0 && rect.top >= 0 && rect.left <= rect.right && rect.top <= rect.bottom &&

@@ -22,11 +22,12 @@ HRESULT describeLevel(const dx8::TextureStore& store, UINT level, D3DSURFACE_DES
     return D3D_OK;
 }
 
-HRESULT lockLevel(dx8::TextureStore& store, UINT face, UINT level, DWORD flags, D3DLOCKED_RECT* locked) {
+HRESULT lockLevel(dx8::TextureStore& store, UINT face, UINT level, DWORD flags, D3DLOCKED_RECT* locked,
+    const RECT* rect) {
     if (!locked)
         return D3DERR_INVALIDCALL;
     dx8::TextureStore::Locked out;
-    if (HRESULT made = store.lock(face, level, flags, out); made != D3D_OK)
+    if (HRESULT made = store.lock(face, level, flags, out, rect); made != D3D_OK)
         return made;
     locked->Pitch = out.pitch;
     locked->pBits = out.bits;
@@ -61,8 +62,8 @@ HRESULT IDirect3DTexture8_Mac::GetSurfaceLevel(UINT level, IDirect3DSurface8** s
     return D3D_OK;
 }
 
-HRESULT IDirect3DTexture8_Mac::LockRect(UINT level, D3DLOCKED_RECT* locked, const RECT*, DWORD flags) {
-    return lockLevel(mStore, 0, level, flags, locked);
+HRESULT IDirect3DTexture8_Mac::LockRect(UINT level, D3DLOCKED_RECT* locked, const RECT* rect, DWORD flags) {
+    return lockLevel(mStore, 0, level, flags, locked, rect);
 }
 
 HRESULT IDirect3DTexture8_Mac::UnlockRect(UINT level) { return mStore.unlock(0, level); }
@@ -91,9 +92,9 @@ HRESULT IDirect3DCubeTexture8_Mac::GetCubeMapSurface(D3DCUBEMAP_FACES face, UINT
     return D3D_OK;
 }
 
-HRESULT IDirect3DCubeTexture8_Mac::LockRect(D3DCUBEMAP_FACES face, UINT level, D3DLOCKED_RECT* locked, const RECT*,
+HRESULT IDirect3DCubeTexture8_Mac::LockRect(D3DCUBEMAP_FACES face, UINT level, D3DLOCKED_RECT* locked, const RECT* rect,
     DWORD flags) {
-    return lockLevel(mStore, face, level, flags, locked);
+    return lockLevel(mStore, face, level, flags, locked, rect);
 }
 
 HRESULT IDirect3DCubeTexture8_Mac::UnlockRect(D3DCUBEMAP_FACES face, UINT level) { return mStore.unlock(face, level); }

@@ -3,6 +3,7 @@
 // private data, level count, and the slots that do nothing here; and what the texture stages draw with.
 #include "platform/mac/dx8/d3d8/Direct3DDevice8Mac.h"
 #include "platform/mac/dx8/IUnknownMac.h"
+#include "platform/mac/dx8/d3d8/InterfaceIds.h"
 #include "platform/mac/dx8/d3d8/StageTexture.h"
 #include "platform/mac/dx8/d3d8/TextureStore.h"
 
@@ -16,7 +17,9 @@ public:
             device->forgetTexture(this);
     }
 
-    HRESULT QueryInterface(REFIID, void**) override { return D3D_OK; }
+    HRESULT QueryInterface(REFIID id, void** object) override {
+        return dx8::queryInterface<Interface>(this, id, object);
+    }
     // Textures tell no device.
     HRESULT GetDevice(IDirect3DDevice8**) override { return D3D_OK; }
     HRESULT SetPrivateData(REFGUID tag, const void* data, DWORD, DWORD) override {

@@ -1,6 +1,8 @@
 // The stages' values and textures, and their texture coordinates.
 #include "platform/mac/dx8/d3d8/TextureStages.h"
 
+#include "platform/mac/dx8/d3d8/FvfLayout.h"
+#include "platform/mac/dx8/d3d8/TextureMatrix.h"
 #include "platform/mac/dx8/d3d8/TextureUnits.h"
 
 namespace dx8 {
@@ -8,10 +10,15 @@ namespace dx8 {
 TextureStages::TextureStages(tarvos::host::gl::GlApi& api, TextureUnits& units, const DeviceFeatures& features,
     const RenderStates& states)
     : mGl(api), mUnits(units), mFeatures(features), mStates(states) {
+    reset();
+}
+
+void TextureStages::reset() {
     for (int stage = 0; stage < kStages; ++stage) {
         mValues[stage] = defaultStageValues(stage);
         mSource[stage] = stage;
     }
+    mTextures.fill(nullptr);
 }
 
 bool TextureStages::SetTextureStageState(DWORD stage, D3DTEXTURESTAGESTATETYPE type, DWORD value) {
@@ -57,6 +64,19 @@ void TextureStages::forgetTexture(const IDirect3DBaseTexture8* texture) {
             held = nullptr;
 }
 
+void TextureStages::followCoordinateSizes(const FvfLayout& layout) {
+    for (int stage = 0; stage < mUnitCount; ++stage) {
+        const int set = mSource[stage];
+        const int size = set < FvfLayout::kSets && layout.texOffset[set] >= 0 ? layout.texSize[set] : 2;
+        const bool generated = (mValues[stage][D3DTSS_TEXCOORDINDEX] & 0xFFFF0000) != 0;
+        if (size == mInputs[stage] || generated)
+            continue;
+        mInputs[stage] = size;
+        if (mValues[stage][D3DTSS_TEXTURETRANSFORMFLAGS])
+            HandleTextureTransform(stage, mMatrix[stage]);
+    }
+}
+
 void TextureStages::HandleTextureTransform(int stage, const D3DMATRIX& textureMatrix) {
     mUnits.MacSelectTextureUnit(stage);
     const DWORD index = mValues[stage][D3DTSS_TEXCOORDINDEX];
@@ -91,11 +111,11 @@ void TextureStages::HandleTextureTransform(int stage, const D3DMATRIX& textureMa
         cache.genMode[3] = mode;
     }
     MacSetEnabled(cache, GL_TEXTURE_GEN_Q, false);
+    mMatrix[stage] = textureMatrix;
     mGl.MatrixMode(GL_TEXTURE);
-    if (mValues[stage][D3DTSS_TEXTURETRANSFORMFLAGS])
-        mGl.LoadMatrixf(&textureMatrix.m[0][0]);
-    else
-        mGl.LoadIdentity();
+    const std::array<float, 16> loaded = glTextureMatrix(textureMatrix, mValues[stage][D3DTSS_TEXTURETRANSFORMFLAGS],
+        mode ? 3 : mInputs[stage], mode != 0);
+    mGl.LoadMatrixf(loaded.data());
     if (mode == GL_EYE_LINEAR) {
         // Eye planes are taken under the modelview: identity keeps them in eye space.
         mGl.MatrixMode(GL_MODELVIEW);

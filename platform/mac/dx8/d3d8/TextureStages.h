@@ -11,8 +11,20 @@
 namespace dx8 {
 
 struct DeviceFeatures;
+struct FvfLayout;
 class RenderStates;
 class TextureUnits;
+
+// Whether OpenGL's combiners do the colour operation; the device's caps claim these and no others.
+bool textureOperationBuilt(DWORD op);
+
+// A stage's colour or alpha operation and its two arguments.
+struct StageOperation {
+    DWORD op, arg1, arg2;
+};
+// What a stage computes: without a texture (and no pixel program), an operation that reads the texture as an
+// argument leaves the other argument, as Direct3D passes the diffuse colour through such a stage.
+StageOperation effectiveOperation(const StageValues& values, bool alpha, bool textured);
 
 class TextureStages {
 public:
@@ -24,6 +36,8 @@ public:
 
     // The stages OpenGL has units for (at most 8), known once the context is made.
     void setUnitCount(int units) { mUnitCount = units; }
+    // Direct3D's stage defaults and no textures; the units follow at the next sync and texture transform.
+    void reset();
     // Stage values and textures; true (stored) for a stage OpenGL has.
     bool SetTextureStageState(DWORD stage, D3DTEXTURESTAGESTATETYPE type, DWORD value);
     HRESULT GetTextureStageState(DWORD stage, D3DTEXTURESTAGESTATETYPE type, DWORD* value) const;
@@ -36,6 +50,8 @@ public:
     void SyncGLState(bool pixelProgram = false);
     // Coordinate generation, coordinate source and texture matrix of a stage, from its values.
     void HandleTextureTransform(int stage, const D3DMATRIX& textureMatrix);
+    // The components of each stage's coordinates in the vertex format drawn, which its texture matrix pads.
+    void followCoordinateSizes(const FvfLayout& layout);
 
     DWORD value(int stage, D3DTEXTURESTAGESTATETYPE type) const { return mValues[stage][type]; }
     int coordinateSource(int stage) const { return mSource[stage]; }
@@ -45,7 +61,7 @@ private:
     void syncStage(int stage);
     void switchUnitOff(int stage);
     void syncTexture(int stage, StageTexture& texture);
-    void syncOperation(int stage, bool alpha);
+    void syncOperation(int stage, bool alpha, bool textured);
     void MacSetEnabled(GLStageState& cache, GLenum capability, bool on);
     void MacSetCombine(bool alpha, GLStageState& cache, const GLCombine& wanted);
     void MacSetConstColor(int stage, DWORD colour);
@@ -61,7 +77,8 @@ private:
     std::array<GLStageState, kStages> mCache{};
     std::array<bool, kStages> mEnabled{};
     std::array<int, kStages> mSource{};
-    bool mBlendCurrentAlphaReported = false;
+    std::array<D3DMATRIX, kStages> mMatrix{};
+    std::array<int, kStages> mInputs{2, 2, 2, 2, 2, 2, 2, 2};
 };
 
 }  // namespace dx8

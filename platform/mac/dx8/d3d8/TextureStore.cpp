@@ -67,8 +67,21 @@ std::size_t TextureStore::levelBytes(UINT level) const {
     return mKind == Kind::Volume ? slice * levelDepth(level) : slice;
 }
 
-HRESULT TextureStore::lock(UINT face, UINT level, DWORD flags, Locked& out) {
+bool TextureStore::fitsLevel(const RECT& rect, UINT level) const {
+    const auto width = static_cast<LONG>(levelWidth(level)), height = static_cast<LONG>(levelHeight(level));
+    if (rect.left < 0 || rect.top < 0 || rect.left >= rect.right || rect.top >= rect.bottom || rect.right > width ||
+        rect.bottom > height)
+        return false;
+    // A compressed level locks whole blocks: a rectangle starts on one and ends on one or at the level's edge.
+    const auto onBlock = [](LONG at, LONG edge) { return at % 4 == 0 || at == edge; };
+    return !mTable->compressed ||
+           (rect.left % 4 == 0 && rect.top % 4 == 0 && onBlock(rect.right, width) && onBlock(rect.bottom, height));
+}
+
+HRESULT TextureStore::lock(UINT face, UINT level, DWORD flags, Locked& out, const RECT* rect) {
     if (!mTable || !mTable->lockable || !levelInRange(level) || face >= mBuffers.size() || mBuffers[face].empty())
+        return D3DERR_INVALIDCALL;
+    if (rect && !fitsLevel(*rect, level))
         return D3DERR_INVALIDCALL;
     std::vector<unsigned char>& bytes = buffer(face, level);
     if (bytes.empty()) {
@@ -84,8 +97,28 @@ HRESULT TextureStore::lock(UINT face, UINT level, DWORD flags, Locked& out) {
     const LevelLayout layout = levelLayout(*mTable, levelWidth(level), levelHeight(level));
     out.pitch = static_cast<int>(layout.pitch);
     out.slicePitch = static_cast<int>(layout.sliceBytes());
-    out.bits = bytes.data();
+    std::size_t offset = 0;
+    mLockedPart = rect != nullptr;
+    if (rect) {
+        mLockRect = *rect;
+        const UINT rowsPerPitch = mTable->compressed ? 4 : 1;
+        offset = static_cast<std::size_t>(rect->top) / rowsPerPitch * layout.pitch +
+                 static_cast<std::size_t>(rect->left) / rowsPerPitch * mTable->bytes;
+    }
+    out.bits = bytes.data() + offset;
     return D3D_OK;
+}
+
+void TextureStore::uploadRectangle(UINT level, const RECT& rect) {
+    tarvos::host::gl::GlApi& gl = mDevice->gl();
+    const std::size_t pitch = levelLayout(*mTable, levelWidth(level), levelHeight(level)).pitch;
+    const unsigned char* first = buffer(0, level).data() + static_cast<std::size_t>(rect.top) * pitch +
+                                 static_cast<std::size_t>(rect.left) * mTable->bytes;
+    gl.PixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    gl.PixelStorei(GL_UNPACK_ROW_LENGTH, static_cast<GLint>(levelWidth(level)));
+    gl.TexSubImage2D(GL_TEXTURE_2D, static_cast<GLint>(level), rect.left, rect.top, rect.right - rect.left,
+        rect.bottom - rect.top, mTable->format, mTable->type, first);
+    gl.PixelStorei(GL_UNPACK_ROW_LENGTH, 0);
 }
 
 HRESULT TextureStore::unlock(UINT face, UINT level) {
@@ -94,7 +127,11 @@ HRESULT TextureStore::unlock(UINT face, UINT level) {
     if ((mLockFlags & D3DLOCK_READONLY) || !mDevice)
         return D3D_OK;
     mDevice->MacBindTexture(mTarget, mName, false);
-    Download(face, level, buffer(face, level).data(), (mLockFlags & kRelock) != 0);
+    const bool relock = (mLockFlags & kRelock) != 0;
+    if (relock && mLockedPart && mKind == Kind::Plain && !mTable->compressed)
+        uploadRectangle(level, mLockRect);
+    else
+        Download(face, level, buffer(face, level).data(), relock);
     return D3D_OK;
 }
 

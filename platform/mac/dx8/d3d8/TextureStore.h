@@ -33,9 +33,12 @@ public:
         int slicePitch = 0;
         void* bits = nullptr;
     };
-    // 0x8876086C for a level out of range or a format that cannot be locked; the whole level is locked.
-    HRESULT lock(UINT face, UINT level, DWORD flags, Locked& out);
-    // Uploads the level's buffer unless the lock was read-only; 0x8876086C without a buffer.
+    // 0x8876086C for a level out of range, a format that cannot be locked or a rectangle outside the level (or
+    // off the blocks of a compressed one); without a rectangle the whole level is locked, with one the bits
+    // point at its first texel.
+    HRESULT lock(UINT face, UINT level, DWORD flags, Locked& out, const RECT* rect = nullptr);
+    // Uploads the level's buffer unless the lock was read-only (a 2D level uploaded before takes only the locked
+    // rectangle again); 0x8876086C without a buffer.
     HRESULT unlock(UINT face, UINT level);
     // One level of one face (cube) to OpenGL, bound on the active unit; formats outside the table upload nothing.
     void Download(UINT face, UINT level, const void* data, bool subImage);
@@ -79,6 +82,9 @@ private:
     std::vector<unsigned char>& buffer(UINT face, UINT level) { return mBuffers[face][level]; }
     std::size_t levelBytes(UINT level) const;
     void setLevelLimits(UINT level);
+    bool fitsLevel(const RECT& rect, UINT level) const;
+    // The last lock's rectangle of an uncompressed 2D level uploaded before into OpenGL.
+    void uploadRectangle(UINT level, const RECT& rect);
 
     Kind mKind;
     GLenum mTarget;
@@ -96,6 +102,9 @@ private:
     // Per face (one but for cubes), per level; empty until the level is first locked.
     std::array<std::vector<std::vector<unsigned char>>, 6> mBuffers;
     DWORD mLockFlags = 0;
+    // The rectangle of the last lock; none for a whole level.
+    bool mLockedPart = false;
+    RECT mLockRect{};
     GLenum mFaceTarget = GL_TEXTURE_CUBE_MAP_POSITIVE_X;
     PrivateData mPrivate;
 };

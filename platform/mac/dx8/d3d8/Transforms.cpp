@@ -1,5 +1,7 @@
 #include "platform/mac/dx8/d3d8/Transforms.h"
 
+#include "platform/mac/dx8/d3d8/TextureMatrix.h"
+
 namespace dx8 {
 
 D3DMATRIX identityMatrix() {
@@ -14,12 +16,14 @@ Transforms::Transforms(tarvos::host::gl::GlApi& api)
     mTexture.fill(identityMatrix());
 }
 
-// A Direct3D row-major matrix is OpenGL's column-major form of the same transform: loaded as it is.
+// A Direct3D row-major matrix is OpenGL's column-major form of the same transform: loaded as it is, in the
+// eye space that turns z round (TextureMatrix.h), which the projection turns back.
 void Transforms::loadModelview() {
     mGl.MatrixMode(GL_MODELVIEW);
     if (m2D)
         mGl.PopMatrix();
-    mGl.LoadMatrixf(&mView.m[0][0]);
+    mGl.LoadMatrixf(kEyeFlip.data());
+    mGl.MultMatrixf(&mView.m[0][0]);
     mGl.MultMatrixf(&mWorld.m[0][0]);
     if (m2D) {
         mGl.PushMatrix();
@@ -32,6 +36,7 @@ void Transforms::loadProjection() {
     if (m2D)
         mGl.PopMatrix();
     mGl.LoadMatrixf(&mProjection.m[0][0]);
+    mGl.MultMatrixf(kEyeFlip.data());
     if (m2D) {
         mGl.PushMatrix();
         mGl.LoadMatrixf(mProjection2D.data());
@@ -51,6 +56,13 @@ HRESULT Transforms::SetTransform(D3DTRANSFORMSTATETYPE state, const D3DMATRIX* m
         mTexture[state - D3DTS_TEXTURE0] = *matrix;
     }
     return D3D_OK;
+}
+
+void Transforms::reset() {
+    mView = mProjection = mWorld = identityMatrix();
+    mTexture.fill(identityMatrix());
+    loadModelview();
+    loadProjection();
 }
 
 HRESULT Transforms::GetTransform(D3DTRANSFORMSTATETYPE state, D3DMATRIX* matrix) const {

@@ -19,7 +19,10 @@ public:
     // World, view and projection reach OpenGL; a texture matrix is only stored (the stages load it).
     HRESULT SetTransform(D3DTRANSFORMSTATETYPE state, const D3DMATRIX* matrix);
     HRESULT GetTransform(D3DTRANSFORMSTATETYPE state, D3DMATRIX* matrix) const;
+    // Every matrix the identity, as Direct3D starts, and OpenGL's stacks loaded with them.
+    void reset();
     const D3DMATRIX& view() const { return mView; }
+    const D3DMATRIX& world() const { return mWorld; }
     const D3DMATRIX& textureMatrix(int stage) const { return mTexture[stage]; }
 
     // 2D rendering follows the position type of the vertex format in use.

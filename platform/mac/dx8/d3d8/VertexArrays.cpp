@@ -1,5 +1,6 @@
 #include "platform/mac/dx8/d3d8/VertexArrays.h"
 
+#include "platform/mac/dx8/d3d8/ImmediateRules.h"
 #include "platform/mac/dx8/d3d8/TextureStages.h"
 #include "platform/mac/dx8/d3d8/VertexBufferMac.h"
 
@@ -15,6 +16,27 @@ void VertexArrays::bind(GLuint vertexArray) {
 void VertexArrays::useClientMemory() {
     bind(0);
     mGL.BindBuffer(GL_ARRAY_BUFFER, 0);
+}
+
+void VertexArrays::fogFromSpecular(const FvfLayout& layout, const BYTE* vertices, UINT stride, UINT count) {
+    if (layout.specular < 0) {
+        mGL.FogCoordf(0);
+        return;
+    }
+    mFog.resize(count);
+    for (UINT i = 0; i < count; ++i)
+        mFog[i] = fogCoordinate(vertices[static_cast<std::size_t>(i) * stride + layout.specular + 3]);
+    // Client memory, whichever vertex array object the draw has bound.
+    mGL.BindBuffer(GL_ARRAY_BUFFER, 0);
+    mGL.FogCoordPointer(GL_FLOAT, 0, mFog.data());
+    mGL.EnableClientState(GL_FOG_COORD_ARRAY);
+    mFogOn = true;
+}
+
+void VertexArrays::fogDone() {
+    if (mFogOn)
+        mGL.DisableClientState(GL_FOG_COORD_ARRAY);
+    mFogOn = false;
 }
 
 void VertexArrays::forget(GLuint vertexArray) {

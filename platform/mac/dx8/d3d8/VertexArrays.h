@@ -9,6 +9,7 @@
 #include "platform/mac/dx8/d3d8/VertexDeclaration.h"
 
 #include <array>
+#include <vector>
 
 class IDirect3DVertexBuffer8_Mac;
 
@@ -58,6 +59,10 @@ public:
         const VertexDeclaration& declaration);
     // After a program's draw from client memory: its attribute arrays off (MacDisableArrays).
     void disableProgram(const IDirect3DVertexBuffer8_Mac& buffer, const VertexDeclaration& declaration);
+    // Fog coordinates from the specular alpha of count vertices from vertices on (Direct3D's fog factor), or
+    // one of no fog for a layout without a specular colour; fogDone turns their array off after the draw.
+    void fogFromSpecular(const FvfLayout& layout, const BYTE* vertices, UINT stride, UINT count);
+    void fogDone();
     // Before client arrays: nothing bound, so they read memory and no buffer's object takes them.
     void useClientMemory();
     // A vertex array object going away.
@@ -78,6 +83,8 @@ private:
     GLuint mBound = 0;
     int mClientUnit = 0;
     ArrayCache mClient;
+    std::vector<float> mFog;
+    bool mFogOn = false;
 };
 
 }  // namespace dx8

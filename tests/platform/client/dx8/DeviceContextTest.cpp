@@ -1,4 +1,4 @@
-// The device's OpenGL side on a 32 x 32 surfaceless back buffer: clearing, the 2D projection, new sizes.
+// The device's OpenGL side on a 32 x 32 surfaceless back buffer: clearing and new sizes.
 #include "platform/mac/dx8/d3d8/ClearTarget.h"
 #include "platform/mac/dx8/d3d8/DeviceContext.h"
 
@@ -88,15 +88,6 @@ TEST_F(DeviceContextTest, ADepthClearWithWritesOffClearsAndLeavesThemOff) {
     GLboolean writes = GL_TRUE;
     gl().GetBooleanv(GL_DEPTH_WRITEMASK, &writes);
     EXPECT_FALSE(writes);
-}
-
-TEST_F(DeviceContextTest, The2DProjectionPutsPixelZeroAtTheTopLeft) {
-    std::array<float, 16> m{};
-    gl().GetFloatv(GL_PROJECTION_MATRIX, m.data());
-    // Column-major as OpenGL gives it: clip = M * (x, y, 0, 1).
-    auto clip = [&](float x, float y) { return std::pair{m[0] * x + m[4] * y + m[12], m[1] * x + m[5] * y + m[13]}; };
-    EXPECT_EQ(clip(0, 0), (std::pair{-1.0f, 1.0f}));
-    EXPECT_EQ(clip(32, 32), (std::pair{1.0f, -1.0f}));
 }
 
 TEST_F(DeviceContextTest, ANewSizeMovesTheBackBufferAndTheViewport) {

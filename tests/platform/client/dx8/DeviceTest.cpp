@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 
 using tarvos::test::GlRecorder;
@@ -33,6 +36,62 @@ TEST(Device, ClearAndPresentOnAHeadlessDeviceGiveTheColourReadBack) {
     ASSERT_EQ(device.Clear(1, &rect, D3DCLEAR_TARGET, 0x20406080, 1, 0), D3D_OK);
     EXPECT_TRUE(nearPixel(headless.pixel(2, 2), {32, 64, 96, 128}));
     EXPECT_TRUE(nearPixel(headless.pixel(2, 6), {255, 0, 0, 128}));
+    // Rectangles with a count of 0 clear nothing.
+    ASSERT_EQ(device.Clear(0, &rect, D3DCLEAR_TARGET, 0x10305070, 1, 0), D3D_OK);
+    EXPECT_TRUE(nearPixel(headless.pixel(2, 2), {32, 64, 96, 128}));
+    EXPECT_TRUE(nearPixel(headless.pixel(2, 6), {255, 0, 0, 128}));
+}
+
+// Each object answers its own interface and the ones it derives from with a reference, and no other.
+TEST(Device, EveryObjectAnswersTheInterfacesItIsAndNoOther) {
+    HeadlessDevice headless;
+    ASSERT_EQ(headless.create(32, 32), D3D_OK);
+    IDirect3DDevice8& device = headless.device();
+    IDirect3DTexture8* texture = nullptr;
+    ASSERT_EQ(device.CreateTexture(4, 4, 1, 0, D3DFMT_A8R8G8B8, D3DPOOL_MANAGED, &texture), D3D_OK);
+    IDirect3DVertexBuffer8* vertices = nullptr;
+    ASSERT_EQ(device.CreateVertexBuffer(64, 0, D3DFVF_XYZ, D3DPOOL_MANAGED, &vertices), D3D_OK);
+    IDirect3DSurface8* level = nullptr;
+    ASSERT_EQ(texture->GetSurfaceLevel(0, &level), D3D_OK);
+    struct Row {
+        const char* name;
+        IDirect3DUnknown8* object;
+        std::vector<const GUID*> answered;
+    };
+    const std::vector<const GUID*> others = {&IID_IDirect3D8, &IID_IDirect3DDevice8, &IID_IDirect3DTexture8,
+        &IID_IDirect3DCubeTexture8, &IID_IDirect3DVertexBuffer8, &IID_IDirect3DIndexBuffer8, &IID_IDirect3DSurface8,
+        &IID_IDirect3DResource8, &IID_IDirect3DBaseTexture8};
+    const Row rows[] = {
+        {"Direct3D", &headless.d3d(), {&IID_IUnknown, &IID_IDirect3D8}},
+        {"device", &device, {&IID_IUnknown, &IID_IDirect3DDevice8}},
+        {"texture", texture,
+            {&IID_IUnknown, &IID_IDirect3DTexture8, &IID_IDirect3DBaseTexture8, &IID_IDirect3DResource8}},
+        {"vertex buffer", vertices, {&IID_IUnknown, &IID_IDirect3DVertexBuffer8, &IID_IDirect3DResource8}},
+        {"surface", level, {&IID_IUnknown, &IID_IDirect3DSurface8}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        for (const GUID* id : others) {
+            const bool answers = std::find(row.answered.begin(), row.answered.end(), id) != row.answered.end();
+            void* out = &out;
+            const ULONG held = row.object->AddRef() - 1;
+            row.object->Release();
+            EXPECT_EQ(row.object->QueryInterface(*id, &out), answers ? D3D_OK : E_NOINTERFACE);
+            EXPECT_EQ(out, answers ? static_cast<void*>(row.object) : nullptr);
+            // An answer holds one more reference; a refusal none.
+            if (answers)
+                row.object->Release();
+            EXPECT_EQ(row.object->AddRef() - 1, held);
+            row.object->Release();
+        }
+        void* out = nullptr;
+        ASSERT_EQ(row.object->QueryInterface(IID_IUnknown, &out), D3D_OK);
+        row.object->Release();
+        EXPECT_EQ(row.object->QueryInterface(IID_IUnknown, nullptr), D3DERR_INVALIDCALL);
+    }
+    level->Release();
+    vertices->Release();
+    texture->Release();
 }
 
 TEST(Device, NoDeviceIsMadeWithoutAMainWindowAFocusWindowParametersOrAnAdapter) {
@@ -50,7 +109,7 @@ TEST(Device, NoDeviceIsMadeWithoutAMainWindowAFocusWindowParametersOrAnAdapter) 
     EXPECT_EQ(headless.d3d().referenceCount(), 1);
 }
 
-TEST(Device, ResetWithTheSameValuesTouchesNeitherTheDisplayNorOpenGL) {
+TEST(Device, ResetWithTheSameValuesTouchesNeitherTheDisplayNorTheBackBuffer) {
     HeadlessDevice headless;
     GlRecorder recorder;
     ASSERT_EQ(headless.create(32, 32), D3D_OK);
@@ -59,7 +118,8 @@ TEST(Device, ResetWithTheSameValuesTouchesNeitherTheDisplayNorOpenGL) {
     D3DPRESENT_PARAMETERS same = HeadlessDevice::parameters(32, 32);
     same.AutoDepthStencilFormat = D3DFMT_D16;
     ASSERT_EQ(headless.device().Reset(&same), D3D_OK);
-    EXPECT_TRUE(recorder.calls().empty());
+    for (const char* call : {"glFinish", "glViewport", "glGenFramebuffers", "glRenderbufferStorage"})
+        EXPECT_TRUE(recorder.callsOf(call).empty()) << call;
     EXPECT_TRUE(headless.fakeDisplay().log.empty());
 }
 

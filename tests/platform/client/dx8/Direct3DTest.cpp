@@ -145,6 +145,14 @@ TEST_F(Direct3D, CapsAreRefusedForTheReferenceRasteriserAMissingRecordOrAnotherT
     ASSERT_EQ(d3d().GetDeviceCaps(0, D3DDEVTYPE_HAL, &caps), D3D_OK);
     EXPECT_EQ(caps.DeviceType, D3DDEVTYPE_HAL);
     EXPECT_GE(caps.MaxSimultaneousTextures, 4u);
+    // Every texture operation the stages' combiners do, and none they leave undone.
+    DWORD built = 0;
+    for (D3DTEXTUREOP op :
+        {D3DTOP_DISABLE, D3DTOP_SELECTARG1, D3DTOP_SELECTARG2, D3DTOP_MODULATE, D3DTOP_MODULATE2X, D3DTOP_MODULATE4X,
+            D3DTOP_ADD, D3DTOP_ADDSIGNED, D3DTOP_ADDSIGNED2X, D3DTOP_SUBTRACT, D3DTOP_BLENDDIFFUSEALPHA,
+            D3DTOP_BLENDTEXTUREALPHA, D3DTOP_BLENDFACTORALPHA, D3DTOP_BLENDCURRENTALPHA, D3DTOP_DOTPRODUCT3})
+        built |= textureOpCap(op);
+    EXPECT_EQ(caps.TextureOpCaps, built);
     EXPECT_EQ(d3d().GetDeviceCaps(0, D3DDEVTYPE_REF, &caps), D3DERR_NOTAVAILABLE);
     EXPECT_EQ(d3d().GetDeviceCaps(0, D3DDEVTYPE_SW, &caps), D3DERR_NOTAVAILABLE);
     EXPECT_EQ(d3d().GetDeviceCaps(0, D3DDEVTYPE_HAL, nullptr), D3DERR_INVALIDCALL);

@@ -22,6 +22,16 @@ inline float bytes(std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t 
     return value;
 }
 
+// A directional light down +z, the way the tests' viewer looks.
+inline D3DLIGHT8 lightDownZ(const D3DCOLORVALUE& diffuse, const D3DCOLORVALUE& specular = {}) {
+    D3DLIGHT8 light{};
+    light.Type = D3DLIGHT_DIRECTIONAL;
+    light.Diffuse = diffuse;
+    light.Specular = specular;
+    light.Direction = {0, 0, 1};
+    return light;
+}
+
 class DrawsTest : public tarvos::test::BufferFixture {
 protected:
     // A stream-0 buffer of n vertices of fvf, each float its index in the buffer.

@@ -45,8 +45,8 @@ TEST_F(DrawPixelsTest, EachCombinerFamilyMixesTextureAndDiffuse) {
         {D3DTOP_MODULATE, {31, 24, 14, 192}},
         {D3DTOP_ADD, {240, 160, 200, 192}},
         {D3DTOP_BLENDTEXTUREALPHA, {80, 90, 140, 192}},
-        // Diffuse x (1 - current alpha) + texture, the emulation's form of it.
-        {D3DTOP_BLENDCURRENTALPHA, {210, 85, 64, 192}},
+        // Texture x current alpha + diffuse x (1 - current alpha); the current alpha is the diffuse's.
+        {D3DTOP_BLENDCURRENTALPHA, {160, 70, 60, 192}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.op);
@@ -54,6 +54,21 @@ TEST_F(DrawPixelsTest, EachCombinerFamilyMixesTextureAndDiffuse) {
         ASSERT_EQ(device().Clear(0, nullptr, D3DCLEAR_TARGET, 0, 1, 0), D3D_OK);
         cover(bytes(40, 100, 180, 192));
         EXPECT_PRED2(nearPixel2, pixel(16, 16), c.expected);
+    }
+}
+
+TEST_F(DrawPixelsTest, AStageReadingItsMissingTextureHandsOnTheDiffuseColour) {
+    stage(D3DTSS_COLORARG1, D3DTA_TEXTURE);
+    stage(D3DTSS_COLORARG2, D3DTA_DIFFUSE);
+    stage(D3DTSS_ALPHAARG1, D3DTA_TEXTURE);
+    stage(D3DTSS_ALPHAARG2, D3DTA_DIFFUSE);
+    for (D3DTEXTUREOP op : {D3DTOP_SELECTARG1, D3DTOP_ADD}) {
+        SCOPED_TRACE(op);
+        stage(D3DTSS_COLOROP, op);
+        stage(D3DTSS_ALPHAOP, op);
+        ASSERT_EQ(device().Clear(0, nullptr, D3DCLEAR_TARGET, 0, 1, 0), D3D_OK);
+        cover(bytes(40, 100, 180, 192));
+        EXPECT_PRED2(nearPixel2, pixel(16, 16), (Pixel{40, 100, 180, 192}));
     }
 }
 
@@ -88,6 +103,51 @@ TEST_F(DrawPixelsTest, LinearFogMixesTheFogColourByDepth) {
     set(D3DRS_FOGENABLE, FALSE);
     draw(quad(0, 0, bytes(240, 40, 0, 255), D3DPOOL_MANAGED));
     EXPECT_PRED2(nearPixel2, pixel(24, 8), (Pixel{240, 40, 0, 255}));
+}
+
+// Without a fog mode, and for pre-transformed vertices without a table mode, the specular alpha is the fog
+// factor; an empty linear range fogs everything beyond it.
+TEST_F(DrawPixelsTest, FogTakesTheSpecularAlphaWhereNoModeAppliesAndAnEmptyRangeFogsBeyondIt) {
+    set(D3DRS_FOGENABLE, TRUE);
+    set(D3DRS_FOGCOLOR, 0x2060A0FF);
+    const float colour = bytes(240, 40, 0, 255), quarter = bytes(0, 0, 0, 0x40), most = bytes(0, 0, 0, 0xC0);
+    const Pixel byQuarter{84, 82, 120, 255}, byMost{188, 54, 40, 255};
+    constexpr DWORD kLit = D3DFVF_XYZ | D3DFVF_DIFFUSE | D3DFVF_SPECULAR;
+    // Untransformed, both modes none: from a buffer (lower left) and from the caller's memory (lower right).
+    ASSERT_EQ(device().Clear(0, nullptr, D3DCLEAR_TARGET, 0, 1, 0), D3D_OK);
+    ASSERT_EQ(device().SetVertexShader(kLit), D3D_OK);
+    IDirect3DVertexBuffer8_Mac& buffer = vertexBuffer(4 * 20, kLit, D3DPOOL_MANAGED);
+    write(buffer, vertexFloats({-1, -1, 0.5f, colour, quarter, 0, -1, 0.5f, colour, quarter, -1, 0, 0.5f, colour,
+                      quarter, 0, 0, 0.5f, colour, quarter}));
+    ASSERT_EQ(device().SetStreamSource(0, &buffer, 20), D3D_OK);
+    indices({0, 1, 2, 1, 3, 2});
+    ASSERT_EQ(device().DrawIndexedPrimitive(D3DPT_TRIANGLELIST, 0, 4, 0, 2), D3D_OK);
+    const std::vector<float> right = vertexFloats(
+        {0, -1, 0.5f, colour, most, 1, -1, 0.5f, colour, most, 0, 0, 0.5f, colour, most, 1, 0, 0.5f, colour, most});
+    ASSERT_EQ(device().DrawPrimitiveUP(D3DPT_TRIANGLESTRIP, 2, right.data(), 20), D3D_OK);
+    EXPECT_PRED2(nearPixel2, pixel(8, 24), byQuarter);
+    EXPECT_PRED2(nearPixel2, pixel(24, 24), byMost);
+    // Pre-transformed with vertex fog: the specular alpha still, whatever the depth.
+    set(D3DRS_FOGVERTEXMODE, D3DFOG_LINEAR);
+    setFloat(D3DRS_FOGSTART, 0);
+    setFloat(D3DRS_FOGEND, 1);
+    ASSERT_EQ(device().SetVertexShader(0x1C4), D3D_OK);
+    for (auto [z, x] : {std::pair{0.1f, 0.0f}, {0.9f, 16.0f}}) {
+        const std::vector<float> strip = vertexFloats({x, 0, z, 1, colour, most, 0, 0, x + 16, 0, z, 1, colour, most, 0,
+            0, x, 16, z, 1, colour, most, 0, 0, x + 16, 16, z, 1, colour, most, 0, 0});
+        ASSERT_EQ(device().DrawPrimitiveUP(D3DPT_TRIANGLESTRIP, 2, strip.data(), 32), D3D_OK);
+    }
+    EXPECT_PRED2(nearPixel2, pixel(8, 8), byMost);
+    EXPECT_PRED2(nearPixel2, pixel(24, 8), byMost);
+    // An empty linear range at depth 0.5: beyond it all fog, before it none.
+    indices({0, 1, 2, 1, 3, 2});
+    for (auto [edge, expected] : {std::pair{0.25f, Pixel{32, 96, 160, 255}}, {0.75f, Pixel{240, 40, 0, 255}}}) {
+        setFloat(D3DRS_FOGSTART, edge);
+        setFloat(D3DRS_FOGEND, edge);
+        ASSERT_EQ(device().SetVertexShader(D3DFVF_XYZ | D3DFVF_DIFFUSE), D3D_OK);
+        draw(quad(-1, 0, colour, D3DPOOL_MANAGED));
+        EXPECT_PRED2(nearPixel2, pixel(8, 8), expected) << edge;
+    }
 }
 
 TEST_F(DrawPixelsTest, AlphaTestDropsAndBlendingMixes) {

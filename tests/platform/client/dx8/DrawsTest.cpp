@@ -17,20 +17,21 @@ TEST_F(DrawsTest, DrawPrimitiveDrawsTheFormatsItsTypeLists) {
         D3DPRIMITIVETYPE type;
         DWORD fvf;
         HRESULT result;
-        std::size_t vertices;  // for 3 primitives; 0: nothing drawn
+        std::size_t vertices;  // for 3 primitives, one at a time; 0: none
+        const char* arrays;    // the draw from arrays of a format outside the table, or none
     } const cases[] = {
-        {D3DPT_LINELIST, 0x1C4, D3D_OK, 6},
-        {D3DPT_LINELIST, 0x044, D3D_OK, 6},
-        {D3DPT_LINELIST, 0x142, D3D_OK, 0},
-        {D3DPT_LINESTRIP, 0x042, D3D_OK, 4},
-        {D3DPT_LINESTRIP, 0x242, D3D_OK, 4},
-        {D3DPT_LINESTRIP, 0x1C4, D3D_OK, 0},
-        {D3DPT_TRIANGLELIST, 0x104, D3D_OK, 9},
-        {D3DPT_TRIANGLELIST, 0x112, D3D_OK, 0},
-        {D3DPT_TRIANGLESTRIP, 0x2C2, D3D_OK, 5},
-        {D3DPT_TRIANGLEFAN, 0x242, D3D_OK, 5},
-        {D3DPT_TRIANGLEFAN, 0x1C4, D3D_OK, 0},
-        {D3DPT_POINTLIST, 0x044, D3DERR_INVALIDCALL, 0},
+        {D3DPT_LINELIST, 0x1C4, D3D_OK, 6, nullptr},
+        {D3DPT_LINELIST, 0x044, D3D_OK, 6, nullptr},
+        {D3DPT_LINELIST, 0x142, D3D_OK, 0, "glDrawArrays 0x1 0 6"},
+        {D3DPT_LINESTRIP, 0x042, D3D_OK, 4, nullptr},
+        {D3DPT_LINESTRIP, 0x242, D3D_OK, 4, nullptr},
+        {D3DPT_LINESTRIP, 0x1C4, D3DERR_INVALIDCALL, 0, nullptr},
+        {D3DPT_TRIANGLELIST, 0x104, D3D_OK, 9, nullptr},
+        {D3DPT_TRIANGLELIST, 0x112, D3D_OK, 0, "glDrawArrays 0x4 0 9"},
+        {D3DPT_TRIANGLESTRIP, 0x2C2, D3D_OK, 5, nullptr},
+        {D3DPT_TRIANGLEFAN, 0x242, D3D_OK, 5, nullptr},
+        {D3DPT_TRIANGLEFAN, 0x1C4, D3DERR_INVALIDCALL, 0, nullptr},
+        {D3DPT_POINTLIST, 0x044, D3DERR_INVALIDCALL, 0, nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.type << " " << std::hex << c.fvf);
@@ -39,6 +40,8 @@ TEST_F(DrawsTest, DrawPrimitiveDrawsTheFormatsItsTypeLists) {
         EXPECT_EQ(device().DrawPrimitive(c.type, 0, 3), c.result);
         EXPECT_EQ(count("glVertex3f"), c.vertices);
         EXPECT_EQ(count("glBegin"), c.vertices ? 1u : 0u);
+        EXPECT_EQ(mRecorder.callsOf("glDrawArrays"),
+            c.arrays ? std::vector<std::string>{c.arrays} : std::vector<std::string>{});
     }
 }
 
@@ -147,12 +150,15 @@ TEST_F(DrawsTest, DrawPrimitiveUPDrawsUntransformedTrianglesInOneCallAndLeavesNo
             EXPECT_LE(balance, 0) << array;
     }
     EXPECT_EQ(device().DrawPrimitiveUP(D3DPT_TRIANGLELIST, 1, nullptr, 24), D3DERR_INVALIDCALL);
-    // A format the type does not list: an empty primitive.
-    ASSERT_EQ(device().SetVertexShader(0x112), D3D_OK);
+    // A format the table does not list draws from arrays of its own layout at the caller's stride; a
+    // pre-transformed one is refused.
+    ASSERT_EQ(device().SetVertexShader(D3DFVF_XYZ | D3DFVF_DIFFUSE), D3D_OK);
     mRecorder.clear();
     EXPECT_EQ(device().DrawPrimitiveUP(D3DPT_TRIANGLELIST, 1, vertices.data(), 24), D3D_OK);
-    EXPECT_EQ(count("glBegin"), 1u);
-    EXPECT_EQ(count("glVertex3f"), 0u);
+    EXPECT_EQ(mRecorder.callsOf("glDrawArrays"), std::vector<std::string>{"glDrawArrays 0x4 0 3"});
+    EXPECT_EQ(mRecorder.callsOf("glVertexPointer"), std::vector<std::string>{"glVertexPointer 3 0x1406 24 ptr"});
+    ASSERT_EQ(device().SetVertexShader(D3DFVF_XYZRHW | D3DFVF_TEX1), D3D_OK);
+    EXPECT_EQ(device().DrawPrimitiveUP(D3DPT_TRIANGLELIST, 1, vertices.data(), 24), D3DERR_INVALIDCALL);
 }
 
 TEST_F(DrawsTest, DrawIndexedPrimitiveUPReadsIndexesFromTheirStart) {
@@ -302,6 +308,21 @@ TEST_F(DrawPixelsTest, DrawPrimitiveUPNegatesEveryZ) {
         cover(bytes(255, 128, 0, 255), z);
         EXPECT_PRED2(nearPixel2, pixel(16, 16), expected) << z;
     }
+}
+
+TEST_F(DrawPixelsTest, FormatsOutsideTheTablesDrawTheirQuads) {
+    // Position and colour (0x042): the caller's vertices at the lower left, a buffer's at the upper right.
+    const float blue = bytes(20, 60, 230, 255), orange = bytes(240, 130, 10, 255);
+    const std::vector<float> vertices =
+        vertexFloats({-1, -1, 0.5f, blue, 0, -1, 0.5f, blue, -1, 0, 0.5f, blue, 0, 0, 0.5f, blue});
+    ASSERT_EQ(device().Clear(0, nullptr, D3DCLEAR_TARGET, 0, 1, 0), D3D_OK);
+    ASSERT_EQ(device().DrawPrimitiveUP(D3DPT_TRIANGLESTRIP, 2, vertices.data(), 16), D3D_OK);
+    IDirect3DVertexBuffer8_Mac& buffer = quad(0, 0, orange, D3DPOOL_MANAGED);
+    ASSERT_EQ(device().SetStreamSource(0, &buffer, 16), D3D_OK);
+    ASSERT_EQ(device().DrawPrimitive(D3DPT_TRIANGLESTRIP, 0, 2), D3D_OK);
+    EXPECT_PRED2(nearPixel2, pixel(8, 24), (Pixel{20, 60, 230, 255}));
+    EXPECT_PRED2(nearPixel2, pixel(24, 8), (Pixel{240, 130, 10, 255}));
+    EXPECT_PRED2(nearPixel2, pixel(24, 24), (Pixel{0, 0, 0, 0}));
 }
 
 TEST_F(DrawPixelsTest, TheNearerOfTwoPreTransformedQuadsWinsInEitherOrder) {

@@ -108,26 +108,37 @@ TEST(RenderStates, EachStateReachesOpenGL) {
             [](StateDevice& t) { EXPECT_EQ(t.integer(GL_FOG_MODE), GL_EXP); }},
         {"FOGVERTEXMODE EXP2", {{D3DRS_FOGVERTEXMODE, D3DFOG_EXP2}},
             [](StateDevice& t) { EXPECT_EQ(t.integer(GL_FOG_MODE), GL_EXP2); }},
-        {"FOGVERTEXMODE NONE keeps the mode", {{D3DRS_FOGVERTEXMODE, D3DFOG_LINEAR}, {D3DRS_FOGVERTEXMODE, 0}},
-            [](StateDevice& t) { EXPECT_EQ(t.integer(GL_FOG_MODE), GL_LINEAR); }},
-        {"vertex colour off", {{D3DRS_DIFFUSEMATERIALSOURCE, D3DMCS_COLOR1}, {D3DRS_COLORVERTEX, 0}},
+        {"both fog modes NONE take the specular alpha", {{D3DRS_FOGVERTEXMODE, D3DFOG_EXP}, {D3DRS_FOGVERTEXMODE, 0}},
+            [](StateDevice& t) {
+                EXPECT_EQ(t.integer(GL_FOG_MODE), GL_LINEAR);
+                EXPECT_EQ(t.integer(GL_FOG_COORD_SRC), GL_FOG_COORD);
+            }},
+        {"the table mode goes before the vertex mode",
+            {{D3DRS_FOGVERTEXMODE, D3DFOG_LINEAR}, {D3DRS_FOGTABLEMODE, D3DFOG_EXP2}},
+            [](StateDevice& t) {
+                EXPECT_EQ(t.integer(GL_FOG_MODE), GL_EXP2);
+                EXPECT_EQ(t.integer(GL_FOG_COORD_SRC), GL_FRAGMENT_DEPTH);
+            }},
+        {"vertex colour off", {{D3DRS_COLORVERTEX, 0}},
             [](StateDevice& t) { EXPECT_FALSE(t.enabled(GL_COLOR_MATERIAL)); }},
-        {"diffuse and ambient from the vertex",
-            {{D3DRS_DIFFUSEMATERIALSOURCE, D3DMCS_COLOR1}, {D3DRS_AMBIENTMATERIALSOURCE, D3DMCS_COLOR2}},
+        {"the vertex's diffuse colour from the start", {},
             [](StateDevice& t) {
                 EXPECT_TRUE(t.enabled(GL_COLOR_MATERIAL));
-                EXPECT_EQ(t.integer(GL_COLOR_MATERIAL_PARAMETER), GL_AMBIENT_AND_DIFFUSE);
+                EXPECT_EQ(t.integer(GL_COLOR_MATERIAL_PARAMETER), GL_DIFFUSE);
             }},
-        {"diffuse only", {{D3DRS_DIFFUSEMATERIALSOURCE, D3DMCS_COLOR1}},
-            [](StateDevice& t) { EXPECT_EQ(t.integer(GL_COLOR_MATERIAL_PARAMETER), GL_DIFFUSE); }},
-        {"ambient only", {{D3DRS_AMBIENTMATERIALSOURCE, D3DMCS_COLOR1}},
+        {"diffuse and ambient from the vertex", {{D3DRS_AMBIENTMATERIALSOURCE, D3DMCS_COLOR1}},
+            [](StateDevice& t) { EXPECT_EQ(t.integer(GL_COLOR_MATERIAL_PARAMETER), GL_AMBIENT_AND_DIFFUSE); }},
+        {"the specular colour cannot be tracked",
+            {{D3DRS_DIFFUSEMATERIALSOURCE, D3DMCS_COLOR2}, {D3DRS_AMBIENTMATERIALSOURCE, D3DMCS_COLOR1}},
             [](StateDevice& t) { EXPECT_EQ(t.integer(GL_COLOR_MATERIAL_PARAMETER), GL_AMBIENT); }},
-        {"emissive only", {{D3DRS_EMISSIVEMATERIALSOURCE, D3DMCS_COLOR1}, {D3DRS_SPECULARMATERIALSOURCE, 1}},
+        {"emissive only",
+            {{D3DRS_DIFFUSEMATERIALSOURCE, D3DMCS_MATERIAL}, {D3DRS_EMISSIVEMATERIALSOURCE, D3DMCS_COLOR1},
+                {D3DRS_SPECULARMATERIALSOURCE, D3DMCS_COLOR1}},
             [](StateDevice& t) {
                 EXPECT_TRUE(t.enabled(GL_COLOR_MATERIAL));
                 EXPECT_EQ(t.integer(GL_COLOR_MATERIAL_PARAMETER), GL_EMISSION);
             }},
-        {"all from the material", {{D3DRS_DIFFUSEMATERIALSOURCE, 1}, {D3DRS_DIFFUSEMATERIALSOURCE, 0}},
+        {"all from the material", {{D3DRS_DIFFUSEMATERIALSOURCE, D3DMCS_MATERIAL}},
             [](StateDevice& t) { EXPECT_FALSE(t.enabled(GL_COLOR_MATERIAL)); }},
         {"AMBIENT", {{D3DRS_AMBIENT, 0x336699FF}},
             [](StateDevice& t) {
@@ -178,6 +189,7 @@ TEST_F(RenderStatesTest, ColourWritesAndBlendEquationsFollowTheirValues) {
 }
 
 TEST_F(RenderStatesTest, ANegativeFogStartPassesOnlyWhereTheOpenGLTookOne) {
+    set(D3DRS_FOGVERTEXMODE, D3DFOG_LINEAR);
     setFloat(D3DRS_FOGSTART, -20.0f);
     EXPECT_EQ(floats(GL_FOG_START)[0], -20.0f);
     device().renderStates().setNegativeFogStart(false);
@@ -188,8 +200,8 @@ TEST_F(RenderStatesTest, ANegativeFogStartPassesOnlyWhereTheOpenGLTookOne) {
 }
 
 TEST_F(RenderStatesTest, StatesThatAreOnlyStoredSendNothing) {
-    for (D3DRENDERSTATETYPE state : {D3DRS_LASTPIXEL, D3DRS_FOGTABLEMODE, D3DRS_CLIPPING, D3DRS_POINTSIZE,
-             D3DRS_TEXTUREFACTOR, D3DRS_STENCILREF, D3DRS_LIGHTING, D3DRS_SOFTWAREVERTEXPROCESSING})
+    for (D3DRENDERSTATETYPE state : {D3DRS_LASTPIXEL, D3DRS_CLIPPING, D3DRS_POINTSIZE, D3DRS_TEXTUREFACTOR,
+             D3DRS_STENCILREF, D3DRS_LIGHTING, D3DRS_SOFTWAREVERTEXPROCESSING})
         set(state, 1);
     EXPECT_TRUE(mRecorder.calls().empty());
 }

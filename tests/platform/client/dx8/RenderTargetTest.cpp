@@ -305,6 +305,68 @@ TEST(RenderTarget, ASmallTargetDrawsAsTheBackBufferDoes) {
     }
 }
 
+// The depth buffer is shared: a small target meets the back buffer's top-left pixels, and the back buffer meets
+// what the target wrote there.
+TEST(RenderTarget, ASmallTargetSharesTheBackBuffersTopLeftDepth) {
+    for (SmallPath path : {SmallPath::InTexture, SmallPath::Auxiliary}) {
+        SCOPED_TRACE(pathName(path));
+        SmallTarget small(path);
+        ASSERT_NE(small.backBuffer, nullptr);
+        IDirect3DDevice8_Mac& device = small.headless.device();
+        auto quad = [&](float top, float bottom, float right, float z, const Pixel& colour) {
+            const ScreenVertex strip[4] = {screenVertex(0, top, z, colour), screenVertex(right, top, z, colour),
+                screenVertex(0, bottom, z, colour), screenVertex(right, bottom, z, colour)};
+            ASSERT_EQ(device.DrawPrimitiveUP(D3DPT_TRIANGLESTRIP, 2, strip, sizeof(ScreenVertex)), D3D_OK);
+        };
+        // The back buffer's rows 0 to 3 at depth 0.25.
+        ASSERT_EQ(device.Clear(0, nullptr, D3DCLEAR_TARGET | D3DCLEAR_ZBUFFER, 0, 1, 0), D3D_OK);
+        drawDiffuse(device, D3DCULL_NONE, TRUE);
+        quad(0, 4, 32, 0.25f, kRedPixel);
+        // In the target, at 0.5: hidden in rows 0 to 3 only; rows 8 to 11 written at 0.1.
+        ASSERT_EQ(device.SetRenderTarget(small.surface, nullptr), D3D_OK);
+        ASSERT_EQ(device.Clear(0, nullptr, D3DCLEAR_TARGET, kRed, 1, 0), D3D_OK);
+        quad(0, 16, 16, 0.5f, kBluePixel);
+        quad(8, 12, 16, 0.1f, kBluePixel);
+        ASSERT_EQ(device.SetRenderTarget(small.backBuffer, nullptr), D3D_OK);
+        const TextureImage image = readTexture(device, small.texture->store(), GL_TEXTURE_2D);
+        for (auto [y, colour] : {std::pair{1, kRedPixel}, {5, kBluePixel}, {14, kBluePixel}})
+            EXPECT_EQ(image.at(6, y), colour) << "target row " << y;
+        // Back in the back buffer, at 0.2: hidden where the target wrote 0.1, beside it and below it not.
+        quad(0, 32, 32, 0.2f, kBluePixel);
+        EXPECT_TRUE(nearPixel(small.headless.pixel(6, 9), (Pixel{0, 0, 0, 0})));
+        for (auto [x, y] : {std::pair{20, 9}, {6, 20}, {6, 2}})
+            EXPECT_TRUE(nearPixel(small.headless.pixel(x, y), kBluePixel)) << x << "," << y;
+        EXPECT_EQ(device.gl().GetError(), static_cast<GLenum>(GL_NO_ERROR));
+    }
+}
+
+// A target without alpha blends with a destination alpha of 1 and samples alpha 1, whatever was cleared.
+TEST(RenderTarget, ATargetWithoutAlphaHasADestinationAlphaOfOne) {
+    HeadlessDevice headless;
+    ASSERT_EQ(headless.create(32, 32), D3D_OK);
+    IDirect3DDevice8_Mac& device = headless.device();
+    IDirect3DTexture8* made = nullptr;
+    ASSERT_EQ(device.CreateTexture(16, 16, 1, D3DUSAGE_RENDERTARGET, D3DFMT_X8R8G8B8, D3DPOOL_DEFAULT, &made), D3D_OK);
+    auto* texture = static_cast<IDirect3DTexture8_Mac*>(made);
+    IDirect3DSurface8* surface = surfaceOf(*texture);
+    IDirect3DSurface8* backBuffer = backBufferOf(device);
+    ASSERT_EQ(device.SetRenderTarget(surface, nullptr), D3D_OK);
+    ASSERT_EQ(device.Clear(0, nullptr, D3DCLEAR_TARGET, 0x10203000, 1, 0), D3D_OK);
+    drawDiffuse(device, D3DCULL_NONE, FALSE);
+    for (auto [state, value] : {std::pair{D3DRS_ALPHABLENDENABLE, DWORD{TRUE}}, {D3DRS_SRCBLEND, D3DBLEND_DESTALPHA},
+             {D3DRS_DESTBLEND, D3DBLEND_ZERO}})
+        ASSERT_EQ(device.SetRenderState(state, value), D3D_OK);
+    const ScreenVertex strip[4] = {screenVertex(0, 0, 0.5f, kRedPixel), screenVertex(16, 0, 0.5f, kRedPixel),
+        screenVertex(0, 16, 0.5f, kRedPixel), screenVertex(16, 16, 0.5f, kRedPixel)};
+    ASSERT_EQ(device.DrawPrimitiveUP(D3DPT_TRIANGLESTRIP, 2, strip, sizeof(ScreenVertex)), D3D_OK);
+    ASSERT_EQ(device.SetRenderTarget(backBuffer, nullptr), D3D_OK);
+    const TextureImage image = readTexture(device, texture->store(), GL_TEXTURE_2D);
+    EXPECT_TRUE(nearPixel(image.at(8, 8), {0xF0, 0x40, 0x20, 0xFF}));
+    backBuffer->Release();
+    surface->Release();
+    texture->Release();
+}
+
 // One small target after another, the back buffer never between them, and a copy out of one afterwards.
 TEST(RenderTarget, SmallTargetsOneAfterAnotherEachKeepTheirPictures) {
     forEachSmallPath([](SmallTarget& first, IDirect3DDevice8_Mac& device, SmallPath) {

@@ -52,10 +52,11 @@ TEST_F(StageSyncTest, EachColourOperationSetsItsCombiner) {
         {D3DTOP_BLENDDIFFUSEALPHA, GL_INTERPOLATE, {T, P, P}, {C, C, A}, 1},
         {D3DTOP_BLENDTEXTUREALPHA, GL_INTERPOLATE, {T, P, T}, {C, C, A}, 1},
         {D3DTOP_BLENDFACTORALPHA, GL_INTERPOLATE, {T, P, GL_CONSTANT}, {C, C, A}, 1},
-        {D3DTOP_BLENDCURRENTALPHA, GL_MODULATE_ADD_ATI, {P, T, GL_PREVIOUS}, {C, C, GL_ONE_MINUS_SRC_ALPHA}, 1},
+        {D3DTOP_BLENDCURRENTALPHA, GL_INTERPOLATE, {T, P, GL_PREVIOUS}, {C, C, A}, 1},
         {D3DTOP_DOTPRODUCT3, GL_DOT3_RGBA, {T, P, 0}, {C, C, 0}, 1},
     };
-    ASSERT_TRUE(device().features().modulateAdd) << "Mesa offers GL_ATI_texture_env_combine3";
+    FakeStageTexture texture(device(), GL_TEXTURE_2D, 1);
+    ASSERT_EQ(device().SetTexture(0, &texture), D3D_OK);
     set(D3DRS_TEXTUREFACTOR, 0x40800000);
     stage(0, D3DTSS_COLORARG1, D3DTA_TEXTURE);
     stage(0, D3DTSS_COLORARG2, D3DTA_DIFFUSE);
@@ -80,6 +81,8 @@ TEST_F(StageSyncTest, EachColourOperationSetsItsCombiner) {
 }
 
 TEST_F(StageSyncTest, ComplementAndTheTextureFactorReachTheirOperandsAndTheConstant) {
+    FakeStageTexture texture(device(), GL_TEXTURE_2D, 1);
+    ASSERT_EQ(device().SetTexture(0, &texture), D3D_OK);
     set(D3DRS_TEXTUREFACTOR, 0x10203040);
     stage(0, D3DTSS_COLOROP, D3DTOP_MODULATE);
     stage(0, D3DTSS_COLORARG1, D3DTA_TEXTURE | D3DTA_COMPLEMENT);
@@ -96,6 +99,8 @@ TEST_F(StageSyncTest, ComplementAndTheTextureFactorReachTheirOperandsAndTheConst
 }
 
 TEST_F(StageSyncTest, OperationsOpenGLLacksLeaveTheCombineAsItWas) {
+    FakeStageTexture texture(device(), GL_TEXTURE_2D, 1);
+    ASSERT_EQ(device().SetTexture(0, &texture), D3D_OK);
     stage(0, D3DTSS_COLOROP, D3DTOP_ADD);
     stage(0, D3DTSS_ALPHAOP, D3DTOP_ADD);
     device().SyncGLState();
@@ -113,6 +118,7 @@ TEST_F(StageSyncTest, OperationsOpenGLLacksLeaveTheCombineAsItWas) {
 
 TEST_F(StageSyncTest, AStageWithBothOperationsDisabledDisablesEveryLaterStage) {
     stage(1, D3DTSS_COLOROP, D3DTOP_ADD);
+    stage(1, D3DTSS_COLORARG1, D3DTA_TFACTOR);
     device().SyncGLState();
     onUnit(1, [&] { EXPECT_TRUE(enabled(GL_TEXTURE_2D)); });
     stage(0, D3DTSS_COLOROP, D3DTOP_DISABLE);
@@ -123,7 +129,8 @@ TEST_F(StageSyncTest, AStageWithBothOperationsDisabledDisablesEveryLaterStage) {
     onUnit(1, [&] { EXPECT_FALSE(enabled(GL_TEXTURE_2D)); });
 }
 
-TEST_F(StageSyncTest, AStageWithoutATextureSamplesTheWhiteTexel) {
+TEST_F(StageSyncTest, AStageWithoutATextureThatComputesSomethingRunsOnTheWhiteTexel) {
+    stage(0, D3DTSS_COLORARG1, D3DTA_TFACTOR);
     device().SyncGLState();
     onUnit(0, [&] {
         EXPECT_TRUE(enabled(GL_TEXTURE_2D));
@@ -142,16 +149,16 @@ struct PassRow {
 TEST_F(StageSyncTest, AStageWithoutATextureThatHandsOnItsInputLeavesItsUnitOff) {
     const DWORD T = D3DTA_TEXTURE, D = D3DTA_DIFFUSE, C = D3DTA_CURRENT, F = D3DTA_TFACTOR;
     const PassRow rows[] = {
-        // The menus' untextured quads: the diffuse colour, its alpha times the white texel.
+        // The menus' untextured quads: the diffuse colour and alpha.
         {0, D3DTOP_SELECTARG1, D, T, D3DTOP_MODULATE, T, D, false},
         {0, D3DTOP_SELECTARG2, T, C, D3DTOP_MODULATE, C, T, false},
         {0, D3DTOP_MODULATE, D, T, D3DTOP_SELECTARG1, C, T, false},
-        // The texel's alpha or colour, a complement or another source changes what is handed on.
-        {0, D3DTOP_SELECTARG1, D, T, D3DTOP_SELECTARG1, T, D, true},
-        {0, D3DTOP_SELECTARG1, T, D, D3DTOP_MODULATE, T, D, true},
-        {0, D3DTOP_MODULATE, T | D3DTA_COMPLEMENT, D, D3DTOP_MODULATE, T, D, true},
+        // An operation on the missing texture leaves the other argument, complemented or not.
+        {0, D3DTOP_SELECTARG1, D, T, D3DTOP_SELECTARG1, T, D, false},
+        {0, D3DTOP_ADD, T | D3DTA_COMPLEMENT, D, D3DTOP_MODULATE, T, D, false},
+        // Another source changes what is handed on.
         {0, D3DTOP_SELECTARG1, F, D, D3DTOP_MODULATE, T, D, true},
-        {0, D3DTOP_ADD, D, T, D3DTOP_MODULATE, T, D, true},
+        {0, D3DTOP_SELECTARG1, D, T, D3DTOP_SELECTARG1, T, F, true},
         // Past the first stage the diffuse colour is not the input.
         {1, D3DTOP_SELECTARG1, D, T, D3DTOP_MODULATE, T, C, true},
         {1, D3DTOP_SELECTARG1, C, T, D3DTOP_MODULATE, T, C, false},
@@ -270,28 +277,6 @@ TEST(StageSyncFeatures, AnisotropyIsSentOnlyWhereTheOpenGLOffersIt) {
     }
 }
 
-TEST(StageSyncFeatures, WithoutModulateAddBlendCurrentAlphaKeepsTheCombineAndSaysSoOnce) {
-    GlRecorder recorder;
-    recorder.strings[GL_EXTENSIONS] = "GL_ARB_multitexture GL_ARB_texture_env_combine";
-    HeadlessDevice headless;
-    ASSERT_EQ(headless.create(16, 16), D3D_OK);
-    IDirect3DDevice8_Mac& device = headless.device();
-    ASSERT_FALSE(device.features().modulateAdd);
-    device.SetTextureStageState(0, D3DTSS_COLOROP, D3DTOP_ADD);
-    device.SyncGLState();
-    device.SetTextureStageState(0, D3DTSS_COLOROP, D3DTOP_BLENDCURRENTALPHA);
-    testing::internal::CaptureStderr();
-    device.SyncGLState();
-    device.SyncGLState();
-    const std::string said = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
-    EXPECT_NE(said.find("D3DTOP_BLENDCURRENTALPHA"), std::string::npos) << said;
-    GLint combine = 0;
-    device.gl().ActiveTexture(GL_TEXTURE0);
-    device.gl().GetTexEnviv(GL_TEXTURE_ENV, GL_COMBINE_RGB, &combine);
-    EXPECT_EQ(combine, GL_ADD);
-}
-
 TEST_F(StageSyncTest, ATextureGoingAwayLeavesNoStageHoldingIt) {
     auto* texture = new FakeStageTexture(device(), GL_TEXTURE_2D, 1);
     ASSERT_EQ(device().SetTexture(2, texture), D3D_OK);
@@ -303,6 +288,7 @@ TEST_F(StageSyncTest, ATextureGoingAwayLeavesNoStageHoldingIt) {
     EXPECT_EQ(held, nullptr);
     stage(1, D3DTSS_COLOROP, D3DTOP_ADD);
     stage(2, D3DTSS_COLOROP, D3DTOP_ADD);
+    stage(2, D3DTSS_COLORARG1, D3DTA_TFACTOR);
     device().SyncGLState();
     onUnit(2, [&] {
         EXPECT_EQ(static_cast<GLuint>(integer(GL_TEXTURE_BINDING_2D)),
@@ -332,11 +318,9 @@ TEST_F(StageSyncTest, TheDevicesOwnTexturesAreBoundByTheSyncAndLeaveTheirStagesW
     EXPECT_EQ(held, nullptr);
     device().GetTexture(1, &held);
     EXPECT_EQ(held, nullptr);
+    // Without its texture the stage hands on the diffuse colour: its unit samples nothing.
     device().SyncGLState();
-    onUnit(0, [&] {
-        EXPECT_EQ(static_cast<GLuint>(integer(GL_TEXTURE_BINDING_2D)),
-            device().context().textureUnits().whiteTexture());
-    });
+    onUnit(0, [&] { EXPECT_FALSE(enabled(GL_TEXTURE_2D)); });
 }
 
 TEST_F(StageSyncTest, StagesOutOfRangeAreRefusedAndWriteNothing) {

@@ -76,6 +76,8 @@ TEST_F(StateBlocksTest, RecordedCallsReachNoOpenGLAndAreAppliedInOrder) {
 }
 
 TEST_F(StateBlocksTest, CaptureStoresWhatTheDeviceAnswersAndKeepsWhatItDoesNot) {
+    // Vertex fog: the start is OpenGL's.
+    set(D3DRS_FOGVERTEXMODE, D3DFOG_LINEAR);
     const DWORD handle = record([&] {
         set(D3DRS_ZFUNC, D3DCMP_LESS);
         setFloat(D3DRS_FOGSTART, 1.0f);
@@ -104,12 +106,15 @@ TEST_F(StateBlocksTest, APresetHandleSetsTheDeviceUpFor2DDrawing) {
     ASSERT_EQ(device().ApplyStateBlock(vertex), D3D_OK);
     // x 0 to 32 and y 32 to 0 (top row first) onto -1 to 1.
     const std::array<float, 16> pixelSpace{2.0f / 32, 0, 0, 0, 0, -2.0f / 32, 0, 0, 0, 0, -1, 0, -1, 1, 0, 1};
+    // OpenGL's ends with eye space's z turned round (its third row).
     const std::array<float, 16> read = floats(GL_PROJECTION_MATRIX);
     for (int i = 0; i < 16; ++i)
-        EXPECT_NEAR(read[i], pixelSpace[i], 1e-6f) << i;
+        EXPECT_NEAR(read[i], i / 4 == 2 ? -pixelSpace[i] : pixelSpace[i], 1e-6f) << i;
+    // What draws is what GetTransform answers.
     D3DMATRIX stored{};
     ASSERT_EQ(device().GetTransform(D3DTS_PROJECTION, &stored), D3D_OK);
-    EXPECT_EQ(stored.m[1][1], 3);
+    for (int i = 0; i < 16; ++i)
+        EXPECT_NEAR((&stored.m[0][0])[i], pixelSpace[i], 1e-6f) << i;
     D3DVIEWPORT8 viewport{};
     ASSERT_EQ(device().GetViewport(&viewport), D3D_OK);
     EXPECT_EQ(viewport.Width, 32u);

@@ -69,9 +69,13 @@ TEST(Texture, TheLevelChainItsLocksAndItsDescriptions) {
     EXPECT_EQ(level->level(), 3u);
     EXPECT_EQ(level->width(), 0u);
     EXPECT_EQ(level->height(), 0u);
-    D3DLOCKED_RECT untouched{7, nullptr};
-    EXPECT_EQ(surface->LockRect(&untouched, nullptr, 0), D3D_OK);
-    EXPECT_EQ(untouched.Pitch, 7);
+    // Its lock is the level's: 32 x 8 texels.
+    D3DLOCKED_RECT levelLock{7, nullptr};
+    ASSERT_EQ(surface->LockRect(&levelLock, nullptr, 0), D3D_OK);
+    EXPECT_EQ(levelLock.Pitch, 32 * 4);
+    EXPECT_EQ(surface->UnlockRect(), D3D_OK);
+    ASSERT_EQ(texture->LockRect(3, &locked, nullptr, D3DLOCK_READONLY), D3D_OK);
+    EXPECT_EQ(locked.pBits, levelLock.pBits);
     ASSERT_EQ(surface->GetDesc(&desc), D3D_OK);
     EXPECT_EQ(desc.Height, 64u);
     void* container = nullptr;
@@ -126,6 +130,47 @@ TEST(Texture, UploadsAnImageThenSubImagesAndNothingForAReadOnlyLock) {
     ASSERT_EQ(texture->UnlockRect(1), D3D_OK);
     EXPECT_TRUE(recorder.calls().empty());
     texture->Release();
+}
+
+TEST(Texture, ARectangleLockWritesAndSendsOnlyThatRectangle) {
+    GlRecorder recorder;
+    HeadlessDevice headless;
+    ASSERT_EQ(headless.create(32, 32), D3D_OK);
+    IDirect3DTexture8_Mac* texture = makeTexture(headless.device(), 8, 8, 1, D3DFMT_A8R8G8B8);
+    const std::uint32_t green = argb8888(0x80, 0x10, 0xE0, 0x30), red = argb8888(0xF0, 0xC0, 0x20, 0x40);
+    fillLevel(*texture, 0, &green, 4, 64);
+    // Four by two texels at (5, 3), through the lock's pitch.
+    const RECT part{5, 3, 8, 5};
+    D3DLOCKED_RECT locked{};
+    recorder.clear();
+    ASSERT_EQ(texture->LockRect(0, &locked, &part, 0), D3D_OK);
+    EXPECT_EQ(locked.Pitch, 32);
+    for (int row = 0; row < 2; ++row)
+        for (int column = 0; column < 3; ++column)
+            std::memcpy(static_cast<unsigned char*>(locked.pBits) + row * locked.Pitch + column * 4, &red, 4);
+    ASSERT_EQ(texture->UnlockRect(0), D3D_OK);
+    const std::vector<std::string> sent = recorder.callsOf("glTexSubImage2D");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].rfind("glTexSubImage2D 0xDE1 0 5 3 3 2 ", 0), 0u) << sent[0];
+    const tarvos::test::TextureImage image = readTexture(headless.device(), texture->store(), GL_TEXTURE_2D);
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x) {
+            const bool inside = x >= 5 && y >= 3 && y < 5;
+            EXPECT_EQ(image.at(x, y), inside ? (Pixel{0xC0, 0x20, 0x40, 0xF0}) : (Pixel{0x10, 0xE0, 0x30, 0x80}))
+                << x << ", " << y;
+        }
+    // A rectangle past the level, turned round, or off a compressed level's blocks is refused.
+    for (RECT bad : {RECT{4, 4, 9, 8}, RECT{6, 0, 5, 4}, RECT{-1, 0, 4, 4}})
+        EXPECT_EQ(texture->LockRect(0, &locked, &bad, 0), D3DERR_INVALIDCALL);
+    texture->Release();
+    IDirect3DTexture8_Mac* blocks = makeTexture(headless.device(), 8, 8, 1, D3DFMT_DXT1);
+    const RECT offBlock{2, 0, 4, 4}, block{4, 4, 8, 8};
+    EXPECT_EQ(blocks->LockRect(0, &locked, &offBlock, 0), D3DERR_INVALIDCALL);
+    ASSERT_EQ(blocks->LockRect(0, &locked, &block, 0), D3D_OK);
+    D3DLOCKED_RECT whole{};
+    ASSERT_EQ(blocks->LockRect(0, &whole, nullptr, 0), D3D_OK);
+    EXPECT_EQ(static_cast<unsigned char*>(locked.pBits) - static_cast<unsigned char*>(whole.pBits), 16 + 8);
+    blocks->Release();
 }
 
 TEST(Texture, BaseAndMaximumLevelsFollowTheLevelsUploaded) {

@@ -48,13 +48,15 @@ protected:
     const D3DMATRIX mWorld = matrix({1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 4, 5, 6, 1});
     const D3DMATRIX mView = matrix({0, 1, 0, 0, -1, 0, 0, 0, 0, 0, 2, 0, 0, 0, 7, 1});
     const D3DMATRIX mIdentity = matrix({1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1});
+    // Eye space has z turned round: the modelview ends with it (as row vectors), the projection starts with it.
+    const D3DMATRIX mFlip = matrix({1, 0, 0, 0, 0, 1, 0, 0, 0, 0, -1, 0, 0, 0, 0, 1});
 };
 
 TEST_F(TransformsLightsTest, TheModelviewIsViewTimesWorldAsRowVectorsAndWaitsOut2DRendering) {
     ASSERT_EQ(device().SetTransform(D3DTS_WORLD, &mWorld), D3D_OK);
     ASSERT_EQ(device().SetTransform(D3DTS_VIEW, &mView), D3D_OK);
     // A point times world then view: the world matrix first.
-    expectMatrix(GL_MODELVIEW_MATRIX, product(mWorld, mView));
+    expectMatrix(GL_MODELVIEW_MATRIX, product(product(mWorld, mView), mFlip));
     D3DMATRIX read{};
     device().GetTransform(D3DTS_WORLD, &read);
     EXPECT_EQ(read.m[3][0], 4.0f);
@@ -74,8 +76,8 @@ TEST_F(TransformsLightsTest, TheModelviewIsViewTimesWorldAsRowVectorsAndWaitsOut
 
     device().SetVertexShader(D3DFVF_XYZ);
     EXPECT_FALSE(device().is2DRendering());
-    expectMatrix(GL_MODELVIEW_MATRIX, product(moved, mView));
-    expectMatrix(GL_PROJECTION_MATRIX, projection);
+    expectMatrix(GL_MODELVIEW_MATRIX, product(product(moved, mView), mFlip));
+    expectMatrix(GL_PROJECTION_MATRIX, product(mFlip, projection));
     EXPECT_EQ(integer(GL_MODELVIEW_STACK_DEPTH), 1);
     EXPECT_EQ(integer(GL_PROJECTION_STACK_DEPTH), 1);
 }
@@ -87,7 +89,7 @@ TEST_F(TransformsLightsTest, OrthoLHFeedsTheProjectionUnchanged) {
     const auto read = floats(GL_PROJECTION_MATRIX);
     EXPECT_FLOAT_EQ(read[0], 0.0025f);
     EXPECT_FLOAT_EQ(read[5], 2.0f / 600.0f);
-    EXPECT_FLOAT_EQ(read[10], 0.001f);
+    EXPECT_FLOAT_EQ(read[10], -0.001f);
     EXPECT_FLOAT_EQ(read[14], -0.001f);
 }
 
@@ -127,6 +129,8 @@ TEST_F(TransformsLightsTest, TheMaterialIsSpecularOnlyWithSpecularEnabledAndAPow
         gl().GetMaterialfv(GL_FRONT, name, value.data());
         return value;
     };
+    // The diffuse colour is the material's, not the vertices'.
+    set(D3DRS_DIFFUSEMATERIALSOURCE, D3DMCS_MATERIAL);
     device().SetMaterial(&material);
     EXPECT_EQ(front(GL_DIFFUSE)[2], 0.3f);
     EXPECT_EQ(front(GL_SPECULAR)[0], 0.0f);
@@ -150,6 +154,7 @@ TEST_F(TransformsLightsTest, PointSpotAndDirectionalLightsLoadTheirParameters) {
     spot.Type = D3DLIGHT_SPOT;
     spot.Direction = {0, -1, 0};
     spot.Theta = 2.0f;
+    spot.Phi = 2.0f;
     D3DLIGHT8 directional{};
     directional.Type = D3DLIGHT_DIRECTIONAL;
     directional.Direction = {0.5f, -1, 0.25f};
@@ -158,14 +163,16 @@ TEST_F(TransformsLightsTest, PointSpotAndDirectionalLightsLoadTheirParameters) {
         ASSERT_EQ(device().SetLight(i, lights[i]), D3D_OK);
         ASSERT_EQ(device().LightEnable(i, TRUE), D3D_OK);
     }
-    EXPECT_EQ(light(0, GL_POSITION), (std::array<float, 4>{1, 2, 3, 1}));
+    EXPECT_EQ(light(0, GL_POSITION), (std::array<float, 4>{1, 2, -3, 1}));
     EXPECT_EQ(light(0, GL_DIFFUSE)[1], 0.5f);
     EXPECT_EQ(light(0, GL_SPOT_CUTOFF)[0], 180.0f);
     EXPECT_EQ(light(0, GL_LINEAR_ATTENUATION)[0], 0.5f);
     EXPECT_EQ(light(0, GL_QUADRATIC_ATTENUATION)[0], 0.25f);
-    EXPECT_EQ(light(1, GL_SPOT_CUTOFF)[0], 90.0f);
+    // Half the cone's angle, one edge for both cones.
+    EXPECT_NEAR(light(1, GL_SPOT_CUTOFF)[0], 57.29578f, 1e-3f);
+    EXPECT_EQ(light(1, GL_SPOT_EXPONENT)[0], 0.0f);
     EXPECT_EQ(light(1, GL_SPOT_DIRECTION)[1], -1.0f);
-    EXPECT_EQ(light(2, GL_POSITION), (std::array<float, 4>{-0.5f, 1, -0.25f, 0}));
+    EXPECT_EQ(light(2, GL_POSITION), (std::array<float, 4>{-0.5f, 1, 0.25f, 0}));
     for (int n = 0; n < 3; ++n)
         EXPECT_TRUE(enabled(GL_LIGHT0 + n)) << n;
 }
@@ -176,9 +183,9 @@ TEST_F(TransformsLightsTest, LightsAreGivenInWorldSpaceAndReadInEyeSpace) {
     const D3DLIGHT8 point = pointLight(1);
     device().SetLight(4, &point);
     device().LightEnable(4, TRUE);
-    EXPECT_EQ(light(0, GL_POSITION), (std::array<float, 4>{1, 2, 8, 1}));
+    EXPECT_EQ(light(0, GL_POSITION), (std::array<float, 4>{1, 2, -8, 1}));
     // The modelview is left as it was.
-    expectMatrix(GL_MODELVIEW_MATRIX, view);
+    expectMatrix(GL_MODELVIEW_MATRIX, product(view, mFlip));
 }
 
 TEST_F(TransformsLightsTest, EightOpenGLLightsServeAnyNumberOfLights) {
@@ -216,12 +223,18 @@ TEST_F(TransformsLightsTest, ReEnablingALightSendsNoParametersButSetLightOnAnEna
     EXPECT_EQ(light(0, GL_POSITION)[0], 9.0f);
 }
 
-TEST_F(TransformsLightsTest, LightsOutOfRangeOrNeverSetAreRefused) {
+TEST_F(TransformsLightsTest, LightsOutOfRangeAreRefusedAndOneNeverSetIsEnabledAsTheDefaultLight) {
     D3DLIGHT8 l = pointLight(1);
     D3DLIGHT8 read{};
     BOOL on = FALSE;
     EXPECT_EQ(device().GetLight(5, &read), D3DERR_INVALIDCALL);
-    EXPECT_EQ(device().LightEnable(5, TRUE), D3DERR_INVALIDCALL);
+    // White, directional, down +z.
+    ASSERT_EQ(device().LightEnable(5, TRUE), D3D_OK);
+    ASSERT_EQ(device().GetLight(5, &read), D3D_OK);
+    EXPECT_EQ(read.Type, D3DLIGHT_DIRECTIONAL);
+    EXPECT_EQ(read.Direction.z, 1.0f);
+    EXPECT_EQ(read.Diffuse.g, 1.0f);
+    EXPECT_EQ(light(0, GL_POSITION), (std::array<float, 4>{0, 0, 1, 0}));
     EXPECT_EQ(device().SetLight(192, &l), D3DERR_INVALIDCALL);
     EXPECT_EQ(device().LightEnable(192, TRUE), D3DERR_INVALIDCALL);
     EXPECT_EQ(device().GetLightEnable(192, &on), D3DERR_INVALIDCALL);
@@ -281,7 +294,8 @@ TEST_F(TransformsLightsTest, ATextureMatrixIsLoadedOnlyWithTransformFlags) {
     const D3DMATRIX scale = matrix({2, 0, 0, 0, 0, 3, 0, 0, 0, 0, 1, 0, 0.5f, 0, 0, 1});
     device().SetTransform(D3DTS_TEXTURE2, &scale);
     device().SetTextureStageState(2, D3DTSS_TEXTURETRANSFORMFLAGS, D3DTTFF_COUNT2);
-    onUnit(2, [&] { expectMatrix(GL_TEXTURE_MATRIX, scale); });
+    // Two coordinates are (u, v, 1, 0) to Direct3D: the fourth row moves nothing, and q stays 1.
+    onUnit(2, [&] { expectMatrix(GL_TEXTURE_MATRIX, matrix({2, 0, 0, 0, 0, 3, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1})); });
     device().SetTextureStageState(2, D3DTSS_TEXTURETRANSFORMFLAGS, 0);
     onUnit(2, [&] { expectMatrix(GL_TEXTURE_MATRIX, mIdentity); });
 }

@@ -1,0 +1,138 @@
+// Lit and texture-transformed pixels as Direct3D draws them: specular for the infinite viewer, the two cones of
+// a spot light, the default light, and texture matrices of two coordinates.
+#include "DrawFixture.h"
+
+namespace {
+
+using namespace tarvos::test;
+
+class LightPixelsTest : public DrawPixelsTest {
+protected:
+    void SetUp() override {
+        DrawPixelsTest::SetUp();
+        set(D3DRS_LIGHTING, TRUE);
+        stage(D3DTSS_COLOROP, D3DTOP_SELECTARG1);
+        stage(D3DTSS_COLORARG1, D3DTA_DIFFUSE);
+    }
+    // A grid of cells x cells quads over the target at depth 0.5, facing the viewer, in the vertices' colour: the
+    // lighting of its vertices shows across it.
+    void grid(int cells, float colour) {
+        constexpr DWORD kFvf = D3DFVF_XYZ | D3DFVF_NORMAL | D3DFVF_DIFFUSE;
+        std::vector<float> vertices;
+        auto vertex = [&](int i, int j) {
+            const float x = -1 + 2.0f * static_cast<float>(i) / static_cast<float>(cells);
+            const float y = -1 + 2.0f * static_cast<float>(j) / static_cast<float>(cells);
+            for (float value : {x, y, 0.5f, 0.0f, 0.0f, -1.0f, colour})
+                vertices.push_back(value);
+        };
+        for (int j = 0; j < cells; ++j)
+            for (int i = 0; i < cells; ++i)
+                for (auto [di, dj] : {std::pair{0, 0}, {0, 1}, {1, 0}, {1, 0}, {0, 1}, {1, 1}})
+                    vertex(i + di, j + dj);
+        ASSERT_EQ(device().SetVertexShader(kFvf), D3D_OK);
+        ASSERT_EQ(device().DrawPrimitiveUP(D3DPT_TRIANGLELIST, static_cast<UINT>(cells * cells * 2), vertices.data(), 28),
+            D3D_OK);
+    }
+    void material(const D3DCOLORVALUE& diffuse, const D3DCOLORVALUE& specular, float power) {
+        D3DMATERIAL8 m{};
+        m.Diffuse = diffuse;
+        m.Specular = specular;
+        m.Power = power;
+        ASSERT_EQ(device().SetMaterial(&m), D3D_OK);
+        set(D3DRS_DIFFUSEMATERIALSOURCE, D3DMCS_MATERIAL);
+    }
+    // The red channel, which the tests light alone.
+    int red(int x, int y) { return pixel(x, y)[0]; }
+};
+
+TEST_F(LightPixelsTest, TheInfiniteViewerLooksDownZAndSeesTheHighlight) {
+    const D3DLIGHT8 light = lightDownZ({0, 0, 0, 1}, {1, 1, 1, 1});
+    ASSERT_EQ(device().SetLight(0, &light), D3D_OK);
+    ASSERT_EQ(device().LightEnable(0, TRUE), D3D_OK);
+    material({0, 0, 0, 1}, {1, 0.5f, 0.25f, 1}, 10);
+    set(D3DRS_SPECULARENABLE, TRUE);
+    for (DWORD local : {FALSE, TRUE}) {
+        SCOPED_TRACE(local);
+        set(D3DRS_LOCALVIEWER, local);
+        ASSERT_EQ(device().Clear(0, nullptr, D3DCLEAR_TARGET, 0, 1, 0), D3D_OK);
+        grid(16, bytes(0, 0, 0, 255));
+        // Straight on: the highlight's colour near the centre either way (black without it).
+        EXPECT_GE(red(16, 16), 240);
+        EXPECT_NEAR(pixel(16, 16)[1], 125, 6);
+    }
+}
+
+TEST_F(LightPixelsTest, ASpotLightIsFullInsideItsInnerConeFallsOffToTheOuterAndStopsThere) {
+    D3DLIGHT8 spot{};
+    spot.Type = D3DLIGHT_SPOT;
+    spot.Diffuse = {1, 1, 1, 1};
+    spot.Position = {0, 0, -1};
+    spot.Direction = {0, 0, 1};
+    spot.Range = 100;
+    spot.Attenuation0 = 1;
+    spot.Falloff = 1;
+    spot.Theta = 20 * 3.14159265f / 180;
+    spot.Phi = 50 * 3.14159265f / 180;
+    ASSERT_EQ(device().SetLight(0, &spot), D3D_OK);
+    ASSERT_EQ(device().LightEnable(0, TRUE), D3D_OK);
+    material({1, 1, 1, 1}, {0, 0, 0, 1}, 0);
+    ASSERT_EQ(device().Clear(0, nullptr, D3DCLEAR_TARGET, 0, 1, 0), D3D_OK);
+    grid(32, bytes(255, 255, 255, 255));
+    // 1.5 in front of the light: the centre on the axis, x = 0.5 some 18 degrees off it, x = 0.94 past 32.
+    EXPECT_GE(red(16, 16), 245);
+    EXPECT_GT(red(24, 16), 60);
+    EXPECT_LT(red(24, 16), 200);
+    EXPECT_EQ(red(31, 16), 0);
+}
+
+// A draw wholly beyond a point light's range gets none of it; one within reach is lit.
+TEST_F(LightPixelsTest, APointLightReachesNoFurtherThanItsRange) {
+    D3DLIGHT8 point{};
+    point.Type = D3DLIGHT_POINT;
+    point.Diffuse = {1, 1, 1, 1};
+    point.Position = {0, 0, -1};
+    point.Attenuation0 = 1;
+    material({1, 1, 1, 1}, {0, 0, 0, 1}, 0);
+    // The grid is 1.5 in front of the light at its nearest.
+    for (auto [range, lit] : {std::pair{1.0f, false}, {2.0f, true}}) {
+        SCOPED_TRACE(range);
+        point.Range = range;
+        ASSERT_EQ(device().SetLight(0, &point), D3D_OK);
+        ASSERT_EQ(device().LightEnable(0, TRUE), D3D_OK);
+        ASSERT_EQ(device().Clear(0, nullptr, D3DCLEAR_TARGET, 0, 1, 0), D3D_OK);
+        grid(4, bytes(255, 255, 255, 255));
+        EXPECT_EQ(red(16, 16) > 200, lit) << red(16, 16);
+    }
+    EXPECT_TRUE(enabled(GL_LIGHT0)) << "the light is on again after the draw";
+}
+
+TEST_F(LightPixelsTest, ALightNeverSetIsEnabledAsAWhiteLightDownZ) {
+    ASSERT_EQ(device().LightEnable(3, TRUE), D3D_OK);
+    set(D3DRS_DIFFUSEMATERIALSOURCE, D3DMCS_COLOR1);
+    ASSERT_EQ(device().Clear(0, nullptr, D3DCLEAR_TARGET, 0, 1, 0), D3D_OK);
+    grid(1, bytes(200, 100, 50, 255));
+    EXPECT_PRED2(nearPixel2, pixel(16, 16), (Pixel{200, 100, 50, 255}));
+}
+
+// Two coordinates are (u, v, 1, 0) to Direct3D: the third row moves them, and only the two outputs counted
+// are used, whatever the fourth column holds.
+TEST_F(LightPixelsTest, ATextureMatrixOfTwoCoordinatesMovesByItsThirdRowAndCountsTwoOutputs) {
+    set(D3DRS_LIGHTING, FALSE);
+    stageTexture(2, 1, {0xFFF01010, 0xFF10F010});
+    stage(D3DTSS_COLORARG1, D3DTA_TEXTURE);
+    const D3DMATRIX shift{1, 0, 0, 0, 0, 1, 0, 0, 0.5f, 0, 1, 0, 0, 0, 0, 0};
+    ASSERT_EQ(device().SetTransform(D3DTS_TEXTURE0, &shift), D3D_OK);
+    for (auto [flags, expected] : {std::pair{DWORD{D3DTTFF_DISABLE}, Pixel{0xF0, 0x10, 0x10, 0xFF}},
+             {DWORD{D3DTTFF_COUNT2}, Pixel{0x10, 0xF0, 0x10, 0xFF}}}) {
+        SCOPED_TRACE(flags);
+        stage(D3DTSS_TEXTURETRANSFORMFLAGS, flags);
+        ASSERT_EQ(device().Clear(0, nullptr, D3DCLEAR_TARGET, 0, 1, 0), D3D_OK);
+        const std::vector<float> vertices = vertexFloats({-1, -1, 0.5f, bytes(255, 255, 255, 255), 0.25f, 0.5f, 3, -1,
+            0.5f, bytes(255, 255, 255, 255), 0.25f, 0.5f, -1, 3, 0.5f, bytes(255, 255, 255, 255), 0.25f, 0.5f});
+        ASSERT_EQ(device().SetVertexShader(0x142), D3D_OK);
+        ASSERT_EQ(device().DrawPrimitiveUP(D3DPT_TRIANGLELIST, 1, vertices.data(), 24), D3D_OK);
+        EXPECT_PRED2(nearPixel2, pixel(16, 16), expected);
+    }
+}
+
+}  // namespace

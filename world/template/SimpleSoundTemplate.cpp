@@ -1,5 +1,6 @@
 #include "world/template/SimpleSoundTemplate.h"
 
+#include "core/Debug.h"
 #include "io/api/GamePath.h"
 #include "io/api/Console.h"
 #include "sound/api/IPerformanceTemplate.h"
@@ -39,6 +40,10 @@ void SimpleSoundTemplate::loadSoundScript(const std::string& name) {
         return;
     mSoundScriptPaths.push_back(path);
     mSoundScripts.push_back(parseSoundScript(path));
+    // Its objects stay silent: the modder is told once, when the template loads it. Object scripts run while
+    // the file manager reads only from archives, so a loose script is not found either.
+    if (!mSoundScripts.back())
+        debugError() << "loadSoundScript: no sound script " << io::GamePath::confine(path)->str() << " in the archives";
 }
 
 void SimpleSoundTemplate::reloadSoundScript() {

@@ -46,6 +46,8 @@ constexpr unsigned int kSkyRows[2] = {6, 37};
 constexpr unsigned int kGroundRows[2] = {58, 75};
 // The frame-rate counter's lines in the whole picture: x and y from 0 to these.
 constexpr unsigned int kCounterBox[2] = {300, 40};
+// Reduced columns [first, end) and the row of the crossing's near wall, below the horizon in the counter's graph.
+constexpr unsigned int kWallBlocks[3] = {47, 53, 50};
 // What the demo clears the screen to: its haze (the fog colour Startup.con sets).
 const Color32 kClearColour(198, 214, 229, 255);
 
@@ -305,6 +307,16 @@ TEST_F(GameDemo, TheGameShowsTheDemoLevelFromAboveTheCrossing) {
         for (unsigned int x = 0; x < kCounterBox[0]; ++x)
             figures += near(full->at(x, y), Color32(0, 0, 0, 255), 64) ? 1 : 0;
     EXPECT_GT(figures, 100u) << "the frame-rate counter's dark figures";
+    // The crossing's near wall, its sandstone from a DXT1 DDS with mip-maps: brown, neither the white of an
+    // untextured box nor the magenta of the default texture that a texture which did not load falls back to.
+    for (unsigned int x = kWallBlocks[0]; x < kWallBlocks[1]; ++x) {
+        const Color32& wall = small.at(x, kWallBlocks[2]);
+        SCOPED_TRACE(::testing::Message() << "the wall at reduced column " << x << ": " << int(wall.red) << ", "
+                                          << int(wall.green) << ", " << int(wall.blue));
+        EXPECT_GE(wall.red, wall.blue + 30);
+        EXPECT_LE(wall.red, 200);
+        EXPECT_GE(wall.green * 10, wall.red * 8);
+    }
     // Remaking the picture (TARVOS_REMAKE_PICTURES names a folder that keeps the whole screenshot to look at).
     if (const char* keep = std::getenv("TARVOS_REMAKE_PICTURES")) {
         std::filesystem::copy_file(shot(), std::filesystem::path(keep) / "demo-level-full.tga",

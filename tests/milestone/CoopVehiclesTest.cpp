@@ -79,8 +79,10 @@ protected:
     static float groundDistance(const Pos3& at, const std::pair<float, float>& to) {
         return std::hypot(at.x - to.first, at.z - to.second);
     }
-    // The bot's vehicle comes more than 100 m nearer the goal the bot has once it sits in it, within the time.
-    static void expectDrivenTowardGoal(quor::tal2::world::IObject* vehicle, int bot, float seconds = 60.0f) {
+    // The bot's vehicle comes more than 100 m nearer the goal the bot has once it sits in it, within the server
+    // time. The bots think within a share of each tick's wall time, so a loaded machine gives them fewer decisions
+    // a game second: the bound is twice what an unloaded run needs, and a passing run ends as soon as it holds.
+    static void expectDrivenTowardGoal(quor::tal2::world::IObject* vehicle, int bot, float seconds = 120.0f) {
         // Its way to the vehicle is its goal until the driver's first decision.
         std::optional<std::pair<float, float>> goal;
         const auto far = [&] {
@@ -101,7 +103,6 @@ protected:
             << start.x << "/" << start.z << "; the bot is in " << game->botVehicle(bot) << " with behaviour "
             << game->command("AI.getActiveBehaviour " + std::to_string(bot));
     }
-
 };
 
 TEST_F(CoopVehiclesTest, ASoldierBotBesideTheJeepGetsInAndStartsItsEngine) {
@@ -116,7 +117,7 @@ TEST_F(CoopVehiclesTest, ASoldierBotBesideTheJeepGetsInAndStartsItsEngine) {
 }
 
 // The bases lie 300 m from the crossing every order leads to: a bot that drives at all covers 100 m of that
-// within a minute.
+// within a minute on an unloaded machine.
 TEST_F(CoopVehiclesTest, ABotInTheJeepDrivesItMoreThan100MetresTowardItsGoal) {
     quor::tal2::world::IObject* jeep = game->spawned("demo_jeep", 10.0f);
     ASSERT_NE(jeep, nullptr) << "the first base's spawner made no jeep";

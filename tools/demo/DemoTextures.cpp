@@ -1,5 +1,6 @@
 // The demo mod's textures: the default texture that names without a file fall back to (a DDS with stored
-// levels), the white texture of the render settings and the flag texture a level load pre-caches (TGA).
+// levels), the white texture of the render settings and the flag texture a level load pre-caches (TGA), the
+// walls' sandstone blocks (a DXT1 DDS with its mip-map chain).
 #include "tools/content/TextureFileWriter.h"
 #include "tools/demo/DemoParts.h"
 
@@ -13,6 +14,17 @@ std::string defaultTexture() {
     const std::string block("\x1F\xF8\x10\x84\x00\x55\x00\x55", 8);
     const std::string texels = block + block + block + block + block + block + block;  // 4 + 1 + 1 + 1 blocks
     return content::writeDds({8, 8, 0, 4, "DXT1", 0, 0, false, texels});
+}
+
+// Sandstone blocks across a 16 x 16 DXT1 chain down to 1 x 1 (5 levels, 16 + 4 + 1 + 1 + 1 blocks): each block
+// three rows of stone (RGB 565 0x5247, red 82, green 72, blue 57) over one of mortar (0x2923, 41, 36, 24), dark
+// enough that the sun's light does not wash them out.
+std::string wallTexture() {
+    const std::string block("\x47\x52\x23\x29\x00\x00\x00\x55", 8);
+    std::string texels;
+    for (int i = 0; i < 23; ++i)
+        texels += block;
+    return content::writeDds({16, 16, 0, 5, "DXT1", 0, 0, false, texels});
 }
 
 std::string plainTga(std::uint16_t edge, const std::string& bgr) {
@@ -29,7 +41,8 @@ std::string plainTga(std::uint16_t edge, const std::string& bgr) {
 bool DemoParts::addTextures() {
     return addFile("Mods/TARVOS/texture/defaultTexture.dds", defaultTexture()) &&
            addFile("Mods/TARVOS/texture/white.tga", plainTga(4, "\xFF\xFF\xFF")) &&
-           addFile("Mods/TARVOS/texture/flags_o.tga", plainTga(8, "\x20\x40\xC0"));
+           addFile("Mods/TARVOS/texture/flags_o.tga", plainTga(8, "\x20\x40\xC0")) &&
+           addFile("Mods/TARVOS/texture/demo_wall.dds", wallTexture());
 }
 
 }  // namespace quor::tal2::tool

@@ -1,5 +1,6 @@
 #include "world/template/SimpleSoundTemplate.h"
 
+#include "core/Debug.h"
 #include "io/api/GamePath.h"
 #include "io/api/Console.h"
 #include "sound/api/IPerformanceTemplate.h"
@@ -13,12 +14,16 @@ namespace quor::tal2::world {
 namespace {
 
 // A new performance template with the script parsed into it, or null when it does not parse. The sound
-// engine is given the path confined to the game's folders.
-gw::IPerformanceTemplate* parseSoundScript(const std::string& path) {
+// engine is given the path confined to the game's folders. A script that is not there is said when asked: its
+// objects stay silent. Object scripts run while the file manager reads only from archives, so a loose script
+// is not found either.
+gw::IPerformanceTemplate* parseSoundScript(const std::string& path, bool sayWhenMissing) {
     std::optional<io::GamePath> confined = io::GamePath::confine(path);
     // Only a running sound engine makes templates, so there is one to parse with.
     gw::IPerformanceTemplate* parsed = confined ? gw::IPerformanceTemplate::create() : nullptr;
     if (parsed && !gw::soundEngine->parseSoundScript(confined->str(), parsed)) {
+        if (sayWhenMissing)
+            debugError() << "loadSoundScript: no sound script " << confined->str() << " in the archives";
         delete parsed;
         parsed = nullptr;
     }
@@ -38,13 +43,14 @@ void SimpleSoundTemplate::loadSoundScript(const std::string& name) {
     if (!io::GamePath::confine(path))
         return;
     mSoundScriptPaths.push_back(path);
-    mSoundScripts.push_back(parseSoundScript(path));
+    // Said once, when the template loads it, not on every reload.
+    mSoundScripts.push_back(parseSoundScript(path, true));
 }
 
 void SimpleSoundTemplate::reloadSoundScript() {
     releaseSoundScript();
     for (const std::string& path : mSoundScriptPaths)
-        mSoundScripts.push_back(parseSoundScript(path));
+        mSoundScripts.push_back(parseSoundScript(path, false));
 }
 
 void SimpleSoundTemplate::releaseSoundScript() {

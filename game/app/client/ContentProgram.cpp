@@ -14,6 +14,7 @@
 #include "game/app/SetupNametags.h"
 #include "game/app/SetupPartsInUse.h"
 #include "game/app/SetupStartRequests.h"
+#include "io/api/Console.h"
 #include "platform/mac/TarvosShell.h"
 #include "world/api/IPlayer.h"
 #include "world/api/ISoldierKit.h"
@@ -66,6 +67,11 @@ void SetupContent::loadOptions() {
         menuPages->loadAllControls();
         menuPages->saveCommonControls();
         menuPages->saveAirControls();
+    } else if (io::mainConsole) {
+        // Without the options pages the sound page's load is the index's run alone: the profile's sound settings
+        // give the sound engine its voices.
+        io::mainConsole->run(mFolders.getValidLoadSettingsDir("Settings/Sound.con"), "", "", "", "", "", "", "", "",
+            io::Console::ignoredString_);
     }
     // The controls loader has honoured it.
     TARVOS::gUnbindControlKey = false;

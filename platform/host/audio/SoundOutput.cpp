@@ -3,12 +3,20 @@
 #include "platform/host/Display.h"
 
 #include <atomic>
+#include <cstdlib>
 
 namespace tarvos::host::audio {
 
 namespace {
 std::atomic<OutputMode> gMode{OutputMode::Automatic};
+
+// A headless program that names SDL's audio driver (the disk driver writes what it plays to a file) plays
+// through it.
+bool sdlDriverNamed() {
+    const char* driver = std::getenv("SDL_AUDIODRIVER");
+    return driver && *driver;
 }
+}  // namespace
 
 void setOutputMode(OutputMode mode) { gMode = mode; }
 OutputMode outputMode() { return gMode; }
@@ -20,7 +28,7 @@ std::unique_ptr<SoundOutput> SoundOutput::open(OutputMode mode) {
     case OutputMode::RealTime:
         return openRealTimeOutput();
     case OutputMode::Automatic:
-        if (headlessRequested())
+        if (headlessRequested() && !sdlDriverNamed())
             return openRealTimeOutput();
         [[fallthrough]];
     case OutputMode::Sdl:

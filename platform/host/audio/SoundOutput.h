@@ -9,7 +9,7 @@ namespace tarvos::host::audio {
 class Mixer;
 
 enum class OutputMode {
-    Automatic,  // SDL unless TARVOS_HEADLESS=1 or SDL has no audio; the null device otherwise
+    Automatic,  // SDL unless TARVOS_HEADLESS=1 without SDL_AUDIODRIVER, or SDL has no audio; else the null device
     Sdl,        // SDL, the null device when it cannot open
     RealTime,   // the null device
     Pulled,     // no device: the caller renders

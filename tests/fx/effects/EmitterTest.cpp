@@ -183,6 +183,32 @@ TEST_F(EmitterTest, TheIntensityFollowsTheCarriersSpeed) {
     EXPECT_FLOAT_EQ(emitter->calcInvItensity(*mEmitterTemplate, 10.0f), 0.01f);
 }
 
+// A curve that rises over the run, so that one read mirrored, from the wrong end or without its interpolation
+// gives another interval.
+TEST_F(EmitterTest, TheIntensityFollowsItsCurveOverTheRun) {
+    if (kServerBuild)
+        GTEST_SKIP() << "the server's emitters never run";
+    settings().timeToLive = fx::EffectDistribution(10.0f);
+    settings().intensity = fx::EffectDistribution(4.0f);
+    for (int k = 0; k <= 100; ++k)
+        settings().intensityOverTime.mSamples[k] = 0.5f + static_cast<float>(k) / 100.0f;
+    Emitter* emitter = makeEmitter();
+    start(emitter);
+    emitter->handleUpdate(0.25f, 0);
+    ASSERT_EQ(emitter->getAge(), 0.0f);
+    const struct {
+        float age, interval;
+    } points[] = {{0.0f, 1.0f / (4.0f * 0.5f)}, {2.5f, 1.0f / (4.0f * 0.75f)}, {2.75f, 1.0f / (4.0f * 0.775f)},
+        {7.5f, 1.0f / (4.0f * 1.25f)}};
+    for (const auto& point : points) {
+        while (emitter->getAge() < point.age)
+            emitter->handleUpdate(0.25f, 0);
+        ASSERT_FLOAT_EQ(emitter->getAge(), point.age);
+        EXPECT_FLOAT_EQ(emitter->calcInvItensity(*mEmitterTemplate, 0.0f), point.interval) << "at " << point.age;
+    }
+    emitter->release();
+}
+
 TEST_F(EmitterTest, TheFirstAndThirdPersonGates) {
     if (kServerBuild)
         GTEST_SKIP() << "the server's emitters never run";

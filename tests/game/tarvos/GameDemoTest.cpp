@@ -1,5 +1,6 @@
 // The game program as a player starts it, headless on a copy of the build's demo game root: its developer
-// options, its render start-up, and the demo level it shows, compared with the checked-in picture.
+// options, its render start-up, the demo level it shows, compared with the checked-in picture, and the level's
+// placed sound, heard through SDL's disk audio driver.
 #include "core/SmartPtr.h"
 #include "io/file/MemStream.h"
 #include "rend/api/Color32.h"
@@ -17,6 +18,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -43,6 +46,8 @@ constexpr unsigned int kSkyRows[2] = {6, 37};
 constexpr unsigned int kGroundRows[2] = {58, 75};
 // The frame-rate counter's lines in the whole picture: x and y from 0 to these.
 constexpr unsigned int kCounterBox[2] = {300, 40};
+// Reduced columns [first, end) and the row of the crossing's near wall, below the horizon in the counter's graph.
+constexpr unsigned int kWallBlocks[3] = {47, 53, 50};
 // What the demo clears the screen to: its haze (the fog colour Startup.con sets).
 const Color32 kClearColour(198, 214, 229, 255);
 
@@ -134,6 +139,40 @@ std::vector<std::string> outputLines(const std::string& output) {
     return found;
 }
 
+// Rewrites the one place of a text in a packed archive of the copy with another of the same length: the demo's
+// archives store their files unpacked, so a line of a level or object script changes in place.
+void rewriteInArchive(const std::filesystem::path& archive, const std::string& from, const std::string& to) {
+    ASSERT_EQ(from.size(), to.size());
+    std::string bytes = readFile(archive);
+    const std::size_t at = bytes.find(from);
+    ASSERT_NE(at, std::string::npos) << from << " in " << archive;
+    ASSERT_EQ(bytes.find(from, at + 1), std::string::npos) << from << " twice in " << archive;
+    bytes.replace(at, from.size(), to);
+    std::ofstream(archive, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+// The root mean square of the 16-bit samples SDL's disk driver wrote.
+double loudnessOf(const std::filesystem::path& raw) {
+    const std::string bytes = readFile(raw);
+    double sum = 0.0;
+    const std::size_t samples = bytes.size() / 2;
+    for (std::size_t i = 0; i < samples; ++i) {
+        const auto value = static_cast<std::int16_t>(
+            std::uint16_t(std::uint8_t(bytes[2 * i])) | std::uint16_t(std::uint8_t(bytes[2 * i + 1])) << 8);
+        sum += double(value) * value;
+    }
+    return samples ? std::sqrt(sum / double(samples)) : 0.0;
+}
+
+// The output without what SDL's disk driver says of itself.
+std::vector<std::string> outputLinesBesideTheDiskDriver(const std::vector<std::string>& lines) {
+    std::vector<std::string> kept;
+    for (const std::string& line : lines)
+        if (line.rfind("CRITICAL: ", 0) != 0)
+            kept.push_back(line);
+    return kept;
+}
+
 class GameDemo : public ::testing::Test {
 protected:
     GameDemo() {
@@ -150,7 +189,8 @@ protected:
         std::map<std::string, std::string> environment{{"TARVOS_HEADLESS", "1"}, {"SDL_AUDIODRIVER", "dummy"},
             {"TARVOS_DOCUMENTS_DIR", (work.path() / "documents").string()}, {"TARVOS_DATA_DIR", ""},
             {"TARVOS_LAUNCH_CMDLINE", ""}};
-        environment.insert(more.begin(), more.end());
+        for (const auto& [name, value] : more)
+            environment[name] = value;
         ChildProcess game = ChildProcess::withOutputTo(output().string(), TARVOS_GAME_PROGRAM, arguments, environment);
         EXPECT_TRUE(game.started());
         return game.wait(std::chrono::seconds(120));
@@ -170,6 +210,17 @@ protected:
         if (!key.empty())
             environment["TARVOS_SHIM_KEY"] = key;
         return environment;
+    }
+
+    // The level's and the objects' archives in the copy.
+    std::filesystem::path levelArchive() const { return root() / "Mods/TARVOS/Archives/Tarvos/Levels/demo.tpa"; }
+    std::filesystem::path objectsArchive() const { return root() / "Mods/TARVOS/Archives/objects.tpa"; }
+    // What the game played in a run of the frames, through SDL's disk driver; -1 when it did not end cleanly.
+    double loudnessOfARun(const std::string& name) {
+        const std::filesystem::path raw = work.path() / (name + ".raw");
+        if (runGame({"--frames", "150"}, {{"SDL_AUDIODRIVER", "disk"}, {"SDL_DISKAUDIOFILE", raw.string()}}) != 0)
+            return -1.0;
+        return loudnessOf(raw);
     }
 
     TempDir work;
@@ -256,6 +307,16 @@ TEST_F(GameDemo, TheGameShowsTheDemoLevelFromAboveTheCrossing) {
         for (unsigned int x = 0; x < kCounterBox[0]; ++x)
             figures += near(full->at(x, y), Color32(0, 0, 0, 255), 64) ? 1 : 0;
     EXPECT_GT(figures, 100u) << "the frame-rate counter's dark figures";
+    // The crossing's near wall, its sandstone from a DXT1 DDS with mip-maps: brown, neither the white of an
+    // untextured box nor the magenta of the default texture that a texture which did not load falls back to.
+    for (unsigned int x = kWallBlocks[0]; x < kWallBlocks[1]; ++x) {
+        const Color32& wall = small.at(x, kWallBlocks[2]);
+        SCOPED_TRACE(::testing::Message() << "the wall at reduced column " << x << ": " << int(wall.red) << ", "
+                                          << int(wall.green) << ", " << int(wall.blue));
+        EXPECT_GE(wall.red, wall.blue + 30);
+        EXPECT_LE(wall.red, 200);
+        EXPECT_GE(wall.green * 10, wall.red * 8);
+    }
     // Remaking the picture (TARVOS_REMAKE_PICTURES names a folder that keeps the whole screenshot to look at).
     if (const char* keep = std::getenv("TARVOS_REMAKE_PICTURES")) {
         std::filesystem::copy_file(shot(), std::filesystem::path(keep) / "demo-level-full.tga",
@@ -281,6 +342,27 @@ TEST_F(GameDemo, TheGameShowsTheDemoLevelFromAboveTheCrossing) {
                 matching += near(small.at(x, y), expected->at(x, y), kTolerance) ? 1 : 0;
         EXPECT_GE(matching, unsigned(kShareThatMatches * all)) << matching << " of " << all;
     }
+}
+
+// The hum placed on the way to the crossing, 43 m before the camera the level is shown from, plays through the
+// game's voices; moved to 50 m (its script fades it out by 60 m) it is far quieter.
+TEST_F(GameDemo, ThePlacedHumIsHeardAndQuieterFartherFromTheCamera) {
+    const double near = loudnessOfARun("near");
+    EXPECT_EQ(outputLinesBesideTheDiskDriver(linesOf(readFile(output()))), std::vector<std::string>{});
+    rewriteInArchive(levelArchive(), "Object.absolutePosition 512/30/470", "Object.absolutePosition 512/30/478");
+    const double far = loudnessOfARun("far");
+    EXPECT_GT(near, 20.0) << "the hum is not heard";
+    EXPECT_GT(far, 0.0) << "the moved hum is silent: the run did not end or it was moved out of its range";
+    EXPECT_LT(far, near / 2.0);
+}
+
+// A placed sound whose script is not there: its name is logged once, and the game plays its frames and ends.
+TEST_F(GameDemo, APlacedSoundWhoseScriptIsMissingIsNamedOnceAndTheGamePlaysOn) {
+    rewriteInArchive(objectsArchive(), "sound/ambient/hum.ssc", "sound/ambient/hux.ssc");
+    ASSERT_EQ(runGame({"--frames", "30"}), 0) << readFile(output());
+    EXPECT_EQ(outputLines(readFile(output())),
+        (std::vector<std::string>{": loadSoundScript: no sound script sound/ambient/hux.ssc in the archives",
+            "Current confile:objects/statics/statics.con"}));
 }
 
 }  // namespace

@@ -54,7 +54,11 @@ TEST(EnvelopeTest, RampCurvesBetweenStartAndEnd) {
     struct Case {
         float curve, exponent, source, expected;
     } cases[] = {{0, 1, -3, 0.0f}, {0, 1, 0, 0.0f}, {0, 1, 5, 0.5f}, {0, 1, 10, 1.0f}, {0, 1, 12, 1.0f},
-        {2, 2, 5, 0.25f}, {1, 2, 5, 0.75f}, {3, 2, 5, 0.5f}, {1e20f, 2, 5, 0.5f}, {-1, 2, 2.5f, 0.25f}};
+        {2, 2, 5, 0.25f}, {1, 2, 5, 0.75f}, {3, 2, 5, 0.5f}, {1e20f, 2, 5, 0.5f}, {-1, 2, 2.5f, 0.25f},
+        // Off the midpoint, where a curve mirrored about it or turned over would give another value: quick rises
+        // fast near the start, slow near the end.
+        {1, 2, 2.5f, 0.4375f}, {1, 2, 7.5f, 0.9375f}, {1, 3, 2.5f, 0.578125f}, {2, 2, 2.5f, 0.0625f},
+        {2, 2, 7.5f, 0.5625f}, {2, 3, 7.5f, 0.421875f}};
     for (const Case& c : cases) {
         ControlSources sources;
         sources.setSpeed(c.source);

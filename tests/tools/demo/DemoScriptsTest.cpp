@@ -148,6 +148,13 @@ TEST_F(DemoScriptsTest, EveryScriptRunsAndOnlyTheLinesOfLaterCommandsAreRefused)
         // So is the start-up script, which only the game program runs.
         if (tarvos::test::kServerBuild && getLowerCase(script) == "tarvos/game/startup.con")
             continue;
+        // The sound settings: the index runs the profile's file, which only a player's copy of the profile has
+        // (the game program's run in GameDemoTest plays through them), and the profile's files set the game's
+        // sound setup, which the server has not.
+        const std::string lower = getLowerCase(script);
+        if (lower == "mods/tarvos/settings/default/sound.con" ||
+            (tarvos::test::kServerBuild && lower.rfind("mods/tarvos/settings/default/sound", 0) == 0))
+            continue;
         // A mode script's first argument is "host" on the server and "join" on a client; the server's bots are
         // DemoModesLevelTest's.
         const bool modeScript = getLowerCase(script).rfind("tarvos/levels/demo/gametypes/", 0) == 0;

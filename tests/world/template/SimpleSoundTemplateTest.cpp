@@ -3,6 +3,7 @@
 // and the class-wide switches of the Sound object.
 #include "tests/world/template/BaseTemplateTest.h"
 
+#include "tests/support/DebugCapture.h"
 #include "tests/support/ScopedSlot.h"
 
 namespace tarvos::test {
@@ -14,6 +15,7 @@ TEST_F(SimpleSoundTemplateTest, ScriptsAreLoadedFromTheScriptsFolderAndWrittenBa
     TARVOS_SKIP_IN_SERVER_BUILD("sound scripts");
     // The sound engine is given each path in its confined form.
     sound.scripts = {"objects/tank/engine.ssc", "sounds/shared/horn.ssc"};
+    DebugCapture capture;
     const std::string out = runScript("objects/tank/tank.con",
         "ObjectTemplate.create SimpleObject tank\n"
         "ObjectTemplate.attachToListener 1\n"
@@ -22,6 +24,14 @@ TEST_F(SimpleSoundTemplateTest, ScriptsAreLoadedFromTheScriptsFolderAndWrittenBa
         "ObjectTemplate.loadSoundScript ../../sounds/shared/horn.ssc\n"
         "ObjectTemplate.loadSoundScript ../../../../etc/passwd\n");  // outside the game's folders: refused
     EXPECT_EQ(out, "");
+    // The script that is not there is named once, so the modder learns why the tank stays silent.
+    std::vector<std::string> errors;
+    for (const auto& record : capture.records())
+        if (record.type == quor::tal2::DebugType::Error)
+            errors.push_back(record.text);
+    EXPECT_EQ(errors,
+        (std::vector<std::string>{"loadSoundScript: no sound script objects/tank/missing.ssc in the archives",
+            "Path outside the game's folders refused: objects/tank/../../../../etc/passwd"}));
     auto* tank = static_cast<SimpleObjectTemplate*>(templates().getTemplate("tank"));
     ASSERT_NE(tank, nullptr);
     const SimpleSoundTemplate& sounds = tank->getSoundTemplate();

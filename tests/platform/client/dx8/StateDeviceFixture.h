@@ -18,10 +18,11 @@ public:
     IDirect3DDevice8_Mac& device() { return mHeadless.device(); }
     host::gl::GlApi& gl() { return device().gl(); }
 
+    // Into room for any query's values (GL_POLYGON_MODE writes two, a matrix sixteen), the first returned.
     GLint integer(GLenum name) {
-        GLint value = 0;
-        gl().GetIntegerv(name, &value);
-        return value;
+        std::array<GLint, 16> value{};
+        gl().GetIntegerv(name, value.data());
+        return value[0];
     }
     std::array<float, 16> floats(GLenum name) {
         std::array<float, 16> value{};
@@ -40,9 +41,9 @@ public:
     }
     // Of unit 0 (a sync leaves the last unit active).
     GLint texEnv(GLenum name) {
-        GLint value = 0;
-        onUnit(0, [&] { gl().GetTexEnviv(GL_TEXTURE_ENV, name, &value); });
-        return value;
+        std::array<GLint, 4> value{};
+        onUnit(0, [&] { gl().GetTexEnviv(GL_TEXTURE_ENV, name, value.data()); });
+        return value[0];
     }
     float texEnvFloat(GLenum name, int index = 0) {
         std::array<float, 4> value{};

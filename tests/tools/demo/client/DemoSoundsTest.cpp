@@ -1,6 +1,7 @@
 // The demo's sounds as the build writes them: every wave file loads through the sound layer's reader as
-// 16-bit mono at the rate of its folder, and every sound script parses, with each rate's "@RTD", without a
-// warning or an error into the patches it lists, each loading a wave file of the root.
+// 16-bit mono at the rate of its folder, and every sound script (the menu's loose, the hum in the mod's sound
+// archive, where the object scripts find it) parses through the file manager, with each rate's "@RTD", without
+// a warning or an error into the patches it lists, each loading a wave file of the root.
 #include "sound/engine/PerformanceTemplate.h"
 #include "sound/engine/SoundPatchTemplate.h"
 #include "sound/engine/SoundScriptParser.h"
@@ -8,9 +9,10 @@
 #include "sound/tarn/pc/FileStreamIn.h"
 #include "sound/tarn/pc/Sample.h"
 #include "tests/support/DebugCapture.h"
+#include "tests/support/StreamText.h"
 #include "tests/tools/demo/DemoRootFixture.h"
 
-#include <fstream>
+#include <sstream>
 #include <map>
 #include <regex>
 
@@ -35,9 +37,14 @@ std::vector<std::string> soundFiles(const std::string& extension) {
     return found;
 }
 
-// The script's lines as the root holds it.
+// The script's lines as the file manager reads it below the mod (loose or from the mod's archives).
 std::vector<std::string> scriptLines(const std::string& script) {
-    std::ifstream in(fs::path(TARVOS_DEMO_DATA) / kMod / script, std::ios::binary);
+    quor::tal2::io::IStream* stream = quor::tal2::io::fileManager->open(*quor::tal2::io::GamePath::confine(script),
+        quor::tal2::io::FM_OPEN_EXISTING, quor::tal2::io::FA_READ, 0);
+    if (!stream)
+        return {};
+    std::istringstream in(readAll(stream));
+    stream->release();
     std::vector<std::string> lines;
     for (std::string line; std::getline(in, line);)
         lines.push_back(line);
@@ -54,6 +61,11 @@ std::vector<std::string> warningsAndErrors(const DebugCapture& capture) {
 
 class DemoSounds : public DemoRootFixture {
 protected:
+    // As the game finds them: the mod's archives mounted and its folder on the search path.
+    DemoSounds() {
+        EXPECT_TRUE(mountMod(kMod));
+        quor::tal2::io::fileManager->addPath(*quor::tal2::io::GamePath::confine(kMod));
+    }
     ~DemoSounds() override { SoundScriptParser::addRunTimeDirectory("RTD", ""); }
 };
 
@@ -97,8 +109,9 @@ TEST_F(DemoSounds, TheHumEndsWhereItBegins) {
 }
 
 TEST_F(DemoSounds, EveryScriptParsesCleanlyIntoThePatchesItListsAtEveryRate) {
-    const std::vector<std::string> scripts = soundFiles(".ssc");
-    ASSERT_EQ(scripts, (std::vector<std::string>{"sound/ambient/hum.ssc", "sound/menu/menu.ssc"}));
+    // The loose scripts and the hum's in the archive.
+    ASSERT_EQ(soundFiles(".ssc"), (std::vector<std::string>{"sound/menu/menu.ssc"}));
+    const std::vector<std::string> scripts{"sound/ambient/hum.ssc", "sound/menu/menu.ssc"};
     const std::regex loadLine(R"(^load (\S+)$)");
     for (const auto& [folder, rate] : kRates) {
         SoundScriptParser::addRunTimeDirectory("RTD", folder);
@@ -116,7 +129,7 @@ TEST_F(DemoSounds, EveryScriptParsesCleanlyIntoThePatchesItListsAtEveryRate) {
 
             DebugCapture capture;
             quor::gw::PerformanceTemplate parsed;
-            ASSERT_TRUE(SoundScriptParser::parse(kMod + script, &parsed)) << script;
+            ASSERT_TRUE(SoundScriptParser::parse(script, &parsed)) << script;
             EXPECT_EQ(warningsAndErrors(capture), std::vector<std::string>()) << script << " at " << folder;
             std::vector<std::vector<std::string>> made;
             parsed.begin();
@@ -138,7 +151,7 @@ TEST_F(DemoSounds, EveryScriptParsesCleanlyIntoThePatchesItListsAtEveryRate) {
 TEST_F(DemoSounds, TheHumLoopsInTheWorldAndTheMenuSoundsPlayInTheMenuGroup) {
     SoundScriptParser::addRunTimeDirectory("RTD", "22kHz");
     quor::gw::PerformanceTemplate hum;
-    ASSERT_TRUE(SoundScriptParser::parse(std::string(kMod) + "sound/ambient/hum.ssc", &hum));
+    ASSERT_TRUE(SoundScriptParser::parse("sound/ambient/hum.ssc", &hum));
     hum.begin();
     quor::gw::ISoundPatchTemplate* patch = hum.next();
     ASSERT_NE(patch, nullptr);
@@ -158,7 +171,7 @@ TEST_F(DemoSounds, TheHumLoopsInTheWorldAndTheMenuSoundsPlayInTheMenuGroup) {
     EXPECT_EQ(volume[0]->m_params[2] + volume[0]->m_params[3], 0.0f);
 
     quor::gw::PerformanceTemplate menu;
-    ASSERT_TRUE(SoundScriptParser::parse(std::string(kMod) + "sound/menu/menu.ssc", &menu));
+    ASSERT_TRUE(SoundScriptParser::parse("sound/menu/menu.ssc", &menu));
     menu.begin();
     int patches = 0;
     while (quor::gw::ISoundPatchTemplate* one = menu.next()) {

@@ -1,6 +1,7 @@
-// The wall: lit grey concrete.
+// The wall: lit sandstone blocks (a DDS with mip-maps).
 subshader demo_wall StandardMesh/Default
 {
 	lighting true;
-	materialDiffuse 0.55 0.55 0.52 ;
+	materialDiffuse 1 1 1 ;
+	texture "texture/demo_wall.dds";
 }

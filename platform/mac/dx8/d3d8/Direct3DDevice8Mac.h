@@ -173,7 +173,8 @@ public:
 
 private:
     dx8::ContextSettings contextSettings() const;
-    void setGameDisplay() const;
+    // Full screen or a window as the parameters ask; false when the display refuses it.
+    bool setGameDisplay() const;
     void amendCaps();
     void applyVertexPreset();
     // The stored viewport onto OpenGL: its viewport, scissor, depth range and the pixel space of 2D rendering.

@@ -71,9 +71,14 @@ void MainLoop::setFrameTime(float frameTime) {
 }
 
 double MainLoop::pace() {
-    // Reads the clock without sleeping, for precise frame starts.
+    // Sleeps to just before the end of the period, then reads the clock for the last microseconds only: frames
+    // start on time without a core spent polling.
     const double end = mFrameStart + period();
     double now = io::exactTime();
+    if (end - now > kPacingPollSeconds) {
+        mProcess.sleepUntil(end - kPacingPollSeconds);
+        now = io::exactTime();
+    }
     while (now < end)
         now = io::exactTime();
     setFrameTime(static_cast<float>(now - mFrameStart));

@@ -26,6 +26,10 @@ class SetupRenderSettings;
 class SetupStatusScreen;
 class SoundSetup;
 
+// What the pacing's poll is left of each period. A sleep's wake-up comes late by up to the system's timer slack
+// (50 us by default), so frames still start on time; a longer poll would cost an idle program a share of a core.
+inline constexpr double kPacingPollSeconds = 50e-6;
+
 class MainLoop {
 public:
     // The frame's other parts: its input, the engine (a quit among the window messages closes it), the parts in
@@ -75,7 +79,8 @@ public:
     FrameTiming& timing() { return mTiming; }
 
 private:
-    // Waits until the period since the frame start has passed; the new start. Sets the frame time.
+    // Waits until the period since the frame start has passed, asleep until its last kPacingPollSeconds; the
+    // new start. Sets the frame time.
     double pace();
     double period() const;
     void updateGame();

@@ -93,6 +93,9 @@ bool MenuHost::typeQueued() {
     while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
         going = going && message.message != WM_QUIT;
         TranslateMessage(&message);
+        // The window's own messages (its paint above all, which comes back at every peek until the window
+        // procedure has it) go to the window.
+        DispatchMessageA(&message);
         if (message.message == WM_CHAR && mSystem) {
             const int character = static_cast<int>(message.wParam & 0xFF);
             mSystem->unicodePress(character, kInputIndex, 1);

@@ -14,19 +14,25 @@
 #include "sound/engine/SoundEngine.h"
 #include "sound/tarn/pc/SoundOutput.h"
 
+#include <algorithm>
 #include <charconv>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
 
 using namespace quor::gw::menudemo;
 
-constexpr float kFrameTime = 1.0f / 60.0f;
+// The menu runs at 60 frames a second of real time: a frame sleeps until its start, and the menu, the input and
+// the sound step by the time that really passed, up to a tenth of a second (a stall is not played back).
+constexpr std::chrono::microseconds kPeriod{16667};
+constexpr float kLongestStep = 0.1f;
 
 struct Options {
     std::string data = "Data";
@@ -136,10 +142,18 @@ int run(const Options& options) {
         return EXIT_FAILURE;
     }
     std::size_t next = 0;
+    using Clock = std::chrono::steady_clock;
+    Clock::time_point start = Clock::now(), last = start - kPeriod;
     for (long frame = 0; options.frames < 0 || frame < options.frames; ++frame) {
         feed(events, next, frame, engine);
+        std::this_thread::sleep_until(start);
+        const Clock::time_point now = Clock::now();
+        // A late frame does not make the next ones hurry.
+        start = std::max(start + kPeriod, now);
+        const float step = std::min(std::chrono::duration<float>(now - last).count(), kLongestStep);
+        last = now;
         engine.beginFrame();
-        const bool going = host.frame(kFrameTime);
+        const bool going = host.frame(step);
         engine.endFrame();
         if (options.probe) {
             std::printf("frame %ld\n", frame);

@@ -4,6 +4,8 @@
 
 #include <charconv>
 #include <cstdio>
+#include <filesystem>
+#include <system_error>
 #include <string_view>
 
 namespace tarvos::game {
@@ -43,7 +45,10 @@ std::optional<DeveloperOptions> takeDeveloperOptions(int& argc, char** argv) {
             return std::nullopt;
         }
         if (!frames) {
-            options.screenshot = value;
+            // A relative name is the folder's it was typed in: the game enters its data folder later.
+            std::error_code unknown;
+            const std::filesystem::path whole = std::filesystem::absolute(value, unknown);
+            options.screenshot = unknown ? std::string(value) : whole.string();
             hasScreenshot = true;
         }
     }

@@ -1,7 +1,7 @@
 #pragma once
 // The game program's developer options, taken out of the arguments before the porting shell sees them:
 // "--frames N" ends the program with status 0 after N frames, and "--screenshot FILE" (with --frames) first
-// writes the last frame's picture to FILE.
+// writes the last frame's picture to FILE (a relative name from the folder the game was started in).
 #include <optional>
 #include <string>
 

@@ -70,7 +70,9 @@ void GameShell::setFocus(void* window) { SetFocus(static_cast<HWND>(window)); }
 void GameShell::setForegroundWindow(void* window) { SetForegroundWindow(static_cast<HWND>(window)); }
 
 int GameShell::messageBox(const std::string& text, const std::string& caption, unsigned int style) {
-    return MessageBoxA(GetFocus(), text.c_str(), caption.c_str(), style);
+    // A box without a caption is the game's.
+    const std::string title = caption.empty() ? std::string(PSL::mGameName) : caption;
+    return MessageBoxA(GetFocus(), text.c_str(), title.c_str(), style);
 }
 
 int GameShell::getPreference(const std::string& key, int defaultValue) {

@@ -1,6 +1,7 @@
 // The game application's entry: the porting shell around the engine's WinMain. For a full-screen start the
 // screen fades to black and the displays are captured before the engine makes its window; the start-up
 // dialogs come later.
+#include "core/Debug.h"
 #include "fx/shadow/client/ShadowManager.h"
 #include "game/api/IShell.h"
 #include "game/tarvos/DeveloperOptions.h"
@@ -21,6 +22,15 @@
 #include <optional>
 #include <utility>
 
+namespace {
+
+void logDisplayLost() {
+    quor::tal2::Debug(quor::tal2::DebugType::Log)
+        << "The window system's display went away: the game ends with status 1";
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
     MaximizeOSXStackSize();
     PSL::EnterPSL();
@@ -28,10 +38,14 @@ int main(int argc, char** argv) {
     std::optional<tarvos::game::DeveloperOptions> developer = tarvos::game::takeDeveloperOptions(argc, argv);
     if (!developer || !TARVOS::BuildCommandLine(argc, argv))
         return EXIT_FAILURE;
+    // A run of a frame count has nobody at the screen to press a button.
+    if (developer->frames > 0)
+        PSL::SetAlertsWait(false);
     PSL::GetHDInfo();
     PSL::CheckConfig();
     PSL::mControlClickIsRightClick = PSL::GetPrefAsBoolean("ControlClickAsRightClick", false);
     // The user's keys, mouse and window reach the engine only through the pump's event source.
+    PSL::SetDisplayLostHook(&logDisplayLost);
     if (!PSL::OpenWindowSystemEvents()) {
         std::fprintf(stderr, "tarvos: the window system's events cannot be read\n");
         return EXIT_FAILURE;

@@ -1,6 +1,17 @@
 #include "platform/host/Alert.h"
 
+#include <atomic>
 #include <cstdio>
+
+namespace {
+
+std::atomic<bool> gAlertsWait{true};
+
+}  // namespace
+
+void tarvos::host::setAlertsWait(bool wait) { gAlertsWait = wait; }
+
+bool tarvos::host::alertsWait() { return gAlertsWait; }
 
 int tarvos::host::printAlert(const AlertRequest& request) {
     std::fprintf(stderr, "%s: %s\n", request.title.c_str(), request.message.c_str());

@@ -1,7 +1,7 @@
 #pragma once
-// A modal alert with one or two buttons, in UTF-8. In the game, the window system shows it over the given
-// host window; without one, in the server, or when the window system cannot show it, the texts go to
-// standard error and the default button answers.
+// A modal alert with one or two buttons, in UTF-8. Its texts always go to standard error. In the game, the
+// window system also shows it over the given host window and waits for a button; without one, in the server,
+// headless, while alerts do not wait, or when the window system cannot show it, the default button answers.
 #include <cstdint>
 #include <string>
 
@@ -23,6 +23,9 @@ inline constexpr int kAlertDefaultButton = 1;
 inline constexpr int kAlertCancelButton = 2;
 
 int showAlert(const AlertRequest& request);
+// Whether alerts wait for a button (true at start); a run that nobody watches shows none.
+void setAlertsWait(bool wait);
+bool alertsWait();
 // The standard error form: "title: message", then the explanation on a line of its own when there is one.
 int printAlert(const AlertRequest& request);
 

@@ -1,6 +1,9 @@
 #include "platform/host/Signals.h"
 
+#include <unistd.h>
+
 #include <csignal>
+#include <cstdlib>
 
 namespace tarvos::host {
 
@@ -8,8 +11,17 @@ namespace {
 
 // Written by the handler, so only a lock-free atomic will do.
 volatile std::sig_atomic_t gQuitSignal = 0;
+volatile std::sig_atomic_t gEndAtOnce = 0;
 
-void onQuitSignal(int) { gQuitSignal = 1; }
+void onQuitSignal(int) {
+    if (gEndAtOnce) {
+        static const char kSaid[] = "Ended by a quit signal while a message box was up\n";
+        // Nothing to do if it cannot be written: the process ends all the same.
+        (void)!write(STDERR_FILENO, kSaid, sizeof kSaid - 1);
+        _exit(EXIT_FAILURE);
+    }
+    gQuitSignal = 1;
+}
 
 }  // namespace
 
@@ -28,6 +40,8 @@ bool takeQuitSignal() {
     gQuitSignal = 0;
     return true;
 }
+
+void setQuitSignalsEndProcess(bool end) { gEndAtOnce = end ? 1 : 0; }
 
 void ignoreBrokenPipe() { std::signal(SIGPIPE, SIG_IGN); }
 

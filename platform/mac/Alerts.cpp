@@ -50,6 +50,8 @@ void errorAlert(bool stop, const char* key, va_list arguments) {
 
 }  // namespace
 
+void PSL::SetAlertsWait(bool wait) { tarvos::host::setAlertsWait(wait); }
+
 void PSL::ErrorAlert(const char* key, ...) {
     va_list arguments;
     va_start(arguments, key);

@@ -143,6 +143,9 @@ OSStatus SetMenuBarFromNib(const char* name);
 // server. ErrorDie then ends the program with a failure status.
 void ErrorAlert(const char* key, ...);
 [[noreturn]] void ErrorDie(const char* key, ...);
+// Whether alerts and message boxes wait for a button (true at start); a run nobody watches (a frame count)
+// answers each with its default button at once, its texts on standard error as always.
+void SetAlertsWait(bool wait);
 
 // The game name in place of every "<<<kGameName>>>", and any token in place of another: in place, in a
 // buffer of size bytes. The result is cut at min(size - 1, 1023) bytes, reported on standard error when that

@@ -188,8 +188,16 @@ private:
     bool get3DCaps();
     bool enumerateStoreDisplayModes();
     int findVideoModeIndex(const VIDEOMODE& mode);
+    // The entry a start takes for the asked mode: the listed one, else in full screen the nearest listed
+    // size of at least 640 x 480, else a window of the asked size where it fits on the desktop; -1 for none.
+    int startVideoModeIndex(const VIDEOMODE& mode);
+    int nearestVideoModeIndex(const VIDEOMODE& mode) const;
+    // A window of the mode's size, added to the list when it is not there; -1 when it does not fit.
+    int windowVideoModeIndex(const VIDEOMODE& mode);
     bool applyVideoMode(int index);
     bool create3DDevice(const VIDEOMODE& mode);
+    // The device in list entry index, with the retries of the device behaviour and the refresh rate.
+    bool createDeviceInMode(int index);
     bool createDevice(DWORD flags);
     void logPresentParameters();
     bool createBackAndDepthBuffer();
@@ -229,6 +237,8 @@ private:
     ITexture* mDepthBuffer = nullptr;
     std::unique_ptr<VIDEOMODE[]> mVideoModes;
     int mNumVideoModes = 0;
+    // The list's places: the adapter's modes and one for a window a start adds.
+    int mVideoModeSpace = 0;
     int mCurrentVideoMode = 0;
     DWORD mVertexProcessing = 0;
     D3DPRESENT_PARAMETERS m_d3dpp{};

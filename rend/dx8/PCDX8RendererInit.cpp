@@ -48,15 +48,17 @@ bool PCDX8Renderer::init(const VIDEOMODE& mode, IWindow* window) {
         result = false;
     }
     result = get3DCaps() && result;
-    result = enumerateStoreDisplayModes() && result;
+    // An empty list still leaves a window of the asked size (create3DDevice).
+    enumerateStoreDisplayModes();
     if (!create3DDevice(mode)) {
         debugError() << "Failed to create 3d device.";
         result = false;
     }
     mTextureManager = std::make_unique<PCDX8TextureManager>(this);
     mStats.setTextureManager(mTextureManager.get());
-    if (!createBackAndDepthBuffer()) {
-        debugError() << "Failed to create createBackAndDepthBuffer.";
+    // Without a device the start has failed already: the buffers need one.
+    if (mDevice && !createBackAndDepthBuffer()) {
+        debugError() << "Failed to create the back and depth buffers.";
         result = false;
     }
     const VIDEOMODE* current = mVideoModes && mNumVideoModes > 0 ? getVideoMode() : nullptr;
@@ -132,39 +134,6 @@ bool PCDX8Renderer::get3DCaps() {
     return true;
 }
 
-bool PCDX8Renderer::enumerateStoreDisplayModes() {
-    UINT count = mDirect3D ? mDirect3D->GetAdapterModeCount(0) : 0;
-    // An adapter the device does not have answers the failure code as its count: that is no list, not
-    // billions of entries.
-    if (count >= static_cast<UINT>(D3DERR_INVALIDCALL))
-        count = 0;
-    mVideoModes = std::make_unique<VIDEOMODE[]>(count);
-    int kept = 0;
-    for (UINT k = 0; k < count; ++k) {
-        D3DDISPLAYMODE mode{};
-        if (mDirect3D->EnumAdapterModes(0, k, &mode) != D3D_OK)
-            continue;
-        VIDEOMODE& entry = mVideoModes[std::size_t(kept)];
-        entry = VIDEOMODE{mode.Width, mode.Height, getBitSize(mode.Format), mode.RefreshRate, 0};
-        if (entry.bitDepth != 0)
-            ++kept;
-    }
-    mNumVideoModes = kept;
-    return kept > 0;
-}
-
-int PCDX8Renderer::findVideoModeIndex(const VIDEOMODE& mode) {
-    for (int i = 0; i < mNumVideoModes && mVideoModes; ++i) {
-        VIDEOMODE& entry = mVideoModes[std::size_t(i)];
-        if (entry.width == mode.width && entry.height == mode.height && entry.bitDepth == mode.bitDepth &&
-            (mode.refreshRate == 0 || entry.refreshRate == mode.refreshRate)) {
-            entry.windowed = mode.windowed;
-            return i;
-        }
-    }
-    return -1;
-}
-
 bool PCDX8Renderer::applyVideoMode(int index) {
     const VIDEOMODE& entry = mVideoModes[std::size_t(index)];
     m_d3dpp.BackBufferWidth = entry.width;
@@ -211,11 +180,29 @@ bool PCDX8Renderer::createDevice(DWORD flags) {
 }
 
 bool PCDX8Renderer::create3DDevice(const VIDEOMODE& mode) {
-    const int index = findVideoModeIndex(mode);
-    if (index < 0 || !mDirect3D) {
+    const int index = mDirect3D ? startVideoModeIndex(mode) : -1;
+    if (index < 0) {
         debugError() << "Invalid videomode specified";
         return false;
     }
+    if (createDeviceInMode(index))
+        return true;
+    // Full screen that the display refuses still leaves a window of the asked size.
+    const int window = mVideoModes[std::size_t(index)].windowed ? -1 : windowVideoModeIndex(mode);
+    if (window < 0) {
+        debugError() << "3DDevice creation failed. Printing debug data.....";
+        return false;
+    }
+    initLog() << "Full screen at " << mVideoModes[std::size_t(index)].width << " x "
+              << mVideoModes[std::size_t(index)].height << " cannot start: starting in a " << mode.width << " x "
+              << mode.height << " window";
+    if (createDeviceInMode(window))
+        return true;
+    debugError() << "3DDevice creation failed. Printing debug data.....";
+    return false;
+}
+
+bool PCDX8Renderer::createDeviceInMode(int index) {
     applyVideoMode(index);
     D3DCAPS8 caps{};
     mDirect3D->GetDeviceCaps(0, D3DDEVTYPE_HAL, &caps);
@@ -249,10 +236,7 @@ bool PCDX8Renderer::create3DDevice(const VIDEOMODE& mode) {
         createDevice(mapDeviceBehaviour(mDeviceBehaviour));
     }
     logPresentParameters();
-    if (mDevice)
-        return true;
-    debugError() << "3DDevice creation failed. Printing debug data.....";
-    return false;
+    return mDevice != nullptr;
 }
 
 void PCDX8Renderer::logPresentParameters() {

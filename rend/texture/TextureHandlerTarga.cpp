@@ -257,6 +257,8 @@ bool TextureHandlerTarga::save(io::IStream* stream, ITexture* texture) {
     header.width = std::uint16_t(flat->getWidth());
     header.height = std::uint16_t(flat->getHeight());
     header.depth = std::uint8_t(channels * 8);
+    // The fourth channel is alpha: readers that go by the descriptor's attribute bits keep it.
+    header.descriptor = channels == 4 ? 8 : 0;
     if (!saveHeader(stream, header))
         return false;
     if (mapped) {

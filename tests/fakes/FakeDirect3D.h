@@ -39,7 +39,12 @@ public:
         *out = modes[index];
         return D3D_OK;
     }
-    HRESULT GetAdapterDisplayMode(UINT, D3DDISPLAYMODE*) override { return D3DERR_NOTAVAILABLE; }
+    HRESULT GetAdapterDisplayMode(UINT adapter, D3DDISPLAYMODE* out) override {
+        if (adapter != 0 || !out || !desktop)
+            return D3DERR_NOTAVAILABLE;
+        *out = *desktop;
+        return D3D_OK;
+    }
     HRESULT CheckDeviceType(UINT, D3DDEVTYPE, D3DFORMAT, D3DFORMAT, BOOL) override { return D3DERR_NOTAVAILABLE; }
     HRESULT CheckDeviceFormat(UINT, D3DDEVTYPE, D3DFORMAT, DWORD usage, D3DRESOURCETYPE type,
         D3DFORMAT format) override {
@@ -79,6 +84,8 @@ public:
     D3DCAPS8 caps{};
     bool hasCaps = false;
     std::vector<D3DDISPLAYMODE> modes;
+    // The desktop's mode (none: the adapter cannot tell).
+    std::optional<D3DDISPLAYMODE> desktop;
     // What the mode count answers instead of the number of modes (an adapter out of range: the failure code).
     std::optional<UINT> modeCountAnswer;
     // The depth-stencil surface formats CheckDeviceFormat accepts.

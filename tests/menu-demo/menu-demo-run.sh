@@ -1,7 +1,7 @@
 #!/bin/bash
 # menu-demo run headless as a developer runs it, on a copy of the build's game root: 300 frames of a scripted
-# file exit 0 without a sanitizer report or an error line, --probe prints the Enter in the frame the script
-# presses it, and a bad line of the script is refused with the file and the line.
+# file take 5 s and exit 0 without a sanitizer report or an error line, --probe prints the Enter in the frame
+# the script presses it, and a bad line of the script is refused with the file and the line.
 set -u
 program=$1
 data=$2
@@ -27,8 +27,12 @@ failed=0
 fail() { echo "FAIL: $*"; failed=1; }
 reports() { grep -E "ERROR: (Address|Leak)Sanitizer|runtime error:" "$1"; }
 
+started=$(date +%s%N)
 "$program" --data "$work/Data" --frames 300 --events events.txt > "$work/out" 2> "$work/err"
 status=$?
+# Its frames keep to 60 a second of real time: 300 of them take 5 s, however fast each is drawn.
+took=$(( ($(date +%s%N) - started) / 1000000 ))
+[ $took -ge 4900 ] || fail "300 frames took $took ms, not 5 s"
 [ $status -eq 0 ] || fail "the scripted run exits $status"
 reports "$work/err" && fail "the scripted run reports a fault"
 grep "^error: " "$work/err" && fail "the scripted run logs an error"

@@ -73,7 +73,8 @@ ChildProcess ChildProcess::inTerminal(const std::string& program, const std::vec
 }
 
 ChildProcess ChildProcess::withOutputTo(const std::string& outputFile, const std::string& program,
-    const std::vector<std::string>& arguments, const std::map<std::string, std::string>& environment) {
+    const std::vector<std::string>& arguments, const std::map<std::string, std::string>& environment,
+    const std::string& errorFile, const std::string& folder) {
     ChildProcess child;
     const pid_t parent = getpid();
     child.mPid = fork();
@@ -82,11 +83,12 @@ ChildProcess ChildProcess::withOutputTo(const std::string& outputFile, const std
         dieWithParent(parent);
         const int in = open("/dev/null", O_RDONLY);
         const int out = open(outputFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        if (in < 0 || out < 0)
+        const int error = errorFile.empty() ? out : open(errorFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        if (in < 0 || out < 0 || error < 0 || (!folder.empty() && chdir(folder.c_str()) != 0))
             _exit(126);
         dup2(in, 0);
         dup2(out, 1);
-        dup2(out, 2);
+        dup2(error, 2);
         for (int fd = 3; fd < 256; ++fd)
             close(fd);
         execute(program, arguments, environment);

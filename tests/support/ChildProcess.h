@@ -20,8 +20,11 @@ public:
     // The program with its arguments and these variables set (an empty value sets it empty).
     static ChildProcess inTerminal(const std::string& program, const std::vector<std::string>& arguments,
         const std::map<std::string, std::string>& environment);
+    // Standard error goes to the output file too unless an error file is named; the program starts in the
+    // folder when one is named, else in the test's.
     static ChildProcess withOutputTo(const std::string& outputFile, const std::string& program,
-        const std::vector<std::string>& arguments, const std::map<std::string, std::string>& environment);
+        const std::vector<std::string>& arguments, const std::map<std::string, std::string>& environment,
+        const std::string& errorFile = {}, const std::string& folder = {});
     ChildProcess(ChildProcess&& other) noexcept;
     ~ChildProcess();
 

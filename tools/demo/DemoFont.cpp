@@ -25,6 +25,9 @@ constexpr int kTextureSize = 128;
 constexpr int kRows = 5, kColumns = 3, kPixel = 2;
 // The glyph's pixels sit in its cell with this many clear texels left and above.
 constexpr int kLeft = 1, kTop = 3;
+// What the screen font steps a character: its lit columns and one clear one, so that the frame-rate counter's
+// figures keep clear of each other.
+constexpr int kAdvance = kColumns * kPixel + 1;
 
 struct SourceGlyph {
     unsigned char character;
@@ -86,16 +89,17 @@ std::string fontTexture(const std::vector<SourceGlyph>& glyphs) {
 std::string fontFile(const std::vector<SourceGlyph>& glyphs) {
     std::ostringstream out;
     out << "Texture = font/TARVOS.tga\nTextureWidth = " << kTextureSize << "\nTextureHeight = " << kTextureSize
-        << "\nBetweenWidth = 0\nSpaceWidth = " << kCellWidth << "\nHeight = " << kCellHeight
+        << "\nBetweenWidth = 0\nSpaceWidth = " << kAdvance << "\nHeight = " << kCellHeight
         << "\nAlphaTest = 1\nAlphaBlend = 0\n# character, left, top, right (inclusive) in texels\n";
     for (const SourceGlyph& glyph : glyphs)
-        out << glyph.character << ' ' << cellX(glyph.character) << ' ' << cellY(glyph.character) << ' '
-            << cellX(glyph.character) + kCellWidth - 1 << '\n';
+        out << glyph.character << ' ' << cellX(glyph.character) + kLeft << ' ' << cellY(glyph.character) << ' '
+            << cellX(glyph.character) + kLeft + kAdvance - 1 << '\n';
     out << "\nCharacterHeight = " << kCellHeight << "\nVersion = 1\n";
     for (const SourceGlyph& glyph : glyphs) {
         char code[8];
         std::snprintf(code, sizeof code, "0x%02X", glyph.character);
-        out << code << ' ' << cellX(glyph.character) << ' ' << cellY(glyph.character) << ' ' << kCellWidth << '\n';
+        out << code << ' ' << cellX(glyph.character) + kLeft << ' ' << cellY(glyph.character) << ' ' << kAdvance
+            << '\n';
     }
     return out.str();
 }

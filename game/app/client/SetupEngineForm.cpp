@@ -1,5 +1,6 @@
 // The game application's engine start-up and shut-down: the steps of the server program plus the render
-// setup, the input devices, the root menu, the editor tools and the window's focus.
+// setup, the input devices, the root menu, the editor tools and the window's focus. Its log is
+// "Logs/GwLog_<computer>-game.log" in the mod's folder.
 #include "core/Debug.h"
 #include "core/Profiler.h"
 #include "game/api/IFrontEnd.h"
@@ -13,6 +14,7 @@
 #include "game/app/SetupPartsInUse.h"
 #include "game/app/SetupProcess.h"
 #include "game/app/SetupRunningMod.h"
+#include "game/app/SetupServerLogs.h"
 #include "game/app/SetupStartRequests.h"
 #include "game/app/SetupTaskSwitching.h"
 #include "game/app/SoundSetup.h"
@@ -45,7 +47,13 @@ unsigned int openDevices(unsigned int mask) {
 
 bool SetupEngine::programIsServer() { return false; }
 
-bool SetupEngine::openProgramLog() { return true; }
+bool SetupEngine::openProgramLog() {
+    // Beside the server's, under a name of its own: a server on the same game root keeps its log.
+    std::string name = mEngine.getLogFileName();
+    name.insert(name.rfind(".log"), "-game");
+    const auto confinedPath = io::GamePath::confine(mLogs.folder(mMod.getModPath()) + "Logs/" + name);
+    return confinedPath && mParts.loop() && mParts.loop()->openPureLog(*confinedPath);
+}
 
 bool SetupEngine::initEngine() {
     if (!initEngineCore(mRequests.getHostRequest() || mMode.getDedicated()))

@@ -13,14 +13,6 @@
 
 namespace quor::gw {
 
-namespace {
-
-// What the pacing's poll is left of each period. A sleep's wake-up comes late by up to the system's timer slack
-// (50 us by default), so frames still start on time; a longer poll would cost the idle server a share of a core.
-constexpr double kPollSeconds = 50e-6;
-
-}  // namespace
-
 bool MainLoop::mainLoop() {
     if (mMode.getDedicated() && shell && shell->quitRequested())
         mMode.requestQuit(shell->quitRequestReason());
@@ -46,7 +38,7 @@ bool MainLoop::mainLoop() {
 
 void MainLoop::sleepRestOfPeriod(double newStart, double now) {
     const double p = period();
-    const double wake = newStart + p - kPollSeconds;
+    const double wake = newStart + p - kPacingPollSeconds;
     if (p > 0.0 && wake > now)
         mProcess.sleepUntil(wake);
 }

@@ -1,5 +1,7 @@
 #include "platform/host/client/SdlDisplay.h"
 
+#include "platform/host/DisplayLoss.h"
+
 #include <SDL.h>
 
 #include <algorithm>
@@ -9,8 +11,9 @@ namespace tarvos::host {
 
 namespace {
 
+// A mode's depth is its pixels' size: X's depth-24 visual keeps its pixels in 4 bytes, a 32-bit mode.
 DisplayMode fromSdl(const SDL_DisplayMode& mode) {
-    return {mode.w, mode.h, static_cast<int>(SDL_BITSPERPIXEL(mode.format)), mode.refresh_rate};
+    return {mode.w, mode.h, 8 * static_cast<int>(SDL_BYTESPERPIXEL(mode.format)), mode.refresh_rate};
 }
 
 SDL_SystemCursor sdlCursor(CursorShape shape) {
@@ -33,6 +36,7 @@ std::unique_ptr<Display> SdlDisplay::open() {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         return nullptr;
+    watchForDisplayLoss();
     return std::unique_ptr<Display>(new SdlDisplay());
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/host/ApplicationEvents.h"
 #include "platform/host/Display.h"
+#include "platform/host/DisplayLoss.h"
 #include "platform/host/client/SdlKeyCodes.h"
 
 #include <SDL2/SDL.h>
@@ -62,6 +63,7 @@ std::unique_ptr<SdlEventSource> SdlEventSource::open() {
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         return nullptr;
+    watchForDisplayLoss();
     SDL_StartTextInput();
     return std::unique_ptr<SdlEventSource>(new SdlEventSource());
 }

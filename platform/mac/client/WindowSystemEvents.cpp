@@ -1,5 +1,6 @@
 #include "platform/mac/client/WindowSystemEvents.h"
 
+#include "platform/host/DisplayLoss.h"
 #include "platform/host/client/SdlEventSource.h"
 #include "platform/mac/client/EventPump.h"
 
@@ -22,3 +23,5 @@ void PSL::CloseWindowSystemEvents() {
     PSL::InstallEventSource(nullptr);
     gEvents.reset();
 }
+
+void PSL::SetDisplayLostHook(void (*hook)()) { tarvos::host::setDisplayLostHook(hook); }

@@ -8,5 +8,7 @@ namespace PSL {
 // the window system cannot start. Closing gives the pump no source again.
 bool OpenWindowSystemEvents();
 void CloseWindowSystemEvents();
+// Run when the window system goes away under the program (to log it), which then ends with status 1 at once.
+void SetDisplayLostHook(void (*hook)());
 
 }  // namespace PSL

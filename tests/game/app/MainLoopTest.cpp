@@ -18,20 +18,28 @@ protected:
     }
 };
 
-TEST_F(MainLoop, PacingWaitsForThePeriodOnlyWhenItHasNotPassed) {
+TEST_F(MainLoop, PacingSleepsToThePeriodsEndOnlyWhenItHasNotPassed) {
     // Limit 100: a frame of 12 ms is longer than the period, the next starts at once.
     ASSERT_TRUE(frameAt(0.012));
     EXPECT_DOUBLE_EQ(frames().getFrameStart(), 0.012);
     EXPECT_FLOAT_EQ(frames().getFrameTime(), 0.012f);
     EXPECT_FLOAT_EQ(WorldPref::mFrameTime, 0.012f);
-    // A frame of 4 ms waits until 10 ms have passed: the clock is read until then.
+    EXPECT_TRUE(sleptUntil.empty()) << "a late frame does not sleep";
+    // A frame of 4 ms sleeps to 50 us before 10 ms have passed, then reads the clock until then.
     clock.queued = {0.016, 0.018, 0.021, 0.0225};
     clock.now = 0.0225;
     ASSERT_TRUE(frames().mainLoop());
     EXPECT_DOUBLE_EQ(frames().getFrameStart(), 0.0225);
     EXPECT_FLOAT_EQ(frames().getFrameTime(), 0.0105f);
     EXPECT_FLOAT_EQ(WorldPref::mFrameTime, 0.0105f);
-    EXPECT_TRUE(sleeps.empty()) << "only dedicated mode sleeps";
+    EXPECT_EQ(sleptUntil, std::vector<double>{0.022 - 50e-6});
+    EXPECT_TRUE(sleeps.empty()) << "only dedicated mode sleeps whole milliseconds";
+    // Woken within the last 50 us, the frame only reads the clock.
+    sleptUntil.clear();
+    clock.queued = {0.0225 + 0.01 - 40e-6, 0.0325};
+    clock.now = 0.0325;
+    ASSERT_TRUE(frames().mainLoop());
+    EXPECT_TRUE(sleptUntil.empty());
 }
 
 TEST_F(MainLoop, DedicatedModeSleepsAfterTheFramesWork) {

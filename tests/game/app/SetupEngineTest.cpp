@@ -107,8 +107,9 @@ TEST_F(SetupEngine, TheLogFileIsNamedAfterTheComputer) {
         for (const auto& record : capture.records())
             reported = reported || record.text == "Couldn't look up hostname, using \"unknown\" instead.";
         EXPECT_EQ(reported, !named);
-        EXPECT_EQ(logOf({"loop.openPureLog"}),
-            kServerBuild ? CallLog{"loop.openPureLog mods/TARVOS/Logs/" + name} : CallLog{});
+        // The game's log sits beside the server's under a name of its own.
+        const std::string file = kServerBuild ? name : name.substr(0, name.size() - 4) + "-game.log";
+        EXPECT_EQ(logOf({"loop.openPureLog"}), CallLog{"loop.openPureLog mods/TARVOS/Logs/" + file});
     }
 }
 

@@ -1,23 +1,14 @@
 // The game program as a player starts it, headless on a copy of the build's demo game root: its developer
 // options, its render start-up, the demo level it shows, compared with the checked-in picture, and the level's
 // placed sound, heard through SDL's disk audio driver.
-#include "core/SmartPtr.h"
-#include "io/file/MemStream.h"
 #include "rend/api/Color32.h"
-#include "rend/texture/MemTexture2D.h"
-#include "rend/texture/Texels.h"
-#include "rend/texture/TextureHandlerTarga.h"
-#include "rend/texture/TextureManager.h"
+#include "tests/game/tarvos/DemoPicture.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/DemoRootCopy.h"
-#include "tests/support/ScopedSlot.h"
 #include "tests/support/TempDir.h"
-#include "tools/content/TextureFileWriter.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -31,95 +22,14 @@
 namespace tarvos::test {
 namespace {
 
-namespace rend = quor::tal2::rend;
-using quor::tal2::SmartPtr;
-using rend::Color32;
+using quor::tal2::rend::Color32;
 
-// The picture is compared at an eighth of its size in each direction, a pixel for each 8 x 8 block.
-constexpr unsigned int kBlock = 8;
-constexpr int kTolerance = 8;
-constexpr double kShareThatMatches = 0.99;
-// Reduced rows [first, end) of the sky above the horizon (below the frame-rate counter's two lines) and of the
-// ground below it; the horizon lies near row 39. Between them the counter's graph (rows 37 to 57), which
-// changes from run to run, is left out with the crossing it is drawn over.
-constexpr unsigned int kSkyRows[2] = {6, 37};
-constexpr unsigned int kGroundRows[2] = {58, 75};
 // The frame-rate counter's lines in the whole picture: x and y from 0 to these.
 constexpr unsigned int kCounterBox[2] = {300, 40};
 // Reduced columns [first, end) and the row of the crossing's near wall, below the horizon in the counter's graph.
 constexpr unsigned int kWallBlocks[3] = {47, 53, 50};
 // What the demo clears the screen to: its haze (the fog colour Startup.con sets).
 const Color32 kClearColour(198, 214, 229, 255);
-
-struct Picture {
-    unsigned int width = 0, height = 0;
-    std::vector<Color32> pixels;  // top row first
-    const Color32& at(unsigned int x, unsigned int y) const { return pixels[std::size_t(y) * width + x]; }
-};
-
-// A TGA file read by the texture files' own reader; none when it does not read.
-std::optional<Picture> readPicture(const std::filesystem::path& path) {
-    const std::string bytes = readFile(path);
-    SmartPtr<quor::tal2::io::MemStream> stream(new quor::tal2::io::MemStream());
-    auto* file = static_cast<quor::tal2::io::IMemStream*>(stream.get());
-    file->write(bytes.data(), unsigned(bytes.size()));
-    file->seek(quor::tal2::io::SEEK_ORIGIN_BEGIN, 0);
-    rend::TextureHandlerTarga::Header header;
-    if (!rend::TextureHandlerTarga::loadHeader(file, header) || !file->seek(quor::tal2::io::SEEK_ORIGIN_BEGIN, 0))
-        return std::nullopt;
-    SmartPtr<rend::TextureManager> manager(new rend::TextureManager());
-    ScopedSlot<rend::ITextureManager*> managerSlot{rend::textureManager, manager.get()};
-    SmartPtr<rend::TextureHandlerTarga> reader(new rend::TextureHandlerTarga());
-    SmartPtr<rend::MemTexture2D> texture(new rend::MemTexture2D());
-    if (!texture->create(header.width, header.height, 1, rend::TF_ARGB_8888) || !reader->load(file, texture.get()))
-        return std::nullopt;
-    Picture picture{header.width, header.height, {}};
-    const unsigned char* texels = texture->getData();
-    for (std::size_t i = 0; i < std::size_t(header.width) * header.height; ++i) {
-        const std::uint32_t argb = rend::texels::load32(texels + i * 4);
-        picture.pixels.push_back(Color32::fromArgb(argb));
-    }
-    return picture;
-}
-
-// Each channel's median over the block: a stray line a pixel wide leaves the block's colour alone.
-Picture reduced(const Picture& full) {
-    Picture small{full.width / kBlock, full.height / kBlock, {}};
-    std::array<std::array<std::uint8_t, kBlock * kBlock>, 3> channels{};
-    for (unsigned int y = 0; y < small.height; ++y) {
-        for (unsigned int x = 0; x < small.width; ++x) {
-            for (unsigned int i = 0; i < kBlock * kBlock; ++i) {
-                const Color32& c = full.at(x * kBlock + i % kBlock, y * kBlock + i / kBlock);
-                channels[0][i] = c.red;
-                channels[1][i] = c.green;
-                channels[2][i] = c.blue;
-            }
-            for (auto& channel : channels)
-                std::nth_element(channel.begin(), channel.begin() + channel.size() / 2, channel.end());
-            const std::size_t middle = kBlock * kBlock / 2;
-            small.pixels.emplace_back(channels[0][middle], channels[1][middle], channels[2][middle], 255);
-        }
-    }
-    return small;
-}
-
-// The reference picture as the texture writer's callers write TGA files: 32-bit, top row first.
-std::string tgaOf(const Picture& picture) {
-    quor::tal2::content::TgaImage image;
-    image.imageType = 2;
-    image.depth = 32;
-    image.descriptor = 0x28;
-    image.width = std::uint16_t(picture.width);
-    image.height = std::uint16_t(picture.height);
-    for (const Color32& c : picture.pixels)
-        image.texels += std::string{char(c.blue), char(c.green), char(c.red), char(c.alpha)};
-    return quor::tal2::content::writeTga(image);
-}
-
-bool near(const Color32& a, const Color32& b, int tolerance) {
-    return std::abs(a.red - b.red) <= tolerance && std::abs(a.green - b.green) <= tolerance &&
-           std::abs(a.blue - b.blue) <= tolerance;
-}
 
 // The lines of a sanitizer's report.
 std::vector<std::string> sanitizerLines(const std::string& output) {
@@ -183,7 +93,8 @@ protected:
     std::filesystem::path shot() const { return work.path() / "shot.tga"; }
 
     // The game's status, -1 when it did not end in time.
-    int runGame(std::vector<std::string> options, const std::map<std::string, std::string>& more = {}) {
+    int runGame(std::vector<std::string> options, const std::map<std::string, std::string>& more = {},
+        const std::string& folder = {}) {
         std::vector<std::string> arguments{"--data", root().string()};
         arguments.insert(arguments.end(), options.begin(), options.end());
         std::map<std::string, std::string> environment{{"TARVOS_HEADLESS", "1"}, {"SDL_AUDIODRIVER", "dummy"},
@@ -191,7 +102,8 @@ protected:
             {"TARVOS_LAUNCH_CMDLINE", ""}};
         for (const auto& [name, value] : more)
             environment[name] = value;
-        ChildProcess game = ChildProcess::withOutputTo(output().string(), TARVOS_GAME_PROGRAM, arguments, environment);
+        ChildProcess game =
+            ChildProcess::withOutputTo(output().string(), TARVOS_GAME_PROGRAM, arguments, environment, {}, folder);
         EXPECT_TRUE(game.started());
         return game.wait(std::chrono::seconds(120));
     }
@@ -278,21 +190,10 @@ TEST_F(GameDemo, TheDeveloperOptionsRefuseWhatTheyCannotUse) {
     }
 }
 
-// The mean colour of reduced rows [first, end).
-Color32 meanOf(const Picture& small, unsigned int first, unsigned int end) {
-    std::array<unsigned long, 3> sum{};
-    unsigned long n = 0;
-    for (unsigned int y = first; y < end; ++y)
-        for (unsigned int x = 0; x < small.width; ++x, ++n) {
-            sum[0] += small.at(x, y).red;
-            sum[1] += small.at(x, y).green;
-            sum[2] += small.at(x, y).blue;
-        }
-    return Color32(std::uint8_t(sum[0] / n), std::uint8_t(sum[1] / n), std::uint8_t(sum[2] / n), 255);
-}
-
 TEST_F(GameDemo, TheGameShowsTheDemoLevelFromAboveTheCrossing) {
-    ASSERT_EQ(runGame({"--frames", "150", "--screenshot", shot().string()}), 0) << readFile(output());
+    // The picture's name is the folder's the game was started in, not the data folder's it works in.
+    ASSERT_EQ(runGame({"--frames", "150", "--screenshot", shot().filename().string()}, {}, work.path().string()), 0)
+        << readFile(output());
     EXPECT_EQ(outputLines(readFile(output())), std::vector<std::string>{});
     const std::optional<Picture> full = readPicture(shot());
     ASSERT_TRUE(full);
@@ -300,8 +201,8 @@ TEST_F(GameDemo, TheGameShowsTheDemoLevelFromAboveTheCrossing) {
     ASSERT_EQ(full->height, 600u);
     const Picture small = reduced(*full);
     // Sky, ground and the counter's figures each differ from what the screen is cleared to.
-    EXPECT_FALSE(near(meanOf(small, kSkyRows[0], kSkyRows[1]), kClearColour, kTolerance));
-    EXPECT_FALSE(near(meanOf(small, kGroundRows[0], kGroundRows[1]), kClearColour, kTolerance));
+    EXPECT_FALSE(near(meanOf(small, kSkyRows[0], kSkyRows[1]), kClearColour, kDemoTolerance));
+    EXPECT_FALSE(near(meanOf(small, kGroundRows[0], kGroundRows[1]), kClearColour, kDemoTolerance));
     unsigned int figures = 0;
     for (unsigned int y = 0; y < kCounterBox[1]; ++y)
         for (unsigned int x = 0; x < kCounterBox[0]; ++x)
@@ -329,19 +230,9 @@ TEST_F(GameDemo, TheGameShowsTheDemoLevelFromAboveTheCrossing) {
     ASSERT_EQ(expected->width, small.width);
     ASSERT_EQ(expected->height, small.height);
 
-    // The rows of sky and of ground, in reduced rows; the horizon between them is left out.
-    const struct {
-        const char* name;
-        unsigned int first, end;
-    } regions[] = {{"sky", kSkyRows[0], kSkyRows[1]}, {"ground", kGroundRows[0], kGroundRows[1]}};
-    for (const auto& region : regions) {
-        SCOPED_TRACE(region.name);
-        unsigned int matching = 0, all = 0;
-        for (unsigned int y = region.first; y < region.end; ++y)
-            for (unsigned int x = 0; x < small.width; ++x, ++all)
-                matching += near(small.at(x, y), expected->at(x, y), kTolerance) ? 1 : 0;
-        EXPECT_GE(matching, unsigned(kShareThatMatches * all)) << matching << " of " << all;
-    }
+    for (const RegionMatch& region : matchRegions(small, *expected))
+        EXPECT_GE(region.matching, unsigned(kShareThatMatches * region.all))
+            << region.name << ": " << region.matching << " of " << region.all;
 }
 
 // The hum placed on the way to the crossing, 43 m before the camera the level is shown from, plays through the

@@ -72,17 +72,81 @@ TEST_F(PCDX8RendererStart, FifteenBitModesStayOutOfTheListAndRefreshZeroTakesThe
     EXPECT_EQ(device.viewport.Height, 480u);
 }
 
-TEST_F(PCDX8RendererStart, AnUnlistedRefreshRateOrAnEmptyListFailsTheStart) {
-    EXPECT_FALSE(start({640, 480, 32, 70, 0}));
-    EXPECT_TRUE(failed("Invalid videomode specified"));
-    EXPECT_TRUE(failed("Failed to create 3d device."));
-    EXPECT_EQ(renderer->getDX8Device(), nullptr);
-    EXPECT_EQ(direct3d.references, 0);  // closed again
+TEST_F(PCDX8RendererStart, AModeTheDisplayLacksTakesTheNearestFullScreenModeOrAWindowOfItsSize) {
+    // Each start asks for 800 x 600 at 32 bits (full screen unless said) on a 1024 x 768 desktop, which has
+    // these modes; the start takes the entry at that size in full screen or in a window, and logs why.
+    const D3DDISPLAYMODE desktop{1024, 768, 60, D3DFMT_X8R8G8B8};
+    struct Case {
+        const char* name;
+        std::vector<D3DDISPLAYMODE> modes;
+        VIDEOMODE asked;
+        std::pair<UINT, UINT> size;
+        bool windowed;
+        const char* record;
+    } cases[] = {
+        {"no 800 x 600: the nearest size", {{1280, 1024, 60, D3DFMT_X8R8G8B8}, {1024, 768, 60, D3DFMT_X8R8G8B8}},
+            {800, 600, 32, 0, 0}, {1024, 768}, false, "No 800 x 600 full-screen mode: full screen at 1024 x 768"},
+        {"the nearest at the depth asked", {{800, 600, 60, D3DFMT_R5G6B5}, {1280, 1024, 60, D3DFMT_X8R8G8B8}},
+            {800, 600, 32, 0, 0}, {1280, 1024}, false, "No 800 x 600 full-screen mode: full screen at 1280 x 1024"},
+        {"an unlisted refresh rate", {{800, 600, 60, D3DFMT_X8R8G8B8}}, {800, 600, 32, 70, 0}, {800, 600}, false,
+            "No 800 x 600 at 70 Hz full-screen mode: full screen at 800 x 600"},
+        {"none of at least 640 x 480: a window", {{512, 384, 60, D3DFMT_X8R8G8B8}}, {800, 600, 32, 0, 0}, {800, 600},
+            true, "No full-screen mode of at least 640 x 480: starting in a 800 x 600 window"},
+        {"no list: a window", {}, {800, 600, 32, 0, 0}, {800, 600}, true,
+            "No full-screen mode of at least 640 x 480: starting in a 800 x 600 window"},
+        {"a window asked for needs no listed mode", {{1024, 768, 60, D3DFMT_X8R8G8B8}}, {800, 600, 32, 0, 1},
+            {800, 600}, true, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        capture.clear();
+        direct3d.creations.clear();
+        direct3d.modes = c.modes;
+        direct3d.desktop = desktop;
+        ASSERT_TRUE(start(c.asked)) << ::testing::PrintToString(capture.errors());
+        ASSERT_EQ(direct3d.creations.size(), 1u);
+        const D3DPRESENT_PARAMETERS& made = direct3d.creations[0].parameters;
+        EXPECT_EQ(std::make_pair(made.BackBufferWidth, made.BackBufferHeight), c.size);
+        EXPECT_EQ(made.Windowed, c.windowed ? TRUE : FALSE);
+        const VIDEOMODE* current = renderer->getVideoMode();
+        EXPECT_EQ(std::make_pair(current->width, current->height), c.size);
+        EXPECT_EQ(current->windowed, c.windowed ? 1 : 0);
+        if (c.record)
+            EXPECT_TRUE(logged(c.record)) << ::testing::PrintToString(logs());
+        renderer->close();
+    }
+}
 
-    direct3d.modes = {{640, 480, 60, D3DFMT_A1R5G5B5}};
-    EXPECT_FALSE(start());
-    EXPECT_EQ(renderer->getNumVideoModes(), 0);
-    EXPECT_TRUE(direct3d.creations.empty());
+TEST_F(PCDX8RendererStart, FullScreenTheDisplayRefusesStartsInAWindowOfTheAskedSize) {
+    direct3d.modes = {{1024, 768, 60, D3DFMT_X8R8G8B8}};
+    direct3d.refuseDevice = [](DWORD, const D3DPRESENT_PARAMETERS& p) { return !p.Windowed; };
+    ASSERT_TRUE(start({800, 600, 32, 0, 0}));
+    ASSERT_FALSE(direct3d.creations.empty());
+    const D3DPRESENT_PARAMETERS& made = direct3d.creations.back().parameters;
+    EXPECT_TRUE(made.Windowed);
+    EXPECT_EQ(made.BackBufferWidth, 800u);
+    EXPECT_EQ(made.BackBufferHeight, 600u);
+    EXPECT_TRUE(logged("Full screen at 1024 x 768 cannot start: starting in a 800 x 600 window"));
+    EXPECT_FALSE(failed("3DDevice creation failed. Printing debug data....."));
+}
+
+TEST_F(PCDX8RendererStart, AScreenTooSmallForAWindowOrAnyFullScreenModeFailsTheStartAndSaysWhy) {
+    direct3d.modes = {{512, 384, 60, D3DFMT_X8R8G8B8}, {640, 480, 60, D3DFMT_A1R5G5B5}};
+    direct3d.desktop = D3DDISPLAYMODE{512, 384, 60, D3DFMT_X8R8G8B8};
+    for (std::uint8_t windowed : {0, 1}) {
+        SCOPED_TRACE(int(windowed));
+        capture.clear();
+        EXPECT_FALSE(start({800, 600, 32, 0, windowed}));
+        const std::vector<std::string> errors = capture.errors();
+        ASSERT_FALSE(errors.empty());
+        EXPECT_EQ(errors[0].rfind("No display mode for 800 x 600: the screen is 512 x 384", 0), 0u) << errors[0];
+        EXPECT_TRUE(failed("Invalid videomode specified"));
+        EXPECT_TRUE(failed("Failed to create 3d device."));
+        EXPECT_FALSE(failed("Failed to create the back and depth buffers.")) << "no device, nothing more to say";
+        EXPECT_TRUE(direct3d.creations.empty());
+        EXPECT_EQ(renderer->getDX8Device(), nullptr);
+        EXPECT_EQ(direct3d.references, 0);  // closed again
+    }
 
     // An adapter out of range answers the failure code as its count: an empty list, not an allocation of
     // billions of modes.
@@ -260,7 +324,7 @@ TEST_F(PCDX8RendererStart, WithoutDirect3DEveryStepRunsAndTheStartFails) {
     EXPECT_FALSE(start());
     EXPECT_TRUE(failed("Failed to init Direct3D.\n"));
     EXPECT_TRUE(failed("Failed to create 3d device."));
-    EXPECT_TRUE(failed("Failed to create createBackAndDepthBuffer."));
+    EXPECT_FALSE(failed("Failed to create the back and depth buffers.")) << "without a device there are none";
     EXPECT_FALSE(renderer->isInitialising());
     EXPECT_EQ(renderer->getDX8Device(), nullptr);
     EXPECT_EQ(renderer->getDepthBuffer(), nullptr);

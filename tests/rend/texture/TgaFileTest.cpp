@@ -164,7 +164,16 @@ TEST_F(TgaFileTest, SavedImagesLoadBackEqual) {
     ASSERT_TRUE(handler->save(saved, wide.get()));
     const std::string file = bytesOf(saved);
     EXPECT_EQ(file[16], 24);
+    EXPECT_EQ(file[17], 0) << "no alpha bits";
     EXPECT_EQ(file.substr(18), std::string("\xF8\x00\xF8", 3));
+
+    // A 32-bit picture declares its eight alpha bits, bottom row first as it is written.
+    auto argb = memTexture(1, 1, 1, TF_ARGB_8888);
+    auto four = stream("");
+    ASSERT_TRUE(handler->save(four, argb.get()));
+    const std::string whole = bytesOf(four);
+    EXPECT_EQ(whole[16], 32);
+    EXPECT_EQ(whole[17], 8);
 }
 
 }  // namespace

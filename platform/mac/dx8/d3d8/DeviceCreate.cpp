@@ -91,12 +91,12 @@ dx8::ContextSettings IDirect3DDevice8_Mac::contextSettings() const {
     return settings;
 }
 
-void IDirect3DDevice8_Mac::setGameDisplay() const {
+bool IDirect3DDevice8_Mac::setGameDisplay() const {
     const bool windowed = mParameters.Windowed;
-    GameDisplay::SetGameDisplay(windowed ? GameDisplay::kModeWindow : GameDisplay::kModeFullScreen,
-        mD3D->GetMacAdapter(mAdapter).displayID, static_cast<short>(mParameters.BackBufferWidth),
-        static_cast<short>(mParameters.BackBufferHeight), displayDepth(mParameters.BackBufferFormat), 0,
-        POINT{GameDisplay::kLocUnset, GameDisplay::kLocUnset}, windowed ? 3 : 1);
+    return GameDisplay::SetGameDisplay(windowed ? GameDisplay::kModeWindow : GameDisplay::kModeFullScreen,
+               mD3D->GetMacAdapter(mAdapter).displayID, static_cast<short>(mParameters.BackBufferWidth),
+               static_cast<short>(mParameters.BackBufferHeight), displayDepth(mParameters.BackBufferFormat), 0,
+               POINT{GameDisplay::kLocUnset, GameDisplay::kLocUnset}, windowed ? 3 : 1) == 0;
 }
 
 HRESULT IDirect3DDevice8_Mac::Create(IDirect3D_Mac* d3d, UINT adapter, D3DDEVTYPE type, HWND focusWindow,
@@ -111,7 +111,10 @@ HRESULT IDirect3DDevice8_Mac::Create(IDirect3D_Mac* d3d, UINT adapter, D3DDEVTYP
     mFocusWindow = focusWindow;
     mBehaviorFlags = behaviorFlags;
     mParameters = *parameters;
-    setGameDisplay();
+    // A full-screen mode the display cannot take is no device, as Direct3D refuses it: the caller may ask for a
+    // window instead.
+    if (!setGameDisplay() && !mParameters.Windowed)
+        return D3DERR_NOTAVAILABLE;
     if (HRESULT made = createGLContext(); made != D3D_OK)
         return made;
 

@@ -173,7 +173,8 @@ public:
 
 private:
     dx8::ContextSettings contextSettings() const;
-    void setGameDisplay() const;
+    // Full screen or a window as the parameters ask; false when the display refuses it.
+    bool setGameDisplay() const;
     void amendCaps();
     void applyVertexPreset();
     HRESULT drawBufferArrays(IDirect3DVertexBuffer8_Mac& buffer, D3DPRIMITIVETYPE type, UINT startVertex,

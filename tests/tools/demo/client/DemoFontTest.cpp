@@ -18,7 +18,7 @@ TEST(DemoFont, TheRenderFontReadsEveryPrintableCharacter) {
     EXPECT_EQ(root.files.count("font/TARVOS.glyphs"), 0u);
     ASSERT_EQ(root.files.count("font/TARVOS.font"), 1u);
     const std::string& text = root.files.at("font/TARVOS.font");
-    EXPECT_NE(text.find("\n\nCharacterHeight = 16\nVersion = 1\n0x20 0 0 8\n0x21 8 0 8\n"), std::string::npos);
+    EXPECT_NE(text.find("\n\nCharacterHeight = 16\nVersion = 1\n0x20 1 0 7\n0x21 9 0 7\n"), std::string::npos);
 
     FakeDiskFiles files;
     files.add("Font/TARVOS.font", text);
@@ -30,14 +30,15 @@ TEST(DemoFont, TheRenderFontReadsEveryPrintableCharacter) {
     EXPECT_EQ(font->getHeight(), 16);
     EXPECT_EQ(font->metrics().textureWidth, 128);
     EXPECT_TRUE(font->metrics().alphaTest);
+    // A character steps its three lit columns of two texels and one clear one: the counter's figures keep apart.
     for (int c = 0x20; c < 0x7F; ++c) {
         const auto& glyph = font->glyph(static_cast<unsigned char>(c));
-        EXPECT_EQ(glyph.width, 8.0f) << char(c);
-        EXPECT_EQ(glyph.u, float((c - 0x20) % 16 * 8) / 128.0f) << char(c);
+        EXPECT_EQ(glyph.width, 7.0f) << char(c);
+        EXPECT_EQ(glyph.u, float((c - 0x20) % 16 * 8 + 1) / 128.0f) << char(c);
         EXPECT_EQ(glyph.v, float((c - 0x20) / 16 * 16) / 128.0f) << char(c);
     }
     EXPECT_EQ(font->glyph(0x7F).width, 0.0f);
-    EXPECT_EQ(font->getWidth("Tarvos 1"), 8 * 8);
+    EXPECT_EQ(font->getWidth("Tarvos 1"), 8 * 7);
 }
 
 // White where the source sets a pixel (two by two texels, one texel in and three down in the cell), clear

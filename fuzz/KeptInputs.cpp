@@ -19,6 +19,9 @@ std::vector<Kept> keptInputs() {
     quor::tal2::tool::ByteWriter wraps, huge;
     wraps.u32(0x80000000u).u32(0x40000000u).u8('x');
     huge.u32(178956970u).u32(1).u8('x');
+    const std::string largestActionIndex =
+        "\x41\xf8\xff\xff\xff\xff\xff\xff\xff\x1e"
+        "\xff\xff\xff\xff\xff\xff\xff\xff\x1e";
     return {
         {"portal_mesh", "star", quor::tal2::tool::portalMeshBytes(1, {star})},
         {"light_samples", "wrapping-size", wraps.bytes},
@@ -26,6 +29,8 @@ std::vector<Kept> keptInputs() {
         // An entry outside the mount base ended the program when the archive was mounted.
         {"packed_archive", "entry-outside-base",
             test::packArchive({{"objects/a.con", "a"}, {"elsewhere/a.con", "outside the mount base"}})},
+        // A joined player's action with the largest index: the server's next index overflowed.
+        {"joined_dispatch", "largest-action-index", largestActionIndex},
     };
 }
 

@@ -6,7 +6,8 @@ ActionBuffer::ActionBuffer() { mLastTaken.actionIndex = -1; }
 
 PlayerAction& ActionBuffer::add(const PlayerAction& action) {
     PlayerAction& stored = mActions.emplace_back(action);
-    stored.actionIndex = mNextIndex++;
+    stored.actionIndex = mNextIndex;
+    mNextIndex = following(mNextIndex);
     return stored;
 }
 

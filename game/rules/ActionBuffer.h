@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <limits>
 
 namespace quor::gw {
 
@@ -48,6 +49,10 @@ public:
     std::int32_t getNextIndex() const { return mNextIndex; }
     std::int32_t getLastTakenIndex() const { return mLastTakenIndex; }
     const PlayerAction& getLastTaken() const { return mLastTaken; }
+    // The index after one: a peer may send any index, and the count wraps to 0 rather than overflow.
+    static std::int32_t following(std::int32_t index) {
+        return index == std::numeric_limits<std::int32_t>::max() ? 0 : index + 1;
+    }
 
 private:
     // Takes the oldest off as the last taken without applying it.

@@ -93,7 +93,7 @@ bool ServerPlayerTicks::update(GWPlayer* player, float dt) {
                 if (held >> (id - 8) & 1u)
                     input.setInput(id, 1.0f);
             const int last = buffer->getLastTakenIndex();
-            inputIndex = last == -1 ? 0 : last + 1;
+            inputIndex = last == -1 ? 0 : ActionBuffer::following(last);
         }
     }
     world::IObject* vehicle = player->getVehicle();

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <vector>
 
 namespace tarvos::test::player_actions {
@@ -191,6 +192,18 @@ TEST(ActionBuffer, TakingTheOldestRemembersIt) {
     EXPECT_TRUE(buffer.empty());
     buffer.takeOldest();
     EXPECT_EQ(buffer.getLastTakenIndex(), 6);
+}
+
+// A peer may send any index: the count after the largest wraps to 0 instead of overflowing.
+TEST(ActionBuffer, IndexesAfterTheLargestWrapToZero) {
+    const std::int32_t largest = std::numeric_limits<std::int32_t>::max();
+    ActionBuffer buffer;
+    buffer.clear(largest);
+    buffer.add(PlayerAction());
+    buffer.add(PlayerAction());
+    EXPECT_EQ(indexes(buffer), (std::vector<int>{largest, 0}));
+    EXPECT_EQ(ActionBuffer::following(largest), 0);
+    EXPECT_EQ(ActionBuffer::following(-1), 0);
 }
 
 // A server that falls behind skips actions; a trigger pressed in a skipped one must still reach the game.

@@ -40,7 +40,7 @@ std::vector<std::string> sanitizerLines(const std::string& output) {
     return found;
 }
 
-// A clean run writes nothing at all: an error record reaches the output as ": " and its text.
+// A clean run writes nothing at all: an error record reaches the output as the game's name, ": " and its text.
 std::vector<std::string> outputLines(const std::string& output) {
     std::vector<std::string> found;
     for (const std::string& line : linesOf(output))
@@ -252,7 +252,7 @@ TEST_F(GameDemo, APlacedSoundWhoseScriptIsMissingIsNamedOnceAndTheGamePlaysOn) {
     rewriteInArchive(objectsArchive(), "sound/ambient/hum.ssc", "sound/ambient/hux.ssc");
     ASSERT_EQ(runGame({"--frames", "30"}), 0) << readFile(output());
     EXPECT_EQ(outputLines(readFile(output())),
-        (std::vector<std::string>{": loadSoundScript: no sound script sound/ambient/hux.ssc in the archives",
+        (std::vector<std::string>{"Tarvos: loadSoundScript: no sound script sound/ambient/hux.ssc in the archives",
             "Current confile:objects/statics/statics.con"}));
 }
 

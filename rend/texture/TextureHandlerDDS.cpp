@@ -100,11 +100,13 @@ bool TextureHandlerDDS::getTextureFormat(const Header& header, TextureFormat& fo
 
 std::uint64_t TextureHandlerDDS::levelSize(TextureFormat format, std::uint32_t width, std::uint32_t height,
     unsigned int k) {
-    const std::uint64_t w = ddsShifted(width, k), h = ddsShifted(height, k);
+    // A non-square file's chain goes on at one texel along its shorter side until the longer reaches one.
+    const std::uint64_t w = ddsHalved(width, k), h = ddsHalved(height, k);
     const unsigned int bits = getBitSize(format);
-    if (!isBlockFormat(format) || (w >= 4 && h >= 4))
+    if (!isBlockFormat(format))
         return w * h * bits / 8;
-    return std::uint64_t(bits) * 2 * (w > 4 ? w / 4 : 1) * (h > 4 ? h / 4 : 1);
+    // Whole blocks of 4 x 4 texels, bits x 2 bytes each.
+    return std::uint64_t(bits) * 2 * ((w + 3) / 4) * ((h + 3) / 4);
 }
 
 ITextureInfo* TextureHandlerDDS::getInfo(io::IStream* stream) {
@@ -196,7 +198,7 @@ bool TextureHandlerDDS::loadVolume(const Header& header, TextureFormat format, i
     }
     const unsigned int levels = texture->getNumLods();
     for (unsigned int k = 0; k < header.mipmaps && (k < passed || k - passed < levels); ++k) {
-        const std::uint64_t slice = std::uint64_t(ddsShifted(header.width, k)) * ddsShifted(header.height, k) * 4;
+        const std::uint64_t slice = std::uint64_t(ddsHalved(header.width, k)) * ddsHalved(header.height, k) * 4;
         const std::uint32_t slices = ddsHalved(header.depth, k);
         if (k < passed) {
             if (!filetexels::skipBytes(stream, slice * slices))

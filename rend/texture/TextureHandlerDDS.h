@@ -27,7 +27,8 @@ public:
     // than the sizes halve to); a mipmap count of 0 becomes 1.
     static bool readHeader(Header& header, io::IStream* stream);
     static bool getTextureFormat(const Header& header, TextureFormat& format);
-    // Bytes of level k of a width x height file.
+    // Bytes of level k of a width x height file: each side halved k times, at least 1; block formats in
+    // whole 4 x 4 blocks.
     static std::uint64_t levelSize(TextureFormat format, std::uint32_t width, std::uint32_t height, unsigned int k);
 
     static bool m_crc32Active;

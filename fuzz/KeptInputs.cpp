@@ -3,6 +3,7 @@
 
 #include "io/api/ArchiveIds.h"
 #include "tests/support/ArchiveWriter.h"
+#include "tests/support/menu/DamagedMenuFiles.h"
 #include "tools/content/CollisionWriter.h"
 
 #include <cmath>
@@ -26,6 +27,12 @@ std::vector<Kept> keptInputs() {
         // An entry outside the mount base ended the program when the archive was mounted.
         {"packed_archive", "entry-outside-base",
             test::packArchive({{"objects/a.con", "a"}, {"elsewhere/a.con", "outside the mount base"}})},
+        // A path node's next node, made for a damaged record, was left in its field and leaked.
+        {"menu_file", "damaged-next-node",
+            [] {
+                const std::vector<unsigned char> bytes = quor::vyne::test::damagedPathNodeFile();
+                return std::string(bytes.begin(), bytes.end());
+            }()},
     };
 }
 

@@ -107,8 +107,8 @@ TEST_F(SetupEngine, TheLogFileIsNamedAfterTheComputer) {
         for (const auto& record : capture.records())
             reported = reported || record.text == "Couldn't look up hostname, using \"unknown\" instead.";
         EXPECT_EQ(reported, !named);
-        EXPECT_EQ(logOf({"loop.openPureLog"}),
-            kServerBuild ? CallLog{"loop.openPureLog mods/TARVOS/Logs/" + name} : CallLog{});
+        EXPECT_EQ(logOf({"loop.holdPureLog"}),
+            kServerBuild ? CallLog{"loop.holdPureLog mods/TARVOS/Logs/" + name} : CallLog{});
     }
 }
 

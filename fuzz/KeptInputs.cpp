@@ -3,6 +3,7 @@
 
 #include "io/api/ArchiveIds.h"
 #include "tests/support/ArchiveWriter.h"
+#include "tests/support/menu/DamagedMenuFiles.h"
 #include "tools/content/CollisionWriter.h"
 
 #include <cmath>
@@ -31,6 +32,12 @@ std::vector<Kept> keptInputs() {
             test::packArchive({{"objects/a.con", "a"}, {"elsewhere/a.con", "outside the mount base"}})},
         // A joined player's action with the largest index: the server's next index overflowed.
         {"joined_dispatch", "largest-action-index", largestActionIndex},
+        // A path node's next node, made for a damaged record, was left in its field and leaked.
+        {"menu_file", "damaged-next-node",
+            [] {
+                const std::vector<unsigned char> bytes = quor::vyne::test::damagedPathNodeFile();
+                return std::string(bytes.begin(), bytes.end());
+            }()},
     };
 }
 

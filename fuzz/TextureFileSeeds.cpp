@@ -23,7 +23,18 @@ std::vector<std::string> textureFiles() {
     tga.imageType = 10;
     tga.texels = std::string("\x83\x01\x02\x03", 4);
     files.push_back('\1' + writeTga(tga));
+    TgaImage mapped;
+    mapped.imageType = 1;
+    mapped.depth = 8;
+    mapped.width = mapped.height = 2;
+    mapped.firstEntry = 4;
+    mapped.mapLength = 128;
+    mapped.entrySize = 16;
+    mapped.palette = std::string(256, '\x55');
+    mapped.texels = std::string("\x04\x05\x83\x00", 4);
+    files.push_back('\1' + writeTga(mapped));
     files.push_back('\2' + writeBmp({2, 2, 24, 0, std::string(16, '\x44')}));
+    files.push_back('\2' + writeBmp({2, 2, 24, 0, std::string(16, '\x44'), 124, std::string(84, '\0'), true}));
     SmartPtr<rend::MemTexture3D> volume(new rend::MemTexture3D());
     volume->create(2, 2, 2, 2, rend::TF_ARGB_8888);
     SmartPtr<io::IMemStream> out;

@@ -107,6 +107,8 @@ bool Object::load(System& system, Object*& object, IStream& stream) {
             object = createCounted(c);
             if (object && !object->onLoad(system, stream)) {
                 system.printf("Vyne: Error: Reading from istream \"%s\"\r\n", className);
+                // Unnamed, it is nobody's but this record's.
+                clear(system, object);
                 return false;
             }
             if (stream.position() != recordEnd)
@@ -117,6 +119,8 @@ bool Object::load(System& system, Object*& object, IStream& stream) {
     // Fields that read past the record's end cannot be realigned backwards: the file is damaged.
     if (left < 0 && stream.endKnown()) {
         system.printf("Vyne: Error: Reading from istream \"%s\"\r\n", className);
+        // An unnamed object read past its record goes with it; a named one stays its directory's.
+        clear(system, object);
         return false;
     }
     if (left > 0)

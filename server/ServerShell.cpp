@@ -1,6 +1,7 @@
 #include "server/ServerShell.h"
 
 #include "game/app/Setup.h"
+#include "game/app/SetupLife.h"
 #include "platform/mac/CharacterWindow.h"
 #include "platform/mac/GameDisplay.h"
 #include "platform/mac/Kernel.h"
@@ -43,6 +44,9 @@ std::unique_ptr<quor::gw::IStatusMonitor> ServerShell::createStatusMonitor() {
 }
 
 void ServerShell::errorDie(const std::string& key, const std::string& value) {
+    // An event log that was opened is ended whole, as a stop ends it: the program exits from here.
+    if (mSetup)
+        mSetup->life().closeWorld();
     PSL::RestoreTerminal();
     PSL::ErrorDie(key.c_str(), value.c_str());
 }

@@ -1,5 +1,6 @@
 #include "server/TARVOSDed.h"
 
+#include "game/app/ProcessIdFile.h"
 #include "game/app/Setup.h"
 #include "platform/mac/CharacterWindow.h"
 #include "platform/mac/PSL.h"
@@ -123,6 +124,9 @@ int RunProgram(int argc, char** argv, const quor::gw::SetupParts& parts) {
     if (!BuildCommandLine(argc, argv))
         return EXIT_FAILURE;
     PSL::GetHDInfo();
+    // Before anything is written in the data folder: a second server there would move the running one's logs.
+    if (const int running = quor::gw::runningProcessOfPidFile())
+        PSL::ErrorDie("kErrServerRunning", std::to_string(running).c_str());
     PSL::CheckConfig();
     // Document types (no file on this system carries them; the table answers for them).
     PSL::RegisterDocumentTypes();

@@ -12,8 +12,12 @@ class ISetupLoop {
 public:
     // Hands every debug record to the application's log; false when that cannot be done.
     virtual bool initDebugCallBack() = 0;
-    // Opens the server program's pure log file anew; false when it cannot be opened.
+    // The game's pure log file, opened anew at once; false when it cannot be opened.
     virtual bool openPureLog(const quor::tal2::io::GamePath& path) = 0;
+    // The server program's pure log file: its records wait in memory until openHeldPureLog opens it anew
+    // (false when it cannot be opened), so that a start refused before it touches no log.
+    virtual void holdPureLog(const quor::tal2::io::GamePath& path) = 0;
+    virtual bool openHeldPureLog() = 0;
     // Pumps every pending window message.
     virtual void handleInGameWinMessages() = 0;
     // Pumps them too; a quit among them closes the engine and ends the process, otherwise the input devices

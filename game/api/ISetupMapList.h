@@ -44,6 +44,9 @@ public:
     virtual bool startSinglePlayerGame(int team, int mode, int team1Ratio, int team2Ratio, int ticketsLostPerDeath,
         float botSkill) = 0;
     virtual bool startHostGame(const HostGameValues& values) = 0;
+    // Whether the server settings' game address and port can be bound now (tried and let go); when not, the
+    // bind's refusal has been reported (address, port and the system's reason).
+    virtual bool gamePortFree() = 0;
     // Whether a game was hosted in this process.
     virtual bool getServerHosted() = 0;
 

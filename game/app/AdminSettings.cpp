@@ -5,6 +5,7 @@
 #include "game/api/IGameServer.h"
 #include "game/app/ScriptSafeText.h"
 #include "game/app/SetupPartsInUse.h"
+#include "game/app/SettingsSecretLines.h"
 #include "game/app/SetupRemoteConsole.h"
 #include "game/rules/SettingsFileWriter.h"
 #include "io/api/Console.h"
@@ -38,6 +39,7 @@ AdminSettings& AdminSettings::initAdminSettings() {
 
 void AdminSettings::loadAdminSettings() {
     initAdminSettings();
+    const SettingsSecretLines secrets(nullptr);
     if (io::mainConsole)
         io::mainConsole->run(mParts.loadSettingsPath(kAdminSettingsFile), "", "", "", "", "", "", "", "",
             io::Console::ignoredString_);

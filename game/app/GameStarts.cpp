@@ -20,6 +20,7 @@
 #include "game/app/SetupServerSettings.h"
 #include "game/net/GameModule.h"
 #include "io/api/Console.h"
+#include "io/net/SocketManager.h"
 #include "platform/mac/PSL.h"
 #include "world/api/IObjectManager.h"
 #include "world/template/FreeCamera.h"
@@ -114,6 +115,17 @@ bool GameStarts::startHostGame(const HostGameValues& values) {
     startRemoteConsole();
     refreshTerrainSampling();
     return true;
+}
+
+bool GameStarts::gamePortFree() {
+    if (!io::socketManager || !io::socketManager->init())
+        return true;  // the start itself says why it cannot host
+    const ServerSettings& settings = mRecord.get();
+    // The socket reports why it cannot listen, as the start's own would.
+    const std::unique_ptr<network::ISocket> probe(
+        io::socketManager->listen(formatString("%s:%u", settings.serverIP.c_str(), unsigned(settings.serverPort)),
+            false));
+    return probe != nullptr;
 }
 
 void GameStarts::applyHostRules(IGameServer& server, const HostGameValues& values) {

@@ -52,6 +52,8 @@ public:
     // used (the server settings name the server). A server that does not start ends the program through
     // the fatal alert "kErrHostGameFailed" (false when the shell returns).
     bool startHostGame(const HostGameValues& values);
+    // Whether the server settings' game address and port can be bound now; a refusal is reported.
+    bool gamePortFree();
     bool startJoinGame(const std::string& address, const std::string& playerName, int team,
         const std::string& password);
     // A JoinResult: the address is "host" (port 14567) or "host:port"; 0 in a program that is no client.

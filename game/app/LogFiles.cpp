@@ -2,7 +2,9 @@
 
 #include "io/api/IFileManager.h"
 
+#include <algorithm>
 #include <chrono>
+#include <utility>
 
 namespace quor::gw {
 
@@ -37,15 +39,45 @@ RepeatFilter::Verdict LogFiles::hearRecord(const std::string& key) {
 
 bool LogFiles::openPureLog(const io::GamePath& path) {
     std::lock_guard<std::mutex> lock(mMutex);
+    return openPureLogLocked(path);
+}
+
+bool LogFiles::openPureLogLocked(const io::GamePath& path) {
     mPureLogFile.close();
-    // The run before (crashed, perhaps) keeps its log: the admin reads it after the restart.
-    const std::optional<io::GamePath> previous = path.within("", ".1");
-    if (io::fileManager && previous && io::fileManager->fileExists(path))
-        io::fileManager->replaceFile(path, *previous);
+    // The runs before (a crashed one, perhaps, restarted more than once since) keep their logs: the admin reads
+    // them after the restarts.
+    const auto kept = [&](int run) {
+        return run == 0 ? std::optional<io::GamePath>(path) : path.within("", "." + std::to_string(run));
+    };
+    if (io::fileManager && io::fileManager->fileExists(path)) {
+        for (int run = kKeptLogs - 1; run >= 0; --run) {
+            const std::optional<io::GamePath> from = kept(run), to = kept(run + 1);
+            if (from && to && io::fileManager->fileExists(*from))
+                io::fileManager->replaceFile(*from, *to);
+        }
+    }
     if (mPureLogFile.open(path, io::FM_CREATE_NEW, io::FA_WRITE))
         return true;
     // Still there (it could not be moved): written on at its end, never truncated.
     return mPureLogFile.open(path, io::FM_OPEN_OR_CREATE, io::FA_WRITE) && mPureLogFile.seek(io::SEEK_ORIGIN_END, 0);
+}
+
+void LogFiles::holdPureLog(const io::GamePath& path) {
+    std::lock_guard<std::mutex> lock(mMutex);
+    mPureLogFile.close();
+    mHeldPath = path;
+    mHeld.clear();
+}
+
+bool LogFiles::openHeldPureLog() {
+    std::lock_guard<std::mutex> lock(mMutex);
+    if (!mHeldPath)
+        return true;
+    const io::GamePath path = *std::exchange(mHeldPath, std::nullopt);
+    const bool opened = openPureLogLocked(path);
+    write(mPureLogFile, mHeld);
+    mHeld.clear();
+    return opened;
 }
 
 void LogFiles::addLogEntry(const std::string& text) { writeRecord(text, std::string()); }
@@ -65,6 +97,10 @@ void LogFiles::writeRecord(const std::string& logEntry, const std::string& pureL
 }
 
 void LogFiles::write(io::File& file, const std::string& text) {
+    if (&file == &mPureLogFile && mHeldPath) {
+        mHeld.append(text, 0, std::min(text.size(), kHeldBytes - std::min(mHeld.size(), kHeldBytes)));
+        return;
+    }
     if (!text.empty() && file.isOpen())
         file.write(text);
 }

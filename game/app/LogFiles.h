@@ -9,6 +9,7 @@
 
 #include <atomic>
 #include <mutex>
+#include <optional>
 #include <string>
 
 namespace quor::gw {
@@ -29,9 +30,17 @@ public:
     const SetupProcess& process() const { return mProcess; }
     SetupStatusScreen& statusScreen() { return mStatusScreen; }
 
-    // Created anew; a log already there is kept as "<path>.1" (replacing an older one), or, when it cannot be
-    // moved, written on at its end. False when it cannot be opened.
+    // Created anew; the logs of the runs before are kept as "<path>.1" (the last) to "<path>.5" (the oldest kept),
+    // or, when the log cannot be moved, it is written on at its end. False when it cannot be opened.
     bool openPureLog(const quor::tal2::io::GamePath& path);
+    // The pure log's records wait in memory (up to kHeldBytes) and no file is touched until openHeldPureLog: a
+    // start that is refused (another server on the data folder, its port in use) leaves every log alone.
+    void holdPureLog(const quor::tal2::io::GamePath& path);
+    // Opens the held log (openPureLog) with what waited first; true when nothing is held.
+    bool openHeldPureLog();
+    static constexpr std::size_t kHeldBytes = 1 << 20;
+    // Logs of earlier runs kept beside the current one.
+    static constexpr int kKeptLogs = 5;
     // Writes to a file that is not open are skipped.
     void addLogEntry(const std::string& text);
     void addPureLogEntry(const std::string& text);
@@ -57,6 +66,8 @@ public:
     quor::tal2::RepeatFilter::Verdict hearRecord(const std::string& key);
 
 private:
+    // Under the lock.
+    bool openPureLogLocked(const quor::tal2::io::GamePath& path);
     void write(quor::tal2::io::File& file, const std::string& text);
 
     const SetupProcess& mProcess;
@@ -64,6 +75,8 @@ private:
     std::mutex mMutex;
     quor::tal2::io::File mLogFile;
     quor::tal2::io::File mPureLogFile;
+    std::optional<quor::tal2::io::GamePath> mHeldPath;
+    std::string mHeld;
     std::atomic<bool> mDebugCallbackDisabled{false};
     std::atomic<bool> mDoNotDisplayErrorWindow{false};
     std::atomic<bool> mDebugOutputOnlyToFile{false};

@@ -6,6 +6,9 @@
 #include "io/api/IStream.h"
 #include "io/file/FileModule.h"
 #include "platform/mac/Kernel.h"
+#include "platform/mac/PSL.h"
+
+#include <cstdlib>
 
 #include <string>
 
@@ -50,6 +53,13 @@ bool storePidToFile(bool restarting) {
         return false;
     writtenText() = text;
     return true;
+}
+
+int runningProcessOfPidFile() {
+    SmartPtr<io::IFileManager> files = io::makeLocalFileManager();
+    const std::string text = readPidFile(*files);
+    const int id = std::atoi(text.c_str());
+    return PSL::ProcessRunsThisProgram(id) ? id : 0;
 }
 
 bool removePidFile() {

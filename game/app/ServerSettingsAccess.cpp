@@ -86,16 +86,28 @@ void ServerSettingsAccess::setServerPort(int port) {
 }
 
 void ServerSettingsAccess::setServerPassword(const std::string& password) {
-    mPasswordRefused = !acceptText(password, "Server password (hosting fails until a valid one is set)");
-    if (!mPasswordRefused)
-        mRecord.password = password;
+    setPassword(password, false, mRecord.password);
 }
 
 void ServerSettingsAccess::setServerReservedPassword(const std::string& password) {
-    mReservedPasswordRefused =
-        !acceptText(password, "Server reserved password (hosting fails until a valid one is set)");
-    if (!mReservedPasswordRefused)
-        mRecord.reservedPassword = password;
+    setPassword(password, true, mRecord.reservedPassword);
+}
+
+void ServerSettingsAccess::setPassword(const std::string& password, bool reserved, std::string& stored) {
+    const char* what = reserved ? "reserved password" : "server password";
+    const char* fault = scriptTextFault(password);
+    const char* label = reserved ? "Server reserved password (hosting fails until a valid one is set)"
+                                 : "Server password (hosting fails until a valid one is set)";
+    if (!acceptText(password, label)) {
+        refusePassword(reserved, std::string("the ") + what + " given was refused: " + fault);
+        return;
+    }
+    (reserved ? mReservedPasswordRefusal : mPasswordRefusal).clear();
+    stored = password;
+}
+
+void ServerSettingsAccess::refusePassword(bool reserved, std::string why) {
+    (reserved ? mReservedPasswordRefusal : mPasswordRefusal) = why.empty() ? std::string("refused") : std::move(why);
 }
 
 void ServerSettingsAccess::setServerNumReservedSlots(int slots) { mRecord.numReservedSlots = std::max(slots, 0); }

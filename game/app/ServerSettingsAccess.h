@@ -11,7 +11,8 @@
 // written into a script run with full access: a text that a script cannot carry (ScriptSafeText.h: a
 // double quote, a control character, a "c_" or "v_" at its start or "->"; a welcome message as stored, and
 // a blank in the address) is refused with an error record and changes nothing.
-// A refused password keeps hosting refused until a valid one is set.
+// A refused password, or a password line of a settings file that failed before its setter ran
+// (SettingsSecretLines.h), keeps hosting refused until a valid one is set.
 #include "game/api/ServerSettings.h"
 
 #include <string>
@@ -144,8 +145,15 @@ public:
     void setObjectiveAttackerTicketsMod(int percent) { mRecord.objectiveAttackerTicketsMod = percent; }
     int getObjectiveAttackerTicketsMod() const { return mRecord.objectiveAttackerTicketsMod; }
 
-    // True while the password or the reserved password last given was refused: hosting must fail then.
-    bool getServerPasswordRefused() const { return mPasswordRefused || mReservedPasswordRefused; }
+    // True while the password or the reserved password last given was refused (by its setter, or its line in a
+    // settings file failed before the setter ran): hosting must fail then.
+    bool getServerPasswordRefused() const { return !mPasswordRefusal.empty() || !mReservedPasswordRefusal.empty(); }
+    // Why, for the alert that ends a start: where and what was refused, never the text; empty when nothing is.
+    const std::string& getServerPasswordRefusal() const {
+        return mPasswordRefusal.empty() ? mReservedPasswordRefusal : mPasswordRefusal;
+    }
+    // Hosting refused until a valid password (or reserved password) is set, for the reason given.
+    void refusePassword(bool reserved, std::string why);
     // Values refused so far (each with its error record): what a settings file's run refused is the difference
     // across it.
     int getRefusedValueCount() const { return mRefusedValues; }
@@ -164,14 +172,15 @@ private:
     static int programContentCheck(int mode);
     // False, counted and with an error record naming the value (never the text), for a text a script cannot carry.
     bool acceptText(const std::string& text, const char* what);
+    void setPassword(const std::string& password, bool reserved, std::string& stored);
 
     SetupServerRecord& mServer;
     SetupMode& mMode;
     InputProcessing& mInput;
     ServerSettings& mRecord;
     const SetupRunningMod& mMod;
-    bool mPasswordRefused = false;
-    bool mReservedPasswordRefused = false;
+    std::string mPasswordRefusal;  // empty while none is refused
+    std::string mReservedPasswordRefusal;
     int mRefusedValues = 0;
     float mIntensityScale = 1.0f;
 };

@@ -8,6 +8,7 @@
 #include "game/app/SetupPartsInUse.h"
 #include "game/app/SetupProcess.h"
 #include "game/app/SetupServerRecord.h"
+#include "game/app/SettingsSecretLines.h"
 #include "game/rules/SettingsFileWriter.h"
 #include "io/api/Console.h"
 
@@ -46,6 +47,7 @@ ServerSettings ServerSettingsFile::loadServerSettings() {
     ServerSettingsAccess::initServerSettings(record);
     const std::string path = mParts.loadSettingsPath("Settings/" + mCommandLine.getServerSettingsFileName());
     if (io::mainConsole) {
+        const SettingsSecretLines secrets(&mAccess);
         const long failedBefore = io::mainConsole->getFailedLineCount() + mAccess.getRefusedValueCount();
         const bool ran = io::mainConsole->run(path, "", "", "", "", "", "", "", "", io::Console::ignoredString_);
         reportSettingsRun(path, ran,

@@ -196,6 +196,9 @@ bool SetupEngine::restoreFolderFromArchive(const io::GamePath& folder) {
         return false;
     if (tool::objectTemplateAdm)
         tool::objectTemplateAdm->restoreFolderFromArchive(folder);
+    // A job hosts nothing: its log is written once it is done.
+    if (mParts.loop())
+        mParts.loop()->openHeldPureLog();
     mEngine.closeModules();
     return true;
 }

@@ -30,6 +30,7 @@
 #include "game/app/SetupStartRequests.h"
 #include "game/app/SetupStatusScreen.h"
 #include "game/app/SoundSetup.h"
+#include "platform/mac/PSL.h"
 
 namespace quor::gw {
 
@@ -138,16 +139,35 @@ bool SetupLife::serveFirstGame() {
         return false;
     if (mParts.mapList())
         mParts.mapList()->storeMaplist(mParts.mapList()->nextLevelInMaplist(true));
+    // What can refuse the start comes before any log is opened or moved: a refused start leaves the logs of
+    // the runs before (and of a server still running) alone.
+    if (!mParts.mapList() || !mServerSettings.hostingAllowed())
+        return true;
+    if (!mParts.mapList()->gamePortFree()) {
+        hostingFailed();
+        return true;
+    }
+    openHeldLog();
     if (mRecord.get().eventLogging)
         mLogs.openEventLog(mMod.getModPath());
     if (gwMenu && frontEnd) {
         frontEnd->loadCreateGameServerSettings();
         frontEnd->setCurrentLevel(mParts.getCurrentLevel());
     }
-    if (!mParts.mapList() || !mServerSettings.hostingAllowed())
-        return true;
     mParts.mapList()->startHostGame(hostGameValues(mRecord.get()));
     return true;
+}
+
+void SetupLife::openHeldLog() {
+    if (mParts.loop())
+        mParts.loop()->openHeldPureLog();
+}
+
+void SetupLife::hostingFailed() {
+    if (shell)
+        shell->errorDie("kErrHostGameFailed", std::string());
+    else
+        PSL::ErrorDie("kErrHostGameFailed");
 }
 
 void SetupLife::restartTarvosexe(const std::string& extraArguments, const std::string& modId) {

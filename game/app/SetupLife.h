@@ -58,6 +58,11 @@ private:
     bool applyCommandLine(const std::string& commandLine);
     // False when no level of the map list loads: nothing is hosted.
     bool serveFirstGame();
+    // The fatal alert of a hosted start that cannot bind its port (the program ends unless the shell returns).
+    static void hostingFailed();
+    // The program log held since the engine's start is opened with what waited, once the hosted start has
+    // passed its checks.
+    void openHeldLog();
     void relaunchSelf(const std::string& commandLine);
 
     // The command line's target.

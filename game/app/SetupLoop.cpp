@@ -15,6 +15,10 @@ bool SetupLoop::initDebugCallBack() { return quor::gw::initDebugCallBack(); }
 
 bool SetupLoop::openPureLog(const quor::tal2::io::GamePath& path) { return mLogFiles.openPureLog(path); }
 
+void SetupLoop::holdPureLog(const quor::tal2::io::GamePath& path) { mLogFiles.holdPureLog(path); }
+
+bool SetupLoop::openHeldPureLog() { return mLogFiles.openHeldPureLog(); }
+
 float SetupLoop::getThreadedInputRate() {
     return mInput.getThreadedInput() ? mInput.getThreadedInput()->getRate() : 0.0f;
 }

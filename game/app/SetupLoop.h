@@ -19,6 +19,8 @@ public:
 
     bool initDebugCallBack() override;
     bool openPureLog(const quor::tal2::io::GamePath& path) override;
+    void holdPureLog(const quor::tal2::io::GamePath& path) override;
+    bool openHeldPureLog() override;
     void handleInGameWinMessages() override { mFrames.handleInGameWinMessages(); }
     void handleWinMessages() override { mFrames.handleWinMessages(); }
     bool mainLoop() override { return mFrames.mainLoop(); }

@@ -40,6 +40,7 @@ public:
         return mStarts.startSinglePlayerGame(team, mode, team1Ratio, team2Ratio, ticketsLostPerDeath, botSkill);
     }
     bool startHostGame(const HostGameValues& values) override { return mStarts.startHostGame(values); }
+    bool gamePortFree() override { return mStarts.gamePortFree(); }
     bool getServerHosted() override { return mStarts.getServerHosted(); }
     std::vector<unsigned int> getCurrentContentCrc32() override;
     // The game application: appends "game.addContentCrc32 <map> <level> <mode> <checksum>" to the map's

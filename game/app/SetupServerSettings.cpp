@@ -36,10 +36,11 @@ bool SetupServerSettings::storeBanList() { return quor::gw::storeBanList(mParts)
 bool SetupServerSettings::hostingAllowed() {
     if (!mAccess.getServerPasswordRefused())
         return true;
+    const std::string& why = mAccess.getServerPasswordRefusal();
     if (shell)
-        shell->errorDie("kErrHostGameFailed", std::string());
+        shell->errorDie("kErrPasswordRefused", why);
     else
-        PSL::ErrorDie("kErrHostGameFailed");
+        PSL::ErrorDie("kErrPasswordRefused", why.c_str());
     return false;
 }
 

@@ -42,7 +42,8 @@ public:
     // Writes the ban list file from the game server's bans; false when nothing was written.
     bool storeBanList();
     // False while a refused password or reserved password would leave a hosted game open: the fatal alert
-    // "kErrHostGameFailed" is shown (the program ends unless the shell returns) and nothing is hosted.
+    // "kErrPasswordRefused" names what was refused and where (the program ends unless the shell returns) and
+    // nothing is hosted.
     bool hostingAllowed();
 
 private:

@@ -21,6 +21,25 @@ enum AccessType : int { EndUserAccess = 1, FullAccess = 2, ArchiveOnlyAccess = 4
 // Result codes of one line.
 enum CommandResult : int { ResultShown = 0, ResultDone = 1, ResultError = 2, ResultEcho = 3 };
 
+// A line that failed, as the console would report it: its script (empty for a typed line) and line number
+// there, its text and why it failed.
+struct FailedLine {
+    const std::string& script;
+    int line;
+    const std::string& text;
+    const std::string& reason;
+};
+
+// Told of every line that fails while it is set. It may report the line itself (true): the console then
+// prints nothing of it, so a line that sets a secret is never echoed with its text.
+class FailedLineWatcher {
+public:
+    virtual bool lineFailed(const FailedLine& line) = 0;
+
+protected:
+    ~FailedLineWatcher() = default;
+};
+
 class Console {
 public:
     virtual ~Console();
@@ -62,6 +81,8 @@ public:
     // Lines that failed (code 2) since the console was made, scripts' and typed ones alike: what one run
     // refused is the difference across it.
     virtual long getFailedLineCount() = 0;
+    // The watcher of failing lines (null: none); the one set before is returned.
+    virtual FailedLineWatcher* setFailedLineWatcher(FailedLineWatcher* watcher) = 0;
     virtual void setEcho(bool on) = 0;
     virtual bool getEcho() = 0;
     virtual void setMaxLineSize(int size) = 0;

@@ -23,6 +23,10 @@ inline constexpr unsigned int OPEN_FLAG_UNBUFFERED = 2;  // never wrapped in a b
 inline constexpr unsigned int OPEN_FLAG_MAPPED = 4;
 // Files that hold passwords: the file, new or not, is readable and writable by its owner only.
 inline constexpr unsigned int OPEN_FLAG_PRIVATE = 8;
+// Creating over an existing file: it is removed and made anew rather than emptied, as an unpacker does (emptying
+// a file written moments before waits for its blocks on some file systems; a reader that has it open keeps
+// what it read).
+inline constexpr unsigned int OPEN_FLAG_REPLACE = 16;
 
 struct FileInfo {
     std::string mName;

@@ -22,6 +22,8 @@ public:
 
     // The confined path; nothing (reported on the error channel) for a path outside the game's folders.
     static std::optional<GamePath> confine(const std::string& text);
+    // The same without the report, for a caller that says itself where the text came from.
+    static std::optional<GamePath> confineQuietly(const std::string& text);
 
     // Engine text around the path, confined again ("StandardMesh/" + path + ".sm"): nothing for no path, and
     // nothing, reported, for a path with a root ("temp:/x"), which cannot go below a folder.
@@ -84,19 +86,24 @@ inline std::optional<GamePath> GamePath::refuse(const std::string& text) {
 }
 
 inline std::optional<GamePath> GamePath::confine(const std::string& text) {
+    std::optional<GamePath> confined = confineQuietly(text);
+    return confined ? confined : refuse(text);
+}
+
+inline std::optional<GamePath> GamePath::confineQuietly(const std::string& text) {
     std::string unified = getFixPathDelimiters(text, '/');
     if (unified.empty())
-        return refuse(text);
+        return std::nullopt;
     const std::size_t prefix = rootPrefixLength(unified);
     if (prefix == 0 && unified[0] == '/') {
         if (unified.find("Settings/") == std::string::npos && unified.find("save/") == std::string::npos)
-            return refuse(text);
+            return std::nullopt;
         unified.erase(0, 1);
     }
     const std::string rest = unified.substr(prefix);
     // Another ':' would be taken as a drive by the platform layer, and a separator as the file-system root.
     if (rest.find(':') != std::string::npos || (!rest.empty() && rest[0] == '/') || !staysBelow(rest))
-        return refuse(text);
+        return std::nullopt;
     return GamePath(normalizePath(std::move(unified), '/'));
 }
 

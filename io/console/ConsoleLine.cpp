@@ -77,6 +77,8 @@ void OldConsole::reportLine(const std::string& line, int code, const std::string
         break;
     case ResultError:
         ++mFailedLines;
+        if (mFailedLineWatcher && mFailedLineWatcher->lineFailed({mScriptName, mScriptLine, line, lineResult}))
+            break;
         if (!silentErrors && mEchoErrors) {
             output("Error " + mScriptName + " (" + std::to_string(mScriptLine) + "): " + line);
             output("Error " + mScriptName + ": " + lineResult);

@@ -33,6 +33,10 @@ std::string OldConsole::scriptPath(const std::string& name, bool isInclude) cons
             path = mWorkingPath + path;
         else if (isInclude || (path.find("Settings/") == std::string::npos && path.find("save/") == std::string::npos))
             path.erase(0, 1);
+    } else if (!mScriptName.empty() && (hasPrefix(path, "../") || hasPrefix(path, "..\\"))) {
+        // A name that says where it lies from the script that runs it is read from that script's folder.
+        const std::size_t slash = mScriptName.find_last_of("/\\");
+        path = (slash == std::string::npos ? std::string() : mScriptName.substr(0, slash + 1)) + path;
     }
     return fixPathDelimiters(path, '/');
 }
@@ -40,9 +44,14 @@ std::string OldConsole::scriptPath(const std::string& name, bool isInclude) cons
 bool OldConsole::readScript(const std::string& path, std::string& text, bool& fromArchive, std::string& error) {
     // Script names come from scripts and console lines: the name enters here as a path confined to the
     // game's folders, and only that is opened.
-    std::optional<GamePath> confined = GamePath::confine(path);
+    std::optional<GamePath> confined = GamePath::confineQuietly(path);
+    if (!confined) {
+        // Said with the script and line that named it (the console's report of the failed line).
+        error = "Path outside the game's folders refused: " + path + "!";
+        return false;
+    }
     File file;
-    if (!confined || !file.open(*confined, FM_OPEN_EXISTING, FA_READ, 0)) {
+    if (!file.open(*confined, FM_OPEN_EXISTING, FA_READ, 0)) {
         error = "Could not open file: " + path + "!";
         return false;
     }

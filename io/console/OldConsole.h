@@ -9,6 +9,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace quor::tal2::io {
@@ -94,6 +95,9 @@ public:
     void setEchoErrors(bool on) override { mEchoErrors = on; }
     bool getEchoErrors() override { return mEchoErrors; }
     long getFailedLineCount() override { return mFailedLines; }
+    FailedLineWatcher* setFailedLineWatcher(FailedLineWatcher* watcher) override {
+        return std::exchange(mFailedLineWatcher, watcher);
+    }
     void setEcho(bool on) override { mEcho = on; }
     bool getEcho() override { return mEcho; }
     void setMaxLineSize(int size) override { mView.setMaxLineSize(size); }
@@ -198,6 +202,7 @@ private:
 
     bool mEchoErrors = true;
     long mFailedLines = 0;
+    FailedLineWatcher* mFailedLineWatcher = nullptr;
     bool mEcho = true;
     std::string mScriptName;
     int mScriptLine = 0;

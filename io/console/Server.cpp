@@ -3,6 +3,7 @@
 #include "core/Debug.h"
 #include "io/console/ServerConnection.h"
 #include "io/console/ServerService.h"
+#include "platform/mac/CRuntime.h"
 #include "platform/mac/Sockets.h"
 
 #include <algorithm>
@@ -22,6 +23,9 @@ double steadySeconds() {
 
 constexpr std::uint16_t kWinsockVersion = 0x0202;
 constexpr int kSockaddrInSize = 16;
+// Connections the system holds until a poll accepts them: a burst of guesses must not leave the
+// administrator's attempt to the system's retry a second or more later.
+constexpr int kListenQueue = 64;
 
 }  // namespace
 
@@ -127,15 +131,30 @@ bool Server::start() {
         std::memcpy(&address.sin_addr, host->h_addr_list[0], sizeof address.sin_addr);
     }
     // Without its address the socket would listen on a port and interfaces of the system's choosing.
-    if (ws::bind(mSocket, reinterpret_cast<const ws::sockaddr*>(&address), sizeof address) != 0)
-        return failStart("Failed to bind socket");
-    if (ws::listen(mSocket, 1) != 0)
+    if (ws::bind(mSocket, reinterpret_cast<const ws::sockaddr*>(&address), sizeof address) != 0) {
+        reportBindFailure(address.sin_addr);
+        return failStart(nullptr);
+    }
+    if (ws::listen(mSocket, kListenQueue) != 0)
         return failStart("Failed to listen on socket");
     if (mPassword.empty())
         Debug(DebugType::Warning) << "Remote console: no password is set, so every login is refused";
     mState = Listening;
     mStartFailed = false;
+    mBindFailing = false;
     return true;
+}
+
+void Server::reportBindFailure(const ws::in_addr& address) {
+    // Read first: what follows may change the system's last error.
+    const bool inUse = WSAGetLastError() == WSAEADDRINUSE;
+    const std::string reason = WSAGetLastErrorText();
+    // Tried again every few seconds: once on the log until a start succeeds.
+    if (mBindFailing)
+        return;
+    mBindFailing = true;
+    debugError() << "Remote console TCP " << ws::inet_ntoa(address) << ':' << mPort
+                 << (inUse ? " is in use (" : " cannot be bound (") << reason << ")";
 }
 
 void Server::announceConnections() {
@@ -209,7 +228,14 @@ bool Server::mayCompareLogin(const ServerConnection& connection) {
     return mThrottle.mayCompare(address, now) || now - connection.getLoginArrival() >= mLimits.loginDelay.maxDelay;
 }
 
-void Server::acceptOne() {
+void Server::acceptWaiting() {
+    // Every connection the queue holds, so that one address's burst cannot hold another's back: the places and
+    // the per-address limits decide which stay. At most a queue's worth, so that a flood cannot hold the frame.
+    for (int i = 0; i < kListenQueue && acceptOne(); ++i) {
+    }
+}
+
+bool Server::acceptOne() {
     ws::sockaddr_in address{};
     int addressLength = sizeof address;
     int socket = ws::accept(mSocket, reinterpret_cast<ws::sockaddr*>(&address), &addressLength);
@@ -220,24 +246,25 @@ void Server::acceptOne() {
         if (failed && !mAcceptFailing)
             debugError() << "Accept on socket failed";
         mAcceptFailing = mAcceptFailing || failed;
-        return;
+        return false;
     }
     mAcceptFailing = false;
     if (addressLength != kSockaddrInSize)
         debugError() << "Accept overwrote sockaddr structure";
     if (!makeRoomFor(peer)) {
         closesocket(socket);
-        return;
+        return true;
     }
     unsigned long nonBlocking = 1;
     if (ioctlsocket(socket, WSA_FIONBIO, &nonBlocking) != 0) {
         // A blocking client socket would stop the frame in recv.
         debugError() << "Failed to make socket unblockable " << WSAGetLastError();
         closesocket(socket);
-        return;
+        return true;
     }
     // The services hear of the client only once it has logged in.
     mConnections.push_back(std::make_unique<ServerConnection>(*this, socket, peer, mUserName, mPassword));
+    return true;
 }
 
 bool Server::run() {
@@ -247,7 +274,7 @@ bool Server::run() {
         if (!start())
             return false;
     }
-    acceptOne();
+    acceptWaiting();
     for (const auto& connection : mConnections)
         connection->run();
     for (const auto& [name, service] : mServices)

@@ -17,6 +17,10 @@
 #include <string>
 #include <vector>
 
+namespace PSL::sockets {
+struct in_addr;
+}
+
 namespace quor::tal2::io {
 
 class ServerConnection;
@@ -62,8 +66,9 @@ public:
     // The service of exactly that name, or null.
     ServerService* getService(const std::string& name) const;
 
-    // One poll: starts listening when not yet listening, accepts at most one client, serves every
-    // connection as far as its socket allows, then lets the services update. False when starting to
+    // One poll: starts listening when not yet listening, accepts every client waiting in the listening queue
+    // (each kept or refused by the places and the per-address limits), serves every connection as far as its
+    // socket allows, then lets the services update. False when starting to
     // listen failed (it is tried again after Limits::retryDelay).
     bool run();
 
@@ -97,7 +102,11 @@ private:
     bool failStart(const char* message);
     // False, with the reason reported once, when the configured user name or password can never match.
     bool credentialsUsable();
-    void acceptOne();
+    void acceptWaiting();
+    // Accepts one waiting client; false when none waits (or accepting failed).
+    bool acceptOne();
+    // Says, once until a start succeeds, which address and port could not be bound and why.
+    void reportBindFailure(const PSL::sockets::in_addr& address);
     // Makes room for a new connection from the address; false when it is to be refused.
     bool makeRoomFor(std::uint32_t address);
     // A login of the address waits for its answer, or the address's failures delay its next compare.
@@ -117,6 +126,7 @@ private:
     bool mStartFailed = false;
     bool mCredentialsRefused = false;
     bool mAcceptFailing = false;
+    bool mBindFailing = false;
     std::map<std::string, ServerService*> mServices;
     std::vector<std::unique_ptr<ServerConnection>> mConnections;
     Limits mLimits;

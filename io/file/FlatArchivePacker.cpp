@@ -114,7 +114,7 @@ bool packFiles(const std::map<std::string, std::string>& files, const std::strin
     const PackOptions& options) {
     SmartPtr<Win32FileSystem> host = hostFiles();
     host->createDirectory(extractFilePath(getFixPathDelimiters(archivePath, '/'), '/'));
-    SmartPtr<IStream> out(host->open(archivePath, FM_CREATE, FA_WRITE, 0));
+    SmartPtr<IStream> out(host->open(archivePath, FM_CREATE, FA_WRITE, OPEN_FLAG_REPLACE));
     if (!out) {
         debugError() << "Cannot create " << archivePath;
         return false;
@@ -171,7 +171,8 @@ bool extractArchive(const std::string& archivePath, const std::string& folder) {
         std::string targetFolder = extractFilePath(target, '/');
         if (madeFolders.insert(targetFolder).second)
             files->createDirectory(targetFolder);
-        SmartPtr<IStream> out(files->open(target, FM_CREATE, FA_WRITE, 0));
+        // Over an existing tree, as tar does: each file removed and made anew, never emptied in place.
+        SmartPtr<IStream> out(files->open(target, FM_CREATE, FA_WRITE, OPEN_FLAG_REPLACE));
         unsigned int size = in ? in->getAvailableBytes() : 0;
         if (data.size() < size)
             data.resize(size);  // it only grows: a smaller file after a larger one fills nothing anew

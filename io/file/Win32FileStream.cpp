@@ -90,7 +90,8 @@ bool Win32FileStream::open(const std::string& path, FileMode mode, FileAccess ac
     static const DWORD rights[] = {GENERIC_READ, GENERIC_READ | GENERIC_WRITE, GENERIC_WRITE};
     if (mode < FM_CREATE || mode > FM_OPEN_OR_CREATE || access < FA_READ || access > FA_WRITE)
         return false;
-    const DWORD attributes = FILE_ATTRIBUTE_NORMAL | ((flags & OPEN_FLAG_PRIVATE) ? FILE_FLAG_OWNER_ONLY : 0);
+    const DWORD attributes = FILE_ATTRIBUTE_NORMAL | ((flags & OPEN_FLAG_PRIVATE) ? FILE_FLAG_OWNER_ONLY : 0) |
+                             ((flags & OPEN_FLAG_REPLACE) ? FILE_FLAG_REPLACE_EXISTING : 0);
     mFile =
         CreateFileA(path.c_str(), rights[access], FILE_SHARE_READ, nullptr, dispositions[mode], attributes, nullptr);
     // Creating makes the missing folders on the way; they are looked for only when the file could not be made.

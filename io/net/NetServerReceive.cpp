@@ -136,10 +136,18 @@ void NetServer::receiveHalfOpen(HalfOpenTable::Entry& entry, unsigned int length
         sendAccept(entry.id, entry.peer, entry.local, entry.budget);
         return;
     }
+    if (length != ConnectAcceptAckPacket::kSize)
+        return;
+    // Banned since its accept: it goes, told why, as a request from its address would be.
+    if (mBans.isBanned(entry.peer.ip)) {
+        const HalfOpenTable::Entry banned = mHalfOpen.take(entry.id);
+        releaseIds({banned.id});
+        sendDenial(banned.peer, banned.local, PRBanned);
+        return;
+    }
     // The places may have gone to others since the accept: then the entry waits on for one, its client
     // acknowledging again whenever its datagrams draw the accept again.
-    if (length != ConnectAcceptAckPacket::kSize ||
-        checkRoom(entry.peer.ip, entry.reservedMatches, entry.reconnectMatches) != PROk)
+    if (checkRoom(entry.peer.ip, entry.reservedMatches, entry.reconnectMatches) != PROk)
         return;
     promote(mHalfOpen.take(entry.id), now);
 }

@@ -44,6 +44,22 @@ std::string executablePath() {
     return std::string(buffer.data(), static_cast<std::size_t>(length));
 }
 
+std::string processName(int processId) {
+    if (processId < 0)
+        return {};
+    const std::string file = processId == 0 ? "/proc/self/comm" : "/proc/" + std::to_string(processId) + "/comm";
+    char buffer[64] = {};
+    const int descriptor = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0)
+        return {};
+    const ssize_t length = ::read(descriptor, buffer, sizeof buffer - 1);
+    ::close(descriptor);
+    std::string name(buffer, length > 0 ? std::size_t(length) : 0);
+    while (!name.empty() && name.back() == '\n')
+        name.pop_back();
+    return name;
+}
+
 bool processCpuSeconds(double& seconds) {
     rusage usage{};
     if (getrusage(RUSAGE_SELF, &usage) != 0)

@@ -8,6 +8,8 @@ namespace tarvos::host {
 
 // The running executable's absolute path (the kernel's link); empty when it cannot be read.
 std::string executablePath();
+// The command name the system gives the process of that id (this one's for 0); empty when no process has it.
+std::string processName(int processId);
 
 // The soft stack limit raised to the hard one; false when the system refuses.
 bool raiseStackLimit();

@@ -137,6 +137,12 @@ HANDLE CreateFileA(LPCSTR path, DWORD access, DWORD, LPSECURITY_ATTRIBUTES, DWOR
     bool exists =
         !tarvos::host::isKnownMissing(native) && tarvos::host::fileStatus(native, status) == 0 && !status.directory;
     File::Create create = File::Create::Never;
+    if (exists && creation == CREATE_ALWAYS && (flags & FILE_FLAG_REPLACE_EXISTING)) {
+        if (tarvos::host::removeEntry(native) != 0)
+            return INVALID_HANDLE_VALUE;
+        tarvos::host::invalidatePathCache(native);
+        exists = false;
+    }
     if (exists) {
         if (creation == CREATE_NEW) return INVALID_HANDLE_VALUE;
     } else {

@@ -8,7 +8,8 @@
 
 // Read at most, write or both (GENERIC_READ, GENERIC_WRITE); dispositions CREATE_NEW to TRUNCATE_EXISTING;
 // FILE_FLAG_OVERLAPPED makes reads and writes run in the background; FILE_FLAG_OWNER_ONLY gives the file mode
-// 0600. INVALID_HANDLE_VALUE on failure.
+// 0600; FILE_FLAG_REPLACE_EXISTING makes CREATE_ALWAYS remove an existing file and create it anew. INVALID_HANDLE_VALUE
+// on failure.
 HANDLE CreateFileA(LPCSTR path, DWORD access, DWORD shareMode, LPSECURITY_ATTRIBUTES attributes,
                    DWORD creationDisposition, DWORD flagsAndAttributes, HANDLE templateFile);
 BOOL ReadFile(HANDLE file, LPVOID buffer, DWORD count, LPDWORD bytesRead, LPOVERLAPPED overlapped);

@@ -90,6 +90,8 @@ void RelaunchProcess(const char* commandLine);
 // The running program's absolute path, which a command written for a shell can name; empty when it cannot be
 // read.
 std::string RunningProgramPath();
+// True when a process of that id other than this one runs this program (a process of the same name).
+bool ProcessRunsThisProgram(int processId);
 
 // A four-character code ('TRVS') as the number the Mac gives it.
 constexpr unsigned long FourCharCode(const char (&code)[5]) {

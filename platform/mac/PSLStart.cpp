@@ -1,6 +1,7 @@
 // A program's start from its process: the command line from the arguments and the launch text, the data
 // folder, and starting the program again with a new command line.
 #include "platform/host/Process.h"
+#include "platform/host/System.h"
 #include "platform/mac/PSL.h"
 
 #include <cerrno>
@@ -198,3 +199,10 @@ void PSL::RelaunchProcess(const char* commandLine) {
 }
 
 std::string PSL::RunningProgramPath() { return tarvos::host::executablePath(); }
+
+bool PSL::ProcessRunsThisProgram(int processId) {
+    if (processId <= 0 || std::uint32_t(processId) == tarvos::host::processId())
+        return false;
+    const std::string name = tarvos::host::processName(processId);
+    return !name.empty() && name == tarvos::host::processName(0);
+}

@@ -43,6 +43,13 @@ constexpr std::pair<std::string_view, std::string_view> kCoreStrings[] = {
     {"kErrFileNotFound_explain", "The game's files are missing or damaged. Please install <<<kGameName>>> again."},
     {"kErrHostGameFailed_err", "The game could not be hosted."},
     {"kErrHostGameFailed_explain", "The server could not be started on the chosen address and port."},
+    {"kErrPasswordRefused_err", "The game is not hosted: %s."},
+    {"kErrPasswordRefused_explain",
+        "Without the password its admin set, the server would be open to everyone. Correct the password and "
+        "start again."},
+    {"kErrServerRunning_err", "Another server (process %s) runs on this data folder."},
+    {"kErrServerRunning_explain",
+        "Its logs and settings are in use. Stop it first, or start this one on another data folder (--data DIR)."},
     {"kErrNotWithGameRanger_err", "This is not possible in a game started by GameRanger."},
     {"kErrNotWithGameRanger_explain", "Please host the game from GameRanger."},
     {"kErrNoDataFolder_err", "The data folder \"%s\" was not found."},

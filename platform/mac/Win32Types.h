@@ -200,6 +200,9 @@ constexpr DWORD FILE_FLAG_OVERLAPPED = 0x40000000u;
 // The emulation's own (Win32 has no such flag): the file, new or not, is readable and writable by its
 // owner only, for files that hold passwords.
 constexpr DWORD FILE_FLAG_OWNER_ONLY = 0x00800000u;
+// The emulation's own too: CREATE_ALWAYS over an existing file removes it and makes a new one in its place
+// instead of emptying it.
+constexpr DWORD FILE_FLAG_REPLACE_EXISTING = 0x00400000u;
 
 // SetFilePointer.
 constexpr DWORD FILE_BEGIN = 0;

@@ -42,6 +42,9 @@ public:
     virtual bool save(io::IStream* stream, ITexture* texture) = 0;
     // The file's description with one reference for the caller, or null when the file is refused.
     virtual ITextureInfo* getInfo(io::IStream* stream) = 0;
+    // Why the last getInfo or load refused its file ("it has 8 bits per texel ..."), for the caller's record
+    // that names the file; empty when it did not say.
+    virtual std::string getRefusal() = 0;
 
 protected:
     ~IStreamTextureHandler() = default;

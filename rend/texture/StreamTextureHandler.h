@@ -18,9 +18,18 @@ public:
     bool canLoad() override { return true; }
     bool canSave() override { return false; }
     bool save(io::IStream*, ITexture*) override { return false; }
+    std::string getRefusal() override { return mRefusal; }
 
 protected:
     ~StreamTextureHandler() override = default;
+
+    // Each getInfo and load starts afresh, so a refusal names only the file it came from.
+    void clearRefusal() { mRefusal.clear(); }
+    // Notes why the file is refused; false, so that a reader can return it.
+    bool refuse(std::string why) {
+        mRefusal = std::move(why);
+        return false;
+    }
 
     // The texture manager's load context, or null without a manager.
     static ITextureLoadContext* loadContext() {
@@ -41,6 +50,7 @@ protected:
 
 private:
     std::string mExtensions;
+    std::string mRefusal;
 };
 
 }  // namespace quor::tal2::rend

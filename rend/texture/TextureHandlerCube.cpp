@@ -47,27 +47,39 @@ bool TextureHandlerCube::readFaces(io::IStream* stream, Faces& faces) {
 }
 
 ITextureInfo* TextureHandlerCube::getInfo(io::IStream* stream) {
+    clearRefusal();
     Faces faces;
     ITextureLoadContext* context = loadContext();
-    if (!context || !readFaces(stream, faces))
+    if (!context)
         return nullptr;
+    if (!readFaces(stream, faces)) {
+        refuse("it is not \"[CubeMap]\" and six lines \"<face>= <texture>\"");
+        return nullptr;
+    }
     SmartPtr<ITextureInfo> first;
     first.reset(context->describe(faces[0]));
     auto* flat = first ? static_cast<ITexture2DInfo*>(first->queryInterface(IID_ITexture2DInfo)) : nullptr;
-    if (!flat)
+    if (!flat) {
+        refuse("its first face " + faces[0] + " gives no 2D texture");
         return nullptr;
+    }
     return new TextureCubeInfo(flat->getFormat(), flat->getNumMipmaps(), flat->getWidth());
 }
 
 bool TextureHandlerCube::load(io::IStream* stream, ITexture* texture) {
+    clearRefusal();
     auto* cube = texture ? static_cast<ITextureCube*>(texture->queryInterface(IID_ITextureCube)) : nullptr;
     Faces faces;
-    if (!cube || !textureManager || !readFaces(stream, faces))
+    if (!cube || !textureManager)
         return false;
+    if (!readFaces(stream, faces))
+        return refuse("it is not \"[CubeMap]\" and six lines \"<face>= <texture>\"");
     for (unsigned int i = 0; i < 6; ++i) {
         ITexture2D* face = cube->getFace(CubeMapFace(i));
-        if (!face || !textureManager->load(faces[i], face))
+        if (!face)
             return false;
+        if (!textureManager->load(faces[i], face))
+            return refuse("its face " + std::to_string(i) + ", " + faces[i] + ", did not load into it");
     }
     return true;
 }

@@ -43,10 +43,15 @@ unsigned int blockSkipLimit(std::uint32_t width, std::uint32_t height, unsigned 
 }  // namespace
 
 bool TextureHandlerDDS::readHeader(Header& header, io::IStream* stream) {
+    return headerRefusal(header, stream).empty();
+}
+
+std::string TextureHandlerDDS::headerRefusal(Header& header, io::IStream* stream) {
     unsigned char bytes[128];
-    if (!stream || !filetexels::readExact(stream, bytes, sizeof bytes) ||
-        io::decodeLE<std::uint32_t>(bytes) != ddsCode("DDS "))
-        return false;
+    if (!stream || !filetexels::readExact(stream, bytes, sizeof bytes))
+        return "it ends before its 128-byte header does";
+    if (io::decodeLE<std::uint32_t>(bytes) != ddsCode("DDS "))
+        return "it is no DDS file (it does not begin with \"DDS \")";
     auto field = [&](unsigned int offset) { return io::decodeLE<std::uint32_t>(bytes + offset); };
     header.flags = field(8);
     header.height = field(12);
@@ -57,16 +62,30 @@ bool TextureHandlerDDS::readHeader(Header& header, io::IStream* stream) {
     header.bits = field(88);
     header.greenMask = field(96);
     if (header.width == 0 || header.height == 0)
-        return false;
+        return "its width or height is 0";
     // A chain longer than the sizes halve to, or a level 0 beyond 32 bits, would make the levels' sizes
     // meaningless.
     const auto longest = std::uint32_t(std::bit_width(std::max(header.width, header.height)));
     if (header.mipmaps > longest)
-        return false;
+        return "it claims " + std::to_string(header.mipmaps) + " levels: its sizes halve to " + std::to_string(longest);
     std::uint64_t level0 = std::uint64_t(header.width) * header.height * std::min<std::uint32_t>(header.bits, 32) / 8;
     if (header.isVolume())
         level0 *= header.depth;
-    return level0 <= 0xFFFFFFFFu;
+    if (level0 > 0xFFFFFFFFu)
+        return "its first level would take more than 4 GB";
+    return {};
+}
+
+bool TextureHandlerDDS::readChecked(Header& header, TextureFormat& format, io::IStream* stream) {
+    std::string refusal = headerRefusal(header, stream);
+    if (!refusal.empty())
+        return refuse(std::move(refusal));
+    if (!getTextureFormat(header, format))
+        return refuse(
+            "its texels are neither DXT1 to DXT5 nor 24 or 32 bits nor 16 bits with the green mask of "
+            "4444, 1555 or 565 (" +
+            std::to_string(header.bits) + " bits)");
+    return true;
 }
 
 bool TextureHandlerDDS::getTextureFormat(const Header& header, TextureFormat& format) {
@@ -100,17 +119,20 @@ bool TextureHandlerDDS::getTextureFormat(const Header& header, TextureFormat& fo
 
 std::uint64_t TextureHandlerDDS::levelSize(TextureFormat format, std::uint32_t width, std::uint32_t height,
     unsigned int k) {
-    const std::uint64_t w = ddsShifted(width, k), h = ddsShifted(height, k);
+    // A non-square file's chain goes on at one texel along its shorter side until the longer reaches one.
+    const std::uint64_t w = ddsHalved(width, k), h = ddsHalved(height, k);
     const unsigned int bits = getBitSize(format);
-    if (!isBlockFormat(format) || (w >= 4 && h >= 4))
+    if (!isBlockFormat(format))
         return w * h * bits / 8;
-    return std::uint64_t(bits) * 2 * (w > 4 ? w / 4 : 1) * (h > 4 ? h / 4 : 1);
+    // Whole blocks of 4 x 4 texels, bits x 2 bytes each.
+    return std::uint64_t(bits) * 2 * ((w + 3) / 4) * ((h + 3) / 4);
 }
 
 ITextureInfo* TextureHandlerDDS::getInfo(io::IStream* stream) {
+    clearRefusal();
     Header header;
     TextureFormat format;
-    if (!readHeader(header, stream) || !getTextureFormat(header, format))
+    if (!readChecked(header, format, stream))
         return nullptr;
     unsigned int skip = skipMipmaps();
     if (isBlockFormat(format))
@@ -127,11 +149,13 @@ ITextureInfo* TextureHandlerDDS::getInfo(io::IStream* stream) {
 }
 
 bool TextureHandlerDDS::load(io::IStream* stream, ITexture* texture) {
+    clearRefusal();
     Header header;
     TextureFormat format;
-    if (!texture || !readHeader(header, stream) || !getTextureFormat(header, format) || format == TF_S3TC2 ||
-        format == TF_S3TC4)
+    if (!texture || !readChecked(header, format, stream))
         return false;
+    if (format == TF_S3TC2 || format == TF_S3TC4)
+        return refuse("its texels are premultiplied DXT2 or DXT4, which are not read");
     if (auto* flat = static_cast<ITexture2D*>(texture->queryInterface(IID_ITexture2D)))
         return load2D(header, format, stream, flat);
     if (auto* volume = static_cast<ITexture3D*>(texture->queryInterface(IID_ITexture3D)))
@@ -153,7 +177,7 @@ bool TextureHandlerDDS::load2D(const Header& header, TextureFormat format, io::I
         const std::uint64_t size = levelSize(format, header.width, header.height, k);
         if (k < passed) {
             if (!filetexels::skipBytes(stream, size))
-                return false;
+                return refuse("it ends inside level " + std::to_string(k));
             continue;
         }
         TEX2DDATA data;
@@ -163,7 +187,7 @@ bool TextureHandlerDDS::load2D(const Header& header, TextureFormat format, io::I
         auto* bits = static_cast<unsigned char*>(data.bits);
         if (!filetexels::readExact(stream, bits, size)) {
             texture->unlock(k - passed);
-            return false;
+            return refuse("it ends inside level " + std::to_string(k));
         }
         if (m_crc32Active && (k + 1 == header.mipmaps || k + 1 - passed == levels))
             io::Crc32::crc32(&m_crc, bits, int(size));
@@ -180,7 +204,7 @@ bool TextureHandlerDDS::loadVolume(const Header& header, TextureFormat format, i
     ITexture3D* texture) {
     // Only ARGB 8888 volume texels are read; any other format would leave the texture unfilled.
     if (format != TF_ARGB_8888)
-        return false;
+        return refuse("a volume is read only with 32-bit ARGB texels");
     const std::uint32_t width = texture->getWidth(), height = texture->getHeight(), depth = texture->getDepth();
     unsigned int passed = 0;
     auto sizesDiffer = [&] {
@@ -196,11 +220,11 @@ bool TextureHandlerDDS::loadVolume(const Header& header, TextureFormat format, i
     }
     const unsigned int levels = texture->getNumLods();
     for (unsigned int k = 0; k < header.mipmaps && (k < passed || k - passed < levels); ++k) {
-        const std::uint64_t slice = std::uint64_t(ddsShifted(header.width, k)) * ddsShifted(header.height, k) * 4;
+        const std::uint64_t slice = std::uint64_t(ddsHalved(header.width, k)) * ddsHalved(header.height, k) * 4;
         const std::uint32_t slices = ddsHalved(header.depth, k);
         if (k < passed) {
             if (!filetexels::skipBytes(stream, slice * slices))
-                return false;
+                return refuse("it ends inside level " + std::to_string(k));
             continue;
         }
         TEX3DDATA data;
@@ -210,7 +234,7 @@ bool TextureHandlerDDS::loadVolume(const Header& header, TextureFormat format, i
             auto* bits = static_cast<unsigned char*>(data.bits) + std::size_t(s) * data.slicePitch;
             if (!filetexels::readExact(stream, bits, slice)) {
                 texture->unlock(k - passed);
-                return false;
+                return refuse("it ends inside level " + std::to_string(k));
             }
             filetexels::toHost(bits, slice, 4);
         }

@@ -4,6 +4,7 @@
 #include "rend/texture/StreamTextureHandler.h"
 
 #include <cstdint>
+#include <string>
 
 namespace quor::tal2::rend {
 
@@ -26,8 +27,11 @@ public:
     // Reads and checks the 128 header bytes (refusing zero sizes, a level 0 beyond 32 bits and more levels
     // than the sizes halve to); a mipmap count of 0 becomes 1.
     static bool readHeader(Header& header, io::IStream* stream);
+    // The same: why the header is refused, empty when it is read.
+    static std::string headerRefusal(Header& header, io::IStream* stream);
     static bool getTextureFormat(const Header& header, TextureFormat& format);
-    // Bytes of level k of a width x height file.
+    // Bytes of level k of a width x height file: each side halved k times, at least 1; block formats in
+    // whole 4 x 4 blocks.
     static std::uint64_t levelSize(TextureFormat format, std::uint32_t width, std::uint32_t height, unsigned int k);
 
     static bool m_crc32Active;
@@ -36,8 +40,10 @@ public:
 private:
     ~TextureHandlerDDS() override = default;
 
-    static bool load2D(const Header& header, TextureFormat format, io::IStream* stream, ITexture2D* texture);
-    static bool loadVolume(const Header& header, TextureFormat format, io::IStream* stream, ITexture3D* texture);
+    // The header and its format, or false with the refusal noted.
+    bool readChecked(Header& header, TextureFormat& format, io::IStream* stream);
+    bool load2D(const Header& header, TextureFormat format, io::IStream* stream, ITexture2D* texture);
+    bool loadVolume(const Header& header, TextureFormat format, io::IStream* stream, ITexture3D* texture);
 };
 
 }  // namespace quor::tal2::rend

@@ -62,15 +62,19 @@ bool isRawFormat(std::uint32_t format) {
 }  // namespace
 
 ITextureInfo* TextureHandlerRTX::getInfo(io::IStream* stream) {
+    clearRefusal();
     std::uint32_t head[2];
-    if (!stream || !readRtxSizes(stream, head, 2) || !isRawFormat(head[1]))
+    if (!stream || !readRtxSizes(stream, head, 2) || !isRawFormat(head[1])) {
+        refuse("it ends before its kind and format, or its format is not one of raw texels");
         return nullptr;
+    }
     const auto format = TextureFormat(head[1]);
     std::uint32_t sizes[4];
     if (head[0] == IID_ITexture3D && readRtxSizes(stream, sizes, 4))
         return new Texture3DInfo(format, sizes[3], sizes[0], sizes[1], sizes[2]);
     if (head[0] == IID_ITextureCube && readRtxSizes(stream, sizes, 2))
         return new TextureCubeInfo(format, sizes[1], sizes[0]);
+    refuse("it is neither a volume nor a cube texture file");
     return nullptr;
 }
 

@@ -68,11 +68,58 @@ bool TextureHandlerTarga::loadHeader(io::IStream* stream, Header& header) {
     header.descriptor = bytes[17];
     if (!filetexels::skipBytes(stream, header.idLength))
         return false;
-    if (header.imageType == 1)
-        return header.colourMapType == 1 && header.mapLength == 256 && header.entrySize == 24;
-    // A colour map that the texels do not use is passed over.
-    return header.colourMapType == 0 ||
+    // A colour map that the texels do not use is passed over; a colour-mapped image's is read with its texels.
+    return header.imageType == 1 || header.colourMapType == 0 ||
            filetexels::skipBytes(stream, std::uint64_t(header.mapLength) * ((header.entrySize + 7u) / 8u));
+}
+
+std::string TextureHandlerTarga::refusalOf(const Header& header) {
+    if (header.imageType != 1 && header.imageType != 2 && header.imageType != 3 && header.imageType != 10)
+        return "image type " + std::to_string(header.imageType) +
+               ": only 1 (colour-mapped), 2 (true colour), 3 (grey) and 10 (run-length true colour) are read";
+    if (header.width == 0 || header.height == 0)
+        return "its width or height is 0";
+    if (header.imageType == 1) {
+        if (header.depth != 8)
+            return "a colour-mapped image of " + std::to_string(header.depth) + " bits per texel: only 8 are read";
+        if (header.colourMapType != 1)
+            return "a colour-mapped image without a colour map";
+        if (header.entrySize != 15 && header.entrySize != 16 && header.entrySize != 24 && header.entrySize != 32)
+            return "colour map entries of " + std::to_string(header.entrySize) + " bits: 15, 16, 24 or 32 are read";
+        if (header.mapLength == 0)
+            return "a colour map of no entries";
+        if (header.firstEntry + header.mapLength > 256)
+            return "a colour map of entries " + std::to_string(header.firstEntry) + " to " +
+                   std::to_string(header.firstEntry + header.mapLength - 1) + ": an 8-bit index reaches 0 to 255";
+        return {};
+    }
+    if (header.depth != 8 && header.depth != 16 && header.depth != 24 && header.depth != 32)
+        return std::to_string(header.depth) + " bits per texel: 8, 16, 24 or 32 are read";
+    return {};
+}
+
+bool TextureHandlerTarga::readColourMap(const Header& header, io::IStream* stream, unsigned char* table) {
+    const unsigned int entryBytes = (header.entrySize + 7u) / 8u;
+    std::vector<unsigned char> entries(std::size_t(header.mapLength) * entryBytes);
+    if (!filetexels::readExact(stream, entries.data(), entries.size()))
+        return false;
+    // Indexes the map does not reach are black.
+    std::memset(table, 0, kPaletteBytes);
+    for (unsigned int i = 0; i < header.mapLength; ++i) {
+        const unsigned char* entry = entries.data() + std::size_t(i) * entryBytes;
+        unsigned char* bgr = table + (header.firstEntry + i) * 3u;
+        if (entryBytes >= 3) {
+            std::memcpy(bgr, entry, 3);
+            continue;
+        }
+        // Five bits each of red, green and blue, blue lowest; the top bit is an attribute, not colour.
+        const unsigned int word = texels::le16(entry);
+        const auto widen = [](unsigned int five) { return static_cast<unsigned char>(five << 3 | five >> 2); };
+        bgr[0] = widen(word & 0x1F);
+        bgr[1] = widen((word >> 5) & 0x1F);
+        bgr[2] = widen((word >> 10) & 0x1F);
+    }
+    return true;
 }
 
 bool TextureHandlerTarga::saveHeader(io::IStream* stream, const Header& header) {
@@ -90,20 +137,19 @@ bool TextureHandlerTarga::saveHeader(io::IStream* stream, const Header& header) 
 }
 
 bool TextureHandlerTarga::getFormat(const Header& header, TextureFormat& format) {
-    if (header.imageType != 1 && header.imageType != 2 && header.imageType != 3 && header.imageType != 10)
-        return false;
-    if (header.width == 0 || header.height == 0)
+    if (!refusalOf(header).empty())
         return false;
     if (header.imageType == 1) {
         format = TF_P_8;
-        return header.depth == 8;
+        return true;
     }
     switch (header.depth) {
     case 8:
         format = TF_L_8;
         return true;
     case 16:
-        format = TF_RGB_555;
+        // The descriptor's low bits count the attribute bits of a texel: one is its alpha.
+        format = (header.descriptor & 0x0F) == 1 ? TF_ARGB_1555 : TF_RGB_555;
         return true;
     case 24:
         format = TF_RGB_888;
@@ -158,10 +204,19 @@ bool TextureHandlerTarga::loadCompressed(const Header& header, unsigned int texe
     }
 }
 
+bool TextureHandlerTarga::readHeader(io::IStream* stream, Header& header, TextureFormat& format) {
+    if (!loadHeader(stream, header))
+        return refuse("it ends before its header does");
+    if (!getFormat(header, format))
+        return refuse(refusalOf(header));
+    return true;
+}
+
 ITextureInfo* TextureHandlerTarga::getInfo(io::IStream* stream) {
+    clearRefusal();
     Header header;
     TextureFormat format;
-    if (!loadHeader(stream, header) || !getFormat(header, format))
+    if (!readHeader(stream, header, format))
         return nullptr;
     return new Texture2DInfo(format, 0, header.width, header.height);
 }
@@ -172,13 +227,15 @@ bool TextureHandlerTarga::expandPalette(const Header& header, io::IStream* strea
         return false;
     TargaLevelLock lock(texture, format, TLM_READWRITE);
     unsigned char filePalette[kPaletteBytes];
-    if (!lock.locked() || !filetexels::readExact(stream, filePalette, kPaletteBytes))
+    if (!lock.locked())
         return false;
+    if (!readColourMap(header, stream, filePalette))
+        return refuse("it ends inside its colour map");
     const unsigned char* palette = mTable ? mTable : filePalette;
     std::vector<unsigned char> indexes(std::size_t(header.width) * header.height);
     TEX2DDATA work{indexes.data(), int(header.width)};
     if (!loadUncompressed(header, 1, stream, work))
-        return false;
+        return refuse("it ends before its last row");
     std::uint16_t words[256];
     for (unsigned int i = 0; i < 256; ++i)
         words[i] = texels::pack565({255, palette[i * 3 + 2], palette[i * 3 + 1], palette[i * 3]});
@@ -204,10 +261,11 @@ bool TextureHandlerTarga::expandPalette(const Header& header, io::IStream* strea
 }
 
 bool TextureHandlerTarga::load(io::IStream* stream, ITexture* texture) {
+    clearRefusal();
     auto* flat = texture ? static_cast<ITexture2D*>(texture->queryInterface(IID_ITexture2D)) : nullptr;
     Header header;
     TextureFormat format;
-    if (!flat || !loadHeader(stream, header) || !getFormat(header, format))
+    if (!flat || !readHeader(stream, header, format))
         return false;
     if (format == TF_P_8 && (flat->getFormat() == TF_RGB_888 || flat->getFormat() == TF_RGB_565))
         return expandPalette(header, stream, flat);
@@ -224,11 +282,14 @@ bool TextureHandlerTarga::load(io::IStream* stream, ITexture* texture) {
                        std::size_t(lock.data().pitch) == std::size_t(header.width) * texelBytes;
     if (!fills)
         std::memset(lock.data().bits, 0, std::size_t(flat->getHeight()) * unsigned(lock.data().pitch));
-    if (header.imageType == 1 && !filetexels::skipBytes(stream, kPaletteBytes))
-        return false;
+    unsigned char unused[kPaletteBytes];
+    if (header.imageType == 1 && !readColourMap(header, stream, unused))
+        return refuse("it ends inside its colour map");
     const bool read = header.imageType == 10 ? loadCompressed(header, texelBytes, stream, lock.data())
                                              : loadUncompressed(header, texelBytes, stream, lock.data());
-    if (!read || !lock.unlock())
+    if (!read)
+        return refuse("it ends before its last texel");
+    if (!lock.unlock())
         return false;
     if (!(flat->getFlags() & DTF_TEXEL_ADDRESSED))
         generateMipmaps(flat);

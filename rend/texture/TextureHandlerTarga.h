@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 namespace quor::tal2::rend {
 
@@ -31,10 +32,16 @@ public:
     bool save(io::IStream* stream, ITexture* texture) override;
 
     // The header, then the image identification and any colour map the texels do not use passed over; false
-    // for a short file or a colour map other than 256 entries of 24 bits on a colour-mapped image.
+    // for a short file. A colour-mapped image's map is left to the load.
     static bool loadHeader(io::IStream* stream, Header& header);
     static bool saveHeader(io::IStream* stream, const Header& header);
+    // Colour-mapped images have 8-bit indexes into a map of at most 256 entries of 15, 16, 24 or 32 bits; a
+    // 16-bit image with one attribute bit (descriptor bits 0 to 3) keeps it as its alpha.
     static bool getFormat(const Header& header, TextureFormat& format);
+    // Why getFormat refuses the header; empty when it does not.
+    static std::string refusalOf(const Header& header);
+    // The colour map into a table of 256 entries of blue, green, red (entries the map lacks black).
+    static bool readColourMap(const Header& header, io::IStream* stream, unsigned char* table);
     // Rows into the locked level in the file's row order (bit 5), texels into host order.
     static bool loadUncompressed(const Header& header, unsigned int texelBytes, io::IStream* stream, TEX2DDATA& data);
     static bool loadCompressed(const Header& header, unsigned int texelBytes, io::IStream* stream, TEX2DDATA& data);
@@ -42,6 +49,8 @@ public:
 private:
     ~TextureHandlerTarga() override = default;
 
+    // The header and its format, or false with the refusal noted.
+    bool readHeader(io::IStream* stream, Header& header, TextureFormat& format);
     bool expandPalette(const Header& header, io::IStream* stream, ITexture2D* texture);
 
     const unsigned char* mTable = nullptr;  // a caller's palette: 256 entries of blue, green, red

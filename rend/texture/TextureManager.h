@@ -107,6 +107,10 @@ private:
     ITexture* loadFile(const std::string& base, const std::string& ext, ITexture* target);
     ITexture* loadWith(const std::string& base, const std::string& ext, ITexture* target);
     ITexture* createTexture(const std::string& name, ITextureInfo* info, ITexture* target);
+    // A warning naming the file and why it is refused, the first time it is refused.
+    void noteRefusal(const std::string& path, const std::string& reason);
+    // Why the non-power-of-two mode refuses the description's size; empty when it does not.
+    std::string refusedSize(ITextureInfo* info) const;
     io::IStream* openForReading(const std::string& path);
     void registerTexture(const std::string& base, ITexture* texture, PrecacheInfo record, bool keepRecord);
     bool reloadAs(ITexture* texture, const std::string& name);
@@ -132,6 +136,7 @@ private:
     std::map<TextureFormat, TextureFormat> mFormatMap;
     std::map<ITexture*, PrecacheInfo> mPrecache;
     bool mPrecacheEnabled = true;
+    std::set<std::string> mRefusedFiles;  // said already
 };
 
 }  // namespace quor::tal2::rend

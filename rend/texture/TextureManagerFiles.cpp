@@ -1,4 +1,7 @@
-// The texture manager's way from a name to a file, a handler, a description and a device texture.
+// The texture manager's way from a name to a file, a handler, a description and a device texture. A file that
+// is refused (unreadable, a kind its reader does not take, a size the non-power-of-two mode refuses, texels
+// that cannot be read) is said once, with its name and why, until it loads.
+#include "core/Debug.h"
 #include "io/api/ICacheManager.h"
 #include "io/api/IFileManager.h"
 #include "io/api/IStream.h"
@@ -106,18 +109,48 @@ ITexture* TextureManager::loadWith(const std::string& base, const std::string& e
         stream.reset(openForReading(path));
     auto* seekable =
         stream ? static_cast<io::INonlinearStream*>(stream->queryInterface(io::IID_INonlinearStream)) : nullptr;
-    if (!seekable)
+    if (!seekable) {
+        noteRefusal(path, "it cannot be opened for reading");
         return nullptr;
+    }
     SmartPtr<ITextureInfo> info;
     info.reset(handler.stream->getInfo(stream.get()));
-    if (!info || !seekable->seek(io::SEEK_ORIGIN_BEGIN, 0))
+    if (!info) {
+        noteRefusal(path, handler.stream->getRefusal());
         return nullptr;
+    }
+    if (!seekable->seek(io::SEEK_ORIGIN_BEGIN, 0))
+        return nullptr;
+    if (const std::string size = refusedSize(info.get()); !size.empty()) {
+        noteRefusal(path, size);
+        return nullptr;
+    }
     ITexture* texture = createTexture(base, info.get(), target);
     if (texture && !handler.stream->load(stream.get(), texture)) {
+        noteRefusal(path, handler.stream->getRefusal());
         texture->release();
         return nullptr;
     }
+    if (texture)
+        mRefusedFiles.erase(path);
     return texture;
+}
+
+void TextureManager::noteRefusal(const std::string& path, const std::string& reason) {
+    // Once a file: a name asked for again and again (its default stands in each time) says it only once.
+    if (mRefusedFiles.insert(path).second)
+        Debug(DebugType::Warning) << "Texture " << path
+                                  << " refused: " << (reason.empty() ? std::string("its reader refused it") : reason);
+}
+
+std::string TextureManager::refusedSize(ITextureInfo* info) const {
+    auto* flat = static_cast<ITexture2DInfo*>(info->queryInterface(IID_ITexture2DInfo));
+    if (!flat || mNonPow2Mode == NP2_SINGLE_LEVEL || mNonPow2Mode == NP2_FIT_POW2)
+        return {};
+    if (isPow2(int(flat->getWidth())) && isPow2(int(flat->getHeight())))
+        return {};
+    return "its size " + std::to_string(flat->getWidth()) + " x " + std::to_string(flat->getHeight()) +
+           " is not a power of two each way, which the non-power-of-two mode refuses";
 }
 
 ITexture* TextureManager::createTexture(const std::string& name, ITextureInfo* info, ITexture* target) {
@@ -159,9 +192,17 @@ bool TextureManager::load(const std::string& name, ITexture* texture) {
     const Found handler = findHandler(ext, 0);
     if (!handler.stream || handler.proxy)
         return false;
+    const std::string path = base + "." + ext;
     SmartPtr<io::IStream> stream;
-    stream.reset(openForReading(base + "." + ext));
-    return stream && handler.stream->load(stream.get(), texture);
+    stream.reset(openForReading(path));
+    if (!stream)
+        return false;
+    if (!handler.stream->load(stream.get(), texture)) {
+        noteRefusal(path, handler.stream->getRefusal());
+        return false;
+    }
+    mRefusedFiles.erase(path);
+    return true;
 }
 
 bool TextureManager::save(const std::string& name, ITexture* texture) {

@@ -4,6 +4,7 @@
 #include "io/api/Console.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace tarvos::test {
@@ -46,6 +47,9 @@ public:
     void setEchoErrors(bool) override {}
     bool getEchoErrors() override { return true; }
     long getFailedLineCount() override { return 0; }
+    quor::tal2::io::FailedLineWatcher* setFailedLineWatcher(quor::tal2::io::FailedLineWatcher* watcher) override {
+        return std::exchange(failedLineWatcher, watcher);
+    }
     void setEcho(bool) override {}
     bool getEcho() override { return true; }
     void setMaxLineSize(int) override {}
@@ -70,6 +74,7 @@ public:
 
     std::string workingFile;
     std::string workingPath;
+    quor::tal2::io::FailedLineWatcher* failedLineWatcher = nullptr;
     std::vector<std::string> executed;
     std::vector<std::string> printed;
     std::vector<std::string> ran;

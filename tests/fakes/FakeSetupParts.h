@@ -40,6 +40,8 @@ public:
     virtual ~FakeSetupLoop();
     bool initDebugCallBack() override { return step("initDebugCallBack"); }
     bool openPureLog(const quor::tal2::io::GamePath& path) override { return step("openPureLog " + path.str()); }
+    void holdPureLog(const quor::tal2::io::GamePath& path) override { step("holdPureLog " + path.str()); }
+    bool openHeldPureLog() override { return step("openHeldPureLog"); }
     void handleInGameWinMessages() override { ++messagePumps; }
     void handleWinMessages() override { ++messagePumps; }
     // One frame: the test's frame, none by default.
@@ -143,6 +145,7 @@ public:
         const bool logging = quor::gw::setup && quor::gw::setup->getEventLogger();
         return step("startHostGame " + values.serverName + (logging ? " with event log" : ""));
     }
+    bool gamePortFree() override { return step("gamePortFree"); }
     bool getServerHosted() override { return serverHosted; }
     std::vector<unsigned int> getCurrentContentCrc32() override { return {}; }
     void writeToContentCrc32File(unsigned int checksum) override {

@@ -5,6 +5,7 @@
 
 #include "menu/ClassIStream.h"
 #include "menu/MenuClasses.h"
+#include "tests/support/menu/DamagedMenuFiles.h"
 #include "tests/support/menu/FileWriter.h"
 #include "tests/support/menu/RecordingSystem.h"
 
@@ -146,6 +147,21 @@ TEST_F(ObjectFiles, DamagedRecordLengthsAndCountsAreRefused) {
             << c.what;
         Object::clear(fresh, loaded);
     }
+}
+
+// An unnamed object made for a record that then fails is nobody's: the load releases it rather than leave it
+// in the field it was read for (here a path node's next node, in a file that once leaked it).
+TEST_F(ObjectFiles, AnUnnamedObjectWhoseRecordFailsIsReleased) {
+    registerMenuClasses();
+    RuntimeClass* kind = RuntimeClass::findClass("quor::vyne::StackPathNode");
+    ASSERT_NE(kind, nullptr);
+    const int before = kind->classInstanceCount();
+    {
+        RecordingSystem fresh;
+        fresh.files["Menu"] = damagedPathNodeFile();
+        EXPECT_FALSE(fresh.load("Menu", nullptr));
+    }
+    EXPECT_EQ(kind->classInstanceCount(), before);
 }
 
 TEST_F(ObjectFiles, AnObjectOfAnotherKindThanItsFieldIsNotKept) {

@@ -1,4 +1,10 @@
 #include "platform/host/Process.h"
+#include "platform/host/System.h"
+#include "platform/mac/PSL.h"
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -53,6 +59,29 @@ TEST(HostProcessCpu, ANewThreadIsListedAndItsOwnTimeRead) {
     EXPECT_TRUE(read);
     EXPECT_GT(seconds, 0.01);
     EXPECT_FALSE(tarvos::host::threadCpuSeconds(-1, seconds));
+}
+
+}  // namespace
+
+namespace {
+
+// What a second server asks of the process a data folder's process-id file names: only a live process of this
+// program counts, never this process itself, one that has ended or another program that took its id.
+TEST(RunningProcesses, OnlyAnotherLiveProcessOfThisProgramCounts) {
+    EXPECT_FALSE(PSL::ProcessRunsThisProgram(int(tarvos::host::processId())));
+    EXPECT_FALSE(PSL::ProcessRunsThisProgram(1)) << "another program";
+    EXPECT_FALSE(PSL::ProcessRunsThisProgram(0));
+    EXPECT_FALSE(PSL::ProcessRunsThisProgram(-1)) << "the file during a relaunch";
+    const pid_t child = fork();
+    if (child == 0) {
+        pause();
+        _exit(0);
+    }
+    ASSERT_GT(child, 0);
+    EXPECT_TRUE(PSL::ProcessRunsThisProgram(child));
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+    EXPECT_FALSE(PSL::ProcessRunsThisProgram(child)) << "ended";
 }
 
 }  // namespace

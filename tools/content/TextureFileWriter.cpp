@@ -41,9 +41,9 @@ std::string writeTga(const TgaImage& image) {
     out.push_back(char(image.id.size()));
     out.push_back(char(mapped ? 1 : 0));
     out.push_back(char(image.imageType));
-    append16(out, 0);
-    append16(out, mapped ? 256 : 0);
-    out.push_back(char(mapped ? 24 : 0));
+    append16(out, mapped ? image.firstEntry : 0);
+    append16(out, mapped ? image.mapLength : 0);
+    out.push_back(char(mapped ? image.entrySize : 0));
     append16(out, 0);
     append16(out, 0);
     append16(out, image.width);
@@ -57,17 +57,18 @@ std::string writeBmp(const BmpImage& image) {
     std::string out(54, '\0');
     out[0] = 'B';
     out[1] = 'M';
-    put32(out, 2, std::uint32_t(54 + image.rows.size()));
-    put32(out, 10, 54);
-    put32(out, 14, 40);
+    const auto texels = std::uint32_t(54 + image.gap.size());
+    put32(out, 2, std::uint32_t(texels + image.rows.size()));
+    put32(out, 10, texels);
+    put32(out, 14, image.infoSize);
     put32(out, 18, image.width);
-    put32(out, 22, image.height);
+    put32(out, 22, image.topFirst ? 0u - image.height : image.height);
     out[26] = 1;
     out[28] = char(image.bits);
     out[29] = char(image.bits >> 8);
     put32(out, 30, image.compression);
     put32(out, 34, std::uint32_t(image.rows.size()));
-    return out + image.rows;
+    return out + image.gap + image.rows;
 }
 
 std::string writeRcm(const std::string (&faces)[6]) {

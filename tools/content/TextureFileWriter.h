@@ -18,7 +18,11 @@ struct TgaImage {
     std::uint8_t imageType = 2, depth = 24, descriptor = 0;
     std::uint16_t width = 0, height = 0;
     std::string id;       // image identification
-    std::string palette;  // 768 bytes of blue, green, red for a colour-mapped image
+    // A colour-mapped image's map: entries firstEntry on, of entrySize bits each (blue, green, red and alpha,
+    // or 5 bits each in a 16-bit word).
+    std::uint16_t firstEntry = 0, mapLength = 256;
+    std::uint8_t entrySize = 24;
+    std::string palette;  // mapLength entries
     std::string texels;   // rows in file order (bit 5 of the descriptor), or run-length packets
 };
 
@@ -27,6 +31,11 @@ struct BmpImage {
     std::uint16_t bits = 24;
     std::uint32_t compression = 0;
     std::string rows;  // bottom row first, blue, green, red, each row filled to whole 4-byte words
+    // The information header's size as written, with the bytes after its first 40 (the rest of a longer
+    // header, colour masks, a gap) before the rows.
+    std::uint32_t infoSize = 40;
+    std::string gap;
+    bool topFirst = false;  // rows top row first, the height written negative
 };
 
 std::string writeDds(const DdsImage& image);

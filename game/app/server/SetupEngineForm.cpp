@@ -23,7 +23,11 @@ bool SetupEngine::programIsServer() { return true; }
 bool SetupEngine::openProgramLog() {
     const std::string path = mLogs.folder(mMod.getModPath()) + "Logs/" + mEngine.getLogFileName();
     const auto confinedPath = quor::tal2::io::GamePath::confine(path);
-    return confinedPath && mParts.loop() && mParts.loop()->openPureLog(*confinedPath);
+    // Opened once the start has checked what could refuse it (SetupLife::serveFirstGame).
+    if (!confinedPath || !mParts.loop())
+        return false;
+    mParts.loop()->holdPureLog(*confinedPath);
+    return true;
 }
 
 bool SetupEngine::initEngine() {
@@ -44,6 +48,10 @@ bool SetupEngine::initEngine() {
 }
 
 bool SetupEngine::closeEngine(bool) {
+    // A run that ends before its hosted start opened the log (a start-up that failed) writes what it held; a
+    // refused start ends the program without coming here.
+    if (mParts.loop())
+        mParts.loop()->openHeldPureLog();
     mMode.stopRendering();
     if (frontEnd) {
         frontEnd->deleteLobby();

@@ -178,5 +178,49 @@ TEST_F(DebugCallback, ARecordFromTheConsoleEchoIsWrittenToo) {
     EXPECT_EQ(reporting.printed, (std::vector<std::string>{"first\n", "echo reported\n"}));
 }
 
+// The program log on a disk that renames in one step, as the machine's does.
+class ProgramLog : public DebugCallback {
+protected:
+    ProgramLog() { quor::tal2::io::fileManager->setBaseSystem(disk.get()); }
+    ~ProgramLog() override { quor::tal2::io::fileManager->setBaseSystem(&engine.disk()); }
+    std::string content(const std::string& path) { return disk->has(path) ? disk->content(path) : "(none)"; }
+    static const quor::tal2::io::GamePath& path() {
+        static const quor::tal2::io::GamePath log = *quor::tal2::io::GamePath::confine(kPureLog);
+        return log;
+    }
+
+    SmartPtr<ReplacingDisk> disk{new ReplacingDisk()};
+};
+
+// Restarts after a crash keep it: the five runs before each start stay beside the new log, the oldest dropped.
+TEST_F(ProgramLog, EachStartKeepsTheLogsOfTheFiveRunsBefore) {
+    for (int run = 1; run <= 7; ++run) {
+        ASSERT_TRUE(files().openPureLog(path()));
+        Debug(DebugType::Log) << "run " << run;
+    }
+    files().openPureLog(*quor::tal2::io::GamePath::confine("Logs/other.log"));  // lets the last one go
+    EXPECT_EQ(content(kPureLog), "run 7\n");
+    for (int kept = 1; kept <= 5; ++kept)
+        EXPECT_EQ(content(std::string(kPureLog) + "." + std::to_string(kept)),
+            "run " + std::to_string(7 - kept) + "\n");
+    EXPECT_EQ(content(std::string(kPureLog) + ".6"), "(none)");
+}
+
+// A held log touches no file until it opens; then what waited comes first, in order.
+TEST_F(ProgramLog, AHeldLogTouchesNoFileUntilItOpensWithWhatWaited) {
+    disk->add(kPureLog, "the run before\n");
+    files().holdPureLog(path());
+    Debug(DebugType::Log) << "version";
+    Debug(DebugType::Error) << "a refusal";
+    EXPECT_EQ(content(kPureLog), "the run before\n");
+    EXPECT_EQ(content(std::string(kPureLog) + ".1"), "(none)");
+    ASSERT_TRUE(files().openHeldPureLog());
+    Debug(DebugType::Log) << "hosting";
+    EXPECT_EQ(content(std::string(kPureLog) + ".1"), "the run before\n");
+    EXPECT_EQ(disk->written(kPureLog), "version\na refusal\nCurrent confile:game/init.con\nhosting\n");
+    EXPECT_TRUE(files().openHeldPureLog()) << "nothing held any more";
+    EXPECT_EQ(content(std::string(kPureLog) + ".2"), "(none)");
+}
+
 }  // namespace
 }  // namespace tarvos::test

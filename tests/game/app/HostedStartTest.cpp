@@ -142,7 +142,9 @@ TEST_F(HostedStart, WhatStopsTheStart) {
     // A server password the settings refused: the program ends through the fatal alert before any world.
     app().getServerSettingsPart().access().setServerPassword("x\ny");
     EXPECT_FALSE(hostAgain());
-    EXPECT_TRUE(logged("shell.errorDie kErrHostGameFailed "));
+    EXPECT_TRUE(
+        logged("shell.errorDie kErrPasswordRefused the server password given was refused: it holds a double "
+               "quote or a control character"));
     EXPECT_FALSE(logged("content.loadWorld"));
     app().getServerSettingsPart().access().setServerPassword("ok");
 

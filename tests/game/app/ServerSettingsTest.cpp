@@ -248,12 +248,96 @@ TEST_F(ServerSettingsRecord, ALoadSaysOnceWhichFileWasMissingOrHowManyOfItsLines
     }
 }
 
+// Texts the console itself refuses before a setter could: a constant, a variable, the result arrow (quoted or
+// not, in any case) and a quote left open. None may leave the server open, and none is repeated anywhere.
+const struct RefusedLine {
+    const char* argument;
+    const char* secret;  // what must never be shown
+    const char* why;
+} kRefusedLines[] = {
+    {"c_s3cret", "s3cret", "a script reads it as a constant (c_...), a variable (v_...) or the result arrow"},
+    {"\"C_s3cret\"", "s3cret", "a script reads it as a constant (c_...), a variable (v_...) or the result arrow"},
+    {"v_s3cret", "s3cret", "a script reads it as a constant (c_...), a variable (v_...) or the result arrow"},
+    {"->", "->", "a script reads it as a constant (c_...), a variable (v_...) or the result arrow"},
+    {"\"->\"", "->", "a script reads it as a constant (c_...), a variable (v_...) or the result arrow"},
+    {"\"s3cret", "s3cret", "a double quote is not closed"},
+    {"s3c\"ret", "s3c", "a double quote is not closed"},
+};
+
+// Every text the console's line shows: its output history.
+std::string consoleText() {
+    std::vector<std::string> lines;
+    quor::tal2::io::mainConsole->getLines(1000, lines);
+    std::string all;
+    for (const std::string& line : lines)
+        all += line + "\n";
+    return all;
+}
+
+TEST_F(ServerSettingsRecord, APasswordLineTheConsoleRefusesKeepsHostingRefusedAndNeverShowsItsText) {
+    const std::string file = "mods/TARVOS/Settings/ServerSettings.con";
+    for (const char* command : {"game.serverPassword", "game.serverReservedPassword"}) {
+        for (const RefusedLine& c : kRefusedLines) {
+            SCOPED_TRACE(std::string(command) + " " + c.argument);
+            access().setServerPassword("");
+            access().setServerReservedPassword("");
+            capture.clear();
+            load("game.serverName Night\n" + std::string(command) + " " + c.argument + "\ngame.serverPort 2000\n");
+            EXPECT_TRUE(access().getServerPasswordRefused());
+            const std::string what =
+                command == std::string("game.serverPassword") ? "the server password" : "the reserved password";
+            EXPECT_EQ(access().getServerPasswordRefusal(),
+                file + " line 2: the line that sets " + what + " failed (" + c.why + ")");
+            EXPECT_EQ(record().serverPort, 2000) << "the lines after it run";
+            ASSERT_FALSE(capture.records().empty());
+            for (const DebugCapture::Record& r : capture.records())
+                EXPECT_EQ(r.text.find(c.secret), std::string::npos) << r.text;
+            EXPECT_EQ(consoleText().find(c.secret), std::string::npos) << consoleText();
+        }
+    }
+    // A valid password set afterwards ends the refusal.
+    access().setServerPassword("fine");
+    access().setServerReservedPassword("fine");
+    EXPECT_FALSE(access().getServerPasswordRefused());
+}
+
+TEST_F(ServerSettingsRecord, RemoteAdminAndRemoteConsoleLinesTheConsoleRefusesLeaveThemOffUnshown) {
+    for (const RefusedLine& c : kRefusedLines) {
+        SCOPED_TRACE(c.argument);
+        capture.clear();
+        writeSettings("AdminSettings.con", "admin.enableRemoteAdmin " + std::string(c.argument) +
+                                               "\nadmin.enableRemoteConsole op " + c.argument + " 4711\n");
+        part().admin().loadAdminSettings();
+        EXPECT_FALSE(part().admin().getRemoteAdminEnabled());
+        EXPECT_FALSE(part().admin().getRemoteConsoleSwitch());
+        EXPECT_FALSE(part().admin().getRemoteConsoleEnabled());
+        EXPECT_EQ(capture.errors().size(), 2u);
+        for (const DebugCapture::Record& r : capture.records())
+            EXPECT_EQ(r.text.find(c.secret), std::string::npos) << r.text;
+        EXPECT_EQ(consoleText().find(c.secret), std::string::npos) << consoleText();
+    }
+    EXPECT_FALSE(access().getServerPasswordRefused()) << "the game's hosting is not theirs to refuse";
+}
+
+// What every start that hosts asks first: a password line that failed ends it through the fatal alert, which
+// says where.
+TEST_F(ServerSettingsRecord, AFailedPasswordLineEndsAHostedStart) {
+    load("game.serverPassword c_s3cret\n");
+    EXPECT_FALSE(part().hostingAllowed());
+    EXPECT_TRUE(
+        logged("shell.errorDie kErrPasswordRefused mods/TARVOS/Settings/ServerSettings.con line 1: the line "
+               "that sets the server password failed (a script reads it as a constant (c_...), a variable "
+               "(v_...) or the result arrow)"));
+}
+
 class ServerSettingsHosting : public SetupFixture {};
 
 TEST_F(ServerSettingsHosting, ARefusedPasswordFailsTheHostedStart) {
     setup().getServerSettingsPart().access().setServerReservedPassword("x\ny");
     ASSERT_TRUE(setup().start("+dedicated 1"));
-    EXPECT_TRUE(logged("shell.errorDie kErrHostGameFailed "));
+    EXPECT_TRUE(
+        logged("shell.errorDie kErrPasswordRefused the reserved password given was refused: it holds a "
+               "double quote or a control character"));
     EXPECT_FALSE(logged("mapList.startHostGame"));
 }
 

@@ -107,9 +107,12 @@ TEST_F(SetupEngine, TheLogFileIsNamedAfterTheComputer) {
         for (const auto& record : capture.records())
             reported = reported || record.text == "Couldn't look up hostname, using \"unknown\" instead.";
         EXPECT_EQ(reported, !named);
-        // The game's log sits beside the server's under a name of its own.
-        const std::string file = kServerBuild ? name : name.substr(0, name.size() - 4) + "-game.log";
-        EXPECT_EQ(logOf({"loop.openPureLog"}), CallLog{"loop.openPureLog mods/TARVOS/Logs/" + file});
+        // The server's log waits for the start's checks; the game's sits beside it under a name of its own, opened
+        // at once.
+        EXPECT_EQ(logOf({"loop.holdPureLog", "loop.openPureLog"}),
+            kServerBuild
+                ? CallLog{"loop.holdPureLog mods/TARVOS/Logs/" + name}
+                : CallLog{"loop.openPureLog mods/TARVOS/Logs/" + name.substr(0, name.size() - 4) + "-game.log"});
     }
 }
 

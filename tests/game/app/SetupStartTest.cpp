@@ -40,6 +40,50 @@ TEST_F(SetupStart, AServerLoadsItsSettingsRunsTheMapListOpensTheEventLogAndHosts
     EXPECT_EQ(setup().getEventLogger(), nullptr) << "ended at shut-down";
 }
 
+// What can refuse the hosted start (a refused password, a game port in use) is asked before any log opens, so a
+// refused start leaves the logs of the runs before, and of a server still running, alone. (The fatal alert ends
+// the program; the test's shell returns from it, and the shut-down then writes what the log held.)
+TEST_F(SetupStart, ARefusedHostedStartOpensNoLogAndAnAcceptedOneOpensThemBeforeHosting) {
+    setup().serverRecord().edit().eventLogging = true;
+    setup().serverRecord().edit().serverName = "Night";
+    // The host checks, the log's opening and the start, up to the fatal alert or the start.
+    const auto hostSteps = [&] {
+        CallLog steps;
+        for (const std::string& line :
+            logOf({"loop.openHeldPureLog", "mapList.gamePortFree", "mapList.startHostGame", "shell.errorDie"})) {
+            steps.push_back(line);
+            if (line.rfind("shell.errorDie", 0) == 0 || line.rfind("mapList.startHostGame", 0) == 0)
+                break;
+        }
+        return steps;
+    };
+    ASSERT_TRUE(setup().start("+dedicated 1"));
+    EXPECT_EQ(hostSteps(),
+        (CallLog{"mapList.gamePortFree", "loop.openHeldPureLog", "mapList.startHostGame Night with event log"}));
+
+    const auto logsOpened = [&] {
+        for (const auto& entry : std::filesystem::directory_iterator(mFolder.path() / "mods/TARVOS/Logs"))
+            if (entry.path().filename().string().rfind("ev_", 0) == 0)
+                return true;
+        return false;
+    };
+    std::filesystem::remove_all(mFolder.path() / "mods/TARVOS/Logs");
+    std::filesystem::create_directories(mFolder.path() / "mods/TARVOS/Logs");
+    log.clear();
+    mapList.fail.insert("gamePortFree");
+    ASSERT_TRUE(setup().start("+dedicated 1"));
+    EXPECT_EQ(hostSteps(), (CallLog{"mapList.gamePortFree", "shell.errorDie kErrHostGameFailed "}));
+    EXPECT_FALSE(logsOpened());
+
+    log.clear();
+    mapList.fail.clear();
+    setup().getServerSettingsPart().access().setServerPassword("x\ny");
+    ASSERT_TRUE(setup().start("+dedicated 1"));
+    EXPECT_EQ(hostSteps(), CallLog{"shell.errorDie kErrPasswordRefused the server password given was refused: it "
+                                   "holds a double quote or a control character"});
+    EXPECT_FALSE(logsOpened());
+}
+
 TEST_F(SetupStart, OptionsApplyInTheirOrder) {
     mFolder.write("mods/RIrez2/init.con", "");
     ASSERT_TRUE(setup().start(

@@ -148,6 +148,25 @@ TEST_F(ConsoleTest, ReportsOfEachResultCode) {
     EXPECT_EQ(printed(), "");
 }
 
+// A watcher hears every failing line with its place and reason; a line it reports itself is not echoed.
+TEST_F(ConsoleTest, AFailedLineWatcherHearsFailuresAndMayKeepThemFromTheEcho) {
+    struct Watcher : FailedLineWatcher {
+        bool lineFailed(const FailedLine& line) override {
+            heard.push_back(std::to_string(line.line) + "|" + line.text + "|" + line.reason);
+            return line.text.find("secret") != std::string::npos;
+        }
+        std::vector<std::string> heard;
+    } watcher;
+    EXPECT_EQ(mConsole->setFailedLineWatcher(&watcher), nullptr);
+    const long failedBefore = mConsole->getFailedLineCount();
+    script("secret.set c_x\necho a\nbogus.y \"open");
+    EXPECT_EQ(watcher.heard,
+        (std::vector<std::string>{"1|secret.set c_x|Unknown constant c_x!", "3|bogus.y \"open|no closing '\"'!"}));
+    EXPECT_EQ(printed(), "Echo: a\nError  (3): bogus.y \"open\nError : no closing '\"'!");
+    EXPECT_EQ(mConsole->getFailedLineCount(), failedBefore + 2);
+    EXPECT_EQ(mConsole->setFailedLineWatcher(nullptr), &watcher);
+}
+
 TEST_F(ConsoleTest, ScriptLinesCountFromOneBlankOnesTooAsAnEditorShowsThem) {
     script("bogus.y\necho a\n\n   \nbogus.x");
     EXPECT_EQ(printed(),

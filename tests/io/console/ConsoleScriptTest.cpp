@@ -323,11 +323,24 @@ TEST_F(ScriptTest, ScriptNamesStayInsideTheGameFolders) {
     std::string result;
     mConsole->run("main", "", "", "", "", "", "", "", "", result);
     EXPECT_TRUE(testCalls().empty());
+    // Each refusal is said once, with the script and line that named the path.
     EXPECT_EQ(printed(),
-        "Error main.con (1): run ../outside\nError main.con: Could not open file: ../outside!\n"
-        "Error main.con (2): run /etc/passwd.txt\nError main.con: Could not open file: /etc/passwd.txt!\n"
-        "Error main.con (3): run C:/x/../../y\nError main.con: Could not open file: C:/x/../../y!");
-    EXPECT_EQ(capture.errors().size(), 3u);
+        "Error main.con (1): run ../outside\nError main.con: Path outside the game's folders refused: ../outside!\n"
+        "Error main.con (2): run /etc/passwd.txt\n"
+        "Error main.con: Path outside the game's folders refused: /etc/passwd.txt!\n"
+        "Error main.con (3): run C:/x/../../y\nError main.con: Path outside the game's folders refused: C:/x/../../y!");
+    EXPECT_TRUE(capture.errors().empty());
+}
+
+// A name that says where it lies from the running script ("../") is read from that script's folder even
+// where scripts do not name others relative to their own folder (a client's level loading).
+TEST_F(ScriptTest, ANameRelativeToTheRunningScriptIsReadFromItsFolder) {
+    mDisk->add("levels/a/gametypes/coop.con", "run ../Teams.con\nrun sub\n");
+    mDisk->add("levels/a/Teams.con", "echo teams\n");
+    mDisk->add("sub.con", "echo top\n");
+    std::string result;
+    mConsole->run("levels/a/gametypes/coop", "", "", "", "", "", "", "", "", result);
+    EXPECT_EQ(printed(), "Echo: teams\nEcho: top");
 }
 
 TEST_F(ScriptTest, ArchiveFlagHoldsOnlyWhileTheArchivedScriptRuns) {

@@ -211,13 +211,16 @@ TEST(RemoteConsoleStart, AFailedBindIsAFailedStart) {
     EXPECT_FALSE(second.run());
     EXPECT_EQ(second.getState(), Server::NotStarted);
     EXPECT_EQ(second.getPort(), -1);
-    EXPECT_EQ(capture.errors(), std::vector<std::string>{"Failed to bind socket"});
-    // Tried again only after a pause, so a taken port does not fill the log every frame.
+    // Named as the game port is: where and why.
+    const std::vector<std::string> named{
+        "Remote console TCP 127.0.0.1:" + std::to_string(first.getPort()) + " is in use (Address already in use)"};
+    EXPECT_EQ(capture.errors(), named);
+    // Tried again only after a pause, and said once however often it is tried.
     EXPECT_FALSE(second.run());
-    EXPECT_EQ(capture.errors().size(), 1u);
     gNow += second.getLimits().retryDelay;
     EXPECT_FALSE(second.run());
-    EXPECT_EQ(capture.errors().size(), 2u);
+    EXPECT_EQ(second.getState(), Server::NotStarted);
+    EXPECT_EQ(capture.errors(), named);
 }
 
 }  // namespace

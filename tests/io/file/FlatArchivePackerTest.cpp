@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 namespace quor::tal2::io {
 namespace {
 
@@ -64,6 +66,20 @@ TEST(FlatArchivePackerTest, UnpackingNeverLeavesTheFolder) {
     EXPECT_FALSE(std::filesystem::exists(dir.path() / "out/evil2.con"));
     EXPECT_EQ(dir.read("out/deep/abs.con"), "x");  // stored in its lookup form, abs.con
     EXPECT_EQ(capture.errors().size(), 4u);
+}
+
+// Over a tree unpacked before, as tar does: each existing file is removed and made anew, never emptied in place
+// (emptying a file written moments before waits for its blocks). A second name of the old file keeps its bytes.
+TEST(FlatArchivePackerTest, UnpackingOverATreeReplacesEachFileRatherThanEmptyingIt) {
+    tarvos::test::TempDir dir;
+    dir.write("in.tpa", tarvos::test::packArchive({{"ok/a.con", "new"}, {"b.con", ""}}));
+    dir.write("out/ok/a.con", "old and longer");
+    dir.write("out/b.con", "old");
+    std::filesystem::create_hard_link(dir.path() / "out/ok/a.con", dir.path() / "kept.con");
+    ASSERT_TRUE(extractArchive(dir.path().string() + "/in.tpa", dir.path().string() + "/out"));
+    EXPECT_EQ(dir.read("out/ok/a.con"), "new");
+    EXPECT_EQ(dir.read("out/b.con"), "");
+    EXPECT_EQ(dir.read("kept.con"), "old and longer");
 }
 
 TEST(FlatArchivePackerTest, AStreamThatRefusesWritesFailsThePacking) {

@@ -135,6 +135,20 @@ TEST_F(AdmissionTest, ABannedAddressIsRefusedFromAnyPort) {
     EXPECT_EQ(answer(peer(50, 6000), {}), -1);
 }
 
+// Banned between its accept and its acknowledgement: the acknowledgement draws a denial and no connection.
+TEST_F(AdmissionTest, AnAddressBannedWhileItsConnectionIsHalfOpenNeverGetsIn) {
+    NetPeer& client = peer(50);
+    ASSERT_EQ(answer(client, {}), -1);
+    ASSERT_TRUE(server->addAddressToBanList("10.0.0.50", "perm"));
+    client.sendBare(kConnectAcceptAck, unsigned(accepted), ConnectAcceptAckPacket::kSize);
+    step();
+    EXPECT_EQ(reply(client), PRBanned);
+    EXPECT_EQ(server->getNumberOfConnections(), 0);
+    client.sendBare(kConnectAcceptAck, unsigned(accepted), ConnectAcceptAckPacket::kSize);
+    step();
+    EXPECT_EQ(server->getNumberOfConnections(), 0) << "its entry is gone";
+}
+
 TEST_F(AdmissionTest, ReconnectSlotsAreHeldForThreeMinutesOfPasses) {
     server->setMaxNumberOfConnections(2);
     ASSERT_TRUE(server->setReconnectPassword("ab12", 1));

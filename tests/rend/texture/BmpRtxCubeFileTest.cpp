@@ -30,18 +30,57 @@ TEST_F(BmpRtxCubeFileTest, ABitmapLoadsBottomRowFirstPassingOverRowFill) {
     EXPECT_EQ(std::string(reinterpret_cast<char*>(texture->getData()), 6), "\x13\x12\x11\x03\x02\x01");
 }
 
-TEST_F(BmpRtxCubeFileTest, BitmapsOtherThanUncompressed24BitOrOfAnotherSizeAreRefused) {
+// As common tools write them: a longer information header (here of 124 bytes) with the texels where the file
+// header says, and rows stored top row first under a negative height.
+TEST_F(BmpRtxCubeFileTest, ABitmapsTexelsBeginWhereItsFileHeaderSaysInEitherRowOrder) {
+    const std::string bottomFirst("\x01\x02\x03\x00\x11\x12\x13\x00", 8);
+    const std::string topFirst("\x11\x12\x13\x00\x01\x02\x03\x00", 8);
+    BmpImage plain{1, 2, 24, 0, bottomFirst};
+    BmpImage longHeader{1, 2, 24, 0, bottomFirst, 124, std::string(84, '\x55')};
+    BmpImage topDown{1, 2, 24, 0, topFirst, 40, "", true};
     auto handler = adopt(new TextureHandlerBMP());
-    const BmpImage refused[] = {{4, 1, 8, 0, std::string(4, '\0')}, {4, 1, 24, 1, std::string(12, '\0')},
-        {0, 1, 24, 0, ""}};
-    for (const BmpImage& bmp : refused) {
-        const std::string file = quor::tal2::content::writeBmp(bmp);
-        EXPECT_EQ(adopt(handler->getInfo(stream(file))).get(), nullptr) << bmp.bits;
-        EXPECT_FALSE(handler->load(stream(file), memTexture(4, 1, 1, TF_RGB_888).get())) << bmp.bits;
+    for (const BmpImage* bmp : {&plain, &longHeader, &topDown}) {
+        const std::string file = quor::tal2::content::writeBmp(*bmp);
+        auto info = adopt(handler->getInfo(stream(file)));
+        ASSERT_NE(info.get(), nullptr) << bmp->infoSize;
+        auto texture = memTexture(1, 2, 1, TF_RGB_888);
+        ASSERT_TRUE(handler->load(stream(file), texture.get())) << handler->getRefusal();
+        EXPECT_EQ(std::string(reinterpret_cast<char*>(texture->getData()), 6), "\x13\x12\x11\x03\x02\x01");
     }
+}
+
+TEST_F(BmpRtxCubeFileTest, BitmapsOtherThanUncompressed24BitOrOfAnotherSizeAreRefusedSayingWhy) {
+    auto handler = adopt(new TextureHandlerBMP());
+    const struct {
+        BmpImage bmp;
+        const char* reason;
+    } refused[] = {
+        {{4, 1, 8, 0, std::string(4, '\0')}, "it has 8 bits per texel: only 24-bit bitmaps are read"},
+        {{4, 1, 32, 0, std::string(16, '\0')}, "it has 32 bits per texel: only 24-bit bitmaps are read"},
+        {{4, 1, 24, 1, std::string(12, '\0')},
+            "its texels are stored with compression 1: only uncompressed bitmaps (0) are read"},
+        {{4, 1, 32, 3, std::string(16, '\0'), 124, std::string(84, '\0')},
+            "its texels are stored with compression 3: only uncompressed bitmaps (0) are read"},
+        {{0, 1, 24, 0, ""}, "its size 0 x 1 is not 1 to 65535 texels each way"},
+        {{4, 1, 24, 0, std::string(12, '\0'), 12}, "its information header has 12 bytes: 40 or more are read"},
+    };
+    for (const auto& c : refused) {
+        const std::string file = quor::tal2::content::writeBmp(c.bmp);
+        EXPECT_EQ(adopt(handler->getInfo(stream(file))).get(), nullptr) << c.reason;
+        EXPECT_EQ(handler->getRefusal(), c.reason);
+        EXPECT_FALSE(handler->load(stream(file), memTexture(4, 1, 1, TF_RGB_888).get())) << c.reason;
+        EXPECT_EQ(handler->getRefusal(), c.reason);
+    }
+    std::string notABitmap = quor::tal2::content::writeBmp({4, 1, 24, 0, std::string(12, '\x05')});
+    notABitmap[0] = 'P';
+    EXPECT_EQ(adopt(handler->getInfo(stream(notABitmap))).get(), nullptr);
+    EXPECT_EQ(handler->getRefusal(), "it is no Windows bitmap (it does not begin with \"BM\")");
     const std::string good = quor::tal2::content::writeBmp({4, 1, 24, 0, std::string(12, '\x05')});
     EXPECT_FALSE(handler->load(stream(good), memTexture(2, 1, 1, TF_RGB_888).get()));
     EXPECT_FALSE(handler->load(stream(good.substr(0, 60)), memTexture(4, 1, 1, TF_RGB_888).get()));
+    EXPECT_EQ(handler->getRefusal(), "it ends before its last row");
+    EXPECT_EQ(adopt(handler->getInfo(stream(good.substr(0, 30)))).get(), nullptr);
+    EXPECT_EQ(handler->getRefusal(), "it ends before its headers do");
 }
 
 TEST_F(BmpRtxCubeFileTest, AVolumeSavesAndLoadsBackEqualAndBlocksCarryZeroFill) {

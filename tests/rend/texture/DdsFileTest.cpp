@@ -7,6 +7,8 @@
 #include "tests/rend/texture/TextureFileFixture.h"
 #include "tools/content/TextureFileWriter.h"
 
+#include <bit>
+
 namespace tarvos::test {
 namespace {
 
@@ -70,6 +72,66 @@ TEST_F(DdsFileTest, LevelSizesOfABlockFileKeepOneBlockBelowFourTexels) {
         EXPECT_EQ(TextureHandlerDDS::levelSize(TF_S3TC1, 16, 16, k), expected[k]) << k;
     EXPECT_EQ(TextureHandlerDDS::levelSize(TF_S3TC5, 16, 16, 3), 16u);
     EXPECT_EQ(TextureHandlerDDS::levelSize(TF_RGB_565, 16, 8, 1), 64u);
+}
+
+// A non-square file's chain ends in levels one texel (or one block) along each side: every level arrives
+// whole, in the texture's layout, however far its shorter side has fallen to one.
+TEST_F(DdsFileTest, EveryLevelOfANonSquareFileLoadsAsTheFileHoldsIt) {
+    struct Format {
+        TextureFormat format;
+        const char* code;
+        unsigned int bits, green;
+    } formats[] = {
+        {TF_ARGB_8888, "", 32, 0},
+        {TF_RGB_888, "", 24, 0},
+        {TF_RGB_565, "", 16, 0x07E0},
+        {TF_ARGB_1555, "", 16, 0x03E0},
+        {TF_ARGB_4444, "", 16, 0x00F0},
+        {TF_S3TC1, "DXT1", 0, 0},
+        {TF_S3TC3, "DXT3", 0, 0},
+        {TF_S3TC5, "DXT5", 0, 0},
+    };
+    const std::pair<unsigned int, unsigned int> sizes[] = {{16, 8}, {4, 32}, {64, 4}};
+    for (const Format& f : formats) {
+        for (const auto& [width, height] : sizes) {
+            SCOPED_TRACE(
+                std::to_string(width) + " x " + std::to_string(height) + " format " + std::to_string(int(f.format)));
+            const unsigned int count = unsigned(std::bit_width(std::max(width, height)));
+            // Each level's bytes as the file holds them, told apart by level and place.
+            std::vector<std::string> level(count);
+            std::string file;
+            for (unsigned int k = 0; k < count; ++k) {
+                const unsigned int w = std::max(1u, width >> k), h = std::max(1u, height >> k);
+                const std::size_t bytes = isBlockFormat(f.format)
+                                              ? std::size_t((w + 3) / 4) * ((h + 3) / 4) * getBitSize(f.format) * 2
+                                              : std::size_t(w) * h * getBitSize(f.format) / 8;
+                for (std::size_t i = 0; i < bytes; ++i)
+                    level[k].push_back(char(1 + k * 37 + i * 7));
+                file += level[k];
+            }
+            auto texture = levelTexture(width, height, count, f.format);
+            ASSERT_TRUE(load({width, height, 0, count, f.code, f.bits, f.green, false, file}, texture.get()));
+            for (unsigned int k = 0; k < count; ++k) {
+                std::string expected = level[k];
+                if (f.format == TF_RGB_888)  // blue, green, red in the file
+                    for (std::size_t i = 0; i + 2 < expected.size(); i += 3)
+                        std::swap(expected[i], expected[i + 2]);
+                // The level's room beyond what the file holds stays untouched.
+                expected.resize(texture->texels[k].size(), '\0');
+                EXPECT_EQ(std::string(texture->texels[k].begin(), texture->texels[k].end()), expected) << "level " << k;
+            }
+        }
+    }
+    // A volume's last levels too: 4 x 2 x 2, then 2 x 1 x 1 and 1 x 1 x 1.
+    std::string texels;
+    for (int i = 0; i < (16 + 2 + 1) * 4; ++i)
+        texels.push_back(char(i + 1));
+    auto volume = adopt(new MemTexture3D());
+    volume->create(4, 2, 2, 3, TF_ARGB_8888);
+    ASSERT_EQ(volume->getNumLods(), 3u);
+    ASSERT_TRUE(load({4, 2, 2, 3, "", 32, 0, true, texels}, volume.get()));
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(volume->getMipmapData(1)), 8), texels.substr(64, 8));
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(volume->getMipmapData(2)), 4), texels.substr(72, 4));
 }
 
 TEST_F(DdsFileTest, FormatsComeFromTheCodeOrTheBitsAndGreenMask) {

@@ -23,7 +23,7 @@ public:
     LevelTexture(unsigned int width, unsigned int height, unsigned int levels, quor::tal2::rend::TextureFormat format)
         : mWidth(width), mHeight(height), mFormat(format), texels(levels) {
         for (unsigned int level = 0; level < levels; ++level)
-            texels[level].assign(std::max(16u, (width >> level) * (height >> level) * 4), 0);
+            texels[level].assign(std::max(16u, std::max(1u, width >> level) * std::max(1u, height >> level) * 4), 0);
     }
     unsigned int getType() override { return quor::tal2::rend::IID_ITexture2D; }
     quor::tal2::rend::TextureFormat getFormat() override { return mFormat; }

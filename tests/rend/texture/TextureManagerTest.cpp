@@ -7,6 +7,7 @@
 #include "rend/texture/TextureHandlerTarga.h"
 #include "tests/fakes/FakeRenderer.h"
 #include "tests/rend/texture/TextureFileFixture.h"
+#include "tests/support/DebugCapture.h"
 #include "tests/support/TempDir.h"
 #include "tools/content/TextureFileWriter.h"
 
@@ -168,6 +169,43 @@ TEST_F(TextureManagerTest, TheNonPowerOfTwoModeRefusesRoundsOrKeepsOneLevel) {
         EXPECT_EQ(renderer->calls.back(), c.created);
         EXPECT_EQ(texture->mNonPow2Mode, c.mode);
     }
+}
+
+// A file the manager cannot use is said once, by name and why, however often its name is asked for, and again
+// only once it has loaded in between.
+TEST_F(TextureManagerTest, ARefusedFileIsSaidOnceWithItsNameAndWhy) {
+    folder.write("texture/defaultTexture.dds", dxt1(4));
+    TgaImage foreign;
+    foreign.imageType = 9;
+    foreign.width = foreign.height = 4;
+    folder.write("foreign.tga", quor::tal2::content::writeTga(foreign));
+    folder.write("cut.dds", dxt1(8).substr(0, 140));
+    folder.write("odd.tga", tga(100, 64));
+    DebugCapture capture;
+    const auto warnings = [&] {
+        std::vector<std::string> texts;
+        for (const DebugCapture::Record& r : capture.records())
+            if (r.type == quor::tal2::DebugType::Warning)
+                texts.push_back(r.text);
+        return texts;
+    };
+    for (int round = 0; round < 2; ++round)
+        for (const char* name : {"foreign", "cut", "odd"})
+            EXPECT_EQ(nameOf(load(name)), "texture/defaultTexture") << name;
+    EXPECT_EQ(warnings(), (std::vector<std::string>{
+                              "Texture foreign.TGA refused: image type 9: only 1 (colour-mapped), 2 (true colour), 3 "
+                              "(grey) and 10 (run-length true colour) are read",
+                              "Texture cut.DDS refused: it ends inside level 0",
+                              "Texture odd.TGA refused: its size 100 x 64 is not a power of two each way, which the "
+                              "non-power-of-two mode refuses",
+                          }));
+    capture.clear();
+    folder.write("foreign.tga", tga(4, 4));
+    EXPECT_EQ(nameOf(load("foreign")), "foreign");
+    manager->unloadAll();
+    folder.write("foreign.tga", quor::tal2::content::writeTga(foreign));
+    load("foreign");
+    EXPECT_EQ(warnings().size(), 1u) << "refused again after it had loaded";
 }
 
 TEST_F(TextureManagerTest, PowersOfTwoEndAt4096) {

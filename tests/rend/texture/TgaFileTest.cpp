@@ -79,8 +79,10 @@ TEST_F(TgaFileTest, TypeAndDepthGiveTheFormat) {
         std::uint8_t type, depth;
         bool known;
         TextureFormat format;
+        std::uint8_t descriptor = 0;
     } cases[] = {
         {2, 16, true, TF_RGB_555},
+        {2, 16, true, TF_ARGB_1555, 1},  // one attribute bit: its alpha
         {2, 32, true, TF_ARGB_8888},
         {3, 8, true, TF_L_8},
         {1, 8, true, TF_P_8},
@@ -90,7 +92,7 @@ TEST_F(TgaFileTest, TypeAndDepthGiveTheFormat) {
         {2, 15, false, TF_NONE},
     };
     for (const Case& c : cases) {
-        TgaImage tga = image(c.type, c.depth, 2, 2, std::string(16, '\0'));
+        TgaImage tga = image(c.type, c.depth, 2, 2, std::string(16, '\0'), c.descriptor);
         tga.palette = std::string(768, '\0');
         auto info = adopt(handler->getInfo(stream(writeTga(tga))));
         ASSERT_EQ(info != nullptr, c.known) << int(c.type) << " " << int(c.depth);
@@ -101,13 +103,59 @@ TEST_F(TgaFileTest, TypeAndDepthGiveTheFormat) {
     }
 }
 
-TEST_F(TgaFileTest, AnImageIdIsPassedOverAndAColourMapMustHold256EntriesOf24Bits) {
+TEST_F(TgaFileTest, AnImageIdIsPassedOverAndAColourMapOfAnyLengthAndEntrySizeExpands) {
     TgaImage withId = image(2, 24, 2, 3, kBottomFirst);
     withId.id = "made by a test";
     EXPECT_EQ(level0(withId, TF_RGB_888), kLoaded);
-    std::string file = writeTga(image(1, 8, 1, 1, "\x00"));
-    file[5] = 16;  // sixteen entries
-    EXPECT_EQ(adopt(handler->getInfo(stream(file))).get(), nullptr);
+    // As common tools write them: as many entries as the image uses, of 24, 32 or 16 bits; a map may start
+    // at an entry above 0. Indexes 0, 5 and 127, top row first.
+    struct Case {
+        const char* what;
+        std::uint16_t first, length;
+        std::uint8_t entrySize;
+        std::string (*entry)(int index);  // the file's entry of that index
+    } cases[] = {
+        {"128 entries of 24 bits", 0, 128, 24,
+            [](int i) {
+                return std::string{char(i), char(i + 1), char(i + 2)};
+            }},
+        {"128 entries of 32 bits", 0, 128, 32,
+            [](int i) {
+                return std::string{char(i), char(i + 1), char(i + 2), '\x7f'};
+            }},
+        {"128 entries of 16 bits", 0, 128, 16,
+            [](int i) {
+                // Blue i & 31, green 1, red 31, and the attribute bit.
+                const int word = 0x8000 | 31 << 10 | 1 << 5 | (i & 31);
+                return std::string{char(word & 0xFF), char(word >> 8)};
+            }},
+        {"entries 5 to 127", 5, 123, 24,
+            [](int i) {
+                return std::string{char(i), char(i + 1), char(i + 2)};
+            }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string indexes("\x00\x05\x7f", 3);
+        TgaImage mapped = image(1, 8, 3, 1, indexes, 32);
+        mapped.firstEntry = c.first;
+        mapped.mapLength = c.length;
+        mapped.entrySize = c.entrySize;
+        mapped.palette.clear();
+        for (int i = c.first; i < c.first + c.length; ++i)
+            mapped.palette += c.entry(i);
+        std::string expected;
+        for (int index : {0, 5, 127}) {
+            std::string bgr = index < c.first ? std::string(3, '\0') : c.entry(index).substr(0, 3);
+            if (c.entrySize == 16) {
+                const auto widen = [](int five) { return char(five << 3 | five >> 2); };
+                bgr = {widen(index & 31), widen(1), widen(31)};
+            }
+            expected += std::string{bgr[2], bgr[1], bgr[0]};
+        }
+        EXPECT_EQ(level0(mapped, TF_RGB_888), expected);
+        EXPECT_EQ(level0(mapped, TF_P_8), indexes) << "the map is passed over";
+    }
 }
 
 TEST_F(TgaFileTest, ColourMappedFilesExpandWithTheFilesPaletteOrACallersTable) {
@@ -126,6 +174,55 @@ TEST_F(TgaFileTest, ColourMappedFilesExpandWithTheFilesPaletteOrACallersTable) {
     EXPECT_EQ(level0(mapped, TF_RGB_888).substr(0, 3), std::string("\x00\x00\xAA", 3));
     handler->setPalette(nullptr);
     EXPECT_EQ(level0(mapped, TF_RGB_888).substr(0, 3), "\x30\x20\x10");
+}
+
+TEST_F(TgaFileTest, ASixteenBitImageWithAnAttributeBitKeepsItAsItsAlpha) {
+    // Alpha set and red full, then alpha clear and blue full: little-endian words.
+    const std::string texels("\x00\xFC\x1F\x00", 4);
+    EXPECT_EQ(level0(image(2, 16, 2, 1, texels, 32 | 1), TF_ARGB_1555), texels);
+    auto info = adopt(handler->getInfo(stream(writeTga(image(2, 16, 2, 1, texels, 32 | 1)))));
+    ASSERT_NE(info.get(), nullptr);
+    EXPECT_EQ(info->getFormat(), TF_ARGB_1555);
+}
+
+// What a refused file is refused for, as the texture manager's record will say it.
+TEST_F(TgaFileTest, EachRefusalSaysWhy) {
+    const std::string zero(1, '\0');
+    TgaImage wideMap = image(1, 8, 1, 1, zero);
+    wideMap.firstEntry = 200;
+    wideMap.mapLength = 100;
+    TgaImage oddEntries = image(1, 8, 1, 1, zero);
+    oddEntries.entrySize = 8;
+    TgaImage shortMap = image(1, 8, 1, 1, "");
+    shortMap.palette = std::string(30, '\0');
+    const struct {
+        std::string file;
+        const char* reason;
+        unsigned int width = 1, height = 1;  // the texture loaded into
+    } cases[] = {
+        {writeTga(image(9, 8, 1, 1, zero)),
+            "image type 9: only 1 (colour-mapped), 2 (true colour), 3 (grey) and "
+            "10 (run-length true colour) are read"},
+        {writeTga(image(2, 15, 1, 1, zero + zero)), "15 bits per texel: 8, 16, 24 or 32 are read"},
+        {writeTga(image(1, 16, 1, 1, zero + zero)), "a colour-mapped image of 16 bits per texel: only 8 are read"},
+        {writeTga(wideMap), "a colour map of entries 200 to 299: an 8-bit index reaches 0 to 255"},
+        {writeTga(oddEntries), "colour map entries of 8 bits: 15, 16, 24 or 32 are read"},
+        {writeTga(image(2, 24, 0, 1, "")), "its width or height is 0"},
+        {writeTga(image(2, 24, 1, 1, "")).substr(0, 10), "it ends before its header does"},
+        {writeTga(shortMap), "it ends inside its colour map"},
+        {writeTga(image(2, 24, 2, 2, "\x01\x02\x03")), "it ends before its last texel", 2, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.reason);
+        const bool described = adopt(handler->getInfo(stream(c.file))).get() != nullptr;
+        if (!described)
+            EXPECT_EQ(handler->getRefusal(), c.reason);
+        EXPECT_FALSE(handler->load(stream(c.file), memTexture(c.width, c.height, 1, TF_RGB_888).get()));
+        EXPECT_EQ(handler->getRefusal(), c.reason);
+    }
+    // A load that succeeds says nothing.
+    EXPECT_EQ(level0(image(2, 24, 2, 3, kBottomFirst), TF_RGB_888), kLoaded);
+    EXPECT_EQ(handler->getRefusal(), "");
 }
 
 TEST_F(TgaFileTest, FilesThatDoNotFitTheTextureAreRefused) {

@@ -6,6 +6,7 @@
 #include "menu/EventData.h"
 #include "menu/Mode.h"
 #include "tests/game/menu/widgets/WidgetFixture.h"
+#include "tests/support/menu/LabelStream.h"
 
 namespace quor::vyne::test {
 namespace {
@@ -304,6 +305,21 @@ TEST_F(ListData, ANewBlockCountForgetsEveryCellsBlockAndFlushingNeedsACache) {
     data.cell(1, 2)->cacheBlock = 1;
     EXPECT_EQ(data.flushTextCache(), -1);
     EXPECT_EQ(data.cell(1, 2)->cacheBlock, -1);
+}
+
+TEST_F(ListData, TheDataAndTheListBoxStreamTheirPropertiesInTheirOrder) {
+    EXPECT_EQ(streamedLabels(system, data), (std::vector<std::string>{"ref Create new action Action",
+                                                "ref Create new string Data", "ref Profile name Data"}));
+    GwNewListBoxNode node;
+    const std::vector<std::string> expected{"ref Next node Node", "ref Listbox data ListBoxData", "font Font",
+        "ref Select action Action", "ref Focus action Action", "sound Step sound", "sound Select sound",
+        "sound Failed select sound", "float Row height", "bool IsSelectable", "bool Border or not",
+        "float Background color red", "float Background color green", "float Background color blue",
+        "float Background color alpha", "float Scrollbar width", "float Frame color red", "float Frame color green",
+        "float Frame color blue", "float Frame color alpha", "float Select color red", "float Select color green",
+        "float Select color blue", "float Select color alpha", "bool Show tooltip",
+        "float Scrollbar offset from border"};
+    EXPECT_EQ(streamedLabels(system, node), expected);
 }
 
 }  // namespace

@@ -17,7 +17,7 @@ namespace quor::tal2::world {
 class IPlayer;
 }
 namespace quor::vyne {
-class GwListBoxData;
+class IGwListBoxData;
 }
 
 namespace quor::gw {
@@ -246,7 +246,7 @@ public:
     virtual void setIgnoreRadioAudioAndText(bool) {}
     virtual std::string getIgnoreRadioAudioAndText() { return std::string(); }
     // The chat lines' list data (its blend factors and outline); null before it is made.
-    virtual quor::vyne::GwListBoxData* getChatMessages() { return nullptr; }
+    virtual quor::vyne::IGwListBoxData* getChatMessages() { return nullptr; }
     // Colours of the axis, allied and other chat lines and of the two teams' radio lines.
     virtual void setAxisChatColor(const quor::tal2::Vec3&) {}
     virtual quor::tal2::Vec3 getAxisChatColor() { return quor::tal2::Vec3(); }

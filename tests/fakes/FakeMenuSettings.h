@@ -3,7 +3,7 @@
 // player statistics record, the chat window's settings and ignore list, the chat lines' list data, the map
 // node's buddy list, colours, times and text offsets. The menu's messages are console output lines. The
 // players present are the test's table (id to name and bot flag), standing in for the player manager.
-#include "game/api/GwListBoxData.h"
+#include "game/api/IGwListBoxData.h"
 #include "io/api/Console.h"
 #include "tests/fakes/FakeHud.h"
 
@@ -26,7 +26,7 @@ inline void menuOutput(const std::string& text) {
         quor::tal2::io::mainConsole->output(text + "\n");
 }
 
-class FakeChatList : public quor::vyne::GwListBoxData {
+class FakeChatList : public quor::vyne::IGwListBoxData {
 public:
     virtual ~FakeChatList();
     void enableCache(int lines) override { cacheLines = lines; }
@@ -243,7 +243,7 @@ public:
         return "ignore radio text: " + std::to_string(radioText) + "\nignore radio audio: " +
                std::to_string(radioAudio) + "\n";
     }
-    quor::vyne::GwListBoxData* getChatMessages() override { return withChatList ? &chatList : nullptr; }
+    quor::vyne::IGwListBoxData* getChatMessages() override { return withChatList ? &chatList : nullptr; }
 
     // Colours, the map node, times and offsets.
     void setAxisChatColor(const Vec3& c) override { axisChat = c; }

@@ -4,7 +4,7 @@
 // initialisation and the music names at the pre-start-up step: set later, they wait for the next run.
 #include "core/StringHelpers.h"
 #include "core/VectorConsole.h"
-#include "game/api/GwListBoxData.h"
+#include "game/api/IGwListBoxData.h"
 #include "game/api/GwMenu.h"
 #include "game/app/SetupContent.h"
 #include "game/app/WorldLoading.h"
@@ -16,7 +16,7 @@ namespace quor::gw::commands {
 
 namespace {
 
-using vyne::GwListBoxData;
+using vyne::IGwListBoxData;
 
 // The blend factors' names, by factor; factor 0 (a name that is none of these) reads as the empty text.
 constexpr const char* kBlendNames[] = {"", "ZERO", "ONE", "SRC_COLOR", "ONE_MINUS_SRC_COLOR", "DST_COLOR",
@@ -39,15 +39,15 @@ std::string convertFromBlendFunc(int factor) {
     return factor >= 0 && factor < static_cast<int>(std::size(kBlendNames)) ? kBlendNames[factor] : "";
 }
 
-GwListBoxData* chatList() { return gwMenu ? gwMenu->getChatMessages() : nullptr; }
+IGwListBoxData* chatList() { return gwMenu ? gwMenu->getChatMessages() : nullptr; }
 
 // A blend factor of the chat lines: without their list data it reads empty and takes nothing.
-template <int (GwListBoxData::*Get)(), void (GwListBoxData::*Set)(int)>
+template <int (IGwListBoxData::*Get)(), void (IGwListBoxData::*Set)(int)>
 ConsoleRow chatBlendFunc(const char* name) {
     return onRootMenu(property(
         name, [] { return chatList() ? convertFromBlendFunc((chatList()->*Get)()) : std::string(); },
         [](const std::string& text) {
-            if (GwListBoxData* list = chatList())
+            if (IGwListBoxData* list = chatList())
                 (list->*Set)(convertToBlendFunc(text));
         }));
 }
@@ -80,15 +80,15 @@ ConsoleRow music(const char* name) {
 
 std::vector<ConsoleRow> displayFormRowsBefore() {
     return {
-        chatBlendFunc<&GwListBoxData::getSourceFunc, &GwListBoxData::setSourceFunc>("chatSrcBlendFunc"),
-        chatBlendFunc<&GwListBoxData::getDestFunc, &GwListBoxData::setDestFunc>("chatDstBlendFunc"),
+        chatBlendFunc<&IGwListBoxData::getSourceFunc, &IGwListBoxData::setSourceFunc>("chatSrcBlendFunc"),
+        chatBlendFunc<&IGwListBoxData::getDestFunc, &IGwListBoxData::setDestFunc>("chatDstBlendFunc"),
         menuColour("axisChatColor", &GwMenu::getAxisChatColor, &GwMenu::setAxisChatColor),
         menuColour("alliedChatColor", &GwMenu::getAlliedChatColor, &GwMenu::setAlliedChatColor),
         menuColour("axisRadioColor", &GwMenu::getAxisRadioColor, &GwMenu::setAxisRadioColor),
         menuColour("alliedRadioColor", &GwMenu::getAlliedRadioColor, &GwMenu::setAlliedRadioColor),
         menuColour("normalChatColor", &GwMenu::getNormalChatColor, &GwMenu::setNormalChatColor),
-        property("chatOutline", on(chatList, &GwListBoxData::getChatOutline),
-            on(chatList, &GwListBoxData::setChatOutline))
+        property("chatOutline", on(chatList, &IGwListBoxData::getChatOutline),
+            on(chatList, &IGwListBoxData::setChatOutline))
             .dynamic(),
         onApplication(method("debugShowFullSoldier", on(setupContent, &SetupContent::debugShowFullSoldier))),
         onApplication(method("debugAddWeaponToSoldier", on(setupContent, &SetupContent::debugAddWeaponToSoldier))),

@@ -2,7 +2,9 @@
 
 #include "game/menu/widgets/GwColorData.h"
 #include "game/menu/widgets/GwColorFillNode.h"
+#include "game/menu/widgets/GwListBoxData.h"
 #include "game/menu/widgets/GwMultiplyColorEffect.h"
+#include "game/menu/widgets/GwNewListBoxNode.h"
 #include "game/menu/widgets/GwOccupiedVehicleData.h"
 #include "game/menu/widgets/GwOccupiedVehicleNode.h"
 #include "game/menu/widgets/GwVariablePictureNode.h"
@@ -16,6 +18,10 @@ void registerWidgetClasses() {
     GwColorFillNode::absoluteClass();
     GwMultiplyColorEffect::absoluteClass();
     GwMultiplyColorEffect2::absoluteClass();
+    GwListBoxNode::absoluteClass();
+    GwNewListBoxNode::absoluteClass();
+    GwListBoxData::absoluteClass();
+    ListBoxData::absoluteClass();
     GwOccupiedVehicleNode::absoluteClass();
     GwOccupiedVehicleData::absoluteClass();
     GwVariablePictureNode::absoluteClass();

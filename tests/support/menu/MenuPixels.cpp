@@ -17,9 +17,6 @@ using quor::vyne::test::paintedQuad;
 
 namespace {
 
-constexpr float kUnitsX = 800.0f / MenuPixels::kWidth;
-constexpr float kUnitsY = 600.0f / MenuPixels::kHeight;
-
 // The quad's corners' box within its clip, in menu units from the menu's top left: left, top, right, bottom.
 std::array<float, 4> shownBox(const PaintedQuad& quad) {
     const quor::vyne::Vertex* v = quad.data.vertices;
@@ -46,7 +43,7 @@ bool PixelMenuSystem::picturePaint(int picture, quor::vyne::PaintData& data) {
     return Tal2System::picturePaint(picture, data);
 }
 
-MenuPixels::MenuPixels() {
+MenuPixels::MenuPixels(int width, int height) : mWidth(width), mHeight(height) {
     if (!mHeadless.started())
         return;
     // Made after the file manager's registry, which it joins.
@@ -82,13 +79,14 @@ const std::vector<PaintedQuad>& MenuPixels::frame(float seconds) {
     mSystem->update(seconds);
     mSystem->painted.clear();
     mHeadless.beginFrame(quor::tal2::rend::Color32(0, 0, 0, 255).deviceValue());
-    mHeadless.renderer().setViewport(0, 0, kWidth, kHeight);
+    mHeadless.renderer().setViewport(0, 0, static_cast<unsigned int>(mWidth), static_cast<unsigned int>(mHeight));
     EXPECT_TRUE(mSystem->paint());
     mHeadless.endFrame();
     return mSystem->painted;
 }
 
-std::array<int, 2> MenuPixels::inside(const PaintedQuad& quad, int corner) {
+std::array<int, 2> MenuPixels::inside(const PaintedQuad& quad, int corner) const {
+    const float kUnitsX = unitsX(), kUnitsY = unitsY();
     const std::array<float, 4> box = shownBox(quad);
     // The first and last pixels whose centres lie in the box, then 2 further in.
     const int left = static_cast<int>(std::ceil(box[0] / kUnitsX - 0.5f)) + 2;
@@ -108,7 +106,7 @@ quor::tal2::rend::Color32 MenuPixels::pictureColour(int handle) const {
 }
 
 Pixel MenuPixels::expected(int x, int y) const {
-    const float cx = (static_cast<float>(x) + 0.5f) * kUnitsX, cy = (static_cast<float>(y) + 0.5f) * kUnitsY;
+    const float cx = (static_cast<float>(x) + 0.5f) * unitsX(), cy = (static_cast<float>(y) + 0.5f) * unitsY();
     float shown[4] = {0, 0, 0, 1};
     for (const PaintedQuad& quad : mSystem->painted) {
         const std::array<float, 4> box = shownBox(quad);

@@ -1,10 +1,10 @@
 #pragma once
 // The engine's menu system as the game draws it, without a display: a System over the Direct3D 8 renderer on
 // the emulated device, a file manager over files in memory (menu files under "menu/", pictures under
-// "Menu/Texture/", in solid colours) and the texture manager with the Targa reader. Each frame is 128 x 64
-// pixels cleared to black, showing the whole 800 x 600 menu space, and keeps the frame's quads as they reached
-// the end of the pipe: a test reads the pixels 2 inside a shape and takes the colours it expects from that log.
-// Game build only; a test program that uses it links tarvos_rend and tarvos_test_support_gl.
+// "Menu/Texture/", in solid colours) and the texture manager with the Targa reader. Each frame is 128 x 64 pixels
+// (or the size it was made with) cleared to black, showing the whole 800 x 600 menu space, and keeps the frame's
+// quads as they reached the end of the pipe: a test reads the pixels 2 inside a shape and takes the colours it expects
+// from that log. Game build only; a test program that uses it links tarvos_rend and tarvos_test_support_gl.
 #include <array>
 #include <map>
 #include <string>
@@ -41,7 +41,8 @@ public:
     static constexpr int kWidth = 128;
     static constexpr int kHeight = 64;
 
-    MenuPixels();
+    // A frame of that many pixels (at most the headless back buffer's 640 x 480) shows the whole menu space.
+    explicit MenuPixels(int width = kWidth, int height = kHeight);
     ~MenuPixels();
     MenuPixels(const MenuPixels&) = delete;
     MenuPixels& operator=(const MenuPixels&) = delete;
@@ -60,17 +61,22 @@ public:
     // The frame's pixel, row 0 on top.
     Pixel pixel(int x, int y) { return mHeadless.pixel(x, y); }
     // The pixel column and row holding a point of the menu, in units from the menu's top left.
-    static int column(float x) { return static_cast<int>(x * kWidth / 800.0f); }
-    static int row(float y) { return static_cast<int>(y * kHeight / 600.0f); }
+    int column(float x) const { return static_cast<int>(x * float(mWidth) / 800.0f); }
+    int row(float y) const { return static_cast<int>(y * float(mHeight) / 600.0f); }
     // The pixel whose centre lies 2 pixels inside the quad's corner (0 top left, 1 top right, 2 bottom right,
     // 3 bottom left), as the quad shows within its clip.
-    static std::array<int, 2> inside(const quor::vyne::test::PaintedQuad& quad, int corner);
+    std::array<int, 2> inside(const quor::vyne::test::PaintedQuad& quad, int corner) const;
     // What the pixel shows by the frame's quad log: every quad that covers its centre, its corner colour times
     // its picture's, blended by its alpha over what the ones before left, from black.
     Pixel expected(int x, int y) const;
 
 private:
     quor::tal2::rend::Color32 pictureColour(int handle) const;
+    float unitsX() const { return 800.0f / float(mWidth); }
+    float unitsY() const { return 600.0f / float(mHeight); }
+
+    int mWidth;
+    int mHeight;
 
     FakeDiskFiles mDisk;
     HeadlessRenderer mHeadless;

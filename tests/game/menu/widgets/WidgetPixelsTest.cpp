@@ -50,23 +50,23 @@ TEST_F(WidgetPixels, AFillsEdgeFollowsTheValueSetFromCode) {
     fill->fillColor = menu.named("Colours/Fill", new GwColorData());
     fill->fillColor->setComponents(0.8f, 0.4f, 0.2f, 1);
     ASSERT_TRUE(pixels.load(menu));
-    const int middle = MenuPixels::row(260);
+    const int middle = pixels.row(260);
     for (const float percent : {30.0f, 70.0f, 45.0f}) {
         SCOPED_TRACE(percent);
         value->set(pixels.system(), percent);
         const std::vector<PaintedQuad>& quads = pixels.frame();
         ASSERT_EQ(quads.size(), 2u);
-        const int edge = MenuPixels::column(100 + 5 * percent);
+        const int edge = pixels.column(100 + 5 * percent);
         expectShows(edge - 2, middle, "filled");
         expectShows(edge + 2, middle, "beyond the edge");
         EXPECT_NE(rgb(pixels.pixel(edge - 2, middle)), rgb(pixels.pixel(edge + 2, middle)));
-        const std::array<int, 2> corner = MenuPixels::inside(quads[0], 3);
+        const std::array<int, 2> corner = pixels.inside(quads[0], 3);
         expectShows(corner[0], corner[1], "the node's bottom left, filled");
-        const std::array<int, 2> last = MenuPixels::inside(quads[0], 1);
+        const std::array<int, 2> last = pixels.inside(quads[0], 1);
         expectShows(last[0], last[1], "the node's top right, not");
     }
-    expectShows(MenuPixels::column(50), middle, "left of the node");
-    EXPECT_EQ(rgb(pixels.pixel(MenuPixels::column(50), middle)), (Pixel{0, 0, 0, 0}));
+    expectShows(pixels.column(50), middle, "left of the node");
+    EXPECT_EQ(rgb(pixels.pixel(pixels.column(50), middle)), (Pixel{0, 0, 0, 0}));
 }
 
 TEST_F(WidgetPixels, TheMultiplyEffectPaintsAWhitePictureInTheSquaresOfItsVariables) {
@@ -80,7 +80,7 @@ TEST_F(WidgetPixels, TheMultiplyEffectPaintsAWhitePictureInTheSquaresOfItsVariab
     const std::vector<PaintedQuad>& quads = pixels.frame();
     ASSERT_EQ(quads.size(), 1u);
     for (int corner = 0; corner < 4; ++corner) {
-        const std::array<int, 2> at = MenuPixels::inside(quads[0], corner);
+        const std::array<int, 2> at = pixels.inside(quads[0], corner);
         EXPECT_TRUE(nearPixel(rgb(pixels.pixel(at[0], at[1])), Pixel{41, 23, 10, 0}))
             << corner << ": " << testing::PrintToString(pixels.pixel(at[0], at[1]));
         expectShows(at[0], at[1], "the tinted picture");
@@ -102,8 +102,8 @@ TEST_F(WidgetPixels, SeatDotsAppearAndClearWithTheirSeats) {
         dot->data = data;
     }
     ASSERT_TRUE(pixels.load(menu));
-    const int middle = MenuPixels::row(200);
-    const int first = MenuPixels::column(200), second = MenuPixels::column(500);
+    const int middle = pixels.row(200);
+    const int first = pixels.column(200), second = pixels.column(500);
     const Pixel black{0, 0, 0, 0};
     struct Step {
         const char* what;

@@ -6,7 +6,7 @@
 
 namespace quor::vyne {
 
-class GwListBoxData {
+class IGwListBoxData {
 public:
     // Room in the text cache for that many rows.
     virtual void enableCache(int lines) = 0;
@@ -20,7 +20,7 @@ public:
     virtual int getDestFunc() = 0;
 
 protected:
-    ~GwListBoxData() = default;
+    ~IGwListBoxData() = default;
 };
 
 }  // namespace quor::vyne

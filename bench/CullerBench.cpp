@@ -8,7 +8,6 @@
 
 #include "core/ClassManager.h"
 #include "core/MemoryPool.h"
-#include "core/CoreModule.h"
 #include "core/RefCounted.h"
 #include "core/SmartPtr.h"
 #include "geom/api/IGeometry.h"

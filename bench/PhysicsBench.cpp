@@ -7,7 +7,6 @@
 #include "bench/BenchWorld.h"
 
 #include "core/ClassManager.h"
-#include "core/CoreModule.h"
 #include "core/MemoryPool.h"
 #include "core/RefCounted.h"
 #include "core/SmartPtr.h"

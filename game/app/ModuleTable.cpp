@@ -2,7 +2,8 @@
 
 #include "anim/AnimModule.h"
 #include "core/ClassManager.h"
-#include "core/CoreModule.h"
+#include "core/CoreModules.h"
+#include "io/api/IoModules.h"
 #include "core/Debug.h"
 #include "core/MemoryPool.h"
 #include "core/Profiler.h"
@@ -29,13 +30,7 @@
 #include "geom/draw/DrawModule.h"
 #include "geom/terrain/roam/RoamTerrainModule.h"
 #include "io/input/dx8/DX8InputDeviceManager.h"
-#include "io/input/dx8/InputDX8Module.h"
 #endif
-#include "io/IoModule.h"
-#include "io/file/FileModule.h"
-#include "io/file/ResourceModule.h"
-#include "io/net/NetworkModule.h"
-#include "io/net/ProtocolModule.h"
 #include "menu/api/MenuModules.h"
 #include "rend/api/RendModules.h"
 #include "rend/math/MathModule.h"
@@ -78,17 +73,17 @@ const std::vector<ModuleRow>& moduleTable() {
     static const std::vector<ModuleRow> rows{
         // The game module, with its console commands.
         {"quor::gw::Module", []() -> IModule* { return new Module(&commands::gameModuleCommands); }, true},
-        {"quor::tal2::Module", make<tal2::Module>, true},
+        {"quor::tal2::Module", tal2::newCoreModule, true},
         {"quor::tal2::MathModule", make<MathModule>, true},
-        {"quor::tal2::io::Module", make<io::Module>, true},
-        {"quor::tal2::io::FileModule", make<io::FileModule>, true},
+        {"quor::tal2::io::Module", io::newIoModule, true},
+        {"quor::tal2::io::FileModule", io::newFileModule, true},
         {"quor::gw::menu::MenuModule", make<menu::MenuModule>, true},
 #ifndef TARVOS_DEDICATED
         // The input devices exist in the game only; the server keeps the null device manager.
         {"quor::tal2::io::InputDX8Module", io::newInputDX8Module, false, "InputDeviceManager",
             io::CID_DX8InputDeviceManager},
 #endif
-        {"quor::tal2::io::ResourceModule", make<io::ResourceModule>, false},
+        {"quor::tal2::io::ResourceModule", io::newResourceModule, false},
 #ifndef TARVOS_DEDICATED
         // The render singletons; the renderer is the null one when useNullDeviceRenderer is set by now.
         {"quor::tal2::rend::Module", rend::newRendModule, false},
@@ -146,8 +141,8 @@ const std::vector<ModuleRow>& moduleTable() {
         // The server has it too: its locale makes the lexicons by class id.
         {"quor::tal2::tool::Module", tool::newToolModule, true},
         {"quor::tal2::tool::ToolBenchmarkModule", make<tool::ToolBenchmarkModule>, false},
-        {"quor::tal2::io::NetworkModule", make<io::NetworkModule>, true},
-        {"quor::tal2::io::ProtocolModule", make<io::ProtocolModule>, true},
+        {"quor::tal2::io::NetworkModule", io::newNetworkModule, true},
+        {"quor::tal2::io::ProtocolModule", io::newProtocolModule, true},
         {"quor::tal2::world::GWMaterialSystemModule", make<world::GWMaterialSystemModule>, true},
         {"quor::tal2::world::ScoreSystemModule", make<world::ScoreSystemModule>, true},
         // The bots, with the AI's console commands.

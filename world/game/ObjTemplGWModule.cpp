@@ -1,6 +1,6 @@
 #include "world/game/ObjTemplGWModule.h"
 
-#include "io/IoModule.h"
+#include "io/console/GlobalConsoles.h"
 #include "world/api/GameObjectKinds.h"
 #include "world/api/IObjectTemplateManager.h"
 #include "world/api/SpawnNeighbours.h"

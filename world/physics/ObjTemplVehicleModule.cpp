@@ -1,7 +1,7 @@
 #include "world/physics/ObjTemplVehicleModule.h"
 
 #include "core/ConsoleObjects.h"
-#include "io/IoModule.h"
+#include "io/console/GlobalConsoles.h"
 #include "world/api/IObjectTemplateManager.h"
 #include "world/physics/EngineTemplate.h"
 #include "world/physics/EngineType.h"

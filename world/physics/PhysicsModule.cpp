@@ -1,6 +1,6 @@
 #include "world/physics/PhysicsModule.h"
 
-#include "io/IoModule.h"
+#include "io/console/GlobalConsoles.h"
 #include "world/object/PhysicsGripFlags.h"
 #include "world/physics/BasicPhysicsSystem.h"
 #include "world/physics/PhysicsNode.h"

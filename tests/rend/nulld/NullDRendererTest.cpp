@@ -5,7 +5,7 @@
 #include "core/ClassManager.h"
 #include "core/SmartPtr.h"
 #include "io/file/FileManager.h"
-#include "io/file/FileModule.h"
+#include "io/api/IoModules.h"
 #include "platform/mac/D3D8Types.h"
 #include "rend/RendModule.h"
 #include "rend/api/IRenderView.h"
@@ -267,7 +267,7 @@ TEST(NullDRenderer, BlocksGoThroughTheBlockManager) {
 class NullDGlobalClusterTest : public ::testing::Test {
 protected:
     NullDGlobalClusterTest() {
-        mModule.reset(new io::FileModule());
+        mModule.reset(io::newFileModule());
         mRegistry->registerServer(mModule.get());
         mFiles->setBaseSystem(mDisk.get());
         mConsole.workingPath = "levels/island/";

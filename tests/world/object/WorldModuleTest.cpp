@@ -3,7 +3,7 @@
 // replication components from template settings.
 #include "tests/world/object/WorldTest.h"
 
-#include "io/IoModule.h"
+#include "io/api/IoModules.h"
 #include "tests/fakes/FakeGameRules.h"
 #include "tests/fakes/FakeReplication.h"
 #include "tests/support/ScopedSlot.h"
@@ -177,8 +177,8 @@ TEST_F(WorldModuleTest, TemplatesTakeTheirSettingsFromTheIoModulesManager) {
     PlayerObject* object = makeObject(jeep);
 
     ScopedSlot<IClassManager*> registry(classManager, new ClassManager());
-    for (IClassServer* made : std::initializer_list<IClassServer*>{new InfoManagerClass(), new io::Module(),
-             new NeighbourClasses()}) {
+    for (IClassServer* made :
+        std::initializer_list<IClassServer*>{new InfoManagerClass(), io::newIoModule(), new NeighbourClasses()}) {
         SmartPtr<IClassServer> server(made);
         classManager->registerServer(server);
     }

@@ -1,6 +1,6 @@
 #include "game/app/ModuleTable.h"
 
-#include "anim/AnimModule.h"
+#include "anim/api/AnimModules.h"
 #include "core/ClassManager.h"
 #include "core/CoreModules.h"
 #include "io/api/IoModules.h"
@@ -33,7 +33,6 @@
 #endif
 #include "menu/api/MenuModules.h"
 #include "rend/api/RendModules.h"
-#include "rend/math/MathModule.h"
 #include "sound/api/SoundModules.h"
 #include "tools/ToolModule.h"
 #include "tools/admin/ObjectModule.h"
@@ -74,7 +73,7 @@ const std::vector<ModuleRow>& moduleTable() {
         // The game module, with its console commands.
         {"quor::gw::Module", []() -> IModule* { return new Module(&commands::gameModuleCommands); }, true},
         {"quor::tal2::Module", tal2::newCoreModule, true},
-        {"quor::tal2::MathModule", make<MathModule>, true},
+        {"quor::tal2::MathModule", rend::newMathModule, true},
         {"quor::tal2::io::Module", io::newIoModule, true},
         {"quor::tal2::io::FileModule", io::newFileModule, true},
         {"quor::gw::menu::MenuModule", make<menu::MenuModule>, true},
@@ -132,7 +131,7 @@ const std::vector<ModuleRow>& moduleTable() {
         {"quor::tal2::world::PhysicsModule", make<world::PhysicsModule>, true},
         {"quor::tal2::world::PlayerModule", make<world::PlayerModule>, true},
         {"quor::tal2::fx::Module", fx::newFxModule, true},
-        {"quor::tal2::animationTools::AnimModule", make<animationTools::AnimModule>, true},
+        {"quor::tal2::animationTools::AnimModule", animationTools::newAnimModule, true},
 #ifndef TARVOS_DEDICATED
         // The sky's and the weather's console objects and the render font: the game's only.
         {"quor::tal2::fx::VisualModule", fx::newVisualModule, false},

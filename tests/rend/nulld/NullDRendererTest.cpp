@@ -7,7 +7,6 @@
 #include "io/file/FileManager.h"
 #include "io/api/IoModules.h"
 #include "platform/mac/D3D8Types.h"
-#include "rend/RendModule.h"
 #include "rend/api/IRenderView.h"
 #include "rend/api/RendModules.h"
 #include "rend/nulld/NullDRenderer.h"

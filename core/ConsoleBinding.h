@@ -492,6 +492,9 @@ private:
     ConsoleObjectList mObjects;
 };
 
+// The bindings of several tables one after the other, in the tables' order: the list a module registers.
+ConsoleObjectList joinedObjects(std::initializer_list<const ConsoleTable*> tables);
+
 template <class Target, class R, class... A, class... D>
 ConsoleRow makeMethod(const char* member, const Target& target, ArgList<A...>, D&&... defaults) {
     using Stored = StoredResult<R>;
@@ -586,4 +589,5 @@ ConsoleRow writeProperty(const char* member, S setter) {
 
 namespace quor::tal2 {
 using console::ConsoleTable;
+using console::joinedObjects;
 }

@@ -57,22 +57,33 @@ private:
     Parts mParts;
 };
 
-// The module of a list of classes: no singletons, nothing to start or close.
+// The module of a list of classes and, where it names one, a list of console bindings, which it registers at
+// init and takes out at close: no singletons, nothing else to start or close.
 class ClassModule final : public ModuleBase {
 public:
-    explicit ClassModule(std::vector<ClassRegInfo> classes) : mClasses(std::move(classes)) {}
+    explicit ClassModule(std::vector<ClassRegInfo> classes, BindingList commands = nullptr)
+        : mClasses(std::move(classes)), mCommands(commands) {}
 
     void getClassList(std::vector<ClassRegInfo>& classes) override {
         classes.insert(classes.end(), mClasses.begin(), mClasses.end());
     }
     void getSingletonList(std::vector<SingletonRegInfo>&) override {}
-    bool init() override { return true; }
-    bool close() override { return true; }
+    bool init() override {
+        if (mCommands)
+            mainConsoleObjects.registerConsoleObjects(mCommands());
+        return true;
+    }
+    bool close() override {
+        if (mCommands)
+            mainConsoleObjects.unregisterConsoleObjects(mCommands());
+        return true;
+    }
 
 private:
     ~ClassModule() override = default;
 
     std::vector<ClassRegInfo> mClasses;
+    BindingList mCommands;
 };
 
 }  // namespace quor::tal2

@@ -31,14 +31,8 @@ namespace quor::tal2::io {
 network::SocketManager* socketManager = nullptr;
 
 const ConsoleObjectList& ioCommands() {
-    static const ConsoleObjectList objects = [] {
-        ConsoleObjectList all;
-        for (const console::ConsoleTable* table :
-            {&consoleCommands(), &utilsCommands(), &inputCommands(), &fileManagerCommands(),
-                &fileChangeManagerCommands(), &resourceManagerCommands(), &bitStreamCommands()})
-            all.insert(all.end(), table->objects().begin(), table->objects().end());
-        return all;
-    }();
+    static const ConsoleObjectList objects = joinedObjects({&consoleCommands(), &utilsCommands(), &inputCommands(),
+        &fileManagerCommands(), &fileChangeManagerCommands(), &resourceManagerCommands(), &bitStreamCommands()});
     return objects;
 }
 

@@ -16,13 +16,8 @@
 namespace quor::tal2::rend {
 
 const ConsoleObjectList& rendCommands() {
-    static const ConsoleObjectList commands = [] {
-        ConsoleObjectList all;
-        for (const ConsoleTable* table :
-            {&rendererCommands(), &textureListCommands(), &textureManagerCommands(), &shaderManagerCommands()})
-            all.insert(all.end(), table->objects().begin(), table->objects().end());
-        return all;
-    }();
+    static const ConsoleObjectList commands = joinedObjects(
+        {&rendererCommands(), &textureListCommands(), &textureManagerCommands(), &shaderManagerCommands()});
     return commands;
 }
 

@@ -21,14 +21,9 @@
 #include "game/rules/ScoreSystemModule.h"
 #include "game/rules/spawn/GWSpawnSystemModule.h"
 #include "geom/api/IHeightMap.h"
-#include "geom/base/BaseModule.h"
-#include "geom/base/GeometryModule.h"
-#include "geom/collision/CollisionModule.h"
-#include "geom/terrain/patch/PatchTerrainModule.h"
+#include "geom/api/GeomModules.h"
 #ifndef TARVOS_DEDICATED
 #include "game/ai/tools/AIToolsModule.h"
-#include "geom/draw/DrawModule.h"
-#include "geom/terrain/roam/RoamTerrainModule.h"
 #include "io/input/dx8/DX8InputDeviceManager.h"
 #endif
 #include "menu/api/MenuModules.h"
@@ -103,13 +98,13 @@ const std::vector<ModuleRow>& moduleTable() {
         // The render shader manager and handler classes.
         {"quor::tal2::rend::ShaderModule", rend::newShaderModule, false},
 #endif
-        {"quor::tal2::geom::Module", make<geom::Module>, true},
-        {"quor::tal2::geom::BaseModule", make<geom::BaseModule>, true},
-        {"quor::tal2::geom::PatchTerrainModule", make<geom::PatchTerrainModule>, true},
+        {"quor::tal2::geom::Module", geom::newGeometryModule, true},
+        {"quor::tal2::geom::BaseModule", geom::newBaseModule, true},
+        {"quor::tal2::geom::PatchTerrainModule", geom::newPatchTerrainModule, true},
 #ifndef TARVOS_DEDICATED
         // The drawing of geometry and the ROAM terrain exist in the game only.
-        {"quor::tal2::geom::DrawModule", make<geom::DrawModule>, false},
-        {"quor::tal2::geom::RoamTerrainModule", make<geom::RoamTerrainModule>, false},
+        {"quor::tal2::geom::DrawModule", geom::newDrawModule, false},
+        {"quor::tal2::geom::RoamTerrainModule", geom::newRoamTerrainModule, false},
 #endif
         {"quor::tal2::geom::CollisionModule", geom::newCollisionModule, true},
         {"quor::tal2::world::Module", make<world::Module>, true},

@@ -117,5 +117,16 @@ TEST(ClassModule, AppendsItsRowsInOrderEachTimeItIsAsked) {
     EXPECT_TRUE(module->close());
 }
 
+TEST(ClassModule, RegistersTheCommandsItNamesAtInitAndTakesThemOutAtClose) {
+    SmartPtr<IModule> module(new ClassModule({{2, "test.Second", noFactory}},
+        []() -> const ConsoleObjectList& { return probeCommands().objects(); }));
+    ASSERT_FALSE(probeRegistered());
+    EXPECT_TRUE(module->init());
+    EXPECT_TRUE(probeRegistered());
+    EXPECT_TRUE(module->close());
+    EXPECT_FALSE(probeRegistered());
+    EXPECT_EQ(test::classIdsOf(*module), (std::vector<unsigned int>{2}));
+}
+
 }  // namespace
 }  // namespace quor::tal2

@@ -6,14 +6,14 @@
 #include "core/MemoryPool.h"
 #include "core/SmartPtr.h"
 #include "rend/api/RendModules.h"
-#include "world/object/ObjectModule.h"
+#include "world/api/WorldModules.h"
 
 inline void registerWorldModules() {
     using namespace quor::tal2;
     SmartPtr<IModule> core(newCoreModule());
     classManager->registerServer(core);
     classManager->setDefaultClass(IID_IMemoryPool, CID_MemoryPool);
-    SmartPtr<world::ObjectModule> objects(new world::ObjectModule());
+    SmartPtr<IModule> objects(world::newObjectModule());
     classManager->registerServer(objects);
     objects->init();
 }

@@ -15,7 +15,6 @@
 #include "world/object/BinTreeCuller.h"
 #include "world/object/Object.h"
 #include "world/object/ObjectManager.h"
-#include "world/object/ObjectModule.h"
 #include "world/object/QuadTreeCuller.h"
 
 #include <cmath>

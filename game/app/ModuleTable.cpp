@@ -29,22 +29,11 @@
 #include "menu/api/MenuModules.h"
 #include "rend/api/RendModules.h"
 #include "sound/api/SoundModules.h"
-#include "tools/ToolModule.h"
-#include "tools/admin/ObjectModule.h"
-#include "tools/benchmark/ToolBenchmarkModule.h"
+#include "world/api/WorldModules.h"
+#include "tools/api/ToolModules.h"
+#include "world/object/SpawnPointManager.h"
 #include "world/api/IObject.h"
 #include "world/api/IPlayerObject.h"
-#include "world/game/ObjTemplGWModule.h"
-#include "world/object/ObjectModule.h"
-#include "world/object/WorldModule.h"
-#include "world/physics/ObjTemplVehicleModule.h"
-#include "world/physics/PhysicsModule.h"
-#include "world/replication/ObjTemplNetworkModule.h"
-#include "world/services/ObjTemplLodModule.h"
-#include "world/services/PlayerModule.h"
-#include "world/services/portal/ObjTemplPortalModule.h"
-#include "world/services/sound/ObjTemplSoundModuleGW.h"
-#include "world/template/ObjTemplBaseModule.h"
 
 namespace quor::gw {
 
@@ -107,34 +96,34 @@ const std::vector<ModuleRow>& moduleTable() {
         {"quor::tal2::geom::RoamTerrainModule", geom::newRoamTerrainModule, false},
 #endif
         {"quor::tal2::geom::CollisionModule", geom::newCollisionModule, true},
-        {"quor::tal2::world::Module", make<world::Module>, true},
-        {"quor::tal2::world::ObjectModule", make<world::ObjectModule>, true},
-        {"quor::tal2::world::ObjTemplBaseModule", make<world::ObjTemplBaseModule>, true},
+        {"quor::tal2::world::Module", world::newWorldModule, true},
+        {"quor::tal2::world::ObjectModule", world::newObjectModule, true},
+        {"quor::tal2::world::ObjTemplBaseModule", world::newObjTemplBaseModule, true},
         {"quor::tal2::world::ObjTemplFxModule", fx::newObjTemplFxModule, true},
-        {"quor::tal2::world::ObjTemplVehicleModule", make<world::ObjTemplVehicleModule>, true},
-        {"quor::tal2::world::ObjTemplNetworkModule", make<world::ObjTemplNetworkModule>, true},
+        {"quor::tal2::world::ObjTemplVehicleModule", world::newObjTemplVehicleModule, true},
+        {"quor::tal2::world::ObjTemplNetworkModule", world::newObjTemplNetworkModule, true},
         // The game's object kinds, with the game layer's bindings for them.
         {"quor::tal2::world::ObjTemplGWModule",
-            []() -> IModule* { return new world::ObjTemplGWModule(&bindings::gameObjectCommands); }, true},
+            []() { return world::newObjTemplGWModule(&bindings::gameObjectCommands); }, true},
 #ifndef TARVOS_DEDICATED
         // The sound engine's factories and scripts; the server reads no sound script.
         {"quor::gw::SoundEngineModule", newSoundEngineModule, false},
 #endif
-        {"quor::tal2::world::ObjTemplSoundModuleGW", make<world::ObjTemplSoundModuleGW>, true},
-        {"quor::tal2::world::ObjTemplLodModule", make<world::ObjTemplLodModule>, true},
-        {"quor::tal2::world::ObjTemplPortalModule", make<world::ObjTemplPortalModule>, true},
-        {"quor::tal2::world::PhysicsModule", make<world::PhysicsModule>, true},
-        {"quor::tal2::world::PlayerModule", make<world::PlayerModule>, true},
+        {"quor::tal2::world::ObjTemplSoundModuleGW", world::newObjTemplSoundModuleGW, true},
+        {"quor::tal2::world::ObjTemplLodModule", world::newObjTemplLodModule, true},
+        {"quor::tal2::world::ObjTemplPortalModule", world::newObjTemplPortalModule, true},
+        {"quor::tal2::world::PhysicsModule", world::newPhysicsModule, true},
+        {"quor::tal2::world::PlayerModule", world::newPlayerModule, true},
         {"quor::tal2::fx::Module", fx::newFxModule, true},
         {"quor::tal2::animationTools::AnimModule", animationTools::newAnimModule, true},
 #ifndef TARVOS_DEDICATED
         // The sky's and the weather's console objects and the render font: the game's only.
         {"quor::tal2::fx::VisualModule", fx::newVisualModule, false},
 #endif
-        {"quor::tal2::tool::ObjectModule", make<tool::ObjectModule>, true},
+        {"quor::tal2::tool::ObjectModule", tool::newObjectModule, true},
         // The server has it too: its locale makes the lexicons by class id.
         {"quor::tal2::tool::Module", tool::newToolModule, true},
-        {"quor::tal2::tool::ToolBenchmarkModule", make<tool::ToolBenchmarkModule>, false},
+        {"quor::tal2::tool::ToolBenchmarkModule", tool::newToolBenchmarkModule, false},
         {"quor::tal2::io::NetworkModule", io::newNetworkModule, true},
         {"quor::tal2::io::ProtocolModule", io::newProtocolModule, true},
         {"quor::tal2::world::GWMaterialSystemModule", make<world::GWMaterialSystemModule>, true},

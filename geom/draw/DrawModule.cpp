@@ -22,9 +22,6 @@ namespace {
 
 class DrawParts : public ModuleParts {
 public:
-    DrawParts() = default;
-    DrawParts(const DrawParts&) = delete;
-    DrawParts& operator=(const DrawParts&) = delete;
     // A module let go without its close leaves no drawer of its own behind.
     ~DrawParts() { uninstall(); }
 

@@ -28,6 +28,17 @@ struct ModuleParts {
     static bool close() { return true; }
 };
 
+// Parts whose console bindings the program hands in when it makes the module (none when null).
+class HandedCommands : public ModuleParts {
+public:
+    explicit HandedCommands(BindingList commands) : mCommands(commands) {}
+
+    const ConsoleObjectList& commands() const { return mCommands ? mCommands() : ModuleParts::commands(); }
+
+private:
+    BindingList mCommands;
+};
+
 // The module of Parts, a struct derived from ModuleParts that declares only the functions it has. A module that
 // keeps state keeps it in its parts, which it owns: they are made with it, from the maker's arguments, and go
 // with it, their destructor its last step.

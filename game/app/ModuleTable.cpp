@@ -8,22 +8,16 @@
 #include "core/MemoryPool.h"
 #include "core/Profiler.h"
 #include "fx/api/FxModules.h"
-#include "game/ai/AIModule.h"
+#include "game/api/GameModules.h"
 #include "game/ai/bindings/AICommandTables.h"
 #include "game/api/IGWSpawnPointManager.h"
 #include "game/bindings/CommandSlots.h"
 #include "game/commands/GameModuleCommands.h"
-#include "game/menu/MenuModule.h"
-#include "game/net/GameModule.h"
 #include "game/rules/MaterialManager.h"
-#include "game/rules/MaterialSystemModule.h"
 #include "game/rules/ScoreManager.h"
-#include "game/rules/ScoreSystemModule.h"
-#include "game/rules/spawn/GWSpawnSystemModule.h"
 #include "geom/api/IHeightMap.h"
 #include "geom/api/GeomModules.h"
 #ifndef TARVOS_DEDICATED
-#include "game/ai/tools/AIToolsModule.h"
 #include "io/input/dx8/DX8InputDeviceManager.h"
 #endif
 #include "menu/api/MenuModules.h"
@@ -39,15 +33,6 @@ namespace quor::gw {
 
 using namespace quor::tal2;
 
-namespace {
-
-template <class M>
-IModule* make() {
-    return new M();
-}
-
-}  // namespace
-
 // The modules join this table at their place in the application's order as their areas arrive: the
 // game module first, then core, maths, io, files, menus, input, resources, the renderer's modules,
 // geometry and terrain, the world and its template kinds, physics, players, effects, animation, the
@@ -55,12 +40,12 @@ IModule* make() {
 const std::vector<ModuleRow>& moduleTable() {
     static const std::vector<ModuleRow> rows{
         // The game module, with its console commands.
-        {"quor::gw::Module", []() -> IModule* { return new Module(&commands::gameModuleCommands); }, true},
+        {"quor::gw::Module", []() { return newGameModule(&commands::gameModuleCommands); }, true},
         {"quor::tal2::Module", tal2::newCoreModule, true},
         {"quor::tal2::MathModule", rend::newMathModule, true},
         {"quor::tal2::io::Module", io::newIoModule, true},
         {"quor::tal2::io::FileModule", io::newFileModule, true},
-        {"quor::gw::menu::MenuModule", make<menu::MenuModule>, true},
+        {"quor::gw::menu::MenuModule", menu::newMenuModule, true},
 #ifndef TARVOS_DEDICATED
         // The input devices exist in the game only; the server keeps the null device manager.
         {"quor::tal2::io::InputDX8Module", io::newInputDX8Module, false, "InputDeviceManager",
@@ -126,15 +111,15 @@ const std::vector<ModuleRow>& moduleTable() {
         {"quor::tal2::tool::ToolBenchmarkModule", tool::newToolBenchmarkModule, false},
         {"quor::tal2::io::NetworkModule", io::newNetworkModule, true},
         {"quor::tal2::io::ProtocolModule", io::newProtocolModule, true},
-        {"quor::tal2::world::GWMaterialSystemModule", make<world::GWMaterialSystemModule>, true},
-        {"quor::tal2::world::ScoreSystemModule", make<world::ScoreSystemModule>, true},
+        {"quor::tal2::world::GWMaterialSystemModule", world::newGWMaterialSystemModule, true},
+        {"quor::tal2::world::ScoreSystemModule", world::newScoreSystemModule, true},
         // The bots, with the AI's console commands.
-        {"quor::gw::ai::Module", []() -> IModule* { return new ai::Module(&ai::aiModuleCommands); }, true},
+        {"quor::gw::ai::Module", []() { return ai::newAIModule(&ai::aiModuleCommands); }, true},
 #ifndef TARVOS_DEDICATED
         // The bots' debugging tools exist in the game only.
-        {"quor::gw::ai::AIToolsModule", make<ai::AIToolsModule>, false},
+        {"quor::gw::ai::AIToolsModule", ai::newAIToolsModule, false},
 #endif
-        {"quor::gw::GWSpawnSystemModule", make<GWSpawnSystemModule>, true},
+        {"quor::gw::GWSpawnSystemModule", newGWSpawnSystemModule, true},
 #ifndef TARVOS_DEDICATED
         // The engine side of the menus: the key repeat's console properties.
         {"quor::tal2::menu::Module", tal2::menu::newMenuModule, false},

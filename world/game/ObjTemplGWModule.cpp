@@ -150,10 +150,10 @@ const std::vector<GameTemplateClass>& gameTemplateClasses() {
 
 namespace {
 
-class ObjTemplGWParts : public ModuleParts {
+class ObjTemplGWParts : public HandedCommands {
 public:
     ObjTemplGWParts(BindingList bindings, std::vector<GameTemplateClass> classes)
-        : mBindings(bindings), mClasses(std::move(classes)) {}
+        : HandedCommands(bindings), mClasses(std::move(classes)) {}
 
     // The classes that have a factory, in class-list order.
     void classes(std::vector<ClassRegInfo>& classes) const {
@@ -161,7 +161,6 @@ public:
             if (entry.factory)
                 classes.emplace_back(entry.templateClassId, entry.registryName, entry.factory);
     }
-    const ConsoleObjectList& commands() const { return mBindings ? mBindings() : ModuleParts::commands(); }
     bool init() {
         // The projectiles' memory pool comes first, with its kind. The level load makes the objective
         // managers of objective mode through the factory.
@@ -192,7 +191,6 @@ public:
     }
 
 private:
-    BindingList mBindings;
     std::vector<GameTemplateClass> mClasses;
 };
 

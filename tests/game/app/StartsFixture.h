@@ -9,7 +9,6 @@
 #include "game/api/IHudManager.h"
 #include "game/api/IMenuPages.h"
 #include "game/app/SetupMapList.h"
-#include "game/net/GameModule.h"
 #include "io/api/IFileManager.h"
 #include "io/file/FileManager.h"
 #include "io/api/IoModules.h"

@@ -22,7 +22,8 @@
 //       };
 //       return table;
 //   }
-//   bool Module::init() { return mainConsoleObjects.registerConsoleObjects(coreCommands().objects()); }
+//   // the module's parts (core/ModuleBase.h) name the table; the module registers it while it runs
+//   static const ConsoleObjectList& commands() { return coreCommands().objects(); }
 //
 // Targets: a free function or lambda (always active), or on(instance, &Class::member) where instance
 // is a static object (&object, always active), a global pointer (&pointer, active while not null) or

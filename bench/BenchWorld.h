@@ -2,18 +2,18 @@
 // What every benchmark of world objects starts from: the engine's core and object modules in the class
 // registry, with the standard memory pools.
 #include "core/ClassManager.h"
-#include "core/CoreModule.h"
+#include "core/CoreModules.h"
 #include "core/MemoryPool.h"
 #include "core/SmartPtr.h"
 #include "rend/api/RendModules.h"
-#include "world/object/ObjectModule.h"
+#include "world/api/WorldModules.h"
 
 inline void registerWorldModules() {
     using namespace quor::tal2;
-    SmartPtr<Module> core(new Module());
+    SmartPtr<IModule> core(newCoreModule());
     classManager->registerServer(core);
     classManager->setDefaultClass(IID_IMemoryPool, CID_MemoryPool);
-    SmartPtr<world::ObjectModule> objects(new world::ObjectModule());
+    SmartPtr<IModule> objects(world::newObjectModule());
     classManager->registerServer(objects);
     objects->init();
 }

@@ -8,7 +8,6 @@
 
 #include "core/ClassManager.h"
 #include "core/MemoryPool.h"
-#include "core/CoreModule.h"
 #include "core/RefCounted.h"
 #include "core/SmartPtr.h"
 #include "geom/api/IGeometry.h"
@@ -16,7 +15,6 @@
 #include "world/object/BinTreeCuller.h"
 #include "world/object/Object.h"
 #include "world/object/ObjectManager.h"
-#include "world/object/ObjectModule.h"
 #include "world/object/QuadTreeCuller.h"
 
 #include <cmath>

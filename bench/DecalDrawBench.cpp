@@ -2,7 +2,7 @@
 // owner) against the same 1,024 triangles, transformed into one buffer and handed over in one draw. Both reach
 // a recording device through a renderer that passes each draw on as the Direct3D 8 renderer does.
 #include "core/ClassManager.h"
-#include "core/CoreModule.h"
+#include "core/CoreModules.h"
 #include "core/MemoryPool.h"
 #include "fx/effects/DecalEmitter.h"
 #include "platform/mac/D3D8.h"
@@ -45,7 +45,7 @@ struct DecalScene {
     DecalScene() {
         // The owners live in the object pool, made by the core module's memory pool class.
         static const bool poolClass = [] {
-            SmartPtr<Module> core(new Module());
+            SmartPtr<IModule> core(newCoreModule());
             classManager->registerServer(core);
             classManager->setDefaultClass(IID_IMemoryPool, CID_MemoryPool);
             return true;

@@ -2,7 +2,7 @@
 // a sprite particle object: what the emitter adds (its clock, the draws of each child's speed, position and
 // turn, the sprite object's flags) should take at most twice as long. Both sides make and end their objects.
 #include "core/ClassManager.h"
-#include "core/CoreModule.h"
+#include "core/CoreModules.h"
 #include "core/MemoryPool.h"
 #include "core/SmartPtr.h"
 #include "fx/api/FxModules.h"
@@ -29,7 +29,7 @@ constexpr float kStep = 1.0f;
 struct SpawningWorld {
     SpawningWorld() {
         static const bool classesKnown = [] {
-            SmartPtr<Module> core(new Module());
+            SmartPtr<IModule> core(newCoreModule());
             classManager->registerServer(core);
             classManager->setDefaultClass(IID_IMemoryPool, CID_MemoryPool);
             SmartPtr<IModule> effects(fx::newObjTemplFxModule());

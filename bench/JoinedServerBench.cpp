@@ -15,7 +15,7 @@
 #include "game/api/IStreamManagers.h"
 #include "game/net/streams/StreamManagerMakers.h"
 #include "io/file/System.h"
-#include "io/net/ProtocolModule.h"
+#include "io/api/IoModules.h"
 #include "io/net/SocketManager.h"
 #include "platform/host/Process.h"
 #include "tests/fakes/FakeApplication.h"
@@ -144,7 +144,7 @@ private:
     SmartPtr<ClassManager> registry{new ClassManager()};
     ScopedSlot<IClassManager*> registrySlot{classManager, registry.get()};
     SmartPtr<tarvos::test::MemoryPoolClass> pools{new tarvos::test::MemoryPoolClass()};
-    SmartPtr<io::ProtocolModule> protocol{new io::ProtocolModule()};
+    SmartPtr<IModule> protocol{io::newProtocolModule()};
     SmartPtr<tarvos::test::JoinClasses> classes{new tarvos::test::JoinClasses()};
     quor::network::SocketManager sockets;
     ScopedSlot<quor::network::SocketManager*> socketSlot{io::socketManager, &sockets};

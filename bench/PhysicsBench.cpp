@@ -7,16 +7,14 @@
 #include "bench/BenchWorld.h"
 
 #include "core/ClassManager.h"
-#include "core/CoreModule.h"
 #include "core/MemoryPool.h"
 #include "core/RefCounted.h"
 #include "core/SmartPtr.h"
 #include "geom/api/IGeometry.h"
 #include "world/object/Object.h"
 #include "world/object/ObjectManager.h"
-#include "world/object/ObjectModule.h"
+#include "world/physics/PhysicsMemory.h"
 #include "world/physics/BasicPhysicsSystem.h"
-#include "world/physics/PhysicsModule.h"
 #include "world/physics/PhysicsNode.h"
 #include "world/physics/PhysicsNodeManager.h"
 
@@ -52,7 +50,7 @@ class PhysicsWorld {
 public:
     PhysicsWorld() {
         registerWorldModules();
-        PhysicsModule::initMemory();
+        initPhysicsMemory();
         objectManager =
             static_cast<IObjectManager*>(classManager->createInstance(CID_ObjectManager, IID_IObjectManager, nullptr));
         basicPhysicsSystem = new BasicPhysicsSystem();

@@ -6,7 +6,7 @@
 
 #include "core/ClassManager.h"
 #include "io/file/FileManager.h"
-#include "io/file/FileModule.h"
+#include "io/api/IoModules.h"
 #include "platform/host/audio/SoundOutput.h"
 #include "sound/engine/GroupVolumeManager.h"
 #include "sound/engine/PerformanceTemplate.h"
@@ -64,7 +64,7 @@ struct ScriptFolder {
 
     ScriptFolder() {
         classManager = registry.get();
-        module.reset(new io::FileModule());
+        module.reset(io::newFileModule());
         registry->registerServer(module.get());
         files->setBaseSystem(disk);
         io::fileManager = files.get();

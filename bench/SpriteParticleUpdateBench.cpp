@@ -1,7 +1,7 @@
 // A sprite particle object's update of 4,096 particles against its particle system's own update of them:
 // what the object adds (following the box, its flags) should cost at most a tenth more.
 #include "core/ClassManager.h"
-#include "core/CoreModule.h"
+#include "core/CoreModules.h"
 #include "core/MemoryPool.h"
 #include "core/SmartPtr.h"
 #include "fx/effects/SpriteParticleNew.h"
@@ -22,7 +22,7 @@ constexpr float kStep = 0.001f;
 struct SpriteParticles {
     SpriteParticles() {
         static const bool poolsKnown = [] {
-            SmartPtr<Module> core(new Module());
+            SmartPtr<IModule> core(newCoreModule());
             classManager->registerServer(core);
             classManager->setDefaultClass(IID_IMemoryPool, CID_MemoryPool);
             return true;

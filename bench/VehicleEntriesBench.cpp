@@ -21,7 +21,7 @@
 #include "tests/fakes/FakeTerrain.h"
 #include "world/object/Object.h"
 #include "world/object/ObjectManager.h"
-#include "world/object/ObjectModule.h"
+#include "world/api/WorldModules.h"
 
 #include <benchmark/benchmark.h>
 
@@ -54,7 +54,7 @@ private:
 };
 
 struct WorldObjects {
-    WorldObjects() : savedClasses(quor::tal2::classManager), module(new quor::tal2::world::ObjectModule()) {
+    WorldObjects() : savedClasses(quor::tal2::classManager), module(quor::tal2::world::newObjectModule()) {
         quor::tal2::classManager = classes.get();
         quor::tal2::SmartPtr<PoolClasses> pools(new PoolClasses());
         classes->registerServer(pools);

@@ -66,4 +66,11 @@ void ConsoleTable::add(const ConsoleRow& row) {
     }
 }
 
+ConsoleObjectList joinedObjects(std::initializer_list<const ConsoleTable*> tables) {
+    ConsoleObjectList all;
+    for (const ConsoleTable* table : tables)
+        all.insert(all.end(), table->objects().begin(), table->objects().end());
+    return all;
+}
+
 }  // namespace quor::tal2::console

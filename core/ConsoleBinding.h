@@ -22,7 +22,8 @@
 //       };
 //       return table;
 //   }
-//   bool Module::init() { return mainConsoleObjects.registerConsoleObjects(coreCommands().objects()); }
+//   // the module's parts (core/ModuleBase.h) name the table; the module registers it while it runs
+//   static const ConsoleObjectList& commands() { return coreCommands().objects(); }
 //
 // Targets: a free function or lambda (always active), or on(instance, &Class::member) where instance
 // is a static object (&object, always active), a global pointer (&pointer, active while not null) or
@@ -492,6 +493,9 @@ private:
     ConsoleObjectList mObjects;
 };
 
+// The bindings of several tables one after the other, in the tables' order: the list a module registers.
+ConsoleObjectList joinedObjects(std::initializer_list<const ConsoleTable*> tables);
+
 template <class Target, class R, class... A, class... D>
 ConsoleRow makeMethod(const char* member, const Target& target, ArgList<A...>, D&&... defaults) {
     using Stored = StoredResult<R>;
@@ -586,4 +590,5 @@ ConsoleRow writeProperty(const char* member, S setter) {
 
 namespace quor::tal2 {
 using console::ConsoleTable;
+using console::joinedObjects;
 }

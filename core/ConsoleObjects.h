@@ -17,6 +17,8 @@ namespace quor::tal2 {
 class ConsoleObject;
 
 using ConsoleObjectList = std::vector<ConsoleObject*>;
+// A list of bindings as a program hands it to a module it makes (none when null).
+using BindingList = const ConsoleObjectList& (*)();
 
 // The lookup key of a binding: object name and member name joined with nothing between them.
 std::string createHashString(const std::string& objectName, const std::string& memberName);

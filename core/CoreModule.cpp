@@ -1,39 +1,43 @@
-#include "core/CoreModule.h"
-
+// The engine core as a module: its classes are the memory pools, its commands the core's console objects, and
+// its start builds the core's process-wide services.
 #include "core/ConsoleBinding.h"
 #include "core/CoreCommands.h"
+#include "core/CoreModules.h"
 #include "core/MainThread.h"
 #include "core/MemoryPool.h"
+#include "core/ModuleBase.h"
 #include "core/Profiler.h"
 
 namespace quor::tal2 {
 
 unsigned int g_mainThreadId = 0;
 
-const std::vector<ConsoleObject*>& Module::consoleObjects() { return coreCommands().objects(); }
+namespace {
 
-void Module::getClassList(std::vector<ClassRegInfo>& classes) {
-    classes.emplace_back(CID_MemoryPool, "quor.tal2.MemoryPool.Standard", standardFactory<MemoryPool>);
-    classes.emplace_back(CID_MemoryPoolIndexable, "quor.tal2.MemoryPool.Indexable", standardFactory<MemoryPoolIndexable>);
-    classes.emplace_back(CID_MemoryPoolNull, "quor.tal2.MemoryPool.Null", standardFactory<MemoryPoolNull>);
-}
+struct CoreParts : ModuleParts {
+    static void classes(std::vector<ClassRegInfo>& classes) {
+        classes.insert(classes.end(),
+            {{CID_MemoryPool, "quor.tal2.MemoryPool.Standard", standardFactory<MemoryPool>},
+                {CID_MemoryPoolIndexable, "quor.tal2.MemoryPool.Indexable", standardFactory<MemoryPoolIndexable>},
+                {CID_MemoryPoolNull, "quor.tal2.MemoryPool.Null", standardFactory<MemoryPoolNull>}});
+    }
+    static const ConsoleObjectList& commands() { return coreCommands().objects(); }
+    static bool init() {
+        keepMainThread();
+        if (!profiler)
+            profiler = new Profiler(false);
+        registerMainThread(*profiler);
+        return true;
+    }
+    static bool close() {
+        delete profiler;
+        profiler = nullptr;
+        return true;
+    }
+};
 
-void Module::getSingletonList(std::vector<SingletonRegInfo>&) {}
+}  // namespace
 
-bool Module::init() {
-    mainConsoleObjects.registerConsoleObjects(consoleObjects());
-    keepMainThread();
-    if (!profiler)
-        profiler = new Profiler(false);
-    registerMainThread(*profiler);
-    return true;
-}
-
-bool Module::close() {
-    delete profiler;
-    profiler = nullptr;
-    mainConsoleObjects.unregisterConsoleObjects(consoleObjects());
-    return true;
-}
+IModule* newCoreModule() { return new ModuleOf<CoreParts>(); }
 
 }  // namespace quor::tal2

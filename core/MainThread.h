@@ -11,4 +11,7 @@ class Profiler;
 void keepMainThread();
 void registerMainThread(Profiler& profiler);
 
+// The main thread's id, recorded by keepMainThread. Nothing reads it.
+extern unsigned int g_mainThreadId;
+
 }  // namespace quor::tal2

@@ -1,14 +1,13 @@
 #include "fuzz/ConsoleHarness.h"
 
 #include "core/ClassManager.h"
-#include "core/CoreModule.h"
+#include "core/CoreModules.h"
+#include "io/api/IoModules.h"
 #include "core/StringHelpers.h"
 #include "fuzz/FuzzSupport.h"
-#include "io/IoModule.h"
 #include "io/api/IStream.h"
 #include "io/file/ArchivePaths.h"
 #include "io/file/FileManager.h"
-#include "io/file/FileModule.h"
 #include "io/file/FlatArchiveHandler.h"
 #include "io/file/Win32FileSystem.h"
 #include "tests/support/ArchiveWriter.h"
@@ -99,9 +98,9 @@ ConsoleHarness::~ConsoleHarness() {
 }
 
 void ConsoleHarness::startModules() {
-    mStarted->modules.emplace_back(new quor::tal2::Module());
-    mStarted->modules.emplace_back(new io::Module());
-    mStarted->modules.emplace_back(new FileModule());
+    mStarted->modules.emplace_back(quor::tal2::newCoreModule());
+    mStarted->modules.emplace_back(io::newIoModule());
+    mStarted->modules.emplace_back(newFileModule());
     for (IModule* module : mStarted->modules)
         mStarted->registry->registerServer(module);
     mStarted->registry->initSingletons();

@@ -5,7 +5,7 @@
 #include "core/ClassManager.h"
 #include "fuzz/FuzzSupport.h"
 #include "io/file/FileManager.h"
-#include "io/file/FileModule.h"
+#include "io/api/IoModules.h"
 #include "sound/engine/PerformanceTemplate.h"
 #include "sound/engine/SoundScriptParser.h"
 #include "tests/fakes/FakeArchive.h"
@@ -22,7 +22,7 @@ namespace {
 class Files {
 public:
     Files() {
-        mModule.reset(new io::FileModule());
+        mModule.reset(io::newFileModule());
         mRegistry->registerServer(mModule.get());
         mFiles->setBaseSystem(mDisk);
         io::fileManager = mFiles.get();

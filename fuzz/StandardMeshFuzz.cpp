@@ -4,7 +4,7 @@
 // must have filled every renderer block it made exactly, and answer an instance's queries.
 #include "core/ClassManager.h"
 #include "fuzz/FuzzSupport.h"
-#include "geom/collision/CollisionModule.h"
+#include "geom/api/GeomModules.h"
 #include "geom/mesh/AnimatedMesh.h"
 #include "geom/mesh/StandardMesh.h"
 #include "io/file/FileManager.h"

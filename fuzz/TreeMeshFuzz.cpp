@@ -5,7 +5,7 @@
 #include "core/ClassManager.h"
 #include "fuzz/FuzzSupport.h"
 #include "geom/api/ICollision.h"
-#include "geom/collision/CollisionModule.h"
+#include "geom/api/GeomModules.h"
 #include "geom/tree/TreeMesh.h"
 #include "geom/tree/TreeMeshTemplate.h"
 #include "io/file/FileManager.h"

@@ -2,7 +2,6 @@
 #include "io/api/Console.h"
 #include "io/api/Input.h"
 #include "io/console/GlobalConsoles.h"
-#include "io/IoModule.h"
 #include "io/IoModuleConstants.h"
 
 #include <iterator>

@@ -2,6 +2,7 @@
 // The render module's console bindings, in registration order: the renderer's, the texture list's, the
 // texture manager's and the shader manager's tables.
 #include "core/ConsoleBinding.h"
+#include "core/ConsoleObjects.h"
 #include "core/Vector.h"
 
 #include <string>
@@ -15,6 +16,12 @@ const ConsoleTable& rendererCommands();
 const ConsoleTable& textureListCommands();
 const ConsoleTable& textureManagerCommands();
 const ConsoleTable& shaderManagerCommands();
+// The four tables' bindings in that order, as the render module registers them.
+const ConsoleObjectList& rendCommands();
+
+class IDX8RendererImpl;
+// The renderer's device side, for the texture-list commands; null without a renderer or one without it.
+IDX8RendererImpl* getDX8RendererImpl();
 
 // The texture manager when it is the standard one (the class the console commands reach), else null.
 TextureManager* standardTextureManager();

@@ -1,7 +1,7 @@
-#include "tools/ToolModule.h"
-
+// The tool module: the lexicon reader class.
 #include "core/ModuleBase.h"
 #include "tools/admin/ExcelLexicon.h"
+#include "tools/api/ToolModules.h"
 
 namespace quor::tal2::tool {
 

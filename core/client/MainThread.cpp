@@ -1,6 +1,5 @@
 #include "core/MainThread.h"
 
-#include "core/CoreModule.h"
 #include "core/Profiler.h"
 #include "core/SmallObjectPools.h"
 #include "platform/mac/Kernel.h"

@@ -1,6 +1,8 @@
-#include "fx/effects/ObjTemplFxModule.h"
-
+// The effect template module: the effect template kinds and the decal manager for the class registry; at init
+// the effect objects' pools, the effect commands (fx/effects/EffectCommandSlots.h) and the six effect template
+// kinds named to the template manager.
 #include "core/ConsoleObjects.h"
+#include "core/ModuleBase.h"
 #include "fx/api/FxModules.h"
 #include "fx/effects/DecalEmitter.h"
 #include "fx/effects/EffectBundle.h"
@@ -19,38 +21,37 @@
 
 namespace quor::tal2 {
 
-IModule* fx::newObjTemplFxModule() { return new world::ObjTemplFxModule(); }
+namespace {
 
-namespace world {
+struct ObjTemplFxParts : ModuleParts {
+    static void classes(std::vector<ClassRegInfo>& classes) {
+        using namespace world;
+        classes.insert(classes.end(),
+            {{CID_EffectBundleTemplate, "quor.tal2.world.ObjectTemplate.EffectBundle", &EffectBundleTemplate::create},
+                {CID_EmitterTemplate, "quor.tal2.world.ObjectTemplate.Emitter", &EmitterTemplate::create},
+                {CID_LightTemplate, "quor.tal2.world.ObjectTemplate.Light", &LightTemplate::create},
+                {CID_ParticleTemplate, "quor.tal2.world.ObjectTemplate.Particle", &ParticleTemplate::create},
+                {CID_SpriteParticleNewTemplate, "quor.tal2.world.ObjectTemplate.SpriteParticleNew",
+                    &SpriteParticleNewTemplate::create},
+                {CID_LensFlareTemplate, "quor.tal2.world.ObjectTemplate.LensFlare", &LensFlareTemplate::create},
+                {CID_DecalManager, "quor.tal2.world.DecalManager", &DecalManager::create}});
+    }
+    static const ConsoleObjectList& commands() { return fx::effectCommands(); }
+    static bool init() {
+        using namespace world;
+        Particle::initMemory();
+        Emitter::initMemory();
+        SpriteParticleNew::initMemory();
+        EffectBundle::initMemory();
+        if (objectTemplateManager)
+            for (const fx::EffectKind& kind : fx::effectKinds())
+                objectTemplateManager->registerTemplateClass(kind.classId, kind.name);
+        return true;
+    }
+};
 
-void ObjTemplFxModule::getClassList(std::vector<ClassRegInfo>& classes) {
-    classes.emplace_back(CID_EffectBundleTemplate, "quor.tal2.world.ObjectTemplate.EffectBundle",
-        &EffectBundleTemplate::create);
-    classes.emplace_back(CID_EmitterTemplate, "quor.tal2.world.ObjectTemplate.Emitter", &EmitterTemplate::create);
-    classes.emplace_back(CID_LightTemplate, "quor.tal2.world.ObjectTemplate.Light", &LightTemplate::create);
-    classes.emplace_back(CID_ParticleTemplate, "quor.tal2.world.ObjectTemplate.Particle", &ParticleTemplate::create);
-    classes.emplace_back(CID_SpriteParticleNewTemplate, "quor.tal2.world.ObjectTemplate.SpriteParticleNew",
-        &SpriteParticleNewTemplate::create);
-    classes.emplace_back(CID_LensFlareTemplate, "quor.tal2.world.ObjectTemplate.LensFlare", &LensFlareTemplate::create);
-    classes.emplace_back(CID_DecalManager, "quor.tal2.world.DecalManager", &DecalManager::create);
-}
+}  // namespace
 
-bool ObjTemplFxModule::init() {
-    Particle::initMemory();
-    Emitter::initMemory();
-    SpriteParticleNew::initMemory();
-    EffectBundle::initMemory();
-    mainConsoleObjects.registerConsoleObjects(fx::effectCommands());
-    if (objectTemplateManager)
-        for (const fx::EffectKind& kind : fx::effectKinds())
-            objectTemplateManager->registerTemplateClass(kind.classId, kind.name);
-    return true;
-}
+IModule* fx::newObjTemplFxModule() { return new ModuleOf<ObjTemplFxParts>(); }
 
-bool ObjTemplFxModule::close() {
-    mainConsoleObjects.unregisterConsoleObjects(fx::effectCommands());
-    return true;
-}
-
-}  // namespace world
 }  // namespace quor::tal2

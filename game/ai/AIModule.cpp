@@ -1,6 +1,8 @@
-#include "game/ai/AIModule.h"
-
+// The AI module: the dummy object's template class and the AI's singleton classes, the AI's singletons, the
+// AI's console bindings, and the hooks through which the AI makes its parts while the module runs.
 #include "core/ClassManager.h"
+#include "core/ModuleBase.h"
+#include "game/ai/AILifetime.h"
 #include "game/ai/DummyObject.h"
 #include "game/ai/api/AIRegistries.h"
 #include "game/ai/api/AISingletons.h"
@@ -27,6 +29,7 @@
 #include "game/ai/templates/KitTemplateRegistry.h"
 #include "game/ai/templates/WeaponTemplateRegistry.h"
 #include "game/ai/world/InformationManager.h"
+#include "game/api/GameModules.h"
 #include "game/api/IGame.h"
 #include "world/api/IObjectTemplateManager.h"
 
@@ -42,12 +45,97 @@ void resetIfAny(T* registry) {
         registry->reset();
 }
 
+class AIParts : public HandedCommands {
+public:
+    explicit AIParts(BindingList bindings) : HandedCommands(bindings), mSingletons(aiSingletons()) {}
+    ~AIParts() { releaseHooks(); }
+
+    static void classes(std::vector<ClassRegInfo>& classes) {
+        classes.insert(classes.end(),
+            {{CID_DummyObjectTemplate, "quor.gw.ai.DummyObject", &DummyObjectTemplate::create},
+                {CID_AITemplateManager, "quor.gw.ai.AITemplateManager", &AITemplateRegistry::classFactory},
+                {CID_AITemplatePlugInManager, "quor.gw.ai.AITemplatePlugInManager",
+                    &AITemplatePlugInRegistry::classFactory},
+                {CID_WeaponTemplateManager, "quor.gw.ai.WeaponTemplateManager", &WeaponTemplateRegistry::classFactory},
+                {CID_KitTemplateManager, "quor.gw.ai.KitTemplateManager", &KitTemplateRegistry::classFactory},
+                {CID_AISettings, "quor.gw.ai.AISettings", &AISettings::create},
+                {CID_AIConsole, "quor.gw.ai.AIConsole", &AIConsole::create},
+                {CID_SmartFunctionContainer, "quor.gw.ai.SmartFunctionContainer", &SmartFunctionContainer::create},
+                {CID_BotBehaviourManager, "quor.gw.ai.BotBehaviourManager", &BotBehaviourManager::classFactory},
+                {CID_InformationManager, "quor.gw.ai.InformationManager", &InformationManager::create}});
+    }
+    void singletons(std::vector<SingletonRegInfo>& singletons) const {
+        singletons.insert(singletons.end(), mSingletons.begin(), mSingletons.end());
+    }
+    bool init() {
+        // The landing-zone manager is made with the program's statics and fills its slot itself; asking for it
+        // here keeps it in every program that has the module.
+        aiLandingZoneManagerImpl();
+        aiStrategicObjectManagerImpl();
+        // So are the level's bot placements and the spawner that the game server asks.
+        botPlacementManagerImpl();
+        fillBotSpawnerSlot();
+        // The AI main object makes path finding, and the AI-mesh display its loader, through these hooks while
+        // the module runs.
+        if (!createAIPathfinding && !createAIMeshLoader) {
+            createAIPathfinding = &AIPathfinding::create;
+            createAIMeshLoader = &AIMeshLoader::create;
+            mFilledPathfindingHook = true;
+        }
+        // The AI main object's init makes the environment through this one.
+        if (!createAIEnvironment) {
+            createAIEnvironment = &GWEnvironment::create;
+            mFilledEnvironmentHook = true;
+        }
+        // The console's moral admins and the settings' behaviour count reach the bots through these.
+        fillBotHooks();
+        // The bot manager, the radio and the level-of-detail manager.
+        fillManagerHooks();
+        // The AI main object makes the sides' strategic AIs through this one.
+        strategic::fillSAIHook();
+        // The bot manager, the bots and the console make their waypoint lists through these.
+        fillWaypointMakers();
+        if (world::objectTemplateManager)
+            world::objectTemplateManager->registerTemplateClass(CID_DummyObjectTemplate, "DummyObject");
+        return true;
+    }
+    bool close() {
+        // The strategy, strategic-area and landing-zone managers live for the whole process: an engine started
+        // again (the server's relaunch) must find them as the first start did, not holding the last level's
+        // strategies and areas.
+        resetIfAny(strategyManager);
+        resetIfAny(aiStrategicObjectManager);
+        resetIfAny(aiLandingZoneManager);
+        releaseHooks();
+        return true;
+    }
+
+private:
+    void releaseHooks() {
+        if (mFilledPathfindingHook && createAIPathfinding == &AIPathfinding::create)
+            createAIPathfinding = nullptr;
+        if (mFilledPathfindingHook && createAIMeshLoader == &AIMeshLoader::create)
+            createAIMeshLoader = nullptr;
+        mFilledPathfindingHook = false;
+        if (mFilledEnvironmentHook && createAIEnvironment == &GWEnvironment::create)
+            createAIEnvironment = nullptr;
+        mFilledEnvironmentHook = false;
+        releaseBotHooks();
+        releaseManagerHooks();
+        strategic::releaseSAIHook();
+        releaseWaypointMakers();
+    }
+
+    std::vector<SingletonRegInfo> mSingletons;
+    bool mFilledPathfindingHook = false;
+    bool mFilledEnvironmentHook = false;
+};
+
 }  // namespace
 
-Module::Module(BindingList bindings, std::vector<SingletonRegInfo> singletons)
-    : mBindings(bindings), mSingletons(std::move(singletons)) {}
+IModule* newAIModule(BindingList bindings) { return new ModuleOf<AIParts>(bindings); }
 
-std::vector<SingletonRegInfo> Module::aiSingletons() {
+std::vector<SingletonRegInfo> aiSingletons() {
     return {SingletonRegInfo("aiTemplateManager", &aiTemplateManager, IID_AITemplateManager, CID_AITemplateManager),
         SingletonRegInfo("aiTemplatePlugInManager", &aiTemplatePlugInManager, IID_AITemplatePlugInManager,
             CID_AITemplatePlugInManager),
@@ -63,98 +151,7 @@ std::vector<SingletonRegInfo> Module::aiSingletons() {
         SingletonRegInfo("informationManager", &informationManager, IID_IInformationManager, CID_InformationManager)};
 }
 
-void Module::getClassList(std::vector<ClassRegInfo>& classes) {
-    classes.emplace_back(CID_DummyObjectTemplate, "quor.gw.ai.DummyObject", &DummyObjectTemplate::create);
-    classes.emplace_back(CID_AITemplateManager, "quor.gw.ai.AITemplateManager", &AITemplateRegistry::classFactory);
-    classes.emplace_back(CID_AITemplatePlugInManager, "quor.gw.ai.AITemplatePlugInManager",
-        &AITemplatePlugInRegistry::classFactory);
-    classes.emplace_back(CID_WeaponTemplateManager, "quor.gw.ai.WeaponTemplateManager",
-        &WeaponTemplateRegistry::classFactory);
-    classes.emplace_back(CID_KitTemplateManager, "quor.gw.ai.KitTemplateManager", &KitTemplateRegistry::classFactory);
-    classes.emplace_back(CID_AISettings, "quor.gw.ai.AISettings", &AISettings::create);
-    classes.emplace_back(CID_AIConsole, "quor.gw.ai.AIConsole", &AIConsole::create);
-    classes.emplace_back(CID_SmartFunctionContainer, "quor.gw.ai.SmartFunctionContainer",
-        &SmartFunctionContainer::create);
-    classes.emplace_back(CID_BotBehaviourManager, "quor.gw.ai.BotBehaviourManager", &BotBehaviourManager::classFactory);
-    classes.emplace_back(CID_InformationManager, "quor.gw.ai.InformationManager", &InformationManager::create);
-}
-
-void Module::getSingletonList(std::vector<SingletonRegInfo>& singletons) {
-    singletons.insert(singletons.end(), mSingletons.begin(), mSingletons.end());
-}
-
-Module::~Module() {
-    releasePathfindingHook();
-    releaseBotHooks();
-    releaseManagerHooks();
-    strategic::releaseSAIHook();
-    releaseWaypointMakers();
-}
-
-void Module::releasePathfindingHook() {
-    if (mFilledPathfindingHook && createAIPathfinding == &AIPathfinding::create)
-        createAIPathfinding = nullptr;
-    if (mFilledPathfindingHook && createAIMeshLoader == &AIMeshLoader::create)
-        createAIMeshLoader = nullptr;
-    mFilledPathfindingHook = false;
-    if (mFilledEnvironmentHook && createAIEnvironment == &GWEnvironment::create)
-        createAIEnvironment = nullptr;
-    mFilledEnvironmentHook = false;
-}
-
-bool Module::init() {
-    // The landing-zone manager is made with the program's statics and fills its slot itself; asking for it
-    // here keeps it in every program that has the module.
-    aiLandingZoneManagerImpl();
-    aiStrategicObjectManagerImpl();
-    // So are the level's bot placements and the spawner that the game server asks.
-    botPlacementManagerImpl();
-    fillBotSpawnerSlot();
-    // The AI main object makes path finding, and the AI-mesh display its loader, through these hooks while the
-    // module runs.
-    if (!createAIPathfinding && !createAIMeshLoader) {
-        createAIPathfinding = &AIPathfinding::create;
-        createAIMeshLoader = &AIMeshLoader::create;
-        mFilledPathfindingHook = true;
-    }
-    // The AI main object's init makes the environment through this one.
-    if (!createAIEnvironment) {
-        createAIEnvironment = &GWEnvironment::create;
-        mFilledEnvironmentHook = true;
-    }
-    // The console's moral admins and the settings' behaviour count reach the bots through these.
-    fillBotHooks();
-    // The bot manager, the radio and the level-of-detail manager.
-    fillManagerHooks();
-    // The AI main object makes the sides' strategic AIs through this one.
-    strategic::fillSAIHook();
-    // The bot manager, the bots and the console make their waypoint lists through these.
-    fillWaypointMakers();
-    if (mBindings)
-        mainConsoleObjects.registerConsoleObjects(mBindings());
-    if (world::objectTemplateManager)
-        world::objectTemplateManager->registerTemplateClass(CID_DummyObjectTemplate, "DummyObject");
-    return true;
-}
-
-bool Module::close() {
-    // The strategy, strategic-area and landing-zone managers live for the whole process: an engine started
-    // again (the server's relaunch) must find them as the first start did, not holding the last level's
-    // strategies and areas.
-    resetIfAny(strategyManager);
-    resetIfAny(aiStrategicObjectManager);
-    resetIfAny(aiLandingZoneManager);
-    releasePathfindingHook();
-    releaseBotHooks();
-    releaseManagerHooks();
-    strategic::releaseSAIHook();
-    releaseWaypointMakers();
-    if (mBindings)
-        mainConsoleObjects.unregisterConsoleObjects(mBindings());
-    return true;
-}
-
-std::string Module::kill() {
+std::string killAI() {
     resetIfAny(aiLandingZoneManager);
     resetIfAny(aiLODManager);
     resetIfAny(aiSettings);
@@ -178,10 +175,8 @@ std::string Module::kill() {
     return "AI shut down.";
 }
 
-std::string Module::reset() { return reset(mSingletons); }
-
-std::string Module::reset(const std::vector<SingletonRegInfo>& singletons) {
-    kill();
+std::string resetAI(const std::vector<SingletonRegInfo>& singletons) {
+    killAI();
     if (classManager)
         for (const SingletonRegInfo& singleton : singletons)
             if (!singleton.slot.get())

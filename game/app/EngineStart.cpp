@@ -5,7 +5,7 @@
 #include "game/api/IShell.h"
 #include "game/rules/LevelLoader.h"
 #include "geom/api/IGeometry.h"
-#include "io/IoModule.h"
+#include "io/net/SocketManager.h"
 #include "io/api/Console.h"
 #include "io/api/IFileManager.h"
 #include "io/api/INetworkManager.h"

@@ -18,7 +18,7 @@
 #include "game/app/SetupRunningMod.h"
 #include "game/app/SetupServerRecord.h"
 #include "game/app/SetupServerSettings.h"
-#include "game/net/GameModule.h"
+#include "game/net/GameClasses.h"
 #include "io/api/Console.h"
 #include "io/net/SocketManager.h"
 #include "platform/mac/PSL.h"

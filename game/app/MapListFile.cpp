@@ -6,7 +6,7 @@
 #include "game/rules/GameWords.h"
 #include "io/api/Console.h"
 #include "io/api/IFileManager.h"
-#include "io/file/FileModule.h"
+#include "io/file/LocalFileSystem.h"
 
 namespace quor::gw {
 

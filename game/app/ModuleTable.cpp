@@ -1,74 +1,37 @@
 #include "game/app/ModuleTable.h"
 
-#include "anim/AnimModule.h"
+#include "anim/api/AnimModules.h"
 #include "core/ClassManager.h"
-#include "core/CoreModule.h"
+#include "core/CoreModules.h"
+#include "io/api/IoModules.h"
 #include "core/Debug.h"
 #include "core/MemoryPool.h"
 #include "core/Profiler.h"
 #include "fx/api/FxModules.h"
-#include "game/ai/AIModule.h"
+#include "game/api/GameModules.h"
 #include "game/ai/bindings/AICommandTables.h"
 #include "game/api/IGWSpawnPointManager.h"
 #include "game/bindings/CommandSlots.h"
 #include "game/commands/GameModuleCommands.h"
-#include "game/menu/MenuModule.h"
-#include "game/net/GameModule.h"
 #include "game/rules/MaterialManager.h"
-#include "game/rules/MaterialSystemModule.h"
 #include "game/rules/ScoreManager.h"
-#include "game/rules/ScoreSystemModule.h"
-#include "game/rules/spawn/GWSpawnSystemModule.h"
 #include "geom/api/IHeightMap.h"
-#include "geom/base/BaseModule.h"
-#include "geom/base/GeometryModule.h"
-#include "geom/collision/CollisionModule.h"
-#include "geom/terrain/patch/PatchTerrainModule.h"
+#include "geom/api/GeomModules.h"
 #ifndef TARVOS_DEDICATED
-#include "game/ai/tools/AIToolsModule.h"
-#include "geom/draw/DrawModule.h"
-#include "geom/terrain/roam/RoamTerrainModule.h"
 #include "io/input/dx8/DX8InputDeviceManager.h"
-#include "io/input/dx8/InputDX8Module.h"
 #endif
-#include "io/IoModule.h"
-#include "io/file/FileModule.h"
-#include "io/file/ResourceModule.h"
-#include "io/net/NetworkModule.h"
-#include "io/net/ProtocolModule.h"
 #include "menu/api/MenuModules.h"
 #include "rend/api/RendModules.h"
-#include "rend/math/MathModule.h"
 #include "sound/api/SoundModules.h"
-#include "tools/ToolModule.h"
-#include "tools/admin/ObjectModule.h"
-#include "tools/benchmark/ToolBenchmarkModule.h"
+#include "world/api/WorldModules.h"
+#include "tools/api/ToolModules.h"
+#include "world/object/SpawnPointManager.h"
 #include "world/api/IObject.h"
 #include "world/api/IPlayerObject.h"
-#include "world/game/ObjTemplGWModule.h"
-#include "world/object/ObjectModule.h"
-#include "world/object/WorldModule.h"
-#include "world/physics/ObjTemplVehicleModule.h"
-#include "world/physics/PhysicsModule.h"
-#include "world/replication/ObjTemplNetworkModule.h"
-#include "world/services/ObjTemplLodModule.h"
-#include "world/services/PlayerModule.h"
-#include "world/services/portal/ObjTemplPortalModule.h"
-#include "world/services/sound/ObjTemplSoundModuleGW.h"
-#include "world/template/ObjTemplBaseModule.h"
 
 namespace quor::gw {
 
 using namespace quor::tal2;
-
-namespace {
-
-template <class M>
-IModule* make() {
-    return new M();
-}
-
-}  // namespace
 
 // The modules join this table at their place in the application's order as their areas arrive: the
 // game module first, then core, maths, io, files, menus, input, resources, the renderer's modules,
@@ -77,18 +40,18 @@ IModule* make() {
 const std::vector<ModuleRow>& moduleTable() {
     static const std::vector<ModuleRow> rows{
         // The game module, with its console commands.
-        {"quor::gw::Module", []() -> IModule* { return new Module(&commands::gameModuleCommands); }, true},
-        {"quor::tal2::Module", make<tal2::Module>, true},
-        {"quor::tal2::MathModule", make<MathModule>, true},
-        {"quor::tal2::io::Module", make<io::Module>, true},
-        {"quor::tal2::io::FileModule", make<io::FileModule>, true},
-        {"quor::gw::menu::MenuModule", make<menu::MenuModule>, true},
+        {"quor::gw::Module", []() { return newGameModule(&commands::gameModuleCommands); }, true},
+        {"quor::tal2::Module", tal2::newCoreModule, true},
+        {"quor::tal2::MathModule", rend::newMathModule, true},
+        {"quor::tal2::io::Module", io::newIoModule, true},
+        {"quor::tal2::io::FileModule", io::newFileModule, true},
+        {"quor::gw::menu::MenuModule", menu::newMenuModule, true},
 #ifndef TARVOS_DEDICATED
         // The input devices exist in the game only; the server keeps the null device manager.
         {"quor::tal2::io::InputDX8Module", io::newInputDX8Module, false, "InputDeviceManager",
             io::CID_DX8InputDeviceManager},
 #endif
-        {"quor::tal2::io::ResourceModule", make<io::ResourceModule>, false},
+        {"quor::tal2::io::ResourceModule", io::newResourceModule, false},
 #ifndef TARVOS_DEDICATED
         // The render singletons; the renderer is the null one when useNullDeviceRenderer is set by now.
         {"quor::tal2::rend::Module", rend::newRendModule, false},
@@ -109,54 +72,54 @@ const std::vector<ModuleRow>& moduleTable() {
         // The render shader manager and handler classes.
         {"quor::tal2::rend::ShaderModule", rend::newShaderModule, false},
 #endif
-        {"quor::tal2::geom::Module", make<geom::Module>, true},
-        {"quor::tal2::geom::BaseModule", make<geom::BaseModule>, true},
-        {"quor::tal2::geom::PatchTerrainModule", make<geom::PatchTerrainModule>, true},
+        {"quor::tal2::geom::Module", geom::newGeometryModule, true},
+        {"quor::tal2::geom::BaseModule", geom::newBaseModule, true},
+        {"quor::tal2::geom::PatchTerrainModule", geom::newPatchTerrainModule, true},
 #ifndef TARVOS_DEDICATED
         // The drawing of geometry and the ROAM terrain exist in the game only.
-        {"quor::tal2::geom::DrawModule", make<geom::DrawModule>, false},
-        {"quor::tal2::geom::RoamTerrainModule", make<geom::RoamTerrainModule>, false},
+        {"quor::tal2::geom::DrawModule", geom::newDrawModule, false},
+        {"quor::tal2::geom::RoamTerrainModule", geom::newRoamTerrainModule, false},
 #endif
         {"quor::tal2::geom::CollisionModule", geom::newCollisionModule, true},
-        {"quor::tal2::world::Module", make<world::Module>, true},
-        {"quor::tal2::world::ObjectModule", make<world::ObjectModule>, true},
-        {"quor::tal2::world::ObjTemplBaseModule", make<world::ObjTemplBaseModule>, true},
+        {"quor::tal2::world::Module", world::newWorldModule, true},
+        {"quor::tal2::world::ObjectModule", world::newObjectModule, true},
+        {"quor::tal2::world::ObjTemplBaseModule", world::newObjTemplBaseModule, true},
         {"quor::tal2::world::ObjTemplFxModule", fx::newObjTemplFxModule, true},
-        {"quor::tal2::world::ObjTemplVehicleModule", make<world::ObjTemplVehicleModule>, true},
-        {"quor::tal2::world::ObjTemplNetworkModule", make<world::ObjTemplNetworkModule>, true},
+        {"quor::tal2::world::ObjTemplVehicleModule", world::newObjTemplVehicleModule, true},
+        {"quor::tal2::world::ObjTemplNetworkModule", world::newObjTemplNetworkModule, true},
         // The game's object kinds, with the game layer's bindings for them.
         {"quor::tal2::world::ObjTemplGWModule",
-            []() -> IModule* { return new world::ObjTemplGWModule(&bindings::gameObjectCommands); }, true},
+            []() { return world::newObjTemplGWModule(&bindings::gameObjectCommands); }, true},
 #ifndef TARVOS_DEDICATED
         // The sound engine's factories and scripts; the server reads no sound script.
         {"quor::gw::SoundEngineModule", newSoundEngineModule, false},
 #endif
-        {"quor::tal2::world::ObjTemplSoundModuleGW", make<world::ObjTemplSoundModuleGW>, true},
-        {"quor::tal2::world::ObjTemplLodModule", make<world::ObjTemplLodModule>, true},
-        {"quor::tal2::world::ObjTemplPortalModule", make<world::ObjTemplPortalModule>, true},
-        {"quor::tal2::world::PhysicsModule", make<world::PhysicsModule>, true},
-        {"quor::tal2::world::PlayerModule", make<world::PlayerModule>, true},
+        {"quor::tal2::world::ObjTemplSoundModuleGW", world::newObjTemplSoundModuleGW, true},
+        {"quor::tal2::world::ObjTemplLodModule", world::newObjTemplLodModule, true},
+        {"quor::tal2::world::ObjTemplPortalModule", world::newObjTemplPortalModule, true},
+        {"quor::tal2::world::PhysicsModule", world::newPhysicsModule, true},
+        {"quor::tal2::world::PlayerModule", world::newPlayerModule, true},
         {"quor::tal2::fx::Module", fx::newFxModule, true},
-        {"quor::tal2::animationTools::AnimModule", make<animationTools::AnimModule>, true},
+        {"quor::tal2::animationTools::AnimModule", animationTools::newAnimModule, true},
 #ifndef TARVOS_DEDICATED
         // The sky's and the weather's console objects and the render font: the game's only.
         {"quor::tal2::fx::VisualModule", fx::newVisualModule, false},
 #endif
-        {"quor::tal2::tool::ObjectModule", make<tool::ObjectModule>, true},
+        {"quor::tal2::tool::ObjectModule", tool::newObjectModule, true},
         // The server has it too: its locale makes the lexicons by class id.
         {"quor::tal2::tool::Module", tool::newToolModule, true},
-        {"quor::tal2::tool::ToolBenchmarkModule", make<tool::ToolBenchmarkModule>, false},
-        {"quor::tal2::io::NetworkModule", make<io::NetworkModule>, true},
-        {"quor::tal2::io::ProtocolModule", make<io::ProtocolModule>, true},
-        {"quor::tal2::world::GWMaterialSystemModule", make<world::GWMaterialSystemModule>, true},
-        {"quor::tal2::world::ScoreSystemModule", make<world::ScoreSystemModule>, true},
+        {"quor::tal2::tool::ToolBenchmarkModule", tool::newToolBenchmarkModule, false},
+        {"quor::tal2::io::NetworkModule", io::newNetworkModule, true},
+        {"quor::tal2::io::ProtocolModule", io::newProtocolModule, true},
+        {"quor::tal2::world::GWMaterialSystemModule", world::newGWMaterialSystemModule, true},
+        {"quor::tal2::world::ScoreSystemModule", world::newScoreSystemModule, true},
         // The bots, with the AI's console commands.
-        {"quor::gw::ai::Module", []() -> IModule* { return new ai::Module(&ai::aiModuleCommands); }, true},
+        {"quor::gw::ai::Module", []() { return ai::newAIModule(&ai::aiModuleCommands); }, true},
 #ifndef TARVOS_DEDICATED
         // The bots' debugging tools exist in the game only.
-        {"quor::gw::ai::AIToolsModule", make<ai::AIToolsModule>, false},
+        {"quor::gw::ai::AIToolsModule", ai::newAIToolsModule, false},
 #endif
-        {"quor::gw::GWSpawnSystemModule", make<GWSpawnSystemModule>, true},
+        {"quor::gw::GWSpawnSystemModule", newGWSpawnSystemModule, true},
 #ifndef TARVOS_DEDICATED
         // The engine side of the menus: the key repeat's console properties.
         {"quor::tal2::menu::Module", tal2::menu::newMenuModule, false},

@@ -4,7 +4,7 @@
 #include "io/api/GamePath.h"
 #include "io/api/IFileManager.h"
 #include "io/api/IStream.h"
-#include "io/file/FileModule.h"
+#include "io/file/LocalFileSystem.h"
 #include "platform/mac/Kernel.h"
 #include "platform/mac/PSL.h"
 

@@ -6,7 +6,7 @@
 #include "core/SmartItf.h"
 #include "io/api/Console.h"
 #include "io/api/IInputDeviceManager.h"
-#include "io/file/FileModule.h"
+#include "io/file/LocalFileSystem.h"
 #include "platform/mac/D3D8.h"
 #include "platform/mac/dx8/d3d8/Direct3DMac.h"
 #include "rend/api/Color32.h"

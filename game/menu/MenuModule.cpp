@@ -1,17 +1,18 @@
-#include "game/menu/MenuModule.h"
-
+// The menu layer's module: the level-information commands, registered while it runs.
+#include "core/ModuleBase.h"
+#include "game/api/GameModules.h"
 #include "game/menu/LevelCommands.h"
 
 namespace quor::gw::menu {
 
-bool MenuModule::init() {
-    quor::tal2::mainConsoleObjects.registerConsoleObjects(levelInformationCommands().objects());
-    return true;
-}
+namespace {
 
-bool MenuModule::close() {
-    quor::tal2::mainConsoleObjects.unregisterConsoleObjects(levelInformationCommands().objects());
-    return true;
-}
+struct MenuParts : quor::tal2::ModuleParts {
+    static const quor::tal2::ConsoleObjectList& commands() { return levelInformationCommands().objects(); }
+};
+
+}  // namespace
+
+quor::tal2::IModule* newMenuModule() { return new quor::tal2::ModuleOf<MenuParts>(); }
 
 }  // namespace quor::gw::menu

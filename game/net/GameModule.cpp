@@ -1,10 +1,13 @@
-#include "game/net/GameModule.h"
-
+// The game layer's module: the game server's, the game client's and the game player's classes, the connections'
+// streams and the network graphs' bit counters while it runs, and the game module's console commands.
 #include "core/ClassManager.h"
+#include "core/ModuleBase.h"
+#include "game/api/GameModules.h"
 #include "game/api/IGame.h"
 #include "game/api/IStreamManagers.h"
 #include "game/net/ghosts/GhostManager.h"
 #include "game/net/server/GameServer.h"
+#include "game/net/GameClasses.h"
 #include "game/net/NetworkableCounters.h"
 #include "game/rules/GWPlayer.h"
 #include "game/net/streams/StreamManagerMakers.h"
@@ -16,39 +19,39 @@ using namespace quor::tal2;
 
 namespace {
 
-const ConsoleObjectList kNoBindings;
+class GameParts : public HandedCommands {
+public:
+    using HandedCommands::HandedCommands;
+
+    static void classes(std::vector<ClassRegInfo>& classes) {
+        classes.emplace_back(CID_GameServer, "quor.gw.gameServer", &GameServer::create);
+        addProgramGameClasses(classes);
+        classes.emplace_back(CID_GWPlayer, "quor.gw.GWPlayer", &GWPlayer::create);
+    }
+    static bool init() {
+        installStreamManagers(streamManagerMakers);
+        if (world::playerManager)
+            world::playerManager->registerPlayerClass(CID_GWPlayer, "GWPlayer");
+        // The connections' ghost stream.
+        streamManagerMakers.ghosts = &GhostManager::make;
+        streamManagerMakers.initGhostMemoryPools = &GhostManager::initMemoryPools;
+        installNetworkableCounters(true);
+        return true;
+    }
+    // Takes the ghost stream and the counters back.
+    static bool close() {
+        if (streamManagerMakers.ghosts == &GhostManager::make) {
+            streamManagerMakers.ghosts = nullptr;
+            streamManagerMakers.initGhostMemoryPools = nullptr;
+        }
+        installNetworkableCounters(false);
+        return true;
+    }
+};
 
 }  // namespace
 
-const ConsoleObjectList& Module::bindings() const { return mBindings ? mBindings() : kNoBindings; }
-
-void Module::getClassList(std::vector<ClassRegInfo>& classes) {
-    classes.emplace_back(CID_GameServer, "quor.gw.gameServer", &GameServer::create);
-    addProgramGameClasses(classes);
-    classes.emplace_back(CID_GWPlayer, "quor.gw.GWPlayer", &GWPlayer::create);
-}
-
-bool Module::init() {
-    installStreamManagers(streamManagerMakers);
-    mainConsoleObjects.registerConsoleObjects(bindings());
-    if (world::playerManager)
-        world::playerManager->registerPlayerClass(CID_GWPlayer, "GWPlayer");
-    // The connections' ghost stream.
-    streamManagerMakers.ghosts = &GhostManager::make;
-    streamManagerMakers.initGhostMemoryPools = &GhostManager::initMemoryPools;
-    installNetworkableCounters(true);
-    return true;
-}
-
-bool Module::close() {
-    mainConsoleObjects.unregisterConsoleObjects(bindings());
-    if (streamManagerMakers.ghosts == &GhostManager::make) {
-        streamManagerMakers.ghosts = nullptr;
-        streamManagerMakers.initGhostMemoryPools = nullptr;
-    }
-    installNetworkableCounters(false);
-    return true;
-}
+IModule* newGameModule(BindingList bindings) { return new ModuleOf<GameParts>(bindings); }
 
 void setGame(unsigned int classId) {
     safeRelease(game);

@@ -1,7 +1,7 @@
 // The fourteen materialManager console commands through which scripts fill and inspect the material tables;
 // each takes the global material manager anew on every run.
 #include "core/ConsoleBinding.h"
-#include "game/rules/MaterialSystemModule.h"
+#include "game/rules/MaterialManagerCommands.h"
 #include "game/rules/MMCell.h"
 #include "game/api/IMaterialManager.h"
 #include "game/rules/Material.h"

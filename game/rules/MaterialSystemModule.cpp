@@ -1,25 +1,34 @@
-#include "game/rules/MaterialSystemModule.h"
-
+// The material system module: the armour and the material manager, the armour pool while it runs and the
+// materialManager commands.
+#include "core/ModuleBase.h"
+#include "game/api/GameModules.h"
 #include "game/rules/Armor.h"
 #include "game/rules/MaterialManager.h"
+#include "game/rules/MaterialManagerCommands.h"
 
 namespace quor::tal2::world {
 
-void GWMaterialSystemModule::getClassList(std::vector<ClassRegInfo>& classes) {
-    classes.emplace_back(CID_Armor, "quor.tal2.world.Armor", &Armor::create);
-    classes.emplace_back(CID_MaterialManager, "quor.tal2.world.MaterialManager", &MaterialManager::create);
-}
+namespace {
 
-bool GWMaterialSystemModule::init() {
-    mainConsoleObjects.registerConsoleObjects(materialManagerCommands().objects());
-    Armor::initMemory();
-    return true;
-}
+struct MaterialSystemParts : ModuleParts {
+    static void classes(std::vector<ClassRegInfo>& classes) {
+        classes.insert(classes.end(),
+            {{CID_Armor, "quor.tal2.world.Armor", &Armor::create},
+                {CID_MaterialManager, "quor.tal2.world.MaterialManager", &MaterialManager::create}});
+    }
+    static const ConsoleObjectList& commands() { return materialManagerCommands().objects(); }
+    static bool init() {
+        Armor::initMemory();
+        return true;
+    }
+    static bool close() {
+        Armor::closeMemory();
+        return true;
+    }
+};
 
-bool GWMaterialSystemModule::close() {
-    Armor::closeMemory();
-    mainConsoleObjects.unregisterConsoleObjects(materialManagerCommands().objects());
-    return true;
-}
+}  // namespace
+
+IModule* newGWMaterialSystemModule() { return new ModuleOf<MaterialSystemParts>(); }
 
 }  // namespace quor::tal2::world

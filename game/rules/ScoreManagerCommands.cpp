@@ -2,7 +2,7 @@
 // score event; each acts on the global score manager while there is one.
 #include "core/ConsoleBinding.h"
 #include "game/api/IScoreManager.h"
-#include "game/rules/ScoreSystemModule.h"
+#include "game/rules/ScoreManagerCommands.h"
 
 namespace quor::tal2::world {
 

@@ -1,21 +1,14 @@
-#include "game/rules/ScoreSystemModule.h"
-
+// The score system module: the score manager's class and the scoreManager commands.
+#include "core/ModuleBase.h"
+#include "game/api/GameModules.h"
 #include "game/rules/ScoreManager.h"
+#include "game/rules/ScoreManagerCommands.h"
 
 namespace quor::tal2::world {
 
-void ScoreSystemModule::getClassList(std::vector<ClassRegInfo>& classes) {
-    classes.emplace_back(CID_ScoreManager, "quor.tal2.world.ScoreManager", &ScoreManager::create);
-}
-
-bool ScoreSystemModule::init() {
-    mainConsoleObjects.registerConsoleObjects(scoreManagerCommands().objects());
-    return true;
-}
-
-bool ScoreSystemModule::close() {
-    mainConsoleObjects.unregisterConsoleObjects(scoreManagerCommands().objects());
-    return true;
+IModule* newScoreSystemModule() {
+    return new ClassModule({{CID_ScoreManager, "quor.tal2.world.ScoreManager", &ScoreManager::create}},
+        []() -> const ConsoleObjectList& { return scoreManagerCommands().objects(); });
 }
 
 }  // namespace quor::tal2::world

@@ -1,6 +1,8 @@
-#include "geom/base/BaseModule.h"
-
+// The geometry base module: the geometry template manager's and the template kinds' classes, the pools of the
+// meshes, particles and particle systems while it runs, and the base module's commands.
 #include "core/ConsoleObjects.h"
+#include "core/ModuleBase.h"
+#include "geom/api/GeomModules.h"
 #include "geom/base/BaseModuleCommands.h"
 #include "geom/base/GeometryTemplateManager.h"
 #include "geom/collision/SkeletonCollisionMesh.h"
@@ -14,46 +16,57 @@
 
 namespace quor::tal2::geom {
 
-// In the catalogue's order; the tree classes join after the particle system template. The tree and standard
-// mesh renderers and the "StandardMesh" shader builder are the drawing's (geom/draw/DrawModule.h).
-void BaseModule::getClassList(std::vector<ClassRegInfo>& classes) {
-    classes.emplace_back(CID_GeometryTemplateManager, "quor.tal2.geom.GeometryTemplateManager.Standard",
-        &GeometryTemplateManager::create);
-    classes.emplace_back(CID_ParticleSystemTemplate, "quor.tal2.geom.GeometryTemplate.ParticleSystemTemplate",
-        &ParticleSystemTemplate::create);
-    classes.emplace_back(CID_TreeMeshTemplate, "quor.tal2.geom.GeometryTemplate.TreeMesh", &TreeMeshTemplate::create);
-    classes.emplace_back(CID_SimpleGeom, "quor.tal2.geom.Geometry.SimpleGeom", &SimpleGeom::create);
-    classes.emplace_back(CID_SimpleGeomTemplate, "quor.tal2.geom.GeometryTemplate.SimpleGeom",
-        &SimpleGeomTemplate::create);
-    classes.emplace_back(CID_StandardMeshTemplate, "quor.tal2.geom.GeometryTemplate.StandardMesh",
-        &StandardMeshTemplate::create);
-    classes.emplace_back(CID_HeightMap, "quor.tal2.geom.HeightMap", &standardFactory<HeightMap>);
-    classes.emplace_back(CID_SkeletonCollisionMeshTemplate, "quor.tal2.geom.GeometryTemplate.SkeletonCollisionMesh",
-        &SkeletonCollisionMeshTemplate::create);
-    classes.emplace_back(CID_AnimatedMeshTemplate, "quor.tal2.geom.GeometryTemplate.AnimatedMesh",
-        &AnimatedMeshTemplate::create);
-}
+namespace {
 
-bool BaseModule::init() {
-    StandardMesh::initMemory();
-    AnimatedMesh::initMemory();
-    SkeletonCollisionMesh::initMemory();
-    ParticleSystem::initMemory();
-    ParticleSystem::initParticleSystemMemory();
-    for (const ConsoleTable* table : baseModuleCommandTables())
-        mainConsoleObjects.registerConsoleObjects(table->objects());
-    return true;
-}
+struct BaseParts : ModuleParts {
+    // In the catalogue's order; the tree classes join after the particle system template. The tree and standard
+    // mesh renderers and the "StandardMesh" shader builder are the drawing's (newDrawModule).
+    static void classes(std::vector<ClassRegInfo>& classes) {
+        classes.insert(classes.end(),
+            {{CID_GeometryTemplateManager, "quor.tal2.geom.GeometryTemplateManager.Standard",
+                 &GeometryTemplateManager::create},
+                {CID_ParticleSystemTemplate, "quor.tal2.geom.GeometryTemplate.ParticleSystemTemplate",
+                    &ParticleSystemTemplate::create},
+                {CID_TreeMeshTemplate, "quor.tal2.geom.GeometryTemplate.TreeMesh", &TreeMeshTemplate::create},
+                {CID_SimpleGeom, "quor.tal2.geom.Geometry.SimpleGeom", &SimpleGeom::create},
+                {CID_SimpleGeomTemplate, "quor.tal2.geom.GeometryTemplate.SimpleGeom", &SimpleGeomTemplate::create},
+                {CID_StandardMeshTemplate, "quor.tal2.geom.GeometryTemplate.StandardMesh",
+                    &StandardMeshTemplate::create},
+                {CID_HeightMap, "quor.tal2.geom.HeightMap", &standardFactory<HeightMap>},
+                {CID_SkeletonCollisionMeshTemplate, "quor.tal2.geom.GeometryTemplate.SkeletonCollisionMesh",
+                    &SkeletonCollisionMeshTemplate::create},
+                {CID_AnimatedMeshTemplate, "quor.tal2.geom.GeometryTemplate.AnimatedMesh",
+                    &AnimatedMeshTemplate::create}});
+    }
+    static const ConsoleObjectList& commands() {
+        static const ConsoleObjectList objects = [] {
+            ConsoleObjectList all;
+            for (const ConsoleTable* table : baseModuleCommandTables())
+                all.insert(all.end(), table->objects().begin(), table->objects().end());
+            return all;
+        }();
+        return objects;
+    }
+    static bool init() {
+        StandardMesh::initMemory();
+        AnimatedMesh::initMemory();
+        SkeletonCollisionMesh::initMemory();
+        ParticleSystem::initMemory();
+        ParticleSystem::initParticleSystemMemory();
+        return true;
+    }
+    static bool close() {
+        StandardMesh::closeMemory();
+        AnimatedMesh::closeMemory();
+        SkeletonCollisionMesh::closeMemory();
+        ParticleSystem::closeMemory();
+        ParticleSystem::closeParticleSystemMemory();
+        return true;
+    }
+};
 
-bool BaseModule::close() {
-    StandardMesh::closeMemory();
-    AnimatedMesh::closeMemory();
-    SkeletonCollisionMesh::closeMemory();
-    ParticleSystem::closeMemory();
-    ParticleSystem::closeParticleSystemMemory();
-    for (const ConsoleTable* table : baseModuleCommandTables())
-        mainConsoleObjects.unregisterConsoleObjects(table->objects());
-    return true;
-}
+}  // namespace
+
+IModule* newBaseModule() { return new ModuleOf<BaseParts>(); }
 
 }  // namespace quor::tal2::geom

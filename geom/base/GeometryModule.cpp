@@ -1,6 +1,8 @@
-#include "geom/base/GeometryModule.h"
-
+// The geometry module: the null terrain's classes, the geometry singletons and the geometry module's commands.
+#include "core/ModuleBase.h"
+#include "geom/api/GeomModules.h"
 #include "geom/api/ITerrain.h"
+#include "geom/base/DrawingSingletons.h"
 #include "geom/base/GeometryCommands.h"
 #include "geom/terrain/NullHeightMap.h"
 #include "geom/terrain/NullTerrain.h"
@@ -8,31 +10,30 @@
 
 namespace quor::tal2::geom {
 
-const ConsoleObjectList& Module::consoleObjects() { return geometryCommands().objects(); }
+namespace {
 
-void Module::getClassList(std::vector<ClassRegInfo>& classes) {
-    classes.emplace_back(CID_NullHeightMap, "quor.tal2.geom.HeightMap.Null", &NullHeightMap::create);
-    classes.emplace_back(CID_NullTerrain, "quor.tal2.geom.Terrain.Null", &NullTerrain::create);
-}
+struct GeometryParts : ModuleParts {
+    static void classes(std::vector<ClassRegInfo>& classes) {
+        classes.insert(classes.end(), {{CID_NullHeightMap, "quor.tal2.geom.HeightMap.Null", &NullHeightMap::create},
+                                          {CID_NullTerrain, "quor.tal2.geom.Terrain.Null", &NullTerrain::create}});
+    }
+    static void singletons(std::vector<SingletonRegInfo>& singletons) {
+        singletons.emplace_back("GeometryTemplateManager", &geometryTemplateManager, IID_IGeometryTemplateManager,
+            CID_GeometryTemplateManager);
+        // The application chooses the standard height map before the singletons are made; the null one serves
+        // a program that chose nothing.
+        singletons.emplace_back("HeightMap", &heightMap, IID_IHeightMap, CID_NullHeightMap);
+        addDrawingSingletons(singletons);
+    }
+    static const ConsoleObjectList& commands() { return geometryCommands().objects(); }
+    static bool close() {
+        releaseTerrainBase();
+        return true;
+    }
+};
 
-void Module::getSingletonList(std::vector<SingletonRegInfo>& singletons) {
-    singletons.emplace_back("GeometryTemplateManager", &geometryTemplateManager, IID_IGeometryTemplateManager,
-        CID_GeometryTemplateManager);
-    // The application chooses the standard height map before the singletons are made; the null one serves
-    // a program that chose nothing.
-    singletons.emplace_back("HeightMap", &heightMap, IID_IHeightMap, CID_NullHeightMap);
-    addDrawingSingletons(singletons);
-}
+}  // namespace
 
-bool Module::init() {
-    mainConsoleObjects.registerConsoleObjects(consoleObjects());
-    return true;
-}
-
-bool Module::close() {
-    releaseTerrainBase();
-    mainConsoleObjects.unregisterConsoleObjects(consoleObjects());
-    return true;
-}
+IModule* newGeometryModule() { return new ModuleOf<GeometryParts>(); }
 
 }  // namespace quor::tal2::geom

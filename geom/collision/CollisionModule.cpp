@@ -1,6 +1,6 @@
-#include "geom/collision/CollisionModule.h"
-
+// The module of the collision classes: simple and grid collision meshes and portal meshes.
 #include "core/ModuleBase.h"
+#include "geom/api/GeomModules.h"
 #include "geom/collision/GridCollisionMesh.h"
 #include "geom/collision/PortalMesh.h"
 #include "geom/collision/SimpleCollisionMesh.h"

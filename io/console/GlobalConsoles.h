@@ -16,4 +16,8 @@ std::optional<GamePath> confineFromWorkingPath(const std::string& name);
 // it, on the remote console; the result of the last definition made.
 bool addConstantToAllConsoles(const std::string& name, const std::string& value);
 
+// The same with the value as decimal text, or as a float's standard text ("0.001", "10000", "-1").
+void addConstantHelper(const std::string& name, unsigned int value);
+void addConstantFloatHelper(const std::string& name, float value);
+
 }  // namespace quor::tal2::io

@@ -1,33 +1,16 @@
-#include "io/file/ResourceModule.h"
-
-#include "core/ConsoleObjects.h"
+// The module of the standard resource and cache managers. Its console list is empty: the resource manager's
+// commands belong to the io module.
+#include "core/ModuleBase.h"
+#include "io/api/IoModules.h"
 #include "io/file/CacheManager.h"
 #include "io/file/ResourceManager.h"
 
 namespace quor::tal2::io {
 
-namespace {
-
-const ConsoleObjectList& resourceConsoleObjects() {
-    static const ConsoleObjectList objects;
-    return objects;
-}
-
-}  // namespace
-
-void ResourceModule::getClassList(std::vector<ClassRegInfo>& classes) {
-    classes.emplace_back(CID_ResourceManager, "quor.tal2.io.ResourceManager.Standard", standardFactory<ResourceManager>);
-    classes.emplace_back(CID_CacheManager, "quor.tal2.io.CacheManager.Standard", standardFactory<CacheManager>);
-}
-
-bool ResourceModule::init() {
-    mainConsoleObjects.registerConsoleObjects(resourceConsoleObjects());
-    return true;
-}
-
-bool ResourceModule::close() {
-    mainConsoleObjects.unregisterConsoleObjects(resourceConsoleObjects());
-    return true;
+IModule* newResourceModule() {
+    return new ClassModule(
+        {{CID_ResourceManager, "quor.tal2.io.ResourceManager.Standard", standardFactory<ResourceManager>},
+            {CID_CacheManager, "quor.tal2.io.CacheManager.Standard", standardFactory<CacheManager>}});
 }
 
 }  // namespace quor::tal2::io

@@ -1,7 +1,9 @@
-#include "io/net/ProtocolModule.h"
-
+// The transport's module: makes the network server (and, in the game, the network client) creatable by class id
+// and class name.
+#include "core/ModuleBase.h"
 #include "io/api/INetClient.h"
 #include "io/api/INetServer.h"
+#include "io/api/IoModules.h"
 #include "io/net/NetServer.h"
 #ifndef TARVOS_DEDICATED
 #include "io/net/client/NetClient.h"
@@ -9,27 +11,14 @@
 
 namespace quor::tal2::io {
 
-namespace {
-
-struct ClassRow {
-    unsigned int classId;
-    const char* name;
-    ClassFactory factory;
-};
-
-// The server's differences are whole rows: the client side exists in the game only.
-constexpr ClassRow classRows[] = {
+IModule* newProtocolModule() {
+    // The server's differences are whole rows: the client side exists in the game only.
+    return new ClassModule({
 #ifndef TARVOS_DEDICATED
-    {CID_NetClient, "quor.tal2.io.NetClient.Standard", standardFactory<NetClient>},
+        {CID_NetClient, "quor.tal2.io.NetClient.Standard", standardFactory<NetClient>},
 #endif
-    {CID_NetServer, "quor.tal2.io.NetServer.Standard", standardFactory<NetServer>},
-};
-
-}  // namespace
-
-void ProtocolModule::getClassList(std::vector<ClassRegInfo>& classes) {
-    for (const ClassRow& row : classRows)
-        classes.emplace_back(row.classId, row.name, row.factory);
+        {CID_NetServer, "quor.tal2.io.NetServer.Standard", standardFactory<NetServer>},
+    });
 }
 
 }  // namespace quor::tal2::io

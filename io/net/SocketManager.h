@@ -45,5 +45,7 @@ namespace quor::tal2::io {
 // The one socket manager of the program, made on request by the io module (setSocketManager); null until
 // then. The network server and client make their sockets through it.
 extern network::SocketManager* socketManager;
+// Makes a new socket manager and stores it in socketManager (a previous one is not released).
+network::SocketManager* setSocketManager();
 
 }  // namespace quor::tal2::io

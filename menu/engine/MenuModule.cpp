@@ -10,14 +10,7 @@ namespace quor::tal2::menu {
 namespace {
 
 struct MenuModuleParts : ModuleParts {
-    static bool init() {
-        mainConsoleObjects.registerConsoleObjects(menuCommands().objects());
-        return true;
-    }
-    static bool close() {
-        mainConsoleObjects.unregisterConsoleObjects(menuCommands().objects());
-        return true;
-    }
+    static const ConsoleObjectList& commands() { return menuCommands().objects(); }
 };
 
 }  // namespace

@@ -5,6 +5,9 @@
 
 namespace quor::tal2::rend {
 
+// The maths module (quor::tal2::MathModule), both programs': the vector types' names for the console.
+IModule* newMathModule();
+
 // The module of small classes (the camera view).
 IModule* newMiscModule();
 // The game's only: the render singletons, the texture classes, the output window's class.

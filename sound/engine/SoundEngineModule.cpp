@@ -43,25 +43,21 @@ public:
 
 EngineServices services;
 
-class SoundEngineModule final : public tal2::ModuleBase {
-public:
-    void getClassList(std::vector<tal2::ClassRegInfo>&) override {}
-    void getSingletonList(std::vector<tal2::SingletonRegInfo>&) override {}
-    // A slot already filled (a host's own engine) is kept; close empties only what init filled.
-    bool init() override {
+// A slot already filled (a host's own engine) is kept; close empties only what init filled.
+struct SoundEngineParts : tal2::ModuleParts {
+    static bool init() {
         fill(soundEngine);
         fill(groupVolumeManager);
         fill(soundPatchManager);
         return true;
     }
-    bool close() override {
+    static bool close() {
         empty(soundEngine);
         empty(groupVolumeManager);
         empty(soundPatchManager);
         return true;
     }
 
-private:
     template <class Slot>
     static void fill(Slot*& slot) {
         if (!slot)
@@ -76,6 +72,6 @@ private:
 
 }  // namespace
 
-tal2::IModule* newSoundEngineModule() { return new SoundEngineModule(); }
+tal2::IModule* newSoundEngineModule() { return new tal2::ModuleOf<SoundEngineParts>(); }
 
 }  // namespace quor::gw

@@ -4,7 +4,9 @@
 #include "core/Debug.h"
 #include "core/MemoryAllocator.h"
 #include "core/MemoryPool.h"
-#include "core/CoreModule.h"
+#include "core/CoreModules.h"
+#include "core/MainThread.h"
+#include "core/CoreCommands.h"
 #include "core/Profiler.h"
 #include "core/SmallObjectPools.h"
 #include "io/file/FileManager.h"
@@ -51,7 +53,7 @@ protected:
 
     SmartPtr<ClassManager> mManager{new ClassManager()};
     tarvos::test::ScopedSlot<IClassManager*> mClassSlot{classManager, mManager};
-    SmartPtr<Module> mModule{new Module()};
+    SmartPtr<IModule> mModule{newCoreModule()};
     int mChunksBeforeInit = 0;  // what other tests of the process built
 };
 
@@ -101,7 +103,7 @@ TEST_F(CoreModule, CloseTakesOutTheModulesCommandsAndInitBringsThemBack) {
     EXPECT_EQ(find("Profiler", "report"), nullptr);
     EXPECT_EQ(find("ConsoleProfiler", "report"), nullptr);
     EXPECT_EQ(find("Debug", "turnOffAllDebug"), nullptr);
-    EXPECT_EQ(mainConsoleObjects.getConsoleObjects().size(), registered - Module::consoleObjects().size());
+    EXPECT_EQ(mainConsoleObjects.getConsoleObjects().size(), registered - coreCommands().objects().size());
     ASSERT_TRUE(mModule->init());
     EXPECT_NE(find("profiler", "enable"), nullptr);
     EXPECT_NE(find("Debug", "turnOffAllDebug"), nullptr);

@@ -8,7 +8,7 @@
 #include "tests/support/GamePaths.h"
 #include "tools/content/LexiconWriter.h"
 #include "tests/support/ScopedSlot.h"
-#include "tools/ToolModule.h"
+#include "tools/api/ToolModules.h"
 
 #include <gtest/gtest.h>
 

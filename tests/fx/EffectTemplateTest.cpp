@@ -5,7 +5,7 @@
 #include "fx/effects/EffectCommandSlots.h"
 #include "fx/effects/EffectKinds.h"
 #include "fx/effects/Emitter.h"
-#include "fx/effects/ObjTemplFxModule.h"
+#include "fx/api/FxModules.h"
 #include "fx/effects/Particle.h"
 #include "fx/effects/SpriteParticleNew.h"
 
@@ -17,7 +17,7 @@ namespace {
 class EffectTemplateClasses final : public RefCounted<IClassServer> {
 public:
     void getClassList(std::vector<ClassRegInfo>& classes) override {
-        SmartPtr<ObjTemplFxModule> module(new ObjTemplFxModule());
+        SmartPtr<IModule> module(quor::tal2::fx::newObjTemplFxModule());
         module->getClassList(classes);
     }
     void getSingletonList(std::vector<SingletonRegInfo>&) override {}

@@ -3,7 +3,7 @@
 // runs (its close takes the bindings out again), and a class registry of the test's own holding the io
 // module with its singletons created.
 #include "core/ClassManager.h"
-#include "io/IoModule.h"
+#include "io/api/IoModules.h"
 #include "tests/support/ScopedSlot.h"
 
 #include <gtest/gtest.h>
@@ -21,7 +21,7 @@ public:
     StartedIoModule& operator=(const StartedIoModule&) = delete;
 
 private:
-    SmartPtr<Module> mModule{new Module()};
+    SmartPtr<IModule> mModule{newIoModule()};
 };
 
 // Runs text as a script line of the main console (total access) and returns the line's result.
@@ -34,7 +34,7 @@ protected:
 
     SmartPtr<ClassManager> mClassManager{new ClassManager()};
     tarvos::test::ScopedSlot<IClassManager*> mClassSlot{classManager, mClassManager};
-    SmartPtr<Module> mModule{new Module()};
+    SmartPtr<IModule> mModule{newIoModule()};
 };
 
 }  // namespace quor::tal2::io::test

@@ -9,7 +9,9 @@
 #include "io/file/AsyncMultiStreamer.h"
 #include "io/api/Console.h"
 #include "io/console/ConsoleQueries.h"
-#include "io/file/FileModule.h"
+#include "io/api/IoModules.h"
+#include "io/console/GlobalConsoles.h"
+#include "io/IoCommands.h"
 #include "io/api/IControlMap.h"
 #include "io/api/IFileChangeManager.h"
 #include "io/api/IFileManager.h"
@@ -79,7 +81,7 @@ const NameValues kOtherConstants = {
 };
 
 TEST(IoModule, AnswersOnlyItsModuleInterfaces) {
-    Module* module = new Module();
+    IModule* module = newIoModule();
     for (unsigned int iid : {IID_IBase, IID_IModule, IID_IClassServer})
         EXPECT_EQ(module->queryInterface(iid), module) << iid;
     for (unsigned int iid : {2u, 40004u, IID_IControlMap, IID_IResourceManager})
@@ -90,7 +92,7 @@ TEST(IoModule, AnswersOnlyItsModuleInterfaces) {
 }
 
 TEST(IoModule, ClassAndSingletonListsInTheirOrder) {
-    SmartPtr<Module> module(new Module());
+    SmartPtr<IModule> module(newIoModule());
     std::vector<ClassRegInfo> classes;
     module->getClassList(classes);
     std::vector<std::pair<unsigned int, std::string>> classIds;
@@ -134,7 +136,7 @@ TEST_F(IoModuleSingletons, AreCreatedIntoTheirSlots) {
 }
 
 TEST_F(IoModuleSingletons, WithTheFileModuleTheFileLayerSingletonsExistToo) {
-    SmartPtr<FileModule> files(new FileModule());
+    SmartPtr<IModule> files(newFileModule());
     mClassManager->registerServer(files);
     files.reset();
     mClassManager->initSingletons();
@@ -220,7 +222,7 @@ const std::vector<std::string> kBindings = {
 
 TEST(IoConsoleObjects, AreListedInOrderWithFullAccess) {
     std::vector<std::string> names;
-    for (const ConsoleObject* binding : Module::consoleObjects()) {
+    for (const ConsoleObject* binding : ioCommands()) {
         std::string object = binding->getObjectName();
         names.push_back(object + "." + binding->getFunctionName() +
                         (binding->getType() == kConsoleProperty ? "=" : ""));

@@ -6,7 +6,7 @@
 #include "game/api/IGameClient.h"
 #include "game/app/SetupContent.h"
 #include "game/net/client/GameClient.h"
-#include "game/net/GameModule.h"
+#include "game/net/GameClasses.h"
 
 #include <cstdio>
 #include <cstdlib>

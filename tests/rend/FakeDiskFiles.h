@@ -3,7 +3,7 @@
 // registry of its own.
 #include "core/ClassManager.h"
 #include "io/file/FileManager.h"
-#include "io/file/FileModule.h"
+#include "io/api/IoModules.h"
 #include "tests/fakes/FakeArchive.h"
 #include "tests/support/ScopedSlot.h"
 
@@ -12,7 +12,7 @@ namespace tarvos::test {
 class FakeDiskFiles {
 public:
     FakeDiskFiles() {
-        mModule.reset(new quor::tal2::io::FileModule());
+        mModule.reset(quor::tal2::io::newFileModule());
         mRegistry->registerServer(mModule.get());
         mFiles->setBaseSystem(mDisk);
     }

@@ -1,10 +1,9 @@
-#include "tools/ToolModule.h"
+#include "tools/api/ToolModules.h"
 
 #include "core/ClassManager.h"
 #include "core/SmartItf.h"
 #include "tools/api/ILexicon.h"
 #include "tools/api/IToolBenchmark.h"
-#include "tools/benchmark/ToolBenchmarkModule.h"
 
 #include <gtest/gtest.h>
 
@@ -32,7 +31,7 @@ TEST(ToolModule, RegistersTheLexiconClass) {
 // The benchmark's class and singleton come from its own module, which the game has and the server not.
 TEST(ToolModule, TheBenchmarkIsAClassOfItsModuleAndASingletonOfTheGame) {
     SmartPtr<IClassManager> classes(new ClassManager());
-    SmartPtr<ToolBenchmarkModule> module(new ToolBenchmarkModule());
+    SmartPtr<IModule> module(newToolBenchmarkModule());
     classes->registerServer(module);
     SmartPtr<IBase> byName(classes->createInstance("quor.tal2.tool.Benchmark", IID_ITool, nullptr));
     ASSERT_NE(byName.get(), nullptr);

@@ -1,11 +1,15 @@
-#include "tools/admin/ObjectModule.h"
-
+// The tools' object module: its parts own the object administrator, which init installs, and it registers the
+// administration's console commands.
+#include "core/ModuleBase.h"
+#include "tools/admin/ObjectAdministration.h"
+#include "tools/admin/ObjectTemplateAdm.h"
 #include "tools/admin/ObjectTemplateAdmCommands.h"
 #include "tools/admin/ProgramForm.h"
+#include "tools/api/ToolModules.h"
 
 namespace quor::tal2::tool {
 
-const ConsoleObjectList& ObjectModule::consoleObjects() {
+const ConsoleObjectList& objectAdministrationCommands() {
     static const ConsoleObjectList objects = [] {
         ConsoleObjectList all = objectTemplateAdmCommands().objects();
         const ConsoleObjectList& editors = programEditorCommands();
@@ -15,20 +19,27 @@ const ConsoleObjectList& ObjectModule::consoleObjects() {
     return objects;
 }
 
-ObjectModule::~ObjectModule() {
-    if (objectTemplateAdm == &mAdministrator)
-        objectTemplateAdm = nullptr;
-}
+namespace {
 
-bool ObjectModule::init() {
-    objectTemplateAdm = &mAdministrator;
-    mainConsoleObjects.registerConsoleObjects(consoleObjects());
-    return true;
-}
+class ObjectParts : public ModuleParts {
+public:
+    ~ObjectParts() {
+        if (objectTemplateAdm == &mAdministrator)
+            objectTemplateAdm = nullptr;
+    }
 
-bool ObjectModule::close() {
-    mainConsoleObjects.unregisterConsoleObjects(consoleObjects());
-    return true;
-}
+    static const ConsoleObjectList& commands() { return objectAdministrationCommands(); }
+    bool init() {
+        objectTemplateAdm = &mAdministrator;
+        return true;
+    }
+
+private:
+    ObjectTemplateAdm mAdministrator;
+};
+
+}  // namespace
+
+IModule* newObjectModule() { return new ModuleOf<ObjectParts>(); }
 
 }  // namespace quor::tal2::tool

@@ -1,28 +1,27 @@
-#include "tools/benchmark/ToolBenchmarkModule.h"
-
+// The benchmark module: the benchmark's class, its singleton and the toolBenchmark commands.
 #include "core/ConsoleObjects.h"
+#include "core/ModuleBase.h"
 #include "tools/api/IToolBenchmark.h"
+#include "tools/api/ToolModules.h"
 #include "tools/benchmark/ToolBenchmark.h"
 #include "tools/benchmark/ToolBenchmarkCommands.h"
 
 namespace quor::tal2::tool {
 
-void ToolBenchmarkModule::getClassList(std::vector<ClassRegInfo>& classes) {
-    classes.emplace_back(CID_ToolBenchmark, "quor.tal2.tool.Benchmark", standardFactory<ToolBenchmark>);
-}
+namespace {
 
-void ToolBenchmarkModule::getSingletonList(std::vector<SingletonRegInfo>& singletons) {
-    singletons.emplace_back("ToolBenchmark", &toolBenchmark, IID_IToolBenchmark, CID_ToolBenchmark);
-}
+struct ToolBenchmarkParts : ModuleParts {
+    static void classes(std::vector<ClassRegInfo>& classes) {
+        classes.emplace_back(CID_ToolBenchmark, "quor.tal2.tool.Benchmark", standardFactory<ToolBenchmark>);
+    }
+    static void singletons(std::vector<SingletonRegInfo>& singletons) {
+        singletons.emplace_back("ToolBenchmark", &toolBenchmark, IID_IToolBenchmark, CID_ToolBenchmark);
+    }
+    static const ConsoleObjectList& commands() { return toolBenchmarkCommands().objects(); }
+};
 
-bool ToolBenchmarkModule::init() {
-    mainConsoleObjects.registerConsoleObjects(toolBenchmarkCommands().objects());
-    return true;
-}
+}  // namespace
 
-bool ToolBenchmarkModule::close() {
-    mainConsoleObjects.unregisterConsoleObjects(toolBenchmarkCommands().objects());
-    return true;
-}
+IModule* newToolBenchmarkModule() { return new ModuleOf<ToolBenchmarkParts>(); }
 
 }  // namespace quor::tal2::tool

@@ -7,7 +7,7 @@
 #include "io/api/Console.h"
 #include "io/api/GamePath.h"
 #include "io/api/IFileManager.h"
-#include "io/file/FileModule.h"
+#include "io/file/LocalFileSystem.h"
 #include "world/api/IObjectManager.h"
 
 #include <filesystem>

@@ -1,9 +1,13 @@
-#include "world/game/ObjTemplGWModule.h"
-
-#include "io/IoModule.h"
+// The game-object module: the template classes of the game's object kinds, their words named to the template
+// manager, the named constants the game's scripts use, and the game-object console bindings the program hands
+// in (game/app/ModuleTable.cpp).
+#include "core/ModuleBase.h"
+#include "io/console/GlobalConsoles.h"
 #include "world/api/GameObjectKinds.h"
 #include "world/api/IObjectTemplateManager.h"
 #include "world/api/SpawnNeighbours.h"
+#include "world/api/WorldModules.h"
+#include "world/game/GameTemplateClasses.h"
 #include "world/game/area/AreaObject.h"
 #include "world/game/controlpoint/ControlPoint.h"
 #include "world/game/depot/SupplyDepot.h"
@@ -97,11 +101,9 @@ constexpr NamedConstant kGameConstants[] = {
 // clang-format on
 static_assert(std::size(kGameConstants) == 46);
 
-const ConsoleObjectList kNoBindings;
-
 }  // namespace
 
-const std::vector<GameTemplateClass>& ObjTemplGWModule::gameTemplateClasses() {
+const std::vector<GameTemplateClass>& gameTemplateClasses() {
     static const std::vector<GameTemplateClass> classes{
         {CID_ItemTemplate, "Item", "quor.tal2.world.ObjectTemplate.Item", &ItemTemplate::create},
         {CID_KitTemplate, "Kit", "quor.tal2.world.ObjectTemplate.Kit", &KitTemplate::create},
@@ -146,47 +148,58 @@ const std::vector<GameTemplateClass>& ObjTemplGWModule::gameTemplateClasses() {
     return classes;
 }
 
-ObjTemplGWModule::ObjTemplGWModule(BindingList bindings, std::vector<GameTemplateClass> classes)
-    : mBindings(bindings), mClasses(std::move(classes)) {}
+namespace {
 
-const ConsoleObjectList& ObjTemplGWModule::bindings() const { return mBindings ? mBindings() : kNoBindings; }
+class ObjTemplGWParts : public HandedCommands {
+public:
+    ObjTemplGWParts(BindingList bindings, std::vector<GameTemplateClass> classes)
+        : HandedCommands(bindings), mClasses(std::move(classes)) {}
 
-void ObjTemplGWModule::getClassList(std::vector<ClassRegInfo>& classes) {
-    for (const GameTemplateClass& entry : mClasses)
-        if (entry.factory)
-            classes.emplace_back(entry.templateClassId, entry.registryName, entry.factory);
-}
-
-bool ObjTemplGWModule::init() {
-    // The projectiles' memory pool comes first, with its kind. The level load makes the objective
-    // managers of objective mode through the factory.
-    Projectile::initMemory();
-    FireArms::initMemory();
-    objectiveManagerFactory = &ObjectiveManager::factory();
-    mainConsoleObjects.registerConsoleObjects(bindings());
-    if (objectTemplateManager) {
-        for (unsigned int id : kWordOrder) {
-            auto entry = std::find_if(mClasses.begin(), mClasses.end(),
-                [id](const GameTemplateClass& c) { return c.templateClassId == id; });
-            if (entry != mClasses.end())
-                objectTemplateManager->registerTemplateClass(entry->templateClassId, entry->word);
-        }
+    // The classes that have a factory, in class-list order.
+    void classes(std::vector<ClassRegInfo>& classes) const {
+        for (const GameTemplateClass& entry : mClasses)
+            if (entry.factory)
+                classes.emplace_back(entry.templateClassId, entry.registryName, entry.factory);
     }
-    for (const NamedConstant& constant : kGameConstants)
-        io::addConstantHelper(constant.name, constant.value);
-    GWfindEntryPoint = &findEntryPointObject;
-    controlPointSpawnGroupId = &ControlPoint::spawnGroupIdOf;
-    return true;
+    bool init() {
+        // The projectiles' memory pool comes first, with its kind. The level load makes the objective
+        // managers of objective mode through the factory.
+        Projectile::initMemory();
+        FireArms::initMemory();
+        objectiveManagerFactory = &ObjectiveManager::factory();
+        if (objectTemplateManager) {
+            for (unsigned int id : kWordOrder) {
+                auto entry = std::find_if(mClasses.begin(), mClasses.end(),
+                    [id](const GameTemplateClass& c) { return c.templateClassId == id; });
+                if (entry != mClasses.end())
+                    objectTemplateManager->registerTemplateClass(entry->templateClassId, entry->word);
+            }
+        }
+        for (const NamedConstant& constant : kGameConstants)
+            io::addConstantHelper(constant.name, constant.value);
+        GWfindEntryPoint = &findEntryPointObject;
+        controlPointSpawnGroupId = &ControlPoint::spawnGroupIdOf;
+        return true;
+    }
+    static bool close() {
+        if (objectiveManagerFactory == &ObjectiveManager::factory())
+            objectiveManagerFactory = nullptr;
+        if (GWfindEntryPoint == &findEntryPointObject)
+            GWfindEntryPoint = nullptr;
+        controlPointSpawnGroupId = nullptr;
+        return true;
+    }
+
+private:
+    std::vector<GameTemplateClass> mClasses;
+};
+
+}  // namespace
+
+IModule* newObjTemplGWModule(BindingList bindings, std::vector<GameTemplateClass> classes) {
+    return new ModuleOf<ObjTemplGWParts>(bindings, std::move(classes));
 }
 
-bool ObjTemplGWModule::close() {
-    if (objectiveManagerFactory == &ObjectiveManager::factory())
-        objectiveManagerFactory = nullptr;
-    mainConsoleObjects.unregisterConsoleObjects(bindings());
-    if (GWfindEntryPoint == &findEntryPointObject)
-        GWfindEntryPoint = nullptr;
-    controlPointSpawnGroupId = nullptr;
-    return true;
-}
+IModule* newObjTemplGWModule(BindingList bindings) { return newObjTemplGWModule(bindings, gameTemplateClasses()); }
 
 }  // namespace quor::tal2::world

@@ -8,6 +8,10 @@
 
 namespace quor::tal2::world {
 
+// Replaces the spawn-point-manager singleton by a new instance of the class (null when the class cannot be
+// made). Points added to the old manager are not carried over.
+void setSpawnPointManager(unsigned int classId);
+
 class SpawnPointManager : public RefCounted<ISpawnPointManager> {
 public:
     static IBase* create(unsigned int iid, IBase* outer);

@@ -1,6 +1,7 @@
 #pragma once
 // The console command tables of the world module, in registration order.
 #include "core/ConsoleBinding.h"
+#include "core/ConsoleObjects.h"
 
 namespace quor::tal2::world {
 
@@ -15,5 +16,8 @@ const ConsoleTable& physicsCommands();
 const ConsoleTable& objectGridCommands();
 // Terrain: sampling the terrain's light again; the object module registers it.
 const ConsoleTable& terrainCommands();
+
+// Object, Player, Physics and ObjectGrid in that order, as the world module registers them.
+const ConsoleObjectList& worldCommands();
 
 }  // namespace quor::tal2::world

@@ -1,12 +1,15 @@
-#include "world/object/WorldModule.h"
-
+// The world module: the seven world singletons for the class registry, the world's console commands and the
+// console names of the world's pointer types.
 #include "core/ClassManager.h"
+#include "core/ModuleBase.h"
 #include "world/api/IObjectManager.h"
 #include "world/api/IObjectTemplateManager.h"
 #include "world/api/IPhysicsSystem.h"
 #include "world/api/IPlayer.h"
 #include "world/api/IResponsePhysics.h"
 #include "world/api/ISpawnPointManager.h"
+#include "world/api/WorldModules.h"
+#include "world/object/SpawnPointManager.h"
 #include "world/object/WorldCommands.h"
 
 namespace quor::tal2::world {
@@ -15,48 +18,47 @@ const Flag32Bits<IPlayer> PFIsAi(0);
 const Flag32Bits<IPlayer> PFIsNetwork(1);
 const Flag32Bits<IPlayer> PFHasUpdate(2);
 
-const ConsoleObjectList& Module::consoleObjects() {
-    static const ConsoleObjectList list = [] {
-        ConsoleObjectList all;
-        for (const ConsoleTable* table : {&objectCommands(), &playerCommands(), &physicsCommands(), &objectGridCommands()})
-            all.insert(all.end(), table->objects().begin(), table->objects().end());
-        return all;
-    }();
+const ConsoleObjectList& worldCommands() {
+    static const ConsoleObjectList list =
+        joinedObjects({&objectCommands(), &playerCommands(), &physicsCommands(), &objectGridCommands()});
     return list;
 }
 
-void Module::getSingletonList(std::vector<SingletonRegInfo>& singletons) {
-    singletons.emplace_back("ObjectManager", &objectManager, IID_IObjectManager, CID_ObjectManager);
-    singletons.emplace_back("ObjectTemplateManager", &objectTemplateManager, IID_IObjectTemplateManager,
-        CID_ObjectTemplateManager);
-    singletons.emplace_back("PlayerManager", &playerManager, IID_IPlayerManager, CID_PlayerManager);
-    singletons.emplace_back("BasicPhysicsSystem", &basicPhysicsSystem, IID_IPhysicsSystem, CID_BasicPhysicsSystem);
-    singletons.emplace_back("PhysicsNodeManager", &physicsNodeManager, IID_IPhysicsNodeManager, CID_PhysicsNodeManager);
-    singletons.emplace_back("SpawnPointManager", &spawnPointManager, IID_ISpawnPointManager, CID_SpawnPointManager);
-    singletons.emplace_back("ResponsePhysicsManager", &responsePhysicsManager, IID_IResponsePhysicsManager,
-        CID_ResponsePhysicsManager);
-}
+namespace {
 
-bool Module::init() {
-    mainConsoleObjects.registerConsoleObjects(consoleObjects());
-    // The names the console shows for the pointer types in command signatures.
-    static const char* const typeNames[][2] = {
-        {"IObject*", "object"},
-        {"world::IObject*", "object"},
-        {"IObjectTemplate*", "objectTemplate"},
-        {"world::IObjectTemplate*", "objectTemplate"},
-        {"const IObjectTemplate*", "objectTemplate"},
-        {"const world::IObjectTemplate*", "objectTemplate"},
-    };
-    for (const auto& names : typeNames)
-        mainConsoleObjects.registerTypeConversion(names[0], names[1]);
-    return true;
-}
+struct WorldParts : ModuleParts {
+    static void singletons(std::vector<SingletonRegInfo>& singletons) {
+        singletons.insert(singletons.end(),
+            {{"ObjectManager", &objectManager, IID_IObjectManager, CID_ObjectManager},
+                {"ObjectTemplateManager", &objectTemplateManager, IID_IObjectTemplateManager,
+                    CID_ObjectTemplateManager},
+                {"PlayerManager", &playerManager, IID_IPlayerManager, CID_PlayerManager},
+                {"BasicPhysicsSystem", &basicPhysicsSystem, IID_IPhysicsSystem, CID_BasicPhysicsSystem},
+                {"PhysicsNodeManager", &physicsNodeManager, IID_IPhysicsNodeManager, CID_PhysicsNodeManager},
+                {"SpawnPointManager", &spawnPointManager, IID_ISpawnPointManager, CID_SpawnPointManager},
+                {"ResponsePhysicsManager", &responsePhysicsManager, IID_IResponsePhysicsManager,
+                    CID_ResponsePhysicsManager}});
+    }
+    static const ConsoleObjectList& commands() { return worldCommands(); }
+    static bool init() {
+        // The names the console shows for the pointer types in command signatures.
+        static const char* const typeNames[][2] = {
+            {"IObject*", "object"},
+            {"world::IObject*", "object"},
+            {"IObjectTemplate*", "objectTemplate"},
+            {"world::IObjectTemplate*", "objectTemplate"},
+            {"const IObjectTemplate*", "objectTemplate"},
+            {"const world::IObjectTemplate*", "objectTemplate"},
+        };
+        for (const auto& names : typeNames)
+            mainConsoleObjects.registerTypeConversion(names[0], names[1]);
+        return true;
+    }
+};
 
-bool Module::close() {
-    mainConsoleObjects.unregisterConsoleObjects(consoleObjects());
-    return true;
-}
+}  // namespace
+
+IModule* newWorldModule() { return new ModuleOf<WorldParts>(); }
 
 void setSpawnPointManager(unsigned int classId) {
     safeRelease(spawnPointManager);

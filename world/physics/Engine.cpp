@@ -7,7 +7,7 @@
 #include "world/object/ObjectTree.h"
 #include "world/physics/EngineTemplate.h"
 #include "world/replication/ReplicationIds.h"
-#include "world/template/ObjTemplBaseModule.h"
+#include "world/template/NetworkableComp.h"
 
 #include <algorithm>
 #include <cmath>

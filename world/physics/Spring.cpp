@@ -3,7 +3,7 @@
 #include "game/api/IArmor.h"
 #include "world/api/IEffectBundleTemplate.h"
 #include "world/replication/ReplicationIds.h"
-#include "world/template/ObjTemplBaseModule.h"
+#include "world/template/NetworkableComp.h"
 #include "world/template/SettingRows.h"
 
 namespace quor::tal2::world {

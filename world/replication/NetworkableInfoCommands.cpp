@@ -2,7 +2,7 @@
 // deleting networkable infos and setting the active one, and the spring networkable's fix.
 #include "io/api/INetworkManager.h"
 #include "io/net/PredictionModeText.h"
-#include "world/replication/ObjTemplNetworkModule.h"
+#include "world/replication/NetworkableInfoCommands.h"
 #include "world/replication/SpringNetworkable.h"
 
 #include <string>

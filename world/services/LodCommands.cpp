@@ -7,7 +7,7 @@
 #include "world/api/IObjectTemplate.h"
 #include "world/api/IObjectTemplateManager.h"
 #include "world/services/LodSelectorTemplateManager.h"
-#include "world/services/ObjTemplLodModule.h"
+#include "world/services/LodCommands.h"
 
 namespace quor::tal2::console {
 

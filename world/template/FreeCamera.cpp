@@ -6,7 +6,7 @@
 #include "io/api/Input.h"
 #include "world/api/IAuthority.h"
 #include "world/replication/ReplicationIds.h"
-#include "world/template/ObjTemplBaseModule.h"
+#include "world/template/NetworkableComp.h"
 #include "world/object/ObjectPools.h"
 #include "world/object/ObjectTree.h"
 #include "world/template/SimpleObjectTemplate.h"

@@ -1,13 +1,13 @@
-#include "world/template/ObjTemplBaseModule.h"
-
-#include "core/ClassManager.h"
+// The base template module: the template manager and the base template classes, named to the template manager
+// at init, and the base templates' console commands.
+#include "core/ModuleBase.h"
+#include "world/api/WorldModules.h"
+#include "world/template/BaseTemplateClasses.h"
 #include "world/template/BaseTemplateCommands.h"
 #include "world/template/BundleTemplate.h"
 #include "world/template/CameraTemplate.h"
 #include "world/template/EntryPoint.h"
 #include "world/template/FreeCamera.h"
-#include "world/api/INetworkable.h"
-#include "world/api/IObject.h"
 #include "world/api/IObjectTemplate.h"
 #include "world/template/ObjectTemplateManager.h"
 #include "world/template/RotationalBundleTemplate.h"
@@ -34,7 +34,7 @@ const CommandTable kCommandTables[] = {
 
 }  // namespace
 
-const std::vector<BaseTemplateClass>& ObjTemplBaseModule::baseTemplateClasses() {
+const std::vector<BaseTemplateClass>& baseTemplateClasses() {
     static const std::vector<BaseTemplateClass> classes{
         {CID_BundleTemplate, "quor.tal2.world.ObjectTemplate.Bundle", "Bundle", &BundleTemplate::create},
         {CID_CameraTemplate, "quor.tal2.world.ObjectTemplate.Camera", "Camera", &CameraTemplate::create},
@@ -49,7 +49,7 @@ const std::vector<BaseTemplateClass>& ObjTemplBaseModule::baseTemplateClasses() 
     return classes;
 }
 
-const ConsoleObjectList& ObjTemplBaseModule::consoleObjects() {
+const ConsoleObjectList& baseTemplateCommands() {
     static const ConsoleObjectList list = [] {
         ConsoleObjectList all;
         for (CommandTable table : kCommandTables)
@@ -59,45 +59,26 @@ const ConsoleObjectList& ObjTemplBaseModule::consoleObjects() {
     return list;
 }
 
-void ObjTemplBaseModule::getClassList(std::vector<ClassRegInfo>& classes) {
-    classes.emplace_back(CID_ObjectTemplateManager, "quor.tal2.world.ObjectTemplateManager.Standard",
-        &ObjectTemplateManager::create);
-    for (const BaseTemplateClass& entry : baseTemplateClasses())
-        classes.emplace_back(entry.templateClassId, entry.registryName, entry.factory);
-}
+namespace {
 
-bool ObjTemplBaseModule::init() {
-    mainConsoleObjects.registerConsoleObjects(consoleObjects());
-    if (objectTemplateManager)
+struct ObjTemplBaseParts : ModuleParts {
+    static void classes(std::vector<ClassRegInfo>& classes) {
+        classes.emplace_back(CID_ObjectTemplateManager, "quor.tal2.world.ObjectTemplateManager.Standard",
+            &ObjectTemplateManager::create);
         for (const BaseTemplateClass& entry : baseTemplateClasses())
-            objectTemplateManager->registerTemplateClass(entry.templateClassId, entry.className);
-    return true;
-}
-
-bool ObjTemplBaseModule::close() {
-    mainConsoleObjects.unregisterConsoleObjects(consoleObjects());
-    return true;
-}
-
-bool setNetworkableComp(IObject* object, unsigned int networkableClassId) {
-    const IObjectTemplate* objectTemplate = object ? object->getTemplate() : nullptr;
-    if (!objectTemplate || objectTemplate->getNetworkableInfo().empty())
-        return true;
-    if (!io::networkableInfoManager || !classManager)
-        return false;
-    SmartPtr<INetworkable> networkable(
-        static_cast<INetworkable*>(classManager->createInstance(networkableClassId, IID_INetworkable, nullptr)));
-    if (!networkable || !networkable->init(object))
-        return false;
-    io::INetworkableInfo* info = io::networkableInfoManager->getInfo(objectTemplate->getNetworkableInfo());
-    if (!info) {
-        networkable->mInfo = nullptr;
-        return false;
+            classes.emplace_back(entry.templateClassId, entry.registryName, entry.factory);
     }
-    networkable->mInfo = info;
-    networkable->mPriority = info->getBasePriority();
-    object->setComponent(IID_INetworkable, networkable);
-    return true;
-}
+    static const ConsoleObjectList& commands() { return baseTemplateCommands(); }
+    static bool init() {
+        if (objectTemplateManager)
+            for (const BaseTemplateClass& entry : baseTemplateClasses())
+                objectTemplateManager->registerTemplateClass(entry.templateClassId, entry.className);
+        return true;
+    }
+};
+
+}  // namespace
+
+IModule* newObjTemplBaseModule() { return new ModuleOf<ObjTemplBaseParts>(); }
 
 }  // namespace quor::tal2::world

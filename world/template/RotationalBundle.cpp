@@ -4,7 +4,7 @@
 #include "world/api/IPhysicsNode.h"
 #include "world/api/ISoundObject.h"
 #include "world/replication/ReplicationIds.h"
-#include "world/template/ObjTemplBaseModule.h"
+#include "world/template/NetworkableComp.h"
 #include "world/object/ObjectPools.h"
 #include "world/object/ObjectTree.h"
 #include "world/template/RotationalBundleTemplate.h"

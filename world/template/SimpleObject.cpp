@@ -20,7 +20,7 @@
 #include "world/api/IPortalManager.h"
 #include "world/api/ISoundObject.h"
 #include "world/replication/ReplicationIds.h"
-#include "world/template/ObjTemplBaseModule.h"
+#include "world/template/NetworkableComp.h"
 #include "world/object/ObjectSearch.h"
 #include "world/object/ObjectPools.h"
 #include "world/object/ObjectTree.h"

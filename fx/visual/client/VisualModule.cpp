@@ -1,37 +1,42 @@
-#include "fx/visual/client/VisualModule.h"
-
+// The game's visual effects module: its class, the render font; the game's sky, which it makes into mySky at
+// init and deletes at close; and the console objects of the sky, the cloud layers and the weather.
 #include "core/ConsoleObjects.h"
+#include "core/ModuleBase.h"
 #include "fx/api/FxModules.h"
 #include "fx/font/NewRendFont.h"
 #include "fx/sky/client/Sky.h"
 #include "fx/visual/client/VisualCommands.h"
 
+#include <memory>
+
 namespace quor::tal2::fx {
 
-IModule* newVisualModule() { return new VisualModule(); }
+namespace {
 
-VisualModule::VisualModule() = default;
+class VisualParts : public ModuleParts {
+public:
+    static void classes(std::vector<ClassRegInfo>& classes) {
+        classes.emplace_back(CID_NewRendFont, kNewRendFontClassName, &NewRendFont::create);
+    }
+    static const ConsoleObjectList& commands() { return visualCommands().objects(); }
+    bool init() {
+        mSky = std::make_unique<Sky>();
+        mySky = mSky.get();
+        return true;
+    }
+    bool close() {
+        if (mySky == mSky.get())
+            mySky = nullptr;
+        mSky.reset();
+        return true;
+    }
 
-VisualModule::~VisualModule() = default;
+private:
+    std::unique_ptr<Sky> mSky;
+};
 
-// The module's class: the render font.
-void VisualModule::getClassList(std::vector<ClassRegInfo>& classes) {
-    classes.emplace_back(CID_NewRendFont, kNewRendFontClassName, &NewRendFont::create);
-}
+}  // namespace
 
-bool VisualModule::init() {
-    mSky = std::make_unique<Sky>();
-    mySky = mSky.get();
-    mainConsoleObjects.registerConsoleObjects(visualCommands().objects());
-    return true;
-}
-
-bool VisualModule::close() {
-    mainConsoleObjects.unregisterConsoleObjects(visualCommands().objects());
-    if (mySky == mSky.get())
-        mySky = nullptr;
-    mSky.reset();
-    return true;
-}
+IModule* newVisualModule() { return new ModuleOf<VisualParts>(); }
 
 }  // namespace quor::tal2::fx

@@ -1,7 +1,7 @@
 // The AITools console object: what scripts and the developer set and start in the bots' debugging tools.
 // Its rows act on the tools the module made; before init the console finds no object for them.
 #include "core/VectorConsole.h"
-#include "game/ai/tools/AIToolsModule.h"
+#include "game/ai/tools/AITools.h"
 #include "game/ai/tools/ToolDebugPathfinding.h"
 #include "game/ai/tools/ToolDebugSensing.h"
 

@@ -1,8 +1,11 @@
-#include "game/ai/tools/AIToolsModule.h"
-
+// The module of the bots' two in-game debugging tools: their classes, one tool of each while it runs, and the
+// AITools console object through which scripts set the tools' modes and start searches. Only the game has it.
 #include "core/ConsoleObjects.h"
+#include "core/ModuleBase.h"
+#include "game/ai/tools/AITools.h"
 #include "game/ai/tools/ToolDebugPathfinding.h"
 #include "game/ai/tools/ToolDebugSensing.h"
+#include "game/api/GameModules.h"
 
 namespace quor::gw::ai {
 
@@ -12,32 +15,38 @@ ToolDebugPathfinding* pathfindingTool() { return static_cast<ToolDebugPathfindin
 
 ToolDebugSensing* sensingTool() { return static_cast<ToolDebugSensing*>(toolDebugSensing); }
 
-void AIToolsModule::getClassList(std::vector<ClassRegInfo>& classes) {
-    classes.emplace_back(CID_ToolDebugPathfinding, "quor.gw.ai.ToolDebugPathfinding",
-        &standardFactory<ToolDebugPathfinding>);
-    classes.emplace_back(CID_ToolDebugSensing, "quor.gw.ai.ToolDebugSensing", &standardFactory<ToolDebugSensing>);
-}
+namespace {
 
-bool AIToolsModule::init() {
-    mainConsoleObjects.registerConsoleObjects(aiToolsCommands().objects());
-    if (!toolDebugPathfinding)
-        toolDebugPathfinding = new ToolDebugPathfinding();
-    if (!toolDebugSensing)
-        toolDebugSensing = new ToolDebugSensing();
-    return true;
-}
+struct AIToolsParts : ModuleParts {
+    static void classes(std::vector<ClassRegInfo>& classes) {
+        classes.insert(classes.end(),
+            {{CID_ToolDebugPathfinding, "quor.gw.ai.ToolDebugPathfinding", &standardFactory<ToolDebugPathfinding>},
+                {CID_ToolDebugSensing, "quor.gw.ai.ToolDebugSensing", &standardFactory<ToolDebugSensing>}});
+    }
+    static const ConsoleObjectList& commands() { return aiToolsCommands().objects(); }
+    static bool init() {
+        if (!toolDebugPathfinding)
+            toolDebugPathfinding = new ToolDebugPathfinding();
+        if (!toolDebugSensing)
+            toolDebugSensing = new ToolDebugSensing();
+        return true;
+    }
+    // An active tool frees its drawing as it goes.
+    static bool close() {
+        if (ToolDebugPathfinding* tool = pathfindingTool()) {
+            toolDebugPathfinding = nullptr;
+            tool->release();
+        }
+        if (ToolDebugSensing* tool = sensingTool()) {
+            toolDebugSensing = nullptr;
+            tool->release();
+        }
+        return true;
+    }
+};
 
-bool AIToolsModule::close() {
-    mainConsoleObjects.unregisterConsoleObjects(aiToolsCommands().objects());
-    if (ToolDebugPathfinding* tool = pathfindingTool()) {
-        toolDebugPathfinding = nullptr;
-        tool->release();
-    }
-    if (ToolDebugSensing* tool = sensingTool()) {
-        toolDebugSensing = nullptr;
-        tool->release();
-    }
-    return true;
-}
+}  // namespace
+
+IModule* newAIToolsModule() { return new ModuleOf<AIToolsParts>(); }
 
 }  // namespace quor::gw::ai

@@ -13,7 +13,7 @@
 #include "game/app/SetupMode.h"
 #include "game/app/SetupPartsInUse.h"
 #include "game/app/SetupRunningMod.h"
-#include "game/net/GameModule.h"
+#include "game/net/GameClasses.h"
 #include "game/rules/LevelLoader.h"
 #include "geom/api/IGeometry.h"
 #include "geom/api/ITerrain.h"

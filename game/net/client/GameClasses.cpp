@@ -1,7 +1,7 @@
 // The game joins games too: it offers the game client's class.
 #include "game/api/IGame.h"
 #include "game/net/client/GameClient.h"
-#include "game/net/GameModule.h"
+#include "game/net/GameClasses.h"
 
 namespace quor::gw {
 

@@ -1,29 +1,35 @@
-#include "game/rules/spawn/GWSpawnSystemModule.h"
-
+// The spawn system module: the game's spawn-point template and manager, their commands, and "SpawnPoint" bound
+// to the game's template.
+#include "core/ModuleBase.h"
+#include "game/api/GameModules.h"
 #include "game/rules/spawn/GWSpawnPointManager.h"
 #include "game/rules/spawn/GWSpawnPointTemplate.h"
+#include "game/rules/spawn/SpawnSystemCommands.h"
 #include "world/api/IObjectTemplateManager.h"
 
 namespace quor::gw {
 
 using namespace quor::tal2;
 
-void GWSpawnSystemModule::getClassList(std::vector<ClassRegInfo>& classes) {
-    classes.emplace_back(CID_GWSpawnPointTemplate, "quor.gw.GWSpawnPoint", &GWSpawnPointTemplate::create);
-    classes.emplace_back(CID_GWSpawnPointManager, "quor.gw.GWSpawnPointManager", &GWSpawnPointManager::create);
-}
+namespace {
 
-bool GWSpawnSystemModule::init() {
-    mainConsoleObjects.registerConsoleObjects(spawnSystemCommands().objects());
-    // The last class registered under a name wins: "SpawnPoint" now makes the game's spawn points.
-    if (world::objectTemplateManager)
-        world::objectTemplateManager->registerTemplateClass(CID_GWSpawnPointTemplate, "SpawnPoint");
-    return true;
-}
+struct SpawnSystemParts : ModuleParts {
+    static void classes(std::vector<ClassRegInfo>& classes) {
+        classes.insert(classes.end(),
+            {{CID_GWSpawnPointTemplate, "quor.gw.GWSpawnPoint", &GWSpawnPointTemplate::create},
+                {CID_GWSpawnPointManager, "quor.gw.GWSpawnPointManager", &GWSpawnPointManager::create}});
+    }
+    static const ConsoleObjectList& commands() { return spawnSystemCommands().objects(); }
+    static bool init() {
+        // The last class registered under a name wins: "SpawnPoint" now makes the game's spawn points.
+        if (world::objectTemplateManager)
+            world::objectTemplateManager->registerTemplateClass(CID_GWSpawnPointTemplate, "SpawnPoint");
+        return true;
+    }
+};
 
-bool GWSpawnSystemModule::close() {
-    mainConsoleObjects.unregisterConsoleObjects(spawnSystemCommands().objects());
-    return true;
-}
+}  // namespace
+
+IModule* newGWSpawnSystemModule() { return new ModuleOf<SpawnSystemParts>(); }
 
 }  // namespace quor::gw

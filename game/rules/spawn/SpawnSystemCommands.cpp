@@ -6,7 +6,7 @@
 #include "game/rules/spawn/GWSpawnGroup.h"
 #include "game/rules/spawn/GWSpawnPointManager.h"
 #include "game/rules/spawn/GWSpawnPointTemplate.h"
-#include "game/rules/spawn/GWSpawnSystemModule.h"
+#include "game/rules/spawn/SpawnSystemCommands.h"
 #include "world/template/SettingConsole.h"
 
 namespace quor::gw {

@@ -1,5 +1,5 @@
 #include "geom/api/IStandardMeshTemplate.h"
-#include "geom/base/GeometryModule.h"
+#include "geom/base/DrawingSingletons.h"
 
 namespace quor::tal2::geom {
 

@@ -1,4 +1,4 @@
-#include "geom/base/GeometryModule.h"
+#include "geom/base/DrawingSingletons.h"
 
 namespace quor::tal2::geom {
 

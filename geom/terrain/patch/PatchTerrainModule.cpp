@@ -1,24 +1,16 @@
-#include "geom/terrain/patch/PatchTerrainModule.h"
-
-#include "core/ConsoleObjects.h"
+// The patch terrain module: the patch terrain template's class and the GeometryTemplate and Terrain commands.
+#include "core/ConsoleBinding.h"
+#include "core/ModuleBase.h"
+#include "geom/api/GeomModules.h"
 #include "geom/terrain/patch/PatchTerrainCommands.h"
 #include "geom/terrain/patch/PatchTerrainTemplate.h"
 
 namespace quor::tal2::geom {
 
-void PatchTerrainModule::getClassList(std::vector<ClassRegInfo>& classes) {
-    classes.emplace_back(CID_PatchTerrainTemplate, "quor.tal2.geom.GeometryTemplate.PatchTerrain",
-        &PatchTerrainTemplate::create);
-}
-
-bool PatchTerrainModule::init() {
-    mainConsoleObjects.registerConsoleObjects(patchTerrainCommands().objects());
-    return true;
-}
-
-bool PatchTerrainModule::close() {
-    mainConsoleObjects.unregisterConsoleObjects(patchTerrainCommands().objects());
-    return true;
+IModule* newPatchTerrainModule() {
+    return new ClassModule({{CID_PatchTerrainTemplate, "quor.tal2.geom.GeometryTemplate.PatchTerrain",
+                               &PatchTerrainTemplate::create}},
+        []() -> const ConsoleObjectList& { return patchTerrainCommands().objects(); });
 }
 
 }  // namespace quor::tal2::geom

@@ -1,8 +1,10 @@
-#include "geom/terrain/roam/RoamTerrainModule.h"
-
+// The ROAM terrain module: the ROAM terrain template's class and the Terrain commands on the current terrain's
+// template.
 #include "core/ConsoleBinding.h"
 #include "core/ConsoleObjects.h"
+#include "core/ModuleBase.h"
 #include "core/VectorConsole.h"
+#include "geom/api/GeomModules.h"
 #include "geom/terrain/roam/RoamTerrainTemplate.h"
 
 namespace quor::tal2::geom {
@@ -32,19 +34,10 @@ const console::ConsoleTable& roamTerrainCommands() {
 
 }  // namespace
 
-void RoamTerrainModule::getClassList(std::vector<ClassRegInfo>& classes) {
-    classes.emplace_back(CID_RoamTerrainTemplate, "quor.tal2.geom.GeometryTemplate.RoamTerrain",
-        &RoamTerrainTemplate::create);
-}
-
-bool RoamTerrainModule::init() {
-    mainConsoleObjects.registerConsoleObjects(roamTerrainCommands().objects());
-    return true;
-}
-
-bool RoamTerrainModule::close() {
-    mainConsoleObjects.unregisterConsoleObjects(roamTerrainCommands().objects());
-    return true;
+IModule* newRoamTerrainModule() {
+    return new ClassModule({{CID_RoamTerrainTemplate, "quor.tal2.geom.GeometryTemplate.RoamTerrain",
+                               &RoamTerrainTemplate::create}},
+        []() -> const ConsoleObjectList& { return roamTerrainCommands().objects(); });
 }
 
 }  // namespace quor::tal2::geom

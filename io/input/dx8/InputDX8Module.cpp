@@ -1,4 +1,5 @@
-#include "io/input/dx8/InputDX8Module.h"
+// The game's input module: the DirectInput device manager's class.
+#include "io/api/IoModules.h"
 
 #include "core/ModuleBase.h"
 #include "io/input/dx8/DX8InputDeviceManager.h"

@@ -1,5 +1,5 @@
 // The game's traffic graphs in their slot.
-#include "io/net/NetworkModule.h"
+#include "io/net/NetworkableStatsSlot.h"
 #include "io/net/client/NetworkableStats.h"
 
 namespace quor::tal2::io {

@@ -1,5 +1,5 @@
 // The server program draws no traffic graphs.
-#include "io/net/NetworkModule.h"
+#include "io/net/NetworkableStatsSlot.h"
 
 namespace quor::tal2::io {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The animation module's commands on the game's console: the module started once per process (the
 // registry and the consoles keep its bindings and constants), and no machine before and after each test.
-#include "anim/AnimModule.h"
+#include "anim/api/AnimModules.h"
 #include "anim/machine/AnimationStateMachine.h"
 #include "io/console/OldConsole.h"
 #include "tests/anim/AnimTest.h"
@@ -12,7 +12,7 @@ class CommandsTest : public AnimFilesTest {
 protected:
     CommandsTest() {
         static const bool started = [] {
-            SmartPtr<tal2::animationTools::AnimModule> module(new tal2::animationTools::AnimModule());
+            SmartPtr<tal2::IModule> module(tal2::animationTools::newAnimModule());
             return module->init();
         }();
         EXPECT_TRUE(started);

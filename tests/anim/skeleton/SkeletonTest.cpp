@@ -3,7 +3,7 @@
 #include "anim/clip/BoneManager.h"
 #include "anim/skeleton/SkeletonMemory.h"
 #include "core/ClassManager.h"
-#include "core/CoreModule.h"
+#include "core/CoreModules.h"
 #include "core/MemoryPool.h"
 #include "tests/anim/AnimTest.h"
 #include "tests/support/ExpectNear.h"
@@ -220,7 +220,7 @@ TEST(SkeletonTest, DamagedFilesAreRefused) {
 TEST(SkeletonTest, CopiesPointAtTheirOwnBonesAndComeFromThePoolsWhileTheyExist) {
     SmartPtr<tal2::IClassManager> registry(new tal2::ClassManager());
     tarvos::test::ScopedSlot<tal2::IClassManager*> slot(tal2::classManager, registry);
-    SmartPtr<tal2::IModule> core(new tal2::Module());
+    SmartPtr<tal2::IModule> core(tal2::newCoreModule());
     registry->registerServer(core);
     registry->setDefaultClass(tal2::IID_IMemoryPool, tal2::CID_MemoryPool);
     Skeleton::initMemory();

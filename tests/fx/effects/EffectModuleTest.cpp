@@ -9,7 +9,7 @@
 #include "fx/api/Emitter.h"
 #include "fx/effects/EffectCommandSlots.h"
 #include "fx/effects/EmitterTemplate.h"
-#include "fx/effects/ObjTemplFxModule.h"
+#include "fx/api/FxModules.h"
 #include "world/api/IDecalEmitter.h"
 
 #include <gtest/gtest.h>
@@ -34,7 +34,7 @@ std::vector<std::string> dump(const ConsoleObjectList& objects) {
 }
 
 TEST_F(EffectModuleTest, InitNamesTheSixKindsAndTheClassListHasTheTemplates) {
-    SmartPtr<ObjTemplFxModule> module(new ObjTemplFxModule());
+    SmartPtr<IModule> module(quor::tal2::fx::newObjTemplFxModule());
     std::vector<ClassRegInfo> classes;
     module->getClassList(classes);
     std::vector<unsigned int> ids;
@@ -56,7 +56,7 @@ TEST_F(EffectModuleTest, InitNamesTheSixKindsAndTheClassListHasTheTemplates) {
 }
 
 TEST_F(EffectModuleTest, TheClassListMakesLightsLensFlaresAndTheDecalManager) {
-    SmartPtr<ObjTemplFxModule> module(new ObjTemplFxModule());
+    SmartPtr<IModule> module(quor::tal2::fx::newObjTemplFxModule());
     std::vector<ClassRegInfo> classes;
     module->getClassList(classes);
     std::vector<std::pair<unsigned int, std::string>> rows;
@@ -188,10 +188,10 @@ TEST_F(EffectModuleTest, EnableParticlesIsTheNegationOfTheEmittersSwitch) {
 }
 
 TEST_F(EffectModuleTest, CommandsStillRunAfterTheModuleCloses) {
-    SmartPtr<ObjTemplFxModule> module(new ObjTemplFxModule());
+    SmartPtr<IModule> module(quor::tal2::fx::newObjTemplFxModule());
     ASSERT_TRUE(module->init());
     ASSERT_TRUE(module->close());
-    module = SmartPtr<ObjTemplFxModule>();
+    module = SmartPtr<IModule>();
     EXPECT_EQ(run("Debug.enableParticles 0"), "");
     EXPECT_EQ(run("Debug.enableParticles"), "0");
 }

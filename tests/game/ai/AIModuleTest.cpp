@@ -7,7 +7,8 @@
 
 #include "core/ClassManager.h"
 #include "core/IModule.h"
-#include "game/ai/AIModule.h"
+#include "game/api/GameModules.h"
+#include "game/ai/AILifetime.h"
 #include "game/ai/DummyObject.h"
 #include "game/ai/api/AIRegistries.h"
 #include "game/ai/api/AISingletons.h"
@@ -84,7 +85,7 @@ class AIModule : public ::testing::Test {
 protected:
     ~AIModule() override {
         // What a test left behind goes with its fixture; the smart queries outlive every kill.
-        Module::kill();
+        killAI();
         safeRelease(smartFunctionContainer);
     }
     // Each of the module's slots filled with a fake.
@@ -99,7 +100,7 @@ protected:
         aiSettings = new FakeAISettingsReader();
     }
 
-    SmartPtr<Module> module{new Module()};
+    SmartPtr<quor::tal2::IModule> module{newAIModule()};
     CallLog log;
     FakeStrategicObjectManager strategic{log};
     ScopedSlot<IAIStrategicObjectManager*> strategicSlot{aiStrategicObjectManager, &strategic};
@@ -204,7 +205,7 @@ TEST_F(AIModule, KillDeletesEachSingletonOnceAndEmptiesEverySlot) {
     fillSlots();
     const int alive = CountedFake<IAISettings>::alive;
     for (int kill = 1; kill <= 2; ++kill) {
-        EXPECT_EQ(Module::kill(), "AI shut down.");
+        EXPECT_EQ(killAI(), "AI shut down.");
         EXPECT_EQ(log, CallLog(kill, "bots.reset")) << "the strategic objects are reset, not deleted";
         EXPECT_EQ(landingZones.resets, kill);
     }
@@ -223,11 +224,11 @@ TEST_F(AIModule, ResetLeavesNoAIMainObjectAndNoAILevel) {
     AiLevelGame aiGame;
     ScopedSlot<quor::gw::IGame*> gameSlot{quor::gw::game, &aiGame};
     fillSlots();
-    EXPECT_EQ(module->reset(), "AI reseted.");
+    EXPECT_EQ(resetAI(aiSingletons()), "AI reseted.");
     EXPECT_EQ(aiMain, nullptr);
     EXPECT_EQ(aiSettings, nullptr);  // no class registry to make one anew
     EXPECT_FALSE(aiGame.aiLevel);
-    EXPECT_EQ(module->reset(), "AI reseted.");
+    EXPECT_EQ(resetAI(aiSingletons()), "AI reseted.");
 }
 
 // With the module's classes in the registry, reset makes the settings anew: construction values, not the
@@ -236,14 +237,14 @@ TEST_F(AIModule, ResetMakesTheSettingsAnew) {
     SmartPtr<quor::tal2::ClassManager> classes(new quor::tal2::ClassManager());
     ScopedSlot<quor::tal2::IClassManager*> classSlot{quor::tal2::classManager, classes.get()};
     classes->registerServer(module.get());
-    ASSERT_EQ(module->reset(), "AI reseted.");
+    ASSERT_EQ(resetAI(aiSingletons()), "AI reseted.");
     ASSERT_NE(aiSettings, nullptr);
     aiSettingsModifier->setNSides(2);
     aiSettingsModifier->setRespawnAllowed(false);
     ASSERT_TRUE(aiSettings->reset());
     ASSERT_EQ(aiSettings->getSAIUpdateFrequency(), 2.0f);
 
-    EXPECT_EQ(module->reset(), "AI reseted.");
+    EXPECT_EQ(resetAI(aiSingletons()), "AI reseted.");
     ASSERT_NE(aiSettings, nullptr);
     EXPECT_EQ(aiSettings->getSAIUpdateFrequency(), 35.0f);
     EXPECT_EQ(aiSettings->getNSides(), 0);
@@ -251,7 +252,7 @@ TEST_F(AIModule, ResetMakesTheSettingsAnew) {
     ASSERT_NE(aiSettingsModifier, nullptr);
     aiSettingsModifier->setNSides(1);
     EXPECT_EQ(aiSettings->getNSides(), 1);
-    Module::kill();
+    killAI();
     classes->unregisterServer(module.get());
 }
 
@@ -261,7 +262,7 @@ TEST_F(AIModule, ResetMakesTheFacadeAnewWhoseEndTakesTheMainObjectAndTheQueriesS
     classes->registerServer(module.get());
     AiLevelGame aiGame;
     ScopedSlot<quor::gw::IGame*> gameSlot{quor::gw::game, &aiGame};
-    module->reset();
+    resetAI(aiSingletons());
     ASSERT_NE(aiConsole, nullptr);
     ASSERT_NE(smartFunctionContainer, nullptr);
     ISmartFunctionContainer* queries = smartFunctionContainer;
@@ -269,14 +270,14 @@ TEST_F(AIModule, ResetMakesTheFacadeAnewWhoseEndTakesTheMainObjectAndTheQueriesS
     EXPECT_NE(aiMain, nullptr);
 
     aiGame.aiLevel = true;
-    Module::kill();
+    killAI();
     EXPECT_EQ(aiConsole, nullptr);
     EXPECT_EQ(aiMain, nullptr) << "the facade took its main object";
     EXPECT_FALSE(aiGame.aiLevel);
-    module->reset();
+    resetAI(aiSingletons());
     EXPECT_EQ(smartFunctionContainer, queries);
     EXPECT_NE(aiConsole, nullptr);
-    Module::kill();
+    killAI();
     classes->unregisterServer(module.get());
 }
 

@@ -2,7 +2,7 @@
 // next, the map-list file, the application's game mode words, and the first level that loads.
 #include "game/app/MapList.h"
 #include "game/app/MapListFile.h"
-#include "game/net/GameModule.h"
+#include "game/net/GameClasses.h"
 #include "game/rules/GameWords.h"
 #include "tests/game/app/GameModuleRows.h"
 #include "tests/game/app/StartsFixture.h"

@@ -9,10 +9,10 @@
 #include "game/api/IHudManager.h"
 #include "game/api/IMenuPages.h"
 #include "game/app/SetupMapList.h"
-#include "game/net/GameModule.h"
 #include "io/api/IFileManager.h"
 #include "io/file/FileManager.h"
-#include "io/file/FileModule.h"
+#include "io/api/IoModules.h"
+#include "io/file/LocalFileSystem.h"
 #include "rend/api/ITexture.h"
 #include "tests/fakes/FakeAI.h"
 #include "tests/fakes/FakeGameServer.h"
@@ -132,7 +132,7 @@ private:
         new quor::tal2::world::ObjectTemplateManager()};
     ScopedSlot<quor::tal2::world::IObjectTemplateManager*> mTemplatesSlot{
         quor::tal2::world::objectTemplateManager, nullptr};
-    quor::tal2::SmartPtr<quor::tal2::io::FileModule> mFileClasses{new quor::tal2::io::FileModule()};
+    quor::tal2::SmartPtr<quor::tal2::IModule> mFileClasses{quor::tal2::io::newFileModule()};
     quor::tal2::SmartPtr<quor::tal2::io::FileManager> mFiles{new quor::tal2::io::FileManager()};
     ScopedSlot<quor::tal2::io::IFileManager*> mFilesSlot{quor::tal2::io::fileManager, nullptr};
     quor::gw::Setup* mApp = nullptr;

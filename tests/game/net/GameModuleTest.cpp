@@ -11,7 +11,8 @@
 #include "core/ConsoleBinding.h"
 #include "core/ConsoleObjects.h"
 #include "game/rules/GWPlayer.h"
-#include "game/net/GameModule.h"
+#include "game/api/GameModules.h"
+#include "game/net/GameClasses.h"
 #include "game/rules/GameWords.h"
 #include "world/game/GameObjectTypes.h"
 
@@ -130,7 +131,7 @@ bool registered(const ConsoleObjectList& list) {
 }
 
 TEST(GameModule, OffersTheGamesAndThePlayerClassAndRegistersItAndItsConsoleListAtInit) {
-    SmartPtr<Module> module(new Module(&probeList));
+    SmartPtr<IModule> module(newGameModule(&probeList));
     std::vector<ClassRegInfo> classes;
     module->getClassList(classes);
     // The games come first: a program that makes one finds the player class after it. Only the game joins.

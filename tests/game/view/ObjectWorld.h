@@ -10,7 +10,7 @@
 #include "tests/support/ScopedSlot.h"
 #include "world/api/IRotationalBundleTemplate.h"
 #include "world/object/Object.h"
-#include "world/object/ObjectModule.h"
+#include "world/api/WorldModules.h"
 #include "world/template/ObjectTemplate.h"
 
 #include <string>
@@ -98,7 +98,7 @@ private:
 
     quor::tal2::SmartPtr<quor::tal2::ClassManager> mRegistry{new quor::tal2::ClassManager()};
     ScopedSlot<quor::tal2::IClassManager*> mRegistrySlot{quor::tal2::classManager, mRegistry};
-    quor::tal2::SmartPtr<quor::tal2::IModule> mObjectModule{new quor::tal2::world::ObjectModule()};
+    quor::tal2::SmartPtr<quor::tal2::IModule> mObjectModule{quor::tal2::world::newObjectModule()};
     std::vector<quor::tal2::SmartPtr<KindTemplate>> mTemplates;
     std::vector<CompositeObject*> mRoots;
 };

@@ -4,7 +4,7 @@
 #include "geom/base/GeometryTemplateManager.h"
 
 #include "core/ClassManager.h"
-#include "geom/base/BaseModule.h"
+#include "geom/api/GeomModules.h"
 #include "io/file/MemStream.h"
 #include "tests/fakes/FakeConsole.h"
 #include "tests/fakes/FakeGeometry.h"
@@ -25,7 +25,7 @@ using tarvos::test::ScopedSlot;
 class GeometryTemplateManagerTest : public ::testing::Test {
 protected:
     GeometryTemplateManagerTest() {
-        mRegistry->registerServer(SmartPtr<IClassServer>(new BaseModule()));
+        mRegistry->registerServer(SmartPtr<IClassServer>(newBaseModule()));
         mRegistry->registerServer(SmartPtr<IClassServer>(new tarvos::test::FakeGeometryClasses()));
         mManager.reset(static_cast<GeometryTemplateManager*>(static_cast<IGeometryTemplateManager*>(
             classManager->createInstance(CID_GeometryTemplateManager, IID_IGeometryTemplateManager, nullptr))));

@@ -1,7 +1,7 @@
 // The collision module's classes: their names and ids, and what each answers when made by id.
 #include "core/ClassManager.h"
 #include "geom/api/ICollision.h"
-#include "geom/collision/CollisionModule.h"
+#include "geom/api/GeomModules.h"
 #include "io/api/IStreamPersist.h"
 #include "tests/support/ScopedSlot.h"
 

@@ -4,8 +4,9 @@
 #include "geom/api/IPatchShaderBuilder.h"
 #include "geom/api/IStandardMeshTemplate.h"
 #include "geom/api/ITree.h"
+#include "geom/api/GeomModules.h"
+#include "geom/base/GeometryDrawers.h"
 #include "geom/draw/DrawCommands.h"
-#include "geom/draw/DrawModule.h"
 #include "geom/terrain/patchdraw/PatchWaterCommands.h"
 
 #include <gtest/gtest.h>
@@ -14,7 +15,7 @@ namespace quor::tal2::geom {
 namespace {
 
 TEST(DrawModule, InstallsTheDrawersWhileItRunsWithItsClassesAndCommands) {
-    SmartPtr<DrawModule> module(new DrawModule());
+    SmartPtr<IModule> module(newDrawModule());
     std::vector<ClassRegInfo> classes;
     module->getClassList(classes);
     std::vector<unsigned int> ids;

@@ -3,7 +3,7 @@
 #include "geom/terrain/TerrainBase.h"
 
 #include "core/ClassManager.h"
-#include "geom/base/GeometryModule.h"
+#include "geom/api/GeomModules.h"
 #include "geom/terrain/NullHeightMap.h"
 #include "geom/terrain/NullTerrain.h"
 #include "tests/fakes/FakeTerrain.h"
@@ -20,7 +20,7 @@ using tarvos::test::ScopedSlot;
 
 class TerrainBaseTest : public ::testing::Test {
 protected:
-    TerrainBaseTest() { mRegistry->registerServer(SmartPtr<IClassServer>(new Module())); }
+    TerrainBaseTest() { mRegistry->registerServer(SmartPtr<IClassServer>(newGeometryModule())); }
     ~TerrainBaseTest() override { releaseTerrainBase(); }
 
     SmartPtr<IClassManager> mRegistry{new ClassManager()};

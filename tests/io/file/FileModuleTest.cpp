@@ -1,6 +1,6 @@
 #include "core/ClassManager.h"
 #include "core/SmartItf.h"
-#include "io/file/FileModule.h"
+#include "io/api/IoModules.h"
 #include "io/file/FlatArchive.h"
 #include "io/api/IFileManager.h"
 #include "io/file/MemStream.h"
@@ -12,7 +12,7 @@ namespace {
 
 struct FileModuleTest : ::testing::Test {
     FileModuleTest() {
-        SmartPtr<FileModule> module(new FileModule());
+        SmartPtr<IModule> module(newFileModule());
         manager->registerServer(module);
     }
     SmartPtr<ClassManager> manager{new ClassManager()};

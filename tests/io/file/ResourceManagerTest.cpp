@@ -1,7 +1,7 @@
 #include "io/file/CacheManager.h"
 #include "io/input/NullInputDeviceManager.h"
 #include "io/file/ResourceManager.h"
-#include "io/file/ResourceModule.h"
+#include "io/api/IoModules.h"
 
 #include "tests/fakes/FakeArchive.h"
 #include "tests/fakes/FakeRenderView.h"
@@ -208,7 +208,7 @@ TEST(CacheManagerFileSystem, TheFileManagerServesUntilAnotherIsSet) {
 }
 
 TEST(ResourceModuleClasses, OfferTheStandardManagers) {
-    SmartPtr<ResourceModule> module(new ResourceModule());
+    SmartPtr<IModule> module(newResourceModule());
     std::vector<ClassRegInfo> classes;
     module->getClassList(classes);
     ASSERT_EQ(classes.size(), 2u);

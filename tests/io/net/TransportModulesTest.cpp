@@ -1,15 +1,14 @@
 // The transport's modules: the network server (and in the game the network client) by class id and name,
 // and the network manager's state-mask pool and slot.
 #include "core/ClassManager.h"
-#include "core/CoreModule.h"
+#include "core/CoreModules.h"
+#include "io/api/IoModules.h"
 #include "core/MemoryPool.h"
 #include "core/SmartPtr.h"
 #include "io/api/INetClient.h"
 #include "io/api/INetServer.h"
 #include "io/api/INetworkManager.h"
-#include "io/net/NetworkModule.h"
 #include "io/net/NetworkableStateMask.h"
-#include "io/net/ProtocolModule.h"
 #include "tests/support/BuildVariant.h"
 #include "tests/support/ScopedSlot.h"
 
@@ -28,7 +27,7 @@ protected:
 
     SmartPtr<ClassManager> registry{new ClassManager()};
     ScopedSlot<IClassManager*> mRegistrySlot{classManager, registry.get()};
-    SmartPtr<ProtocolModule> protocol{new ProtocolModule()};
+    SmartPtr<IModule> protocol{newProtocolModule()};
 };
 
 TEST_F(TransportModules, TheServerComesByIdAndByName) {
@@ -58,12 +57,12 @@ TEST_F(TransportModules, OnlyTheGameHasTheClient) {
 TEST(NetworkModule, ItMakesTheMaskPoolAndOffersTheManager) {
     SmartPtr<ClassManager> registry(new ClassManager());
     ScopedSlot<IClassManager*> registrySlot(classManager, registry.get());
-    SmartPtr<IModule> core(new quor::tal2::Module());
+    SmartPtr<IModule> core(quor::tal2::newCoreModule());
     registry->registerServer(core);
     registry->setDefaultClass(IID_IMemoryPool, CID_MemoryPool);
     ScopedSlot<IMemoryPool*> poolSlot(NetworkableStateMask::mMemoryPool, nullptr);
     ScopedSlot<INetworkManager* (*)()> makeSlot(makeNetworkManager, nullptr);
-    SmartPtr<NetworkModule> module(new NetworkModule());
+    SmartPtr<IModule> module(newNetworkModule());
     EXPECT_TRUE(module->init());
     ASSERT_NE(makeNetworkManager, nullptr);
     SmartPtr<INetworkManager> manager(makeNetworkManager());

@@ -6,7 +6,7 @@
 // global quad drawer starts fresh and is left fresh.
 #include "core/ClassManager.h"
 #include "io/file/FileManager.h"
-#include "io/file/FileModule.h"
+#include "io/api/IoModules.h"
 #include "io/file/Win32FileSystem.h"
 #include "menu/PaintData.h"
 #include "menu/engine/QuadDrawer.h"
@@ -48,7 +48,7 @@ protected:
         freshDrawer();
         mPrevious = std::filesystem::current_path();
         std::filesystem::current_path(folder.path());
-        mModule.reset(new quor::tal2::io::FileModule());
+        mModule.reset(quor::tal2::io::newFileModule());
         mRegistry->registerServer(mModule.get());
         files->setBaseSystem(disk.get());
     }

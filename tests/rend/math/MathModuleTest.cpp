@@ -3,7 +3,8 @@
 #include "core/ConsoleManager.h"
 #include "core/SmartPtr.h"
 #include "core/Vector.h"
-#include "rend/math/MathModule.h"
+#include "rend/api/RendModules.h"
+#include "tests/support/ModuleLists.h"
 
 #include <gtest/gtest.h>
 
@@ -15,13 +16,9 @@ using namespace quor::tal2;
 
 TEST(MathModule, StartingNamesTheVectorTypesForTheConsole) {
     SmartPtr<IModule> module;
-    module.reset(new MathModule());
-    std::vector<ClassRegInfo> classes;
-    std::vector<SingletonRegInfo> singletons;
-    module->getClassList(classes);
-    module->getSingletonList(singletons);
-    EXPECT_TRUE(classes.empty());
-    EXPECT_TRUE(singletons.empty());
+    module.reset(rend::newMathModule());
+    EXPECT_TRUE(test::classIdsOf(*module).empty());
+    EXPECT_TRUE(test::singletonNamesOf(*module).empty());
 
     ASSERT_TRUE(module->init());
     EXPECT_STREQ(console::manager->getNameForType(typeid(Vec2).name()), "vec2");
@@ -33,7 +30,7 @@ TEST(MathModule, StartingNamesTheVectorTypesForTheConsole) {
 
 TEST(MathModule, AnswersItsModuleInterfacesWithoutAReference) {
     SmartPtr<IModule> module;
-    module.reset(new MathModule());
+    module.reset(rend::newMathModule());
     for (unsigned int iid : {IID_IBase, IID_IModule, IID_IClassServer})
         EXPECT_NE(module->queryInterface(iid), nullptr) << iid;
     EXPECT_EQ(module->queryInterface(500000), nullptr);

@@ -12,7 +12,6 @@
 #include "rend/api/IOverlayTexture.h"
 #include "rend/api/IRenderStates.h"
 #include "rend/RendCommands.h"
-#include "rend/RendModule.h"
 #include "rend/api/ITextureConverter.h"
 #include "rend/api/ITextureDebugInfo.h"
 #include "rend/api/RendModules.h"

@@ -3,7 +3,7 @@
 // text forms of the device behaviours and sample modes.
 #include "core/IModule.h"
 #include "core/SmartPtr.h"
-#include "rend/RendModule.h"
+#include "rend/RendCommands.h"
 #include "rend/api/IRenderer.h"
 #include "rend/api/IWin32Window.h"
 #include "rend/api/RenderModes.h"
@@ -28,8 +28,8 @@ using quor::tal2::SmartPtr;
 using Row = std::tuple<std::string, unsigned int, unsigned int>;
 
 std::vector<Row> singletonRows() {
-    SmartPtr<Module> module;
-    module.reset(new Module());
+    SmartPtr<IModule> module;
+    module.reset(newRendModule());
     std::vector<quor::tal2::SingletonRegInfo> rows;
     module->getSingletonList(rows);
     std::vector<Row> named;

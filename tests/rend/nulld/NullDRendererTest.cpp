@@ -5,9 +5,8 @@
 #include "core/ClassManager.h"
 #include "core/SmartPtr.h"
 #include "io/file/FileManager.h"
-#include "io/file/FileModule.h"
+#include "io/api/IoModules.h"
 #include "platform/mac/D3D8Types.h"
-#include "rend/RendModule.h"
 #include "rend/api/IRenderView.h"
 #include "rend/api/RendModules.h"
 #include "rend/nulld/NullDRenderer.h"
@@ -267,7 +266,7 @@ TEST(NullDRenderer, BlocksGoThroughTheBlockManager) {
 class NullDGlobalClusterTest : public ::testing::Test {
 protected:
     NullDGlobalClusterTest() {
-        mModule.reset(new io::FileModule());
+        mModule.reset(io::newFileModule());
         mRegistry->registerServer(mModule.get());
         mFiles->setBaseSystem(mDisk.get());
         mConsole.workingPath = "levels/island/";

@@ -3,7 +3,7 @@
 // tests write; both slots are restored when it goes.
 #include "core/ClassManager.h"
 #include "io/file/FileManager.h"
-#include "io/file/FileModule.h"
+#include "io/api/IoModules.h"
 #include "tests/fakes/FakeArchive.h"
 #include "tests/support/ScopedSlot.h"
 
@@ -14,7 +14,7 @@ namespace tarvos::test {
 class ScriptFolder {
 public:
     ScriptFolder() {
-        mModule.reset(new quor::tal2::io::FileModule());
+        mModule.reset(quor::tal2::io::newFileModule());
         mRegistry->registerServer(mModule.get());
         mFiles->setBaseSystem(mDisk);
     }

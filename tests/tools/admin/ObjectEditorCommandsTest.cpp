@@ -7,7 +7,7 @@
 #include "tests/support/RunningEngine.h"
 #include "tests/support/ScopedSlot.h"
 #include "tools/admin/EditorCommands.h"
-#include "tools/admin/ObjectModule.h"
+#include "tools/admin/ObjectAdministration.h"
 
 #include <gtest/gtest.h>
 
@@ -61,7 +61,7 @@ TEST(ObjectAdministrationCommands, TheModuleRegistersTheTablesInTheirOrder) {
             expected.push_back("editor." + row);
     }
     std::vector<std::string> rows;
-    for (const quor::tal2::ConsoleObject* command : quor::tal2::tool::ObjectModule::consoleObjects()) {
+    for (const quor::tal2::ConsoleObject* command : quor::tal2::tool::objectAdministrationCommands()) {
         EXPECT_EQ(command->getAccess(), 2u) << command->getFunctionName();
         EXPECT_EQ(command->isDynamic(), std::string(command->getObjectName()) == "editor");
         rows.push_back(std::string(command->getObjectName()) + "." + command->getFunctionName() +

@@ -8,7 +8,7 @@
 #include "tests/world/template/BaseTemplateTest.h"
 #include "world/api/ISoldierProjectileHit.h"
 #include "world/api/WorldPref.h"
-#include "world/game/ObjTemplGWModule.h"
+#include "world/api/WorldModules.h"
 #include "world/template/TemplateKind.h"
 
 #include <string>
@@ -54,7 +54,7 @@ protected:
     // The log lines that begin with the prefix.
     CallLog linesOf(const std::string& prefix) const;
 
-    SmartPtr<ObjTemplGWModule> gwModule{new ObjTemplGWModule()};
+    SmartPtr<IModule> gwModule{newObjTemplGWModule()};
     SmartPtr<IClassServer> testKinds;
 
 private:

@@ -3,7 +3,8 @@
 #include "io/api/Console.h"
 #include "tests/world/object/WorldTest.h"
 #include "world/api/GameObjectKinds.h"
-#include "world/game/ObjTemplGWModule.h"
+#include "world/api/WorldModules.h"
+#include "world/game/GameTemplateClasses.h"
 #include "world/template/SimpleObject.h"
 #include "world/template/TemplateKind.h"
 
@@ -25,7 +26,7 @@ class SpareRowTemplate : public TemplateKind<SpareRowTemplate, SimpleObject, CID
 using ObjTemplGWModuleTest = WorldTest;
 
 std::vector<GameTemplateClass> classesWithSpareRowFilled() {
-    std::vector<GameTemplateClass> classes = ObjTemplGWModule::gameTemplateClasses();
+    std::vector<GameTemplateClass> classes = gameTemplateClasses();
     for (GameTemplateClass& entry : classes)
         if (entry.templateClassId == CID_GWSoldierTemplate)
             entry.factory = &SpareRowTemplate::create;
@@ -35,7 +36,7 @@ std::vector<GameTemplateClass> classesWithSpareRowFilled() {
 }
 
 TEST_F(ObjTemplGWModuleTest, AKindInItsRowIsMadeByItsWordAndByItsRegistryNameAsTheSameClass) {
-    SmartPtr<ObjTemplGWModule> module(new ObjTemplGWModule(nullptr, classesWithSpareRowFilled()));
+    SmartPtr<IModule> module(newObjTemplGWModule(nullptr, classesWithSpareRowFilled()));
     std::vector<ClassRegInfo> listed;
     module->getClassList(listed);
     // The rows whose kinds exist, in class-list order.
@@ -68,7 +69,7 @@ TEST_F(ObjTemplGWModuleTest, AKindInItsRowIsMadeByItsWordAndByItsRegistryNameAsT
 }
 
 TEST_F(ObjTemplGWModuleTest, EveryRowsWordNamesItsClassAfterInit) {
-    SmartPtr<ObjTemplGWModule> module(new ObjTemplGWModule());
+    SmartPtr<IModule> module(newObjTemplGWModule());
     std::vector<ClassRegInfo> listed;
     module->getClassList(listed);
     // Every kind of the game's objects.
@@ -79,7 +80,7 @@ TEST_F(ObjTemplGWModuleTest, EveryRowsWordNamesItsClassAfterInit) {
     for (const ClassRegInfo& info : listed)
         EXPECT_TRUE(info.factory) << info.name;
     ASSERT_TRUE(module->init());
-    const std::vector<GameTemplateClass>& classes = ObjTemplGWModule::gameTemplateClasses();
+    const std::vector<GameTemplateClass>& classes = gameTemplateClasses();
     ASSERT_EQ(classes.size(), 23u);
     std::set<unsigned int> ids;
     for (const GameTemplateClass& entry : classes) {
@@ -132,7 +133,7 @@ const std::map<std::string, std::string> kGameConstants = {
 
 TEST_F(ObjTemplGWModuleTest, InitGivesEveryConsoleTheGamesNamedConstants) {
     ASSERT_EQ(kGameConstants.size(), 46u);
-    SmartPtr<ObjTemplGWModule> module(new ObjTemplGWModule());
+    SmartPtr<IModule> module(newObjTemplGWModule());
     ASSERT_TRUE(module->init());
     const std::map<std::string, std::string> constants = mainConstants();
     for (const auto& [name, value] : kGameConstants) {

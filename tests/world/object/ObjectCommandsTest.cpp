@@ -5,9 +5,8 @@
 #include "core/ConsoleObject.h"
 #include "core/VectorConsole.h"
 #include "tests/support/ScopedSlot.h"
-#include "world/template/ObjTemplBaseModule.h"
+#include "world/object/WorldCommands.h"
 #include "world/object/ObjectTransform.h"
-#include "world/object/WorldModule.h"
 
 #include <cmath>
 
@@ -86,7 +85,7 @@ TEST_F(ObjectCommandsTest, TheWorldRegistersItsCommandsInTableOrder) {
         {"ObjectGrid", "listObjectsOutsideMinMax", 0, "std::string", {"Vec3", "Vec3"}, false},
         {"ObjectGrid", "autoInit", 0, "void", {"int"}, false, 1},
     };
-    const ConsoleObjectList& bindings = world::Module::consoleObjects();
+    const ConsoleObjectList& bindings = world::worldCommands();
     ASSERT_EQ(bindings.size(), std::size(rows));
     for (std::size_t i = 0; i < bindings.size(); ++i) {
         const ConsoleObject& b = *bindings[i];

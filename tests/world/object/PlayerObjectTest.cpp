@@ -2,8 +2,8 @@
 #include "tests/world/object/WorldTest.h"
 
 #include "core/MemoryPool.h"
+#include "world/api/WorldModules.h"
 #include "tests/support/DebugCapture.h"
-#include "world/object/ObjectModule.h"
 #include "world/object/ObjectPools.h"
 
 namespace tarvos::test {
@@ -59,7 +59,7 @@ TEST_F(PlayerObjectTest, OnlyObjectsWithATemplateCreateTheirNetworkablePart) {
 }
 
 TEST_F(PlayerObjectTest, TheModuleRegistersTheObjectClassesAndTheirFactories) {
-    SmartPtr<IModule> module(new ObjectModule());
+    SmartPtr<IModule> module(newObjectModule());
     std::vector<ClassRegInfo> classes;
     module->getClassList(classes);
     std::vector<std::pair<unsigned int, std::string>> names;

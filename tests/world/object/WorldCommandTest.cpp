@@ -1,15 +1,15 @@
 #include "tests/world/object/WorldCommandTest.h"
 
-#include "tools/admin/ObjectModule.h"
-#include "world/object/WorldModule.h"
-#include "world/template/ObjTemplBaseModule.h"
+#include "world/api/WorldModules.h"
+#include "world/template/BaseTemplateClasses.h"
+#include "tools/admin/ObjectAdministration.h"
 
 namespace tarvos::test {
 
 WorldCommandTest::WorldCommandTest() = default;
 
 SmartPtr<IModule> WorldCommandTest::startedWorldModule() {
-    SmartPtr<IModule> module(new world::Module());
+    SmartPtr<IModule> module(world::newWorldModule());
     if (!module->init())
         ADD_FAILURE() << "the world module did not start";
     return module;
@@ -17,9 +17,9 @@ SmartPtr<IModule> WorldCommandTest::startedWorldModule() {
 
 WorldCommandTest::~WorldCommandTest() { mWorldModule->close(); }
 
-const ConsoleObjectList& WorldCommandTest::baseCommands() { return ObjTemplBaseModule::consoleObjects(); }
+const ConsoleObjectList& WorldCommandTest::baseCommands() { return baseTemplateCommands(); }
 
-const ConsoleObjectList& WorldCommandTest::administrationCommands() { return tool::ObjectModule::consoleObjects(); }
+const ConsoleObjectList& WorldCommandTest::administrationCommands() { return tool::objectAdministrationCommands(); }
 
 std::string WorldCommandTest::run(const std::string& line) {
     std::string result;

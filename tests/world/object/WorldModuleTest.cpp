@@ -3,7 +3,7 @@
 // replication components from template settings.
 #include "tests/world/object/WorldTest.h"
 
-#include "io/IoModule.h"
+#include "io/api/IoModules.h"
 #include "tests/fakes/FakeGameRules.h"
 #include "tests/fakes/FakeReplication.h"
 #include "tests/support/ScopedSlot.h"
@@ -14,8 +14,10 @@
 #include "world/api/IPlayer.h"
 #include "world/api/IResponsePhysics.h"
 #include "world/api/ISpawnPointManager.h"
-#include "world/template/ObjTemplBaseModule.h"
-#include "world/object/WorldModule.h"
+#include "world/api/WorldModules.h"
+#include "world/template/BaseTemplateClasses.h"
+#include "world/template/NetworkableComp.h"
+#include "world/object/SpawnPointManager.h"
 
 namespace tarvos::test {
 namespace {
@@ -43,7 +45,7 @@ protected:
 };
 
 TEST_F(WorldModuleTest, TheWorldModuleNamesTheSevenSingletonsAndNoClasses) {
-    auto* module = new world::Module();
+    auto* module = world::newWorldModule();
     EXPECT_EQ(module->queryInterface(IID_IClassServer), static_cast<IModule*>(module));
     EXPECT_EQ(module->queryInterface(IID_IModule), static_cast<IModule*>(module));
     EXPECT_EQ(module->queryInterface(IID_IObjectManager), nullptr);
@@ -78,7 +80,7 @@ TEST_F(WorldModuleTest, TheWorldModuleNamesTheSevenSingletonsAndNoClasses) {
 }
 
 TEST_F(WorldModuleTest, TheBaseTemplateModuleOffersTheTemplateManager) {
-    auto* module = new ObjTemplBaseModule();
+    auto* module = newObjTemplBaseModule();
     EXPECT_EQ(module->queryInterface(IID_IBase), static_cast<IModule*>(module));
     EXPECT_EQ(module->queryInterface(IID_IObjectTemplateManager), nullptr);
     std::vector<ClassRegInfo> classes;
@@ -90,7 +92,7 @@ TEST_F(WorldModuleTest, TheBaseTemplateModuleOffersTheTemplateManager) {
     ASSERT_NE(made, nullptr);
     EXPECT_EQ(made->release(), 0);
     EXPECT_EQ(classes[0].factory(IID_IObject, nullptr), nullptr);  // an interface it lacks
-    EXPECT_EQ(classes.size(), 1 + ObjTemplBaseModule::baseTemplateClasses().size());
+    EXPECT_EQ(classes.size(), 1 + baseTemplateClasses().size());
     std::vector<SingletonRegInfo> singletons;
     module->getSingletonList(singletons);
     EXPECT_TRUE(singletons.empty());
@@ -177,8 +179,8 @@ TEST_F(WorldModuleTest, TemplatesTakeTheirSettingsFromTheIoModulesManager) {
     PlayerObject* object = makeObject(jeep);
 
     ScopedSlot<IClassManager*> registry(classManager, new ClassManager());
-    for (IClassServer* made : std::initializer_list<IClassServer*>{new InfoManagerClass(), new io::Module(),
-             new NeighbourClasses()}) {
+    for (IClassServer* made :
+        std::initializer_list<IClassServer*>{new InfoManagerClass(), io::newIoModule(), new NeighbourClasses()}) {
         SmartPtr<IClassServer> server(made);
         classManager->registerServer(server);
     }

@@ -1,7 +1,7 @@
 #include "tests/world/object/WorldTest.h"
 
 #include "core/MemoryPool.h"
-#include "world/object/ObjectModule.h"
+#include "world/api/WorldModules.h"
 
 namespace tarvos::test {
 
@@ -34,7 +34,7 @@ std::vector<std::string> RecordingObjectManager::operations() const {
     return names;
 }
 
-WorldTest::WorldTest() : mObjectModule(new ObjectModule()) {
+WorldTest::WorldTest() : mObjectModule(newObjectModule()) {
     SmartPtr<TestClasses> testClasses(new TestClasses());
     mClassManager->registerServer(testClasses);
     testClasses.reset();

@@ -5,7 +5,7 @@
 #include "tests/world/template/BaseTemplateTest.h"
 #include "world/physics/BasicPhysicsSystem.h"
 #include "world/physics/EngineTemplate.h"
-#include "world/physics/ObjTemplVehicleModule.h"
+#include "world/api/WorldModules.h"
 
 #include <cmath>
 
@@ -40,7 +40,7 @@ protected:
         return text.substr(text.find("ObjectTemplate.setEngineType"));
     }
 
-    SmartPtr<ObjTemplVehicleModule> mModule{new ObjTemplVehicleModule()};
+    SmartPtr<IModule> mModule{newObjTemplVehicleModule()};
     EngineTemplate* mTemplate = nullptr;
     Bundle* mVehicle = nullptr;
 };

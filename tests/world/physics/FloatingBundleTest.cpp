@@ -8,7 +8,7 @@
 #include "tests/world/template/BaseTemplateTest.h"
 #include "world/physics/BasicPhysicsSystem.h"
 #include "world/physics/FloatingBundleTemplate.h"
-#include "world/physics/ObjTemplVehicleModule.h"
+#include "world/api/WorldModules.h"
 
 namespace tarvos::test {
 namespace {
@@ -53,7 +53,7 @@ protected:
         return body.getPositionalAcceleration().y;
     }
 
-    SmartPtr<ObjTemplVehicleModule> mModule{new ObjTemplVehicleModule()};
+    SmartPtr<IModule> mModule{newObjTemplVehicleModule()};
     SmartPtr<BasicPhysicsSystem> mSystem{new BasicPhysicsSystem()};
     ScopedSlot<IPhysicsSystem*> mSystemSlot{basicPhysicsSystem, mSystem.get()};
     SmartPtr<FakeTerrain> mTerrain{new FakeTerrain()};

@@ -5,7 +5,7 @@
 #include "tests/world/template/BaseTemplateTest.h"
 #include "world/physics/EngineTemplate.h"
 #include "world/physics/LandingGearTemplate.h"
-#include "world/physics/ObjTemplVehicleModule.h"
+#include "world/api/WorldModules.h"
 
 #include <algorithm>
 
@@ -48,7 +48,7 @@ protected:
         return gear.isGearUp();
     }
 
-    SmartPtr<ObjTemplVehicleModule> mModule{new ObjTemplVehicleModule()};
+    SmartPtr<IModule> mModule{newObjTemplVehicleModule()};
     SmartPtr<FakeTerrain> mTerrain{new FakeTerrain()};
     ScopedSlot<geom::ITerrain*> mTerrainSlot{geom::terrainBase, mTerrain.get()};
     LandingGearTemplate* mTemplate = nullptr;

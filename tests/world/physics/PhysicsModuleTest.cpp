@@ -36,7 +36,7 @@ class PhysicsModuleTest : public WorldCommandTest {
 protected:
     PhysicsModuleTest() { classManager->registerServer(mModule); }
 
-    SmartPtr<PhysicsModule> mModule{new PhysicsModule()};
+    SmartPtr<IModule> mModule{newPhysicsModule()};
 };
 
 TEST_F(PhysicsModuleTest, TheModuleOffersTheSystemNodesAndTheirManagerByIdAndName) {
@@ -60,7 +60,7 @@ TEST_F(PhysicsModuleTest, TheModuleOffersTheSystemNodesAndTheirManagerByIdAndNam
     EXPECT_EQ(mModule->queryInterface(IID_IClassServer), static_cast<IBase*>(mModule.get()));
 
     // Each made by id answers its interface; the nodes and responses come from their pools.
-    PhysicsModule::initMemory();
+    initPhysicsMemory();
     const std::pair<unsigned int, unsigned int> made[] = {{CID_BasicPhysicsSystem, IID_IPhysicsSystem},
         {CID_PhysicsNode, IID_IPhysicsNode}, {CID_PhysicsNodeManager, IID_IPhysicsNodeManager},
         {CID_ResponsePhysics, IID_IResponsePhysics}, {CID_ResponsePhysicsManager, IID_IResponsePhysicsManager}};

@@ -6,7 +6,7 @@
 #include "tests/support/ScopedSlot.h"
 #include "tests/world/object/WorldTest.h"
 #include "world/physics/BasicPhysicsSystem.h"
-#include "world/physics/PhysicsModule.h"
+#include "world/physics/PhysicsMemory.h"
 #include "world/physics/PhysicsNode.h"
 
 #include <type_traits>
@@ -16,7 +16,7 @@ namespace tarvos::test {
 
 class PhysicsTest : public WorldTest {
 protected:
-    PhysicsTest() { PhysicsModule::initMemory(); }
+    PhysicsTest() { initPhysicsMemory(); }
 
     // A root object at the position; with a node of class N unless N is void.
     template <class N = PhysicsNode>

@@ -6,7 +6,7 @@
 #include "tests/world/template/BaseTemplateTest.h"
 #include "world/object/PhysicsGripFlags.h"
 #include "world/physics/BasicPhysicsSystem.h"
-#include "world/physics/ObjTemplVehicleModule.h"
+#include "world/api/WorldModules.h"
 #include "world/physics/SpringTemplate.h"
 
 namespace tarvos::test {
@@ -87,7 +87,7 @@ protected:
         mTemplate->addTemplate(name);
     }
 
-    SmartPtr<ObjTemplVehicleModule> mModule{new ObjTemplVehicleModule()};
+    SmartPtr<IModule> mModule{newObjTemplVehicleModule()};
     SmartPtr<EffectClasses> mEffects{new EffectClasses()};
     SmartPtr<BasicPhysicsSystem> mSystem{new BasicPhysicsSystem()};
     ScopedSlot<IPhysicsSystem*> mSystemSlot{basicPhysicsSystem, mSystem.get()};

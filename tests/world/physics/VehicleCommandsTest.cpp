@@ -6,7 +6,7 @@
 #include "world/physics/EngineTemplate.h"
 #include "world/physics/FloatingBundleTemplate.h"
 #include "world/physics/LandingGearTemplate.h"
-#include "world/physics/ObjTemplVehicleModule.h"
+#include "world/api/WorldModules.h"
 #include "world/physics/SpringTemplate.h"
 #include "world/physics/WingTemplate.h"
 
@@ -33,7 +33,7 @@ protected:
             EXPECT_EQ(run(step.line), step.result) << step.line;
     }
 
-    SmartPtr<ObjTemplVehicleModule> mModule{new ObjTemplVehicleModule()};
+    SmartPtr<IModule> mModule{newObjTemplVehicleModule()};
 };
 
 TEST_F(VehicleCommandsTest, EngineSettingsReadBackAsSetInSixDigits) {

@@ -11,7 +11,7 @@
 #include "world/physics/EngineType.h"
 #include "world/physics/FloatingBundleTemplate.h"
 #include "world/physics/LandingGearTemplate.h"
-#include "world/physics/ObjTemplVehicleModule.h"
+#include "world/api/WorldModules.h"
 #include "world/physics/SpringTemplate.h"
 #include "world/physics/WingTemplate.h"
 
@@ -53,7 +53,7 @@ protected:
         return mVehicle->getChild();
     }
 
-    SmartPtr<ObjTemplVehicleModule> mModule{new ObjTemplVehicleModule()};
+    SmartPtr<IModule> mModule{newObjTemplVehicleModule()};
     Bundle* mVehicle = nullptr;
 };
 

@@ -9,8 +9,8 @@
 #include "world/object/PhysicsGripFlags.h"
 #include "world/physics/EngineTemplate.h"
 #include "world/physics/FloatingBundleTemplate.h"
-#include "world/physics/ObjTemplVehicleModule.h"
-#include "world/physics/PhysicsModule.h"
+#include "world/api/WorldModules.h"
+#include "world/physics/PhysicsMemory.h"
 #include "world/physics/SpringTemplate.h"
 #include "world/physics/WingTemplate.h"
 
@@ -22,7 +22,7 @@ namespace {
 class VehicleTickTest : public BaseTemplateTest {
 protected:
     VehicleTickTest() {
-        PhysicsModule::initMemory();
+        initPhysicsMemory();
         classManager->registerServer(mModule);
         EXPECT_TRUE(mModule->init());
         mTerrain->setWaterLevel(0);
@@ -65,7 +65,7 @@ protected:
         }
     }
 
-    SmartPtr<ObjTemplVehicleModule> mModule{new ObjTemplVehicleModule()};
+    SmartPtr<IModule> mModule{newObjTemplVehicleModule()};
     PhysicsWorld mPhysics;
     FakeTerrain* const mTerrain = mPhysics.terrain.get();
     SmartPtr<FakeGeometry> mGeometry{new FakeGeometry()};

@@ -5,7 +5,7 @@
 #include "tests/support/PhysicsTick.h"
 #include "tests/world/template/BaseTemplateTest.h"
 #include "world/physics/BasicPhysicsSystem.h"
-#include "world/physics/ObjTemplVehicleModule.h"
+#include "world/api/WorldModules.h"
 #include "world/physics/WingTemplate.h"
 
 #include <cmath>
@@ -79,7 +79,7 @@ protected:
         return body.getPositionalAcceleration().y;
     }
 
-    SmartPtr<ObjTemplVehicleModule> mModule{new ObjTemplVehicleModule()};
+    SmartPtr<IModule> mModule{newObjTemplVehicleModule()};
     SmartPtr<BasicPhysicsSystem> mSystem{new BasicPhysicsSystem()};
     ScopedSlot<IPhysicsSystem*> mSystemSlot{basicPhysicsSystem, mSystem.get()};
     SmartPtr<FakeTerrain> mTerrain{new FakeTerrain()};

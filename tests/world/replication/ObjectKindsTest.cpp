@@ -8,7 +8,7 @@
 #include "world/replication/FreeCameraNetworkable.h"
 #include "world/replication/ItemNetworkable.h"
 #include "world/replication/NetworkableKinds.h"
-#include "world/replication/ObjTemplNetworkModule.h"
+#include "world/api/WorldModules.h"
 #include "world/replication/ObjectiveNetworkable.h"
 #include "world/replication/ProjectileNetworkable.h"
 #include "world/replication/ReplicationIds.h"
@@ -57,7 +57,7 @@ ObjectTemplate.addTemplate gunner
 TEST_F(ObjectReplicationTest, EveryObjectGetsItsKindByTheClassIdItAsksFor) {
     // The replication module's classes: the info manager, then the kinds in the module's order.
     std::vector<ClassRegInfo> classes;
-    SmartPtr<ObjTemplNetworkModule>(new ObjTemplNetworkModule())->getClassList(classes);
+    SmartPtr<IModule>(newObjTemplNetworkModule())->getClassList(classes);
     ASSERT_FALSE(classes.empty());
     EXPECT_EQ(classes.front().classId, 3435981307u);
     EXPECT_EQ(classes.front().name, "quor.tal2.world.NetworkableInfoManager.Standard");

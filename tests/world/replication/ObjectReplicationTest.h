@@ -11,7 +11,7 @@
 #include "tests/support/TestNetworkables.h"
 #include "tests/world/game/vehicle/VehicleTest.h"
 #include "tests/world/replication/WithObjectReplication.h"
-#include "world/physics/ObjTemplVehicleModule.h"
+#include "world/api/WorldModules.h"
 
 #include <gtest/gtest.h>
 
@@ -36,7 +36,7 @@ protected:
         return makeSimpleObject<T>(templates().getTemplate(templateName));
     }
 
-    SmartPtr<ObjTemplVehicleModule> vehicleModule{new ObjTemplVehicleModule()};
+    SmartPtr<IModule> vehicleModule{newObjTemplVehicleModule()};
     DebugCapture capture;
 };
 

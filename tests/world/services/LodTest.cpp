@@ -2,7 +2,8 @@
 
 #include "rend/api/IRenderView.h"
 #include "world/services/LodSelectors.h"
-#include "world/services/ObjTemplLodModule.h"
+#include "world/api/WorldModules.h"
+#include "world/services/LodCommands.h"
 
 namespace tarvos::test {
 
@@ -12,7 +13,7 @@ namespace {
 class LodModuleClasses final : public RefCounted<IClassServer> {
 public:
     void getClassList(std::vector<ClassRegInfo>& classes) override {
-        SmartPtr<ObjTemplLodModule> module(new ObjTemplLodModule());
+        SmartPtr<IModule> module(newObjTemplLodModule());
         module->getClassList(classes);
     }
     void getSingletonList(std::vector<SingletonRegInfo>&) override {}

@@ -6,7 +6,7 @@
 #include "tests/support/ScopedSlot.h"
 #include "world/services/Player.h"
 #include "world/services/PlayerManager.h"
-#include "world/services/PlayerModule.h"
+#include "world/api/WorldModules.h"
 
 #include <gtest/gtest.h>
 
@@ -22,7 +22,7 @@ using namespace quor::tal2::world;
 class PlayerManagerTest : public ::testing::Test {
 protected:
     PlayerManagerTest() {
-        mRegistry->registerServer(SmartPtr<IModule>(new PlayerModule()));
+        mRegistry->registerServer(SmartPtr<IModule>(newPlayerModule()));
         manager->registerPlayerClass(CID_Player, "Player");
     }
 

@@ -2,7 +2,7 @@
 // commands and the player manager.
 #include "tests/world/template/BaseTemplateTest.h"
 #include "world/services/PlayerManager.h"
-#include "world/services/PlayerModule.h"
+#include "world/api/WorldModules.h"
 
 namespace tarvos::test {
 namespace {
@@ -10,7 +10,7 @@ namespace {
 class PlayerScriptTest : public BaseTemplateTest {
 protected:
     PlayerScriptTest() {
-        SmartPtr<IModule> module(new PlayerModule());
+        SmartPtr<IModule> module(newPlayerModule());
         classManager->registerServer(module);
         module->init();
     }

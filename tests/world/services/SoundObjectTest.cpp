@@ -7,7 +7,7 @@
 #include "tests/support/ScopedSlot.h"
 
 #include "core/ClassManager.h"
-#include "core/CoreModule.h"
+#include "core/CoreModules.h"
 #include "core/MemoryPool.h"
 #include "core/SmartPtr.h"
 #include "world/services/SoundObject.h"
@@ -135,7 +135,7 @@ TEST_F(SoundObjectTest, ThePoolIsMadeOnceByTheRegistrysDefaultClass) {
     poolSlot.set(nullptr);
     SoundObject::initMemory();  // no pool class registered: still none
     EXPECT_EQ(SoundObject::mMemoryPool, nullptr);
-    SmartPtr<IModule> core(new Module());
+    SmartPtr<IModule> core(newCoreModule());
     classes->registerServer(core);
     classes->setDefaultClass(IID_IMemoryPool, CID_MemoryPool);
     SoundObject::initMemory();

@@ -1,8 +1,8 @@
 #include "tests/world/template/BaseTemplateTest.h"
 
 #include "world/api/IPhysicsSystem.h"
-#include "world/physics/PhysicsModule.h"
-#include "world/template/ObjTemplBaseModule.h"
+#include "world/template/BaseTemplateClasses.h"
+#include "world/physics/PhysicsMemory.h"
 #include "world/template/PlayerInputNames.h"
 
 namespace tarvos::test {
@@ -12,7 +12,7 @@ namespace {
 class BaseTemplateClasses final : public RefCounted<IClassServer> {
 public:
     void getClassList(std::vector<ClassRegInfo>& classes) override {
-        for (const BaseTemplateClass& entry : ObjTemplBaseModule::baseTemplateClasses())
+        for (const BaseTemplateClass& entry : baseTemplateClasses())
             classes.emplace_back(entry.templateClassId, entry.registryName, entry.factory);
     }
     void getSingletonList(std::vector<SingletonRegInfo>&) override {}
@@ -23,11 +23,11 @@ public:
 BaseTemplateTest::BaseTemplateTest() {
     SmartPtr<BaseTemplateClasses> classes(new BaseTemplateClasses());
     classManager->registerServer(classes);
-    for (const BaseTemplateClass& entry : ObjTemplBaseModule::baseTemplateClasses())
+    for (const BaseTemplateClass& entry : baseTemplateClasses())
         templates().registerTemplateClass(entry.templateClassId, entry.className);
     mFiles->setBaseSystem(mDisk);
     // Objects take their physics parts from the physics pools.
-    PhysicsModule::initMemory();
+    initPhysicsMemory();
 }
 
 BaseTemplateTest::~BaseTemplateTest() {

@@ -6,7 +6,7 @@
 #include "core/ConsoleObject.h"
 #include "world/template/Bundle.h"
 #include "world/template/BundleTemplate.h"
-#include "world/template/ObjTemplBaseModule.h"
+#include "world/template/BaseTemplateClasses.h"
 #include "world/object/ObjectTree.h"
 
 #include <algorithm>
@@ -347,7 +347,7 @@ TEST_F(BundleTest, TheBundleRotationalAndCameraCommandsFollowTheSimpleOnesInTabl
         {"toggleMouseLook", 1, "bool", "bool"},
         {"outsideHudOffset", 1, "Vec3", "Vec3"},
     };
-    const ConsoleObjectList& bindings = ObjTemplBaseModule::consoleObjects();
+    const ConsoleObjectList& bindings = baseTemplateCommands();
     const auto first = std::find_if(bindings.begin(), bindings.end(),
         [](const ConsoleObject* b) { return std::string(b->getFunctionName()) == "listTemplates"; });
     ASSERT_GE(bindings.end() - first, static_cast<long>(rows.size()));

@@ -6,7 +6,7 @@
 
 #include "core/ConsoleObject.h"
 #include "world/physics/PhysicsNodeManager.h"
-#include "world/template/ObjTemplBaseModule.h"
+#include "world/template/BaseTemplateClasses.h"
 
 namespace tarvos::test {
 namespace {
@@ -84,7 +84,7 @@ TEST_F(SimpleObjectTemplateTest, TheBaseTemplateModuleRegistersItsCommandsInTabl
         {"objectTemplate", "isPortalPassing", 1, "bool", "bool"},
         {"objectTemplate", "portalPassingPosition", 1, "Vec3", "Vec3"},
     };
-    const ConsoleObjectList& bindings = ObjTemplBaseModule::consoleObjects();
+    const ConsoleObjectList& bindings = baseTemplateCommands();
     ASSERT_GE(bindings.size(), rows.size());
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const auto& [object, member, kind, result, arg] = rows[i];

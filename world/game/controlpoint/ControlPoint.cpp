@@ -10,7 +10,7 @@
 #include "world/game/controlpoint/ControlPointTemplate.h"
 #include "world/object/ObjectPools.h"
 #include "world/replication/ReplicationIds.h"
-#include "world/template/ObjTemplBaseModule.h"
+#include "world/template/NetworkableComp.h"
 
 namespace quor::tal2::world {
 

@@ -15,7 +15,7 @@
 #include "world/game/GameObjectQueries.h"
 #include "world/game/firearms/FireArmsTemplate.h"
 #include "world/replication/ReplicationIds.h"
-#include "world/template/ObjTemplBaseModule.h"
+#include "world/template/NetworkableComp.h"
 
 #include <utility>
 

@@ -6,7 +6,7 @@
 #include "world/object/ObjectPools.h"
 #include "world/object/ObjectTransform.h"
 #include "world/replication/ReplicationIds.h"
-#include "world/template/ObjTemplBaseModule.h"
+#include "world/template/NetworkableComp.h"
 
 namespace quor::tal2::world {
 

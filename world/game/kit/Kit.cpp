@@ -11,7 +11,7 @@
 #include "world/api/ISoldierKit.h"
 #include "world/object/ObjectSearch.h"
 #include "world/replication/ReplicationIds.h"
-#include "world/template/ObjTemplBaseModule.h"
+#include "world/template/NetworkableComp.h"
 
 namespace quor::tal2::world {
 

@@ -15,7 +15,7 @@
 #include "world/api/WorldPref.h"
 #include "world/game/projectile/ProjectileTemplate.h"
 #include "world/replication/ReplicationIds.h"
-#include "world/template/ObjTemplBaseModule.h"
+#include "world/template/NetworkableComp.h"
 
 namespace quor::tal2::world {
 

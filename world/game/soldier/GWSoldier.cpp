@@ -24,7 +24,7 @@
 #include "world/object/ObjectTree.h"
 #include "world/replication/ReplicationIds.h"
 #include "world/template/Camera.h"
-#include "world/template/ObjTemplBaseModule.h"
+#include "world/template/NetworkableComp.h"
 
 #include <algorithm>
 #include <new>

@@ -18,7 +18,7 @@
 #include "world/object/ObjectSearch.h"
 #include "world/object/ObjectTree.h"
 #include "world/replication/ReplicationIds.h"
-#include "world/template/ObjTemplBaseModule.h"
+#include "world/template/NetworkableComp.h"
 
 #include <algorithm>
 #include <iterator>

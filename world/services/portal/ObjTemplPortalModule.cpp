@@ -1,5 +1,8 @@
-#include "world/services/portal/ObjTemplPortalModule.h"
-
+// The portal module: the portal manager's class and singleton (the global portalManager) and the two portal
+// commands.
+#include "core/ModuleBase.h"
+#include "world/api/WorldModules.h"
+#include "world/services/portal/PortalCommands.h"
 #include "world/services/portal/PortalManager.h"
 
 namespace quor::tal2::world {
@@ -24,19 +27,20 @@ const ConsoleTable& portalCommands() {
     return table;
 }
 
-void ObjTemplPortalModule::getClassList(std::vector<ClassRegInfo>& classes) {
-    classes.emplace_back(CID_PortalManager, "quor.tal2.world.PortalManager.Standard", &PortalManager::create);
-}
+namespace {
 
-void ObjTemplPortalModule::getSingletonList(std::vector<SingletonRegInfo>& singletons) {
-    singletons.emplace_back("PortalManager", &portalManager, IID_IPortalManager, CID_PortalManager);
-}
+struct ObjTemplPortalParts : ModuleParts {
+    static void classes(std::vector<ClassRegInfo>& classes) {
+        classes.emplace_back(CID_PortalManager, "quor.tal2.world.PortalManager.Standard", &PortalManager::create);
+    }
+    static void singletons(std::vector<SingletonRegInfo>& singletons) {
+        singletons.emplace_back("PortalManager", &portalManager, IID_IPortalManager, CID_PortalManager);
+    }
+    static const ConsoleObjectList& commands() { return portalCommands().objects(); }
+};
 
-bool ObjTemplPortalModule::init() { return mainConsoleObjects.registerConsoleObjects(portalCommands().objects()); }
+}  // namespace
 
-bool ObjTemplPortalModule::close() {
-    mainConsoleObjects.unregisterConsoleObjects(portalCommands().objects());
-    return true;
-}
+IModule* newObjTemplPortalModule() { return new ModuleOf<ObjTemplPortalParts>(); }
 
 }  // namespace quor::tal2::world

@@ -1,28 +1,44 @@
-#include "world/services/sound/ObjTemplSoundModuleGW.h"
-
+// The world sound services' module: no classes or singletons of its own; its parts own the sound object manager,
+// which init offers behind ISoundObject::create in the program that plays sound.
+#include "core/ModuleBase.h"
+#include "world/api/WorldModules.h"
 #include "world/services/SoundObject.h"
+#include "world/services/SoundObjectManager.h"
+#include "world/services/sound/WorldSoundCommands.h"
 #include "world/template/ProgramSound.h"
 
 namespace quor::tal2::world {
 
-ObjTemplSoundModuleGW::~ObjTemplSoundModuleGW() {
-    if (soundObjectManager == &mSoundObjects)
-        soundObjectManager = nullptr;
-}
+namespace {
 
-bool ObjTemplSoundModuleGW::init() {
-    mainConsoleObjects.registerConsoleObjects(worldSoundCommands().objects());
-    SoundObject::initMemory();
-    if (programHasSound())
-        soundObjectManager = &mSoundObjects;
-    return true;
-}
+class ObjTemplSoundParts : public ModuleParts {
+public:
+    ~ObjTemplSoundParts() { withdraw(); }
 
-bool ObjTemplSoundModuleGW::close() {
-    mainConsoleObjects.unregisterConsoleObjects(worldSoundCommands().objects());
-    if (soundObjectManager == &mSoundObjects)
-        soundObjectManager = nullptr;
-    return true;
-}
+    static const ConsoleObjectList& commands() { return worldSoundCommands().objects(); }
+    bool init() {
+        SoundObject::initMemory();
+        if (programHasSound())
+            soundObjectManager = &mSoundObjects;
+        return true;
+    }
+    // No more sound objects are made; the pool stays.
+    bool close() {
+        withdraw();
+        return true;
+    }
+
+private:
+    void withdraw() {
+        if (soundObjectManager == &mSoundObjects)
+            soundObjectManager = nullptr;
+    }
+
+    SoundObjectManager mSoundObjects;
+};
+
+}  // namespace
+
+IModule* newObjTemplSoundModuleGW() { return new ModuleOf<ObjTemplSoundParts>(); }
 
 }  // namespace quor::tal2::world

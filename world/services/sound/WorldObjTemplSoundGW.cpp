@@ -7,7 +7,7 @@
 #include "sound/api/ITone.h"
 #include "world/services/sound/EnvironmentSound.h"
 #include "world/services/sound/ListenerGW.h"
-#include "world/services/sound/ObjTemplSoundModuleGW.h"
+#include "world/services/sound/WorldSoundCommands.h"
 #include "world/services/sound/SoldierSound.h"
 
 namespace quor::tal2::world {

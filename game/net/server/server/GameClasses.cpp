@@ -1,5 +1,5 @@
 // The server program only hosts: no game client's class.
-#include "game/net/GameModule.h"
+#include "game/net/GameClasses.h"
 
 namespace quor::gw {
 

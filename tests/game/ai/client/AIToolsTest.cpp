@@ -3,7 +3,7 @@
 // either class from the class registry.
 #include "tests/support/RunningEngine.h"
 
-#include "game/ai/tools/AIToolsModule.h"
+#include "game/ai/tools/AITools.h"
 #include "game/ai/tools/ToolDebugPathfinding.h"
 #include "game/ai/tools/ToolDebugSensing.h"
 #include "tools/api/ITool.h"

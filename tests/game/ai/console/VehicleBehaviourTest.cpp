@@ -4,7 +4,8 @@
 #include "tests/support/ScopedSlot.h"
 
 #include "core/ClassManager.h"
-#include "game/ai/AIModule.h"
+#include "game/api/GameModules.h"
+#include "game/ai/AILifetime.h"
 #include "game/ai/behaviour/BBBailOut.h"
 #include "game/ai/behaviour/BotBehaviourManager.h"
 #include "game/ai/console/AIConsole.h"
@@ -77,12 +78,12 @@ TEST_F(VehicleBehaviour, TheNewBehavioursGeneratorLandsInTheSettingsTable) {
 
 // The module's reset makes the registries through the class registry; kill frees what the scripts made.
 TEST(VehicleBehaviourModule, ResetAndKillFreeBehavioursCurvesAndGeneratorsOnce) {
-    SmartPtr<Module> module{new Module()};
+    SmartPtr<quor::tal2::IModule> module{newAIModule()};
     SmartPtr<quor::tal2::ClassManager> classes(new quor::tal2::ClassManager());
     ScopedSlot<quor::tal2::IClassManager*> classSlot{quor::tal2::classManager, classes.get()};
     classes->registerServer(module.get());
     for (int round = 0; round < 2; ++round) {
-        ASSERT_EQ(module->reset(), "AI reseted.");
+        ASSERT_EQ(resetAI(aiSingletons()), "AI reseted.");
         ASSERT_NE(botBehaviourManager, nullptr);
         auto* console = dynamic_cast<AIConsole*>(aiConsole);
         ASSERT_NE(console, nullptr);
@@ -93,7 +94,7 @@ TEST(VehicleBehaviourModule, ResetAndKillFreeBehavioursCurvesAndGeneratorsOnce) 
         console->setVehicleBehaviour("jeep", "Idle", "BBIdle", "BBPIdle2d", 0, 0, "tired", "calm");
         ASSERT_NE(aiSettings->getPlanGenerator(0, 1), nullptr);
     }
-    EXPECT_EQ(Module::kill(), "AI shut down.");
+    EXPECT_EQ(killAI(), "AI shut down.");
     EXPECT_EQ(botBehaviourManager, nullptr);
     EXPECT_EQ(aiSettings, nullptr);
     safeRelease(smartFunctionContainer);

@@ -3,7 +3,7 @@
 #include "core/MemoryPool.h"
 #include "tests/geom/GeomStreams.h"
 #include "tools/content/CollisionWriter.h"
-#include "world/object/ObjectModule.h"
+#include "world/api/WorldModules.h"
 
 namespace tarvos::test {
 
@@ -36,7 +36,7 @@ SmartPtr<geom::SimpleCollisionMesh> meshOf(const std::vector<TestVertex>& vertic
 
 }  // namespace
 
-MapWorld::MapWorld() : mObjectModule(new world::ObjectModule()) {
+MapWorld::MapWorld() : mObjectModule(world::newObjectModule()) {
     SmartPtr<PoolClasses> pools(new PoolClasses());
     mClasses->registerServer(pools);
     mClasses->registerServer(mObjectModule);

@@ -7,7 +7,8 @@
 #include "tests/support/ScopedSlot.h"
 
 #include "core/ClassManager.h"
-#include "game/ai/AIModule.h"
+#include "game/api/GameModules.h"
+#include "game/ai/AILifetime.h"
 #include "game/ai/api/AISingletons.h"
 #include "game/ai/templates/AITemplateControlInfo.h"
 #include "game/ai/templates/AITemplatePlugIns.h"
@@ -204,11 +205,11 @@ TEST_F(AITemplateRegistryTest, UsedTemplateFilesAreTheDistinctScriptsInOrder) {
 TEST_F(AITemplateRegistryTest, TemplatesOutliveAnAIResetWhileTheirObjectsLive) {
     SmartPtr<quor::tal2::ClassManager> classes(new quor::tal2::ClassManager());
     ScopedSlot<quor::tal2::IClassManager*> classSlot{quor::tal2::classManager, classes.get()};
-    SmartPtr<Module> module(new Module());
+    SmartPtr<quor::tal2::IModule> module(newAIModule());
     classes->registerServer(module.get());
     plugInSlot.set(nullptr);
     templateSlot.set(nullptr);
-    ASSERT_EQ(module->reset(), "AI reseted.");
+    ASSERT_EQ(resetAI(aiSingletons()), "AI reseted.");
     ASSERT_NE(aiTemplateManagerImpl(), nullptr);
     ASSERT_NE(aiTemplatePlugInManagerImpl(), nullptr);
     ASSERT_NE(weaponTemplateManagerImpl(), nullptr);
@@ -220,7 +221,7 @@ TEST_F(AITemplateRegistryTest, TemplatesOutliveAnAIResetWhileTheirObjectsLive) {
     truck->setTypes(0x8);
     SmartPtr<AIObject> made(static_cast<AIObject*>(truck->createObject(0, nullptr)));
 
-    EXPECT_EQ(module->reset(), "AI reseted.");
+    EXPECT_EQ(resetAI(aiSingletons()), "AI reseted.");
     EXPECT_EQ(aiTemplateManagerImpl()->getTemplate("truck AI"), nullptr);
     EXPECT_EQ(made->getTemplate()->getTypes(), 0x8);
     EXPECT_TRUE(made->isOfType(ITUnit));
@@ -228,7 +229,7 @@ TEST_F(AITemplateRegistryTest, TemplatesOutliveAnAIResetWhileTheirObjectsLive) {
     ASSERT_NE(unit, nullptr);
     EXPECT_EQ(unit->getTemplate()->getAmmo(), -1) << "the part still reads its plug-in template";
     made.reset();  // the last share: template and plug-in go now
-    Module::kill();
+    killAI();
     quor::tal2::safeRelease(smartFunctionContainer);
     classes->unregisterServer(module.get());
 }

@@ -2,7 +2,8 @@
 // template and its records the parts' views, the first object fills the templates it reads, an AI reset
 // while objects live leaves them on their own templates, and a kit template takes the first soldier's unit.
 #include "core/ClassManager.h"
-#include "game/ai/AIModule.h"
+#include "game/api/GameModules.h"
+#include "game/ai/AILifetime.h"
 #include "game/ai/api/AISingletons.h"
 #include "game/ai/templates/AITemplatePlugIns.h"
 #include "game/ai/templates/AITemplateRegistry.h"
@@ -153,14 +154,14 @@ TEST_F(TemplatesMeetObjects, AFullClassPoolLeavesNothingBehind) {
 TEST_F(TemplatesMeetObjects, AnAIResetUnderLiveObjectsLeavesThemWhole) {
     SmartPtr<quor::tal2::ClassManager> classes(new quor::tal2::ClassManager());
     ScopedSlot<quor::tal2::IClassManager*> classSlot{quor::tal2::classManager, classes.get()};
-    SmartPtr<Module> module(new Module());
+    SmartPtr<quor::tal2::IModule> module(newAIModule());
     classes->registerServer(module.get());
     handManagerToModule();
     plugInSlot.set(nullptr);
     templateSlot.set(nullptr);
     plugIns.reset();
     templates.reset();
-    ASSERT_EQ(module->reset(), "AI reseted.");
+    ASSERT_EQ(resetAI(aiSingletons()), "AI reseted.");
     AITemplateImpl& truck =
         aiTemplate(*aiTemplateManagerImpl(), *aiTemplatePlugInManagerImpl(), "truck AI", {"Physical", "Unit"});
     AIObjectReal* ai = madeFor(truck, 1);
@@ -169,7 +170,7 @@ TEST_F(TemplatesMeetObjects, AnAIResetUnderLiveObjectsLeavesThemWhole) {
     const unsigned int old = ai->getInformation(2);
     ASSERT_NE(informationManagerImpl()->lookUp(old), nullptr);
 
-    ASSERT_EQ(module->reset(), "AI reseted.");
+    ASSERT_EQ(resetAI(aiSingletons()), "AI reseted.");
     EXPECT_EQ(aiTemplateManagerImpl()->getTemplate("truck AI"), nullptr);
     EXPECT_EQ(informationManagerImpl()->lookUp(old), nullptr);
     AIObjectReal* fresh = madeFor(*static_cast<AITemplateImpl*>(ai->getTemplate()), 2);
@@ -186,7 +187,7 @@ TEST_F(TemplatesMeetObjects, AnAIResetUnderLiveObjectsLeavesThemWhole) {
     destroy(ai);
     EXPECT_NE(informationManagerImpl()->lookUp(kept), nullptr);
     destroy(fresh);
-    Module::kill();
+    killAI();
     quor::tal2::safeRelease(smartFunctionContainer);
     classes->unregisterServer(module.get());
 }

@@ -2,6 +2,7 @@
 // with what a refused one shows, and the local players with their views and control maps.
 #include "core/Locale.h"
 #include "game/app/SetupLoop.h"
+#include "game/net/GameClasses.h"
 #include "tests/game/app/StartsFixture.h"
 
 namespace tarvos::test {

@@ -32,7 +32,7 @@
 #include "io/api/INetClient.h"
 #include "io/file/FileManager.h"
 #include "io/file/Win32FileSystem.h"
-#include "io/net/ProtocolModule.h"
+#include "io/api/IoModules.h"
 #include "io/net/SocketManager.h"
 #include "world/services/PlayerManager.h"
 #include "world/template/ObjectTemplateManager.h"
@@ -164,7 +164,7 @@ protected:
     SmartPtr<ClassManager> registry{new ClassManager()};
     ScopedSlot<IClassManager*> registrySlot{classManager, registry.get()};
     SmartPtr<MemoryPoolClass> pools{new MemoryPoolClass()};
-    SmartPtr<io::ProtocolModule> protocol{new io::ProtocolModule()};
+    SmartPtr<IModule> protocol{io::newProtocolModule()};
     SmartPtr<JoinClasses> classes{new JoinClasses()};
     // The classes and the streams, before the event pool and the server are made.
     bool registered = [this] {

@@ -15,7 +15,7 @@
 #include "game/rules/ScoreManager.h"
 #include "game/rules/spawn/GWSpawnPointManager.h"
 #include "io/file/Crc32.h"
-#include "io/net/ProtocolModule.h"
+#include "io/api/IoModules.h"
 #include "io/net/SocketManager.h"
 #include "io/net/TransportDatagram.h"
 #include "world/api/WorldPref.h"
@@ -314,7 +314,7 @@ TEST(GameServerStart, ARefusedPasswordStartsNothing) {
     SmartPtr<MemoryPoolClass> pools(new MemoryPoolClass());
     registry->registerServer(pools);
     registry->setDefaultClass(IID_IMemoryPool, CID_MemoryPool);
-    SmartPtr<io::ProtocolModule> protocol(new io::ProtocolModule());
+    SmartPtr<IModule> protocol(io::newProtocolModule());
     registry->registerServer(protocol);
     quor::network::SocketManager sockets;
     ScopedSlot<quor::network::SocketManager*> socketSlot(io::socketManager, &sockets);

@@ -1,6 +1,6 @@
 // The DirectInput device manager: the devices it could make, by their flag, and what it does to all of them.
 #include "io/input/dx8/DX8InputDeviceManager.h"
-#include "io/input/dx8/InputDX8Module.h"
+#include "io/api/IoModules.h"
 #include "tests/io/input/dx8/DeviceFixture.h"
 
 namespace quor::tal2::io::test {

@@ -2,7 +2,7 @@
 
 #include "core/ClassManager.h"
 #include "io/file/FileManager.h"
-#include "io/file/FileModule.h"
+#include "io/api/IoModules.h"
 #include "sound/tarn/pc/FileStreamIn.h"
 #include "sound/tarn/pc/Sample.h"
 #include "tests/fakes/FakeArchive.h"
@@ -113,7 +113,7 @@ TEST_F(SampleTest, ReleaseDeletesASampleNeverGivenAReference) {
 class FileStreamInTest : public ::testing::Test {
 protected:
     FileStreamInTest() {
-        mModule.reset(new quor::tal2::io::FileModule());
+        mModule.reset(quor::tal2::io::newFileModule());
         mRegistry->registerServer(mModule.get());
         mFiles->setBaseSystem(mDisk);
     }

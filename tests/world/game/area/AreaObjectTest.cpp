@@ -5,7 +5,7 @@
 #include "tests/fakes/FakeRenderView.h"
 #include "tests/support/ExpectNear.h"
 #include "tests/world/template/BaseTemplateTest.h"
-#include "world/game/ObjTemplGWModule.h"
+#include "world/api/WorldModules.h"
 #include "world/game/area/AreaObject.h"
 
 #include <gtest/gtest.h>
@@ -67,7 +67,7 @@ protected:
             line->addLinePoint(p);
     }
 
-    SmartPtr<ObjTemplGWModule> gwModule{new ObjTemplGWModule()};
+    SmartPtr<IModule> gwModule{newObjTemplGWModule()};
     AreaObjectTemplate* line = nullptr;
     FakeSoundSetup soundSetup;
     FakeDebugRenderers renderers;

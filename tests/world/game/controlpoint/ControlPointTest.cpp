@@ -6,7 +6,7 @@
 #include "tests/support/PhysicsTick.h"
 #include "tests/world/template/BaseTemplateTest.h"
 #include "world/api/IObjectSpawner.h"
-#include "world/game/ObjTemplGWModule.h"
+#include "world/api/WorldModules.h"
 #include "world/game/controlpoint/ControlPoint.h"
 
 #include <gtest/gtest.h>
@@ -91,7 +91,7 @@ protected:
     int scores() const { return static_cast<int>(std::count_if(log.begin(), log.end(),
         [](const std::string& line) { return line.rfind("game.handleScore 1 null -1 -1", 0) == 0; })); }
 
-    SmartPtr<ObjTemplGWModule> gwModule{new ObjTemplGWModule()};
+    SmartPtr<IModule> gwModule{newObjTemplGWModule()};
     FakeGWSpawnPointManager spawns;
     FakePlayerManager players;
     FakeGamePlayPage hud{log};

@@ -9,7 +9,7 @@
 #include "tests/support/DebugCapture.h"
 #include "tests/support/ExpectNear.h"
 #include "tests/world/template/BaseTemplateTest.h"
-#include "world/game/ObjTemplGWModule.h"
+#include "world/api/WorldModules.h"
 #include "world/game/flag/Flag.h"
 #include "world/game/flag/FlagBase.h"
 #include "world/object/ObjectTransform.h"
@@ -105,7 +105,7 @@ protected:
         EXPECT_NEAR(getRotation(flag->getAbsoluteTransformation()).x, 90.0f, 1e-3f);
     }
 
-    SmartPtr<ObjTemplGWModule> gwModule{new ObjTemplGWModule()};
+    SmartPtr<IModule> gwModule{newObjTemplGWModule()};
     SmartPtr<ItemCarrierTemplate> soldierTemplate{new ItemCarrierTemplate()};
     FakePlayerManager players;
     SlopeTerrain terrain;

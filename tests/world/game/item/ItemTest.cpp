@@ -9,7 +9,7 @@
 #include "tests/support/ExpectNear.h"
 #include "tests/support/TestNetworkables.h"
 #include "tests/world/template/BaseTemplateTest.h"
-#include "world/game/ObjTemplGWModule.h"
+#include "world/api/WorldModules.h"
 #include "io/net/NetworkManager.h"
 #include "world/game/kit/Kit.h"
 
@@ -42,7 +42,7 @@ protected:
     // The object's yaw in degrees.
     static float yawOf(IObject* object) { return getRotation(object->getAbsoluteTransformation()).x; }
 
-    SmartPtr<ObjTemplGWModule> gwModule{new ObjTemplGWModule()};
+    SmartPtr<IModule> gwModule{newObjTemplGWModule()};
     SmartPtr<ItemCarrierTemplate> carrierTemplate;
     TeamPlayer player{"p", 4, 1};
 };

@@ -6,7 +6,7 @@
 #include "tests/fakes/FakeGameObjects.h"
 #include "tests/fakes/FakePlayers.h"
 #include "tests/world/template/BaseTemplateTest.h"
-#include "world/game/ObjTemplGWModule.h"
+#include "world/api/WorldModules.h"
 #include "world/game/kit/ActiveKitPart.h"
 #include "world/object/ObjectPredicator.h"
 
@@ -108,7 +108,7 @@ protected:
         return seen;
     }
 
-    SmartPtr<ObjTemplGWModule> gwModule{new ObjTemplGWModule()};
+    SmartPtr<IModule> gwModule{newObjTemplGWModule()};
     SmartPtr<IClassServer> effects{new MessageEffectClasses()};
     SmartPtr<WearerTemplate> soldierTemplate{new WearerTemplate()};
     ActiveKitPartTemplate* pack = nullptr;

@@ -2,7 +2,7 @@
 // answers of both part templates.
 #include "tests/fakes/FakeGeometry.h"
 #include "tests/world/template/BaseTemplateTest.h"
-#include "world/game/ObjTemplGWModule.h"
+#include "world/api/WorldModules.h"
 #include "world/game/kit/ActiveKitPart.h"
 
 #include <gtest/gtest.h>
@@ -40,7 +40,7 @@ protected:
         return last;
     }
 
-    SmartPtr<ObjTemplGWModule> gwModule{new ObjTemplGWModule()};
+    SmartPtr<IModule> gwModule{newObjTemplGWModule()};
     AskedLibrary library;
     ScopedSlot<quor::tal2::geom::IGeometryTemplateManager*> librarySlot{quor::tal2::geom::geometryTemplateManager,
         &library};

@@ -7,7 +7,7 @@
 #include "tests/fakes/FakePlayers.h"
 #include "tests/support/PhysicsTick.h"
 #include "tests/world/template/BaseTemplateTest.h"
-#include "world/game/ObjTemplGWModule.h"
+#include "world/api/WorldModules.h"
 #include "world/game/objective/CompositeObjective.h"
 #include "world/game/objective/DestroyTargetObjective.h"
 #include "world/game/objective/ObjectiveManager.h"
@@ -50,7 +50,7 @@ protected:
         game.isClient = true;
     }
 
-    SmartPtr<ObjTemplGWModule> gwModule{new ObjTemplGWModule()};
+    SmartPtr<IModule> gwModule{newObjTemplGWModule()};
     SmartPtr<IClassServer> testKinds;
     std::unique_ptr<ObjectiveManager> objectives{new ObjectiveManager()};
     FakeScoreManager score;

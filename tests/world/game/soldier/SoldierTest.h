@@ -8,7 +8,7 @@
 #include "tools/content/AnimationFileWriter.h"
 #include "tests/support/DebugCapture.h"
 #include "tests/world/template/BaseTemplateTest.h"
-#include "world/game/ObjTemplGWModule.h"
+#include "world/api/WorldModules.h"
 #include "world/game/soldier/GWSoldier.h"
 #include "world/game/soldier/GWSoldierTemplate.h"
 
@@ -72,7 +72,7 @@ protected:
     // True when an error the capture holds contains the text.
     static bool logged(const DebugCapture& capture, const std::string& text);
 
-    SmartPtr<ObjTemplGWModule> mModule{new ObjTemplGWModule()};
+    SmartPtr<IModule> mModule{newObjTemplGWModule()};
 };
 
 }  // namespace tarvos::test

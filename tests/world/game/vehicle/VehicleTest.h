@@ -11,7 +11,7 @@
 #include "world/api/ISoldierSeat.h"
 #include "world/api/SpawnerVehicleTerms.h"
 #include "world/api/ILodObject.h"
-#include "world/game/ObjTemplGWModule.h"
+#include "world/api/WorldModules.h"
 #include "world/game/sonar/SonarObject.h"
 #include "world/game/vehicle/Obstacle.h"
 #include "world/game/vehicle/PlayerControlObject.h"
@@ -189,7 +189,7 @@ protected:
         return nullptr;
     }
 
-    SmartPtr<ObjTemplGWModule> gwModule{new ObjTemplGWModule()};
+    SmartPtr<IModule> gwModule{newObjTemplGWModule()};
     SmartPtr<IClassServer> testKinds;
 };
 

@@ -10,7 +10,7 @@
 #include "tools/content/CollisionWriter.h"
 #include "tests/support/DebugCapture.h"
 #include "tests/world/object/GridTest.h"
-#include "world/services/portal/ObjTemplPortalModule.h"
+#include "world/services/portal/PortalCommands.h"
 #include "world/services/portal/PortalManager.h"
 
 #include <algorithm>

@@ -4,7 +4,7 @@
 #include "tests/world/template/BaseTemplateTest.h"
 #include "world/services/sound/EnvironmentSound.h"
 #include "world/services/sound/ListenerGW.h"
-#include "world/services/sound/ObjTemplSoundModuleGW.h"
+#include "world/services/sound/WorldSoundCommands.h"
 #include "world/services/sound/SoldierSound.h"
 #include "tests/support/ScopedBindings.h"
 

@@ -1,0 +1,19 @@
+#pragma once
+// The tools' modules as a program's module table makes them: the table names them by these functions, so it
+// needs none of the tools' own headers. Each comes with one reference.
+#include "core/IModule.h"
+
+namespace quor::tal2::tool {
+
+// The lexicon reader class ("quor.tal2.tool.Lexicon.Excel"), through which the core locale makes its lexicons.
+// Every program that loads lexicons has it, the dedicated server included: the locale creates them by class id.
+IModule* newToolModule();
+// No classes or singletons. Its parts own the object administrator, which init puts in the
+// tool::objectTemplateAdm slot (emptied when the module goes, so the commands still run after close), and it
+// registers the administration's console commands (tools/admin/ObjectAdministration.h).
+IModule* newObjectModule();
+// The game's benchmark: its class ("quor.tal2.tool.Benchmark"), which the ToolBenchmark singleton (into
+// tool::toolBenchmark) and the editors' tool handler create, and the toolBenchmark commands.
+IModule* newToolBenchmarkModule();
+
+}  // namespace quor::tal2::tool

@@ -1,10 +1,11 @@
 // The whole server tick of the hosted demo: the level in its co-operative game with the AI's bot maximum raised
 // (tests/milestone/CoopGame.h), and clients joined over 127.0.0.1 (bench/LoopbackClient.h) that stay in their
-// cameras while the server replicates the bots to them. Bots and clients stay within the server's players: one
-// more retires a bot at its death. A tick is what the server program's tick runs: the game's update
-// (receive, the AI, the game server's passes, the ghosts and the connections' packets) and the objects' frame
-// updates; the clients' answers between ticks are not timed. Reported: the time of a tick and the bots and the joined
-// clients present at the end (a run with fewer clients ready than asked fails). One game a process
+// cameras while the server replicates the bots to them: they never spawn, as the benchmark's name and argument
+// say, so the cost of players who spawn and play is bench/ded-clients' (the shipped server, whole). Bots and clients
+// stay within the server's players: one more retires a bot at its death. A tick is what the server program's tick runs:
+// the game's update (receive, the AI, the game server's passes, the ghosts and the connections' packets) and the
+// objects' frame updates; the clients' answers between ticks are not timed. Reported: the time of a tick and the bots
+// and the joined clients present at the end (a run with fewer clients ready than asked fails). One game a process
 // (bench/per-process-runs runs each in its own).
 #include <benchmark/benchmark.h>
 
@@ -85,7 +86,7 @@ struct HostedDemo {
     }
 };
 
-void BM_HostedDemoTick(benchmark::State& state) {
+void BM_HostedDemoTickUnspawnedClients(benchmark::State& state) {
     const int bots = int(state.range(0)), joining = int(state.range(1));
     // Never destroyed: the engine starts once a process, and at the process's end its own statics may be gone.
     static HostedDemo* demo = nullptr;
@@ -96,7 +97,7 @@ void BM_HostedDemoTick(benchmark::State& state) {
         made = asked;
     } else if (made != asked) {
         state.SkipWithError(("one game per process: run with --benchmark_filter=bots:" + std::to_string(bots) +
-                             "/clients:" + std::to_string(joining) + "/")
+                             "/unspawned_clients:" + std::to_string(joining) + "/")
                                 .c_str());
         return;
     }
@@ -119,8 +120,8 @@ void BM_HostedDemoTick(benchmark::State& state) {
     state.counters["bots"] = double(demo->game.bots().size());
     state.counters["clients"] = ready;
 }
-BENCHMARK(BM_HostedDemoTick)
-    ->ArgNames({"bots", "clients"})
+BENCHMARK(BM_HostedDemoTickUnspawnedClients)
+    ->ArgNames({"bots", "unspawned_clients"})
     ->Args({63, 0})
     ->Args({8, 8})
     ->Args({24, 16})

@@ -72,15 +72,18 @@ ded_start() {
 }
 
 # ded_root ROOT BOTS [PACKER]: a copy of the demo root for a row of BOTS bots: 127.0.0.1 only and the round
-# 2 s after the level; no bots is the level in conquest, 8 the demo's co-operative game as it ships, more the
-# co-operative game with the AI's maximum raised (its archive repacked with PACKER) and 64 players allowed.
+# 2 s after the level; no bots is the level in conquest with the AI's maximum at 0 (conquest fills bots too, up
+# to that maximum), 8 the demo's co-operative game as it ships, more the co-operative game with the AI's maximum
+# raised and 64 players allowed (both archives repacked with PACKER).
 ded_root() {
   cp -r "$ded_data" "$1"
   local settings="$1/Mods/TARVOS/Settings"
   set_line "$settings/ServerSettings.con" game.serverIP 127.0.0.1
   set_line "$settings/ServerSettings.con" game.serverGameStartDelay 2
   case "$2" in
-    0) printf 'game.addLevel demo GPM_CQ TARVOS\ngame.setCurrentLevel demo GPM_CQ TARVOS\n' >"$settings/maplist.con" ;;
+    0) [ -f "$ded_work/game0.tpa" ] || bot_archive "$3" 0 "$ded_work/game0.tpa"
+       cp "$ded_work/game0.tpa" "$1/Mods/TARVOS/Archives/Tarvos/game.tpa"
+       printf 'game.addLevel demo GPM_CQ TARVOS\ngame.setCurrentLevel demo GPM_CQ TARVOS\n' >"$settings/maplist.con" ;;
     8) ;;
     *) [ -f "$ded_work/game$2.tpa" ] || bot_archive "$3" "$2" "$ded_work/game$2.tpa"
        set_line "$settings/ServerSettings.con" game.serverMaxPlayers 64
@@ -121,7 +124,7 @@ ded_join() {
   done
   ded_spawned=0
   for ((t = 0; t < 120; t++)); do
-    ded_spawned="$(cat "$3"/views* 2>/dev/null | grep -c '^view' || true)"
+    ded_spawned="$(grep -l '^view' "$3"/views* 2>/dev/null | wc -l || true)"
     [ "$ded_spawned" -ge "$2" ] && return 0
     sleep 1
   done

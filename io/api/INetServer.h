@@ -33,6 +33,10 @@ public:
     // What every client's window allows; PRFailed before init.
     virtual PResult send() = 0;
     virtual PResult send(int id) = 0;
+    // What is sent from beginSendBatch to endSendBatch leaves at its end, in the order it was sent, in as few
+    // system calls as it takes, so that a frame's datagrams cost one call rather than one each.
+    virtual void beginSendBatch() = 0;
+    virtual void endSendBatch() = 0;
     // The next payload (PROk, *length bytes) or event of any client, its id into *id; PRNoPacket when none.
     virtual PResult receive(int* id, unsigned char* buffer, unsigned int* length) = 0;
     // One maintenance and one receive pass, for a server run without its thread. PRNoPacket.

@@ -64,6 +64,11 @@ public:
     virtual std::uint32_t getArrivalAddress() = 0;
     // The local IPv4 address sends leave from; 0 lets the route pick. Aiming at a peer keeps it.
     virtual void setSourceAddress(std::uint32_t ip) = 0;
+    // From holdSends on, send keeps its datagrams (each with its peer and source address) until flushSends
+    // gives them to the system in order, in as few calls as it takes: a frame's datagrams cost one call, not
+    // one each. A failure of the system shows only in flushSends' result.
+    virtual void holdSends() = 0;
+    virtual bool flushSends() = 0;
 };
 
 }  // namespace quor::network

@@ -149,8 +149,11 @@ PResult NetServer::send() {
     Lock lock(mMutex);
     if (!mInitialised || !mSocket)
         return PRFailed;
+    // The frame's datagrams leave in one batch.
+    mSocket->holdSends();
     for (auto& [id, connection] : mConnections)
         connection->send(mSocket.get());
+    mSocket->flushSends();
     return PROk;
 }
 
@@ -161,6 +164,18 @@ PResult NetServer::send(int id) {
         return PRFailed;
     connection->send(mSocket.get());
     return PROk;
+}
+
+void NetServer::beginSendBatch() {
+    Lock lock(mMutex);
+    if (mSocket)
+        mSocket->holdSends();
+}
+
+void NetServer::endSendBatch() {
+    Lock lock(mMutex);
+    if (mSocket)
+        mSocket->flushSends();
 }
 
 PResult NetServer::receive(int* id, unsigned char* buffer, unsigned int* length) {

@@ -58,6 +58,8 @@ public:
     PResult bufferPacket(int id, BitStream* stream, unsigned int flags) override;
     PResult send() override;
     PResult send(int id) override;
+    void beginSendBatch() override;
+    void endSendBatch() override;
     PResult receive(int* id, unsigned char* buffer, unsigned int* length) override;
     PResult update(int* id) override;
     void setConnectionTimeOut(unsigned int milliseconds) override { mTimeOut = milliseconds; }

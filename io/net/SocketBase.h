@@ -21,6 +21,9 @@ public:
     bool getPacketInfo(PacketInfo* info) override;
     float getPacketDropRatio() override;
     void setPacketDropRatio(float ratio) override;
+    // A socket that has no batches sends at once.
+    void holdSends() override {}
+    bool flushSends() override { return true; }
 
     // Whether the loss simulation drops a datagram for the draw (0 to 99): only below a pass percentage of
     // 99.9, and then for draws above it.

@@ -62,6 +62,13 @@ ISocket* SocketManager::createSocket() {
 }
 
 int SocketManager::sleep(std::vector<ISocket*>& sockets, float seconds, SleepWaker* waker) {
+    // Datagrams the last batch read are there already: nothing to wait for.
+    int waiting = 0;
+    for (ISocket* socket : sockets)
+        if (auto* udp = dynamic_cast<UDPSocket*>(socket); udp && udp->hasReceived())
+            ++waiting;
+    if (waiting > 0)
+        return waiting;
     ws::fd_set readSet{};
     ws::fdZero(&readSet);
     for (ISocket* socket : sockets)

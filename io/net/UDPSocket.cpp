@@ -5,6 +5,9 @@
 #include "platform/mac/Kernel.h"
 #include "platform/mac/Sockets.h"
 
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <string>
 
 namespace quor::network {
@@ -79,10 +82,19 @@ void UDPSocket::close() {
 bool UDPSocket::send(const unsigned char* data, int length) {
     if (dropsThisDatagram())
         return true;
-    const ws::sockaddr_in to = toSystem(mBroadcast ? mBroadcastAddress : mPeerAddress);
-    const ws::in_addr from{mBroadcast ? 0u : ws::htonl(mSourceAddress)};
+    const Address to = mBroadcast ? mBroadcastAddress : mPeerAddress;
+    const std::uint32_t from = mBroadcast ? 0u : mSourceAddress;
+    if (!mHolding || length < 0 || (!data && length > 0))
+        return sendNow(data, length, to, from);
+    mHeld.push_back(Held{mHeldBytes.size(), length, to, from});
+    mHeldBytes.insert(mHeldBytes.end(), data, data + length);
+    return true;
+}
+
+bool UDPSocket::sendNow(const unsigned char* data, int length, const Address& to, std::uint32_t from) {
+    const ws::sockaddr_in system = toSystem(to);
     const int sent = ws::sendtoFrom(mDescriptor, reinterpret_cast<const char*>(data), length, 0,
-        reinterpret_cast<const ws::sockaddr*>(&to), sizeof to, from);
+        reinterpret_cast<const ws::sockaddr*>(&system), sizeof system, ws::in_addr{ws::htonl(from)});
     if (sent != length) {
         showError();
         return false;
@@ -91,31 +103,95 @@ bool UDPSocket::send(const unsigned char* data, int length) {
     return true;
 }
 
-int UDPSocket::receiveFrom(unsigned char* buffer, int size) {
-    ws::sockaddr_in from{};
-    int fromLength = sizeof from;
-    ws::in_addr arrival{};
-    const int received = ws::recvfromTo(mDescriptor, reinterpret_cast<char*>(buffer), size, 0,
-        reinterpret_cast<ws::sockaddr*>(&from), &fromLength, &arrival);
-    if (received == ws::SOCKET_ERROR) {
-        showError();
-        return 0;
+bool UDPSocket::flushSends() {
+    mHolding = false;
+    bool sentAll = true;
+    ws::DatagramEntry entries[kReceiveBatch];
+    for (std::size_t next = 0; next < mHeld.size();) {
+        const int count = int(std::min<std::size_t>(mHeld.size() - next, kReceiveBatch));
+        for (int i = 0; i < count; ++i) {
+            const Held& held = mHeld[next + std::size_t(i)];
+            entries[i] = ws::DatagramEntry{reinterpret_cast<char*>(mHeldBytes.data() + held.offset), held.length,
+                toSystem(held.to), ws::in_addr{ws::htonl(held.from)}};
+        }
+        const int sent = ws::sendBatchFrom(mDescriptor, entries, count);
+        if (sent <= 0) {
+            // That datagram is lost, as a refused send's is; the rest still go.
+            showError();
+            sentAll = false;
+            ++next;
+            continue;
+        }
+        mDatagramsSent += unsigned(sent);
+        next += std::size_t(sent);
     }
-    mPeerAddress = fromSystem(from);
-    mArrivalAddress = ws::ntohl(arrival.s_addr);
+    mHeld.clear();
+    mHeldBytes.clear();
+    return sentAll;
+}
+
+int UDPSocket::receiveFrom(unsigned char* buffer, int size) {
+    Address from;
+    const int received = takeReceived(buffer, size, &from);
+    if (received < 0)
+        return 0;
+    mPeerAddress = from;
     return received;
 }
 
-int UDPSocket::receive(unsigned char* buffer, int size) {
-    ws::in_addr arrival{};
-    const int received =
-        ws::recvfromTo(mDescriptor, reinterpret_cast<char*>(buffer), size, 0, nullptr, nullptr, &arrival);
-    if (received == ws::SOCKET_ERROR) {
-        showError();
-        return 0;
+int UDPSocket::receive(unsigned char* buffer, int size) { return std::max(takeReceived(buffer, size, nullptr), 0); }
+
+int UDPSocket::takeReceived(unsigned char* buffer, int size, Address* from) {
+    if (!hasReceived() && size > kBatchSlotSize) {
+        ws::sockaddr_in sender{};
+        int senderLength = sizeof sender;
+        ws::in_addr arrival{};
+        const int received = ws::recvfromTo(mDescriptor, reinterpret_cast<char*>(buffer), size, 0,
+            reinterpret_cast<ws::sockaddr*>(&sender), &senderLength, &arrival);
+        if (received == ws::SOCKET_ERROR) {
+            showError();
+            return -1;
+        }
+        if (from)
+            *from = fromSystem(sender);
+        mArrivalAddress = ws::ntohl(arrival.s_addr);
+        return received;
     }
-    mArrivalAddress = ws::ntohl(arrival.s_addr);
-    return received;
+    if (!hasReceived() && !readBatch())
+        return -1;
+    const Received& next = mReceived[mNextReceived];
+    const unsigned char* bytes = mReceiveSlots.data() + mNextReceived * kBatchSlotSize;
+    ++mNextReceived;
+    if (size < 0 || next.length > size || (!buffer && next.length > 0)) {
+        // Dropped, as the system drops a datagram longer than the buffer.
+        errno = size < 0 || !buffer ? EFAULT : EMSGSIZE;
+        showError();
+        return -1;
+    }
+    if (next.length > 0)
+        std::memcpy(buffer, bytes, std::size_t(next.length));
+    if (from)
+        *from = next.from;
+    mArrivalAddress = next.arrival;
+    return next.length;
+}
+
+bool UDPSocket::readBatch() {
+    mReceived.clear();
+    mNextReceived = 0;
+    if (mReceiveSlots.empty())
+        mReceiveSlots.resize(std::size_t(kReceiveBatch) * kBatchSlotSize);
+    ws::DatagramEntry entries[kReceiveBatch];
+    for (int i = 0; i < kReceiveBatch; ++i)
+        entries[i] = ws::DatagramEntry{reinterpret_cast<char*>(mReceiveSlots.data() + std::size_t(i) * kBatchSlotSize),
+            kBatchSlotSize, {}, {}};
+    const int count = ws::recvBatchTo(mDescriptor, entries, kReceiveBatch);
+    if (count == ws::SOCKET_ERROR)
+        showError();
+    for (int i = 0; i < count; ++i)
+        mReceived.push_back(
+            Received{entries[i].length, fromSystem(entries[i].peer), ws::ntohl(entries[i].local.s_addr)});
+    return count > 0;
 }
 
 bool UDPSocket::setBroadcast(unsigned short port) {

@@ -5,6 +5,7 @@
 #include "io/net/SocketBase.h"
 
 #include <string>
+#include <vector>
 
 namespace quor::network {
 
@@ -27,6 +28,8 @@ public:
     bool getLocalAddress(Address* out) override;
     std::uint32_t getArrivalAddress() override { return mArrivalAddress; }
     void setSourceAddress(std::uint32_t ip) override { mSourceAddress = ip; }
+    void holdSends() override { mHolding = true; }
+    bool flushSends() override;
 
     // Opens a socket bound to any local address on a port the system picks.
     bool create(bool blocking);
@@ -43,6 +46,13 @@ public:
     unsigned int getDatagramsSent() const { return mDatagramsSent; }
     // The system's socket, -1 while closed; the socket manager waits on it.
     int getDescriptor() const { return mDescriptor; }
+    // Whether datagrams read in the last batch still wait to be taken: then there is no waiting for the system.
+    bool hasReceived() const { return mNextReceived < mReceived.size(); }
+
+    // The datagrams one receive batch reads at most, and the largest a batch takes: a read with a larger
+    // buffer than this reads alone.
+    static constexpr int kReceiveBatch = 32;
+    static constexpr int kBatchSlotSize = 2048;
 
 private:
     bool open();
@@ -50,6 +60,26 @@ private:
     void reportBindFailure(const Address& address);
     // Reports the last socket error on the debug output.
     void showError() const;
+    // The next datagram into the buffer, from the batch or, when it is used up, from a new one: its length,
+    // 0 when none waits or the call failed (a datagram longer than size is dropped, as the system drops it).
+    int takeReceived(unsigned char* buffer, int size, Address* from);
+    // The batch read anew from the system; false when nothing came.
+    bool readBatch();
+    bool sendNow(const unsigned char* data, int length, const Address& to, std::uint32_t from);
+
+    // A received datagram: where its bytes are in mReceiveSlots, its length and sender and arrival address.
+    struct Received {
+        int length;
+        Address from;
+        std::uint32_t arrival;
+    };
+    // A held datagram: where its bytes start in mHeldBytes.
+    struct Held {
+        std::size_t offset;
+        int length;
+        Address to;
+        std::uint32_t from;
+    };
 
     int mDescriptor = -1;
     Address mBroadcastAddress;
@@ -59,6 +89,12 @@ private:
     unsigned int mDatagramsSent = 0;
     std::uint32_t mArrivalAddress = 0;
     std::uint32_t mSourceAddress = 0;
+    bool mHolding = false;
+    std::vector<Held> mHeld;
+    std::vector<unsigned char> mHeldBytes;
+    std::vector<unsigned char> mReceiveSlots;
+    std::vector<Received> mReceived;
+    std::size_t mNextReceived = 0;
 };
 
 // The debug output's text for a Winsock-style error code; null for the codes that say nothing

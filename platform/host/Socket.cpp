@@ -8,6 +8,7 @@
 #include <sys/uio.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstring>
@@ -110,6 +111,38 @@ bool setPacketInfoOption(int socket, bool on) {
     return ::setsockopt(socket, IPPROTO_IP, IP_PKTINFO, &value, sizeof value) == 0;
 }
 
+namespace {
+constexpr std::size_t kControlSize = CMSG_SPACE(sizeof(in_pktinfo));
+// The messages of one system call at most (the kernel's own limit is 1024).
+constexpr int kBatchLimit = 64;
+
+void setSource(msghdr& message, unsigned char* control, std::uint32_t source) {
+    message.msg_control = control;
+    message.msg_controllen = kControlSize;
+    cmsghdr* header = CMSG_FIRSTHDR(&message);
+    header->cmsg_level = IPPROTO_IP;
+    header->cmsg_type = IP_PKTINFO;
+    header->cmsg_len = CMSG_LEN(sizeof(in_pktinfo));
+    in_pktinfo info{};
+    info.ipi_spec_dst.s_addr = source;
+    std::memcpy(CMSG_DATA(header), &info, sizeof info);
+}
+
+// The local address the datagram reached (for one sent to a broadcast address, that of the interface); 0 when
+// the system did not tell.
+std::uint32_t arrivalOf(msghdr& message) {
+    std::uint32_t local = 0;
+    for (cmsghdr* header = CMSG_FIRSTHDR(&message); header; header = CMSG_NXTHDR(&message, header))
+        if (header->cmsg_level == IPPROTO_IP && header->cmsg_type == IP_PKTINFO &&
+            header->cmsg_len >= CMSG_LEN(sizeof(in_pktinfo))) {
+            in_pktinfo info;
+            std::memcpy(&info, CMSG_DATA(header), sizeof info);
+            local = info.ipi_spec_dst.s_addr;
+        }
+    return local;
+}
+}  // namespace
+
 long sendTo(int socket, const void* data, std::size_t length, std::uint32_t address, int port, std::uint32_t source) {
     sockaddr_in in = makeAddress(address, port);
     iovec part{const_cast<void*>(data), length};
@@ -118,18 +151,9 @@ long sendTo(int socket, const void* data, std::size_t length, std::uint32_t addr
     message.msg_namelen = sizeof in;
     message.msg_iov = &part;
     message.msg_iovlen = 1;
-    alignas(cmsghdr) unsigned char control[CMSG_SPACE(sizeof(in_pktinfo))] = {};
-    if (source != 0) {
-        message.msg_control = control;
-        message.msg_controllen = sizeof control;
-        cmsghdr* header = CMSG_FIRSTHDR(&message);
-        header->cmsg_level = IPPROTO_IP;
-        header->cmsg_type = IP_PKTINFO;
-        header->cmsg_len = CMSG_LEN(sizeof(in_pktinfo));
-        in_pktinfo info{};
-        info.ipi_spec_dst.s_addr = source;
-        std::memcpy(CMSG_DATA(header), &info, sizeof info);
-    }
+    alignas(cmsghdr) unsigned char control[kControlSize] = {};
+    if (source != 0)
+        setSource(message, control, source);
     return static_cast<long>(::sendmsg(socket, &message, MSG_NOSIGNAL));
 }
 
@@ -155,18 +179,69 @@ long receiveFrom(int socket, void* buffer, std::size_t length, std::uint32_t& ad
     }
     address = in.sin_addr.s_addr;
     port = ntohs(in.sin_port);
-    if (local) {
-        *local = 0;
-        // The local address the datagram reached: for one sent to a broadcast address, that of the interface.
-        for (cmsghdr* header = CMSG_FIRSTHDR(&message); header; header = CMSG_NXTHDR(&message, header))
-            if (header->cmsg_level == IPPROTO_IP && header->cmsg_type == IP_PKTINFO &&
-                header->cmsg_len >= CMSG_LEN(sizeof(in_pktinfo))) {
-                in_pktinfo info;
-                std::memcpy(&info, CMSG_DATA(header), sizeof info);
-                *local = info.ipi_spec_dst.s_addr;
-            }
-    }
+    if (local)
+        *local = arrivalOf(message);
     return static_cast<long>(received);
+}
+
+int sendBatch(int socket, Datagram* datagrams, int count) {
+    int sent = 0;
+    while (sent < count) {
+        const int chunk = std::min(count - sent, kBatchLimit);
+        mmsghdr messages[kBatchLimit] = {};
+        sockaddr_in peers[kBatchLimit];
+        iovec parts[kBatchLimit];
+        alignas(cmsghdr) unsigned char controls[kBatchLimit][kControlSize] = {};
+        for (int i = 0; i < chunk; ++i) {
+            Datagram& datagram = datagrams[sent + i];
+            peers[i] = makeAddress(datagram.address, datagram.port);
+            parts[i] = iovec{datagram.data, datagram.length};
+            msghdr& message = messages[i].msg_hdr;
+            message.msg_name = &peers[i];
+            message.msg_namelen = sizeof peers[i];
+            message.msg_iov = &parts[i];
+            message.msg_iovlen = 1;
+            if (datagram.local != 0)
+                setSource(message, controls[i], datagram.local);
+        }
+        const int done = ::sendmmsg(socket, messages, static_cast<unsigned int>(chunk), MSG_NOSIGNAL);
+        if (done <= 0)
+            return sent == 0 ? -1 : sent;
+        sent += done;
+        if (done < chunk)
+            return sent;
+    }
+    return sent;
+}
+
+int receiveBatch(int socket, Datagram* datagrams, int count) {
+    count = std::min(count, kBatchLimit);
+    mmsghdr messages[kBatchLimit] = {};
+    sockaddr_in peers[kBatchLimit];
+    iovec parts[kBatchLimit];
+    alignas(cmsghdr) unsigned char controls[kBatchLimit][kControlSize];
+    for (int i = 0; i < count; ++i) {
+        peers[i] = sockaddr_in{};
+        parts[i] = iovec{datagrams[i].data, datagrams[i].length};
+        msghdr& message = messages[i].msg_hdr;
+        message.msg_name = &peers[i];
+        message.msg_namelen = sizeof peers[i];
+        message.msg_iov = &parts[i];
+        message.msg_iovlen = 1;
+        message.msg_control = controls[i];
+        message.msg_controllen = kControlSize;
+    }
+    // MSG_TRUNC gives each datagram's whole length, so a cut one can be told apart.
+    const int received =
+        ::recvmmsg(socket, messages, static_cast<unsigned int>(count), MSG_WAITFORONE | MSG_TRUNC, nullptr);
+    for (int i = 0; i < received; ++i) {
+        Datagram& datagram = datagrams[i];
+        datagram.length = messages[i].msg_len;
+        datagram.address = peers[i].sin_addr.s_addr;
+        datagram.port = ntohs(peers[i].sin_port);
+        datagram.local = arrivalOf(messages[i].msg_hdr);
+    }
+    return received;
 }
 
 bool localPair(int descriptors[2]) {

@@ -46,6 +46,22 @@ long sendTo(int socket, const void* data, std::size_t length, std::uint32_t addr
 // information option is on, else 0.
 long receiveFrom(int socket, void* buffer, std::size_t length, std::uint32_t& address, int& port,
     std::uint32_t* local = nullptr);
+// One datagram of a batch: its bytes, the peer (address in network order, port) and the local address it
+// leaves from or arrived at (0: the route picks, or the system did not tell).
+struct Datagram {
+    void* data = nullptr;
+    std::size_t length = 0;  // receiving: the buffer's size, then the datagram's whole length
+    std::uint32_t address = 0;
+    int port = 0;
+    std::uint32_t local = 0;
+};
+// The datagrams in order in as few system calls as the system allows; the number sent from the first, -1
+// when the first fails (the system's error tells why).
+int sendBatch(int socket, Datagram* datagrams, int count);
+// The datagrams waiting now, at most count, in one call; a blocking socket waits for the first. The number
+// read, -1 on failure. An entry whose length came back larger than its buffer was cut short and is to be
+// dropped.
+int receiveBatch(int socket, Datagram* datagrams, int count);
 // Two connected local descriptors: a byte sent on the second makes the first readable. Both non-blocking;
 // false when the system has none to give.
 bool localPair(int descriptors[2]);

@@ -2,7 +2,9 @@
 
 #include "platform/host/Socket.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstring>
 #include <string>
 
@@ -42,6 +44,18 @@ bool writeAddress(std::uint32_t address, int port, sockaddr* out, int* length) {
 }
 
 int result(bool ok) { return ok ? 0 : SOCKET_ERROR; }
+
+// The entries one batch call takes at most; the caller goes on with the rest.
+constexpr int kBatchEntries = 64;
+
+// The count of entries a batch call takes of the caller's, or -1 (with errno) for a count or list that is none.
+int batchCount(const DatagramEntry* entries, int count) {
+    if (count < 0 || (!entries && count > 0)) {
+        errno = EFAULT;
+        return -1;
+    }
+    return std::min(count, kBatchEntries);
+}
 
 // The arguments of recv and send: no flags, a buffer for a length of at least 0; false (with errno) else.
 bool transferAllowed(const char* buffer, int length, int flags) {
@@ -246,6 +260,46 @@ int recvfromTo(SOCKET s, char* buffer, int length, int flags, sockaddr* from, in
     if (to)
         to->s_addr = local;
     return static_cast<int>(received);
+}
+
+int sendBatchFrom(SOCKET s, DatagramEntry* entries, int count) {
+    if ((count = batchCount(entries, count)) < 0)
+        return SOCKET_ERROR;
+    tarvos::host::Datagram datagrams[kBatchEntries];
+    for (int i = 0; i < count; ++i) {
+        const DatagramEntry& entry = entries[i];
+        if (!transferAllowed(entry.buffer, entry.length, 0) || entry.peer.sin_family != AF_INET) {
+            if (entry.length >= 0 && entry.buffer)
+                errno = EAFNOSUPPORT;
+            // Those before it still go, in order.
+            return i == 0 ? SOCKET_ERROR : tarvos::host::sendBatch(s, datagrams, i);
+        }
+        datagrams[i] = {entry.buffer, static_cast<std::size_t>(entry.length), entry.peer.sin_addr.s_addr,
+            ntohs(entry.peer.sin_port), entry.local.s_addr};
+    }
+    return tarvos::host::sendBatch(s, datagrams, count);
+}
+
+int recvBatchTo(SOCKET s, DatagramEntry* entries, int count) {
+    if ((count = batchCount(entries, count)) < 0)
+        return SOCKET_ERROR;
+    tarvos::host::Datagram datagrams[kBatchEntries];
+    for (int i = 0; i < count; ++i) {
+        if (!transferAllowed(entries[i].buffer, entries[i].length, 0))
+            return SOCKET_ERROR;
+        datagrams[i].data = entries[i].buffer;
+        datagrams[i].length = static_cast<std::size_t>(entries[i].length);
+    }
+    const int received = tarvos::host::receiveBatch(s, datagrams, count);
+    for (int i = 0; i < received; ++i) {
+        DatagramEntry& entry = entries[i];
+        const tarvos::host::Datagram& datagram = datagrams[i];
+        entry.length = static_cast<int>(std::min<std::size_t>(datagram.length, INT_MAX));
+        int length = sizeof entry.peer;
+        writeAddress(datagram.address, datagram.port, reinterpret_cast<sockaddr*>(&entry.peer), &length);
+        entry.local.s_addr = datagram.local;
+    }
+    return received < 0 ? SOCKET_ERROR : received;
 }
 
 int socketPair(SOCKET pair[2]) {

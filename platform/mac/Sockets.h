@@ -110,6 +110,19 @@ int recvfrom(SOCKET s, char* buffer, int length, int flags, sockaddr* from, int*
 // from (0: the one the route picks).
 int recvfromTo(SOCKET s, char* buffer, int length, int flags, sockaddr* from, int* fromLength, in_addr* to);
 int sendtoFrom(SOCKET s, const char* buffer, int length, int flags, const sockaddr* to, int toLength, in_addr from);
+// Beyond Winsock, what sendmmsg and recvmmsg do in the form of sendtoFrom and recvfromTo: datagrams in
+// batches, each with its peer and local address, so that a frame's datagrams cost one call; at most 64 a
+// call. Sending: the number sent from the first, SOCKET_ERROR when the first fails. Receiving: what waits now (a
+// blocking socket waits for the first), the number read or SOCKET_ERROR; an entry longer than its buffer was cut short
+// (its length is the whole datagram's) and is to be dropped, as recvfrom drops it.
+struct DatagramEntry {
+    char* buffer;
+    int length;  // receiving: the buffer's size, then the datagram's length
+    sockaddr_in peer;
+    in_addr local;
+};
+int sendBatchFrom(SOCKET s, DatagramEntry* entries, int count);
+int recvBatchTo(SOCKET s, DatagramEntry* entries, int count);
 // Beyond Winsock: two connected local sockets, both non-blocking, for waking a thread that waits in select:
 // a byte sent on the second makes the first readable. Close both with closesocket.
 int socketPair(SOCKET pair[2]);

@@ -57,6 +57,8 @@ public:
         return bufferResult;
     }
     PResult send() override { return quor::tal2::io::PROk; }
+    void beginSendBatch() override {}
+    void endSendBatch() override {}
     PResult send(int id) override {
         sends.push_back(id);
         return quor::tal2::io::PROk;

@@ -178,11 +178,15 @@ void ServerPackets::updateConnections(float elapsed) {
 }
 
 void ServerPackets::sendDue() {
-    if (!mParts.network.running())
+    io::INetServer* server = mParts.network.netServer();
+    if (!server)
         return;
+    // The frame's datagrams leave together.
+    server->beginSendBatch();
     for (const auto& [id, connection] : mParts.connections.all())
         if (connection->getSendTimer() <= 0.0f)
             sendPacket(id, *connection);
+    server->endSendBatch();
 }
 
 void ServerPackets::sendPacket(int connectionId, ClientConnection& connection) {

@@ -200,6 +200,46 @@ TEST_F(LoopbackSockets, SettingThePeerEndsBroadcasting) {
     EXPECT_TRUE(client->setBroadcast(0));
 }
 
+TEST_F(LoopbackSockets, HeldDatagramsLeaveInOrderAtTheFlushAndBatchesKeepEachSender) {
+    std::unique_ptr<ISocket> server(manager.listen("127.0.0.1:0", false));
+    std::unique_ptr<ISocket> a(manager.createSocket()), b(manager.createSocket());
+    ASSERT_TRUE(server && a && b);
+    const Address serverAddress = localOf(server.get()), aAddress{ip(127, 0, 0, 1), localOf(a.get()).port},
+                  bAddress{ip(127, 0, 0, 1), localOf(b.get()).port};
+    // More than one system call's worth, to two peers in turn.
+    constexpr int kCount = 150;
+    server->holdSends();
+    for (int i = 0; i < kCount; ++i) {
+        server->setPeerAddress(i % 2 ? bAddress : aAddress);
+        ASSERT_TRUE(send(server.get(), std::to_string(i)));
+    }
+    std::vector<ISocket*> sockets{a.get()};
+    EXPECT_EQ(manager.sleep(sockets, 0.05f), 0) << "nothing leaves before the flush";
+    EXPECT_TRUE(server->flushSends());
+    EXPECT_EQ(static_cast<UDPSocket*>(server.get())->getDatagramsSent(), unsigned(kCount));
+    for (int i = 0; i < kCount; ++i)
+        ASSERT_EQ(receiveFrom(i % 2 ? b.get() : a.get()), std::to_string(i));
+    ASSERT_TRUE(send(server.get(), "at once")) << "the flush ends holding";
+    EXPECT_EQ(receiveFrom(b.get()), "at once");
+
+    // Both clients' datagrams wait at once: every one is read, with its own sender, in each sender's order.
+    a->setPeerAddress(serverAddress);
+    b->setPeerAddress(serverAddress);
+    for (int i = 0; i < kCount; ++i)
+        ASSERT_TRUE(send(i % 2 ? b.get() : a.get(), std::to_string(i)));
+    int nextOf[2] = {0, 1};
+    for (int i = 0; i < kCount; ++i) {
+        const std::string text = receiveFrom(server.get());
+        const int from = server->getPeerAddress()->port == aAddress.port ? 0 : 1;
+        ASSERT_EQ(server->getPeerAddress()->port, from == 0 ? aAddress.port : bAddress.port);
+        ASSERT_EQ(text, std::to_string(nextOf[from])) << i;
+        nextOf[from] += 2;
+        EXPECT_EQ(server->getArrivalAddress(), ip(127, 0, 0, 1));
+    }
+    std::vector<ISocket*> serverOnly{server.get()};
+    EXPECT_EQ(manager.sleep(serverOnly, 0.01f), 0) << "all were taken";
+}
+
 TEST_F(LoopbackSockets, AFailedSendIsFalseAndADroppedOneTrue) {
     std::unique_ptr<ISocket> socket(manager.createSocket());
     ASSERT_NE(socket, nullptr);

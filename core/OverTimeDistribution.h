@@ -23,12 +23,16 @@ struct OverTimeDistribution {
     // Makes sample index (0 to 100) a key with the value and rebuilds the samples; any other index
     // is ignored.
     void setValue(int index, float v);
+    // The keys of a text at once, in its order (a later one of an index wins), and one rebuild.
+    void setValues(const int* indexes, const float* values, int count);
     bool isKey(int index) const;
     // The curve at a percentage of the life, linear between neighbouring samples; held at the ends.
     float getValue(float percent) const;
 
 private:
-    void rebuild();
+    bool storeKey(int index, float v);
+    // The samples from the key before changed to the key after it (all of them for -1).
+    void rebuild(int changed);
 };
 
 // Four channels, one per component of a Vec4 (red, green, blue, alpha for colours).
@@ -40,6 +44,7 @@ struct OverTimeVec4Distribution {
 
     void clear();
     void setValue(int index, const Vec4& v);
+    void setValues(const int* indexes, const Vec4* values, int count);
     Vec4 getValue(float percent) const;
 };
 

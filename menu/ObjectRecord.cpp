@@ -100,8 +100,9 @@ bool Object::load(System& system, Object*& object, IStream& stream) {
             return false;
         }
     } else {
-        RuntimeClass* c = objectKind(className);
-        if (className[0] && !RuntimeClass::findClass(className))
+        RuntimeClass* found = className[0] ? RuntimeClass::findClass(className) : nullptr;
+        RuntimeClass* c = found && found->is(Object::absoluteClass()) ? found : nullptr;
+        if (className[0] && !found)
             system.printf("Vyne: Error: Loading: Unknown class: %s\r\n", className);
         if (c) {
             object = createCounted(c);

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace quor::tal2 {
 namespace {
@@ -48,6 +49,36 @@ TEST(OverTimeDistribution, SegmentsBetweenKeysAndClear)
     for (int i = 0; i <= 100; ++i) {
         EXPECT_EQ(c.mSamples[i], 1.0f);
         EXPECT_FALSE(c.isKey(i));
+    }
+}
+
+// Keys set in any order, again and side by side, give every sample the value of the segment it lies in, bit for
+// bit: each is interpolated from its two keys alone (from sample 0 before the first, held after the last).
+TEST(OverTimeDistribution, KeysInAnyOrderGiveTheirSegmentsExactly) {
+    const std::pair<int, float> keys[] = {{60, 0.3f}, {20, 7.1f}, {61, -2.0f}, {100, 0.7f}, {20, 1.9f}, {5, 0.1f},
+        {99, 3.3f}, {0, 4.4f}, {40, 0.9f}, {60, 5.5f}};
+    OverTimeDistribution c(2.0f);
+    float at[101];
+    bool key[101] = {};
+    for (float& v : at)
+        v = 2.0f;
+    for (const auto& [index, value] : keys) {
+        c.setValue(index, value);
+        at[index] = value;
+        key[index] = true;
+        for (int m = 0; m < 100;) {
+            int n = m + 1;
+            while (n < 100 && !key[n])
+                ++n;
+            if (!key[n])
+                at[100] = at[m];
+            for (int i = m + 1; i < n; ++i)
+                at[i] =
+                    (at[m] * static_cast<float>(n - i) + at[n] * static_cast<float>(i - m)) / static_cast<float>(n - m);
+            m = n;
+        }
+        for (int i = 0; i <= 100; ++i)
+            ASSERT_EQ(c.mSamples[i], at[i]) << "sample " << i << " after the key at " << index;
     }
 }
 

@@ -10,6 +10,8 @@
 #include "world/api/ICompositeObject.h"
 #include "world/object/ObjectPredicator.h"
 
+#include <algorithm>
+
 namespace quor::tal2::world {
 
 namespace {
@@ -69,8 +71,8 @@ void ObjectDrawer::addObject(IObject* object) {
         return;
     }
     const float distance = (Vec3(object->getAbsolutePosition()) - eye()).getMagnitude();
-    // Equal distances keep their filing order in the ascending walk.
-    (mode == geom::GSMBackToFront ? mSortedBackObjects : mSortedObjects).emplace(distance, RenderObject{object, geometry});
+    auto& sorted = mode == geom::GSMBackToFront ? mSortedBackObjects : mSortedObjects;
+    sorted.push_back({distance, static_cast<unsigned int>(sorted.size()), RenderObject{object, geometry}});
 }
 
 void ObjectDrawer::addChilds(IObject* object) {
@@ -82,10 +84,16 @@ void ObjectDrawer::addChilds(IObject* object) {
 }
 
 void ObjectDrawer::draw() {
-    for (const auto& [distance, entry] : mSortedObjects)
-        entry.mGeometry->draw(mRenderView, mRenderContext);
+    // Equal distances keep their filing order in the ascending walk (and the reverse of it in the descending one).
+    const auto nearer = [](const SortedObject& a, const SortedObject& b) {
+        return a.mDistance < b.mDistance || (a.mDistance == b.mDistance && a.mOrder < b.mOrder);
+    };
+    std::sort(mSortedObjects.begin(), mSortedObjects.end(), nearer);
+    std::sort(mSortedBackObjects.begin(), mSortedBackObjects.end(), nearer);
+    for (const SortedObject& sorted : mSortedObjects)
+        sorted.mEntry.mGeometry->draw(mRenderView, mRenderContext);
     for (auto it = mSortedBackObjects.rbegin(); it != mSortedBackObjects.rend(); ++it)
-        it->second.mGeometry->draw(mRenderView, mRenderContext);
+        it->mEntry.mGeometry->draw(mRenderView, mRenderContext);
     mSortedObjects.clear();
     mSortedBackObjects.clear();
 }

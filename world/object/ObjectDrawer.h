@@ -4,7 +4,7 @@
 #include "core/SmartPtr.h"
 #include "world/api/IObjectDrawer.h"
 
-#include <map>
+#include <vector>
 
 namespace quor::tal2::world {
 
@@ -30,6 +30,12 @@ public:
         IObject* mObject;
         IGeometry* mGeometry;
     };
+    // A filed geometry: sorted by distance, equal distances in filing order.
+    struct SortedObject {
+        float mDistance;
+        unsigned int mOrder;
+        RenderObject mEntry;
+    };
 
 private:
     // Draws at once or files the object's geometry by its sort mode.
@@ -41,8 +47,9 @@ private:
     void draw();
     Vec3 eye();
 
-    std::multimap<float, RenderObject> mSortedObjects;
-    std::multimap<float, RenderObject> mSortedBackObjects;
+    // Kept from frame to frame, so filing allocates nothing once they have grown.
+    std::vector<SortedObject> mSortedObjects;
+    std::vector<SortedObject> mSortedBackObjects;
     SmartPtr<rend::IRenderView> mRenderView;
     SmartPtr<rend::IRenderContext> mRenderContext;
     ObjectVector mVisibleObjects;

@@ -4,6 +4,7 @@
 
 #include <istream>
 #include <ostream>
+#include <vector>
 
 namespace quor::tal2 {
 
@@ -36,18 +37,26 @@ bool readKeys(const std::string& text, Curve& curve) {
     curve = Curve();
     console::InputText input(text);
     std::istream& in = input.stream();
+    // The keys first, then one rebuild of the samples.
+    std::vector<int> indexes;
+    std::vector<Value> values;
+    const auto keys = [&](bool read) {
+        curve.setValues(indexes.data(), values.data(), static_cast<int>(indexes.size()));
+        return read;
+    };
     for (;;) {
         int index = 0;
         Value value{};
         if (!readIndex(in, index) || !readValue(in, value))
-            return false;
-        curve.setValue(index, value);
+            return keys(false);
+        indexes.push_back(index);
+        values.push_back(value);
         if (in.peek() != '|')
             break;
         in.get();
     }
     in >> std::ws;
-    return in.eof();
+    return keys(in.eof());
 }
 
 }  // namespace

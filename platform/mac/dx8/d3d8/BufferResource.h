@@ -30,6 +30,30 @@ private:
 // A lock of (offset, size) within a buffer of length bytes; size 0 reaches to the end.
 inline bool lockFits(UINT length, UINT offset, UINT size) { return offset <= length && size <= length - offset; }
 
+// The bytes nested locks cover, from the first lock to the last unlock, and the first lock's flags.
+struct LockRange {
+    int nesting = 0;
+    UINT offset = 0;
+    // The end of the range; 0 for the whole buffer.
+    UINT end = 0;
+    DWORD flags = 0;
+
+    void open(UINT lockOffset, UINT size, DWORD lockFlags) {
+        const UINT lockEnd = size ? lockOffset + size : 0;
+        if (nesting++ == 0) {
+            offset = lockOffset;
+            end = lockEnd;
+            flags = lockFlags;
+            return;
+        }
+        offset = offset < lockOffset ? offset : lockOffset;
+        end = (end == 0 || lockEnd == 0) ? 0 : (end > lockEnd ? end : lockEnd);
+    }
+    // True when the last open lock closes.
+    bool close() { return nesting > 0 && --nesting == 0; }
+    UINT endIn(UINT length) const { return end ? end : length; }
+};
+
 }  // namespace dx8
 
 template <class Interface>

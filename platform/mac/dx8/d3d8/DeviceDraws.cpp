@@ -136,11 +136,20 @@ HRESULT IDirect3DDevice8_Mac::DrawIndexedPrimitive(D3DPRIMITIVETYPE type, UINT m
         prepareVertices(buffer->layout(), first, stride, indices->maxIndex(startIndex, count) + 1u);
     }
     const GLenum mode = dx8::glPrimitive(type);
+    // From the buffer's element buffer the indices are an offset into it; bound only for this draw, so draws of
+    // the caller's own indices find none bound.
+    const GLuint elements = indices->elementBuffer();
+    const void* at = indexes;
+    if (elements) {
+        gl().BindBuffer(GL_ELEMENT_ARRAY_BUFFER, elements);
+        at = reinterpret_cast<const void*>(static_cast<std::uintptr_t>(startIndex) * 2u);
+    }
     if (type != D3DPT_LINESTRIP && minIndex != 0)
-        gl().DrawRangeElements(mode, minIndex, minIndex + vertices, static_cast<GLsizei>(count), GL_UNSIGNED_SHORT,
-            indexes);
+        gl().DrawRangeElements(mode, minIndex, minIndex + vertices, static_cast<GLsizei>(count), GL_UNSIGNED_SHORT, at);
     else
-        gl().DrawElements(mode, static_cast<GLsizei>(count), GL_UNSIGNED_SHORT, indexes);
+        gl().DrawElements(mode, static_cast<GLsizei>(count), GL_UNSIGNED_SHORT, at);
+    if (elements)
+        gl().BindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
     verticesDone();
     if (program)
         mArrays.disableProgram(*source, program->declaration);

@@ -15,8 +15,11 @@ template class BufferResource<IDirect3DIndexBuffer8>;
 template class BufferResource<IDirect3DVertexBuffer8>;
 
 IDirect3DIndexBuffer8_Mac::~IDirect3DIndexBuffer8_Mac() {
-    if (mDevice)
-        mDevice->forgetBuffer(this);
+    if (!mDevice)
+        return;
+    mDevice->forgetBuffer(this);
+    if (mElementBuffer)
+        mDevice->gl().DeleteBuffers(1, &mElementBuffer);
 }
 
 HRESULT IDirect3DIndexBuffer8_Mac::Create(IDirect3DDevice8_Mac* device, UINT length, DWORD usage, D3DFORMAT format,
@@ -27,14 +30,35 @@ HRESULT IDirect3DIndexBuffer8_Mac::Create(IDirect3DDevice8_Mac* device, UINT len
     mFormat = format;
     mPool = pool;
     mMemory.allocate(length, 16);
+    auto& gl = device->gl();
+    gl.GenBuffers(1, &mElementBuffer);
+    // The element binding belongs to the bound vertex array object; outside a draw none is bound.
+    gl.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, mElementBuffer);
+    gl.BufferData(GL_ELEMENT_ARRAY_BUFFER, length, data(),
+        (usage & D3DUSAGE_DYNAMIC) ? GL_DYNAMIC_DRAW : GL_STATIC_DRAW);
+    gl.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
     return D3D_OK;
 }
 
-HRESULT IDirect3DIndexBuffer8_Mac::Lock(UINT offset, UINT size, BYTE** data, DWORD) {
+HRESULT IDirect3DIndexBuffer8_Mac::Lock(UINT offset, UINT size, BYTE** data, DWORD flags) {
     if (!data || !dx8::lockFits(mLength, offset, size))
         return D3DERR_INVALIDCALL;
     mMaxima.clear();
+    mLock.open(offset, size, flags);
     *data = this->data() + offset;
+    return D3D_OK;
+}
+
+HRESULT IDirect3DIndexBuffer8_Mac::Unlock() {
+    if (!mLock.close() || (mLock.flags & D3DLOCK_READONLY) || !mElementBuffer)
+        return D3D_OK;
+    const UINT end = mLock.endIn(mLength);
+    if (end <= mLock.offset)
+        return D3D_OK;
+    auto& gl = mDevice->gl();
+    gl.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, mElementBuffer);
+    gl.BufferSubData(GL_ELEMENT_ARRAY_BUFFER, mLock.offset, end - mLock.offset, data() + mLock.offset);
+    gl.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
     return D3D_OK;
 }
 

@@ -2,8 +2,6 @@
 
 #include "platform/mac/dx8/d3d8/Direct3DDevice8Mac.h"
 
-#include <algorithm>
-
 IDirect3DVertexBuffer8_Mac::~IDirect3DVertexBuffer8_Mac() {
     if (!mDevice)
         return;
@@ -60,32 +58,24 @@ void IDirect3DVertexBuffer8_Mac::SetFVF(DWORD fvf) {
 HRESULT IDirect3DVertexBuffer8_Mac::Lock(UINT offset, UINT size, BYTE** data, DWORD flags) {
     if (!data || !dx8::lockFits(mLength, offset, size))
         return D3DERR_INVALIDCALL;
-    const UINT end = size ? offset + size : 0;
-    if (mNesting++ == 0) {
-        mLockOffset = offset;
-        mLockEnd = end;
-        mLockFlags = flags;
-    } else {
-        mLockOffset = std::min(mLockOffset, offset);
-        mLockEnd = (mLockEnd == 0 || end == 0) ? 0 : std::max(mLockEnd, end);
-    }
+    mLock.open(offset, size, flags);
     *data = this->data() + offset;
     return D3D_OK;
 }
 
 HRESULT IDirect3DVertexBuffer8_Mac::Unlock() {
-    if (mNesting == 0)
+    if (mLock.nesting == 0)
         return D3DERR_INVALIDCALL;
-    if (--mNesting == 0 && !(mLockFlags & (D3DLOCK_READONLY | D3DLOCK_NO_DIRTY_UPDATE)) && hasRange())
+    if (mLock.close() && !(mLock.flags & (D3DLOCK_READONLY | D3DLOCK_NO_DIRTY_UPDATE)) && hasRange())
         flush();
     return D3D_OK;
 }
 
 void IDirect3DVertexBuffer8_Mac::flush() {
-    const UINT end = mLockEnd ? mLockEnd : mLength;
+    const UINT end = mLock.endIn(mLength);
     auto& gl = mDevice->gl();
     gl.BindBuffer(GL_ARRAY_BUFFER, mBufferObject);
-    gl.BufferSubData(GL_ARRAY_BUFFER, mLockOffset, end - mLockOffset, data() + mLockOffset);
+    gl.BufferSubData(GL_ARRAY_BUFFER, mLock.offset, end - mLock.offset, data() + mLock.offset);
     gl.BindBuffer(GL_ARRAY_BUFFER, 0);
     mRangeState = kFlushed;
 }

@@ -53,9 +53,5 @@ private:
     int mRangeState = kNoRange;
     GLuint mVertexArray = 0;
     GLuint mBufferObject = 0;
-    int mNesting = 0;
-    UINT mLockOffset = 0;
-    // The end of the locked range; 0 for the whole buffer.
-    UINT mLockEnd = 0;
-    DWORD mLockFlags = 0;
+    dx8::LockRange mLock;
 };

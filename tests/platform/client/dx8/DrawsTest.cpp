@@ -98,19 +98,47 @@ TEST_F(DrawsTest, BlocksSharingAnIndexBufferAreCheckedByTheirOwnIndexes) {
     EXPECT_EQ(device().DrawIndexedPrimitive(D3DPT_TRIANGLELIST, 0, 3, 0, 1), D3DERR_INVALIDCALL);
 }
 
+TEST_F(DrawsTest, IndexedArrayDrawsReadTheElementBufferOnlyWhileTheyDraw) {
+    stream(0x142, 8);
+    IDirect3DIndexBuffer8_Mac& buffer = indices({0, 1, 2, 3, 4, 5});
+    mRecorder.clear();
+    ASSERT_EQ(device().DrawIndexedPrimitive(D3DPT_TRIANGLELIST, 0, 6, 3, 1), D3D_OK);
+    // Bound for the draw, the start as a byte offset into it, and none bound after.
+    const std::vector<std::string> binds = mRecorder.callsOf("glBindBuffer");
+    ASSERT_GE(binds.size(), 2u);
+    EXPECT_EQ(binds[binds.size() - 2].rfind("glBindBuffer 0x8893 0x", 0), 0u) << binds[binds.size() - 2];
+    EXPECT_NE(binds[binds.size() - 2], "glBindBuffer 0x8893 0x0");
+    EXPECT_EQ(binds.back(), "glBindBuffer 0x8893 0x0");
+    EXPECT_EQ(mRecorder.callsOf("glDrawElements"), std::vector<std::string>{"glDrawElements 0x4 3 0x1403 ptr"});
+    // A written lock sends what it covered (nested locks: both ranges); a read-only lock sends nothing.
+    mRecorder.clear();
+    BYTE* data = nullptr;
+    ASSERT_EQ(buffer.Lock(4, 4, &data, 0), D3D_OK);
+    ASSERT_EQ(buffer.Lock(2, 2, &data, 0), D3D_OK);
+    ASSERT_EQ(buffer.Unlock(), D3D_OK);
+    EXPECT_TRUE(mRecorder.callsOf("glBufferSubData").empty());
+    ASSERT_EQ(buffer.Unlock(), D3D_OK);
+    EXPECT_EQ(mRecorder.callsOf("glBufferSubData"), std::vector<std::string>{"glBufferSubData 0x8893 2 6 ptr"});
+    mRecorder.clear();
+    ASSERT_EQ(buffer.Lock(0, 0, &data, D3DLOCK_READONLY), D3D_OK);
+    ASSERT_EQ(buffer.Unlock(), D3D_OK);
+    EXPECT_TRUE(mRecorder.callsOf("glBufferSubData").empty());
+}
+
 TEST_F(DrawsTest, DrawIndexedPrimitiveByTypeAndFormat) {
     stream(0x142, 8);
     indices({0, 1, 2, 3, 4, 5});
     EXPECT_EQ(device().DrawIndexedPrimitive(D3DPT_TRIANGLEFAN, 0, 4, 0, 1), D3DERR_INVALIDCALL);
     EXPECT_EQ(device().DrawIndexedPrimitive(D3DPT_POINTLIST, 0, 4, 0, 1), D3DERR_INVALIDCALL);
     mRecorder.clear();
+    // The indexes come from the buffer's element buffer: offset 0 there.
     ASSERT_EQ(device().DrawIndexedPrimitive(D3DPT_LINESTRIP, 0, 4, 0, 2), D3D_OK);
-    EXPECT_EQ(mRecorder.callsOf("glDrawElements"), std::vector<std::string>{"glDrawElements 0x3 3 0x1403 ptr"});
+    EXPECT_EQ(mRecorder.callsOf("glDrawElements"), std::vector<std::string>{"glDrawElements 0x3 3 0x1403 null"});
     ASSERT_EQ(device().DrawIndexedPrimitive(D3DPT_TRIANGLELIST, 0, 6, 0, 2), D3D_OK);
-    EXPECT_EQ(mRecorder.callsOf("glDrawElements").back(), "glDrawElements 0x4 6 0x1403 ptr");
+    EXPECT_EQ(mRecorder.callsOf("glDrawElements").back(), "glDrawElements 0x4 6 0x1403 null");
     ASSERT_EQ(device().DrawIndexedPrimitive(D3DPT_TRIANGLESTRIP, 1, 5, 0, 2), D3D_OK);
     EXPECT_EQ(mRecorder.callsOf("glDrawRangeElements"),
-        std::vector<std::string>{"glDrawRangeElements 0x5 0x1 0x6 4 0x1403 ptr"});
+        std::vector<std::string>{"glDrawRangeElements 0x5 0x1 0x6 4 0x1403 null"});
 
     for (DWORD fvf : {0x1C4u, 0x2C4u}) {
         stream(fvf, 8);

@@ -1,10 +1,17 @@
 #include "game/menu/widgets/WidgetClasses.h"
 
+#include "game/menu/widgets/GwButtonNode.h"
 #include "game/menu/widgets/GwColorData.h"
 #include "game/menu/widgets/GwColorFillNode.h"
+#include "game/menu/widgets/GwLocaleData.h"
+#include "game/menu/widgets/GwLocaleNode.h"
+#include "game/menu/widgets/GwLocaleStringData.h"
 #include "game/menu/widgets/GwMultiplyColorEffect.h"
 #include "game/menu/widgets/GwOccupiedVehicleData.h"
 #include "game/menu/widgets/GwOccupiedVehicleNode.h"
+#include "game/menu/widgets/GwStyles.h"
+#include "game/menu/widgets/GwTextNode.h"
+#include "game/menu/widgets/GwTransformNode.h"
 #include "game/menu/widgets/GwVariablePictureNode.h"
 #include "game/menu/widgets/GwVariableTimeoutActionNode.h"
 
@@ -12,12 +19,26 @@ namespace quor::vyne {
 
 void registerWidgetClasses() {
     // In the order of the widget class table.
+    GwButtonNode::absoluteClass();
+    GwNavigationButtonNode::absoluteClass();
+    GwSelectButtonNode::absoluteClass();
     GwColorData::absoluteClass();
     GwColorFillNode::absoluteClass();
     GwMultiplyColorEffect::absoluteClass();
     GwMultiplyColorEffect2::absoluteClass();
+    GwLocaleNode::absoluteClass();
+    GwLocaleData::absoluteClass();
+    GwLocaleStringData::absoluteClass();
     GwOccupiedVehicleNode::absoluteClass();
     GwOccupiedVehicleData::absoluteClass();
+    GwStyle::absoluteClass();
+    GwCenterStyle::absoluteClass();
+    GwStyle2::absoluteClass();
+    GwOutlineStyle::absoluteClass();
+    GwLeftOutlineStyle::absoluteClass();
+    GwTextNode::absoluteClass();
+    GwTransformNode::absoluteClass();
+    GwTransformNodeSize::absoluteClass();
     GwVariablePictureNode::absoluteClass();
     GwVariableTimeoutActionNode::absoluteClass();
     GwVariableTimeoutActionNode2::absoluteClass();

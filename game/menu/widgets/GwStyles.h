@@ -35,6 +35,7 @@ class GwStyle : public GwTextStyle {
     VYNE_CLASS(GwStyle)
 
 public:
+    using GwTextStyle::GwTextStyle;
     void onPaint(System& system, Data* data, int index, Rectangle& rectangle, Rectangle* clip,
         EffectPipe& pipe) override;
 };
@@ -43,6 +44,7 @@ class GwCenterStyle : public GwTextStyle {
     VYNE_CLASS(GwCenterStyle)
 
 public:
+    using GwTextStyle::GwTextStyle;
     void onPaint(System& system, Data* data, int index, Rectangle& rectangle, Rectangle* clip,
         EffectPipe& pipe) override;
 };
@@ -51,6 +53,7 @@ class GwStyle2 : public GwTextStyle {
     VYNE_CLASS(GwStyle2)
 
 public:
+    using GwTextStyle::GwTextStyle;
     void onPaint(System& system, Data* data, int index, Rectangle& rectangle, Rectangle* clip,
         EffectPipe& pipe) override;
 };
@@ -59,6 +62,7 @@ class GwOutlineStyle : public GwTextStyle {
     VYNE_CLASS(GwOutlineStyle)
 
 public:
+    using GwTextStyle::GwTextStyle;
     void onPaint(System& system, Data* data, int index, Rectangle& rectangle, Rectangle* clip,
         EffectPipe& pipe) override;
 };
@@ -67,6 +71,7 @@ class GwLeftOutlineStyle : public GwTextStyle {
     VYNE_CLASS(GwLeftOutlineStyle)
 
 public:
+    using GwTextStyle::GwTextStyle;
     void onPaint(System& system, Data* data, int index, Rectangle& rectangle, Rectangle* clip,
         EffectPipe& pipe) override;
 };

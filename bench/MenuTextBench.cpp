@@ -2,6 +2,7 @@
 // characters of a ".font" font painted quad by quad through the menu drawer against the same frame with
 // nothing drawn, and the same text drawn from its cached block against painting it again. The engine's own
 // share of the last pair: the same over the state stack on a silent recording device, which draws nothing.
+#include "bench/MenuBenchFont.h"
 #include "bench/StackOnDevice.h"
 #include "menu/PaintData.h"
 #include "menu/engine/QuadDrawer.h"
@@ -43,23 +44,6 @@ void paintCharacters(quor::tal2::menu::FontRenderer& font) {
     }
 }
 
-// The font over the white sheet the textures serve, described in the files.
-std::unique_ptr<quor::tal2::menu::Tal2FontRenderer> benchFont(FakeDiskFiles& files, FakeTextureManager& textures,
-    quor::tal2::rend::ITexture* sheet) {
-    textures.others["Font/bench.tga"] = quor::tal2::addRefed(sheet);
-    textures.images["Font/bench.tga"] = FakeImage{TF_ARGB_8888, 64, 64, {}};
-    FontDescription description;
-    description.texture = "Font/bench.tga";
-    description.characterHeight = 8;
-    for (int code = 0; code < 64; ++code) {
-        char hex[8];
-        std::snprintf(hex, sizeof hex, "0x%X", 0x40 + code);
-        description.characters.push_back({hex, (code % 8) * 8, (code / 8) * 8, 8});
-    }
-    files.add("Font/bench.font", writeFontText(description));
-    return std::unique_ptr<quor::tal2::menu::Tal2FontRenderer>(quor::tal2::menu::Tal2FontRenderer::load("bench.font"));
-}
-
 // The renderer, a white 64 x 64 sheet behind a ".font" of 64 glyphs, and the font.
 class TextScene {
 public:
@@ -69,7 +53,7 @@ public:
         sheet = whiteSheet(headless, 64);
         if (!sheet)
             return;
-        font = benchFont(files, *textures, sheet.get());
+        font = bench::benchFont(files, *textures, sheet.get());
     }
     bool ready() const { return font != nullptr; }
 
@@ -146,7 +130,7 @@ void BM_CachedMenuTextEngineSide(benchmark::State& state) {
     FakeSetup setup;
     ScopedSlot<quor::gw::ISetup*> setupSlot(quor::gw::setup, &setup);
     SmartPtr<FakeTexture> sheet(new FakeTexture("sheet", 64, 64));
-    auto font = benchFont(files, *textures, sheet.get());
+    auto font = bench::benchFont(files, *textures, sheet.get());
     if (!font) {
         state.SkipWithError("no font");
         return;

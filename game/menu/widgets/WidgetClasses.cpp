@@ -1,12 +1,19 @@
 #include "game/menu/widgets/WidgetClasses.h"
 
+#include "game/menu/widgets/GwButtonNode.h"
 #include "game/menu/widgets/GwColorData.h"
 #include "game/menu/widgets/GwColorFillNode.h"
 #include "game/menu/widgets/GwListBoxData.h"
+#include "game/menu/widgets/GwLocaleData.h"
+#include "game/menu/widgets/GwLocaleNode.h"
+#include "game/menu/widgets/GwLocaleStringData.h"
 #include "game/menu/widgets/GwMultiplyColorEffect.h"
 #include "game/menu/widgets/GwNewListBoxNode.h"
 #include "game/menu/widgets/GwOccupiedVehicleData.h"
 #include "game/menu/widgets/GwOccupiedVehicleNode.h"
+#include "game/menu/widgets/GwStyles.h"
+#include "game/menu/widgets/GwTextNode.h"
+#include "game/menu/widgets/GwTransformNode.h"
 #include "game/menu/widgets/GwVariablePictureNode.h"
 #include "game/menu/widgets/GwVariableTimeoutActionNode.h"
 
@@ -14,6 +21,9 @@ namespace quor::vyne {
 
 void registerWidgetClasses() {
     // In the order of the widget class table.
+    GwButtonNode::absoluteClass();
+    GwNavigationButtonNode::absoluteClass();
+    GwSelectButtonNode::absoluteClass();
     GwColorData::absoluteClass();
     GwColorFillNode::absoluteClass();
     GwMultiplyColorEffect::absoluteClass();
@@ -22,8 +32,19 @@ void registerWidgetClasses() {
     GwNewListBoxNode::absoluteClass();
     GwListBoxData::absoluteClass();
     ListBoxData::absoluteClass();
+    GwLocaleNode::absoluteClass();
+    GwLocaleData::absoluteClass();
+    GwLocaleStringData::absoluteClass();
     GwOccupiedVehicleNode::absoluteClass();
     GwOccupiedVehicleData::absoluteClass();
+    GwStyle::absoluteClass();
+    GwCenterStyle::absoluteClass();
+    GwStyle2::absoluteClass();
+    GwOutlineStyle::absoluteClass();
+    GwLeftOutlineStyle::absoluteClass();
+    GwTextNode::absoluteClass();
+    GwTransformNode::absoluteClass();
+    GwTransformNodeSize::absoluteClass();
     GwVariablePictureNode::absoluteClass();
     GwVariableTimeoutActionNode::absoluteClass();
     GwVariableTimeoutActionNode2::absoluteClass();

@@ -53,6 +53,8 @@ public:
 
     // A solid picture of the name, which the system loads when a node asks for it.
     void picture(const std::string& name, quor::tal2::rend::Color32 colour);
+    // Any other file (a font, a lexicon) at the path.
+    void file(const std::string& path, const std::string& bytes) { mDisk.add(path, bytes); }
     // The menu's files in the folder, its page loaded as the system's start node.
     bool load(quor::vyne::test::CodeMenu& menu);
     // An update of the step, then one painted frame; the frame's quads.

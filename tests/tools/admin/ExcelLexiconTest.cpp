@@ -142,20 +142,30 @@ TEST_F(ExcelLexiconTest, DamagedAndCutOffFilesAreRefused) {
     const Case cases[] = {
         {"size table too small for the texts", table.bytes(std::make_pair(1, 2)), "Lexicon memory failure 11 10"},
         {"cut off inside the last row", whole.substr(0, whole.size() - sizeTable - 3), "ends in row 2 of 3"},
-        {"cut off after a row, before the size table", whole.substr(0, whole.size() - sizeTable - 12) +
-            whole.substr(whole.size() - sizeTable), "ends in row 2 of 3"},
-        {"cut off inside the header row", whole.substr(0, 14) + whole.substr(whole.size() - sizeTable),
-            "ends in row 0 of 3"},
+        {"cut off after a row, before the size table",
+            whole.substr(0, whole.size() - sizeTable - 12) + whole.substr(whole.size() - sizeTable),
+            "ends in row 2 of 3"},
+        {"cut off inside the header row",
+            whole.substr(0, 14) + std::string(8, 'x') + whole.substr(whole.size() - sizeTable), "ends in row 0 of 3"},
+        {"fewer bytes than the counts' cells take", whole.substr(0, 12) + whole.substr(whole.size() - sizeTable),
+            "cells of 3 rows do not fit in the file"},
         {"a cell running into the size table", unterminated, "ends in row 2 of 3"},
         {"more columns than the file can hold a size table for", manyColumns, "size table of 1000 columns"},
         {"shorter than its counts", std::string("\x05\x00", 2), "shorter than its row and column counts"},
         {"empty", std::string(), "shorter than its row and column counts"},
-        {"a text cell of 8,192 characters", LexiconWriter({LexiconWriter::row({"Key", "English"}),
-            {u"big", std::u16string(ExcelLexicon::kMaxTextUnits, u'x')}}).bytes(), "longer than 8191 characters"},
-        {"a key of 16,384 characters", LexiconWriter({LexiconWriter::row({"Key", "English"}),
-            {std::u16string(ExcelLexicon::kMaxKeyUnits, u'k'), u"x"}}).bytes(), "longer than 16383 characters"},
-        {"a language name of 16,384 characters", LexiconWriter({{u"Key",
-            std::u16string(ExcelLexicon::kMaxKeyUnits, u'L'), u"English"}}).bytes(), "longer than 16383 characters"},
+        {"a text cell of 8,192 characters",
+            LexiconWriter(
+                {LexiconWriter::row({"Key", "English"}), {u"big", std::u16string(ExcelLexicon::kMaxTextUnits, u'x')}})
+                .bytes(),
+            "longer than 8191 characters"},
+        {"a key of 16,384 characters",
+            LexiconWriter(
+                {LexiconWriter::row({"Key", "English"}), {std::u16string(ExcelLexicon::kMaxKeyUnits, u'k'), u"x"}})
+                .bytes(),
+            "longer than 16383 characters"},
+        {"a language name of 16,384 characters",
+            LexiconWriter({{u"Key", std::u16string(ExcelLexicon::kMaxKeyUnits, u'L'), u"English"}}).bytes(),
+            "longer than 16383 characters"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

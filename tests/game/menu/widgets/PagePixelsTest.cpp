@@ -96,8 +96,7 @@ protected:
         driver.pointTo(CodeMenu::kLeft + kButtonX[i] + kButtonWidth / 2, CodeMenu::kTop + kButtonY + kButtonHeight / 2);
     }
     Pixel centre(int i) {
-        return pixels.pixel(MenuPixels::column(kButtonX[i] + kButtonWidth / 2),
-            MenuPixels::row(kButtonY + kButtonHeight / 2));
+        return pixels.pixel(pixels.column(kButtonX[i] + kButtonWidth / 2), pixels.row(kButtonY + kButtonHeight / 2));
     }
     // The frame's glyphs.
     std::string text(const std::vector<PaintedQuad>& quads) {
@@ -109,8 +108,8 @@ protected:
     }
     void expectButtons(const std::vector<Color32>& colours, const char* what) {
         for (int i = 0; i < 3; ++i) {
-            const Pixel expected = pixels.expected(MenuPixels::column(kButtonX[i] + kButtonWidth / 2),
-                MenuPixels::row(kButtonY + kButtonHeight / 2));
+            const Pixel expected = pixels.expected(pixels.column(kButtonX[i] + kButtonWidth / 2),
+                pixels.row(kButtonY + kButtonHeight / 2));
             const Color32& c = colours[std::size_t(i)];
             EXPECT_TRUE(nearPixel(centre(i), expected)) << what << ": button " << i << " against the quad log";
             EXPECT_TRUE(nearPixel(centre(i), Pixel{c.red, c.green, c.blue, centre(i)[3]}))
@@ -154,16 +153,16 @@ TEST_F(PagePixels, PointerAndSelectChangeTheButtonsTheTextFollowsTheLanguageAndT
     EXPECT_EQ(text(pixels.frame(0.01f)), "Hallo");
     EXPECT_EQ(locale->lexiconCount(), 2u);
 
-    const int x = MenuPixels::column(650);
-    const Pixel before = pixels.pixel(x, MenuPixels::row(340));
+    const int x = pixels.column(650);
+    const Pixel before = pixels.pixel(x, pixels.row(340));
     EXPECT_TRUE(nearPixel(before, Pixel{250, 160, 70, before[3]})) << testing::PrintToString(before);
 
     static_cast<Data*>(pixels.system().findNamedObject("Test/Y"))->set(pixels.system(), 150.0f);
     pixels.frame(0.01f);
-    const Pixel moved = pixels.pixel(x, MenuPixels::row(490));
+    const Pixel moved = pixels.pixel(x, pixels.row(490));
     EXPECT_TRUE(nearPixel(moved, Pixel{250, 160, 70, moved[3]})) << testing::PrintToString(moved);
-    const Pixel left = pixels.pixel(x, MenuPixels::row(340));
-    EXPECT_TRUE(nearPixel(left, pixels.expected(x, MenuPixels::row(340)))) << testing::PrintToString(left);
+    const Pixel left = pixels.pixel(x, pixels.row(340));
+    EXPECT_TRUE(nearPixel(left, pixels.expected(x, pixels.row(340)))) << testing::PrintToString(left);
     EXPECT_FALSE(nearPixel(left, Pixel{250, 160, 70, left[3]}));
 }
 

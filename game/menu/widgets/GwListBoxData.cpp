@@ -101,8 +101,7 @@ void GwListBoxData::replaceCellData(int c, int r, const std::string& text, float
     CellData* found = cell(c, r);
     if (!found)
         return addCellData(c, text, red, green, blue, alpha);
-    if (found->text != text)
-        found->text = text;
+    found->text = text;
     found->color = {red, green, blue, alpha};
     found->wide = found->isPicture = false;
     releaseBlock(*found);
@@ -113,8 +112,7 @@ void GwListBoxData::replaceCellData(int c, int r, const std::wstring& text, floa
     CellData* found = cell(c, r);
     if (!found)
         return addCellData(c, text, red, green, blue, alpha);
-    if (found->wideText != text)
-        found->wideText = text;
+    found->wideText = text;
     found->color = {red, green, blue, alpha};
     found->wide = true;
     found->isPicture = false;

@@ -1,8 +1,11 @@
 // The demo mod's textures: the default texture that names without a file fall back to (a DDS with stored
 // levels), the white texture of the render settings and the flag texture a level load pre-caches (TGA), the
-// walls' sandstone blocks (a DXT1 DDS with its mip-map chain).
+// walls' sandstone blocks (a DXT1 DDS with its mip-map chain) and the smoke's round puff (TGA with alpha).
 #include "tools/content/TextureFileWriter.h"
 #include "tools/demo/DemoParts.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace quor::tal2::tool {
 
@@ -36,13 +39,32 @@ std::string plainTga(std::uint16_t edge, const std::string& bgr) {
     return content::writeTga(image);
 }
 
+// A white disc 16 texels across whose alpha falls from opaque at its centre to nothing at its rim, so that the
+// smoke's square sprites show as soft round puffs.
+std::string puffTexture() {
+    constexpr int kEdge = 16;
+    content::TgaImage image;
+    image.depth = 32;
+    image.descriptor = 0x28;
+    image.width = kEdge;
+    image.height = kEdge;
+    for (int y = 0; y < kEdge; ++y)
+        for (int x = 0; x < kEdge; ++x) {
+            const float dx = (float(x) + 0.5f) / (kEdge / 2.0f) - 1.0f, dy = (float(y) + 0.5f) / (kEdge / 2.0f) - 1.0f;
+            const float alpha = std::clamp(1.0f - std::sqrt(dx * dx + dy * dy), 0.0f, 1.0f);
+            image.texels += std::string{'\xFF', '\xFF', '\xFF', char(std::lround(alpha * 255.0f))};
+        }
+    return content::writeTga(image);
+}
+
 }  // namespace
 
 bool DemoParts::addTextures() {
     return addFile("Mods/TARVOS/texture/defaultTexture.dds", defaultTexture()) &&
            addFile("Mods/TARVOS/texture/white.tga", plainTga(4, "\xFF\xFF\xFF")) &&
            addFile("Mods/TARVOS/texture/flags_o.tga", plainTga(8, "\x20\x40\xC0")) &&
-           addFile("Mods/TARVOS/texture/demo_wall.dds", wallTexture());
+           addFile("Mods/TARVOS/texture/demo_wall.dds", wallTexture()) &&
+           add("Mods/TARVOS/Archives/texture.tpa", "texture/demo_puff.tga", puffTexture());
 }
 
 }  // namespace quor::tal2::tool

@@ -113,8 +113,12 @@ std::vector<RegionMatch> matchRegions(const Picture& small, const Picture& expec
     const unsigned int(*rows[2])[2] = {&kSkyRows, &kGroundRows};
     for (std::size_t r = 0; r < regions.size(); ++r)
         for (unsigned int y = (*rows[r])[0]; y < (*rows[r])[1]; ++y)
-            for (unsigned int x = 0; x < small.width; ++x, ++regions[r].all)
+            for (unsigned int x = 0; x < small.width; ++x) {
+                if (x >= kSmokeColumns[0] && x < kSmokeColumns[1])
+                    continue;
                 regions[r].matching += near(small.at(x, y), expected.at(x, y), kDemoTolerance) ? 1 : 0;
+                ++regions[r].all;
+            }
     return regions;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The demo level's picture as the tests compare it, from the game's screenshot or from a capture of the screen:
 // reduced to 100 x 75 pixels (each the median of the block it covers), its rows of sky and of ground near the
-// checked-in reference's; the horizon and the frame-rate counter's graph between them are left out.
+// checked-in reference's; the horizon and the frame-rate counter's graph between them are left out, and so are
+// the columns of the fire's smoke.
 #include "rend/api/Color32.h"
 
 #include <filesystem>
@@ -25,6 +26,9 @@ inline constexpr int kDemoTolerance = 8;
 // changes from run to run, is left out with the crossing it is drawn over.
 inline constexpr unsigned int kSkyRows[2] = {6, 37};
 inline constexpr unsigned int kGroundRows[2] = {58, 75};
+// The reduced columns [first, end) that the smoke of the crossing's fire may reach: its random puffs change from
+// run to run, so they are left out of the comparison (the game's picture case probes the fire's blocks).
+inline constexpr unsigned int kSmokeColumns[2] = {30, 46};
 
 // A TGA file read by the texture files' own reader; none when it does not read.
 std::optional<Picture> readPicture(const std::filesystem::path& path);

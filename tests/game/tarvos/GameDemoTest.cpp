@@ -28,6 +28,11 @@ using quor::tal2::rend::Color32;
 constexpr unsigned int kCounterBox[2] = {300, 40};
 // Reduced columns [first, end) and the row of the crossing's near wall, below the horizon in the counter's graph.
 constexpr unsigned int kWallBlocks[3] = {47, 53, 50};
+// Reduced columns and rows [first, end) of the fire on the crossing's west crate: the smoke just above its flames
+// (the column grows with the game time that 150 frames take, at least 1.5 s at the frame cap of 100 a second,
+// so only its foot is always there) and the flames on the crate.
+constexpr unsigned int kSmokeBlocks[4] = {35, 40, 41, 46};
+constexpr unsigned int kFlameBlocks[4] = {35, 40, 46, 50};
 // What the demo clears the screen to: its haze (the fog colour Startup.con sets).
 const Color32 kClearColour(198, 214, 229, 255);
 
@@ -218,6 +223,30 @@ TEST_F(GameDemo, TheGameShowsTheDemoLevelFromAboveTheCrossing) {
         EXPECT_LE(wall.red, 200);
         EXPECT_GE(wall.green * 10, wall.red * 8);
     }
+    // The fire's effect bundle: its smoke, soft grey sprites, is the darkest of its blocks and grey, not the
+    // ground's green; its flames, orange sprites added to the ground, are brighter than the sky and yellow or orange.
+    const auto extreme = [&](const unsigned int(&box)[4], bool darkest) {
+        Color32 found = small.at(box[0], box[2]);
+        for (unsigned int y = box[2]; y < box[3]; ++y)
+            for (unsigned int x = box[0]; x < box[1]; ++x) {
+                const Color32& c = small.at(x, y);
+                if ((c.red + c.green + c.blue < found.red + found.green + found.blue) == darkest)
+                    found = c;
+            }
+        return found;
+    };
+    const Color32 smoke = extreme(kSmokeBlocks, true);
+    EXPECT_LE(std::max({smoke.red, smoke.green, smoke.blue}), 130) << "the smoke's darkest block is not dark";
+    EXPECT_LE(std::max({smoke.red, smoke.green, smoke.blue}) - std::min({smoke.red, smoke.green, smoke.blue}), 16)
+        << "the smoke's darkest block is not grey: " << int(smoke.red) << ", " << int(smoke.green) << ", "
+        << int(smoke.blue);
+    const Color32 flame = extreme(kFlameBlocks, false);
+    EXPECT_GE(flame.red + flame.green + flame.blue, 680) << "the flames' brightest block is not brighter than the sky";
+    bool warm = false;
+    for (unsigned int y = kFlameBlocks[2]; y < kFlameBlocks[3]; ++y)
+        for (unsigned int x = kFlameBlocks[0]; x < kFlameBlocks[1]; ++x)
+            warm = warm || (small.at(x, y).red >= 190 && small.at(x, y).red >= small.at(x, y).blue + 50);
+    EXPECT_TRUE(warm) << "no block of the flames is orange or yellow";
     // Remaking the picture (TARVOS_REMAKE_PICTURES names a folder that keeps the whole screenshot to look at).
     if (const char* keep = std::getenv("TARVOS_REMAKE_PICTURES")) {
         std::filesystem::copy_file(shot(), std::filesystem::path(keep) / "demo-level-full.tga",

@@ -1,6 +1,7 @@
 #include "fx/api/Emitter.h"
 #include "fx/api/FxHost.h"
 #include "fx/api/IShadowManager.h"
+#include "fx/api/ISunFlare.h"
 #include "fx/api/Particle.h"
 #include "fx/api/Sky.h"
 
@@ -8,6 +9,7 @@ namespace quor::tal2::fx {
 
 IFxHost* fxHost = nullptr;
 ISky* mySky = nullptr;
+ISunFlare* sunFlare = nullptr;
 bool emitterDebugNoParticles = false;
 int particleNoParticlesDebug = 0;
 std::unique_ptr<IShadowManager> (*makeShadowManager)() = nullptr;

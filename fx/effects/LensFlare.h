@@ -3,6 +3,7 @@
 // sprites are the template's entries (flares, then coronas), drawn by its own geometry. Objects with sprites
 // register with gLensFlareDB, which also holds the game-wide switch and the sun's geometry.
 #include "core/SmartPtr.h"
+#include "fx/api/ISunFlare.h"
 #include "fx/effects/LensFlareGeom.h"
 #include "world/template/SimpleObject.h"
 
@@ -38,10 +39,13 @@ private:
     std::vector<Flare*> mFlares;
 };
 
-class LensFlareDB {
+class LensFlareDB final : public fx::ISunFlare {
 public:
     void addLensFlareObject(LensFlare* lensFlare);
     void removeLensFlareObject(LensFlare* lensFlare);
+    // Places the sun geometry's sprites from the view and draws them (the game's only; the server's does
+    // nothing).
+    void drawSunFlare(rend::IRenderView* view) override;
 
     bool mEnabled = true;
     LensFlareGeom* mSunGeom = nullptr;  // no reference

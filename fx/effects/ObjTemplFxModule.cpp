@@ -11,6 +11,7 @@
 #include "fx/effects/EffectKinds.h"
 #include "fx/effects/Emitter.h"
 #include "fx/effects/EmitterTemplate.h"
+#include "fx/effects/LensFlare.h"
 #include "fx/effects/LensFlareTemplate.h"
 #include "fx/effects/LightTemplate.h"
 #include "fx/effects/Particle.h"
@@ -43,9 +44,14 @@ struct ObjTemplFxParts : ModuleParts {
         Emitter::initMemory();
         SpriteParticleNew::initMemory();
         EffectBundle::initMemory();
+        fx::sunFlare = &gLensFlareDB;
         if (objectTemplateManager)
             for (const fx::EffectKind& kind : fx::effectKinds())
                 objectTemplateManager->registerTemplateClass(kind.classId, kind.name);
+        return true;
+    }
+    static bool close() {
+        fx::sunFlare = nullptr;
         return true;
     }
 };

@@ -2,6 +2,7 @@
 // camera, the objects between the ticks, the sky, fog and light, the objects, terrain, shadows, water,
 // transparent meshes and trees, the translucent effects and the first-person meshes.
 #include "fx/api/IShadowManager.h"
+#include "fx/api/ISunFlare.h"
 #include "fx/api/Sky.h"
 #include "game/ai/api/IAIMain.h"
 #include "game/api/IGWPlayer.h"
@@ -120,6 +121,8 @@ void RenderSetup::renderWorld(world::IPlayer* player, rend::IRenderView* view) {
         rend::renderStates->applyStack();
     if (getDrawTranslucent())
         drawTranslucentPass(own);
+    if (fx::sunFlare)
+        fx::sunFlare->drawSunFlare(own);
     if (getDrawObjects())
         drawFirstPersonPass();
     restoreInterpolatedObjects();

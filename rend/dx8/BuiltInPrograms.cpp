@@ -146,11 +146,15 @@ constexpr const char kSpriteUVRotLighting[] = SPRITE_INPUTS SPRITE_VIEW "ADD r1.
                                                                         "MOV result.color, v5;\n"
                                                                         "END\n";
 
-constexpr const char kFlareShader[] = SPRITE_INPUTS TURNED_CORNER
+// The flare's corner offset v7 turned the other way by its pair v8: (x ry + y rx, y ry - x rx), in screen space.
+constexpr const char kFlareShader[] = SPRITE_INPUTS
+    "MUL r2, v7.xyxy, v8.yxxy;\n"
+    "ADD r3.x, r2.x, r2.y;\n"
+    "SUB r3.y, r2.w, r2.z;\n"
     "MOV r0, v0;\n"
     "ADD r0.xy, v0, r3;\n"
     "MOV oPos, r0;\n"
-    "MOV result.texcoord[0].xy, v9;\n"
+    "MOV result.texcoord[0], v9;\n"
     "MOV result.color, v5;\n"
     "END\n";
 

@@ -5,6 +5,7 @@
 #include "fx/effects/LensFlareGeom.h"
 #include "platform/mac/D3D8.h"
 #include "rend/api/IRenderStates.h"
+#include "rend/api/IRenderView.h"
 #include "rend/api/IRenderer.h"
 #include "rend/api/Sprite.h"
 
@@ -31,9 +32,37 @@ void LensFlareGeom::draw(rend::IRenderView*, rend::IRenderContext*) {
         states->setVertexShader(mVertexShader.get());
         for (int i = 0; i < mLensFlare.getTotSprites(); ++i) {
             states->setTexture(0, mLensFlare.getFlare(i)->mTexture.get());
-            rend::renderer->draw(rend::BlockPrimitive(7), 1, LensFlareVertex::m_format, &mVertices[std::size_t(i) * 4]);
+            // A sprite's four corners are a fan of two triangles (one triangle of a list would draw half).
+            rend::renderer->draw(rend::BP_TRIANGLEFAN, 2, LensFlareVertex::m_format, &mVertices[std::size_t(i) * 4]);
         }
     }
+    states->pop();
+}
+
+void LensFlareDB::drawSunFlare(rend::IRenderView* view) {
+    rend::IRenderStates* states = rend::renderStates;
+    if (!mEnabled || !mSunGeom || !view || !states || !mSunGeom->placeSprites(view->getViewMatrix(), view->getProjectionMatrix()))
+        return;
+    // The sprites stand on the screen already: over everything, either way round, unfogged, untransformed.
+    states->push();
+    states->setRenderState(D3DRS_ZENABLE, 0);
+    states->setRenderState(D3DRS_CULLMODE, D3DCULL_NONE);
+    // Each sprite's texture times its colour, alpha too.
+    states->setTextureStageState(0, D3DTSS_COLOROP, D3DTOP_MODULATE);
+    states->setTextureStageState(0, D3DTSS_COLORARG1, D3DTA_TEXTURE);
+    states->setTextureStageState(0, D3DTSS_COLORARG2, D3DTA_DIFFUSE);
+    states->setTextureStageState(0, D3DTSS_ALPHAOP, D3DTOP_MODULATE);
+    states->setTextureStageState(0, D3DTSS_ALPHAARG1, D3DTA_TEXTURE);
+    states->setTextureStageState(0, D3DTSS_ALPHAARG2, D3DTA_DIFFUSE);
+    states->setTextureStageState(1, D3DTSS_COLOROP, D3DTOP_DISABLE);
+    states->setTextureStageState(1, D3DTSS_ALPHAOP, D3DTOP_DISABLE);
+    states->setRenderState(D3DRS_FOGENABLE, 0);
+    Mat4 identity;
+    identity.setIdentity();
+    states->setTransform(D3DTS_WORLD, identity);
+    states->setTransform(D3DTS_VIEW, identity);
+    states->setTransform(D3DTS_PROJECTION, identity);
+    mSunGeom->draw(view, nullptr);
     states->pop();
 }
 

@@ -1,3 +1,4 @@
+#include "fx/effects/LensFlare.h"
 #include "fx/effects/LensFlareGeom.h"
 
 namespace quor::tal2::world {
@@ -6,5 +7,7 @@ namespace quor::tal2::world {
 void LensFlareGeom::loadShader() {}
 
 void LensFlareGeom::draw(rend::IRenderView*, rend::IRenderContext*) {}
+
+void LensFlareDB::drawSunFlare(rend::IRenderView*) {}
 
 }  // namespace quor::tal2::world

@@ -33,6 +33,8 @@ constexpr unsigned int kWallBlocks[3] = {47, 53, 50};
 // so only its foot is always there) and the flames on the crate.
 constexpr unsigned int kSmokeBlocks[4] = {35, 40, 41, 46};
 constexpr unsigned int kFlameBlocks[4] = {35, 40, 46, 50};
+// The reduced column and row of the sun in the sky's upper right, where its lens flare's corona shines.
+constexpr unsigned int kSunBlock[2] = {80, 10};
 // What the demo clears the screen to: its haze (the fog colour Startup.con sets).
 const Color32 kClearColour(198, 214, 229, 255);
 
@@ -247,6 +249,10 @@ TEST_F(GameDemo, TheGameShowsTheDemoLevelFromAboveTheCrossing) {
         for (unsigned int x = kFlameBlocks[0]; x < kFlameBlocks[1]; ++x)
             warm = warm || (small.at(x, y).red >= 190 && small.at(x, y).red >= small.at(x, y).blue + 50);
     EXPECT_TRUE(warm) << "no block of the flames is orange or yellow";
+    // The sun's lens flare: its corona, added to the sky, turns the sky's blue there white.
+    const Color32& sun = small.at(kSunBlock[0], kSunBlock[1]);
+    EXPECT_GE(std::min({sun.red, sun.green, sun.blue}), 245)
+        << "no corona at the sun: " << int(sun.red) << ", " << int(sun.green) << ", " << int(sun.blue);
     // Remaking the picture (TARVOS_REMAKE_PICTURES names a folder that keeps the whole screenshot to look at).
     if (const char* keep = std::getenv("TARVOS_REMAKE_PICTURES")) {
         std::filesystem::copy_file(shot(), std::filesystem::path(keep) / "demo-level-full.tga",

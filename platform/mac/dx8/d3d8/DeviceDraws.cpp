@@ -1,6 +1,7 @@
 // The four draw calls. Buffers' untransformed geometry goes through vertex arrays, and so do the caller's
-// untransformed triangles (format 0x142); the pre-transformed and 2D formats are drawn one vertex at a time. No draw
-// reads past the buffers it is given: a range or an index beyond them is refused and nothing is drawn.
+// untransformed triangles (format 0x142) and the caller's vertices that a vertex program reads; the
+// pre-transformed and 2D formats are drawn one vertex at a time. No draw reads past the buffers it is given: a
+// range or an index beyond them is refused and nothing is drawn.
 #include "platform/mac/dx8/d3d8/Direct3DDevice8Mac.h"
 #include "platform/mac/dx8/d3d8/ImmediateRules.h"
 #include "platform/mac/dx8/d3d8/IndexBufferMac.h"
@@ -64,10 +65,12 @@ HRESULT IDirect3DDevice8_Mac::DrawPrimitiveUP(D3DPRIMITIVETYPE type, UINT primit
     if (!data || !isType(type))
         return D3DERR_INVALIDCALL;
     const UINT count = dx8::vertexCount(type, primitives);
+    if (const dx8::VertexProgram* program = mPrograms.currentVertex())
+        return drawProgramUP(*program, type, count, static_cast<const BYTE*>(data), stride);
     const dx8::VertexRule* found = dx8::userRule(type, mFVF);
     if (!found) {
         // Outside the table: the caller's vertices as client arrays of their format.
-        if (dx8::isTransformed(mFVF) || mPrograms.currentVertex() || stride == 0)
+        if (dx8::isTransformed(mFVF) || stride == 0)
             return D3DERR_INVALIDCALL;
         SyncGLState();
         MacSelectTextureUnit(0);
@@ -92,6 +95,20 @@ HRESULT IDirect3DDevice8_Mac::DrawPrimitiveUP(D3DPRIMITIVETYPE type, UINT primit
             mStates.fogFromSpecular());
         mLights.rangeDone();
     }
+    return D3D_OK;
+}
+
+// A vertex program draws the caller's vertices as its declaration lays them out, stride bytes apart.
+HRESULT IDirect3DDevice8_Mac::drawProgramUP(const dx8::VertexProgram& program, D3DPRIMITIVETYPE type, UINT count,
+    const BYTE* vertices, UINT stride) {
+    if (stride == 0 || count == 0)
+        return D3DERR_INVALIDCALL;
+    SyncGLState();
+    MacSelectTextureUnit(0);
+    mArrays.enableProgramClient(vertices, stride, program.declaration);
+    gl().DrawArrays(dx8::glPrimitive(type), 0, static_cast<GLsizei>(count));
+    verticesDone();
+    mArrays.disableProgramClient(program.declaration);
     return D3D_OK;
 }
 

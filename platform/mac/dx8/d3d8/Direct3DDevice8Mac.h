@@ -177,6 +177,8 @@ private:
     bool setGameDisplay() const;
     void amendCaps();
     void applyVertexPreset();
+    HRESULT drawProgramUP(const dx8::VertexProgram& program, D3DPRIMITIVETYPE type, UINT count, const BYTE* vertices,
+        UINT stride);
     HRESULT drawBufferArrays(IDirect3DVertexBuffer8_Mac& buffer, D3DPRIMITIVETYPE type, UINT startVertex,
         UINT primitives);
     // Around a draw of count vertices from arrays (or, keepToLightRanges alone, one at a time).

@@ -83,6 +83,29 @@ void VertexArrays::enableProgram(IDirect3DVertexBuffer8_Mac& buffer, const BYTE*
     } else {
         useClientMemory();
     }
+    specifyAttributes(attributes, declaration, base, stride, force);
+    if (range)
+        mGL.BindBuffer(GL_ARRAY_BUFFER, 0);
+}
+
+void VertexArrays::enableProgramClient(const BYTE* vertices, UINT stride, const VertexDeclaration& declaration) {
+    AttributeCache& attributes = mClient.attributes;
+    mClient.fixedSince = false;
+    attributes.declaration = &declaration;
+    attributes.stride = stride;
+    useClientMemory();
+    // The caller's memory may hold other vertices at the same place next time: always given again.
+    specifyAttributes(attributes, declaration, vertices, stride, true);
+}
+
+void VertexArrays::disableProgramClient(const VertexDeclaration& declaration) {
+    for (int i = 0; i < static_cast<int>(declaration.elements.size()); ++i)
+        attributeState(mClient.attributes, i, false, true);
+    mClient.attributes.declaration = nullptr;
+}
+
+void VertexArrays::specifyAttributes(AttributeCache& attributes, const VertexDeclaration& declaration,
+    const BYTE* base, UINT stride, bool force) {
     const int count = static_cast<int>(declaration.elements.size());
     UINT offset = 0;
     for (int i = 0; i < count; ++i) {
@@ -98,8 +121,6 @@ void VertexArrays::enableProgram(IDirect3DVertexBuffer8_Mac& buffer, const BYTE*
     for (int i = count; i < AttributeCache::kAttributes; ++i)
         if (attributes.on[i])
             attributeState(attributes, i, false, true);
-    if (range)
-        mGL.BindBuffer(GL_ARRAY_BUFFER, 0);
 }
 
 void VertexArrays::disableProgram(const IDirect3DVertexBuffer8_Mac& buffer, const VertexDeclaration& declaration) {

@@ -59,6 +59,10 @@ public:
         const VertexDeclaration& declaration);
     // After a program's draw from client memory: its attribute arrays off (MacDisableArrays).
     void disableProgram(const IDirect3DVertexBuffer8_Mac& buffer, const VertexDeclaration& declaration);
+    // A vertex program's attributes from the caller's own memory (a draw of user pointers), by its
+    // declaration; disableProgramClient turns them off after the draw.
+    void enableProgramClient(const BYTE* vertices, UINT stride, const VertexDeclaration& declaration);
+    void disableProgramClient(const VertexDeclaration& declaration);
     // Fog coordinates from the specular alpha of count vertices from vertices on (Direct3D's fog factor), or
     // one of no fog for a layout without a specular colour; fogDone turns their array off after the draw.
     void fogFromSpecular(const FvfLayout& layout, const BYTE* vertices, UINT stride, UINT count);
@@ -71,6 +75,9 @@ public:
 private:
     void bind(GLuint vertexArray);
     void specify(ArrayCache& cache, const FvfLayout& layout, const BYTE* base, UINT stride, bool force);
+    // The declaration's elements as generic attributes from base, one after another in each vertex.
+    void specifyAttributes(AttributeCache& attributes, const VertexDeclaration& declaration, const BYTE* base,
+        UINT stride, bool force);
     // The colours a layout without them draws with: white diffuse, no specular.
     void fixedColours(const FvfLayout& layout);
     void attributeState(AttributeCache& cache, int attribute, bool on, bool force);

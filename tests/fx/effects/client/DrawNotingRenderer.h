@@ -26,9 +26,7 @@ public:
     void draw(quor::tal2::rend::BlockPrimitive kind, unsigned int count, unsigned long format,
         const void* vertices) override {
         FakeRenderer::draw(kind, count, format, vertices);
-        const unsigned int vertexCount = kind == 7                                  ? 4 * count
-                                         : kind == quor::tal2::rend::BP_TRIANGLEFAN ? count + 2
-                                                                                    : 0;
+        const unsigned int vertexCount = kind == quor::tal2::rend::BP_TRIANGLEFAN ? count + 2 : 0;
         const auto* first = static_cast<const unsigned char*>(vertices);
         draws.push_back({int(kind), count, format, mStates.device.textureName(0), mStates.vertexShader != nullptr,
             std::vector<unsigned char>(first,

@@ -3,6 +3,7 @@
 // around them restored, the flare program or, when it is missing, none) and the Object commands.
 #include "fx/sky/client/Sky.h"
 #include "tests/fx/effects/client/LensFlareFixture.h"
+#include "tests/fakes/FakeRenderView.h"
 #include "tests/support/DebugCapture.h"
 
 #include "geom/api/ITerrain.h"
@@ -10,6 +11,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstring>
 
 namespace tarvos::test {
 namespace {
@@ -98,11 +101,13 @@ TEST_F(LensFlareTest, OnlyTheSunDrawsItsSpritesInOrderInsideItsOwnStates) {
         mRenderer->draws.clear();
         mDevice.clearLog();
         object->getGeometry()->draw(nullptr, nullptr);
-        const std::vector<DrawSeen> expected = {{7, 1, 0x12441, "texture/f0", true},
-            {7, 1, 0x12441, "texture/f1", true}, {7, 1, 0x12441, "texture/c0", true}};
+        // Each sprite a fan of two triangles from its four corners.
+        const std::vector<DrawSeen> expected = {{6, 2, 0x12441, "texture/f0", true},
+            {6, 2, 0x12441, "texture/f1", true}, {6, 2, 0x12441, "texture/c0", true}};
         ASSERT_EQ(mRenderer->draws.size(), c.drawn ? 3u : 0u);
         for (std::size_t i = 0; i < mRenderer->draws.size(); ++i) {
             EXPECT_EQ(mRenderer->draws[i].kind, expected[i].kind);
+            EXPECT_EQ(mRenderer->draws[i].count, expected[i].count);
             EXPECT_EQ(mRenderer->draws[i].format, expected[i].format);
             EXPECT_EQ(mRenderer->draws[i].texture, expected[i].texture);
             EXPECT_TRUE(mRenderer->draws[i].vertexShader);
@@ -199,6 +204,89 @@ TEST_F(LensFlareTest, ALensFlareBoundAsTheSkysSunMarksItsTemplateAsTheSun) {
     sky.setSun("glareSun");
     ASSERT_NE(sky.sun(), nullptr);
     EXPECT_TRUE(mTemplate->getIsSun());
+}
+
+}  // namespace
+}  // namespace tarvos::test
+
+namespace tarvos::test {
+namespace {
+
+// The frame's sun flare: three flares and a corona of the sun placed from where the sun stands in the view.
+class SunFlareTest : public LensFlareFixture {
+protected:
+    SunFlareTest() {
+        build(3, 1);
+        run("ObjectTemplate.setIsSun 1");
+        run("ObjectTemplate.setFlareSize 3/3 0");
+        run("ObjectTemplate.setFlareSize2 3/3 0");
+        run("ObjectTemplate.setFlareColor 255/128/0/255 0");
+        run("ObjectTemplate.setFlareColor2 255/128/0/255 0");
+        run("ObjectTemplate.setFlareRot 0 0");
+        run("ObjectTemplate.setFlareRot 1 1");
+        sun = makeLensFlare();
+    }
+    // Sprite i's corner c as the renderer was handed it.
+    LensFlareVertex corner(std::size_t sprite, std::size_t c) {
+        LensFlareVertex vertex;
+        std::memcpy(&vertex, mRenderer->draws.at(sprite).bytes.data() + c * sizeof vertex, sizeof vertex);
+        return vertex;
+    }
+    std::size_t drawnAt(const quor::tal2::Vec3& place) {
+        sun->setAbsolutePosition(place);
+        mRenderer->draws.clear();
+        gLensFlareDB.drawSunFlare(&view);
+        return mRenderer->draws.size();
+    }
+
+    // At (0, 10, 0) looking along z; a perspective scale of 1 / tan(0.5) on x and y.
+    FakeRenderView view;
+    LensFlare* sun = nullptr;
+};
+
+TEST_F(SunFlareTest, TheFlaresLieOnTheLineFromTheSunThroughTheCentreAndTheCoronaOnTheSun) {
+    mDevice.SetRenderState(D3DRS_ZENABLE, 1);
+    ASSERT_EQ(drawnAt(quor::tal2::Vec3(2, 12, 10)), 4u);
+    const float scale = 1.0f / std::tan(0.5f), onScreen = 0.2f * scale;
+    const float along[4] = {1.0f, 0.0f, -1.0f, 1.0f};
+    for (std::size_t i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(mRenderer->draws[i].kind, 6);
+        EXPECT_NEAR(corner(i, 0).position[0], onScreen * along[i], 1e-5f);
+        EXPECT_NEAR(corner(i, 2).position[1], onScreen * along[i], 1e-5f);
+    }
+    // Flare 0 is 3 wide at the scale distance of 15, a fifth of the perspective scale either way of its centre,
+    // its colour faded by how far from the centre the sun is (0.2 of the scale of the way to the corner).
+    EXPECT_NEAR(corner(0, 0).offset[0], -0.2f * scale, 1e-5f);
+    EXPECT_NEAR(corner(0, 2).offset[1], 0.2f * scale, 1e-5f);
+    EXPECT_NEAR(corner(0, 0).uv[1] - corner(0, 2).uv[1], 1.0f, 1e-6f);
+    // Flare 1 turns with the line it lies on (45 degrees here) before the aspect stretches it: its corner 0,
+    // (-1, -1) of its square, lies straight below its centre, as far as the square's corner is from it.
+    EXPECT_NEAR(corner(1, 0).offset[0], 0.0f, 1e-5f);
+    EXPECT_LT(corner(1, 0).offset[1], 0.0f);
+    EXPECT_EQ(corner(1, 0).rotation[1], 1.0f);
+    const LensFlareVertex coloured = corner(0, 1);
+    unsigned char colour[4];
+    std::memcpy(colour, &coloured.colour, 4);
+    EXPECT_EQ(colour[0], 255);
+    EXPECT_EQ(colour[2], 0);
+    EXPECT_NEAR(colour[3], 255.0f * (1.0f - onScreen), 1.5f);
+    // Over everything while it draws, and the device's depth test back afterwards.
+    EXPECT_FALSE(mDevice.log("SetRenderState ZENABLE 0").empty());
+    EXPECT_EQ(mDevice.renderState(D3DRS_ZENABLE), 1u);
+}
+
+TEST_F(SunFlareTest, NothingDrawsBehindTheEyeOffTheScreenOrSwitchedOff) {
+    EXPECT_EQ(drawnAt(quor::tal2::Vec3(0, 12, -10)), 0u);
+    EXPECT_EQ(drawnAt(quor::tal2::Vec3(30, 10, 10)), 0u);
+    run("lensFlare.enable 0");
+    EXPECT_EQ(drawnAt(quor::tal2::Vec3(2, 12, 10)), 0u);
+    run("lensFlare.enable 1");
+    EXPECT_EQ(drawnAt(quor::tal2::Vec3(2, 12, 10)), 4u);
+    sun->immediateDestroy();
+    mRenderer->draws.clear();
+    gLensFlareDB.drawSunFlare(&view);
+    EXPECT_TRUE(mRenderer->draws.empty());
 }
 
 }  // namespace

@@ -200,6 +200,23 @@ TEST_F(ProgramsTest, ClientMemoryAttributesAreDisabledAfterTheDraw) {
     EXPECT_EQ(attribute(0, GL_VERTEX_ATTRIB_ARRAY_ENABLED), 0);
 }
 
+// The caller's own vertices through a program: laid out as its declaration says, stride bytes apart, drawn, and
+// no attribute array left pointing at that memory.
+TEST_F(ProgramsTest, AProgramDrawsTheCallersOwnVerticesAndLeavesNoArrayOnThem) {
+    ASSERT_EQ(device().SetVertexShader(vertexProgram()), D3D_OK);
+    place(1, 0, 1, 0);
+    const float red = bytes(255, 0, 0, 255);
+    // The left half of the target as a fan, each vertex padded to 20 bytes.
+    const std::vector<float> fan = vertexFloats({-1, -1, 0.5f, red, 9, 0, -1, 0.5f, red, 9, 0, 1, 0.5f, red, 9, -1,
+        1, 0.5f, red, 9});
+    ASSERT_EQ(device().DrawPrimitiveUP(D3DPT_TRIANGLEFAN, 2, fan.data(), 20), D3D_OK);
+    EXPECT_PRED2(nearPixel2, pixel(8, 16), (Pixel{255, 0, 0, 255}));
+    EXPECT_PRED2(nearPixel2, pixel(24, 16), (Pixel{0, 0, 0, 0}));
+    EXPECT_EQ(attribute(0, GL_VERTEX_ATTRIB_ARRAY_ENABLED), 0);
+    EXPECT_EQ(attribute(1, GL_VERTEX_ATTRIB_ARRAY_ENABLED), 0);
+    EXPECT_EQ(device().DrawPrimitiveUP(D3DPT_TRIANGLEFAN, 2, fan.data(), 0), D3DERR_INVALIDCALL);
+}
+
 TEST_F(ProgramsTest, APixelProgramKeepsItsTexturedStagesAndEitherProgramTurnsLightingOff) {
     stageTexture(4, 4, std::vector<std::uint32_t>(16, 0xFF102030));
     stage(D3DTSS_COLOROP, D3DTOP_DISABLE);

@@ -12,8 +12,10 @@
 namespace quor::tal2::world {
 
 void LensFlareGeom::loadShader() {
-    if (rend::renderer)
-        mVertexShader.reset(rend::renderer->createVertexShader(kShaderName, {LensFlareVertex::m_format}));
+    // A program without a renderer (the level tools) draws nothing and asks for no shader.
+    if (!rend::renderer)
+        return;
+    mVertexShader.reset(rend::renderer->createVertexShader(kShaderName, {LensFlareVertex::m_format}));
     if (!mVertexShader)
         debugError() << "Error loading: " << kShaderName << " vertex shader";
 }

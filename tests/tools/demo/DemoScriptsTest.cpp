@@ -142,8 +142,9 @@ TEST_F(DemoScriptsTest, EveryScriptRunsAndOnlyTheLinesOfLaterCommandsAreRefused)
         ASSERT_GE(startUpRank(script), 0) << script << " has no place in the programs' order";
         if (runByAnotherScript(script))
             continue;
-        // The sky script is the game's: the server has no sky.
-        if (tarvos::test::kServerBuild && getLowerCase(script) == "tarvos/levels/demo/sky.con")
+        // The sky's scripts are the game's: the server has no sky (nor lens flares).
+        if (tarvos::test::kServerBuild && (getLowerCase(script) == "tarvos/levels/demo/sky.con" ||
+                                              getLowerCase(script) == "tarvos/levels/demo/skymeshes.con"))
             continue;
         // So is the start-up script, which only the game program runs.
         if (tarvos::test::kServerBuild && getLowerCase(script) == "tarvos/game/startup.con")

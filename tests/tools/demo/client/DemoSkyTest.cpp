@@ -1,5 +1,5 @@
-// The demo level's sky script: run after its meshes' script, it builds the sky box and two cloud layers from
-// the generated meshes, and the sky saves it back unchanged.
+// The demo level's sky script: run after its parts' script, it builds the sky box and two cloud layers from
+// the generated meshes, binds the sun's lens flare, and the sky saves it back unchanged.
 #include "tests/tools/demo/DemoRootFixture.h"
 
 #include "fx/sky/client/CloudLayer.h"
@@ -29,7 +29,10 @@ TEST_F(DemoSkyTest, TheLevelsSkyScriptBuildsTheSkyAndSavesBackUnchanged) {
     // The faces name the mod's generated textures (loaded where a texture manager exists).
     for (const auto& [face, name] : sky.faceTextureNames())
         EXPECT_TRUE(std::filesystem::exists(mRoot.path() / "Mods/TARVOS" / name)) << face << " " << name;
-    EXPECT_EQ(sky.getSunLightDirectionVec(), quor::tal2::Vec3(0.5f, 0.6f, 0.3f));
+    EXPECT_EQ(sky.getSunLightDirectionVec(), quor::tal2::Vec3(0.4f, 0.35f, 0.85f));
+    // The sun is the lens flare the meshes' script placed under the name "sun".
+    ASSERT_NE(sky.sun(), nullptr);
+    EXPECT_EQ(sky.sun()->getName(), "sun");
 
     const auto saved = quor::tal2::io::GamePath::confine("sky_again.con");
     ASSERT_TRUE(saved);

@@ -117,7 +117,17 @@ int winmain(int count, char** words, const quor::gw::SetupParts& parts) {
     return started ? 1 : 0;
 }
 
+constexpr char kUsage[] =
+    "Usage: tarvos-ded [--data DIR] [+option value ...] [--cmdline TEXT]\n"
+    "  --data DIR       the data folder (else TARVOS_DATA_DIR, else Data beside the program)\n"
+    "  +option value    a start option, such as +game MOD or +overlayPath DIR/\n"
+    "  --cmdline TEXT   a launch text after the options (else TARVOS_LAUNCH_CMDLINE)\n"
+    "  --help, -h       this text\n"
+    "The server's settings are in the data folder's mod settings; see docs/server.md.\n";
+
 int RunProgram(int argc, char** argv, const quor::gw::SetupParts& parts) {
+    if (PSL::PrintUsageWhenAsked(argc, argv, kUsage))
+        return EXIT_SUCCESS;
     MaximizeOSXStackSize();
     PSL::EnterPSL();
     InstallSignalHandlers();

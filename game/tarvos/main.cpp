@@ -29,9 +29,20 @@ void logDisplayLost() {
         << "The window system's display went away: the game ends with status 1";
 }
 
+constexpr char kUsage[] =
+    "Usage: tarvos [--data DIR] [+option value ...] [--cmdline TEXT] [--frames N [--screenshot FILE]]\n"
+    "  --data DIR         the data folder (else TARVOS_DATA_DIR, else Data beside the program)\n"
+    "  +option value      a start option, such as +game MOD\n"
+    "  --cmdline TEXT     a launch text after the options (else TARVOS_LAUNCH_CMDLINE)\n"
+    "  --frames N         end after N frames\n"
+    "  --screenshot FILE  with --frames: keep the last frame as a TGA picture\n"
+    "  --help, -h         this text\n";
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (PSL::PrintUsageWhenAsked(argc, argv, kUsage))
+        return EXIT_SUCCESS;
     MaximizeOSXStackSize();
     PSL::EnterPSL();
     TARVOS::RegisterNibAndStringFiles();

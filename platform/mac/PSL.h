@@ -55,6 +55,9 @@ void IgnoreBrokenPipe();
 // TEXT" gives the launch text. The other arguments, joined by single blanks, are the Win32 part. False, with
 // a message on standard error, when an option lacks its value or the Win32 part does not fit.
 bool BuildCommandLine(int argc, char** argv);
+// "--help" or "-h" among the arguments (not as the value of --data or --cmdline): the usage text goes to
+// standard output and the answer is true, so that the program ends before it starts anything.
+bool PrintUsageWhenAsked(int argc, char** argv, const char* usage);
 
 // The join password a relaunch hands the new program beside its launch text, never in its arguments: the
 // environment's TARVOS_JOIN_PASSWORD, which BuildCommandLine takes out so that programs started later do not

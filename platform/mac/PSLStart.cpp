@@ -5,6 +5,7 @@
 #include "platform/mac/PSL.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -106,6 +107,22 @@ bool PSL::BuildCommandLine(int argc, char** argv) {
     if (*mWinMainCmdLine == ' ')
         ++mWinMainCmdLine;
     return true;
+}
+
+bool PSL::PrintUsageWhenAsked(int argc, char** argv, const char* usage) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument = argv[i] ? argv[i] : "";
+        if (argument == "--data" || argument == "--cmdline") {
+            ++i;
+            continue;
+        }
+        if (argument == "--help" || argument == "-h") {
+            std::fputs(usage, stdout);
+            std::fflush(stdout);
+            return true;
+        }
+    }
+    return false;
 }
 
 int PSL::HandleOpenApplication(const std::string& text) {

@@ -1,5 +1,6 @@
 // The server program's command line: the arguments and the launch text, cut into words in place and
 // joined again for the application object; its quit signals and its forced window mode.
+#include "game/app/SetupParts.h"
 #include "platform/mac/PSL.h"
 #include "server/ServerShell.h"
 #include "server/TARVOSDed.h"
@@ -69,6 +70,39 @@ TEST_F(DedCommandLine, JoiningTakesTheWordsAfterTheProgram) {
     char* words[] = {program, a, empty, b};
     EXPECT_EQ(TARVOSDed::JoinWords(4, words), "+a  b");
     EXPECT_EQ(TARVOSDed::JoinWords(1, words), "");
+}
+
+// "--help" or "-h" anywhere but as the value of --data or --cmdline prints the usage and ends the program
+// before it starts anything (no server, no files in a data folder).
+TEST(DedUsage, HelpPrintsTheUsageAndEndsBeforeTheServerStarts) {
+    const struct {
+        std::vector<std::string> arguments;
+        bool asked;
+    } cases[] = {
+        {{"--help"}, true},
+        {{"+game", "X", "-h"}, true},
+        {{"--data", "/nowhere", "--help"}, true},
+        {{"--cmdline", "--help"}, false},
+        {{"--data", "-h"}, false},
+        {{"+game", "X"}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.arguments));
+        std::vector<std::string> arguments = c.arguments;
+        arguments.insert(arguments.begin(), "tarvos-ded");
+        std::vector<char*> argv;
+        for (std::string& argument : arguments)
+            argv.push_back(argument.data());
+        testing::internal::CaptureStdout();
+        EXPECT_EQ(PSL::PrintUsageWhenAsked(static_cast<int>(argv.size()), argv.data(), "usage\n"), c.asked);
+        EXPECT_EQ(testing::internal::GetCapturedStdout(), c.asked ? "usage\n" : "");
+        if (!c.asked)
+            continue;
+        testing::internal::CaptureStdout();
+        EXPECT_EQ(TARVOSDed::RunProgram(static_cast<int>(argv.size()), argv.data(), quor::gw::SetupParts()),
+            EXIT_SUCCESS);
+        EXPECT_EQ(testing::internal::GetCapturedStdout().rfind("Usage: tarvos-ded [--data DIR]", 0), 0u);
+    }
 }
 
 TEST(DedSignals, SigtermSigintAndSighupRaiseTheQuitFlagOnlyAndTheFirstStays) {

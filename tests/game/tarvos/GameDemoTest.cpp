@@ -195,6 +195,9 @@ TEST_F(GameDemo, TheDeveloperOptionsRefuseWhatTheyCannotUse) {
         EXPECT_EQ(runGame(c.options), 1);
         EXPECT_EQ(linesOf(readFile(output())), std::vector<std::string>{c.said});
     }
+    // Asked for its usage, the game prints it and ends before it starts anything, whatever else it was given.
+    EXPECT_EQ(runGame({"--frames", "ten", "--help"}), 0);
+    EXPECT_EQ(readFile(output()).rfind("Usage: tarvos [--data DIR]", 0), 0u) << readFile(output());
 }
 
 TEST_F(GameDemo, TheGameShowsTheDemoLevelFromAboveTheCrossing) {

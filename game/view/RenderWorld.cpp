@@ -204,6 +204,9 @@ void RenderSetup::drawObjects(rend::IRenderView* view) {
         geom::standardMeshRenderer->drawOpaque(getDrawOpaqueObjects());
     if (getDrawTerrain() && mOverlays)
         mOverlays->drawTerrain(view, false);
+    // The marks hits left on the objects, on top of what they mark.
+    if (mDecalManager)
+        mDecalManager->draw(view);
     tal2::menu::IMenuManager* menus = tal2::menu::menuManager;
     if (menus && menus->getVideoOptions().shadows && mShadowManager) {
         // The shadows take the sun's direction as the sky gives it.

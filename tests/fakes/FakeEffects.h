@@ -81,10 +81,14 @@ public:
 class FakeDecalEmitter : public quor::tal2::RefCounted<quor::tal2::world::IDecalEmitter> {
 public:
     ~FakeDecalEmitter() override;
-    void addDecal(const quor::tal2::Vec3&, const quor::tal2::Vec3&, int) override {}
+    // Each mark it was given: the place and the normal.
+    void addDecal(const quor::tal2::Vec3& position, const quor::tal2::Vec3& normal, int) override {
+        marks.push_back({position, normal});
+    }
     void setObject(quor::tal2::world::IObject* object) override { owner = object; }
     quor::tal2::world::IObject* getObject() override { return owner; }
     quor::tal2::world::IObject* owner = nullptr;
+    std::vector<std::pair<quor::tal2::Vec3, quor::tal2::Vec3>> marks;
 };
 
 // Every emitter it makes is the one emitter, with one more reference.

@@ -89,6 +89,8 @@ private:
     // True when a candidate set the fuse off.
     bool checkProximityFuse();
     void stickTo(IObject* other, const Vec3& contact);
+    // A hit leaves a mark on what carries a decal emitter, in its own space, so that the mark moves with it.
+    void markHit(IObject& other, const Vec3& contact, const Vec3& normal);
 };
 
 }  // namespace quor::tal2::world

@@ -1,10 +1,11 @@
 // What a projectile does in flight: its tracer grows, its proximity fuse looks for targets, and its
-// collisions end, stick or let it pass.
+// collisions end, stick or let it pass, and mark what they hit.
 #include "core/Debug.h"
 #include "game/api/IArmor.h"
 #include "geom/api/IGeometry.h"
 #include "io/file/System.h"
 #include "world/api/ICompositeObject.h"
+#include "world/api/IDecalEmitter.h"
 #include "world/api/IObjectManager.h"
 #include "world/api/ISoldierProjectileHit.h"
 #include "world/game/projectile/Projectile.h"
@@ -104,6 +105,8 @@ bool Projectile::handleCollision(IObject* other, const Vec3& speed, const Vec3& 
     if (t->settings().material != -1)
         ownMaterial = t->settings().material;
     Bundle::handleCollision(other, speed, normal, contact, ownMaterial, otherMaterial);
+    if (other)
+        markHit(*other, contact, normal);
     if (other && t->projectileSettings().isSticky && !mIsStuck)
         stickTo(other, contact);
     else if (((other && t->projectileSettings().dieAtObjectHit) || t->projectileSettings().dieAfterColl ||
@@ -115,6 +118,19 @@ bool Projectile::handleCollision(IObject* other, const Vec3& speed, const Vec3& 
     if (isSoldier(other))
         return false;
     return !(otherMaterial == kWaterMaterial && !mIsDetonated);
+}
+
+void Projectile::markHit(IObject& other, const Vec3& contact, const Vec3& normal) {
+    auto* decals = static_cast<IDecalEmitter*>(other.queryComponent(IID_IDecalEmitter, IID_IDecalEmitter));
+    if (!decals)
+        return;
+    Mat4 inverse;
+    inverse.setInverse(other.getAbsoluteTransformation());
+    Vec3 at;
+    inverse.transformVec(Vec3(getAbsolutePosition() + contact), at);
+    Vec3 facing;
+    inverse.rotateVec(normal, facing);
+    decals->addDecal(at, facing, 0);
 }
 
 void Projectile::stickTo(IObject* other, const Vec3& contact) {

@@ -4,6 +4,7 @@
 #include "game/ai/api/IAICollisionHandler.h"
 #include "io/file/System.h"
 #include "tests/fakes/FakeAI.h"
+#include "tests/fakes/FakeEffects.h"
 #include "tests/fakes/FakeReplication.h"
 #include "tests/world/game/GameKindsTest.h"
 #include "world/game/projectile/Projectile.h"
@@ -180,6 +181,27 @@ TEST_F(ProjectileTest, AStickyProjectileSticksOnceWhereItHit) {
     p->handleCollision(other, Vec3(), Vec3(), Vec3(), 0, 0);
     EXPECT_EQ(p->getParent(), wall);
     EXPECT_EQ(p->mStuckObject, wall);
+}
+
+// A hit marks what carries a decal emitter where it was hit, in that object's own space; the rest is not marked.
+TEST_F(ProjectileTest, AHitLeavesAMarkWhereItHitInTheSpaceOfWhatCarriesADecalEmitter) {
+    SimpleObjectTemplate* wallTemplate = makeSimpleTemplate("wall");
+    IObject* wall = makeSimpleObject(wallTemplate);
+    IObject* bare = makeSimpleObject(wallTemplate);
+    SmartPtr<FakeDecalEmitter> decals(new FakeDecalEmitter());
+    wall->setComponent(IID_IDecalEmitter, decals);
+    // The wall at (10, 0, 0), turned a quarter about the up axis: its right axis is the world's -z.
+    Mat4 placed = Mat4::getIdentity();
+    placed.at(0) = Vec3(0, 0, -1);
+    placed.at(2) = Vec3(1, 0, 0);
+    placed.at(3) = Vec3(10, 0, 0);
+    wall->setAbsoluteTransformation(placed);
+    fire(shell, Pos3(8, 1, 0))->handleCollision(bare, Vec3(), Vec3(-1, 0, 0), Vec3(1, 0, 0), 0, 0);
+    fire(shell, Pos3(8, 1, 1))->handleCollision(wall, Vec3(), Vec3(-1, 0, 0), Vec3(1, 0, 0), 0, 0);
+    ASSERT_EQ(decals->marks.size(), 1u);
+    // Hit at (9, 1, 1): one to the wall's left, one up and one behind it.
+    EXPECT_EQ(decals->marks[0].first, Vec3(-1, 1, -1));
+    EXPECT_EQ(decals->marks[0].second, Vec3(0, 0, -1));
 }
 
 TEST_F(ProjectileTest, TheProximityFuseChoosesItsTargets) {

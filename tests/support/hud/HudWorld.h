@@ -9,6 +9,7 @@
 #include "game/api/IGame.h"
 #include "world/api/IObject.h"
 #include "world/api/IObjectManager.h"
+#include "world/api/IObjectTemplateManager.h"
 #include "world/game/firearms/FireArms.h"
 
 #include <gtest/gtest.h>
@@ -33,6 +34,13 @@ public:
         engine.run("Object.name " + name);
         return quor::tal2::world::objectManager ? quor::tal2::world::objectManager->getObjectFromNameHash(name)
                                                 : nullptr;
+    }
+    int templateId(const std::string& name) {
+        quor::tal2::world::IObjectTemplate* t = quor::tal2::world::objectTemplateManager
+                                                    ? quor::tal2::world::objectTemplateManager->getTemplate(name)
+                                                    : nullptr;
+        EXPECT_NE(t, nullptr) << name;
+        return t ? static_cast<int>(t->getId()) : -1;
     }
     quor::tal2::world::FireArms* fireArms(const std::string& templateName, const std::string& name) {
         quor::tal2::world::FireArms* weapon = quor::tal2::world::asFireArms(object(templateName, name));

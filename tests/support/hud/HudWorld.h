@@ -1,7 +1,9 @@
 #pragma once
 // The world the HUD elements read: the running engine with the game base, templates made by console lines as
-// a level's scripts make them, and their objects made and named by console lines too. Header only: a test
+// a level's scripts make them, their objects made and named by console lines too, and players of the real
+// player manager in them. Header only: a test
 // program that uses it links the game library.
+#include "tests/support/GamePlayers.h"
 #include "tests/support/RunningEngine.h"
 #include "tests/support/ScopedSlot.h"
 #include "tests/support/TestGame.h"
@@ -47,6 +49,12 @@ public:
         EXPECT_NE(weapon, nullptr) << templateName;
         return weapon;
     }
+
+    // A game player of the real player manager, alive in the object (his soldier) as his own vehicle.
+    quor::gw::GWPlayer* player(const std::string& name, quor::tal2::world::IObject* body) {
+        return playerIn(name, body);
+    }
+    ~HudWorld() { releaseAllPlayers(); }
 
     RunningEngine engine;
     TestGame game;

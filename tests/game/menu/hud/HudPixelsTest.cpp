@@ -37,11 +37,13 @@ constexpr float kAmmoY = 100, kHealthY = 200, kRecoverY = 300;
 class HudPixels : public WidgetTest {
 protected:
     HudPixels() {
-        world.makeTemplate("GWSoldier", "hud_soldier", {});
+        world.makeTemplate("Camera", "hud_camera", {});
+        world.makeTemplate("GWSoldier", "hud_soldier", {"addTemplate hud_camera"});  // a camera to play in
         world.makeTemplate("HandFireArms", "rifle", {"magSize 30", "numOfMag 3"});
         world.makeTemplate("HandFireArms", "medpack", {"magSize 5", "numOfMag 2"});
         menu.hudItems.medPack = world.templateId("medpack");
-        soldier = tal2::world::objectOfKind<tal2::world::GWSoldier>(world.object("hud_soldier", "Pat_soldier"),
+        gw::GWPlayer* pat = world.player("Pat", world.object("hud_soldier", "Pat_soldier"));
+        soldier = tal2::world::objectOfKind<tal2::world::GWSoldier>(pat ? pat->getVehicle() : nullptr,
             tal2::world::CID_GWSoldierTemplate);
         rifle = world.fireArms("rifle", "Pat_rifle");
         FireArms* medpack = world.fireArms("medpack", "Pat_medpack");

@@ -83,6 +83,15 @@ protected:
     ~IMenuMapNode() = default;
 };
 
+// The item templates the HUD counts itself, looked up by name when the HUD starts; -1 for one the level lacks.
+struct HudItemTemplateIds {
+    int medPack = -1;
+    int expPack = -1;
+    int landmine = -1;
+    int repairPack = -1;
+    int detonator = -1;
+};
+
 class GwMenu {
 public:
     // The sound folder of the soldier template's voice for its team skin.
@@ -286,6 +295,10 @@ public:
 
     // The map stops offering cameras (the scout view ends).
     virtual void disableSelecting() {}
+
+    // The HUD's: the item templates it counts itself, and one more tool tip shown (the root counts it down).
+    virtual HudItemTemplateIds getHudItemTemplateIds() { return {}; }
+    virtual void addToolTipCount() {}
 
 protected:
     ~GwMenu() = default;

@@ -69,6 +69,8 @@ public:
     // flag, which a lost connection clears.
     virtual void setCreateGameServerName(const std::string&) {}
     virtual void clearInternetJoinFlag() {}
+    // The controls page: the name of the key bound to an entry of its table (empty for none).
+    virtual std::wstring getKeyStringFromIndex(int) { return std::wstring(); }
 
 protected:
     ~IMenuPages() = default;

@@ -194,11 +194,15 @@ public:
     }
     bool isDialogShown() override { return dialogShown; }
     const quor::gw::MenuPlayerStats* getPlayerStats() override { return &playerStats; }
+    quor::gw::HudItemTemplateIds getHudItemTemplateIds() override { return hudItems; }
+    void addToolTipCount() override { ++toolTipCount; }
 
     std::string currentMapId;
     quor::tal2::world::IPlayer* localPlayer = nullptr;
     bool dialogShown = false;
     quor::gw::MenuPlayerStats playerStats;
+    quor::gw::HudItemTemplateIds hudItems;
+    int toolTipCount = 0;
     CallLog* log = nullptr;
 };
 

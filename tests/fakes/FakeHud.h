@@ -11,6 +11,7 @@
 #include "world/api/IPlayer.h"
 
 #include <functional>
+#include <map>
 #include <set>
 #include <sstream>
 #include <string>
@@ -314,6 +315,10 @@ public:
         log.push_back("pages.setCreateGameServerName " + name);
     }
     void clearInternetJoinFlag() override { log.push_back("pages.clearInternetJoinFlag"); }
+    std::wstring getKeyStringFromIndex(int entry) override {
+        auto found = keyNames.find(entry);
+        return found == keyNames.end() ? std::wstring() : found->second;
+    }
     int getPercentageOfBots() override { return percentageOfBots; }
     int getPercentageOfCpu() override { return percentageOfCpu; }
     int getSinglePlayerSide() override { return singlePlayerSide; }
@@ -338,6 +343,8 @@ public:
     int campaignBotRatio = 0;
     int campaignNrOfLives = 0;
     int campaignDifficulty = 0;
+    // The controls page's key names by entry of its table.
+    std::map<int, std::wstring> keyNames;
 };
 
 }  // namespace tarvos::test

@@ -37,6 +37,15 @@ public:
         return static_cast<T*>(enter(new T(std::forward<Leading>(leading)..., name), group, name));
     }
 
+    // As data(), but a data the allocator cannot make is no box: false, and the owner stops publishing. True
+    // with the data made (null when the system refused it).
+    template <class T, class... Leading>
+    bool required(T*& made, const char* group, const char* name, Leading&&... leading) {
+        T* allocated = new T(std::forward<Leading>(leading)..., name);
+        made = allocated ? static_cast<T*>(enter(allocated, group, name)) : nullptr;
+        return allocated != nullptr;
+    }
+
     // The owner's member function as a menu function; a function the allocator cannot make still goes to the
     // system, which refuses it with its own report.
     template <class Owner>

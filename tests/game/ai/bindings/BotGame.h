@@ -4,6 +4,7 @@
 // world object made from templates whose AI templates give them a unit part: a soldier ("demo_soldier",
 // known as a soldier) and an aircraft ("demo_plane", known as air), each with a camera so that a player
 // can get in. The test makes named game players in them; the bots are the real bot manager's. Header only.
+#include "tests/support/GamePlayers.h"
 #include "tests/support/RunningEngine.h"
 #include "tests/support/ScopedSlot.h"
 #include "tests/support/TestGame.h"
@@ -60,14 +61,7 @@ protected:
     // them); the engine lets the objects go.
     ~BotGame() override {
         engine.run("AI.kill");
-        if (!quor::tal2::world::playerManager)
-            return;
-        const std::vector<quor::tal2::world::IPlayer*> all(quor::tal2::world::playerManager->getPlayers().begin(),
-            quor::tal2::world::playerManager->getPlayers().end());
-        for (quor::tal2::world::IPlayer* player : all) {
-            quor::tal2::world::playerManager->removePlayer(player);
-            player->release();
-        }
+        releaseAllPlayers();
     }
 
     // A new object of the template at the position, under the name.
@@ -80,17 +74,7 @@ protected:
     // A game player spawned in a soldier of its own at the position (its default vehicle), the soldier
     // named after the player with "_soldier" appended.
     quor::gw::GWPlayer* soldier(const std::string& name, const char* at = "10/0/20") {
-        quor::tal2::world::IObject* body = object("demo_soldier", name + "_soldier", at);
-        auto* player = quor::gw::asGWPlayer(quor::tal2::world::playerManager
-                                                ? quor::tal2::world::playerManager->createPlayer("GWPlayer", name, -1)
-                                                : nullptr);
-        EXPECT_NE(player, nullptr) << name;
-        if (!player || !body)
-            return player;
-        player->setDefaultVehicle(dynamic_cast<quor::tal2::world::IPlayerObject*>(body));
-        EXPECT_TRUE(player->setVehicle(body, -1));
-        player->setIsAlive(true);
-        return player;
+        return playerIn(name, object("demo_soldier", name + "_soldier", at));
     }
     // A soldier's player that sits in an aircraft of its own ("<name>_plane") at the position.
     quor::gw::GWPlayer* pilot(const std::string& name, const char* at = "30/100/40") {

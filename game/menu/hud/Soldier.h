@@ -1,0 +1,53 @@
+#pragma once
+// The HUD element of the player on foot: the icon of his pose, the health bar with its pictures and hit points,
+// and, through the ammunition, crosshair and recover displays it shares with the vehicle's, what the item in
+// his hands holds. The per-frame HUD update shows it, gives it pose, pictures and hit points, and updates it
+// with the player's soldier.
+#include "game/menu/hud/Ammo.h"
+
+#include <string>
+
+namespace quor::tal2::world {
+class GWSoldier;
+}
+
+namespace quor::gw::menu {
+
+class CrossHair;
+class OverHeatRecover;
+
+class Soldier : public HudVariables {
+public:
+    Soldier(SoldierAmmo* soldierAmmo, CrossHair* crossHair, OverHeatRecover* overHeatRecover);
+
+    bool registerMenuData() override;
+    void show() override { mShowSoldierIcon = true; }
+    void hide() override { mShowSoldierIcon = false; }
+    // The player's soldier (an IObject); null, another object or an empty hand change nothing.
+    void update(void* object) override;
+
+    // Pose 0 standing, 1 crouching, 2 prone; the standing icon is remembered for setSoldierStanding.
+    void setSoldierData(int pose, const std::string& icon);
+    void setSoldierStanding() { setSoldierData(0, mStandingIcon); }
+    void setHealthBarData(const std::string& bar, const std::string& fullBar);
+    void setSoldierHitPoints(float hitPoints, float maxHitPoints) {
+        mHitPoints = hitPoints;
+        mMaxHitPoints = maxHitPoints;
+    }
+
+private:
+    void showItem(tal2::world::GWSoldier& soldier, tal2::world::IObject* item);
+    void showKitPartHeat(tal2::world::GWSoldier& soldier);
+
+    SoldierAmmo* mSoldierAmmo;
+    CrossHair* mCrossHair;
+    OverHeatRecover* mOverHeatRecover;
+    int mPose = 0;
+    bool mShowSoldierIcon = false;
+    float mHitPoints = 1.0f;
+    float mMaxHitPoints = 1.0f;
+    PublishedName mIcon, mHealthBarIcon, mHealthBarFullIcon;
+    std::string mStandingIcon;
+};
+
+}  // namespace quor::gw::menu

@@ -11,6 +11,9 @@
 #include "game/menu/widgets/GwNewListBoxNode.h"
 #include "game/menu/widgets/GwOccupiedVehicleData.h"
 #include "game/menu/widgets/GwOccupiedVehicleNode.h"
+#include "game/menu/widgets/GwPictureFillNode.h"
+#include "game/menu/widgets/GwRectangle.h"
+#include "game/menu/widgets/GwScrollPictureNode.h"
 #include "game/menu/widgets/GwStyles.h"
 #include "game/menu/widgets/GwTextNode.h"
 #include "game/menu/widgets/GwTransformNode.h"
@@ -37,6 +40,11 @@ void registerWidgetClasses() {
     GwLocaleStringData::absoluteClass();
     GwOccupiedVehicleNode::absoluteClass();
     GwOccupiedVehicleData::absoluteClass();
+    GwPictureFillNode::absoluteClass();
+    GwVariablePictureFillNode::absoluteClass();
+    GwVariablePictureFillNode2::absoluteClass();
+    GwScrollPictureNode::absoluteClass();
+    GwRectangle::absoluteClass();
     GwStyle::absoluteClass();
     GwCenterStyle::absoluteClass();
     GwStyle2::absoluteClass();

@@ -1,8 +1,11 @@
 #include "game/menu/widgets/WidgetClasses.h"
 
+#include "game/menu/widgets/GwAnimationNode.h"
+#include "game/menu/widgets/GwBinkNode.h"
 #include "game/menu/widgets/GwButtonNode.h"
 #include "game/menu/widgets/GwColorData.h"
 #include "game/menu/widgets/GwColorFillNode.h"
+#include "game/menu/widgets/GwCrosshairNode.h"
 #include "game/menu/widgets/GwListBoxData.h"
 #include "game/menu/widgets/GwLocaleData.h"
 #include "game/menu/widgets/GwLocaleNode.h"
@@ -18,17 +21,23 @@
 #include "game/menu/widgets/GwTextNode.h"
 #include "game/menu/widgets/GwTransformNode.h"
 #include "game/menu/widgets/GwVariablePictureNode.h"
+#include "game/menu/widgets/GwVerticalScrollNode.h"
 #include "game/menu/widgets/GwVariableTimeoutActionNode.h"
 
 namespace quor::vyne {
 
 void registerWidgetClasses() {
     // In the order of the widget class table.
+    GwAnimationNode::absoluteClass();
+    GwBinkNode::absoluteClass();
     GwButtonNode::absoluteClass();
     GwNavigationButtonNode::absoluteClass();
     GwSelectButtonNode::absoluteClass();
     GwColorData::absoluteClass();
     GwColorFillNode::absoluteClass();
+    GwVerticalScrollNode::absoluteClass();
+    GwVerticalScrollExNode::absoluteClass();
+    GwCrosshairNode::absoluteClass();
     GwMultiplyColorEffect::absoluteClass();
     GwMultiplyColorEffect2::absoluteClass();
     GwListBoxNode::absoluteClass();

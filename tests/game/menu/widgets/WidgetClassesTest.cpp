@@ -24,11 +24,16 @@ struct ClassRow {
 
 // The widget class table, as far as the widgets exist.
 const ClassRow kWidgetClasses[] = {
+    {"quor::vyne::GwAnimationNode", "Node"},
+    {"quor::vyne::GwBinkNode", "Node"},
     {"quor::vyne::GwButtonNode", "Node"},
     {"quor::vyne::GwNavigationButtonNode", "GwButtonNode"},
     {"quor::vyne::GwSelectButtonNode", "GwButtonNode"},
     {"quor::vyne::GwColorData", "Data"},
     {"quor::vyne::GwColorFillNode", "EffectNode"},
+    {"quor::vyne::GwVerticalScrollNode", "Node"},
+    {"quor::vyne::GwVerticalScrollExNode", "GwVerticalScrollNode"},
+    {"quor::vyne::GwCrosshairNode", "Node"},
     {"quor::vyne::GwMultiplyColorEffect", "ColorEffect"},
     {"quor::vyne::GwMultiplyColorEffect2", "ColorEffect"},
     {"quor::vyne::GwListBoxNode", "Node"},

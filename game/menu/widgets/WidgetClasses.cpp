@@ -1,10 +1,12 @@
 #include "game/menu/widgets/WidgetClasses.h"
 
+#include "game/menu/widgets/GwAddSubEffectNode.h"
 #include "game/menu/widgets/GwAnimationNode.h"
 #include "game/menu/widgets/GwBinkNode.h"
 #include "game/menu/widgets/GwButtonNode.h"
 #include "game/menu/widgets/GwColorData.h"
 #include "game/menu/widgets/GwColorFillNode.h"
+#include "game/menu/widgets/GwCreditsNode.h"
 #include "game/menu/widgets/GwCrosshairNode.h"
 #include "game/menu/widgets/GwListBoxData.h"
 #include "game/menu/widgets/GwLocaleData.h"
@@ -35,11 +37,14 @@ void registerWidgetClasses() {
     GwSelectButtonNode::absoluteClass();
     GwColorData::absoluteClass();
     GwColorFillNode::absoluteClass();
+    GwCreditsNode::absoluteClass();
     GwVerticalScrollNode::absoluteClass();
     GwVerticalScrollExNode::absoluteClass();
     GwCrosshairNode::absoluteClass();
+    GwAddSubEffectNode::absoluteClass();
     GwMultiplyColorEffect::absoluteClass();
     GwMultiplyColorEffect2::absoluteClass();
+    GwAddSubNextEffectNode::absoluteClass();
     GwListBoxNode::absoluteClass();
     GwNewListBoxNode::absoluteClass();
     GwListBoxData::absoluteClass();

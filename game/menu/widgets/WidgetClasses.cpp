@@ -8,6 +8,7 @@
 #include "game/menu/widgets/GwColorFillNode.h"
 #include "game/menu/widgets/GwCreditsNode.h"
 #include "game/menu/widgets/GwCrosshairNode.h"
+#include "game/menu/widgets/GwGaugeNode.h"
 #include "game/menu/widgets/GwListBoxData.h"
 #include "game/menu/widgets/GwLocaleData.h"
 #include "game/menu/widgets/GwLocaleNode.h"
@@ -45,6 +46,7 @@ void registerWidgetClasses() {
     GwMultiplyColorEffect::absoluteClass();
     GwMultiplyColorEffect2::absoluteClass();
     GwAddSubNextEffectNode::absoluteClass();
+    GwGaugeNode::absoluteClass();
     GwListBoxNode::absoluteClass();
     GwNewListBoxNode::absoluteClass();
     GwListBoxData::absoluteClass();

@@ -39,6 +39,7 @@ const ClassRow kWidgetClasses[] = {
     {"quor::vyne::GwMultiplyColorEffect", "ColorEffect"},
     {"quor::vyne::GwMultiplyColorEffect2", "ColorEffect"},
     {"quor::vyne::GwAddSubNextEffectNode", "EffectNode"},
+    {"quor::vyne::GwGaugeNode", "Node"},
     {"quor::vyne::GwListBoxNode", "Node"},
     {"quor::vyne::GwNewListBoxNode", "GwListBoxNode"},
     {"quor::vyne::GwListBoxData", "ListBoxData"},

@@ -18,6 +18,8 @@
 #include "game/menu/widgets/GwOccupiedVehicleData.h"
 #include "game/menu/widgets/GwOccupiedVehicleNode.h"
 #include "game/menu/widgets/GwPictureFillNode.h"
+#include "game/menu/widgets/GwPlayerInfoData.h"
+#include "game/menu/widgets/GwPlayerInfoStringData.h"
 #include "game/menu/widgets/GwRectangle.h"
 #include "game/menu/widgets/GwScrollPictureNode.h"
 #include "game/menu/widgets/GwStyles.h"
@@ -60,6 +62,10 @@ void registerWidgetClasses() {
     GwVariablePictureFillNode::absoluteClass();
     GwVariablePictureFillNode2::absoluteClass();
     GwScrollPictureNode::absoluteClass();
+    GwPlayerInfoNode::absoluteClass();
+    GwPlayerInfoData::absoluteClass();
+    GwPlayerInfoStringData::absoluteClass();
+    GwPlayerInfoStringTeamData::absoluteClass();
     GwRectangle::absoluteClass();
     GwStyle::absoluteClass();
     GwCenterStyle::absoluteClass();

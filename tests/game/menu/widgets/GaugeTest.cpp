@@ -1,7 +1,5 @@
 // The gauge painted alone: a background inset 2 units and a bar over it, its length the value against the
 // maximum, not clamped, growing from the left or up from the bottom edge.
-#include <optional>
-
 #include "game/menu/widgets/GwColorData.h"
 #include "game/menu/widgets/GwGaugeNode.h"
 #include "menu/ValueData.h"

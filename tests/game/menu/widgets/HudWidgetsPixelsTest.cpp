@@ -2,6 +2,7 @@
 // sized by "CrossHair/Radius" and "CrossHair/Deviation", a picture fill and a gauge bound to "Test/Value", a
 // rectangle over a picture and a credits node moving a text up. Pixels 2 either side of the arms' ends and the
 // fills' edges are read as the values set from code move them, and compared with what the quad log says.
+#include "game/menu/widgets/GwBinkNode.h"
 #include "game/menu/widgets/GwColorData.h"
 #include "game/menu/widgets/GwCreditsNode.h"
 #include "game/menu/widgets/GwCrosshairNode.h"
@@ -12,7 +13,9 @@
 #include "game/menu/widgets/GwTransformNode.h"
 #include "menu/PictureNode.h"
 #include "menu/ValueData.h"
+#include "tests/fakes/FakeApplication.h"
 #include "tests/game/menu/widgets/WidgetFixture.h"
+#include "tests/support/ScopedSlot.h"
 #include "tests/support/menu/FontWriter.h"
 #include "tests/support/menu/MenuPixels.h"
 #include "tests/support/menu/SolidPicture.h"
@@ -164,6 +167,32 @@ TEST_F(HudPixels, TheArmsAndTheFillEdgesFollowTheValuesAndTheCreditsMoveAUnitAFr
     expectShows(600, 101, "its frame");
     EXPECT_NE(rgb(560, 150), rgb(600, 101));
     EXPECT_NE(rgb(560, 150), rgb(530, 150)) << "the panel darkens the picture";
+}
+
+// The movie's still is found from the menu's picture folder through the mod's folder, which the path climbs back
+// to; a name that climbs above the game's folder is a picture that cannot be loaded.
+TEST_F(HudPixels, TheMoviesStillLoadsFromTheModsFolderAndNoHigher) {
+    ASSERT_TRUE(pixels.started());
+    tarvos::test::FakeSetup setup;
+    setup.modId = "TARVOS";
+    tarvos::test::ScopedSlot<gw::ISetup*> slot(gw::setup, &setup);
+    pixels.file("mods/TARVOS/intro.tga", solidTga(Color32(30, 200, 120, 255)));
+    auto* movie = menu.place(new GwBinkNode(), 100, 100, 200, 100);
+    movie->movieName = menu.named("Movie/Name", new StringData("intro"));
+    movie->play = menu.named("Movie/Play", new FloatData(1));
+    ASSERT_TRUE(pixels.load(menu));
+    pixels.frame(0.01f);
+    auto* loaded = menu.loaded<GwBinkNode>(pixels.system(), 0);
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_STREQ(loaded->loadedName, "../../mods/TARVOS/intro");
+    EXPECT_NE(loaded->shownPicture, 0);
+    const Pixel shown = pixels.pixel(pixels.column(200), pixels.row(150));
+    EXPECT_TRUE(nearPixel(shown, Pixel{30, 200, 120, shown[3]})) << testing::PrintToString(shown);
+
+    loaded->movieName->set(pixels.system(), "../../../intro");
+    pixels.frame(0.01f);
+    EXPECT_STREQ(loaded->loadedName, "../../../intro");
+    EXPECT_EQ(loaded->shownPicture, 0) << "above the game's folder";
 }
 
 }  // namespace

@@ -10,13 +10,16 @@ namespace quor::vyne {
 VYNE_DEFINE_CLASS(GwAnimationNode, Node, "quor::vyne::GwAnimationNode")
 
 bool GwAnimationNode::onStream(System& system, Stream& stream) {
+    int count = frames;
     if (!Node::onStream(system, stream) ||
         !stream.streamData(system, pictureName, "Picture name (without extension)", nullptr) ||
-        !stream.streamInt(frames, "Frames"))
+        !stream.streamInt(count, "Frames"))
         return false;
-    // The table is sized by the file's own count, so the count is held to what a menu may sensibly ask for.
-    if (frames < 0 || frames > kLastFrameLimit)
+    // The table is sized by the file's own count, so the count is held to what a menu may sensibly ask for. A
+    // refused count is not kept: the release that follows a failed read streams the node again.
+    if (count < 0 || count > kLastFrameLimit)
         return false;
+    frames = count;
     framePictures.assign(static_cast<std::size_t>(frames) + 1, 0);
     return stream.streamBool(start, "Start") && stream.streamBool(looping, "Looping");
 }

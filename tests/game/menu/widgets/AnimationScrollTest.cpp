@@ -87,6 +87,7 @@ TEST_F(Animation, ItsTableHoldsAPicturePerFrameOfTheFileAndRefusesAnUnreasonable
         EXPECT_FALSE(damaged.onStream(system, refused));
         EXPECT_EQ(refused.lines.back(), "int Frames") << "nothing after the count is read";
         EXPECT_EQ(damaged.framePictures.size(), 1u);
+        EXPECT_EQ(damaged.frames, 0) << "not kept, so releasing the node streams it again without failing";
     }
 }
 

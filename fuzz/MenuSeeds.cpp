@@ -1,6 +1,7 @@
 // Seeds of the menu object file reader: menus in the current format as the framework saves them, and files
 // of the older format and damaged ones written by hand.
 #include "fuzz/Seeds.h"
+#include "fuzz/WidgetSeeds.h"
 
 #include "game/menu/widgets/GwColorData.h"
 #include "game/menu/widgets/GwColorFillNode.h"
@@ -313,7 +314,7 @@ std::vector<std::string> menuFiles() {
     registerWidgetClasses();
     test::registerTestClasses();
     std::vector<std::string> files{savedMenu(), frameworkObjects(), actionsAndData(), navigateTree(), styleRows(),
-        engineNodes(), widgetNodes()};
+        engineNodes(), widgetNodes(), gaugeAndTimedWidgets()};
     for (std::string& file : pathPage())
         files.push_back(std::move(file));
     files.push_back(oldFormat());

@@ -28,9 +28,9 @@ using tarvos::test::MenuPixels;
 using tarvos::test::nearPixel;
 using tarvos::test::Pixel;
 
-class HudPixels : public WidgetTest {
+class HudWidgetPixels : public WidgetTest {
 protected:
-    HudPixels() {
+    HudWidgetPixels() {
         if (!pixels.started())
             return;
         pixels.picture("back.tga", Color32(40, 70, 160, 230));
@@ -131,7 +131,7 @@ protected:
     Data* value = nullptr;
 };
 
-TEST_F(HudPixels, TheArmsAndTheFillEdgesFollowTheValuesAndTheCreditsMoveAUnitAFrame) {
+TEST_F(HudWidgetPixels, TheArmsAndTheFillEdgesFollowTheValuesAndTheCreditsMoveAUnitAFrame) {
     ASSERT_TRUE(pixels.started());
     build();
     ASSERT_TRUE(pixels.load(menu));
@@ -171,7 +171,7 @@ TEST_F(HudPixels, TheArmsAndTheFillEdgesFollowTheValuesAndTheCreditsMoveAUnitAFr
 
 // The movie's still is found from the menu's picture folder through the mod's folder, which the path climbs back
 // to; a name that climbs above the game's folder is a picture that cannot be loaded.
-TEST_F(HudPixels, TheMoviesStillLoadsFromTheModsFolderAndNoHigher) {
+TEST_F(HudWidgetPixels, TheMoviesStillLoadsFromTheModsFolderAndNoHigher) {
     ASSERT_TRUE(pixels.started());
     tarvos::test::FakeSetup setup;
     setup.modId = "TARVOS";

@@ -120,8 +120,10 @@ endfunction()
 # for minutes): one test per case, named Suite.Case, found by listing the program once it is built; its own
 # filter stands (--keep-filter) and its time-out is the case's (--case-timeout). TIMEOUT: the whole program's
 # (2400 s) or each case's (300 s).
+# LOCK names a resource the program's cases take for themselves (CTest's RESOURCE_LOCK): the game program hosts
+# its single-player game on the fixed game port, so no two cases that start it run at once.
 function(tarvos_test_program target label)
-  cmake_parse_arguments(A "PER_CASE" "TIMEOUT" "" ${ARGN})
+  cmake_parse_arguments(A "PER_CASE" "TIMEOUT;LOCK" "" ${ARGN})
   if(A_PER_CASE)
     set(limit 300)
   else()
@@ -131,11 +133,19 @@ function(tarvos_test_program target label)
     set(limit ${A_TIMEOUT})
   endif()
   if(A_PER_CASE)
+    set(lock "")
+    if(A_LOCK)
+      set(lock RESOURCE_LOCK ${A_LOCK})
+    endif()
     gtest_discover_tests(${target} EXTRA_ARGS --keep-filter --case-timeout=${limit}
-      PROPERTIES LABELS ${label} TIMEOUT ${limit} DISCOVERY_TIMEOUT 120 WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+      PROPERTIES LABELS ${label} TIMEOUT ${limit} ${lock} DISCOVERY_TIMEOUT 120
+      WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
   else()
     add_test(NAME ${target} COMMAND ${target} --gtest_brief=1 WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
     set_tests_properties(${target} PROPERTIES LABELS ${label} TIMEOUT ${limit} SKIP_RETURN_CODE 77)
+    if(A_LOCK)
+      set_tests_properties(${target} PROPERTIES RESOURCE_LOCK ${A_LOCK})
+    endif()
   endif()
 endfunction()
 

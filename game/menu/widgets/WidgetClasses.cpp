@@ -3,6 +3,9 @@
 #include "game/menu/widgets/GwButtonNode.h"
 #include "game/menu/widgets/GwColorData.h"
 #include "game/menu/widgets/GwColorFillNode.h"
+#include "game/menu/widgets/GwEditData.h"
+#include "game/menu/widgets/GwEditNode.h"
+#include "game/menu/widgets/GwEditNodeNew.h"
 #include "game/menu/widgets/GwListBoxData.h"
 #include "game/menu/widgets/GwLocaleData.h"
 #include "game/menu/widgets/GwLocaleNode.h"
@@ -26,6 +29,10 @@ void registerWidgetClasses() {
     GwSelectButtonNode::absoluteClass();
     GwColorData::absoluteClass();
     GwColorFillNode::absoluteClass();
+    GwEditNode::absoluteClass();
+    GwEditNodeInt::absoluteClass();
+    GwEditData::absoluteClass();
+    GwEditNodeNew::absoluteClass();
     GwMultiplyColorEffect::absoluteClass();
     GwMultiplyColorEffect2::absoluteClass();
     GwListBoxNode::absoluteClass();

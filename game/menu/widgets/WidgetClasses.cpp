@@ -14,6 +14,7 @@
 #include "game/menu/widgets/GwNewListBoxNode.h"
 #include "game/menu/widgets/GwOccupiedVehicleData.h"
 #include "game/menu/widgets/GwOccupiedVehicleNode.h"
+#include "game/menu/widgets/GwSliderNode.h"
 #include "game/menu/widgets/GwStyles.h"
 #include "game/menu/widgets/GwTextNode.h"
 #include "game/menu/widgets/GwTransformNode.h"
@@ -44,6 +45,8 @@ void registerWidgetClasses() {
     GwLocaleStringData::absoluteClass();
     GwOccupiedVehicleNode::absoluteClass();
     GwOccupiedVehicleData::absoluteClass();
+    GwSliderNode::absoluteClass();
+    GwFixedSliderNode::absoluteClass();
     GwStyle::absoluteClass();
     GwCenterStyle::absoluteClass();
     GwStyle2::absoluteClass();

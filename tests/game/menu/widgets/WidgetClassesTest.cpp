@@ -44,6 +44,8 @@ const ClassRow kWidgetClasses[] = {
     {"quor::vyne::GwLocaleStringData", "Data"},
     {"quor::vyne::GwOccupiedVehicleNode", "Node"},
     {"quor::vyne::GwOccupiedVehicleData", "Data"},
+    {"quor::vyne::GwSliderNode", "SliderNode"},
+    {"quor::vyne::GwFixedSliderNode", "SliderNode"},
     {"quor::vyne::GwStyle", "Style"},
     {"quor::vyne::GwCenterStyle", "Style"},
     {"quor::vyne::GwStyle2", "Style"},

@@ -83,7 +83,7 @@ bool GwEditNodeNew::onButtonPress(System& system, Rectangle& rectangle, Mode& mo
             currentIndex->set(system, float(index));
     }
     if (button == Button::TAB && navigated && maxIndex != 0) {
-        const int next = truncatedNumber(currentIndex->value(system)) + 1;
+        const long long next = truncatedNumber(currentIndex->value(system)) + 1LL;  // past the int range too
         currentIndex->set(system, float(next > maxIndex ? 1 : next));
         return true;
     }

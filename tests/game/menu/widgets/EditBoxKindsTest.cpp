@@ -168,10 +168,13 @@ TEST_F(EditNodeNew, UpwardsAndDownwardsStepTheCharacterAtTheCursorThroughThePrin
 TEST_F(EditNodeNew, TabStepsTheCurrentIndexAndWrapsAboveTheMaximum) {
     FloatData current(0);
     box.index = 1, box.maxIndex = 3, box.currentIndex = &current;
-    for (float from : {3.0f, 1.0f, 2.7f}) {
-        current.set(system, from);
+    struct Case {
+        float from, to;
+    };
+    for (const Case& c : {Case{3, 1}, Case{1, 2}, Case{2.7f, 3}, Case{0, 1}, Case{1e30f, 1}}) {
+        current.set(system, c.from);
         EXPECT_TRUE(press(box, Button::TAB)) << "without focus too";
-        EXPECT_EQ(current.value(system), from == 3.0f ? 1.0f : int(from) + 1.0f);
+        EXPECT_EQ(current.value(system), c.to) << c.from;
     }
     box.maxIndex = 0;
     EXPECT_FALSE(press(box, Button::TAB));

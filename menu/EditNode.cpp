@@ -54,9 +54,7 @@ bool EditNode::onUpdate(System& system, Mode& mode, Rectangle& rectangle, float 
     return true;
 }
 
-void EditNode::stepCharacter(System& system, int delta) {
-    std::string t = text(system);
-    const auto at = static_cast<std::size_t>(mCursor);
+void EditNode::stepCharacter(std::string& t, std::size_t at, int delta) {
     if (at == t.size())
         t.push_back(delta < 0 ? ' ' : '@');
     auto stepped = static_cast<signed char>(static_cast<unsigned char>(t[at]) + delta);
@@ -65,7 +63,6 @@ void EditNode::stepCharacter(System& system, int delta) {
     else if (delta > 0 && stepped > 122)
         stepped = ' ';
     t[at] = static_cast<char>(stepped);
-    write(system, t);
 }
 
 void EditNode::edit(System& system, int button) {
@@ -80,11 +77,12 @@ void EditNode::edit(System& system, int button) {
             ++mCursor;
         break;
     case Button::UPWARDS:
-        stepCharacter(system, -1);
+    case Button::DOWNWARDS: {
+        std::string t = text(system);
+        stepCharacter(t, static_cast<std::size_t>(mCursor), button == Button::UPWARDS ? -1 : 1);
+        write(system, t);
         break;
-    case Button::DOWNWARDS:
-        stepCharacter(system, 1);
-        break;
+    }
     case Button::DELETE:
         if (mCursor < length) {
             std::string t = text(system);

@@ -31,6 +31,9 @@ public:
     bool onStream(System& system, Stream& stream) override;
 
     void scrollToCursor(System& system, Rectangle& rectangle);
+    // Steps the character at (a space or '@' first appended at the end) down or up by one through the printable
+    // range, wrapping between the space and 'z'; bytes from 128 on count as below the space.
+    static void stepCharacter(std::string& text, std::size_t at, int delta);
 
     bool editing() const { return mEditing; }
     int cursor() const { return mCursor; }
@@ -47,7 +50,6 @@ private:
     // Cursor and scroll start back into 0 ... the text's length, which may have changed from outside.
     int clampToText(System& system);
     void edit(System& system, int button);
-    void stepCharacter(System& system, int delta);
     void leaveEditing();
 
     int mScrollStart = 0;

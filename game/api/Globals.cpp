@@ -1,5 +1,6 @@
 // The game layer's global slots, filled by the application as it starts, and its simulation rate.
 #include "game/api/GwMenu.h"
+#include "game/api/IClipboard.h"
 #include "game/api/IFrontEnd.h"
 #include "game/api/IGame.h"
 #include "game/api/IGamePlayPage.h"
@@ -28,6 +29,7 @@ IMenuPages* menuPages = nullptr;
 ISoundSetup* soundSetup = nullptr;
 IShell* shell = nullptr;
 IFrontEnd* frontEnd = nullptr;
+IClipboard* clipboard = nullptr;
 IGameView* gameView = nullptr;
 StreamManagerMakers streamManagerMakers;
 IVoteHelper* voteHelper = nullptr;

@@ -4,8 +4,7 @@
 #include <cmath>
 
 #include "game/menu/widgets/GwListBoxData.h"
-#include "io/api/IInputDevice.h"
-#include "io/api/IInputDeviceManager.h"
+#include "game/menu/widgets/MouseButton.h"
 #include "menu/Action.h"
 #include "menu/Button.h"
 #include "menu/EventData.h"
@@ -23,16 +22,6 @@ namespace {
 bool streamColor(Stream& stream, Color& c, const char* red, const char* green, const char* blue, const char* alpha) {
     return stream.streamFloat(c.red, red) && stream.streamFloat(c.green, green) && stream.streamFloat(c.blue, blue) &&
            stream.streamFloat(c.alpha, alpha);
-}
-
-// Whether the mouse's first button is up; false without a mouse.
-bool mouseButtonUp() {
-    tal2::io::IInputDevice* device =
-        tal2::io::inputDeviceManager ? tal2::io::inputDeviceManager->getInputDevice(tal2::io::IDFMouse) : nullptr;
-    auto* mouse = device ? static_cast<tal2::io::IAdvancedInputDevice*>(
-                               device->queryInterface(tal2::io::IID_IAdvancedInputDevice))
-                         : nullptr;
-    return mouse && !mouse->buttonDown(tal2::io::InputDeviceButtons(1));
 }
 
 }  // namespace

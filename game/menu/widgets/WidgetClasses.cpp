@@ -8,6 +8,9 @@
 #include "game/menu/widgets/GwColorFillNode.h"
 #include "game/menu/widgets/GwCreditsNode.h"
 #include "game/menu/widgets/GwCrosshairNode.h"
+#include "game/menu/widgets/GwEditData.h"
+#include "game/menu/widgets/GwEditNode.h"
+#include "game/menu/widgets/GwEditNodeNew.h"
 #include "game/menu/widgets/GwGaugeNode.h"
 #include "game/menu/widgets/GwListBoxData.h"
 #include "game/menu/widgets/GwLocaleData.h"
@@ -22,6 +25,7 @@
 #include "game/menu/widgets/GwPlayerInfoStringData.h"
 #include "game/menu/widgets/GwRectangle.h"
 #include "game/menu/widgets/GwScrollPictureNode.h"
+#include "game/menu/widgets/GwSliderNode.h"
 #include "game/menu/widgets/GwStyles.h"
 #include "game/menu/widgets/GwTextNode.h"
 #include "game/menu/widgets/GwTransformNode.h"
@@ -44,6 +48,10 @@ void registerWidgetClasses() {
     GwVerticalScrollNode::absoluteClass();
     GwVerticalScrollExNode::absoluteClass();
     GwCrosshairNode::absoluteClass();
+    GwEditNode::absoluteClass();
+    GwEditNodeInt::absoluteClass();
+    GwEditData::absoluteClass();
+    GwEditNodeNew::absoluteClass();
     GwAddSubEffectNode::absoluteClass();
     GwMultiplyColorEffect::absoluteClass();
     GwMultiplyColorEffect2::absoluteClass();
@@ -67,6 +75,8 @@ void registerWidgetClasses() {
     GwPlayerInfoStringData::absoluteClass();
     GwPlayerInfoStringTeamData::absoluteClass();
     GwRectangle::absoluteClass();
+    GwSliderNode::absoluteClass();
+    GwFixedSliderNode::absoluteClass();
     GwStyle::absoluteClass();
     GwCenterStyle::absoluteClass();
     GwStyle2::absoluteClass();

@@ -326,6 +326,17 @@ public:
     int getCampaignBotRatio() override { return campaignBotRatio; }
     int getCampaignNrOfLives() override { return campaignNrOfLives; }
     int getCampaignDifficulty() override { return campaignDifficulty; }
+    // The sound options the root menu's sounds read; its writes are kept, "pages.saveGeneralOptionsFromCode"
+    // logged.
+    bool getDisableSound() override { return disableSound; }
+    int getMasterVolume() override { return masterVolume; }
+    int getMusicVolume() override { return musicVolume; }
+    bool getMusicOnOff() override { return musicOnOff; }
+    bool getLocalizedDialog() override { return localizedDialog; }
+    std::string getVoiceLanguage() override { return voiceLanguage; }
+    void setVoiceLanguage(const std::string& language) override { voiceLanguage = language; }
+    void setSoundQuality(int quality) override { soundQuality = quality; }
+    bool getSavingGeneralOptions() override { return savingGeneralOptions; }
 
     CallLog& log;
     bool loadingText = false;
@@ -345,6 +356,13 @@ public:
     int campaignDifficulty = 0;
     // The controls page's key names by entry of its table.
     std::map<int, std::wstring> keyNames;
+    bool disableSound = false;
+    int masterVolume = 100;
+    int musicVolume = 100;
+    bool musicOnOff = true;
+    bool localizedDialog = false;
+    std::string voiceLanguage;
+    bool savingGeneralOptions = false;
 };
 
 }  // namespace tarvos::test

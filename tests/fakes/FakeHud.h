@@ -6,6 +6,7 @@
 #include "game/api/IHudManager.h"
 #include "game/api/IHudWeaponElement.h"
 #include "game/api/IMenuPages.h"
+#include "game/menu/hud/ChatEditBox.h"
 #include "tests/fakes/CallLog.h"
 #include "world/api/IObject.h"
 #include "world/api/IPlayer.h"
@@ -262,6 +263,22 @@ public:
     bool fullscreenMap = false;
     // What the application learns when a chat box opens.
     std::function<void()> onChatOpened;
+};
+
+// One of the chat line's edit boxes: "<name>.setLocked 1", "<name>.button 5", "<name>.key a", "<name>.clear".
+class FakeChatEditBox : public quor::gw::IChatEditBox {
+public:
+    FakeChatEditBox(CallLog& log, std::string name);
+    virtual ~FakeChatEditBox();
+    void setLocked(bool locked) override { log.push_back(name + ".setLocked " + (locked ? "1" : "0")); }
+    void buttonPress(int button) override { log.push_back(name + ".button " + std::to_string(button)); }
+    void unicodePress(unsigned char character) override {
+        log.push_back(name + ".key " + std::string(1, static_cast<char>(character)));
+    }
+    void clear() override { log.push_back(name + ".clear"); }
+
+    CallLog& log;
+    std::string name;
 };
 
 // The buddies are the ids the test lists.

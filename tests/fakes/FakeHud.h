@@ -274,11 +274,15 @@ public:
     void buttonPress(int button) override { log.push_back(name + ".button " + std::to_string(button)); }
     void unicodePress(unsigned char character) override {
         log.push_back(name + ".key " + std::string(1, static_cast<char>(character)));
+        if (typed)
+            typed(character);
     }
     void clear() override { log.push_back(name + ".clear"); }
 
     CallLog& log;
     std::string name;
+    // Where a typed character goes besides the log (the box's text variable).
+    std::function<void(unsigned char)> typed;
 };
 
 // The buddies are the ids the test lists.

@@ -1,6 +1,11 @@
 #pragma once
-// What the chat line asks of its two edit boxes ("Chat/SayAllData", "Chat/SayTeamData"): the edit box widget
-// answers it, and the root menu hands the chat line the two it publishes.
+// What the chat line asks of its two edit boxes ("Chat/SayAllData", "Chat/SayTeamData"), and its form over the
+// edit data it publishes for them.
+namespace quor::vyne {
+class GwEditData;
+class System;
+}  // namespace quor::vyne
+
 namespace quor::gw {
 
 class IChatEditBox {
@@ -14,6 +19,22 @@ public:
 
 protected:
     ~IChatEditBox() = default;
+};
+
+// The edit data's current box (nothing without a data or a box).
+class EditDataChatBox final : public IChatEditBox {
+public:
+    explicit EditDataChatBox(vyne::System& system) : mSystem(system) {}
+    void setData(vyne::GwEditData* data) { mData = data; }
+    vyne::GwEditData* data() const { return mData; }
+    void setLocked(bool locked) override;
+    void buttonPress(int button) override;
+    void unicodePress(unsigned char character) override;
+    void clear() override;
+
+private:
+    vyne::System& mSystem;
+    vyne::GwEditData* mData = nullptr;
 };
 
 }  // namespace quor::gw

@@ -9,6 +9,7 @@
 #include "game/menu/hud/ChatEditBox.h"
 #include "game/menu/hud/IgnoreList.h"
 #include "game/menu/hud/MessageLines.h"
+#include "game/menu/widgets/GwEditData.h"
 #include "game/menu/widgets/GwListBoxData.h"
 #include "game/menu/widgets/MenuPublisher.h"
 #include "game/menu/widgets/MenuVariables.h"
@@ -17,6 +18,8 @@
 #include "menu/ValueData.h"
 #include "menu/api/IMenuManager.h"
 #include "world/api/IPlayer.h"
+
+#include <utility>
 
 namespace quor::gw {
 
@@ -69,6 +72,13 @@ void ChatLine::registerMenuData(menu::MenuPublisher& publish) {
     mChatBox = publish.data<vyne::StringData>("Chat", "ChatBox", mChatText.c_str());
     publish.data<vyne::BoolRefData>("Chat", "ChatBoxSayAll", &mSayAllOpen);
     publish.data<vyne::BoolRefData>("Chat", "ChatBoxSayTeam", &mSayTeamOpen);
+    for (auto [name, box] : {std::pair{"SayAllData", &mSayAllData}, std::pair{"SayTeamData", &mSayTeamData}}) {
+        box->setData(publish.data<vyne::GwEditData>("Chat", name));
+        if (box->data())
+            box->data()->notPaint(true);
+    }
+    mSayAllBox = &mSayAllData;
+    mSayTeamBox = &mSayTeamData;
 }
 
 void ChatLine::registerMenuFunctions(menu::MenuPublisher& publish) {

@@ -3,6 +3,7 @@
 // "Chat/ChatBox" behind both edit boxes, the two flags that tell which one is open, the keys and typed characters
 // of a frame routed into the open box, and the finished line sent through the game client or the game server.
 // The lobby's chat and user lists scroll here too.
+#include "game/menu/hud/ChatEditBox.h"
 #include "io/api/Input.h"
 
 #include <string>
@@ -19,7 +20,6 @@ class System;
 namespace quor::gw {
 
 class GwMenu;
-class IChatEditBox;
 class IgnoreList;
 class MessageLines;
 namespace menu {
@@ -40,11 +40,12 @@ public:
 
     // "Chat/ServerChatList" and "Chat/UserOnlineList", the lobby's lists.
     void registerLobbyData(menu::MenuPublisher& publish);
-    // "Chat/ChatBox", "Chat/ChatBoxSayAll", "Chat/ChatBoxSayTeam".
+    // "Chat/ChatBox", "Chat/ChatBoxSayAll", "Chat/ChatBoxSayTeam" and the two edit data "Chat/SayAllData" and
+    // "Chat/SayTeamData", which paint nothing themselves and become the chat line's edit boxes.
     void registerMenuData(menu::MenuPublisher& publish);
     // "Join/StartChat", "Chat/SendChat", the four scrolls, "Chat/SayAll" and "Chat/SayTeam".
     void registerMenuFunctions(menu::MenuPublisher& publish);
-    // The edit boxes "SayAllData" and "SayTeamData" (null: none).
+    // Other edit boxes in place of the published data's (null: none).
     void setEditBoxes(IChatEditBox* sayAll, IChatEditBox* sayTeam) { mSayAllBox = sayAll, mSayTeamBox = sayTeam; }
 
     // Nothing opens while the loading text shows; opening one box closes the other.
@@ -82,6 +83,8 @@ private:
     GwMenu& mRoot;
     MessageLines& mLines;
     const IgnoreList& mIgnore;
+    EditDataChatBox mSayAllData{mSystem};
+    EditDataChatBox mSayTeamData{mSystem};
     IChatEditBox* mSayAllBox = nullptr;
     IChatEditBox* mSayTeamBox = nullptr;
     vyne::StringData* mChatBox = nullptr;

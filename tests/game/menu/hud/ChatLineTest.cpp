@@ -1,5 +1,6 @@
 // The chat line: a frame's keys and typed characters into the open edit box, sending through the game client or
 // server with the local echo, the loading screen's hold, and the ignore list.
+#include "game/menu/widgets/GwEditData.h"
 #include "io/console/InputHandler.h"
 #include "tests/game/menu/hud/RootMenuParts.h"
 
@@ -38,6 +39,14 @@ protected:
         return input;
     }
 };
+
+TEST_F(ChatLineTest, TheTwoEditDataArePublishedAndPaintNothingThemselves) {
+    for (const char* name : {"Chat/SayAllData", "Chat/SayTeamData"}) {
+        auto* data = dynamic_cast<quor::vyne::GwEditData*>(system.findNamedObject(name));
+        ASSERT_TRUE(data) << name;
+        EXPECT_TRUE(data->notPainting()) << name;
+    }
+}
 
 TEST_F(ChatLineTest, OpeningLocksTheBoxAndSetsTheApplicationsFlagButNotWhileTheLoadingTextShows) {
     menus.loadingText = true;

@@ -299,6 +299,15 @@ public:
     // The HUD's: the item templates it counts itself, and one more tool tip shown (the root counts it down).
     virtual HudItemTemplateIds getHudItemTemplateIds() { return {}; }
     virtual void addToolTipCount() {}
+    // What the root menu's sound, message-line and chat parts read of the rest of it: the menu mode (0 while
+    // the front end runs, -1 before the first menu update), whether the HUD has been initialised (a message
+    // line initialises it first), and the soldier templates of the two teams' skins.
+    virtual int getMenuMode() { return -1; }
+    virtual bool getHudInitialised() { return false; }
+    virtual void setHudInitialised(bool) {}
+    virtual void initHud() {}
+    virtual std::string getAxisSkin() { return std::string(); }
+    virtual std::string getAlliedSkin() { return std::string(); }
 
 protected:
     ~GwMenu() = default;

@@ -43,6 +43,19 @@ public:
     // or "UsEnglish").
     virtual bool getUseDefaultLanguage() { return false; }
     virtual std::string getDefaultLanguage() { return "UsEnglish"; }
+    // The sound options as the root menu's sounds and music read them: "DisableSound", "MasterVolume" and
+    // "MusicVolume" (0 to 100; the music's -1 until the options are loaded), "MusicOnOff", "LocalizedDialog"
+    // (every team speaks the player's language) and the voice language (empty until chosen).
+    virtual bool getDisableSound() { return false; }
+    virtual int getMasterVolume() { return 100; }
+    virtual int getMusicVolume() { return -1; }
+    virtual bool getMusicOnOff() { return false; }
+    virtual bool getLocalizedDialog() { return false; }
+    virtual std::string getVoiceLanguage() { return std::string(); }
+    virtual void setVoiceLanguage(const std::string&) {}
+    virtual void setSoundQuality(int) {}
+    // True while saveGeneralOptionsFromCode runs (a second call then does nothing).
+    virtual bool getSavingGeneralOptions() { return false; }
     virtual void loadVideoOptions() {}
     virtual void reApplyAllVideoOptions() {}
     // Reads every control file, then writes the common and the air controls again.

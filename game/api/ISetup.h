@@ -127,6 +127,12 @@ public:
     virtual void setJoinPasswordForRestart(const std::string&) {}
     // Whether the console overlay is up, so that chat-window lines go to the console.
     virtual bool consoleOverlayUp() { return false; }
+    // The root menu's: the application's chat-open flag (while set, the frame's game input goes to the chat
+    // line), whether the render setup has movies to play (the music holds meanwhile), and whether the pause
+    // asked for its message.
+    virtual void setChatOpen(bool) {}
+    virtual bool hasMoviesToPlay() { return false; }
+    virtual bool getPauseShowMessage() { return false; }
     // The joined server's map list as its events list it (emptied when the client starts a game; a level, its
     // game play mode word and its mod per entry), and the game play mode of the level it sent.
     virtual void clearMapList() {}

@@ -126,6 +126,9 @@ public:
     std::string getLanguageStr() override;
     bool getShowAIStats() override;
     void setShowAIStats(bool shown) override;
+    void setChatOpen(bool open) override;
+    bool hasMoviesToPlay() override;
+    bool getPauseShowMessage() override;
 
     // IGameViewHost.
     bool getUseMenu() const override;

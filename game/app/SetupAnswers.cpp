@@ -1,5 +1,6 @@
 // The application object's answers to the application's interfaces, each a forward to the part that holds it.
 #include "game/app/Setup.h"
+#include "game/api/IRenderSetup.h"
 
 #include "game/rules/EventLogger.h"
 #include "platform/mac/PSL.h"
@@ -183,6 +184,12 @@ bool Setup::getUseHud() const { return mOwnLoop.frames().getUseHud(); }
 FrameTiming& Setup::getFrameTiming() { return mOwnLoop.frames().timing(); }
 
 bool Setup::getMenuActive() const { return mOwnLoop.input().getMenuActive(); }
+void Setup::setChatOpen(bool open) { mOwnLoop.input().setChatOpen(open); }
+bool Setup::hasMoviesToPlay() {
+    IRenderSetup* render = mParts.renderSetup();
+    return render && render->hasIntroMovies();
+}
+bool Setup::getPauseShowMessage() { return mOwnLoop.frames().getPauseRequestMessage(); }
 
 int Setup::getTicksDue() const { return mOwnLoop.input().getTicksDue(); }
 

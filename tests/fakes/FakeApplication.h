@@ -36,6 +36,13 @@ public:
     float getIntensityScale() const override { return intensityScale; }
     std::string getLanguageStr() override { return language; }
     bool getDedicatedServer() override { return dedicated; }
+    // The root menu's: the chat-open flag it sets, the movies it asks about and the pause's message switch.
+    void setChatOpen(bool open) override { chatOpen = open; }
+    bool hasMoviesToPlay() override { return moviesToPlay; }
+    bool getPauseShowMessage() override { return pauseShowMessage; }
+    bool chatOpen = false;
+    bool moviesToPlay = false;
+    bool pauseShowMessage = false;
     void loadAdminSettings() override { record("setup.loadAdminSettings"); }
     void setAdminEnableRemoteAdminPassword(const std::string& password) override {
         record("setup.setAdminEnableRemoteAdminPassword " + password);
@@ -196,7 +203,23 @@ public:
     const quor::gw::MenuPlayerStats* getPlayerStats() override { return &playerStats; }
     quor::gw::HudItemTemplateIds getHudItemTemplateIds() override { return hudItems; }
     void addToolTipCount() override { ++toolTipCount; }
+    // What the root menu's parts read; "menu.initHud" logged.
+    int getMenuMode() override { return menuMode; }
+    bool getHudInitialised() override { return hudInitialised; }
+    void setHudInitialised(bool on) override { hudInitialised = on; }
+    void initHud() override {
+        if (log)
+            log->push_back("menu.initHud");
+    }
+    std::string getAxisSkin() override { return axisSkin; }
+    std::string getAlliedSkin() override { return alliedSkin; }
+    quor::gw::IMenuMapNode* getMapPictureNode() override { return mapNode; }
 
+    int menuMode = 0;
+    bool hudInitialised = true;
+    std::string axisSkin = "AxisSoldier";
+    std::string alliedSkin = "AlliedSoldier";
+    quor::gw::IMenuMapNode* mapNode = nullptr;
     std::string currentMapId;
     quor::tal2::world::IPlayer* localPlayer = nullptr;
     bool dialogShown = false;

@@ -475,6 +475,9 @@ public:
     void drawDebug() override { log.push_back("server.drawDebug"); }
     float getMaxNameTagDistance() override { return maxNameTagDistance; }
     float getMaxNameTagDistanceScoop() override { return maxNameTagScope; }
+    // The client's chat lines: "client.sayAll <text>", "client.sayTeam <text>".
+    void sayAll(const std::string& text) override { log.push_back("client.sayAll " + text); }
+    void sayTeam(const std::string& text) override { log.push_back("client.sayTeam " + text); }
     // "game.say -1 text 0 0": the player, the text and both flags.
     bool say(int playerId, const std::string& text, bool teamOnly, bool flag) override {
         log.push_back("game.say " + std::to_string(playerId) + " " + text + (teamOnly ? " 1" : " 0") +

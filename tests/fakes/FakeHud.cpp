@@ -12,6 +12,9 @@ FakeRootMenu::~FakeRootMenu() = default;
 
 FakeMapNode::~FakeMapNode() = default;
 
+FakeChatEditBox::FakeChatEditBox(CallLog& log, std::string name) : log(log), name(std::move(name)) {}
+FakeChatEditBox::~FakeChatEditBox() = default;
+
 FakeMenuPages::FakeMenuPages(CallLog& log) : log(log) {}
 FakeMenuPages::~FakeMenuPages() = default;
 

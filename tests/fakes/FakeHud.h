@@ -6,6 +6,7 @@
 #include "game/api/IHudManager.h"
 #include "game/api/IHudWeaponElement.h"
 #include "game/api/IMenuPages.h"
+#include "game/menu/hud/ChatEditBox.h"
 #include "tests/fakes/CallLog.h"
 #include "world/api/IObject.h"
 #include "world/api/IPlayer.h"
@@ -264,6 +265,26 @@ public:
     std::function<void()> onChatOpened;
 };
 
+// One of the chat line's edit boxes: "<name>.setLocked 1", "<name>.button 5", "<name>.key a", "<name>.clear".
+class FakeChatEditBox : public quor::gw::IChatEditBox {
+public:
+    FakeChatEditBox(CallLog& log, std::string name);
+    virtual ~FakeChatEditBox();
+    void setLocked(bool locked) override { log.push_back(name + ".setLocked " + (locked ? "1" : "0")); }
+    void buttonPress(int button) override { log.push_back(name + ".button " + std::to_string(button)); }
+    void unicodePress(unsigned char character) override {
+        log.push_back(name + ".key " + std::string(1, static_cast<char>(character)));
+        if (typed)
+            typed(character);
+    }
+    void clear() override { log.push_back(name + ".clear"); }
+
+    CallLog& log;
+    std::string name;
+    // Where a typed character goes besides the log (the box's text variable).
+    std::function<void(unsigned char)> typed;
+};
+
 // The buddies are the ids the test lists.
 class FakeMapNode : public quor::gw::IMenuMapNode {
 public:
@@ -326,6 +347,17 @@ public:
     int getCampaignBotRatio() override { return campaignBotRatio; }
     int getCampaignNrOfLives() override { return campaignNrOfLives; }
     int getCampaignDifficulty() override { return campaignDifficulty; }
+    // The sound options the root menu's sounds read; its writes are kept, "pages.saveGeneralOptionsFromCode"
+    // logged.
+    bool getDisableSound() override { return disableSound; }
+    int getMasterVolume() override { return masterVolume; }
+    int getMusicVolume() override { return musicVolume; }
+    bool getMusicOnOff() override { return musicOnOff; }
+    bool getLocalizedDialog() override { return localizedDialog; }
+    std::string getVoiceLanguage() override { return voiceLanguage; }
+    void setVoiceLanguage(const std::string& language) override { voiceLanguage = language; }
+    void setSoundQuality(int quality) override { soundQuality = quality; }
+    bool getSavingGeneralOptions() override { return savingGeneralOptions; }
 
     CallLog& log;
     bool loadingText = false;
@@ -345,6 +377,13 @@ public:
     int campaignDifficulty = 0;
     // The controls page's key names by entry of its table.
     std::map<int, std::wstring> keyNames;
+    bool disableSound = false;
+    int masterVolume = 100;
+    int musicVolume = 100;
+    bool musicOnOff = true;
+    bool localizedDialog = false;
+    std::string voiceLanguage;
+    bool savingGeneralOptions = false;
 };
 
 }  // namespace tarvos::test

@@ -40,7 +40,10 @@ public:
     void setVolume(float volume) override { volumes.push_back(volume); }
     quor::tal2::IBase* queryRealTexture(unsigned int iid) override { return frame->queryInterface(iid); }
     unsigned int getLength() override { return 0; }
-    int playSound(bool) override { return 0; }
+    int playSound(bool on) override {
+        sounds.push_back(on);
+        return 1;
+    }
 
     std::deque<float> amounts;
     float played = 0.0f;
@@ -48,6 +51,7 @@ public:
     bool hasProxy = true;
     unsigned int width = 512, height = 256, videoWidth = 400, videoHeight = 200;
     std::vector<float> volumes;
+    std::vector<bool> sounds;  // what playSound was told
     quor::tal2::SmartPtr<FakeTexture> frame{new FakeTexture("movieFrame")};
 };
 

@@ -27,6 +27,22 @@ FakeSoundObject::~FakeSoundObject() {
 FakeTone::FakeTone(std::vector<std::string>& log) : log(log) {}
 FakeTone::~FakeTone() { log.push_back("tone.delete"); }
 
+void FakeSoundObject::add(const std::string& script) {
+    log.push_back("sound.add " + script);
+    if (!engine)
+        return;
+    std::unique_ptr<quor::gw::IPerformanceTemplate> parsedTemplate(engine->createPerformanceTemplate());
+    std::unique_ptr<quor::gw::IPerformance> performance;
+    if (engine->parseSoundScript(script, parsedTemplate.get())) {
+        performance.reset(engine->createPerformance());
+        if (!performance->load(parsedTemplate.get()))
+            performance.reset();
+    }
+    performances.push_back(performance.get());
+    if (performance)
+        parsedPerformances.push_back(std::move(performance));
+}
+
 FakeSound::FakeSound(std::vector<std::string>& log) : log(log) {}
 FakeSound::~FakeSound() = default;
 

@@ -106,11 +106,15 @@ public:
     static inline int alive = 0;
 };
 
+class FakeSound;
+
 class FakeSoundObject : public quor::tal2::world::ISoundObject {
 public:
     explicit FakeSoundObject(std::vector<std::string>& log);
     ~FakeSoundObject() override;
-    void add(const std::string& script) override { log.push_back("sound.add " + script); }
+    // With an engine, the script is parsed through it into a performance of its own (null when it does not
+    // parse), as a world sound object does.
+    void add(const std::string& script) override;
     void add(quor::gw::IPerformanceTemplate* t) override {
         log.push_back("sound.add " + (t ? static_cast<FakePerformanceTemplate*>(t)->script : std::string("null")));
     }
@@ -133,8 +137,10 @@ public:
 
     std::vector<std::string>& log;
     quor::tal2::world::IObject* object = nullptr;
-    // What getPerformance answers; the test owns them.
+    // What getPerformance answers; the test owns them, except the ones parsed through the engine.
     std::vector<quor::gw::IPerformance*> performances;
+    FakeSound* engine = nullptr;
+    std::vector<std::unique_ptr<quor::gw::IPerformance>> parsedPerformances;
     static inline int alive = 0;
 };
 
@@ -205,7 +211,12 @@ public:
         log.push_back("parser.addRunTimeDirectory " + name + " " + directory);
     }
     void setTemplateLevel(const std::string& level) override { log.push_back("parser.setTemplateLevel " + level); }
-    quor::tal2::world::ISoundObject* createSoundObject() override { return new FakeSoundObject(log); }
+    quor::tal2::world::ISoundObject* createSoundObject() override {
+        auto* made = new FakeSoundObject(log);
+        if (soundObjectsParse)
+            made->engine = this;
+        return made;
+    }
     // "sound.drawAllSoundSources 0/0/1"
     void drawAllSoundSources(const quor::tal2::Vec3& axis) override {
         std::ostringstream line;
@@ -219,6 +230,8 @@ public:
     std::map<std::string, std::vector<std::vector<quor::tal2::Vec3>>> patches;
     std::vector<std::string> parsed;
     bool makeTones = true;
+    // The sound objects made parse their scripts through this engine.
+    bool soundObjectsParse = false;
 };
 
 // The device listener: logs each call ("listener.setDopplerFactor 2", "listener.setPosition 1/2/3" ...).

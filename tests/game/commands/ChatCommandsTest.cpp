@@ -1,6 +1,7 @@
 // The chat commands: the root menu's chat settings through their properties, the refusals the menu writes to
 // the console (the chat settings' contract as the options file and the console rely on it), the ignore list,
 // and the two ports, which the server program lists as a game command.
+#include "tests/game/commands/ChatContract.h"
 #include "tests/game/commands/GameCommandsFixture.h"
 
 namespace tarvos::test {
@@ -8,41 +9,22 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-const std::string kTooHigh = "Error: Value to high! Total number of lines may not be higher than: 12\n";
-const std::string kOldStyle = "Error: You are using the old chat list style!\n";
-
 class ChatCommands : public GameCommands {
 protected:
     void SetUp() override {
         if (kServerBuild)
             GTEST_SKIP() << "the server program has no chat object";
     }
+    chat_contract::Run runner() {
+        return [this](const std::string& line) { return run(line); };
+    }
+    chat_contract::Outputs written() {
+        return [this] { return outputs(); };
+    }
 };
 
 TEST_F(ChatCommands, LineCountsKeepTheirTotalAndRefusalsChangeNothing) {
-    struct Case {
-        const char* line;
-        Lines written;
-        int chat, info, kill;
-    };
-    const Case cases[] = {
-        {"chat.chatMessageSize 9", {kTooHigh}, 4, 2, 3},
-        {"chat.chatMessageSize 7", {}, 7, 2, 3},
-        {"chat.killMessageSize 0", {"Error: Value must be at least 1!\n"}, 7, 2, 3},
-        {"chat.setChatHistory 5 5 3", {kTooHigh}, 7, 2, 3},
-        {"chat.setChatHistory 0 4 4", {"Error: Each value must be at least 1!\n"}, 7, 2, 3},
-        {"chat.setChatHistory 4 2 3", {}, 4, 2, 3},
-        {"chat.setGameInfoMessageSize 5", {}, 4, 5, 3},
-    };
-    for (const Case& c : cases) {
-        EXPECT_EQ(run(c.line), "") << c.line;
-        EXPECT_EQ(outputs(), c.written) << c.line;
-        EXPECT_EQ(run("chat.chatMessageSize") + run("chat.gameInfoMessageSize") + run("chat.killMessageSize"),
-            std::to_string(c.chat) + std::to_string(c.info) + std::to_string(c.kill))
-            << c.line;
-    }
-    EXPECT_EQ(run("chat.chatInfo"), "number of lines used: 12\nchat message history size: 4\n"
-                                    "gameInfo message history size: 5\nkill message history size: 3\n");
+    chat_contract::expectLineCounts(runner(), written());
     EXPECT_EQ(menu.chatList.cacheLines, 12);
     // The current counts again still empty the window; a single setter with its own value does not.
     const int clears = menu.windowClears;
@@ -54,40 +36,14 @@ TEST_F(ChatCommands, LineCountsKeepTheirTotalAndRefusalsChangeNothing) {
 }
 
 TEST_F(ChatCommands, TheOldStyleSwitchesOnceAndTakesItsOwnLength) {
-    expectAnswers({
-        {"chat.oldChatListStyle", "0"},
-        {"chat.oldChatListStyle 1", ""},
-        {"chat.oldChatListStyle 1", ""},
-        {"chat.killMessageSize 2", ""},
-        {"chat.setChatHistory 4 2 3", ""},
-        {"chat.oldChatListHistory 13", ""},
-        {"chat.oldChatListHistory 12", ""},
-        {"chat.oldChatListHistory", "12"},
-        {"chat.oldChatListStyle", "1"},
-    });
-    EXPECT_EQ(outputs(), (Lines{"Switching to old chatlist style!\n", kOldStyle, kOldStyle, kTooHigh}));
+    chat_contract::expectOldStyle(runner(), written());
     EXPECT_EQ(menu.chatList.cacheLines, 12);
-    EXPECT_EQ(run("chat.setOldChatListStyle 0"), "");
-    EXPECT_EQ(outputs(), Lines{"Switching to new chatlist style!\n"});
+    chat_contract::expectNewStyleAgain(runner(), written());
     EXPECT_EQ(menu.chatList.cacheLines, 9);
-    EXPECT_EQ(run("chat.oldChatListHistory 10"), "");
-    EXPECT_EQ(outputs(), Lines{"Error: You are using the new chat list style! Please swicth first!\n"});
 }
 
 TEST_F(ChatCommands, RemovalTimeIsKeptWithinOneToTenSecondsAndRadioFlagsReadBack) {
-    expectAnswers({
-        {"chat.timeUntilMessageRemoved", "5"},
-        {"chat.timeUntilMessageRemoved 0.5", ""},
-        {"chat.timeUntilMessageRemoved", "1"},
-        {"chat.setTimeUntilMessageRemoved 25", ""},
-        {"chat.timeUntilMessageRemoved", "10"},
-        {"chat.timeUntilMessageRemoved soon", "Wrong argument 1: \"soon\" does not read as float!"},
-        {"chat.ignoreRadioText 1", ""},
-        {"chat.ignoreRadioAudio", "0"},
-        {"chat.getIgnoreRadioAudioAndText", "ignore radio text: 1\nignore radio audio: 0\n"},
-        {"chat.setIgnoreRadioAudioAndText 1", ""},
-        {"chat.getIgnoreRadioAudioAndText", "ignore radio text: 1\nignore radio audio: 1\n"},
-    });
+    chat_contract::expectRemovalTimeAndRadio(runner());
 }
 
 TEST_F(ChatCommands, TheIgnoreListRefusesTwiceAndStrangersAndDropsWhoLeft) {

@@ -31,7 +31,8 @@ protected:
         menuSlot.set(&menu);
         pagesSlot.set(&pages);
         menu.localPlayer = &player;
-        menu.onChatOpened = [this] { input().setChatOpen(true); };
+        // The menu opens the chat through the application, as the root menu does.
+        menu.onChatOpened = [this] { setup().setChatOpen(true); };
         game->players[kId] = &player;
         useGame(true, 1);
         setup().localPlayers().set({kId});

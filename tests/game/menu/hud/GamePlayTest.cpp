@@ -100,6 +100,18 @@ TEST_F(GamePlayHud, BeforeTheHudIsInitialisedLinesShowAndNothingPlays) {
         std::vector<std::string>{"menu.gameInfo 2 [Bridge] taken by the allies "});
 }
 
+TEST_F(GamePlayHud, AnObjectiveShowsItsNameAndItsTeamsCompletionText) {
+    world.makeTemplate("TimerObjectiveTemplate", "unnamed", {"setTeam 2"});
+    world.makeTemplate("TimerObjectiveTemplate", "named", {"setTeam 3", "objectiveName CP_BRIDGE"});
+    tal2::world::IObject* unnamed = world.object("unnamed", "unnamed1");
+    tal2::world::IObject* named = world.object("named", "named1");
+    EXPECT_EQ(heard([&] { page.objectiveCompleted(unnamed); }),
+        std::vector<std::string>{"menu.gameInfo 2 ALLIES_OBJECTIVE_TIMER_TIMED_OUT1 "});
+    // Team 3 is neither side: completion text 0, which no template has, and the neutral colour.
+    EXPECT_EQ(heard([&] { page.objectiveCompleted(named); }), std::vector<std::string>{"menu.gameInfo 0 [Bridge]  "});
+    EXPECT_TRUE(heard([&] { page.objectiveCompleted(nullptr); }).empty());
+}
+
 TEST_F(GamePlayHud, FlagEventsCarryTheirTeamTagAndADropShowsOnlyForADeadCarrier) {
     struct Case {
         int message;

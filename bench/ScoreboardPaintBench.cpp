@@ -12,7 +12,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -26,7 +25,7 @@ struct Board {
         board.registerMenuData();
         board.setShowSpawnScoreboard(true);
         for (int n = 0; n < kPlayers; ++n) {
-            players.push_back(std::make_unique<quor::gw::GWPlayer>());
+            players.push_back(new quor::gw::GWPlayer);
             quor::gw::GWPlayer& player = *players.back();
             player.setId(n);
             player.setName("Player" + std::to_string(n));
@@ -37,7 +36,11 @@ struct Board {
             manager.players.push_back(&player);
             manager.sorted.push_back(&player);
         }
-        manager.localHuman = players.front().get();
+        manager.localHuman = players.front();
+    }
+    ~Board() {
+        for (quor::gw::GWPlayer* player : players)
+            player->release();
     }
 
     quor::vyne::test::RecordingSystem system;
@@ -45,7 +48,8 @@ struct Board {
     tarvos::test::ScopedSlot<quor::tal2::world::IPlayerManager*> players_{quor::tal2::world::playerManager, &manager};
     tarvos::test::FakeScoreManager scores;
     tarvos::test::ScopedSlot<quor::tal2::world::IScoreManager*> scores_{quor::tal2::world::scoreManager, &scores};
-    std::vector<std::unique_ptr<quor::gw::GWPlayer>> players;
+    // Reference counted: each starts with the one reference the board gives back.
+    std::vector<quor::gw::GWPlayer*> players;
     quor::gw::menu::Scoreboard board;
 };
 

@@ -19,7 +19,6 @@
 #include "world/api/ObjectKindCast.h"
 #include "world/game/soldier/GWSoldier.h"
 
-#include <cstdio>
 #include <set>
 
 namespace quor::gw::menu {
@@ -38,12 +37,6 @@ const Color kAxisAlive{220 / 256.0f, 85 / 256.0f, 85 / 256.0f, 1}, kAxisDead{154
 const Color kLocalAllied{0.4f, 1, 1, 1}, kLocalOther{1, 0.7f, 0.7f, 1}, kBuddy{0, 1, 0, 1}, kWhite{1, 1, 1, 1};
 const Color kLocalBackground{0, 0, 0, 0.5f}, kTaggedBackground{10 / 256.0f, 63 / 256.0f, 88 / 256.0f, 0.5f};
 const Color kClearBackground{0, 0, 0, 0}, kSelectedBackground{0, 0.1875f, 0.539f, 0.8f};
-
-std::string formatted(const char* format, int value) {
-    char text[32];
-    std::snprintf(text, sizeof(text), format, value);
-    return text;
-}
 
 void rowBackground(GwListBoxData& list, int row, const Color& c) {
     list.addBackgroundToRow(row, c.red, c.green, c.blue, c.alpha, 10, -11, 16, -20);
@@ -201,7 +194,8 @@ void Scoreboard::writeRow(PaintPass& pass, GWPlayer& player, bool local) {
     } else if (inRowTable(id)) {
         m_rowOfPlayer[id] = row;
     }
-    list.used.insert(row);
+    if (pass.endOfRound)
+        list.used.insert(row);
     reserveRows(*list.data, row + 1);
 
     GwListBoxData& data = *list.data;
@@ -209,12 +203,12 @@ void Scoreboard::writeRow(PaintPass& pass, GWPlayer& player, bool local) {
     data.replaceCellData(0, row, GwListBoxData::getPictureHandle(system, kit), 16, 16, 0, 11);
     data.replaceCellData(1, row, stringToWideString(player.getName()), colour.red, colour.green, colour.blue,
         colour.alpha);
-    writeText(data, 3, row, formatted("%d", player.getScore()), colour);
-    writeText(data, 4, row, formatted("%d", player.getKills()), colour);
-    writeText(data, 5, row, formatted("%d", player.getDeaths()), colour);
-    writeText(data, 6, row, formatted("%d", player.getPing()), colour);
+    writeText(data, 3, row, std::to_string(player.getScore()), colour);
+    writeText(data, 4, row, std::to_string(player.getKills()), colour);
+    writeText(data, 5, row, std::to_string(player.getDeaths()), colour);
+    writeText(data, 6, row, std::to_string(player.getPing()), colour);
     const bool numbered = !bot && gwMenu && gwMenu->isMultiplayerGame();
-    writeText(data, 7, row, numbered ? formatted("<%d>", id) : std::string(), numbered ? colour : kWhite);
+    writeText(data, 7, row, numbered ? "<" + std::to_string(id) + ">" : std::string(), numbered ? colour : kWhite);
     for (int column = 8; column <= 10; ++column)
         writeText(data, column, row, std::string(), kWhite);
     const std::array<int, 3>& places = player.getPlaces();
@@ -222,7 +216,7 @@ void Scoreboard::writeRow(PaintPass& pass, GWPlayer& player, bool local) {
         data.replaceCellData(10 + slot, row,
             GwListBoxData::getPictureHandle(system, getMedalPicture(slot, 2, places[0], places[1], places[2])), 8, 8,
             330.0f + 10.0f * slot, 6);
-    writeText(data, kIdColumn, row, formatted("%d", id), kWhite);
+    writeText(data, kIdColumn, row, std::to_string(id), kWhite);
 
     rowBackground(data, row, local ? kLocalBackground : id == pass.tagged ? kTaggedBackground : kClearBackground);
     if (selected) {

@@ -15,6 +15,7 @@ class IFont;
 
 namespace quor::tal2::world {
 class IPlayer;
+class ISoundObject;
 }
 namespace quor::vyne {
 class IGwListBoxData;
@@ -78,6 +79,8 @@ public:
     virtual std::string buddyList() { return std::string(); }
     // Reads the buddy list again (the players present changed).
     virtual void loadBuddyList() {}
+    // The map fills the screen.
+    virtual bool getFullscreen() { return false; }
 
 protected:
     ~IMenuMapNode() = default;
@@ -299,6 +302,10 @@ public:
     // The HUD's: the item templates it counts itself, and one more tool tip shown (the root counts it down).
     virtual HudItemTemplateIds getHudItemTemplateIds() { return {}; }
     virtual void addToolTipCount() {}
+    // The HUD's: the root menu's sound object of a RootMenuSound kind (null before its sounds exist), and
+    // the ticket text of team 1 ("AxisTicket") or 2 ("AlliedTicket").
+    virtual quor::tal2::world::ISoundObject* getSoundObject(int) { return nullptr; }
+    virtual void setTicketText(int, const std::string&) {}
     // What the root menu's sound, message-line and chat parts read of the rest of it: the menu mode (0 while
     // the front end runs, -1 before the first menu update), whether the HUD has been initialised (a message
     // line initialises it first), and the soldier templates of the two teams' skins.

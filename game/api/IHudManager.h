@@ -39,6 +39,8 @@ public:
     virtual void toggleDebriefing() = 0;
     // The screen of the game that ended for the team.
     virtual void debriefing(int winner) = 0;
+    // Above 0 while the debriefing shows.
+    virtual int getDebriefingState() { return 0; }
 
 protected:
     ~IDebriefingMenu() = default;
@@ -52,6 +54,9 @@ public:
     // Shows and plays the sender's call: a team radio message, or one heard nearby.
     virtual void outputRadioMessage(quor::tal2::world::IPlayer*, int) {}
     virtual void outputLocalMessage(quor::tal2::world::IPlayer*, int) {}
+    // The radio menu set of the game mode ("RadioGameMode"), and the level's number of control points.
+    virtual void setRadioGameMode(int) {}
+    virtual int getNumberOfControlPoints() { return 0; }
 
 protected:
     ~IRadioElement() = default;
@@ -64,6 +69,14 @@ public:
     virtual void vote(int choice) = 0;
     // Rebuilds the running vote's message with the time left; nothing while no vote is shown.
     virtual void updateTime() {}
+    // A kick vote as the score board reports it: begun (kind, target, votes cast, votes needed, time; the
+    // entry's id), counted, ended; and a text with a token replaced.
+    virtual int beginVote(int, int, int, int, int) { return -1; }
+    virtual void updateVote(int, int, int, int) {}
+    virtual void endVote(int) {}
+    virtual std::wstring replaceTokenString(const std::wstring& text, const std::wstring&, const std::wstring&) {
+        return text;
+    }
 
 protected:
     ~IVoteFeedback() = default;

@@ -81,6 +81,9 @@ public:
     // The game client's: the joined server's name on the create-game page, and the internet page's join
     // flag, which a lost connection clears.
     virtual void setCreateGameServerName(const std::string&) {}
+    // The create-game page's server name and host address, as the score board shows them.
+    virtual std::string getCreateGameServerName() { return std::string(); }
+    virtual std::string getCreateGameHostIp() { return std::string(); }
     virtual void clearInternetJoinFlag() {}
     // The controls page: the name of the key bound to an entry of its table (empty for none).
     virtual std::wstring getKeyStringFromIndex(int) { return std::wstring(); }

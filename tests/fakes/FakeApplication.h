@@ -214,6 +214,25 @@ public:
     std::string getAxisSkin() override { return axisSkin; }
     std::string getAlliedSkin() override { return alliedSkin; }
     quor::gw::IMenuMapNode* getMapPictureNode() override { return mapNode; }
+    // The HUD's: sound objects by kind, the ticket texts by team, "menu.gameInfo <team> <text>" and
+    // "menu.serverMessage <text>" (wide texts as UTF-8).
+    quor::tal2::world::ISoundObject* getSoundObject(int kind) override {
+        auto found = sounds.find(kind);
+        return found == sounds.end() ? nullptr : found->second;
+    }
+    void setTicketText(int team, const std::string& text) override { ticketTexts[team] = text; }
+    void outputGameInfoMessage(const std::wstring& text, int team) override {
+        if (log)
+            log->push_back("menu.gameInfo " + std::to_string(team) + " " + logText(text));
+    }
+    void outputServerMessage(const std::string& text) override {
+        if (log)
+            log->push_back("menu.serverMessage " + text);
+    }
+    bool isMultiplayerGame() override { return multiplayer; }
+    std::map<int, quor::tal2::world::ISoundObject*> sounds;
+    std::map<int, std::string> ticketTexts;
+    bool multiplayer = false;
 
     int menuMode = 0;
     bool hudInitialised = true;

@@ -16,6 +16,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace tarvos::test {
 
@@ -65,6 +66,28 @@ public:
 
     void toggleDebriefing() override { note("toggleDebriefing"); }
     void debriefing(int winner) override { note("debriefing", winner); }
+    int getDebriefingState() override { return debriefingState; }
+    void setRadioGameMode(int mode) override { radioGameMode = mode; }
+    int getNumberOfControlPoints() override { return numberOfControlPoints; }
+    // "hud.beginVote <kind> <target> <cast> <needed> <time>" answering the next id, "hud.updateVote <id> <target>
+    // <cast> <needed>", "hud.endVote <id>"; tokens are replaced as the vote feedback does.
+    int beginVote(int kind, int target, int cast, int needed, int time) override {
+        log.push_back("hud.beginVote " + std::to_string(kind) + " " + std::to_string(target) + " " +
+                      std::to_string(cast) + " " + std::to_string(needed) + " " + std::to_string(time));
+        return nextVoteId++;
+    }
+    void updateVote(int id, int target, int cast, int needed) override {
+        log.push_back("hud.updateVote " + std::to_string(id) + " " + std::to_string(target) + " " +
+                      std::to_string(cast) + " " + std::to_string(needed));
+    }
+    void endVote(int id) override { note("endVote", id); }
+    std::wstring replaceTokenString(const std::wstring& text, const std::wstring& token,
+        const std::wstring& value) override {
+        std::wstring out = text;
+        for (auto at = out.find(token); at != std::wstring::npos; at = out.find(token, at + value.size()))
+            out.replace(at, token.size(), value);
+        return out;
+    }
     bool isActive() override { return radioActive; }
     void handleRadioInput(int choice) override { note("radio", choice); }
     void outputVehicleOccupiedStatus() override { note("outputVehicleOccupiedStatus"); }
@@ -134,6 +157,10 @@ public:
     bool toolTipShown = false;
     bool selectingItem = false;
     int selectedItem = 0;
+    int debriefingState = 0;
+    int radioGameMode = -1;
+    int numberOfControlPoints = 0;
+    int nextVoteId = 7;
     int selectedKit = 0;
     // The world is hidden behind the spawn menu.
     bool hideWorld = false;
@@ -291,8 +318,16 @@ public:
     virtual ~FakeMapNode();
     bool isInBuddyList(int playerId) override { return buddies.count(playerId) != 0; }
     void loadBuddyList() override { ++loads; }
+    bool getFullscreen() override { return fullscreen; }
+    bool addPlayerToBuddyList(int id) override {
+        added.push_back(id);
+        return false;
+    }
+    void removePlayerFromBuddyList(int id) override { removed.push_back(id); }
     std::set<int> buddies;
     int loads = 0;
+    bool fullscreen = false;
+    std::vector<int> added, removed;
 };
 
 class FakeMenuPages : public quor::gw::IMenuPages {
@@ -336,6 +371,10 @@ public:
         log.push_back("pages.setCreateGameServerName " + name);
     }
     void clearInternetJoinFlag() override { log.push_back("pages.clearInternetJoinFlag"); }
+    std::string getCreateGameServerName() override { return createGameServerName; }
+    std::string getCreateGameHostIp() override { return createGameHostIp; }
+    std::string createGameServerName;
+    std::string createGameHostIp;
     std::wstring getKeyStringFromIndex(int entry) override {
         auto found = keyNames.find(entry);
         return found == keyNames.end() ? std::wstring() : found->second;

@@ -42,6 +42,7 @@ public:
     float getGetTimer() const { return mGetTimer; }
     float getLoseTimer() const { return mLoseTimer; }
     int getIndex() const { return mIndex; }
+    const ControlPointSettings& pointSettings() const;
 
     // The first spawn group of a control point's template, -1 for other objects.
     static int spawnGroupIdOf(IObject* object);
@@ -67,7 +68,6 @@ private:
     void setSpawnGroupTeam(int group, int team);
     void switchObjectSpawners(bool active);
     const ControlPointTemplate* getPointTemplate() const;
-    const ControlPointSettings& pointSettings() const;
 
     float mLoseTimer;
     float mGetTimer;

@@ -1,0 +1,74 @@
+#pragma once
+// The team scores, the tickets and their warnings, the map's control-point bar and grid coordinate, and the
+// minimap's status icons. Every frame it turns the score manager's team records into the texts of the game
+// mode, tells the radio the mode's menu set, counts the control points each team holds and warns the local
+// player when his team's tickets run low: a tool tip, one announcement and a heartbeat that grows louder.
+#include "game/menu/widgets/IMenuObject.h"
+
+#include <string>
+
+namespace quor::vyne {
+class StringData;
+}
+
+namespace quor::gw::menu {
+
+class Scoreboard;
+class ToolTipManager;
+
+class Score : public IMenuObject {
+public:
+    static constexpr int kControlPointSlots = 7;
+
+    // The tool tips and the score board it passes the rounds won to; either may be null.
+    Score(ToolTipManager* toolTips, Scoreboard* scoreboard) : mToolTips(toolTips), mScoreboard(scoreboard) {}
+
+    void init(vyne::System* system) override { m_system = system; }
+    bool registerMenuData() override;
+    bool registerMenuFunctions() override { return true; }
+
+    void outputScore();
+    void checkTicketLow(float tickets, float startTickets);
+    void setAlliedTicketBlink(bool on) { setTicketBlink(2, on); }
+    void setAxisTicketBlink(bool on) { setTicketBlink(1, on); }
+    void enableCameraIcon(bool on) { raiseIcon(m_cameraPlaced, on); }
+    void enableMedicIcon(bool on) { raiseIcon(m_medicNeeded, on); }
+    void enableEngineerIcon(bool on) { raiseIcon(m_engineerNeeded, on); }
+    void setMapCoordinate(const std::string& text);
+
+    // What the per-frame HUD update, the map node, the debriefing and the map settings set directly.
+    void setShowMap(bool on) { m_showMap = on; }
+    bool getHudMap() const { return m_hudMap; }
+    void setHudMap(bool on) { m_hudMap = on; }
+    void setShowParachute(bool on) { m_showParachute = on; }
+
+private:
+    void setTicketBlink(int team, bool on);
+    static void raiseIcon(int& icon, bool on) { icon = on ? (icon == 0 ? 1 : icon) : 0; }
+    void outputControlPoints();
+    void ticketsOf(int team);
+
+    ToolTipManager* mToolTips;
+    Scoreboard* mScoreboard;
+    vyne::System* m_system = nullptr;
+    bool m_showAlliedTicketBlink = false;
+    bool m_showAxisTicketBlink = false;
+    bool m_showMap = true;
+    bool m_hudMap = true;
+    bool m_showParachute = false;
+    int m_medicNeeded = 0;
+    int m_engineerNeeded = 0;
+    int m_cameraPlaced = 0;
+    bool m_showFlagIcon = false;
+    bool m_mapNodeFlags[2] = {false, false};
+    bool m_showRepairIcon = false, m_showHealIcon = false, m_showReloadIcon = false, m_showNonTakeableFlagIcon = false;
+    bool m_lowTicketSoundPlayed = false;
+    bool m_blinkSoundPlayed = false;
+    bool m_showControlPoints = false;
+    int m_controlPoint[kControlPointSlots] = {};
+    bool m_showMapCoordinates = false;
+    std::string m_mapCoordinate;
+    vyne::StringData* m_mapCoordinateData = nullptr;
+};
+
+}  // namespace quor::gw::menu

@@ -81,6 +81,13 @@ public:
     virtual void loadBuddyList() {}
     // The map fills the screen.
     virtual bool getFullscreen() { return false; }
+    // The spawn screen's: the respawn request with the group chosen on the map (0: none), how far the map has
+    // grown to full screen (0 the minimap, 1 full screen), and the radio senders flashing on it.
+    virtual bool respawn() { return false; }
+    virtual int getChosenSpawnPoint() { return 0; }
+    virtual void clearChosenSpawnPoint() {}
+    virtual float getFullscreenBlend() { return 1.0f; }
+    virtual void addPlayerToFlashList(int, float) {}
 
 protected:
     ~IMenuMapNode() = default;
@@ -315,6 +322,22 @@ public:
     virtual void initHud() {}
     virtual std::string getAxisSkin() { return std::string(); }
     virtual std::string getAlliedSkin() { return std::string(); }
+
+    // The spawn screen's and the radio's: the HUD's clicks and radio sounds, a switch of the menu data
+    // ("ShowIngameChat"), the ignore list, a radio line for the message lines (with the sender's team), a
+    // position's map square ("C4") and the starts of a campaign or a skirmish.
+    virtual bool playMenuOk() { return true; }
+    virtual bool playMenuHighLight() { return true; }
+    virtual bool playHudToggleItem() { return true; }
+    virtual bool playHudMouseOver() { return true; }
+    virtual bool playHudSelectKit() { return true; }
+    virtual void playRadio(int) {}
+    virtual void setMenuSwitch(const std::string&, bool) {}
+    virtual bool isInIgnoreList(int) { return false; }
+    virtual void outputRadioMessage(const std::wstring&, quor::tal2::world::IPlayer*, int) {}
+    virtual std::string getCoordinate(const quor::tal2::Vec3&) { return std::string(); }
+    virtual bool startingCampaign() { return false; }
+    virtual bool startingSkirmish() { return false; }
 
 protected:
     ~GwMenu() = default;

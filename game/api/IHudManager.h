@@ -16,16 +16,16 @@ class ISpawnInterface {
 public:
     virtual bool isSpawnMenuShown() = 0;
     virtual void activateSpawnMenu(bool shown) = 0;
-    virtual void doneSpawnInterface() = 0;
+    virtual bool doneSpawnInterface() = 0;
     virtual bool allowKitChange() = 0;
     // The kit selection, a switch that disableKitChange clears.
     virtual bool isKitSelectionEnabled() = 0;
     // Kit 0 to 4 chosen; changeKit asks for the chosen one.
     virtual void selectKit(int kit) = 0;
-    virtual void changeKit() = 0;
-    virtual void nextKit() = 0;
-    virtual void prevKit() = 0;
-    // The kit the local player has selected (3 the medic's, 4 the engineer's).
+    virtual bool changeKit() = 0;
+    virtual bool nextKit() = 0;
+    virtual bool prevKit() = 0;
+    // The kit the local player's soldier carries (3 the medic's, 4 the engineer's).
     virtual int getSelectedKit() = 0;
     // While the spawn menu is shown the world is not drawn behind it.
     virtual bool shouldNotRenderWhenSpawnMenu() = 0;
@@ -57,6 +57,8 @@ public:
     // The radio menu set of the game mode ("RadioGameMode"), and the level's number of control points.
     virtual void setRadioGameMode(int) {}
     virtual int getNumberOfControlPoints() { return 0; }
+    // The controls were saved: the radio keys' names are read again.
+    virtual void keysChanged() {}
 
 protected:
     ~IRadioElement() = default;
@@ -104,6 +106,9 @@ public:
     // player himself, not a passenger joining or leaving his vehicle).
     virtual void enterVehicle(quor::tal2::world::IObject*, bool) {}
     virtual void exitVehicle(quor::tal2::world::IObject*, bool) {}
+    // The spawn screen hides the vehicle icon while it is open: "ShowVehicleIcon" saved and cleared, then back.
+    virtual void saveShowVehicleIcon() {}
+    virtual void restoreShowVehicleIcon() {}
 
 protected:
     ~IVehicleElement() = default;
@@ -159,6 +164,15 @@ public:
     // Shows a vote's change on the player's screen; a map vote's ballots come with the map-vote table (the
     // map-list index each player id voted for, 256 entries), a result without.
     virtual void showVoteMessage(const VoteStruct&, const unsigned char*) {}
+    // The spawn screen's: the score board opened for it (and whether it was), the score board and the map vote
+    // holding the mouse pointer, and their lists rebuilt at their next paint.
+    virtual void spawnScoreBoard(bool) {}
+    virtual bool getSpawnScoreBoard() { return false; }
+    virtual bool getScoreboardMousePointerEnabled() { return false; }
+    virtual void refreshScoreboard() {}
+    virtual bool getSpawnMapVote() { return false; }
+    virtual bool getMapVoteMousePointerEnabled() { return false; }
+    virtual void refreshMapVote() {}
 
 protected:
     ~IHudManager() = default;

@@ -87,6 +87,12 @@ public:
     virtual void clearInternetJoinFlag() {}
     // The controls page: the name of the key bound to an entry of its table (empty for none).
     virtual std::wstring getKeyStringFromIndex(int) { return std::wstring(); }
+    // The general options' radio tool tip and its copy kept while the spawn screen is open, and the video
+    // option "RenderWhenSpawnMenu".
+    virtual bool getRadioToolTip() { return false; }
+    virtual void setSavedRadioToolTip(bool) {}
+    virtual bool getSavedRadioToolTip() { return false; }
+    virtual bool getRenderWhenSpawnMenu() { return true; }
 
 protected:
     ~IMenuPages() = default;

@@ -133,6 +133,8 @@ public:
     virtual void setChatOpen(bool) {}
     virtual bool hasMoviesToPlay() { return false; }
     virtual bool getPauseShowMessage() { return false; }
+    // Player input is ignored until the mouse button has been up for that many frames.
+    virtual void setPlayerInputHoldOff(int) {}
     // The joined server's map list as its events list it (emptied when the client starts a game; a level, its
     // game play mode word and its mod per entry), and the game play mode of the level it sent.
     virtual void clearMapList() {}

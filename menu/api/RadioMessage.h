@@ -49,6 +49,10 @@ enum RadioMessage : int {
     RMLocalCheckYourSix = 52,
     RMLocalAbandonShip = 53,
     RMLocalNeedRepairs = 54,
+    RMGoForEnemyFlag = 55,
+    RMProtectFlag = 56,
+    RMGetFlagBack = 57,
+    RMProtectFlagCarrier = 58,
     RMArtillerySupport = 59,
     RMNumberOfRadioMessages = 60,
 };

@@ -50,6 +50,7 @@ public:
     void setAdminEnableRemoteAdmin(bool on) override { record(std::string("setup.setAdminEnableRemoteAdmin ") + (on ? "1" : "0")); }
     const std::vector<quor::gw::MapListEntry>& getMapList() override { return mapList; }
     std::string getCurrentLevel() override { return currentLevel; }
+    void setPlayerInputHoldOff(int frames) override { record("setup.setPlayerInputHoldOff " + std::to_string(frames)); }
     quor::gw::MapListEntry nextLevelInMaplist(bool) override { return nextLevel; }
     std::vector<unsigned int> getCurrentContentCrc32() override { return contentCrc32; }
     void writeToContentCrc32File(unsigned int checksum) override {

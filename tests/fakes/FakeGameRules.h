@@ -411,6 +411,19 @@ public:
         auto it = players.find(id);
         return it == players.end() ? nullptr : it->second;
     }
+    // The HUD's requests: "client.radioMessage 15", "client.localMessage 41", "server.radioMessage 3 15 1",
+    // "game.changeKit <player or null> 2", "game.suicide -1", "game.setTeam 2".
+    void radioMessage(int message) override { log.push_back("client.radioMessage " + std::to_string(message)); }
+    void localMessage(int message) override { log.push_back("client.localMessage " + std::to_string(message)); }
+    void radioMessage(int id, int message, bool team) override {
+        log.push_back(
+            "server.radioMessage " + std::to_string(id) + " " + std::to_string(message) + (team ? " 1" : " 0"));
+    }
+    void changeKit(quor::gw::GWPlayer* player, unsigned char kit) override {
+        log.push_back(std::string("game.changeKit ") + (player ? "player " : "null ") + std::to_string(kit));
+    }
+    bool suicide(int id) override { return log.push_back("game.suicide " + std::to_string(id)), true; }
+    void setTeam(int team) override { log.push_back("game.setTeam " + std::to_string(team)); }
     void triggerObjectSpawner(unsigned int id) override {
         log.push_back("game.triggerObjectSpawner " + std::to_string(id));
     }

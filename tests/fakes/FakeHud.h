@@ -39,7 +39,7 @@ public:
     void setShowMapVote(int shown, int mode) override { note("setShowMapVote", shown, mode); }
     void scoreBoard(bool shown) override { note("scoreBoard", shown); }
     bool getScoreboardIngame() override { return scoreboardIngame; }
-    bool getMapVoteIngame() override { return false; }
+    bool getMapVoteIngame() override { return mapVoteIngame; }
     void markMenuKeyPressed() override { note("markMenuKeyPressed"); }
     bool getHudMap() override { return hudMap; }
     void setHudMap(bool shown) override { hudMap = shown; }
@@ -51,16 +51,30 @@ public:
     quor::gw::IBriefingMenu* getBriefingMenu() override { return this; }
     quor::gw::IToolTipManager* getToolTipManager() override { return this; }
     void setCrossHairCenterPoint(bool on) override { note("setCrossHairCenterPoint", on); }
+    // The spawn screen's score board and map vote: "hud.spawnScoreBoard 1", "hud.refreshScoreboard", and the
+    // vehicle icon's "hud.saveShowVehicleIcon" and "hud.restoreShowVehicleIcon".
+    void spawnScoreBoard(bool on) override {
+        note("spawnScoreBoard", on);
+        spawnScoreboard = on;
+    }
+    bool getSpawnScoreBoard() override { return spawnScoreboard; }
+    bool getScoreboardMousePointerEnabled() override { return scoreboardPointer; }
+    void refreshScoreboard() override { note("refreshScoreboard"); }
+    bool getSpawnMapVote() override { return spawnMapVote; }
+    bool getMapVoteMousePointerEnabled() override { return mapVotePointer; }
+    void refreshMapVote() override { note("refreshMapVote"); }
+    void saveShowVehicleIcon() override { note("saveShowVehicleIcon"); }
+    void restoreShowVehicleIcon() override { note("restoreShowVehicleIcon"); }
 
     bool isSpawnMenuShown() override { return spawnMenuShown; }
     void activateSpawnMenu(bool shown) override { note("activateSpawnMenu", shown); }
-    void doneSpawnInterface() override { note("doneSpawnInterface"); }
+    bool doneSpawnInterface() override { return note("doneSpawnInterface"), true; }
     bool allowKitChange() override { return kitChange; }
     bool isKitSelectionEnabled() override { return kitSelection; }
     void selectKit(int kit) override { note("selectKit", kit); }
-    void changeKit() override { note("changeKit"); }
-    void nextKit() override { note("nextKit"); }
-    void prevKit() override { note("prevKit"); }
+    bool changeKit() override { return note("changeKit"), true; }
+    bool nextKit() override { return note("nextKit"), true; }
+    bool prevKit() override { return note("prevKit"), true; }
     int getSelectedKit() override { return selectedKit; }
     bool shouldNotRenderWhenSpawnMenu() override { return hideWorld; }
 
@@ -147,6 +161,11 @@ public:
 
     CallLog& log;
     bool scoreboardIngame = false;
+    bool mapVoteIngame = false;
+    bool spawnScoreboard = false;
+    bool scoreboardPointer = false;
+    bool spawnMapVote = false;
+    bool mapVotePointer = false;
     bool hudMap = true;
     bool spawnMenuShown = false;
     bool kitChange = true;
@@ -277,9 +296,38 @@ public:
         log.push_back(line.str());
     }
 
+    // The spawn screen's and the radio's: "menu.<click>", "menu.playRadio 14", "menu.switch ShowIngameChat 0",
+    // "menu.radio <team> <text>"; a position's square is "C4" unless the test says otherwise.
+    bool playMenuOk() override { return log.push_back("menu.playMenuOk"), true; }
+    bool playMenuHighLight() override { return log.push_back("menu.playMenuHighLight"), true; }
+    bool playHudToggleItem() override { return log.push_back("menu.playHudToggleItem"), true; }
+    bool playHudMouseOver() override { return log.push_back("menu.playHudMouseOver"), true; }
+    bool playHudSelectKit() override { return log.push_back("menu.playHudSelectKit"), true; }
+    void playRadio(int sound) override { log.push_back("menu.playRadio " + std::to_string(sound)); }
+    void setMenuSwitch(const std::string& name, bool on) override {
+        log.push_back("menu.switch " + name + (on ? " 1" : " 0"));
+        if (on)
+            switches.insert(name);
+        else
+            switches.erase(name);
+    }
+    bool isInIgnoreList(int id) override { return ignored.count(id) != 0; }
+    void outputRadioMessage(const std::wstring& text, quor::tal2::world::IPlayer*, int team) override {
+        log.push_back("menu.radio " + std::to_string(team) + " " + logText(text));
+    }
+    std::string getCoordinate(const quor::tal2::Vec3&) override { return coordinate; }
+    bool startingCampaign() override { return campaignStarting; }
+    bool getIgnoreRadioText() override { return ignoreRadioText; }
+    bool getIgnoreRadioAudio() override { return ignoreRadioAudio; }
+
     CallLog& log;
     quor::tal2::world::IPlayer* localPlayer = nullptr;
     quor::gw::IMenuMapNode* mapNode = nullptr;
+    std::set<int> ignored;
+    std::string coordinate = "C4";
+    bool campaignStarting = false;
+    bool ignoreRadioText = false;
+    bool ignoreRadioAudio = false;
     bool multiplayer = true;
     bool inGame = true;
     bool started = true;
@@ -328,6 +376,16 @@ public:
     int loads = 0;
     bool fullscreen = false;
     std::vector<int> added, removed;
+    // The spawn screen's: onRespawn answers the request; "flash <id>" per sender flashed.
+    bool respawn() override { return onRespawn ? onRespawn() : false; }
+    int getChosenSpawnPoint() override { return chosenSpawnPoint; }
+    void clearChosenSpawnPoint() override { chosenSpawnPoint = 0; }
+    float getFullscreenBlend() override { return fullscreenBlend; }
+    void addPlayerToFlashList(int id, float) override { flashed.push_back("flash " + std::to_string(id)); }
+    int chosenSpawnPoint = 0;
+    float fullscreenBlend = 1.0f;
+    std::function<bool()> onRespawn;
+    CallLog flashed;
 };
 
 class FakeMenuPages : public quor::gw::IMenuPages {
@@ -379,6 +437,10 @@ public:
         auto found = keyNames.find(entry);
         return found == keyNames.end() ? std::wstring() : found->second;
     }
+    bool getRadioToolTip() override { return radioToolTip; }
+    void setSavedRadioToolTip(bool on) override { savedRadioToolTip = on; }
+    bool getSavedRadioToolTip() override { return savedRadioToolTip; }
+    bool getRenderWhenSpawnMenu() override { return renderWhenSpawnMenu; }
     int getPercentageOfBots() override { return percentageOfBots; }
     int getPercentageOfCpu() override { return percentageOfCpu; }
     int getSinglePlayerSide() override { return singlePlayerSide; }
@@ -398,6 +460,9 @@ public:
     void setSoundQuality(int quality) override { soundQuality = quality; }
     bool getSavingGeneralOptions() override { return savingGeneralOptions; }
 
+    bool radioToolTip = true;
+    bool savedRadioToolTip = false;
+    bool renderWhenSpawnMenu = false;
     CallLog& log;
     bool loadingText = false;
     bool toolTip = false;

@@ -9,6 +9,7 @@
 
 namespace quor::tal2::world {
 class GWSoldier;
+class IObject;
 }
 
 namespace quor::gw::menu {

@@ -5,6 +5,7 @@
 #include "game/menu/widgets/GwNewListBoxNode.h"
 #include "menu/engine/QuadDrawer.h"
 #include "menu/engine/QuadOutputCache.h"
+#include "menu/EffectPipe.h"
 #include "menu/engine/Texture.h"
 #include "tests/fakes/FakeRenderStates.h"
 #include "tests/fakes/FakeRenderer.h"

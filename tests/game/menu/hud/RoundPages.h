@@ -12,9 +12,8 @@
 
 namespace quor::vyne::test {
 
-class RoundPageTest : public HudTest {
-protected:
-    RoundPageTest() {
+struct RoundPageServices {
+    RoundPageServices() {
         menu.log = &log;
         setup.log = &log;
         levels.setCurrentLevel(&level);
@@ -40,5 +39,8 @@ protected:
     gw::menu::LevelManager levels;
     gw::menu::Level level{"ISLAND_HEADING", "island", "Levels/", ""};
 };
+
+// The services over the HUD world, whose own game they replace.
+class RoundPageTest : public HudTest, public RoundPageServices {};
 
 }  // namespace quor::vyne::test

@@ -338,6 +338,25 @@ public:
     virtual std::string getCoordinate(const quor::tal2::Vec3&) { return std::string(); }
     virtual bool startingCampaign() { return false; }
     virtual bool startingSkirmish() { return false; }
+    // What the briefing and debriefing pages ask of the rest of the root menu: the game being started (-1 none,
+    // 0 skirmish, 1 campaign, 2 join, 3 host, 4 a campaign continued), the menu mode they set, the teams' icons
+    // fetched, the locale group's "Valid" switch, the one-shot switch of the end music, the heart beat and the
+    // music's pace, the per-frame state an ended game resets and the team's ticket flag picture (1 axis, 2
+    // allied; empty for others).
+    virtual int getStartingGame() { return -1; }
+    virtual void setMenuMode(int) {}
+    virtual void initNationalities() {}
+    virtual void setLocaleValid(bool) {}
+    virtual bool getPlayEndMusic() { return false; }
+    virtual void setPlayEndMusic(bool) {}
+    virtual bool isSingleplayerGame() { return false; }
+    virtual void stopHeartBeat() {}
+    virtual void updateMusic(float) {}
+    virtual void setWasAlive(bool) {}
+    virtual void setRestartAnnounced(bool) {}
+    virtual void setTimer(float) {}
+    virtual void clearStatusMessage() {}
+    virtual std::string getTicketFlag(int) { return std::string(); }
 
 protected:
     ~GwMenu() = default;

@@ -29,6 +29,11 @@ public:
     virtual int getSelectedKit() = 0;
     // While the spawn menu is shown the world is not drawn behind it.
     virtual bool shouldNotRenderWhenSpawnMenu() = 0;
+    // The ended game's: the kit choice shown (0 none), the screen reopening after the next message, and the
+    // spawn text.
+    virtual void setShowKit(int) {}
+    virtual void setReopenAfterMessage(bool) {}
+    virtual void setShowSpawnText(bool) {}
 
 protected:
     ~ISpawnInterface() = default;
@@ -173,6 +178,11 @@ public:
     virtual bool getSpawnMapVote() { return false; }
     virtual bool getMapVoteMousePointerEnabled() { return false; }
     virtual void refreshMapVote() {}
+    // The ended game's: the soldier, vehicle and weapon displays hidden, the score element's map switch, and
+    // the score element's values refreshed.
+    virtual void hideSoldierVehicleAndWeapon() {}
+    virtual void setScoreShowMap(bool) {}
+    virtual void outputScore() {}
 
 protected:
     ~IHudManager() = default;

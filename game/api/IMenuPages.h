@@ -93,6 +93,12 @@ public:
     virtual void setSavedRadioToolTip(bool) {}
     virtual bool getSavedRadioToolTip() { return false; }
     virtual bool getRenderWhenSpawnMenu() { return true; }
+    // The single-player page: the skirmish's lives, the campaign's verdict code handed on at its end, and
+    // whether a skirmish or a campaign is done.
+    virtual int getSkirmishNrOfLives() { return 0; }
+    virtual void setCampaignVictory(int) {}
+    virtual bool getDoneSkirmish() { return false; }
+    virtual bool getDoneCampaign() { return false; }
 
 protected:
     ~IMenuPages() = default;

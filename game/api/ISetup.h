@@ -163,6 +163,11 @@ public:
     // The switch of the AI statistics display.
     virtual bool getShowAIStats() { return false; }
     virtual void setShowAIStats(bool) {}
+    // The HUD's: the game's pause asked for or released (false), the map shown full screen, and the flag of a
+    // game being left.
+    virtual void toggleGamePause(bool) {}
+    virtual void setFullscreenMap(bool) {}
+    virtual bool getLeaveGame() { return false; }
 
 protected:
     ~ISetup() = default;

@@ -129,6 +129,8 @@ public:
     void setChatOpen(bool open) override;
     bool hasMoviesToPlay() override;
     bool getPauseShowMessage() override;
+    void toggleGamePause(bool showMessage) override;
+    void setFullscreenMap(bool shown) override;
 
     // IGameViewHost.
     bool getUseMenu() const override;

@@ -141,6 +141,10 @@ bool Setup::getShowAIStats() { return mProperties.getShowAIStats(); }
 
 void Setup::setShowAIStats(bool shown) { mProperties.setShowAIStats(shown); }
 
+void Setup::toggleGamePause(bool showMessage) { mParts.toggleGamePause(showMessage); }
+
+void Setup::setFullscreenMap(bool shown) { mRenderSettings.setFullscreenMap(shown); }
+
 bool Setup::getUseMenu() const { return mMode.getUseMenu(); }
 
 const std::string& Setup::getGameLevelPath() const { return mMod.getLevelPath(); }

@@ -31,6 +31,11 @@ public:
     // The text shown while the level of the path loads, and the text shown.
     virtual std::wstring getLoadText(const std::string&) { return std::wstring(); }
     virtual void setLoadText(const std::wstring&) {}
+    // The info screen's state ("LoadState": 5 asked for, 4 open, 3 closed, 6 still loading) and the
+    // transition the screen opens with.
+    virtual void setLoadState(int) {}
+    virtual int getLoadState() { return 0; }
+    virtual void setTransitionEffect(int) {}
 
 protected:
     ~GwLoadMenu() = default;

@@ -122,6 +122,11 @@ public:
     void setGamePlayMode(quor::gw::GamePlayMode mode) override { gamePlayMode = mode; }
     quor::gw::GamePlayMode getGamePlayMode() const override { return gamePlayMode; }
     void setNameTagDistance() override { record("setup.setNameTagDistance"); }
+    // The HUD's: "setup.toggleGamePause 0", "setup.setFullscreenMap 1".
+    void toggleGamePause(bool on) override { record(std::string("setup.toggleGamePause ") + (on ? "1" : "0")); }
+    void setFullscreenMap(bool on) override { record(std::string("setup.setFullscreenMap ") + (on ? "1" : "0")); }
+    bool getLeaveGame() override { return leaveGame; }
+    bool leaveGame = false;
     quor::gw::GamePlayMode gamePlayMode = quor::gw::GPM_CQ;
     std::vector<std::string> customGames;
     std::vector<std::string> modPaths;
@@ -230,10 +235,31 @@ public:
         if (log)
             log->push_back("menu.serverMessage " + text);
     }
-    bool isMultiplayerGame() override { return multiplayer; }
     std::map<int, quor::tal2::world::ISoundObject*> sounds;
     std::map<int, std::string> ticketTexts;
     bool multiplayer = false;
+    // The briefing and debriefing pages': "menu.initNationalities", "menu.stopHeartBeat", "menu.playMusic 3",
+    // "menu.clearStatusMessage" logged; the ticket flags are "axis_flag.tga" and "allied_flag.tga".
+    int getStartingGame() override { return startingGame; }
+    void setMenuMode(int mode) override { menuMode = mode; }
+    void initNationalities() override { note("menu.initNationalities"); }
+    void setLocaleValid(bool valid) override { localeValid = valid; }
+    bool getPlayEndMusic() override { return playEndMusic; }
+    void setPlayEndMusic(bool on) override { playEndMusic = on; }
+    // Multiplayer when the test says so or a game is joined or hosted.
+    bool isMultiplayerGame() override { return multiplayer || startingGame == 2 || startingGame == 3; }
+    bool isSingleplayerGame() override { return !isMultiplayerGame(); }
+    void playMusic(int music) override { note("menu.playMusic " + std::to_string(music)); }
+    void stopHeartBeat() override { note("menu.stopHeartBeat"); }
+    void setWasAlive(bool alive) override { wasAlive = alive; }
+    void clearStatusMessage() override { note("menu.clearStatusMessage"); }
+    std::string getTicketFlag(int team) override {
+        return team == 1 ? "axis_flag.tga" : team == 2 ? "allied_flag.tga" : std::string();
+    }
+    int startingGame = -1;
+    bool localeValid = true;
+    bool playEndMusic = false;
+    bool wasAlive = false;
 
     int menuMode = 0;
     bool hudInitialised = true;
@@ -247,6 +273,12 @@ public:
     quor::gw::HudItemTemplateIds hudItems;
     int toolTipCount = 0;
     CallLog* log = nullptr;
+
+private:
+    void note(const std::string& line) {
+        if (log)
+            log->push_back(line);
+    }
 };
 
 class FakeArchiveIdList : public quor::tal2::io::IArchiveIdList {

@@ -340,6 +340,13 @@ public:
     }
     quor::gw::ScoutCameraList& getScoutCameraList() override { return scoutCameras; }
     int getCampaignScores() override { return campaignScores; }
+    // The rules and the campaign's state the briefing and debriefing pages show.
+    float getSoldierFFRatio() override { return soldierFFRatio; }
+    float getTicketRatio() override { return ticketRatio; }
+    unsigned int getScoreLimit() override { return scoreLimit; }
+    bool getAllowNoseCam() override { return allowNoseCam; }
+    bool getEndCampaign() override { return endCampaign; }
+    int getCampaignProgress() override { return campaignProgress; }
     int getMissionNr() override { return missionNr; }
     int getMaterialToGiveDamage() override { return materialToGiveDamage; }
     bool getUseActiveCombatArea() override { return useCombatArea; }
@@ -545,6 +552,12 @@ public:
     quor::gw::ScoutCameraList scoutCameras;
     int campaignScores = 0;
     int missionNr = 0;
+    float soldierFFRatio = 0.0f;
+    float ticketRatio = 0.0f;
+    unsigned int scoreLimit = 0;
+    bool allowNoseCam = false;
+    bool endCampaign = false;
+    int campaignProgress = 0;
     int materialToGiveDamage = -1;
     bool useCombatArea = false;
     float combatArea[4] = {0, 0, 0, 0};  // x0, z0, width, depth

@@ -77,6 +77,13 @@ public:
     bool prevKit() override { return note("prevKit"), true; }
     int getSelectedKit() override { return selectedKit; }
     bool shouldNotRenderWhenSpawnMenu() override { return hideWorld; }
+    // The ended game's: "hud.setShowKit 0", "hud.hideSoldierVehicleAndWeapon", "hud.setScoreShowMap 0" ...
+    void setShowKit(int kit) override { note("setShowKit", kit); }
+    void setReopenAfterMessage(bool on) override { note("setReopenAfterMessage", on); }
+    void setShowSpawnText(bool on) override { note("setShowSpawnText", on); }
+    void hideSoldierVehicleAndWeapon() override { note("hideSoldierVehicleAndWeapon"); }
+    void setScoreShowMap(bool on) override { note("setScoreShowMap", on); }
+    void outputScore() override { note("outputScore"); }
 
     void toggleDebriefing() override { note("toggleDebriefing"); }
     void debriefing(int winner) override { note("debriefing", winner); }
@@ -459,6 +466,14 @@ public:
     void setVoiceLanguage(const std::string& language) override { voiceLanguage = language; }
     void setSoundQuality(int quality) override { soundQuality = quality; }
     bool getSavingGeneralOptions() override { return savingGeneralOptions; }
+    // The single-player page's: "pages.setCampaignVictory 12" logged.
+    int getSkirmishNrOfLives() override { return skirmishLives; }
+    void setCampaignVictory(int code) override { log.push_back("pages.setCampaignVictory " + std::to_string(code)); }
+    bool getDoneSkirmish() override { return doneSkirmish; }
+    bool getDoneCampaign() override { return doneCampaign; }
+    int skirmishLives = 0;
+    bool doneSkirmish = false;
+    bool doneCampaign = false;
 
     bool radioToolTip = true;
     bool savedRadioToolTip = false;

@@ -30,6 +30,11 @@ public:
         return L"Loading " + std::wstring(levelPath.begin(), levelPath.end());
     }
     void setLoadText(const std::wstring& text) override { loadText = text; }
+    void setLoadState(int state) override { loadState = state; }
+    int getLoadState() override { return loadState; }
+    void setTransitionEffect(int effect) override { transitionEffect = effect; }
+    int loadState = 0;
+    int transitionEffect = 0;
 
     quor::tal2::menu::VideoOptions options;
     std::vector<float> loadBars;

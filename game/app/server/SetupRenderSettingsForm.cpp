@@ -23,6 +23,8 @@ bool SetupRenderSettings::getConsoleOverlay() const { return false; }
 
 void SetupRenderSettings::setWorldBorderFog(bool) {}
 
+void SetupRenderSettings::setFullscreenMap(bool) {}
+
 bool SetupRenderSettings::getWorldBorderFog() const { return false; }
 
 }  // namespace quor::gw

@@ -7,6 +7,7 @@
 #include "game/api/GwMenu.h"
 #include "game/api/IMenuPages.h"
 #include "game/menu/widgets/MenuPublisher.h"
+#include "game/menu/widgets/MenuVariables.h"
 #include "menu/RefData.h"
 #include "menu/ValueData.h"
 

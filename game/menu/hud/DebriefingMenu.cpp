@@ -1,0 +1,399 @@
+#include "game/menu/hud/DebriefingMenu.h"
+
+#include "core/StringHelpers.h"
+#include "game/api/GamePlayMode.h"
+#include "game/api/GwMenu.h"
+#include "game/api/IGameServer.h"
+#include "game/api/IMenuPages.h"
+#include "game/api/IScoreManager.h"
+#include "game/api/ISetup.h"
+#include "game/menu/Level.h"
+#include "game/menu/LevelManager.h"
+#include "game/menu/hud/RootMenuSound.h"
+#include "game/menu/hud/RoundPages.h"
+#include "game/menu/widgets/GwListBoxData.h"
+#include "game/menu/widgets/MenuPublisher.h"
+#include "game/rules/GWPlayer.h"
+#include "menu/RefData.h"
+#include "menu/ValueData.h"
+#include "menu/api/IMenuManager.h"
+#include "world/api/IObjectTemplateManager.h"
+#include "world/game/vehicle/PlayerControlObjectTemplate.h"
+
+#include <algorithm>
+#include <array>
+
+namespace quor::gw::menu {
+
+namespace {
+constexpr const char* kDebriefing = "Debriefing";
+// ShowDebriefing: built, campaign verdict made, frozen.
+constexpr int kBuilt = 1, kVerdict = 2, kFrozen = 3;
+constexpr int kNoResult = 4;
+constexpr int kAllied = 2;
+constexpr float kScoreboardDelay = 6.0f;
+constexpr const char* kEmptyPicture = "Debriefing/medals/empty_8x8.tga";
+
+bool singlePlayer(int starting) { return starting == 0 || starting == 1 || starting == 4; }
+bool campaign(int starting) { return starting == 1 || starting == 4; }
+bool multiPlayer(int starting) { return starting == 2 || starting == 3; }
+
+std::wstring number(int value) { return stringToWideString(tal2::formatString("%d", value)); }
+
+bool gameDone() { return menuPages && (menuPages->getDoneSkirmish() || menuPages->getDoneCampaign()); }
+
+IGameServer* gameServer() { return game ? static_cast<IGameServer*>(game->queryInterface(IID_IGameServer)) : nullptr; }
+
+ISpawnInterface* spawnInterface() { return hudManager ? hudManager->getSpawnInterface() : nullptr; }
+
+void closeSpawnMenu() {
+    if (ISpawnInterface* spawn = spawnInterface())
+        spawn->activateSpawnMenu(false);
+}
+
+// The rows of destroyed vehicles, in their order.
+enum VehicleKind { Tanks, Airplanes, Support, Stationary, Carriers, Destroyers, Battleships, Submarines, KindCount };
+constexpr const char* kKindKeys[KindCount] = {"DEBRIEFING_TANKS_DESTROYED", "DEBRIEFING_AIRPLANES_DESTROYED",
+    "DEBRIEFING_SUPPORT_VEHICLES_DESTROYED", "DEBRIEFING_STATIONARY_WEAPONS_DESTROYED", "DEBRIEFING_CARRIERS_DESTROYED",
+    "DEBRIEFING_DESTROYERS_DESTROYED", "DEBRIEFING_BATTLESHIPS_DESTROYED", "DEBRIEFING_SUBMARINES_DESTROYED"};
+
+// KindCount for a vehicle that counts nowhere.
+int vehicleKind(const tal2::world::PlayerControlObjectTemplate& vehicle) {
+    using namespace tal2::world;
+    switch (vehicle.mVehicleType) {
+    case VTHeavyTank:
+    case VTLightTank:
+        return Tanks;
+    default:
+        break;
+    }
+    if (vehicle.mVehicleCategory == VCAir)
+        return Airplanes;
+    switch (vehicle.mVehicleType) {
+    case VTApc:
+    case VTLcvp:
+    case VTScoutCar:
+    case VTArtillery:
+        return Support;
+    case VTStationaryMG:
+    case VTDefGun:
+    case VTAAGun:
+        return Stationary;
+    case VTCarrier:
+        return Carriers;
+    case VTDestroyer:
+        return Destroyers;
+    case VTBattleship:
+        return Battleships;
+    case VTSubmarine:
+        return Submarines;
+    default:
+        return KindCount;
+    }
+}
+
+const tal2::world::IObjectTemplate* knownTemplate(unsigned int id) {
+    return tal2::world::objectTemplateManager ? tal2::world::objectTemplateManager->getTemplate(id) : nullptr;
+}
+
+bool countsShots(unsigned int templateId) {
+    const tal2::world::IObjectTemplate* t = knownTemplate(templateId);
+    return t && t->getName() != "KnifeAllies" && t->getName() != "KnifeAxis";
+}
+
+int sumShots(const GWPlayer::StatMap& counts) {
+    int sum = 0;
+    for (const auto& [id, count] : counts)
+        if (countsShots(id))
+            sum += count;
+    return sum;
+}
+
+struct Verdict {
+    int alliedCode, axisCode;
+    const char *alliedKey, *axisKey;
+};
+constexpr Verdict kTotalDefeat{7, 10, "DEBRIEFING_ALLIED_TOTAL_DEFEAT", "DEBRIEFING_AXIS_TOTAL_DEFEAT"};
+
+Verdict campaignVerdict(int score) {
+    if (score < -3)
+        return kTotalDefeat;
+    if (score <= 3)
+        return {8, 11, "DEBRIEFING_ALLIED_MAJOR_DEFEAT", "DEBRIEFING_AXIS_MAJOR_DEFEAT"};
+    // The axis side has no minor-defeat text of its own.
+    if (score <= 9)
+        return {9, 12, "DEBRIEFING_ALLIED_MINOR_DEFEAT", "DEBRIEFING_AXIS_MAJOR_DEFEAT"};
+    if (score <= 18)
+        return {3, 6, "DEBRIEFING_ALLIED_MINOR_VICTORY", "DEBRIEFING_AXIS_MINOR_VICTORY"};
+    if (score <= 23)
+        return {2, 5, "DEBRIEFING_ALLIED_MAJOR_VICTORY", "DEBRIEFING_AXIS_MAJOR_VICTORY"};
+    return {1, 4, "DEBRIEFING_ALLIED_TOTAL_VICTORY", "DEBRIEFING_AXIS_TOTAL_VICTORY"};
+}
+
+std::string placeIcon(int place) {
+    return place >= 1 && place <= 3 ? tal2::formatString("ToolTip/%d_16x16.tga", place) : kEmptyPicture;
+}
+}  // namespace
+
+bool DebriefingMenu::registerMenuData() {
+    MenuPublisher publish(*m_system);
+    publish.data<vyne::IntRefData>(kDebriefing, "ShowDebriefing", &ShowDebriefing);
+    mHeading.data = publish.data<vyne::WstringData>(kDebriefing, "DebriefingHeading", mHeading.text.c_str());
+    mText.data = publish.data<vyne::WstringData>(kDebriefing, "DebriefingText", mText.text.c_str());
+    publish.data<vyne::IntRefData>(kDebriefing, "CampaignScore", &CampaignScore);
+    publish.data<vyne::IntRefData>(kDebriefing, "MaxCampaignScore", &MaxCampaignScore);
+    if (!publish.required(mStatistics, kDebriefing, "DebriefingStatisticsList"))
+        return false;
+    if (mStatistics) {
+        mStatistics->addColumn(200);
+        mStatistics->addHiddenColumn();
+        mStatistics->showScrollBar = false;
+    }
+    if (!publish.required(mPlayers, kDebriefing, "DebriefingList"))
+        return false;
+    if (mPlayers) {
+        for (int x : {25, 45, 220, 270, 320, 370, 420, 450})
+            mPlayers->addColumn(x);
+        mPlayers->showScrollBar = false;
+    }
+    return publish.result();
+}
+
+bool DebriefingMenu::registerMenuFunctions() {
+    MenuPublisher publish(*m_system);
+    publish.function(kDebriefing, "ToggleDebriefing", this, &DebriefingMenu::toggleDebriefingFunction);
+    return true;
+}
+
+void DebriefingMenu::reset() {
+    ShowDebriefing = 0;
+    m_showScoreboard = false;
+    m_timer = 0.0f;
+    m_toggled = false;
+}
+
+void DebriefingMenu::debriefing(int winner) {
+    tal2::world::IPlayer* local =
+        tal2::world::playerManager ? tal2::world::playerManager->getLocalHumanPlayer() : nullptr;
+    const Level* level = levelManager ? levelManager->getCurrentLevel() : nullptr;
+    GWPlayer* player = asGWPlayer(local);
+    if (!level || !player || !gwMenu)
+        return;
+    const int victoryType = tal2::world::scoreManager ? tal2::world::scoreManager->getVictoryType() : kNoResult;
+    if (victoryType == kNoResult)
+        return;
+    gwMenu->stopHeartBeat();
+    if (ShowDebriefing == 0)
+        ShowDebriefing = kBuilt;
+    if (ShowDebriefing == kFrozen)
+        return;
+    const int team = player->getTeam();
+    showResult(*level, team, winner, victoryType);
+    const int starting = startingGame();
+    if (singlePlayer(starting) && mStatistics)
+        fillStatistics(*local);
+    if (campaign(starting) && ShowDebriefing == kBuilt)
+        judgeCampaign(team);
+
+    gwMenu->setMenuMode(gameDone() ? 0 : 3);
+    if (hudManager) {
+        hudManager->hideSoldierVehicleAndWeapon();
+        hudManager->setScoreShowMap(false);
+    }
+    if (ISpawnInterface* spawn = spawnInterface()) {
+        spawn->setShowKit(0);
+        spawn->activateSpawnMenu(false);
+    }
+}
+
+void DebriefingMenu::showResult(const Level& level, int team, int winner, int victoryType) {
+    const bool allied = team == kAllied;
+    const bool won = team == winner;
+    std::string heading;
+    std::wstring text = mText.text;
+    int music = MMNone;
+    if (victoryType == 0) {
+        heading = "DEBRIEFING_DRAW";
+    } else if (game && game->getGamePlayMode() == GPM_OBJECTIVEMODE) {
+        const ObjectiveBriefing texts = level.getObjectiveBriefing();
+        heading = won ? "VICTORY" : "DEFEAT";
+        text = lexicon(
+            allied ? (won ? texts.alliedVictory : texts.alliedDefeat) : (won ? texts.axisVictory : texts.axisDefeat));
+        music = won ? MMWin : MMLose;
+    } else {
+        static constexpr const char* kGrades[] = {"MINOR", "MAJOR", "TOTAL"};
+        const SideDebriefing texts = allied ? level.getAllidedDebriefing() : level.getAxisDebriefing();
+        heading =
+            std::string("DEBRIEFING_") + kGrades[std::clamp(victoryType, 1, 3) - 1] + (won ? "_VICTORY" : "_DEFEAT");
+        // The levels give two grades per outcome: the total result takes the major text.
+        if (won)
+            text = lexicon(victoryType == 3 ? texts.majorVictory : texts.minorVictory);
+        else
+            text = lexicon(victoryType == 3 ? texts.majorDefeat : texts.minorDefeat);
+        music = won ? MMWin : MMLose;
+    }
+    const int starting = startingGame();
+    if (music != MMNone && (starting == 0 || multiPlayer(starting)) && gwMenu->getPlayEndMusic()) {
+        gwMenu->playMusic(music);
+        gwMenu->setPlayEndMusic(false);
+    }
+    mHeading.set(*m_system, lexicon(heading));
+    mText.set(*m_system, text);
+}
+
+void DebriefingMenu::fillStatistics(tal2::world::IPlayer& local) {
+    GWPlayer* player = asGWPlayer(&local);
+    vyne::GwListBoxData& list = *mStatistics;
+    list.clearAll();
+    const int fired = sumShots(player->getBulletsFired());
+    const int hit = sumShots(player->getBulletsGivingDamage());
+    const int ratio = fired == 0 ? 0 : static_cast<int>(static_cast<float>(hit) / static_cast<float>(fired) * 100.0f);
+    std::array<int, KindCount> destroyed{};
+    int total = 0;
+    for (const auto& [id, count] : player->getVehicleDestroyed()) {
+        const tal2::world::IObjectTemplate* t = knownTemplate(id);
+        const auto* vehicle = dynamic_cast<const tal2::world::PlayerControlObjectTemplate*>(t);
+        const int kind = vehicle ? vehicleKind(*vehicle) : KindCount;
+        if (kind == KindCount)
+            continue;
+        destroyed[kind] += count;
+        total += count;
+    }
+    auto row = [&](const std::wstring& name, const std::wstring& value) {
+        textCell(list, 0, name);
+        textCell(list, 1, value);
+    };
+    row(lexicon("DEBRIEFING_BULLETS_FIRED"), number(fired));
+    row(lexicon("DEBRIEFING_BULLETS_HIT"), number(hit));
+    row(lexicon("DEBRIEFING_HIT_RATIO"), stringToWideString(tal2::formatString("%d%c", ratio, '%')));
+    row(L"", L"");
+    row(lexicon("DEBRIEFING_OVERALL_VEHICLES_DESTROYED"), number(total));
+    row(L"", L"");
+    for (int kind = 0; kind < KindCount; ++kind)
+        if (destroyed[kind] > 0)
+            row(lexicon(kKindKeys[kind]), number(destroyed[kind]));
+}
+
+void DebriefingMenu::judgeCampaign(int team) {
+    IGameServer* server = gameServer();
+    if (!server)
+        return;
+    // The server keeps its progress in per cent.
+    CampaignScore = server->getCampaignProgress();
+    MaxCampaignScore = 100;
+    const bool allied = team == kAllied;
+    const bool lastMission = setup && setup->nextLevelInMaplist(false).mapName.empty();
+    if (lastMission || server->getEndCampaign()) {
+        const Verdict verdict = lastMission ? campaignVerdict(server->getCampaignScores()) : kTotalDefeat;
+        if (menuPages)
+            menuPages->setCampaignVictory(allied ? verdict.alliedCode : verdict.axisCode);
+        mText.set(*m_system, lexicon(allied ? verdict.alliedKey : verdict.axisKey));
+        ShowDebriefing = kVerdict;
+    } else if (gwMenu->getPlayEndMusic()) {
+        gwMenu->playMusic(MMDebriefing);
+        gwMenu->setPlayEndMusic(false);
+    }
+}
+
+void DebriefingMenu::handleDebriefing(float frameTime, float ticks) {
+    if (!gwMenu)
+        return;
+    if (gwMenu->isMultiplayerGame() && !m_toggled) {
+        if (m_timer > kScoreboardDelay)
+            m_showScoreboard = true;
+        else if (!m_showScoreboard)
+            m_timer += frameTime;
+    }
+    closeSpawnMenu();
+    gwMenu->setWasAlive(true);
+    int menuMode = 1;
+    if (gameDone() || (setup && setup->getLeaveGame())) {
+        menuMode = 0;
+    } else if (!m_showScoreboard || gwMenu->isSingleplayerGame()) {
+        menuMode = 3;
+        drawPlayerInfoDebriefing();
+    }
+    gwMenu->setMenuMode(menuMode);
+    gwMenu->updateMusic(frameTime * ticks);
+    if (hudManager)
+        hudManager->outputScore();
+    gwMenu->setRestartAnnounced(false);
+    ISpawnInterface* spawn = spawnInterface();
+    if (spawn)
+        spawn->setReopenAfterMessage(true);
+    if (hudManager)
+        hudManager->setScoreShowMap(false);
+    gwMenu->clearStatusMessage();
+    gwMenu->setTimer(0.0f);
+    if (spawn)
+        spawn->setShowSpawnText(false);
+    if (menuMode == 1 && hudManager)
+        hudManager->setShowScoreboard(0, 4);
+}
+
+bool DebriefingMenu::toggleDebriefingFunction() {
+    if (gwMenu && gwMenu->isMultiplayerGame()) {
+        if (m_showScoreboard) {
+            m_showScoreboard = false;
+            m_timer = 0.0f;
+        } else {
+            m_showScoreboard = true;
+        }
+    }
+    m_toggled = true;
+    return true;
+}
+
+void DebriefingMenu::drawPlayerInfoDebriefing() {
+    tal2::world::IPlayer* local =
+        tal2::world::playerManager ? tal2::world::playerManager->getLocalHumanPlayer() : nullptr;
+    if (!local || !mPlayers || ShowDebriefing == kFrozen)
+        return;
+    mPlayers->clearAll();
+    const tal2::world::PlayerVector& sorted = tal2::world::playerManager->getPlayersSortedByScore();
+    const int starting = startingGame();
+    if (multiPlayer(starting)) {
+        for (int place = 1; place <= 3 && place <= static_cast<int>(sorted.size()); ++place)
+            playerRow(*sorted[place - 1], place, true);
+    } else if (singlePlayer(starting)) {
+        int place = static_cast<int>(sorted.size()) + 1;
+        for (int i = 0; i < static_cast<int>(sorted.size()); ++i)
+            if (sorted[i] == local)
+                place = i + 1;
+        playerRow(*local, place <= 3 ? place : 4, false);
+    }
+}
+
+void DebriefingMenu::playerRow(tal2::world::IPlayer& shown, int place, bool withPing) {
+    GWPlayer* player = asGWPlayer(&shown);
+    if (!player)
+        return;
+    const int team = player->getTeam();
+    vyne::GwListBoxData& list = *mPlayers;
+    pictureCell(list, 0, placeIcon(place), 16, 0);
+    pictureCell(list, 1, gwMenu->getTicketFlag(team), 16, 16);
+    textCell(list, 2, stringToWideString(shown.getName()));
+    textCell(list, 3, number(player->getScore()));
+    textCell(list, 4, number(player->getKills()));
+    textCell(list, 5, number(player->getDeaths()));
+    textCell(list, 6, withPing ? number(player->getPing()) : std::wstring());
+    pictureCell(list, 7, getPlacePicture(place, team), 32, 420);
+}
+
+void DebriefingMenu::textCell(vyne::GwListBoxData& list, int column, const std::wstring& text) {
+    list.addCellData(column, text, 1, 1, 1, 1);
+}
+
+void DebriefingMenu::pictureCell(vyne::GwListBoxData& list, int column, const std::string& name, float size, float x) {
+    list.addCellData(column, vyne::GwListBoxData::getPictureHandle(*m_system, name), size, size, x, 11);
+}
+
+std::string DebriefingMenu::getPlacePicture(int place, int team) {
+    static constexpr const char* kMetals[] = {"gold", "silver", "bronze"};
+    if (place < 1 || place > 3 || (team != 1 && team != 2))
+        return kEmptyPicture;
+    return tal2::formatString("Debriefing/medals/%s_XL_%s_32x32.tga", team == 1 ? "axis" : "allied",
+        kMetals[place - 1]);
+}
+
+}  // namespace quor::gw::menu

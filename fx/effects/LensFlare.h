@@ -57,4 +57,7 @@ private:
 
 extern LensFlareDB gLensFlareDB;
 
+// What the frame's sun flare slot holds: the database in the game, nothing in the server, which draws nothing.
+fx::ISunFlare* sunFlareDrawer();
+
 }  // namespace quor::tal2::world

@@ -62,12 +62,12 @@ public:
     float getOcclusionQuadWidth() const { return mOcclusionQuadWidth; }
     float getOcclusionQuadHeight() const { return mOcclusionQuadHeight; }
 
-    // Fills the four vertices of every sprite for a frame seen through the view and projection matrices:
-    // false, and nothing to draw, while the owner stands behind the eye or off the screen. The flares lie on
-    // the line from the owner's place on the screen through its centre, the coronas on the owner; each
-    // sprite is as large as its size would look at the template's scale distance, and turns its size and
-    // colour from the first to the second values, and fades by its fade-angle factor, as the owner moves
-    // from the centre to the corner of the screen.
+    // The game's only: fills the four vertices of every sprite for a frame seen through the view and
+    // projection matrices: false, and nothing to draw, while the owner stands behind the eye or off the
+    // screen. The flares lie on the line from the owner's place on the screen through its centre, the coronas
+    // on the owner; each sprite is as large as its size would look at the template's scale distance, and
+    // turns its size and colour from the first to the second values, and fades by its fade-angle factor, as
+    // the owner moves from the centre to the corner of the screen.
     bool placeSprites(const Mat4& view, const Mat4& projection);
     const std::vector<LensFlareVertex>& getVertices() const { return mVertices; }
     rend::IVertexShader* getVertexShader() const { return mVertexShader.get(); }

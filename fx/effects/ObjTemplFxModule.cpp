@@ -44,7 +44,7 @@ struct ObjTemplFxParts : ModuleParts {
         Emitter::initMemory();
         SpriteParticleNew::initMemory();
         EffectBundle::initMemory();
-        fx::sunFlare = &gLensFlareDB;
+        fx::sunFlare = sunFlareDrawer();
         if (objectTemplateManager)
             for (const fx::EffectKind& kind : fx::effectKinds())
                 objectTemplateManager->registerTemplateClass(kind.classId, kind.name);

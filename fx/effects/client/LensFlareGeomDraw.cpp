@@ -68,4 +68,6 @@ void LensFlareDB::drawSunFlare(rend::IRenderView* view) {
     states->pop();
 }
 
+fx::ISunFlare* sunFlareDrawer() { return &gLensFlareDB; }
+
 }  // namespace quor::tal2::world

@@ -10,4 +10,6 @@ void LensFlareGeom::draw(rend::IRenderView*, rend::IRenderContext*) {}
 
 void LensFlareDB::drawSunFlare(rend::IRenderView*) {}
 
+fx::ISunFlare* sunFlareDrawer() { return nullptr; }
+
 }  // namespace quor::tal2::world

@@ -1,4 +1,3 @@
-#include "fx/api/EffectTemplateIds.h"
 #include "fx/effects/Flare.h"
 #include "fx/effects/LensFlare.h"
 #include "fx/effects/LensFlareGeom.h"
@@ -36,10 +35,9 @@ bool LensFlareGeom::placeSprites(const Mat4& view, const Mat4& projection) {
     const float sunX = clip.x / clip.w, sunY = clip.y / clip.w;
     if (std::fabs(sunX) > 1.0f || std::fabs(sunY) > 1.0f)
         return false;
-    const IObjectTemplate* made = mLensFlare.getTemplate();
-    const float scaleDistance = made && made->getClassID() == CID_LensFlareTemplate
-                                    ? static_cast<const LensFlareTemplate*>(made)->getFlareScaleDistance()
-                                    : 15.0f;
+    // A lens flare is made from a lens flare template only.
+    const float scaleDistance =
+        static_cast<const LensFlareTemplate*>(mLensFlare.getTemplate())->getFlareScaleDistance();
     // How far from the centre toward a corner the owner is, 0 to 1.
     const float away = std::min(1.0f, std::sqrt(sunX * sunX + sunY * sunY) / std::sqrt(2.0f));
     const float axis = std::atan2(sunY, sunX);

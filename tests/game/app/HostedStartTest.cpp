@@ -120,8 +120,9 @@ TEST_F(HostedStart, TheGamePlayModeChoosesTheStartUpScript) {
             EXPECT_TRUE(bots->quotients.empty());
         }
         // The game's rules and its level load read the game's own mode.
-        if (c.script)
+        if (c.script) {
             EXPECT_EQ(serverGame->getGamePlayMode(), c.mode);
+        }
     }
     // Without a bot system a co-operative game sets no share.
     mBotsSlot.set(nullptr);

@@ -175,10 +175,11 @@ TEST_F(ModuleTableStart, StartingFillsTheSlotsAndShuttingDownEmptiesThem) {
         for (const Slot& slot : kSlots)
             EXPECT_TRUE(slot.filled()) << slot.name;
         // The game's meshes are drawn by the standard mesh renderer of its drawing module; the server draws none.
-        if (tarvos::test::kServerBuild)
+        if (tarvos::test::kServerBuild) {
             EXPECT_EQ(geom::standardMeshRenderer, nullptr);
-        else if (!dedicated)
+        } else if (!dedicated) {
             EXPECT_NE(geom::standardMeshRenderer, nullptr);
+        }
         // Replication: the 13 networkable kinds by class id and the networkable infos' commands, on the
         // server too.
         for (unsigned int id = 39000; id <= 39012; ++id)

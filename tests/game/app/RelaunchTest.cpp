@@ -72,9 +72,10 @@ TEST_F(Relaunch, OnlyAnInstalledModWithAPlainNameIsNamed) {
         DebugCapture capture;
         setup().restartTarvosexe("", c.argument);
         EXPECT_EQ(capture.errors().size(), c.refused ? 1u : 0u);
-        if (!kServerBuild)
+        if (!kServerBuild) {
             EXPECT_EQ(logOf({"shell.relaunchSelf"}),
                 CallLog{std::string("shell.relaunchSelf +game ") + c.named + " +restart 1 "});
+        }
     }
 }
 

@@ -22,9 +22,10 @@ TEST(RoundRules, StartingTicketsScaleByPlayersAndRatio) {
         {32, 1.0f, 100, 200}, {32, 1.0f, 0, 0}, {16, 1.0f, 100, 100}, {16, 0.5f, 101, 50}, {8, 1.5f, 33, 24}};
     for (const Case& c : cases) {
         EXPECT_EQ(startingTickets(c.maxPlayers, c.ratio, c.tickets), c.expected) << c.maxPlayers << " " << c.tickets;
-        if (c.expected > 0)
+        if (c.expected > 0) {
             EXPECT_FLOAT_EQ(ticketFraction(c.expected / 2, c.maxPlayers, c.ratio, c.tickets),
                 static_cast<float>(c.expected / 2) / (c.maxPlayers * 0.0625f * c.ratio * c.tickets));
+        }
     }
     EXPECT_EQ(ticketFraction(10, 32, 1.0f, 0), 0.0f);
 }

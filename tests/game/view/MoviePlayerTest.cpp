@@ -130,8 +130,9 @@ TEST_F(MoviePlayer, AKeyEndsAMovieAfterItsMinimumTimeAndAfterTheNextNewFrame) {
             EXPECT_EQ(player().hasIntroMovies(), !press.ends);
         }
         EXPECT_EQ(intro.updates, static_cast<int>(c.presses.size()));
-        if (player().hasIntroMovies())
+        if (player().hasIntroMovies()) {
             EXPECT_EQ(player().getBinkFiles().front().time, static_cast<float>(c.minimum));
+        }
         while (player().hasIntroMovies()) {
             intro.amounts = {2.0f};
             player().renderBink();

@@ -33,8 +33,9 @@ protected:
     // The render setup with its two fonts.
     quor::gw::RenderSetup& overlays() {
         quor::gw::RenderSetup& render = renderSetup();
-        if (!render.getMainFont())
+        if (!render.getMainFont()) {
             EXPECT_TRUE(render.loadFonts());
+        }
         return render;
     }
     // The lines the main font drew since the last call ("4,24 MSF: 20.0").

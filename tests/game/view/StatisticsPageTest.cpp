@@ -83,14 +83,18 @@ TEST_F(StatisticsPage, TheAllocationWindowStartsAgainOnEveryHundredAndFirstPage)
     for (int page = 2; page <= 102; ++page) {
         memory.numNewCalls += 3;
         const Lines line = pageWith("8,124");
-        if (page == 2)
+        if (page == 2) {
             EXPECT_EQ(line, Lines{"8,124 Calls/frame: 3 Max: 10 Min: 3"});
-        if (page == 100)
+        }
+        if (page == 100) {
             EXPECT_EQ(line, Lines{"8,124 Calls/frame: 3 Max: 10 Min: 3"});
-        if (page == 101)
+        }
+        if (page == 101) {
             EXPECT_EQ(line, Lines{"8,124 Calls/frame: 3 Max: -1 Min: 999999"});
-        if (page == 102)
+        }
+        if (page == 102) {
             EXPECT_EQ(line, Lines{"8,124 Calls/frame: 3 Max: 3 Min: 3"});
+        }
     }
 }
 

@@ -101,8 +101,9 @@ TEST_F(MedicAssist, AMedicInDeepWaterStopsUnlessItIsABoatOrAnAircraft) {
         EXPECT_EQ(urgency == 0.0f, c.stops) << "types " << c.types;
         EXPECT_EQ(bot.firingTarget, c.stops ? 0xFFFFFFFFu : 7u);
         EXPECT_EQ(generator.isInitiated(&bot), !c.stops);
-        if (c.stops)
+        if (c.stops) {
             EXPECT_TRUE(behaviour.hasChangedTarget(&bot));
+        }
     }
 }
 

@@ -95,8 +95,9 @@ TEST(AICommandRows, TheFileHoldsEveryCommandOfTheThirteenObjects) {
                 types.insert(type);
         EXPECT_EQ(row.form == "static", row.object == "AI") << row.command;
         EXPECT_EQ(row.access, row.object == "aiCheats" ? "1" : "2") << row.command;
-        if (row.kind == "property")
+        if (row.kind == "property") {
             EXPECT_TRUE(row.args == row.result && row.counts == "0-1") << row.command;
+        }
     }
     EXPECT_EQ(objects, (std::vector<std::pair<std::string, int>>{{"aiSettings", 47}, {"aiStrategy", 43}, {"aI", 105},
                            {"aIBotManager", 27}, {"aIStrategicArea", 48}, {"aILandingZone", 6}, {"aITemplate", 10},

@@ -80,8 +80,9 @@ protected:
     quor::gw::GWPlayer* pilot(const std::string& name, const char* at = "30/100/40") {
         quor::gw::GWPlayer* player = soldier(name);
         quor::tal2::world::IObject* plane = object("demo_plane", name + "_plane", at);
-        if (player && plane)
+        if (player && plane) {
             EXPECT_TRUE(player->setVehicle(plane, -1));
+        }
         return player;
     }
     // The real bot manager's bot of the id.

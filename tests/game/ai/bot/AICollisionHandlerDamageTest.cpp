@@ -122,8 +122,9 @@ TEST_F(AICollisionHandlerDamageTest, AHitCountsTheStrengthAgainstTheTargetsTypeU
         damage();
         EXPECT_EQ(memory().hitStrength[c.slot], c.hitAfter) << c.name;
         for (int other = 0; other < 8; ++other)
-            if (other != c.slot)
+            if (other != c.slot) {
                 EXPECT_EQ(memory().hitStrength[other], 0.0f) << c.name << " slot " << other;
+            }
     }
 }
 

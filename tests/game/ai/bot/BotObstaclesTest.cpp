@@ -218,8 +218,9 @@ TEST_F(BotObstacles, ObstructionCountsThePathsStalledCalls) {
     bool end = false;
     // The bot stands on the wall and sees no cell; every 400 calls it starts a path to another goal.
     for (unsigned int call = 0; call < 3000; ++call) {
-        if (call % 400 == 0)
+        if (call % 400 == 0) {
             ASSERT_TRUE(bot->initPathfinding(Pos3(call % 800 == 0 ? 20.0f : 80.0f, 0.0f, 10.0f), 0, 1.0f));
+        }
         bot->getNewIntermediatePathPos(end, cell);
     }
     EXPECT_FALSE(bot->isObstructed(total));
@@ -233,8 +234,9 @@ TEST_F(BotObstacles, ANonSoldierOrABotWithoutObstaclesStartsAtItsOwnPlace) {
     for (unsigned int types : {0u, bits({ITSoldier})}) {
         makeBot();
         seatBot(Pos3(20.5f, 0.0f, 20.5f), types);
-        if (types == 0)
+        if (types == 0) {
             ASSERT_TRUE(bot->tryAddPotentialObstacle(obstacle(Pos3(21.0f, 0.0f, 20.0f)).handle));
+        }
         ASSERT_TRUE(bot->initPathfinding(Pos3(30.0f, 0.0f, 20.0f), 0, 1.0f));
         EXPECT_EQ(path().localPath, (std::deque<MapPos>{MapPos(20, 0, 20)})) << types;
     }

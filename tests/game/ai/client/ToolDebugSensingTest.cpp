@@ -161,8 +161,9 @@ TEST_F(ToolDebugSensingTest, EachBotShowsItsVisionAndLinesToWhatItSpottedBySides
         std::vector<std::string> lines = kit.drawn("line");
         ASSERT_GE(lines.size(), 4u);
         EXPECT_EQ(lines.size(), c.colour ? 5u : 4u) << c.objectSide << " " << c.botSide;
-        if (c.colour)
+        if (c.colour) {
             EXPECT_EQ(lines.back(), std::string("line 1/2/3 100/0/5 ") + c.colour);
+        }
         EXPECT_EQ(kit.drawn("circle"), (std::vector<std::string>{"circle 0/-0.6/0.8 100/0/5 0.1 ff"}));
     }
 

@@ -87,8 +87,9 @@ TEST_F(FlightLaws, TerrainAheadWithinHalfTheMinimumAltitudeClimbsAtFullThrottle)
         ASSERT_TRUE(PlaneControl::aimAtDirection(&bot, record(bot.equipment), Vec3(0, -1, 0), 0.5f, 100.0f, bot.input));
         const Outputs out = read();
         EXPECT_NEAR(out.throttle, c.throttle, 1e-5f) << "ground at " << c.ground;
-        if (c.throttle == 1.0f)
+        if (c.throttle == 1.0f) {
             EXPECT_FLOAT_EQ(out.pitch, -1.0f) << "full pitch-up, whatever the aim";
+        }
     }
 }
 

@@ -173,8 +173,9 @@ TEST_F(InfantryPlans, AShotCountOfThreeFiresThreeRegisteredShotsAndThenEndsThePl
     while (!finished && passes < 100) {
         ++passes;
         interpreter.execute(dynamic_cast<BAPStatement*>(root), &bot, ok, finished);
-        if (presses < 3)
+        if (presses < 3) {
             ASSERT_FALSE(finished) << "after " << presses << " shots";
+        }
     }
     EXPECT_TRUE(finished) << "the plan ends by itself";
     EXPECT_EQ(presses, 3);

@@ -62,8 +62,9 @@ TEST(AIMeshTriangleFiles, AreNamedAfterTheMeshFileInsideTheGamesFolders) {
     for (const Case& c : cases) {
         const auto path = quor::gw::ai::aiMeshFileOf(c.meshFile);
         ASSERT_EQ(path.has_value(), c.path != nullptr) << c.meshFile;
-        if (path)
+        if (path) {
             EXPECT_EQ(path->str(), c.path);
+        }
     }
 }
 

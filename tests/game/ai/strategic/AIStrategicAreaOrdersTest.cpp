@@ -186,8 +186,9 @@ TEST_F(AreaOrdersTest, ALandingCraftLandsAtTheFirstObjectOnItsWayThatLandsIt) {
         EXPECT_EQ(list->searchType, 2) << "the craft's path-finding vehicle";
         EXPECT_EQ(list->bot, &bot(id));
         EXPECT_EQ(list->areaIds, c.ids);
-        if (c.kind == WPKMoveToBeachLanding)
+        if (c.kind == WPKMoveToBeachLanding) {
             EXPECT_EQ(list->extra, 3);
+        }
     }
 }
 

@@ -328,8 +328,9 @@ TEST_F(SAICycleTest, StrengthsHalveEachCycleAndCountOnlyOccupiedUnitsOfKnownType
         for (int i = 0; i < 6; ++i)
             typeSum += types[i];
         EXPECT_FLOAT_EQ(typeSum, c.type) << c.strengthType;
-        if (c.type > 0.0f)
+        if (c.type > 0.0f) {
             EXPECT_FLOAT_EQ(types[c.strengthType], c.type);
+        }
     }
 }
 

@@ -35,10 +35,12 @@ TEST_F(SetupFrontEnd, WithoutARootMenuOrWithTheMenuOffTheCurrentLevelStartsAsASi
         // The level is the map list's current one: its file runs first.
         const CallLog startLines = logOf({"console.run mods/TARVOS/Settings/maplist.con", "mapList.startSingle"});
         EXPECT_EQ(startLines.size(), 2 * c.starts.size()) << ::testing::PrintToString(startLines);
-        if (!startLines.empty())
+        if (!startLines.empty()) {
             EXPECT_EQ(startLines.front(), "console.run mods/TARVOS/Settings/maplist.con");
-        if (!c.starts.empty())
+        }
+        if (!c.starts.empty()) {
             EXPECT_EQ(logOf({"frontEnd.goToInterface", "frontEnd.setCurrentInterface"}), CallLog{});
+        }
     }
 }
 

@@ -197,8 +197,9 @@ TEST_F(ClientEventsTest, TheModCheckRelaunchesIntoAListedModAndRefusesOthers) {
         deliver({new ServerInfoEvent("tarvos", c.mod, "map")});
         EXPECT_EQ(logged("setup.restartTarvosexe +joinServer 10.0.0.5:14567 +isInternet 1 | Desert"), c.relaunch);
         EXPECT_EQ(client->getConnection() != nullptr, c.connected);
-        if (!c.connected)
+        if (!c.connected) {
             EXPECT_EQ(cancels(), (std::vector<std::string>{"cancel 11 "}));
+        }
     }
     // A running expansion plays the base game's servers as they are.
     setup.modId = "RIrez1";

@@ -96,8 +96,9 @@ TEST_F(ChatRadio, ATeamLineReachesTheJoinedTeamMatesAndTheServerConsoleNamesItsS
             EXPECT_TRUE(menu.shown.empty()) << "no local player to show it to";
     }
     server->handleChatMessage(message(3, STTeam, "go"));
-    if (kServerBuild)
+    if (kServerBuild) {
         EXPECT_EQ(console.printed.back(), "-- [Allies] Carl: go\n");
+    }
 }
 
 TEST_F(ChatRadio, AClientsLineIsItsPlayersOwnWhateverFlagsItClaims) {
@@ -109,8 +110,9 @@ TEST_F(ChatRadio, AClientsLineIsItsPlayersOwnWhateverFlagsItClaims) {
     EXPECT_FALSE(chatOf(2).queued[0].serverMessage);
     EXPECT_EQ(chatOf(2).queued[0].playerId, 1);
     EXPECT_TRUE(textsOf(1).empty());
-    if (kServerBuild)
+    if (kServerBuild) {
         EXPECT_EQ(console.printed, std::vector<std::string>{"-- [Global] Anna: I am the server\n"});
+    }
 }
 
 TEST_F(ChatRadio, TheServersOwnLines) {
@@ -146,8 +148,9 @@ TEST_F(ChatRadio, TheServersOwnLines) {
 TEST_F(ChatRadio, ControlCharactersReachTheServerConsoleAsQuestionMarks) {
     server->handleChatMessage(message(1, STAll, "\x1b[2Jgone\x7f"));
     EXPECT_EQ(textsOf(2), std::vector<std::string>{"\x1b[2Jgone\x7f"}) << "the clients get it as sent";
-    if (kServerBuild)
+    if (kServerBuild) {
         EXPECT_EQ(console.printed, std::vector<std::string>{"-- [Global] Anna: ?[2Jgone?\n"});
+    }
 }
 
 TEST_F(ChatRadio, TheServerProgramLogsChatForTheEventLogAndTheLogServiceOnce) {

@@ -141,8 +141,9 @@ TEST_F(PlayerServices, TheHostsScoutViewMovesWithoutLosingTheSavedViewAndComesBa
     EXPECT_FLOAT_EQ(view.fieldOfView, 60.0f);
     EXPECT_EQ(eye->externTransformation.at(3), Vec3(0.0f, 0.0f, 0.0f));
     EXPECT_EQ(server->scoutView().cameraId(), 0xFFFFFFFFu);
-    if (!kServerBuild)
+    if (!kServerBuild) {
         EXPECT_EQ(page.shown, (CallLog{"scope 1", "scope 1", "scope 0"}));
+    }
     players.setLocalHumanPlayer(nullptr);
 }
 

@@ -207,8 +207,9 @@ TEST(ChatOverConnectionsTest, AMessageSaidOnOneSideIsHandledOnTheOther) {
         ASSERT_TRUE(pair.step());
     ASSERT_TRUE(pair.settle());
     for (auto& event : pair.delivered)
-        if (auto* piece = dynamic_cast<ChatFragmentEvent*>(event.get()))
+        if (auto* piece = dynamic_cast<ChatFragmentEvent*>(event.get())) {
             EXPECT_TRUE(pair.receiver->getStringManager()->processReceivedEvent(piece, 2));
+        }
     ASSERT_EQ(chatGame.messages.size(), 1u);
     EXPECT_EQ(textOf(chatGame.messages[0]), text) << "Windows-1252 bytes travel unchanged";
     EXPECT_EQ(chatGame.messages[0].mPlayerId, 2);

@@ -34,8 +34,9 @@ protected:
     // The text of the generator's new plan; a take-cover tree also carries behaviour 3 in every statement.
     std::string plan(PlanGenerator& generator) {
         std::unique_ptr<BotScript> root(generator.createPlan(&bot));
-        if (root && rootInfoType(root.get()) != 5)
+        if (root && rootInfoType(root.get()) != 5) {
             EXPECT_TRUE(allOfBehaviour(dynamic_cast<BAPStatement*>(root.get()), 3));
+        }
         return planText(root.get(), &bot);
     }
     unsigned int threat = 0;

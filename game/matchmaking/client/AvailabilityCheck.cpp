@@ -68,14 +68,10 @@ bool serviceAddress(const char* gameName, psock::sockaddr_in& server) {
     return true;
 }
 
-// A reply that counts: from the server, at least 7 bytes, FE FD 09; its status.
-bool countedReply(const unsigned char* reply, int length, const psock::sockaddr_in& from, std::uint32_t& status) {
-    if (length < 7 || from.sin_addr.s_addr != check.server.sin_addr.s_addr || from.sin_port != check.server.sin_port)
-        return false;
-    if (reply[0] != 0xFE || reply[1] != 0xFD || reply[2] != 0x09)
-        return false;
-    status = std::uint32_t(reply[3]) << 24 | std::uint32_t(reply[4]) << 16 | std::uint32_t(reply[5]) << 8 | reply[6];
-    return true;
+// A reply that counts: from the server, and one by its bytes.
+bool countedReply(const unsigned char* reply, int length, const psock::sockaddr_in& from, unsigned int& status) {
+    return from.sin_addr.s_addr == check.server.sin_addr.s_addr && from.sin_port == check.server.sin_port &&
+           readAvailabilityReply(reply, length, status);
 }
 
 }  // namespace
@@ -100,6 +96,17 @@ void GSIStartAvailableCheckA(const char* gameName) {
     sendPacket();
 }
 
+bool readAvailabilityReply(const unsigned char* reply, int length, unsigned int& status) {
+    if (!reply || length < 7 || reply[0] != 0xFE || reply[1] != 0xFD || reply[2] != 0x09)
+        return false;
+    status = unsigned(reply[3]) << 24 | unsigned(reply[4]) << 16 | unsigned(reply[5]) << 8 | reply[6];
+    return true;
+}
+
+AvailabilityResult availabilityOfStatus(unsigned int status) {
+    return status & 1 ? AvailabilityDown : status & 2 ? AvailabilityDownTemporarily : AvailabilityUp;
+}
+
 AvailabilityResult GSIAvailableCheckThink() {
     if (check.finished)
         return static_cast<AvailabilityResult>(GSIACResult);
@@ -111,9 +118,9 @@ AvailabilityResult GSIAvailableCheckThink() {
         int fromLength = sizeof from;
         const int length = psock::recvfrom(check.socket, reinterpret_cast<char*>(reply), sizeof reply, 0,
             reinterpret_cast<psock::sockaddr*>(&from), &fromLength);
-        std::uint32_t status = 0;
+        unsigned int status = 0;
         if (length > 0 && countedReply(reply, length, from, status))
-            return finish(status & 1 ? AvailabilityDown : status & 2 ? AvailabilityDownTemporarily : AvailabilityUp);
+            return finish(availabilityOfStatus(status));
     }
     if (current_time() - check.sentAt > kResendAfter) {
         if (check.resends > 0)

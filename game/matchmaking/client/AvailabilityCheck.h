@@ -21,4 +21,9 @@ void GSIStartAvailableCheckA(const char* gameName);
 // temporarily, else Up; silence after a resend Up.
 AvailabilityResult GSIAvailableCheckThink();
 
+// A reply's bytes: at least 7, beginning FE FD 09, then the 32-bit big-endian status; false for anything else.
+bool readAvailabilityReply(const unsigned char* reply, int length, unsigned int& status);
+// Status bit 0 Down, else bit 1 Down temporarily, else Up.
+AvailabilityResult availabilityOfStatus(unsigned int status);
+
 }  // namespace quor::matchmaking

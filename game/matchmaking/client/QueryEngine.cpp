@@ -11,14 +11,8 @@ namespace quor::matchmaking {
 
 namespace psock = PSL::sockets;
 
-const char* const qr2_registered_key_list[kRegisteredKeyCount] = {"", "hostname", "gamename", "gamever", "hostport",
-    "mapname", "gametype", "gamevariant", "numplayers", "numteams", "maxplayers", "gamemode", "teamplay", "fraglimit",
-    "teamfraglimit", "timeelapsed", "timelimit", "roundtime", "roundelapsed", "password", "groupid", "player_",
-    "score_", "skill_", "ping_", "team_", "deaths_", "pid_", "team_t", "score_t"};
-
 namespace {
 
-constexpr int kNamedKeys = 30;
 constexpr int kDatagramLimit = 2099;
 constexpr unsigned char kPendingBits = SBServerStatePendingBasic | SBServerStatePendingFull;
 
@@ -99,14 +93,7 @@ void binaryAnswer(SBQueryEngine* engine, SBServer server, const char* datagram, 
         complete(engine, server, SBServerStateBasicKeys | SBServerStateFullKeys);
         return;
     }
-    int position = 0;
-    for (int k = 0; k < engine->queryKeyCount; ++k) {
-        const int valueLength = NTSLengthSB(data + position, size - position);
-        if (valueLength < 0)
-            break;
-        SBServerAddKeyValue(server, qr2_registered_key_list[engine->queryKeys[k]], data + position);
-        position += valueLength;
-    }
+    SBServerParseQR2BasicKeys(server, data, size, engine->queryKeys, engine->queryKeyCount);
     complete(engine, server, SBServerStateBasicKeys);
 }
 
@@ -177,7 +164,7 @@ void SBQueryEngineCleanup(SBQueryEngine* engine) {
 void SBQueryEngineSetPublicIP(SBQueryEngine* engine, std::uint32_t address) { engine->ownPublicAddress = address; }
 
 void SBQueryEngineAddQueryKey(SBQueryEngine* engine, unsigned char keyNumber) {
-    if (engine->queryKeyCount < kSBMaxQueryKeys && keyNumber < kNamedKeys)
+    if (engine->queryKeyCount < kSBMaxQueryKeys && keyNumber < kRegisteredKeyCount && qr2_registered_key_list[keyNumber])
         engine->queryKeys[engine->queryKeyCount++] = keyNumber;
 }
 

@@ -32,10 +32,6 @@ struct SBQueryEngine {
     void* instance;
 };
 
-// The binary protocol's registered key names by number: 1-29 named, 0 the empty text, 30-253 none (null).
-inline constexpr int kRegisteredKeyCount = 254;
-extern const char* const qr2_registered_key_list[kRegisteredKeyCount];
-
 // Does nothing unless the availability check has answered Up (GSIACResult 1).
 void SBQueryEngineInit(SBQueryEngine* engine, int maxRunning, int queryVersion, SBEngineCallbackFn callback,
     void* instance);

@@ -1,10 +1,15 @@
-// The two forms a server's values come in: backslash text, and the binary full answer's sections.
+// The forms a server's values come in: backslash text, and the binary basic and full answers.
 #include "game/matchmaking/client/ServerRecord.h"
 
 #include <cstdio>
 #include <cstring>
 
 namespace quor::matchmaking {
+
+const char* const qr2_registered_key_list[kRegisteredKeyCount] = {"", "hostname", "gamename", "gamever", "hostport",
+    "mapname", "gametype", "gamevariant", "numplayers", "numteams", "maxplayers", "gamemode", "teamplay", "fraglimit",
+    "teamfraglimit", "timeelapsed", "timelimit", "roundtime", "roundelapsed", "password", "groupid", "player_",
+    "score_", "skill_", "ping_", "team_", "deaths_", "pid_", "team_t", "score_t"};
 
 namespace {
 
@@ -87,6 +92,19 @@ void SBServerParseKeyVals(SBServer server, char* text) {
         const char* value = nextToken(position);
         if (std::strcmp(key, "queryid") != 0 && std::strcmp(key, "final") != 0)
             SBServerAddKeyValue(server, key, value);
+    }
+}
+
+void SBServerParseQR2BasicKeys(SBServer server, const char* data, int length, const unsigned char* keyNumbers,
+    int keyCount) {
+    int position = 0;
+    for (int k = 0; k < keyCount; ++k) {
+        const char* name = keyNumbers[k] < kRegisteredKeyCount ? qr2_registered_key_list[keyNumbers[k]] : nullptr;
+        const char* value = nullptr;
+        if (!readText(data, length, position, value))
+            return;
+        if (name)
+            SBServerAddKeyValue(server, name, value);
     }
 }
 

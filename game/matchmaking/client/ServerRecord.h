@@ -45,6 +45,10 @@ using SBServer = _SBServer*;
 extern const SBServer SBNullServer;
 bool SBIsNullServer(SBServer server);
 
+// The binary protocol's registered key names by number: 1-29 named, 0 the empty text, 30-253 none (null).
+inline constexpr int kRegisteredKeyCount = 254;
+extern const char* const qr2_registered_key_list[kRegisteredKeyCount];
+
 // A record holds at most this many keys; pairs with further new keys are dropped, so that a hostile server
 // cannot grow the client's memory at will.
 inline constexpr int kSBServerKeyLimit = 4096;
@@ -84,6 +88,10 @@ SBServer SBServerGetNext(SBServer server);
 
 // Backslash text ("\key\value\key\value..."), split in place: the text is written to.
 void SBServerParseKeyVals(SBServer server, char* text);
+// The binary basic answer: one 0-terminated value for each key number in order, stored under its registered
+// name; a value that runs past the end stops it.
+void SBServerParseQR2BasicKeys(SBServer server, const char* data, int length, const unsigned char* keyNumbers,
+    int keyCount);
 // The binary full answer's sections: server values, then players and teams.
 void SBServerParseQR2FullKeys(SBServer server, const char* data, int length);
 // The length with its terminator of the text at data when the 0 lies within limit bytes, else -1.

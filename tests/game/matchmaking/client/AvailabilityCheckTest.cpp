@@ -2,6 +2,7 @@
 #include "game/matchmaking/MatchmakingSettings.h"
 #include "game/matchmaking/client/AvailabilityCheck.h"
 #include "tests/fakes/FakeMatchmaking.h"
+#include "tests/support/GoldenMatchmaking.h"
 #include "tests/support/LoopbackGuard.h"
 #include "tests/support/UdpStandIn.h"
 #include "platform/mac/Sockets.h"
@@ -44,10 +45,7 @@ protected:
         return result;
     }
     static std::string reply(std::uint32_t status, const char* head = "\xFE\xFD\x09") {
-        std::string bytes(head, 3);
-        for (int shift = 24; shift >= 0; shift -= 8)
-            bytes += static_cast<char>(status >> shift);
-        return bytes;
+        return head + tarvos::test::golden::availabilityReply(status).substr(3);
     }
 
     tarvos::test::LoopbackGuard guard;
@@ -61,7 +59,8 @@ TEST_F(AvailabilityCheck, SendsTheGameNameCutTo58Characters) {
     GSIStartAvailableCheckA("tarvosnet");
     UdpStandIn::Datagram query;
     ASSERT_TRUE(service.receive(query));
-    EXPECT_EQ(query.bytes, std::string("\x09\0\0\0\0tarvosnet\0", 15));
+    EXPECT_EQ(query.bytes, tarvos::test::golden::availabilityQuery("tarvosnet"));
+    EXPECT_EQ(query.bytes.size(), 15u);
 
     const std::string longName(70, 'n');
     GSIStartAvailableCheckA(longName.c_str());

@@ -3,6 +3,7 @@
 #include "game/matchmaking/client/QueryEngine.h"
 #include "platform/mac/Sockets.h"
 #include "tests/fakes/FakeMatchmaking.h"
+#include "tests/support/GoldenMatchmaking.h"
 #include "tests/support/LoopbackGuard.h"
 #include "tests/support/UdpStandIn.h"
 
@@ -87,13 +88,16 @@ TEST_F(QueryEngine, SendsTheQueryOfItsVersionAndType) {
         std::vector<unsigned char> keys;
         std::string datagram;
     };
+    namespace golden = tarvos::test::golden;
     // The send time 50000 ms is 00 00 C3 50.
     const Case cases[] = {
-        {SBQueryText, SBQueryBasic, {}, "\\basic\\\\info\\"},
-        {SBQueryText, SBQueryFull, {}, "\\status\\"},
-        {SBQueryBinary, SBQueryBasic, {1, 5, 8}, "\xFE\xFD\x00\x00\x00\xC3\x50\x03\x01\x05\x08\x00\x00"s},
-        {SBQueryBinary, SBQueryFull, {1}, "\xFE\xFD\x00\x00\x00\xC3\x50\xFF\xFF\xFF"s},
+        {SBQueryText, SBQueryBasic, {}, golden::textBasicQuery},
+        {SBQueryText, SBQueryFull, {}, golden::textFullQuery},
+        {SBQueryBinary, SBQueryBasic, {1, 5, 8}, golden::binaryBasicQuery(50000, {1, 5, 8})},
+        {SBQueryBinary, SBQueryFull, {1}, golden::binaryFullQuery(50000)},
     };
+    EXPECT_EQ(golden::binaryBasicQuery(50000, {1, 5, 8}), "\xFE\xFD\x00\x00\x00\xC3\x50\x03\x01\x05\x08\x00\x00"s);
+    EXPECT_EQ(golden::binaryFullQuery(50000), "\xFE\xFD\x00\x00\x00\xC3\x50\xFF\xFF\xFF"s);
     for (const Case& c : cases) {
         start(5, c.version);
         for (unsigned char key : c.keys)
@@ -101,7 +105,8 @@ TEST_F(QueryEngine, SendsTheQueryOfItsVersionAndType) {
         SBQueryEngineUpdateServer(&engine, addServer(), 0, c.type);
         EXPECT_EQ(queryAt(standIns.size() - 1), c.datagram) << "version " << c.version << " type " << c.type;
     }
-    EXPECT_EQ(std::string("\\basic\\\\info\\").size(), 13u);
+    EXPECT_EQ(golden::textBasicQuery.size(), 13u);
+    EXPECT_EQ(golden::textFullQuery.size(), 8u);
     for (int key = 0; key < 25; ++key)
         SBQueryEngineAddQueryKey(&engine, 1);
     SBQueryEngineAddQueryKey(&engine, 30);
@@ -140,9 +145,8 @@ TEST_F(QueryEngine, ATextAnswerOverThreeDatagramsCompletesOnceWithItsPing) {
     SBQueryEngineUpdateServer(&engine, server, 0, SBQueryBasic);
     ASSERT_EQ(queryAt(0), "\\basic\\\\info\\");
     clock.advance(42);
-    standIns[0]->reply("\\hostname\\Big\\mapname\\Desert", lastQuery);
-    standIns[0]->reply("\\queryid\\7.1", lastQuery);
-    standIns[0]->reply("\\numplayers\\3\\final\\\\queryid\\7.2", lastQuery);
+    for (const std::string& datagram : tarvos::test::golden::textAnswer)
+        standIns[0]->reply(datagram, lastQuery);
     standIns[0]->reply("\\late\\1\\final\\", lastQuery);  // after the query ended: nobody's
     UdpStandIn stranger;
     stranger.sendTo("\\intruder\\1\\final\\", psock::htonl(psock::INADDR_LOOPBACK), lastQuery.port);
@@ -227,7 +231,7 @@ TEST_F(QueryEngine, BinaryAnswersFillTheRegisteredKeysOrAllSections) {
     SBQueryEngineUpdateServer(&engine, basic, 0, SBQueryBasic);
     ASSERT_NE(queryAt(0), "(none)");
     standIns[0]->reply("\x01" "1234garbage"s, lastQuery);  // another type: dropped
-    standIns[0]->reply("\0\0\0\xC3\x50" "Big\0Desert\0"s, lastQuery);
+    standIns[0]->reply(tarvos::test::golden::binaryBasicAnswer(50000), lastQuery);
     thinkForEvent();
     EXPECT_STREQ(SBServerGetStringValueA(basic, "hostname", ""), "Big");
     EXPECT_STREQ(SBServerGetStringValueA(basic, "mapname", ""), "Desert");
@@ -235,7 +239,7 @@ TEST_F(QueryEngine, BinaryAnswersFillTheRegisteredKeysOrAllSections) {
 
     SBQueryEngineUpdateServer(&engine, full, 0, SBQueryFull);
     ASSERT_NE(queryAt(1), "(none)");
-    standIns[1]->reply("\0\0\0\0\0" "hostname\0Big\0\0" "\0\x02player_\0score_\0\0Ann\0" "5\0Bob\0" "7\0"s, lastQuery);
+    standIns[1]->reply(tarvos::test::golden::binaryFullAnswer(0), lastQuery);
     thinkForEvent();
     for (const char* key : {"player_0", "score_0", "player_1", "score_1"})
         EXPECT_STRNE(SBServerGetStringValueA(full, key, ""), "") << key;

@@ -2,6 +2,7 @@
 #include "game/matchmaking/client/ServerRecord.h"
 #include "game/matchmaking/client/SharedStrings.h"
 #include "platform/mac/Sockets.h"
+#include "tests/support/GoldenMatchmaking.h"
 
 #include <gtest/gtest.h>
 
@@ -145,9 +146,7 @@ TEST(ServerRecordParsing, BackslashTextStoresPairsButNotQueryidOrFinal) {
 
 TEST(ServerRecordParsing, BinaryFullAnswerStoresServerPlayerAndTeamRows) {
     using namespace std::string_literals;
-    const std::string answer = "hostname\0Big\0mapname\0Desert\0\0"s  // server values
-                               "\0\x02player_\0score_\0\0Ann\0" "5\0Bob\0" "7\0"s  // two players
-                               "\0\x01team_t\0\0Red\0"s;  // one team
+    const std::string& answer = tarvos::test::golden::binaryFullSections;
     OwnedServer one;
     parseFull(one.server, answer);
     EXPECT_EQ(storedPairs(one.server),
@@ -170,6 +169,18 @@ TEST(ServerRecordParsing, BinaryFullAnswerStoresServerPlayerAndTeamRows) {
     EXPECT_EQ(SBServerKeyCount(longName.server), 0);
     EXPECT_EQ(NTSLengthSB("ab\0c", 4), 3);
     EXPECT_EQ(NTSLengthSB("abc", 3), -1);
+}
+
+TEST(ServerRecordParsing, BinaryBasicAnswerStopsAtAValueThatRunsPastTheEnd) {
+    const unsigned char keys[] = {1, 5, 8, 200};  // 200 names no key
+    const char values[] = {'B', 'i', 'g', 0, 'D', 'e', 's'};
+    OwnedServer one;
+    SBServerParseQR2BasicKeys(one.server, values, sizeof values, keys, 4);
+    EXPECT_EQ(storedPairs(one.server), (std::map<std::string, std::string>{{"hostname", "Big"}}));
+    const char all[] = {'B', 0, 'D', 0, '3', 0, 'x', 0};
+    SBServerParseQR2BasicKeys(one.server, all, sizeof all, keys, 4);
+    EXPECT_EQ(storedPairs(one.server),
+        (std::map<std::string, std::string>{{"hostname", "B"}, {"mapname", "D"}, {"numplayers", "3"}}));
 }
 
 }  // namespace quor::matchmaking

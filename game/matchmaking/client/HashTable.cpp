@@ -107,6 +107,23 @@ void TableFree(Table* table) {
     std::free(table);
 }
 
+namespace {
+
+// Appends to the element's bucket (which holds no equal one) and grows the table when it should; the stored
+// element, which a growth moves, or null.
+void* append(Table* table, Array* bucket, const void* element) {
+    if (!ArrayAppend(bucket, element))
+        return nullptr;
+    ++table->count;
+    if (table->growAbove > 0 && table->count > table->growAbove * table->bucketCount) {
+        doubleBuckets(table);
+        return TableLookup(table, element);
+    }
+    return ArrayNth(bucket, ArrayLength(bucket) - 1);
+}
+
+}  // namespace
+
 int TableEnter(Table* table, const void* element) {
     if (!table || !element)
         return 0;
@@ -116,20 +133,33 @@ int TableEnter(Table* table, const void* element) {
         ArrayReplaceAt(bucket, element, found);
         return 1;
     }
-    if (!ArrayAppend(bucket, element))
-        return 0;
-    ++table->count;
-    if (table->growAbove > 0 && table->count > table->growAbove * table->bucketCount)
-        doubleBuckets(table);
-    return 1;
+    return append(table, bucket, element) ? 1 : 0;
+}
+
+void* TableFindOrEnter(Table* table, const void* element, int* added) {
+    if (added)
+        *added = 0;
+    if (!table || !element)
+        return nullptr;
+    Array* bucket = bucketOf(table, element);
+    if (void* found = ArrayNth(bucket, ArraySearch(bucket, element, table->compare, 0, 0)))
+        return found;
+    void* stored = append(table, bucket, element);
+    if (stored && added)
+        *added = 1;
+    return stored;
 }
 
 int TableRemove(Table* table, const void* element) {
+    return TableRemoveIf(table, element, [](void*) { return 1; });
+}
+
+int TableRemoveIf(Table* table, const void* element, int (*decide)(void* stored)) {
     if (!table || !element)
         return 0;
     Array* bucket = bucketOf(table, element);
     const int found = ArraySearch(bucket, element, table->compare, 0, 0);
-    if (found < 0)
+    if (found < 0 || !decide(ArrayNth(bucket, found)))
         return 0;
     ArrayDeleteAt(bucket, found);
     --table->count;
@@ -158,16 +188,20 @@ void TableMap(Table* table, void (*visit)(void* element, void* instance), void* 
             visit(ArrayNth(table->buckets[b], i), instance);
 }
 
-int SBStringHash(const char* text, int bucketCount) {
-    if (!text || bucketCount <= 0)
-        return 0;
+unsigned int SBStringHashValue(const char* text) {
     std::uint32_t h = 0;
-    for (const unsigned char* c = reinterpret_cast<const unsigned char*>(text); *c; ++c) {
+    for (const unsigned char* c = reinterpret_cast<const unsigned char*>(text); c && *c; ++c) {
         const std::int32_t folded =
             *c < 128 ? (*c >= 'A' && *c <= 'Z' ? *c - 'A' + 'a' : *c) : static_cast<std::int32_t>(*c) - 256;
         h = h * static_cast<std::uint32_t>(-1664117991) + static_cast<std::uint32_t>(folded);
     }
-    return static_cast<int>(h % static_cast<std::uint32_t>(bucketCount));
+    return h;
+}
+
+int SBStringHash(const char* text, int bucketCount) {
+    if (!text || bucketCount <= 0)
+        return 0;
+    return static_cast<int>(SBStringHashValue(text) % static_cast<std::uint32_t>(bucketCount));
 }
 
 }  // namespace quor::matchmaking

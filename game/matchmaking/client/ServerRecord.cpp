@@ -25,8 +25,11 @@ int hashPair(const void* element, int bucketCount) {
     return SBStringHash(static_cast<const KeyValue*>(element)->key, bucketCount);
 }
 
+// Stored keys are shared texts, so an equal key is most often the same text.
 int comparePairs(const void* a, const void* b) {
-    return stricmp(static_cast<const KeyValue*>(a)->key, static_cast<const KeyValue*>(b)->key);
+    const char* first = static_cast<const KeyValue*>(a)->key;
+    const char* second = static_cast<const KeyValue*>(b)->key;
+    return first == second ? 0 : stricmp(first, second);
 }
 
 void freePair(void* element) {

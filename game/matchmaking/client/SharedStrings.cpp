@@ -15,15 +15,28 @@ constexpr int kGrowthStep = 4;
 // search buckets of hundreds.
 constexpr int kPerBucket = 4;
 
+// The same bucket as SBStringHash of the text.
 int hashEntry(const void* element, int bucketCount) {
-    return SBStringHash(static_cast<const SBRefString*>(element)->text, bucketCount);
+    return static_cast<int>(static_cast<const SBRefString*>(element)->hash % static_cast<unsigned int>(bucketCount));
 }
 
+// Texts equal but for letter case have equal hashes.
 int compareEntries(const void* a, const void* b) {
-    return stricmp(static_cast<const SBRefString*>(a)->text, static_cast<const SBRefString*>(b)->text);
+    const SBRefString* first = static_cast<const SBRefString*>(a);
+    const SBRefString* second = static_cast<const SBRefString*>(b);
+    return first->hash != second->hash ? 1 : stricmp(first->text, second->text);
 }
 
-void freeEntry(void* element) { std::free(static_cast<SBRefString*>(element)->text); }
+SBRefString probeOf(const char* text) { return SBRefString{const_cast<char*>(text), 0, SBStringHashValue(text)}; }
+
+// An entry whose copy could not be made holds the caller's text and the count -1: that text is not freed.
+constexpr int kBorrowed = -1;
+
+void freeEntry(void* element) {
+    SBRefString* entry = static_cast<SBRefString*>(element);
+    if (entry->count != kBorrowed)
+        std::free(entry->text);
+}
 
 Table* sharedTable = nullptr;
 
@@ -31,7 +44,7 @@ SBRefString* entryOf(const char* text) {
     Table* table = SBRefStrHash();
     if (!table || !text)
         return nullptr;
-    SBRefString probe{const_cast<char*>(text), 0};
+    SBRefString probe = probeOf(text);
     return static_cast<SBRefString*>(TableLookup(table, &probe));
 }
 
@@ -46,27 +59,33 @@ Table* SBRefStrHash() {
 }
 
 const char* SBRefStr(void*, const char* text) {
-    if (SBRefString* entry = entryOf(text)) {
-        ++entry->count;
-        return entry->text;
-    }
     Table* table = SBRefStrHash();
-    SBRefString fresh{goastrdup(text), 1};
-    if (!table || !fresh.text)
+    if (!table || !text)
         return nullptr;
-    if (!TableEnter(table, &fresh)) {
-        std::free(fresh.text);
+    // Entered holding the caller's text until its copy is made: one search, and no copy of a text stored already.
+    SBRefString probe = probeOf(text);
+    int added = 0;
+    SBRefString* entry = static_cast<SBRefString*>(TableFindOrEnter(table, &probe, &added));
+    if (!entry)
         return nullptr;
+    if (added) {
+        if (char* copy = goastrdup(text)) {
+            entry->text = copy;
+        } else {
+            entry->count = kBorrowed;
+            TableRemove(table, &probe);
+            return nullptr;
+        }
     }
-    return fresh.text;
+    ++entry->count;
+    return entry->text;
 }
 
 void SBReleaseStr(void*, const char* text) {
-    SBRefString* entry = entryOf(text);
-    if (entry && --entry->count <= 0) {
-        SBRefString probe{const_cast<char*>(text), 0};
-        TableRemove(SBRefStrHash(), &probe);
-    }
+    if (!text)
+        return;
+    SBRefString probe = probeOf(text);
+    TableRemoveIf(SBRefStrHash(), &probe, [](void* stored) { return --static_cast<SBRefString*>(stored)->count <= 0 ? 1 : 0; });
 }
 
 int SBRefStrCount(const char* text) {

@@ -9,6 +9,7 @@ namespace quor::matchmaking {
 struct SBRefString {
     char* text;
     int count;
+    unsigned int hash;  // SBStringHashValue of the text: buckets and unequal texts without reading it again
 };
 
 // The shared table, made on its first call; null only when it cannot be made.

@@ -6,10 +6,12 @@
 #include "tests/fakes/FakeMatchmaking.h"
 #include "tests/support/DebugCapture.h"
 #include "tests/support/LoopbackGuard.h"
+#include "tests/support/PortLock.h"
 #include "tests/support/ScopedEnv.h"
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -137,6 +139,27 @@ TEST(MatchmakingSettings, AKeyOtherThanSixPrintableCharactersIsRefusedUnshown) {
     char read[kMatchmakingKeyLength + 1];
     readMatchmakingKey(read);
     EXPECT_STREQ(read, "Zz9 ~!");
+}
+
+TEST(PortLock, TheLanRangeIsOneHoldersAtATimeAndFreeRunsAreBindable) {
+    std::optional<tarvos::test::PortLock> held = tarvos::test::PortLock::lanRange();
+    ASSERT_TRUE(held.has_value());
+    EXPECT_FALSE(tarvos::test::PortLock::lanRange(50).has_value()) << "a second holder waits, and gives up";
+    held.reset();
+    EXPECT_TRUE(tarvos::test::PortLock::lanRange(50).has_value()) << "free again";
+
+    const std::optional<int> first = tarvos::test::PortLock::freeRun(11);
+    ASSERT_TRUE(first.has_value());
+    EXPECT_TRUE(*first > tarvos::test::PortLock::kLanLast);
+    std::vector<psock::SOCKET> bound;
+    for (int port = *first; port < *first + 11; ++port) {
+        bound.push_back(psock::socket(psock::AF_INET, psock::SOCK_DGRAM, psock::IPPROTO_UDP));
+        const psock::sockaddr_in local = addressOf("127.0.0.1", port);
+        EXPECT_EQ(psock::bind(bound.back(), reinterpret_cast<const psock::sockaddr*>(&local), sizeof local), 0) << port;
+    }
+    for (psock::SOCKET s : bound)
+        closesocket(s);
+    EXPECT_FALSE(tarvos::test::PortLock::freeRun(0).has_value());
 }
 
 }  // namespace quor::matchmaking

@@ -57,11 +57,16 @@ void sendQuery(SBQueryEngine* engine, SBServer server) {
         reinterpret_cast<const psock::sockaddr*>(&to), sizeof to);
 }
 
+void notify(SBQueryEngine* engine, SBEngineReason reason, SBServer server) {
+    if (engine->callback)
+        engine->callback(engine, reason, server, engine->instance);
+}
+
 void complete(SBQueryEngine* engine, SBServer server, unsigned char keysBits) {
     server->state = static_cast<unsigned char>((server->state | keysBits) & ~kPendingBits);
     server->queryTime = current_time() - server->queryTime;
     FIFORemoveServer(&engine->running, server);
-    engine->callback(engine, SBEngineReasonAnswered, server, engine->instance);
+    notify(engine, SBEngineReasonAnswered, server);
 }
 
 SBServer runningServerFor(SBQueryEngine* engine, const psock::sockaddr_in& from) {
@@ -98,6 +103,8 @@ void binaryAnswer(SBQueryEngine* engine, SBServer server, const char* datagram, 
 }
 
 void receiveAnswers(SBQueryEngine* engine) {
+    if (engine->socket == psock::INVALID_SOCKET)
+        return;
     char datagram[kDatagramLimit + 1];
     for (int read = 0; read < kSBDatagramsPerThink && CanReceiveOnSocket(engine->socket); ++read) {
         psock::sockaddr_in from{};
@@ -123,7 +130,7 @@ void timeOuts(SBQueryEngine* engine) {
             return;
         head->state = static_cast<unsigned char>((head->state & ~kPendingBits) | SBServerStateFailed);
         FIFOPopFront(&engine->running);
-        engine->callback(engine, SBEngineReasonTimedOut, head, engine->instance);
+        notify(engine, SBEngineReasonTimedOut, head);
     }
 }
 
@@ -198,7 +205,7 @@ void SBQueryEngineThink(SBQueryEngine* engine) {
     timeOuts(engine);
     startWaiting(engine);
     if (engine->running.count == 0)
-        engine->callback(engine, SBEngineReasonIdle, SBNullServer, engine->instance);
+        notify(engine, SBEngineReasonIdle, SBNullServer);
 }
 
 int SBQueryEngineRemoveServerFromFIFOs(SBQueryEngine* engine, SBServer server) {

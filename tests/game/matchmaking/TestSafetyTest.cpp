@@ -37,7 +37,18 @@ int sendOne(psock::SOCKET s, const char* dotted, int port) {
 }  // namespace
 
 TEST(LoopbackGuard, RefusesEverythingOutsideTheLoopbackNet) {
+    // Connected before the guard (a UDP connect sends nothing): its sends are refused all the same. A machine
+    // without a route there cannot connect it at all.
+    const psock::SOCKET connected = psock::socket(psock::AF_INET, psock::SOCK_DGRAM, psock::IPPROTO_UDP);
+    const psock::sockaddr_in outside = addressOf("203.0.113.5", 7);
+    const bool routed =
+        psock::connect(connected, reinterpret_cast<const psock::sockaddr*>(&outside), sizeof outside) == 0;
     tarvos::test::LoopbackGuard guard;
+    if (routed) {
+        EXPECT_EQ(psock::send(connected, "x", 1, 0), psock::SOCKET_ERROR);
+        EXPECT_EQ(guard.takeRefusals(), std::vector<std::string>{"send 203.0.113.5:7"});
+    }
+    closesocket(connected);
     const psock::SOCKET udp = psock::socket(psock::AF_INET, psock::SOCK_DGRAM, psock::IPPROTO_UDP);
     const psock::SOCKET tcp = psock::socket(psock::AF_INET, psock::SOCK_STREAM, psock::IPPROTO_TCP);
     ASSERT_NE(udp, psock::INVALID_SOCKET);

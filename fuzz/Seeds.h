@@ -48,6 +48,10 @@ std::vector<std::string> aiConsoleTexts();
 // Programs of the remote console's clients (RemoteConsoleSeeds.cpp, fuzz/RemoteConsoleProgram.h).
 std::vector<std::string> remoteConsolePrograms();
 
+// The matchmaking client's server answers and availability replies, by the target's kind: "text_keys",
+// "binary_basic", "binary_full", "availability_reply" (MatchmakingSeeds.cpp).
+std::vector<std::string> matchmakingInputs(const std::string& kind);
+
 // Inputs that once broke a reader (KeptInputs.cpp).
 struct Kept {
     std::string target;

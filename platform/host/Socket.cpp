@@ -69,14 +69,27 @@ bool connectIPv4(int socket, std::uint32_t address, int port) {
     return ::connect(socket, reinterpret_cast<const sockaddr*>(&in), sizeof in) == 0;
 }
 
-bool localAddress(int socket, std::uint32_t& address, int& port) {
+namespace {
+
+// The socket's own address (getsockname) or its peer's (getpeername), when it is IPv4.
+bool addressOf(int socket, int (*query)(int, sockaddr*, socklen_t*), std::uint32_t& address, int& port) {
     sockaddr_in in{};
     socklen_t length = sizeof in;
-    if (::getsockname(socket, reinterpret_cast<sockaddr*>(&in), &length) != 0 || in.sin_family != AF_INET)
+    if (query(socket, reinterpret_cast<sockaddr*>(&in), &length) != 0 || in.sin_family != AF_INET)
         return false;
     address = in.sin_addr.s_addr;
     port = ntohs(in.sin_port);
     return true;
+}
+
+}  // namespace
+
+bool localAddress(int socket, std::uint32_t& address, int& port) {
+    return addressOf(socket, ::getsockname, address, port);
+}
+
+bool peerAddress(int socket, std::uint32_t& address, int& port) {
+    return addressOf(socket, ::getpeername, address, port);
 }
 
 long receiveBytes(int socket, void* buffer, std::size_t length) {

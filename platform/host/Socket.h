@@ -23,6 +23,8 @@ int acceptIPv4(int socket, std::uint32_t& peer, int& peerPort, int& addressLengt
 bool connectIPv4(int socket, std::uint32_t address, int port);
 // The local address and port a bound socket has; false when it has none.
 bool localAddress(int socket, std::uint32_t& address, int& port);
+// The address and port of a connected socket's peer; false when it has none.
+bool peerAddress(int socket, std::uint32_t& address, int& port);
 // recv and send; -1 on failure. Sending to a peer that has gone never raises a signal.
 long receiveBytes(int socket, void* buffer, std::size_t length);
 long sendBytes(int socket, const void* data, std::size_t length);

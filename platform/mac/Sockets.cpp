@@ -3,6 +3,7 @@
 #include "platform/host/Socket.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <climits>
 #include <cstring>
@@ -44,6 +45,19 @@ bool writeAddress(std::uint32_t address, int port, sockaddr* out, int* length) {
 }
 
 int result(bool ok) { return ok ? 0 : SOCKET_ERROR; }
+
+std::atomic<OutgoingCheck> outgoingCheck{nullptr};
+
+// False (with errno) when the process's check refuses the call.
+bool outgoingAllowed(Outgoing kind, std::uint32_t address, int port, const char* name = nullptr) {
+    const OutgoingCheck check = outgoingCheck.load();
+    if (!check || check(kind, address, port, name))
+        return true;
+    errno = EACCES;
+    return false;
+}
+
+bool sendAllowed(const sockaddr_in& to) { return outgoingAllowed(Outgoing::Send, to.sin_addr.s_addr, ntohs(to.sin_port)); }
 
 // The entries one batch call takes at most; the caller goes on with the rest.
 constexpr int kBatchEntries = 64;
@@ -137,7 +151,7 @@ hostent* gethostbyname(const char* name) {
     thread_local std::string hostName;
     thread_local char* noAliases[1];
     thread_local hostent record;
-    if (!name || !tarvos::host::resolveIPv4(name, address))
+    if (!name || !outgoingAllowed(Outgoing::Lookup, 0, 0, name) || !tarvos::host::resolveIPv4(name, address))
         return nullptr;
     hostName = name;
     addresses[0] = reinterpret_cast<char*>(&address);
@@ -172,6 +186,7 @@ SOCKET accept(SOCKET s, sockaddr* address, int* length) {
 int connect(SOCKET s, const sockaddr* address, int length) {
     sockaddr_in in;
     return result(readAddress(address, length, in) &&
+                  outgoingAllowed(Outgoing::Connect, in.sin_addr.s_addr, ntohs(in.sin_port)) &&
                   tarvos::host::connectIPv4(s, in.sin_addr.s_addr, ntohs(in.sin_port)));
 }
 
@@ -193,6 +208,11 @@ int recv(SOCKET s, char* buffer, int length, int flags) {
 
 int send(SOCKET s, const char* buffer, int length, int flags) {
     if (!transferAllowed(buffer, length, flags))
+        return SOCKET_ERROR;
+    // A socket without a peer fails in the send itself.
+    std::uint32_t peer = 0;
+    int peerPort = 0;
+    if (tarvos::host::peerAddress(s, peer, peerPort) && !outgoingAllowed(Outgoing::Send, peer, peerPort))
         return SOCKET_ERROR;
     return static_cast<int>(tarvos::host::sendBytes(s, buffer, static_cast<std::size_t>(length)));
 }
@@ -234,7 +254,7 @@ int sendto(SOCKET s, const char* buffer, int length, int flags, const sockaddr* 
 
 int sendtoFrom(SOCKET s, const char* buffer, int length, int flags, const sockaddr* to, int toLength, in_addr from) {
     sockaddr_in in;
-    if (!transferAllowed(buffer, length, flags) || !readAddress(to, toLength, in))
+    if (!transferAllowed(buffer, length, flags) || !readAddress(to, toLength, in) || !sendAllowed(in))
         return SOCKET_ERROR;
     return static_cast<int>(tarvos::host::sendTo(s, buffer, static_cast<std::size_t>(length), in.sin_addr.s_addr,
         ntohs(in.sin_port), from.s_addr));
@@ -268,8 +288,9 @@ int sendBatchFrom(SOCKET s, DatagramEntry* entries, int count) {
     tarvos::host::Datagram datagrams[kBatchEntries];
     for (int i = 0; i < count; ++i) {
         const DatagramEntry& entry = entries[i];
-        if (!transferAllowed(entry.buffer, entry.length, 0) || entry.peer.sin_family != AF_INET) {
-            if (entry.length >= 0 && entry.buffer)
+        if (!transferAllowed(entry.buffer, entry.length, 0) || entry.peer.sin_family != AF_INET ||
+            !sendAllowed(entry.peer)) {
+            if (entry.length >= 0 && entry.buffer && entry.peer.sin_family != AF_INET)
                 errno = EAFNOSUPPORT;
             // Those before it still go, in order.
             return i == 0 ? SOCKET_ERROR : tarvos::host::sendBatch(s, datagrams, i);
@@ -348,5 +369,7 @@ int gethostname(char* name, int length) {
     std::memcpy(name, host.c_str(), host.size() + 1);
     return 0;
 }
+
+OutgoingCheck setOutgoingCheck(OutgoingCheck check) { return outgoingCheck.exchange(check); }
 
 }  // namespace PSL::sockets

@@ -135,4 +135,12 @@ std::uint32_t inet_addr(const char* text);
 // The host name with its terminator; SOCKET_ERROR when the buffer cannot hold it.
 int gethostname(char* name, int length);
 
+// Beyond Winsock: a check the process puts before every connect, send (to the connected peer, to an address,
+// in a batch) and name lookup, with the address and port (network byte order, host order) or the name. A
+// refused call fails (EACCES) and nothing leaves: tests refuse whatever lies outside the loopback net with it.
+// Null removes it; the previous check is returned. Calls on other threads see the change at once.
+enum class Outgoing { Connect, Send, Lookup };
+using OutgoingCheck = bool (*)(Outgoing kind, std::uint32_t address, int port, const char* name);
+OutgoingCheck setOutgoingCheck(OutgoingCheck check);
+
 }  // namespace PSL::sockets

@@ -390,6 +390,72 @@ TEST_F(HudFrameTest, AGameGoneWhileThePlayerStaysCrashesNothing) {
     EXPECT_FALSE(hudFrame.ShowTime);
 }
 
+TEST_F(HudFrameTest, InAVehicleTheHitPointsMouseAndIconsFollowItsKind) {
+    struct Case {
+        const char* category;
+        int radioIcon;
+        std::pair<bool, float> mouse;
+    };
+    tal2::world::DamageEffectMap effects;
+    tal2::SmartPtr<tarvos::test::FakeArmor> armor(new tarvos::test::FakeArmor(effects, log));
+    armor->values["setMaxHitPoints"] = 100.0f;
+    armor->values["setHitPoints"] = 80.0f;
+    armor->values["setCriticalDamage"] = 10.0f;
+    int n = 0;
+    for (const Case& c : {Case{"VCLand", 1, {false, 0.6f}}, Case{"VCSea", 3, {false, 0.6f}},
+             Case{"VCAir", 2, {true, 0.8f}}}) {
+        SCOPED_TRACE(c.category);
+        const std::string name = std::string("vehicle_") + c.category;
+        world.makeTemplate("PlayerControlObject", name,
+            {std::string("setVehicleCategory ") + c.category, "hasTurretIcon 1", "addTemplate eye"});
+        tal2::world::IObject* vehicle = world.object(name, name + std::to_string(n++));
+        ASSERT_NE(vehicle, nullptr);
+        vehicle->setComponent(tal2::world::IID_IArmor, armor.get());
+        ASSERT_TRUE(pat->setVehicle(vehicle, -1));
+        // Looking along the vehicle's right axis turns the icon a quarter round.
+        EXPECT_NEAR(hudFrame.updateHud(0.1f, 1, pat, tal2::Vec3(1, 0, 0)), 1.5707964f, 1e-5f);
+        EXPECT_EQ(hud->getRadio()->RadioIconType, c.radioIcon);
+        EXPECT_EQ(pages.mouse, c.mouse);
+        EXPECT_EQ(hudFrame.vehicleReadout().hitPoints, 70.0f);
+        EXPECT_EQ(hudFrame.vehicleReadout().maxHitPoints, 90.0f);
+        vehicle->setComponent(tal2::world::IID_IArmor, nullptr);
+    }
+    // A page over the game gives the mouse its common sensitivity; no armour leaves the hit points.
+    armor->values["setHitPoints"] = 20.0f;
+    hud->setShowScoreboard(0, 1);
+    frame();
+    EXPECT_EQ(pages.mouse, std::make_pair(false, 0.3f));
+    EXPECT_EQ(hudFrame.vehicleReadout().hitPoints, 70.0f);
+}
+
+TEST_F(HudFrameTest, AnArtilleryPieceAimedThroughAPlacedCameraShowsTheDirectionBar) {
+    world.makeTemplate("Camera", "sight", {"CVMExternTrace 1"});
+    world.makeTemplate("FireArms", "barrel", {});
+    world.makeTemplate("PlayerControlObject", "howitzer", {"addTemplate barrel", "addTemplate sight"});
+    auto* t = dynamic_cast<tal2::world::PlayerControlObjectTemplate*>(
+        tal2::world::objectTemplateManager->getTemplate("howitzer"));
+    ASSERT_NE(t, nullptr);
+    t->mDirBarXScale = 90.0f;
+    t->mDirBarYScaleMin = -90.0f;
+    t->mDirBarYScaleMax = 90.0f;
+    tal2::world::IObject* gun = world.object("howitzer", "howitzer1");
+    ASSERT_TRUE(pat->setVehicle(gun, -1));
+    ASSERT_NE(pat->getCamera(), nullptr);
+    // The trace follows a camera placed away from the gun.
+    tal2::Mat4 placed = tal2::Mat4::getIdentity();
+    placed.at(3) = tal2::Vec3(0, 10, 0);
+    pat->getCamera()->setExternCameraTrans(placed);
+    ASSERT_TRUE(pat->getCamera()->setViewMode(tal2::world::CVMExternTrace, gun, false));
+    frame();
+    EXPECT_EQ(hudFrame.vehicleReadout().directionBar.x, 0.0f) << "no camera placed";
+    hud->getScore()->enableCameraIcon(true);
+    frame();
+    // Everything at the identity: straight ahead in the middle of the bar, level at its bottom.
+    EXPECT_NEAR(hudFrame.vehicleReadout().directionBar.x, 128.0f, 0.01f);
+    EXPECT_NEAR(hudFrame.vehicleReadout().directionBar.y, 0.0f, 0.01f);
+    EXPECT_TRUE(hud->getCrossHair()->getShowCrossHair());
+}
+
 TEST_F(HudFrameTest, TheDirectionBarOfTheTemplatesScales) {
     tal2::world::PlayerControlObjectTemplate* t = nullptr;
     world.makeTemplate("PlayerControlObject", "gun", {});

@@ -99,6 +99,7 @@ float HudFrame::updateHud(float frameTime, float ticks, tal2::world::IPlayer* pl
         inVehicle(*local, *controlled, view);
     scope(onFootNow);
 
+    HitIndicationTime = local->getHitIndicationTime();
     mHud.getRadio()->updateRadioMessageTime(frameTime);
     mLines.updateMessages(frameTime);
     toolTipQueue();

@@ -133,6 +133,9 @@ TEST_F(HudFrameTest, ThePoseIconOfTheSoldier) {
     EXPECT_EQ(hud->getSoldier()->getMaxHitPoints(), 1.0f);
     EXPECT_EQ(pages.mouse, std::make_pair(true, 0.4f)) << "the infantry's mouse while alive";
     EXPECT_EQ(hud->getRadio()->RadioIconType, 0);
+    pat->setHitIndicationTime(0.7f);
+    frame();
+    EXPECT_EQ(hudFrame.HitIndicationTime, 0.7f);
 }
 
 TEST_F(HudFrameTest, TheMapFollowsThePlayer) {

@@ -81,7 +81,7 @@ float HudFrame::updateHud(float frameTime, float ticks, tal2::world::IPlayer* pl
     if (spawn.ShowChangeKit && !spawn.allowKitChange())
         spawn.disableKitChange();
     if (controlled) {
-        mapNode(*controlled, view, frameTime);
+        mapNode(*local, *controlled, view, frameTime);
         mHud.getScore()->setMapCoordinate(getCoordinate(controlled->getAbsoluteTransformation().at(3)).joined);
     }
     soldierHitPoints(*local);

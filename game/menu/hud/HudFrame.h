@@ -143,7 +143,7 @@ private:
     void flagIcons(GWPlayer& player);
     void onFoot(GWPlayer& player, tal2::world::IObject& controlled);
     void kit(GWPlayer& player);
-    void mapNode(tal2::world::IObject& controlled, const tal2::Vec3& view, float frameTime);
+    void mapNode(GWPlayer& player, tal2::world::IObject& controlled, const tal2::Vec3& view, float frameTime);
     void soldierHitPoints(GWPlayer& player);
     void dead(GWPlayer& player, float frameTime);
     void deathCamera(GWPlayer& player);

@@ -120,14 +120,12 @@ void HudFrame::kit(GWPlayer& player) {
         display.setSoldierData(0, soldier->soldierTemplate()->soldierStandingIcon);
 }
 
-void HudFrame::mapNode(tal2::world::IObject& controlled, const tal2::Vec3& view, float frameTime) {
+void HudFrame::mapNode(GWPlayer& player, tal2::world::IObject& controlled, const tal2::Vec3& view, float frameTime) {
     IMenuMapNode* map = mRoot.getMapPictureNode();
-    tal2::world::IPlayer* local = mRoot.getLocalPlayer();
     if (!map)
         return;
     const bool spawnMenu = mHud.getSpawnInterface()->isSpawnMenuShown();
-    if (local)
-        map->setLocalPlayerId(static_cast<unsigned int>(local->getId()));
+    map->setLocalPlayerId(static_cast<unsigned int>(player.getId()));
     map->setSpawnInterface(spawnMenu);
     const tal2::Vec3& at = controlled.getAbsoluteTransformation().at(3);
     float x = at.x;

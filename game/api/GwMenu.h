@@ -57,6 +57,12 @@ struct MenuPlayerStats {
     std::map<std::string, unsigned short> totBulletsGivingDamage;
 };
 
+// A scout camera's marker on the map: where it stands and the point it looks at.
+struct MapCameraMarker {
+    quor::tal2::Vec3 position;
+    quor::tal2::Vec3 target;
+};
+
 // The map of the root menu: the name tags ask it for the local player's buddies; the console reaches the
 // blink times of its markers and the buddy list. The buddy list keeps the ids of the buddies present, newest
 // first, and the names of all buddies, which it saves to the profile's "BuddyList.con" (one
@@ -88,6 +94,24 @@ public:
     virtual void clearChosenSpawnPoint() {}
     virtual float getFullscreenBlend() { return 1.0f; }
     virtual void addPlayerToFlashList(int, float) {}
+    // The HUD frame's: the local player's id, the spawn menu open over the map, the player's place (x and z as
+    // fractions of the map, heading), zoom, alpha and full-screen switch, the frame's update, whether the map
+    // shows, the scout camera marker chosen (null: none), the sonar sweep (speed and speed over pi) and the
+    // teams' map and control-point pictures.
+    virtual void setLocalPlayerId(unsigned int) {}
+    virtual void setSpawnInterface(bool) {}
+    virtual void set(float, float, float) {}
+    virtual void setZoom(float) {}
+    virtual void setAlpha(float) {}
+    virtual void setFullscreen(bool) {}
+    virtual void update(float) {}
+    virtual bool isVisible() { return false; }
+    virtual const MapCameraMarker* getCurrentMarker() { return nullptr; }
+    virtual void setSonarRotation(float, float) {}
+    virtual void setAxisMap(const std::string&) {}
+    virtual void setAlliedMap(const std::string&) {}
+    virtual void setAxisControlPoint(const std::string&) {}
+    virtual void setAlliedControlPoint(const std::string&) {}
 
 protected:
     ~IMenuMapNode() = default;

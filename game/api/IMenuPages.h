@@ -99,6 +99,19 @@ public:
     virtual void setCampaignVictory(int) {}
     virtual bool getDoneSkirmish() { return false; }
     virtual bool getDoneCampaign() { return false; }
+    // The controls page's mouse: set (inversion, sensitivity), the sensitivities and inversions of the
+    // infantry, land and sea, and air controls and the common sensitivity, and the toggle-camera key's name.
+    virtual void setMouse(bool, float) {}
+    virtual float getCommonMouseSensitivity() { return 0.5f; }
+    virtual float getInfMouseSensitivity() { return 0.5f; }
+    virtual bool getInfMouseInvert() { return false; }
+    virtual float getLandSeaMouseSensitivity() { return 0.5f; }
+    virtual bool getLandSeaMouseInvert() { return false; }
+    virtual float getAirMouseSensitivity() { return 0.5f; }
+    virtual bool getAirMouseInvert() { return false; }
+    virtual std::wstring getToggleCameraKey() { return std::wstring(); }
+    // The create-game page's game play mode ("GameType").
+    virtual void setCreateGameType(int) {}
 
 protected:
     ~IMenuPages() = default;

@@ -167,6 +167,9 @@ public:
     // game being left.
     virtual void toggleGamePause(bool) {}
     virtual void setFullscreenMap(bool) {}
+    // The HUD's: the view distance of the video options, and the item selection remembered for the next life.
+    virtual void setViewDistance(float) {}
+    virtual void setItemSelection(int) {}
     virtual bool getLeaveGame() { return false; }
 
 protected:

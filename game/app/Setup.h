@@ -102,6 +102,7 @@ public:
     bool saveServerSettings(const ServerSettings& settings) override;
     void addConsoleInfoLine(const std::string& line) override;
     float getViewDistance() override;
+    void setViewDistance(float distance) override;
     void setNameTagDistance() override;
     void setNextModForClientRestart(const std::string& modId) override;
     std::vector<std::string> getCustomGameModIds() override;

@@ -87,6 +87,8 @@ void Setup::addConsoleInfoLine(const std::string& line) { mRemoteConsole.addInfo
 
 float Setup::getViewDistance() { return mRenderSettings.getViewDistance(); }
 
+void Setup::setViewDistance(float distance) { mRenderSettings.setViewDistance(distance); }
+
 void Setup::setNameTagDistance() { mNametags.reapplyDistance(); }
 
 void Setup::setNextModForClientRestart(const std::string& modId) { mRelaunch.setNextModForClientRestart(modId); }

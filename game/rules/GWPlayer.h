@@ -191,6 +191,9 @@ public:
     void setLastTriggerTime(double time) { mLastTriggerTime = time; }
     float getLastEntryPointTime() const { return mLastEntryPointTime; }
     void setLastEntryPointTime(float time) { mLastEntryPointTime = time; }
+    // How long the HUD still shows the hit indicator (seconds).
+    float getHitIndicationTime() const { return mHitIndicationTime; }
+    void setHitIndicationTime(float seconds) { mHitIndicationTime = seconds; }
     // The server's tick applied this player's input; its physics and collision pass follow.
     bool getInputApplied() const { return mInputApplied; }
     void setInputApplied(bool applied) { mInputApplied = applied; }
@@ -290,6 +293,7 @@ private:
     float mSpecialEventTimer = 0.0f;
     double mLastTriggerTime = -99999.0;
     float mLastEntryPointTime = -99999.0f;
+    float mHitIndicationTime = 0.0f;
     bool mCarriesFlag = false;
     bool mInputApplied = false;
     bool mFiring = false;

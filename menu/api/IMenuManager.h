@@ -10,6 +10,8 @@ struct VideoOptions {
     bool lightmaps = true;
     // The view distance the page's percentage applies to; -1 until the application gives it one.
     float baseViewDistance = -1.0f;
+    // The page's "Viewdistance", in percent of the base.
+    int viewDistancePercent = 100;
     // Projected object shadows are drawn.
     bool shadows = true;
     // The display's gamma; the renderer's gamma call does nothing on this platform.
@@ -36,6 +38,8 @@ public:
     virtual void setLoadState(int) {}
     virtual int getLoadState() { return 0; }
     virtual void setTransitionEffect(int) {}
+    // The load bar's mark that loading finished, which the HUD's frame clears.
+    virtual void clearLoadingFinished() {}
 
 protected:
     ~GwLoadMenu() = default;

@@ -125,6 +125,12 @@ public:
     // The HUD's: "setup.toggleGamePause 0", "setup.setFullscreenMap 1".
     void toggleGamePause(bool on) override { record(std::string("setup.toggleGamePause ") + (on ? "1" : "0")); }
     void setFullscreenMap(bool on) override { record(std::string("setup.setFullscreenMap ") + (on ? "1" : "0")); }
+    // "setup.setViewDistance 450", "setup.setItemSelection 0".
+    void setViewDistance(float distance) override {
+        viewDistance = distance;
+        record("setup.setViewDistance " + std::to_string(static_cast<int>(distance)));
+    }
+    void setItemSelection(int item) override { record("setup.setItemSelection " + std::to_string(item)); }
     bool getLeaveGame() override { return leaveGame; }
     bool leaveGame = false;
     quor::gw::GamePlayMode gamePlayMode = quor::gw::GPM_CQ;

@@ -12,6 +12,7 @@
 #include "world/api/IPlayer.h"
 
 #include <functional>
+#include <utility>
 #include <map>
 #include <set>
 #include <sstream>
@@ -397,6 +398,30 @@ public:
     float fullscreenBlend = 1.0f;
     std::function<bool()> onRespawn;
     CallLog flashed;
+    // The HUD frame's: the values last given, the updates counted, the marker answered (null: none).
+    void setLocalPlayerId(unsigned int id) override { localPlayerId = static_cast<int>(id); }
+    void setSpawnInterface(bool open) override { spawnMenu = open; }
+    void set(float atX, float atZ, float towards) override { x = atX, z = atZ, heading = towards; }
+    void setZoom(float level) override { zoom = level; }
+    void setAlpha(float value) override { alpha = value; }
+    void setFullscreen(bool on) override { fullscreenSet = on; }
+    void update(float) override { ++updates; }
+    bool isVisible() override { return visible; }
+    const quor::gw::MapCameraMarker* getCurrentMarker() override { return marker; }
+    void setSonarRotation(float speed, float perPi) override { sonar = {speed, perPi}; }
+    void setAxisMap(const std::string& name) override { pictures["axisMap"] = name; }
+    void setAlliedMap(const std::string& name) override { pictures["alliedMap"] = name; }
+    void setAxisControlPoint(const std::string& name) override { pictures["axisControlPoint"] = name; }
+    void setAlliedControlPoint(const std::string& name) override { pictures["alliedControlPoint"] = name; }
+    int localPlayerId = -1;
+    bool spawnMenu = false;
+    float x = 0.0f, z = 0.0f, heading = 0.0f, zoom = 0.0f, alpha = -1.0f;
+    bool fullscreenSet = false;
+    int updates = 0;
+    bool visible = true;
+    const quor::gw::MapCameraMarker* marker = nullptr;
+    std::pair<float, float> sonar{0.0f, 0.0f};
+    std::map<std::string, std::string> pictures;
 };
 
 class FakeMenuPages : public quor::gw::IMenuPages {
@@ -475,6 +500,25 @@ public:
     void setCampaignVictory(int code) override { log.push_back("pages.setCampaignVictory " + std::to_string(code)); }
     bool getDoneSkirmish() override { return doneSkirmish; }
     bool getDoneCampaign() override { return doneCampaign; }
+    // The controls page's mouse, last set: "pages.setMouse 1 0.7" logged when it changes.
+    void setMouse(bool invert, float sensitivity) override {
+        if (mouse == std::make_pair(invert, sensitivity))
+            return;
+        mouse = {invert, sensitivity};
+        std::ostringstream line;
+        line << "pages.setMouse " << invert << " " << sensitivity;
+        log.push_back(line.str());
+    }
+    float getCommonMouseSensitivity() override { return 0.3f; }
+    float getInfMouseSensitivity() override { return 0.4f; }
+    bool getInfMouseInvert() override { return true; }
+    float getLandSeaMouseSensitivity() override { return 0.6f; }
+    float getAirMouseSensitivity() override { return 0.8f; }
+    bool getAirMouseInvert() override { return true; }
+    std::wstring getToggleCameraKey() override { return L"C"; }
+    void setCreateGameType(int mode) override { createGameType = mode; }
+    std::pair<bool, float> mouse{false, -1.0f};
+    int createGameType = 0;
     int skirmishLives = 0;
     bool doneSkirmish = false;
     bool doneCampaign = false;

@@ -33,6 +33,8 @@ public:
     void setLoadState(int state) override { loadState = state; }
     int getLoadState() override { return loadState; }
     void setTransitionEffect(int effect) override { transitionEffect = effect; }
+    void clearLoadingFinished() override { ++loadingFinishedCleared; }
+    int loadingFinishedCleared = 0;
     int loadState = 0;
     int transitionEffect = 0;
 

@@ -22,7 +22,9 @@ public:
     // Radius and spread of the fire arm's current deviation, times the two scales.
     void setSpread(const tal2::world::FireArms* weapon);
     void setScopeIndex(int index) { mScopeIndex = index; }
+    int getScopeIndex() const { return mScopeIndex; }
     void setShowCrossHair(bool shown) { mShowCrossHair = shown; }
+    bool getShowCrossHair() const { return mShowCrossHair; }
     void setShowCenterPoint(bool shown) { mShowCenterPoint = shown; }
 
     // The factors from a deviation to "Radius" and "Deviation" (the console's crossHairRadius and

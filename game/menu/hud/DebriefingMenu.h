@@ -38,6 +38,7 @@ public:
 
     // The page's state, which the HUD manager answers as its debriefing state (above 0 while it shows).
     int getShowDebriefing() const { return ShowDebriefing; }
+    void setShowDebriefing(int state) { ShowDebriefing = state; }
     // The per-frame HUD update's, when the next game starts or a level loads.
     void reset();
 

@@ -51,6 +51,8 @@ public:
 
     // The spawn interface tells which kit the local player carries (a medic hears medic calls).
     explicit Radio(SpawnInterface* spawn) : mSpawn(spawn) {}
+    // The HUD manager makes the radio before the spawn interface that is given it.
+    void setSpawnInterface(SpawnInterface* spawn) { mSpawn = spawn; }
 
     void init(vyne::System* system) override { mSystem = system; }
     bool registerMenuData() override;

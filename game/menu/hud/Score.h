@@ -41,6 +41,10 @@ public:
     bool getHudMap() const { return m_hudMap; }
     void setHudMap(bool on) { m_hudMap = on; }
     void setShowParachute(bool on) { m_showParachute = on; }
+    bool getShowParachute() const { return m_showParachute; }
+    bool getShowMap() const { return m_showMap; }
+    // A scout camera is placed ("CameraPlaced" above 0).
+    bool getCameraPlaced() const { return m_cameraPlaced != 0; }
 
 private:
     void setTicketBlink(int team, bool on);

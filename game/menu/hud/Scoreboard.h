@@ -54,10 +54,13 @@ public:
 
     // What the HUD manager, the spawn screen, the input handling and the score display set.
     void setRefresh() { m_refresh = true; }
+    bool getRefresh() const { return m_refresh; }
     void setSpawnMode(bool on) { m_spawnMode = on; }
+    bool getSpawnMode() const { return m_spawnMode; }
     void setFromSpawnScoreboard(bool on) { m_fromSpawnScoreboard = on; }
     void setMousePointer(bool on) { m_mousePointer = on; }
     void setEndGame(bool on) { m_gameStatusEndGame = on; }
+    bool getEndGame() const { return m_gameStatusEndGame; }
     void setSinglePlayer(bool on) { m_gameStatusSinglePlayer = on; }
     void setRoundsWon(int axis, int allied) {
         m_axisRoundWon = axis;

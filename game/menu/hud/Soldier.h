@@ -31,6 +31,13 @@ public:
     void setSoldierData(int pose, const std::string& icon);
     void setSoldierStanding() { setSoldierData(0, mStandingIcon); }
     void setHealthBarData(const std::string& bar, const std::string& fullBar);
+    // What the per-frame HUD update and its tests read back.
+    const std::string& getIcon() const { return mIcon.text; }
+    const std::string& getHealthBarIcon() const { return mHealthBarIcon.text; }
+    int getPose() const { return mPose; }
+    bool isShown() const { return mShowSoldierIcon; }
+    float getHitPoints() const { return mHitPoints; }
+    float getMaxHitPoints() const { return mMaxHitPoints; }
     void setSoldierHitPoints(float hitPoints, float maxHitPoints) {
         mHitPoints = hitPoints;
         mMaxHitPoints = maxHitPoints;

@@ -49,6 +49,10 @@ public:
     bool prevKit() override { return stepKit(kKits - 1); }
     int getSelectedKit() override { return GameKit; }
     bool shouldNotRenderWhenSpawnMenu() override;
+    // The ended game's: no kit choice, the screen back after the next status message, no spawn text.
+    void setShowKit(int kit) override { ShowKit = kit; }
+    void setReopenAfterMessage(bool reopen) override { m_reopenAfterMessage = reopen; }
+    void setShowSpawnText(bool shown) override { ShowSpawnText = shown; }
 
     bool closeSpawnInterface();
     bool respawn();

@@ -14,6 +14,7 @@
 #include "tests/fakes/FakeHud.h"
 #include "tests/game/menu/widgets/WidgetFixture.h"
 #include "tests/support/SoldierSetup.h"
+#include "tests/support/hud/GaugePixels.h"
 #include "tests/support/hud/HudPage.h"
 #include "tests/support/hud/HudWorld.h"
 #include "tests/support/menu/FontWriter.h"
@@ -27,8 +28,6 @@ namespace {
 using tal2::rend::Color32;
 using tal2::world::FireArms;
 using tarvos::test::HudPage;
-using tarvos::test::nearPixel;
-using tarvos::test::Pixel;
 
 // The gauges: 504 units wide from x 100, so 500 units of fill for the whole maximum.
 constexpr float kGaugeX = 100, kGaugeWidth = 504, kGaugeHeight = 60;
@@ -93,20 +92,9 @@ protected:
         page.text({kGaugeX, 420, 400, 60}, "ToolTip/ToolTipHeading", "hud.font");
         return pixels->load(page.menu());
     }
-    // The gauge at y is filled to the share of its width: the pixels 2 either side of the fill's edge show what
-    // the quad log says, and differ.
     void expectGauge(float y, float share, const char* what) {
         SCOPED_TRACE(what);
-        const int row = pixels->row(y + kGaugeHeight / 2);
-        const int edge = pixels->column(kGaugeX + (kGaugeWidth - 4) * share);
-        for (int x : {edge - 2, edge + 2}) {
-            const Pixel found = pixels->pixel(x, row), expected = pixels->expected(x, row);
-            EXPECT_TRUE(nearPixel(found, expected))
-                << "at " << x << ", " << row << ": " << testing::PrintToString(found) << " for "
-                << testing::PrintToString(expected);
-        }
-        const Pixel inside = pixels->pixel(edge - 2, row), beyond = pixels->pixel(edge + 2, row);
-        EXPECT_NE(Pixel({inside[0], inside[1], inside[2], 0}), Pixel({beyond[0], beyond[1], beyond[2], 0}));
+        tarvos::test::expectGaugeFill(*pixels, kGaugeX, kGaugeWidth, y, kGaugeHeight, share);
     }
     // The glyphs of the frame, in the order painted, and where the first one starts.
     static std::string glyphs(const std::vector<PaintedQuad>& quads, float* firstX = nullptr) {

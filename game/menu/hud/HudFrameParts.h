@@ -1,0 +1,28 @@
+#pragma once
+// What the HUD frame's steps share: the kinds of game start, the mouse in the menus, and the view mode of the
+// player's camera.
+#include <string>
+
+namespace quor::tal2::world {
+class GWSoldier;
+class IArmor;
+class IObject;
+}  // namespace quor::tal2::world
+
+namespace quor::gw {
+
+class GWPlayer;
+
+// A joined or hosted game.
+bool multiplayerStart(int startingGame);
+// The controls page's common sensitivity without inversion.
+void commonMouse();
+// The player's camera's view mode; -1 without a camera.
+int cameraViewMode(GWPlayer& player);
+// The object's armour component and the soldier behind the object; null for none.
+tal2::world::IArmor* frameArmor(tal2::world::IObject* object);
+tal2::world::GWSoldier* frameSoldier(tal2::world::IObject* object);
+// A name or picture name as a wide text.
+std::wstring frameWide(const std::string& text);
+
+}  // namespace quor::gw

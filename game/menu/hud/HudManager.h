@@ -1,0 +1,167 @@
+#pragma once
+// The whole HUD as one set of elements: the manager makes, owns and drives the soldier's displays, the
+// ammunition, crosshair and recover displays, the radio, the tool tips, the spawn screen, the round's pages, the
+// score board and the score, and switches the score board and the map vote for the in-game keys, the spawn screen
+// and the end of the round. While it lives it is the game's HUD (slot hudManager) and its game-play page (slot
+// gamePlayPage). The vehicle display, the weapon selector, the map-vote screen and the vote feedback are not here
+// yet: their places are empty, and the map vote's switches are kept here until its screen holds them.
+#include "game/api/IGamePlayPage.h"
+#include "game/api/IHudManager.h"
+#include "game/menu/hud/BriefingMenu.h"
+#include "game/menu/hud/DebriefingMenu.h"
+#include "game/menu/hud/Radio.h"
+#include "game/menu/hud/SpawnInterface.h"
+#include "game/menu/hud/ToolTipManager.h"
+#include "game/menu/widgets/IMenuObject.h"
+
+#include <vector>
+
+namespace quor::gw::menu {
+
+class Ammo;
+class CrossHair;
+class DirectionBar;
+class GamePlay;
+class OverHeatRecover;
+class Score;
+class Scoreboard;
+class Soldier;
+class SoldierAmmo;
+class VehicleAmmo;
+
+class HudManager : public IHudElement, public IHudManager, public IGamePlayPage {
+public:
+    HudManager();
+    ~HudManager() override;
+    HudManager(const HudManager&) = delete;
+    HudManager& operator=(const HudManager&) = delete;
+
+    void init(vyne::System* system) override;
+    bool registerMenuData() override;
+    bool registerMenuFunctions() override;
+    void show() override {}
+    void hide() override {}
+    void update(void* object) override;
+
+    // The display switches of weapons, cameras and the per-frame HUD update. Both displays share one crosshair.
+    void enableScope(bool on) override;
+    void setScopeIndex(int index);
+    int getScopeIndex(bool onFoot);
+    void setShowCrossHair(bool shown);
+    bool getShowCrossHair(bool onFoot);
+    void setShowRecover(int kind);
+    void redrawAmmo();
+    void setCrossHairCenterPoint(bool on) override;
+
+    // Source 0: the spawn screen or the round's end, others the in-game key. Action 0 close, 1 open, 2 the
+    // pointer to the page, 3 stay open, 4 (round's end) open in end-of-round mode.
+    void setShowScoreboard(int source, int action) override;
+    // Source 0 and 2: the spawn screen, 1 and 3: the in-game key (3 from the other page).
+    void setShowMapVote(int source, int action) override;
+    void scoreBoard(bool show) override { setShowScoreboard(0, show ? 1 : 0); }
+    void spawnScoreBoard(bool show) override { scoreBoard(show); }
+    bool getShowScoreboard();
+    bool getScoreboardIngame() override { return getShowScoreboard() && !mBoardKey.fromSpawn; }
+    bool getShowMapVote() { return mMapVote.active; }
+    bool getMapVoteIngame() override { return getShowMapVote() && !mMapVoteKey.fromSpawn; }
+    bool getSpawnScoreBoard() override;
+    bool getScoreboardMousePointerEnabled() override;
+    void refreshScoreboard() override;
+    bool getSpawnMapVote() override { return mMapVote.spawnMode; }
+    bool getMapVoteMousePointerEnabled() override { return mMapVote.pointer || mMapVote.spawnMode; }
+    void refreshMapVote() override {}
+    // A page of the manager's holds the mouse pointer.
+    bool getPointerActive() const { return m_pointerActive; }
+    // Kinds 1 and 2 (kick votes) go to the score board, kind 0 to the map vote.
+    void showVoteMessage(const VoteStruct& vote, const unsigned char* mapVotes) override;
+
+    // The Menu key changes none of the manager's pages.
+    void markMenuKeyPressed() override {}
+    bool getHudMap() override;
+    void setHudMap(bool shown) override;
+    void hideSoldierVehicleAndWeapon() override;
+    void setScoreShowMap(bool on) override;
+    void outputScore() override;
+
+    void objectiveCompleted(tal2::world::IObject* objective) override;
+    void controlPointChange(int oldTeam, int newTeam, int controlPointIndex) override;
+
+    // The elements; the empty places answer null.
+    SpawnInterface* getSpawnInterface() override { return m_spawnInterface; }
+    DebriefingMenu* getDebriefingMenu() override { return m_debriefingMenu; }
+    Radio* getRadio() override { return m_radio; }
+    IVehicleElement* getVehicle() override { return nullptr; }
+    IVoteFeedback* getVoteFeedback() override { return nullptr; }
+    BriefingMenu* getBriefingMenu() override { return m_briefingMenu; }
+    ToolTipManager* getToolTipManager() override { return m_toolTipManager; }
+    Soldier* getSoldier() const { return m_soldier; }
+    Ammo* getAmmo() const { return m_ammo; }
+    SoldierAmmo* getSoldierAmmo() const { return m_soldierAmmo; }
+    VehicleAmmo* getVehicleAmmo() const { return m_vehicleAmmo; }
+    CrossHair* getCrossHair() const { return m_crossHair; }
+    OverHeatRecover* getOverHeatRecover() const { return m_overHeatRecover; }
+    Scoreboard* getScoreboard() const { return m_scoreboard; }
+    Score* getScore() const { return m_score; }
+    GamePlay* getGamePlay() const { return m_gamePlay; }
+    // The vehicle display's direction bar; null while there is no vehicle display.
+    DirectionBar* getDirectionBar() const { return nullptr; }
+
+    // The elements in the order each step of the protocol reaches them.
+    const std::vector<IMenuObject*>& initOrder() const { return mInitOrder; }
+    const std::vector<IMenuObject*>& registrationOrder() const { return mRegistrationOrder; }
+    const std::vector<IHudElement*>& updateOrder() const { return mUpdateOrder; }
+
+private:
+    // What the manager writes of the map-vote screen: "MapVoteActive", "FromSpawnMapVote", its spawn mode and
+    // its pointer flag.
+    struct MapVoteSwitches {
+        bool active = false;
+        bool fromSpawn = false;
+        bool spawnMode = true;
+        bool pointer = false;
+    };
+    // A page's key: it stays open when released, it was released since the last toggle, the page is open on
+    // behalf of the spawn screen (or the round's end).
+    struct PageKey {
+        bool sticky = false;
+        bool keyUp = true;
+        bool fromSpawn = false;
+    };
+    // What an in-game request does to either page (action 1 only the common part), with the action as changed.
+    int keyStep(PageKey& key, int action, bool otherShowing, bool& resume);
+    void afterKey(int action, bool resume);
+    void scoreboardFromSpawn(int action);
+    int scoreboardInGame(int action);
+    int mapVoteInGame(int action);
+    // An in-game page opened over the spawn menu closes it until both pages are closed.
+    void suspendSpawnMenu();
+    void resumeSpawnMenu();
+
+    vyne::System* m_system = nullptr;
+    Soldier* m_soldier = nullptr;
+    Ammo* m_ammo = nullptr;
+    SoldierAmmo* m_soldierAmmo = nullptr;
+    VehicleAmmo* m_vehicleAmmo = nullptr;
+    CrossHair* m_crossHair = nullptr;
+    OverHeatRecover* m_overHeatRecover = nullptr;
+    ToolTipManager* m_toolTipManager = nullptr;
+    Radio* m_radio = nullptr;
+    SpawnInterface* m_spawnInterface = nullptr;
+    BriefingMenu* m_briefingMenu = nullptr;
+    DebriefingMenu* m_debriefingMenu = nullptr;
+    Scoreboard* m_scoreboard = nullptr;
+    Score* m_score = nullptr;
+    GamePlay* m_gamePlay = nullptr;
+
+    bool m_pointerActive = false;
+    PageKey mBoardKey;
+    PageKey mMapVoteKey;
+    bool m_spawnMenuSuspended = false;
+    MapVoteSwitches mMapVote;
+
+    std::vector<IMenuObject*> mInitOrder;
+    std::vector<IMenuObject*> mRegistrationOrder;
+    std::vector<IHudElement*> mUpdateOrder;
+};
+
+}  // namespace quor::gw::menu

@@ -1,0 +1,212 @@
+// The HUD manager with its real elements over one in-memory menu system: the score board and the map vote as
+// the in-game keys, the spawn screen and the round's end switch them, the display switches through both
+// displays and the game-play slot, the routing of votes and the protocol's orders.
+#include "game/menu/hud/Ammo.h"
+#include "game/menu/hud/CrossHair.h"
+#include "game/menu/hud/GamePlay.h"
+#include "game/menu/hud/HudManager.h"
+#include "game/menu/hud/OverHeatRecover.h"
+#include "game/menu/hud/Score.h"
+#include "game/menu/hud/Scoreboard.h"
+#include "game/menu/hud/Soldier.h"
+#include "tests/fakes/FakeApplication.h"
+#include "tests/fakes/FakeHud.h"
+#include "tests/game/menu/hud/HudFixture.h"
+
+#include <memory>
+
+namespace quor::vyne::test {
+namespace {
+
+using gw::menu::HudManager;
+using gw::menu::IMenuObject;
+
+class HudManagerTest : public HudTest {
+protected:
+    HudManagerTest() {
+        root.log = &log;
+        root.multiplayer = true;
+        hud->init(&system);
+        EXPECT_TRUE(hud->registerMenuData());
+        EXPECT_TRUE(hud->registerMenuFunctions());
+    }
+    bool boardStaysOpen() { return value("Scoreboard/FromSpawnScoreboard") != 0; }
+
+    tarvos::test::CallLog log;
+    tarvos::test::FakeGwMenu root;
+    tarvos::test::ScopedSlot<gw::GwMenu*> rootSlot{gw::gwMenu, &root};
+    tarvos::test::FakeMenuPages pages{log};
+    tarvos::test::ScopedSlot<gw::IMenuPages*> pagesSlot{gw::menuPages, &pages};
+    std::unique_ptr<HudManager> hud = std::make_unique<HudManager>();
+};
+
+TEST_F(HudManagerTest, TheManagerFillsBothSlotsWhileItLives) {
+    EXPECT_EQ(gw::hudManager, hud.get());
+    EXPECT_EQ(gw::gamePlayPage, static_cast<gw::IGamePlayPage*>(hud.get()));
+    EXPECT_EQ(hud->getVehicle(), nullptr);
+    EXPECT_EQ(hud->getVoteFeedback(), nullptr);
+    hud.reset();  // each shared element freed once (the sanitizers see a second free)
+    EXPECT_EQ(gw::hudManager, nullptr);
+    EXPECT_EQ(gw::gamePlayPage, nullptr);
+}
+
+TEST_F(HudManagerTest, TheProtocolReachesTheElementsInItsOrders) {
+    IMenuObject* soldier = hud->getSoldier();
+    IMenuObject* ammo = hud->getAmmo();
+    IMenuObject* soldierAmmo = hud->getSoldierAmmo();
+    IMenuObject* vehicleAmmo = hud->getVehicleAmmo();
+    IMenuObject* crossHair = hud->getCrossHair();
+    IMenuObject* overHeat = hud->getOverHeatRecover();
+    IMenuObject* radio = hud->getRadio();
+    IMenuObject* tips = hud->getToolTipManager();
+    IMenuObject* spawn = hud->getSpawnInterface();
+    IMenuObject* briefing = hud->getBriefingMenu();
+    IMenuObject* debriefing = hud->getDebriefingMenu();
+    IMenuObject* board = hud->getScoreboard();
+    IMenuObject* score = hud->getScore();
+    IMenuObject* play = hud->getGamePlay();
+    EXPECT_EQ(hud->initOrder(), (std::vector<IMenuObject*>{soldier, ammo, soldierAmmo, vehicleAmmo, crossHair, overHeat,
+                                    radio, tips, spawn, briefing, debriefing, board, score, play}));
+    EXPECT_EQ(hud->registrationOrder(), (std::vector<IMenuObject*>{soldier, ammo, soldierAmmo, vehicleAmmo, crossHair,
+                                            overHeat, tips, radio, spawn, briefing, debriefing, board, score, play}));
+    std::vector<IMenuObject*> updated(hud->updateOrder().begin(), hud->updateOrder().end());
+    EXPECT_EQ(updated,
+        (std::vector<IMenuObject*>{ammo, soldierAmmo, vehicleAmmo, crossHair, overHeat, tips, radio, spawn}));
+    // Every element published into the manager's system.
+    for (const char* path : {"Soldier/SoldierHitPoints", "Ammo/PrimaryAmmo", "Scoreboard/SpawnScoreBoard",
+             "ToolTip/ToolTipHeading", "Recover/Recover"})
+        EXPECT_NE(entry(path), nullptr) << path;
+}
+
+// One page switch: the page ('b' the score board, 'm' the map vote), the source and the action, and what shows
+// afterwards.
+struct Switch {
+    char page;
+    int source, action;
+    bool board, mapVote, pointer, spawnMenu;
+};
+
+struct SwitchCase {
+    const char* name;
+    bool singlePlayer;
+    std::vector<Switch> steps;
+};
+
+TEST_F(HudManagerTest, TheKeysTheSpawnScreenAndTheRoundsEndSwitchThePages) {
+    const std::vector<SwitchCase> cases{
+        {"held key", false,
+            {{'b', 1, 1, true, false, false, false}, {'b', 1, 2, true, false, true, false},
+                {'b', 1, 0, false, false, false, true}}},
+        {"stay open", false,
+            {{'b', 1, 1, true, false, false, false}, {'b', 1, 3, true, false, false, false},
+                {'b', 1, 0, true, false, false, false}, {'b', 1, 1, true, false, false, false},
+                {'b', 1, 0, false, false, false, true}}},
+        {"the map vote keeps the stay-open", false,
+            {{'b', 1, 1, true, false, false, false}, {'b', 1, 3, true, false, false, false},
+                {'b', 1, 0, true, false, false, false}, {'m', 3, 1, true, true, false, false},
+                {'b', 1, 1, false, true, false, false}, {'b', 1, 0, false, true, false, false},
+                {'m', 1, 0, false, true, false, false}, {'m', 1, 1, false, true, false, false},
+                {'m', 1, 0, false, false, false, true}}},
+        {"the board's key while the map vote is held", false,
+            {{'m', 1, 1, false, true, false, false}, {'b', 1, 1, false, true, false, false},
+                {'b', 1, 0, false, true, false, false}, {'m', 1, 0, false, false, false, true}}},
+        {"the round's end", false,
+            {{'b', 0, 4, true, false, true, true}, {'b', 1, 1, true, false, true, true},
+                {'b', 1, 0, true, false, true, true}, {'b', 0, 0, false, false, false, true},
+                {'b', 1, 1, true, false, false, false}}},
+        {"the spawn screen's pages", false,
+            {{'b', 0, 1, true, false, true, true}, {'b', 1, 1, true, false, true, true},
+                {'b', 0, 0, false, false, false, true}, {'m', 2, 1, false, true, true, true},
+                {'m', 1, 0, false, true, true, true}, {'m', 0, 0, false, false, false, true}}},
+        {"single player", true, {{'m', 1, 1, false, false, false, true}, {'m', 0, 1, false, false, false, true}}},
+        {"an action beyond the cases", false,
+            {{'b', 1, 7, true, false, false, false}, {'b', 1, -1, false, false, false, false},
+                {'m', 1, 7, false, true, false, false}, {'m', 1, -1, false, false, false, false}}},
+    };
+    for (const SwitchCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        hud = std::make_unique<HudManager>();
+        hud->init(&system);
+        root.multiplayer = !c.singlePlayer;
+        hud->getSpawnInterface()->activateSpawnMenu(true);
+        int step = 0;
+        for (const Switch& s : c.steps) {
+            SCOPED_TRACE(testing::Message() << "step " << ++step);
+            if (s.page == 'b')
+                hud->setShowScoreboard(s.source, s.action);
+            else
+                hud->setShowMapVote(s.source, s.action);
+            EXPECT_EQ(hud->getShowScoreboard(), s.board);
+            EXPECT_EQ(hud->getShowMapVote(), s.mapVote);
+            EXPECT_EQ(hud->getPointerActive(), s.pointer);
+            EXPECT_EQ(hud->getSpawnInterface()->isSpawnMenuShown(), s.spawnMenu);
+        }
+    }
+}
+
+TEST_F(HudManagerTest, TheBoardStaysOpenAndRebuildsOnlyWhenTheRoundEndsFirst) {
+    // The board rebuilds (and lowers its refresh flag) with a local player.
+    world.makeTemplate("Camera", "eye", {});
+    world.makeTemplate("GWSoldier", "soldier", {"addTemplate eye"});
+    gw::GWPlayer* pat = world.player("Pat", world.object("soldier", "Pat_soldier"));
+    ASSERT_TRUE(pat && tal2::world::playerManager);
+    tal2::world::playerManager->setLocalHumanPlayer(pat);
+    gw::menu::Scoreboard& board = *hud->getScoreboard();
+    hud->setShowScoreboard(1, 1);
+    hud->setShowScoreboard(1, 3);
+    EXPECT_TRUE(boardStaysOpen());
+    hud->setShowScoreboard(1, 3);
+    EXPECT_FALSE(boardStaysOpen());
+
+    board.paintScoreboard(nullptr);
+    ASSERT_FALSE(board.getRefresh());
+    hud->setShowScoreboard(0, 4);
+    EXPECT_TRUE(board.getRefresh());
+    EXPECT_TRUE(board.getEndGame());
+    EXPECT_FALSE(hud->getScoreboardIngame());
+    board.paintScoreboard(nullptr);
+    hud->setShowScoreboard(0, 4);
+    EXPECT_FALSE(board.getRefresh()) << "a repeated end of the round";
+    hud->setShowScoreboard(0, 0);
+    EXPECT_FALSE(board.getEndGame());
+}
+
+TEST_F(HudManagerTest, VotesReachOnlyTheirPage) {
+    for (int kind : {0, 1, 2}) {
+        SCOPED_TRACE(kind);
+        log.clear();
+        gw::VoteStruct vote;
+        vote.voteKind = kind;
+        vote.choice = 4;
+        vote.neededVotes = 3;
+        const unsigned char tallies[256] = {};
+        hud->showVoteMessage(vote, kind == 0 ? tallies : nullptr);
+        const bool board = !log.empty() && log.front().rfind("menu.serverMessage New Kick Vote", 0) == 0;
+        EXPECT_EQ(board, kind != 0) << testing::PrintToString(log);
+    }
+}
+
+TEST_F(HudManagerTest, TheScopeAndCrosshairAreOneForBothDisplays) {
+    hud->enableScope(true);
+    EXPECT_EQ(hud->getScopeIndex(true), 1);
+    EXPECT_EQ(hud->getScopeIndex(false), 1);
+    gw::gamePlayPage->enableScope(false);
+    EXPECT_EQ(hud->getScopeIndex(true), 0);
+    gw::gamePlayPage->enableScope(true);
+    EXPECT_EQ(hud->getScopeIndex(false), 1);
+    hud->setScopeIndex(3);
+    EXPECT_EQ(value("CrossHair/ScopeIndex"), 3);
+
+    hud->setShowCrossHair(false);
+    EXPECT_FALSE(hud->getShowCrossHair(true));
+    EXPECT_FALSE(hud->getShowCrossHair(false));
+    hud->setShowRecover(2);
+    EXPECT_EQ(value("Recover/ShowRecover"), 2);
+    // A control point of no index and an objective of none are passed on and change nothing.
+    gw::gamePlayPage->controlPointChange(1, 2, 99);
+    gw::gamePlayPage->objectiveCompleted(nullptr);
+    EXPECT_EQ(log, tarvos::test::CallLog{});
+}
+
+}  // namespace
+}  // namespace quor::vyne::test

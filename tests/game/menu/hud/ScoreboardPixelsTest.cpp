@@ -26,6 +26,8 @@
 #include "tests/support/menu/MenuPixels.h"
 
 namespace quor::vyne::test {
+// Named apart: a unity batch may hold the other pixel cases' constants too.
+namespace scoreboard_pixels {
 namespace {
 
 using gw::menu::Scoreboard;
@@ -316,4 +318,5 @@ TEST_F(ScoreboardPixels, TheScrollFunctionsMoveTheListsNodes) {
 }
 
 }  // namespace
+}  // namespace scoreboard_pixels
 }  // namespace quor::vyne::test

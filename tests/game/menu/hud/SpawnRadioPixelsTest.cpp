@@ -33,6 +33,8 @@
 #include "tests/support/menu/MenuPixels.h"
 
 namespace quor::vyne::test {
+// Named apart: a unity batch may hold the other pixel cases' constants too.
+namespace spawn_radio_pixels {
 namespace {
 
 using tal2::rend::Color32;
@@ -263,4 +265,5 @@ TEST_F(SpawnRadioPixels, RadioKeysWalkThePagesAndSendAndAReceivedLineReachesTheM
 }
 
 }  // namespace
+}  // namespace spawn_radio_pixels
 }  // namespace quor::vyne::test

@@ -2,10 +2,12 @@
 
 #include "game/api/GameTemplateKinds.h"
 #include "game/api/IArmor.h"
+#include "game/api/IGWPlayer.h"
 #include "game/api/IGame.h"
 #include "game/api/IGameServer.h"
 #include "game/api/ISetup.h"
 #include "game/api/SimulationRate.h"
+#include "game/rules/ObjectTreeUpdates.h"
 #include "platform/mac/D3D8Types.h"
 #include "world/api/IObject.h"
 
@@ -52,6 +54,25 @@ std::optional<float> EngineHosts::getDamage(world::IObject* object) {
 }
 
 unsigned int EngineHosts::getSpawnPointTemplateClass() { return CID_GWSpawnPointTemplate; }
+
+rend::IRenderView* EngineHosts::getPlayerView(world::IPlayer* player) {
+    IGWPlayer* gamePlayer = game ? getGWPlayer(player) : nullptr;
+    return gamePlayer ? gamePlayer->getRenderView() : nullptr;
+}
+
+world::IObject* EngineHosts::spawnObject(const world::IObjectTemplate* objectTemplate, const Pos3& position,
+    const Vec3& rotation) {
+    return game ? game->spawnObject(objectTemplate, position, rotation) : nullptr;
+}
+
+void EngineHosts::destroyObject(world::IObject* object) {
+    if (game)
+        game->destroyObject(object);
+}
+
+void EngineHosts::disablePhysics(world::IObject* object, bool includeControlObjects) {
+    quor::gw::disablePhysics(object, includeControlObjects);
+}
 
 void EngineHosts::addStaticGhost(io::NetworkableDescriptor* descriptor) {
     if (IGameServer* server = getGameServer())

@@ -3,6 +3,7 @@
 #include "tests/fakes/FakeEngineHosts.h"
 
 #include "io/api/INetworkManager.h"
+#include "world/api/IObject.h"
 
 #include <sstream>
 
@@ -19,6 +20,26 @@ FakeEngineHosts::IObject* FakeEngineHosts::spawnEffect(const IObjectTemplate* ef
          << angles;
     log.push_back(line.str());
     return makeSpawned ? makeSpawned(effect, position, angles) : nullptr;
+}
+
+FakeEngineHosts::IObject* FakeEngineHosts::spawnObject(const IObjectTemplate* objectTemplate,
+    const quor::tal2::Pos3& position, const quor::tal2::Vec3& rotation) {
+    std::ostringstream line;
+    line << "game.spawnObject " << (objectTemplate ? objectTemplate->getName() : std::string("null")) << " " << position
+         << " " << rotation;
+    log.push_back(line.str());
+    return makeSpawned ? makeSpawned(objectTemplate, position, rotation) : nullptr;
+}
+
+void FakeEngineHosts::destroyObject(IObject* object) {
+    log.push_back("game.destroyObject " + (object ? object->getName() : std::string("null")));
+    if (object)
+        object->destroy();
+}
+
+void FakeEngineHosts::disablePhysics(IObject* object, bool includeControlObjects) {
+    log.push_back("game.disablePhysics " + (object ? object->getName() : std::string("null")) +
+                  (includeControlObjects ? " 1" : " 0"));
 }
 
 std::optional<float> FakeEngineHosts::getDamage(IObject* object) {

@@ -1,9 +1,10 @@
 #pragma once
 // The game as the engine libraries meet it through their host slots, filled for the fake's life: the settings
 // the test sets (mip filter, language, level folder, mip-map bias, intensity scale, simulation rate, the spawn
-// point class, each object's armour damage), and a log of what it is asked to do ("game.requestQuit",
-// "game.spawnEffect rock 2/3/4 90/90/90", "game.addStaticGhost 513", "game.removeGhost 513"). A spawn effect
-// is the object makeSpawned gives (none without it).
+// point class, each object's armour damage, the view of each player), and a log of what it is asked to do
+// ("game.requestQuit", "game.spawnEffect rock 2/3/4 90/90/90", "game.spawnObject jeep 2/3/4 0/0/0",
+// "game.destroyObject jeep", "game.disablePhysics jeep 1", "game.addStaticGhost 513", "game.removeGhost 513"). A
+// spawned effect or object is the one makeSpawned gives (none without it); a destroyed object is destroyed.
 #include "fx/api/FxHost.h"
 #include "geom/api/GeomHost.h"
 #include "io/api/NetworkHost.h"
@@ -45,6 +46,14 @@ public:
         const quor::tal2::Vec3& angles) override;
     std::optional<float> getDamage(IObject* object) override;
     unsigned int getSpawnPointTemplateClass() override { return spawnPointClass; }
+    quor::tal2::rend::IRenderView* getPlayerView(quor::tal2::world::IPlayer* player) override {
+        const auto found = playerViews.find(player);
+        return found == playerViews.end() ? nullptr : found->second;
+    }
+    IObject* spawnObject(const IObjectTemplate* objectTemplate, const quor::tal2::Pos3& position,
+        const quor::tal2::Vec3& rotation) override;
+    void destroyObject(IObject* object) override;
+    void disablePhysics(IObject* object, bool includeControlObjects) override;
     void addStaticGhost(Descriptor* descriptor) override {
         log.push_back("game.addStaticGhost " + ghostName(descriptor));
     }
@@ -64,6 +73,7 @@ public:
     float simulationRate = 30.0f;
     unsigned int spawnPointClass = 0;
     std::map<const IObject*, float> damage;
+    std::map<const quor::tal2::world::IPlayer*, quor::tal2::rend::IRenderView*> playerViews;
     std::function<IObject*(const IObjectTemplate*, const quor::tal2::Pos3&, const quor::tal2::Vec3&)> makeSpawned;
 
 private:

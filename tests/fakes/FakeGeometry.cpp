@@ -24,6 +24,7 @@ FakeScaledGeometry::~FakeScaledGeometry() = default;
 
 FakeSphereCollider::FakeSphereCollider(float radius) : radius(radius) {}
 FakeSphereCollider::~FakeSphereCollider() = default;
+FakeTreeMesh::~FakeTreeMesh() = default;
 
 FakeTriangleMesh::~FakeTriangleMesh() = default;
 

@@ -32,15 +32,10 @@ namespace tarvos::test {
 template <class Mesh>
 class FakeMesh : public quor::tal2::RefCounted<Mesh> {};
 
-// A static mesh instance that records the alphas it is given; its geometry part answers nothing.
-class FakeStandardMesh : public quor::tal2::RefCounted<quor::tal2::geom::IStandardMesh> {
+// The geometry part of a mesh fake that draws nothing and has no extent.
+template <class Mesh>
+class InertGeometry : public Mesh {
 public:
-    ~FakeStandardMesh() override;
-    void setAlpha(unsigned char alpha) override { alphas.push_back(alpha); }
-    unsigned char getAlpha() override { return alphas.empty() ? 255 : static_cast<unsigned char>(alphas.back()); }
-    void reload() override {}
-    void loadLightmap() override {}
-    void unloadLightmap() override {}
     void draw(quor::tal2::rend::IRenderView*, quor::tal2::rend::IRenderContext*) override {}
     int getSortMode() override { return 0; }
     quor::tal2::geom::IGeometryTemplate* getTemplate() override { return nullptr; }
@@ -49,8 +44,21 @@ public:
     void setTransformation(const quor::tal2::Mat4&) override {}
     void setIntensity(float, float) override {}
 
-    std::vector<int> alphas;
     quor::tal2::LocalBoundingBox box;
+};
+
+// A static mesh instance that records the alphas it is given; its geometry part answers nothing.
+class FakeStandardMesh
+    : public quor::tal2::RefCountedOn<InertGeometry<quor::tal2::geom::IStandardMesh>, quor::tal2::geom::IStandardMesh> {
+public:
+    ~FakeStandardMesh() override;
+    void setAlpha(unsigned char alpha) override { alphas.push_back(alpha); }
+    unsigned char getAlpha() override { return alphas.empty() ? 255 : static_cast<unsigned char>(alphas.back()); }
+    void reload() override {}
+    void loadLightmap() override {}
+    void unloadLightmap() override {}
+
+    std::vector<int> alphas;
 };
 
 // Portals of the count given; those with corners in the list have them, the others none.
@@ -162,6 +170,20 @@ public:
     quor::tal2::Vec3 getScale() override { return scale; }
 
     quor::tal2::Vec3 scale = quor::tal2::Vec3(1, 1, 1);
+};
+
+// A tree that keeps the colour it is given; it draws nothing and has no extent.
+class FakeTreeMesh
+    : public quor::tal2::RefCountedOn<InertGeometry<quor::tal2::geom::ITreeMesh>, quor::tal2::geom::ITreeMesh> {
+public:
+    using Vec3 = quor::tal2::Vec3;
+    ~FakeTreeMesh() override;
+    void setColor(const Vec3& value) override { colour = value; }
+    Vec3 getColor() override { return colour; }
+    void applySwayForce(float) override {}
+    void applySway(const quor::tal2::Vec2&, float) override {}
+
+    Vec3 colour = Vec3(1, 1, 1);
 };
 
 // A solid ball around the origin of the transformation it is tested with: a collision mesh with

@@ -282,6 +282,8 @@ public:
     void drawBlock(quor::tal2::rend::BlockPrimitive primitive, unsigned int first, unsigned int count) override {
         calls.push_back("drawBlock " + std::to_string(int(primitive)) + " " + std::to_string(first) + " " +
                         std::to_string(count));
+        if (onDrawBlock)
+            onDrawBlock();
     }
     float getGlobalLodPercent() override { return lodPercent; }
     float getGlobalLodRadius() override { return lodRadius; }
@@ -469,6 +471,8 @@ public:
     std::function<void()> onBeginFrame;
     // What an indexed draw does besides (a test looking at the blocks as they are drawn).
     std::function<void()> onDrawIndexed;
+    // Runs at every drawBlock (a test reading the render states then).
+    std::function<void()> onDrawBlock;
     bool refuseTextures = false;
     quor::tal2::rend::TextureFormat backBufferFormat = quor::tal2::rend::TF_ARGB_8888;
     quor::tal2::rend::IWindow* initWindow = nullptr;

@@ -11,6 +11,7 @@ namespace tarvos::test {
 
 FakeTerrain::FakeTerrain() = default;
 FakeTerrain::~FakeTerrain() = default;
+FakeGroundCollider::~FakeGroundCollider() = default;
 FakeFlatTerrain::~FakeFlatTerrain() = default;
 
 void FakeFlatTerrain::getShadowCellsNew(IRenderView*, quor::tal2::fx::Shadow& shadow) {

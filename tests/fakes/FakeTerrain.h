@@ -3,6 +3,7 @@
 // gives (flat, level and dry at 0 unless it does), with the water patches the test gives (none unless it
 // does); the rest of the terrain stores what it is given.
 #include "core/RefCounted.h"
+#include "geom/api/IGeometry.h"
 #include "geom/api/ITerrain.h"
 #include "rend/api/Color32.h"
 
@@ -19,6 +20,13 @@ public:
     using IRenderContext = quor::tal2::rend::IRenderContext;
     FakeTerrain();
     ~FakeTerrain() override;
+
+    // The collider, when the test gives one, besides the terrain itself.
+    quor::tal2::IBase* queryInterface(unsigned int iid) override {
+        if (iid == quor::tal2::geom::IID_IVectorCollider && collider)
+            return collider;
+        return quor::tal2::RefCounted<quor::tal2::geom::ITerrain>::queryInterface(iid);
+    }
 
     float getSizeX() const override { return size; }
     float getSizeZ() const override { return size; }
@@ -70,6 +78,29 @@ public:
     float cullY = 0.0f;
     bool debugRLE = false;
     quor::tal2::geom::WaterPatch* water = nullptr;
+    quor::tal2::geom::IVectorCollider* collider = nullptr;  // not held
+};
+
+// The ground as a line test: the level plane y = level, hit where a piece of line crosses it going down. It
+// counts the tests.
+class FakeGroundCollider : public quor::tal2::RefCounted<quor::tal2::geom::IVectorCollider> {
+public:
+    using Vec3 = quor::tal2::Vec3;
+    explicit FakeGroundCollider(float level = 0.0f) : level(level) {}
+    ~FakeGroundCollider() override;
+    bool getDistanceToGeometry(bool, const quor::tal2::Mat4& transformation, const Vec3& start, const Vec3& vector,
+        Vec3& normal, Vec3& point, float&, float&, float&, int*) override {
+        ++tests;
+        Vec3 from;
+        transformation.transformVec(start, from);
+        if (vector.y >= 0 || from.y < level || from.y + vector.y > level)
+            return false;
+        point = from + vector * ((level - from.y) / vector.y);
+        normal = Vec3(0, 1, 0);
+        return true;
+    }
+    float level;
+    int tests = 0;
 };
 
 // The flat terrain of the shadow tests: level at height 0, one colour. A projected shadow's cell query adds one

@@ -14,6 +14,8 @@ IObjectTemplateAdm* objectTemplateAdm = nullptr;
 IObjectEditor* objectEditor = nullptr;
 IToolBenchmark* toolBenchmark = nullptr;
 IToolHandler* toolHandler = nullptr;
+ITool* objectEditor2 = nullptr;
+ITool* objectAssembler = nullptr;
 IRayTracer* rayTracer = nullptr;
 ITerrainEditor* terrainEditor = nullptr;
 

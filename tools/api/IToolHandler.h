@@ -15,6 +15,8 @@ class IPlayer;
 
 namespace quor::tal2::tool {
 
+class ITool;
+
 class IToolHandler {
 public:
     // Registers the tool of class "quor.tal2.tool." + name; false when there is no such tool.
@@ -38,5 +40,10 @@ protected:
 
 // Null in a program without editors.
 extern IToolHandler* toolHandler;
+// The tool instances that the console's objectEditor and objectAssembler commands address, set when the handler
+// switches the tool of that name (on or off); null until then. The editors' library reaches its own classes from
+// them.
+extern ITool* objectEditor2;
+extern ITool* objectAssembler;
 
 }  // namespace quor::tal2::tool

@@ -1,6 +1,6 @@
 // The game application's entry: the porting shell around the engine's WinMain. For a full-screen start the
-// screen fades to black and the displays are captured before the engine makes its window; the start-up
-// dialogs come later.
+// screen fades to black and the displays are captured before the engine makes its window; the display
+// preferences dialog, when asked for, comes before that.
 #include "core/Debug.h"
 #include "fx/shadow/client/ShadowManager.h"
 #include "game/api/IShell.h"
@@ -34,6 +34,7 @@ constexpr char kUsage[] =
     "  --data DIR         the data folder (else TARVOS_DATA_DIR, else Data beside the program)\n"
     "  +option value      a start option, such as +game MOD\n"
     "  --cmdline TEXT     a launch text after the options (else TARVOS_LAUNCH_CMDLINE)\n"
+    "  --display-prefs    the display preferences dialog before the start (in the terminal)\n"
     "  --frames N         end after N frames\n"
     "  --screenshot FILE  with --frames: keep the last frame as a TGA picture\n"
     "  --help, -h         this text\n";
@@ -46,6 +47,7 @@ int main(int argc, char** argv) {
     MaximizeOSXStackSize();
     PSL::EnterPSL();
     TARVOS::RegisterNibAndStringFiles();
+    TARVOS::TakeDisplayPrefsOption(argc, argv);
     std::optional<tarvos::game::DeveloperOptions> developer = tarvos::game::takeDeveloperOptions(argc, argv);
     if (!developer || !TARVOS::BuildCommandLine(argc, argv))
         return EXIT_FAILURE;
@@ -54,6 +56,8 @@ int main(int argc, char** argv) {
         PSL::SetAlertsWait(false);
     PSL::GetHDInfo();
     PSL::CheckConfig();
+    if (!TARVOS::IsRestart(PSL::mWinMainCmdLine))
+        TARVOS::CheckPreferences();
     PSL::mControlClickIsRightClick = PSL::GetPrefAsBoolean("ControlClickAsRightClick", false);
     // The user's keys, mouse and window reach the engine only through the pump's event source.
     PSL::SetDisplayLostHook(&logDisplayLost);

@@ -117,8 +117,6 @@ void Session::showWindow(Window& window) {
     send(showing);
     window.mVisible = true;
     mStack.push_back(&window);
-    if (!window.focus())
-        window.advanceFocus(true);
 }
 
 void Session::hideWindow(Window& window) {

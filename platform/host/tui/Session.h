@@ -45,7 +45,8 @@ public:
     // A new hidden window; it lives until disposed of or the session ends.
     Window& createWindow(std::string title, int rows, int columns);
     void disposeWindow(Window* window);
-    // Shows it in front (a window-showing event first).
+    // Shows it in front (a window-showing event first). A window shows without a focus until Tab gives one,
+    // so that Enter is its default button.
     void showWindow(Window& window);
     void hideWindow(Window& window);
     // Shows it as its parent's sheet.

@@ -2,6 +2,7 @@
 #include "platform/host/Alert.h"
 #include "platform/host/tui/Session.h"
 #include "tests/support/MemoryCharacterScreen.h"
+#include "tests/support/ScriptedClock.h"
 
 #include <gtest/gtest.h>
 
@@ -10,24 +11,12 @@ namespace {
 using namespace tarvos::host;
 using namespace tarvos::host::tui;
 
-// Time moves only in the loops' waits; once the keys are used up the loop ends after limitMs.
-class ScriptClock final : public Clock {
-public:
-    std::uint64_t milliseconds() override { return now; }
-    bool wait(int ms) override {
-        now += static_cast<std::uint64_t>(ms);
-        return now < limitMs;
-    }
-    std::uint64_t now = 0;
-    std::uint64_t limitMs = 1000;
-};
-
 constexpr std::uint32_t kSig = fourCC("TEST");
 
 class SessionTest : public testing::Test {
 protected:
     tarvos::test::MemoryCharacterScreen mScreen{12, 40};
-    ScriptClock mClock;
+    tarvos::test::ScriptedClock mClock;
     Session mSession{mScreen, 12, 40, mClock};
 
     void keys(std::initializer_list<int> typed) { mScreen.keys.insert(mScreen.keys.end(), typed); }
@@ -48,8 +37,10 @@ TEST_F(SessionTest, TabMovesTheFocusPastDisabledAndHiddenControlsBothWays) {
     window.addControl({kSig, 4}, ControlKind::StaticText, {3, 0, 1, 6}, "Label");
     Control& last = window.addControl({kSig, 5}, ControlKind::PushButton, {3, 8, 1, 8}, "Go");
     mSession.showWindow(window);
-    EXPECT_EQ(window.focus(), &first);
+    EXPECT_EQ(window.focus(), nullptr);
 
+    mSession.key(kScreenKeyTab);
+    EXPECT_EQ(window.focus(), &first);
     mSession.key(kScreenKeyTab);
     EXPECT_EQ(window.focus(), &last);
     mSession.key(kScreenKeyTab);
@@ -93,6 +84,7 @@ TEST_F(SessionTest, APopupChosenByArrowsFiresOneHitPerStepAndSkipsSeparatorsAndD
         return kEventNotHandled;
     });
     mSession.showWindow(window);
+    mSession.key(kScreenKeyTab);
 
     mSession.key(kScreenKeyDown);
     EXPECT_EQ(popup.value(), 4);
@@ -126,6 +118,7 @@ TEST_F(SessionTest, HandlersRunNewestFirstAndAPassedEventReachesTheNextOneThenTh
         return kNoError;
     });
     mSession.showWindow(window);
+    mSession.key(kScreenKeyTab);
     mSession.key(kScreenKeyReturn);
     EXPECT_EQ(seen, "newer older window-command after ");
 
@@ -162,7 +155,7 @@ TEST_F(SessionTest, EnterIsTheDefaultButtonAndEscapeTheCancelOneWhenTheFocusDoes
             return kNoError;
         });
         mSession.showWindow(window);
-        ASSERT_EQ(window.focus(), &list);
+        window.setFocus(&list);
         mSession.key(c.key);
         EXPECT_EQ(got, c.expected) << c.key;
         mSession.disposeWindow(&window);
@@ -239,6 +232,7 @@ TEST_F(SessionTest, EditTextTakesTypedCharactersItsCharacterSetHoldsAndRefusesOt
     Control& edit = window.addControl({kSig, 1}, ControlKind::EditText, {0, 0, 1, 20});
     edit.setText("ab");
     mSession.showWindow(window);
+    mSession.key(kScreenKeyTab);
     for (int typed : std::initializer_list<int>{kScreenKeyCharacter + 0xE9, kScreenKeyCharacter + 0x20AC, kScreenKeyHome, 'x', kScreenKeyEnd,
              kScreenKeyBackspace, kScreenKeyLeft, kScreenKeyDelete})
         mSession.key(typed);

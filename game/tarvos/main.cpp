@@ -7,6 +7,7 @@
 #include "game/tarvos/DeveloperOptions.h"
 #include "game/tarvos/GameShell.h"
 #include "game/tarvos/WinMain.h"
+#include "game/view/FrontBufferShot.h"
 #include "platform/mac/DInputMacMouse.h"
 #include "platform/mac/GameDisplay.h"
 #include "platform/mac/PSL.h"
@@ -87,7 +88,12 @@ int main(int argc, char** argv) {
     quor::gw::shell = &shell;
     // The renderer makes its Direct3D object through the slot: the emulation over OpenGL.
     Direct3DCreate8Slot = &Direct3DCreate8_Mac;
+    // Screen shots read the renderer's picture and save it as a TGA.
+    PSL::gFrameReader = &quor::gw::readFrontBufferPicture;
+    PSL::gPictureEncoder = &quor::gw::encodeTgaPicture;
     const int started = WinMain(nullptr, nullptr, PSL::mWinMainCmdLine, 5);
+    PSL::gFrameReader = nullptr;
+    PSL::gPictureEncoder = nullptr;
     Direct3DCreate8Slot = nullptr;
     quor::gw::shell = nullptr;
     PSL::CloseWindowSystemEvents();

@@ -39,17 +39,19 @@ IDirect3DDevice8* rendererDevice() {
 
 bool readFrontBufferPicture(int width, int height, PSL::PicImage& picture) {
     IDirect3DDevice8* device = rendererDevice();
-    if (!device)
-        return false;
+    return device && readFrontBufferPicture(*device, width, height, picture);
+}
+
+bool readFrontBufferPicture(IDirect3DDevice8& device, int width, int height, PSL::PicImage& picture) {
     DeviceHeld<IDirect3DSurface8> back;
     D3DSURFACE_DESC size{};
-    if (device->GetBackBuffer(0, D3DBACKBUFFER_TYPE_MONO, &back.object) != D3D_OK || !back.object ||
+    if (device.GetBackBuffer(0, D3DBACKBUFFER_TYPE_MONO, &back.object) != D3D_OK || !back.object ||
         back.object->GetDesc(&size) != D3D_OK)
         return false;
     DeviceHeld<IDirect3DSurface8> image;
     D3DLOCKED_RECT locked{};
-    if (device->CreateImageSurface(size.Width, size.Height, D3DFMT_A8R8G8B8, &image.object) != D3D_OK ||
-        device->GetFrontBuffer(image.object) != D3D_OK || image.object->LockRect(&locked, nullptr, 0) != D3D_OK)
+    if (device.CreateImageSurface(size.Width, size.Height, D3DFMT_A8R8G8B8, &image.object) != D3D_OK ||
+        device.GetFrontBuffer(image.object) != D3D_OK || image.object->LockRect(&locked, nullptr, 0) != D3D_OK)
         return false;
     const int full = width > 0 && height > 0 ? 0 : 1;
     picture.width = full ? static_cast<int>(size.Width) : std::min(width, static_cast<int>(size.Width));

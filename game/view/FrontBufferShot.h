@@ -5,6 +5,8 @@
 
 #include <string>
 
+class IDirect3DDevice8;
+
 namespace quor::gw {
 
 // False, with the reason naming the file in why, when there is no Direct3D renderer, the device gives no
@@ -13,6 +15,7 @@ bool writeFrontBufferTga(const std::string& path, std::string& why);
 // The shell's screen shot slots (PSL::gFrameReader, PSL::gPictureEncoder): the renderer's front buffer, which
 // stands for the back buffer between frames (false without a Direct3D renderer), and the picture as a TGA.
 bool readFrontBufferPicture(int width, int height, PSL::PicImage& picture);
+bool readFrontBufferPicture(IDirect3DDevice8& device, int width, int height, PSL::PicImage& picture);
 bool encodeTgaPicture(const PSL::PicImage& picture, std::string& bytes);
 
 }  // namespace quor::gw

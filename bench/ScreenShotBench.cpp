@@ -35,6 +35,32 @@ void BM_ScreenShotToTga(benchmark::State& state) {
 }
 BENCHMARK(BM_ScreenShotToTga)->Unit(benchmark::kMillisecond);
 
+// Its two halves: the read alone, and the TGA alone.
+void BM_ScreenShotRead(benchmark::State& state) {
+    tarvos::test::HeadlessDevice headless;
+    if (headless.create(kWidth, kHeight) != D3D_OK) {
+        state.SkipWithError("no device");
+        return;
+    }
+    PSL::PicImage picture;
+    for (auto _ : state) {
+        quor::gw::readFrontBufferPicture(headless.device(), 0, 0, picture);
+        benchmark::DoNotOptimize(picture.argb.data());
+    }
+}
+BENCHMARK(BM_ScreenShotRead)->Unit(benchmark::kMillisecond);
+
+void BM_ScreenShotTga(benchmark::State& state) {
+    PSL::PicImage picture{static_cast<int>(kWidth), static_cast<int>(kHeight),
+        std::vector<std::uint32_t>(kWidth * kHeight, 0xFF204060u)};
+    std::string bytes;
+    for (auto _ : state) {
+        quor::gw::encodeTgaPicture(picture, bytes);
+        benchmark::DoNotOptimize(bytes.data());
+    }
+}
+BENCHMARK(BM_ScreenShotTga)->Unit(benchmark::kMillisecond);
+
 void BM_CopyPictureBytes(benchmark::State& state) {
     std::vector<unsigned char> from(kWidth * kHeight * 4, 0x5A);
     std::vector<unsigned char> to(from.size());

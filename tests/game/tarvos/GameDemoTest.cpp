@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <csignal>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -214,6 +215,17 @@ TEST_F(GameDemo, CancellingTheDisplayPreferencesEndsTheGameBeforeItStarts) {
     // The engine never ran: it would have written its settings below the documents folder.
     EXPECT_TRUE(std::filesystem::is_empty(work.path() / "documents"));
     EXPECT_EQ(game.terminalModes().c_lflag, game.modesBefore().c_lflag);
+}
+
+TEST_F(GameDemo, AQuitSignalDuringTheDisplayPreferencesGivesTheTerminalBack) {
+    for (int number : {SIGTERM, SIGINT}) {
+        ChildProcess game = gameWithDialog();
+        game.signal(number);
+        game.wait(std::chrono::seconds(30));
+        EXPECT_FALSE(game.running()) << number;
+        EXPECT_EQ(game.terminalModes().c_lflag, game.modesBefore().c_lflag) << number;
+        EXPECT_FALSE(std::filesystem::exists(prefs()));
+    }
 }
 
 TEST_F(GameDemo, WithoutATerminalTheDisplayPreferencesAreSkippedForTheStoredOnes) {

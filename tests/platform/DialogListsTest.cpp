@@ -1,6 +1,8 @@
 // The shell's dialog calls over the terminal dialogs: engine texts on the screen, list views with the item-data
 // callback, and the application loop's timers.
 #include "platform/mac/DialogLists.h"
+#include "platform/mac/Nibs.h"
+#include "platform/mac/PSL.h"
 #include "tests/support/MemoryCharacterScreen.h"
 #include "tests/support/ScriptedClock.h"
 
@@ -25,6 +27,50 @@ protected:
         return tui::encodeUtf8(cells.substr(static_cast<std::size_t>(column), static_cast<std::size_t>(count)));
     }
 };
+
+TEST(DialogNibs, AWindowIsMadeFromTheNewestRegisteredNibThatHasItIntoTheOpenScreen) {
+    static const PSL::NibFile older{"Older", {{"Ask", "Old", 2, 10, {}}, {"Only", "Only old", 2, 10, {}}}};
+    static const PSL::NibFile newer{"Newer",
+        {{"Ask", "Ask \xAB<<<kGameName>>>\xBB", 3, 20,
+            {{{kSig, 1}, tui::ControlKind::Popup, {0, 0, 1, 18}, "Pick", tui::fourCC("pick"), {"One", "-", "Two"}},
+                {{kSig, 2}, tui::ControlKind::PushButton, {2, 0, 1, 8}, "OK", kHICommandOK}}}}};
+    PSL::DefineNib(&older);
+    PSL::DefineNib(&newer);
+    void* olderRef = nullptr;
+    void* newerRef = nullptr;
+    ASSERT_EQ(PSL::CreateNibReference("Older", &olderRef), 0);
+    ASSERT_EQ(PSL::CreateNibReference("Newer", &newerRef), 0);
+    EXPECT_EQ(PSL::CreateNibReference("Missing", &olderRef), PSL::kErrNibItemNotFound);
+    ASSERT_EQ(PSL::CreateNibReference("Older", &olderRef), 0);
+    PSL::RegisterNib(olderRef);
+    PSL::RegisterNib(newerRef);
+    void* made = &made;
+    // No screen to show it on.
+    EXPECT_EQ(PSL::CreateWindowFromNib("Ask", &made), PSL::kErrNoDialogScreen);
+    EXPECT_EQ(made, nullptr);
+    {
+        tarvos::test::MemoryCharacterScreen screen(12, 40);
+        tui::Session session(screen, 12, 40);
+        ASSERT_EQ(PSL::CreateWindowFromNib("Ask", &made), 0);
+        WindowRef window = static_cast<WindowRef>(made);
+        EXPECT_EQ(window->title(), "Ask «<<<kGameName>>>»");
+        const ControlID pick{kSig, 1};
+        ControlRef popup = nullptr;
+        ASSERT_EQ(GetControlByID(window, &pick, &popup), 0);
+        EXPECT_EQ(popup->command(), tui::fourCC("pick"));
+        EXPECT_EQ(CountMenuItems(popup), 3);
+        EXPECT_FALSE(IsMenuItemEnabled(popup, 2));
+        const ControlID missing{kSig, 9};
+        EXPECT_EQ(GetControlByID(window, &missing, &popup), errUnknownControl);
+        EXPECT_EQ(popup, nullptr);
+        ASSERT_EQ(PSL::CreateWindowFromNib("Only", &made), 0);
+        EXPECT_EQ(static_cast<WindowRef>(made)->title(), "Only old");
+        EXPECT_EQ(PSL::CreateWindowFromNib("None", &made), PSL::kErrNibItemNotFound);
+    }
+    PSL::UnregisterNib(newerRef);
+    PSL::UnregisterNib(olderRef);
+    EXPECT_EQ(PSL::CreateWindowFromNib("Ask", &made), PSL::kErrNoNibRegistered);
+}
 
 TEST_F(DialogCalls, EngineTextShowsAsUtf8AndReadsBackAsTheEnginesWhileAValidUtf8NameStaysAsItIs) {
     tui::Window& window = mSession.createWindow("Texts", 2, 20);

@@ -7,13 +7,12 @@
 
 namespace {
 
-using namespace tarvos::host;
-using namespace tarvos::host::tui;
+namespace tui = tarvos::host::tui;
 
-bool validUtf8(const std::string& text) { return encodeUtf8(decodeUtf8(text)) == text; }
+bool validUtf8(const std::string& text) { return tui::encodeUtf8(tui::decodeUtf8(text)) == text; }
 
-Handler adapt(EventHandlerProcPtr handler, void* userData) {
-    return [handler, userData](const HandlerCall& call, Event& event) { return handler(&call, &event, userData); };
+tui::Handler adapt(EventHandlerProcPtr handler, void* userData) {
+    return [handler, userData](const tui::HandlerCall& call, tui::Event& event) { return handler(&call, &event, userData); };
 }
 
 // A window or a control as the handler's target.
@@ -21,14 +20,14 @@ template <typename Target>
 std::int32_t install(Target* target, EventHandlerProcPtr handler, std::initializer_list<EventKind> kinds,
     void* userData, int* handlerRef) {
     if (!target || !handler)
-        return kParamError;
+        return tui::kParamError;
     const int id = target->installHandler(std::vector<EventKind>(kinds), adapt(handler, userData));
     if (handlerRef)
         *handlerRef = id;
-    return kNoError;
+    return tui::kNoError;
 }
 
-const MenuItem* itemOf(ControlRef popup, int item) {
+const tui::MenuItem* itemOf(ControlRef popup, int item) {
     if (!popup || item < 1 || item > static_cast<int>(popup->menu().size()))
         return nullptr;
     return &popup->menu()[static_cast<std::size_t>(item - 1)];
@@ -37,15 +36,15 @@ const MenuItem* itemOf(ControlRef popup, int item) {
 }  // namespace
 
 PSL::DialogScreen::DialogScreen() {
-    if (Session::current())
+    if (tui::Session::current())
         return;
     int rows = 24;
     int columns = 80;
-    terminalSize(rows, columns);
-    mScreen = openTerminalScreen(rows, columns);
+    tarvos::host::terminalSize(rows, columns);
+    mScreen = tarvos::host::openTerminalScreen(rows, columns);
     if (!mScreen)
         return;
-    mSession = std::make_unique<Session>(*mScreen, rows, columns);
+    mSession = std::make_unique<tui::Session>(*mScreen, rows, columns);
     // Typed text becomes the engine's: a character Windows-1252 cannot hold is refused.
     mSession->setCharacterFilter([](char32_t c) { return c == U'?' || UnicodeToWindows1252(c) != '?'; });
 }
@@ -65,7 +64,7 @@ std::int32_t GetControlByID(WindowRef window, const ControlID* id, ControlRef* c
     ControlRef found = window && id ? window->find(*id) : nullptr;
     if (control)
         *control = found;
-    return found ? kNoError : errUnknownControl;
+    return found ? tui::kNoError : errUnknownControl;
 }
 
 std::int32_t GetControl32BitValue(ControlRef control) { return control ? control->value() : 0; }
@@ -137,7 +136,7 @@ void DeleteMenuItems(ControlRef popup, int first, int count) {
 int CountMenuItems(ControlRef popup) { return popup ? static_cast<int>(popup->menu().size()) : 0; }
 
 std::string GetMenuItemText(ControlRef popup, int item) {
-    const MenuItem* entry = itemOf(popup, item);
+    const tui::MenuItem* entry = itemOf(popup, item);
     return entry ? PSL::DialogTextFromScreen(entry->title) : std::string();
 }
 
@@ -152,7 +151,7 @@ void DisableMenuItem(ControlRef popup, int item) {
 }
 
 bool IsMenuItemEnabled(ControlRef popup, int item) {
-    const MenuItem* entry = itemOf(popup, item);
+    const tui::MenuItem* entry = itemOf(popup, item);
     return entry && entry->enabled && !entry->separator;
 }
 
@@ -189,27 +188,27 @@ void DisposeWindow(WindowRef window) {
 
 std::int32_t ShowSheetWindow(WindowRef sheet, WindowRef parent) {
     if (!sheet || !parent)
-        return kParamError;
+        return tui::kParamError;
     sheet->session().showSheet(*sheet, *parent);
-    return kNoError;
+    return tui::kNoError;
 }
 
 std::int32_t HideSheetWindow(WindowRef sheet) {
     if (!sheet)
-        return kParamError;
+        return tui::kParamError;
     sheet->session().hideWindow(*sheet);
-    return kNoError;
+    return tui::kNoError;
 }
 
 std::int32_t RunAppModalLoopForWindow(WindowRef window) {
-    return window ? window->session().runModal(*window) : kParamError;
+    return window ? window->session().runModal(*window) : tui::kParamError;
 }
 
 std::int32_t QuitAppModalLoopForWindow(WindowRef window) {
     if (!window)
-        return kParamError;
+        return tui::kParamError;
     window->session().quitModal(*window);
-    return kNoError;
+    return tui::kNoError;
 }
 
 std::int32_t InstallWindowEventHandler(WindowRef window, EventHandlerProcPtr handler,
@@ -232,5 +231,5 @@ std::int32_t CallNextEventHandler(EventHandlerCallRef next, EventRef event) {
 }
 
 std::int32_t SendWindowCommand(WindowRef window, std::uint32_t command) {
-    return window ? window->session().sendCommand(*window, command) : kParamError;
+    return window ? window->session().sendCommand(*window, command) : tui::kParamError;
 }

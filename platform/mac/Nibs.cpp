@@ -8,7 +8,7 @@
 
 namespace {
 
-using namespace tarvos::host::tui;
+namespace tui = tarvos::host::tui;
 
 std::vector<void*>& nibChain() {
     static std::vector<void*> chain;
@@ -28,13 +28,13 @@ const PSL::NibFile* defined(void* nib) {
     return nullptr;
 }
 
-void build(Window& window, const PSL::NibWindow& layout) {
+void build(tui::Window& window, const PSL::NibWindow& layout) {
     for (const PSL::NibControl& entry : layout.controls) {
-        Control& control = window.addControl(entry.id, entry.kind, entry.rect, PSL::DialogTextToScreen(entry.title));
+        tui::Control& control = window.addControl(entry.id, entry.kind, entry.rect, PSL::DialogTextToScreen(entry.title));
         control.setCommand(entry.command);
         for (const std::string& item : entry.items)
             control.appendItem({PSL::DialogTextToScreen(item), true, item == "-"});
-        if (entry.kind == ControlKind::RadioGroup && !entry.items.empty())
+        if (entry.kind == tui::ControlKind::RadioGroup && !entry.items.empty())
             control.setValue(1);
     }
 }
@@ -87,10 +87,10 @@ PSL::OSStatus PSL::CreateWindowFromNib(const char* name, void** window) {
     const NibWindow* layout = FindNibWindow(name);
     if (!layout)
         return kErrNibItemNotFound;
-    Session* session = Session::current();
+    tui::Session* session = tui::Session::current();
     if (!session)
         return kErrNoDialogScreen;
-    Window& made = session->createWindow(DialogTextToScreen(layout->title), layout->rows, layout->columns);
+    tui::Window& made = session->createWindow(DialogTextToScreen(layout->title), layout->rows, layout->columns);
     build(made, *layout);
     if (window)
         *window = &made;

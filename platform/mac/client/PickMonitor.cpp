@@ -9,7 +9,7 @@
 
 namespace {
 
-using namespace tarvos::host::tui;
+namespace tui = tarvos::host::tui;
 using tarvos::host::display;
 using tarvos::host::kCellBold;
 using tarvos::host::kPairPane;
@@ -34,7 +34,7 @@ std::int32_t pickerCommands(EventHandlerCallRef, EventRef event, void* data) {
     return 0;
 }
 
-void drawScreens(const PickMonitorState& state, Canvas& canvas) {
+void drawScreens(const PickMonitorState& state, tui::Canvas& canvas) {
     for (std::size_t i = 0; i < state.entries.size(); ++i) {
         const PickMonitorEntry& entry = state.entries[i];
         const bool selected = entry.screen == state.selected;
@@ -68,9 +68,9 @@ bool stepSelection(PickMonitorState& state, int key) {
 
 bool CanUserPickMonitor() { return std::min(display().screenCount(), kMaxScreens) > 1; }
 
-OSStatus SetupUserPaneProcs(ControlRef pane, Control::PaneProcs procs) {
+OSStatus SetupUserPaneProcs(ControlRef pane, tui::Control::PaneProcs procs) {
     if (!pane)
-        return kParamError;
+        return tui::kParamError;
     pane->setPaneProcs(std::move(procs));
     return 0;
 }
@@ -93,7 +93,7 @@ OSStatus SetupPickMonitorPane(ControlRef pane, unsigned long displayID, PickMoni
         }
     }
     if (bounds.empty())
-        return kParamError;
+        return tui::kParamError;
     tarvos::host::ScreenRect desktop = bounds.front();
     for (const tarvos::host::ScreenRect& rect : bounds) {
         desktop.left = std::min(desktop.left, rect.left);
@@ -102,7 +102,7 @@ OSStatus SetupPickMonitorPane(ControlRef pane, unsigned long displayID, PickMoni
         desktop.bottom = std::max(desktop.bottom, rect.bottom);
     }
     // The pane in square units (columns wide, twice its rows tall), the desktop fitted inside and centred.
-    const CellRect area = pane->rect();
+    const tui::CellRect area = pane->rect();
     const double paneWidth = area.columns;
     const double paneHeight = area.rows * kCellAspect;
     const double scale = std::min(paneWidth / desktop.width(), paneHeight / desktop.height());
@@ -118,15 +118,15 @@ OSStatus SetupPickMonitorPane(ControlRef pane, unsigned long displayID, PickMoni
         state.entries[i].rect = {top, left, std::max(1, row(bounds[i].bottom) - top),
             std::max(1, column(bounds[i].right) - left)};
     }
-    Control::PaneProcs procs;
-    procs.draw = [&state](Control&, Canvas& canvas) { drawScreens(state, canvas); };
-    procs.hitTest = [](Control&, int, int) { return kPartButton; };
-    procs.track = [&state](Control&, int row, int column) {
+    tui::Control::PaneProcs procs;
+    procs.draw = [&state](tui::Control&, tui::Canvas& canvas) { drawScreens(state, canvas); };
+    procs.hitTest = [](tui::Control&, int, int) { return tui::kPartButton; };
+    procs.track = [&state](tui::Control&, int row, int column) {
         for (const PickMonitorEntry& entry : state.entries)
             if (entry.rect.contains(row, column))
                 state.selected = entry.screen;
     };
-    procs.key = [&state](Control&, int key) { return stepSelection(state, key); };
+    procs.key = [&state](tui::Control&, int key) { return stepSelection(state, key); };
     return SetupUserPaneProcs(pane, std::move(procs));
 }
 

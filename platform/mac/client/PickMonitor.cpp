@@ -66,7 +66,14 @@ bool stepSelection(PickMonitorState& state, int key) {
 
 }  // namespace
 
-bool CanUserPickMonitor() { return std::min(display().screenCount(), kMaxScreens) > 1; }
+bool CanUserPickMonitor() {
+    int active = 0;
+    for (int screen = 0; screen < std::min(display().screenCount(), kMaxScreens); ++screen) {
+        const tarvos::host::ScreenRect rect = display().screenBounds(screen);
+        active += rect.width() > 0 && rect.height() > 0 ? 1 : 0;
+    }
+    return active > 1;
+}
 
 OSStatus SetupUserPaneProcs(ControlRef pane, tui::Control::PaneProcs procs) {
     if (!pane)

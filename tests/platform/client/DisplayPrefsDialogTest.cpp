@@ -263,7 +263,9 @@ TEST_F(DisplayPrefsDialogTest, PickMonitorAnswersTheChosenDisplayOrCancelAndNoSc
         EXPECT_EQ(mSession.frontWindow(), nullptr);
     }
 
+    // Two screens without an area: none is active.
     HeadlessDisplay none(0, 0);
+    none.addScreen(0, 0);
     ScopedDisplay scoped(&none);
     tui::Window& window = mSession.createWindow("Pane", 10, 42);
     PickMonitorState state;

@@ -431,6 +431,12 @@ public:
     }
     bool suicide(int id) override { return log.push_back("game.suicide " + std::to_string(id)), true; }
     void setTeam(int team) override { log.push_back("game.setTeam " + std::to_string(team)); }
+    // The score board's: "game.voteKick 7", "game.voteKickTeam 7"; the admin's tagged player.
+    bool voteKickPlayer(int id) override { return log.push_back("game.voteKick " + std::to_string(id)), true; }
+    bool voteKickTeamPlayer(int id) override {
+        return log.push_back("game.voteKickTeam " + std::to_string(id)), true;
+    }
+    int getTagPlayerId() override { return taggedPlayer; }
     void triggerObjectSpawner(unsigned int id) override {
         log.push_back("game.triggerObjectSpawner " + std::to_string(id));
     }
@@ -527,6 +533,7 @@ public:
     int maxPlayers = 64;
     int nrOfPlayers = 0;
     bool networked = true;
+    int taggedPlayer = -1;
     std::map<int, quor::tal2::io::ConnectionStatus> connections;
     std::optional<quor::tal2::io::ConnectionStatus> serverConnection;
     unsigned int timeMs = 0;

@@ -319,8 +319,10 @@ public:
             switches.erase(name);
     }
     bool isInIgnoreList(int id) override { return ignored.count(id) != 0; }
-    void outputRadioMessage(const std::wstring& text, quor::tal2::world::IPlayer*, int team) override {
+    void outputRadioMessage(const std::wstring& text, quor::tal2::world::IPlayer* sender, int team) override {
         log.push_back("menu.radio " + std::to_string(team) + " " + logText(text));
+        if (radioLines)
+            radioLines(text, sender, team);
     }
     std::string getCoordinate(const quor::tal2::Vec3&) override { return coordinate; }
     bool startingCampaign() override { return campaignStarting; }
@@ -345,6 +347,8 @@ public:
     bool fullscreenMap = false;
     // What the application learns when a chat box opens.
     std::function<void()> onChatOpened;
+    // Where a radio line goes besides the log (message lines of the test's own).
+    std::function<void(const std::wstring&, quor::tal2::world::IPlayer*, int)> radioLines;
 };
 
 // One of the chat line's edit boxes: "<name>.setLocked 1", "<name>.button 5", "<name>.key a", "<name>.clear".

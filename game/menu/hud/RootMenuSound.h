@@ -3,15 +3,13 @@
 // announcements from five sound objects, the menu music from seven movie files, and the voice language of the
 // sound scripts, kept in step with the local player's team. The root menu owns it and forwards to it.
 #include "core/SmartPtr.h"
+#include "rend/api/IBinkTexture.h"
 
 #include <array>
 #include <memory>
 #include <optional>
 #include <string>
 
-namespace quor::tal2::rend {
-class IBinkTexture;
-}
 namespace quor::tal2::world {
 class ISoundObject;
 }

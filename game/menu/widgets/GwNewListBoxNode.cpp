@@ -319,6 +319,10 @@ bool GwNewListBoxNode::onPreShow(System& system, Rectangle& rectangle, Mode& mod
     const bool answer = mData->onPreShow(system, rectangle, mode);
     const int focus = mData->focusIndex();
     const float rows = rectangle.size.y / rowHeight;
+    // No focus (-1, as lists without automatic focus start) has no row to keep in view: a scroll index of -1
+    // would paint an empty row above the first and cut the last.
+    if (focus < 0)
+        return answer;
     if (focus < mScrollIndex)
         mScrollIndex = focus;
     else if (static_cast<float>(focus) >= static_cast<float>(mScrollIndex) + rows - 2)

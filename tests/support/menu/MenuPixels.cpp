@@ -7,7 +7,9 @@
 
 #include "rend/texture/TextureHandlerTarga.h"
 #include "rend/view/RenderView.h"
+#include "core/StringHelpers.h"
 #include "tests/support/menu/CodeMenu.h"
+#include "tests/support/menu/FontWriter.h"
 #include "tests/support/menu/SolidPicture.h"
 
 namespace tarvos::test {
@@ -43,7 +45,8 @@ bool PixelMenuSystem::picturePaint(int picture, quor::vyne::PaintData& data) {
     return Tal2System::picturePaint(picture, data);
 }
 
-MenuPixels::MenuPixels(int width, int height) : mWidth(width), mHeight(height) {
+MenuPixels::MenuPixels(int width, int height, quor::tal2::rend::Color32 clear)
+    : mWidth(width), mHeight(height), mClear(clear) {
     if (!mHeadless.started())
         return;
     // Made after the file manager's registry, which it joins.
@@ -78,7 +81,7 @@ bool MenuPixels::load(quor::vyne::test::CodeMenu& menu) {
 const std::vector<PaintedQuad>& MenuPixels::frame(float seconds) {
     mSystem->update(seconds);
     mSystem->painted.clear();
-    mHeadless.beginFrame(quor::tal2::rend::Color32(0, 0, 0, 255).deviceValue());
+    mHeadless.beginFrame(mClear.deviceValue());
     mHeadless.renderer().setViewport(0, 0, static_cast<unsigned int>(mWidth), static_cast<unsigned int>(mHeight));
     EXPECT_TRUE(mSystem->paint());
     mHeadless.endFrame();
@@ -97,6 +100,28 @@ std::array<int, 2> MenuPixels::inside(const PaintedQuad& quad, int corner) const
     return {onRight ? right : left, below ? bottom : top};
 }
 
+std::array<int, 2> MenuPixels::centre(const PaintedQuad& quad) const {
+    const std::array<float, 4> box = shownBox(quad);
+    return {column((box[0] + box[2]) / 2), row((box[1] + box[3]) / 2)};
+}
+
+bool MenuPixels::covers(const PaintedQuad& quad, int x, int y) const {
+    const float cx = (static_cast<float>(x) + 0.5f) * unitsX(), cy = (static_cast<float>(y) + 0.5f) * unitsY();
+    const std::array<float, 4> box = shownBox(quad);
+    return box[0] <= cx && cx <= box[2] && box[1] <= cy && cy <= box[3];
+}
+
+void MenuPixels::solidFont(const std::string& name, int width) {
+    const quor::tal2::rend::Color32 white(255, 255, 255, 255);
+    quor::vyne::test::FontDescription font;
+    font.texture = "Font/" + name + ".tga";
+    for (int c = 0x21; c < 0x7F; ++c)
+        font.characters.push_back({quor::tal2::formatString("0x%02X", c), 0, 0, width});
+    file(font.texture, quor::vyne::test::solidTga(white, 64));
+    file("Font/" + name + ".font", quor::vyne::test::writeFontText(font));
+    solidGlyphs(name + ".font", white);
+}
+
 quor::tal2::rend::Color32 MenuPixels::pictureColour(int handle) const {
     if (handle == 0)
         return {};
@@ -105,15 +130,19 @@ quor::tal2::rend::Color32 MenuPixels::pictureColour(int handle) const {
     return found == mColours.end() ? quor::tal2::rend::Color32() : found->second;
 }
 
+quor::tal2::rend::Color32 MenuPixels::glyphColour(int font) const {
+    const char* name = mSystem->fontName(font);
+    const auto found = name ? mGlyphColours.find(name) : mGlyphColours.end();
+    return found == mGlyphColours.end() ? quor::tal2::rend::Color32() : found->second;
+}
+
 Pixel MenuPixels::expected(int x, int y) const {
-    const float cx = (static_cast<float>(x) + 0.5f) * unitsX(), cy = (static_cast<float>(y) + 0.5f) * unitsY();
-    float shown[4] = {0, 0, 0, 1};
+    float shown[4] = {mClear.red / 255.0f, mClear.green / 255.0f, mClear.blue / 255.0f, mClear.alpha / 255.0f};
     for (const PaintedQuad& quad : mSystem->painted) {
-        const std::array<float, 4> box = shownBox(quad);
-        if (cx < box[0] || cx > box[2] || cy < box[1] || cy > box[3])
+        if (!covers(quad, x, y))
             continue;
         const quor::vyne::Color& corner = quad.data.vertices[0].color;
-        const quor::tal2::rend::Color32 texel = quad.picture ? pictureColour(quad.handle) : quor::tal2::rend::Color32();
+        const quor::tal2::rend::Color32 texel = quad.picture ? pictureColour(quad.handle) : glyphColour(quad.font);
         const float source[4] = {corner.red * texel.red / 255.0f, corner.green * texel.green / 255.0f,
             corner.blue * texel.blue / 255.0f, corner.alpha * texel.alpha / 255.0f};
         const float a = quad.data.blend ? source[3] : 1.0f;

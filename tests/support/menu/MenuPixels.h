@@ -2,7 +2,8 @@
 // The engine's menu system as the game draws it, without a display: a System over the Direct3D 8 renderer on
 // the emulated device, a file manager over files in memory (menu files under "menu/", pictures under
 // "Menu/Texture/", in solid colours) and the texture manager with the Targa reader. Each frame is 128 x 64 pixels
-// (or the size it was made with) cleared to black, showing the whole 800 x 600 menu space, and keeps the frame's
+// (or the size it was made with) cleared to black (or the colour it was made with), showing the whole 800 x 600
+// menu space, and keeps the frame's
 // quads as they reached the end of the pipe: a test reads the pixels 2 inside a shape and takes the colours it expects
 // from that log. Game build only; a test program that uses it links tarvos_rend and tarvos_test_support_gl.
 #include <array>
@@ -42,7 +43,8 @@ public:
     static constexpr int kHeight = 64;
 
     // A frame of that many pixels (at most the headless back buffer's 640 x 480) shows the whole menu space.
-    explicit MenuPixels(int width = kWidth, int height = kHeight);
+    explicit MenuPixels(int width = kWidth, int height = kHeight,
+        quor::tal2::rend::Color32 clear = quor::tal2::rend::Color32(0, 0, 0, 255));
     ~MenuPixels();
     MenuPixels(const MenuPixels&) = delete;
     MenuPixels& operator=(const MenuPixels&) = delete;
@@ -55,6 +57,12 @@ public:
     void picture(const std::string& name, quor::tal2::rend::Color32 colour);
     // Any other file (a font, a lexicon) at the path.
     void file(const std::string& path, const std::string& bytes) { mDisk.add(path, bytes); }
+    // The glyphs of the font (its file name, "board.font") count in expected() as quads of one texel colour, as
+    // a font over a solid texture draws them; glyphs of other fonts count as clear.
+    void solidGlyphs(const std::string& font, quor::tal2::rend::Color32 texel) { mGlyphColours[font] = texel; }
+    // "Font/<name>.font" over a white texture, every printable ASCII character the width wide, its glyphs
+    // counted as white.
+    void solidFont(const std::string& name, int width);
     // The menu's files in the folder, its page loaded as the system's start node.
     bool load(quor::vyne::test::CodeMenu& menu);
     // An update of the step, then one painted frame; the frame's quads.
@@ -68,17 +76,23 @@ public:
     // The pixel whose centre lies 2 pixels inside the quad's corner (0 top left, 1 top right, 2 bottom right,
     // 3 bottom left), as the quad shows within its clip.
     std::array<int, 2> inside(const quor::vyne::test::PaintedQuad& quad, int corner) const;
+    // The pixel holding the centre of the quad's corners' box.
+    std::array<int, 2> centre(const quor::vyne::test::PaintedQuad& quad) const;
+    // Whether the pixel's centre lies in the quad's box, within its clip.
+    bool covers(const quor::vyne::test::PaintedQuad& quad, int x, int y) const;
     // What the pixel shows by the frame's quad log: every quad that covers its centre, its corner colour times
-    // its picture's, blended by its alpha over what the ones before left, from black.
+    // its picture's (or its solid font's), blended by its alpha over what the ones before left, from the clear colour.
     Pixel expected(int x, int y) const;
 
 private:
     quor::tal2::rend::Color32 pictureColour(int handle) const;
+    quor::tal2::rend::Color32 glyphColour(int font) const;
     float unitsX() const { return 800.0f / float(mWidth); }
     float unitsY() const { return 600.0f / float(mHeight); }
 
     int mWidth;
     int mHeight;
+    quor::tal2::rend::Color32 mClear;
 
     FakeDiskFiles mDisk;
     HeadlessRenderer mHeadless;
@@ -86,6 +100,7 @@ private:
     SmartPtr<quor::tal2::rend::TextureManager> mTextures{new quor::tal2::rend::TextureManager()};
     ScopedSlot<quor::tal2::rend::ITextureManager*> mTexturesSlot{quor::tal2::rend::textureManager, mTextures.get()};
     std::map<std::string, quor::tal2::rend::Color32> mColours;
+    std::map<std::string, quor::tal2::rend::Color32> mGlyphColours;
     PixelMenuSystem* mSystem = nullptr;
 };
 

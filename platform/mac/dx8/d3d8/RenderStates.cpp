@@ -14,12 +14,21 @@ float asFloat(DWORD value) { return std::bit_cast<float>(value); }
 
 RenderStates::RenderStates(tarvos::host::gl::GlApi& api) : mGl(api) {
     for (const RenderStateStart& start : kInitialRenderStates)
-        mValues[start.state] = start.value;
+        store(start.state, start.value);
+}
+
+void RenderStates::store(D3DRENDERSTATETYPE state, DWORD value) {
+    if (static_cast<std::size_t>(state) < kFlatStates)
+        mFlatValues[static_cast<std::size_t>(state)] = value;
+    else
+        mOtherValues[state] = value;
 }
 
 DWORD RenderStates::value(D3DRENDERSTATETYPE state) const {
-    auto found = mValues.find(state);
-    return found == mValues.end() ? 0 : found->second;
+    if (static_cast<std::size_t>(state) < kFlatStates)
+        return mFlatValues[static_cast<std::size_t>(state)];
+    auto found = mOtherValues.find(state);
+    return found == mOtherValues.end() ? 0 : found->second;
 }
 
 void RenderStates::enable(GLenum capability, bool on) {
@@ -37,7 +46,7 @@ void RenderStates::setGlLighting(bool on) {
 }
 
 void RenderStates::SetRenderState(D3DRENDERSTATETYPE state, DWORD value) {
-    mValues[state] = value;
+    store(state, value);
     mAnswers.set(state, value);
     GLRenderState& c = mCached;
     switch (state) {

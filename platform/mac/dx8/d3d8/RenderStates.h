@@ -7,6 +7,7 @@
 #include "platform/mac/dx8/d3d8/ColourValue.h"
 #include "platform/mac/dx8/d3d8/RenderStateAnswers.h"
 
+#include <array>
 #include <map>
 
 namespace dx8 {
@@ -74,12 +75,17 @@ private:
         bool fromSpecular = false;
     };
     void applyFog();
+    void store(D3DRENDERSTATETYPE state, DWORD value);
 
     void applyStencilOperation(D3DRENDERSTATETYPE state, DWORD value);
     void enable(GLenum capability, bool on);
 
     tarvos::host::gl::GlApi& mGl;
-    std::map<D3DRENDERSTATETYPE, DWORD> mValues;
+    // Every state Direct3D 8 names is below this: read from an array, as a sync reads some on every draw.
+    static constexpr std::size_t kFlatStates = 256;
+    std::array<DWORD, kFlatStates> mFlatValues{};
+    // A state number beyond them is kept too; unset ones read 0.
+    std::map<D3DRENDERSTATETYPE, DWORD> mOtherValues;
     GLRenderState mCached;
     RenderStateAnswers mAnswers;
     bool mNegativeFogStart = true;

@@ -99,7 +99,7 @@ void TextureStages::syncOperation(int stage, bool alpha, bool textured) {
     const std::optional<GLCombine> combine = combineFor(op, a, alpha);
     if (!combine)
         return;
-    MacSetCombine(alpha, mCache[stage], *combine);
+    MacSetCombine(alpha, stage, *combine);
     if (op == D3DTOP_BLENDFACTORALPHA)
         MacSetConstColor(stage, factor);
 }

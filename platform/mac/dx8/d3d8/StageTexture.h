@@ -14,6 +14,10 @@ struct GLTexState {
     GLint magFilter = GL_LINEAR;
     GLint minFilter = GL_NEAREST_MIPMAP_LINEAR;
     float maxAnisotropy = 1.0f;
+    // The texture's store sets it to 0 when it uploads its first level.
+    GLint baseLevel = 0;
+    // Counts the parameters sent, so that a stage knows whether another stage or an upload changed them since.
+    unsigned changes = 0;
 };
 
 class StageTexture {

@@ -38,7 +38,7 @@ public:
     GLenum glTarget() const override { return mStore.target(); }
     GLuint glName() const override { return mStore.name(); }
     unsigned levelCount() const override { return mStore.levels(); }
-    dx8::GLTexState& texState() override { return mTexState; }
+    dx8::GLTexState& texState() override { return mStore.texState(); }
     void Bind() override { mStore.Bind(); }
     HRESULT GetTexel(D3DFORMAT, UINT x, UINT y, DWORD* texel) const { return mStore.GetTexel(x, y, texel); }
     dx8::TextureStore& store() { return mStore; }
@@ -47,5 +47,4 @@ public:
 protected:
     dx8::TextureStore mStore;
     D3DRESOURCETYPE mType;
-    dx8::GLTexState mTexState;
 };

@@ -19,6 +19,8 @@ void TextureStages::reset() {
         mSource[stage] = stage;
     }
     mTextures.fill(nullptr);
+    mStageTextures.fill(nullptr);
+    mSynced = {};
 }
 
 bool TextureStages::SetTextureStageState(DWORD stage, D3DTEXTURESTAGESTATETYPE type, DWORD value) {
@@ -44,6 +46,7 @@ HRESULT TextureStages::SetTexture(DWORD stage, IDirect3DBaseTexture8* texture) {
     // clears the stages holding it).
     auto* stageTexture = dynamic_cast<StageTexture*>(texture);
     mTextures[stage] = stageTexture ? texture : nullptr;
+    mStageTextures[stage] = stageTexture;
     if (stageTexture) {
         mUnits.MacSelectTextureUnit(static_cast<int>(stage));
         stageTexture->Bind();
@@ -59,9 +62,15 @@ HRESULT TextureStages::GetTexture(DWORD stage, IDirect3DBaseTexture8** texture) 
 }
 
 void TextureStages::forgetTexture(const IDirect3DBaseTexture8* texture) {
-    for (IDirect3DBaseTexture8*& held : mTextures)
-        if (held == texture)
-            held = nullptr;
+    for (int stage = 0; stage < kStages; ++stage)
+        if (mTextures[stage] == texture) {
+            mTextures[stage] = nullptr;
+            mStageTextures[stage] = nullptr;
+        }
+    // A texture made later at the same address is another.
+    for (StageSynced& synced : mSynced)
+        if (synced.texture == texture)
+            synced.valid = false;
 }
 
 void TextureStages::followCoordinateSizes(const FvfLayout& layout) {
@@ -103,14 +112,14 @@ void TextureStages::HandleTextureTransform(int stage, const D3DMATRIX& textureMa
             mGl.TexGeni(kCoordinates[c], GL_TEXTURE_GEN_MODE, mode);
             cache.genMode[c] = mode;
         }
-        MacSetEnabled(cache, kGenerate[c], mode != 0);
+        MacSetEnabled(stage, kGenerate[c], mode != 0);
     }
     // Q has no normal or reflection form.
     if (mode == GL_EYE_LINEAR && cache.genMode[3] != mode) {
         mGl.TexGeni(GL_Q, GL_TEXTURE_GEN_MODE, mode);
         cache.genMode[3] = mode;
     }
-    MacSetEnabled(cache, GL_TEXTURE_GEN_Q, false);
+    MacSetEnabled(stage, GL_TEXTURE_GEN_Q, false);
     mMatrix[stage] = textureMatrix;
     mGl.MatrixMode(GL_TEXTURE);
     const std::array<float, 16> loaded = glTextureMatrix(textureMatrix, mValues[stage][D3DTSS_TEXTURETRANSFORMFLAGS],

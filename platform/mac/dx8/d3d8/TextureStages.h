@@ -62,10 +62,13 @@ private:
     void switchUnitOff(int stage);
     void syncTexture(int stage, StageTexture& texture);
     void syncOperation(int stage, bool alpha, bool textured);
-    void MacSetEnabled(GLStageState& cache, GLenum capability, bool on);
-    void MacSetCombine(bool alpha, GLStageState& cache, const GLCombine& wanted);
+    // Each sends to its stage's unit, making it the active one only when something differs from the cache.
+    void MacSetEnabled(int stage, GLenum capability, bool on);
+    void MacSetCombine(bool alpha, int stage, const GLCombine& wanted);
     void MacSetConstColor(int stage, DWORD colour);
-    void setEnvMode(GLStageState& cache, GLint mode);
+    void setEnvMode(int stage, GLint mode);
+    void setParameter(int stage, GLenum target, GLenum name, GLTexState& state, GLint GLTexState::*field, GLint wanted);
+    tarvos::host::gl::GlApi& unitGl(int stage);
 
     tarvos::host::gl::GlApi& mGl;
     TextureUnits& mUnits;
@@ -74,7 +77,21 @@ private:
     int mUnitCount = 0;
     std::array<StageValues, kStages> mValues{};
     std::array<IDirect3DBaseTexture8*, kStages> mTextures{};
+    // The same textures as the emulation's, found once when set rather than at every sync.
+    std::array<StageTexture*, kStages> mStageTextures{};
     std::array<GLStageState, kStages> mCache{};
+    // What each enabled stage was last synced from: while all of it holds, the stage's unit is as it left it
+    // and its sync is skipped.
+    struct StageSynced {
+        bool valid = false;
+        StageValues values{};
+        const IDirect3DBaseTexture8* texture = nullptr;
+        unsigned textureChanges = 0;
+        bool pixelProgram = false;
+        DWORD factor = 0;
+    };
+    bool unchangedSince(const StageSynced& synced, int stage, bool pixelProgram) const;
+    std::array<StageSynced, kStages> mSynced{};
     std::array<bool, kStages> mEnabled{};
     std::array<int, kStages> mSource{};
     std::array<D3DMATRIX, kStages> mMatrix{};

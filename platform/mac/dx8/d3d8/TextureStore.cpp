@@ -177,6 +177,8 @@ void TextureStore::setLevelLimits(UINT level) {
     tarvos::host::gl::GlApi& gl = mDevice->gl();
     if (level == 0) {
         gl.TexParameteri(mTarget, GL_TEXTURE_BASE_LEVEL, 0);
+        mTexState.baseLevel = 0;
+        ++mTexState.changes;
         if (mKind == Kind::Plain)
             gl.TexParameteri(mTarget, GL_TEXTURE_MAX_LEVEL, static_cast<GLint>(mLevels - 1));
     } else {

@@ -3,6 +3,7 @@
 // system-memory buffer per locked level (per face for cubes), the flags of the last lock, private data, and
 // uploading a level with the format table's values. Each texture class owns one and forwards to it.
 #include "platform/mac/dx8/d3d8/PrivateData.h"
+#include "platform/mac/dx8/d3d8/StageTexture.h"
 #include "platform/mac/dx8/d3d8/TextureFormats.h"
 
 #include <array>
@@ -75,6 +76,8 @@ public:
     GLenum faceTarget() const { return mKind == Kind::Cube ? mFaceTarget : mTarget; }
 
     PrivateData& privateData() { return mPrivate; }
+    // Its parameters as last sent; the stages keep it, the level uploads change its base level.
+    GLTexState& texState() { return mTexState; }
     // The render-target surface kept as private data, or null.
     IDirect3DSurface8_Mac* renderTargetSurface() const;
 
@@ -107,6 +110,7 @@ private:
     RECT mLockRect{};
     GLenum mFaceTarget = GL_TEXTURE_CUBE_MAP_POSITIVE_X;
     PrivateData mPrivate;
+    GLTexState mTexState;
 };
 
 }  // namespace dx8

@@ -35,6 +35,19 @@ void TextureUnits::MacBindTexture(GLenum target, GLuint name, bool force) {
     cached = name;
 }
 
+void TextureUnits::bindOn(int unit, GLenum target, GLuint name) {
+    const int index = targetIndex(target);
+    if (index < 0 || unit < 0 || unit >= kUnits || mBound[unit][index] == name)
+        return;
+    MacSelectTextureUnit(unit);
+    MacBindTexture(target, name, true);
+}
+
+GLuint TextureUnits::boundOn(int unit, GLenum target) const {
+    const int index = targetIndex(target);
+    return index < 0 || unit < 0 || unit >= kUnits ? 0 : mBound[unit][index];
+}
+
 GLuint TextureUnits::MacGetTextureBinding(GLenum target) const {
     int index = targetIndex(target);
     return index < 0 ? 0 : mBound[mActive][index];

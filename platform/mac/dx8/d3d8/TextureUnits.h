@@ -17,6 +17,10 @@ public:
     void MacSelectTextureUnit(int unit);
     // For the four texture targets: glBindTexture when forced or when the active unit holds another name.
     void MacBindTexture(GLenum target, GLuint name, bool force);
+    // The name bound on that unit, which becomes the active one only when the binding has to be sent.
+    void bindOn(int unit, GLenum target, GLuint name);
+    // The name that unit's cache holds for the target; 0 for another target or unit.
+    GLuint boundOn(int unit, GLenum target) const;
     // The active unit's cached name; 0 for another target.
     GLuint MacGetTextureBinding(GLenum target) const;
     // Forgets the name in every unit (the first target of each that holds it), then deletes it.

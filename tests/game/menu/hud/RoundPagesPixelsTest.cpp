@@ -4,16 +4,13 @@
 // show at their centres what the frame's quad log says.
 #include <optional>
 
-#include "core/StringHelpers.h"
 #include "game/menu/hud/BriefingMenu.h"
 #include "game/menu/hud/DebriefingMenu.h"
 #include "game/menu/widgets/GwListBoxData.h"
 #include "game/menu/widgets/GwNewListBoxNode.h"
 #include "tests/game/menu/hud/RoundPages.h"
 #include "tests/support/hud/HudPage.h"
-#include "tests/support/menu/FontWriter.h"
 #include "tests/support/menu/MenuPixels.h"
-#include "tests/support/menu/SolidPicture.h"
 
 namespace quor::vyne::test {
 namespace {
@@ -51,12 +48,7 @@ protected:
         for (const char* name : {"allied_flag.tga", "axis_flag.tga", "Debriefing/medals/allied_XL_gold_32x32.tga",
                  "Debriefing/medals/axis_XL_silver_32x32.tga"})
             pixels->picture(name, Color32(40, 60, 80, 255));
-        pixels->file("Font/round.tga", solidTga(Color32(255, 255, 255, 255), 64));
-        FontDescription font;
-        font.texture = "Font/round.tga";
-        for (int c = 0x21; c < 0x7F; ++c)
-            font.characters.push_back({tal2::formatString("0x%02X", c), 0, 0, 6});
-        pixels->file("Font/round.font", writeFontText(font));
+        pixels->solidFont("round", 6);
         page.text({20, 20, 700, 30}, "Debriefing/DebriefingHeading", "round.font");
         list(20, 80, "Debriefing/DebriefingStatisticsList");
         list(20, 300, "Debriefing/DebriefingList");

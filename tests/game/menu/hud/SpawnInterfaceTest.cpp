@@ -155,8 +155,9 @@ TEST_F(SpawnScreen, ChangingTeamRefusesTheOwnTeamAndOtherwiseAsksTheGame) {
 }
 
 TEST_F(SpawnScreen, TheOpenScreenCountsTeamMatesKitsAndNamesTheTeamsKits) {
-    fakeGame.kits = {{256 + 0, "scoutkit"}, {256 + 3, "medickit"}, {512 + 2, "atkit"}, {256 + 4, "missing"}};
-    for (const char* kit : {"scoutkit", "medickit", "atkit"})
+    fakeGame.kits = {{256 + 0, "scoutkit"}, {256 + 3, "medickit"}, {512 + 2, "atkit"}, {256 + 4, "missing"},
+        {256 + 5, "oddkit"}};
+    for (const char* kit : {"scoutkit", "medickit", "atkit", "oddkit"})
         world.makeTemplate("Kit", kit,
             {std::string("setKitIcon 0 ") + kit + "0.tga", std::string("setKitIcon 3 ") + kit + "3.tga",
                 std::string("setKitName 0 ") + kit + "Name", std::string("setKitName 3 ") + kit + "Name",
@@ -175,6 +176,7 @@ TEST_F(SpawnScreen, TheOpenScreenCountsTeamMatesKitsAndNamesTheTeamsKits) {
     gw::GWPlayer* max = soldierPlayer("Max", 1);
     giveKit(max, "scoutkit");
     soldierPlayer("Noa", 1);
+    giveKit(soldierPlayer("Ola", 1), "oddkit");  // kit 5 counts nowhere
     spawn.m_kitNames[4] = "kept";
     spawn.activateSpawnMenu(true);
     spawn.update(nullptr);

@@ -292,8 +292,8 @@ TEST_F(ListBox, ScrollRequestsAndTheFocusFollowTheDataAtTheNextUpdateOrPaint) {
     struct Case {
         int scroll, focus, expected;
     };
-    // 200 / 12 = 16.7 rows: a focus at scroll + 14.7 or later scrolls to focus - 13.
-    const Case cases[] = {{10, 4, 4}, {10, 24, 10}, {10, 25, 12}, {0, 39, 26}};
+    // 200 / 12 = 16.7 rows: a focus at scroll + 14.7 or later scrolls to focus - 13; no focus keeps the index.
+    const Case cases[] = {{10, 4, 4}, {10, 24, 10}, {10, 25, 12}, {0, 39, 26}, {10, -1, 10}, {0, -1, 0}};
     Rectangle r;
     r.size = {kW, kH};
     Mode mode(Mode::FOCUS, Mode::FOCUS, false);

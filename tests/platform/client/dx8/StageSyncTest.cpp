@@ -227,28 +227,67 @@ TEST_F(StageSyncTest, OnlyVolumeAndCubeTexturesWrapR) {
     }
 }
 
-TEST_F(StageSyncTest, ASecondSyncWithNothingChangedSendsOnlyTheBaseLevel) {
+TEST_F(StageSyncTest, ASecondSyncWithNothingChangedSendsNothing) {
     FakeStageTexture texture(device(), GL_TEXTURE_2D, 4);
     stage(0, D3DTSS_MIPFILTER, D3DTEXF_LINEAR);
     stage(0, D3DTSS_ADDRESSV, D3DTADDRESS_CLAMP);
+    stage(0, D3DTSS_MAXMIPLEVEL, 2);
     stage(1, D3DTSS_COLOROP, D3DTOP_MODULATE2X);
     stage(1, D3DTSS_COLORARG2, D3DTA_TFACTOR);
     device().SetTexture(0, &texture);
     device().SyncGLState();
     mRecorder.clear();
     device().SyncGLState();
-    for (const std::string& call : mRecorder.calls()) {
-        EXPECT_EQ(call.rfind("glTexEnv", 0), std::string::npos) << call;
-        if (call.rfind("glTexParameter", 0) == 0)
-            EXPECT_EQ(call, "glTexParameteri 0xDE1 0x813C 0") << call;
-        EXPECT_EQ(call.rfind("glEnable", 0), std::string::npos) << call;
-        EXPECT_EQ(call.rfind("glDisable", 0), std::string::npos) << call;
-    }
-    EXPECT_EQ(mRecorder.callsOf("glTexParameteri").size(), 1u);
-    // Units already off are not visited: only the two enabled stages' units are selected.
-    EXPECT_EQ(mRecorder.callsOf("glActiveTexture"),
-        (std::vector<std::string>{"glActiveTexture 0x84C0", "glActiveTexture 0x84C1"}));
+    // Not even a unit is selected.
+    EXPECT_EQ(mRecorder.calls(), std::vector<std::string>{});
     device().SetTexture(0, nullptr);
+}
+
+TEST_F(StageSyncTest, ATextureTwoStagesShareTakesBackTheFirstStagesFilterWhenTheSecondLetsItGo) {
+    FakeStageTexture shared(device(), GL_TEXTURE_2D, 1);
+    FakeStageTexture other(device(), GL_TEXTURE_2D, 1);
+    device().SetTexture(0, &shared);
+    device().SetTexture(1, &shared);
+    stage(0, D3DTSS_MINFILTER, D3DTEXF_POINT);
+    stage(1, D3DTSS_COLOROP, D3DTOP_MODULATE);
+    stage(1, D3DTSS_MINFILTER, D3DTEXF_LINEAR);
+    // OpenGL keeps filters with the texture: the later stage's win.
+    EXPECT_EQ(minFilterAfterSync(shared), GL_LINEAR);
+    // Stage 0 changed nothing of its own, yet its texture did.
+    device().SetTexture(1, &other);
+    EXPECT_EQ(minFilterAfterSync(shared), GL_NEAREST);
+    device().SetTexture(0, nullptr);
+    device().SetTexture(1, nullptr);
+}
+
+TEST_F(StageSyncTest, WhatATextureUploadChangesBehindTheStagesIsSentAgainByTheNextSync) {
+    IDirect3DTexture8* first = nullptr;
+    IDirect3DTexture8* second = nullptr;
+    ASSERT_EQ(device().CreateTexture(8, 8, 3, 0, D3DFMT_A8R8G8B8, D3DPOOL_MANAGED, &first), D3D_OK);
+    ASSERT_EQ(device().CreateTexture(8, 8, 3, 0, D3DFMT_A8R8G8B8, D3DPOOL_MANAGED, &second), D3D_OK);
+    ASSERT_EQ(device().SetTexture(0, first), D3D_OK);
+    ASSERT_EQ(device().SetTexture(1, second), D3D_OK);
+    stage(0, D3DTSS_MAXMIPLEVEL, 1);
+    stage(1, D3DTSS_COLOROP, D3DTOP_MODULATE);
+    device().SyncGLState();
+    // Each upload binds its texture on whichever unit is active and sets its first texture's base level 0.
+    for (IDirect3DTexture8* texture : {first, second}) {
+        D3DLOCKED_RECT locked{};
+        ASSERT_EQ(texture->LockRect(0, &locked, nullptr, 0), D3D_OK);
+        ASSERT_EQ(texture->UnlockRect(0), D3D_OK);
+    }
+    device().SyncGLState();
+    const GLuint firstName = dynamic_cast<dx8::StageTexture*>(first)->glName();
+    const GLuint secondName = dynamic_cast<dx8::StageTexture*>(second)->glName();
+    onUnit(0, [&] {
+        EXPECT_EQ(static_cast<GLuint>(integer(GL_TEXTURE_BINDING_2D)), firstName);
+        GLint base = -1;
+        gl().GetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_BASE_LEVEL, &base);
+        EXPECT_EQ(base, 1);
+    });
+    onUnit(1, [&] { EXPECT_EQ(static_cast<GLuint>(integer(GL_TEXTURE_BINDING_2D)), secondName); });
+    first->Release();
+    second->Release();
 }
 
 TEST(StageSyncFeatures, AnisotropyIsSentOnlyWhereTheOpenGLOffersIt) {

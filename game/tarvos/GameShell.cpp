@@ -1,14 +1,13 @@
 #include "game/tarvos/GameShell.h"
 
 #include "core/Debug.h"
-#include "game/tarvos/ScreenShotName.h"
-#include "game/view/FrontBufferShot.h"
 #include "platform/mac/GameDisplay.h"
 #include "platform/mac/Kernel.h"
 #include "platform/mac/PSL.h"
 #include "platform/mac/Preferences.h"
 #include "platform/mac/WinUser.h"
 #include "platform/mac/client/ScreenQueries.h"
+#include "platform/mac/client/ScreenShot.h"
 #include "platform/mac/client/TARVOS.h"
 
 #include <cstdlib>
@@ -93,12 +92,10 @@ bool GameShell::getDesktopSize(unsigned int& width, unsigned int& height) {
     return true;
 }
 
-void GameShell::screenShotToDisk(bool) {
-    const std::string path = nextScreenShotPath();
-    std::string why = "no screenshot: there is no documents folder, or every picture name in it is taken";
-    if (!path.empty() && quor::gw::writeFrontBufferTga(path, why))
-        return;
-    quor::tal2::debugError() << why;
+void GameShell::screenShotToDisk(bool withSound) {
+    std::string why;
+    if (!PSL::ScreenShotToDisk(nullptr, 0, 0, withSound, &why))
+        quor::tal2::debugError() << why;
 }
 
 int GameShell::getSystemMajorVersion() {

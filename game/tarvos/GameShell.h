@@ -27,8 +27,8 @@ public:
     void setForceWindowMode(bool force) override;
     bool getForceWindowMode() override;
     bool getDesktopSize(unsigned int& width, unsigned int& height) override;
-    // The next free numbered picture in the user's documents folder; no shutter sound (the window system has
-    // none to give). A shot that cannot be saved is reported on the error channel.
+    // The next free numbered picture on the user's Desktop (the shell's screen shot); no shutter sound (the
+    // window system has none to give). A shot that cannot be saved is reported on the error channel.
     void screenShotToDisk(bool shutterSound) override;
 
     int getSystemMajorVersion() override;

@@ -1,12 +1,13 @@
 // The game application's entry: the porting shell around the engine's WinMain. For a full-screen start the
-// screen fades to black and the displays are captured before the engine makes its window; the start-up
-// dialogs come later.
+// screen fades to black and the displays are captured before the engine makes its window; the display
+// preferences dialog, when asked for, comes before that.
 #include "core/Debug.h"
 #include "fx/shadow/client/ShadowManager.h"
 #include "game/api/IShell.h"
 #include "game/tarvos/DeveloperOptions.h"
 #include "game/tarvos/GameShell.h"
 #include "game/tarvos/WinMain.h"
+#include "game/view/FrontBufferShot.h"
 #include "platform/mac/DInputMacMouse.h"
 #include "platform/mac/GameDisplay.h"
 #include "platform/mac/PSL.h"
@@ -34,6 +35,7 @@ constexpr char kUsage[] =
     "  --data DIR         the data folder (else TARVOS_DATA_DIR, else Data beside the program)\n"
     "  +option value      a start option, such as +game MOD\n"
     "  --cmdline TEXT     a launch text after the options (else TARVOS_LAUNCH_CMDLINE)\n"
+    "  --display-prefs    the display preferences dialog before the start (in the terminal)\n"
     "  --frames N         end after N frames\n"
     "  --screenshot FILE  with --frames: keep the last frame as a TGA picture\n"
     "  --help, -h         this text\n";
@@ -46,6 +48,7 @@ int main(int argc, char** argv) {
     MaximizeOSXStackSize();
     PSL::EnterPSL();
     TARVOS::RegisterNibAndStringFiles();
+    TARVOS::TakeDisplayPrefsOption(argc, argv);
     std::optional<tarvos::game::DeveloperOptions> developer = tarvos::game::takeDeveloperOptions(argc, argv);
     if (!developer || !TARVOS::BuildCommandLine(argc, argv))
         return EXIT_FAILURE;
@@ -54,6 +57,8 @@ int main(int argc, char** argv) {
         PSL::SetAlertsWait(false);
     PSL::GetHDInfo();
     PSL::CheckConfig();
+    if (!TARVOS::IsRestart(PSL::mWinMainCmdLine))
+        TARVOS::CheckPreferences();
     PSL::mControlClickIsRightClick = PSL::GetPrefAsBoolean("ControlClickAsRightClick", false);
     // The user's keys, mouse and window reach the engine only through the pump's event source.
     PSL::SetDisplayLostHook(&logDisplayLost);
@@ -83,7 +88,12 @@ int main(int argc, char** argv) {
     quor::gw::shell = &shell;
     // The renderer makes its Direct3D object through the slot: the emulation over OpenGL.
     Direct3DCreate8Slot = &Direct3DCreate8_Mac;
+    // Screen shots read the renderer's picture and save it as a TGA.
+    PSL::gFrameReader = &quor::gw::readFrontBufferPicture;
+    PSL::gPictureEncoder = &quor::gw::encodeTgaPicture;
     const int started = WinMain(nullptr, nullptr, PSL::mWinMainCmdLine, 5);
+    PSL::gFrameReader = nullptr;
+    PSL::gPictureEncoder = nullptr;
     Direct3DCreate8Slot = nullptr;
     quor::gw::shell = nullptr;
     PSL::CloseWindowSystemEvents();

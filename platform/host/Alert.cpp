@@ -6,12 +6,17 @@
 namespace {
 
 std::atomic<bool> gAlertsWait{true};
+tarvos::host::AlertPresenter gPresenter = nullptr;
 
 }  // namespace
 
 void tarvos::host::setAlertsWait(bool wait) { gAlertsWait = wait; }
 
 bool tarvos::host::alertsWait() { return gAlertsWait; }
+
+void tarvos::host::setAlertPresenter(AlertPresenter presenter) { gPresenter = presenter; }
+
+tarvos::host::AlertPresenter tarvos::host::alertPresenter() { return gPresenter; }
 
 int tarvos::host::printAlert(const AlertRequest& request) {
     std::fprintf(stderr, "%s: %s\n", request.title.c_str(), request.message.c_str());

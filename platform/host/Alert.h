@@ -23,6 +23,11 @@ inline constexpr int kAlertDefaultButton = 1;
 inline constexpr int kAlertCancelButton = 2;
 
 int showAlert(const AlertRequest& request);
+// Who shows alerts in place of the window system while set (the terminal dialogs while they run); its answer
+// is showAlert's. Null: none.
+using AlertPresenter = int (*)(const AlertRequest& request);
+void setAlertPresenter(AlertPresenter presenter);
+AlertPresenter alertPresenter();
 // Whether alerts wait for a button (true at start); a run that nobody watches shows none.
 void setAlertsWait(bool wait);
 bool alertsWait();

@@ -35,8 +35,17 @@ HeadlessDisplay::HeadlessDisplay(int mainWidth, int mainHeight) {
 
 void HeadlessDisplay::addScreen(int width, int height) {
     int left = mScreens.empty() ? 0 : mScreens.back().bounds.right;
-    DisplayMode desktop{width, height, 32, 60};
-    mScreens.push_back({{left, 0, left + width, height}, standardModes(width, height), desktop, desktop});
+    addScreen({left, 0, left + width, height});
+}
+
+void HeadlessDisplay::addScreen(const ScreenRect& bounds) {
+    DisplayMode desktop{bounds.width(), bounds.height(), 32, 60};
+    mScreens.push_back({bounds, standardModes(bounds.width(), bounds.height()), desktop, desktop});
+}
+
+void HeadlessDisplay::setModes(int index, std::vector<DisplayMode> modes) {
+    if (Screen* found = screen(index))
+        found->modes = std::move(modes);
 }
 
 HeadlessDisplay::Screen* HeadlessDisplay::screen(int index) {

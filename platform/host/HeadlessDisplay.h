@@ -49,8 +49,11 @@ public:
     void showCursor(bool show) override;
     void setCursor(CursorShape shape) override;
 
-    // A second screen to the right of the last one.
+    // A second screen to the right of the last one, or at the given place.
     void addScreen(int width, int height);
+    void addScreen(const ScreenRect& bounds);
+    // The modes a screen lists in place of the standard ones.
+    void setModes(int screen, std::vector<DisplayMode> modes);
     const Window* window(WindowId window) const;
     std::size_t windowCount() const { return mWindows.size(); }
     float brightness() const { return mBrightness; }

@@ -131,14 +131,16 @@ int LanguageCode(const char* name);
 // The code of the resource string "LANGUAGE"; read once.
 int GetCurrentLanguage();
 
-// The interface files, newest registered first. There are none on this platform to build a window or a
-// menu bar from: kErrNoNibRegistered with no nib registered, else the last nib's kErrNibItemNotFound.
+// The interface files (Nibs.h), newest registered first: kErrNoNibRegistered with no nib registered, else
+// kErrNibItemNotFound when none holds the item. Menu bars are in none. A window is made in the open dialog
+// screen (Dialogs.h), kErrNoDialogScreen without one.
 using OSStatus = std::int32_t;
 inline constexpr OSStatus kErrNoNibRegistered = -10962;
 inline constexpr OSStatus kErrNibItemNotFound = -192;
+inline constexpr OSStatus kErrNoDialogScreen = -5600;
 void RegisterNib(void* nib);
 void UnregisterNib(void* nib);
-// window becomes null on failure.
+// window (a WindowRef) becomes null on failure.
 OSStatus CreateWindowFromNib(const char* name, void** window);
 OSStatus SetMenuBarFromNib(const char* name);
 

@@ -81,11 +81,6 @@ std::vector<std::string>& stringChain() {
     return chain;
 }
 
-std::vector<void*>& nibChain() {
-    static std::vector<void*> chain;
-    return chain;
-}
-
 std::optional<std::string_view> lookUp(std::string_view table, std::string_view key) {
     for (const auto& [name, strings] : kStringFiles) {
         if (name != table)
@@ -98,8 +93,6 @@ std::optional<std::string_view> lookUp(std::string_view table, std::string_view 
     return std::nullopt;
 }
 
-// This platform has no interface files: a registered nib holds no window or menu bar of any name.
-PSL::OSStatus fromNibs() { return nibChain().empty() ? PSL::kErrNoNibRegistered : PSL::kErrNibItemNotFound; }
 
 // The key names of "ScanCode_<scan code>" (extended keys with bit 7 set).
 // clang-format off
@@ -211,26 +204,6 @@ int PSL::GetCurrentLanguage() {
     }
     return language;
 }
-
-void PSL::RegisterNib(void* nib) {
-    if (nib)
-        nibChain().insert(nibChain().begin(), nib);
-}
-
-void PSL::UnregisterNib(void* nib) {
-    std::vector<void*>& chain = nibChain();
-    const auto found = std::find(chain.begin(), chain.end(), nib);
-    if (found != chain.end())
-        chain.erase(found);
-}
-
-PSL::OSStatus PSL::CreateWindowFromNib(const char*, void** window) {
-    if (window)
-        *window = nullptr;
-    return fromNibs();
-}
-
-PSL::OSStatus PSL::SetMenuBarFromNib(const char*) { return fromNibs(); }
 
 // Every language the shell tells apart is one of the four that have the same locale number.
 LCID GetUserDefaultLCID() { return PSL::GetCurrentLanguage() >= 1 && PSL::GetCurrentLanguage() <= 4 ? 0x409 : 0x400; }

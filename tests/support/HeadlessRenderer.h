@@ -29,6 +29,8 @@
 
 namespace tarvos::test {
 
+using quor::tal2::SmartPtr;
+
 class HeadlessRenderer {
 public:
     HeadlessRenderer() {

@@ -46,6 +46,9 @@ SDL_Window* liveWindow(std::uint32_t window) {
 }  // namespace
 
 int tarvos::host::showAlert(const AlertRequest& request) {
+    // The terminal's own alert: standard error is its screen while it runs.
+    if (AlertPresenter presenter = alertPresenter(); presenter && alertsWait())
+        return presenter(request);
     const int printed = printAlert(request);
     SDL_Window* window = alertsWait() && !headlessRequested() ? liveWindow(request.window) : nullptr;
     if (!window)

@@ -19,8 +19,6 @@ bool TARVOS::LoadExternalCommandLine() {
 
 bool TARVOS::IsRestart(const char* commandLine) { return commandLine && stristr(commandLine, "+restart 1"); }
 
-void TARVOS::RegisterNibAndStringFiles() { PSL::RegisterStringFile("TARVOS"); }
-
 void TARVOS::InstallSigPipeHandler() { tarvos::host::ignoreBrokenPipe(); }
 
 void TARVOS::InstallQuitSignalHandler() { tarvos::host::installQuitSignals(); }

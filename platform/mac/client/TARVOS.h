@@ -5,10 +5,18 @@ namespace TARVOS {
 
 // The Win32 part from the arguments and the launch text; false (reported) when it cannot be built.
 bool BuildCommandLine(int argc, char** argv);
-// The game's string table "TARVOS", searched before the shell's. The game carries no interface files, so no
-// nib is registered.
+// The game's interface file "TARVOS" (its dialogs' layouts) and its string table "TARVOS", each searched
+// before the shell's.
 void RegisterNibAndStringFiles();
 bool LoadExternalCommandLine();
+// Takes "--display-prefs" (the held Command key of a start) out of the arguments; true when it was there.
+bool TakeDisplayPrefsOption(int& argc, char** argv);
+// The display preferences dialog with the game's control-click box; true when accepted (the settings are
+// then stored), false when cancelled or when it cannot be shown.
+bool DoPreferences();
+// At start: the dialog when "PrefsDialogAlways" is set or --display-prefs was given. A cancel ends the
+// program with status 0; without a terminal to show it on, the start goes on with the stored settings.
+void CheckPreferences();
 // True for a line that asks for a relaunch's start ("+restart 1", in any letter case).
 bool IsRestart(const char* commandLine);
 // A write to a closed socket does not end the game.

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <csignal>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -96,6 +97,7 @@ protected:
         std::filesystem::copy(TARVOS_DEMO_DATA, root(), std::filesystem::copy_options::recursive);
         std::filesystem::create_directories(work.path() / "documents");
     }
+    std::filesystem::path prefs() const { return work.path() / "preferences"; }
     std::filesystem::path root() const { return work.path() / "Data"; }
     std::filesystem::path shot() const { return work.path() / "shot.tga"; }
 
@@ -106,7 +108,8 @@ protected:
         arguments.insert(arguments.end(), options.begin(), options.end());
         std::map<std::string, std::string> environment{{"TARVOS_HEADLESS", "1"}, {"SDL_AUDIODRIVER", "dummy"},
             {"TARVOS_DOCUMENTS_DIR", (work.path() / "documents").string()}, {"TARVOS_DATA_DIR", ""},
-            {"TARVOS_LAUNCH_CMDLINE", ""}};
+            {"TARVOS_LAUNCH_CMDLINE", ""}, {"TARVOS_DESKTOP_DIR", (work.path() / "Desktop").string()},
+            {"TARVOS_PREFS_FILE", prefs().string()}};
         for (const auto& [name, value] : more)
             environment[name] = value;
         ChildProcess game =
@@ -115,9 +118,20 @@ protected:
         return game.wait(std::chrono::seconds(120));
     }
     std::filesystem::path output() const { return work.path() / "output.txt"; }
-    // The engine's screenshots: numbered pictures in the documents folder.
+    // The engine's screenshots: numbered pictures on the Desktop.
     std::filesystem::path picture(int number) const {
-        return work.path() / "documents" / ("Tarvos Picture " + std::to_string(number) + ".tga");
+        return work.path() / "Desktop" / ("Tarvos Picture " + std::to_string(number) + ".tga");
+    }
+    // The game in a terminal of its own, asked for the display preferences; the dialog is up when it returns.
+    ChildProcess gameWithDialog() {
+        ChildProcess game = ChildProcess::inTerminal(TARVOS_GAME_PROGRAM,
+            {"--data", root().string(), "--display-prefs", "--frames", "5"},
+            {{"TARVOS_HEADLESS", "1"}, {"SDL_AUDIODRIVER", "dummy"}, {"TERM", "xterm"}, {"TARVOS_DATA_DIR", ""},
+                {"TARVOS_LAUNCH_CMDLINE", ""}, {"TARVOS_PREFS_FILE", prefs().string()},
+                {"TARVOS_DOCUMENTS_DIR", (work.path() / "documents").string()}});
+        EXPECT_TRUE(game.started());
+        EXPECT_TRUE(game.readUntilText("Start")) << game.output();
+        return game;
     }
     // A user at the game's window, who presses and releases the key (SDL's name) when one is given, then closes
     // the window. The window system's events come from a library preloaded ahead of the sanitizers' runtime,
@@ -166,8 +180,9 @@ TEST_F(GameDemo, TheScreenShotKeySavesTheNextFreeNumberedPicture) {
     common.insert(common.find(playerMap) + playerMap.size(),
         "ControlMap.addKeyToTriggerMapping c_PIScreenShot IDFKeyboard IDKey_F12 c_CMNonRepetive\n");
     std::ofstream(controls, std::ios::binary | std::ios::trunc) << common;
-    std::ofstream(picture(1), std::ios::binary) << "taken";
 
+    std::filesystem::create_directories(work.path() / "Desktop");
+    std::ofstream(picture(1), std::ios::binary) << "taken";
     ASSERT_EQ(runGame({}, userAtTheWindow("F12")), 0) << readFile(output());
     EXPECT_EQ(outputLines(readFile(output())), std::vector<std::string>{});
     EXPECT_EQ(readFile(picture(1)), "taken");
@@ -176,6 +191,48 @@ TEST_F(GameDemo, TheScreenShotKeySavesTheNextFreeNumberedPicture) {
     EXPECT_EQ(shot->width, 800u);
     EXPECT_EQ(shot->height, 600u);
     EXPECT_FALSE(std::filesystem::exists(picture(3)));
+}
+
+TEST_F(GameDemo, TheDisplayPreferencesInTheTerminalStoreTheChoiceAndTheStartGoesOn) {
+    ChildProcess game = gameWithDialog();
+    // Tab to the window button and press it, on to the resolution (it stays 800 x 600), where Enter is Start.
+    game.type("\t\t \t\r");
+    EXPECT_EQ(game.wait(std::chrono::seconds(120)), 0) << game.output();
+    const std::string stored = readFile(prefs());
+    EXPECT_NE(stored.find("\"GameDisplayMode\" 2"), std::string::npos) << stored;
+    EXPECT_NE(stored.find("\"GameDisplayWidth\" 800"), std::string::npos) << stored;
+    EXPECT_NE(stored.find("\"GameDisplayHeight\" 600"), std::string::npos) << stored;
+    EXPECT_NE(stored.find("\"PrefsDialogAlways\""), std::string::npos) << stored;
+    EXPECT_EQ(game.terminalModes().c_lflag, game.modesBefore().c_lflag);
+    EXPECT_FALSE(std::filesystem::is_empty(work.path() / "documents"));
+}
+
+TEST_F(GameDemo, CancellingTheDisplayPreferencesEndsTheGameBeforeItStarts) {
+    ChildProcess game = gameWithDialog();
+    game.type("\x1b");
+    EXPECT_EQ(game.wait(std::chrono::seconds(30)), 0) << game.output();
+    EXPECT_FALSE(std::filesystem::exists(prefs()));
+    // The engine never ran: it would have written its settings below the documents folder.
+    EXPECT_TRUE(std::filesystem::is_empty(work.path() / "documents"));
+    EXPECT_EQ(game.terminalModes().c_lflag, game.modesBefore().c_lflag);
+}
+
+TEST_F(GameDemo, AQuitSignalDuringTheDisplayPreferencesGivesTheTerminalBack) {
+    for (int number : {SIGTERM, SIGINT}) {
+        ChildProcess game = gameWithDialog();
+        game.signal(number);
+        game.wait(std::chrono::seconds(30));
+        EXPECT_FALSE(game.running()) << number;
+        EXPECT_EQ(game.terminalModes().c_lflag, game.modesBefore().c_lflag) << number;
+        EXPECT_FALSE(std::filesystem::exists(prefs()));
+    }
+}
+
+TEST_F(GameDemo, WithoutATerminalTheDisplayPreferencesAreSkippedForTheStoredOnes) {
+    EXPECT_EQ(runGame({"--display-prefs", "--frames", "5"}), 0) << readFile(output());
+    EXPECT_EQ(outputLines(readFile(output())),
+        std::vector<std::string>{"tarvos: no terminal for the display preferences; starting with the stored ones"});
+    EXPECT_FALSE(std::filesystem::exists(prefs()));
 }
 
 TEST_F(GameDemo, TheDeveloperOptionsRefuseWhatTheyCannotUse) {

@@ -1,9 +1,15 @@
 // The terminal as a character screen, over ncurses. The program's own handlers of SIGINT and SIGTERM, when
-// installed first, stay: ncurses puts its own only where none is. Text goes out as plain ASCII: the
-// terminal's character set is not known, so other bytes show as '?'.
+// installed first, stay: ncurses puts its own only where none is, and those give the terminal back before
+// the process ends. Byte rows go out as plain ASCII (their character set is not the terminal's); cells go
+// out as Unicode when the terminal's locale is UTF-8, else non-ASCII shows as '?'.
 #include "platform/host/CharacterScreen.h"
 
+// The wide-character calls of ncurses.
+#define NCURSES_WIDECHAR 1
+#include <clocale>
 #include <curses.h>
+#include <langinfo.h>
+#include <sys/ioctl.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -42,9 +48,43 @@ int keyCode(int key) {
         return kScreenKeyEnter;
     case KEY_RESIZE:
         return kScreenKeyResize;
+    case KEY_HOME:
+        return kScreenKeyHome;
+    case KEY_END:
+        return kScreenKeyEnd;
+    case KEY_DC:
+        return kScreenKeyDelete;
+    case KEY_BTAB:
+        return kScreenKeyBackTab;
+    case KEY_MOUSE:
+        return kScreenKeyMouse;
     default:
+        if (key >= KEY_F(1) && key <= KEY_F(12))
+            return kScreenKeyF1 + (key - KEY_F(1));
         return key;
     }
+}
+
+bool gUtf8 = false;
+
+attr_t attributesOf(const ScreenCell& cell) {
+    attr_t attributes = A_NORMAL;
+    if (cell.attributes & kCellReverse)
+        attributes |= A_REVERSE;
+    if (cell.attributes & kCellBold)
+        attributes |= A_BOLD;
+    if (cell.attributes & kCellUnderline)
+        attributes |= A_UNDERLINE;
+    return attributes;
+}
+
+void startColours() {
+    if (!has_colors() || start_color() == ERR)
+        return;
+    init_pair(kPairWindow, COLOR_BLACK, COLOR_CYAN);
+    init_pair(kPairDisabled, COLOR_BLUE, COLOR_CYAN);
+    init_pair(kPairSelection, COLOR_WHITE, COLOR_BLUE);
+    init_pair(kPairPane, COLOR_WHITE, COLOR_BLUE);
 }
 
 class TerminalScreen final : public CharacterScreen {
@@ -70,6 +110,29 @@ public:
         // The last cell of the last row answers ERR (the cursor cannot go past it) but is written.
         mvaddnstr(row, 0, text.c_str(), static_cast<int>(text.size()));
     }
+    void drawCells(int row, const ScreenCell* cells, int count) override {
+        if (mEnded || row < 0 || row >= mRows)
+            return;
+        const int shown = std::max(0, std::min(count, mColumns));
+        for (int column = 0; column < shown; ++column) {
+            const ScreenCell& cell = cells[column];
+            wchar_t text[2] = {static_cast<wchar_t>(cell.character), L'\0'};
+            if (cell.character < 0x20 || cell.character == 0x7F || (!gUtf8 && cell.character > 0x7E))
+                text[0] = L'?';
+            cchar_t out;
+            setcchar(&out, text, attributesOf(cell), static_cast<short>(has_colors() ? cell.colourPair : 0), nullptr);
+            mvadd_wch(row, column, &out);
+        }
+    }
+    bool mouseClick(int& row, int& column, int& count) override {
+        MEVENT event;
+        if (mEnded || getmouse(&event) != OK)
+            return false;
+        row = event.y;
+        column = event.x;
+        count = (event.bstate & BUTTON1_DOUBLE_CLICKED) ? 2 : (event.bstate & BUTTON1_TRIPLE_CLICKED) ? 3 : 1;
+        return (event.bstate & (BUTTON1_CLICKED | BUTTON1_PRESSED | BUTTON1_DOUBLE_CLICKED | BUTTON1_TRIPLE_CLICKED)) != 0;
+    }
     void placeCursor(int row, int column, bool solid) override {
         if (mEnded)
             return;
@@ -91,8 +154,15 @@ public:
     int readKey() override {
         if (mEnded)
             return -1;
-        const int key = getch();
-        return key == ERR ? -1 : keyCode(key);
+        wint_t key = 0;
+        const int kind = get_wch(&key);
+        if (kind == ERR)
+            return -1;
+        if (kind == KEY_CODE_YES)
+            return keyCode(static_cast<int>(key));
+        if (key == L'\n' || key == L'\r')
+            return kScreenKeyReturn;
+        return key < 0x80 ? static_cast<int>(key) : kScreenKeyCharacter + static_cast<int>(key);
     }
     unsigned long tickCount() override {
         const auto since = std::chrono::steady_clock::now().time_since_epoch();
@@ -126,9 +196,22 @@ private:
 
 bool terminalAvailable() { return isatty(STDIN_FILENO) == 1 && isatty(STDOUT_FILENO) == 1; }
 
+bool terminalSize(int& rows, int& columns) {
+    winsize size{};
+    if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) != 0 || size.ws_row == 0 || size.ws_col == 0)
+        return false;
+    rows = size.ws_row;
+    columns = size.ws_col;
+    return true;
+}
+
 std::unique_ptr<CharacterScreen> openTerminalScreen(int rows, int columns) {
     if (gLive || rows <= 0 || columns <= 0 || !terminalAvailable())
         return nullptr;
+    // The terminal's character set, for ncurses only: no text of the program converts through the locale.
+    std::setlocale(LC_CTYPE, "");
+    const char* codeset = nl_langinfo(CODESET);
+    gUtf8 = codeset && std::string(codeset) == "UTF-8";
     // newterm, unlike initscr, answers null for a terminal it cannot drive instead of ending the program.
     SCREEN* screen = newterm(nullptr, stdout, stdin);
     if (!screen)
@@ -144,6 +227,9 @@ std::unique_ptr<CharacterScreen> openTerminalScreen(int rows, int columns) {
     nodelay(stdscr, TRUE);
     keypad(stdscr, TRUE);
     curs_set(1);
+    mousemask(BUTTON1_CLICKED | BUTTON1_DOUBLE_CLICKED | BUTTON1_TRIPLE_CLICKED, nullptr);
+    mouseinterval(200);
+    startColours();
     clear();
     return std::make_unique<TerminalScreen>(screen, rows, columns);
 }

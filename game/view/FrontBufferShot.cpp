@@ -3,14 +3,14 @@
 #include "core/SmartPtr.h"
 #include "io/file/HostFiles.h"
 #include "io/file/MemStream.h"
+#include "io/file/StreamHelpers.h"
 #include "platform/mac/D3D8.h"
 #include "rend/api/Color32.h"
 #include "rend/api/IRenderer.h"
-#include "rend/texture/MemTexture2D.h"
 #include "rend/texture/TextureHandlerTarga.h"
-#include "rend/texture/Texels.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace quor::gw {
 
@@ -27,6 +27,13 @@ struct DeviceHeld {
             object->Release();
     }
 };
+
+// A row of red, green, blue, alpha bytes as opaque ARGB words; the two rows apart from each other, so that many
+// texels convert at once.
+void opaqueArgbRow(const unsigned char* __restrict from, std::uint32_t* __restrict to, std::size_t count) {
+    for (std::size_t x = 0; x < count; ++x)
+        to[x] = rend::Color32(from[4 * x], from[4 * x + 1], from[4 * x + 2], 255).argb();
+}
 
 IDirect3DDevice8* rendererDevice() {
     auto* impl = rend::renderer
@@ -58,34 +65,34 @@ bool readFrontBufferPicture(IDirect3DDevice8& device, int width, int height, PSL
     picture.height = full ? static_cast<int>(size.Height) : std::min(height, static_cast<int>(size.Height));
     picture.argb.resize(static_cast<std::size_t>(picture.width) * static_cast<std::size_t>(picture.height));
     // The emulated surface holds red, green, blue, alpha bytes, its top row first; the picture is opaque.
-    for (int y = 0; y < picture.height; ++y) {
-        const auto* from = static_cast<const unsigned char*>(locked.pBits) + std::ptrdiff_t(y) * locked.Pitch;
-        std::uint32_t* to = &picture.argb[static_cast<std::size_t>(y) * static_cast<std::size_t>(picture.width)];
-        for (int x = 0; x < picture.width; ++x, from += 4)
-            to[x] = rend::Color32(from[0], from[1], from[2], 255).argb();
-    }
+    const std::size_t columns = static_cast<std::size_t>(picture.width);
+    for (int y = 0; y < picture.height; ++y)
+        opaqueArgbRow(static_cast<const unsigned char*>(locked.pBits) + std::ptrdiff_t(y) * locked.Pitch,
+            picture.argb.data() + static_cast<std::size_t>(y) * columns, columns);
     image.object->UnlockRect();
     return true;
 }
 
 bool encodeTgaPicture(const PSL::PicImage& picture, std::string& bytes) {
-    SmartPtr<rend::MemTexture2D> texture(new rend::MemTexture2D());
-    rend::TEX2DDATA texels{};
-    if (!texture->create(static_cast<unsigned int>(picture.width), static_cast<unsigned int>(picture.height), 1,
-            rend::TF_ARGB_8888) ||
-        !texture->lock(nullptr, rend::TF_ARGB_8888, 0, texels, rend::TLM_READWRITE))
+    const auto width = static_cast<std::size_t>(picture.width);
+    const auto height = static_cast<std::size_t>(picture.height);
+    if (picture.width <= 0 || picture.height <= 0 || picture.width > 0xFFFF || picture.height > 0xFFFF ||
+        picture.argb.size() < width * height)
         return false;
-    for (int y = 0; y < picture.height; ++y) {
-        auto* to = static_cast<unsigned char*>(texels.bits) + std::ptrdiff_t(y) * texels.pitch;
-        for (int x = 0; x < picture.width; ++x, to += 4)
-            rend::texels::store32(to, picture.argb[static_cast<std::size_t>(y * picture.width + x)]);
-    }
-    texture->unlock(0);
+    // The texture writer's header, then the rows straight from the picture (bottom row first, blue, green, red,
+    // alpha bytes), not through a texture and a stream: three passes over the picture fewer.
     SmartPtr<io::MemStream> stream(new io::MemStream());
-    SmartPtr<rend::TextureHandlerTarga> writer(new rend::TextureHandlerTarga());
-    if (!writer->save(static_cast<io::IMemStream*>(stream.get()), texture.get()))
+    const auto header = rend::TextureHandlerTarga::savedHeader(
+        static_cast<std::uint16_t>(width), static_cast<std::uint16_t>(height), 4, false);
+    if (!rend::TextureHandlerTarga::saveHeader(static_cast<io::IMemStream*>(stream.get()), header))
         return false;
-    bytes.assign(reinterpret_cast<const char*>(stream->getPtr()), stream->getSize());
+    const std::size_t headerBytes = stream->getSize();
+    bytes.resize(headerBytes + width * height * 4);
+    std::memcpy(bytes.data(), stream->getPtr(), headerBytes);
+    auto* to = reinterpret_cast<unsigned char*>(bytes.data()) + headerBytes;
+    // A little-endian 0xAARRGGBB word is the file's blue, green, red, alpha.
+    for (std::size_t row = height; row-- > 0; to += width * 4)
+        io::encodeLE32(picture.argb.data() + row * width, width, to);
     return true;
 }
 

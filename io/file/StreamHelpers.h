@@ -5,7 +5,9 @@
 // beyond what the stream can still deliver, so a damaged file cannot make us allocate gigabytes.
 #include "io/api/IStream.h"
 
+#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <map>
 #include <string>
 #include <vector>
@@ -17,6 +19,16 @@ template <class U>
 void encodeLE(U value, unsigned char* bytes) {
     for (unsigned i = 0; i < sizeof(U); ++i)
         bytes[i] = static_cast<unsigned char>(value >> (8 * i));
+}
+
+// A run of 32-bit words, each little-endian: one copy on a little-endian host.
+inline void encodeLE32(const std::uint32_t* words, std::size_t count, unsigned char* bytes) {
+    if constexpr (std::endian::native == std::endian::little) {
+        std::memcpy(bytes, words, count * 4);
+    } else {
+        for (std::size_t i = 0; i < count; ++i)
+            encodeLE(words[i], bytes + 4 * i);
+    }
 }
 
 template <class U>

@@ -136,6 +136,21 @@ bool TextureHandlerTarga::saveHeader(io::IStream* stream, const Header& header) 
     return filetexels::writeExact(stream, bytes, sizeof bytes);
 }
 
+TextureHandlerTarga::Header TextureHandlerTarga::savedHeader(std::uint16_t width, std::uint16_t height,
+    unsigned int channels, bool mapped) {
+    Header header;
+    header.colourMapType = mapped ? 1 : 0;
+    header.imageType = mapped ? 1 : 2;
+    header.mapLength = mapped ? 256 : 0;
+    header.entrySize = mapped ? 24 : 0;
+    header.width = width;
+    header.height = height;
+    header.depth = std::uint8_t(channels * 8);
+    // The fourth channel is alpha: readers that go by the descriptor's attribute bits keep it.
+    header.descriptor = channels == 4 ? 8 : 0;
+    return header;
+}
+
 bool TextureHandlerTarga::getFormat(const Header& header, TextureFormat& format) {
     if (!refusalOf(header).empty())
         return false;
@@ -310,16 +325,8 @@ bool TextureHandlerTarga::save(io::IStream* stream, ITexture* texture) {
     if (!lock.locked() || !lock.data().bits)
         return false;
     const bool mapped = format == TF_P_8;
-    Header header;
-    header.colourMapType = mapped ? 1 : 0;
-    header.imageType = mapped ? 1 : 2;
-    header.mapLength = mapped ? 256 : 0;
-    header.entrySize = mapped ? 24 : 0;
-    header.width = std::uint16_t(flat->getWidth());
-    header.height = std::uint16_t(flat->getHeight());
-    header.depth = std::uint8_t(channels * 8);
-    // The fourth channel is alpha: readers that go by the descriptor's attribute bits keep it.
-    header.descriptor = channels == 4 ? 8 : 0;
+    const Header header =
+        savedHeader(std::uint16_t(flat->getWidth()), std::uint16_t(flat->getHeight()), channels, mapped);
     if (!saveHeader(stream, header))
         return false;
     if (mapped) {

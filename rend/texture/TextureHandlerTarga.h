@@ -35,6 +35,9 @@ public:
     // for a short file. A colour-mapped image's map is left to the load.
     static bool loadHeader(io::IStream* stream, Header& header);
     static bool saveHeader(io::IStream* stream, const Header& header);
+    // The header save writes: an uncompressed image of that many channels (colour-mapped grey for one mapped
+    // channel), its bottom row first.
+    static Header savedHeader(std::uint16_t width, std::uint16_t height, unsigned int channels, bool mapped);
     // Colour-mapped images have 8-bit indexes into a map of at most 256 entries of 15, 16, 24 or 32 bits; a
     // 16-bit image with one attribute bit (descriptor bits 0 to 3) keeps it as its alpha.
     static bool getFormat(const Header& header, TextureFormat& format);

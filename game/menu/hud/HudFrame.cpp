@@ -30,6 +30,8 @@ namespace {
 
 constexpr float kRestartMessageSeconds = 6.0f;
 
+}  // namespace
+
 tal2::menu::GwLoadMenu* loadMenu() {
     return tal2::menu::menuManager ? tal2::menu::menuManager->getLoadMenu() : nullptr;
 }
@@ -38,8 +40,6 @@ void setDefaultVolume(float volume) {
     if (groupVolumeManager)
         groupVolumeManager->setVolume("Default", volume);
 }
-
-}  // namespace
 
 bool multiplayerStart(int startingGame) { return startingGame == 2 || startingGame == 3; }
 

@@ -246,8 +246,8 @@ void HudFrame::gameClock() {
     const int remaining = static_cast<int>(static_cast<double>(game->getTimeLimit()) - tal2::WorldPref::mWorldTime);
     mTimeSeconds = remaining % 60;
     mTimeMinutes = (remaining - mTimeSeconds) / 60;
-    wchar_t text[32];
-    std::swprintf(text, 32, L"%.2d:%.2d", mTimeMinutes, mTimeSeconds);
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2d:%.2d", mTimeMinutes, mTimeSeconds);
     setText(Time, text);
 }
 

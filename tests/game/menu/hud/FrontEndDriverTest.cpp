@@ -4,7 +4,10 @@
 #include "game/menu/hud/FrontEndDriver.h"
 #include "game/menu/widgets/GwEditData.h"
 #include "sound/engine/SoundManager.h"
+#include "io/console/InputHandler.h"
+#include "menu/EventData.h"
 #include "tests/game/menu/hud/HudFrameFixture.h"
+#include "tests/support/menu/TestNodes.h"
 
 #include <algorithm>
 
@@ -92,6 +95,29 @@ TEST_F(FrontEndDriverTest, TheMenuUpdatesItsPagesSoundAndMouse) {
     EXPECT_TRUE(taken("menu.startInitEffect").empty()) << "a movie plays";
     EXPECT_TRUE(taken("pages.updateSingleplayer").empty());
     gw::SoundManager::setGlobalVolume(1.0f);
+}
+
+TEST_F(FrontEndDriverTest, TypedTabAndBackspaceReachTheMenusAsButtonsOthersAsCharacters) {
+    auto* area = new ModeNode();
+    auto* leaf = new RecordingNode();
+    area->child = leaf;
+    area->wantFocus = true;
+    system.firstNode() = area;
+    ASSERT_TRUE(system.update(0.1f));
+    leaf->events.clear();
+    using tal2::io::InputHandler;
+    for (char c : std::string("\ta\b")) {
+        InputHandler::mConsoleBuffer[InputHandler::mTail] = c;
+        InputHandler::mTail = (InputHandler::mTail + 1) % 256;
+        ++InputHandler::mNumConsoleKeys;
+    }
+    driver.updateMainMenu(0.1f, 1);
+    ASSERT_TRUE(system.update(0.0f));
+    std::vector<std::string> seen;
+    for (const EventData& e : leaf->events)
+        seen.push_back(std::to_string(e.type) + " " + std::to_string(static_cast<int>(e.value)) + " " +
+                       std::to_string(e.inputIndex));
+    EXPECT_EQ(seen, (std::vector<std::string>{"1 16 0", "2 16 0", "4 97 0", "5 97 0", "1 15 0", "2 15 0"}));
 }
 
 TEST_F(FrontEndDriverTest, EveryDialogReleasesTheBoxesThenShowsItsLocalisedText) {

@@ -81,6 +81,8 @@ public:
     // loads. A failure writes its error line.
     virtual bool addPlayerToBuddyListByName(const std::string&) { return false; }
     virtual void removePlayerFromBuddyList(int) {}
+    // A player who left: out of the buddies present, the saved list left as it is.
+    virtual void removePlayerFromBuddyListNoSave(int) {}
     // "id: <id> name: <name>\n" per buddy present; the ids of buddies who left are dropped (not saved).
     virtual std::string buddyList() { return std::string(); }
     // Reads the buddy list again (the players present changed).
@@ -161,6 +163,8 @@ public:
     // Seconds until the Menu key acts again.
     virtual float getKeyDelay() { return 0.0f; }
     virtual void postShowEvent() {}
+    // The main menu's opening effect starts.
+    virtual void startInitEffect() {}
     virtual void playMusic(int) {}
     virtual void hideAllDialog() {}
     // Ends the program: the application's quit flag.

@@ -54,6 +54,8 @@ public:
     virtual void sayAll(const std::string&) {}
     virtual void radioMessage(int) {}
     virtual void localMessage(int) {}
+    // Forgets the server to join again after a relaunch (the player left it).
+    virtual void clearReconnect() {}
 
 protected:
     ~IGameClient() = default;

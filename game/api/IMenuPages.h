@@ -112,6 +112,22 @@ public:
     virtual std::wstring getToggleCameraKey() { return std::wstring(); }
     // The create-game page's game play mode ("GameType").
     virtual void setCreateGameType(int) {}
+    // The front end's pages as the root menu opens and updates them: the six openings (their answer is the
+    // page's), the internet and LAN pages' update by frame time, the single-player page's update, the video
+    // options' performance figures, the filter page's edit boxes without focus, and the controls page's mouse
+    // forced (inversion, sensitivity).
+    virtual bool initSkirmish() { return false; }
+    virtual bool initCampaign() { return false; }
+    virtual bool initCreateGame() { return false; }
+    virtual bool startInternetJoin() { return false; }
+    virtual bool startLanJoin() { return false; }
+    virtual bool initCustomGame() { return false; }
+    virtual void updateInternetPage(float) {}
+    virtual void updateLanPage(float) {}
+    virtual void updateSingleplayer() {}
+    virtual void updateVideoPerformance() {}
+    virtual void releaseFilterFocus() {}
+    virtual void forceSetMouse(bool, float) {}
 
 protected:
     ~IMenuPages() = default;

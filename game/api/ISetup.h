@@ -171,6 +171,15 @@ public:
     virtual void setViewDistance(float) {}
     virtual void setItemSelection(int) {}
     virtual bool getLeaveGame() { return false; }
+    // The root menu's front end: the application's menu flag (the menus shown, alone or over a game), its sound
+    // advanced by seconds, the console overlay's switch, the running mod's intro movie (empty: none), whether
+    // a render setup exists and a movie queued on it (a key ends it after the minimum seconds).
+    virtual bool isMenuShown() { return false; }
+    virtual void updateSound(float) {}
+    virtual void setConsoleOverlay(bool) {}
+    virtual std::string getIntroMoviePath(const std::string&) { return std::string(); }
+    virtual bool hasRenderSetup() { return false; }
+    virtual void playBink(const std::string&, float) {}
 
 protected:
     ~ISetup() = default;

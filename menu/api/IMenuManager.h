@@ -40,6 +40,14 @@ public:
     virtual void setTransitionEffect(int) {}
     // The load bar's mark that loading finished, which the HUD's frame clears.
     virtual void clearLoadingFinished() {}
+    // The front end's: loading has finished, the password prompt shows ("ShowPassword"), a password entered
+    // waits to be sent, a failed join shows ("ShowFailedToJoin"); and the multiplayer connection counts as
+    // cancelled, so that a later cancellation shows nothing.
+    virtual bool getLoadingFinished() { return false; }
+    virtual bool getShowPassword() { return false; }
+    virtual bool getWaitingForPassword() { return false; }
+    virtual bool getShowFailedToJoin() { return false; }
+    virtual void setMultiplayerCancelled() {}
 
 protected:
     ~GwLoadMenu() = default;

@@ -125,6 +125,28 @@ public:
     // The HUD's: "setup.toggleGamePause 0", "setup.setFullscreenMap 1".
     void toggleGamePause(bool on) override { record(std::string("setup.toggleGamePause ") + (on ? "1" : "0")); }
     void setFullscreenMap(bool on) override { record(std::string("setup.setFullscreenMap ") + (on ? "1" : "0")); }
+    // The front end's: "setup.updateSound 0.5", "setup.setConsoleOverlay 0", "setup.playBink <path> 0"; the
+    // intro movie of the mod is introMovies' entry.
+    bool isMenuShown() override { return menuShown; }
+    void updateSound(float seconds) override {
+        std::ostringstream line;
+        line << "setup.updateSound " << seconds;
+        record(line.str());
+    }
+    void setConsoleOverlay(bool on) override { record(std::string("setup.setConsoleOverlay ") + (on ? "1" : "0")); }
+    std::string getIntroMoviePath(const std::string& mod) override {
+        auto found = introMovies.find(mod);
+        return found == introMovies.end() ? std::string() : found->second;
+    }
+    bool hasRenderSetup() override { return renderSetup; }
+    void playBink(const std::string& path, float minimum) override {
+        std::ostringstream line;
+        line << "setup.playBink " << path << " " << minimum;
+        record(line.str());
+    }
+    bool menuShown = false;
+    bool renderSetup = true;
+    std::map<std::string, std::string> introMovies;
     // "setup.setViewDistance 450", "setup.setItemSelection 0".
     void setViewDistance(float distance) override {
         viewDistance = distance;
@@ -257,6 +279,7 @@ public:
     bool isSingleplayerGame() override { return !isMultiplayerGame(); }
     void playMusic(int music) override { note("menu.playMusic " + std::to_string(music)); }
     void stopHeartBeat() override { note("menu.stopHeartBeat"); }
+    void startInitEffect() override { note("menu.startInitEffect"); }
     void setWasAlive(bool alive) override { wasAlive = alive; }
     void clearStatusMessage() override { note("menu.clearStatusMessage"); }
     std::string getTicketFlag(int team) override {

@@ -339,6 +339,11 @@ public:
         return spawned;
     }
     quor::gw::ScoutCameraList& getScoutCameraList() override { return scoutCameras; }
+    // "game.toggleScoutCamera <id>" (4294967295: the view off).
+    // The root menu's leaving: "game.disconnect 1", "client.clearReconnect".
+    void disconnect(int reason) override { log.push_back("game.disconnect " + std::to_string(reason)); }
+    void clearReconnect() override { log.push_back("client.clearReconnect"); }
+    void toggleScoutCamera(unsigned int id) override { log.push_back("game.toggleScoutCamera " + std::to_string(id)); }
     int getCampaignScores() override { return campaignScores; }
     // The rules and the campaign's state the briefing and debriefing pages show.
     float getSoldierFFRatio() override { return soldierFFRatio; }

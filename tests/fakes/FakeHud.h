@@ -384,6 +384,8 @@ public:
         return false;
     }
     void removePlayerFromBuddyList(int id) override { removed.push_back(id); }
+    void removePlayerFromBuddyListNoSave(int id) override { removedNoSave.push_back(id); }
+    std::vector<int> removedNoSave;
     std::set<int> buddies;
     int loads = 0;
     bool fullscreen = false;
@@ -517,6 +519,31 @@ public:
     bool getAirMouseInvert() override { return true; }
     std::wstring getToggleCameraKey() override { return L"C"; }
     void setCreateGameType(int mode) override { createGameType = mode; }
+    // The front end's: "pages.initSkirmish" ... answering opened; "pages.updateInternetPage 0.5",
+    // "pages.forceSetMouse 0 0.3".
+    bool initSkirmish() override { return opening("initSkirmish"); }
+    bool initCampaign() override { return opening("initCampaign"); }
+    bool initCreateGame() override { return opening("initCreateGame"); }
+    bool startInternetJoin() override { return opening("startInternetJoin"); }
+    bool startLanJoin() override { return opening("startLanJoin"); }
+    bool initCustomGame() override { return opening("initCustomGame"); }
+    void updateInternetPage(float t) override { noteTime("updateInternetPage", t); }
+    void updateLanPage(float t) override { noteTime("updateLanPage", t); }
+    void updateSingleplayer() override { log.push_back("pages.updateSingleplayer"); }
+    void updateVideoPerformance() override { log.push_back("pages.updateVideoPerformance"); }
+    void releaseFilterFocus() override { log.push_back("pages.releaseFilterFocus"); }
+    void forceSetMouse(bool invert, float sensitivity) override {
+        std::ostringstream line;
+        line << "pages.forceSetMouse " << invert << " " << sensitivity;
+        log.push_back(line.str());
+    }
+    bool opening(const std::string& name) { return log.push_back("pages." + name), opened; }
+    void noteTime(const std::string& name, float t) {
+        std::ostringstream line;
+        line << "pages." << name << " " << t;
+        log.push_back(line.str());
+    }
+    bool opened = true;
     std::pair<bool, float> mouse{false, -1.0f};
     int createGameType = 0;
     int skirmishLives = 0;

@@ -34,6 +34,16 @@ public:
     int getLoadState() override { return loadState; }
     void setTransitionEffect(int effect) override { transitionEffect = effect; }
     void clearLoadingFinished() override { ++loadingFinishedCleared; }
+    bool getLoadingFinished() override { return loadingFinished; }
+    bool getShowPassword() override { return showPassword; }
+    bool getWaitingForPassword() override { return waitingForPassword; }
+    bool getShowFailedToJoin() override { return showFailedToJoin; }
+    void setMultiplayerCancelled() override { multiplayerCancelled = true; }
+    bool loadingFinished = false;
+    bool showPassword = false;
+    bool waitingForPassword = false;
+    bool showFailedToJoin = false;
+    bool multiplayerCancelled = false;
     int loadingFinishedCleared = 0;
     int loadState = 0;
     int transitionEffect = 0;

@@ -12,6 +12,10 @@ class IProjectileObject {
 public:
     // The id of the player who owns the projectile (-1: none).
     virtual int getOwningPlayerId() = 0;
+    // The team it was fired for, and the seconds of life it has left (negative once its life is over): a
+    // placed scout camera is offered to that team until then. Neutral here: a stand-in answers neither.
+    virtual int getOwningTeam() { return 0; }
+    virtual float getTime() { return 0.0f; }
 
 protected:
     ~IProjectileObject() = default;

@@ -23,17 +23,7 @@
 
 namespace quor::gw {
 
-namespace {
-
-constexpr unsigned char kTab = 9, kBackspace = 8, kReturn = 13;
-
-bool loadingTextShows() {
-    tal2::menu::GwLoadMenu* load = tal2::menu::menuManager ? tal2::menu::menuManager->getLoadMenu() : nullptr;
-    return load && load->getShowLoadingText();
-}
-
-// The next character of the console key ring; false when none is left or it is 0.
-bool takeKey(unsigned char& key) {
+bool takeConsoleKey(unsigned char& key) {
     using tal2::io::InputHandler;
     if (InputHandler::mNumConsoleKeys == 0 && InputHandler::mHead == InputHandler::mTail)
         return false;
@@ -43,6 +33,15 @@ bool takeKey(unsigned char& key) {
     if (--InputHandler::mNumConsoleKeys < 0)
         InputHandler::mNumConsoleKeys = 0;
     return key != 0;
+}
+
+namespace {
+
+constexpr unsigned char kTab = 9, kBackspace = 8, kReturn = 13;
+
+bool loadingTextShows() {
+    tal2::menu::GwLoadMenu* load = tal2::menu::menuManager ? tal2::menu::menuManager->getLoadMenu() : nullptr;
+    return load && load->getShowLoadingText();
 }
 
 bool scroll(vyne::GwListBoxData* list, bool up) {
@@ -112,7 +111,7 @@ bool ChatLine::handleChatInput(tal2::io::GameInput& input, int ignoredCharacter)
         box->buttonPress(kButtonRightwards);
     bool sent = false;
     unsigned char key = 0;
-    while (takeKey(key)) {
+    while (takeConsoleKey(key)) {
         if (key == ignoredCharacter || key == kTab)
             continue;
         if (key == kBackspace) {

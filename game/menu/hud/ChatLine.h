@@ -26,6 +26,10 @@ namespace menu {
 class MenuPublisher;
 }
 
+// The next character of the console key ring; false when none is left or it is 0. The chat line and the front
+// end take the typed characters from it.
+bool takeConsoleKey(unsigned char& key);
+
 class ChatLine {
 public:
     static constexpr int kButtonLeftwards = 5;

@@ -30,6 +30,8 @@ namespace {
 
 constexpr float kRestartMessageSeconds = 6.0f;
 
+}  // namespace
+
 tal2::menu::GwLoadMenu* loadMenu() {
     return tal2::menu::menuManager ? tal2::menu::menuManager->getLoadMenu() : nullptr;
 }
@@ -38,8 +40,6 @@ void setDefaultVolume(float volume) {
     if (groupVolumeManager)
         groupVolumeManager->setVolume("Default", volume);
 }
-
-}  // namespace
 
 bool multiplayerStart(int startingGame) { return startingGame == 2 || startingGame == 3; }
 
@@ -246,8 +246,8 @@ void HudFrame::gameClock() {
     const int remaining = static_cast<int>(static_cast<double>(game->getTimeLimit()) - tal2::WorldPref::mWorldTime);
     mTimeSeconds = remaining % 60;
     mTimeMinutes = (remaining - mTimeSeconds) / 60;
-    wchar_t text[32];
-    std::swprintf(text, 32, L"%.2d:%.2d", mTimeMinutes, mTimeSeconds);
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2d:%.2d", mTimeMinutes, mTimeSeconds);
     setText(Time, text);
 }
 

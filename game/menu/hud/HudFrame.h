@@ -123,15 +123,15 @@ public:
     menu::PublishedText ChaseCameraPlayerName;
     menu::PublishedText ChaseCameraToggle;
     bool ShowTime = false;
-    menu::PublishedText Time;
+    menu::PublishedNarrowText Time;
     int Timer = 0;
     menu::PublishedText TimerText;
     int CameraTimer = 0;
     menu::PublishedText CameraTimerText;
     int OutsideTime = 0;
     menu::PublishedText OutsideText;
-    menu::PublishedText AlliedTicketFlag, AlliedTicketFlagLoad, AxisTicketFlag, AxisTicketFlagLoad;
-    menu::PublishedText AlliedCtfFlag, AlliedTeamFlag, AxisCtfFlag, AxisTeamFlag;
+    menu::PublishedNarrowText AlliedTicketFlag, AlliedTicketFlagLoad, AxisTicketFlag, AxisTicketFlagLoad;
+    menu::PublishedNarrowText AlliedCtfFlag, AlliedTeamFlag, AxisCtfFlag, AxisTeamFlag;
 
 private:
     // Steps 4 to 7: false when a loading screen or the game's end takes the frame.
@@ -156,6 +156,7 @@ private:
     void toolTipQueue();
     void gameClock();
     void setText(menu::PublishedText& member, const std::wstring& text) { member.set(mSystem, text); }
+    void setText(menu::PublishedNarrowText& member, const std::string& text) { member.set(mSystem, text); }
 
     vyne::System& mSystem;
     GwMenu& mRoot;

@@ -9,9 +9,18 @@ class IArmor;
 class IObject;
 }  // namespace quor::tal2::world
 
+namespace quor::tal2::menu {
+class GwLoadMenu;
+}
+
 namespace quor::gw {
 
 class GWPlayer;
+
+// The load menu; null until the menus are loaded.
+tal2::menu::GwLoadMenu* loadMenu();
+// The volume of the sound group "Default".
+void setDefaultVolume(float volume);
 
 // A joined or hosted game.
 bool multiplayerStart(int startingGame);

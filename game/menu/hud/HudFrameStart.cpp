@@ -62,20 +62,20 @@ void HudFrame::initNationalities() {
             map->setAlliedMap(allied->minimapIcon);
             map->setAlliedControlPoint(allied->controlPointIcon);
         }
-        setText(AlliedTicketFlag, frameWide(allied->ticketIcon));
-        setText(AlliedTicketFlagLoad, frameWide(allied->ticketIcon));
-        setText(AlliedCtfFlag, frameWide(allied->teamFlagIcon));
-        setText(AlliedTeamFlag, frameWide(allied->teamFlagIcon));
+        setText(AlliedTicketFlag, allied->ticketIcon);
+        setText(AlliedTicketFlagLoad, allied->ticketIcon);
+        setText(AlliedCtfFlag, allied->teamFlagIcon);
+        setText(AlliedTeamFlag, allied->teamFlagIcon);
     }
     if (const tal2::world::GWSoldierTemplate* axis = soldierTemplate(mAxisSkin)) {
         if (map) {
             map->setAxisMap(axis->minimapIcon);
             map->setAxisControlPoint(axis->controlPointIcon);
         }
-        setText(AxisTicketFlag, frameWide(axis->ticketIcon));
-        setText(AxisTicketFlagLoad, frameWide(axis->ticketIcon));
-        setText(AxisCtfFlag, frameWide(axis->teamFlagIcon));
-        setText(AxisTeamFlag, frameWide(axis->teamFlagIcon));
+        setText(AxisTicketFlag, axis->ticketIcon);
+        setText(AxisTicketFlagLoad, axis->ticketIcon);
+        setText(AxisCtfFlag, axis->teamFlagIcon);
+        setText(AxisTeamFlag, axis->teamFlagIcon);
     }
 }
 

@@ -13,4 +13,11 @@ struct PublishedText {
     void set(vyne::System& system, const std::wstring& given) { text = menu::set(system, data, given); }
 };
 
+// The same for a narrow text published as StringData.
+struct PublishedNarrowText {
+    std::string text;
+    vyne::StringData* data = nullptr;
+    void set(vyne::System& system, const std::string& given) { text = menu::set(system, data, given); }
+};
+
 }  // namespace quor::gw::menu

@@ -116,7 +116,7 @@ public:
     void setClientPacketSize(int bytes) { mLink.setPacketSize(bytes); }
     std::string getLastKickMessage() const { return mLink.lastKickMessage(); }
     bool getReconnect() const { return mRejoin.pending(); }
-    void clearReconnect() { mRejoin.setPending(false); }
+    void clearReconnect() override { mRejoin.setPending(false); }
     int getConnectionState() const { return mLink.state(); }
     bool getPredictionSuspended() const { return mPrediction.suspended(); }
     GWPlayer* getLocalPlayer() const { return mPlayers.local(); }

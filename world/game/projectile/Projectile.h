@@ -46,6 +46,7 @@ public:
 
     int getOwningPlayerId() override { return mOwnerPlayerId; }
     int getOwnerPlayerId() override { return mOwnerPlayerId; }
+    int getOwningTeam() override { return mOwnerTeam; }
 
     // Starts a flight; nothing on an active projectile.
     void activate();
@@ -59,7 +60,7 @@ public:
     // Whether a hit may still hurt team mates.
     bool canTK();
     // The life time left: the time drawn at activation minus the world time since.
-    float getTime();
+    float getTime() override;
     void startStartEffect();
     void startEndEffect();
 

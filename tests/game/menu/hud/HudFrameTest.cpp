@@ -106,7 +106,7 @@ TEST_F(HudFrameTest, TheGameClockAndTheFlagCarrier) {
     world.game.setTimeLimit(1125);
     frame();
     EXPECT_TRUE(hudFrame.ShowTime);
-    EXPECT_EQ(tarvos::test::logText(hudFrame.Time.text), "02:05");
+    EXPECT_EQ(hudFrame.Time.text, "02:05");
     world.game.setTimeLimit(0);
     frame();
     EXPECT_FALSE(hudFrame.ShowTime);
@@ -163,8 +163,8 @@ TEST_F(HudFrameTest, InitHudRunsOnceAndLooksTheTemplatesUp) {
     EXPECT_EQ(hudFrame.mTemplateIds.expPack, world.templateId("ExpPack"));
     EXPECT_EQ(hudFrame.mTemplateIds.landmine, -1);
     EXPECT_EQ(hudFrame.mAxisSkin, "soldier");
-    EXPECT_EQ(tarvos::test::logText(hudFrame.AxisTicketFlag.text), "ticket.tga");
-    EXPECT_EQ(tarvos::test::logText(hudFrame.AxisTeamFlag.text), "flag.tga");
+    EXPECT_EQ(hudFrame.AxisTicketFlag.text, "ticket.tga");
+    EXPECT_EQ(hudFrame.AxisTeamFlag.text, "flag.tga");
     world.makeTemplate("Item", "MedPack", {});
     frame();
     EXPECT_EQ(hudFrame.mTemplateIds.medPack, -2) << "not looked up again";

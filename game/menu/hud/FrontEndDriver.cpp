@@ -1,0 +1,222 @@
+#include "game/menu/hud/FrontEndDriver.h"
+
+#include "core/Locale.h"
+#include "core/StringHelpers.h"
+#include "game/api/GwMenu.h"
+#include "game/api/IGame.h"
+#include "game/api/IGameClient.h"
+#include "game/api/IMenuPages.h"
+#include "game/api/ISetup.h"
+#include "game/menu/Level.h"
+#include "game/menu/LevelManager.h"
+#include "game/menu/hud/ChatLine.h"
+#include "game/menu/hud/HudFrame.h"
+#include "game/menu/hud/HudFrameParts.h"
+#include "game/menu/hud/IgnoreList.h"
+#include "game/menu/hud/RootMenuSound.h"
+#include "game/menu/widgets/GwEditData.h"
+#include "menu/System.h"
+#include "menu/api/IMenuManager.h"
+#include "sound/engine/SoundManager.h"
+
+#include <cstdio>
+
+namespace quor::gw {
+
+namespace {
+
+constexpr float kShowCountdown = 2.0f;
+// The menu mode of a level that loads.
+constexpr int kLoadingMode = 3;
+constexpr unsigned char kTypedBackspace = 8, kTypedTab = 9;
+
+bool opening(int page) {
+    if (!menuPages)
+        return false;
+    switch (page) {
+    case 0: return menuPages->initSkirmish();
+    case 1: return menuPages->initCampaign();
+    case 3: return menuPages->initCreateGame();
+    case 6: return menuPages->startInternetJoin();
+    case 7: return menuPages->startLanJoin();
+    case 8: return menuPages->initCustomGame();
+    default: return false;
+    }
+}
+
+menu::Level* firstLevel(const std::string& name, bool withDirectory) {
+    if (!menu::levelManager)
+        return nullptr;
+    for (menu::Level* level : menu::levelManager->getLevels()) {
+        const std::string candidate =
+            withDirectory ? level->getDirectory() + level->getFilename() + "/" : level->getFilename();
+        if (tal2::compareIgnoreCase(candidate, name) == 0)
+            return level;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+FrontEndDriver::FrontEndDriver(
+    vyne::System& system, GwMenu& root, HudFrame& frame, RootMenuSound& sound, IgnoreList& ignore)
+    : mSystem(system), mRoot(root), mFrame(frame), mSound(sound), mIgnore(ignore) {}
+
+void FrontEndDriver::updateMainMenu(float frameTime, float samples) {
+    tal2::menu::GwLoadMenu* load = loadMenu();
+    const int loadState = load ? load->getLoadState() : 0;
+    if (mFrame.mMenuMode != kLoadingMode && !(load && load->getLoadingFinished()))
+        mFrame.mMenuMode = 0;
+    if (setup && setup->isMenuShown() &&
+        !(load && (load->getShowPassword() || load->getWaitingForPassword() || load->getShowFailedToJoin())) &&
+        loadState != 1)
+        mFrame.mMenuMode = 0;
+    if (menuPages)
+        SoundManager::setGlobalVolume(menuPages->getDisableSound() ? 0.0f : menuPages->getMasterVolume() / 100.0f);
+    mSound.setMoviesPlaying(setup && setup->hasMoviesToPlay());
+    if (InitEffect == -1 && !mSound.getMoviesPlaying())
+        mRoot.startInitEffect();
+    if (setup)
+        setup->updateSound(frameTime * samples);
+    mSound.updateMusic(frameTime * samples);
+    if (mRoot.isMultiplayerGame())
+        setDefaultVolume(0.0f);
+    typedCharacters();
+    if (mFrame.mMenuMode == kLoadingMode && (loadState == 0 || loadState == 1))
+        mFrame.IsMainMenu = false;
+    showCountdown(frameTime);
+    if (menuPages) {
+        if (mFrame.mMenuMode == 0) {
+            menuPages->updateVideoPerformance();
+            menuPages->updateSingleplayer();
+        }
+        menuPages->updateInternetPage(frameTime);
+        menuPages->updateLanPage(frameTime);
+        menuPages->forceSetMouse(false, menuPages->getCommonMouseSensitivity());
+    }
+    if (setup)
+        setup->setConsoleOverlay(false);
+}
+
+void FrontEndDriver::typedCharacters() {
+    unsigned char key = 0;
+    while (takeConsoleKey(key)) {
+        if (key == kTypedBackspace || key == kTypedTab) {
+            const int button = key == kTypedTab ? kButtonTab : kButtonBackspace;
+            mSystem.buttonPress(button, 0, 1);
+            mSystem.buttonRelease(button, 0);
+        } else {
+            mSystem.unicodePress(key, 0, 1);
+            mSystem.unicodeRelease(key, 0);
+        }
+    }
+}
+
+void FrontEndDriver::showCountdown(float frameTime) {
+    if (mShowCountdown <= 0.0f)
+        return;
+    if (mShowCountdown < 1.0f) {
+        mShowCountdown = 0.0f;
+        mFrame.IsMainMenu = true;
+    } else {
+        mShowCountdown -= frameTime;
+    }
+}
+
+void FrontEndDriver::dialog(int& state, int value, menu::PublishedText& text, const std::string& key) {
+    releaseEditBoxFocus();
+    state = value;
+    text.set(mSystem, tal2::locale.getWideLocale(key));
+}
+
+void FrontEndDriver::showBigErrorDialog(const std::string& headingKey, const std::string& text) {
+    releaseEditBoxFocus();
+    ShowBigErrorText = 1;
+    BigErrorTitle.set(mSystem, tal2::locale.getWideLocale(headingKey));
+    BigErrorText.set(mSystem, text);
+}
+
+void FrontEndDriver::releaseEditBoxFocus() {
+    static constexpr EditBox kOrder[] = {ConfirmEditJoinServerIp, ConfirmEditJoinServerPort, ConfirmEditPlayerName,
+        ConfirmEditProfileName, PlayerNameEditData, ServerNameEditData, PasswordEditData};
+    for (EditBox box : kOrder)
+        if (mEditData[box])
+            mEditData[box]->releaseFocus(mSystem);
+    if (menuPages)
+        menuPages->releaseFilterFocus();
+    if (vyne::GwEditData* numbers = mEditData[EditDataInt]) {
+        numbers->mIntNode = true;
+        numbers->releaseFocusMultiple(mSystem);
+    }
+}
+
+bool FrontEndDriver::goToInterface(int page) {
+    InitEffect = 2;
+    ShowBackground = true;
+    Navigate = page;
+    const bool opened = opening(page);
+    mShowCountdown = kShowCountdown;
+    return opened;
+}
+
+bool FrontEndDriver::postShowEvent() {
+    if (mShowCountdown <= 0.0f && !mFrame.IsMainMenu)
+        mShowCountdown = kShowCountdown;
+    return true;
+}
+
+bool FrontEndDriver::disconnect() {
+    if (StartingGame == 0 || StartingGame == 1 || StartingGame == 3 || StartingGame == 4) {
+        // The page number alone goes on the command line.
+        char arguments[32];
+        std::snprintf(arguments, sizeof arguments, "+goToInterface %d", StartingGame == 4 ? 1 : StartingGame);
+        if (setup)
+            setup->restartTarvosexe(arguments, "");
+        return true;
+    }
+    setDefaultVolume(0.0f);
+    mFrame.ShowDisconnect = 0;
+    StartingGame = -1;
+    if (tal2::menu::GwLoadMenu* load = loadMenu())
+        load->setMultiplayerCancelled();
+    if (auto* networked = game ? static_cast<IGameNetworked*>(game->queryInterface(IID_IGameNetworked)) : nullptr)
+        networked->disconnect(1);
+    if (IGameClient* client = getGameClient())
+        client->clearReconnect();
+    return true;
+}
+
+void FrontEndDriver::userDisconnected(int playerId) {
+    mIgnore.removeFromIgnoreList(playerId);
+    if (IMenuMapNode* map = mRoot.getMapPictureNode())
+        map->removePlayerFromBuddyListNoSave(playerId);
+}
+
+bool FrontEndDriver::playIntro() {
+    mSound.stopMusic();
+    mSound.setMoviesPlaying(true);
+    if (!setup || !setup->hasRenderSetup())
+        return true;
+    const std::string path = setup->getIntroMoviePath(setup->getModId());
+    setup->playBink(path.empty() ? "Movies/intro.bik" : path, 0.0f);
+    return true;
+}
+
+void FrontEndDriver::setCurrentLevel() {
+    if (menu::levelManager)
+        menu::levelManager->setCurrentLevel(setup ? firstLevel(setup->getCurrentLevel(), false) : nullptr);
+}
+
+std::string FrontEndDriver::getCurrentMapId() const {
+    menu::Level* current = menu::levelManager ? menu::levelManager->getCurrentLevel() : nullptr;
+    return current ? current->getMapId() : std::string();
+}
+
+std::string FrontEndDriver::getMapId(const std::string& levelName) const {
+    menu::Level* level = firstLevel(levelName, false);
+    if (!level)
+        level = firstLevel(levelName, true);
+    return level ? level->getMapId() : std::string();
+}
+
+}  // namespace quor::gw

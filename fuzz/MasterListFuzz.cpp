@@ -9,6 +9,7 @@
 #include "game/matchmaking/client/ServerBrowser.h"
 #include "platform/mac/Sockets.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <set>

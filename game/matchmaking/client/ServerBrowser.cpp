@@ -2,6 +2,7 @@
 
 #include "game/matchmaking/ServiceBasics.h"
 #include "game/matchmaking/client/AvailabilityCheck.h"
+#include "platform/mac/Sockets.h"
 
 #include <cstdlib>
 #include <cstring>

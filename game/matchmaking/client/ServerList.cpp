@@ -194,8 +194,6 @@ void SBMakeChallenge(unsigned char challenge[8]) {
     for (int i = 1; i < 8; ++i) {
         const int bit = challengeCheckBit(challenge[0], challenge[i - 1], i);
         unsigned char value = draw();
-        if (value > 125)
-            value = 125;
         if ((value & 1) != bit)
             ++value;
         challenge[i] = value;
@@ -240,6 +238,11 @@ SBResult SBServerListConnectAndQuery(SBServerList* list, const char* fieldList, 
     const SBResult opened = openConnection(list);
     if (opened != SBResultOk)
         return opened;
+    if (!list->inBuffer && !(list->inBuffer = static_cast<unsigned char*>(std::malloc(kSBListBufferSize)))) {
+        SBServerListDisconnect(list);
+        return SBResultOutOfMemory;
+    }
+    list->inLength = 0;
     list->options = options;
     SBMakeChallenge(list->challenge);
     unsigned char request[640];
@@ -251,9 +254,6 @@ SBResult SBServerListConnectAndQuery(SBServerList* list, const char* fieldList, 
     list->state = SBListTransfer;
     list->stage = SBParseCryptHeader;
     list->dropLogged = 0;
-    if (!list->inBuffer && !(list->inBuffer = static_cast<unsigned char*>(std::malloc(kSBListBufferSize))))
-        return SBResultOutOfMemory;
-    list->inLength = 0;
     return SBResultOk;
 }
 

@@ -193,7 +193,7 @@ void finishList(SBServerList* list) {
     list->state = SBListConnected;
 }
 
-// Stage 1. False while incomplete.
+// Stage 1. False while incomplete. Taken off the buffer before the notices, which may disconnect the list.
 bool takeFixedHeader(SBServerList* list) {
     if (list->inLength < 6)
         return false;
@@ -204,22 +204,20 @@ bool takeFixedHeader(SBServerList* list) {
         if (!text)
             return false;
         used += text;
+        SBSetLastListErrorPtr(list, reinterpret_cast<const char*>(list->inBuffer + 6));
     }
     list->ownPublicAddress = readAddress(list->inBuffer);
-    tellList(list, SBListReasonPublicAddress, SBNullServer);
     list->defaultQueryPort = port;
-    if (port == 0xFFFF) {
-        SBSetLastListErrorPtr(list, reinterpret_cast<const char*>(list->inBuffer + 6));
-        tellList(list, SBListReasonQueryError, SBNullServer);
-    }
     consume(list, used);
-    if (port == 0xFFFF || (list->options & SBOptionNoList)) {
+    const bool finished = port == 0xFFFF || (list->options & SBOptionNoList);
+    if (finished)
         finishList(list);
-    } else {
-        list->stage = SBParseKeyList;
-        list->expectedCount = -1;
-    }
-    return true;
+    else
+        list->stage = SBParseKeyList, list->expectedCount = -1;
+    tellList(list, SBListReasonPublicAddress, SBNullServer);
+    if (port == 0xFFFF && list->state != SBListDisconnected)
+        tellList(list, SBListReasonQueryError, SBNullServer);
+    return list->state == SBListTransfer;
 }
 
 // Stages 2 and 3 read a count and then entries one by one; false while what they need is incomplete.

@@ -18,8 +18,14 @@ namespace {
 void runLine(const std::string& line) {
     if (!io::mainConsole)
         return;
+    // The editor's own lines, not the user's: they run with full access (a template command needs it), and the
+    // console's access is given back after.
+    io::Console& console = *io::mainConsole;
+    const int access = console.getAccess();
+    console.setAccess(io::FullAccess);
     std::string ignored;
-    io::mainConsole->executeLine(line + "\n", ignored, false, false, false, false, false);
+    console.executeLine(line + "\n", ignored, false, false, false, false, false);
+    console.setAccess(access);
 }
 
 }  // namespace

@@ -229,20 +229,15 @@ void LinkModifier::createParentChildLink() {
     mSecond = parent ? mSecond : 0;
     if (!child || !parent)
         return;
+    if (child == parent) {
+        mSecond = 0;
+        return;
+    }
     world::ICompositeObject* childPart = world::getCompositeObject(child);
     world::ICompositeObject* parentPart = world::getCompositeObject(parent);
     if (!childPart || !parentPart)
         return;
-    // The same object twice, or a parent below the child (a loop in the hierarchy): the child stays pending.
-    for (world::ICompositeObject* above = parentPart; above; above = above->getParent())
-        if (above == childPart) {
-            mSecond = 0;
-            return;
-        }
     const Mat4 placed = child->getAbsoluteTransformation();
-    // A part of another object leaves it first, so that it hangs in one sibling chain only.
-    if (world::ICompositeObject* oldParent = childPart->getParent())
-        oldParent->removeChild(childPart);
     parentPart->addChild(childPart);
     child->setAbsoluteTransformation(placed);
     reset();

@@ -391,7 +391,7 @@ inline constexpr unsigned int kFakeShapeTemplateClass = 0x7E570002;
 
 // A geometry template kind shaped like the mesh templates: set up from a file name (IStringInit, false
 // for an empty one), written back as console lines, making geometries of its radius (scaleable ones, at
-// its scale, when it has one).
+// its scale, when it has one, and with the collision mesh the test gives).
 class FakeMeshTemplate : public quor::tal2::RefCounted<quor::tal2::geom::IGeometryTemplate,
                              quor::tal2::world::IConsoleSaveable, quor::tal2::IStringInit> {
 public:
@@ -409,6 +409,7 @@ public:
             geometry = new FakeGeometry(radius);
         }
         geometry->geometryTemplate = this;
+        geometry->collisionMesh = collisionMesh;
         made.push_back(geometry);
         return geometry;
     }
@@ -430,6 +431,7 @@ public:
     std::string file;
     float radius = 2.0f;
     std::optional<quor::tal2::Vec3> scale;
+    quor::tal2::geom::ICollisionMesh* collisionMesh = nullptr;  // given to every geometry made, not held
     std::vector<FakeGeometry*> made;  // every geometry made, without a reference
 };
 

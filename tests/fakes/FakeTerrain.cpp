@@ -12,6 +12,7 @@ namespace tarvos::test {
 FakeTerrain::FakeTerrain() = default;
 FakeTerrain::~FakeTerrain() = default;
 FakeGroundCollider::~FakeGroundCollider() = default;
+FakeSlopeCollider::~FakeSlopeCollider() = default;
 FakeFlatTerrain::~FakeFlatTerrain() = default;
 
 void FakeFlatTerrain::getShadowCellsNew(IRenderView*, quor::tal2::fx::Shadow& shadow) {

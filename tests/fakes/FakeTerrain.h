@@ -103,6 +103,33 @@ public:
     int tests = 0;
 };
 
+// The ground as the sloped plane y = level + slope * x, hit where a piece of line crosses it going down; none
+// beyond x = edge, where the terrain ends.
+class FakeSlopeCollider : public quor::tal2::RefCounted<quor::tal2::geom::IVectorCollider> {
+public:
+    using Vec3 = quor::tal2::Vec3;
+    FakeSlopeCollider(float level, float slope, float edge) : level(level), slope(slope), edge(edge) {}
+    ~FakeSlopeCollider() override;
+    float heightAt(float x) const { return level + slope * x; }
+    bool getDistanceToGeometry(bool, const quor::tal2::Mat4& transformation, const Vec3& start, const Vec3& vector,
+        Vec3& normal, Vec3& point, float&, float&, float&, int*) override {
+        Vec3 from;
+        transformation.transformVec(start, from);
+        // Height above the plane at both ends; the plane is cut where it changes sign.
+        const float above = from.y - heightAt(from.x);
+        const float aboveEnd = from.y + vector.y - heightAt(from.x + vector.x);
+        if (above < 0 || aboveEnd > 0 || above == aboveEnd)
+            return false;
+        point = from + vector * (above / (above - aboveEnd));
+        if (point.x > edge)
+            return false;
+        normal = Vec3(-slope, 1, 0);
+        normal.normalize();
+        return true;
+    }
+    float level, slope, edge;
+};
+
 // The flat terrain of the shadow tests: level at height 0, one colour. A projected shadow's cell query adds one
 // square cell under the shadow (its object's position, the shadow's half extent; none when told to add none),
 // and drawing cells draws their quads on the render states' device, counting them and keeping the last view and

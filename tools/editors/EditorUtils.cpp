@@ -145,6 +145,10 @@ float maxAlongAxis(world::IObject* object, const Vec3& direction) {
     return best;
 }
 
+geom::IScaleable* scaleableGeometry(world::IObject* object) {
+    return static_cast<geom::IScaleable*>(object->queryComponent(geom::IID_IGeometry, geom::IID_IScaleable));
+}
+
 world::ICompositeObject* getRoot(world::ICompositeObject* object) {
     while (object && object->getParent())
         object = object->getParent();

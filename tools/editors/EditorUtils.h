@@ -6,6 +6,9 @@
 
 #include <string>
 
+namespace quor::tal2::geom {
+class IScaleable;
+}
 namespace quor::tal2::world {
 class ICompositeObject;
 class IObject;
@@ -39,6 +42,8 @@ void randObject(world::IObject* object, RandParameters& parameters);
 Vec3 get3DPos(float x, float y, rend::IRenderView* view);
 // The largest extent of the object's collision vertices along the world direction; 0 without a collision mesh.
 float maxAlongAxis(world::IObject* object, const Vec3& direction);
+// The object's geometry as a scaleable one; null when it has none.
+geom::IScaleable* scaleableGeometry(world::IObject* object);
 // The top of the parent chain; null for null.
 world::ICompositeObject* getRoot(world::ICompositeObject* object);
 // Adds to position one for every child of parent before the one of the id (all of them when none has it).

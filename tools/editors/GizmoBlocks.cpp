@@ -28,6 +28,15 @@ Mat4 gizmoMatrix(world::IObject* object, float scale) {
     return matrix;
 }
 
+Mat4 cameraFacingMatrix(rend::IRenderView* view, float scale, const Vec3& position) {
+    const Mat4& viewMatrix = view->getViewMatrix();
+    Mat4 facing;
+    facing.set(Vec3(viewMatrix(0, 0), viewMatrix(1, 0), viewMatrix(2, 0)) * scale,
+        Vec3(viewMatrix(0, 1), viewMatrix(1, 1), viewMatrix(2, 1)) * scale,
+        Vec3(viewMatrix(0, 2), viewMatrix(1, 2), viewMatrix(2, 2)) * scale, position);
+    return facing;
+}
+
 GizmoShape highlighted(const GizmoShape& shape) {
     GizmoShape copy = shape;
     for (GizmoVertex& vertex : copy)

@@ -40,6 +40,9 @@ using GizmoShape = std::vector<GizmoVertex>;
 float gizmoScale(world::IObject* object, rend::IRenderView* view);
 // The object's absolute transformation with its axes times the scale and the object's position as translation.
 Mat4 gizmoMatrix(world::IObject* object, float scale);
+// The view's rotation turned back (so that unit shapes in the xy plane face the camera), times the scale, at the
+// position.
+Mat4 cameraFacingMatrix(rend::IRenderView* view, float scale, const Vec3& position);
 
 // The shape's vertices all in the highlight colour.
 GizmoShape highlighted(const GizmoShape& shape);

@@ -1,0 +1,63 @@
+#include "tools/editors/TemplatePart.h"
+
+#include "core/ScriptArg.h"
+#include "io/api/Console.h"
+#include "tools/api/EditorMath.h"
+#include "tools/api/IObjectTemplateAdm.h"
+#include "tools/editors/EditorUtils.h"
+#include "world/api/ICompositeObject.h"
+#include "world/api/IObjectTemplate.h"
+#include "world/api/IObjectTemplateManager.h"
+
+#include <sstream>
+
+namespace quor::tal2::tool {
+
+namespace {
+
+void runLine(const std::string& line) {
+    if (!io::mainConsole)
+        return;
+    // The editor's own lines, not the user's: they run with full access (a template command needs it), and the
+    // console's access is given back after.
+    io::Console& console = *io::mainConsole;
+    const int access = console.getAccess();
+    console.setAccess(io::FullAccess);
+    std::string ignored;
+    console.executeLine(line + "\n", ignored, false, false, false, false, false);
+    console.setAccess(access);
+}
+
+}  // namespace
+
+std::optional<TemplatePart> templatePartOf(world::IObject* object) {
+    TemplatePart found;
+    found.part = object ? world::getCompositeObject(object) : nullptr;
+    world::IObject* parent = found.part ? found.part->getParent() : nullptr;
+    found.parent = parent ? world::getCompositeObject(parent) : nullptr;
+    if (!found.parent)
+        return std::nullopt;
+    const world::IObjectTemplate* parentTemplate = found.parent->getTemplate();
+    if (objectTemplateAdm)
+        objectTemplateAdm->setActiveObjectTemplate(parentTemplate);
+    else if (world::objectTemplateManager)
+        world::objectTemplateManager->setActiveObjectTemplate(const_cast<world::IObjectTemplate*>(parentTemplate));
+    // By the part's object id, which is what the walk over the siblings compares.
+    getChildPos(found.parent, found.part->mId, found.index);
+    return found;
+}
+
+void runPartLine(const std::string& command, const Vec3& values, unsigned int index) {
+    const Vec3 rounded = roundVec3(values, 0.001f);
+    std::ostringstream line;
+    line << command << ' ' << floatText(rounded.x) << '/' << floatText(rounded.y) << '/' << floatText(rounded.z) << ' '
+         << index;
+    runLine(line.str());
+}
+
+void runModifiedTemplate(const TemplatePart& part) {
+    const world::IObjectTemplate* parentTemplate = part.parent->getTemplate();
+    runLine("objectAssembler.addModifiedTemplate " + (parentTemplate ? parentTemplate->getName() : std::string()));
+}
+
+}  // namespace quor::tal2::tool

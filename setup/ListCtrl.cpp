@@ -12,9 +12,12 @@ CListCtrl::~CListCtrl() {
         delete column;
 }
 
-int CListCtrl::InsertColumn(int index, const LVCOLUMN*) {
+int CListCtrl::InsertColumn(int index, const LVCOLUMN* column) {
     const auto at = static_cast<std::size_t>(std::clamp(index, 0, static_cast<int>(m_columns.size())));
     m_columns.insert(m_columns.begin() + static_cast<std::ptrdiff_t>(at), new std::vector<std::string>());
+    // A titled column is shown; the cells are asked by the column's position.
+    if (m_control && column && column->pszText)
+        AddDataBrowserColumn(m_control, kColumnProperty + static_cast<std::uint32_t>(at), column->pszText, column->cx);
     return static_cast<int>(at);
 }
 

@@ -41,9 +41,11 @@ BOOL CDedicatedServerDlg::OnInitDialog() {
     CDialog::OnInitDialog();
     m_painted = m_inProcessCheck = m_serverRunning = false;
     excelLexicon().load("lexiconDS.dat", "English");
-    for (const SetupPage& entry : m_pageTable) {
+    for (std::size_t place = 0; place < m_pageTable.size(); ++place) {
+        const SetupPage& entry = m_pageTable[place];
         if (!entry.make)
             continue;
+        m_tablePlaces.push_back(place);
         CSettingsTab* tab = entry.make();
         m_pages.emplace_back(tab->GetDialog());
         tab->GetDialog()->Create(entry.id, this);
@@ -62,6 +64,13 @@ BOOL CDedicatedServerDlg::OnInitDialog() {
     LoadSettingsFromFile();
     SetTimer(1, 1000, nullptr);
     return TRUE;
+}
+
+CSettingsTab* CDedicatedServerDlg::page(std::size_t index) const {
+    for (std::size_t i = 0; i < m_tabs.size(); ++i)
+        if (m_tablePlaces[i] == index)
+            return m_tabs[i];
+    return nullptr;
 }
 
 std::string CDedicatedServerDlg::settingsPath() { return settingsFolderPath(); }
@@ -124,7 +133,7 @@ void CDedicatedServerDlg::startServer() {
                 MessageBoxA(errors.str().c_str(), nullptr, 0);
             return;
         }
-        tab->SaveData(serverSettings, i == kAdvancedPage ? adminSettings : mapList);
+        tab->SaveData(serverSettings, m_tablePlaces[i] == kAdvancedPage ? adminSettings : mapList);
     }
     auto* advanced = dynamic_cast<OfficialStatsQueries*>(page(kAdvancedPage));
     if (advanced && advanced->getOfficialStatsStatus()) {

@@ -45,8 +45,8 @@ public:
     void SaveSettingsToFile() {}
     void LoadSettingsFromFile();
     bool serverRunning() const { return m_serverRunning; }
-    // The page at a tab index; null when there is none.
-    CSettingsTab* page(std::size_t index) const { return index < m_tabs.size() ? m_tabs[index] : nullptr; }
+    // The page at its place in the page table; null when the tool has none there.
+    CSettingsTab* page(std::size_t index) const;
 
     CButton m_autoRestart;
     CStatic m_label;
@@ -65,6 +65,8 @@ private:
 
     std::vector<SetupPage> m_pageTable;
     std::vector<CSettingsTab*> m_tabs;
+    // Each tab's place in the page table: the Advanced page's second stream is the admin settings.
+    std::vector<std::size_t> m_tablePlaces;
     std::vector<std::unique_ptr<CDialog>> m_pages;
     bool m_inProcessCheck = false;
     bool m_serverRunning = false;

@@ -1,12 +1,8 @@
 #include "setup/MapsDialog.h"
 
 #include "core/Debug.h"
-#include "core/SmartPtr.h"
 #include "core/StringHelpers.h"
-#include "io/file/ArchivePaths.h"
-#include "io/file/FlatArchiveHandler.h"
-#include "io/file/Win32FileSystem.h"
-#include "platform/host/Path.h"
+#include "io/file/StandaloneFiles.h"
 #include "platform/mac/Files.h"
 #include "setup/MainDialog.h"
 #include "setup/SetupLexicon.h"
@@ -174,16 +170,9 @@ GWMap* CMapsDialog::FindGameModes(const std::string& folder, const std::string& 
     }
     const std::string path = "tarvos/Levels/" + name + "/GameTypes/";
     const bool numbered = fileName.size() >= 7 && fileName.compare(fileName.size() - 7, 2, "00") == 0;
-    quor::tal2::SmartPtr<quor::tal2::io::Win32FileSystem> disk(new quor::tal2::io::Win32FileSystem());
-    quor::tal2::SmartPtr<quor::tal2::io::FlatArchiveHandler> handler(new quor::tal2::io::FlatArchiveHandler());
-    // The archive's file as the disk spells it: the folders' names match in any case.
-    const std::string onDisk = host::resolve(host::Path::fromDos(folder + fileName)).str();
-    quor::tal2::io::IArchive* archive = handler->open(onDisk, disk.get(), false);
-    if (!archive)
-        return nullptr;
     std::vector<quor::tal2::io::FileInfo> files;
-    archive->findFiles(quor::tal2::io::lookupKey(path), true, files);
-    archive->release();
+    if (!quor::tal2::io::listPackedArchive(folder + fileName, path, files))
+        return nullptr;
 
     auto* map = new GWMap();
     map->name = name;

@@ -1,14 +1,11 @@
 #include "setup/SettingsFiles.h"
 
-#include "platform/host/File.h"
-#include "platform/host/FileSystem.h"
+#include "platform/mac/Files.h"
+#include "platform/mac/Kernel.h"
 #include "platform/mac/Paths.h"
 
 #include <algorithm>
 #include <cstring>
-#include <filesystem>
-#include <system_error>
-#include <unistd.h>
 
 namespace tarvos::setup {
 
@@ -16,59 +13,38 @@ namespace {
 
 constexpr int CSIDL_PERSONAL = 5;
 
-host::NativePath native(const std::string& path) { return host::resolve(host::Path::fromPosix(path)); }
-
 }  // namespace
 
 std::string settingsFolderPath() {
     char documents[4096] = {};
-    if (SHGetSpecialFolderPathA(nullptr, documents, CSIDL_PERSONAL, FALSE) && documents[0])
-        return host::Path::fromDos(documents).str() + "/Tarvos/" + "Mods/TARVOS/Settings/";
-    return "Mods/TARVOS/Settings/";
+    if (!SHGetSpecialFolderPathA(nullptr, documents, CSIDL_PERSONAL, FALSE) || !documents[0])
+        return "Mods/TARVOS/Settings/";
+    // The shell answers in its backslash form.
+    std::string folder = documents;
+    std::replace(folder.begin(), folder.end(), '\\', '/');
+    return folder + "/Tarvos/" + "Mods/TARVOS/Settings/";
 }
 
 bool writeSettingsFile(const std::string& folder, const std::string& name, const std::string& text,
     std::string& error) {
-    const host::NativePath where = native(folder);
-    std::error_code made;
-    std::filesystem::create_directories(where.str(), made);
-    host::invalidatePathCache();
-    const host::NativePath target = native(folder + name);
-    const host::NativePath temporary = native(folder + name + ".new");
-    int code = 0;
-    std::shared_ptr<host::File> file =
-        host::File::open(temporary, host::File::Access::Write, host::File::Create::IfMissing, code, true, true);
-    std::size_t done = 0;
-    if (file)
-        code = file->writeAt(text.data(), text.size(), 0, done);
-    const bool closed = file && code == 0 && done == text.size();
-    file.reset();
-    if (closed)
-        code = host::renameReplacing(temporary, target);
-    if (!closed || code != 0) {
-        host::removeFile(temporary);
-        error = "Cannot write the settings file " + target.str() + ": " +
-                std::strerror(code ? code : EIO);
-        host::invalidatePathCache();
-        return false;
-    }
-    host::invalidatePathCache();
-    return true;
+    const std::string path = folder + name;
+    if (MacReplaceFileContent(path.c_str(), text.data(), static_cast<DWORD>(text.size()), TRUE))
+        return true;
+    error = "The settings file " + path + " cannot be written: the server is not started.";
+    return false;
 }
 
 bool readSettingsFile(const std::string& folder, const std::string& name, std::string& text) {
-    int code = 0;
-    std::shared_ptr<host::File> file =
-        host::File::open(native(folder + name), host::File::Access::Read, host::File::Create::Never, code);
-    std::uint64_t size = 0;
-    if (!file || file->size(size) != 0)
+    HANDLE file = CreateFileA((folder + name).c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
         return false;
-    text.assign(static_cast<std::size_t>(size), '\0');
-    std::size_t done = 0;
-    if (file->readAt(text.data(), text.size(), 0, done) != 0)
-        return false;
-    text.resize(done);
-    return true;
+    const DWORD size = GetFileSize(file, nullptr);
+    text.assign(size == INVALID_FILE_SIZE ? 0 : size, '\0');
+    DWORD read = 0;
+    const bool ok = size != INVALID_FILE_SIZE && (size == 0 || ReadFile(file, text.data(), size, &read, nullptr));
+    CloseHandle(file);
+    text.resize(read);
+    return ok;
 }
 
 std::string RemoveToken(std::string& text, char c) {

@@ -2,9 +2,8 @@
 
 #include "io/api/ArchiveIds.h"
 #include "io/api/IFileManager.h"
-#include "io/file/FileManager.h"
-#include "io/file/FlatArchiveHandler.h"
-#include "io/file/Win32FileSystem.h"
+#include "io/file/StandaloneFiles.h"
+#include "core/SmartPtr.h"
 #include "platform/mac/Nibs.h"
 #include "platform/mac/PSL.h"
 #include "setup/MainDialog.h"
@@ -154,11 +153,7 @@ int RunSetup(int argc, char** argv) {
                                                                                      : PSL::FourCharCode("TRVS"),
             std::strcmp(extension, ".tga") == 0 ? PSL::FourCharCode("TPIC") : 0);
     // The texts come through the file manager, from the data folder.
-    quor::tal2::SmartPtr<quor::tal2::io::FileManager> files(new quor::tal2::io::FileManager());
-    quor::tal2::SmartPtr<quor::tal2::io::Win32FileSystem> disk(new quor::tal2::io::Win32FileSystem());
-    quor::tal2::SmartPtr<quor::tal2::io::FlatArchiveHandler> archives(new quor::tal2::io::FlatArchiveHandler());
-    files->setBaseSystem(disk.get());
-    files->addArchiveHandler(archives.get());
+    quor::tal2::SmartPtr<quor::tal2::io::IFileManager> files(quor::tal2::io::newDiskFileManager());
     quor::tal2::io::fileManager = files.get();
     ServerArchiveIds archiveIds;
     if (!quor::tal2::io::archiveIdList)

@@ -4,9 +4,9 @@
 #include "core/SmartPtr.h"
 #include "io/file/ArchivePaths.h"
 #include "io/file/FlatArchiveHandler.h"
-#include "io/file/FlatArchivePacker.h"
 #include "io/file/Win32FileSystem.h"
 #include "setup/MapsDialog.h"
+#include "tests/support/ArchiveWriter.h"
 #include "tests/support/TempDir.h"
 
 #include <benchmark/benchmark.h>
@@ -27,14 +27,15 @@ struct Root {
         previous = std::filesystem::current_path();
         std::filesystem::create_directories(dir.path() / kFolder);
         for (int i = 0; i < kLevels; ++i) {
-            const std::string name = "level_" + std::to_string(i);
-            std::map<std::string, std::string> files;
+            // No "_<digit>" in the name: that would make the archive a numbered patch of another level.
+            const std::string name = "level" + std::to_string(i);
+            std::vector<tarvos::test::ArchiveFile> files;
             const std::string base = "TARVOS/Levels/" + name + "/";
             for (const char* script : {"Conquest.con", "tdm.con", "Ctf.con"})
-                files[base + "GameTypes/" + script] = "rem game type\n";
+                files.push_back({base + "GameTypes/" + script, "rem game type\n"});
             for (int n = 0; n < 40; ++n)
-                files[base + "Objects/object" + std::to_string(n) + ".con"] = std::string(200, 'x');
-            io::packFiles(files, (dir.path() / kFolder / (name + ".tpa")).string(), io::PackOptions{});
+                files.push_back({base + "Objects/object" + std::to_string(n) + ".con", std::string(200, 'x')});
+            dir.write(std::string(kFolder) + name + ".tpa", tarvos::test::packArchive(files));
         }
         std::filesystem::current_path(dir.path());
     }

@@ -10,6 +10,7 @@
 #include <curses.h>
 #include <langinfo.h>
 #include <sys/ioctl.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -224,6 +225,14 @@ std::unique_ptr<CharacterScreen> openTerminalScreen(int rows, int columns) {
     noecho();
     nonl();
     intrflush(stdscr, FALSE);
+    // Ctrl-S and Ctrl-Q reach the program as keys (Ctrl-Q quits the setup tool), not as flow control. Kept as
+    // the program's modes, which curses sets again after a suspension; the terminal's own come back at the end.
+    termios modes{};
+    if (tcgetattr(STDIN_FILENO, &modes) == 0) {
+        modes.c_iflag &= ~static_cast<tcflag_t>(IXON);
+        if (tcsetattr(STDIN_FILENO, TCSANOW, &modes) == 0)
+            def_prog_mode();
+    }
     nodelay(stdscr, TRUE);
     keypad(stdscr, TRUE);
     curs_set(1);

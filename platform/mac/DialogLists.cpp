@@ -31,6 +31,11 @@ void* GetControlProperty(ControlRef control, std::uint32_t creator, std::uint32_
     return control ? control->property(creator, tag) : nullptr;
 }
 
+void SetControlTextLimit(ControlRef control, int limit) {
+    if (control)
+        control->setTextLimit(limit);
+}
+
 void SetDataBrowserItemDataCallback(ControlRef browser, DataBrowserItemDataProc proc) {
     if (!browser)
         return;

@@ -9,6 +9,8 @@
 // The text of a static or edit text, in the engine's Windows-1252.
 void SetControlText(ControlRef control, const char* text);
 std::string GetControlText(ControlRef control);
+// Most characters typing may give an edit text (-1: no limit).
+void SetControlTextLimit(ControlRef control, int limit);
 tarvos::host::tui::ControlKind GetControlKind(ControlRef control);
 void SetControlVisibility(ControlRef control, bool visible);
 // True when the control is its window's keyboard focus.

@@ -78,6 +78,28 @@ BOOL CopyFileA(LPCSTR from, LPCSTR to, BOOL failIfExists) {
     return TRUE;
 }
 
+BOOL MacReplaceFileContent(LPCSTR path, LPCVOID data, DWORD size, BOOL ownerOnly) {
+    if (!path || (!data && size)) return failWith(ERROR_INVALID_PARAMETER);
+    NativePath target = DOS2POSIXPath(path);
+    CreateDirectoryA(target.parent().c_str(), nullptr);
+    target = DOS2POSIXPath(path);
+    const NativePath temporary = target.parent().child(target.name() + ".new");
+    int error = 0;
+    std::shared_ptr<tarvos::host::File> file = tarvos::host::File::open(temporary, tarvos::host::File::Access::Write,
+        tarvos::host::File::Create::IfMissing, error, true, ownerOnly != 0);
+    std::size_t done = 0;
+    if (file) error = file->writeAt(data, size, 0, done);
+    const bool written = file && error == 0 && done == size;
+    file.reset();
+    if (written) error = tarvos::host::renameReplacing(temporary, target);
+    tarvos::host::invalidatePathCache(target);
+    if (!written || error != 0) {
+        tarvos::host::removeFile(temporary);
+        return failWith(MacFileErrorToWinError(error ? error : EIO));
+    }
+    return TRUE;
+}
+
 BOOL MoveFileA(LPCSTR from, LPCSTR to) {
     if (!from || !to) return failWith(ERROR_INVALID_PARAMETER);
     NativePath source = DOS2POSIXPath(from);

@@ -34,6 +34,10 @@ BOOL UnmapViewOfFile(LPCVOID view);
 BOOL DeleteFileA(LPCSTR path);
 BOOL CopyFileA(LPCSTR from, LPCSTR to, BOOL failIfExists);
 BOOL MoveFileA(LPCSTR from, LPCSTR to);
+// The file's whole new content: written to a temporary file beside it and renamed over it, so that a failed
+// write leaves the old file whole; the missing folders are made. With ownerOnly the file gets mode 0600. FALSE
+// (the last error set) when it cannot be written.
+BOOL MacReplaceFileContent(LPCSTR path, LPCVOID data, DWORD size, BOOL ownerOnly);
 
 // The Win32 error of a failed transfer: disk full ERROR_HANDLE_DISK_FULL, anything else ERROR_GEN_FAILURE.
 DWORD MacFileErrorToWinError(int error);

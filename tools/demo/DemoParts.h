@@ -30,6 +30,8 @@ public:
     bool addTankMeshes();
     bool addAnimations();
     bool addLevel();
+    // The setup tool's texts.
+    bool addSetupTexts();
     bool addTextures();
     // The level's sky box and cloud meshes (standardMesh.tpa) and the sky box's face textures.
     bool addSky();

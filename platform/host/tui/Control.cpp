@@ -252,7 +252,7 @@ bool Control::editKey(int key) {
         typed = static_cast<char32_t>(key - kScreenKeyCharacter);
     if (typed) {
         // A character the text's character set cannot hold is refused.
-        if (!mWindow.session().accepts(typed))
+        if (!mWindow.session().accepts(typed) || (mTextLimit >= 0 && length >= mTextLimit))
             return true;
         text.insert(text.begin() + mCaret, typed);
         ++mCaret;

@@ -65,6 +65,9 @@ public:
     const std::string& text() const { return mText; }
     void setText(std::string text);
     int caret() const { return mCaret; }
+    // Most characters typing may give the text (-1: no limit); a set text is not cut.
+    int textLimit() const { return mTextLimit; }
+    void setTextLimit(int limit) { mTextLimit = limit; }
 
     bool visible() const { return mVisible; }
     void setVisible(bool visible);
@@ -146,6 +149,7 @@ private:
     std::string mTitle;
     std::string mText;
     int mCaret = 0;
+    int mTextLimit = -1;
     bool mVisible = true;
     bool mEnabled = true;
     std::uint32_t mCommand = 0;

@@ -258,6 +258,8 @@ void Session::key(int typed) {
         command = kCommandOk;
     else if (typed == kScreenKeyEscape)
         command = kCommandCancel;
+    else if (typed == kKeyControlQ)
+        command = kCommandQuit;
     if (Control* button = command ? window->controlWithCommand(command) : nullptr)
         button->press();
 }

@@ -30,6 +30,9 @@ constexpr std::uint32_t fourCC(const char (&code)[5]) {
 // The default button's and the cancel button's commands.
 inline constexpr std::uint32_t kCommandOk = fourCC("ok  ");
 inline constexpr std::uint32_t kCommandCancel = fourCC("not!");
+// The quit command: Ctrl-Q presses the control that has it.
+inline constexpr std::uint32_t kCommandQuit = fourCC("quit");
+inline constexpr int kKeyControlQ = 17;
 
 struct ControlId {
     std::uint32_t signature = 0;

@@ -1,0 +1,79 @@
+// Finding, starting and stopping the server program beside the data folder, with a stand-in that waits for
+// SIGTERM.
+#include "platform/mac/ServerProcess.h"
+
+#include "tests/support/DemoRootCopy.h"
+#include "tests/support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace {
+
+namespace fs = std::filesystem;
+using tarvos::test::eventually;
+using tarvos::test::readFile;
+
+class ServerProcess : public testing::Test {
+protected:
+    void SetUp() override {
+        fs::create_directories(data);
+        previous = fs::current_path();
+        fs::current_path(data);
+    }
+    void TearDown() override {
+        while (MacQuitServer() == 0)
+            eventually([] { return !MacFindServerProcess(0); }, std::chrono::seconds(5));
+        fs::current_path(previous);
+    }
+    void installServer() { fs::copy_file(TARVOS_SERVER_STANDIN, dir.path() / "tarvos-ded"); }
+
+    tarvos::test::TempDir dir;
+    fs::path data = dir.path() / "Data";
+    fs::path previous;
+};
+
+TEST_F(ServerProcess, AServerIsStartedWithItsLaunchTextFoundAndStopped) {
+    EXPECT_EQ(MacLaunchServer("+game tarvos"), -43);  // no program beside the data folder
+    EXPECT_EQ(MacQuitServer(), -600);
+    installServer();
+    EXPECT_FALSE(MacFindServerProcess(0));
+    // Another program is no server.
+    fs::copy_file(TARVOS_SERVER_STANDIN, dir.path() / "other");
+
+    ASSERT_EQ(MacLaunchServer("+game tarvos +restart 1 +dedicated 1"), 0);
+    int first = 0;
+    ASSERT_TRUE(MacFindServerProcess(5, &first));
+    const fs::path output = data / "tarvos-ded.out";
+    ASSERT_TRUE(eventually([&] { return readFile(output).find("launch") != std::string::npos; }));
+    EXPECT_EQ(readFile(output),
+        "arg --data\narg " + data.string() + "\nlaunch +game tarvos +restart 1 +dedicated 1\n");
+    EXPECT_EQ(fs::status(output).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
+
+    // Two servers: the lower process id is found and quit first.
+    ASSERT_EQ(MacLaunchServer(""), 0);
+    ASSERT_TRUE(eventually([&] { return readFile(output).find("launch \n") != std::string::npos; }));
+    int found = 0;
+    ASSERT_TRUE(MacFindServerProcess(0, &found));
+    EXPECT_EQ(found, first);
+    EXPECT_EQ(MacQuitServer(), 0);
+    ASSERT_TRUE(eventually([&] {
+        int now = 0;
+        return MacFindServerProcess(0, &now) && now != first;
+    }));
+    EXPECT_EQ(MacQuitServer(), 0);
+    // The ended servers were this process's children: reaped, not counted as zombies.
+    EXPECT_TRUE(eventually([] { return !MacFindServerProcess(0); }));
+    EXPECT_EQ(MacQuitServer(), -600);
+}
+
+TEST_F(ServerProcess, LookingForSecondsWaitsBetweenPasses) {
+    installServer();
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_FALSE(MacFindServerProcess(1));
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_GE(seconds, 1.0);
+}
+
+}  // namespace

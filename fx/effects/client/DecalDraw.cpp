@@ -24,9 +24,12 @@ void setDecalStates(rend::IRenderStates& states) {
     states.setTextureStageState(1, D3DTSS_COLORARG1, D3DTA_TEXTURE);
     states.setTextureStageState(1, D3DTSS_COLORARG2, D3DTA_DIFFUSE);
     states.setTexture(0, nullptr);
-    Mat4 identity;
-    identity.setIdentity();
-    states.setTransform(D3DTS_WORLD, identity);
+    // The device draws a caller's own vertices with their z negated; the world matrix turns them back, so
+    // that a mark lies where its corners are in the world and not mirrored behind the viewer.
+    Mat4 unflip;
+    unflip.setIdentity();
+    unflip.at(2) = Vec3(0.0f, 0.0f, -1.0f);
+    states.setTransform(D3DTS_WORLD, unflip);
 }
 
 }  // namespace

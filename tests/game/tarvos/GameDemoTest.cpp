@@ -27,8 +27,11 @@ using quor::tal2::rend::Color32;
 
 // The frame-rate counter's lines in the whole picture: x and y from 0 to these.
 constexpr unsigned int kCounterBox[2] = {300, 40};
-// Reduced columns [first, end) and the row of the crossing's near wall, below the horizon in the counter's graph.
-constexpr unsigned int kWallBlocks[3] = {47, 53, 50};
+// Reduced columns [first, end) and the row of the crossing's near wall's west half, below the horizon in the
+// counter's graph.
+constexpr unsigned int kWallBlocks[3] = {47, 50, 50};
+// Reduced columns and rows [first, end) of the marks the level's mark source keeps on the east half of that wall.
+constexpr unsigned int kMarkBlocks[4] = {51, 54, 50, 52};
 // Reduced columns and rows [first, end) of the fire on the crossing's west crate: the smoke just above its flames
 // (the column grows with the game time that 150 frames take, at least 1.5 s at the frame cap of 100 a second,
 // so only its foot is always there) and the flames on the crate.
@@ -284,6 +287,18 @@ TEST_F(GameDemo, TheGameShowsTheDemoLevelFromAboveTheCrossing) {
         EXPECT_GE(wall.red, wall.blue + 30);
         EXPECT_LE(wall.red, 200);
         EXPECT_GE(wall.green * 10, wall.red * 8);
+    }
+    // The marks the hits of the mark source's rounds leave on the wall's east half: white triangles, far brighter
+    // than the sandstone beside them in the same rows.
+    for (unsigned int y = kMarkBlocks[2]; y < kMarkBlocks[3]; ++y) {
+        const Color32& beside = small.at(kWallBlocks[0], y);
+        for (unsigned int x = kMarkBlocks[0]; x < kMarkBlocks[1]; ++x) {
+            const Color32& mark = small.at(x, y);
+            SCOPED_TRACE(::testing::Message() << "the mark at reduced block " << x << ", " << y << ": "
+                                              << int(mark.red) << ", " << int(mark.green) << ", " << int(mark.blue));
+            EXPECT_GE(std::min({mark.red, mark.green, mark.blue}), 230);
+            EXPECT_GE(mark.blue, beside.blue + 80) << "not brighter than the wall beside it";
+        }
     }
     // The fire's effect bundle: its smoke, soft grey sprites, is the darkest of its blocks and grey, not the
     // ground's green; its flames, orange sprites added to the ground, are brighter than the sky and yellow or orange.

@@ -22,6 +22,7 @@ namespace {
 constexpr float kMaxTargetMass = 100000.0f;
 constexpr float kMinUnderWaterTargetMass = 50000.0f;
 constexpr float kMinTargetSpeedSqr = 6.25f;
+constexpr float kMarkLift = 0.02f;  // metres
 
 // An object whose node is left out of the normal physics pass rides along with its parent.
 bool isRidingPhysics(IObject* object) {
@@ -130,7 +131,9 @@ void Projectile::markHit(IObject& other, const Vec3& contact, const Vec3& normal
     inverse.transformVec(Vec3(getAbsolutePosition() + contact), at);
     Vec3 facing;
     inverse.rotateVec(normal, facing);
-    decals->addDecal(at, facing, 0);
+    // A little off the surface, toward the side that was hit: a mark in the surface itself would lose the
+    // depth test to it.
+    decals->addDecal(at + facing * kMarkLift, facing, 0);
 }
 
 void Projectile::stickTo(IObject* other, const Vec3& contact) {

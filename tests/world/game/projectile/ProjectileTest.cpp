@@ -183,7 +183,8 @@ TEST_F(ProjectileTest, AStickyProjectileSticksOnceWhereItHit) {
     EXPECT_EQ(p->mStuckObject, wall);
 }
 
-// A hit marks what carries a decal emitter where it was hit, in that object's own space; the rest is not marked.
+// A hit marks what carries a decal emitter where it was hit, in that object's own space and 2 cm out on the side
+// that was hit (a mark in the surface itself would lose the depth test to it); the rest is not marked.
 TEST_F(ProjectileTest, AHitLeavesAMarkWhereItHitInTheSpaceOfWhatCarriesADecalEmitter) {
     SimpleObjectTemplate* wallTemplate = makeSimpleTemplate("wall");
     IObject* wall = makeSimpleObject(wallTemplate);
@@ -199,8 +200,11 @@ TEST_F(ProjectileTest, AHitLeavesAMarkWhereItHitInTheSpaceOfWhatCarriesADecalEmi
     fire(shell, Pos3(8, 1, 0))->handleCollision(bare, Vec3(), Vec3(-1, 0, 0), Vec3(1, 0, 0), 0, 0);
     fire(shell, Pos3(8, 1, 1))->handleCollision(wall, Vec3(), Vec3(-1, 0, 0), Vec3(1, 0, 0), 0, 0);
     ASSERT_EQ(decals->marks.size(), 1u);
-    // Hit at (9, 1, 1): one to the wall's left, one up and one behind it.
-    EXPECT_EQ(decals->marks[0].first, Vec3(-1, 1, -1));
+    // Hit at (9, 1, 1): one to the wall's left, one up and one behind it, lifted along the normal.
+    const Vec3& mark = decals->marks[0].first;
+    EXPECT_FLOAT_EQ(mark.x, -1.0f);
+    EXPECT_FLOAT_EQ(mark.y, 1.0f);
+    EXPECT_FLOAT_EQ(mark.z, -1.02f);
     EXPECT_EQ(decals->marks[0].second, Vec3(0, 0, -1));
 }
 

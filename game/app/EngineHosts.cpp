@@ -6,6 +6,7 @@
 #include "game/api/IGame.h"
 #include "game/api/IGameServer.h"
 #include "game/api/ISetup.h"
+#include "game/api/ISetupLoop.h"
 #include "game/api/SimulationRate.h"
 #include "game/rules/ObjectTreeUpdates.h"
 #include "platform/mac/D3D8Types.h"
@@ -72,6 +73,11 @@ void EngineHosts::destroyObject(world::IObject* object) {
 
 void EngineHosts::disablePhysics(world::IObject* object, bool includeControlObjects) {
     quor::gw::disablePhysics(object, includeControlObjects);
+}
+
+void EngineHosts::handleWinMessages() {
+    if (auto* loop = dynamic_cast<ISetupLoop*>(setup))
+        loop->handleWinMessages();
 }
 
 void EngineHosts::addStaticGhost(io::NetworkableDescriptor* descriptor) {

@@ -45,6 +45,7 @@ public:
         const quor::tal2::Pos3& position, const quor::tal2::Vec3& rotation) override;
     void destroyObject(quor::tal2::world::IObject* object) override;
     void disablePhysics(quor::tal2::world::IObject* object, bool includeControlObjects) override;
+    void handleWinMessages() override;
     void addStaticGhost(quor::tal2::io::NetworkableDescriptor* descriptor) override;
     void addScopableGhost(quor::tal2::io::NetworkableDescriptor* descriptor) override;
     void removeGhost(quor::tal2::io::NetworkableDescriptor* descriptor) override;

@@ -32,6 +32,8 @@ public:
     virtual void destroyObject(world::IObject* object) = 0;
     // Puts the object and its children to sleep, with includeControlObjects also the players' vehicles among them.
     virtual void disablePhysics(world::IObject* object, bool includeControlObjects) = 0;
+    // Handles the window's pending messages once, for a tool that holds the main loop (the ray tracer's trace).
+    virtual void handleWinMessages() {}
 
 protected:
     ~IToolHost() = default;

@@ -15,5 +15,8 @@ IModule* newObjectModule();
 // The game's benchmark: its class ("quor.tal2.tool.Benchmark"), which the ToolBenchmark singleton (into
 // tool::toolBenchmark) and the editors' tool handler create, and the toolBenchmark commands.
 IModule* newToolBenchmarkModule();
+// The lightmap ray tracer (the game's only): its class ("quor.tal2.tool.RayTracer"), the RayTracer singleton (into
+// tool::rayTracer) and the RayTracer commands.
+IModule* newRayTracerModule();
 
 }  // namespace quor::tal2::tool

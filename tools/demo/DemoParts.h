@@ -42,6 +42,8 @@ public:
     bool addSounds();
     // The menus, saved through the menu framework: the game's root only (the server's adds none).
     bool addMenus();
+    // The in-game menu with its pictures and the root menu's sound scripts (part of the menus).
+    bool addHud();
 
     // One file of an archive, by its name in the archive.
     bool add(const std::string& archive, const std::string& name, std::string bytes);

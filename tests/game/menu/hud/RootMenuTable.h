@@ -10,7 +10,7 @@
 #include "game/menu/hud/RootMenuData.h"
 #include "game/menu/hud/RootMenuSound.h"
 #include "game/menu/hud/ScoutCameraChoice.h"
-#include "tests/fakes/FakeHud.h"
+#include "tests/fakes/FakeApplication.h"
 
 #include <memory>
 #include <vector>

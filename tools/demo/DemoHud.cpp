@@ -38,14 +38,32 @@ void addPalette(HudBuilder& hud) {
 }
 
 // "Map": the path node after which the root puts the map node.
-NameNode* mapMenu(HudBuilder& hud) {
+NameNode* mapMenu(System& system) {
     auto* path = new PathNode();
     path->setName(kDemoMapPath);
-    auto* map = new NameNode(kDemoMapMenu);
-    if (!hud.system().registerObject(path, nullptr) || !hud.system().registerObject(map, nullptr))
+    if (!system.registerObject(path, nullptr)) {
+        path->kill();
         return nullptr;
+    }
+    auto* map = new NameNode(kDemoMapMenu);
+    if (!system.registerObject(map, nullptr)) {
+        map->kill();
+        return nullptr;
+    }
     map->setNextNode(0, path);
     return map;
+}
+
+// The root's locale, which the node marks valid once its texts have settled.
+GwLocaleNode* localeNode(System& system) {
+    auto* texts = new GwLocaleData("Locale");
+    if (!system.registerData(texts, "Locale")) {
+        texts->kill();
+        return nullptr;
+    }
+    auto* node = new GwLocaleNode();
+    node->locale = texts;
+    return node;
 }
 
 }  // namespace
@@ -53,27 +71,26 @@ NameNode* mapMenu(HudBuilder& hud) {
 bool buildDemoHud(System& system) {
     HudBuilder hud(system);
     auto* inGame = new NameNode(kDemoInGameMenu);
-    if (!system.registerObject(inGame, nullptr))
+    if (!system.registerObject(inGame, nullptr)) {
+        inGame->kill();
         return false;
-    addPalette(hud);
-    auto* locale = new GwLocaleNode();
-    locale->locale = classCast<GwLocaleData>(system.findNamedObject("Locale/Locale"));
-    if (!locale->locale) {
-        auto* made = new GwLocaleData("Locale");
-        locale->locale = system.registerData(made, "Locale") ? made : nullptr;
     }
-    NameNode* map = mapMenu(hud);
-    const auto whole = [&](NameNode* page) { return hud.at({0, 0, 800, 600}, page); };
-    Node* pages = hud.chain({locale, hud.at({0, 0, 800, 600}, hud.chain({hud.when("ShowMap", 1), map})), whole(hudMessagesPage(hud)),
-        whole(hudTicketsPage(hud)), whole(hudSoldierPage(hud)), whole(hudCrossHairPage(hud)),
-        whole(hudRadioPage(hud)), whole(hudToolTipPage(hud)), whole(hudScoreboardPage(hud)),
-        whole(hudSpawnPage(hud, 1)), whole(hudSpawnPage(hud, 2))});
-    // The debriefing while it is built (a multiplayer round), shows a campaign's verdict, or stays frozen.
+    addPalette(hud);
+    GwLocaleNode* locale = localeNode(system);
+    NameNode* map = mapMenu(system);
     NameNode* debriefing = hudDebriefingPage(hud);
-    for (int state = 1; state <= 3; ++state)
-        pages = hud.chain({pages, hud.at({0, 0, 800, 600}, hud.chain({hud.when("Debriefing/ShowDebriefing", float(state)), debriefing}))});
+    if (!locale || !map || !debriefing)
+        return false;
+    Node* pages = hud.chain({locale, hud.shownWhen("ShowMap", 1, map), hud.screen(hudMessagesPage(hud)),
+        hud.screen(hudTicketsPage(hud)), hud.screen(hudSoldierPage(hud)), hud.screen(hudCrossHairPage(hud)),
+        hud.screen(hudRadioPage(hud)), hud.screen(hudToolTipPage(hud)), hud.screen(hudScoreboardPage(hud)),
+        hud.screen(hudSpawnPage(hud, 1)), hud.screen(hudSpawnPage(hud, 2)),
+        // The debriefing while it is built (a multiplayer round), shows a campaign's verdict, or stays frozen.
+        hud.shownWhen("Debriefing/ShowDebriefing", 1, debriefing),
+        hud.shownWhen("Debriefing/ShowDebriefing", 2, debriefing),
+        hud.shownWhen("Debriefing/ShowDebriefing", 3, debriefing)});
     inGame->setNextNode(0, pages);
-    return hud.ok() && map && locale->locale;
+    return hud.ok();
 }
 
 bool DemoParts::addHud() {

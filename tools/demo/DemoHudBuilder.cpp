@@ -105,6 +105,12 @@ Node* HudBuilder::when(const char* variable, float equals) {
     return cull;
 }
 
+Node* HudBuilder::screen(Node* node) { return at({0, 0, 800, 600}, node); }
+
+Node* HudBuilder::shownWhen(const char* variable, float equals, Node* node) {
+    return screen(chain({when(variable, equals), node}));
+}
+
 Node* HudBuilder::gauge(const HudRect& rect, const char* shown, const char* maximum, const char* pictureName,
     const char* back, const char* fill) {
     auto* bar = new GwColorFillNode();

@@ -53,6 +53,10 @@ public:
     vyne::Node* at(const HudRect& rect, vyne::Node* node);
     // The rest of the chain is painted only while the game's variable equals the number.
     vyne::Node* when(const char* variable, float equals);
+    // The node (with what follows it) in a whole-screen transform of its own, painted always or only while the
+    // game's variable equals the number.
+    vyne::Node* screen(vyne::Node* node);
+    vyne::Node* shownWhen(const char* variable, float equals, vyne::Node* node);
 
     // Widgets.
     vyne::Node* gauge(const HudRect& rect, const char* value, const char* maximum, const char* picture,

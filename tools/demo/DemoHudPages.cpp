@@ -16,17 +16,6 @@ namespace quor::tal2::tool {
 
 using namespace vyne;
 
-namespace {
-
-constexpr HudRect kScreen{0, 0, 800, 600};
-
-// The node in a whole-screen transform of its own, painted only while the variable equals the number.
-Node* shownWhen(HudBuilder& hud, const char* variable, float equals, Node* node) {
-    return hud.at(kScreen, hud.chain({hud.when(variable, equals), node}));
-}
-
-}  // namespace
-
 NameNode* hudSoldierPage(HudBuilder& hud) {
     return hud.page("Soldier",
         hud.chain({hud.when("Kit/IsAlive", 1),
@@ -56,16 +45,16 @@ NameNode* hudCrossHairPage(HudBuilder& hud) {
 NameNode* hudMessagesPage(HudBuilder& hud) {
     return hud.page("Messages",
         hud.chain({hud.listBox({10, 10, 520, 110}, "Chat/ChatMessages"),
-            shownWhen(hud, "Chat/ChatBoxSayAll", 1, hud.label({10, 125, 520, 16}, "Chat/ChatBox")),
-            shownWhen(hud, "StatusMessage/ShowStatusMessage", 1,
+            hud.shownWhen("Chat/ChatBoxSayAll", 1, hud.label({10, 125, 520, 16}, "Chat/ChatBox")),
+            hud.shownWhen("StatusMessage/ShowStatusMessage", 1,
                 hud.label({200, 200, 400, 20}, "StatusMessage/StatusMessage")),
-            shownWhen(hud, "Pause/ShowPauseMessage", 1, hud.label({200, 230, 400, 20}, "Pause/PauseStatusMessage")),
-            shownWhen(hud, "KillMessage/ShowKillMessage", 1, hud.label({200, 160, 400, 20}, "KillMessage/KillMessage")),
-            shownWhen(hud, "ServerMessage/ShowServerMessage", 1,
+            hud.shownWhen("Pause/ShowPauseMessage", 1, hud.label({200, 230, 400, 20}, "Pause/PauseStatusMessage")),
+            hud.shownWhen("KillMessage/ShowKillMessage", 1, hud.label({200, 160, 400, 20}, "KillMessage/KillMessage")),
+            hud.shownWhen("ServerMessage/ShowServerMessage", 1,
                 hud.label({200, 260, 400, 20}, "ServerMessage/ServerMessage")),
-            shownWhen(hud, "Time/ShowTime", 1, hud.label({700, 10, 90, 16}, "Time/Time")),
+            hud.shownWhen("Time/ShowTime", 1, hud.label({700, 10, 90, 16}, "Time/Time")),
             hud.label({600, 30, 190, 16}, "TimerText"), hud.label({600, 50, 190, 16}, "Camera/CameraTimerText"),
-            shownWhen(hud, "ChaseCamera/ShowChaseCamera", 1,
+            hud.shownWhen("ChaseCamera/ShowChaseCamera", 1,
                 hud.label({300, 500, 200, 16}, "ChaseCamera/ChaseCameraPlayerName"))}));
 }
 
@@ -110,8 +99,8 @@ NameNode* hudSpawnPage(HudBuilder& hud, int team) {
             hud.picture({100, 100, 600, 400}, "Ammobar_vehicle_panel_64x64.tga", team == 1 ? "Axis" : "Allied"), kits,
             hud.label({120, 200, 560, 16}, "InfoMenu/InfoMenuHeading"),
             hud.label({120, 220, 560, 60}, "InfoMenu/InfoMenuObjectives"),
-            shownWhen(hud, "ShowSpawnText", 1, hud.label({120, 290, 560, 16}, "SpawnText")),
-            shownWhen(hud, "ChangeTeam/ShowChangeTeam", 1,
+            hud.shownWhen("ShowSpawnText", 1, hud.label({120, 290, 560, 16}, "SpawnText")),
+            hud.shownWhen("ChangeTeam/ShowChangeTeam", 1,
                 hud.button({120, 420, 120, 40}, "conp_neutral.tga", "ChangeTeam/ChangeTeam")),
             hud.button({560, 420, 120, 40}, team == 1 ? "flag_ger.tga" : "flag_us.tga", "Kit/DoneSpawnInterface")}));
 }

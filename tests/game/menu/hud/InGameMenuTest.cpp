@@ -18,6 +18,7 @@
 #include "game/menu/hud/RootMenuSound.h"
 #include "game/menu/hud/ScoutCameraChoice.h"
 #include "game/menu/widgets/ExcelLexicon.h"
+#include "game/menu/widgets/GwColorData.h"
 #include "io/api/GamePath.h"
 #include "io/file/FileManager.h"
 #include "game/menu/hud/SpawnInterface.h"
@@ -35,6 +36,7 @@
 #include "tests/support/menu/MenuPixels.h"
 #include "world/game/soldier/GWSoldier.h"
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -211,6 +213,16 @@ TEST_F(InGameMenu, LoadsWithoutAnErrorAndNamesOnlyTheGamesVariablesAndItsOwn) {
             name != "InGame" && name != "Map" && name != "MapPath")
             unresolved.push_back(name);
     EXPECT_EQ(unresolved, std::vector<std::string>());
+    // The pages' colours have four different bytes, so a channel read in the wrong place shows in their pixels.
+    int colours = 0;
+    for (const std::string& name : namedIn(pixels->system()))
+        if (auto* colour = classCast<GwColorData>(pixels->system().findNamedObject(name.c_str()))) {
+            ++colours;
+            const std::set<long> bytes{std::lround(colour->getRed() * 255), std::lround(colour->getGreen() * 255),
+                std::lround(colour->getBlue() * 255), std::lround(colour->getAlpha() * 255)};
+            EXPECT_EQ(bytes.size(), 4u) << name;
+        }
+    EXPECT_GT(colours, 0);
     // The root finds the map's place and the full-screen map's child by name.
     EXPECT_NE(classCast<PathNode>(pixels->system().findNamedObject("MapPath")), nullptr);
     EXPECT_NE(classCast<NameNode>(pixels->system().findNamedObject("Map")), nullptr);

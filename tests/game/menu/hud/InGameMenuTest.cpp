@@ -198,8 +198,7 @@ protected:
 };
 
 TEST_F(InGameMenu, LoadsWithoutAnErrorAndNamesOnlyTheGamesVariablesAndItsOwn) {
-    if (!pixels->started())
-        GTEST_SKIP() << "no headless renderer";
+    ASSERT_TRUE(pixels->started()) << "no headless renderer";
     ASSERT_TRUE(published->registered);
     ASSERT_TRUE(load());
     const std::string printed = pixels->system().printed();
@@ -244,8 +243,7 @@ TEST(InGameMenuFiles, EveryPicturePreloadedOrNamedIsAFlatFileOfTheRoot) {
 }
 
 TEST_F(InGameMenu, FramesAliveDeadWithTheSpawnScreenTheBoardAndTheDebriefingShowWhatTheirQuadsSay) {
-    if (!pixels->started())
-        GTEST_SKIP() << "no headless renderer";
+    ASSERT_TRUE(pixels->started()) << "no headless renderer";
     ASSERT_TRUE(pat && kim);
     ASSERT_TRUE(load());
 

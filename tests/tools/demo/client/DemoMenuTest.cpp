@@ -26,12 +26,13 @@ namespace fs = std::filesystem;
 using quor::tal2::tool::DemoMenuSystem;
 using namespace quor::vyne;
 
-// The build's menu files by their names below the root's menu folder, without the pictures in its "Texture/".
+// The build's files of the main menu by their names below the root's menu folder.
 std::map<std::string, Bytes> builtMenus() {
     std::map<std::string, Bytes> files;
     const fs::path root = fs::path(TARVOS_DEMO_DATA) / "menu";
     for (const auto& entry : fs::recursive_directory_iterator(root))
-        if (entry.is_regular_file() && *fs::relative(entry.path(), root).begin() != "Texture") {
+        if (const fs::path first = *fs::relative(entry.path(), root).begin();
+            entry.is_regular_file() && (first == "Main" || first == "MainPages")) {
             std::ifstream in(entry.path(), std::ios::binary);
             files[fs::relative(entry.path(), root).generic_string()] = Bytes(std::istreambuf_iterator<char>(in), {});
         }

@@ -59,7 +59,17 @@ void Control::setEnabled(bool enabled) {
     mWindow.controlChanged(*this);
 }
 
-bool Control::focusable() const { return mVisible && mEnabled && mKind != ControlKind::StaticText; }
+void Control::setPaneShown(bool shown) {
+    mPaneShown = shown;
+    mWindow.controlChanged(*this);
+}
+
+void Control::setMasked(bool masked) {
+    mMasked = masked;
+    mWindow.controlChanged(*this);
+}
+
+bool Control::focusable() const { return shown() && active() && mKind != ControlKind::StaticText; }
 
 void Control::appendItem(MenuItem item) {
     mMenu.push_back(std::move(item));

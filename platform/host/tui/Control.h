@@ -73,6 +73,14 @@ public:
     void setVisible(bool visible);
     bool enabled() const { return mEnabled; }
     void setEnabled(bool enabled);
+    // Inside a hidden pane a control neither shows nor takes input, while its own visibility and enabling
+    // stay as they were set.
+    void setPaneShown(bool shown);
+    bool shown() const { return mVisible && mPaneShown; }
+    bool active() const { return mEnabled && mPaneShown; }
+    // An edit text that shows one '*' per character (a password).
+    bool masked() const { return mMasked; }
+    void setMasked(bool masked);
     std::uint32_t command() const { return mCommand; }
     void setCommand(std::uint32_t command) { mCommand = command; }
     // The keyboard can stand on it: shown, enabled and of a kind that takes keys.
@@ -152,6 +160,8 @@ private:
     int mTextLimit = -1;
     bool mVisible = true;
     bool mEnabled = true;
+    bool mPaneShown = true;
+    bool mMasked = false;
     std::uint32_t mCommand = 0;
     std::vector<MenuItem> mMenu;
     std::vector<ListColumn> mColumns;

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <cctype>
+#include <cmath>
 
 namespace tarvos::setup {
 
@@ -38,8 +39,12 @@ void scanSettings(char* text, const std::function<void(const std::string& word, 
         if (!*at)
             break;
         char* token = at;
-        while (*at && !delimiter(*at))
+        // A comma between double quotes belongs to the text: a name or password holding one reads back whole.
+        bool quoted = false;
+        while (*at && *at != '\n' && (quoted || *at != ',')) {
+            quoted = *at == '"' ? !quoted : quoted;
             ++at;
+        }
         if (*at)
             *at++ = '\0';
         const std::size_t length = std::strlen(token);
@@ -67,11 +72,12 @@ std::string quotesRemoved(const char* argument) {
 float fractionOfPosition(int position) { return static_cast<float>(position) / 100.0f; }
 
 int positionOfFraction(float fraction) {
+    // To the nearest position: cut toward zero, 0.53 (53 / 100 times 100 is 52.99998) would read back as 52.
     // A fraction no slider holds (huge, or not a number) reads as the end of a position's range.
     const float scaled = fraction * 100.0f;
     if (!(scaled > -32768.0f))
         return -32768;
-    return scaled > 32767.0f ? 32767 : static_cast<int>(scaled);
+    return scaled > 32767.0f ? 32767 : static_cast<int>(std::lround(scaled));
 }
 
 std::string fractionText(float fraction) { return quor::tal2::floatText(fraction); }

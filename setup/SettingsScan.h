@@ -7,7 +7,8 @@
 
 namespace tarvos::setup {
 
-// Cuts the text in place into tokens at line feeds and commas (runs give no empty tokens) and hands each
+// Cuts the text in place into tokens at line feeds and at commas outside double quotes (runs give no empty tokens)
+// and hands each
 // token's first word, lower-cased, and the rest after the word and one separator (maybe empty).
 void scanSettings(char* text, const std::function<void(const std::string& word, const char* argument)>& handle);
 // The argument as atoi and atof read it.
@@ -16,7 +17,7 @@ float fractionArgument(const char* argument);
 // The argument without any of its double quotes.
 std::string quotesRemoved(const char* argument);
 
-// A percent position as a fraction (32-bit), and back (cut toward zero).
+// A percent position as a fraction (32-bit), and back (to the nearest position).
 float fractionOfPosition(int position);
 int positionOfFraction(float fraction);
 // The fraction in its shortest exact form: 0.35, 0.6, 1.

@@ -118,13 +118,13 @@ TEST_F(GeneralPage, TheWelcomeTextIsCutIntoTheServersMessages) {
 
 TEST_F(GeneralPage, ASettingsTextIsReadBackWithTheControlsPinningItsValues) {
     load(*page,
-        "game.serverName \"Night,ops\"\ngame.serverPassword \"pw\"\ngame.serverInternet 0\n"
+        "game.serverName \"Night,ops\"\ngame.serverPassword \"pw\",game.serverInternet 0\n"
         "GAME.SERVERMAXPLAYERS 100\ngame.serverGameTime 20\ngame.serverScoreLimit 500\n"
         "game.serverNumberOfRounds -1\nGame.setServerWelcomeMessage 0 \"Hi_there\"\n"
         "Game.setServerWelcomeMessage 1 \"\"\nGame.setServerWelcomeMessage 2 \"bye\"\n"
         "game.ServerBandwidthChokeLimit 100\ngame.ServerMaxAllowedConnectionType CTModem56Kbps\n");
-    // A comma ends the line's token: the name reads back up to it.
-    EXPECT_EQ(page->m_serverNameEdit.m_control->text(), "Night");
+    // A comma between the quotes is the name's; outside them it parts two settings.
+    EXPECT_EQ(page->m_serverNameEdit.m_control->text(), "Night,ops");
     EXPECT_EQ(page->m_passwordEdit.m_control->text(), "pw");
     EXPECT_EQ(page->m_maxPlayers, 64);
     EXPECT_EQ(page->m_scoreLimit, 120);

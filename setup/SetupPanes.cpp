@@ -72,8 +72,8 @@ std::vector<PSL::NibControl> advancedPaneControls() {
     int row = 3;
     for (const auto& [id, title] : boxes)
         pane.add(id, Kind::CheckBox, row++, 1, 34, title);
-    pane.slider(1044, 1043, 1045, 3, 38, 16, 12);
-    pane.slider(1050, 1049, 1051, 4, 38, 16, 12);
+    pane.slider(1044, 1043, 1045, 3, 38, 18, 10);
+    pane.slider(1050, 1049, 1051, 4, 38, 18, 10);
     pane.add(1065, Kind::Popup, 6, 38, 28, "Death camera");
     pane.add(0, Kind::StaticText, 7, 38, 16, "Reserved slots").add(1067, Kind::EditText, 7, 55, 3);
     pane.add(1069, Kind::LittleArrows, 7, 59, 2);

@@ -1,8 +1,6 @@
 #include "launcher/Launcher.h"
 
-#include "platform/host/Process.h"
-#include "platform/host/ServerProcess.h"
-#include "platform/host/Signals.h"
+#include "platform/mac/client/GameProcess.h"
 #include "platform/mac/Preferences.h"
 #include "platform/mac/PSL.h"
 #include "platform/mac/WinUser.h"
@@ -38,10 +36,8 @@ bool executableFile(const fs::path& path) {
                                                    fs::perms::none;
 }
 
-bool gameRuns(const std::string& game) { return !tarvos::host::processesOfFile(game).empty(); }
-
 std::string folderOfLauncher() {
-    const fs::path program = tarvos::host::executablePath();
+    const fs::path program = PSL::RunningProgramPath();
     return program.has_parent_path() ? program.parent_path().string() : std::string(".");
 }
 
@@ -78,8 +74,8 @@ OSStatus ExpansionLauncher::ShowLaunchError(const char* format, OSStatus error) 
 
 OSStatus ExpansionLauncher::WaitForGameToQuit(const std::string& game) {
     const auto deadline = Clock::now() + std::chrono::milliseconds(mTimes.quitWaitMs);
-    while (gameRuns(game)) {
-        if (tarvos::host::takeQuitSignal())
+    while (MacGameRuns(game)) {
+        if (MacQuitRequested())
             return kErrQuitRequested;
         if (Clock::now() >= deadline)
             return kErrTimedOut;
@@ -90,7 +86,7 @@ OSStatus ExpansionLauncher::WaitForGameToQuit(const std::string& game) {
 
 void ExpansionLauncher::WaitForGameToStart(const std::string& game) {
     const auto deadline = Clock::now() + std::chrono::milliseconds(mTimes.startWaitMs);
-    while (!gameRuns(game) && Clock::now() < deadline)
+    while (!MacGameRuns(game) && Clock::now() < deadline)
         std::this_thread::sleep_for(kPoll);
 }
 
@@ -109,7 +105,7 @@ OSStatus ExpansionLauncher::LaunchGame(const std::string& commandLine, bool shie
         }
         return ShowLaunchError("Could not launch application. (Result code: %d)", waited);
     }
-    const int launched = tarvos::host::spawnDetached(game, {}, "TARVOS_LAUNCH_CMDLINE", commandLine, "/dev/null");
+    const std::int32_t launched = MacLaunchGame(game, commandLine);
     if (launched != 0)
         return ShowLaunchError("Could not launch application. (Result code: %d)", launched);
     WaitForGameToStart(game);
@@ -128,7 +124,7 @@ OSStatus launchFor(ExpansionLauncher& launcher, const std::string& text, bool fu
 int RunLauncher(int argc, char** argv) {
     if (PSL::PrintUsageWhenAsked(argc, argv, kUsage))
         return 0;
-    tarvos::host::installQuitSignals();
+    MacInstallQuitHandler();
     PSL::EnterPSL();
     std::snprintf(PSL::mGameName, sizeof PSL::mGameName, "%s", "expansion-launcher");
     if (!PSL::BuildCommandLine(argc, argv)) {
@@ -142,7 +138,7 @@ int RunLauncher(int argc, char** argv) {
     if (received == 0 && std::strlen(text) > kLaunchTextLimit)
         PSL::ErrorAlert("kErrCommandLineTooLong", static_cast<int>(kLaunchTextLimit));
     const bool refused = received == PSL::kErrCommandLineTooLong || std::strlen(text) > kLaunchTextLimit;
-    if (!refused && !tarvos::host::takeQuitSignal()) {
+    if (!refused && !MacQuitRequested()) {
         ExpansionLauncher launcher(folderOfLauncher());
         launchFor(launcher, text, fullScreen);
     }

@@ -2,7 +2,7 @@
 // The expansion launcher: it finds the game beside itself, waits until no game runs, shields the screen when the
 // game plays full screen, starts the game detached with the launch text in TARVOS_LAUNCH_CMDLINE, waits until it
 // runs and ends. Without a launch text it starts the game with the expansion's mod and no shield.
-#include "launcher/ShieldWindow.h"
+#include "platform/mac/client/ShieldWindow.h"
 
 #include <cstdint>
 #include <string>
@@ -45,7 +45,7 @@ private:
 
     std::string mFolder;
     LauncherTimes mTimes;
-    ShieldWindow mShield;
+    MacShieldWindow mShield;
 };
 
 // True unless the game's preferences say it plays in a window ("GameDisplayMode" 2; missing or not a number: 1).

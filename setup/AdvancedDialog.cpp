@@ -1,6 +1,5 @@
 #include "setup/AdvancedDialog.h"
 
-#include "platform/host/tui/Types.h"
 #include "setup/SettingsScan.h"
 #include "setup/SetupLexicon.h"
 

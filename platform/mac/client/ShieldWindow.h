@@ -2,14 +2,12 @@
 // The black window over the whole desktop that hides the screen between a full-screen game and the next one.
 #include "platform/host/Display.h"
 
-namespace tarvos::launcher {
-
-class ShieldWindow {
+class MacShieldWindow {
 public:
-    ShieldWindow() = default;
-    ~ShieldWindow() { remove(); }
-    ShieldWindow(const ShieldWindow&) = delete;
-    ShieldWindow& operator=(const ShieldWindow&) = delete;
+    MacShieldWindow() = default;
+    ~MacShieldWindow() { remove(); }
+    MacShieldWindow(const MacShieldWindow&) = delete;
+    MacShieldWindow& operator=(const MacShieldWindow&) = delete;
 
     // Shows it; false when the display has no screen or refuses the window (then there is none).
     bool show();
@@ -19,5 +17,3 @@ public:
 private:
     tarvos::host::WindowId mWindow = 0;
 };
-
-}  // namespace tarvos::launcher

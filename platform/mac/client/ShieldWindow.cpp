@@ -1,10 +1,8 @@
-#include "launcher/ShieldWindow.h"
+#include "platform/mac/client/ShieldWindow.h"
 
 #include <algorithm>
 
-namespace tarvos::launcher {
-
-bool ShieldWindow::show() {
+bool MacShieldWindow::show() {
     if (mWindow)
         return true;
     tarvos::host::Display& display = tarvos::host::display();
@@ -31,11 +29,9 @@ bool ShieldWindow::show() {
     return true;
 }
 
-void ShieldWindow::remove() {
+void MacShieldWindow::remove() {
     if (!mWindow)
         return;
     tarvos::host::display().destroyWindow(mWindow);
     mWindow = 0;
 }
-
-}  // namespace tarvos::launcher

@@ -69,6 +69,11 @@ TEST(DedSetupHostsDemo, TheServerRunsWithWhatTheAdminSetAndStopEndsIt) {
     if (information.size() == 136u)
         EXPECT_EQ(information.substr(8, 12), std::string("Tarvos test") + '\0');
     ASSERT_TRUE(setup.readUntilText("op Server")) << setup.output();
+    // The server took every line the tool wrote: a refused line or value would be named in its output.
+    for (const std::string& line : linesOf(readFile(root / "tarvos-ded.out"))) {
+        EXPECT_EQ(line.find("Server settings"), std::string::npos) << line;
+        EXPECT_NE(line.rfind("Error", 0), 0u) << line;
+    }
 
     setup.type(" ");  // Stop
     EXPECT_TRUE(eventually([&] {

@@ -24,6 +24,10 @@ struct Pane {
         controls.back().masked = true;
         return *this;
     }
+    Pane& multiline() {
+        controls.back().multiline = true;
+        return *this;
+    }
     // A caption, its slider and the slider's value label on one row.
     Pane& slider(int caption, int id, int label, int row, int column, int captionWidth, int sliderWidth,
         std::string title = {}) {
@@ -44,7 +48,7 @@ std::vector<PSL::NibControl> generalPaneControls() {
     pane.slider(1026, 1022, 1023, 4, 40, 13, 15);
     pane.slider(1030, 1031, 1032, 5, 40, 13, 15);
     pane.slider(1028, 1020, 1021, 6, 40, 13, 15);
-    pane.add(1029, Kind::StaticText, 9, 1, 40).add(1011, Kind::EditText, 10, 1, 76);
+    pane.add(1029, Kind::StaticText, 9, 1, 40).add(1011, Kind::EditText, 10, 1, 76).multiline();
     pane.add(1047, Kind::StaticText, 12, 1, 40);
     pane.add(1046, Kind::Popup, 13, 1, 34, "Upload limit").add(1050, Kind::Popup, 13, 40, 37, "Slowest client");
     return pane.controls;

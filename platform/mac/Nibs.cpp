@@ -33,6 +33,7 @@ void build(tui::Window& window, const PSL::NibWindow& layout) {
         tui::Control& control = window.addControl(entry.id, entry.kind, entry.rect, PSL::DialogTextToScreen(entry.title));
         control.setCommand(entry.command);
         control.setMasked(entry.masked);
+        control.setMultiline(entry.multiline);
         for (const std::string& item : entry.items)
             control.appendItem({PSL::DialogTextToScreen(item), true, item == "-"});
         if (entry.kind == tui::ControlKind::RadioGroup && !entry.items.empty())

@@ -19,6 +19,8 @@ struct NibControl {
     std::vector<std::string> items;
     // An edit text that shows '*' for each character.
     bool masked = false;
+    // An edit text that takes line ends (Return).
+    bool multiline = false;
 };
 
 struct NibWindow {

@@ -260,7 +260,12 @@ bool Control::editKey(int key) {
         typed = static_cast<char32_t>(key);
     else if (key >= kScreenKeyCharacter)
         typed = static_cast<char32_t>(key - kScreenKeyCharacter);
-    if (typed) {
+    if ((key == kScreenKeyReturn || key == kScreenKeyEnter) && mMultiline) {
+        if (mTextLimit >= 0 && length + 2 > mTextLimit)
+            return true;
+        text.insert(static_cast<std::size_t>(mCaret), U"\r\n");
+        mCaret += 2;
+    } else if (typed) {
         // A character the text's character set cannot hold is refused.
         if (!mWindow.session().accepts(typed) || (mTextLimit >= 0 && length >= mTextLimit))
             return true;

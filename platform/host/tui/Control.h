@@ -81,6 +81,10 @@ public:
     // An edit text that shows one '*' per character (a password).
     bool masked() const { return mMasked; }
     void setMasked(bool masked);
+    // An edit text of several lines: Return puts a line end (CR LF) into it instead of pressing the default
+    // button.
+    bool multiline() const { return mMultiline; }
+    void setMultiline(bool multiline) { mMultiline = multiline; }
     std::uint32_t command() const { return mCommand; }
     void setCommand(std::uint32_t command) { mCommand = command; }
     // The keyboard can stand on it: shown, enabled and of a kind that takes keys.
@@ -162,6 +166,7 @@ private:
     bool mEnabled = true;
     bool mPaneShown = true;
     bool mMasked = false;
+    bool mMultiline = false;
     std::uint32_t mCommand = 0;
     std::vector<MenuItem> mMenu;
     std::vector<ListColumn> mColumns;

@@ -111,8 +111,8 @@ const std::vector<ModuleRow>& moduleTable() {
         {"quor::tal2::tool::ToolBenchmarkModule", tool::newToolBenchmarkModule, false},
 #ifndef TARVOS_DEDICATED
         // The editors, with the game's tool handler: the game's only.
-        {"quor::tal2::tool::ObjectEditorModule", tool::newObjectEditorModule, false},
         {"quor::tal2::tool::ObjectAssemblerModule", tool::newObjectAssemblerModule, false},
+        {"quor::tal2::tool::ObjectEditorModule", tool::newObjectEditorModule, false},
 #endif
         {"quor::tal2::io::NetworkModule", io::newNetworkModule, true},
         {"quor::tal2::io::ProtocolModule", io::newProtocolModule, true},

@@ -16,8 +16,8 @@ IModule* newObjectModule();
 // tool::toolBenchmark) and the editors' tool handler create, and the toolBenchmark commands.
 IModule* newToolBenchmarkModule();
 // The game's object editor ("quor.tal2.tool.ObjectEditor") and its objectEditor commands; its parts own the
-// game's tool handler, which init puts in the tool::toolHandler slot (emptied when the module goes, with the
-// handler's tools). Not in the server program.
+// game's tool handler, which init puts in an empty tool::toolHandler slot (emptied when the module goes, with
+// the handler's tools). Not in the server program.
 IModule* newObjectEditorModule();
 // The game's object assembler ("quor.tal2.tool.ObjectAssembler") and its objectAssembler command. Not in the
 // server program.

@@ -117,8 +117,10 @@ public:
         classes.emplace_back(CID_ObjectEditor2, "quor.tal2.tool.ObjectEditor", standardFactory<ObjectEditor2>);
     }
     static const ConsoleObjectList& commands() { return objectEditor2Commands().objects(); }
+    // A handler put in the slot before the start (a test's) stays there.
     bool init() {
-        toolHandler = &mHandler;
+        if (!toolHandler)
+            toolHandler = &mHandler;
         return true;
     }
 

@@ -51,6 +51,14 @@ protected:
         const world::IObjectTemplate* active = world::objectTemplateManager->getActiveObjectTemplate();
         return active ? active->getName() : "none";
     }
+    // Where the tank template's lines put its member.
+    Vec3 tankMember(int index) const {
+        world::IObjectTemplate* tankTemplate = world::objectTemplateManager->getTemplate("tank");
+        auto* bundle = tankTemplate ? static_cast<world::IBundleTemplate*>(
+                                          tankTemplate->queryInterface(world::IID_IBundleTemplate))
+                                    : nullptr;
+        return bundle ? Vec3(bundle->getTransformation(index).at(3)) : Vec3(-1, -1, -1);
+    }
     // The pointer on the tree line that starts at y.
     void pointAtLine(float y) {
         const Vec2 at = pixel(20, y + 5);
@@ -172,20 +180,29 @@ TEST_F(ObjectAssemblerTest, FunctionKeys) {
     EXPECT_EQ(tool->hoveredObject(), tank);
     release(kScanF8);
 
-    // F11 flips physics with each reload; both reloads and F5 empty the selection and the changed templates.
-    for (const char* shown : {"258,24 Physics: Disabled", "258,24 Physics: Enabled"}) {
-        tool->select(tank);
+    // F11 flips physics with each reload, F5 reloads; each reload of the tank's scripts (its side part moved in
+    // them each time) empties the selection and the changed templates.
+    struct Step {
+        int key;
+        const char* shown;
+    };
+    float sideAt = 8.0f;
+    for (const Step& step : {Step{kScanF11, "258,24 Physics: Disabled"}, Step{kScanF11, "258,24 Physics: Enabled"},
+             Step{kScanF5, "258,24 Physics: Enabled"}}) {
+        sideAt += 1.0f;
+        engine.disk().add("Objects/Vehicles/Assembly/tank/Objects.con",
+            "ObjectTemplate.create Bundle tank\nObjectTemplate.addTemplate thing\nObjectTemplate.setPosition " +
+                std::to_string(int(sideAt)) + "/0/0 0\nObjectTemplate.addTemplate thing\n");
+        // A tank of the template as the last reload left it.
+        tool->select(make("tank", Vec3(100, 5, 130)));
+        frame();
         engine.run("objectAssembler.addModifiedTemplate tank");
-        release(kScanF11);
-        EXPECT_TRUE(tool->selection().empty());
-        EXPECT_TRUE(tool->modifiedTemplates().empty());
-        EXPECT_TRUE(shows(shown)) << shown;
+        release(step.key);
+        EXPECT_TRUE(tool->selection().empty()) << step.shown;
+        EXPECT_TRUE(tool->modifiedTemplates().empty()) << step.shown;
+        EXPECT_TRUE(shows(step.shown)) << step.shown;
+        EXPECT_EQ(tankMember(0).x, sideAt) << step.shown;
     }
-    tool->select(tank);
-    engine.run("objectAssembler.addModifiedTemplate tank");
-    release(kScanF5);
-    EXPECT_TRUE(tool->selection().empty());
-    EXPECT_TRUE(tool->modifiedTemplates().empty());
 }
 
 TEST_F(ObjectAssemblerTest, ChangedTemplatesAreListedOnceEach) {
@@ -209,10 +226,7 @@ TEST_F(ObjectAssemblerTest, AMovedPartChangesItsTemplatesMember) {
     frame();
     for (char key : {'2', 'x', 'o'})
         tool->addKeyUp(key, 0, nullptr);
-    auto* bundle = static_cast<world::IBundleTemplate*>(
-        world::objectTemplateManager->getTemplate("tank")->queryInterface(world::IID_IBundleTemplate));
-    ASSERT_NE(bundle, nullptr);
-    EXPECT_FLOAT_EQ(bundle->getTransformation(0).at(3).x, 7.9f);
+    EXPECT_FLOAT_EQ(tankMember(0).x, 7.9f);
     EXPECT_EQ(tool->modifiedTemplates(), std::vector<std::string>{"tank"});
 }
 

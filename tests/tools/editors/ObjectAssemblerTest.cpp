@@ -4,6 +4,7 @@
 #include "tests/tools/editors/EditorWorld.h"
 #include "tools/editors/ObjectAssembler.h"
 #include "world/api/IBundleTemplate.h"
+#include "world/api/IEmitterTemplate.h"
 #include "world/api/IObjectTemplate.h"
 
 #include <gtest/gtest.h>
@@ -81,6 +82,10 @@ TEST_F(ObjectAssemblerTest, HasTheFourModesInOrder) {
 
 TEST_F(ObjectAssemblerTest, TheTreeShowsTheSelectedPartsAncestorsOpenAndNoEmitters) {
     ASSERT_TRUE(side && front);
+    int emitters = 0;
+    for (world::ICompositeObject* part = tank->getChild(); part; part = part->getSibling())
+        emitters += part->getTemplate()->getClassID() == world::CID_EmitterTemplate;
+    ASSERT_EQ(emitters, 1) << "the tank has its exhaust";
     tool->select(tank);
     drawnLines();
     EXPECT_EQ(std::vector<std::string>(font->lines.begin(), font->lines.begin() + 1),

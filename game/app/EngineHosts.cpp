@@ -1,6 +1,7 @@
 #include "game/app/EngineHosts.h"
 
 #include "game/api/GameTemplateKinds.h"
+#include "game/api/IGWSpawnPointManager.h"
 #include "game/api/IArmor.h"
 #include "game/api/IGWPlayer.h"
 #include "game/api/IGame.h"
@@ -9,6 +10,7 @@
 #include "game/api/ISetupLoop.h"
 #include "game/api/SimulationRate.h"
 #include "game/rules/ObjectTreeUpdates.h"
+#include "game/rules/spawn/GWSpawnPointTemplate.h"
 #include "platform/mac/D3D8Types.h"
 #include "world/api/IObject.h"
 
@@ -55,6 +57,22 @@ std::optional<float> EngineHosts::getDamage(world::IObject* object) {
 }
 
 unsigned int EngineHosts::getSpawnPointTemplateClass() { return CID_GWSpawnPointTemplate; }
+
+bool EngineHosts::getSpawnPointIds(const world::IObjectTemplate* objectTemplate, int& group, unsigned int& spawnId) {
+    const auto* spawnPoint = objectTemplate && objectTemplate->getClassID() == CID_GWSpawnPointTemplate
+                                 ? dynamic_cast<const GWSpawnPointTemplate*>(objectTemplate)
+                                 : nullptr;
+    if (!spawnPoint)
+        return false;
+    group = spawnPoint->spawnSettings().group;
+    spawnId = spawnPoint->spawnSettings().spawnId;
+    return true;
+}
+
+void EngineHosts::renderSpawnPointLines() {
+    if (IGWSpawnPointManager* manager = getGWSpawnPointManager())
+        manager->renderLines();
+}
 
 rend::IRenderView* EngineHosts::getPlayerView(world::IPlayer* player) {
     IGWPlayer* gamePlayer = game ? getGWPlayer(player) : nullptr;

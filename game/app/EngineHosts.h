@@ -40,6 +40,9 @@ public:
         const quor::tal2::Pos3& position, const quor::tal2::Vec3& angles) override;
     std::optional<float> getDamage(quor::tal2::world::IObject* object) override;
     unsigned int getSpawnPointTemplateClass() override;
+    bool getSpawnPointIds(const quor::tal2::world::IObjectTemplate* objectTemplate, int& group,
+        unsigned int& spawnId) override;
+    void renderSpawnPointLines() override;
     quor::tal2::rend::IRenderView* getPlayerView(quor::tal2::world::IPlayer* player) override;
     quor::tal2::world::IObject* spawnObject(const quor::tal2::world::IObjectTemplate* objectTemplate,
         const quor::tal2::Pos3& position, const quor::tal2::Vec3& rotation) override;

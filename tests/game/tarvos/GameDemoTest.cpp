@@ -359,6 +359,27 @@ TEST_F(GameDemo, TheGameShowsTheDemoLevelFromAboveTheCrossing) {
 
 // The hum placed on the way to the crossing, 43 m before the camera the level is shown from, plays through the
 // game's voices; moved to 50 m (its script fades it out by 60 m) it is far quieter.
+TEST_F(GameDemo, TheObjectEditorSwitchedOnByAScriptDrawsItsPointerOverTheLevel) {
+    // The default settings' script runs once the tools are registered; the editor starts in camera mode, its
+    // pointer's cross in the middle of the screen.
+    std::ofstream(root() / "Mods/TARVOS/Settings/Default.con", std::ios::app)
+        << "\nToolHandler.setToolActive ObjectEditor 1\n";
+    ASSERT_EQ(runGame({"--frames", "30", "--screenshot", shot().string()}), 0) << readFile(output());
+    EXPECT_EQ(outputLines(readFile(output())), std::vector<std::string>{});
+    const std::optional<Picture> full = readPicture(shot());
+    ASSERT_TRUE(full);
+    // The cross's vertical arm, green in the middle columns above and below where the arms cross. The
+    // horizontal arm lies exactly between the two middle rows, where the rasteriser may leave it out.
+    unsigned int above = 0, below = 0;
+    for (unsigned int x = 398; x <= 401; ++x)
+        for (unsigned int along = 5; along < 35; ++along) {
+            above += near(full->at(x, 300 - along), Color32(0, 255, 0, 255), 2) ? 1 : 0;
+            below += near(full->at(x, 300 + along), Color32(0, 255, 0, 255), 2) ? 1 : 0;
+        }
+    EXPECT_GE(above, 25u) << "the pointer's green cross";
+    EXPECT_GE(below, 25u) << "the pointer's green cross";
+}
+
 TEST_F(GameDemo, ThePlacedHumIsHeardAndQuieterFartherFromTheCamera) {
     const double near = loudnessOfARun("near");
     EXPECT_EQ(outputLinesBesideTheDiskDriver(linesOf(readFile(output()))), std::vector<std::string>{});

@@ -92,6 +92,7 @@ void HudManager::setShowMapVote(int source, int action) {
     }
     if (action > 0)
         mMapVote.pointer = m_pointerActive;
+    writeMapVote();
 }
 
 int HudManager::mapVoteInGame(int action) {

@@ -108,6 +108,8 @@ int HudManager::mapVoteInGame(int action) {
     mMapVote.spawnMode = false;
     mMapVote.fromSpawn = mMapVoteKey.sticky;
     mMapVote.active = action > 0;
+    // The spawn menu reopens only over a closed screen.
+    writeMapVote();
     afterKey(action, resume);
     return action;
 }

@@ -218,19 +218,11 @@ bool MapVoteInterface::voteMap() {
     return true;
 }
 
-bool MapVoteInterface::scrollUpMapVote() {
+bool MapVoteInterface::scroll(bool down) {
     if (!getMousePointerEnabled())
         return false;
     if (mMapList)
-        mMapList->scrollUp();
-    return true;
-}
-
-bool MapVoteInterface::scrollDownMapVote() {
-    if (!getMousePointerEnabled())
-        return false;
-    if (mMapList)
-        mMapList->scrollDown();
+        down ? mMapList->scrollDown() : mMapList->scrollUp();
     return true;
 }
 

@@ -43,8 +43,8 @@ public:
     // The menu file's; false while neither pointer flag is set.
     bool selectMap();
     bool voteMap();
-    bool scrollUpMapVote();
-    bool scrollDownMapVote();
+    bool scrollUpMapVote() { return scroll(false); }
+    bool scrollDownMapVote() { return scroll(true); }
     bool getMousePointerEnabled() const { return mPointerFromSpawn || mPointer; }
 
     // The first character in upper case, every underscore a blank.
@@ -69,6 +69,7 @@ public:
     vyne::GwListBoxData* getMapList() const { return mMapList; }
 
 private:
+    bool scroll(bool down);
     // The votes cell of a map: its count while a vote runs and the count is above 0, else empty.
     std::string votesText(int index) const;
 

@@ -12,6 +12,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace quor::vyne {
 class GwOccupiedVehicleData;
@@ -91,7 +92,7 @@ public:
     int getEngineSearches() const { return mEngineSearches; }
 
 private:
-    void weapons(tal2::world::IObject& vehicle, const std::vector<tal2::world::IObject*>& list);
+    void weapons(const std::vector<tal2::world::IObject*>& list);
     void heat(tal2::world::IObject& vehicle);
     void showEngineHeat();
 

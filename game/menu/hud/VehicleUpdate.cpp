@@ -53,8 +53,9 @@ tal2::world::Engine* getEngineFromChildsAndSiblings(tal2::world::IObject* object
 }
 
 void Vehicle::update(void* object) {
-    mReloadBar->update(object);
-    mDirectionBar->update(object);
+    // Their own classes' updates, called without a virtual dispatch.
+    mReloadBar->ReloadBar::update(object);
+    mDirectionBar->DirectionBar::update(object);
     auto* vehicle = static_cast<tal2::world::IObject*>(object);
     auto* control = vehicle ? static_cast<tal2::world::IPlayerControlObject*>(
                                   vehicle->queryInterface(tal2::world::IID_IPlayerControlObject))
@@ -63,23 +64,25 @@ void Vehicle::update(void* object) {
         return;
     if (control->getSubPos())
         mSubmarine->updateSubmarineData(dynamic_cast<tal2::world::IPlayerObject*>(vehicle), mView);
-    const std::vector<tal2::world::IObject*> list = control->getWeapons();
+    // Read in place: nothing in the frame adds or removes a weapon.
+    const std::vector<tal2::world::IObject*>& list = control->getWeapons();
     if (list.empty())
         return;
-    weapons(*vehicle, list);
+    weapons(list);
     heat(*vehicle);
 }
 
-void Vehicle::weapons(tal2::world::IObject&, const std::vector<tal2::world::IObject*>& list) {
+void Vehicle::weapons(const std::vector<tal2::world::IObject*>& list) {
     int slot = 1;
     const tal2::world::IObjectTemplate* shown = nullptr;
     for (tal2::world::IObject* item : list) {
         if (slot > kLastSlot)
             break;
-        if (partClass(item) != tal2::world::CID_FireArmsTemplate)
+        // Twin guns of one kind count once (a template name names one template).
+        const tal2::world::IObjectTemplate* kind = item ? item->getTemplate() : nullptr;
+        if (!kind || kind == shown || kind->getClassID() != tal2::world::CID_FireArmsTemplate)
             continue;
-        // Twin guns of one kind count once.
-        if (shown && item->getTemplate()->getName() == shown->getName())
+        if (shown && kind->getName() == shown->getName())
             continue;
         tal2::world::FireArms* weapon = tal2::world::asFireArms(item);
         if (!weapon)
@@ -90,7 +93,7 @@ void Vehicle::weapons(tal2::world::IObject&, const std::vector<tal2::world::IObj
             rate != 0.0f ? 1.0f / rate : 0.0f, slot);
         mCrossHair->setSpread(weapon);
         mVehicleAmmo->setAmmo(weapon, slot == 1);
-        shown = item->getTemplate();
+        shown = kind;
         ++slot;
     }
 }

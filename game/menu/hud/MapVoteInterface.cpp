@@ -130,10 +130,11 @@ void MapVoteInterface::paintMapVoteInterface() {
             const std::string level = parseCampaignItemForDisplay(entry.mapName);
             const std::string mod = parseCampaignItemForDisplay(entry.modName);
             const std::string mode = parseCampaignItemForDisplay(gpmToFullString(entry.gamePlayMode));
-            const bool installed = setup && setup->isInstalledMod(mod);
+            // Looked up by the mod's id: its display form has blanks where the id has underscores.
+            const bool installed = setup && setup->isInstalledMod(entry.modName);
             const RowColour c = installed ? kInstalled : kAbsent;
             const RowColour modRowColour = installed ? c : kRed;
-            const std::string icon = setup ? setup->getServerInfoIcon(mod) : std::string();
+            const std::string icon = setup ? setup->getServerInfoIcon(entry.modName) : std::string();
             mMapList->addCellData(0, std::string(), c.r, c.g, c.b, c.a);
             mMapList->addCellData(2, level, c.r, c.g, c.b, c.a);
             mMapList->addCellData(3, vyne::GwListBoxData::getPictureHandle(*mSystem, icon), 16.0f, 16.0f, -4.0f, 14.0f);

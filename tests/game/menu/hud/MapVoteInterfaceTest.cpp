@@ -25,7 +25,7 @@ protected:
     MapVoteTest() {
         setupFake.mapList = {{"lower_case_level", gw::GPM_TDM, "my_mod"}, {"second", gw::GPM_CTF, "absent_mod"},
             {"third", static_cast<gw::GamePlayMode>(0), "my_mod"}};
-        setupFake.installedMods = {"My mod"};
+        setupFake.installedMods = {"my_mod"};
         EXPECT_TRUE(publish(feedback));
         EXPECT_TRUE(publish(page));
         counts.fill(0);

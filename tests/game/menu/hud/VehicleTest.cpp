@@ -235,6 +235,11 @@ TEST_F(VehicleTest, TheEngineIsFoundBreadthFirstOutsideEffectBundlesOncePerVehic
     IObject* truck = world.object("plain_motor", "truck");
     tal2::world::Engine* engine = gw::menu::getEngineFromChildsAndSiblings(truck);
     ASSERT_NE(engine, nullptr);
+    world.makeTemplate("Engine", "near_motor", {});
+    world.makeTemplate("PlayerControlObject", "two_motors", {"addTemplate chassis", "addTemplate near_motor"});
+    tal2::world::Engine* nearest = gw::menu::getEngineFromChildsAndSiblings(world.object("two_motors", "twin"));
+    ASSERT_NE(nearest, nullptr);
+    EXPECT_EQ(nearest->getTemplate()->getName(), "near_motor") << "breadth first: the shallower engine";
 
     world.makeTemplate("FireArms", "mg2", {});
     world.makeTemplate("PlayerControlObject", "armed_truck", {"addTemplate chassis", "addTemplate mg2"});

@@ -63,7 +63,7 @@ protected:
             {"setPcoId 0", "vehicleIcon jeep.tga", "vehicleIconPos 30/20", "addTemplate jeep_gunner"});
         setupFake.mapList = {{"first_level", gw::GPM_CQ, "tarvos"}, {"second_level", gw::GPM_CTF, "tarvos"},
             {"third_level", gw::GPM_TDM, "tarvos"}};
-        setupFake.installedMods = {"Tarvos"};
+        setupFake.installedMods = {"tarvos"};
         game->networked = true;
         root.multiplayer = true;
         pages.controlKeyNames = {{"c_PIVoteYes", L"F1"}, {"c_PIVoteNo", L"F2"}};

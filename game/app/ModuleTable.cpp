@@ -108,6 +108,10 @@ const std::vector<ModuleRow>& moduleTable() {
         {"quor::tal2::tool::ObjectModule", tool::newObjectModule, true},
         // The server has it too: its locale makes the lexicons by class id.
         {"quor::tal2::tool::Module", tool::newToolModule, true},
+#ifndef TARVOS_DEDICATED
+        // The lightmap ray tracer, its RayTracer singleton and commands: the game's only.
+        {"quor::tal2::tool::RayTracerModule", tool::newRayTracerModule, false},
+#endif
         {"quor::tal2::tool::ToolBenchmarkModule", tool::newToolBenchmarkModule, false},
 #ifndef TARVOS_DEDICATED
         // The editors, with the game's tool handler: the game's only.

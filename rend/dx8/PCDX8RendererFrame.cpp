@@ -180,13 +180,13 @@ ITexture2D* PCDX8Renderer::copyBackBuffer(int width, int height, RECT*, unsigned
 bool PCDX8Renderer::copy(RenderBufferType, RenderBufferType, ITexture* source, ITexture* target) {
     IDirect3DSurface8* from = source ? colourSurface(source) : mBackBuffer;
     IDirect3DSurface8* to = target ? colourSurface(target) : mBackBuffer;
-    if (from && to && mDevice)
-        mDevice->CopyRects(from, nullptr, 0, to, nullptr);
+    // The device's answer: a copy it refuses is no copy.
+    const bool copied = from && to && mDevice && mDevice->CopyRects(from, nullptr, 0, to, nullptr) == D3D_OK;
     if (source && from)
         from->Release();
     if (target && to)
         to->Release();
-    return true;
+    return copied;
 }
 
 void PCDX8Renderer::setVertexBlock(IVertexBlock* block, unsigned int stream) {

@@ -19,7 +19,6 @@ namespace quor::tal2::tool {
 namespace tracer_batch {
 namespace {
 
-constexpr unsigned int kWhite = 0x00FFFFFFu;
 constexpr unsigned int kPitchTexels = 512;
 constexpr int kLockTries = 100;
 constexpr float kEpsilon = 1.1920929e-7f;
@@ -71,7 +70,8 @@ void RayTracer::processBatch(Run& run, unsigned int count) {
     run.drawn = false;
     if (run.shadows) {
         renderer->setRenderTarget(mTarget.get(), nullptr);
-        renderer->clearSurface(kClearColour, kWhite, 1.0f, 0);
+        // White of alpha 0, in the device's form.
+        renderer->clearSurface(kClearColour, rend::Color32(255, 255, 255, 0).deviceValue(), 1.0f, 0);
         renderer->beginFrame();
     }
     for (unsigned int k = 0; k < count; ++k)

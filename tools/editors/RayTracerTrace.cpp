@@ -142,7 +142,7 @@ void RayTracer::showProgress(Run& run, unsigned int count) {
     rend::IRenderer& renderer = *rend::renderer;
     renderer.endFrame();
     renderer.setRenderTarget(nullptr, renderer.getDepthBuffer());
-    renderer.clearSurface(kClearColour | kClearDepth, 0xFF000000u, 1.0f, 0);
+    renderer.clearSurface(kClearColour | kClearDepth, rend::Color32(0, 0, 0, 255).deviceValue(), 1.0f, 0);
     renderer.beginFrame();
     renderer.setViewport(run.viewport[0], run.viewport[1], run.viewport[2], run.viewport[3]);
     if (fx::IFont* font = getFont()) {
@@ -177,7 +177,7 @@ void RayTracer::endTrace(Run& run, std::size_t lightCount) {
     if (rend::IRenderer* renderer = rend::renderer) {
         renderer->setRenderTarget(nullptr, renderer->getDepthBuffer());
         renderer->setViewport(run.viewport[0], run.viewport[1], run.viewport[2], run.viewport[3]);
-        renderer->clearSurface(kClearColour | kClearDepth, 0xFF000000u, 1.0f, 0);
+        renderer->clearSurface(kClearColour | kClearDepth, rend::Color32(0, 0, 0, 255).deviceValue(), 1.0f, 0);
         renderer->update();
     }
     // The lamps of this object go with it.

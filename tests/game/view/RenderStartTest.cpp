@@ -84,6 +84,7 @@ TEST_F(RenderStartTest, TheEnginesOwnStandardMeshRendererIsInitialisedOnceWithTh
     mShadersSlot.restore();
     mTexturesSlot.restore();
     mViewSlot.restore();
+    mRayTracerSlot.restore();
     ASSERT_TRUE(setup().engine().initModules());
     EXPECT_NE(dynamic_cast<quor::tal2::geom::StandardMeshRenderer*>(quor::tal2::geom::standardMeshRenderer), nullptr);
     EXPECT_NE(quor::tal2::rend::renderView, nullptr) << "the render module's camera view";

@@ -13,8 +13,31 @@ struct Copy {
     RECT to;
 };
 
-RECT wholeOf(const IDirect3DSurface8_Mac& surface) {
-    return RECT{0, 0, static_cast<LONG>(surface.width()), static_cast<LONG>(surface.height())};
+// A texture level's surface takes its size from the level.
+D3DSURFACE_DESC sizeOf(IDirect3DSurface8_Mac& surface) {
+    D3DSURFACE_DESC desc{};
+    surface.GetDesc(&desc);
+    if (surface.type() != D3DRTYPE_TEXTURE || !surface.containerStore()) {
+        desc.Width = surface.width();
+        desc.Height = surface.height();
+    }
+    return desc;
+}
+
+RECT wholeOf(IDirect3DSurface8_Mac& surface) {
+    const D3DSURFACE_DESC size = sizeOf(surface);
+    return RECT{0, 0, static_cast<LONG>(size.Width), static_cast<LONG>(size.Height)};
+}
+
+bool inside(IDirect3DSurface8_Mac& surface, const RECT& rect) {
+    const D3DSURFACE_DESC size = sizeOf(surface);
+    return rect.left >= 0 && rect.top >= 0 && rect.left <= rect.right && rect.top <= rect.bottom &&
+           static_cast<UINT>(rect.right) <= size.Width && static_cast<UINT>(rect.bottom) <= size.Height;
+}
+
+// Pixel data of its own, or a texture level it locks.
+bool lockable(const IDirect3DSurface8_Mac& surface) {
+    return surface.hasPixels() || (surface.type() == D3DRTYPE_TEXTURE && surface.containerStore());
 }
 
 // The rectangle of the source's size at the point, or false when it cannot be written as one.
@@ -46,7 +69,10 @@ HRESULT IDirect3DDevice8_Mac::CopyRects(IDirect3DSurface8* source, const RECT* r
     IDirect3DSurface8* destination, const POINT* points) {
     auto* from = dynamic_cast<IDirect3DSurface8_Mac*>(source);
     auto* to = dynamic_cast<IDirect3DSurface8_Mac*>(destination);
-    if (!from || !to || from->format() != to->format() || !from->hasPixels() || !to->hasPixels())
+    // A render target's pixels are in OpenGL: they are read back into a surface that has pixel data.
+    const bool fromTarget = from && !from->hasPixels() && (from->usage() & D3DUSAGE_RENDERTARGET) &&
+                            from->containerStore() && mGL.exists();
+    if (!from || !to || from->format() != to->format() || !(lockable(*from) || fromTarget) || !lockable(*to))
         return D3DERR_INVALIDCALL;
     std::vector<Copy> copies;
     if (count || rects || points) {
@@ -55,17 +81,29 @@ HRESULT IDirect3DDevice8_Mac::CopyRects(IDirect3DSurface8* source, const RECT* r
         for (UINT i = 0; i < n; ++i) {
             Copy copy{rects ? rects[i] : wholeOf(*from), {}};
             const POINT at = points ? points[i] : POINT{copy.from.left, copy.from.top};
-            if (!from->inside(copy.from) || !placed(copy.from, at, copy.to) || !to->inside(copy.to))
+            if (!inside(*from, copy.from) || !placed(copy.from, at, copy.to) || !inside(*to, copy.to))
                 return D3DERR_INVALIDCALL;
             copies.push_back(copy);
         }
     } else {
-        if (from->width() != to->width() || from->height() != to->height())
+        const RECT whole = wholeOf(*from);
+        if (whole.right != wholeOf(*to).right || whole.bottom != wholeOf(*to).bottom)
             return D3DERR_INVALIDCALL;
-        copies.push_back(Copy{wholeOf(*from), wholeOf(*to)});
+        copies.push_back(Copy{whole, whole});
     }
-    for (const Copy& copy : copies)
-        copyRect(*from, *to, copy);
+    for (const Copy& copy : copies) {
+        if (!fromTarget) {
+            copyRect(*from, *to, copy);
+            continue;
+        }
+        D3DLOCKED_RECT locked{};
+        to->LockRect(&locked, &copy.to, 0);
+        // A texture level holds host-order 0xAARRGGBB words; a surface of its own red, green, blue, alpha bytes.
+        const bool level = to->type() == D3DRTYPE_TEXTURE;
+        mTargets.readTarget(*from, copy.from, static_cast<unsigned char*>(locked.pBits), locked.Pitch,
+            level ? GL_BGRA : GL_RGBA, level ? GL_UNSIGNED_INT_8_8_8_8_REV : GL_UNSIGNED_BYTE);
+        to->UnlockRect();
+    }
     return D3D_OK;
 }
 

@@ -290,6 +290,30 @@ void RenderTargets::copyFromTarget(const IDirect3DSurface8_Mac& surface, const R
     bindForDrawing(mCurrent);
 }
 
+void RenderTargets::readTarget(const IDirect3DSurface8_Mac& surface, const RECT& from, unsigned char* to, int pitch,
+    GLenum format, GLenum type) {
+    tarvos::host::gl::GlApi& gl = mContext.gl();
+    const TextureStore* source = surface.containerStore();
+    const bool fromTexture = source && source->kind() == TextureStore::Kind::Plain &&
+                             (surface.drawnInTexture() || &surface != mCurrentSurface);
+    const GLsizei width = from.right - from.left;
+    const auto targetHeight = static_cast<GLint>(surface.targetHeight());
+    if (fromTexture && !mTextureSource.attach(GL_READ_FRAMEBUFFER, *source)) {
+        bindForDrawing(mCurrent);
+        return;
+    }
+    if (!fromTexture)
+        bindForReading(surface.buffer());
+    gl.PixelStorei(GL_PACK_ALIGNMENT, 4);
+    // A texture's rows count from its top, a buffer's from its bottom.
+    for (GLint row = from.top; row < from.bottom; ++row)
+        gl.ReadPixels(from.left, fromTexture ? row : targetHeight - row - 1, width, 1, format, type,
+            to + static_cast<std::ptrdiff_t>(row - from.top) * pitch);
+    if (fromTexture)
+        mTextureSource.detach(GL_READ_FRAMEBUFFER);
+    bindForDrawing(mCurrent);
+}
+
 void RenderTargets::copyRows(const SourceRows& from, TextureStore& texture, UINT level, const RECT& to, GLenum image) {
     tarvos::host::gl::GlApi& gl = mContext.gl();
     const bool scaled = to.right - to.left != from.x1 - from.x0 || to.bottom - to.top != std::abs(from.y1 - from.y0);

@@ -48,6 +48,10 @@ public:
     // surface's pixels are: its buffer while it is drawn in one, else its 2D texture.
     void copyFromTarget(const IDirect3DSurface8_Mac& surface, const RECT& from, TextureStore& texture, UINT level,
         const RECT& to);
+    // A region of a target surface read into memory, its top row first (four bytes a texel, rows pitch bytes
+    // apart, in OpenGL's format and type), from wherever the surface's pixels are, as copyFromTarget finds them.
+    void readTarget(const IDirect3DSurface8_Mac& surface, const RECT& from, unsigned char* to, int pitch,
+        GLenum format, GLenum type);
     // A region of a buffer (rows counted from the top) into a texture level's region, scaled linearly when the
     // sizes differ; the current buffer stays bound for drawing.
     void copyToTexture(DWORD buffer, const RECT& from, UINT targetHeight, TextureStore& texture, UINT level,

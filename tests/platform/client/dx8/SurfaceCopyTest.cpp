@@ -221,3 +221,63 @@ TEST(D3DXLoadSurfaceFromSurface, CopiesTheBackBufferIntoATextureLevelUpright) {
 }
 
 }  // namespace
+
+namespace target_reads {
+
+// A render target's pixels come back from OpenGL, top row first: into an image surface as red, green, blue, alpha
+// bytes, into a system-memory texture's level as 0xAARRGGBB words, for a target drawn straight into its texture
+// (smaller than the back buffer) and for one drawn in the back buffer (its size).
+TEST(CopyRectsFromATarget, ReadsWhatWasDrawnIntoIt) {
+    HeadlessDevice headless;
+    ASSERT_EQ(headless.create(32, 32), D3D_OK);
+    IDirect3DDevice8_Mac& device = headless.device();
+    IDirect3DSurface8* backBuffer = nullptr;
+    ASSERT_EQ(device.GetBackBuffer(0, D3DBACKBUFFER_TYPE_MONO, &backBuffer), D3D_OK);
+    for (UINT size : {16u, 32u}) {
+        SCOPED_TRACE(size);
+        IDirect3DTexture8* target = nullptr;
+        ASSERT_EQ(device.CreateTexture(size, size, 1, D3DUSAGE_RENDERTARGET, D3DFMT_A8R8G8B8, D3DPOOL_DEFAULT,
+                      &target), D3D_OK);
+        IDirect3DSurface8* drawn = nullptr;
+        ASSERT_EQ(target->GetSurfaceLevel(0, &drawn), D3D_OK);
+        ASSERT_EQ(device.SetRenderTarget(drawn, nullptr), D3D_OK);
+        const LONG half = static_cast<LONG>(size / 2);
+        const D3DRECT top{0, 0, static_cast<LONG>(size), half};
+        const D3DRECT bottom{0, half, static_cast<LONG>(size), static_cast<LONG>(size)};
+        ASSERT_EQ(device.Clear(1, &top, D3DCLEAR_TARGET, 0xFF8000FF, 1, 0), D3D_OK);
+        ASSERT_EQ(device.Clear(1, &bottom, D3DCLEAR_TARGET, 0x0040FFFF, 1, 0), D3D_OK);
+
+        IDirect3DSurface8* image = imageSurface(device, size, size);
+        ASSERT_EQ(device.CopyRects(drawn, nullptr, 0, image, nullptr), D3D_OK);
+        const auto* bytes = reinterpret_cast<const unsigned char*>(pixelsOf(*image));
+        const auto byteAt = [&](UINT x, UINT y) {
+            const unsigned char* p = bytes + (y * size + x) * 4;
+            return Pixel{p[0], p[1], p[2], p[3]};
+        };
+        EXPECT_TRUE(nearPixel(byteAt(0, 0), {255, 128, 0, 255}));
+        EXPECT_TRUE(nearPixel(byteAt(size - 1, size - 1), {0, 64, 255, 255}));
+
+        IDirect3DTexture8* memory = nullptr;
+        ASSERT_EQ(device.CreateTexture(size, size, 1, 0, D3DFMT_A8R8G8B8, D3DPOOL_SYSTEMMEM, &memory), D3D_OK);
+        IDirect3DSurface8* level = nullptr;
+        ASSERT_EQ(memory->GetSurfaceLevel(0, &level), D3D_OK);
+        ASSERT_EQ(device.CopyRects(drawn, nullptr, 0, level, nullptr), D3D_OK);
+        D3DLOCKED_RECT locked{};
+        ASSERT_EQ(memory->LockRect(0, &locked, nullptr, D3DLOCK_READONLY), D3D_OK);
+        const auto* words = static_cast<const std::uint32_t*>(locked.pBits);
+        const UINT pitch = static_cast<UINT>(locked.Pitch) / 4;
+        EXPECT_EQ(words[0], 0xFFFF8000u);
+        EXPECT_EQ(words[(size - 1) * pitch + size - 1], 0xFF0040FFu);
+        memory->UnlockRect(0);
+
+        ASSERT_EQ(device.SetRenderTarget(backBuffer, nullptr), D3D_OK);
+        level->Release();
+        memory->Release();
+        image->Release();
+        drawn->Release();
+        target->Release();
+    }
+    backBuffer->Release();
+}
+
+}  // namespace target_reads

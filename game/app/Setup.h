@@ -132,6 +132,7 @@ public:
     bool getPauseShowMessage() override;
     void toggleGamePause(bool showMessage) override;
     void setFullscreenMap(bool shown) override;
+    std::string getRentAServerUrl() override;
 
     // IGameViewHost.
     bool getUseMenu() const override;

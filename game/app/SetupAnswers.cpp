@@ -147,6 +147,8 @@ void Setup::toggleGamePause(bool showMessage) { mParts.toggleGamePause(showMessa
 
 void Setup::setFullscreenMap(bool shown) { mRenderSettings.setFullscreenMap(shown); }
 
+std::string Setup::getRentAServerUrl() { return mProperties.getRentAServerUrl(); }
+
 bool Setup::getUseMenu() const { return mMode.getUseMenu(); }
 
 const std::string& Setup::getGameLevelPath() const { return mMod.getLevelPath(); }

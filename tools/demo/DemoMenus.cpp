@@ -10,7 +10,8 @@ namespace quor::tal2::tool {
 
 bool DemoParts::addMenus() {
     DemoMenuSystem system;
-    if (!buildDemoMainMenu(system) || !system.saveNamedObjects() || !system.printed().empty()) {
+    if (!buildDemoMainMenu(system) || !addFrontMenus(system) || !system.saveNamedObjects() ||
+        !system.printed().empty()) {
         debugError() << "demo root: the main menu cannot be saved: " << system.printed();
         return false;
     }

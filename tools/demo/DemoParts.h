@@ -9,6 +9,8 @@
 
 namespace quor::tal2::tool {
 
+class DemoMenuSystem;
+
 inline constexpr const char* kArchives = "Mods/TARVOS/Archives/";
 inline constexpr const char* kObjectsArchive = "Mods/TARVOS/Archives/objects.tpa";
 inline constexpr const char* kMeshArchive = "Mods/TARVOS/Archives/standardMesh.tpa";
@@ -42,10 +44,13 @@ public:
     bool addSounds();
     // The menus, saved through the menu framework: the game's root only (the server's adds none).
     bool addMenus();
+    // The root menu's front-end files into the menus' System, and the pictures the root menu loads ahead.
+    bool addFrontMenus(DemoMenuSystem& system);
 
     // One file of an archive, by its name in the archive.
     bool add(const std::string& archive, const std::string& name, std::string bytes);
     bool addFile(const std::string& path, std::string bytes);
+    bool hasFile(const std::string& path) const;
     // Takes a text source that a generated part is made from out of the root; false (reported) when the
     // sources lack it.
     bool takeSource(const std::string& path, std::string& text);

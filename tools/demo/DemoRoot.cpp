@@ -94,6 +94,8 @@ bool DemoParts::addFile(const std::string& path, std::string bytes) {
     return addOnce(mRoot.files, path, std::move(bytes), std::string());
 }
 
+bool DemoParts::hasFile(const std::string& path) const { return mRoot.files.count(path) != 0; }
+
 bool DemoParts::takeSource(const std::string& path, std::string& text) {
     auto source = mRoot.files.find(path);
     if (source == mRoot.files.end()) {

@@ -30,6 +30,7 @@ using namespace vyne;
 constexpr float kMainBack[] = {0.1f, 0.15f, 0.35f};
 constexpr float kLoadBack[] = {0.15f, 0.3f, 0.1f};
 // The front-end pages a button each: skirmish, campaign, create game, internet, LAN, custom game.
+constexpr float kFirstRow = 100, kRowStep = 70;
 constexpr const char* kPageTitles[] = {"SKIRMISH", "CAMPAIGN", "HOST GAME", "INTERNET", "LAN", "CUSTOM GAME"};
 
 // The node in the rectangle, in front of the node that follows it.
@@ -76,16 +77,15 @@ NameNode* named(System& system, const char* name, Node* first) {
 NameNode* mainMenu(System& system, Function* ok, Function* exit, Data* version) {
     TextNode* versionText = new TextNode();
     versionText->string = version;
-    Node* labels = nullptr;
+    // The labels left of the buttons, the last one's the exit's.
+    Node* labels = place(text("EXIT"), 120, kFirstRow + 6 * kRowStep + 15, 200, 30);
     for (int i = 5; i >= 0; --i)
-        labels = place(text(kPageTitles[i]), 120, 120.0f + 80.0f * i, 200, 50, labels);
-    labels = place(text("EXIT"), 120, 600 - 90, 200, 50, labels);
+        labels = place(text(kPageTitles[i]), 120, kFirstRow + kRowStep * float(i) + 15, 200, 30, labels);
     Node* buttons = rows({{button(system, {ok}), true}, {button(system, {ok}), true}, {button(system, {ok}), true},
-                             {button(system, {ok}), true}, {button(system, {ok}), true}, {button(system, {ok}), true}},
-        360, 110);
-    Node* leave = place(button(system, {exit}), 360, 600 - 100, 300, 50);
-    buttons->setNextNode(0, leave);
-    Node* title = place(text("TARVOS"), 120, 30, 300, 40, place(versionText, 120, 70, 400, 30, labels));
+                             {button(system, {ok}), true}, {button(system, {ok}), true}, {button(system, {ok}), true},
+                             {button(system, {exit}), true}},
+        360, kFirstRow, kRowStep);
+    Node* title = place(text("TARVOS"), 120, 30, 300, 30, place(versionText, 120, 60, 400, 30, labels));
     return named(system, "TarvosMenu", backdrop(kMainBack, place(buttons, 0, 0, 800, 600, title)));
 }
 

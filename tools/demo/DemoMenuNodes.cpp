@@ -22,7 +22,7 @@ using namespace vyne;
 
 namespace {
 
-constexpr float kRow = 80, kWidth = 300, kHeight = 50;
+constexpr float kWidth = 300, kHeight = 50;
 
 // One list of the press's actions: each event filter of a button needs its own, as an object the file holds
 // inline belongs to one place.
@@ -46,7 +46,7 @@ Action* actionsOf(System& system, const Press& press) {
 
 // A tabstop manager over the rows, each in a transform of its place; a page shown again has the focus where
 // it was left (at first on its first tabstop).
-Node* rows(std::initializer_list<Row> content, float left, float top) {
+Node* rows(std::initializer_list<Row> content, float left, float top, float step) {
     auto* manager = new RememberingTabstopManagerNode();
     Node* previous = manager;
     for (const Row& row : content) {
@@ -62,7 +62,7 @@ Node* rows(std::initializer_list<Row> content, float left, float top) {
         place->setNextNode(1, inner);
         previous->setNextNode(0, place);
         previous = place;
-        top += kRow;
+        top += step;
     }
     return manager;
 }

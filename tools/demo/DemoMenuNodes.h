@@ -27,8 +27,8 @@ struct Press {
     vyne::NameNode* push = nullptr;
 };
 
-// The rows from the top left (left, top), 80 units apart, each 300 x 50.
-vyne::Node* rows(std::initializer_list<Row> content, float left, float top);
+// The rows from the top left (left, top), step units apart (80 by default), each 300 x 50.
+vyne::Node* rows(std::initializer_list<Row> content, float left, float top, float step = 80);
 // An action node that runs the press's actions on a press of that button.
 vyne::CullEventActionNode* onButton(vyne::System& system, int button, const Press& press);
 vyne::Node* button(vyne::System& system, const Press& press);

@@ -88,6 +88,13 @@ const std::vector<PaintedQuad>& MenuPixels::frame(float seconds) {
     return mSystem->painted;
 }
 
+void MenuPixels::frameOf(const std::function<void()>& paint) {
+    mHeadless.beginFrame(mClear.deviceValue());
+    mHeadless.renderer().setViewport(0, 0, static_cast<unsigned int>(mWidth), static_cast<unsigned int>(mHeight));
+    paint();
+    mHeadless.endFrame();
+}
+
 std::array<int, 2> MenuPixels::inside(const PaintedQuad& quad, int corner) const {
     const float kUnitsX = unitsX(), kUnitsY = unitsY();
     const std::array<float, 4> box = shownBox(quad);

@@ -7,6 +7,7 @@
 // quads as they reached the end of the pipe: a test reads the pixels 2 inside a shape and takes the colours it expects
 // from that log. Game build only; a test program that uses it links tarvos_rend and tarvos_test_support_gl.
 #include <array>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -67,6 +68,8 @@ public:
     bool load(quor::vyne::test::CodeMenu& menu);
     // An update of the step, then one painted frame; the frame's quads.
     const std::vector<quor::vyne::test::PaintedQuad>& frame(float seconds = 0.0f);
+    // One frame that another owner paints (a root menu with a system of its own).
+    void frameOf(const std::function<void()>& paint);
 
     // The frame's pixel, row 0 on top.
     Pixel pixel(int x, int y) { return mHeadless.pixel(x, y); }

@@ -13,6 +13,9 @@
 #include "game/menu/widgets/GwLocaleData.h"
 #include "game/rules/LevelLoader.h"
 #include "io/api/GamePath.h"
+#include "game/menu/widgets/WidgetClasses.h"
+#include "menu/MenuClasses.h"
+#include "menu/engine/EngineClasses.h"
 #include "menu/engine/Tal2System.h"
 #include "world/api/ISoundObject.h"
 
@@ -40,6 +43,10 @@ void RootMenu::SystemKill::operator()(tal2::menu::Tal2System* system) const {
 }
 
 std::unique_ptr<RootMenu> RootMenu::create(Services services) {
+    // The menu files name the framework's, the engine's and the game's widget classes.
+    vyne::registerMenuClasses();
+    tal2::menu::registerEngineMenuClasses();
+    vyne::registerWidgetClasses();
     tal2::menu::Tal2System* system =
         services.makeSystem ? services.makeSystem() : new tal2::menu::Tal2System(kMenuWidth, kMenuHeight);
     if (!system) {

@@ -22,6 +22,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace quor::tal2::menu {
 class Tal2System;
@@ -87,6 +88,8 @@ public:
     bool pointerShown() const { return mPointerNode != nullptr; }
     int getMapZoomLevel() const { return mFrame.mMapZoomLevel; }
     const std::string& getVersionText() const { return mVersionText; }
+    // The menu files loaded so far, in order ("Tarvos", "InGame", "LoadMenu", ...).
+    const std::vector<std::string>& getMenuFileLoads() const { return mMenuFileLoads; }
 
     tal2::menu::Tal2System& system() { return *mSystem; }
     menu::MenuManager& menus() { return *mMenus; }
@@ -372,6 +375,7 @@ private:
     std::string mVersionText;
     std::string mVersionCopy;
     int mToolTipCount = 0;
+    std::vector<std::string> mMenuFileLoads;
 };
 
 }  // namespace quor::gw

@@ -217,10 +217,10 @@ void RootMenu::switchInterface() {
     const char* child = interfaceChild(mInterface);
     vyne::PathNode* path = vyne::classCast<vyne::PathNode>(mSystem->findNamedObject("Path"));
     vyne::NameNode* shown = vyne::classCast<vyne::NameNode>(mSystem->findNamedObject(child));
-    if (!path)
-        tal2::debugError() << "Path::" << "Path" << " not found";
-    if (!shown)
-        tal2::debugError() << "Path::" << child << " not found";
+    // Either missing object is named by the interface's child.
+    for (bool missing : {!path, !shown})
+        if (missing)
+            tal2::debugError() << "Path::" << child << " not found";
     if (path && shown)
         path->setPath(shown, 0.0f, 0.0f, 0.0f, 0.0f, true);
     else

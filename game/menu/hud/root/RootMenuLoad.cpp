@@ -15,7 +15,10 @@ constexpr int kLoadGroup = 4;
 
 }  // namespace
 
-bool RootMenu::loadMenuFile(const char* name) { return mSystem->load(name, nullptr); }
+bool RootMenu::loadMenuFile(const char* name) {
+    mMenuFileLoads.push_back(name);
+    return mSystem->load(name, nullptr);
+}
 
 bool RootMenu::loadMenus(unsigned int mask) {
     mSystem->deferTextureLoading = (mask & 1u) == 0;

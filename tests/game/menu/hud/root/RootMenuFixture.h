@@ -22,6 +22,7 @@
 #include "tests/support/menu/CodeMenu.h"
 #include "tests/support/menu/MenuPixels.h"
 
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -108,6 +109,18 @@ protected:
     int opened(const std::string& name) const {
         return static_cast<int>(std::count(system->opened.begin(), system->opened.end(), name));
     }
+    // The lines of the log that start with one of the prefixes.
+    static CallLog logOf(const CallLog& all, std::initializer_list<const char*> prefixes) {
+        CallLog kept;
+        for (const std::string& line : all)
+            for (const char* prefix : prefixes)
+                if (line.rfind(prefix, 0) == 0) {
+                    kept.push_back(line);
+                    break;
+                }
+        return kept;
+    }
+    static CallLog logOf(const CallLog& all, const char* prefix) { return logOf(all, {prefix}); }
     int loads(const std::string& name) const {
         const std::vector<std::string>& all = root->getMenuFileLoads();
         return static_cast<int>(std::count(all.begin(), all.end(), name));

@@ -86,10 +86,12 @@ public:
     // What the pixel shows by the frame's quad log: every quad that covers its centre, its corner colour times
     // its picture's (or its solid font's), blended by its alpha over what the ones before left, from the clear colour.
     Pixel expected(int x, int y) const;
+    // The same by the quads of another system over these files (a root menu's own).
+    Pixel expected(PixelMenuSystem& system, int x, int y) const;
 
 private:
-    quor::tal2::rend::Color32 pictureColour(int handle) const;
-    quor::tal2::rend::Color32 glyphColour(int font) const;
+    quor::tal2::rend::Color32 pictureColour(PixelMenuSystem& system, int handle) const;
+    quor::tal2::rend::Color32 glyphColour(PixelMenuSystem& system, int font) const;
     float unitsX() const { return 800.0f / float(mWidth); }
     float unitsY() const { return 600.0f / float(mHeight); }
 

@@ -126,7 +126,7 @@ protected:
         return static_cast<int>(std::count(all.begin(), all.end(), name));
     }
 
-    MenuPixels pixels;
+    MenuPixels pixels{640, 480};
     CallLog log;
     FakeConsole console;
     ScopedSlot<quor::tal2::io::Console*> consoleSlot{quor::tal2::io::mainConsole, &console};

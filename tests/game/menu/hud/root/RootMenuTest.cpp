@@ -6,7 +6,9 @@
 #include "game/menu/widgets/GwListBoxData.h"
 #include "game/menu/widgets/GwLocaleData.h"
 #include "io/api/GamePath.h"
+#include "menu/ValueData.h"
 #include "menu/engine/Tal2System.h"
+#include "tests/fakes/FakeHud.h"
 #include "tests/game/menu/hud/root/RootMenuFixture.h"
 #include "tools/content/LexiconWriter.h"
 

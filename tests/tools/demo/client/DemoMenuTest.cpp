@@ -17,6 +17,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <map>
 
 namespace tarvos::test {
@@ -38,6 +39,15 @@ std::map<std::string, Bytes> builtMenus() {
     return files;
 }
 
+// Those of the named files.
+std::map<std::string, Bytes> only(const std::map<std::string, Bytes>& all, std::initializer_list<const char*> names) {
+    std::map<std::string, Bytes> kept;
+    for (const char* name : names)
+        if (all.count(name))
+            kept[name] = all.at(name);
+    return kept;
+}
+
 // A host's sound function: counts its calls.
 class CountingFunction : public Function {
 public:
@@ -50,7 +60,7 @@ public:
 };
 
 TEST(DemoMenu, TheMainMenuLoadsWithoutAMessageAndSavesBackToTheSameBytes) {
-    const std::map<std::string, Bytes> built = builtMenus();
+    const std::map<std::string, Bytes> built = only(builtMenus(), {"Main", "MainPages/First", "MainPages/Second"});
     ASSERT_EQ(built.size(), 3u);
     DemoMenuSystem system;
     system.files = built;
@@ -65,6 +75,26 @@ TEST(DemoMenu, TheMainMenuLoadsWithoutAMessageAndSavesBackToTheSameBytes) {
     ASSERT_TRUE(system.saveNamedObjects());
     EXPECT_EQ(system.files, built);
     EXPECT_EQ(system.printed().find("Vyne: Error"), std::string::npos) << system.printed();
+}
+
+// The root menu's main menu and loading screen: "Tarvos" brings its path node and main menu, "LoadMenu" is one
+// file; each file is named as it loads, nothing more, and they save back to the same bytes.
+TEST(DemoMenu, TheRootMenusFilesLoadWithoutAMessageAndSaveBackToTheSameBytes) {
+    const std::map<std::string, Bytes> built = only(builtMenus(), {"Tarvos", "Path", "TarvosMenu", "LoadMenu"});
+    ASSERT_EQ(built.size(), 4u);
+    DemoMenuSystem system;
+    system.files = built;
+    ASSERT_TRUE(system.load("Tarvos", nullptr));
+    ASSERT_TRUE(system.load("LoadMenu", nullptr));
+    EXPECT_EQ(system.printed(),
+        "Vyne: Loading: Tarvos\r\nVyne: Loading: Path\r\nVyne: Loading: TarvosMenu\r\n"
+        "Vyne: Loading: LoadMenu\r\n");
+    auto* path = classCast<PathNode>(system.findNamedObject("Path"));
+    ASSERT_NE(path, nullptr);
+    EXPECT_EQ(path->destination(), system.findNamedObject("TarvosMenu")) << "the path shows the main menu first";
+    system.files.clear();
+    ASSERT_TRUE(system.saveNamedObjects());
+    EXPECT_EQ(system.files, built);
 }
 
 class DemoMenuDriven : public ::testing::Test {

@@ -64,11 +64,12 @@ void RootMenu::update() {
 }
 
 void RootMenu::endStartupLoading() {
-    if (mStartupLoadingEnded)
+    // The options' loading updates the root before the menus are loaded: that is not the end of start-up.
+    if (mStartupLoadingEnded || mLoadedMenus == 0)
         return;
     mStartupLoadingEnded = true;
     // A relaunch comes up on the loading screen; with no game to go on into, its page (or the main menu) follows.
-    if (mLoadedMenus != 0 && (mLoadedMenus & 1u) == 0 && !gameStarted())
+    if ((mLoadedMenus & 1u) == 0 && !gameStarted())
         mNextInterface = 0;
 }
 

@@ -134,6 +134,8 @@ TEST_F(RootMenuTest, ARelaunchLeavesTheLoadingScreenForItsPageOnceStartUpHasLoad
         quor::gw::GameFrontEnd front(services());
         ASSERT_TRUE(front.createRootMenu());
         RootMenu& menu = *front.root();
+        // The options' loading updates the root before its menus are loaded.
+        menu.update();
         menu.loadMenus(6);
         menu.frontEnd().StartingGame = c.startingGame;
         if (c.page >= 0) {

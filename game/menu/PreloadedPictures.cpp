@@ -31,9 +31,9 @@ std::vector<std::string> inGamePictures() {
             "class_bot_medic", "class_bot_scout", "class_engineer", "class_medic", "class_scout", "dead"},
         "_16x16.tga");
     names(list, "Debriefing/medals/",
-        {"allied_bronze_8x8", "allied_gold_8x8", "allied_silver_8x8", "allied_XL_bronze_32x32",
-            "allied_XL_gold_32x32", "allied_XL_silver_32x32", "axis_bronze_8x8", "axis_gold_8x8",
-            "axis_silver_8x8", "axis_XL_bronze_32x32", "axis_XL_gold_32x32", "axis_XL_silver_32x32", "empty_8x8"},
+        {"allied_bronze_8x8", "allied_gold_8x8", "allied_silver_8x8", "allied_XL_bronze_32x32", "allied_XL_gold_32x32",
+            "allied_XL_silver_32x32", "axis_bronze_8x8", "axis_gold_8x8", "axis_silver_8x8", "axis_XL_bronze_32x32",
+            "axis_XL_gold_32x32", "axis_XL_silver_32x32", "empty_8x8"},
         ".tga");
     names(list, "Weapon/Icon_",
         {"alliesKnife", "axisKnife", "bar1918", "bazooka", "binoculars", "colt", "demokit", "grenadeallies",
@@ -41,10 +41,10 @@ std::vector<std::string> inGamePictures() {
             "no4_scope", "p38", "panzerschreck", "repairpack", "sg44", "thompson", "walter"},
         ".tga");
     names(list, "Vehicle/Icon_",
-        {"aichival", "allies86", "b17", "bf109", "Browning", "ChiHa", "corsair", "defgun", "dai-hatsu",
-            "enterprise", "flak38", "fletcher", "gato", "hanomag", "hatsuzuki", "ju87", "katyusha", "kubel", "lcvp",
-            "M10", "m3a1", "MG42", "mustang", "panzeriv", "priest", "princeow", "sbd", "sherman", "shokaku",
-            "spitfire", "subVIIC", "t34", "t34_85", "tiger", "wespe", "willy", "yak9", "yamato", "zero"},
+        {"aichival", "allies86", "b17", "bf109", "Browning", "ChiHa", "corsair", "defgun", "dai-hatsu", "enterprise",
+            "flak38", "fletcher", "gato", "hanomag", "hatsuzuki", "ju87", "katyusha", "kubel", "lcvp", "M10", "m3a1",
+            "MG42", "mustang", "panzeriv", "priest", "princeow", "sbd", "sherman", "shokaku", "spitfire", "subVIIC",
+            "t34", "t34_85", "tiger", "wespe", "willy", "yak9", "yamato", "zero"},
         ".tga");
     names(list, "",
         {"Ammobar_empty_32x64", "Ammobar_full_32x64", "Ammobar_soldier_panel_64x64", "Ammobar_vehicle_panel_64x64",
@@ -52,12 +52,11 @@ std::vector<std::string> inGamePictures() {
             "Healthbar_empty_engineer_64x64", "Healthbar_empty_medic_64x64", "Healthbar_empty_scout_64x64",
             "Healthbar_full_assault_64x64", "Healthbar_full_at_64x64", "Healthbar_full_engineer_64x64",
             "Healthbar_full_medic_64x64", "Healthbar_full_scout_64x64", "Heatbar_empty_32x64", "Heatbar_full_32x64",
-            "Magbar_Bar_empty_32x64", "Magbar_Bar_full_32x64", "Magbar_Pistol_empty_32x64",
-            "Magbar_Pistol_full_32x64", "Magbar_Rifle_empty_32x64", "Magbar_Rifle_full_32x64",
-            "Magbar_Sg44_empty_32x64", "Magbar_Sg44_full_32x64", "Magbar_SMG_empty_32x64", "Magbar_SMG_full_32x64",
-            "Medicbar_empty_32x64", "Medicbar_full_32x64", "ReloadTimebar_empty_32x64", "ReloadTimebar_full_32x64",
-            "Staminabar_empty_64x32", "Staminabar_full_64x32", "Vehicle_healthbar_empty_32x64",
-            "Vehicle_healthbar_full_32x64"},
+            "Magbar_Bar_empty_32x64", "Magbar_Bar_full_32x64", "Magbar_Pistol_empty_32x64", "Magbar_Pistol_full_32x64",
+            "Magbar_Rifle_empty_32x64", "Magbar_Rifle_full_32x64", "Magbar_Sg44_empty_32x64", "Magbar_Sg44_full_32x64",
+            "Magbar_SMG_empty_32x64", "Magbar_SMG_full_32x64", "Medicbar_empty_32x64", "Medicbar_full_32x64",
+            "ReloadTimebar_empty_32x64", "ReloadTimebar_full_32x64", "Staminabar_empty_64x32", "Staminabar_full_64x32",
+            "Vehicle_healthbar_empty_32x64", "Vehicle_healthbar_full_32x64"},
         ".tga");
     names(list, "baseflag_conp_", {"brit", "ger", "jp", "rus", "us"}, ".tga");
     names(list, "conp_", {"brit", "ger", "jp", "neutral", "rus", "us"}, ".tga");

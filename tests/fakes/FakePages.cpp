@@ -43,7 +43,9 @@ quor::gw::menu::MenuManager::PageMakers FakeFrontEndPages::makers() {
         serverInfo = page.get();
         return page;
     };
-    made.internet = [this](ServerInfo& info) { return std::make_unique<FakeBrowser<InternetMenu>>(log, "internet", info); };
+    made.internet = [this](ServerInfo& info) {
+        return std::make_unique<FakeBrowser<InternetMenu>>(log, "internet", info);
+    };
     made.lan = [this](ServerInfo& info) { return std::make_unique<FakeBrowser<LanMenu>>(log, "lan", info); };
     made.singlePlayer = [this] {
         auto page = std::make_unique<FakeSingleplayerPage>(log, "singlePlayer");

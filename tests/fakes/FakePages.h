@@ -50,8 +50,7 @@ template <class Page>
 class RecordingPage : public Page {
 public:
     template <class... Args>
-    RecordingPage(CallLog& log, std::string name, Args&... args)
-        : Page(args...), mLog(log), mName(std::move(name)) {
+    RecordingPage(CallLog& log, std::string name, Args&... args) : Page(args...), mLog(log), mName(std::move(name)) {
         mLog.push_back(mName + ".make");
     }
     ~RecordingPage() override { mLog.push_back("~" + mName); }

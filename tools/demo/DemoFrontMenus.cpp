@@ -2,6 +2,7 @@
 
 #include "core/Debug.h"
 #include "game/menu/PreloadedPictures.h"
+#include "menu/ActionNode.h"
 #include "menu/ColorEffect.h"
 #include "menu/EffectNode.h"
 #include "menu/Function.h"
@@ -11,6 +12,7 @@
 #include "menu/System.h"
 #include "menu/TransformNode.h"
 #include "menu/ValueData.h"
+#include "menu/VariableAction.h"
 #include "tools/content/TextureFileWriter.h"
 #include "tools/demo/DemoMenu.h"
 #include "tools/demo/DemoMenuNodes.h"
@@ -74,7 +76,19 @@ NameNode* named(System& system, const char* name, Node* first) {
     return system.registerObject(made, nullptr) ? made : nullptr;
 }
 
-NameNode* mainMenu(System& system, Function* ok, Function* exit, Data* version) {
+// The main menu's opening: half a second after it shows, "InitEffect" becomes 2 and the pointer shows.
+Node* opening(Data* initEffect, Node* next) {
+    auto* set = new SetVariableAction();
+    set->variable = initEffect;
+    set->data = new IntData(2);
+    auto* wait = new TimeoutActionNode();
+    wait->timeout = 0.5f;
+    wait->action = set;
+    wait->setNextNode(0, next);
+    return wait;
+}
+
+NameNode* mainMenu(System& system, Function* ok, Function* exit, Data* version, Data* initEffect) {
     TextNode* versionText = new TextNode();
     versionText->string = version;
     // The labels left of the buttons, the last one's the exit's.
@@ -86,7 +100,7 @@ NameNode* mainMenu(System& system, Function* ok, Function* exit, Data* version) 
                              {button(system, {exit}), true}},
         360, kFirstRow, kRowStep);
     Node* title = place(text("TARVOS"), 120, 30, 300, 30, place(versionText, 120, 60, 400, 30, labels));
-    return named(system, "TarvosMenu", backdrop(kMainBack, place(buttons, 0, 0, 800, 600, title)));
+    return named(system, "TarvosMenu", opening(initEffect, backdrop(kMainBack, place(buttons, 0, 0, 800, 600, title))));
 }
 
 }  // namespace
@@ -95,9 +109,10 @@ bool buildDemoFrontMenus(System& system) {
     Function* ok = shared<Function>(system, "Sound", "PlayMenuOk");
     Function* exit = shared<Function>(system, "Exit", "Exit");
     Data* version = shared<StringData>(system, nullptr, "Version", "");
-    if (!ok || !exit || !version)
+    Data* initEffect = shared<IntData>(system, nullptr, "InitEffect", -1);
+    if (!ok || !exit || !version || !initEffect)
         return false;
-    NameNode* menu = mainMenu(system, ok, exit, version);
+    NameNode* menu = mainMenu(system, ok, exit, version, initEffect);
     auto* path = new PathNode();
     path->setName("Path");
     if (!menu || !system.registerObject(path, nullptr))
@@ -119,7 +134,8 @@ bool DemoParts::addFrontMenus(DemoMenuSystem& system) {
     flat.texels = std::string(3 * 16, '\x80');
     const std::string tga = content::writeTga(flat);
     // One DXT1 block of a mid grey.
-    const std::string dds = content::writeDds({4, 4, 0, 1, "DXT1", 0, 0, false, std::string("\x10\x84\x10\x84\0\0\0\0", 8)});
+    const std::string dds =
+        content::writeDds({4, 4, 0, 1, "DXT1", 0, 0, false, std::string("\x10\x84\x10\x84\0\0\0\0", 8)});
     std::vector<std::string> names = quor::gw::menu::mainMenuPictures();
     for (const std::string& name : quor::gw::menu::inGamePictures())
         names.push_back(name);

@@ -26,8 +26,8 @@ bool HudSettings::loadPlayerStats(const std::string& profile, int campaign, cons
     mStats.bulletsFired.clear();
     mStats.bulletsGivingDamage.clear();
     if (!isPlainPart(profile) || !isPlainPart(level)) {
-        tal2::debugError() << "Player statistics not loaded: bad profile or level name '" << profile << "', '"
-                           << level << "'";
+        tal2::debugError() << "Player statistics not loaded: bad profile or level name '" << profile << "', '" << level
+                           << "'";
         return false;
     }
     std::string path = "save/" + profile + "/" + std::to_string(campaign) + "/" + level + ".con";

@@ -60,15 +60,10 @@ std::unique_ptr<RootMenu> RootMenu::create(Services services) {
 }
 
 RootMenu::RootMenu(tal2::menu::Tal2System* system, Services services)
-    : mSystem((gwMenu = this, system)),
-      mServices(std::move(services)),
-      mSound(*this),
-      mLines(*mSystem, *this, mSound, mIgnore),
-      mChat(*mSystem, *this, mLines, mIgnore),
-      mFrame(*mSystem, *this, mHud, mLines, mSound),
-      mFrontEnd(*mSystem, *this, mFrame, mSound, mIgnore),
-      mCameraChoice(*this, mFrame),
-      mCameraKeys(*this, mCameraChoice, mHud),
+    : mSystem((gwMenu = this, system)), mServices(std::move(services)), mSound(*this),
+      mLines(*mSystem, *this, mSound, mIgnore), mChat(*mSystem, *this, mLines, mIgnore),
+      mFrame(*mSystem, *this, mHud, mLines, mSound), mFrontEnd(*mSystem, *this, mFrame, mSound, mIgnore),
+      mCameraChoice(*this, mFrame), mCameraKeys(*this, mCameraChoice, mHud),
       mExits(mServices.openUrl, mServices.sleepMs, mServices.splashscreenUrl),
       mData(*mSystem, {mFrame, mLines, mChat, mSound, mFrontEnd, mCameraKeys, mExits}) {
     construct();

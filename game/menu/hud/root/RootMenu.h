@@ -189,7 +189,9 @@ public:
     void outputChatMessage(const std::wstring& text, tal2::world::IPlayer* sender, int team) override {
         mLines.outputChatMessage(text, sender, team);
     }
-    void outputGameInfoMessage(const std::wstring& text, int team) override { mLines.outputGameInfoMessage(text, team); }
+    void outputGameInfoMessage(const std::wstring& text, int team) override {
+        mLines.outputGameInfoMessage(text, team);
+    }
     void outputRadioMessage(const std::wstring& text, tal2::world::IPlayer* sender, int team) override {
         mLines.outputRadioMessage(text, sender, team);
     }
@@ -292,8 +294,12 @@ public:
     void setTotTKs(int v) override { mSettings.stats().totTKs = v; }
     void setTotScore(int v) override { mSettings.stats().totScore = v; }
     // A name keeps its first count.
-    void setVehicleDestroyed(const std::string& n, unsigned short c) override { keep(&MenuPlayerStats::vehicleDestroyed, n, c); }
-    void setBulletsFired(const std::string& n, unsigned short c) override { keep(&MenuPlayerStats::bulletsFired, n, c); }
+    void setVehicleDestroyed(const std::string& n, unsigned short c) override {
+        keep(&MenuPlayerStats::vehicleDestroyed, n, c);
+    }
+    void setBulletsFired(const std::string& n, unsigned short c) override {
+        keep(&MenuPlayerStats::bulletsFired, n, c);
+    }
     void setBulletsGivingDamage(const std::string& n, unsigned short c) override {
         keep(&MenuPlayerStats::bulletsGivingDamage, n, c);
     }

@@ -18,10 +18,9 @@ void sleepFor(unsigned int milliseconds) { Sleep(milliseconds); }
 
 }  // namespace
 
-RootMenuExits::RootMenuExits(std::function<void(const std::string&)> openUrl,
-    std::function<void(unsigned int)> sleepMs, std::string splashscreenUrl)
-    : mOpenUrl(openUrl ? std::move(openUrl) : shellOpen),
-      mSleepMs(sleepMs ? std::move(sleepMs) : sleepFor),
+RootMenuExits::RootMenuExits(std::function<void(const std::string&)> openUrl, std::function<void(unsigned int)> sleepMs,
+    std::string splashscreenUrl)
+    : mOpenUrl(openUrl ? std::move(openUrl) : shellOpen), mSleepMs(sleepMs ? std::move(sleepMs) : sleepFor),
       mSplashscreenUrl(std::move(splashscreenUrl)) {}
 
 bool RootMenuExits::exit() {

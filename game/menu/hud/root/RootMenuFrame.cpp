@@ -33,17 +33,20 @@ constexpr float kMouseLookScale = 40.0f;
 constexpr int kLoadTransitionEffect = 5;
 constexpr int kLoadStateStarting = 2;
 
-const char* interfaceChild(int interface) {
-    return interface >= 0 && interface < 4 ? kInterfaceChild[interface] : "";
-}
+const char* interfaceChild(int interface) { return interface >= 0 && interface < 4 ? kInterfaceChild[interface] : ""; }
 
 ConnectionType lineSpeedType(int lineSpeed, ConnectionType current) {
     switch (lineSpeed) {
-    case 1: return CTModem56Kbps;
-    case 2: return CTCable128Kbps;
-    case 3: return CTCable256Kbps;
-    case 4: return CTLanT1;
-    default: return current;
+    case 1:
+        return CTModem56Kbps;
+    case 2:
+        return CTCable128Kbps;
+    case 3:
+        return CTCable256Kbps;
+    case 4:
+        return CTLanT1;
+    default:
+        return current;
     }
 }
 
@@ -140,8 +143,8 @@ bool RootMenu::wantsPointer() {
         return spawnScreenShown() || hudPageOpen();
     case 3:
         return (debriefing && debriefing->getShowDebriefing() != 0 && isSingleplayerGame()) ||
-            (load && (loadState == 0 || load->getShowPassword() || load->getShowFailedToJoin() ||
-                         (loadState == 4 && load->getTransitionEffect() == 0) || loadState == 2));
+               (load && (loadState == 0 || load->getShowPassword() || load->getShowFailedToJoin() ||
+                            (loadState == 4 && load->getTransitionEffect() == 0) || loadState == 2));
     default:
         return false;
     }
@@ -196,7 +199,9 @@ void RootMenu::switchInterface() {
     unsigned int needed = 0;
     const char* file = nullptr;
     switch (mNextInterface) {
-    case 0: needed = 1u, file = "Tarvos"; break;
+    case 0:
+        needed = 1u, file = "Tarvos";
+        break;
     case 1:
         mSystem->unloadTextures(1), mSystem->unloadTextures(4);
         needed = 2u, file = "InGame";
@@ -205,7 +210,8 @@ void RootMenu::switchInterface() {
         mSystem->unloadTextures(1);
         needed = 4u, file = "LoadMenu";
         break;
-    default: break;
+    default:
+        break;
     }
     if (file && (mLoadedMenus & needed) == 0) {
         loadMenuFile(file);

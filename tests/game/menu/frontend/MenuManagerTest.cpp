@@ -25,8 +25,8 @@ protected:
     ScopedSlot<quor::gw::IClipboard*> clipboardSlot{quor::gw::clipboard, nullptr};
 };
 
-const CallLog kPageOrder = {"profile", "general", "sound", "video", "controls", "createGame", "serverInfo",
-    "internet", "lan", "singlePlayer", "customGame", "filter", "loadMenu"};
+const CallLog kPageOrder = {"profile", "general", "sound", "video", "controls", "createGame", "serverInfo", "internet",
+    "lan", "singlePlayer", "customGame", "filter", "loadMenu"};
 
 CallLog each(const char* step, const char* prefix = "") {
     CallLog steps;
@@ -58,8 +58,8 @@ TEST_F(MenuManagerTest, PagesGoThroughEveryStepInOneOrderFromProfileToLoadingScr
             const CallLog steps = each(step);
             expected.insert(expected.end(), steps.begin(), steps.end());
         }
-        expected.insert(expected.end(), {"serverInfo.done", "sound.update frame", "video.update frame",
-                                            "sound.update null", "video.update null"});
+        expected.insert(expected.end(),
+            {"serverInfo.done", "sound.update frame", "video.update frame", "sound.update null", "video.update null"});
         EXPECT_EQ(log, expected);
         log.clear();
     }

@@ -225,8 +225,8 @@ TEST_F(RootMenuTest, HeadingsZoomAndShowEvent) {
     const quor::tal2::Vec3 origin(0, 0, 0);
     const struct {
         float x, z, angle;
-    } headings[] = {{-1, 1, pi / 4}, {1, 1, 3 * pi / 4}, {1, -1, 5 * pi / 4}, {-1, -1, 7 * pi / 4},
-        {0, 1, 3 * pi / 2}, {1, 0, 3 * pi / 2}, {0, -1, 3 * pi / 2}, {-2, 0, 3 * pi / 2}};
+    } headings[] = {{-1, 1, pi / 4}, {1, 1, 3 * pi / 4}, {1, -1, 5 * pi / 4}, {-1, -1, 7 * pi / 4}, {0, 1, 3 * pi / 2},
+        {1, 0, 3 * pi / 2}, {0, -1, 3 * pi / 2}, {-2, 0, 3 * pi / 2}};
     for (const auto& h : headings)
         EXPECT_NEAR(RootMenu::toAngle(origin, quor::tal2::Vec3(h.x, 0, h.z)), h.angle, 1e-6f) << h.x << ", " << h.z;
 

@@ -26,6 +26,7 @@
 #include "tests/support/SceneFrame.h"
 #include "tests/support/ScopedSlot.h"
 
+#include <functional>
 #include <vector>
 
 namespace tarvos::bench {
@@ -92,8 +93,9 @@ public:
 
     bool started() const { return headless.started(); }
 
-    // One frame with the sky and the shadows as asked; gives the centre pixel's red.
-    int frame(bool withSky, bool withShadows) {
+    // One frame with the sky and the shadows as asked, and what the overlay draws over the scene (a tool's); gives
+    // the centre pixel's red.
+    int frame(bool withSky, bool withShadows, const std::function<void()>& overlay = {}) {
         headless.beginFrame(quor::tal2::rend::Color32(10, 20, 30, 255).deviceValue());
         test::SceneFrame scene;
         scene.camera = camera.get();
@@ -109,6 +111,8 @@ public:
             scene.sky = &mSky.sky;
         }
         scene.draw();
+        if (overlay)
+            overlay();
         headless.endFrame();
         shadows.getApplyCount();
         return headless.pixel(test::HeadlessRenderer::kWidth / 2, test::HeadlessRenderer::kHeight / 2)[0];

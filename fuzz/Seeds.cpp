@@ -225,6 +225,7 @@ int main(int argc, char** argv) {
     writeSeeds(folder / "ai_mesh_file", seeds::aiMeshFiles());
     writeSeeds(folder / "video_mode_file", seeds::videoModeFiles());
     writeSeeds(folder / "preference_file", seeds::preferenceFiles());
+    writeSeeds(folder / "setup_settings", seeds::setupSettingsTexts());
     writeSeeds(folder / "menu_file", seeds::menuFiles());
     writeSeeds(folder / "menu_font", seeds::menuFonts());
     writeSeeds(folder / "wave_sample", waveSamples());

@@ -26,6 +26,8 @@ std::vector<std::string> contentChecksums();
 std::vector<std::string> videoModeFiles();
 // The shell's preference files, one line of each kind and awkward texts.
 std::vector<std::string> preferenceFiles();
+// The setup tool's settings scripts (SetupSeeds.cpp).
+std::vector<std::string> setupSettingsTexts();
 // Menu object files in both formats, and damaged ones.
 std::vector<std::string> menuFiles();
 // Menu font texts: ".dif" metrics (first byte even) and ".font" descriptions (odd).

@@ -62,13 +62,9 @@ void showPane(WindowRef window, ControlRef pane, bool shown) {
     // The pane itself stays disabled: in the terminal an enabled pane would take the keyboard focus.
     SetControlVisibility(pane, shown);
     DisableControl(pane);
-    for (ControlRef control : paneMembers(window, pane)) {
-        SetControlVisibility(control, shown);
-        if (shown)
-            EnableControl(control);
-        else
-            DisableControl(control);
-    }
+    // The pages' own hiding and disabling of their controls outlast a change of tab.
+    for (ControlRef control : paneMembers(window, pane))
+        SetControlInShownPane(control, shown);
 }
 
 std::int32_t TabEventHandler(EventHandlerCallRef, EventRef event, void*) {

@@ -3,7 +3,12 @@
 #include "platform/mac/Nibs.h"
 #include "setup/MainDialog.h"
 #include "setup/MapsDialog.h"
+#include "setup/AdvancedDialog.h"
+#include "setup/DualDialog.h"
+#include "setup/GamePlayDialog.h"
+#include "setup/GeneralDialog.h"
 #include "setup/SetupEntry.h"
+#include "setup/SetupPanes.h"
 
 namespace tarvos::setup {
 
@@ -21,7 +26,9 @@ PSL::NibControl pane(int index) { return {{sig("PANE"), index}, Kind::UserPane, 
 std::vector<PSL::NibControl> mainWindowControls() {
     std::vector<PSL::NibControl> controls{{{sig("Tdss"), 1015}, Kind::Tabs, {0, 0, 1, kColumns}, "",
         0, {"General", "Mods / Maps", "GamePlay", "Advanced", "IP Settings"}}};
+    auto append = [&](std::vector<PSL::NibControl> more) { controls.insert(controls.end(), more.begin(), more.end()); };
     controls.push_back(pane(0));
+    append(generalPaneControls());
     controls.push_back(pane(1));
     const std::uint32_t maps = sig("MODS");
     controls.push_back({{maps, 1015}, Kind::Popup, {3, 1, 1, 34}, "Mod", 0, {}});
@@ -32,8 +39,12 @@ std::vector<PSL::NibControl> mainWindowControls() {
     controls.push_back({{maps, 1003}, Kind::PushButton, {9, 34, 1, 10}, "Remove", 0, {}});
     controls.push_back({{maps, 1071}, Kind::ListView, {5, 45, 11, 31}, "", 0, {}});
     controls.push_back({{maps, 1076}, Kind::LittleArrows, {5, 76, 2, 1}, "", 0, {}});
-    for (int index = 2; index < 5; ++index)
-        controls.push_back(pane(index));
+    controls.push_back(pane(2));
+    append(gamePlayPaneControls());
+    controls.push_back(pane(3));
+    append(advancedPaneControls());
+    controls.push_back(pane(4));
+    append(ipPaneControls());
     controls.push_back({{sig("Tdss"), 1061}, Kind::CheckBox, {18, 1, 1, 22}, "Automatic restart", 0, {}});
     controls.push_back({{sig("Tdss"), 1060}, Kind::StaticText, {17, 1, 1, 40}, "Ctrl-Q quits", 0, {}});
     controls.push_back({{sig("Tdss"), 1}, Kind::PushButton, {19, 44, 1, 16}, "Start Server", 0, {}});
@@ -41,7 +52,10 @@ std::vector<PSL::NibControl> mainWindowControls() {
     return controls;
 }
 
-CSettingsTab* makeMapsPage() { return new CMapsDialog(); }
+template <class Page>
+CSettingsTab* make() {
+    return new Page();
+}
 
 }  // namespace
 
@@ -53,11 +67,10 @@ void DefineSetupNib() {
     defined = true;
 }
 
-// The General, GamePlay, Advanced and IP pages are not built into the tool yet: their tabs show empty panes.
 std::vector<SetupPage> setupPageTable() {
-    return {{130, "TABTITLE_GENERAL", true, nullptr}, {133, "Mods / Maps", false, &makeMapsPage},
-        {131, "TABTITLE_GAMEPLAY", true, nullptr}, {132, "TABTITLE_ADVANCED", true, nullptr},
-        {137, "IP Settings", false, nullptr}};
+    return {{130, "TABTITLE_GENERAL", true, &make<CGeneralDialog>}, {133, "Mods / Maps", false, &make<CMapsDialog>},
+        {131, "TABTITLE_GAMEPLAY", true, &make<CGamePlayDialog>},
+        {132, "TABTITLE_ADVANCED", true, &make<CAdvancedDialog>}, {137, "IP Settings", false, &make<CDualDialog>}};
 }
 
 }  // namespace tarvos::setup

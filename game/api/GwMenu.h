@@ -110,6 +110,8 @@ public:
     virtual bool isVisible() { return false; }
     virtual const MapCameraMarker* getCurrentMarker() { return nullptr; }
     virtual void setSonarRotation(float, float) {}
+    // The sonar sweep's angle; the vehicle display's exit puts it back to 0.
+    virtual void setSonarSweepAngle(float) {}
     virtual void setAxisMap(const std::string&) {}
     virtual void setAlliedMap(const std::string&) {}
     virtual void setAxisControlPoint(const std::string&) {}
@@ -359,6 +361,7 @@ public:
     virtual bool playMenuOk() { return true; }
     virtual bool playMenuHighLight() { return true; }
     virtual bool playHudToggleItem() { return true; }
+    virtual bool playHudSelectItem() { return true; }
     virtual bool playHudMouseOver() { return true; }
     virtual bool playHudSelectKit() { return true; }
     virtual void playRadio(int) {}
@@ -385,6 +388,8 @@ public:
     virtual void setWasAlive(bool) {}
     virtual void setRestartAnnounced(bool) {}
     virtual void setTimer(float) {}
+    // The vehicle display's exit: the root's "Timer" and "CameraTimer" values become 0.
+    virtual void clearTimers() {}
     virtual void clearStatusMessage() {}
     virtual std::string getTicketFlag(int) { return std::string(); }
 

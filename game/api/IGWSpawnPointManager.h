@@ -51,6 +51,9 @@ public:
     virtual ObjectSpawnerList* getObjectSpawner(unsigned int id) = 0;
     virtual void removeObjectSpawner(quor::tal2::world::IObject* spawner) = 0;
 
+    // Draws the lines between the spawn points and what they spawn at (the editors' overlay).
+    virtual void renderLines() {}
+
     // Placeholder geometry: shown while the flag is set, on spawn points and object spawners.
     virtual bool getShowDummy() = 0;
     virtual std::string getSPDummyGeometry() = 0;

@@ -87,6 +87,8 @@ public:
     virtual void clearInternetJoinFlag() {}
     // The controls page: the name of the key bound to an entry of its table (empty for none).
     virtual std::wstring getKeyStringFromIndex(int) { return std::wstring(); }
+    // The same for a control by its name in the control files ("c_PIVoteYes").
+    virtual std::wstring getKeyStringFromControl(const std::string&) { return std::wstring(); }
     // The general options' radio tool tip and its copy kept while the spawn screen is open, and the video
     // option "RenderWhenSpawnMenu".
     virtual bool getRadioToolTip() { return false; }

@@ -170,6 +170,13 @@ public:
     // The HUD's: the view distance of the video options, and the item selection remembered for the next life.
     virtual void setViewDistance(float) {}
     virtual void setItemSelection(int) {}
+    // The HUD's weapon selector closed by the player: the next fire press fires again.
+    virtual void setItemSelectionEnded() {}
+    // The HUD's vehicle display: the control map of the local player (by his id) as he gets in or out; the map
+    // vote's mods, installed or not, and each mod's server-info icon.
+    virtual bool setPlayerControlMap(const std::string&, int) { return false; }
+    virtual bool isInstalledMod(const std::string&) { return false; }
+    virtual std::string getServerInfoIcon(const std::string&) { return std::string(); }
     virtual bool getLeaveGame() { return false; }
     // The root menu's front end: the application's menu flag (the menus shown, alone or over a game), its sound
     // advanced by seconds, the console overlay's switch, the running mod's intro movie (empty: none), whether

@@ -1,13 +1,16 @@
 #include "game/app/EngineHosts.h"
 
 #include "game/api/GameTemplateKinds.h"
+#include "game/api/IGWSpawnPointManager.h"
 #include "game/api/IArmor.h"
 #include "game/api/IGWPlayer.h"
 #include "game/api/IGame.h"
 #include "game/api/IGameServer.h"
 #include "game/api/ISetup.h"
+#include "game/api/ISetupLoop.h"
 #include "game/api/SimulationRate.h"
 #include "game/rules/ObjectTreeUpdates.h"
+#include "game/rules/spawn/GWSpawnPointTemplate.h"
 #include "platform/mac/D3D8Types.h"
 #include "world/api/IObject.h"
 
@@ -55,6 +58,22 @@ std::optional<float> EngineHosts::getDamage(world::IObject* object) {
 
 unsigned int EngineHosts::getSpawnPointTemplateClass() { return CID_GWSpawnPointTemplate; }
 
+bool EngineHosts::getSpawnPointIds(const world::IObjectTemplate* objectTemplate, int& group, unsigned int& spawnId) {
+    const auto* spawnPoint = objectTemplate && objectTemplate->getClassID() == CID_GWSpawnPointTemplate
+                                 ? dynamic_cast<const GWSpawnPointTemplate*>(objectTemplate)
+                                 : nullptr;
+    if (!spawnPoint)
+        return false;
+    group = spawnPoint->spawnSettings().group;
+    spawnId = spawnPoint->spawnSettings().spawnId;
+    return true;
+}
+
+void EngineHosts::renderSpawnPointLines() {
+    if (IGWSpawnPointManager* manager = getGWSpawnPointManager())
+        manager->renderLines();
+}
+
 rend::IRenderView* EngineHosts::getPlayerView(world::IPlayer* player) {
     IGWPlayer* gamePlayer = game ? getGWPlayer(player) : nullptr;
     return gamePlayer ? gamePlayer->getRenderView() : nullptr;
@@ -72,6 +91,11 @@ void EngineHosts::destroyObject(world::IObject* object) {
 
 void EngineHosts::disablePhysics(world::IObject* object, bool includeControlObjects) {
     quor::gw::disablePhysics(object, includeControlObjects);
+}
+
+void EngineHosts::handleWinMessages() {
+    if (auto* loop = dynamic_cast<ISetupLoop*>(setup))
+        loop->handleWinMessages();
 }
 
 void EngineHosts::addStaticGhost(io::NetworkableDescriptor* descriptor) {

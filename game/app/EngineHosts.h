@@ -40,11 +40,15 @@ public:
         const quor::tal2::Pos3& position, const quor::tal2::Vec3& angles) override;
     std::optional<float> getDamage(quor::tal2::world::IObject* object) override;
     unsigned int getSpawnPointTemplateClass() override;
+    bool getSpawnPointIds(const quor::tal2::world::IObjectTemplate* objectTemplate, int& group,
+        unsigned int& spawnId) override;
+    void renderSpawnPointLines() override;
     quor::tal2::rend::IRenderView* getPlayerView(quor::tal2::world::IPlayer* player) override;
     quor::tal2::world::IObject* spawnObject(const quor::tal2::world::IObjectTemplate* objectTemplate,
         const quor::tal2::Pos3& position, const quor::tal2::Vec3& rotation) override;
     void destroyObject(quor::tal2::world::IObject* object) override;
     void disablePhysics(quor::tal2::world::IObject* object, bool includeControlObjects) override;
+    void handleWinMessages() override;
     void addStaticGhost(quor::tal2::io::NetworkableDescriptor* descriptor) override;
     void addScopableGhost(quor::tal2::io::NetworkableDescriptor* descriptor) override;
     void removeGhost(quor::tal2::io::NetworkableDescriptor* descriptor) override;

@@ -109,6 +109,11 @@ const std::vector<ModuleRow>& moduleTable() {
         // The server has it too: its locale makes the lexicons by class id.
         {"quor::tal2::tool::Module", tool::newToolModule, true},
         {"quor::tal2::tool::ToolBenchmarkModule", tool::newToolBenchmarkModule, false},
+#ifndef TARVOS_DEDICATED
+        // The editors, with the game's tool handler: the game's only.
+        {"quor::tal2::tool::ObjectAssemblerModule", tool::newObjectAssemblerModule, false},
+        {"quor::tal2::tool::ObjectEditorModule", tool::newObjectEditorModule, false},
+#endif
         {"quor::tal2::io::NetworkModule", io::newNetworkModule, true},
         {"quor::tal2::io::ProtocolModule", io::newProtocolModule, true},
         {"quor::tal2::world::GWMaterialSystemModule", world::newGWMaterialSystemModule, true},

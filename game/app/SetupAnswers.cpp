@@ -1,9 +1,12 @@
 // The application object's answers to the application's interfaces, each a forward to the part that holds it.
 #include "game/app/Setup.h"
+
 #include "game/api/IRenderSetup.h"
 
 #include "game/rules/EventLogger.h"
 #include "platform/mac/PSL.h"
+
+#include <algorithm>
 
 namespace quor::gw {
 
@@ -148,6 +151,17 @@ void Setup::toggleGamePause(bool showMessage) { mParts.toggleGamePause(showMessa
 void Setup::setFullscreenMap(bool shown) { mRenderSettings.setFullscreenMap(shown); }
 
 std::string Setup::getRentAServerUrl() { return mProperties.getRentAServerUrl(); }
+
+bool Setup::setPlayerControlMap(const std::string& name, int playerId) {
+    const std::vector<int>& players = mLocalPlayers.get();
+    const auto found = std::find(players.begin(), players.end(), playerId);
+    return found != players.end() && mParts.loop() &&
+           mParts.loop()->setPlayerControlMap(name, static_cast<int>(found - players.begin()));
+}
+
+bool Setup::isInstalledMod(const std::string& modId) { return mOwnContent.mods().isInstalledMod(modId); }
+
+std::string Setup::getServerInfoIcon(const std::string& modId) { return mOwnContent.mods().getServerInfoIcon(modId); }
 
 bool Setup::getUseMenu() const { return mMode.getUseMenu(); }
 

@@ -10,6 +10,7 @@
 #include "rend/texture/TextureHandlerTarga.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 
 namespace quor::gw {
@@ -31,8 +32,19 @@ struct DeviceHeld {
 // A row of red, green, blue, alpha bytes as opaque ARGB words; the two rows apart from each other, so that many
 // texels convert at once.
 void opaqueArgbRow(const unsigned char* __restrict from, std::uint32_t* __restrict to, std::size_t count) {
-    for (std::size_t x = 0; x < count; ++x)
-        to[x] = rend::Color32(from[4 * x], from[4 * x + 1], from[4 * x + 2], 255).argb();
+    if constexpr (std::endian::native == std::endian::little) {
+        // Each texel read as one word (red lowest): red and blue change places, a few masks and shifts that the
+        // compiler does for a block of texels at once.
+        for (std::size_t x = 0; x < count; ++x) {
+            std::uint32_t v;
+            std::memcpy(&v, from + 4 * x, sizeof v);
+            to[x] = 0xFF000000u | (v & 0xFF00u) | (v & 0xFFu) << 16 | (v >> 16 & 0xFFu);
+        }
+    } else {
+        for (std::size_t x = 0; x < count; ++x)
+            to[x] = 0xFF000000u | std::uint32_t(from[4 * x]) << 16 | std::uint32_t(from[4 * x + 1]) << 8 |
+                    std::uint32_t(from[4 * x + 2]);
+    }
 }
 
 IDirect3DDevice8* rendererDevice() {

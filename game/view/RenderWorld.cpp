@@ -207,8 +207,10 @@ void RenderSetup::drawObjects(rend::IRenderView* view) {
     // The marks hits left on the objects, on top of what they mark.
     if (mDecalManager)
         mDecalManager->draw(view);
+    // Without a menu manager (a start straight into a level) the video options are their defaults.
     tal2::menu::IMenuManager* menus = tal2::menu::menuManager;
-    if (menus && menus->getVideoOptions().shadows && mShadowManager) {
+    const bool shadows = menus ? menus->getVideoOptions().shadows : tal2::menu::VideoOptions().shadows;
+    if (shadows && mShadowManager) {
         // The shadows take the sun's direction as the sky gives it.
         mShadowManager->setLightDirection(fx::mySky ? fx::mySky->mSunLightDirection : Vec3(0, 0, 0));
         mShadowManager->drawVisible(geom::terrainBase, view);

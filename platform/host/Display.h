@@ -43,6 +43,8 @@ struct WindowRequest {
     ScreenRect content;
     bool frameless = false;
     bool resizable = false;
+    // Above every other window (the launcher's black shield), and drawn without OpenGL.
+    bool onTop = false;
 };
 
 // The system cursor shapes the shell's cursor resources map to.
@@ -74,6 +76,8 @@ public:
     virtual void showWindow(WindowId window, bool show) = 0;
     virtual bool isVisible(WindowId window) = 0;
     virtual void raiseWindow(WindowId window) = 0;
+    // Its content filled with black (a window made on top, without OpenGL).
+    virtual void fillBlack(WindowId window) = 0;
     virtual void setContentBounds(WindowId window, const ScreenRect& content) = 0;
     virtual ScreenRect contentBounds(WindowId window) = 0;
     virtual void setTitle(WindowId window, const std::string& utf8) = 0;

@@ -124,6 +124,13 @@ WindowId HeadlessDisplay::createWindow(const WindowRequest& request) {
     return id;
 }
 
+void HeadlessDisplay::fillBlack(WindowId window) {
+    if (Window* found = find(window)) {
+        found->black = true;
+        log.push_back("black " + std::to_string(window));
+    }
+}
+
 void HeadlessDisplay::destroyWindow(WindowId window) {
     if (mWindows.erase(window))
         log.push_back("destroy " + std::to_string(window));

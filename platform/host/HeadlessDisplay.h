@@ -19,6 +19,7 @@ public:
         WindowRequest request;
         bool visible = false;
         bool fullScreen = false;
+        bool black = false;
     };
 
     // The main screen's size; its modes are the standard ones that fit.
@@ -39,6 +40,7 @@ public:
     void showWindow(WindowId window, bool show) override;
     bool isVisible(WindowId window) override;
     void raiseWindow(WindowId window) override;
+    void fillBlack(WindowId window) override;
     void setContentBounds(WindowId window, const ScreenRect& content) override;
     ScreenRect contentBounds(WindowId window) override;
     void setTitle(WindowId window, const std::string& utf8) override;

@@ -20,6 +20,11 @@ void SetControlVisibility(ControlRef control, bool visible) {
         control->setVisible(visible);
 }
 
+void SetControlInShownPane(ControlRef control, bool shown) {
+    if (control)
+        control->setPaneShown(shown);
+}
+
 bool IsKeyboardFocus(ControlRef control) { return control && control->window().focus() == control; }
 
 void SetControlProperty(ControlRef control, std::uint32_t creator, std::uint32_t tag, void* data) {

@@ -13,6 +13,9 @@ std::string GetControlText(ControlRef control);
 void SetControlTextLimit(ControlRef control, int limit);
 tarvos::host::tui::ControlKind GetControlKind(ControlRef control);
 void SetControlVisibility(ControlRef control, bool visible);
+// A control of a pane shown or hidden with its pane: its own visibility and enabling are kept for when the pane
+// shows again.
+void SetControlInShownPane(ControlRef control, bool shown);
 // True when the control is its window's keyboard focus.
 bool IsKeyboardFocus(ControlRef control);
 void SetControlProperty(ControlRef control, std::uint32_t creator, std::uint32_t tag, void* data);

@@ -32,6 +32,8 @@ void build(tui::Window& window, const PSL::NibWindow& layout) {
     for (const PSL::NibControl& entry : layout.controls) {
         tui::Control& control = window.addControl(entry.id, entry.kind, entry.rect, PSL::DialogTextToScreen(entry.title));
         control.setCommand(entry.command);
+        control.setMasked(entry.masked);
+        control.setMultiline(entry.multiline);
         for (const std::string& item : entry.items)
             control.appendItem({PSL::DialogTextToScreen(item), true, item == "-"});
         if (entry.kind == tui::ControlKind::RadioGroup && !entry.items.empty())

@@ -17,6 +17,10 @@ struct NibControl {
     std::uint32_t command = 0;
     // A pop-up's or radio group's items ("-": a separator).
     std::vector<std::string> items;
+    // An edit text that shows '*' for each character.
+    bool masked = false;
+    // An edit text that takes line ends (Return).
+    bool multiline = false;
 };
 
 struct NibWindow {

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <map>
 #include <sstream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -179,6 +180,16 @@ public:
         record("setup.setViewDistance " + std::to_string(static_cast<int>(distance)));
     }
     void setItemSelection(int item) override { record("setup.setItemSelection " + std::to_string(item)); }
+    // The HUD's: "setup.setItemSelectionEnded", "setup.setPlayerControlMap <name> <player id>"; the mods in
+    // installedMods count as installed, each with the icon "<mod>_icon.tga".
+    void setItemSelectionEnded() override { record("setup.setItemSelectionEnded"); }
+    bool setPlayerControlMap(const std::string& name, int playerId) override {
+        record("setup.setPlayerControlMap " + name + " " + std::to_string(playerId));
+        return true;
+    }
+    bool isInstalledMod(const std::string& mod) override { return installedMods.count(mod) != 0; }
+    std::string getServerInfoIcon(const std::string& mod) override { return mod + "_icon.tga"; }
+    std::set<std::string> installedMods;
     bool getLeaveGame() override { return leaveGame; }
     bool leaveGame = false;
     quor::gw::GamePlayMode gamePlayMode = quor::gw::GPM_CQ;
@@ -308,6 +319,11 @@ public:
     void startInitEffect() override { note("menu.startInitEffect"); }
     void setWasAlive(bool alive) override { wasAlive = alive; }
     void clearStatusMessage() override { note("menu.clearStatusMessage"); }
+    // The HUD's weapon and vehicle displays: "menu.playHudToggleItem", "menu.playHudSelectItem",
+    // "menu.clearTimers".
+    bool playHudToggleItem() override { return note("menu.playHudToggleItem"), true; }
+    bool playHudSelectItem() override { return note("menu.playHudSelectItem"), true; }
+    void clearTimers() override { note("menu.clearTimers"); }
     std::string getTicketFlag(int team) override {
         return team == 1 ? "axis_flag.tga" : team == 2 ? "allied_flag.tga" : std::string();
     }

@@ -3,6 +3,7 @@
 // operations that act go to a call log, the settings are kept as given. A tool handler and a terrain editor
 // that write what the application asks of them to a call log, and a ray tracer that holds its font as the
 // real one does.
+#include "core/RefCounted.h"
 #include "core/SmartPtr.h"
 #include "fx/api/IFont.h"
 #include "tests/fakes/CallLog.h"
@@ -150,11 +151,11 @@ public:
 };
 
 // Traces nothing; keeps its font with a reference.
-class FakeRayTracer : public quor::tal2::tool::IRayTracer {
+class FakeRayTracer : public quor::tal2::RefCounted<quor::tal2::tool::IRayTracer> {
 public:
-    virtual ~FakeRayTracer();
-    void traceObject(const std::string&) override {}
-    void traceAllObjects() override {}
+    ~FakeRayTracer() override;
+    bool traceObject(const std::string&) override { return false; }
+    bool traceAllObjects() override { return false; }
     void setFont(quor::tal2::fx::IFont* value) override { font = quor::tal2::addRefed(value); }
     quor::tal2::fx::IFont* getFont() override { return font.get(); }
     quor::tal2::SmartPtr<quor::tal2::fx::IFont> font;

@@ -46,6 +46,15 @@ public:
         const quor::tal2::Vec3& angles) override;
     std::optional<float> getDamage(IObject* object) override;
     unsigned int getSpawnPointTemplateClass() override { return spawnPointClass; }
+    bool getSpawnPointIds(const IObjectTemplate* objectTemplate, int& group, unsigned int& spawnId) override {
+        const auto found = spawnPointIds.find(objectTemplate);
+        if (found == spawnPointIds.end())
+            return false;
+        group = found->second.first;
+        spawnId = found->second.second;
+        return true;
+    }
+    void renderSpawnPointLines() override { log.push_back("game.renderSpawnPointLines"); }
     quor::tal2::rend::IRenderView* getPlayerView(quor::tal2::world::IPlayer* player) override {
         const auto found = playerViews.find(player);
         return found == playerViews.end() ? nullptr : found->second;
@@ -72,6 +81,8 @@ public:
     float intensityScale = 1.0f;
     float simulationRate = 30.0f;
     unsigned int spawnPointClass = 0;
+    // The group and spawn id of the templates that count as the game's spawn points.
+    std::map<const IObjectTemplate*, std::pair<int, unsigned int>> spawnPointIds;
     std::map<const IObject*, float> damage;
     std::map<const quor::tal2::world::IPlayer*, quor::tal2::rend::IRenderView*> playerViews;
     std::function<IObject*(const IObjectTemplate*, const quor::tal2::Pos3&, const quor::tal2::Vec3&)> makeSpawned;

@@ -440,7 +440,9 @@ public:
     }
     bool suicide(int id) override { return log.push_back("game.suicide " + std::to_string(id)), true; }
     void setTeam(int team) override { log.push_back("game.setTeam " + std::to_string(team)); }
-    // The score board's: "game.voteKick 7", "game.voteKickTeam 7"; the admin's tagged player.
+    // The score board's and the votes': "game.voteKick 7", "game.voteKickTeam 7", "game.voteMap 3"; the admin's
+    // tagged player.
+    bool voteMap(int map) override { return log.push_back("game.voteMap " + std::to_string(map)), true; }
     bool voteKickPlayer(int id) override { return log.push_back("game.voteKick " + std::to_string(id)), true; }
     bool voteKickTeamPlayer(int id) override {
         return log.push_back("game.voteKickTeam " + std::to_string(id)), true;

@@ -311,6 +311,8 @@ public:
     bool playHudToggleItem() override { return log.push_back("menu.playHudToggleItem"), true; }
     bool playHudMouseOver() override { return log.push_back("menu.playHudMouseOver"), true; }
     bool playHudSelectKit() override { return log.push_back("menu.playHudSelectKit"), true; }
+    bool playHudSelectItem() override { return log.push_back("menu.playHudSelectItem"), true; }
+    void clearTimers() override { log.push_back("menu.clearTimers"); }
     void playRadio(int sound) override { log.push_back("menu.playRadio " + std::to_string(sound)); }
     void setMenuSwitch(const std::string& name, bool on) override {
         log.push_back("menu.switch " + name + (on ? " 1" : " 0"));
@@ -411,6 +413,7 @@ public:
     bool isVisible() override { return visible; }
     const quor::gw::MapCameraMarker* getCurrentMarker() override { return marker; }
     void setSonarRotation(float speed, float perPi) override { sonar = {speed, perPi}; }
+    void setSonarSweepAngle(float angle) override { sweepAngle = angle; }
     void setAxisMap(const std::string& name) override { pictures["axisMap"] = name; }
     void setAlliedMap(const std::string& name) override { pictures["alliedMap"] = name; }
     void setAxisControlPoint(const std::string& name) override { pictures["axisControlPoint"] = name; }
@@ -423,6 +426,7 @@ public:
     bool visible = true;
     const quor::gw::MapCameraMarker* marker = nullptr;
     std::pair<float, float> sonar{0.0f, 0.0f};
+    float sweepAngle = -1.0f;
     std::map<std::string, std::string> pictures;
 };
 
@@ -474,6 +478,10 @@ public:
     std::wstring getKeyStringFromIndex(int entry) override {
         auto found = keyNames.find(entry);
         return found == keyNames.end() ? std::wstring() : found->second;
+    }
+    std::wstring getKeyStringFromControl(const std::string& control) override {
+        auto found = controlKeyNames.find(control);
+        return found == controlKeyNames.end() ? std::wstring() : found->second;
     }
     bool getRadioToolTip() override { return radioToolTip; }
     void setSavedRadioToolTip(bool on) override { savedRadioToolTip = on; }
@@ -571,6 +579,8 @@ public:
     int campaignDifficulty = 0;
     // The controls page's key names by entry of its table.
     std::map<int, std::wstring> keyNames;
+    // ... and by control name ("c_PIVoteYes").
+    std::map<std::string, std::wstring> controlKeyNames;
     bool disableSound = false;
     int masterVolume = 100;
     int musicVolume = 100;

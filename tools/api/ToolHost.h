@@ -24,6 +24,10 @@ public:
     // Below the game root, ending in '/'; empty without a level.
     virtual std::string getLevelPath() = 0;
     virtual unsigned int getSpawnPointTemplateClass() = 0;
+    // The group and spawn id of a template of the game's spawn points; false for any other template.
+    virtual bool getSpawnPointIds(const world::IObjectTemplate* objectTemplate, int& group, unsigned int& spawnId) = 0;
+    // Draws the lines of the game's spawn-point manager (nothing without one).
+    virtual void renderSpawnPointLines() = 0;
     // The view the player sees the game through; null without a game or for a player the game has no part of.
     virtual rend::IRenderView* getPlayerView(world::IPlayer* player) = 0;
     // The game's own spawning and destruction (null, and nothing, without a game).
@@ -32,6 +36,8 @@ public:
     virtual void destroyObject(world::IObject* object) = 0;
     // Puts the object and its children to sleep, with includeControlObjects also the players' vehicles among them.
     virtual void disablePhysics(world::IObject* object, bool includeControlObjects) = 0;
+    // Handles the window's pending messages once, for a tool that holds the main loop (the ray tracer's trace).
+    virtual void handleWinMessages() {}
 
 protected:
     ~IToolHost() = default;

@@ -15,5 +15,15 @@ IModule* newObjectModule();
 // The game's benchmark: its class ("quor.tal2.tool.Benchmark"), which the ToolBenchmark singleton (into
 // tool::toolBenchmark) and the editors' tool handler create, and the toolBenchmark commands.
 IModule* newToolBenchmarkModule();
+// The lightmap ray tracer (the game's only): its class ("quor.tal2.tool.RayTracer"), the RayTracer singleton (into
+// tool::rayTracer) and the RayTracer commands.
+IModule* newRayTracerModule();
+// The game's object editor ("quor.tal2.tool.ObjectEditor") and its objectEditor commands; its parts own the
+// game's tool handler, which init puts in an empty tool::toolHandler slot (emptied when the module goes, with
+// the handler's tools). Not in the server program.
+IModule* newObjectEditorModule();
+// The game's object assembler ("quor.tal2.tool.ObjectAssembler") and its objectAssembler command. Not in the
+// server program.
+IModule* newObjectAssemblerModule();
 
 }  // namespace quor::tal2::tool

@@ -123,12 +123,16 @@ bool buildDemoFrontMenus(System& system) {
     return root && load;
 }
 
-// The root menu's files, with a flat picture for each name it loads ahead that the root lacks.
+// The root menu's files.
 bool DemoParts::addFrontMenus(DemoMenuSystem& system) {
-    if (!buildDemoFrontMenus(system)) {
-        debugError() << "demo root: the front-end menus cannot be made: " << system.printed();
-        return false;
-    }
+    if (buildDemoFrontMenus(system))
+        return true;
+    debugError() << "demo root: the front-end menus cannot be made: " << system.printed();
+    return false;
+}
+
+// A flat picture for each name the root menu loads ahead that the root lacks (the HUD's own come first).
+bool DemoParts::addPreloadedPictures() {
     content::TgaImage flat;
     flat.width = flat.height = 4;
     flat.texels = std::string(3 * 16, '\x80');
@@ -142,7 +146,7 @@ bool DemoParts::addFrontMenus(DemoMenuSystem& system) {
     names.push_back("mouse_s2.tga");
     bool added = true;
     for (const std::string& name : names) {
-        const std::string path = std::string(kDemoMenuFolder) + "Texture/" + name;
+        const std::string path = spelledAsRoot(std::string(kDemoMenuFolder) + "Texture/" + name);
         if (!hasFile(path))
             added = addFile(path, name.ends_with(".dds") ? dds : tga) && added;
     }

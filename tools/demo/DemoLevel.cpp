@@ -44,12 +44,9 @@ std::string levelLexicon() {
     return LexiconWriter(std::move(rows)).bytes();
 }
 
-// The mod's texts, loaded with its mod path: the kits' names.
-std::string modLexicon() {
-    std::vector<LexiconWriter::Row> rows{
-        LexiconWriter::row({"Key", "English"}),
-        LexiconWriter::row({"DEMO_KIT_RIFLEMAN", "Rifleman"}),
-    };
+// The mod's texts, loaded with its mod path: the HUD's (with the line naming the columns) and the kits' names.
+std::string modLexicon(std::vector<LexiconWriter::Row> rows) {
+    rows.push_back(LexiconWriter::row({"DEMO_KIT_RIFLEMAN", "Rifleman"}));
     return LexiconWriter(std::move(rows)).bytes();
 }
 
@@ -72,14 +69,15 @@ std::string unevenTexture(int blue, int green, int red, int step) {
 
 bool DemoParts::addLevel() {
     const std::string level = "Tarvos/Levels/demo/";
-    return add(kLevelArchive, level + "heightmap.raw", heightFile16(heightSamples(kSide, height))) &&
+    std::vector<LexiconWriter::Row> modTexts;
+    return takeLexicon("Mods/TARVOS/lexiconHud.txt", modTexts) && add(kLevelArchive, level + "heightmap.raw", heightFile16(heightSamples(kSide, height))) &&
            add(kLevelArchive, level + "materialmap.raw",
                std::string(std::size_t(kMaterialSide) * kMaterialSide, kTerrainMaterial)) &&
            add(kLevelArchive, level + "lexiconAll.dat", levelLexicon()) &&
            // The ground of every cell without a texture of its own (grass), and the detail over it.
            add(kLevelArchive, level + "Textures/terrainDefault.tga", unevenTexture(40, 110, 70, 6)) &&
            add(kLevelArchive, level + "Textures/terrainDetail.tga", unevenTexture(200, 200, 200, 8)) &&
-           addFile("Mods/TARVOS/lexiconAll.dat", modLexicon());
+           addFile("Mods/TARVOS/lexiconAll.dat", modLexicon(std::move(modTexts)));
 }
 
 }  // namespace quor::tal2::tool

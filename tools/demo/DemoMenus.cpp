@@ -20,6 +20,8 @@ bool DemoParts::addMenus() {
     bar.width = bar.height = 4;
     bar.texels = std::string(3 * 16, '\xFF');
     bool added = addFile(std::string(kDemoMenuFolder) + "Texture/" + kDemoBarPicture, content::writeTga(bar));
+    added = addHud() && added;
+    added = addPreloadedPictures() && added;
     for (const auto& [name, bytes] : system.files)
         added = addFile(kDemoMenuFolder + name, std::string(bytes.begin(), bytes.end())) && added;
     return added;

@@ -8,6 +8,7 @@
 #include "tools/demo/DemoParts.h"
 
 #include <array>
+#include <string_view>
 
 namespace quor::tal2::tool {
 
@@ -95,6 +96,9 @@ MeshFileDescription boxFile(const Box& box, bool collision) {
     if (collision)
         mesh.collision.push_back(collisionOf(points, box.material));
     mesh.lods.push_back({{blockOf(box.name, points)}});
+    // The crate casts a projected shadow: its shadow form is the box itself.
+    if (std::string_view(box.name) == "demo_crate")
+        mesh.shadowLods = std::vector<MeshFileLod>{{{blockOf(box.name, points)}}};
     return mesh;
 }
 

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace quor::tal2::tool {
 
@@ -44,16 +45,26 @@ public:
     bool addSounds();
     // The menus, saved through the menu framework: the game's root only (the server's adds none).
     bool addMenus();
-    // The root menu's front-end files into the menus' System, and the pictures the root menu loads ahead.
+    // The in-game menu with its pictures and the root menu's sound scripts (part of the menus).
+    bool addHud();
+    // The root menu's front-end files into the menus' System; after the HUD's pictures, a flat picture for each
+    // name the root menu loads ahead that the root still lacks.
     bool addFrontMenus(DemoMenuSystem& system);
+    bool addPreloadedPictures();
 
     // One file of an archive, by its name in the archive.
     bool add(const std::string& archive, const std::string& name, std::string bytes);
     bool addFile(const std::string& path, std::string bytes);
     bool hasFile(const std::string& path) const;
+    // The path with its folder spelled as a file of the root already spells it (ignoring case), so that the root
+    // holds one folder of that name.
+    std::string spelledAsRoot(const std::string& path) const;
     // Takes a text source that a generated part is made from out of the root; false (reported) when the
     // sources lack it.
     bool takeSource(const std::string& path, std::string& text);
+    // Takes a lexicon's source (tab-separated lines: key, then the English text; the first line names the
+    // columns) out of the root and adds its rows; false (reported with the line) when a line has no tab.
+    bool takeLexicon(const std::string& path, std::vector<std::vector<std::u16string>>& rows);
 
 private:
     DemoRoot& mRoot;

@@ -23,8 +23,6 @@ namespace {
 
 // How far Shift looks for the terrain under the pointer.
 constexpr float kTerrainReach = 10000.0f;
-// Every object the editor places carries it.
-constexpr unsigned int kPlacedFlag = 0x40000;
 constexpr unsigned int kRecentColour = 0xFF0000FF;
 constexpr unsigned int kFirstMarker = 0xFFFF0000;
 constexpr unsigned int kSecondMarker = 0xFF0000FF;
@@ -35,22 +33,6 @@ world::IObjectTemplate* templateNamed(const std::string& name) {
 
 world::IObjectTemplate* activeTemplate() {
     return world::objectTemplateManager ? world::objectTemplateManager->getActiveObjectTemplate() : nullptr;
-}
-
-// The object of the id while it lives; null for 0, an id no longer registered or an object destroyed.
-world::IObject* liveObject(unsigned int id) {
-    if (!id || !world::objectManager)
-        return nullptr;
-    const world::ObjectMap& objects = world::objectManager->getAllRegisteredObjects();
-    const auto found = objects.find(id);
-    world::IObject* object = found == objects.end() ? nullptr : found->second;
-    return object && !object->isObjectDestroyed() ? object : nullptr;
-}
-
-void placeNew(world::IObject* object, const Mat4& transformation) {
-    object->setAbsoluteTransformation(transformation);
-    object->updateFlags(kPlacedFlag, 0);
-    object->init();
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "world/api/IEffectBundleTemplate.h"
 #include "world/api/IEmitterTemplate.h"
 #include "world/api/ILodObject.h"
+#include "world/api/IObjectManager.h"
 #include "world/api/IObjectTemplateManager.h"
 #include "world/object/ObjectTransform.h"
 
@@ -149,6 +150,22 @@ geom::IScaleable* scaleableGeometry(world::IObject* object) {
     return static_cast<geom::IScaleable*>(object->queryComponent(geom::IID_IGeometry, geom::IID_IScaleable));
 }
 
+world::IObject* liveObject(unsigned int id) {
+    if (!id || !world::objectManager)
+        return nullptr;
+    const world::ObjectMap& objects = world::objectManager->getAllRegisteredObjects();
+    const auto found = objects.find(id);
+    world::IObject* object = found == objects.end() ? nullptr : found->second;
+    return object && !object->isObjectDestroyed() ? object : nullptr;
+}
+
+void placeNew(world::IObject* object, const Mat4& transformation) {
+    // Every object the editors place carries it, as the object administration's do.
+    object->setAbsoluteTransformation(transformation);
+    object->updateFlags(0x40000, 0);
+    object->init();
+}
+
 world::ICompositeObject* getRoot(world::ICompositeObject* object) {
     while (object && object->getParent())
         object = object->getParent();
@@ -215,6 +232,17 @@ bool findObjectFile(std::string* folder, const world::IObjectTemplate* objectTem
         *folder = base;
     }
     return false;
+}
+
+void runEditorLine(const std::string& line) {
+    if (!io::mainConsole)
+        return;
+    io::Console& console = *io::mainConsole;
+    const int access = console.getAccess();
+    console.setAccess(io::FullAccess);
+    std::string ignored;
+    console.executeLine(line + "\n", ignored, false, false, false, false, false);
+    console.setAccess(access);
 }
 
 void runConFilesFromPath(const std::string& folder, const std::string&) {

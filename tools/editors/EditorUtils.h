@@ -2,6 +2,7 @@
 // Free functions the object editors, their modifiers and the object administration share: random placement of
 // one object, the pointer's point in camera space, an object's extent along a direction, hierarchy queries, and
 // the quick reload of a template from its script folder with its objects made again.
+#include "core/Matrix4.h"
 #include "core/Vector.h"
 
 #include <string>
@@ -44,6 +45,10 @@ Vec3 get3DPos(float x, float y, rend::IRenderView* view);
 float maxAlongAxis(world::IObject* object, const Vec3& direction);
 // The object's geometry as a scaleable one; null when it has none.
 geom::IScaleable* scaleableGeometry(world::IObject* object);
+// The object of the id while it lives; null for 0, an id no longer registered or an object destroyed.
+world::IObject* liveObject(unsigned int id);
+// Places a new object made by the editors: the transformation, the flag of placed objects (0x40000), init.
+void placeNew(world::IObject* object, const Mat4& transformation);
 // The top of the parent chain; null for null.
 world::ICompositeObject* getRoot(world::ICompositeObject* object);
 // Adds to position one for every child of parent before the one of the id (all of them when none has it).
@@ -59,6 +64,9 @@ bool isTemplateDeletable2(const world::IObjectTemplate* objectTemplate);
 void deleteAllTemplateChildren(const world::IObjectTemplate* objectTemplate);
 // The template's script folder (ending in '/') below the content's object folders.
 bool findObjectFile(std::string* folder, const world::IObjectTemplate* objectTemplate);
+// Runs one of the editors' own lines on the main console with full access (a template command needs it);
+// the console's access is given back after.
+void runEditorLine(const std::string& line);
 // Runs the six script files of a template folder in the main console.
 void runConFilesFromPath(const std::string& folder, const std::string& name);
 // Reads the template again from its scripts and makes its simple objects again, where they were or, without

@@ -13,23 +13,6 @@
 
 namespace quor::tal2::tool {
 
-namespace {
-
-void runLine(const std::string& line) {
-    if (!io::mainConsole)
-        return;
-    // The editor's own lines, not the user's: they run with full access (a template command needs it), and the
-    // console's access is given back after.
-    io::Console& console = *io::mainConsole;
-    const int access = console.getAccess();
-    console.setAccess(io::FullAccess);
-    std::string ignored;
-    console.executeLine(line + "\n", ignored, false, false, false, false, false);
-    console.setAccess(access);
-}
-
-}  // namespace
-
 std::optional<TemplatePart> templatePartOf(world::IObject* object) {
     TemplatePart found;
     found.part = object ? world::getCompositeObject(object) : nullptr;
@@ -52,12 +35,12 @@ void runPartLine(const std::string& command, const Vec3& values, unsigned int in
     std::ostringstream line;
     line << command << ' ' << floatText(rounded.x) << '/' << floatText(rounded.y) << '/' << floatText(rounded.z) << ' '
          << index;
-    runLine(line.str());
+    runEditorLine(line.str());
 }
 
 void runModifiedTemplate(const TemplatePart& part) {
     const world::IObjectTemplate* parentTemplate = part.parent->getTemplate();
-    runLine("objectAssembler.addModifiedTemplate " + (parentTemplate ? parentTemplate->getName() : std::string()));
+    runEditorLine("objectAssembler.addModifiedTemplate " + (parentTemplate ? parentTemplate->getName() : std::string()));
 }
 
 }  // namespace quor::tal2::tool

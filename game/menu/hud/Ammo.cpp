@@ -98,7 +98,7 @@ void VehicleAmmo::setAmmo(tal2::world::FireArms* weapon, bool primary) {
     const bool unlimited = active == -1 || full == -1 || s.numOfMag == -1;
     if (primary) {
         setPrimaryAmmo(active, unlimited);
-        mAmmo->setPrimaryAmmo(total, full, static_cast<int>(weapon->getAmmo().size()) - 1);
+        mAmmo->setPrimaryAmmo(total, full, static_cast<int>(magazines.size()) - 1);
     } else {
         setSecondaryAmmo(total, full, active, unlimited);
     }

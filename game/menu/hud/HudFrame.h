@@ -82,16 +82,6 @@ public:
     // At 0 the scout camera's view ends.
     void updateCameraTimer(int seconds);
 
-    // What the vehicle display shows of the frame's vehicle: its hit points less the critical damage, and its
-    // turret icon; the direction bar's values of the frame.
-    struct VehicleReadout {
-        float hitPoints = 0.0f;
-        float maxHitPoints = 0.0f;
-        bool turretIcon = false;
-        DirectionBarValues directionBar;
-    };
-    const VehicleReadout& vehicleReadout() const { return mVehicle; }
-
     // The frame's own state.
     bool mHudInitialised = false;
     int mMenuMode = -1;
@@ -163,7 +153,6 @@ private:
     menu::HudManager& mHud;
     MessageLines& mLines;
     RootMenuSound& mSound;
-    VehicleReadout mVehicle;
 };
 
 }  // namespace quor::gw

@@ -15,6 +15,7 @@
 #include "game/menu/hud/Soldier.h"
 #include "game/menu/hud/SpawnInterface.h"
 #include "game/menu/hud/ToolTipManager.h"
+#include "game/menu/hud/Weapon.h"
 #include "game/rules/GWPlayer.h"
 #include "world/api/GameObjectKinds.h"
 #include "world/api/ICameraObject.h"
@@ -114,8 +115,10 @@ void HudFrame::kit(GWPlayer& player) {
     mHud.getSpawnInterface()->GameKit = soldier->inventory().kit().getKitType();
     tal2::world::IObject* kit = tal2::world::objectFromAnyGrid(soldier->getKitId());
     const auto* kitTemplate = kit ? dynamic_cast<const tal2::world::KitTemplate*>(kit->getTemplate()) : nullptr;
-    if (kitTemplate)
+    if (kitTemplate) {
         display.setHealthBarData(kitTemplate->kitSettings().healthBarIcon, kitTemplate->kitSettings().healthBarFullIcon);
+        mHud.getWeapon()->updateWeaponIcons(kitTemplate->kitSettings().weaponIcons);
+    }
     if (display.getIcon().empty())
         display.setSoldierData(0, soldier->soldierTemplate()->soldierStandingIcon);
 }

@@ -8,6 +8,8 @@
 #include "game/menu/hud/HudManager.h"
 #include "game/menu/hud/Radio.h"
 #include "game/menu/hud/RootMenuSound.h"
+#include "game/menu/hud/Submarine.h"
+#include "game/menu/hud/Vehicle.h"
 #include "world/api/GameObjectKinds.h"
 #include "world/api/IObjectTemplateManager.h"
 #include "world/api/WorldPref.h"
@@ -105,14 +107,11 @@ MapCoordinate HudFrame::getCoordinate(const tal2::Vec3& position) {
     return square;
 }
 
-void HudFrame::setOldDirectionBar() {
-    if (menu::DirectionBar* bar = mHud.getDirectionBar())
-        bar->setOldDirectionBar();
-}
+void HudFrame::setOldDirectionBar() { mHud.getDirectionBar()->setOldDirectionBar(); }
 
 void HudFrame::toggleFullscreenMap() {
-    // The submarine's depth display keeps the map full screen; it comes with the vehicle display.
-    mFullscreenMap = !mFullscreenMap;
+    // The submarine's depth display keeps the map full screen.
+    mFullscreenMap = mHud.getVehicleDisplay()->getSubmarine()->getShowDepthHud() || !mFullscreenMap;
 }
 
 }  // namespace quor::gw

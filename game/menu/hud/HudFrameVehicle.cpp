@@ -10,6 +10,7 @@
 #include "game/menu/hud/Radio.h"
 #include "game/menu/hud/Score.h"
 #include "game/menu/hud/SpawnInterface.h"
+#include "game/menu/hud/Vehicle.h"
 #include "game/rules/GWPlayer.h"
 #include "game/menu/hud/HudFrameParts.h"
 #include "world/api/ICameraObject.h"
@@ -85,10 +86,12 @@ void HudFrame::inVehicle(GWPlayer& player, tal2::world::IObject& vehicle, const 
     tal2::world::IArmor* armor = frameArmor(&vehicle);
     if (!armor)
         armor = frameArmor(tal2::world::getRootParent(&vehicle));
-    if (armor) {
-        mVehicle.hitPoints = armor->getHitPoints() - armor->getCriticalDamage();
-        mVehicle.maxHitPoints = armor->getMaxHitPoints() - armor->getCriticalDamage();
-    }
+    menu::Vehicle& display = *mHud.getVehicleDisplay();
+    if (armor)
+        display.setHitPoints(armor->getHitPoints() - armor->getCriticalDamage(),
+            armor->getMaxHitPoints() - armor->getCriticalDamage());
+    // The submarine display updates with the vehicle display, in this view.
+    display.setViewDirection(view);
 
     float sensitivity = 0.5f;
     bool invert = false;
@@ -108,28 +111,25 @@ void HudFrame::inVehicle(GWPlayer& player, tal2::world::IObject& vehicle, const 
     }
 
     const int viewMode = cameraViewMode(player);
-    mVehicle.turretIcon = viewMode == 3 && t->mHasTurretIcon;
+    display.setShowTurretIcon(viewMode == 3 && t->mHasTurretIcon);
     const tal2::Mat4& at = vehicle.getAbsoluteTransformation();
     IconLookRotation = -std::atan2(-view.dot(at.at(0)), view.dot(at.at(2)));
     if (player.getIsAlive() && menuPages)
         menuPages->setMouse(invert, sensitivity);
 
-    menu::DirectionBar* bar = mHud.getDirectionBar();
-    if (!mHud.getScore()->getCameraPlaced() || viewMode != 17) {
-        if (bar)
-            bar->hide();
-        return;
-    }
-    mHud.setShowCrossHair(true);
+    menu::DirectionBar& bar = *mHud.getDirectionBar();
     tal2::world::IObject* weapon = control->getNWeapons() > 0 ? control->getWeapons().front() : nullptr;
-    if (!weapon) {
-        if (bar)
-            bar->hide();
-        return;
+    if (!mHud.getScore()->getCameraPlaced() || viewMode != 17) {
+        bar.hide();
+    } else if (!weapon) {
+        mHud.setShowCrossHair(true);
+        bar.hide();
+    } else {
+        mHud.setShowCrossHair(true);
+        bar.show();
+        artillery(vehicle, *weapon, *control, *t);
     }
-    if (bar)
-        bar->show();
-    artillery(vehicle, *weapon, *control, *t);
+    display.update(&vehicle);
 }
 
 void HudFrame::artillery(tal2::world::IObject& vehicle, tal2::world::IObject& weapon,
@@ -151,14 +151,13 @@ void HudFrame::artillery(tal2::world::IObject& vehicle, tal2::world::IObject& we
     float bearing = foldedAngle(l.at(0).dot(w.at(2)), l.at(2).dot(w.at(2)) < 0.0f) * kDegrees;
     if (t.mDirBarRotate > 0.0f)
         bearing = bearing <= 0.0f ? bearing + t.mDirBarRotate : bearing - t.mDirBarRotate;
-    mVehicle.directionBar = directionBarValues(t, elevation, bearing);
+    const DirectionBarValues values = directionBarValues(t, elevation, bearing);
     menu::DirectionBar* bar = mHud.getDirectionBar();
-    if (bar)
-        bar->setDirectionBar(mVehicle.directionBar.x, mVehicle.directionBar.y, mVehicle.directionBar.z);
+    bar->setDirectionBar(values.x, values.y, values.z);
 
     IMenuMapNode* map = mRoot.getMapPictureNode();
     const MapCameraMarker* marker = map ? map->getCurrentMarker() : nullptr;
-    if (!marker || !bar)
+    if (!marker)
         return;
     const tal2::Vec3 to = vehicle.getAbsoluteTransformation().at(3) - marker->position;
     const float heading = -std::atan2(to.x, to.z);

@@ -3,8 +3,7 @@
 // ammunition, crosshair and recover displays, the radio, the tool tips, the spawn screen, the round's pages, the
 // score board and the score, and switches the score board and the map vote for the in-game keys, the spawn screen
 // and the end of the round. While it lives it is the game's HUD (slot hudManager) and its game-play page (slot
-// gamePlayPage). The vehicle display, the weapon selector, the map-vote screen and the vote feedback are not here
-// yet: their places are empty, and the map vote's switches are kept here until its screen holds them.
+// gamePlayPage). The map vote's switches are kept here and written to its screen at every change.
 #include "game/api/IGamePlayPage.h"
 #include "game/api/IHudManager.h"
 #include "game/menu/hud/BriefingMenu.h"
@@ -22,12 +21,16 @@ class Ammo;
 class CrossHair;
 class DirectionBar;
 class GamePlay;
+class MapVoteInterface;
 class OverHeatRecover;
 class Score;
 class Scoreboard;
 class Soldier;
 class SoldierAmmo;
+class Vehicle;
 class VehicleAmmo;
+class VoteFeedback;
+class Weapon;
 
 class HudManager : public IHudElement, public IHudManager, public IGamePlayPage {
 public:
@@ -62,14 +65,14 @@ public:
     void spawnScoreBoard(bool show) override { scoreBoard(show); }
     bool getShowScoreboard();
     bool getScoreboardIngame() override { return getShowScoreboard() && !mBoardKey.fromSpawn; }
-    bool getShowMapVote() { return mMapVote.active; }
+    bool getShowMapVote();
     bool getMapVoteIngame() override { return getShowMapVote() && !mMapVoteKey.fromSpawn; }
     bool getSpawnScoreBoard() override;
     bool getScoreboardMousePointerEnabled() override;
     void refreshScoreboard() override;
     bool getSpawnMapVote() override { return mMapVote.spawnMode; }
     bool getMapVoteMousePointerEnabled() override { return mMapVote.pointer || mMapVote.spawnMode; }
-    void refreshMapVote() override {}
+    void refreshMapVote() override;
     // A page of the manager's holds the mouse pointer.
     bool getPointerActive() const { return m_pointerActive; }
     // Kinds 1 and 2 (kick votes) go to the score board, kind 0 to the map vote.
@@ -90,8 +93,8 @@ public:
     SpawnInterface* getSpawnInterface() override { return m_spawnInterface; }
     DebriefingMenu* getDebriefingMenu() override { return m_debriefingMenu; }
     Radio* getRadio() override { return m_radio; }
-    IVehicleElement* getVehicle() override { return nullptr; }
-    IVoteFeedback* getVoteFeedback() override { return nullptr; }
+    IVehicleElement* getVehicle() override;
+    IVoteFeedback* getVoteFeedback() override;
     BriefingMenu* getBriefingMenu() override { return m_briefingMenu; }
     ToolTipManager* getToolTipManager() override { return m_toolTipManager; }
     Soldier* getSoldier() const { return m_soldier; }
@@ -103,8 +106,12 @@ public:
     Scoreboard* getScoreboard() const { return m_scoreboard; }
     Score* getScore() const { return m_score; }
     GamePlay* getGamePlay() const { return m_gamePlay; }
-    // The vehicle display's direction bar; null while there is no vehicle display.
-    DirectionBar* getDirectionBar() const { return nullptr; }
+    Vehicle* getVehicleDisplay() const { return m_vehicle; }
+    Weapon* getWeapon() const { return m_weapon; }
+    MapVoteInterface* getMapVoteInterface() const { return m_mapVoteInterface; }
+    VoteFeedback* getVoteFeedbackPage() const { return m_voteFeedback; }
+    // The vehicle display's direction bar.
+    DirectionBar* getDirectionBar() const;
 
     // The elements in the order each step of the protocol reaches them.
     const std::vector<IMenuObject*>& initOrder() const { return mInitOrder; }
@@ -136,22 +143,28 @@ private:
     // An in-game page opened over the spawn menu closes it until both pages are closed.
     void suspendSpawnMenu();
     void resumeSpawnMenu();
+    // The switches as the map-vote screen shows them.
+    void writeMapVote();
 
     vyne::System* m_system = nullptr;
     Soldier* m_soldier = nullptr;
+    Vehicle* m_vehicle = nullptr;
     Ammo* m_ammo = nullptr;
     SoldierAmmo* m_soldierAmmo = nullptr;
     VehicleAmmo* m_vehicleAmmo = nullptr;
     CrossHair* m_crossHair = nullptr;
     OverHeatRecover* m_overHeatRecover = nullptr;
+    Weapon* m_weapon = nullptr;
     ToolTipManager* m_toolTipManager = nullptr;
     Radio* m_radio = nullptr;
     SpawnInterface* m_spawnInterface = nullptr;
     BriefingMenu* m_briefingMenu = nullptr;
     DebriefingMenu* m_debriefingMenu = nullptr;
     Scoreboard* m_scoreboard = nullptr;
+    MapVoteInterface* m_mapVoteInterface = nullptr;
     Score* m_score = nullptr;
     GamePlay* m_gamePlay = nullptr;
+    VoteFeedback* m_voteFeedback = nullptr;
 
     bool m_pointerActive = false;
     PageKey mBoardKey;

@@ -92,6 +92,7 @@ void HudManager::setShowMapVote(int source, int action) {
     }
     if (action > 0)
         mMapVote.pointer = m_pointerActive;
+    writeMapVote();
 }
 
 int HudManager::mapVoteInGame(int action) {
@@ -107,6 +108,8 @@ int HudManager::mapVoteInGame(int action) {
     mMapVote.spawnMode = false;
     mMapVote.fromSpawn = mMapVoteKey.sticky;
     mMapVote.active = action > 0;
+    // The spawn menu reopens only over a closed screen.
+    writeMapVote();
     afterKey(action, resume);
     return action;
 }

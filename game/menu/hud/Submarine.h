@@ -25,6 +25,7 @@ public:
     void setSubValues(int oxygen, float depth, float maxDepth, float waterDepth);
     // The menu file's, once the depth display is up: the map goes full screen.
     bool showDepthHudDone();
+    bool getShowDepthHud() const { return ShowDepthHud; }
 
 private:
     bool ShowSubmarine = false;

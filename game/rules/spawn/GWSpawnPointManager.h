@@ -80,7 +80,7 @@ public:
     void showObjectSpawner(bool show);
     void createLines();
     // Draws the debug lines, building them once; nothing without the debug drawers (the server has none).
-    void renderLines();
+    void renderLines() override;
     const std::vector<SPLine>& getLines() const { return mLines; }
     std::string listSpawnPoints();
     std::string listControlPoints();

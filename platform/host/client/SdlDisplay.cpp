@@ -133,6 +133,8 @@ WindowId SdlDisplay::createWindow(const WindowRequest& request) {
         flags |= SDL_WINDOW_BORDERLESS;
     if (request.resizable)
         flags |= SDL_WINDOW_RESIZABLE;
+    if (request.onTop)
+        flags = (flags & ~SDL_WINDOW_OPENGL) | SDL_WINDOW_ALWAYS_ON_TOP | SDL_WINDOW_SKIP_TASKBAR;
     auto create = [&](Uint32 withFlags) {
         return SDL_CreateWindow(request.title.c_str(), request.content.left, request.content.top,
             std::max(request.content.width(), 1), std::max(request.content.height(), 1), withFlags);
@@ -166,6 +168,15 @@ bool SdlDisplay::isVisible(WindowId window) {
 void SdlDisplay::raiseWindow(WindowId window) {
     if (SDL_Window* w = find(window))
         SDL_RaiseWindow(w);
+}
+
+void SdlDisplay::fillBlack(WindowId window) {
+    SDL_Window* w = find(window);
+    SDL_Surface* surface = w ? SDL_GetWindowSurface(w) : nullptr;
+    if (!surface)
+        return;
+    SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
+    SDL_UpdateWindowSurface(w);
 }
 
 void SdlDisplay::setContentBounds(WindowId window, const ScreenRect& content) {

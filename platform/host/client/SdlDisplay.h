@@ -33,6 +33,7 @@ public:
     void showWindow(WindowId window, bool show) override;
     bool isVisible(WindowId window) override;
     void raiseWindow(WindowId window) override;
+    void fillBlack(WindowId window) override;
     void setContentBounds(WindowId window, const ScreenRect& content) override;
     ScreenRect contentBounds(WindowId window) override;
     void setTitle(WindowId window, const std::string& utf8) override;

@@ -59,7 +59,17 @@ void Control::setEnabled(bool enabled) {
     mWindow.controlChanged(*this);
 }
 
-bool Control::focusable() const { return mVisible && mEnabled && mKind != ControlKind::StaticText; }
+void Control::setPaneShown(bool shown) {
+    mPaneShown = shown;
+    mWindow.controlChanged(*this);
+}
+
+void Control::setMasked(bool masked) {
+    mMasked = masked;
+    mWindow.controlChanged(*this);
+}
+
+bool Control::focusable() const { return shown() && active() && mKind != ControlKind::StaticText; }
 
 void Control::appendItem(MenuItem item) {
     mMenu.push_back(std::move(item));
@@ -250,7 +260,12 @@ bool Control::editKey(int key) {
         typed = static_cast<char32_t>(key);
     else if (key >= kScreenKeyCharacter)
         typed = static_cast<char32_t>(key - kScreenKeyCharacter);
-    if (typed) {
+    if ((key == kScreenKeyReturn || key == kScreenKeyEnter) && mMultiline) {
+        if (mTextLimit >= 0 && length + 2 > mTextLimit)
+            return true;
+        text.insert(static_cast<std::size_t>(mCaret), U"\r\n");
+        mCaret += 2;
+    } else if (typed) {
         // A character the text's character set cannot hold is refused.
         if (!mWindow.session().accepts(typed) || (mTextLimit >= 0 && length >= mTextLimit))
             return true;

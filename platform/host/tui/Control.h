@@ -73,6 +73,18 @@ public:
     void setVisible(bool visible);
     bool enabled() const { return mEnabled; }
     void setEnabled(bool enabled);
+    // Inside a hidden pane a control neither shows nor takes input, while its own visibility and enabling
+    // stay as they were set.
+    void setPaneShown(bool shown);
+    bool shown() const { return mVisible && mPaneShown; }
+    bool active() const { return mEnabled && mPaneShown; }
+    // An edit text that shows one '*' per character (a password).
+    bool masked() const { return mMasked; }
+    void setMasked(bool masked);
+    // An edit text of several lines: Return puts a line end (CR LF) into it instead of pressing the default
+    // button.
+    bool multiline() const { return mMultiline; }
+    void setMultiline(bool multiline) { mMultiline = multiline; }
     std::uint32_t command() const { return mCommand; }
     void setCommand(std::uint32_t command) { mCommand = command; }
     // The keyboard can stand on it: shown, enabled and of a kind that takes keys.
@@ -152,6 +164,9 @@ private:
     int mTextLimit = -1;
     bool mVisible = true;
     bool mEnabled = true;
+    bool mPaneShown = true;
+    bool mMasked = false;
+    bool mMultiline = false;
     std::uint32_t mCommand = 0;
     std::vector<MenuItem> mMenu;
     std::vector<ListColumn> mColumns;

@@ -19,9 +19,9 @@ std::string padded(std::string_view utf8, int width) {
 }  // namespace
 
 void Control::paint(Canvas& canvas, bool focused) const {
-    if (!mVisible)
+    if (!shown())
         return;
-    const std::uint8_t pair = mEnabled ? kPairWindow : kPairDisabled;
+    const std::uint8_t pair = active() ? kPairWindow : kPairDisabled;
     const std::uint8_t focus = focused ? kCellReverse : 0;
     const int r = mRect.row;
     const int c = mRect.column;
@@ -56,7 +56,10 @@ void Control::paint(Canvas& canvas, bool focused) const {
         break;
     }
     case ControlKind::EditText: {
-        const std::u32string text = decodeUtf8(mText);
+        std::u32string text = decodeUtf8(mText);
+        // A password shows no character; line ends of a loaded text show as a mark, never reach the terminal.
+        for (char32_t& character : text)
+            character = mMasked ? U'*' : character < 0x20 ? U'\u00B6' : character;
         const int room = std::max(width, 1);
         const int first = std::max(0, mCaret - room + 1);
         canvas.text(r, c, padded(encodeUtf8(text.substr(std::min<std::size_t>(first, text.size()))), room),

@@ -271,7 +271,7 @@ void Session::click(int row, int column, int count) {
     const int r = row - window->screenRow();
     const int c = column - window->screenColumn();
     Control* control = window->controlAt(r, c);
-    if (!control || !control->enabled())
+    if (!control || !control->active())
         return;
     const int localRow = r - control->rect().row;
     const int localColumn = c - control->rect().column;

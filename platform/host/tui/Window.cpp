@@ -25,14 +25,14 @@ Control* Window::find(ControlId id) const {
 
 Control* Window::controlWithCommand(std::uint32_t command) const {
     for (const auto& control : mControls)
-        if (control->command() == command && control->visible() && control->enabled())
+        if (control->command() == command && control->shown() && control->active())
             return control.get();
     return nullptr;
 }
 
 Control* Window::controlAt(int row, int column) const {
     for (auto it = mControls.rbegin(); it != mControls.rend(); ++it)
-        if ((*it)->visible() && (*it)->rect().contains(row, column))
+        if ((*it)->shown() && (*it)->rect().contains(row, column))
             return it->get();
     return nullptr;
 }

@@ -37,6 +37,10 @@ constexpr unsigned int kMarkBlocks[4] = {51, 54, 50, 52};
 // so only its foot is always there) and the flames on the crate.
 constexpr unsigned int kSmokeBlocks[4] = {35, 40, 41, 46};
 constexpr unsigned int kFlameBlocks[4] = {35, 40, 46, 50};
+// Reduced columns [first, end) and the row of the shadow the crate by the road casts toward the camera, and the
+// column of the lit ground west of it in the same row.
+constexpr unsigned int kShadowBlocks[3] = {22, 25, 69};
+constexpr unsigned int kLitGroundBlock = 17;
 // The reduced column and row of the sun in the sky's upper right, where its lens flare's corona shines.
 constexpr unsigned int kSunBlock[2] = {80, 10};
 // What the demo clears the screen to: its haze (the fog colour Startup.con sets).
@@ -331,6 +335,14 @@ TEST_F(GameDemo, TheGameShowsTheDemoLevelFromAboveTheCrossing) {
     const Color32& sun = small.at(kSunBlock[0], kSunBlock[1]);
     EXPECT_GE(std::min({sun.red, sun.green, sun.blue}), 245)
         << "no corona at the sun: " << int(sun.red) << ", " << int(sun.green) << ", " << int(sun.blue);
+    // The crate's projected shadow darkens the ground it falls on to well below the lit ground beside it.
+    const Color32& lit = small.at(kLitGroundBlock, kShadowBlocks[2]);
+    for (unsigned int x = kShadowBlocks[0]; x < kShadowBlocks[1]; ++x) {
+        const Color32& shade = small.at(x, kShadowBlocks[2]);
+        EXPECT_LE(10 * (shade.red + shade.green + shade.blue), 7 * (lit.red + lit.green + lit.blue))
+            << "no shadow at reduced column " << x << ": " << int(shade.red) << ", " << int(shade.green) << ", "
+            << int(shade.blue) << " beside " << int(lit.red) << ", " << int(lit.green) << ", " << int(lit.blue);
+    }
     // Remaking the picture (TARVOS_REMAKE_PICTURES names a folder that keeps the whole screenshot to look at).
     if (const char* keep = std::getenv("TARVOS_REMAKE_PICTURES")) {
         std::filesystem::copy_file(shot(), std::filesystem::path(keep) / "demo-level-full.tga",
@@ -363,6 +375,27 @@ TEST_F(GameDemo, TheGameComesUpOnTheMainMenu) {
 
 // The hum placed on the way to the crossing, 43 m before the camera the level is shown from, plays through the
 // game's voices; moved to 50 m (its script fades it out by 60 m) it is far quieter.
+TEST_F(GameDemo, TheObjectEditorSwitchedOnByAScriptDrawsItsPointerOverTheLevel) {
+    // The default settings' script runs once the tools are registered; the editor starts in camera mode, its
+    // pointer's cross in the middle of the screen.
+    std::ofstream(root() / "Mods/TARVOS/Settings/Default.con", std::ios::app)
+        << "\nToolHandler.setToolActive ObjectEditor 1\n";
+    ASSERT_EQ(runGame({"--frames", "30", "--screenshot", shot().string()}), 0) << readFile(output());
+    EXPECT_EQ(outputLines(readFile(output())), std::vector<std::string>{});
+    const std::optional<Picture> full = readPicture(shot());
+    ASSERT_TRUE(full);
+    // The cross's vertical arm, green in the middle columns above and below where the arms cross. The
+    // horizontal arm lies exactly between the two middle rows, where the rasteriser may leave it out.
+    unsigned int above = 0, below = 0;
+    for (unsigned int x = 398; x <= 401; ++x)
+        for (unsigned int along = 5; along < 35; ++along) {
+            above += near(full->at(x, 300 - along), Color32(0, 255, 0, 255), 2) ? 1 : 0;
+            below += near(full->at(x, 300 + along), Color32(0, 255, 0, 255), 2) ? 1 : 0;
+        }
+    EXPECT_GE(above, 25u) << "the pointer's green cross";
+    EXPECT_GE(below, 25u) << "the pointer's green cross";
+}
+
 TEST_F(GameDemo, ThePlacedHumIsHeardAndQuieterFartherFromTheCamera) {
     const double near = loudnessOfARun("near");
     EXPECT_EQ(outputLinesBesideTheDiskDriver(linesOf(readFile(output()))), std::vector<std::string>{});

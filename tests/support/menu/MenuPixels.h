@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/SmartPtr.h"
+#include "menu/ByteStreams.h"
 #include "menu/engine/Tal2System.h"
 #include "rend/api/Color32.h"
 #include "rend/texture/TextureManager.h"
@@ -34,8 +35,15 @@ public:
     PixelMenuSystem() : Tal2System(800, 600) {}
     bool charPaint(int character, int font, quor::vyne::PaintData& data) override;
     bool picturePaint(int picture, quor::vyne::PaintData& data) override;
+    // What the framework printed ("Vyne: " lines), kept instead of dropped.
+    quor::vyne::OStream* infoOStream() override { return &mInfo; }
+    std::string printed() const { return std::string(mPrinted.begin(), mPrinted.end()); }
 
     std::vector<quor::vyne::test::PaintedQuad> painted;
+
+private:
+    quor::vyne::Bytes mPrinted;
+    quor::vyne::VectorOStream mInfo{mPrinted};
 };
 
 class MenuPixels {

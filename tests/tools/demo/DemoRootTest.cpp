@@ -201,6 +201,24 @@ TEST(DemoRootTest, TheGeneratorRefusesMissingSourcesAndASourceAGeneratedFileWoul
         << capture.errors()[0];
 }
 
+// A lexicon source's line without a tab between key and text stops the generator, naming the file and line.
+TEST(DemoRootTest, ALexiconLineWithoutATabStopsTheGeneratorNamingItsLine) {
+    TempDir sources;
+    fs::copy(TARVOS_DEMO_SOURCES, sources.path(), fs::copy_options::recursive);
+    for (const char* lexicon : {"Mods/TARVOS/lexiconHud.txt", "lexiconDS.txt"}) {
+        SCOPED_TRACE(lexicon);
+        const std::string kept = readFile(sources.path() / lexicon);
+        sources.write(lexicon, "Key\tEnglish\nRADIO_ROGER Roger\n");
+        DebugCapture capture;
+        DemoRoot root;
+        EXPECT_FALSE(quor::tal2::tool::buildDemoRoot(sources.path().string(), root));
+        ASSERT_FALSE(capture.errors().empty());
+        EXPECT_NE(capture.errors()[0].find(std::string(lexicon) + " line 2 has no tab"), std::string::npos)
+            << capture.errors()[0];
+        sources.write(lexicon, kept);
+    }
+}
+
 // Runs the build's step that writes a demo game root from the sources into the folder, with what it prints
 // going to the file; its exit status.
 int writeRootAsTheBuildDoes(const fs::path& sources, const fs::path& root, const fs::path& printed) {

@@ -33,6 +33,9 @@ using quor::tal2::getLowerCase;
 // The commands of lines that wait for a game module command still to come: one that runs has arrived and
 // leaves the list. None is left: every line runs.
 const std::set<std::string> kWaitingForGameModuleCommands = {};
+// The commands of objects the game's render setup makes, which this engine has none of: their lines are refused
+// as unknown here, and the game's own run (GameDemoTest's picture) shows what they do.
+const std::set<std::string> kRenderSetupCommands = {"Shadow.shadowColor"};
 
 // Where a script runs in the programs' order: the mod's init.con while the file system starts, the level list's
 // menu scripts at the end of the engine's start, the settings files, the world's init script, the start-up and bot
@@ -161,7 +164,9 @@ TEST_F(DemoScriptsTest, EveryScriptRunsAndOnlyTheLinesOfLaterCommandsAreRefused)
         const bool modeScript = getLowerCase(script).rfind("tarvos/levels/demo/gametypes/", 0) == 0;
         for (const RefusedLine& refused : run(script, modeScript ? "join" : "")) {
             const std::string command = commandOf(refused.line);
-            if (kWaitingForGameModuleCommands.count(command)) {
+            if (kRenderSetupCommands.count(command)) {
+                EXPECT_EQ(refused.reason, "Unknown object or method!") << script << ": " << refused.line;
+            } else if (kWaitingForGameModuleCommands.count(command)) {
                 EXPECT_EQ(refused.reason, "Unknown object or method!") << script << ": " << refused.line;
                 waitedFor.insert(command);
             } else {

@@ -8,6 +8,7 @@
 #include "game/api/IGameNetworked.h"
 #include "game/api/ISetup.h"
 #include "game/menu/hud/DebriefingMenu.h"
+#include "game/menu/hud/MapVoteInterface.h"
 #include "game/menu/hud/Scoreboard.h"
 #include "game/menu/hud/SpawnInterface.h"
 #include "game/menu/widgets/MenuVariables.h"
@@ -25,8 +26,8 @@ namespace quor::gw {
 
 namespace {
 
-// The path node's child of each interface; the map's (2) is its own.
-constexpr const char* kInterfaceChild[] = {"TarvosMenu", "InGameMenu", "MapMenu", "LoadMenu"};
+// The path node's child of each interface.
+constexpr const char* kInterfaceChild[] = {"TarvosMenu", "InGame", "Map", "LoadMenu"};
 constexpr float kHalfWidth = 400.0f;
 constexpr float kHalfHeight = 300.0f;
 constexpr float kMouseLookScale = 40.0f;
@@ -267,6 +268,9 @@ void RootMenu::paintInterfaceScreens(tal2::fx::IFont* font) {
     if (mHud.getShowScoreboard())
         if (menu::Scoreboard* board = mHud.getScoreboard())
             board->paintScoreboard(font);
+    if (mHud.getShowMapVote())
+        if (menu::MapVoteInterface* vote = mHud.getMapVoteInterface())
+            vote->paintMapVoteInterface();
 }
 
 }  // namespace quor::gw

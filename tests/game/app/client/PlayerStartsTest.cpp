@@ -143,6 +143,18 @@ TEST_F(PlayerStarts, OnlyAClientConnects) {
     EXPECT_TRUE(gameLog().empty()) << "no connection tried, no player made";
 }
 
+TEST_F(PlayerStarts, TheHudSwitchesALocalPlayersControlMapByHisId) {
+    app();
+    quor::gw::setGame(quor::gw::CID_GameServer);
+    ASSERT_TRUE(starts().createLocalPlayer("Kim", 2, "pilotMap"));
+    log.clear();
+    EXPECT_TRUE(app().setPlayerControlMap("AirPlayerInputControlMap", 7));
+    EXPECT_EQ(logOf({"loop."}), (CallLog{"loop.setPlayerControlMap AirPlayerInputControlMap 0"}));
+    log.clear();
+    EXPECT_FALSE(app().setPlayerControlMap("AirPlayerInputControlMap", 8)) << "no local player of that id";
+    EXPECT_TRUE(logOf({"loop."}).empty());
+}
+
 TEST_F(PlayerStarts, ALocalPlayerGetsAViewLikeTheMainOneAndItsControlMap) {
     app();
     quor::gw::setGame(quor::gw::CID_GameServer);

@@ -153,8 +153,9 @@ TEST_F(HudFrameTest, InAVehicleTheHitPointsMouseAndIconsFollowItsKind) {
         EXPECT_NEAR(hudFrame.updateHud(0.1f, 1, pat, tal2::Vec3(1, 0, 0)), 1.5707964f, 1e-5f);
         EXPECT_EQ(hud->getRadio()->RadioIconType, c.radioIcon);
         EXPECT_EQ(pages.mouse, c.mouse);
-        EXPECT_EQ(hudFrame.vehicleReadout().hitPoints, 70.0f);
-        EXPECT_EQ(hudFrame.vehicleReadout().maxHitPoints, 90.0f);
+        EXPECT_EQ(value("Vehicle/VehicleHitPoints"), 70.0f);
+        EXPECT_EQ(value("Vehicle/VehicleMaxHitPoints"), 90.0f);
+        EXPECT_EQ(value("Vehicle/ShowTurretIcon"), 1) << "the first person's view";
         vehicle->setComponent(tal2::world::IID_IArmor, nullptr);
     }
     // A page over the game gives the mouse its common sensitivity; no armour leaves the hit points.
@@ -162,7 +163,7 @@ TEST_F(HudFrameTest, InAVehicleTheHitPointsMouseAndIconsFollowItsKind) {
     hud->setShowScoreboard(0, 1);
     frame();
     EXPECT_EQ(pages.mouse, std::make_pair(false, 0.3f));
-    EXPECT_EQ(hudFrame.vehicleReadout().hitPoints, 70.0f);
+    EXPECT_EQ(value("Vehicle/VehicleHitPoints"), 70.0f);
 }
 
 TEST_F(HudFrameTest, AnArtilleryPieceAimedThroughAPlacedCameraShowsTheDirectionBar) {
@@ -184,12 +185,14 @@ TEST_F(HudFrameTest, AnArtilleryPieceAimedThroughAPlacedCameraShowsTheDirectionB
     pat->getCamera()->setExternCameraTrans(placed);
     ASSERT_TRUE(pat->getCamera()->setViewMode(tal2::world::CVMExternTrace, gun, false));
     frame();
-    EXPECT_EQ(hudFrame.vehicleReadout().directionBar.x, 0.0f) << "no camera placed";
+    EXPECT_EQ(value("DirectionBar/DirectionBarX"), 0.0f) << "no camera placed";
+    EXPECT_EQ(value("DirectionBar/ShowDirectionBar"), 0);
     hud->getScore()->enableCameraIcon(true);
     frame();
     // Everything at the identity: straight ahead in the middle of the bar, level at its bottom.
-    EXPECT_NEAR(hudFrame.vehicleReadout().directionBar.x, 128.0f, 0.01f);
-    EXPECT_NEAR(hudFrame.vehicleReadout().directionBar.y, 0.0f, 0.01f);
+    EXPECT_NEAR(value("DirectionBar/DirectionBarX"), 128.0f, 0.01f);
+    EXPECT_NEAR(value("DirectionBar/DirectionBarY"), 0.0f, 0.01f);
+    EXPECT_EQ(value("DirectionBar/ShowDirectionBar"), 1);
     EXPECT_TRUE(hud->getCrossHair()->getShowCrossHair());
 }
 

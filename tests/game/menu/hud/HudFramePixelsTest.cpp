@@ -18,6 +18,7 @@
 #include "tests/fakes/FakeGameRules.h"
 #include "tests/fakes/FakeHud.h"
 #include "tests/fakes/FakeMenus.h"
+#include "tests/game/menu/hud/TwoTeamHud.h"
 #include "tests/game/menu/widgets/WidgetFixture.h"
 #include "tests/support/hud/GaugePixels.h"
 #include "tests/support/hud/HudPage.h"
@@ -39,19 +40,7 @@ class HudFramePixels : public WidgetTest {
 protected:
     HudFramePixels() {
         root.startingGame = 2;
-        world.makeTemplate("Camera", "hud_camera", {});
-        world.makeTemplate("GWSoldier", "hud_soldier", {"addTemplate hud_camera", "soldierStandingIcon stand.tga"});
-        world.makeTemplate("HandFireArms", "rifle", {"magSize 30", "numOfMag 3"});
-        pat = world.player("Pat", world.object("hud_soldier", "Pat_soldier"));
-        kim = world.player("Kim", world.object("hud_soldier", "Kim_soldier"));
-        auto* soldier = pat ? dynamic_cast<tal2::world::GWSoldier*>(pat->getVehicle()) : nullptr;
-        tal2::world::FireArms* rifle = world.fireArms("rifle", "Pat_rifle");
-        if (soldier && rifle && kim) {
-            EXPECT_TRUE(soldier->addItem(rifle, 1));
-            soldier->inventory().setActiveItemIndex(1);
-            pat->setTeam(1);
-            kim->setTeam(2);
-            tal2::world::playerManager->setLocalHumanPlayer(pat);
+        if (tal2::world::GWSoldier* soldier = tarvos::test::makeRiflemen(world, pat, kim)) {
             armor->values["setMaxHitPoints"] = 100.0f;
             armor->values["setHitPoints"] = 35.0f;
             soldier->setComponent(tal2::world::IID_IArmor, armor.get());
@@ -101,16 +90,10 @@ protected:
     }
 
     tarvos::test::HudWorld world;
-    tarvos::test::CallLog log;
-    tarvos::test::FakeGwMenu root;
-    tarvos::test::FakeMapNode map;
-    tarvos::test::FakeMenuPages pages{log};
-    tarvos::test::FakeSetup setupFake;
-    tarvos::test::FakeMenuManager menus;
-    tarvos::test::ScopedSlot<gw::GwMenu*> rootSlot{gw::gwMenu, &root};
-    tarvos::test::ScopedSlot<gw::IMenuPages*> pagesSlot{gw::menuPages, &pages};
-    tarvos::test::ScopedSlot<gw::ISetup*> setupSlot{gw::setup, &setupFake};
-    tarvos::test::ScopedSlot<tal2::menu::IMenuManager*> menusSlot{tal2::menu::menuManager, &menus};
+    tarvos::test::HudFrameFakes fakes;
+    tarvos::test::CallLog& log = fakes.log;
+    tarvos::test::FakeGwMenu& root = fakes.root;
+    tarvos::test::FakeMenuPages& pages = fakes.pages;
     tal2::world::DamageEffectMap effects;
     tal2::SmartPtr<tarvos::test::FakeArmor> armor{new tarvos::test::FakeArmor(effects, log)};
     std::optional<tarvos::test::MenuPixels> pixels;

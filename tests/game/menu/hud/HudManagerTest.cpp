@@ -5,6 +5,10 @@
 #include "game/menu/hud/CrossHair.h"
 #include "game/menu/hud/GamePlay.h"
 #include "game/menu/hud/HudManager.h"
+#include "game/menu/hud/MapVoteInterface.h"
+#include "game/menu/hud/Vehicle.h"
+#include "game/menu/hud/VoteFeedback.h"
+#include "game/menu/hud/Weapon.h"
 #include "game/menu/hud/OverHeatRecover.h"
 #include "game/menu/hud/Score.h"
 #include "game/menu/hud/Scoreboard.h"
@@ -43,11 +47,13 @@ protected:
 TEST_F(HudManagerTest, TheManagerFillsBothSlotsWhileItLives) {
     EXPECT_EQ(gw::hudManager, hud.get());
     EXPECT_EQ(gw::gamePlayPage, static_cast<gw::IGamePlayPage*>(hud.get()));
-    EXPECT_EQ(hud->getVehicle(), nullptr);
-    EXPECT_EQ(hud->getVoteFeedback(), nullptr);
+    EXPECT_EQ(hud->getVehicle(), static_cast<gw::IVehicleElement*>(hud->getVehicleDisplay()));
+    EXPECT_EQ(hud->getVoteFeedback(), static_cast<gw::IVoteFeedback*>(hud->getVoteFeedbackPage()));
+    EXPECT_EQ(gw::hudWeaponElement, static_cast<gw::IHudWeaponElement*>(hud->getWeapon()));
     hud.reset();  // each shared element freed once (the sanitizers see a second free)
     EXPECT_EQ(gw::hudManager, nullptr);
     EXPECT_EQ(gw::gamePlayPage, nullptr);
+    EXPECT_EQ(gw::hudWeaponElement, nullptr);
 }
 
 TEST_F(HudManagerTest, TheProtocolReachesTheElementsInItsOrders) {
@@ -65,16 +71,23 @@ TEST_F(HudManagerTest, TheProtocolReachesTheElementsInItsOrders) {
     IMenuObject* board = hud->getScoreboard();
     IMenuObject* score = hud->getScore();
     IMenuObject* play = hud->getGamePlay();
-    EXPECT_EQ(hud->initOrder(), (std::vector<IMenuObject*>{soldier, ammo, soldierAmmo, vehicleAmmo, crossHair, overHeat,
-                                    radio, tips, spawn, briefing, debriefing, board, score, play}));
-    EXPECT_EQ(hud->registrationOrder(), (std::vector<IMenuObject*>{soldier, ammo, soldierAmmo, vehicleAmmo, crossHair,
-                                            overHeat, tips, radio, spawn, briefing, debriefing, board, score, play}));
+    IMenuObject* vehicle = hud->getVehicleDisplay();
+    IMenuObject* weapon = hud->getWeapon();
+    IMenuObject* mapVote = hud->getMapVoteInterface();
+    IMenuObject* feedback = hud->getVoteFeedbackPage();
+    EXPECT_EQ(hud->initOrder(),
+        (std::vector<IMenuObject*>{soldier, vehicle, ammo, soldierAmmo, vehicleAmmo, crossHair, overHeat, weapon,
+            radio, tips, spawn, briefing, debriefing, board, mapVote, score, play, feedback}));
+    EXPECT_EQ(hud->registrationOrder(),
+        (std::vector<IMenuObject*>{soldier, vehicle, ammo, soldierAmmo, vehicleAmmo, crossHair, overHeat, weapon,
+            tips, radio, spawn, briefing, debriefing, board, mapVote, score, play, feedback}));
     std::vector<IMenuObject*> updated(hud->updateOrder().begin(), hud->updateOrder().end());
     EXPECT_EQ(updated,
-        (std::vector<IMenuObject*>{ammo, soldierAmmo, vehicleAmmo, crossHair, overHeat, tips, radio, spawn}));
+        (std::vector<IMenuObject*>{ammo, soldierAmmo, vehicleAmmo, crossHair, overHeat, weapon, tips, radio, spawn}));
     // Every element published into the manager's system.
     for (const char* path : {"Soldier/SoldierHitPoints", "Ammo/PrimaryAmmo", "Scoreboard/SpawnScoreBoard",
-             "ToolTip/ToolTipHeading", "Recover/Recover"})
+             "ToolTip/ToolTipHeading", "Recover/Recover", "Vehicle/ShowVehicleIcon", "Weapon/WeaponSelect",
+             "ScoreboardMapVote/MapList22", "Scoreboard/VoteMessageIngame", "Ammo/ReloadTime"})
         EXPECT_NE(entry(path), nullptr) << path;
 }
 
@@ -182,8 +195,31 @@ TEST_F(HudManagerTest, VotesReachOnlyTheirPage) {
         const unsigned char tallies[256] = {};
         hud->showVoteMessage(vote, kind == 0 ? tallies : nullptr);
         const bool board = !log.empty() && log.front().rfind("menu.serverMessage New Kick Vote", 0) == 0;
+        const bool mapVote = !log.empty() && log.front().rfind("menu.serverMessage New Map Vote", 0) == 0;
         EXPECT_EQ(board, kind != 0) << testing::PrintToString(log);
+        EXPECT_EQ(mapVote, kind == 0) << testing::PrintToString(log);
     }
+    EXPECT_EQ(hud->getMapVoteInterface()->getVoteState(), 0);
+    EXPECT_TRUE(hud->getVoteFeedbackPage()->getVoteActive()) << "the map vote began its message";
+}
+
+TEST_F(HudManagerTest, TheMapVoteScreenShowsTheManagersSwitches) {
+    gw::menu::MapVoteInterface& page = *hud->getMapVoteInterface();
+    hud->setShowMapVote(2, 1);
+    EXPECT_EQ(value("ScoreboardMapVote/MapVoteActive"), 1);
+    EXPECT_EQ(value("ScoreboardMapVote/FromSpawnMapVote"), 1);
+    EXPECT_TRUE(page.getMousePointerEnabled());
+    EXPECT_FALSE(hud->getMapVoteIngame());
+    hud->setShowMapVote(0, 0);
+    hud->setShowMapVote(1, 1);
+    EXPECT_EQ(value("ScoreboardMapVote/MapVoteActive"), 1);
+    EXPECT_EQ(value("ScoreboardMapVote/FromSpawnMapVote"), 0);
+    EXPECT_FALSE(page.getMousePointerEnabled()) << "the key alone hands over no pointer";
+    EXPECT_TRUE(hud->getMapVoteIngame());
+    hud->setShowMapVote(1, 2);
+    EXPECT_TRUE(page.getMousePointerEnabled());
+    hud->setShowMapVote(1, 0);
+    EXPECT_EQ(value("ScoreboardMapVote/MapVoteActive"), 0);
 }
 
 TEST_F(HudManagerTest, TheScopeAndCrosshairAreOneForBothDisplays) {

@@ -18,6 +18,7 @@
 #include "tests/fakes/FakeApplication.h"
 #include "tests/fakes/FakeHud.h"
 #include "tests/game/menu/hud/HudFixture.h"
+#include "tests/game/menu/hud/RootMenuTable.h"
 #include "tests/support/menu/FailingAllocation.h"
 
 #include <memory>
@@ -111,17 +112,15 @@ protected:
     tarvos::test::FakeGwMenu root;
     tarvos::test::FakeMenuPages pages{log};
     tarvos::test::ScopedSlot<gw::IMenuPages*> pagesSlot{gw::menuPages, &pages};
-    std::unique_ptr<gw::menu::HudManager> hud = std::make_unique<gw::menu::HudManager>();
-    gw::IgnoreList ignore;
-    gw::RootMenuSound voice{root};
-    gw::MessageLines lines{system, root, voice, ignore};
-    gw::ChatLine chat{system, root, lines, ignore};
-    gw::HudFrame frame{system, root, *hud, lines, voice};
-    gw::FrontEndDriver front{system, root, frame, voice, ignore};
-    gw::ScoutCameraChoice choice{root, frame, [] { return std::vector<gw::ScoutCameraEntry>(); }};
-    gw::ScoutCameraKeys cameras{root, choice, *hud};
     FakeRootActions actions;
-    gw::RootMenuData table{system, {frame, lines, chat, voice, front, cameras, actions}};
+    RootMenuTable parts{system, root, actions};
+    gw::menu::HudManager* hud = parts.hud.get();
+    gw::MessageLines& lines = parts.lines;
+    gw::ChatLine& chat = parts.chat;
+    gw::HudFrame& frame = parts.frame;
+    gw::FrontEndDriver& front = parts.front;
+    gw::ScoutCameraKeys& cameras = parts.cameras;
+    gw::RootMenuData& table = parts.table;
     bool mapMade = true;
 };
 

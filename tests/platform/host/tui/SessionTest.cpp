@@ -239,4 +239,46 @@ TEST_F(SessionTest, EditTextTakesTypedCharactersItsCharacterSetHoldsAndRefusesOt
     EXPECT_EQ(edit.text(), "xa");
 }
 
+TEST_F(SessionTest, APasswordShowsStarsAndAMultilineEditTakesReturnAsALineEnd) {
+    Window& window = mSession.createWindow("Edit", 2, 20);
+    Control& password = window.addControl({kSig, 1}, ControlKind::EditText, {0, 0, 1, 10});
+    password.setMasked(true);
+    Control& message = window.addControl({kSig, 2}, ControlKind::EditText, {1, 0, 1, 10});
+    message.setMultiline(true);
+    window.addControl({kSig, 3}, ControlKind::PushButton, {1, 12, 1, 6}, "OK").setCommand(kCommandOk);
+    int pressed = 0;
+    window.installHandler({EventKind::Command}, [&pressed](const HandlerCall&, Event&) {
+        ++pressed;
+        return kNoError;
+    });
+    mSession.showWindow(window);
+    for (int typed : {kScreenKeyTab, int{'p'}, int{'w'}, kScreenKeyTab, int{'a'}, kScreenKeyReturn, int{'b'}})
+        mSession.key(typed);
+    EXPECT_EQ(password.text(), "pw");
+    EXPECT_EQ(message.text(), "a\r\nb");
+    EXPECT_EQ(pressed, 0) << "Return went into the message";
+    mSession.paint();
+    const std::string shown = rows(0, 11);
+    EXPECT_NE(shown.find("**"), std::string::npos) << shown;
+    EXPECT_EQ(shown.find("pw"), std::string::npos) << shown;
+    // The line end shows as a mark, never as the terminal's own control characters.
+    EXPECT_NE(shown.find("a\u00B6\u00B6b"), std::string::npos) << shown;
+}
+
+TEST_F(SessionTest, AControlInAHiddenPaneNeitherShowsNorTakesTheFocusAndKeepsItsOwnState) {
+    Window& window = mSession.createWindow("Panes", 2, 20);
+    Control& first = window.addControl({kSig, 1}, ControlKind::CheckBox, {0, 0, 1, 10}, "first");
+    Control& disabled = window.addControl({kSig, 2}, ControlKind::CheckBox, {1, 0, 1, 10}, "second");
+    disabled.setEnabled(false);
+    mSession.showWindow(window);
+    first.setPaneShown(false);
+    disabled.setPaneShown(false);
+    EXPECT_FALSE(first.focusable());
+    EXPECT_TRUE(first.visible()) << "its own visibility stays";
+    first.setPaneShown(true);
+    disabled.setPaneShown(true);
+    EXPECT_TRUE(first.focusable());
+    EXPECT_FALSE(disabled.focusable()) << "the pane's showing enables nothing";
+}
+
 }  // namespace

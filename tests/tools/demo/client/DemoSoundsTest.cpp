@@ -111,7 +111,8 @@ TEST_F(DemoSounds, TheHumEndsWhereItBegins) {
 TEST_F(DemoSounds, EveryScriptParsesCleanlyIntoThePatchesItListsAtEveryRate) {
     // The loose scripts and the hum's in the archive.
     ASSERT_EQ(soundFiles(".ssc"), (std::vector<std::string>{"sound/menu/menu.ssc"}));
-    const std::vector<std::string> scripts{"sound/ambient/hum.ssc", "sound/menu/menu.ssc"};
+    const std::vector<std::string> scripts{"sound/ambient/hum.ssc", "sound/menu/menu.ssc", "Menu/MenuSound.ssc",
+        "Menu/MenuRadioSound.ssc", "tarvos/Game/GamePlay.ssc", "tarvos/Game/CTF.ssc", "tarvos/Game/Heartbeats.ssc"};
     const std::regex loadLine(R"(^load (\S+)$)");
     for (const auto& [folder, rate] : kRates) {
         SoundScriptParser::addRunTimeDirectory("RTD", folder);
@@ -183,6 +184,30 @@ TEST_F(DemoSounds, TheHumLoopsInTheWorldAndTheMenuSoundsPlayInTheMenuGroup) {
         EXPECT_EQ(sound->m_group, "Menu") << sound->m_fileName;
     }
     EXPECT_EQ(patches, 4);
+}
+
+// The root menu's scripts hold every patch the game plays by number: the clicks up to 11, the radio up to 22,
+// the announcements up to 5, and the heart beat, which loops.
+TEST_F(DemoSounds, TheRootMenusScriptsHoldThePatchesTheGamePlaysByNumber) {
+    SoundScriptParser::addRunTimeDirectory("RTD", "22kHz");
+    const struct {
+        const char* script;
+        int patches;
+    } cases[] = {{"Menu/MenuSound.ssc", 12}, {"Menu/MenuRadioSound.ssc", 23}, {"tarvos/Game/GamePlay.ssc", 6},
+        {"tarvos/Game/CTF.ssc", 6}, {"tarvos/Game/Heartbeats.ssc", 1}};
+    for (const auto& c : cases) {
+        quor::gw::PerformanceTemplate parsed;
+        ASSERT_TRUE(SoundScriptParser::parse(c.script, &parsed)) << c.script;
+        parsed.begin();
+        int patches = 0;
+        bool loops = false;
+        while (quor::gw::ISoundPatchTemplate* patch = parsed.next()) {
+            ++patches;
+            loops = patch->getTemplateData(0) && patch->getTemplateData(0)->m_loop;
+        }
+        EXPECT_EQ(patches, c.patches) << c.script;
+        EXPECT_EQ(loops, c.patches == 1) << c.script;
+    }
 }
 
 }  // namespace

@@ -1,9 +1,9 @@
 #pragma once
 // The root menu object over fake pages, options pages and lobby, with a menu system of the engine drawn headless
-// (128 x 64 pixels for the whole menu space) over files in memory. The test's menu files: "Tarvos" holds the
-// path node "Path" over four coloured interface children ("TarvosMenu", "InGameMenu", "MapMenu" and
-// "LoadMenu"), the last three in the files "InGame" (with its "MapPath" node) and "LoadMenu". The system notes
-// every file it opens.
+// (640 x 480 pixels for the whole menu space) over files in memory. The test's menu files: "Tarvos" holds the
+// path node "Path" over four coloured interface children ("TarvosMenu", "InGame", "Map" and "LoadMenu"), the
+// last three in the files "InGame" (itself the in-game child, holding "Map" in its bottom right corner and the
+// "MapPath" node) and "LoadMenu". The system notes every file it opens.
 #include "game/menu/hud/root/RootMenu.h"
 #include "menu/ColorEffect.h"
 #include "menu/EffectNode.h"
@@ -73,9 +73,10 @@ protected:
         } else {
             tarvos.append(mainMenu);
         }
+        // The in-game file is its interface's child; the map's child lies in it.
         quor::vyne::test::CodeMenu inGame("InGame");
-        inGame.place(inGame.named("InGameMenu", child("InGameMenu", 1)), 0, 0, 800, 600);
-        inGame.place(inGame.named("MapMenu", child("MapMenu", 2)), 0, 0, 800, 600);
+        inGame.place(inGame.named("InGameFill", child("InGameFill", 1)), 0, 0, 800, 600);
+        inGame.place(inGame.named("Map", child("Map", 2)), 700, 500, 100, 100);
         if (withMapPath)
             inGame.place(inGame.named("MapPath", new quor::vyne::NameNode()), 0, 0, 800, 600);
         quor::vyne::test::CodeMenu load("LoadMenu");

@@ -1,0 +1,39 @@
+#pragma once
+// The root menu's parts over one menu system, each wired to the others as the root wires them, and its published
+// table over them, with the actions the root itself answers given by the test. Header only.
+#include "game/menu/hud/ChatLine.h"
+#include "game/menu/hud/FrontEndDriver.h"
+#include "game/menu/hud/HudFrame.h"
+#include "game/menu/hud/HudManager.h"
+#include "game/menu/hud/IgnoreList.h"
+#include "game/menu/hud/MessageLines.h"
+#include "game/menu/hud/RootMenuData.h"
+#include "game/menu/hud/RootMenuSound.h"
+#include "game/menu/hud/ScoutCameraChoice.h"
+#include "tests/fakes/FakeApplication.h"
+
+#include <memory>
+#include <vector>
+
+namespace quor::vyne::test {
+
+struct RootMenuTable {
+    RootMenuTable(System& menus, tarvos::test::FakeGwMenu& menuRoot, gw::RootMenuActions& rootActions)
+        : system(menus), root(menuRoot), actions(rootActions) {}
+
+    System& system;
+    tarvos::test::FakeGwMenu& root;
+    gw::RootMenuActions& actions;
+    std::unique_ptr<gw::menu::HudManager> hud = std::make_unique<gw::menu::HudManager>();
+    gw::IgnoreList ignore;
+    gw::RootMenuSound voice{root};
+    gw::MessageLines lines{system, root, voice, ignore};
+    gw::ChatLine chat{system, root, lines, ignore};
+    gw::HudFrame frame{system, root, *hud, lines, voice};
+    gw::FrontEndDriver front{system, root, frame, voice, ignore};
+    gw::ScoutCameraChoice choice{root, frame, [] { return std::vector<gw::ScoutCameraEntry>(); }};
+    gw::ScoutCameraKeys cameras{root, choice, *hud};
+    gw::RootMenuData table{system, {frame, lines, chat, voice, front, cameras, actions}};
+};
+
+}  // namespace quor::vyne::test

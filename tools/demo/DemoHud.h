@@ -1,0 +1,46 @@
+#pragma once
+// The demo's in-game menu "InGame": the HUD pages over the variables and functions the HUD elements and the root
+// menu publish, made in a menu System and saved through it. "InGame" (the root path's in-game child) runs the
+// locale node and then each page, every page a stream owner of its own in "HudPages/"; "Map" (the full-screen map's
+// child, shown in game too while "ShowMap" is set) holds the path node "MapPath", after which the root puts its
+// map node. What the pages make themselves (colours, values, styles) lies in "HudContent/"; every other name
+// they use is the game's, so a System that published them first keeps its own.
+//
+// The pictures the pages and the root pre-load are small flat Targa files in "menu/Texture/", the five sound
+// scripts of the root's menu sounds are loose files of the mod over the demo's synthesised sounds.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace quor::vyne {
+class System;
+}
+
+namespace quor::tal2::tool {
+
+inline constexpr const char* kDemoInGameMenu = "InGame";
+inline constexpr const char* kDemoMapMenu = "Map";
+inline constexpr const char* kDemoMapPath = "MapPath";
+inline constexpr const char* kDemoHudPages = "HudPages";
+inline constexpr const char* kDemoHudContent = "HudContent";
+
+// Registers the pages in the System, "InGame" first; false (with what the System printed) when one cannot be
+// registered. The System's start node is left as it was.
+bool buildDemoHud(vyne::System& system);
+
+// A picture of the HUD: its name below "menu/Texture/" and its flat colour (red, green, blue, alpha).
+struct DemoHudPicture {
+    std::string name;
+    std::uint8_t colour[4];
+};
+// Every picture the root pre-loads for the game and the pages name, each once.
+std::vector<DemoHudPicture> demoHudPictures();
+
+// A sound script of the root: its path below the mod and its text.
+struct DemoHudScript {
+    std::string path;
+    std::string text;
+};
+std::vector<DemoHudScript> demoHudSoundScripts();
+
+}  // namespace quor::tal2::tool

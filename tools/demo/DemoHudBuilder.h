@@ -1,0 +1,92 @@
+#pragma once
+// What the HUD pages are made of: the game's variables and functions named by their paths (placeholders the
+// game's own replace when it published them before the load), the pages' own colours, values and styles in
+// "HudContent/", and the widgets in transforms at their rectangles of the 800 x 600 menu space.
+#include "menu/System.h"
+
+#include <string>
+
+namespace quor::vyne {
+class Data;
+class Function;
+class GwColorData;
+class GwListBoxData;
+class NameNode;
+class Node;
+class Style;
+}  // namespace quor::vyne
+
+namespace quor::tal2::tool {
+
+struct HudRect {
+    float x, y, width, height;
+};
+
+struct HudColour {
+    float red, green, blue, alpha;
+};
+
+class HudBuilder {
+public:
+    explicit HudBuilder(vyne::System& system) : mSystem(system) {}
+
+    vyne::System& system() { return mSystem; }
+    // False once a registration failed.
+    bool ok() const { return mOk; }
+
+    // The game's number, text, list or function of the path.
+    vyne::Data* number(const char* path);
+    vyne::Data* text(const char* path);
+    vyne::GwListBoxData* list(const char* path);
+    vyne::Function* function(const char* path);
+    // The pages' own colour or value of the name, in "HudContent/Colours" or "HudContent/Values".
+    vyne::GwColorData* colour(const char* name, const HudColour& colour);
+    vyne::Data* value(const char* name, float number);
+    // The text style of the pages, in the menu font.
+    vyne::Style* style();
+
+    // A page of "HudPages/", its chain starting with the node (null: none yet).
+    vyne::NameNode* page(const char* name, vyne::Node* first);
+    // A chain: each node after the one before; the first.
+    vyne::Node* chain(std::initializer_list<vyne::Node*> nodes);
+    // The node in a transform at the rectangle.
+    vyne::Node* at(const HudRect& rect, vyne::Node* node);
+    // The rest of the chain is painted only while the game's variable equals the number.
+    vyne::Node* when(const char* variable, float equals);
+    // The node (with what follows it) in a whole-screen transform of its own, painted always or only while the
+    // game's variable equals the number.
+    vyne::Node* screen(vyne::Node* node);
+    vyne::Node* shownWhen(const char* variable, float equals, vyne::Node* node);
+
+    // Widgets.
+    vyne::Node* gauge(const HudRect& rect, const char* value, const char* maximum, const char* picture,
+        const char* back, const char* fill);
+    vyne::Node* label(const HudRect& rect, const char* variable);
+    vyne::Node* picture(const HudRect& rect, const char* name, const char* colourName = nullptr);
+    vyne::Node* listBox(const HudRect& rect, const char* variable);
+    // A button of the picture calling the game's function on Select.
+    vyne::Node* button(const HudRect& rect, const char* picture, const char* function);
+    // The picture the game's text names, asked for again on each redraw request.
+    vyne::Node* namedPicture(const HudRect& rect, const char* name, const char* redraw);
+
+private:
+    template <class T>
+    T* named(const char* path, T* object);
+
+    vyne::System& mSystem;
+    vyne::Style* mStyle = nullptr;
+    bool mOk = true;
+};
+
+// The pages, each registered in "HudPages/"; null when one could not be.
+vyne::NameNode* hudMessagesPage(HudBuilder& hud);
+vyne::NameNode* hudSoldierPage(HudBuilder& hud);
+vyne::NameNode* hudCrossHairPage(HudBuilder& hud);
+vyne::NameNode* hudToolTipPage(HudBuilder& hud);
+vyne::NameNode* hudRadioPage(HudBuilder& hud);
+vyne::NameNode* hudSpawnPage(HudBuilder& hud, int team);
+vyne::NameNode* hudScoreboardPage(HudBuilder& hud);
+vyne::NameNode* hudTicketsPage(HudBuilder& hud);
+vyne::NameNode* hudDebriefingPage(HudBuilder& hud);
+
+}  // namespace quor::tal2::tool

@@ -1,0 +1,141 @@
+// The HUD pages, each shown while the game's variable that stands for it says so: the soldier's health and
+// ammunition while alive, the crosshair while it is on, the message lines and the root's notices, the tool tip,
+// the radio's keys, the spawn screen of each side with its kits and the briefing, the score board, the tickets
+// and the debriefing.
+#include "game/menu/widgets/GwButtonNode.h"
+#include "game/menu/widgets/GwColorData.h"
+#include "game/menu/widgets/GwCrosshairNode.h"
+#include "menu/FunctionAction.h"
+#include "menu/NameNode.h"
+#include "menu/engine/VariablePictureNode.h"
+#include "tools/demo/DemoHudBuilder.h"
+
+#include <string>
+
+namespace quor::tal2::tool {
+
+using namespace vyne;
+
+NameNode* hudSoldierPage(HudBuilder& hud) {
+    return hud.page("Soldier",
+        hud.chain({hud.when("Kit/IsAlive", 1),
+            hud.picture({10, 520, 300, 70}, "Ammobar_soldier_panel_64x64.tga", "Panel"),
+            hud.gauge({20, 540, 200, 30}, "Soldier/SoldierHitPoints", "Soldier/SoldierMaxHitPoints",
+                "Healthbar_full_assault_64x64.tga", "BarBack", "Health"),
+            hud.picture({490, 520, 300, 70}, "Ammobar_vehicle_panel_64x64.tga", "Panel"),
+            hud.gauge({580, 540, 200, 30}, "Ammo/PrimaryAmmo", "Ammo/MaxPrimaryAmmo", "Ammobar_full_32x64.tga",
+                "BarBack", "Ammo"),
+            hud.gauge({230, 540, 70, 30}, "Overheat/OverHeat", "HudContent/Values/Is1", "Heatbar_full_32x64.tga",
+                "BarBack", "Heat"),
+            // Last: it stops the updates of what follows it until the game asks for a redraw.
+            hud.namedPicture({500, 540, 64, 32}, "Ammo/PrimaryAmmoIcon", "Ammo/RedrawPrimaryAmmo")}));
+}
+
+NameNode* hudCrossHairPage(HudBuilder& hud) {
+    auto* cross = new GwCrosshairNode();
+    cross->thickness = hud.value("CrossHairThickness", 2);
+    cross->outlineThickness = hud.value("CrossHairOutline", 1);
+    cross->radius = hud.number("CrossHair/Radius");
+    cross->deviation = hud.number("CrossHair/Deviation");
+    cross->color = hud.colour("CrossHair", {0.9f, 0.85f, 0.3f, 0.95f});
+    cross->outlineColor = hud.colour("CrossHairOutline", {0.1f, 0.05f, 0.2f, 0.75f});
+    return hud.page("CrossHair", hud.chain({hud.when("CrossHair/ShowCrossHair", 1), hud.at({390, 290, 20, 20}, cross)}));
+}
+
+NameNode* hudMessagesPage(HudBuilder& hud) {
+    return hud.page("Messages",
+        hud.chain({hud.listBox({10, 10, 520, 110}, "Chat/ChatMessages"),
+            hud.shownWhen("Chat/ChatBoxSayAll", 1, hud.label({10, 125, 520, 16}, "Chat/ChatBox")),
+            hud.shownWhen("StatusMessage/ShowStatusMessage", 1,
+                hud.label({200, 200, 400, 20}, "StatusMessage/StatusMessage")),
+            hud.shownWhen("Pause/ShowPauseMessage", 1, hud.label({200, 230, 400, 20}, "Pause/PauseStatusMessage")),
+            hud.shownWhen("KillMessage/ShowKillMessage", 1, hud.label({200, 160, 400, 20}, "KillMessage/KillMessage")),
+            hud.shownWhen("ServerMessage/ShowServerMessage", 1,
+                hud.label({200, 260, 400, 20}, "ServerMessage/ServerMessage")),
+            hud.shownWhen("Time/ShowTime", 1, hud.label({700, 10, 90, 16}, "Time/Time")),
+            hud.label({600, 30, 190, 16}, "TimerText"), hud.label({600, 50, 190, 16}, "Camera/CameraTimerText"),
+            hud.shownWhen("ChaseCamera/ShowChaseCamera", 1,
+                hud.label({300, 500, 200, 16}, "ChaseCamera/ChaseCameraPlayerName"))}));
+}
+
+NameNode* hudToolTipPage(HudBuilder& hud) {
+    return hud.page("ToolTip",
+        hud.chain({hud.when("ToolTip/ShowToolTip", 1),
+            hud.picture({200, 400, 400, 80}, "Ammobar_soldier_panel_64x64.tga", "ToolTipBack"),
+            hud.label({210, 405, 380, 16}, "ToolTip/ToolTipHeading"),
+            hud.label({210, 425, 380, 32}, "ToolTip/ToolTipKeyString"),
+            hud.label({210, 460, 380, 16}, "ToolTip/ToolTipFooter")}));
+}
+
+NameNode* hudRadioPage(HudBuilder& hud) {
+    Node* keys = nullptr;
+    for (int key = 1; key <= 8; ++key) {
+        const std::string name = "Radio/Key/RadioKey" + std::to_string(key);
+        keys = hud.chain({keys, hud.label({20, 180 + 18.0f * key, 240, 16}, name.c_str())});
+    }
+    return hud.page("Radio",
+        hud.chain({hud.when("Radio/ShowRadioIcons", 1),
+            hud.picture({10, 180, 260, 170}, "Ammobar_soldier_panel_64x64.tga", "Panel"), keys}));
+}
+
+NameNode* hudSpawnPage(HudBuilder& hud, int team) {
+    static const char* const kKits[] = {"scout", "assault", "antitank", "medic", "engineer"};
+    const char* side = team == 1 ? "axis" : "allies";
+    Node* kits = nullptr;
+    for (int kit = 0; kit < 5; ++kit) {
+        auto* button = new GwSelectButtonNode();
+        button->own.picture = button->own.mouseOverPicture = button->own.clickedPicture = hud.system().pictureHandle(
+            (std::string("Kits/Icon_") + kKits[kit] + "_" + side + "_selected.tga").c_str());
+        button->own.width = button->own.height = 64;
+        button->own.index = kit;
+        button->own.currentClickedIndex = hud.number("Kit/SelectedKit");
+        auto* select = new CallFunctionAction();
+        select->function = hud.function("Kit/OnKitSelect");
+        button->own.action = select;
+        kits = hud.chain({kits, hud.at({120 + 80.0f * kit, 120, 64, 64}, button)});
+    }
+    return hud.page(team == 1 ? "SpawnAxis" : "SpawnAllied",
+        hud.chain({hud.when("Kit/ShowKit", float(team)),
+            hud.picture({100, 100, 600, 400}, "Ammobar_vehicle_panel_64x64.tga", team == 1 ? "Axis" : "Allied"), kits,
+            hud.label({120, 200, 560, 16}, "InfoMenu/InfoMenuHeading"),
+            hud.label({120, 220, 560, 60}, "InfoMenu/InfoMenuObjectives"),
+            hud.shownWhen("ShowSpawnText", 1, hud.label({120, 290, 560, 16}, "SpawnText")),
+            hud.shownWhen("ChangeTeam/ShowChangeTeam", 1,
+                hud.button({120, 420, 120, 40}, "conp_neutral.tga", "ChangeTeam/ChangeTeam")),
+            hud.button({560, 420, 120, 40}, team == 1 ? "flag_ger.tga" : "flag_us.tga", "Kit/DoneSpawnInterface")}));
+}
+
+NameNode* hudScoreboardPage(HudBuilder& hud) {
+    return hud.page("Scoreboard",
+        hud.chain({hud.when("Scoreboard/SpawnScoreBoard", 1),
+            hud.picture({50, 60, 700, 460}, "Ammobar_vehicle_panel_64x64.tga", "Board"),
+            hud.label({60, 70, 300, 16}, "Scoreboard/ServerName"), hud.label({400, 70, 300, 16}, "Scoreboard/MapName"),
+            hud.picture({60, 95, 335, 20}, "flag_ticket_us.tga", "Allied"),
+            hud.picture({405, 95, 335, 20}, "flag_ticket_ger.tga", "Axis"),
+            hud.listBox({60, 120, 335, 380}, "Scoreboard/AlliedScoreboardList"),
+            hud.listBox({405, 120, 335, 380}, "Scoreboard/AxisScoreboardList")}));
+}
+
+NameNode* hudTicketsPage(HudBuilder& hud) {
+    const auto flag = [&](const HudRect& rect, const char* name) {
+        auto* picture = new VariablePictureNode();
+        picture->firstPart = hud.text(name);
+        return hud.at(rect, picture);
+    };
+    return hud.page("Tickets",
+        hud.chain({hud.when("ShowTicket", 1), flag({300, 10, 32, 16}, "AlliedTicketFlag"),
+            hud.label({335, 10, 60, 16}, "AlliedTicket"), flag({405, 10, 32, 16}, "AxisTicketFlag"),
+            hud.label({440, 10, 60, 16}, "AxisTicket")}));
+}
+
+NameNode* hudDebriefingPage(HudBuilder& hud) {
+    return hud.page("Debriefing",
+        hud.chain({hud.picture({50, 40, 700, 520}, "Ammobar_vehicle_panel_64x64.tga", "Board"),
+            hud.label({60, 50, 680, 20}, "Debriefing/DebriefingHeading"),
+            hud.label({60, 75, 680, 40}, "Debriefing/DebriefingText"),
+            hud.listBox({60, 120, 460, 420}, "Debriefing/DebriefingList"),
+            hud.listBox({530, 120, 210, 420}, "Debriefing/DebriefingStatisticsList"),
+            hud.button({640, 500, 100, 40}, "hk.tga", "Debriefing/ToggleDebriefing")}));
+}
+
+}  // namespace quor::tal2::tool

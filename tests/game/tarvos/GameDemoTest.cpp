@@ -373,14 +373,12 @@ TEST_F(GameDemo, TheGameComesUpOnTheMainMenu) {
         << int(backdrop.red) << ", " << int(backdrop.green) << ", " << int(backdrop.blue);
 }
 
-// The hum placed on the way to the crossing, 43 m before the camera the level is shown from, plays through the
-// game's voices; moved to 50 m (its script fades it out by 60 m) it is far quieter.
 TEST_F(GameDemo, TheObjectEditorSwitchedOnByAScriptDrawsItsPointerOverTheLevel) {
     // The default settings' script runs once the tools are registered; the editor starts in camera mode, its
     // pointer's cross in the middle of the screen.
     std::ofstream(root() / "Mods/TARVOS/Settings/Default.con", std::ios::app)
         << "\nToolHandler.setToolActive ObjectEditor 1\n";
-    ASSERT_EQ(runGame({"--frames", "30", "--screenshot", shot().string()}), 0) << readFile(output());
+    ASSERT_EQ(runGame({"--no-menus", "--frames", "30", "--screenshot", shot().string()}), 0) << readFile(output());
     EXPECT_EQ(outputLines(readFile(output())), std::vector<std::string>{});
     const std::optional<Picture> full = readPicture(shot());
     ASSERT_TRUE(full);
@@ -396,6 +394,8 @@ TEST_F(GameDemo, TheObjectEditorSwitchedOnByAScriptDrawsItsPointerOverTheLevel) 
     EXPECT_GE(below, 25u) << "the pointer's green cross";
 }
 
+// The hum placed on the way to the crossing, 43 m before the camera the level is shown from, plays through the
+// game's voices; moved to 50 m (its script fades it out by 60 m) it is far quieter.
 TEST_F(GameDemo, ThePlacedHumIsHeardAndQuieterFartherFromTheCamera) {
     const double near = loudnessOfARun("near");
     EXPECT_EQ(outputLinesBesideTheDiskDriver(linesOf(readFile(output()))), std::vector<std::string>{});

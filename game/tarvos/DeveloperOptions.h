@@ -1,7 +1,8 @@
 #pragma once
 // The game program's developer options, taken out of the arguments before the porting shell sees them:
 // "--frames N" ends the program with status 0 after N frames, and "--screenshot FILE" (with --frames) first
-// writes the last frame's picture to FILE (a relative name from the folder the game was started in).
+// writes the last frame's picture to FILE (a relative name from the folder the game was started in);
+// "--no-menus" plays the map list's current level at once, with no root menu (the level's own checks).
 #include <optional>
 #include <string>
 
@@ -10,6 +11,7 @@ namespace tarvos::game {
 struct DeveloperOptions {
     int frames = 0;  // 0: run until closed
     std::string screenshot;
+    bool noMenus = false;
 };
 
 // The options, with argc and argv left holding the other arguments in their order. None, with the reason on

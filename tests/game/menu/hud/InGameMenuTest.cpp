@@ -238,8 +238,8 @@ TEST(InGameMenuFiles, EveryPicturePreloadedOrNamedIsAFlatFileOfTheRoot) {
     std::size_t pictures = 0;
     for (const auto& entry : fs::recursive_directory_iterator(kMenus / "Texture"))
         pictures += entry.is_regular_file() ? 1 : 0;
-    // The root's 186 and the main menu's bar.
-    EXPECT_EQ(pictures, 187u);
+    // The root's 186 for the game and 3 for the main menu, the pointer's and the main menu's bar.
+    EXPECT_EQ(pictures, 191u);
 }
 
 TEST_F(InGameMenu, FramesAliveDeadWithTheSpawnScreenTheBoardAndTheDebriefingShowWhatTheirQuadsSay) {

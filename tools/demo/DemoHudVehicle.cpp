@@ -18,6 +18,8 @@ constexpr int kWeaponItems = 10;
 constexpr float kDot = 12;
 constexpr float kWeaponRow = 36;
 
+float weaponRowTop(int item) { return 150 + kWeaponRow * float(item - 1); }
+
 }  // namespace
 
 NameNode* hudVehiclePage(HudBuilder& hud) {
@@ -44,18 +46,26 @@ NameNode* hudVehiclePage(HudBuilder& hud) {
 }
 
 NameNode* hudWeaponPage(HudBuilder& hud) {
-    Node* items = nullptr;
-    for (int item = 1; item <= kWeaponItems; ++item) {
-        const float top = 150 + kWeaponRow * float(item - 1);
-        const std::string icon = "Weapon/Icon/WeaponIcon" + std::to_string(item);
-        items = hud.chain({items,
+    Node* highlights = nullptr;
+    for (int item = 1; item <= kWeaponItems; ++item)
+        highlights = hud.chain({highlights,
             hud.shownWhen("Weapon/WeaponSelect", float(item),
-                hud.picture({696, top - 2, 72, kWeaponRow}, "Ammobar_soldier_panel_64x64.tga", "Highlight")),
-            hud.followedPicture({700, top, 64, 32}, icon.c_str())});
+                hud.picture({696, weaponRowTop(item) - 2, 72, kWeaponRow}, "Ammobar_soldier_panel_64x64.tga",
+                    "Highlight"))});
+    // A row of icons for each number of items: a slot without an item has no name, and a picture without one
+    // would show as a white box.
+    Node* rows = nullptr;
+    for (int count = 1; count <= kWeaponItems; ++count) {
+        Node* icons = nullptr;
+        for (int item = 1; item <= count; ++item) {
+            const std::string icon = "Weapon/Icon/WeaponIcon" + std::to_string(item);
+            icons = hud.chain({icons, hud.followedPicture({700, weaponRowTop(item), 64, 32}, icon.c_str())});
+        }
+        rows = hud.chain({rows, hud.shownWhen("Weapon/NumberOfItems", float(count), icons)});
     }
     return hud.page("Weapon",
         hud.chain({hud.when("Weapon/ShowWeaponIcon", 1), hud.when("Weapon/SelectingWeapon", 1),
-            hud.picture({690, 140, 100, 370}, "Ammobar_soldier_panel_64x64.tga", "Panel"), items}));
+            hud.picture({690, 140, 100, 370}, "Ammobar_soldier_panel_64x64.tga", "Panel"), highlights, rows}));
 }
 
 NameNode* hudMapVotePage(HudBuilder& hud) {

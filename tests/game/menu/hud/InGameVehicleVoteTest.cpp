@@ -1,10 +1,12 @@
-// The vehicle display and the votes on the demo's in-game menu, with the real HUD manager over the HUD world:
-// entering a two-seat jeep shows its icon and two seat dots, each at its centre what the frame's quad log says;
-// the map-vote key opens the list, a click on a row and on the vote button send one vote; another player's
-// vote shows its message until the vote-yes key answers it.
+// The vehicle display, the weapon selector and the votes on the demo's in-game menu, with the real HUD manager
+// over the HUD world: entering a two-seat jeep shows its icon and two seat dots, each at its centre what the
+// frame's quad log says; the map-vote key opens the list, a click on a row and on the vote button send one vote;
+// another player's vote shows its message until the vote-yes key answers it; the selector shows an icon per item
+// and no box for the slots without one.
 #include "game/menu/hud/MapVoteInterface.h"
 #include "game/menu/hud/Vehicle.h"
 #include "game/menu/hud/VoteFeedback.h"
+#include "game/menu/hud/Weapon.h"
 #include "game/menu/widgets/GwListBoxData.h"
 #include "tests/game/menu/hud/InGameMenuFixture.h"
 #include "tests/support/menu/MenuDriver.h"
@@ -144,6 +146,28 @@ TEST_F(InGameVehicleVote, TheJeepsIconAndSeatsShowAndTheVotesAreCastAndAnswered)
     EXPECT_EQ(fakes.log, tarvos::test::CallLog{"game.voteMap 2"});
     EXPECT_FALSE(votes->isRunning());
     EXPECT_FALSE(published->hud->getVoteFeedbackPage()->isShown());
+}
+
+TEST_F(InGameVehicleVote, TheWeaponSelectorShowsAnIconPerItemAndNothingForTheEmptySlots) {
+    ASSERT_TRUE(pixels->started()) << "no headless renderer";
+    ASSERT_TRUE(load());
+    gw::menu::Weapon* selector = published->hud->getWeapon();
+    selector->updateWeaponIcons({"Weapon/Icon_K98.tga", "Weapon/Icon_knife.tga"});
+    selector->show();
+    selector->selectItem(2);
+    ASSERT_TRUE(selector->isSelectingItem());
+    frame();
+    const std::vector<PaintedQuad> quads = frame();
+    expectPicture(quads, "Weapon/Icon_K98.tga");
+    expectPicture(quads, "Weapon/Icon_knife.tga");
+    // The selector's column (x 690 to 790 of 800) holds no untextured quad: the eight empty slots draw nothing.
+    const PaintedQuad* knife = firstOf(quads, "Weapon/Icon_knife.tga");
+    ASSERT_NE(knife, nullptr);
+    const float left = knife->data.vertices[0].x, right = knife->data.vertices[2].x;
+    int untextured = 0;
+    for (const PaintedQuad& q : quads)
+        untextured += q.picture && q.handle == 0 && q.data.vertices[0].x >= left && q.data.vertices[2].x <= right;
+    EXPECT_EQ(untextured, 0);
 }
 
 }  // namespace

@@ -19,6 +19,7 @@ struct Tint {
 // The first tint whose part the name holds; white without one. The bytes of a tint differ from each other, so
 // that a channel read in the wrong place shows.
 constexpr Tint kTints[] = {
+    {"Vehicle/Icon_", {0x98, 0x74, 0x3C, 0xF0}},
     {"_brit", {0x30, 0x50, 0xC8, 0xFF}},
     {"_us", {0x28, 0x60, 0xB0, 0xFF}},
     {"_ger", {0x70, 0x78, 0x68, 0xFF}},

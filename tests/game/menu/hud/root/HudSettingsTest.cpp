@@ -1,6 +1,7 @@
 // The root menu's HUD settings and player statistics through the game's console: the chat lines' blend
 // factors by name both ways, and statistics files run into the record (a level's values replaced, the
 // campaign's totals kept, a missing file or a name that would leave the save folder loading nothing).
+#include "game/api/IGwListBoxData.h"
 #include "game/commands/GameModuleCommands.h"
 #include "io/console/OldConsole.h"
 #include "tests/game/menu/hud/root/RootMenuFixture.h"

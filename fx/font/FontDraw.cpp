@@ -1,5 +1,6 @@
 // Drawing a text: its quads written into the shared block from offset 0, then one draw call under states of
-// its own, even while the renderer's drawing is switched off.
+// its own, even while the renderer's drawing is switched off. In a batch the quads of later lines follow the
+// earlier ones in the block and the draw waits for the batch's end (or a full block).
 #include "fx/font/NewRendFont.h"
 
 #include "platform/mac/D3D8.h"
@@ -45,9 +46,12 @@ void setTextStates(rend::IRenderStates& states, rend::ITexture* texture, const F
 }  // namespace
 
 bool NewRendFont::drawPart(float& penX, float penY, const char* text, unsigned int length) {
+    if (mPending + length > kBlockCharacters)
+        drawPending();
     void* memory = nullptr;
     const unsigned int bytes = length * kVerticesPerCharacter * kVertexBytes;
-    if (!mBlock || !mBlock->lock(&memory, 0, bytes) || !memory)
+    const unsigned int offset = mPending * kVerticesPerCharacter * kVertexBytes;
+    if (!mBlock || !mBlock->lock(&memory, offset, bytes) || !memory)
         return false;
     std::memset(memory, 0, bytes);
     auto* vertices = static_cast<FontVertex*>(memory);
@@ -75,10 +79,22 @@ bool NewRendFont::drawPart(float& penX, float penY, const char* text, unsigned i
     }
     if (!mBlock->unlock(true))
         return false;
-    // No glyph to draw: a count of 0 would draw the whole block.
-    if (glyphs > 0)
-        drawQuads(glyphs);
+    mPending += glyphs;
+    if (!mBatching)
+        drawPending();
     return true;
+}
+
+void NewRendFont::endBatch() {
+    drawPending();
+    mBatching = false;
+}
+
+void NewRendFont::drawPending() {
+    // No glyph to draw: a count of 0 would draw the whole block.
+    if (mPending > 0)
+        drawQuads(mPending);
+    mPending = 0;
 }
 
 void NewRendFont::drawQuads(unsigned int glyphs) {

@@ -39,6 +39,9 @@ public:
     Vec2 getScale() override { return mScale; }
     void setColor(const rend::Color32& colour) override { mColor = colour; }
     rend::Color32 getColor() override { return mColor; }
+    // A batch gathers its lines' quads in the shared block and draws them in one call (one a full block).
+    void beginBatch() override { mBatching = true; }
+    void endBatch() override;
 
     const FontMetrics& metrics() const { return mMetrics; }
     const FontGlyph& glyph(unsigned char c) const { return mGlyphs[c]; }
@@ -50,6 +53,7 @@ private:
     // Draws up to kBlockCharacters bytes from the pen, which it moves on; false when the block refused.
     bool drawPart(float& penX, float penY, const char* text, unsigned int length);
     void drawQuads(unsigned int glyphs);
+    void drawPending();
 
     Vec2 mScale = Vec2(1.0f, 1.0f);
     float mDepth = 0.0f;
@@ -58,6 +62,8 @@ private:
     FontMetrics mMetrics;
     SmartPtr<rend::ITexture2D> mTexture;
     SmartPtr<rend::IVertexBlock> mBlock;
+    bool mBatching = false;
+    unsigned int mPending = 0;  // the batch's characters in the block, not drawn yet
 };
 
 }  // namespace quor::tal2::fx

@@ -7,6 +7,8 @@
 #include "fx/api/IFont.h"
 #include "fx/font/FontFile.h"
 
+#include <vector>
+
 namespace quor::tal2::rend {
 class IVertexBlock;
 class ITexture2D;
@@ -39,7 +41,7 @@ public:
     Vec2 getScale() override { return mScale; }
     void setColor(const rend::Color32& colour) override { mColor = colour; }
     rend::Color32 getColor() override { return mColor; }
-    // A batch gathers its lines' quads in the shared block and draws them in one call (one a full block).
+    // A batch gathers its lines' quads and draws them in one call (one a full block).
     void beginBatch() override { mBatching = true; }
     void endBatch() override;
 
@@ -52,6 +54,8 @@ public:
 private:
     // Draws up to kBlockCharacters bytes from the pen, which it moves on; false when the block refused.
     bool drawPart(float& penX, float penY, const char* text, unsigned int length);
+    // The text's quads from the pen, which it moves on; the count of glyphs written (spaces have none).
+    unsigned int writeQuads(void* memory, float& penX, float penY, const char* text, unsigned int length);
     void drawQuads(unsigned int glyphs);
     void drawPending();
 
@@ -63,7 +67,7 @@ private:
     SmartPtr<rend::ITexture2D> mTexture;
     SmartPtr<rend::IVertexBlock> mBlock;
     bool mBatching = false;
-    unsigned int mPending = 0;  // the batch's characters in the block, not drawn yet
+    std::vector<unsigned char> mBatched;  // the batch's quads, not drawn yet
 };
 
 }  // namespace quor::tal2::fx

@@ -54,16 +54,20 @@ std::string readEvent(const std::vector<std::string>& words, ScriptedEvent& even
         return readInt(words[2], event.x) && readInt(words[3], event.y)
                    ? std::string()
                    : "the pixel \"" + words[2] + " " + words[3] + "\" is not two numbers of 0 or more";
+    case ScriptedEvent::KeyDown:
+    case ScriptedEvent::KeyUp:
+        // Some key names have a space in them ("Left Ctrl"): the key is the rest of the line.
+        for (std::size_t i = 2; i < words.size(); ++i)
+            event.text += (i > 2 ? " " : "") + words[i];
+        if (arguments == 0)
+            return "the event takes one argument";
+        return PSL::isKeyName(event.text) ? std::string() : "unknown key \"" + event.text + "\"";
     default:
         break;
     }
     if (arguments != 1)
         return "the event takes one argument";
     switch (event.kind) {
-    case ScriptedEvent::KeyDown:
-    case ScriptedEvent::KeyUp:
-        event.text = words[2];
-        return PSL::isKeyName(event.text) ? std::string() : "unknown key \"" + event.text + "\"";
     case ScriptedEvent::Hat: {
         const auto hat = std::find(std::begin(kHats), std::end(kHats), words[2]);
         if (words[2].empty() || hat == std::end(kHats))

@@ -1,7 +1,7 @@
 #pragma once
 // The scripted input of a headless run, one event a line: the frame it comes in (0 the first), the event and
 // its arguments; blank lines and lines from '#' on are skipped.
-//   12 key-down Return     12 key-up Return     (the window system's key names: Down, Backspace, H, ...)
+//   12 key-down Return     12 key-up Return     (the window system's key names: Down, Backspace, Left Ctrl, ...)
 //   30 mouse-down          31 mouse-up          (the left button)
 //   32 right-down          33 right-up          (the right button)
 //   34 mouse-move 400 300                       (the pointer to that pixel of the window, from its top left)

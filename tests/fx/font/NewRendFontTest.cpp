@@ -129,6 +129,7 @@ TEST_F(FontTest, ALongTextIsDrawnInPartsOfTheBlocksSize) {
 // end; a batch that would overflow the block draws what it holds first.
 TEST_F(FontTest, ABatchDrawsItsLinesInOneCallAtItsEnd) {
     SmartPtr<Font> font = loaded(fontFile(header(), {"A 0 0 7"}));
+    const int locks = block().locks;
     font->beginBatch();
     font->draw(5.0f, 0.0f, "AA");
     font->setColor(Color32(1, 2, 3, 4));
@@ -137,6 +138,8 @@ TEST_F(FontTest, ABatchDrawsItsLinesInOneCallAtItsEnd) {
     font->endBatch();
     ASSERT_EQ(renderer->draws.size(), 1u);
     EXPECT_EQ(renderer->draws[0].call, "drawBlock 4 0 8");
+    // A lock of the shared dynamic block hands out a fresh range: the batch takes one.
+    EXPECT_EQ(block().locks, locks + 1);
     EXPECT_EQ(block().word(12, 0), 5.0f) << "the second line's first quad follows the first line's";
     EXPECT_EQ(block().word(12, 1), 20.0f);
     EXPECT_EQ(block().word(18, 0), 5.0f + 9.0f + 4.0f);

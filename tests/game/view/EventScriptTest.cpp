@@ -22,10 +22,11 @@ TEST(EventScript, AScriptReadsIntoItsEventsInFrameOrder) {
         "21 pad-up 3\n"
         "22 mouse-move 640 12\n"
         "22 right-down\n"
+        "22 key-up Left   Ctrl\n"
         "23 screenshot shots/a.tga\n",
         "events.txt", error);
     ASSERT_TRUE(events) << error;
-    ASSERT_EQ(events->size(), 8u);
+    ASSERT_EQ(events->size(), 9u);
     const ScriptedEvent& press = (*events)[0];
     EXPECT_EQ(press.frame, 10);
     EXPECT_EQ(press.kind, ScriptedEvent::KeyDown);
@@ -40,10 +41,11 @@ TEST(EventScript, AScriptReadsIntoItsEventsInFrameOrder) {
     EXPECT_EQ((*events)[5].x, 640);
     EXPECT_EQ((*events)[5].y, 12);
     EXPECT_EQ((*events)[6].kind, ScriptedEvent::RightDown);
-    EXPECT_EQ((*events)[7].kind, ScriptedEvent::Screenshot);
-    EXPECT_EQ((*events)[7].text, "shots/a.tga");
+    EXPECT_EQ((*events)[7].text, "Left Ctrl") << "a key name with a space";
+    EXPECT_EQ((*events)[8].kind, ScriptedEvent::Screenshot);
+    EXPECT_EQ((*events)[8].text, "shots/a.tga");
     EXPECT_TRUE(quor::gw::usesPad(*events));
-    EXPECT_FALSE(quor::gw::usesPad({(*events)[5], (*events)[7]}));
+    EXPECT_FALSE(quor::gw::usesPad({(*events)[5], (*events)[8]}));
 }
 
 TEST(EventScript, ALineThatDoesNotReadIsRefusedWithTheFileAndTheLine) {
@@ -56,7 +58,7 @@ TEST(EventScript, ALineThatDoesNotReadIsRefusedWithTheFileAndTheLine) {
         {"5", "an event is missing after the frame"},
         {"5 jump", "unknown event \"jump\""},
         {"5 key-down", "the event takes one argument"},
-        {"5 key-down Down Up", "the event takes one argument"},
+        {"5 key-down Down Up", "unknown key \"Down Up\""},
         {"5 key-down NoSuchKey", "unknown key \"NoSuchKey\""},
         {"5 mouse-up 1", "a mouse button event takes no argument"},
         {"5 right-down 1", "a mouse button event takes no argument"},

@@ -1,8 +1,8 @@
 #include "server/ServerFrontEnd.h"
 
-namespace tarvos::ded {
+#include "game/menu/LevelAnswers.h"
 
-using quor::gw::menu::Level;
+namespace tarvos::ded {
 
 bool ServerFrontEnd::createLevelManager(const std::string& levelsFolder) {
     if (!mLevels) {
@@ -12,23 +12,12 @@ bool ServerFrontEnd::createLevelManager(const std::string& levelsFolder) {
     return true;
 }
 
-std::string ServerFrontEnd::getCurrentLevelModId() {
-    const Level* current = mLevels ? mLevels->getCurrentLevel() : nullptr;
-    return current ? current->getMapId() : std::string();
-}
+std::string ServerFrontEnd::getCurrentLevelModId() { return quor::gw::menu::currentLevelModId(mLevels.get()); }
 
-std::vector<quor::gw::LevelInfo> ServerFrontEnd::getLevels() {
-    std::vector<quor::gw::LevelInfo> levels;
-    if (mLevels) {
-        for (const Level* level : mLevels->getLevels())
-            levels.push_back({level->getFilename(), level->getMapId(), level->mGameTypes});
-    }
-    return levels;
-}
+std::vector<quor::gw::LevelInfo> ServerFrontEnd::getLevels() { return quor::gw::menu::levelInfos(mLevels.get()); }
 
 void ServerFrontEnd::setLevelManagerCurrentLevel(const std::string& level) {
-    if (mLevels)
-        mLevels->setCurrentLevel(mLevels->findLevel(level));
+    quor::gw::menu::setCurrentLevelByName(mLevels.get(), level);
 }
 
 }  // namespace tarvos::ded

@@ -18,22 +18,6 @@ public:
     void goToInterface(int) override {}
     void setCurrentInterface(int) override {}
     void setCurrentLevel(const std::string&) override {}
-    void restartStartSkirmish() override {}
-    void restartStartCampaign(const std::string&, int, bool) override {}
-    void setLoadPassword(const std::string&) override {}
-    void restartInternetJoin(const std::string&) override {}
-    void restartLanJoin(const std::string&) override {}
-    void restartStartHost() override {}
-    void loadCreateGameServerSettings() override {}
-    void startHost(const std::string&, int, bool) override {}
-    void setHostIp(const std::string&) override {}
-    void stopHost() override {}
-    bool createLobby(bool) override { return false; }
-    void deleteLobby() override {}
-    void updateLobby() override {}
-    void stopHostMatchmaking(const std::string&) override {}
-    void startHostMatchmaking(const std::string&) override {}
-    void hostLobby(const std::string&, int) override {}
 
     // Once: a second call keeps the list read first.
     bool createLevelManager(const std::string& levelsFolder) override;

@@ -9,6 +9,7 @@
 #include "game/api/IHudWeaponElement.h"
 #include "game/api/IMaterialManager.h"
 #include "game/api/IMenuPages.h"
+#include "game/api/IOptionsPages.h"
 #include "game/api/IScoreManager.h"
 #include "game/api/ISetup.h"
 #include "game/api/IShell.h"
@@ -30,6 +31,7 @@ ISoundSetup* soundSetup = nullptr;
 IShell* shell = nullptr;
 IFrontEnd* frontEnd = nullptr;
 IClipboard* clipboard = nullptr;
+IOptionsPageFactory* optionsPageFactory = nullptr;
 IGameView* gameView = nullptr;
 StreamManagerMakers streamManagerMakers;
 IVoteHelper* voteHelper = nullptr;

@@ -116,6 +116,8 @@ public:
     virtual void setAlliedMap(const std::string&) {}
     virtual void setAxisControlPoint(const std::string&) {}
     virtual void setAlliedControlPoint(const std::string&) {}
+    // The level's own map picture, named from the menus' picture folder.
+    virtual void setPicture(const std::string&) {}
 
 protected:
     ~IMenuMapNode() = default;

@@ -30,32 +30,33 @@ public:
     virtual void setCurrentInterface(int page) = 0;
     virtual void setCurrentLevel(const std::string& level) = 0;
 
-    // The pages' starts, resumed after a relaunch.
-    virtual void restartStartSkirmish() = 0;
-    virtual void restartStartCampaign(const std::string& profile, int campaignId, bool newCampaign) = 0;
-    virtual void setLoadPassword(const std::string& password) = 0;
-    virtual void restartInternetJoin(const std::string& address) = 0;
-    virtual void restartLanJoin(const std::string& address) = 0;
-    virtual void restartStartHost() = 0;
+    // The pages' starts, resumed after a relaunch, the create-game page's hosting and the lobby's matchmaking:
+    // neutral here for a front end without those pages or that lobby.
+    virtual void restartStartSkirmish() {}
+    virtual void restartStartCampaign(const std::string& /*profile*/, int /*campaignId*/, bool /*newCampaign*/) {}
+    virtual void setLoadPassword(const std::string& /*password*/) {}
+    virtual void restartInternetJoin(const std::string& /*address*/) {}
+    virtual void restartLanJoin(const std::string& /*address*/) {}
+    virtual void restartStartHost() {}
     // The create-game page takes the application's server settings.
-    virtual void loadCreateGameServerSettings() = 0;
+    virtual void loadCreateGameServerSettings() {}
     // The create-game page advertises a hosted game under the address with the port: on the matchmaking
     // service ("matchnet", not "lan") when internet is set, else on the LAN ("lan", not "matchnet").
-    virtual void startHost(const std::string& address, int port, bool internet) = 0;
+    virtual void startHost(const std::string& /*address*/, int /*port*/, bool /*internet*/) {}
     // The address the create-game page shows as the host's.
-    virtual void setHostIp(const std::string& address) = 0;
+    virtual void setHostIp(const std::string& /*address*/) {}
     // The create-game page stops advertising the hosted game.
-    virtual void stopHost() = 0;
+    virtual void stopHost() {}
 
     // The server program's lobby (with the root menu, or none) and its matchmaking hosts ("matchnet", "lan").
-    virtual bool createLobby(bool withRootMenu) = 0;
-    virtual void deleteLobby() = 0;
+    virtual bool createLobby(bool /*withRootMenu*/) { return false; }
+    virtual void deleteLobby() {}
     // Once per frame of the server program.
-    virtual void updateLobby() = 0;
-    virtual void stopHostMatchmaking(const std::string& backEnd) = 0;
-    virtual void startHostMatchmaking(const std::string& backEnd) = 0;
+    virtual void updateLobby() {}
+    virtual void stopHostMatchmaking(const std::string& /*backEnd*/) {}
+    virtual void startHostMatchmaking(const std::string& /*backEnd*/) {}
     // The server program hosts its game in the lobby under the address, with the port for matchmaking.
-    virtual void hostLobby(const std::string& address, int port) = 0;
+    virtual void hostLobby(const std::string& /*address*/, int /*port*/) {}
     // The level manager, filled from the levels folder.
     virtual bool createLevelManager(const std::string& levelsFolder) = 0;
     virtual void deleteLevelManager() = 0;

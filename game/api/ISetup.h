@@ -187,6 +187,16 @@ public:
     virtual std::string getIntroMoviePath(const std::string&) { return std::string(); }
     virtual bool hasRenderSetup() { return false; }
     virtual void playBink(const std::string&, float) {}
+    // The root menu's: the rent-a-server page's address (the console's setRentAServerUrl), the single-player
+    // page's campaign starts (team or campaign, profile, the two bot shares, tickets per death, bot skill), a
+    // password join sent again (false when it failed) and the application's menu flag.
+    virtual std::string getRentAServerUrl() { return std::string(); }
+    virtual void newCampaign(unsigned int, unsigned int, const std::string&, int, int, int, float) {}
+    virtual void continueCampaign(unsigned int, const std::string&, int, int, int, float) {}
+    virtual bool reconnect(const std::string&) { return false; }
+    virtual void setMenuActive(bool) {}
+    // The seconds the last frame took (the menus advance by it).
+    virtual float getFrameTime() const { return 0.0f; }
 
 protected:
     ~ISetup() = default;

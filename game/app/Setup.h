@@ -132,6 +132,7 @@ public:
     bool getPauseShowMessage() override;
     void toggleGamePause(bool showMessage) override;
     void setFullscreenMap(bool shown) override;
+    std::string getRentAServerUrl() override;
     // The HUD's: a local player's control map by his player id, and the installed mods with their icons.
     bool setPlayerControlMap(const std::string& name, int playerId) override;
     bool isInstalledMod(const std::string& modId) override;

@@ -150,6 +150,8 @@ void Setup::toggleGamePause(bool showMessage) { mParts.toggleGamePause(showMessa
 
 void Setup::setFullscreenMap(bool shown) { mRenderSettings.setFullscreenMap(shown); }
 
+std::string Setup::getRentAServerUrl() { return mProperties.getRentAServerUrl(); }
+
 bool Setup::setPlayerControlMap(const std::string& name, int playerId) {
     const std::vector<int>& players = mLocalPlayers.get();
     const auto found = std::find(players.begin(), players.end(), playerId);

@@ -34,6 +34,10 @@ std::optional<DeveloperOptions> takeDeveloperOptions(int& argc, char** argv) {
     int kept = argc > 0 ? 1 : 0;
     for (int i = kept; i < argc; ++i) {
         const std::string_view argument = argv[i] ? argv[i] : "";
+        if (argument == "--no-menus") {
+            options.noMenus = true;
+            continue;
+        }
         const bool frames = argument == "--frames";
         const bool events = argument == "--events";
         if (!frames && !events && argument != "--screenshot") {

@@ -1,9 +1,10 @@
 #pragma once
 // The game program's developer options, taken out of the arguments before the porting shell sees them:
 // "--frames N" ends the program with status 0 after N frames, "--screenshot FILE" (with --frames) first
-// writes the last frame's picture to FILE (a relative name from the folder the game was started in), and
+// writes the last frame's picture to FILE (a relative name from the folder the game was started in),
 // "--events FILE" plays the scripted input of game/view/EventScript.h from FILE below the data folder, its
-// screenshots' relative names from the folder the game was started in.
+// screenshots' relative names from the folder the game was started in, and "--no-menus" plays the map list's
+// current level at once, with no root menu (the level's own checks).
 #include "game/view/ScriptedInput.h"
 
 #include <filesystem>
@@ -18,6 +19,7 @@ struct DeveloperOptions {
     std::string screenshot;
     std::string events;                // below the data folder
     std::filesystem::path startFolder;  // the folder the game was started in
+    bool noMenus = false;
 };
 
 // The options, with argc and argv left holding the other arguments in their order. None, with the reason on

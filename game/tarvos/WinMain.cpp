@@ -1,14 +1,31 @@
 #include "game/tarvos/WinMain.h"
 
 #include "game/app/Setup.h"
+#include "game/menu/hud/root/GameFrontEnd.h"
 #include "game/view/GameView.h"
 
 #include <string>
 
+namespace {
+
+bool gMenusWanted = true;
+
+}  // namespace
+
+void SetMenusWanted(bool wanted) { gMenusWanted = wanted; }
+
 int WinMain(HINSTANCE, HINSTANCE, LPSTR commandLine, int) {
-    // The game program's view, which the application object reaches through the slot.
+    // The game program's view and front end, which the application object reaches through the slots.
     quor::gw::GameView view;
     quor::gw::gameView = &view;
-    quor::gw::Setup setup;
-    return setup.start(commandLine ? commandLine : "") ? 1 : 0;
+    quor::gw::GameFrontEnd frontEnd;
+    if (gMenusWanted)
+        quor::gw::frontEnd = &frontEnd;
+    int result = 0;
+    {
+        quor::gw::Setup setup;
+        result = setup.start(commandLine ? commandLine : "") ? 1 : 0;
+    }
+    quor::gw::frontEnd = nullptr;
+    return result;
 }

@@ -32,12 +32,13 @@ void logDisplayLost() {
 }
 
 constexpr char kUsage[] =
-    "Usage: tarvos [--data DIR] [+option value ...] [--cmdline TEXT] [--frames N [--screenshot FILE]]\n"
+    "Usage: tarvos [--data DIR] [+option value ...] [--cmdline TEXT] [--no-menus] [--frames N [--screenshot FILE]]\n"
     "              [--events FILE]\n"
     "  --data DIR         the data folder (else TARVOS_DATA_DIR, else Data beside the program)\n"
     "  +option value      a start option, such as +game MOD\n"
     "  --cmdline TEXT     a launch text after the options (else TARVOS_LAUNCH_CMDLINE)\n"
     "  --display-prefs    the display preferences dialog before the start (in the terminal)\n"
+    "  --no-menus         play the current level at once, without the menus\n"
     "  --frames N         end after N frames\n"
     "  --screenshot FILE  with --frames: keep the last frame as a TGA picture\n"
     "  --events FILE      play the scripted input of FILE (below the data folder) frame by frame\n"
@@ -91,6 +92,7 @@ int main(int argc, char** argv) {
     quor::tarn::pc::installSoundOutput();
     quor::gw::installSoundEngine();
     quor::tal2::fx::installShadowManager();
+    SetMenusWanted(!developer->noMenus);
     tarvos::game::GameShell shell(std::move(*developer), std::move(*script));
     quor::gw::shell = &shell;
     // The renderer makes its Direct3D object through the slot: the emulation over OpenGL.

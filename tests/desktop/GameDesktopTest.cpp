@@ -33,7 +33,8 @@ bool matches(const std::vector<RegionMatch>& regions) {
 
 class GameDesktop : public DesktopFixture {
 protected:
-    ChildProcess startGame() { return startProgram(TARVOS_GAME_PROGRAM, {}); }
+    // The level itself, without the menus in front of it.
+    ChildProcess startGame() { return startProgram(TARVOS_GAME_PROGRAM, {"--no-menus"}); }
 };
 
 TEST_F(GameDesktop, TheGameStartsOnEachScreenDrawsTheLevelAndEndsWhenItsWindowCloses) {

@@ -125,6 +125,32 @@ public:
     void setNameTagDistance() override { record("setup.setNameTagDistance"); }
     // The HUD's: "setup.toggleGamePause 0", "setup.setFullscreenMap 1".
     void toggleGamePause(bool on) override { record(std::string("setup.toggleGamePause ") + (on ? "1" : "0")); }
+    // The root menu's: "setup.newCampaign 2 2 Ann 30 70 4 0.5", "setup.continueCampaign ...",
+    // "setup.reconnect <password>" (answering reconnects), "setup.setMenuActive 0".
+    std::string getRentAServerUrl() override { return rentAServerUrl; }
+    void newCampaign(unsigned int team, unsigned int number, const std::string& profile, int first, int second,
+        int tickets, float skill) override {
+        std::ostringstream line;
+        line << "setup.newCampaign " << team << " " << number << " " << profile << " " << first << " " << second
+             << " " << tickets << " " << skill;
+        record(line.str());
+    }
+    void continueCampaign(unsigned int number, const std::string& profile, int first, int second, int tickets,
+        float skill) override {
+        std::ostringstream line;
+        line << "setup.continueCampaign " << number << " " << profile << " " << first << " " << second << " "
+             << tickets << " " << skill;
+        record(line.str());
+    }
+    bool reconnect(const std::string& password) override {
+        record("setup.reconnect " + password);
+        return reconnects;
+    }
+    void setMenuActive(bool on) override { record(std::string("setup.setMenuActive ") + (on ? "1" : "0")); }
+    float getFrameTime() const override { return frameTime; }
+    std::string rentAServerUrl;
+    bool reconnects = true;
+    float frameTime = 0.0f;
     void setFullscreenMap(bool on) override { record(std::string("setup.setFullscreenMap ") + (on ? "1" : "0")); }
     // The front end's: "setup.updateSound 0.5", "setup.setConsoleOverlay 0", "setup.playBink <path> 0"; the
     // intro movie of the mod is introMovies' entry.

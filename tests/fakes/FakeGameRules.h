@@ -251,6 +251,10 @@ public:
             return nullptr;
         return RefCountedOn::queryInterface(iid);
     }
+    // The slowest connection admitted, as a password join sets it.
+    void setConnectionType(quor::gw::ConnectionType type) override { connectionType = type; }
+    quor::gw::ConnectionType getConnectionType() override { return connectionType; }
+    quor::gw::ConnectionType connectionType = quor::gw::CTConnecting;
     // A server's connections by player id; a client's to its server (none: it cannot be read).
     bool getConnectionStatus(int id, quor::tal2::io::ConnectionStatus& status) override {
         auto it = connections.find(id);

@@ -129,15 +129,15 @@ public:
     bool isRunning() override { return voteRunning; }
     void vote(int choice) override { note("vote", choice); }
     void updateTime() override { note("vote.updateTime"); }
-    // "hud.showVoteMessage <state> <kind> <choice> <yes> <no> <needed> <time>", and " table <map>" with the
-    // voter's entry of the map-vote table.
+    // "hud.showVoteMessage <state> <kind> <choice> <yes> <no> <needed> <time>", and " table <votes>" with the
+    // votes of the chosen map in the votes-per-map table.
     void showVoteMessage(const quor::gw::VoteStruct& shown, const unsigned char* table) override {
         std::string line = "hud.showVoteMessage";
         for (int value : {shown.voteState, shown.voteKind, shown.choice, shown.firstCount, shown.secondCount,
                  shown.neededVotes, shown.time})
             line += " " + std::to_string(value);
         if (table)
-            line += " table " + std::to_string(table[shown.voterId]);
+            line += " table " + std::to_string(table[shown.choice]);
         log.push_back(line);
     }
     bool isInfoMenuActive() override { return infoMenu; }

@@ -1,8 +1,22 @@
 #pragma once
-// The front-end pages' services as the widgets meet them: a clipboard holding the text a test puts in it.
+// The front-end pages' services as the widgets and the root menu meet them: a clipboard holding the text a test
+// puts in it; the menu manager's pages, each noting the steps of the menu protocol in a shared log
+// ("<page>.init", ".data", ".functions", ".done", ".update <context>", "~<page>"); the five options pages from
+// a factory, answering what the test sets; the loading screen, single-player and create-game pages with the
+// values the root menu reads; the lobby; and the map as a menu node.
 #include "game/api/IClipboard.h"
+#include "game/api/IOptionsPages.h"
+#include "game/menu/frontend/FrontEndPages.h"
+#include "game/menu/frontend/MenuClipboard.h"
+#include "game/menu/frontend/MenuManager.h"
+#include "menu/Node.h"
+#include "game/api/GwMenu.h"
+#include "tests/fakes/CallLog.h"
 
+#include <functional>
+#include <memory>
 #include <string>
+#include <utility>
 
 namespace tarvos::test {
 
@@ -17,6 +31,237 @@ public:
 
     std::string text;
     int reads = 0;
+};
+
+// The window system's clipboard calls over one process-wide record: whether it opens, the formats it holds and
+// their text; "open", "close", "empty" and "data <format>" noted.
+struct FakeWindowsClipboard {
+    static FakeWindowsClipboard& state();
+    static quor::gw::menu::ClipboardCalls calls();
+
+    bool opens = true;
+    unsigned int format = 1;
+    std::string text;
+    CallLog log;
+};
+
+// A page of the manager's: the protocol's steps in the log under its name.
+template <class Page>
+class RecordingPage : public Page {
+public:
+    template <class... Args>
+    RecordingPage(CallLog& log, std::string name, Args&... args) : Page(args...), mLog(log), mName(std::move(name)) {
+        mLog.push_back(mName + ".make");
+    }
+    ~RecordingPage() override { mLog.push_back("~" + mName); }
+    void init(quor::vyne::System* system) override {
+        Page::init(system);
+        mLog.push_back(mName + ".init");
+    }
+    bool registerMenuData() override {
+        mLog.push_back(mName + ".data");
+        return onData ? onData() : false;
+    }
+    bool registerMenuFunctions() override {
+        mLog.push_back(mName + ".functions");
+        return false;
+    }
+    // Only the families that have them are reached.
+    void done() { mLog.push_back(mName + ".done"); }
+    void update(void* context) { mLog.push_back(mName + ".update " + (context ? "frame" : "null")); }
+
+    std::function<bool()> onData;
+
+protected:
+    CallLog& mLog;
+    std::string mName;
+};
+
+class FakeServerInfo : public RecordingPage<quor::gw::menu::ServerInfo> {
+public:
+    using RecordingPage::RecordingPage;
+    void done() override { RecordingPage::done(); }
+};
+
+template <class Browser>
+class FakeBrowser : public RecordingPage<Browser> {
+public:
+    using RecordingPage<Browser>::RecordingPage;
+    void update(void* context) override { RecordingPage<Browser>::update(context); }
+};
+
+class FakeLoadPage : public RecordingPage<quor::gw::menu::GwLoadMenu> {
+public:
+    using RecordingPage::RecordingPage;
+    void setLevelName(const std::wstring& name) override { levelName = name; }
+    void setLoadState(int state) override { loadState = state; }
+    int getLoadState() override { return loadState; }
+    void setTransitionEffect(int effect) override { transitionEffect = effect; }
+    int getTransitionEffect() override { return transitionEffect; }
+    bool getShowPassword() override { return showPassword; }
+    bool getShowFailedToJoin() override { return showFailedToJoin; }
+    bool getShowLoadingText() override { return showLoadingText; }
+    bool getJoinPasswordRequest() override { return passwordRequest; }
+    void clearJoinPasswordRequest() override { passwordRequest = false; }
+    std::string getPassword() override { return password; }
+
+    std::wstring levelName;
+    int loadState = 0;
+    int transitionEffect = 0;
+    bool showPassword = false;
+    bool showFailedToJoin = false;
+    bool showLoadingText = false;
+    bool passwordRequest = false;
+    std::string password;
+};
+
+class FakeSingleplayerPage : public RecordingPage<quor::gw::menu::SingleplayerMenu> {
+public:
+    using RecordingPage::RecordingPage;
+    CampaignSettings convertSinglePlayerSettings(bool) override { return settings; }
+    int getTeam() override { return team; }
+    int getCampaignIndex() override { return index; }
+    bool getNewCampaign() override { return newCampaign; }
+    void setCampaignYTextOffset(int y) override { mLog.push_back("campaign.yOffset " + std::to_string(y)); }
+    void setSkirmishYTextOffset(int y) override { mLog.push_back("skirmish.yOffset " + std::to_string(y)); }
+
+    CampaignSettings settings;
+    int team = 1;
+    int index = 0;
+    bool newCampaign = false;
+};
+
+class FakeCreateGamePage : public RecordingPage<quor::gw::menu::CreateGameMenu> {
+public:
+    using RecordingPage::RecordingPage;
+    void stopHost() override { mLog.push_back(mName + ".stopHost"); }
+    std::string getHostIp() override { return hostIp; }
+    std::string getServerName() override { return serverName; }
+    void setYTextOffset(float y) override { mLog.push_back(mName + ".yOffset " + std::to_string(y)); }
+
+    std::string hostIp = "10.0.0.7";
+    std::string serverName = "Crossing";
+};
+
+// The menu manager's makers of the eight pages above, all noting into the log; the last made of each kind.
+struct FakeFrontEndPages {
+    explicit FakeFrontEndPages(CallLog& log);
+    quor::gw::menu::MenuManager::PageMakers makers();
+
+    CallLog& log;
+    FakeCreateGamePage* createGame = nullptr;
+    FakeServerInfo* serverInfo = nullptr;
+    FakeSingleplayerPage* singlePlayer = nullptr;
+    FakeLoadPage* loadMenu = nullptr;
+};
+
+// One options page: the protocol's steps under its name, and the family's update.
+template <class Interface>
+class FakeOptionsPage : public Interface {
+public:
+    FakeOptionsPage(CallLog& log, std::string name) : mLog(log), mName(std::move(name)) {
+        mLog.push_back(mName + ".make");
+    }
+    ~FakeOptionsPage() override { mLog.push_back("~" + mName); }
+    void init(quor::vyne::System*) override { mLog.push_back(mName + ".init"); }
+    bool registerMenuData() override { return mLog.push_back(mName + ".data"), true; }
+    bool registerMenuFunctions() override { return mLog.push_back(mName + ".functions"), true; }
+    void update(void* context) override { mLog.push_back(mName + ".update " + (context ? "frame" : "null")); }
+
+protected:
+    CallLog& mLog;
+    std::string mName;
+};
+
+class FakeProfilePage : public FakeOptionsPage<quor::gw::IProfilePage> {
+public:
+    using FakeOptionsPage::FakeOptionsPage;
+    void loadProfile() override { mLog.push_back("profile.loadProfile"); }
+    void setProfile(const std::string& name) override { profile = name; }
+    std::string getProfile() override { return profile; }
+    bool getShowProfile() override { return true; }
+    int getShowMainProfile() override { return 2; }
+    std::string profile = "Player";
+};
+
+class FakeGeneralOptionsPage : public FakeOptionsPage<quor::gw::IGeneralOptionsPage> {
+public:
+    using FakeOptionsPage::FakeOptionsPage;
+    int getLineSpeed() override { return lineSpeed; }
+    bool getToolTip() override { return toolTip; }
+    void setToolTip(bool on) override { toolTip = on; }
+    void saveGeneralOptionsFromCode() override { mLog.push_back("general.save"); }
+    int lineSpeed = 0;
+    bool toolTip = true;
+};
+
+class FakeSoundOptionsPage : public FakeOptionsPage<quor::gw::ISoundOptionsPage> {
+public:
+    using FakeOptionsPage::FakeOptionsPage;
+};
+
+class FakeVideoOptionsPage : public FakeOptionsPage<quor::gw::IVideoOptionsPage> {
+public:
+    using FakeOptionsPage::FakeOptionsPage;
+    quor::tal2::menu::VideoOptions& getVideoOptions() override { return options; }
+    int getVideoOptionsCount() override { return 3; }
+    void updateFontsResolution() override { mLog.push_back("video.updateFontsResolution"); }
+    void setMenuDisplayMode() override { mLog.push_back("video.setMenuDisplayMode"); }
+    void restoreGameDisplayMode() override { mLog.push_back("video.restoreGameDisplayMode"); }
+    quor::tal2::menu::VideoOptions options;
+};
+
+class FakeControlsPage : public FakeOptionsPage<quor::gw::IControlsPage> {
+public:
+    using FakeOptionsPage::FakeOptionsPage;
+    void initMouseScale() override { mLog.push_back("controls.initMouseScale"); }
+    bool isWaitingForKey() override { return true; }
+    bool handleControlsInput() override { return true; }
+    std::wstring getToolTipKey() override { return L"T"; }
+    std::wstring getKeyStringFromIndex(int index) override { return L"key" + std::to_wstring(index); }
+};
+
+// The five pages, made as the manager asks; the last made of each kind.
+class FakeOptionsPageFactory : public quor::gw::IOptionsPageFactory {
+public:
+    explicit FakeOptionsPageFactory(CallLog& log) : log(log) {}
+    virtual ~FakeOptionsPageFactory();
+    std::unique_ptr<quor::gw::IProfilePage> makeProfile() override { return keep(profile, "profile"); }
+    std::unique_ptr<quor::gw::IGeneralOptionsPage> makeGeneralOptions() override { return keep(general, "general"); }
+    std::unique_ptr<quor::gw::ISoundOptionsPage> makeSoundOptions() override { return keep(sound, "sound"); }
+    std::unique_ptr<quor::gw::IVideoOptionsPage> makeVideoOptions() override { return keep(video, "video"); }
+    std::unique_ptr<quor::gw::IControlsPage> makeControls() override { return keep(controls, "controls"); }
+
+    CallLog& log;
+    FakeProfilePage* profile = nullptr;
+    FakeGeneralOptionsPage* general = nullptr;
+    FakeSoundOptionsPage* sound = nullptr;
+    FakeVideoOptionsPage* video = nullptr;
+    FakeControlsPage* controls = nullptr;
+
+private:
+    template <class Page>
+    std::unique_ptr<Page> keep(Page*& kept, const char* name) {
+        auto made = std::make_unique<Page>(log, name);
+        kept = made.get();
+        return made;
+    }
+};
+
+class FakeLobby : public quor::gw::menu::MultiplayerLobby {
+public:
+    explicit FakeLobby(CallLog& log) : log(log) {}
+    void update() override { log.push_back("lobby.update"); }
+    CallLog& log;
+};
+
+// The map node: a plain node of the menu tree and the HUD's map, noting its picture ("map.picture <name>").
+class FakeMapMenuNode : public quor::vyne::Node, public quor::gw::IMenuMapNode {
+public:
+    explicit FakeMapMenuNode(CallLog& log) : log(log) {}
+    bool isInBuddyList(int) override { return false; }
+    void setPicture(const std::string& name) override { log.push_back("map.picture " + name); }
+    CallLog& log;
 };
 
 }  // namespace tarvos::test

@@ -32,6 +32,7 @@ void addPalette(HudBuilder& hud) {
         {"Axis", {0.45f, 0.4f, 0.3f, 0.9f}},
         {"Allied", {0.25f, 0.35f, 0.55f, 0.9f}},
         {"Board", {0.05f, 0.1f, 0.2f, 0.8f}},
+        {"Highlight", {0.85f, 0.75f, 0.2f, 0.5f}},
     };
     for (const auto& [name, colour] : palette)
         hud.colour(name, colour);
@@ -82,8 +83,10 @@ bool buildDemoHud(System& system) {
     if (!locale || !map || !debriefing)
         return false;
     Node* pages = hud.chain({locale, hud.shownWhen("ShowMap", 1, map), hud.screen(hudMessagesPage(hud)),
-        hud.screen(hudTicketsPage(hud)), hud.screen(hudSoldierPage(hud)), hud.screen(hudCrossHairPage(hud)),
-        hud.screen(hudRadioPage(hud)), hud.screen(hudToolTipPage(hud)), hud.screen(hudScoreboardPage(hud)),
+        hud.screen(hudTicketsPage(hud)), hud.screen(hudSoldierPage(hud)), hud.screen(hudVehiclePage(hud)),
+        hud.screen(hudWeaponPage(hud)), hud.screen(hudCrossHairPage(hud)), hud.screen(hudRadioPage(hud)),
+        hud.screen(hudToolTipPage(hud)), hud.screen(hudScoreboardPage(hud)), hud.screen(hudMapVotePage(hud)),
+        hud.screen(hudVoteMessagePage(hud)),
         hud.screen(hudSpawnPage(hud, 1)), hud.screen(hudSpawnPage(hud, 2)),
         // The debriefing while it is built (a multiplayer round), shows a campaign's verdict, or stays frozen.
         hud.shownWhen("Debriefing/ShowDebriefing", 1, debriefing),

@@ -5,9 +5,10 @@
 #include "game/menu/widgets/GwColorFillNode.h"
 #include "game/menu/widgets/GwListBoxData.h"
 #include "game/menu/widgets/GwNewListBoxNode.h"
+#include "game/menu/widgets/GwOccupiedVehicleData.h"
+#include "game/menu/widgets/GwOccupiedVehicleNode.h"
 #include "game/menu/widgets/GwStyles.h"
 #include "game/menu/widgets/GwTextNode.h"
-#include "game/menu/widgets/GwVariablePictureNode.h"
 #include "menu/ColorEffect.h"
 #include "menu/EffectNode.h"
 #include "menu/Function.h"
@@ -17,6 +18,7 @@
 #include "menu/TransformNode.h"
 #include "menu/ValueData.h"
 #include "menu/engine/CullVariableNode.h"
+#include "menu/engine/VariablePictureNode.h"
 #include "tools/demo/DemoHud.h"
 #include "tools/demo/DemoMenu.h"
 
@@ -155,6 +157,18 @@ Node* HudBuilder::listBox(const HudRect& rect, const char* variable) {
     return at(rect, node);
 }
 
+Node* HudBuilder::pickList(const HudRect& rect, const char* variable, const char* picked, float rowHeight) {
+    auto* node = new GwNewListBoxNode();
+    node->setData(list(variable));
+    node->font = mSystem.fontHandle(kDemoMenuFont);
+    node->border = false;
+    node->rowHeight = rowHeight;
+    auto* call = new CallFunctionAction();
+    call->function = function(picked);
+    node->focusAction = call;
+    return at(rect, node);
+}
+
 Node* HudBuilder::button(const HudRect& rect, const char* pictureName, const char* called) {
     auto* node = new GwButtonNode();
     node->picture = node->mouseOverPicture = mSystem.pictureHandle(pictureName);
@@ -166,10 +180,23 @@ Node* HudBuilder::button(const HudRect& rect, const char* pictureName, const cha
     return at(rect, node);
 }
 
-Node* HudBuilder::namedPicture(const HudRect& rect, const char* name, const char* redraw) {
-    auto* node = new GwVariablePictureNode();
-    node->pictureName = named(name, new StringData());
-    node->redraw = number(redraw);
+Node* HudBuilder::followedPicture(const HudRect& rect, const char* name) {
+    auto* node = new VariablePictureNode();
+    node->firstPart = named(name, new StringData());
+    return at(rect, node);
+}
+
+Node* HudBuilder::shifted(const char* x, const char* y) {
+    auto* node = new TranslateNode();
+    node->xData = number(x);
+    node->yData = number(y);
+    return node;
+}
+
+Node* HudBuilder::seatDot(const HudRect& rect, int seat) {
+    auto* node = new GwOccupiedVehicleNode();
+    node->data = named("Occupied/OccupiedData", new GwOccupiedVehicleData());
+    node->seat = seat;
     return at(rect, node);
 }
 

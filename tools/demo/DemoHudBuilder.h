@@ -66,8 +66,14 @@ public:
     vyne::Node* listBox(const HudRect& rect, const char* variable);
     // A button of the picture calling the game's function on Select.
     vyne::Node* button(const HudRect& rect, const char* picture, const char* function);
-    // The picture the game's text names, asked for again on each redraw request.
-    vyne::Node* namedPicture(const HudRect& rect, const char* name, const char* redraw);
+    // The picture the game's text names, asked for again on every update.
+    vyne::Node* followedPicture(const HudRect& rect, const char* name);
+    // A list whose rows the pointer picks, the game's function called on each pick.
+    vyne::Node* pickList(const HudRect& rect, const char* variable, const char* picked, float rowHeight);
+    // The rest of the chain shifted by the game's two numbers.
+    vyne::Node* shifted(const char* x, const char* y);
+    // The dot of the seat (from 0) of the game's occupied-vehicle data.
+    vyne::Node* seatDot(const HudRect& rect, int seat);
 
 private:
     template <class T>
@@ -88,5 +94,15 @@ vyne::NameNode* hudSpawnPage(HudBuilder& hud, int team);
 vyne::NameNode* hudScoreboardPage(HudBuilder& hud);
 vyne::NameNode* hudTicketsPage(HudBuilder& hud);
 vyne::NameNode* hudDebriefingPage(HudBuilder& hud);
+vyne::NameNode* hudVehiclePage(HudBuilder& hud);
+vyne::NameNode* hudWeaponPage(HudBuilder& hud);
+vyne::NameNode* hudMapVotePage(HudBuilder& hud);
+vyne::NameNode* hudVoteMessagePage(HudBuilder& hud);
+
+// Where the vehicle's icon and the map-vote list lie in the 800 x 600 menu space, and the list's row height.
+inline constexpr HudRect kHudVehicleIcon{20, 305, 160, 80};
+inline constexpr HudRect kHudMapVoteList{110, 110, 560, 300};
+inline constexpr float kHudMapVoteRow = 20;
+inline constexpr HudRect kHudVoteMapButton{570, 420, 100, 30};
 
 }  // namespace quor::tal2::tool

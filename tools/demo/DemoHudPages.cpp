@@ -27,8 +27,9 @@ NameNode* hudSoldierPage(HudBuilder& hud) {
                 "BarBack", "Ammo"),
             hud.gauge({230, 540, 70, 30}, "Overheat/OverHeat", "HudContent/Values/Is1", "Heatbar_full_32x64.tga",
                 "BarBack", "Heat"),
-            // Last: it stops the updates of what follows it until the game asks for a redraw.
-            hud.namedPicture({500, 540, 64, 32}, "Ammo/PrimaryAmmoIcon", "Ammo/RedrawPrimaryAmmo")}));
+            // Followed on every update: a picture asked for only on a redraw request stops the pass (and the
+            // pointer's input with it) in every frame without one.
+            hud.followedPicture({500, 540, 64, 32}, "Ammo/PrimaryAmmoIcon")}));
 }
 
 NameNode* hudCrossHairPage(HudBuilder& hud) {

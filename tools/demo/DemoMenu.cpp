@@ -1,5 +1,7 @@
 #include "tools/demo/DemoMenu.h"
 
+#include "tools/demo/DemoMenuNodes.h"
+
 #include "game/menu/widgets/GwColorData.h"
 #include "game/menu/widgets/GwColorFillNode.h"
 #include "menu/Action.h"
@@ -30,89 +32,7 @@ namespace {
 
 using namespace vyne;
 
-constexpr float kLeft = 250, kTop = 150, kRow = 80, kWidth = 300, kHeight = 50;
-
-// The rows of a page, top down: each its content, and whether the content is a tabstop.
-struct Row {
-    Node* content;
-    bool tabstop;
-};
-
-// A tabstop manager over the rows, each in a transform of its place; a page shown again has the focus where
-// it was left (at first on its first tabstop).
-Node* rows(std::initializer_list<Row> content) {
-    auto* manager = new RememberingTabstopManagerNode();
-    Node* previous = manager;
-    float top = kTop;
-    for (const Row& row : content) {
-        auto* place = new TransformNode();
-        place->position() = {kLeft, top};
-        place->size() = {kWidth, kHeight};
-        Node* inner = row.content;
-        if (row.tabstop) {
-            auto* tabstop = new TabstopNode();
-            tabstop->setNextNode(0, inner);
-            inner = tabstop;
-        }
-        place->setNextNode(1, inner);
-        previous->setNextNode(0, place);
-        previous = place;
-        top += kRow;
-    }
-    return manager;
-}
-
-// What a button does: its sound, then the move between pages (a push of the page, or a pop without one).
-struct Press {
-    Function* sound;
-    StackPathNode* path = nullptr;
-    NameNode* push = nullptr;
-};
-
-// One list of the press's actions: each event filter of a button needs its own, as an object the file holds
-// inline belongs to one place.
-Action* actionsOf(System& system, const Press& press) {
-    auto* list = new ActionListAction();
-    auto* call = new CallFunctionAction();
-    call->function = press.sound;
-    list->actions().appendObject(system, call);
-    if (press.path) {
-        SetPathAction* move = press.push ? static_cast<SetPathAction*>(new PushPathAction())
-                                         : static_cast<SetPathAction*>(new PopPathAction());
-        move->pathNode = press.path;
-        move->destination = press.push;
-        move->inTime = move->outTime = kDemoPageTime;
-        list->actions().appendObject(system, move);
-    }
-    return list;
-}
-
-// An action node that runs the press's actions on a press of that button.
-CullEventActionNode* onButton(System& system, int button, const Press& press) {
-    auto* filter = new ButtonEvent();
-    filter->setButton(button);
-    auto* node = new CullEventActionNode();
-    node->event = filter;
-    node->action = actionsOf(system, press);
-    return node;
-}
-
-// A grey button that the focus colours, acting on Select and on Enter; its face is an untextured picture
-// filling its place, so the colours are what it shows.
-Node* button(System& system, const Press& press) {
-    // The outer effect comes last on a quad's way out, so the focus's orange covers the grey while the button
-    // has the focus (a normal-to-focus node would colour only the way there, and a button without the focus).
-    auto* focused = new FocusEffectNode();
-    focused->effect = new ColorEffect(1.0f, 0.5f, 0.0f, 1.0f);
-    auto* grey = new EffectNode(new ColorEffect(0.5f, 0.5f, 0.5f, 1.0f));
-    CullEventActionNode* select = onButton(system, Button::SELECT, press);
-    focused->setNextNode(0, grey);
-    grey->setNextNode(0, select);
-    CullEventActionNode* enter = onButton(system, kEnterButton, press);
-    select->setNextNode(0, enter);
-    enter->setNextNode(0, new PictureNode());
-    return focused;
-}
+constexpr float kLeft = 250, kTop = 150;
 
 // The breadcrumb's tree: the main menu with its two pages, the second with the player's entry.
 NavigateTree* placesTree(System& system) {
@@ -176,7 +96,7 @@ bool buildDemoMainMenu(System& system) {
     view->tree = placesTree(system);
     view->font = system.fontHandle(kDemoMenuFont);
     Node* back = onButton(system, Button::BACK, {cancel, path});
-    back->setNextNode(0, rows({{button(system, {cancel, path}), true}, {view, false}}));
+    back->setNextNode(0, rows({{button(system, {cancel, path}), true}, {view, false}}, kLeft, kTop));
     NameNode* second = page(system, "Second", back);
 
     auto* slider = new SliderNode();
@@ -189,7 +109,8 @@ bool buildDemoMainMenu(System& system) {
     GwColorFillNode* bar = volumeBar(system, volume, loudest);
     NameNode* first = page(system, "First",
         rows({{button(system, {ok}), true}, {button(system, {ok, path, second}), true}, {slider, true}, {edit, true},
-            {bar, false}}));
+                 {bar, false}},
+            kLeft, kTop));
     if (!first || !second || !bar->color || !bar->fillColor)
         return false;
     path->setNextNode(0, first);

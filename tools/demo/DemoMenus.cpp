@@ -10,7 +10,8 @@ namespace quor::tal2::tool {
 
 bool DemoParts::addMenus() {
     DemoMenuSystem system;
-    if (!buildDemoMainMenu(system) || !system.saveNamedObjects() || !system.printed().empty()) {
+    if (!buildDemoMainMenu(system) || !addFrontMenus(system) || !system.saveNamedObjects() ||
+        !system.printed().empty()) {
         debugError() << "demo root: the main menu cannot be saved: " << system.printed();
         return false;
     }
@@ -20,6 +21,7 @@ bool DemoParts::addMenus() {
     bar.texels = std::string(3 * 16, '\xFF');
     bool added = addFile(std::string(kDemoMenuFolder) + "Texture/" + kDemoBarPicture, content::writeTga(bar));
     added = addHud() && added;
+    added = addPreloadedPictures() && added;
     for (const auto& [name, bytes] : system.files)
         added = addFile(kDemoMenuFolder + name, std::string(bytes.begin(), bytes.end())) && added;
     return added;

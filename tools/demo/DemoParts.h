@@ -10,6 +10,8 @@
 
 namespace quor::tal2::tool {
 
+class DemoMenuSystem;
+
 inline constexpr const char* kArchives = "Mods/TARVOS/Archives/";
 inline constexpr const char* kObjectsArchive = "Mods/TARVOS/Archives/objects.tpa";
 inline constexpr const char* kMeshArchive = "Mods/TARVOS/Archives/standardMesh.tpa";
@@ -45,10 +47,18 @@ public:
     bool addMenus();
     // The in-game menu with its pictures and the root menu's sound scripts (part of the menus).
     bool addHud();
+    // The root menu's front-end files into the menus' System; after the HUD's pictures, a flat picture for each
+    // name the root menu loads ahead that the root still lacks.
+    bool addFrontMenus(DemoMenuSystem& system);
+    bool addPreloadedPictures();
 
     // One file of an archive, by its name in the archive.
     bool add(const std::string& archive, const std::string& name, std::string bytes);
     bool addFile(const std::string& path, std::string bytes);
+    bool hasFile(const std::string& path) const;
+    // The path with its folder spelled as a file of the root already spells it (ignoring case), so that the root
+    // holds one folder of that name.
+    std::string spelledAsRoot(const std::string& path) const;
     // Takes a text source that a generated part is made from out of the root; false (reported) when the
     // sources lack it.
     bool takeSource(const std::string& path, std::string& text);

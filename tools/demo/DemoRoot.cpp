@@ -94,6 +94,20 @@ bool DemoParts::addFile(const std::string& path, std::string bytes) {
     return addOnce(mRoot.files, path, std::move(bytes), std::string());
 }
 
+bool DemoParts::hasFile(const std::string& path) const { return mRoot.files.count(path) != 0; }
+
+std::string DemoParts::spelledAsRoot(const std::string& path) const {
+    const std::size_t slash = path.rfind('/');
+    if (slash == std::string::npos)
+        return path;
+    const std::string folder = path.substr(0, slash + 1);
+    for (const auto& [file, bytes] : mRoot.files)
+        if (file.size() > folder.size() && file.find('/', folder.size()) == std::string::npos &&
+            sameIgnoringCase(file.substr(0, folder.size()), folder))
+            return file.substr(0, folder.size()) + path.substr(slash + 1);
+    return path;
+}
+
 bool DemoParts::takeSource(const std::string& path, std::string& text) {
     auto source = mRoot.files.find(path);
     if (source == mRoot.files.end()) {

@@ -41,8 +41,7 @@ void CrossHair::setCrossHairData(const tal2::world::FireArmsTemplate* weapon) {
 void CrossHair::setCrossHairIcon(const std::string& name) { mCrossHairIcon.set(*mSystem, name); }
 
 void CrossHair::setSpread(const tal2::world::FireArms* weapon) {
-    mRadius = weapon->getMenuCrossHairRadius() * mRadiusScale;
-    mDeviation = weapon->getMenuCrossHairSize() * mSizeScale;
+    setSpread(weapon->getMenuCrossHairRadius(), weapon->getMenuCrossHairSize());
 }
 
 bool DirectionBar::registerMenuData() {

@@ -21,6 +21,11 @@ public:
     void setCrossHairType(int type) { mCrossHairType = type; }
     // Radius and spread of the fire arm's current deviation, times the two scales.
     void setSpread(const tal2::world::FireArms* weapon);
+    // The same from the fire arm's two read values.
+    void setSpread(float radius, float size) {
+        mRadius = radius * mRadiusScale;
+        mDeviation = size * mSizeScale;
+    }
     void setScopeIndex(int index) { mScopeIndex = index; }
     int getScopeIndex() const { return mScopeIndex; }
     void setShowCrossHair(bool shown) { mShowCrossHair = shown; }

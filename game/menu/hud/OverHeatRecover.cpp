@@ -14,7 +14,7 @@ bool OverHeatRecover::registerMenuData() {
     return true;
 }
 
-void OverHeatRecover::setOverHeatData(tal2::world::FireArms* weapon) { mOverHeat = weapon->mHeat; }
+void OverHeatRecover::setOverHeatData(tal2::world::FireArms* weapon) { setOverHeat(weapon->mHeat); }
 
 bool ReloadBar::registerMenuData() {
     MenuPublisher publish(*mSystem);

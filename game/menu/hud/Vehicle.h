@@ -21,6 +21,7 @@ class GwOccupiedVehicleData;
 namespace quor::tal2::world {
 class Engine;
 class FireArms;
+class FireArmsTemplate;
 class IObject;
 }  // namespace quor::tal2::world
 
@@ -95,6 +96,9 @@ private:
     void weapons(const std::vector<tal2::world::IObject*>& list);
     void heat(tal2::world::IObject& vehicle);
     void showEngineHeat();
+    static float reloadFraction(float timeToReload, float timeToFire, const tal2::world::FireArmsTemplate& t);
+    static float pauseFraction(float timeToFire, float timeBetweenShots);
+    void setReloadBar(float fraction, int slot);
 
     VehicleAmmo* mVehicleAmmo;
     CrossHair* mCrossHair;

@@ -28,6 +28,11 @@ constexpr int kToolTipControls[] = {35, 36, 62, 34};
 constexpr float kToolTipSeconds = 15.0f;
 constexpr int kToolTipPriority = 2;
 
+// Kinds of one family are mostly numbered: their names differ at the end, told apart without a compare call.
+bool sameName(const std::string& a, const std::string& b) {
+    return a.size() == b.size() && (a.empty() || a.back() == b.back()) && a == b;
+}
+
 unsigned int partClass(const tal2::world::IObject* object) {
     return object && object->getTemplate() ? object->getTemplate()->getClassID() : 0;
 }
@@ -82,16 +87,17 @@ void Vehicle::weapons(const std::vector<tal2::world::IObject*>& list) {
         const tal2::world::IObjectTemplate* kind = item ? item->getTemplate() : nullptr;
         if (!kind || kind == shown || kind->getClassID() != tal2::world::CID_FireArmsTemplate)
             continue;
-        if (shown && kind->getName() == shown->getName())
+        if (shown && sameName(kind->getName(), shown->getName()))
             continue;
         tal2::world::FireArms* weapon = tal2::world::asFireArms(item);
         if (!weapon)
             continue;
         const tal2::world::FireArmsTemplate* t = weapon->getFireArmsTemplate();
-        const float rate = t->fireArmsSettings().roundOfFire;
-        updateAmmoBar(weapon, weapon->timeToReloadFinished(), weapon->timeToFireFinished(), t->getReloadTime(),
-            rate != 0.0f ? 1.0f / rate : 0.0f, slot);
-        mCrossHair->setSpread(weapon);
+        // The displays' setters over the values read here: calls of their own for each would cost more than
+        // the reads.
+        mOverHeatRecover->setOverHeat(weapon->mHeat);
+        setReloadBar(reloadFraction(weapon->timeToReloadFinished(), weapon->timeToFireFinished(), *t), slot);
+        mCrossHair->setSpread(weapon->getMenuCrossHairRadius(), weapon->getMenuCrossHairSize());
         mVehicleAmmo->setAmmo(weapon, slot == 1);
         shown = kind;
         ++slot;
@@ -124,6 +130,23 @@ void Vehicle::showEngineHeat() {
     mOverHeatRecover->setRecoverData(mHeatEngine->getHeatBarType(), mHeatEngine->isHeatInversed() ? 1.0f - heat : heat);
 }
 
+// The share of the reload or of the pause between shots still to go; 0 when ready. The pause is a division of
+// its own, made only when it is shown: a frame of idle weapons divides nothing.
+float Vehicle::reloadFraction(float timeToReload, float timeToFire, const tal2::world::FireArmsTemplate& t) {
+    if (timeToReload > kReadyWithin) {
+        const float reloadTime = t.getReloadTime();
+        return reloadTime != 0.0f ? timeToReload / reloadTime : 0.0f;
+    }
+    if (!(timeToFire > kReadyWithin))
+        return 0.0f;
+    const float rate = t.fireArmsSettings().roundOfFire;
+    return pauseFraction(timeToFire, rate != 0.0f ? 1.0f / rate : 0.0f);
+}
+
+float Vehicle::pauseFraction(float timeToFire, float timeBetweenShots) {
+    return timeBetweenShots != 0.0f ? timeToFire / timeBetweenShots : 0.0f;
+}
+
 void Vehicle::updateAmmoBar(tal2::world::FireArms* weapon, float timeToReload, float timeToFire, float reloadTime,
     float timeBetweenShots, int slot) {
     mOverHeatRecover->setOverHeatData(weapon);
@@ -131,7 +154,11 @@ void Vehicle::updateAmmoBar(tal2::world::FireArms* weapon, float timeToReload, f
     if (timeToReload > kReadyWithin)
         fraction = reloadTime != 0.0f ? timeToReload / reloadTime : 0.0f;
     else if (timeToFire > kReadyWithin)
-        fraction = timeBetweenShots != 0.0f ? timeToFire / timeBetweenShots : 0.0f;
+        fraction = pauseFraction(timeToFire, timeBetweenShots);
+    setReloadBar(fraction, slot);
+}
+
+void Vehicle::setReloadBar(float fraction, int slot) {
     if (slot == 1)
         mReloadBar->setReloadTime(1.0f - fraction);
     else if (slot == 2)

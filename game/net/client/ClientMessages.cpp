@@ -139,10 +139,18 @@ void ClientMessages::chat(const ChatMessage& message, const ClientPlayers& playe
 
 void ClientMessages::vote(const VoteEvent& event, const ClientPlayers& players, unsigned char* mapVotes) {
     if (event.mKind == Vote::kMap) {
-        if (event.mState == 0)
+        if (event.mState == 0) {
             std::fill(mapVotes, mapVotes + Game::kMapVoteCount, 0);
+            mMapVoters.reset();
+        }
         mapVotes[event.mVoterId] = event.mChoice;
-        showVote(event, mapVotes);
+        mMapVoters.set(event.mVoterId);
+        // Counted anew from the voters, so that a voter who changes his vote counts once.
+        mMapTally.fill(0);
+        for (std::size_t voter = 0; voter < mMapVoters.size(); ++voter)
+            if (mMapVoters.test(voter) && mMapTally[mapVotes[voter]] < 255)
+                ++mMapTally[mapVotes[voter]];
+        showVote(event, mMapTally.data());
         return;
     }
     // A team kick is the business of the voter's team.

@@ -4,6 +4,8 @@
 // HUD's vote message while the client lives.
 #include "game/api/InfoBuffer.h"
 
+#include <array>
+#include <bitset>
 #include <memory>
 #include <string>
 #include <vector>
@@ -30,13 +32,19 @@ public:
     void chat(const ChatMessage& message, const ClientPlayers& players);
     // The server's score message of the kind: flag captures, kills, deaths, team kills and respawns.
     void score(int kind, int playerId, int otherId, unsigned int templateId, const ClientPlayers& players);
-    // A vote on the HUD; a map vote's ballot counted in the tally of 256 maps.
+    // A vote on the HUD. A map vote's ballot is kept in the table of 256 voters (each voter's map); the HUD is
+    // handed the votes per map counted from it.
     void vote(const VoteEvent& event, const ClientPlayers& players, unsigned char* mapVotes);
+    // The votes per map index of the running map vote, as the HUD reads them.
+    const unsigned char* mapTally() const { return mMapTally.data(); }
 
 private:
     InfoBuffer mInfoBuffer;
     std::vector<std::string> mPendingChatLines;
     std::unique_ptr<VoteHelper> mVoteHelper;
+    // Who has voted in the running map vote: a voter's entry of 0 is also map 0.
+    std::bitset<256> mMapVoters;
+    std::array<unsigned char, 256> mMapTally{};
 };
 
 }  // namespace quor::gw

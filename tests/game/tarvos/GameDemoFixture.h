@@ -132,7 +132,8 @@ protected:
     // What the game played in a run of the frames, through SDL's disk driver; -1 when it did not end cleanly.
     double loudnessOfARun(const std::string& name) {
         const std::filesystem::path raw = work.path() / (name + ".raw");
-        if (runGame({"--frames", "150"}, {{"SDL_AUDIODRIVER", "disk"}, {"SDL_DISKAUDIOFILE", raw.string()}}) != 0)
+        if (runGame({"--no-menus", "--frames", "150"},
+                {{"SDL_AUDIODRIVER", "disk"}, {"SDL_DISKAUDIOFILE", raw.string()}}) != 0)
             return -1.0;
         return loudnessOf(raw);
     }

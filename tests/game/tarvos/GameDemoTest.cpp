@@ -67,7 +67,7 @@ TEST_F(GameDemo, TheScreenShotKeySavesTheNextFreeNumberedPicture) {
 
     std::filesystem::create_directories(work.path() / "Desktop");
     std::ofstream(picture(1), std::ios::binary) << "taken";
-    ASSERT_EQ(runGame({}, userAtTheWindow("F12")), 0) << readFile(output());
+    ASSERT_EQ(runGame({"--no-menus"}, userAtTheWindow("F12")), 0) << readFile(output());
     EXPECT_EQ(outputLines(readFile(output())), std::vector<std::string>{});
     EXPECT_EQ(readFile(picture(1)), "taken");
     const std::optional<Picture> shot = readPicture(picture(2));
@@ -149,7 +149,9 @@ TEST_F(GameDemo, TheDeveloperOptionsRefuseWhatTheyCannotUse) {
 
 TEST_F(GameDemo, TheGameShowsTheDemoLevelFromAboveTheCrossing) {
     // The picture's name is the folder's the game was started in, not the data folder's it works in.
-    ASSERT_EQ(runGame({"--frames", "150", "--screenshot", shot().filename().string()}, {}, work.path().string()), 0)
+    ASSERT_EQ(runGame({"--no-menus", "--frames", "150", "--screenshot", shot().filename().string()}, {},
+                  work.path().string()),
+        0)
         << readFile(output());
     EXPECT_EQ(outputLines(readFile(output())), std::vector<std::string>{});
     const std::optional<Picture> full = readPicture(shot());
@@ -240,6 +242,19 @@ TEST_F(GameDemo, TheGameShowsTheDemoLevelFromAboveTheCrossing) {
             << region.name << ": " << region.matching << " of " << region.all;
 }
 
+// Without the developer option the game comes up on the root menu's main menu: every menu file loads and every
+// picture the root loads ahead is there (no line at all), and the main menu's backdrop shows.
+TEST_F(GameDemo, TheGameComesUpOnTheMainMenu) {
+    ASSERT_EQ(runGame({"--frames", "60", "--screenshot", shot().string()}), 0) << readFile(output());
+    EXPECT_EQ(outputLines(readFile(output())), std::vector<std::string>{});
+    const std::optional<Picture> full = readPicture(shot());
+    ASSERT_TRUE(full);
+    // The backdrop (0.1, 0.15, 0.35) right of the buttons.
+    const Color32& backdrop = full->at(740, 300);
+    EXPECT_TRUE(near(backdrop, Color32(26, 38, 89, 255), 3))
+        << int(backdrop.red) << ", " << int(backdrop.green) << ", " << int(backdrop.blue);
+}
+
 // The hum placed on the way to the crossing, 43 m before the camera the level is shown from, plays through the
 // game's voices; moved to 50 m (its script fades it out by 60 m) it is far quieter.
 TEST_F(GameDemo, ThePlacedHumIsHeardAndQuieterFartherFromTheCamera) {
@@ -255,7 +270,7 @@ TEST_F(GameDemo, ThePlacedHumIsHeardAndQuieterFartherFromTheCamera) {
 // A placed sound whose script is not there: its name is logged once, and the game plays its frames and ends.
 TEST_F(GameDemo, APlacedSoundWhoseScriptIsMissingIsNamedOnceAndTheGamePlaysOn) {
     rewriteInArchive(objectsArchive(), "sound/ambient/hum.ssc", "sound/ambient/hux.ssc");
-    ASSERT_EQ(runGame({"--frames", "30"}), 0) << readFile(output());
+    ASSERT_EQ(runGame({"--no-menus", "--frames", "30"}), 0) << readFile(output());
     EXPECT_EQ(outputLines(readFile(output())),
         (std::vector<std::string>{"Tarvos: loadSoundScript: no sound script sound/ambient/hux.ssc in the archives",
             "Current confile:objects/statics/statics.con"}));

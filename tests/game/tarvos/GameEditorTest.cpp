@@ -60,7 +60,7 @@ protected:
 
 TEST_F(GameEditor, TheObjectEditorSwitchedOnByAScriptDrawsItsPointerOverTheLevel) {
     switchTheEditorOn();
-    ASSERT_EQ(runGame({"--frames", "30", "--screenshot", shot().string()}), 0) << readFile(output());
+    ASSERT_EQ(runGame({"--no-menus", "--frames", "30", "--screenshot", shot().string()}), 0) << readFile(output());
     EXPECT_EQ(outputLines(readFile(output())), std::vector<std::string>{});
     const std::optional<Picture> full = readPicture(shot());
     ASSERT_TRUE(full);
@@ -91,7 +91,7 @@ TEST_F(GameEditor, ScriptedPointerMotionsMoveTheEditorsPointerAndTheScriptsScree
     std::filesystem::create_directories(work.path() / "shots");
     // The game's mouse takes the first motion after it is acquired for the jump to its parking point.
     std::ofstream(root() / "pointer.txt", std::ios::app) << "11 mouse-move 0 0\n";
-    ASSERT_EQ(runGame({"--frames", "25", "--events", "pointer.txt"}, {}, work.path().string()), 0)
+    ASSERT_EQ(runGame({"--no-menus", "--frames", "25", "--events", "pointer.txt"}, {}, work.path().string()), 0)
         << readFile(output());
     EXPECT_EQ(outputLines(readFile(output())), std::vector<std::string>{});
     const std::optional<Picture> before = readPicture(work.path() / "before.tga");
@@ -122,7 +122,7 @@ TEST_F(GameEditor, AClickAndACtrlClickSelectTwoDemoCratesWhoseBracketsShowTheirP
                                             "44 mouse-up\n"
                                             "46 key-up Left Ctrl\n"
                                             "50 screenshot two.tga\n";
-    ASSERT_EQ(runGame({"--frames", "52", "--events", "select.txt"}, {}, work.path().string()), 0)
+    ASSERT_EQ(runGame({"--no-menus", "--frames", "52", "--events", "select.txt"}, {}, work.path().string()), 0)
         << readFile(output());
     EXPECT_EQ(outputLines(readFile(output())), std::vector<std::string>{});
     const std::optional<Picture> one = readPicture(work.path() / "one.tga");
@@ -148,7 +148,7 @@ TEST_F(GameEditor, AScreenshotThatCannotBeWrittenFailsTheRun) {
     // A file stands where the picture's folder would be.
     std::ofstream(work.path() / "taken") << "a file";
     std::ofstream(root() / "shot.txt") << "2 screenshot taken/shot.tga\n";
-    EXPECT_EQ(runGame({"--frames", "4", "--events", "shot.txt"}, {}, work.path().string()), 1);
+    EXPECT_EQ(runGame({"--no-menus", "--frames", "4", "--events", "shot.txt"}, {}, work.path().string()), 1);
     const std::vector<std::string> lines = outputLines(readFile(output()));
     ASSERT_EQ(lines.size(), 1u) << readFile(output());
     EXPECT_NE(lines[0].find("taken/shot.tga"), std::string::npos) << lines[0];

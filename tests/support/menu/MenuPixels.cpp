@@ -88,6 +88,13 @@ const std::vector<PaintedQuad>& MenuPixels::frame(float seconds) {
     return mSystem->painted;
 }
 
+void MenuPixels::frameOf(const std::function<void()>& paint) {
+    mHeadless.beginFrame(mClear.deviceValue());
+    mHeadless.renderer().setViewport(0, 0, static_cast<unsigned int>(mWidth), static_cast<unsigned int>(mHeight));
+    paint();
+    mHeadless.endFrame();
+}
+
 std::array<int, 2> MenuPixels::inside(const PaintedQuad& quad, int corner) const {
     const float kUnitsX = unitsX(), kUnitsY = unitsY();
     const std::array<float, 4> box = shownBox(quad);
@@ -122,27 +129,29 @@ void MenuPixels::solidFont(const std::string& name, int width) {
     solidGlyphs(name + ".font", white);
 }
 
-quor::tal2::rend::Color32 MenuPixels::pictureColour(int handle) const {
+quor::tal2::rend::Color32 MenuPixels::pictureColour(PixelMenuSystem& system, int handle) const {
     if (handle == 0)
         return {};
-    const char* name = mSystem->pictureName(handle);
+    const char* name = system.pictureName(handle);
     const auto found = name ? mColours.find(name) : mColours.end();
     return found == mColours.end() ? quor::tal2::rend::Color32() : found->second;
 }
 
-quor::tal2::rend::Color32 MenuPixels::glyphColour(int font) const {
-    const char* name = mSystem->fontName(font);
+quor::tal2::rend::Color32 MenuPixels::glyphColour(PixelMenuSystem& system, int font) const {
+    const char* name = system.fontName(font);
     const auto found = name ? mGlyphColours.find(name) : mGlyphColours.end();
     return found == mGlyphColours.end() ? quor::tal2::rend::Color32() : found->second;
 }
 
-Pixel MenuPixels::expected(int x, int y) const {
+Pixel MenuPixels::expected(int x, int y) const { return expected(*mSystem, x, y); }
+
+Pixel MenuPixels::expected(PixelMenuSystem& system, int x, int y) const {
     float shown[4] = {mClear.red / 255.0f, mClear.green / 255.0f, mClear.blue / 255.0f, mClear.alpha / 255.0f};
-    for (const PaintedQuad& quad : mSystem->painted) {
+    for (const PaintedQuad& quad : system.painted) {
         if (!covers(quad, x, y))
             continue;
         const quor::vyne::Color& corner = quad.data.vertices[0].color;
-        const quor::tal2::rend::Color32 texel = quad.picture ? pictureColour(quad.handle) : glyphColour(quad.font);
+        const quor::tal2::rend::Color32 texel = quad.picture ? pictureColour(system, quad.handle) : glyphColour(system, quad.font);
         const float source[4] = {corner.red * texel.red / 255.0f, corner.green * texel.green / 255.0f,
             corner.blue * texel.blue / 255.0f, corner.alpha * texel.alpha / 255.0f};
         const float a = quad.data.blend ? source[3] : 1.0f;

@@ -7,6 +7,7 @@
 // quads as they reached the end of the pipe: a test reads the pixels 2 inside a shape and takes the colours it expects
 // from that log. Game build only; a test program that uses it links tarvos_rend and tarvos_test_support_gl.
 #include <array>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -75,6 +76,8 @@ public:
     bool load(quor::vyne::test::CodeMenu& menu);
     // An update of the step, then one painted frame; the frame's quads.
     const std::vector<quor::vyne::test::PaintedQuad>& frame(float seconds = 0.0f);
+    // One frame that another owner paints (a root menu with a system of its own).
+    void frameOf(const std::function<void()>& paint);
 
     // The frame's pixel, row 0 on top.
     Pixel pixel(int x, int y) { return mHeadless.pixel(x, y); }
@@ -91,10 +94,12 @@ public:
     // What the pixel shows by the frame's quad log: every quad that covers its centre, its corner colour times
     // its picture's (or its solid font's), blended by its alpha over what the ones before left, from the clear colour.
     Pixel expected(int x, int y) const;
+    // The same by the quads of another system over these files (a root menu's own).
+    Pixel expected(PixelMenuSystem& system, int x, int y) const;
 
 private:
-    quor::tal2::rend::Color32 pictureColour(int handle) const;
-    quor::tal2::rend::Color32 glyphColour(int font) const;
+    quor::tal2::rend::Color32 pictureColour(PixelMenuSystem& system, int handle) const;
+    quor::tal2::rend::Color32 glyphColour(PixelMenuSystem& system, int font) const;
     float unitsX() const { return 800.0f / float(mWidth); }
     float unitsY() const { return 600.0f / float(mHeight); }
 

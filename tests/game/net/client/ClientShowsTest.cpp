@@ -130,7 +130,7 @@ TEST_F(ClientShowsTest, VotesShowOnTheHudAndATeamKickOnlyToItsOwnTeam) {
         int voter;
         Lines lines;
     } cases[] = {
-        {"map vote, with the tally", 0, 3, {"hud.showVoteMessage 0 0 4 2 0 3 20 table 4"}},
+        {"map vote, with the tally", 0, 3, {"hud.showVoteMessage 0 0 4 2 0 3 20 table 1"}},
         {"kick", 1, 3, {"hud.showVoteMessage 0 1 4 2 0 3 20"}},
         {"team kick of the other team", 2, 3, {}},
         {"team kick of the own team", 2, 7, {"hud.showVoteMessage 0 2 4 2 0 3 20"}},
@@ -142,6 +142,17 @@ TEST_F(ClientShowsTest, VotesShowOnTheHudAndATeamKickOnlyToItsOwnTeam) {
         deliver({vote(c.kind, c.voter, 4)});
         EXPECT_EQ(shown(), c.lines);
     }
+}
+
+TEST_F(ClientShowsTest, AMapVoteHandsTheHudTheVotesPerMapCountedFromTheVoters) {
+    // Voters 5 and 6 on map 4, then voter 7 on map 0: the cleared voters are no votes for map 0; a new vote
+    // starts the count again.
+    deliver({vote(0, 5, 4), vote(0, 6, 4, 3), vote(0, 7, 0, 3)});
+    EXPECT_EQ(shown(), (Lines{"hud.showVoteMessage 0 0 4 2 0 3 20 table 1", "hud.showVoteMessage 3 0 4 2 0 3 20 table 2",
+                           "hud.showVoteMessage 3 0 0 2 0 3 20 table 1"}));
+    log.clear();
+    deliver({vote(0, 5, 4)});
+    EXPECT_EQ(shown(), Lines{"hud.showVoteMessage 0 0 4 2 0 3 20 table 1"});
 }
 
 TEST_F(ClientShowsTest, ChatLinesNameTheSenderAndItsTeamAndEveryLineReachesTheInfoBuffer) {

@@ -17,6 +17,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <map>
 
 namespace tarvos::test {
@@ -26,17 +27,25 @@ namespace fs = std::filesystem;
 using quor::tal2::tool::DemoMenuSystem;
 using namespace quor::vyne;
 
-// The build's files of the main menu by their names below the root's menu folder.
+// The build's menu files by their names below the root's menu folder, without the pictures in its "Texture/".
 std::map<std::string, Bytes> builtMenus() {
     std::map<std::string, Bytes> files;
     const fs::path root = fs::path(TARVOS_DEMO_DATA) / "menu";
     for (const auto& entry : fs::recursive_directory_iterator(root))
-        if (const fs::path first = *fs::relative(entry.path(), root).begin();
-            entry.is_regular_file() && (first == "Main" || first == "MainPages")) {
+        if (entry.is_regular_file() && *fs::relative(entry.path(), root).begin() != "Texture") {
             std::ifstream in(entry.path(), std::ios::binary);
             files[fs::relative(entry.path(), root).generic_string()] = Bytes(std::istreambuf_iterator<char>(in), {});
         }
     return files;
+}
+
+// Those of the named files.
+std::map<std::string, Bytes> only(const std::map<std::string, Bytes>& all, std::initializer_list<const char*> names) {
+    std::map<std::string, Bytes> kept;
+    for (const char* name : names)
+        if (all.count(name))
+            kept[name] = all.at(name);
+    return kept;
 }
 
 // A host's sound function: counts its calls.
@@ -51,7 +60,7 @@ public:
 };
 
 TEST(DemoMenu, TheMainMenuLoadsWithoutAMessageAndSavesBackToTheSameBytes) {
-    const std::map<std::string, Bytes> built = builtMenus();
+    const std::map<std::string, Bytes> built = only(builtMenus(), {"Main", "MainPages/First", "MainPages/Second"});
     ASSERT_EQ(built.size(), 3u);
     DemoMenuSystem system;
     system.files = built;
@@ -66,6 +75,26 @@ TEST(DemoMenu, TheMainMenuLoadsWithoutAMessageAndSavesBackToTheSameBytes) {
     ASSERT_TRUE(system.saveNamedObjects());
     EXPECT_EQ(system.files, built);
     EXPECT_EQ(system.printed().find("Vyne: Error"), std::string::npos) << system.printed();
+}
+
+// The root menu's main menu and loading screen: "Tarvos" brings its path node and main menu, "LoadMenu" is one
+// file; each file is named as it loads, nothing more, and they save back to the same bytes.
+TEST(DemoMenu, TheRootMenusFilesLoadWithoutAMessageAndSaveBackToTheSameBytes) {
+    const std::map<std::string, Bytes> built = only(builtMenus(), {"Tarvos", "Path", "TarvosMenu", "LoadMenu"});
+    ASSERT_EQ(built.size(), 4u);
+    DemoMenuSystem system;
+    system.files = built;
+    ASSERT_TRUE(system.load("Tarvos", nullptr));
+    ASSERT_TRUE(system.load("LoadMenu", nullptr));
+    EXPECT_EQ(system.printed(),
+        "Vyne: Loading: Tarvos\r\nVyne: Loading: Path\r\nVyne: Loading: TarvosMenu\r\n"
+        "Vyne: Loading: LoadMenu\r\n");
+    auto* path = classCast<PathNode>(system.findNamedObject("Path"));
+    ASSERT_NE(path, nullptr);
+    EXPECT_EQ(path->destination(), system.findNamedObject("TarvosMenu")) << "the path shows the main menu first";
+    system.files.clear();
+    ASSERT_TRUE(system.saveNamedObjects());
+    EXPECT_EQ(system.files, built);
 }
 
 class DemoMenuDriven : public ::testing::Test {

@@ -1,0 +1,133 @@
+#include "game/menu/frontend/MenuManager.h"
+
+#include "game/api/IClipboard.h"
+#include "game/api/IMenuPages.h"
+
+namespace quor::gw::menu {
+
+namespace {
+
+template <class Page, class Maker, class... Args>
+std::unique_ptr<Page> make(const Maker& maker, Args&... args) {
+    return maker ? maker(args...) : std::make_unique<Page>(args...);
+}
+
+template <class Page>
+std::unique_ptr<Page> makeOptions(std::unique_ptr<Page> (IOptionsPageFactory::*maker)()) {
+    return optionsPageFactory ? (optionsPageFactory->*maker)() : nullptr;
+}
+
+}  // namespace
+
+template <class F>
+void MenuManager::forEachPage(F&& f) {
+    const auto visit = [&f](auto& page) {
+        if (page)
+            f(page);
+    };
+    visit(mProfile), visit(mGeneralOptions), visit(mSoundOptions), visit(mVideoOptions), visit(mControls);
+    visit(mCreateGame), visit(mServerInfo), visit(mInternet), visit(mLan), visit(mSinglePlayer);
+    visit(mCustomGame), visit(mFilter), visit(mLoadMenu);
+}
+
+MenuManager::MenuManager(const PageMakers& makers) {
+    // The pages find the manager while they are made.
+    tal2::menu::menuManager = this;
+    mProfile = makeOptions(&IOptionsPageFactory::makeProfile);
+    mGeneralOptions = makeOptions(&IOptionsPageFactory::makeGeneralOptions);
+    mSoundOptions = makeOptions(&IOptionsPageFactory::makeSoundOptions);
+    mVideoOptions = makeOptions(&IOptionsPageFactory::makeVideoOptions);
+    mControls = makeOptions(&IOptionsPageFactory::makeControls);
+    mCreateGame = make<CreateGameMenu>(makers.createGame);
+    mServerInfo = make<ServerInfo>(makers.serverInfo);
+    mInternet = make<InternetMenu>(makers.internet, *mServerInfo);
+    mLan = make<LanMenu>(makers.lan, *mServerInfo);
+    mSinglePlayer = make<SingleplayerMenu>(makers.singlePlayer);
+    mCustomGame = make<CustomGameMenu>(makers.customGame);
+    mFilter = make<Filter>(makers.filter);
+    mLoadMenu = make<GwLoadMenu>(makers.loadMenu);
+    menuPages = &mAnswers;
+    clipboard = &mClipboard;
+}
+
+MenuManager::~MenuManager() {
+    if (clipboard == &mClipboard)
+        clipboard = nullptr;
+    if (menuPages == &mAnswers)
+        menuPages = nullptr;
+    // Profile first, loading screen last: the members would go the other way round.
+    forEachPage([](auto& page) { page.reset(); });
+    if (tal2::menu::menuManager == this)
+        tal2::menu::menuManager = nullptr;
+}
+
+void MenuManager::init(vyne::System* system) {
+    mSystem = system;
+    forEachPage([system](auto& page) { page->init(system); });
+}
+
+bool MenuManager::registerMenuData() {
+    forEachPage([](auto& page) { page->registerMenuData(); });
+    return true;
+}
+
+bool MenuManager::registerMenuFunctions() {
+    forEachPage([](auto& page) { page->registerMenuFunctions(); });
+    return true;
+}
+
+void MenuManager::done() {
+    if (mServerInfo)
+        mServerInfo->done();
+}
+
+void MenuManager::update(void* context) {
+    if (mSoundOptions)
+        mSoundOptions->update(context);
+    if (mVideoOptions)
+        mVideoOptions->update(context);
+}
+
+void MenuManager::initProfile() {
+    if (mProfile)
+        mProfile->loadProfile();
+}
+
+void MenuManager::setProfile(const std::string& name) {
+    if (mProfile)
+        mProfile->setProfile(name);
+}
+
+std::string MenuManager::getProfile() { return mProfile ? mProfile->getProfile() : std::string(); }
+
+bool MenuManager::getShowProfile() { return mProfile && mProfile->getShowProfile(); }
+
+int MenuManager::getShowMainProfile() { return mProfile ? mProfile->getShowMainProfile() : 0; }
+
+tal2::menu::VideoOptions& MenuManager::getVideoOptions() {
+    return mVideoOptions ? mVideoOptions->getVideoOptions() : mDefaultVideoOptions;
+}
+
+void MenuManager::updateFontsResolution() {
+    if (mVideoOptions)
+        mVideoOptions->updateFontsResolution();
+}
+
+void MenuManager::setMenuDisplayMode() {
+    if (mVideoOptions)
+        mVideoOptions->setMenuDisplayMode();
+}
+
+void MenuManager::restoreGameDisplayMode() {
+    if (mVideoOptions)
+        mVideoOptions->restoreGameDisplayMode();
+}
+
+void MenuManager::initMouseScale() {
+    if (mControls)
+        mControls->initMouseScale();
+}
+
+int MenuManager::getLineSpeed() { return mGeneralOptions ? mGeneralOptions->getLineSpeed() : 0; }
+
+}  // namespace quor::gw::menu

@@ -1,0 +1,32 @@
+#pragma once
+// What the application's game keys and the HUD ask of the front-end pages (slot menuPages), answered from the
+// menu manager's pages; an absent page answers as none: the loading screen idle and silent, no key awaited,
+// tool tips off and never saved, key names empty, no video options pending.
+#include "game/api/IMenuPages.h"
+
+namespace quor::gw::menu {
+
+class MenuManager;
+
+class MenuPageAnswers : public IMenuPages {
+public:
+    explicit MenuPageAnswers(MenuManager& manager) : mManager(manager) {}
+
+    bool isShowingLoadingText() override;
+    bool isLoadPageIdle() override;
+    void arrowUpLevelsList() override {}
+    void arrowDownLevelsList() override {}
+    bool isControlsWaitingForKey() override;
+    bool handleControlsInput() override;
+    std::wstring getToolTipKey() override;
+    bool getToolTip() override;
+    void setToolTip(bool on) override;
+    void saveGeneralOptionsFromCode() override;
+    int getVideoOptionsCount() override;
+    std::wstring getKeyStringFromIndex(int index) override;
+
+private:
+    MenuManager& mManager;
+};
+
+}  // namespace quor::gw::menu

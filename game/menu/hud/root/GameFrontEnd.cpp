@@ -1,0 +1,64 @@
+#include "game/menu/hud/root/GameFrontEnd.h"
+
+#include "game/menu/LevelAnswers.h"
+#include "game/menu/LevelManager.h"
+
+namespace quor::gw {
+
+GameFrontEnd::~GameFrontEnd() = default;
+
+bool GameFrontEnd::createRootMenu() {
+    if (!mRoot)
+        mRoot = RootMenu::create(mServices);
+    return mRoot != nullptr;
+}
+
+void GameFrontEnd::initRootMenu() {
+    if (mRoot)
+        mRoot->init();
+}
+
+void GameFrontEnd::setMusicAllowed(bool allowed) {
+    if (mRoot)
+        mRoot->sound().setMusicEnabled(allowed);
+}
+
+void GameFrontEnd::goToInterface(int page) {
+    if (mRoot)
+        mRoot->frontEnd().goToInterface(page);
+}
+
+void GameFrontEnd::setCurrentInterface(int page) {
+    if (mRoot)
+        mRoot->frontEnd().Navigate = page;
+}
+
+void GameFrontEnd::setCurrentLevel(const std::string& level) {
+    if (!mRoot)
+        return;
+    mRoot->setLevelName(level);
+    mRoot->frontEnd().setCurrentLevel();
+}
+
+void GameFrontEnd::stopHost() {
+    if (menu::CreateGameMenu* createGame = mRoot ? mRoot->menus().getCreateGame() : nullptr)
+        createGame->stopHost();
+}
+
+bool GameFrontEnd::createLevelManager(const std::string& levelsFolder) {
+    if (!menu::levelManager) {
+        mLevels = std::make_unique<menu::LevelManager>();
+        mLevels->initLevels(levelsFolder);
+    }
+    return true;
+}
+
+std::string GameFrontEnd::getCurrentLevelModId() { return menu::currentLevelModId(menu::levelManager); }
+
+std::vector<LevelInfo> GameFrontEnd::getLevels() { return menu::levelInfos(menu::levelManager); }
+
+void GameFrontEnd::setLevelManagerCurrentLevel(const std::string& level) {
+    menu::setCurrentLevelByName(menu::levelManager, level);
+}
+
+}  // namespace quor::gw

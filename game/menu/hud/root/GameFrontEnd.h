@@ -1,0 +1,43 @@
+#pragma once
+// The game program's front end (slot frontEnd): the root menu's life in the slot gwMenu, its music switch, the
+// page a relaunch opens and the level list. The pages' starts, hosting and the lobby's matchmaking keep the
+// interface's neutral bodies until those pages come.
+#include "game/api/IFrontEnd.h"
+#include "game/menu/LevelManager.h"
+#include "game/menu/hud/root/RootMenu.h"
+
+#include <memory>
+
+namespace quor::gw {
+
+class GameFrontEnd final : public IFrontEnd {
+public:
+    explicit GameFrontEnd(RootMenu::Services services = {}) : mServices(std::move(services)) {}
+    ~GameFrontEnd();
+
+    bool createRootMenu() override;
+    void deleteRootMenu() override { mRoot.reset(); }
+    void initRootMenu() override;
+    void setMusicAllowed(bool allowed) override;
+    void goToInterface(int page) override;
+    void setCurrentInterface(int page) override;
+    void setCurrentLevel(const std::string& level) override;
+    // The create-game page's.
+    void stopHost() override;
+
+    // The root menu's level list; one of the front end's own when there is no root menu.
+    bool createLevelManager(const std::string& levelsFolder) override;
+    void deleteLevelManager() override { mLevels.reset(); }
+    std::string getCurrentLevelModId() override;
+    std::vector<LevelInfo> getLevels() override;
+    void setLevelManagerCurrentLevel(const std::string& level) override;
+
+    RootMenu* root() const { return mRoot.get(); }
+
+private:
+    RootMenu::Services mServices;
+    std::unique_ptr<RootMenu> mRoot;
+    std::unique_ptr<menu::LevelManager> mLevels;
+};
+
+}  // namespace quor::gw

@@ -1,0 +1,271 @@
+#include "game/menu/hud/root/RootMenu.h"
+
+#include "core/Debug.h"
+#include "game/api/IGame.h"
+#include "game/api/ISetup.h"
+#include "game/api/IShell.h"
+#include "game/menu/LevelManager.h"
+#include "game/menu/hud/DebriefingMenu.h"
+#include "game/menu/hud/GamePlay.h"
+#include "game/menu/hud/LocalPlayer.h"
+#include "game/menu/widgets/GwEditData.h"
+#include "game/menu/widgets/GwListBoxData.h"
+#include "game/menu/widgets/GwLocaleData.h"
+#include "game/rules/LevelLoader.h"
+#include "io/api/GamePath.h"
+#include "game/menu/widgets/WidgetClasses.h"
+#include "menu/MenuClasses.h"
+#include "menu/engine/EngineClasses.h"
+#include "menu/engine/Tal2System.h"
+#include "world/api/ISoundObject.h"
+
+#include <cmath>
+#include <new>
+#include <numbers>
+
+namespace quor::gw {
+
+namespace {
+
+constexpr float kMenuWidth = 800.0f;
+constexpr float kMenuHeight = 600.0f;
+constexpr const char* kInitFails = "GwMenu init fails";
+// The version text's buffer held 128 bytes.
+constexpr std::size_t kVersionLength = 127;
+
+void initFails() { tal2::debugError() << kInitFails; }
+
+}  // namespace
+
+void RootMenu::SystemKill::operator()(tal2::menu::Tal2System* system) const {
+    system->exit();
+    system->kill();
+}
+
+std::unique_ptr<RootMenu> RootMenu::create(Services services) {
+    // The menu files name the framework's, the engine's and the game's widget classes.
+    vyne::registerMenuClasses();
+    tal2::menu::registerEngineMenuClasses();
+    vyne::registerWidgetClasses();
+    tal2::menu::Tal2System* system =
+        services.makeSystem ? services.makeSystem() : new tal2::menu::Tal2System(kMenuWidth, kMenuHeight);
+    if (!system) {
+        // The rest of the root needs the system: the start ends here.
+        initFails();
+        if (setup)
+            setup->setQuit(true);
+        return nullptr;
+    }
+    return std::make_unique<RootMenu>(system, std::move(services));
+}
+
+RootMenu::RootMenu(tal2::menu::Tal2System* system, Services services)
+    : mSystem((gwMenu = this, system)), mServices(std::move(services)), mSound(*this),
+      mLines(*mSystem, *this, mSound, mIgnore), mChat(*mSystem, *this, mLines, mIgnore),
+      mFrame(*mSystem, *this, mHud, mLines, mSound), mFrontEnd(*mSystem, *this, mFrame, mSound, mIgnore),
+      mCameraChoice(*this, mFrame), mCameraKeys(*this, mCameraChoice, mHud),
+      mExits(mServices.openUrl, mServices.sleepMs, mServices.splashscreenUrl),
+      mData(*mSystem, {mFrame, mLines, mChat, mSound, mFrontEnd, mCameraKeys, mExits}) {
+    construct();
+}
+
+void RootMenu::construct() {
+    if (!mSystem->init())
+        initFails();
+    if (!mData.registerMenuData([this] { return createMapNode(); }))
+        initFails();
+    mHud.init(mSystem.get());
+    mHud.registerMenuData();
+    mHud.registerMenuFunctions();
+    mMenus = std::make_unique<menu::MenuManager>(mServices.pages);
+    mMenus->init(mSystem.get());
+    mMenus->registerMenuData();
+    mMenus->registerMenuFunctions();
+    mMenus->done();
+    loadLexicons();
+    mLobby = mServices.lobby ? mServices.lobby() : std::make_unique<menu::MultiplayerLobby>();
+    setVersion();
+    // The chat lines' alpha test and outline are the message lines' own registration.
+    mLines.resetMessageData();
+}
+
+RootMenu::~RootMenu() {
+    if (menu::CreateGameMenu* createGame = mMenus ? mMenus->getCreateGame() : nullptr)
+        createGame->stopHost();
+    mMenus.reset();
+    mLevels.reset();
+    mLobby.reset();
+    hidePointer();
+    if (gwMenu == this)
+        gwMenu = nullptr;
+}
+
+void RootMenu::loadLexicons() {
+    vyne::GwLocaleData* locale = mData.getLocale();
+    if (!locale)
+        return;
+    locale->valid = static_cast<vyne::Data*>(mSystem->findNamedObject("Locale/Valid"));
+    const std::string language = setup ? setup->getLanguageStr() : std::string();
+    const std::string modPath = setup ? setup->getCurrentModPath() : std::string();
+    for (const std::string& file : {std::string("Mods/TARVOS/LexiconAll.dat"), modPath + "/LexiconAll.dat"}) {
+        if (std::optional<tal2::io::GamePath> path = tal2::io::GamePath::confineQuietly(file))
+            locale->load(*mSystem, *path, language.c_str());
+    }
+}
+
+void RootMenu::setVersion() {
+    std::string text = shell ? shell->getVersionWithBuild() : std::string();
+    if (text.empty())
+        text = LevelLoader::getFullVersion();
+    mVersionText = text.substr(0, kVersionLength);
+    mData.Version.set(*mSystem, mVersionText);
+    mVersionCopy = mVersionText;
+}
+
+bool RootMenu::createMapNode() {
+    if (mServices.mapNode)
+        mMapNode = mServices.mapNode(*mSystem);
+    return true;
+}
+
+void RootMenu::init() {
+    if (!mInitDone) {
+        if (!menu::levelManager) {
+            mLevels = std::make_unique<menu::LevelManager>();
+            mLevels->initLevels("Tarvos/Levels/");
+        }
+        using Box = FrontEndDriver::EditBox;
+        for (Box box : {FrontEndDriver::ConfirmEditPlayerName, FrontEndDriver::ConfirmEditProfileName,
+                 FrontEndDriver::ConfirmEditJoinServerIp, FrontEndDriver::ConfirmEditJoinServerPort})
+            if (vyne::GwEditData* edit = mFrontEnd.editData(box))
+                edit->setDoubleInput(true);
+        if (vyne::GwEditData* profile = mFrontEnd.editData(FrontEndDriver::ConfirmEditProfileName))
+            profile->setNotLargerThanNodeRect(true);
+        if (vyne::GwEditData* port = mFrontEnd.editData(FrontEndDriver::ConfirmEditJoinServerPort)) {
+            port->mIntNode = true;
+            port->setIntMaxChar(5);
+        }
+        const float offset = mSettings.yTextOffset(setup ? setup->getLanguageStr() : std::string());
+        if (menu::CreateGameMenu* createGame = mMenus->getCreateGame())
+            createGame->setYTextOffset(offset);
+        if (menu::SingleplayerMenu* single = mMenus->getSinglePlayer()) {
+            single->setCampaignYTextOffset(static_cast<int>(offset));
+            single->setSkirmishYTextOffset(static_cast<int>(offset));
+        }
+        mInitDone = true;
+    }
+    mMenus->initProfile();
+    mMenus->updateFontsResolution();
+}
+
+bool RootMenu::getMenuSwitch(const std::string& name) {
+    if (name == "ShowIngameChat")
+        return mData.ShowIngameChat;
+    if (name == "IsSplashscreen")
+        return mData.IsSplashscreen;
+    if (name == "IsMainMenu")
+        return mFrame.IsMainMenu;
+    return false;
+}
+
+void RootMenu::setMenuSwitch(const std::string& name, bool on) {
+    if (name == "ShowIngameChat")
+        mData.ShowIngameChat = on;
+    else if (name == "IsSplashscreen")
+        mData.IsSplashscreen = on;
+    else if (name == "IsMainMenu")
+        mFrame.IsMainMenu = on;
+}
+
+bool RootMenu::spawnScreenShown() {
+    menu::SpawnInterface* spawn = mHud.getSpawnInterface();
+    return spawn && spawn->isSpawnMenuShown();
+}
+
+bool RootMenu::hudPageOpen() { return mHud.getShowScoreboard() || mHud.getShowMapVote(); }
+
+bool RootMenu::ignorePlayerInput() {
+    menu::DebriefingMenu* debriefing = mHud.getDebriefingMenu();
+    return spawnScreenShown() || (debriefing && debriefing->getShowDebriefing() != 0) || hudPageOpen();
+}
+
+void RootMenu::setInGameMap() {
+    if (mMapNode.map && game)
+        mMapNode.map->setPicture("../../" + game->getGameLevelPath() + "Textures/InGameMap.tga");
+}
+
+tal2::world::IPlayer* RootMenu::getLocalPlayer() {
+    return tal2::world::playerManager ? tal2::world::playerManager->getLocalHumanPlayer() : nullptr;
+}
+
+void RootMenu::getIp() {
+    if (getLocalPlayer())
+        MessageLines::outputToConsole(mMenus->getCreateGame()->getHostIp());
+}
+
+void RootMenu::getLevelName() {
+    if (!getLocalPlayer())
+        return;
+    const menu::LevelManager* levels = menu::levelManager;
+    if (const menu::Level* level = levels ? levels->getCurrentLevel() : nullptr)
+        MessageLines::outputToConsole(level->getName());
+}
+
+void RootMenu::getServerName() {
+    if (getLocalPlayer())
+        MessageLines::outputToConsole(mMenus->getCreateGame()->getServerName());
+}
+
+tal2::world::ISoundObject* RootMenu::getSoundObject(int kind) {
+    if (kind < 0 || kind >= RootMenuSound::SoundKindCount)
+        return nullptr;
+    return mSound.getSoundObject(static_cast<RootMenuSound::SoundKind>(kind));
+}
+
+void RootMenu::setDisconnectMessage(const std::wstring& text) {
+    if (text.empty())
+        mLines.clearDisconnectMessage();
+    else
+        mLines.outputDisconnectMessage(text);
+}
+
+void RootMenu::captureTheFlag(int message, tal2::world::IPlayer* player) {
+    if (menu::GamePlay* play = mHud.getGamePlay())
+        play->captureTheFlag(static_cast<CTFMessage>(message), asGWPlayer(player));
+}
+
+void RootMenu::stopHeartBeat() {
+    if (tal2::world::ISoundObject* heart = mSound.getSoundObject(RootMenuSound::HeartBeatSound))
+        heart->stop();
+}
+
+std::string RootMenu::getTicketFlag(int team) {
+    if (team == 1)
+        return mFrame.AxisTicketFlag.text;
+    if (team == 2)
+        return mFrame.AlliedTicketFlag.text;
+    return std::string();
+}
+
+vyne::IGwListBoxData* RootMenu::getChatMessages() { return mLines.getChatMessages(); }
+
+float RootMenu::toAngle(const tal2::Vec3& from, const tal2::Vec3& to) {
+    constexpr float pi = std::numbers::pi_v<float>;
+    const float dx = std::fabs(from.x - to.x);
+    const float dz = std::fabs(from.z - to.z);
+    const bool westNorth = to.x < from.x && to.z > from.z;
+    const bool eastNorth = to.x > from.x && to.z > from.z;
+    const bool eastSouth = to.x > from.x && to.z < from.z;
+    float angle = 0.0f;
+    if (dz != 0.0f)
+        angle = westNorth || eastSouth ? std::atan(dz / dx) : std::atan(dx / dz);
+    if (westNorth)
+        return angle;
+    if (eastNorth)
+        return angle + pi / 2.0f;
+    if (eastSouth)
+        return angle + pi;
+    return angle + 3.0f * pi / 2.0f;
+}
+
+}  // namespace quor::gw

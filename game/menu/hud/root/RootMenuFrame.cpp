@@ -1,0 +1,276 @@
+// The root menu's frame: the per-frame update (lobby, menu manager, a pending single-player start, a join again
+// with a password, the end of start-up's loading), the pointer moved by the game input, and the paint that
+// switches interfaces, shows or hides the pointer and draws the menus with the HUD's pages.
+#include "game/menu/hud/root/RootMenu.h"
+
+#include "core/Debug.h"
+#include "game/api/IGame.h"
+#include "game/api/IGameNetworked.h"
+#include "game/api/ISetup.h"
+#include "game/menu/hud/DebriefingMenu.h"
+#include "game/menu/hud/MapVoteInterface.h"
+#include "game/menu/hud/Scoreboard.h"
+#include "game/menu/hud/SpawnInterface.h"
+#include "game/menu/widgets/MenuVariables.h"
+#include "game/menu/hud/BriefingMenu.h"
+#include "game/menu/widgets/GwLocaleData.h"
+#include "menu/PaintData.h"
+#include "menu/PathNode.h"
+#include "menu/PictureNode.h"
+#include "menu/Pointer.h"
+#include "menu/engine/Tal2System.h"
+
+#include <algorithm>
+
+namespace quor::gw {
+
+namespace {
+
+// The path node's child of each interface.
+constexpr const char* kInterfaceChild[] = {"TarvosMenu", "InGame", "Map", "LoadMenu"};
+constexpr float kHalfWidth = 400.0f;
+constexpr float kHalfHeight = 300.0f;
+constexpr float kMouseLookScale = 40.0f;
+constexpr int kLoadTransitionEffect = 5;
+constexpr int kLoadStateStarting = 2;
+
+const char* interfaceChild(int interface) { return interface >= 0 && interface < 4 ? kInterfaceChild[interface] : ""; }
+
+ConnectionType lineSpeedType(int lineSpeed, ConnectionType current) {
+    switch (lineSpeed) {
+    case 1:
+        return CTModem56Kbps;
+    case 2:
+        return CTCable128Kbps;
+    case 3:
+        return CTCable256Kbps;
+    case 4:
+        return CTLanT1;
+    default:
+        return current;
+    }
+}
+
+}  // namespace
+
+void RootMenu::update() {
+    mLobby->update();
+    mMenus->update(nullptr);
+    endStartupLoading();
+    if (mSkipUpdate) {
+        mSkipUpdate = false;
+        return;
+    }
+    if (mPendingSingleplayerStart)
+        startPendingSingleplayer();
+    else
+        reconnectWithPassword();
+}
+
+void RootMenu::endStartupLoading() {
+    // The options' loading updates the root before the menus are loaded: that is not the end of start-up.
+    if (mStartupLoadingEnded || mLoadedMenus == 0)
+        return;
+    mStartupLoadingEnded = true;
+    // A relaunch comes up on the loading screen; with no game to go on into, its page (or the main menu) follows.
+    if ((mLoadedMenus & 1u) == 0 && !gameStarted())
+        mNextInterface = 0;
+}
+
+void RootMenu::startPendingSingleplayer() {
+    menu::SingleplayerMenu* single = mMenus->getSinglePlayer();
+    const menu::SingleplayerMenu::CampaignSettings s = single->convertSinglePlayerSettings(true);
+    const int index = single->getCampaignIndex();
+    const bool firstSide = single->getTeam() == 1;
+    const int first = firstSide ? s.first : s.second;
+    const int second = firstSide ? s.second : s.first;
+    const std::string profile = mMenus->getProfile();
+    if (setup) {
+        if (single->getNewCampaign())
+            setup->newCampaign(index, index, profile, first, second, s.third, s.skill);
+        else
+            setup->continueCampaign(index, profile, first, second, s.third, s.skill);
+    }
+    if (menu::GwLoadMenu* load = mMenus->getLoadPage()) {
+        vyne::GwLocaleData* locale = mData.getLocale();
+        std::wstring name = menu::stringToWideString(mLevelName);
+        if (locale)
+            locale->getString(mLevelName.c_str(), name);
+        load->setLevelName(name);
+        load->setTransitionEffect(kLoadTransitionEffect);
+        load->setLoadState(kLoadStateStarting);
+    }
+    if (setup)
+        setup->toggleGamePause(true);
+    mPendingSingleplayerStart = false;
+}
+
+void RootMenu::reconnectWithPassword() {
+    menu::GwLoadMenu* load = mMenus->getLoadPage();
+    if (!load || !load->getJoinPasswordRequest())
+        return;
+    if (setup && setup->reconnect(load->getPassword())) {
+        auto* networked = game ? static_cast<IGameNetworked*>(game->queryInterface(IID_IGameNetworked)) : nullptr;
+        if (networked)
+            networked->setConnectionType(
+                mInternetJoin ? lineSpeedType(mMenus->getLineSpeed(), networked->getConnectionType()) : CTLanT1);
+        if (menu::BriefingMenu* briefing = mHud.getBriefingMenu())
+            briefing->activateInfoMenu();
+        setup->setMenuActive(false);
+    }
+    load->clearJoinPasswordRequest();
+}
+
+void RootMenu::setGameInput(float, tal2::io::GameInput& input) {
+    if (mInterface == -1)
+        return;
+    mSystem->setGameInput(input, 0);
+    if (!mPointerNode)
+        return;
+    vyne::Coordinate2& position = mSystem->pointerPosition();
+    const float x = position.x + kMouseLookScale * input.getInput(tal2::io::GIMouseLookX);
+    const float y = position.y + kMouseLookScale * input.getInput(tal2::io::GIMouseLookY);
+    mSystem->pointerMove(std::clamp(x, -kHalfWidth, kHalfWidth), std::clamp(y, -kHalfHeight, kHalfHeight));
+}
+
+bool RootMenu::wantsPointer() {
+    menu::GwLoadMenu* load = mMenus->getLoadPage();
+    const int loadState = load ? load->getLoadState() : 0;
+    menu::DebriefingMenu* debriefing = mHud.getDebriefingMenu();
+    switch (mInterface) {
+    case 0:
+        return mFrontEnd.getShowCountdown() <= 0.0f || mFrame.IsMainMenu || mFrontEnd.ShowInfoText == 2;
+    case 1:
+        return spawnScreenShown() || hudPageOpen();
+    case 3:
+        return (debriefing && debriefing->getShowDebriefing() != 0 && isSingleplayerGame()) ||
+               (load && (loadState == 0 || load->getShowPassword() || load->getShowFailedToJoin() ||
+                            (loadState == 4 && load->getTransitionEffect() == 0) || loadState == 2));
+    default:
+        return false;
+    }
+}
+
+bool RootMenu::dropsPointer() {
+    menu::GwLoadMenu* load = mMenus->getLoadPage();
+    if (mPointerNode && mInterface != 0 && load && load->getShowLoadingText())
+        return true;
+    if (mFrontEnd.InitEffect != 2)
+        return true;
+    switch (mInterface) {
+    case 0:
+        return mFrontEnd.getShowCountdown() > 0.0f && !mFrame.IsMainMenu;
+    case 1:
+        return !spawnScreenShown() && !hudPageOpen();
+    case 3:
+        return load && load->getLoadState() == 1 && !load->getShowPassword() && !load->getShowFailedToJoin();
+    default:
+        return false;
+    }
+}
+
+void RootMenu::showPointer() {
+    vyne::Pointer* pointer = mSystem->pointer();
+    if (mPointerNode || !pointer)
+        return;
+    vyne::PictureNode* node = nullptr;
+    if (!vyne::Object::create(*mSystem, node, vyne::PictureNode::absoluteClass()) || !node)
+        return;
+    node->picture = mSystem->pictureHandle("mouse_s2.tga");
+    pointer->setGraphicalNode(*mSystem, node);
+    mPointerNode = node;
+}
+
+void RootMenu::hidePointer() {
+    if (vyne::Pointer* pointer = mSystem->pointer())
+        pointer->setGraphicalNode(*mSystem, nullptr);
+    mPointerNode = nullptr;
+}
+
+void RootMenu::linkMapNode() {
+    vyne::Node* mapPath = vyne::classCast<vyne::Node>(mSystem->findNamedObject("MapPath"));
+    vyne::Node* map = mMapNode.node;
+    if (!mapPath || !map || mapPath->nextNode(0) == map)
+        return;
+    map->setNextNode(0, mapPath->nextNode(0));
+    mapPath->setNextNode(0, map);
+}
+
+void RootMenu::switchInterface() {
+    unsigned int needed = 0;
+    const char* file = nullptr;
+    switch (mNextInterface) {
+    case 0:
+        needed = 1u, file = "Tarvos";
+        break;
+    case 1:
+        mSystem->unloadTextures(1), mSystem->unloadTextures(4);
+        needed = 2u, file = "InGame";
+        break;
+    case 3:
+        mSystem->unloadTextures(1);
+        needed = 4u, file = "LoadMenu";
+        break;
+    default:
+        break;
+    }
+    if (file && (mLoadedMenus & needed) == 0) {
+        loadMenuFile(file);
+        if (needed == 2u)
+            linkMapNode();
+    }
+    mInterface = mNextInterface;
+    if (mInterface == 0)
+        mMenus->initMouseScale();
+    const char* child = interfaceChild(mInterface);
+    vyne::PathNode* path = vyne::classCast<vyne::PathNode>(mSystem->findNamedObject("Path"));
+    vyne::NameNode* shown = vyne::classCast<vyne::NameNode>(mSystem->findNamedObject(child));
+    // Either missing object is named by the interface's child.
+    for (bool missing : {!path, !shown})
+        if (missing)
+            tal2::debugError() << "Path::" << child << " not found";
+    if (path && shown)
+        path->setPath(shown, 0.0f, 0.0f, 0.0f, 0.0f, true);
+    else
+        tal2::debugError() << "GWMenu::paint() path not found";
+    if (mInterface == 0) {
+        showPointer();
+        mMenus->setMenuDisplayMode();
+    } else {
+        hidePointer();
+        if (mInterface == 1 || mInterface == 3)
+            mMenus->restoreGameDisplayMode();
+    }
+}
+
+void RootMenu::paint(tal2::fx::IFont* font) {
+    if (!mPointerNode && wantsPointer())
+        showPointer();
+    if (mPointerNode && dropsPointer())
+        hidePointer();
+    if (!mMapLinked) {
+        mMapLinked = true;
+        linkMapNode();
+    }
+    if (mNextInterface != -1 && mNextInterface != mInterface)
+        switchInterface();
+    mSystem->textureGroup = mInterface == 0 ? 1 : mInterface == 1 ? 2 : 4;
+    mSystem->update(setup ? setup->getFrameTime() : 0.0f);
+    mSystem->paint();
+    if (menu::SpawnInterface* spawn = mHud.getSpawnInterface())
+        spawn->update(nullptr);
+    paintInterfaceScreens(font);
+}
+
+void RootMenu::paintInterfaceScreens(tal2::fx::IFont* font) {
+    if (mInterface != 1)
+        return;
+    if (mHud.getShowScoreboard())
+        if (menu::Scoreboard* board = mHud.getScoreboard())
+            board->paintScoreboard(font);
+    if (mHud.getShowMapVote())
+        if (menu::MapVoteInterface* vote = mHud.getMapVoteInterface())
+            vote->paintMapVoteInterface();
+}
+
+}  // namespace quor::gw

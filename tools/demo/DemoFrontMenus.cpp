@@ -1,0 +1,156 @@
+#include "tools/demo/DemoFrontMenus.h"
+
+#include "core/Debug.h"
+#include "game/menu/PreloadedPictures.h"
+#include "menu/ActionNode.h"
+#include "menu/ColorEffect.h"
+#include "menu/EffectNode.h"
+#include "menu/Function.h"
+#include "menu/NameNode.h"
+#include "menu/PathNode.h"
+#include "menu/PictureNode.h"
+#include "menu/System.h"
+#include "menu/TransformNode.h"
+#include "menu/ValueData.h"
+#include "menu/VariableAction.h"
+#include "tools/content/TextureFileWriter.h"
+#include "tools/demo/DemoMenu.h"
+#include "tools/demo/DemoMenuNodes.h"
+#include "tools/demo/DemoParts.h"
+#include "tools/demo/DemoMenuSystem.h"
+
+#include <initializer_list>
+#include <string>
+
+namespace quor::tal2::tool {
+
+namespace {
+
+using namespace vyne;
+
+// The main menu's backdrop and the loading screen's, as the screen's centre shows them.
+constexpr float kMainBack[] = {0.1f, 0.15f, 0.35f};
+constexpr float kLoadBack[] = {0.15f, 0.3f, 0.1f};
+// The front-end pages a button each: skirmish, campaign, create game, internet, LAN, custom game.
+constexpr float kFirstRow = 100, kRowStep = 70;
+constexpr const char* kPageTitles[] = {"SKIRMISH", "CAMPAIGN", "HOST GAME", "INTERNET", "LAN", "CUSTOM GAME"};
+
+// The node in the rectangle, in front of the node that follows it.
+TransformNode* place(Node* content, float x, float y, float width, float height, Node* next = nullptr) {
+    auto* made = new TransformNode();
+    made->position() = {x, y};
+    made->size() = {width, height};
+    made->setNextNode(1, content);
+    made->setNextNode(0, next);
+    return made;
+}
+
+// The whole screen in one colour.
+Node* backdrop(const float (&colour)[3], Node* next) {
+    auto* fill = new EffectNode(new ColorEffect(colour[0], colour[1], colour[2], 1.0f));
+    fill->setNextNode(0, new PictureNode());
+    return place(fill, 0, 0, 800, 600, next);
+}
+
+TextNode* text(const char* words) {
+    auto* made = new TextNode();
+    made->string = new StringData(words);
+    return made;
+}
+
+// A function or data the root publishes, registered here when no other menu of the file did.
+template <class T, class... Args>
+T* shared(System& system, const char* group, const char* name, Args... args) {
+    const std::string path = group ? std::string(group) + "/" + name : std::string(name);
+    if (Object* found = system.findNamedObject(path.c_str()))
+        return static_cast<T*>(found);
+    if constexpr (std::is_base_of_v<Function, T>)
+        return static_cast<T*>(system.registerFunction(new T(args..., name), group));
+    else
+        return static_cast<T*>(system.registerData(new T(args..., name), group));
+}
+
+NameNode* named(System& system, const char* name, Node* first) {
+    auto* made = new NameNode(name);
+    made->setNextNode(0, first);
+    return system.registerObject(made, nullptr) ? made : nullptr;
+}
+
+// The main menu's opening: half a second after it shows, "InitEffect" becomes 2 and the pointer shows.
+Node* opening(Data* initEffect, Node* next) {
+    auto* set = new SetVariableAction();
+    set->variable = initEffect;
+    set->data = new IntData(2);
+    auto* wait = new TimeoutActionNode();
+    wait->timeout = 0.5f;
+    wait->action = set;
+    wait->setNextNode(0, next);
+    return wait;
+}
+
+NameNode* mainMenu(System& system, Function* ok, Function* exit, Data* version, Data* initEffect) {
+    TextNode* versionText = new TextNode();
+    versionText->string = version;
+    // The labels left of the buttons, the last one's the exit's.
+    Node* labels = place(text("EXIT"), 120, kFirstRow + 6 * kRowStep + 15, 200, 30);
+    for (int i = 5; i >= 0; --i)
+        labels = place(text(kPageTitles[i]), 120, kFirstRow + kRowStep * float(i) + 15, 200, 30, labels);
+    Node* buttons = rows({{button(system, {ok}), true}, {button(system, {ok}), true}, {button(system, {ok}), true},
+                             {button(system, {ok}), true}, {button(system, {ok}), true}, {button(system, {ok}), true},
+                             {button(system, {exit}), true}},
+        360, kFirstRow, kRowStep);
+    Node* title = place(text("TARVOS"), 120, 30, 300, 30, place(versionText, 120, 60, 400, 30, labels));
+    return named(system, "TarvosMenu", opening(initEffect, backdrop(kMainBack, place(buttons, 0, 0, 800, 600, title))));
+}
+
+}  // namespace
+
+bool buildDemoFrontMenus(System& system) {
+    Function* ok = shared<Function>(system, "Sound", "PlayMenuOk");
+    Function* exit = shared<Function>(system, "Exit", "Exit");
+    Data* version = shared<StringData>(system, nullptr, "Version", "");
+    Data* initEffect = shared<IntData>(system, nullptr, "InitEffect", -1);
+    if (!ok || !exit || !version || !initEffect)
+        return false;
+    NameNode* menu = mainMenu(system, ok, exit, version, initEffect);
+    auto* path = new PathNode();
+    path->setName("Path");
+    if (!menu || !system.registerObject(path, nullptr))
+        return false;
+    path->setNextNode(0, menu);
+    NameNode* root = named(system, kDemoRootMenu, path);
+    NameNode* load = named(system, kDemoLoadMenu, backdrop(kLoadBack, place(text("LOADING"), 340, 280, 200, 40)));
+    return root && load;
+}
+
+// The root menu's files.
+bool DemoParts::addFrontMenus(DemoMenuSystem& system) {
+    if (buildDemoFrontMenus(system))
+        return true;
+    debugError() << "demo root: the front-end menus cannot be made: " << system.printed();
+    return false;
+}
+
+// A flat picture for each name the root menu loads ahead that the root lacks (the HUD's own come first).
+bool DemoParts::addPreloadedPictures() {
+    content::TgaImage flat;
+    flat.width = flat.height = 4;
+    flat.texels = std::string(3 * 16, '\x80');
+    const std::string tga = content::writeTga(flat);
+    // One DXT1 block of a mid grey.
+    const std::string dds =
+        content::writeDds({4, 4, 0, 1, "DXT1", 0, 0, false, std::string("\x10\x84\x10\x84\0\0\0\0", 8)});
+    std::vector<std::string> names = quor::gw::menu::mainMenuPictures();
+    for (const std::string& name : quor::gw::menu::inGamePictures())
+        names.push_back(name);
+    names.push_back("mouse_s2.tga");
+    bool added = true;
+    for (const std::string& name : names) {
+        const std::string path = spelledAsRoot(std::string(kDemoMenuFolder) + "Texture/" + name);
+        if (!hasFile(path))
+            added = addFile(path, name.ends_with(".dds") ? dds : tga) && added;
+    }
+    return added;
+}
+
+}  // namespace quor::tal2::tool

@@ -1,0 +1,97 @@
+#include "tools/demo/DemoMenuNodes.h"
+
+#include "tools/demo/DemoMenu.h"
+
+#include "menu/Action.h"
+#include "menu/ActionNode.h"
+#include "menu/Button.h"
+#include "menu/ColorEffect.h"
+#include "menu/EffectNode.h"
+#include "menu/Event.h"
+#include "menu/FunctionAction.h"
+#include "menu/PathAction.h"
+#include "menu/PathNode.h"
+#include "menu/PictureNode.h"
+#include "menu/System.h"
+#include "menu/Tabstop.h"
+#include "menu/TransformNode.h"
+
+namespace quor::tal2::tool {
+
+using namespace vyne;
+
+namespace {
+
+constexpr float kWidth = 300, kHeight = 50;
+
+// One list of the press's actions: each event filter of a button needs its own, as an object the file holds
+// inline belongs to one place.
+Action* actionsOf(System& system, const Press& press) {
+    auto* list = new ActionListAction();
+    auto* call = new CallFunctionAction();
+    call->function = press.sound;
+    list->actions().appendObject(system, call);
+    if (press.path) {
+        SetPathAction* move = press.push ? static_cast<SetPathAction*>(new PushPathAction())
+                                         : static_cast<SetPathAction*>(new PopPathAction());
+        move->pathNode = press.path;
+        move->destination = press.push;
+        move->inTime = move->outTime = kDemoPageTime;
+        list->actions().appendObject(system, move);
+    }
+    return list;
+}
+
+}  // namespace
+
+// A tabstop manager over the rows, each in a transform of its place; a page shown again has the focus where
+// it was left (at first on its first tabstop).
+Node* rows(std::initializer_list<Row> content, float left, float top, float step) {
+    auto* manager = new RememberingTabstopManagerNode();
+    Node* previous = manager;
+    for (const Row& row : content) {
+        auto* place = new TransformNode();
+        place->position() = {left, top};
+        place->size() = {kWidth, kHeight};
+        Node* inner = row.content;
+        if (row.tabstop) {
+            auto* tabstop = new TabstopNode();
+            tabstop->setNextNode(0, inner);
+            inner = tabstop;
+        }
+        place->setNextNode(1, inner);
+        previous->setNextNode(0, place);
+        previous = place;
+        top += step;
+    }
+    return manager;
+}
+
+// An action node that runs the press's actions on a press of that button.
+CullEventActionNode* onButton(System& system, int button, const Press& press) {
+    auto* filter = new ButtonEvent();
+    filter->setButton(button);
+    auto* node = new CullEventActionNode();
+    node->event = filter;
+    node->action = actionsOf(system, press);
+    return node;
+}
+
+// A grey button that the focus colours, acting on Select and on Enter; its face is an untextured picture
+// filling its place, so the colours are what it shows.
+Node* button(System& system, const Press& press) {
+    // The outer effect comes last on a quad's way out, so the focus's orange covers the grey while the button
+    // has the focus (a normal-to-focus node would colour only the way there, and a button without the focus).
+    auto* focused = new FocusEffectNode();
+    focused->effect = new ColorEffect(1.0f, 0.5f, 0.0f, 1.0f);
+    auto* grey = new EffectNode(new ColorEffect(0.5f, 0.5f, 0.5f, 1.0f));
+    CullEventActionNode* select = onButton(system, Button::SELECT, press);
+    focused->setNextNode(0, grey);
+    grey->setNextNode(0, select);
+    CullEventActionNode* enter = onButton(system, kEnterButton, press);
+    select->setNextNode(0, enter);
+    enter->setNextNode(0, new PictureNode());
+    return focused;
+}
+
+}  // namespace quor::tal2::tool

@@ -1,0 +1,36 @@
+#pragma once
+// The demo menus' shared parts: pages of rows under a tabstop manager, and grey buttons that the focus colours
+// orange and that run a function (and a page move) on Select and on Enter.
+#include <initializer_list>
+
+namespace quor::vyne {
+class CullEventActionNode;
+class Function;
+class NameNode;
+class Node;
+class StackPathNode;
+class System;
+}  // namespace quor::vyne
+
+namespace quor::tal2::tool {
+
+// The rows of a page, top down: each its content, and whether the content is a tabstop.
+struct Row {
+    vyne::Node* content;
+    bool tabstop;
+};
+
+// What a button does: its function, then the move between pages (a push of the page, or a pop without one).
+struct Press {
+    vyne::Function* sound;
+    vyne::StackPathNode* path = nullptr;
+    vyne::NameNode* push = nullptr;
+};
+
+// The rows from the top left (left, top), step units apart (80 by default), each 300 x 50.
+vyne::Node* rows(std::initializer_list<Row> content, float left, float top, float step = 80);
+// An action node that runs the press's actions on a press of that button.
+vyne::CullEventActionNode* onButton(vyne::System& system, int button, const Press& press);
+vyne::Node* button(vyne::System& system, const Press& press);
+
+}  // namespace quor::tal2::tool

@@ -4,6 +4,33 @@
 
 namespace tarvos::host {
 
+namespace {
+
+// What the queued events told the event source so far: SDL's own pointer state knows nothing of them.
+struct QueuedPointer {
+    int x = 0;
+    int y = 0;
+    Uint32 buttons = 0;
+};
+QueuedPointer gPointer;
+
+void queueButton(Uint8 button, bool down) {
+    SDL_Event event{};
+    event.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+    event.button.button = button;
+    event.button.state = down ? SDL_PRESSED : SDL_RELEASED;
+    event.button.clicks = 1;
+    event.button.x = gPointer.x;
+    event.button.y = gPointer.y;
+    if (down)
+        gPointer.buttons |= SDL_BUTTON(button);
+    else
+        gPointer.buttons &= ~SDL_BUTTON(button);
+    SDL_PushEvent(&event);
+}
+
+}  // namespace
+
 bool isKeyName(const std::string& name) { return SDL_GetScancodeFromName(name.c_str()) != SDL_SCANCODE_UNKNOWN; }
 
 bool queueKey(const std::string& name, bool down) {
@@ -27,12 +54,20 @@ bool queueKey(const std::string& name, bool down) {
     return true;
 }
 
-void queueLeftButton(bool down) {
+void queueLeftButton(bool down) { queueButton(SDL_BUTTON_LEFT, down); }
+
+void queueRightButton(bool down) { queueButton(SDL_BUTTON_RIGHT, down); }
+
+void queueMouseMotion(int x, int y) {
     SDL_Event event{};
-    event.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
-    event.button.button = SDL_BUTTON_LEFT;
-    event.button.state = down ? SDL_PRESSED : SDL_RELEASED;
-    event.button.clicks = 1;
+    event.type = SDL_MOUSEMOTION;
+    event.motion.state = gPointer.buttons;
+    event.motion.x = x;
+    event.motion.y = y;
+    event.motion.xrel = x - gPointer.x;
+    event.motion.yrel = y - gPointer.y;
+    gPointer.x = x;
+    gPointer.y = y;
     SDL_PushEvent(&event);
 }
 

@@ -1,6 +1,5 @@
 #include "tools/editors/ObjectEditor.h"
 
-#include "core/Matrix4.h"
 #include "core/Random.h"
 #include "geom/api/IGeometry.h"
 #include "geom/api/ITree.h"
@@ -118,13 +117,11 @@ void ObjectEditor::randObject(world::IObject* object) {
             const float width = between(mRand.widthScale);
             scaleable->setScale(Vec3(height * width, height, height * width));
         }
-    Mat4 transformation = world::getTransformation(object);
-    setRotation(transformation, Vec3(0, 0, 0));
-    if (mRand.tiltOn)
-        pitch(transformation, Rand.getUniform(-mRand.tiltLimit, mRand.tiltLimit));
-    if (mRand.rotationOn)
-        yaw(transformation, Rand.getUniform(-180.0f, 180.0f));
-    world::setTransformation(object, transformation);
+    // Drawn pitch first, then yaw, and set as one orientation: turning the tilted object about its own up axis
+    // would roll it.
+    const float pitchAngle = mRand.tiltOn ? Rand.getUniform(-mRand.tiltLimit, mRand.tiltLimit) : 0.0f;
+    const float yawAngle = mRand.rotationOn ? Rand.getUniform(-180.0f, 180.0f) : 0.0f;
+    world::setRotation(object, Vec3(yawAngle, pitchAngle, 0.0f));
     if (mRand.positionOn) {
         const float a = normal();
         const float b = normal();

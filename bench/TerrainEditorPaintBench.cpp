@@ -3,6 +3,7 @@
 // 1,024 markers. At most 1.2.
 //   bench_terrain_editor_paint --benchmark_repetitions=5 --benchmark_enable_random_interleaving=true
 #include "geom/heightmap/HeightMap.h"
+#include "io/console/InputHandler.h"
 #include "tests/fakes/FakeInputDevices.h"
 #include "tests/fakes/FakeTerrain.h"
 #include "tests/support/RunningEngine.h"

@@ -16,7 +16,6 @@
 
 namespace quor::tal2::geom {
 class HeightMap;
-class IHeightMapDeformable;
 }  // namespace quor::tal2::geom
 namespace quor::tal2::io {
 class IAdvancedInputDevice;

@@ -1,5 +1,5 @@
 #pragma once
-// The road map the terrain editor asks for: one cell map behind the editor's interface.
+// The road map the terrain editor asks for: one cell map behind the editor's interface (made in CellMap.cpp).
 #include "game/ai/api/IRoadCellMap.h"
 
 namespace quor::gw::ai {

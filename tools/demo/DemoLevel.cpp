@@ -1,11 +1,13 @@
 // The level "demo": a 256 x 256 height map (a plateau 30 m high, with a lake below the water level in the
 // south-west and a hill in the north-east, away from everything placed, and the first base's lake just west of
 // it, where its boat is made), one terrain material everywhere,
-// the level's lexicon, and the mod's lexicon beside its init.con.
+// the level's lexicon, and the mod's lexicon beside its init.con; the terrain editor's brushes beside them.
 #include "tools/content/CollisionWriter.h"
 #include "tools/content/LexiconWriter.h"
 #include "tools/content/TextureFileWriter.h"
 #include "tools/demo/DemoParts.h"
+
+#include <cmath>
 
 namespace quor::tal2::tool {
 
@@ -65,6 +67,29 @@ std::string unevenTexture(int blue, int green, int red, int step) {
     return content::writeTga(image);
 }
 
+// A round brush of the side: full strength at the centre, falling to 0 at the rim (and 0 outside it).
+std::vector<std::uint16_t> roundBrush(int side, int top) {
+    const float r = side / 2.0f;
+    return heightSamples(side, [side, top, r](int x, int z) {
+        const float dx = x + 0.5f - r, dz = z + 0.5f - r;
+        const float d = std::sqrt(dx * dx + dz * dz) / r;
+        return d >= 1.0f ? 0 : int(float(top) * (1.0f - d));
+    });
+}
+
+// The editor's default brush "level/brush8" (8-bit: high bytes, and low bytes in "_d.raw") and the numbered
+// ones it counts, "brush1" to "brush3", 16-bit but the second.
+bool addBrushes(DemoParts& parts) {
+    const std::vector<std::uint16_t> eight = roundBrush(8, 60000);
+    const std::vector<std::uint16_t> second = roundBrush(16, 40000);
+    return parts.addFile("Mods/TARVOS/level/brush8.raw", heightFile8(eight)) &&
+           parts.addFile("Mods/TARVOS/level/brush8_d.raw", heightFile8(eight, true)) &&
+           parts.addFile("Mods/TARVOS/brush1.raw", heightFile16(roundBrush(4, 65535))) &&
+           parts.addFile("Mods/TARVOS/brush2.raw", heightFile8(second)) &&
+           parts.addFile("Mods/TARVOS/brush2_d.raw", heightFile8(second, true)) &&
+           parts.addFile("Mods/TARVOS/brush3.raw", heightFile16(roundBrush(32, 65535)));
+}
+
 }  // namespace
 
 bool DemoParts::addLevel() {
@@ -77,7 +102,7 @@ bool DemoParts::addLevel() {
            // The ground of every cell without a texture of its own (grass), and the detail over it.
            add(kLevelArchive, level + "Textures/terrainDefault.tga", unevenTexture(40, 110, 70, 6)) &&
            add(kLevelArchive, level + "Textures/terrainDetail.tga", unevenTexture(200, 200, 200, 8)) &&
-           addFile("Mods/TARVOS/lexiconAll.dat", modLexicon(std::move(modTexts)));
+           addFile("Mods/TARVOS/lexiconAll.dat", modLexicon(std::move(modTexts))) && addBrushes(*this);
 }
 
 }  // namespace quor::tal2::tool

@@ -13,6 +13,8 @@ struct QueuedPointer {
     Uint32 buttons = 0;
 };
 QueuedPointer gPointer;
+// The shift keys the script holds down: a letter typed meanwhile is a capital.
+unsigned int gShiftsHeld = 0;
 
 void queueButton(Uint8 button, bool down) {
     SDL_Event event{};
@@ -43,12 +45,17 @@ bool queueKey(const std::string& name, bool down) {
     event.key.keysym.scancode = scancode;
     event.key.keysym.sym = SDL_GetKeyFromScancode(scancode);
     SDL_PushEvent(&event);
-    // A letter, digit or space types itself (lower case, no modifier is held).
+    if (scancode == SDL_SCANCODE_LSHIFT || scancode == SDL_SCANCODE_RSHIFT) {
+        const unsigned int bit = scancode == SDL_SCANCODE_LSHIFT ? 1u : 2u;
+        gShiftsHeld = down ? gShiftsHeld | bit : gShiftsHeld & ~bit;
+    }
+    // A letter, digit or space types itself; a letter in capitals while a shift key is held.
     const SDL_Keycode symbol = event.key.keysym.sym;
     if (down && symbol >= SDLK_SPACE && symbol < 0x7F) {
         SDL_Event typed{};
         typed.type = SDL_TEXTINPUT;
-        typed.text.text[0] = static_cast<char>(symbol);
+        const bool capital = gShiftsHeld != 0 && symbol >= SDLK_a && symbol <= SDLK_z;
+        typed.text.text[0] = static_cast<char>(capital ? symbol - SDLK_a + 'A' : symbol);
         SDL_PushEvent(&typed);
     }
     return true;

@@ -9,7 +9,7 @@
 namespace tarvos::host {
 
 // A key by the window system's key name ("Down", "Return", "Backspace", "H"); false for an unknown name. A
-// key-down of a key that types a character queues its text too.
+// key-down of a key that types a character queues its text too (a letter in capitals while a shift key is held).
 bool queueKey(const std::string& name, bool down);
 bool isKeyName(const std::string& name);
 // The buttons at the pointer's last queued pixel.

@@ -1,5 +1,6 @@
 #include "game/menu/options/SettingsFiles.h"
 
+#include "core/ScriptArg.h"
 #include "core/StringHelpers.h"
 #include "game/api/ISetup.h"
 #include "game/menu/frontend/MenuManager.h"
@@ -45,7 +46,7 @@ void SettingsFiles::confirm(vyne::System* system, int value) {
 bool SettingsFiles::writeIndex(const std::string& profile) const {
     std::string text = tal2::formatString("rem ** %s **\n", profile.c_str());
     for (const std::string& file : mFiles)
-        text += "run " + tal2::formatString("Profiles/%s/%s", profile.c_str(), file.c_str()) + "\n";
+        text += "run " + tal2::scriptArg(tal2::formatString("Profiles/%s/%s", profile.c_str(), file.c_str())) + "\n";
     return writeSettingsFile(savePath(mIndex), text, SettingsSecrecy::Plain);
 }
 

@@ -119,6 +119,16 @@ TEST_F(SettingsFilesTest, AProfilePanelKeepsTheConfirmationAndASaveFromCodeClear
     EXPECT_EQ(page.value, 4);
 }
 
+TEST_F(SettingsFilesTest, AProfileNameWithABlankRunsFromItsQuotedLine) {
+    options.profile->profile = "My Profile";
+    page.value = 12;
+    page.save(&system);
+    EXPECT_EQ(file("Settings/TestPage.con"), "rem ** My Profile **\nrun \"Profiles/My Profile/TestPage.con\"\n");
+    page.value = 0;
+    EXPECT_TRUE(page.files.reset());
+    EXPECT_EQ(page.value, 12);
+}
+
 TEST_F(SettingsFilesTest, AnIndexThatCannotBeWrittenGivesFourAndWritesNothing) {
     engine.disk().refusedWrites.insert("Settings/TestPage.con");
     EXPECT_TRUE(page.save(&system)) << "the menu is told through the confirmation";

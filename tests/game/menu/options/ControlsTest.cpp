@@ -226,6 +226,18 @@ TEST_F(ControlsPage, ClearingAGroupClearsItsSlotsAndClearingAllClearsEvery) {
     EXPECT_TRUE(shown("Primary/Key13").empty());
 }
 
+TEST_F(ControlsPage, AnActiveKeyOutsideTheSlotsBindsNoSlot) {
+    for (int wrong : {-1, 83, 100000}) {
+        waitFor(wrong);
+        EXPECT_TRUE(capture({kF})) << wrong;
+        EXPECT_FALSE(controls().isWaitingForKey());
+    }
+    for (int slot = 0; slot < quor::gw::menu::kControlSlots; ++slot)
+        EXPECT_TRUE(column(slot).key.empty()) << slot;
+    EXPECT_TRUE(controls().getKeyStringFromIndex(83).empty());
+    EXPECT_FALSE(controls().conflictExists());
+}
+
 TEST_F(ControlsPage, EverySlotIsPublishedInItsGroupsFolders) {
     for (const char* path : {"Options/Controls/WaitForKey", "Options/Controls/Key/ActiveKey",
              "Options/Controls/Alternate", "Options/Controls/Tab", "Options/Controls/Conflict/ConflictText",

@@ -51,8 +51,8 @@ TEST_F(ControlsCaptureChain, AKeyHeldWhileTheMenuWaitsIsBoundAndASecondSlotShows
     EXPECT_EQ(page.column(5, false).key, "IDKey_F");
     EXPECT_EQ(page.column(5, false).text, L"F");
     EXPECT_FALSE(page.isWaitingForKey());
-    EXPECT_EQ(quor::gw::menu::get(system(), dynamic_cast<quor::vyne::Data*>(
-                                                system().findNamedObject("Options/Controls/Common/Primary/Key6"))),
+    EXPECT_EQ(quor::gw::menu::get(system(),
+                  dynamic_cast<quor::vyne::Data*>(system().findNamedObject("Options/Controls/Common/Primary/Key6"))),
         "F");
 
     waitFor(66);

@@ -52,22 +52,24 @@ public:
 class InfantryControls final : public ControlGroupPage {
 public:
     explicit InfantryControls(Controls* controls)
-        : ControlGroupPage(controls, {"Options/Controls/Infantry", "InfMouseSensitivity", "InfMouseInvert", ""}, 0.5f) {}
+        : ControlGroupPage(controls, {"Options/Controls/Infantry", "InfMouseSensitivity", "InfMouseInvert", ""}, 0.5f) {
+    }
 };
 
 class LandSeaControls final : public ControlGroupPage {
 public:
     explicit LandSeaControls(Controls* controls)
         : ControlGroupPage(controls,
-              {"Options/Controls/LandSea", "LandSeaMouseSensitivity", "LandSeaMouseInvert", "LandSeaKeyboardSensitivity"},
+              {"Options/Controls/LandSea", "LandSeaMouseSensitivity", "LandSeaMouseInvert",
+                  "LandSeaKeyboardSensitivity"},
               0.5f) {}
 };
 
 class AirControls final : public ControlGroupPage {
 public:
     explicit AirControls(Controls* controls)
-        : ControlGroupPage(
-              controls, {"Options/Controls/Air", "AirMouseSensitivity", "AirMouseInvert", "AirKeyboardSensitivity"}, 0.5f) {}
+        : ControlGroupPage(controls,
+              {"Options/Controls/Air", "AirMouseSensitivity", "AirMouseInvert", "AirKeyboardSensitivity"}, 0.5f) {}
 };
 
 }  // namespace quor::gw::menu

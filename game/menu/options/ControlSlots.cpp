@@ -7,7 +7,8 @@ namespace quor::gw::menu {
 
 namespace control_slots {
 
-#define TARVOS_COMMON_SLOTS 0, 1, 2, 3, 4, 5, 42, 56, 57, 58, 60, 61, 64, 65, 66, 68, 69, 70, 71, 72, 73, 74, 75, 76, 80, 81, 82
+#define TARVOS_COMMON_SLOTS \
+    0, 1, 2, 3, 4, 5, 42, 56, 57, 58, 60, 61, 64, 65, 66, 68, 69, 70, 71, 72, 73, 74, 75, 76, 80, 81, 82
 constexpr int kInfantry[] = {TARVOS_COMMON_SLOTS, 6, 7, 8, 9, 10, 11, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24,
     25, 59};
 constexpr int kLandSea[] = {TARVOS_COMMON_SLOTS, 26, 27, 28, 29, 30, 31, 34, 35, 36, 37, 38, 39, 40, 62, 16, 17};

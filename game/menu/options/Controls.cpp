@@ -39,15 +39,15 @@ bool Controls::registerMenuData() {
         const std::string number = std::to_string(slot + 1);
         Column& primary = mColumns[slot];
         Column& alternate = mAltColumns[slot];
-        primary.data =
-            publish.data<vyne::WstringData>((folder + "Primary").c_str(), ("Key" + number).c_str(), primary.text.c_str());
-        alternate.data = publish.data<vyne::WstringData>(
-            (folder + "Alternate").c_str(), ("AltKey" + number).c_str(), alternate.text.c_str());
+        primary.data = publish.data<vyne::WstringData>((folder + "Primary").c_str(), ("Key" + number).c_str(),
+            primary.text.c_str());
+        alternate.data = publish.data<vyne::WstringData>((folder + "Alternate").c_str(), ("AltKey" + number).c_str(),
+            alternate.text.c_str());
         primary.conflict = alternate.conflict = false;
-        publish.data<vyne::BoolRefData>(
-            (folder + "PrimaryConflict").c_str(), ("Conflict" + number).c_str(), &primary.conflict);
-        publish.data<vyne::BoolRefData>(
-            (folder + "AlternateConflict").c_str(), ("AltConflict" + number).c_str(), &alternate.conflict);
+        publish.data<vyne::BoolRefData>((folder + "PrimaryConflict").c_str(), ("Conflict" + number).c_str(),
+            &primary.conflict);
+        publish.data<vyne::BoolRefData>((folder + "AlternateConflict").c_str(), ("AltConflict" + number).c_str(),
+            &alternate.conflict);
     }
     mCommonControls->registerMenuData();
     mAirControls->registerMenuData();
@@ -82,8 +82,9 @@ void Controls::clear(Column& column) {
 void Controls::setKey(const std::wstring& text, const std::string& keyText, bool internal) {
     const int slot = mActiveKey;
     const int partner = getNextAxisIndex(slot);
-    if (!internal && active(slot).key.find("_IDAxis_") != std::string::npos && active(slot).key.find("_IDAxis_") > 0 &&
-        partner != 0) {
+    // An axis bound to both halves of a pair: a new binding on one half frees the other.
+    const std::size_t axis = active(slot).key.find("_IDAxis_");
+    if (!internal && axis != std::string::npos && axis > 0 && partner != 0) {
         mActiveKey = partner;
         setKey(std::wstring(), std::string(), true);
         mActiveKey = slot;
@@ -132,9 +133,7 @@ bool Controls::hasAlternate(int slot) const { return !column(slot, true).text.em
 
 std::string Controls::getKey(int slot, bool primary) const { return keyWordOf(column(slot, !primary).key); }
 
-std::string Controls::getInputDevice(int slot, bool primary) const {
-    return inputDeviceOf(column(slot, !primary).key);
-}
+std::string Controls::getInputDevice(int slot, bool primary) const { return inputDeviceOf(column(slot, !primary).key); }
 
 std::string Controls::getMapping(int slot, bool primary) const { return mappingOf(column(slot, !primary).key); }
 

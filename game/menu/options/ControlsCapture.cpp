@@ -28,14 +28,14 @@ constexpr std::pair<const char*, int> kNamedKeys[] = {{"IDKey_ArrowLeft", 203}, 
     {"IDKey_F7", 65}, {"IDKey_F8", 66}, {"IDKey_F9", 67}, {"IDKey_F10", 68}, {"IDKey_F11", 87}, {"IDKey_F12", 88},
     {"IDKey_Tab", 15}, {"IDKey_PageUp", 201}, {"IDKey_PageDown", 209}, {"IDKey_Insert", 210}, {"IDKey_Delete", 211},
     {"IDKey_Home", 199}, {"IDKey_End", 207}, {"IDKey_Numpad0", 82}, {"IDKey_Numpad1", 79}, {"IDKey_Numpad2", 80},
-    {"IDKey_Numpad3", 81}, {"IDKey_Numpad4", 75}, {"IDKey_Numpad5", 76}, {"IDKey_Numpad6", 77},
-    {"IDKey_Numpad7", 71}, {"IDKey_Numpad8", 72}, {"IDKey_Numpad9", 73}, {"IDKey_Multiply", 55}, {"IDKey_Add", 78},
-    {"IDKey_Subtract", 74}, {"IDKey_Divide", 181}, {"IDKey_NumpadComma", 179}, {"IDKey_NumpadEnter", 156},
-    {"IDKey_Enter", 28}, {"IDKey_Space", 57}, {"IDKey_Pause", 197}, {"IDKey_Backspace", 14},
-    {"IDKey_PrintScreen", 183}, {"IDKey_Comma", 51}, {"IDKey_Period", 52}, {"IDKey_Slash", 53},
-    {"IDKey_Backslash", 43}, {"IDKey_Equals", 13}, {"IDKey_LeftBracket", 26}, {"IDKey_RightBracket", 27},
-    {"IDKey_Semicolon", 39}, {"IDKey_Minus", 12}, {"IDKey_Apostrophe", 40}, {"IDKey_Decimal", 83},
-    {"IDKey_OEM_102", 86}, {"IDKey_Capital", 58}, {"IDKey_Numlock", 69}, {"IDKey_ScrollLock", 70}};
+    {"IDKey_Numpad3", 81}, {"IDKey_Numpad4", 75}, {"IDKey_Numpad5", 76}, {"IDKey_Numpad6", 77}, {"IDKey_Numpad7", 71},
+    {"IDKey_Numpad8", 72}, {"IDKey_Numpad9", 73}, {"IDKey_Multiply", 55}, {"IDKey_Add", 78}, {"IDKey_Subtract", 74},
+    {"IDKey_Divide", 181}, {"IDKey_NumpadComma", 179}, {"IDKey_NumpadEnter", 156}, {"IDKey_Enter", 28},
+    {"IDKey_Space", 57}, {"IDKey_Pause", 197}, {"IDKey_Backspace", 14}, {"IDKey_PrintScreen", 183}, {"IDKey_Comma", 51},
+    {"IDKey_Period", 52}, {"IDKey_Slash", 53}, {"IDKey_Backslash", 43}, {"IDKey_Equals", 13}, {"IDKey_LeftBracket", 26},
+    {"IDKey_RightBracket", 27}, {"IDKey_Semicolon", 39}, {"IDKey_Minus", 12}, {"IDKey_Apostrophe", 40},
+    {"IDKey_Decimal", 83}, {"IDKey_OEM_102", 86}, {"IDKey_Capital", 58}, {"IDKey_Numlock", 69},
+    {"IDKey_ScrollLock", 70}};
 
 template <class Device>
 Device* device(InputDeviceFlags flag) {

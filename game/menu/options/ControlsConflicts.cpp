@@ -69,8 +69,9 @@ void Controls::checkKeyCollision() {
         }
     }
     MenuManager* menus = dynamic_cast<MenuManager*>(tal2::menu::menuManager);
-    const std::wstring text =
-        found && menus && menus->getControls() ? tal2::locale.getWideLocale("CONTROLS_CONFLICT_DETECTED") : std::wstring();
+    const std::wstring text = found && menus && menus->getControls()
+                                  ? tal2::locale.getWideLocale("CONTROLS_CONFLICT_DETECTED")
+                                  : std::wstring();
     mConflictText = mSystem ? set(*mSystem, mConflictTextData, text) : text;
 }
 

@@ -48,8 +48,8 @@ std::wstring modifierName(unsigned int scanCode, const char* fallback, KeyNameFu
     return tal2::Locale::asciiToUnicode(buffer);
 }
 
-constexpr unsigned char kLetterScanCodes[26] = {30, 48, 46, 32, 18, 33, 34, 35, 23, 36, 37, 38, 50, 49, 24, 25, 16,
-    19, 31, 20, 22, 47, 17, 45, 21, 44};
+constexpr unsigned char kLetterScanCodes[26] = {30, 48, 46, 32, 18, 33, 34, 35, 23, 36, 37, 38, 50, 49, 24, 25, 16, 19,
+    31, 20, 22, 47, 17, 45, 21, 44};
 
 }  // namespace key_texts
 
@@ -86,18 +86,17 @@ std::wstring getKeyString(const std::string& keyWord, int selector, KeyNameFunct
         if (number >= 1)
             return L"F" + std::to_wstring(number);
     }
-    if (oneOf(word, {"IDKey_Tab", "IDKey_PageUp", "IDKey_PageDown", "IDKey_Insert", "IDKey_Delete", "IDKey_Home",
-                        "IDKey_End", "IDKey_Multiply", "IDKey_Add", "IDKey_Subtract", "IDKey_Divide",
-                        "IDKey_NumpadComma", "IDKey_NumpadEnter", "IDKey_Enter", "IDKey_Space", "IDKey_Pause",
-                        "IDKey_Backspace"}) ||
+    if (oneOf(word,
+            {"IDKey_Tab", "IDKey_PageUp", "IDKey_PageDown", "IDKey_Insert", "IDKey_Delete", "IDKey_Home", "IDKey_End",
+                "IDKey_Multiply", "IDKey_Add", "IDKey_Subtract", "IDKey_Divide", "IDKey_NumpadComma",
+                "IDKey_NumpadEnter", "IDKey_Enter", "IDKey_Space", "IDKey_Pause", "IDKey_Backspace"}) ||
         numbered(word, "IDKey_Numpad", 9) >= 0)
         return lexicon(keyWord);
     if (word == "IDKey_PrintScreen")
         return lexicon("F13");
     if (oneOf(word, {"IDKey_Comma", "IDKey_Period", "IDKey_Slash", "IDKey_Backslash", "IDKey_Equals",
-                        "IDKey_LeftBracket", "IDKey_RightBracket", "IDKey_Semicolon", "IDKey_Minus",
-                        "IDKey_Apostrophe", "IDKey_Decimal", "IDKey_OEM_102", "IDKey_Capital", "IDKey_Numlock",
-                        "IDKey_ScrollLock"}))
+                        "IDKey_LeftBracket", "IDKey_RightBracket", "IDKey_Semicolon", "IDKey_Minus", "IDKey_Apostrophe",
+                        "IDKey_Decimal", "IDKey_OEM_102", "IDKey_Capital", "IDKey_Numlock", "IDKey_ScrollLock"}))
         return lexicon(keyWord);
     if (const int button = numbered(word, "IDButton_", 31); button >= 0)
         return lexicon((button <= 5 && selector == 0 ? "Mouse_" : "Joystick_") + keyWord);

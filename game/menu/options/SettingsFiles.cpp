@@ -76,8 +76,8 @@ bool SettingsFiles::load() const {
     if (!tal2::io::mainConsole || !setup)
         return false;
     const std::string none;
-    return tal2::io::mainConsole->run(setup->getValidLoadSettingsDir(mIndex), none, none, none, none, none, none,
-        none, none, tal2::io::Console::ignoredString_);
+    return tal2::io::mainConsole->run(setup->getValidLoadSettingsDir(mIndex), none, none, none, none, none, none, none,
+        none, tal2::io::Console::ignoredString_);
 }
 
 bool SettingsFiles::writeDefaultIndex() const { return writeIndex("Default"); }

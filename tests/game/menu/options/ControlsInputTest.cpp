@@ -15,8 +15,8 @@ using namespace quor::gw::menu;
 constexpr ControlsType kTypes[] = {CommonGame, CommonPlayer, Infantry, LandSea, Air};
 
 TEST(ControlsInputTable, FiveGroupsOfTheirSizesLeaveFiveSlotsUnusedAndShareOnlyTheNamedOnes) {
-    const std::map<ControlsType, std::size_t> sizes = {
-        {CommonGame, 8}, {CommonPlayer, 25}, {Infantry, 18}, {LandSea, 13}, {Air, 13}};
+    const std::map<ControlsType, std::size_t> sizes = {{CommonGame, 8}, {CommonPlayer, 25}, {Infantry, 18},
+        {LandSea, 13}, {Air, 13}};
     std::map<int, std::set<ControlsType>> groupsOfSlot;
     std::set<int> indexes;
     for (ControlsType type : kTypes) {

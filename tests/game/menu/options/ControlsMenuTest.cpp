@@ -45,7 +45,9 @@ protected:
                 characters += static_cast<wchar_t>(quad.handle);
         return characters;
     }
-    void clickRow(float y) { driver.click(quor::vyne::test::CodeMenu::kLeft + 110, quor::vyne::test::CodeMenu::kTop + y + 10); }
+    void clickRow(float y) {
+        driver.click(quor::vyne::test::CodeMenu::kLeft + 110, quor::vyne::test::CodeMenu::kTop + y + 10);
+    }
 
     quor::vyne::test::CodeMenu menu;
 };

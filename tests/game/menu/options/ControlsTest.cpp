@@ -76,7 +76,8 @@ TEST_F(ControlsPage, AMouseAxisBindsBothHalvesOfThePairAndAKeyOnOneHalfFreesTheO
 
 TEST_F(ControlsPage, SmallMovesBindNothingAndTheWheelBindsItsDirection) {
     waitFor(16);
-    for (const std::map<int, float>& axes : {std::map<int, float>{{0, 0.2f}}, {{1, -0.2f}}, {{2, 1.0f}}, {{2, -1.0f}}}) {
+    for (const std::map<int, float>& axes :
+        {std::map<int, float>{{0, 0.2f}}, {{1, -0.2f}}, {{2, 1.0f}}, {{2, -1.0f}}}) {
         mouse.axes = axes;
         EXPECT_FALSE(capture());
         EXPECT_TRUE(controls().isWaitingForKey());
@@ -239,14 +240,14 @@ TEST_F(ControlsPage, AnActiveKeyOutsideTheSlotsBindsNoSlot) {
 }
 
 TEST_F(ControlsPage, EverySlotIsPublishedInItsGroupsFolders) {
-    for (const char* path : {"Options/Controls/WaitForKey", "Options/Controls/Key/ActiveKey",
-             "Options/Controls/Alternate", "Options/Controls/Tab", "Options/Controls/Conflict/ConflictText",
-             "Options/Controls/Common/Primary/Key1", "Primary/Key13", "Alternate/AltKey33",
-             "PrimaryConflict/Conflict42", "Options/Controls/Infantry/Alternate/AltKey17",
-             "Options/Controls/LandSea/Primary/Key63", "Options/Controls/Air/AlternateConflict/AltConflict53",
-             "Options/Controls/Common/Primary/Key83", "Options/Controls/Common/MenuMouseSensitivity",
-             "Options/Controls/Infantry/InfMouseInvert", "Options/Controls/LandSea/LandSeaKeyboardSensitivity",
-             "Options/Controls/Air/AirMouseSensitivity"})
+    for (const char* path :
+        {"Options/Controls/WaitForKey", "Options/Controls/Key/ActiveKey", "Options/Controls/Alternate",
+            "Options/Controls/Tab", "Options/Controls/Conflict/ConflictText", "Options/Controls/Common/Primary/Key1",
+            "Primary/Key13", "Alternate/AltKey33", "PrimaryConflict/Conflict42",
+            "Options/Controls/Infantry/Alternate/AltKey17", "Options/Controls/LandSea/Primary/Key63",
+            "Options/Controls/Air/AlternateConflict/AltConflict53", "Options/Controls/Common/Primary/Key83",
+            "Options/Controls/Common/MenuMouseSensitivity", "Options/Controls/Infantry/InfMouseInvert",
+            "Options/Controls/LandSea/LandSeaKeyboardSensitivity", "Options/Controls/Air/AirMouseSensitivity"})
         EXPECT_NE(data(path), nullptr) << path;
     EXPECT_EQ(data("Options/Controls/Tab")->value(system), 1.0f);
     EXPECT_EQ(data("Options/Controls/Air/AirMouseSensitivity")->value(system), -1.0f);

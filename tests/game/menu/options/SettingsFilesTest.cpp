@@ -147,7 +147,8 @@ TEST_F(SettingsFilesTest, AVariableTheAllocatorRefusesIsReportedAndTheOthersRegi
         quor::vyne::test::FailingAllocation fail(2, sizeof(quor::vyne::IntRefData));
         page.registerMenuData(system);
     }
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "Failed to register: Other in Options/Test: Error RegisterData\n");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+        "Failed to register: Other in Options/Test: Error RegisterData\n");
     EXPECT_EQ(system.findNamedObject("Options/Test/Other"), nullptr);
     EXPECT_NE(system.findNamedObject("Options/Test/Value"), nullptr);
     EXPECT_NE(system.findNamedObject("Options/Test/Third"), nullptr);

@@ -232,6 +232,7 @@ public:
     quor::gw::IMenuMapNode* getMapPictureNode() override { return mapNode; }
     void playMusic(int music) override { log.push_back("menu.playMusic " + std::to_string(music)); }
     void hideAllDialog() override { log.push_back("menu.hideAllDialog"); }
+    void showErrorDialog(const std::string& key) override { log.push_back("menu.showErrorDialog " + key); }
     void exit() override { log.push_back("menu.exit"); }
     void setGameInput(float, quor::tal2::io::GameInput&) override { log.push_back("menu.setGameInput"); }
     // Finishes the chat line when the test says so; the chat box closes then.

@@ -179,9 +179,11 @@ public:
     void loadProfile() override { mLog.push_back("profile.loadProfile"); }
     void setProfile(const std::string& name) override { profile = name; }
     std::string getProfile() override { return profile; }
-    bool getShowProfile() override { return true; }
-    int getShowMainProfile() override { return 2; }
+    bool getShowProfile() override { return showProfile; }
+    int getShowMainProfile() override { return showMainProfile; }
     std::string profile = "Player";
+    bool showProfile = true;
+    int showMainProfile = 2;
 };
 
 class FakeGeneralOptionsPage : public FakeOptionsPage<quor::gw::IGeneralOptionsPage> {

@@ -35,6 +35,11 @@ std::wstring MenuPageAnswers::getKeyStringFromIndex(int index) {
     return controls ? controls->getKeyStringFromIndex(index) : std::wstring();
 }
 
+std::wstring MenuPageAnswers::getToggleCameraKey() {
+    IControlsPage* controls = mManager.getControls();
+    return controls ? controls->getToggleCameraKey() : std::wstring();
+}
+
 bool MenuPageAnswers::getToolTip() {
     IGeneralOptionsPage* general = mManager.getGeneralOptions();
     return general && general->getToolTip();

@@ -24,6 +24,7 @@ public:
     void saveGeneralOptionsFromCode() override;
     int getVideoOptionsCount() override;
     std::wstring getKeyStringFromIndex(int index) override;
+    std::wstring getToggleCameraKey() override;
 
 private:
     MenuManager& mManager;

@@ -171,6 +171,8 @@ public:
     virtual void startInitEffect() {}
     virtual void playMusic(int) {}
     virtual void hideAllDialog() {}
+    // The error dialog with the lexicon text of the key (after every edit box let go of its focus).
+    virtual void showErrorDialog(const std::string&) {}
     // Ends the program: the application's quit flag.
     virtual void exit() {}
     // The front end's own pass over the ticks of the frame (tick length, ticks due).

@@ -24,6 +24,8 @@ public:
     void saveGeneralOptionsFromCode() override;
     int getVideoOptionsCount() override;
     std::wstring getKeyStringFromIndex(int index) override;
+    void releaseFilterFocus() override;
+    IFilterPage* getFilterPage() override;
 
 private:
     MenuManager& mManager;

@@ -151,6 +151,7 @@ public:
     float getKeyDelay() override { return 0.0f; }
     void playMusic(int music) override { mSound.playMusic(static_cast<MenuMusic>(music)); }
     void hideAllDialog() override { mFrontEnd.hideAllDialog(); }
+    void showErrorDialog(const std::string& key) override { mFrontEnd.showErrorDialog(key); }
     void updateMainMenu(float frameTime, float samples) override { mFrontEnd.updateMainMenu(frameTime, samples); }
     bool handleChatInput(tal2::io::GameInput& input, int ignored) override {
         return mChat.handleChatInput(input, ignored);

@@ -54,7 +54,7 @@ bool Filter::registerMenuData() {
         return false;
     MenuPublisher publish(*mSystem);
     for (int i = 0; i < TextCount; ++i)
-        mTextData[i] = publish.data<vyne::StringData>(kGroup, kTextData[i], mTexts[i].c_str());
+        mTextData[i] = publish.data<vyne::StringData>(kGroup, kTextData[i], mTexts.texts[i].c_str());
     for (int i = 0; i < TextCount; ++i)
         if (!publish.required(mEditData[i], kGroup, kEditData[i]))
             return false;
@@ -85,14 +85,14 @@ bool Filter::registerMenuFunctions() {
 }
 
 void Filter::setText(Text which, const std::string& text) {
-    mTexts[which] = mSystem ? set(*mSystem, mTextData[which], text) : text;
+    mTexts.texts[which] = mSystem ? set(*mSystem, mTextData[which], text) : text;
 }
 
 void Filter::reLoadFilterFromEditbox() {
     if (!mSystem)
         return;
     for (int i = 0; i < TextCount; ++i)
-        mTexts[i] = get(*mSystem, mTextData[i]);
+        mTexts.texts[i] = get(*mSystem, mTextData[i]);
 }
 
 void Filter::errorDialog() {
@@ -107,30 +107,30 @@ bool Filter::getFilterString(std::string& expression) {
     expression.clear();
     const auto term = [this](Text which) {
         const TermKind& kind = kTerms[which];
-        return validateFilter(kind.key, mTexts[which], kind.numeric, kind.defaultOperator);
+        return validateFilter(kind.key, mTexts.texts[which], kind.numeric, kind.defaultOperator);
     };
     const auto fail = [this] {
         errorDialog();
         return false;
     };
-    if (!mTexts[ServerName].empty() && (expression = term(ServerName)).empty())
+    if (!mTexts.texts[ServerName].empty() && (expression = term(ServerName)).empty())
         return fail();
     for (Text which : {Players, Ping, GameType, Map}) {
         if (which == Ping) {
-            mPingValue = -1, mPingCode = kFilterNone;
-            if (mTexts[Ping].empty())
+            mTexts.pingValue = -1, mTexts.pingCode = kFilterNone;
+            if (mTexts.texts[Ping].empty())
                 continue;
             // The service gets no ping term: the ping is what this machine measures.
-            mPingCode = validateNumericFilter(mTexts[Ping], mPingValue, kFilterAtLeast);
-            if (mPingCode == kFilterNone) {
-                mPingValue = -1;
+            mTexts.pingCode = validateNumericFilter(mTexts.texts[Ping], mTexts.pingValue, kFilterAtLeast);
+            if (mTexts.pingCode == kFilterNone) {
+                mTexts.pingValue = -1;
                 return fail();
             }
             if (term(Ping).empty())
                 return fail();
             continue;
         }
-        if (mTexts[which].empty())
+        if (mTexts.texts[which].empty())
             continue;
         const std::string made = term(which);
         if (made.empty())
@@ -141,22 +141,22 @@ bool Filter::getFilterString(std::string& expression) {
 }
 
 bool Filter::preProcessFilters() {
-    mPingValue = -1, mPingCode = kFilterNone;
-    if (!mTexts[Ping].empty()) {
-        mPingCode = validateNumericFilter(mTexts[Ping], mPingValue, kFilterAtMost);
-        if (mPingCode == kFilterNone) {
-            mPingValue = -1;
+    mTexts.pingValue = -1, mTexts.pingCode = kFilterNone;
+    if (!mTexts.texts[Ping].empty()) {
+        mTexts.pingCode = validateNumericFilter(mTexts.texts[Ping], mTexts.pingValue, kFilterAtMost);
+        if (mTexts.pingCode == kFilterNone) {
+            mTexts.pingValue = -1;
             errorDialog();
             return false;
         }
     }
-    mPlayersValue = -1, mPlayersCode = kFilterNone;
-    if (mTexts[Players].empty())
+    mTexts.playersValue = -1, mTexts.playersCode = kFilterNone;
+    if (mTexts.texts[Players].empty())
         return true;
-    mPlayersCode = validateNumericFilter(mTexts[Players], mPlayersValue, kFilterAtLeast);
-    if (mPlayersCode != kFilterNone)
+    mTexts.playersCode = validateNumericFilter(mTexts.texts[Players], mTexts.playersValue, kFilterAtLeast);
+    if (mTexts.playersCode != kFilterNone)
         return true;
-    mPlayersValue = -1;
+    mTexts.playersValue = -1;
     errorDialog();
     return false;
 }
@@ -167,7 +167,7 @@ bool Filter::applyFilter() {
     copyToApplied(mApplied.favoritesOnly);
     reLoadFilterFromEditbox();
     bool anyText = false;
-    for (const std::string& text : mTexts)
+    for (const std::string& text : mTexts.texts)
         anyText = anyText || !text.empty();
     std::string expression;
     if (anyText && !getFilterString(expression))
@@ -228,15 +228,7 @@ bool Filter::getFilterIsFocused() const {
 
 bool Filter::applyMatchnetFiltersLocally(const std::string& serverName, const std::string& players,
     const std::string& gameType, const std::string& ping, const std::string& mapName) const {
-    if (!mTexts[Ping].empty() && !applyNumericFilter(mPingCode, mPingValue, ping))
-        return false;
-    if (!mTexts[ServerName].empty() && !applyTextFilter(mTexts[ServerName], serverName))
-        return false;
-    if (!mTexts[Players].empty() && !applyNumericFilter(mPlayersCode, mPlayersValue, players))
-        return false;
-    if (!mTexts[GameType].empty() && !applyTextFilter(mTexts[GameType], gameType))
-        return false;
-    return mTexts[Map].empty() || applyTextFilter(mTexts[Map], mapName);
+    return mTexts.passes(serverName, players, gameType, ping, mapName);
 }
 
 }  // namespace quor::gw::menu

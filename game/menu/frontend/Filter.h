@@ -4,6 +4,7 @@
 // tests each listed server against them on this machine, hands the lobby the flags and the mod, and keeps all of
 // it per profile in "Filter.con", a console script of the menu module's filter commands.
 #include "game/api/IFilterPage.h"
+#include "game/menu/frontend/FilterTexts.h"
 #include "game/menu/widgets/IMenuObject.h"
 
 #include <array>
@@ -39,7 +40,10 @@ public:
         InternetMenu* internet = nullptr;
         std::function<std::string()> profile;
     };
-    enum Text { ServerName, Players, Ping, GameType, Map, TextCount };
+    using Text = FilterTexts::Text;
+    static constexpr Text ServerName = FilterTexts::ServerName, Players = FilterTexts::Players,
+                          Ping = FilterTexts::Ping, GameType = FilterTexts::GameType, Map = FilterTexts::Map;
+    static constexpr int TextCount = FilterTexts::Count;
     enum Flag { NonPasswordOnly, DedicatedOnly, NonEmptyOnly, FavoritesOnly, PureOnly, OfficialOnly, FlagCount };
 
     Filter();
@@ -88,23 +92,23 @@ public:
     // The set by getFilterString; the internet browser clears it when it drops the join request that follows.
     bool getJustApplied() const { return mJustApplied; }
     void clearJustApplied() { mJustApplied = false; }
-    const std::string& text(Text which) const { return mTexts[which]; }
+    const std::string& text(Text which) const { return mTexts.texts[which]; }
     bool flag(Flag which) const { return mFlags[which]; }
     const std::string& selectedCustomGame() const { return mSelectedCustomGame; }
-    int pingValue() const { return mPingValue; }
-    int pingCode() const { return mPingCode; }
-    int playersValue() const { return mPlayersValue; }
-    int playersCode() const { return mPlayersCode; }
+    int pingValue() const { return mTexts.pingValue; }
+    int pingCode() const { return mTexts.pingCode; }
+    int playersValue() const { return mTexts.playersValue; }
+    int playersCode() const { return mTexts.playersCode; }
     // The profile's "Filter.con" below the settings folders ("Settings/Profiles/<profile>/Filter.con").
     std::string filterFilePath() const;
 
     // The local tests, which use nothing of a page.
-    static bool applyNumericFilter(int code, int value, std::string text);
+    static bool applyNumericFilter(int code, int value, const std::string& text);
     // A prefix match without regard to case: the filter text with '*' after it; "%32" in the candidate a blank.
-    static bool applyTextFilter(std::string filterText, std::string candidate);
+    static bool applyTextFilter(const std::string& filterText, const std::string& candidate);
     // '?' one character, '*' any run: the whole text against the whole pattern, in time proportional to
     // their lengths' product.
-    static bool patternMatch(std::string text, std::string pattern);
+    static bool patternMatch(const std::string& text, const std::string& pattern);
     static bool patternMatchHelper(std::string::const_iterator textEnd, std::string::const_iterator patternEnd,
         std::string::const_iterator text, std::string::const_iterator pattern);
 
@@ -120,13 +124,9 @@ private:
     Neighbours mNeighbours;
     vyne::System* mSystem = nullptr;
     bool mJustApplied = false;
-    std::array<std::string, TextCount> mTexts;
+    FilterTexts mTexts;
     std::array<vyne::StringData*, TextCount> mTextData{};
     std::array<vyne::GwEditData*, TextCount> mEditData{};
-    int mPlayersValue = -1;
-    int mPlayersCode = 0;
-    int mPingValue = -1;
-    int mPingCode = 0;
     std::array<bool, FlagCount> mFlags{};
     vyne::GwListBoxData* mCustomGameList = nullptr;
     std::string mSelectedCustomGame;

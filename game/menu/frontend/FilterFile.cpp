@@ -132,11 +132,11 @@ void Filter::saveFilter() {
     using tal2::scriptArg;
     std::ostringstream out;
     out << "rem *** Saved Filters ***\n";
-    out << "game.setServerFilter " << scriptArg(mTexts[ServerName]) << "\n";
-    out << "game.setPlayersFilter " << scriptArg(mTexts[Players]) << "\n";
-    out << "game.setPingFilter " << scriptArg(mTexts[Ping]) << "\n";
-    out << "game.setGameTypeFilter " << scriptArg(mTexts[GameType]) << "\n";
-    out << "game.setMapFilter " << scriptArg(mTexts[Map]) << "\n";
+    out << "game.setServerFilter " << scriptArg(mTexts.texts[ServerName]) << "\n";
+    out << "game.setPlayersFilter " << scriptArg(mTexts.texts[Players]) << "\n";
+    out << "game.setPingFilter " << scriptArg(mTexts.texts[Ping]) << "\n";
+    out << "game.setGameTypeFilter " << scriptArg(mTexts.texts[GameType]) << "\n";
+    out << "game.setMapFilter " << scriptArg(mTexts.texts[Map]) << "\n";
     out << "game.setNonPasswordOnlyFilter " << int(mFlags[NonPasswordOnly]) << "\n";
     out << "game.setDedicatedOnlyFilter " << int(mFlags[DedicatedOnly]) << "\n";
     out << "game.setNonEmptyOnlyFilter " << int(mFlags[NonEmptyOnly]) << "\n";

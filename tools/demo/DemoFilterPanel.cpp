@@ -3,7 +3,6 @@
 #include "game/menu/widgets/GwEditData.h"
 #include "game/menu/widgets/GwEditNode.h"
 #include "game/menu/widgets/GwNewListBoxNode.h"
-#include "game/menu/widgets/GwTextNode.h"
 #include "menu/ActionNode.h"
 #include "menu/Button.h"
 #include "menu/ColorEffect.h"
@@ -47,11 +46,10 @@ constexpr float kModRow = 20;
 // Apply, then back, below the list.
 constexpr float kButtonsX = 300, kButtonsY = 485, kButtonStep = 55;
 
+// A label as the main menu's are.
 Node* words(HudBuilder& hud, const HudRect& rect, const char* text) {
-    auto* node = new GwTextNode();
+    auto* node = new TextNode();
     node->string = new StringData(text);
-    node->type = hud.value("Plain", 0);
-    node->style = hud.style();
     return hud.at(rect, node);
 }
 

@@ -1,7 +1,9 @@
 // The filter page: the service expression and the local numeric filters from what the panel holds, applying
 // (a re-fetch, a favourites switch, or nothing after an error), clearing, the lobby's applied filter and the
 // list of installed mods.
+#include "game/menu/widgets/GwEditData.h"
 #include "tests/game/menu/frontend/FilterFixture.h"
+#include "tests/support/menu/FailingAllocation.h"
 
 namespace tarvos::test {
 namespace {
@@ -177,6 +179,33 @@ TEST_F(FilterTest, WithoutEditBoxesNoFilterBoxHasTheFocus) {
     EXPECT_FALSE(filter.getFilterIsFocused());
     filter.releaseFocus();
     EXPECT_FALSE(filter.getFilterIsFocused());
+}
+
+// An edit data or the list that cannot be made ends the registration: the items after it are not published, and
+// the page works on without them.
+TEST_F(FilterTest, AnEditDataOrTheListThatCannotBeMadeStopsTheRegistration) {
+    const struct {
+        std::size_t size;
+        int nth;
+        const char* firstMissing;
+    } cases[] = {{sizeof(quor::vyne::GwEditData), 3, "Filter/FilterPingEditData"},
+        {sizeof(quor::vyne::GwListBoxData), 1, "Filter/CustomGameFilterList"}};
+    for (const auto& c : cases) {
+        quor::vyne::test::RecordingSystem own;
+        Filter other{Filter::Neighbours{&internet, [] { return std::string("Ann"); }}};
+        other.init(&own);
+        {
+            quor::vyne::test::FailingAllocation fail(c.nth, c.size);
+            EXPECT_FALSE(other.registerMenuData()) << c.firstMissing;
+        }
+        EXPECT_EQ(own.findNamedObject(c.firstMissing), nullptr);
+        EXPECT_NE(own.findNamedObject("Filter/FilterServerEditData"), nullptr) << "what came before stays";
+        other.initFilter();
+        other.setCustomGameFilter("Pacific");
+        EXPECT_TRUE(other.applyFilter());
+        EXPECT_FALSE(other.getFilterIsFocused());
+    }
+    EXPECT_EQ(take(), (CallLog{"internet.reGetAllServers", "internet.reGetAllServers"}));
 }
 
 }  // namespace

@@ -171,7 +171,7 @@ public:
     virtual void startInitEffect() {}
     virtual void playMusic(int) {}
     virtual void hideAllDialog() {}
-    // The error dialog with the lexicon text of the key.
+    // The error dialog with the lexicon text of the key (after every edit box let go of its focus).
     virtual void showErrorDialog(const std::string&) {}
     // Ends the program: the application's quit flag.
     virtual void exit() {}

@@ -2,6 +2,7 @@
 // The application object as the rest of the program meets it: its settings and flags, the relaunch, the
 // remote console services and the task-switch keys. One exists per process (Setup, game/app/Setup.h).
 #include "core/Vector.h"
+#include "game/api/CustomGame.h"
 #include "game/api/GWGameMode.h"
 #include "game/api/GamePlayMode.h"
 #include "game/api/IEventLogger.h"
@@ -121,6 +122,8 @@ public:
     // level path, and the join password of the next relaunch, which travels in the environment entry
     // TARVOS_JOIN_PASSWORD and never on the command line.
     virtual std::vector<std::string> getCustomGameModIds() { return {}; }
+    // The installed mods, in the order of the "Mods" folder's listing.
+    virtual std::vector<CustomGame> getCustomGameList() { return {}; }
     virtual std::vector<std::string> getModSearchPaths() { return {}; }
     virtual std::string getNextModForClientRestart() { return {}; }
     virtual void setClientLevelPath(const std::string&) {}

@@ -98,6 +98,8 @@ void Setup::setNextModForClientRestart(const std::string& modId) { mRelaunch.set
 
 std::vector<std::string> Setup::getCustomGameModIds() { return mOwnContent.mods().getCustomGameModIds(); }
 
+std::vector<CustomGame> Setup::getCustomGameList() { return mOwnContent.mods().getCustomGameList(); }
+
 std::vector<std::string> Setup::getModSearchPaths() { return mOwnContent.mods().getModPaths(); }
 
 std::string Setup::getNextModForClientRestart() { return mRelaunch.getNextModForClientRestart(); }

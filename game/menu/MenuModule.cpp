@@ -1,14 +1,14 @@
-// The menu layer's module: the level-information commands, registered while it runs.
+// The menu layer's module: its commands (the server's: the level-information ones), registered while it runs.
 #include "core/ModuleBase.h"
 #include "game/api/GameModules.h"
-#include "game/menu/LevelCommands.h"
+#include "game/menu/MenuModuleCommands.h"
 
 namespace quor::gw::menu {
 
 namespace {
 
 struct MenuParts : quor::tal2::ModuleParts {
-    static const quor::tal2::ConsoleObjectList& commands() { return levelInformationCommands().objects(); }
+    static const quor::tal2::ConsoleObjectList& commands() { return menuModuleCommands(); }
 };
 
 }  // namespace

@@ -111,6 +111,7 @@ public:
     std::string getOverlayPath() override { return overlayPath; }
     // The game client's view.
     std::vector<std::string> getCustomGameModIds() override { return customGames; }
+    std::vector<quor::gw::CustomGame> getCustomGameList() override { return customGameList; }
     std::vector<std::string> getModSearchPaths() override { return modPaths; }
     std::string getNextModForClientRestart() override { return nextMod; }
     void setClientLevelPath(const std::string& path) override { clientLevelPath = path; }
@@ -194,6 +195,7 @@ public:
     bool leaveGame = false;
     quor::gw::GamePlayMode gamePlayMode = quor::gw::GPM_CQ;
     std::vector<std::string> customGames;
+    std::vector<quor::gw::CustomGame> customGameList;
     std::vector<std::string> modPaths;
     std::string clientLevelPath;
     std::string joinPassword;
@@ -252,6 +254,10 @@ public:
     void checkLanguageSoundDir() override {
         if (log)
             log->push_back("menu.checkLanguageSoundDir");
+    }
+    void showErrorDialog(const std::string& key) override {
+        if (log)
+            log->push_back("menu.showErrorDialog " + key);
     }
     void playerLostHp(int playerId) override {
         if (log)

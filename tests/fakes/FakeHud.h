@@ -589,6 +589,9 @@ public:
     bool localizedDialog = false;
     std::string voiceLanguage;
     bool savingGeneralOptions = false;
+    // The filter page the filter commands reach (none unless set).
+    quor::gw::IFilterPage* filterPage = nullptr;
+    quor::gw::IFilterPage* getFilterPage() override { return filterPage; }
 };
 
 }  // namespace tarvos::test

@@ -90,6 +90,14 @@ public:
     void update(void* context) override { RecordingPage<Browser>::update(context); }
 };
 
+// The internet browser as the filter page refreshes it: "<name>.switchFavorites 0|1", "<name>.reGetAllServers".
+class FakeInternetPage : public FakeBrowser<quor::gw::menu::InternetMenu> {
+public:
+    using FakeBrowser::FakeBrowser;
+    void switchFavorites(bool on) override { mLog.push_back(mName + ".switchFavorites " + (on ? "1" : "0")); }
+    void reGetAllServers() override { mLog.push_back(mName + ".reGetAllServers"); }
+};
+
 class FakeLoadPage : public RecordingPage<quor::gw::menu::GwLoadMenu> {
 public:
     using RecordingPage::RecordingPage;

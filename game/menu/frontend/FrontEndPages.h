@@ -3,6 +3,7 @@
 // manager and the root menu meet them. Each follows the menu object protocol with its family's operations
 // (the server information page's done, the browsers' update) and publishes nothing yet. The operations the
 // root menu and the front end ask of them have neutral bodies here: the pages give them as they come.
+#include "game/menu/frontend/Filter.h"
 #include "game/menu/widgets/IMenuObject.h"
 #include "menu/api/IMenuManager.h"
 
@@ -41,6 +42,10 @@ class InternetMenu : public MenuPage {
 public:
     explicit InternetMenu(ServerInfo& info) : mServerInfo(info) {}
     virtual void update(void*) {}
+    // After the filter page applied the panel: the favourites or the full list as the flag says, or the
+    // server list asked for again.
+    virtual void switchFavorites(bool) {}
+    virtual void reGetAllServers() {}
 
 protected:
     ServerInfo& mServerInfo;
@@ -77,8 +82,6 @@ public:
 };
 
 class CustomGameMenu : public MenuPage {};
-
-class Filter : public MenuPage {};
 
 // The loading screen: the engine's load menu, and what the root menu reads of it ("LoadState",
 // "TransitionEffect", "ShowPassword", "ShowFailedToJoin", the password a join asked for).

@@ -55,6 +55,13 @@ void MenuPageAnswers::saveGeneralOptionsFromCode() {
         general->saveGeneralOptionsFromCode();
 }
 
+void MenuPageAnswers::releaseFilterFocus() {
+    if (Filter* filter = mManager.getFilter())
+        filter->releaseFocus();
+}
+
+IFilterPage* MenuPageAnswers::getFilterPage() { return mManager.getFilter(); }
+
 int MenuPageAnswers::getVideoOptionsCount() {
     IVideoOptionsPage* video = mManager.getVideoOptionsPage();
     return video ? video->getVideoOptionsCount() : 0;

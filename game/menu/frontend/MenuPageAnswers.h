@@ -25,6 +25,8 @@ public:
     int getVideoOptionsCount() override;
     std::wstring getKeyStringFromIndex(int index) override;
     std::wstring getToggleCameraKey() override;
+    void releaseFilterFocus() override;
+    IFilterPage* getFilterPage() override;
 
 private:
     MenuManager& mManager;

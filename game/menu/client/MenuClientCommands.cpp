@@ -1,0 +1,16 @@
+// The game's menu module commands, in registration order around the level-information commands.
+#include "game/menu/FilterCommands.h"
+#include "game/menu/LevelCommands.h"
+#include "game/menu/MenuModuleCommands.h"
+
+namespace quor::gw::menu {
+
+const tal2::ConsoleObjectList& menuModuleCommands() {
+    static const tal2::ConsoleObjectList list = tal2::console::joinedObjects({
+        &levelInformationCommands(),
+        &filterCommands(),
+    });
+    return list;
+}
+
+}  // namespace quor::gw::menu

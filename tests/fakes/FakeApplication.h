@@ -147,6 +147,24 @@ public:
         return reconnects;
     }
     void setMenuActive(bool on) override { record(std::string("setup.setMenuActive ") + (on ? "1" : "0")); }
+    // The single-player pages': "setup.setCurrentLevel <level>" (also the current level),
+    // "setup.startSinglePlayerGame 2 1 4 3 5 0.5", "setup.setLevelPath <path>".
+    void setCurrentLevel(const quor::gw::MapListEntry& entry) override {
+        currentLevel = entry.mapName;
+        record("setup.setCurrentLevel " + entry.mapName);
+    }
+    bool startSinglePlayerGame(int team, int mode, int axis, int allies, int lives, float skill) override {
+        std::ostringstream line;
+        line << "setup.startSinglePlayerGame " << team << " " << mode << " " << axis << " " << allies << " " << lives
+             << " " << skill;
+        record(line.str());
+        return true;
+    }
+    bool getRestartFlag() override { return restartFlag; }
+    void setLevelPath(const std::string& path) override { record("setup.setLevelPath " + path); }
+    bool isShowingLoadScreen() override { return showingLoadScreen; }
+    bool restartFlag = false;
+    bool showingLoadScreen = false;
     float getFrameTime() const override { return frameTime; }
     std::string rentAServerUrl;
     bool reconnects = true;

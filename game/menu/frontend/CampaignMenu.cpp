@@ -211,9 +211,11 @@ void CampaignMenu::showMap(const Level& level) {
 bool CampaignMenu::selectCampaignLevel() {
     if (levelManager && !levelManager->getLevels().empty()) {
         const std::string name = mLevelsList ? mLevelsList->getActiveCellData(2) : std::string();
+        // The rows of played levels hold the map list's folder names, the last one the display name.
         Level* found = nullptr;
         for (Level* level : levelManager->getLevels())
-            if (!found && tal2::equalsIgnoreCase(level->getName(), name))
+            if (!found && (tal2::equalsIgnoreCase(level->getName(), name) ||
+                              tal2::equalsIgnoreCase(level->getFilename(), name)))
                 found = level;
         if (!found)
             found = levelManager->getLevels().back();

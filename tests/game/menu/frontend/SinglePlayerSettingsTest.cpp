@@ -207,3 +207,33 @@ TEST_F(SinglePlayerPage, StartingWaitsForTheLoadScreenAndCancellingReturnsToTheM
 
 }  // namespace
 }  // namespace tarvos::test
+
+namespace tarvos::test {
+namespace {
+
+TEST(SinglePlayerCommands, TheSettingsLinesReachThePagesWhileTheyExistWhateverTheObjectNamesCase) {
+    RunningEngine engine;
+    ASSERT_TRUE(engine.started());
+    EXPECT_EQ(engine.run("Game.setSkirmishAiSkill 3"), "Unknown object or method!") << "no page yet";
+    EXPECT_EQ(engine.run("game.setCampaignBotRatio 3"), "Unknown object or method!");
+    {
+        SingleplayerMenu page;
+        for (const char* line : {"Game.setSkirmishAiSkill 3", "game.setSkirmishBotRatio 4", "Game.setSkirmishNrOfLives 1",
+                 "Game.setSkirmishTeam 1", "Game.setSavedSkirmishMap \"Two Words\"", "Game.setSkirmishDifficulty 2",
+                 "Game.setCampaignAiSkill 4", "Game.setCampaignBotRatio 1", "Game.setCampaignNrOfLives 3"})
+            EXPECT_EQ(engine.run(line), "") << line;
+        const SinglePlayerSettings& skirmish = page.skirmish().settings();
+        EXPECT_EQ(std::vector<int>({skirmish.aiSkill, skirmish.botRatio, skirmish.nrOfLives, skirmish.difficultyLevel}),
+            std::vector<int>({3, 4, 1, 2}));
+        EXPECT_EQ(page.getTeam(), 1);
+        EXPECT_EQ(page.skirmish().getSavedSkirmishMap(), "Two Words");
+        EXPECT_EQ(std::vector<int>({page.getCampaignAiSkill(), page.getCampaignBotRatio(), page.getCampaignNrOfLives()}),
+            std::vector<int>({4, 1, 3}));
+        EXPECT_NE(engine.run("Game.setSkirmishAiSkill many"), "") << "a value that is no number is refused";
+        EXPECT_EQ(skirmish.aiSkill, 3);
+    }
+    EXPECT_EQ(engine.run("Game.setSkirmishAiSkill 3"), "Unknown object or method!") << "the page went";
+}
+
+}  // namespace
+}  // namespace tarvos::test

@@ -47,7 +47,9 @@ bool readWhole(const std::string& path, std::string& text) {
 
 }  // namespace
 
-CampaignMenu::CampaignMenu(SingleplayerMenu& owner) : mOwner(owner) { campaignSettings = this; }
+CampaignMenu::CampaignMenu(SingleplayerMenu& owner) : mOwner(owner), mSettings(campaignDefaults()) {
+    campaignSettings = this;
+}
 
 CampaignMenu::~CampaignMenu() {
     if (campaignSettings == this)

@@ -5,7 +5,7 @@
 // The page lists the levels reached, shows a played level's statistics, starts a new campaign or continues the
 // saved one, and serves the debriefing's buttons; at the campaign's end it shows the result and the totals.
 #include "game/api/ISinglePlayerPages.h"
-#include "game/menu/frontend/SinglePlayerSettings.h"
+#include "game/menu/SinglePlayerSettings.h"
 #include "game/menu/widgets/IMenuObject.h"
 
 #include <string>

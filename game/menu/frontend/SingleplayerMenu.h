@@ -3,7 +3,7 @@
 // ("Campaign/Team": 1 Axis, 2 Allies), turns a page's menu choices into the numbers a game starts with, keeps
 // both pages' settings in the profile's "SinglePlayerSettings.con", and takes the menus from the loading
 // screen into a running single-player game or back to the main menu.
-#include "game/menu/frontend/SinglePlayerSettings.h"
+#include "game/menu/SinglePlayerSettings.h"
 #include "game/menu/widgets/IMenuObject.h"
 
 #include <memory>
@@ -72,7 +72,7 @@ private:
     vyne::System* mSystem = nullptr;
     std::unique_ptr<CampaignMenu> mCampaign;
     std::unique_ptr<SkirmishMenu> mSkirmish;
-    int mTeam = 2;
+    int mTeam = kDefaultSinglePlayerTeam;
 };
 
 }  // namespace quor::gw::menu

@@ -25,8 +25,7 @@ constexpr const char* kSkirmish = "Skirmish";
 constexpr int kSkirmishMode = 1;
 }  // namespace
 
-SkirmishMenu::SkirmishMenu(SingleplayerMenu& owner) : mOwner(owner) {
-    mSettings.nrOfLives = 2;
+SkirmishMenu::SkirmishMenu(SingleplayerMenu& owner) : mOwner(owner), mSettings(skirmishDefaults()) {
     skirmishSettings = this;
 }
 

@@ -2,7 +2,7 @@
 // The skirmish page: every level with a single-player side, the level last started (the saved skirmish map,
 // kept in the settings file), the skirmish's settings and its start, and the debriefing's buttons.
 #include "game/api/ISinglePlayerPages.h"
-#include "game/menu/frontend/SinglePlayerSettings.h"
+#include "game/menu/SinglePlayerSettings.h"
 #include "game/menu/widgets/IMenuObject.h"
 
 #include <string>

@@ -1,6 +1,7 @@
 #pragma once
 // One single-player page's game settings as the menus show them (menu values 1 to 4), the numbers a game
-// starts with, and the per-profile settings file "SinglePlayerSettings.con" that keeps both pages' settings.
+// starts with, and the per-profile settings file "SinglePlayerSettings.con" that keeps both pages' settings
+// (the demo's default profile gets the file a new profile's pages save).
 #include <string>
 
 namespace quor::gw::menu {
@@ -16,6 +17,12 @@ struct SinglePlayerSettings {
     // 0 hidden, 1 the page asks whether to leave the running game, 2 the player confirmed.
     int disconnectConfirm = 0;
 };
+
+// A new profile's: the skirmish's lives 2, the campaign's 1.
+SinglePlayerSettings skirmishDefaults();
+SinglePlayerSettings campaignDefaults();
+// The side a new profile plays: the Allies.
+inline constexpr int kDefaultSinglePlayerTeam = 2;
 
 // 25 x the mean of lives, AI skill and bot ratio, in single precision, truncated.
 int overallDifficulty(const SinglePlayerSettings& settings);

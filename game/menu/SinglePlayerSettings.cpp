@@ -1,10 +1,18 @@
-#include "game/menu/frontend/SinglePlayerSettings.h"
+#include "game/menu/SinglePlayerSettings.h"
 
 #include "core/ScriptArg.h"
 
 #include <sstream>
 
 namespace quor::gw::menu {
+
+SinglePlayerSettings skirmishDefaults() {
+    SinglePlayerSettings s;
+    s.nrOfLives = 2;
+    return s;
+}
+
+SinglePlayerSettings campaignDefaults() { return SinglePlayerSettings{}; }
 
 int overallDifficulty(const SinglePlayerSettings& s) {
     const float mean = float(s.nrOfLives + s.aiSkill + s.botRatio) / 3.0f;

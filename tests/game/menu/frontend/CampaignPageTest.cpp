@@ -5,6 +5,8 @@
 #include "game/menu/frontend/FrontEndReach.h"
 #include "tests/game/menu/frontend/SinglePlayerFixture.h"
 #include "tests/support/DebugCapture.h"
+#include "core/ConsoleBinding.h"
+#include "tests/support/ScopedBindings.h"
 
 namespace tarvos::test {
 namespace {
@@ -206,6 +208,82 @@ TEST_F(CampaignPage, APlayedLevelsRowShowsItsStatisticsAndTheCurrentLevelsNone) 
     campaign().getLevelsList()->setFocusIndex(0);
     campaign().selectCampaignLevel();
     EXPECT_TRUE(rows(campaign().getStatisticsList(), 2).empty()) << "no statistics file";
+}
+
+// The application's current level as the campaign save's first line sets it; the fake setup keeps it.
+FakeSetup* savedLevelTarget = nullptr;
+const quor::tal2::console::ConsoleTable& savedLevelCommand() {
+    using namespace quor::tal2::console;
+    static const ConsoleTable table{quor::tal2::SetConsoleClassDefaults("Game", 2),
+        method("setCurrentLevel", [](const std::string& level, const std::string&, const std::string&) {
+            if (savedLevelTarget)
+                savedLevelTarget->currentLevel = level;
+        }).dynamic()};
+    return table;
+}
+
+// What the game server writes after a mission: the campaign save naming the next level (empty after the last)
+// and the mission's statistics.
+class FakeCampaignServer {
+public:
+    FakeCampaignServer(RunningEngine& engine, FakeSetup& setup) : mEngine(engine) { savedLevelTarget = &setup; }
+    ~FakeCampaignServer() { savedLevelTarget = nullptr; }
+    void missionDone(const std::string& level, const std::string& next) {
+        mEngine.disk().add("save/Player/2/" + level + ".con", "playerStats.setScore 5\n");
+        mEngine.disk().add("save/Player/2/campaign.con", "game.setCurrentLevel " + (next.empty() ? "\"\"" : next) +
+                                                             " GPM_CQ tarvos\ngame.setCampaignAiSkill 3\n");
+    }
+
+private:
+    RunningEngine& mEngine;
+};
+
+TEST_F(CampaignPage, AThreeLevelCampaignFromItsStartToItsEndAndANewOneAfter) {
+    ASSERT_TRUE(engine.started());
+    ScopedBindings bindings(savedLevelCommand().objects());
+    FakeCampaignServer server(engine, setup);
+    // New: the first level, started in this run with the loading screen naming it.
+    campaign().selectCampaign();
+    ASSERT_TRUE(campaign().getNewCampaignFlag());
+    EXPECT_TRUE(campaign().startCampaign());
+    EXPECT_EQ(pages.loadMenu->levelName, L"DESERT LINE");
+    EXPECT_EQ(pages.loadMenu->transitionEffect, 3);
+    EXPECT_EQ(root.startingGame, 1);
+    EXPECT_TRUE(page->getNewCampaign());
+
+    // Mission 1 done; Next relaunches into mission 2, which the next run resumes.
+    server.missionDone("Desert_Line", "Two_Rivers");
+    FakeGame running{log};
+    {
+        ScopedSlot<quor::gw::IGame*> slot{quor::gw::game, &running};
+        log.clear();
+        campaign().nextCampaign();
+        EXPECT_EQ(logged("game.saveCampaign"), (CallLog{"game.saveCampaign Player"}));
+        EXPECT_EQ(logged("setup.restartTarvosexe"),
+            (CallLog{"setup.restartTarvosexe +continueCampaign 1 +campaignProfile Player +campaignId 2 +newCampaign 0 | "}));
+    }
+    campaign().restartStartCampaign("Player", 2, false);
+    campaign().selectCampaign();
+    EXPECT_EQ(current(), "Two_Rivers");
+    EXPECT_FALSE(campaign().getNewCampaignFlag());
+    EXPECT_EQ(page->getCampaignAiSkill(), 3) << "the save's settings";
+
+    // Missions 2 and 3: the campaign is finished, every row dimmed, and a start asks for a new one.
+    server.missionDone("Two_Rivers", "Coast");
+    server.missionDone("Coast", "");
+    campaign().selectCampaign();
+    EXPECT_TRUE(campaign().getFinished());
+    EXPECT_EQ(alphas(), (std::vector<float>{0.5f, 0.5f, 0.5f}));
+    campaign().startCampaign();
+    EXPECT_EQ(campaign().getConfirm(), 1);
+
+    // New again: confirmed, the side's files go and the first level starts at once.
+    campaign().newCampaign();
+    EXPECT_FALSE(engine.disk().has("save/Player/2/campaign.con"));
+    EXPECT_FALSE(engine.disk().has("save/Player/2/Coast.con"));
+    EXPECT_TRUE(campaign().getNewCampaignFlag());
+    EXPECT_EQ(current(), "Desert_Line");
+    EXPECT_EQ(campaign().getCampaignId(), 2) << "started again";
 }
 
 }  // namespace

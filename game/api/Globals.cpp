@@ -9,6 +9,7 @@
 #include "game/api/IHudWeaponElement.h"
 #include "game/api/IMaterialManager.h"
 #include "game/api/IMenuPages.h"
+#include "game/api/ISinglePlayerPages.h"
 #include "game/api/IOptionsPages.h"
 #include "game/api/IScoreManager.h"
 #include "game/api/ISetup.h"
@@ -27,6 +28,8 @@ IGamePlayPage* gamePlayPage = nullptr;
 IHudWeaponElement* hudWeaponElement = nullptr;
 IHudManager* hudManager = nullptr;
 IMenuPages* menuPages = nullptr;
+ISkirmishSettings* skirmishSettings = nullptr;
+ICampaignSettings* campaignSettings = nullptr;
 ISoundSetup* soundSetup = nullptr;
 IShell* shell = nullptr;
 IFrontEnd* frontEnd = nullptr;

@@ -395,6 +395,24 @@ public:
     virtual void clearStatusMessage() {}
     virtual std::string getTicketFlag(int) { return std::string(); }
 
+    // The single-player pages': the game being started (-1 none, 0 skirmish, 1 campaign), the interface shown
+    // next, the menus' look (opening effect, background, navigation target), the main menu's show delay in
+    // seconds, the disconnect box, the menu music stopped, the level name of the start, the campaign start
+    // armed for the next update, the start and cancel clicks and the message lines cleared.
+    virtual void setStartingGame(int) {}
+    virtual void setNextInterface(int) {}
+    virtual void setInitEffect(int) {}
+    virtual void setShowBackground(bool) {}
+    virtual void setNavigate(int) {}
+    virtual void setShowDelay(float) {}
+    virtual void setShowDisconnect(int) {}
+    virtual void stopMusic() {}
+    virtual void setLevelName(const std::string&) {}
+    virtual void setPendingSingleplayerStart() {}
+    virtual bool playMenuStartGame() { return true; }
+    virtual bool playMenuCancel() { return true; }
+    virtual void clearMessages() {}
+
 protected:
     ~GwMenu() = default;
 };

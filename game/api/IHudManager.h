@@ -46,6 +46,11 @@ public:
     virtual void debriefing(int winner) = 0;
     // Above 0 while the debriefing shows.
     virtual int getDebriefingState() { return 0; }
+    // The campaign page's: the state set (2 the campaign's result stored, 3 its end statistics shown), and the
+    // result's text and heading.
+    virtual void setDebriefingState(int) {}
+    virtual void setDebriefingText(const std::wstring&) {}
+    virtual void setDebriefingHeading(const std::wstring&) {}
 
 protected:
     ~IDebriefingMenu() = default;
@@ -98,6 +103,12 @@ public:
     // server's welcome lines by its index.
     virtual void setWelcomeInfo(float, float, bool) {}
     virtual void setWelcomeMessage(int, const std::string&) {}
+    // The single-player pages': the information view opened, and the level's briefing for the side.
+    virtual void activateInfoMenu() {}
+    virtual void setBriefingText(const std::wstring&) {}
+    virtual void setObjectivesText(const std::wstring&) {}
+    virtual void setHintsText(const std::wstring&) {}
+    virtual void setBriefingPicture(const std::string&) {}
 
 protected:
     ~IBriefingMenu() = default;

@@ -101,6 +101,8 @@ public:
     // The frame: draws it (false when drawing failed), or only the intro movie while movies are queued.
     virtual bool render() = 0;
     virtual bool hasIntroMovies() = 0;
+    // The load screen still shows (the single-player start waits for it to go).
+    virtual bool isLoadScreenShown() { return false; }
     // Queues a movie file, which a key press ends once it has played for the minimum time (seconds).
     virtual void playBink(const std::string& name, float minimumTime) = 0;
     // Records the last frame's time and answers the frame rate over the recent frames (the matchmaking

@@ -200,6 +200,15 @@ public:
     virtual void setMenuActive(bool) {}
     // The seconds the last frame took (the menus advance by it).
     virtual float getFrameTime() const { return 0.0f; }
+    // The single-player pages': the map list's current entry, a single-player game started (side, mode 1
+    // skirmish or 2 campaign, the Axis and the Allied bot shares, lives, bot skill; false when none started),
+    // whether the program was started with "+restart 1", the folder of the level the next game loads, and
+    // whether the render setup still shows its load screen.
+    virtual void setCurrentLevel(const MapListEntry&) {}
+    virtual bool startSinglePlayerGame(int, int, int, int, int, float) { return false; }
+    virtual bool getRestartFlag() { return false; }
+    virtual void setLevelPath(const std::string&) {}
+    virtual bool isShowingLoadScreen() { return false; }
 
 protected:
     ~ISetup() = default;

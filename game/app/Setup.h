@@ -138,6 +138,17 @@ public:
     bool setPlayerControlMap(const std::string& name, int playerId) override;
     bool isInstalledMod(const std::string& modId) override;
     std::string getServerInfoIcon(const std::string& modId) override;
+    // The single-player pages' (SetupSinglePlayer.cpp).
+    void newCampaign(unsigned int team, unsigned int number, const std::string& profile, int first, int second,
+        int lives, float skill) override;
+    void continueCampaign(unsigned int number, const std::string& profile, int first, int second, int lives,
+        float skill) override;
+    void setMenuActive(bool active) override;
+    void setCurrentLevel(const MapListEntry& entry) override;
+    bool startSinglePlayerGame(int team, int mode, int axis, int allies, int lives, float skill) override;
+    bool getRestartFlag() override;
+    void setLevelPath(const std::string& path) override;
+    bool isShowingLoadScreen() override;
 
     // IGameViewHost.
     bool getUseMenu() const override;

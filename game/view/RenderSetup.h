@@ -110,6 +110,7 @@ public:
 
     // Intro movies.
     bool hasIntroMovies() override { return !mMovies.getBinkFiles().empty(); }
+    bool isLoadScreenShown() override { return showLoading(); }
     void playBink(const std::string& name, float minimumTime) override { mMovies.playBink(name, minimumTime); }
     bool renderBink() override { return mMovies.renderBink(); }
     const std::list<MoviePlayer::BinkFile>& getBinkFiles() const { return mMovies.getBinkFiles(); }

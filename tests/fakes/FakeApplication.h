@@ -148,6 +148,24 @@ public:
         return reconnects;
     }
     void setMenuActive(bool on) override { record(std::string("setup.setMenuActive ") + (on ? "1" : "0")); }
+    // The single-player pages': "setup.setCurrentLevel <level>" (also the current level),
+    // "setup.startSinglePlayerGame 2 1 4 3 5 0.5", "setup.setLevelPath <path>".
+    void setCurrentLevel(const quor::gw::MapListEntry& entry) override {
+        currentLevel = entry.mapName;
+        record("setup.setCurrentLevel " + entry.mapName);
+    }
+    bool startSinglePlayerGame(int team, int mode, int axis, int allies, int lives, float skill) override {
+        std::ostringstream line;
+        line << "setup.startSinglePlayerGame " << team << " " << mode << " " << axis << " " << allies << " " << lives
+             << " " << skill;
+        record(line.str());
+        return true;
+    }
+    bool getRestartFlag() override { return restartFlag; }
+    void setLevelPath(const std::string& path) override { record("setup.setLevelPath " + path); }
+    bool isShowingLoadScreen() override { return showingLoadScreen; }
+    bool restartFlag = false;
+    bool showingLoadScreen = false;
     float getFrameTime() const override { return frameTime; }
     std::string rentAServerUrl;
     bool reconnects = true;
@@ -333,6 +351,25 @@ public:
     std::string getTicketFlag(int team) override {
         return team == 1 ? "axis_flag.tga" : team == 2 ? "allied_flag.tga" : std::string();
     }
+    // The single-player pages': "menu.setStartingGame 1", "menu.setNextInterface 3", "menu.setNavigate 1",
+    // "menu.setLevelName <name>", "menu.setPendingSingleplayerStart", "menu.playMenuCancel", "menu.stopMusic",
+    // "menu.clearMessages", "menu.loadPlayerStats <profile> <side> <level>" (answering statsFound).
+    void setStartingGame(int starting) override {
+        startingGame = starting;
+        note("menu.setStartingGame " + std::to_string(starting));
+    }
+    void setNextInterface(int next) override { note("menu.setNextInterface " + std::to_string(next)); }
+    void setNavigate(int page) override { note("menu.setNavigate " + std::to_string(page)); }
+    void setLevelName(const std::string& name) override { note("menu.setLevelName " + name); }
+    void setPendingSingleplayerStart() override { note("menu.setPendingSingleplayerStart"); }
+    bool playMenuCancel() override { return note("menu.playMenuCancel"), true; }
+    void stopMusic() override { note("menu.stopMusic"); }
+    void clearMessages() override { note("menu.clearMessages"); }
+    bool loadPlayerStats(const std::string& profile, int side, const std::string& level) override {
+        note("menu.loadPlayerStats " + profile + " " + std::to_string(side) + " " + level);
+        return statsFound;
+    }
+    bool statsFound = true;
     int startingGame = -1;
     bool localeValid = true;
     bool playEndMusic = false;

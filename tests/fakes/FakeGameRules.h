@@ -354,6 +354,9 @@ public:
     float getTicketRatio() override { return ticketRatio; }
     unsigned int getScoreLimit() override { return scoreLimit; }
     bool getAllowNoseCam() override { return allowNoseCam; }
+    // The single-player pages': "game.restartMap", "game.saveCampaign <profile>".
+    void restartMap() override { log.push_back("game.restartMap"); }
+    bool saveCampaign(const std::string& profile) override { return log.push_back("game.saveCampaign " + profile), true; }
     bool getEndCampaign() override { return endCampaign; }
     int getCampaignProgress() override { return campaignProgress; }
     int getMissionNr() override { return missionNr; }

@@ -89,6 +89,16 @@ public:
     void toggleDebriefing() override { note("toggleDebriefing"); }
     void debriefing(int winner) override { note("debriefing", winner); }
     int getDebriefingState() override { return debriefingState; }
+    // The campaign page's: the state kept, "hud.setDebriefingText <text>", "hud.setDebriefingHeading <text>",
+    // "hud.activateInfoMenu", "hud.setBriefingText <text>" and its siblings (texts as their narrow form).
+    void setDebriefingState(int state) override { debriefingState = state; }
+    void setDebriefingText(const std::wstring& text) override { noteText("setDebriefingText", text); }
+    void setDebriefingHeading(const std::wstring& text) override { noteText("setDebriefingHeading", text); }
+    void activateInfoMenu() override { note("activateInfoMenu"); }
+    void setBriefingText(const std::wstring& text) override { noteText("setBriefingText", text); }
+    void setObjectivesText(const std::wstring& text) override { noteText("setObjectivesText", text); }
+    void setHintsText(const std::wstring& text) override { noteText("setHintsText", text); }
+    void setBriefingPicture(const std::string& name) override { log.push_back("hud.setBriefingPicture " + name); }
     void setRadioGameMode(int mode) override { radioGameMode = mode; }
     int getNumberOfControlPoints() override { return numberOfControlPoints; }
     // "hud.beginVote <kind> <target> <cast> <needed> <time>" answering the next id, "hud.updateVote <id> <target>
@@ -194,6 +204,9 @@ public:
 
 private:
     void note(const char* call) { log.push_back(std::string("hud.") + call); }
+    void noteText(const char* call, const std::wstring& text) {
+        log.push_back(std::string("hud.") + call + " " + logText(text));
+    }
     void note(const char* call, int a) { log.push_back(std::string("hud.") + call + " " + std::to_string(a)); }
     void note(const char* call, int a, int b) {
         log.push_back(std::string("hud.") + call + " " + std::to_string(a) + " " + std::to_string(b));

@@ -146,6 +146,11 @@ public:
     std::string getHostIp() override { return hostIp; }
     std::string getServerName() override { return serverName; }
     void setYTextOffset(float y) override { mLog.push_back(mName + ".yOffset " + std::to_string(y)); }
+    // "createGame.setServerRules <tickets> <score limit> <friendly fire> <game time>".
+    void setServerRules(int tickets, int scoreLimit, int friendlyFire, int gameTime) override {
+        mLog.push_back(mName + ".setServerRules " + std::to_string(tickets) + " " + std::to_string(scoreLimit) + " " +
+                       std::to_string(friendlyFire) + " " + std::to_string(gameTime));
+    }
 
     std::string hostIp = "10.0.0.7";
     std::string serverName = "Crossing";

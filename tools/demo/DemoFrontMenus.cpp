@@ -15,6 +15,7 @@
 #include "menu/VariableAction.h"
 #include "tools/content/TextureFileWriter.h"
 #include "tools/demo/DemoFilterPanel.h"
+#include "tools/demo/DemoHudBuilder.h"
 #include "tools/demo/DemoMenu.h"
 #include "tools/demo/DemoMenuNodes.h"
 #include "tools/demo/DemoParts.h"
@@ -32,6 +33,7 @@ using namespace vyne;
 // The main menu's backdrop and the loading screen's, as the screen's centre shows them.
 constexpr float kMainBack[] = {0.1f, 0.15f, 0.35f};
 constexpr float kLoadBack[] = {0.15f, 0.3f, 0.1f};
+constexpr float kCampaignBack[] = {0.3f, 0.2f, 0.1f};
 // The front-end pages a button each: skirmish, campaign, create game, internet, LAN, custom game.
 constexpr float kFirstRow = 100, kRowStep = 70;
 constexpr const char* kPageTitles[] = {"SKIRMISH", "CAMPAIGN", "HOST GAME", "INTERNET", "LAN", "CUSTOM GAME"};
@@ -89,12 +91,24 @@ Node* opening(Data* initEffect, Node* next) {
     return wait;
 }
 
+// The campaign page over the main menu while "Navigate" is 1 (as a relaunch with "+goToInterface 1" opens it):
+// the levels reached (a pick selects one), the picked level's statistics and thumbnail, and the start.
+Node* campaignPage(System& system) {
+    HudBuilder page(system);
+    Node* content = page.chain({page.pickList({60, 100, 320, 200}, "Campaign/CampaignLevelsList",
+                                    "Campaign/SelectCampaignLevel", 30),
+        page.listBox({60, 330, 420, 240}, "Campaign/CampaignStatisticsList"),
+        page.followedPicture({480, 100, 256, 192}, "Campaign/CampaignMap"),
+        page.button({500, 480, 200, 50}, kDemoBarPicture, "Campaign/StartCampaign")});
+    return page.ok() ? page.shownWhen("Navigate", 1, backdrop(kCampaignBack, content)) : nullptr;
+}
+
 // The internet button shows the filter panel on the path node.
 NameNode* mainMenu(System& system, Function* ok, Function* exit, Data* version, Data* initEffect, const Press& internet) {
     TextNode* versionText = new TextNode();
     versionText->string = version;
-    // The labels left of the buttons, the last one's the exit's.
-    Node* labels = place(text("EXIT"), 120, kFirstRow + 6 * kRowStep + 15, 200, 30);
+    // The labels left of the buttons, the last one's the exit's; the campaign page paints over them all.
+    Node* labels = place(text("EXIT"), 120, kFirstRow + 6 * kRowStep + 15, 200, 30, campaignPage(system));
     for (int i = 5; i >= 0; --i)
         labels = place(text(kPageTitles[i]), 120, kFirstRow + kRowStep * float(i) + 15, 200, 30, labels);
     Node* buttons = rows({{button(system, {ok}), true}, {button(system, {ok}), true}, {button(system, {ok}), true},

@@ -35,6 +35,8 @@ public:
     bool addLevel();
     // The setup tool's texts.
     bool addSetupTexts();
+    // The default profile's single-player settings, as a new profile's pages save them.
+    bool addSinglePlayerSettings();
     bool addTextures();
     // The level's sky box and cloud meshes (standardMesh.tpa) and the sky box's face textures.
     bool addSky();

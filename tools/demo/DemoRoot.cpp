@@ -140,7 +140,7 @@ bool buildDemoRoot(const std::string& sourceFolder, DemoRoot& root) {
     root.privateFiles[std::string(kSettings) + "ServerSettings.con"] = gw::serverSettingsScript(demoServerSettings());
     DemoParts parts(root);
     return parts.addFile("Mods/TARVOS/Mod.dll", std::string()) && parts.addMeshes() && parts.addTankMeshes() &&
-           parts.addAnimations() && parts.addLevel() && parts.addSetupTexts() && parts.addTextures() && parts.addSky() && parts.addFont() &&
+           parts.addAnimations() && parts.addLevel() && parts.addSetupTexts() && parts.addSinglePlayerSettings() && parts.addTextures() && parts.addSky() && parts.addFont() &&
            parts.addSounds() && parts.addMenus();
 }
 

@@ -2,12 +2,15 @@
 #include "game/menu/FilterCommands.h"
 #include "game/menu/LevelCommands.h"
 #include "game/menu/MenuModuleCommands.h"
+#include "game/menu/client/SinglePlayerCommands.h"
 
 namespace quor::gw::menu {
 
 const tal2::ConsoleObjectList& menuModuleCommands() {
     static const tal2::ConsoleObjectList list = tal2::console::joinedObjects({
         &levelInformationCommands(),
+        &skirmishCommands(),
+        &campaignCommands(),
         &filterCommands(),
     });
     return list;

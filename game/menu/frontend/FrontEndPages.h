@@ -4,6 +4,7 @@
 // (the server information page's done, the browsers' update) and publishes nothing yet. The operations the
 // root menu and the front end ask of them have neutral bodies here: the pages give them as they come.
 #include "game/menu/frontend/Filter.h"
+#include "game/menu/frontend/SingleplayerMenu.h"
 #include "game/menu/widgets/IMenuObject.h"
 #include "menu/api/IMenuManager.h"
 
@@ -29,6 +30,9 @@ public:
     virtual std::string getHostIp() { return std::string(); }
     virtual std::string getServerName() { return std::string(); }
     virtual void setYTextOffset(float) {}
+    // A single-player game on this machine's server: its "Tickets" and "FriendlyFire" (percent), "ScoreLimit"
+    // and "GameTime".
+    virtual void setServerRules(int /*tickets*/, int /*scoreLimit*/, int /*friendlyFire*/, int /*gameTime*/) {}
 };
 
 class ServerInfo : public MenuPage {
@@ -60,27 +64,6 @@ protected:
     ServerInfo& mServerInfo;
 };
 
-// The single-player page with its campaign and skirmish pages.
-class SingleplayerMenu : public MenuPage {
-public:
-    // The campaign settings as a start takes them: the two teams' bot shares, the tickets a death costs and
-    // the bots' skill.
-    struct CampaignSettings {
-        int first = 0;
-        int second = 0;
-        int third = 0;
-        float skill = 0.0f;
-    };
-    virtual CampaignSettings convertSinglePlayerSettings(bool) { return {}; }
-    // "Team": 1 the first side.
-    virtual int getTeam() { return 1; }
-    // The campaign page's campaign and whether it is a new one.
-    virtual int getCampaignIndex() { return 0; }
-    virtual bool getNewCampaign() { return false; }
-    virtual void setCampaignYTextOffset(int) {}
-    virtual void setSkirmishYTextOffset(int) {}
-};
-
 class CustomGameMenu : public MenuPage {};
 
 // The loading screen: the engine's load menu, and what the root menu reads of it ("LoadState",
@@ -94,6 +77,8 @@ public:
     virtual bool getJoinPasswordRequest() { return false; }
     virtual void clearJoinPasswordRequest() {}
     virtual std::string getPassword() { return std::string(); }
+    // The hint shown while a level loads.
+    virtual void setEscapeToCancel(const std::wstring&) {}
 };
 
 // The multiplayer lobby: the matchmaking layer's pass once a frame.

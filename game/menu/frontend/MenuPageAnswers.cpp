@@ -1,6 +1,8 @@
 #include "game/menu/frontend/MenuPageAnswers.h"
 
+#include "game/menu/frontend/CampaignMenu.h"
 #include "game/menu/frontend/MenuManager.h"
+#include "game/menu/frontend/SkirmishMenu.h"
 
 namespace quor::gw::menu {
 
@@ -65,6 +67,49 @@ IFilterPage* MenuPageAnswers::getFilterPage() { return mManager.getFilter(); }
 int MenuPageAnswers::getVideoOptionsCount() {
     IVideoOptionsPage* video = mManager.getVideoOptionsPage();
     return video ? video->getVideoOptionsCount() : 0;
+}
+
+template <class R, class F>
+R MenuPageAnswers::singlePlayer(R none, F&& f) {
+    SingleplayerMenu* page = mManager.getSinglePlayer();
+    return page ? f(*page) : none;
+}
+
+int MenuPageAnswers::getSinglePlayerSide() {
+    return singlePlayer(0, [](SingleplayerMenu& p) { return p.getTeam(); });
+}
+int MenuPageAnswers::getCampaignAiSkill() {
+    return singlePlayer(0, [](SingleplayerMenu& p) { return p.getCampaignAiSkill(); });
+}
+int MenuPageAnswers::getCampaignBotRatio() {
+    return singlePlayer(0, [](SingleplayerMenu& p) { return p.getCampaignBotRatio(); });
+}
+int MenuPageAnswers::getCampaignNrOfLives() {
+    return singlePlayer(0, [](SingleplayerMenu& p) { return p.getCampaignNrOfLives(); });
+}
+int MenuPageAnswers::getCampaignDifficulty() {
+    return singlePlayer(0, [](SingleplayerMenu& p) { return p.getCampaignDifficultyLevel(); });
+}
+int MenuPageAnswers::getSkirmishNrOfLives() {
+    return singlePlayer(0, [](SingleplayerMenu& p) { return p.getSkirmishNrOfLives(); });
+}
+void MenuPageAnswers::setCampaignVictory(int code) {
+    singlePlayer(0, [code](SingleplayerMenu& p) { return p.setCampaignVictory(code), 0; });
+}
+bool MenuPageAnswers::getDoneSkirmish() {
+    return singlePlayer(false, [](SingleplayerMenu& p) { return p.getDoneSkirmish(); });
+}
+bool MenuPageAnswers::getDoneCampaign() {
+    return singlePlayer(false, [](SingleplayerMenu& p) { return p.getDoneCampaign(); });
+}
+bool MenuPageAnswers::initSkirmish() {
+    return singlePlayer(false, [](SingleplayerMenu& p) { return p.skirmish().initSkirmish(); });
+}
+bool MenuPageAnswers::initCampaign() {
+    return singlePlayer(false, [](SingleplayerMenu& p) { return p.campaign().initCampaign(); });
+}
+void MenuPageAnswers::updateSingleplayer() {
+    singlePlayer(0, [](SingleplayerMenu& p) { return p.update(), 0; });
 }
 
 }  // namespace quor::gw::menu

@@ -27,8 +27,25 @@ public:
     std::wstring getToggleCameraKey() override;
     void releaseFilterFocus() override;
     IFilterPage* getFilterPage() override;
+    // The single-player page's.
+    int getSinglePlayerSide() override;
+    int getCampaignAiSkill() override;
+    int getCampaignBotRatio() override;
+    int getCampaignNrOfLives() override;
+    int getCampaignDifficulty() override;
+    int getSkirmishNrOfLives() override;
+    void setCampaignVictory(int code) override;
+    bool getDoneSkirmish() override;
+    bool getDoneCampaign() override;
+    bool initSkirmish() override;
+    bool initCampaign() override;
+    void updateSingleplayer() override;
 
 private:
+    // f's answer for the single-player page, none without it.
+    template <class R, class F>
+    R singlePlayer(R none, F&& f);
+
     MenuManager& mManager;
 };
 

@@ -23,7 +23,7 @@ public:
     bool registerMenuFunctions() override;
 
     // Fills and opens the info screen (nothing while no game is being started).
-    void activateInfoMenu();
+    void activateInfoMenu() override;
     // The menu function's and the Enter key's: the screen closes into the spawn menu.
     bool deActivateInfoMenuFunction();
     void deActivateInfoMenu() override { deActivateInfoMenuFunction(); }
@@ -32,10 +32,10 @@ public:
     void setWelcomeInfo(float percent, float number, bool noseCameraOff) override;
     // Welcome line index + 1; an index outside 0 to 9 is ignored.
     void setWelcomeMessage(int index, const std::string& text) override;
-    void setBriefingText(const std::wstring& text);
-    void setObjectivesText(const std::wstring& text);
-    void setHintsText(const std::wstring& text);
-    void setBriefingPicture(const std::string& name);
+    void setBriefingText(const std::wstring& text) override;
+    void setObjectivesText(const std::wstring& text) override;
+    void setHintsText(const std::wstring& text) override;
+    void setBriefingPicture(const std::string& name) override;
 
 private:
     void fillRules();

@@ -9,6 +9,7 @@
 #include "game/api/ISetup.h"
 #include "game/menu/Level.h"
 #include "game/menu/LevelManager.h"
+#include "game/menu/frontend/ShootingFigures.h"
 #include "game/menu/hud/RootMenuSound.h"
 #include "game/menu/hud/RoundPages.h"
 #include "game/menu/widgets/GwListBoxData.h"
@@ -49,64 +50,6 @@ ISpawnInterface* spawnInterface() { return hudManager ? hudManager->getSpawnInte
 void closeSpawnMenu() {
     if (ISpawnInterface* spawn = spawnInterface())
         spawn->activateSpawnMenu(false);
-}
-
-// The rows of destroyed vehicles, in their order.
-enum VehicleKind { Tanks, Airplanes, Support, Stationary, Carriers, Destroyers, Battleships, Submarines, KindCount };
-constexpr const char* kKindKeys[KindCount] = {"DEBRIEFING_TANKS_DESTROYED", "DEBRIEFING_AIRPLANES_DESTROYED",
-    "DEBRIEFING_SUPPORT_VEHICLES_DESTROYED", "DEBRIEFING_STATIONARY_WEAPONS_DESTROYED", "DEBRIEFING_CARRIERS_DESTROYED",
-    "DEBRIEFING_DESTROYERS_DESTROYED", "DEBRIEFING_BATTLESHIPS_DESTROYED", "DEBRIEFING_SUBMARINES_DESTROYED"};
-
-// KindCount for a vehicle that counts nowhere.
-int vehicleKind(const tal2::world::PlayerControlObjectTemplate& vehicle) {
-    using namespace tal2::world;
-    switch (vehicle.mVehicleType) {
-    case VTHeavyTank:
-    case VTLightTank:
-        return Tanks;
-    default:
-        break;
-    }
-    if (vehicle.mVehicleCategory == VCAir)
-        return Airplanes;
-    switch (vehicle.mVehicleType) {
-    case VTApc:
-    case VTLcvp:
-    case VTScoutCar:
-    case VTArtillery:
-        return Support;
-    case VTStationaryMG:
-    case VTDefGun:
-    case VTAAGun:
-        return Stationary;
-    case VTCarrier:
-        return Carriers;
-    case VTDestroyer:
-        return Destroyers;
-    case VTBattleship:
-        return Battleships;
-    case VTSubmarine:
-        return Submarines;
-    default:
-        return KindCount;
-    }
-}
-
-const tal2::world::IObjectTemplate* knownTemplate(unsigned int id) {
-    return tal2::world::objectTemplateManager ? tal2::world::objectTemplateManager->getTemplate(id) : nullptr;
-}
-
-bool countsShots(unsigned int templateId) {
-    const tal2::world::IObjectTemplate* t = knownTemplate(templateId);
-    return t && t->getName() != "KnifeAllies" && t->getName() != "KnifeAxis";
-}
-
-int sumShots(const GWPlayer::StatMap& counts) {
-    int sum = 0;
-    for (const auto& [id, count] : counts)
-        if (countsShots(id))
-            sum += count;
-    return sum;
 }
 
 struct Verdict {
@@ -245,33 +188,11 @@ void DebriefingMenu::fillStatistics(tal2::world::IPlayer& local) {
     GWPlayer* player = asGWPlayer(&local);
     vyne::GwListBoxData& list = *mStatistics;
     list.clearAll();
-    const int fired = sumShots(player->getBulletsFired());
-    const int hit = sumShots(player->getBulletsGivingDamage());
-    const int ratio = fired == 0 ? 0 : static_cast<int>(static_cast<float>(hit) / static_cast<float>(fired) * 100.0f);
-    std::array<int, KindCount> destroyed{};
-    int total = 0;
-    for (const auto& [id, count] : player->getVehicleDestroyed()) {
-        const tal2::world::IObjectTemplate* t = knownTemplate(id);
-        const auto* vehicle = dynamic_cast<const tal2::world::PlayerControlObjectTemplate*>(t);
-        const int kind = vehicle ? vehicleKind(*vehicle) : KindCount;
-        if (kind == KindCount)
-            continue;
-        destroyed[kind] += count;
-        total += count;
-    }
-    auto row = [&](const std::wstring& name, const std::wstring& value) {
+    for (const auto& [name, value] :
+        shootingRows(player->getBulletsFired(), player->getBulletsGivingDamage(), player->getVehicleDestroyed())) {
         textCell(list, 0, name);
         textCell(list, 1, value);
-    };
-    row(lexicon("DEBRIEFING_BULLETS_FIRED"), number(fired));
-    row(lexicon("DEBRIEFING_BULLETS_HIT"), number(hit));
-    row(lexicon("DEBRIEFING_HIT_RATIO"), stringToWideString(tal2::formatString("%d%c", ratio, '%')));
-    row(L"", L"");
-    row(lexicon("DEBRIEFING_OVERALL_VEHICLES_DESTROYED"), number(total));
-    row(L"", L"");
-    for (int kind = 0; kind < KindCount; ++kind)
-        if (destroyed[kind] > 0)
-            row(lexicon(kKindKeys[kind]), number(destroyed[kind]));
+    }
 }
 
 void DebriefingMenu::judgeCampaign(int team) {

@@ -33,12 +33,14 @@ public:
     bool toggleDebriefingFunction();
     void drawPlayerInfoDebriefing();
     static std::string getPlacePicture(int place, int team);
-    void setDebriefingHeading(const std::wstring& text) { mHeading.set(*m_system, text); }
-    void setDebriefingText(const std::wstring& text) { mText.set(*m_system, text); }
+    void setDebriefingHeading(const std::wstring& text) override { mHeading.set(*m_system, text); }
+    void setDebriefingText(const std::wstring& text) override { mText.set(*m_system, text); }
 
     // The page's state, which the HUD manager answers as its debriefing state (above 0 while it shows).
     int getShowDebriefing() const { return ShowDebriefing; }
     void setShowDebriefing(int state) { ShowDebriefing = state; }
+    int getDebriefingState() override { return ShowDebriefing; }
+    void setDebriefingState(int state) override { ShowDebriefing = state; }
     // The per-frame HUD update's, when the next game starts or a level loads.
     void reset();
 

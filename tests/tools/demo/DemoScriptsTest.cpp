@@ -44,6 +44,7 @@ const std::set<std::string> kRenderSetupCommands = {"Shadow.shadowColor"};
 int startUpRank(const std::string& path) {
     const std::string p = getLowerCase(path);
     const std::pair<const char*, int> ranks[] = {{"mods/tarvos/init.con", 0}, {"tarvos/levels/demo/menu/", 0},
+        {"tarvos/levels/demo/singleplayerallied.con", 0}, {"tarvos/levels/demo/singleplayeraxis.con", 0},
         {"mods/tarvos/settings/", 1}, {"tarvos/game/init.con", 2}, {"tarvos/game/startup.con", 3},
         {"tarvos/game/aidefault.con", 3}, {"tarvos/game/aibehaviours.con", 4}, {"tarvos/game/aiboatbehaviours.con", 4},
         {"tarvos/game/aiplanebehaviours.con", 4}, {"tarvos/game/globalspawngroups.con", 4},
@@ -142,6 +143,9 @@ TEST_F(DemoScriptsTest, EveryScriptRunsAndOnlyTheLinesOfLaterCommandsAreRefused)
     const std::vector<std::string> scripts = rootScripts(mRoot.path());
     ASSERT_GT(scripts.size(), 40u);
     for (const std::string& script : scripts) {
+        // The campaign's map list is read as a list of levels, never run.
+        if (getLowerCase(script) == "tarvos/game/campaignmaplist.con")
+            continue;
         ASSERT_GE(startUpRank(script), 0) << script << " has no place in the programs' order";
         if (runByAnotherScript(script))
             continue;
@@ -156,6 +160,10 @@ TEST_F(DemoScriptsTest, EveryScriptRunsAndOnlyTheLinesOfLaterCommandsAreRefused)
         // (the game program's run in GameDemoTest plays through them), and the profile's files set the game's
         // sound setup, which the server has not.
         const std::string lower = getLowerCase(script);
+        // The single-player settings are run by the single-player pages, which this engine has none of (their
+        // own tests run the file a page saves).
+        if (lower == "mods/tarvos/settings/default/singleplayersettings.con")
+            continue;
         if (lower == "mods/tarvos/settings/default/sound.con" ||
             (tarvos::test::kServerBuild && lower.rfind("mods/tarvos/settings/default/sound", 0) == 0))
             continue;

@@ -1,5 +1,8 @@
 #include "game/menu/hud/root/GameFrontEnd.h"
 
+#include "game/menu/frontend/CampaignMenu.h"
+#include "game/menu/frontend/SkirmishMenu.h"
+
 #include "game/menu/LevelAnswers.h"
 #include "game/menu/LevelManager.h"
 
@@ -43,6 +46,16 @@ void GameFrontEnd::setCurrentLevel(const std::string& level) {
 void GameFrontEnd::stopHost() {
     if (menu::CreateGameMenu* createGame = mRoot ? mRoot->menus().getCreateGame() : nullptr)
         createGame->stopHost();
+}
+
+void GameFrontEnd::restartStartSkirmish() {
+    if (menu::SingleplayerMenu* single = mRoot ? mRoot->menus().getSinglePlayer() : nullptr)
+        single->skirmish().restartStartSkirmish();
+}
+
+void GameFrontEnd::restartStartCampaign(const std::string& profile, int campaignId, bool newCampaign) {
+    if (menu::SingleplayerMenu* single = mRoot ? mRoot->menus().getSinglePlayer() : nullptr)
+        single->campaign().restartStartCampaign(profile, campaignId, newCampaign);
 }
 
 bool GameFrontEnd::createLevelManager(const std::string& levelsFolder) {

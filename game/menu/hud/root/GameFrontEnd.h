@@ -1,7 +1,7 @@
 #pragma once
 // The game program's front end (slot frontEnd): the root menu's life in the slot gwMenu, its music switch, the
-// page a relaunch opens and the level list. The pages' starts, hosting and the lobby's matchmaking keep the
-// interface's neutral bodies until those pages come.
+// page a relaunch opens and the level list, and the single-player pages' starts after a relaunch. Hosting and
+// the lobby's matchmaking keep the interface's neutral bodies until those pages come.
 #include "game/api/IFrontEnd.h"
 #include "game/menu/LevelManager.h"
 #include "game/menu/hud/root/RootMenu.h"
@@ -24,6 +24,9 @@ public:
     void setCurrentLevel(const std::string& level) override;
     // The create-game page's.
     void stopHost() override;
+    // The skirmish and campaign pages' starts after a relaunch.
+    void restartStartSkirmish() override;
+    void restartStartCampaign(const std::string& profile, int campaignId, bool newCampaign) override;
 
     // The root menu's level list; one of the front end's own when there is no root menu.
     bool createLevelManager(const std::string& levelsFolder) override;

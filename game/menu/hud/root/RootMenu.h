@@ -77,10 +77,10 @@ public:
     // The heading in the horizontal plane from one position to the other, in [0, 2 pi).
     static float toAngle(const tal2::Vec3& from, const tal2::Vec3& to);
 
-    void setLevelName(const std::string& name) { mLevelName = name; }
-    void setPendingSingleplayerStart() { mPendingSingleplayerStart = true; }
+    void setLevelName(const std::string& name) override { mLevelName = name; }
+    void setPendingSingleplayerStart() override { mPendingSingleplayerStart = true; }
     void setSkipUpdate() { mSkipUpdate = true; }
-    void setNextInterface(int next) { mNextInterface = next; }
+    void setNextInterface(int next) override { mNextInterface = next; }
     void setInternetJoin(bool on) { mInternetJoin = on; }
     int getInterface() const { return mInterface; }
     int getNextInterface() const { return mNextInterface; }
@@ -182,6 +182,14 @@ public:
     void initIngameChat() override { mLines.initIngameChat(); }
     void outputPauseMessage() override { mLines.outputPauseMessage(); }
     void clearPauseMessage() override { mLines.clearPauseMessage(); }
+    void clearMessages() override { mLines.clearMessages(); }
+    void setStartingGame(int starting) override { mFrontEnd.StartingGame = starting; }
+    void setInitEffect(int effect) override { mFrontEnd.InitEffect = effect; }
+    void setShowBackground(bool on) override { mFrontEnd.ShowBackground = on; }
+    void setNavigate(int page) override { mFrontEnd.Navigate = page; }
+    void stopMusic() override { mSound.stopMusic(); }
+    bool playMenuStartGame() override { return mSound.playMenuStartGame(); }
+    bool playMenuCancel() override { return mSound.playMenuCancel(); }
     void clearStatusMessage() override { mLines.clearStatusMessage(); }
     void outputKillMessage(const std::wstring& text, tal2::world::IPlayer* player, int team) override {
         mLines.outputKillMessage(text, player, team);

@@ -1,0 +1,220 @@
+// The campaign page's starts and the debriefing's buttons at a mission's end.
+#include "core/StringHelpers.h"
+#include "game/api/GwMenu.h"
+#include "game/api/IGame.h"
+#include "game/api/IGameServer.h"
+#include "game/api/IHudManager.h"
+#include "game/api/IMenuPages.h"
+#include "game/api/ISetup.h"
+#include "game/menu/Level.h"
+#include "game/menu/LevelManager.h"
+#include "game/menu/frontend/CampaignMenu.h"
+#include "game/menu/frontend/FrontEndPages.h"
+#include "game/menu/frontend/FrontEndReach.h"
+#include "game/menu/widgets/GwListBoxData.h"
+#include "game/menu/widgets/MenuVariables.h"
+#include "io/api/Console.h"
+
+namespace quor::gw::menu {
+
+namespace {
+constexpr int kResultStored = 2, kEndStatistics = 3;
+
+struct ResultTexts {
+    const char* text;
+    const char* heading;
+};
+
+// Codes 1 to 12; below 1 as 3, above 12 as 12.
+ResultTexts resultTexts(int code) {
+    static const ResultTexts table[] = {{"DEBRIEFING_ALLIED_TOTAL_VICTORY", "DEBRIEFING_ALLIED_VICTORY"},
+        {"DEBRIEFING_ALLIED_MAJOR_VICTORY", "DEBRIEFING_ALLIED_VICTORY"},
+        {"DEBRIEFING_ALLIED_MINOR_VICTORY", "DEBRIEFING_ALLIED_VICTORY"},
+        {"DEBRIEFING_AXIS_TOTAL_VICTORY", "DEBRIEFING_AXIS_VICTORY"},
+        {"DEBRIEFING_AXIS_MAJOR_VICTORY", "DEBRIEFING_AXIS_VICTORY"},
+        {"DEBRIEFING_AXIS_MINOR_VICTORY", "DEBRIEFING_AXIS_VICTORY"},
+        {"DEBRIEFING_ALLIED_TOTAL_DEFEAT", "DEBRIEFING_ALLIED_DEFEAT"},
+        {"DEBRIEFING_ALLIED_MAJOR_DEFEAT", "DEBRIEFING_ALLIED_DEFEAT"},
+        {"DEBRIEFING_ALLIED_MINOR_DEFEAT", "DEBRIEFING_ALLIED_DEFEAT"},
+        {"DEBRIEFING_AXIS_TOTAL_DEFEAT", "DEBRIEFING_AXIS_DEFEAT"},
+        {"DEBRIEFING_AXIS_MAJOR_DEFEAT", "DEBRIEFING_AXIS_DEFEAT"},
+        {"DEBRIEFING_AXIS_MINOR_DEFEAT", "DEBRIEFING_AXIS_DEFEAT"}};
+    if (code < 3)
+        code = 3;
+    if (code > 12)
+        code = 12;
+    return table[code - 1];
+}
+
+IDebriefingMenu* debriefingMenu() { return hudManager ? hudManager->getDebriefingMenu() : nullptr; }
+
+std::wstring levelText(const Level& level, const std::string& text) {
+    return level.mLocalized ? reach::lexicon(text) : getWithoutUnderScoreAsWide(text);
+}
+
+}  // namespace
+
+int CampaignMenu::debriefingState() const {
+    IDebriefingMenu* debriefing = debriefingMenu();
+    return debriefing ? debriefing->getDebriefingState() : 0;
+}
+
+bool CampaignMenu::startCampaign() {
+    if (!levelManager || !levelManager->getCurrentLevel())
+        return false;
+    GwLoadMenu* load = reach::loadPage();
+    if (reach::startingGame() != -1 && load && load->getLoadState() != 0 && mSettings.disconnectConfirm == 0) {
+        mSettings.disconnectConfirm = 1;
+        if (gwMenu)
+            gwMenu->playMenuCancel();
+        return true;
+    }
+    if (mSettings.disconnectConfirm == 2)
+        mSettings.disconnectConfirm = 0;
+    if (mFinished) {
+        mConfirm = 1;
+        if (gwMenu)
+            gwMenu->playMenuCancel();
+        return true;
+    }
+    mOwner.saveSinglePlayerSettings();
+    if (menuPages)
+        menuPages->saveGeneralOptionsFromCode();
+    if (gwMenu)
+        gwMenu->playMenuOk();
+    mCampaignId = mOwner.getTeam();
+    const std::string profile = reach::currentProfile();
+    if (!game)
+        restartStartCampaign(profile, mCampaignId, mNewCampaign);
+    else
+        restartInto(mNewCampaign);
+    return true;
+}
+
+void CampaignMenu::restartInto(bool newCampaignFlag) {
+    const std::string profile = reach::currentProfile();
+    // The name goes on the next run's command line.
+    if (!setup || !reach::usableProfile(profile, "Campaign restart"))
+        return;
+    setup->restartTarvosexe(tal2::formatString("+continueCampaign 1 +campaignProfile %s +campaignId %d +newCampaign %d",
+                                profile.c_str(), mCampaignId, newCampaignFlag ? 1 : 0),
+        "");
+}
+
+void CampaignMenu::restartStartCampaign(const std::string& profile, int campaignId, bool newCampaignFlag) {
+    if (gwMenu)
+        gwMenu->setNavigate(1);
+    mCampaignId = campaignId;
+    mNewCampaign = newCampaignFlag;
+    runCampaignSave(profile, campaignId);
+    if (setup && setup->getRestartFlag()) {
+        initCampaign();
+        if (menuPages)
+            menuPages->loadGeneralOptions();
+    }
+    if (mLevelsList)
+        mLevelsList->setFocusIndex(mLevelsList->getNumberOfRows() - 1);
+    selectCampaignLevel();
+    if (setup)
+        setup->setMenuActive(false);
+    if (gwMenu) {
+        gwMenu->playMusic(reach::kLoadMusic);
+        gwMenu->setInitEffect(2);
+        gwMenu->setShowBackground(true);
+        gwMenu->setNextInterface(reach::kLoadingScreen);
+    }
+    const Level* level = levelManager ? levelManager->getCurrentLevel() : nullptr;
+    if (!level)
+        return;
+    const SideBriefing briefing = campaignId == 2 ? level->getAllidedBriefing() : level->getAxisBriefing();
+    if (gwMenu)
+        gwMenu->setStartingGame(1);
+    if (IBriefingMenu* menu = hudManager ? hudManager->getBriefingMenu() : nullptr) {
+        menu->setBriefingText(levelText(*level, briefing.campaign));
+        menu->setObjectivesText(levelText(*level, briefing.objectives));
+        menu->setHintsText(levelText(*level, briefing.hints));
+        menu->setBriefingPicture(level->getBriefingPicture());
+    }
+    if (gwMenu)
+        gwMenu->setLevelName(level->getName());
+    if (GwLoadMenu* load = reach::loadPage()) {
+        load->setLevelName(reach::lexicon(level->getName()));
+        load->setEscapeToCancel(reach::lexicon("LOADING_PRESS_ESCAPE_TO_CANCEL"));
+        load->setLoadState(0);
+        load->setTransitionEffect(3);
+    }
+}
+
+bool CampaignMenu::replayCampaign() {
+    if (IDebriefingMenu* debriefing = debriefingMenu())
+        debriefing->setDebriefingState(0);
+    if (IGameServer* server = reach::gameServer())
+        server->restartMap();
+    if (gwMenu)
+        gwMenu->clearMessages();
+    if (ISpawnInterface* spawn = hudManager ? hudManager->getSpawnInterface() : nullptr)
+        spawn->activateSpawnMenu(true);
+    return true;
+}
+
+void CampaignMenu::showCampaignResult() {
+    if (gwMenu && gwMenu->getPlayEndMusic()) {
+        gwMenu->playMusic(mVictory < 7 ? reach::kWinMusic : reach::kCampaignLoseMusic);
+        gwMenu->setPlayEndMusic(false);
+    }
+    const ResultTexts texts = resultTexts(mVictory);
+    if (IDebriefingMenu* debriefing = debriefingMenu()) {
+        debriefing->setDebriefingText(reach::lexicon(texts.text));
+        debriefing->setDebriefingHeading(reach::lexicon(texts.heading));
+    }
+}
+
+bool CampaignMenu::doneCampaign() {
+    const int state = debriefingState();
+    if (state == kResultStored) {
+        showCampaignResult();
+        if (IDebriefingMenu* debriefing = debriefingMenu())
+            debriefing->setDebriefingState(kEndStatistics);
+        drawEndCampaignStats();
+        return true;
+    }
+    IGameServer* server = reach::gameServer();
+    if (server && (state != kEndStatistics || mVictory < 7))
+        server->saveCampaign(reach::currentProfile());
+    if (setup)
+        setup->restartTarvosexe(tal2::formatString("+goToInterface %d", 1), "");
+    return true;
+}
+
+bool CampaignMenu::nextCampaign() {
+    if (!levelManager || !levelManager->getCurrentLevel())
+        return false;
+    const int state = debriefingState();
+    if (state == kResultStored)
+        return doneCampaign();
+    if (state == kEndStatistics) {
+        if (gwMenu) {
+            gwMenu->setShowDisconnect(0);
+            gwMenu->setStartingGame(-1);
+            gwMenu->setNextInterface(reach::kMainMenu);
+        }
+        mDone = true;
+        if (gwMenu) {
+            gwMenu->stopMusic();
+            gwMenu->playMusic(reach::kMenuMusic);
+        }
+        if (setup) {
+            setup->toggleGamePause(false);
+            setup->setMenuActive(true);
+            setup->setCurrentLevel(MapListEntry{"", GPM_CQ, ""});
+        }
+        selectCampaign();
+        return true;
+    }
+    if (IGameServer* server = reach::gameServer())
+        server->saveCampaign(reach::currentProfile());
+    restartInto(false);
+    return true;
+}
+
+}  // namespace quor::gw::menu

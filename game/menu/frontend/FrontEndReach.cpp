@@ -1,0 +1,42 @@
+#include "game/menu/frontend/FrontEndReach.h"
+
+#include "core/Debug.h"
+#include "core/Locale.h"
+#include "game/api/GwMenu.h"
+#include "game/api/IGame.h"
+#include "game/api/IGameServer.h"
+#include "game/menu/frontend/MenuManager.h"
+
+namespace quor::gw::menu::reach {
+
+MenuManager* frontEndManager() { return dynamic_cast<MenuManager*>(tal2::menu::menuManager); }
+
+std::string currentProfile() {
+    MenuManager* manager = frontEndManager();
+    return manager ? manager->getProfile() : std::string();
+}
+
+GwLoadMenu* loadPage() {
+    MenuManager* manager = frontEndManager();
+    return manager ? manager->getLoadPage() : nullptr;
+}
+
+int startingGame() { return gwMenu ? gwMenu->getStartingGame() : -1; }
+
+IGameServer* gameServer() { return game ? static_cast<IGameServer*>(game->queryInterface(IID_IGameServer)) : nullptr; }
+
+std::wstring lexicon(const std::string& key) { return tal2::locale.getWideLocale(key); }
+
+bool usableProfile(const std::string& profile, const char* action) {
+    bool usable = !profile.empty() && profile.find("..") == std::string::npos;
+    for (unsigned char c : profile)
+        if (c < 0x20 || c == 0x7f || c == '/' || c == '\\' || c == ':' || c == ' ' || c == '"' || c == '\'' ||
+            c == '+')
+            usable = false;
+    if (!usable)
+        tal2::debugError() << action << " refused: the profile name '" << profile
+                           << "' is empty or holds a separator, '..', a blank, a quote, a '+' or a control character";
+    return usable;
+}
+
+}  // namespace quor::gw::menu::reach

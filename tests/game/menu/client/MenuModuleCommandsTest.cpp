@@ -1,8 +1,9 @@
-// The game's menu module registers the level-information commands, then the filter group in its order, the four
-// flags the filter file also names after the custom-game row.
+// The game's menu module registers the level-information commands, then the skirmish, campaign and filter groups in
+// their order, the four flags the filter file also names after the custom-game row.
 #include "game/menu/FilterCommands.h"
 #include "game/menu/LevelCommands.h"
 #include "game/menu/MenuModuleCommands.h"
+#include "game/menu/client/SinglePlayerCommands.h"
 
 #include <gtest/gtest.h>
 
@@ -19,9 +20,12 @@ std::vector<std::string> names(const quor::tal2::ConsoleObjectList& list) {
     return made;
 }
 
-TEST(MenuModuleCommands, TheFilterGroupFollowsTheLevelCommandsInItsOrder) {
+TEST(MenuModuleCommands, TheGroupsFollowTheLevelCommandsInTheirOrder) {
     const std::vector<std::string> all = names(quor::gw::menu::menuModuleCommands());
     std::vector<std::string> expected = names(quor::gw::menu::levelInformationCommands().objects());
+    for (const auto* table : {&quor::gw::menu::skirmishCommands(), &quor::gw::menu::campaignCommands()})
+        for (const std::string& name : names(table->objects()))
+            expected.push_back(name);
     for (const char* name : {"setServerFilter", "setPlayersFilter", "setPingFilter", "setGameTypeFilter",
              "setMapFilter", "setNonPasswordOnlyFilter", "setDedicatedOnlyFilter", "setCustomGameFilter",
              "setNonEmptyOnlyFilter", "setFavoritesOnlyFilter", "setPureOnlyFilter", "setOfficialStatsOnlyFilter"})

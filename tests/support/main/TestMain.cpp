@@ -171,7 +171,9 @@ int main(int argc, char** argv) {
         gCaseLimit = static_cast<unsigned>(std::strtoul(limit, nullptr, 10));
     // A death test's child process is started with its one case's filter, which stays.
     const bool deathTestChild = !GTEST_FLAG_GET(internal_run_death_test).empty();
-    if (!taken.keepFilter && !deathTestChild) {
+    // A listing (the build's discovery of the cases run one a process) names every case: ctest picks among them.
+    const bool listing = GTEST_FLAG_GET(list_tests);
+    if (!taken.keepFilter && !deathTestChild && !listing) {
         std::optional<std::regex> include, exclude;
         if (!readExpression("TARVOS_TEST_REGEX", include) || !readExpression("TARVOS_TEST_EXCLUDE", exclude))
             return 1;

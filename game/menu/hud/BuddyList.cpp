@@ -1,12 +1,14 @@
 #include "game/menu/hud/BuddyList.h"
 
 #include "core/ScriptArg.h"
+#include "core/SmartPtr.h"
 #include "core/StringHelpers.h"
 #include "game/api/ISetup.h"
 #include "game/menu/hud/MessageLines.h"
 #include "io/api/Console.h"
 #include "io/api/GamePath.h"
 #include "io/api/IFileManager.h"
+#include "io/api/IStream.h"
 #include "world/api/IPlayer.h"
 
 #include <algorithm>
@@ -127,9 +129,13 @@ void BuddyList::saveBuddyList() {
     const std::optional<tal2::io::GamePath> path = tal2::io::GamePath::confineQuietly(filePath(true));
     if (!path)
         return;
+    // A file that cannot be opened is left as it is, without a word.
+    tal2::SmartPtr<tal2::io::IStream> stream(
+        tal2::io::fileManager->open(*path, tal2::io::FM_CREATE, tal2::io::FA_READ_WRITE, 0));
+    if (!stream)
+        return;
     const std::string text = fileText();
-    // A file that cannot be written is left as it is, without a word.
-    tal2::io::fileManager->writeFile(*path, text.data(), static_cast<unsigned int>(text.size()), true);
+    stream->write(text.data(), static_cast<unsigned int>(text.size()));
 }
 
 void BuddyList::loadBuddyList() {

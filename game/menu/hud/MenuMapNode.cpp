@@ -15,14 +15,14 @@ namespace quor::gw {
 
 namespace {
 
-constexpr float kPi = std::numbers::pi_v<float>;
-constexpr float kTwoPi = 2.0f * kPi;
+constexpr float kMapPi = std::numbers::pi_v<float>;
+constexpr float kMapTwoPi = 2.0f * kMapPi;
 
 // Into [-pi, pi).
-float reducedAngle(float a) { return a - kTwoPi * std::floor(a / kTwoPi + 0.5f); }
+float mapReducedAngle(float a) { return a - kMapTwoPi * std::floor(a / kMapTwoPi + 0.5f); }
 
 // Eases towards the target by the factor, snapping within 0.01.
-float eased(float value, float target, float factor) {
+float mapEased(float value, float target, float factor) {
     if (std::fabs(value - target) < 0.01f)
         return target;
     return value + (target - value) * factor;
@@ -71,8 +71,8 @@ void MenuMapNode::update(float seconds) {
     } else {
         mFlashOn = true;
     }
-    mZoom = eased(mZoom, mZoomTarget, 1.0f - std::exp(-6.0f * seconds));
-    mAlpha = eased(mAlpha, mAlphaTarget, 1.0f - k);
+    mZoom = mapEased(mZoom, mZoomTarget, 1.0f - std::exp(-6.0f * seconds));
+    mAlpha = mapEased(mAlpha, mAlphaTarget, 1.0f - k);
     position().x = 400.0f + 220.0f * (1.0f - t) - 120.0f * t;
     position().y = 30.0f;
     size().x = size().y = 175.0f * (1.0f - t) + 512.0f * t;
@@ -82,10 +82,10 @@ void MenuMapNode::updateRotation(float t) {
     // A static map stays where setStaticMap put it.
     if (mStaticMap)
         return;
-    const float a = reducedAngle(mAngle);
-    const float other = a > 0.0f ? a - kTwoPi : a + kTwoPi;
-    float d1 = reducedAngle(a * (1.0f - t) - mRotation);
-    float d2 = reducedAngle(other * (1.0f - t) - mRotation);
+    const float a = mapReducedAngle(mAngle);
+    const float other = a > 0.0f ? a - kMapTwoPi : a + kMapTwoPi;
+    float d1 = mapReducedAngle(a * (1.0f - t) - mRotation);
+    float d2 = mapReducedAngle(other * (1.0f - t) - mRotation);
     GWPlayer* player = localPlayer();
     if (player && !player->getIsAlive() && t < 0.8f)
         d1 = d2 = 0.0f;

@@ -6,6 +6,7 @@
 #include "game/api/GwMenu.h"
 #include "game/menu/hud/BuddyList.h"
 #include "game/menu/hud/MapFlashList.h"
+#include "game/menu/hud/MapIconLayers.h"
 #include "game/menu/hud/MapPictures.h"
 #include "game/menu/hud/MapUnits.h"
 #include "menu/PaintData.h"
@@ -13,6 +14,10 @@
 
 #include <utility>
 #include <vector>
+
+namespace quor::tal2::world {
+class IPlayerControlObject;
+}
 
 namespace quor::gw {
 
@@ -63,6 +68,11 @@ public:
     void decreaseFlashTimeFlash() { mFlashList.decrease(); }
     bool shouldFlash(int id) { return mFlashList.shouldFlash(id); }
 
+    // The paint: the map picture, the icons in their layers, the spawn points and the minimap's frame.
+    void onPaint(vyne::System& system, vyne::Mode& mode, vyne::Rectangle& rectangle, vyne::Rectangle* clip,
+        vyne::EffectPipe& pipe) override;
+    const MapIconLayers& layers() const { return mLayers; }
+
     // The spawn-point choice.
     bool onButtonPress(vyne::System& system, vyne::Rectangle& rectangle, vyne::Mode& mode, int button, int inputIndex,
         int repeat) override;
@@ -109,6 +119,32 @@ public:
     MapView paintView(const vyne::Rectangle& rectangle) const;
 
 private:
+    // What one paint works with.
+    struct PaintFrame {
+        PaintFrame(vyne::System& system, vyne::Rectangle& rectangle, vyne::EffectPipe& pipe, MapView view);
+        vyne::System& system;
+        vyne::Rectangle& rectangle;
+        vyne::EffectPipe& pipe;
+        MapView view;
+        GWPlayer* local = nullptr;
+        tal2::world::IObject* vehicle = nullptr;
+        tal2::world::IPlayerControlObject* seat = nullptr;
+        bool teamAlive[2] = {false, false};
+        bool medicCallShown = false;
+        bool engineerCallShown = false;
+    };
+    vyne::Color teamColour(int team, bool buddy) const;
+    static MapPoint mapOffset(const PaintFrame& frame, tal2::world::IObject& object);
+    float headingAngle(tal2::world::IObject& object) const;
+    void paintObject(const PaintFrame& frame, float du, float dv, float angle, float width, float height, int picture,
+        const vyne::Color& colour) const;
+    void paintMapPicture(const PaintFrame& frame) const;
+    void placeIcon(const PaintFrame& frame, int layer, IconData icon, tal2::world::IObject& object, bool turned);
+    void collectPlayers(PaintFrame& frame);
+    void collectVehicles(PaintFrame& frame);
+    void collectRing(PaintFrame& frame);
+    void paintSpawnPoints(const PaintFrame& frame);
+
     void updateRotation(float blend);
     GWPlayer* localPlayer() const;
     // The click's search over the own team's spawn groups, and the kits the spawn menu takes from the player.
@@ -122,6 +158,7 @@ private:
     MapFlashList mFlashList;
     BuddyList mBuddies;
     MapCameraMarker mMarker;
+    MapIconLayers mLayers;
 
     unsigned int mLocalPlayerId = ~0u;
     bool mFullscreen = false;

@@ -30,9 +30,8 @@ float mapEased(float value, float target, float factor) {
 
 }  // namespace
 
-MenuMapNode::MenuMapNode(vyne::System& system, GwMenu& root, ScoutCameraChoice* cameras,
-    BuddyList::ProfileSource profile)
-    : mMenu(root), mSystem(system), mCameras(cameras), mBuddies(std::move(profile)) {
+MenuMapNode::MenuMapNode(vyne::System& system, GwMenu& root, MapNodeLinks links)
+    : mMenu(root), mSystem(system), mLinks(std::move(links)), mBuddies(mLinks.profile) {
     mZoomRanges = *zoomRangesOf(1.0f);
     mPictures.load(system);
 }
@@ -144,19 +143,19 @@ void MenuMapNode::getVehicleIcon(tal2::world::IObject* object, int* picture, flo
 }
 
 void MenuMapNode::nextCamera() {
-    if (mCameras)
-        mCameras->nextCamera();
+    if (mLinks.cameras)
+        mLinks.cameras->nextCamera();
 }
 
 void MenuMapNode::prevCamera() {
-    if (mCameras)
-        mCameras->prevCamera();
+    if (mLinks.cameras)
+        mLinks.cameras->prevCamera();
 }
 
-bool MenuMapNode::selectCamera() { return mCameras && mCameras->selectCamera(true); }
+bool MenuMapNode::selectCamera() { return mLinks.cameras && mLinks.cameras->selectCamera(true); }
 
 const MapCameraMarker* MenuMapNode::getCurrentMarker() {
-    tal2::world::IObject* camera = mCameras ? mCameras->getCurrentMarker() : nullptr;
+    tal2::world::IObject* camera = mLinks.cameras ? mLinks.cameras->getCurrentMarker() : nullptr;
     if (!camera)
         return nullptr;
     // The camera stands on the point it watches.

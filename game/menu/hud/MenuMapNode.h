@@ -12,6 +12,8 @@
 #include "menu/PaintData.h"
 #include "menu/TransformNode.h"
 
+#include <functional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -24,10 +26,20 @@ namespace quor::gw {
 class GWPlayer;
 class ScoutCameraChoice;
 
+// What the map reaches of the root besides its menu interface: the scout-camera choice (null: none), the current
+// profile's name (for the buddy file) and the HUD frame's camera timer and leaving-the-area warning.
+struct MapNodeLinks {
+    ScoutCameraChoice* cameras = nullptr;
+    BuddyList::ProfileSource profile;
+    std::function<void(int)> updateCameraTimer;
+    std::function<void(int)> updateOutsideTime;
+    std::function<void(const std::wstring&, int)> setOutsideText;
+    std::function<void()> playSoundOutsideWorld;
+};
+
 class MenuMapNode final : public vyne::TransformNode, public IMenuMapNode {
 public:
-    // The root, its camera choice and the current profile's name (for the buddy file).
-    MenuMapNode(vyne::System& system, GwMenu& root, ScoutCameraChoice* cameras, BuddyList::ProfileSource profile);
+    MenuMapNode(vyne::System& system, GwMenu& root, MapNodeLinks links);
     ~MenuMapNode() override;
     MenuMapNode(const MenuMapNode&) = delete;
     MenuMapNode& operator=(const MenuMapNode&) = delete;
@@ -132,7 +144,30 @@ private:
         bool teamAlive[2] = {false, false};
         bool medicCallShown = false;
         bool engineerCallShown = false;
+        int kit = -1;
+        bool nearFlag = false;
+        bool nearControlPoint = false;
+        bool nearVehicle = false;
+        unsigned int areaSum[2] = {0, 0};
+        bool blink[2] = {false, false};
     };
+    // The proximity tool tips, each shown once as the player comes near and armed again when he is near none.
+    enum MapToolTip { FlagTip, ControlPointTip, ReloadTip, RepairTip, HealTip, VehicleTip };
+    bool toolTipsOn() const;
+    void proximityToolTip(MapToolTip which, bool near, int index, const char* key, float seconds, int keyCount);
+    void collectFlags(PaintFrame& frame);
+    void collectControlPoints(PaintFrame& frame);
+    void announceHoldAll(const int held[2], int points);
+    void collectMines(PaintFrame& frame);
+    void collectObjectives(PaintFrame& frame);
+    void ticketBlinks(PaintFrame& frame);
+    void collectDepots(PaintFrame& frame);
+    void showCallIcons(const PaintFrame& frame);
+    void setTicketBlinks(const PaintFrame& frame);
+    void vehicleToolTip(PaintFrame& frame, tal2::world::IObject& vehicle);
+    void collectCameras(PaintFrame& frame);
+    void finishRing(PaintFrame& frame, IconData& ring);
+    void spawnBlinks(PaintFrame& frame);
     vyne::Color teamColour(int team, bool buddy) const;
     static MapPoint mapOffset(const PaintFrame& frame, tal2::world::IObject& object);
     float headingAngle(tal2::world::IObject& object) const;
@@ -142,7 +177,7 @@ private:
     void placeIcon(const PaintFrame& frame, int layer, IconData icon, tal2::world::IObject& object, bool turned);
     void collectPlayers(PaintFrame& frame);
     void collectVehicles(PaintFrame& frame);
-    void collectRing(PaintFrame& frame);
+    IconData prepareRing(const PaintFrame& frame);
     void paintSpawnPoints(const PaintFrame& frame);
 
     void updateRotation(float blend);
@@ -153,7 +188,7 @@ private:
 
     GwMenu& mMenu;
     vyne::System& mSystem;
-    ScoutCameraChoice* mCameras;
+    MapNodeLinks mLinks;
     MapPictures mPictures;
     MapFlashList mFlashList;
     BuddyList mBuddies;
@@ -186,6 +221,9 @@ private:
     float mFullscreenIconRange[4] = {-1.49f, -0.51f, -0.49f, 0.49f};
     MapZoomRanges mZoomRanges;
     bool mToolTipShown[6] = {};
+    bool mHoldsAll[2] = {false, false};
+    bool mOutsideSoundArmed = true;
+    unsigned int mAnnouncedCameraId = 0;
     vyne::Color mTeam1Colour{0.996094f, 0.316406f, 0.316406f, 1};
     vyne::Color mTeam2Colour{0.296875f, 0.496094f, 0.996094f, 1};
 };

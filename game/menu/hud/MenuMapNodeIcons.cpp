@@ -145,12 +145,17 @@ void MenuMapNode::collectVehicles(PaintFrame& frame) {
                 icon.colour = teamColour(rider->getTeam(), icon.buddyColour);
             }
         }
+        vehicleToolTip(frame, *vehicle);
         if (!visible)
             continue;
         icon.colour.alpha = 0.9f * mAlpha;
         if (lastRider && mFlashOn && shouldFlash(lastRider->getId()))
             icon.colour = {1, 1, 0, 1};
         placeIcon(frame, layer, icon, *vehicle, true);
+    }
+    if (!frame.nearVehicle && toolTipsOn()) {
+        mToolTipShown[VehicleTip] = false;
+        proximityToolTip(VehicleTip, false, 23, nullptr, 0.0f, 0);
     }
 }
 

@@ -8,6 +8,7 @@
 #include "menu/GlyphQuad.h"
 #include "menu/System.h"
 #include "world/api/IObject.h"
+#include "world/api/IObjectManager.h"
 #include "world/api/IPlayer.h"
 
 #include <cmath>
@@ -89,17 +90,33 @@ void MenuMapNode::onPaint(vyne::System& system, vyne::Mode&, vyne::Rectangle& re
     frame.seat = frame.vehicle ? static_cast<tal2::world::IPlayerControlObject*>(
                                      frame.vehicle->queryInterface(tal2::world::IID_IPlayerControlObject))
                                : nullptr;
+    if (auto* spawn = hudManager ? dynamic_cast<menu::SpawnInterface*>(hudManager->getSpawnInterface()) : nullptr)
+        frame.kit = spawn->GameKit;
     paintMapPicture(frame);
     mLayers.clear();
     collectPlayers(frame);
+    showCallIcons(frame);
     collectVehicles(frame);
+    if (tal2::world::objectManager) {
+        collectFlags(frame);
+        collectControlPoints(frame);
+        collectMines(frame);
+    }
+    collectObjectives(frame);
+    ticketBlinks(frame);
+    if (tal2::world::objectManager)
+        collectDepots(frame);
+    IconData ring = prepareRing(frame);
     if (!frame.vehicle)
         return;
-    collectRing(frame);
+    collectCameras(frame);
+    finishRing(frame, ring);
     for (int layer = 0; layer < MapIconLayers::kLayers; ++layer)
         for (const IconData& icon : mLayers.layer(layer))
             paintObject(frame, icon.u, icon.v, icon.angle, icon.size, icon.size, icon.picture, icon.colour);
+    spawnBlinks(frame);
     paintSpawnPoints(frame);
+    setTicketBlinks(frame);
     if (mFullscreenBlend < 0.1f) {
         vyne::PaintData bar = vyne::GlyphQuad::quad(rectangle.position.x, rectangle.position.y,
             rectangle.position.x + rectangle.size.x, rectangle.position.y + rectangle.size.y, rectangle.depth,
@@ -107,26 +124,6 @@ void MenuMapNode::onPaint(vyne::System& system, vyne::Mode&, vyne::Rectangle& re
         if (mPictures.mapBar)
             pipe.picturePaint(system, mPictures.mapBar, bar);
     }
-}
-
-void MenuMapNode::collectRing(PaintFrame& frame) {
-    IconData ring;
-    const int team = frame.local->getTeam();
-    ring.colour = team == 1   ? vyne::Color(0.835938f, 0.175781f, 0.175781f, 1)
-                  : team == 2 ? vyne::Color(0.328125f, 0.558594f, 0.914063f, 1)
-                              : vyne::Color(1, 1, 1, 1);
-    ring.colour.alpha = (mSpawnInterface ? 0.5f : 1.0f) * mAlpha;
-    ring.size = 32.0f;
-    ring.picture = mPictures.ring;
-    if (mFlashOn && shouldFlash(frame.local->getId()))
-        ring.colour = {1, 1, 0, 1};
-    const MapPoint at = mapOffset(frame, *frame.vehicle);
-    ring.u = at.u, ring.v = at.v;
-    getIconPos(&ring.u, &ring.v, frame.view.centreU, frame.view.centreV);
-    const tal2::Mat4& m = frame.vehicle->getAbsoluteTransformation();
-    const tal2::Vec3& row = (m.at(2).y == 1.0f || m.at(2).y == -1.0f) ? m.at(1) : m.at(2);
-    ring.angle = mRotation - std::atan2(row.x, row.z);
-    mLayers.add(MapIconLayers::Ring, ring);
 }
 
 void MenuMapNode::paintSpawnPoints(const PaintFrame& frame) {

@@ -132,8 +132,14 @@ bool RootMenu::createMapNode() {
         return true;
     }
     // The menus come after the root data: the profile is asked for when the buddy file is used.
-    auto* map = new MenuMapNode(*mSystem, *this, &mCameraChoice,
-        [this] { return mMenus ? mMenus->getProfile() : std::string(); });
+    MapNodeLinks links;
+    links.cameras = &mCameraChoice;
+    links.profile = [this] { return mMenus ? mMenus->getProfile() : std::string(); };
+    links.updateCameraTimer = [this](int seconds) { mFrame.updateCameraTimer(seconds); };
+    links.updateOutsideTime = [this](int seconds) { mFrame.updateOutsideTime(seconds); };
+    links.setOutsideText = [this](const std::wstring& text, int seconds) { mFrame.setOutsideText(text, seconds); };
+    links.playSoundOutsideWorld = [this] { mSound.playSoundOutsideWorld(); };
+    auto* map = new MenuMapNode(*mSystem, *this, std::move(links));
     mMapNode = MapNode{map, map};
     mOwnsMapNode = true;
     return true;

@@ -72,8 +72,19 @@ protected:
     SpawnGame spawnGame{log};
     tarvos::test::ScopedSlot<gw::IGame*> spawnGameSlot{gw::game, &spawnGame};
     std::string profile = "Sam";
-    std::unique_ptr<gw::MenuMapNode> node =
-        std::make_unique<gw::MenuMapNode>(system, root, nullptr, [this] { return profile; });
+    // The HUD frame's calls: "frame.<call> <values>".
+    gw::MapNodeLinks links() {
+        gw::MapNodeLinks made;
+        made.profile = [this] { return profile; };
+        made.updateCameraTimer = [this](int s) { log.push_back("frame.updateCameraTimer " + std::to_string(s)); };
+        made.updateOutsideTime = [this](int s) { log.push_back("frame.updateOutsideTime " + std::to_string(s)); };
+        made.setOutsideText = [this](const std::wstring& text, int s) {
+            log.push_back("frame.setOutsideText " + std::string(text.begin(), text.end()) + " " + std::to_string(s));
+        };
+        made.playSoundOutsideWorld = [this] { log.push_back("frame.playSoundOutsideWorld"); };
+        return made;
+    }
+    std::unique_ptr<gw::MenuMapNode> node = std::make_unique<gw::MenuMapNode>(system, root, links());
 
 private:
     int mPointStandIn = 0;

@@ -84,6 +84,8 @@ public:
     void onPaint(vyne::System& system, vyne::Mode& mode, vyne::Rectangle& rectangle, vyne::Rectangle* clip,
         vyne::EffectPipe& pipe) override;
     const MapIconLayers& layers() const { return mLayers; }
+    // Which of the nine objective pictures a completion shows (0 done, 8 untouched).
+    static int objectivePictureIndex(float completion);
 
     // The spawn-point choice.
     bool onButtonPress(vyne::System& system, vyne::Rectangle& rectangle, vyne::Mode& mode, int button, int inputIndex,

@@ -180,10 +180,8 @@ void MenuMapNode::collectObjectives(PaintFrame& frame) {
     for (tal2::world::Objective* objective : all) {
         if (!objective || !objective->getObjectiveTemplate() || !objective->isShownOnMap())
             continue;
-        // The server's completion may lie outside 0 to 1: it picks one of nine pictures.
-        const float completion = std::clamp(objective->getCompletion(), 0.0f, 1.0f);
         IconData icon;
-        icon.picture = mPictures.objective[static_cast<int>((1.0f - completion) * 8.0f + 0.5f)];
+        icon.picture = mPictures.objective[objectivePictureIndex(objective->getCompletion())];
         icon.size = 32.0f;
         icon.colour = objective->getTeam() == 1 ? mTeam2Colour : mTeam1Colour;
         icon.colour.alpha = 1.0f;
@@ -191,6 +189,12 @@ void MenuMapNode::collectObjectives(PaintFrame& frame) {
         icon.u = at.u, icon.v = at.v;
         mLayers.add(MapIconLayers::Objectives, icon);
     }
+}
+
+int MenuMapNode::objectivePictureIndex(float completion) {
+    // The server's completion may lie outside 0 to 1: it picks one of nine pictures.
+    const float done = std::clamp(completion, 0.0f, 1.0f);
+    return static_cast<int>((1.0f - done) * 8.0f + 0.5f);
 }
 
 void MenuMapNode::ticketBlinks(PaintFrame& frame) {

@@ -91,7 +91,11 @@ void MenuMapNode::updateRotation(float t) {
     mRotation += std::fabs(d1) < std::fabs(d2) ? d1 : d2;
 }
 
-void MenuMapNode::setPicture(const std::string& name) { mPictures.map = mSystem.pictureHandle(name.c_str()); }
+void MenuMapNode::setPicture(const std::string& name) {
+    // A new level: its templates are new.
+    mVehicleIcons.clear();
+    mPictures.map = mSystem.pictureHandle(name.c_str());
+}
 void MenuMapNode::setAxisMap(const std::string& name) { mPictures.emblem[0] = mSystem.pictureHandle(name.c_str()); }
 void MenuMapNode::setAlliedMap(const std::string& name) { mPictures.emblem[1] = mSystem.pictureHandle(name.c_str()); }
 
@@ -136,7 +140,14 @@ void MenuMapNode::getVehicleIcon(tal2::world::IObject* object, int* picture, flo
         *picture = 0;
         return;
     }
-    *picture = mSystem.pictureHandle(pco->mMinimapIcon.c_str());
+    // The system's look-up goes by name; each template's answer is kept.
+    auto known = std::find_if(mVehicleIcons.begin(), mVehicleIcons.end(),
+        [pco](const std::pair<const void*, int>& entry) { return entry.first == pco; });
+    if (known == mVehicleIcons.end()) {
+        mVehicleIcons.emplace_back(pco, mSystem.pictureHandle(pco->mMinimapIcon.c_str()));
+        known = mVehicleIcons.end() - 1;
+    }
+    *picture = known->second;
     *size = static_cast<float>(pco->mMinimapIconSize);
     if (mZoom != 1.5f && !mFullscreen)
         *size = static_cast<float>(static_cast<int>(*size * mZoomTarget));

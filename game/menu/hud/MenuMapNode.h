@@ -18,8 +18,9 @@
 #include <vector>
 
 namespace quor::tal2::world {
+class IObject;
 class IPlayerControlObject;
-}
+}  // namespace quor::tal2::world
 
 namespace quor::gw {
 
@@ -196,6 +197,8 @@ private:
     BuddyList mBuddies;
     MapCameraMarker mMarker;
     MapIconLayers mLayers;
+    // The minimap picture of each vehicle template met (templates live as long as the level's objects).
+    std::vector<std::pair<const void*, int>> mVehicleIcons;
 
     unsigned int mLocalPlayerId = ~0u;
     bool mFullscreen = false;

@@ -10,6 +10,7 @@
 #include "world/api/IPlayerControlObject.h"
 #include "world/api/ObjectKindCast.h"
 #include "world/game/controlpoint/ControlPoint.h"
+#include "world/game/projectile/Projectile.h"
 
 #include <benchmark/benchmark.h>
 
@@ -49,7 +50,7 @@ struct MapWorld {
         world.makeTemplate("PlayerControlObject", "jeep",
             {"setPcoId 0", "setMinimapIcon Minimap/jeep.tga", "addTemplate hud_camera"});
         world.makeTemplate("ControlPoint", "point", {"areaValueTeam1 10", "areaValueTeam2 10"});
-        world.makeTemplate("Projectile", "shell", {"projectileType 1"});
+        world.makeTemplate("Projectile", "shell", {"projectileType 1", "addToProjectileList 1"});
         armor.reset(new tarvos::test::FakeArmor(effects, fakes.log));
         armor->values["setMaxHitPoints"] = armor->values["setHitPoints"] = 100.0f;
         for (int n = 0; n < kVehicles; ++n) {
@@ -79,7 +80,11 @@ struct MapWorld {
                 point->setEnabled(true);
             }
         for (int n = 0; n < kProjectiles; ++n)
-            at(world.object("shell", "shell" + std::to_string(n)), n);
+            if (auto* shell = quor::tal2::world::objectOfKind<quor::tal2::world::Projectile>(
+                    world.object("shell", "shell" + std::to_string(n)), quor::tal2::world::CID_ProjectileTemplate)) {
+                shell->activate();
+                at(shell, n);
+            }
         fakes.root.localPlayer = pat;
         fakes.root.mapNode = &node;
         node.setLocalPlayerId(pat ? static_cast<unsigned int>(pat->getId()) : 0u);

@@ -87,6 +87,10 @@ public:
     const MapIconLayers& layers() const { return mLayers; }
     // Which of the nine objective pictures a completion shows (0 done, 8 untouched).
     static int objectivePictureIndex(float completion);
+    // The bearing the sonar sweep meets an object at (x2, z2) seen from (x1, z1).
+    static float sonarBearing(float x1, float z1, float x2, float z2);
+    const std::vector<std::pair<unsigned int, float>>& sonarContacts() const { return mSonarContacts; }
+    float getSonarSweep() const { return mSonarSweep; }
 
     // The spawn-point choice.
     bool onButtonPress(vyne::System& system, vyne::Rectangle& rectangle, vyne::Mode& mode, int button, int inputIndex,
@@ -171,6 +175,7 @@ private:
     void collectCameras(PaintFrame& frame);
     void finishRing(PaintFrame& frame, IconData& ring);
     void spawnBlinks(PaintFrame& frame);
+    void collectSonar(PaintFrame& frame);
     vyne::Color teamColour(int team, bool buddy) const;
     static MapPoint mapOffset(const PaintFrame& frame, tal2::world::IObject& object);
     float headingAngle(tal2::world::IObject& object) const;
@@ -222,6 +227,7 @@ private:
     float mSonarSpeed = 0.05f, mSonarFade = 0.05f / 3.14159265f;
     float mSonarSweep = 0.0f;
     std::vector<std::pair<unsigned int, float>> mSonarContacts;
+    std::vector<std::pair<tal2::world::IObject*, float>> mSensed;
     vyne::Color mBuddyColour[2] = {{0, 1, 0, 1}, {0, 1, 0, 1}};
     float mFullscreenIconRange[4] = {-1.49f, -0.51f, -0.49f, 0.49f};
     MapZoomRanges mZoomRanges;

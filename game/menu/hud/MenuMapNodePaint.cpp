@@ -110,6 +110,7 @@ void MenuMapNode::onPaint(vyne::System& system, vyne::Mode&, vyne::Rectangle& re
     if (!frame.vehicle)
         return;
     collectCameras(frame);
+    collectSonar(frame);
     finishRing(frame, ring);
     for (int layer = 0; layer < MapIconLayers::kLayers; ++layer)
         for (const IconData& icon : mLayers.layer(layer))

@@ -7,6 +7,12 @@
 #include "tests/game/menu/hud/HudFrameFixture.h"
 #include "world/api/IPlayerControlObject.h"
 #include "world/api/ObjectKindCast.h"
+#include "world/api/SpawnNeighbours.h"
+#include "world/game/projectile/Projectile.h"
+#include "game/menu/hud/GamePlay.h"
+#include "game/menu/hud/ToolTipManager.h"
+#include "tests/fakes/FakeGameRules.h"
+#include <numbers>
 #include "world/game/controlpoint/ControlPoint.h"
 
 #include <gtest/gtest.h>
@@ -206,6 +212,110 @@ TEST_F(MapMarksTest, TheSelectedScoutCameraBlinksByTheBlinkTimes) {
         EXPECT_EQ(icon->data.vertices[0].color.alpha, step.alpha) << step.seconds;
     }
     EXPECT_TRUE(score().getCameraPlaced());
+}
+
+// Every vehicle has an entry point for everybody.
+tal2::world::IObject* anyEntry(const tal2::Pos3&, float, int, bool, tal2::world::IObject**, bool) {
+    static int standIn = 0;
+    return reinterpret_cast<tal2::world::IObject*>(&standIn);
+}
+
+TEST_F(MapMarksTest, AVehicleNearShowsItsToolTipOnceWithTheKeyAndArmsItAgainWhenLeft) {
+    tarvos::test::ScopedSlot<tal2::world::FindEntryPointFunction> entries{tal2::world::GWfindEntryPoint, &anyEntry};
+    world.makeTemplate("PlayerControlObject", "jeep", {"addTemplate eye"});
+    tal2::world::IObject* jeep = at(world.object("jeep", "jeep1"), 3.0f, 0.0f);
+    tal2::world::DamageEffectMap effects;
+    tal2::SmartPtr<tarvos::test::FakeArmor> armor(new tarvos::test::FakeArmor(effects, log));
+    armor->values["setHitPoints"] = 100.0f;
+    jeep->setComponent(tal2::world::IID_IArmor, armor.get());
+    pages.toolTip = true;
+    pages.keyNames[0] = L"E";
+    gw::menu::ToolTipManager& tips = *hud->getToolTipManager();
+    paint();
+    EXPECT_EQ(tips.getShownIndex(), 23);
+    EXPECT_EQ(tips.getMaxToolTipTime(), 10.0f);
+    EXPECT_EQ(tips.getToolTipKeyString(23, 0), L"E");
+    tips.disableToolTip(23);
+    paint();
+    EXPECT_EQ(tips.getShownIndex(), -1) << "shown once while near";
+    at(jeep, 50.0f, 0.0f);
+    paint();
+    at(jeep, 3.0f, 0.0f);
+    paint();
+    EXPECT_EQ(tips.getShownIndex(), 23) << "armed again after leaving";
+    jeep->setComponent(tal2::world::IID_IArmor, nullptr);
+}
+
+TEST_F(MapMarksTest, AFriendlyMineRaisesTheMineIconInAVehicleAtTwentyOrForAnEngineerOnFootAtFifteen) {
+    pat->setTeam(0);
+    world.makeTemplate("Projectile", "mine", {"projectileType 1", "addToProjectileList 1"});
+    tal2::world::IObject* mine = at(world.object("mine", "mine1"), 20.0f, 0.0f);
+    auto* laid = tal2::world::objectOfKind<tal2::world::Projectile>(mine, tal2::world::CID_ProjectileTemplate);
+    ASSERT_NE(laid, nullptr);
+    laid->activate();
+    at(mine, 20.0f, 0.0f);
+    ASSERT_EQ(tal2::world::objectManager->getProjectileMap().size(), 1u);
+    gw::menu::GamePlay& gamePlay = *hud->getGamePlay();
+    spawn().GameKit = 4;
+    paint();
+    EXPECT_FALSE(gamePlay.getShowMineIcon()) << "on foot, 20 away";
+    at(mine, 14.0f, 0.0f);
+    paint();
+    EXPECT_TRUE(gamePlay.getShowMineIcon()) << "an engineer, 14 away";
+    spawn().GameKit = 1;
+    paint();
+    EXPECT_FALSE(gamePlay.getShowMineIcon()) << "not an engineer";
+    world.makeTemplate("PlayerControlObject", "jeep", {"addTemplate eye"});
+    ASSERT_TRUE(pat->setVehicle(world.object("jeep", "jeep1"), -1));
+    at(mine, 20.0f, 0.0f);
+    paint();
+    EXPECT_TRUE(gamePlay.getShowMineIcon()) << "in a vehicle, 20 away";
+}
+
+TEST_F(MapMarksTest, ACaptureTheFlagCarrierShowsTheOtherSidesEmblemOnTheLowestLayer) {
+    setupFake.gamePlayMode = gw::GPM_CTF;
+    node->setAxisMap("emblem_axis.tga");
+    node->setAlliedMap("emblem_allies.tga");
+    kim->setTeam(1);
+    kim->setCarriesFlag(true);
+    const std::vector<std::string> names = paint();
+    ASSERT_NE(quadOf("emblem_allies.tga"), nullptr);
+    EXPECT_EQ(quadOf("emblem_axis.tga"), nullptr);
+    const auto carrier = std::find(names.begin(), names.end(), "emblem_allies.tga");
+    const auto ring = std::find(names.begin(), names.end(), "Minimap/minimap_icon_ring_32x32.tga");
+    EXPECT_LT(carrier - names.begin(), ring - names.begin()) << "layer 0 comes before the ring's layer 1";
+}
+
+TEST_F(MapMarksTest, TheSonarSweepStepsEachPaintedFrameAndItsBearingsGoRoundTheCompass) {
+    world.makeTemplate("PlayerControlObject", "sub", {"sonarPos 1", "addTemplate eye"});
+    ASSERT_TRUE(pat->setVehicle(world.object("sub", "sub1"), -1));
+    node->setSonarRotation(1.0f, 1.0f / 3.14159265f);
+    std::vector<float> sweeps;
+    for (int frame = 0; frame < 8; ++frame) {
+        paint();
+        sweeps.push_back(node->getSonarSweep());
+    }
+    EXPECT_EQ(sweeps, (std::vector<float>{-1, -2, -3, -4, -5, -6, -7, 0})) << "restarts once past a full turn";
+    ASSERT_NE(quadOf("Submarine/sonar.tga"), nullptr);
+    struct Case {
+        float x2, z2, bearing;
+    };
+    const float q = std::numbers::pi_v<float> / 2;
+    for (const Case& c : {Case{-1, 2, std::atan(2.0f)}, Case{1, 2, std::atan(0.5f) + q},
+             Case{2, -1, std::atan(0.5f) + 2 * q}, Case{-1, -2, std::atan(0.5f) + 3 * q}})
+        EXPECT_NEAR(gw::MenuMapNode::sonarBearing(0, 0, c.x2, c.z2), c.bearing, 1e-5f) << c.x2 << " " << c.z2;
+}
+
+TEST_F(MapMarksTest, WithoutALocalPlayerNoMarkChanges) {
+    kim->setTeam(1);
+    kim->setCallForMedic(true);
+    spawn().GameKit = 3;
+    paint();
+    ASSERT_TRUE(score().getMedicIcon());
+    root.localPlayer = nullptr;
+    kim->setCallForMedic(false);
+    EXPECT_TRUE(paint().empty());
+    EXPECT_TRUE(score().getMedicIcon()) << "left as it was";
 }
 
 }  // namespace

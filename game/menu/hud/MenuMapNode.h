@@ -126,6 +126,11 @@ public:
     BuddyList& buddies() { return mBuddies; }
 
     // What the paint and the tests read.
+    unsigned int getLocalPlayerId() const { return mLocalPlayerId; }
+    float getPosX() const { return mPosX; }
+    float getPosZ() const { return mPosZ; }
+    float getAngle() const { return mAngle; }
+    float getAlphaTarget() const { return mAlphaTarget; }
     float getZoom() const { return mZoom; }
     float getZoomTarget() const { return mZoomTarget; }
     float getAlpha() const { return mAlpha; }

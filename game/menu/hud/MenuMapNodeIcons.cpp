@@ -3,6 +3,7 @@
 #include "game/menu/hud/MenuMapNode.h"
 #include "game/menu/hud/SpawnInterface.h"
 #include "game/rules/GWPlayer.h"
+#include "rend/api/IRenderView.h"
 #include "world/api/IObject.h"
 #include "world/api/IObjectManager.h"
 #include "world/api/IPlayer.h"
@@ -10,11 +11,22 @@
 #include "world/api/WorldPref.h"
 #include "world/game/soldier/GWSoldier.h"
 
+#include <cmath>
+
 namespace quor::gw {
 
 namespace {
 
 constexpr float kMapCallSeconds = 25.0f;
+// The front end's game being started while hosting.
+constexpr int kHosting = 3;
+
+bool withinViewOf(tal2::world::IObject* vehicle, tal2::world::IObject& object, float range) {
+    if (!vehicle)
+        return false;
+    const tal2::Vec3 d = object.getAbsoluteTransformation().at(3) - vehicle->getAbsoluteTransformation().at(3);
+    return std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z) <= range;
+}
 
 tal2::world::IArmor* mapArmor(tal2::world::IObject* object) {
     return object ? static_cast<tal2::world::IArmor*>(
@@ -108,8 +120,14 @@ void MenuMapNode::collectVehicles(PaintFrame& frame) {
     if (!tal2::world::objectManager)
         return;
     GWPlayer& local = *frame.local;
+    // A single-player game or a host shows only the vehicles within the player's view distance.
+    const bool limited = mMenu.isSingleplayerGame() || mMenu.getStartingGame() == kHosting;
+    tal2::rend::IRenderView* view = limited ? local.getRenderView() : nullptr;
+    const float viewDistance = view ? view->getViewDistance() : 0.0f;
     for (const auto& [key, vehicle] : tal2::world::objectManager->getPcoMap()) {
         if (!vehicle || vehicle->getParent() || (vehicle->getFlags() & 1u) || vehicle->isObjectDestroyed())
+            continue;
+        if (limited && !withinViewOf(frame.vehicle, *vehicle, viewDistance))
             continue;
         tal2::world::IArmor* armor = mapArmor(vehicle);
         if (!armor || armor->getHitPoints() <= 0.0f)

@@ -42,6 +42,10 @@ protected:
             names.push_back(quad.picture && quad.handle ? system.pictureName(quad.handle) : "?");
         return names;
     }
+    int count(const std::string& name) {
+        const std::vector<std::string> names = paint();
+        return static_cast<int>(std::count(names.begin(), names.end(), name));
+    }
     const PaintedQuad* quadOf(const std::string& name) {
         for (const PaintedQuad& quad : system.painted)
             if (quad.picture && quad.handle && name == system.pictureName(quad.handle))
@@ -101,6 +105,16 @@ TEST_F(MapPaintTest, EnemyVehiclesAndOnesTheSpawnerGaveTheOtherTeamAreNotDrawn) 
     control()->setTeam(2);
     names = paint();
     EXPECT_EQ(std::count(names.begin(), names.end(), kJeep), 0) << "empty, but the other team's";
+}
+
+TEST_F(MapPaintTest, ASinglePlayerGameOrAHostShowsOnlyVehiclesWithinTheViewDistance) {
+    jeep->setAbsolutePosition(tal2::Pos3(50, 0, 0));
+    EXPECT_EQ(count(kJeep), 1) << "a client sees every vehicle";
+    root.singleplayer = true;
+    EXPECT_EQ(count(kJeep), 0) << "no render view: a view distance of 0";
+    root.singleplayer = false;
+    root.startingGame = 3;
+    EXPECT_EQ(count(kJeep), 0) << "hosting";
 }
 
 TEST_F(MapPaintTest, TheFrameIsDrawnOnlyOnTheMinimap) {

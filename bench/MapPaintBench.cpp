@@ -85,6 +85,8 @@ struct MapWorld {
                 shell->activate();
                 at(shell, n);
             }
+        // A client of a served game: every vehicle shows, whatever the view distance.
+        fakes.root.startingGame = 2;
         fakes.root.localPlayer = pat;
         fakes.root.mapNode = &node;
         node.setLocalPlayerId(pat ? static_cast<unsigned int>(pat->getId()) : 0u);

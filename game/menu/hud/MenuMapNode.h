@@ -13,6 +13,7 @@
 #include "menu/TransformNode.h"
 
 #include <functional>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -209,6 +210,8 @@ private:
     MapIconLayers mLayers;
     // The minimap picture of each vehicle template met (templates live as long as the level's objects).
     std::vector<std::pair<const void*, int>> mVehicleIcons;
+    // Visited in place of a map that cannot matter this frame.
+    std::map<unsigned int, tal2::world::IObject*> mNoObjects;
 
     unsigned int mLocalPlayerId = ~0u;
     bool mFullscreen = false;

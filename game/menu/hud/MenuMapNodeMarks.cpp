@@ -158,13 +158,15 @@ void MenuMapNode::collectMines(PaintFrame& frame) {
     const bool onFoot = frame.vehicle && frame.vehicle == local.getDefaultVehicle();
     const float range = onFoot ? (frame.kit == 4 ? 15.0f : -1.0f) : 30.0f;
     bool near = false;
-    for (const auto& [key, object] : tal2::world::objectManager->getProjectileMap()) {
+    // Nothing can be near a dead player, one without a vehicle or one on foot without the engineer's kit.
+    const bool looks = local.getIsAlive() && frame.vehicle && range >= 0.0f;
+    for (const auto& [key, object] : looks ? tal2::world::objectManager->getProjectileMap() : mNoObjects) {
         const auto* projectile =
             object ? dynamic_cast<const tal2::world::ProjectileTemplate*>(object->getTemplate()) : nullptr;
         tal2::world::IProjectileObject* flying = tal2::world::getProjectileObject(object);
         if (!projectile || !flying || projectile->projectileSettings().projectileType != 1 || flying->getOwningTeam() != local.getTeam())
             continue;
-        if (local.getIsAlive() && range >= 0.0f && withinOf(frame.vehicle, *object, range))
+        if (withinOf(frame.vehicle, *object, range))
             near = true;
     }
     if (gamePlay)

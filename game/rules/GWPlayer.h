@@ -128,6 +128,7 @@ public:
     double getCallForMedicTime() const { return mCallForMedicTime; }
     void setCallForEngineer(bool on);
     bool getCallForEngineer() override { return mCallForEngineer; }
+    double getCallForEngineerTime() const { return mCallForEngineerTime; }
     float getNameTagVisibility() override { return mNameTagVisibility; }
     void setNameTagVisibility(float visibility) override { mNameTagVisibility = visibility; }
     float getNameTagAimTime() override { return mNameTagAimTime; }

@@ -264,6 +264,10 @@ public:
             onChatOpened();
     }
     bool isChatBoxOpen() override { return chatBoxOpen; }
+    bool isSingleplayerGame() override { return singleplayer; }
+    int getStartingGame() override { return startingGame; }
+    bool singleplayer = false;
+    int startingGame = -1;
     void toggleMapZoomLevel() override { log.push_back("menu.toggleMapZoomLevel"); }
     bool isFullscreenMap() override { return fullscreenMap; }
     void toggleFullscreenMap() override {

@@ -256,7 +256,9 @@ public:
     Vec3 getAlliedRadioColor() override { return alliedRadio; }
     void setNormalChatColor(const Vec3& c) override { normalChat = c; }
     Vec3 getNormalChatColor() override { return normalChat; }
-    quor::gw::IMenuMapNode* getMapPictureNode() override { return withMapNode ? &node : nullptr; }
+    quor::gw::IMenuMapNode* getMapPictureNode() override {
+        return !withMapNode ? nullptr : mapNode ? mapNode : &node;
+    }
     void setSonarRotationSpeed(float v) override { noteValue("sonarRotationSpeed", v); }
     void setRadioTimeoutTime(float v) override { noteValue("radioTimeoutTime", v); }
     void setRadioFlashTime(float v) override { noteValue("radioFlashTime", v); }
@@ -286,6 +288,8 @@ public:
     FakeChatList chatList;
     bool withChatList = true;
     BuddyMapNode node{players};
+    // The map the commands reach in place of the fake node (null: the fake).
+    quor::gw::IMenuMapNode* mapNode = nullptr;
     bool withMapNode = true;
     Vec3 axisChat{0.644531f, 0.101563f, 0.101563f};
     Vec3 alliedChat{0.0f, 0.29296875f, 0.59375f};

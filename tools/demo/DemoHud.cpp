@@ -6,7 +6,6 @@
 #include "game/menu/widgets/GwLocaleData.h"
 #include "game/menu/widgets/GwLocaleNode.h"
 #include "menu/NameNode.h"
-#include "menu/PathNode.h"
 #include "tools/content/TextureFileWriter.h"
 #include "tools/demo/DemoHudBuilder.h"
 #include "tools/demo/DemoMenu.h"
@@ -38,10 +37,10 @@ void addPalette(HudBuilder& hud) {
         hud.colour(name, colour);
 }
 
-// "Map": the path node after which the root puts the map node.
+// "Map": the named node after which the root puts the map node. A plain node: the map node follows it in the chain
+// and is painted with it (a path node would take it for the node it leaves).
 NameNode* mapMenu(System& system) {
-    auto* path = new PathNode();
-    path->setName(kDemoMapPath);
+    auto* path = new NameNode(kDemoMapPath);
     if (!system.registerObject(path, nullptr)) {
         path->kill();
         return nullptr;
@@ -115,6 +114,8 @@ bool DemoParts::addHud() {
                 char(picture.colour[3])};
         added = addFile(std::string(kDemoMenuFolder) + "Texture/" + picture.name, content::writeTga(image)) && added;
     }
+    for (const DemoMapPictureFile& picture : demoMapPictureFiles())
+        added = addFile(std::string(kDemoMenuFolder) + "Texture/" + picture.name, picture.bytes) && added;
     for (const DemoHudScript& script : demoHudSoundScripts())
         added = addFile("Mods/TARVOS/" + script.path, script.text) && added;
     return added;

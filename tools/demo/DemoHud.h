@@ -36,6 +36,13 @@ struct DemoHudPicture {
 // Every picture the root pre-loads for the game and the pages name, each once.
 std::vector<DemoHudPicture> demoHudPictures();
 
+// A picture of the map drawn from a shape: its name below "menu/Texture/" and its file.
+struct DemoMapPictureFile {
+    std::string name;
+    std::string bytes;
+};
+std::vector<DemoMapPictureFile> demoMapPictureFiles();
+
 // A sound script of the root: its path below the mod and its text.
 struct DemoHudScript {
     std::string path;

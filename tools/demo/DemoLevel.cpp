@@ -1,12 +1,13 @@
 // The level "demo": a 256 x 256 height map (a plateau 30 m high, with a lake below the water level in the
 // south-west and a hill in the north-east, away from everything placed, and the first base's lake just west of
-// it, where its boat is made), one terrain material everywhere,
+// it, where its boat is made), one terrain material everywhere, the map the HUD shows of it,
 // the level's lexicon, and the mod's lexicon beside its init.con; the terrain editor's brushes beside them.
 #include "tools/content/CollisionWriter.h"
 #include "tools/content/LexiconWriter.h"
 #include "tools/content/TextureFileWriter.h"
 #include "tools/demo/DemoParts.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -124,6 +125,29 @@ bool addBrushes(DemoParts& parts) {
            parts.addFile("Mods/TARVOS/brush3.raw", heightFile16(roundBrush(32, 65535)));
 }
 
+// The map the HUD shows: the height map seen from above, 64 x 64 (rows from the south, so the top is north), water
+// blue and the land greener the lower it lies.
+std::string inGameMap() {
+    constexpr std::uint16_t kEdge = 64;
+    constexpr int kStep = kSide / kEdge;
+    // 20 m, the water level, in height steps.
+    constexpr int kWater = kPlateau * 2 / 3;
+    content::TgaImage image;
+    image.width = kEdge;
+    image.height = kEdge;
+    for (int z = 0; z < kEdge; ++z)
+        for (int x = 0; x < kEdge; ++x) {
+            const int h = height(x * kStep, z * kStep);
+            if (h < kWater) {
+                image.texels += {char(160), char(90), char(40)};
+                continue;
+            }
+            const int shade = std::min(60, std::max(0, (h - kWater) / 128));
+            image.texels += {char(40 + shade / 2), char(90 + shade), char(60 + shade)};
+        }
+    return content::writeTga(image);
+}
+
 }  // namespace
 
 bool DemoParts::addLevel() {
@@ -136,7 +160,7 @@ bool DemoParts::addLevel() {
            // The ground of every cell without a texture of its own (grass), and the detail over it.
            add(kLevelArchive, level + "Textures/terrainDefault.tga", unevenTexture(40, 110, 70, 6)) &&
            add(kLevelArchive, level + "Textures/terrainDetail.tga", unevenTexture(200, 200, 200, 8)) &&
-           addPatchTextures(*this, level) &&
+           addPatchTextures(*this, level) && add(kLevelArchive, level + "Textures/InGameMap.tga", inGameMap()) &&
            addFile("Mods/TARVOS/lexiconAll.dat", modLexicon(std::move(modTexts))) && addBrushes(*this);
 }
 

@@ -34,6 +34,9 @@ public:
     void controlPointChange(int oldTeam, int newTeam, int controlPointIndex) override;
     void objectiveCompleted(tal2::world::IObject* objective) override;
     void captureTheFlag(CTFMessage message, GWPlayer* player);
+    // The map raises it while a friendly mine is near.
+    void setShowMineIcon(bool on) { m_showMineIcon = on; }
+    bool getShowMineIcon() const { return m_showMineIcon; }
 
 private:
     vyne::System* m_system = nullptr;

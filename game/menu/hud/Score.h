@@ -45,8 +45,22 @@ public:
     bool getShowMap() const { return m_showMap; }
     // A scout camera is placed ("CameraPlaced" above 0).
     bool getCameraPlaced() const { return m_cameraPlaced != 0; }
+    bool getMedicIcon() const { return m_medicNeeded != 0; }
+    bool getEngineerIcon() const { return m_engineerNeeded != 0; }
+    bool getTicketBlink(int team) const { return team == 1 ? m_showAxisTicketBlink : m_showAlliedTicketBlink; }
+    // The map's marks: near an enemy flag (0) or control point (1), and the icons they show.
+    void setMapNearness(int which, bool on) { m_mapNodeFlags[which] = on; }
+    bool getMapNearness(int which) const { return m_mapNodeFlags[which]; }
+    void setShowFlagIcon(bool on) { m_showFlagIcon = on; }
+    bool getShowFlagIcon() const { return m_showFlagIcon; }
+    void setShowNonTakeableFlagIcon(bool on) { m_showNonTakeableFlagIcon = on; }
+    // The supply depot's services near: repair (0), heal (1), reload (2).
+    void setShowDepotIcon(int which, bool on) { *depotIcon(which) = on; }
+    bool getShowDepotIcon(int which) { return *depotIcon(which); }
+    bool getShowNonTakeableFlagIcon() const { return m_showNonTakeableFlagIcon; }
 
 private:
+    bool* depotIcon(int which) { return which == 0 ? &m_showRepairIcon : which == 1 ? &m_showHealIcon : &m_showReloadIcon; }
     void setTicketBlink(int team, bool on);
     static void raiseIcon(int& icon, bool on) { icon = on ? (icon == 0 ? 1 : icon) : 0; }
     void outputControlPoints();

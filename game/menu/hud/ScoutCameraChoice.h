@@ -46,6 +46,8 @@ public:
     // The chosen camera's object; null when the list holds none with the chosen id.
     tal2::world::IObject* getCurrentMarker() const;
     void disableSelecting() { mSelectingCamera = false; }
+    // The chosen camera's time ran out.
+    void clearSelectedCamera() { mSelectedCameraId = 0; }
 
     // The camera's owner exists and is on the local player's team.
     bool belongsToLocalSide(const ScoutCameraEntry& camera) const;

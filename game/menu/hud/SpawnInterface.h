@@ -80,6 +80,8 @@ public:
     int AllowTeamChange = 0;
     int NewTeam = 0;
     int m_chosenSpawnGroup = 0;
+    // The group the map's respawn asked the game for.
+    int m_requestedSpawnGroup = 0;
     bool m_active = false;
     float m_respawnTimer = 0.0f;
     bool m_respawnTimerRunning = false;

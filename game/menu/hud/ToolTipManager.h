@@ -74,6 +74,9 @@ public:
     void setShowRadioToolTip(bool shown) { mShowRadioToolTip = shown; }
 
     bool isShown() override { return mShowToolTip; }
+    // The tool tip on show (-1: none) and the seconds it stays.
+    ToolTipIndex getShownIndex() const { return mShowToolTip ? mToolTipIndex : -1; }
+    float getMaxToolTipTime() const { return mMaxToolTipTime; }
     void disableToolTip() override { disableToolTip(mToolTipIndex); }
     void enableToolTipText(const std::wstring& state, const std::wstring& stateChange) override;
     void setTextShown() override { mFadeToolTipText = true; }

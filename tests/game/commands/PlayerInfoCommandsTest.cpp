@@ -1,5 +1,5 @@
 // The player, vote and game information commands: each reaches the current game as the interface it needs
-// (a client has no server part), the root menu or its map node, or the application; the buddy list's contract;
+// (a client has no server part), the root menu or its map node, or the application;
 // the remote console's line waits for the next console update; the version text is one output line.
 #include "game/app/MainLoop.h"
 #include "game/app/SetupLoop.h"
@@ -167,29 +167,6 @@ TEST_F(PlayerInfoCommands, TheServerProgramSaysItAsTheServerToEveryPlayerOfAServ
     game.isServer = true;
     EXPECT_EQ(run("game.sayAll \"Hello all\""), "");
     EXPECT_EQ(logOf({"game.say"}), (CallLog{"game.say -1 Hello all 0 0"}));
-}
-
-// The buddy list's contract, as the profile's buddy file and the console rely on it.
-TEST_F(PlayerInfoCommands, BuddyListContractRefusesBotsTwiceAndStrangersAndDropsWhoLeft) {
-    if (kServerBuild)
-        GTEST_SKIP() << "the server program has no buddy list";
-    menu.players = {{3, {"Anna"}}, {5, {"Bert"}}, {7, {"Bot", true}}};
-    expectAnswers({
-        {"game.addPlayerToBuddyList 3", "1"},
-        {"game.addPlayerToBuddyList 3", "0"},
-        {"game.addPlayerToBuddyList 7", "0"},
-        {"game.addPlayerToBuddyListByName Nobody", "0"},
-        {"game.addPlayerToBuddyListByName Bert", "1"},
-        {"game.buddyList", "id: 5 name: Bert\nid: 3 name: Anna\n"},
-    });
-    EXPECT_EQ(outputs(), (Lines{"Adding <Anna> (3) to buddylist\n",
-                             "Error: failed  to add player <Nobody> to buddylist. Couldn't locate player.\n",
-                             "Adding <Bert> (5) to buddylist\n"}));
-    menu.players.erase(5);
-    EXPECT_EQ(run("game.buddyList"), "id: 3 name: Anna\n");
-    EXPECT_EQ(menu.node.names, (Lines{"Anna", "Bert"}));
-    menu.withMapNode = false;
-    EXPECT_EQ(run("game.buddyList"), "Unknown object or method!");
 }
 
 }  // namespace

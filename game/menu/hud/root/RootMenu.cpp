@@ -8,6 +8,7 @@
 #include "game/menu/hud/DebriefingMenu.h"
 #include "game/menu/hud/GamePlay.h"
 #include "game/menu/hud/LocalPlayer.h"
+#include "game/menu/hud/MenuMapNode.h"
 #include "game/menu/widgets/GwEditData.h"
 #include "game/menu/widgets/GwListBoxData.h"
 #include "game/menu/widgets/GwLocaleData.h"
@@ -96,6 +97,9 @@ RootMenu::~RootMenu() {
     mLevels.reset();
     mLobby.reset();
     hidePointer();
+    // Spliced into the menu tree, the map goes with it; left out, it is the root's.
+    if (mOwnsMapNode && !mMapInTree)
+        mMapNode.node->kill();
     if (gwMenu == this)
         gwMenu = nullptr;
 }
@@ -123,8 +127,21 @@ void RootMenu::setVersion() {
 }
 
 bool RootMenu::createMapNode() {
-    if (mServices.mapNode)
+    if (mServices.mapNode) {
         mMapNode = mServices.mapNode(*mSystem);
+        return true;
+    }
+    // The menus come after the root data: the profile is asked for when the buddy file is used.
+    MapNodeLinks links;
+    links.cameras = &mCameraChoice;
+    links.profile = [this] { return mMenus ? mMenus->getProfile() : std::string(); };
+    links.updateCameraTimer = [this](int seconds) { mFrame.updateCameraTimer(seconds); };
+    links.updateOutsideTime = [this](int seconds) { mFrame.updateOutsideTime(seconds); };
+    links.setOutsideText = [this](const std::wstring& text, int seconds) { mFrame.setOutsideText(text, seconds); };
+    links.playSoundOutsideWorld = [this] { mSound.playSoundOutsideWorld(); };
+    auto* map = new MenuMapNode(*mSystem, *this, std::move(links));
+    mMapNode = MapNode{map, map};
+    mOwnsMapNode = true;
     return true;
 }
 

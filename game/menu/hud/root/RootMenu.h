@@ -378,6 +378,8 @@ private:
     int mInterface = -1;
     int mNextInterface = -1;
     bool mMapLinked = false;
+    bool mOwnsMapNode = false;
+    bool mMapInTree = false;
     bool mSkipUpdate = false;
     bool mPendingSingleplayerStart = false;
     bool mInitDone = false;

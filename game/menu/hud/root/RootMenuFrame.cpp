@@ -194,6 +194,7 @@ void RootMenu::linkMapNode() {
         return;
     map->setNextNode(0, mapPath->nextNode(0));
     mapPath->setNextNode(0, map);
+    mMapInTree = true;
 }
 
 void RootMenu::switchInterface() {

@@ -190,10 +190,13 @@ TEST_F(FrontEndDriverTest, LeavingAJoinedGameStaysInTheProcess) {
 TEST_F(FrontEndDriverTest, APlayerWhoLeftLeavesTheIgnoreAndBuddyLists) {
     ignore.addToIgnoreList(kim->getId());
     ASSERT_TRUE(ignore.isInIgnoreList(kim->getId()));
+    ASSERT_TRUE(map.addPlayerToBuddyList(kim->getId()));
+    const std::string saved = world.engine.disk().content("Settings/Profiles//BuddyList.con");
+    ASSERT_EQ(saved, "game.addPlayerToBuddyListByName Kim\n");
     driver.userDisconnected(kim->getId());
     EXPECT_FALSE(ignore.isInIgnoreList(kim->getId()));
-    EXPECT_EQ(map.removedNoSave, std::vector<int>{kim->getId()});
-    EXPECT_TRUE(map.removed.empty()) << "nothing saved";
+    EXPECT_FALSE(map.isInBuddyList(kim->getId()));
+    EXPECT_EQ(world.engine.disk().content("Settings/Profiles//BuddyList.con"), saved) << "nothing saved";
 }
 
 TEST_F(FrontEndDriverTest, TheIntroIsTheModsOrTheDefaultMovie) {

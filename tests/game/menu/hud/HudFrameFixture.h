@@ -1,12 +1,13 @@
 #pragma once
 // The HUD's frame over the HUD world with the real HUD manager and its elements, the root's message lines and
-// sounds, and the root menu, its map, the option pages, the load menu, the setup and the volume groups faked:
+// sounds and the real map node, and the root menu, the option pages, the load menu, the setup and the volume groups faked:
 // Pat (team 1) is the local player in a soldier of his own, Kim (team 2) another.
 #include "game/api/GameStatus.h"
 #include "game/menu/hud/DebriefingMenu.h"
 #include "game/menu/hud/HudFrame.h"
 #include "game/menu/hud/HudManager.h"
 #include "game/menu/hud/IgnoreList.h"
+#include "game/menu/hud/MenuMapNode.h"
 #include "game/menu/hud/MessageLines.h"
 #include "game/menu/hud/Radio.h"
 #include "game/menu/hud/RootMenuSound.h"
@@ -78,7 +79,7 @@ protected:
 
     CallLog log;
     tarvos::test::FakeGwMenu root;
-    tarvos::test::FakeMapNode map;
+    gw::MenuMapNode map{system, root, {}};
     tarvos::test::FakeMenuPages pages{log};
     tarvos::test::FakeSetup setupFake;
     tarvos::test::FakeMenuManager menus;

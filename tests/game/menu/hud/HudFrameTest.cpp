@@ -141,17 +141,16 @@ TEST_F(HudFrameTest, ThePoseIconOfTheSoldier) {
 TEST_F(HudFrameTest, TheMapFollowsThePlayer) {
     pat->getVehicle()->setAbsolutePosition(tal2::Pos3(200, 0, 400));
     hudFrame.mMapZoomLevel = 2;
-    map.visible = false;
     frame();
-    EXPECT_EQ(map.localPlayerId, pat->getId());
-    EXPECT_FLOAT_EQ(map.x, 0.25f);
-    EXPECT_FLOAT_EQ(map.z, -0.5f);
-    EXPECT_FLOAT_EQ(map.heading, 0.0f);
-    EXPECT_EQ(map.zoom, 2.0f);
-    EXPECT_EQ(map.alpha, 1.0f) << "the score's HUD map is on";
-    EXPECT_FALSE(map.fullscreenSet);
-    EXPECT_EQ(map.updates, 1);
-    EXPECT_FALSE(hud->getScore()->getShowMap());
+    EXPECT_EQ(map.getLocalPlayerId(), static_cast<unsigned int>(pat->getId()));
+    EXPECT_FLOAT_EQ(map.getPosX(), 0.25f);
+    EXPECT_FLOAT_EQ(map.getPosZ(), -0.5f);
+    EXPECT_FLOAT_EQ(map.getAngle(), 0.0f);
+    EXPECT_EQ(map.getZoomTarget(), 2.5f) << "zoom level 2";
+    EXPECT_EQ(map.getAlphaTarget(), 1.0f) << "the score's HUD map is on";
+    EXPECT_FALSE(map.getFullscreen());
+    EXPECT_EQ(map.position().x, 620.0f) << "the frame's update placed the minimap";
+    EXPECT_TRUE(hud->getScore()->getShowMap()) << "the map shows";
     EXPECT_EQ(text("Coordinates/MapCoordinate"), "B4");
 }
 

@@ -130,8 +130,13 @@ protected:
             const std::string name = fs::relative(entry.path(), kMenus).generic_string();
             if (name.rfind("Texture/", 0) == 0) {
                 const std::optional<Color32> colour = flatColour(builtFile(entry.path()));
-                EXPECT_TRUE(colour.has_value()) << name << " is no flat picture";
-                pixels->picture(name.substr(8), colour.value_or(Color32()));
+                // The map's pictures have shapes; every other picture is flat.
+                const bool mapPicture = name.rfind("Texture/Minimap/", 0) == 0 || name.rfind("Texture/Submarine/", 0) == 0;
+                EXPECT_TRUE(colour.has_value() || mapPicture) << name << " is no flat picture";
+                if (colour)
+                    pixels->picture(name.substr(8), *colour);
+                else
+                    pixels->file("Menu/" + name, builtFile(entry.path()));
             } else {
                 pixels->file("menu/" + name, builtFile(entry.path()));
             }

@@ -39,7 +39,7 @@ TEST_F(InGameMenu, LoadsWithoutAnErrorAndNamesOnlyTheGamesVariablesAndItsOwn) {
         }
     EXPECT_GT(colours, 0);
     // The root finds the map's place and the full-screen map's child by name.
-    EXPECT_NE(classCast<PathNode>(pixels->system().findNamedObject("MapPath")), nullptr);
+    EXPECT_NE(classCast<Node>(pixels->system().findNamedObject("MapPath")), nullptr);
     EXPECT_NE(classCast<NameNode>(pixels->system().findNamedObject("Map")), nullptr);
 }
 
@@ -54,8 +54,9 @@ TEST(InGameMenuFiles, EveryPicturePreloadedOrNamedIsAFlatFileOfTheRoot) {
     std::size_t pictures = 0;
     for (const auto& entry : fs::recursive_directory_iterator(kMenus / "Texture"))
         pictures += entry.is_regular_file() ? 1 : 0;
-    // The root's 186 for the game and 3 for the main menu, the pointer's and the main menu's bar.
-    EXPECT_EQ(pictures, 191u);
+    // The root's 186 for the game and 3 for the main menu, the pointer's and the main menu's bar, and the map's
+    // 20 shaped ones.
+    EXPECT_EQ(pictures, 211u);
 }
 
 TEST_F(InGameMenu, FramesAliveDeadWithTheSpawnScreenTheBoardAndTheDebriefingShowWhatTheirQuadsSay) {

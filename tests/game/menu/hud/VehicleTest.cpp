@@ -174,6 +174,7 @@ TEST_F(VehicleTest, TheToolTipTakesFourKeysForFifteenSecondsAtPriorityTwo) {
 
 TEST_F(VehicleTest, LeavingHidesTheBarsShowsTheSelectorAndZeroesTheTimers) {
     root.mapNode = &map;
+    map.setSonarSweepAngle(1.5f);
     IObject* vehicle = jeep();
     display().enterVehicle(vehicle, true);
     EXPECT_FALSE(hud->getWeapon()->isShown());
@@ -191,7 +192,7 @@ TEST_F(VehicleTest, LeavingHidesTheBarsShowsTheSelectorAndZeroesTheTimers) {
     EXPECT_EQ(value("DirectionBar/OldDirectionBarY"), 999.0f);
     EXPECT_EQ(value("Submarine/ShowSubmarine"), 0);
     EXPECT_TRUE(logged("menu.clearTimers"));
-    EXPECT_EQ(map.sweepAngle, 0.0f);
+    EXPECT_EQ(map.getSonarSweep(), 0.0f);
 
     // Someone else leaving only redraws the seats.
     display().enterVehicle(vehicle, true);

@@ -1,0 +1,102 @@
+#include "game/api/IGWSpawnPointManager.h"
+#include "game/api/IGame.h"
+#include "game/api/IHudManager.h"
+#include "game/menu/hud/MenuMapNode.h"
+#include "game/menu/hud/SpawnInterface.h"
+#include "game/rules/GWPlayer.h"
+#include "game/rules/spawn/GWSpawnGroup.h"
+#include "menu/System.h"
+
+#include <cmath>
+
+namespace quor::gw {
+
+namespace {
+
+menu::SpawnInterface* mapSpawnMenu() {
+    return hudManager ? dynamic_cast<menu::SpawnInterface*>(hudManager->getSpawnInterface()) : nullptr;
+}
+
+}  // namespace
+
+bool MenuMapNode::onButtonPress(vyne::System& system, vyne::Rectangle&, vyne::Mode&, int button, int, int) {
+    if (!mSpawnInterface || button != 1 || mMenu.isChatBoxOpen())
+        return false;
+    const float x = position().x, y = position().y, w = size().x, h = size().y;
+    const vyne::Coordinate2 pointer = system.pointerPosition();
+    const float px = pointer.x - (x + w / 2 - 400.0f);
+    const float py = pointer.y - (y + h / 2 - 300.0f);
+    GWPlayer* player = localPlayer();
+    if (std::fabs(px) >= w / 2 || std::fabs(py) >= h / 2) {
+        if (player && !player->getIsAlive())
+            takeDeadPlayersKit(*player, true);
+        return false;
+    }
+    MapView view = MapView::of(mFullscreenBlend, mZoom, mPosX, mPosZ, mRotation);
+    view.place(x, y, w, h);
+    if (player && getGWSpawnPointManager()) {
+        chooseSpawnGroup(*player, view.fromCentreOffset(px, py));
+        if (!player->getIsAlive())
+            takeDeadPlayersKit(*player, false);
+        mConfirmedSpawnPoint = mChosenSpawnPoint;
+        if (menu::SpawnInterface* spawn = mapSpawnMenu())
+            spawn->m_chosenSpawnGroup = mChosenSpawnPoint;
+    }
+    return true;
+}
+
+void MenuMapNode::chooseSpawnGroup(GWPlayer& player, MapPoint clicked) {
+    IGWSpawnPointManager& manager = *getGWSpawnPointManager();
+    const unsigned int before = manager.getGroup();
+    // A copy: the manager refills its list on the next call.
+    const std::vector<int> groups = manager.getGroupsForTeam(player.getTeam());
+    float best = 0.0225f;
+    for (int id : groups) {
+        manager.setGroup(static_cast<unsigned int>(id));
+        GWSpawnGroup* group = manager.getGroupPtr();
+        if (!group || !group->getActive(false))
+            continue;
+        const tal2::Vec3& at = group->getPos();
+        const MapPoint p = worldToMap(at.x, at.z);
+        const float du = p.u - std::floor(p.u) - clicked.u;
+        const float dv = p.v - std::floor(p.v) - clicked.v;
+        const float d = du * du + dv * dv;
+        if (d < best) {
+            best = d;
+            mChosenSpawnPoint = id;
+        }
+    }
+    manager.setGroup(before);
+}
+
+void MenuMapNode::takeDeadPlayersKit(GWPlayer& player, bool outside) {
+    menu::SpawnInterface* spawn = mapSpawnMenu();
+    if (!spawn)
+        return;
+    if (outside) {
+        spawn->GameKit = player.getKit();
+        spawn->SelectedKit = spawn->GameKit;
+    } else {
+        spawn->SelectedKit = player.getKit();
+        spawn->GameKit = spawn->SelectedKit;
+    }
+}
+
+bool MenuMapNode::respawn() {
+    GWPlayer* player = localPlayer();
+    if (!getGWSpawnPointManager() || !player)
+        return false;
+    menu::SpawnInterface* spawn = mapSpawnMenu();
+    if (!player->getIsAlive() && spawn) {
+        spawn->SelectedKit = spawn->GameKit;
+        player->setKit(spawn->SelectedKit);
+    }
+    mChosenSpawnPoint = mConfirmedSpawnPoint;
+    if (game)
+        game->setSpawnGroup(player, mConfirmedSpawnPoint);
+    if (spawn)
+        spawn->m_requestedSpawnGroup = mConfirmedSpawnPoint;
+    return true;
+}
+
+}  // namespace quor::gw

@@ -393,6 +393,30 @@ public:
     virtual void clearStatusMessage() {}
     virtual std::string getTicketFlag(int) { return std::string(); }
 
+    // The loading screen's: whether the join came from the internet browser (else the LAN's), the game being
+    // started, the interface shown at the next paint, the menus' look (the opening effect, the background, the
+    // main menu's switch, the information dialog's state, the main menu's show delay in seconds), the
+    // disconnect box, the level's own music (loaded once, from the path), the menu music stopped, the invalid
+    // click, the four dialogs by lexicon key, and the key a cancel of reason 13 shows (empty: none given).
+    virtual bool getInternetJoin() { return false; }
+    virtual void setStartingGame(int) {}
+    virtual void setNextInterface(int) {}
+    virtual void setInitEffect(int) {}
+    virtual void setShowBackground(bool) {}
+    virtual void setIsMainMenu(bool) {}
+    virtual void setShowInfoText(int) {}
+    virtual void setShowDelay(float) {}
+    virtual void setShowDisconnect(int) {}
+    virtual bool hasLevelMusic() { return false; }
+    virtual void loadLevelMusic(const std::string&) {}
+    virtual void stopMusic() {}
+    virtual bool playMenuInvalid() { return true; }
+    virtual void showErrorDialog(const std::string&) {}
+    virtual void showErrorDialogWithExit(const std::string&) {}
+    virtual void showInfoDialogYesNo(const std::string&) {}
+    virtual void showBigErrorDialog(const std::string&, const std::string&) {}
+    virtual std::string getCancelReasonKey() { return std::string(); }
+
 protected:
     ~GwMenu() = default;
 };

@@ -2,6 +2,7 @@
 // The application object as the rest of the program meets it: its settings and flags, the relaunch, the
 // remote console services and the task-switch keys. One exists per process (Setup, game/app/Setup.h).
 #include "core/Vector.h"
+#include "game/api/CustomGame.h"
 #include "game/api/GWGameMode.h"
 #include "game/api/GamePlayMode.h"
 #include "game/api/IEventLogger.h"
@@ -197,6 +198,11 @@ public:
     virtual void setMenuActive(bool) {}
     // The seconds the last frame took (the menus advance by it).
     virtual float getFrameTime() const { return 0.0f; }
+    // The front-end pages': the installed mods, the folder path of the level being played (the loading
+    // screen finds its level by it), and the render setup's load screen shown anew (nothing without one).
+    virtual std::vector<CustomGame> getCustomGameList() { return {}; }
+    virtual std::string getLevelPath() { return std::string(); }
+    virtual void restartLoadScreen() {}
 
 protected:
     ~ISetup() = default;

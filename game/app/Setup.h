@@ -137,6 +137,9 @@ public:
     bool setPlayerControlMap(const std::string& name, int playerId) override;
     bool isInstalledMod(const std::string& modId) override;
     std::string getServerInfoIcon(const std::string& modId) override;
+    std::vector<CustomGame> getCustomGameList() override;
+    std::string getLevelPath() override;
+    void restartLoadScreen() override;
 
     // IGameViewHost.
     bool getUseMenu() const override;

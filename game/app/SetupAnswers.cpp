@@ -163,6 +163,17 @@ bool Setup::isInstalledMod(const std::string& modId) { return mOwnContent.mods()
 
 std::string Setup::getServerInfoIcon(const std::string& modId) { return mOwnContent.mods().getServerInfoIcon(modId); }
 
+std::vector<CustomGame> Setup::getCustomGameList() { return mOwnContent.mods().getCustomGameList(); }
+
+std::string Setup::getLevelPath() { return mMod.getLevelPath(); }
+
+void Setup::restartLoadScreen() {
+    if (IRenderSetup* render = mParts.renderSetup()) {
+        render->enableLoadScreen(false);
+        render->enableLoadScreen(true);
+    }
+}
+
 bool Setup::getUseMenu() const { return mMode.getUseMenu(); }
 
 const std::string& Setup::getGameLevelPath() const { return mMod.getLevelPath(); }

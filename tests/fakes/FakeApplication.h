@@ -148,6 +148,12 @@ public:
     }
     void setMenuActive(bool on) override { record(std::string("setup.setMenuActive ") + (on ? "1" : "0")); }
     float getFrameTime() const override { return frameTime; }
+    // The front-end pages': the installed mods, the level path and "setup.restartLoadScreen".
+    std::vector<quor::gw::CustomGame> getCustomGameList() override { return customGameList; }
+    std::string getLevelPath() override { return levelPath; }
+    void restartLoadScreen() override { record("setup.restartLoadScreen"); }
+    std::vector<quor::gw::CustomGame> customGameList;
+    std::string levelPath;
     std::string rentAServerUrl;
     bool reconnects = true;
     float frameTime = 0.0f;
@@ -327,6 +333,44 @@ public:
     std::string getTicketFlag(int team) override {
         return team == 1 ? "axis_flag.tga" : team == 2 ? "allied_flag.tga" : std::string();
     }
+    // The loading screen's and the custom-game page's: "menu.setNextInterface 0", "menu.stopMusic",
+    // "menu.playMenuInvalid", "menu.showErrorDialog <key>" (and "...WithExit", "menu.showInfoDialogYesNo"),
+    // "menu.showBigErrorDialog <title> <text>", "menu.loadLevelMusic <path>", "menu.exit"; the menus' look kept.
+    bool getInternetJoin() override { return internetJoin; }
+    void setStartingGame(int game) override { startingGame = game; }
+    void setNextInterface(int next) override { note("menu.setNextInterface " + std::to_string(next)); }
+    void setInitEffect(int effect) override { initEffect = effect; }
+    void setShowBackground(bool on) override { showBackground = on; }
+    void setIsMainMenu(bool on) override { isMainMenu = on; }
+    void setShowInfoText(int state) override { showInfoText = state; }
+    void setShowDelay(float seconds) override { showDelay = seconds; }
+    void setShowDisconnect(int state) override { showDisconnect = state; }
+    bool hasLevelMusic() override { return levelMusic; }
+    void loadLevelMusic(const std::string& path) override {
+        levelMusic = true;
+        note("menu.loadLevelMusic " + path);
+    }
+    void stopMusic() override { note("menu.stopMusic"); }
+    bool playMenuInvalid() override { return note("menu.playMenuInvalid"), true; }
+    void showErrorDialog(const std::string& key) override { note("menu.showErrorDialog " + key); }
+    void showErrorDialogWithExit(const std::string& key) override { note("menu.showErrorDialogWithExit " + key); }
+    void showInfoDialogYesNo(const std::string& key) override { note("menu.showInfoDialogYesNo " + key); }
+    void showBigErrorDialog(const std::string& title, const std::string& text) override {
+        note("menu.showBigErrorDialog " + title + " " + text);
+    }
+    std::string getCancelReasonKey() override { return cancelReasonKey; }
+    bool gameStarted() override { return started; }
+    void exit() override { note("menu.exit"); }
+    bool internetJoin = false;
+    int initEffect = -1;
+    bool showBackground = false;
+    bool isMainMenu = true;
+    int showInfoText = 0;
+    float showDelay = 0.0f;
+    int showDisconnect = 1;
+    bool levelMusic = false;
+    std::string cancelReasonKey;
+    bool started = false;
     int startingGame = -1;
     bool localeValid = true;
     bool playEndMusic = false;

@@ -1,8 +1,11 @@
 #pragma once
-// The eight front-end pages the menu manager owns beside the options pages, and the multiplayer lobby, as the
-// manager and the root menu meet them. Each follows the menu object protocol with its family's operations
-// (the server information page's done, the browsers' update) and publishes nothing yet. The operations the
-// root menu and the front end ask of them have neutral bodies here: the pages give them as they come.
+// The eight front-end pages the menu manager owns beside the options pages (the loading screen and the
+// custom-game page have headers of their own), and the multiplayer lobby, as the manager and the root menu
+// meet them. Each follows the menu object protocol with its family's operations (the server information
+// page's done, the browsers' update). The operations the root menu and the front end ask of them have
+// neutral bodies here: the pages give them as they come.
+#include "game/menu/frontend/CustomGameMenu.h"
+#include "game/menu/frontend/GwLoadMenu.h"
 #include "game/menu/widgets/IMenuObject.h"
 #include "menu/api/IMenuManager.h"
 
@@ -28,6 +31,8 @@ public:
     virtual std::string getHostIp() { return std::string(); }
     virtual std::string getServerName() { return std::string(); }
     virtual void setYTextOffset(float) {}
+    // A load starts: the LAN and internet host disconnect confirmations close.
+    virtual void hideDisconnectConfirms() {}
 };
 
 class ServerInfo : public MenuPage {
@@ -41,6 +46,10 @@ class InternetMenu : public MenuPage {
 public:
     explicit InternetMenu(ServerInfo& info) : mServerInfo(info) {}
     virtual void update(void*) {}
+    // The loading screen's question during an internet join was answered: the join goes on.
+    virtual void continueInternetJoin() {}
+    // A load starts: the join and add-server disconnect confirmations close.
+    virtual void hideDisconnectConfirms() {}
 
 protected:
     ServerInfo& mServerInfo;
@@ -50,6 +59,8 @@ class LanMenu : public MenuPage {
 public:
     explicit LanMenu(ServerInfo& info) : mServerInfo(info) {}
     virtual void update(void*) {}
+    // A load starts: the join disconnect confirmation closes.
+    virtual void hideDisconnectConfirms() {}
 
 protected:
     ServerInfo& mServerInfo;
@@ -74,24 +85,11 @@ public:
     virtual bool getNewCampaign() { return false; }
     virtual void setCampaignYTextOffset(int) {}
     virtual void setSkirmishYTextOffset(int) {}
+    // A load starts: the skirmish and campaign disconnect confirmations close.
+    virtual void hideDisconnectConfirms() {}
 };
-
-class CustomGameMenu : public MenuPage {};
 
 class Filter : public MenuPage {};
-
-// The loading screen: the engine's load menu, and what the root menu reads of it ("LoadState",
-// "TransitionEffect", "ShowPassword", "ShowFailedToJoin", the password a join asked for).
-class GwLoadMenu : public MenuPage, public tal2::menu::GwLoadMenu {
-public:
-    void updateLoadBar(float, float) override {}
-    virtual void setLevelName(const std::wstring&) {}
-    virtual int getTransitionEffect() { return 0; }
-    // The password prompt asks to join again with the password typed.
-    virtual bool getJoinPasswordRequest() { return false; }
-    virtual void clearJoinPasswordRequest() {}
-    virtual std::string getPassword() { return std::string(); }
-};
 
 // The multiplayer lobby: the matchmaking layer's pass once a frame.
 class MultiplayerLobby {

@@ -24,6 +24,10 @@ public:
     void saveGeneralOptionsFromCode() override;
     int getVideoOptionsCount() override;
     std::wstring getKeyStringFromIndex(int index) override;
+    // The loading screen's and the custom-game page's.
+    void failedToJoin() override;
+    void setLoadMenuValue(const std::string& name, int value) override;
+    bool initCustomGame() override;
 
 private:
     MenuManager& mManager;

@@ -45,6 +45,11 @@ void GameFrontEnd::stopHost() {
         createGame->stopHost();
 }
 
+void GameFrontEnd::setLoadPassword(const std::string& password) {
+    if (menu::GwLoadMenu* load = mRoot ? mRoot->menus().getLoadPage() : nullptr)
+        load->setPassword(password);
+}
+
 bool GameFrontEnd::createLevelManager(const std::string& levelsFolder) {
     if (!menu::levelManager) {
         mLevels = std::make_unique<menu::LevelManager>();

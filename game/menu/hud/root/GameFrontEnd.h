@@ -24,6 +24,8 @@ public:
     void setCurrentLevel(const std::string& level) override;
     // The create-game page's.
     void stopHost() override;
+    // The loading screen's: the command line's "+password".
+    void setLoadPassword(const std::string& password) override;
 
     // The root menu's level list; one of the front end's own when there is no root menu.
     bool createLevelManager(const std::string& levelsFolder) override;

@@ -217,6 +217,12 @@ int main(int argc, char** argv) {
     writeSeeds(folder / "animation", seeds::animations());
     writeSeeds(folder / "random_distribution", seeds::randomDistributions());
     writeSeeds(folder / "lexicon", seeds::lexicons());
+    // The filter texts of the expression table, each with a server name to test locally.
+    writeSeeds(folder / "filter_text",
+        {"abc\nABC server", "abc or def\nThe abc", "'my server'\nmy%32server", "=abc\nabc", "~=*abc*\nxabcx",
+            "abc def\nabc", "10\n10", "<= 10\n9", ">5 and <20\n12", "ten\n10", "a or b and c\nb", "=a~b\na",
+            "a?*\nab", "*a*a*a*a*a*a*a*a*a*a*a*a*a*a*a*a*a*a*a*ab\naaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa",
+            "> =50\n50", "< 5\n4", "5abc\n5"});
     writeSeeds(folder / "replication", seeds::replication());
     writeSeeds(folder / "level_scripts", seeds::levelScripts());
     writeSeeds(folder / "content_checksum", seeds::contentChecksums());

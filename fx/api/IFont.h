@@ -29,6 +29,10 @@ public:
     virtual Vec2 getScale() = 0;
     virtual void setColor(const rend::Color32& colour) = 0;
     virtual rend::Color32 getColor() = 0;
+    // The lines drawn from beginBatch to endBatch reach the screen together at endBatch, in one draw where the
+    // font can: nothing else may rely on being drawn between them. A font without batches draws each at once.
+    virtual void beginBatch() {}
+    virtual void endBatch() {}
 
 protected:
     ~IFont() = default;

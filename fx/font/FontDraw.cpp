@@ -1,5 +1,6 @@
 // Drawing a text: its quads written into the shared block from offset 0, then one draw call under states of
-// its own, even while the renderer's drawing is switched off.
+// its own, even while the renderer's drawing is switched off. A batch gathers its lines' quads and writes them
+// into the block with one lock and one draw at its end (or when a block is full).
 #include "fx/font/NewRendFont.h"
 
 #include "platform/mac/D3D8.h"
@@ -44,12 +45,7 @@ void setTextStates(rend::IRenderStates& states, rend::ITexture* texture, const F
 
 }  // namespace
 
-bool NewRendFont::drawPart(float& penX, float penY, const char* text, unsigned int length) {
-    void* memory = nullptr;
-    const unsigned int bytes = length * kVerticesPerCharacter * kVertexBytes;
-    if (!mBlock || !mBlock->lock(&memory, 0, bytes) || !memory)
-        return false;
-    std::memset(memory, 0, bytes);
+unsigned int NewRendFont::writeQuads(void* memory, float& penX, float penY, const char* text, unsigned int length) {
     auto* vertices = static_cast<FontVertex*>(memory);
     unsigned int glyphs = 0;
     const float bottom = penY + static_cast<float>(mMetrics.height) * mScale.y;
@@ -73,12 +69,51 @@ bool NewRendFont::drawPart(float& penX, float penY, const char* text, unsigned i
         ++glyphs;
         penX += (glyph.width + static_cast<float>(mMetrics.betweenWidth)) * mScale.x;
     }
+    return glyphs;
+}
+
+bool NewRendFont::drawPart(float& penX, float penY, const char* text, unsigned int length) {
+    const std::size_t characterBytes = std::size_t(kVerticesPerCharacter) * kVertexBytes;
+    if (mBatching) {
+        // Gathered apart from the block: a lock of the shared (dynamic) block hands out a fresh range each time,
+        // so the batch goes into it with one lock at its end.
+        if (mBatched.size() / characterBytes + length > kBlockCharacters)
+            drawPending();
+        const std::size_t from = mBatched.size();
+        mBatched.resize(from + length * characterBytes);
+        const unsigned int glyphs = writeQuads(mBatched.data() + from, penX, penY, text, length);
+        mBatched.resize(from + glyphs * characterBytes);
+        return true;
+    }
+    void* memory = nullptr;
+    const unsigned int bytes = length * kVerticesPerCharacter * kVertexBytes;
+    if (!mBlock || !mBlock->lock(&memory, 0, bytes) || !memory)
+        return false;
+    std::memset(memory, 0, bytes);
+    const unsigned int glyphs = writeQuads(memory, penX, penY, text, length);
     if (!mBlock->unlock(true))
         return false;
     // No glyph to draw: a count of 0 would draw the whole block.
     if (glyphs > 0)
         drawQuads(glyphs);
     return true;
+}
+
+void NewRendFont::endBatch() {
+    drawPending();
+    mBatching = false;
+}
+
+void NewRendFont::drawPending() {
+    const auto bytes = static_cast<unsigned int>(mBatched.size());
+    void* memory = nullptr;
+    // No glyph to draw: a count of 0 would draw the whole block.
+    if (bytes > 0 && mBlock && mBlock->lock(&memory, 0, bytes) && memory) {
+        std::memcpy(memory, mBatched.data(), bytes);
+        if (mBlock->unlock(true))
+            drawQuads(bytes / (kVerticesPerCharacter * kVertexBytes));
+    }
+    mBatched.clear();
 }
 
 void NewRendFont::drawQuads(unsigned int glyphs) {

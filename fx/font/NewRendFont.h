@@ -7,6 +7,8 @@
 #include "fx/api/IFont.h"
 #include "fx/font/FontFile.h"
 
+#include <vector>
+
 namespace quor::tal2::rend {
 class IVertexBlock;
 class ITexture2D;
@@ -39,6 +41,9 @@ public:
     Vec2 getScale() override { return mScale; }
     void setColor(const rend::Color32& colour) override { mColor = colour; }
     rend::Color32 getColor() override { return mColor; }
+    // A batch gathers its lines' quads and draws them in one call (one a full block).
+    void beginBatch() override { mBatching = true; }
+    void endBatch() override;
 
     const FontMetrics& metrics() const { return mMetrics; }
     const FontGlyph& glyph(unsigned char c) const { return mGlyphs[c]; }
@@ -49,7 +54,10 @@ public:
 private:
     // Draws up to kBlockCharacters bytes from the pen, which it moves on; false when the block refused.
     bool drawPart(float& penX, float penY, const char* text, unsigned int length);
+    // The text's quads from the pen, which it moves on; the count of glyphs written (spaces have none).
+    unsigned int writeQuads(void* memory, float& penX, float penY, const char* text, unsigned int length);
     void drawQuads(unsigned int glyphs);
+    void drawPending();
 
     Vec2 mScale = Vec2(1.0f, 1.0f);
     float mDepth = 0.0f;
@@ -58,6 +66,8 @@ private:
     FontMetrics mMetrics;
     SmartPtr<rend::ITexture2D> mTexture;
     SmartPtr<rend::IVertexBlock> mBlock;
+    bool mBatching = false;
+    std::vector<unsigned char> mBatched;  // the batch's quads, not drawn yet
 };
 
 }  // namespace quor::tal2::fx

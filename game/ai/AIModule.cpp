@@ -21,6 +21,7 @@
 #include "game/ai/api/IAIMeshLoader.h"
 #include "game/ai/path/AIMeshLoader.h"
 #include "game/ai/path/AIPathfinding.h"
+#include "game/ai/path/RoadCellMap.h"
 #include "game/ai/settings/AISettings.h"
 #include "game/ai/strategic/AILandingZoneManager.h"
 #include "game/ai/strategic/AIStrategicObjectManager.h"
@@ -87,6 +88,11 @@ public:
             createAIEnvironment = &GWEnvironment::create;
             mFilledEnvironmentHook = true;
         }
+        // The terrain editor makes its road map through this one.
+        if (!createRoadCellMap) {
+            createRoadCellMap = &makeRoadCellMap;
+            mFilledRoadMapHook = true;
+        }
         // The console's moral admins and the settings' behaviour count reach the bots through these.
         fillBotHooks();
         // The bot manager, the radio and the level-of-detail manager.
@@ -120,6 +126,9 @@ private:
         if (mFilledEnvironmentHook && createAIEnvironment == &GWEnvironment::create)
             createAIEnvironment = nullptr;
         mFilledEnvironmentHook = false;
+        if (mFilledRoadMapHook && createRoadCellMap == &makeRoadCellMap)
+            createRoadCellMap = nullptr;
+        mFilledRoadMapHook = false;
         releaseBotHooks();
         releaseManagerHooks();
         strategic::releaseSAIHook();
@@ -129,6 +138,7 @@ private:
     std::vector<SingletonRegInfo> mSingletons;
     bool mFilledPathfindingHook = false;
     bool mFilledEnvironmentHook = false;
+    bool mFilledRoadMapHook = false;
 };
 
 }  // namespace

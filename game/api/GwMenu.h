@@ -171,6 +171,8 @@ public:
     virtual void startInitEffect() {}
     virtual void playMusic(int) {}
     virtual void hideAllDialog() {}
+    // The error dialog with the lexicon text of the key (after every edit box let go of its focus).
+    virtual void showErrorDialog(const std::string&) {}
     // Ends the program: the application's quit flag.
     virtual void exit() {}
     // The front end's own pass over the ticks of the frame (tick length, ticks due).
@@ -397,7 +399,7 @@ public:
     // started, the interface shown at the next paint, the menus' look (the opening effect, the background, the
     // main menu's switch, the information dialog's state, the main menu's show delay in seconds), the
     // disconnect box, the level's own music (loaded once, from the path), the menu music stopped, the invalid
-    // click, the four dialogs by lexicon key, and the key a cancel of reason 13 shows (empty: none given).
+    // click, the other three dialogs by lexicon key, and the key a cancel of reason 13 shows (empty: none given).
     virtual bool getInternetJoin() { return false; }
     virtual void setStartingGame(int) {}
     virtual void setNextInterface(int) {}
@@ -411,7 +413,6 @@ public:
     virtual void loadLevelMusic(const std::string&) {}
     virtual void stopMusic() {}
     virtual bool playMenuInvalid() { return true; }
-    virtual void showErrorDialog(const std::string&) {}
     virtual void showErrorDialogWithExit(const std::string&) {}
     virtual void showInfoDialogYesNo(const std::string&) {}
     virtual void showBigErrorDialog(const std::string&, const std::string&) {}

@@ -6,6 +6,8 @@
 
 namespace quor::gw {
 
+class IFilterPage;
+
 class IMenuPages {
 public:
     // The load page's loading text, and its state (idle: nothing loads or joins).
@@ -130,6 +132,8 @@ public:
     virtual void updateVideoPerformance() {}
     virtual void releaseFilterFocus() {}
     virtual void forceSetMouse(bool, float) {}
+    // The server browser's filter page; null without one.
+    virtual IFilterPage* getFilterPage() { return nullptr; }
 
 protected:
     ~IMenuPages() = default;

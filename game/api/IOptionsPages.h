@@ -64,6 +64,8 @@ public:
     // The name of the key bound to the tool tip; of an entry of the controls table.
     virtual std::wstring getToolTipKey() = 0;
     virtual std::wstring getKeyStringFromIndex(int index) = 0;
+    // The name of the key bound to the camera toggle.
+    virtual std::wstring getToggleCameraKey() { return std::wstring(); }
 };
 
 class IOptionsPageFactory {

@@ -122,6 +122,8 @@ public:
     // level path, and the join password of the next relaunch, which travels in the environment entry
     // TARVOS_JOIN_PASSWORD and never on the command line.
     virtual std::vector<std::string> getCustomGameModIds() { return {}; }
+    // The installed mods, in the order of the "Mods" folder's listing.
+    virtual std::vector<CustomGame> getCustomGameList() { return {}; }
     virtual std::vector<std::string> getModSearchPaths() { return {}; }
     virtual std::string getNextModForClientRestart() { return {}; }
     virtual void setClientLevelPath(const std::string&) {}
@@ -198,9 +200,8 @@ public:
     virtual void setMenuActive(bool) {}
     // The seconds the last frame took (the menus advance by it).
     virtual float getFrameTime() const { return 0.0f; }
-    // The front-end pages': the installed mods, the folder path of the level being played (the loading
-    // screen finds its level by it), and the render setup's load screen shown anew (nothing without one).
-    virtual std::vector<CustomGame> getCustomGameList() { return {}; }
+    // The loading screen's: the folder path of the level being played (it finds its level by it), and the
+    // render setup's load screen shown anew (nothing without one).
     virtual std::string getLevelPath() { return std::string(); }
     virtual void restartLoadScreen() {}
 

@@ -7,7 +7,7 @@
 #include "game/api/IGame.h"
 #include "game/api/IGameServer.h"
 #include "game/api/ISetup.h"
-#include "game/api/ISetupLoop.h"
+#include "game/api/IGameViewHost.h"
 #include "game/api/SimulationRate.h"
 #include "game/rules/ObjectTreeUpdates.h"
 #include "game/rules/spawn/GWSpawnPointTemplate.h"
@@ -93,9 +93,11 @@ void EngineHosts::disablePhysics(world::IObject* object, bool includeControlObje
     quor::gw::disablePhysics(object, includeControlObjects);
 }
 
+// The application answers for the window's messages (its loop handles them); a tool holding the main loop, the ray
+// tracer's trace, asks it between batches so that a typed key or the close button reaches it.
 void EngineHosts::handleWinMessages() {
-    if (auto* loop = dynamic_cast<ISetupLoop*>(setup))
-        loop->handleWinMessages();
+    if (auto* host = dynamic_cast<IGameViewHost*>(setup))
+        host->handleWinMessages();
 }
 
 void EngineHosts::addStaticGhost(io::NetworkableDescriptor* descriptor) {

@@ -106,6 +106,10 @@ const std::vector<ModuleRow>& moduleTable() {
         {"quor::tal2::fx::VisualModule", fx::newVisualModule, false},
 #endif
         {"quor::tal2::tool::ObjectModule", tool::newObjectModule, true},
+#ifndef TARVOS_DEDICATED
+        // The terrain editor and its TerrainEditor commands: the game's only.
+        {"quor::tal2::tool::TerrainModule", tool::newTerrainModule, false},
+#endif
         // The server has it too: its locale makes the lexicons by class id.
         {"quor::tal2::tool::Module", tool::newToolModule, true},
 #ifndef TARVOS_DEDICATED

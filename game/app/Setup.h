@@ -106,6 +106,7 @@ public:
     void setNameTagDistance() override;
     void setNextModForClientRestart(const std::string& modId) override;
     std::vector<std::string> getCustomGameModIds() override;
+    std::vector<CustomGame> getCustomGameList() override;
     std::vector<std::string> getModSearchPaths() override;
     std::string getNextModForClientRestart() override;
     void setClientLevelPath(const std::string& path) override;
@@ -137,7 +138,6 @@ public:
     bool setPlayerControlMap(const std::string& name, int playerId) override;
     bool isInstalledMod(const std::string& modId) override;
     std::string getServerInfoIcon(const std::string& modId) override;
-    std::vector<CustomGame> getCustomGameList() override;
     std::string getLevelPath() override;
     void restartLoadScreen() override;
 

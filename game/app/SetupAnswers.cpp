@@ -98,6 +98,8 @@ void Setup::setNextModForClientRestart(const std::string& modId) { mRelaunch.set
 
 std::vector<std::string> Setup::getCustomGameModIds() { return mOwnContent.mods().getCustomGameModIds(); }
 
+std::vector<CustomGame> Setup::getCustomGameList() { return mOwnContent.mods().getCustomGameList(); }
+
 std::vector<std::string> Setup::getModSearchPaths() { return mOwnContent.mods().getModPaths(); }
 
 std::string Setup::getNextModForClientRestart() { return mRelaunch.getNextModForClientRestart(); }
@@ -162,8 +164,6 @@ bool Setup::setPlayerControlMap(const std::string& name, int playerId) {
 bool Setup::isInstalledMod(const std::string& modId) { return mOwnContent.mods().isInstalledMod(modId); }
 
 std::string Setup::getServerInfoIcon(const std::string& modId) { return mOwnContent.mods().getServerInfoIcon(modId); }
-
-std::vector<CustomGame> Setup::getCustomGameList() { return mOwnContent.mods().getCustomGameList(); }
 
 std::string Setup::getLevelPath() { return mMod.getLevelPath(); }
 

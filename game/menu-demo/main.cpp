@@ -1,13 +1,13 @@
 // menu-demo: the demo's main menu ("menu/Main" of the game root) in a window, with the keyboard, the mouse,
 // a pad and sound, for developers. Options: --data DIR (the game root, "Data" by default), --probe (each
 // frame's live game and player input: a line per input that is not 0), --frames N (quit with status 0 after N
-// frames) and --events FILE (a file below the game root holding the scripted input of EventScript.h, fed frame
-// by frame). Headless with TARVOS_HEADLESS=1, the sound then going to the null real-time device as the game's
-// does.
+// frames) and --events FILE (a file below the game root holding the scripted input of game/view/EventScript.h,
+// fed frame by frame). Headless with TARVOS_HEADLESS=1, the sound then going to the null real-time device as
+// the game's does.
 #include "game/menu-demo/DemoEngine.h"
-#include "game/menu-demo/EventScript.h"
 #include "game/menu-demo/InputProbe.h"
 #include "game/menu-demo/MenuHost.h"
+#include "game/view/ScriptedInput.h"
 #include "io/api/GamePath.h"
 #include "io/file/File.h"
 #include "platform/mac/PSL.h"
@@ -19,6 +19,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -28,6 +29,8 @@
 namespace {
 
 using namespace quor::gw::menudemo;
+using quor::gw::ScriptedEvent;
+using quor::gw::ScriptedInput;
 
 // The menu runs at 60 frames a second of real time: a frame sleeps until its start, and the menu, the input and
 // the sound step by the time that really passed, up to a tenth of a second (a stall is not played back).
@@ -79,38 +82,6 @@ bool readFile(const std::string& name, std::string& text) {
     return true;
 }
 
-// The script's events of the frame, from next on; next moves past them.
-void feed(const std::vector<ScriptedEvent>& events, std::size_t& next, long frame, DemoEngine& engine) {
-    for (; next < events.size() && events[next].frame <= frame; ++next) {
-        const ScriptedEvent& event = events[next];
-        switch (event.kind) {
-        case ScriptedEvent::KeyDown:
-        case ScriptedEvent::KeyUp:
-            PSL::queueKey(event.key, event.kind == ScriptedEvent::KeyDown);
-            break;
-        case ScriptedEvent::MouseDown:
-        case ScriptedEvent::MouseUp:
-            PSL::queueLeftButton(event.kind == ScriptedEvent::MouseDown);
-            break;
-        case ScriptedEvent::Hat:
-            engine.pad()->hat(0, event.value);
-            break;
-        case ScriptedEvent::PadDown:
-        case ScriptedEvent::PadUp:
-            engine.pad()->button(event.value, event.kind == ScriptedEvent::PadDown);
-            break;
-        }
-    }
-}
-
-bool usesPad(const std::vector<ScriptedEvent>& events) {
-    for (const ScriptedEvent& event : events)
-        if (event.kind == ScriptedEvent::Hat || event.kind == ScriptedEvent::PadDown ||
-            event.kind == ScriptedEvent::PadUp)
-            return true;
-    return false;
-}
-
 // The events of the options' script; none, reported, when it cannot be read.
 std::optional<std::vector<ScriptedEvent>> readEvents(const Options& options) {
     if (options.events.empty())
@@ -120,32 +91,36 @@ std::optional<std::vector<ScriptedEvent>> readEvents(const Options& options) {
         std::cerr << "menu-demo: cannot read " << options.events << " below " << options.data << '\n';
         return std::nullopt;
     }
-    std::optional<std::vector<ScriptedEvent>> events = parseEventScript(text, options.events, error);
+    std::optional<std::vector<ScriptedEvent>> events = quor::gw::parseEventScript(text, options.events, error);
     if (!events)
         std::cerr << "menu-demo: " << error << '\n';
     return events;
 }
 
 int run(const Options& options) {
+    // Screenshots named relatively are the folder's the program was started in, not the game root's.
+    std::error_code unknown;
+    const std::filesystem::path started = std::filesystem::current_path(unknown);
     DemoEngine engine;
     if (!engine.start(options.data))
         return EXIT_FAILURE;
     const std::optional<std::vector<ScriptedEvent>> script = readEvents(options);
     if (!script)
         return 2;
-    const std::vector<ScriptedEvent>& events = *script;
-    if (!engine.openInput(usesPad(events)))
+    if (!engine.openInput(quor::gw::usesPad(*script)))
         return EXIT_FAILURE;
+    ScriptedInput input(*script, started);
+    input.setPad(engine.pad());
     MenuHost host;
     if (!host.start("Mods/TARVOS/", "44kHz")) {
         std::cerr << "menu-demo: the menu did not start\n";
         return EXIT_FAILURE;
     }
-    std::size_t next = 0;
+    bool shotsWritten = true;
     using Clock = std::chrono::steady_clock;
     Clock::time_point start = Clock::now(), last = start - kPeriod;
     for (long frame = 0; options.frames < 0 || frame < options.frames; ++frame) {
-        feed(events, next, frame, engine);
+        input.beforeFrame(frame);
         std::this_thread::sleep_until(start);
         const Clock::time_point now = Clock::now();
         // A late frame does not make the next ones hurry.
@@ -155,6 +130,10 @@ int run(const Options& options) {
         engine.beginFrame();
         const bool going = host.frame(step);
         engine.endFrame();
+        if (std::string why; !input.afterFrame(frame, why)) {
+            std::cerr << "menu-demo: " << why << '\n';
+            shotsWritten = false;
+        }
         if (options.probe) {
             std::printf("frame %ld\n", frame);
             for (const std::string& line : probeLines(host.gameInput(), host.playerInput()))
@@ -164,7 +143,7 @@ int run(const Options& options) {
             break;
     }
     std::fflush(stdout);
-    return EXIT_SUCCESS;
+    return shotsWritten ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 
 }  // namespace

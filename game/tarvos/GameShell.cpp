@@ -41,6 +41,7 @@ MSG fullMessage(const MSG& last, const quor::gw::WindowMessage& message) {
 }  // namespace
 
 bool GameShell::peekMessage(quor::gw::WindowMessage& message) {
+    mFrames.beforeEvents();
     MSG msg{};
     if (!PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE))
         return false;

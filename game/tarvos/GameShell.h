@@ -11,7 +11,8 @@ namespace tarvos::game {
 
 class GameShell final : public quor::gw::IShell {
 public:
-    explicit GameShell(DeveloperOptions options = {}) : mFrames(std::move(options)) {}
+    explicit GameShell(DeveloperOptions options = {}, std::vector<quor::gw::ScriptedEvent> events = {})
+        : mFrames(std::move(options), std::move(events)) {}
     // A run with a frame count whose screenshot could not be written.
     bool developerRunFailed() const { return mFrames.failed(); }
 

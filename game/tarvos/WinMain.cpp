@@ -2,6 +2,7 @@
 
 #include "game/app/Setup.h"
 #include "game/menu/hud/root/GameFrontEnd.h"
+#include "game/menu/options/OptionsPages.h"
 #include "game/view/GameView.h"
 
 #include <string>
@@ -19,13 +20,17 @@ int WinMain(HINSTANCE, HINSTANCE, LPSTR commandLine, int) {
     quor::gw::GameView view;
     quor::gw::gameView = &view;
     quor::gw::GameFrontEnd frontEnd;
-    if (gMenusWanted)
+    quor::gw::menu::OptionsPages options;
+    if (gMenusWanted) {
         quor::gw::frontEnd = &frontEnd;
+        quor::gw::optionsPageFactory = &options;
+    }
     int result = 0;
     {
         quor::gw::Setup setup;
         result = setup.start(commandLine ? commandLine : "") ? 1 : 0;
     }
+    quor::gw::optionsPageFactory = nullptr;
     quor::gw::frontEnd = nullptr;
     return result;
 }

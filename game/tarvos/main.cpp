@@ -22,6 +22,7 @@
 #include <cstdlib>
 #include <optional>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -32,6 +33,7 @@ void logDisplayLost() {
 
 constexpr char kUsage[] =
     "Usage: tarvos [--data DIR] [+option value ...] [--cmdline TEXT] [--no-menus] [--frames N [--screenshot FILE]]\n"
+    "              [--events FILE]\n"
     "  --data DIR         the data folder (else TARVOS_DATA_DIR, else Data beside the program)\n"
     "  +option value      a start option, such as +game MOD\n"
     "  --cmdline TEXT     a launch text after the options (else TARVOS_LAUNCH_CMDLINE)\n"
@@ -39,6 +41,7 @@ constexpr char kUsage[] =
     "  --no-menus         play the current level at once, without the menus\n"
     "  --frames N         end after N frames\n"
     "  --screenshot FILE  with --frames: keep the last frame as a TGA picture\n"
+    "  --events FILE      play the scripted input of FILE (below the data folder) frame by frame\n"
     "  --help, -h         this text\n";
 
 }  // namespace
@@ -57,6 +60,10 @@ int main(int argc, char** argv) {
     if (developer->frames > 0)
         PSL::SetAlertsWait(false);
     PSL::GetHDInfo();
+    // The script is the data folder's, which the game works in from here on.
+    std::optional<std::vector<quor::gw::ScriptedEvent>> script = tarvos::game::readEventScript(*developer);
+    if (!script)
+        return EXIT_FAILURE;
     PSL::CheckConfig();
     if (!TARVOS::IsRestart(PSL::mWinMainCmdLine))
         TARVOS::CheckPreferences();
@@ -86,7 +93,7 @@ int main(int argc, char** argv) {
     quor::gw::installSoundEngine();
     quor::tal2::fx::installShadowManager();
     SetMenusWanted(!developer->noMenus);
-    tarvos::game::GameShell shell(std::move(*developer));
+    tarvos::game::GameShell shell(std::move(*developer), std::move(*script));
     quor::gw::shell = &shell;
     // The renderer makes its Direct3D object through the slot: the emulation over OpenGL.
     Direct3DCreate8Slot = &Direct3DCreate8_Mac;

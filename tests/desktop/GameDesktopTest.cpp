@@ -126,5 +126,33 @@ TEST_F(GameDesktop, AQuitSignalEndsTheGameWhileABoxWaitsForAButton) {
         << said();
 }
 
+// A lighting run traces the terrain's lightmaps one after another in a window of its own; a key typed there stops it
+// after the running batch, and the run ends: the lightmaps after it are never traced. (The run used to handle no
+// window message while it traced, so it could not be stopped.)
+TEST_F(GameDesktop, AKeyTypedInTheLightingRunsWindowStopsTheTraceAfterTheRunningBatch) {
+    TARVOS_START_SCREEN(1024, 768);
+    const std::filesystem::path terrain = root() / "tarvos/levels/demo/Textures/Terrain";
+    std::filesystem::create_directories(terrain);
+    std::ofstream(root() / "tarvos/levels/demo/objectsLightmap.con")
+        << "RayTracer.init\nRayTracer.light.create\nRayTracer.light.direction 1/2/0\n"
+           "RayTracer.light.objectShadows 1\n";
+    // Three patches, each a trace of seconds.
+    std::ofstream(terrain / "lmList.dat", std::ios::binary) << std::string("\x00\x00\x01\x01\x02\x02", 6);
+    ChildProcess game = startProgram(TARVOS_GAME_PROGRAM, {"+traceObjectShadows", "tarvos/levels/demo/"});
+    ASSERT_TRUE(game.started());
+    const std::optional<XWindowPlace> window = mClient->waitForWindow("Tarvos", Seconds(120));
+    ASSERT_TRUE(window) << said();
+    mClient->focus(*window);
+    // A key typed before the trace begins does not count: one every half second until the run ends.
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+    while (game.running() && std::chrono::steady_clock::now() < end) {
+        mClient->key("x");
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    }
+    EXPECT_EQ(game.wait(Seconds(10)), 0) << said();
+    EXPECT_FALSE(std::filesystem::exists(terrain / "tx01x01_lgt.tga")) << "the second lightmap was traced";
+    EXPECT_FALSE(std::filesystem::exists(terrain / "tx02x02_lgt.tga")) << "the last lightmap was traced";
+}
+
 }  // namespace
 }  // namespace tarvos::test

@@ -111,6 +111,7 @@ public:
     std::string getOverlayPath() override { return overlayPath; }
     // The game client's view.
     std::vector<std::string> getCustomGameModIds() override { return customGames; }
+    std::vector<quor::gw::CustomGame> getCustomGameList() override { return customGameList; }
     std::vector<std::string> getModSearchPaths() override { return modPaths; }
     std::string getNextModForClientRestart() override { return nextMod; }
     void setClientLevelPath(const std::string& path) override { clientLevelPath = path; }
@@ -148,11 +149,9 @@ public:
     }
     void setMenuActive(bool on) override { record(std::string("setup.setMenuActive ") + (on ? "1" : "0")); }
     float getFrameTime() const override { return frameTime; }
-    // The front-end pages': the installed mods, the level path and "setup.restartLoadScreen".
-    std::vector<quor::gw::CustomGame> getCustomGameList() override { return customGameList; }
+    // The loading screen's: the level path and "setup.restartLoadScreen".
     std::string getLevelPath() override { return levelPath; }
     void restartLoadScreen() override { record("setup.restartLoadScreen"); }
-    std::vector<quor::gw::CustomGame> customGameList;
     std::string levelPath;
     std::string rentAServerUrl;
     bool reconnects = true;
@@ -200,6 +199,7 @@ public:
     bool leaveGame = false;
     quor::gw::GamePlayMode gamePlayMode = quor::gw::GPM_CQ;
     std::vector<std::string> customGames;
+    std::vector<quor::gw::CustomGame> customGameList;
     std::vector<std::string> modPaths;
     std::string clientLevelPath;
     std::string joinPassword;
@@ -258,6 +258,10 @@ public:
     void checkLanguageSoundDir() override {
         if (log)
             log->push_back("menu.checkLanguageSoundDir");
+    }
+    void showErrorDialog(const std::string& key) override {
+        if (log)
+            log->push_back("menu.showErrorDialog " + key);
     }
     void playerLostHp(int playerId) override {
         if (log)
@@ -352,7 +356,6 @@ public:
     }
     void stopMusic() override { note("menu.stopMusic"); }
     bool playMenuInvalid() override { return note("menu.playMenuInvalid"), true; }
-    void showErrorDialog(const std::string& key) override { note("menu.showErrorDialog " + key); }
     void showErrorDialogWithExit(const std::string& key) override { note("menu.showErrorDialogWithExit " + key); }
     void showInfoDialogYesNo(const std::string& key) override { note("menu.showInfoDialogYesNo " + key); }
     void showBigErrorDialog(const std::string& title, const std::string& text) override {

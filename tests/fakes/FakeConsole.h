@@ -14,8 +14,13 @@ public:
     using StringList = std::list<std::string>;
     ~FakeConsole() override;
 
-    void executeLine(const std::string& text, std::string&, bool, bool, bool, bool, bool) override {
+    void executeLine(const std::string& text, std::string&, bool echo, bool output, bool history, bool silent,
+        bool fromScript) override {
         executed.push_back(text);
+        std::string flags;
+        for (bool flag : {echo, output, history, silent, fromScript})
+            flags += flag ? '1' : '0';
+        executedFlags.push_back(flags);
     }
     void executeLines(const StringList& lines, StringList&, bool, bool, bool) override {
         executed.insert(executed.end(), lines.begin(), lines.end());
@@ -76,6 +81,8 @@ public:
     std::string workingPath;
     quor::tal2::io::FailedLineWatcher* failedLineWatcher = nullptr;
     std::vector<std::string> executed;
+    // The five flags of each executeLine, as "1" or "0" each.
+    std::vector<std::string> executedFlags;
     std::vector<std::string> printed;
     std::vector<std::string> ran;
     unsigned int crc32 = 0;

@@ -55,6 +55,10 @@ public:
         return true;
     }
     void renderSpawnPointLines() override { log.push_back("game.renderSpawnPointLines"); }
+    void handleWinMessages() override {
+        if (onWinMessages)
+            onWinMessages();
+    }
     quor::tal2::rend::IRenderView* getPlayerView(quor::tal2::world::IPlayer* player) override {
         const auto found = playerViews.find(player);
         return found == playerViews.end() ? nullptr : found->second;
@@ -86,6 +90,8 @@ public:
     std::map<const IObject*, float> damage;
     std::map<const quor::tal2::world::IPlayer*, quor::tal2::rend::IRenderView*> playerViews;
     std::function<IObject*(const IObjectTemplate*, const quor::tal2::Pos3&, const quor::tal2::Vec3&)> makeSpawned;
+    // What the window's messages do while a tool holding the main loop handles them (a key typed, say).
+    std::function<void()> onWinMessages;
 
 private:
     ScopedSlot<quor::tal2::rend::IRenderHost*> mRenderSlot{quor::tal2::rend::renderHost, this};

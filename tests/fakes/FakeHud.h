@@ -234,6 +234,7 @@ public:
     quor::gw::IMenuMapNode* getMapPictureNode() override { return mapNode; }
     void playMusic(int music) override { log.push_back("menu.playMusic " + std::to_string(music)); }
     void hideAllDialog() override { log.push_back("menu.hideAllDialog"); }
+    void showErrorDialog(const std::string& key) override { log.push_back("menu.showErrorDialog " + key); }
     void exit() override { log.push_back("menu.exit"); }
     void setGameInput(float, quor::tal2::io::GameInput&) override { log.push_back("menu.setGameInput"); }
     // Finishes the chat line when the test says so; the chat box closes then.
@@ -590,6 +591,9 @@ public:
     bool localizedDialog = false;
     std::string voiceLanguage;
     bool savingGeneralOptions = false;
+    // The filter page the filter commands reach (none unless set).
+    quor::gw::IFilterPage* filterPage = nullptr;
+    quor::gw::IFilterPage* getFilterPage() override { return filterPage; }
 };
 
 }  // namespace tarvos::test

@@ -90,6 +90,14 @@ public:
     void update(void* context) override { RecordingPage<Browser>::update(context); }
 };
 
+// The internet browser as the filter page refreshes it: "<name>.switchFavorites 0|1", "<name>.reGetAllServers".
+class FakeInternetPage : public FakeBrowser<quor::gw::menu::InternetMenu> {
+public:
+    using FakeBrowser::FakeBrowser;
+    void switchFavorites(bool on) override { mLog.push_back(mName + ".switchFavorites " + (on ? "1" : "0")); }
+    void reGetAllServers() override { mLog.push_back(mName + ".reGetAllServers"); }
+};
+
 class FakeLoadPage : public RecordingPage<quor::gw::menu::GwLoadMenu> {
 public:
     using RecordingPage::RecordingPage;
@@ -179,9 +187,11 @@ public:
     void loadProfile() override { mLog.push_back("profile.loadProfile"); }
     void setProfile(const std::string& name) override { profile = name; }
     std::string getProfile() override { return profile; }
-    bool getShowProfile() override { return true; }
-    int getShowMainProfile() override { return 2; }
+    bool getShowProfile() override { return showProfile; }
+    int getShowMainProfile() override { return showMainProfile; }
     std::string profile = "Player";
+    bool showProfile = true;
+    int showMainProfile = 2;
 };
 
 class FakeGeneralOptionsPage : public FakeOptionsPage<quor::gw::IGeneralOptionsPage> {

@@ -20,8 +20,12 @@ IModule* newToolBenchmarkModule();
 IModule* newRayTracerModule();
 // The game's object editor ("quor.tal2.tool.ObjectEditor") and its objectEditor commands; its parts own the
 // game's tool handler, which init puts in an empty tool::toolHandler slot (emptied when the module goes, with
-// the handler's tools). Not in the server program.
+// the handler's tools), and the classic object editor, which it puts in an empty tool::objectEditor slot the same
+// way. Not in the server program.
 IModule* newObjectEditorModule();
+// The game's terrain editor, which its parts own and put in the tool::terrainEditor slot while the module runs,
+// its TerrainEditor commands and the c_EM_ edit-mode constants. Not in the server program.
+IModule* newTerrainModule();
 // The game's object assembler ("quor.tal2.tool.ObjectAssembler") and its objectAssembler command. Not in the
 // server program.
 IModule* newObjectAssemblerModule();

@@ -14,6 +14,7 @@
 #include "menu/ValueData.h"
 #include "menu/VariableAction.h"
 #include "tools/content/TextureFileWriter.h"
+#include "tools/demo/DemoFilterPanel.h"
 #include "tools/demo/DemoMenu.h"
 #include "tools/demo/DemoMenuNodes.h"
 #include "tools/demo/DemoParts.h"
@@ -88,7 +89,8 @@ Node* opening(Data* initEffect, Node* next) {
     return wait;
 }
 
-NameNode* mainMenu(System& system, Function* ok, Function* exit, Data* version, Data* initEffect) {
+// The internet button shows the filter panel on the path node.
+NameNode* mainMenu(System& system, Function* ok, Function* exit, Data* version, Data* initEffect, const Press& internet) {
     TextNode* versionText = new TextNode();
     versionText->string = version;
     // The labels left of the buttons, the last one's the exit's.
@@ -96,7 +98,7 @@ NameNode* mainMenu(System& system, Function* ok, Function* exit, Data* version, 
     for (int i = 5; i >= 0; --i)
         labels = place(text(kPageTitles[i]), 120, kFirstRow + kRowStep * float(i) + 15, 200, 30, labels);
     Node* buttons = rows({{button(system, {ok}), true}, {button(system, {ok}), true}, {button(system, {ok}), true},
-                             {button(system, {ok}), true}, {button(system, {ok}), true}, {button(system, {ok}), true},
+                             {button(system, internet), true}, {button(system, {ok}), true}, {button(system, {ok}), true},
                              {button(system, {exit}), true}},
         360, kFirstRow, kRowStep);
     Node* title = place(text("TARVOS"), 120, 30, 300, 30, place(versionText, 120, 60, 400, 30, labels));
@@ -112,10 +114,13 @@ bool buildDemoFrontMenus(System& system) {
     Data* initEffect = shared<IntData>(system, nullptr, "InitEffect", -1);
     if (!ok || !exit || !version || !initEffect)
         return false;
-    NameNode* menu = mainMenu(system, ok, exit, version, initEffect);
     auto* path = new PathNode();
     path->setName("Path");
-    if (!menu || !system.registerObject(path, nullptr))
+    auto* filter = new NameNode(kDemoFilterMenu);
+    if (!system.registerObject(path, nullptr) || !system.registerObject(filter, nullptr))
+        return false;
+    NameNode* menu = mainMenu(system, ok, exit, version, initEffect, {ok, nullptr, filter, path});
+    if (!menu || !buildDemoFilterPanel(system, filter, path, ok, menu))
         return false;
     path->setNextNode(0, menu);
     NameNode* root = named(system, kDemoRootMenu, path);

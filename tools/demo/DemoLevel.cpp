@@ -1,11 +1,14 @@
 // The level "demo": a 256 x 256 height map (a plateau 30 m high, with a lake below the water level in the
 // south-west and a hill in the north-east, away from everything placed, and the first base's lake just west of
 // it, where its boat is made), one terrain material everywhere,
-// the level's lexicon, and the mod's lexicon beside its init.con.
+// the level's lexicon, and the mod's lexicon beside its init.con; the terrain editor's brushes beside them.
 #include "tools/content/CollisionWriter.h"
 #include "tools/content/LexiconWriter.h"
 #include "tools/content/TextureFileWriter.h"
 #include "tools/demo/DemoParts.h"
+
+#include <array>
+#include <cmath>
 
 namespace quor::tal2::tool {
 
@@ -69,6 +72,62 @@ std::string unevenTexture(int blue, int green, int red, int step) {
     return content::writeTga(image);
 }
 
+// A patch's grass: a 32 x 32 DXT1 texture with its levels down to 1 x 1 (64 + 16 + 4 + 1 + 1 + 1 blocks) of the
+// default ground's two shades (RGB 565 0x5C28, red 90, green 132, blue 66, and 0x4365, 66, 108, 41) mixed texel
+// by texel the way its unevenness is.
+std::string grassPatchTexture() {
+    std::string texels;
+    for (unsigned int side : {8u, 4u, 2u, 1u, 1u, 1u})
+        for (unsigned int block = 0; block < side * side; ++block) {
+            std::uint32_t indexes = 0;
+            for (unsigned int texel = 0; texel < 16; ++texel) {
+                const unsigned int x = (block % side) * 4 + texel % 4, y = (block / side) * 4 + texel / 4;
+                // Colours 0, 1 and the two between them.
+                const unsigned int shade = std::array<unsigned int, 5>{1, 3, 2, 0, 0}[(x * 7 + y * 13) % 5];
+                indexes |= std::uint32_t(shade) << (2 * texel);
+            }
+            texels += std::string("\x28\x5C\x65\x43", 4);
+            for (int i = 0; i < 4; ++i)
+                texels += char((indexes >> (8 * i)) & 0xFF);
+        }
+    return content::writeDds({32, 32, 0, 6, "DXT1", 0, 0, false, texels});
+}
+
+// The four by four patches' textures, each its own file as the terrain names them.
+bool addPatchTextures(DemoParts& parts, const std::string& level) {
+    const std::string grass = grassPatchTexture();
+    for (int column = 0; column < 4; ++column)
+        for (int row = 0; row < 4; ++row) {
+            const std::string name = "Textures/Terrain/tx0" + std::to_string(column) + "x0" + std::to_string(row) + ".dds";
+            if (!parts.add(kLevelArchive, level + name, grass))
+                return false;
+        }
+    return true;
+}
+
+// A round brush of the side: full strength at the centre, falling to 0 at the rim (and 0 outside it).
+std::vector<std::uint16_t> roundBrush(int side, int top) {
+    const float r = side / 2.0f;
+    return heightSamples(side, [side, top, r](int x, int z) {
+        const float dx = x + 0.5f - r, dz = z + 0.5f - r;
+        const float d = std::sqrt(dx * dx + dz * dz) / r;
+        return d >= 1.0f ? 0 : int(float(top) * (1.0f - d));
+    });
+}
+
+// The editor's default brush "level/brush8" (8-bit: high bytes, and low bytes in "_d.raw") and the numbered
+// ones it counts, "brush1" to "brush3", 16-bit but the second.
+bool addBrushes(DemoParts& parts) {
+    const std::vector<std::uint16_t> eight = roundBrush(8, 60000);
+    const std::vector<std::uint16_t> second = roundBrush(16, 40000);
+    return parts.addFile("Mods/TARVOS/level/brush8.raw", heightFile8(eight)) &&
+           parts.addFile("Mods/TARVOS/level/brush8_d.raw", heightFile8(eight, true)) &&
+           parts.addFile("Mods/TARVOS/brush1.raw", heightFile16(roundBrush(4, 65535))) &&
+           parts.addFile("Mods/TARVOS/brush2.raw", heightFile8(second)) &&
+           parts.addFile("Mods/TARVOS/brush2_d.raw", heightFile8(second, true)) &&
+           parts.addFile("Mods/TARVOS/brush3.raw", heightFile16(roundBrush(32, 65535)));
+}
+
 }  // namespace
 
 bool DemoParts::addLevel() {
@@ -86,7 +145,8 @@ bool DemoParts::addLevel() {
            // The ground of every cell without a texture of its own (grass), and the detail over it.
            add(kLevelArchive, level + "Textures/terrainDefault.tga", unevenTexture(40, 110, 70, 6)) &&
            add(kLevelArchive, level + "Textures/terrainDetail.tga", unevenTexture(200, 200, 200, 8)) &&
-           addFile("Mods/TARVOS/lexiconAll.dat", modLexicon(std::move(modTexts)));
+           addPatchTextures(*this, level) &&
+           addFile("Mods/TARVOS/lexiconAll.dat", modLexicon(std::move(modTexts))) && addBrushes(*this);
 }
 
 }  // namespace quor::tal2::tool

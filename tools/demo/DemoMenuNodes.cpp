@@ -31,6 +31,11 @@ Action* actionsOf(System& system, const Press& press) {
     auto* call = new CallFunctionAction();
     call->function = press.sound;
     list->actions().appendObject(system, call);
+    if (press.interfacePath) {
+        auto* move = new SetPathAction(press.interfacePath, press.push);
+        move->inTime = move->outTime = kDemoPageTime;
+        list->actions().appendObject(system, move);
+    }
     if (press.path) {
         SetPathAction* move = press.push ? static_cast<SetPathAction*>(new PushPathAction())
                                          : static_cast<SetPathAction*>(new PopPathAction());

@@ -8,6 +8,7 @@ class CullEventActionNode;
 class Function;
 class NameNode;
 class Node;
+class PathNode;
 class StackPathNode;
 class System;
 }  // namespace quor::vyne
@@ -20,11 +21,13 @@ struct Row {
     bool tabstop;
 };
 
-// What a button does: its function, then the move between pages (a push of the page, or a pop without one).
+// What a button does: its function, then the move between pages (a push of the page, or a pop without one; with
+// an interface path, that path node is set to the page instead).
 struct Press {
     vyne::Function* sound;
     vyne::StackPathNode* path = nullptr;
     vyne::NameNode* push = nullptr;
+    vyne::PathNode* interfacePath = nullptr;
 };
 
 // The rows from the top left (left, top), step units apart (80 by default), each 300 x 50.

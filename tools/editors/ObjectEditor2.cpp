@@ -210,6 +210,8 @@ void ObjectEditor2Base::drawSelectionList(fx::IFont& font, rend::IRenderView* vi
     mClickableAreas.clear();
     float y = kListTop;
     bool first = true;
+    // The list's lines in one draw: many selected objects would cost a draw call each.
+    font.beginBatch();
     for (world::IObject* object : mSelection) {
         const bool hovered = mHoveredObject == object;
         font.setColor(rend::Color32::fromArgb(hovered ? kListHoverColour : kListLineColour));
@@ -218,6 +220,7 @@ void ObjectEditor2Base::drawSelectionList(fx::IFont& font, rend::IRenderView* vi
         first = false;
         y += kLineStep;
     }
+    font.endBatch();
 }
 
 void ObjectEditor2Base::renderSpawnPointInfo(fx::IFont* font) {

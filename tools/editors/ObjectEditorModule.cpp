@@ -1,12 +1,13 @@
 // The object editor's module: the editor's class, the console object ObjectEditor (objectEditor, acting on
 // the editor the tool handler or the editor itself last named), and the game's tool handler, which its parts
-// own and put in the tools' slot while the module runs.
+// own and put in the tools' slot while the module runs, as they do the classic object editor.
 #include "core/ConsoleBinding.h"
 #include "core/ModuleBase.h"
 #include "core/VectorConsole.h"
 #include "tools/api/IToolHandler.h"
 #include "tools/api/ToolModules.h"
 #include "tools/editors/ModifierText.h"
+#include "tools/editors/ObjectEditor.h"
 #include "tools/editors/ObjectEditor2.h"
 #include "tools/editors/ToolHandler.h"
 
@@ -111,16 +112,20 @@ public:
             tool->release();
         if (toolHandler == &mHandler)
             toolHandler = nullptr;
+        if (objectEditor == getObjectEditor())
+            objectEditor = nullptr;
     }
 
     static void classes(std::vector<ClassRegInfo>& classes) {
         classes.emplace_back(CID_ObjectEditor2, "quor.tal2.tool.ObjectEditor", standardFactory<ObjectEditor2>);
     }
     static const ConsoleObjectList& commands() { return objectEditor2Commands().objects(); }
-    // A handler put in the slot before the start (a test's) stays there.
+    // A handler or classic editor put in the slot before the start (a test's) stays there.
     bool init() {
         if (!toolHandler)
             toolHandler = &mHandler;
+        if (!objectEditor)
+            objectEditor = getObjectEditor();
         return true;
     }
 

@@ -5,11 +5,13 @@
 #include "geom/api/IStandardMeshTemplate.h"
 #include "platform/mac/D3D8Constants.h"
 #include "platform/mac/D3D8Types.h"
+#include "rend/api/Color32.h"
 #include "rend/api/IRenderStates.h"
 #include "rend/api/IRenderer.h"
 #include "rend/math/Frustum.h"
 #include "tools/editors/RayTracer.h"
 #include "world/api/ILodObject.h"
+#include "world/api/ICompositeObject.h"
 #include "world/api/IObjectTemplate.h"
 
 #include <cmath>

@@ -20,6 +20,7 @@
 #include "game/ai/api/IAIStrategicObjectManager.h"
 #include "game/ai/api/IAITimer.h"
 #include "game/ai/api/IBotManager.h"
+#include "game/ai/api/IRoadCellMap.h"
 #include "game/ai/api/AIPlanTypes.h"
 #include "game/ai/api/ISAI.h"
 
@@ -66,6 +67,7 @@ IAIPathfinding* (*createAIPathfinding)() = nullptr;
 IAIDebugRenderer* (*createAIDebugRenderer)() = nullptr;
 IBotManager* (*createBotManager)() = nullptr;
 IAIEnvironment* (*createAIEnvironment)() = nullptr;
+std::unique_ptr<IRoadCellMap> (*createRoadCellMap)(const std::string&, int, int, int, int, int) = nullptr;
 IAIRadio* (*createAIRadio)() = nullptr;
 void (*initAIRenderUtil)() = nullptr;
 void (*initAIMeshRendering)(IAIPathfinding*) = nullptr;

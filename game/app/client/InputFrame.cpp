@@ -10,9 +10,12 @@
 #include "game/app/SetupMode.h"
 #include "game/app/SetupRenderSettings.h"
 #include "game/app/client/InputKeys.h"
+#include "tools/api/ITerrainEditor.h"
 #include "tools/api/IToolHandler.h"
+#include "world/api/ICameraObject.h"
 #include "world/api/IObject.h"
 #include "world/api/IObjectManager.h"
+#include "world/api/IPlayer.h"
 
 namespace quor::gw {
 
@@ -23,6 +26,20 @@ namespace {
 void readGameSample(ThreadedInput& input, io::GameInput& sample) {
     if (!input.getNewSample(sample))
         debugError() << "Failed to get gameInput";
+}
+
+// An editor that never had a camera (all of its matrix zero) takes the world camera over on its next update. Switched
+// on before a frame was drawn (by a start-up script), that camera has no view yet: it gets the player's first.
+void placeWorldCameraForANewEditor(world::IPlayer* player) {
+    const Mat4 editorCamera = tool::terrainEditor->getCameraMatrix();
+    for (int i = 0; i < 16; ++i)
+        if (editorCamera(i) != 0.0f)
+            return;
+    world::ICameraObject* camera = player ? player->getCamera() : nullptr;
+    world::IObject* worldCamera = world::objectManager ? world::objectManager->getCamera() : nullptr;
+    Mat4 view;
+    if (camera && worldCamera && camera->getTransformation(0.0f, view))
+        worldCamera->setAbsoluteTransformation(view);
 }
 
 void readPlayerSample(ThreadedInput& input, io::PlayerInput& sample, int playerIndex) {
@@ -76,6 +93,8 @@ void InputProcessing::terrainEditorInputs() {
     const std::vector<int>& players = mPlayers.get();
     io::GameInput gameInput;
     io::PlayerInput playerInput;
+    if (!players.empty() && game)
+        placeWorldCameraForANewEditor(game->getPlayer(players.front()));
     for (int tick = 0; tick < mTicksDue; ++tick) {
         if (!players.empty()) {
             readPlayerSample(*mThreadedInput, playerInput, 0);

@@ -1,9 +1,18 @@
-#include "game/menu/MenuClientCommands.h"
-
+// The game's menu module commands, in registration order around the level-information commands.
+#include "game/menu/FilterCommands.h"
+#include "game/menu/LevelCommands.h"
+#include "game/menu/MenuModuleCommands.h"
 #include "game/menu/client/CrossHairCommands.h"
 
 namespace quor::gw::menu {
 
-std::vector<const quor::tal2::console::ConsoleTable*> menuClientCommandTables() { return {&crossHairCommands()}; }
+const tal2::ConsoleObjectList& menuModuleCommands() {
+    static const tal2::ConsoleObjectList list = tal2::console::joinedObjects({
+        &crossHairCommands(),
+        &levelInformationCommands(),
+        &filterCommands(),
+    });
+    return list;
+}
 
 }  // namespace quor::gw::menu

@@ -1,10 +1,11 @@
 #pragma once
-// The eight front-end pages the menu manager owns beside the options pages (the loading screen and the
-// custom-game page have headers of their own), and the multiplayer lobby, as the manager and the root menu
-// meet them. Each follows the menu object protocol with its family's operations (the server information
-// page's done, the browsers' update). The operations the root menu and the front end ask of them have
-// neutral bodies here: the pages give them as they come.
+// The eight front-end pages the menu manager owns beside the options pages (the loading screen, the custom-game
+// page and the filter page have headers of their own), and the multiplayer lobby, as the manager and the root
+// menu meet them. Each follows the menu object protocol with its family's operations (the server information
+// page's done, the browsers' update). The operations the root menu and the front end ask of them have neutral
+// bodies here: the pages give them as they come.
 #include "game/menu/frontend/CustomGameMenu.h"
+#include "game/menu/frontend/Filter.h"
 #include "game/menu/frontend/GwLoadMenu.h"
 #include "game/menu/widgets/IMenuObject.h"
 #include "menu/api/IMenuManager.h"
@@ -50,6 +51,10 @@ public:
     virtual void continueInternetJoin() {}
     // A load starts: the join and add-server disconnect confirmations close.
     virtual void hideDisconnectConfirms() {}
+    // After the filter page applied the panel: the favourites or the full list as the flag says, or the
+    // server list asked for again.
+    virtual void switchFavorites(bool) {}
+    virtual void reGetAllServers() {}
 
 protected:
     ServerInfo& mServerInfo;
@@ -88,8 +93,6 @@ public:
     // A load starts: the skirmish and campaign disconnect confirmations close.
     virtual void hideDisconnectConfirms() {}
 };
-
-class Filter : public MenuPage {};
 
 // The multiplayer lobby: the matchmaking layer's pass once a frame.
 class MultiplayerLobby {

@@ -44,7 +44,8 @@ MenuManager::MenuManager(const PageMakers& makers) {
     mLan = make<LanMenu>(makers.lan, *mServerInfo);
     mSinglePlayer = make<SingleplayerMenu>(makers.singlePlayer);
     mCustomGame = make<CustomGameMenu>(makers.customGame);
-    mFilter = make<Filter>(makers.filter);
+    mFilter = makers.filter ? makers.filter()
+                            : std::make_unique<Filter>(Filter::Neighbours{mInternet.get(), [this] { return getProfile(); }});
     mLoadMenu = make<GwLoadMenu>(makers.loadMenu);
     menuPages = &mAnswers;
     clipboard = &mClipboard;

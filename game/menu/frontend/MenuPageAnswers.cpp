@@ -50,6 +50,11 @@ std::wstring MenuPageAnswers::getKeyStringFromIndex(int index) {
     return controls ? controls->getKeyStringFromIndex(index) : std::wstring();
 }
 
+std::wstring MenuPageAnswers::getToggleCameraKey() {
+    IControlsPage* controls = mManager.getControls();
+    return controls ? controls->getToggleCameraKey() : std::wstring();
+}
+
 bool MenuPageAnswers::getToolTip() {
     IGeneralOptionsPage* general = mManager.getGeneralOptions();
     return general && general->getToolTip();
@@ -64,6 +69,13 @@ void MenuPageAnswers::saveGeneralOptionsFromCode() {
     if (IGeneralOptionsPage* general = mManager.getGeneralOptions())
         general->saveGeneralOptionsFromCode();
 }
+
+void MenuPageAnswers::releaseFilterFocus() {
+    if (Filter* filter = mManager.getFilter())
+        filter->releaseFocus();
+}
+
+IFilterPage* MenuPageAnswers::getFilterPage() { return mManager.getFilter(); }
 
 int MenuPageAnswers::getVideoOptionsCount() {
     IVideoOptionsPage* video = mManager.getVideoOptionsPage();

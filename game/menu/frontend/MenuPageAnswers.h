@@ -24,6 +24,9 @@ public:
     void saveGeneralOptionsFromCode() override;
     int getVideoOptionsCount() override;
     std::wstring getKeyStringFromIndex(int index) override;
+    std::wstring getToggleCameraKey() override;
+    void releaseFilterFocus() override;
+    IFilterPage* getFilterPage() override;
     // The loading screen's and the custom-game page's.
     void failedToJoin() override;
     void setLoadMenuValue(const std::string& name, int value) override;

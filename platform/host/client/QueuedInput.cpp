@@ -4,6 +4,35 @@
 
 namespace tarvos::host {
 
+namespace {
+
+// What the queued events told the event source so far: SDL's own pointer state knows nothing of them.
+struct QueuedPointer {
+    int x = 0;
+    int y = 0;
+    Uint32 buttons = 0;
+};
+QueuedPointer gPointer;
+// The shift keys the script holds down: a letter typed meanwhile is a capital.
+unsigned int gShiftsHeld = 0;
+
+void queueButton(Uint8 button, bool down) {
+    SDL_Event event{};
+    event.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+    event.button.button = button;
+    event.button.state = down ? SDL_PRESSED : SDL_RELEASED;
+    event.button.clicks = 1;
+    event.button.x = gPointer.x;
+    event.button.y = gPointer.y;
+    if (down)
+        gPointer.buttons |= SDL_BUTTON(button);
+    else
+        gPointer.buttons &= ~SDL_BUTTON(button);
+    SDL_PushEvent(&event);
+}
+
+}  // namespace
+
 bool isKeyName(const std::string& name) { return SDL_GetScancodeFromName(name.c_str()) != SDL_SCANCODE_UNKNOWN; }
 
 bool queueKey(const std::string& name, bool down) {
@@ -16,23 +45,36 @@ bool queueKey(const std::string& name, bool down) {
     event.key.keysym.scancode = scancode;
     event.key.keysym.sym = SDL_GetKeyFromScancode(scancode);
     SDL_PushEvent(&event);
-    // A letter, digit or space types itself (lower case, no modifier is held).
+    if (scancode == SDL_SCANCODE_LSHIFT || scancode == SDL_SCANCODE_RSHIFT) {
+        const unsigned int bit = scancode == SDL_SCANCODE_LSHIFT ? 1u : 2u;
+        gShiftsHeld = down ? gShiftsHeld | bit : gShiftsHeld & ~bit;
+    }
+    // A letter, digit or space types itself; a letter in capitals while a shift key is held.
     const SDL_Keycode symbol = event.key.keysym.sym;
     if (down && symbol >= SDLK_SPACE && symbol < 0x7F) {
         SDL_Event typed{};
         typed.type = SDL_TEXTINPUT;
-        typed.text.text[0] = static_cast<char>(symbol);
+        const bool capital = gShiftsHeld != 0 && symbol >= SDLK_a && symbol <= SDLK_z;
+        typed.text.text[0] = static_cast<char>(capital ? symbol - SDLK_a + 'A' : symbol);
         SDL_PushEvent(&typed);
     }
     return true;
 }
 
-void queueLeftButton(bool down) {
+void queueLeftButton(bool down) { queueButton(SDL_BUTTON_LEFT, down); }
+
+void queueRightButton(bool down) { queueButton(SDL_BUTTON_RIGHT, down); }
+
+void queueMouseMotion(int x, int y) {
     SDL_Event event{};
-    event.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
-    event.button.button = SDL_BUTTON_LEFT;
-    event.button.state = down ? SDL_PRESSED : SDL_RELEASED;
-    event.button.clicks = 1;
+    event.type = SDL_MOUSEMOTION;
+    event.motion.state = gPointer.buttons;
+    event.motion.x = x;
+    event.motion.y = y;
+    event.motion.xrel = x - gPointer.x;
+    event.motion.yrel = y - gPointer.y;
+    gPointer.x = x;
+    gPointer.y = y;
     SDL_PushEvent(&event);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// Input a program makes itself, for scripted runs: key strokes and left-button clicks queued as the window
-// system's events (the event source takes them as it takes the user's), and a virtual pad that the
+// Input a program makes itself, for scripted runs: key strokes, pointer motions and left- and right-button
+// clicks queued as the window system's events (the event source takes them as it takes the user's), and a virtual pad that the
 // joysticks list like a plugged one.
 #include <cstdint>
 #include <memory>
@@ -9,10 +9,15 @@
 namespace tarvos::host {
 
 // A key by the window system's key name ("Down", "Return", "Backspace", "H"); false for an unknown name. A
-// key-down of a key that types a character queues its text too.
+// key-down of a key that types a character queues its text too (a letter in capitals while a shift key is held).
 bool queueKey(const std::string& name, bool down);
 bool isKeyName(const std::string& name);
+// The buttons at the pointer's last queued pixel.
 void queueLeftButton(bool down);
+void queueRightButton(bool down);
+// The pointer to a pixel of the window (from its top left): a motion by the distance from the last queued
+// pixel (the top left before the first), dragging when a queued button is held.
+void queueMouseMotion(int x, int y);
 
 // What a virtual pad has, and the ids the joysticks list it by.
 struct VirtualPadModel {

@@ -125,6 +125,44 @@ TEST_F(FontTest, ALongTextIsDrawnInPartsOfTheBlocksSize) {
     EXPECT_EQ(block().word(0, 0), 5.0f + 1024.0f * 9.0f);
 }
 
+// A batch's lines follow each other in the block, in their own colours, and reach the screen in one draw at its
+// end; a batch that would overflow the block draws what it holds first.
+TEST_F(FontTest, ABatchDrawsItsLinesInOneCallAtItsEnd) {
+    SmartPtr<Font> font = loaded(fontFile(header(), {"A 0 0 7"}));
+    const int locks = block().locks;
+    font->beginBatch();
+    font->draw(5.0f, 0.0f, "AA");
+    font->setColor(Color32(1, 2, 3, 4));
+    font->draw(5.0f, 20.0f, "A A");
+    EXPECT_TRUE(renderer->draws.empty()) << "drawn before the batch's end";
+    font->endBatch();
+    ASSERT_EQ(renderer->draws.size(), 1u);
+    EXPECT_EQ(renderer->draws[0].call, "drawBlock 4 0 8");
+    // A lock of the shared dynamic block hands out a fresh range: the batch takes one.
+    EXPECT_EQ(block().locks, locks + 1);
+    EXPECT_EQ(block().word(12, 0), 5.0f) << "the second line's first quad follows the first line's";
+    EXPECT_EQ(block().word(12, 1), 20.0f);
+    EXPECT_EQ(block().word(18, 0), 5.0f + 9.0f + 4.0f);
+    EXPECT_EQ(colourBytes(12), (std::vector<int>{1, 2, 3, 4}));
+    EXPECT_NE(colourBytes(0), (std::vector<int>{1, 2, 3, 4}));
+
+    // After the batch each line draws at once again.
+    font->draw(0.0f, 0.0f, "A");
+    EXPECT_EQ(renderer->draws.size(), 2u);
+    renderer->draws.clear();
+    font->beginBatch();
+    font->draw(0.0f, 0.0f, std::string(1000, 'A'));
+    font->draw(0.0f, 20.0f, std::string(30, 'A'));
+    ASSERT_EQ(renderer->draws.size(), 1u) << "the full block is drawn before the line that does not fit";
+    EXPECT_EQ(renderer->draws[0].call, "drawBlock 4 0 2000");
+    font->endBatch();
+    ASSERT_EQ(renderer->draws.size(), 2u);
+    EXPECT_EQ(renderer->draws[1].call, "drawBlock 4 0 60");
+    EXPECT_EQ(block().word(0, 1), 20.0f);
+    font->endBatch();
+    EXPECT_EQ(renderer->draws.size(), 2u) << "an empty batch draws nothing";
+}
+
 TEST_F(FontTest, ARefusedLockDrawsNothing) {
     SmartPtr<Font> font = loaded(fontFile(header(), {"A 0 0 7"}));
     block().refuseLock = true;

@@ -1,5 +1,5 @@
-// The menu module's commands: the game program's crosshair rows before the level-information rows, the server
-// program's level rows alone, and arguments that do not read whole refused.
+// The menu module's commands: the game program's crosshair rows before the level-information rows (its other
+// groups after them), the server program's level rows alone, and arguments that do not read whole refused.
 #include "core/IModule.h"
 #include "core/SmartPtr.h"
 #include "game/api/GameModules.h"
@@ -36,9 +36,12 @@ TEST(MenuModuleRows, TheGameListsTheCrosshairRowsBeforeTheLevelRowsAndTheServerT
         EXPECT_EQ(registry[i]->getAccess(), 2u) << names.back();
     }
     EXPECT_TRUE(module->close());
-    std::vector<std::string> expected =
-        kServerBuild ? std::vector<std::string>{} : std::vector<std::string>{"crossHairRadius", "crossHairSize"};
+    std::vector<std::string> expected = kServerBuild ? std::vector<std::string>{}
+                                                     : std::vector<std::string>{"crossHairRadius", "crossHairSize"};
     expected.insert(expected.end(), kLevelRows.begin(), kLevelRows.end());
+    // The game's other groups follow the level rows; the server has none.
+    if (!kServerBuild && names.size() > expected.size())
+        names.resize(expected.size());
     EXPECT_EQ(names, expected);
     EXPECT_EQ(registry.size(), before) << "closing takes them out again";
 }

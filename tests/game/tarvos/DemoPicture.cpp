@@ -39,11 +39,19 @@ std::optional<Picture> readPicture(const std::filesystem::path& path) {
     ScopedSlot<rend::ITextureManager*> managerSlot{rend::textureManager, manager.get()};
     SmartPtr<rend::TextureHandlerTarga> reader(new rend::TextureHandlerTarga());
     SmartPtr<rend::MemTexture2D> texture(new rend::MemTexture2D());
-    if (!texture->create(header.width, header.height, 1, rend::TF_ARGB_8888) || !reader->load(file, texture.get()))
+    // A colour-mapped picture (a lightmap) is read through its palette: red, green and blue texels.
+    const bool mapped = header.imageType == 1;
+    if (!texture->create(header.width, header.height, 1, mapped ? rend::TF_RGB_888 : rend::TF_ARGB_8888) ||
+        !reader->load(file, texture.get()))
         return std::nullopt;
     Picture picture{header.width, header.height, {}};
     const unsigned char* texels = texture->getData();
     for (std::size_t i = 0; i < std::size_t(header.width) * header.height; ++i) {
+        if (mapped) {
+            const unsigned char* texel = texels + i * 3;
+            picture.pixels.emplace_back(texel[0], texel[1], texel[2], 255);
+            continue;
+        }
         const std::uint32_t argb = rend::texels::load32(texels + i * 4);
         picture.pixels.push_back(Color32::fromArgb(argb));
     }

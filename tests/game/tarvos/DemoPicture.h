@@ -30,7 +30,7 @@ inline constexpr unsigned int kGroundRows[2] = {58, 75};
 // run to run, so they are left out of the comparison (the game's picture case probes the fire's blocks).
 inline constexpr unsigned int kSmokeColumns[2] = {30, 46};
 
-// A TGA file read by the texture files' own reader; none when it does not read.
+// A TGA file (true colour or colour-mapped) read by the texture files' own reader; none when it does not read.
 std::optional<Picture> readPicture(const std::filesystem::path& path);
 // The picture at 100 x 75 (an 800 x 600 one in blocks of 8 x 8): each channel's median over the block, so that a
 // stray line a pixel wide leaves the block's colour alone.

@@ -2,10 +2,7 @@
 // options, its render start-up, the demo level it shows, compared with the checked-in picture, and the level's
 // placed sound, heard through SDL's disk audio driver.
 #include "rend/api/Color32.h"
-#include "tests/game/tarvos/DemoPicture.h"
-#include "tests/support/ChildProcess.h"
-#include "tests/support/DemoRootCopy.h"
-#include "tests/support/TempDir.h"
+#include "tests/game/tarvos/GameDemoFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -45,127 +42,6 @@ constexpr unsigned int kLitGroundBlock = 17;
 constexpr unsigned int kSunBlock[2] = {80, 10};
 // What the demo clears the screen to: its haze (the fog colour Startup.con sets).
 const Color32 kClearColour(198, 214, 229, 255);
-
-// The lines of a sanitizer's report.
-std::vector<std::string> sanitizerLines(const std::string& output) {
-    std::vector<std::string> found;
-    for (const std::string& line : linesOf(output))
-        if (line.find("Sanitizer") != std::string::npos || line.find("runtime error") != std::string::npos)
-            found.push_back(line);
-    return found;
-}
-
-// A clean run writes nothing at all: an error record reaches the output as the game's name, ": " and its text.
-std::vector<std::string> outputLines(const std::string& output) {
-    std::vector<std::string> found;
-    for (const std::string& line : linesOf(output))
-        if (!line.empty())
-            found.push_back(line);
-    return found;
-}
-
-// Rewrites the one place of a text in a packed archive of the copy with another of the same length: the demo's
-// archives store their files unpacked, so a line of a level or object script changes in place.
-void rewriteInArchive(const std::filesystem::path& archive, const std::string& from, const std::string& to) {
-    ASSERT_EQ(from.size(), to.size());
-    std::string bytes = readFile(archive);
-    const std::size_t at = bytes.find(from);
-    ASSERT_NE(at, std::string::npos) << from << " in " << archive;
-    ASSERT_EQ(bytes.find(from, at + 1), std::string::npos) << from << " twice in " << archive;
-    bytes.replace(at, from.size(), to);
-    std::ofstream(archive, std::ios::binary | std::ios::trunc) << bytes;
-}
-
-// The root mean square of the 16-bit samples SDL's disk driver wrote.
-double loudnessOf(const std::filesystem::path& raw) {
-    const std::string bytes = readFile(raw);
-    double sum = 0.0;
-    const std::size_t samples = bytes.size() / 2;
-    for (std::size_t i = 0; i < samples; ++i) {
-        const auto value = static_cast<std::int16_t>(
-            std::uint16_t(std::uint8_t(bytes[2 * i])) | std::uint16_t(std::uint8_t(bytes[2 * i + 1])) << 8);
-        sum += double(value) * value;
-    }
-    return samples ? std::sqrt(sum / double(samples)) : 0.0;
-}
-
-// The output without what SDL's disk driver says of itself.
-std::vector<std::string> outputLinesBesideTheDiskDriver(const std::vector<std::string>& lines) {
-    std::vector<std::string> kept;
-    for (const std::string& line : lines)
-        if (line.rfind("CRITICAL: ", 0) != 0)
-            kept.push_back(line);
-    return kept;
-}
-
-class GameDemo : public ::testing::Test {
-protected:
-    GameDemo() {
-        std::filesystem::copy(TARVOS_DEMO_DATA, root(), std::filesystem::copy_options::recursive);
-        std::filesystem::create_directories(work.path() / "documents");
-    }
-    std::filesystem::path prefs() const { return work.path() / "preferences"; }
-    std::filesystem::path root() const { return work.path() / "Data"; }
-    std::filesystem::path shot() const { return work.path() / "shot.tga"; }
-
-    // The game's status, -1 when it did not end in time.
-    int runGame(std::vector<std::string> options, const std::map<std::string, std::string>& more = {},
-        const std::string& folder = {}) {
-        std::vector<std::string> arguments{"--data", root().string()};
-        arguments.insert(arguments.end(), options.begin(), options.end());
-        std::map<std::string, std::string> environment{{"TARVOS_HEADLESS", "1"}, {"SDL_AUDIODRIVER", "dummy"},
-            {"TARVOS_DOCUMENTS_DIR", (work.path() / "documents").string()}, {"TARVOS_DATA_DIR", ""},
-            {"TARVOS_LAUNCH_CMDLINE", ""}, {"TARVOS_DESKTOP_DIR", (work.path() / "Desktop").string()},
-            {"TARVOS_PREFS_FILE", prefs().string()}};
-        for (const auto& [name, value] : more)
-            environment[name] = value;
-        ChildProcess game =
-            ChildProcess::withOutputTo(output().string(), TARVOS_GAME_PROGRAM, arguments, environment, {}, folder);
-        EXPECT_TRUE(game.started());
-        return game.wait(std::chrono::seconds(120));
-    }
-    std::filesystem::path output() const { return work.path() / "output.txt"; }
-    // The engine's screenshots: numbered pictures on the Desktop.
-    std::filesystem::path picture(int number) const {
-        return work.path() / "Desktop" / ("Tarvos Picture " + std::to_string(number) + ".tga");
-    }
-    // The game in a terminal of its own, asked for the display preferences; the dialog is up when it returns.
-    ChildProcess gameWithDialog() {
-        ChildProcess game = ChildProcess::inTerminal(TARVOS_GAME_PROGRAM,
-            {"--data", root().string(), "--display-prefs", "--frames", "5"},
-            {{"TARVOS_HEADLESS", "1"}, {"SDL_AUDIODRIVER", "dummy"}, {"TERM", "xterm"}, {"TARVOS_DATA_DIR", ""},
-                {"TARVOS_LAUNCH_CMDLINE", ""}, {"TARVOS_PREFS_FILE", prefs().string()},
-                {"TARVOS_DOCUMENTS_DIR", (work.path() / "documents").string()}});
-        EXPECT_TRUE(game.started());
-        EXPECT_TRUE(game.readUntilText("Start")) << game.output();
-        return game;
-    }
-    // A user at the game's window, who presses and releases the key (SDL's name) when one is given, then closes
-    // the window. The window system's events come from a library preloaded ahead of the sanitizers' runtime,
-    // which then lets it be.
-    static std::map<std::string, std::string> userAtTheWindow(const std::string& key = {}) {
-        const char* sanitizer = std::getenv("ASAN_OPTIONS");
-        std::map<std::string, std::string> environment{{"LD_PRELOAD", TARVOS_WINDOW_CLOSE_SHIM},
-            {"ASAN_OPTIONS", std::string(sanitizer ? sanitizer : "") + ":verify_asan_link_order=0"}};
-        if (!key.empty())
-            environment["TARVOS_SHIM_KEY"] = key;
-        return environment;
-    }
-
-    // The level's and the objects' archives in the copy.
-    std::filesystem::path levelArchive() const { return root() / "Mods/TARVOS/Archives/Tarvos/Levels/demo.tpa"; }
-    std::filesystem::path objectsArchive() const { return root() / "Mods/TARVOS/Archives/objects.tpa"; }
-    // What the game played in a run of the frames, through SDL's disk driver; -1 when it did not end cleanly.
-    double loudnessOfARun(const std::string& name) {
-        const std::filesystem::path raw = work.path() / (name + ".raw");
-        if (runGame({"--no-menus", "--frames", "150"},
-                {{"SDL_AUDIODRIVER", "disk"}, {"SDL_DISKAUDIOFILE", raw.string()}}) != 0)
-            return -1.0;
-        return loudnessOf(raw);
-    }
-
-    TempDir work;
-};
 
 TEST_F(GameDemo, TenFramesStartTheRendererAndEndCleanly) {
     EXPECT_EQ(runGame({"--frames", "10"}), 0) << readFile(output());
@@ -254,7 +130,13 @@ TEST_F(GameDemo, TheDeveloperOptionsRefuseWhatTheyCannotUse) {
         {{"--frames", "5x"}, "tarvos: --frames takes a whole number of frames from 1"},
         {{"--frames", "3", "--screenshot"}, "tarvos: --screenshot needs a file name"},
         {{"--screenshot", "shot.tga"}, "tarvos: --screenshot needs --frames: the picture is the last frame's"},
+        {{"--events"}, "tarvos: --events needs a file name"},
+        {{"--events", "none.txt"}, "tarvos: --events: cannot read none.txt below the data folder"},
+        {{"--events", "../outside.txt"}, "tarvos: --events: cannot read ../outside.txt below the data folder"},
+        {{"--frames", "5", "--events", "events.txt"}, "tarvos: events.txt:2: unknown event \"jump\""},
     };
+    std::ofstream(root() / "events.txt") << "1 key-down Space\n2 jump\n";
+    std::ofstream(work.path() / "outside.txt") << "1 key-down Space\n";
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::PrintToString(c.options));
         EXPECT_EQ(runGame(c.options), 1);
@@ -371,27 +253,6 @@ TEST_F(GameDemo, TheGameComesUpOnTheMainMenu) {
     const Color32& backdrop = full->at(740, 300);
     EXPECT_TRUE(near(backdrop, Color32(26, 38, 89, 255), 3))
         << int(backdrop.red) << ", " << int(backdrop.green) << ", " << int(backdrop.blue);
-}
-
-TEST_F(GameDemo, TheObjectEditorSwitchedOnByAScriptDrawsItsPointerOverTheLevel) {
-    // The default settings' script runs once the tools are registered; the editor starts in camera mode, its
-    // pointer's cross in the middle of the screen.
-    std::ofstream(root() / "Mods/TARVOS/Settings/Default.con", std::ios::app)
-        << "\nToolHandler.setToolActive ObjectEditor 1\n";
-    ASSERT_EQ(runGame({"--no-menus", "--frames", "30", "--screenshot", shot().string()}), 0) << readFile(output());
-    EXPECT_EQ(outputLines(readFile(output())), std::vector<std::string>{});
-    const std::optional<Picture> full = readPicture(shot());
-    ASSERT_TRUE(full);
-    // The cross's vertical arm, green in the middle columns above and below where the arms cross. The
-    // horizontal arm lies exactly between the two middle rows, where the rasteriser may leave it out.
-    unsigned int above = 0, below = 0;
-    for (unsigned int x = 398; x <= 401; ++x)
-        for (unsigned int along = 5; along < 35; ++along) {
-            above += near(full->at(x, 300 - along), Color32(0, 255, 0, 255), 2) ? 1 : 0;
-            below += near(full->at(x, 300 + along), Color32(0, 255, 0, 255), 2) ? 1 : 0;
-        }
-    EXPECT_GE(above, 25u) << "the pointer's green cross";
-    EXPECT_GE(below, 25u) << "the pointer's green cross";
 }
 
 // The hum placed on the way to the crossing, 43 m before the camera the level is shown from, plays through the

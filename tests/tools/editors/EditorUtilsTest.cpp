@@ -11,6 +11,7 @@
 #include "tests/support/RunningEngine.h"
 #include "world/api/ICompositeObject.h"
 #include "world/api/IObjectTemplateManager.h"
+#include "world/template/SimpleObjectTemplate.h"
 
 #include <gtest/gtest.h>
 

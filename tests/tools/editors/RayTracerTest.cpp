@@ -1,9 +1,11 @@
 // The ray tracer over the modifier world: its settings and lights, the choice of blocks, the lit values of
 // samples when no light shadows, the lamps, and its console object (the module's commands, the singleton).
+#include "tests/fakes/FakeEngineHosts.h"
 #include "tests/fakes/FakeLightSampling.h"
 #include "tests/support/DebugCapture.h"
 #include "tests/tools/editors/ModifierWorld.h"
 #include "core/ClassManager.h"
+#include "io/console/InputHandler.h"
 #include "tools/api/ToolModules.h"
 #include "tools/editors/RayTracer.h"
 
@@ -99,6 +101,34 @@ TEST_F(RayTracerLight, TheStartLightmapAndTheNearestBlockChooseWhatIsTraced) {
     EXPECT_EQ(RayTracer::getNearestBlock(Vec3(5, 99, 5), sampling.get()), 1u);
     EXPECT_EQ(RayTracer::getNearestBlock(Vec3(-5, -99, -5), sampling.get()), 0u);
     EXPECT_EQ(RayTracer::getNearestBlock(Vec3(50, 0, 50), sampling.get()), 0u);
+}
+
+// A key typed while the window's messages are handled between two batches ends the trace after the batch that
+// follows; a trace started with keys already waiting runs through.
+TEST_F(RayTracerLight, AKeyTypedDuringTheTraceStopsItAfterTheRunningBatch) {
+    using io::InputHandler;
+    tarvos::test::CallLog log;
+    tarvos::test::FakeEngineHosts hosts{log};
+    int pumps = 0;
+    hosts.onWinMessages = [&pumps] {
+        if (++pumps == 2) {
+            InputHandler::mConsoleBuffer[InputHandler::mTail++] = 'x';
+            ++InputHandler::mNumConsoleKeys;
+        }
+    };
+    plainLight();
+    // Cells of 256 pixels: four samples a batch.
+    tracer->setBlockSize(256);
+    block(std::vector<geom::LightSample>(12, sampleAt(Vec3(0, 0, 0), Vec3(0, 1, 0))));
+    ASSERT_TRUE(tracer->traceObject("traced"));
+    EXPECT_EQ(sampling->updated.size(), 2u) << "the batch after the key runs, then the trace stops";
+    EXPECT_EQ(sampling->ends, 1);
+    // The key stays typed: the next trace counts from it and traces every batch.
+    sampling->updated.clear();
+    sampling->blocks[0].handedOut = 0;
+    ASSERT_TRUE(tracer->traceObject("traced"));
+    EXPECT_EQ(sampling->updated.size(), 3u);
+    InputHandler::mHead = InputHandler::mTail = InputHandler::mNumConsoleKeys = 0;
 }
 
 TEST_F(RayTracerLight, AnObjectWithoutAnActiveSamplingOrAnUnknownNameIsNotTraced) {

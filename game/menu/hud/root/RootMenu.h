@@ -149,7 +149,6 @@ public:
     void loadLevelMusic(const std::string& path) override { mSound.setBackgroundMusic(RootMenuSound::loadMusic(path)); }
     void stopMusic() override { mSound.stopMusic(); }
     bool playMenuInvalid() override { return mSound.playMenuInvalid(); }
-    void showErrorDialog(const std::string& key) override { mFrontEnd.showErrorDialog(key); }
     void showErrorDialogWithExit(const std::string& key) override { mFrontEnd.showErrorDialogWithExit(key); }
     void showInfoDialogYesNo(const std::string& key) override { mFrontEnd.showInfoDialogYesNo(key); }
     void showBigErrorDialog(const std::string& title, const std::string& text) override {
@@ -171,6 +170,7 @@ public:
     float getKeyDelay() override { return 0.0f; }
     void playMusic(int music) override { mSound.playMusic(static_cast<MenuMusic>(music)); }
     void hideAllDialog() override { mFrontEnd.hideAllDialog(); }
+    void showErrorDialog(const std::string& key) override { mFrontEnd.showErrorDialog(key); }
     void updateMainMenu(float frameTime, float samples) override { mFrontEnd.updateMainMenu(frameTime, samples); }
     bool handleChatInput(tal2::io::GameInput& input, int ignored) override {
         return mChat.handleChatInput(input, ignored);

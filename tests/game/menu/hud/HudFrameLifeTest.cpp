@@ -1,5 +1,6 @@
 // The HUD's frame through the player's life: death and spawning, the death camera, the spawn tool tips and the
 // queue, a vehicle's kind and an artillery piece's direction bar.
+#include "game/menu/hud/CrossHair.h"
 #include "tests/game/menu/hud/HudFrameFixture.h"
 
 namespace quor::vyne::test {

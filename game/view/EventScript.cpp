@@ -1,4 +1,4 @@
-#include "game/menu-demo/EventScript.h"
+#include "game/view/EventScript.h"
 
 #include "platform/mac/client/ScriptedInput.h"
 
@@ -6,7 +6,7 @@
 #include <charconv>
 #include <sstream>
 
-namespace quor::gw::menudemo {
+namespace quor::gw {
 
 namespace {
 
@@ -16,8 +16,10 @@ struct KindName {
 };
 
 constexpr KindName kKinds[] = {{"key-down", ScriptedEvent::KeyDown}, {"key-up", ScriptedEvent::KeyUp},
-    {"mouse-down", ScriptedEvent::MouseDown}, {"mouse-up", ScriptedEvent::MouseUp}, {"hat", ScriptedEvent::Hat},
-    {"pad-down", ScriptedEvent::PadDown}, {"pad-up", ScriptedEvent::PadUp}};
+    {"mouse-down", ScriptedEvent::MouseDown}, {"mouse-up", ScriptedEvent::MouseUp},
+    {"right-down", ScriptedEvent::RightDown}, {"right-up", ScriptedEvent::RightUp},
+    {"mouse-move", ScriptedEvent::MouseMove}, {"hat", ScriptedEvent::Hat}, {"pad-down", ScriptedEvent::PadDown},
+    {"pad-up", ScriptedEvent::PadUp}, {"screenshot", ScriptedEvent::Screenshot}};
 
 constexpr const char* kHats[] = {"centre", "up", "", "right", "", "down", "", "left"};
 constexpr int kPadButtons = 4;
@@ -39,14 +41,33 @@ std::string readEvent(const std::vector<std::string>& words, ScriptedEvent& even
     if (kind == std::end(kKinds))
         return "unknown event \"" + words[1] + "\"";
     event.kind = kind->kind;
-    const bool mouse = event.kind == ScriptedEvent::MouseDown || event.kind == ScriptedEvent::MouseUp;
-    if (words.size() != (mouse ? 2u : 3u))
-        return mouse ? "a mouse event takes no argument" : "the event takes one argument";
+    const std::size_t arguments = words.size() - 2;
     switch (event.kind) {
+    case ScriptedEvent::MouseDown:
+    case ScriptedEvent::MouseUp:
+    case ScriptedEvent::RightDown:
+    case ScriptedEvent::RightUp:
+        return arguments == 0 ? std::string() : "a mouse button event takes no argument";
+    case ScriptedEvent::MouseMove:
+        if (arguments != 2)
+            return "a mouse motion takes two arguments, the pixel's x and y";
+        return readInt(words[2], event.x) && readInt(words[3], event.y)
+                   ? std::string()
+                   : "the pixel \"" + words[2] + " " + words[3] + "\" is not two numbers of 0 or more";
     case ScriptedEvent::KeyDown:
     case ScriptedEvent::KeyUp:
-        event.key = words[2];
-        return PSL::isKeyName(event.key) ? std::string() : "unknown key \"" + event.key + "\"";
+        // Some key names have a space in them ("Left Ctrl"): the key is the rest of the line.
+        for (std::size_t i = 2; i < words.size(); ++i)
+            event.text += (i > 2 ? " " : "") + words[i];
+        if (arguments == 0)
+            return "the event takes one argument";
+        return PSL::isKeyName(event.text) ? std::string() : "unknown key \"" + event.text + "\"";
+    default:
+        break;
+    }
+    if (arguments != 1)
+        return "the event takes one argument";
+    switch (event.kind) {
     case ScriptedEvent::Hat: {
         const auto hat = std::find(std::begin(kHats), std::end(kHats), words[2]);
         if (words[2].empty() || hat == std::end(kHats))
@@ -59,7 +80,8 @@ std::string readEvent(const std::vector<std::string>& words, ScriptedEvent& even
         return readInt(words[2], event.value) && event.value < kPadButtons
                    ? std::string()
                    : "the pad button \"" + words[2] + "\" is not 0 to 3";
-    default:
+    default:  // a screenshot's file, whose folder the program decides
+        event.text = words[2];
         return {};
     }
 }
@@ -93,4 +115,11 @@ std::optional<std::vector<ScriptedEvent>> parseEventScript(const std::string& te
     return events;
 }
 
-}  // namespace quor::gw::menudemo
+bool usesPad(const std::vector<ScriptedEvent>& events) {
+    return std::any_of(events.begin(), events.end(), [](const ScriptedEvent& event) {
+        return event.kind == ScriptedEvent::Hat || event.kind == ScriptedEvent::PadDown ||
+               event.kind == ScriptedEvent::PadUp;
+    });
+}
+
+}  // namespace quor::gw

@@ -1,0 +1,140 @@
+#include "game/menu/options/Controls.h"
+
+#include "core/StringHelpers.h"
+#include "game/menu/options/KeyTexts.h"
+#include "game/menu/widgets/MenuPublisher.h"
+#include "game/menu/widgets/MenuVariables.h"
+#include "menu/RefData.h"
+#include "menu/ValueData.h"
+
+namespace quor::gw::menu {
+
+Controls::Controls()
+    : mCommonControls(std::make_unique<CommonControls>(this)), mAirControls(std::make_unique<AirControls>(this)),
+      mInfantryControls(std::make_unique<InfantryControls>(this)),
+      mLandSeaControls(std::make_unique<LandSeaControls>(this)) {}
+
+Controls::~Controls() = default;
+
+void Controls::init(vyne::System* system) {
+    mSystem = system;
+    mCommonControls->init(system);
+    mAirControls->init(system);
+    mInfantryControls->init(system);
+    mLandSeaControls->init(system);
+}
+
+bool Controls::registerMenuData() {
+    if (!mSystem)
+        return true;
+    MenuPublisher publish(*mSystem);
+    publish.data<vyne::BoolRefData>("Options/Controls", "WaitForKey", &mWaitForKey);
+    publish.data<vyne::IntRefData>("Options/Controls/Key", "ActiveKey", &mActiveKey);
+    publish.data<vyne::BoolRefData>("Options/Controls", "Alternate", &mAlternate);
+    publish.data<vyne::IntRefData>("Options/Controls", "Tab", &mTab);
+    mConflictTextData =
+        publish.data<vyne::WstringData>("Options/Controls/Conflict", "ConflictText", mConflictText.c_str());
+    for (int slot = 0; slot < kControlSlots; ++slot) {
+        const std::string folder = groupFolder(getControl(slot));
+        const std::string number = std::to_string(slot + 1);
+        Column& primary = mColumns[slot];
+        Column& alternate = mAltColumns[slot];
+        primary.data = publish.data<vyne::WstringData>((folder + "Primary").c_str(), ("Key" + number).c_str(),
+            primary.text.c_str());
+        alternate.data = publish.data<vyne::WstringData>((folder + "Alternate").c_str(), ("AltKey" + number).c_str(),
+            alternate.text.c_str());
+        primary.conflict = alternate.conflict = false;
+        publish.data<vyne::BoolRefData>((folder + "PrimaryConflict").c_str(), ("Conflict" + number).c_str(),
+            &primary.conflict);
+        publish.data<vyne::BoolRefData>((folder + "AlternateConflict").c_str(), ("AltConflict" + number).c_str(),
+            &alternate.conflict);
+    }
+    mCommonControls->registerMenuData();
+    mAirControls->registerMenuData();
+    mInfantryControls->registerMenuData();
+    mLandSeaControls->registerMenuData();
+    return true;
+}
+
+bool Controls::registerMenuFunctions() {
+    if (mSystem)
+        MenuPublisher(*mSystem).function("Options/Controls", "PrimaryMouseButton", this, &Controls::primaryMouseButton);
+    mCommonControls->registerMenuFunctions();
+    mAirControls->registerMenuFunctions();
+    mInfantryControls->registerMenuFunctions();
+    mLandSeaControls->registerMenuFunctions();
+    return true;
+}
+
+std::wstring Controls::getKeyStringFromIndex(int slot) {
+    return slot >= 0 && slot < kControlSlots ? mColumns[slot].text : std::wstring();
+}
+
+void Controls::show(Column& column, const std::wstring& text) {
+    column.text = mSystem ? set(*mSystem, column.data, text) : text;
+}
+
+void Controls::clear(Column& column) {
+    show(column, std::wstring());
+    column.key.clear();
+}
+
+void Controls::setKey(const std::wstring& text, const std::string& keyText, bool internal) {
+    const int slot = mActiveKey;
+    const int partner = getNextAxisIndex(slot);
+    // An axis bound to both halves of a pair: a new binding on one half frees the other.
+    const std::size_t axis = active(slot).key.find("_IDAxis_");
+    if (!internal && axis != std::string::npos && axis > 0 && partner != 0) {
+        mActiveKey = partner;
+        setKey(std::wstring(), std::string(), true);
+        mActiveKey = slot;
+    }
+    Column& primary = mColumns[index(slot)];
+    Column& alternate = mAltColumns[index(slot)];
+    Column& target = mAlternate && !primary.text.empty() ? alternate : primary;
+    show(target, text);
+    target.key = keyText;
+    if (alternate.text == primary.text)
+        clear(alternate);
+    if (!internal)
+        mWaitForKey = false;
+}
+
+void Controls::unSetKey(int slot, bool alternate) { clear((alternate ? mAltColumns : mColumns)[index(slot)]); }
+
+bool Controls::primaryMouseButton() {
+    bind("IDButton_0", 0, "Mouse_IDButton_0");
+    mWaitForKey = false;
+    checkKeyCollision();
+    return true;
+}
+
+void Controls::bind(const std::string& keyWord, int selector, const std::string& keyText) {
+    setKey(getKeyString(keyWord, selector), keyText, false);
+}
+
+void Controls::clearControls(int group) {
+    for (int slot = 0; slot < kControlSlots; ++slot) {
+        if (getControl(slot) == group) {
+            clear(mColumns[slot]);
+            clear(mAltColumns[slot]);
+        }
+    }
+}
+
+void Controls::clearAllControls() {
+    for (int slot = 0; slot < kControlSlots; ++slot) {
+        clear(mColumns[slot]);
+        clear(mAltColumns[slot]);
+    }
+}
+
+bool Controls::hasAlternate(int slot) const { return !column(slot, true).text.empty(); }
+
+std::string Controls::getKey(int slot, bool primary) const { return keyWordOf(column(slot, !primary).key); }
+
+std::string Controls::getInputDevice(int slot, bool primary) const { return inputDeviceOf(column(slot, !primary).key); }
+
+std::string Controls::getMapping(int slot, bool primary) const { return mappingOf(column(slot, !primary).key); }
+
+}  // namespace quor::gw::menu

@@ -1,0 +1,128 @@
+#pragma once
+// The controls page: for each of the 83 key slots of the controls table a primary and an alternate column
+// (key text, display text and its menu data, axis direction flag, conflict flag). While the menu waits for
+// an input ("WaitForKey", with the slot in "ActiveKey" and the column in "Alternate"), one capture call a frame
+// polls the keyboard, the mouse and the first game controller and binds what is held; bindings whose display
+// texts collide on the shown tab ("Tab") are flagged. It owns the four control groups' pages.
+#include "game/api/IOptionsPages.h"
+#include "game/menu/options/ControlGroups.h"
+#include "game/menu/options/ControlSlots.h"
+#include "game/menu/options/ControlsInput.h"
+
+#include <array>
+#include <memory>
+#include <string>
+
+namespace quor::vyne {
+class WstringData;
+}
+namespace quor::tal2::io {
+class IAdvancedInputDevice;
+class IKeyboardDevice;
+}  // namespace quor::tal2::io
+
+namespace quor::gw::menu {
+
+class Controls final : public IControlsPage {
+public:
+    using ControlsType = menu::ControlsType;
+
+    struct Column {
+        std::string key;
+        std::wstring text;
+        vyne::WstringData* data = nullptr;
+        bool invert = false;
+        bool conflict = false;
+    };
+
+    Controls();
+    ~Controls() override;
+    Controls(const Controls&) = delete;
+    Controls& operator=(const Controls&) = delete;
+
+    void init(vyne::System* system) override;
+    bool registerMenuData() override;
+    bool registerMenuFunctions() override;
+    void update(void*) override {}
+
+    // The mouse settings come with the control sets.
+    void initMouseScale() override {}
+    bool isWaitingForKey() override { return mWaitForKey; }
+    // Polls the devices once and binds what is held to the active column; true when something was taken
+    // (Escape and the illegal keys too).
+    bool handleControlsInput() override;
+    std::wstring getToolTipKey() override { return getKeyStringFromIndex(65); }
+    std::wstring getToggleCameraKey() override { return getKeyStringFromIndex(66); }
+    // The slot's primary display text; empty for a slot outside 0 to 82.
+    std::wstring getKeyStringFromIndex(int slot) override;
+
+    // Puts the binding into the active column; an internal call keeps the wait and the axis partner.
+    void setKey(const std::wstring& text, const std::string& keyText, bool internal);
+    void unSetKey(int slot, bool alternate);
+    // The menu function "PrimaryMouseButton": the left button to the active column.
+    bool primaryMouseButton();
+    void clearControls(int group);
+    void clearAllControls();
+    void checkKeyCollision();
+    bool conflictExists() const;
+
+    int getControl(int slot) const { return controlGroupOf(slot); }
+    int getNextAxisIndex(int slot) const { return axisPartnerOf(slot); }
+    bool hasAlternate(int slot) const;
+    std::string getKey(int slot, bool primary) const;
+    std::string getInputDevice(int slot, bool primary) const;
+    std::string getMapping(int slot, bool primary) const;
+
+    // A column of a slot (0 to 82).
+    const Column& column(int slot, bool alternate) const { return (alternate ? mAltColumns : mColumns)[index(slot)]; }
+    int getActiveKey() const { return mActiveKey; }
+    bool getAlternate() const { return mAlternate; }
+    int getTab() const { return mTab; }
+    const std::wstring& getConflictText() const { return mConflictText; }
+
+    CommonControls& commonControls() { return *mCommonControls; }
+    AirControls& airControls() { return *mAirControls; }
+    InfantryControls& infantryControls() { return *mInfantryControls; }
+    LandSeaControls& landSeaControls() { return *mLandSeaControls; }
+
+private:
+    static int index(int slot) { return slot >= 0 && slot < kControlSlots ? slot : kControlSlots; }
+    Column& active(int slot) { return (mAlternate ? mAltColumns : mColumns)[index(slot)]; }
+    // Display texts go through their menu data.
+    void show(Column& column, const std::wstring& text);
+    void clear(Column& column);
+    void bind(const std::string& keyWord, int selector, const std::string& keyText);
+
+    // The capture steps, each true when it bound something.
+    bool captureKeys(tal2::io::IKeyboardDevice& keyboard);
+    bool captureMouse(tal2::io::IAdvancedInputDevice& mouse);
+    bool captureGameController(tal2::io::IAdvancedInputDevice& pad);
+    bool captureDigitsAndLetters(tal2::io::IKeyboardDevice& keyboard);
+    void bindMouseAxis(int axis);
+    void bindGameControllerAxis(int axis, bool below);
+
+    vyne::System* mSystem = nullptr;
+    std::unique_ptr<CommonControls> mCommonControls;
+    std::unique_ptr<AirControls> mAirControls;
+    std::unique_ptr<InfantryControls> mInfantryControls;
+    std::unique_ptr<LandSeaControls> mLandSeaControls;
+    bool mWaitForKey = false;
+    int mActiveKey = 0;
+    bool mAlternate = false;
+    int mTab = 1;
+    std::wstring mConflictText;
+    vyne::WstringData* mConflictTextData = nullptr;
+    // Used while control scripts are written.
+    std::string mWheelUpInput, mWheelDownInput, mAltWheelUpInput, mAltWheelDownInput;
+    // The game controller's axes at rest during capture; each is taken when its flag is clear (0.0 is a
+    // centred stick's rest, not "none").
+    std::array<float, 4> mJoystickRest{};
+    std::array<bool, 4> mJoystickRestTaken{};
+    bool mLastMouseInvert = true;
+    float mLastMouseSensitivity = -1.0f;
+    // One more than the slots: a slot outside them reads and writes the spare.
+    std::array<Column, kControlSlots + 1> mColumns{};
+    std::array<Column, kControlSlots + 1> mAltColumns{};
+};
+
+}  // namespace quor::gw::menu

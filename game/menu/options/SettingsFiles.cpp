@@ -1,0 +1,85 @@
+#include "game/menu/options/SettingsFiles.h"
+
+#include "core/ScriptArg.h"
+#include "core/StringHelpers.h"
+#include "game/api/ISetup.h"
+#include "game/menu/frontend/MenuManager.h"
+#include "game/rules/SettingsFileWriter.h"
+#include "io/api/Console.h"
+#include "menu/Data.h"
+#include "menu/System.h"
+
+namespace quor::gw::menu {
+
+namespace settings_files {
+
+MenuManager* manager() { return dynamic_cast<MenuManager*>(tal2::menu::menuManager); }
+
+std::string savePath(const std::string& name) { return setup ? setup->getValidSaveSettingsDir(name) : name; }
+
+std::string profileFile(const std::string& profile, const std::string& file) {
+    return tal2::formatString("%s/%s/%s", "Settings/Profiles", profile.c_str(), file.c_str());
+}
+
+}  // namespace settings_files
+
+using namespace settings_files;
+
+std::string SettingsFiles::profile() {
+    MenuManager* menus = manager();
+    return menus ? menus->getProfile() : std::string();
+}
+
+void SettingsFiles::setShowConfirmText(vyne::System* system, int value) {
+    if (!system)
+        return;
+    if (auto* data = dynamic_cast<vyne::Data*>(system->findNamedObject("Options/ShowConfirmText")))
+        data->set(*system, static_cast<float>(value));
+}
+
+void SettingsFiles::confirm(vyne::System* system, int value) {
+    MenuManager* menus = manager();
+    if (!menus || (!menus->getShowProfile() && menus->getShowMainProfile() == 0))
+        setShowConfirmText(system, value);
+}
+
+bool SettingsFiles::writeIndex(const std::string& profile) const {
+    std::string text = tal2::formatString("rem ** %s **\n", profile.c_str());
+    for (const std::string& file : mFiles)
+        text += "run " + tal2::scriptArg(tal2::formatString("Profiles/%s/%s", profile.c_str(), file.c_str())) + "\n";
+    return writeSettingsFile(savePath(mIndex), text, SettingsSecrecy::Plain);
+}
+
+bool SettingsFiles::save(vyne::System* system, std::size_t file, const std::string& lines) const {
+    if (profile() == "Default") {
+        if (MenuManager* menus = manager())
+            menus->setProfile("Custom");
+    }
+    const std::string current = profile();
+    if (file >= mFiles.size() || !writeIndex(current) ||
+        !writeSettingsFile(savePath(profileFile(current, mFiles[file])), "rem *** Generated ***\n\n" + lines,
+            SettingsSecrecy::Plain)) {
+        confirm(system, 4);
+        return true;
+    }
+    confirm(system, load() ? 3 : 4);
+    return true;
+}
+
+bool SettingsFiles::saveFromCode(vyne::System* system, std::size_t file, const std::string& lines) const {
+    save(system, file, lines);
+    setShowConfirmText(system, 0);
+    return true;
+}
+
+bool SettingsFiles::load() const {
+    if (!tal2::io::mainConsole || !setup)
+        return false;
+    const std::string none;
+    return tal2::io::mainConsole->run(setup->getValidLoadSettingsDir(mIndex), none, none, none, none, none, none, none,
+        none, tal2::io::Console::ignoredString_);
+}
+
+bool SettingsFiles::writeDefaultIndex() const { return writeIndex("Default"); }
+
+}  // namespace quor::gw::menu

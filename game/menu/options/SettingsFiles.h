@@ -1,0 +1,50 @@
+#pragma once
+// What every options page shares for its settings: an index in "Settings/" that names the current profile and
+// runs the profile's files, and those files below "Settings/Profiles/<profile>/", one console command a
+// setting. A save never writes the profile "Default" (it switches to "Custom" first) and tells the menu
+// through the root's "ShowConfirmText" (3 saved and reloaded, 4 not) unless a profile panel shows; a load
+// runs the index through the main console, whose lines set the page's values.
+//
+//   SettingsFiles video("Settings/Video.con", {"Video.con"});
+//   video.save(system, 0, "game.setShadows 1\n");   // then loads; a page that applies does so after
+#include <cstddef>
+#include <string>
+#include <vector>
+
+namespace quor::vyne {
+class System;
+}
+
+namespace quor::gw::menu {
+
+class SettingsFiles {
+public:
+    SettingsFiles(std::string index, std::vector<std::string> files)
+        : mIndex(std::move(index)), mFiles(std::move(files)) {}
+
+    // Writes the index (a run line per file) and the file with the setting lines, then loads. True: the menu
+    // is told the outcome through "ShowConfirmText", which stays as it was while a profile panel shows.
+    bool save(vyne::System* system, std::size_t file, const std::string& lines) const;
+    // The same, on the player's behalf: "ShowConfirmText" is 0 afterwards.
+    bool saveFromCode(vyne::System* system, std::size_t file, const std::string& lines) const;
+    // Runs the index; false when it could not be run.
+    bool load() const;
+    // Unsaved menu changes give way to the saved values.
+    bool reset() const { return load(); }
+    // The index names and runs the Default profile's files (defaults: this, load, then save).
+    bool writeDefaultIndex() const;
+
+    // The current profile's folder name ("" without a profile page).
+    static std::string profile();
+    // Sets the root's "Options/ShowConfirmText" when it is published.
+    static void setShowConfirmText(vyne::System* system, int value);
+
+private:
+    bool writeIndex(const std::string& profile) const;
+    static void confirm(vyne::System* system, int value);
+
+    std::string mIndex;
+    std::vector<std::string> mFiles;
+};
+
+}  // namespace quor::gw::menu

@@ -1,0 +1,35 @@
+// The game's menu module registers the crosshair's two properties, the level-information commands, then the
+// filter group in its order, the four flags the filter file also names after the custom-game row.
+#include "game/menu/FilterCommands.h"
+#include "game/menu/LevelCommands.h"
+#include "game/menu/MenuModuleCommands.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace tarvos::test {
+namespace {
+
+std::vector<std::string> names(const quor::tal2::ConsoleObjectList& list) {
+    std::vector<std::string> made;
+    for (const quor::tal2::ConsoleObject* object : list)
+        made.push_back(std::string(object->getObjectName()) + "." + object->getFunctionName());
+    return made;
+}
+
+TEST(MenuModuleCommands, TheFilterGroupFollowsTheLevelCommandsInItsOrder) {
+    const std::vector<std::string> all = names(quor::gw::menu::menuModuleCommands());
+    std::vector<std::string> expected{"game.crossHairRadius", "game.crossHairSize"};
+    const std::vector<std::string> levels = names(quor::gw::menu::levelInformationCommands().objects());
+    expected.insert(expected.end(), levels.begin(), levels.end());
+    for (const char* name : {"setServerFilter", "setPlayersFilter", "setPingFilter", "setGameTypeFilter",
+             "setMapFilter", "setNonPasswordOnlyFilter", "setDedicatedOnlyFilter", "setCustomGameFilter",
+             "setNonEmptyOnlyFilter", "setFavoritesOnlyFilter", "setPureOnlyFilter", "setOfficialStatsOnlyFilter"})
+        expected.push_back(std::string("game.") + name);
+    EXPECT_EQ(all, expected);
+}
+
+}  // namespace
+}  // namespace tarvos::test

@@ -2,6 +2,7 @@
 
 #include "platform/mac/CRuntime.h"
 
+#include <algorithm>
 #include <cstdarg>
 #include <cstdio>
 #include <vector>
@@ -38,6 +39,12 @@ bool equalsIgnoreCase(const std::string& a, const std::string& b) { return compa
 
 bool equalsIgnoreCase(const std::string& a, const std::string& b, int n) {
     return n <= 0 || strnicmp(a.c_str(), b.c_str(), n) == 0;
+}
+
+bool isWebAddress(const std::string& url) {
+    const bool web = (url.size() > 7 && equalsIgnoreCase(url, "http://", 7)) ||
+                     (url.size() > 8 && equalsIgnoreCase(url, "https://", 8));
+    return web && std::none_of(url.begin(), url.end(), [](char c) { return static_cast<unsigned char>(c) <= ' '; });
 }
 
 void setUpperCase(std::string& s) {

@@ -46,6 +46,10 @@ struct NoCaseStringCompare {
     }
 };
 
+// An address the shell's "open" may take: "http://" or "https://" (in any case) and more, with no blank or
+// control character that could carry a second argument.
+bool isWebAddress(const std::string& url);
+
 void setUpperCase(std::string& s);
 void setLowerCase(std::string& s);
 std::string getUpperCase(std::string s);

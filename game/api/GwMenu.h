@@ -395,10 +395,14 @@ public:
     virtual void clearStatusMessage() {}
     virtual std::string getTicketFlag(int) { return std::string(); }
 
-    // The single-player pages': the game being started (-1 none, 0 skirmish, 1 campaign), the interface shown
-    // next, the menus' look (opening effect, background, navigation target), the main menu's show delay in
-    // seconds, the disconnect box, the menu music stopped, the level name of the start, the campaign start
-    // armed for the next update, the start and cancel clicks and the message lines cleared.
+    // The single-player pages' and the loading screen's: whether the join came from the internet browser (else
+    // the LAN's), the game being started (-1 none, 0 skirmish, 1 campaign), the interface shown next, the menus'
+    // look (opening effect, background, navigation target, the main menu's switch, the information dialog's
+    // state, the main menu's show delay in seconds), the disconnect box, the menu music stopped, the level name
+    // of the start, the campaign start armed for the next update, the start, cancel and invalid clicks, the
+    // message lines cleared, the level's own music (loaded once, from the path), the other three dialogs by
+    // lexicon key, and the key a cancel of reason 13 shows (empty: none given).
+    virtual bool getInternetJoin() { return false; }
     virtual void setStartingGame(int) {}
     virtual void setNextInterface(int) {}
     virtual void setInitEffect(int) {}
@@ -412,6 +416,15 @@ public:
     virtual bool playMenuStartGame() { return true; }
     virtual bool playMenuCancel() { return true; }
     virtual void clearMessages() {}
+    virtual void setIsMainMenu(bool) {}
+    virtual void setShowInfoText(int) {}
+    virtual bool hasLevelMusic() { return false; }
+    virtual void loadLevelMusic(const std::string&) {}
+    virtual bool playMenuInvalid() { return true; }
+    virtual void showErrorDialogWithExit(const std::string&) {}
+    virtual void showInfoDialogYesNo(const std::string&) {}
+    virtual void showBigErrorDialog(const std::string&, const std::string&) {}
+    virtual std::string getCancelReasonKey() { return std::string(); }
 
 protected:
     ~GwMenu() = default;

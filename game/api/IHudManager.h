@@ -51,6 +51,8 @@ public:
     virtual void setDebriefingState(int) {}
     virtual void setDebriefingText(const std::wstring&) {}
     virtual void setDebriefingHeading(const std::wstring&) {}
+    // The mark that the player toggled the page (the loading screen sets it while it shows its text).
+    virtual void setToggled(bool) {}
 
 protected:
     ~IDebriefingMenu() = default;
@@ -155,6 +157,19 @@ struct VoteStruct {
     int neededVotes = 0;
 };
 
+// The crosshair element's two factors from a fire arm's deviation to its drawn "Radius" and "Deviation" (the
+// console's crossHairRadius and crossHairSize); a change shows at the element owner's next update.
+class IHudCrossHair {
+public:
+    virtual float getCrossHairRadius() const = 0;
+    virtual void setCrossHairRadius(float scale) = 0;
+    virtual float getCrossHairSize() const = 0;
+    virtual void setCrossHairSize(float scale) = 0;
+
+protected:
+    ~IHudCrossHair() = default;
+};
+
 class IHudManager {
 public:
     // Shown switch 1 with mode 0 hidden, 1 shown, 2 the in-game form that takes the mouse.
@@ -194,6 +209,8 @@ public:
     virtual void hideSoldierVehicleAndWeapon() {}
     virtual void setScoreShowMap(bool) {}
     virtual void outputScore() {}
+    // The crosshair element; null while the HUD has none.
+    virtual IHudCrossHair* getHudCrossHair() { return nullptr; }
 
 protected:
     ~IHudManager() = default;

@@ -209,6 +209,10 @@ public:
     virtual bool getRestartFlag() { return false; }
     virtual void setLevelPath(const std::string&) {}
     virtual bool isShowingLoadScreen() { return false; }
+    // The loading screen's: the folder path of the level being played (it finds its level by it), and the
+    // render setup's load screen shown anew (nothing without one).
+    virtual std::string getLevelPath() { return std::string(); }
+    virtual void restartLoadScreen() {}
 
 protected:
     ~ISetup() = default;

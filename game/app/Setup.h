@@ -149,6 +149,8 @@ public:
     bool getRestartFlag() override;
     void setLevelPath(const std::string& path) override;
     bool isShowingLoadScreen() override;
+    std::string getLevelPath() override;
+    void restartLoadScreen() override;
 
     // IGameViewHost.
     bool getUseMenu() const override;

@@ -165,6 +165,15 @@ bool Setup::isInstalledMod(const std::string& modId) { return mOwnContent.mods()
 
 std::string Setup::getServerInfoIcon(const std::string& modId) { return mOwnContent.mods().getServerInfoIcon(modId); }
 
+std::string Setup::getLevelPath() { return mMod.getLevelPath(); }
+
+void Setup::restartLoadScreen() {
+    if (IRenderSetup* render = mParts.renderSetup()) {
+        render->enableLoadScreen(false);
+        render->enableLoadScreen(true);
+    }
+}
+
 bool Setup::getUseMenu() const { return mMode.getUseMenu(); }
 
 const std::string& Setup::getGameLevelPath() const { return mMod.getLevelPath(); }

@@ -51,22 +51,33 @@ std::vector<io::FileInfo> listFolder(const std::string& folder) {
     return entries;
 }
 
+// The files directly in a folder, listed once: asking the file system for each name a level may hold costs a
+// look-up per name (and a search of the folder for each missing one).
+class LevelFolderFiles {
+public:
+    explicit LevelFolderFiles(const std::string& folder) {
+        for (const io::FileInfo& entry : listFolder(folder))
+            if (!entry.mIsDirectory)
+                mNames.push_back(entry.mName);
+    }
+    // The file layer finds a name in any case.
+    bool has(const std::string& name) const {
+        return std::any_of(mNames.begin(), mNames.end(),
+            [&](const std::string& listed) { return equalsIgnoringCase(listed, name); });
+    }
+
+private:
+    std::vector<std::string> mNames;
+};
+
 // The first of the level's menu pictures that exists, as the menus name it.
-std::string firstPicture(const std::string& levelPath, std::initializer_list<const char*> names) {
+std::string firstPicture(const LevelFolderFiles& menu, const std::string& levelPath,
+    std::initializer_list<const char*> names) {
     for (const char* name : names) {
-        const std::string picture = levelPath + "/Menu/" + name;
-        if (gameFileExists(picture))
-            return menuPictureName(picture);
+        if (menu.has(name))
+            return menuPictureName(levelPath + "/Menu/" + name);
     }
     return {};
-}
-
-bool scriptOpens(const std::string& path) {
-    const auto confined = io::GamePath::confine(path);
-    if (!confined || !io::fileManager)
-        return false;
-    SmartPtr<io::IStream> file(io::fileManager->open(*confined, io::FM_OPEN_EXISTING, io::FA_READ, 0));
-    return file != nullptr;
 }
 
 }  // namespace
@@ -112,22 +123,25 @@ void LevelManager::initLevels(const std::string& folder) {
 
 void LevelManager::addNewLevel(const std::string& folder, const std::string& levelFolderName) {
     const std::string path = folder + levelFolderName;
+    const LevelFolderFiles own(path + "/");
+    const LevelFolderFiles menu(path + "/Menu/");
     auto level = std::make_unique<Level>(displayName(levelFolderName), levelFolderName, folder,
-        firstPicture(path, {"thumbnail.dds", "thumbnail.tga"}));
+        firstPicture(menu, path, {"thumbnail.dds", "thumbnail.tga"}));
     Level* added = level.get();
     mLevels.push_back(std::move(level));
     mCurrentLevel = added;
-    added->mSinglePlayerAllied = gameFileExists(path + "/SinglePlayerAllied.con");
-    added->mSinglePlayerAxis = gameFileExists(path + "/SinglePlayerAxis.con");
+    added->mSinglePlayerAllied = own.has("SinglePlayerAllied.con");
+    added->mSinglePlayerAxis = own.has("SinglePlayerAxis.con");
     for (const io::FileInfo& entry : listFolder(path + "/GameTypes/")) {
         const std::string& name = entry.mName;
         insertGameType(added, name.size() < 4 ? name : name.substr(0, name.size() - 4));
     }
-    added->mBriefingPicture = firstPicture(path, {"briefing.dds", "briefing.tga"});
+    added->mBriefingPicture = firstPicture(menu, path, {"briefing.dds", "briefing.tga"});
+    // The console opens the script itself and runs nothing when it cannot.
     const std::string script = path + "/Menu/init.con";
-    if (scriptOpens(script) && io::mainConsole) {
-        io::mainConsole->run(script, "", "", "", "", "", "", "", "", io::Console::ignoredString_);
-        if (added->mLoadPicture.empty() && gameFileExists(path + "/Menu/Load.tga"))
+    if (menu.has("init.con") && io::mainConsole &&
+        io::mainConsole->run(script, "", "", "", "", "", "", "", "", io::Console::ignoredString_)) {
+        if (added->mLoadPicture.empty() && menu.has("Load.tga"))
             added->mLoadPicture = menuPictureName(path + "/Menu/Load.tga");
     }
     mLevelPointers.push_back(added);

@@ -167,6 +167,10 @@ public:
     bool restartFlag = false;
     bool showingLoadScreen = false;
     float getFrameTime() const override { return frameTime; }
+    // The loading screen's: the level path and "setup.restartLoadScreen".
+    std::string getLevelPath() override { return levelPath; }
+    void restartLoadScreen() override { record("setup.restartLoadScreen"); }
+    std::string levelPath;
     std::string rentAServerUrl;
     bool reconnects = true;
     float frameTime = 0.0f;
@@ -370,6 +374,40 @@ public:
         return statsFound;
     }
     bool statsFound = true;
+    // The loading screen's and the custom-game page's: "menu.setNextInterface 0", "menu.stopMusic",
+    // "menu.playMenuInvalid", "menu.showErrorDialog <key>" (and "...WithExit", "menu.showInfoDialogYesNo"),
+    // "menu.showBigErrorDialog <title> <text>", "menu.loadLevelMusic <path>", "menu.exit"; the menus' look kept.
+    bool getInternetJoin() override { return internetJoin; }
+    void setInitEffect(int effect) override { initEffect = effect; }
+    void setShowBackground(bool on) override { showBackground = on; }
+    void setIsMainMenu(bool on) override { isMainMenu = on; }
+    void setShowInfoText(int state) override { showInfoText = state; }
+    void setShowDelay(float seconds) override { showDelay = seconds; }
+    void setShowDisconnect(int state) override { showDisconnect = state; }
+    bool hasLevelMusic() override { return levelMusic; }
+    void loadLevelMusic(const std::string& path) override {
+        levelMusic = true;
+        note("menu.loadLevelMusic " + path);
+    }
+    bool playMenuInvalid() override { return note("menu.playMenuInvalid"), true; }
+    void showErrorDialogWithExit(const std::string& key) override { note("menu.showErrorDialogWithExit " + key); }
+    void showInfoDialogYesNo(const std::string& key) override { note("menu.showInfoDialogYesNo " + key); }
+    void showBigErrorDialog(const std::string& title, const std::string& text) override {
+        note("menu.showBigErrorDialog " + title + " " + text);
+    }
+    std::string getCancelReasonKey() override { return cancelReasonKey; }
+    bool gameStarted() override { return started; }
+    void exit() override { note("menu.exit"); }
+    bool internetJoin = false;
+    int initEffect = -1;
+    bool showBackground = false;
+    bool isMainMenu = true;
+    int showInfoText = 0;
+    float showDelay = 0.0f;
+    int showDisconnect = 1;
+    bool levelMusic = false;
+    std::string cancelReasonKey;
+    bool started = false;
     int startingGame = -1;
     bool localeValid = true;
     bool playEndMusic = false;

@@ -251,6 +251,9 @@ public:
             return nullptr;
         return RefCountedOn::queryInterface(iid);
     }
+    // The password a relaunch reconnects with.
+    std::string getReconnectPassword() override { return reconnectPassword; }
+    std::string reconnectPassword;
     // The slowest connection admitted, as a password join sets it.
     void setConnectionType(quor::gw::ConnectionType type) override { connectionType = type; }
     quor::gw::ConnectionType getConnectionType() override { return connectionType; }

@@ -52,6 +52,8 @@ public:
     quor::gw::IBriefingMenu* getBriefingMenu() override { return this; }
     quor::gw::IToolTipManager* getToolTipManager() override { return this; }
     void setCrossHairCenterPoint(bool on) override { note("setCrossHairCenterPoint", on); }
+    quor::gw::IHudCrossHair* getHudCrossHair() override { return crossHair; }
+    quor::gw::IHudCrossHair* crossHair = nullptr;
     // The spawn screen's score board and map vote: "hud.spawnScoreBoard 1", "hud.refreshScoreboard", and the
     // vehicle icon's "hud.saveShowVehicleIcon" and "hud.restoreShowVehicleIcon".
     void spawnScoreBoard(bool on) override {

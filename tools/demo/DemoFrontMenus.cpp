@@ -138,8 +138,10 @@ bool buildDemoFrontMenus(System& system) {
         return false;
     path->setNextNode(0, menu);
     NameNode* root = named(system, kDemoRootMenu, path);
-    NameNode* load = named(system, kDemoLoadMenu, backdrop(kLoadBack, place(text("LOADING"), 340, 280, 200, 40)));
-    return root && load;
+    Node* loadScreen = demoLoadScreen(system);
+    NameNode* load =
+        named(system, kDemoLoadMenu, backdrop(kLoadBack, place(text("LOADING"), 340, 40, 200, 40, loadScreen)));
+    return root && loadScreen && load;
 }
 
 // The root menu's files.

@@ -2,10 +2,14 @@
 // The root menu's front-end menu files of the demo: "Tarvos", the path node "Path" that shows one interface at a
 // time, over the main menu "TarvosMenu" (a dark blue screen with the title, the version, a button per
 // front-end page and one to leave; half a second after it shows, "InitEffect" 2 brings the pointer; the internet
-// button shows the server filter panel "FilterMenu", tools/demo/DemoFilterPanel.h), and "LoadMenu",
-// the loading screen (a dark green screen saying so). The pictures the root menu loads ahead come as flat pictures,
-// with the pointer's "mouse_s2.tga".
+// button shows the server filter panel "FilterMenu", tools/demo/DemoFilterPanel.h), and "LoadMenu", the loading
+// screen (a dark green screen saying so, with the level's picture and name, the load bar, the hint how to cancel,
+// and the password and failed-to-join boxes while the loading screen shows them). The pictures the root menu
+// loads ahead come as flat pictures, with the pointer's "mouse_s2.tga".
+#include "tools/demo/DemoHudBuilder.h"
+
 namespace quor::vyne {
+class Node;
 class System;
 }
 
@@ -13,8 +17,17 @@ namespace quor::tal2::tool {
 
 inline constexpr const char* kDemoRootMenu = "Tarvos";
 inline constexpr const char* kDemoLoadMenu = "LoadMenu";
+// The loading screen's own colours and values, and where its bar (filling from the left up to the percent
+// loaded), its password box with the edit box and the join button lie in the 800 x 600 menu space.
+inline constexpr const char* kDemoLoadContent = "LoadContent";
+inline constexpr HudRect kDemoLoadBar{200, 400, 400, 30};
+inline constexpr HudRect kDemoPasswordBox{250, 200, 300, 150};
+inline constexpr HudRect kDemoPasswordEdit{270, 230, 260, 40};
+inline constexpr HudRect kDemoPasswordJoin{270, 300, 100, 30};
 
 // The named parts in the System; false (with what the System printed) when one cannot be registered.
 bool buildDemoFrontMenus(vyne::System& system);
+// The loading screen's parts below its title; null when one cannot be registered.
+vyne::Node* demoLoadScreen(vyne::System& system);
 
 }  // namespace quor::tal2::tool

@@ -10,6 +10,7 @@
 #include "game/menu/widgets/GwStyles.h"
 #include "game/menu/widgets/GwTextNode.h"
 #include "menu/ColorEffect.h"
+#include "menu/EditNode.h"
 #include "menu/EffectNode.h"
 #include "menu/Function.h"
 #include "menu/FunctionAction.h"
@@ -47,24 +48,24 @@ T* HudBuilder::named(const char* path, T* object) {
 
 Data* HudBuilder::number(const char* path) { return named(path, new FloatData()); }
 Data* HudBuilder::text(const char* path) { return named(path, new WstringData()); }
+Data* HudBuilder::narrowText(const char* path) { return named(path, new StringData()); }
 GwListBoxData* HudBuilder::list(const char* path) { return named(path, new GwListBoxData()); }
 Function* HudBuilder::function(const char* path) { return named(path, new Function()); }
 
 GwColorData* HudBuilder::colour(const char* name, const HudColour& c) {
-    GwColorData* made = named((std::string(kDemoHudContent) + "/Colours/" + name).c_str(), new GwColorData());
+    GwColorData* made = named((mContent + "/Colours/" + name).c_str(), new GwColorData());
     if (made)
         made->setComponents(c.red, c.green, c.blue, c.alpha);
     return made;
 }
 
 Data* HudBuilder::value(const char* name, float number) {
-    return named((std::string(kDemoHudContent) + "/Values/" + name).c_str(), new FloatData(number));
+    return named((mContent + "/Values/" + name).c_str(), new FloatData(number));
 }
 
 Style* HudBuilder::style() {
     if (!mStyle)
-        mStyle = named((std::string(kDemoHudContent) + "/Styles/Text").c_str(),
-            new GwStyle(nullptr, mSystem.fontHandle(kDemoMenuFont)));
+        mStyle = named((mContent + "/Styles/Text").c_str(), new GwStyle(nullptr, mSystem.fontHandle(kDemoMenuFont)));
     return mStyle;
 }
 
@@ -119,8 +120,8 @@ Node* HudBuilder::gauge(const HudRect& rect, const char* shown, const char* maxi
     bar->picture = mSystem.pictureHandle(pictureName);
     bar->value = number(shown);
     bar->maximum = number(maximum);
-    bar->color = classCast<GwColorData>(mSystem.findNamedObject((std::string(kDemoHudContent) + "/Colours/" + back).c_str()));
-    bar->fillColor = classCast<GwColorData>(mSystem.findNamedObject((std::string(kDemoHudContent) + "/Colours/" + fill).c_str()));
+    bar->color = classCast<GwColorData>(mSystem.findNamedObject((mContent + "/Colours/" + back).c_str()));
+    bar->fillColor = classCast<GwColorData>(mSystem.findNamedObject((mContent + "/Colours/" + fill).c_str()));
     mOk = mOk && bar->color && bar->fillColor;
     return at(rect, bar);
 }
@@ -136,8 +137,7 @@ Node* HudBuilder::label(const HudRect& rect, const char* variable) {
 Node* HudBuilder::picture(const HudRect& rect, const char* name, const char* colourName) {
     Node* shown = new PictureNode(mSystem.pictureHandle(name));
     if (colourName) {
-        auto* tint = classCast<GwColorData>(
-            mSystem.findNamedObject((std::string(kDemoHudContent) + "/Colours/" + colourName).c_str()));
+        auto* tint = classCast<GwColorData>(mSystem.findNamedObject((mContent + "/Colours/" + colourName).c_str()));
         mOk = mOk && tint;
         if (tint) {
             auto* tinted = new EffectNode(new ColorEffect(tint->getRed(), tint->getGreen(), tint->getBlue(), tint->getAlpha()));
@@ -180,9 +180,16 @@ Node* HudBuilder::button(const HudRect& rect, const char* pictureName, const cha
     return at(rect, node);
 }
 
+Node* HudBuilder::edit(const HudRect& rect, const char* variable) {
+    auto* node = new EditNode();
+    node->textData = narrowText(variable);
+    node->font = mSystem.fontHandle(kDemoMenuFont);
+    return at(rect, node);
+}
+
 Node* HudBuilder::followedPicture(const HudRect& rect, const char* name) {
     auto* node = new VariablePictureNode();
-    node->firstPart = named(name, new StringData());
+    node->firstPart = narrowText(name);
     return at(rect, node);
 }
 

@@ -3,8 +3,10 @@
 // game's own replace when it published them before the load), the pages' own colours, values and styles in
 // "HudContent/", and the widgets in transforms at their rectangles of the 800 x 600 menu space.
 #include "menu/System.h"
+#include "tools/demo/DemoHud.h"
 
 #include <string>
+#include <utility>
 
 namespace quor::vyne {
 class Data;
@@ -28,7 +30,9 @@ struct HudColour {
 
 class HudBuilder {
 public:
-    explicit HudBuilder(vyne::System& system) : mSystem(system) {}
+    // The pages' own colours, values and styles go in the content folder.
+    explicit HudBuilder(vyne::System& system, std::string content = kDemoHudContent)
+        : mSystem(system), mContent(std::move(content)) {}
 
     vyne::System& system() { return mSystem; }
     // False once a registration failed.
@@ -37,6 +41,8 @@ public:
     // The game's number, text, list or function of the path.
     vyne::Data* number(const char* path);
     vyne::Data* text(const char* path);
+    // The game's narrow text of the path (a picture name, a typed password).
+    vyne::Data* narrowText(const char* path);
     vyne::GwListBoxData* list(const char* path);
     vyne::Function* function(const char* path);
     // The pages' own colour or value of the name, in "HudContent/Colours" or "HudContent/Values".
@@ -66,6 +72,8 @@ public:
     vyne::Node* listBox(const HudRect& rect, const char* variable);
     // A button of the picture calling the game's function on Select.
     vyne::Node* button(const HudRect& rect, const char* picture, const char* function);
+    // An edit box over the game's narrow text, in the menu font.
+    vyne::Node* edit(const HudRect& rect, const char* variable);
     // The picture the game's text names, asked for again on every update.
     vyne::Node* followedPicture(const HudRect& rect, const char* name);
     // A list whose rows the pointer picks, the game's function called on each pick.
@@ -80,6 +88,7 @@ private:
     T* named(const char* path, T* object);
 
     vyne::System& mSystem;
+    std::string mContent;
     vyne::Style* mStyle = nullptr;
     bool mOk = true;
 };

@@ -48,9 +48,13 @@ std::string levelLexicon() {
     return LexiconWriter(std::move(rows)).bytes();
 }
 
-// The mod's texts, loaded with its mod path: the HUD's (with the line naming the columns) and the kits' names.
+// The mod's texts, loaded with its mod path: the HUD's (with the line naming the columns), the kits' names and
+// the menus' texts of the level list and the loading screen.
 std::string modLexicon(std::vector<LexiconWriter::Row> rows) {
     rows.push_back(LexiconWriter::row({"DEMO_KIT_RIFLEMAN", "Rifleman"}));
+    rows.push_back(LexiconWriter::row({"LEVEL_DEMO_BRIEFING_OBJECTIVES", "Hold the crossing between the two bases."}));
+    rows.push_back(LexiconWriter::row({"LEVEL_DEMO_MAP_TYPE", "Conquest"}));
+    rows.push_back(LexiconWriter::row({"BRIEFING_LOADING", "Loading"}));
     return LexiconWriter(std::move(rows)).bytes();
 }
 
@@ -153,10 +157,15 @@ std::string inGameMap() {
 bool DemoParts::addLevel() {
     const std::string level = "Tarvos/Levels/demo/";
     std::vector<LexiconWriter::Row> modTexts;
-    return takeLexicon("Mods/TARVOS/lexiconHud.txt", modTexts) && add(kLevelArchive, level + "heightmap.raw", heightFile16(heightSamples(kSide, height))) &&
+    return takeLexicon("Mods/TARVOS/lexiconHud.txt", modTexts) &&
+           add(kLevelArchive, level + "heightmap.raw", heightFile16(heightSamples(kSide, height))) &&
            add(kLevelArchive, level + "materialmap.raw",
                std::string(std::size_t(kMaterialSide) * kMaterialSide, kTerrainMaterial)) &&
            add(kLevelArchive, level + "lexiconAll.dat", levelLexicon()) &&
+           // The menus' thumbnail, briefing and loading pictures of the level.
+           add(kLevelArchive, level + "Menu/thumbnail.tga", unevenTexture(60, 120, 90, 4)) &&
+           add(kLevelArchive, level + "Menu/briefing.tga", unevenTexture(90, 90, 140, 4)) &&
+           add(kLevelArchive, level + "Menu/Load.tga", unevenTexture(30, 60, 30, 4)) &&
            // The ground of every cell without a texture of its own (grass), and the detail over it.
            add(kLevelArchive, level + "Textures/terrainDefault.tga", unevenTexture(40, 110, 70, 6)) &&
            add(kLevelArchive, level + "Textures/terrainDetail.tga", unevenTexture(200, 200, 200, 8)) &&

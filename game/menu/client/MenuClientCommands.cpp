@@ -3,11 +3,13 @@
 #include "game/menu/LevelCommands.h"
 #include "game/menu/MenuModuleCommands.h"
 #include "game/menu/client/SinglePlayerCommands.h"
+#include "game/menu/client/CrossHairCommands.h"
 
 namespace quor::gw::menu {
 
 const tal2::ConsoleObjectList& menuModuleCommands() {
     static const tal2::ConsoleObjectList list = tal2::console::joinedObjects({
+        &crossHairCommands(),
         &levelInformationCommands(),
         &skirmishCommands(),
         &campaignCommands(),

@@ -1,10 +1,13 @@
 #pragma once
-// The eight front-end pages the menu manager owns beside the options pages, and the multiplayer lobby, as the
-// manager and the root menu meet them. Each follows the menu object protocol with its family's operations
-// (the server information page's done, the browsers' update) and publishes nothing yet. The operations the
-// root menu and the front end ask of them have neutral bodies here: the pages give them as they come.
+// The eight front-end pages the menu manager owns beside the options pages (the loading screen, the custom-game
+// page and the filter page have headers of their own), and the multiplayer lobby, as the manager and the root
+// menu meet them. Each follows the menu object protocol with its family's operations (the server information
+// page's done, the browsers' update). The operations the root menu and the front end ask of them have neutral
+// bodies here: the pages give them as they come.
+#include "game/menu/frontend/CustomGameMenu.h"
 #include "game/menu/frontend/Filter.h"
 #include "game/menu/frontend/SingleplayerMenu.h"
+#include "game/menu/frontend/GwLoadMenu.h"
 #include "game/menu/widgets/IMenuObject.h"
 #include "menu/api/IMenuManager.h"
 
@@ -33,6 +36,8 @@ public:
     // A single-player game on this machine's server: its "Tickets" and "FriendlyFire" (percent), "ScoreLimit"
     // and "GameTime".
     virtual void setServerRules(int /*tickets*/, int /*scoreLimit*/, int /*friendlyFire*/, int /*gameTime*/) {}
+    // A load starts: the LAN and internet host disconnect confirmations close.
+    virtual void hideDisconnectConfirms() {}
 };
 
 class ServerInfo : public MenuPage {
@@ -46,6 +51,10 @@ class InternetMenu : public MenuPage {
 public:
     explicit InternetMenu(ServerInfo& info) : mServerInfo(info) {}
     virtual void update(void*) {}
+    // The loading screen's question during an internet join was answered: the join goes on.
+    virtual void continueInternetJoin() {}
+    // A load starts: the join and add-server disconnect confirmations close.
+    virtual void hideDisconnectConfirms() {}
     // After the filter page applied the panel: the favourites or the full list as the flag says, or the
     // server list asked for again.
     virtual void switchFavorites(bool) {}
@@ -59,26 +68,13 @@ class LanMenu : public MenuPage {
 public:
     explicit LanMenu(ServerInfo& info) : mServerInfo(info) {}
     virtual void update(void*) {}
+    // A load starts: the join disconnect confirmation closes.
+    virtual void hideDisconnectConfirms() {}
 
 protected:
     ServerInfo& mServerInfo;
 };
 
-class CustomGameMenu : public MenuPage {};
-
-// The loading screen: the engine's load menu, and what the root menu reads of it ("LoadState",
-// "TransitionEffect", "ShowPassword", "ShowFailedToJoin", the password a join asked for).
-class GwLoadMenu : public MenuPage, public tal2::menu::GwLoadMenu {
-public:
-    void updateLoadBar(float, float) override {}
-    virtual void setLevelName(const std::wstring&) {}
-    virtual int getTransitionEffect() { return 0; }
-    // The password prompt asks to join again with the password typed.
-    virtual bool getJoinPasswordRequest() { return false; }
-    virtual void clearJoinPasswordRequest() {}
-    virtual std::string getPassword() { return std::string(); }
-    // The hint shown while a level loads.
-    virtual void setEscapeToCancel(const std::wstring&) {}
 };
 
 // The multiplayer lobby: the matchmaking layer's pass once a frame.

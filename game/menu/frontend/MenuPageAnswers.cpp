@@ -17,6 +17,21 @@ bool MenuPageAnswers::isLoadPageIdle() {
     return !load || (load->getLoadState() == 0 && !load->getShowPassword() && !load->getShowFailedToJoin());
 }
 
+void MenuPageAnswers::failedToJoin() {
+    if (GwLoadMenu* load = mManager.getLoadPage())
+        load->failedToJoin();
+}
+
+void MenuPageAnswers::setLoadMenuValue(const std::string& name, int value) {
+    if (GwLoadMenu* load = mManager.getLoadPage())
+        load->setLoadMenuValue(name, value);
+}
+
+bool MenuPageAnswers::initCustomGame() {
+    CustomGameMenu* page = mManager.getCustomGame();
+    return page && page->initCustomGame();
+}
+
 bool MenuPageAnswers::isControlsWaitingForKey() {
     IControlsPage* controls = mManager.getControls();
     return controls && controls->isWaitingForKey();

@@ -40,6 +40,10 @@ public:
     bool initSkirmish() override;
     bool initCampaign() override;
     void updateSingleplayer() override;
+    // The loading screen's and the custom-game page's.
+    void failedToJoin() override;
+    void setLoadMenuValue(const std::string& name, int value) override;
+    bool initCustomGame() override;
 
 private:
     // f's answer for the single-player page, none without it.

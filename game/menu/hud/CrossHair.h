@@ -3,11 +3,12 @@
 // sight pictures, the scope in use and the radius and spread the crosshair is drawn with; and the markers of
 // the direction bar that vehicles with a turning weapon show, with the two angles of aiming artillery at a
 // marked map position. Their owners fill them.
+#include "game/api/IHudManager.h"
 #include "game/menu/hud/Ammo.h"
 
 namespace quor::gw::menu {
 
-class CrossHair : public HudVariables {
+class CrossHair : public HudVariables, public IHudCrossHair {
 public:
     // False, silently, at the first picture name that cannot be made: the entries after it stay out.
     bool registerMenuData() override;
@@ -34,10 +35,10 @@ public:
 
     // The factors from a deviation to "Radius" and "Deviation" (the console's crossHairRadius and
     // crossHairSize); they act at the owner's next update.
-    float getCrossHairRadius() const { return mRadiusScale; }
-    void setCrossHairRadius(float scale) { mRadiusScale = scale; }
-    float getCrossHairSize() const { return mSizeScale; }
-    void setCrossHairSize(float scale) { mSizeScale = scale; }
+    float getCrossHairRadius() const override { return mRadiusScale; }
+    void setCrossHairRadius(float scale) override { mRadiusScale = scale; }
+    float getCrossHairSize() const override { return mSizeScale; }
+    void setCrossHairSize(float scale) override { mSizeScale = scale; }
 
 private:
     bool mShowCrossHair = true;

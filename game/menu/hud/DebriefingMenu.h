@@ -30,6 +30,7 @@ public:
     // Every frame of the ended game.
     void handleDebriefing(float frameTime, float ticks);
     void toggleDebriefing() override { toggleDebriefingFunction(); }
+    void setToggled(bool on) override { m_toggled = on; }
     bool toggleDebriefingFunction();
     void drawPlayerInfoDebriefing();
     static std::string getPlacePicture(int place, int team);

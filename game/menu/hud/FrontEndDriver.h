@@ -74,6 +74,7 @@ public:
     std::string getMapId(const std::string& levelName) const;
 
     float getShowCountdown() const { return mShowCountdown; }
+    void setShowCountdown(float seconds) { mShowCountdown = seconds; }
     vyne::GwEditData*& editData(EditBox box) { return mEditData[box]; }
 
     // The root's menu variables.

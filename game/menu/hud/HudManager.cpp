@@ -52,6 +52,8 @@ HudManager::HudManager() {
         m_radio, m_spawnInterface};
 }
 
+IHudCrossHair* HudManager::getHudCrossHair() { return m_crossHair; }
+
 HudManager::~HudManager() {
     // The shared ammunition, crosshair and recover displays go once, through their own members.
     delete m_ammo;

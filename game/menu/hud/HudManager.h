@@ -102,6 +102,7 @@ public:
     SoldierAmmo* getSoldierAmmo() const { return m_soldierAmmo; }
     VehicleAmmo* getVehicleAmmo() const { return m_vehicleAmmo; }
     CrossHair* getCrossHair() const { return m_crossHair; }
+    IHudCrossHair* getHudCrossHair() override;
     OverHeatRecover* getOverHeatRecover() const { return m_overHeatRecover; }
     Scoreboard* getScoreboard() const { return m_scoreboard; }
     Score* getScore() const { return m_score; }

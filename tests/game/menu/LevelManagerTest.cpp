@@ -2,8 +2,11 @@
 // pictures and game types, what their menu scripts set through the level-information commands, and the
 // commands' activity.
 #include "game/menu/LevelManager.h"
+#include "core/Locale.h"
 #include "tests/support/DebugCapture.h"
+#include "tests/support/LevelTree.h"
 #include "tests/support/RunningEngine.h"
+#include "tools/content/LexiconWriter.h"
 
 #include <gtest/gtest.h>
 
@@ -36,6 +39,7 @@ protected:
     }
 
     RunningEngine engine;
+    LevelTree tree{engine.disk(), kFolder};
     std::unique_ptr<LevelManager> mManager;
 };
 
@@ -120,6 +124,41 @@ TEST_F(LevelManagerTest, WithoutLevelsTheListIsEmptyAndWithoutAManagerTheCommand
     mManager.reset();
     EXPECT_EQ(quor::gw::menu::levelManager, nullptr);
     EXPECT_EQ(engine.run("game.setMapId x"), "Unknown object or method!");
+}
+
+TEST_F(LevelManagerTest, GameTypesAreNamedOnceNewestFirstAndFoldersDifferingInCaseGiveOneLevel) {
+    tree.gameTypes("A", {"conquest.con", "ctf.con"}).gameTypes("B", {"conquest.con"}).gameTypes("C", {"tdm.con"});
+    tree.script("Reef", "game.setMapId upper\n").gameTypes("reef", {"coop.con"});
+    read();
+    EXPECT_EQ(level("A").mGameTypes, (std::vector<std::string>{"conquest", "ctf"}));
+    // B brings nothing new; C's tdm goes in front.
+    EXPECT_EQ(mManager->getGameTypes(), (std::list<std::string>{"coop", "tdm", "ctf", "conquest"}));
+    EXPECT_EQ(fileNames(), (std::vector<std::string>{"A", "B", "C", "Reef"})) << "the key sorting first stands";
+    EXPECT_EQ(level("reef").getMapId(), "upper");
+}
+
+TEST_F(LevelManagerTest, ALexiconOrdersTheLevelsByTheirShownNames) {
+    using quor::tal2::tool::LexiconWriter;
+    tree.script("Alpha", "").script("Bravo", "");
+    engine.disk().add("Lexicon/levels.dat",
+        LexiconWriter({LexiconWriter::row({"Key", "English"}), LexiconWriter::row({"Alpha", "Zulu"}),
+                          LexiconWriter::row({"Bravo", "Able"})})
+            .bytes());
+    quor::tal2::locale.setLocale(quor::tal2::LocaleEnglish);
+    quor::tal2::locale.loadLexicon(*quor::tal2::io::GamePath::confine("Lexicon/levels.dat"), false, false);
+    read();
+    quor::tal2::locale.removeAllLexicon();
+    EXPECT_EQ(fileNames(), (std::vector<std::string>{"Bravo", "Alpha"}));
+    EXPECT_EQ(level("Bravo").getName(), "BRAVO") << "the shown name only orders; the display name is the folder's";
+}
+
+TEST_F(LevelManagerTest, AScriptWithAnErrorKeepsItsLevelWithWhatItSet) {
+    tree.script("Broken", "game.setMapId kept\ngame.noSuchCommand 1\ngame.setAlliedHints \"after it\"\n");
+    tree.file("", "readme.txt", "not a level");
+    read();
+    EXPECT_EQ(fileNames(), std::vector<std::string>{"Broken"}) << "a plain file is no level";
+    EXPECT_EQ(level("Broken").getMapId(), "kept");
+    EXPECT_EQ(level("Broken").getAllidedBriefing().hints, "after it");
 }
 
 }  // namespace

@@ -58,6 +58,11 @@ void GameFrontEnd::restartStartCampaign(const std::string& profile, int campaign
         single->campaign().restartStartCampaign(profile, campaignId, newCampaign);
 }
 
+void GameFrontEnd::setLoadPassword(const std::string& password) {
+    if (menu::GwLoadMenu* load = mRoot ? mRoot->menus().getLoadPage() : nullptr)
+        load->setPassword(password);
+}
+
 bool GameFrontEnd::createLevelManager(const std::string& levelsFolder) {
     if (!menu::levelManager) {
         mLevels = std::make_unique<menu::LevelManager>();

@@ -27,6 +27,8 @@ public:
     // The skirmish and campaign pages' starts after a relaunch.
     void restartStartSkirmish() override;
     void restartStartCampaign(const std::string& profile, int campaignId, bool newCampaign) override;
+    // The loading screen's: the command line's "+password".
+    void setLoadPassword(const std::string& password) override;
 
     // The root menu's level list; one of the front end's own when there is no root menu.
     bool createLevelManager(const std::string& levelsFolder) override;

@@ -136,6 +136,25 @@ public:
     void stopHeartBeat() override;
     std::string getTicketFlag(int team) override;
 
+    // The loading screen's.
+    bool getInternetJoin() override { return mInternetJoin; }
+    void setStartingGame(int game) override { mFrontEnd.StartingGame = game; }
+    void setInitEffect(int effect) override { mFrontEnd.InitEffect = effect; }
+    void setShowBackground(bool on) override { mFrontEnd.ShowBackground = on; }
+    void setIsMainMenu(bool on) override { mFrame.IsMainMenu = on; }
+    void setShowInfoText(int state) override { mFrontEnd.ShowInfoText = state; }
+    void setShowDelay(float seconds) override { mFrontEnd.setShowCountdown(seconds); }
+    void setShowDisconnect(int state) override { mFrame.ShowDisconnect = state; }
+    bool hasLevelMusic() override { return mSound.getMusic(MMBackground) != nullptr; }
+    void loadLevelMusic(const std::string& path) override { mSound.setBackgroundMusic(RootMenuSound::loadMusic(path)); }
+    void stopMusic() override { mSound.stopMusic(); }
+    bool playMenuInvalid() override { return mSound.playMenuInvalid(); }
+    void showErrorDialogWithExit(const std::string& key) override { mFrontEnd.showErrorDialogWithExit(key); }
+    void showInfoDialogYesNo(const std::string& key) override { mFrontEnd.showInfoDialogYesNo(key); }
+    void showBigErrorDialog(const std::string& title, const std::string& text) override {
+        mFrontEnd.showBigErrorDialog(title, text);
+    }
+
     // Forwards to the parts.
     std::string getSoundDirFromTeamSkin(const std::string& skin) override {
         return mSound.getSoundDirFromTeamSkin(skin);

@@ -7,6 +7,7 @@
 #include "game/menu/hud/Soldier.h"
 #include "io/api/Input.h"
 #include "tests/fakes/FakeApplication.h"
+#include "tests/fakes/FakeHud.h"
 #include "tests/game/menu/hud/HudFixture.h"
 #include "tests/support/SoldierSetup.h"
 #include "world/game/kit/ActiveKitPart.h"
@@ -148,8 +149,16 @@ TEST_F(SoldierHud, ARifleShowsItsMagazinesAndSpreadAndAHotKitPartTakesTheBar) {
     expectRecover(3, pack->getHeat());
     EXPECT_FLOAT_EQ(value("CrossHair/Radius"), 4.0f);
 
-    crossHair.setCrossHairRadius(2.5f);
-    crossHair.setCrossHairSize(0.75f);
+    // The console's two properties set the factors; they read back in six digits and act at the next update.
+    tarvos::test::CallLog log;
+    tarvos::test::FakeHud hud(log);
+    hud.crossHair = &crossHair;
+    tarvos::test::ScopedSlot<gw::IHudManager*> hudSlot(gw::hudManager, &hud);
+    world.engine.expectSteps({{"game.crossHairRadius 2.5", ""}, {"game.crossHairSize 0.75", ""},
+        {"game.crossHairRadius", "2.5"}, {"game.crossHairSize", "0.75"}});
+    EXPECT_NE(world.engine.run("game.crossHairRadius 0.5x"), "");
+    EXPECT_EQ(world.engine.run("game.crossHairRadius"), "2.5")
+        << "an argument that does not read whole changes nothing";
     EXPECT_FLOAT_EQ(value("CrossHair/Radius"), 4.0f);
     EXPECT_FLOAT_EQ(value("CrossHair/Deviation"), 4.0f);
     soldierHud.update(soldier);

@@ -75,8 +75,6 @@ protected:
     ServerInfo& mServerInfo;
 };
 
-};
-
 // The multiplayer lobby: the matchmaking layer's pass once a frame.
 class MultiplayerLobby {
 public:

@@ -202,11 +202,7 @@ public:
     void outputPauseMessage() override { mLines.outputPauseMessage(); }
     void clearPauseMessage() override { mLines.clearPauseMessage(); }
     void clearMessages() override { mLines.clearMessages(); }
-    void setStartingGame(int starting) override { mFrontEnd.StartingGame = starting; }
-    void setInitEffect(int effect) override { mFrontEnd.InitEffect = effect; }
-    void setShowBackground(bool on) override { mFrontEnd.ShowBackground = on; }
     void setNavigate(int page) override { mFrontEnd.Navigate = page; }
-    void stopMusic() override { mSound.stopMusic(); }
     bool playMenuStartGame() override { return mSound.playMenuStartGame(); }
     bool playMenuCancel() override { return mSound.playMenuCancel(); }
     void clearStatusMessage() override { mLines.clearStatusMessage(); }

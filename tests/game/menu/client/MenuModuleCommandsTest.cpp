@@ -1,10 +1,6 @@
-<<<<<<< HEAD
-// The game's menu module registers the level-information commands, then the skirmish, campaign and filter groups in
-// their order, the four flags the filter file also names after the custom-game row.
-=======
 // The game's menu module registers the crosshair's two properties, the level-information commands, then the
-// filter group in its order, the four flags the filter file also names after the custom-game row.
->>>>>>> i216
+// skirmish, campaign and filter groups in their order, the four flags the filter file also names after the
+// custom-game row.
 #include "game/menu/FilterCommands.h"
 #include "game/menu/LevelCommands.h"
 #include "game/menu/MenuModuleCommands.h"
@@ -27,16 +23,11 @@ std::vector<std::string> names(const quor::tal2::ConsoleObjectList& list) {
 
 TEST(MenuModuleCommands, TheGroupsFollowTheLevelCommandsInTheirOrder) {
     const std::vector<std::string> all = names(quor::gw::menu::menuModuleCommands());
-<<<<<<< HEAD
-    std::vector<std::string> expected = names(quor::gw::menu::levelInformationCommands().objects());
-    for (const auto* table : {&quor::gw::menu::skirmishCommands(), &quor::gw::menu::campaignCommands()})
+    std::vector<std::string> expected{"game.crossHairRadius", "game.crossHairSize"};
+    for (const auto* table : {&quor::gw::menu::levelInformationCommands(), &quor::gw::menu::skirmishCommands(),
+             &quor::gw::menu::campaignCommands()})
         for (const std::string& name : names(table->objects()))
             expected.push_back(name);
-=======
-    std::vector<std::string> expected{"game.crossHairRadius", "game.crossHairSize"};
-    const std::vector<std::string> levels = names(quor::gw::menu::levelInformationCommands().objects());
-    expected.insert(expected.end(), levels.begin(), levels.end());
->>>>>>> i216
     for (const char* name : {"setServerFilter", "setPlayersFilter", "setPingFilter", "setGameTypeFilter",
              "setMapFilter", "setNonPasswordOnlyFilter", "setDedicatedOnlyFilter", "setCustomGameFilter",
              "setNonEmptyOnlyFilter", "setFavoritesOnlyFilter", "setPureOnlyFilter", "setOfficialStatsOnlyFilter"})

@@ -15,6 +15,7 @@ namespace quor::vyne::test {
 namespace {
 
 using tal2::rend::Color32;
+using tarvos::test::Pixel;
 
 // Quadrant colours whose four bytes differ, top left, top right, bottom left, bottom right.
 const Color32 kQuadrants[4] = {Color32(200, 40, 10, 255), Color32(20, 180, 60, 255), Color32(30, 70, 220, 255),

@@ -355,13 +355,10 @@ public:
     std::string getTicketFlag(int team) override {
         return team == 1 ? "axis_flag.tga" : team == 2 ? "allied_flag.tga" : std::string();
     }
-    // The single-player pages': "menu.setStartingGame 1", "menu.setNextInterface 3", "menu.setNavigate 1",
+    // The single-player pages': "menu.setNextInterface 3", "menu.setNavigate 1",
     // "menu.setLevelName <name>", "menu.setPendingSingleplayerStart", "menu.playMenuCancel", "menu.stopMusic",
     // "menu.clearMessages", "menu.loadPlayerStats <profile> <side> <level>" (answering statsFound).
-    void setStartingGame(int starting) override {
-        startingGame = starting;
-        note("menu.setStartingGame " + std::to_string(starting));
-    }
+    void setStartingGame(int starting) override { startingGame = starting; }
     void setNextInterface(int next) override { note("menu.setNextInterface " + std::to_string(next)); }
     void setNavigate(int page) override { note("menu.setNavigate " + std::to_string(page)); }
     void setLevelName(const std::string& name) override { note("menu.setLevelName " + name); }

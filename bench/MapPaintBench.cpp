@@ -1,7 +1,8 @@
 // One paint of the map over 64 players (32 a team, some in vehicles), 40 vehicles, 16 control points and 200
 // projectiles against sending the same number of quads straight through the effect pipe: the pass's own work
 // (visiting the world, colours, layers, the view) should stay within 1.5 times the quads' sending. After the first
-// frame the pass allocates nothing: the "allocations" counter is the heap allocations of one timed paint.
+// frame the pass allocates nothing: the "allocations" counter is the heap allocations of one timed paint, counted
+// where the build keeps the standard operator new (with the pooled one, which this file cannot replace, it is -1).
 #include "game/menu/hud/MenuMapNode.h"
 #include "menu/EffectPipe.h"
 #include "tests/fakes/FakeGameRules.h"
@@ -25,6 +26,7 @@ std::atomic<long> allocations{0};
 
 }  // namespace
 
+#if !defined(TARVOS_POOLED_NEW)
 void* operator new(std::size_t size) {
     allocations.fetch_add(1, std::memory_order_relaxed);
     if (void* p = std::malloc(size ? size : 1))
@@ -36,6 +38,10 @@ void operator delete(void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 void operator delete[](void* p) noexcept { std::free(p); }
 void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+constexpr bool kCounted = true;
+#else
+constexpr bool kCounted = false;
+#endif
 
 namespace {
 
@@ -136,7 +142,7 @@ void BM_MapPaint(benchmark::State& state) {
         perPaint = allocations.load(std::memory_order_relaxed) - before;
     }
     state.counters["quads"] = static_cast<double>(world.system.painted.size());
-    state.counters["allocations"] = static_cast<double>(perPaint);
+    state.counters["allocations"] = kCounted ? static_cast<double>(perPaint) : -1.0;
 }
 
 void BM_SameQuadsThroughThePipe(benchmark::State& state) {

@@ -9,7 +9,7 @@ namespace tarvos::setup {
 
 namespace {
 
-constexpr SliderSpec kAdvancedSliders[CAdvancedDialog::kSliderCount] = {
+constexpr SliderLayout kAdvancedSliders[CAdvancedDialog::kSliderCount] = {
     {1043, 0, 500, 1045, "m", "100 m", 1044, "TITLE_FRIENDLY_NAMETAGS", 100},
     {1049, 0, 600, 1051, "m", "300 m", 1050, "TITLE_TARGET_NAMETAGS", 300},
     {1053, 0, 100, 1054, "%", "100 %", 1079, nullptr, 60},
@@ -17,14 +17,14 @@ constexpr SliderSpec kAdvancedSliders[CAdvancedDialog::kSliderCount] = {
     {1057, 0, 180, 1058, "s", "60 s", 1081, nullptr, 60},
 };
 
-struct BoxSpec {
+struct BoxLayout {
     int id;
     const char* titleKey;
     int initially;
     const char* line;
     const char* word;
 };
-constexpr BoxSpec kBoxes[CAdvancedDialog::kBoxCount] = {
+constexpr BoxLayout kBoxes[CAdvancedDialog::kBoxCount] = {
     {1013, "TITLE_FREE_SPECTATOR", 0, "game.serverFreeCamera ", "game.serverfreecamera"},
     {1014, "TITLE_EXTERNAL_VIEWS", 1, "game.serverExternalViews ", "game.serverexternalviews"},
     {1015, "TITLE_AUTOSWITCH_TEAMS", 0, "game.serverAutoBalanceTeams ", "game.serverautobalanceteams"},

@@ -7,7 +7,7 @@ namespace tarvos::setup {
 
 namespace {
 
-constexpr SliderSpec kGamePlaySliders[CGamePlayDialog::kSliderCount] = {
+constexpr SliderLayout kGamePlaySliders[CGamePlayDialog::kSliderCount] = {
     {1008, 1, 30, 1040, "s", "15 s", 1031, "TITLE_SPAWNTIME", 15},
     {1011, 0, 100, 1041, "s", "20 s", 1032, "TITLE_STARTDELAY", 20},
     {1013, 10, 1000, 1039, "%", "100 %", 1033, "TITLE_TICKETRATIO", 100},

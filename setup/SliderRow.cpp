@@ -7,28 +7,28 @@
 
 namespace tarvos::setup {
 
-void SliderRow::bind(CDialog& page, void* exchange, const SliderSpec& spec) {
-    mSpec = &spec;
-    page.DDX_Control(exchange, spec.sliderId, slider);
-    page.DDX_Control(exchange, spec.labelId, label);
-    page.DDX_Control(exchange, spec.captionId, caption);
+void SliderRow::bind(CDialog& page, void* exchange, const SliderLayout& layout) {
+    mLayout = &layout;
+    page.DDX_Control(exchange, layout.sliderId, slider);
+    page.DDX_Control(exchange, layout.labelId, label);
+    page.DDX_Control(exchange, layout.captionId, caption);
 }
 
 void SliderRow::setCaption() {
-    if (mSpec && mSpec->captionKey)
-        caption.SetWindowTextA(excelLexicon().text(mSpec->captionKey));
+    if (mLayout && mLayout->captionKey)
+        caption.SetWindowTextA(excelLexicon().text(mLayout->captionKey));
 }
 
 void SliderRow::reset() {
-    if (!mSpec)
+    if (!mLayout)
         return;
     if (mNumber)
-        *mNumber = mSpec->defaultPosition;
+        *mNumber = mLayout->defaultPosition;
     if (mFraction)
-        *mFraction = fractionOfPosition(mSpec->defaultPosition);
-    label.SetWindowTextA(mSpec->initialLabel);
-    slider.SetRange(mSpec->minimum, mSpec->maximum);
-    slider.SetPos(static_cast<short>(mSpec->defaultPosition));
+        *mFraction = fractionOfPosition(mLayout->defaultPosition);
+    label.SetWindowTextA(mLayout->initialLabel);
+    slider.SetRange(mLayout->minimum, mLayout->maximum);
+    slider.SetPos(static_cast<short>(mLayout->defaultPosition));
 }
 
 void SliderRow::follow() {
@@ -37,8 +37,8 @@ void SliderRow::follow() {
         *mNumber = at;
     if (mFraction)
         *mFraction = fractionOfPosition(at);
-    if (mSpec)
-        label.SetWindowTextA(positionText(at, mSpec->unit));
+    if (mLayout)
+        label.SetWindowTextA(positionText(at, mLayout->unit));
 }
 
 int SliderRow::position() const {

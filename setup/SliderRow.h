@@ -5,7 +5,7 @@
 
 namespace tarvos::setup {
 
-struct SliderSpec {
+struct SliderLayout {
     int sliderId;
     short minimum;
     short maximum;
@@ -23,7 +23,7 @@ class SliderRow {
 public:
     void setField(int* number) { mNumber = number; }
     void setFraction(float* fraction) { mFraction = fraction; }
-    void bind(CDialog& page, void* exchange, const SliderSpec& spec);
+    void bind(CDialog& page, void* exchange, const SliderLayout& layout);
     void setCaption();
     // The field, label, range and position at their defaults.
     void reset();
@@ -40,7 +40,7 @@ public:
 private:
     int position() const;
 
-    const SliderSpec* mSpec = nullptr;
+    const SliderLayout* mLayout = nullptr;
     int* mNumber = nullptr;
     float* mFraction = nullptr;
 };

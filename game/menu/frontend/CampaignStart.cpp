@@ -62,15 +62,8 @@ int CampaignMenu::debriefingState() const {
 bool CampaignMenu::startCampaign() {
     if (!levelManager || !levelManager->getCurrentLevel())
         return false;
-    GwLoadMenu* load = reach::loadPage();
-    if (reach::startingGame() != -1 && load && load->getLoadState() != 0 && mSettings.disconnectConfirm == 0) {
-        mSettings.disconnectConfirm = 1;
-        if (gwMenu)
-            gwMenu->playMenuCancel();
+    if (reach::asksToDisconnectFirst(mSettings.disconnectConfirm))
         return true;
-    }
-    if (mSettings.disconnectConfirm == 2)
-        mSettings.disconnectConfirm = 0;
     if (mFinished) {
         mConfirm = 1;
         if (gwMenu)

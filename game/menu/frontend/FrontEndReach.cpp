@@ -5,6 +5,7 @@
 #include "game/api/GwMenu.h"
 #include "game/api/IGame.h"
 #include "game/api/IGameServer.h"
+#include "game/menu/frontend/GwLoadMenu.h"
 #include "game/menu/frontend/MenuManager.h"
 
 namespace quor::gw::menu::reach {
@@ -24,6 +25,19 @@ GwLoadMenu* loadPage() {
 int startingGame() { return gwMenu ? gwMenu->getStartingGame() : -1; }
 
 IGameServer* gameServer() { return game ? static_cast<IGameServer*>(game->queryInterface(IID_IGameServer)) : nullptr; }
+
+bool asksToDisconnectFirst(int& disconnectConfirm) {
+    GwLoadMenu* load = loadPage();
+    if (startingGame() != -1 && load && load->getLoadState() != 0 && disconnectConfirm == 0) {
+        disconnectConfirm = 1;
+        if (gwMenu)
+            gwMenu->playMenuCancel();
+        return true;
+    }
+    if (disconnectConfirm == 2)
+        disconnectConfirm = 0;
+    return false;
+}
 
 std::wstring lexicon(const std::string& key) { return tal2::locale.getWideLocale(key); }
 

@@ -26,6 +26,9 @@ GwLoadMenu* loadPage();
 // -1 while no game is being started.
 int startingGame();
 IGameServer* gameServer();
+// A start while another game loads asks first: the page's disconnect confirmation goes from 0 to 1 (true: the
+// start waits for the answer); an answered one (2) is cleared and the start goes on.
+bool asksToDisconnectFirst(int& disconnectConfirm);
 std::wstring lexicon(const std::string& key);
 // A profile name may name a save folder and go on the command line: refused (with an error record naming the
 // action) when empty or when it holds a separator, "..", a blank, a quote, a "+" or a control character.

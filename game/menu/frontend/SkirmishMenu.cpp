@@ -153,15 +153,8 @@ bool SkirmishMenu::selectSkirmishLevel() {
 bool SkirmishMenu::startSkirmish() {
     if (!levelManager || !levelManager->getCurrentLevel())
         return false;
-    GwLoadMenu* load = reach::loadPage();
-    if (reach::startingGame() != -1 && load && load->getLoadState() != 0 && mSettings.disconnectConfirm == 0) {
-        mSettings.disconnectConfirm = 1;
-        if (gwMenu)
-            gwMenu->playMenuCancel();
+    if (reach::asksToDisconnectFirst(mSettings.disconnectConfirm))
         return true;
-    }
-    if (mSettings.disconnectConfirm == 2)
-        mSettings.disconnectConfirm = 0;
     mOwner.saveSinglePlayerSettings();
     if (menuPages)
         menuPages->saveGeneralOptionsFromCode();

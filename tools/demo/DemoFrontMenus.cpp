@@ -7,6 +7,8 @@
 #include "menu/EffectNode.h"
 #include "menu/Function.h"
 #include "menu/NameNode.h"
+#include "menu/OperatorData.h"
+#include "menu/PathAction.h"
 #include "menu/PathNode.h"
 #include "menu/PictureNode.h"
 #include "menu/System.h"
@@ -14,6 +16,7 @@
 #include "menu/ValueData.h"
 #include "menu/VariableAction.h"
 #include "tools/content/TextureFileWriter.h"
+#include "tools/demo/DemoCustomGamePage.h"
 #include "tools/demo/DemoFilterPanel.h"
 #include "tools/demo/DemoHudBuilder.h"
 #include "tools/demo/DemoMenu.h"
@@ -103,23 +106,58 @@ Node* campaignPage(System& system) {
     return page.ok() ? page.shownWhen("Navigate", 1, backdrop(kCampaignBack, content)) : nullptr;
 }
 
-// The internet button shows the filter panel on the path node.
-NameNode* mainMenu(System& system, Function* ok, Function* exit, Data* version, Data* initEffect, const Press& internet) {
+// The main menu's pages: the internet button shows the filter panel on the path node, the custom-game button
+// that page.
+struct FrontPages {
+    Press internet, customGame;
+};
+
+NameNode* mainMenu(System& system, Function* ok, Function* exit, Data* version, Data* initEffect, const FrontPages& pages) {
     TextNode* versionText = new TextNode();
     versionText->string = version;
     // The labels left of the buttons, the last one's the exit's; the campaign page paints over them all.
-    Node* labels = place(text("EXIT"), 120, kFirstRow + 6 * kRowStep + 15, 200, 30, campaignPage(system));
+    Node* relaunched = demoOpenedByRelaunch(system, 8, pages.customGame.interfacePath, pages.customGame.push);
+    if (!relaunched)
+        return nullptr;
+    relaunched->setNextNode(0, campaignPage(system));
+    Node* labels = place(text("EXIT"), 120, kFirstRow + 6 * kRowStep + 15, 200, 30, relaunched);
     for (int i = 5; i >= 0; --i)
         labels = place(text(kPageTitles[i]), 120, kFirstRow + kRowStep * float(i) + 15, 200, 30, labels);
     Node* buttons = rows({{button(system, {ok}), true}, {button(system, {ok}), true}, {button(system, {ok}), true},
-                             {button(system, internet), true}, {button(system, {ok}), true}, {button(system, {ok}), true},
-                             {button(system, {exit}), true}},
+                             {button(system, pages.internet), true}, {button(system, {ok}), true},
+                             {button(system, pages.customGame), true}, {button(system, {exit}), true}},
         360, kFirstRow, kRowStep);
     Node* title = place(text("TARVOS"), 120, 30, 300, 30, place(versionText, 120, 60, 400, 30, labels));
     return named(system, "TarvosMenu", opening(initEffect, backdrop(kMainBack, place(buttons, 0, 0, 800, 600, title))));
 }
 
 }  // namespace
+
+// A relaunch into a page ("+goToInterface 8") leaves "Navigate" at its number: while it is, the main menu moves
+// the path node to the page, which forgets the number once it shows (the root may show the main menu again
+// after the number came), so that the page's back button comes home.
+Node* demoOpenedByRelaunch(System& system, int number, PathNode* path, NameNode* page) {
+    HudBuilder hud(system);
+    auto* move = new SetPathAction(path, page);
+    move->inTime = move->outTime = kDemoPageTime;
+    auto* asked = new EqualData();
+    asked->mData1 = hud.number("Navigate");
+    asked->mData2 = hud.value(("Is" + std::to_string(number)).c_str(), float(number));
+    auto* shown = new CullVariableActionNode();
+    shown->variable = asked;
+    shown->action = move;
+    return hud.ok() ? shown : nullptr;
+}
+
+Node* demoForgetsRelaunch(System& system) {
+    HudBuilder hud(system);
+    auto* forget = new SetVariableAction();
+    forget->variable = hud.number("Navigate");
+    forget->data = new IntData(-1);
+    auto* always = new CullVariableActionNode();
+    always->action = forget;
+    return hud.ok() ? always : nullptr;
+}
 
 bool buildDemoFrontMenus(System& system) {
     Function* ok = shared<Function>(system, "Sound", "PlayMenuOk");
@@ -131,10 +169,15 @@ bool buildDemoFrontMenus(System& system) {
     auto* path = new PathNode();
     path->setName("Path");
     auto* filter = new NameNode(kDemoFilterMenu);
-    if (!system.registerObject(path, nullptr) || !system.registerObject(filter, nullptr))
+    auto* customGame = new NameNode(kDemoCustomGameMenu);
+    if (!system.registerObject(path, nullptr) || !system.registerObject(filter, nullptr) ||
+        !system.registerObject(customGame, nullptr))
         return false;
-    NameNode* menu = mainMenu(system, ok, exit, version, initEffect, {ok, nullptr, filter, path});
-    if (!menu || !buildDemoFilterPanel(system, filter, path, ok, menu))
+    HudBuilder hud(system);
+    const FrontPages pages{{ok, nullptr, filter, path}, {ok, nullptr, customGame, path, hud.function("CustomGame/InitCustomGame")}};
+    NameNode* menu = mainMenu(system, ok, exit, version, initEffect, pages);
+    if (!menu || !hud.ok() || !buildDemoFilterPanel(system, filter, path, ok, menu) ||
+        !buildDemoCustomGamePage(system, customGame, path, ok, menu))
         return false;
     path->setNextNode(0, menu);
     NameNode* root = named(system, kDemoRootMenu, path);

@@ -134,6 +134,12 @@ Node* HudBuilder::label(const HudRect& rect, const char* variable) {
     return at(rect, node);
 }
 
+Node* HudBuilder::words(const HudRect& rect, const char* text) {
+    auto* node = new TextNode();
+    node->string = new StringData(text);
+    return at(rect, node);
+}
+
 Node* HudBuilder::picture(const HudRect& rect, const char* name, const char* colourName) {
     Node* shown = new PictureNode(mSystem.pictureHandle(name));
     if (colourName) {

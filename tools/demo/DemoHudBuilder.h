@@ -68,6 +68,8 @@ public:
     vyne::Node* gauge(const HudRect& rect, const char* value, const char* maximum, const char* picture,
         const char* back, const char* fill);
     vyne::Node* label(const HudRect& rect, const char* variable);
+    // Fixed words, as the main menu's labels are.
+    vyne::Node* words(const HudRect& rect, const char* text);
     vyne::Node* picture(const HudRect& rect, const char* name, const char* colourName = nullptr);
     vyne::Node* listBox(const HudRect& rect, const char* variable);
     // A button of the picture calling the game's function on Select.

@@ -1,0 +1,85 @@
+// The demo's front-end pages as a player reaches them: by the main menu's keys, and by a relaunch into a page
+// ("+restart 1 +goToInterface N", as the pages' own restarts write it).
+#include "tests/game/tarvos/GameDemoFixture.h"
+
+namespace tarvos::test {
+namespace {
+
+using quor::tal2::rend::Color32;
+
+// Colours of the 800 x 600 frame: the main menu's backdrop (0.1, 0.15, 0.35) and the custom-game page's
+// (0.25, 0.1, 0.3), right of the buttons and the texts.
+const Color32 kMainMenu(26, 38, 89, 255);
+const Color32 kCustomGamePage(64, 26, 77, 255);
+constexpr unsigned int kBackdropX = 740, kBackdropY = 300;
+// Inside the mod list's first row, right of its name and version.
+constexpr unsigned int kFirstRowX = 600, kFirstRowY = 132;
+
+// The menu takes keys at its input rate, slower than headless frames: each key is held ten frames, after the
+// pointer has come (half a second after the main menu shows).
+std::string pressed(int frame, const std::string& key) {
+    return std::to_string(frame) + " key-down " + key + "\n" + std::to_string(frame + 10) + " key-up " + key + "\n";
+}
+
+class GameFrontPages : public GameDemo {
+protected:
+    // The frames' pictures of a run of the script, by their names.
+    std::map<std::string, Picture> play(const std::string& script, int frames, const std::vector<std::string>& shots,
+        const std::string& launchText = {}) {
+        std::ofstream(root() / "pages.txt") << script;
+        std::map<std::string, std::string> more;
+        if (!launchText.empty())
+            more["TARVOS_LAUNCH_CMDLINE"] = launchText;
+        EXPECT_EQ(runGame({"--frames", std::to_string(frames), "--events", "pages.txt"}, more, work.path().string()), 0)
+            << readFile(output());
+        EXPECT_EQ(outputLines(readFile(output())), std::vector<std::string>{});
+        std::map<std::string, Picture> pictures;
+        for (const std::string& name : shots) {
+            std::optional<Picture> read = readPicture(work.path() / name);
+            EXPECT_TRUE(read) << name;
+            if (read)
+                pictures[name] = *read;
+        }
+        return pictures;
+    }
+};
+
+void expectColour(const Picture& picture, unsigned int x, unsigned int y, const Color32& expected, const char* what) {
+    const Color32& seen = picture.at(x, y);
+    EXPECT_TRUE(near(seen, expected, 3))
+        << what << ": " << int(seen.red) << ", " << int(seen.green) << ", " << int(seen.blue);
+}
+
+// Down five times to "CUSTOM GAME" and Enter open the page, whose list shows the running mod's row chosen; Back
+// returns to the main menu.
+TEST_F(GameFrontPages, TheMainMenuKeysOpenTheCustomGamePageWithTheRunningModChosenAndBackLeavesIt) {
+    std::string script;
+    for (int i = 0; i < 5; ++i)
+        script += pressed(70 + 20 * i, "Down");
+    script += pressed(170, "Return") + "230 screenshot page.tga\n" + pressed(240, "Backspace") +
+              "300 screenshot back.tga\n";
+    std::map<std::string, Picture> shots = play(script, 310, {"page.tga", "back.tga"});
+    ASSERT_EQ(shots.size(), 2u);
+    expectColour(shots["page.tga"], kBackdropX, kBackdropY, kCustomGamePage, "the page's backdrop");
+    const Color32& row = shots["page.tga"].at(kFirstRowX, kFirstRowY);
+    EXPECT_FALSE(near(row, kCustomGamePage, 8)) << "the running mod's row is not highlighted";
+    expectColour(shots["back.tga"], kBackdropX, kBackdropY, kMainMenu, "the main menu after Back");
+}
+
+// The page's restart into a mod comes up on the page; a start that is no relaunch forgets the request and
+// shows the main menu.
+TEST_F(GameFrontPages, ARelaunchIntoTheCustomGamePageComesUpOnItAndAPlainStartOnTheMainMenu) {
+    struct Case {
+        const char* launchText;
+        Color32 backdrop;
+    };
+    for (const Case& c : {Case{"+restart 1 +goToInterface 8", kCustomGamePage}, Case{"+goToInterface 8", kMainMenu}}) {
+        SCOPED_TRACE(c.launchText);
+        std::map<std::string, Picture> shots = play("100 screenshot start.tga\n", 110, {"start.tga"}, c.launchText);
+        ASSERT_EQ(shots.size(), 1u);
+        expectColour(shots["start.tga"], kBackdropX, kBackdropY, c.backdrop, "the first page");
+    }
+}
+
+}  // namespace
+}  // namespace tarvos::test

@@ -57,7 +57,7 @@ Action* actionsOf(System& system, const Press& press) {
 
 // A tabstop manager over the rows, each in a transform of its place; a page shown again has the focus where
 // it was left (at first on its first tabstop).
-Node* rows(std::initializer_list<Row> content, float left, float top, float step) {
+Node* rows(const std::vector<Row>& content, float left, float top, float step) {
     auto* manager = new RememberingTabstopManagerNode();
     Node* previous = manager;
     for (const Row& row : content) {

@@ -33,7 +33,7 @@ struct Press {
 };
 
 // The rows from the top left (left, top), step units apart (80 by default), each 300 x 50.
-vyne::Node* rows(std::initializer_list<Row> content, float left, float top, float step = 80);
+vyne::Node* rows(const std::vector<Row>& content, float left, float top, float step = 80);
 // An action node that runs the press's actions on a press of that button.
 vyne::CullEventActionNode* onButton(vyne::System& system, int button, const Press& press);
 vyne::Node* button(vyne::System& system, const Press& press);

@@ -1,5 +1,5 @@
 // The demo's front-end pages as a player reaches them: by the main menu's keys, and by a relaunch into a page
-// ("+restart 1 +goToInterface N", as the pages' own restarts write it).
+// ("+restart 1 +goToInterface N", as the pages' own restarts write it); a skirmish started from its page.
 #include "tests/game/tarvos/GameDemoFixture.h"
 
 namespace tarvos::test {
@@ -7,13 +7,19 @@ namespace {
 
 using quor::tal2::rend::Color32;
 
-// Colours of the 800 x 600 frame: the main menu's backdrop (0.1, 0.15, 0.35) and the custom-game page's
-// (0.25, 0.1, 0.3), right of the buttons and the texts.
+// Colours of the 800 x 600 frame, right of the buttons and the texts: the main menu's backdrop (0.1, 0.15, 0.35),
+// the skirmish page's (0.1, 0.25, 0.2), the campaign page's (0.3, 0.2, 0.1), the custom-game page's (0.25, 0.1,
+// 0.3) and the loading screen's (0.15, 0.3, 0.1), whose bar fills in (0.2, 0.8, 0.4) from its left end.
 const Color32 kMainMenu(26, 38, 89, 255);
+const Color32 kSkirmishPage(25, 63, 51, 255);
+const Color32 kCampaignPage(76, 51, 25, 255);
 const Color32 kCustomGamePage(64, 26, 77, 255);
+const Color32 kLoadingScreen(38, 76, 25, 255);
+const Color32 kLoadBarFill(51, 204, 102, 255);
+constexpr unsigned int kLoadBarX = 205, kLoadBarY = 415;
 constexpr unsigned int kBackdropX = 740, kBackdropY = 300;
 // Inside the mod list's first row, right of its name and version.
-constexpr unsigned int kFirstRowX = 600, kFirstRowY = 132;
+constexpr unsigned int kFirstRowX = 400, kFirstRowY = 132;
 
 // The menu takes keys at its input rate, slower than headless frames: each key is held ten frames, after the
 // pointer has come (half a second after the main menu shows).
@@ -25,14 +31,14 @@ class GameFrontPages : public GameDemo {
 protected:
     // The frames' pictures of a run of the script, by their names.
     std::map<std::string, Picture> play(const std::string& script, int frames, const std::vector<std::string>& shots,
-        const std::string& launchText = {}) {
+        const std::string& launchText = {}, const std::vector<std::string>& lines = {}) {
         std::ofstream(root() / "pages.txt") << script;
         std::map<std::string, std::string> more;
         if (!launchText.empty())
             more["TARVOS_LAUNCH_CMDLINE"] = launchText;
         EXPECT_EQ(runGame({"--frames", std::to_string(frames), "--events", "pages.txt"}, more, work.path().string()), 0)
             << readFile(output());
-        EXPECT_EQ(outputLines(readFile(output())), std::vector<std::string>{});
+        EXPECT_EQ(outputLines(readFile(output())), lines);
         std::map<std::string, Picture> pictures;
         for (const std::string& name : shots) {
             std::optional<Picture> read = readPicture(work.path() / name);
@@ -66,19 +72,37 @@ TEST_F(GameFrontPages, TheMainMenuKeysOpenTheCustomGamePageWithTheRunningModChos
     expectColour(shots["back.tga"], kBackdropX, kBackdropY, kMainMenu, "the main menu after Back");
 }
 
-// The page's restart into a mod comes up on the page; a start that is no relaunch forgets the request and
-// shows the main menu.
-TEST_F(GameFrontPages, ARelaunchIntoTheCustomGamePageComesUpOnItAndAPlainStartOnTheMainMenu) {
+// The pages' restarts come up on their pages (the skirmish page's after a finished skirmish, the campaign's after a
+// mission, the custom-game page's into a mod); a start that is no relaunch forgets the request and shows the main
+// menu.
+TEST_F(GameFrontPages, ARelaunchIntoAPageComesUpOnItAndAPlainStartOnTheMainMenu) {
     struct Case {
         const char* launchText;
         Color32 backdrop;
+        std::vector<std::string> lines;
     };
-    for (const Case& c : {Case{"+restart 1 +goToInterface 8", kCustomGamePage}, Case{"+goToInterface 8", kMainMenu}}) {
+    // Until there are profiles the campaign's statistics have no profile to come from.
+    const Case cases[] = {{"+restart 1 +goToInterface 0", kSkirmishPage, {}},
+        {"+restart 1 +goToInterface 1", kCampaignPage,
+            {"Tarvos: Player statistics not loaded: bad profile or level name '', 'demo'"}},
+        {"+restart 1 +goToInterface 8", kCustomGamePage, {}}, {"+goToInterface 8", kMainMenu, {}}};
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.launchText);
-        std::map<std::string, Picture> shots = play("100 screenshot start.tga\n", 110, {"start.tga"}, c.launchText);
+        std::map<std::string, Picture> shots =
+            play("100 screenshot start.tga\n", 110, {"start.tga"}, c.launchText, c.lines);
         ASSERT_EQ(shots.size(), 1u);
         expectColour(shots["start.tga"], kBackdropX, kBackdropY, c.backdrop, "the first page");
     }
+}
+
+// On the skirmish page the demo level is chosen; its start button (where the focus comes) leads to the loading
+// screen, whose bar fills.
+TEST_F(GameFrontPages, TheSkirmishPagesStartLoadsTheDemoLevel) {
+    std::map<std::string, Picture> shots = play(pressed(120, "Return") + "400 screenshot loading.tga\n", 410,
+        {"loading.tga"}, "+restart 1 +goToInterface 0");
+    ASSERT_EQ(shots.size(), 1u);
+    expectColour(shots["loading.tga"], kBackdropX, kBackdropY, kLoadingScreen, "the loading screen");
+    expectColour(shots["loading.tga"], kLoadBarX, kLoadBarY, kLoadBarFill, "the load bar's start");
 }
 
 }  // namespace

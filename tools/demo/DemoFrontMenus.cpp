@@ -7,7 +7,6 @@
 #include "menu/EffectNode.h"
 #include "menu/Function.h"
 #include "menu/NameNode.h"
-#include "menu/OperatorData.h"
 #include "menu/PathAction.h"
 #include "menu/PathNode.h"
 #include "menu/PictureNode.h"
@@ -103,7 +102,8 @@ struct FrontPages {
     PathNode* path;
 };
 
-NameNode* mainMenu(System& system, Function* ok, Function* exit, Data* version, Data* initEffect, const FrontPages& pages) {
+NameNode* mainMenu(System& system, Function* ok, Function* exit, Data* version, Data* initEffect,
+    const FrontPages& pages) {
     TextNode* versionText = new TextNode();
     versionText->string = version;
     // The labels left of the buttons, the last one's the exit's; then what a relaunch into a page opens.
@@ -118,11 +118,11 @@ NameNode* mainMenu(System& system, Function* ok, Function* exit, Data* version, 
     Node* labels = place(text("EXIT"), 120, kFirstRow + 6 * kRowStep + 15, 200, 30, relaunched);
     for (int i = 5; i >= 0; --i)
         labels = place(text(kPageTitles[i]), 120, kFirstRow + kRowStep * float(i) + 15, 200, 30, labels);
-    Node* buttons = rows({{button(system, pages.skirmish), true}, {button(system, pages.campaign), true},
-                             {button(system, {ok}), true}, {button(system, pages.internet), true},
-                             {button(system, {ok}), true}, {button(system, pages.customGame), true},
-                             {button(system, {exit}), true}},
-        360, kFirstRow, kRowStep);
+    Node* buttons =
+        rows({{button(system, pages.skirmish), true}, {button(system, pages.campaign), true},
+                 {button(system, {ok}), true}, {button(system, pages.internet), true}, {button(system, {ok}), true},
+                 {button(system, pages.customGame), true}, {button(system, {exit}), true}},
+            360, kFirstRow, kRowStep);
     Node* title = place(text("TARVOS"), 120, 30, 300, 30, place(versionText, 120, 60, 400, 30, labels));
     return named(system, "TarvosMenu", opening(initEffect, backdrop(kMainBack, place(buttons, 0, 0, 800, 600, title))));
 }
@@ -136,11 +136,8 @@ Node* demoOpenedByRelaunch(System& system, int number, PathNode* path, NameNode*
     HudBuilder hud(system);
     auto* move = new SetPathAction(path, page);
     move->inTime = move->outTime = kDemoPageTime;
-    auto* asked = new EqualData();
-    asked->mData1 = hud.number("Navigate");
-    asked->mData2 = hud.value(("Is" + std::to_string(number)).c_str(), float(number));
     auto* shown = new CullVariableActionNode();
-    shown->variable = asked;
+    shown->variable = hud.equals("Navigate", float(number));
     shown->action = move;
     return hud.ok() ? shown : nullptr;
 }

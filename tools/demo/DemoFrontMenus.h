@@ -27,6 +27,9 @@ inline constexpr HudRect kDemoLoadBar{200, 400, 400, 30};
 inline constexpr HudRect kDemoPasswordBox{250, 200, 300, 150};
 inline constexpr HudRect kDemoPasswordEdit{270, 230, 260, 40};
 inline constexpr HudRect kDemoPasswordJoin{270, 300, 100, 30};
+// The information screen once the level has loaded, and its button into the game (300 x 50).
+inline constexpr HudRect kDemoInfoBox{200, 150, 400, 200};
+inline constexpr HudRect kDemoInfoPlay{290, 260, 300, 50};
 
 // The named parts in the System; false (with what the System printed) when one cannot be registered.
 bool buildDemoFrontMenus(vyne::System& system);

@@ -37,10 +37,12 @@ bool buildDemoListPage(System& system, const DemoListPage& made, NameNode* page,
         chain.push_back(hud.listBox(kDemoPageDetails, made.details));
     for (int i = 0; i < 2; ++i)
         if (made.texts[i])
-            chain.push_back(hud.label({kDemoPageDetails.x, kDemoPageDetails.y + 40 * float(i), 560, 30}, made.texts[i]));
+            chain.push_back(
+                hud.label({kDemoPageDetails.x, kDemoPageDetails.y + 40 * float(i), 560, 30}, made.texts[i]));
     // With a game running the first press only asks; the text says what the second does.
     if (made.confirm)
-        chain.push_back(hud.shownWhen(made.confirm, 1, hud.words({120, 360, 560, 30}, "PRESS AGAIN TO LEAVE THE GAME")));
+        chain.push_back(
+            hud.shownWhen(made.confirm, 1, hud.words({120, 360, 560, 30}, "PRESS AGAIN TO LEAVE THE GAME")));
     const Press leave{sound, nullptr, back, path};
     std::vector<Row> buttons;
     float y = kButtonsY;

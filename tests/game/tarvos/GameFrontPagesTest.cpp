@@ -1,5 +1,6 @@
 // The demo's front-end pages as a player reaches them: by the main menu's keys, and by a relaunch into a page
-// ("+restart 1 +goToInterface N", as the pages' own restarts write it); a skirmish started from its page.
+// ("+restart 1 +goToInterface N", as the pages' own restarts write it); a skirmish started from its page and
+// played.
 #include "tests/game/tarvos/GameDemoFixture.h"
 
 namespace tarvos::test {
@@ -17,6 +18,13 @@ const Color32 kCustomGamePage(64, 26, 77, 255);
 const Color32 kLoadingScreen(38, 76, 25, 255);
 const Color32 kLoadBarFill(51, 204, 102, 255);
 constexpr unsigned int kLoadBarX = 205, kLoadBarY = 415;
+// The information screen's box (0.1, 0.1, 0.3) and its button; in the game, the spawn screen's first kit box and
+// the sky above the level left of the HUD.
+const Color32 kInfoBox(25, 25, 76, 255);
+constexpr unsigned int kInfoBoxX = 400, kInfoBoxY = 200, kPlayX = 440, kPlayY = 285;
+const Color32 kKitBox(255, 255, 255, 255);
+const Color32 kSky(168, 216, 240, 255);
+constexpr unsigned int kFirstKitX = 150, kFirstKitY = 150, kSkyX = 40, kSkyY = 60;
 constexpr unsigned int kBackdropX = 740, kBackdropY = 300;
 // Inside the mod list's first row, right of its name and version.
 constexpr unsigned int kFirstRowX = 400, kFirstRowY = 132;
@@ -52,8 +60,8 @@ protected:
 
 void expectColour(const Picture& picture, unsigned int x, unsigned int y, const Color32& expected, const char* what) {
     const Color32& seen = picture.at(x, y);
-    EXPECT_TRUE(near(seen, expected, 3))
-        << what << ": " << int(seen.red) << ", " << int(seen.green) << ", " << int(seen.blue);
+    EXPECT_TRUE(near(seen, expected, 3)) << what << ": " << int(seen.red) << ", " << int(seen.green) << ", "
+                                         << int(seen.blue);
 }
 
 // Down five times to "CUSTOM GAME" and Enter open the page, whose list shows the running mod's row chosen; Back
@@ -62,8 +70,8 @@ TEST_F(GameFrontPages, TheMainMenuKeysOpenTheCustomGamePageWithTheRunningModChos
     std::string script;
     for (int i = 0; i < 5; ++i)
         script += pressed(70 + 20 * i, "Down");
-    script += pressed(170, "Return") + "230 screenshot page.tga\n" + pressed(240, "Backspace") +
-              "300 screenshot back.tga\n";
+    script +=
+        pressed(170, "Return") + "230 screenshot page.tga\n" + pressed(240, "Backspace") + "300 screenshot back.tga\n";
     std::map<std::string, Picture> shots = play(script, 310, {"page.tga", "back.tga"});
     ASSERT_EQ(shots.size(), 2u);
     expectColour(shots["page.tga"], kBackdropX, kBackdropY, kCustomGamePage, "the page's backdrop");
@@ -96,13 +104,23 @@ TEST_F(GameFrontPages, ARelaunchIntoAPageComesUpOnItAndAPlainStartOnTheMainMenu)
 }
 
 // On the skirmish page the demo level is chosen; its start button (where the focus comes) leads to the loading
-// screen, whose bar fills.
-TEST_F(GameFrontPages, TheSkirmishPagesStartLoadsTheDemoLevel) {
-    std::map<std::string, Picture> shots = play(pressed(120, "Return") + "400 screenshot loading.tga\n", 410,
-        {"loading.tga"}, "+restart 1 +goToInterface 0");
-    ASSERT_EQ(shots.size(), 1u);
-    expectColour(shots["loading.tga"], kBackdropX, kBackdropY, kLoadingScreen, "the loading screen");
-    expectColour(shots["loading.tga"], kLoadBarX, kLoadBarY, kLoadBarFill, "the load bar's start");
+// screen, whose bar fills and over which the information screen opens once the level has loaded; Enter on its
+// button goes into the game, on the spawn screen.
+TEST_F(GameFrontPages, TheSkirmishPagesStartLoadsTheDemoLevelAndPlayGoesIntoIt) {
+    const std::string script = pressed(120, "Return") + "400 screenshot loaded.tga\n" + pressed(600, "Return") +
+                               "900 screenshot playing.tga\n";
+    std::map<std::string, Picture> shots =
+        play(script, 910, {"loaded.tga", "playing.tga"}, "+restart 1 +goToInterface 0");
+    ASSERT_EQ(shots.size(), 2u);
+    const Picture& loaded = shots["loaded.tga"];
+    expectColour(loaded, kBackdropX, kBackdropY, kLoadingScreen, "the loading screen");
+    expectColour(loaded, kLoadBarX, kLoadBarY, kLoadBarFill, "the load bar's start");
+    expectColour(loaded, kInfoBoxX, kInfoBoxY, kInfoBox, "the information screen");
+    EXPECT_FALSE(near(loaded.at(kPlayX, kPlayY), kInfoBox, 8)) << "its button is not shown";
+    const Picture& playing = shots["playing.tga"];
+    expectColour(playing, kFirstKitX, kFirstKitY, kKitBox, "the spawn screen's first kit");
+    const Color32& sky = playing.at(kSkyX, kSkyY);
+    EXPECT_TRUE(near(sky, kSky, 12)) << "the sky: " << int(sky.red) << ", " << int(sky.green) << ", " << int(sky.blue);
 }
 
 }  // namespace

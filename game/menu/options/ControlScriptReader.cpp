@@ -19,13 +19,14 @@ bool endsWith(std::string_view text, std::string_view end) {
 bool isFlag(char c) { return c == '0' || c == '1'; }
 
 // The alternate column's lines end in " 1" (a line with an axis number: after the number; a carriage return
-// may follow the others).
+// may follow the others). Only an axis mapping carries the number: a trigger pair on the wheel, or an axis word
+// bound to a trigger, keeps the general rule.
 bool alternateColumn(std::string_view line) {
     const std::size_t n = line.size();
     if (n <= 10)
         return false;
     const bool axisNumber = line.find("IDAxis") != std::string_view::npos &&
-                            line.rfind("ControlMap.addAxisToTriggerMapping", 0) != 0;
+                            line.rfind("ControlMap.addAxisToAxisMapping", 0) == 0;
     if (axisNumber)
         return line[n - 4] == ' ' && isFlag(line[n - 3]) && line[n - 2] == ' ' && line[n - 1] == '1';
     return endsWith(line, " 1") || (line[n - 3] == ' ' && line[n - 2] == '1');

@@ -136,6 +136,7 @@ TEST_F(ControlScripts, TheColumnComesFromTheLinesEndAndUnrecognisedLinesChangeNo
         {"ControlMap.addAxisToAxisMapping c_PIYaw IDFMouse IDAxis_0 0 1\r", true, false},
         {"ControlMap.addAxisToAxisMapping c_PIYaw IDFGameController_0 IDAxis_1 1", true, false},
         {"ControlMap.addAxisToTriggerMapping c_PINextItem c_PIPrevItem IDFMouse IDAxis_2 1", true, true},
+        {"ControlMap.addButtonToTriggerMapping c_PIFire IDFMouse IDAxis_0 c_CMPushAndHold 1", true, true},
         {"controlmap.addKeyToTriggerMapping c_PIFire IDFKeyboard IDKey_G c_CMPushAndHold", false, false},
         {"ControlMap.addKeyToTriggerMapping c_PIRun IDFKeyboard IDKey_LeftCtrl c_CMPushAndHold", false, false},
         {"ControlMap.addKeyToTriggerMapping c_PIFire IDFKeyboard", false, false},

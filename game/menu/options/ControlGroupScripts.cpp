@@ -58,8 +58,10 @@ std::string ControlGroupPage::scriptText() {
     text += mScript.fixedTail;
     text += "\nrem *** Additional variables***\n";
     setting(text, mScript.keyboardCommand, tal2::floatText(mKeyboardSensitivity));
-    // The menu's sensitivity becomes the applied one as it is written.
-    setMouseSensitivity(mMenuMouseSensitivity);
+    // The menu's sensitivity becomes the applied one as it is written; before any is set (-1) the applied one
+    // stays, so that a save never writes a negative sensitivity.
+    if (mMenuMouseSensitivity != -1.0f)
+        setMouseSensitivity(mMenuMouseSensitivity);
     setting(text, mScript.mouseCommand, tal2::floatText(mMouseSensitivity));
     setting(text, mScript.invertCommand, mMouseInvert ? "1" : "0");
     text += "\nrem *** Common Player Input ***\n";

@@ -212,5 +212,24 @@ TEST_F(ControlGroups, UnderTheDefaultProfileTheCommonAndAirScriptsAreReadOnce) {
     EXPECT_EQ(controls().reader().keyMapping().size(), 1u);
 }
 
+TEST_F(ControlGroups, DefaultsWriteTheDefaultProfilesBindingsAndValuesIntoThePlayersScripts) {
+    engine.disk().add(script("Infantry.con", "Default"),
+        "ControlMap.create defaultPlayerInputControlMap\n"
+        "ControlMap.addKeyToTriggerMapping c_PIFire IDFKeyboard IDKey_G c_CMPushAndHold\n"
+        "game.setInfMouseSensitivity 0.75\n");
+    put(13, "IDKey_F");
+    controls().setInfMouseSensitivity(0.25f);
+    EXPECT_TRUE(controls().defaultAllControls());
+    EXPECT_EQ(profile(), "Player");
+    EXPECT_EQ(key(13), "IDKey_G");
+    EXPECT_FLOAT_EQ(controls().getInfMouseSensitivity(), 0.75f);
+    const std::string& infantry = file(script("Infantry.con"));
+    EXPECT_NE(infantry.find("ControlMap.addKeyToTriggerMapping c_PIFire IDFKeyboard IDKey_G c_CMPushAndHold\n"),
+        std::string::npos)
+        << infantry;
+    EXPECT_NE(infantry.find("game.setInfMouseSensitivity 0.75\n"), std::string::npos) << infantry;
+    EXPECT_EQ(file("Settings/Controls.con").substr(0, 17), "rem ** Player **\n") << "the save rewrote the index";
+}
+
 }  // namespace
 }  // namespace tarvos::test

@@ -5,6 +5,8 @@
 #include "tests/fakes/FakeInputDevices.h"
 #include "tests/game/menu/options/ControlProfileFixture.h"
 
+#include <cmath>
+
 namespace tarvos::test {
 namespace {
 
@@ -82,6 +84,23 @@ TEST_F(ControlSets, TheMouseIsSetOnlyWhenAValueChangesAndAfterItsResetAgain) {
     controls().setMouse(true, 0.5f);
     EXPECT_EQ(mouse.calls, (std::vector<std::string>{"invert 1 1", "scale 0 2.600000", "scale 1 2.600000"}))
         << "the reset forgets what was applied";
+
+    // The scale is rounded once: a sensitivity whose product and sum rounded apart give another float.
+    struct ExactMouse : FakeAxisDevice {
+        void setAxisScale(quor::tal2::io::InputDeviceAxes, float value) override { scale = value; }
+        float scale = 0.0f;
+    } exact;
+    devices.devices[quor::tal2::io::IDFMouse] = &exact;
+    float s = 0.0f;
+    for (int i = 1; i < 1000 && s == 0.0f; ++i) {
+        const float candidate = static_cast<float>(i) / 997.0f;
+        const float product = 5.0f * candidate;
+        if (product + 0.1f != std::fma(5.0f, candidate, 0.1f))
+            s = candidate;
+    }
+    ASSERT_NE(s, 0.0f);
+    controls().forceSetMouse(false, s);
+    EXPECT_EQ(exact.scale, std::fma(5.0f, s, 0.1f));
 
     quor::gw::menu::MouseSettings settings;
     devices.devices.clear();

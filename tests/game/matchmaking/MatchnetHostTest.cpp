@@ -1,0 +1,223 @@
+// The hosting service: the host record as chunked backslash text, start and stop of the one query record, and
+// the host matchmaking's dispatch to its services.
+#include "game/matchmaking/HostMatchmaking.h"
+#include "game/matchmaking/MatchnetHost.h"
+#include "game/matchmaking/MatchnetOutput.h"
+#include "game/matchmaking/MatchmakingSettings.h"
+#include "game/matchmaking/QueryReporting.h"
+#include "platform/mac/Sockets.h"
+#include "tests/fakes/FakeConsole.h"
+#include "tests/fakes/FakeMatchmaking.h"
+#include "tests/support/DebugCapture.h"
+#include "tests/support/LoopbackGuard.h"
+#include "tests/support/QrCapture.h"
+#include "tests/support/ScopedSlot.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace quor::matchmaking::matchnet {
+
+namespace {
+
+namespace psock = PSL::sockets;
+
+// Every chunk of one section until the empty call, and that empty call's number.
+std::vector<std::string> chunks(MatchnetOutput& output, const ServerData& record, int type) {
+    std::vector<std::string> got;
+    for (int call = 0; call < 100; ++call) {
+        char buffer[1400];
+        if (type == keyPlayers)
+            output.createMatchnetPlayersOutput(buffer, 1400, record.getMapFromKey(keyPlayers), record.getMapFromKey(keyTeams));
+        else
+            output.createMatchnetOutput(buffer, 1400, record.getMapFromKey(type));
+        if (!buffer[0])
+            return got;
+        got.push_back(buffer);
+    }
+    ADD_FAILURE() << "no empty call";
+    return got;
+}
+
+std::string joined(const std::vector<std::string>& parts) {
+    std::string all;
+    for (const std::string& p : parts)
+        all += p;
+    return all;
+}
+
+TEST(MatchnetOutput, ASectionComesInChunksCutBetweenLinesThenOneEmptyCall) {
+    ServerData record;
+    std::string expected;
+    for (int i = 0; expected.size() < 3000; ++i) {
+        const std::string key = "rule" + std::to_string(100 + i);
+        const std::string value(20 + i % 17, 'x');
+        record.addData(keyRules, key, value);
+        expected += "\\" + key + "\\" + value;
+    }
+    MatchnetOutput output;
+    const std::vector<std::string> parts = chunks(output, record, keyRules);
+    ASSERT_EQ(parts.size(), 3u);
+    for (const std::string& part : parts) {
+        EXPECT_LE(part.size(), 1399u);
+        EXPECT_EQ(part.rfind("\\rule", 0), 0u) << "each chunk starts with a whole line";
+    }
+    EXPECT_EQ(joined(parts), expected);
+
+    // The line that did not fit starts the next chunk; an empty map gives one empty call and leaves no state.
+    ServerData empty;
+    EXPECT_TRUE(chunks(output, empty, keyBasic).empty());
+    record.addData(keyBasic, "hostname", "h");
+    EXPECT_EQ(chunks(output, record, keyBasic), std::vector<std::string>{"\\hostname\\h"});
+}
+
+TEST(MatchnetOutput, PlayersGoByNumberThenKeyAndTeamsFollowInTheNextChunkWhenShort) {
+    ServerData record;
+    for (int player = 0; player < 2; ++player)
+        for (const char* key : {"team", "score", "playername", "ping", "kills", "deaths"})
+            record.addData(keyPlayers, player, key, std::to_string(player));
+    record.addData(keyPlayers, 3, "kills", "7");
+    MatchnetOutput output;
+    EXPECT_EQ(chunks(output, record, keyPlayers),
+        std::vector<std::string>{"\\deaths_0\\0\\kills_0\\0\\ping_0\\0\\playername_0\\0\\score_0\\0\\team_0\\0"
+                                 "\\deaths_1\\1\\kills_1\\1\\ping_1\\1\\playername_1\\1\\score_1\\1\\team_1\\1"
+                                 "\\kills_3\\7"});
+
+    // Players filling a chunk to within less than the teams need: the teams' lines go in the next one.
+    ServerData full;
+    std::string players;
+    for (int i = 0; players.size() < 1360; ++i) {
+        full.addData(keyPlayers, i, "playername", std::string(30, 'p'));
+        players += "\\playername_" + std::to_string(i) + "\\" + std::string(30, 'p');
+    }
+    full.addData(keyTeams, 1, "team_t", "Allies");
+    full.addData(keyTeams, 2, "team_t", "Axis");
+    const std::vector<std::string> parts = chunks(output, full, keyPlayers);
+    ASSERT_EQ(parts.size(), 2u);
+    EXPECT_EQ(parts[1], "\\team_t_1\\Allies\\team_t_2\\Axis");
+    EXPECT_EQ(parts[0], players);
+}
+
+TEST(MatchnetOutput, ALineLongerThanTheLineBufferIsPassedOverOnceReported) {
+    ServerData record;
+    record.addData(keyPlayers, 0, "playername", "Able");
+    record.addData(keyPlayers, 1, "playername", std::string(2000, 'n'));
+    record.addData(keyPlayers, 1, "score", "5");
+    record.addData(keyPlayers, 2, "playername", std::string(2000, 'm'));
+    record.addData(keyTeams, 1, "team_t", "Allies");
+    tarvos::test::DebugCapture capture;
+    MatchnetOutput output;
+    EXPECT_EQ(chunks(output, record, keyPlayers),
+        std::vector<std::string>{"\\playername_0\\Able\\score_1\\5\\team_t_1\\Allies"});
+    EXPECT_EQ(capture.errors().size(), 1u) << "one error record a section";
+    record.addData(keyRules, "r", "1");
+    EXPECT_EQ(chunks(output, record, keyRules), std::vector<std::string>{"\\r\\1"}) << "the next section is whole";
+}
+
+struct Calls {
+    std::vector<std::string> asked;
+};
+
+template <int Which>
+void askedFor(void* context, void* argument) {
+    static const char* const names[] = {"basic", "info", "players", "teams", "rules"};
+    EXPECT_EQ(argument, nullptr);
+    static_cast<Calls*>(context)->asked.push_back(names[Which]);
+}
+
+class HostingTest : public ::testing::Test {
+protected:
+    HostingTest() {
+        qr_hostname[0] = '\0';
+        MatchmakingSettings settings;
+        settings.heartbeatHost = "127.0.0.9";
+        setMatchmakingSettings(settings);
+    }
+    ~HostingTest() override { rereadMatchmakingSettings(); }
+
+    tarvos::test::LoopbackGuard guard;
+    tarvos::test::FakeMatchmakingClock clock;
+    tarvos::test::FakeHostResolver resolver;
+    tarvos::test::QrCapture capture;
+    tarvos::test::FakeConsole console;
+    tarvos::test::ScopedSlot<tal2::io::Console*> consoleSlot{tal2::io::mainConsole, &console};
+    Calls calls;
+    HostMatchmaking host{askedFor<0>, askedFor<1>, askedFor<2>, askedFor<3>, askedFor<4>, &calls, "tarvosnet",
+        "tarvosnet"};
+};
+
+TEST_F(HostingTest, AStatusQueryAsksTheGameForEachSectionAndSendsTheRecord) {
+    host.getServerData().addData(keyBasic, "hostname", "Den");
+    host.getServerData().addData(keyPlayers, 0, "kills", "2");
+    host.getServerData().addData(keyTeams, 1, "team_t", "Axis");
+    MatchnetHost lan("lan", &host, "127.0.0.1", 0);
+    lan.start();
+    ASSERT_TRUE(lan.active());
+    EXPECT_TRUE(capture.take().empty());
+    std::string query = "\\status\\";
+    tarvos::test::QrSender browser(3);
+    qr_parse_query(nullptr, query.data(), static_cast<int>(query.size()), browser.address());
+    EXPECT_EQ(capture.takeTexts(),
+        std::vector<std::string>{"\\hostname\\Den\\kills_0\\2\\team_t_1\\Axis\\final\\\\queryid\\2.1"});
+    EXPECT_EQ(calls.asked, (std::vector<std::string>{"basic", "basic", "info", "rules", "players", "teams", "players",
+                               "teams"}));
+    lan.stop();
+    EXPECT_EQ(capture.take().size(), 1u) << "the exiting message to the master";
+}
+
+TEST_F(HostingTest, TheSecondServiceTakesTheRecordOverAndStopsTheFirst) {
+    MatchnetHost lan("lan", &host, "127.0.0.1", 0);
+    MatchnetHost net("matchnet", &host, "127.0.0.1", 0);
+    lan.start();
+    lan.start();
+    EXPECT_TRUE(capture.take().empty()) << "a second start does nothing";
+    net.start();
+    EXPECT_FALSE(lan.active());
+    EXPECT_TRUE(net.active());
+    const std::vector<std::string> sent = capture.takeTexts();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_NE(sent[0].find("\\statechanged\\2"), std::string::npos) << "the first said it was going";
+    lan.stop();
+    EXPECT_TRUE(net.active()) << "stopping the inactive one changes nothing";
+    EXPECT_TRUE(capture.take().empty());
+    net.update();
+    const std::vector<tarvos::test::QrCapture::Packet> beat = capture.take();
+    ASSERT_EQ(beat.size(), 1u);
+    EXPECT_EQ(beat[0].text.rfind("\\heartbeat\\", 0), 0u);
+    EXPECT_EQ(beat[0].address, psock::inet_addr("127.0.0.9"));
+    net.stop();
+    net.stop();
+    EXPECT_EQ(capture.take().size(), 1u);
+}
+
+TEST_F(HostingTest, AFailedStartIsReportedOnTheConsoleAndLeavesTheServiceInactive) {
+    MatchnetHost broken("matchnet", &host, "unknown.test", 0);
+    broken.start();
+    EXPECT_FALSE(broken.active());
+    EXPECT_EQ(console.printed, std::vector<std::string>{"The Matchnet QR SDK failed to initialize.\n"});
+    broken.stateChange();
+    broken.stop();
+    EXPECT_TRUE(capture.take().empty());
+}
+
+TEST_F(HostingTest, HostMatchmakingReachesServicesByIdAndPassesUnknownOnes) {
+    tarvos::test::DebugCapture errors;
+    EXPECT_TRUE(host.addBackendService("matchnet", "127.0.0.1", 0));
+    EXPECT_TRUE(host.addBackendService("lan", "127.0.0.1", 0));
+    EXPECT_TRUE(host.addBackendService("carrier-pigeon", "127.0.0.1", 0));
+    EXPECT_EQ(errors.errors(), std::vector<std::string>{"unknown service: carrier-pigeon"});
+    host.startHost("");  // both, in order: the LAN service ends up holding the record
+    host.update();
+    host.stopHost("matchnet");
+    host.update();
+    std::vector<std::string> sent = capture.takeTexts();
+    ASSERT_EQ(sent.size(), 1u) << "the internet service went when the LAN one started; update sends nothing for LAN";
+    host.stopHost("lan");
+    EXPECT_EQ(capture.take().size(), 1u);
+}
+
+}  // namespace
+
+}  // namespace quor::matchmaking::matchnet

@@ -4,7 +4,7 @@
 // counter is the heap allocations of one timed answer, counted where the build keeps the standard operator new
 // (with the pooled one, which this file cannot replace, it is -1).
 #include "bench/CountedNew.h"
-#include "game/matchmaking/HostMatchmaking.h"
+#include "game/matchmaking/MatchmakingHost.h"
 #include "game/matchmaking/MatchnetHost.h"
 #include "game/matchmaking/MatchmakingSettings.h"
 #include "game/matchmaking/QueryReporting.h"
@@ -37,31 +37,29 @@ void toMemory(int, const char* data, int length, const psock::sockaddr_in&) {
     sinkUsed += static_cast<std::size_t>(length);
 }
 
-void nothing(void*, void*) {}
-
 void prepare(mm::ServerData& record) {
     const char* basic[][2] = {{"hostname", "Benchmark host"}, {"gamename", "tarvosnet"}, {"gamever", "1.6"},
         {"mapname", "Crossing"}, {"gametype", "conquest"}, {"numplayers", "32"}, {"maxplayers", "32"}};
     for (const auto& pair : basic)
-        record.addData(mm::keyBasic, pair[0], pair[1]);
+        record.addData(mm::KeyTypeBasic, pair[0], pair[1]);
     for (int i = 0; i < 12; ++i)
-        record.addData(mm::keyRules, "rule_" + std::to_string(i), std::to_string(i * 7));
+        record.addData(mm::KeyTypeRules, "rule_" + std::to_string(i), std::to_string(i * 7));
     for (int p = 0; p < 32; ++p) {
-        record.addData(mm::keyPlayers, p, "playername", "Player number " + std::to_string(p));
+        record.addData(mm::KeyTypePlayer, p, "playername", "Player number " + std::to_string(p));
         for (const char* key : {"deaths", "kills", "ping", "score", "team"})
-            record.addData(mm::keyPlayers, p, key, std::to_string(p % 9 + 1));
+            record.addData(mm::KeyTypePlayer, p, key, std::to_string(p % 9 + 1));
     }
-    record.addData(mm::keyTeams, 0, "team_t", "Allies");
-    record.addData(mm::keyTeams, 1, "team_t", "Axis");
+    record.addData(mm::KeyTypeTeam, 0, "team_t", "Allies");
+    record.addData(mm::KeyTypeTeam, 1, "team_t", "Axis");
 }
 
 // The same lines as the answer carries, as one format's arguments.
 std::string answerText(const mm::ServerData& record) {
     std::string text;
-    for (int type : {mm::keyBasic, mm::keyInfo, mm::keyRules})
+    for (int type : {mm::KeyTypeBasic, mm::KeyTypeServer, mm::KeyTypeRules})
         for (const auto& [key, value] : record.getMapFromKey(type))
             text += "\\" + key.second + "\\" + value;
-    for (int type : {mm::keyPlayers, mm::keyTeams})
+    for (int type : {mm::KeyTypePlayer, mm::KeyTypeTeam})
         for (const auto& [key, value] : record.getMapFromKey(type))
             text += "\\" + key.second + "_" + std::to_string(key.first) + "\\" + value;
     return text + "\\final\\";
@@ -79,7 +77,7 @@ struct Host {
         service.stop();
         mm::setQrPacketSink(nullptr);
     }
-    mm::HostMatchmaking host{nothing, nothing, nothing, nothing, nothing, nullptr, "tarvosnet", "tarvosnet"};
+    mm::MatchmakingHost host{mm::HostCallbacks{}, "tarvosnet", "tarvosnet"};
     mm::matchnet::MatchnetHost service{"lan", &host, "127.0.0.1", 0};
 };
 

@@ -1,6 +1,6 @@
 #include "game/matchmaking/MatchnetHost.h"
 
-#include "game/matchmaking/HostMatchmaking.h"
+#include "game/matchmaking/MatchmakingHost.h"
 #include "game/matchmaking/MatchmakingSettings.h"
 #include "game/matchmaking/QueryReporting.h"
 #include "io/api/Console.h"
@@ -22,7 +22,7 @@ void forget(char* key) {
 }  // namespace matchnethost
 
 MatchnetHost::MatchnetHost(
-    const std::string& serviceId, HostMatchmaking* host, const std::string& bindAddress, unsigned queryPort)
+    const std::string& serviceId, MatchmakingHost* host, const std::string& bindAddress, unsigned queryPort)
     : mServiceName(serviceId), mHost(host), mBindAddress(bindAddress), mQueryPort(queryPort) {}
 
 MatchnetHost::~MatchnetHost() { stop(); }
@@ -77,14 +77,14 @@ void MatchnetHost::basicRequest(char* buffer, int length) {
     if (!mActive)
         return;
     mHost->basicRequest(nullptr);
-    mOutput.createMatchnetOutput(buffer, length, mHost->getServerData().getMapFromKey(keyBasic));
+    mOutput.createMatchnetOutput(buffer, length, mHost->getServerData().getMapFromKey(KeyTypeBasic));
 }
 
 void MatchnetHost::infoRequest(char* buffer, int length) {
     if (!mActive)
         return;
     mHost->infoRequest(nullptr);
-    mOutput.createMatchnetOutput(buffer, length, mHost->getServerData().getMapFromKey(keyInfo));
+    mOutput.createMatchnetOutput(buffer, length, mHost->getServerData().getMapFromKey(KeyTypeServer));
 }
 
 void MatchnetHost::playersRequest(char* buffer, int length) {
@@ -92,15 +92,15 @@ void MatchnetHost::playersRequest(char* buffer, int length) {
         return;
     mHost->playersRequest(nullptr);
     mHost->teamsRequest(nullptr);
-    const ServerData& record = mHost->getServerData();
-    mOutput.createMatchnetPlayersOutput(buffer, length, record.getMapFromKey(keyPlayers), record.getMapFromKey(keyTeams));
+    const ServerDataRecord& record = mHost->getServerData();
+    mOutput.createMatchnetPlayersOutput(buffer, length, record.getMapFromKey(KeyTypePlayer), record.getMapFromKey(KeyTypeTeam));
 }
 
 void MatchnetHost::rulesRequest(char* buffer, int length) {
     if (!mActive)
         return;
     mHost->rulesRequest(nullptr);
-    mOutput.createMatchnetOutput(buffer, length, mHost->getServerData().getMapFromKey(keyRules));
+    mOutput.createMatchnetOutput(buffer, length, mHost->getServerData().getMapFromKey(KeyTypeRules));
 }
 
 void matchnetBasicCallback(char* buffer, int length, void* userData) {

@@ -8,14 +8,14 @@
 #include <string>
 
 namespace quor::matchmaking {
-class HostMatchmaking;
+class MatchmakingHost;
 }
 
 namespace quor::matchmaking::matchnet {
 
 class MatchnetHost final : public IHostService {
 public:
-    MatchnetHost(const std::string& serviceId, HostMatchmaking* host, const std::string& bindAddress,
+    MatchnetHost(const std::string& serviceId, MatchmakingHost* host, const std::string& bindAddress,
         unsigned queryPort);
     ~MatchnetHost() override;
     MatchnetHost(const MatchnetHost&) = delete;
@@ -37,7 +37,7 @@ private:
     bool isLan() const;
 
     std::string mServiceName;
-    HostMatchmaking* mHost;
+    MatchmakingHost* mHost;
     std::string mBindAddress;
     unsigned mQueryPort;
     bool mActive = false;

@@ -7,14 +7,14 @@
 
 namespace quor::matchmaking::matchnet {
 
-void MatchnetOutput::createMatchnetOutput(char* buffer, int length, const ServerData::KeyMapType& map) {
-    const ServerData::KeyMapType* maps[] = {&map};
+void MatchnetOutput::createMatchnetOutput(char* buffer, int length, const ServerDataMap& map) {
+    const ServerDataMap* maps[] = {&map};
     write(buffer, length, maps, 1, false);
 }
 
-void MatchnetOutput::createMatchnetPlayersOutput(char* buffer, int length, const ServerData::KeyMapType& players,
-    const ServerData::KeyMapType& teams) {
-    const ServerData::KeyMapType* maps[] = {&players, &teams};
+void MatchnetOutput::createMatchnetPlayersOutput(char* buffer, int length, const ServerDataMap& players,
+    const ServerDataMap& teams) {
+    const ServerDataMap* maps[] = {&players, &teams};
     write(buffer, length, maps, 2, true);
 }
 
@@ -51,7 +51,7 @@ bool MatchnetOutput::put(char* buffer, int length, int& used, const std::pair<in
     return false;
 }
 
-void MatchnetOutput::write(char* buffer, int length, const ServerData::KeyMapType* const* maps, int mapCount,
+void MatchnetOutput::write(char* buffer, int length, const ServerDataMap* const* maps, int mapCount,
     bool numbered) {
     if (length <= 0)
         return;

@@ -2,7 +2,7 @@
 // A section of the host record as backslash text, one chunk a call: as many whole lines as fit, then the rest
 // from the line that did not fit, then one empty call. A line longer than the line buffer can never fit a chunk:
 // it is passed over with one error record a section, and the walk goes on.
-#include "game/matchmaking/ServerData.h"
+#include "game/api/ServerData.h"
 
 namespace quor::matchmaking::matchnet {
 
@@ -11,13 +11,13 @@ inline constexpr int kMatchnetLineSize = 1024;
 class MatchnetOutput {
 public:
     // Basic, info and rules: "\key\value".
-    void createMatchnetOutput(char* buffer, int length, const ServerData::KeyMapType& map);
+    void createMatchnetOutput(char* buffer, int length, const ServerDataMap& map);
     // Players then teams: "\key_number\value".
-    void createMatchnetPlayersOutput(char* buffer, int length, const ServerData::KeyMapType& players,
-        const ServerData::KeyMapType& teams);
+    void createMatchnetPlayersOutput(char* buffer, int length, const ServerDataMap& players,
+        const ServerDataMap& teams);
 
 private:
-    void write(char* buffer, int length, const ServerData::KeyMapType* const* maps, int mapCount, bool numbered);
+    void write(char* buffer, int length, const ServerDataMap* const* maps, int mapCount, bool numbered);
     // False when the chunk is full: the line is kept to start the next one.
     bool put(char* buffer, int length, int& used, const std::pair<int, std::string>& key, const std::string& value,
         bool numbered);

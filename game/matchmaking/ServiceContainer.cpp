@@ -7,7 +7,7 @@
 namespace quor::matchmaking {
 
 ServiceContainer::ServiceContainer(
-    const std::string& serviceId, HostMatchmaking* owner, const std::string& bindAddress, unsigned queryPort)
+    const std::string& serviceId, MatchmakingHost* owner, const std::string& bindAddress, unsigned queryPort)
     : mServiceId(serviceId) {
     if (serviceId == "matchnet" || serviceId == "lan") {
         auto service = std::make_unique<matchnet::MatchnetHost>(serviceId, owner, bindAddress, queryPort);

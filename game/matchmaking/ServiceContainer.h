@@ -8,15 +8,15 @@
 
 namespace quor::matchmaking {
 
-class HostMatchmaking;
-class JoinMatchmaking;
+class MatchmakingHost;
+class MatchmakingJoin;
 class IJoinService;
 
 class ServiceContainer {
 public:
-    ServiceContainer(const std::string& serviceId, HostMatchmaking* owner, const std::string& bindAddress,
+    ServiceContainer(const std::string& serviceId, MatchmakingHost* owner, const std::string& bindAddress,
         unsigned queryPort);
-    ServiceContainer(const std::string& serviceId, JoinMatchmaking* owner);
+    ServiceContainer(const std::string& serviceId, MatchmakingJoin* owner);
     ~ServiceContainer();
 
     const std::string& getServiceId() const { return mServiceId; }

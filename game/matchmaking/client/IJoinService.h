@@ -1,5 +1,6 @@
 #pragma once
 // The join form of a backend service: server lists from the internet service or the LAN.
+#include "game/api/JoinMatchmaking.h"
 #include "game/matchmaking/IService.h"
 
 #include <string>
@@ -7,11 +8,6 @@
 namespace quor::matchmaking {
 
 class ServerData;
-
-// Carried along with an info or auxiliary request.
-enum QueryType : int { QueryBasic = 0, QueryFull = 1 };
-// How a sort compares values; each join service maps it to its browser's comparison.
-enum CompareMode : int { CompareInt = 0, CompareFloat = 1, CompareText = 2, CompareTextNoCase = 3 };
 
 class IJoinService : public IService {
 public:

@@ -1,7 +1,7 @@
 #include "game/matchmaking/client/MatchnetJoin.h"
 
-#include "game/matchmaking/client/JoinMatchmaking.h"
-#include "game/matchmaking/client/KeyMap.h"
+#include "game/matchmaking/client/MatchmakingJoin.h"
+#include "game/matchmaking/client/KeyMapTable.h"
 #include "game/matchmaking/client/MatchnetLanJoin.h"
 
 #include <cstdio>
@@ -14,7 +14,7 @@ constexpr unsigned char kBasicKeys[] = {1, 6, 5, 8, 10};
 }  // namespace matchnetjoin
 
 int getMatchnetCompareMode(CompareMode mode) {
-    return mode >= CompareInt && mode <= CompareTextNoCase ? static_cast<int>(mode) : static_cast<int>(CompareText);
+    return mode >= CompareInteger && mode <= CompareTextNoCase ? static_cast<int>(mode) : static_cast<int>(CompareTextCase);
 }
 
 unsigned matchnetProgress(ServerBrowser browser) {
@@ -24,7 +24,7 @@ unsigned matchnetProgress(ServerBrowser browser) {
     return static_cast<unsigned>((count - ServerBrowserPendingQueryCount(browser)) * 100 / count);
 }
 
-MatchnetJoin::MatchnetJoin(const std::string& serviceId, JoinMatchmaking* join)
+MatchnetJoin::MatchnetJoin(const std::string& serviceId, MatchmakingJoin* join)
     : mServiceName(serviceId), mJoin(join), mBrowser(newJoinBrowser(join, matchnetListCallback, this)) {}
 
 MatchnetJoin::~MatchnetJoin() { ServerBrowserFree(mBrowser); }
@@ -95,8 +95,8 @@ int MatchnetJoin::serverListAuxUpdate(const std::string& address, unsigned query
     if (!mBrowser || (mPending == Pending::Info && !mPendingFilter.empty()))
         return SBResultBadParameter;
     mUpdating = true;
-    if (ServerData* record = mJoin->getServer(address, queryPort))
-        record->addData(keyInfo, "ping", "-");
+    if (ServerDataRecord* record = mJoin->findRecord(address, queryPort))
+        record->addData(KeyTypeServer, "ping", "-");
     const int result = ServerBrowserAuxUpdateIPA(mBrowser, address.c_str(), static_cast<std::uint16_t>(queryPort), 0, 1, 1);
     if (result != SBResultOk) {
         mPending = Pending::Aux;
@@ -131,7 +131,7 @@ int MatchnetJoin::addServer(const std::string& address, unsigned queryPort, unsi
 bool MatchnetJoin::sortServers(bool ascending, const std::string& key, CompareMode mode) {
     if (!mBrowser)
         return false;
-    ServerBrowserSortA(mBrowser, ascending ? 1 : 0, KeyMap::getSingleton().convertKey(key).c_str(),
+    ServerBrowserSortA(mBrowser, ascending ? 1 : 0, KeyMapTable::getSingleton().convertKey(key).c_str(),
         getMatchnetCompareMode(mode));
     getAllServers(false);
     return mDelivering;
@@ -174,18 +174,18 @@ void MatchnetJoin::serverStateChanged(unsigned state) { mJoin->serverStateChange
 void MatchnetJoin::serverUpdated(SBServer server) {
     const std::string address = SBServerGetPublicAddress(server);
     const unsigned port = static_cast<unsigned>(SBServerGetPublicQueryPort(server));
-    ServerData* record = mJoin->getServer(address, port);
+    ServerDataRecord* record = mJoin->findRecord(address, port);
     const bool created = record == nullptr;
     if (created) {
-        record = mJoin->createServer(mServiceName, static_cast<unsigned>(++mServerCounter), address, port, server);
+        record = mJoin->createRecord(mServiceName, static_cast<unsigned>(++mServerCounter), address, port, server);
     } else if (record->getIndex() == 0) {
         record->setIndex(static_cast<unsigned>(++mServerCounter));
         record->setBrowserEntry(server);
     }
-    setServerKeysOrNone(&KeyMap::getSingleton(), record, server);
+    setServerKeysOrNone(&KeyMapTable::getSingleton(), record, server);
     char ping[16];
     std::snprintf(ping, sizeof ping, "%d", static_cast<int>(SBServerGetPing(server)));
-    record->addData(keyInfo, "ping", ping);
+    record->addData(KeyTypeServer, "ping", ping);
     newServerData(record, matchnetProgress(mBrowser), created);
 }
 

@@ -8,7 +8,7 @@
 #include <string>
 
 namespace quor::matchmaking {
-class JoinMatchmaking;
+class MatchmakingJoin;
 }
 
 namespace quor::matchmaking::matchnet {
@@ -23,7 +23,7 @@ unsigned matchnetProgress(ServerBrowser browser);
 
 class MatchnetJoin final : public IJoinService {
 public:
-    MatchnetJoin(const std::string& serviceId, JoinMatchmaking* join);
+    MatchnetJoin(const std::string& serviceId, MatchmakingJoin* join);
     ~MatchnetJoin() override;
     MatchnetJoin(const MatchnetJoin&) = delete;
     MatchnetJoin& operator=(const MatchnetJoin&) = delete;
@@ -54,7 +54,7 @@ private:
     int startList(const char* filter);
 
     std::string mServiceName;
-    JoinMatchmaking* mJoin;
+    MatchmakingJoin* mJoin;
     bool mUpdating = false;
     int mServerCounter = 0;
     ServerBrowser mBrowser = nullptr;
@@ -62,7 +62,7 @@ private:
     std::string mPendingFilter;
     std::string mPendingAddress;
     unsigned mPendingPort = 0;
-    QueryType mPendingType = QueryBasic;
+    QueryType mPendingType = QueryTypeInfo;
     bool mDelivering = false;
     int mDeliveryPosition = 0;
 };

@@ -3,8 +3,8 @@
 #include "game/matchmaking/MatchmakingSettings.h"
 #include "game/matchmaking/ServiceBasics.h"
 #include "game/matchmaking/client/AvailabilityCheck.h"
-#include "game/matchmaking/client/JoinMatchmaking.h"
-#include "game/matchmaking/client/KeyMap.h"
+#include "game/matchmaking/client/MatchmakingJoin.h"
+#include "game/matchmaking/client/KeyMapTable.h"
 #include "game/matchmaking/client/MatchnetJoin.h"
 
 #include <cstdio>
@@ -13,7 +13,7 @@
 
 namespace quor::matchmaking::matchnet {
 
-ServerBrowser newJoinBrowser(JoinMatchmaking* join, ServerBrowserCallback callback, void* instance) {
+ServerBrowser newJoinBrowser(MatchmakingJoin* join, ServerBrowserCallback callback, void* instance) {
     char key[kMatchmakingKeyLength + 1];
     readMatchmakingKey(key);
     GSIStartAvailableCheckA(join->getFirstGameName().c_str());
@@ -27,7 +27,7 @@ ServerBrowser newJoinBrowser(JoinMatchmaking* join, ServerBrowserCallback callba
     return browser;
 }
 
-MatchnetLanJoin::MatchnetLanJoin(const std::string& serviceId, JoinMatchmaking* join)
+MatchnetLanJoin::MatchnetLanJoin(const std::string& serviceId, MatchmakingJoin* join)
     : mServiceName(serviceId), mJoin(join), mBrowser(newJoinBrowser(join, matchnetListLanCallback, this)) {}
 
 MatchnetLanJoin::~MatchnetLanJoin() { ServerBrowserFree(mBrowser); }
@@ -60,7 +60,7 @@ void MatchnetLanJoin::stopUpdate() {
 bool MatchnetLanJoin::sortServers(bool ascending, const std::string& key, CompareMode mode) {
     if (!mBrowser)
         return false;
-    ServerBrowserSortA(mBrowser, ascending ? 1 : 0, KeyMap::getSingleton().convertKey(key).c_str(),
+    ServerBrowserSortA(mBrowser, ascending ? 1 : 0, KeyMapTable::getSingleton().convertKey(key).c_str(),
         getMatchnetCompareMode(mode));
     std::vector<SortedServer> sorted;
     for (int i = 0; i < ServerBrowserCount(mBrowser); ++i) {
@@ -92,15 +92,15 @@ void MatchnetLanJoin::matchnetListLanCallback(ServerBrowser browser, SBCallbackR
         return;
     const std::string address = SBServerGetPublicAddress(server);
     const unsigned port = static_cast<unsigned>(SBServerGetPublicQueryPort(server));
-    ServerData* record = self->mJoin->getServer(address, port);
+    ServerDataRecord* record = self->mJoin->findRecord(address, port);
     const bool created = record == nullptr;
     if (created)
-        record = self->mJoin->createServer(self->mServiceName, static_cast<unsigned>(++self->mServerCounter), address,
+        record = self->mJoin->createRecord(self->mServiceName, static_cast<unsigned>(++self->mServerCounter), address,
             port, server);
-    setServerKeysOrNone(&KeyMap::getSingleton(), record, server);
+    setServerKeysOrNone(&KeyMapTable::getSingleton(), record, server);
     char ping[16];
     std::snprintf(ping, sizeof ping, "%d", static_cast<int>(SBServerGetPing(server)));
-    record->addData(keyInfo, "ping", ping);
+    record->addData(KeyTypeServer, "ping", ping);
     self->newServerData(record, matchnetProgress(browser), created);
 }
 

@@ -7,7 +7,7 @@
 #include <string>
 
 namespace quor::matchmaking {
-class JoinMatchmaking;
+class MatchmakingJoin;
 }
 
 namespace quor::matchmaking::matchnet {
@@ -22,7 +22,7 @@ struct SortedServer {
 
 class MatchnetLanJoin final : public IJoinService {
 public:
-    MatchnetLanJoin(const std::string& serviceId, JoinMatchmaking* join);
+    MatchnetLanJoin(const std::string& serviceId, MatchmakingJoin* join);
     ~MatchnetLanJoin() override;
     MatchnetLanJoin(const MatchnetLanJoin&) = delete;
     MatchnetLanJoin& operator=(const MatchnetLanJoin&) = delete;
@@ -50,7 +50,7 @@ private:
     int search(bool clearFirst);
 
     std::string mServiceName;
-    JoinMatchmaking* mJoin;
+    MatchmakingJoin* mJoin;
     bool mUpdating = false;
     int mServerCounter = 0;
     ServerBrowser mBrowser = nullptr;
@@ -58,6 +58,6 @@ private:
 
 // The browser for a join service: the availability check first (waiting on it), then the browser when the
 // service is up; null otherwise. The key lives on the stack only.
-ServerBrowser newJoinBrowser(JoinMatchmaking* join, ServerBrowserCallback callback, void* instance);
+ServerBrowser newJoinBrowser(MatchmakingJoin* join, ServerBrowserCallback callback, void* instance);
 
 }  // namespace quor::matchmaking::matchnet

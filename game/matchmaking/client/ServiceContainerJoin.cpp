@@ -6,7 +6,7 @@
 
 namespace quor::matchmaking {
 
-ServiceContainer::ServiceContainer(const std::string& serviceId, JoinMatchmaking* owner) : mServiceId(serviceId) {
+ServiceContainer::ServiceContainer(const std::string& serviceId, MatchmakingJoin* owner) : mServiceId(serviceId) {
     std::unique_ptr<IJoinService> service;
     if (serviceId == "lan")
         service = std::make_unique<matchnet::MatchnetLanJoin>(serviceId, owner);

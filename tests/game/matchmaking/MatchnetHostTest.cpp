@@ -1,6 +1,6 @@
 // The hosting service: the host record as chunked backslash text, start and stop of the one query record, and
 // the host matchmaking's dispatch to its services.
-#include "game/matchmaking/HostMatchmaking.h"
+#include "game/matchmaking/MatchmakingHost.h"
 #include "game/matchmaking/MatchnetHost.h"
 #include "game/matchmaking/MatchnetOutput.h"
 #include "game/matchmaking/MatchmakingSettings.h"
@@ -25,12 +25,12 @@ namespace {
 namespace psock = PSL::sockets;
 
 // Every chunk of one section until the empty call, and that empty call's number.
-std::vector<std::string> chunks(MatchnetOutput& output, const ServerData& record, int type) {
+std::vector<std::string> chunks(MatchnetOutput& output, const ServerDataRecord& record, int type) {
     std::vector<std::string> got;
     for (int call = 0; call < 100; ++call) {
         char buffer[1400];
-        if (type == keyPlayers)
-            output.createMatchnetPlayersOutput(buffer, 1400, record.getMapFromKey(keyPlayers), record.getMapFromKey(keyTeams));
+        if (type == KeyTypePlayer)
+            output.createMatchnetPlayersOutput(buffer, 1400, record.getMapFromKey(KeyTypePlayer), record.getMapFromKey(KeyTypeTeam));
         else
             output.createMatchnetOutput(buffer, 1400, record.getMapFromKey(type));
         if (!buffer[0])
@@ -48,17 +48,30 @@ std::string joined(const std::vector<std::string>& parts) {
     return all;
 }
 
+TEST(ServerDataRecord, KeyTypesSelectTheirMapAndIndexesAreKeptApart) {
+    ServerDataRecord record;
+    record.addData(KeyTypePlayer, 3, "kills", "9");
+    EXPECT_EQ(record.getStringData(KeyTypePlayer, 3, "kills"), "9");
+    EXPECT_EQ(record.getStringData(KeyTypePlayer, 0, "kills"), "");
+    EXPECT_EQ(record.getStringData(KeyTypePlayer, "kills"), "");
+    record.addData(7, "hostname", "seven");
+    EXPECT_EQ(record.getStringData(KeyTypeBasic, "hostname"), "seven");
+    EXPECT_EQ(record.getMapFromKey(-1).size(), 1u);
+    record.addData(KeyTypeBasic, "hostname", "replaced");
+    EXPECT_EQ(record.getStringData(7, "hostname"), "replaced");
+}
+
 TEST(MatchnetOutput, ASectionComesInChunksCutBetweenLinesThenOneEmptyCall) {
-    ServerData record;
+    ServerDataRecord record;
     std::string expected;
     for (int i = 0; expected.size() < 3000; ++i) {
         const std::string key = "rule" + std::to_string(100 + i);
         const std::string value(20 + i % 17, 'x');
-        record.addData(keyRules, key, value);
+        record.addData(KeyTypeRules, key, value);
         expected += "\\" + key + "\\" + value;
     }
     MatchnetOutput output;
-    const std::vector<std::string> parts = chunks(output, record, keyRules);
+    const std::vector<std::string> parts = chunks(output, record, KeyTypeRules);
     ASSERT_EQ(parts.size(), 3u);
     for (const std::string& part : parts) {
         EXPECT_LE(part.size(), 1399u);
@@ -67,53 +80,53 @@ TEST(MatchnetOutput, ASectionComesInChunksCutBetweenLinesThenOneEmptyCall) {
     EXPECT_EQ(joined(parts), expected);
 
     // The line that did not fit starts the next chunk; an empty map gives one empty call and leaves no state.
-    ServerData empty;
-    EXPECT_TRUE(chunks(output, empty, keyBasic).empty());
-    record.addData(keyBasic, "hostname", "h");
-    EXPECT_EQ(chunks(output, record, keyBasic), std::vector<std::string>{"\\hostname\\h"});
+    ServerDataRecord empty;
+    EXPECT_TRUE(chunks(output, empty, KeyTypeBasic).empty());
+    record.addData(KeyTypeBasic, "hostname", "h");
+    EXPECT_EQ(chunks(output, record, KeyTypeBasic), std::vector<std::string>{"\\hostname\\h"});
 }
 
 TEST(MatchnetOutput, PlayersGoByNumberThenKeyAndTeamsFollowInTheNextChunkWhenShort) {
-    ServerData record;
+    ServerDataRecord record;
     for (int player = 0; player < 2; ++player)
         for (const char* key : {"team", "score", "playername", "ping", "kills", "deaths"})
-            record.addData(keyPlayers, player, key, std::to_string(player));
-    record.addData(keyPlayers, 3, "kills", "7");
+            record.addData(KeyTypePlayer, player, key, std::to_string(player));
+    record.addData(KeyTypePlayer, 3, "kills", "7");
     MatchnetOutput output;
-    EXPECT_EQ(chunks(output, record, keyPlayers),
+    EXPECT_EQ(chunks(output, record, KeyTypePlayer),
         std::vector<std::string>{"\\deaths_0\\0\\kills_0\\0\\ping_0\\0\\playername_0\\0\\score_0\\0\\team_0\\0"
                                  "\\deaths_1\\1\\kills_1\\1\\ping_1\\1\\playername_1\\1\\score_1\\1\\team_1\\1"
                                  "\\kills_3\\7"});
 
     // Players filling a chunk to within less than the teams need: the teams' lines go in the next one.
-    ServerData full;
+    ServerDataRecord full;
     std::string players;
     for (int i = 0; players.size() < 1360; ++i) {
-        full.addData(keyPlayers, i, "playername", std::string(30, 'p'));
+        full.addData(KeyTypePlayer, i, "playername", std::string(30, 'p'));
         players += "\\playername_" + std::to_string(i) + "\\" + std::string(30, 'p');
     }
-    full.addData(keyTeams, 1, "team_t", "Allies");
-    full.addData(keyTeams, 2, "team_t", "Axis");
-    const std::vector<std::string> parts = chunks(output, full, keyPlayers);
+    full.addData(KeyTypeTeam, 1, "team_t", "Allies");
+    full.addData(KeyTypeTeam, 2, "team_t", "Axis");
+    const std::vector<std::string> parts = chunks(output, full, KeyTypePlayer);
     ASSERT_EQ(parts.size(), 2u);
     EXPECT_EQ(parts[1], "\\team_t_1\\Allies\\team_t_2\\Axis");
     EXPECT_EQ(parts[0], players);
 }
 
 TEST(MatchnetOutput, ALineLongerThanTheLineBufferIsPassedOverOnceReported) {
-    ServerData record;
-    record.addData(keyPlayers, 0, "playername", "Able");
-    record.addData(keyPlayers, 1, "playername", std::string(2000, 'n'));
-    record.addData(keyPlayers, 1, "score", "5");
-    record.addData(keyPlayers, 2, "playername", std::string(2000, 'm'));
-    record.addData(keyTeams, 1, "team_t", "Allies");
+    ServerDataRecord record;
+    record.addData(KeyTypePlayer, 0, "playername", "Able");
+    record.addData(KeyTypePlayer, 1, "playername", std::string(2000, 'n'));
+    record.addData(KeyTypePlayer, 1, "score", "5");
+    record.addData(KeyTypePlayer, 2, "playername", std::string(2000, 'm'));
+    record.addData(KeyTypeTeam, 1, "team_t", "Allies");
     tarvos::test::DebugCapture capture;
     MatchnetOutput output;
-    EXPECT_EQ(chunks(output, record, keyPlayers),
+    EXPECT_EQ(chunks(output, record, KeyTypePlayer),
         std::vector<std::string>{"\\playername_0\\Able\\score_1\\5\\team_t_1\\Allies"});
     EXPECT_EQ(capture.errors().size(), 1u) << "one error record a section";
-    record.addData(keyRules, "r", "1");
-    EXPECT_EQ(chunks(output, record, keyRules), std::vector<std::string>{"\\r\\1"}) << "the next section is whole";
+    record.addData(KeyTypeRules, "r", "1");
+    EXPECT_EQ(chunks(output, record, KeyTypeRules), std::vector<std::string>{"\\r\\1"}) << "the next section is whole";
 }
 
 struct Calls {
@@ -144,14 +157,14 @@ protected:
     tarvos::test::FakeConsole console;
     tarvos::test::ScopedSlot<tal2::io::Console*> consoleSlot{tal2::io::mainConsole, &console};
     Calls calls;
-    HostMatchmaking host{askedFor<0>, askedFor<1>, askedFor<2>, askedFor<3>, askedFor<4>, &calls, "tarvosnet",
-        "tarvosnet"};
+    MatchmakingHost host{HostCallbacks{askedFor<0>, askedFor<1>, askedFor<2>, askedFor<3>, askedFor<4>, &calls},
+        "tarvosnet", "tarvosnet"};
 };
 
 TEST_F(HostingTest, AStatusQueryAsksTheGameForEachSectionAndSendsTheRecord) {
-    host.getServerData().addData(keyBasic, "hostname", "Den");
-    host.getServerData().addData(keyPlayers, 0, "kills", "2");
-    host.getServerData().addData(keyTeams, 1, "team_t", "Axis");
+    host.getServerData().addData(KeyTypeBasic, "hostname", "Den");
+    host.getServerData().addData(KeyTypePlayer, 0, "kills", "2");
+    host.getServerData().addData(KeyTypeTeam, 1, "team_t", "Axis");
     MatchnetHost lan("lan", &host, "127.0.0.1", 0);
     lan.start();
     ASSERT_TRUE(lan.active());

@@ -1,8 +1,9 @@
 // The join services on the stand-ins: the internet service's requests that wait for a connected browser, the
 // LAN service's search over hosted games' query ports, deliveries, and no browser after a "down" check.
 #include "game/matchmaking/MatchmakingSettings.h"
+#include "game/matchmaking/ServerDataRecord.h"
 #include "game/matchmaking/client/AvailabilityCheck.h"
-#include "game/matchmaking/client/JoinMatchmaking.h"
+#include "game/matchmaking/client/MatchmakingJoin.h"
 #include "game/matchmaking/client/MatchnetJoin.h"
 #include "game/matchmaking/client/MatchnetLanJoin.h"
 #include "tests/game/matchmaking/client/MasterFixture.h"
@@ -68,7 +69,7 @@ protected:
     tarvos::test::ScopedEnv key{"TARVOS_MATCHNET_KEY", std::string("tarvos")};
     std::vector<Found> reports;
     std::vector<unsigned> states;
-    JoinMatchmaking join{found, stateChanged, this, 5, "tarvosnet", "tarvosnetmac"};
+    MatchmakingJoin join{found, stateChanged, this, 5, "tarvosnet", "tarvosnetmac"};
 };
 
 TEST_F(JoinService, AnEmptyFilterWhileConnectedQueriesEveryListedServer) {
@@ -80,10 +81,10 @@ TEST_F(JoinService, AnEmptyFilterWhileConnectedQueriesEveryListedServer) {
         appendServer(browser, s.port());
     browser->list.state = SBListConnected;
     // The lobby filed the second itself: it is numbered when reported, and handed on as not new.
-    ServerData* own = join.createServer("matchnet", 0, "127.0.0.1", static_cast<unsigned>(servers[1].port()), nullptr);
-    own->addData(keyInfo, "hostname", "old");
-    ASSERT_EQ(net.serverListInfoUpdate("", QueryFull), 0);
-    EXPECT_EQ(own->getStringData(keyInfo, "ping"), "-");
+    ServerDataRecord* own = join.createRecord("matchnet", 0, "127.0.0.1", static_cast<unsigned>(servers[1].port()), nullptr);
+    own->addData(KeyTypeServer, "hostname", "old");
+    ASSERT_EQ(net.serverListInfoUpdate("", QueryTypeFull), 0);
+    EXPECT_EQ(own->getStringData(KeyTypeServer, "ping"), "-");
     for (int i = 0; i < 3; ++i) {
         UdpStandIn::Datagram query;
         ASSERT_TRUE(servers[i].receive(query)) << i;
@@ -94,9 +95,9 @@ TEST_F(JoinService, AnEmptyFilterWhileConnectedQueriesEveryListedServer) {
     for (const Found& f : reports) {
         const int i = f.record->getQueryPort() == static_cast<unsigned>(servers[0].port()) ? 0
                       : f.record->getQueryPort() == static_cast<unsigned>(servers[1].port()) ? 1 : 2;
-        EXPECT_EQ(f.record->getStringData(keyInfo, "hostname"), "S" + std::to_string(i));
+        EXPECT_EQ(f.record->getStringData(KeyTypeServer, "hostname"), "S" + std::to_string(i));
         EXPECT_EQ(f.created, i != 1);
-        EXPECT_NE(f.record->getIndex(), 0u);
+        EXPECT_NE(static_cast<ServerDataRecord*>(f.record)->getIndex(), 0u);
     }
     EXPECT_EQ(reports.back().progress, 100u);
 }
@@ -106,10 +107,10 @@ TEST_F(JoinService, AWaitingFilteredRequestRefusesAuxiliaryOnesIgnoresReportsAnd
     ServerBrowser browser = net.getBrowser();
     ASSERT_NE(browser, nullptr);
     EXPECT_EQ(ServerBrowserState(browser), SBBrowserDisconnected);
-    net.serverListInfoUpdate("numplayers>0", QueryBasic);
+    net.serverListInfoUpdate("numplayers>0", QueryTypeInfo);
     EXPECT_TRUE(net.isUpdating());
     UdpStandIn server;
-    EXPECT_NE(net.serverListAuxUpdate("127.0.0.1", static_cast<unsigned>(server.port()), QueryFull), 0);
+    EXPECT_NE(net.serverListAuxUpdate("127.0.0.1", static_cast<unsigned>(server.port()), QueryTypeFull), 0);
     EXPECT_TRUE(server.quiet());
     SBServer reported = SBAllocServer(nullptr, psock::htonl(psock::INADDR_LOOPBACK), psock::htons(1234));
     MatchnetJoin::matchnetListCallback(browser, SBReasonServerUpdated, reported, &net);
@@ -129,7 +130,7 @@ TEST_F(JoinService, AWaitingFilteredRequestRefusesAuxiliaryOnesIgnoresReportsAnd
     ASSERT_TRUE(takeRequest([&] { net.update(); }, request));
     EXPECT_EQ(request.filter, "numplayers>0");
     // Started: no longer waiting, so an auxiliary request goes out.
-    EXPECT_EQ(net.serverListAuxUpdate("127.0.0.1", static_cast<unsigned>(server.port()), QueryFull), 0);
+    EXPECT_EQ(net.serverListAuxUpdate("127.0.0.1", static_cast<unsigned>(server.port()), QueryTypeFull), 0);
     UdpStandIn::Datagram query;
     EXPECT_TRUE(server.receive(query));
     net.stopUpdate();
@@ -162,7 +163,7 @@ TEST_F(JoinService, ACheckReportingDownLeavesTheServicesWithoutABrowser) {
         EXPECT_FALSE(net.isUpdating());
         EXPECT_FALSE(lan.isUpdating());
         EXPECT_FALSE(net.getAllServers(true));
-        EXPECT_FALSE(net.sortServers(true, "ping", CompareInt));
+        EXPECT_FALSE(net.sortServers(true, "ping", CompareInteger));
         net.update();
         lan.update();
         EXPECT_TRUE(reports.empty());
@@ -207,7 +208,7 @@ TEST_F(LanSearch, OnlyTheGamesOwnServersAreListedAndASortDeliversThemAgainInPing
     ASSERT_EQ(reports.size(), 3u);
     for (const Found& f : reports) {
         EXPECT_TRUE(f.created);
-        EXPECT_NE(f.record->getStringData(keyInfo, "hostname"), "X");
+        EXPECT_NE(f.record->getStringData(KeyTypeServer, "hostname"), "X");
     }
     // The other game's query is still out when the first three come: a quarter of four each.
     EXPECT_EQ(reports[0].progress, 25u);
@@ -218,11 +219,11 @@ TEST_F(LanSearch, OnlyTheGamesOwnServersAreListedAndASortDeliversThemAgainInPing
     EXPECT_FALSE(lan.isUpdating());
 
     reports.clear();
-    EXPECT_FALSE(lan.sortServers(true, "ping", CompareInt));
+    EXPECT_FALSE(lan.sortServers(true, "ping", CompareInteger));
     std::vector<std::string> order;
     for (const Found& f : reports) {
         EXPECT_EQ(f.progress, 100u);
-        order.push_back(f.record->getStringData(keyInfo, "hostname"));
+        order.push_back(f.record->getStringData(KeyTypeServer, "hostname"));
     }
     EXPECT_EQ(order, (std::vector<std::string>{"C", "A", "B"}));
 }

@@ -1,6 +1,6 @@
-#include "game/matchmaking/client/KeyMap.h"
+#include "game/matchmaking/client/KeyMapTable.h"
 
-#include "game/matchmaking/ServerData.h"
+#include "game/api/ServerData.h"
 #include "game/matchmaking/client/ServerRecord.h"
 
 #include <algorithm>
@@ -47,24 +47,24 @@ constexpr KeyMapRow kTable[] = {
 
 }  // namespace keymap
 
-KeyMap::KeyMap() {
+KeyMapTable::KeyMapTable() {
     for (const KeyMapRow* row = keymap::kTable; row->category; ++row)
         mNames[row->serviceKey] = row->displayName;
 }
 
-KeyMap& KeyMap::getSingleton() {
-    static KeyMap map;
+KeyMapTable& KeyMapTable::getSingleton() {
+    static KeyMapTable map;
     return map;
 }
 
-const std::string& KeyMap::convertKey(const std::string& serviceKey) const {
+const std::string& KeyMapTable::displayName(const std::string& serviceKey) const {
     auto found = mNames.find(serviceKey);
     return found == mNames.end() ? keymap::kInvalidKey : found->second;
 }
 
-const KeyMapRow* KeyMap::getTranslationTable() { return keymap::kTable; }
+const KeyMapRow* KeyMapTable::getTranslationTable() { return keymap::kTable; }
 
-void setServerKeysOrNone(KeyMap*, ServerData* record, void* browserEntry) {
+void setServerKeysOrNone(KeyMapTable*, ServerData* record, void* browserEntry) {
     SBServer server = static_cast<SBServer>(browserEntry);
     if (!server || !record)
         return;
@@ -72,10 +72,10 @@ void setServerKeysOrNone(KeyMap*, ServerData* record, void* browserEntry) {
         if (std::strcmp(row->category, "players") == 0) {
             const int players = std::min(SBServerGetIntValueA(server, "numplayers", 0), keymap::kMostListedPlayers);
             for (int i = 0; i < players; ++i)
-                record->addData(keyPlayers, i, row->serviceKey,
+                record->addData(KeyTypePlayer, i, row->serviceKey,
                     SBServerGetPlayerStringValueA(server, i, row->serviceKey, "(NONE)"));
         } else {
-            record->addData(std::strcmp(row->category, "rules") == 0 ? keyRules : keyInfo, row->serviceKey,
+            record->addData(std::strcmp(row->category, "rules") == 0 ? KeyTypeRules : KeyTypeServer, row->serviceKey,
                 SBServerGetStringValueA(server, row->serviceKey, "(NONE)"));
         }
     }

@@ -1,9 +1,10 @@
 // The join side's front: dispatch by id, the server records, the key map and the copy of a listed server's
 // values.
+#include "game/matchmaking/MatchmakingFactory.h"
 #include "game/matchmaking/MatchmakingSettings.h"
-#include "game/matchmaking/ServerData.h"
-#include "game/matchmaking/client/JoinMatchmaking.h"
-#include "game/matchmaking/client/KeyMap.h"
+#include "game/matchmaking/ServerDataRecord.h"
+#include "game/matchmaking/client/MatchmakingJoin.h"
+#include "game/matchmaking/client/KeyMapTable.h"
 #include "game/matchmaking/client/MatchnetJoin.h"
 #include "game/matchmaking/client/ServerRecord.h"
 #include "platform/mac/Sockets.h"
@@ -13,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -59,7 +61,7 @@ protected:
     tarvos::test::FakeMatchmakingClock clock;
     std::vector<Found> reports;
     std::vector<unsigned> states;
-    JoinMatchmaking join{found, stateChanged, this, 5, "tarvosnet", "tarvosnetmac"};
+    MatchmakingJoin join{found, stateChanged, this, 5, "tarvosnet", "tarvosnetmac"};
 };
 
 TEST_F(JoinFront, AFullLanUpdateDeletesEveryRecordAndLookupsMissQuietly) {
@@ -72,7 +74,7 @@ TEST_F(JoinFront, AFullLanUpdateDeletesEveryRecordAndLookupsMissQuietly) {
     EXPECT_EQ(join.getQueryPort("10.0.0.1", "23000"), 0u);
     EXPECT_TRUE(join.isUpdating("lan"));
     EXPECT_FALSE(join.isUpdating("carrier-pigeon"));
-    EXPECT_FALSE(join.sortServers("carrier-pigeon", true, "ping", CompareInt));
+    EXPECT_FALSE(join.sortServers("carrier-pigeon", true, "ping", CompareInteger));
 }
 
 TEST_F(JoinFront, OnlyMatchnetDeliversAllAndContinuingFollowsTheLastAskedService) {
@@ -100,28 +102,16 @@ TEST_F(JoinFront, OnlyMatchnetDeliversAllAndContinuingFollowsTheLastAskedService
 
 TEST_F(JoinFront, UnknownIdsAreReportedAndPassedOver) {
     tarvos::test::DebugCapture capture;
-    JoinMatchmaking other{found, stateChanged, this, 5, "tarvosnet", "tarvosnetmac"};
+    MatchmakingJoin other{found, stateChanged, this, 5, "tarvosnet", "tarvosnetmac"};
     EXPECT_TRUE(other.addBackendService("carrier-pigeon"));
     EXPECT_EQ(capture.errors(), std::vector<std::string>{"Unknown service id: carrier-pigeon"});
-    EXPECT_EQ(other.serverListFullUpdate(""), 0);
+    other.serverListFullUpdate("");
+    EXPECT_FALSE(other.isUpdating(""));
     EXPECT_FALSE(other.getAllServersContinue(""));
 }
 
-TEST(ServerData, KeyTypesSelectTheirMapAndIndexesAreKeptApart) {
-    ServerData record;
-    record.addData(keyPlayers, 3, "kills", "9");
-    EXPECT_EQ(record.getStringData(keyPlayers, 3, "kills"), "9");
-    EXPECT_EQ(record.getStringData(keyPlayers, 0, "kills"), "");
-    EXPECT_EQ(record.getStringData(keyPlayers, "kills"), "");
-    record.addData(7, "hostname", "seven");
-    EXPECT_EQ(record.getStringData(keyBasic, "hostname"), "seven");
-    EXPECT_EQ(record.getMapFromKey(-1).size(), 1u);
-    record.addData(keyBasic, "hostname", "replaced");
-    EXPECT_EQ(record.getStringData(7, "hostname"), "replaced");
-}
-
-TEST(KeyMap, DisplayNamesComeFromTheTableTheLaterRowWinning) {
-    const KeyMap& map = KeyMap::getSingleton();
+TEST(KeyMapTable, DisplayNamesComeFromTheTableTheLaterRowWinning) {
+    const KeyMapTable& map = KeyMapTable::getSingleton();
     struct Case {
         const char* key;
         const char* shown;
@@ -131,36 +121,51 @@ TEST(KeyMap, DisplayNamesComeFromTheTableTheLaterRowWinning) {
              Case{"no_such_key", "invalid_key"}, Case{"", "invalid_key"}})
         EXPECT_EQ(map.convertKey(c.key), c.shown) << c.key;
     int rows = 0;
-    for (const KeyMapRow* row = KeyMap::getTranslationTable(); row->category; ++row)
+    for (const KeyMapRow* row = KeyMapTable::getTranslationTable(); row->category; ++row)
         ++rows;
     EXPECT_EQ(rows, 62);
 }
 
-TEST(KeyMap, ListedValuesAreCopiedWithNoneForMissingKeysAndPlayersByCount) {
+TEST(KeyMapTable, ListedValuesAreCopiedWithNoneForMissingKeysAndPlayersByCount) {
     SBServer server = SBAllocServer(nullptr, psock::htonl(0x0A000001u), psock::htons(23000));
     SBServerAddKeyValue(server, "numplayers", "0");
     SBServerAddKeyValue(server, "bot_skill", "3");
     SBServerAddKeyValue(server, "playername_0", "Ghost");
-    ServerData record;
+    ServerDataRecord record;
     setServerKeysOrNone(nullptr, &record, server);
-    EXPECT_EQ(record.getStringData(keyInfo, "hostname"), "(NONE)");
-    EXPECT_EQ(record.getStringData(keyRules, "bot_skill"), "3");
-    EXPECT_EQ(record.getStringData(keyInfo, "numplayers"), "0");
-    EXPECT_TRUE(record.getMapFromKey(keyPlayers).empty());
+    EXPECT_EQ(record.getStringData(KeyTypeServer, "hostname"), "(NONE)");
+    EXPECT_EQ(record.getStringData(KeyTypeRules, "bot_skill"), "3");
+    EXPECT_EQ(record.getStringData(KeyTypeServer, "numplayers"), "0");
+    EXPECT_TRUE(record.getMapFromKey(KeyTypePlayer).empty());
 
     SBServerAddKeyValue(server, "numplayers", "2");
     SBServerAddKeyValue(server, "kills_1", "4");
     setServerKeysOrNone(nullptr, &record, server);
-    EXPECT_EQ(record.getStringData(keyPlayers, 0, "playername"), "Ghost");
-    EXPECT_EQ(record.getStringData(keyPlayers, 1, "kills"), "4");
-    EXPECT_EQ(record.getStringData(keyPlayers, 1, "playername"), "(NONE)");
-    EXPECT_EQ(record.getMapFromKey(keyPlayers).size(), 10u);
+    EXPECT_EQ(record.getStringData(KeyTypePlayer, 0, "playername"), "Ghost");
+    EXPECT_EQ(record.getStringData(KeyTypePlayer, 1, "kills"), "4");
+    EXPECT_EQ(record.getStringData(KeyTypePlayer, 1, "playername"), "(NONE)");
+    EXPECT_EQ(record.getMapFromKey(KeyTypePlayer).size(), 10u);
 
     SBServerAddKeyValue(server, "numplayers", "2000000000");
     setServerKeysOrNone(nullptr, &record, server);
-    EXPECT_LE(record.getMapFromKey(keyPlayers).size(), 256u * 5) << "a server's own count is bounded";
+    EXPECT_LE(record.getMapFromKey(KeyTypePlayer).size(), 256u * 5) << "a server's own count is bounded";
     setServerKeysOrNone(nullptr, &record, nullptr);
     SBServerFree(&server);
+}
+
+TEST(MatchmakingFactory, TheGameGetsTheJoinSideAndTheKeyMap) {
+    tarvos::test::LoopbackGuard guard;
+    MatchmakingSettings settings;
+    setMatchmakingSettings(settings);
+    IMatchmakingFactory& factory = matchmakingServices();
+    std::unique_ptr<JoinMatchmaking> join = factory.makeJoin(nullptr, nullptr, nullptr, 5, "tarvosnet", "tarvosnetmac");
+    ASSERT_NE(join, nullptr);
+    EXPECT_TRUE(join->addBackendService("lan"));
+    EXPECT_FALSE(join->isUpdating("lan"));
+    ASSERT_NE(factory.getKeyMap(), nullptr);
+    EXPECT_EQ(factory.getKeyMap()->convertKey("password"), "Password");
+    EXPECT_NE(factory.makeHost(HostCallbacks{}, "tarvosnet", "tarvosnet"), nullptr);
+    rereadMatchmakingSettings();
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "game/app/ProcessIdFile.h"
 #include "game/app/Setup.h"
+#include "game/matchmaking/MatchmakingFactory.h"
 #include "platform/mac/CharacterWindow.h"
 #include "platform/mac/PSL.h"
 #include "server/ConsoleEcho.h"

@@ -9,6 +9,7 @@
 #include "game/matchmaking/MatchmakingSettings.h"
 #include "game/matchmaking/QueryReporting.h"
 #include "platform/mac/Sockets.h"
+#include "tests/fakes/FakeMatchmaking.h"
 
 #include <benchmark/benchmark.h>
 
@@ -93,8 +94,9 @@ void StatusAnswer(benchmark::State& state) {
     char query[] = "\\status\\";
     long perAnswer = 0;
     std::size_t bytes = 0;
+    tarvos::test::FakeMatchmakingClock clock;
     for (auto _ : state) {
-        mm::qrDefaultRecord()->load.reset();
+        clock.advance(1000);  // no flood: every query is answered
         const long before = allocations.load(std::memory_order_relaxed);
         const std::size_t start = sinkUsed;
         mm::qr_parse_query(nullptr, query, 8, reinterpret_cast<const psock::sockaddr*>(&from));

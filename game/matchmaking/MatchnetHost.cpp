@@ -73,34 +73,28 @@ void MatchnetHost::stateChange() {
         qr_send_statechanged(nullptr);
 }
 
-void MatchnetHost::basicRequest(char* buffer, int length) {
+void MatchnetHost::section(char* buffer, int length, MatchnetSection section) {
     if (!mActive)
         return;
-    mHost->basicRequest(nullptr);
-    mOutput.createMatchnetOutput(buffer, length, mHost->getServerData().getMapFromKey(KeyTypeBasic));
-}
-
-void MatchnetHost::infoRequest(char* buffer, int length) {
-    if (!mActive)
-        return;
-    mHost->infoRequest(nullptr);
-    mOutput.createMatchnetOutput(buffer, length, mHost->getServerData().getMapFromKey(KeyTypeServer));
-}
-
-void MatchnetHost::playersRequest(char* buffer, int length) {
-    if (!mActive)
-        return;
-    mHost->playersRequest(nullptr);
-    mHost->teamsRequest(nullptr);
+    switch (section) {
+    case SectionBasic:
+        mHost->basicRequest(nullptr);
+        break;
+    case SectionInfo:
+        mHost->infoRequest(nullptr);
+        break;
+    case SectionRules:
+        mHost->rulesRequest(nullptr);
+        break;
+    case SectionPlayers:
+        mHost->playersRequest(nullptr);
+        mHost->teamsRequest(nullptr);
+        break;
+    }
     const ServerDataRecord& record = mHost->getServerData();
-    mOutput.createMatchnetPlayersOutput(buffer, length, record.getMapFromKey(KeyTypePlayer), record.getMapFromKey(KeyTypeTeam));
-}
-
-void MatchnetHost::rulesRequest(char* buffer, int length) {
-    if (!mActive)
-        return;
-    mHost->rulesRequest(nullptr);
-    mOutput.createMatchnetOutput(buffer, length, mHost->getServerData().getMapFromKey(KeyTypeRules));
+    static constexpr KeyType kMaps[] = {KeyTypeBasic, KeyTypeServer, KeyTypeRules, KeyTypePlayer};
+    const ServerDataMap* maps[] = {&record.getMapFromKey(kMaps[section]), &record.getMapFromKey(KeyTypeTeam)};
+    mChunks.chunk(buffer, length, section, maps, section == SectionPlayers ? 2 : 1, record.revision());
 }
 
 void matchnetBasicCallback(char* buffer, int length, void* userData) {

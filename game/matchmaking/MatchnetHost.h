@@ -3,7 +3,7 @@
 // record, with heartbeats for "matchnet" and none for "lan", and turns the host record into the replies'
 // sections. The record is one: a service that starts while the other holds it stops that one first.
 #include "game/matchmaking/IService.h"
-#include "game/matchmaking/MatchnetOutput.h"
+#include "game/matchmaking/MatchnetChunks.h"
 
 #include <string>
 
@@ -28,12 +28,14 @@ public:
     void stateChange() override;
     bool active() override { return mActive; }
 
-    void basicRequest(char* buffer, int length);
-    void infoRequest(char* buffer, int length);
-    void playersRequest(char* buffer, int length);
-    void rulesRequest(char* buffer, int length);
+    void basicRequest(char* buffer, int length) { section(buffer, length, SectionBasic); }
+    void infoRequest(char* buffer, int length) { section(buffer, length, SectionInfo); }
+    void playersRequest(char* buffer, int length) { section(buffer, length, SectionPlayers); }
+    void rulesRequest(char* buffer, int length) { section(buffer, length, SectionRules); }
 
 private:
+    // Nothing while inactive; otherwise the game refreshes the record, then the section's next chunk.
+    void section(char* buffer, int length, MatchnetSection section);
     bool isLan() const;
 
     std::string mServiceName;
@@ -41,7 +43,7 @@ private:
     std::string mBindAddress;
     unsigned mQueryPort;
     bool mActive = false;
-    MatchnetOutput mOutput;
+    MatchnetChunks mChunks;
 };
 
 // The query layer's reply functions; the user data is the MatchnetHost.

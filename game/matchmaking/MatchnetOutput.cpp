@@ -19,19 +19,66 @@ void MatchnetOutput::createMatchnetPlayersOutput(char* buffer, int length, const
 }
 
 bool MatchnetOutput::resumesAt(const std::pair<int, std::string>& key, const std::string& value, bool numbered) const {
-    if (key.second != mResumeKey || value != mResumeValue)
-        return false;
-    char index[16];
-    std::snprintf(index, sizeof index, "%d", key.first);
-    return !numbered || std::strcmp(index, mResumeIndex) == 0;
+    return (!numbered || key.first == mResumeNumber) && key.second == mResumeKey && value == mResumeValue;
 }
+
+bool MatchnetOutput::resumeLine(int& index, std::string& key, std::string& value) const {
+    if (!mResume)
+        return false;
+    index = mResumeNumber;
+    key = mResumeKey;
+    value = mResumeValue;
+    return true;
+}
+
+void MatchnetOutput::resumeAt(int index, const std::string& key, const std::string& value) {
+    mDone = false;
+    mResume = true;
+    mResumeNumber = index;
+    std::snprintf(mResumeKey, sizeof mResumeKey, "%s", key.c_str());
+    std::snprintf(mResumeValue, sizeof mResumeValue, "%s", value.c_str());
+}
+
+namespace matchnetoutput {
+
+// "\key\value" or "\key_number\value" into line; its length, or -1 when it does not fit the line buffer.
+int formatLine(char* line, const std::string& key, int number, bool numbered, const std::string& value) {
+    char digits[16];
+    int digitCount = 0;
+    if (numbered) {
+        unsigned magnitude = number < 0 ? 0u - static_cast<unsigned>(number) : static_cast<unsigned>(number);
+        do {
+            digits[digitCount++] = static_cast<char>('0' + magnitude % 10);
+            magnitude /= 10;
+        } while (magnitude);
+        if (number < 0)
+            digits[digitCount++] = '-';
+    }
+    const std::size_t total = 2 + key.size() + value.size() + (numbered ? 1 + digitCount : 0);
+    if (total >= static_cast<std::size_t>(kMatchnetLineSize))
+        return -1;
+    char* at = line;
+    *at++ = '\\';
+    std::memcpy(at, key.data(), key.size());
+    at += key.size();
+    if (numbered) {
+        *at++ = '_';
+        while (digitCount)
+            *at++ = digits[--digitCount];
+    }
+    *at++ = '\\';
+    std::memcpy(at, value.data(), value.size());
+    at += value.size();
+    *at = '\0';
+    return static_cast<int>(at - line);
+}
+
+}  // namespace matchnetoutput
 
 bool MatchnetOutput::put(char* buffer, int length, int& used, const std::pair<int, std::string>& key,
     const std::string& value, bool numbered) {
-    const int line = numbered ? std::snprintf(mLine, sizeof mLine, "\\%s_%d\\%s", key.second.c_str(), key.first,
-                                    value.c_str())
-                              : std::snprintf(mLine, sizeof mLine, "\\%s\\%s", key.second.c_str(), value.c_str());
-    if (line < 0 || line >= kMatchnetLineSize || (used == 0 && line >= length)) {
+    const int line = matchnetoutput::formatLine(mLine, key.second, key.first, numbered, value);
+    if (line < 0 || (used == 0 && line >= length)) {
         if (!mLongLineReported)
             tal2::debugError() << "A host value of " << key.second.size() + value.size()
                                << " characters does not fit a reply: key \"" << key.second.substr(0, 32)
@@ -44,10 +91,7 @@ bool MatchnetOutput::put(char* buffer, int length, int& used, const std::pair<in
         used += line;
         return true;
     }
-    std::snprintf(mResumeKey, sizeof mResumeKey, "%s", key.second.c_str());
-    std::snprintf(mResumeIndex, sizeof mResumeIndex, "%d", key.first);
-    std::snprintf(mResumeValue, sizeof mResumeValue, "%s", value.c_str());
-    mResume = true;
+    resumeAt(key.first, key.second, value);
     return false;
 }
 

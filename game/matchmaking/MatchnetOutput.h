@@ -4,6 +4,8 @@
 // it is passed over with one error record a section, and the walk goes on.
 #include "game/api/ServerData.h"
 
+#include <string>
+
 namespace quor::matchmaking::matchnet {
 
 inline constexpr int kMatchnetLineSize = 1024;
@@ -16,6 +18,11 @@ public:
     void createMatchnetPlayersOutput(char* buffer, int length, const ServerDataMap& players,
         const ServerDataMap& teams);
 
+    // The line the last chunk could not take (it starts the next), as key, number and value; false when none.
+    bool resumeLine(int& index, std::string& key, std::string& value) const;
+    // Makes the next call resume at that line, as after a chunk that stopped before it.
+    void resumeAt(int index, const std::string& key, const std::string& value);
+
 private:
     void write(char* buffer, int length, const ServerDataMap* const* maps, int mapCount, bool numbered);
     // False when the chunk is full: the line is kept to start the next one.
@@ -26,8 +33,8 @@ private:
     bool mDone = false;
     bool mResume = false;
     bool mLongLineReported = false;
+    int mResumeNumber = 0;
     char mResumeKey[kMatchnetLineSize] = {};
-    char mResumeIndex[kMatchnetLineSize] = {};
     char mResumeValue[kMatchnetLineSize] = {};
     char mLine[kMatchnetLineSize] = {};
 };

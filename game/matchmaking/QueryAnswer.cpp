@@ -5,6 +5,7 @@
 #include "game/matchmaking/ServiceBasics.h"
 #include "platform/mac/Sockets.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 
@@ -45,13 +46,27 @@ public:
         if (mLength == 0)
             return;
         ++mRec->packetnum;
-        mLength += std::snprintf(mText + mLength, sizeof mText - mLength, "\\queryid\\%d.%d", mRec->queryid,
-            mRec->packetnum);
+        put("\\queryid\\", 9);
+        putNumber(mRec->queryid);
+        put(".", 1);
+        putNumber(mRec->packetnum);
         qrSendDatagram(mRec->querysock, mText, mLength, mTo);
         mLength = 0;
     }
 
 private:
+    void putNumber(int number) {
+        char digits[16];
+        int at = sizeof digits;
+        unsigned magnitude = number < 0 ? 0u - static_cast<unsigned>(number) : static_cast<unsigned>(number);
+        do {
+            digits[--at] = static_cast<char>('0' + magnitude % 10);
+            magnitude /= 10;
+        } while (magnitude);
+        if (number < 0)
+            digits[--at] = '-';
+        put(digits + at, static_cast<int>(sizeof digits) - at);
+    }
     void put(const char* text, int length) {
         std::memcpy(mText + mLength, text, static_cast<std::size_t>(length));
         mLength += length;
@@ -60,12 +75,28 @@ private:
     // (a backslash after an odd number of them would be the one between a key and its value, and cutting there
     // would send the value as a key of the next packet).
     static int keyStartBefore(const char* text, int limit) {
-        int found = 0;
-        int separators = 0;
-        for (int i = 0; i < limit; ++i)
-            if (text[i] == '\\' && separators++ % 2 == 0)
-                found = i;
-        return found;
+        int separators = backslashes(text, limit);
+        for (int i = limit - 1; i > 0; --i)
+            if (text[i] == '\\' && --separators % 2 == 0)
+                return i;
+        return 0;
+    }
+    // Eight bytes at a time: each byte equal to a backslash becomes a zero byte, and the zero bytes are counted
+    // exactly (no carry crosses a byte).
+    static int backslashes(const char* text, int length) {
+        constexpr std::uint64_t kBackslashes = 0x5C5C5C5C5C5C5C5Cull, kLow = 0x7F7F7F7F7F7F7F7Full;
+        int count = 0, i = 0;
+        for (; i + 8 <= length; i += 8) {
+            std::uint64_t word;
+            std::memcpy(&word, text + i, 8);
+            const std::uint64_t x = word ^ kBackslashes;
+            // 0x80 in each byte that was a backslash, then their number summed into the top byte.
+            const std::uint64_t marks = ~(((x & kLow) + kLow) | x | kLow);
+            count += static_cast<int>(((marks >> 7) * 0x0101010101010101ull) >> 56);
+        }
+        for (; i < length; ++i)
+            count += text[i] == '\\';
+        return count;
     }
 
     qr_t mRec;
@@ -80,11 +111,17 @@ int valueTurn = 0;
 
 const char* qr_find_value(const char* key, const char* query) {
     char pattern[24];
-    std::snprintf(pattern, sizeof pattern, "\\%s\\", key);
+    const std::size_t keyLength = std::strlen(key);
+    if (keyLength + 3 > sizeof pattern)
+        return nullptr;
+    pattern[0] = '\\';
+    std::memcpy(pattern + 1, key, keyLength);
+    pattern[keyLength + 1] = '\\';
+    pattern[keyLength + 2] = '\0';
     const char* found = std::strstr(query, pattern);
     if (!found)
         return nullptr;
-    found += std::strlen(pattern);
+    found += keyLength + 2;
     char* value = valueBuffers[valueTurn];
     valueTurn ^= 1;
     std::size_t length = 0;

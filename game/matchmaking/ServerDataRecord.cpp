@@ -2,6 +2,14 @@
 
 namespace quor::matchmaking {
 
+void ServerDataRecord::addData(int type, int index, const std::string& key, const std::string& value) {
+    auto [at, added] = mMaps[mapIndex(type)].try_emplace({index, key}, value);
+    if (!added && at->second == value)
+        return;
+    at->second = value;
+    ++mRevision;
+}
+
 std::string ServerDataRecord::getStringData(int type, int index, const std::string& key) const {
     const ServerDataMap& map = getMapFromKey(type);
     auto found = map.find({index, key});

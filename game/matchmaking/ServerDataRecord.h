@@ -20,9 +20,7 @@ public:
 
     using ServerData::addData;
     using ServerData::getStringData;
-    void addData(int type, int index, const std::string& key, const std::string& value) override {
-        mMaps[mapIndex(type)][{index, key}] = value;
-    }
+    void addData(int type, int index, const std::string& key, const std::string& value) override;
     // Empty when there is none.
     std::string getStringData(int type, int index, const std::string& key) const override;
     const ServerDataMap& getMapFromKey(int type) const override { return mMaps[mapIndex(type)]; }
@@ -35,6 +33,8 @@ public:
     void setIndex(unsigned index) { mIndex = index; }
     void* getBrowserEntry() const { return mBrowserEntry; }
     void setBrowserEntry(void* entry) { mBrowserEntry = entry; }
+    // Moves on with every value that is added or changed (a value written again as it was leaves it).
+    unsigned revision() const { return mRevision; }
 
 private:
     // Any other type than the five is the basic map.
@@ -47,6 +47,7 @@ private:
     unsigned mIndex = 0;
     void* mBrowserEntry = nullptr;
     ServerDataMap mMaps[5];
+    unsigned mRevision = 0;
 };
 
 }  // namespace quor::matchmaking

@@ -2,6 +2,7 @@
 // the host matchmaking's dispatch to its services.
 #include "game/matchmaking/MatchmakingHost.h"
 #include "game/matchmaking/MatchnetHost.h"
+#include "game/matchmaking/MatchnetChunks.h"
 #include "game/matchmaking/MatchnetOutput.h"
 #include "game/matchmaking/MatchmakingSettings.h"
 #include "game/matchmaking/QueryReporting.h"
@@ -15,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -127,6 +129,52 @@ TEST(MatchnetOutput, ALineLongerThanTheLineBufferIsPassedOverOnceReported) {
     EXPECT_EQ(capture.errors().size(), 1u) << "one error record a section";
     record.addData(KeyTypeRules, "r", "1");
     EXPECT_EQ(chunks(output, record, KeyTypeRules), std::vector<std::string>{"\\r\\1"}) << "the next section is whole";
+}
+
+// Every chunk of the players section through the cache, with a step run before each call.
+std::vector<std::string> cachedPlayers(MatchnetChunks& chunks, ServerDataRecord& record,
+    const std::function<void(int)>& before = [](int) {}) {
+    std::vector<std::string> got;
+    for (int call = 0; call < 100; ++call) {
+        before(call);
+        char buffer[1400];
+        const ServerDataMap* maps[] = {&record.getMapFromKey(KeyTypePlayer), &record.getMapFromKey(KeyTypeTeam)};
+        chunks.chunk(buffer, 1400, SectionPlayers, maps, 2, record.revision());
+        if (!buffer[0])
+            return got;
+        got.push_back(buffer);
+    }
+    ADD_FAILURE() << "no empty call";
+    return got;
+}
+
+TEST(MatchnetChunks, AnUnchangedRecordIsAnsweredFromWhatWasKeptAndAChangeMidSectionGoesOnFromTheNextLine) {
+    ServerDataRecord record;
+    for (int i = 0; i < 60; ++i)
+        record.addData(KeyTypePlayer, i, "playername", "Player " + std::to_string(i) + std::string(20, 'p'));
+    record.addData(KeyTypePlayer, 60, "playername", std::string(1500, 'x'));
+    MatchnetChunks cache;
+    MatchnetOutput walk;
+    tarvos::test::DebugCapture capture;
+    const std::vector<std::string> expected = chunks(walk, record, KeyTypePlayer);
+    ASSERT_EQ(expected.size(), 2u);
+    EXPECT_EQ(cachedPlayers(cache, record), expected);
+    EXPECT_EQ(capture.errors().size(), 2u) << "the walk's and the cache's";
+    const unsigned revision = record.revision();
+    record.addData(KeyTypePlayer, 3, "playername", record.getStringData(KeyTypePlayer, 3, "playername"));
+    EXPECT_EQ(record.revision(), revision) << "a value written again as it was";
+    EXPECT_EQ(cachedPlayers(cache, record), expected);
+    EXPECT_EQ(capture.errors().size(), 2u) << "kept: not walked again";
+
+    // The game renames a player of the second chunk before it is asked for: it goes out with the new name.
+    const std::vector<std::string> changed = cachedPlayers(cache, record, [&](int call) {
+        if (call == 1)
+            record.addData(KeyTypePlayer, 59, "playername", "Renamed");
+    });
+    ASSERT_EQ(changed.size(), 2u);
+    EXPECT_EQ(changed[0], expected[0]);
+    EXPECT_EQ(changed[1].rfind(expected[1].substr(0, 20), 0), 0u) << "from the line the chunk began with";
+    EXPECT_NE(changed[1].find("\\playername_59\\Renamed"), std::string::npos);
 }
 
 struct Calls {

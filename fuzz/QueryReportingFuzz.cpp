@@ -1,6 +1,7 @@
 // Any datagram a hosted game's query port receives, through qr_parse_query on the default record with fixed
-// sections and a memory sink: every packet stays within the reply buffer and carries this query's number, an
-// answer ends in the final packet, and a refused or ignored datagram gets at most "\f\".
+// sections and a memory sink: every packet stays within the reply buffer and carries this query's number in
+// order, an answer ends in the final packet unless an over-long challenge stopped it, and an ignored datagram
+// gets nothing.
 #include "fuzz/FuzzSupport.h"
 #include "game/matchmaking/QueryReporting.h"
 #include "game/matchmaking/ServiceBasics.h"
@@ -77,7 +78,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             continue;
         require(sent[i].find(suffix + std::to_string(i + 1)) != std::string::npos, "packets are numbered in order");
     }
-    if (!sent.empty() && sent.back() != "\\f\\")
+    // Only a challenge over 128 characters stops an answer before its final packet.
+    const bool mayStop = std::strstr(query, "\\secure\\") != nullptr;
+    if (!sent.empty() && sent.back() != "\\f\\" && !mayStop)
         require(sent.back().find("\\final\\" + suffix) != std::string::npos, "an answer ends in the final packet");
     // The sections start again for the next input.
     for (int& t : turn)

@@ -30,12 +30,14 @@ namespace psock = PSL::sockets;
 
 char sink[16384];
 std::size_t sinkUsed = 0;
+std::size_t sinkBytes = 0;
 
 void toMemory(int, const char* data, int length, const psock::sockaddr_in&) {
     if (sinkUsed + static_cast<std::size_t>(length) > sizeof sink)
         sinkUsed = 0;
     std::memcpy(sink + sinkUsed, data, static_cast<std::size_t>(length));
     sinkUsed += static_cast<std::size_t>(length);
+    sinkBytes += static_cast<std::size_t>(length);
 }
 
 void prepare(mm::ServerData& record) {
@@ -98,10 +100,10 @@ void StatusAnswer(benchmark::State& state) {
     for (auto _ : state) {
         clock.advance(1000);  // no flood: every query is answered
         const long before = allocations.load(std::memory_order_relaxed);
-        const std::size_t start = sinkUsed;
+        const std::size_t start = sinkBytes;
         mm::qr_parse_query(nullptr, query, 8, reinterpret_cast<const psock::sockaddr*>(&from));
         perAnswer = allocations.load(std::memory_order_relaxed) - before;
-        bytes = sinkUsed - start;
+        bytes = sinkBytes - start;
         benchmark::DoNotOptimize(sink);
     }
     state.counters["bytes"] = static_cast<double>(bytes);

@@ -5,7 +5,6 @@
 #include "game/matchmaking/ServiceBasics.h"
 #include "platform/mac/Sockets.h"
 
-#include <cstdint>
 #include <cstdio>
 #include <cstring>
 
@@ -81,18 +80,22 @@ private:
                 return i;
         return 0;
     }
-    // Eight bytes at a time: each byte equal to a backslash becomes a zero byte, and the zero bytes are counted
-    // exactly (no carry crosses a byte).
+    // Sixteen bytes at a time: each byte that is a backslash counts down its lane of a byte counter (-1 is true
+    // in a comparison), summed before a lane could overflow.
     static int backslashes(const char* text, int length) {
-        constexpr std::uint64_t kBackslashes = 0x5C5C5C5C5C5C5C5Cull, kLow = 0x7F7F7F7F7F7F7F7Full;
+        using Lanes = signed char __attribute__((vector_size(16)));
+        const Lanes backslash = {'\\', '\\', '\\', '\\', '\\', '\\', '\\', '\\', '\\', '\\', '\\', '\\', '\\',
+            '\\', '\\', '\\'};
         int count = 0, i = 0;
-        for (; i + 8 <= length; i += 8) {
-            std::uint64_t word;
-            std::memcpy(&word, text + i, 8);
-            const std::uint64_t x = word ^ kBackslashes;
-            // 0x80 in each byte that was a backslash, then their number summed into the top byte.
-            const std::uint64_t marks = ~(((x & kLow) + kLow) | x | kLow);
-            count += static_cast<int>(((marks >> 7) * 0x0101010101010101ull) >> 56);
+        while (i + 16 <= length) {
+            Lanes lanes = {};
+            for (int block = 0; block < 127 && i + 16 <= length; ++block, i += 16) {
+                Lanes bytes;
+                std::memcpy(&bytes, text + i, 16);
+                lanes += (bytes == backslash);
+            }
+            for (int lane = 0; lane < 16; ++lane)
+                count -= lanes[lane];
         }
         for (; i < length; ++i)
             count += text[i] == '\\';

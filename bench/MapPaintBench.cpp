@@ -3,6 +3,7 @@
 // (visiting the world, colours, layers, the view) should stay within 1.5 times the quads' sending. After the first
 // frame the pass allocates nothing: the "allocations" counter is the heap allocations of one timed paint, counted
 // where the build keeps the standard operator new (with the pooled one, which this file cannot replace, it is -1).
+#include "bench/CountedNew.h"
 #include "game/menu/hud/MenuMapNode.h"
 #include "menu/EffectPipe.h"
 #include "tests/fakes/FakeGameRules.h"
@@ -20,28 +21,8 @@
 #include <new>
 #include <string>
 
-namespace {
-
-std::atomic<long> allocations{0};
-
-}  // namespace
-
-#if !defined(TARVOS_POOLED_NEW)
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1))
-        return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) { return operator new(size); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-constexpr bool kCounted = true;
-#else
-constexpr bool kCounted = false;
-#endif
+using tarvos::bench::allocations;
+using tarvos::bench::kCounted;
 
 namespace {
 

@@ -28,6 +28,12 @@ std::vector<std::string> matchmakingInputs(const std::string& kind) {
         golden::availabilityQuery("tarvosnet")};
 }
 
+std::vector<std::string> queryInputs() {
+    return {"\\status\\", "\\players\\\\basic\\", "\\echo\\abc", "\\echo\\" + std::string(51, 'e'),
+        "\\basic\\\\secure\\abcdef", "\\status\\\\secure\\abcdef", "\\echo\\x\\basic\\\\info\\\\rules\\\\players\\",
+        "\\queryid\\2.1\\basic\\", ";\\status\\", "\\basic\\\\secure\\" + std::string(129, 'c'), "\\echo\\test"};
+}
+
 std::vector<std::string> masterInputs(const std::string& kind) {
     using namespace std::string_literals;
     using namespace tarvos::test;

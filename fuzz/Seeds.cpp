@@ -191,6 +191,7 @@ int main(int argc, char** argv) {
         writeSeeds(folder / block.target, block.seeds);
     for (const char* kind : {"text_keys", "binary_basic", "binary_full", "availability_reply"})
         writeSeeds(folder / (std::string("matchmaking_") + kind), tarvos::fuzz::seeds::matchmakingInputs(kind));
+    writeSeeds(folder / "qr_parse_query", tarvos::fuzz::seeds::queryInputs());
     for (const char* kind : {"stream", "lan_receive"})
         writeSeeds(folder / (std::string("master_") + kind), tarvos::fuzz::seeds::masterInputs(kind));
     writeSeeds(folder / "ghost_block", tarvos::fuzz::ghostSeeds(false));

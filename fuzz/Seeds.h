@@ -55,6 +55,8 @@ std::vector<std::string> remoteConsolePrograms();
 // The matchmaking client's server answers and availability replies, by the target's kind: "text_keys",
 // "binary_basic", "binary_full", "availability_reply" (MatchmakingSeeds.cpp).
 std::vector<std::string> matchmakingInputs(const std::string& kind);
+// The queries a hosted game's query port answers (MatchmakingSeeds.cpp).
+std::vector<std::string> queryInputs();
 // The server list's master streams (the stand-in master's lists and messages) and LAN datagrams, by the
 // target's kind: "stream", "lan_receive" (MatchmakingSeeds.cpp).
 std::vector<std::string> masterInputs(const std::string& kind);

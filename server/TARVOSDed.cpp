@@ -2,6 +2,7 @@
 
 #include "game/app/ProcessIdFile.h"
 #include "game/app/Setup.h"
+#include "game/matchmaking/MatchmakingFactory.h"
 #include "platform/mac/CharacterWindow.h"
 #include "platform/mac/PSL.h"
 #include "server/ConsoleEcho.h"
@@ -102,6 +103,10 @@ int winmain(int count, char** words, const quor::gw::SetupParts& parts) {
     const bool ownFrontEnd = !quor::gw::frontEnd;
     if (ownFrontEnd)
         quor::gw::frontEnd = &frontEnd;
+    // The host side of matchmaking, which the lobby advertises the game through.
+    const bool ownMatchmaking = !quor::matchmaking::matchmakingFactory;
+    if (ownMatchmaking)
+        quor::matchmaking::matchmakingFactory = &quor::matchmaking::matchmakingServices();
     bool started = false;
     {
         quor::gw::Setup setup(parts);
@@ -112,6 +117,8 @@ int winmain(int count, char** words, const quor::gw::SetupParts& parts) {
     quor::gw::shell = nullptr;
     if (ownFrontEnd)
         quor::gw::frontEnd = nullptr;
+    if (ownMatchmaking)
+        quor::matchmaking::matchmakingFactory = nullptr;
     if (echo)
         tarvos::ded::stopConsoleEcho();
     return started ? 1 : 0;

@@ -7,6 +7,7 @@
 #include "game/api/IGameView.h"
 #include "game/api/IHudManager.h"
 #include "game/api/IHudWeaponElement.h"
+#include "game/api/IMatchmakingFactory.h"
 #include "game/api/IMaterialManager.h"
 #include "game/api/IMenuPages.h"
 #include "game/api/ISinglePlayerPages.h"
@@ -48,3 +49,9 @@ IMaterialManager* materialManager = nullptr;
 IScoreManager* scoreManager = nullptr;
 
 }  // namespace quor::tal2::world
+
+namespace quor::matchmaking {
+
+IMatchmakingFactory* matchmakingFactory = nullptr;
+
+}  // namespace quor::matchmaking

@@ -1,6 +1,7 @@
 #include "game/tarvos/WinMain.h"
 
 #include "game/app/Setup.h"
+#include "game/matchmaking/MatchmakingFactory.h"
 #include "game/menu/hud/root/GameFrontEnd.h"
 #include "game/menu/options/OptionsPages.h"
 #include "game/view/GameView.h"
@@ -21,6 +22,7 @@ int WinMain(HINSTANCE, HINSTANCE, LPSTR commandLine, int) {
     quor::gw::gameView = &view;
     quor::gw::GameFrontEnd frontEnd;
     quor::gw::menu::OptionsPages options;
+    quor::matchmaking::matchmakingFactory = &quor::matchmaking::matchmakingServices();
     if (gMenusWanted) {
         quor::gw::frontEnd = &frontEnd;
         quor::gw::optionsPageFactory = &options;
@@ -32,5 +34,6 @@ int WinMain(HINSTANCE, HINSTANCE, LPSTR commandLine, int) {
     }
     quor::gw::optionsPageFactory = nullptr;
     quor::gw::frontEnd = nullptr;
+    quor::matchmaking::matchmakingFactory = nullptr;
     return result;
 }

@@ -6,4 +6,9 @@ FakeMatchmakingClock::~FakeMatchmakingClock() { quor::matchmaking::setMatchmakin
 
 FakeHostResolver::~FakeHostResolver() { quor::matchmaking::setHostResolver(mPrevious); }
 
+FakeServerData::~FakeServerData() = default;
+FakeJoinMatchmaking::~FakeJoinMatchmaking() = default;
+FakeHostMatchmaking::~FakeHostMatchmaking() = default;
+FakeMatchmakingFactory::~FakeMatchmakingFactory() = default;
+
 }  // namespace tarvos::test

@@ -1,0 +1,81 @@
+#pragma once
+// A hosted game's side of the service's query-and-reporting protocol over one UDP socket: heartbeats to the
+// master, and backslash-text answers to the status queries of the master, browsers and LAN searches. Polled once
+// a frame, nothing allocated while answering; the default record, its buffers and the packet sink are static,
+// so one record serves at a time on the main thread.
+#include "game/matchmaking/QueryLoad.h"
+
+#include <cstdint>
+
+namespace PSL::sockets {
+struct sockaddr;
+struct sockaddr_in;
+}  // namespace PSL::sockets
+
+namespace quor::matchmaking {
+
+// Writes the next chunk of a section into the buffer (empty: the section is done).
+using qr_querycallback_t = void (*)(char* buffer, int length, void* userData);
+
+inline constexpr int kQrMasterPort = 27900;
+inline constexpr int kQrPortTries = 100;
+inline constexpr int kQrReceiveLimit = 255;
+inline constexpr int kQrReplySize = 1400;
+inline constexpr int kQrReplyLimit = 1350;
+inline constexpr int kQrEchoLimit = 50;
+inline constexpr int kQrChallengeLimit = 128;
+// Datagrams answered in one call; the rest wait for the next frame, so a flood cannot hold the frame.
+inline constexpr int kQrDatagramsPerCall = 64;
+
+struct qr_implementation_t {
+    int querysock = -1;
+    int hbsock = -1;
+    char gamename[64] = {};
+    char secret_key[128] = {};
+    qr_querycallback_t qr_basic_callback = nullptr;
+    qr_querycallback_t qr_info_callback = nullptr;
+    qr_querycallback_t qr_rules_callback = nullptr;
+    qr_querycallback_t qr_players_callback = nullptr;
+    std::uint32_t lastheartbeat = 0;
+    int queryid = 1;
+    int packetnum = 0;
+    int qport = 0;
+    signed char no_query = 1;  // the heartbeat burst
+    std::uint32_t masterAddress = 0xffffffffu;  // network byte order; all ones: no master known
+    std::uint16_t masterPort = 0;               // network byte order
+    QueryLoad load;
+    void* udata = nullptr;
+};
+using qr_t = qr_implementation_t*;
+
+// The master's host (may end in ":port"), used instead of the settings' heartbeat host when its first
+// character is not 0.
+extern char qr_hostname[64];
+
+// 0 success, 1 no socket, 2 no port bound. A null out-pointer sets up the default record.
+int qr_init(qr_t* qrec, const char* ip, int baseport, const char* gamename, const char* secret_key,
+    qr_querycallback_t qr_basic_callback, qr_querycallback_t qr_info_callback, qr_querycallback_t qr_rules_callback,
+    qr_querycallback_t qr_players_callback, void* userdata);
+void qr_process_queries(qr_t qrec);
+void qr_process_queries_no_heartbeat(qr_t qrec);
+void qr_check_queries(qr_t qrec);
+void qr_check_send_heartbeat(qr_t qrec);
+void qr_send_statechanged(qr_t qrec);
+void qr_send_exiting(qr_t qrec);
+void qr_shutdown(qr_t qrec);
+// One received datagram (terminated at length) from the sender.
+void qr_parse_query(qr_t qrec, char* query, int length, const PSL::sockets::sockaddr* sender);
+
+void gs_encrypt(const unsigned char* key, int keyLength, unsigned char* data, int length);
+// 4 * ceil(length / 3) characters and a terminator.
+void gs_encode(const unsigned char* data, int length, char* output);
+
+// Where the layer's datagrams go: sendto by default; tests and benchmarks put a memory sink here. Null puts
+// sendto back; the previous sink is returned.
+using QrPacketSink = void (*)(int socket, const char* data, int length, const PSL::sockets::sockaddr_in& to);
+QrPacketSink setQrPacketSink(QrPacketSink sink);
+void qrSendDatagram(int socket, const char* data, int length, const PSL::sockets::sockaddr_in& to);
+// The default record, for tests of its state.
+qr_t qrDefaultRecord();
+
+}  // namespace quor::matchmaking

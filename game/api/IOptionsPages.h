@@ -41,6 +41,18 @@ public:
     virtual bool getToolTip() = 0;
     virtual void setToolTip(bool on) = 0;
     virtual void saveGeneralOptionsFromCode() = 0;
+    // Added with neutral bodies, so that fakes name only what they use. The profile's options script run;
+    // the player name; the bot and processor shares (0 to 1) of the single-player game being started; true
+    // while a save from code runs; the radio tool tip and the copy the spawn screen keeps of it.
+    virtual bool loadGeneralOptions() { return true; }
+    virtual void setPlayerName(const std::string&) {}
+    virtual std::string getPlayerName() { return std::string(); }
+    virtual float getPercentageOfBots() { return 1.0f; }
+    virtual float getPercentageOfCpu() { return 1.0f; }
+    virtual bool getSavingFromCode() { return false; }
+    virtual bool getRadioToolTip() { return false; }
+    virtual void setSavedRadioToolTip(bool) {}
+    virtual bool getSavedRadioToolTip() { return false; }
 };
 
 class ISoundOptionsPage : public IOptionsPage {};

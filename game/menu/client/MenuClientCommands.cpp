@@ -4,6 +4,7 @@
 #include "game/menu/MenuModuleCommands.h"
 #include "game/menu/client/SinglePlayerCommands.h"
 #include "game/menu/client/CrossHairCommands.h"
+#include "game/menu/client/OptionsCommands.h"
 
 namespace quor::gw::menu {
 
@@ -11,6 +12,7 @@ const tal2::ConsoleObjectList& menuModuleCommands() {
     static const tal2::ConsoleObjectList list = tal2::console::joinedObjects({
         &crossHairCommands(),
         &levelInformationCommands(),
+        &generalCommands(),
         &skirmishCommands(),
         &campaignCommands(),
         &filterCommands(),

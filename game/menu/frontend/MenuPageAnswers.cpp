@@ -4,6 +4,8 @@
 #include "game/menu/frontend/MenuManager.h"
 #include "game/menu/frontend/SkirmishMenu.h"
 
+#include <cmath>
+
 namespace quor::gw::menu {
 
 bool MenuPageAnswers::isShowingLoadingText() {
@@ -125,6 +127,41 @@ bool MenuPageAnswers::initCampaign() {
 }
 void MenuPageAnswers::updateSingleplayer() {
     singlePlayer(0, [](SingleplayerMenu& p) { return p.update(), 0; });
+}
+
+template <class R, class F>
+R MenuPageAnswers::general(R none, F&& f) {
+    IGeneralOptionsPage* page = mManager.getGeneralOptions();
+    return page ? f(*page) : none;
+}
+
+void MenuPageAnswers::loadGeneralOptions() {
+    general(0, [](IGeneralOptionsPage& p) { return p.loadGeneralOptions(), 0; });
+}
+void MenuPageAnswers::setPlayerName(const std::string& name) {
+    general(0, [&name](IGeneralOptionsPage& p) { return p.setPlayerName(name), 0; });
+}
+std::string MenuPageAnswers::getPlayerName() {
+    return general(std::string(), [](IGeneralOptionsPage& p) { return p.getPlayerName(); });
+}
+// Percent, as the game server and the bots take them.
+int MenuPageAnswers::getPercentageOfBots() {
+    return general(100, [](IGeneralOptionsPage& p) { return int(std::lround(p.getPercentageOfBots() * 100.0f)); });
+}
+int MenuPageAnswers::getPercentageOfCpu() {
+    return general(100, [](IGeneralOptionsPage& p) { return int(std::lround(p.getPercentageOfCpu() * 100.0f)); });
+}
+bool MenuPageAnswers::getSavingGeneralOptions() {
+    return general(false, [](IGeneralOptionsPage& p) { return p.getSavingFromCode(); });
+}
+bool MenuPageAnswers::getRadioToolTip() {
+    return general(false, [](IGeneralOptionsPage& p) { return p.getRadioToolTip(); });
+}
+void MenuPageAnswers::setSavedRadioToolTip(bool on) {
+    general(0, [on](IGeneralOptionsPage& p) { return p.setSavedRadioToolTip(on), 0; });
+}
+bool MenuPageAnswers::getSavedRadioToolTip() {
+    return general(false, [](IGeneralOptionsPage& p) { return p.getSavedRadioToolTip(); });
 }
 
 }  // namespace quor::gw::menu

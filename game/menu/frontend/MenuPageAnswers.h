@@ -23,6 +23,16 @@ public:
     void setToolTip(bool on) override;
     void saveGeneralOptionsFromCode() override;
     int getVideoOptionsCount() override;
+    // The general options page's.
+    void loadGeneralOptions() override;
+    void setPlayerName(const std::string& name) override;
+    std::string getPlayerName() override;
+    int getPercentageOfBots() override;
+    int getPercentageOfCpu() override;
+    bool getSavingGeneralOptions() override;
+    bool getRadioToolTip() override;
+    void setSavedRadioToolTip(bool on) override;
+    bool getSavedRadioToolTip() override;
     std::wstring getKeyStringFromIndex(int index) override;
     std::wstring getToggleCameraKey() override;
     void releaseFilterFocus() override;
@@ -49,6 +59,9 @@ private:
     // f's answer for the single-player page, none without it.
     template <class R, class F>
     R singlePlayer(R none, F&& f);
+    // The same for the general options page.
+    template <class R, class F>
+    R general(R none, F&& f);
 
     MenuManager& mManager;
 };

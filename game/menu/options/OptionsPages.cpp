@@ -1,8 +1,11 @@
 #include "game/menu/options/OptionsPages.h"
 
 #include "game/menu/options/Controls.h"
+#include "game/menu/options/GeneralOptions.h"
 
 namespace quor::gw::menu {
+
+std::unique_ptr<IGeneralOptionsPage> OptionsPages::makeGeneralOptions() { return std::make_unique<GeneralOptions>(); }
 
 std::unique_ptr<IControlsPage> OptionsPages::makeControls() { return std::make_unique<Controls>(); }
 

@@ -31,10 +31,14 @@ std::string SettingsFiles::profile() {
 }
 
 void SettingsFiles::setShowConfirmText(vyne::System* system, int value) {
+    setMenuValue(system, "Options/ShowConfirmText", static_cast<float>(value));
+}
+
+void SettingsFiles::setMenuValue(vyne::System* system, const char* path, float value) {
     if (!system)
         return;
-    if (auto* data = dynamic_cast<vyne::Data*>(system->findNamedObject("Options/ShowConfirmText")))
-        data->set(*system, static_cast<float>(value));
+    if (auto* data = dynamic_cast<vyne::Data*>(system->findNamedObject(path)))
+        data->set(*system, value);
 }
 
 void SettingsFiles::confirm(vyne::System* system, int value) {

@@ -38,6 +38,8 @@ public:
     static std::string profile();
     // Sets the root's "Options/ShowConfirmText" when it is published.
     static void setShowConfirmText(vyne::System* system, int value);
+    // Sets the menu data at the path ("ToolTip/ShowToolTip") when it is published.
+    static void setMenuValue(vyne::System* system, const char* path, float value);
 
 private:
     bool writeIndex(const std::string& profile) const;

@@ -55,7 +55,30 @@ public:
     virtual bool getSavedRadioToolTip() { return false; }
 };
 
-class ISoundOptionsPage : public IOptionsPage {};
+// Neutral bodies, so that fakes name only what they use.
+class ISoundOptionsPage : public IOptionsPage {
+public:
+    // Runs the profile's sound script (false when it could not be run); hands the settings to the engine.
+    virtual bool loadSoundOptions() { return false; }
+    virtual void applySoundOptions() {}
+    virtual bool getDisableSound() { return false; }
+    // 0 to 100; the music's -1 until loaded.
+    virtual int getMasterVolume() { return 100; }
+    virtual int getMusicVolume() { return -1; }
+    virtual bool getMusicOnOff() { return false; }
+    virtual bool getLocalizedDialog() { return false; }
+    // 0 11025 Hz, 1 22050 Hz, 2 44100 Hz; the applied one can be put back by the profile page.
+    virtual int getQuality() { return 0; }
+    virtual void setQuality(int) {}
+    virtual void setAppliedQuality(int) {}
+    // 1 low, 2 medium, 3 high.
+    virtual int getSoundDetail() { return 2; }
+    virtual bool getHardware() { return false; }
+    // "Japanese", "German" or "UsEnglish" by the game's language; the voice folder in use.
+    virtual std::string getDefaultLanguage() { return "UsEnglish"; }
+    virtual std::string getVoiceLanguage() { return std::string(); }
+    virtual void setVoiceLanguage(const std::string&) {}
+};
 
 class IVideoOptionsPage : public IOptionsPage {
 public:

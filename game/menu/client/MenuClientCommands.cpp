@@ -13,6 +13,7 @@ const tal2::ConsoleObjectList& menuModuleCommands() {
         &crossHairCommands(),
         &levelInformationCommands(),
         &generalCommands(),
+        &soundCommands(),
         &skirmishCommands(),
         &campaignCommands(),
         &filterCommands(),

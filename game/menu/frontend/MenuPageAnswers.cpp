@@ -164,4 +164,59 @@ bool MenuPageAnswers::getSavedRadioToolTip() {
     return general(false, [](IGeneralOptionsPage& p) { return p.getSavedRadioToolTip(); });
 }
 
+template <class R, class F>
+R MenuPageAnswers::sound(R none, F&& f) {
+    ISoundOptionsPage* page = mManager.getSoundOptions();
+    return page ? f(*page) : none;
+}
+
+void MenuPageAnswers::loadSoundOptions() {
+    sound(0, [](ISoundOptionsPage& p) { return p.loadSoundOptions(), 0; });
+}
+void MenuPageAnswers::applySoundOptions() {
+    sound(0, [](ISoundOptionsPage& p) { return p.applySoundOptions(), 0; });
+}
+int MenuPageAnswers::getSoundVolume() {
+    return sound(100, [](ISoundOptionsPage& p) { return p.getDisableSound() ? 0 : p.getMasterVolume(); });
+}
+int MenuPageAnswers::getSoundQuality() {
+    return sound(0, [](ISoundOptionsPage& p) { return p.getQuality(); });
+}
+void MenuPageAnswers::setSoundQuality(int quality) {
+    sound(0, [quality](ISoundOptionsPage& p) { return p.setQuality(quality), 0; });
+}
+bool MenuPageAnswers::getSoundHardware() {
+    return sound(false, [](ISoundOptionsPage& p) { return p.getHardware(); });
+}
+int MenuPageAnswers::getSoundDetail() {
+    return sound(1, [](ISoundOptionsPage& p) { return p.getSoundDetail(); });
+}
+bool MenuPageAnswers::getUseDefaultLanguage() {
+    return sound(false, [](ISoundOptionsPage& p) { return p.getLocalizedDialog(); });
+}
+std::string MenuPageAnswers::getDefaultLanguage() {
+    return sound(std::string("UsEnglish"), [](ISoundOptionsPage& p) { return p.getDefaultLanguage(); });
+}
+bool MenuPageAnswers::getDisableSound() {
+    return sound(false, [](ISoundOptionsPage& p) { return p.getDisableSound(); });
+}
+int MenuPageAnswers::getMasterVolume() {
+    return sound(100, [](ISoundOptionsPage& p) { return p.getMasterVolume(); });
+}
+int MenuPageAnswers::getMusicVolume() {
+    return sound(-1, [](ISoundOptionsPage& p) { return p.getMusicVolume(); });
+}
+bool MenuPageAnswers::getMusicOnOff() {
+    return sound(false, [](ISoundOptionsPage& p) { return p.getMusicOnOff(); });
+}
+bool MenuPageAnswers::getLocalizedDialog() {
+    return sound(false, [](ISoundOptionsPage& p) { return p.getLocalizedDialog(); });
+}
+std::string MenuPageAnswers::getVoiceLanguage() {
+    return sound(std::string(), [](ISoundOptionsPage& p) { return p.getVoiceLanguage(); });
+}
+void MenuPageAnswers::setVoiceLanguage(const std::string& language) {
+    sound(0, [&language](ISoundOptionsPage& p) { return p.setVoiceLanguage(language), 0; });
+}
+
 }  // namespace quor::gw::menu

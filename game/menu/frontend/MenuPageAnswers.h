@@ -33,6 +33,23 @@ public:
     bool getRadioToolTip() override;
     void setSavedRadioToolTip(bool on) override;
     bool getSavedRadioToolTip() override;
+    // The sound options page's; the volume is 0 while sound is disabled.
+    void loadSoundOptions() override;
+    void applySoundOptions() override;
+    int getSoundVolume() override;
+    int getSoundQuality() override;
+    void setSoundQuality(int quality) override;
+    bool getSoundHardware() override;
+    int getSoundDetail() override;
+    bool getUseDefaultLanguage() override;
+    std::string getDefaultLanguage() override;
+    bool getDisableSound() override;
+    int getMasterVolume() override;
+    int getMusicVolume() override;
+    bool getMusicOnOff() override;
+    bool getLocalizedDialog() override;
+    std::string getVoiceLanguage() override;
+    void setVoiceLanguage(const std::string& language) override;
     std::wstring getKeyStringFromIndex(int index) override;
     std::wstring getToggleCameraKey() override;
     void releaseFilterFocus() override;
@@ -62,6 +79,8 @@ private:
     // The same for the general options page.
     template <class R, class F>
     R general(R none, F&& f);
+    template <class R, class F>
+    R sound(R none, F&& f);
 
     MenuManager& mManager;
 };

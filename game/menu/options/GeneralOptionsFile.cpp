@@ -118,8 +118,9 @@ std::string GeneralOptions::scriptLines() {
 }
 
 bool GeneralOptions::saveGeneralOptions() {
-    // The lines are made first: the name change and the setters act before anything is written.
-    return mFiles.save(mSystem, 0, scriptLines());
+    if (mFiles.write(mSystem, 0, [this] { return scriptLines(); }))
+        SettingsFiles::confirm(mSystem, loadGeneralOptions() ? 3 : 4);
+    return true;
 }
 
 void GeneralOptions::saveGeneralOptionsFromCode() {

@@ -55,18 +55,24 @@ bool SettingsFiles::writeIndex(const std::string& profile) const {
 }
 
 bool SettingsFiles::save(vyne::System* system, std::size_t file, const std::string& lines) const {
+    if (write(system, file, [&lines] { return lines; }))
+        confirm(system, load() ? 3 : 4);
+    return true;
+}
+
+bool SettingsFiles::write(vyne::System* system, std::size_t file, const std::function<std::string()>& lines,
+    const std::string& head) const {
     if (profile() == "Default") {
         if (MenuManager* menus = manager())
             menus->setProfile("Custom");
     }
     const std::string current = profile();
     if (file >= mFiles.size() || !writeIndex(current) ||
-        !writeSettingsFile(savePath(profileFile(current, mFiles[file])), "rem *** Generated ***\n\n" + lines,
+        !writeSettingsFile(savePath(profileFile(current, mFiles[file])), head + "rem *** Generated ***\n\n" + lines(),
             SettingsSecrecy::Plain)) {
         confirm(system, 4);
-        return true;
+        return false;
     }
-    confirm(system, load() ? 3 : 4);
     return true;
 }
 

@@ -8,6 +8,7 @@
 //   SettingsFiles video("Settings/Video.con", {"Video.con"});
 //   video.save(system, 0, "game.setShadows 1\n");   // then loads; a page that applies does so after
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,10 @@ public:
     // Writes the index (a run line per file) and the file with the setting lines, then loads. True: the menu
     // is told the outcome through "ShowConfirmText", which stays as it was while a profile panel shows.
     bool save(vyne::System* system, std::size_t file, const std::string& lines) const;
+    // With "Default" current, "Custom" first. The index, then the file: the head, "rem *** Generated ***" and the lines, made once the index is written.
+    // Nothing loads; false, the menu told 4, when either cannot be written.
+    bool write(vyne::System* system, std::size_t file, const std::function<std::string()>& lines,
+        const std::string& head = std::string()) const;
     // The same, on the player's behalf: "ShowConfirmText" is 0 afterwards.
     bool saveFromCode(vyne::System* system, std::size_t file, const std::string& lines) const;
     // Runs the index; false when it could not be run.
@@ -38,12 +43,13 @@ public:
     static std::string profile();
     // Sets the root's "Options/ShowConfirmText" when it is published.
     static void setShowConfirmText(vyne::System* system, int value);
+    // The save's outcome (3 saved and reloaded, 4 not) to "ShowConfirmText", unless a profile panel shows.
+    static void confirm(vyne::System* system, int value);
     // Sets the menu data at the path ("ToolTip/ShowToolTip") when it is published.
     static void setMenuValue(vyne::System* system, const char* path, float value);
 
 private:
     bool writeIndex(const std::string& profile) const;
-    static void confirm(vyne::System* system, int value);
 
     std::string mIndex;
     std::vector<std::string> mFiles;

@@ -26,7 +26,7 @@ TEST(MenuModuleCommands, TheGroupsFollowTheLevelCommandsInTheirOrder) {
     const std::vector<std::string> all = names(quor::gw::menu::menuModuleCommands());
     std::vector<std::string> expected{"game.crossHairRadius", "game.crossHairSize"};
     for (const auto* table : {&quor::gw::menu::levelInformationCommands(), &quor::gw::menu::generalCommands(),
-             &quor::gw::menu::skirmishCommands(), &quor::gw::menu::campaignCommands()})
+             &quor::gw::menu::soundCommands(), &quor::gw::menu::skirmishCommands(), &quor::gw::menu::campaignCommands()})
         for (const std::string& name : names(table->objects()))
             expected.push_back(name);
     for (const char* name : {"setServerFilter", "setPlayersFilter", "setPingFilter", "setGameTypeFilter",

@@ -88,6 +88,13 @@ public:
     virtual void updateFontsResolution() = 0;
     virtual void setMenuDisplayMode() = 0;
     virtual void restoreGameDisplayMode() = 0;
+    // Added with neutral bodies, so that fakes name only what they use: the profile's video script run (true
+    // also without rendering), everything applied with the slow changes for the next frame, the performance
+    // level followed on a main-menu frame, and the world drawn behind the spawn menu.
+    virtual bool loadVideoOptions() { return true; }
+    virtual void reApplyAllVideoOptions() {}
+    virtual void updateVideoPerformance() {}
+    virtual bool getRenderWhenSpawnMenu() { return true; }
 };
 
 class IControlsPage : public IOptionsPage {

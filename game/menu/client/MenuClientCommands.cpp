@@ -14,9 +14,11 @@ const tal2::ConsoleObjectList& menuModuleCommands() {
         &levelInformationCommands(),
         &generalCommands(),
         &soundCommands(),
+        &videoCommands(),
         &skirmishCommands(),
         &campaignCommands(),
         &filterCommands(),
+        &fontRatioCommands(),
     });
     return list;
 }

@@ -219,4 +219,21 @@ void MenuPageAnswers::setVoiceLanguage(const std::string& language) {
     sound(0, [&language](ISoundOptionsPage& p) { return p.setVoiceLanguage(language), 0; });
 }
 
+void MenuPageAnswers::loadVideoOptions() {
+    if (IVideoOptionsPage* video = mManager.getVideoOptionsPage())
+        video->loadVideoOptions();
+}
+void MenuPageAnswers::reApplyAllVideoOptions() {
+    if (IVideoOptionsPage* video = mManager.getVideoOptionsPage())
+        video->reApplyAllVideoOptions();
+}
+void MenuPageAnswers::updateVideoPerformance() {
+    if (IVideoOptionsPage* video = mManager.getVideoOptionsPage())
+        video->updateVideoPerformance();
+}
+bool MenuPageAnswers::getRenderWhenSpawnMenu() {
+    IVideoOptionsPage* video = mManager.getVideoOptionsPage();
+    return !video || video->getRenderWhenSpawnMenu();
+}
+
 }  // namespace quor::gw::menu

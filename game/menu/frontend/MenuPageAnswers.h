@@ -50,6 +50,11 @@ public:
     bool getLocalizedDialog() override;
     std::string getVoiceLanguage() override;
     void setVoiceLanguage(const std::string& language) override;
+    // The video options page's.
+    void loadVideoOptions() override;
+    void reApplyAllVideoOptions() override;
+    void updateVideoPerformance() override;
+    bool getRenderWhenSpawnMenu() override;
     std::wstring getKeyStringFromIndex(int index) override;
     std::wstring getToggleCameraKey() override;
     void releaseFilterFocus() override;

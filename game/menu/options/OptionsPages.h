@@ -11,7 +11,7 @@ public:
     std::unique_ptr<IProfilePage> makeProfile() override { return nullptr; }
     std::unique_ptr<IGeneralOptionsPage> makeGeneralOptions() override;
     std::unique_ptr<ISoundOptionsPage> makeSoundOptions() override;
-    std::unique_ptr<IVideoOptionsPage> makeVideoOptions() override { return nullptr; }
+    std::unique_ptr<IVideoOptionsPage> makeVideoOptions() override;
     std::unique_ptr<IControlsPage> makeControls() override;
 };
 

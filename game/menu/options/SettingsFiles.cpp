@@ -82,11 +82,15 @@ bool SettingsFiles::saveFromCode(vyne::System* system, std::size_t file, const s
     return true;
 }
 
-bool SettingsFiles::load() const {
+bool SettingsFiles::writeFile(const std::string& name, const std::string& text) {
+    return writeSettingsFile(savePath(name), text, SettingsSecrecy::Plain);
+}
+
+bool SettingsFiles::run(const std::string& name) {
     if (!tal2::io::mainConsole || !setup)
         return false;
     const std::string none;
-    return tal2::io::mainConsole->run(setup->getValidLoadSettingsDir(mIndex), none, none, none, none, none, none, none,
+    return tal2::io::mainConsole->run(setup->getValidLoadSettingsDir(name), none, none, none, none, none, none, none,
         none, tal2::io::Console::ignoredString_);
 }
 

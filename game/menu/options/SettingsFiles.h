@@ -33,7 +33,11 @@ public:
     // The same, on the player's behalf: "ShowConfirmText" is 0 afterwards.
     bool saveFromCode(vyne::System* system, std::size_t file, const std::string& lines) const;
     // Runs the index; false when it could not be run.
-    bool load() const;
+    bool load() const { return run(mIndex); }
+    // Writes the file below the settings folder (its save path); false when it could not.
+    static bool writeFile(const std::string& name, const std::string& text);
+    // Runs the script below the settings folder (its load path) through the main console; false when it could not.
+    static bool run(const std::string& name);
     // Unsaved menu changes give way to the saved values.
     bool reset() const { return load(); }
     // The index names and runs the Default profile's files (defaults: this, load, then save).

@@ -1,6 +1,6 @@
 // The game's menu module registers the crosshair's two properties, the level-information commands, then the
-// general options, skirmish, campaign and filter groups in their order, the four flags the filter file also names after the
-// custom-game row.
+// general, sound and video options, skirmish, campaign and filter groups in their order, the four flags the
+// filter file also names after the custom-game row, and the font ratio last.
 #include "game/menu/FilterCommands.h"
 #include "game/menu/LevelCommands.h"
 #include "game/menu/MenuModuleCommands.h"
@@ -26,13 +26,15 @@ TEST(MenuModuleCommands, TheGroupsFollowTheLevelCommandsInTheirOrder) {
     const std::vector<std::string> all = names(quor::gw::menu::menuModuleCommands());
     std::vector<std::string> expected{"game.crossHairRadius", "game.crossHairSize"};
     for (const auto* table : {&quor::gw::menu::levelInformationCommands(), &quor::gw::menu::generalCommands(),
-             &quor::gw::menu::soundCommands(), &quor::gw::menu::skirmishCommands(), &quor::gw::menu::campaignCommands()})
+             &quor::gw::menu::soundCommands(), &quor::gw::menu::videoCommands(),
+             &quor::gw::menu::skirmishCommands(), &quor::gw::menu::campaignCommands()})
         for (const std::string& name : names(table->objects()))
             expected.push_back(name);
     for (const char* name : {"setServerFilter", "setPlayersFilter", "setPingFilter", "setGameTypeFilter",
              "setMapFilter", "setNonPasswordOnlyFilter", "setDedicatedOnlyFilter", "setCustomGameFilter",
              "setNonEmptyOnlyFilter", "setFavoritesOnlyFilter", "setPureOnlyFilter", "setOfficialStatsOnlyFilter"})
         expected.push_back(std::string("game.") + name);
+    expected.push_back("game.fontRatio");
     EXPECT_EQ(all, expected);
 }
 

@@ -3,7 +3,10 @@
 // tool tips on and off, the confirmation of saves from the menu and from code (a nested one does nothing), the
 // script written for a fixture, and one awkward value per setting saved and read back through the commands.
 #include "game/menu/options/GeneralOptions.h"
+#include "game/menu/widgets/GwEditNode.h"
 #include "game/menu/widgets/MenuVariables.h"
+#include "menu/Button.h"
+#include "menu/Mode.h"
 #include "tests/game/menu/options/OptionsPagesFixture.h"
 
 namespace tarvos::test {
@@ -253,6 +256,24 @@ TEST_F(GeneralOptionsTest, AwkwardValuesReadBackThroughTheCommands) {
     EXPECT_EQ(std::vector<float>(page().getRadioToolTipColor(), page().getRadioToolTipColor() + 3),
         (std::vector<float>{0.1f, 0.33333334f, 1e-07f}));
     EXPECT_EQ(file("Settings/Profiles/Player/GeneralOptions.con"), saved);
+}
+
+TEST_F(GeneralOptionsTest, ANameTypedIntoThePagesBoxAndSavedIsStored) {
+    quor::vyne::GwEditNode box;
+    box.text = dynamic_cast<quor::vyne::StringData*>(data("Options/General/PlayerName"));
+    ASSERT_NE(box.text, nullptr);
+    quor::vyne::Rectangle rect;
+    rect.position = {100, 100};
+    rect.size = {200, 20};
+    quor::vyne::Mode mode{quor::vyne::Mode::NORMAL, quor::vyne::Mode::NORMAL, false};
+    system.pointerPosition() = {101, 110};
+    box.onButtonPress(system, rect, mode, quor::vyne::Button::SELECT, 1, 1);
+    for (char c : std::string("Sgt Blue"))
+        box.onUnicodePress(system, rect, mode, static_cast<unsigned char>(c), 1, 1);
+    EXPECT_TRUE(call("Options/General/SaveGeneralOptions"));
+    EXPECT_EQ(page().getPlayerName(), "Sgt Blue");
+    EXPECT_EQ(file("Settings/Profiles/Player/GeneralOptions.con").find("game.setPlayerName \"Sgt Blue\"\n"),
+        std::string("rem *** Generated ***\n\n").size());
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include "game/menu/options/VideoOptions.h"
 #include "game/menu/widgets/GwListBoxData.h"
 #include "menu/engine/DifFont.h"
+#include "menu/engine/DifFontRenderer.h"
+#include "menu/engine/MenuFonts.h"
 #include "tests/fakes/FakeGeometry.h"
 #include "tests/fakes/FakeRenderer.h"
 #include "tests/fakes/FakeShell.h"
@@ -228,6 +230,24 @@ TEST_F(VideoOptionsTest, TheFontRatioFollowsTheGameWidth) {
     EXPECT_FLOAT_EQ(page().getFontRatio(), 1.0f);
     quor::font::DifFont::m_fRatio1024 = saved[0];
     quor::font::DifFont::m_fRatio1152 = saved[1];
+}
+
+TEST_F(VideoOptionsTest, OnlyLoadedFontsOfTheNineTakeTheDisplayWidth) {
+    auto& loaded = quor::tal2::menu::MenuFonts::globalFonts();
+    const auto font = [](const char* name) {
+        return std::make_shared<quor::tal2::menu::DifFontRenderer>(
+            name, nullptr, std::make_unique<quor::font::DifFont>(quor::font::DifFont::fromText(name, "")));
+    };
+    const auto menuFont = font("Trebuchet MS14.dif");
+    const auto otherFont = font("Other.dif");
+    loaded["Trebuchet MS14.dif"] = menuFont;
+    loaded["Other.dif"] = otherFont;
+    page().setDisplayMode(1024, 768, 32, 0);
+    page().updateFontsResolution();
+    EXPECT_EQ(menuFont->font().resolution(), 3) << "1024's tier";
+    EXPECT_EQ(otherFont->font().resolution(), 2) << "not one of the nine";
+    loaded.erase("Trebuchet MS14.dif");
+    loaded.erase("Other.dif");
 }
 
 TEST_F(VideoOptionsTest, WithoutRenderingNothingLoadsOrApplies) {

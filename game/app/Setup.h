@@ -168,6 +168,7 @@ public:
     // The video options'.
     bool getAllowAllRefreshRates() override { return mProperties.getAllowAllRefreshRates(); }
     void setFullScreen(bool on) override { setFullScreenSetting(on); }
+    void setEnvMap(bool on) override { mRenderSettings.setEnvMap(on); }
     void setMipMapBias(float bias) override;
     void setIntensityScale(float scale) override;
     void graphicDetailHasChanged() override;

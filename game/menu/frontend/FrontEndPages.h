@@ -59,6 +59,10 @@ public:
     // server list asked for again.
     virtual void switchFavorites(bool) {}
     virtual void reGetAllServers() {}
+    // The default server (address and port) the general options file keeps.
+    virtual std::string getDefaultIp() { return std::string(); }
+    virtual int getDefaultPort() { return 0; }
+    virtual void setDefaultIp(const std::string&, int) {}
 
 protected:
     ServerInfo& mServerInfo;

@@ -27,7 +27,7 @@ public:
     }
     ~FakeInternetBrowser() override;
 
-    quor::vyne::GwListBoxData* getServerList() override { return &list; }
+    quor::vyne::GwListBoxData* getServerList() override { return shownList ? shownList : &list; }
     quor::gw::menu::MenuServerMap* getCurrentDisplayServerList() override {
         return showingFavorites ? &favorites : &servers;
     }
@@ -65,6 +65,8 @@ public:
 
     CallLog& log;
     quor::vyne::GwListBoxData list{"InternetServerList"};
+    // A list the menu system owns and shows, in place of the page's own.
+    quor::vyne::GwListBoxData* shownList = nullptr;
     quor::gw::menu::MenuServerMap servers;
     quor::gw::menu::MenuServerMap favorites;
     bool showingFavorites = false;

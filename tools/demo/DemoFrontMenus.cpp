@@ -19,6 +19,7 @@
 #include "tools/demo/DemoMenu.h"
 #include "tools/demo/DemoMenuNodes.h"
 #include "tools/demo/DemoParts.h"
+#include "tools/demo/DemoServerBrowser.h"
 #include "tools/demo/DemoMenuSystem.h"
 
 #include <initializer_list>
@@ -131,10 +132,13 @@ bool buildDemoFrontMenus(System& system) {
     auto* path = new PathNode();
     path->setName("Path");
     auto* filter = new NameNode(kDemoFilterMenu);
-    if (!system.registerObject(path, nullptr) || !system.registerObject(filter, nullptr))
+    auto* servers = new NameNode(kDemoServerMenu);
+    if (!system.registerObject(path, nullptr) || !system.registerObject(filter, nullptr) ||
+        !system.registerObject(servers, nullptr))
         return false;
     NameNode* menu = mainMenu(system, ok, exit, version, initEffect, {ok, nullptr, filter, path});
-    if (!menu || !buildDemoFilterPanel(system, filter, path, ok, menu))
+    if (!menu || !buildDemoFilterPanel(system, filter, path, ok, menu, servers) ||
+        !buildDemoServerBrowser(system, servers, path, ok, menu))
         return false;
     path->setNextNode(0, menu);
     NameNode* root = named(system, kDemoRootMenu, path);
@@ -165,6 +169,8 @@ bool DemoParts::addPreloadedPictures() {
     for (const std::string& name : quor::gw::menu::inGamePictures())
         names.push_back(name);
     names.push_back("mouse_s2.tga");
+    for (const std::string& name : serverListPictures())
+        names.push_back(name);
     bool added = true;
     for (const std::string& name : names) {
         const std::string path = spelledAsRoot(std::string(kDemoMenuFolder) + "Texture/" + name);

@@ -19,11 +19,35 @@
 
 namespace tarvos::test {
 
-class LobbyFixture : public quor::vyne::test::WidgetTest {
-protected:
-    LobbyFixture() {
+// The lobby's neighbours over the fake matchmaking layer, the lobby drawing its pictures from the system.
+struct LobbyParts {
+    explicit LobbyParts(quor::vyne::System* system)
+        : lobby{quor::gw::GwMultiplayerLobby::Neighbours{&root, system, &internet, &lan, &info, &filter,
+              [this] { return lineSpeed; }}} {
         root.log = &log;
         root.internetJoin = true;
+    }
+    CallLog take() { return std::exchange(log, {}); }
+
+    CallLog log;
+    FakeMatchmakingFactory factory{log};
+    ScopedSlot<quor::matchmaking::IMatchmakingFactory*> factorySlot{quor::matchmaking::matchmakingFactory, &factory};
+    FakeGwMenu root;
+    ScopedSlot<quor::gw::GwMenu*> rootSlot{quor::gw::gwMenu, &root};
+    FakeSetup setupFake;
+    ScopedSlot<quor::gw::ISetup*> setupSlot{quor::gw::setup, &setupFake};
+    quor::gw::menu::ServerInfo info{quor::gw::menu::ServerInfo::Neighbours{&internet, &lan,
+        [this] { return lobby.getJoinMatchmaking(); }, [this] { return root.internetJoin; }}};
+    FakeInternetBrowser internet{log, info};
+    FakeLanBrowser lan{log, info};
+    quor::gw::menu::Filter filter;
+    int lineSpeed = 2;
+    quor::gw::GwMultiplayerLobby lobby;
+};
+
+class LobbyFixture : public quor::vyne::test::WidgetTest, public LobbyParts {
+protected:
+    LobbyFixture() : LobbyParts(&system) {
         info.init(&system);
         EXPECT_TRUE(info.registerMenuData());
         EXPECT_TRUE(info.registerMenuFunctions());
@@ -57,24 +81,8 @@ protected:
         list.getColor(column, row, &c[0], &c[1], &c[2], &c[3]);
         return c;
     }
-    CallLog take() { return std::exchange(log, {}); }
 
     const std::string version = quor::gw::LevelLoader::getVersionNumber();
-    CallLog log;
-    FakeMatchmakingFactory factory{log};
-    ScopedSlot<quor::matchmaking::IMatchmakingFactory*> factorySlot{quor::matchmaking::matchmakingFactory, &factory};
-    FakeGwMenu root;
-    ScopedSlot<quor::gw::GwMenu*> rootSlot{quor::gw::gwMenu, &root};
-    FakeSetup setupFake;
-    ScopedSlot<quor::gw::ISetup*> setupSlot{quor::gw::setup, &setupFake};
-    quor::gw::menu::ServerInfo info{quor::gw::menu::ServerInfo::Neighbours{&internet, &lan,
-        [this] { return lobby.getJoinMatchmaking(); }, [this] { return root.internetJoin; }}};
-    FakeInternetBrowser internet{log, info};
-    FakeLanBrowser lan{log, info};
-    quor::gw::menu::Filter filter;
-    int lineSpeed = 2;
-    quor::gw::GwMultiplayerLobby lobby{quor::gw::GwMultiplayerLobby::Neighbours{&root, &system, &internet, &lan, &info,
-        &filter, [this] { return lineSpeed; }}};
 };
 
 }  // namespace tarvos::test

@@ -45,6 +45,12 @@ std::string playersText(const menu::MenuServer& server) {
     return text;
 }
 
+// The game's version text, made once.
+const std::string& gameVersion() {
+    static const std::string version = LevelLoader::getVersionNumber();
+    return version;
+}
+
 struct PictureCell {
     int column;
     float xOffset, yOffset;
@@ -85,7 +91,7 @@ void GwMultiplayerLobby::getServerColor(const menu::MenuServer& server, float& r
     menu::InternetMenu* page = internet();
     if (page && page->getIsFavorite(server.address, server.gamePort)) {
         r = 1.0f, g = 1.0f, b = 0.8f;
-    } else if (server.version == LevelLoader::getVersionNumber() && setup &&
+    } else if (server.version == serverrows::gameVersion() && setup &&
                setup->isCompatibleServer(server.gameId, server.mapId)) {
         r = kRowColour[0], g = kRowColour[1], b = kRowColour[2];
     } else {
@@ -161,12 +167,14 @@ void GwMultiplayerLobby::writeCells(vyne::GwListBoxData& list, const menu::MenuS
     }
     struct TextCell {
         int column;
-        std::string text;
+        const std::string& text;
         bool white;
     };
-    const TextCell texts[] = {{6, "> " + server.serverName, false}, {7, playersText(server), false},
-        {8, server.ping, false}, {9, server.gameType, false}, {10, server.mapName, false},
-        {12, server.address, true}, {13, server.gamePort, true}, {14, "Found", true}, {15, server.gameId, true}};
+    static const std::string found = "Found";
+    const std::string name = "> " + server.serverName, players = playersText(server);
+    const TextCell texts[] = {{6, name, false}, {7, players, false}, {8, server.ping, false},
+        {9, server.gameType, false}, {10, server.mapName, false}, {12, server.address, true},
+        {13, server.gamePort, true}, {14, found, true}, {15, server.gameId, true}};
     for (const TextCell& cell : texts) {
         const float cr = cell.white ? 1.0f : r, cg = cell.white ? 1.0f : g, cb = cell.white ? 1.0f : b;
         if (replace)

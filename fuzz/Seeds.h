@@ -28,6 +28,8 @@ std::vector<std::string> videoModeFiles();
 std::vector<std::string> preferenceFiles();
 // The setup tool's settings scripts (SetupSeeds.cpp).
 std::vector<std::string> setupSettingsTexts();
+// Control scripts as the controls page writes them, and damaged lines (ControlScriptSeeds.cpp).
+std::vector<std::string> controlScripts();
 // Menu object files in both formats, and damaged ones.
 std::vector<std::string> menuFiles();
 // Menu font texts: ".dif" metrics (first byte even) and ".font" descriptions (odd).

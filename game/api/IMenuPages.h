@@ -6,6 +6,7 @@
 
 namespace quor::gw {
 
+class IControlSettings;
 class IFilterPage;
 
 class IMenuPages {
@@ -134,6 +135,8 @@ public:
     virtual void forceSetMouse(bool, float) {}
     // The server browser's filter page; null without one.
     virtual IFilterPage* getFilterPage() { return nullptr; }
+    // The controls page's group settings; null without it.
+    virtual IControlSettings* getControlSettings() { return nullptr; }
 
 protected:
     ~IMenuPages() = default;

@@ -13,6 +13,8 @@ class System;
 
 namespace quor::gw {
 
+class IControlSettings;
+
 // The menu object protocol every options page follows, with the family's per-frame update (the sound, video
 // and controls pages; the others ignore it).
 class IOptionsPage {
@@ -66,6 +68,26 @@ public:
     virtual std::wstring getKeyStringFromIndex(int index) = 0;
     // The name of the key bound to the camera toggle.
     virtual std::wstring getToggleCameraKey() { return std::wstring(); }
+    // Operations added after those above have neutral bodies here so that fakes name only what they use.
+    // The four control sets: read from the profile's scripts, written back.
+    virtual void loadAllControls() {}
+    virtual void saveCommonControls() {}
+    virtual void saveAirControls() {}
+    // The mouse device: inversion of the Y axis and sensitivity, applied when they change (forced: the
+    // sensitivity again); the menu's mouse (no inversion, the common sensitivity).
+    virtual void setMouse(bool, float) {}
+    virtual void forceSetMouse(bool, float) {}
+    virtual void setMenuMouse() {}
+    // The applied mouse values of the groups.
+    virtual float getCommonMouseSensitivity() { return 0.5f; }
+    virtual float getInfMouseSensitivity() { return 0.5f; }
+    virtual bool getInfMouseInvert() { return false; }
+    virtual float getLandSeaMouseSensitivity() { return 0.5f; }
+    virtual bool getLandSeaMouseInvert() { return false; }
+    virtual float getAirMouseSensitivity() { return 0.5f; }
+    virtual bool getAirMouseInvert() { return false; }
+    // The groups' settings as the controls commands set them; null without.
+    virtual IControlSettings* getControlSettings() { return nullptr; }
 };
 
 class IOptionsPageFactory {

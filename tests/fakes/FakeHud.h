@@ -124,6 +124,7 @@ public:
     }
     bool isActive() override { return radioActive; }
     void handleRadioInput(int choice) override { note("radio", choice); }
+    void keysChanged() override { note("radio.keysChanged"); }
     void outputVehicleOccupiedStatus() override { note("outputVehicleOccupiedStatus"); }
     // "hud.outputRadioMessage <player> <message>", "hud.enterVehicle <vehicle name> <local>".
     void outputRadioMessage(quor::tal2::world::IPlayer* player, int message) override {

@@ -46,13 +46,6 @@ constexpr float kModRow = 20;
 // Apply, then back, below the list.
 constexpr float kButtonsX = 300, kButtonsY = 485, kButtonStep = 55;
 
-// A label as the main menu's are.
-Node* words(HudBuilder& hud, const HudRect& rect, const char* text) {
-    auto* node = new TextNode();
-    node->string = new StringData(text);
-    return hud.at(rect, node);
-}
-
 // The game's edit data of the name, a placeholder until the filter page publishes its own.
 GwEditData* editData(System& system, const char* name) {
     const std::string path = std::string("Filter/") + name;
@@ -85,29 +78,24 @@ bool buildDemoFilterPanel(System& system, NameNode* page, PathNode* path, Functi
     auto* fill = new EffectNode(new ColorEffect(0.1f, 0.15f, 0.35f, 1.0f));
     fill->setNextNode(0, new PictureNode());
     chain.push_back(hud.screen(fill));
-    chain.push_back(words(hud, {kLabelX, 30, 300, 30}, "FILTER"));
+    chain.push_back(hud.words({kLabelX, 30, 300, 30}, "FILTER"));
     float y = kFirstBox;
     for (const Box& box : kBoxes) {
-        chain.push_back(words(hud, {kLabelX, y + 6, 170, 30}, box.label));
+        chain.push_back(hud.words({kLabelX, y + 6, 170, 30}, box.label));
         addEditBox(hud, box, y, chain);
         y += kBoxStep;
     }
-    chain.push_back(words(hud, {kLabelX, kModList.y, 170, 30}, "MOD"));
+    chain.push_back(hud.words({kLabelX, kModList.y, 170, 30}, "MOD"));
     chain.push_back(hud.pickList(kModList, "Filter/CustomGameFilterList", "Filter/SelectCustomGameFilter", kModRow));
-    chain.push_back(words(hud, {kButtonsX - 180, kButtonsY + 15, 170, 30}, "APPLY"));
-    chain.push_back(words(hud, {kButtonsX - 180, kButtonsY + kButtonStep + 15, 170, 30}, "BACK"));
+    chain.push_back(hud.words({kButtonsX - 180, kButtonsY + 15, 170, 30}, "APPLY"));
+    chain.push_back(hud.words({kButtonsX - 180, kButtonsY + kButtonStep + 15, 170, 30}, "BACK"));
     const Press leave{sound, nullptr, back, path};
     chain.push_back(hud.screen(
         rows({{button(system, {apply, nullptr, applied, applied ? path : nullptr}), true}, {button(system, leave), true}},
             kButtonsX, kButtonsY, kButtonStep)));
     if (!apply || !page || !hud.ok())
         return false;
-    // Back anywhere on the panel leaves it too.
-    Node* first = onButton(system, Button::BACK, leave);
-    first->setNextNode(0, chain.front());
-    for (std::size_t i = 0; i + 1 < chain.size(); ++i)
-        chain[i]->setNextNode(0, chain[i + 1]);
-    page->setNextNode(0, first);
+    linkPage(system, *page, leave, chain);
     return true;
 }
 

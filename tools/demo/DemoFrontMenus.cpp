@@ -7,6 +7,7 @@
 #include "menu/EffectNode.h"
 #include "menu/Function.h"
 #include "menu/NameNode.h"
+#include "menu/PathAction.h"
 #include "menu/PathNode.h"
 #include "menu/PictureNode.h"
 #include "menu/System.h"
@@ -14,6 +15,7 @@
 #include "menu/ValueData.h"
 #include "menu/VariableAction.h"
 #include "tools/content/TextureFileWriter.h"
+#include "tools/demo/DemoListPages.h"
 #include "tools/demo/DemoFilterPanel.h"
 #include "tools/demo/DemoHudBuilder.h"
 #include "tools/demo/DemoMenu.h"
@@ -24,6 +26,8 @@
 
 #include <initializer_list>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace quor::tal2::tool {
 
@@ -34,7 +38,6 @@ using namespace vyne;
 // The main menu's backdrop and the loading screen's, as the screen's centre shows them.
 constexpr float kMainBack[] = {0.1f, 0.15f, 0.35f};
 constexpr float kLoadBack[] = {0.15f, 0.3f, 0.1f};
-constexpr float kCampaignBack[] = {0.3f, 0.2f, 0.1f};
 // The front-end pages a button each: skirmish, campaign, create game, internet, LAN, custom game.
 constexpr float kFirstRow = 100, kRowStep = 70;
 constexpr const char* kPageTitles[] = {"SKIRMISH", "CAMPAIGN", "HOST GAME", "INTERNET", "LAN", "CUSTOM GAME"};
@@ -92,42 +95,72 @@ Node* opening(Data* initEffect, Node* next) {
     return wait;
 }
 
-// The campaign page over the main menu while "Navigate" is 1 (as a relaunch with "+goToInterface 1" opens it):
-// the levels reached (a pick selects one), the picked level's statistics and thumbnail, and the start.
-Node* campaignPage(System& system) {
-    HudBuilder page(system);
-    Node* content = page.chain({page.pickList({60, 100, 320, 200}, "Campaign/CampaignLevelsList",
-                                    "Campaign/SelectCampaignLevel", 30),
-        page.listBox({60, 330, 420, 240}, "Campaign/CampaignStatisticsList"),
-        page.followedPicture({480, 100, 256, 192}, "Campaign/CampaignMap"),
-        page.button({500, 480, 200, 50}, kDemoBarPicture, "Campaign/StartCampaign")});
-    return page.ok() ? page.shownWhen("Navigate", 1, backdrop(kCampaignBack, content)) : nullptr;
-}
+// The main menu's pages, in the order of their buttons: each list page's press, the internet button's (the filter
+// panel), and what a relaunch into a list page opens.
+struct FrontPages {
+    Press skirmish, campaign, internet, customGame;
+    std::vector<std::pair<const DemoListPage*, NameNode*>> listPages;
+    PathNode* path;
+};
 
-// The internet button shows the filter panel on the path node.
-NameNode* mainMenu(System& system, Function* ok, Function* exit, Data* version, Data* initEffect, const Press& internet) {
+NameNode* mainMenu(System& system, Function* ok, Function* exit, Data* version, Data* initEffect,
+    const FrontPages& pages) {
     TextNode* versionText = new TextNode();
     versionText->string = version;
-    // The labels left of the buttons, the last one's the exit's; the campaign page paints over them all.
-    Node* labels = place(text("EXIT"), 120, kFirstRow + 6 * kRowStep + 15, 200, 30, campaignPage(system));
+    // The labels left of the buttons, the last one's the exit's; then what a relaunch into a page opens.
+    Node* relaunched = nullptr;
+    for (const auto& [made, page] : pages.listPages) {
+        Node* opens = demoOpenedByRelaunch(system, made->relaunch, pages.path, page);
+        if (!opens)
+            return nullptr;
+        opens->setNextNode(0, relaunched);
+        relaunched = opens;
+    }
+    Node* labels = place(text("EXIT"), 120, kFirstRow + 6 * kRowStep + 15, 200, 30, relaunched);
     for (int i = 5; i >= 0; --i)
         labels = place(text(kPageTitles[i]), 120, kFirstRow + kRowStep * float(i) + 15, 200, 30, labels);
-    Node* buttons = rows({{button(system, {ok}), true}, {button(system, {ok}), true}, {button(system, {ok}), true},
-                             {button(system, internet), true}, {button(system, {ok}), true}, {button(system, {ok}), true},
-                             {button(system, {exit}), true}},
-        360, kFirstRow, kRowStep);
+    Node* buttons =
+        rows({{button(system, pages.skirmish), true}, {button(system, pages.campaign), true},
+                 {button(system, {ok}), true}, {button(system, pages.internet), true}, {button(system, {ok}), true},
+                 {button(system, pages.customGame), true}, {button(system, {exit}), true}},
+            360, kFirstRow, kRowStep);
     Node* title = place(text("TARVOS"), 120, 30, 300, 30, place(versionText, 120, 60, 400, 30, labels));
     return named(system, "TarvosMenu", opening(initEffect, backdrop(kMainBack, place(buttons, 0, 0, 800, 600, title))));
 }
 
 }  // namespace
 
+// A relaunch into a page ("+goToInterface 8") leaves "Navigate" at its number: while it is, the main menu moves
+// the path node to the page, which forgets the number once it shows (the root may show the main menu again
+// after the number came), so that the page's back button comes home.
+Node* demoOpenedByRelaunch(System& system, int number, PathNode* path, NameNode* page) {
+    HudBuilder hud(system);
+    auto* move = new SetPathAction(path, page);
+    move->inTime = move->outTime = kDemoPageTime;
+    auto* shown = new CullVariableActionNode();
+    shown->variable = hud.equals("Navigate", float(number));
+    shown->action = move;
+    return hud.ok() ? shown : nullptr;
+}
+
+Node* demoForgetsRelaunch(System& system) {
+    HudBuilder hud(system);
+    auto* forget = new SetVariableAction();
+    forget->variable = hud.number("Navigate");
+    forget->data = new IntData(-1);
+    auto* always = new CullVariableActionNode();
+    always->action = forget;
+    return hud.ok() ? always : nullptr;
+}
+
 bool buildDemoFrontMenus(System& system) {
     Function* ok = shared<Function>(system, "Sound", "PlayMenuOk");
     Function* exit = shared<Function>(system, "Exit", "Exit");
     Data* version = shared<StringData>(system, nullptr, "Version", "");
     Data* initEffect = shared<IntData>(system, nullptr, "InitEffect", -1);
-    if (!ok || !exit || !version || !initEffect)
+    // The root's page number, which it starts at -1 (no page asked for).
+    Data* navigate = shared<FloatData>(system, nullptr, "Navigate", -1.0f);
+    if (!ok || !exit || !version || !initEffect || !navigate)
         return false;
     auto* path = new PathNode();
     path->setName("Path");
@@ -136,10 +169,24 @@ bool buildDemoFrontMenus(System& system) {
     if (!system.registerObject(path, nullptr) || !system.registerObject(filter, nullptr) ||
         !system.registerObject(servers, nullptr))
         return false;
-    NameNode* menu = mainMenu(system, ok, exit, version, initEffect, {ok, nullptr, filter, path});
-    if (!menu || !buildDemoFilterPanel(system, filter, path, ok, menu, servers) ||
+    HudBuilder hud(system);
+    FrontPages pages{{ok}, {ok}, {ok, nullptr, filter, path}, {ok}, {}, path};
+    Press* presses[] = {&pages.skirmish, &pages.campaign, &pages.customGame};
+    const DemoListPage* made[] = {&kDemoSkirmishPage, &kDemoCampaignPage, &kDemoCustomGamePage};
+    for (int i = 0; i < 3; ++i) {
+        auto* page = new NameNode(made[i]->name);
+        if (!system.registerObject(page, nullptr))
+            return false;
+        *presses[i] = {ok, nullptr, page, path, hud.function(made[i]->opening)};
+        pages.listPages.push_back({made[i], page});
+    }
+    NameNode* menu = mainMenu(system, ok, exit, version, initEffect, pages);
+    if (!menu || !hud.ok() || !buildDemoFilterPanel(system, filter, path, ok, menu, servers) ||
         !buildDemoServerBrowser(system, servers, path, ok, menu))
         return false;
+    for (const auto& [page, node] : pages.listPages)
+        if (!buildDemoListPage(system, *page, node, path, ok, menu))
+            return false;
     path->setNextNode(0, menu);
     NameNode* root = named(system, kDemoRootMenu, path);
     Node* loadScreen = demoLoadScreen(system);

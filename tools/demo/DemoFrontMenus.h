@@ -2,14 +2,17 @@
 // The root menu's front-end menu files of the demo: "Tarvos", the path node "Path" that shows one interface at a
 // time, over the main menu "TarvosMenu" (a dark blue screen with the title, the version, a button per
 // front-end page and one to leave; half a second after it shows, "InitEffect" 2 brings the pointer; the internet
-// button shows the server filter panel "FilterMenu", tools/demo/DemoFilterPanel.h), and "LoadMenu", the loading
+// button shows the server filter panel "FilterMenu", tools/demo/DemoFilterPanel.h, the skirmish, campaign and
+// custom-game buttons their pages, tools/demo/DemoListPages.h), and "LoadMenu", the loading
 // screen (a dark green screen saying so, with the level's picture and name, the load bar, the hint how to cancel,
 // and the password and failed-to-join boxes while the loading screen shows them). The pictures the root menu
 // loads ahead come as flat pictures, with the pointer's "mouse_s2.tga".
 #include "tools/demo/DemoHudBuilder.h"
 
 namespace quor::vyne {
+class NameNode;
 class Node;
+class PathNode;
 class System;
 }
 
@@ -24,9 +27,17 @@ inline constexpr HudRect kDemoLoadBar{200, 400, 400, 30};
 inline constexpr HudRect kDemoPasswordBox{250, 200, 300, 150};
 inline constexpr HudRect kDemoPasswordEdit{270, 230, 260, 40};
 inline constexpr HudRect kDemoPasswordJoin{270, 300, 100, 30};
+// The information screen once the level has loaded, and its button into the game (300 x 50).
+inline constexpr HudRect kDemoInfoBox{200, 150, 400, 200};
+inline constexpr HudRect kDemoInfoPlay{290, 260, 300, 50};
 
 // The named parts in the System; false (with what the System printed) when one cannot be registered.
 bool buildDemoFrontMenus(vyne::System& system);
+// A relaunch into a page ("+goToInterface N") leaves the root's "Navigate" at N: the main menu's node that then
+// moves the path node to that page, and the page's node that forgets the number once it shows; null when one
+// cannot be registered.
+vyne::Node* demoOpenedByRelaunch(vyne::System& system, int number, vyne::PathNode* path, vyne::NameNode* page);
+vyne::Node* demoForgetsRelaunch(vyne::System& system);
 // The loading screen's parts below its title; null when one cannot be registered.
 vyne::Node* demoLoadScreen(vyne::System& system);
 

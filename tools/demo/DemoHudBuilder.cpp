@@ -9,12 +9,14 @@
 #include "game/menu/widgets/GwOccupiedVehicleNode.h"
 #include "game/menu/widgets/GwStyles.h"
 #include "game/menu/widgets/GwTextNode.h"
+#include "menu/ChainNodes.h"
 #include "menu/ColorEffect.h"
 #include "menu/EditNode.h"
 #include "menu/EffectNode.h"
 #include "menu/Function.h"
 #include "menu/FunctionAction.h"
 #include "menu/NameNode.h"
+#include "menu/OperatorData.h"
 #include "menu/PictureNode.h"
 #include "menu/TransformNode.h"
 #include "menu/ValueData.h"
@@ -114,6 +116,23 @@ Node* HudBuilder::shownWhen(const char* variable, float equals, Node* node) {
     return screen(chain({when(variable, equals), node}));
 }
 
+Data* HudBuilder::equals(const char* variable, float number) {
+    auto* made = new EqualData();
+    made->mData1 = this->number(variable);
+    made->mData2 = value(("Is" + std::to_string(static_cast<int>(number))).c_str(), number);
+    return made;
+}
+
+Node* HudBuilder::presentWhile(const char* variable, float number) {
+    auto* cull = new CullNode();
+    cull->data = equals(variable, number);
+    return cull;
+}
+
+Node* HudBuilder::presentWhen(const char* variable, float number, Node* node) {
+    return screen(chain({presentWhile(variable, number), node}));
+}
+
 Node* HudBuilder::gauge(const HudRect& rect, const char* shown, const char* maximum, const char* pictureName,
     const char* back, const char* fill) {
     auto* bar = new GwColorFillNode();
@@ -134,13 +153,20 @@ Node* HudBuilder::label(const HudRect& rect, const char* variable) {
     return at(rect, node);
 }
 
+Node* HudBuilder::words(const HudRect& rect, const char* text) {
+    auto* node = new TextNode();
+    node->string = new StringData(text);
+    return at(rect, node);
+}
+
 Node* HudBuilder::picture(const HudRect& rect, const char* name, const char* colourName) {
     Node* shown = new PictureNode(mSystem.pictureHandle(name));
     if (colourName) {
         auto* tint = classCast<GwColorData>(mSystem.findNamedObject((mContent + "/Colours/" + colourName).c_str()));
         mOk = mOk && tint;
         if (tint) {
-            auto* tinted = new EffectNode(new ColorEffect(tint->getRed(), tint->getGreen(), tint->getBlue(), tint->getAlpha()));
+            auto* tinted =
+                new EffectNode(new ColorEffect(tint->getRed(), tint->getGreen(), tint->getBlue(), tint->getAlpha()));
             tinted->setNextNode(0, shown);
             shown = tinted;
         }

@@ -63,11 +63,19 @@ public:
     // game's variable equals the number.
     vyne::Node* screen(vyne::Node* node);
     vyne::Node* shownWhen(const char* variable, float equals, vyne::Node* node);
+    // The rest of the chain is there at all (painted, updated, reached by the pointer and the keys) only while
+    // the game's variable equals the number; the node in a whole-screen transform so.
+    vyne::Node* presentWhile(const char* variable, float equals);
+    vyne::Node* presentWhen(const char* variable, float equals, vyne::Node* node);
+    // Whether the game's variable equals the number, as data reading 1 or 0.
+    vyne::Data* equals(const char* variable, float number);
 
     // Widgets.
     vyne::Node* gauge(const HudRect& rect, const char* value, const char* maximum, const char* picture,
         const char* back, const char* fill);
     vyne::Node* label(const HudRect& rect, const char* variable);
+    // Fixed words, as the main menu's labels are.
+    vyne::Node* words(const HudRect& rect, const char* text);
     vyne::Node* picture(const HudRect& rect, const char* name, const char* colourName = nullptr);
     vyne::Node* listBox(const HudRect& rect, const char* variable);
     // A button of the picture calling the game's function on Select.

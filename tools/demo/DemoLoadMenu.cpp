@@ -1,11 +1,60 @@
 // The demo's loading screen below its title: the level's loading picture and name, the bar of the percent
 // loaded, the hint how to cancel, and the two boxes a join may raise: the password box (an edit box over the
-// typed password with a button to join and one to cancel) and the failed-to-join box with its button.
+// typed password with a button to join and one to cancel) and the failed-to-join box with its button. Once the
+// level has loaded, the information screen the game asks for: the game type and a button into the game.
 #include "tools/demo/DemoFrontMenus.h"
 #include "tools/demo/DemoHudBuilder.h"
 #include "tools/demo/DemoMenu.h"
+#include "tools/demo/DemoMenuNodes.h"
+
+#include "menu/ActionNode.h"
+#include "menu/ChainNodes.h"
+#include "menu/OperatorData.h"
+#include "menu/ValueData.h"
+#include "menu/VariableAction.h"
 
 namespace quor::tal2::tool {
+
+namespace loadScreen {
+
+// The loading screen's states the information screen follows: asked for, open, closed.
+constexpr float kInfoAsked = 5, kInfoOpen = 4, kInfoClosed = 3;
+
+vyne::Action* setTo(vyne::Data* variable, int value) {
+    auto* set = new vyne::SetVariableAction();
+    set->variable = variable;
+    set->data = new vyne::IntData(value);
+    return set;
+}
+
+// Asked for, the screen opens at once (it has no transition of its own): open, and the transition over.
+vyne::Node* opensInfoScreen(HudBuilder& hud) {
+    auto* actions = new vyne::ActionListAction();
+    actions->actions().appendObject(hud.system(), setTo(hud.number("Load/LoadState"), int(kInfoOpen)));
+    actions->actions().appendObject(hud.system(), setTo(hud.number("TransitionEffect"), 0));
+    auto* asked = new vyne::CullVariableActionNode();
+    asked->variable = hud.equals("Load/LoadState", kInfoAsked);
+    asked->action = actions;
+    return asked;
+}
+
+// Open, or closed by the game's own Enter while the loading screen still shows: the way into the game stays.
+vyne::Node* infoScreen(HudBuilder& hud) {
+    auto* openOrClosed = new vyne::OrData();
+    openOrClosed->mData1 = hud.equals("Load/LoadState", kInfoOpen);
+    openOrClosed->mData2 = hud.equals("Load/LoadState", kInfoClosed);
+    auto* present = new vyne::CullNode();
+    present->data = openOrClosed;
+    return hud.screen(hud.chain({present, hud.picture(kDemoInfoBox, kDemoBarPicture, "Box"),
+        hud.label({kDemoInfoBox.x + 20, kDemoInfoBox.y + 20, 360, 30}, "InfoMenu/InfoMenuHeading"),
+        hud.label({kDemoInfoBox.x + 20, kDemoInfoBox.y + 60, 360, 30}, "InfoMenu/InfoMenuGameType"),
+        hud.words({kDemoInfoBox.x + 15, kDemoInfoBox.y + 125, 70, 30}, "PLAY"),
+        // Into the game (which does nothing while the engine's load screen still shows).
+        hud.screen(rows({{button(hud.system(), {hud.function("StartSinglePlayer")}), true}}, kDemoInfoPlay.x,
+            kDemoInfoPlay.y))}));
+}
+
+}  // namespace loadScreen
 
 vyne::Node* demoLoadScreen(vyne::System& system) {
     HudBuilder hud(system, kDemoLoadContent);
@@ -27,6 +76,8 @@ vyne::Node* demoLoadScreen(vyne::System& system) {
         hud.shownWhen("Join/ShowFailedToJoin", 1,
             hud.chain({hud.picture(kDemoPasswordBox, kDemoBarPicture, "Box"),
                 hud.button({350, 300, 100, 30}, kDemoBarPicture, "Join/FailedToJoin")})),
+        loadScreen::opensInfoScreen(hud),
+        loadScreen::infoScreen(hud),
     });
     return hud.ok() ? screen : nullptr;
 }

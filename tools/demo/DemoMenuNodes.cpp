@@ -9,6 +9,7 @@
 #include "menu/EffectNode.h"
 #include "menu/Event.h"
 #include "menu/FunctionAction.h"
+#include "menu/NameNode.h"
 #include "menu/PathAction.h"
 #include "menu/PathNode.h"
 #include "menu/PictureNode.h"
@@ -44,6 +45,11 @@ Action* actionsOf(System& system, const Press& press) {
         move->inTime = move->outTime = kDemoPageTime;
         list->actions().appendObject(system, move);
     }
+    if (press.opening) {
+        auto* open = new CallFunctionAction();
+        open->function = press.opening;
+        list->actions().appendObject(system, open);
+    }
     return list;
 }
 
@@ -51,7 +57,7 @@ Action* actionsOf(System& system, const Press& press) {
 
 // A tabstop manager over the rows, each in a transform of its place; a page shown again has the focus where
 // it was left (at first on its first tabstop).
-Node* rows(std::initializer_list<Row> content, float left, float top, float step) {
+Node* rows(const std::vector<Row>& content, float left, float top, float step) {
     auto* manager = new RememberingTabstopManagerNode();
     Node* previous = manager;
     for (const Row& row : content) {
@@ -97,6 +103,15 @@ Node* button(System& system, const Press& press) {
     select->setNextNode(0, enter);
     enter->setNextNode(0, new PictureNode());
     return focused;
+}
+
+void linkPage(System& system, NameNode& page, const Press& leave, const std::vector<Node*>& chain) {
+    Node* first = onButton(system, Button::BACK, leave);
+    if (!chain.empty())
+        first->setNextNode(0, chain.front());
+    for (std::size_t i = 0; i + 1 < chain.size(); ++i)
+        chain[i]->setNextNode(0, chain[i + 1]);
+    page.setNextNode(0, first);
 }
 
 }  // namespace quor::tal2::tool

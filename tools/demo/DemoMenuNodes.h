@@ -2,6 +2,7 @@
 // The demo menus' shared parts: pages of rows under a tabstop manager, and grey buttons that the focus colours
 // orange and that run a function (and a page move) on Select and on Enter.
 #include <initializer_list>
+#include <vector>
 
 namespace quor::vyne {
 class CullEventActionNode;
@@ -22,18 +23,22 @@ struct Row {
 };
 
 // What a button does: its function, then the move between pages (a push of the page, or a pop without one; with
-// an interface path, that path node is set to the page instead).
+// an interface path, that path node is set to the page instead), then the page's own function when it has one.
 struct Press {
     vyne::Function* sound;
     vyne::StackPathNode* path = nullptr;
     vyne::NameNode* push = nullptr;
     vyne::PathNode* interfacePath = nullptr;
+    vyne::Function* opening = nullptr;
 };
 
 // The rows from the top left (left, top), step units apart (80 by default), each 300 x 50.
-vyne::Node* rows(std::initializer_list<Row> content, float left, float top, float step = 80);
+vyne::Node* rows(const std::vector<Row>& content, float left, float top, float step = 80);
 // An action node that runs the press's actions on a press of that button.
 vyne::CullEventActionNode* onButton(vyne::System& system, int button, const Press& press);
 vyne::Node* button(vyne::System& system, const Press& press);
+// A page of the interface path: its nodes chained in order, and Back anywhere on it doing what its leaving
+// button does.
+void linkPage(vyne::System& system, vyne::NameNode& page, const Press& leave, const std::vector<vyne::Node*>& chain);
 
 }  // namespace quor::tal2::tool

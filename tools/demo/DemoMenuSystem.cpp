@@ -2,6 +2,7 @@
 
 #include "game/menu/widgets/WidgetClasses.h"
 #include "menu/MenuClasses.h"
+#include "menu/engine/EngineClasses.h"
 
 #include <algorithm>
 
@@ -29,6 +30,8 @@ const char* nameOf(const std::vector<std::string>& names, int handle) {
 DemoMenuSystem::DemoMenuSystem() : System(kWidth, kHeight) {
     vyne::registerMenuClasses();
     vyne::registerWidgetClasses();
+    // The demo's files hold the engine's node kinds too: a file must read back before any such node was made.
+    tal2::menu::registerEngineMenuClasses();
     init();
 }
 

@@ -69,9 +69,10 @@ void SetupContent::loadOptions() {
         menuPages->saveAirControls();
     } else if (io::mainConsole) {
         // Without the options pages the sound page's load is the index's run alone: the profile's sound settings
-        // give the sound engine its voices.
-        io::mainConsole->run(mFolders.getValidLoadSettingsDir("Settings/Sound.con"), "", "", "", "", "", "", "", "",
-            io::Console::ignoredString_);
+        // give the sound engine its voices. The controls index does the same for the control maps.
+        for (const char* index : {"Settings/Sound.con", "Settings/Controls.con"})
+            io::mainConsole->run(mFolders.getValidLoadSettingsDir(index), "", "", "", "", "", "", "", "",
+                io::Console::ignoredString_);
     }
     // The controls loader has honoured it.
     TARVOS::gUnbindControlKey = false;

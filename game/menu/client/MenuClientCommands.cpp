@@ -2,8 +2,9 @@
 #include "game/menu/FilterCommands.h"
 #include "game/menu/LevelCommands.h"
 #include "game/menu/MenuModuleCommands.h"
-#include "game/menu/client/SinglePlayerCommands.h"
+#include "game/menu/client/ControlsCommands.h"
 #include "game/menu/client/CrossHairCommands.h"
+#include "game/menu/client/SinglePlayerCommands.h"
 
 namespace quor::gw::menu {
 
@@ -11,6 +12,7 @@ const tal2::ConsoleObjectList& menuModuleCommands() {
     static const tal2::ConsoleObjectList list = tal2::console::joinedObjects({
         &crossHairCommands(),
         &levelInformationCommands(),
+        &controlsCommands(),
         &skirmishCommands(),
         &campaignCommands(),
         &filterCommands(),

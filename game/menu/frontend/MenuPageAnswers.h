@@ -44,6 +44,21 @@ public:
     void failedToJoin() override;
     void setLoadMenuValue(const std::string& name, int value) override;
     bool initCustomGame() override;
+    // The controls page's control sets and mouse (MenuPageControls.cpp).
+    void loadAllControls() override;
+    void saveCommonControls() override;
+    void saveAirControls() override;
+    void setMenuMouse() override;
+    void setMouse(bool invert, float sensitivity) override;
+    void forceSetMouse(bool invert, float sensitivity) override;
+    float getCommonMouseSensitivity() override;
+    float getInfMouseSensitivity() override;
+    bool getInfMouseInvert() override;
+    float getLandSeaMouseSensitivity() override;
+    bool getLandSeaMouseInvert() override;
+    float getAirMouseSensitivity() override;
+    bool getAirMouseInvert() override;
+    IControlSettings* getControlSettings() override;
 
 private:
     // f's answer for the single-player page, none without it.

@@ -80,7 +80,8 @@ public:
     // The root's menu variables.
     int InitEffect = -1;
     bool ShowBackground = false;
-    int Navigate = 0;
+    // The front-end page asked for (goToInterface's number); -1 while none is: the main menu.
+    int Navigate = -1;
     int ShowErrorText = 0;
     menu::PublishedText ErrorText;
     int ShowInfoText = 0;

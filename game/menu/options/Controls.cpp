@@ -1,6 +1,10 @@
 #include "game/menu/options/Controls.h"
 
 #include "core/StringHelpers.h"
+#include "game/api/IHudManager.h"
+#include "game/menu/frontend/MenuManager.h"
+#include "game/menu/options/SettingsFiles.h"
+#include "io/api/IControlMap.h"
 #include "game/menu/options/KeyTexts.h"
 #include "game/menu/widgets/MenuPublisher.h"
 #include "game/menu/widgets/MenuVariables.h"
@@ -57,8 +61,13 @@ bool Controls::registerMenuData() {
 }
 
 bool Controls::registerMenuFunctions() {
-    if (mSystem)
-        MenuPublisher(*mSystem).function("Options/Controls", "PrimaryMouseButton", this, &Controls::primaryMouseButton);
+    if (mSystem) {
+        MenuPublisher publish(*mSystem);
+        publish.function("Options/Controls", "PrimaryMouseButton", this, &Controls::primaryMouseButton);
+        publish.function("Options/Controls", "SaveAllControls", this, &Controls::saveAllControls);
+        publish.function("Options/Controls", "LoadAllControls", this, &Controls::loadAllControlsFunction);
+        publish.function("Options/Controls", "DefaultAllControls", this, &Controls::defaultAllControls);
+    }
     mCommonControls->registerMenuFunctions();
     mAirControls->registerMenuFunctions();
     mInfantryControls->registerMenuFunctions();
@@ -136,5 +145,69 @@ std::string Controls::getKey(int slot, bool primary) const { return keyWordOf(co
 std::string Controls::getInputDevice(int slot, bool primary) const { return inputDeviceOf(column(slot, !primary).key); }
 
 std::string Controls::getMapping(int slot, bool primary) const { return mappingOf(column(slot, !primary).key); }
+
+bool Controls::saveAllControls() {
+    checkKeyCollision();
+    const bool conflict = conflictExists();
+    bool saved = false;
+    if (!conflict) {
+        resetAllControlMaps();
+        saved = mCommonControls->saveCommonControls() && saveInfantryControls() && saveLandSeaControls() &&
+                mAirControls->saveAirControls();
+    }
+    SettingsFiles::confirm(mSystem, conflict ? 5 : saved ? 1 : 2);
+    // The radio shows the keys of its eight calls.
+    if (IRadioElement* radio = hudManager ? hudManager->getRadio() : nullptr)
+        radio->keysChanged();
+    return true;
+}
+
+void Controls::loadAllControls() {
+    resetAllControlMaps();
+    loadCommonControls();
+    loadInfantryControls();
+    loadLandSeaControls();
+    loadAirControls();
+}
+
+bool Controls::defaultAllControls() {
+    resetAllControlMaps();
+    clearAllControls();
+    defaultCommonControls();
+    defaultInfantryControls();
+    defaultLandSeaControls();
+    defaultAirControls();
+    return true;
+}
+
+void Controls::resetAllControlMaps() {
+    if (!tal2::io::controlMapManager)
+        return;
+    for (const char* name : {"defaultPlayerInputControlMap", "AirPlayerInputControlMap", "defaultGameControlMap",
+             "LandSeaPlayerInputControlMap"}) {
+        if (tal2::io::IControlMap* map = tal2::io::controlMapManager->getControlMap(name))
+            map->reset();
+    }
+}
+
+void Controls::applyMouseSensitivty() {
+    mCommonControls->applyMouseSensitivity();
+    mAirControls->applyMouseSensitivity();
+    mInfantryControls->applyMouseSensitivity();
+    mLandSeaControls->applyMouseSensitivity();
+}
+
+std::string Controls::profile() const {
+    auto* menus = dynamic_cast<MenuManager*>(tal2::menu::menuManager);
+    return menus && menus->getProfilePage() ? menus->getProfile() : mOwnProfile;
+}
+
+void Controls::switchProfile(const std::string& name) {
+    auto* menus = dynamic_cast<MenuManager*>(tal2::menu::menuManager);
+    if (menus && menus->getProfilePage())
+        menus->setProfile(name);
+    else
+        mOwnProfile = name;
+}
 
 }  // namespace quor::gw::menu

@@ -3,15 +3,22 @@
 // (key text, display text and its menu data, axis direction flag, conflict flag). While the menu waits for
 // an input ("WaitForKey", with the slot in "ActiveKey" and the column in "Alternate"), one capture call a frame
 // polls the keyboard, the mouse and the first game controller and binds what is held; bindings whose display
-// texts collide on the shown tab ("Tab") are flagged. It owns the four control groups' pages.
+// texts collide on the shown tab ("Tab") are flagged. It owns the four control groups' pages, saves, loads and
+// resets the four control sets at once, and sets the mouse for the group the player is in.
+#include "game/api/IControlSettings.h"
 #include "game/api/IOptionsPages.h"
 #include "game/menu/options/ControlGroups.h"
+#include "game/menu/options/ControlScriptReader.h"
+#include "game/menu/options/ControlScriptWriter.h"
 #include "game/menu/options/ControlSlots.h"
 #include "game/menu/options/ControlsInput.h"
+#include "game/menu/options/MouseSettings.h"
 
 #include <array>
 #include <memory>
+#include <span>
 #include <string>
+#include <string_view>
 
 namespace quor::vyne {
 class WstringData;
@@ -23,7 +30,7 @@ class IKeyboardDevice;
 
 namespace quor::gw::menu {
 
-class Controls final : public IControlsPage {
+class Controls final : public IControlsPage, public IControlSettings {
 public:
     using ControlsType = menu::ControlsType;
 
@@ -45,8 +52,7 @@ public:
     bool registerMenuFunctions() override;
     void update(void*) override {}
 
-    // The mouse settings come with the control sets.
-    void initMouseScale() override {}
+    void initMouseScale() override { mMouse.initMouseScale(); }
     bool isWaitingForKey() override { return mWaitForKey; }
     // Polls the devices once and binds what is held to the active column; true when something was taken
     // (Escape and the illegal keys too).
@@ -65,6 +71,74 @@ public:
     void clearAllControls();
     void checkKeyCollision();
     bool conflictExists() const;
+
+    // The control sets, also the menu functions "SaveAllControls", "LoadAllControls" and "DefaultAllControls"
+    // (true). A save with keys bound twice writes nothing; the menu is told through "ShowConfirmText" (5 a
+    // conflict, 1 saved, 2 not) unless a profile panel shows.
+    bool saveAllControls();
+    void loadAllControls() override;
+    bool defaultAllControls();
+    // The four groups' control maps emptied; a missing one is skipped.
+    void resetAllControlMaps();
+
+    // The mouse.
+    void setMouse(bool invertY, float sensitivity) override { mMouse.setMouse(invertY, sensitivity); }
+    void forceSetMouse(bool invertY, float sensitivity) override { mMouse.forceSetMouse(invertY, sensitivity); }
+    void setMenuMouse() override { setMouse(false, getCommonMouseSensitivity()); }
+    void applyMouseSensitivty();
+    const MouseSettings& mouse() const { return mMouse; }
+
+    // The groups' pages.
+    void saveCommonControls() override { mCommonControls->saveCommonControls(); }
+    void saveAirControls() override { mAirControls->saveAirControls(); }
+    bool saveInfantryControls() { return mInfantryControls->saveInfantryControls(); }
+    bool saveLandSeaControls() { return mLandSeaControls->saveLandSeaControls(); }
+    bool loadCommonControls() { return mCommonControls->loadCommonControls(); }
+    bool loadInfantryControls() { return mInfantryControls->loadInfantryControls(); }
+    bool loadLandSeaControls() { return mLandSeaControls->loadLandSeaControls(); }
+    bool loadAirControls() { return mAirControls->loadAirControls(); }
+    bool defaultCommonControls() { return mCommonControls->defaultCommonControls(); }
+    bool defaultInfantryControls() { return mInfantryControls->defaultInfantryControls(); }
+    bool defaultLandSeaControls() { return mLandSeaControls->defaultLandSeaControls(); }
+    bool defaultAirControls() { return mAirControls->defaultAirControls(); }
+    void saveSharedCommonControls(std::string& out) { ControlGroupPage::saveSharedCommonControls(*this, out); }
+    float getCommonMouseSensitivity() override { return mCommonControls->getMouseSensitivity(); }
+    float getInfMouseSensitivity() override { return mInfantryControls->getMouseSensitivity(); }
+    bool getInfMouseInvert() override { return mInfantryControls->getMouseInvert(); }
+    float getLandSeaMouseSensitivity() override { return mLandSeaControls->getMouseSensitivity(); }
+    bool getLandSeaMouseInvert() override { return mLandSeaControls->getMouseInvert(); }
+    float getAirMouseSensitivity() override { return mAirControls->getMouseSensitivity(); }
+    bool getAirMouseInvert() override { return mAirControls->getMouseInvert(); }
+    IControlSettings* getControlSettings() override { return this; }
+    void setCommonMouseSensitivity(float value) override { mCommonControls->setCommonMouseSensitivity(value); }
+    void setInfMouseSensitivity(float value) override { mInfantryControls->setInfMouseSensitivity(value); }
+    void setInfMouseInvert(bool on) override { mInfantryControls->setInfMouseInvert(on); }
+    void setLandSeaMouseSensitivity(float value) override { mLandSeaControls->setLandSeaMouseSensitivity(value); }
+    void setLandSeaMouseInvert(bool on) override { mLandSeaControls->setLandSeaMouseInvert(on); }
+    void setLandSeaKeyboardSensitivity(float value) override {
+        mLandSeaControls->setLandSeaKeyboardSensitivity(value);
+    }
+    void setAirMouseSensitivity(float value) override { mAirControls->setAirMouseSensitivity(value); }
+    void setAirKeyboardSensitivity(float value) override { mAirControls->setAirKeyboardSensitivity(value); }
+    void setAirMouseInvert(bool on) override { mAirControls->setAirMouseInvert(on); }
+
+    // The control scripts' lines of a group, and one line read back (true when it bound an entry).
+    void saveControls(std::string& out, std::span<const ControlsInput> group) { mWriter.saveControls(out, group); }
+    bool loadControls(std::string_view line, std::span<const ControlsInput> group, bool gameInput, ControlsType type,
+        bool defaultPass) {
+        return mReader.loadControls(line, group, gameInput, type, defaultPass);
+    }
+    const ControlScriptWriter& writer() const { return mWriter; }
+    const ControlScriptReader& reader() const { return mReader; }
+    // The profile whose scripts the groups read and write: the profile page's; without it the page's own,
+    // "Custom".
+    std::string profile() const;
+    void switchProfile(const std::string& name);
+
+    // The script reader stores keys through these.
+    void setActiveKey(int slot) { mActiveKey = slot; }
+    void setAlternate(bool alternate) { mAlternate = alternate; }
+    void setInvert(int slot, bool alternate, bool invert) { (alternate ? mAltColumns : mColumns)[index(slot)].invert = invert; }
 
     int getControl(int slot) const { return controlGroupOf(slot); }
     int getNextAxisIndex(int slot) const { return axisPartnerOf(slot); }
@@ -94,6 +168,8 @@ private:
     void bind(const std::string& keyWord, int selector, const std::string& keyText);
 
     // The capture steps, each true when it bound something.
+    bool loadAllControlsFunction() { return loadAllControls(), true; }
+
     bool captureKeys(tal2::io::IKeyboardDevice& keyboard);
     bool captureMouse(tal2::io::IAdvancedInputDevice& mouse);
     bool captureGameController(tal2::io::IAdvancedInputDevice& pad);
@@ -112,14 +188,14 @@ private:
     int mTab = 1;
     std::wstring mConflictText;
     vyne::WstringData* mConflictTextData = nullptr;
-    // Used while control scripts are written.
-    std::string mWheelUpInput, mWheelDownInput, mAltWheelUpInput, mAltWheelDownInput;
     // The game controller's axes at rest during capture; each is taken when its flag is clear (0.0 is a
     // centred stick's rest, not "none").
     std::array<float, 4> mJoystickRest{};
     std::array<bool, 4> mJoystickRestTaken{};
-    bool mLastMouseInvert = true;
-    float mLastMouseSensitivity = -1.0f;
+    ControlScriptWriter mWriter{*this};
+    ControlScriptReader mReader{*this};
+    MouseSettings mMouse;
+    std::string mOwnProfile = "Custom";
     // One more than the slots: a slot outside them reads and writes the spare.
     std::array<Column, kControlSlots + 1> mColumns{};
     std::array<Column, kControlSlots + 1> mAltColumns{};

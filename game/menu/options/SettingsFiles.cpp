@@ -15,15 +15,17 @@ namespace settings_files {
 
 MenuManager* manager() { return dynamic_cast<MenuManager*>(tal2::menu::menuManager); }
 
-std::string savePath(const std::string& name) { return setup ? setup->getValidSaveSettingsDir(name) : name; }
-
-std::string profileFile(const std::string& profile, const std::string& file) {
-    return tal2::formatString("%s/%s/%s", "Settings/Profiles", profile.c_str(), file.c_str());
-}
-
 }  // namespace settings_files
 
 using namespace settings_files;
+
+std::string SettingsFiles::savePath(const std::string& name) {
+    return setup ? setup->getValidSaveSettingsDir(name) : name;
+}
+
+std::string SettingsFiles::profileFile(const std::string& profile, const std::string& file) {
+    return tal2::formatString("%s/%s/%s", "Settings/Profiles", profile.c_str(), file.c_str());
+}
 
 std::string SettingsFiles::profile() {
     MenuManager* menus = manager();

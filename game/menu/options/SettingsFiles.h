@@ -38,10 +38,15 @@ public:
     static std::string profile();
     // Sets the root's "Options/ShowConfirmText" when it is published.
     static void setShowConfirmText(vyne::System* system, int value);
+    // The same unless a profile panel shows.
+    static void confirm(vyne::System* system, int value);
+    // The index naming the profile; false when it could not be written.
+    bool writeIndex(const std::string& profile) const;
+    // Where a settings file is written (and read back by its page); a file of a profile.
+    static std::string savePath(const std::string& name);
+    static std::string profileFile(const std::string& profile, const std::string& file);
 
 private:
-    bool writeIndex(const std::string& profile) const;
-    static void confirm(vyne::System* system, int value);
 
     std::string mIndex;
     std::vector<std::string> mFiles;

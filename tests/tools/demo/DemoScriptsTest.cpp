@@ -164,6 +164,9 @@ TEST_F(DemoScriptsTest, EveryScriptRunsAndOnlyTheLinesOfLaterCommandsAreRefused)
         // own tests run the file a page saves).
         if (lower == "mods/tarvos/settings/default/singleplayersettings.con")
             continue;
+        // The controls index likewise runs the profile's control scripts (the demo's controls tests run those).
+        if (lower == "mods/tarvos/settings/default/controls.con")
+            continue;
         if (lower == "mods/tarvos/settings/default/sound.con" ||
             (tarvos::test::kServerBuild && lower.rfind("mods/tarvos/settings/default/sound", 0) == 0))
             continue;

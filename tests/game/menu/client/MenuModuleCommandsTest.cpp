@@ -1,5 +1,5 @@
 // The game's menu module registers the crosshair's two properties, the level-information commands, then the
-// skirmish, campaign and filter groups in their order, the four flags the filter file also names after the
+// controls, skirmish, campaign and filter groups in their order, the four flags the filter file also names after the
 // custom-game row.
 #include "game/menu/FilterCommands.h"
 #include "game/menu/LevelCommands.h"
@@ -24,8 +24,13 @@ std::vector<std::string> names(const quor::tal2::ConsoleObjectList& list) {
 TEST(MenuModuleCommands, TheGroupsFollowTheLevelCommandsInTheirOrder) {
     const std::vector<std::string> all = names(quor::gw::menu::menuModuleCommands());
     std::vector<std::string> expected{"game.crossHairRadius", "game.crossHairSize"};
-    for (const auto* table : {&quor::gw::menu::levelInformationCommands(), &quor::gw::menu::skirmishCommands(),
-             &quor::gw::menu::campaignCommands()})
+    for (const std::string& name : names(quor::gw::menu::levelInformationCommands().objects()))
+        expected.push_back(name);
+    for (const char* name : {"setCommonMouseSensitivity", "setInfMouseSensitivity", "setInfMouseInvert",
+             "setLandSeaMouseSensitivity", "setLandSeaMouseInvert", "setLandSeaKeyboardSensitivity",
+             "setAirMouseSensitivity", "setAirKeyboardSensitivity", "setAirMouseInvert"})
+        expected.push_back(std::string("game.") + name);
+    for (const auto* table : {&quor::gw::menu::skirmishCommands(), &quor::gw::menu::campaignCommands()})
         for (const std::string& name : names(table->objects()))
             expected.push_back(name);
     for (const char* name : {"setServerFilter", "setPlayersFilter", "setPingFilter", "setGameTypeFilter",

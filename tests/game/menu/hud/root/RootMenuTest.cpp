@@ -119,12 +119,12 @@ TEST_F(RootMenuTest, ARelaunchLeavesTheLoadingScreenForItsPageOnceStartUpHasLoad
         int page;  // -1: no "+goToInterface"
         int startingGame;
         int interfaceAfter;
-        int navigate;
+        int navigate;  // -1: no page asked for
     } cases[] = {
         {"+goToInterface 3", 3, -1, 0, 3},
-        {"no page", -1, -1, 0, 0},
-        {"a join", -1, 2, 3, 0},
-        {"a host", -1, 3, 3, 0},
+        {"no page", -1, -1, 0, -1},
+        {"a join", -1, 2, 3, -1},
+        {"a host", -1, 3, 3, -1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

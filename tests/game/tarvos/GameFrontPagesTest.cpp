@@ -1,0 +1,127 @@
+// The demo's front-end pages as a player reaches them: by the main menu's keys, and by a relaunch into a page
+// ("+restart 1 +goToInterface N", as the pages' own restarts write it); a skirmish started from its page and
+// played.
+#include "tests/game/tarvos/GameDemoFixture.h"
+
+namespace tarvos::test {
+namespace {
+
+using quor::tal2::rend::Color32;
+
+// Colours of the 800 x 600 frame, right of the buttons and the texts: the main menu's backdrop (0.1, 0.15, 0.35),
+// the skirmish page's (0.1, 0.25, 0.2), the campaign page's (0.3, 0.2, 0.1), the custom-game page's (0.25, 0.1,
+// 0.3) and the loading screen's (0.15, 0.3, 0.1), whose bar fills in (0.2, 0.8, 0.4) from its left end.
+const Color32 kMainMenu(26, 38, 89, 255);
+const Color32 kSkirmishPage(25, 63, 51, 255);
+const Color32 kCampaignPage(76, 51, 25, 255);
+const Color32 kCustomGamePage(64, 26, 77, 255);
+const Color32 kLoadingScreen(38, 76, 25, 255);
+const Color32 kLoadBarFill(51, 204, 102, 255);
+constexpr unsigned int kLoadBarX = 205, kLoadBarY = 415;
+// The information screen's box (0.1, 0.1, 0.3) and its button; in the game, the spawn screen's first kit box and
+// the sky above the level left of the HUD.
+const Color32 kInfoBox(25, 25, 76, 255);
+constexpr unsigned int kInfoBoxX = 400, kInfoBoxY = 200, kPlayX = 440, kPlayY = 285;
+const Color32 kKitBox(255, 255, 255, 255);
+const Color32 kSky(168, 216, 240, 255);
+constexpr unsigned int kFirstKitX = 150, kFirstKitY = 150, kSkyX = 40, kSkyY = 60;
+constexpr unsigned int kBackdropX = 740, kBackdropY = 300;
+// Inside the mod list's first row, right of its name and version.
+constexpr unsigned int kFirstRowX = 400, kFirstRowY = 132;
+
+// The menu takes keys at its input rate, slower than headless frames: each key is held ten frames, after the
+// pointer has come (half a second after the main menu shows).
+std::string pressed(int frame, const std::string& key) {
+    return std::to_string(frame) + " key-down " + key + "\n" + std::to_string(frame + 10) + " key-up " + key + "\n";
+}
+
+class GameFrontPages : public GameDemo {
+protected:
+    // The frames' pictures of a run of the script, by their names.
+    std::map<std::string, Picture> play(const std::string& script, int frames, const std::vector<std::string>& shots,
+        const std::string& launchText = {}, const std::vector<std::string>& lines = {}) {
+        std::ofstream(root() / "pages.txt") << script;
+        std::map<std::string, std::string> more;
+        if (!launchText.empty())
+            more["TARVOS_LAUNCH_CMDLINE"] = launchText;
+        EXPECT_EQ(runGame({"--frames", std::to_string(frames), "--events", "pages.txt"}, more, work.path().string()), 0)
+            << readFile(output());
+        EXPECT_EQ(outputLines(readFile(output())), lines);
+        std::map<std::string, Picture> pictures;
+        for (const std::string& name : shots) {
+            std::optional<Picture> read = readPicture(work.path() / name);
+            EXPECT_TRUE(read) << name;
+            if (read)
+                pictures[name] = *read;
+        }
+        return pictures;
+    }
+};
+
+void expectColour(const Picture& picture, unsigned int x, unsigned int y, const Color32& expected, const char* what) {
+    const Color32& seen = picture.at(x, y);
+    EXPECT_TRUE(near(seen, expected, 3)) << what << ": " << int(seen.red) << ", " << int(seen.green) << ", "
+                                         << int(seen.blue);
+}
+
+// Down five times to "CUSTOM GAME" and Enter open the page, whose list shows the running mod's row chosen; Back
+// returns to the main menu.
+TEST_F(GameFrontPages, TheMainMenuKeysOpenTheCustomGamePageWithTheRunningModChosenAndBackLeavesIt) {
+    std::string script;
+    for (int i = 0; i < 5; ++i)
+        script += pressed(70 + 20 * i, "Down");
+    script +=
+        pressed(170, "Return") + "230 screenshot page.tga\n" + pressed(240, "Backspace") + "300 screenshot back.tga\n";
+    std::map<std::string, Picture> shots = play(script, 310, {"page.tga", "back.tga"});
+    ASSERT_EQ(shots.size(), 2u);
+    expectColour(shots["page.tga"], kBackdropX, kBackdropY, kCustomGamePage, "the page's backdrop");
+    const Color32& row = shots["page.tga"].at(kFirstRowX, kFirstRowY);
+    EXPECT_FALSE(near(row, kCustomGamePage, 8)) << "the running mod's row is not highlighted";
+    expectColour(shots["back.tga"], kBackdropX, kBackdropY, kMainMenu, "the main menu after Back");
+}
+
+// The pages' restarts come up on their pages (the skirmish page's after a finished skirmish, the campaign's after a
+// mission, the custom-game page's into a mod); a start that is no relaunch forgets the request and shows the main
+// menu.
+TEST_F(GameFrontPages, ARelaunchIntoAPageComesUpOnItAndAPlainStartOnTheMainMenu) {
+    struct Case {
+        const char* launchText;
+        Color32 backdrop;
+        std::vector<std::string> lines;
+    };
+    // Until there are profiles the campaign's statistics have no profile to come from.
+    const Case cases[] = {{"+restart 1 +goToInterface 0", kSkirmishPage, {}},
+        {"+restart 1 +goToInterface 1", kCampaignPage,
+            {"Tarvos: Player statistics not loaded: bad profile or level name '', 'demo'"}},
+        {"+restart 1 +goToInterface 8", kCustomGamePage, {}}, {"+goToInterface 8", kMainMenu, {}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.launchText);
+        std::map<std::string, Picture> shots =
+            play("100 screenshot start.tga\n", 110, {"start.tga"}, c.launchText, c.lines);
+        ASSERT_EQ(shots.size(), 1u);
+        expectColour(shots["start.tga"], kBackdropX, kBackdropY, c.backdrop, "the first page");
+    }
+}
+
+// On the skirmish page the demo level is chosen; its start button (where the focus comes) leads to the loading
+// screen, whose bar fills and over which the information screen opens once the level has loaded; Enter on its
+// button goes into the game, on the spawn screen.
+TEST_F(GameFrontPages, TheSkirmishPagesStartLoadsTheDemoLevelAndPlayGoesIntoIt) {
+    const std::string script = pressed(120, "Return") + "400 screenshot loaded.tga\n" + pressed(600, "Return") +
+                               "900 screenshot playing.tga\n";
+    std::map<std::string, Picture> shots =
+        play(script, 910, {"loaded.tga", "playing.tga"}, "+restart 1 +goToInterface 0");
+    ASSERT_EQ(shots.size(), 2u);
+    const Picture& loaded = shots["loaded.tga"];
+    expectColour(loaded, kBackdropX, kBackdropY, kLoadingScreen, "the loading screen");
+    expectColour(loaded, kLoadBarX, kLoadBarY, kLoadBarFill, "the load bar's start");
+    expectColour(loaded, kInfoBoxX, kInfoBoxY, kInfoBox, "the information screen");
+    EXPECT_FALSE(near(loaded.at(kPlayX, kPlayY), kInfoBox, 8)) << "its button is not shown";
+    const Picture& playing = shots["playing.tga"];
+    expectColour(playing, kFirstKitX, kFirstKitY, kKitBox, "the spawn screen's first kit");
+    const Color32& sky = playing.at(kSkyX, kSkyY);
+    EXPECT_TRUE(near(sky, kSky, 12)) << "the sky: " << int(sky.red) << ", " << int(sky.green) << ", " << int(sky.blue);
+}
+
+}  // namespace
+}  // namespace tarvos::test

@@ -1,0 +1,65 @@
+#include "tools/demo/DemoListPages.h"
+
+#include "menu/ColorEffect.h"
+#include "menu/EffectNode.h"
+#include "menu/NameNode.h"
+#include "menu/PictureNode.h"
+#include "tools/demo/DemoFrontMenus.h"
+#include "tools/demo/DemoMenuNodes.h"
+
+#include <vector>
+
+namespace quor::tal2::tool {
+
+using namespace vyne;
+
+namespace listPage {
+
+// The buttons below the details, top down, with the words left of them.
+constexpr float kButtonsX = 360, kButtonsY = 390, kButtonStep = 65;
+
+}  // namespace listPage
+
+bool buildDemoListPage(System& system, const DemoListPage& made, NameNode* page, PathNode* path, Function* sound,
+    NameNode* back) {
+    using namespace listPage;
+    HudBuilder hud(system);
+    std::vector<Node*> chain;
+    chain.push_back(demoForgetsRelaunch(system));
+    auto* fill = new EffectNode(new ColorEffect(made.back[0], made.back[1], made.back[2], 1.0f));
+    fill->setNextNode(0, new PictureNode());
+    chain.push_back(hud.screen(fill));
+    chain.push_back(hud.words({120, 30, 300, 30}, made.title));
+    chain.push_back(hud.pickList(kDemoPageList, made.list, made.picked, kDemoPageRow));
+    if (made.picture)
+        chain.push_back(hud.followedPicture(kDemoPagePicture, made.picture));
+    if (made.details)
+        chain.push_back(hud.listBox(kDemoPageDetails, made.details));
+    for (int i = 0; i < 2; ++i)
+        if (made.texts[i])
+            chain.push_back(
+                hud.label({kDemoPageDetails.x, kDemoPageDetails.y + 40 * float(i), 560, 30}, made.texts[i]));
+    // With a game running the first press only asks; the text says what the second does.
+    if (made.confirm)
+        chain.push_back(
+            hud.shownWhen(made.confirm, 1, hud.words({120, 360, 560, 30}, "PRESS AGAIN TO LEAVE THE GAME")));
+    const Press leave{sound, nullptr, back, path};
+    std::vector<Row> buttons;
+    float y = kButtonsY;
+    for (const DemoPageButton& shown : made.buttons) {
+        if (!shown.words)
+            continue;
+        chain.push_back(hud.words({120, y + 15, 220, 30}, shown.words));
+        buttons.push_back({button(system, {hud.function(shown.function)}), true});
+        y += kButtonStep;
+    }
+    chain.push_back(hud.words({120, y + 15, 220, 30}, "BACK"));
+    buttons.push_back({button(system, leave), true});
+    chain.push_back(hud.screen(rows(buttons, kButtonsX, kButtonsY, kButtonStep)));
+    if (!chain.front() || !page || !hud.ok())
+        return false;
+    linkPage(system, *page, leave, chain);
+    return true;
+}
+
+}  // namespace quor::tal2::tool

@@ -1,0 +1,61 @@
+#pragma once
+// The front-end pages of the demo's root menu that pick from a list, each one interface of the path node "Path":
+// the skirmish page (levels, the picked one's picture, start), the campaign page (levels reached, the picked
+// one's statistics and picture, start, new campaign) and the custom-game page (the mods, the picked one's
+// information and web address, switch to it, open its page). Each has a button back to the main menu, Back
+// anywhere on it does the same, and the main menu opens it by its button or after a relaunch into its number.
+#include "tools/demo/DemoHudBuilder.h"
+
+namespace quor::vyne {
+class Function;
+class NameNode;
+class PathNode;
+class System;
+}  // namespace quor::vyne
+
+namespace quor::tal2::tool {
+
+struct DemoPageButton {
+    const char* words;
+    const char* function;  // the game's function the button calls
+};
+
+struct DemoListPage {
+    const char* name;      // the page's name node
+    const char* title;
+    float back[3];         // the backdrop's colour
+    int relaunch;          // the page's "+goToInterface" number
+    const char* opening;   // the game's function that fills the page when it opens
+    const char* list;      // the list the pointer picks from, and the function each pick calls
+    const char* picked;
+    const char* details;   // a list showing the picked row's details, or none
+    const char* picture;   // the game's text naming the picked row's picture, or none
+    const char* texts[2];  // the game's texts shown below the list, or none
+    const char* confirm;   // the game's number that is 1 while a second press is asked for, or none
+    DemoPageButton buttons[2];  // besides the one back, which comes last; an empty one is left out
+};
+
+inline constexpr DemoListPage kDemoSkirmishPage{"SkirmishMenu", "SKIRMISH", {0.1f, 0.25f, 0.2f}, 0,
+    "Skirmish/InitSkirmish", "Skirmish/SkirmishLevelsList", "Skirmish/SelectSkirmishLevel", nullptr,
+    "Skirmish/SkirmishMap", {nullptr, nullptr}, "Skirmish/ShowSkirmishDisconnectConfirm",
+    {{"START", "Skirmish/StartSkirmish"}, {nullptr, nullptr}}};
+inline constexpr DemoListPage kDemoCampaignPage{"CampaignMenu", "CAMPAIGN", {0.3f, 0.2f, 0.1f}, 1,
+    "Campaign/InitCampaign", "Campaign/CampaignLevelsList", "Campaign/SelectCampaignLevel",
+    "Campaign/CampaignStatisticsList", "Campaign/CampaignMap", {nullptr, nullptr}, nullptr,
+    {{"START", "Campaign/StartCampaign"}, {"NEW CAMPAIGN", "Campaign/NewCampaign"}}};
+inline constexpr DemoListPage kDemoCustomGamePage{"CustomGameMenu", "CUSTOM GAME", {0.25f, 0.1f, 0.3f}, 8,
+    "CustomGame/InitCustomGame", "CustomGame/CustomGameList", "CustomGame/SelectCustomGame", nullptr, nullptr,
+    {"CustomGame/CustomGameInfo", "CustomGame/CustomGameUrl"}, "CustomGame/ShowCustomGameDisconnectConfirm",
+    {{"ACTIVATE", "CustomGame/ActivateCustomGame"}, {"WEB PAGE", "CustomGame/VisitWebPage"}}};
+
+// Where the parts lie in the 800 x 600 menu space, and the list's row height.
+inline constexpr HudRect kDemoPageList{120, 90, 400, 180};
+inline constexpr float kDemoPageRow = 30;
+inline constexpr HudRect kDemoPagePicture{540, 90, 200, 150};
+inline constexpr HudRect kDemoPageDetails{120, 280, 560, 100};
+
+// The page's nodes after its name node; false when one cannot be registered.
+bool buildDemoListPage(vyne::System& system, const DemoListPage& made, vyne::NameNode* page, vyne::PathNode* path,
+    vyne::Function* sound, vyne::NameNode* back);
+
+}  // namespace quor::tal2::tool

@@ -180,6 +180,9 @@ public:
     virtual bool setPlayerControlMap(const std::string&, int) { return false; }
     virtual bool isInstalledMod(const std::string&) { return false; }
     virtual std::string getServerInfoIcon(const std::string&) { return std::string(); }
+    // The lobby's row colour: whether a server of the game id with that map id can be joined as the program
+    // runs (the game application's only; the server program answers false).
+    virtual bool isCompatibleServer(const std::string& /*gameId*/, const std::string& /*mapId*/) { return false; }
     virtual bool getLeaveGame() { return false; }
     // The root menu's front end: the application's menu flag (the menus shown, alone or over a game), its sound
     // advanced by seconds, the console overlay's switch, the running mod's intro movie (empty: none), whether

@@ -138,6 +138,7 @@ public:
     bool setPlayerControlMap(const std::string& name, int playerId) override;
     bool isInstalledMod(const std::string& modId) override;
     std::string getServerInfoIcon(const std::string& modId) override;
+    bool isCompatibleServer(const std::string& gameId, const std::string& mapId) override;
     // The single-player pages' (SetupSinglePlayer.cpp).
     void newCampaign(unsigned int team, unsigned int number, const std::string& profile, int first, int second,
         int lives, float skill) override;

@@ -230,6 +230,11 @@ public:
     bool isInstalledMod(const std::string& mod) override { return installedMods.count(mod) != 0; }
     std::string getServerInfoIcon(const std::string& mod) override { return mod + "_icon.tga"; }
     std::set<std::string> installedMods;
+    // The lobby's: servers of these game ids are compatible.
+    bool isCompatibleServer(const std::string& gameId, const std::string&) override {
+        return compatibleGames.count(gameId) != 0;
+    }
+    std::set<std::string> compatibleGames;
     bool getLeaveGame() override { return leaveGame; }
     bool leaveGame = false;
     quor::gw::GamePlayMode gamePlayMode = quor::gw::GPM_CQ;
@@ -316,6 +321,8 @@ public:
         log->push_back(line.str());
     }
     bool isDialogShown() override { return dialogShown; }
+    // The server information page's: "menu.playMenuHighLight".
+    bool playMenuHighLight() override { return note("menu.playMenuHighLight"), true; }
     const quor::gw::MenuPlayerStats* getPlayerStats() override { return &playerStats; }
     quor::gw::HudItemTemplateIds getHudItemTemplateIds() override { return hudItems; }
     void addToolTipCount() override { ++toolTipCount; }

@@ -69,7 +69,8 @@ void addEditBox(HudBuilder& hud, const Box& box, float y, std::vector<Node*>& ch
 
 }  // namespace filterPanel
 
-bool buildDemoFilterPanel(System& system, NameNode* page, PathNode* path, Function* sound, NameNode* back) {
+bool buildDemoFilterPanel(System& system, NameNode* page, PathNode* path, Function* sound, NameNode* back,
+    NameNode* applied) {
     using namespace filterPanel;
     HudBuilder hud(system);
     Function* apply = hud.function("Filter/ApplyFilter");
@@ -90,7 +91,8 @@ bool buildDemoFilterPanel(System& system, NameNode* page, PathNode* path, Functi
     chain.push_back(hud.words({kButtonsX - 180, kButtonsY + kButtonStep + 15, 170, 30}, "BACK"));
     const Press leave{sound, nullptr, back, path};
     chain.push_back(hud.screen(
-        rows({{button(system, {apply}), true}, {button(system, leave), true}}, kButtonsX, kButtonsY, kButtonStep)));
+        rows({{button(system, {apply, nullptr, applied, applied ? path : nullptr}), true}, {button(system, leave), true}},
+            kButtonsX, kButtonsY, kButtonStep)));
     if (!apply || !page || !hud.ok())
         return false;
     linkPage(system, *page, leave, chain);

@@ -14,9 +14,9 @@ namespace quor::tal2::tool {
 inline constexpr const char* kDemoFilterMenu = "FilterMenu";
 
 // The panel's nodes under the page (registered by the caller, so that the main menu can name it first): the
-// sound plays on each press, and back sets the path node to the page left. False when a part could not be
-// registered.
+// sound plays on each press, back sets the path node to the page left and apply, with a page given, to it.
+// False when a part could not be registered.
 bool buildDemoFilterPanel(vyne::System& system, vyne::NameNode* page, vyne::PathNode* path, vyne::Function* sound,
-    vyne::NameNode* back);
+    vyne::NameNode* back, vyne::NameNode* applied = nullptr);
 
 }  // namespace quor::tal2::tool

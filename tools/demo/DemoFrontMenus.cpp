@@ -21,6 +21,7 @@
 #include "tools/demo/DemoMenu.h"
 #include "tools/demo/DemoMenuNodes.h"
 #include "tools/demo/DemoParts.h"
+#include "tools/demo/DemoServerBrowser.h"
 #include "tools/demo/DemoMenuSystem.h"
 
 #include <initializer_list>
@@ -164,7 +165,9 @@ bool buildDemoFrontMenus(System& system) {
     auto* path = new PathNode();
     path->setName("Path");
     auto* filter = new NameNode(kDemoFilterMenu);
-    if (!system.registerObject(path, nullptr) || !system.registerObject(filter, nullptr))
+    auto* servers = new NameNode(kDemoServerMenu);
+    if (!system.registerObject(path, nullptr) || !system.registerObject(filter, nullptr) ||
+        !system.registerObject(servers, nullptr))
         return false;
     HudBuilder hud(system);
     FrontPages pages{{ok}, {ok}, {ok, nullptr, filter, path}, {ok}, {}, path};
@@ -178,7 +181,8 @@ bool buildDemoFrontMenus(System& system) {
         pages.listPages.push_back({made[i], page});
     }
     NameNode* menu = mainMenu(system, ok, exit, version, initEffect, pages);
-    if (!menu || !hud.ok() || !buildDemoFilterPanel(system, filter, path, ok, menu))
+    if (!menu || !hud.ok() || !buildDemoFilterPanel(system, filter, path, ok, menu, servers) ||
+        !buildDemoServerBrowser(system, servers, path, ok, menu))
         return false;
     for (const auto& [page, node] : pages.listPages)
         if (!buildDemoListPage(system, *page, node, path, ok, menu))
@@ -212,6 +216,8 @@ bool DemoParts::addPreloadedPictures() {
     for (const std::string& name : quor::gw::menu::inGamePictures())
         names.push_back(name);
     names.push_back("mouse_s2.tga");
+    for (const std::string& name : serverListPictures())
+        names.push_back(name);
     bool added = true;
     for (const std::string& name : names) {
         const std::string path = spelledAsRoot(std::string(kDemoMenuFolder) + "Texture/" + name);

@@ -1,5 +1,6 @@
 // The server compatibility that only the game application's lobby and join pages ask.
 #include "game/app/Mods.h"
+#include "game/app/Setup.h"
 #include "game/app/SetupRunningMod.h"
 
 namespace quor::gw {
@@ -15,6 +16,10 @@ bool Mods::isCompatibleServer(const std::string& modId, const std::string& secon
     if (running != modId && running != secondModId && named(modId) && named(secondModId))
         return isInstalledMod(modId);
     return true;
+}
+
+bool Setup::isCompatibleServer(const std::string& gameId, const std::string& mapId) {
+    return mOwnContent.mods().isCompatibleServer(gameId, mapId);
 }
 
 }  // namespace quor::gw

@@ -8,12 +8,27 @@
 #include "game/menu/frontend/Filter.h"
 #include "game/menu/frontend/SingleplayerMenu.h"
 #include "game/menu/frontend/GwLoadMenu.h"
+#include "game/menu/frontend/MenuServer.h"
+#include "game/menu/frontend/ServerInfo.h"
 #include "game/menu/widgets/IMenuObject.h"
 #include "menu/api/IMenuManager.h"
 
 #include <string>
 
+namespace quor::vyne {
+class GwListBoxData;
+}
+
 namespace quor::gw::menu {
+
+// The internet browser's add-server wait: the address and port text it waits for and whether it began while
+// the favourites were showing.
+struct AddServerWait {
+    bool running = false;
+    std::string address;
+    std::string port;
+    bool overFavorites = false;
+};
 
 // What every page keeps of the menu protocol until it publishes anything.
 class MenuPage : public IMenuObject {
@@ -40,12 +55,6 @@ public:
     virtual void hideDisconnectConfirms() {}
 };
 
-class ServerInfo : public MenuPage {
-public:
-    // After every page registered: takes what another page published.
-    virtual void done() {}
-};
-
 // The internet and LAN browsers: the context of update is the frame time in seconds (null: nothing timed).
 class InternetMenu : public MenuPage {
 public:
@@ -64,8 +73,26 @@ public:
     virtual int getDefaultPort() { return 0; }
     virtual void setDefaultIp(const std::string&, int) {}
 
+    // What the lobby and the server information page use: the server list, the current display map (the
+    // favourites while they show, else the internet servers; null before the page has one), whether a server
+    // (address, port text) is a favourite, the query port of a displayed server (0 when absent), the
+    // add-server wait, and the selection of the list's active row.
+    virtual vyne::GwListBoxData* getServerList() { return nullptr; }
+    virtual MenuServerMap* getCurrentDisplayServerList() { return nullptr; }
+    virtual bool isShowingFavorites() { return false; }
+    virtual bool getIsFavorite(const std::string& /*address*/, const std::string& /*port*/) { return false; }
+    virtual unsigned getQueryPort(const std::string& /*address*/, int /*port*/) { return 0; }
+    virtual bool addFavorite() { return false; }
+    virtual void saveFavoriteServers() {}
+    virtual const AddServerWait& getAddServerWait() { return mNoWait; }
+    virtual void endAddServerWait() {}
+    virtual bool selectInternetServer() { return false; }
+
 protected:
     ServerInfo& mServerInfo;
+
+private:
+    AddServerWait mNoWait;
 };
 
 class LanMenu : public MenuPage {
@@ -74,6 +101,9 @@ public:
     virtual void update(void*) {}
     // A load starts: the join disconnect confirmation closes.
     virtual void hideDisconnectConfirms() {}
+    // The LAN server list; the selection of its active row.
+    virtual vyne::GwListBoxData* getServerList() { return nullptr; }
+    virtual bool selectLanServer() { return false; }
 
 protected:
     ServerInfo& mServerInfo;

@@ -5,6 +5,7 @@
 #include "game/api/ISetup.h"
 #include "game/api/IShell.h"
 #include "game/menu/LevelManager.h"
+#include "game/menu/frontend/GwMultiplayerLobby.h"
 #include "game/menu/hud/DebriefingMenu.h"
 #include "game/menu/hud/GamePlay.h"
 #include "game/menu/hud/LocalPlayer.h"
@@ -84,7 +85,10 @@ void RootMenu::construct() {
     mMenus->registerMenuFunctions();
     mMenus->done();
     loadLexicons();
-    mLobby = mServices.lobby ? mServices.lobby() : std::make_unique<menu::MultiplayerLobby>();
+    mLobby = mServices.lobby ? mServices.lobby()
+                             : std::make_unique<GwMultiplayerLobby>(GwMultiplayerLobby::Neighbours{this,
+                                   mSystem.get(), mMenus->getInternet(), mMenus->getLan(), mMenus->getServerInfo(),
+                                   mMenus->getFilter(), [this] { return mMenus->getLineSpeed(); }});
     setVersion();
     // The chat lines' alpha test and outline are the message lines' own registration.
     mLines.resetMessageData();

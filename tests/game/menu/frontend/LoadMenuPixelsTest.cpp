@@ -3,6 +3,7 @@
 // loaded, the password box takes typed text and its button asks to join with it, and Escape relaunches.
 #include "game/menu/frontend/GwLoadMenu.h"
 #include "menu/Button.h"
+#include "tests/game/menu/frontend/DemoMenuFiles.h"
 #include "tests/game/menu/frontend/LoadMenuFixture.h"
 #include "tests/support/gl/PixelReader.h"
 #include "tests/support/menu/MenuPixels.h"
@@ -15,17 +16,10 @@
 namespace tarvos::test {
 namespace {
 
-namespace fs = std::filesystem;
 using quor::tal2::tool::kDemoLoadBar;
 
-const fs::path kMenus = fs::path(TARVOS_DEMO_DATA) / "menu";
 // The frame's quads and the pointer have their origin in the menu's centre.
 constexpr float kCentreX = 400, kCentreY = 300;
-
-std::string builtFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 class DemoLoadMenu : public FrontEndPageTest {
 protected:
@@ -33,16 +27,7 @@ protected:
         pixels.emplace(400, 300);
         if (!pixels->started())
             return;
-        for (const auto& entry : fs::recursive_directory_iterator(kMenus)) {
-            if (!entry.is_regular_file())
-                continue;
-            const std::string name = fs::relative(entry.path(), kMenus).generic_string();
-            // The pictures are solid white: the colours are the quads' own.
-            if (name.rfind("Texture/", 0) == 0)
-                pixels->picture(name.substr(8), quor::tal2::rend::Color32(255, 255, 255, 255));
-            else
-                pixels->file("menu/" + name, builtFile(entry.path()));
-        }
+        addBuiltDemoMenus(*pixels);
         page.init(&pixels->system());
         EXPECT_TRUE(page.registerMenuData());
         EXPECT_TRUE(page.registerMenuFunctions());

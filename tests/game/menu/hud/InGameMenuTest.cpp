@@ -54,9 +54,9 @@ TEST(InGameMenuFiles, EveryPicturePreloadedOrNamedIsAFlatFileOfTheRoot) {
     std::size_t pictures = 0;
     for (const auto& entry : fs::recursive_directory_iterator(kMenus / "Texture"))
         pictures += entry.is_regular_file() ? 1 : 0;
-    // The root's 186 for the game and 3 for the main menu, the pointer's and the main menu's bar, and the map's
-    // 20 shaped ones.
-    EXPECT_EQ(pictures, 211u);
+    // The root's 186 for the game and 3 for the main menu, the pointer's and the main menu's bar, the map's
+    // 20 shaped ones and the server rows' pure picture.
+    EXPECT_EQ(pictures, 212u);
 }
 
 TEST_F(InGameMenu, FramesAliveDeadWithTheSpawnScreenTheBoardAndTheDebriefingShowWhatTheirQuadsSay) {

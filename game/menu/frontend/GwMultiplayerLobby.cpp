@@ -1,0 +1,127 @@
+#include "game/menu/frontend/GwMultiplayerLobby.h"
+
+#include "core/Debug.h"
+#include "game/api/GwMenu.h"
+#include "game/api/IMatchmakingFactory.h"
+#include "game/api/ISetup.h"
+#include "game/api/ServerData.h"
+#include "game/menu/frontend/FrontEndReach.h"
+#include "game/menu/frontend/MenuManager.h"
+#include "game/rules/XpackUtils.h"
+
+#include <utility>
+
+namespace quor::gw {
+
+GwMultiplayerLobby* multiplayerLobby = nullptr;
+
+namespace lobby {
+
+matchmaking::HostCallbacks withContext(matchmaking::HostCallbacks replies, void* lobby) {
+    if (!replies.context)
+        replies.context = lobby;
+    return replies;
+}
+
+// The servers queried at once by the player's connection.
+unsigned queriesAtOnce(int lineSpeed) {
+    switch (lineSpeed) {
+    case 1:
+        return 5;
+    case 3:
+        return 15;
+    case 4:
+        return 25;
+    default:
+        return 10;
+    }
+}
+
+// The neighbour the lobby was given, else the menu manager's.
+template <class T>
+T* given(T* neighbour, T* (menu::MenuManager::*fromManager)() const) {
+    if (neighbour)
+        return neighbour;
+    menu::MenuManager* manager = menu::reach::frontEndManager();
+    return manager ? (manager->*fromManager)() : nullptr;
+}
+
+}  // namespace lobby
+
+GwMultiplayerLobby::GwMultiplayerLobby(Neighbours neighbours, const matchmaking::HostCallbacks& replies)
+    : mNeighbours(std::move(neighbours)), mHost(lobby::withContext(replies, this)) {
+    multiplayerLobby = this;
+}
+
+GwMultiplayerLobby::~GwMultiplayerLobby() {
+    if (multiplayerLobby == this)
+        multiplayerLobby = nullptr;
+}
+
+void GwMultiplayerLobby::update() {
+    if (mJoin)
+        mJoin->update();
+    mHost.update();
+}
+
+void GwMultiplayerLobby::join() {
+    if (mJoin || !matchmaking::matchmakingFactory)
+        return;
+    std::string engineName = "tarvosnetmac";
+    XpackUtils::getXpackEngineName(setup ? setup->getModId() : std::string(), engineName);
+    mJoin = matchmaking::matchmakingFactory->makeJoin(gwNewServerData, gwServerStateChanged, this,
+                                                      lobby::queriesAtOnce(lineSpeed()), "tarvosnet", engineName);
+    if (!mJoin)
+        return;
+    for (const char* service : {"matchnet", "lan"})
+        if (!mJoin->addBackendService(service))
+            tal2::debugError() << "Failed to add backend service: " << service;
+}
+
+bool GwMultiplayerLobby::isInternetJoin() const {
+    GwMenu* root = mNeighbours.root ? mNeighbours.root : gwMenu;
+    return root && root->getInternetJoin();
+}
+
+menu::InternetMenu* GwMultiplayerLobby::internet() const {
+    return lobby::given(mNeighbours.internet, &menu::MenuManager::getInternet);
+}
+
+menu::LanMenu* GwMultiplayerLobby::lan() const { return lobby::given(mNeighbours.lan, &menu::MenuManager::getLan); }
+
+menu::ServerInfo* GwMultiplayerLobby::info() const {
+    return lobby::given(mNeighbours.info, &menu::MenuManager::getServerInfo);
+}
+
+menu::Filter* GwMultiplayerLobby::filter() const {
+    return lobby::given(mNeighbours.filter, &menu::MenuManager::getFilter);
+}
+
+vyne::System* GwMultiplayerLobby::system() const {
+    return lobby::given(mNeighbours.system, &menu::MenuManager::getSystem);
+}
+
+int GwMultiplayerLobby::lineSpeed() const {
+    if (mNeighbours.lineSpeed)
+        return mNeighbours.lineSpeed();
+    menu::MenuManager* manager = menu::reach::frontEndManager();
+    return manager ? manager->getLineSpeed() : 0;
+}
+
+vyne::GwListBoxData* GwMultiplayerLobby::serverList(bool lanList) const {
+    if (lanList) {
+        menu::LanMenu* page = lan();
+        return page ? page->getServerList() : nullptr;
+    }
+    menu::InternetMenu* page = internet();
+    return page ? page->getServerList() : nullptr;
+}
+
+void gwNewServerData(matchmaking::ServerData* data, unsigned count, bool isNew, void* lobby) {
+    if (lobby && data)
+        static_cast<GwMultiplayerLobby*>(lobby)->newServerData(data, count, isNew);
+}
+
+void gwServerStateChanged(unsigned, void*) {}
+
+}  // namespace quor::gw

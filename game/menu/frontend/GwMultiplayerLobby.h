@@ -1,0 +1,104 @@
+#pragma once
+// The game's multiplayer lobby: the bridge between the menus and the matchmaking layer. It browses servers on
+// "matchnet" and "lan" through the join matchmaking (made by the first join), keeps a record per internet
+// server in the internet browser's maps, writes each server's row into the internet or LAN list after the
+// filters, fills the server information page's players and rules lists for the selected server, and hosts
+// through its host share. The global multiplayerLobby holds it while it lives.
+#include "game/api/JoinMatchmaking.h"
+#include "game/matchmaking/LobbyHost.h"
+#include "game/menu/frontend/FrontEndPages.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace quor::vyne {
+class GwListBoxData;
+class System;
+}  // namespace quor::vyne
+
+namespace quor::matchmaking {
+class ServerData;
+}
+
+namespace quor::gw {
+
+class GwMenu;
+
+namespace menu {
+class Filter;
+}
+
+class GwMultiplayerLobby : public menu::MultiplayerLobby {
+public:
+    // Empty ones take the program's (the root menu's menu system, the menu manager's pages, the general
+    // options' line speed).
+    struct Neighbours {
+        GwMenu* root = nullptr;
+        vyne::System* system = nullptr;
+        menu::InternetMenu* internet = nullptr;
+        menu::LanMenu* lan = nullptr;
+        menu::ServerInfo* info = nullptr;
+        menu::Filter* filter = nullptr;
+        std::function<int()> lineSpeed;
+    };
+    // The colour of a compatible server's text cells and of the players and rules values.
+    static constexpr float kRowColour[4] = {0.6796f, 0.7109f, 0.5195f, 1.0f};
+
+    explicit GwMultiplayerLobby(Neighbours neighbours, const matchmaking::HostCallbacks& replies = {});
+    ~GwMultiplayerLobby() override;
+    GwMultiplayerLobby(const GwMultiplayerLobby&) = delete;
+    GwMultiplayerLobby& operator=(const GwMultiplayerLobby&) = delete;
+
+    void update() override;
+    void join();
+    void host(const std::string& address) { mHost.host(address); }
+    LobbyHost& hostShare() { return mHost; }
+    matchmaking::JoinMatchmaking* getJoinMatchmaking() const { return mJoin.get(); }
+    matchmaking::HostMatchmaking* getHostMatchmaking() const { return mHost.getHostMatchmaking(); }
+    bool isInternetJoin() const;
+
+    // The filter page's flags and chosen mod against one server's texts.
+    bool applyFilter(const std::string& gameId, const std::string& officialStats, const std::string& contentCheck,
+                     const std::string& dedicated, const std::string& password, const std::string& players) const;
+    void outputServer(bool lanList, menu::MenuServer& server, bool replace, int row);
+    void getServerColor(const menu::MenuServer& server, float& r, float& g, float& b, float& a) const;
+    void updateServer(matchmaking::ServerData* data);
+    // The join matchmaking's server-found callback, the lobby as context.
+    void newServerData(matchmaking::ServerData* data, unsigned count, bool isNew);
+
+    // The current browser's players and rules lists filled from the server's data.
+    void fillPlayersList(vyne::GwListBoxData& list, const matchmaking::ServerData& data,
+                         const std::string& playerCount) const;
+    void fillRulesList(vyne::GwListBoxData& list, const matchmaking::ServerData& data) const;
+
+    const Neighbours& neighbours() const { return mNeighbours; }
+
+private:
+    // The neighbours the program gives where the test gave none, looked up when first needed.
+    menu::InternetMenu* internet() const;
+    menu::LanMenu* lan() const;
+    menu::ServerInfo* info() const;
+    menu::Filter* filter() const;
+    vyne::System* system() const;
+    int lineSpeed() const;
+    vyne::GwListBoxData* serverList(bool lanList) const;
+    int picture(const std::string& name) const;
+    void writeCells(vyne::GwListBoxData& list, const menu::MenuServer& server, bool replace, int row) const;
+
+    Neighbours mNeighbours;
+    std::unique_ptr<matchmaking::JoinMatchmaking> mJoin;
+    LobbyHost mHost;
+};
+
+// The join matchmaking's two callbacks; the context is the lobby.
+void gwNewServerData(matchmaking::ServerData* data, unsigned count, bool isNew, void* lobby);
+void gwServerStateChanged(unsigned state, void* lobby);
+// One row per word of the value at the row counter: the label on the first, the word in the colour.
+void addMultipleLines(int& row, vyne::GwListBoxData* list, const std::string& label, const std::string& value,
+                      float r, float g, float b);
+
+// Null while no lobby exists.
+extern GwMultiplayerLobby* multiplayerLobby;
+
+}  // namespace quor::gw

@@ -1,0 +1,115 @@
+// The lobby's answers to the join matchmaking: a new internet server becomes a record in the internet
+// browser's current display map and a row; new data of a known server rewrites its record and row and, for
+// the selected server, the information page.
+#include "game/api/ServerData.h"
+#include "game/menu/frontend/GwMultiplayerLobby.h"
+#include "game/menu/frontend/ServerInfo.h"
+#include "game/menu/widgets/GwListBoxData.h"
+
+namespace quor::gw {
+
+void GwMultiplayerLobby::newServerData(matchmaking::ServerData* data, unsigned count, bool isNew) {
+    menu::InternetMenu* page = internet();
+    menu::ServerInfo* panel = info();
+    const std::string port = data->getStringData(matchmaking::KeyTypeServer, "hostport");
+    menu::MenuServerMap* servers = page ? page->getCurrentDisplayServerList() : nullptr;
+    const auto key = menu::serverKey(data->getAddress(), port);
+    if (isNew && servers && servers->count(key))
+        isNew = false;
+    if (isNew && isInternetJoin() && data->getServiceId() != "lan") {
+        if (!page || !servers)
+            return;
+        auto server = std::make_unique<menu::MenuServer>();
+        server->serverName = data->getStringData(matchmaking::KeyTypeServer, "hostname");
+        server->address = data->getAddress();
+        server->gamePort = port;
+        server->queryPort = static_cast<int>(data->getQueryPort());
+        const menu::AddServerWait& wait = page->getAddServerWait();
+        const bool favouriteWait = wait.running && wait.overFavorites;
+        if (page->isShowingFavorites() && !page->getIsFavorite(server->address, port) && !favouriteWait)
+            return;
+        menu::fillMenuServerFromServerData(*server, *data);
+        server->serviceId = data->getServiceId();
+        std::unique_ptr<menu::MenuServer>& slot = (*servers)[key];
+        slot = std::move(server);
+        menu::MenuServer& kept = *slot;
+        if (favouriteWait)
+            page->saveFavoriteServers();
+        outputServer(false, kept, false, 0);
+        if (!panel)
+            return;
+        panel->updatePlayersAndServerCountIncremental(1, menu::leadingInteger(kept.playerCount));
+        if (count >= matchmaking::kHandBackCount)
+            panel->setTotServers(static_cast<int>(count - matchmaking::kHandBackCount));
+        else if (count > 0)
+            // The per cent of the queried servers that answered; with none reported the total stays.
+            panel->setTotServers(static_cast<int>(panel->getNumServers() / (0.01 * count)));
+        return;
+    }
+    const bool noneListed = panel && panel->getNumServers() == 0;
+    updateServer(data);
+    if (noneListed) {
+        if (isInternetJoin()) {
+            if (page)
+                page->selectInternetServer();
+        } else if (menu::LanMenu* lanPage = lan()) {
+            lanPage->selectLanServer();
+        }
+    }
+    if (panel)
+        panel->updatePlayersAndServerCount();
+}
+
+void GwMultiplayerLobby::updateServer(matchmaking::ServerData* data) {
+    const bool internetJoin = isInternetJoin();
+    if (!data || (internetJoin && data->getServiceId() == "lan"))
+        return;
+    vyne::GwListBoxData* current = serverList(!internetJoin);
+    const std::string selectedAddress = current ? current->getActiveCellData(12) : std::string();
+    const std::string selectedPort = current ? current->getActiveCellData(13) : std::string();
+    const std::string address = data->getAddress();
+    const std::string port = data->getStringData(matchmaking::KeyTypeServer, "hostport");
+    const std::string name = data->getStringData(matchmaking::KeyTypeServer, "hostname");
+    if (name.empty())
+        return;
+    menu::MenuServer lanServer;
+    menu::MenuServer* server = &lanServer;
+    int row = -1;
+    if (internetJoin) {
+        menu::InternetMenu* page = internet();
+        menu::MenuServerMap* servers = page ? page->getCurrentDisplayServerList() : nullptr;
+        const auto found = servers ? servers->find(menu::serverKey(address, port)) : menu::MenuServerMap::iterator();
+        if (!servers || found == servers->end() || !found->second)
+            return;
+        server = found->second.get();
+        row = server->rowIndex;
+    } else {
+        vyne::GwListBoxData* list = serverList(true);
+        row = list ? list->findRow(12, address, 13, port) : -1;
+    }
+    server->address = address;
+    server->gamePort = port;
+    server->serverName = name;
+    menu::fillMenuServerFromServerData(*server, *data);
+    menu::ServerInfo* panel = info();
+    const bool lanList = data->getServiceId() == "lan";
+    if (address != selectedAddress || port != selectedPort) {
+        if (panel)
+            panel->updatePlayersAndServerCount();
+        outputServer(lanList, *server, row >= 0, row);
+        return;
+    }
+    if (panel && panel->getShowServerInfo()) {
+        if (vyne::GwListBoxData* players = panel->playersList(internetJoin))
+            fillPlayersList(*players, *data, server->playerCount);
+        if (vyne::GwListBoxData* rules = panel->rulesList(internetJoin))
+            fillRulesList(*rules, *data);
+    }
+    if (panel)
+        panel->updatePlayersAndServerCount();
+    outputServer(lanList, *server, true, row);
+    if (panel)
+        panel->outputServerInfo(address, port);
+}
+
+}  // namespace quor::gw

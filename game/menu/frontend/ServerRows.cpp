@@ -1,0 +1,187 @@
+// The lobby's server rows: whether a server passes the filter page's flags, the colour of its text cells, its
+// pictures, and the row it writes or rewrites in the internet or LAN list.
+#include "core/StringHelpers.h"
+#include "game/api/ISetup.h"
+#include "game/menu/frontend/Filter.h"
+#include "game/menu/frontend/GwMultiplayerLobby.h"
+#include "game/menu/frontend/ServerInfo.h"
+#include "game/menu/widgets/GwListBoxData.h"
+#include "game/rules/LevelLoader.h"
+
+namespace quor::gw {
+
+namespace serverrows {
+
+constexpr const char* kEmptyPicture = "Debriefing/medals/empty_8x8.tga";
+constexpr const char* kPasswordPicture = "Menu/serverinfo/menu_icon_password_16x16.tga";
+constexpr const char* kPurePicture = "Menu/serverinfo/menu_icon_pure_16x16.tga";
+
+// The server-type picture: by the dedicated value, then for dedicated and linux servers by the status band.
+std::string serverTypePicture(const std::string& dedicated, const std::string& status) {
+    std::string kind;
+    if (dedicated == "yes" || dedicated == "1")
+        kind = "dedicated";
+    else if (dedicated == "2" || dedicated == "linux")
+        kind = "linux";
+    else if (dedicated == "mac")
+        return "Menu/serverinfo/menu_icon_mac_player_16x16.tga";
+    else
+        return "Menu/serverinfo/menu_icon_player_16x16.dds";
+    std::string band;
+    if (status == "1")
+        band = "_red";
+    else if (status == "2")
+        band = "_yellow";
+    else if (status == "3" || status == "4")
+        band = "_green";
+    return "Menu/serverinfo/menu_icon_" + kind + band + "_16x16.tga";
+}
+
+std::string playersText(const menu::MenuServer& server) {
+    std::string text = server.playerCount + "/" + server.maxPlayers;
+    const std::string& reserved = server.reservedSlots;
+    if (!reserved.empty() && reserved != "0" && reserved != "(NONE)")
+        text += "(" + reserved + ")";
+    return text;
+}
+
+// The game's version text, made once.
+const std::string& gameVersion() {
+    static const std::string version = LevelLoader::getVersionNumber();
+    return version;
+}
+
+struct PictureCell {
+    int column;
+    float xOffset, yOffset;
+};
+constexpr PictureCell kPictureCells[] = {{0, -8, 12}, {1, 4, 11}, {2, 15, 11}, {3, 29, 11}};
+
+}  // namespace serverrows
+
+bool GwMultiplayerLobby::applyFilter(const std::string& gameId, const std::string& officialStats,
+                                     const std::string& contentCheck, const std::string& dedicated,
+                                     const std::string& password, const std::string& players) const {
+    menu::Filter* page = filter();
+    const menu::AppliedFilter* applied = page ? page->getFilter() : nullptr;
+    if (!applied)
+        return true;
+    const std::string& custom = applied->selectedCustomGame;
+    const int length = static_cast<int>(custom.size());
+    if (!custom.empty() && tal2::compareIgnoreCase(custom, "filter_all", length) != 0 &&
+        tal2::compareIgnoreCase(gameId, custom, length) != 0)
+        return false;
+    if (applied->nonPasswordOnly && password == "1")
+        return false;
+    if (applied->dedicatedOnly &&
+        (dedicated == "no" || dedicated == "0" || dedicated == "(NONE)" || dedicated == "mac"))
+        return false;
+    if (applied->nonEmptyOnly && players == "0")
+        return false;
+    if (applied->pureOnly && contentCheck != "1")
+        return false;
+    if (applied->officialOnly && officialStats != "1")
+        return false;
+    return true;
+}
+
+void GwMultiplayerLobby::getServerColor(const menu::MenuServer& server, float& r, float& g, float& b,
+                                        float& a) const {
+    a = kRowColour[3];
+    menu::InternetMenu* page = internet();
+    if (page && page->getIsFavorite(server.address, server.gamePort)) {
+        r = 1.0f, g = 1.0f, b = 0.8f;
+    } else if (server.version == serverrows::gameVersion() && setup &&
+               setup->isCompatibleServer(server.gameId, server.mapId)) {
+        r = kRowColour[0], g = kRowColour[1], b = kRowColour[2];
+    } else {
+        r = 0.5f, g = 0.5f, b = 0.5f;
+    }
+}
+
+int GwMultiplayerLobby::picture(const std::string& name) const {
+    vyne::System* menus = system();
+    return menus ? vyne::GwListBoxData::getPictureHandle(*menus, name) : -1;
+}
+
+void GwMultiplayerLobby::outputServer(bool lanList, menu::MenuServer& server, bool replace, int row) {
+    vyne::GwListBoxData* list = serverList(lanList);
+    menu::InternetMenu* page = internet();
+    bool awaited = false;
+    bool overFavorites = false;
+    if (!replace) {
+        server.rowIndex = -1;
+        if (page) {
+            const menu::AddServerWait& wait = page->getAddServerWait();
+            awaited = wait.running && wait.address == server.address && wait.port == server.gamePort;
+            overFavorites = wait.overFavorites;
+        }
+    }
+    if (!lanList && !awaited) {
+        menu::Filter* filterPage = filter();
+        if ((filterPage && !filterPage->applyMatchnetFiltersLocally(server.serverName, server.playerCount,
+                                                                    server.gameType, server.ping, server.mapName)) ||
+            !applyFilter(server.gameId, server.officialStats, server.contentCheck, server.dedicated, server.password,
+                         server.playerCount))
+            return;
+    }
+    if (server.gameId.empty() || server.gameId == "(NONE)")
+        server.gameId = "TARVOS";
+    if (server.serverName.empty() || server.serverName == "(NONE)" || !list)
+        return;
+    writeCells(*list, server, replace, row);
+    menu::ServerInfo* panel = info();
+    if (lanList && replace && panel && panel->getQueryHostIp() == server.address &&
+        panel->getQueryHostPort() == server.gamePort) {
+        list->setFocusIndex(row);
+        list->setScrollIndex(row);
+    }
+    const int last = list->getNumberOfRows() - 1;
+    if (!lanList && !replace && awaited && page) {
+        list->setFocusIndex(last);
+        list->setScrollIndex(last);
+        page->endAddServerWait();
+        if (overFavorites)
+            page->addFavorite();
+    }
+    server.rowIndex = replace ? row : last;
+}
+
+void GwMultiplayerLobby::writeCells(vyne::GwListBoxData& list, const menu::MenuServer& server, bool replace,
+                                    int row) const {
+    using namespace serverrows;
+    const std::string pictures[] = {
+        setup ? setup->getServerInfoIcon(server.multipleMods == "1" ? "multiMod" : server.gameId) : std::string(),
+        server.password == "1" ? kPasswordPicture : kEmptyPicture,
+        serverTypePicture(server.dedicated, server.status),
+        server.contentCheck == "1" ? kPurePicture : kEmptyPicture,
+    };
+    float r = 1, g = 1, b = 1, a = 1;
+    getServerColor(server, r, g, b, a);
+    for (const PictureCell& cell : kPictureCells) {
+        const int handle = picture(pictures[cell.column]);
+        if (replace)
+            list.replaceCellData(cell.column, row, handle, 16, 16, cell.xOffset, cell.yOffset);
+        else
+            list.addCellData(cell.column, handle, 16, 16, cell.xOffset, cell.yOffset);
+    }
+    struct TextCell {
+        int column;
+        const std::string& text;
+        bool white;
+    };
+    static const std::string found = "Found";
+    const std::string name = "> " + server.serverName, players = playersText(server);
+    const TextCell texts[] = {{6, name, false}, {7, players, false}, {8, server.ping, false},
+        {9, server.gameType, false}, {10, server.mapName, false}, {12, server.address, true},
+        {13, server.gamePort, true}, {14, found, true}, {15, server.gameId, true}};
+    for (const TextCell& cell : texts) {
+        const float cr = cell.white ? 1.0f : r, cg = cell.white ? 1.0f : g, cb = cell.white ? 1.0f : b;
+        if (replace)
+            list.replaceCellData(cell.column, row, cell.text, cr, cg, cb, a);
+        else
+            list.addCellData(cell.column, cell.text, cr, cg, cb, a);
+    }
+}
+
+}  // namespace quor::gw

@@ -1,0 +1,162 @@
+// The demo's server browser page as the build writes it ("menu/ServerMenu"), on the engine's menu system over the
+// headless renderer, with the server information page published, a fixture internet list and the lobby over the
+// fake matchmaking service (no socket): servers arrive as rows in arrival order, and a click on a row fills the
+// panel and shows the row's highlight.
+#include "game/menu/frontend/GwMultiplayerLobby.h"
+#include "game/menu/frontend/ServerInfo.h"
+#include "game/menu/widgets/GwListBoxData.h"
+#include "game/menu/widgets/GwNewListBoxNode.h"
+#include "game/menu/widgets/MenuVariables.h"
+#include "tests/fakes/FakeApplication.h"
+#include "tests/fakes/FakeMatchmaking.h"
+#include "tests/fakes/FakeServerBrowsers.h"
+#include "tests/game/menu/frontend/DemoMenuFiles.h"
+#include "tests/game/menu/frontend/LobbyFixture.h"
+#include "tests/game/menu/widgets/WidgetFixture.h"
+#include "tests/support/ScopedSlot.h"
+#include "tests/support/gl/PixelReader.h"
+#include "tests/support/menu/MenuDriver.h"
+#include "tests/support/menu/MenuPixels.h"
+#include "tools/demo/DemoServerBrowser.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <optional>
+
+namespace tarvos::test {
+namespace {
+
+using Layout = quor::tal2::tool::DemoServerLayout;
+using quor::vyne::test::PaintedQuad;
+
+// The frame's quads and the pointer have their origin in the menu's centre.
+constexpr float kMiddleX = 400, kMiddleY = 300;
+
+class DemoServerBrowser : public quor::vyne::test::WidgetTest {
+protected:
+    DemoServerBrowser() {
+        pixels.emplace(400, 300);
+        if (!pixels->started())
+            return;
+        addBuiltDemoMenus(*pixels);
+        parts.emplace(&pixels->system());
+        LobbyParts& p = *parts;
+        quor::vyne::System& menu = pixels->system();
+        list = static_cast<quor::vyne::GwListBoxData*>(
+            menu.registerData(new quor::vyne::GwListBoxData("InternetServerList"), "Join/Internet"));
+        addServerListColumns(*list);
+        p.internet.shownList = list;
+        p.info.init(&menu);
+        EXPECT_TRUE(p.info.registerMenuData());
+        EXPECT_TRUE(p.info.registerMenuFunctions());
+        p.info.done();
+        loaded = menu.load(quor::tal2::tool::kDemoServerMenu, nullptr);
+    }
+    // Each row of glyphs starting inside the box, by its top, as the text its glyphs spell in the order they were
+    // painted.
+    std::map<float, std::string> glyphRows(float left, float right, float top, float bottom) {
+        std::map<float, std::string> texts;
+        for (const PaintedQuad& quad : pixels->system().painted) {
+            const float x = quad.data.vertices[0].x + kMiddleX, y = quad.data.vertices[0].y + kMiddleY;
+            if (!quad.picture && x >= left && x < right && y >= top && y < bottom)
+                texts[std::round(y)] += static_cast<char>(quad.handle);
+        }
+        return texts;
+    }
+    // The quad painted in the list's highlight colour.
+    std::optional<PaintedQuad> highlight() {
+        for (const PaintedQuad& quad : pixels->system().painted) {
+            const quor::vyne::Color& c = quad.data.vertices[0].color;
+            if (std::abs(c.blue - 0.539f) < 0.01f && std::abs(c.green - 0.1875f) < 0.01f && std::abs(c.alpha - 0.8f) < 0.01f)
+                return quad;
+        }
+        return std::nullopt;
+    }
+
+    std::optional<MenuPixels> pixels;
+    bool loaded = false;
+    quor::vyne::GwListBoxData* list = nullptr;
+    std::optional<LobbyParts> parts;
+};
+
+TEST_F(DemoServerBrowser, ServersArriveAsRowsAndAClickFillsThePanel) {
+    if (!pixels->started())
+        GTEST_SKIP() << "no headless renderer";
+    ASSERT_TRUE(loaded) << pixels->system().printed();
+    quor::gw::GwMultiplayerLobby& lobby = parts->lobby;
+    FakeMatchmakingFactory& factory = parts->factory;
+    quor::gw::menu::ServerInfo& info = parts->info;
+    lobby.join();
+    for (int n = 0; n < 40; ++n) {
+        const std::string number = (n < 10 ? "0" : "") + std::to_string(n);
+        FakeServerData& data = factory.join->hold(FakeServerData("matchnet", "10.0.0." + std::to_string(n), 23000));
+        data.server({{"hostname", ("S" + number).c_str()}, {"hostport", "14567"}, {"numplayers", "3"},
+            {"maxplayers", "16"}, {"ping", std::to_string(20 + n).c_str()}, {"gameId", "TARVOS"}});
+        factory.join->deliver(data, 100 * (n + 1) / 40, true);
+    }
+    ASSERT_EQ(list->getNumberOfRows(), 40);
+    pixels->frame(0.03f);
+    // The name column starts 69 units into the list, the players column 223, after the list's margin of 10.
+    const float nameLeft = Layout::kListX + 10 + 69, nameRight = Layout::kListX + 10 + 223;
+    const std::map<float, std::string> names =
+        glyphRows(nameLeft, nameRight, Layout::kListY, Layout::kListY + Layout::kListHeight);
+    ASSERT_GE(names.size(), 20u) << "the rows the list shows";
+
+    int n = 0;
+    for (const auto& [y, text] : names) {
+        const std::string number = (n < 10 ? "0" : "") + std::to_string(n);
+        EXPECT_EQ(text, "> S" + number) << "row " << n << " at " << y;
+        ++n;
+    }
+
+    // A click on the sixth row's name selects it.
+    auto row = names.begin();
+    std::advance(row, 5);
+    const float rowTop = row->first;
+    quor::vyne::test::MenuDriver driver(pixels->system());
+    // A row's box reaches from 11 above its glyphs' top to 2 below it.
+    driver.click(nameLeft + 10 - kMiddleX, rowTop - 4 - kMiddleY);
+    driver.update(0.03f);
+    EXPECT_EQ(info.getServerIpPort(), "10.0.0.5:14567");
+    EXPECT_EQ(info.getServerInfoName(), "> S05");
+    const CallLog asked = parts->take();
+    EXPECT_EQ(std::count(asked.begin(), asked.end(), "join.auxUpdate matchnet 10.0.0.5 23000 5"), 1)
+        << "one query, on the record's query port: " << testing::PrintToString(asked);
+    pixels->frame(0.03f);
+    // The panel's three boxes show the page's texts; the headless system paints a label's first glyph only (its
+    // style stops at the first glyph the engine's font refuses), so the rest is read from the shown data.
+    struct Box {
+        float y;
+        const char* data;
+        std::string text;
+    };
+    for (const Box& box : {Box{Layout::kAddressY, "ServerInfo/ServerIpPort", "10.0.0.5:14567"},
+             Box{Layout::kNameY, "ServerInfo/ServerInfoName", "> S05"},
+             Box{Layout::kPingY, "ServerInfo/ServerPing", "25 "}}) {
+        std::string glyphs;
+        for (const auto& [rowTop, text] : glyphRows(Layout::kPanelX, 800, box.y - 10, box.y + 20))
+            glyphs += text;
+        EXPECT_EQ(glyphs.substr(0, 1), box.text.substr(0, 1)) << box.data;
+        auto* shown = pixels->system().findNamedObject(box.data);
+        ASSERT_NE(shown, nullptr);
+        EXPECT_EQ(quor::gw::menu::get(pixels->system(), static_cast<quor::vyne::Data*>(shown)).substr(0, box.text.size()),
+            box.text);
+    }
+
+    const std::optional<PaintedQuad> selected = highlight();
+    ASSERT_TRUE(selected.has_value()) << "the selected row is highlighted";
+    const float top = selected->data.vertices[0].y + kMiddleY, bottom = selected->data.vertices[2].y + kMiddleY;
+    const std::map<float, std::string> shownRow = glyphRows(nameLeft, nameRight, top, bottom);
+    ASSERT_EQ(shownRow.size(), 1u);
+    EXPECT_EQ(shownRow.begin()->second, "> S05") << "the highlight is the selected row's, scrolled to the fifth place";
+    // Right of the name, left of the players: no glyph there.
+    const int x = pixels->column(nameLeft + 100), y = pixels->row((top + bottom) / 2);
+    const Pixel shown = pixels->pixel(x, y);
+    EXPECT_TRUE(nearPixel(shown, pixels->expected(x, y))) << testing::PrintToString(shown);
+    const Pixel other = pixels->pixel(x, pixels->row((top + bottom) / 2 + 3 * Layout::kRowHeight));
+    EXPECT_FALSE(nearPixel(shown, other, 10)) << "the highlight differs from an unselected row";
+}
+
+}  // namespace
+}  // namespace tarvos::test

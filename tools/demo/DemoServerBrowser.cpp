@@ -1,0 +1,70 @@
+#include "tools/demo/DemoServerBrowser.h"
+
+#include "menu/ActionNode.h"
+#include "menu/Button.h"
+#include "menu/ColorEffect.h"
+#include "menu/EffectNode.h"
+#include "menu/NameNode.h"
+#include "menu/PathNode.h"
+#include "menu/PictureNode.h"
+#include "menu/ValueData.h"
+#include "tools/demo/DemoHudBuilder.h"
+#include "tools/demo/DemoMenu.h"
+#include "tools/demo/DemoMenuNodes.h"
+
+namespace quor::tal2::tool {
+
+using namespace vyne;
+
+namespace serverBrowser {
+
+using L = DemoServerLayout;
+
+// A fixed text.
+Node* words(HudBuilder& hud, const HudRect& rect, const char* text) {
+    auto* node = new TextNode();
+    node->string = new StringData(text);
+    return hud.at(rect, node);
+}
+
+}  // namespace serverBrowser
+
+bool buildDemoServerBrowser(System& system, NameNode* page, PathNode* path, Function* sound, NameNode* back) {
+    using namespace serverBrowser;
+    // The page's own style, kept with it, so that its texts are in the menus' font.
+    HudBuilder hud(system, "ServerContent");
+    auto* fill = new EffectNode(new ColorEffect(0.12f, 0.2f, 0.3f, 1.0f));
+    fill->setNextNode(0, new PictureNode());
+    const float w = L::kPanelWidth;
+    std::vector<Node*> chain = {hud.screen(fill), words(hud, {L::kListX, 10, 300, 20}, "SERVERS"),
+        hud.pickList({L::kListX, L::kListY, L::kListWidth, L::kListHeight}, "Join/Internet/InternetServerList",
+            "ServerInfo/ShowServerInfo", L::kRowHeight),
+        hud.label({L::kPanelX, L::kAddressY, w, 20}, "ServerInfo/ServerIpPort"),
+        hud.label({L::kPanelX, L::kNameY, w, 20}, "ServerInfo/ServerInfoName"),
+        hud.label({L::kPanelX, L::kPingY, w, 20}, "ServerInfo/ServerPing"),
+        hud.listBox({L::kPanelX, L::kPlayersY, w, L::kPanelListHeight}, "ServerInfo/PlayerInfoList"),
+        hud.listBox({L::kPanelX, L::kRulesY, w, L::kPanelListHeight}, "ServerInfo/RulesList"),
+        words(hud, {L::kPanelX, L::kBackY + 10, 100, 20}, "BACK")};
+    const Press leave{sound, nullptr, back, path};
+    chain.push_back(hud.screen(rows({{button(system, leave), true}}, L::kPanelX + 120, L::kBackY - 10, 0)));
+    if (!page || !hud.ok())
+        return false;
+    Node* first = onButton(system, Button::BACK, leave);
+    first->setNextNode(0, chain.front());
+    for (std::size_t i = 0; i + 1 < chain.size(); ++i)
+        chain[i]->setNextNode(0, chain[i + 1]);
+    page->setNextNode(0, first);
+    return true;
+}
+
+std::vector<std::string> serverListPictures() {
+    std::vector<std::string> names = {"Debriefing/medals/empty_8x8.tga", "Menu/serverinfo/menu_icon_password_16x16.tga",
+        "Menu/serverinfo/menu_icon_pure_16x16.tga", "Menu/serverinfo/menu_icon_mac_player_16x16.tga",
+        "Menu/serverinfo/menu_icon_player_16x16.dds"};
+    for (const char* kind : {"dedicated", "linux"})
+        for (const char* band : {"", "_red", "_yellow", "_green"})
+            names.push_back(std::string("Menu/serverinfo/menu_icon_") + kind + band + "_16x16.tga");
+    return names;
+}
+
+}  // namespace quor::tal2::tool

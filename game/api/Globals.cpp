@@ -12,7 +12,6 @@
 #include "game/api/IMenuPages.h"
 #include "game/api/ISinglePlayerPages.h"
 #include "game/api/IOptionsPages.h"
-#include "game/api/IOptionsSettings.h"
 #include "game/api/IScoreManager.h"
 #include "game/api/ISetup.h"
 #include "game/api/IShell.h"
@@ -32,9 +31,6 @@ IHudManager* hudManager = nullptr;
 IMenuPages* menuPages = nullptr;
 ISkirmishSettings* skirmishSettings = nullptr;
 ICampaignSettings* campaignSettings = nullptr;
-IGeneralSettings* generalSettings = nullptr;
-ISoundSettings* soundSettings = nullptr;
-IVideoSettings* videoSettings = nullptr;
 ISoundSetup* soundSetup = nullptr;
 IShell* shell = nullptr;
 IFrontEnd* frontEnd = nullptr;

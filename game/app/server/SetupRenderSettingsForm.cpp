@@ -25,8 +25,6 @@ void SetupRenderSettings::setWorldBorderFog(bool) {}
 
 void SetupRenderSettings::setFullscreenMap(bool) {}
 
-void SetupRenderSettings::setEnvMap(bool) {}
-
 bool SetupRenderSettings::getWorldBorderFog() const { return false; }
 
 }  // namespace quor::gw

@@ -21,7 +21,9 @@ namespace psock = PSL::sockets;
 // One file for every process of the machine: the lock is the system's, so a test that dies leaves none.
 std::string lockPath() { return "/tmp/tarvos-lan-ports-" + std::to_string(getuid()) + ".lock"; }
 
-bool bindable(int port) {
+}  // namespace
+
+bool PortLock::bindable(int port) {
     const psock::SOCKET s = psock::socket(psock::AF_INET, psock::SOCK_DGRAM, psock::IPPROTO_UDP);
     if (s == psock::INVALID_SOCKET)
         return false;
@@ -33,8 +35,6 @@ bool bindable(int port) {
     closesocket(s);
     return ok;
 }
-
-}  // namespace
 
 std::optional<PortLock> PortLock::lanRange(int waitMilliseconds) {
     const int descriptor = ::open(lockPath().c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);

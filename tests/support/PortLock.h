@@ -17,6 +17,8 @@ public:
     // The first of n consecutive ports that were all free a moment ago (outside the LAN range); empty when
     // no run was found.
     static std::optional<int> freeRun(int n);
+    // Whether a program that takes no lock (a server another test started) holds the port now.
+    static bool heldElsewhere(int port) { return !bindable(port); }
 
     PortLock(PortLock&& other) noexcept : mDescriptor(other.mDescriptor) { other.mDescriptor = -1; }
     PortLock& operator=(PortLock&&) = delete;
@@ -24,6 +26,7 @@ public:
     ~PortLock();
 
 private:
+    static bool bindable(int port);
     explicit PortLock(int descriptor) : mDescriptor(descriptor) {}
     int mDescriptor;
 };

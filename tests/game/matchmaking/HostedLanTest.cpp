@@ -44,11 +44,14 @@ TEST(HostedLan, TheFactorysHostAnswersAStatusQueryOnTheFirstLanPort) {
     std::unique_ptr<HostMatchmaking> host = matchmakingServices().makeHost(callbacks, "tarvosnet", "tarvosnet");
     ASSERT_NE(host, nullptr);
     lobby.host = host.get();
-    ASSERT_TRUE(host->addBackendService("lan", "127.0.0.1", tarvos::test::PortLock::kLanFirst));
+    // An address of its own on the loopback network: a server another test runs may hold the LAN port on
+    // 127.0.0.1, and the kernel hands a datagram to the socket bound most closely to its address.
+    ASSERT_TRUE(host->addBackendService("lan", "127.0.0.2", tarvos::test::PortLock::kLanFirst));
     host->startHost("lan");
 
     tarvos::test::UdpStandIn browser;
-    ASSERT_TRUE(browser.sendTo("\\status\\", psock::htonl(psock::INADDR_LOOPBACK), tarvos::test::PortLock::kLanFirst));
+    ASSERT_TRUE(
+        browser.sendTo("\\status\\", psock::htonl(psock::INADDR_LOOPBACK + 1), tarvos::test::PortLock::kLanFirst));
     tarvos::test::UdpStandIn::Datagram answer;
     bool answered = false;
     for (int i = 0; i < 400 && !answered; ++i) {

@@ -111,6 +111,9 @@ protected:
 TEST_F(EndToEnd, ALanHostIsListedWithItsPlayersThroughTheKeyMap) {
     std::optional<tarvos::test::PortLock> lanPorts = tarvos::test::PortLock::lanRange();
     ASSERT_TRUE(lanPorts.has_value());
+    // A server another test started answers the same broadcast on the same port, and shares its datagrams.
+    if (tarvos::test::PortLock::heldElsewhere(tarvos::test::PortLock::kLanFirst))
+        GTEST_SKIP() << "another program holds the first LAN port";
     setMatchmakingSettings(settings);
     makeHost();
     ASSERT_TRUE(host->addBackendService("lan", "127.0.0.1", 22000));

@@ -31,7 +31,7 @@ void fillBasic(void* context, void*) {
     record.addData(KeyTypeBasic, "numplayers", "0");
 }
 
-TEST(HostedLan, TheFactorysHostAnswersAStatusQueryOnTheFirstLanPort) {
+TEST(HostedLan, TheFactorysHostAnswersAStatusQueryOnALanPort) {
     std::optional<tarvos::test::PortLock> lanPorts = tarvos::test::PortLock::lanRange();
     ASSERT_TRUE(lanPorts.has_value());
     tarvos::test::LoopbackGuard guard;
@@ -44,25 +44,30 @@ TEST(HostedLan, TheFactorysHostAnswersAStatusQueryOnTheFirstLanPort) {
     std::unique_ptr<HostMatchmaking> host = matchmakingServices().makeHost(callbacks, "tarvosnet", "tarvosnet");
     ASSERT_NE(host, nullptr);
     lobby.host = host.get();
-    // An address of its own on the loopback network: a server another test runs may hold the LAN port on
-    // 127.0.0.1, and the kernel hands a datagram to the socket bound most closely to its address.
-    ASSERT_TRUE(host->addBackendService("lan", "127.0.0.2", tarvos::test::PortLock::kLanFirst));
+    // A server another test runs may hold the first LAN ports, so the host's search may end on a later one: the
+    // query goes to each port of the range, and only this host's answer names "Den".
+    ASSERT_TRUE(host->addBackendService("lan", "127.0.0.1", tarvos::test::PortLock::kLanFirst));
     host->startHost("lan");
 
     tarvos::test::UdpStandIn browser;
-    ASSERT_TRUE(
-        browser.sendTo("\\status\\", psock::htonl(psock::INADDR_LOOPBACK + 1), tarvos::test::PortLock::kLanFirst));
+    for (int port = tarvos::test::PortLock::kLanFirst; port <= tarvos::test::PortLock::kLanLast; ++port)
+        ASSERT_TRUE(browser.sendTo("\\status\\", psock::htonl(psock::INADDR_LOOPBACK), port));
     tarvos::test::UdpStandIn::Datagram answer;
     bool answered = false;
     for (int i = 0; i < 400 && !answered; ++i) {
         host->update();
-        answered = browser.receive(answer, 5);
+        tarvos::test::UdpStandIn::Datagram got;
+        if (browser.receive(got, 5) && got.bytes.find("\\hostname\\Den") != std::string::npos) {
+            answer = got;
+            answered = true;
+        }
     }
     host->stopHost("");
     rereadMatchmakingSettings();
     ASSERT_TRUE(answered);
     EXPECT_EQ(answer.bytes, "\\hostname\\Den\\numplayers\\0\\final\\\\queryid\\2.1");
-    EXPECT_EQ(answer.port, tarvos::test::PortLock::kLanFirst);
+    EXPECT_GE(answer.port, tarvos::test::PortLock::kLanFirst);
+    EXPECT_LE(answer.port, tarvos::test::PortLock::kLanLast);
 }
 
 }  // namespace

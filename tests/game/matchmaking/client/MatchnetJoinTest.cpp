@@ -43,10 +43,13 @@ protected:
     static void found(ServerData* record, unsigned progress, bool created, void* context) {
         static_cast<JoinService*>(context)->reports.push_back({record, progress, created});
     }
-    static void stateChanged(unsigned state, void* context) { static_cast<JoinService*>(context)->states.push_back(state); }
+    static void stateChanged(unsigned state, void* context) {
+        static_cast<JoinService*>(context)->states.push_back(state);
+    }
     // Listed without being queried.
     static void appendServer(ServerBrowser browser, int port) {
-        SBServer server = SBAllocServer(nullptr, psock::htonl(psock::INADDR_LOOPBACK), psock::htons(static_cast<std::uint16_t>(port)));
+        SBServer server = SBAllocServer(nullptr, psock::htonl(psock::INADDR_LOOPBACK),
+            psock::htons(static_cast<std::uint16_t>(port)));
         browser->doNotQuery = 1;
         SBServerListAppendServer(&browser->list, server);
         browser->doNotQuery = 0;
@@ -62,7 +65,8 @@ protected:
             t::listHead(t::addressBytes(1, 2, 3, 4), t::be16(6500), {{0, "hostname"}}, {}) + t::endMarker();
         const std::string header = master.cryptHeader("", "key");  // keys the cipher: before encipher
         ASSERT_TRUE(master.send(header + master.encipher(list)));
-        ASSERT_TRUE(until([&] { ServerBrowserThink(browser); }, [&] { return ServerBrowserState(browser) == SBBrowserConnected; }));
+        ASSERT_TRUE(until([&] { ServerBrowserThink(browser); },
+            [&] { return ServerBrowserState(browser) == SBBrowserConnected; }));
     }
 
     // The stand-in master's key: the services read it each time they make a browser.
@@ -81,7 +85,8 @@ TEST_F(JoinService, AnEmptyFilterWhileConnectedQueriesEveryListedServer) {
         appendServer(browser, s.port());
     browser->list.state = SBListConnected;
     // The lobby filed the second itself: it is numbered when reported, and handed on as not new.
-    ServerDataRecord* own = join.createRecord("matchnet", 0, "127.0.0.1", static_cast<unsigned>(servers[1].port()), nullptr);
+    ServerDataRecord* own =
+        join.createRecord("matchnet", 0, "127.0.0.1", static_cast<unsigned>(servers[1].port()), nullptr);
     own->addData(KeyTypeServer, "hostname", "old");
     ASSERT_EQ(net.serverListInfoUpdate("", QueryTypeFull), 0);
     EXPECT_EQ(own->getStringData(KeyTypeServer, "ping"), "-");
@@ -93,8 +98,9 @@ TEST_F(JoinService, AnEmptyFilterWhileConnectedQueriesEveryListedServer) {
     }
     ASSERT_TRUE(until([&] { net.update(); }, [&] { return reports.size() == 3; }));
     for (const Found& f : reports) {
-        const int i = f.record->getQueryPort() == static_cast<unsigned>(servers[0].port()) ? 0
-                      : f.record->getQueryPort() == static_cast<unsigned>(servers[1].port()) ? 1 : 2;
+        const int i = f.record->getQueryPort() == static_cast<unsigned>(servers[0].port())   ? 0
+                      : f.record->getQueryPort() == static_cast<unsigned>(servers[1].port()) ? 1
+                                                                                             : 2;
         EXPECT_EQ(f.record->getStringData(KeyTypeServer, "hostname"), "S" + std::to_string(i));
         EXPECT_EQ(f.created, i != 1);
         EXPECT_NE(static_cast<ServerDataRecord*>(f.record)->getIndex(), 0u);
@@ -144,7 +150,8 @@ TEST_F(JoinService, ACheckReportingDownLeavesTheServicesWithoutABrowser) {
     std::thread responder([&] {
         for (int i = 0; i < 2; ++i) {
             UdpStandIn::Datagram query;
-            if (availability.receive(query, 3000) && availability.reply(tarvos::test::golden::availabilityReply(1), query))
+            if (availability.receive(query, 3000) &&
+                availability.reply(tarvos::test::golden::availabilityReply(1), query))
                 ++answered;
         }
     });
@@ -183,6 +190,9 @@ protected:
 
 TEST_F(LanSearch, OnlyTheGamesOwnServersAreListedAndASortDeliversThemAgainInPingOrder) {
     ASSERT_TRUE(lanPorts.has_value());
+    // A server another test started would answer the same broadcast.
+    if (tarvos::test::PortLock::heldElsewhere(tarvos::test::PortLock::kLanFirst))
+        GTEST_SKIP() << "another program holds the first LAN port";
     std::vector<std::unique_ptr<tarvos::test::QrHost>> hosts;
     for (const char* basic : {"\\hostname\\A\\gamename\\tarvosnet\\numplayers\\0", "\\hostname\\B\\numplayers\\0",
              "\\hostname\\C\\gamename\\tarvosnet\\numplayers\\0", "\\hostname\\X\\gamename\\othergame"}) {
@@ -196,13 +206,24 @@ TEST_F(LanSearch, OnlyTheGamesOwnServersAreListedAndASortDeliversThemAgainInPing
             h->poll();
     };
     // Every host answers the probe; the browser then queries each.
-    ASSERT_TRUE(until([&] { pollAll(); lan.update(); }, [&] { return ServerBrowserCount(lan.getBrowser()) == 4; }));
+    ASSERT_TRUE(until(
+        [&] {
+            pollAll();
+            lan.update();
+        },
+        [&] { return ServerBrowserCount(lan.getBrowser()) == 4; }));
     // Answered one at a time, 10 ms apart on the clock: C, then A, then B, then the other game's.
     for (int which : {2, 0, 1, 3}) {
         clock.advance(10);
         const std::size_t before = reports.size();
-        ASSERT_TRUE(until([&] { hosts[which]->poll(); lan.update(); },
-            [&] { return which == 3 ? ServerBrowserPendingQueryCount(lan.getBrowser()) == 0 : reports.size() > before; }))
+        ASSERT_TRUE(until(
+            [&] {
+                hosts[which]->poll();
+                lan.update();
+            },
+            [&] {
+                return which == 3 ? ServerBrowserPendingQueryCount(lan.getBrowser()) == 0 : reports.size() > before;
+            }))
             << which;
     }
     ASSERT_EQ(reports.size(), 3u);

@@ -12,6 +12,7 @@
 #include "game/api/IMenuPages.h"
 #include "game/api/ISinglePlayerPages.h"
 #include "game/api/IOptionsPages.h"
+#include "game/api/IOptionsSettings.h"
 #include "game/api/IScoreManager.h"
 #include "game/api/ISetup.h"
 #include "game/api/IShell.h"
@@ -31,6 +32,9 @@ IHudManager* hudManager = nullptr;
 IMenuPages* menuPages = nullptr;
 ISkirmishSettings* skirmishSettings = nullptr;
 ICampaignSettings* campaignSettings = nullptr;
+IGeneralSettings* generalSettings = nullptr;
+ISoundSettings* soundSettings = nullptr;
+IVideoSettings* videoSettings = nullptr;
 ISoundSetup* soundSetup = nullptr;
 IShell* shell = nullptr;
 IFrontEnd* frontEnd = nullptr;

@@ -118,6 +118,10 @@ public:
     virtual void setAlliedControlPoint(const std::string&) {}
     // The level's own map picture, named from the menus' picture folder.
     virtual void setPicture(const std::string&) {}
+    // The general options': the static map (no turning with the player) and the alpha modifier of its
+    // transparency (1 opaque).
+    virtual void setStaticMap(bool) {}
+    virtual void setAlphaModifier(float) {}
 
 protected:
     ~IMenuMapNode() = default;
@@ -425,6 +429,14 @@ public:
     virtual void showInfoDialogYesNo(const std::string&) {}
     virtual void showBigErrorDialog(const std::string&, const std::string&) {}
     virtual std::string getCancelReasonKey() { return std::string(); }
+    // The options pages': the information dialog by lexicon key (with OK; without, as a wait box, and that
+    // box hidden again), the soldiers' sound scripts read again, and the music-ready flag the sound options'
+    // music switch raises (the menu plays music only once it is set).
+    virtual void showInfoDialog(const std::string&) {}
+    virtual void showInfoDialogNoOk(const std::string&) {}
+    virtual void hideInfoDialogNoOk() {}
+    virtual void reloadAllSoldierSoundScript() {}
+    virtual void setMusicReady() {}
 
 protected:
     ~GwMenu() = default;

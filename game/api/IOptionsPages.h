@@ -43,9 +43,44 @@ public:
     virtual bool getToolTip() = 0;
     virtual void setToolTip(bool on) = 0;
     virtual void saveGeneralOptionsFromCode() = 0;
+    // Added with neutral bodies, so that fakes name only what they use. The profile's options script run;
+    // the player name; the bot and processor shares (0 to 1) of the single-player game being started; true
+    // while a save from code runs; the radio tool tip and the copy the spawn screen keeps of it.
+    virtual bool loadGeneralOptions() { return true; }
+    virtual void setPlayerName(const std::string&) {}
+    virtual std::string getPlayerName() { return std::string(); }
+    virtual float getPercentageOfBots() { return 1.0f; }
+    virtual float getPercentageOfCpu() { return 1.0f; }
+    virtual bool getSavingFromCode() { return false; }
+    virtual bool getRadioToolTip() { return false; }
+    virtual void setSavedRadioToolTip(bool) {}
+    virtual bool getSavedRadioToolTip() { return false; }
 };
 
-class ISoundOptionsPage : public IOptionsPage {};
+// Neutral bodies, so that fakes name only what they use.
+class ISoundOptionsPage : public IOptionsPage {
+public:
+    // Runs the profile's sound script (false when it could not be run); hands the settings to the engine.
+    virtual bool loadSoundOptions() { return false; }
+    virtual void applySoundOptions() {}
+    virtual bool getDisableSound() { return false; }
+    // 0 to 100; the music's -1 until loaded.
+    virtual int getMasterVolume() { return 100; }
+    virtual int getMusicVolume() { return -1; }
+    virtual bool getMusicOnOff() { return false; }
+    virtual bool getLocalizedDialog() { return false; }
+    // 0 11025 Hz, 1 22050 Hz, 2 44100 Hz; the applied one can be put back by the profile page.
+    virtual int getQuality() { return 0; }
+    virtual void setQuality(int) {}
+    virtual void setAppliedQuality(int) {}
+    // 1 low, 2 medium, 3 high.
+    virtual int getSoundDetail() { return 2; }
+    virtual bool getHardware() { return false; }
+    // "Japanese", "German" or "UsEnglish" by the game's language; the voice folder in use.
+    virtual std::string getDefaultLanguage() { return "UsEnglish"; }
+    virtual std::string getVoiceLanguage() { return std::string(); }
+    virtual void setVoiceLanguage(const std::string&) {}
+};
 
 class IVideoOptionsPage : public IOptionsPage {
 public:
@@ -55,6 +90,13 @@ public:
     virtual void updateFontsResolution() = 0;
     virtual void setMenuDisplayMode() = 0;
     virtual void restoreGameDisplayMode() = 0;
+    // Added with neutral bodies, so that fakes name only what they use: the profile's video script run (true
+    // also without rendering), everything applied with the slow changes for the next frame, the performance
+    // level followed on a main-menu frame, and the world drawn behind the spawn menu.
+    virtual bool loadVideoOptions() { return true; }
+    virtual void reApplyAllVideoOptions() {}
+    virtual void updateVideoPerformance() {}
+    virtual bool getRenderWhenSpawnMenu() { return true; }
 };
 
 class IControlsPage : public IOptionsPage {

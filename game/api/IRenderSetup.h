@@ -56,6 +56,9 @@ public:
     virtual bool getVertexFogEnable() = 0;
     // The video settings' texture mip-map bias and mip filter (a Direct3D 8 texture filter).
     virtual void setMipMapBias(float bias) = 0;
+    // The settings that follow the graphic detail derived again (the water's specular light by the effects'
+    // intensity scale). A neutral body: a fake names only what it uses.
+    virtual void graphicDetailHasChanged() {}
     virtual float getMipMapBias() = 0;
     virtual unsigned int getMipFilter() = 0;
     // Colours of components 0 to 1: the fog (also the clear colour), the scene light's three and the

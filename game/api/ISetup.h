@@ -216,6 +216,17 @@ public:
     // render setup's load screen shown anew (nothing without one).
     virtual std::string getLevelPath() { return std::string(); }
     virtual void restartLoadScreen() {}
+    // The video options': display modes told apart by refresh rate, full screen, the environment-mapping switch of all
+    // standard meshes, the mip-map bias, the effects' intensity scale, the projected shadows' switch, and the
+    // render settings that follow the graphic detail derived again (nothing without a render setup).
+    virtual bool getAllowAllRefreshRates() { return false; }
+    // Full screen through the render setup; nothing while the window mode is forced.
+    virtual void setFullScreen(bool) {}
+    virtual void setEnvMap(bool) {}
+    virtual void setMipMapBias(float) {}
+    virtual void setIntensityScale(float) {}
+    virtual void setShadows(bool) {}
+    virtual void graphicDetailHasChanged() {}
 
 protected:
     ~ISetup() = default;

@@ -61,6 +61,11 @@ public:
     virtual bool getDesktopSize(unsigned int& /*width*/, unsigned int& /*height*/) { return false; }
     // Saves a picture of the screen (with the shutter's sound); a shell without a display saves none.
     virtual void screenShotToDisk(bool /*shutterSound*/) {}
+    // The game's display: full screen now; the display preferences' mode (width, height, colour depth,
+    // refresh in Hz; keys the preferences lack keep the values given) and that mode written to them.
+    virtual bool isFullScreen() { return false; }
+    virtual void getDisplayPreferences(int& /*width*/, int& /*height*/, int& /*depth*/, int& /*refresh*/) {}
+    virtual void setDisplayPreferences(int /*width*/, int /*height*/, int /*depth*/, int /*refresh*/) {}
 
     // The operating system's major version, for the choice of how task-switch keys are held back.
     virtual int getSystemMajorVersion() = 0;

@@ -166,6 +166,13 @@ public:
     bool getAISensingDebuggingActive() const override;
     void setFullScreenSetting(bool on) override;
     float getIntensityScale() const override;
+    // The video options'.
+    bool getAllowAllRefreshRates() override { return mProperties.getAllowAllRefreshRates(); }
+    void setFullScreen(bool on) override { setFullScreenSetting(on); }
+    void setEnvMap(bool on) override { mRenderSettings.setEnvMap(on); }
+    void setMipMapBias(float bias) override;
+    void setIntensityScale(float scale) override;
+    void graphicDetailHasChanged() override;
     void handleWinMessages() override;
     void handleInGameWinMessages() override;
     void drawSoundInfo() override;

@@ -198,6 +198,18 @@ void Setup::setFullScreenSetting(bool on) { mRenderSettings.setFullScreen(on); }
 
 float Setup::getIntensityScale() const { return mOwnServerSettings.access().getIntensityScale(); }
 
+void Setup::setIntensityScale(float scale) { mOwnServerSettings.access().setIntensityScale(scale); }
+
+void Setup::setMipMapBias(float bias) {
+    if (IRenderSetup* render = mParts.renderSetup())
+        render->setMipMapBias(bias);
+}
+
+void Setup::graphicDetailHasChanged() {
+    if (IRenderSetup* render = mParts.renderSetup())
+        render->graphicDetailHasChanged();
+}
+
 void Setup::handleWinMessages() { mParts.handleWinMessages(); }
 
 void Setup::handleInGameWinMessages() { mParts.handleInGameWinMessages(); }

@@ -81,6 +81,31 @@ int GameShell::getPreference(const std::string& key, int defaultValue) {
 
 void GameShell::setForceWindowMode(bool force) { g_forceWindowMode = force; }
 
+bool GameShell::isFullScreen() { return GameDisplay::IsFullScreen(); }
+
+void GameShell::getDisplayPreferences(int& width, int& height, int& depth, int& refresh) {
+    GameDisplay::GameDisplayInfo defaults;
+    GameDisplay::GetDefaults(&defaults);
+    defaults.width = static_cast<std::int16_t>(width);
+    defaults.height = static_cast<std::int16_t>(height);
+    defaults.depth = static_cast<std::int16_t>(depth);
+    defaults.frequency = static_cast<std::int32_t>(static_cast<std::uint32_t>(refresh) << 16);
+    GameDisplay::GameDisplayInfo stored;
+    GameDisplay::GetPreferences(&stored, &defaults);
+    width = stored.width, height = stored.height, depth = stored.depth;
+    refresh = static_cast<int>(static_cast<std::uint32_t>(stored.frequency) >> 16);
+}
+
+void GameShell::setDisplayPreferences(int width, int height, int depth, int refresh) {
+    GameDisplay::GameDisplayInfo stored;
+    GameDisplay::GetPreferences(&stored, nullptr);
+    stored.width = static_cast<std::int16_t>(width);
+    stored.height = static_cast<std::int16_t>(height);
+    stored.depth = static_cast<std::int16_t>(depth);
+    stored.frequency = static_cast<std::int32_t>(static_cast<std::uint32_t>(refresh) << 16);
+    GameDisplay::SetPreferences(&stored);
+}
+
 bool GameShell::getForceWindowMode() { return g_forceWindowMode; }
 
 bool GameShell::getDesktopSize(unsigned int& width, unsigned int& height) {

@@ -28,6 +28,10 @@ public:
     void setForceWindowMode(bool force) override;
     bool getForceWindowMode() override;
     bool getDesktopSize(unsigned int& width, unsigned int& height) override;
+    // The display preferences' mode over the display's defaults; the refresh kept in 16.16 there.
+    bool isFullScreen() override;
+    void getDisplayPreferences(int& width, int& height, int& depth, int& refresh) override;
+    void setDisplayPreferences(int width, int height, int depth, int refresh) override;
     // The next free numbered picture on the user's Desktop (the shell's screen shot); no shutter sound (the
     // window system has none to give). A shot that cannot be saved is reported on the error channel.
     void screenShotToDisk(bool shutterSound) override;

@@ -74,7 +74,7 @@ public:
     bool initObjectDrawer() override;
     bool loadFonts() override;
     // The patch shader builder's water after the video options changed the intensity scale.
-    void graphicDetailHasChanged();
+    void graphicDetailHasChanged() override;
 
     bool closeResources() override;
     void closeWindow() override;

@@ -23,6 +23,24 @@ float roundPixel(float value) { return std::fmod(value, 1.0f) >= 0.5f ? std::flo
 
 }  // namespace
 
+float DifFont::m_fRatio640 = 0.95f;
+float DifFont::m_fRatio1024 = 1.25f;
+float DifFont::m_fRatio1152 = 1.5f;
+float DifFont::m_fRatio1280 = 1.5f;
+
+float DifFont::tierRatio(int width) {
+    switch (width) {
+    case 640:
+        return m_fRatio640;
+    case 1024:
+        return m_fRatio1024;
+    case 1280:
+        return m_fRatio1280;
+    default:  // 1152, 1920 and 2048
+        return m_fRatio1152;
+    }
+}
+
 DifFont::DifFont(const std::string& fileName) : mBaseName(tal2::extractFileNameWithoutExt(fileName)) {
     std::string text = tal2::menu::readFontText(tal2::menu::languageFontPath("font/", mBaseName + ".dif"));
     if (text.empty())
@@ -65,7 +83,7 @@ void DifFont::rebuildGlyphTable(DifFontResolution tier) {
     if (values.glyphScale == 0)
         mActiveGlyphs = mGlyphs;
     else
-        recalculateMetrics(values.glyphScale, values.unitFactor);
+        recalculateMetrics(tierRatio(values.width), values.unitFactor);
 }
 
 void DifFont::recalculateMetrics(float glyphScale, float unitFactor) {

@@ -39,6 +39,14 @@ public:
     }
     // The tier of a width; an unknown width becomes 800.
     static DifFontResolution translateWidth2FontRes(int& width);
+    // The glyph size ratios of the scaled tiers, program-wide (the video options set them): 640, 1024, 1152
+    // (also 1920 and 2048) and 1280; a font takes a new one when it is set to its tier again by force.
+    static float m_fRatio640;
+    static float m_fRatio1024;
+    static float m_fRatio1152;
+    static float m_fRatio1280;
+    // The ratio of a scaled tier's width.
+    static float tierRatio(int width);
 
     DifFontResolution resolution() const { return mResolution; }
     float scale() const { return mScale; }

@@ -162,6 +162,11 @@ public:
     // Whether textures loaded next get mip-maps.
     virtual void setMipmapsEnable(bool enable) = 0;
     virtual bool getMipmapsEnable() = 0;
+    // The video options': top mip levels every texture loaded from now on skips, and every loaded texture read
+    // again with the current settings (menu textures and object lightmaps aside). Neutral bodies: a fake names
+    // only what it uses.
+    virtual void setSkipMipmaps(unsigned int) {}
+    virtual void reloadAll() {}
 
 protected:
     ~ITextureManager() = default;

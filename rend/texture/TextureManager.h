@@ -36,7 +36,7 @@ public:
     bool getInfo(const std::string& name, TextureInfo& info) override;
     bool reload(ITexture* texture) override;
     bool reload(const std::string& name);
-    void reloadAll();
+    void reloadAll() override;
     void unload(const std::string& name) override;
     // Gives up the table's references; holders keep theirs.
     void unloadAll();
@@ -48,7 +48,7 @@ public:
     void removeHandler(ITextureHandler* handler);
     ITextureHandler* getHandler(const std::string& extension) override;
 
-    void setSkipMipmaps(unsigned int count) { mSkipCount = count; }
+    void setSkipMipmaps(unsigned int count) override { mSkipCount = count; }
     unsigned int getSkipMipmaps() override;
     void setSkipMipmapsTemp(unsigned int count) override { mSkipOverride = int(count); }
     unsigned int getSkipMipmapsTemp() { return mSkipEnabled ? unsigned(mSkipOverride) : 0; }

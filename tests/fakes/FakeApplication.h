@@ -7,6 +7,7 @@
 #include "game/api/ISetup.h"
 #include "game/api/ISoundSetup.h"
 #include "io/api/ArchiveIds.h"
+#include "core/ScriptArg.h"
 #include "tests/fakes/CallLog.h"
 #include "world/api/IPlayer.h"
 
@@ -203,6 +204,22 @@ public:
         record("setup.setViewDistance " + std::to_string(static_cast<int>(distance)));
     }
     void setItemSelection(int item) override { record("setup.setItemSelection " + std::to_string(item)); }
+    // The video options': "setup.setFullScreen 1", "setup.setEnvMap 0", "setup.setMipMapBias -1.5",
+    // "setup.setIntensityScale 0.3", "setup.setShadows 1", "setup.graphicDetailHasChanged".
+    bool getAllowAllRefreshRates() override { return allowAllRefreshRates; }
+    void setFullScreen(bool on) override { record(std::string("setup.setFullScreen ") + (on ? "1" : "0")); }
+    void setEnvMap(bool on) override { record(std::string("setup.setEnvMap ") + (on ? "1" : "0")); }
+    void setMipMapBias(float bias) override {
+        mipMapBias = bias;
+        record("setup.setMipMapBias " + quor::tal2::floatText(bias));
+    }
+    void setIntensityScale(float scale) override {
+        intensityScale = scale;
+        record("setup.setIntensityScale " + quor::tal2::floatText(scale));
+    }
+    void setShadows(bool on) override { record(std::string("setup.setShadows ") + (on ? "1" : "0")); }
+    void graphicDetailHasChanged() override { record("setup.graphicDetailHasChanged"); }
+    bool allowAllRefreshRates = false;
     // The HUD's: "setup.setItemSelectionEnded", "setup.setPlayerControlMap <name> <player id>"; the mods in
     // installedMods count as installed, each with the icon "<mod>_icon.tga".
     void setItemSelectionEnded() override { record("setup.setItemSelectionEnded"); }

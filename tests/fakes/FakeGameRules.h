@@ -253,6 +253,11 @@ public:
     }
     // The password a relaunch reconnects with.
     std::string getReconnectPassword() override { return reconnectPassword; }
+    // "game.changePlayerName <name>".
+    bool changePlayerName(const std::string& name) override {
+        log.push_back("game.changePlayerName " + name);
+        return true;
+    }
     std::string reconnectPassword;
     // The slowest connection admitted, as a password join sets it.
     void setConnectionType(quor::gw::ConnectionType type) override { connectionType = type; }

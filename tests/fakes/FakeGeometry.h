@@ -485,6 +485,7 @@ public:
     ~FakeLightmapRenderer() override;
     void loadLightmapPalette() override { log.push_back("meshes.loadLightmapPalette"); }
     void loadLightmaps() override { log.push_back("meshes.loadLightmaps"); }
+    void unloadLightmaps() override { log.push_back("meshes.unloadLightmaps"); }
     // The passes of a view: "meshes.drawOpaque 1", "meshes.drawTransparent 1", "meshes.drawFov 1".
     void drawOpaque(bool on) override { log.push_back(std::string("meshes.drawOpaque ") + (on ? "1" : "0")); }
     void drawTransparent(bool on) override { log.push_back(std::string("meshes.drawTransparent ") + (on ? "1" : "0")); }

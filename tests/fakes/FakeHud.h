@@ -269,6 +269,13 @@ public:
     bool isChatBoxOpen() override { return chatBoxOpen; }
     bool isSingleplayerGame() override { return singleplayer; }
     int getStartingGame() override { return startingGame; }
+    // The options pages' dialogs and sounds: "menu.showInfoDialog <key>", "menu.showInfoDialogNoOk <key>",
+    // "menu.hideInfoDialogNoOk", "menu.reloadAllSoldierSoundScript", "menu.setMusicReady".
+    void showInfoDialog(const std::string& key) override { log.push_back("menu.showInfoDialog " + key); }
+    void showInfoDialogNoOk(const std::string& key) override { log.push_back("menu.showInfoDialogNoOk " + key); }
+    void hideInfoDialogNoOk() override { log.push_back("menu.hideInfoDialogNoOk"); }
+    void reloadAllSoldierSoundScript() override { log.push_back("menu.reloadAllSoldierSoundScript"); }
+    void setMusicReady() override { log.push_back("menu.setMusicReady"); }
     bool singleplayer = false;
     int startingGame = -1;
     void toggleMapZoomLevel() override { log.push_back("menu.toggleMapZoomLevel"); }

@@ -179,8 +179,12 @@ public:
         return true;
     }
     quor::tal2::rend::VIDEOMODE* getVideoMode() override { return &videoMode; }
-    const quor::tal2::rend::VIDEOMODE* getVideoModes() const override { return &videoMode; }
-    int getNumVideoModes() override { return 1; }
+    // The current mode alone unless the test lists the modes.
+    const quor::tal2::rend::VIDEOMODE* getVideoModes() const override {
+        return videoModes.empty() ? &videoMode : videoModes.data();
+    }
+    int getNumVideoModes() override { return videoModes.empty() ? 1 : static_cast<int>(videoModes.size()); }
+    std::vector<quor::tal2::rend::VIDEOMODE> videoModes;
     void update() override { calls.push_back("update"); }
     bool getSupportsLinearMipFiltering() override { return linearMipFiltering; }
     bool validateResources(bool recreate) override {
@@ -894,6 +898,9 @@ struct FakeImage {
 class FakeTextureManager : public quor::tal2::RefCounted<quor::tal2::rend::ITextureManager> {
 public:
     ~FakeTextureManager() override;
+    // "setSkipMipmaps 3", "reloadAll".
+    void setSkipMipmaps(unsigned int count) override { calls.push_back("setSkipMipmaps " + std::to_string(count)); }
+    void reloadAll() override { calls.push_back("reloadAll"); }
     bool load(const std::string& name, quor::tal2::rend::ITexture* texture) override {
         calls.push_back("loadInto " + name);
         auto found = images.find(name);

@@ -46,6 +46,24 @@ public:
         log.push_back("shell.messageBox " + text);
         return 1;
     }
+    // The display: full screen as the test says; the preferences' mode keys as set (a key absent keeps the
+    // value given), written by "shell.setDisplayPreferences 1024 768 32 0".
+    bool isFullScreen() override { return fullScreen; }
+    void getDisplayPreferences(int& width, int& height, int& depth, int& refresh) override {
+        for (auto [key, value] : {std::pair{"GameDisplayWidth", &width}, {"GameDisplayHeight", &height},
+                 {"GameDisplayDepth", &depth}, {"GameDisplayRefresh", &refresh}})
+            if (auto found = preferences.find(key); found != preferences.end())
+                *value = found->second;
+    }
+    void setDisplayPreferences(int width, int height, int depth, int refresh) override {
+        log.push_back("shell.setDisplayPreferences " + std::to_string(width) + " " + std::to_string(height) + " " +
+                      std::to_string(depth) + " " + std::to_string(refresh));
+        preferences["GameDisplayWidth"] = width;
+        preferences["GameDisplayHeight"] = height;
+        preferences["GameDisplayDepth"] = depth;
+        preferences["GameDisplayRefresh"] = refresh;
+    }
+    bool fullScreen = false;
     int getPreference(const std::string& key, int defaultValue) override {
         auto found = preferences.find(key);
         return found == preferences.end() ? defaultValue : found->second;

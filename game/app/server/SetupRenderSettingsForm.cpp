@@ -25,6 +25,8 @@ void SetupRenderSettings::setWorldBorderFog(bool) {}
 
 void SetupRenderSettings::setFullscreenMap(bool) {}
 
+void SetupRenderSettings::setEnvMap(bool) {}
+
 bool SetupRenderSettings::getWorldBorderFog() const { return false; }
 
 }  // namespace quor::gw

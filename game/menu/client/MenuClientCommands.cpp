@@ -4,6 +4,7 @@
 #include "game/menu/MenuModuleCommands.h"
 #include "game/menu/client/ControlsCommands.h"
 #include "game/menu/client/CrossHairCommands.h"
+#include "game/menu/client/OptionsCommands.h"
 #include "game/menu/client/SinglePlayerCommands.h"
 
 namespace quor::gw::menu {
@@ -12,10 +13,14 @@ const tal2::ConsoleObjectList& menuModuleCommands() {
     static const tal2::ConsoleObjectList list = tal2::console::joinedObjects({
         &crossHairCommands(),
         &levelInformationCommands(),
+        &generalCommands(),
+        &soundCommands(),
+        &videoCommands(),
         &controlsCommands(),
         &skirmishCommands(),
         &campaignCommands(),
         &filterCommands(),
+        &fontRatioCommands(),
     });
     return list;
 }

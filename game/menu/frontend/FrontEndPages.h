@@ -68,6 +68,10 @@ public:
     // server list asked for again.
     virtual void switchFavorites(bool) {}
     virtual void reGetAllServers() {}
+    // The default server (address and port) the general options file keeps.
+    virtual std::string getDefaultIp() { return std::string(); }
+    virtual int getDefaultPort() { return 0; }
+    virtual void setDefaultIp(const std::string&, int) {}
 
     // What the lobby and the server information page use: the server list, the current display map (the
     // favourites while they show, else the internet servers; null before the page has one), whether a server

@@ -4,6 +4,8 @@
 #include "game/menu/frontend/MenuManager.h"
 #include "game/menu/frontend/SkirmishMenu.h"
 
+#include <cmath>
+
 namespace quor::gw::menu {
 
 bool MenuPageAnswers::isShowingLoadingText() {
@@ -125,6 +127,113 @@ bool MenuPageAnswers::initCampaign() {
 }
 void MenuPageAnswers::updateSingleplayer() {
     singlePlayer(0, [](SingleplayerMenu& p) { return p.update(), 0; });
+}
+
+template <class R, class F>
+R MenuPageAnswers::general(R none, F&& f) {
+    IGeneralOptionsPage* page = mManager.getGeneralOptions();
+    return page ? f(*page) : none;
+}
+
+void MenuPageAnswers::loadGeneralOptions() {
+    general(0, [](IGeneralOptionsPage& p) { return p.loadGeneralOptions(), 0; });
+}
+void MenuPageAnswers::setPlayerName(const std::string& name) {
+    general(0, [&name](IGeneralOptionsPage& p) { return p.setPlayerName(name), 0; });
+}
+std::string MenuPageAnswers::getPlayerName() {
+    return general(std::string(), [](IGeneralOptionsPage& p) { return p.getPlayerName(); });
+}
+// Percent, as the game server and the bots take them.
+int MenuPageAnswers::getPercentageOfBots() {
+    return general(100, [](IGeneralOptionsPage& p) { return int(std::lround(p.getPercentageOfBots() * 100.0f)); });
+}
+int MenuPageAnswers::getPercentageOfCpu() {
+    return general(100, [](IGeneralOptionsPage& p) { return int(std::lround(p.getPercentageOfCpu() * 100.0f)); });
+}
+bool MenuPageAnswers::getSavingGeneralOptions() {
+    return general(false, [](IGeneralOptionsPage& p) { return p.getSavingFromCode(); });
+}
+bool MenuPageAnswers::getRadioToolTip() {
+    return general(false, [](IGeneralOptionsPage& p) { return p.getRadioToolTip(); });
+}
+void MenuPageAnswers::setSavedRadioToolTip(bool on) {
+    general(0, [on](IGeneralOptionsPage& p) { return p.setSavedRadioToolTip(on), 0; });
+}
+bool MenuPageAnswers::getSavedRadioToolTip() {
+    return general(false, [](IGeneralOptionsPage& p) { return p.getSavedRadioToolTip(); });
+}
+
+template <class R, class F>
+R MenuPageAnswers::sound(R none, F&& f) {
+    ISoundOptionsPage* page = mManager.getSoundOptions();
+    return page ? f(*page) : none;
+}
+
+void MenuPageAnswers::loadSoundOptions() {
+    sound(0, [](ISoundOptionsPage& p) { return p.loadSoundOptions(), 0; });
+}
+void MenuPageAnswers::applySoundOptions() {
+    sound(0, [](ISoundOptionsPage& p) { return p.applySoundOptions(), 0; });
+}
+int MenuPageAnswers::getSoundVolume() {
+    return sound(100, [](ISoundOptionsPage& p) { return p.getDisableSound() ? 0 : p.getMasterVolume(); });
+}
+int MenuPageAnswers::getSoundQuality() {
+    return sound(0, [](ISoundOptionsPage& p) { return p.getQuality(); });
+}
+void MenuPageAnswers::setSoundQuality(int quality) {
+    sound(0, [quality](ISoundOptionsPage& p) { return p.setQuality(quality), 0; });
+}
+bool MenuPageAnswers::getSoundHardware() {
+    return sound(false, [](ISoundOptionsPage& p) { return p.getHardware(); });
+}
+int MenuPageAnswers::getSoundDetail() {
+    return sound(1, [](ISoundOptionsPage& p) { return p.getSoundDetail(); });
+}
+bool MenuPageAnswers::getUseDefaultLanguage() {
+    return sound(false, [](ISoundOptionsPage& p) { return p.getLocalizedDialog(); });
+}
+std::string MenuPageAnswers::getDefaultLanguage() {
+    return sound(std::string("UsEnglish"), [](ISoundOptionsPage& p) { return p.getDefaultLanguage(); });
+}
+bool MenuPageAnswers::getDisableSound() {
+    return sound(false, [](ISoundOptionsPage& p) { return p.getDisableSound(); });
+}
+int MenuPageAnswers::getMasterVolume() {
+    return sound(100, [](ISoundOptionsPage& p) { return p.getMasterVolume(); });
+}
+int MenuPageAnswers::getMusicVolume() {
+    return sound(-1, [](ISoundOptionsPage& p) { return p.getMusicVolume(); });
+}
+bool MenuPageAnswers::getMusicOnOff() {
+    return sound(false, [](ISoundOptionsPage& p) { return p.getMusicOnOff(); });
+}
+bool MenuPageAnswers::getLocalizedDialog() {
+    return sound(false, [](ISoundOptionsPage& p) { return p.getLocalizedDialog(); });
+}
+std::string MenuPageAnswers::getVoiceLanguage() {
+    return sound(std::string(), [](ISoundOptionsPage& p) { return p.getVoiceLanguage(); });
+}
+void MenuPageAnswers::setVoiceLanguage(const std::string& language) {
+    sound(0, [&language](ISoundOptionsPage& p) { return p.setVoiceLanguage(language), 0; });
+}
+
+void MenuPageAnswers::loadVideoOptions() {
+    if (IVideoOptionsPage* video = mManager.getVideoOptionsPage())
+        video->loadVideoOptions();
+}
+void MenuPageAnswers::reApplyAllVideoOptions() {
+    if (IVideoOptionsPage* video = mManager.getVideoOptionsPage())
+        video->reApplyAllVideoOptions();
+}
+void MenuPageAnswers::updateVideoPerformance() {
+    if (IVideoOptionsPage* video = mManager.getVideoOptionsPage())
+        video->updateVideoPerformance();
+}
+bool MenuPageAnswers::getRenderWhenSpawnMenu() {
+    IVideoOptionsPage* video = mManager.getVideoOptionsPage();
+    return !video || video->getRenderWhenSpawnMenu();
 }
 
 }  // namespace quor::gw::menu

@@ -23,6 +23,38 @@ public:
     void setToolTip(bool on) override;
     void saveGeneralOptionsFromCode() override;
     int getVideoOptionsCount() override;
+    // The general options page's.
+    void loadGeneralOptions() override;
+    void setPlayerName(const std::string& name) override;
+    std::string getPlayerName() override;
+    int getPercentageOfBots() override;
+    int getPercentageOfCpu() override;
+    bool getSavingGeneralOptions() override;
+    bool getRadioToolTip() override;
+    void setSavedRadioToolTip(bool on) override;
+    bool getSavedRadioToolTip() override;
+    // The sound options page's; the volume is 0 while sound is disabled.
+    void loadSoundOptions() override;
+    void applySoundOptions() override;
+    int getSoundVolume() override;
+    int getSoundQuality() override;
+    void setSoundQuality(int quality) override;
+    bool getSoundHardware() override;
+    int getSoundDetail() override;
+    bool getUseDefaultLanguage() override;
+    std::string getDefaultLanguage() override;
+    bool getDisableSound() override;
+    int getMasterVolume() override;
+    int getMusicVolume() override;
+    bool getMusicOnOff() override;
+    bool getLocalizedDialog() override;
+    std::string getVoiceLanguage() override;
+    void setVoiceLanguage(const std::string& language) override;
+    // The video options page's.
+    void loadVideoOptions() override;
+    void reApplyAllVideoOptions() override;
+    void updateVideoPerformance() override;
+    bool getRenderWhenSpawnMenu() override;
     std::wstring getKeyStringFromIndex(int index) override;
     std::wstring getToggleCameraKey() override;
     void releaseFilterFocus() override;
@@ -64,6 +96,11 @@ private:
     // f's answer for the single-player page, none without it.
     template <class R, class F>
     R singlePlayer(R none, F&& f);
+    // The same for the general options page.
+    template <class R, class F>
+    R general(R none, F&& f);
+    template <class R, class F>
+    R sound(R none, F&& f);
 
     MenuManager& mManager;
 };

@@ -61,8 +61,8 @@ public:
     float getFullscreenBlend() override { return mFullscreenBlend; }
 
     // The general options.
-    void setAlphaModifier(float modifier) { mAlphaModifier = modifier; }
-    void setStaticMap(bool on) { mStaticMap = on, mRotation = 0.0f; }
+    void setAlphaModifier(float modifier) override { mAlphaModifier = modifier; }
+    void setStaticMap(bool on) override { mStaticMap = on, mRotation = 0.0f; }
 
     // The start-up scripts' timings.
     void setCameraBlink(float offTime, float period) override { mCameraBlinkOffTime = offTime, mCameraBlinkPeriod = period; }

@@ -9,9 +9,9 @@ namespace quor::gw::menu {
 class OptionsPages final : public IOptionsPageFactory {
 public:
     std::unique_ptr<IProfilePage> makeProfile() override { return nullptr; }
-    std::unique_ptr<IGeneralOptionsPage> makeGeneralOptions() override { return nullptr; }
-    std::unique_ptr<ISoundOptionsPage> makeSoundOptions() override { return nullptr; }
-    std::unique_ptr<IVideoOptionsPage> makeVideoOptions() override { return nullptr; }
+    std::unique_ptr<IGeneralOptionsPage> makeGeneralOptions() override;
+    std::unique_ptr<ISoundOptionsPage> makeSoundOptions() override;
+    std::unique_ptr<IVideoOptionsPage> makeVideoOptions() override;
     std::unique_ptr<IControlsPage> makeControls() override;
 };
 

@@ -33,10 +33,14 @@ std::string SettingsFiles::profile() {
 }
 
 void SettingsFiles::setShowConfirmText(vyne::System* system, int value) {
+    setMenuValue(system, "Options/ShowConfirmText", static_cast<float>(value));
+}
+
+void SettingsFiles::setMenuValue(vyne::System* system, const char* path, float value) {
     if (!system)
         return;
-    if (auto* data = dynamic_cast<vyne::Data*>(system->findNamedObject("Options/ShowConfirmText")))
-        data->set(*system, static_cast<float>(value));
+    if (auto* data = dynamic_cast<vyne::Data*>(system->findNamedObject(path)))
+        data->set(*system, value);
 }
 
 void SettingsFiles::confirm(vyne::System* system, int value) {
@@ -53,18 +57,24 @@ bool SettingsFiles::writeIndex(const std::string& profile) const {
 }
 
 bool SettingsFiles::save(vyne::System* system, std::size_t file, const std::string& lines) const {
+    if (write(system, file, [&lines] { return lines; }))
+        confirm(system, load() ? 3 : 4);
+    return true;
+}
+
+bool SettingsFiles::write(vyne::System* system, std::size_t file, const std::function<std::string()>& lines,
+    const std::string& head) const {
     if (profile() == "Default") {
         if (MenuManager* menus = manager())
             menus->setProfile("Custom");
     }
     const std::string current = profile();
     if (file >= mFiles.size() || !writeIndex(current) ||
-        !writeSettingsFile(savePath(profileFile(current, mFiles[file])), "rem *** Generated ***\n\n" + lines,
+        !writeSettingsFile(savePath(profileFile(current, mFiles[file])), head + "rem *** Generated ***\n\n" + lines(),
             SettingsSecrecy::Plain)) {
         confirm(system, 4);
-        return true;
+        return false;
     }
-    confirm(system, load() ? 3 : 4);
     return true;
 }
 
@@ -74,11 +84,15 @@ bool SettingsFiles::saveFromCode(vyne::System* system, std::size_t file, const s
     return true;
 }
 
-bool SettingsFiles::load() const {
+bool SettingsFiles::writeFile(const std::string& name, const std::string& text) {
+    return writeSettingsFile(savePath(name), text, SettingsSecrecy::Plain);
+}
+
+bool SettingsFiles::run(const std::string& name) {
     if (!tal2::io::mainConsole || !setup)
         return false;
     const std::string none;
-    return tal2::io::mainConsole->run(setup->getValidLoadSettingsDir(mIndex), none, none, none, none, none, none, none,
+    return tal2::io::mainConsole->run(setup->getValidLoadSettingsDir(name), none, none, none, none, none, none, none,
         none, tal2::io::Console::ignoredString_);
 }
 

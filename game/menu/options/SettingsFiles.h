@@ -8,6 +8,7 @@
 //   SettingsFiles video("Settings/Video.con", {"Video.con"});
 //   video.save(system, 0, "game.setShadows 1\n");   // then loads; a page that applies does so after
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -25,10 +26,18 @@ public:
     // Writes the index (a run line per file) and the file with the setting lines, then loads. True: the menu
     // is told the outcome through "ShowConfirmText", which stays as it was while a profile panel shows.
     bool save(vyne::System* system, std::size_t file, const std::string& lines) const;
+    // With "Default" current, "Custom" first. The index, then the file: the head, "rem *** Generated ***" and the lines, made once the index is written.
+    // Nothing loads; false, the menu told 4, when either cannot be written.
+    bool write(vyne::System* system, std::size_t file, const std::function<std::string()>& lines,
+        const std::string& head = std::string()) const;
     // The same, on the player's behalf: "ShowConfirmText" is 0 afterwards.
     bool saveFromCode(vyne::System* system, std::size_t file, const std::string& lines) const;
     // Runs the index; false when it could not be run.
-    bool load() const;
+    bool load() const { return run(mIndex); }
+    // Writes the file below the settings folder (its save path); false when it could not.
+    static bool writeFile(const std::string& name, const std::string& text);
+    // Runs the script below the settings folder (its load path) through the main console; false when it could not.
+    static bool run(const std::string& name);
     // Unsaved menu changes give way to the saved values.
     bool reset() const { return load(); }
     // The index names and runs the Default profile's files (defaults: this, load, then save).
@@ -38,8 +47,10 @@ public:
     static std::string profile();
     // Sets the root's "Options/ShowConfirmText" when it is published.
     static void setShowConfirmText(vyne::System* system, int value);
-    // The same unless a profile panel shows.
+    // The save's outcome (3 saved and reloaded, 4 not) to "ShowConfirmText", unless a profile panel shows.
     static void confirm(vyne::System* system, int value);
+    // Sets the menu data at the path ("ToolTip/ShowToolTip") when it is published.
+    static void setMenuValue(vyne::System* system, const char* path, float value);
     // The index naming the profile; false when it could not be written.
     bool writeIndex(const std::string& profile) const;
     // Where a settings file is written (and read back by its page); a file of a profile.

@@ -151,6 +151,11 @@ public:
     bool playMenuInvalid() override { return mSound.playMenuInvalid(); }
     void showErrorDialogWithExit(const std::string& key) override { mFrontEnd.showErrorDialogWithExit(key); }
     void showInfoDialogYesNo(const std::string& key) override { mFrontEnd.showInfoDialogYesNo(key); }
+    void showInfoDialog(const std::string& key) override { mFrontEnd.showInfoDialog(key); }
+    void showInfoDialogNoOk(const std::string& key) override { mFrontEnd.showInfoDialogNoOk(key); }
+    void hideInfoDialogNoOk() override { mFrontEnd.hideInfoDialogNoOk(); }
+    void reloadAllSoldierSoundScript() override { mSound.reloadAllSoldierSoundScript(); }
+    void setMusicReady() override { mSound.setSoundOptionsApplied(true); }
     void showBigErrorDialog(const std::string& title, const std::string& text) override {
         mFrontEnd.showBigErrorDialog(title, text);
     }

@@ -1,9 +1,10 @@
 // The game's menu module registers the crosshair's two properties, the level-information commands, then the
-// controls, skirmish, campaign and filter groups in their order, the four flags the filter file also names after the
-// custom-game row.
+// general, sound and video options, controls, skirmish, campaign and filter groups in their order, the four flags
+// the filter file also names after the custom-game row, and the font ratio last.
 #include "game/menu/FilterCommands.h"
 #include "game/menu/LevelCommands.h"
 #include "game/menu/MenuModuleCommands.h"
+#include "game/menu/client/OptionsCommands.h"
 #include "game/menu/client/SinglePlayerCommands.h"
 
 #include <gtest/gtest.h>
@@ -24,8 +25,10 @@ std::vector<std::string> names(const quor::tal2::ConsoleObjectList& list) {
 TEST(MenuModuleCommands, TheGroupsFollowTheLevelCommandsInTheirOrder) {
     const std::vector<std::string> all = names(quor::gw::menu::menuModuleCommands());
     std::vector<std::string> expected{"game.crossHairRadius", "game.crossHairSize"};
-    for (const std::string& name : names(quor::gw::menu::levelInformationCommands().objects()))
-        expected.push_back(name);
+    for (const auto* table : {&quor::gw::menu::levelInformationCommands(), &quor::gw::menu::generalCommands(),
+             &quor::gw::menu::soundCommands(), &quor::gw::menu::videoCommands()})
+        for (const std::string& name : names(table->objects()))
+            expected.push_back(name);
     for (const char* name : {"setCommonMouseSensitivity", "setInfMouseSensitivity", "setInfMouseInvert",
              "setLandSeaMouseSensitivity", "setLandSeaMouseInvert", "setLandSeaKeyboardSensitivity",
              "setAirMouseSensitivity", "setAirKeyboardSensitivity", "setAirMouseInvert"})
@@ -37,7 +40,16 @@ TEST(MenuModuleCommands, TheGroupsFollowTheLevelCommandsInTheirOrder) {
              "setMapFilter", "setNonPasswordOnlyFilter", "setDedicatedOnlyFilter", "setCustomGameFilter",
              "setNonEmptyOnlyFilter", "setFavoritesOnlyFilter", "setPureOnlyFilter", "setOfficialStatsOnlyFilter"})
         expected.push_back(std::string("game.") + name);
+    expected.push_back("game.fontRatio");
     EXPECT_EQ(all, expected);
+}
+
+TEST(MenuModuleCommands, TheGeneralGroupHasItsRowsInOrder) {
+    EXPECT_EQ(names(quor::gw::menu::generalCommands().objects()),
+        (std::vector<std::string>{"game.setToolTip", "game.setRadioToolTip", "game.setCrossHairColor",
+            "game.setStaticMinimap", "game.setMinimapTransparency", "game.setRadioToolTipColor", "game.setPlayerName",
+            "game.setConnection", "game.setSkirmishPercentageOfBots", "game.setSkirmishPercentageOfCpu",
+            "game.setCampaignPercentageOfBots", "game.setCampaignPercentageOfCpu"}));
 }
 
 }  // namespace

@@ -14,7 +14,9 @@ void GwMultiplayerLobby::newServerData(matchmaking::ServerData* data, unsigned c
     const std::string port = data->getStringData(matchmaking::KeyTypeServer, "hostport");
     menu::MenuServerMap* servers = page ? page->getCurrentDisplayServerList() : nullptr;
     const auto key = menu::serverKey(data->getAddress(), port);
-    if (isNew && servers && servers->count(key))
+    // One search of the map, reused as the new record's place.
+    const auto place = servers ? servers->lower_bound(key) : menu::MenuServerMap::iterator();
+    if (isNew && servers && place != servers->end() && place->first == key)
         isNew = false;
     if (isNew && isInternetJoin() && data->getServiceId() != "lan") {
         if (!page || !servers)
@@ -30,9 +32,7 @@ void GwMultiplayerLobby::newServerData(matchmaking::ServerData* data, unsigned c
             return;
         menu::fillMenuServerFromServerData(*server, *data);
         server->serviceId = data->getServiceId();
-        std::unique_ptr<menu::MenuServer>& slot = (*servers)[key];
-        slot = std::move(server);
-        menu::MenuServer& kept = *slot;
+        menu::MenuServer& kept = *servers->emplace_hint(place, key, std::move(server))->second;
         if (favouriteWait)
             page->saveFavoriteServers();
         outputServer(false, kept, false, 0);

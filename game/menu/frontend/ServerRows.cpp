@@ -12,29 +12,39 @@ namespace quor::gw {
 
 namespace serverrows {
 
-constexpr const char* kEmptyPicture = "Debriefing/medals/empty_8x8.tga";
-constexpr const char* kPasswordPicture = "Menu/serverinfo/menu_icon_password_16x16.tga";
-constexpr const char* kPurePicture = "Menu/serverinfo/menu_icon_pure_16x16.tga";
+// Rows are written for every answer of a refresh: the picture names are made once.
+const std::string kEmptyPicture = "Debriefing/medals/empty_8x8.tga";
+const std::string kPasswordPicture = "Menu/serverinfo/menu_icon_password_16x16.tga";
+const std::string kPurePicture = "Menu/serverinfo/menu_icon_pure_16x16.tga";
+
+std::string typePicture(const char* kind, const char* band) {
+    return std::string("Menu/serverinfo/menu_icon_") + kind + band + "_16x16.tga";
+}
 
 // The server-type picture: by the dedicated value, then for dedicated and linux servers by the status band.
-std::string serverTypePicture(const std::string& dedicated, const std::string& status) {
-    std::string kind;
+const std::string& serverTypePicture(const std::string& dedicated, const std::string& status) {
+    static const std::string kMac = "Menu/serverinfo/menu_icon_mac_player_16x16.tga";
+    static const std::string kPlayer = "Menu/serverinfo/menu_icon_player_16x16.dds";
+    static const std::string kTyped[2][4] = {
+        {typePicture("dedicated", ""), typePicture("dedicated", "_red"), typePicture("dedicated", "_yellow"),
+            typePicture("dedicated", "_green")},
+        {typePicture("linux", ""), typePicture("linux", "_red"), typePicture("linux", "_yellow"),
+            typePicture("linux", "_green")}};
+    int kind;
     if (dedicated == "yes" || dedicated == "1")
-        kind = "dedicated";
+        kind = 0;
     else if (dedicated == "2" || dedicated == "linux")
-        kind = "linux";
-    else if (dedicated == "mac")
-        return "Menu/serverinfo/menu_icon_mac_player_16x16.tga";
+        kind = 1;
     else
-        return "Menu/serverinfo/menu_icon_player_16x16.dds";
-    std::string band;
+        return dedicated == "mac" ? kMac : kPlayer;
+    int band = 0;
     if (status == "1")
-        band = "_red";
+        band = 1;
     else if (status == "2")
-        band = "_yellow";
+        band = 2;
     else if (status == "3" || status == "4")
-        band = "_green";
-    return "Menu/serverinfo/menu_icon_" + kind + band + "_16x16.tga";
+        band = 3;
+    return kTyped[kind][band];
 }
 
 std::string playersText(const menu::MenuServer& server) {
@@ -150,16 +160,18 @@ void GwMultiplayerLobby::outputServer(bool lanList, menu::MenuServer& server, bo
 void GwMultiplayerLobby::writeCells(vyne::GwListBoxData& list, const menu::MenuServer& server, bool replace,
                                     int row) const {
     using namespace serverrows;
-    const std::string pictures[] = {
-        setup ? setup->getServerInfoIcon(server.multipleMods == "1" ? "multiMod" : server.gameId) : std::string(),
-        server.password == "1" ? kPasswordPicture : kEmptyPicture,
-        serverTypePicture(server.dedicated, server.status),
-        server.contentCheck == "1" ? kPurePicture : kEmptyPicture,
+    const std::string icon =
+        setup ? setup->getServerInfoIcon(server.multipleMods == "1" ? "multiMod" : server.gameId) : std::string();
+    const std::string* pictures[] = {
+        &icon,
+        server.password == "1" ? &kPasswordPicture : &kEmptyPicture,
+        &serverTypePicture(server.dedicated, server.status),
+        server.contentCheck == "1" ? &kPurePicture : &kEmptyPicture,
     };
     float r = 1, g = 1, b = 1, a = 1;
     getServerColor(server, r, g, b, a);
     for (const PictureCell& cell : kPictureCells) {
-        const int handle = picture(pictures[cell.column]);
+        const int handle = picture(*pictures[cell.column]);
         if (replace)
             list.replaceCellData(cell.column, row, handle, 16, 16, cell.xOffset, cell.yOffset);
         else

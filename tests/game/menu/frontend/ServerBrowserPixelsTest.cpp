@@ -7,6 +7,7 @@
 #include "game/menu/widgets/GwListBoxData.h"
 #include "game/menu/widgets/GwNewListBoxNode.h"
 #include "game/menu/widgets/MenuVariables.h"
+#include "menu/Function.h"
 #include "tests/fakes/FakeApplication.h"
 #include "tests/fakes/FakeMatchmaking.h"
 #include "tests/fakes/FakeServerBrowsers.h"
@@ -74,6 +75,27 @@ protected:
         return std::nullopt;
     }
 
+    // Servers "S00".. at 10.0.0.<n> through the fake service's server-found callback.
+    void arrive(int count) {
+        FakeMatchmakingFactory& factory = parts->factory;
+        for (int n = 0; n < count; ++n) {
+            const std::string number = (n < 10 ? "0" : "") + std::to_string(n);
+            FakeServerData& data = factory.join->hold(FakeServerData("matchnet", "10.0.0." + std::to_string(n), 23000));
+            data.server({{"hostname", ("S" + number).c_str()}, {"hostport", "14567"}, {"numplayers", "3"},
+                {"maxplayers", "16"}, {"ping", std::to_string(20 + n).c_str()}, {"gameId", "TARVOS"}});
+            factory.join->deliver(data, 100 * (n + 1) / count, true);
+        }
+    }
+    bool call(const char* name) {
+        auto* function = static_cast<quor::vyne::Function*>(pixels->system().findNamedObject(name));
+        return function && function->call(pixels->system());
+    }
+    // The list's first visible row once the node has run the requests of a frame.
+    int firstVisibleAfterAFrame() {
+        pixels->frame(0.03f);
+        return list->scrollIndex();
+    }
+
     std::optional<MenuPixels> pixels;
     bool loaded = false;
     quor::vyne::GwListBoxData* list = nullptr;
@@ -85,16 +107,9 @@ TEST_F(DemoServerBrowser, ServersArriveAsRowsAndAClickFillsThePanel) {
         GTEST_SKIP() << "no headless renderer";
     ASSERT_TRUE(loaded) << pixels->system().printed();
     quor::gw::GwMultiplayerLobby& lobby = parts->lobby;
-    FakeMatchmakingFactory& factory = parts->factory;
     quor::gw::menu::ServerInfo& info = parts->info;
     lobby.join();
-    for (int n = 0; n < 40; ++n) {
-        const std::string number = (n < 10 ? "0" : "") + std::to_string(n);
-        FakeServerData& data = factory.join->hold(FakeServerData("matchnet", "10.0.0." + std::to_string(n), 23000));
-        data.server({{"hostname", ("S" + number).c_str()}, {"hostport", "14567"}, {"numplayers", "3"},
-            {"maxplayers", "16"}, {"ping", std::to_string(20 + n).c_str()}, {"gameId", "TARVOS"}});
-        factory.join->deliver(data, 100 * (n + 1) / 40, true);
-    }
+    arrive(40);
     ASSERT_EQ(list->getNumberOfRows(), 40);
     pixels->frame(0.03f);
     // The name column starts 69 units into the list, the players column 223, after the list's margin of 10.
@@ -156,6 +171,32 @@ TEST_F(DemoServerBrowser, ServersArriveAsRowsAndAClickFillsThePanel) {
     EXPECT_TRUE(nearPixel(shown, pixels->expected(x, y))) << testing::PrintToString(shown);
     const Pixel other = pixels->pixel(x, pixels->row((top + bottom) / 2 + 3 * Layout::kRowHeight));
     EXPECT_FALSE(nearPixel(shown, other, 10)) << "the highlight differs from an unselected row";
+}
+
+// Showing the panel keeps the selected row the fifth visible one, counted from where the list stands; hiding it
+// moves a list whose end is in view to (rows - first visible row).
+TEST_F(DemoServerBrowser, ThePanelScrollsTheSelectionFromTheFirstVisibleRowAndHidingItMovesAListAtItsEnd) {
+    if (!pixels->started())
+        GTEST_SKIP() << "no headless renderer";
+    ASSERT_TRUE(loaded) << pixels->system().printed();
+    parts->lobby.join();
+    arrive(60);
+    const int visible = (pixels->frame(0.03f), list->getVisibleCount());
+    ASSERT_GE(visible, 10);
+    ASSERT_LT(2 * visible, 60) << "a list end that fits leaves a first row below its last position";
+    list->setScrollIndex(3);
+    ASSERT_EQ(firstVisibleAfterAFrame(), 3);
+    for (const auto& [selected, first] : {std::pair{7, 3}, {12, 8}, {10, 8}}) {
+        list->setFocusIndexQuick(selected);
+        ASSERT_TRUE(call("ServerInfo/ShowServerInfo"));
+        EXPECT_EQ(firstVisibleAfterAFrame(), first) << "row " << selected;
+    }
+    ASSERT_TRUE(call("ServerInfo/HideServerInfo"));
+    EXPECT_EQ(firstVisibleAfterAFrame(), 8) << "the end is not in view";
+    list->setScrollIndex(60 - visible);
+    ASSERT_EQ(firstVisibleAfterAFrame(), 60 - visible);
+    ASSERT_TRUE(call("ServerInfo/HideServerInfo"));
+    EXPECT_EQ(firstVisibleAfterAFrame(), visible);
 }
 
 }  // namespace

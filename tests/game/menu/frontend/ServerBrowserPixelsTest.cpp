@@ -65,6 +65,13 @@ protected:
         }
         return texts;
     }
+    // The middle of the glyphs whose tops lie at that y.
+    float glyphMiddle(float top) {
+        for (const PaintedQuad& quad : pixels->system().painted)
+            if (!quad.picture && std::round(quad.data.vertices[0].y + kMiddleY) == top)
+                return (quad.data.vertices[0].y + quad.data.vertices[2].y) / 2 + kMiddleY;
+        return top;
+    }
     // The quad painted in the list's highlight colour.
     std::optional<PaintedQuad> highlight() {
         for (const PaintedQuad& quad : pixels->system().painted) {
@@ -128,10 +135,8 @@ TEST_F(DemoServerBrowser, ServersArriveAsRowsAndAClickFillsThePanel) {
     // A click on the sixth row's name selects it.
     auto row = names.begin();
     std::advance(row, 5);
-    const float rowTop = row->first;
     quor::vyne::test::MenuDriver driver(pixels->system());
-    // A row's box reaches from 11 above its glyphs' top to 2 below it.
-    driver.click(nameLeft + 10 - kMiddleX, rowTop - 4 - kMiddleY);
+    driver.click(nameLeft + 10 - kMiddleX, glyphMiddle(row->first) - kMiddleY);
     driver.update(0.03f);
     EXPECT_EQ(info.getServerIpPort(), "10.0.0.5:14567");
     EXPECT_EQ(info.getServerInfoName(), "> S05");
@@ -139,24 +144,17 @@ TEST_F(DemoServerBrowser, ServersArriveAsRowsAndAClickFillsThePanel) {
     EXPECT_EQ(std::count(asked.begin(), asked.end(), "join.auxUpdate matchnet 10.0.0.5 23000 5"), 1)
         << "one query, on the record's query port: " << testing::PrintToString(asked);
     pixels->frame(0.03f);
-    // The panel's three boxes show the page's texts; the headless system paints a label's first glyph only (its
-    // style stops at the first glyph the engine's font refuses), so the rest is read from the shown data.
+    // The panel's three boxes show the page's texts (the ping's followed by the lexicon's unit).
     struct Box {
         float y;
-        const char* data;
         std::string text;
     };
-    for (const Box& box : {Box{Layout::kAddressY, "ServerInfo/ServerIpPort", "10.0.0.5:14567"},
-             Box{Layout::kNameY, "ServerInfo/ServerInfoName", "> S05"},
-             Box{Layout::kPingY, "ServerInfo/ServerPing", "25 "}}) {
+    for (const Box& box : {Box{Layout::kAddressY, "10.0.0.5:14567"}, Box{Layout::kNameY, "> S05"},
+             Box{Layout::kPingY, "25 "}}) {
         std::string glyphs;
         for (const auto& [rowTop, text] : glyphRows(Layout::kPanelX, 800, box.y - 10, box.y + 20))
             glyphs += text;
-        EXPECT_EQ(glyphs.substr(0, 1), box.text.substr(0, 1)) << box.data;
-        auto* shown = pixels->system().findNamedObject(box.data);
-        ASSERT_NE(shown, nullptr);
-        EXPECT_EQ(quor::gw::menu::get(pixels->system(), static_cast<quor::vyne::Data*>(shown)).substr(0, box.text.size()),
-            box.text);
+        EXPECT_EQ(glyphs.substr(0, box.text.size()), box.text) << "at " << box.y;
     }
 
     const std::optional<PaintedQuad> selected = highlight();

@@ -283,7 +283,7 @@ public:
         host = made.get();
         return made;
     }
-    const quor::matchmaking::KeyMap* getKeyMap() override { return &keyMap; }
+    const quor::matchmaking::KeyMap* getKeyMap() override { return otherKeyMap ? otherKeyMap : &keyMap; }
 
     CallLog& log;
     // Services the made objects fail to add.
@@ -291,6 +291,8 @@ public:
     FakeJoinMatchmaking* join = nullptr;
     FakeHostMatchmaking* host = nullptr;
     FakeKeyMap keyMap;
+    // Another key map to hand out (the service's own table) in place of the fake one.
+    const quor::matchmaking::KeyMap* otherKeyMap = nullptr;
 };
 
 }  // namespace tarvos::test

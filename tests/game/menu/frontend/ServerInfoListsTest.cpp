@@ -1,4 +1,5 @@
 // The selected server's players and rules lists as the lobby fills them from the server's details.
+#include "game/matchmaking/client/KeyMapTable.h"
 #include "tests/game/menu/frontend/LobbyFixture.h"
 
 namespace tarvos::test {
@@ -25,6 +26,14 @@ protected:
             ++index;
         }
         join().deliver(data, 100, false);
+    }
+    // The rules list's label and value columns, row by row.
+    void expectRules(const std::vector<std::pair<std::string, std::string>>& rows, const std::string& note = {}) {
+        ASSERT_EQ(rulesList().getNumberOfRows(), static_cast<int>(rows.size())) << note;
+        for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
+            EXPECT_EQ(cell(rulesList(), 0, r), rows[r].first) << note << " row " << r;
+            EXPECT_EQ(cell(rulesList(), 2, r), rows[r].second) << note << " row " << r;
+        }
     }
     quor::vyne::GwListBoxData& playerList() { return *info.playersList(true); }
     quor::vyne::GwListBoxData& rulesList() { return *info.rulesList(true); }
@@ -59,14 +68,20 @@ TEST_F(ServerInfoLists, RulesAreLabelledByTheKeyMapOneWordARowForTheModLists) {
         data.addData(quor::matchmaking::KeyTypeRules, "cpu", "(NONE)");
         data.addData(quor::matchmaking::KeyTypeRules, "zz_odd", "7");
         join().deliver(data, 100, false);
-        ASSERT_EQ(rulesList().getNumberOfRows(), 4) << unknown;
-        const std::vector<std::pair<std::string, std::string>> rows = {
-            {"Active mods:", "tarvos,"}, {"", "dc"}, {"Time limit:", "unlimited"}, {":", "7"}};
-        for (int r = 0; r < 4; ++r) {
-            EXPECT_EQ(cell(rulesList(), 0, r), rows[r].first) << r;
-            EXPECT_EQ(cell(rulesList(), 2, r), rows[r].second) << r;
-        }
+        expectRules({{"Active mods:", "tarvos,"}, {"", "dc"}, {"Time limit:", "unlimited"}, {":", "7"}}, unknown);
     }
+}
+
+// The same rows over the service's own key map, which answers "invalid_key" for a key it lacks.
+TEST_F(ServerInfoLists, RulesAreLabelledByTheServicesOwnKeyMap) {
+    factory.otherKeyMap = &quor::matchmaking::KeyMapTable::getSingleton();
+    FakeServerData& data = selected();
+    data.addData(quor::matchmaking::KeyTypeRules, "bot_skill", "3");
+    data.addData(quor::matchmaking::KeyTypeRules, "active_mods", "tarvos, dc");
+    data.addData(quor::matchmaking::KeyTypeRules, "kickback", "50%");
+    data.addData(quor::matchmaking::KeyTypeRules, "zz_odd", "7");
+    join().deliver(data, 100, false);
+    expectRules({{"Active mods:", "tarvos,"}, {"", "dc"}, {"AI skill:", "3"}, {"Kickback:", "50%"}, {":", "7"}});
 }
 
 TEST_F(ServerInfoLists, ListsAreFilledOnlyWhileThePanelShows) {

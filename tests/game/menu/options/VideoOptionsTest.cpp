@@ -4,6 +4,8 @@
 // the font ratio by the game's width, no work without rendering, and the profile files read back.
 #include "game/menu/options/VideoOptions.h"
 #include "game/menu/widgets/GwListBoxData.h"
+#include "game/menu/widgets/GwNewListBoxNode.h"
+#include "menu/Button.h"
 #include "menu/engine/DifFont.h"
 #include "menu/engine/DifFontRenderer.h"
 #include "menu/engine/MenuFonts.h"
@@ -14,6 +16,7 @@
 #include "world/api/ILodObject.h"
 
 #include <algorithm>
+#include <map>
 
 namespace tarvos::test {
 namespace {
@@ -110,6 +113,38 @@ TEST_F(VideoOptionsTest, TheModeListHasARowPerRefreshRateOnlyWhenRatesAreToldApa
     EXPECT_EQ(count(log, "shell.setDisplayPreferences 640 480 16 0"), 1);
     EXPECT_EQ(file("Settings/Profiles/Player/Video.con").rfind("rem *** Generated ***\n\ngame.setGameDisplayMode 640 480 16 0\n", 0), 0u);
     EXPECT_EQ(page().getGameDisplayMode(), (quor::gw::menu::DisplayModeValues{640, 480, 16, 0}));
+}
+
+// The list as a menu file shows it: a list box over the published list paints one row of glyphs a mode (the
+// recording system's glyphs are 10 wide and 12 high, the rows start 24 below the box); a click on a row and the
+// save send that mode to the display preferences and the profile.
+TEST_F(VideoOptionsTest, AListBoxShowsTheModesAndTheClickedOneIsSaved) {
+    renderer->videoModes = {{640, 480, 16, 0, 0}, {1024, 768, 32, 60, 0}, {800, 600, 32, 0, 0}};
+    setup.allowAllRefreshRates = false;
+    page().loadVideoOptions();
+    quor::vyne::test::CodeMenu menu;
+    constexpr float kAtX = 100, kAtY = 100;
+    auto* node = menu.place(new quor::vyne::GwNewListBoxNode(), kAtX, kAtY, 300, 200);
+    node->setData(menu.named("Options/Video/DisplayModeList", new quor::vyne::GwListBoxData()));
+    ASSERT_TRUE(menu.loadInto(system));
+    driver.update(0.1f);
+    std::map<float, std::string> shown;
+    for (const quor::vyne::test::PaintedQuad& quad : quor::vyne::test::paintFrame(system))
+        if (!quad.picture)
+            shown[quad.data.vertices[0].y] += static_cast<char>(quad.handle);
+    std::vector<std::string> texts;
+    for (const auto& [y, text] : shown)
+        texts.push_back(text);
+    EXPECT_EQ(texts, (std::vector<std::string>{"640x480x16", "1024x768x32", "800x600x32"}));
+
+    const float x = quor::vyne::test::CodeMenu::kLeft + kAtX + 50;
+    const float secondRow = quor::vyne::test::CodeMenu::kTop + kAtY + 24 + 12 - 5;
+    driver.pointTo(x, secondRow);
+    driver.press(quor::vyne::Button::SELECT);
+    driver.release(quor::vyne::Button::SELECT);
+    EXPECT_TRUE(call("Options/Video/SaveVideoOptions"));
+    EXPECT_EQ(count(log, "shell.setDisplayPreferences 1024 768 32 0"), 1);
+    EXPECT_EQ(file("Settings/Profiles/Player/Video.con").rfind("rem *** Generated ***\n\ngame.setGameDisplayMode 1024 768 32 0\n", 0), 0u);
 }
 
 TEST_F(VideoOptionsTest, APresetLevelTurnsCustomWhenAValueChangesAndChoosingItAgainRestoresIt) {

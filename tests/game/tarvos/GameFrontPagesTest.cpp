@@ -89,10 +89,9 @@ TEST_F(GameFrontPages, ARelaunchIntoAPageComesUpOnItAndAPlainStartOnTheMainMenu)
         Color32 backdrop;
         std::vector<std::string> lines;
     };
-    // Until there are profiles the campaign's statistics have no profile to come from.
+    // The campaign's statistics come from the current profile ("Custom"), which has none yet: nothing to report.
     const Case cases[] = {{"+restart 1 +goToInterface 0", kSkirmishPage, {}},
-        {"+restart 1 +goToInterface 1", kCampaignPage,
-            {"Tarvos: Player statistics not loaded: bad profile or level name '', 'demo'"}},
+        {"+restart 1 +goToInterface 1", kCampaignPage, {}},
         {"+restart 1 +goToInterface 8", kCustomGamePage, {}}, {"+goToInterface 8", kMainMenu, {}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.launchText);

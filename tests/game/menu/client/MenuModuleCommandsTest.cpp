@@ -11,15 +11,15 @@
 #include <vector>
 
 namespace tarvos::test {
-namespace {
+namespace menu_module_rows {
 
-struct Row {
+struct ExpectedRow {
     std::string line;
     // The row comes with the internet page's branch; until then the list has no such row.
     bool comesLater = false;
 };
 
-Row method(const std::string& name, const std::vector<std::string>& args, bool comesLater = false) {
+ExpectedRow methodRow(const std::string& name, const std::vector<std::string>& args, bool comesLater = false) {
     std::string types;
     for (const std::string& arg : args)
         types += (types.empty() ? "" : " ") + arg;
@@ -28,13 +28,13 @@ Row method(const std::string& name, const std::vector<std::string>& args, bool c
         comesLater};
 }
 
-Row property(const std::string& name) {
+ExpectedRow propertyRow(const std::string& name) {
     return {"game." + name + " property access 2 args 0-1 (float) -> float dynamic"};
 }
 
-std::vector<Row> expectedRows() {
+std::vector<ExpectedRow> expectedRows() {
     const std::string b = "bool", i = "int", f = "float", s = "std::string";
-    std::vector<Row> rows{property("crossHairRadius"), property("crossHairSize"), method("setLocalized", {b})};
+    std::vector<ExpectedRow> rows{propertyRow("crossHairRadius"), propertyRow("crossHairSize"), methodRow("setLocalized", {b})};
     for (const char* name : {"setAlliedCampaign", "setAlliedHints", "setAlliedObjectives", "setAlliedSkirmish",
              "setAxisCampaign", "setAxisHints", "setAxisObjectives", "setAxisSkirmish",
              "setAlliedDebriefingMajorVictory", "setAlliedDebriefingMinorVictory", "setAlliedDebriefingMajorDefeat",
@@ -43,50 +43,50 @@ std::vector<Row> expectedRows() {
              "setMultiplayerBriefingMapType", "setObjectiveBriefing", "setObjectiveAlliedVictory",
              "setObjectiveAlliedDefeat", "setObjectiveAxisVictory", "setObjectiveAxisDefeat", "setLoadPicture",
              "setServerInfoIcon", "setMapId", "setBackgroundMusic"})
-        rows.push_back(method(name, {s}));
-    const std::vector<Row> rest{
-        method("setToolTip", {b}), method("setRadioToolTip", {b}), method("setCrossHairColor", {f, f, f}),
-        method("setStaticMinimap", {b}), method("setMinimapTransparency", {i}),
-        method("setRadioToolTipColor", {f, f, f}), method("setPlayerName", {s}), method("setConnection", {i}),
-        method("setSkirmishPercentageOfBots", {i}), method("setSkirmishPercentageOfCpu", {i}),
-        method("setCampaignPercentageOfBots", {i}), method("setCampaignPercentageOfCpu", {i}),
-        method("setDefaultIp", {s, i}, true),
-        method("setDisableSound", {b}), method("setChannels", {i}), method("setLocalizedDialog", {b}),
-        method("setMasterVolume", {i}), method("setMenuMusicVolume", {i}), method("setMusicOnOff", {i}),
-        method("setSoundDetail", {i}), method("setQuality", {i}), method("setHardware", {b}),
-        method("setShadows", {b}), method("setEnvironmentMapping", {b}), method("setDetailTexture", {i}),
-        method("setGraphicsQuality", {i}), method("setMenuViewdistance", {i}), method("setLightmaps", {b}),
-        method("setEffectsQuality", {i}), method("setPerformance", {i}), method("setRenderWhenSpawnMenu", {b}),
-        method("setGameDisplayMode", {i, i, i, i}),
-        method("setCommonMouseSensitivity", {f}), method("setInfMouseSensitivity", {f}),
-        method("setInfMouseInvert", {b}), method("setLandSeaMouseSensitivity", {f}),
-        method("setLandSeaMouseInvert", {b}), method("setLandSeaKeyboardSensitivity", {f}),
-        method("setAirMouseSensitivity", {f}), method("setAirKeyboardSensitivity", {f}),
-        method("setAirMouseInvert", {b}),
-        method("setProfile", {s}),
-        method("setSkirmishAiSkill", {i}), method("setSkirmishBotRatio", {i}), method("setSkirmishNrOfLives", {i}),
-        method("setSavedSkirmishMap", {s}), method("setSkirmishTeam", {i}), method("setSkirmishDifficulty", {i}),
-        method("setCampaignAiSkill", {i}), method("setCampaignBotRatio", {i}), method("setCampaignNrOfLives", {i}),
-        method("setCampaignDifficulty", {i}),
-        method("setServerFilter", {s}), method("setPlayersFilter", {s}), method("setPingFilter", {s}),
-        method("setGameTypeFilter", {s}), method("setMapFilter", {s}), method("setNonPasswordOnlyFilter", {b}),
-        method("setDedicatedOnlyFilter", {b}), method("setCustomGameFilter", {s}),
-        method("setNonEmptyOnlyFilter", {b}), method("setFavoritesOnlyFilter", {b}),
-        method("setPureOnlyFilter", {b}), method("setOfficialStatsOnlyFilter", {b}),
-        property("fontRatio"),
+        rows.push_back(methodRow(name, {s}));
+    const std::vector<ExpectedRow> rest{
+        methodRow("setToolTip", {b}), methodRow("setRadioToolTip", {b}), methodRow("setCrossHairColor", {f, f, f}),
+        methodRow("setStaticMinimap", {b}), methodRow("setMinimapTransparency", {i}),
+        methodRow("setRadioToolTipColor", {f, f, f}), methodRow("setPlayerName", {s}), methodRow("setConnection", {i}),
+        methodRow("setSkirmishPercentageOfBots", {i}), methodRow("setSkirmishPercentageOfCpu", {i}),
+        methodRow("setCampaignPercentageOfBots", {i}), methodRow("setCampaignPercentageOfCpu", {i}),
+        methodRow("setDefaultIp", {s, i}, true),
+        methodRow("setDisableSound", {b}), methodRow("setChannels", {i}), methodRow("setLocalizedDialog", {b}),
+        methodRow("setMasterVolume", {i}), methodRow("setMenuMusicVolume", {i}), methodRow("setMusicOnOff", {i}),
+        methodRow("setSoundDetail", {i}), methodRow("setQuality", {i}), methodRow("setHardware", {b}),
+        methodRow("setShadows", {b}), methodRow("setEnvironmentMapping", {b}), methodRow("setDetailTexture", {i}),
+        methodRow("setGraphicsQuality", {i}), methodRow("setMenuViewdistance", {i}), methodRow("setLightmaps", {b}),
+        methodRow("setEffectsQuality", {i}), methodRow("setPerformance", {i}), methodRow("setRenderWhenSpawnMenu", {b}),
+        methodRow("setGameDisplayMode", {i, i, i, i}),
+        methodRow("setCommonMouseSensitivity", {f}), methodRow("setInfMouseSensitivity", {f}),
+        methodRow("setInfMouseInvert", {b}), methodRow("setLandSeaMouseSensitivity", {f}),
+        methodRow("setLandSeaMouseInvert", {b}), methodRow("setLandSeaKeyboardSensitivity", {f}),
+        methodRow("setAirMouseSensitivity", {f}), methodRow("setAirKeyboardSensitivity", {f}),
+        methodRow("setAirMouseInvert", {b}),
+        methodRow("setProfile", {s}),
+        methodRow("setSkirmishAiSkill", {i}), methodRow("setSkirmishBotRatio", {i}), methodRow("setSkirmishNrOfLives", {i}),
+        methodRow("setSavedSkirmishMap", {s}), methodRow("setSkirmishTeam", {i}), methodRow("setSkirmishDifficulty", {i}),
+        methodRow("setCampaignAiSkill", {i}), methodRow("setCampaignBotRatio", {i}), methodRow("setCampaignNrOfLives", {i}),
+        methodRow("setCampaignDifficulty", {i}),
+        methodRow("setServerFilter", {s}), methodRow("setPlayersFilter", {s}), methodRow("setPingFilter", {s}),
+        methodRow("setGameTypeFilter", {s}), methodRow("setMapFilter", {s}), methodRow("setNonPasswordOnlyFilter", {b}),
+        methodRow("setDedicatedOnlyFilter", {b}), methodRow("setCustomGameFilter", {s}),
+        methodRow("setNonEmptyOnlyFilter", {b}), methodRow("setFavoritesOnlyFilter", {b}),
+        methodRow("setPureOnlyFilter", {b}), methodRow("setOfficialStatsOnlyFilter", {b}),
+        propertyRow("fontRatio"),
     };
     rows.insert(rows.end(), rest.begin(), rest.end());
     return rows;
 }
 
 TEST(MenuModuleCommands, TheWholeListInRegistrationOrderWithKindsAccessAndArguments) {
-    const std::vector<Row> rows = expectedRows();
+    const std::vector<ExpectedRow> rows = expectedRows();
     ASSERT_EQ(rows.size(), 95u);
     std::vector<std::string> made;
     for (const quor::tal2::ConsoleObject* object : quor::gw::menu::menuModuleCommands())
         made.push_back(bindingLine(*object));
     std::vector<std::string> expected;
-    for (const Row& row : rows)
+    for (const ExpectedRow& row : rows)
         if (!row.comesLater || std::find(made.begin(), made.end(), row.line) != made.end())
             expected.push_back(row.line);
     EXPECT_EQ(made, expected);
@@ -94,5 +94,5 @@ TEST(MenuModuleCommands, TheWholeListInRegistrationOrderWithKindsAccessAndArgume
     EXPECT_GE(made.size(), 94u);
 }
 
-}  // namespace
+}  // namespace menu_module_rows
 }  // namespace tarvos::test

@@ -14,6 +14,7 @@
 #include <chrono>
 #include <csignal>
 #include <thread>
+#include <vector>
 
 namespace tarvos::test {
 namespace {
@@ -237,12 +238,18 @@ TEST_F(ServerSystem, WithItsOutputInAFileItWritesTheConsoleThereAndTheShippedSet
     const std::string written = readFile(out);
     EXPECT_EQ(written.rfind("Starting tarvos-ded ...\n", 0), 0u);
     EXPECT_EQ(written.find('\x1b'), std::string::npos) << "no terminal screen";
+    // The server has no profiles: the remembered profile's line is the one settings line it does not know.
+    std::vector<std::string> errors;
     for (const std::string& line : linesOf(written)) {
-        EXPECT_NE(line.rfind("Error", 0), 0u) << line;
+        if (line.rfind("Error", 0) == 0)
+            errors.push_back(line);
         EXPECT_EQ(line.find("Server settings"), std::string::npos) << line;
         // The blank lines that clear a console's screen after a level's load clear nothing in a file.
         EXPECT_NE(line.find_first_not_of(' '), std::string::npos) << "a blank line";
     }
+    EXPECT_EQ(errors, (std::vector<std::string>{"Error user:/Tarvos//mods/TARVOS/Settings/Profile.con (2): "
+                                                "game.setProfile \"Custom\"",
+                          "Error user:/Tarvos//mods/TARVOS/Settings/Profile.con: Unknown object or method!"}));
     expectEventLogsWhole();
 }
 

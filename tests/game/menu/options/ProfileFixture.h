@@ -67,15 +67,25 @@ protected:
         quor::tal2::io::fileManager->setBaseSystem(disk);
         engine.console().setUseRelativePaths(true);
         setup.log = &log;
-        quor::gw::menu::MenuPublisher(system).data<quor::vyne::IntRefData>("Options", "ShowConfirmText", &confirmText);
+        publishRoot();
     }
     // The menu manager with its pages, made once the test's folders hold their files.
     void startMenus() {
         manager.emplace();
-        manager->init(&system);
+        manager->init(&menus());
         manager->registerMenuData();
         manager->registerMenuFunctions();
     }
+    // A fresh start of the menus: a new menu system, manager and pages over the same folders.
+    void restartMenus() {
+        manager.reset();
+        freshSystem.reset();
+        freshSystem.emplace();
+        publishRoot();
+        startMenus();
+    }
+    // The system the menus live in.
+    quor::vyne::System& menus() { return freshSystem ? static_cast<quor::vyne::System&>(*freshSystem) : system; }
 
     // The per-user settings tree's root (the game folder's settings path without a documents folder).
     std::filesystem::path settingsRoot() const {
@@ -109,18 +119,25 @@ protected:
         return cells;
     }
     quor::vyne::Data* data(const std::string& path) {
-        return dynamic_cast<quor::vyne::Data*>(system.findNamedObject(path.c_str()));
+        return dynamic_cast<quor::vyne::Data*>(menus().findNamedObject(path.c_str()));
     }
-    std::string text(const std::string& path) { return quor::gw::menu::get(system, data(path)); }
-    float value(const std::string& path) { return data(path) ? data(path)->value(system) : -1.0f; }
+    std::string text(const std::string& path) { return quor::gw::menu::get(menus(), data(path)); }
+    float value(const std::string& path) { return data(path) ? data(path)->value(menus()) : -1.0f; }
     // The name typed into the profile page's box.
     void type(const std::string& name) {
-        quor::gw::menu::set(system, dynamic_cast<quor::vyne::StringData*>(data("Profile/ProfileName")), name);
+        quor::gw::menu::set(menus(), dynamic_cast<quor::vyne::StringData*>(data("Profile/ProfileName")), name);
     }
     bool call(const std::string& path) {
-        auto* function = dynamic_cast<quor::vyne::Function*>(system.findNamedObject(path.c_str()));
-        return function && function->call(system);
+        auto* function = dynamic_cast<quor::vyne::Function*>(menus().findNamedObject(path.c_str()));
+        return function && function->call(menus());
     }
+
+private:
+    void publishRoot() {
+        quor::gw::menu::MenuPublisher(menus()).data<quor::vyne::IntRefData>("Options", "ShowConfirmText", &confirmText);
+    }
+
+protected:
 
     TempDir mGame;
     WorkingFolder mInGame{mGame.path()};
@@ -141,6 +158,7 @@ protected:
     ScopedSlot<quor::gw::IMenuPages*> pagesSlot{quor::gw::menuPages, nullptr};
     ScopedSlot<quor::gw::IClipboard*> clipboardSlot{quor::gw::clipboard, nullptr};
     int confirmText = -1;
+    std::optional<quor::vyne::test::RecordingSystem> freshSystem;
     std::optional<quor::gw::menu::MenuManager> manager;
 };
 

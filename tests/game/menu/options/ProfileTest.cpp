@@ -18,18 +18,7 @@ using Names = std::vector<std::string>;
 class ProfileTest : public ProfileFixture {
 protected:
     explicit ProfileTest(bool withDocuments = true) : ProfileFixture(withDocuments) {
-        put("Settings/Profile.con", "rem ** Custom **\ngame.setProfile \"Custom\"");
-        put("Settings/Profiles/Custom/GeneralOptions.con", "game.setPlayerName \"Ann\"\n");
-        put("Settings/Profiles/Custom/Sound.con", "game.setMasterVolume 61\n");
-        put("Settings/Profiles/Custom/Marker.con", "rem only the copy has it\n");
-        put("Settings/Profiles/Custom/Controls/Infantry.con", "rem infantry\n");
-        put("Settings/Profiles/Custom/Controls/Land.con", "rem land\n");
-        put("Settings/Profiles/Custom/Controls/Deeper/Skipped.con", "rem too deep\n");
-        put("Settings/Profiles/Default/GeneralOptions.con", "game.setPlayerName Dee\n");
-        put("Settings/Profiles/Bob/GeneralOptions.con", "game.setPlayerName Bobby\n");
-        put("Settings/Profiles/Bob/Sound.con", "game.setMasterVolume 37\n");
-        put("Settings/Profiles/Apple.txt", "a plain file\n");
-        put("Settings/Profiles/Zed/GeneralOptions.con", "PlayerName=Zee\n");
+        writeProfiles();
         startMenus();
         manager->initProfile();
         log.clear();

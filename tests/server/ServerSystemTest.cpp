@@ -8,6 +8,7 @@
 // minute keeping each run's logs, and its remote console's places under sessions that close early and a guesser;
 // and without its data folder.
 #include "tests/server/DemoServerRun.h"
+#include "tests/support/ServerProfileLines.h"
 
 #include <sys/stat.h>
 
@@ -238,7 +239,6 @@ TEST_F(ServerSystem, WithItsOutputInAFileItWritesTheConsoleThereAndTheShippedSet
     const std::string written = readFile(out);
     EXPECT_EQ(written.rfind("Starting tarvos-ded ...\n", 0), 0u);
     EXPECT_EQ(written.find('\x1b'), std::string::npos) << "no terminal screen";
-    // The server has no profiles: the remembered profile's line is the one settings line it does not know.
     std::vector<std::string> errors;
     for (const std::string& line : linesOf(written)) {
         if (line.rfind("Error", 0) == 0)
@@ -247,9 +247,7 @@ TEST_F(ServerSystem, WithItsOutputInAFileItWritesTheConsoleThereAndTheShippedSet
         // The blank lines that clear a console's screen after a level's load clear nothing in a file.
         EXPECT_NE(line.find_first_not_of(' '), std::string::npos) << "a blank line";
     }
-    EXPECT_EQ(errors, (std::vector<std::string>{"Error user:/Tarvos//mods/TARVOS/Settings/Profile.con (2): "
-                                                "game.setProfile \"Custom\"",
-                          "Error user:/Tarvos//mods/TARVOS/Settings/Profile.con: Unknown object or method!"}));
+    EXPECT_EQ(errors, serverProfileErrors());
     expectEventLogsWhole();
 }
 

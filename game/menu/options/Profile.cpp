@@ -26,8 +26,6 @@ namespace quor::gw::menu {
 
 namespace profile_page {
 
-MenuManager* manager() { return dynamic_cast<MenuManager*>(tal2::menu::menuManager); }
-
 std::string customLabel() { return tal2::locale.getAnsiLocale("Custom"); }
 std::string defaultLabel() { return tal2::locale.getAnsiLocale("Default"); }
 
@@ -56,28 +54,6 @@ std::string printable(std::string name) {
 }  // namespace profile_page
 
 using namespace profile_page;
-
-GeneralOptions* Profile::general() {
-    MenuManager* menus = manager();
-    return menus ? dynamic_cast<GeneralOptions*>(menus->getGeneralOptions()) : nullptr;
-}
-
-SoundOptions* Profile::sound() {
-    MenuManager* menus = manager();
-    return menus ? dynamic_cast<SoundOptions*>(menus->getSoundOptions()) : nullptr;
-}
-
-VideoOptions* Profile::video() {
-    MenuManager* menus = manager();
-    return menus ? dynamic_cast<VideoOptions*>(menus->getVideoOptionsPage()) : nullptr;
-}
-
-Controls* Profile::controls() {
-    MenuManager* menus = manager();
-    return menus ? dynamic_cast<Controls*>(menus->getControls()) : nullptr;
-}
-
-bool Profile::moviePlaying() { return setup && setup->hasMoviesToPlay(); }
 
 bool Profile::registerMenuData() {
     if (!mSystem)
@@ -272,40 +248,6 @@ bool Profile::newProfile() {
     if (GeneralOptions* options = general())
         options->clearPlayerName();
     return true;
-}
-
-void Profile::rememberAppliedValues() {
-    if (SoundOptions* page = sound()) {
-        if (mAppliedQuality == -1)
-            mAppliedQuality = page->getAppliedQuality();
-        if (mAppliedSoundDetail == -1)
-            mAppliedSoundDetail = page->getAppliedSoundDetail();
-    }
-    if (VideoOptions* page = video()) {
-        if (mAppliedLightmaps == -1)
-            mAppliedLightmaps = page->getAppliedLightmaps() ? 1 : 0;
-        if (mAppliedDetailTexture == -1)
-            mAppliedDetailTexture = page->getAppliedDetailTexture();
-    }
-}
-
-void Profile::restoreAppliedValues() {
-    if (SoundOptions* page = sound()) {
-        if (mAppliedQuality != -1)
-            page->setAppliedQuality(mAppliedQuality);
-        if (mAppliedSoundDetail != -1)
-            page->setAppliedSoundDetail(mAppliedSoundDetail);
-    }
-    if (VideoOptions* page = video()) {
-        if (mAppliedLightmaps != -1)
-            page->setAppliedLightmaps(mAppliedLightmaps != 0);
-        if (mAppliedDetailTexture != -1)
-            page->setAppliedDetailTexture(mAppliedDetailTexture);
-    }
-}
-
-void Profile::forgetAppliedValues() {
-    mAppliedSoundDetail = mAppliedQuality = mAppliedLightmaps = mAppliedDetailTexture = -1;
 }
 
 bool Profile::useProfile() {

@@ -18,6 +18,7 @@ namespace quor::gw::menu {
 
 class Controls;
 class GeneralOptions;
+class MenuManager;
 class SoundOptions;
 class VideoOptions;
 
@@ -64,7 +65,8 @@ public:
     vyne::GwListBoxData* getProfileList() const { return mProfileList; }
 
 private:
-    // The other pages, through the menu manager; null while one is absent.
+    // The menu manager and the other pages through it; null while one is absent.
+    static MenuManager* manager();
     static GeneralOptions* general();
     static SoundOptions* sound();
     static VideoOptions* video();

@@ -73,6 +73,8 @@ public:
     // The general options: the profile's player name, the share of bots and of processor time the bots
     // get (percentages), and the side chosen on the single-player page.
     virtual std::string getPlayerName() { return std::string(); }
+    // The settings scripts' "game.setProfile": the profile page makes the profile current.
+    virtual void setProfile(const std::string&) {}
     virtual int getPercentageOfBots() { return 100; }
     virtual int getPercentageOfCpu() { return 100; }
     virtual int getSinglePlayerSide() { return 0; }

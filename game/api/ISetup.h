@@ -70,6 +70,9 @@ public:
     // file to read it from.
     virtual std::string getValidSaveSettingsDir(const std::string& path) = 0;
     virtual std::string getValidLoadSettingsDir(const std::string& path) = 0;
+    // The per-user settings tree's root with a trailing "/", where the profiles are listed, copied and deleted
+    // (the game folder's settings path without a documents folder).
+    virtual std::string getRestrcitedUserPrefix() { return std::string(); }
     // The program's whole command line.
     virtual std::string getCommandLine() = 0;
     // The texture mip filter the video settings chose (a Direct3D 8 texture filter).

@@ -12,6 +12,8 @@ public:
     // The path to read, or to write, a settings file such as "Settings/maplist.con".
     virtual std::string getValidLoadSettingsDir(const std::string& name) = 0;
     virtual std::string getValidSaveSettingsDir(const std::string& name) = 0;
+    // The per-user settings tree's root ("" for a content without one).
+    virtual std::string getRestrcitedUserPrefix() { return std::string(); }
     // The language setting ("English", "French", ...) and its locale id (core/Locale.h's LocaleId).
     virtual std::string getLanguage() = 0;
     virtual int getLanguageId() = 0;

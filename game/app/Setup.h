@@ -84,6 +84,7 @@ public:
     void writeToContentCrc32File(unsigned int checksum) override;
     std::string getValidSaveSettingsDir(const std::string& path) override;
     std::string getValidLoadSettingsDir(const std::string& path) override;
+    std::string getRestrcitedUserPrefix() override;
     std::string getCommandLine() override;
     unsigned int getMipFilter() override;
     const ServerSettings& getServerSettings() override;

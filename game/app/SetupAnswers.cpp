@@ -52,6 +52,8 @@ std::string Setup::getValidSaveSettingsDir(const std::string& path) { return mPa
 
 std::string Setup::getValidLoadSettingsDir(const std::string& path) { return mParts.loadSettingsPath(path); }
 
+std::string Setup::getRestrcitedUserPrefix() { return mParts.restrictedUserPrefix(); }
+
 std::string Setup::getCommandLine() { return mCommandLine.getText(); }
 
 unsigned int Setup::getMipFilter() { return mParts.getMipFilter(); }

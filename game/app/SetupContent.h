@@ -40,6 +40,7 @@ public:
     std::string getValidSaveSettingsDir(const std::string& name) override {
         return mFolders.getValidSaveSettingsDir(name);
     }
+    std::string getRestrcitedUserPrefix() override { return mFolders.getRestrcitedUserPrefix(); }
     std::string getLanguage() override { return mLanguage.getLanguageStr(); }
     int getLanguageId() override { return mLanguage.getLanguageId(); }
     bool initCustomGames() override { return mMods.initCustomGames(); }

@@ -53,6 +53,10 @@ std::string SetupPartsInUse::saveSettingsPath(const std::string& name) const {
     return mParts.content->getValidSaveSettingsDir(name);
 }
 
+std::string SetupPartsInUse::restrictedUserPrefix() const {
+    return mParts.content ? mParts.content->getRestrcitedUserPrefix() : std::string();
+}
+
 void SetupPartsInUse::loadArchives(const std::string& mapId) const {
     if (mParts.content)
         mParts.content->loadArchives(mapId);

@@ -37,6 +37,7 @@ public:
     // The settings files' paths to read and to write (Settings/maplist.con ...).
     std::string loadSettingsPath(const std::string& name) const;
     std::string saveSettingsPath(const std::string& name) const;
+    std::string restrictedUserPrefix() const;
     void loadArchives(const std::string& mapId) const;
     std::string getMapId() const;
     std::string getLanguage() const;

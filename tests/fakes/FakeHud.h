@@ -336,6 +336,8 @@ public:
     // "menu.radio <team> <text>"; a position's square is "C4" unless the test says otherwise.
     bool playMenuOk() override { return log.push_back("menu.playMenuOk"), true; }
     bool playMenuHighLight() override { return log.push_back("menu.playMenuHighLight"), true; }
+    bool playMenuInvalid() override { return log.push_back("menu.playMenuInvalid"), true; }
+    bool playMenuCancel() override { return log.push_back("menu.playMenuCancel"), true; }
     bool playHudToggleItem() override { return log.push_back("menu.playHudToggleItem"), true; }
     bool playHudMouseOver() override { return log.push_back("menu.playHudMouseOver"), true; }
     bool playHudSelectKit() override { return log.push_back("menu.playHudSelectKit"), true; }

@@ -6,6 +6,7 @@
 // values the root menu reads; the lobby; and the map as a menu node.
 #include "game/api/IClipboard.h"
 #include "game/api/IOptionsPages.h"
+#include "game/api/IOptionsSettings.h"
 #include "game/menu/frontend/FrontEndPages.h"
 #include "game/menu/frontend/MenuClipboard.h"
 #include "game/menu/frontend/MenuManager.h"
@@ -277,6 +278,35 @@ public:
     bool isInBuddyList(int) override { return false; }
     void setPicture(const std::string& name) override { log.push_back("map.picture " + name); }
     CallLog& log;
+};
+
+// What the general options' commands hand the page: "general.<setter> <arguments>".
+class FakeGeneralSettings : public quor::gw::IGeneralSettings {
+public:
+    explicit FakeGeneralSettings(CallLog& log) : mLog(log) {}
+    void setToolTip(bool on) override { note("setToolTip", on); }
+    void setRadioToolTip(bool on) override { note("setRadioToolTip", on); }
+    void setCrossHairColor(int red, int green, int blue) override { note("setCrossHairColor", red, green, blue); }
+    void setStaticMinimap(bool on) override { note("setStaticMinimap", on); }
+    void setMinimapTransparency(int percent) override { note("setMinimapTransparency", percent); }
+    void setRadioToolTipColor(float red, float green, float blue) override {
+        note("setRadioToolTipColor", red, green, blue);
+    }
+    void setPlayerName(const std::string& name) override { mLog.push_back("general.setPlayerName " + name); }
+    void setConnection(int connection) override { note("setConnection", connection); }
+    void setSkirmishPercentageOfBots(int percent) override { note("setSkirmishPercentageOfBots", percent); }
+    void setSkirmishPercentageOfCpu(int percent) override { note("setSkirmishPercentageOfCpu", percent); }
+    void setCampaignPercentageOfBots(int percent) override { note("setCampaignPercentageOfBots", percent); }
+    void setCampaignPercentageOfCpu(int percent) override { note("setCampaignPercentageOfCpu", percent); }
+
+private:
+    template <class... A>
+    void note(const char* name, A... values) {
+        std::string line = std::string("general.") + name;
+        ((line += " " + std::to_string(values)), ...);
+        mLog.push_back(line);
+    }
+    CallLog& mLog;
 };
 
 }  // namespace tarvos::test

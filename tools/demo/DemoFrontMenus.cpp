@@ -20,6 +20,7 @@
 #include "tools/demo/DemoHudBuilder.h"
 #include "tools/demo/DemoMenu.h"
 #include "tools/demo/DemoMenuNodes.h"
+#include "tools/demo/DemoOptionsMenus.h"
 #include "tools/demo/DemoParts.h"
 #include "tools/demo/DemoServerBrowser.h"
 #include "tools/demo/DemoMenuSystem.h"
@@ -38,9 +39,10 @@ using namespace vyne;
 // The main menu's backdrop and the loading screen's, as the screen's centre shows them.
 constexpr float kMainBack[] = {0.1f, 0.15f, 0.35f};
 constexpr float kLoadBack[] = {0.15f, 0.3f, 0.1f};
-// The front-end pages a button each: skirmish, campaign, create game, internet, LAN, custom game.
-constexpr float kFirstRow = 100, kRowStep = 70;
-constexpr const char* kPageTitles[] = {"SKIRMISH", "CAMPAIGN", "HOST GAME", "INTERNET", "LAN", "CUSTOM GAME"};
+// The front-end pages a button each: skirmish, campaign, create game, internet, LAN, custom game, options.
+constexpr float kFirstRow = 100, kRowStep = 60;
+constexpr const char* kPageTitles[] = {"SKIRMISH", "CAMPAIGN", "HOST GAME", "INTERNET", "LAN", "CUSTOM GAME", "OPTIONS"};
+constexpr int kPageButtons = 7;
 
 // The node in the rectangle, in front of the node that follows it.
 TransformNode* place(Node* content, float x, float y, float width, float height, Node* next = nullptr) {
@@ -98,7 +100,7 @@ Node* opening(Data* initEffect, Node* next) {
 // The main menu's pages, in the order of their buttons: each list page's press, the internet button's (the filter
 // panel), and what a relaunch into a list page opens.
 struct FrontPages {
-    Press skirmish, campaign, internet, customGame;
+    Press skirmish, campaign, internet, customGame, options;
     std::vector<std::pair<const DemoListPage*, NameNode*>> listPages;
     PathNode* path;
 };
@@ -116,13 +118,19 @@ NameNode* mainMenu(System& system, Function* ok, Function* exit, Data* version, 
         opens->setNextNode(0, relaunched);
         relaunched = opens;
     }
-    Node* labels = place(text("EXIT"), 120, kFirstRow + 6 * kRowStep + 15, 200, 30, relaunched);
-    for (int i = 5; i >= 0; --i)
+    // While the game asks for a profile the main menu names the current one.
+    Node* profile = demoMainMenuProfile(system);
+    if (!profile)
+        return nullptr;
+    profile->setNextNode(0, relaunched);
+    Node* labels = place(text("EXIT"), 120, kFirstRow + kPageButtons * kRowStep + 15, 200, 30, profile);
+    for (int i = kPageButtons - 1; i >= 0; --i)
         labels = place(text(kPageTitles[i]), 120, kFirstRow + kRowStep * float(i) + 15, 200, 30, labels);
     Node* buttons =
         rows({{button(system, pages.skirmish), true}, {button(system, pages.campaign), true},
                  {button(system, {ok}), true}, {button(system, pages.internet), true}, {button(system, {ok}), true},
-                 {button(system, pages.customGame), true}, {button(system, {exit}), true}},
+                 {button(system, pages.customGame), true}, {button(system, pages.options), true},
+                 {button(system, {exit}), true}},
             360, kFirstRow, kRowStep);
     Node* title = place(text("TARVOS"), 120, 30, 300, 30, place(versionText, 120, 60, 400, 30, labels));
     return named(system, "TarvosMenu", opening(initEffect, backdrop(kMainBack, place(buttons, 0, 0, 800, 600, title))));
@@ -166,11 +174,12 @@ bool buildDemoFrontMenus(System& system) {
     path->setName("Path");
     auto* filter = new NameNode(kDemoFilterMenu);
     auto* servers = new NameNode(kDemoServerMenu);
+    auto* options = new NameNode(kDemoOptionsMenu);
     if (!system.registerObject(path, nullptr) || !system.registerObject(filter, nullptr) ||
-        !system.registerObject(servers, nullptr))
+        !system.registerObject(servers, nullptr) || !system.registerObject(options, nullptr))
         return false;
     HudBuilder hud(system);
-    FrontPages pages{{ok}, {ok}, {ok, nullptr, filter, path}, {ok}, {}, path};
+    FrontPages pages{{ok}, {ok}, {ok, nullptr, filter, path}, {ok}, {ok, nullptr, options, path}, {}, path};
     Press* presses[] = {&pages.skirmish, &pages.campaign, &pages.customGame};
     const DemoListPage* made[] = {&kDemoSkirmishPage, &kDemoCampaignPage, &kDemoCustomGamePage};
     for (int i = 0; i < 3; ++i) {
@@ -182,7 +191,7 @@ bool buildDemoFrontMenus(System& system) {
     }
     NameNode* menu = mainMenu(system, ok, exit, version, initEffect, pages);
     if (!menu || !hud.ok() || !buildDemoFilterPanel(system, filter, path, ok, menu, servers) ||
-        !buildDemoServerBrowser(system, servers, path, ok, menu))
+        !buildDemoServerBrowser(system, servers, path, ok, menu) || !buildDemoOptionsMenu(system, options, path, ok, menu))
         return false;
     for (const auto& [page, node] : pages.listPages)
         if (!buildDemoListPage(system, *page, node, path, ok, menu))

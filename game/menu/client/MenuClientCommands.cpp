@@ -5,6 +5,7 @@
 #include "game/menu/client/ControlsCommands.h"
 #include "game/menu/client/CrossHairCommands.h"
 #include "game/menu/client/OptionsCommands.h"
+#include "game/menu/client/ProfileCommands.h"
 #include "game/menu/client/SinglePlayerCommands.h"
 
 namespace quor::gw::menu {
@@ -17,6 +18,7 @@ const tal2::ConsoleObjectList& menuModuleCommands() {
         &soundCommands(),
         &videoCommands(),
         &controlsCommands(),
+        &profileCommands(),
         &skirmishCommands(),
         &campaignCommands(),
         &filterCommands(),

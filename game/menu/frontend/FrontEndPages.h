@@ -62,6 +62,8 @@ public:
     virtual void update(void*) {}
     // The loading screen's question during an internet join was answered: the join goes on.
     virtual void continueInternetJoin() {}
+    // The server list asked for again (a profile switch changed the filters and favourites).
+    virtual void reloadInternetJoin() {}
     // A load starts: the join and add-server disconnect confirmations close.
     virtual void hideDisconnectConfirms() {}
     // After the filter page applied the panel: the favourites or the full list as the flag says, or the

@@ -141,6 +141,8 @@ void MenuPageAnswers::loadGeneralOptions() {
 void MenuPageAnswers::setPlayerName(const std::string& name) {
     general(0, [&name](IGeneralOptionsPage& p) { return p.setPlayerName(name), 0; });
 }
+void MenuPageAnswers::setProfile(const std::string& name) { mManager.setProfile(name); }
+
 std::string MenuPageAnswers::getPlayerName() {
     return general(std::string(), [](IGeneralOptionsPage& p) { return p.getPlayerName(); });
 }

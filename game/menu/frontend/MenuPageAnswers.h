@@ -91,6 +91,7 @@ public:
     float getAirMouseSensitivity() override;
     bool getAirMouseInvert() override;
     IControlSettings* getControlSettings() override;
+    void setProfile(const std::string& name) override;
 
 private:
     // f's answer for the single-player page, none without it.

@@ -2,10 +2,13 @@
 
 #include "game/menu/options/Controls.h"
 #include "game/menu/options/GeneralOptions.h"
+#include "game/menu/options/Profile.h"
 #include "game/menu/options/SoundOptions.h"
 #include "game/menu/options/VideoOptions.h"
 
 namespace quor::gw::menu {
+
+std::unique_ptr<IProfilePage> OptionsPages::makeProfile() { return std::make_unique<Profile>(); }
 
 std::unique_ptr<IGeneralOptionsPage> OptionsPages::makeGeneralOptions() { return std::make_unique<GeneralOptions>(); }
 

@@ -64,6 +64,9 @@ public:
     bool getLocalizedDialog() override { return mLocalizedDialog; }
     int getQuality() override { return mQuality; }
     void setAppliedQuality(int quality) override { mAppliedQuality = quality; }
+    int getAppliedQuality() const { return mAppliedQuality; }
+    void setAppliedSoundDetail(int detail) { mAppliedSoundDetail = detail; }
+    int getAppliedSoundDetail() const { return mAppliedSoundDetail; }
     int getSoundDetail() override { return mSoundDetail; }
     bool getHardware() override { return mHardware; }
     int getChannels() const { return mChannels; }

@@ -107,6 +107,9 @@ public:
     VideoPreset live() const;
     int getPerformance() const { return mPerformance; }
     int getAppliedDetailTexture() const { return mAppliedDetailTexture; }
+    void setAppliedDetailTexture(int detail) { mAppliedDetailTexture = detail; }
+    bool getAppliedLightmaps() const { return mAppliedLightmaps; }
+    void setAppliedLightmaps(bool on) { mAppliedLightmaps = on; }
     const DisplayModeValues& getDisplayMode() const { return mDisplayMode; }
     const DisplayModeValues& getGameDisplayMode() const { return mGameDisplayMode; }
     vyne::GwListBoxData* getDisplayModeList() const { return mDisplayModeList; }

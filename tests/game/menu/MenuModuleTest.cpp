@@ -55,6 +55,9 @@ TEST(MenuModuleRows, AnArgumentThatDoesNotReadWholeIsRefusedAndTheCrosshairNeeds
     quor::gw::menu::Level* reef = levels.findLevel("reef");
     ASSERT_NE(reef, nullptr);
     EXPECT_EQ(reef->getMapId(), "second") << "the second setMapId stays";
+    // The server has no options rows at all; the game's are unknown while no menu manager exists.
+    EXPECT_EQ(engine.run("game.setPlayerName Pat"), "Unknown object or method!");
+    EXPECT_EQ(engine.run("game.setProfile Pat"), "Unknown object or method!");
     for (const char* line : {"game.setLocalized 1x", "game.setLocalized 0.5x"})
         EXPECT_NE(engine.run(line), "") << line;
     EXPECT_FALSE(reef->mLocalized);

@@ -1,7 +1,7 @@
 // The demo's front-end pages as a player reaches them: by the main menu's keys, and by a relaunch into a page
 // ("+restart 1 +goToInterface N", as the pages' own restarts write it); a skirmish started from its page and
 // played.
-#include "tests/game/tarvos/GameDemoFixture.h"
+#include "tests/game/tarvos/GameMenuScript.h"
 
 namespace tarvos::test {
 namespace {
@@ -29,40 +29,7 @@ constexpr unsigned int kBackdropX = 740, kBackdropY = 300;
 // Inside the mod list's first row, right of its name and version.
 constexpr unsigned int kFirstRowX = 400, kFirstRowY = 132;
 
-// The menu takes keys at its input rate, slower than headless frames: each key is held ten frames, after the
-// pointer has come (half a second after the main menu shows).
-std::string pressed(int frame, const std::string& key) {
-    return std::to_string(frame) + " key-down " + key + "\n" + std::to_string(frame + 10) + " key-up " + key + "\n";
-}
-
-class GameFrontPages : public GameDemo {
-protected:
-    // The frames' pictures of a run of the script, by their names.
-    std::map<std::string, Picture> play(const std::string& script, int frames, const std::vector<std::string>& shots,
-        const std::string& launchText = {}, const std::vector<std::string>& lines = {}) {
-        std::ofstream(root() / "pages.txt") << script;
-        std::map<std::string, std::string> more;
-        if (!launchText.empty())
-            more["TARVOS_LAUNCH_CMDLINE"] = launchText;
-        EXPECT_EQ(runGame({"--frames", std::to_string(frames), "--events", "pages.txt"}, more, work.path().string()), 0)
-            << readFile(output());
-        EXPECT_EQ(outputLines(readFile(output())), lines);
-        std::map<std::string, Picture> pictures;
-        for (const std::string& name : shots) {
-            std::optional<Picture> read = readPicture(work.path() / name);
-            EXPECT_TRUE(read) << name;
-            if (read)
-                pictures[name] = *read;
-        }
-        return pictures;
-    }
-};
-
-void expectColour(const Picture& picture, unsigned int x, unsigned int y, const Color32& expected, const char* what) {
-    const Color32& seen = picture.at(x, y);
-    EXPECT_TRUE(near(seen, expected, 3)) << what << ": " << int(seen.red) << ", " << int(seen.green) << ", "
-                                         << int(seen.blue);
-}
+class GameFrontPages : public GameMenuScript {};
 
 // Down five times to "CUSTOM GAME" and Enter open the page, whose list shows the running mod's row chosen; Back
 // returns to the main menu.
@@ -89,10 +56,9 @@ TEST_F(GameFrontPages, ARelaunchIntoAPageComesUpOnItAndAPlainStartOnTheMainMenu)
         Color32 backdrop;
         std::vector<std::string> lines;
     };
-    // Until there are profiles the campaign's statistics have no profile to come from.
+    // The campaign's statistics come from the current profile ("Custom"), which has none yet: nothing to report.
     const Case cases[] = {{"+restart 1 +goToInterface 0", kSkirmishPage, {}},
-        {"+restart 1 +goToInterface 1", kCampaignPage,
-            {"Tarvos: Player statistics not loaded: bad profile or level name '', 'demo'"}},
+        {"+restart 1 +goToInterface 1", kCampaignPage, {}},
         {"+restart 1 +goToInterface 8", kCustomGamePage, {}}, {"+goToInterface 8", kMainMenu, {}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.launchText);

@@ -36,6 +36,9 @@ const std::set<std::string> kWaitingForGameModuleCommands = {};
 // The commands of objects the game's render setup makes, which this engine has none of: their lines are refused
 // as unknown here, and the game's own run (GameDemoTest's picture) shows what they do.
 const std::set<std::string> kRenderSetupCommands = {"Shadow.shadowColor"};
+// The commands of the menus' pages, which this engine has none of (the server program none at all): the remembered
+// profile's line is refused as unknown here, and the game's own runs show it taken.
+const std::set<std::string> kMenuPageCommands = {"game.setProfile"};
 
 // Where a script runs in the programs' order: the mod's init.con while the file system starts, the level list's
 // menu scripts at the end of the engine's start, the settings files, the world's init script, the start-up and bot
@@ -167,6 +170,9 @@ TEST_F(DemoScriptsTest, EveryScriptRunsAndOnlyTheLinesOfLaterCommandsAreRefused)
         // The controls index likewise runs the profile's control scripts (the demo's controls tests run those).
         if (lower == "mods/tarvos/settings/default/controls.con")
             continue;
+        // So do the general and video indexes (the options pages' own tests run their files).
+        if (lower == "mods/tarvos/settings/default/generaloptions.con" || lower == "mods/tarvos/settings/default/video.con")
+            continue;
         if (lower == "mods/tarvos/settings/default/sound.con" ||
             (tarvos::test::kServerBuild && lower.rfind("mods/tarvos/settings/default/sound", 0) == 0))
             continue;
@@ -175,7 +181,7 @@ TEST_F(DemoScriptsTest, EveryScriptRunsAndOnlyTheLinesOfLaterCommandsAreRefused)
         const bool modeScript = getLowerCase(script).rfind("tarvos/levels/demo/gametypes/", 0) == 0;
         for (const RefusedLine& refused : run(script, modeScript ? "join" : "")) {
             const std::string command = commandOf(refused.line);
-            if (kRenderSetupCommands.count(command)) {
+            if (kRenderSetupCommands.count(command) || kMenuPageCommands.count(command)) {
                 EXPECT_EQ(refused.reason, "Unknown object or method!") << script << ": " << refused.line;
             } else if (kWaitingForGameModuleCommands.count(command)) {
                 EXPECT_EQ(refused.reason, "Unknown object or method!") << script << ": " << refused.line;

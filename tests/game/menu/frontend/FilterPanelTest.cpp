@@ -5,6 +5,7 @@
 #include "menu/Button.h"
 #include "menu/PathNode.h"
 #include "tests/game/menu/frontend/FilterFixture.h"
+#include "tests/game/menu/widgets/DemoRootMenus.h"
 
 #include <cmath>
 #include <filesystem>
@@ -18,38 +19,19 @@ using namespace quor::vyne;
 
 class FilterPanelTest : public FilterFixture {
 protected:
-    static constexpr int kInput = 1;
     void SetUp() override {
         page();
         filter.initFilter();
-        const fs::path root = fs::path(TARVOS_DEMO_DATA) / "menu";
-        for (const auto& entry : fs::recursive_directory_iterator(root))
-            if (entry.is_regular_file() && *fs::relative(entry.path(), root).begin() != "Texture") {
-                std::ifstream in(entry.path(), std::ios::binary);
-                system.files[fs::relative(entry.path(), root).generic_string()] =
-                    Bytes(std::istreambuf_iterator<char>(in), {});
-            }
-        ASSERT_TRUE(system.load("Tarvos", nullptr));
-        path = classCast<PathNode>(system.findNamedObject("Path"));
+        path = menus.show();
         panel = classCast<NameNode>(system.findNamedObject("FilterMenu"));
         ASSERT_TRUE(path && panel);
-        system.firstNode() = classCast<Node>(system.findNamedObject("Tarvos"));
-        settle();
     }
     void TearDown() override {
-        system.firstNode() = nullptr;
+        menus.hide();
         FilterFixture::TearDown();
     }
-    void settle() {
-        for (int i = 0; i < 20; ++i)
-            driver.update(0.05f);
-    }
-    // At a place of the 800 x 600 menu space, whose pointer counts from the screen's centre; input 1 is the
-    // game's keyboard and mouse, which the edit boxes take.
-    void click(float x, float y) {
-        driver.click(x - 400, y - 300, kInput);
-        settle();
-    }
+    void settle() { menus.settle(); }
+    void click(float x, float y) { menus.click(x, y); }
     // The quads of the last frame in the list box's highlight colour, by their top edge.
     std::vector<float> highlights() {
         system.painted.clear();
@@ -63,18 +45,19 @@ protected:
         return tops;
     }
 
+    DemoRootMenus menus{system, driver};
     PathNode* path = nullptr;
     NameNode* panel = nullptr;
 };
 
 TEST_F(FilterPanelTest, TheInternetButtonShowsThePanelWhoseApplyButtonAppliesWhatWasTyped) {
-    click(510, 335);
+    click(510, 305);
     ASSERT_EQ(path->destination(), panel) << "the internet button";
     click(310, 105);
     auto* server = classCast<GwEditData>(system.findNamedObject("Filter/FilterServerEditData"));
     ASSERT_TRUE(server && server->currentNode());
     EXPECT_TRUE(filter.getFilterIsFocused());
-    driver.type(L"ab", kInput);
+    driver.type(L"ab", DemoRootMenus::kInput);
     settle();
     click(450, 510);
     EXPECT_EQ(take(), (CallLog{"internet.reGetAllServers"})) << "the browser asked once";
@@ -84,7 +67,7 @@ TEST_F(FilterPanelTest, TheInternetButtonShowsThePanelWhoseApplyButtonAppliesWha
 }
 
 TEST_F(FilterPanelTest, AClickOnAModsRowPicksItAndTheRowShowsTheHighlight) {
-    click(510, 335);
+    click(510, 305);
     ASSERT_EQ(path->destination(), panel);
     const std::vector<float> before = highlights();
     ASSERT_EQ(before.size(), 1u) << "the first row, all mods, is highlighted";

@@ -77,14 +77,16 @@ TEST(DemoMenu, TheMainMenuLoadsWithoutAMessageAndSavesBackToTheSameBytes) {
     EXPECT_EQ(system.printed().find("Vyne: Error"), std::string::npos) << system.printed();
 }
 
-// The root menu's main menu and loading screen: "Tarvos" brings its path node, main menu and the filter panel (with
-// the server browser its apply shows) and list pages the main menu shows, "LoadMenu" is one file; each file is named as it loads, nothing more, and they save back to the
+// The root menu's main menu and loading screen: "Tarvos" brings its path node, main menu, the list pages, the options
+// menu's pages and the filter panel (with the server browser its apply shows) the main menu shows, "LoadMenu" is one file; each file is named as it loads, nothing more, and they save back to the
 // same bytes.
 TEST(DemoMenu, TheRootMenusFilesLoadWithoutAMessageAndSaveBackToTheSameBytes) {
     const std::map<std::string, Bytes> built =
         only(builtMenus(), {"Tarvos", "Path", "FilterMenu", "ServerMenu", "SkirmishMenu", "CampaignMenu",
-                               "CustomGameMenu", "TarvosMenu", "LoadMenu"});
-    ASSERT_EQ(built.size(), 9u);
+                               "CustomGameMenu", "TarvosMenu", "LoadMenu", "OptionsMenu", "OptionsProfileMenu",
+                               "OptionsControlsMenu", "OptionsCommonMenu", "OptionsInfantryMenu", "OptionsLandSeaMenu",
+                               "OptionsAirMenu", "OptionsGeneralMenu", "OptionsSoundMenu", "OptionsVideoMenu"});
+    ASSERT_EQ(built.size(), 19u);
     DemoMenuSystem system;
     system.files = built;
     ASSERT_TRUE(system.load("Tarvos", nullptr));
@@ -92,6 +94,10 @@ TEST(DemoMenu, TheRootMenusFilesLoadWithoutAMessageAndSaveBackToTheSameBytes) {
     EXPECT_EQ(system.printed(),
         "Vyne: Loading: Tarvos\r\nVyne: Loading: Path\r\nVyne: Loading: TarvosMenu\r\n"
         "Vyne: Loading: SkirmishMenu\r\nVyne: Loading: CampaignMenu\r\nVyne: Loading: CustomGameMenu\r\n"
+        "Vyne: Loading: OptionsMenu\r\nVyne: Loading: OptionsVideoMenu\r\nVyne: Loading: OptionsSoundMenu\r\n"
+        "Vyne: Loading: OptionsGeneralMenu\r\nVyne: Loading: OptionsControlsMenu\r\nVyne: Loading: OptionsAirMenu\r\n"
+        "Vyne: Loading: OptionsLandSeaMenu\r\nVyne: Loading: OptionsInfantryMenu\r\n"
+        "Vyne: Loading: OptionsCommonMenu\r\nVyne: Loading: OptionsProfileMenu\r\n"
         "Vyne: Loading: FilterMenu\r\nVyne: Loading: ServerMenu\r\nVyne: Loading: LoadMenu\r\n");
     auto* path = classCast<PathNode>(system.findNamedObject("Path"));
     ASSERT_NE(path, nullptr);

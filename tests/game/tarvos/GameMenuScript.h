@@ -1,0 +1,47 @@
+#pragma once
+// The game program on a copy of the demo root, driven through its menus by a script of keys and screenshots.
+#include "tests/game/tarvos/GameDemoFixture.h"
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace tarvos::test {
+
+// The menu takes keys at its input rate, slower than headless frames: each key is held ten frames, after the
+// pointer has come (half a second after the main menu shows).
+inline std::string pressed(int frame, const std::string& key) {
+    return std::to_string(frame) + " key-down " + key + "\n" + std::to_string(frame + 10) + " key-up " + key + "\n";
+}
+
+inline void expectColour(const Picture& picture, unsigned int x, unsigned int y, const quor::tal2::rend::Color32& expected,
+    const char* what) {
+    const quor::tal2::rend::Color32& seen = picture.at(x, y);
+    EXPECT_TRUE(near(seen, expected, 3)) << what << ": " << int(seen.red) << ", " << int(seen.green) << ", "
+                                         << int(seen.blue);
+}
+
+class GameMenuScript : public GameDemo {
+protected:
+    // The frames' pictures of a run of the script, by their names; the program's output lines are those given.
+    std::map<std::string, Picture> play(const std::string& script, int frames, const std::vector<std::string>& shots,
+        const std::string& launchText = {}, const std::vector<std::string>& lines = {}) {
+        std::ofstream(root() / "pages.txt") << script;
+        std::map<std::string, std::string> more;
+        if (!launchText.empty())
+            more["TARVOS_LAUNCH_CMDLINE"] = launchText;
+        EXPECT_EQ(runGame({"--frames", std::to_string(frames), "--events", "pages.txt"}, more, work.path().string()), 0)
+            << readFile(output());
+        EXPECT_EQ(outputLines(readFile(output())), lines);
+        std::map<std::string, Picture> pictures;
+        for (const std::string& name : shots) {
+            std::optional<Picture> read = readPicture(work.path() / name);
+            EXPECT_TRUE(read) << name;
+            if (read)
+                pictures[name] = *read;
+        }
+        return pictures;
+    }
+};
+
+}  // namespace tarvos::test

@@ -1,0 +1,85 @@
+// The demo's options menu as a player reaches it from the main menu by keys: the options page, the profile page
+// listing the profiles of the documents folder with their players (a profile made there by hand shows on the next
+// start), and the controls groups showing the keys the default bindings give.
+#include "tests/game/tarvos/GameMenuScript.h"
+
+namespace tarvos::test {
+namespace {
+
+using quor::tal2::rend::Color32;
+
+// The backdrops (0.3, 0.1, 0.1) of the options page, (0.1, 0.3, 0.3) of the profile page and (0.2, 0.2, 0.1) of
+// the controls pages, right of their buttons.
+const Color32 kOptionsPage(76, 25, 25, 255);
+const Color32 kProfilePage(25, 76, 76, 255);
+const Color32 kControlsPage(51, 51, 25, 255);
+constexpr unsigned int kBackdropX = 740, kBackdropY = 300;
+
+struct Area {
+    unsigned int x, y, width, height;
+};
+// The profile list's rows (30 high from y 90, the first shown a little lower by the list's margin), and on a
+// controls group page the first control's primary key.
+constexpr Area kProfileRows[] = {{130, 124, 500, 26}, {130, 154, 500, 26}, {130, 184, 500, 26}};
+constexpr Area kFirstPrimaryKey{200, 90, 250, 30};
+
+// How many pixels of the area differ from the backdrop.
+int marked(const Picture& picture, const Area& area, const Color32& backdrop) {
+    int count = 0;
+    for (unsigned int y = area.y; y < area.y + area.height; ++y)
+        for (unsigned int x = area.x; x < area.x + area.width; ++x)
+            count += !near(picture.at(x, y), backdrop, 8);
+    return count;
+}
+
+// Down six times to "OPTIONS" and Enter.
+std::string toOptions() {
+    std::string script;
+    for (int i = 0; i < 6; ++i)
+        script += pressed(70 + 20 * i, "Down");
+    return script + pressed(190, "Return");
+}
+
+class GameOptionsMenu : public GameMenuScript {
+protected:
+    void addProfile(const std::string& name, const std::string& player) {
+        const std::filesystem::path folder = work.path() / "documents/Tarvos/mods/TARVOS/Settings/Profiles" / name;
+        std::filesystem::create_directories(folder);
+        std::ofstream(folder / "GeneralOptions.con") << "game.setPlayerName " << player << "\n";
+    }
+};
+
+TEST_F(GameOptionsMenu, TheProfilePageListsTheDocumentsFoldersProfilesWithTheCurrentOneChosen) {
+    addProfile("Bob", "Bobby");
+    const std::string script = toOptions() + "250 screenshot options.tga\n" + pressed(260, "Return") +
+                               "330 screenshot profile.tga\n";
+    std::map<std::string, Picture> shots = play(script, 340, {"options.tga", "profile.tga"});
+    ASSERT_EQ(shots.size(), 2u);
+    expectColour(shots["options.tga"], kBackdropX, kBackdropY, kOptionsPage, "the options page");
+    const Picture& before = shots["profile.tga"];
+    expectColour(before, kBackdropX, kBackdropY, kProfilePage, "the profile page");
+    EXPECT_GT(marked(before, kProfileRows[0], kProfilePage), 20) << "Bob's row";
+    EXPECT_GT(marked(before, kProfileRows[1], kProfilePage), 5000) << "Custom's row, chosen";
+    EXPECT_EQ(marked(before, kProfileRows[2], kProfilePage), 0) << "no third profile";
+
+    addProfile("Zed", "Zee");
+    shots = play(script, 340, {"profile.tga"});
+    ASSERT_EQ(shots.size(), 1u);
+    EXPECT_GT(marked(shots["profile.tga"], kProfileRows[2], kProfilePage), 20) << "Zed's row";
+}
+
+TEST_F(GameOptionsMenu, TheControlsGroupsShowTheKeysOfTheDefaultBindings) {
+    // Options, controls (the second button), then the first group (common) and, back, the second (infantry).
+    const std::string script = toOptions() + pressed(260, "Down") + pressed(280, "Return") + pressed(350, "Return") +
+                               "420 screenshot common.tga\n" + pressed(430, "Backspace") + pressed(500, "Down") +
+                               pressed(520, "Return") + "590 screenshot infantry.tga\n";
+    std::map<std::string, Picture> shots = play(script, 600, {"common.tga", "infantry.tga"});
+    ASSERT_EQ(shots.size(), 2u);
+    for (const auto& [name, shot] : shots) {
+        expectColour(shot, kBackdropX, kBackdropY, kControlsPage, name.c_str());
+        EXPECT_GT(marked(shot, kFirstPrimaryKey, kControlsPage), 10) << name << ": the first control's key";
+    }
+}
+
+}  // namespace
+}  // namespace tarvos::test

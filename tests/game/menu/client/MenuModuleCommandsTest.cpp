@@ -6,6 +6,10 @@
 #include "game/menu/MenuModuleCommands.h"
 #include "game/menu/client/OptionsCommands.h"
 #include "game/menu/client/SinglePlayerCommands.h"
+#include "io/console/OldConsole.h"
+#include "tests/fakes/FakeHud.h"
+#include "tests/support/ScopedBindings.h"
+#include "tests/support/ScopedSlot.h"
 
 #include <gtest/gtest.h>
 
@@ -49,7 +53,24 @@ TEST(MenuModuleCommands, TheGeneralGroupHasItsRowsInOrder) {
         (std::vector<std::string>{"game.setToolTip", "game.setRadioToolTip", "game.setCrossHairColor",
             "game.setStaticMinimap", "game.setMinimapTransparency", "game.setRadioToolTipColor", "game.setPlayerName",
             "game.setConnection", "game.setSkirmishPercentageOfBots", "game.setSkirmishPercentageOfCpu",
-            "game.setCampaignPercentageOfBots", "game.setCampaignPercentageOfCpu"}));
+            "game.setCampaignPercentageOfBots", "game.setCampaignPercentageOfCpu", "game.setDefaultIp"}));
+}
+
+TEST(MenuModuleCommands, TheDefaultServerNeedsAnAddressAndAPortAndTheInternetPage) {
+    CallLog log;
+    FakeMenuPages pages{log};
+    ScopedSlot<quor::gw::IMenuPages*> pagesSlot{quor::gw::menuPages, &pages};
+    quor::tal2::io::OldConsole console{false};
+    ScopedSlot<quor::tal2::io::Console*> consoleSlot{quor::tal2::io::mainConsole, &console};
+    ScopedBindings commands{quor::gw::menu::generalCommands().objects()};
+    std::string result;
+    for (const char* line : {"game.setDefaultIp \"10.0.0.5\"", "game.setDefaultIp \"10.0.0.5\" port",
+             "game.setDefaultIp \"my host\" 23000"})
+        console.executeLine(line, result, false, false, false, true, false);
+    EXPECT_EQ(log, CallLog{"pages.setDefaultIp my host 23000"});
+    pages.internetPage = false;
+    console.executeLine("game.setDefaultIp \"10.0.0.5\" 14567", result, false, false, false, true, false);
+    EXPECT_EQ(log.size(), 1u) << "no internet page, no default server";
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "tools/content/TextureFileWriter.h"
 #include "tools/demo/DemoListPages.h"
 #include "tools/demo/DemoFilterPanel.h"
+#include "tools/demo/DemoLanPage.h"
 #include "tools/demo/DemoHudBuilder.h"
 #include "tools/demo/DemoMenu.h"
 #include "tools/demo/DemoMenuNodes.h"
@@ -96,9 +97,9 @@ Node* opening(Data* initEffect, Node* next) {
 }
 
 // The main menu's pages, in the order of their buttons: each list page's press, the internet button's (the filter
-// panel), and what a relaunch into a list page opens.
+// panel), the LAN button's (the LAN page), and what a relaunch into a list page opens.
 struct FrontPages {
-    Press skirmish, campaign, internet, customGame;
+    Press skirmish, campaign, internet, lan, customGame;
     std::vector<std::pair<const DemoListPage*, NameNode*>> listPages;
     PathNode* path;
 };
@@ -121,7 +122,7 @@ NameNode* mainMenu(System& system, Function* ok, Function* exit, Data* version, 
         labels = place(text(kPageTitles[i]), 120, kFirstRow + kRowStep * float(i) + 15, 200, 30, labels);
     Node* buttons =
         rows({{button(system, pages.skirmish), true}, {button(system, pages.campaign), true},
-                 {button(system, {ok}), true}, {button(system, pages.internet), true}, {button(system, {ok}), true},
+                 {button(system, {ok}), true}, {button(system, pages.internet), true}, {button(system, pages.lan), true},
                  {button(system, pages.customGame), true}, {button(system, {exit}), true}},
             360, kFirstRow, kRowStep);
     Node* title = place(text("TARVOS"), 120, 30, 300, 30, place(versionText, 120, 60, 400, 30, labels));
@@ -166,11 +167,13 @@ bool buildDemoFrontMenus(System& system) {
     path->setName("Path");
     auto* filter = new NameNode(kDemoFilterMenu);
     auto* servers = new NameNode(kDemoServerMenu);
+    auto* lan = new NameNode(kDemoLanMenu);
     if (!system.registerObject(path, nullptr) || !system.registerObject(filter, nullptr) ||
-        !system.registerObject(servers, nullptr))
+        !system.registerObject(servers, nullptr) || !system.registerObject(lan, nullptr))
         return false;
     HudBuilder hud(system);
-    FrontPages pages{{ok}, {ok}, {ok, nullptr, filter, path}, {ok}, {}, path};
+    FrontPages pages{{ok}, {ok}, {ok, nullptr, filter, path, hud.function("Join/Internet/StartInternetJoin")},
+        {ok, nullptr, lan, path, hud.function("Join/Lan/StartLanJoin")}, {ok}, {}, path};
     Press* presses[] = {&pages.skirmish, &pages.campaign, &pages.customGame};
     const DemoListPage* made[] = {&kDemoSkirmishPage, &kDemoCampaignPage, &kDemoCustomGamePage};
     for (int i = 0; i < 3; ++i) {
@@ -182,7 +185,7 @@ bool buildDemoFrontMenus(System& system) {
     }
     NameNode* menu = mainMenu(system, ok, exit, version, initEffect, pages);
     if (!menu || !hud.ok() || !buildDemoFilterPanel(system, filter, path, ok, menu, servers) ||
-        !buildDemoServerBrowser(system, servers, path, ok, menu))
+        !buildDemoServerBrowser(system, servers, path, ok, menu) || !buildDemoLanPage(system, lan, path, ok, menu))
         return false;
     for (const auto& [page, node] : pages.listPages)
         if (!buildDemoListPage(system, *page, node, path, ok, menu))

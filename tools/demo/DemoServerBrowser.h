@@ -1,8 +1,9 @@
 #pragma once
 // The server browser page of the demo's "Tarvos" menu, the interface "ServerMenu" on the root's path node: the
 // internet server list (a click selects a server and asks the server information page for it), and the
-// information panel with the selected server's address, name and ping and its players and rules lists, over
-// the pages' published data and functions ("Join/Internet/...", "ServerInfo/...").
+// information panel with the selected server's address, name and ping and its players and rules lists, the
+// headings that sort, the join, refresh and favourite buttons and the add-server box; Enter is the page's
+// "EnterAction". Over the pages' published data and functions ("Join/Internet/...", "ServerInfo/...").
 #include <string>
 #include <vector>
 
@@ -21,7 +22,8 @@ inline constexpr const char* kDemoServerMenu = "ServerMenu";
 struct DemoServerLayout {
     static constexpr float kListX = 20, kListY = 40, kListWidth = 460, kListHeight = 540, kRowHeight = 13;
     static constexpr float kPanelX = 500, kAddressY = 60, kNameY = 90, kPingY = 120;
-    static constexpr float kPlayersY = 160, kRulesY = 380, kPanelWidth = 280, kPanelListHeight = 200;
+    // The internet page's buttons and add-server box below the two lists (DemoInternetPage.h).
+    static constexpr float kPlayersY = 160, kRulesY = 290, kPanelWidth = 280, kPanelListHeight = 120;
     static constexpr float kBackY = 560;
 };
 

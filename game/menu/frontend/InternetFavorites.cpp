@@ -111,7 +111,7 @@ void InternetMenu::clearForRefetch() {
     if (mList)
         mList->clearAll();
     if (!mShowingFavorites)
-        getCurrentDisplayServerList()->clear();
+        clearDisplayServerList(*getCurrentDisplayServerList());
     mOutputState = 0;
     mServerInfo.setCounts(0, 0, 0);
 }
@@ -180,7 +180,7 @@ bool InternetMenu::loadServersFromFile(const std::string& path, MenuServerMap& s
 }
 
 bool InternetMenu::loadFavoriteServers() {
-    mFavorites.clear();
+    clearDisplayServerList(mFavorites);
     if (mList)
         mList->clearAll();
     matchmaking::JoinMatchmaking* matchmaking = join();

@@ -36,8 +36,16 @@ InternetMenu::InternetMenu(ServerInfo& info, Neighbours neighbours)
     : mServerInfo(info), mNeighbours(std::move(neighbours)), mOutputCursor(mServers.end()) {}
 
 InternetMenu::~InternetMenu() {
-    mServers.clear();
-    mFavorites.clear();
+    clearDisplayServerList(mServers);
+    clearDisplayServerList(mFavorites);
+}
+
+void InternetMenu::clearDisplayServerList(MenuServerMap& servers) {
+    if (mOutputMap == &servers) {
+        mOutputState = 0;
+        mOutputMap = nullptr;
+    }
+    servers.clear();
 }
 
 bool InternetMenu::registerMenuData() {
@@ -157,13 +165,13 @@ bool InternetMenu::startInternetJoin() {
 }
 
 bool InternetMenu::reloadInternetJoin() {
-    mFavorites.clear();
+    clearDisplayServerList(mFavorites);
     loadInternetServers();
     return startInternetJoin();
 }
 
 bool InternetMenu::loadInternetServers() {
-    mServers.clear();
+    clearDisplayServerList(mServers);
     if (mFavorites.empty()) {
         loadFavoriteServers();
         if (mList)
@@ -200,7 +208,7 @@ bool InternetMenu::updateInternetServers() {
     matchmaking->clearServers(kService);
     mOutputState = mGetAllState = 0;
     clearShown();
-    mServers.clear();
+    clearDisplayServerList(mServers);
     mShowingFavorites = false;
     if (page)
         page->setFavoritesOnlyFilter(false);

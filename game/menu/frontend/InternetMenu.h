@@ -122,7 +122,8 @@ public:
     virtual void reGetAllServers();
     virtual const AddServerWait& getAddServerWait() { return mWait; }
     virtual void endAddServerWait() { mWait.running = false; }
-    void clearDisplayServerList(MenuServerMap& servers) { servers.clear(); }
+    // Deletes every record of the map; an output of it in progress ends.
+    void clearDisplayServerList(MenuServerMap& servers);
 
     // The favourites file and the output of a server map to the matchmaking layer and the list
     // (InternetFavorites.cpp): the complete output yields to the system between slices of at most 30.

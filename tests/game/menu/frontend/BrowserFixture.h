@@ -1,8 +1,7 @@
 #pragma once
 // The internet and LAN browsers as the menu manager makes them, registered on an in-memory menu system, with the
 // real lobby over the fake matchmaking layer (no socket), the real server information, filter and loading pages,
-// and the root menu, the setup, the option pages and the running game as fakes. The favourites file lives in an
-// in-memory archive.
+// and the root menu, the setup, the option pages and the running game as fakes.
 #include "game/api/IMatchmakingFactory.h"
 #include "game/menu/frontend/Filter.h"
 #include "game/menu/frontend/GwLoadMenu.h"
@@ -25,22 +24,20 @@
 #include "tests/support/ScopedSlot.h"
 
 #include <string>
-#include <utility>
 
 namespace tarvos::test {
 
-class BrowserFixture : public quor::vyne::test::WidgetTest {
-protected:
-    BrowserFixture() {
+// The pages, the lobby and their fakes, the pages registered on the menu system.
+struct BrowserParts {
+    explicit BrowserParts(quor::vyne::System& menus) : menus(menus) {
         root.log = &log;
         setupFake.log = &log;
-        files->setBaseSystem(disk);
-        info.init(&system);
+        info.init(&menus);
         EXPECT_TRUE(info.registerMenuData());
         EXPECT_TRUE(info.registerMenuFunctions());
         for (quor::gw::menu::IMenuObject* page : {static_cast<quor::gw::menu::IMenuObject*>(&internet),
                  static_cast<quor::gw::menu::IMenuObject*>(&lan), static_cast<quor::gw::menu::IMenuObject*>(&filter)}) {
-            page->init(&system);
+            page->init(&menus);
             EXPECT_TRUE(page->registerMenuData());
             EXPECT_TRUE(page->registerMenuFunctions());
         }
@@ -51,13 +48,13 @@ protected:
 
     // A menu function by its folder and name ("Join/Internet/JoinInternetGame"): its answer.
     bool call(const std::string& name) {
-        auto* function = static_cast<quor::vyne::Function*>(system.findNamedObject(name.c_str()));
+        auto* function = static_cast<quor::vyne::Function*>(menus.findNamedObject(name.c_str()));
         EXPECT_NE(function, nullptr) << name;
-        return function && function->call(system);
+        return function && function->call(menus);
     }
     template <class T>
     T* data(const std::string& name) {
-        return static_cast<T*>(system.findNamedObject(name.c_str()));
+        return static_cast<T*>(menus.findNamedObject(name.c_str()));
     }
     FakeJoinMatchmaking& join() { return *factory.join; }
     // The service's values of a server of this game at the address.
@@ -69,6 +66,7 @@ protected:
     void found(FakeServerData& data) { join().deliver(data, 100, true); }
     quor::vyne::GwListBoxData& internetList() { return *internet.getServerList(); }
     quor::vyne::GwListBoxData& lanList() { return *lan.getServerList(); }
+    // The browsers' share of a frame, as the root menu's main-menu update gives it.
     void frame(float seconds) {
         internet.update(&seconds);
         lan.update(&seconds);
@@ -88,11 +86,8 @@ protected:
         gameSlot.set(fakeGame.get());
     }
 
-    const std::string version = quor::gw::LevelLoader::getVersionNumber();
+    quor::vyne::System& menus;
     CallLog log;
-    quor::tal2::SmartPtr<FakeArchive> disk{new FakeArchive()};
-    quor::tal2::SmartPtr<quor::tal2::io::FileManager> files{new quor::tal2::io::FileManager()};
-    ScopedSlot<quor::tal2::io::IFileManager*> fileSlot{quor::tal2::io::fileManager, files.get()};
     FakeMatchmakingFactory factory{log};
     ScopedSlot<quor::matchmaking::IMatchmakingFactory*> factorySlot{quor::matchmaking::matchmakingFactory, &factory};
     FakeGwMenu root;
@@ -113,8 +108,23 @@ protected:
         [this](const std::string& url) { log.push_back("shell.open " + url); }}};
     quor::gw::menu::LanMenu lan{info, quor::gw::menu::LanMenu::Neighbours{&lobby, &load}};
     quor::gw::menu::Filter filter{quor::gw::menu::Filter::Neighbours{&internet, [this] { return profile; }}};
-    quor::gw::GwMultiplayerLobby lobby{quor::gw::GwMultiplayerLobby::Neighbours{&root, &system, &internet, &lan, &info,
+    quor::gw::GwMultiplayerLobby lobby{quor::gw::GwMultiplayerLobby::Neighbours{&root, &menus, &internet, &lan, &info,
         &filter, [this] { return lineSpeed; }}};
+};
+
+// The parts on an in-memory menu system, the favourites file in an in-memory archive.
+class BrowserFiles {
+protected:
+    BrowserFiles() { files->setBaseSystem(disk); }
+
+    quor::tal2::SmartPtr<FakeArchive> disk{new FakeArchive()};
+    quor::tal2::SmartPtr<quor::tal2::io::FileManager> files{new quor::tal2::io::FileManager()};
+    ScopedSlot<quor::tal2::io::IFileManager*> fileSlot{quor::tal2::io::fileManager, files.get()};
+};
+
+class BrowserFixture : public quor::vyne::test::WidgetTest, public BrowserFiles, public BrowserParts {
+protected:
+    BrowserFixture() : BrowserParts(system) {}
 };
 
 }  // namespace tarvos::test

@@ -159,6 +159,23 @@ TEST_F(FavoritesFileTest, OutputRunsInSlicesOfThirty) {
     EXPECT_EQ(info.getNumPlayers(), 65 * 12);
 }
 
+// A fill that empties the internet servers while their sliced output runs ends the output: no slice reaches
+// the records it deleted.
+TEST_F(FavoritesFileTest, EmptyingTheMapBeingOutputEndsTheOutput) {
+    for (int i = 0; i < 40; ++i) {
+        MenuServer server = sample("10.3.0." + std::to_string(i));
+        internet.servers()[quor::gw::menu::serverKey(server.address, server.gamePort)] = std::make_unique<MenuServer>(server);
+    }
+    internet.switchFavorites(false);
+    internet.continueOutputServersToMatchmakingAndListbox();
+    ASSERT_EQ(internet.getOutputState(), 1);
+    internet.loadInternetServers();
+    EXPECT_EQ(internet.getOutputState(), 0);
+    log.clear();
+    frame(0.03f);
+    EXPECT_TRUE(linesOf("join.addServer").empty());
+}
+
 TEST_F(FavoritesFileTest, TheMatchmakingTextCarriesEveryKeyAndNoForgedOne) {
     MenuServer server = sample();
     server.multipleMods = "1";

@@ -2,6 +2,7 @@
 // key/value text, and its row written through the lobby after the filters, in its colour) against the lobby's
 // server-found callback for the same 3,000 servers (record, filters, colour, row): the output should cost at
 // most 1.5 times the callbacks.
+#include "bench/ReportedServers.h"
 #include "game/api/IMatchmakingFactory.h"
 #include "game/menu/frontend/Filter.h"
 #include "game/menu/frontend/GwLoadMenu.h"
@@ -28,20 +29,7 @@ using quor::gw::menu::MenuServer;
 
 constexpr int kServers = 3000;
 
-std::string addressOf(int n) { return "10.0." + std::to_string(n / 250) + "." + std::to_string(n % 250); }
-
-std::vector<std::unique_ptr<FakeServerData>> reported() {
-    std::vector<std::unique_ptr<FakeServerData>> made;
-    for (int n = 0; n < kServers; ++n) {
-        auto data = std::make_unique<FakeServerData>("matchnet", addressOf(n), 23000);
-        data->server({{"hostname", ("Server number " + std::to_string(n)).c_str()}, {"hostport", "14567"},
-            {"numplayers", "12"}, {"maxplayers", "32"}, {"ping", "45"}, {"mapname", "desert_road"},
-            {"gametype", "conquest"}, {"dedicated", "1"}, {"status", "4"}, {"version", "1.61"}, {"gameId", "TARVOS"},
-            {"password", "0"}, {"content_check", "1"}, {"reservedslots", "2"}});
-        made.push_back(std::move(data));
-    }
-    return made;
-}
+std::vector<std::unique_ptr<FakeServerData>> reported() { return tarvos::bench::reportedServers(kServers); }
 
 // The real internet page with the list it would register (the bench has no menu system).
 class ListedInternetMenu : public quor::gw::menu::InternetMenu {

@@ -9,6 +9,7 @@
 #include "menu/PictureNode.h"
 #include "tools/demo/DemoHudBuilder.h"
 #include "tools/demo/DemoMenuNodes.h"
+#include "tools/demo/DemoServerBrowser.h"
 
 #include <vector>
 
@@ -42,15 +43,14 @@ bool buildDemoLanPage(System& system, NameNode* page, PathNode* path, Function* 
     std::vector<Node*> chain = {scanning(hud), hud.screen(fill), hud.words({L::kListX, 10, 300, 20}, "LAN SERVERS"),
         hud.pickList({L::kListX, L::kListY, L::kListWidth, L::kListHeight}, "Join/Lan/LanServerList",
             "Join/Lan/SelectLanServer", L::kRowHeight),
-        hud.label({L::kPanelX, L::kAddressY, w, 20}, "ServerInfo/ServerIpPort"),
-        hud.label({L::kPanelX, L::kNameY, w, 20}, "ServerInfo/ServerInfoName"),
-        hud.label({L::kPanelX, L::kPingY, w, 20}, "ServerInfo/ServerPing"),
         hud.listBox({L::kPanelX, L::kPlayersY, w, L::kPanelListHeight}, "ServerInfo/LanPlayerInfoList"),
         hud.button({L::kPanelX, L::kJoinY, 130, 24}, kGround, "Join/Lan/JoinLanGame"),
         hud.words({L::kPanelX + 4, L::kJoinY + 2, 120, 20}, "JOIN"),
         hud.shownWhen("Join/Lan/ShowLanJoinDisconnectConfirm", 1,
             hud.words({L::kPanelX, L::kJoinY + 40, 280, 20}, "PRESS AGAIN TO LEAVE THE GAME")),
         hud.words({L::kPanelX, L::kBackY + 10, 100, 20}, "BACK")};
+    for (Node* text : demoServerInfoTexts(hud, L::kPanelX, w, {L::kAddressY, L::kNameY, L::kPingY}))
+        chain.push_back(text);
     const Press leave{sound, nullptr, back, path, hud.function("Join/Lan/PostHideLanServers")};
     chain.push_back(hud.screen(rows({{button(system, leave), false}}, L::kPanelX + 120, L::kBackY - 10, 0)));
     if (!page || !hud.ok())

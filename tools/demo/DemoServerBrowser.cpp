@@ -40,12 +40,11 @@ bool buildDemoServerBrowser(System& system, NameNode* page, PathNode* path, Func
     std::vector<Node*> chain = {hud.screen(fill), words(hud, {L::kListX, 10, 300, 20}, "SERVERS"),
         hud.pickList({L::kListX, L::kListY, L::kListWidth, L::kListHeight}, "Join/Internet/InternetServerList",
             "ServerInfo/ShowServerInfo", L::kRowHeight),
-        hud.label({L::kPanelX, L::kAddressY, w, 20}, "ServerInfo/ServerIpPort"),
-        hud.label({L::kPanelX, L::kNameY, w, 20}, "ServerInfo/ServerInfoName"),
-        hud.label({L::kPanelX, L::kPingY, w, 20}, "ServerInfo/ServerPing"),
         hud.listBox({L::kPanelX, L::kPlayersY, w, L::kPanelListHeight}, "ServerInfo/PlayerInfoList"),
         hud.listBox({L::kPanelX, L::kRulesY, w, L::kPanelListHeight}, "ServerInfo/RulesList"),
         words(hud, {L::kPanelX, L::kBackY + 10, 100, 20}, "BACK")};
+    for (Node* text : demoServerInfoTexts(hud, L::kPanelX, w, {L::kAddressY, L::kNameY, L::kPingY}))
+        chain.push_back(text);
     for (Node* control : demoInternetControls(hud, L::kListX))
         chain.push_back(control);
     const Press leave{sound, nullptr, back, path};
@@ -62,6 +61,14 @@ bool buildDemoServerBrowser(System& system, NameNode* page, PathNode* path, Func
         chain[i]->setNextNode(0, chain[i + 1]);
     page->setNextNode(0, first);
     return true;
+}
+
+std::vector<Node*> demoServerInfoTexts(HudBuilder& hud, float x, float width, const float (&tops)[3]) {
+    const char* shown[] = {"ServerInfo/ServerIpPort", "ServerInfo/ServerInfoName", "ServerInfo/ServerPing"};
+    std::vector<Node*> texts;
+    for (int i = 0; i < 3; ++i)
+        texts.push_back(hud.label({x, tops[i], width, 20}, shown[i]));
+    return texts;
 }
 
 std::vector<std::string> serverListPictures() {

@@ -10,11 +10,14 @@
 namespace quor::vyne {
 class Function;
 class NameNode;
+class Node;
 class PathNode;
 class System;
 }  // namespace quor::vyne
 
 namespace quor::tal2::tool {
+
+class HudBuilder;
 
 inline constexpr const char* kDemoServerMenu = "ServerMenu";
 
@@ -30,6 +33,9 @@ struct DemoServerLayout {
 // The page's nodes under the page node (registered by the caller); back sets the path node to the page left.
 bool buildDemoServerBrowser(vyne::System& system, vyne::NameNode* page, vyne::PathNode* path, vyne::Function* sound,
     vyne::NameNode* back);
+
+// The information panel's three texts (address, name, ping) at the left edge x, each at its top.
+std::vector<vyne::Node*> demoServerInfoTexts(HudBuilder& hud, float x, float width, const float (&tops)[3]);
 
 // The pictures of the server rows (mod, password, server type, pure) and the empty one.
 std::vector<std::string> serverListPictures();

@@ -22,10 +22,11 @@ constexpr Labelled kButtons[] = {
     {"UNFAVORITE", "Join/Internet/RemFavorite"},
 };
 
-// A button of the words at the rectangle.
+// A small button at the rectangle's left end, its words after it (the flat picture would hide them).
 void labelled(HudBuilder& hud, const HudRect& rect, const char* words, const char* function, std::vector<vyne::Node*>& chain) {
-    chain.push_back(hud.button(rect, kGround, function));
-    chain.push_back(hud.words({rect.x + 4, rect.y + 2, rect.width - 8, rect.height - 4}, words));
+    constexpr float kSide = 12;
+    chain.push_back(hud.button({rect.x, rect.y + 2, kSide, kSide}, kGround, function));
+    chain.push_back(hud.words({rect.x + kSide + 2, rect.y, rect.width - kSide - 2, rect.height}, words));
 }
 
 }  // namespace internetPage

@@ -44,8 +44,8 @@ bool buildDemoLanPage(System& system, NameNode* page, PathNode* path, Function* 
         hud.pickList({L::kListX, L::kListY, L::kListWidth, L::kListHeight}, "Join/Lan/LanServerList",
             "Join/Lan/SelectLanServer", L::kRowHeight),
         hud.listBox({L::kPanelX, L::kPlayersY, w, L::kPanelListHeight}, "ServerInfo/LanPlayerInfoList"),
-        hud.button({L::kPanelX, L::kJoinY, 130, 24}, kGround, "Join/Lan/JoinLanGame"),
-        hud.words({L::kPanelX + 4, L::kJoinY + 2, 120, 20}, "JOIN"),
+        hud.button({L::kPanelX, L::kJoinY + 2, 12, 12}, kGround, "Join/Lan/JoinLanGame"),
+        hud.words({L::kPanelX + 16, L::kJoinY, 120, 20}, "JOIN"),
         hud.shownWhen("Join/Lan/ShowLanJoinDisconnectConfirm", 1,
             hud.words({L::kPanelX, L::kJoinY + 40, 280, 20}, "PRESS AGAIN TO LEAVE THE GAME")),
         hud.words({L::kPanelX, L::kBackY + 10, 100, 20}, "BACK")};

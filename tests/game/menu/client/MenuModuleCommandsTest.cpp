@@ -64,12 +64,13 @@ TEST(MenuModuleCommands, TheDefaultServerNeedsAnAddressAndAPortAndTheInternetPag
     ScopedSlot<quor::tal2::io::Console*> consoleSlot{quor::tal2::io::mainConsole, &console};
     ScopedBindings commands{quor::gw::menu::generalCommands().objects()};
     std::string result;
-    for (const char* line : {"game.setDefaultIp \"10.0.0.5\"", "game.setDefaultIp \"10.0.0.5\" port",
-             "game.setDefaultIp \"my host\" 23000"})
-        console.executeLine(line, result, false, false, false, true, false);
+    // As the general options' settings script runs them.
+    for (const char* line : {"game.setDefaultIp \"10.0.0.5\"\n", "game.setDefaultIp \"10.0.0.5\" port\n",
+             "game.setDefaultIp \"my host\" 23000\n"})
+        console.executeLine(line, result, false, false, false, true, true);
     EXPECT_EQ(log, CallLog{"pages.setDefaultIp my host 23000"});
     pages.internetPage = false;
-    console.executeLine("game.setDefaultIp \"10.0.0.5\" 14567", result, false, false, false, true, false);
+    console.executeLine("game.setDefaultIp \"10.0.0.5\" 14567\n", result, false, false, false, true, true);
     EXPECT_EQ(log.size(), 1u) << "no internet page, no default server";
 }
 

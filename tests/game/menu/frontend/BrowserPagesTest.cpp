@@ -94,8 +94,8 @@ TEST_F(DemoBrowserPages, TheInternetPageSortsByAHeadingAndJoinsByKeys) {
     using L = quor::tal2::tool::DemoInternetLayout;
     const auto& ping = quor::tal2::tool::kDemoHeadings[2];
     quor::vyne::test::MenuDriver driver(pixels->system());
-    driver.click(quor::tal2::tool::DemoServerLayout::kListX + 10 + ping.from + 5 - kMiddleX,
-        L::kHeadingY + L::kHeadingHeight / 2 - kMiddleY);
+    // The heading's button is the small square at its left end.
+    driver.click(quor::tal2::tool::DemoServerLayout::kListX + 10 + ping.from + 6 - kMiddleX, L::kHeadingY + 8 - kMiddleY);
     frames(4);
     EXPECT_EQ(p.linesOf("join.sort"), CallLog{"join.sort matchnet 1 ping 0"});
     ASSERT_GE(shownNames().size(), 2u);

@@ -1,8 +1,8 @@
 // The demo's internet and LAN pages as the build writes them ("menu/ServerMenu", "menu/LanMenu"), on the engine's
 // menu system over the headless renderer, with the real browsers, lobby and server information page published
 // over the fake matchmaking service and 100 fake servers (no socket; a join is recorded, nothing leaves the
-// machine): a click on the ping heading sorts the rows, the arrow key picks a row and the page's Enter action
-// joins it (the first after a list request is dropped), and a silent LAN server's row goes after four scans.
+// machine): a click on the ping heading sorts the rows, the arrow key and Enter over the list join the row
+// picked (the first Enter after a list request is dropped), and a silent LAN server's row goes after four scans.
 #include "menu/Button.h"
 #include "tests/game/menu/frontend/BrowserFixture.h"
 #include "tests/game/menu/frontend/DemoMenuFiles.h"
@@ -108,17 +108,44 @@ TEST_F(DemoBrowserPages, TheInternetPageSortsByAHeadingAndJoinsByKeys) {
     for (int n = 0; n < 3; ++n)
         p.found(p.server("10.0.2." + std::to_string(n), "T" + std::to_string(n)));
     frames(2);
-    // The arrow picks the row; Enter is the page's "EnterAction", called here as the page's Enter calls it.
+    // The pointer rests on the list: the arrow picks the row and Enter is the page's "EnterAction".
+    using S = quor::tal2::tool::DemoServerLayout;
+    driver.pointTo(S::kListX + 100 - kMiddleX, S::kListY + 200 - kMiddleY);
+    const int before = p.internetList().getActiveRow();
     key(quor::vyne::Button::DOWNWARDS);
-    EXPECT_EQ(p.internetList().getActiveRow(), 0);
-    EXPECT_TRUE(p.call("Join/Internet/EnterAction"));
+    const int row = p.internetList().getActiveRow();
+    ASSERT_EQ(row, before + 1);
+    key(quor::vyne::Button::ENTER);
     EXPECT_EQ(p.load.getLoadState(), 0) << "the Enter after the list request";
-    EXPECT_TRUE(p.call("Join/Internet/EnterAction"));
+    EXPECT_FALSE(p.filter.getJustApplied()) << "the Enter reached the page";
+    key(quor::vyne::Button::ENTER);
     EXPECT_EQ(p.load.getLoadState(), 1) << testing::PrintToString(p.log);
     EXPECT_EQ(p.root.startingGame, 2);
     p.internet.continueInternetJoin();
-    EXPECT_EQ(p.linesOf("setup.startJoinGame").size(), 1u);
+    // As the options' player (the fake pages' "Pat").
+    EXPECT_EQ(p.linesOf("setup.startJoinGame"),
+        CallLog{"setup.startJoinGame " + p.internetList().getCellData(12, row) + ":14567 Pat 0 "});
     EXPECT_TRUE(p.linesOf("setup.restartTarvosexe").empty());
+}
+
+// Typed into the focused server box of the filter panel, Enter applies the filter through the internet page's
+// Enter: the service is asked for its list once more, and nothing joins.
+TEST_F(DemoBrowserPages, EnterInTheFocusedFilterBoxAppliesTheFilter) {
+    if (!pixels->started())
+        GTEST_SKIP() << "no headless renderer";
+    ASSERT_TRUE(load("FilterMenu")) << pixels->system().printed();
+    BrowserParts& p = *parts;
+    frames(2);
+    quor::vyne::test::MenuDriver driver(pixels->system());
+    // The server box: the first one, 300 units from the left and 90 from the top, 30 high.
+    driver.click(310 - kMiddleX, 105 - kMiddleY);
+    frames(2);
+    driver.type(L"ab");
+    frames(2);
+    key(quor::vyne::Button::ENTER);
+    EXPECT_EQ(p.filter.text(quor::gw::menu::Filter::ServerName), "ab");
+    EXPECT_EQ(p.linesOf("join.getAll"), CallLog{"join.getAll matchnet"}) << testing::PrintToString(p.log);
+    EXPECT_EQ(p.load.getLoadState(), 0);
 }
 
 TEST_F(DemoBrowserPages, TheLanPageDropsASilentServerAfterFourScans) {

@@ -3,6 +3,7 @@
 // the reconnect password only for the running game's own server, sorting, the add-server probe and its time-out,
 // favourites, the rental page and the selected server's refresh.
 #include "core/Debug.h"
+#include "tests/fakes/FakeSetupParts.h"
 #include "tests/game/menu/frontend/BrowserFixture.h"
 #include "tests/support/DebugCapture.h"
 
@@ -80,10 +81,13 @@ TEST_F(InternetMenuTest, TheFirstJoinAfterAFilteredQueryIsDropped) {
 }
 
 TEST_F(InternetMenuTest, ASameModServerJoinsInTheProgramWithTheLineSpeedsConnection) {
+    FakeFrontEnd front{log};
+    ScopedSlot<quor::gw::IFrontEnd*> frontSlot{quor::gw::frontEnd, &front};
     listed();
     load.setPassword("pw");
     pages.playerName = "Ann";
     EXPECT_TRUE(call("Join/Internet/JoinInternetGame"));
+    EXPECT_EQ(linesOf("frontEnd.setHostIp"), CallLog{"frontEnd.setHostIp 1.2.3.4:14567"}) << "the host address kept";
     EXPECT_EQ(load.getLoadState(), 1);
     EXPECT_EQ(load.getTransitionEffect(), 2);
     EXPECT_EQ(root.startingGame, 2);

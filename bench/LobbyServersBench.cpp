@@ -2,6 +2,7 @@
 // browser's map, the flag and local filters, the colour, the pictures and the row's thirteen cells), against
 // writing the same thirteen cells of each row straight into the list data: the lobby should cost at most twice
 // the writes.
+#include "bench/ReportedServers.h"
 #include "game/api/IMatchmakingFactory.h"
 #include "game/menu/frontend/Filter.h"
 #include "game/menu/frontend/GwMultiplayerLobby.h"
@@ -23,18 +24,7 @@ using namespace tarvos::test;
 
 constexpr int kServers = 5000;
 
-std::vector<std::unique_ptr<FakeServerData>> reported() {
-    std::vector<std::unique_ptr<FakeServerData>> made;
-    for (int n = 0; n < kServers; ++n) {
-        auto data = std::make_unique<FakeServerData>("matchnet", "10.0." + std::to_string(n / 250) + "." + std::to_string(n % 250), 23000);
-        data->server({{"hostname", ("Server number " + std::to_string(n)).c_str()}, {"hostport", "14567"},
-            {"numplayers", "12"}, {"maxplayers", "32"}, {"ping", "45"}, {"mapname", "desert_road"},
-            {"gametype", "conquest"}, {"dedicated", "1"}, {"status", "4"}, {"version", "1.61"}, {"gameId", "TARVOS"},
-            {"password", "0"}, {"content_check", "1"}, {"reservedslots", "2"}});
-        made.push_back(std::move(data));
-    }
-    return made;
-}
+std::vector<std::unique_ptr<FakeServerData>> reported() { return tarvos::bench::reportedServers(kServers); }
 
 struct Lobby {
     Lobby() {

@@ -233,6 +233,7 @@ int main(int argc, char** argv) {
     writeSeeds(folder / "video_mode_file", seeds::videoModeFiles());
     writeSeeds(folder / "preference_file", seeds::preferenceFiles());
     writeSeeds(folder / "setup_settings", seeds::setupSettingsTexts());
+    writeSeeds(folder / "favorite_servers", seeds::favoriteServerFiles());
     writeSeeds(folder / "control_script", seeds::controlScripts());
     writeSeeds(folder / "menu_file", seeds::menuFiles());
     writeSeeds(folder / "menu_font", seeds::menuFonts());

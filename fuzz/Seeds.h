@@ -26,6 +26,8 @@ std::vector<std::string> contentChecksums();
 std::vector<std::string> videoModeFiles();
 // The shell's preference files, one line of each kind and awkward texts.
 std::vector<std::string> preferenceFiles();
+// The internet browser's favourite servers files, written by its record writer (FavoritesSeeds.cpp).
+std::vector<std::string> favoriteServerFiles();
 // The setup tool's settings scripts (SetupSeeds.cpp).
 std::vector<std::string> setupSettingsTexts();
 // Control scripts as the controls page writes them, and damaged lines (ControlScriptSeeds.cpp).

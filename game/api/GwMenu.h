@@ -437,6 +437,11 @@ public:
     virtual void hideInfoDialogNoOk() {}
     virtual void reloadAllSoldierSoundScript() {}
     virtual void setMusicReady() {}
+    // The browsers': which one is current (the internet one when set), the multiplayer page on screen (the
+    // root's "IsInMultiplayerMenu": 1 LAN, 2 internet) and the big error text's state.
+    virtual void setInternetJoin(bool) {}
+    virtual int getIsInMultiplayerMenu() { return 0; }
+    virtual int getShowBigErrorText() { return 0; }
 
 protected:
     ~GwMenu() = default;

@@ -135,6 +135,10 @@ public:
     virtual void updateVideoPerformance() {}
     virtual void releaseFilterFocus() {}
     virtual void forceSetMouse(bool, float) {}
+    // The internet page's default server (the general options' "game.setDefaultIp"); hasInternetPage is
+    // false without that page.
+    virtual bool hasInternetPage() { return false; }
+    virtual void setDefaultIp(const std::string&, int) {}
     // The server browser's filter page; null without one.
     virtual IFilterPage* getFilterPage() { return nullptr; }
     // The controls page's group settings; null without it.

@@ -204,6 +204,14 @@ public:
     virtual void continueCampaign(unsigned int, const std::string&, int, int, int, float) {}
     virtual bool reconnect(const std::string&) { return false; }
     virtual void setMenuActive(bool) {}
+    // The browsers' joins: a join of the server at the address ("host" or "host:port") as the player with the
+    // password (false when it did not start), the dedicated-server flag a relaunch into a join clears, the
+    // input sampling caught up after the menus, and the address the running game's last join used (empty
+    // when none).
+    virtual bool startJoinGame(const std::string&, const std::string&, int, const std::string&) { return false; }
+    virtual void setDedicatedServer(bool) {}
+    virtual void catchUp() {}
+    virtual std::string getCurrentServerAddress() { return std::string(); }
     // The seconds the last frame took (the menus advance by it).
     virtual float getFrameTime() const { return 0.0f; }
     // The single-player pages': the map list's current entry, a single-player game started (side, mode 1

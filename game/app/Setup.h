@@ -146,6 +146,12 @@ public:
     void continueCampaign(unsigned int number, const std::string& profile, int first, int second, int lives,
         float skill) override;
     void setMenuActive(bool active) override;
+    // The browsers' joins (SetupSinglePlayer.cpp).
+    bool startJoinGame(const std::string& address, const std::string& playerName, int team,
+        const std::string& password) override;
+    void setDedicatedServer(bool dedicated) override;
+    void catchUp() override;
+    std::string getCurrentServerAddress() override;
     void setCurrentLevel(const MapListEntry& entry) override;
     bool startSinglePlayerGame(int team, int mode, int axis, int allies, int lives, float skill) override;
     bool getRestartFlag() override;

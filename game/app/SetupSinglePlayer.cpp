@@ -1,5 +1,6 @@
-// What the single-player pages ask of the application: the menu flag, the map list's
-// current entry, the single-player start, the relaunch flag, the next level's folder and the load screen.
+// What the single-player pages and the browsers ask of the application: the menu flag, the map list's
+// current entry, the single-player start, the joins, the relaunch flag, the next level's folder and the load
+// screen.
 #include "game/app/Setup.h"
 
 #include "game/api/IRenderSetup.h"
@@ -13,6 +14,18 @@ void Setup::setCurrentLevel(const MapListEntry& entry) { mOwnMapList.setCurrentL
 bool Setup::startSinglePlayerGame(int team, int mode, int axis, int allies, int lives, float skill) {
     return mOwnMapList.startSinglePlayerGame(team, mode, axis, allies, lives, skill);
 }
+
+bool Setup::startJoinGame(const std::string& address, const std::string& playerName, int team,
+    const std::string& password) {
+    return mOwnMapList.starts().startJoinGame(address, playerName, team, password);
+}
+
+// Only the flag: a relaunch follows, and rendering stays as it is until then.
+void Setup::setDedicatedServer(bool dedicated) { mMode.setDedicated(dedicated); }
+
+void Setup::catchUp() { mOwnLoop.catchUp(); }
+
+std::string Setup::getCurrentServerAddress() { return mOwnMapList.starts().getLastServerAddress(); }
 
 bool Setup::getRestartFlag() { return mCommandLine.getRestart(); }
 

@@ -267,6 +267,18 @@ public:
     quor::gw::IStatsRecorder* statsRecorder = nullptr;
     bool quit = false;
     std::string nextMod;
+    // The browsers': "setup.startJoinGame <address> <player> <team> <password>" (answering joinStarts),
+    // "setup.setDedicatedServer 0", "setup.catchUp"; the running game's server is currentServer.
+    bool startJoinGame(const std::string& address, const std::string& player, int team,
+        const std::string& password) override {
+        record("setup.startJoinGame " + address + " " + player + " " + std::to_string(team) + " " + password);
+        return joinStarts;
+    }
+    void setDedicatedServer(bool on) override { record(std::string("setup.setDedicatedServer ") + (on ? "1" : "0")); }
+    void catchUp() override { record("setup.catchUp"); }
+    std::string getCurrentServerAddress() override { return currentServer; }
+    bool joinStarts = true;
+    std::string currentServer;
     bool exitAtRestart = false;
     std::string overlayPath;
     bool nextLevelAccepted = true;
@@ -417,6 +429,12 @@ public:
         note("menu.showBigErrorDialog " + title + " " + text);
     }
     std::string getCancelReasonKey() override { return cancelReasonKey; }
+    // The browsers': the current one, the multiplayer page on screen and the big error text.
+    void setInternetJoin(bool on) override { internetJoin = on; }
+    int getIsInMultiplayerMenu() override { return isInMultiplayerMenu; }
+    int getShowBigErrorText() override { return showBigErrorText; }
+    int isInMultiplayerMenu = 0;
+    int showBigErrorText = 0;
     bool gameStarted() override { return started; }
     void exit() override { note("menu.exit"); }
     bool internetJoin = false;

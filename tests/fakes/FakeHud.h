@@ -501,6 +501,12 @@ public:
         log.push_back("pages.setCreateGameServerName " + name);
     }
     void clearInternetJoinFlag() override { log.push_back("pages.clearInternetJoinFlag"); }
+    // The internet page's default server, while internetPage says the page exists: "pages.setDefaultIp <a> <port>".
+    bool hasInternetPage() override { return internetPage; }
+    void setDefaultIp(const std::string& address, int port) override {
+        log.push_back("pages.setDefaultIp " + address + " " + std::to_string(port));
+    }
+    bool internetPage = true;
     std::string getCreateGameServerName() override { return createGameServerName; }
     std::string getCreateGameHostIp() override { return createGameHostIp; }
     std::string createGameServerName;

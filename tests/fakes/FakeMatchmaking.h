@@ -157,7 +157,8 @@ public:
         for (int n = 0; n < 50 && !handingBack.empty(); ++n) {
             FakeServerData* data = handingBack.front();
             handingBack.pop_front();
-            deliver(*data, quor::matchmaking::kHandBackCount + static_cast<unsigned>(handBack.size()), false);
+            // As the service does it: each handed back as a new record, which the lobby rebuilds.
+            deliver(*data, quor::matchmaking::kHandBackCount + static_cast<unsigned>(handBack.size()), true);
         }
         return !handingBack.empty();
     }

@@ -4,6 +4,7 @@
 // the add-server wait and the query ports, noting in the log what the lobby asks of it ("internet.addFavorite",
 // "internet.saveFavorites", "internet.endWait", "internet.select", "lan.select").
 #include "game/menu/frontend/FrontEndPages.h"
+#include "game/menu/frontend/ServerListColumns.h"
 #include "game/menu/widgets/GwListBoxData.h"
 #include "tests/fakes/CallLog.h"
 
@@ -11,14 +12,8 @@
 
 namespace tarvos::test {
 
-// Sixteen columns as the browsers make them: eleven visible after column 0, then address, port, presence marker
-// and game id hidden.
-inline void addServerListColumns(quor::vyne::GwListBoxData& list) {
-    for (const int x : {16, 20, 32, 45, 57, 69, 223, 283, 323, 419, 540})
-        list.addColumn(x);
-    for (int hidden = 0; hidden < 4; ++hidden)
-        list.addHiddenColumn();
-}
+// Sixteen columns as the browsers make them.
+using quor::gw::menu::addServerListColumns;
 
 class FakeInternetBrowser : public quor::gw::menu::InternetMenu {
 public:

@@ -61,6 +61,10 @@ void addEditBox(HudBuilder& hud, const Box& box, float y, std::vector<Node*>& ch
     node->text = hud.text(box.text);
     node->font = hud.system().fontHandle(kDemoMenuFont);
     node->maxCharacters = 255;
+    // Enter in a box is the internet page's Enter: with the box's focus it applies the filter.
+    auto* enter = new CallFunctionAction();
+    enter->function = hud.function("Join/Internet/EnterAction");
+    node->selectAction = enter;
     auto* ground = new EffectNode(new ColorEffect(0.2f, 0.2f, 0.25f, 1.0f));
     ground->setNextNode(0, new PictureNode());
     chain.push_back(hud.at({kBoxX, y, kBoxWidth, kBoxHeight}, ground));

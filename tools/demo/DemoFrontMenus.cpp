@@ -17,6 +17,7 @@
 #include "tools/content/TextureFileWriter.h"
 #include "tools/demo/DemoListPages.h"
 #include "tools/demo/DemoFilterPanel.h"
+#include "tools/demo/DemoLanPage.h"
 #include "tools/demo/DemoHudBuilder.h"
 #include "tools/demo/DemoMenu.h"
 #include "tools/demo/DemoMenuNodes.h"
@@ -98,9 +99,9 @@ Node* opening(Data* initEffect, Node* next) {
 }
 
 // The main menu's pages, in the order of their buttons: each list page's press, the internet button's (the filter
-// panel), and what a relaunch into a list page opens.
+// panel), the LAN button's (the LAN page), the options button's, and what a relaunch into a list page opens.
 struct FrontPages {
-    Press skirmish, campaign, internet, customGame, options;
+    Press skirmish, campaign, internet, lan, customGame, options;
     std::vector<std::pair<const DemoListPage*, NameNode*>> listPages;
     PathNode* path;
 };
@@ -128,7 +129,7 @@ NameNode* mainMenu(System& system, Function* ok, Function* exit, Data* version, 
         labels = place(text(kPageTitles[i]), 120, kFirstRow + kRowStep * float(i) + 15, 200, 30, labels);
     Node* buttons =
         rows({{button(system, pages.skirmish), true}, {button(system, pages.campaign), true},
-                 {button(system, {ok}), true}, {button(system, pages.internet), true}, {button(system, {ok}), true},
+                 {button(system, {ok}), true}, {button(system, pages.internet), true}, {button(system, pages.lan), true},
                  {button(system, pages.customGame), true}, {button(system, pages.options), true},
                  {button(system, {exit}), true}},
             360, kFirstRow, kRowStep);
@@ -174,12 +175,15 @@ bool buildDemoFrontMenus(System& system) {
     path->setName("Path");
     auto* filter = new NameNode(kDemoFilterMenu);
     auto* servers = new NameNode(kDemoServerMenu);
+    auto* lan = new NameNode(kDemoLanMenu);
     auto* options = new NameNode(kDemoOptionsMenu);
     if (!system.registerObject(path, nullptr) || !system.registerObject(filter, nullptr) ||
-        !system.registerObject(servers, nullptr) || !system.registerObject(options, nullptr))
+        !system.registerObject(servers, nullptr) || !system.registerObject(lan, nullptr) ||
+        !system.registerObject(options, nullptr))
         return false;
     HudBuilder hud(system);
-    FrontPages pages{{ok}, {ok}, {ok, nullptr, filter, path}, {ok}, {ok, nullptr, options, path}, {}, path};
+    FrontPages pages{{ok}, {ok}, {ok, nullptr, filter, path, hud.function("Join/Internet/StartInternetJoin")},
+        {ok, nullptr, lan, path, hud.function("Join/Lan/StartLanJoin")}, {ok}, {ok, nullptr, options, path}, {}, path};
     Press* presses[] = {&pages.skirmish, &pages.campaign, &pages.customGame};
     const DemoListPage* made[] = {&kDemoSkirmishPage, &kDemoCampaignPage, &kDemoCustomGamePage};
     for (int i = 0; i < 3; ++i) {
@@ -191,7 +195,8 @@ bool buildDemoFrontMenus(System& system) {
     }
     NameNode* menu = mainMenu(system, ok, exit, version, initEffect, pages);
     if (!menu || !hud.ok() || !buildDemoFilterPanel(system, filter, path, ok, menu, servers) ||
-        !buildDemoServerBrowser(system, servers, path, ok, menu) || !buildDemoOptionsMenu(system, options, path, ok, menu))
+        !buildDemoServerBrowser(system, servers, path, ok, menu) || !buildDemoLanPage(system, lan, path, ok, menu) ||
+        !buildDemoOptionsMenu(system, options, path, ok, menu))
         return false;
     for (const auto& [page, node] : pages.listPages)
         if (!buildDemoListPage(system, *page, node, path, ok, menu))

@@ -9,6 +9,7 @@
 #include "menu/PictureNode.h"
 #include "menu/ValueData.h"
 #include "tools/demo/DemoHudBuilder.h"
+#include "tools/demo/DemoInternetPage.h"
 #include "tools/demo/DemoMenu.h"
 #include "tools/demo/DemoMenuNodes.h"
 
@@ -39,22 +40,35 @@ bool buildDemoServerBrowser(System& system, NameNode* page, PathNode* path, Func
     std::vector<Node*> chain = {hud.screen(fill), words(hud, {L::kListX, 10, 300, 20}, "SERVERS"),
         hud.pickList({L::kListX, L::kListY, L::kListWidth, L::kListHeight}, "Join/Internet/InternetServerList",
             "ServerInfo/ShowServerInfo", L::kRowHeight),
-        hud.label({L::kPanelX, L::kAddressY, w, 20}, "ServerInfo/ServerIpPort"),
-        hud.label({L::kPanelX, L::kNameY, w, 20}, "ServerInfo/ServerInfoName"),
-        hud.label({L::kPanelX, L::kPingY, w, 20}, "ServerInfo/ServerPing"),
         hud.listBox({L::kPanelX, L::kPlayersY, w, L::kPanelListHeight}, "ServerInfo/PlayerInfoList"),
         hud.listBox({L::kPanelX, L::kRulesY, w, L::kPanelListHeight}, "ServerInfo/RulesList"),
         words(hud, {L::kPanelX, L::kBackY + 10, 100, 20}, "BACK")};
+    for (Node* text : demoServerInfoTexts(hud, L::kPanelX, w, {L::kAddressY, L::kNameY, L::kPingY}))
+        chain.push_back(text);
+    for (Node* control : demoInternetControls(hud, L::kListX))
+        chain.push_back(control);
     const Press leave{sound, nullptr, back, path};
-    chain.push_back(hud.screen(rows({{button(system, leave), true}}, L::kPanelX + 120, L::kBackY - 10, 0)));
-    if (!page || !hud.ok())
+    // Back is no tabstop, so that Enter and the arrows belong to the list.
+    chain.push_back(hud.screen(rows({{button(system, leave), false}}, L::kPanelX + 120, L::kBackY - 10, 0)));
+    Function* enter = hud.function("Join/Internet/EnterAction");
+    if (!page || !enter || !hud.ok())
         return false;
+    // Before the buttons' rows (whose focus the nodes after them share), so that Enter is the page's.
+    chain.insert(chain.end() - 1, onButton(system, Button::ENTER, {enter}));
     Node* first = onButton(system, Button::BACK, leave);
     first->setNextNode(0, chain.front());
     for (std::size_t i = 0; i + 1 < chain.size(); ++i)
         chain[i]->setNextNode(0, chain[i + 1]);
     page->setNextNode(0, first);
     return true;
+}
+
+std::vector<Node*> demoServerInfoTexts(HudBuilder& hud, float x, float width, const float (&tops)[3]) {
+    const char* shown[] = {"ServerInfo/ServerIpPort", "ServerInfo/ServerInfoName", "ServerInfo/ServerPing"};
+    std::vector<Node*> texts;
+    for (int i = 0; i < 3; ++i)
+        texts.push_back(hud.label({x, tops[i], width, 20}, shown[i]));
+    return texts;
 }
 
 std::vector<std::string> serverListPictures() {

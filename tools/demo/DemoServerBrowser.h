@@ -1,19 +1,23 @@
 #pragma once
 // The server browser page of the demo's "Tarvos" menu, the interface "ServerMenu" on the root's path node: the
 // internet server list (a click selects a server and asks the server information page for it), and the
-// information panel with the selected server's address, name and ping and its players and rules lists, over
-// the pages' published data and functions ("Join/Internet/...", "ServerInfo/...").
+// information panel with the selected server's address, name and ping and its players and rules lists, the
+// headings that sort, the join, refresh and favourite buttons and the add-server box; Enter is the page's
+// "EnterAction". Over the pages' published data and functions ("Join/Internet/...", "ServerInfo/...").
 #include <string>
 #include <vector>
 
 namespace quor::vyne {
 class Function;
 class NameNode;
+class Node;
 class PathNode;
 class System;
 }  // namespace quor::vyne
 
 namespace quor::tal2::tool {
+
+class HudBuilder;
 
 inline constexpr const char* kDemoServerMenu = "ServerMenu";
 
@@ -21,13 +25,17 @@ inline constexpr const char* kDemoServerMenu = "ServerMenu";
 struct DemoServerLayout {
     static constexpr float kListX = 20, kListY = 40, kListWidth = 460, kListHeight = 540, kRowHeight = 13;
     static constexpr float kPanelX = 500, kAddressY = 60, kNameY = 90, kPingY = 120;
-    static constexpr float kPlayersY = 160, kRulesY = 380, kPanelWidth = 280, kPanelListHeight = 200;
+    // The internet page's buttons and add-server box below the two lists (DemoInternetPage.h).
+    static constexpr float kPlayersY = 160, kRulesY = 290, kPanelWidth = 280, kPanelListHeight = 120;
     static constexpr float kBackY = 560;
 };
 
 // The page's nodes under the page node (registered by the caller); back sets the path node to the page left.
 bool buildDemoServerBrowser(vyne::System& system, vyne::NameNode* page, vyne::PathNode* path, vyne::Function* sound,
     vyne::NameNode* back);
+
+// The information panel's three texts (address, name, ping) at the left edge x, each at its top.
+std::vector<vyne::Node*> demoServerInfoTexts(HudBuilder& hud, float x, float width, const float (&tops)[3]);
 
 // The pictures of the server rows (mod, password, server type, pure) and the empty one.
 std::vector<std::string> serverListPictures();

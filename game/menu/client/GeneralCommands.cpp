@@ -1,3 +1,4 @@
+#include "game/api/IMenuPages.h"
 #include "game/api/IOptionsSettings.h"
 #include "game/menu/client/OptionsCommands.h"
 
@@ -6,6 +7,9 @@ namespace quor::gw::menu {
 namespace general_commands {
 
 bool hasPage() { return generalSettings != nullptr; }
+
+// The internet page's default server, while the page exists.
+IMenuPages* internetPage() { return menuPages && menuPages->hasInternetPage() ? menuPages : nullptr; }
 
 }  // namespace general_commands
 
@@ -33,6 +37,7 @@ const tal2::console::ConsoleTable& generalCommands() {
         method("setSkirmishPercentageOfCpu", on(&generalSettings, &G::setSkirmishPercentageOfCpu)).dynamic(),
         method("setCampaignPercentageOfBots", on(&generalSettings, &G::setCampaignPercentageOfBots)).dynamic(),
         method("setCampaignPercentageOfCpu", on(&generalSettings, &G::setCampaignPercentageOfCpu)).dynamic(),
+        method("setDefaultIp", on(&general_commands::internetPage, &IMenuPages::setDefaultIp)).dynamic(),
     };
     return table;
 }

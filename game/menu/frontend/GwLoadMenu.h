@@ -64,6 +64,8 @@ public:
     virtual void clearJoinPasswordRequest() { mPasswordEntered = false; }
     virtual std::string getPassword() { return mPassword; }
     void setPassword(const std::string& password) { mPassword = password; }
+    // A browser's join starts afresh.
+    void resetPasswordTries() { mPasswordTries = 0; }
     void setEscapeToCancel(const std::wstring& text);
     void setLoadPicture(const std::string& picture);
     void setShowDefaultLoadingPicture(bool on) { mShowDefaultLoadingPicture = on; }

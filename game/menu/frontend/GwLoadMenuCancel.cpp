@@ -4,21 +4,14 @@
 #include "game/api/IGame.h"
 #include "game/api/ISetup.h"
 #include "game/menu/frontend/GwLoadMenu.h"
+#include "game/menu/frontend/JoinTarget.h"
 #include "game/net/client/ServerNames.h"
-
-#include <algorithm>
 
 namespace quor::gw::menu {
 
 namespace {
 
 constexpr const char* kDisconnectKey = "ERROR_DISCONNECT_FROM_SERVER";
-
-// The reconnect password goes on the command line only as the 1 to 4 digits the game makes.
-bool isReconnectPassword(const std::string& text) {
-    return !text.empty() && text.size() <= 4 &&
-           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
 
 }  // namespace
 

@@ -93,6 +93,15 @@ public:
     IControlSettings* getControlSettings() override;
     void setProfile(const std::string& name) override;
 
+    // The internet and LAN browsers' (MenuPageBrowsers.cpp).
+    bool startInternetJoin() override;
+    bool startLanJoin() override;
+    void updateInternetPage(float frameTime) override;
+    void updateLanPage(float frameTime) override;
+    void clearInternetJoinFlag() override;
+    bool hasInternetPage() override;
+    void setDefaultIp(const std::string& address, int port) override;
+
 private:
     // f's answer for the single-player page, none without it.
     template <class R, class F>

@@ -58,6 +58,16 @@ void GameFrontEnd::restartStartCampaign(const std::string& profile, int campaign
         single->campaign().restartStartCampaign(profile, campaignId, newCampaign);
 }
 
+void GameFrontEnd::restartInternetJoin(const std::string& address) {
+    if (menu::InternetMenu* page = mRoot ? mRoot->menus().getInternet() : nullptr)
+        page->restartInternetJoin(address);
+}
+
+void GameFrontEnd::restartLanJoin(const std::string& address) {
+    if (menu::LanMenu* page = mRoot ? mRoot->menus().getLan() : nullptr)
+        page->restartLanJoin(address);
+}
+
 void GameFrontEnd::setLoadPassword(const std::string& password) {
     if (menu::GwLoadMenu* load = mRoot ? mRoot->menus().getLoadPage() : nullptr)
         load->setPassword(password);

@@ -27,6 +27,9 @@ public:
     // The skirmish and campaign pages' starts after a relaunch.
     void restartStartSkirmish() override;
     void restartStartCampaign(const std::string& profile, int campaignId, bool newCampaign) override;
+    // The browsers' joins after a relaunch ("address:port").
+    void restartInternetJoin(const std::string& address) override;
+    void restartLanJoin(const std::string& address) override;
     // The loading screen's: the command line's "+password".
     void setLoadPassword(const std::string& password) override;
 

@@ -81,7 +81,9 @@ public:
     void setPendingSingleplayerStart() override { mPendingSingleplayerStart = true; }
     void setSkipUpdate() { mSkipUpdate = true; }
     void setNextInterface(int next) override { mNextInterface = next; }
-    void setInternetJoin(bool on) { mInternetJoin = on; }
+    void setInternetJoin(bool on) override { mInternetJoin = on; }
+    int getIsInMultiplayerMenu() override { return mData.IsInMultiplayerMenu; }
+    int getShowBigErrorText() override { return mFrontEnd.ShowBigErrorText; }
     int getInterface() const { return mInterface; }
     int getNextInterface() const { return mNextInterface; }
     unsigned int getLoadedMenus() const { return mLoadedMenus; }

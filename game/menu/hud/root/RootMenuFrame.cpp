@@ -7,6 +7,7 @@
 #include "game/api/IGame.h"
 #include "game/api/IGameNetworked.h"
 #include "game/api/ISetup.h"
+#include "game/menu/frontend/LineSpeed.h"
 #include "game/menu/hud/DebriefingMenu.h"
 #include "game/menu/hud/MapVoteInterface.h"
 #include "game/menu/hud/Scoreboard.h"
@@ -35,21 +36,6 @@ constexpr int kLoadTransitionEffect = 5;
 constexpr int kLoadStateStarting = 2;
 
 const char* interfaceChild(int interface) { return interface >= 0 && interface < 4 ? kInterfaceChild[interface] : ""; }
-
-ConnectionType lineSpeedType(int lineSpeed, ConnectionType current) {
-    switch (lineSpeed) {
-    case 1:
-        return CTModem56Kbps;
-    case 2:
-        return CTCable128Kbps;
-    case 3:
-        return CTCable256Kbps;
-    case 4:
-        return CTLanT1;
-    default:
-        return current;
-    }
-}
 
 }  // namespace
 
@@ -113,7 +99,7 @@ void RootMenu::reconnectWithPassword() {
         auto* networked = game ? static_cast<IGameNetworked*>(game->queryInterface(IID_IGameNetworked)) : nullptr;
         if (networked)
             networked->setConnectionType(
-                mInternetJoin ? lineSpeedType(mMenus->getLineSpeed(), networked->getConnectionType()) : CTLanT1);
+                mInternetJoin ? menu::lineSpeedType(mMenus->getLineSpeed(), networked->getConnectionType()) : CTLanT1);
         if (menu::BriefingMenu* briefing = mHud.getBriefingMenu())
             briefing->activateInfoMenu();
         setup->setMenuActive(false);

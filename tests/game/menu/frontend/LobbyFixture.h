@@ -19,6 +19,18 @@
 
 namespace tarvos::test {
 
+// The values a service reports of a server of this game (name, port 14567, this version, the mod) at the address,
+// held by the fake service under query port 23000.
+inline FakeServerData& reportedServer(FakeJoinMatchmaking& join, const std::string& address, const std::string& name,
+    const std::string& service, const std::string& gameId) {
+    static const std::string version = quor::gw::LevelLoader::getVersionNumber();
+    FakeServerData& data = join.hold(FakeServerData(service, address, 23000));
+    data.server({{"hostname", name.c_str()}, {"hostport", "14567"}, {"numplayers", "12"}, {"maxplayers", "32"},
+        {"version", version.c_str()}, {"gameId", gameId.c_str()}, {"ping", "40"}, {"mapname", "desert_run"},
+        {"gametype", "conquest"}, {"dedicated", "1"}});
+    return data;
+}
+
 // The lobby's neighbours over the fake matchmaking layer, the lobby drawing its pictures from the system.
 struct LobbyParts {
     explicit LobbyParts(quor::vyne::System* system)
@@ -59,11 +71,7 @@ protected:
 
     // The server's values as the service reports them, with a name, port and version of this game.
     FakeServerData& reported(const std::string& address, const std::string& name, const std::string& service = "matchnet") {
-        FakeServerData& data = join().hold(FakeServerData(service, address, 23000));
-        data.server({{"hostname", name.c_str()}, {"hostport", "14567"}, {"numplayers", "12"}, {"maxplayers", "32"},
-            {"version", version.c_str()}, {"gameId", "TARVOS"}, {"ping", "40"}, {"mapname", "desert_run"},
-            {"gametype", "conquest"}, {"dedicated", "1"}});
-        return data;
+        return reportedServer(join(), address, name, service, "TARVOS");
     }
     FakeJoinMatchmaking& join() {
         lobby.join();

@@ -196,7 +196,7 @@ TEST_F(GeneralOptionsTest, TheScriptOfAFixtureUnderDefaultGoesToCustom) {
         "game.setSkirmishPercentageOfCpu 20\n"
         "game.setCampaignPercentageOfBots 100\n"
         "game.setCampaignPercentageOfCpu 20\n"
-        "game.setDefaultIp \"\" 0\n"
+        "game.setDefaultIp \"\" 14567\n"
         "game.setRadioToolTipColor 0.7 0.7 0.7\n"
         "chat.setChatMessageSize 0\n"
         "chat.setGameInfoMessageSize 0\n"

@@ -78,15 +78,15 @@ TEST(DemoMenu, TheMainMenuLoadsWithoutAMessageAndSavesBackToTheSameBytes) {
 }
 
 // The root menu's main menu and loading screen: "Tarvos" brings its path node, main menu, the list pages, the options
-// menu's pages and the filter panel (with the server browser its apply shows) the main menu shows, "LoadMenu" is one file; each file is named as it loads, nothing more, and they save back to the
-// same bytes.
+// menu's pages, the LAN page and the filter panel (with the server browser its apply shows) the main menu shows,
+// "LoadMenu" is one file; each file is named as it loads, nothing more, and they save back to the same bytes.
 TEST(DemoMenu, TheRootMenusFilesLoadWithoutAMessageAndSaveBackToTheSameBytes) {
     const std::map<std::string, Bytes> built =
-        only(builtMenus(), {"Tarvos", "Path", "FilterMenu", "ServerMenu", "SkirmishMenu", "CampaignMenu",
+        only(builtMenus(), {"Tarvos", "Path", "FilterMenu", "ServerMenu", "LanMenu", "SkirmishMenu", "CampaignMenu",
                                "CustomGameMenu", "TarvosMenu", "LoadMenu", "OptionsMenu", "OptionsProfileMenu",
                                "OptionsControlsMenu", "OptionsCommonMenu", "OptionsInfantryMenu", "OptionsLandSeaMenu",
                                "OptionsAirMenu", "OptionsGeneralMenu", "OptionsSoundMenu", "OptionsVideoMenu"});
-    ASSERT_EQ(built.size(), 19u);
+    ASSERT_EQ(built.size(), 20u);
     DemoMenuSystem system;
     system.files = built;
     ASSERT_TRUE(system.load("Tarvos", nullptr));
@@ -98,7 +98,7 @@ TEST(DemoMenu, TheRootMenusFilesLoadWithoutAMessageAndSaveBackToTheSameBytes) {
         "Vyne: Loading: OptionsGeneralMenu\r\nVyne: Loading: OptionsControlsMenu\r\nVyne: Loading: OptionsAirMenu\r\n"
         "Vyne: Loading: OptionsLandSeaMenu\r\nVyne: Loading: OptionsInfantryMenu\r\n"
         "Vyne: Loading: OptionsCommonMenu\r\nVyne: Loading: OptionsProfileMenu\r\n"
-        "Vyne: Loading: FilterMenu\r\nVyne: Loading: ServerMenu\r\nVyne: Loading: LoadMenu\r\n");
+        "Vyne: Loading: LanMenu\r\nVyne: Loading: FilterMenu\r\nVyne: Loading: ServerMenu\r\nVyne: Loading: LoadMenu\r\n");
     auto* path = classCast<PathNode>(system.findNamedObject("Path"));
     ASSERT_NE(path, nullptr);
     EXPECT_EQ(path->destination(), system.findNamedObject("TarvosMenu")) << "the path shows the main menu first";

@@ -1,0 +1,106 @@
+#include "game/menu/frontend/BrowserJoin.h"
+
+#include "core/Locale.h"
+#include "core/StringHelpers.h"
+#include "game/api/GwMenu.h"
+#include "game/api/IFrontEnd.h"
+#include "game/api/IGame.h"
+#include "game/api/IGameNetworked.h"
+#include "game/api/IHudManager.h"
+#include "game/api/IMenuPages.h"
+#include "game/api/ISetup.h"
+#include "game/menu/Level.h"
+#include "game/menu/LevelManager.h"
+#include "game/menu/frontend/GwLoadMenu.h"
+#include "game/menu/widgets/MenuVariables.h"
+#include "game/rules/XpackUtils.h"
+
+#include <vector>
+
+namespace quor::gw::menu::browserJoin {
+
+namespace {
+
+constexpr int kJoin = 2;
+constexpr int kLoadingScreen = 3;
+constexpr int kLoadTransition = 2;
+
+}  // namespace
+
+bool asksFirst(int& confirm) {
+    if (gwMenu && gwMenu->gameStarted() && confirm == 0) {
+        confirm = 1;
+        return true;
+    }
+    if (confirm == 2)
+        confirm = 0;
+    return false;
+}
+
+CustomGame modOfGameId(const std::string& gameId) {
+    const std::vector<CustomGame> mods = setup ? setup->getCustomGameList() : std::vector<CustomGame>();
+    const std::string running = setup ? setup->getModId() : std::string();
+    CustomGame runningMod;
+    runningMod.modId = running;
+    for (const CustomGame& mod : mods) {
+        if (!gameId.empty() && tal2::equalsIgnoreCase(mod.modId, gameId))
+            return mod;
+        if (tal2::equalsIgnoreCase(mod.modId, running))
+            runningMod = mod;
+    }
+    return runningMod;
+}
+
+bool joinsInProgram(const CustomGame& mod) {
+    const std::string running = setup ? setup->getModId() : std::string();
+    if (!game && tal2::equalsIgnoreCase(mod.modId, running))
+        return true;
+    return XpackUtils::checkXpackModId(game, mod);
+}
+
+void showLoadingScreen(const std::string& address, bool internet, GwLoadMenu* load) {
+    if (gwMenu) {
+        gwMenu->setNextInterface(kLoadingScreen);
+        gwMenu->setInternetJoin(internet);
+        gwMenu->setStartingGame(kJoin);
+    }
+    if (load)
+        load->setLoadState(1);
+    if (menuPages)
+        menuPages->loadGeneralOptions();
+    const Level* current = levelManager ? levelManager->getCurrentLevel() : nullptr;
+    if (current && load) {
+        load->setEscapeToCancel(tal2::locale.getWideLocale("LOADING_PRESS_ESCAPE_TO_CANCEL"));
+        load->setLevelName(tal2::locale.getWideLocale("BRIEFING_CONNECT") + L" " + stringToWideString(address));
+        load->setShowDefaultLoadingPicture(true);
+        if (gwMenu)
+            gwMenu->setLevelName(current->getName());
+    }
+    if (frontEnd)
+        frontEnd->setHostIp(address);
+    if (load)
+        load->setTransitionEffect(kLoadTransition);
+}
+
+void connect(const std::string& address, GwLoadMenu* load, const std::function<ConnectionType(ConnectionType)>& type) {
+    const std::string player = menuPages ? menuPages->getPlayerName() : std::string();
+    const std::string password = load ? load->getPassword() : std::string();
+    const bool started = setup && setup->startJoinGame(address, player, 0, password);
+    if (!game || !started)
+        return;
+    if (auto* networked = static_cast<IGameNetworked*>(game->queryInterface(IID_IGameNetworked)))
+        networked->setConnectionType(type(networked->getConnectionType()));
+    if (hudManager)
+        if (IBriefingMenu* briefing = hudManager->getBriefingMenu())
+            briefing->activateInfoMenu();
+    if (!setup)
+        return;
+    if (gwMenu && gwMenu->getStartingGame() == kJoin) {
+        setup->setMenuActive(false);
+    } else {
+        setup->setMenuActive(true);
+        setup->catchUp();
+    }
+}
+
+}  // namespace quor::gw::menu::browserJoin

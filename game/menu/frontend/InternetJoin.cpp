@@ -1,0 +1,165 @@
+// The internet browser's joins: the selected server's (in the program or by a relaunch into its mod), the
+// typed address's, the server added by address, and the server-rental page.
+#include "game/menu/frontend/InternetMenu.h"
+
+#include "core/StringHelpers.h"
+#include "game/api/GwMenu.h"
+#include "game/api/IGame.h"
+#include "game/api/IMenuPages.h"
+#include "game/api/ISetup.h"
+#include "game/api/JoinMatchmaking.h"
+#include "game/menu/frontend/BrowserJoin.h"
+#include "game/menu/frontend/Filter.h"
+#include "game/menu/frontend/GwLoadMenu.h"
+#include "game/menu/frontend/JoinTarget.h"
+#include "game/menu/frontend/LanMenu.h"
+#include "game/menu/frontend/LineSpeed.h"
+#include "game/menu/widgets/GwListBoxData.h"
+#include "game/menu/widgets/MenuVariables.h"
+#include "menu/ValueData.h"
+#include "platform/mac/client/ShellExecute.h"
+
+namespace quor::gw::menu {
+
+namespace internetJoin {
+
+constexpr int kAddressColumn = 12, kPortColumn = 13, kGameIdColumn = 15;
+constexpr int kJoin = 2;
+constexpr unsigned kFirstProbePort = 23000, kProbePorts = 100;
+constexpr float kShowDelay = 2.0f;
+
+void saveGeneralOptions() {
+    if (menuPages)
+        menuPages->saveGeneralOptionsFromCode();
+}
+
+}  // namespace internetJoin
+
+void InternetMenu::relaunch(const JoinTarget& target, const std::string& modId, bool reconnect) {
+    if (gwMenu)
+        gwMenu->setStartingGame(internetJoin::kJoin);
+    if (!setup)
+        return;
+    setup->setDedicatedServer(false);
+    std::string options = target.joinOptions(true);
+    if (reconnect)
+        options += reconnectOption(target);
+    setup->restartTarvosexe(options, modId);
+}
+
+bool InternetMenu::joinInternetGame() {
+    using namespace internetJoin;
+    Filter* page = filter();
+    if (page && page->getJustApplied()) {
+        page->clearJustApplied();
+        return true;
+    }
+    if (browserJoin::asksFirst(mJoinConfirm))
+        return true;
+    const std::string address = mList ? mList->getActiveCellData(kAddressColumn) : std::string();
+    if (address.empty())
+        return true;
+    const std::string port = mList->getActiveCellData(kPortColumn);
+    saveGeneralOptions();
+    const auto target = parseJoinTarget(address, port, "JoinInternetGame");
+    if (!target)
+        return true;
+    const CustomGame mod = browserJoin::modOfGameId(mList->getActiveCellData(kGameIdColumn));
+    if (browserJoin::joinsInProgram(mod)) {
+        if (GwLoadMenu* loading = load())
+            loading->resetPasswordTries();
+        restartInternetJoin(target->text());
+        return true;
+    }
+    relaunch(*target, mod.modId, true);
+    return true;
+}
+
+void InternetMenu::restartInternetJoin(const std::string& address) {
+    mJoinAddress = address;
+    browserJoin::showLoadingScreen(address, true, load());
+}
+
+void InternetMenu::continueInternetJoin() {
+    const int speed = lineSpeed();
+    browserJoin::connect(mJoinAddress, load(), [speed](ConnectionType current) { return lineSpeedType(speed, current); });
+}
+
+bool InternetMenu::joinAddServer() {
+    using namespace internetJoin;
+    mDefaultIp = mSystem ? get(*mSystem, mIpData) : mDefaultIp;
+    const std::string port = std::to_string(mDefaultPort);
+    if (browserJoin::asksFirst(mJoinAddConfirm))
+        return true;
+    if (mDefaultIp.empty()) {
+        mJoinAddConfirm = 0;
+        if (gwMenu)
+            gwMenu->setShowDelay(kShowDelay);
+        return true;
+    }
+    saveGeneralOptions();
+    const auto target = parseJoinTarget(mDefaultIp, port, "JoinAddServer");
+    if (!target)
+        return true;
+    if (game) {
+        relaunch(*target, std::string(), false);
+        return true;
+    }
+    restartInternetJoin(target->text());
+    return true;
+}
+
+bool InternetMenu::addServer() {
+    using namespace internetJoin;
+    if (mWait.running)
+        return true;
+    mDefaultIp = mSystem ? get(*mSystem, mIpData) : mDefaultIp;
+    const std::string port = std::to_string(mDefaultPort);
+    MenuServerMap& shown = *getCurrentDisplayServerList();
+    const auto found = shown.find({mDefaultIp, mDefaultPort});
+    if (found != shown.end() && found->second) {
+        if (mList) {
+            mList->setFocusIndex(found->second->rowIndex);
+            mList->setScrollIndex(found->second->rowIndex);
+        }
+        saveGeneralOptions();
+        return true;
+    }
+    LanMenu* lanPage = lan();
+    vyne::GwListBoxData* lanList = lanPage ? lanPage->getServerList() : nullptr;
+    if (lanList && lanList->findRow(kAddressColumn, mDefaultIp) >= 0) {
+        if (gwMenu)
+            gwMenu->showErrorDialog("ADD_SERVER_ALREADY_EXISTS_LOCAL");
+        return true;
+    }
+    saveGeneralOptions();
+    mWait = AddServerWait{true, mDefaultIp, port, mShowingFavorites};
+    mWaited = 0.0f;
+    if (matchmaking::JoinMatchmaking* matchmaking = join())
+        for (unsigned probe = kFirstProbePort; probe < kFirstProbePort + kProbePorts; ++probe)
+            matchmaking->serverListAuxUpdate(kService, mDefaultIp, probe, matchmaking::QueryTypeFull);
+    return true;
+}
+
+bool InternetMenu::rentServer() {
+    if (mRentConfirm == 0) {
+        mRentConfirm = 1;
+        return true;
+    }
+    mRentConfirm = 0;
+    const std::string url = setup ? setup->getRentAServerUrl() : std::string();
+    if (mNeighbours.openUrl)
+        mNeighbours.openUrl(url);
+    else
+        ShellExecuteA(nullptr, "open", url.c_str(), nullptr, nullptr, 1);
+    if (gwMenu)
+        gwMenu->exit();
+    return true;
+}
+
+void InternetMenu::setDefaultIp(const std::string& address, int port) {
+    mDefaultIp = mSystem ? set(*mSystem, mIpData, address) : address;
+    mDefaultPort = port;
+}
+
+}  // namespace quor::gw::menu

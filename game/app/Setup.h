@@ -152,6 +152,16 @@ public:
     bool isShowingLoadScreen() override;
     std::string getLevelPath() override;
     void restartLoadScreen() override;
+    // The create-game page's hosting and the matchmaking replies (SetupHostAnswers.cpp).
+    ServerSettings loadServerSettings() override;
+    void storeMaplist(const MapListEntry& current) override;
+    void storeMaplist() override;
+    void setDedicatedServer(bool dedicated) override;
+    void setServerGamePlayMode(GamePlayMode mode) override;
+    bool startHostGame(const HostGameValues& values) override;
+    float getDedicatedAverageFPS() override;
+    float getRenderAverageFps() override;
+    std::vector<std::string> getActiveMods() override;
 
     // IGameViewHost.
     bool getUseMenu() const override;

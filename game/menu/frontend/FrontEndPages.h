@@ -4,6 +4,7 @@
 // menu meet them. Each follows the menu object protocol with its family's operations (the server information
 // page's done, the browsers' update). The operations the root menu and the front end ask of them have neutral
 // bodies here: the pages give them as they come.
+#include "game/menu/frontend/CreateGameMenu.h"
 #include "game/menu/frontend/CustomGameMenu.h"
 #include "game/menu/frontend/Filter.h"
 #include "game/menu/frontend/SingleplayerMenu.h"
@@ -39,20 +40,6 @@ public:
 
 protected:
     vyne::System* mSystem = nullptr;
-};
-
-class CreateGameMenu : public MenuPage {
-public:
-    // Stops advertising a hosted game.
-    virtual void stopHost() {}
-    virtual std::string getHostIp() { return std::string(); }
-    virtual std::string getServerName() { return std::string(); }
-    virtual void setYTextOffset(float) {}
-    // A single-player game on this machine's server: its "Tickets" and "FriendlyFire" (percent), "ScoreLimit"
-    // and "GameTime".
-    virtual void setServerRules(int /*tickets*/, int /*scoreLimit*/, int /*friendlyFire*/, int /*gameTime*/) {}
-    // A load starts: the LAN and internet host disconnect confirmations close.
-    virtual void hideDisconnectConfirms() {}
 };
 
 // The internet and LAN browsers: the context of update is the frame time in seconds (null: nothing timed).

@@ -2,6 +2,7 @@
 // browser's current display map and a row; new data of a known server rewrites its record and row and, for
 // the selected server, the information page.
 #include "game/api/ServerData.h"
+#include "game/menu/frontend/FilterExpression.h"
 #include "game/menu/frontend/GwMultiplayerLobby.h"
 #include "game/menu/frontend/ServerInfo.h"
 #include "game/menu/widgets/GwListBoxData.h"

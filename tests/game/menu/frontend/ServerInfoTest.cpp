@@ -1,5 +1,6 @@
 // The server information page: its published data, keeping the selected row near the top, one query per
 // server (on the LAN with the matchmaking's query port), the shown texts and the counts.
+#include "core/Locale.h"
 #include "game/menu/widgets/GwNewListBoxNode.h"
 #include "menu/Function.h"
 #include "menu/ValueData.h"

@@ -21,7 +21,6 @@
 #include "platform/mac/GameRanger.h"
 #include "platform/mac/Kernel.h"
 #include "platform/mac/PSL.h"
-#include "platform/mac/TarvosShell.h"
 
 namespace quor::gw::menu {
 
@@ -30,11 +29,6 @@ namespace creategamehost {
 constexpr int kLevelKeyColumn = 3;
 constexpr int kTypeKeyColumn = 2;
 constexpr int kHosting = 3;
-
-bool startedByGameRanger() {
-    const std::string line = setup ? setup->getCommandLine() : std::string();
-    return TARVOS::FindCommandLineArg(line.c_str(), "+GRHost") != nullptr;
-}
 
 Level* findByLevelName(const std::string& name) {
     if (!levelManager)
@@ -72,13 +66,13 @@ bool CreateGameMenu::hostInternetGame() {
         hostGame();
     }
     // Reported as ready even when hosting failed: the matchmaking application waits for the word.
-    if (creategamehost::startedByGameRanger())
+    if (startedByGameRanger())
         PSL::GRHostReady();
     return true;
 }
 
 bool CreateGameMenu::hostLanGame() {
-    if (creategamehost::startedByGameRanger()) {
+    if (startedByGameRanger()) {
         char text[256] = {};
         if (gwMenu)
             gwMenu->showErrorDialog(PSL::GetResStringAsCString("kErrNotWithGameRanger_err", text, sizeof text));

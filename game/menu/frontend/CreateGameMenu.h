@@ -108,6 +108,8 @@ public:
     static const char* modeWord(int mode);
 
 private:
+    // The program was started by the matchmaking application to host ("+GRHost").
+    static bool startedByGameRanger();
     // The level of that name in the level manager's order, exactly or ignoring case.
     static Level* findByName(const std::string& name, bool ignoreCase);
     void addLevelRow(vyne::GwListBoxData& list, int picture, const std::wstring& name, const std::string& key,

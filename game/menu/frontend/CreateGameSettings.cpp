@@ -14,12 +14,13 @@ namespace creategamesettings {
 
 IBriefingMenu* briefing() { return hudManager ? hudManager->getBriefingMenu() : nullptr; }
 
-bool startedByGameRanger() {
+
+}  // namespace creategamesettings
+
+bool CreateGameMenu::startedByGameRanger() {
     const std::string line = setup ? setup->getCommandLine() : std::string();
     return TARVOS::FindCommandLineArg(line.c_str(), "+GRHost") != nullptr;
 }
-
-}  // namespace creategamesettings
 
 void CreateGameMenu::loadServerSettings() {
     if (!setup)
@@ -44,7 +45,7 @@ void CreateGameMenu::loadServerSettings() {
     v.AxisTeamRatio = s.axisTeamRatio;
     v.CoopAiSkill = s.coopAiSkill;
     v.CoopCpu = s.coopCpu;
-    if (creategamesettings::startedByGameRanger() && mSystem) {
+    if (startedByGameRanger() && mSystem) {
         mServerName = set(*mSystem, mServerNameItem, mServerName);
         mPassword = set(*mSystem, mPasswordItem, mPassword);
     }

@@ -124,16 +124,18 @@ bool CreateGameMenu::hostGame() {
         if (Level* level = findByLevelName(SelectedLevelsList->getCellData(kLevelKeyColumn, row)); level && setup)
             setup->addLevel(level->getFilename(), word, level->getMapId());
     Level* first = findByLevelName(SelectedLevelsList->getCellData(kLevelKeyColumn, 0));
+    // A level whose name the map list refused (it said why) is left out of the cycle: the cycle starts with the
+    // first level it took, and with none nothing is hosted.
+    const std::vector<MapListEntry> cycle = setup ? setup->getMapList() : std::vector<MapListEntry>();
+    if (!first || cycle.empty())
+        return true;
+    if (!tal2::equalsIgnoreCase(first->getFilename(), cycle.front().mapName))
+        first = findByFolder(cycle.front().mapName);
     if (!first)
         return true;
-    if (setup) {
-        // A level the map list refused is not in it: the entry named is the first it holds.
-        const std::vector<MapListEntry>& list = setup->getMapList();
-        const MapListEntry start = list.empty() ? MapListEntry{} : list.front();
-        setup->storeMaplist(start);
-        setup->setCurrentLevel(start);
-        setup->setDedicatedServer(mValues.Dedicated);
-    }
+    setup->storeMaplist(cycle.front());
+    setup->setCurrentLevel(cycle.front());
+    setup->setDedicatedServer(mValues.Dedicated);
     if (gwMenu)
         gwMenu->setLevelName(first->getName());
     showLoading(first->getName());

@@ -9,6 +9,7 @@
 #include "platform/mac/Kernel.h"
 #include "tests/fakes/FakeMatchmaking.h"
 #include "tests/game/menu/frontend/CreateGameFixture.h"
+#include "tests/support/DebugCapture.h"
 #include "tests/support/ScopedBindings.h"
 
 namespace tarvos::test {
@@ -26,9 +27,13 @@ public:
     void clearMapList() override {
         FakeSetup::clearMapList();
         list.clear();
+        mapList.clear();
     }
+    // A name the map-list file cannot carry bare is refused, as the application's map list does.
     void addLevel(const std::string& level, const std::string& mode, const std::string& mod) override {
         FakeSetup::addLevel(level, mode, mod);
+        if (!MapList::checkNames(level, mod))
+            return;
         list.add(MapList::makeEntry(level, mode, mod));
         mapList = list.getEntries();
     }
@@ -208,6 +213,26 @@ TEST_F(CreateGameHosting, AGameRangerHostIsRefusedTheLan) {
     EXPECT_EQ(logged("menu.showErrorDialog"),
         (CallLog{"menu.showErrorDialog This is not possible in a game started by GameRanger."}));
     EXPECT_TRUE(logged("setup.startHostGame").empty());
+}
+
+TEST_F(CreateGameHosting, ALevelWhoseNameTheMapListRefusesIsLeftOutOfTheCycle) {
+    addLevel("Two Words", {"Conquest"}, "tarvos");
+    readLevels();
+    create().selectGameType();
+    ASSERT_EQ(names(available()).front(), "ALPHA");
+    ASSERT_EQ(names(available()).back(), "TWO WORDS");
+    available().setFocusIndexQuick(3);
+    create().addLevel();
+    cycle(1);
+    DebugCapture records;
+    ASSERT_TRUE(create().hostLanGame());
+    EXPECT_EQ(mapListFile(), "game.addLevel Alpha GPM_CQ tarvos\ngame.setCurrentLevel Alpha GPM_CQ tarvos\n");
+    EXPECT_EQ(logged("menu.setLevelName"), (CallLog{"menu.setLevelName ALPHA", "menu.setLevelName Alpha"}))
+        << "the level the cycle starts with, then the one the start loads";
+    bool refusal = false;
+    for (const DebugCapture::Record& record : records.records())
+        refusal = refusal || record.text.find("Two Words") != std::string::npos;
+    EXPECT_TRUE(refusal) << "the refusal names the level";
 }
 
 TEST_F(CreateGameHosting, ALevelRowWithoutItsLevelStopsHostingAfterTheSettings) {

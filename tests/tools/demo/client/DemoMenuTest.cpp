@@ -78,20 +78,20 @@ TEST(DemoMenu, TheMainMenuLoadsWithoutAMessageAndSavesBackToTheSameBytes) {
 }
 
 // The root menu's main menu and loading screen: "Tarvos" brings its path node, main menu and the filter panel (with
-// the server browser its apply shows) and list pages the main menu shows, "LoadMenu" is one file; each file is named as it loads, nothing more, and they save back to the
-// same bytes.
+// the server browser its apply shows), the create-game page and the list pages the main menu shows, "LoadMenu" is
+// one file; each file is named as it loads, nothing more, and they save back to the same bytes.
 TEST(DemoMenu, TheRootMenusFilesLoadWithoutAMessageAndSaveBackToTheSameBytes) {
     const std::map<std::string, Bytes> built =
         only(builtMenus(), {"Tarvos", "Path", "FilterMenu", "ServerMenu", "SkirmishMenu", "CampaignMenu",
-                               "CustomGameMenu", "TarvosMenu", "LoadMenu"});
-    ASSERT_EQ(built.size(), 9u);
+                               "CustomGameMenu", "CreateGameMenu", "TarvosMenu", "LoadMenu"});
+    ASSERT_EQ(built.size(), 10u);
     DemoMenuSystem system;
     system.files = built;
     ASSERT_TRUE(system.load("Tarvos", nullptr));
     ASSERT_TRUE(system.load("LoadMenu", nullptr));
     EXPECT_EQ(system.printed(),
         "Vyne: Loading: Tarvos\r\nVyne: Loading: Path\r\nVyne: Loading: TarvosMenu\r\n"
-        "Vyne: Loading: SkirmishMenu\r\nVyne: Loading: CampaignMenu\r\nVyne: Loading: CustomGameMenu\r\n"
+        "Vyne: Loading: CreateGameMenu\r\nVyne: Loading: SkirmishMenu\r\nVyne: Loading: CampaignMenu\r\nVyne: Loading: CustomGameMenu\r\n"
         "Vyne: Loading: FilterMenu\r\nVyne: Loading: ServerMenu\r\nVyne: Loading: LoadMenu\r\n");
     auto* path = classCast<PathNode>(system.findNamedObject("Path"));
     ASSERT_NE(path, nullptr);

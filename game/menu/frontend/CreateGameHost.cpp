@@ -48,14 +48,13 @@ Level* findByFolder(const std::string& fileName) {
     return nullptr;
 }
 
-std::string computerName() {
+bool platformComputerName(std::string& name) {
     char buffer[256] = {};
     DWORD size = sizeof buffer;
-    if (!GetComputerNameA(buffer, &size)) {
-        tal2::debugError() << "Unable to retrive computername";
-        return std::string();
-    }
-    return buffer;
+    if (!GetComputerNameA(buffer, &size))
+        return false;
+    name = buffer;
+    return true;
 }
 
 }  // namespace creategamehost
@@ -104,11 +103,15 @@ bool CreateGameMenu::hostGame() {
         mPassword = get(*mSystem, mPasswordItem);
     }
     if (mServerName.empty()) {
-        mServerName = computerName();
-        // A name the file can hold and the browsers can show.
-        if (mServerName.empty())
-            mServerName = "Server";
+        const bool named = mComputerName ? mComputerName(mServerName) : platformComputerName(mServerName);
+        if (!named) {
+            tal2::debugError() << "Unable to retrive computername";
+            mServerName.clear();
+        }
     }
+    // A name the file can hold and the browsers can show.
+    if (mServerName.empty())
+        mServerName = "Server";
     if (mPassword.find(' ') != std::string::npos)
         return refused("ERROR_PASSWORD");
     if (mValues.MaxPlayers < 1)

@@ -6,6 +6,7 @@
 // the menu files bind to its data and call its functions.
 #include "game/menu/widgets/IMenuObject.h"
 
+#include <functional>
 #include <string>
 
 namespace quor::vyne {
@@ -68,6 +69,10 @@ public:
     virtual void setServerRules(int tickets, int scoreLimit, int friendlyFire, int gameTime);
     // A load starts: the LAN and internet host disconnect confirmations close.
     virtual void hideDisconnectConfirms();
+    // Where an empty server name comes from: false when the computer's name cannot be read. The platform's
+    // (GetComputerNameA) unless another is given.
+    using ComputerName = std::function<bool(std::string& name)>;
+    void setComputerName(ComputerName source) { mComputerName = std::move(source); }
 
     // What the menu files see, for the pages around and the tests.
     struct Values {
@@ -136,6 +141,7 @@ private:
     bool mInitialised = false;
     bool mInternet = false;
     std::string mHostIp;
+    ComputerName mComputerName;
     // The level names last handled by selectLevel and selectSelectedLevel.
     static std::string sLastLevelName;
     static std::string sLastSelectedLevelName;

@@ -178,6 +178,21 @@ TEST_F(CreateGameHosting, TheStartTakesThePagesValuesInOrderAndAnEmptyNameTheCom
     EXPECT_EQ(logged("setup.setMenuActive"), (CallLog{"setup.setMenuActive 0"}));
 }
 
+TEST_F(CreateGameHosting, WithoutTheComputersNameTheServerIsCalledServer) {
+    cycle(1);
+    mapSetup.savesRecord = true;
+    create().setComputerName([](std::string& name) {
+        name = "half";
+        return false;
+    });
+    DebugCapture records;
+    ASSERT_TRUE(create().hostLanGame());
+    ASSERT_EQ(mapSetup.hosted.size(), 1u);
+    EXPECT_EQ(mapSetup.hosted[0].serverName, "Server") << "saved, and started from the saved settings";
+    ASSERT_EQ(records.records().size(), 1u);
+    EXPECT_EQ(records.records()[0].text, "Unable to retrive computername");
+}
+
 TEST_F(CreateGameHosting, AGameObjectOrDedicatedRelaunchesInsteadOfStarting) {
     cycle(1);
     FakeGame running{log};

@@ -5,8 +5,10 @@
 #include "menu/NameNode.h"
 #include "menu/PictureNode.h"
 #include "tools/demo/DemoFrontMenus.h"
+#include "tools/demo/DemoListPages.h"
 #include "tools/demo/DemoMenuNodes.h"
 
+#include <iterator>
 #include <vector>
 
 namespace quor::tal2::tool {
@@ -29,12 +31,7 @@ constexpr Shown kRules[] = {{{40, 410, 120, 30}, "PLAYERS", "Host/Create/MaxPlay
     {{40, 445, 120, 30}, "MINUTES", "Host/Create/GameTime"}, {{40, 480, 120, 30}, "TICKETS", "Host/Create/Tickets"},
     {{40, 515, 120, 30}, "ROUNDS", "Host/Create/NrOfRounds"}};
 
-struct Button {
-    const char* words;
-    const char* function;
-};
-
-constexpr Button kButtons[] = {{"ADD", "Host/Create/AddLevel"}, {"REMOVE", "Host/Create/RemoveLevel"},
+constexpr DemoPageButton kButtons[] = {{"ADD", "Host/Create/AddLevel"}, {"REMOVE", "Host/Create/RemoveLevel"},
     {"HOST LAN", "Host/Lan/HostLanGame"}, {"HOST INTERNET", "Host/Internet/HostInternetGame"}};
 
 }  // namespace createGamePage
@@ -68,20 +65,8 @@ bool buildDemoCreateGamePage(System& system, NameNode* page, PathNode* path, Fun
     for (const char* confirm : {"Host/Lan/ShowLanHostDisconnectConfirm", "Host/Internet/ShowInternetHostDisconnectConfirm"})
         chain.push_back(hud.shownWhen(confirm, 1, hud.words({260, 275, 500, 30}, "PRESS AGAIN TO LEAVE THE GAME")));
     const Press leave{sound, nullptr, back, path};
-    std::vector<Row> buttons;
-    float y = kButtonsY;
-    for (const Button& shown : kButtons) {
-        chain.push_back(hud.words({260, y + 15, 190, 30}, shown.words));
-        buttons.push_back({button(system, {hud.function(shown.function)}), true});
-        y += kButtonStep;
-    }
-    chain.push_back(hud.words({260, y + 15, 190, 30}, "BACK"));
-    buttons.push_back({button(system, leave), true});
-    chain.push_back(hud.screen(rows(buttons, kButtonsX, kButtonsY, kButtonStep)));
-    if (!chain.front() || !page || !hud.ok())
-        return false;
-    linkPage(system, *page, leave, chain);
-    return true;
+    return finishDemoPage(hud, chain, {std::begin(kButtons), std::end(kButtons)},
+        {260, 190, kButtonsX, kButtonsY, kButtonStep}, leave, page);
 }
 
 }  // namespace quor::tal2::tool

@@ -105,6 +105,10 @@ public:
     // server's welcome lines by its index.
     virtual void setWelcomeInfo(float, float, bool) {}
     virtual void setWelcomeMessage(int, const std::string&) {}
+    // The create-game page's: how many welcome lines the hosted game shows, and each line's text.
+    virtual void setWelcomeMessageCount(int) {}
+    virtual int getWelcomeMessageCount() { return 0; }
+    virtual std::string getWelcomeMessage(int) { return std::string(); }
     // The single-player pages': the information view opened, and the level's briefing for the side.
     virtual void activateInfoMenu() {}
     virtual void setBriefingText(const std::wstring&) {}

@@ -22,6 +22,8 @@ struct MapListEntry {
     bool operator==(const MapListEntry& other) const = default;
 };
 
+struct HostGameValues;
+
 // Records a game's statistics; only its presence is asked for.
 class IStatsRecorder {
 protected:
@@ -238,6 +240,21 @@ public:
     virtual void setIntensityScale(float) {}
     virtual void setShadows(bool) {}
     virtual void graphicDetailHasChanged() {}
+    // The create-game page's hosting: the server settings record as the settings file gives it (its defaults
+    // overlaid by the file), the map-list file written naming the entry (with none: the entry after the
+    // current one, wrapping), the server's game play mode (the dedicated-server flag of the program and of the
+    // record is the browsers' setDedicatedServer above), and the hosted start (false when no game server runs).
+    virtual ServerSettings loadServerSettings() { return getServerSettings(); }
+    virtual void storeMaplist(const MapListEntry&) {}
+    virtual void storeMaplist() {}
+    virtual void setServerGamePlayMode(GamePlayMode) {}
+    virtual bool startHostGame(const HostGameValues&) { return false; }
+    // The replies to the matchmaking services: the server's own average frame rate in dedicated mode (the
+    // game application's is its render setup's, below) and the mods the map list named.
+    virtual float getDedicatedAverageFPS() { return 0.0f; }
+    // The render setup's average frame rate; 0 without a render setup.
+    virtual float getRenderAverageFps() { return 0.0f; }
+    virtual std::vector<std::string> getActiveMods() { return {}; }
 
 protected:
     ~ISetup() = default;

@@ -149,7 +149,6 @@ public:
     // The browsers' joins (SetupSinglePlayer.cpp).
     bool startJoinGame(const std::string& address, const std::string& playerName, int team,
         const std::string& password) override;
-    void setDedicatedServer(bool dedicated) override;
     void catchUp() override;
     std::string getCurrentServerAddress() override;
     void setCurrentLevel(const MapListEntry& entry) override;
@@ -159,6 +158,17 @@ public:
     bool isShowingLoadScreen() override;
     std::string getLevelPath() override;
     void restartLoadScreen() override;
+    // The create-game page's hosting and the matchmaking replies (SetupHostAnswers.cpp).
+    ServerSettings loadServerSettings() override;
+    void storeMaplist(const MapListEntry& current) override;
+    void storeMaplist() override;
+    // The program's and the record's flag; a relaunch follows, and rendering stays as it is until then.
+    void setDedicatedServer(bool dedicated) override;
+    void setServerGamePlayMode(GamePlayMode mode) override;
+    bool startHostGame(const HostGameValues& values) override;
+    float getDedicatedAverageFPS() override;
+    float getRenderAverageFps() override;
+    std::vector<std::string> getActiveMods() override;
 
     // IGameViewHost.
     bool getUseMenu() const override;

@@ -20,9 +20,6 @@ bool Setup::startJoinGame(const std::string& address, const std::string& playerN
     return mOwnMapList.starts().startJoinGame(address, playerName, team, password);
 }
 
-// Only the flag: a relaunch follows, and rendering stays as it is until then.
-void Setup::setDedicatedServer(bool dedicated) { mMode.setDedicated(dedicated); }
-
 void Setup::catchUp() { mOwnLoop.catchUp(); }
 
 std::string Setup::getCurrentServerAddress() { return mOwnMapList.starts().getLastServerAddress(); }

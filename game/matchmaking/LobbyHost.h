@@ -3,6 +3,7 @@
 // the services "matchnet" and "lan" and kept for the program run (so the first call's address and ports hold),
 // and the per-frame update of it. The server program's lobby is this alone; the game's lobby adds browsing.
 #include "game/api/HostMatchmaking.h"
+#include "game/matchmaking/HostReplies.h"
 
 #include <memory>
 #include <string>
@@ -15,8 +16,12 @@ public:
     static constexpr unsigned kDefaultMatchnetPort = 23000;
     static constexpr unsigned kDefaultLanPort = 22000;
 
-    // The reply callbacks the services ask; their context is the owner's.
-    explicit LobbyHost(const matchmaking::HostCallbacks& replies = {}) : mReplies(replies) {}
+    // The reply callbacks the services ask (the game's own by default); without a context of their own they get
+    // this host share.
+    explicit LobbyHost(const matchmaking::HostCallbacks& replies = hostReplies()) : mReplies(replies) {
+        if (!mReplies.context)
+            mReplies.context = this;
+    }
     ~LobbyHost();
     LobbyHost(const LobbyHost&) = delete;
     LobbyHost& operator=(const LobbyHost&) = delete;

@@ -4,4 +4,6 @@ namespace PSL {
 
 void GRSetPlayerTeam(int) {}
 
+void GRHostReady() {}
+
 }  // namespace PSL

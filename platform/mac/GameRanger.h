@@ -5,5 +5,7 @@ namespace PSL {
 
 // Hands the local player's new team to the application that started the game; nothing comes back.
 void GRSetPlayerTeam(int team);
+// Tells the application that started the game for hosting that the hosted game is ready.
+void GRHostReady();
 
 }  // namespace PSL

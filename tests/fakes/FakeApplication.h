@@ -76,8 +76,10 @@ public:
     void restartTarvosexe(const std::string& extra, const std::string& mod) override {
         record("setup.restartTarvosexe " + extra + " | " + mod);
     }
-    bool saveServerSettings(const quor::gw::ServerSettings&) override {
+    bool saveServerSettings(const quor::gw::ServerSettings& settings) override {
         record("setup.saveServerSettings");
+        if (savesRecord)
+            serverSettings = settings;
         return true;
     }
     void addConsoleInfoLine(const std::string& line) override { record("setup.consoleInfo " + line); }
@@ -274,7 +276,6 @@ public:
         record("setup.startJoinGame " + address + " " + player + " " + std::to_string(team) + " " + password);
         return joinStarts;
     }
-    void setDedicatedServer(bool on) override { record(std::string("setup.setDedicatedServer ") + (on ? "1" : "0")); }
     void catchUp() override { record("setup.catchUp"); }
     std::string getCurrentServerAddress() override { return currentServer; }
     bool joinStarts = true;
@@ -282,6 +283,34 @@ public:
     bool exitAtRestart = false;
     std::string overlayPath;
     bool nextLevelAccepted = true;
+    // The create-game page's hosting: the record read and saved (saved into serverSettings),
+    // "setup.storeMaplist <level>" ("setup.storeMaplist" for the next one), "setup.setDedicatedServer 1",
+    // "setup.setServerGamePlayMode 3" (also the record's), "setup.startHostGame <name> <players> ..." with the
+    // values kept in hosted; and the replies' frame rate and active mods.
+    quor::gw::ServerSettings loadServerSettings() override {
+        record("setup.loadServerSettings");
+        return serverSettings;
+    }
+    void storeMaplist(const quor::gw::MapListEntry& entry) override { record("setup.storeMaplist " + entry.mapName); }
+    void storeMaplist() override { record("setup.storeMaplist"); }
+    void setDedicatedServer(bool on) override {
+        dedicated = on;
+        serverSettings.serverDedicated = on;
+        record(std::string("setup.setDedicatedServer ") + (on ? "1" : "0"));
+    }
+    void setServerGamePlayMode(quor::gw::GamePlayMode mode) override {
+        serverSettings.gamePlayMode = mode;
+        record("setup.setServerGamePlayMode " + std::to_string(static_cast<int>(mode)));
+    }
+    bool startHostGame(const quor::gw::HostGameValues& values) override;
+    float getDedicatedAverageFPS() override { return dedicatedFps; }
+    float getRenderAverageFps() override { return renderFps; }
+    float renderFps = 0.0f;
+    std::vector<std::string> getActiveMods() override { return activeMods; }
+    bool savesRecord = false;
+    std::vector<quor::gw::HostGameValues> hosted;
+    float dedicatedFps = 0.0f;
+    std::vector<std::string> activeMods;
     CallLog* log = nullptr;
 
 private:
@@ -423,6 +452,8 @@ public:
         note("menu.loadLevelMusic " + path);
     }
     bool playMenuInvalid() override { return note("menu.playMenuInvalid"), true; }
+    // The create-game page's: "menu.playMenuOk".
+    bool playMenuOk() override { return note("menu.playMenuOk"), true; }
     void showErrorDialogWithExit(const std::string& key) override { note("menu.showErrorDialogWithExit " + key); }
     void showInfoDialogYesNo(const std::string& key) override { note("menu.showInfoDialogYesNo " + key); }
     void showBigErrorDialog(const std::string& title, const std::string& text) override {

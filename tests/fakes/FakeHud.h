@@ -163,7 +163,17 @@ public:
     }
     void setWelcomeMessage(int index, const std::string& text) override {
         log.push_back("hud.setWelcomeMessage " + std::to_string(index) + " " + text);
+        welcomeMessages[index] = text;
     }
+    // The create-game page's: "hud.setWelcomeMessageCount <n>"; the count and the lines a test sets are read back.
+    void setWelcomeMessageCount(int count) override {
+        log.push_back("hud.setWelcomeMessageCount " + std::to_string(count));
+        welcomeMessageCount = count;
+    }
+    int getWelcomeMessageCount() override { return welcomeMessageCount; }
+    std::string getWelcomeMessage(int index) override { return welcomeMessages[index]; }
+    int welcomeMessageCount = 0;
+    std::map<int, std::string> welcomeMessages;
     bool isShown() override { return toolTipShown; }
     void disableToolTip() override { note("disableToolTip"); }
     void enableToolTipText(const std::wstring& title, const std::wstring& body) override {

@@ -95,6 +95,9 @@ public:
         return *this;
     }
 
+    // Every value of the key type goes.
+    void clear(int keyType) { maps[slot(keyType)].clear(); }
+
     std::string serviceId;
     std::string address;
     unsigned queryPort;

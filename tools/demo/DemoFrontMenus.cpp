@@ -15,6 +15,7 @@
 #include "menu/ValueData.h"
 #include "menu/VariableAction.h"
 #include "tools/content/TextureFileWriter.h"
+#include "tools/demo/DemoCreateGamePage.h"
 #include "tools/demo/DemoListPages.h"
 #include "tools/demo/DemoFilterPanel.h"
 #include "tools/demo/DemoLanPage.h"
@@ -104,6 +105,9 @@ struct FrontPages {
     Press skirmish, campaign, internet, lan, customGame, options;
     std::vector<std::pair<const DemoListPage*, NameNode*>> listPages;
     PathNode* path;
+    // The create-game page's button and page.
+    Press createGame{};
+    NameNode* createGamePage = nullptr;
 };
 
 NameNode* mainMenu(System& system, Function* ok, Function* exit, Data* version, Data* initEffect,
@@ -111,7 +115,9 @@ NameNode* mainMenu(System& system, Function* ok, Function* exit, Data* version, 
     TextNode* versionText = new TextNode();
     versionText->string = version;
     // The labels left of the buttons, the last one's the exit's; then what a relaunch into a page opens.
-    Node* relaunched = nullptr;
+    Node* relaunched = demoOpenedByRelaunch(system, kDemoCreateGameInterface, pages.path, pages.createGamePage);
+    if (!relaunched)
+        return nullptr;
     for (const auto& [made, page] : pages.listPages) {
         Node* opens = demoOpenedByRelaunch(system, made->relaunch, pages.path, page);
         if (!opens)
@@ -129,9 +135,9 @@ NameNode* mainMenu(System& system, Function* ok, Function* exit, Data* version, 
         labels = place(text(kPageTitles[i]), 120, kFirstRow + kRowStep * float(i) + 15, 200, 30, labels);
     Node* buttons =
         rows({{button(system, pages.skirmish), true}, {button(system, pages.campaign), true},
-                 {button(system, {ok}), true}, {button(system, pages.internet), true}, {button(system, pages.lan), true},
-                 {button(system, pages.customGame), true}, {button(system, pages.options), true},
-                 {button(system, {exit}), true}},
+                 {button(system, pages.createGame), true}, {button(system, pages.internet), true},
+                 {button(system, pages.lan), true}, {button(system, pages.customGame), true},
+                 {button(system, pages.options), true}, {button(system, {exit}), true}},
             360, kFirstRow, kRowStep);
     Node* title = place(text("TARVOS"), 120, 30, 300, 30, place(versionText, 120, 60, 400, 30, labels));
     return named(system, "TarvosMenu", opening(initEffect, backdrop(kMainBack, place(buttons, 0, 0, 800, 600, title))));
@@ -193,6 +199,10 @@ bool buildDemoFrontMenus(System& system) {
         *presses[i] = {ok, nullptr, page, path, hud.function(made[i]->opening)};
         pages.listPages.push_back({made[i], page});
     }
+    pages.createGamePage = new NameNode(kDemoCreateGameMenu);
+    if (!system.registerObject(pages.createGamePage, nullptr))
+        return false;
+    pages.createGame = {ok, nullptr, pages.createGamePage, path, hud.function(kDemoCreateGameOpening)};
     NameNode* menu = mainMenu(system, ok, exit, version, initEffect, pages);
     if (!menu || !hud.ok() || !buildDemoFilterPanel(system, filter, path, ok, menu, servers) ||
         !buildDemoServerBrowser(system, servers, path, ok, menu) || !buildDemoLanPage(system, lan, path, ok, menu) ||
@@ -201,6 +211,8 @@ bool buildDemoFrontMenus(System& system) {
     for (const auto& [page, node] : pages.listPages)
         if (!buildDemoListPage(system, *page, node, path, ok, menu))
             return false;
+    if (!buildDemoCreateGamePage(system, pages.createGamePage, path, ok, menu))
+        return false;
     path->setNextNode(0, menu);
     NameNode* root = named(system, kDemoRootMenu, path);
     Node* loadScreen = demoLoadScreen(system);

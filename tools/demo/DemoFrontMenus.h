@@ -3,7 +3,8 @@
 // time, over the main menu "TarvosMenu" (a dark blue screen with the title, the version, a button per
 // front-end page and one to leave; half a second after it shows, "InitEffect" 2 brings the pointer; the internet
 // button shows the server filter panel "FilterMenu", tools/demo/DemoFilterPanel.h, the skirmish, campaign and
-// custom-game buttons their pages, tools/demo/DemoListPages.h), and "LoadMenu", the loading
+// custom-game buttons their pages, tools/demo/DemoListPages.h, the host-game button the create-game page,
+// tools/demo/DemoCreateGamePage.h), and "LoadMenu", the loading
 // screen (a dark green screen saying so, with the level's picture and name, the load bar, the hint how to cancel,
 // and the password and failed-to-join boxes while the loading screen shows them). The pictures the root menu
 // loads ahead come as flat pictures, with the pointer's "mouse_s2.tga".

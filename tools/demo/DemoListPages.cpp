@@ -44,18 +44,25 @@ bool buildDemoListPage(System& system, const DemoListPage& made, NameNode* page,
         chain.push_back(
             hud.shownWhen(made.confirm, 1, hud.words({120, 360, 560, 30}, "PRESS AGAIN TO LEAVE THE GAME")));
     const Press leave{sound, nullptr, back, path};
-    std::vector<Row> buttons;
-    float y = kButtonsY;
-    for (const DemoPageButton& shown : made.buttons) {
+    return finishDemoPage(hud, chain, {made.buttons[0], made.buttons[1]}, {120, 220, kButtonsX, kButtonsY, kButtonStep},
+        leave, page);
+}
+
+bool finishDemoPage(HudBuilder& hud, std::vector<Node*>& chain, const std::vector<DemoPageButton>& buttons,
+    const DemoButtonColumn& column, const Press& leave, NameNode* page) {
+    System& system = hud.system();
+    std::vector<Row> rowsMade;
+    float y = column.y;
+    for (const DemoPageButton& shown : buttons) {
         if (!shown.words)
             continue;
-        chain.push_back(hud.words({120, y + 15, 220, 30}, shown.words));
-        buttons.push_back({button(system, {hud.function(shown.function)}), true});
-        y += kButtonStep;
+        chain.push_back(hud.words({column.wordsX, y + 15, column.wordsWidth, 30}, shown.words));
+        rowsMade.push_back({button(system, {hud.function(shown.function)}), true});
+        y += column.step;
     }
-    chain.push_back(hud.words({120, y + 15, 220, 30}, "BACK"));
-    buttons.push_back({button(system, leave), true});
-    chain.push_back(hud.screen(rows(buttons, kButtonsX, kButtonsY, kButtonStep)));
+    chain.push_back(hud.words({column.wordsX, y + 15, column.wordsWidth, 30}, "BACK"));
+    rowsMade.push_back({button(system, leave), true});
+    chain.push_back(hud.screen(rows(rowsMade, column.x, column.y, column.step)));
     if (!chain.front() || !page || !hud.ok())
         return false;
     linkPage(system, *page, leave, chain);

@@ -5,10 +5,14 @@
 // information and web address, switch to it, open its page). Each has a button back to the main menu, Back
 // anywhere on it does the same, and the main menu opens it by its button or after a relaunch into its number.
 #include "tools/demo/DemoHudBuilder.h"
+#include "tools/demo/DemoMenuNodes.h"
+
+#include <vector>
 
 namespace quor::vyne {
 class Function;
 class NameNode;
+class Node;
 class PathNode;
 class System;
 }  // namespace quor::vyne
@@ -53,6 +57,15 @@ inline constexpr HudRect kDemoPageList{120, 90, 400, 180};
 inline constexpr float kDemoPageRow = 30;
 inline constexpr HudRect kDemoPagePicture{540, 90, 200, 150};
 inline constexpr HudRect kDemoPageDetails{120, 280, 560, 100};
+
+// A page's column of buttons, top down from (x, y) step units apart, each with its words left of it at wordsX
+// (wordsWidth wide), and BACK last, which does what Back anywhere on the page does (leave); then the page's chain
+// linked. An empty button is left out; false when a node was not made.
+struct DemoButtonColumn {
+    float wordsX, wordsWidth, x, y, step;
+};
+bool finishDemoPage(HudBuilder& hud, std::vector<vyne::Node*>& chain, const std::vector<DemoPageButton>& buttons,
+    const DemoButtonColumn& column, const Press& leave, vyne::NameNode* page);
 
 // The page's nodes after its name node; false when one cannot be registered.
 bool buildDemoListPage(vyne::System& system, const DemoListPage& made, vyne::NameNode* page, vyne::PathNode* path,

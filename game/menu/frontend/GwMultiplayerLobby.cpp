@@ -17,12 +17,6 @@ GwMultiplayerLobby* multiplayerLobby = nullptr;
 
 namespace lobby {
 
-matchmaking::HostCallbacks withContext(matchmaking::HostCallbacks replies, void* lobby) {
-    if (!replies.context)
-        replies.context = lobby;
-    return replies;
-}
-
 // The servers queried at once by the player's connection.
 unsigned queriesAtOnce(int lineSpeed) {
     switch (lineSpeed) {
@@ -49,7 +43,7 @@ T* given(T* neighbour, T* (menu::MenuManager::*fromManager)() const) {
 }  // namespace lobby
 
 GwMultiplayerLobby::GwMultiplayerLobby(Neighbours neighbours, const matchmaking::HostCallbacks& replies)
-    : mNeighbours(std::move(neighbours)), mHost(lobby::withContext(replies, this)) {
+    : mNeighbours(std::move(neighbours)), mHost(replies) {
     multiplayerLobby = this;
 }
 

@@ -45,7 +45,7 @@ public:
     // The colour of a compatible server's text cells and of the players and rules values.
     static constexpr float kRowColour[4] = {0.6796f, 0.7109f, 0.5195f, 1.0f};
 
-    explicit GwMultiplayerLobby(Neighbours neighbours, const matchmaking::HostCallbacks& replies = {});
+    explicit GwMultiplayerLobby(Neighbours neighbours, const matchmaking::HostCallbacks& replies = hostReplies());
     ~GwMultiplayerLobby() override;
     GwMultiplayerLobby(const GwMultiplayerLobby&) = delete;
     GwMultiplayerLobby& operator=(const GwMultiplayerLobby&) = delete;

@@ -233,7 +233,7 @@ bool LanMenu::joinLanGame() {
         return true;
     }
     if (gwMenu)
-        gwMenu->setStartingGame(kJoin);
+        gwMenu->setStartingGame(lanPage::kJoin);
     if (!setup)
         return true;
     setup->setDedicatedServer(false);

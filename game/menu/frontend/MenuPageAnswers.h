@@ -14,8 +14,14 @@ public:
 
     bool isShowingLoadingText() override;
     bool isLoadPageIdle() override;
-    void arrowUpLevelsList() override {}
-    void arrowDownLevelsList() override {}
+    // The create-game page's (MenuPageCreateGame.cpp).
+    void arrowUpLevelsList() override;
+    void arrowDownLevelsList() override;
+    bool initCreateGame() override;
+    void setCreateGameServerName(const std::string& name) override;
+    std::string getCreateGameServerName() override;
+    std::string getCreateGameHostIp() override;
+    void setCreateGameType(int mode) override;
     bool isControlsWaitingForKey() override;
     bool handleControlsInput() override;
     std::wstring getToolTipKey() override;

@@ -1,5 +1,7 @@
 #include "game/menu/hud/BriefingMenu.h"
 
+#include <algorithm>
+
 #include "core/Debug.h"
 #include "core/StringHelpers.h"
 #include "game/api/GamePlayMode.h"
@@ -195,6 +197,12 @@ void BriefingMenu::setWelcomeMessage(int index, const std::string& text) {
     if (index < 0 || index >= kLines)
         return;
     mComments[index].set(*mSystem, text);
+}
+
+void BriefingMenu::setWelcomeMessageCount(int count) { mWelcomeCount = std::clamp(count, 0, kLines); }
+
+std::string BriefingMenu::getWelcomeMessage(int index) {
+    return index < 0 || index >= kLines ? std::string() : mComments[static_cast<std::size_t>(index)].text;
 }
 
 void BriefingMenu::setBriefingText(const std::wstring& text) { mBriefing.set(*mSystem, text); }

@@ -32,6 +32,10 @@ public:
     void setWelcomeInfo(float percent, float number, bool noseCameraOff) override;
     // Welcome line index + 1; an index outside 0 to 9 is ignored.
     void setWelcomeMessage(int index, const std::string& text) override;
+    // The count is kept within 0 to 10; a line outside them reads empty.
+    void setWelcomeMessageCount(int count) override;
+    int getWelcomeMessageCount() override { return mWelcomeCount; }
+    std::string getWelcomeMessage(int index) override;
     void setBriefingText(const std::wstring& text) override;
     void setObjectivesText(const std::wstring& text) override;
     void setHintsText(const std::wstring& text) override;
@@ -47,6 +51,7 @@ private:
     std::array<PublishedName, kLines> mComments;
     PublishedText mBriefing, mObjectivesText, mHints;
     PublishedName mPicture;
+    int mWelcomeCount = 0;
 };
 
 }  // namespace quor::gw::menu

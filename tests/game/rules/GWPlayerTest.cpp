@@ -27,6 +27,9 @@ namespace tarvos::test {
 namespace {
 
 using quor::gw::GWPlayer;
+using quor::gw::IGWPlayer;
+using quor::gw::asGWPlayer;
+using quor::gw::getGWPlayer;
 
 // A part that logs the template messages and the input it gets.
 template <class Base>

@@ -48,6 +48,26 @@ void GameFrontEnd::stopHost() {
         createGame->stopHost();
 }
 
+void GameFrontEnd::restartStartHost() {
+    if (menu::CreateGameMenu* createGame = mRoot ? mRoot->menus().getCreateGame() : nullptr)
+        createGame->restartStartHost();
+}
+
+void GameFrontEnd::loadCreateGameServerSettings() {
+    if (menu::CreateGameMenu* createGame = mRoot ? mRoot->menus().getCreateGame() : nullptr)
+        createGame->loadServerSettings();
+}
+
+void GameFrontEnd::startHost(const std::string& address, int port, bool internet) {
+    if (menu::CreateGameMenu* createGame = mRoot ? mRoot->menus().getCreateGame() : nullptr)
+        createGame->startHost(address, port, internet);
+}
+
+void GameFrontEnd::setHostIp(const std::string& address) {
+    if (menu::CreateGameMenu* createGame = mRoot ? mRoot->menus().getCreateGame() : nullptr)
+        createGame->setHostIp(address);
+}
+
 void GameFrontEnd::restartStartSkirmish() {
     if (menu::SingleplayerMenu* single = mRoot ? mRoot->menus().getSinglePlayer() : nullptr)
         single->skirmish().restartStartSkirmish();

@@ -24,6 +24,10 @@ public:
     void setCurrentLevel(const std::string& level) override;
     // The create-game page's.
     void stopHost() override;
+    void restartStartHost() override;
+    void loadCreateGameServerSettings() override;
+    void startHost(const std::string& address, int port, bool internet) override;
+    void setHostIp(const std::string& address) override;
     // The skirmish and campaign pages' starts after a relaunch.
     void restartStartSkirmish() override;
     void restartStartCampaign(const std::string& profile, int campaignId, bool newCampaign) override;

@@ -14,6 +14,7 @@
 #include "tests/fakes/FakeGameRules.h"
 #include "tests/fakes/FakeHud.h"
 #include "tests/fakes/FakePages.h"
+#include "tests/game/menu/frontend/PagesFixture.h"
 #include "tests/game/menu/widgets/WidgetFixture.h"
 #include "tests/support/RunningEngine.h"
 #include "tests/support/ScopedSlot.h"
@@ -24,19 +25,11 @@
 
 namespace tarvos::test {
 
-class SinglePlayerFixture : public quor::vyne::test::WidgetTest {
+class SinglePlayerFixture : public PagesFixture {
 protected:
-    SinglePlayerFixture() {
-        root.log = &log;
-        setup.log = &log;
-        auto makers = pages.makers();
-        makers.singlePlayer = nullptr;
-        manager = std::make_unique<quor::gw::menu::MenuManager>(makers);
+    SinglePlayerFixture()
+        : PagesFixture([](quor::gw::menu::MenuManager::PageMakers& makers) { makers.singlePlayer = nullptr; }) {
         page = manager->getSinglePlayer();
-        manager->init(&system);
-        manager->registerMenuData();
-        manager->registerMenuFunctions();
-        log.clear();
     }
     quor::gw::menu::CampaignMenu& campaign() { return page->campaign(); }
     quor::gw::menu::SkirmishMenu& skirmish() { return page->skirmish(); }
@@ -50,11 +43,6 @@ protected:
             engine.disk().add(path + "SinglePlayerAxis.con", "");
         if (!init.empty())
             engine.disk().add(path + "Menu/init.con", init);
-    }
-    quor::gw::menu::LevelManager& readLevels() {
-        levels = std::make_unique<quor::gw::menu::LevelManager>();
-        levels->initLevels("Tarvos/Levels/");
-        return *levels;
     }
     void mapList(const std::vector<std::string>& names) {
         setup.mapList.clear();
@@ -81,29 +69,7 @@ protected:
         }
         return all;
     }
-    // Only the lines starting with the prefix.
-    CallLog logged(const std::string& prefix) const {
-        CallLog found;
-        for (const std::string& line : log)
-            if (line.rfind(prefix, 0) == 0)
-                found.push_back(line);
-        return found;
-    }
 
-    RunningEngine engine;
-    CallLog log;
-    FakeSetup setup;
-    ScopedSlot<quor::gw::ISetup*> setupSlot{quor::gw::setup, &setup};
-    FakeGwMenu root;
-    ScopedSlot<quor::gw::GwMenu*> rootSlot{quor::gw::gwMenu, &root};
-    FakeHud hud{log};
-    ScopedSlot<quor::gw::IHudManager*> hudSlot{quor::gw::hudManager, &hud};
-    ScopedSlot<quor::gw::IGame*> gameSlot{quor::gw::game, nullptr};
-    FakeOptionsPageFactory options{log};
-    ScopedSlot<quor::gw::IOptionsPageFactory*> optionsSlot{quor::gw::optionsPageFactory, &options};
-    FakeFrontEndPages pages{log};
-    std::unique_ptr<quor::gw::menu::LevelManager> levels;
-    std::unique_ptr<quor::gw::menu::MenuManager> manager;
     quor::gw::menu::SingleplayerMenu* page = nullptr;
 };
 

@@ -9,6 +9,7 @@
 #include "tests/support/DebugCapture.h"
 
 #include "game/rules/ActionBuffer.h"
+#include "game/api/GameStatus.h"
 #include "game/api/IFrontEnd.h"
 #include "game/api/IVoteHelper.h"
 #include "game/ai/api/IAIMain.h"

@@ -77,23 +77,26 @@ TEST(DemoMenu, TheMainMenuLoadsWithoutAMessageAndSavesBackToTheSameBytes) {
     EXPECT_EQ(system.printed().find("Vyne: Error"), std::string::npos) << system.printed();
 }
 
-// The root menu's main menu and loading screen: "Tarvos" brings its path node, main menu, the list pages, the options
-// menu's pages, the LAN page and the filter panel (with the server browser its apply shows) the main menu shows,
-// "LoadMenu" is one file; each file is named as it loads, nothing more, and they save back to the same bytes.
+// The root menu's main menu and loading screen: "Tarvos" brings its path node, main menu, the create-game page, the
+// list pages, the options menu's pages, the LAN page and the filter panel (with the server browser its apply shows)
+// the main menu shows, "LoadMenu" is one file; each file is named as it loads, nothing more, and they save back to
+// the same bytes.
 TEST(DemoMenu, TheRootMenusFilesLoadWithoutAMessageAndSaveBackToTheSameBytes) {
     const std::map<std::string, Bytes> built =
         only(builtMenus(), {"Tarvos", "Path", "FilterMenu", "ServerMenu", "LanMenu", "SkirmishMenu", "CampaignMenu",
-                               "CustomGameMenu", "TarvosMenu", "LoadMenu", "OptionsMenu", "OptionsProfileMenu",
-                               "OptionsControlsMenu", "OptionsCommonMenu", "OptionsInfantryMenu", "OptionsLandSeaMenu",
-                               "OptionsAirMenu", "OptionsGeneralMenu", "OptionsSoundMenu", "OptionsVideoMenu"});
-    ASSERT_EQ(built.size(), 20u);
+                               "CustomGameMenu", "CreateGameMenu", "TarvosMenu", "LoadMenu", "OptionsMenu",
+                               "OptionsProfileMenu", "OptionsControlsMenu", "OptionsCommonMenu", "OptionsInfantryMenu",
+                               "OptionsLandSeaMenu", "OptionsAirMenu", "OptionsGeneralMenu", "OptionsSoundMenu",
+                               "OptionsVideoMenu"});
+    ASSERT_EQ(built.size(), 21u);
     DemoMenuSystem system;
     system.files = built;
     ASSERT_TRUE(system.load("Tarvos", nullptr));
     ASSERT_TRUE(system.load("LoadMenu", nullptr));
     EXPECT_EQ(system.printed(),
         "Vyne: Loading: Tarvos\r\nVyne: Loading: Path\r\nVyne: Loading: TarvosMenu\r\n"
-        "Vyne: Loading: SkirmishMenu\r\nVyne: Loading: CampaignMenu\r\nVyne: Loading: CustomGameMenu\r\n"
+        "Vyne: Loading: CreateGameMenu\r\nVyne: Loading: SkirmishMenu\r\nVyne: Loading: CampaignMenu\r\n"
+        "Vyne: Loading: CustomGameMenu\r\n"
         "Vyne: Loading: OptionsMenu\r\nVyne: Loading: OptionsVideoMenu\r\nVyne: Loading: OptionsSoundMenu\r\n"
         "Vyne: Loading: OptionsGeneralMenu\r\nVyne: Loading: OptionsControlsMenu\r\nVyne: Loading: OptionsAirMenu\r\n"
         "Vyne: Loading: OptionsLandSeaMenu\r\nVyne: Loading: OptionsInfantryMenu\r\n"

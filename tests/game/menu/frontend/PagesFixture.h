@@ -1,0 +1,65 @@
+#pragma once
+// A menu manager whose pages are fakes but for the ones a test makes real, registered on an in-memory menu
+// system, over the started engine's console and in-memory disk, with a fake setup, root menu and HUD writing to
+// one log.
+#include "game/menu/LevelManager.h"
+#include "game/menu/frontend/MenuManager.h"
+#include "tests/fakes/FakeApplication.h"
+#include "tests/fakes/FakeGameRules.h"
+#include "tests/fakes/FakeHud.h"
+#include "tests/fakes/FakePages.h"
+#include "tests/game/menu/widgets/WidgetFixture.h"
+#include "tests/support/RunningEngine.h"
+#include "tests/support/ScopedSlot.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace tarvos::test {
+
+class PagesFixture : public quor::vyne::test::WidgetTest {
+protected:
+    // The fakes' makers, changed by real: an emptied maker makes the real page.
+    explicit PagesFixture(const std::function<void(quor::gw::menu::MenuManager::PageMakers&)>& real) {
+        root.log = &log;
+        setup.log = &log;
+        auto makers = pages.makers();
+        real(makers);
+        manager = std::make_unique<quor::gw::menu::MenuManager>(makers);
+        manager->init(&system);
+        manager->registerMenuData();
+        manager->registerMenuFunctions();
+        log.clear();
+    }
+    quor::gw::menu::LevelManager& readLevels() {
+        levels = std::make_unique<quor::gw::menu::LevelManager>();
+        levels->initLevels("Tarvos/Levels/");
+        return *levels;
+    }
+    // Only the lines starting with the prefix.
+    CallLog logged(const std::string& prefix) const {
+        CallLog found;
+        for (const std::string& line : log)
+            if (line.rfind(prefix, 0) == 0)
+                found.push_back(line);
+        return found;
+    }
+
+    RunningEngine engine;
+    CallLog log;
+    FakeSetup setup;
+    ScopedSlot<quor::gw::ISetup*> setupSlot{quor::gw::setup, &setup};
+    FakeGwMenu root;
+    ScopedSlot<quor::gw::GwMenu*> rootSlot{quor::gw::gwMenu, &root};
+    FakeHud hud{log};
+    ScopedSlot<quor::gw::IHudManager*> hudSlot{quor::gw::hudManager, &hud};
+    ScopedSlot<quor::gw::IGame*> gameSlot{quor::gw::game, nullptr};
+    FakeOptionsPageFactory options{log};
+    ScopedSlot<quor::gw::IOptionsPageFactory*> optionsSlot{quor::gw::optionsPageFactory, &options};
+    FakeFrontEndPages pages{log};
+    std::unique_ptr<quor::gw::menu::LevelManager> levels;
+    std::unique_ptr<quor::gw::menu::MenuManager> manager;
+};
+
+}  // namespace tarvos::test

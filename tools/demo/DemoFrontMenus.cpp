@@ -125,6 +125,11 @@ NameNode* mainMenu(System& system, Function* ok, Function* exit, Data* version, 
         opens->setNextNode(0, relaunched);
         relaunched = opens;
     }
+    // Back on the main menu, no browser scans.
+    HudBuilder hud(system);
+    Node* shown = demoMultiplayerMenu(hud, kDemoMainMenuNumber);
+    shown->setNextNode(0, relaunched);
+    relaunched = shown;
     // While the game asks for a profile the main menu names the current one.
     Node* profile = demoMainMenuProfile(system);
     if (!profile)

@@ -40,7 +40,7 @@ bool buildDemoLanPage(System& system, NameNode* page, PathNode* path, Function* 
     auto* fill = new EffectNode(new ColorEffect(0.15f, 0.25f, 0.15f, 1.0f));
     fill->setNextNode(0, new PictureNode());
     const float w = L::kPanelWidth;
-    std::vector<Node*> chain = {scanning(hud), hud.screen(fill), hud.words({L::kListX, 10, 300, 20}, "LAN SERVERS"),
+    std::vector<Node*> chain = {demoMultiplayerMenu(hud, kDemoLanMenuNumber), scanning(hud), hud.screen(fill), hud.words({L::kListX, 10, 300, 20}, "LAN SERVERS"),
         hud.pickList({L::kListX, L::kListY, L::kListWidth, L::kListHeight}, "Join/Lan/LanServerList",
             "Join/Lan/SelectLanServer", L::kRowHeight),
         hud.listBox({L::kPanelX, L::kPlayersY, w, L::kPanelListHeight}, "ServerInfo/LanPlayerInfoList"),

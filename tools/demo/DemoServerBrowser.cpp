@@ -8,6 +8,7 @@
 #include "menu/PathNode.h"
 #include "menu/PictureNode.h"
 #include "menu/ValueData.h"
+#include "menu/VariableAction.h"
 #include "tools/demo/DemoHudBuilder.h"
 #include "tools/demo/DemoInternetPage.h"
 #include "tools/demo/DemoMenu.h"
@@ -37,7 +38,8 @@ bool buildDemoServerBrowser(System& system, NameNode* page, PathNode* path, Func
     auto* fill = new EffectNode(new ColorEffect(0.12f, 0.2f, 0.3f, 1.0f));
     fill->setNextNode(0, new PictureNode());
     const float w = L::kPanelWidth;
-    std::vector<Node*> chain = {hud.screen(fill), words(hud, {L::kListX, 10, 300, 20}, "SERVERS"),
+    std::vector<Node*> chain = {demoMultiplayerMenu(hud, kDemoInternetMenuNumber), hud.screen(fill),
+        words(hud, {L::kListX, 10, 300, 20}, "SERVERS"),
         hud.pickList({L::kListX, L::kListY, L::kListWidth, L::kListHeight}, "Join/Internet/InternetServerList",
             "ServerInfo/ShowServerInfo", L::kRowHeight),
         hud.listBox({L::kPanelX, L::kPlayersY, w, L::kPanelListHeight}, "ServerInfo/PlayerInfoList"),
@@ -61,6 +63,15 @@ bool buildDemoServerBrowser(System& system, NameNode* page, PathNode* path, Func
         chain[i]->setNextNode(0, chain[i + 1]);
     page->setNextNode(0, first);
     return true;
+}
+
+Node* demoMultiplayerMenu(HudBuilder& hud, int shown) {
+    auto* set = new SetVariableAction();
+    set->variable = hud.number("Join/IsInMultiplayerMenu");
+    set->data = new IntData(shown);
+    auto* always = new CullVariableActionNode();
+    always->action = set;
+    return always;
 }
 
 std::vector<Node*> demoServerInfoTexts(HudBuilder& hud, float x, float width, const float (&tops)[3]) {

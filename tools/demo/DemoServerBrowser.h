@@ -37,6 +37,12 @@ bool buildDemoServerBrowser(vyne::System& system, vyne::NameNode* page, vyne::Pa
 // The information panel's three texts (address, name, ping) at the left edge x, each at its top.
 std::vector<vyne::Node*> demoServerInfoTexts(HudBuilder& hud, float x, float width, const float (&tops)[3]);
 
+// A node that, on every event while its page shows, sets the root's "Join/IsInMultiplayerMenu" to the page's
+// number (0 the main menu, 1 the LAN page, 2 the internet page): the browsers scan and query only while theirs
+// shows.
+inline constexpr int kDemoMainMenuNumber = 0, kDemoLanMenuNumber = 1, kDemoInternetMenuNumber = 2;
+vyne::Node* demoMultiplayerMenu(HudBuilder& hud, int shown);
+
 // The pictures of the server rows (mod, password, server type, pure) and the empty one.
 std::vector<std::string> serverListPictures();
 

@@ -200,15 +200,29 @@ bool ServerScoping::collectStateMask(const NetworkableDescriptor* descriptor) {
     return true;
 }
 
+void ServerScoping::refreshDescriptors() {
+    const unsigned int version = io::networkManager->getDescriptorsVersion();
+    if (version != 0 && version == mDescriptorsVersion)
+        return;
+    mDescriptorsVersion = version;
+    mStatics.clear();
+    for (const auto& [id, descriptor] : io::networkManager->getStaticDescriptors())
+        mStatics.push_back(descriptor);
+    mScopables.clear();
+    for (const auto& [id, descriptor] : io::networkManager->getScopableDescriptors())
+        mScopables.push_back(descriptor);
+}
+
 void ServerScoping::updateStateMasks() {
     const ServerConnectionMap& connections = mConnections.all();
     if (connections.empty() || !io::networkManager)
         return;
+    refreshDescriptors();
     mStateMasks.clear();
     mRelevantScopables.clear();
-    for (const auto& [id, descriptor] : io::networkManager->getStaticDescriptors())
+    for (const NetworkableDescriptor* descriptor : mStatics)
         collectStateMask(descriptor);
-    for (const auto& [id, descriptor] : io::networkManager->getScopableDescriptors()) {
+    for (NetworkableDescriptor* descriptor : mScopables) {
         world::IObject* object = rootObjectOf(descriptor);
         // The flag first: the template's class is asked only of the few disabled objects.
         if (object && (object->getFlags() & world::OFIsDisabled) &&

@@ -48,7 +48,9 @@ public:
     // map reset.
     bool confirmGhost(int connectionId, unsigned int networkId);
     void confirmReset(int connectionId);
-    // The frame's changed state collected and handed to every connection.
+    // The changed state since the last call collected and handed to every connection. The state changes in
+    // the ticks: the frame calls it after the ticks it ran, and a change made between (an event, a frame
+    // update) is collected with the next tick's.
     void updateStateMasks();
     // The object and its tree, depth first, become ghostable for the connection, or no longer.
     static void updateGhostable(ClientConnection& connection, quor::tal2::world::IObject* object, bool add);
@@ -62,10 +64,15 @@ public:
 
 private:
     bool collectStateMask(const quor::tal2::io::NetworkableDescriptor* descriptor);
+    // The flat copies of the network manager's static and scopable maps, made anew when its version moved.
+    void refreshDescriptors();
 
     ServerConnections& mConnections;
     IGhostManager::ChangedMasks mStateMasks;
     std::vector<quor::tal2::io::NetworkableDescriptor*> mRelevantScopables;
+    std::vector<quor::tal2::io::NetworkableDescriptor*> mStatics;
+    std::vector<quor::tal2::io::NetworkableDescriptor*> mScopables;
+    unsigned int mDescriptorsVersion = 0;
     std::set<const quor::tal2::io::NetworkableDescriptor*> mOversizedDescriptors;
 };
 

@@ -59,17 +59,33 @@ public:
     // The connection's priorities as the local player's camera sees them.
     void drawPriorities(int connectionId, quor::tal2::fx::IFont* font) const;
 
+    // What the priority reads of a scopable that is the same for every viewer, taken after the ticks.
+    struct Scopable {
+        quor::tal2::io::NetworkableDescriptor* descriptor = nullptr;  // null: no object, never sent
+        int ownerId = 0;
+        quor::tal2::Vec3 position;  // of the object's root
+        float speedTerm = 0.0f;
+        float bonus = 0.0f;
+        float basePriority = 0.0f;
+    };
+
     const IGhostManager::ChangedMasks& stateMasks() const { return mStateMasks; }
-    const std::vector<quor::tal2::io::NetworkableDescriptor*>& relevantScopables() const { return mRelevantScopables; }
+    const std::vector<Scopable>& relevantScopables() const { return mRelevantScopables; }
 
 private:
+    // No player's id: every object is another's.
+    static constexpr int kNoViewer = -0x7fffffff;
+    static Scopable scopableOf(quor::tal2::io::NetworkableDescriptor* descriptor);
+    static float priorityOf(const Scopable& entry, float viewThreshold, int viewerId, const quor::tal2::Mat4& camera,
+        float range, float rangeSquared);
+
     bool collectStateMask(const quor::tal2::io::NetworkableDescriptor* descriptor);
     // The flat copies of the network manager's static and scopable maps, made anew when its version moved.
     void refreshDescriptors();
 
     ServerConnections& mConnections;
     IGhostManager::ChangedMasks mStateMasks;
-    std::vector<quor::tal2::io::NetworkableDescriptor*> mRelevantScopables;
+    std::vector<Scopable> mRelevantScopables;
     std::vector<quor::tal2::io::NetworkableDescriptor*> mStatics;
     std::vector<quor::tal2::io::NetworkableDescriptor*> mScopables;
     unsigned int mDescriptorsVersion = 0;

@@ -166,8 +166,8 @@ TEST_F(ScopingTest, StateMasksCollectChangedStateButNotDisabledObjectsOtherThanK
     }
     EXPECT_EQ(collected, (std::vector<unsigned short>{11, 12, 14}));
     std::vector<unsigned short> relevant;
-    for (const auto* descriptor : server->parts().scoping.relevantScopables())
-        relevant.push_back(descriptor->mNetworkId);
+    for (const auto& entry : server->parts().scoping.relevantScopables())
+        relevant.push_back(entry.descriptor->mNetworkId);
     EXPECT_EQ(relevant, (std::vector<unsigned short>{12, 14}));
     EXPECT_EQ(ghosts.calls.back(), "updateStateMasks 3");
 }

@@ -111,6 +111,9 @@ public:
     virtual const DescriptorMap& getDescriptorMap() = 0;
     virtual const DescriptorMap& getScopableDescriptors() = 0;
     virtual const DescriptorMap& getStaticDescriptors() = 0;
+    // A number that changes whenever a descriptor comes into or leaves the three maps, so that a caller may keep
+    // flat copies of them; 0 for a manager that keeps none, whose maps are to be read anew each time.
+    virtual unsigned int getDescriptorsVersion() const { return 0; }
     // The template ids of every object ever registered (the level's pre-cache set).
     virtual const std::set<unsigned int>& getPreCacheMap() = 0;
     // Registers an object tree (addObject without the pre-cache set).

@@ -10,6 +10,7 @@
 #include "io/net/SocketManager.h"
 
 #include <algorithm>
+#include <chrono>
 #include <ctime>
 #include <new>
 
@@ -54,6 +55,7 @@ PResult NetServer::init(const std::string& address, unsigned int port, bool thre
         mInitialised = true;
         mStop = false;
         mThreaded = threaded;
+        mOwnerDrains = false;
         mLastPassTime = mClock.now();
     }
     if (!threaded)
@@ -89,19 +91,38 @@ void NetServer::shutDown() {
     mInitialised = false;
 }
 
+unsigned int NetServer::ownerDrainLeft() const {
+    if (!mOwnerDrains)
+        return 0;
+    // The wall's steady clock, not the injectable one: the grace is between two real threads.
+    const auto since = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() -
+                                                                             mLastOwnerDrain).count();
+    return since < kFrameDrainGrace ? static_cast<unsigned int>(kFrameDrainGrace - since) : 0;
+}
+
 void NetServer::receiveLoop() {
-    std::vector<network::ISocket*> sockets{mSocket.get()};
+    std::vector<network::ISocket*> watched{mSocket.get()};
+    std::vector<network::ISocket*> none;
     for (;;) {
         unsigned int wait = 3000;
+        unsigned int ownerLeft = 0;
         {
             Lock lock(mMutex);
             if (mStop)
                 return;
             // A held request is answered when its wait ends, not when the next datagram comes.
             wait = std::min(wait, mGuesses.untilNextDue(mClock.now()));
+            ownerLeft = ownerDrainLeft();
         }
-        mSocketManager->sleep(sockets, float(wait) / 1000.0f, &mWaker);
+        // While the owner drains, only the waker and the end of its grace wake the thread; update runs the
+        // held requests' passes then.
+        mSocketManager->sleep(ownerLeft > 0 ? none : watched, float(ownerLeft > 0 ? ownerLeft : wait) / 1000.0f, &mWaker);
         Lock lock(mMutex);
+        if (ownerDrainLeft() > 0) {
+            if (mStop)
+                return;
+            continue;
+        }
         maintain();
         int id = -1;
         for (int i = 0; i < kDatagramsPerPass && receiveDatagram(&id) != PRNoPacket; ++i) {
@@ -115,6 +136,8 @@ PResult NetServer::update(int* id) {
     Lock lock(mMutex);
     if (!mInitialised)
         return PRNoPacket;
+    mOwnerDrains = true;
+    mLastOwnerDrain = std::chrono::steady_clock::now();
     maintain();
     int handled = -1;
     for (int i = 0; i < kDatagramsPerPass && receiveDatagram(&handled) != PRNoPacket; ++i) {

@@ -5,8 +5,10 @@
 // reconnect slots, versions). An accepted request becomes a connection only once its accept is
 // acknowledged: until then it waits in a table of its own (HalfOpenTable), holding no place. What goes to a
 // peer that has not yet shown it receives keeps to what it sent (SendBudget). Threaded, its receive thread
-// runs the passes and every operation takes the connection mutex; otherwise the owner calls update. The
-// clocks are injectable for tests.
+// runs the passes and every operation takes the connection mutex; otherwise the owner calls update. An
+// owner that calls update every frame while threaded drains the socket itself: the thread then keeps off the
+// socket until update has not come for kFrameDrainGrace ms, so a busy frame still answers connects and
+// pings while a running one costs no wake-up per datagram. The clocks are injectable for tests.
 #include "core/RefCounted.h"
 #include "core/Thread.h"
 #include "io/api/INetServer.h"
@@ -17,6 +19,7 @@
 #include "io/net/ReplyLimit.h"
 #include "io/net/SleepWaker.h"
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -39,6 +42,8 @@ public:
     static constexpr unsigned int kPingInterval = 3000;
     // Datagrams one receive pass reads at most, so that the game thread gets the mutex in between.
     static constexpr int kDatagramsPerPass = 256;
+    // How long after the owner's last update the receive thread leaves the socket to it.
+    static constexpr unsigned int kFrameDrainGrace = 50;
     // Server-info replies per address and in all per second.
     static constexpr unsigned int kInfoRepliesPerAddress = 4, kInfoRepliesTotal = 256;
     // Connections one address holds at most (a machine's own address, 127.x.x.x, holds any number: its
@@ -112,6 +117,8 @@ private:
     SWConnection* find(int id);
     bool isClosing(int id) const;
     void receiveLoop();
+    // The milliseconds the receive thread leaves the socket to the owner from now; 0 when it watches it.
+    unsigned int ownerDrainLeft() const;
 
     // NetServerReceive.cpp: the passes, without locking.
     void maintain();
@@ -179,6 +186,9 @@ private:
     network::SleepWaker mWaker;
     std::unique_ptr<ReceiveThread> mThread;
     unsigned int mLastPassTime = 0;
+    // When the owner's update last drained the socket, if it ever did.
+    bool mOwnerDrains = false;
+    std::chrono::steady_clock::time_point mLastOwnerDrain;
     std::string mListenText;
 };
 

@@ -52,6 +52,7 @@ void NetworkManager::clear() {
     mDescriptors.clear();
     mScopable.clear();
     mStatic.clear();
+    changedDescriptors();
     mNextId = kFirstAutomaticId;
 }
 
@@ -164,6 +165,7 @@ bool NetworkManager::addDescriptor(NetworkableDescriptor* descriptor, unsigned s
         }
     }
     mDescriptors[id] = descriptor;
+    changedDescriptors();
     if (!first->getNetworkableObject() || first->getBasePriority() < 0.0f) {
         mStatic[id] = descriptor;
         if (networkHost)
@@ -185,6 +187,7 @@ void NetworkManager::dropDescriptor(unsigned short id, NetworkableDescriptor* de
     mDescriptors.erase(id);
     mStatic.erase(id);
     mScopable.erase(id);
+    changedDescriptors();
     if (networkHost)
         networkHost->removeGhost(descriptor);
     delete descriptor;

@@ -92,6 +92,7 @@ public:
     const DescriptorMap& getDescriptorMap() override { return mDescriptors; }
     const DescriptorMap& getScopableDescriptors() override { return mScopable; }
     const DescriptorMap& getStaticDescriptors() override { return mStatic; }
+    unsigned int getDescriptorsVersion() const override { return mDescriptorsVersion; }
     const std::set<unsigned int>& getPreCacheMap() override { return mPreCache; }
     unsigned short analyseObject(world::IPlayerObject* root, unsigned short wanted) override;
     bool addDescriptor(NetworkableDescriptor* descriptor, unsigned short id) override;
@@ -124,6 +125,7 @@ protected:
     ~NetworkManager() override;
 
 private:
+    void changedDescriptors() { mDescriptorsVersion = mDescriptorsVersion + 1 == 0 ? 1 : mDescriptorsVersion + 1; }
     // assignId, besides the ids in taken (given to descriptors not yet filed).
     unsigned short takeId(unsigned short wanted, const std::vector<unsigned short>& taken);
     unsigned short nextFreeId(const std::vector<unsigned short>& taken);
@@ -148,6 +150,8 @@ private:
     DescriptorMap mDescriptors;
     DescriptorMap mStatic;
     DescriptorMap mScopable;
+    // Moves on at every change of the maps above; never 0.
+    unsigned int mDescriptorsVersion = 1;
     std::set<unsigned int> mPreCache;
     unsigned int mInterpolationTime = 100;
     unsigned int mExtrapolationTime = 1200;

@@ -76,7 +76,10 @@ public:
         *length = static_cast<unsigned int>(next.bytes.size());
         return next.result;
     }
-    PResult update(int*) override { return quor::tal2::io::PRNoPacket; }
+    PResult update(int*) override {
+        ++updates;
+        return quor::tal2::io::PRNoPacket;
+    }
     void setConnectionTimeOut(unsigned int) override {}
     unsigned int getConnectionTimeOut() override { return 30000; }
     void setVersion(unsigned int value) override { version = value; }
@@ -164,6 +167,7 @@ public:
     std::deque<Received> received;
     std::vector<Buffered> buffered;
     std::vector<int> sends;
+    int updates = 0;
     std::vector<Closed> closed;
     std::map<int, std::deque<bool>> notices;
     std::map<int, int> pings;

@@ -55,7 +55,9 @@ void GameServer::update(int ticks, float tickLength) {
     mParts.relays.handleWaiting();
     for (int i = 0; i < run; ++i)
         simulateFrame(tickLength);
-    mParts.scoping.updateStateMasks();
+    // Only the ticks change the state the masks compare; a frame without one has nothing new for them.
+    if (run > 0)
+        mParts.scoping.updateStateMasks();
     mParts.votes.update(tickLength);
     mParts.votes.updateHelper(tickLength);
     ServerBans::update(mParts.network.netServer(), tickLength);

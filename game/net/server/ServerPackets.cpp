@@ -74,6 +74,8 @@ PResult ServerPackets::receive(int& connectionId) {
 void ServerPackets::processReceived() {
     if (!mParts.network.running())
         return;
+    // The frame drains the socket itself: its receive thread then wakes for no datagram while frames run.
+    mParts.network.netServer()->update(nullptr);
     for (;;) {
         int connectionId = -1;
         const PResult result = receive(connectionId);

@@ -49,17 +49,30 @@ float viewThresholdOf(GWPlayer* player) {
 
 }  // namespace
 
-float ServerScoping::objectPriority(NetworkableDescriptor* descriptor, float viewThreshold, GWPlayer* player,
-    const Mat4& camera, const Vec3&, float range, float rangeSquared) {
+ServerScoping::Scopable ServerScoping::scopableOf(NetworkableDescriptor* descriptor) {
+    Scopable entry;
     world::INetworkable* root = descriptor ? descriptor->getRootNetworkable() : nullptr;
     world::IObject* object = networkableObjectOf(root);
     if (!object)
+        return entry;
+    entry.descriptor = descriptor;
+    entry.ownerId = root->getNetworkableObject()->getOwnerID();
+    entry.position = Vec3(world::getRootParent(object)->getAbsolutePosition());
+    if (world::IPhysicsNode* node = object->getPhysicsNode()) {
+        entry.speedTerm = node->getPositionalSpeed().getMagnitudeSqr() / 1600.0f;
+        if (entry.speedTerm > 1.0f)
+            entry.speedTerm = 1.0f;
+    }
+    entry.bonus = world::hasTemplateClass(object, world::CID_ProjectileTemplate) ? 0.3f : 0.0f;
+    entry.basePriority = root->getBasePriority();
+    return entry;
+}
+
+float ServerScoping::priorityOf(
+    const Scopable& entry, float viewThreshold, int viewerId, const Mat4& camera, float range, float rangeSquared) {
+    if (!entry.descriptor || entry.ownerId == viewerId)
         return 0.0f;
-    world::INetworkableObject* part = root->getNetworkableObject();
-    if (player && part->getOwnerID() == player->getId())
-        return 0.0f;
-    world::IObject* top = world::getRootParent(object);
-    const Vec3 toObject = Vec3(top->getAbsolutePosition()) - Vec3(camera.at(3));
+    const Vec3 toObject = entry.position - Vec3(camera.at(3));
     if (toObject.getMagnitudeSqr() > rangeSquared)
         return 0.0f;
     float d = toObject.getMagnitude();
@@ -67,14 +80,13 @@ float ServerScoping::objectPriority(NetworkableDescriptor* descriptor, float vie
         d = 0.001f;
     const Vec3 direction = toObject * (1.0f / d);
     const float inView = Vec3(camera.at(2)).dot(direction) >= viewThreshold ? 1.0f : 0.0f;
-    float speedTerm = 0.0f;
-    if (world::IPhysicsNode* node = object->getPhysicsNode()) {
-        speedTerm = node->getPositionalSpeed().getMagnitudeSqr() / 1600.0f;
-        if (speedTerm > 1.0f)
-            speedTerm = 1.0f;
-    }
-    const float bonus = world::hasTemplateClass(object, world::CID_ProjectileTemplate) ? 0.3f : 0.0f;
-    return (inView + (1.0f - d / range) + speedTerm + bonus) * root->getBasePriority();
+    return (inView + (1.0f - d / range) + entry.speedTerm + entry.bonus) * entry.basePriority;
+}
+
+float ServerScoping::objectPriority(NetworkableDescriptor* descriptor, float viewThreshold, GWPlayer* player,
+    const Mat4& camera, const Vec3&, float range, float rangeSquared) {
+    return priorityOf(scopableOf(descriptor), viewThreshold, player ? player->getId() : kNoViewer, camera, range,
+        rangeSquared);
 }
 
 bool ServerScoping::relevantObjects(ClientConnection& connection, const Mat4& camera, float range) const {
@@ -83,10 +95,11 @@ bool ServerScoping::relevantObjects(ClientConnection& connection, const Mat4& ca
     if (!viewer || !ghosts)
         return false;
     const float threshold = viewThresholdOf(viewer);
-    for (NetworkableDescriptor* descriptor : mRelevantScopables) {
-        const float priority = objectPriority(descriptor, threshold, viewer, camera, Vec3(), range, range * range);
+    // What the priority needs of each object was read once after the ticks, for every connection.
+    for (const Scopable& entry : mRelevantScopables) {
+        const float priority = priorityOf(entry, threshold, viewer->getId(), camera, range, range * range);
         if (priority > 0.0f)
-            ghosts->ghostObject(descriptor, priority, false);
+            ghosts->ghostObject(entry.descriptor, priority, false);
     }
     if (!world::playerManager || !io::networkManager)
         return true;
@@ -162,7 +175,7 @@ void ServerScoping::removeGhost(NetworkableDescriptor* descriptor) {
             connection->getGhostManager()->removeGhostObject(descriptor);
     mOversizedDescriptors.erase(descriptor);
     // A descriptor may go between the collection and the send pass of a frame.
-    std::erase(mRelevantScopables, descriptor);
+    std::erase_if(mRelevantScopables, [descriptor](const Scopable& entry) { return entry.descriptor == descriptor; });
     std::erase_if(mStateMasks, [descriptor](const auto& pair) { return pair.first == descriptor; });
 }
 
@@ -200,15 +213,29 @@ bool ServerScoping::collectStateMask(const NetworkableDescriptor* descriptor) {
     return true;
 }
 
+void ServerScoping::refreshDescriptors() {
+    const unsigned int version = io::networkManager->getDescriptorsVersion();
+    if (version != 0 && version == mDescriptorsVersion)
+        return;
+    mDescriptorsVersion = version;
+    mStatics.clear();
+    for (const auto& [id, descriptor] : io::networkManager->getStaticDescriptors())
+        mStatics.push_back(descriptor);
+    mScopables.clear();
+    for (const auto& [id, descriptor] : io::networkManager->getScopableDescriptors())
+        mScopables.push_back(descriptor);
+}
+
 void ServerScoping::updateStateMasks() {
     const ServerConnectionMap& connections = mConnections.all();
     if (connections.empty() || !io::networkManager)
         return;
+    refreshDescriptors();
     mStateMasks.clear();
     mRelevantScopables.clear();
-    for (const auto& [id, descriptor] : io::networkManager->getStaticDescriptors())
+    for (const NetworkableDescriptor* descriptor : mStatics)
         collectStateMask(descriptor);
-    for (const auto& [id, descriptor] : io::networkManager->getScopableDescriptors()) {
+    for (NetworkableDescriptor* descriptor : mScopables) {
         world::IObject* object = rootObjectOf(descriptor);
         // The flag first: the template's class is asked only of the few disabled objects.
         if (object && (object->getFlags() & world::OFIsDisabled) &&
@@ -218,7 +245,8 @@ void ServerScoping::updateStateMasks() {
             continue;
         const world::INetworkable* root = descriptor->getRootNetworkable();
         if (root && root->mGhostActive && root->getBasePriority() > 0.0f)
-            mRelevantScopables.push_back(descriptor);
+            if (const Scopable entry = scopableOf(descriptor); entry.descriptor)
+                mRelevantScopables.push_back(entry);
     }
     for (const auto& [id, connection] : connections)
         if (connection->getGhostManager())

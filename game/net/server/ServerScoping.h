@@ -48,7 +48,9 @@ public:
     // map reset.
     bool confirmGhost(int connectionId, unsigned int networkId);
     void confirmReset(int connectionId);
-    // The frame's changed state collected and handed to every connection.
+    // The changed state since the last call collected and handed to every connection. The state changes in
+    // the ticks: the frame calls it after the ticks it ran, and a change made between (an event, a frame
+    // update) is collected with the next tick's.
     void updateStateMasks();
     // The object and its tree, depth first, become ghostable for the connection, or no longer.
     static void updateGhostable(ClientConnection& connection, quor::tal2::world::IObject* object, bool add);
@@ -57,15 +59,36 @@ public:
     // The connection's priorities as the local player's camera sees them.
     void drawPriorities(int connectionId, quor::tal2::fx::IFont* font) const;
 
+    // What the priority reads of a scopable that is the same for every viewer, taken after the ticks.
+    struct Scopable {
+        quor::tal2::io::NetworkableDescriptor* descriptor = nullptr;  // null: no object, never sent
+        int ownerId = 0;
+        quor::tal2::Vec3 position;  // of the object's root
+        float speedTerm = 0.0f;
+        float bonus = 0.0f;
+        float basePriority = 0.0f;
+    };
+
     const IGhostManager::ChangedMasks& stateMasks() const { return mStateMasks; }
-    const std::vector<quor::tal2::io::NetworkableDescriptor*>& relevantScopables() const { return mRelevantScopables; }
+    const std::vector<Scopable>& relevantScopables() const { return mRelevantScopables; }
 
 private:
+    // No player's id: every object is another's.
+    static constexpr int kNoViewer = -0x7fffffff;
+    static Scopable scopableOf(quor::tal2::io::NetworkableDescriptor* descriptor);
+    static float priorityOf(const Scopable& entry, float viewThreshold, int viewerId, const quor::tal2::Mat4& camera,
+        float range, float rangeSquared);
+
     bool collectStateMask(const quor::tal2::io::NetworkableDescriptor* descriptor);
+    // The flat copies of the network manager's static and scopable maps, made anew when its version moved.
+    void refreshDescriptors();
 
     ServerConnections& mConnections;
     IGhostManager::ChangedMasks mStateMasks;
-    std::vector<quor::tal2::io::NetworkableDescriptor*> mRelevantScopables;
+    std::vector<Scopable> mRelevantScopables;
+    std::vector<quor::tal2::io::NetworkableDescriptor*> mStatics;
+    std::vector<quor::tal2::io::NetworkableDescriptor*> mScopables;
+    unsigned int mDescriptorsVersion = 0;
     std::set<const quor::tal2::io::NetworkableDescriptor*> mOversizedDescriptors;
 };
 

@@ -96,6 +96,26 @@ TEST_F(NetworkManagerTest, WithEveryIdInUseNothingMoreIsRegistered) {
     EXPECT_EQ(manager->addObject(crate()), 4000) << "a freed id is taken again";
 }
 
+// The server's scoping keeps flat copies of the maps while the version stands.
+TEST_F(NetworkManagerTest, TheDescriptorsVersionMovesWithEveryRegistrationRemovalAndClear) {
+    std::vector<std::pair<const char*, unsigned int>> versions{{"start", manager->getDescriptorsVersion()}};
+    const unsigned short scopable = manager->addObject(crate());
+    ASSERT_NE(scopable, 0);
+    versions.emplace_back("scopable added", manager->getDescriptorsVersion());
+    SmartPtr<StaticNetworkable> networkable(new StaticNetworkable());
+    ASSERT_NE(manager->addNetworkable(networkable), 0);
+    versions.emplace_back("static added", manager->getDescriptorsVersion());
+    manager->removeObject(scopable);
+    versions.emplace_back("removed", manager->getDescriptorsVersion());
+    manager->clear();
+    versions.emplace_back("cleared", manager->getDescriptorsVersion());
+    for (std::size_t i = 0; i < versions.size(); ++i) {
+        EXPECT_NE(versions[i].second, 0u) << versions[i].first << ": 0 says the manager keeps no version";
+        if (i > 0)
+            EXPECT_NE(versions[i].second, versions[i - 1].second) << versions[i].first;
+    }
+}
+
 TEST_F(NetworkManagerTest, AVehicleHasADescriptorPerPositionInDepthFirstOrder) {
     replicated(CID_SimpleObjectTemplate, "hull");
     for (auto [name, id] : {std::pair{"seat1", 1}, {"seat2", 2}})

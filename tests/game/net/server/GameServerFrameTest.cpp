@@ -61,18 +61,22 @@ protected:
     }
 };
 
-TEST_F(GameServerFrame, ZeroTicksStillReceiveAndSend) {
+TEST_F(GameServerFrame, ZeroTicksStillReceiveAndSendButCollectNoStateMasks) {
     ClientConnection* connection = server->parts().connections.add(1);
     ghosts().bytes = 1;
     receive(1, Bits().u(2, 6).text() + eventBlock(DebugEvent(0)));
     EXPECT_EQ(ticksRun(0), 0);
+    EXPECT_EQ(net->updates, 1) << "the frame drains the socket itself";
     EXPECT_EQ(connection->getLastDebugNumber(), 0) << "the packet's event was handled";
-    EXPECT_EQ(std::count(ghosts().calls.begin(), ghosts().calls.end(), "updateStateMasks 0"), 1);
+    EXPECT_EQ(std::count(ghosts().calls.begin(), ghosts().calls.end(), "updateStateMasks 0"), 0)
+        << "nothing ticked, so no state changed";
     ASSERT_EQ(net->buffered.size(), 1u);
     EXPECT_EQ(net->buffered[0].id, 1);
     EXPECT_EQ(net->sends, std::vector<int>{1});
     EXPECT_GT(connection->getSendTimer(), 0.0f);
     EXPECT_EQ(net->banSweeps.size(), 1u);
+    EXPECT_EQ(ticksRun(1), 1);
+    EXPECT_EQ(std::count(ghosts().calls.begin(), ghosts().calls.end(), "updateStateMasks 0"), 1);
 }
 
 TEST_F(GameServerFrame, MoreThanNineDueTicksRunOnce) {

@@ -18,6 +18,7 @@ struct SortedNetwork : FakeNetworkManager {
     using FakeNetworkManager::FakeNetworkManager;
     const DescriptorMap& getScopableDescriptors() override { return scopable; }
     const DescriptorMap& getStaticDescriptors() override { return statics; }
+    unsigned int getDescriptorsVersion() const override { return version; }
     Descriptor* getDescriptor(unsigned short id) override {
         auto found = scopable.find(id);
         return found != scopable.end() ? found->second : nullptr;
@@ -49,6 +50,8 @@ struct SortedNetwork : FakeNetworkManager {
 
     DescriptorMap scopable, statics;
     std::map<const Descriptor*, unsigned int> dirty;
+    // 0: the maps are read anew each time.
+    unsigned int version = 0;
 };
 
 class NetworkedObjectsFixture : public ServerFixture {

@@ -166,10 +166,33 @@ TEST_F(ScopingTest, StateMasksCollectChangedStateButNotDisabledObjectsOtherThanK
     }
     EXPECT_EQ(collected, (std::vector<unsigned short>{11, 12, 14}));
     std::vector<unsigned short> relevant;
-    for (const auto* descriptor : server->parts().scoping.relevantScopables())
-        relevant.push_back(descriptor->mNetworkId);
+    for (const auto& entry : server->parts().scoping.relevantScopables())
+        relevant.push_back(entry.descriptor->mNetworkId);
     EXPECT_EQ(relevant, (std::vector<unsigned short>{12, 14}));
     EXPECT_EQ(ghosts.calls.back(), "updateStateMasks 3");
+}
+
+TEST_F(ScopingTest, StateMasksReadTheDescriptorsAnewOnceTheManagersVersionMoves) {
+    start();
+    server->parts().connections.add(1);
+    sorted.version = 7;
+    for (unsigned short id : {10, 11}) {
+        networked(kPlainClass, Pos3(0, 0, 1), id);
+        sorted.dirty[descriptorOf(id)] = 1;
+    }
+    auto collected = [&] {
+        server->parts().scoping.updateStateMasks();
+        std::vector<unsigned short> ids;
+        for (const auto& [descriptor, mask] : server->parts().scoping.stateMasks())
+            ids.push_back(descriptor->mNetworkId);
+        return ids;
+    };
+    EXPECT_EQ(collected(), (std::vector<unsigned short>{10, 11}));
+    // A descriptor leaves the map (its state would still read as changed) and the version moves: it is not read
+    // again.
+    sorted.scopable.erase(11);
+    sorted.version = 8;
+    EXPECT_EQ(collected(), (std::vector<unsigned short>{10}));
 }
 
 TEST_F(ScopingTest, ADescriptorOfMoreGroupsThanAMaskHoldsIsReportedOnceAndLeftOut) {

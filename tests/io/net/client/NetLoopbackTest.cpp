@@ -1,5 +1,6 @@
 // A threaded server and four threaded clients over real sockets on 127.0.0.1: they connect, exchange
-// payloads both ways, one client is closed with a message it reads, and everything shuts down at once.
+// payloads both ways, one client is closed with a message it reads, and everything shuts down at once. A
+// threaded server whose owner drains it every frame.
 #include "core/SmartPtr.h"
 #include "io/net/NetServer.h"
 #include "io/net/SocketManager.h"
@@ -9,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <atomic>
 #include <chrono>
 #include <map>
 #include <set>
@@ -123,6 +125,90 @@ TEST(NetLoopback, AServerAndFourClientsExchangePayloadsAndShutDownAtOnce) {
         client->shutDown();
     server->shutDown();
     EXPECT_LT(Clock::now() - start, std::chrono::milliseconds(1500));
+}
+
+// Counts the waits that watch the server's socket (the clients' threads wait on theirs).
+class WatchCounting : public network::SocketManager {
+public:
+    int sleep(std::vector<network::ISocket*>& sockets, float seconds, network::SleepWaker* waker) override {
+        network::ISocket::Address local;
+        for (network::ISocket* socket : sockets)
+            if (socket->getLocalAddress(&local) && local.port == port)
+                ++watching;
+        return SocketManager::sleep(sockets, seconds, waker);
+    }
+    std::atomic<unsigned int> port{0};
+    std::atomic<int> watching{0};
+};
+
+TEST(NetLoopback, WhileItsOwnerDrainsEachFrameTheReceiveThreadKeepsOffTheSocketAndTakesOverWhenFramesStop) {
+    WatchCounting manager;
+    tarvos::test::ScopedSlot<network::SocketManager*> slot(socketManager, &manager);
+    SmartPtr<NetServer> server(new NetServer());
+    server->setVersion(1610);
+    ASSERT_EQ(server->init("127.0.0.1", 0, true), PROk);
+    manager.port = server->getPort();
+    SmartPtr<NetClient> client(new NetClient());
+    client->setVersion(1610);
+    ASSERT_EQ(client->init(true), PROk);
+    ASSERT_EQ(client->connect("127.0.0.1", server->getPort(), true, "", 3000, ""), PROk);
+    unsigned char buffer[kMaxDatagramSize];
+    unsigned int length = 0;
+    int id = -1;
+    int payloads = 0;
+    bool connected = false;
+    auto take = [&] {
+        for (PResult result; (result = server->receive(&id, buffer, &length)) != PRNoPacket;) {
+            connected = connected || result == PRNewConnection;
+            // An echo: the acknowledgements go with it.
+            if (result == PROk && server->bufferPacket(id, buffer, length, 0) == PROk)
+                ++payloads;
+        }
+        server->send();
+    };
+    unsigned char payload[] = "input";
+    auto sendOne = [&] {
+        ASSERT_EQ(client->bufferPacket(payload, sizeof payload, 0), PROk);
+        ASSERT_EQ(client->send(), PROk);
+        while (client->receive(buffer, &length) != PRNoPacket) {
+        }
+    };
+    ASSERT_TRUE(waitFor([&] {
+        take();
+        return connected;
+    }));
+
+    // Frames of 5 ms, each draining the socket and a client's payload on the way; the thread's first wait
+    // may still be on the socket.
+    int sent = 0;
+    int watchedAfterSettling = 0;
+    for (int frame = 0; frame < 80; ++frame) {
+        server->update(nullptr);
+        take();
+        if (frame == 20)
+            watchedAfterSettling = manager.watching;
+        sendOne();
+        ++sent;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    EXPECT_EQ(manager.watching - watchedAfterSettling, 0) << "the thread woke for datagrams the frames drain";
+    ASSERT_TRUE(waitFor([&] {
+        server->update(nullptr);
+        take();
+        return payloads == sent;
+    })) << payloads << " of " << sent;
+
+    // No frame comes any more: the thread reads the next payload itself within the grace and a little.
+    const auto stopped = Clock::now();
+    sendOne();
+    ASSERT_TRUE(waitFor([&] {
+        take();
+        return payloads == sent + 1;
+    }, 2));
+    EXPECT_LT(Clock::now() - stopped, std::chrono::milliseconds(1000));
+    EXPECT_GT(manager.watching - watchedAfterSettling, 0);
+    client->shutDown();
+    server->shutDown();
 }
 
 }  // namespace

@@ -16,6 +16,8 @@
 #include "menu/System.h"
 #include "menu/Tabstop.h"
 #include "menu/TransformNode.h"
+#include "menu/ValueData.h"
+#include "menu/VariableAction.h"
 
 namespace quor::tal2::tool {
 
@@ -49,6 +51,12 @@ Action* actionsOf(System& system, const Press& press) {
         auto* open = new CallFunctionAction();
         open->function = press.opening;
         list->actions().appendObject(system, open);
+    }
+    for (const auto& [variable, value] : press.sets) {
+        auto* set = new SetVariableAction();
+        set->variable = variable;
+        set->data = new IntData(value);
+        list->actions().appendObject(system, set);
     }
     return list;
 }

@@ -2,10 +2,12 @@
 // The demo menus' shared parts: pages of rows under a tabstop manager, and grey buttons that the focus colours
 // orange and that run a function (and a page move) on Select and on Enter.
 #include <initializer_list>
+#include <utility>
 #include <vector>
 
 namespace quor::vyne {
 class CullEventActionNode;
+class Data;
 class Function;
 class NameNode;
 class Node;
@@ -23,13 +25,15 @@ struct Row {
 };
 
 // What a button does: its function, then the move between pages (a push of the page, or a pop without one; with
-// an interface path, that path node is set to the page instead), then the page's own function when it has one.
+// an interface path, that path node is set to the page instead), then the page's own function when it has one,
+// then the variables set to their whole numbers (a controls slot's wait for its key).
 struct Press {
     vyne::Function* sound;
     vyne::StackPathNode* path = nullptr;
     vyne::NameNode* push = nullptr;
     vyne::PathNode* interfacePath = nullptr;
     vyne::Function* opening = nullptr;
+    std::vector<std::pair<vyne::Data*, int>> sets = {};
 };
 
 // The rows from the top left (left, top), step units apart (80 by default), each 300 x 50.

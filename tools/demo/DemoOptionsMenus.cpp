@@ -95,21 +95,33 @@ bool profilePage(System& system, NameNode* page, const Press& leave, Function* s
         370, 55);
 }
 
-// A group's first controls: the primary and the alternate key of each.
-bool groupPage(System& system, const Group& group, NameNode* page, const Press& leave) {
+// A group's first controls: the number, the primary and the alternate key of each, and a button beside them
+// that makes the page wait for the key that binds the primary (a click: the left mouse button binds nothing).
+bool groupPage(System& system, const Group& group, NameNode* page, const Press& leave, Function* sound) {
     HudBuilder hud(system);
+    Data* activeKey = hud.number("Options/Controls/Key/ActiveKey");
+    Data* waitForKey = hud.number("Options/Controls/WaitForKey");
+    constexpr float kTop = 90, kStep = 55;
+    std::vector<std::string> numbers;
+    for (int key : group.keys)
+        numbers.push_back(std::to_string(key));
     std::vector<Node*> nodes;
-    float y = 90;
-    for (int key : group.keys) {
+    std::vector<Labelled> buttons;
+    float y = kTop;
+    for (std::size_t i = 0; i < numbers.size(); ++i) {
+        const int key = group.keys[i];
         const std::string folder = std::string("Options/Controls/") + group.folder;
-        nodes.push_back(hud.words({kWordsX, y, 60, 30}, std::to_string(key).c_str()));
-        const std::string primary = folder + "/Primary/Key" + std::to_string(key);
-        const std::string alternate = folder + "/Alternate/AltKey" + std::to_string(key);
-        nodes.push_back(hud.label({200, y, 250, 30}, primary.c_str()));
-        nodes.push_back(hud.label({470, y, 250, 30}, alternate.c_str()));
-        y += 45;
+        const std::string primary = folder + "/Primary/Key" + numbers[i];
+        const std::string alternate = folder + "/Alternate/AltKey" + numbers[i];
+        nodes.push_back(hud.label({kWordsX + 60, y + 15, 170, 30}, primary.c_str()));
+        nodes.push_back(hud.label({kButtonsX + 320, y + 15, 110, 30}, alternate.c_str()));
+        // The key data's number is the slot's plus one.
+        buttons.push_back({numbers[i].c_str(),
+            {sound, nullptr, nullptr, nullptr, nullptr, {{activeKey, key - 1}, {waitForKey, 1}}}});
+        y += kStep;
     }
-    return fillPage(system, hud, page, kDemoControlsBack, group.title, nodes, {{"BACK", leave}}, 480, 55);
+    buttons.push_back({"BACK", leave});
+    return fillPage(system, hud, page, kDemoControlsBack, group.title, nodes, buttons, kTop, kStep);
 }
 
 bool controlsPage(System& system, NameNode* page, PathNode* path, const Press& leave, Function* sound) {
@@ -117,7 +129,7 @@ bool controlsPage(System& system, NameNode* page, PathNode* path, const Press& l
     std::vector<Labelled> buttons;
     for (const Group& group : kGroups) {
         NameNode* shown = newPage(system, group.name);
-        if (!shown || !groupPage(system, group, shown, {sound, nullptr, page, path}))
+        if (!shown || !groupPage(system, group, shown, {sound, nullptr, page, path}, sound))
             return false;
         buttons.push_back({group.title, {sound, nullptr, shown, path}});
     }

@@ -1,6 +1,6 @@
 // The demo's options menu as a player reaches it from the main menu by keys: the options page, the profile page
 // listing the profiles of the documents folder with their players (a profile made there by hand shows on the next
-// start), and the controls groups showing the keys the default bindings give.
+// start), the controls groups showing the keys the default bindings give, and a control bound from its group.
 #include "tests/game/tarvos/GameMenuScript.h"
 
 namespace tarvos::test {
@@ -21,7 +21,16 @@ struct Area {
 // The profile list's rows (30 high from y 90, the first shown a little lower by the list's margin), and on a
 // controls group page the first control's primary key.
 constexpr Area kProfileRows[] = {{130, 124, 500, 26}, {130, 154, 500, 26}, {130, 184, 500, 26}};
-constexpr Area kFirstPrimaryKey{200, 90, 250, 30};
+constexpr Area kFirstPrimaryKey{180, 100, 170, 30};
+
+// How many pixels of the area differ between two pictures.
+int changed(const Picture& before, const Picture& after, const Area& area) {
+    int count = 0;
+    for (unsigned int y = area.y; y < area.y + area.height; ++y)
+        for (unsigned int x = area.x; x < area.x + area.width; ++x)
+            count += !near(before.at(x, y), after.at(x, y), 8);
+    return count;
+}
 
 // How many pixels of the area differ from the backdrop.
 int marked(const Picture& picture, const Area& area, const Color32& backdrop) {
@@ -79,6 +88,24 @@ TEST_F(GameOptionsMenu, TheControlsGroupsShowTheKeysOfTheDefaultBindings) {
         expectColour(shot, kBackdropX, kBackdropY, kControlsPage, name.c_str());
         EXPECT_GT(marked(shot, kFirstPrimaryKey, kControlsPage), 10) << name << ": the first control's key";
     }
+}
+
+// On the common group a click on the first control's button makes the page wait (the left mouse button binds
+// nothing); X then binds it, and its key text (E before) changes. The pointer goes to the top left corner first,
+// then to the button's middle (the menu moves it 1.32 units a step).
+TEST_F(GameOptionsMenu, AClickOnAControlsButtonWaitsForTheKeyThatBindsIt) {
+    const std::string script = toOptions() + pressed(260, "Down") + pressed(280, "Return") + pressed(350, "Return") +
+                               "420 screenshot before.tga\n"
+                               "425 mouse-move 1000 1000  # the parking jump\n"
+                               "430 mouse-move 0 0\n"
+                               "435 mouse-move 379 80\n"
+                               "445 mouse-down\n"
+                               "450 mouse-up\n" +
+                               pressed(480, "X") + "560 screenshot after.tga\n";
+    std::map<std::string, Picture> shots = play(script, 570, {"before.tga", "after.tga"});
+    ASSERT_EQ(shots.size(), 2u);
+    expectColour(shots["after.tga"], kBackdropX, kBackdropY, kControlsPage, "the common group");
+    EXPECT_GT(changed(shots["before.tga"], shots["after.tga"], kFirstPrimaryKey), 10) << "the first control's key";
 }
 
 }  // namespace

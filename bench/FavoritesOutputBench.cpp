@@ -43,27 +43,10 @@ public:
 };
 
 // The real browsers and lobby over the fake matchmaking layer, whose call log is emptied after each pass.
-struct Browsers {
-    Browsers() {
-        setupSlot = quor::gw::setup;
-        quor::gw::setup = &setupFake;
-        quor::gw::gwMenu = &root;
-        root.internetJoin = true;
-        quor::matchmaking::matchmakingFactory = &factory;
-        lobby.join();
-    }
-    ~Browsers() {
-        quor::matchmaking::matchmakingFactory = nullptr;
-        quor::gw::gwMenu = nullptr;
-        quor::gw::setup = setupSlot;
-    }
+struct Browsers : tarvos::bench::LobbyServices {
+    Browsers() { lobby.join(); }
     quor::vyne::GwListBoxData& list() { return *internet.getServerList(); }
 
-    CallLog log;
-    FakeMatchmakingFactory factory{log};
-    FakeGwMenu root;
-    FakeSetup setupFake;
-    quor::gw::ISetup* setupSlot = nullptr;
     quor::gw::menu::GwLoadMenu load;
     quor::gw::menu::ServerInfo info{quor::gw::menu::ServerInfo::Neighbours{&internet, &lan, [] { return nullptr; },
         [] { return true; }}};

@@ -26,25 +26,8 @@ constexpr int kServers = 5000;
 
 std::vector<std::unique_ptr<FakeServerData>> reported() { return tarvos::bench::reportedServers(kServers); }
 
-struct Lobby {
-    Lobby() {
-        setupSlot = quor::gw::setup;
-        quor::gw::setup = &setupFake;
-        quor::gw::gwMenu = &root;
-        root.internetJoin = true;
-        quor::matchmaking::matchmakingFactory = &factory;
-        lobby.join();
-    }
-    ~Lobby() {
-        quor::matchmaking::matchmakingFactory = nullptr;
-        quor::gw::gwMenu = nullptr;
-        quor::gw::setup = setupSlot;
-    }
-    CallLog log;
-    FakeMatchmakingFactory factory{log};
-    FakeGwMenu root;
-    FakeSetup setupFake;
-    quor::gw::ISetup* setupSlot = nullptr;
+struct Lobby : tarvos::bench::LobbyServices {
+    Lobby() { lobby.join(); }
     quor::gw::menu::ServerInfo info{quor::gw::menu::ServerInfo::Neighbours{&internet, &lan, [] { return nullptr; },
         [] { return true; }}};
     FakeInternetBrowser internet{log, info};

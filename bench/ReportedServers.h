@@ -1,7 +1,12 @@
 #pragma once
 // Servers as the matchmaking service reports them to the browsers' benchmarks: each a record of this game's
-// values with a name, address and port of its own.
+// values with a name, address and port of its own; and the services a lobby of those benchmarks reaches.
+#include "game/api/GwMenu.h"
+#include "game/api/IMatchmakingFactory.h"
+#include "game/api/ISetup.h"
+#include "tests/fakes/FakeApplication.h"
 #include "tests/fakes/FakeMatchmaking.h"
+#include "tests/support/ScopedSlot.h"
 
 #include <memory>
 #include <string>
@@ -22,5 +27,20 @@ inline std::vector<std::unique_ptr<tarvos::test::FakeServerData>> reportedServer
     }
     return made;
 }
+
+// The fake matchmaking layer (its calls logged), root menu (joining on the internet) and setup, in their slots while
+// the benchmark's lobby lives; a base, so that they are there before the lobby's own parts are made.
+struct LobbyServices {
+    LobbyServices() { root.internetJoin = true; }
+
+    tarvos::test::CallLog log;
+    tarvos::test::FakeMatchmakingFactory factory{log};
+    tarvos::test::FakeGwMenu root;
+    tarvos::test::FakeSetup setupFake;
+    tarvos::test::ScopedSlot<quor::gw::ISetup*> setupSlot{quor::gw::setup, &setupFake};
+    tarvos::test::ScopedSlot<quor::gw::GwMenu*> menuSlot{quor::gw::gwMenu, &root};
+    tarvos::test::ScopedSlot<quor::matchmaking::IMatchmakingFactory*> factorySlot{
+        quor::matchmaking::matchmakingFactory, &factory};
+};
 
 }  // namespace tarvos::bench

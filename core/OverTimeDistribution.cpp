@@ -108,7 +108,9 @@ void OverTimeVec4Distribution::setValue(int index, const Vec4& v)
 }
 
 void OverTimeVec4Distribution::setValues(const int* indexes, const Vec4* values, int count) {
-    std::vector<float> channel(static_cast<std::size_t>(count > 0 ? count : 0));
+    // Kept between calls, as the text reader's key buffers are.
+    thread_local std::vector<float> channel;
+    channel.resize(static_cast<std::size_t>(count > 0 ? count : 0));
     for (int c = 0; c < 4; ++c) {
         for (int i = 0; i < count; ++i)
             channel[static_cast<std::size_t>(i)] = values[i][c];

@@ -37,9 +37,12 @@ bool readKeys(const std::string& text, Curve& curve) {
     curve = Curve();
     console::InputText input(text);
     std::istream& in = input.stream();
-    // The keys first, then one rebuild of the samples.
-    std::vector<int> indexes;
-    std::vector<Value> values;
+    // The keys first, then one rebuild of the samples. The key buffers are kept between calls: effect scripts
+    // read thousands of curves while a level loads, each a few keys long.
+    thread_local std::vector<int> indexes;
+    thread_local std::vector<Value> values;
+    indexes.clear();
+    values.clear();
     const auto keys = [&](bool read) {
         curve.setValues(indexes.data(), values.data(), static_cast<int>(indexes.size()));
         return read;

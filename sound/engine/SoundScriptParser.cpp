@@ -8,12 +8,17 @@
 #include "sound/engine/ScriptUtil.h"
 #include "sound/engine/SoundScriptCommand.h"
 
+#include <cstring>
 #include <string_view>
 
 namespace quor::gw {
 
 // Keywords compare by length first: most lines differ from them in length.
 using namespace std::string_view_literals;
+
+namespace {
+constexpr unsigned int kReadBlock = 4096;
+}
 
 std::vector<SoundScriptParser::OpenFile> SoundScriptParser::m_files;
 std::string SoundScriptParser::m_templateLevel;
@@ -72,13 +77,25 @@ bool SoundScriptParser::readLine(std::string& line) {
     while (!m_files.empty()) {
         OpenFile& file = m_files.back();
         bool any = false;
-        char byte = 0;
-        while (file.stream->read(&byte, 1) == 1) {
+        for (;;) {
+            if (file.next == file.ahead.size()) {
+                file.ahead.resize(kReadBlock);
+                file.ahead.resize(file.stream->read(file.ahead.data(), kReadBlock));
+                file.next = 0;
+                if (file.ahead.empty())
+                    break;
+            }
             any = true;
-            if (byte == '\n')
+            const char* start = file.ahead.data() + file.next;
+            const std::size_t left = file.ahead.size() - file.next;
+            const char* end = static_cast<const char*>(std::memchr(start, '\n', left));
+            const std::size_t taken = end ? static_cast<std::size_t>(end - start) : left;
+            for (std::size_t i = 0; i < taken; ++i)
+                if (start[i] != '\r')
+                    line.push_back(start[i]);
+            file.next += end ? taken + 1 : taken;
+            if (end)
                 break;
-            if (byte != '\r')
-                line.push_back(byte);
         }
         if (any) {
             ++file.line;

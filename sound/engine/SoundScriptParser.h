@@ -42,6 +42,9 @@ private:
         std::string workingDirectory;
         std::string templateLevel;
         int line = 0;
+        // Bytes read ahead of the current line: the streams are read a block at a time.
+        std::string ahead;
+        std::size_t next = 0;
     };
 
     static bool open(const std::string& path);

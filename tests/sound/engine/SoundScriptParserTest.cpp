@@ -116,6 +116,17 @@ TEST_F(SoundScriptParserTest, CommandsFillTheCurrentBufferOfTheCurrentPatch) {
     EXPECT_EQ(data(1, 0)->m_fileName, "c.wav") << "the last line without a line end";
 }
 
+// The file is read a block at a time: lines that straddle a block's end, CR LF or bare LF, come out whole.
+TEST_F(SoundScriptParserTest, LinesAcrossTheReadBlocksComeOutWhole) {
+    std::string script;
+    for (int i = 0; i < 600; ++i)
+        script += "newPatch\r\nload patch_number_" + std::to_string(i) + ".wav" + (i % 2 ? "\n" : "\r\n");
+    ASSERT_TRUE(parse(script));
+    ASSERT_EQ(patches().size(), 600u);
+    for (std::size_t i = 0; i < 600; ++i)
+        ASSERT_EQ(data(i)->m_fileName, "patch_number_" + std::to_string(i) + ".wav");
+}
+
 TEST_F(SoundScriptParserTest, EffectsAreFiledUnderTheirDestination) {
     ASSERT_TRUE(
         parse("newPatch\nload a.wav\n"

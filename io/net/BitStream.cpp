@@ -20,6 +20,23 @@ namespace {
 // byte at a time; the destination's other bits keep their values.
 void copyBits(unsigned char* dst, std::uint64_t dstBit, const unsigned char* src, std::uint64_t srcBit,
     unsigned int n) {
+    // Fields written from a value (a byte-aligned source of at most 56 bits) go through one 64-bit word: the
+    // server writes millions of them a second.
+    if (n <= 56 && (srcBit & 7u) == 0) {
+        const unsigned char* from = src + (srcBit >> 3);
+        std::uint64_t bits = 0;
+        for (unsigned int i = 0; i < (n + 7u) / 8u; ++i)
+            bits |= std::uint64_t(from[i]) << (8u * i);
+        const unsigned int shift = unsigned(dstBit & 7u);
+        const std::uint64_t field = ((std::uint64_t(1) << n) - 1u) << shift;
+        bits <<= shift;
+        unsigned char* to = dst + (dstBit >> 3);
+        for (unsigned int i = 0; i < (shift + n + 7u) / 8u; ++i) {
+            const auto mask = static_cast<unsigned char>(field >> (8u * i));
+            to[i] = static_cast<unsigned char>((to[i] & ~mask) | (static_cast<unsigned char>(bits >> (8u * i)) & mask));
+        }
+        return;
+    }
     unsigned int done = 0;
     while (done < n) {
         const std::uint64_t to = dstBit + done, from = srcBit + done;

@@ -16,7 +16,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 namespace quor::gw {
 
@@ -32,7 +31,7 @@ std::wstring cameraWide(const std::string& text) { return std::wstring(text.begi
 }  // namespace
 
 void MenuMapNode::vehicleToolTip(PaintFrame& frame, tal2::world::IObject& vehicle) {
-    if (!toolTipsOn() || !frame.vehicle || !tal2::world::GWfindEntryPoint)
+    if (!frame.toolTips || !frame.vehicle || !tal2::world::GWfindEntryPoint)
         return;
     const tal2::Vec3 d = vehicle.getAbsoluteTransformation().at(3) - frame.vehicle->getAbsoluteTransformation().at(3);
     if (std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z) > 5.0f)
@@ -108,9 +107,10 @@ void MenuMapNode::collectCameras(PaintFrame& frame) {
             if (mBlinkClock > mCameraBlinkPeriod)
                 mBlinkClock = 0.0f;
         }
-        const MapPoint at = mapOffset(frame, *camera.object);
+        const tal2::Mat4& transformation = camera.object->getAbsoluteTransformation();
+        const MapPoint at = mapOffset(frame, transformation);
         icon.u = at.u, icon.v = at.v;
-        icon.angle = headingAngle(*camera.object) - std::numbers::pi_v<float> / 2;
+        icon.turn = headingTurn(frame, transformation).lessQuarter();
         mLayers.add(MapIconLayers::ScoutCameras, icon);
     }
     if (score)
@@ -156,7 +156,7 @@ void MenuMapNode::finishRing(PaintFrame& frame, IconData& ring) {
     }
     const tal2::Mat4& m = frame.vehicle->getAbsoluteTransformation();
     const tal2::Vec3& row = (m.at(2).y == 1.0f || m.at(2).y == -1.0f) ? m.at(1) : m.at(2);
-    ring.angle = mRotation - std::atan2(row.x, row.z);
+    ring.turn = MapTurn::heading(frame.viewTurn, row.x, row.z);
     mLayers.add(MapIconLayers::Ring, ring);
 }
 

@@ -23,7 +23,11 @@ constexpr int kQrChunksPerSection = 256;
 // the start of the other buffer.
 class QrReply {
 public:
-    QrReply(qr_t rec, const psock::sockaddr_in& to) : mRec(rec), mTo(to) {}
+    QrReply(qr_t rec, const psock::sockaddr_in& to) : mRec(rec), mTo(to) {
+        std::memcpy(mPrefix, "\\queryid\\", 9);
+        mPrefixLength = putNumber(mPrefix, 9, rec->queryid);
+        mPrefix[mPrefixLength++] = '.';
+    }
 
     // Where the next text goes: room for one chunk.
     char* window() { return mText + mLength; }
@@ -72,11 +76,8 @@ private:
     // The packet's text with its number appended.
     void send(char* text, int length) {
         ++mRec->packetnum;
-        std::memcpy(text + length, "\\queryid\\", 9);
-        length += 9;
-        length = putNumber(text, length, mRec->queryid);
-        text[length++] = '.';
-        length = putNumber(text, length, mRec->packetnum);
+        std::memcpy(text + length, mPrefix, sizeof mPrefix);
+        length = putNumber(text, length + mPrefixLength, mRec->packetnum);
         qrSendDatagram(mRec->querysock, text, length, mTo);
     }
     // The window's text of length characters, of which the first taken ones start the next packet.
@@ -124,21 +125,25 @@ private:
         return 0;
     }
     // Sixteen bytes at a time: each byte that is a backslash counts down its lane of a byte counter (-1 is true
-    // in a comparison), summed before a lane could overflow.
-    static int backslashes(const char* text, int length) {
-        using Lanes = signed char __attribute__((vector_size(16)));
+    // in a comparison), summed before a lane could overflow; four counters at once, so that no addition waits
+    // for the one before.
+    using Lanes = signed char __attribute__((vector_size(16)));
+    static Lanes backslashesIn(const char* text) {
         const Lanes backslash = {'\\', '\\', '\\', '\\', '\\', '\\', '\\', '\\', '\\', '\\', '\\', '\\', '\\',
             '\\', '\\', '\\'};
+        Lanes bytes;
+        std::memcpy(&bytes, text, 16);
+        return bytes == backslash;
+    }
+    static int backslashes(const char* text, int length) {
         int count = 0, i = 0;
-        while (i + 16 <= length) {
-            Lanes lanes = {};
-            for (int block = 0; block < 127 && i + 16 <= length; ++block, i += 16) {
-                Lanes bytes;
-                std::memcpy(&bytes, text + i, 16);
-                lanes += (bytes == backslash);
-            }
+        while (i + 64 <= length) {
+            Lanes lanes[4] = {};
+            for (int block = 0; block < 127 && i + 64 <= length; ++block, i += 64)
+                for (int k = 0; k < 4; ++k)
+                    lanes[k] += backslashesIn(text + i + 16 * k);
             for (int lane = 0; lane < 16; ++lane)
-                count -= lanes[lane];
+                count -= lanes[0][lane] + lanes[1][lane] + lanes[2][lane] + lanes[3][lane];
         }
         for (; i < length; ++i)
             count += text[i] == '\\';
@@ -151,6 +156,9 @@ private:
     // anywhere in one of the two buffers that leaves that room.
     char mBuffers[2][kBufferSize];
     char mSpare[kQrReplyLimit + 64];
+    // "\queryid\<number>." of every packet of the answer.
+    char mPrefix[32];
+    int mPrefixLength = 0;
     char* mText = mBuffers[0];
     int mLength = 0;
 };
@@ -161,9 +169,15 @@ int valueTurn = 0;
 
 // The first "\key\" in the query: a query is short, so a walk over its backslashes beats a general search.
 const char* qr_find_key(const char* key, std::size_t keyLength, const char* query) {
-    for (const char* at = std::strchr(query, '\\'); at; at = std::strchr(at + 1, '\\'))
-        if (std::strncmp(at + 1, key, keyLength) == 0 && at[keyLength + 1] == '\\')
+    for (const char* at = query; *at; ++at) {
+        if (*at != '\\')
+            continue;
+        std::size_t same = 0;
+        while (same < keyLength && at[same + 1] == key[same])
+            ++same;
+        if (same == keyLength && at[keyLength + 1] == '\\')
             return at;
+    }
     return nullptr;
 }
 
@@ -185,18 +199,25 @@ const char* qr_find_value(const char* key, const char* query) {
     return value;
 }
 
+// The length the running reply function gave for its chunk, -1 when none.
+int givenChunkLength = -1;
+
 void sendSection(qr_t rec, QrReply& reply, qr_querycallback_t callback) {
     if (!callback)
         return;
     for (int i = 0; i < kQrChunksPerSection; ++i) {
         char* chunk = reply.window();
         chunk[0] = '\0';
+        givenChunkLength = -1;
         callback(chunk, QrReply::kWindow, rec->udata);
         chunk[QrReply::kWindow - 1] = '\0';
         if (!chunk[0])
             return;
-        reply.commit(static_cast<int>(std::strlen(chunk)));
+        const int given = givenChunkLength;
+        const bool known = given > 0 && given < QrReply::kWindow && chunk[given] == '\0';
+        reply.commit(known ? given : static_cast<int>(std::strlen(chunk)));
     }
+    givenChunkLength = -1;
 }
 
 void sendEcho(QrReply& reply, const char* value) {
@@ -227,6 +248,8 @@ bool sendValidation(qr_t rec, QrReply& reply, const char* challenge) {
 }  // namespace qranswer
 
 using namespace qranswer;
+
+void qr_chunk_length(int length) { givenChunkLength = length; }
 
 void qr_parse_query(qr_t qrec, char* query, int length, const psock::sockaddr* sender) {
     qr_t rec = qrec ? qrec : qrDefaultRecord();

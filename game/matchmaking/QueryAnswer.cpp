@@ -118,36 +118,33 @@ private:
     // (a backslash after an odd number of them would be the one between a key and its value, and cutting there
     // would send the value as a key of the next packet).
     static int keyStartBefore(const char* text, int limit) {
-        int separators = backslashes(text, limit);
+        bool odd = oddBackslashes(text, limit);
         for (int i = limit - 1; i > 0; --i)
-            if (text[i] == '\\' && --separators % 2 == 0)
+            if (text[i] == '\\' && !(odd = !odd))
                 return i;
         return 0;
     }
-    // Sixteen bytes at a time: each byte that is a backslash counts down its lane of a byte counter (-1 is true
-    // in a comparison), summed before a lane could overflow; four counters at once, so that no addition waits
-    // for the one before.
+    // Only the count's parity matters: sixteen bytes at a time, each lane of a comparison (-1 for a backslash)
+    // is folded into its lane of four accumulators by exclusive or, so no addition waits for the one before.
     using Lanes = signed char __attribute__((vector_size(16)));
-    static Lanes backslashesIn(const char* text) {
+    static bool oddBackslashes(const char* text, int length) {
         const Lanes backslash = {'\\', '\\', '\\', '\\', '\\', '\\', '\\', '\\', '\\', '\\', '\\', '\\', '\\',
             '\\', '\\', '\\'};
-        Lanes bytes;
-        std::memcpy(&bytes, text, 16);
-        return bytes == backslash;
-    }
-    static int backslashes(const char* text, int length) {
-        int count = 0, i = 0;
-        while (i + 64 <= length) {
-            Lanes lanes[4] = {};
-            for (int block = 0; block < 127 && i + 64 <= length; ++block, i += 64)
-                for (int k = 0; k < 4; ++k)
-                    lanes[k] += backslashesIn(text + i + 16 * k);
-            for (int lane = 0; lane < 16; ++lane)
-                count -= lanes[0][lane] + lanes[1][lane] + lanes[2][lane] + lanes[3][lane];
-        }
+        Lanes lanes[4] = {};
+        int i = 0;
+        for (; i + 64 <= length; i += 64)
+            for (int k = 0; k < 4; ++k) {
+                Lanes bytes;
+                std::memcpy(&bytes, text + i + 16 * k, 16);
+                lanes[k] ^= bytes == backslash;
+            }
+        const Lanes all = lanes[0] ^ lanes[1] ^ lanes[2] ^ lanes[3];
+        bool odd = false;
+        for (int lane = 0; lane < 16; ++lane)
+            odd ^= (all[lane] & 1) != 0;
         for (; i < length; ++i)
-            count += text[i] == '\\';
-        return count;
+            odd ^= text[i] == '\\';
+        return odd;
     }
 
     qr_t mRec;

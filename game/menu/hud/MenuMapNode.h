@@ -29,6 +29,12 @@ namespace quor::gw {
 
 class GWPlayer;
 class ScoutCameraChoice;
+namespace menu {
+class HudManager;
+class Score;
+class SpawnInterface;
+class ToolTipManager;
+}  // namespace menu
 
 // What the map reaches of the root besides its menu interface: the scout-camera choice (null: none), the current
 // profile's name (for the buddy file) and the HUD frame's camera timer and leaving-the-area warning.
@@ -156,6 +162,11 @@ private:
         MapTurn viewTurn;
         WorldToMap toMap;
         GWPlayer* local = nullptr;
+        // The HUD's parts the paint reaches, found once (null: none).
+        menu::HudManager* hud = nullptr;
+        menu::Score* score = nullptr;
+        menu::ToolTipManager* tips = nullptr;
+        menu::SpawnInterface* spawn = nullptr;
         bool toolTips = false;
         tal2::world::IObject* vehicle = nullptr;
         tal2::world::IPlayerControlObject* seat = nullptr;
@@ -172,7 +183,8 @@ private:
     // The proximity tool tips, each shown once as the player comes near and armed again when he is near none.
     enum MapToolTip { FlagTip, ControlPointTip, ReloadTip, RepairTip, HealTip, VehicleTip };
     bool toolTipsOn() const;
-    void proximityToolTip(MapToolTip which, bool near, int index, const char* key, float seconds, int keyCount);
+    void proximityToolTip(const PaintFrame& frame, MapToolTip which, bool near, int index, const char* key,
+        float seconds, int keyCount);
     void collectFlags(PaintFrame& frame);
     void collectControlPoints(PaintFrame& frame);
     void announceHoldAll(const int held[2], int points);

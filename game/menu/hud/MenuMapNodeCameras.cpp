@@ -3,7 +3,6 @@
 #include "game/api/IGWSpawnPointManager.h"
 #include "game/api/IGame.h"
 #include "game/api/IMenuPages.h"
-#include "game/menu/hud/HudManager.h"
 #include "game/menu/hud/MenuMapNode.h"
 #include "game/menu/hud/Score.h"
 #include "game/menu/hud/ScoutCameraChoice.h"
@@ -21,11 +20,6 @@ namespace quor::gw {
 
 namespace {
 
-menu::Score* cameraScore() {
-    auto* hud = hudManager ? dynamic_cast<menu::HudManager*>(hudManager) : nullptr;
-    return hud ? hud->getScore() : nullptr;
-}
-
 std::wstring cameraWide(const std::string& text) { return std::wstring(text.begin(), text.end()); }
 
 }  // namespace
@@ -42,8 +36,7 @@ void MenuMapNode::vehicleToolTip(PaintFrame& frame, tal2::world::IObject& vehicl
     frame.nearVehicle = true;
     if (mToolTipShown[VehicleTip])
         return;
-    auto* hud = hudManager ? dynamic_cast<menu::HudManager*>(hudManager) : nullptr;
-    if (menu::ToolTipManager* tips = hud ? hud->getToolTipManager() : nullptr) {
+    if (menu::ToolTipManager* tips = frame.tips) {
         mToolTipShown[VehicleTip] = true;
         tips->addToolTipKeyString(23, 0, menuPages ? menuPages->getKeyStringFromIndex(0) : std::wstring());
         tips->enableToolTip(23, "TOOLTIP_CLOSE_TO_VEHICLE", 10.0f, false, 1, 1, false);
@@ -51,7 +44,7 @@ void MenuMapNode::vehicleToolTip(PaintFrame& frame, tal2::world::IObject& vehicl
 }
 
 void MenuMapNode::collectCameras(PaintFrame& frame) {
-    menu::Score* score = cameraScore();
+    menu::Score* score = frame.score;
     if (!frame.seat)
         return;
     if (!frame.seat->getArtPos()) {

@@ -1,7 +1,6 @@
 #include "game/api/IArmor.h"
 #include "game/api/ISetup.h"
 #include "game/menu/hud/MenuMapNode.h"
-#include "game/menu/hud/SpawnInterface.h"
 #include "game/rules/GWPlayer.h"
 #include "rend/api/IRenderView.h"
 #include "world/api/IObject.h"
@@ -42,11 +41,6 @@ tal2::world::IPlayerControlObject* mapControlOf(tal2::world::IObject* object) {
     return nullptr;
 }
 
-int spawnMenuKit() {
-    auto* spawn = hudManager ? dynamic_cast<menu::SpawnInterface*>(hudManager->getSpawnInterface()) : nullptr;
-    return spawn ? spawn->GameKit : -1;
-}
-
 }  // namespace
 
 void MenuMapNode::placeIcon(const PaintFrame& frame, int layer, IconData& icon, tal2::world::IObject& object,
@@ -68,7 +62,7 @@ void MenuMapNode::collectPlayers(PaintFrame& frame) {
     GWPlayer& local = *frame.local;
     const bool localIsSoldier =
         tal2::world::objectOfKind<tal2::world::GWSoldier>(local.getDefaultVehicle(), tal2::world::CID_GWSoldierTemplate);
-    const int kit = spawnMenuKit();
+    const int kit = frame.kit;
     const bool ctf = setup && static_cast<int>(setup->getGamePlayMode()) == 1;
     const int localTeam = local.getTeam();
     for (tal2::world::IPlayer* each : tal2::world::playerManager->getPlayers()) {
@@ -195,7 +189,7 @@ void MenuMapNode::collectVehicles(PaintFrame& frame) {
     }
     if (!frame.nearVehicle && frame.toolTips) {
         mToolTipShown[VehicleTip] = false;
-        proximityToolTip(VehicleTip, false, 23, nullptr, 0.0f, 0);
+        proximityToolTip(frame, VehicleTip, false, 23, nullptr, 0.0f, 0);
     }
 }
 

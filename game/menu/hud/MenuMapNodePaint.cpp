@@ -1,5 +1,6 @@
 #include "game/api/IArmor.h"
 #include "game/api/IGWSpawnPointManager.h"
+#include "game/menu/hud/HudManager.h"
 #include "game/menu/hud/MenuMapNode.h"
 #include "game/menu/hud/SpawnInterface.h"
 #include "game/rules/GWPlayer.h"
@@ -102,8 +103,12 @@ void MenuMapNode::onPaint(vyne::System& system, vyne::Mode&, vyne::Rectangle& re
     frame.seat = frame.vehicle ? static_cast<tal2::world::IPlayerControlObject*>(
                                      frame.vehicle->queryInterface(tal2::world::IID_IPlayerControlObject))
                                : nullptr;
-    if (auto* spawn = hudManager ? dynamic_cast<menu::SpawnInterface*>(hudManager->getSpawnInterface()) : nullptr)
-        frame.kit = spawn->GameKit;
+    frame.hud = hudManager ? dynamic_cast<menu::HudManager*>(hudManager) : nullptr;
+    frame.score = frame.hud ? frame.hud->getScore() : nullptr;
+    frame.tips = frame.hud ? frame.hud->getToolTipManager() : nullptr;
+    frame.spawn = hudManager ? dynamic_cast<menu::SpawnInterface*>(hudManager->getSpawnInterface()) : nullptr;
+    if (frame.spawn)
+        frame.kit = frame.spawn->GameKit;
     paintMapPicture(frame);
     mLayers.clear();
     collectPlayers(frame);
@@ -144,8 +149,7 @@ void MenuMapNode::paintSpawnPoints(const PaintFrame& frame) {
     GWPlayer* player = localPlayer();
     if (!mSpawnInterface || !manager || !player)
         return;
-    menu::SpawnInterface* spawn =
-        hudManager ? dynamic_cast<menu::SpawnInterface*>(hudManager->getSpawnInterface()) : nullptr;
+    menu::SpawnInterface* spawn = frame.spawn;
     const unsigned int before = manager->getGroup();
     const std::vector<int> groups = manager->getGroupsForTeam(player->getTeam());
     const vyne::Color white{1, 1, 1, mAlpha};

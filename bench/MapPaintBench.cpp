@@ -133,8 +133,11 @@ void BM_SameQuadsThroughThePipe(benchmark::State& state) {
     for (auto _ : state) {
         world.system.painted.clear();
         quor::vyne::EffectPipe pipe;
-        for (quor::vyne::test::PaintedQuad& quad : quads)
-            pipe.picturePaint(world.system, quad.handle, quad.data);
+        // Each quad made afresh and sent, as a node sends its quad.
+        for (const quor::vyne::test::PaintedQuad& quad : quads) {
+            quor::vyne::PaintData data = quad.data;
+            pipe.picturePaint(world.system, quad.handle, data);
+        }
     }
     state.counters["quads"] = static_cast<double>(quads.size());
 }

@@ -56,10 +56,10 @@ public:
         write("armor.damage", amount);
     }
     void heal(float amount) override { write("armor.heal", amount); }
-    float getMaxHitPoints() override { return values["setMaxHitPoints"]; }
-    void setMaxHitPoints(float v) override { values["setMaxHitPoints"] = v; }
-    float getHitPoints() override { return values["setHitPoints"]; }
-    void setHitPoints(float v) override { values["setHitPoints"] = v, write("armor.setHitPoints", v); }
+    float getMaxHitPoints() override { return maxHitPoints; }
+    void setMaxHitPoints(float v) override { maxHitPoints = v; }
+    float getHitPoints() override { return hitPoints; }
+    void setHitPoints(float v) override { hitPoints = v, write("armor.setHitPoints", v); }
     void collision() override { log.push_back("armor.collision"); }
     void setLastHitMaterialIndex(int material) override { write("armor.setLastHitMaterialIndex", material); }
     bool isInColList(IObject* other) override { return colList.count(other) > 0; }
@@ -143,6 +143,9 @@ public:
     CallLog& log;
     IObject* object = nullptr;
     std::map<std::string, float> values;  // the last value each setter received
+    // The two entries every frame reads, found once (a map's entries stay where they are).
+    float& hitPoints = values["setHitPoints"];
+    float& maxHitPoints = values["setMaxHitPoints"];
     std::vector<float> updates;
     bool updateResult = true;
     bool destroyed = false;

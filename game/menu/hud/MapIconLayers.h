@@ -4,17 +4,36 @@
 #include "menu/PaintData.h"
 
 #include <array>
+#include <cmath>
 #include <vector>
 
 namespace quor::gw {
 
-// One icon: its offset from the view centre in map units, colour, size in pixels, angle and picture; the flag
+// A turn on the screen as its cosine and sine. Most icons turn by the view's rotation less a direction's
+// bearing: worked out from the direction itself, a paint of hundreds of icons makes no arc tangent and no sine.
+struct MapTurn {
+    float c = 1.0f, s = 0.0f;
+
+    static MapTurn of(float angle) { return {std::cos(angle), std::sin(angle)}; }
+    // The view's turn less the bearing of the direction (x, z), as view - atan2(x, z); none has bearing 0.
+    static MapTurn heading(const MapTurn& view, float x, float z) {
+        const float length = std::sqrt(x * x + z * z);
+        if (length == 0.0f)
+            return view;
+        const float c = z / length, s = x / length;
+        return {view.c * c + view.s * s, view.s * c - view.c * s};
+    }
+    // A quarter turn back.
+    MapTurn lessQuarter() const { return {s, -c}; }
+};
+
+// One icon: its offset from the view centre in map units, colour, size in pixels, turn and picture; the flag
 // notes that a buddy decided a vehicle's colour.
 struct IconData {
     float u = 0.0f, v = 0.0f;
     vyne::Color colour{1, 1, 1, 1};
     float size = 16.0f;
-    float angle = 0.0f;
+    MapTurn turn;
     int picture = 0;
     bool buddyColour = false;
 };

@@ -18,18 +18,19 @@ const MapZoomRanges kZoomRanges[3] = {
 
 }  // namespace
 
-MapPoint worldToMap(float x, float z) {
+WorldToMap WorldToMap::current() {
+    WorldToMap mapping;
     if (game && game->getUseActiveCombatArea()) {
-        float x0 = 0.0f, z0 = 0.0f, w = 1.0f, h = 1.0f;
-        game->getActiveCombatArea(&x0, &z0, &w, &h);
-        return {(x - x0) / w, -(z - z0) / h};
+        mapping.area = true;
+        game->getActiveCombatArea(&mapping.x0, &mapping.z0, &mapping.width, &mapping.height);
+        return mapping;
     }
     // The world size is whole units; a world of none maps everything to its corner rather than dividing by 0.
-    const float size = static_cast<float>(static_cast<int>(tal2::WorldPref::mWorldMapSizeX));
-    if (size == 0.0f)
-        return {};
-    return {x / size, -z / size};
+    mapping.size = static_cast<float>(static_cast<int>(tal2::WorldPref::mWorldMapSizeX));
+    return mapping;
 }
+
+MapPoint worldToMap(float x, float z) { return WorldToMap::current()(x, z); }
 
 const MapZoomRanges* zoomRangesOf(float level) {
     for (int i = 0; i < 3; ++i)
@@ -44,6 +45,8 @@ MapView MapView::of(float blend, float zoom, float posU, float posV, float rotat
     view.centreU = posU * (1.0f - blend) + 0.5f * blend;
     view.centreV = posV * (1.0f - blend) + 0.5f * blend;
     view.rotation = rotation;
+    view.cosRotation = std::cos(rotation);
+    view.sinRotation = std::sin(rotation);
     return view;
 }
 
@@ -53,13 +56,13 @@ void MapView::clampCentre(const MapZoomRanges& ranges) {
 }
 
 void MapView::toScreen(float du, float dv, float& x, float& y) const {
-    const float c = std::cos(rotation), s = std::sin(rotation);
+    const float c = cosRotation, s = sinRotation;
     x = left + width / 2 + du * scale * width * c + dv * scale * height * s;
     y = top + height / 2 - du * scale * width * s + dv * scale * height * c;
 }
 
 MapPoint MapView::fromCentreOffset(float px, float py) const {
-    const float c = std::cos(rotation), s = std::sin(rotation);
+    const float c = cosRotation, s = sinRotation;
     return {centreU + px * c / (scale * width) - py * s / (scale * height),
         centreV + px * s / (scale * width) + py * c / (scale * height)};
 }

@@ -12,6 +12,22 @@ struct MapPoint {
 // The world's horizontal position in map units (the combat area's when the game uses one).
 MapPoint worldToMap(float x, float z);
 
+// The same mapping with the game's area read once: a paint maps hundreds of objects through one of these.
+struct WorldToMap {
+    bool area = false;
+    float x0 = 0.0f, z0 = 0.0f, width = 1.0f, height = 1.0f;
+    float size = 0.0f;
+
+    static WorldToMap current();
+    MapPoint operator()(float x, float z) const {
+        if (area)
+            return {(x - x0) / width, -(z - z0) / height};
+        if (size == 0.0f)
+            return {};
+        return {x / size, -z / size};
+    }
+};
+
 // The limits of one zoom level: the view centre's v and u ranges and the local player's icon offset ranges.
 struct MapZoomRanges {
     float centreV[2];
@@ -28,6 +44,7 @@ struct MapView {
     float centreU = 0.0f;
     float centreV = 0.0f;
     float rotation = 0.0f;
+    float cosRotation = 1.0f, sinRotation = 0.0f;  // of the rotation, worked out once by of()
     float left = 0.0f, top = 0.0f, width = 0.0f, height = 0.0f;
 
     // Magnification 2.3^(zoom (1 - blend)), the centre moving to the map's middle as the blend grows.

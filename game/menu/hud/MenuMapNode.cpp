@@ -134,21 +134,25 @@ void MenuMapNode::translateIconPos(float centreU, float centreV, float* u, float
 }
 
 void MenuMapNode::getVehicleIcon(tal2::world::IObject* object, int* picture, float* size) {
-    const auto* pco =
-        object ? dynamic_cast<const tal2::world::PlayerControlObjectTemplate*>(object->getTemplate()) : nullptr;
-    if (!pco) {
+    if (!object) {
         *picture = 0;
         return;
     }
-    // The system's look-up goes by name; each template's answer is kept.
+    // The system's look-up goes by name, and the template's kind is a cast: each template's answer is kept.
+    const void* kind = object->getTemplate();
     auto known = std::find_if(mVehicleIcons.begin(), mVehicleIcons.end(),
-        [pco](const std::pair<const void*, int>& entry) { return entry.first == pco; });
+        [kind](const VehicleIcon& entry) { return entry.kind == kind; });
     if (known == mVehicleIcons.end()) {
-        mVehicleIcons.emplace_back(pco, mSystem.pictureHandle(pco->mMinimapIcon.c_str()));
+        const auto* pco = dynamic_cast<const tal2::world::PlayerControlObjectTemplate*>(object->getTemplate());
+        mVehicleIcons.push_back({kind, pco, pco ? mSystem.pictureHandle(pco->mMinimapIcon.c_str()) : 0});
         known = mVehicleIcons.end() - 1;
     }
-    *picture = known->second;
-    *size = static_cast<float>(pco->mMinimapIconSize);
+    if (!known->vehicle) {
+        *picture = 0;
+        return;
+    }
+    *picture = known->picture;
+    *size = static_cast<float>(known->vehicle->mMinimapIconSize);
     if (mZoom != 1.5f && !mFullscreen)
         *size = static_cast<float>(static_cast<int>(*size * mZoomTarget));
 }

@@ -3,6 +3,7 @@
 // placed, zoomed, turned and eased every frame by the HUD update; while the spawn menu is open a click near a
 // spawn group of the own team chooses it. It keeps the radio senders that flash on it, the buddy list and the
 // pictures it paints with, and reaches the root's scout-camera choice.
+#include "core/Matrix4.h"
 #include "game/api/GwMenu.h"
 #include "game/menu/hud/BuddyList.h"
 #include "game/menu/hud/MapFlashList.h"
@@ -21,12 +22,19 @@
 namespace quor::tal2::world {
 class IObject;
 class IPlayerControlObject;
+class PlayerControlObjectTemplate;
 }  // namespace quor::tal2::world
 
 namespace quor::gw {
 
 class GWPlayer;
 class ScoutCameraChoice;
+namespace menu {
+class HudManager;
+class Score;
+class SpawnInterface;
+class ToolTipManager;
+}  // namespace menu
 
 // What the map reaches of the root besides its menu interface: the scout-camera choice (null: none), the current
 // profile's name (for the buddy file) and the HUD frame's camera timer and leaving-the-area warning.
@@ -151,7 +159,15 @@ private:
         vyne::Rectangle& rectangle;
         vyne::EffectPipe& pipe;
         MapView view;
+        MapTurn viewTurn;
+        WorldToMap toMap;
         GWPlayer* local = nullptr;
+        // The HUD's parts the paint reaches, found once (null: none).
+        menu::HudManager* hud = nullptr;
+        menu::Score* score = nullptr;
+        menu::ToolTipManager* tips = nullptr;
+        menu::SpawnInterface* spawn = nullptr;
+        bool toolTips = false;
         tal2::world::IObject* vehicle = nullptr;
         tal2::world::IPlayerControlObject* seat = nullptr;
         bool teamAlive[2] = {false, false};
@@ -167,7 +183,8 @@ private:
     // The proximity tool tips, each shown once as the player comes near and armed again when he is near none.
     enum MapToolTip { FlagTip, ControlPointTip, ReloadTip, RepairTip, HealTip, VehicleTip };
     bool toolTipsOn() const;
-    void proximityToolTip(MapToolTip which, bool near, int index, const char* key, float seconds, int keyCount);
+    void proximityToolTip(const PaintFrame& frame, MapToolTip which, bool near, int index, const char* key,
+        float seconds, int keyCount);
     void collectFlags(PaintFrame& frame);
     void collectControlPoints(PaintFrame& frame);
     void announceHoldAll(const int held[2], int points);
@@ -183,13 +200,18 @@ private:
     void spawnBlinks(PaintFrame& frame);
     void collectSonar(PaintFrame& frame);
     vyne::Color teamColour(int team, bool buddy) const;
+    static MapPoint mapOffset(const PaintFrame& frame, const tal2::Mat4& transformation);
     static MapPoint mapOffset(const PaintFrame& frame, tal2::world::IObject& object);
-    float headingAngle(tal2::world::IObject& object) const;
-    void paintObject(const PaintFrame& frame, float du, float dv, float angle, float width, float height, int picture,
-        const vyne::Color& colour) const;
+    // The view's turn less the object's heading.
+    static MapTurn headingTurn(const PaintFrame& frame, const tal2::Mat4& transformation);
+    void paintObject(const PaintFrame& frame, float du, float dv, const MapTurn& turn, float width, float height,
+        int picture, const vyne::Color& colour) const;
     void paintMapPicture(const PaintFrame& frame) const;
-    void placeIcon(const PaintFrame& frame, int layer, IconData icon, tal2::world::IObject& object, bool turned);
+    void placeIcon(const PaintFrame& frame, int layer, IconData& icon, tal2::world::IObject& object, bool turned);
     void collectPlayers(PaintFrame& frame);
+    // Whether a vehicle shows by its team and riders, with their colour, layer and the last rider met.
+    bool riddenLook(const PaintFrame& frame, tal2::world::IPlayerControlObject& control, IconData& icon, int& layer,
+        GWPlayer*& lastRider) const;
     void collectVehicles(PaintFrame& frame);
     IconData prepareRing(const PaintFrame& frame);
     void paintSpawnPoints(const PaintFrame& frame);
@@ -208,8 +230,14 @@ private:
     BuddyList mBuddies;
     MapCameraMarker mMarker;
     MapIconLayers mLayers;
-    // The minimap picture of each vehicle template met (templates live as long as the level's objects).
-    std::vector<std::pair<const void*, int>> mVehicleIcons;
+    // The minimap picture of each object template met (templates live as long as the level's objects); null
+    // for a template of no player-control object.
+    struct VehicleIcon {
+        const void* kind;
+        const tal2::world::PlayerControlObjectTemplate* vehicle;
+        int picture;
+    };
+    std::vector<VehicleIcon> mVehicleIcons;
     // Visited in place of a map that cannot matter this frame.
     std::map<unsigned int, tal2::world::IObject*> mNoObjects;
 

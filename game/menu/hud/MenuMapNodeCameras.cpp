@@ -3,7 +3,6 @@
 #include "game/api/IGWSpawnPointManager.h"
 #include "game/api/IGame.h"
 #include "game/api/IMenuPages.h"
-#include "game/menu/hud/HudManager.h"
 #include "game/menu/hud/MenuMapNode.h"
 #include "game/menu/hud/Score.h"
 #include "game/menu/hud/ScoutCameraChoice.h"
@@ -16,23 +15,17 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 namespace quor::gw {
 
 namespace {
-
-menu::Score* cameraScore() {
-    auto* hud = hudManager ? dynamic_cast<menu::HudManager*>(hudManager) : nullptr;
-    return hud ? hud->getScore() : nullptr;
-}
 
 std::wstring cameraWide(const std::string& text) { return std::wstring(text.begin(), text.end()); }
 
 }  // namespace
 
 void MenuMapNode::vehicleToolTip(PaintFrame& frame, tal2::world::IObject& vehicle) {
-    if (!toolTipsOn() || !frame.vehicle || !tal2::world::GWfindEntryPoint)
+    if (!frame.toolTips || !frame.vehicle || !tal2::world::GWfindEntryPoint)
         return;
     const tal2::Vec3 d = vehicle.getAbsoluteTransformation().at(3) - frame.vehicle->getAbsoluteTransformation().at(3);
     if (std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z) > 5.0f)
@@ -43,8 +36,7 @@ void MenuMapNode::vehicleToolTip(PaintFrame& frame, tal2::world::IObject& vehicl
     frame.nearVehicle = true;
     if (mToolTipShown[VehicleTip])
         return;
-    auto* hud = hudManager ? dynamic_cast<menu::HudManager*>(hudManager) : nullptr;
-    if (menu::ToolTipManager* tips = hud ? hud->getToolTipManager() : nullptr) {
+    if (menu::ToolTipManager* tips = frame.tips) {
         mToolTipShown[VehicleTip] = true;
         tips->addToolTipKeyString(23, 0, menuPages ? menuPages->getKeyStringFromIndex(0) : std::wstring());
         tips->enableToolTip(23, "TOOLTIP_CLOSE_TO_VEHICLE", 10.0f, false, 1, 1, false);
@@ -52,7 +44,7 @@ void MenuMapNode::vehicleToolTip(PaintFrame& frame, tal2::world::IObject& vehicl
 }
 
 void MenuMapNode::collectCameras(PaintFrame& frame) {
-    menu::Score* score = cameraScore();
+    menu::Score* score = frame.score;
     if (!frame.seat)
         return;
     if (!frame.seat->getArtPos()) {
@@ -108,9 +100,10 @@ void MenuMapNode::collectCameras(PaintFrame& frame) {
             if (mBlinkClock > mCameraBlinkPeriod)
                 mBlinkClock = 0.0f;
         }
-        const MapPoint at = mapOffset(frame, *camera.object);
+        const tal2::Mat4& transformation = camera.object->getAbsoluteTransformation();
+        const MapPoint at = mapOffset(frame, transformation);
         icon.u = at.u, icon.v = at.v;
-        icon.angle = headingAngle(*camera.object) - std::numbers::pi_v<float> / 2;
+        icon.turn = headingTurn(frame, transformation).lessQuarter();
         mLayers.add(MapIconLayers::ScoutCameras, icon);
     }
     if (score)
@@ -156,7 +149,7 @@ void MenuMapNode::finishRing(PaintFrame& frame, IconData& ring) {
     }
     const tal2::Mat4& m = frame.vehicle->getAbsoluteTransformation();
     const tal2::Vec3& row = (m.at(2).y == 1.0f || m.at(2).y == -1.0f) ? m.at(1) : m.at(2);
-    ring.angle = mRotation - std::atan2(row.x, row.z);
+    ring.turn = MapTurn::heading(frame.viewTurn, row.x, row.z);
     mLayers.add(MapIconLayers::Ring, ring);
 }
 

@@ -1,7 +1,6 @@
 #include "game/api/IArmor.h"
 #include "game/api/ISetup.h"
 #include "game/menu/hud/MenuMapNode.h"
-#include "game/menu/hud/SpawnInterface.h"
 #include "game/rules/GWPlayer.h"
 #include "rend/api/IRenderView.h"
 #include "world/api/IObject.h"
@@ -42,22 +41,18 @@ tal2::world::IPlayerControlObject* mapControlOf(tal2::world::IObject* object) {
     return nullptr;
 }
 
-int spawnMenuKit() {
-    auto* spawn = hudManager ? dynamic_cast<menu::SpawnInterface*>(hudManager->getSpawnInterface()) : nullptr;
-    return spawn ? spawn->GameKit : -1;
-}
-
 }  // namespace
 
-void MenuMapNode::placeIcon(const PaintFrame& frame, int layer, IconData icon, tal2::world::IObject& object,
+void MenuMapNode::placeIcon(const PaintFrame& frame, int layer, IconData& icon, tal2::world::IObject& object,
     bool turned) {
-    const MapPoint at = mapOffset(frame, object);
+    const tal2::Mat4& transformation = object.getAbsoluteTransformation();
+    const MapPoint at = mapOffset(frame, transformation);
     icon.u = at.u, icon.v = at.v;
     if (layer == MapIconLayers::Local)
         translateIconPos(frame.view.centreU, frame.view.centreV, &icon.u, &icon.v);
     else
         getIconPos(&icon.u, &icon.v, frame.view.centreU, frame.view.centreV);
-    icon.angle = turned ? headingAngle(object) : 0.0f;
+    icon.turn = turned ? headingTurn(frame, transformation) : MapTurn{};
     mLayers.add(layer, icon);
 }
 
@@ -67,29 +62,40 @@ void MenuMapNode::collectPlayers(PaintFrame& frame) {
     GWPlayer& local = *frame.local;
     const bool localIsSoldier =
         tal2::world::objectOfKind<tal2::world::GWSoldier>(local.getDefaultVehicle(), tal2::world::CID_GWSoldierTemplate);
-    const int kit = spawnMenuKit();
+    const int kit = frame.kit;
     const bool ctf = setup && static_cast<int>(setup->getGamePlayMode()) == 1;
+    const int localTeam = local.getTeam();
     for (tal2::world::IPlayer* each : tal2::world::playerManager->getPlayers()) {
         GWPlayer* q = asGWPlayer(each);
         if (!q)
             continue;
-        if (q->getIsAlive() && (q->getTeam() == 1 || q->getTeam() == 2))
-            frame.teamAlive[q->getTeam() - 1] = true;
-        tal2::world::IArmor* armor = mapArmor(q->getDefaultVehicle());
-        if (!q->getIsAlive() || (armor && armor->getHitPoints() == 0.0f))
+        const int team = q->getTeam();
+        const bool alive = q->getIsAlive();
+        if (alive && (team == 1 || team == 2))
+            frame.teamAlive[team - 1] = true;
+        if (!alive)
+            continue;
+        tal2::world::IObject* own = q->getDefaultVehicle();
+        tal2::world::IObject* riding = q->getVehicle();
+        // Most players have no icon and no call to clear: an enemy, or a mate in a vehicle, which the vehicle shows.
+        if (!q->getCallForMedic() && !q->getCallForEngineer() && !(ctf && q->getCarriesFlag()) &&
+            !(riding && riding == own && team == localTeam))
+            continue;
+        tal2::world::IArmor* armor = mapArmor(own);
+        if (armor && armor->getHitPoints() == 0.0f)
             continue;
         if (q->getCallForMedic() && tal2::WorldPref::mWorldTime > q->getCallForMedicTime() + kMapCallSeconds)
             q->setCallForMedic(false);
         if (q->getCallForEngineer() && tal2::WorldPref::mWorldTime > q->getCallForEngineerTime() + kMapCallSeconds)
             q->setCallForEngineer(false);
-        tal2::world::IObject* soldier = q->getDefaultVehicle() ? q->getDefaultVehicle() : q->getVehicle();
+        tal2::world::IObject* soldier = own ? own : riding;
         IconData icon;
         int layer = -1;
         bool turned = false;
-        const bool mate = q->getTeam() == local.getTeam();
+        const bool mate = team == localTeam;
         if (q->getCarriesFlag() && ctf) {
             // The emblem of the side whose flag he carries.
-            icon.picture = mPictures.emblem[q->getTeam() == 1 ? 1 : 0];
+            icon.picture = mPictures.emblem[team == 1 ? 1 : 0];
             layer = MapIconLayers::FlagCarriers;
         } else if (q->getCallForMedic() && q != &local && localIsSoldier && kit == 3) {
             icon.picture = mPictures.medic;
@@ -99,12 +105,12 @@ void MenuMapNode::collectPlayers(PaintFrame& frame) {
             icon.picture = mPictures.engineer;
             layer = MapIconLayers::EngineerCalls;
             frame.engineerCallShown = true;
-        } else if (q->getVehicle() && q->getVehicle() == q->getDefaultVehicle() && mate) {
+        } else if (riding && riding == own && mate) {
             icon.picture = mPictures.soldier;
-            const bool known = q->getTeam() == 1 || q->getTeam() == 2;
-            icon.colour = known ? teamColour(q->getTeam(), isInBuddyList(q->getId())) : vyne::Color(0.75f, 0.75f, 0.75f, 1);
+            const bool known = team == 1 || team == 2;
+            icon.colour = known ? teamColour(team, isInBuddyList(q->getId())) : vyne::Color(0.75f, 0.75f, 0.75f, 1);
             layer = !known ? MapIconLayers::FlagCarriers : q == &local ? MapIconLayers::Local : MapIconLayers::Mates;
-            soldier = q->getVehicle();
+            soldier = riding;
             turned = true;
         }
         if (layer < 0 || !soldier)
@@ -116,6 +122,35 @@ void MenuMapNode::collectPlayers(PaintFrame& frame) {
     }
 }
 
+bool MenuMapNode::riddenLook(const PaintFrame& frame, tal2::world::IPlayerControlObject& control, IconData& icon,
+    int& layer, GWPlayer*& lastRider) const {
+    const GWPlayer* local = frame.local;
+    const int localTeam = frame.local->getTeam();
+    const int team = control.getTeam();
+    bool visible = true;
+    if (team != 0 && team != localTeam)
+        visible = false;
+    if (frame.seat && frame.seat->getSubPos() && team != localTeam)
+        visible = false;
+    for (const auto& [seatId, seat] : control.getPcos()) {
+        if (icon.buddyColour)
+            break;
+        GWPlayer* rider = seat && seat->isOccupied() ? asGWPlayer(seat->getOccupingPlayer()) : nullptr;
+        if (!rider)
+            continue;
+        lastRider = rider;
+        layer = rider == local ? MapIconLayers::Local : (layer == MapIconLayers::Local ? layer : MapIconLayers::Vehicles);
+        if (rider->getVehicle() == rider->getDefaultVehicle() || rider->getTeam() != localTeam) {
+            visible = false;
+            continue;
+        }
+        visible = true;
+        icon.buddyColour = mBuddies.isInBuddyList(rider->getId());
+        icon.colour = teamColour(rider->getTeam(), icon.buddyColour);
+    }
+    return visible;
+}
+
 void MenuMapNode::collectVehicles(PaintFrame& frame) {
     if (!tal2::world::objectManager)
         return;
@@ -124,56 +159,37 @@ void MenuMapNode::collectVehicles(PaintFrame& frame) {
     const bool limited = mMenu.isSingleplayerGame() || mMenu.getStartingGame() == kHosting;
     tal2::rend::IRenderView* view = limited ? local.getRenderView() : nullptr;
     const float viewDistance = view ? view->getViewDistance() : 0.0f;
+    // Most of the map are soldiers on foot, which never show as vehicles: without the tool tip's search such an
+    // object needs nothing more than its riders' look.
+    const bool tips = frame.toolTips && frame.vehicle && tal2::world::GWfindEntryPoint;
     for (const auto& [key, vehicle] : tal2::world::objectManager->getPcoMap()) {
         if (!vehicle || vehicle->getParent() || (vehicle->getFlags() & 1u) || vehicle->isObjectDestroyed())
             continue;
         if (limited && !withinViewOf(frame.vehicle, *vehicle, viewDistance))
             continue;
+        IconData icon;
+        icon.colour = teamColour(0, false);
+        int layer = MapIconLayers::Vehicles;
+        GWPlayer* lastRider = nullptr;
+        tal2::world::IPlayerControlObject* control = mapControlOf(vehicle);
+        const bool visible = !control || riddenLook(frame, *control, icon, layer, lastRider);
+        if (!visible && !tips)
+            continue;
         tal2::world::IArmor* armor = mapArmor(vehicle);
         if (!armor || armor->getHitPoints() <= 0.0f)
             continue;
-        IconData icon;
-        getVehicleIcon(vehicle, &icon.picture, &icon.size);
-        icon.colour = teamColour(0, false);
-        int layer = MapIconLayers::Vehicles;
-        bool visible = true;
-        GWPlayer* lastRider = nullptr;
-        if (tal2::world::IPlayerControlObject* control = mapControlOf(vehicle)) {
-            const int team = control->getTeam();
-            if (team != 0 && team != local.getTeam())
-                visible = false;
-            if (frame.seat && frame.seat->getSubPos() && team != local.getTeam())
-                visible = false;
-            for (const auto& [seatId, seat] : control->getPcos()) {
-                if (icon.buddyColour)
-                    break;
-                GWPlayer* rider = seat && seat->isOccupied() ? asGWPlayer(seat->getOccupingPlayer()) : nullptr;
-                if (!rider)
-                    continue;
-                lastRider = rider;
-                layer = rider == &local ? MapIconLayers::Local
-                                        : (layer == MapIconLayers::Local ? layer : MapIconLayers::Vehicles);
-                if (rider->getVehicle() == rider->getDefaultVehicle() || rider->getTeam() != local.getTeam()) {
-                    visible = false;
-                    continue;
-                }
-                visible = true;
-                getVehicleIcon(vehicle, &icon.picture, &icon.size);
-                icon.buddyColour = isInBuddyList(rider->getId());
-                icon.colour = teamColour(rider->getTeam(), icon.buddyColour);
-            }
-        }
         vehicleToolTip(frame, *vehicle);
         if (!visible)
             continue;
+        getVehicleIcon(vehicle, &icon.picture, &icon.size);
         icon.colour.alpha = 0.9f * mAlpha;
         if (lastRider && mFlashOn && shouldFlash(lastRider->getId()))
             icon.colour = {1, 1, 0, 1};
         placeIcon(frame, layer, icon, *vehicle, true);
     }
-    if (!frame.nearVehicle && toolTipsOn()) {
+    if (!frame.nearVehicle && frame.toolTips) {
         mToolTipShown[VehicleTip] = false;
-        proximityToolTip(VehicleTip, false, 23, nullptr, 0.0f, 0);
+        proximityToolTip(frame, VehicleTip, false, 23, nullptr, 0.0f, 0);
     }
 }
 

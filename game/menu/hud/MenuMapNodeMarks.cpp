@@ -33,8 +33,6 @@ namespace quor::gw {
 
 namespace {
 
-menu::HudManager* mapHud() { return hudManager ? dynamic_cast<menu::HudManager*>(hudManager) : nullptr; }
-
 float distanceBetween(tal2::world::IObject& a, tal2::world::IObject& b) {
     const tal2::Vec3 d = a.getAbsoluteTransformation().at(3) - b.getAbsoluteTransformation().at(3);
     return std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z);
@@ -51,11 +49,10 @@ int mapGamePlayMode() { return setup ? static_cast<int>(setup->getGamePlayMode()
 
 bool MenuMapNode::toolTipsOn() const { return menuPages && menuPages->getToolTip(); }
 
-void MenuMapNode::proximityToolTip(MapToolTip which, bool near, int index, const char* key, float seconds,
-    int keyCount) {
-    menu::HudManager* hud = mapHud();
-    menu::ToolTipManager* tips = hud ? hud->getToolTipManager() : nullptr;
-    if (!toolTipsOn() || !tips)
+void MenuMapNode::proximityToolTip(const PaintFrame& frame, MapToolTip which, bool near, int index, const char* key,
+    float seconds, int keyCount) {
+    menu::ToolTipManager* tips = frame.tips;
+    if (!frame.toolTips || !tips)
         return;
     bool& shown = mToolTipShown[which];
     if (near && !shown) {
@@ -68,7 +65,7 @@ void MenuMapNode::proximityToolTip(MapToolTip which, bool near, int index, const
 }
 
 void MenuMapNode::collectFlags(PaintFrame& frame) {
-    menu::Score* score = mapHud() ? mapHud()->getScore() : nullptr;
+    menu::Score* score = frame.score;
     GWPlayer& local = *frame.local;
     for (tal2::world::IObject* flag : tal2::world::objectManager->getFlagVector()) {
         if (!flag || (flag->getFlags() & 1u))
@@ -87,7 +84,7 @@ void MenuMapNode::collectFlags(PaintFrame& frame) {
         const float radius = flagTemplate ? flagTemplate->flagSettings().radius : 0.0f;
         if (local.getIsAlive() && team != local.getTeam() && withinOf(frame.vehicle, *flag, radius)) {
             if (!frame.nearFlag)
-                proximityToolTip(FlagTip, true, 24, "TOOLTIP_CLOSE_TO_FLAG", 10.0f, 0);
+                proximityToolTip(frame, FlagTip, true, 24, "TOOLTIP_CLOSE_TO_FLAG", 10.0f, 0);
             frame.nearFlag = true;
         }
     }
@@ -96,12 +93,12 @@ void MenuMapNode::collectFlags(PaintFrame& frame) {
             score->setMapNearness(0, false);
             score->setShowFlagIcon(score->getMapNearness(1));
         }
-        proximityToolTip(FlagTip, false, 24, nullptr, 0.0f, 0);
+        proximityToolTip(frame, FlagTip, false, 24, nullptr, 0.0f, 0);
     }
 }
 
 void MenuMapNode::collectControlPoints(PaintFrame& frame) {
-    menu::Score* score = mapHud() ? mapHud()->getScore() : nullptr;
+    menu::Score* score = frame.score;
     GWPlayer& local = *frame.local;
     int held[2] = {0, 0};
     int points = 0;
@@ -134,7 +131,7 @@ void MenuMapNode::collectControlPoints(PaintFrame& frame) {
                 score->setShowFlagIcon(score->getMapNearness(0) || score->getMapNearness(1));
             }
             if (!frame.nearControlPoint)
-                proximityToolTip(ControlPointTip, true, 25, "TOOLTIP_CLOSE_TO_CONTROLPOINT", 15.0f, 0);
+                proximityToolTip(frame, ControlPointTip, true, 25, "TOOLTIP_CLOSE_TO_CONTROLPOINT", 15.0f, 0);
             frame.nearControlPoint = true;
         }
     }
@@ -153,7 +150,7 @@ void MenuMapNode::announceHoldAll(const int held[2], int points) {
 }
 
 void MenuMapNode::collectMines(PaintFrame& frame) {
-    menu::GamePlay* gamePlay = mapHud() ? mapHud()->getGamePlay() : nullptr;
+    menu::GamePlay* gamePlay = frame.hud ? frame.hud->getGamePlay() : nullptr;
     GWPlayer& local = *frame.local;
     const bool onFoot = frame.vehicle && frame.vehicle == local.getDefaultVehicle();
     const float range = onFoot ? (frame.kit == 4 ? 15.0f : -1.0f) : 30.0f;
@@ -211,12 +208,12 @@ void MenuMapNode::ticketBlinks(PaintFrame& frame) {
     }
     if (frame.nearControlPoint)
         return;
-    if (menu::Score* score = mapHud() ? mapHud()->getScore() : nullptr) {
+    if (menu::Score* score = frame.score) {
         score->setMapNearness(1, false);
         score->setShowFlagIcon(score->getMapNearness(0) || score->getMapNearness(1));
         score->setShowNonTakeableFlagIcon(false);
     }
-    proximityToolTip(ControlPointTip, false, 25, nullptr, 0.0f, 0);
+    proximityToolTip(frame, ControlPointTip, false, 25, nullptr, 0.0f, 0);
 }
 
 void MenuMapNode::collectDepots(PaintFrame& frame) {
@@ -236,7 +233,7 @@ void MenuMapNode::collectDepots(PaintFrame& frame) {
         {&tal2::world::SupplyDepot::isReloading, &tal2::world::SupplyDepot::showAmmoIconInMenu, 2, ReloadTip, 28,
             "TOOLTIP_CLOSE_TO_RELOAD"},
     };
-    menu::Score* score = mapHud() ? mapHud()->getScore() : nullptr;
+    menu::Score* score = frame.score;
     bool raised[3] = {false, false, false};
     for (const auto& [key, object] : tal2::world::objectManager->getSupplyDepotMap()) {
         auto* depot = tal2::world::objectOfKind<tal2::world::SupplyDepot>(object, tal2::world::CID_SupplyDepotTemplate);
@@ -247,26 +244,26 @@ void MenuMapNode::collectDepots(PaintFrame& frame) {
                 raised[service.icon] = true;
                 if (score)
                     score->setShowDepotIcon(service.icon, true);
-                proximityToolTip(service.tip, true, service.index, service.key, 10.0f, 0);
+                proximityToolTip(frame, service.tip, true, service.index, service.key, 10.0f, 0);
             }
     }
     for (const Service& service : kServices)
         if (!raised[service.icon]) {
             if (score)
                 score->setShowDepotIcon(service.icon, false);
-            proximityToolTip(service.tip, false, service.index, nullptr, 0.0f, 0);
+            proximityToolTip(frame, service.tip, false, service.index, nullptr, 0.0f, 0);
         }
 }
 
 void MenuMapNode::showCallIcons(const PaintFrame& frame) {
-    if (menu::Score* score = mapHud() ? mapHud()->getScore() : nullptr) {
+    if (menu::Score* score = frame.score) {
         score->enableMedicIcon(frame.medicCallShown);
         score->enableEngineerIcon(frame.engineerCallShown);
     }
 }
 
 void MenuMapNode::setTicketBlinks(const PaintFrame& frame) {
-    if (menu::Score* score = mapHud() ? mapHud()->getScore() : nullptr) {
+    if (menu::Score* score = frame.score) {
         score->setAxisTicketBlink(frame.blink[0]);
         score->setAlliedTicketBlink(frame.blink[1]);
     }

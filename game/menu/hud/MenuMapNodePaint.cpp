@@ -1,5 +1,6 @@
 #include "game/api/IArmor.h"
 #include "game/api/IGWSpawnPointManager.h"
+#include "game/menu/hud/HudManager.h"
 #include "game/menu/hud/MenuMapNode.h"
 #include "game/menu/hud/SpawnInterface.h"
 #include "game/rules/GWPlayer.h"
@@ -22,7 +23,8 @@ constexpr float kMapGrey = 0.574219f;
 }  // namespace
 
 MenuMapNode::PaintFrame::PaintFrame(vyne::System& s, vyne::Rectangle& r, vyne::EffectPipe& p, MapView v)
-    : system(s), rectangle(r), pipe(p), view(v) {}
+    : system(s), rectangle(r), pipe(p), view(v), viewTurn{v.cosRotation, v.sinRotation},
+      toMap(WorldToMap::current()) {}
 
 vyne::Color MenuMapNode::teamColour(int team, bool buddy) const {
     // A team outside 1 and 2 keeps the grey the caller gave; it never indexes the colours.
@@ -33,19 +35,23 @@ vyne::Color MenuMapNode::teamColour(int team, bool buddy) const {
     return team == 1 ? mTeam1Colour : mTeam2Colour;
 }
 
-MapPoint MenuMapNode::mapOffset(const PaintFrame& frame, tal2::world::IObject& object) {
-    const tal2::Vec3& at = object.getAbsoluteTransformation().at(3);
-    const MapPoint p = worldToMap(at.x, at.z);
+MapPoint MenuMapNode::mapOffset(const PaintFrame& frame, const tal2::Mat4& transformation) {
+    const tal2::Vec3& at = transformation.at(3);
+    const MapPoint p = frame.toMap(at.x, at.z);
     return {p.u - frame.view.centreU, p.v - frame.view.centreV};
 }
 
-float MenuMapNode::headingAngle(tal2::world::IObject& object) const {
-    const tal2::Vec3& f = object.getAbsoluteTransformation().at(2);
-    return mRotation - std::atan2(f.x, f.z);
+MapPoint MenuMapNode::mapOffset(const PaintFrame& frame, tal2::world::IObject& object) {
+    return mapOffset(frame, object.getAbsoluteTransformation());
 }
 
-void MenuMapNode::paintObject(const PaintFrame& frame, float du, float dv, float angle, float width, float height,
-    int picture, const vyne::Color& colour) const {
+MapTurn MenuMapNode::headingTurn(const PaintFrame& frame, const tal2::Mat4& transformation) {
+    const tal2::Vec3& f = transformation.at(2);
+    return MapTurn::heading(frame.viewTurn, f.x, f.z);
+}
+
+void MenuMapNode::paintObject(const PaintFrame& frame, float du, float dv, const MapTurn& turn, float width,
+    float height, int picture, const vyne::Color& colour) const {
     if (!picture)
         return;
     // The copy of the map nearest the view centre.
@@ -53,9 +59,15 @@ void MenuMapNode::paintObject(const PaintFrame& frame, float du, float dv, float
     dv -= std::floor(dv + 0.5f);
     float x = 0.0f, y = 0.0f;
     frame.view.toScreen(du, dv, x, y);
-    vyne::PaintData data = vyne::GlyphQuad::quad(
-        x - width / 2, y - height / 2, x + width / 2, y + height / 2, 0.0f, colour, &frame.rectangle);
-    data.rotateZ({x, y}, angle);
+    // The corners top-left, top-right, bottom-right, bottom-left, turned about the centre.
+    const float w = width / 2, h = height / 2;
+    const float corners[4][2] = {{-w, -h}, {w, -h}, {w, h}, {-w, h}};
+    vyne::PaintData data;
+    data.clipRect = &frame.rectangle;
+    for (int k = 0; k < 4; ++k) {
+        const float dx = corners[k][0], dy = corners[k][1];
+        data.vertices[k].set(x + turn.c * dx + turn.s * dy, y - turn.s * dx + turn.c * dy, 0.0f, colour);
+    }
     frame.pipe.picturePaint(frame.system, picture, data);
 }
 
@@ -86,12 +98,17 @@ void MenuMapNode::onPaint(vyne::System& system, vyne::Mode&, vyne::Rectangle& re
         return;
     PaintFrame frame(system, rectangle, pipe, paintView(rectangle));
     frame.local = local;
+    frame.toolTips = toolTipsOn();
     frame.vehicle = local->getVehicle();
     frame.seat = frame.vehicle ? static_cast<tal2::world::IPlayerControlObject*>(
                                      frame.vehicle->queryInterface(tal2::world::IID_IPlayerControlObject))
                                : nullptr;
-    if (auto* spawn = hudManager ? dynamic_cast<menu::SpawnInterface*>(hudManager->getSpawnInterface()) : nullptr)
-        frame.kit = spawn->GameKit;
+    frame.hud = hudManager ? dynamic_cast<menu::HudManager*>(hudManager) : nullptr;
+    frame.score = frame.hud ? frame.hud->getScore() : nullptr;
+    frame.tips = frame.hud ? frame.hud->getToolTipManager() : nullptr;
+    frame.spawn = hudManager ? dynamic_cast<menu::SpawnInterface*>(hudManager->getSpawnInterface()) : nullptr;
+    if (frame.spawn)
+        frame.kit = frame.spawn->GameKit;
     paintMapPicture(frame);
     mLayers.clear();
     collectPlayers(frame);
@@ -114,7 +131,7 @@ void MenuMapNode::onPaint(vyne::System& system, vyne::Mode&, vyne::Rectangle& re
     finishRing(frame, ring);
     for (int layer = 0; layer < MapIconLayers::kLayers; ++layer)
         for (const IconData& icon : mLayers.layer(layer))
-            paintObject(frame, icon.u, icon.v, icon.angle, icon.size, icon.size, icon.picture, icon.colour);
+            paintObject(frame, icon.u, icon.v, icon.turn, icon.size, icon.size, icon.picture, icon.colour);
     spawnBlinks(frame);
     paintSpawnPoints(frame);
     setTicketBlinks(frame);
@@ -132,8 +149,7 @@ void MenuMapNode::paintSpawnPoints(const PaintFrame& frame) {
     GWPlayer* player = localPlayer();
     if (!mSpawnInterface || !manager || !player)
         return;
-    menu::SpawnInterface* spawn =
-        hudManager ? dynamic_cast<menu::SpawnInterface*>(hudManager->getSpawnInterface()) : nullptr;
+    menu::SpawnInterface* spawn = frame.spawn;
     const unsigned int before = manager->getGroup();
     const std::vector<int> groups = manager->getGroupsForTeam(player->getTeam());
     const vyne::Color white{1, 1, 1, mAlpha};
@@ -143,12 +159,12 @@ void MenuMapNode::paintSpawnPoints(const PaintFrame& frame) {
         if (!group || !group->getActive(false))
             continue;
         const tal2::Vec3& at = group->getPos();
-        const MapPoint p = worldToMap(at.x, at.z);
+        const MapPoint p = frame.toMap(at.x, at.z);
         float u = p.u - frame.view.centreU, v = p.v - frame.view.centreV;
         getIconPos(&u, &v, frame.view.centreU, frame.view.centreV);
-        paintObject(frame, u, v, 0.0f, 16.0f, 16.0f, mPictures.spawnPoint, white);
+        paintObject(frame, u, v, MapTurn{}, 16.0f, 16.0f, mPictures.spawnPoint, white);
         if (spawn && id == spawn->m_chosenSpawnGroup)
-            paintObject(frame, u, v, 0.0f, 16.0f, 16.0f, mPictures.chosenSpawnPoint, white);
+            paintObject(frame, u, v, MapTurn{}, 16.0f, 16.0f, mPictures.chosenSpawnPoint, white);
     }
     manager->setGroup(before);
 }

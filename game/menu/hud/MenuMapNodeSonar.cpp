@@ -57,7 +57,7 @@ void MenuMapNode::collectSonar(PaintFrame& frame) {
     float u = at.u, v = at.v;
     getIconPos(&u, &v, frame.view.centreU, frame.view.centreV);
     const float size = mZoom != 1.5f && !mFullscreen ? 128.0f * mZoomTarget : 128.0f;
-    paintObject(frame, u, v, mSonarSweep, size, size, mPictures.sonar, vyne::Color(0.75f, 0.75f, 0.75f, 1));
+    paintObject(frame, u, v, MapTurn::of(mSonarSweep), size, size, mPictures.sonar, vyne::Color(0.75f, 0.75f, 0.75f, 1));
 
     tal2::world::ICompositeObject* found =
         tal2::world::findFirstChildOfCID(dynamic_cast<tal2::world::ICompositeObject*>(sonarRoot(frame.vehicle)),

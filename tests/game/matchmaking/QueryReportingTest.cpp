@@ -188,6 +188,44 @@ TEST_F(QueryReportingTest, TextsOverTheLimitAreCutBeforeAKeyAndALonePairOverItIs
     EXPECT_EQ(answer("\\basic\\"), "\\final\\");
 }
 
+// A chunk of exactly length characters: pairs of about twenty whose keys and values name the chunk and the pair,
+// so text that lands in the wrong place shows.
+std::string chunkOfLength(int id, std::size_t length) {
+    std::string text;
+    for (int i = 0; text.size() + 40 < length; ++i)
+        text += "\\c" + std::to_string(id) + "_" + std::to_string(i) + "\\" + std::to_string(id * 1000 + i) + "xxxx";
+    const std::string key = "\\c" + std::to_string(id) + "_end\\";
+    return text + key + std::string(length - text.size() - key.size(), static_cast<char>('a' + id % 26));
+}
+
+TEST_F(QueryReportingTest, ChunksOfEverySizeArriveWholeAndInOrderOverManyPackets) {
+    ASSERT_EQ(start(), 0);
+    // Chunks that fit a packet, fill it to the limit, cross it and exceed it, over enough packets that the
+    // answer's text moves within and between its buffers.
+    const std::vector<std::vector<std::size_t>> cases = {
+        {1399, 1399, 1399, 1399, 1399, 1399},
+        {60, 1399, 45, 1399, 1000, 1000, 1000, 340, 1349, 1350, 60},
+        {600, 600, 600, 600, 600, 600, 600, 600, 600, 600, 600, 600},
+        {1349, 50, 1349, 50, 1349, 50, 1349, 50, 700, 1399, 100},
+    };
+    for (std::size_t c = 0; c < cases.size(); ++c) {
+        sections.chunks[0].clear();
+        std::string expected;
+        for (std::size_t length : cases[c]) {
+            sections.chunks[0].push_back(chunkOfLength(static_cast<int>(sections.chunks[0].size()), length));
+            expected += sections.chunks[0].back();
+        }
+        const std::vector<std::string> packets = ask("\\basic\\");
+        std::string joined;
+        for (std::size_t i = 0; i < packets.size(); ++i) {
+            EXPECT_LE(packets[i].size(), 1400u) << c;
+            EXPECT_EQ(suffixOf(packets[i]), std::to_string(qrDefaultRecord()->queryid) + "." + std::to_string(i + 1)) << c;
+            joined += payloadOf(packets[i]);
+        }
+        EXPECT_EQ(joined, expected + "\\final\\") << c;
+    }
+}
+
 TEST_F(QueryReportingTest, FloodControlRefusesTheGlobalExcessAndEachSendersOwn) {
     ASSERT_EQ(start(), 0);
     // 252 queries in the same millisecond from 20 senders: the last is refused.

@@ -1,0 +1,134 @@
+// The demo's campaign page over a campaign of the current profile ("Custom") whose first two levels are played:
+// a click on the second row shows that mission's statistics and its thumbnail, and START continues the campaign
+// on the loading screen with the level it stands at. The copy's game archive names the three levels, two small
+// level archives of the test's own hold the played ones' thumbnails, and the documents folder holds the save
+// and the missions' statistics the game server writes.
+#include "io/api/ArchiveIds.h"
+#include "io/file/FlatArchivePacker.h"
+#include "tests/game/tarvos/GameMenuScript.h"
+
+namespace tarvos::test {
+namespace {
+
+using quor::tal2::rend::Color32;
+namespace io = quor::tal2::io;
+
+// The played levels' thumbnails, colours whose four bytes differ, and where the page shows the picked one.
+const Color32 kFirstThumbnail(200, 40, 120, 255);
+const Color32 kSecondThumbnail(40, 200, 120, 255);
+constexpr unsigned int kPictureX = 640, kPictureY = 165;
+// The campaign page's backdrop (0.3, 0.2, 0.1) right of its lists, and the loading screen's (0.15, 0.3, 0.1).
+const Color32 kCampaignPage(76, 51, 25, 255);
+const Color32 kLoadingScreen(38, 76, 25, 255);
+constexpr unsigned int kBackdropX = 770, kBackdropY = 300;
+
+// A box of the 800 x 600 frame.
+struct Box {
+    unsigned int x0, y0, x1, y1;
+};
+// The statistics list's label and value columns over its first rows (outcome, score, kills).
+constexpr Box kStatisticsLabels{122, 282, 240, 372};
+constexpr Box kStatisticsValues{242, 282, 420, 372};
+// The loading screen's level name, in glyphs 8 pixels wide from x 250.
+constexpr Box kLevelLine{240, 340, 560, 362};
+constexpr unsigned int kLevelLineStart = 250, kGlyph = 8;
+
+// The pixels of the box that are not the backdrop's colour: text, rows, pictures drawn over it.
+unsigned int drawnIn(const Picture& picture, const Box& box, const Color32& backdrop) {
+    unsigned int found = 0;
+    for (unsigned int y = box.y0; y < box.y1; ++y)
+        for (unsigned int x = box.x0; x < box.x1; ++x)
+            found += near(picture.at(x, y), backdrop, 8) ? 0 : 1;
+    return found;
+}
+
+// The rightmost column of the box holding a pixel that is not the backdrop's; 0 when none does.
+unsigned int lastDrawnColumn(const Picture& picture, const Box& box, const Color32& backdrop) {
+    for (unsigned int x = box.x1; x-- > box.x0;)
+        for (unsigned int y = box.y0; y < box.y1; ++y)
+            if (!near(picture.at(x, y), backdrop, 8))
+                return x;
+    return 0;
+}
+
+class GameCampaignPage : public GameMenuScript {
+protected:
+    // The map list of the campaign in the copy's game archive: its other files as the build made them.
+    void campaignOf(const std::string& mapList) {
+        const std::filesystem::path archive = root() / "Mods/TARVOS/Archives/Tarvos/game.tpa";
+        const std::filesystem::path unpacked = work.path() / "game";
+        ASSERT_TRUE(io::extractArchive(archive.string(), unpacked.string()));
+        std::ofstream(unpacked / "Tarvos/game/CampaignMapList.con", std::ios::binary | std::ios::trunc) << mapList;
+        packInto(unpacked / "Tarvos/game", archive);
+    }
+    // A level the menus list, with nothing but its thumbnail: a solid 32 x 32 picture.
+    void levelWithThumbnail(const std::string& name, const Color32& colour) {
+        const std::filesystem::path folder = work.path() / "levels" / name;
+        std::filesystem::create_directories(folder / "Menu");
+        Picture thumbnail{32, 32, std::vector<Color32>(32 * 32, colour)};
+        std::ofstream(folder / "Menu/thumbnail.tga", std::ios::binary) << tgaOf(thumbnail);
+        packInto(folder, root() / "Mods/TARVOS/Archives/Tarvos/Levels" / (name + ".tpa"));
+    }
+    // A file the game keeps in the running mod's folder of the documents.
+    void documentsFile(const std::string& path, const std::string& text) {
+        const std::filesystem::path file = work.path() / "documents/Tarvos/mods/TARVOS" / path;
+        std::filesystem::create_directories(file.parent_path());
+        std::ofstream(file, std::ios::binary) << text;
+    }
+
+private:
+    static void packInto(const std::filesystem::path& folder, const std::filesystem::path& archive) {
+        io::PackOptions options;
+        options.archiveId = io::kGameArchiveIds[0];
+        ASSERT_TRUE(io::packFolder(folder.string(), archive.string(), options)) << archive;
+    }
+};
+
+TEST_F(GameCampaignPage, TheSecondRowShowsItsMissionsStatisticsAndThumbnailAndStartLoadsTheCampaignsLevel) {
+    campaignOf("1 Ridge_Top\r\n2 Harbour\r\n3 demo\r\n");
+    levelWithThumbnail("Ridge_Top", kFirstThumbnail);
+    levelWithThumbnail("Harbour", kSecondThumbnail);
+    // The Allied campaign (the default side) after two missions, as the game server writes it.
+    documentsFile("save/Custom/2/campaign.con", "game.setCurrentLevel demo GPM_CQ tarvos\ngame.setMissionNr 3\n");
+    for (const char* level : {"Ridge_Top", "Harbour"})
+        documentsFile(std::string("save/Custom/2/") + level + ".con",
+            "playerStats.setVictoryType 2\nplayerStats.setWinner 2\nplayerStats.setScore 12\n"
+            "playerStats.setKills 4\nplayerStats.setDeaths 1\nplayerStats.setBulletsFired Rifle 3\n"
+            "playerStats.setBulletsGivingDamage Rifle 1\n");
+    // The pointer to the top left corner, then to the second row's middle and to START's (the menu moves it
+    // 1.32 units a step).
+    const std::string script = "100 screenshot page.tga\n"
+                               "105 mouse-move 1000 1000  # the parking jump\n"
+                               "110 mouse-move 0 0\n"
+                               "115 mouse-move 227 127\n"
+                               "125 mouse-down\n"
+                               "130 mouse-up\n"
+                               "160 screenshot picked.tga\n"
+                               "165 mouse-move 386 314\n"
+                               "175 mouse-down\n"
+                               "180 mouse-up\n"
+                               "186 screenshot loading.tga\n";
+    std::map<std::string, Picture> shots =
+        play(script, 190, {"page.tga", "picked.tga", "loading.tga"}, "+restart 1 +goToInterface 1");
+    ASSERT_EQ(shots.size(), 3u);
+
+    const Picture& page = shots["page.tga"];
+    expectColour(page, kBackdropX, kBackdropY, kCampaignPage, "the campaign page");
+    EXPECT_FALSE(near(page.at(kPictureX, kPictureY), kSecondThumbnail, 8)) << "the current level's thumbnail first";
+    EXPECT_EQ(drawnIn(page, kStatisticsLabels, kCampaignPage), 0u) << "the level it stands at has no statistics";
+
+    const Picture& picked = shots["picked.tga"];
+    expectColour(picked, kPictureX, kPictureY, kSecondThumbnail, "the second level's thumbnail");
+    EXPECT_GT(drawnIn(picked, kStatisticsLabels, kCampaignPage), 40u) << "its statistics' labels";
+    EXPECT_GT(drawnIn(picked, kStatisticsValues, kCampaignPage), 10u) << "its statistics' values";
+
+    const Picture& loading = shots["loading.tga"];
+    expectColour(loading, kBackdropX, kBackdropY, kLoadingScreen, "the loading screen");
+    // "DEMO": four glyphs, where the picked level's longer name would run on.
+    const unsigned int end = lastDrawnColumn(loading, kLevelLine, kLoadingScreen);
+    EXPECT_GT(end, kLevelLineStart + 3 * kGlyph) << "the level's name";
+    EXPECT_LT(end, kLevelLineStart + 4 * kGlyph + 2) << "the level's name";
+}
+
+}  // namespace
+}  // namespace tarvos::test

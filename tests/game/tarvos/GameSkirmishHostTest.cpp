@@ -1,0 +1,59 @@
+// A skirmish of the demo level as a player starts it from the main menu: its SKIRMISH button opens the skirmish
+// page, START loads the level the page chose (the last one: the demo has one) and hosts it in this run with the
+// page's bots, PLAY on the information screen goes on to the spawn screen, and the score board's key there
+// lists the bots on both sides beside the player.
+#include "tests/game/tarvos/GameMenuScript.h"
+
+namespace tarvos::test {
+namespace {
+
+using quor::tal2::rend::Color32;
+
+// The skirmish page's backdrop (0.1, 0.25, 0.2) right of its list and picture.
+const Color32 kSkirmishPage(25, 63, 51, 255);
+constexpr unsigned int kBackdropX = 770, kBackdropY = 300;
+// The spawn screen's first kit box.
+const Color32 kKitBox(255, 255, 255, 255);
+constexpr unsigned int kKitX = 150, kKitY = 150;
+// The score board's name columns, the player's side (Allied, the page's side by default) on the left, and the
+// colours of the names in them.
+struct Column {
+    unsigned int x0, x1;
+    Color32 names;
+};
+const Column kAlliedNames{95, 240, Color32(84, 176, 219, 255)};
+const Column kAxisNames{440, 590, Color32(219, 84, 84, 255)};
+constexpr unsigned int kBoardTop = 128, kBoardBottom = 300;
+
+// The rows of names in the column: runs of pixel rows holding the names' colour, apart from each other.
+int namesIn(const Picture& board, const Column& column) {
+    int rows = 0;
+    bool inRow = false;
+    for (unsigned int y = kBoardTop; y < kBoardBottom; ++y) {
+        bool text = false;
+        for (unsigned int x = column.x0; x < column.x1 && !text; ++x)
+            text = near(board.at(x, y), column.names, 2);
+        if (text && !inRow)
+            ++rows;
+        inRow = text;
+    }
+    return rows;
+}
+
+class GameSkirmishHost : public GameMenuScript {};
+
+TEST_F(GameSkirmishHost, TheSkirmishPagesStartReachesTheSpawnScreenWithBotsOnBothSides) {
+    const std::string script = pressed(70, "Return") + "120 screenshot page.tga\n" + pressed(140, "Return") +
+                               pressed(620, "Return") + "920 screenshot spawn.tga\n" + pressed(925, "Tab") +
+                               "932 screenshot board.tga\n";
+    std::map<std::string, Picture> shots = play(script, 940, {"page.tga", "spawn.tga", "board.tga"});
+    ASSERT_EQ(shots.size(), 3u);
+    expectColour(shots["page.tga"], kBackdropX, kBackdropY, kSkirmishPage, "the skirmish page");
+    expectColour(shots["spawn.tga"], kKitX, kKitY, kKitBox, "the spawn screen's first kit");
+    // The player's own row is highlighted, its name in another colour: the rows counted are the bots'.
+    EXPECT_GE(namesIn(shots["board.tga"], kAlliedNames), 1) << "a bot on the player's side";
+    EXPECT_GE(namesIn(shots["board.tga"], kAxisNames), 1) << "a bot on the other side";
+}
+
+}  // namespace
+}  // namespace tarvos::test

@@ -9,6 +9,7 @@
 
 #include "menu/ActionNode.h"
 #include "menu/ChainNodes.h"
+#include "menu/engine/CullVariableNode.h"
 #include "menu/OperatorData.h"
 #include "menu/ValueData.h"
 #include "menu/VariableAction.h"
@@ -38,20 +39,36 @@ vyne::Node* opensInfoScreen(HudBuilder& hud) {
     return asked;
 }
 
-// Open, or closed by the game's own Enter while the loading screen still shows: the way into the game stays.
-vyne::Node* infoScreen(HudBuilder& hud) {
+// A box over the loading screen while the data reads 1: two of the game's texts and one button, with its words
+// left of it, that calls the game's function. The box and its button are there at all only then; the texts are
+// painted apart from them, as the screen's other texts are (a text below the button's presence paints nothing).
+vyne::Node* boxWithButton(HudBuilder& hud, vyne::Data* (*shown)(HudBuilder&), const char* first, const char* second,
+    const char* words, const char* function) {
+    auto* present = new vyne::CullNode();
+    present->data = shown(hud);
+    auto* painted = new vyne::CullVariableNode();
+    painted->variable = shown(hud);
+    painted->data = hud.value("Is1", 1);
+    return hud.chain({hud.screen(hud.chain({present, hud.picture(kDemoInfoBox, kDemoBarPicture, "Box"),
+                          hud.words({kDemoInfoBox.x + 15, kDemoInfoBox.y + 125, 70, 30}, words),
+                          hud.screen(rows({{button(hud.system(), {hud.function(function)}), true}}, kDemoInfoPlay.x,
+                              kDemoInfoPlay.y))})),
+        hud.screen(hud.chain({painted, hud.label({kDemoInfoBox.x + 20, kDemoInfoBox.y + 20, 360, 30}, first),
+            hud.label({kDemoInfoBox.x + 20, kDemoInfoBox.y + 60, 360, 30}, second)}))});
+}
+
+// Open, or closed by the game's own Enter while the loading screen still shows: the way into the game stays
+// (which does nothing while the engine's load screen still shows).
+vyne::Data* infoScreenShown(HudBuilder& hud) {
     auto* openOrClosed = new vyne::OrData();
     openOrClosed->mData1 = hud.equals("Load/LoadState", kInfoOpen);
     openOrClosed->mData2 = hud.equals("Load/LoadState", kInfoClosed);
-    auto* present = new vyne::CullNode();
-    present->data = openOrClosed;
-    return hud.screen(hud.chain({present, hud.picture(kDemoInfoBox, kDemoBarPicture, "Box"),
-        hud.label({kDemoInfoBox.x + 20, kDemoInfoBox.y + 20, 360, 30}, "InfoMenu/InfoMenuHeading"),
-        hud.label({kDemoInfoBox.x + 20, kDemoInfoBox.y + 60, 360, 30}, "InfoMenu/InfoMenuGameType"),
-        hud.words({kDemoInfoBox.x + 15, kDemoInfoBox.y + 125, 70, 30}, "PLAY"),
-        // Into the game (which does nothing while the engine's load screen still shows).
-        hud.screen(rows({{button(hud.system(), {hud.function("StartSinglePlayer")}), true}}, kDemoInfoPlay.x,
-            kDemoInfoPlay.y))}));
+    return openOrClosed;
+}
+
+vyne::Node* infoScreen(HudBuilder& hud) {
+    return boxWithButton(
+        hud, infoScreenShown, "InfoMenu/InfoMenuHeading", "InfoMenu/InfoMenuGameType", "PLAY", "StartSinglePlayer");
 }
 
 }  // namespace loadScreen

@@ -1,6 +1,7 @@
 // The demo's loading screen below its title: the level's loading picture and name, the bar of the percent
 // loaded, the hint how to cancel, and the two boxes a join may raise: the password box (an edit box over the
-// typed password with a button to join and one to cancel) and the failed-to-join box with its button. Once the
+// typed password with a button to join and one to cancel) and the failed-to-join box with its button. A campaign
+// mission first shows its briefing (the side's text and objectives) with a button that loads it. Once the
 // level has loaded, the information screen the game asks for: the game type and a button into the game.
 #include "tools/demo/DemoFrontMenus.h"
 #include "tools/demo/DemoHudBuilder.h"
@@ -20,6 +21,8 @@ namespace loadScreen {
 
 // The loading screen's states the information screen follows: asked for, open, closed.
 constexpr float kInfoAsked = 5, kInfoOpen = 4, kInfoClosed = 3;
+// The states of a campaign mission's loading screen: prepared, and loading once the player started it.
+constexpr float kCampaignPrepared = 0, kCampaignLoading = 2;
 
 vyne::Action* setTo(vyne::Data* variable, int value) {
     auto* set = new vyne::SetVariableAction();
@@ -66,9 +69,21 @@ vyne::Data* infoScreenShown(HudBuilder& hud) {
     return openOrClosed;
 }
 
+// The campaign page prepares its mission in state 0: nothing loads until the player has read the briefing and
+// pressed START. The mission then loads in state 2, the briefing still shown, and PLAY goes into it once it has.
+vyne::Data* campaignBriefingShown(HudBuilder& hud) { return hud.equals("Load/LoadState", kCampaignPrepared); }
+vyne::Data* campaignMissionShown(HudBuilder& hud) { return hud.equals("Load/LoadState", kCampaignLoading); }
+
 vyne::Node* infoScreen(HudBuilder& hud) {
     return boxWithButton(
         hud, infoScreenShown, "InfoMenu/InfoMenuHeading", "InfoMenu/InfoMenuGameType", "PLAY", "StartSinglePlayer");
+}
+
+vyne::Node* campaignBriefing(HudBuilder& hud) {
+    return hud.chain({boxWithButton(hud, campaignBriefingShown, "Briefing/BriefingText", "Briefing/ObjectivesText",
+                          "START", "LoadSinglePlayer"),
+        boxWithButton(
+            hud, campaignMissionShown, "Briefing/BriefingText", "Briefing/ObjectivesText", "PLAY", "StartSinglePlayer")});
 }
 
 }  // namespace loadScreen
@@ -93,6 +108,7 @@ vyne::Node* demoLoadScreen(vyne::System& system) {
         hud.shownWhen("Join/ShowFailedToJoin", 1,
             hud.chain({hud.picture(kDemoPasswordBox, kDemoBarPicture, "Box"),
                 hud.button({350, 300, 100, 30}, kDemoBarPicture, "Join/FailedToJoin")})),
+        loadScreen::campaignBriefing(hud),
         loadScreen::opensInfoScreen(hud),
         loadScreen::infoScreen(hud),
     });

@@ -1,6 +1,7 @@
 // The demo's campaign page over a campaign of the current profile ("Custom") whose first two levels are played:
-// a click on the second row shows that mission's statistics and its thumbnail, and START continues the campaign
-// on the loading screen with the level it stands at. The copy's game archive names the three levels, two small
+// a click on the second row shows that mission's statistics and its thumbnail, START continues the campaign on
+// the loading screen with the level it stands at and its briefing, whose START loads the mission, and PLAY goes
+// into it, on the spawn screen. The copy's game archive names the three levels, two small
 // level archives of the test's own hold the played ones' thumbnails, and the documents folder holds the save
 // and the missions' statistics the game server writes.
 #include "io/api/ArchiveIds.h"
@@ -21,6 +22,14 @@ constexpr unsigned int kPictureX = 640, kPictureY = 165;
 const Color32 kCampaignPage(76, 51, 25, 255);
 const Color32 kLoadingScreen(38, 76, 25, 255);
 constexpr unsigned int kBackdropX = 770, kBackdropY = 300;
+// The box over the loading screen (0.1, 0.1, 0.3): the briefing, then the information screen; the load bar's
+// fill (0.2, 0.8, 0.4) from its left end; the spawn screen's first kit box.
+const Color32 kBox(25, 25, 76, 255);
+constexpr unsigned int kBoxX = 400, kBoxY = 200;
+const Color32 kLoadBarFill(51, 204, 102, 255);
+constexpr unsigned int kLoadBarX = 205, kLoadBarY = 415;
+const Color32 kKitBox(255, 255, 255, 255);
+constexpr unsigned int kKitX = 150, kKitY = 150;
 
 // A box of the 800 x 600 frame.
 struct Box {
@@ -29,9 +38,11 @@ struct Box {
 // The statistics list's label and value columns over its first rows (outcome, score, kills).
 constexpr Box kStatisticsLabels{122, 282, 240, 372};
 constexpr Box kStatisticsValues{242, 282, 420, 372};
-// The loading screen's level name, in glyphs 8 pixels wide from x 250.
-constexpr Box kLevelLine{240, 340, 560, 362};
+// The loading screen's level name below the box over it, in glyphs 8 pixels wide from x 250.
+constexpr Box kLevelLine{240, 351, 560, 362};
 constexpr unsigned int kLevelLineStart = 250, kGlyph = 8;
+// The briefing's first line in the box, the side's campaign text.
+constexpr Box kBriefingLine{220, 172, 560, 192};
 
 // The pixels of the box that are not the backdrop's colour: text, rows, pictures drawn over it.
 unsigned int drawnIn(const Picture& picture, const Box& box, const Color32& backdrop) {
@@ -84,7 +95,7 @@ private:
     }
 };
 
-TEST_F(GameCampaignPage, TheSecondRowShowsItsMissionsStatisticsAndThumbnailAndStartLoadsTheCampaignsLevel) {
+TEST_F(GameCampaignPage, TheSecondRowShowsItsStatisticsAndThumbnailAndStartBriefsAndPlaysTheCampaignsLevel) {
     campaignOf("1 Ridge_Top\r\n2 Harbour\r\n3 demo\r\n");
     levelWithThumbnail("Ridge_Top", kFirstThumbnail);
     levelWithThumbnail("Harbour", kSecondThumbnail);
@@ -96,7 +107,8 @@ TEST_F(GameCampaignPage, TheSecondRowShowsItsMissionsStatisticsAndThumbnailAndSt
             "playerStats.setKills 4\nplayerStats.setDeaths 1\nplayerStats.setBulletsFired Rifle 3\n"
             "playerStats.setBulletsGivingDamage Rifle 1\n");
     // The pointer to the top left corner, then to the second row's middle and to START's (the menu moves it
-    // 1.32 units a step).
+    // 1.32 units a step); Enter on the briefing's button, where the focus comes, and on the information
+    // screen's.
     const std::string script = "100 screenshot page.tga\n"
                                "105 mouse-move 1000 1000  # the parking jump\n"
                                "110 mouse-move 0 0\n"
@@ -107,10 +119,12 @@ TEST_F(GameCampaignPage, TheSecondRowShowsItsMissionsStatisticsAndThumbnailAndSt
                                "165 mouse-move 386 314\n"
                                "175 mouse-down\n"
                                "180 mouse-up\n"
-                               "186 screenshot loading.tga\n";
-    std::map<std::string, Picture> shots =
-        play(script, 190, {"page.tga", "picked.tga", "loading.tga"}, "+restart 1 +goToInterface 1");
-    ASSERT_EQ(shots.size(), 3u);
+                               "186 screenshot loading.tga\n" +
+                               pressed(200, "Return") + "230 screenshot loaded.tga\n" + pressed(500, "Return") +
+                               "800 screenshot playing.tga\n";
+    std::map<std::string, Picture> shots = play(script, 810,
+        {"page.tga", "picked.tga", "loading.tga", "loaded.tga", "playing.tga"}, "+restart 1 +goToInterface 1");
+    ASSERT_EQ(shots.size(), 5u);
 
     const Picture& page = shots["page.tga"];
     expectColour(page, kBackdropX, kBackdropY, kCampaignPage, "the campaign page");
@@ -128,6 +142,13 @@ TEST_F(GameCampaignPage, TheSecondRowShowsItsMissionsStatisticsAndThumbnailAndSt
     const unsigned int end = lastDrawnColumn(loading, kLevelLine, kLoadingScreen);
     EXPECT_GT(end, kLevelLineStart + 3 * kGlyph) << "the level's name";
     EXPECT_LT(end, kLevelLineStart + 4 * kGlyph + 2) << "the level's name";
+    expectColour(loading, kBoxX, kBoxY, kBox, "the briefing");
+    EXPECT_GT(drawnIn(loading, kBriefingLine, kBox), 40u) << "the briefing's text";
+    EXPECT_FALSE(near(loading.at(kLoadBarX, kLoadBarY), kLoadBarFill, 8)) << "nothing loads before its START";
+
+    const Picture& loaded = shots["loaded.tga"];
+    expectColour(loaded, kLoadBarX, kLoadBarY, kLoadBarFill, "the load bar's start");
+    expectColour(shots["playing.tga"], kKitX, kKitY, kKitBox, "the spawn screen's first kit");
 }
 
 }  // namespace

@@ -57,6 +57,9 @@ inline constexpr HudRect kDemoPageList{120, 90, 400, 180};
 inline constexpr float kDemoPageRow = 30;
 inline constexpr HudRect kDemoPagePicture{540, 90, 200, 150};
 inline constexpr HudRect kDemoPageDetails{120, 280, 560, 100};
+// A details list reaches up beside the list's last rows, so that all eight rows of a mission's statistics show
+// above the buttons.
+inline constexpr HudRect kDemoPageDetailsList{120, 262, 560, 126};
 
 // A page's column of buttons, top down from (x, y) step units apart, each with its words left of it at wordsX
 // (wordsWidth wide), and BACK last, which does what Back anywhere on the page does (leave); then the page's chain

@@ -35,9 +35,11 @@ constexpr unsigned int kKitX = 150, kKitY = 150;
 struct Box {
     unsigned int x0, y0, x1, y1;
 };
-// The statistics list's label and value columns over its first rows (outcome, score, kills).
+// The statistics list's label and value columns over its first rows (outcome, score, kills), and the list's
+// whole height above the buttons.
 constexpr Box kStatisticsLabels{122, 282, 240, 372};
 constexpr Box kStatisticsValues{242, 282, 420, 372};
+constexpr unsigned int kStatisticsTop = 262, kStatisticsBottom = 388;
 // The loading screen's level name below the box over it, in glyphs 8 pixels wide from x 250.
 constexpr Box kLevelLine{240, 351, 560, 362};
 constexpr unsigned int kLevelLineStart = 250, kGlyph = 8;
@@ -135,6 +137,10 @@ TEST_F(GameCampaignPage, TheSecondRowShowsItsStatisticsAndThumbnailAndStartBrief
     expectColour(picked, kPictureX, kPictureY, kSecondThumbnail, "the second level's thumbnail");
     EXPECT_GT(drawnIn(picked, kStatisticsLabels, kCampaignPage), 40u) << "its statistics' labels";
     EXPECT_GT(drawnIn(picked, kStatisticsValues, kCampaignPage), 10u) << "its statistics' values";
+    EXPECT_EQ(textLines(picked, kStatisticsLabels.x0, kStatisticsLabels.x1, kStatisticsTop, kStatisticsBottom,
+                  [](const Color32& seen) { return !near(seen, kCampaignPage, 8); }),
+        8)
+        << "every row shows, down to the vehicles destroyed";
 
     const Picture& loading = shots["loading.tga"];
     expectColour(loading, kBackdropX, kBackdropY, kLoadingScreen, "the loading screen");

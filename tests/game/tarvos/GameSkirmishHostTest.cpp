@@ -29,19 +29,10 @@ const Column kAlliedNames{95, 240, Color32(84, 176, 219, 255)};
 const Column kAxisNames{440, 590, Color32(219, 84, 84, 255)};
 constexpr unsigned int kBoardTop = 128, kBoardBottom = 300;
 
-// The rows of names in the column: runs of pixel rows holding the names' colour, apart from each other.
+// The rows of names in the column.
 int namesIn(const Picture& board, const Column& column) {
-    int rows = 0;
-    bool inRow = false;
-    for (unsigned int y = kBoardTop; y < kBoardBottom; ++y) {
-        bool text = false;
-        for (unsigned int x = column.x0; x < column.x1 && !text; ++x)
-            text = near(board.at(x, y), column.names, 2);
-        if (text && !inRow)
-            ++rows;
-        inRow = text;
-    }
-    return rows;
+    return textLines(board, column.x0, column.x1, kBoardTop, kBoardBottom,
+        [&](const Color32& seen) { return near(seen, column.names, 2); });
 }
 
 // The pixels of the information screen's first line that are not its box's colour.

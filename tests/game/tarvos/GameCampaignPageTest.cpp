@@ -1,9 +1,9 @@
 // The demo's campaign page over a campaign of the current profile ("Custom") whose first two levels are played:
-// a click on the second row shows that mission's statistics and its thumbnail, START continues the campaign on
-// the loading screen with the level it stands at and its briefing, whose START loads the mission, and PLAY goes
-// into it, on the spawn screen. The copy's game archive names the three levels, two small
-// level archives of the test's own hold the played ones' thumbnails, and the documents folder holds the save
-// and the missions' statistics the game server writes.
+// a click on the second row shows that mission's statistics and its thumbnail, NEW CAMPAIGN asks before it would
+// start over, START continues the campaign on the loading screen with the level it stands at and its briefing,
+// whose START loads the mission, and PLAY goes into it, on the spawn screen. The copy's game archive names the
+// three levels, two small level archives of the test's own hold the played ones' thumbnails, and the documents
+// folder holds the save and the missions' statistics the game server writes.
 #include "io/api/ArchiveIds.h"
 #include "io/file/FlatArchivePacker.h"
 #include "tests/game/tarvos/GameMenuScript.h"
@@ -40,6 +40,8 @@ struct Box {
 constexpr Box kStatisticsLabels{122, 282, 240, 372};
 constexpr Box kStatisticsValues{242, 282, 420, 372};
 constexpr unsigned int kStatisticsTop = 262, kStatisticsBottom = 388;
+// The line right of the page's title that asks for a second NEW CAMPAIGN.
+constexpr Box kStartOverLine{300, 32, 560, 48};
 // The loading screen's level name below the box over it, in glyphs 8 pixels wide from x 250.
 constexpr Box kLevelLine{240, 351, 560, 362};
 constexpr unsigned int kLevelLineStart = 250, kGlyph = 8;
@@ -108,15 +110,18 @@ TEST_F(GameCampaignPage, TheSecondRowShowsItsStatisticsAndThumbnailAndStartBrief
             "playerStats.setVictoryType 2\nplayerStats.setWinner 2\nplayerStats.setScore 12\n"
             "playerStats.setKills 4\nplayerStats.setDeaths 1\nplayerStats.setBulletsFired Rifle 3\n"
             "playerStats.setBulletsGivingDamage Rifle 1\n");
-    // The pointer to the top left corner, then to the second row's middle and to START's (the menu moves it
-    // 1.32 units a step); Enter on the briefing's button, where the focus comes, and on the information
-    // screen's.
+    // The pointer to the top left corner, then to the second row's middle, to NEW CAMPAIGN's (which only asks,
+    // over the save) and to START's (the menu moves it 1.32 units a step); Enter on the briefing's button, where
+    // the focus comes, and on the information screen's.
     const std::string script = "100 screenshot page.tga\n"
                                "105 mouse-move 1000 1000  # the parking jump\n"
                                "110 mouse-move 0 0\n"
                                "115 mouse-move 227 127\n"
                                "125 mouse-down\n"
                                "130 mouse-up\n"
+                               "140 mouse-move 386 364\n"
+                               "145 mouse-down\n"
+                               "150 mouse-up\n"
                                "160 screenshot picked.tga\n"
                                "165 mouse-move 386 314\n"
                                "175 mouse-down\n"
@@ -132,6 +137,7 @@ TEST_F(GameCampaignPage, TheSecondRowShowsItsStatisticsAndThumbnailAndStartBrief
     expectColour(page, kBackdropX, kBackdropY, kCampaignPage, "the campaign page");
     EXPECT_FALSE(near(page.at(kPictureX, kPictureY), kSecondThumbnail, 8)) << "the current level's thumbnail first";
     EXPECT_EQ(drawnIn(page, kStatisticsLabels, kCampaignPage), 0u) << "the level it stands at has no statistics";
+    EXPECT_EQ(drawnIn(page, kStartOverLine, kCampaignPage), 0u) << "nothing asked yet";
 
     const Picture& picked = shots["picked.tga"];
     expectColour(picked, kPictureX, kPictureY, kSecondThumbnail, "the second level's thumbnail");
@@ -141,6 +147,7 @@ TEST_F(GameCampaignPage, TheSecondRowShowsItsStatisticsAndThumbnailAndStartBrief
                   [](const Color32& seen) { return !near(seen, kCampaignPage, 8); }),
         8)
         << "every row shows, down to the vehicles destroyed";
+    EXPECT_GT(drawnIn(picked, kStartOverLine, kCampaignPage), 40u) << "a new campaign over the save asks first";
 
     const Picture& loading = shots["loading.tga"];
     expectColour(loading, kBackdropX, kBackdropY, kLoadingScreen, "the loading screen");

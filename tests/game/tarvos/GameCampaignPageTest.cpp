@@ -127,9 +127,9 @@ TEST_F(GameCampaignPage, TheSecondRowShowsItsStatisticsAndThumbnailAndStartBrief
                                "175 mouse-down\n"
                                "180 mouse-up\n"
                                "186 screenshot loading.tga\n" +
-                               pressed(200, "Return") + "230 screenshot loaded.tga\n" + pressed(500, "Return") +
-                               "800 screenshot playing.tga\n";
-    std::map<std::string, Picture> shots = play(script, 810,
+                               pressed(200, "Return") + "230 screenshot loaded.tga\n" + pressed(600, "Return") +
+                               "900 screenshot playing.tga\n";
+    std::map<std::string, Picture> shots = play(script, 910,
         {"page.tga", "picked.tga", "loading.tga", "loaded.tga", "playing.tga"}, "+restart 1 +goToInterface 1");
     ASSERT_EQ(shots.size(), 5u);
 

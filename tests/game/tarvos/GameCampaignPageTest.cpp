@@ -38,6 +38,8 @@ struct Box {
 // The statistics list's label and value columns over its first rows (outcome, score, kills), and the list's
 // whole height above the buttons.
 constexpr Box kStatisticsLabels{122, 282, 240, 372};
+// The level list's rows, its last one the level the campaign stands at.
+constexpr Box kLevelRows{122, 122, 500, 212};
 constexpr Box kStatisticsValues{242, 282, 420, 372};
 constexpr unsigned int kStatisticsTop = 262, kStatisticsBottom = 388;
 // The line right of the page's title that asks for a second NEW CAMPAIGN.
@@ -54,6 +56,15 @@ unsigned int drawnIn(const Picture& picture, const Box& box, const Color32& back
     for (unsigned int y = box.y0; y < box.y1; ++y)
         for (unsigned int x = box.x0; x < box.x1; ++x)
             found += near(picture.at(x, y), backdrop, 8) ? 0 : 1;
+    return found;
+}
+
+// The pixels of the box in full white: text at full alpha.
+unsigned int whiteIn(const Picture& picture, const Box& box) {
+    unsigned int found = 0;
+    for (unsigned int y = box.y0; y < box.y1; ++y)
+        for (unsigned int x = box.x0; x < box.x1; ++x)
+            found += near(picture.at(x, y), Color32(255, 255, 255, 255), 2) ? 1 : 0;
     return found;
 }
 
@@ -91,6 +102,21 @@ protected:
         std::ofstream(file, std::ios::binary) << text;
     }
 
+    // The Allied campaign (the default side) of three levels after its first two missions, as the game server
+    // writes it: the save names the level it stands at ("" once the last one is played).
+    void playedTwoMissions(const std::string& next) {
+        campaignOf("1 Ridge_Top\r\n2 Harbour\r\n3 demo\r\n");
+        levelWithThumbnail("Ridge_Top", kFirstThumbnail);
+        levelWithThumbnail("Harbour", kSecondThumbnail);
+        documentsFile("save/Custom/2/campaign.con",
+            "game.setCurrentLevel " + (next.empty() ? std::string("\"\"") : next) + " GPM_CQ tarvos\n");
+        for (const char* level : {"Ridge_Top", "Harbour"})
+            documentsFile(std::string("save/Custom/2/") + level + ".con",
+                "playerStats.setVictoryType 2\nplayerStats.setWinner 2\nplayerStats.setScore 12\n"
+                "playerStats.setKills 4\nplayerStats.setDeaths 1\nplayerStats.setBulletsFired Rifle 3\n"
+                "playerStats.setBulletsGivingDamage Rifle 1\n");
+    }
+
 private:
     static void packInto(const std::filesystem::path& folder, const std::filesystem::path& archive) {
         io::PackOptions options;
@@ -100,16 +126,7 @@ private:
 };
 
 TEST_F(GameCampaignPage, TheSecondRowShowsItsStatisticsAndThumbnailAndStartBriefsAndPlaysTheCampaignsLevel) {
-    campaignOf("1 Ridge_Top\r\n2 Harbour\r\n3 demo\r\n");
-    levelWithThumbnail("Ridge_Top", kFirstThumbnail);
-    levelWithThumbnail("Harbour", kSecondThumbnail);
-    // The Allied campaign (the default side) after two missions, as the game server writes it.
-    documentsFile("save/Custom/2/campaign.con", "game.setCurrentLevel demo GPM_CQ tarvos\ngame.setMissionNr 3\n");
-    for (const char* level : {"Ridge_Top", "Harbour"})
-        documentsFile(std::string("save/Custom/2/") + level + ".con",
-            "playerStats.setVictoryType 2\nplayerStats.setWinner 2\nplayerStats.setScore 12\n"
-            "playerStats.setKills 4\nplayerStats.setDeaths 1\nplayerStats.setBulletsFired Rifle 3\n"
-            "playerStats.setBulletsGivingDamage Rifle 1\n");
+    playedTwoMissions("demo");
     // The pointer to the top left corner, then to the second row's middle, to NEW CAMPAIGN's (which only asks,
     // over the save) and to START's (the menu moves it 1.32 units a step); Enter on the briefing's button, where
     // the focus comes, and on the information screen's.
@@ -138,6 +155,7 @@ TEST_F(GameCampaignPage, TheSecondRowShowsItsStatisticsAndThumbnailAndStartBrief
     EXPECT_FALSE(near(page.at(kPictureX, kPictureY), kSecondThumbnail, 8)) << "the current level's thumbnail first";
     EXPECT_EQ(drawnIn(page, kStatisticsLabels, kCampaignPage), 0u) << "the level it stands at has no statistics";
     EXPECT_EQ(drawnIn(page, kStartOverLine, kCampaignPage), 0u) << "nothing asked yet";
+    EXPECT_GT(whiteIn(page, kLevelRows), 20u) << "the level it stands at, not dimmed";
 
     const Picture& picked = shots["picked.tga"];
     expectColour(picked, kPictureX, kPictureY, kSecondThumbnail, "the second level's thumbnail");
@@ -162,6 +180,22 @@ TEST_F(GameCampaignPage, TheSecondRowShowsItsStatisticsAndThumbnailAndStartBrief
     const Picture& loaded = shots["loaded.tga"];
     expectColour(loaded, kLoadBarX, kLoadBarY, kLoadBarFill, "the load bar's start");
     expectColour(shots["playing.tga"], kKitX, kKitY, kKitBox, "the spawn screen's first kit");
+}
+
+// A save that names no level is a finished campaign: every row is dimmed (no longer the page's white), and START
+// only asks for a new campaign, with no console error on the way.
+TEST_F(GameCampaignPage, AFinishedCampaignDimsItsRowsAndStartOnlyAsksForANewOne) {
+    playedTwoMissions("");
+    const std::string script = "100 screenshot page.tga\n" + pressed(110, "Return") + "160 screenshot asked.tga\n";
+    std::map<std::string, Picture> shots = play(script, 170, {"page.tga", "asked.tga"}, "+restart 1 +goToInterface 1");
+    ASSERT_EQ(shots.size(), 2u);
+    expectColour(shots["page.tga"], kBackdropX, kBackdropY, kCampaignPage, "the campaign page");
+    EXPECT_EQ(drawnIn(shots["page.tga"], kStartOverLine, kCampaignPage), 0u) << "nothing asked yet";
+    EXPECT_GT(drawnIn(shots["page.tga"], kLevelRows, kCampaignPage), 100u) << "the rows";
+    EXPECT_EQ(whiteIn(shots["page.tga"], kLevelRows), 0u) << "every row dimmed";
+    const Picture& asked = shots["asked.tga"];
+    EXPECT_GT(drawnIn(asked, kStartOverLine, kCampaignPage), 40u) << "START asks for a new campaign";
+    expectColour(asked, kBackdropX, kBackdropY, kCampaignPage, "still the campaign page");
 }
 
 }  // namespace

@@ -75,15 +75,15 @@ vyne::Data* campaignBriefingShown(HudBuilder& hud) { return hud.equals("Load/Loa
 vyne::Data* campaignMissionShown(HudBuilder& hud) { return hud.equals("Load/LoadState", kCampaignLoading); }
 
 vyne::Node* infoScreen(HudBuilder& hud) {
-    return boxWithButton(
-        hud, infoScreenShown, "InfoMenu/InfoMenuHeading", "InfoMenu/InfoMenuGameType", "PLAY", "StartSinglePlayer");
+    return boxWithButton(hud, infoScreenShown, "InfoMenu/InfoMenuHeading", "InfoMenu/InfoMenuGameType", "PLAY",
+        "StartSinglePlayer");
 }
 
 vyne::Node* campaignBriefing(HudBuilder& hud) {
     return hud.chain({boxWithButton(hud, campaignBriefingShown, "Briefing/BriefingText", "Briefing/ObjectivesText",
                           "START", "LoadSinglePlayer"),
-        boxWithButton(
-            hud, campaignMissionShown, "Briefing/BriefingText", "Briefing/ObjectivesText", "PLAY", "StartSinglePlayer")});
+        boxWithButton(hud, campaignMissionShown, "Briefing/BriefingText", "Briefing/ObjectivesText", "PLAY",
+            "StartSinglePlayer")});
 }
 
 }  // namespace loadScreen

@@ -68,15 +68,6 @@ unsigned int whiteIn(const Picture& picture, const Box& box) {
     return found;
 }
 
-// The rightmost column of the box holding a pixel that is not the backdrop's; 0 when none does.
-unsigned int lastDrawnColumn(const Picture& picture, const Box& box, const Color32& backdrop) {
-    for (unsigned int x = box.x1; x-- > box.x0;)
-        for (unsigned int y = box.y0; y < box.y1; ++y)
-            if (!near(picture.at(x, y), backdrop, 8))
-                return x;
-    return 0;
-}
-
 class GameCampaignPage : public GameMenuScript {
 protected:
     // The map list of the campaign in the copy's game archive: its other files as the build made them.
@@ -130,22 +121,23 @@ TEST_F(GameCampaignPage, TheSecondRowShowsItsStatisticsAndThumbnailAndStartBrief
     // The pointer to the top left corner, then to the second row's middle, to NEW CAMPAIGN's (which only asks,
     // over the save) and to START's (the menu moves it 1.32 units a step); Enter on the briefing's button, where
     // the focus comes, and on the information screen's.
-    const std::string script = "100 screenshot page.tga\n"
-                               "105 mouse-move 1000 1000  # the parking jump\n"
-                               "110 mouse-move 0 0\n"
-                               "115 mouse-move 227 127\n"
-                               "125 mouse-down\n"
-                               "130 mouse-up\n"
-                               "140 mouse-move 386 364\n"
-                               "145 mouse-down\n"
-                               "150 mouse-up\n"
-                               "160 screenshot picked.tga\n"
-                               "165 mouse-move 386 314\n"
-                               "175 mouse-down\n"
-                               "180 mouse-up\n"
-                               "186 screenshot loading.tga\n" +
-                               pressed(200, "Return") + "230 screenshot loaded.tga\n" + pressed(600, "Return") +
-                               "900 screenshot playing.tga\n";
+    const std::string script =
+        "100 screenshot page.tga\n"
+        "105 mouse-move 1000 1000  # the parking jump\n"
+        "110 mouse-move 0 0\n"
+        "115 mouse-move 227 127\n"
+        "125 mouse-down\n"
+        "130 mouse-up\n"
+        "140 mouse-move 386 364\n"
+        "145 mouse-down\n"
+        "150 mouse-up\n"
+        "160 screenshot picked.tga\n"
+        "165 mouse-move 386 314\n"
+        "175 mouse-down\n"
+        "180 mouse-up\n"
+        "186 screenshot loading.tga\n" +
+        pressed(200, "Return") + "230 screenshot loaded.tga\n" + pressed(600, "Return") +
+        "900 screenshot playing.tga\n";
     std::map<std::string, Picture> shots = play(script, 910,
         {"page.tga", "picked.tga", "loading.tga", "loaded.tga", "playing.tga"}, "+restart 1 +goToInterface 1");
     ASSERT_EQ(shots.size(), 5u);
@@ -170,7 +162,8 @@ TEST_F(GameCampaignPage, TheSecondRowShowsItsStatisticsAndThumbnailAndStartBrief
     const Picture& loading = shots["loading.tga"];
     expectColour(loading, kBackdropX, kBackdropY, kLoadingScreen, "the loading screen");
     // "DEMO": four glyphs, where the picked level's longer name would run on.
-    const unsigned int end = lastDrawnColumn(loading, kLevelLine, kLoadingScreen);
+    const unsigned int end =
+        lastDrawnColumn(loading, kLevelLine.x0, kLevelLine.x1, kLevelLine.y0, kLevelLine.y1, kLoadingScreen);
     EXPECT_GT(end, kLevelLineStart + 3 * kGlyph) << "the level's name";
     EXPECT_LT(end, kLevelLineStart + 4 * kGlyph + 2) << "the level's name";
     expectColour(loading, kBoxX, kBoxY, kBox, "the briefing");

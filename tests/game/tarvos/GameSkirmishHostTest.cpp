@@ -16,6 +16,8 @@ constexpr unsigned int kBackdropX = 770, kBackdropY = 300;
 const Color32 kInfoBox(25, 25, 76, 255);
 constexpr unsigned int kInfoBoxX = 400, kInfoBoxY = 200;
 constexpr unsigned int kHeadingX0 = 220, kHeadingX1 = 560, kHeadingY0 = 172, kHeadingY1 = 192;
+// Its second line, the game type, in glyphs 8 pixels wide.
+constexpr unsigned int kGameTypeY0 = 212, kGameTypeY1 = 232, kGlyph = 8;
 // The spawn screen's first kit box.
 const Color32 kKitBox(255, 255, 255, 255);
 constexpr unsigned int kKitX = 150, kKitY = 150;
@@ -55,6 +57,11 @@ TEST_F(GameSkirmishHost, TheSkirmishPagesStartReachesTheSpawnScreenWithBotsOnBot
     expectColour(shots["page.tga"], kBackdropX, kBackdropY, kSkirmishPage, "the skirmish page");
     expectColour(shots["info.tga"], kInfoBoxX, kInfoBoxY, kInfoBox, "the information screen");
     EXPECT_GT(headingPixels(shots["info.tga"]), 20u) << "its heading, the level's name";
+    // "Conquest - Land": the game type and the level's map type, fifteen glyphs 8 pixels wide.
+    const unsigned int end =
+        lastDrawnColumn(shots["info.tga"], kHeadingX0, kHeadingX1, kGameTypeY0, kGameTypeY1, kInfoBox);
+    EXPECT_GT(end, kHeadingX0 + 14 * kGlyph) << "the game type line";
+    EXPECT_LT(end, kHeadingX0 + 15 * kGlyph + 2) << "the game type line";
     expectColour(shots["spawn.tga"], kKitX, kKitY, kKitBox, "the spawn screen's first kit");
     // The player's own row is highlighted, its name in another colour: the rows counted are the bots'.
     EXPECT_GE(namesIn(shots["board.tga"], kAlliedNames), 1) << "a bot on the player's side";

@@ -91,6 +91,11 @@ void SetupMapList::setCurrentLevel(const MapListEntry& entry) {
 }
 
 bool SetupMapList::setCurrentLevel(const std::string& level, const std::string& modeWord, const std::string& mod) {
+    // No name is no level: what a campaign's save says once its last mission is played.
+    if (level.empty() && MapList::isPlainName(mod)) {
+        setCurrentLevel(MapList::makeEntry(level, modeWord, mod));
+        return true;
+    }
     if (!MapList::checkNames(level, mod))
         return false;
     setCurrentLevel(MapList::makeEntry(level, modeWord, mod));

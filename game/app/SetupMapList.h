@@ -6,7 +6,8 @@
 //
 // Level and mod names given to addLevel, setCurrentLevel and setNextLevel go into "Settings/maplist.con"
 // unquoted (engine start-up and the server setup tool read it word by word) and into paths: a name that is
-// not one plain word (MapList::isPlainName) is refused with an error record and changes nothing.
+// not one plain word (MapList::isPlainName) is refused with an error record and changes nothing. An empty level
+// name makes no level current.
 #include "game/api/ISetupMapList.h"
 #include "game/app/Campaigns.h"
 #include "game/app/ContentCrc32.h"

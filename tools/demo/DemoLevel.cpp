@@ -53,7 +53,8 @@ std::string levelLexicon() {
 std::string modLexicon(std::vector<LexiconWriter::Row> rows) {
     rows.push_back(LexiconWriter::row({"DEMO_KIT_RIFLEMAN", "Rifleman"}));
     rows.push_back(LexiconWriter::row({"LEVEL_DEMO_BRIEFING_OBJECTIVES", "Hold the crossing between the two bases."}));
-    rows.push_back(LexiconWriter::row({"LEVEL_DEMO_MAP_TYPE", "Conquest"}));
+    rows.push_back(LexiconWriter::row({"LEVEL_DEMO_MAP_TYPE", "Land"}));
+    rows.push_back(LexiconWriter::row({"LEVEL_DEMO_CAMPAIGN", "Take the crossing and hold it."}));
     rows.push_back(LexiconWriter::row({"BRIEFING_LOADING", "Loading"}));
     return LexiconWriter(std::move(rows)).bytes();
 }

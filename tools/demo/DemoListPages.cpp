@@ -34,7 +34,7 @@ bool buildDemoListPage(System& system, const DemoListPage& made, NameNode* page,
     if (made.picture)
         chain.push_back(hud.followedPicture(kDemoPagePicture, made.picture));
     if (made.details)
-        chain.push_back(hud.listBox(kDemoPageDetails, made.details));
+        chain.push_back(hud.listBox(kDemoPageDetailsList, made.details));
     for (int i = 0; i < 2; ++i)
         if (made.texts[i])
             chain.push_back(
@@ -43,6 +43,10 @@ bool buildDemoListPage(System& system, const DemoListPage& made, NameNode* page,
     if (made.confirm)
         chain.push_back(
             hud.shownWhen(made.confirm, 1, hud.words({120, 360, 560, 30}, "PRESS AGAIN TO LEAVE THE GAME")));
+    // A new campaign over a saved one, or a start of a finished one, asks first: the text says how to go on.
+    if (made.startOver)
+        chain.push_back(
+            hud.shownWhen(made.startOver, 1, hud.words({300, 30, 480, 30}, "PRESS NEW CAMPAIGN TO START OVER")));
     const Press leave{sound, nullptr, back, path};
     return finishDemoPage(hud, chain, {made.buttons[0], made.buttons[1]}, {120, 220, kButtonsX, kButtonsY, kButtonStep},
         leave, page);

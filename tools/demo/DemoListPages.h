@@ -37,6 +37,7 @@ struct DemoListPage {
     const char* texts[2];  // the game's texts shown below the list, or none
     const char* confirm;   // the game's number that is 1 while a second press is asked for, or none
     DemoPageButton buttons[2];  // besides the one back, which comes last; an empty one is left out
+    const char* startOver = nullptr;  // the game's number that is 1 while a new start is asked for, or none
 };
 
 inline constexpr DemoListPage kDemoSkirmishPage{"SkirmishMenu", "SKIRMISH", {0.1f, 0.25f, 0.2f}, 0,
@@ -46,7 +47,8 @@ inline constexpr DemoListPage kDemoSkirmishPage{"SkirmishMenu", "SKIRMISH", {0.1
 inline constexpr DemoListPage kDemoCampaignPage{"CampaignMenu", "CAMPAIGN", {0.3f, 0.2f, 0.1f}, 1,
     "Campaign/InitCampaign", "Campaign/CampaignLevelsList", "Campaign/SelectCampaignLevel",
     "Campaign/CampaignStatisticsList", "Campaign/CampaignMap", {nullptr, nullptr}, nullptr,
-    {{"START", "Campaign/StartCampaign"}, {"NEW CAMPAIGN", "Campaign/NewCampaign"}}};
+    {{"START", "Campaign/StartCampaign"}, {"NEW CAMPAIGN", "Campaign/NewCampaign"}},
+    "Campaign/ShowCampaignConfirm"};
 inline constexpr DemoListPage kDemoCustomGamePage{"CustomGameMenu", "CUSTOM GAME", {0.25f, 0.1f, 0.3f}, 8,
     "CustomGame/InitCustomGame", "CustomGame/CustomGameList", "CustomGame/SelectCustomGame", nullptr, nullptr,
     {"CustomGame/CustomGameInfo", "CustomGame/CustomGameUrl"}, "CustomGame/ShowCustomGameDisconnectConfirm",
@@ -57,6 +59,9 @@ inline constexpr HudRect kDemoPageList{120, 90, 400, 180};
 inline constexpr float kDemoPageRow = 30;
 inline constexpr HudRect kDemoPagePicture{540, 90, 200, 150};
 inline constexpr HudRect kDemoPageDetails{120, 280, 560, 100};
+// A details list reaches up beside the list's last rows, so that all eight rows of a mission's statistics show
+// above the buttons.
+inline constexpr HudRect kDemoPageDetailsList{120, 262, 560, 126};
 
 // A page's column of buttons, top down from (x, y) step units apart, each with its words left of it at wordsX
 // (wordsWidth wide), and BACK last, which does what Back anywhere on the page does (leave); then the page's chain

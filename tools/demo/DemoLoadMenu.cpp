@@ -1,6 +1,7 @@
 // The demo's loading screen below its title: the level's loading picture and name, the bar of the percent
 // loaded, the hint how to cancel, and the two boxes a join may raise: the password box (an edit box over the
-// typed password with a button to join and one to cancel) and the failed-to-join box with its button. Once the
+// typed password with a button to join and one to cancel) and the failed-to-join box with its button. A campaign
+// mission first shows its briefing (the side's text and objectives) with a button that loads it. Once the
 // level has loaded, the information screen the game asks for: the game type and a button into the game.
 #include "tools/demo/DemoFrontMenus.h"
 #include "tools/demo/DemoHudBuilder.h"
@@ -9,6 +10,7 @@
 
 #include "menu/ActionNode.h"
 #include "menu/ChainNodes.h"
+#include "menu/engine/CullVariableNode.h"
 #include "menu/OperatorData.h"
 #include "menu/ValueData.h"
 #include "menu/VariableAction.h"
@@ -19,6 +21,8 @@ namespace loadScreen {
 
 // The loading screen's states the information screen follows: asked for, open, closed.
 constexpr float kInfoAsked = 5, kInfoOpen = 4, kInfoClosed = 3;
+// The states of a campaign mission's loading screen: prepared, and loading once the player started it.
+constexpr float kCampaignPrepared = 0, kCampaignLoading = 2;
 
 vyne::Action* setTo(vyne::Data* variable, int value) {
     auto* set = new vyne::SetVariableAction();
@@ -38,20 +42,48 @@ vyne::Node* opensInfoScreen(HudBuilder& hud) {
     return asked;
 }
 
-// Open, or closed by the game's own Enter while the loading screen still shows: the way into the game stays.
-vyne::Node* infoScreen(HudBuilder& hud) {
+// A box over the loading screen while the data reads 1: two of the game's texts and one button, with its words
+// left of it, that calls the game's function. The box and its button are there at all only then; the texts are
+// painted apart from them, as the screen's other texts are (a text below the button's presence paints nothing).
+vyne::Node* boxWithButton(HudBuilder& hud, vyne::Data* (*shown)(HudBuilder&), const char* first, const char* second,
+    const char* words, const char* function) {
+    auto* present = new vyne::CullNode();
+    present->data = shown(hud);
+    auto* painted = new vyne::CullVariableNode();
+    painted->variable = shown(hud);
+    painted->data = hud.value("Is1", 1);
+    return hud.chain({hud.screen(hud.chain({present, hud.picture(kDemoInfoBox, kDemoBarPicture, "Box"),
+                          hud.words({kDemoInfoBox.x + 15, kDemoInfoBox.y + 125, 70, 30}, words),
+                          hud.screen(rows({{button(hud.system(), {hud.function(function)}), true}}, kDemoInfoPlay.x,
+                              kDemoInfoPlay.y))})),
+        hud.screen(hud.chain({painted, hud.label({kDemoInfoBox.x + 20, kDemoInfoBox.y + 20, 360, 30}, first),
+            hud.label({kDemoInfoBox.x + 20, kDemoInfoBox.y + 60, 360, 30}, second)}))});
+}
+
+// Open, or closed by the game's own Enter while the loading screen still shows: the way into the game stays
+// (which does nothing while the engine's load screen still shows).
+vyne::Data* infoScreenShown(HudBuilder& hud) {
     auto* openOrClosed = new vyne::OrData();
     openOrClosed->mData1 = hud.equals("Load/LoadState", kInfoOpen);
     openOrClosed->mData2 = hud.equals("Load/LoadState", kInfoClosed);
-    auto* present = new vyne::CullNode();
-    present->data = openOrClosed;
-    return hud.screen(hud.chain({present, hud.picture(kDemoInfoBox, kDemoBarPicture, "Box"),
-        hud.label({kDemoInfoBox.x + 20, kDemoInfoBox.y + 20, 360, 30}, "InfoMenu/InfoMenuHeading"),
-        hud.label({kDemoInfoBox.x + 20, kDemoInfoBox.y + 60, 360, 30}, "InfoMenu/InfoMenuGameType"),
-        hud.words({kDemoInfoBox.x + 15, kDemoInfoBox.y + 125, 70, 30}, "PLAY"),
-        // Into the game (which does nothing while the engine's load screen still shows).
-        hud.screen(rows({{button(hud.system(), {hud.function("StartSinglePlayer")}), true}}, kDemoInfoPlay.x,
-            kDemoInfoPlay.y))}));
+    return openOrClosed;
+}
+
+// The campaign page prepares its mission in state 0: nothing loads until the player has read the briefing and
+// pressed START. The mission then loads in state 2, the briefing still shown, and PLAY goes into it once it has.
+vyne::Data* campaignBriefingShown(HudBuilder& hud) { return hud.equals("Load/LoadState", kCampaignPrepared); }
+vyne::Data* campaignMissionShown(HudBuilder& hud) { return hud.equals("Load/LoadState", kCampaignLoading); }
+
+vyne::Node* infoScreen(HudBuilder& hud) {
+    return boxWithButton(hud, infoScreenShown, "InfoMenu/InfoMenuHeading", "InfoMenu/InfoMenuGameType", "PLAY",
+        "StartSinglePlayer");
+}
+
+vyne::Node* campaignBriefing(HudBuilder& hud) {
+    return hud.chain({boxWithButton(hud, campaignBriefingShown, "Briefing/BriefingText", "Briefing/ObjectivesText",
+                          "START", "LoadSinglePlayer"),
+        boxWithButton(hud, campaignMissionShown, "Briefing/BriefingText", "Briefing/ObjectivesText", "PLAY",
+            "StartSinglePlayer")});
 }
 
 }  // namespace loadScreen
@@ -76,6 +108,7 @@ vyne::Node* demoLoadScreen(vyne::System& system) {
         hud.shownWhen("Join/ShowFailedToJoin", 1,
             hud.chain({hud.picture(kDemoPasswordBox, kDemoBarPicture, "Box"),
                 hud.button({350, 300, 100, 30}, kDemoBarPicture, "Join/FailedToJoin")})),
+        loadScreen::campaignBriefing(hud),
         loadScreen::opensInfoScreen(hud),
         loadScreen::infoScreen(hud),
     });

@@ -128,11 +128,14 @@ TEST_F(MapListPart, NamesThatAreNoPlainWordAreRefusedAndChangeNothing) {
             SCOPED_TRACE(std::string(level ? "level " : "mod ") + name);
             const std::string levelName = level ? name : "Bocage";
             const std::string mod = level ? "TARVOS" : name;
+            // No level name makes no level current (below).
+            const bool noLevel = levelName.empty();
             records.clear();
             EXPECT_FALSE(part().addLevel(levelName, "GPM_CQ", mod));
-            EXPECT_FALSE(part().setCurrentLevel(levelName, "GPM_CQ", mod));
+            if (!noLevel)
+                EXPECT_FALSE(part().setCurrentLevel(levelName, "GPM_CQ", mod));
             EXPECT_FALSE(part().setNextLevel(levelName, "GPM_CQ", mod));
-            EXPECT_EQ(records.errors().size(), 3u);
+            EXPECT_EQ(records.errors().size(), noLevel ? 2u : 3u);
             EXPECT_TRUE(app().getMapList().empty());
             EXPECT_EQ(app().getCurrentLevel(), "Bocage");
             EXPECT_TRUE(part().getPendingNextLevel().mapName.empty());
@@ -140,6 +143,18 @@ TEST_F(MapListPart, NamesThatAreNoPlainWordAreRefusedAndChangeNothing) {
         }
     }
     EXPECT_TRUE(printing.printed.empty());
+}
+
+// A campaign's save names no level once its last mission is played: no level is current then, and a bad mod
+// name is still refused.
+TEST_F(MapListPart, AnEmptyLevelNameMakesNoLevelCurrent) {
+    ASSERT_TRUE(part().setCurrentLevel("Bocage", "GPM_CQ", "TARVOS"));
+    EXPECT_FALSE(part().setCurrentLevel("", "GPM_CQ", "../x"));
+    EXPECT_EQ(app().getCurrentLevel(), "Bocage");
+    records.clear();
+    EXPECT_TRUE(part().setCurrentLevel("", "GPM_CQ", "tarvos"));
+    EXPECT_EQ(app().getCurrentLevel(), "");
+    EXPECT_TRUE(records.errors().empty());
 }
 
 TEST_F(MapListPart, TheFileListsTheEntriesThenTheNextRunsLevelAndReadsBack) {

@@ -113,8 +113,10 @@ TEST_F(CampaignReadBack, RunningTheSavedFileRestoresTheCampaignAndTheStatistics)
         const char* levelLine;
         const char* levelAfter;  // the map list refuses a name with a blank and keeps its level
     };
+    // After the last mission the file names no level, which leaves none current: the campaign is finished.
     for (const Case& c : {Case{"Coast", "game.setCurrentLevel Coast GPM_CQ tarvos", "Coast"},
-             Case{"Grey Harbour", "game.setCurrentLevel \"Grey Harbour\" GPM_CQ tarvos", "Bocage"}}) {
+             Case{"Grey Harbour", "game.setCurrentLevel \"Grey Harbour\" GPM_CQ tarvos", "Bocage"},
+             Case{"", "game.setCurrentLevel \"\" GPM_CQ tarvos", ""}}) {
         mapList.next = {c.next, quor::gw::GPM_CQ, "tarvos"};
         ASSERT_TRUE(server->saveCampaign("Ann")) << c.next;
         const std::string text = read(savePath("campaign.con"));

@@ -21,6 +21,35 @@ inline void expectColour(const Picture& picture, unsigned int x, unsigned int y,
                                          << int(seen.blue);
 }
 
+// The lines of text in the box [x0, x1) x [y0, y1): runs of pixel rows holding a marked pixel, apart from each
+// other.
+template <class Marked>
+int textLines(const Picture& picture, unsigned int x0, unsigned int x1, unsigned int y0, unsigned int y1,
+    Marked marked) {
+    int lines = 0;
+    bool inLine = false;
+    for (unsigned int y = y0; y < y1; ++y) {
+        bool text = false;
+        for (unsigned int x = x0; x < x1 && !text; ++x)
+            text = marked(picture.at(x, y));
+        if (text && !inLine)
+            ++lines;
+        inLine = text;
+    }
+    return lines;
+}
+
+// The rightmost column of the box [x0, x1) x [y0, y1) holding a pixel that is not the backdrop's: where a line of
+// text ends; 0 when nothing is drawn.
+inline unsigned int lastDrawnColumn(const Picture& picture, unsigned int x0, unsigned int x1, unsigned int y0,
+    unsigned int y1, const quor::tal2::rend::Color32& backdrop) {
+    for (unsigned int x = x1; x-- > x0;)
+        for (unsigned int y = y0; y < y1; ++y)
+            if (!near(picture.at(x, y), backdrop, 8))
+                return x;
+    return 0;
+}
+
 class GameMenuScript : public GameDemo {
 protected:
     // The frames' pictures of a run of the script, by their names; the program's output lines are those given.

@@ -1,0 +1,72 @@
+// A skirmish of the demo level as a player starts it from the main menu: its SKIRMISH button opens the skirmish
+// page, START loads the level the page chose (the last one: the demo has one) and hosts it in this run with the
+// page's bots, the information screen names the level, PLAY on it goes on to the spawn screen, and the score
+// board's key there lists the bots on both sides beside the player.
+#include "tests/game/tarvos/GameMenuScript.h"
+
+namespace tarvos::test {
+namespace {
+
+using quor::tal2::rend::Color32;
+
+// The skirmish page's backdrop (0.1, 0.25, 0.2) right of its list and picture.
+const Color32 kSkirmishPage(25, 63, 51, 255);
+constexpr unsigned int kBackdropX = 770, kBackdropY = 300;
+// The information screen's box (0.1, 0.1, 0.3) and its first line, the level's name.
+const Color32 kInfoBox(25, 25, 76, 255);
+constexpr unsigned int kInfoBoxX = 400, kInfoBoxY = 200;
+constexpr unsigned int kHeadingX0 = 220, kHeadingX1 = 560, kHeadingY0 = 172, kHeadingY1 = 192;
+// Its second line, the game type, in glyphs 8 pixels wide.
+constexpr unsigned int kGameTypeY0 = 212, kGameTypeY1 = 232, kGlyph = 8;
+// The spawn screen's first kit box.
+const Color32 kKitBox(255, 255, 255, 255);
+constexpr unsigned int kKitX = 150, kKitY = 150;
+// The score board's name columns, the player's side (Allied, the page's side by default) on the left, and the
+// colours of the names in them.
+struct Column {
+    unsigned int x0, x1;
+    Color32 names;
+};
+const Column kAlliedNames{95, 240, Color32(84, 176, 219, 255)};
+const Column kAxisNames{440, 590, Color32(219, 84, 84, 255)};
+constexpr unsigned int kBoardTop = 128, kBoardBottom = 300;
+
+// The rows of names in the column.
+int namesIn(const Picture& board, const Column& column) {
+    return textLines(board, column.x0, column.x1, kBoardTop, kBoardBottom,
+        [&](const Color32& seen) { return near(seen, column.names, 2); });
+}
+
+// The pixels of the information screen's first line that are not its box's colour.
+unsigned int headingPixels(const Picture& shot) {
+    unsigned int drawn = 0;
+    for (unsigned int y = kHeadingY0; y < kHeadingY1; ++y)
+        for (unsigned int x = kHeadingX0; x < kHeadingX1; ++x)
+            drawn += near(shot.at(x, y), kInfoBox, 8) ? 0 : 1;
+    return drawn;
+}
+
+class GameSkirmishHost : public GameMenuScript {};
+
+TEST_F(GameSkirmishHost, TheSkirmishPagesStartReachesTheSpawnScreenWithBotsOnBothSides) {
+    const std::string script = pressed(70, "Return") + "120 screenshot page.tga\n" + pressed(140, "Return") +
+                               "600 screenshot info.tga\n" + pressed(620, "Return") + "920 screenshot spawn.tga\n" +
+                               pressed(925, "Tab") + "932 screenshot board.tga\n";
+    std::map<std::string, Picture> shots = play(script, 940, {"page.tga", "info.tga", "spawn.tga", "board.tga"});
+    ASSERT_EQ(shots.size(), 4u);
+    expectColour(shots["page.tga"], kBackdropX, kBackdropY, kSkirmishPage, "the skirmish page");
+    expectColour(shots["info.tga"], kInfoBoxX, kInfoBoxY, kInfoBox, "the information screen");
+    EXPECT_GT(headingPixels(shots["info.tga"]), 20u) << "its heading, the level's name";
+    // "Conquest - Land": the game type and the level's map type, fifteen glyphs 8 pixels wide.
+    const unsigned int end =
+        lastDrawnColumn(shots["info.tga"], kHeadingX0, kHeadingX1, kGameTypeY0, kGameTypeY1, kInfoBox);
+    EXPECT_GT(end, kHeadingX0 + 14 * kGlyph) << "the game type line";
+    EXPECT_LT(end, kHeadingX0 + 15 * kGlyph + 2) << "the game type line";
+    expectColour(shots["spawn.tga"], kKitX, kKitY, kKitBox, "the spawn screen's first kit");
+    // The player's own row is highlighted, its name in another colour: the rows counted are the bots'.
+    EXPECT_GE(namesIn(shots["board.tga"], kAlliedNames), 1) << "a bot on the player's side";
+    EXPECT_GE(namesIn(shots["board.tga"], kAxisNames), 1) << "a bot on the other side";
+}
+
+}  // namespace
+}  // namespace tarvos::test

@@ -47,6 +47,8 @@ public:
     bool addSounds();
     // The menus, saved through the menu framework: the game's root only (the server's adds none).
     bool addMenus();
+    // The default profile's settings, saved through the options pages: the game's root only.
+    bool addDefaultSettings();
     // The in-game menu with its pictures and the root menu's sound scripts (part of the menus).
     bool addHud();
     // The root menu's front-end files into the menus' System; after the HUD's pictures, a flat picture for each

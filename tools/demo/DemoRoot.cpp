@@ -141,7 +141,7 @@ bool buildDemoRoot(const std::string& sourceFolder, DemoRoot& root) {
     DemoParts parts(root);
     return parts.addFile("Mods/TARVOS/Mod.dll", std::string()) && parts.addMeshes() && parts.addTankMeshes() &&
            parts.addAnimations() && parts.addLevel() && parts.addSetupTexts() && parts.addSinglePlayerSettings() && parts.addTextures() && parts.addSky() && parts.addFont() &&
-           parts.addSounds() && parts.addMenus();
+           parts.addSounds() && parts.addMenus() && parts.addDefaultSettings();
 }
 
 bool writeDemoRoot(const DemoRoot& root, const std::string& folder) {

@@ -12,6 +12,10 @@ namespace quor::tal2::tool {
 
 class DemoMenuSystem;
 
+// "Settings/Default.con", run at every start before the profile's settings, with the lines the build's program
+// adds (the game's sound engine settings; the server's none).
+std::string demoStartSettings(const std::string& programLines);
+
 inline constexpr const char* kArchives = "Mods/TARVOS/Archives/";
 inline constexpr const char* kObjectsArchive = "Mods/TARVOS/Archives/objects.tpa";
 inline constexpr const char* kMeshArchive = "Mods/TARVOS/Archives/standardMesh.tpa";

@@ -80,6 +80,12 @@ gw::ServerSettings demoServerSettings() {
     return settings;
 }
 
+std::string demoStartSettings(const std::string& programLines) {
+    return "rem Run at every start before the profile's settings (\"Settings/Profile.con\"). The menus' music and the\n"
+           "rem other front-end settings join this file with the menus' commands.\n" +
+           programLines;
+}
+
 bool DemoParts::add(const std::string& archive, const std::string& name, std::string bytes) {
     // The reader refuses an archive with a file outside its mount base.
     const std::string base = io::archiveMountBase(archive);

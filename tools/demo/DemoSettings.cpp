@@ -48,6 +48,15 @@ constexpr const char* kUserControls =
     "ControlMap.addButtonToTriggerMapping c_GILeft IDFGameController_0 IDButton_7 c_CMNonRepetive 1\n"
     "ControlMap.addButtonToTriggerMapping c_GIOk IDFGameController_0 IDButton_0 c_CMPushAndHold 1\n";
 
+// The sound engine's voice pool, which no page sets: each voice with 200 ms of sound, of them 4 mono and 2 stereo
+// for 2D sounds (the first half of each in software).
+constexpr const char* kSoundEngine =
+    "rem *** The voice pool ***\n"
+    "sound.soundBufferCacheSize 200\n"
+    "sound.reserve2dMonoChans 4/4/4\n"
+    "sound.reserve2dStereoChans 2/2/2\n"
+    "sound.relaxHwReservations 0.5/0.5/0.5\n";
+
 constexpr const char* kPresetSetters[] = {"game.setDetailTexture ", "game.setShadows ", "game.setEnvironmentMapping ",
     "game.setGraphicsQuality ", "game.setLightmaps ", "game.setRenderWhenSpawnMenu ", "game.setMenuViewdistance ",
     "game.setEffectsQuality "};
@@ -138,6 +147,7 @@ std::map<std::string, std::string> demoDefaultSettings() {
     session.profile().saveProfile();
     for (const char* index : {"Controls.con", "Profile.con", "Video.con", "Sound.con", "GeneralOptions.con"})
         made = collected.take(std::string("Settings/") + index, index) && made;
+    collected.files["Mods/TARVOS/Settings/Default.con"] = demoStartSettings(kSoundEngine);
     collected.files["Mods/TARVOS/Settings/VideoDefault.con"] =
         "rem *** Video defaults: run after the profile's video settings at every load ***\n";
     if (!session.errors().empty()) {

@@ -72,7 +72,7 @@ TEST(DemoSettings, TwoGenerationsGiveTheSameFilesAsTheBuildsRoot) {
         EXPECT_FALSE(text.empty()) << path;
         EXPECT_EQ(builtFile(path), text) << path;
     }
-    std::set<std::string> expected{"Mods/TARVOS/Settings/VideoDefault.con"};
+    std::set<std::string> expected{"Mods/TARVOS/Settings/Default.con", "Mods/TARVOS/Settings/VideoDefault.con"};
     for (const char* name : {"Controls/Air.con", "Controls/Land.con", "Controls/Common.con", "Controls/Infantry.con",
              "Controls/User.con", "Controls.con", "Profile.con", "Video.con", "Sound.con", "GeneralOptions.con"})
         expected.insert(kDefault + std::string(name));

@@ -1,8 +1,17 @@
 // A player's flows through the game headless, each a script of inputs with pictures of the frames at the named
 // points: the first start with an empty documents folder makes the two profiles from the shipped defaults and
 // shows the main menu; fire and the wheel pair rebound on the infantry controls and saved are the bindings a new
-// process shows and its profile's script holds.
+// process shows and its profile's script holds; the server's tarvos-ded hosting the demo on the LAN of 127.0.0.1
+// is listed on the LAN page of a game whose broadcast is 127.255.255.255, and joining it passes to the loading
+// screen.
+#include "platform/mac/Sockets.h"
 #include "tests/game/tarvos/GameMenuScript.h"
+#include "tests/support/DemoRootCopy.h"
+#include "tests/support/PortLock.h"
+#include "tests/support/UdpStandIn.h"
+
+#include <csignal>
+#include <optional>
 
 namespace tarvos::test {
 namespace {
@@ -11,24 +20,16 @@ using quor::tal2::rend::Color32;
 
 const Color32 kMainMenu(26, 38, 89, 255);
 const Color32 kControlsPage(51, 51, 25, 255);
+// The LAN page's backdrop (0.15, 0.25, 0.15) and the loading screen's (0.15, 0.3, 0.1).
+const Color32 kLanPage(38, 64, 38, 255);
+const Color32 kLoadingScreen(38, 76, 25, 255);
 constexpr unsigned int kBackdropX = 740, kBackdropY = 300;
 
 constexpr const char* kSettings = "documents/Tarvos/mods/TARVOS/Settings/";
 constexpr const char* kShipped = "Mods/TARVOS/Settings/Default/";
 
-struct Area {
-    unsigned int x, y, width, height;
-};
 // The primary key of the infantry page's rows: fire (3), next item (4) and previous item (5).
-constexpr Area kPrimaryKeys[] = {{180, 270, 170, 30}, {180, 325, 170, 30}, {180, 380, 170, 30}};
-
-int changed(const Picture& before, const Picture& after, const Area& area) {
-    int count = 0;
-    for (unsigned int y = area.y; y < area.y + area.height; ++y)
-        for (unsigned int x = area.x; x < area.x + area.width; ++x)
-            count += !near(before.at(x, y), after.at(x, y), 8);
-    return count;
-}
+constexpr PictureArea kPrimaryKeys[] = {{180, 270, 170, 30}, {180, 325, 170, 30}, {180, 380, 170, 30}};
 
 // From the main menu: options (six times Down), controls (its second button), infantry (the controls' second).
 std::string toInfantryControls() {
@@ -39,8 +40,66 @@ std::string toInfantryControls() {
            pressed(370, "Return");
 }
 
+// The LAN page's first server row (the list at 20, 40, its rows 13 high below its margin): name, players, ping,
+// mode and map.
+constexpr PictureArea kFirstLanRow{80, 55, 400, 12};
+
+int marked(const Picture& picture, const PictureArea& area, const Color32& backdrop) {
+    int count = 0;
+    for (unsigned int y = area.y; y < area.y + area.height; ++y)
+        for (unsigned int x = area.x; x < area.x + area.width; ++x)
+            count += !near(picture.at(x, y), backdrop, 8);
+    return count;
+}
+
+namespace psock = PSL::sockets;
+
 class GamePlayLan : public GameMenuScript {
 protected:
+    // The server's build (its tarvos-ded and Data/); empty when there is none.
+    static std::filesystem::path serverBuild() {
+        const char* named = std::getenv("TARVOS_SERVER_BUILD_DIR");
+        const std::filesystem::path build = named && *named ? named : TARVOS_SERVER_BUILD_DIR;
+        return std::filesystem::exists(build / "server/tarvos-ded") && std::filesystem::exists(build / "Data")
+                   ? build
+                   : std::filesystem::path();
+    }
+    // tarvos-ded on a copy of the server's root, hosting the demo on the LAN of 127.0.0.1 at the port, with no
+    // matchmaking service named.
+    ChildProcess hostOnTheLan(const std::filesystem::path& build, int port) {
+        const std::filesystem::path bin = work.path() / "server";
+        std::filesystem::create_directories(bin);
+        std::filesystem::copy_file(build / "server/tarvos-ded", bin / "tarvos-ded");
+        copyDemoRoot(build / "Data", bin / "Data", port);
+        const std::filesystem::path settings = bin / "Data/Mods/TARVOS/Settings/ServerSettings.con";
+        replaceSettingLine(settings, "game.serverIP", "127.0.0.1");
+        replaceSettingLine(settings, "game.serverName", "\"LAN demo\"");
+        std::filesystem::create_directories(work.path() / "server-documents");
+        return ChildProcess::withOutputTo((work.path() / "server.out").string(), (bin / "tarvos-ded").string(), {},
+            {{"TARVOS_DOCUMENTS_DIR", (work.path() / "server-documents").string()}, {"TARVOS_DATA_DIR", ""},
+                {"TARVOS_LAUNCH_CMDLINE", ""}, {"TARVOS_LAN_BROADCAST", "127.255.255.255"},
+                {"TARVOS_MATCHNET_AVAILABILITY", ""}, {"TARVOS_MATCHNET_MASTER", ""},
+                {"TARVOS_MATCHNET_HEARTBEAT", ""}});
+    }
+    // Whether a LAN query to the range's ports on 127.0.0.1 is answered naming the port within the time; every
+    // answer's sender noted.
+    static bool answersOnTheLan(int port, std::vector<std::uint32_t>& senders) {
+        UdpStandIn browser;
+        const std::string wanted = "\\hostport\\" + std::to_string(port) + "\\";
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (std::chrono::steady_clock::now() < end) {
+            for (int lan = PortLock::kLanFirst; lan <= PortLock::kLanLast; ++lan)
+                browser.sendTo("\\status\\", psock::htonl(psock::INADDR_LOOPBACK), lan);
+            UdpStandIn::Datagram answer;
+            while (browser.receive(answer, 100)) {
+                senders.push_back(answer.address);
+                if (answer.bytes.find(wanted) != std::string::npos)
+                    return true;
+            }
+        }
+        return false;
+    }
+
     std::string documents(const std::string& name) const { return readFile(work.path() / kSettings / name); }
     std::string shipped(const std::string& name) const { return readFile(root() / kShipped / name); }
 };
@@ -100,8 +159,8 @@ TEST_F(GamePlayLan, ReboundFireAndWheelPairAreKeptForANewProcess) {
     std::map<std::string, Picture> shots = play(bind, 910, {"before.tga", "bound.tga", "saved.tga"});
     ASSERT_EQ(shots.size(), 3u);
     expectColour(shots["bound.tga"], kBackdropX, kBackdropY, kControlsPage, "the infantry page");
-    for (const Area& key : kPrimaryKeys)
-        EXPECT_GT(changed(shots["before.tga"], shots["bound.tga"], key), 10) << "row at " << key.y;
+    for (const PictureArea& key : kPrimaryKeys)
+        EXPECT_GT(changedPixels(shots["before.tga"], shots["bound.tga"], key), 10) << "row at " << key.y;
     const std::string infantry = documents("Profiles/Custom/Controls/Infantry.con");
     for (const char* line : {"ControlMap.addKeyToTriggerMapping c_PIFire IDFKeyboard IDKey_F c_CMPushAndHold\n",
              "ControlMap.addKeyToTriggerMapping c_PINextItem IDFKeyboard IDKey_N c_CMNonRepetive\n",
@@ -112,8 +171,52 @@ TEST_F(GamePlayLan, ReboundFireAndWheelPairAreKeptForANewProcess) {
     const Picture bound = shots["bound.tga"];
     shots = play(reach + "440 screenshot again.tga\n", 450, {"again.tga"});
     ASSERT_EQ(shots.size(), 1u);
-    for (const Area& key : kPrimaryKeys)
-        EXPECT_LT(changed(shots["again.tga"], bound, key), 5) << "row at " << key.y;
+    for (const PictureArea& key : kPrimaryKeys)
+        EXPECT_LT(changedPixels(shots["again.tga"], bound, key), 5) << "row at " << key.y;
+}
+
+// The LAN page (five down from the main menu's first button) lists the server with its name, map and players; a
+// click on its row and on JOIN passes to the loading screen.
+TEST_F(GamePlayLan, TheLanPageListsTheDedicatedServerOnLoopbackAndJoinsIt) {
+    const std::filesystem::path build = serverBuild();
+    if (build.empty())
+        GTEST_SKIP() << "no server build with tarvos-ded and Data/: scripts/test builds one, or name one with "
+                        "TARVOS_SERVER_BUILD_DIR";
+    std::optional<PortLock> lanPorts = PortLock::lanRange();
+    ASSERT_TRUE(lanPorts.has_value());
+    const std::optional<int> port = PortLock::freeRun(1);
+    ASSERT_TRUE(port.has_value());
+    ChildProcess server = hostOnTheLan(build, *port);
+    ASSERT_TRUE(server.started());
+    std::vector<std::uint32_t> senders;
+    ASSERT_TRUE(answersOnTheLan(*port, senders)) << readFile(work.path() / "server.out");
+
+    std::string script;
+    for (int i = 0; i < 4; ++i)
+        script += pressed(70 + 20 * i, "Down");
+    script += pressed(160, "Return") +
+              "1000 screenshot lan.tga\n"
+              "1005 mouse-move 1000 1000  # the parking jump\n"
+              "1010 mouse-move 0 0\n"
+              "1015 mouse-move 100 35  # the first row\n"
+              "1020 mouse-down\n"
+              "1025 mouse-up\n"
+              "1040 screenshot chosen.tga\n"
+              "1045 mouse-move 383 309  # JOIN\n"
+              "1055 mouse-down\n"
+              "1060 mouse-up\n"
+              "1200 screenshot joining.tga\n";
+    std::map<std::string, Picture> shots = play(script, 1210, {"lan.tga", "chosen.tga", "joining.tga"}, {}, {},
+        {{"TARVOS_LAN_BROADCAST", "127.255.255.255"}, {"TARVOS_MATCHNET_AVAILABILITY", ""},
+            {"TARVOS_MATCHNET_MASTER", ""}, {"TARVOS_MATCHNET_HEARTBEAT", ""}});
+    server.signal(SIGTERM);
+    EXPECT_EQ(server.wait(ChildProcess::Seconds(30)), 0) << readFile(work.path() / "server.out");
+    for (std::uint32_t sender : senders)
+        EXPECT_EQ(sender, psock::htonl(psock::INADDR_LOOPBACK)) << "an answer from outside loopback";
+    ASSERT_EQ(shots.size(), 3u);
+    expectColour(shots["lan.tga"], kBackdropX, 20, kLanPage, "the LAN page");
+    EXPECT_GT(marked(shots["lan.tga"], kFirstLanRow, kLanPage), 20) << "the server's row: name, map and players";
+    expectColour(shots["joining.tga"], kBackdropX, 150, kLoadingScreen, "the loading screen");
 }
 
 }  // namespace

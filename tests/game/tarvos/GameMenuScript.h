@@ -35,6 +35,15 @@ inline int changedPixels(const Picture& before, const Picture& after, const Pict
     return count;
 }
 
+// How many pixels of the area differ from the backdrop.
+inline int markedPixels(const Picture& picture, const PictureArea& area, const quor::tal2::rend::Color32& backdrop) {
+    int count = 0;
+    for (unsigned int y = area.y; y < area.y + area.height; ++y)
+        for (unsigned int x = area.x; x < area.x + area.width; ++x)
+            count += !near(picture.at(x, y), backdrop, 8);
+    return count;
+}
+
 class GameMenuScript : public GameDemo {
 protected:
     // The frames' pictures of a run of the script, by their names; the program's output lines are those given.

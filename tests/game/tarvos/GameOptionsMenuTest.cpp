@@ -21,13 +21,8 @@ using Area = PictureArea;
 constexpr Area kProfileRows[] = {{130, 124, 500, 26}, {130, 154, 500, 26}, {130, 184, 500, 26}};
 constexpr Area kFirstPrimaryKey{180, 100, 170, 30};
 
-// How many pixels of the area differ from the backdrop.
 int marked(const Picture& picture, const Area& area, const Color32& backdrop) {
-    int count = 0;
-    for (unsigned int y = area.y; y < area.y + area.height; ++y)
-        for (unsigned int x = area.x; x < area.x + area.width; ++x)
-            count += !near(picture.at(x, y), backdrop, 8);
-    return count;
+    return markedPixels(picture, area, backdrop);
 }
 
 // Down six times to "OPTIONS" and Enter.

@@ -44,14 +44,6 @@ std::string toInfantryControls() {
 // mode and map.
 constexpr PictureArea kFirstLanRow{80, 55, 400, 12};
 
-int marked(const Picture& picture, const PictureArea& area, const Color32& backdrop) {
-    int count = 0;
-    for (unsigned int y = area.y; y < area.y + area.height; ++y)
-        for (unsigned int x = area.x; x < area.x + area.width; ++x)
-            count += !near(picture.at(x, y), backdrop, 8);
-    return count;
-}
-
 namespace psock = PSL::sockets;
 
 class GamePlayLan : public GameMenuScript {
@@ -215,7 +207,7 @@ TEST_F(GamePlayLan, TheLanPageListsTheDedicatedServerOnLoopbackAndJoinsIt) {
         EXPECT_EQ(sender, psock::htonl(psock::INADDR_LOOPBACK)) << "an answer from outside loopback";
     ASSERT_EQ(shots.size(), 3u);
     expectColour(shots["lan.tga"], kBackdropX, 20, kLanPage, "the LAN page");
-    EXPECT_GT(marked(shots["lan.tga"], kFirstLanRow, kLanPage), 20) << "the server's row: name, map and players";
+    EXPECT_GT(markedPixels(shots["lan.tga"], kFirstLanRow, kLanPage), 20) << "the server's row: name, map and players";
     expectColour(shots["joining.tga"], kBackdropX, 150, kLoadingScreen, "the loading screen");
 }
 

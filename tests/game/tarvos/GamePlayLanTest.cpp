@@ -167,6 +167,27 @@ TEST_F(GamePlayLan, ReboundFireAndWheelPairAreKeptForANewProcess) {
         EXPECT_LT(changedPixels(shots["again.tga"], bound, key), 5) << "row at " << key.y;
 }
 
+// From the main menu: the LAN page (five down), after its first scans, then its first row and JOIN clicked.
+std::string lanJoin() {
+    std::string script;
+    for (int i = 0; i < 4; ++i)
+        script += pressed(70 + 20 * i, "Down");
+    return script + pressed(160, "Return") +
+           "1000 screenshot lan.tga\n"
+           "1005 mouse-move 1000 1000  # the parking jump\n"
+           "1010 mouse-move 0 0\n"
+           "1015 mouse-move 100 35  # the first row\n"
+           "1020 mouse-down\n"
+           "1025 mouse-up\n"
+           "1045 mouse-move 383 309  # JOIN\n"
+           "1055 mouse-down\n"
+           "1060 mouse-up\n"
+           "1200 screenshot joining.tga\n";
+}
+
+const std::map<std::string, std::string> kLoopbackMatchmaking{{"TARVOS_LAN_BROADCAST", "127.255.255.255"},
+    {"TARVOS_MATCHNET_AVAILABILITY", ""}, {"TARVOS_MATCHNET_MASTER", ""}, {"TARVOS_MATCHNET_HEARTBEAT", ""}};
+
 // The LAN page (five down from the main menu's first button) lists the server with its name, map and players; a
 // click on its row and on JOIN passes to the loading screen.
 TEST_F(GamePlayLan, TheLanPageListsTheDedicatedServerOnLoopbackAndJoinsIt) {
@@ -183,31 +204,53 @@ TEST_F(GamePlayLan, TheLanPageListsTheDedicatedServerOnLoopbackAndJoinsIt) {
     std::vector<std::uint32_t> senders;
     ASSERT_TRUE(answersOnTheLan(*port, senders)) << readFile(work.path() / "server.out");
 
-    std::string script;
-    for (int i = 0; i < 4; ++i)
-        script += pressed(70 + 20 * i, "Down");
-    script += pressed(160, "Return") +
-              "1000 screenshot lan.tga\n"
-              "1005 mouse-move 1000 1000  # the parking jump\n"
-              "1010 mouse-move 0 0\n"
-              "1015 mouse-move 100 35  # the first row\n"
-              "1020 mouse-down\n"
-              "1025 mouse-up\n"
-              "1040 screenshot chosen.tga\n"
-              "1045 mouse-move 383 309  # JOIN\n"
-              "1055 mouse-down\n"
-              "1060 mouse-up\n"
-              "1200 screenshot joining.tga\n";
-    std::map<std::string, Picture> shots = play(script, 1210, {"lan.tga", "chosen.tga", "joining.tga"}, {}, {},
-        {{"TARVOS_LAN_BROADCAST", "127.255.255.255"}, {"TARVOS_MATCHNET_AVAILABILITY", ""},
-            {"TARVOS_MATCHNET_MASTER", ""}, {"TARVOS_MATCHNET_HEARTBEAT", ""}});
+    std::map<std::string, Picture> shots =
+        play(lanJoin(), 1210, {"lan.tga", "joining.tga"}, {}, {}, kLoopbackMatchmaking);
     server.signal(SIGTERM);
     EXPECT_EQ(server.wait(ChildProcess::Seconds(30)), 0) << readFile(work.path() / "server.out");
     for (std::uint32_t sender : senders)
         EXPECT_EQ(sender, psock::htonl(psock::INADDR_LOOPBACK)) << "an answer from outside loopback";
-    ASSERT_EQ(shots.size(), 3u);
+    ASSERT_EQ(shots.size(), 2u);
     expectColour(shots["lan.tga"], kBackdropX, 20, kLanPage, "the LAN page");
     EXPECT_GT(markedPixels(shots["lan.tga"], kFirstLanRow, kLanPage), 20) << "the server's row: name, map and players";
+    expectColour(shots["joining.tga"], kBackdropX, 150, kLoadingScreen, "the loading screen");
+}
+
+// Game A hosts the demo on the LAN from its create-game page (HOST GAME, Add, then the LAN button two down); game
+// B lists it on its LAN page and joins it.
+TEST_F(GamePlayLan, AGameHostingFromItsCreateGamePageIsFoundAndJoinedByAnother) {
+    std::optional<PortLock> lanPorts = PortLock::lanRange();
+    ASSERT_TRUE(lanPorts.has_value());
+    const std::optional<int> port = PortLock::freeRun(1);
+    ASSERT_TRUE(port.has_value());
+    const std::filesystem::path settings = root() / "Mods/TARVOS/Settings/ServerSettings.con";
+    replaceSettingLine(settings, "game.serverIP", "127.0.0.1");
+    replaceSettingLine(settings, "game.serverPort", std::to_string(*port));
+    const std::string host = pressed(70, "Down") + pressed(90, "Down") + pressed(110, "Return") + pressed(180, "Return") +
+                             pressed(210, "Down") + pressed(230, "Down") + pressed(250, "Return");
+    std::ofstream(root() / "host.txt") << host;
+    std::filesystem::create_directories(work.path() / "documents-a");
+    std::map<std::string, std::string> environment{{"TARVOS_HEADLESS", "1"}, {"SDL_AUDIODRIVER", "dummy"},
+        {"TARVOS_DOCUMENTS_DIR", (work.path() / "documents-a").string()}, {"TARVOS_DATA_DIR", ""},
+        {"TARVOS_LAUNCH_CMDLINE", ""}, {"TARVOS_DESKTOP_DIR", (work.path() / "Desktop-a").string()},
+        {"TARVOS_PREFS_FILE", (work.path() / "preferences-a").string()}};
+    environment.insert(kLoopbackMatchmaking.begin(), kLoopbackMatchmaking.end());
+    ChildProcess hosting = ChildProcess::withOutputTo((work.path() / "host.out").string(), TARVOS_GAME_PROGRAM,
+        {"--data", root().string(), "--frames", "100000", "--events", "host.txt"}, environment, {},
+        work.path().string());
+    ASSERT_TRUE(hosting.started());
+    std::vector<std::uint32_t> senders;
+    ASSERT_TRUE(answersOnTheLan(*port, senders)) << readFile(work.path() / "host.out");
+
+    std::map<std::string, Picture> shots =
+        play(lanJoin(), 1210, {"lan.tga", "joining.tga"}, {}, {}, kLoopbackMatchmaking);
+    hosting.signal(SIGTERM);
+    hosting.wait(ChildProcess::Seconds(30));
+    EXPECT_EQ(sanitizerLines(readFile(work.path() / "host.out")), std::vector<std::string>{});
+    for (std::uint32_t sender : senders)
+        EXPECT_EQ(sender, psock::htonl(psock::INADDR_LOOPBACK)) << "an answer from outside loopback";
+    ASSERT_EQ(shots.size(), 2u);
+    EXPECT_GT(markedPixels(shots["lan.tga"], kFirstLanRow, kLanPage), 20) << "game A's row";
     expectColour(shots["joining.tga"], kBackdropX, 150, kLoadingScreen, "the loading screen");
 }
 

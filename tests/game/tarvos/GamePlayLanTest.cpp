@@ -73,6 +73,14 @@ protected:
                 {"TARVOS_MATCHNET_AVAILABILITY", ""}, {"TARVOS_MATCHNET_MASTER", ""},
                 {"TARVOS_MATCHNET_HEARTBEAT", ""}});
     }
+    // The LAN search's range held for the case and a game port; empty when either could not be had.
+    std::optional<int> lanAndGamePort() {
+        std::optional<PortLock> held = PortLock::lanRange();
+        if (!held)
+            return std::nullopt;
+        mLanPorts.emplace(std::move(*held));
+        return PortLock::freeRun(1);
+    }
     // Whether a LAN query to the range's ports on 127.0.0.1 is answered naming the port within the time; every
     // answer's sender noted.
     static bool answersOnTheLan(int port, std::vector<std::uint32_t>& senders) {
@@ -92,6 +100,7 @@ protected:
         return false;
     }
 
+    std::optional<PortLock> mLanPorts;
     std::string documents(const std::string& name) const { return readFile(work.path() / kSettings / name); }
     std::string shipped(const std::string& name) const { return readFile(root() / kShipped / name); }
 };
@@ -195,9 +204,7 @@ TEST_F(GamePlayLan, TheLanPageListsTheDedicatedServerOnLoopbackAndJoinsIt) {
     if (build.empty())
         GTEST_SKIP() << "no server build with tarvos-ded and Data/: scripts/test builds one, or name one with "
                         "TARVOS_SERVER_BUILD_DIR";
-    std::optional<PortLock> lanPorts = PortLock::lanRange();
-    ASSERT_TRUE(lanPorts.has_value());
-    const std::optional<int> port = PortLock::freeRun(1);
+    const std::optional<int> port = lanAndGamePort();
     ASSERT_TRUE(port.has_value());
     ChildProcess server = hostOnTheLan(build, *port);
     ASSERT_TRUE(server.started());
@@ -219,9 +226,7 @@ TEST_F(GamePlayLan, TheLanPageListsTheDedicatedServerOnLoopbackAndJoinsIt) {
 // Game A hosts the demo on the LAN from its create-game page (HOST GAME, Add, then the LAN button two down); game
 // B lists it on its LAN page and joins it.
 TEST_F(GamePlayLan, AGameHostingFromItsCreateGamePageIsFoundAndJoinedByAnother) {
-    std::optional<PortLock> lanPorts = PortLock::lanRange();
-    ASSERT_TRUE(lanPorts.has_value());
-    const std::optional<int> port = PortLock::freeRun(1);
+    const std::optional<int> port = lanAndGamePort();
     ASSERT_TRUE(port.has_value());
     const std::filesystem::path settings = root() / "Mods/TARVOS/Settings/ServerSettings.con";
     replaceSettingLine(settings, "game.serverIP", "127.0.0.1");

@@ -18,6 +18,8 @@ constexpr const char* kControls = "Mods/TARVOS/Settings/Default/Controls/";
 class DemoControlMaps : public DemoRootFixture {
 protected:
     void SetUp() override {
+        if (kServerBuild)
+            GTEST_SKIP() << "the server's root has no control scripts";
         // A run line is read from its script's folder, as the game runs them.
         engine.console().setUseRelativePaths(true);
         for (const char* script : {"Common.con", "Infantry.con"})

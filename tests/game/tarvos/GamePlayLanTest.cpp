@@ -1,15 +1,17 @@
 // A player's flows through the game headless, each a script of inputs with pictures of the frames at the named
 // points: the first start with an empty documents folder makes the two profiles from the shipped defaults and
 // shows the main menu; fire and the wheel pair rebound on the infantry controls and saved are the bindings a new
-// process shows and its profile's script holds; the server's tarvos-ded hosting the demo on the LAN of 127.0.0.1
-// is listed on the LAN page of a game whose broadcast is 127.255.255.255, and joining it passes to the loading
-// screen.
+// process shows and its profile's script holds; "Player Two" made on the profile page, switched to and back, and
+// the choice kept by a new process; the server's tarvos-ded hosting the demo on the LAN of 127.0.0.1 is listed on
+// the LAN page of a game whose broadcast is 127.255.255.255, and joining it passes to the loading screen; so does
+// a game hosting from its create-game page for a second game.
 #include "platform/mac/Sockets.h"
 #include "tests/game/tarvos/GameMenuScript.h"
 #include "tests/support/DemoRootCopy.h"
 #include "tests/support/PortLock.h"
 #include "tests/support/UdpStandIn.h"
 
+#include <cctype>
 #include <csignal>
 #include <optional>
 
@@ -20,6 +22,9 @@ using quor::tal2::rend::Color32;
 
 const Color32 kMainMenu(26, 38, 89, 255);
 const Color32 kControlsPage(51, 51, 25, 255);
+const Color32 kProfilePage(25, 76, 76, 255);
+// The profile list's first two rows.
+constexpr PictureArea kProfileRows[] = {{130, 124, 500, 26}, {130, 154, 500, 26}};
 // The LAN page's backdrop (0.15, 0.25, 0.15) and the loading screen's (0.15, 0.3, 0.1).
 const Color32 kLanPage(38, 64, 38, 255);
 const Color32 kLoadingScreen(38, 76, 25, 255);
@@ -132,6 +137,71 @@ TEST_F(GamePlayLan, TheFirstStartMakesBothProfilesFromTheDefaultsAndShowsTheMain
                                            shipped(std::string("GeneralOptions") + level + ".con"));
         EXPECT_TRUE(oneClass) << video;
     }
+}
+
+// The profile page's name box clicked (the pointer parked first when asked), its text of the given length deleted
+// by the key (the caret stands at the start the first time, at the end later) and the name typed (a capital first), then USE clicked twice (the first click takes the focus from the box);
+// frame is where it starts, and where the next input may come when it returns.
+std::string useProfileNamed(int& frame, std::size_t deleted, const char* deleting, const std::string& name, bool park) {
+    std::string script;
+    const auto at = [&frame](int later) { return std::to_string(frame + later) + " "; };
+    if (park) {
+        script += at(0) + "mouse-move 1000 1000  # the parking jump\n" + at(5) + "mouse-move 0 0\n";
+        frame += 10;
+    }
+    script += at(0) + "mouse-move 341 231  # the name box\n" + at(5) + "mouse-down\n" + at(10) + "mouse-up\n";
+    frame += 20;
+    for (std::size_t i = 0; i < deleted; ++i, frame += 15)
+        script += pressed(frame, deleting);
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        const std::string key = name[i] == ' ' ? "Space" : std::string(1, char(std::toupper(name[i])));
+        if (i == 0 || (name[i - 1] == ' ')) {
+            script += at(0) + "key-down Left Shift\n" + pressed(frame + 2, key) + at(14) + "key-up Left Shift\n";
+            frame += 20;
+        } else {
+            script += pressed(frame, key);
+            frame += 15;
+        }
+    }
+    script += at(0) + "mouse-move 379 299  # USE\n" + at(10) + "mouse-down\n" + at(15) + "mouse-up\n" + at(30) +
+              "mouse-down\n" + at(35) + "mouse-up\n";
+    frame += 60;
+    return script;
+}
+
+// From the main menu to the profile page: options, then its first button.
+std::string toProfilePage() {
+    std::string script;
+    for (int i = 0; i < 6; ++i)
+        script += pressed(70 + 20 * i, "Down");
+    return script + pressed(190, "Return") + pressed(260, "Return");
+}
+
+// "Player Two" made on the profile page is the current profile, a copy of the one before with its settings;
+// "Custom" typed and USE switch back; a new process keeps that choice and lists both.
+TEST_F(GamePlayLan, AProfileMadeOnTheProfilePageIsSwitchedToAndBackAndTheChoiceIsKept) {
+    int frame = 335;
+    std::string make = toProfilePage() + useProfileNamed(frame, 6, "Delete", "Player Two", true);
+    make += std::to_string(frame + 40) + " screenshot two.tga\n";
+    frame += 50;
+    make += useProfileNamed(frame, 10, "Backspace", "Custom", false);
+    std::map<std::string, Picture> shots = play(make, frame + 20, {"two.tga"});
+    ASSERT_EQ(shots.size(), 1u);
+    EXPECT_GT(markedPixels(shots["two.tga"], kProfileRows[1], kProfilePage), 5000) << "Player Two's row, chosen";
+    EXPECT_EQ(documents("Profiles/Player_Two/Controls/Infantry.con"), documents("Profiles/Custom/Controls/Infantry.con"));
+    // The switch saved the pages' values into the new profile: the same eight video values, at the custom level.
+    for (const std::string& line : linesOf(documents("Profiles/Custom/Video.con")))
+        EXPECT_NE(documents("Profiles/Player_Two/Video.con").find(line + "\n"), std::string::npos) << line;
+    EXPECT_EQ(documents("Profile.con"), "rem ** Custom **\ngame.setProfile \"Custom\"") << "back to Custom";
+    EXPECT_NE(documents("Controls.con").find("run Profiles/Custom/Controls/Infantry.con"), std::string::npos);
+
+    shots = play(toProfilePage() + "330 screenshot profiles.tga\n", 340, {"profiles.tga"});
+    ASSERT_EQ(shots.size(), 1u);
+    expectColour(shots["profiles.tga"], kBackdropX, kBackdropY, kProfilePage, "the profile page");
+    EXPECT_GT(markedPixels(shots["profiles.tga"], kProfileRows[0], kProfilePage), 5000) << "Custom's row, chosen";
+    const int second = markedPixels(shots["profiles.tga"], kProfileRows[1], kProfilePage);
+    EXPECT_GT(second, 20) << "Player Two's row";
+    EXPECT_LT(second, 5000) << "not chosen";
 }
 
 // A motion's place is where the pointer goes from the top left corner in steps of 1.32 menu units (the first

@@ -4,16 +4,20 @@
 // process shows and its profile's script holds; "Player Two" made on the profile page, switched to and back, and
 // the choice kept by a new process; the server's tarvos-ded hosting the demo on the LAN of 127.0.0.1 is listed on
 // the LAN page of a game whose broadcast is 127.255.255.255, and joining it passes to the loading screen; so does
-// a game hosting from its create-game page for a second game.
+// a game hosting from its create-game page for a second game; on the internet the stand-ins see the server's
+// heartbeat and the game's availability check and list request.
 #include "platform/mac/Sockets.h"
 #include "tests/game/tarvos/GameMenuScript.h"
 #include "tests/support/DemoRootCopy.h"
+#include "tests/support/GoldenMatchmaking.h"
 #include "tests/support/PortLock.h"
+#include "tests/support/StandInMaster.h"
 #include "tests/support/UdpStandIn.h"
 
 #include <cctype>
 #include <csignal>
 #include <optional>
+#include <thread>
 
 namespace tarvos::test {
 namespace {
@@ -28,6 +32,8 @@ constexpr PictureArea kProfileRows[] = {{130, 124, 500, 26}, {130, 154, 500, 26}
 // The LAN page's backdrop (0.15, 0.25, 0.15) and the loading screen's (0.15, 0.3, 0.1).
 const Color32 kLanPage(38, 64, 38, 255);
 const Color32 kLoadingScreen(38, 76, 25, 255);
+// The internet page's backdrop (0.12, 0.2, 0.3).
+const Color32 kInternetPage(30, 51, 76, 255);
 constexpr unsigned int kBackdropX = 740, kBackdropY = 300;
 
 constexpr const char* kSettings = "documents/Tarvos/mods/TARVOS/Settings/";
@@ -51,6 +57,10 @@ constexpr PictureArea kFirstLanRow{80, 55, 400, 12};
 
 namespace psock = PSL::sockets;
 
+const std::map<std::string, std::string> kLoopbackMatchmaking{{"TARVOS_LAN_BROADCAST", "127.255.255.255"},
+    {"TARVOS_MATCHNET_AVAILABILITY", ""}, {"TARVOS_MATCHNET_MASTER", ""}, {"TARVOS_MATCHNET_HEARTBEAT", ""}};
+
+
 class GamePlayLan : public GameMenuScript {
 protected:
     // The server's build (its tarvos-ded and Data/); empty when there is none.
@@ -63,7 +73,8 @@ protected:
     }
     // tarvos-ded on a copy of the server's root, hosting the demo on the LAN of 127.0.0.1 at the port, with no
     // matchmaking service named.
-    ChildProcess hostOnTheLan(const std::filesystem::path& build, int port) {
+    ChildProcess hostOnTheLan(const std::filesystem::path& build, int port,
+        const std::map<std::string, std::string>& services = kLoopbackMatchmaking, bool internet = false) {
         const std::filesystem::path bin = work.path() / "server";
         std::filesystem::create_directories(bin);
         std::filesystem::copy_file(build / "server/tarvos-ded", bin / "tarvos-ded");
@@ -71,12 +82,15 @@ protected:
         const std::filesystem::path settings = bin / "Data/Mods/TARVOS/Settings/ServerSettings.con";
         replaceSettingLine(settings, "game.serverIP", "127.0.0.1");
         replaceSettingLine(settings, "game.serverName", "\"LAN demo\"");
+        if (internet)
+            replaceSettingLine(settings, "game.serverInternet", "1");
         std::filesystem::create_directories(work.path() / "server-documents");
-        return ChildProcess::withOutputTo((work.path() / "server.out").string(), (bin / "tarvos-ded").string(), {},
-            {{"TARVOS_DOCUMENTS_DIR", (work.path() / "server-documents").string()}, {"TARVOS_DATA_DIR", ""},
-                {"TARVOS_LAUNCH_CMDLINE", ""}, {"TARVOS_LAN_BROADCAST", "127.255.255.255"},
-                {"TARVOS_MATCHNET_AVAILABILITY", ""}, {"TARVOS_MATCHNET_MASTER", ""},
-                {"TARVOS_MATCHNET_HEARTBEAT", ""}});
+        std::map<std::string, std::string> environment{
+            {"TARVOS_DOCUMENTS_DIR", (work.path() / "server-documents").string()}, {"TARVOS_DATA_DIR", ""},
+            {"TARVOS_LAUNCH_CMDLINE", ""}};
+        environment.insert(services.begin(), services.end());
+        return ChildProcess::withOutputTo(
+            (work.path() / "server.out").string(), (bin / "tarvos-ded").string(), {}, environment);
     }
     // The LAN search's range held for the case and a game port; empty when either could not be had.
     std::optional<int> lanAndGamePort() {
@@ -264,8 +278,6 @@ std::string lanJoin() {
            "1200 screenshot joining.tga\n";
 }
 
-const std::map<std::string, std::string> kLoopbackMatchmaking{{"TARVOS_LAN_BROADCAST", "127.255.255.255"},
-    {"TARVOS_MATCHNET_AVAILABILITY", ""}, {"TARVOS_MATCHNET_MASTER", ""}, {"TARVOS_MATCHNET_HEARTBEAT", ""}};
 
 // The LAN page (five down from the main menu's first button) lists the server with its name, map and players; a
 // click on its row and on JOIN passes to the loading screen.
@@ -327,6 +339,69 @@ TEST_F(GamePlayLan, AGameHostingFromItsCreateGamePageIsFoundAndJoinedByAnother) 
     ASSERT_EQ(shots.size(), 2u);
     EXPECT_GT(markedPixels(shots["lan.tga"], kFirstLanRow, kLanPage), 20) << "game A's row";
     expectColour(shots["joining.tga"], kBackdropX, 150, kLoadingScreen, "the loading screen");
+}
+
+// The internet through the stand-ins on loopback: tarvos-ded's heartbeat arrives at the heartbeat receiver; the
+// game's internet page (INTERNET, then APPLY on the filter panel, then REFRESH) asks the availability check and the
+// master, which lists the server's query port. (The server's row from its direct query, and the join, are still to
+// be seen on the page.)
+TEST_F(GamePlayLan, TheInternetPageListsTheServerTheStandInMasterNamesFromItsHeartbeat) {
+    const std::filesystem::path build = serverBuild();
+    if (build.empty())
+        GTEST_SKIP() << "no server build with tarvos-ded and Data/";
+    UdpStandIn availability, heartbeats;
+    StandInMaster master;
+    ASSERT_TRUE(availability.open() && heartbeats.open() && master.open());
+    const std::optional<int> port = lanAndGamePort();
+    ASSERT_TRUE(port.has_value());
+    const std::map<std::string, std::string> services{{"TARVOS_LAN_BROADCAST", "127.255.255.255"},
+        {"TARVOS_MATCHNET_AVAILABILITY", availability.hostAndPort()}, {"TARVOS_MATCHNET_MASTER", master.hostAndPort()},
+        {"TARVOS_MATCHNET_HEARTBEAT", heartbeats.hostAndPort()}};
+    ChildProcess server = hostOnTheLan(build, *port, services, true);
+    ASSERT_TRUE(server.started());
+    UdpStandIn::Datagram beat;
+    ASSERT_TRUE(heartbeats.receive(beat, 60000)) << readFile(work.path() / "server.out");
+    ASSERT_EQ(beat.bytes.rfind("\\heartbeat\\", 0), 0u) << beat.bytes;
+    const int queryPort = std::stoi(beat.bytes.substr(11));
+
+    std::vector<std::uint32_t> senders{beat.address};
+    bool checked = false, listed = false;
+    std::thread answering([&] {
+        UdpStandIn::Datagram query;
+        if (availability.receive(query, 60000)) {
+            senders.push_back(query.address);
+            checked = availability.reply(golden::availabilityReply(0), query);
+        }
+        MasterRequest request;
+        if (!master.accept(60000) || !master.readRequest(request, 10000))
+            return;
+        const std::string list = listHead(addressBytes(127, 0, 0, 1), be16(6500), {}, {}) + std::string(1, '\x10') +
+                                 addressBytes(127, 0, 0, 1) + be16(static_cast<unsigned>(queryPort)) + endMarker();
+        const std::string header = master.cryptHeader("", "key");
+        listed = master.send(header + master.encipher(list));
+    });
+    std::string script;
+    for (int i = 0; i < 3; ++i)
+        script += pressed(70 + 20 * i, "Down");
+    script += pressed(140, "Return") + pressed(210, "Return") +
+              "300 mouse-move 1000 1000  # the parking jump\n"
+              "305 mouse-move 0 0\n"
+              "310 mouse-move 497 326  # REFRESH\n"
+              "320 mouse-down\n"
+              "325 mouse-up\n"
+              "340 mouse-down\n"
+              "345 mouse-up\n"
+              "1800 screenshot internet.tga\n";
+    std::map<std::string, Picture> shots = play(script, 1810, {"internet.tga"}, {}, {}, services);
+    answering.join();
+    server.signal(SIGTERM);
+    EXPECT_EQ(server.wait(ChildProcess::Seconds(30)), 0) << readFile(work.path() / "server.out");
+    EXPECT_TRUE(checked) << "the availability check was asked and answered";
+    EXPECT_TRUE(listed) << "the master was asked and answered";
+    for (std::uint32_t sender : senders)
+        EXPECT_EQ(sender, psock::htonl(psock::INADDR_LOOPBACK)) << "a datagram from outside loopback";
+    ASSERT_EQ(shots.size(), 1u);
+    expectColour(shots["internet.tga"], kBackdropX, kBackdropY, kInternetPage, "the internet page");
 }
 
 }  // namespace

@@ -345,7 +345,7 @@ TEST_F(GamePlayLan, AGameHostingFromItsCreateGamePageIsFoundAndJoinedByAnother) 
 // game's internet page (INTERNET, then APPLY on the filter panel, then REFRESH) asks the availability check and the
 // master, which lists the server's query port. (The server's row from its direct query, and the join, are still to
 // be seen on the page.)
-TEST_F(GamePlayLan, TheInternetPageListsTheServerTheStandInMasterNamesFromItsHeartbeat) {
+TEST_F(GamePlayLan, TheServersHeartbeatAndTheInternetPagesCheckAndListRequestReachTheStandIns) {
     const std::filesystem::path build = serverBuild();
     if (build.empty())
         GTEST_SKIP() << "no server build with tarvos-ded and Data/";

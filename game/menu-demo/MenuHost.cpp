@@ -68,6 +68,9 @@ MenuHost::~MenuHost() {
 
 bool MenuHost::start(const std::string& modPath, const std::string& rate) {
     const std::string controls = modPath + "Settings/Default/Controls/";
+    // As the game runs its scripts: a run line is read from its script's folder (the pad's lines in "User.con").
+    if (tal2::io::mainConsole)
+        tal2::io::mainConsole->setUseRelativePaths(true);
     if (!controlMapManager || !runScript(controls + "Common.con") || !runScript(controls + "Infantry.con"))
         return false;
     if (!mSounds.open(modPath, rate))

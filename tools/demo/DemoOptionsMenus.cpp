@@ -19,7 +19,8 @@ namespace optionsMenus {
 
 // The buttons right of their words, top down from the first, the last one back.
 constexpr float kWordsX = 120, kButtonsX = 360;
-// The controls each group page shows: the first six of the group, by the key data's number (slot + 1).
+// The controls each group page shows, by the key data's number (slot + 1): the first six of the group; the
+// infantry's moves, its action, fire and the wheel pair over the items.
 struct Group {
     const char* name;   // the page's name node
     const char* title;
@@ -28,7 +29,7 @@ struct Group {
 };
 constexpr Group kGroups[] = {
     {"OptionsCommonMenu", "COMMON", "Common", {1, 2, 3, 4, 5, 6}},
-    {"OptionsInfantryMenu", "INFANTRY", "Infantry", {7, 8, 9, 10, 11, 12}},
+    {"OptionsInfantryMenu", "INFANTRY", "Infantry", {7, 9, 11, 14, 17, 18}},
     {"OptionsLandSeaMenu", "LAND AND SEA", "LandSea", {27, 28, 29, 30, 31, 32}},
     {"OptionsAirMenu", "AIR", "Air", {44, 45, 46, 47, 48, 49}},
 };

@@ -12,6 +12,10 @@ namespace quor::tal2::tool {
 
 class DemoMenuSystem;
 
+// "Settings/Default.con", run at every start before the profile's settings, with the lines the build's program
+// adds (the game's sound engine settings; the server's none).
+std::string demoStartSettings(const std::string& programLines);
+
 inline constexpr const char* kArchives = "Mods/TARVOS/Archives/";
 inline constexpr const char* kObjectsArchive = "Mods/TARVOS/Archives/objects.tpa";
 inline constexpr const char* kMeshArchive = "Mods/TARVOS/Archives/standardMesh.tpa";
@@ -47,6 +51,8 @@ public:
     bool addSounds();
     // The menus, saved through the menu framework: the game's root only (the server's adds none).
     bool addMenus();
+    // The default profile's settings, saved through the options pages: the game's root only.
+    bool addDefaultSettings();
     // The in-game menu with its pictures and the root menu's sound scripts (part of the menus).
     bool addHud();
     // The root menu's front-end files into the menus' System; after the HUD's pictures, a flat picture for each

@@ -80,6 +80,12 @@ gw::ServerSettings demoServerSettings() {
     return settings;
 }
 
+std::string demoStartSettings(const std::string& programLines) {
+    return "rem Run at every start before the profile's settings (\"Settings/Profile.con\"). The menus' music and the\n"
+           "rem other front-end settings join this file with the menus' commands.\n" +
+           programLines;
+}
+
 bool DemoParts::add(const std::string& archive, const std::string& name, std::string bytes) {
     // The reader refuses an archive with a file outside its mount base.
     const std::string base = io::archiveMountBase(archive);
@@ -141,7 +147,7 @@ bool buildDemoRoot(const std::string& sourceFolder, DemoRoot& root) {
     DemoParts parts(root);
     return parts.addFile("Mods/TARVOS/Mod.dll", std::string()) && parts.addMeshes() && parts.addTankMeshes() &&
            parts.addAnimations() && parts.addLevel() && parts.addSetupTexts() && parts.addSinglePlayerSettings() && parts.addTextures() && parts.addSky() && parts.addFont() &&
-           parts.addSounds() && parts.addMenus();
+           parts.addSounds() && parts.addMenus() && parts.addDefaultSettings();
 }
 
 bool writeDemoRoot(const DemoRoot& root, const std::string& folder) {

@@ -73,6 +73,11 @@ void SetupContent::loadOptions() {
         for (const char* index : {"Settings/Sound.con", "Settings/Controls.con"})
             io::mainConsole->run(mFolders.getValidLoadSettingsDir(index), "", "", "", "", "", "", "", "",
                 io::Console::ignoredString_);
+        // The profile's own sound lines are the sound page's commands, which need the page: the voices and the
+        // samples' folder are those the page gives a new profile of the lowest class.
+        std::string ignored;
+        io::mainConsole->executeLine("Sound.maxVoices 16\nSound.addRunTimeDirectory RTD 11kHz\n", ignored, false,
+            false, false, false, true);
     }
     // The controls loader has honoured it.
     TARVOS::gUnbindControlKey = false;

@@ -50,13 +50,36 @@ inline unsigned int lastDrawnColumn(const Picture& picture, unsigned int x0, uns
     return 0;
 }
 
+// A rectangle of a frame's picture, in pixels from the top left corner.
+struct PictureArea {
+    unsigned int x, y, width, height;
+};
+
+// How many pixels of the area differ between two pictures.
+inline int changedPixels(const Picture& before, const Picture& after, const PictureArea& area) {
+    int count = 0;
+    for (unsigned int y = area.y; y < area.y + area.height; ++y)
+        for (unsigned int x = area.x; x < area.x + area.width; ++x)
+            count += !near(before.at(x, y), after.at(x, y), 8);
+    return count;
+}
+
+// How many pixels of the area differ from the backdrop.
+inline int markedPixels(const Picture& picture, const PictureArea& area, const quor::tal2::rend::Color32& backdrop) {
+    int count = 0;
+    for (unsigned int y = area.y; y < area.y + area.height; ++y)
+        for (unsigned int x = area.x; x < area.x + area.width; ++x)
+            count += !near(picture.at(x, y), backdrop, 8);
+    return count;
+}
+
 class GameMenuScript : public GameDemo {
 protected:
     // The frames' pictures of a run of the script, by their names; the program's output lines are those given.
     std::map<std::string, Picture> play(const std::string& script, int frames, const std::vector<std::string>& shots,
-        const std::string& launchText = {}, const std::vector<std::string>& lines = {}) {
+        const std::string& launchText = {}, const std::vector<std::string>& lines = {},
+        std::map<std::string, std::string> more = {}) {
         std::ofstream(root() / "pages.txt") << script;
-        std::map<std::string, std::string> more;
         if (!launchText.empty())
             more["TARVOS_LAUNCH_CMDLINE"] = launchText;
         EXPECT_EQ(runGame({"--frames", std::to_string(frames), "--events", "pages.txt"}, more, work.path().string()), 0)

@@ -15,30 +15,14 @@ const Color32 kProfilePage(25, 76, 76, 255);
 const Color32 kControlsPage(51, 51, 25, 255);
 constexpr unsigned int kBackdropX = 740, kBackdropY = 300;
 
-struct Area {
-    unsigned int x, y, width, height;
-};
+using Area = PictureArea;
 // The profile list's rows (30 high from y 90, the first shown a little lower by the list's margin), and on a
 // controls group page the first control's primary key.
 constexpr Area kProfileRows[] = {{130, 124, 500, 26}, {130, 154, 500, 26}, {130, 184, 500, 26}};
 constexpr Area kFirstPrimaryKey{180, 100, 170, 30};
 
-// How many pixels of the area differ between two pictures.
-int changed(const Picture& before, const Picture& after, const Area& area) {
-    int count = 0;
-    for (unsigned int y = area.y; y < area.y + area.height; ++y)
-        for (unsigned int x = area.x; x < area.x + area.width; ++x)
-            count += !near(before.at(x, y), after.at(x, y), 8);
-    return count;
-}
-
-// How many pixels of the area differ from the backdrop.
 int marked(const Picture& picture, const Area& area, const Color32& backdrop) {
-    int count = 0;
-    for (unsigned int y = area.y; y < area.y + area.height; ++y)
-        for (unsigned int x = area.x; x < area.x + area.width; ++x)
-            count += !near(picture.at(x, y), backdrop, 8);
-    return count;
+    return markedPixels(picture, area, backdrop);
 }
 
 // Down six times to "OPTIONS" and Enter.
@@ -105,7 +89,7 @@ TEST_F(GameOptionsMenu, AClickOnAControlsButtonWaitsForTheKeyThatBindsIt) {
     std::map<std::string, Picture> shots = play(script, 570, {"before.tga", "after.tga"});
     ASSERT_EQ(shots.size(), 2u);
     expectColour(shots["after.tga"], kBackdropX, kBackdropY, kControlsPage, "the common group");
-    EXPECT_GT(changed(shots["before.tga"], shots["after.tga"], kFirstPrimaryKey), 10) << "the first control's key";
+    EXPECT_GT(changedPixels(shots["before.tga"], shots["after.tga"], kFirstPrimaryKey), 10) << "the first control's key";
 }
 
 }  // namespace

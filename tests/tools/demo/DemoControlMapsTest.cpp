@@ -1,6 +1,8 @@
 // The demo's default control scripts, run as the console runs them: the common script builds the game-input
-// map and the common player-input map, the infantry script adds to the latter, no line is refused, every
-// mapping names a real device and key, and the maps bind what the scripts say.
+// map and the common player-input map and runs the pad's second mappings of "User.con", the infantry script adds
+// to the player-input map, no mapping line is refused, every mapping names a real device and key, and the maps
+// bind what the scripts say. (Their "game." settings lines are the options pages', which load them:
+// DemoSettingsTest.)
 #include "io/api/IControlMap.h"
 #include "io/api/Input.h"
 #include "io/input/ControlMap.h"
@@ -16,8 +18,14 @@ constexpr const char* kControls = "Mods/TARVOS/Settings/Default/Controls/";
 class DemoControlMaps : public DemoRootFixture {
 protected:
     void SetUp() override {
+        if (kServerBuild)
+            GTEST_SKIP() << "the server's root has no control scripts";
+        // A run line is read from its script's folder, as the game runs them.
+        engine.console().setUseRelativePaths(true);
         for (const char* script : {"Common.con", "Infantry.con"})
-            EXPECT_TRUE(run(std::string(kControls) + script).empty()) << script;
+            for (const RefusedLine& refused : run(std::string(kControls) + script))
+                if (refused.line.rfind("game.", 0) != 0)
+                    ADD_FAILURE() << script << ": " << refused.line << ": " << refused.reason;
     }
     void TearDown() override {
         for (const char* name : {"defaultGameControlMap", "defaultPlayerInputControlMap"})
@@ -102,16 +110,15 @@ TEST_F(DemoControlMaps, ThePlayerInputMapBindsKeysMouseLookAndThePad) {
                                 {"reload", PIReload, true, false, IDFKeyboard, 19},
                                 {"left stick forward", PIThrottle, false, true, IDFGameController_0, 1},
                                 {"left stick strafe", PIYaw, false, true, IDFGameController_0, 0},
-                                {"right stick x", PIMouseLookX, false, true, IDFGameController_0, 3},
-                                {"right stick y", PIMouseLookY, false, true, IDFGameController_0, 4},
                                 {"pad fire", PIFire, true, true, IDFGameController_0, 1},
                                 {"camera", PICameraX, false, false, IDFKeyboard, 77},
                                 // From the infantry script, into the same map.
                                 {"crouch", PICrouch, true, false, IDFKeyboard, 45},
                                 {"run", PIRun, true, false, IDFKeyboard, 29},
                             });
-    // Up on the stick reads negative: inverted, so that it drives forward.
+    // Up on the stick reads negative: inverted, so that it drives forward; right on it strafes right.
     EXPECT_TRUE(player->findAxis(PIThrottle)->secondary.invert);
+    EXPECT_FALSE(player->findAxis(PIYaw)->secondary.invert);
 }
 
 // A misspelt device or key reads as no device or the unknown key without a word from the console: no

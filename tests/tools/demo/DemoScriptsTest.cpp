@@ -173,6 +173,10 @@ TEST_F(DemoScriptsTest, EveryScriptRunsAndOnlyTheLinesOfLaterCommandsAreRefused)
         // So do the general and video indexes (the options pages' own tests run their files).
         if (lower == "mods/tarvos/settings/default/generaloptions.con" || lower == "mods/tarvos/settings/default/video.con")
             continue;
+        // The profile's files of the defaults are what the options pages save, and run through the pages
+        // (DemoSettingsTest; the control maps' lines DemoControlMapsTest).
+        if (lower.rfind("mods/tarvos/settings/default/", 0) == 0)
+            continue;
         if (lower == "mods/tarvos/settings/default/sound.con" ||
             (tarvos::test::kServerBuild && lower.rfind("mods/tarvos/settings/default/sound", 0) == 0))
             continue;

@@ -1,0 +1,408 @@
+// A player's flows through the game headless, each a script of inputs with pictures of the frames at the named
+// points: the first start with an empty documents folder makes the two profiles from the shipped defaults and
+// shows the main menu; fire and the wheel pair rebound on the infantry controls and saved are the bindings a new
+// process shows and its profile's script holds; "Player Two" made on the profile page, switched to and back, and
+// the choice kept by a new process; the server's tarvos-ded hosting the demo on the LAN of 127.0.0.1 is listed on
+// the LAN page of a game whose broadcast is 127.255.255.255, and joining it passes to the loading screen; so does
+// a game hosting from its create-game page for a second game; on the internet the stand-ins see the server's
+// heartbeat and the game's availability check and list request.
+#include "platform/mac/Sockets.h"
+#include "tests/game/tarvos/GameMenuScript.h"
+#include "tests/support/DemoRootCopy.h"
+#include "tests/support/GoldenMatchmaking.h"
+#include "tests/support/PortLock.h"
+#include "tests/support/StandInMaster.h"
+#include "tests/support/UdpStandIn.h"
+
+#include <cctype>
+#include <csignal>
+#include <optional>
+#include <thread>
+
+namespace tarvos::test {
+namespace {
+
+using quor::tal2::rend::Color32;
+
+const Color32 kMainMenu(26, 38, 89, 255);
+const Color32 kControlsPage(51, 51, 25, 255);
+const Color32 kProfilePage(25, 76, 76, 255);
+// The profile list's first two rows.
+constexpr PictureArea kProfileRows[] = {{130, 124, 500, 26}, {130, 154, 500, 26}};
+// The LAN page's backdrop (0.15, 0.25, 0.15) and the loading screen's (0.15, 0.3, 0.1).
+const Color32 kLanPage(38, 64, 38, 255);
+const Color32 kLoadingScreen(38, 76, 25, 255);
+// The internet page's backdrop (0.12, 0.2, 0.3).
+const Color32 kInternetPage(30, 51, 76, 255);
+constexpr unsigned int kBackdropX = 740, kBackdropY = 300;
+
+constexpr const char* kSettings = "documents/Tarvos/mods/TARVOS/Settings/";
+constexpr const char* kShipped = "Mods/TARVOS/Settings/Default/";
+
+// The primary key of the infantry page's rows: fire (3), next item (4) and previous item (5).
+constexpr PictureArea kPrimaryKeys[] = {{180, 270, 170, 30}, {180, 325, 170, 30}, {180, 380, 170, 30}};
+
+// From the main menu: options (six times Down), controls (its second button), infantry (the controls' second).
+std::string toInfantryControls() {
+    std::string script;
+    for (int i = 0; i < 6; ++i)
+        script += pressed(70 + 20 * i, "Down");
+    return script + pressed(190, "Return") + pressed(260, "Down") + pressed(280, "Return") + pressed(350, "Down") +
+           pressed(370, "Return");
+}
+
+// The LAN page's first server row (the list at 20, 40, its rows 13 high below its margin): name, players, ping,
+// mode and map.
+constexpr PictureArea kFirstLanRow{80, 55, 400, 12};
+
+namespace psock = PSL::sockets;
+
+const std::map<std::string, std::string> kLoopbackMatchmaking{{"TARVOS_LAN_BROADCAST", "127.255.255.255"},
+    {"TARVOS_MATCHNET_AVAILABILITY", ""}, {"TARVOS_MATCHNET_MASTER", ""}, {"TARVOS_MATCHNET_HEARTBEAT", ""}};
+
+
+class GamePlayLan : public GameMenuScript {
+protected:
+    // The server's build (its tarvos-ded and Data/); empty when there is none.
+    static std::filesystem::path serverBuild() {
+        const char* named = std::getenv("TARVOS_SERVER_BUILD_DIR");
+        const std::filesystem::path build = named && *named ? named : TARVOS_SERVER_BUILD_DIR;
+        return std::filesystem::exists(build / "server/tarvos-ded") && std::filesystem::exists(build / "Data")
+                   ? build
+                   : std::filesystem::path();
+    }
+    // tarvos-ded on a copy of the server's root, hosting the demo on the LAN of 127.0.0.1 at the port, with no
+    // matchmaking service named.
+    ChildProcess hostOnTheLan(const std::filesystem::path& build, int port,
+        const std::map<std::string, std::string>& services = kLoopbackMatchmaking, bool internet = false) {
+        const std::filesystem::path bin = work.path() / "server";
+        std::filesystem::create_directories(bin);
+        std::filesystem::copy_file(build / "server/tarvos-ded", bin / "tarvos-ded");
+        copyDemoRoot(build / "Data", bin / "Data", port);
+        const std::filesystem::path settings = bin / "Data/Mods/TARVOS/Settings/ServerSettings.con";
+        replaceSettingLine(settings, "game.serverIP", "127.0.0.1");
+        replaceSettingLine(settings, "game.serverName", "\"LAN demo\"");
+        if (internet)
+            replaceSettingLine(settings, "game.serverInternet", "1");
+        std::filesystem::create_directories(work.path() / "server-documents");
+        std::map<std::string, std::string> environment{
+            {"TARVOS_DOCUMENTS_DIR", (work.path() / "server-documents").string()}, {"TARVOS_DATA_DIR", ""},
+            {"TARVOS_LAUNCH_CMDLINE", ""}};
+        environment.insert(services.begin(), services.end());
+        return ChildProcess::withOutputTo(
+            (work.path() / "server.out").string(), (bin / "tarvos-ded").string(), {}, environment);
+    }
+    // The LAN search's range held for the case and a game port; empty when either could not be had.
+    std::optional<int> lanAndGamePort() {
+        std::optional<PortLock> held = PortLock::lanRange();
+        if (!held)
+            return std::nullopt;
+        mLanPorts.emplace(std::move(*held));
+        return PortLock::freeRun(1);
+    }
+    // Whether a LAN query to the range's ports on 127.0.0.1 is answered naming the port within the time; every
+    // answer's sender noted.
+    static bool answersOnTheLan(int port, std::vector<std::uint32_t>& senders) {
+        UdpStandIn browser;
+        const std::string wanted = "\\hostport\\" + std::to_string(port) + "\\";
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (std::chrono::steady_clock::now() < end) {
+            for (int lan = PortLock::kLanFirst; lan <= PortLock::kLanLast; ++lan)
+                browser.sendTo("\\status\\", psock::htonl(psock::INADDR_LOOPBACK), lan);
+            UdpStandIn::Datagram answer;
+            while (browser.receive(answer, 100)) {
+                senders.push_back(answer.address);
+                if (answer.bytes.find(wanted) != std::string::npos)
+                    return true;
+            }
+        }
+        return false;
+    }
+
+    std::optional<PortLock> mLanPorts;
+    std::string documents(const std::string& name) const { return readFile(work.path() / kSettings / name); }
+    std::string shipped(const std::string& name) const { return readFile(root() / kShipped / name); }
+};
+
+TEST_F(GamePlayLan, TheFirstStartMakesBothProfilesFromTheDefaultsAndShowsTheMainMenu) {
+    std::map<std::string, Picture> shots = play("100 screenshot menu.tga\n", 110, {"menu.tga"});
+    ASSERT_EQ(shots.size(), 1u);
+    expectColour(shots["menu.tga"], kBackdropX, kBackdropY, kMainMenu, "the main menu");
+
+    for (const char* index : {"Controls.con", "Profile.con", "Video.con", "Sound.con", "GeneralOptions.con"})
+        EXPECT_EQ(documents(index), shipped(index)) << index;
+    EXPECT_NE(documents("Profile.con").find("game.setProfile \"Custom\""), std::string::npos);
+    for (const char* profile : {"Profiles/Default/", "Profiles/Custom/"}) {
+        SCOPED_TRACE(profile);
+        for (const char* group : {"Air", "Land", "Common", "Infantry"}) {
+            const std::string file = std::string("Controls/") + group + ".con";
+            EXPECT_EQ(documents(profile + file), shipped(file)) << file;
+        }
+        EXPECT_EQ(documents(std::string(profile) + "SinglePlayerSettings.con"), shipped("SinglePlayerSettings.con"));
+        // One machine class's files: the video preset as the profile's settings and its custom level.
+        const std::string video = documents(std::string(profile) + "Video.con");
+        EXPECT_EQ(documents(std::string(profile) + "VideoCustom.con"), video);
+        bool oneClass = false;
+        for (const char* level : {"Low", "Medium", "High"})
+            oneClass = oneClass || (video == shipped(std::string("Video") + level + ".con") &&
+                                       documents(std::string(profile) + "Sound.con") ==
+                                           shipped(std::string("Sound") + level + ".con") &&
+                                       documents(std::string(profile) + "GeneralOptions.con") ==
+                                           shipped(std::string("GeneralOptions") + level + ".con"));
+        EXPECT_TRUE(oneClass) << video;
+    }
+}
+
+// The profile page's name box clicked (the pointer parked first when asked), its text of the given length deleted
+// by the key (the caret stands at the start the first time, at the end later) and the name typed (a capital first), then USE clicked twice (the first click takes the focus from the box);
+// frame is where it starts, and where the next input may come when it returns.
+std::string useProfileNamed(int& frame, std::size_t deleted, const char* deleting, const std::string& name, bool park) {
+    std::string script;
+    const auto at = [&frame](int later) { return std::to_string(frame + later) + " "; };
+    if (park) {
+        script += at(0) + "mouse-move 1000 1000  # the parking jump\n" + at(5) + "mouse-move 0 0\n";
+        frame += 10;
+    }
+    script += at(0) + "mouse-move 341 231  # the name box\n" + at(5) + "mouse-down\n" + at(10) + "mouse-up\n";
+    frame += 20;
+    for (std::size_t i = 0; i < deleted; ++i, frame += 15)
+        script += pressed(frame, deleting);
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        const std::string key = name[i] == ' ' ? "Space" : std::string(1, char(std::toupper(name[i])));
+        if (i == 0 || (name[i - 1] == ' ')) {
+            script += at(0) + "key-down Left Shift\n" + pressed(frame + 2, key) + at(14) + "key-up Left Shift\n";
+            frame += 20;
+        } else {
+            script += pressed(frame, key);
+            frame += 15;
+        }
+    }
+    script += at(0) + "mouse-move 379 299  # USE\n" + at(10) + "mouse-down\n" + at(15) + "mouse-up\n" + at(30) +
+              "mouse-down\n" + at(35) + "mouse-up\n";
+    frame += 60;
+    return script;
+}
+
+// From the main menu to the profile page: options, then its first button.
+std::string toProfilePage() {
+    std::string script;
+    for (int i = 0; i < 6; ++i)
+        script += pressed(70 + 20 * i, "Down");
+    return script + pressed(190, "Return") + pressed(260, "Return");
+}
+
+// "Player Two" made on the profile page is the current profile, a copy of the one before with its settings;
+// "Custom" typed and USE switch back; a new process keeps that choice and lists both.
+TEST_F(GamePlayLan, AProfileMadeOnTheProfilePageIsSwitchedToAndBackAndTheChoiceIsKept) {
+    int frame = 335;
+    std::string make = toProfilePage() + useProfileNamed(frame, 6, "Delete", "Player Two", true);
+    make += std::to_string(frame + 40) + " screenshot two.tga\n";
+    frame += 50;
+    make += useProfileNamed(frame, 10, "Backspace", "Custom", false);
+    std::map<std::string, Picture> shots = play(make, frame + 20, {"two.tga"});
+    ASSERT_EQ(shots.size(), 1u);
+    EXPECT_GT(markedPixels(shots["two.tga"], kProfileRows[1], kProfilePage), 5000) << "Player Two's row, chosen";
+    EXPECT_EQ(documents("Profiles/Player_Two/Controls/Infantry.con"), documents("Profiles/Custom/Controls/Infantry.con"));
+    // The switch saved the pages' values into the new profile: the same eight video values, at the custom level.
+    for (const std::string& line : linesOf(documents("Profiles/Custom/Video.con")))
+        EXPECT_NE(documents("Profiles/Player_Two/Video.con").find(line + "\n"), std::string::npos) << line;
+    EXPECT_EQ(documents("Profile.con"), "rem ** Custom **\ngame.setProfile \"Custom\"") << "back to Custom";
+    EXPECT_NE(documents("Controls.con").find("run Profiles/Custom/Controls/Infantry.con"), std::string::npos);
+
+    shots = play(toProfilePage() + "330 screenshot profiles.tga\n", 340, {"profiles.tga"});
+    ASSERT_EQ(shots.size(), 1u);
+    expectColour(shots["profiles.tga"], kBackdropX, kBackdropY, kProfilePage, "the profile page");
+    EXPECT_GT(markedPixels(shots["profiles.tga"], kProfileRows[0], kProfilePage), 5000) << "Custom's row, chosen";
+    const int second = markedPixels(shots["profiles.tga"], kProfileRows[1], kProfilePage);
+    EXPECT_GT(second, 20) << "Player Two's row";
+    EXPECT_LT(second, 5000) << "not chosen";
+}
+
+// A motion's place is where the pointer goes from the top left corner in steps of 1.32 menu units (the first
+// motion only parks it). The infantry page's fire, next and previous item clicked and bound to F, N and B, then saved with the
+// controls page's SAVE (three down from the infantry's button); a new process shows the same keys on the same rows.
+TEST_F(GamePlayLan, ReboundFireAndWheelPairAreKeptForANewProcess) {
+    const std::string reach = toInfantryControls();
+    const std::string bind = reach +
+                             "440 screenshot before.tga\n"
+                             "445 mouse-move 1000 1000  # the parking jump\n"
+                             "450 mouse-move 0 0\n"
+                             "455 mouse-move 379 205  # fire's button\n"
+                             "470 mouse-down\n"
+                             "475 mouse-up\n" +
+                             pressed(490, "F") +
+                             "530 mouse-move 379 247  # next item's\n"
+                             "540 mouse-down\n"
+                             "545 mouse-up\n" +
+                             pressed(560, "N") +
+                             "600 mouse-move 379 288  # previous item's\n"
+                             "610 mouse-down\n"
+                             "615 mouse-up\n" +
+                             pressed(630, "B") + "700 screenshot bound.tga\n" + pressed(710, "Backspace") +
+                             pressed(780, "Down") + pressed(800, "Down") + pressed(820, "Down") + pressed(850, "Return") +
+                             "900 screenshot saved.tga\n";
+    std::map<std::string, Picture> shots = play(bind, 910, {"before.tga", "bound.tga", "saved.tga"});
+    ASSERT_EQ(shots.size(), 3u);
+    expectColour(shots["bound.tga"], kBackdropX, kBackdropY, kControlsPage, "the infantry page");
+    for (const PictureArea& key : kPrimaryKeys)
+        EXPECT_GT(changedPixels(shots["before.tga"], shots["bound.tga"], key), 10) << "row at " << key.y;
+    const std::string infantry = documents("Profiles/Custom/Controls/Infantry.con");
+    for (const char* line : {"ControlMap.addKeyToTriggerMapping c_PIFire IDFKeyboard IDKey_F c_CMPushAndHold\n",
+             "ControlMap.addKeyToTriggerMapping c_PINextItem IDFKeyboard IDKey_N c_CMNonRepetive\n",
+             "ControlMap.addKeyToTriggerMapping c_PIPrevItem IDFKeyboard IDKey_B c_CMNonRepetive\n"})
+        EXPECT_NE(infantry.find(line), std::string::npos) << line << "in\n" << infantry;
+    EXPECT_EQ(infantry.find("c_PIFire IDFMouse"), std::string::npos) << "the mouse no longer fires";
+
+    const Picture bound = shots["bound.tga"];
+    shots = play(reach + "440 screenshot again.tga\n", 450, {"again.tga"});
+    ASSERT_EQ(shots.size(), 1u);
+    for (const PictureArea& key : kPrimaryKeys)
+        EXPECT_LT(changedPixels(shots["again.tga"], bound, key), 5) << "row at " << key.y;
+}
+
+// From the main menu: the LAN page (five down), after its first scans, then its first row and JOIN clicked.
+std::string lanJoin() {
+    std::string script;
+    for (int i = 0; i < 4; ++i)
+        script += pressed(70 + 20 * i, "Down");
+    return script + pressed(160, "Return") +
+           "1000 screenshot lan.tga\n"
+           "1005 mouse-move 1000 1000  # the parking jump\n"
+           "1010 mouse-move 0 0\n"
+           "1015 mouse-move 100 35  # the first row\n"
+           "1020 mouse-down\n"
+           "1025 mouse-up\n"
+           "1045 mouse-move 383 309  # JOIN\n"
+           "1055 mouse-down\n"
+           "1060 mouse-up\n"
+           "1200 screenshot joining.tga\n";
+}
+
+
+// The LAN page (five down from the main menu's first button) lists the server with its name, map and players; a
+// click on its row and on JOIN passes to the loading screen.
+TEST_F(GamePlayLan, TheLanPageListsTheDedicatedServerOnLoopbackAndJoinsIt) {
+    const std::filesystem::path build = serverBuild();
+    if (build.empty())
+        GTEST_SKIP() << "no server build with tarvos-ded and Data/: scripts/test builds one, or name one with "
+                        "TARVOS_SERVER_BUILD_DIR";
+    const std::optional<int> port = lanAndGamePort();
+    ASSERT_TRUE(port.has_value());
+    ChildProcess server = hostOnTheLan(build, *port);
+    ASSERT_TRUE(server.started());
+    std::vector<std::uint32_t> senders;
+    ASSERT_TRUE(answersOnTheLan(*port, senders)) << readFile(work.path() / "server.out");
+
+    std::map<std::string, Picture> shots =
+        play(lanJoin(), 1210, {"lan.tga", "joining.tga"}, {}, {}, kLoopbackMatchmaking);
+    server.signal(SIGTERM);
+    EXPECT_EQ(server.wait(ChildProcess::Seconds(30)), 0) << readFile(work.path() / "server.out");
+    for (std::uint32_t sender : senders)
+        EXPECT_EQ(sender, psock::htonl(psock::INADDR_LOOPBACK)) << "an answer from outside loopback";
+    ASSERT_EQ(shots.size(), 2u);
+    expectColour(shots["lan.tga"], kBackdropX, 20, kLanPage, "the LAN page");
+    EXPECT_GT(markedPixels(shots["lan.tga"], kFirstLanRow, kLanPage), 20) << "the server's row: name, map and players";
+    expectColour(shots["joining.tga"], kBackdropX, 150, kLoadingScreen, "the loading screen");
+}
+
+// Game A hosts the demo on the LAN from its create-game page (HOST GAME, Add, then the LAN button two down); game
+// B lists it on its LAN page and joins it.
+TEST_F(GamePlayLan, AGameHostingFromItsCreateGamePageIsFoundAndJoinedByAnother) {
+    const std::optional<int> port = lanAndGamePort();
+    ASSERT_TRUE(port.has_value());
+    const std::filesystem::path settings = root() / "Mods/TARVOS/Settings/ServerSettings.con";
+    replaceSettingLine(settings, "game.serverIP", "127.0.0.1");
+    replaceSettingLine(settings, "game.serverPort", std::to_string(*port));
+    const std::string host = pressed(70, "Down") + pressed(90, "Down") + pressed(110, "Return") + pressed(180, "Return") +
+                             pressed(210, "Down") + pressed(230, "Down") + pressed(250, "Return");
+    std::ofstream(root() / "host.txt") << host;
+    std::filesystem::create_directories(work.path() / "documents-a");
+    std::map<std::string, std::string> environment{{"TARVOS_HEADLESS", "1"}, {"SDL_AUDIODRIVER", "dummy"},
+        {"TARVOS_DOCUMENTS_DIR", (work.path() / "documents-a").string()}, {"TARVOS_DATA_DIR", ""},
+        {"TARVOS_LAUNCH_CMDLINE", ""}, {"TARVOS_DESKTOP_DIR", (work.path() / "Desktop-a").string()},
+        {"TARVOS_PREFS_FILE", (work.path() / "preferences-a").string()}};
+    environment.insert(kLoopbackMatchmaking.begin(), kLoopbackMatchmaking.end());
+    ChildProcess hosting = ChildProcess::withOutputTo((work.path() / "host.out").string(), TARVOS_GAME_PROGRAM,
+        {"--data", root().string(), "--frames", "100000", "--events", "host.txt"}, environment, {},
+        work.path().string());
+    ASSERT_TRUE(hosting.started());
+    std::vector<std::uint32_t> senders;
+    ASSERT_TRUE(answersOnTheLan(*port, senders)) << readFile(work.path() / "host.out");
+
+    std::map<std::string, Picture> shots =
+        play(lanJoin(), 1210, {"lan.tga", "joining.tga"}, {}, {}, kLoopbackMatchmaking);
+    hosting.signal(SIGTERM);
+    hosting.wait(ChildProcess::Seconds(30));
+    EXPECT_EQ(sanitizerLines(readFile(work.path() / "host.out")), std::vector<std::string>{});
+    for (std::uint32_t sender : senders)
+        EXPECT_EQ(sender, psock::htonl(psock::INADDR_LOOPBACK)) << "an answer from outside loopback";
+    ASSERT_EQ(shots.size(), 2u);
+    EXPECT_GT(markedPixels(shots["lan.tga"], kFirstLanRow, kLanPage), 20) << "game A's row";
+    expectColour(shots["joining.tga"], kBackdropX, 150, kLoadingScreen, "the loading screen");
+}
+
+// The internet through the stand-ins on loopback: tarvos-ded's heartbeat arrives at the heartbeat receiver; the
+// game's internet page (INTERNET, then APPLY on the filter panel, then REFRESH) asks the availability check and the
+// master, which lists the server's query port. (The server's row from its direct query, and the join, are still to
+// be seen on the page.)
+TEST_F(GamePlayLan, TheServersHeartbeatAndTheInternetPagesCheckAndListRequestReachTheStandIns) {
+    const std::filesystem::path build = serverBuild();
+    if (build.empty())
+        GTEST_SKIP() << "no server build with tarvos-ded and Data/";
+    UdpStandIn availability, heartbeats;
+    StandInMaster master;
+    ASSERT_TRUE(availability.open() && heartbeats.open() && master.open());
+    const std::optional<int> port = lanAndGamePort();
+    ASSERT_TRUE(port.has_value());
+    const std::map<std::string, std::string> services{{"TARVOS_LAN_BROADCAST", "127.255.255.255"},
+        {"TARVOS_MATCHNET_AVAILABILITY", availability.hostAndPort()}, {"TARVOS_MATCHNET_MASTER", master.hostAndPort()},
+        {"TARVOS_MATCHNET_HEARTBEAT", heartbeats.hostAndPort()}};
+    ChildProcess server = hostOnTheLan(build, *port, services, true);
+    ASSERT_TRUE(server.started());
+    UdpStandIn::Datagram beat;
+    ASSERT_TRUE(heartbeats.receive(beat, 60000)) << readFile(work.path() / "server.out");
+    ASSERT_EQ(beat.bytes.rfind("\\heartbeat\\", 0), 0u) << beat.bytes;
+    const int queryPort = std::stoi(beat.bytes.substr(11));
+
+    std::vector<std::uint32_t> senders{beat.address};
+    bool checked = false, listed = false;
+    std::thread answering([&] {
+        UdpStandIn::Datagram query;
+        if (availability.receive(query, 60000)) {
+            senders.push_back(query.address);
+            checked = availability.reply(golden::availabilityReply(0), query);
+        }
+        MasterRequest request;
+        if (!master.accept(60000) || !master.readRequest(request, 10000))
+            return;
+        const std::string list = listHead(addressBytes(127, 0, 0, 1), be16(6500), {}, {}) + std::string(1, '\x10') +
+                                 addressBytes(127, 0, 0, 1) + be16(static_cast<unsigned>(queryPort)) + endMarker();
+        const std::string header = master.cryptHeader("", "key");
+        listed = master.send(header + master.encipher(list));
+    });
+    std::string script;
+    for (int i = 0; i < 3; ++i)
+        script += pressed(70 + 20 * i, "Down");
+    script += pressed(140, "Return") + pressed(210, "Return") +
+              "300 mouse-move 1000 1000  # the parking jump\n"
+              "305 mouse-move 0 0\n"
+              "310 mouse-move 497 326  # REFRESH\n"
+              "320 mouse-down\n"
+              "325 mouse-up\n"
+              "340 mouse-down\n"
+              "345 mouse-up\n"
+              "1800 screenshot internet.tga\n";
+    std::map<std::string, Picture> shots = play(script, 1810, {"internet.tga"}, {}, {}, services);
+    answering.join();
+    server.signal(SIGTERM);
+    EXPECT_EQ(server.wait(ChildProcess::Seconds(30)), 0) << readFile(work.path() / "server.out");
+    EXPECT_TRUE(checked) << "the availability check was asked and answered";
+    EXPECT_TRUE(listed) << "the master was asked and answered";
+    for (std::uint32_t sender : senders)
+        EXPECT_EQ(sender, psock::htonl(psock::INADDR_LOOPBACK)) << "a datagram from outside loopback";
+    ASSERT_EQ(shots.size(), 1u);
+    expectColour(shots["internet.tga"], kBackdropX, kBackdropY, kInternetPage, "the internet page");
+}
+
+}  // namespace
+}  // namespace tarvos::test

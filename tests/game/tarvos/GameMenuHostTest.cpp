@@ -34,8 +34,9 @@ constexpr int kTolerance = 2;
 // The events a line each, in the order written (the reader sorts them by frame).
 class Script {
 public:
+    explicit Script(int shift) : mShift(shift) {}
     Script& at(int frame, const std::string& event) {
-        mText += std::to_string(frame) + " " + event + "\n";
+        mText += std::to_string(frame + mShift) + " " + event + "\n";
         return *this;
     }
     // Held ten frames: the menus take keys at their input rate.
@@ -47,9 +48,13 @@ public:
     const std::string& text() const { return mText; }
 
 private:
+    int mShift;
     std::string mText;
 };
 
+// Every event comes this many frames later than the frame written: the pointer shows a while after the main
+// menu (half a second, longer on a loaded machine), and the motions before it are lost.
+constexpr int kShift = 120;
 // The loading screen's frames, just after the LAN host button's click.
 constexpr int kLoadingFrames[] = {341, 345, 350, 360};
 
@@ -57,23 +62,25 @@ constexpr int kLoadingFrames[] = {341, 345, 350, 360};
 // (by its scroll bar) and "Co-operative" clicked; ADD and HOST LAN clicked; the briefing closed by Enter; a click
 // on the spawn mark of the own base and "done"; forward input; the score board's and the full map's keys.
 std::string hostedGameScript() {
-    Script s;
-    s.move(80, 1000, 1000).move(82, 0, 0).move(84, 530, 45).shot(88, "start");
-    s.move(100, 386, 186).click(110).shot(170, "create-0");
+    Script s(kShift);
+    // Motions ten frames apart: the motions of one input sample add up, and the first after the mouse is taken
+    // is its jump to its parking place.
+    s.move(70, 1000, 1000).move(80, 0, 0).move(90, 530, 45).shot(100, "start");
+    s.move(110, 386, 186).click(120).shot(170, "create-0");
     s.move(180, 101, 53).click(190).click(210).move(240, 15, 61).click(250);
     s.move(265, 386, 186).click(270).shot(300, "create-1");
     s.move(335, 386, 269).click(340);
     for (int frame : kLoadingFrames)
-        s.shot(frame, "load-" + std::to_string(frame));
+        s.shot(frame, "load-" + std::to_string(frame + kShift));
     s.shot(640, "brief").key(650, "Return");
-    s.move(900, 1000, 1000).move(905, 0, 0).move(910, 485, 135).shot(920, "spawn-0").click(930).shot(950, "spawn-1");
+    s.move(890, 1000, 1000).move(900, 0, 0).move(910, 485, 135).shot(920, "spawn-0").click(930).shot(950, "spawn-1");
     s.move(960, 155, 379).click(980).shot(1000, "spawn-2");
     s.move(5010, 200, 200).shot(5020, "hud-0").at(5030, "key-down W").at(5300, "key-up W").shot(5300, "hud-1");
     s.at(5320, "key-down Tab").shot(5360, "board").at(5370, "key-up Tab");
     s.key(5400, "M").shot(5500, "full-map");
     return s.text();
 }
-constexpr int kFrames = 5510;
+constexpr int kFrames = 5510 + kShift;
 
 using Frames = std::map<std::string, Picture>;
 // A point's check: empty when the frames show it, else what they show instead.
@@ -140,7 +147,7 @@ struct Point {
 std::vector<Point> points() {
     std::vector<std::string> loading;
     for (int frame : kLoadingFrames)
-        loading.push_back("load-" + std::to_string(frame));
+        loading.push_back("load-" + std::to_string(frame + kShift));
     return {
         {"start", {"start"},
             [](const Frames& f) {
@@ -160,20 +167,29 @@ std::vector<Point> points() {
                     failed += "the level cycle is empty after Add; ";
                 return failed;
             }},
-        // The level loads within the frame that hosts it, so the frames after it show the bar filled; its growth
-        // is drawn by the loader's own redraws, which no scripted frame catches.
+        // The bar grows while the level loads, over the frames after the host button's click, and ends full with
+        // the level's name below the picture. A quick load may fill it within the first of them.
         {"loading", loading,
             [loading](const Frames& f) {
-                for (const std::string& name : loading) {
-                    const Picture& p = f.at(name);
-                    if (!near(p.at(740, 500), kLoadingScreen, kTolerance))
-                        continue;
-                    std::string failed = runOf(p, 415, 200, 600, kLoadBar) > 300 ? std::string() : "the load bar is short; ";
-                    if (!holdsOtherThan(p, 250, 352, 550, 368, kLoadingScreen))
-                        failed += "the level name box is empty; ";
-                    return failed;
-                }
-                return std::string("no frame shows the loading screen");
+                std::vector<unsigned int> bars;
+                const Picture* last = nullptr;
+                for (const std::string& name : loading)
+                    if (near(f.at(name).at(740, 500), kLoadingScreen, kTolerance)) {
+                        last = &f.at(name);
+                        bars.push_back(runOf(*last, 415, 200, 600, kLoadBar));
+                    }
+                if (!last)
+                    return std::string("no frame shows the loading screen");
+                std::string failed;
+                for (std::size_t i = 1; i < bars.size(); ++i)
+                    if (bars[i] < bars[i - 1])
+                        failed += "the load bar shrank from " + std::to_string(bars[i - 1]) + " to " +
+                                  std::to_string(bars[i]) + " pixels; ";
+                if (bars.back() < 390)
+                    failed += "the load bar ends at " + std::to_string(bars.back()) + " pixels, not full; ";
+                if (!holdsOtherThan(*last, 250, 352, 550, 368, kLoadingScreen))
+                    failed += "the level name box is empty; ";
+                return failed;
             }},
         {"spawn", {"brief", "spawn-0", "spawn-1", "hud-0"},
             [](const Frames& f) {

@@ -121,5 +121,10 @@ inline constexpr HudRect kHudVehicleIcon{20, 305, 160, 80};
 inline constexpr HudRect kHudMapVoteList{110, 110, 560, 300};
 inline constexpr float kHudMapVoteRow = 20;
 inline constexpr HudRect kHudVoteMapButton{570, 420, 100, 30};
+// The spawn screen lies left of the full map's square (512 at (280, 30)), which takes every press inside it: its
+// panel, its done button and its kits (0 to 4, three a row).
+inline constexpr HudRect kHudSpawnPanel{8, 30, 264, 512};
+inline constexpr HudRect kHudSpawnDone{144, 480, 120, 40};
+constexpr HudRect hudSpawnKit(int kit) { return {16 + 88.0f * float(kit % 3), 40 + 72.0f * float(kit / 3), 64, 64}; }
 
 }  // namespace quor::tal2::tool

@@ -93,17 +93,17 @@ NameNode* hudSpawnPage(HudBuilder& hud, int team) {
         auto* select = new CallFunctionAction();
         select->function = hud.function("Kit/OnKitSelect");
         button->own.action = select;
-        kits = hud.chain({kits, hud.at({120 + 80.0f * kit, 120, 64, 64}, button)});
+        kits = hud.chain({kits, hud.at(hudSpawnKit(kit), button)});
     }
     return hud.page(team == 1 ? "SpawnAxis" : "SpawnAllied",
         hud.chain({hud.when("Kit/ShowKit", float(team)),
-            hud.picture({100, 100, 600, 400}, "Ammobar_vehicle_panel_64x64.tga", team == 1 ? "Axis" : "Allied"), kits,
-            hud.label({120, 200, 560, 16}, "InfoMenu/InfoMenuHeading"),
-            hud.label({120, 220, 560, 60}, "InfoMenu/InfoMenuObjectives"),
-            hud.shownWhen("ShowSpawnText", 1, hud.label({120, 290, 560, 16}, "SpawnText")),
+            hud.picture(kHudSpawnPanel, "Ammobar_vehicle_panel_64x64.tga", team == 1 ? "Axis" : "Allied"), kits,
+            hud.label({16, 190, 248, 16}, "InfoMenu/InfoMenuHeading"),
+            hud.label({16, 210, 248, 60}, "InfoMenu/InfoMenuObjectives"),
+            hud.shownWhen("ShowSpawnText", 1, hud.label({16, 290, 248, 16}, "SpawnText")),
             hud.shownWhen("ChangeTeam/ShowChangeTeam", 1,
-                hud.button({120, 420, 120, 40}, "conp_neutral.tga", "ChangeTeam/ChangeTeam")),
-            hud.button({560, 420, 120, 40}, team == 1 ? "flag_ger.tga" : "flag_us.tga", "Kit/DoneSpawnInterface")}));
+                hud.button({16, 480, 120, 40}, "conp_neutral.tga", "ChangeTeam/ChangeTeam")),
+            hud.button(kHudSpawnDone, team == 1 ? "flag_ger.tga" : "flag_us.tga", "Kit/DoneSpawnInterface")}));
 }
 
 NameNode* hudScoreboardPage(HudBuilder& hud) {

@@ -1,5 +1,6 @@
 #include "game/menu/frontend/SingleplayerMenu.h"
 
+#include "game/api/GamePause.h"
 #include "game/api/GwMenu.h"
 #include "game/api/IHudManager.h"
 #include "game/api/IMenuPages.h"
@@ -86,8 +87,7 @@ bool SingleplayerMenu::startSinglePlayer() {
         spawn->activateSpawnMenu(true);
     if (GwLoadMenu* load = reach::loadPage())
         load->setLoadState(kLoadStateRunning);
-    if (setup)
-        setup->toggleGamePause(false);
+    unpauseGame();
     if (gwMenu)
         gwMenu->clearPauseMessage();
     return true;

@@ -4,6 +4,7 @@
 
 #include "core/Debug.h"
 #include "core/StringHelpers.h"
+#include "game/api/GamePause.h"
 #include "game/api/GamePlayMode.h"
 #include "game/api/GwMenu.h"
 #include "game/api/IGameServer.h"
@@ -158,8 +159,8 @@ bool BriefingMenu::deActivateInfoMenuFunction() {
         gwMenu->setMenuMode(1);
     if (tal2::menu::GwLoadMenu* load = loadMenu())
         load->setLoadState(kInfoClosed);
-    if (startingGame() == kSkirmish && setup)
-        setup->toggleGamePause(false);
+    if (startingGame() == kSkirmish)
+        unpauseGame();
     if (hudManager && hudManager->getSpawnInterface())
         hudManager->getSpawnInterface()->activateSpawnMenu(true);
     if (gwMenu)

@@ -72,6 +72,19 @@ inline std::vector<std::string> outputLinesBesideTheDiskDriver(const std::vector
     return kept;
 }
 
+// Rewrites the copy's server settings to host on this machine's loopback address at the port.
+inline void hostOnLoopback(const std::filesystem::path& root, int port) {
+    const std::filesystem::path file = root / "Mods/TARVOS/Settings/ServerSettings.con";
+    std::string text = readFile(file);
+    for (const auto& [from, to] : {std::pair<std::string, std::string>{"game.serverIP \n", "game.serverIP 127.0.0.1\n"},
+             {"game.serverPort 14567\n", "game.serverPort " + std::to_string(port) + "\n"}}) {
+        const std::size_t at = text.find(from);
+        ASSERT_NE(at, std::string::npos) << from;
+        text.replace(at, from.size(), to);
+    }
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << text;
+}
+
 class GameDemo : public ::testing::Test {
 protected:
     GameDemo() {
@@ -87,10 +100,7 @@ protected:
         const std::string& folder = {}) {
         std::vector<std::string> arguments{"--data", root().string()};
         arguments.insert(arguments.end(), options.begin(), options.end());
-        std::map<std::string, std::string> environment{{"TARVOS_HEADLESS", "1"}, {"SDL_AUDIODRIVER", "dummy"},
-            {"TARVOS_DOCUMENTS_DIR", (work.path() / "documents").string()}, {"TARVOS_DATA_DIR", ""},
-            {"TARVOS_LAUNCH_CMDLINE", ""}, {"TARVOS_DESKTOP_DIR", (work.path() / "Desktop").string()},
-            {"TARVOS_PREFS_FILE", prefs().string()}};
+        std::map<std::string, std::string> environment = headlessEnvironment();
         for (const auto& [name, value] : more)
             environment[name] = value;
         ChildProcess game =
@@ -99,6 +109,13 @@ protected:
         return game.wait(std::chrono::seconds(120));
     }
     std::filesystem::path output() const { return work.path() / "output.txt"; }
+    // The environment of a headless run on the copy, with the work folder's documents, desktop and preferences.
+    std::map<std::string, std::string> headlessEnvironment() const {
+        return {{"TARVOS_HEADLESS", "1"}, {"SDL_AUDIODRIVER", "dummy"},
+            {"TARVOS_DOCUMENTS_DIR", (work.path() / "documents").string()}, {"TARVOS_DATA_DIR", ""},
+            {"TARVOS_LAUNCH_CMDLINE", ""}, {"TARVOS_DESKTOP_DIR", (work.path() / "Desktop").string()},
+            {"TARVOS_PREFS_FILE", prefs().string()}};
+    }
     // The engine's screenshots: numbered pictures on the Desktop.
     std::filesystem::path picture(int number) const {
         return work.path() / "Desktop" / ("Tarvos Picture " + std::to_string(number) + ".tga");

@@ -28,18 +28,6 @@ std::string pressed(int frame, const std::string& key) {
 
 class GameHostPage : public GameDemo {
 protected:
-    // The server settings the copy hosts with: this machine's loopback address and the port.
-    void hostOn(int port) {
-        const std::filesystem::path file = root() / "Mods/TARVOS/Settings/ServerSettings.con";
-        std::string text = readFile(file);
-        for (const auto& [from, to] : {std::pair<std::string, std::string>{"game.serverIP \n", "game.serverIP 127.0.0.1\n"},
-                 {"game.serverPort 14567\n", "game.serverPort " + std::to_string(port) + "\n"}}) {
-            const std::size_t at = text.find(from);
-            ASSERT_NE(at, std::string::npos) << from;
-            text.replace(at, from.size(), to);
-        }
-        std::ofstream(file, std::ios::binary | std::ios::trunc) << text;
-    }
     // A LAN query's answer from the range's ports that names the host port, while the game runs; empty when none
     // came.
     static std::string lanAnswerNaming(ChildProcess& game, int port) {
@@ -63,7 +51,7 @@ TEST_F(GameHostPage, TheHostGameButtonAddAndHostLanStartTheDemoLevelAndAdvertise
     ASSERT_TRUE(lanPorts.has_value());
     const std::optional<int> port = PortLock::freeRun(1);
     ASSERT_TRUE(port.has_value());
-    hostOn(*port);
+    hostOnLoopback(root(), *port);
     // Down twice to "HOST GAME" and Enter open the page; Enter on its first button adds the offered level, and
     // Enter two buttons down hosts on the LAN.
     const std::string script = pressed(70, "Down") + pressed(90, "Down") + pressed(110, "Return") +
@@ -72,11 +60,7 @@ TEST_F(GameHostPage, TheHostGameButtonAddAndHostLanStartTheDemoLevelAndAdvertise
     std::ofstream(root() / "host.txt") << script;
     ChildProcess game = ChildProcess::withOutputTo(output().string(), TARVOS_GAME_PROGRAM,
         {"--data", root().string(), "--frames", "900", "--events", "host.txt"},
-        {{"TARVOS_HEADLESS", "1"}, {"SDL_AUDIODRIVER", "dummy"},
-            {"TARVOS_DOCUMENTS_DIR", (work.path() / "documents").string()}, {"TARVOS_DATA_DIR", ""},
-            {"TARVOS_LAUNCH_CMDLINE", ""}, {"TARVOS_DESKTOP_DIR", (work.path() / "Desktop").string()},
-            {"TARVOS_PREFS_FILE", prefs().string()}},
-        {}, work.path().string());
+        headlessEnvironment(), {}, work.path().string());
     ASSERT_TRUE(game.started());
     const std::string answer = lanAnswerNaming(game, *port);
     EXPECT_NE(answer.find("\\mapname\\demo\\"), std::string::npos) << answer;

@@ -2,6 +2,7 @@
 // settings file's exact text, its round trip through the console (the menu module's commands), the skirmish
 // settings kept once a level is chosen, the campaign map list's records, and the profile names a campaign
 // refuses before it wipes a folder or relaunches.
+#include "game/api/GameStatus.h"
 #include "game/api/ISetup.h"
 #include "game/menu/Level.h"
 #include "game/menu/LevelManager.h"
@@ -12,6 +13,7 @@
 #include "game/menu/frontend/SingleplayerMenu.h"
 #include "game/menu/frontend/SkirmishMenu.h"
 #include "tests/fakes/FakeApplication.h"
+#include "tests/fakes/FakeGameRules.h"
 #include "tests/fakes/FakePages.h"
 #include "tests/support/DebugCapture.h"
 #include "tests/support/RunningEngine.h"
@@ -197,9 +199,17 @@ TEST_F(SinglePlayerPage, StartingWaitsForTheLoadScreenAndCancellingReturnsToTheM
     page->startSinglePlayer();
     EXPECT_TRUE(calls.empty());
     setup.showingLoadScreen = false;
+    quor::tal2::SmartPtr<FakeGame> served{new FakeGame(calls)};
+    ScopedSlot<quor::gw::IGame*> gameSlot{quor::gw::game, served.get()};
+    served->setGameStatus(quor::gw::GSPaused);
     page->startSinglePlayer();
     EXPECT_EQ(calls, (CallLog{"setup.setMenuActive 0", "setup.toggleGamePause 0"}));
     EXPECT_EQ(pages.loadMenu->loadState, 3);
+    // The briefing's Enter has unpaused the skirmish already: a toggle would pause it again.
+    calls.clear();
+    served->setGameStatus(quor::gw::GSPlaying);
+    page->startSinglePlayer();
+    EXPECT_EQ(calls, (CallLog{"setup.setMenuActive 0"})) << "a running skirmish stays running";
     calls.clear();
     page->cancelSinglePlayer();
     EXPECT_EQ(calls, (CallLog{"setup.setMenuActive 1"}));

@@ -1,6 +1,7 @@
 // The info screen of a game being entered: the rules' three lines from the hosted or skirmish game, the level's
 // name, game type and objectives by game mode (localised or written with underscores), the welcome lines, and
 // the load menu's state that opens and closes the screen into the spawn menu.
+#include "game/api/GameStatus.h"
 #include "game/menu/hud/BriefingMenu.h"
 #include "menu/Function.h"
 #include "tests/game/menu/hud/RoundPages.h"
@@ -165,11 +166,17 @@ TEST_F(Briefing, TheScreenOpensClosesAndWaitsForTheLoading) {
 
     log.clear();
     menu.startingGame = 0;
+    served.setGameStatus(gw::GSPaused);
     page.deActivateInfoMenu();
     EXPECT_EQ(menu.menuMode, 1);
     EXPECT_EQ(menus.loadState, 3);
     EXPECT_FALSE(menu.localeValid);
     EXPECT_EQ(log, (tarvos::test::CallLog{"setup.toggleGamePause 0", "hud.activateSpawnMenu 1"}));
+    // The loading screen's button has unpaused the skirmish already: a toggle would pause it again.
+    log.clear();
+    served.setGameStatus(gw::GSPlaying);
+    page.deActivateInfoMenu();
+    EXPECT_EQ(log, (tarvos::test::CallLog{"hud.activateSpawnMenu 1"})) << "a running skirmish stays running";
 
     log.clear();
     menu.startingGame = 2;

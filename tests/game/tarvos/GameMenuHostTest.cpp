@@ -1,0 +1,302 @@
+// The main path a player takes, in one headless run of the game program: the main menu, the create-game page
+// hosting a co-operative game of "demo" on the LAN, the loading screen, the briefing and the spawn screen, then
+// the HUD, the score board and the full map. The script asks for a frame at each step; each point reads its
+// frames at pixel centres against the colours the demo's content gives them. A line a point as it passes ("<point>
+// passed at <s> s", the seconds since the start at which its last frame was written); a point whose frame never
+// came fails naming the point, and a failed point's frames are kept beside the test's log.
+#include "tests/game/tarvos/GameDemoFixture.h"
+#include "tests/support/PortLock.h"
+
+#include <functional>
+#include <iostream>
+#include <optional>
+
+namespace tarvos::test {
+namespace {
+
+using quor::tal2::rend::Color32;
+
+// The content's colours where the frames show them whole (no blending over the level there).
+const Color32 kMainMenu(25, 38, 89, 255);         // the main menu's backdrop (0.1, 0.15, 0.35)
+const Color32 kMenuButton(127, 127, 127, 255);    // its buttons' picture
+const Color32 kPointer(128, 128, 128, 255);       // the pointer's picture
+const Color32 kCreateGamePage(76, 25, 25, 255);   // the create-game page's backdrop (0.3, 0.1, 0.1)
+const Color32 kPickedRow(15, 43, 115, 255);       // a list's picked row
+const Color32 kLoadingScreen(38, 76, 25, 255);    // the loading screen's backdrop (0.15, 0.3, 0.1)
+const Color32 kLoadBar(51, 204, 102, 255);        // its bar's fill (0.2, 0.8, 0.4)
+const Color32 kInfoBox(25, 25, 76, 255);          // the briefing's box (0.1, 0.1, 0.3)
+const Color32 kChosenPoint(255, 255, 255, 255);   // the map's chosen-point ring
+const Color32 kHealth(51, 207, 85, 255);          // the soldier's health bar (0.2, 0.85, 0.35)
+const Color32 kMinimapFrame(184, 176, 152, 255);  // the minimap's frame picture
+const Color32 kWhiteBox(255, 255, 255, 255);      // the ammunition and ticket pictures
+constexpr int kTolerance = 2;
+
+// The events a line each, in the order written (the reader sorts them by frame).
+class Script {
+public:
+    explicit Script(int shift) : mShift(shift) {}
+    Script& at(int frame, const std::string& event) {
+        mText += std::to_string(frame + mShift) + " " + event + "\n";
+        return *this;
+    }
+    // Held ten frames: the menus take keys at their input rate.
+    Script& key(int frame, const std::string& name) { return at(frame, "key-down " + name).at(frame + 10, "key-up " + name); }
+    Script& click(int frame) { return at(frame, "mouse-down").at(frame + 5, "mouse-up"); }
+    // The pointer moves 1.32 menu units a step of the window's pointer, from where the last motion left it.
+    Script& move(int frame, int x, int y) { return at(frame, "mouse-move " + std::to_string(x) + " " + std::to_string(y)); }
+    Script& shot(int frame, const std::string& name) { return at(frame, "screenshot " + name + ".tga"); }
+    const std::string& text() const { return mText; }
+
+private:
+    int mShift;
+    std::string mText;
+};
+
+// Every event comes this many frames later than the frame written: the pointer shows a while after the main
+// menu (half a second, longer on a loaded machine), and the motions before it are lost.
+constexpr int kShift = 120;
+// The loading screen's frames, just after the LAN host button's click.
+constexpr int kLoadingFrames[] = {341, 345, 350, 360};
+
+// The path: the pointer parked and moved to the top right, HOST GAME clicked; two pages down the game types list
+// (by its scroll bar) and "Co-operative" clicked; ADD and HOST LAN clicked; the briefing closed by Enter; a click
+// on the spawn mark of the own base and "done"; forward input; the score board's and the full map's keys.
+std::string hostedGameScript() {
+    Script s(kShift);
+    // Motions ten frames apart: the motions of one input sample add up, and the first after the mouse is taken
+    // is its jump to its parking place.
+    s.move(70, 1000, 1000).move(80, 0, 0).move(90, 530, 45).shot(100, "start");
+    s.move(110, 386, 186).click(120).shot(170, "create-0");
+    s.move(180, 101, 53).click(190).click(210).move(240, 15, 61).click(250);
+    s.move(265, 386, 186).click(270).shot(300, "create-1");
+    s.move(335, 386, 269).click(340);
+    for (int frame : kLoadingFrames)
+        s.shot(frame, "load-" + std::to_string(frame + kShift));
+    s.shot(640, "brief").key(650, "Return");
+    s.move(890, 1000, 1000).move(900, 0, 0).move(910, 485, 135).shot(920, "spawn-0").click(930).shot(950, "spawn-1");
+    s.move(960, 155, 379).click(980).shot(1000, "spawn-2");
+    s.move(5010, 200, 200).shot(5020, "hud-0").at(5030, "key-down W").at(5300, "key-up W").shot(5300, "hud-1");
+    s.at(5320, "key-down Tab").shot(5360, "board").at(5370, "key-up Tab");
+    s.key(5400, "M").shot(5500, "full-map");
+    return s.text();
+}
+constexpr int kFrames = 5510 + kShift;
+
+using Frames = std::map<std::string, Picture>;
+// A point's check: empty when the frames show it, else what they show instead.
+using Check = std::function<std::string(const Frames&)>;
+
+std::string colourAt(const Picture& p, unsigned int x, unsigned int y, const Color32& wanted, const char* what) {
+    const Color32& seen = p.at(x, y);
+    if (near(seen, wanted, kTolerance))
+        return {};
+    return std::string(what) + " at " + std::to_string(x) + ", " + std::to_string(y) + " is " +
+           std::to_string(seen.red) + ", " + std::to_string(seen.green) + ", " + std::to_string(seen.blue) + "; ";
+}
+// A frame's pixel and the colour it shows there.
+struct Sample {
+    const char* frame;
+    unsigned int x, y;
+    Color32 colour;
+    const char* what;
+};
+std::string samples(const Frames& f, std::initializer_list<Sample> list) {
+    std::string failed;
+    for (const Sample& s : list)
+        failed += colourAt(f.at(s.frame), s.x, s.y, s.colour, s.what);
+    return failed;
+}
+// Pixels of the row from x0 to x1 (exclusive) near the colour.
+unsigned int runOf(const Picture& p, unsigned int y, unsigned int x0, unsigned int x1, const Color32& colour) {
+    unsigned int count = 0;
+    for (unsigned int x = x0; x < x1; ++x)
+        count += near(p.at(x, y), colour, kTolerance) ? 1 : 0;
+    return count;
+}
+// Whether the box holds a pixel other than the colour (a glyph of a filled box).
+bool holdsOtherThan(const Picture& p, unsigned int x0, unsigned int y0, unsigned int x1, unsigned int y1,
+    const Color32& colour) {
+    for (unsigned int y = y0; y < y1; ++y)
+        for (unsigned int x = x0; x < x1; ++x)
+            if (!near(p.at(x, y), colour, 20))
+                return true;
+    return false;
+}
+// The lines of glyphs in a column band of the score board: runs of rows holding a pixel brighter than the board.
+int textLines(const Picture& p, unsigned int x0, unsigned int x1, unsigned int y0, unsigned int y1) {
+    int lines = 0;
+    bool inLine = false;
+    for (unsigned int y = y0; y < y1; ++y) {
+        bool glyph = false;
+        for (unsigned int x = x0; x < x1 && !glyph; ++x) {
+            const Color32& c = p.at(x, y);
+            glyph = c.red + c.green + c.blue > 300 && !(c.red > 200 && c.green < 60);  // not the frame-rate graph
+        }
+        lines += glyph && !inLine ? 1 : 0;
+        inLine = glyph;
+    }
+    return lines;
+}
+
+struct Point {
+    const char* name;
+    std::vector<std::string> frames;
+    Check check;
+};
+
+std::vector<Point> points() {
+    std::vector<std::string> loading;
+    for (int frame : kLoadingFrames)
+        loading.push_back("load-" + std::to_string(frame + kShift));
+    return {
+        {"start", {"start"},
+            [](const Frames& f) {
+                return samples(f, {{"start", 740, 300, kMainMenu, "the backdrop"},
+                                      {"start", 510, 125, kMenuButton, "SKIRMISH"},
+                                      {"start", 710, 69, kPointer, "the pointer, moved to the top right"},
+                                      {"start", 690, 69, kMainMenu, "left of the pointer"}});
+            }},
+        {"create game", {"create-0", "create-1"},
+            [](const Frames& f) {
+                std::string failed = samples(f, {{"create-0", 740, 300, kCreateGamePage, "the page"},
+                                                    {"create-0", 380, 157, kPickedRow, "\"demo\" offered"},
+                                                    {"create-0", 380, 187, kCreateGamePage, "the empty row below it"},
+                                                    {"create-1", 60, 186, kPickedRow, "\"Co-operative\" picked"},
+                                                    {"create-1", 380, 157, kCreateGamePage, "no level offered after Add"}});
+                if (!holdsOtherThan(f.at("create-1"), 522, 150, 758, 168, kCreateGamePage))
+                    failed += "the level cycle is empty after Add; ";
+                return failed;
+            }},
+        // The bar grows while the level loads, over the frames after the host button's click, and ends full with
+        // the level's name below the picture. A quick load may fill it within the first of them.
+        {"loading", loading,
+            [loading](const Frames& f) {
+                std::vector<unsigned int> bars;
+                const Picture* last = nullptr;
+                for (const std::string& name : loading)
+                    if (near(f.at(name).at(740, 500), kLoadingScreen, kTolerance)) {
+                        last = &f.at(name);
+                        bars.push_back(runOf(*last, 415, 200, 600, kLoadBar));
+                    }
+                if (!last)
+                    return std::string("no frame shows the loading screen");
+                std::string failed;
+                for (std::size_t i = 1; i < bars.size(); ++i)
+                    if (bars[i] < bars[i - 1])
+                        failed += "the load bar shrank from " + std::to_string(bars[i - 1]) + " to " +
+                                  std::to_string(bars[i]) + " pixels; ";
+                if (bars.back() < 390)
+                    failed += "the load bar ends at " + std::to_string(bars.back()) + " pixels, not full; ";
+                if (!holdsOtherThan(*last, 250, 352, 550, 368, kLoadingScreen))
+                    failed += "the level name box is empty; ";
+                return failed;
+            }},
+        {"spawn", {"brief", "spawn-0", "spawn-1", "hud-0"},
+            [](const Frames& f) {
+                std::string failed = samples(f, {{"brief", 210, 160, kInfoBox, "the briefing"},
+                                                    {"spawn-1", 636, 184, kChosenPoint, "the chosen-point ring"},
+                                                    {"hud-0", 100, 555, kHealth, "the spawned soldier's health bar"}});
+                if (near(f.at("spawn-0").at(636, 184), kChosenPoint, kTolerance))
+                    failed += "the chosen-point ring before the click; ";
+                return failed;
+            }},
+        {"HUD", {"hud-0", "hud-1"},
+            [](const Frames& f) {
+                const Picture &before = f.at("hud-0"), &after = f.at("hud-1");
+                std::string failed = samples(f, {{"hud-0", 622, 100, kMinimapFrame, "the minimap's frame"},
+                                                    {"hud-0", 316, 18, kWhiteBox, "the Allied tickets"},
+                                                    {"hud-0", 420, 18, kWhiteBox, "the Axis tickets"},
+                                                    {"hud-0", 530, 556, kWhiteBox, "the ammunition"}});
+                const Color32& ring = before.at(707, 117);
+                if (!(ring.blue > 200 && ring.red < 120))
+                    failed += "no local ring in the team colour at the minimap's centre; ";
+                const Color32& cross = before.at(400, 292);
+                if (!(cross.red > 200 && cross.green > 190 && cross.blue < 100))
+                    failed += "no crosshair at the centre; ";
+                if (!near(after.at(707, 117), ring, kTolerance))
+                    failed += "the ring left the minimap's centre; ";
+                unsigned int moved = 0;
+                for (unsigned int y = 40; y < 195; ++y)
+                    for (unsigned int x = 630; x < 785; ++x)
+                        moved += near(before.at(x, y), after.at(x, y), 8) ? 0 : 1;
+                if (moved < 50)
+                    failed += "the minimap did not shift under forward input; ";
+                return failed;
+            }},
+        {"score board", {"board"},
+            [](const Frames& f) {
+                const Picture& p = f.at("board");
+                const int rows = textLines(p, 95, 240, 130, 290) + textLines(p, 440, 585, 130, 290);
+                return rows == 9 ? std::string() : "the board lists " + std::to_string(rows) + " rows, not 9; ";
+            }},
+        {"full map", {"hud-1", "full-map"},
+            [](const Frames& f) {
+                const Picture &small = f.at("hud-1"), &full = f.at("full-map");
+                std::string failed;
+                for (const auto& [x, y] : {std::pair<unsigned int, unsigned int>{290, 40}, {290, 500}, {780, 500}}) {
+                    if (near(small.at(x, y), full.at(x, y), 8))
+                        failed += "the map's key left (" + std::to_string(x) + ", " + std::to_string(y) + ") as it was; ";
+                    if (!near(full.at(x, y), full.at(780, 40), 20))
+                        failed += "the full map does not cover (" + std::to_string(x) + ", " + std::to_string(y) + "); ";
+                }
+                if (near(full.at(275, 300), full.at(290, 300), 8) && near(full.at(275, 300), full.at(290, 40), 8))
+                    failed += "the full map reaches left of 280; ";
+                return failed;
+            }},
+    };
+}
+
+using MenuHost = GameDemo;
+
+TEST_F(MenuHost, TheMenusHostACooperativeDemoGameAndItsHudShows) {
+    std::optional<PortLock> lanPorts = PortLock::lanRange();
+    ASSERT_TRUE(lanPorts.has_value());
+    const std::optional<int> port = PortLock::freeRun(1);
+    ASSERT_TRUE(port.has_value());
+    hostOnLoopback(root(), *port);
+    std::ofstream(root() / "host.txt") << hostedGameScript();
+    const auto start = std::filesystem::file_time_type::clock::now();
+    ChildProcess game = ChildProcess::withOutputTo(output().string(), TARVOS_GAME_PROGRAM,
+        {"--data", root().string(), "--frames", std::to_string(kFrames), "--events", "host.txt"},
+        headlessEnvironment(), {}, work.path().string());
+    ASSERT_TRUE(game.started());
+    // The bound of the whole run: a point whose frame has not come by then is not reached.
+    const int status = game.wait(std::chrono::seconds(600));
+    EXPECT_EQ(status, 0) << (status == -1 ? "the run did not end within 600 s" : "") << readFile(output());
+    EXPECT_EQ(outputLines(readFile(output())), std::vector<std::string>{}) << "a clean run writes nothing";
+
+    const std::filesystem::path kept = std::filesystem::current_path() / "menu-host";
+    std::ofstream report(std::filesystem::current_path() / "menu-host.txt", std::ios::trunc);
+    for (const Point& point : points()) {
+        Frames frames;
+        std::string missing;
+        double at = 0.0;
+        for (const std::string& name : point.frames) {
+            const std::filesystem::path file = work.path() / (name + ".tga");
+            std::optional<Picture> read = std::filesystem::exists(file) ? readPicture(file) : std::nullopt;
+            if (!read) {
+                missing += name + " ";
+                continue;
+            }
+            frames[name] = *read;
+            at = std::max(at, std::chrono::duration<double>(std::filesystem::last_write_time(file) - start).count());
+        }
+        const std::string failed = missing.empty() ? point.check(frames) : "not reached within 600 s (no frame " + missing + ")";
+        if (failed.empty()) {
+            char line[96];
+            std::snprintf(line, sizeof line, "%s passed at %.1f s", point.name, at);
+            std::cout << line << std::endl;
+            report << line << "\n";
+            continue;
+        }
+        ADD_FAILURE() << point.name << ": " << failed;
+        report << point.name << " failed: " << failed << "\n";
+        std::filesystem::create_directories(kept);
+        for (const auto& [name, picture] : frames)
+            std::filesystem::copy_file(work.path() / (name + ".tga"), kept / (name + ".tga"),
+                std::filesystem::copy_options::overwrite_existing);
+    }
+}
+
+}  // namespace
+}  // namespace tarvos::test

@@ -1,33 +1,26 @@
 // One paint of the map over 64 players (32 a team, some in vehicles), 40 vehicles, 16 control points and 200
 // projectiles against sending the same number of quads straight through the effect pipe: the pass's own work
-// (visiting the world, colours, layers, the view) should stay within 1.5 times the quads' sending. Two pairs: on
-// the recording system, whose copy of each quad is all its drawing, and on the engine's menu system as the game
-// draws (the Direct3D 8 renderer headless on software OpenGL, the demo's menu pictures through the texture
-// manager, the system's paint with its batch flushed at the end and the pixels finished). The map's row prints
+// (visiting the world, colours, layers, the view) should stay within 1.5 times the quads' sending. Three pairs: on
+// the recording system, whose copy of each quad is all its drawing; on the engine's menu system as the game draws
+// (the Direct3D 8 renderer headless on software OpenGL, the demo's menu pictures through the texture manager, the
+// system's paint with its batch flushed at the end and the pixels finished); and on the same system over the
+// recording device and a renderer that draws nothing (the program's share of that drawing). The map's row prints
 // "ratio", its paint over the sending timed in interleaved rounds. The local player is a rifleman on foot, so the
 // pass never looks at the projectiles (mines are near only an engineer on foot or a rider).
-// Release build, seven runs on a shared machine: 8.07 to 8.47 and 2.72 to 2.82 us, ratio 2.92 to 3.08, on the
-// recording system; 546 to 559 and 537 to 545 us, ratio 1.022 to 1.031, on the engine, where the software renderer
-// filling the quads' pixels is about three quarters of the time.
+// Release build, seven runs on a shared machine: recording 8.04 to 8.23 and 2.73 to 2.79 us, ratio 2.90 to 2.98;
+// headless 546 to 557 and 534 to 542 us, ratio 1.02 to 1.03 (the software renderer filling the pixels is about
+// three quarters of it); drawing nothing 51 to 53 and 44 to 47 us, ratio 1.13 to 1.16.
 // After the first frame the pass allocates nothing: the "allocations" counter is the heap allocations of one timed
 // paint, counted where the build keeps the standard operator new (with the pooled one, which this file cannot
 // replace, it is -1).
 #include "bench/CountedNew.h"
+#include "bench/MapPaintEnds.h"
 #include "game/menu/hud/MenuMapNode.h"
 #include "menu/EffectPipe.h"
 #include "menu/Node.h"
 #include "tests/fakes/FakeGameRules.h"
 #include "tests/game/menu/hud/TwoTeamHud.h"
-#include "menu/engine/Tal2System.h"
-#include "rend/texture/TextureHandlerTarga.h"
-#include "rend/texture/TextureManager.h"
-#include "rend/view/RenderView.h"
-#include "tests/fakes/FakeClasses.h"
-#include "tests/rend/FakeDiskFiles.h"
-#include "tests/support/HeadlessRenderer.h"
-#include "tests/support/ScopedSlot.h"
 #include "tests/support/menu/RecordingSystem.h"
-#include "tests/support/menu/SolidPicture.h"
 #include "world/api/IPlayerControlObject.h"
 #include "world/api/ObjectKindCast.h"
 #include "world/game/controlpoint/ControlPoint.h"
@@ -39,10 +32,9 @@
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <new>
 #include <optional>
+#include <type_traits>
 #include <string>
 #include <utility>
 #include <vector>
@@ -52,20 +44,17 @@ using tarvos::bench::kCounted;
 
 namespace {
 
-namespace fs = std::filesystem;
+using bench::kMapColour;
 constexpr int kPlayers = 64;
 constexpr int kVehicles = 40;
 constexpr int kControlPoints = 16;
 constexpr int kProjectiles = 200;
-// The engine's map picture, 64 x 64 of one colour.
-constexpr tarvos::test::Pixel kMapColour{60, 120, 40, 255};
 
 // The world the map shows, made before any menu system (the engine's drawing joins the class registry after it).
 struct MapWorld {
     MapWorld() {
         tarvos::test::makeRiflemen(world, pat, kim);
-        world.makeTemplate("PlayerControlObject", "jeep",
-            {"setPcoId 0", "setMinimapIcon Minimap/minimap_icon_common_16x16.tga", "addTemplate hud_camera"});
+        world.makeTemplate("PlayerControlObject", "jeep", {"setPcoId 0", "addTemplate hud_camera"});
         world.makeTemplate("ControlPoint", "point", {"areaValueTeam1 10", "areaValueTeam2 10"});
         world.makeTemplate("Projectile", "shell", {"projectileType 1", "addToProjectileList 1"});
         armor.reset(new tarvos::test::FakeArmor(effects, fakes.log));
@@ -228,84 +217,6 @@ void BM_SameQuadsThroughThePipe(benchmark::State& state) {
 BENCHMARK(BM_MapPaint);
 BENCHMARK(BM_SameQuadsThroughThePipe);
 
-// The engine's menu system as the game draws it: the Direct3D 8 renderer headless, the texture manager reading
-// the demo's menu pictures (a 64 x 64 map picture of its own size), the menu space's frame with its quads batched
-// and flushed at the paint's end. Keeps the quads it is sent while asked to.
-class EngineSystem : public quor::tal2::menu::Tal2System {
-public:
-    EngineSystem() : Tal2System(800, 600) {}
-    bool picturePaint(int picture, quor::vyne::PaintData& data) override {
-        if (kept)
-            kept->push_back(quor::vyne::test::paintedQuad(true, picture, 0, data));
-        return Tal2System::picturePaint(picture, data);
-    }
-    std::vector<quor::vyne::test::PaintedQuad>* kept = nullptr;
-};
-
-class EngineEnd {
-public:
-    EngineEnd() {
-        if (!mHeadless.started())
-            return;
-        const fs::path pictures = fs::path(TARVOS_DEMO_DATA) / "menu" / "Texture";
-        for (const auto& entry : fs::recursive_directory_iterator(pictures))
-            if (entry.is_regular_file()) {
-                std::ifstream in(entry.path(), std::ios::binary);
-                mDisk.add("Menu/Texture/" + fs::relative(entry.path(), pictures).generic_string(),
-                    std::string(std::istreambuf_iterator<char>(in), {}));
-            }
-        mDisk.add("Menu/Texture/map.tga",
-            quor::vyne::test::solidTga(quor::tal2::rend::Color32(kMapColour[0], kMapColour[1], kMapColour[2], 255), 64));
-        mViews.reset(new tarvos::test::FakeClasses({{quor::tal2::rend::CID_RenderView,
-            "quor.tal2.rend.RenderView.Standard", &quor::tal2::standardFactory<quor::tal2::rend::RenderView>}}));
-        mTextures->setMipmapFilter(nullptr);
-        quor::tal2::SmartPtr<quor::tal2::rend::ITextureHandler> targa(new quor::tal2::rend::TextureHandlerTarga());
-        mTextures->addHandler(targa.get());
-        mSystem = new EngineSystem();
-        mSystem->init();
-    }
-    ~EngineEnd() {
-        if (mSystem) {
-            mSystem->firstNode() = nullptr;
-            mSystem->exit();
-            mSystem->kill();
-        }
-        mTextures->unloadAll();
-    }
-    EngineEnd(const EngineEnd&) = delete;
-    EngineEnd& operator=(const EngineEnd&) = delete;
-
-    bool started() const { return mSystem != nullptr; }
-    EngineSystem& system() { return *mSystem; }
-    // The menu space painted from the first node into a frame begun once: its quads batched, flushed to the
-    // device at the paint's end, and waited for until the software renderer has filled their pixels (left to
-    // itself it fills them when its queue is full, which costs more). The clear and present of a frame, alike on
-    // both sides and far dearer than the map, are left out.
-    void beginFrame() { mHeadless.beginFrame(quor::tal2::rend::Color32(90, 20, 140, 255).deviceValue()); }
-    void paint() {
-        mSystem->paint();
-        mHeadless.device()->gl().Finish();
-    }
-    void endFrame() { mHeadless.endFrame(); }
-    // Whether the frame shows the colour at a point of the menu space (units from its top left).
-    bool shows(float x, float y, tarvos::test::Pixel colour) {
-        const auto column = static_cast<int>(x * float(tarvos::test::HeadlessRenderer::kWidth) / 800.0f);
-        const auto row = static_cast<int>(y * float(tarvos::test::HeadlessRenderer::kHeight) / 600.0f);
-        tarvos::test::Pixel found = mHeadless.pixel(column, row);
-        found[3] = 255;
-        return tarvos::test::nearPixel(found, colour);
-    }
-
-private:
-    tarvos::test::FakeDiskFiles mDisk;
-    tarvos::test::HeadlessRenderer mHeadless;
-    quor::tal2::SmartPtr<tarvos::test::FakeClasses> mViews;
-    quor::tal2::SmartPtr<quor::tal2::rend::TextureManager> mTextures{new quor::tal2::rend::TextureManager()};
-    tarvos::test::ScopedSlot<quor::tal2::rend::ITextureManager*> mTexturesSlot{
-        quor::tal2::rend::textureManager, mTextures.get()};
-    EngineSystem* mSystem = nullptr;
-};
-
 // The system's first node: the frame's quads as they were painted, sent through the pipe it is given.
 class QuadsNode : public quor::vyne::Node {
 public:
@@ -318,6 +229,7 @@ public:
 };
 
 // The paint and the sending on the engine's menu system, the map or the quads its first node.
+template <class End>
 struct EngineMap {
     EngineMap() {
         if (!end.started())
@@ -349,24 +261,33 @@ struct EngineMap {
     }
 
     MapWorld world;
-    EngineEnd end;
+    End end;
     std::optional<MapOn> map;
     bool drawn = false;
     QuadsNode sender{{}};
 };
 
+template <class End>
+const char* endLabel() {
+    return std::is_same_v<End, bench::PixelEnd> ? "headless pixels" : "a renderer that draws nothing";
+}
+
+template <class End>
 void BM_MapPaintOnTheEngine(benchmark::State& state) {
-    EngineMap engine;
+    EngineMap<End> engine;
     if (!engine.end.started() || !engine.drawn) {
         state.SkipWithError(engine.end.started() ? "the map did not show" : "no headless renderer");
         return;
     }
-    timePaint(state, engine, engine.sender.quads.size(), 50);
+    timePaint(state, engine, engine.sender.quads.size(), std::is_same_v<End, bench::PixelEnd> ? 50 : 2000);
+    state.SetLabel(endLabel<End>());
 }
-BENCHMARK(BM_MapPaintOnTheEngine)->Unit(benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE(BM_MapPaintOnTheEngine, bench::PixelEnd)->Unit(benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE(BM_MapPaintOnTheEngine, bench::SilentEnd)->Unit(benchmark::kMicrosecond);
 
+template <class End>
 void BM_SameQuadsOnTheEngine(benchmark::State& state) {
-    EngineMap engine;
+    EngineMap<End> engine;
     if (!engine.end.started() || !engine.drawn) {
         state.SkipWithError(engine.end.started() ? "the map did not show" : "no headless renderer");
         return;
@@ -374,7 +295,9 @@ void BM_SameQuadsOnTheEngine(benchmark::State& state) {
     for (auto _ : state)
         engine.send();
     state.counters["quads"] = static_cast<double>(engine.sender.quads.size());
+    state.SetLabel(endLabel<End>());
 }
-BENCHMARK(BM_SameQuadsOnTheEngine)->Unit(benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE(BM_SameQuadsOnTheEngine, bench::PixelEnd)->Unit(benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE(BM_SameQuadsOnTheEngine, bench::SilentEnd)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -21,6 +21,8 @@ struct Box {
     Vec3 centre;
     // The collision material of its faces (materialManager numbers).
     std::uint16_t material;
+    // Collides without being drawn: a level of detail without blocks.
+    bool collisionOnly = false;
 };
 
 // Every static or moving part's box, named as its geometry template.
@@ -35,8 +37,9 @@ const Box kBoxes[] = {
     {"demo_plane_body", {0.5f, 0.5f, 4.0f}, {0, 1.0f, 0}, 7},
     {"demo_plane_wing", {3.5f, 0.05f, 0.8f}, {0, 0, 0}, 3},
     {"demo_rifle", {0.03f, 0.06f, 0.45f}, {0, 0, 0.2f}, 3},
-    // The soldier's hull: what he stands and bumps with (the skinned body below has no collision mesh).
-    {"demo_soldier_hull", {0.3f, 0.9f, 0.3f}, {0, 0.9f, 0}, 4},
+    // The soldier's hull: what he stands, bumps and is hit with (the skinned body below has no collision
+    // mesh). It is never drawn: in first person the eye lies inside it, in third person the body shows him.
+    {"demo_soldier_hull", {0.3f, 0.9f, 0.3f}, {0, 0.9f, 0}, 4, true},
 };
 
 // The corners of the box, corner i at the signs of its bits (x bit 0, y bit 1, z bit 2).
@@ -95,7 +98,7 @@ MeshFileDescription boxFile(const Box& box, bool collision) {
     mesh.boxMax = points[7];
     if (collision)
         mesh.collision.push_back(collisionOf(points, box.material));
-    mesh.lods.push_back({{blockOf(box.name, points)}});
+    mesh.lods.push_back(box.collisionOnly ? MeshFileLod{} : MeshFileLod{{blockOf(box.name, points)}});
     // The crate casts a projected shadow: its shadow form is the box itself.
     if (std::string_view(box.name) == "demo_crate")
         mesh.shadowLods = std::vector<MeshFileLod>{{{blockOf(box.name, points)}}};

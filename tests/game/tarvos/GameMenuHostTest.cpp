@@ -1,12 +1,13 @@
 // The main path a player takes, in one headless run of the game program: the main menu, the create-game page
 // hosting a co-operative game of "demo" on the LAN, the loading screen, the briefing and the spawn screen, then
-// the HUD, the score board and the full map. The script asks for a frame at each step; each point reads its
+// the HUD with the level in first person around it, the score board and the full map. The script asks for a frame at each step; each point reads its
 // frames at pixel centres against the colours the demo's content gives them. A line a point as it passes ("<point>
 // passed at <s> s", the seconds since the start at which its last frame was written); a point whose frame never
 // came fails naming the point, and a failed point's frames are kept beside the test's log.
 #include "tests/game/tarvos/GameDemoFixture.h"
 #include "tests/support/PortLock.h"
 
+#include <algorithm>
 #include <functional>
 #include <iostream>
 #include <optional>
@@ -138,6 +139,33 @@ int textLines(const Picture& p, unsigned int x0, unsigned int x1, unsigned int y
     return lines;
 }
 
+// The first-person view around the HUD shows the level: not mostly black and not one flat colour (the player's
+// own soldier drawn around the eye hides it). Read over the view's middle, left of the minimap and between the
+// tickets and the health bar, without the crosshair.
+std::string levelInView(const Picture& p, const char* frame) {
+    unsigned int all = 0, black = 0;
+    int darkest = 765, brightest = 0;
+    for (unsigned int y = 60; y < 520; y += 4)
+        for (unsigned int x = 20; x < 600; x += 4) {
+            if (x > 370 && x < 430 && y > 262 && y < 322)
+                continue;
+            const Color32& c = p.at(x, y);
+            const int sum = c.red + c.green + c.blue;
+            ++all;
+            black += sum < 30 ? 1 : 0;
+            darkest = std::min(darkest, sum);
+            brightest = std::max(brightest, sum);
+        }
+    std::string failed;
+    if (black * 2 > all)
+        failed += std::string(frame) + ": " + std::to_string(black) + " of " + std::to_string(all) +
+                  " samples of the view are black; ";
+    if (brightest - darkest < 60)
+        failed += std::string(frame) + ": the view is one flat colour (brightness " + std::to_string(darkest) +
+                  " to " + std::to_string(brightest) + "); ";
+    return failed;
+}
+
 struct Point {
     const char* name;
     std::vector<std::string> frames;
@@ -207,13 +235,14 @@ std::vector<Point> points() {
                                                     {"hud-0", 316, 18, kWhiteBox, "the Allied tickets"},
                                                     {"hud-0", 420, 18, kWhiteBox, "the Axis tickets"},
                                                     {"hud-0", 530, 556, kWhiteBox, "the ammunition"}});
-                const Color32& ring = before.at(707, 117);
-                if (!(ring.blue > 200 && ring.red < 120))
+                // The ring is blended over the map, and after the walk may lie over an object's icon.
+                const auto isRing = [](const Color32& c) { return c.blue > 200 && c.red < 120; };
+                if (!isRing(before.at(707, 117)))
                     failed += "no local ring in the team colour at the minimap's centre; ";
                 const Color32& cross = before.at(400, 292);
                 if (!(cross.red > 200 && cross.green > 190 && cross.blue < 100))
                     failed += "no crosshair at the centre; ";
-                if (!near(after.at(707, 117), ring, kTolerance))
+                if (!isRing(after.at(707, 117)))
                     failed += "the ring left the minimap's centre; ";
                 unsigned int moved = 0;
                 for (unsigned int y = 40; y < 195; ++y)
@@ -223,6 +252,8 @@ std::vector<Point> points() {
                     failed += "the minimap did not shift under forward input; ";
                 return failed;
             }},
+        {"first-person view", {"hud-0", "hud-1"},
+            [](const Frames& f) { return levelInView(f.at("hud-0"), "hud-0") + levelInView(f.at("hud-1"), "hud-1"); }},
         {"score board", {"board"},
             [](const Frames& f) {
                 const Picture& p = f.at("board");
@@ -233,11 +264,11 @@ std::vector<Point> points() {
             [](const Frames& f) {
                 const Picture &small = f.at("hud-1"), &full = f.at("full-map");
                 std::string failed;
-                for (const auto& [x, y] : {std::pair<unsigned int, unsigned int>{290, 40}, {290, 500}, {780, 500}}) {
+                // The map is laid over the level, which shows through it: each corner changed under the key.
+                for (const auto& [x, y] :
+                    {std::pair<unsigned int, unsigned int>{290, 40}, {290, 500}, {780, 500}, {780, 40}}) {
                     if (near(small.at(x, y), full.at(x, y), 8))
                         failed += "the map's key left (" + std::to_string(x) + ", " + std::to_string(y) + ") as it was; ";
-                    if (!near(full.at(x, y), full.at(780, 40), 20))
-                        failed += "the full map does not cover (" + std::to_string(x) + ", " + std::to_string(y) + "); ";
                 }
                 if (near(full.at(275, 300), full.at(290, 300), 8) && near(full.at(275, 300), full.at(290, 40), 8))
                     failed += "the full map reaches left of 280; ";

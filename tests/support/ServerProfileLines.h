@@ -1,6 +1,7 @@
 #pragma once
-// The server program has no profiles: the remembered profile's line of the per-user "Settings/Profile.con" is the
-// one settings line it does not know, and these are its two error lines.
+// The server program has no profiles: the remembered profile's line of the game folder's "Settings/Profile.con" (the
+// server's root ships no defaults to copy per user) is the one settings line it does not know, and these are its two
+// error lines.
 #include <string>
 #include <vector>
 
@@ -8,8 +9,8 @@ namespace tarvos::test {
 
 inline const std::vector<std::string>& serverProfileErrors() {
     static const std::vector<std::string> lines{
-        "Error user:/Tarvos//mods/TARVOS/Settings/Profile.con (2): game.setProfile \"Custom\"",
-        "Error user:/Tarvos//mods/TARVOS/Settings/Profile.con: Unknown object or method!"};
+        "Error mods/TARVOS/Settings/Profile.con (2): game.setProfile \"Custom\"",
+        "Error mods/TARVOS/Settings/Profile.con: Unknown object or method!"};
     return lines;
 }
 

@@ -5,7 +5,8 @@
 // the choice kept by a new process; the server's tarvos-ded hosting the demo on the LAN of 127.0.0.1 is listed on
 // the LAN page of a game whose broadcast is 127.255.255.255, and joining it passes to the loading screen; so does
 // a game hosting from its create-game page for a second game; on the internet the stand-ins see the server's
-// heartbeat and the game's availability check and list request.
+// heartbeat and the game's availability check and list request, and the internet page lists the server from its
+// direct query, shows its details and joins it.
 #include "platform/mac/Sockets.h"
 #include "tests/game/tarvos/GameMenuScript.h"
 #include "tests/support/DemoRootCopy.h"
@@ -14,6 +15,7 @@
 #include "tests/support/StandInMaster.h"
 #include "tests/support/UdpStandIn.h"
 
+#include <atomic>
 #include <cctype>
 #include <csignal>
 #include <optional>
@@ -35,6 +37,8 @@ const Color32 kLoadingScreen(38, 76, 25, 255);
 // The internet page's backdrop (0.12, 0.2, 0.3).
 const Color32 kInternetPage(30, 51, 76, 255);
 constexpr unsigned int kBackdropX = 740, kBackdropY = 300;
+// The server page's details of the chosen server: its address, name and ping.
+constexpr PictureArea kServerDetails{500, 60, 280, 70};
 
 constexpr const char* kSettings = "documents/Tarvos/mods/TARVOS/Settings/";
 constexpr const char* kShipped = "Mods/TARVOS/Settings/Default/";
@@ -343,20 +347,23 @@ TEST_F(GamePlayLan, AGameHostingFromItsCreateGamePageIsFoundAndJoinedByAnother) 
 
 // The internet through the stand-ins on loopback: tarvos-ded's heartbeat arrives at the heartbeat receiver; the
 // game's internet page (INTERNET, then APPLY on the filter panel, then REFRESH) asks the availability check and the
-// master, which lists the server's query port. (The server's row from its direct query, and the join, are still to
-// be seen on the page.)
-TEST_F(GamePlayLan, TheServersHeartbeatAndTheInternetPagesCheckAndListRequestReachTheStandIns) {
+// master, which lists the server's query port; the server's row (name, players, ping, mode and map) comes from
+// its direct query, a click on it shows its address, name and ping, and JOIN (twice: the first click takes the
+// focus from the list) passes to the loading screen.
+TEST_F(GamePlayLan, TheInternetPageListsTheServerTheStandInMasterNamesAndJoinsIt) {
     const std::filesystem::path build = serverBuild();
     if (build.empty())
         GTEST_SKIP() << "no server build with tarvos-ded and Data/";
     UdpStandIn availability, heartbeats;
-    StandInMaster master;
+    StandInMaster master{"tarvos"};
     ASSERT_TRUE(availability.open() && heartbeats.open() && master.open());
     const std::optional<int> port = lanAndGamePort();
     ASSERT_TRUE(port.has_value());
     const std::map<std::string, std::string> services{{"TARVOS_LAN_BROADCAST", "127.255.255.255"},
         {"TARVOS_MATCHNET_AVAILABILITY", availability.hostAndPort()}, {"TARVOS_MATCHNET_MASTER", master.hostAndPort()},
-        {"TARVOS_MATCHNET_HEARTBEAT", heartbeats.hostAndPort()}};
+        {"TARVOS_MATCHNET_HEARTBEAT", heartbeats.hostAndPort()},
+        // The stand-in master's key: a list enciphered under another deciphers to nothing the game lists.
+        {"TARVOS_MATCHNET_KEY", "tarvos"}};
     ChildProcess server = hostOnTheLan(build, *port, services, true);
     ASSERT_TRUE(server.started());
     UdpStandIn::Datagram beat;
@@ -365,20 +372,24 @@ TEST_F(GamePlayLan, TheServersHeartbeatAndTheInternetPagesCheckAndListRequestRea
     const int queryPort = std::stoi(beat.bytes.substr(11));
 
     std::vector<std::uint32_t> senders{beat.address};
-    bool checked = false, listed = false;
+    std::atomic<bool> checked = false, played = false;
+    std::atomic<int> listed = 0;
     std::thread answering([&] {
         UdpStandIn::Datagram query;
         if (availability.receive(query, 60000)) {
             senders.push_back(query.address);
             checked = availability.reply(golden::availabilityReply(0), query);
         }
-        MasterRequest request;
-        if (!master.accept(60000) || !master.readRequest(request, 10000))
-            return;
+        // Every list request is answered: each REFRESH (and APPLY) starts the list afresh on a new connection.
         const std::string list = listHead(addressBytes(127, 0, 0, 1), be16(6500), {}, {}) + std::string(1, '\x10') +
                                  addressBytes(127, 0, 0, 1) + be16(static_cast<unsigned>(queryPort)) + endMarker();
-        const std::string header = master.cryptHeader("", "key");
-        listed = master.send(header + master.encipher(list));
+        while (!played) {
+            MasterRequest request;
+            if (!master.accept(500) || !master.readRequest(request, 10000))
+                continue;
+            const std::string header = master.cryptHeader("", "key");
+            listed += master.send(header + master.encipher(list)) ? 1 : 0;
+        }
     });
     std::string script;
     for (int i = 0; i < 3; ++i)
@@ -391,17 +402,34 @@ TEST_F(GamePlayLan, TheServersHeartbeatAndTheInternetPagesCheckAndListRequestRea
               "325 mouse-up\n"
               "340 mouse-down\n"
               "345 mouse-up\n"
-              "1800 screenshot internet.tga\n";
-    std::map<std::string, Picture> shots = play(script, 1810, {"internet.tga"}, {}, {}, services);
+              "900 screenshot internet.tga\n"
+              "905 mouse-move 100 42  # the first row\n"
+              "910 mouse-down\n"
+              "915 mouse-up\n"
+              "1100 screenshot details.tga\n"
+              "1105 mouse-move 383 324  # JOIN\n"
+              "1115 mouse-down\n"
+              "1120 mouse-up\n"
+              "1135 mouse-down\n"
+              "1140 mouse-up\n"
+              "1300 screenshot joining.tga\n";
+    std::map<std::string, Picture> shots =
+        play(script, 1310, {"internet.tga", "details.tga", "joining.tga"}, {}, {}, services);
+    played = true;
     answering.join();
     server.signal(SIGTERM);
     EXPECT_EQ(server.wait(ChildProcess::Seconds(30)), 0) << readFile(work.path() / "server.out");
     EXPECT_TRUE(checked) << "the availability check was asked and answered";
-    EXPECT_TRUE(listed) << "the master was asked and answered";
+    EXPECT_GT(listed, 0) << "the master was asked and answered";
     for (std::uint32_t sender : senders)
         EXPECT_EQ(sender, psock::htonl(psock::INADDR_LOOPBACK)) << "a datagram from outside loopback";
-    ASSERT_EQ(shots.size(), 1u);
+    ASSERT_EQ(shots.size(), 3u);
     expectColour(shots["internet.tga"], kBackdropX, kBackdropY, kInternetPage, "the internet page");
+    EXPECT_GT(markedPixels(shots["internet.tga"], kFirstLanRow, kInternetPage), 20)
+        << "the server's row from its direct query: name, map and players";
+    EXPECT_GT(markedPixels(shots["details.tga"], kServerDetails, kInternetPage), 20)
+        << "the chosen server's address, name and ping";
+    expectColour(shots["joining.tga"], kBackdropX, 150, kLoadingScreen, "the loading screen");
 }
 
 }  // namespace

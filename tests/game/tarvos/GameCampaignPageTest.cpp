@@ -7,6 +7,7 @@
 #include "io/api/ArchiveIds.h"
 #include "io/file/FlatArchivePacker.h"
 #include "tests/game/tarvos/GameMenuScript.h"
+#include "tests/support/PortLock.h"
 
 namespace tarvos::test {
 namespace {
@@ -70,6 +71,8 @@ unsigned int whiteIn(const Picture& picture, const Box& box) {
 
 class GameCampaignPage : public GameMenuScript {
 protected:
+    // The game it runs hosts on the LAN range, which another test's LAN search would list.
+    std::optional<PortLock> lanPorts = PortLock::lanRange();
     // The map list of the campaign in the copy's game archive: its other files as the build made them.
     void campaignOf(const std::string& mapList) {
         const std::filesystem::path archive = root() / "Mods/TARVOS/Archives/Tarvos/game.tpa";

@@ -2,6 +2,7 @@
 // ("+restart 1 +goToInterface N", as the pages' own restarts write it); a skirmish started from its page and
 // played.
 #include "tests/game/tarvos/GameMenuScript.h"
+#include "tests/support/PortLock.h"
 
 namespace tarvos::test {
 namespace {
@@ -29,7 +30,11 @@ constexpr unsigned int kBackdropX = 740, kBackdropY = 300;
 // Inside the mod list's first row, right of its name and version.
 constexpr unsigned int kFirstRowX = 400, kFirstRowY = 132;
 
-class GameFrontPages : public GameMenuScript {};
+class GameFrontPages : public GameMenuScript {
+protected:
+    // The game it runs hosts on the LAN range, which another test's LAN search would list.
+    std::optional<PortLock> lanPorts = PortLock::lanRange();
+};
 
 // Down five times to "CUSTOM GAME" and Enter open the page, whose list shows the running mod's row chosen; Back
 // returns to the main menu.

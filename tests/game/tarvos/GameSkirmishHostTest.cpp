@@ -3,6 +3,7 @@
 // page's bots, the information screen names the level, PLAY on it goes on to the spawn screen, and the score
 // board's key there lists the bots on both sides beside the player.
 #include "tests/game/tarvos/GameMenuScript.h"
+#include "tests/support/PortLock.h"
 
 namespace tarvos::test {
 namespace {
@@ -46,7 +47,11 @@ unsigned int headingPixels(const Picture& shot) {
     return drawn;
 }
 
-class GameSkirmishHost : public GameMenuScript {};
+class GameSkirmishHost : public GameMenuScript {
+protected:
+    // The game it runs hosts on the LAN range, which another test's LAN search would list.
+    std::optional<PortLock> lanPorts = PortLock::lanRange();
+};
 
 TEST_F(GameSkirmishHost, TheSkirmishPagesStartReachesTheSpawnScreenWithBotsOnBothSides) {
     const std::string script = pressed(70, "Return") + "120 screenshot page.tga\n" + pressed(140, "Return") +

@@ -30,10 +30,10 @@ void MatchnetChunks::build(Cache& cache, char* buffer, int length, MatchnetSecti
     cache.length = length;
 }
 
-int MatchnetChunks::chunk(char* buffer, int length, MatchnetSection section, const ServerDataMap* const* maps,
+void MatchnetChunks::chunk(char* buffer, int length, MatchnetSection section, const ServerDataMap* const* maps,
     int mapCount, unsigned revision) {
     if (length <= 0)
-        return 0;
+        return;
     buffer[0] = '\0';
     if (mServing != section) {
         Cache& cache = mCaches[section];
@@ -47,7 +47,7 @@ int MatchnetChunks::chunk(char* buffer, int length, MatchnetSection section, con
     const Cache& cache = mCaches[section];
     if (!mWalking && mNext >= cache.chunks.size()) {
         mServing = -1;
-        return 0;
+        return;
     }
     if (!mWalking && revision != mRevision) {
         // Changed since the section began: the walk goes on from the line the next chunk would start with.
@@ -60,11 +60,10 @@ int MatchnetChunks::chunk(char* buffer, int length, MatchnetSection section, con
         walk(buffer, length, section, maps, mapCount);
         if (!buffer[0])
             mServing = -1;
-        return static_cast<int>(std::strlen(buffer));
+        return;
     }
     const std::string& text = cache.chunks[mNext++].text;
     std::memcpy(buffer, text.c_str(), text.size() + 1);
-    return static_cast<int>(text.size());
 }
 
 }  // namespace quor::matchmaking::matchnet

@@ -272,13 +272,20 @@ const char* endLabel() {
     return std::is_same_v<End, bench::PixelEnd> ? "headless pixels" : "a renderer that draws nothing";
 }
 
+// Whether the engine's end came up and showed the map; otherwise the run is skipped, saying which.
+template <class End>
+bool ready(benchmark::State& state, const EngineMap<End>& engine) {
+    if (engine.end.started() && engine.drawn)
+        return true;
+    state.SkipWithError(engine.end.started() ? "the map did not show" : "no headless renderer");
+    return false;
+}
+
 template <class End>
 void BM_MapPaintOnTheEngine(benchmark::State& state) {
     EngineMap<End> engine;
-    if (!engine.end.started() || !engine.drawn) {
-        state.SkipWithError(engine.end.started() ? "the map did not show" : "no headless renderer");
+    if (!ready(state, engine))
         return;
-    }
     timePaint(state, engine, engine.sender.quads.size(), std::is_same_v<End, bench::PixelEnd> ? 50 : 2000);
     state.SetLabel(endLabel<End>());
 }
@@ -288,10 +295,8 @@ BENCHMARK_TEMPLATE(BM_MapPaintOnTheEngine, bench::SilentEnd)->Unit(benchmark::kM
 template <class End>
 void BM_SameQuadsOnTheEngine(benchmark::State& state) {
     EngineMap<End> engine;
-    if (!engine.end.started() || !engine.drawn) {
-        state.SkipWithError(engine.end.started() ? "the map did not show" : "no headless renderer");
+    if (!ready(state, engine))
         return;
-    }
     for (auto _ : state)
         engine.send();
     state.counters["quads"] = static_cast<double>(engine.sender.quads.size());

@@ -1,8 +1,11 @@
 #pragma once
 // A copy of a build's demo game root for a test that runs a server program on it: the copy's map list begins
 // with a line of the test's (so that a rewrite shows), its server settings name a port the system picked
-// (so that runs at the same time never meet), and single settings lines can be changed in place (the
-// settings file keeps its owner-only mode). Also the small file and wait helpers such tests share.
+// (so that runs at the same time never meet) and a LAN query port outside the LAN search's range (so that
+// another test's search never lists it), and single settings lines can be changed in place (the settings
+// file keeps its owner-only mode). Also the small file and wait helpers such tests share.
+#include "tests/support/PortLock.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -89,7 +92,8 @@ inline bool replaceSettingLine(const std::filesystem::path& file, const std::str
 }
 
 // Copies the game root into the folder (made when missing) with the map list marked and the server settings
-// on the port.
+// on the port. A test whose server must be found by a LAN search sets "game.matchnetLANPort" back, holding
+// the LAN range.
 inline void copyDemoRoot(const std::filesystem::path& source, const std::filesystem::path& into, int port) {
     namespace fs = std::filesystem;
     fs::create_directories(into);
@@ -101,6 +105,10 @@ inline void copyDemoRoot(const std::filesystem::path& source, const std::filesys
     EXPECT_NE(readFile(settings / "ServerSettings.con").find("game.serverPort " + std::to_string(kDemoPort) + "\n"),
         std::string::npos);
     replaceSettingLine(settings / "ServerSettings.con", "game.serverPort", std::to_string(port));
+    const std::optional<int> query = PortLock::freeRun(1);
+    EXPECT_TRUE(query.has_value()) << "no free query port";
+    if (query)
+        replaceSettingLine(settings / "ServerSettings.con", "game.matchnetLANPort", std::to_string(*query));
 }
 
 }  // namespace tarvos::test

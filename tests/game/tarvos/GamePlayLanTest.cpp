@@ -85,6 +85,8 @@ protected:
         copyDemoRoot(build / "Data", bin / "Data", port);
         const std::filesystem::path settings = bin / "Data/Mods/TARVOS/Settings/ServerSettings.con";
         replaceSettingLine(settings, "game.serverIP", "127.0.0.1");
+        // Found by the LAN search: the shipped query port, the case holding the range.
+        replaceSettingLine(settings, "game.matchnetLANPort", "0");
         replaceSettingLine(settings, "game.serverName", "\"LAN demo\"");
         if (internet)
             replaceSettingLine(settings, "game.serverInternet", "1");

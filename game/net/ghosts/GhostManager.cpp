@@ -40,7 +40,6 @@ IGhostManager* GhostManager::make() { return new GhostManager(); }
 
 void GhostManager::initMemoryPools() {
     createPool<GhostObject>();
-    createPool<GhostSaveBufferEntry>();
     createPool<SaveListEntry>();
 }
 
@@ -48,6 +47,7 @@ GhostManager::~GhostManager() {
     reset();
     // The static ghosts that reset keeps go with the table; the lists of packets never reported on here.
     freeSaveLists();
+    freeSpareLists();
 }
 
 GhostObject* GhostManager::ghostObject(NetworkableDescriptor* descriptor, float priority, bool keepHigher) {
@@ -116,12 +116,20 @@ void GhostManager::resetGhostStates() {
 }
 
 void GhostManager::updateStateMasks(const ChangedMasks& changes) {
+    // All ghosts are found and fetched before any is touched: a connection's records lie all over the pool,
+    // and waiting for one record after another was most of this pass.
+    mChanged.clear();
     for (const auto& [descriptor, masks] : changes) {
         if (!descriptor)
             continue;
-        if (GhostObject* ghost = findGhost(descriptor->mNetworkId))
-            addPending(*ghost, masks);
+        if (GhostObject* ghost = findGhost(descriptor->mNetworkId)) {
+            __builtin_prefetch(&ghost->mStateMasks, 1);
+            __builtin_prefetch(&ghost->mStateMasks.mMasks[NetworkableStateMask::kWords - 1], 1);
+            mChanged.emplace_back(ghost, &masks);
+        }
     }
+    for (const auto& [ghost, masks] : mChanged)
+        addPending(*ghost, *masks);
 }
 
 void GhostManager::addPending(GhostObject& ghost, const NetworkableStateMask& masks) {
@@ -197,6 +205,13 @@ void GhostManager::reset() {
     mSendOrder.clear();
     resetGhostStates();
     removeOldGhosts(true);
+    freeSpareLists();
+}
+
+void GhostManager::freeSpareLists() {
+    for (SaveListEntry* list : mSpareLists)
+        delete list;
+    mSpareLists.clear();
 }
 
 void GhostManager::handlePacketStatus(PacketStatus&, bool& delivered) {
@@ -211,20 +226,20 @@ void GhostManager::handlePacketStatus(PacketStatus&, bool& delivered) {
     }
     // The lost packet's fields, less those a later packet carries again with newer values.
     std::map<unsigned short, NetworkableStateMask> lost;
-    for (const GhostSaveBufferEntry* entry = list->mHead; entry; entry = entry->mNext) {
-        if (entry->mAction == GAUpdate)
-            lost[entry->mGhostId] = entry->mStateMasks;
+    for (const GhostSaveBufferEntry& entry : list->mEntries) {
+        if (entry.mAction == GAUpdate)
+            lost[entry.mGhostId] = entry.mStateMasks;
         else
-            mResendQueue.push_back({GARemove, entry->mNetworkId});
+            mResendQueue.push_back({GARemove, entry.mNetworkId});
     }
     for (const SaveListEntry* later : mSaveLists)
-        for (const GhostSaveBufferEntry* entry = later->mHead; entry; entry = entry->mNext) {
-            if (entry->mAction != GAUpdate)
+        for (const GhostSaveBufferEntry& entry : later->mEntries) {
+            if (entry.mAction != GAUpdate)
                 continue;
-            const auto found = lost.find(entry->mGhostId);
+            const auto found = lost.find(entry.mGhostId);
             if (found != lost.end())
                 for (std::size_t i = 0; i < NetworkableStateMask::kWords; ++i)
-                    found->second.mMasks[i] &= ~entry->mStateMasks.mMasks[i];
+                    found->second.mMasks[i] &= ~entry.mStateMasks.mMasks[i];
         }
     for (const auto& [ghostId, masks] : lost) {
         GhostObject* ghost = mGhosts.at(ghostId);
@@ -237,12 +252,20 @@ void GhostManager::handlePacketStatus(PacketStatus&, bool& delivered) {
 }
 
 void GhostManager::freeSaveList(SaveListEntry* list) {
-    for (GhostSaveBufferEntry* entry = list->mHead; entry;) {
-        GhostSaveBufferEntry* next = entry->mNext;
-        delete entry;
-        entry = next;
-    }
-    delete list;
+    GhostSaveBufferEntry::sAlive -= static_cast<int>(list->mEntries.size());
+    list->mEntries.clear();
+    list->mNetworkId = 0;
+    list->mActionSequence = -1;
+    list->mBaselineIndex = -1;
+    mSpareLists.push_back(list);
+}
+
+SaveListEntry* GhostManager::takeSaveList() {
+    if (mSpareLists.empty())
+        return new SaveListEntry();
+    SaveListEntry* list = mSpareLists.back();
+    mSpareLists.pop_back();
+    return list;
 }
 
 void GhostManager::freeSaveLists() {

@@ -21,6 +21,7 @@
 #include <cstdint>
 #include <deque>
 #include <set>
+#include <utility>
 #include <vector>
 
 namespace quor::tal2::io {
@@ -139,8 +140,12 @@ private:
     int measureData(NetworkableDescriptor* descriptor, NetworkableStateMask& masks);
     void saveEntry(GhostAction action, unsigned short ghostId, unsigned short networkId,
         const NetworkableStateMask* masks, int groupCount);
+    // The list goes back to the spares, emptied; its entries' room stays for the next packet.
     void freeSaveList(SaveListEntry* list);
     void freeSaveLists();
+    // The next packet's list: a spare one, else a new one from the pool (null without it).
+    SaveListEntry* takeSaveList();
+    void freeSpareLists();
 
     // Receiving (GhostManagerReceive.cpp).
     bool readData(BitStream& stream);
@@ -159,6 +164,9 @@ private:
     int mEntryCount = 0;
     SaveListEntry* mCurrentSaveList = nullptr;
     std::deque<SaveListEntry*> mSaveLists;
+    std::vector<SaveListEntry*> mSpareLists;
+    // The state-mask pass's ghosts and their changes, kept between frames for the room.
+    std::vector<std::pair<GhostObject*, const NetworkableStateMask*>> mChanged;
     std::deque<ResendQueueEntry> mResendQueue;
     std::set<unsigned short> mGhostable;
     GWPlayer* mPlayer = nullptr;

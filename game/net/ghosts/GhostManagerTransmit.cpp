@@ -42,7 +42,7 @@ int GhostManager::transmit(BitStream* stream, PacketStatus& status, unsigned int
     stream->endWrite();
 
     mEntryCount = 0;
-    mCurrentSaveList = new SaveListEntry();
+    mCurrentSaveList = takeSaveList();
     bool recordWritten = false;
     if (mCurrentSaveList) {
         recordWritten = mControl.transmit(*stream, mGhostable, *mCurrentSaveList);
@@ -201,22 +201,16 @@ int GhostManager::measureData(NetworkableDescriptor* descriptor, NetworkableStat
 
 void GhostManager::saveEntry(GhostAction action, unsigned short ghostId, unsigned short networkId,
     const NetworkableStateMask* masks, int groupCount) {
-    auto* entry = new GhostSaveBufferEntry();
-    if (!entry)
-        return;
-    entry->mAction = action;
-    entry->mGhostId = ghostId;
-    entry->mNetworkId = networkId;
+    GhostSaveBufferEntry& entry = mCurrentSaveList->mEntries.emplace_back();
+    ++GhostSaveBufferEntry::sAlive;
+    entry.mAction = action;
+    entry.mGhostId = ghostId;
+    entry.mNetworkId = networkId;
     if (masks)
-        entry->mStateMasks = *masks;
+        entry.mStateMasks = *masks;
     else
-        entry->mStateMasks.clear();
-    entry->mGroupCount = groupCount;
-    if (mCurrentSaveList->mTail)
-        mCurrentSaveList->mTail->mNext = entry;
-    else
-        mCurrentSaveList->mHead = entry;
-    mCurrentSaveList->mTail = entry;
+        entry.mStateMasks.clear();
+    entry.mGroupCount = groupCount;
 }
 
 }  // namespace quor::gw

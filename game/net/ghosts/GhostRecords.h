@@ -1,11 +1,12 @@
 #pragma once
 // The ghost stream's records: one ghost of a connection, one entry written into a packet, and the list of
-// what one packet carried. Each kind comes from a class-wide fixed-block pool that GhostManager's
-// initMemoryPools creates; without it a record cannot be made ("mem err").
+// what one packet carried. Ghosts and lists come from class-wide fixed-block pools that GhostManager's
+// initMemoryPools creates; without them a record cannot be made ("mem err").
 #include "core/MemoryPool.h"
 #include "io/net/NetworkableStateMask.h"
 
 #include <cstddef>
+#include <vector>
 
 namespace quor::tal2::io {
 struct NetworkableDescriptor;
@@ -49,23 +50,24 @@ struct GhostObject : GhostPooled<GhostObject> {
     quor::tal2::io::NetworkableDescriptor* mDescriptor = nullptr;  // not owned
 };
 
-struct GhostSaveBufferEntry : GhostPooled<GhostSaveBufferEntry> {
-    static constexpr int kPerChunk = 65536;
-
+// One entry written into a packet. A packet's entries lie side by side in its list: freeing a delivered
+// packet's list then touches none of them (a walk along linked entries cost a cache miss each).
+struct GhostSaveBufferEntry {
     GhostAction mAction = GAUpdate;
     unsigned short mGhostId = 0;
     unsigned short mNetworkId = 0;
     quor::tal2::io::NetworkableStateMask mStateMasks;
     int mGroupCount = 0;
-    GhostSaveBufferEntry* mNext = nullptr;
+
+    // The entries all connections' lists hold.
+    static inline int sAlive = 0;
 };
 
 // What one packet carried: its entries, then its control-object record.
 struct SaveListEntry : GhostPooled<SaveListEntry> {
     static constexpr int kPerChunk = 2048;
 
-    GhostSaveBufferEntry* mHead = nullptr;
-    GhostSaveBufferEntry* mTail = nullptr;
+    std::vector<GhostSaveBufferEntry> mEntries;
     unsigned short mNetworkId = 0;
     int mActionSequence = -1;
     // -1: no full baseline in the packet.

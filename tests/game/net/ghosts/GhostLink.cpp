@@ -26,7 +26,6 @@ StreamManagerMakers ghostsOnly() {
 
 GhostPools::GhostPools()
     : mGhostSlot(GhostObject::sPool, initialised(mGhosts, sizeof(GhostObject)).get()),
-      mEntrySlot(GhostSaveBufferEntry::sPool, initialised(mEntries, sizeof(GhostSaveBufferEntry)).get()),
       mListSlot(SaveListEntry::sPool, initialised(mLists, sizeof(SaveListEntry)).get()) {}
 
 io::NetworkableDescriptor* GhostSide::add(unsigned short id, int groups, io::INetworkableInfo* info,

@@ -33,19 +33,17 @@
 
 namespace tarvos::test {
 
-// The three ghost pools, counting their blocks, while it lives.
+// The ghost and packet-list pools, counting their blocks, while it lives.
 class GhostPools {
 public:
     GhostPools();
-    // Blocks held out by the three pools.
-    int used() const { return mGhosts->used + mEntries->used + mLists->used; }
+    // Blocks held out by both pools, and the written entries the lists hold.
+    int used() const { return mGhosts->used + mLists->used + quor::gw::GhostSaveBufferEntry::sAlive; }
 
 private:
     quor::tal2::SmartPtr<CountingBlockPool> mGhosts{new CountingBlockPool()};
-    quor::tal2::SmartPtr<CountingBlockPool> mEntries{new CountingBlockPool()};
     quor::tal2::SmartPtr<CountingBlockPool> mLists{new CountingBlockPool()};
     ScopedSlot<quor::tal2::IMemoryPool*> mGhostSlot;
-    ScopedSlot<quor::tal2::IMemoryPool*> mEntrySlot;
     ScopedSlot<quor::tal2::IMemoryPool*> mListSlot;
 };
 

@@ -24,10 +24,9 @@ constexpr unsigned short kDescriptors = 1000;
 
 struct GhostWorld {
     GhostWorld() {
-        for (tarvos::test::CountingBlockPool* pool : {ghosts.get(), entries.get(), lists.get()})
+        for (tarvos::test::CountingBlockPool* pool : {ghosts.get(), lists.get()})
             pool->init(256, 256 * 4096, false);
         GhostObject::sPool = ghosts.get();
-        GhostSaveBufferEntry::sPool = entries.get();
         SaveListEntry::sPool = lists.get();
         io::networkManager = manager.get();
         info->setForceNetworkableId(true);
@@ -49,12 +48,10 @@ struct GhostWorld {
         connections.clear();
         io::networkManager = nullptr;
         GhostObject::sPool = nullptr;
-        GhostSaveBufferEntry::sPool = nullptr;
         SaveListEntry::sPool = nullptr;
     }
 
     SmartPtr<tarvos::test::CountingBlockPool> ghosts{new tarvos::test::CountingBlockPool()};
-    SmartPtr<tarvos::test::CountingBlockPool> entries{new tarvos::test::CountingBlockPool()};
     SmartPtr<tarvos::test::CountingBlockPool> lists{new tarvos::test::CountingBlockPool()};
     tarvos::test::NetworkablePools pools;
     SmartPtr<world::NetworkableInfo> info{new world::NetworkableInfo()};
@@ -75,6 +72,20 @@ void changeTenth(GhostWorld& world, unsigned int tick, IGhostManager::ChangedMas
     }
 }
 
+// One connection's update and packet; the oldest packet is reported delivered once more than the given number
+// wait.
+void updateAndTransmit(GhostManager& ghosts, io::BitStream& packet, unsigned int tick, std::size_t inFlight) {
+    ghosts.update(tick);
+    packet.clear();
+    packet.setMode(io::BS_WRITE);
+    packet.setByteSizeLimit(1400);
+    PacketStatus status;
+    benchmark::DoNotOptimize(ghosts.transmit(&packet, status, 0));
+    bool delivered = true;
+    if (ghosts.getSaveListCount() > inFlight)
+        ghosts.handlePacketStatus(status, delivered);
+}
+
 void BM_GhostUpdateAndTransmit(benchmark::State& state) {
     GhostWorld world;
     io::BitStream packet(1400);
@@ -84,19 +95,36 @@ void BM_GhostUpdateAndTransmit(benchmark::State& state) {
         changeTenth(world, ++tick, changes);
         for (SmartPtr<GhostManager>& ghosts : world.connections) {
             ghosts->updateStateMasks(changes);
-            ghosts->update(tick);
-            packet.clear();
-            packet.setMode(io::BS_WRITE);
-            packet.setByteSizeLimit(1400);
-            PacketStatus status;
-            benchmark::DoNotOptimize(ghosts->transmit(&packet, status, 0));
-            bool delivered = true;
-            ghosts->handlePacketStatus(status, delivered);
+            updateAndTransmit(*ghosts, packet, tick, 0);
         }
     }
     state.SetItemsProcessed(state.iterations() * kConnections);
     state.SetLabel("items: one connection's update and transmit");
 }
 BENCHMARK(BM_GhostUpdateAndTransmit)->Unit(benchmark::kMicrosecond);
+
+// The server's frame as the program runs it: the changed masks handed to every connection first, then each
+// connection's scoping (all of its ghosts marked for removal, the relevant ones, here all, taken again),
+// update and transmit; a packet is reported on three packets later, as over a link with a round trip.
+void BM_GhostScopedFrame(benchmark::State& state) {
+    GhostWorld world;
+    io::BitStream packet(1400);
+    IGhostManager::ChangedMasks changes;
+    unsigned int tick = 0;
+    for (auto _ : state) {
+        changeTenth(world, ++tick, changes);
+        for (SmartPtr<GhostManager>& ghosts : world.connections)
+            ghosts->updateStateMasks(changes);
+        for (SmartPtr<GhostManager>& ghosts : world.connections) {
+            ghosts->resetGhostStates();
+            for (const auto& [id, descriptor] : world.manager->getDescriptorMap())
+                ghosts->ghostObject(descriptor, static_cast<float>(1 + id % 9), false);
+            updateAndTransmit(*ghosts, packet, tick, 3);
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * kConnections);
+    state.SetLabel("items: one connection's part of a frame");
+}
+BENCHMARK(BM_GhostScopedFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -80,6 +80,8 @@ ded_root() {
   local settings="$1/Mods/TARVOS/Settings"
   set_line "$settings/ServerSettings.con" game.serverIP 127.0.0.1
   set_line "$settings/ServerSettings.con" game.serverGameStartDelay 2
+  # Outside the LAN search's range: another program's LAN search on this machine never lists the bench's server.
+  set_line "$settings/ServerSettings.con" game.matchnetLANPort 29000
   case "$2" in
     0) [ -f "$ded_work/game0.tpa" ] || bot_archive "$3" 0 "$ded_work/game0.tpa"
        cp "$ded_work/game0.tpa" "$1/Mods/TARVOS/Archives/Tarvos/game.tpa"

@@ -53,18 +53,21 @@ GhostManager::~GhostManager() {
 GhostObject* GhostManager::ghostObject(NetworkableDescriptor* descriptor, float priority, bool keepHigher) {
     if (!descriptor)
         return nullptr;
-    if (GhostObject* ghost = findGhost(descriptor->mNetworkId)) {
-        mGhosts.setState(*ghost, GAUpdate);
+    // By ghost id from the table's arrays: with many connections, reading each ghost's record here was a
+    // cache miss a ghost and frame.
+    if (const int found = mGhosts.idOf(descriptor->mNetworkId); found >= 0) {
+        const auto id = static_cast<unsigned short>(found);
+        mGhosts.setStateAt(id, GAUpdate);
         // An object made under the id of one whose removal has not gone out yet (a respawned soldier takes
         // over his camera's id) is a new ghost: its whole state goes, from its own descriptor.
-        if (ghost->mDescriptor != descriptor) {
-            startGhost(*ghost, descriptor, priority);
-            return ghost;
+        if (mGhosts.descriptorAt(id) != descriptor) {
+            startGhost(*mGhosts.at(id), descriptor, priority);
+            return mGhosts.at(id);
         }
-        const float now = mGhosts.priority(*ghost);
+        const float now = mGhosts.priorityAt(id);
         if (!(keepHigher && now < kUrgentPriority && now > priority))
-            mGhosts.setPriority(*ghost, priority);
-        return ghost;
+            mGhosts.setPriorityAt(id, priority);
+        return mGhosts.at(id);
     }
     GhostObject* ghost = mGhosts.add(descriptor->mNetworkId);
     if (ghost)
@@ -74,14 +77,14 @@ GhostObject* GhostManager::ghostObject(NetworkableDescriptor* descriptor, float 
 
 void GhostManager::startGhost(GhostObject& ghost, NetworkableDescriptor* descriptor, float priority) {
     mGhosts.setPriority(ghost, kUrgentPriority);
-    ghost.mDescriptor = descriptor;
+    mGhosts.setDescriptor(ghost, descriptor);
     ghost.mGroupCount = static_cast<int>(descriptor->mGroups.size());
     if (descriptor->mGroups.size() > NetworkableStateMask::kWords)
         debugError() << "To many statemasks";
     setAll(ghost.mStateMasks, 0xFFFFFFFFu);
     mGhosts.setPending(ghost, true);
     mGhosts.markDirty(ghost);
-    ghost.mIsStatic = priority < 0.0f;
+    mGhosts.setStatic(ghost, priority < 0.0f);
     bool inScope = true;
     if (!mGhostable.count(ghost.mNetworkId)) {
         const world::INetworkable* root = descriptor->getRootNetworkable();
@@ -94,10 +97,10 @@ void GhostManager::startGhost(GhostObject& ghost, NetworkableDescriptor* descrip
 void GhostManager::removeGhostObject(NetworkableDescriptor* descriptor) {
     if (!descriptor)
         return;
-    if (GhostObject* ghost = findGhost(descriptor->mNetworkId); ghost && ghost->mDescriptor == descriptor) {
+    if (GhostObject* ghost = findGhost(descriptor->mNetworkId); ghost && mGhosts.descriptor(*ghost) == descriptor) {
         removeGhostObject(ghost);
         // The descriptor goes with its object; the removal needs only the id.
-        ghost->mDescriptor = nullptr;
+        mGhosts.setDescriptor(*ghost, nullptr);
     }
 }
 
@@ -106,14 +109,7 @@ void GhostManager::removeGhostObject(GhostObject* ghost) {
     mGhosts.setPriority(*ghost, kUrgentPriority);
 }
 
-void GhostManager::resetGhostStates() {
-    mGhosts.forEach([this](GhostObject& ghost) {
-        if (ghost.mIsStatic)
-            mGhosts.setPriority(ghost, kStaticPriority);
-        else
-            removeGhostObject(&ghost);
-    });
-}
+void GhostManager::resetGhostStates() { mGhosts.markForRemoval(kStaticPriority, kUrgentPriority); }
 
 void GhostManager::updateStateMasks(const ChangedMasks& changes) {
     // All ghosts are found and fetched before any is touched: a connection's records lie all over the pool,

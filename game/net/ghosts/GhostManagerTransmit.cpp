@@ -75,7 +75,7 @@ void GhostManager::writeEntries(BitStream& stream) {
     while (!mResendQueue.empty() && mEntryCount < kMaxEntries) {
         const ResendQueueEntry removal = mResendQueue.front();
         // A ghost made again since then has its own first entry coming; the old removal would hide it.
-        if (const GhostObject* ghost = findGhost(removal.mNetworkId); ghost && ghost->mState == GAUpdate) {
+        if (const GhostObject* ghost = findGhost(removal.mNetworkId); ghost && mGhosts.state(*ghost) == GAUpdate) {
             mResendQueue.pop_front();
             continue;
         }
@@ -101,7 +101,7 @@ void GhostManager::writeEntries(BitStream& stream) {
                 return;
             continue;
         }
-        saveEntry(ghost->mState, ghost->mGhostId, ghost->mNetworkId, &carried, ghost->mGroupCount);
+        saveEntry(mGhosts.state(*ghost), ghost->mGhostId, ghost->mNetworkId, &carried, ghost->mGroupCount);
         for (std::size_t i = 0; i < NetworkableStateMask::kWords; ++i)
             ghost->mStateMasks.mMasks[i] &= ~carried.mMasks[i];
         mGhosts.setPending(*ghost, ghost->mStateMasks.any());
@@ -112,9 +112,9 @@ void GhostManager::writeEntries(BitStream& stream) {
 }
 
 bool GhostManager::writeGhost(BitStream& stream, GhostObject& ghost, NetworkableStateMask& carried) {
-    NetworkableStateMask* masks = ghost.mState == GAUpdate ? &carried : nullptr;
+    NetworkableStateMask* masks = mGhosts.state(ghost) == GAUpdate ? &carried : nullptr;
     stream.beginWrite();
-    const int bits = writeData(stream, ghost.mState, ghost.mNetworkId, ghost.mDescriptor, masks);
+    const int bits = writeData(stream, mGhosts.state(ghost), ghost.mNetworkId, mGhosts.descriptor(ghost), masks);
     if (bits >= 0 && static_cast<unsigned int>(bits) <= kMaxDataBits) {
         stream.endWrite();
         return true;
@@ -125,7 +125,7 @@ bool GhostManager::writeGhost(BitStream& stream, GhostObject& ghost, Networkable
     // Too long for the length field: the groups that fit go now, the rest stay pending.
     splitMasks(ghost, carried);
     stream.beginWrite();
-    const int split = writeData(stream, ghost.mState, ghost.mNetworkId, ghost.mDescriptor, masks);
+    const int split = writeData(stream, mGhosts.state(ghost), ghost.mNetworkId, mGhosts.descriptor(ghost), masks);
     if (split >= 0 && static_cast<unsigned int>(split) <= kMaxDataBits) {
         stream.endWrite();
         return true;
@@ -160,20 +160,20 @@ int GhostManager::writeData(BitStream& stream, GhostAction action, unsigned shor
 void GhostManager::splitMasks(GhostObject& ghost, NetworkableStateMask& carried) {
     NetworkableStateMask chosen;
     chosen.clear();
-    const std::size_t groups = ghost.mDescriptor ? ghost.mDescriptor->mGroups.size() : 0;
+    const std::size_t groups = mGhosts.descriptor(ghost) ? mGhosts.descriptor(ghost)->mGroups.size() : 0;
     for (std::size_t i = 0; i < groups && i < NetworkableStateMask::kWords; ++i) {
         if (!ghost.mStateMasks.mMasks[i])
             continue;
         NetworkableStateMask trial = chosen;
         trial.mMasks[i] = ghost.mStateMasks.mMasks[i];
-        if (measureData(ghost.mDescriptor, trial) >= 0) {
+        if (measureData(mGhosts.descriptor(ghost), trial) >= 0) {
             chosen = trial;
             continue;
         }
         NetworkableStateMask alone;
         alone.clear();
         alone.mMasks[i] = ghost.mStateMasks.mMasks[i];
-        if (measureData(ghost.mDescriptor, alone) < 0) {
+        if (measureData(mGhosts.descriptor(ghost), alone) < 0) {
             debugError() << "Ghost " << ghost.mNetworkId << ": group " << i
                          << " alone needs 2048 bits or more; its changes are dropped";
             ghost.mStateMasks.mMasks[i] = 0;

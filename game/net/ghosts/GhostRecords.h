@@ -39,15 +39,14 @@ struct GhostPooled {
 struct GhostObject : GhostPooled<GhostObject> {
     static constexpr int kPerChunk = 65536;
 
-    // The priority, the boost and the scope live in the ghost table's arrays: the send order reads only those.
-    GhostAction mState = GAUpdate;
+    // The state (update or removal), the descriptor, the priority, the boost and the scope live in the ghost
+    // table's arrays: the send order and the scoping pass read only those.
     bool mIsStatic = false;
     unsigned char mTimesSent = 0;
     quor::tal2::io::NetworkableStateMask mStateMasks;
     unsigned short mGhostId = 0;
     unsigned short mNetworkId = 0;
     int mGroupCount = 0;
-    quor::tal2::io::NetworkableDescriptor* mDescriptor = nullptr;  // not owned
 };
 
 // One entry written into a packet. A packet's entries lie side by side in its list: freeing a delivered

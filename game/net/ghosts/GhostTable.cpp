@@ -33,6 +33,7 @@ GhostObject* GhostTable::add(unsigned short networkId) {
     set(mLive, ghost->mGhostId);
     set(mInScope, ghost->mGhostId);
     clear(mPending, ghost->mGhostId);
+    mDescriptor[ghost->mGhostId] = nullptr;
     mPriority[ghost->mGhostId] = 0.0f;
     mBoost[ghost->mGhostId] = 0.0f;
     ++mCount;
@@ -41,7 +42,7 @@ GhostObject* GhostTable::add(unsigned short networkId) {
 
 void GhostTable::erase(GhostObject* ghost) {
     const unsigned short id = ghost->mGhostId;
-    for (IdSet* ids : {&mLive, &mDirty, &mRemoved, &mPending, &mInScope})
+    for (IdSet* ids : {&mLive, &mDirty, &mRemoved, &mPending, &mInScope, &mStatic})
         clear(*ids, id);
     mByGhostId[id] = nullptr;
     mSlotByNetworkId[ghost->mNetworkId] = 0;
@@ -50,13 +51,24 @@ void GhostTable::erase(GhostObject* ghost) {
     delete ghost;
 }
 
-void GhostTable::setState(GhostObject& ghost, GhostAction state) {
-    ghost.mState = state;
+void GhostTable::markForRemoval(float staticPriority, float removalPriority) {
+    for (std::size_t word = 0; word < mLive.size(); ++word) {
+        for (std::uint64_t bits = mLive[word] & mStatic[word]; bits; bits &= bits - 1)
+            mPriority[word * 64u + static_cast<unsigned int>(std::countr_zero(bits))] = staticPriority;
+        const std::uint64_t going = mLive[word] & ~mStatic[word];
+        for (std::uint64_t bits = going; bits; bits &= bits - 1)
+            mPriority[word * 64u + static_cast<unsigned int>(std::countr_zero(bits))] = removalPriority;
+        mRemoved[word] |= going;
+        mDirty[word] |= going;
+    }
+}
+
+void GhostTable::setStateAt(unsigned short ghostId, GhostAction state) {
     if (state == GARemove) {
-        set(mRemoved, ghost.mGhostId);
-        set(mDirty, ghost.mGhostId);
+        set(mRemoved, ghostId);
+        set(mDirty, ghostId);
     } else {
-        clear(mRemoved, ghost.mGhostId);
+        clear(mRemoved, ghostId);
     }
 }
 

@@ -32,6 +32,10 @@ public:
         return mByGhostId[mSlotByNetworkId[networkId] - 1u];
     }
     GhostObject* at(unsigned short ghostId) const { return ghostId < kIds ? mByGhostId[ghostId] : nullptr; }
+    // The ghost id of the network id's ghost, -1 for none: the scoping pass works on ids, not records.
+    int idOf(unsigned short networkId) const {
+        return networkId < mSlotByNetworkId.size() ? static_cast<int>(mSlotByNetworkId[networkId]) - 1 : -1;
+    }
     std::size_t size() const { return mCount; }
 
     // A record for the network id under the front free ghost id, neither dirty nor removed; null when no
@@ -42,14 +46,32 @@ public:
 
     void markDirty(const GhostObject& ghost) { set(mDirty, ghost.mGhostId); }
     // Keeps the set of removed ghosts; a removal is something to send.
-    void setState(GhostObject& ghost, GhostAction state);
+    void setState(const GhostObject& ghost, GhostAction state) { setStateAt(ghost.mGhostId, state); }
+    void setStateAt(unsigned short ghostId, GhostAction state);
+    GhostAction state(const GhostObject& ghost) const { return has(mRemoved, ghost.mGhostId) ? GARemove : GAUpdate; }
+    // The descriptor the ghost was made from; null once its object went (not owned).
+    quor::tal2::io::NetworkableDescriptor* descriptor(const GhostObject& ghost) const { return mDescriptor[ghost.mGhostId]; }
+    quor::tal2::io::NetworkableDescriptor* descriptorAt(unsigned short ghostId) const { return mDescriptor[ghostId]; }
+    void setDescriptor(const GhostObject& ghost, quor::tal2::io::NetworkableDescriptor* descriptor) {
+        mDescriptor[ghost.mGhostId] = descriptor;
+    }
     // Told after every change of the ghost's pending masks: whether any is left.
     void setPending(const GhostObject& ghost, bool pending) { assign(mPending, ghost.mGhostId, pending); }
 
     float priority(const GhostObject& ghost) const { return mPriority[ghost.mGhostId]; }
+    float priorityAt(unsigned short ghostId) const { return mPriority[ghostId]; }
     void setPriority(const GhostObject& ghost, float priority) { mPriority[ghost.mGhostId] = priority; }
+    void setPriorityAt(unsigned short ghostId, float priority) { mPriority[ghostId] = priority; }
     float boost(const GhostObject& ghost) const { return mBoost[ghost.mGhostId]; }
     void setBoost(const GhostObject& ghost, float boost) { mBoost[ghost.mGhostId] = boost; }
+    // Kept through a scoping pass that marks the others for removal.
+    void setStatic(GhostObject& ghost, bool isStatic) {
+        ghost.mIsStatic = isStatic;
+        assign(mStatic, ghost.mGhostId, isStatic);
+    }
+    // The start of a scoping pass, from the sets and arrays alone (a record's own static flag cost a cache
+    // miss a ghost): each static ghost takes the one priority, every other is marked for removal at the other.
+    void markForRemoval(float staticPriority, float removalPriority);
     // Out of scope: kept, but never written.
     bool inScope(const GhostObject& ghost) const { return has(mInScope, ghost.mGhostId); }
     void setInScope(const GhostObject& ghost, bool inScope) { assign(mInScope, ghost.mGhostId, inScope); }
@@ -113,6 +135,8 @@ private:
     IdSet mRemoved{};
     IdSet mPending{};
     IdSet mInScope{};
+    IdSet mStatic{};
+    std::array<quor::tal2::io::NetworkableDescriptor*, kIds> mDescriptor{};
     std::array<float, kIds> mPriority{};
     std::array<float, kIds> mBoost{};
     std::size_t mCount = 0;

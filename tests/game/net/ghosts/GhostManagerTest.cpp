@@ -76,9 +76,9 @@ TEST_F(GhostManagerTest, StaticGhostsStayThroughAResetOfTheStatesAtPriority255) 
     EXPECT_TRUE(fixed->mIsStatic);
     sendUntilQuiet(3);
     server().resetGhostStates();
-    EXPECT_EQ(fixed->mState, GAUpdate);
+    EXPECT_EQ(server().ghosts().state(*fixed), GAUpdate);
     EXPECT_EQ(server().ghosts().priority(*fixed), 255.0f);
-    EXPECT_EQ(scoped->mState, GARemove);
+    EXPECT_EQ(server().ghosts().state(*scoped), GARemove);
     EXPECT_EQ(server().ghosts().priority(*scoped), 10000.0f);
     EXPECT_EQ(send().entries, (std::vector<GhostEntry>{{3, 514}}));
     EXPECT_EQ(server().findGhost(514), nullptr);
@@ -230,7 +230,7 @@ TEST_F(GhostManagerTest, AnObjectMadeUnderAnIdWhoseRemovalIsPendingGoesOutWholeA
     quor::tal2::io::NetworkableDescriptor* made = serverSide.manager->getDescriptor(513);
     GhostObject* revived = ghost(513, 2.0f);
     ASSERT_EQ(revived, before);
-    EXPECT_EQ(revived->mDescriptor, made);
+    EXPECT_EQ(server().ghosts().descriptor(*revived), made);
     EXPECT_EQ(revived->mGroupCount, 3);
     EXPECT_EQ(server().ghosts().priority(*revived), 10000.0f);
     EXPECT_TRUE(allPending(*revived));

@@ -123,7 +123,9 @@ bool holdsOtherThan(const Picture& p, unsigned int x0, unsigned int y0, unsigned
                 return true;
     return false;
 }
-// The lines of glyphs in a column band of the score board: runs of rows holding a pixel brighter than the board.
+// The lines of glyphs in a column band of the score board: runs of rows holding a pixel of a team's colour. The
+// board and its bars are greyish; a dead player's row is dimmer than the board's brightest grey, so brightness
+// alone missed it.
 int textLines(const Picture& p, unsigned int x0, unsigned int x1, unsigned int y0, unsigned int y1) {
     int lines = 0;
     bool inLine = false;
@@ -131,7 +133,8 @@ int textLines(const Picture& p, unsigned int x0, unsigned int x1, unsigned int y
         bool glyph = false;
         for (unsigned int x = x0; x < x1 && !glyph; ++x) {
             const Color32& c = p.at(x, y);
-            glyph = c.red + c.green + c.blue > 300 && !(c.red > 200 && c.green < 60);  // not the frame-rate graph
+            const int high = std::max({c.red, c.green, c.blue}), low = std::min({c.red, c.green, c.blue});
+            glyph = high - low > 60 && !(c.red > 200 && c.green < 60);  // not the frame-rate graph
         }
         lines += glyph && !inLine ? 1 : 0;
         inLine = glyph;

@@ -78,11 +78,17 @@ TEST_F(GameFrontPages, ARelaunchIntoAPageComesUpOnItAndAPlainStartOnTheMainMenu)
 // screen, whose bar fills and over which the information screen opens once the level has loaded; Enter on its
 // button goes into the game, on the spawn screen.
 TEST_F(GameFrontPages, TheSkirmishPagesStartLoadsTheDemoLevelAndPlayGoesIntoIt) {
+    // Going in waits for the local server in real time, which a quick run's frames can outpace: the first of
+    // three frames past the loading screen counts.
     const std::string script = pressed(120, "Return") + "400 screenshot loaded.tga\n" + pressed(600, "Return") +
-                               "900 screenshot playing.tga\n";
-    std::map<std::string, Picture> shots =
-        play(script, 910, {"loaded.tga", "playing.tga"}, "+restart 1 +goToInterface 0");
-    ASSERT_EQ(shots.size(), 2u);
+                               "900 screenshot playing.tga\n1200 screenshot playing-1.tga\n"
+                               "1500 screenshot playing-2.tga\n";
+    std::map<std::string, Picture> shots = play(script, 1510,
+        {"loaded.tga", "playing.tga", "playing-1.tga", "playing-2.tga"}, "+restart 1 +goToInterface 0");
+    ASSERT_EQ(shots.size(), 4u);
+    for (const char* later : {"playing-1.tga", "playing-2.tga"})
+        if (near(shots["playing.tga"].at(kFirstKitX, kFirstKitY), kLoadingScreen, 3))
+            shots["playing.tga"] = shots[later];
     const Picture& loaded = shots["loaded.tga"];
     expectColour(loaded, kBackdropX, kBackdropY, kLoadingScreen, "the loading screen");
     expectColour(loaded, kLoadBarX, kLoadBarY, kLoadBarFill, "the load bar's start");

@@ -98,17 +98,19 @@ bool NewRendFont::drawPart(float& penX, float penY, const char* text, unsigned i
 
 void NewRendFont::endBatch() {
     mBatching = false;
-    // Alpha-tested unblended glyphs: the same batch again shows its picture.
-    const bool pictured = mMetrics.alphaTest && !mMetrics.alphaBlend && mBlock && rend::renderer &&
-                          rend::renderStates && !mBatched.empty() &&
+    // Alpha-tested unblended glyphs: a batch the same as the one before is drawn from a picture of it, made when
+    // it comes the second time; a batch that changes every time is drawn as it is.
+    const bool pictured = mMetrics.alphaTest && !mMetrics.alphaBlend && mBlock && !mBatched.empty() &&
                           mBatched.size() <= kBlockCharacters * kVerticesPerCharacter * kVertexBytes;
-    if (pictured && (mPicture.shows(mBatched, mTexture.get()) ||
-                        mPicture.make(mBatched, mTexture.get(), [this] { return drawPending(); }))) {
+    if (!pictured) {
+        mPicture.forget();
+    } else if (!mPicture.same(mBatched, mTexture.get())) {
+        mPicture.remember(mBatched, mTexture.get());
+    } else if (mPicture.made() || mPicture.make(mBatched, [this] { return drawPending(); })) {
         mBatched.clear();
         if (mPicture.draw(*mBlock))
             return;
     }
-    mPicture.forget();
     drawPending();
 }
 

@@ -53,52 +53,22 @@ FontPicture::FontPicture() = default;
 FontPicture::~FontPicture() = default;
 
 bool FontPicture::viewport(unsigned int (&into)[4]) {
-    if (!rend::renderer)
+    if (!rend::renderer || !rend::renderStates)
         return false;
     rend::renderer->getViewport(into[0], into[1], into[2], into[3]);
     return into[0] == 0 && into[1] == 0 && into[2] > 0 && into[3] > 0;
 }
 
-bool FontPicture::shows(const std::vector<unsigned char>& quads, const rend::ITexture* fontTexture) const {
+bool FontPicture::same(const std::vector<unsigned char>& quads, const rend::ITexture* fontTexture) const {
     unsigned int now[4];
-    return !mQuads.empty() && mTarget && fontTexture == mFontTexture && viewport(now) &&
-           std::equal(now, now + 4, mViewport) && quads == mQuads;
+    return !mQuads.empty() && fontTexture == mFontTexture && viewport(now) && std::equal(now, now + 4, mViewport) &&
+           quads == mQuads;
 }
 
-bool FontPicture::beginTarget() {
-    unsigned int now[4];
-    if (!viewport(now) || !rend::renderStates)
+bool FontPicture::remember(const std::vector<unsigned char>& quads, const rend::ITexture* fontTexture) {
+    forget();
+    if (!viewport(mViewport))
         return false;
-    rend::IRenderer& renderer = *rend::renderer;
-    // Sides of powers of two: the rasteriser samples a texture of other sides many times slower.
-    const unsigned int size[2] = {powerOfTwo(now[2]), powerOfTwo(now[3])};
-    if (!mTarget || mTargetSize[0] != size[0] || mTargetSize[1] != size[1]) {
-        mTarget.reset();
-        mQuads.clear();
-        rend::ITexture2D* made = renderer.createTexture2D(int(size[0]), int(size[1]), 1, rend::TF_ARGB_8888,
-            rend::DTF_RENDER_TARGET, std::string(), nullptr);
-        if (!made)
-            return false;
-        mTarget.reset(made);
-        mTargetSize[0] = size[0];
-        mTargetSize[1] = size[1];
-    }
-    std::copy(now, now + 4, mSavedViewport);
-    renderer.getRenderTarget(&mSavedColour, &mSavedDepth);
-    renderer.setRenderTarget(mTarget.get(), nullptr);
-    renderer.setViewport(0, 0, size[0], size[1]);
-    renderer.clearSurface(rend::CLEAR_TARGET, 0, 1.0f, 0);
-    return true;
-}
-
-void FontPicture::endTarget() {
-    rend::IRenderer& renderer = *rend::renderer;
-    renderer.setRenderTarget(mSavedColour, mSavedDepth);
-    renderer.setViewport(mSavedViewport[0], mSavedViewport[1], mSavedViewport[2], mSavedViewport[3]);
-}
-
-void FontPicture::keep(const std::vector<unsigned char>& quads, const rend::ITexture* fontTexture) {
-    std::copy(mSavedViewport, mSavedViewport + 4, mViewport);
     mQuads = quads;
     mFontTexture = fontTexture;
     const auto* vertex = reinterpret_cast<const FontVertex*>(quads.data());
@@ -114,6 +84,43 @@ void FontPicture::keep(const std::vector<unsigned char>& quads, const rend::ITex
     mBounds[1] = std::max(0.0f, std::floor(top));
     mBounds[2] = std::min(float(mViewport[2]), std::ceil(right));
     mBounds[3] = std::min(float(mViewport[3]), std::ceil(bottom));
+    return true;
+}
+
+bool FontPicture::beginTarget() {
+    rend::IRenderer& renderer = *rend::renderer;
+    // Sides of powers of two (the rasteriser samples a texture of other sides many times slower), as large as
+    // the bounds; a target large enough is kept.
+    const unsigned int size[2] = {powerOfTwo(unsigned(mBounds[2] - mBounds[0])),
+        powerOfTwo(unsigned(mBounds[3] - mBounds[1]))};
+    if (!mTarget || mTargetSize[0] < size[0] || mTargetSize[1] < size[1]) {
+        mTarget.reset(renderer.createTexture2D(int(std::max(size[0], mTargetSize[0])),
+            int(std::max(size[1], mTargetSize[1])), 1, rend::TF_ARGB_8888, rend::DTF_RENDER_TARGET, std::string(),
+            nullptr));
+        if (!mTarget)
+            return false;
+        mTargetSize[0] = std::max(size[0], mTargetSize[0]);
+        mTargetSize[1] = std::max(size[1], mTargetSize[1]);
+    }
+    renderer.getRenderTarget(&mSavedColour, &mSavedDepth);
+    renderer.setRenderTarget(mTarget.get(), nullptr);
+    renderer.setViewport(0, 0, mTargetSize[0], mTargetSize[1]);
+    renderer.clearSurface(rend::CLEAR_TARGET, 0, 1.0f, 0);
+    return true;
+}
+
+void FontPicture::moveIntoTarget(std::vector<unsigned char>& quads) const {
+    auto* vertex = reinterpret_cast<FontVertex*>(quads.data());
+    for (std::size_t i = 0; i < quads.size() / sizeof(FontVertex); ++i, ++vertex) {
+        vertex->x -= mBounds[0];
+        vertex->y -= mBounds[1];
+    }
+}
+
+void FontPicture::endTarget() {
+    rend::IRenderer& renderer = *rend::renderer;
+    renderer.setRenderTarget(mSavedColour, mSavedDepth);
+    renderer.setViewport(mViewport[0], mViewport[1], mViewport[2], mViewport[3]);
 }
 
 bool FontPicture::draw(rend::IVertexBlock& block) const {
@@ -121,7 +128,9 @@ bool FontPicture::draw(rend::IVertexBlock& block) const {
         return true;
     const float width = float(mTargetSize[0]), height = float(mTargetSize[1]);
     const rend::Color32 white = rend::Color32::fromArgb(0xFFFFFFFF);
-    const auto corner = [&](float x, float y) { return FontVertex{x, y, 0.0f, 1.0f, white, x / width, y / height}; };
+    const auto corner = [&](float x, float y) {
+        return FontVertex{x, y, 0.0f, 1.0f, white, (x - mBounds[0]) / width, (y - mBounds[1]) / height};
+    };
     const FontVertex corners[4] = {corner(mBounds[0], mBounds[1]), corner(mBounds[2], mBounds[1]),
         corner(mBounds[2], mBounds[3]), corner(mBounds[0], mBounds[3])};
     void* memory = nullptr;

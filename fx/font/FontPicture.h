@@ -1,5 +1,5 @@
 #pragma once
-// A batch of text kept as a picture: the batch's glyphs drawn once into a texture of the viewport's size and,
+// A batch of text kept as a picture: the batch's glyphs drawn once into a texture as large as their bounds and,
 // while the batches that follow are the same (their quads, the font's texture, the viewport), only the picture
 // drawn again, as one quad over the glyphs' bounds. On a software rasteriser each small glyph quad costs far more
 // than its pixels; the picture costs its pixels only. Text whose glyphs pass an alpha test unblended shows the
@@ -23,47 +23,60 @@ public:
     FontPicture(const FontPicture&) = delete;
     FontPicture& operator=(const FontPicture&) = delete;
 
-    // Whether the picture shows these quads of the font texture on the current viewport.
-    bool shows(const std::vector<unsigned char>& quads, const rend::ITexture* fontTexture) const;
-    // Makes the picture of the quads: draws them (drawQuads, which binds its own block and answers whether it
-    // drew) into the picture's texture, cleared first, and gives the previous target back; false when no target
-    // could be made or nothing was drawn.
+    // Whether the quads of the font texture on the current viewport are those last remembered.
+    bool same(const std::vector<unsigned char>& quads, const rend::ITexture* fontTexture) const;
+    // Remembers the quads (no picture of them yet); false when the viewport allows no picture.
+    bool remember(const std::vector<unsigned char>& quads, const rend::ITexture* fontTexture);
+    // Whether the picture of the remembered quads was made.
+    bool made() const { return mMade; }
+    // Makes the picture of the remembered quads, given again: draws them, moved by the corner of their bounds,
+    // into the picture's texture, cleared first (drawQuads binds its own block, draws the quads and answers
+    // whether it drew), and gives the previous target back; false when no target could be made or nothing was
+    // drawn. Quads that all lie outside the viewport make an empty picture.
     template <class DrawQuads>
-    bool make(const std::vector<unsigned char>& quads, const rend::ITexture* fontTexture, DrawQuads drawQuads) {
-        if (!beginTarget())
-            return false;
-        keep(quads, fontTexture);
-        const bool drawn = drawQuads();
-        endTarget();
-        if (!drawn)
+    bool make(std::vector<unsigned char>& quads, DrawQuads drawQuads) {
+        mMade = mBounds[2] <= mBounds[0] || mBounds[3] <= mBounds[1];
+        if (mMade)
+            return true;
+        if (!beginTarget()) {
             forget();
-        return drawn;
+            return false;
+        }
+        moveIntoTarget(quads);
+        mMade = drawQuads();
+        endTarget();
+        if (!mMade)
+            forget();
+        return mMade;
     }
     // Draws the picture over the quads' bounds through the block (the font's shared one); false when the block
     // refused.
     bool draw(rend::IVertexBlock& block) const;
-    // Forgets the picture (the next batch makes it again).
-    void forget() { mQuads.clear(); }
+    // Forgets the quads and their picture.
+    void forget() {
+        mQuads.clear();
+        mMade = false;
+    }
 
 private:
+    // Binds the picture's target (made or grown to the bounds' size) and clears it.
     bool beginTarget();
-    // What the picture shows and the quads' bounds.
-    void keep(const std::vector<unsigned char>& quads, const rend::ITexture* fontTexture);
+    void moveIntoTarget(std::vector<unsigned char>& quads) const;
     void endTarget();
     // The viewport, which a picture is made for; false unless it starts at the screen's corner.
     static bool viewport(unsigned int (&into)[4]);
 
     SmartPtr<rend::ITexture2D> mTarget;
-    std::vector<unsigned char> mQuads;  // the quads it shows; empty while it shows none
+    std::vector<unsigned char> mQuads;  // the quads remembered; empty while none are
+    bool mMade = false;
     const rend::ITexture* mFontTexture = nullptr;
     unsigned int mViewport[4] = {0, 0, 0, 0};
     unsigned int mTargetSize[2] = {0, 0};
-    // The quads' bounds in whole pixels, within the viewport.
+    // The quads' bounds in whole pixels, within the viewport: left, top, right, bottom.
     float mBounds[4] = {0, 0, 0, 0};
-    // The target and viewport in effect before the picture's target was bound.
+    // The target in effect before the picture's was bound.
     rend::ITexture* mSavedColour = nullptr;
     rend::ITexture* mSavedDepth = nullptr;
-    unsigned int mSavedViewport[4] = {0, 0, 0, 0};
 };
 
 }  // namespace quor::tal2::fx

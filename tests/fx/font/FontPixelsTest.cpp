@@ -117,12 +117,12 @@ TEST(FontPixels, ABatchDrawnFromItsPictureLooksAsItsLinesDrawnOneByOne) {
         return framePixels(headless);
     }();
     ASSERT_NE(lines, background) << "the lines show";
-    EXPECT_TRUE(frame(true, colours[0]) == lines) << "the batch that makes the picture";
-    EXPECT_TRUE(frame(true, colours[0]) == lines) << "the picture alone";
+    for (const char* which : {"the batch seen first", "the batch that makes the picture", "the picture alone"})
+        EXPECT_TRUE(frame(true, colours[0]) == lines) << which;
     const std::vector<unsigned char> changed = frame(false, 0xFFFF8000u);
     ASSERT_NE(changed, lines);
-    EXPECT_TRUE(frame(true, 0xFFFF8000u) == changed) << "a changed batch";
-    EXPECT_TRUE(frame(true, 0xFFFF8000u) == changed) << "its picture";
+    for (const char* which : {"a changed batch", "its picture made", "its picture"})
+        EXPECT_TRUE(frame(true, 0xFFFF8000u) == changed) << which;
 }
 
 }  // namespace

@@ -166,9 +166,10 @@ TEST_F(FontTest, ABatchDrawsItsLinesInOneCallAtItsEnd) {
     EXPECT_EQ(renderer->draws.size(), 2u) << "an empty batch draws nothing";
 }
 
-// An alpha-tested font draws a batch into a picture of the viewport's size (sides of powers of two) and then the
-// picture as one quad over the glyphs' bounds; the same batch again draws only the picture. Where no picture
-// can be had (another viewport corner, no texture, blended glyphs) the batch is drawn as it is.
+// An alpha-tested font draws a batch as it is the first time; the same batch in the next frame it draws into a
+// picture as large as the glyphs' bounds (sides of powers of two), then the picture as one quad over the bounds;
+// the same batch after that draws only the picture. Where no picture can be had (another viewport corner, no
+// texture, blended glyphs) every batch is drawn as it is.
 TEST_F(FontTest, ABatchOfAnAlphaTestedFontIsDrawnAgainAsItsPicture) {
     SmartPtr<Font> font = loaded(fontFile(header(), {"A 0 0 7"}));
     const auto batch = [&](Font& into, float y) {
@@ -179,10 +180,17 @@ TEST_F(FontTest, ABatchOfAnAlphaTestedFontIsDrawnAgainAsItsPicture) {
         into.draw(5.0f, y + 12.0f, "A");
         into.endBatch();
     };
+    const std::vector<std::string> asItIs{"setVertexBlock 0", "drawBlock 4 0 6"};
     batch(*font, 10.0f);
-    const std::vector<std::string> made{"createTexture2D 1024 512 1 2 8 ", "setRenderTarget texture8",
-        "setViewport 0 0 1024 512", "clearSurface 1 0", "setVertexBlock 0", "drawBlock 4 0 6",
-        "setRenderTarget default", "setViewport 0 0 640 480", "setVertexBlock 0", "drawBlock 4 0 2"};
+    EXPECT_EQ(renderer->calls, asItIs);
+    std::vector<float> firstX;  // the first vertex's x at each draw
+    renderer->onDrawBlock = [&] { firstX.push_back(block().word(0, 0)); };
+    batch(*font, 10.0f);
+    renderer->onDrawBlock = nullptr;
+    EXPECT_EQ(firstX, (std::vector<float>{0.0f, 5.0f})) << "the glyphs moved into the picture's corner";
+    const std::vector<std::string> made{"createTexture2D 32 32 1 2 8 ", "setRenderTarget texture8",
+        "setViewport 0 0 32 32", "clearSurface 1 0", "setVertexBlock 0", "drawBlock 4 0 6", "setRenderTarget default",
+        "setViewport 0 0 640 480", "setVertexBlock 0", "drawBlock 4 0 2"};
     EXPECT_EQ(renderer->calls, made);
     ASSERT_EQ(renderer->draws.size(), 2u);
     EXPECT_EQ(renderer->draws[0].texture, "font/glyphs");
@@ -194,15 +202,18 @@ TEST_F(FontTest, ABatchOfAnAlphaTestedFontIsDrawnAgainAsItsPicture) {
     // The quad over the glyphs' bounds, 5 to 22 by 10 to 38, its texels the same pixels of the picture.
     EXPECT_EQ(block().word(0, 0), 5.0f);
     EXPECT_EQ(block().word(0, 1), 10.0f);
+    EXPECT_EQ(block().word(0, 5), 0.0f);
     EXPECT_EQ(block().word(2, 0), 22.0f);
     EXPECT_EQ(block().word(2, 1), 38.0f);
-    EXPECT_EQ(block().word(2, 5), 22.0f / 1024.0f);
-    EXPECT_EQ(block().word(2, 6), 38.0f / 512.0f);
+    EXPECT_EQ(block().word(2, 5), 17.0f / 32.0f);
+    EXPECT_EQ(block().word(2, 6), 28.0f / 32.0f);
 
     batch(*font, 10.0f);
     EXPECT_EQ(renderer->calls, (std::vector<std::string>{"setVertexBlock 0", "drawBlock 4 0 2"}));
     batch(*font, 11.0f);
-    EXPECT_EQ(renderer->calls.size(), made.size() - 1) << "a changed batch is drawn into the picture again";
+    EXPECT_EQ(renderer->calls, asItIs) << "a changed batch";
+    batch(*font, 11.0f);
+    EXPECT_EQ(renderer->calls.size(), made.size() - 1) << "its picture, in the target made before";
 
     struct Case {
         const char* what;
@@ -217,11 +228,12 @@ TEST_F(FontTest, ABatchOfAnAlphaTestedFontIsDrawnAgainAsItsPicture) {
         SmartPtr<Font> other(new Font());
         ASSERT_TRUE(other->load("font/other.font"));
         c.before();
-        batch(*other, 10.0f);
-        batch(*other, 10.0f);
-        ASSERT_EQ(renderer->draws.size(), 1u) << c.what;
-        EXPECT_EQ(renderer->draws[0].call, "drawBlock 4 0 6") << c.what;
-        EXPECT_EQ(renderer->draws[0].texture, "font/glyphs") << c.what;
+        for (int frame = 0; frame < 3; ++frame) {
+            batch(*other, 10.0f);
+            ASSERT_EQ(renderer->draws.size(), 1u) << c.what;
+            EXPECT_EQ(renderer->draws[0].call, "drawBlock 4 0 6") << c.what;
+            EXPECT_EQ(renderer->draws[0].texture, "font/glyphs") << c.what;
+        }
     }
 }
 

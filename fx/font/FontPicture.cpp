@@ -40,7 +40,7 @@ void setPictureStates(rend::IRenderStates& states, rend::ITexture* picture) {
     states.setTextureStageState(1, D3DTSS_ALPHAOP, D3DTOP_DISABLE);
 }
 
-unsigned int powerOfTwo(unsigned int side) {
+unsigned int pictureSide(unsigned int side) {
     unsigned int power = 1;
     while (power < side && power < (1u << 15))
         power <<= 1;
@@ -91,13 +91,17 @@ bool FontPicture::beginTarget() {
     rend::IRenderer& renderer = *rend::renderer;
     // Sides of powers of two (the rasteriser samples a texture of other sides many times slower), as large as
     // the bounds; a target large enough is kept.
-    const unsigned int size[2] = {powerOfTwo(unsigned(mBounds[2] - mBounds[0])),
-        powerOfTwo(unsigned(mBounds[3] - mBounds[1]))};
+    const unsigned int size[2] = {pictureSide(unsigned(mBounds[2] - mBounds[0])),
+        pictureSide(unsigned(mBounds[3] - mBounds[1]))};
     if (!mTarget || mTargetSize[0] < size[0] || mTargetSize[1] < size[1]) {
+        // A renderer that made none is not asked again.
+        if (mRefused)
+            return false;
         mTarget.reset(renderer.createTexture2D(int(std::max(size[0], mTargetSize[0])),
             int(std::max(size[1], mTargetSize[1])), 1, rend::TF_ARGB_8888, rend::DTF_RENDER_TARGET, std::string(),
             nullptr));
-        if (!mTarget)
+        mRefused = !mTarget;
+        if (mRefused)
             return false;
         mTargetSize[0] = std::max(size[0], mTargetSize[0]);
         mTargetSize[1] = std::max(size[1], mTargetSize[1]);

@@ -72,6 +72,7 @@ private:
     const rend::ITexture* mFontTexture = nullptr;
     unsigned int mViewport[4] = {0, 0, 0, 0};
     unsigned int mTargetSize[2] = {0, 0};
+    bool mRefused = false;  // the renderer made no target
     // The quads' bounds in whole pixels, within the viewport: left, top, right, bottom.
     float mBounds[4] = {0, 0, 0, 0};
     // The target in effect before the picture's was bound.

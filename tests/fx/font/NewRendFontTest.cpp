@@ -3,6 +3,7 @@
 #include "tests/fx/font/FontFixture.h"
 #include "tests/support/DebugCapture.h"
 
+#include <algorithm>
 #include <functional>
 
 namespace tarvos::test {
@@ -228,12 +229,16 @@ TEST_F(FontTest, ABatchOfAnAlphaTestedFontIsDrawnAgainAsItsPicture) {
         SmartPtr<Font> other(new Font());
         ASSERT_TRUE(other->load("font/other.font"));
         c.before();
-        for (int frame = 0; frame < 3; ++frame) {
+        int asked = 0;
+        for (int frame = 0; frame < 4; ++frame) {
             batch(*other, 10.0f);
+            asked += int(std::count_if(renderer->calls.begin(), renderer->calls.end(),
+                [](const std::string& call) { return call.rfind("createTexture2D", 0) == 0; }));
             ASSERT_EQ(renderer->draws.size(), 1u) << c.what;
             EXPECT_EQ(renderer->draws[0].call, "drawBlock 4 0 6") << c.what;
             EXPECT_EQ(renderer->draws[0].texture, "font/glyphs") << c.what;
         }
+        EXPECT_LE(asked, 1) << c.what << ": a renderer that made no target is asked once";
     }
 }
 

@@ -1,7 +1,9 @@
 // The game's headless 640 x 480 frame (bench/HeadlessGameFrame.h: the sky, the terrain and ten boxes) with the
 // object editor drawn over it, 50 objects selected (their list lines in the render font, their corner boxes) and
-// the move gizmo at the first, against the same frame without the editor: at most 1.5. Beside it the same frame
-// with empty list lines, which leaves out what the render font's 50 lines cost.
+// the move gizmo at the first, against the same frame without the editor: at most 1.5. The render font draws the
+// list, a batch, from the picture it made of it while the list stays the same. Beside it the same frame with empty
+// list lines, which leaves out what the font's 50 lines cost, and one whose list changes every frame (the names
+// change), which makes the picture anew each time.
 //   bench_object_editor_frame --benchmark_repetitions=5 --benchmark_enable_random_interleaving=true
 #include "bench/HeadlessGameFrame.h"
 #include "fx/font/NewRendFont.h"
@@ -25,8 +27,9 @@ constexpr int kSelected = 50;
 // The frame with an active editor of 50 selected boxes beyond the scene's, in its move mode, and a render font
 // whose every printable character is one solid glyph.
 struct EditorFrame {
-    // named: the list lines show the objects' template name (17 characters each), else they are empty.
-    explicit EditorFrame(bool named) {
+    // named: the list lines show the objects' template name (17 characters each), else they are empty; changing:
+    // the name changes every frame.
+    EditorFrame(bool named, bool changing) : changing(changing) {
         if (!game.started())
             return;
         SmartPtr<rend::ITexture2D> texture(
@@ -81,6 +84,8 @@ struct EditorFrame {
     int frame(bool withEditor) {
         if (!withEditor)
             return game.frame(true, false);
+        if (changing)
+            crate->setName(++frames % 2 ? "bench_crate_larger" : "bench_crate_large");
         return game.frame(true, false, [this] { editor->draw(font.get(), game.camera.get()); });
     }
 
@@ -95,15 +100,20 @@ struct EditorFrame {
     std::vector<SmartPtr<tarvos::test::FakeBoxGeometry>> boxes;
     std::vector<world::IObject*> selected;
     bool ready = false;
+    bool changing = false;
+    unsigned int frames = 0;
 };
 
 void runFrames(benchmark::State& state, bool withEditor) {
-    EditorFrame frame(state.range(0) != 0);
+    EditorFrame frame(state.range(0) != 0, state.range(0) == 2);
     if (!frame.ready) {
         state.SkipWithError("no headless renderer, font or editor");
         return;
     }
-    frame.frame(withEditor);
+    // The first frames make what the later ones use: the list drawn as it is, then its picture; and the
+    // software renderer's shaders for them.
+    for (int i = 0; i < 3; ++i)
+        frame.frame(withEditor);
     if (frame.showsTheEditor() != withEditor) {
         state.SkipWithError(withEditor ? "the editor does not show" : "the editor shows without being drawn");
         return;
@@ -118,7 +128,8 @@ void BM_FrameWithoutEditor(benchmark::State& state) { runFrames(state, false); }
 BENCHMARK(BM_FrameWithoutEditor)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_FrameWithEditorFiftySelectedAndMoveGizmo(benchmark::State& state) { runFrames(state, true); }
-// Argument 1: the list lines name the objects; 0: the same frame with empty list lines.
-BENCHMARK(BM_FrameWithEditorFiftySelectedAndMoveGizmo)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+// Argument 1: the list lines name the objects; 0: the same frame with empty list lines; 2: names that change
+// every frame.
+BENCHMARK(BM_FrameWithEditorFiftySelectedAndMoveGizmo)->Arg(1)->Arg(0)->Arg(2)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -3,6 +3,8 @@
 // into the block with one lock and one draw at its end (or when a block is full).
 #include "fx/font/NewRendFont.h"
 
+#include "fx/font/FontVertex.h"
+
 #include "platform/mac/D3D8.h"
 #include "rend/api/IRenderStates.h"
 #include "rend/api/IRenderer.h"
@@ -14,11 +16,6 @@ namespace quor::tal2::fx {
 
 namespace {
 
-struct FontVertex {
-    float x, y, z, rhw;
-    rend::Color32 colour;
-    float u, v;
-};
 static_assert(sizeof(FontVertex) == NewRendFont::kVertexBytes);
 
 void setTextStates(rend::IRenderStates& states, rend::ITexture* texture, const FontMetrics& metrics) {
@@ -100,20 +97,36 @@ bool NewRendFont::drawPart(float& penX, float penY, const char* text, unsigned i
 }
 
 void NewRendFont::endBatch() {
-    drawPending();
     mBatching = false;
+    // Alpha-tested unblended glyphs: a batch the same as the one before is drawn from a picture of it, made when
+    // it comes the second time; a batch that changes every time is drawn as it is.
+    const bool pictured = mMetrics.alphaTest && !mMetrics.alphaBlend && mBlock && !mBatched.empty() &&
+                          mBatched.size() <= kBlockCharacters * kVerticesPerCharacter * kVertexBytes;
+    if (!pictured) {
+        mPicture.forget();
+    } else if (!mPicture.same(mBatched, mTexture.get())) {
+        mPicture.remember(mBatched, mTexture.get());
+    } else if (mPicture.made() || mPicture.make(mBatched, [this] { return drawPending(); })) {
+        mBatched.clear();
+        if (mPicture.draw(*mBlock))
+            return;
+    }
+    drawPending();
 }
 
-void NewRendFont::drawPending() {
+bool NewRendFont::drawPending() {
     const auto bytes = static_cast<unsigned int>(mBatched.size());
     void* memory = nullptr;
+    bool drawn = false;
     // No glyph to draw: a count of 0 would draw the whole block.
     if (bytes > 0 && mBlock && mBlock->lock(&memory, 0, bytes) && memory) {
         std::memcpy(memory, mBatched.data(), bytes);
-        if (mBlock->unlock(true))
+        drawn = mBlock->unlock(true);
+        if (drawn)
             drawQuads(bytes / (kVerticesPerCharacter * kVertexBytes));
     }
     mBatched.clear();
+    return drawn;
 }
 
 void NewRendFont::drawQuads(unsigned int glyphs) {

@@ -57,6 +57,7 @@ bool NewRendFont::load(const std::string& name) {
     if (!readFontHeader(file, name, metrics))
         return false;
     mMetrics = metrics;
+    mPicture.forget();
     readFontGlyphs(file, mMetrics, mGlyphs);
 
     SmartPtr<rend::ITexture> loaded(rend::textureManager ? rend::textureManager->load(mMetrics.texture) : nullptr);

@@ -6,6 +6,7 @@
 #include "core/SmartPtr.h"
 #include "fx/api/IFont.h"
 #include "fx/font/FontFile.h"
+#include "fx/font/FontPicture.h"
 
 #include <vector>
 
@@ -41,7 +42,8 @@ public:
     Vec2 getScale() override { return mScale; }
     void setColor(const rend::Color32& colour) override { mColor = colour; }
     rend::Color32 getColor() override { return mColor; }
-    // A batch gathers its lines' quads and draws them in one call (one a full block).
+    // A batch gathers its lines' quads and draws them in one call (one a full block); a batch of an alpha-tested
+    // font the same as the one before shows the picture that one left (FontPicture.h).
     void beginBatch() override { mBatching = true; }
     void endBatch() override;
 
@@ -57,7 +59,8 @@ private:
     // The text's quads from the pen, which it moves on; the count of glyphs written (spaces have none).
     unsigned int writeQuads(void* memory, float& penX, float penY, const char* text, unsigned int length);
     void drawQuads(unsigned int glyphs);
-    void drawPending();
+    // The batch's quads drawn and emptied; false when the block refused them.
+    bool drawPending();
 
     Vec2 mScale = Vec2(1.0f, 1.0f);
     float mDepth = 0.0f;
@@ -68,6 +71,7 @@ private:
     SmartPtr<rend::IVertexBlock> mBlock;
     bool mBatching = false;
     std::vector<unsigned char> mBatched;  // the batch's quads, not drawn yet
+    FontPicture mPicture;                 // the last batch's
 };
 
 }  // namespace quor::tal2::fx

@@ -279,8 +279,18 @@ void EditorTool::passButtons(const io::IAdvancedInputDevice& mouse, unsigned int
         addMouseRight(false, modifier, view);
 }
 
+bool EditorTool::lineShows(fx::IFont& font, float y) {
+    const rend::VIDEOMODE* mode = rend::renderer ? rend::renderer->getVideoMode() : nullptr;
+    if (!mode || mode->height == 0)
+        return true;
+    const float bottom = y + float(font.getHeight()) * font.getScale().y;
+    return std::min(y, bottom) < float(mode->height) && std::max(y, bottom) > 0.0f;
+}
+
 void EditorTool::addListLine(fx::IFont& font, world::IObject* object, float indent, float y, const std::string& text) {
-    font.draw(8.0f + indent, y, text);
+    // A long list runs past the screen's bottom: what lies there cannot show, so no glyph of it is sent.
+    if (lineShows(font, y))
+        font.draw(8.0f + indent, y, text);
     mClickableAreas.push_back({8.0f + indent, y, 118.0f + indent, y + 10.0f, object, object ? object->mId : 0});
 }
 

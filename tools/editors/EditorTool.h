@@ -122,8 +122,11 @@ protected:
     void takeInput(io::GameInput& gameInput, io::PlayerInput& playerInput) const;
     // The buttons' presses and releases to addMouseLeft and addMouseRight.
     void passButtons(const io::IAdvancedInputDevice& mouse, unsigned int modifier, rend::IRenderView* view);
-    // A list line for the object at (8 + indent, y), its area appended.
+    // A list line for the object at (8 + indent, y), its area appended; the text is drawn only where the line
+    // reaches into the screen (the video mode's height).
     void addListLine(fx::IFont& font, world::IObject* object, float indent, float y, const std::string& text);
+    // Whether a line of the font's height at y reaches into the screen; true without a video mode.
+    static bool lineShows(fx::IFont& font, float y);
     // The input device manager's keyboard and mouse; null when it has none.
     static io::IKeyboardDevice* keyboardDevice();
     static io::IAdvancedInputDevice* mouseDevice();

@@ -1,5 +1,5 @@
 // The render font on the emulated device: a text's quads reach the frame in the font's colour, a gap of the
-// glyph spacing between them.
+// glyph spacing between them; a batch drawn from its picture shows the same frame.
 #include "fx/font/NewRendFont.h"
 #include "rend/api/Color32.h"
 #include "rend/api/ITexture.h"
@@ -10,7 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstring>
+#include <vector>
 
 namespace tarvos::test {
 namespace {
@@ -58,6 +60,69 @@ TEST(FontPixels, TheQuadsShowTheColourAndTheSpacingTheClearColour) {
     EXPECT_TRUE(nearPixel(headless.pixel(26, 16), clear)) << "the gap";
     EXPECT_TRUE(nearPixel(headless.pixel(27, 16), clear)) << "the gap";
     EXPECT_TRUE(nearPixel(headless.pixel(16, 30), clear)) << "below the text";
+}
+
+// The whole frame's bytes, as OpenGL reads them.
+std::vector<unsigned char> framePixels(HeadlessRenderer& headless) {
+    std::vector<unsigned char> bytes(std::size_t(HeadlessRenderer::kWidth) * HeadlessRenderer::kHeight * 4);
+    headless.device()->context().bindForReading();
+    headless.device()->gl().ReadPixels(0, 0, GLsizei(HeadlessRenderer::kWidth), GLsizei(HeadlessRenderer::kHeight),
+        GL_RGBA, GL_UNSIGNED_BYTE, bytes.data());
+    return bytes;
+}
+
+// A batch of an alpha-tested font is drawn from its picture once it was made: the frame is the one its lines
+// give drawn one by one. The glyphs' texels differ in colour and alpha (some under the test's 127, some over),
+// the lines overlap in colours whose alpha decides the test too, and the list runs past the screen's bottom.
+TEST(FontPixels, ABatchDrawnFromItsPictureLooksAsItsLinesDrawnOneByOne) {
+    HeadlessRenderer headless;
+    ASSERT_TRUE(headless.started());
+    SmartPtr<ITexture2D> glyphs(headless.renderer().createTexture2D(16, 16, 1, TF_ARGB_8888, 0, "", nullptr));
+    TEX2DDATA data;
+    ASSERT_TRUE(glyphs && glyphs->lock(nullptr, TF_ARGB_8888, 0, data, TLM_READWRITE));
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x) {
+            const unsigned int alpha = (x + y) % 4 * 70 + 45;  // 45, 115, 185, 255
+            const std::uint32_t argb = alpha << 24 | unsigned(x * 16) << 16 | unsigned(y * 16) << 8 | 0x80u;
+            std::memcpy(static_cast<unsigned char*>(data.bits) + y * data.pitch + x * 4, &argb, 4);
+        }
+    glyphs->unlock(0);
+    FakeDiskFiles files;
+    files.add("font/pattern.font", "Texture = font/pattern\nTextureWidth = 16\nTextureHeight = 16\nBetweenWidth = 0\n"
+                                   "SpaceWidth = 4\nHeight = 16\nAlphaTest = 1\nAlphaBlend = 0\n#\nA 0 0 7\nB 8 0 15\n");
+    SmartPtr<FakeTextureManager> textures(new FakeTextureManager());
+    ScopedSlot<ITextureManager*> texturesSlot(textureManager, textures.get());
+    textures->others["font/pattern"] = quor::tal2::addRefed<ITexture>(glyphs.get());
+    SmartPtr<quor::tal2::fx::NewRendFont> font(new quor::tal2::fx::NewRendFont());
+    ASSERT_TRUE(font->load("font/pattern.font"));
+
+    const unsigned int colours[] = {0xFF00AA00u, 0xCC00FF00u, 0x90FFFFFFu};
+    const auto frame = [&](bool batched, unsigned int firstColour) {
+        headless.beginFrame(Color32(0, 0, 64, 255).deviceValue());
+        if (batched)
+            font->beginBatch();
+        for (int i = 0; i < 40; ++i) {
+            font->setColor(Color32::fromArgb(i == 0 ? firstColour : colours[i % 3]));
+            font->draw(8.0f + float(i % 5), 40.0f + 12.0f * float(i), "ABBA BA");
+        }
+        if (batched)
+            font->endBatch();
+        headless.endFrame();
+        return framePixels(headless);
+    };
+    const std::vector<unsigned char> lines = frame(false, colours[0]);
+    const std::vector<unsigned char> background = [&] {
+        headless.beginFrame(Color32(0, 0, 64, 255).deviceValue());
+        headless.endFrame();
+        return framePixels(headless);
+    }();
+    ASSERT_NE(lines, background) << "the lines show";
+    for (const char* which : {"the batch seen first", "the batch that makes the picture", "the picture alone"})
+        EXPECT_TRUE(frame(true, colours[0]) == lines) << which;
+    const std::vector<unsigned char> changed = frame(false, 0xFFFF8000u);
+    ASSERT_NE(changed, lines);
+    for (const char* which : {"a changed batch", "its picture made", "its picture"})
+        EXPECT_TRUE(frame(true, 0xFFFF8000u) == changed) << which;
 }
 
 }  // namespace

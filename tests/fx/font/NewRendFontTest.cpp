@@ -3,6 +3,9 @@
 #include "tests/fx/font/FontFixture.h"
 #include "tests/support/DebugCapture.h"
 
+#include <algorithm>
+#include <functional>
+
 namespace tarvos::test {
 namespace {
 
@@ -128,7 +131,8 @@ TEST_F(FontTest, ALongTextIsDrawnInPartsOfTheBlocksSize) {
 // A batch's lines follow each other in the block, in their own colours, and reach the screen in one draw at its
 // end; a batch that would overflow the block draws what it holds first.
 TEST_F(FontTest, ABatchDrawsItsLinesInOneCallAtItsEnd) {
-    SmartPtr<Font> font = loaded(fontFile(header(), {"A 0 0 7"}));
+    // Without the alpha test: no picture of the batch is kept.
+    SmartPtr<Font> font = loaded(fontFile(header("font/glyphs", 256, 1, 4, 0), {"A 0 0 7"}));
     const int locks = block().locks;
     font->beginBatch();
     font->draw(5.0f, 0.0f, "AA");
@@ -161,6 +165,81 @@ TEST_F(FontTest, ABatchDrawsItsLinesInOneCallAtItsEnd) {
     EXPECT_EQ(block().word(0, 1), 20.0f);
     font->endBatch();
     EXPECT_EQ(renderer->draws.size(), 2u) << "an empty batch draws nothing";
+}
+
+// An alpha-tested font draws a batch as it is the first time; the same batch in the next frame it draws into a
+// picture as large as the glyphs' bounds (sides of powers of two), then the picture as one quad over the bounds;
+// the same batch after that draws only the picture. Where no picture can be had (another viewport corner, no
+// texture, blended glyphs) every batch is drawn as it is.
+TEST_F(FontTest, ABatchOfAnAlphaTestedFontIsDrawnAgainAsItsPicture) {
+    SmartPtr<Font> font = loaded(fontFile(header(), {"A 0 0 7"}));
+    const auto batch = [&](Font& into, float y) {
+        renderer->calls.clear();
+        renderer->draws.clear();
+        into.beginBatch();
+        into.draw(5.0f, y, "AA");
+        into.draw(5.0f, y + 12.0f, "A");
+        into.endBatch();
+    };
+    const std::vector<std::string> asItIs{"setVertexBlock 0", "drawBlock 4 0 6"};
+    batch(*font, 10.0f);
+    EXPECT_EQ(renderer->calls, asItIs);
+    std::vector<float> firstX;  // the first vertex's x at each draw
+    renderer->onDrawBlock = [&] { firstX.push_back(block().word(0, 0)); };
+    batch(*font, 10.0f);
+    renderer->onDrawBlock = nullptr;
+    EXPECT_EQ(firstX, (std::vector<float>{0.0f, 5.0f})) << "the glyphs moved into the picture's corner";
+    const std::vector<std::string> made{"createTexture2D 32 32 1 2 8 ", "setRenderTarget texture8",
+        "setViewport 0 0 32 32", "clearSurface 1 0", "setVertexBlock 0", "drawBlock 4 0 6", "setRenderTarget default",
+        "setViewport 0 0 640 480", "setVertexBlock 0", "drawBlock 4 0 2"};
+    EXPECT_EQ(renderer->calls, made);
+    ASSERT_EQ(renderer->draws.size(), 2u);
+    EXPECT_EQ(renderer->draws[0].texture, "font/glyphs");
+    EXPECT_EQ(renderer->draws[1].texture, "texture8");
+    EXPECT_EQ(renderer->draws[1].alphaTest, 1u);
+    EXPECT_EQ(renderer->draws[1].alphaRef, 127u);
+    EXPECT_EQ(renderer->draws[1].alphaBlend, 0u);
+    EXPECT_EQ(renderer->draws[1].colourOp, DWORD(D3DTOP_SELECTARG1));
+    // The quad over the glyphs' bounds, 5 to 22 by 10 to 38, its texels the same pixels of the picture.
+    EXPECT_EQ(block().word(0, 0), 5.0f);
+    EXPECT_EQ(block().word(0, 1), 10.0f);
+    EXPECT_EQ(block().word(0, 5), 0.0f);
+    EXPECT_EQ(block().word(2, 0), 22.0f);
+    EXPECT_EQ(block().word(2, 1), 38.0f);
+    EXPECT_EQ(block().word(2, 5), 17.0f / 32.0f);
+    EXPECT_EQ(block().word(2, 6), 28.0f / 32.0f);
+
+    batch(*font, 10.0f);
+    EXPECT_EQ(renderer->calls, (std::vector<std::string>{"setVertexBlock 0", "drawBlock 4 0 2"}));
+    batch(*font, 11.0f);
+    EXPECT_EQ(renderer->calls, asItIs) << "a changed batch";
+    batch(*font, 11.0f);
+    EXPECT_EQ(renderer->calls.size(), made.size() - 1) << "its picture, in the target made before";
+
+    struct Case {
+        const char* what;
+        std::function<void()> before;
+        int alphaBlend;
+    };
+    for (const Case& c : {Case{"a viewport away from the corner", [&] { renderer->viewport[0] = 4; }, 0},
+             Case{"no texture", [&] { renderer->refuseTextures = true; }, 0}, Case{"blended glyphs", [] {}, 1}}) {
+        renderer->viewport[0] = 0;
+        renderer->refuseTextures = false;
+        files.add("font/other.font", fontFile(header("font/glyphs", 256, 1, 4, 1, c.alphaBlend), {"A 0 0 7"}));
+        SmartPtr<Font> other(new Font());
+        ASSERT_TRUE(other->load("font/other.font"));
+        c.before();
+        int asked = 0;
+        for (int frame = 0; frame < 4; ++frame) {
+            batch(*other, 10.0f);
+            asked += int(std::count_if(renderer->calls.begin(), renderer->calls.end(),
+                [](const std::string& call) { return call.rfind("createTexture2D", 0) == 0; }));
+            ASSERT_EQ(renderer->draws.size(), 1u) << c.what;
+            EXPECT_EQ(renderer->draws[0].call, "drawBlock 4 0 6") << c.what;
+            EXPECT_EQ(renderer->draws[0].texture, "font/glyphs") << c.what;
+        }
+        EXPECT_LE(asked, 1) << c.what << ": a renderer that made no target is asked once";
+    }
 }
 
 TEST_F(FontTest, ARefusedLockDrawsNothing) {

@@ -191,6 +191,34 @@ TEST_F(ObjectEditor2Test, AListLineIsHoveredInSelectModeAndAPressThereSelectsIts
     EXPECT_EQ(tool->selection(), SelectionList{second});
 }
 
+// A long list runs past the screen's bottom: the lines there are not sent to the font, yet every line keeps its
+// clickable area and every object its box.
+TEST_F(ObjectEditor2Test, ListLinesBelowTheScreenAreNotDrawn) {
+    activate();
+    for (int i = 0; i < 50; ++i)
+        tool->select(make("box", Vec3(100.0f + float(i), 5, 120)));
+    struct Case {
+        unsigned int screenHeight;
+        std::string lastLine;  // the last list line drawn
+        std::size_t lines;
+    };
+    // Lines at 40 + 12 i; without a video mode nothing is known to lie outside.
+    for (const Case& c : {Case{600, "8,592 box", 47}, Case{100, "8,88 box", 5}, Case{0, "8,628 box", 50}}) {
+        renderer->videoMode.height = c.screenHeight;
+        font->lines.clear();
+        const std::vector<Draw> draws = drawn();
+        std::vector<std::string> list;
+        for (const std::string& line : font->lines)
+            if (line.rfind("8,", 0) == 0 && line != "8,24 Edit mode: Select")
+                list.push_back(line);
+        ASSERT_EQ(list.size(), c.lines) << c.screenHeight;
+        EXPECT_EQ(list.back(), c.lastLine) << c.screenHeight;
+        EXPECT_EQ(tool->clickableAreas().size(), 50u);
+        EXPECT_EQ(tool->clickableAreas().back().y0, 628.0f);
+        EXPECT_EQ(draws.size(), 51u);  // the boxes and the pointer cross
+    }
+}
+
 TEST_F(ObjectEditor2Test, CameraModeKeepsThePointerAndTheInputButButtonsStillReachTheModifier) {
     activate();
     FakeModifier& modifier = fakeModifier();

@@ -10,6 +10,7 @@
 #include "game/matchmaking/QueryReporting.h"
 #include "platform/mac/Sockets.h"
 #include "tests/fakes/FakeMatchmaking.h"
+#include "tests/support/HostRecords.h"
 
 #include <benchmark/benchmark.h>
 
@@ -40,22 +41,6 @@ void toMemory(int, const char* data, int length, const psock::sockaddr_in&) {
     sinkBytes += static_cast<std::size_t>(length);
 }
 
-void prepare(mm::ServerData& record) {
-    const char* basic[][2] = {{"hostname", "Benchmark host"}, {"gamename", "tarvosnet"}, {"gamever", "1.6"},
-        {"mapname", "Crossing"}, {"gametype", "conquest"}, {"numplayers", "32"}, {"maxplayers", "32"}};
-    for (const auto& pair : basic)
-        record.addData(mm::KeyTypeBasic, pair[0], pair[1]);
-    for (int i = 0; i < 12; ++i)
-        record.addData(mm::KeyTypeRules, "rule_" + std::to_string(i), std::to_string(i * 7));
-    for (int p = 0; p < 32; ++p) {
-        record.addData(mm::KeyTypePlayer, p, "playername", "Player number " + std::to_string(p));
-        for (const char* key : {"deaths", "kills", "ping", "score", "team"})
-            record.addData(mm::KeyTypePlayer, p, key, std::to_string(p % 9 + 1));
-    }
-    record.addData(mm::KeyTypeTeam, 0, "team_t", "Allies");
-    record.addData(mm::KeyTypeTeam, 1, "team_t", "Axis");
-}
-
 // The same lines as the answer carries, as one format's arguments.
 std::string answerText(const mm::ServerData& record) {
     std::string text;
@@ -73,7 +58,7 @@ struct Host {
         mm::MatchmakingSettings settings;
         mm::setMatchmakingSettings(settings);
         mm::setQrPacketSink(toMemory);
-        prepare(host.getServerData());
+        tarvos::test::hostrecords::thirtyTwoPlayers(host.getServerData());
         service.start();
     }
     ~Host() {

@@ -30,10 +30,10 @@ void MatchnetChunks::build(Cache& cache, char* buffer, int length, MatchnetSecti
     cache.length = length;
 }
 
-void MatchnetChunks::chunk(char* buffer, int length, MatchnetSection section, const ServerDataMap* const* maps,
+int MatchnetChunks::chunk(char* buffer, int length, MatchnetSection section, const ServerDataMap* const* maps,
     int mapCount, unsigned revision) {
     if (length <= 0)
-        return;
+        return 0;
     buffer[0] = '\0';
     if (mServing != section) {
         Cache& cache = mCaches[section];
@@ -47,7 +47,7 @@ void MatchnetChunks::chunk(char* buffer, int length, MatchnetSection section, co
     const Cache& cache = mCaches[section];
     if (!mWalking && mNext >= cache.chunks.size()) {
         mServing = -1;
-        return;
+        return 0;
     }
     if (!mWalking && revision != mRevision) {
         // Changed since the section began: the walk goes on from the line the next chunk would start with.
@@ -60,10 +60,11 @@ void MatchnetChunks::chunk(char* buffer, int length, MatchnetSection section, co
         walk(buffer, length, section, maps, mapCount);
         if (!buffer[0])
             mServing = -1;
-        return;
+        return static_cast<int>(std::strlen(buffer));
     }
     const std::string& text = cache.chunks[mNext++].text;
     std::memcpy(buffer, text.c_str(), text.size() + 1);
+    return static_cast<int>(text.size());
 }
 
 }  // namespace quor::matchmaking::matchnet

@@ -15,8 +15,8 @@ enum MatchnetSection : int { SectionBasic = 0, SectionInfo = 1, SectionRules = 2
 class MatchnetChunks {
 public:
     // One chunk call of the section: maps are the section's (players: the players then the teams map), revision
-    // the record's.
-    void chunk(char* buffer, int length, MatchnetSection section, const ServerDataMap* const* maps, int mapCount,
+    // the record's. The chunk's length.
+    int chunk(char* buffer, int length, MatchnetSection section, const ServerDataMap* const* maps, int mapCount,
         unsigned revision);
 
 private:

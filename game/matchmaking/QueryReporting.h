@@ -16,6 +16,9 @@ namespace quor::matchmaking {
 
 // Writes the next chunk of a section into the buffer (empty: the section is done).
 using qr_querycallback_t = void (*)(char* buffer, int length, void* userData);
+// A reply function that knows its chunk's length may give it before returning, sparing the layer a count of the
+// chunk: it holds for that one call, and only when the chunk's terminator is there.
+void qr_chunk_length(int length);
 
 inline constexpr int kQrMasterPort = 27900;
 inline constexpr int kQrPortTries = 100;

@@ -32,6 +32,7 @@ namespace psock = PSL::sockets;
 char sink[16384];
 std::size_t sinkUsed = 0;
 std::size_t sinkBytes = 0;
+std::size_t sinkPackets = 0;
 
 void toMemory(int, const char* data, int length, const psock::sockaddr_in&) {
     if (sinkUsed + static_cast<std::size_t>(length) > sizeof sink)
@@ -39,6 +40,7 @@ void toMemory(int, const char* data, int length, const psock::sockaddr_in&) {
     std::memcpy(sink + sinkUsed, data, static_cast<std::size_t>(length));
     sinkUsed += static_cast<std::size_t>(length);
     sinkBytes += static_cast<std::size_t>(length);
+    ++sinkPackets;
 }
 
 // The same lines as the answer carries, as one format's arguments.
@@ -80,18 +82,21 @@ void StatusAnswer(benchmark::State& state) {
     from.sin_addr.s_addr = psock::htonl(0x7f000002u);
     char query[] = "\\status\\";
     long perAnswer = 0;
-    std::size_t bytes = 0;
+    std::size_t bytes = 0, packets = 0;
     tarvos::test::FakeMatchmakingClock clock;
     for (auto _ : state) {
         clock.advance(1000);  // no flood: every query is answered
         const long before = allocations.load(std::memory_order_relaxed);
-        const std::size_t start = sinkBytes;
+        const std::size_t start = sinkBytes, firstPacket = sinkPackets;
         mm::qr_parse_query(nullptr, query, 8, reinterpret_cast<const psock::sockaddr*>(&from));
         perAnswer = allocations.load(std::memory_order_relaxed) - before;
         bytes = sinkBytes - start;
+        packets = sinkPackets - firstPacket;
         benchmark::DoNotOptimize(sink);
     }
+    // The packets' numbers end the bytes: the query id's digits grow with the run's count of answers.
     state.counters["bytes"] = static_cast<double>(bytes);
+    state.counters["packets"] = static_cast<double>(packets);
     state.counters["allocations"] = kCounted ? static_cast<double>(perAnswer) : -1.0;
 }
 BENCHMARK(StatusAnswer);

@@ -17,6 +17,29 @@ namespace qranswer {
 // A reply function that never leaves its chunk empty would hold the frame: a section ends after this many.
 constexpr int kQrChunksPerSection = 256;
 
+// Only the count's parity matters: sixteen bytes at a time, each lane of a comparison (-1 for a backslash) is
+// folded into its lane of four accumulators by exclusive or, so no addition waits for the one before.
+bool oddBackslashes(const char* text, int length) {
+    using Lanes = signed char __attribute__((vector_size(16)));
+    const Lanes backslash = {'\\', '\\', '\\', '\\', '\\', '\\', '\\', '\\', '\\', '\\', '\\', '\\', '\\', '\\',
+        '\\', '\\'};
+    Lanes lanes[4] = {};
+    int i = 0;
+    for (; i + 64 <= length; i += 64)
+        for (int k = 0; k < 4; ++k) {
+            Lanes bytes;
+            std::memcpy(&bytes, text + i + 16 * k, 16);
+            lanes[k] ^= bytes == backslash;
+        }
+    const Lanes all = lanes[0] ^ lanes[1] ^ lanes[2] ^ lanes[3];
+    bool odd = false;
+    for (int lane = 0; lane < 16; ++lane)
+        odd ^= (all[lane] & 1) != 0;
+    for (; i < length; ++i)
+        odd ^= text[i] == '\\';
+    return odd;
+}
+
 // Text is written where it would go, right after the packet's text (a section's chunk by the reply function
 // itself), and stays there as long as it fits. When it starts the next packet the smaller side moves: the full
 // packet to a spare buffer to be sent from there (the next packet then begins where the text is), or the text to
@@ -39,8 +62,9 @@ public:
     }
     void append(const char* text) { append(text, static_cast<int>(std::strlen(text))); }
 
-    // Takes the length characters written at the window into the reply.
-    void commit(int length) {
+    // Takes the length characters written at the window into the reply; given is where they are cut when over the
+    // limit, when known.
+    void commit(int length, int given = 0) {
         while (length > 0) {
             if (length + mLength < kQrReplyLimit) {
                 mLength += length;
@@ -50,7 +74,10 @@ public:
                 startNext(length);
                 return;
             }
-            const int cut = keyStartBefore(window(), kQrReplyLimit);
+            const int cut = given > 0 && given < kQrReplyLimit && window()[given] == '\\'
+                                ? given
+                                : qr_key_start_before(window(), kQrReplyLimit);
+            given = 0;  // the rest is cut where it then starts
             if (cut <= 0)
                 return;  // a lone pair over the limit is dropped
             // Shorter than the limit: no further cut.
@@ -114,39 +141,6 @@ private:
             *--at = '-';
         return length + count;
     }
-    // The last key start among the first limit characters: every second backslash from the first begins a pair
-    // (a backslash after an odd number of them would be the one between a key and its value, and cutting there
-    // would send the value as a key of the next packet).
-    static int keyStartBefore(const char* text, int limit) {
-        bool odd = oddBackslashes(text, limit);
-        for (int i = limit - 1; i > 0; --i)
-            if (text[i] == '\\' && !(odd = !odd))
-                return i;
-        return 0;
-    }
-    // Only the count's parity matters: sixteen bytes at a time, each lane of a comparison (-1 for a backslash)
-    // is folded into its lane of four accumulators by exclusive or, so no addition waits for the one before.
-    using Lanes = signed char __attribute__((vector_size(16)));
-    static bool oddBackslashes(const char* text, int length) {
-        const Lanes backslash = {'\\', '\\', '\\', '\\', '\\', '\\', '\\', '\\', '\\', '\\', '\\', '\\', '\\',
-            '\\', '\\', '\\'};
-        Lanes lanes[4] = {};
-        int i = 0;
-        for (; i + 64 <= length; i += 64)
-            for (int k = 0; k < 4; ++k) {
-                Lanes bytes;
-                std::memcpy(&bytes, text + i + 16 * k, 16);
-                lanes[k] ^= bytes == backslash;
-            }
-        const Lanes all = lanes[0] ^ lanes[1] ^ lanes[2] ^ lanes[3];
-        bool odd = false;
-        for (int lane = 0; lane < 16; ++lane)
-            odd ^= (all[lane] & 1) != 0;
-        for (; i < length; ++i)
-            odd ^= text[i] == '\\';
-        return odd;
-    }
-
     qr_t mRec;
     const psock::sockaddr_in& mTo;
     // A packet's text stays under the limit (or is exactly it) and takes its suffix or one more chunk; it starts
@@ -196,8 +190,9 @@ const char* qr_find_value(const char* key, const char* query) {
     return value;
 }
 
-// The length the running reply function gave for its chunk, -1 when none.
+// The length the running reply function gave for its chunk, -1 when none, and where it is cut (0: not given).
 int givenChunkLength = -1;
+int givenChunkCut = 0;
 
 void sendSection(qr_t rec, QrReply& reply, qr_querycallback_t callback) {
     if (!callback)
@@ -212,7 +207,7 @@ void sendSection(qr_t rec, QrReply& reply, qr_querycallback_t callback) {
             return;
         const int given = givenChunkLength;
         const bool known = given > 0 && given < QrReply::kWindow && chunk[given] == '\0';
-        reply.commit(known ? given : static_cast<int>(std::strlen(chunk)));
+        reply.commit(known ? given : static_cast<int>(std::strlen(chunk)), known ? givenChunkCut : 0);
     }
     givenChunkLength = -1;
 }
@@ -246,7 +241,20 @@ bool sendValidation(qr_t rec, QrReply& reply, const char* challenge) {
 
 using namespace qranswer;
 
-void qr_chunk_length(int length) { givenChunkLength = length; }
+void qr_chunk_length(int length, int cut) {
+    givenChunkLength = length;
+    givenChunkCut = cut;
+}
+
+// Every second backslash from the first begins a pair (a backslash after an odd number of them would be the one
+// between a key and its value, and cutting there would send the value as a key of the next packet).
+int qr_key_start_before(const char* text, int limit) {
+    bool odd = oddBackslashes(text, limit);
+    for (int i = limit - 1; i > 0; --i)
+        if (text[i] == '\\' && !(odd = !odd))
+            return i;
+    return 0;
+}
 
 void qr_parse_query(qr_t qrec, char* query, int length, const psock::sockaddr* sender) {
     qr_t rec = qrec ? qrec : qrDefaultRecord();

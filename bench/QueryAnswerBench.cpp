@@ -10,6 +10,7 @@
 #include "game/matchmaking/QueryReporting.h"
 #include "platform/mac/Sockets.h"
 #include "tests/fakes/FakeMatchmaking.h"
+#include "tests/support/HostRecords.h"
 
 #include <benchmark/benchmark.h>
 
@@ -31,6 +32,7 @@ namespace psock = PSL::sockets;
 char sink[16384];
 std::size_t sinkUsed = 0;
 std::size_t sinkBytes = 0;
+std::size_t sinkPackets = 0;
 
 void toMemory(int, const char* data, int length, const psock::sockaddr_in&) {
     if (sinkUsed + static_cast<std::size_t>(length) > sizeof sink)
@@ -38,22 +40,7 @@ void toMemory(int, const char* data, int length, const psock::sockaddr_in&) {
     std::memcpy(sink + sinkUsed, data, static_cast<std::size_t>(length));
     sinkUsed += static_cast<std::size_t>(length);
     sinkBytes += static_cast<std::size_t>(length);
-}
-
-void prepare(mm::ServerData& record) {
-    const char* basic[][2] = {{"hostname", "Benchmark host"}, {"gamename", "tarvosnet"}, {"gamever", "1.6"},
-        {"mapname", "Crossing"}, {"gametype", "conquest"}, {"numplayers", "32"}, {"maxplayers", "32"}};
-    for (const auto& pair : basic)
-        record.addData(mm::KeyTypeBasic, pair[0], pair[1]);
-    for (int i = 0; i < 12; ++i)
-        record.addData(mm::KeyTypeRules, "rule_" + std::to_string(i), std::to_string(i * 7));
-    for (int p = 0; p < 32; ++p) {
-        record.addData(mm::KeyTypePlayer, p, "playername", "Player number " + std::to_string(p));
-        for (const char* key : {"deaths", "kills", "ping", "score", "team"})
-            record.addData(mm::KeyTypePlayer, p, key, std::to_string(p % 9 + 1));
-    }
-    record.addData(mm::KeyTypeTeam, 0, "team_t", "Allies");
-    record.addData(mm::KeyTypeTeam, 1, "team_t", "Axis");
+    ++sinkPackets;
 }
 
 // The same lines as the answer carries, as one format's arguments.
@@ -73,7 +60,7 @@ struct Host {
         mm::MatchmakingSettings settings;
         mm::setMatchmakingSettings(settings);
         mm::setQrPacketSink(toMemory);
-        prepare(host.getServerData());
+        tarvos::test::hostrecords::thirtyTwoPlayers(host.getServerData());
         service.start();
     }
     ~Host() {
@@ -95,18 +82,21 @@ void StatusAnswer(benchmark::State& state) {
     from.sin_addr.s_addr = psock::htonl(0x7f000002u);
     char query[] = "\\status\\";
     long perAnswer = 0;
-    std::size_t bytes = 0;
+    std::size_t bytes = 0, packets = 0;
     tarvos::test::FakeMatchmakingClock clock;
     for (auto _ : state) {
         clock.advance(1000);  // no flood: every query is answered
         const long before = allocations.load(std::memory_order_relaxed);
-        const std::size_t start = sinkBytes;
+        const std::size_t start = sinkBytes, firstPacket = sinkPackets;
         mm::qr_parse_query(nullptr, query, 8, reinterpret_cast<const psock::sockaddr*>(&from));
         perAnswer = allocations.load(std::memory_order_relaxed) - before;
         bytes = sinkBytes - start;
+        packets = sinkPackets - firstPacket;
         benchmark::DoNotOptimize(sink);
     }
+    // The packets' numbers end the bytes: the query id's digits grow with the run's count of answers.
     state.counters["bytes"] = static_cast<double>(bytes);
+    state.counters["packets"] = static_cast<double>(packets);
     state.counters["allocations"] = kCounted ? static_cast<double>(perAnswer) : -1.0;
 }
 BENCHMARK(StatusAnswer);

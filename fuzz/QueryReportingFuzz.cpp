@@ -26,8 +26,11 @@ void keep(int, const char* data, int length, const psock::sockaddr_in&) {
     sent.emplace_back(data, static_cast<std::size_t>(length));
 }
 
-// Two chunks a section, the second long enough to make several packets, then the empty call.
+// Two chunks a section, the second filling the buffer (over the packet limit, cut mid-pair), then the empty call.
+// The chunks' lengths are given with a cut as a reply function may give it: none, the layer's own, or any place.
 int turn[4] = {};
+int hintKind = 0;
+int anyPlace = 0;
 template <int Section>
 void section(char* buffer, int length, void*) {
     int& t = turn[Section];
@@ -36,12 +39,16 @@ void section(char* buffer, int length, void*) {
         return;
     }
     std::string text;
-    for (int i = 0; t == 1 && i < 40; ++i)
+    for (int i = 0; t == 1 && i < 45; ++i)
         text += "\\key" + std::to_string(Section) + "_" + std::to_string(i) + "\\" + std::string(25, 'v');
     if (t == 0)
         text = "\\s\\" + std::to_string(Section);
     ++t;
     std::snprintf(buffer, static_cast<std::size_t>(length), "%s", text.c_str());
+    const int written = static_cast<int>(std::strlen(buffer));
+    const int cut = hintKind == 1 ? mm::qr_key_start_before(buffer, mm::kQrReplyLimit) : anyPlace;
+    if (hintKind > 0)
+        mm::qr_chunk_length(written, cut);
 }
 
 }  // namespace
@@ -64,6 +71,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     psock::sockaddr_in from{};
     from.sin_family = psock::AF_INET;
     from.sin_addr.s_addr = psock::htonl(0x7f000002u);
+    hintKind = static_cast<int>(length % 3);
+    anyPlace = static_cast<int>(length * 37 % 1500);
     const int before = rec->queryid;
     mm::qr_parse_query(nullptr, query, static_cast<int>(length), reinterpret_cast<const psock::sockaddr*>(&from));
     if (length == 0 || query[0] == ';') {

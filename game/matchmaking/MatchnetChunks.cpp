@@ -1,5 +1,7 @@
 #include "game/matchmaking/MatchnetChunks.h"
 
+#include "game/matchmaking/QueryReporting.h"
+
 #include <cstring>
 
 namespace quor::matchmaking::matchnet {
@@ -22,6 +24,8 @@ void MatchnetChunks::build(Cache& cache, char* buffer, int length, MatchnetSecti
             break;
         Chunk chunk;
         chunk.text = buffer;
+        if (chunk.text.size() > static_cast<std::size_t>(kQrReplyLimit))
+            chunk.cut = qr_key_start_before(buffer, kQrReplyLimit);
         mBuilder.resumeLine(chunk.nextNumber, chunk.nextKey, chunk.nextValue);
         cache.chunks.push_back(std::move(chunk));
     }
@@ -30,10 +34,10 @@ void MatchnetChunks::build(Cache& cache, char* buffer, int length, MatchnetSecti
     cache.length = length;
 }
 
-void MatchnetChunks::chunk(char* buffer, int length, MatchnetSection section, const ServerDataMap* const* maps,
+MatchnetChunks::Size MatchnetChunks::chunk(char* buffer, int length, MatchnetSection section, const ServerDataMap* const* maps,
     int mapCount, unsigned revision) {
     if (length <= 0)
-        return;
+        return {};
     buffer[0] = '\0';
     if (mServing != section) {
         Cache& cache = mCaches[section];
@@ -47,7 +51,7 @@ void MatchnetChunks::chunk(char* buffer, int length, MatchnetSection section, co
     const Cache& cache = mCaches[section];
     if (!mWalking && mNext >= cache.chunks.size()) {
         mServing = -1;
-        return;
+        return {};
     }
     if (!mWalking && revision != mRevision) {
         // Changed since the section began: the walk goes on from the line the next chunk would start with.
@@ -60,10 +64,11 @@ void MatchnetChunks::chunk(char* buffer, int length, MatchnetSection section, co
         walk(buffer, length, section, maps, mapCount);
         if (!buffer[0])
             mServing = -1;
-        return;
+        return {static_cast<int>(std::strlen(buffer)), 0};
     }
-    const std::string& text = cache.chunks[mNext++].text;
-    std::memcpy(buffer, text.c_str(), text.size() + 1);
+    const Chunk& kept = cache.chunks[mNext++];
+    std::memcpy(buffer, kept.text.c_str(), kept.text.size() + 1);
+    return {static_cast<int>(kept.text.size()), kept.cut};
 }
 
 }  // namespace quor::matchmaking::matchnet

@@ -14,14 +14,20 @@ enum MatchnetSection : int { SectionBasic = 0, SectionInfo = 1, SectionRules = 2
 
 class MatchnetChunks {
 public:
+    // The chunk's length, and where the query layer cuts it when it is over the packet limit (0: not known).
+    struct Size {
+        int length = 0;
+        int cut = 0;
+    };
     // One chunk call of the section: maps are the section's (players: the players then the teams map), revision
     // the record's.
-    void chunk(char* buffer, int length, MatchnetSection section, const ServerDataMap* const* maps, int mapCount,
+    Size chunk(char* buffer, int length, MatchnetSection section, const ServerDataMap* const* maps, int mapCount,
         unsigned revision);
 
 private:
     struct Chunk {
         std::string text;
+        int cut = 0;
         // The line the next chunk starts with.
         int nextNumber = 0;
         std::string nextKey, nextValue;

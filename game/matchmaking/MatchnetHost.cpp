@@ -94,7 +94,9 @@ void MatchnetHost::section(char* buffer, int length, MatchnetSection section) {
     const ServerDataRecord& record = mHost->getServerData();
     static constexpr KeyType kMaps[] = {KeyTypeBasic, KeyTypeServer, KeyTypeRules, KeyTypePlayer};
     const ServerDataMap* maps[] = {&record.getMapFromKey(kMaps[section]), &record.getMapFromKey(KeyTypeTeam)};
-    mChunks.chunk(buffer, length, section, maps, section == SectionPlayers ? 2 : 1, record.revision());
+    const MatchnetChunks::Size size =
+        mChunks.chunk(buffer, length, section, maps, section == SectionPlayers ? 2 : 1, record.revision());
+    qr_chunk_length(size.length, size.cut);
 }
 
 void matchnetBasicCallback(char* buffer, int length, void* userData) {

@@ -17,94 +17,140 @@ namespace qranswer {
 // A reply function that never leaves its chunk empty would hold the frame: a section ends after this many.
 constexpr int kQrChunksPerSection = 256;
 
+// Only the count's parity matters: sixteen bytes at a time, each lane of a comparison (-1 for a backslash) is
+// folded into its lane of four accumulators by exclusive or, so no addition waits for the one before.
+bool oddBackslashes(const char* text, int length) {
+    using Lanes = signed char __attribute__((vector_size(16)));
+    const Lanes backslash = {'\\', '\\', '\\', '\\', '\\', '\\', '\\', '\\', '\\', '\\', '\\', '\\', '\\', '\\',
+        '\\', '\\'};
+    Lanes lanes[4] = {};
+    int i = 0;
+    for (; i + 64 <= length; i += 64)
+        for (int k = 0; k < 4; ++k) {
+            Lanes bytes;
+            std::memcpy(&bytes, text + i + 16 * k, 16);
+            lanes[k] ^= bytes == backslash;
+        }
+    const Lanes all = lanes[0] ^ lanes[1] ^ lanes[2] ^ lanes[3];
+    bool odd = false;
+    for (int lane = 0; lane < 16; ++lane)
+        odd ^= (all[lane] & 1) != 0;
+    for (; i < length; ++i)
+        odd ^= text[i] == '\\';
+    return odd;
+}
+
+// Text is written where it would go, right after the packet's text (a section's chunk by the reply function
+// itself), and stays there as long as it fits. When it starts the next packet the smaller side moves: the full
+// packet to a spare buffer to be sent from there (the next packet then begins where the text is), or the text to
+// the start of the other buffer.
 class QrReply {
 public:
-    QrReply(qr_t rec, const psock::sockaddr_in& to) : mRec(rec), mTo(to) {}
+    QrReply(qr_t rec, const psock::sockaddr_in& to) : mRec(rec), mTo(to) {
+        std::memcpy(mPrefix, "\\queryid\\", 9);
+        mPrefixLength = putNumber(mPrefix, 9, rec->queryid);
+        mPrefix[mPrefixLength++] = '.';
+    }
+
+    // Where the next text goes: room for one chunk.
+    char* window() { return mText + mLength; }
+    static constexpr int kWindow = kQrReplySize;
 
     void append(const char* text, int length) {
+        std::memcpy(window(), text, static_cast<std::size_t>(length));
+        commit(length);
+    }
+    void append(const char* text) { append(text, static_cast<int>(std::strlen(text))); }
+
+    // Takes the length characters written at the window into the reply; given is where they are cut when over the
+    // limit, when known.
+    void commit(int length, int given = 0) {
         while (length > 0) {
             if (length + mLength < kQrReplyLimit) {
-                put(text, length);
+                mLength += length;
                 return;
             }
             if (length <= kQrReplyLimit) {
-                flush();
-                put(text, length);
+                startNext(length);
                 return;
             }
-            const int cut = keyStartBefore(text, kQrReplyLimit);
-            if (cut > 0)
-                append(text, cut);  // shorter than the limit: no further cut
-            text += cut > 0 ? cut : length;
-            length -= cut > 0 ? cut : length;
+            const int cut = given > 0 && given < kQrReplyLimit && window()[given] == '\\'
+                                ? given
+                                : qr_key_start_before(window(), kQrReplyLimit);
+            given = 0;  // the rest is cut where it then starts
+            if (cut <= 0)
+                return;  // a lone pair over the limit is dropped
+            // Shorter than the limit: no further cut.
+            if (cut + mLength < kQrReplyLimit)
+                mLength += cut;
+            else
+                startNext(length, cut);
+            length -= cut;
         }
     }
-    void append(const char* text) { append(text, static_cast<int>(std::strlen(text))); }
 
     void flush() {
         if (mLength == 0)
             return;
-        ++mRec->packetnum;
-        put("\\queryid\\", 9);
-        putNumber(mRec->queryid);
-        put(".", 1);
-        putNumber(mRec->packetnum);
-        qrSendDatagram(mRec->querysock, mText, mLength, mTo);
+        send(mText, mLength);
         mLength = 0;
     }
 
 private:
-    void putNumber(int number) {
-        char digits[16];
-        int at = sizeof digits;
+    static constexpr int kPacketRoom = kQrReplyLimit + kWindow + 64;
+    static constexpr int kBufferSize = 2 * kPacketRoom;
+
+    // The packet's text with its number appended.
+    void send(char* text, int length) {
+        ++mRec->packetnum;
+        std::memcpy(text + length, mPrefix, sizeof mPrefix);
+        length = putNumber(text, length + mPrefixLength, mRec->packetnum);
+        qrSendDatagram(mRec->querysock, text, length, mTo);
+    }
+    // The window's text of length characters, of which the first taken ones start the next packet.
+    void startNext(int length, int taken = -1) {
+        char* pending = window();
+        const bool first = mText < mBuffers[1];
+        char* end = (first ? mBuffers[0] : mBuffers[1]) + kBufferSize;
+        if (mLength <= length && pending + kPacketRoom <= end) {
+            std::memcpy(mSpare, mText, static_cast<std::size_t>(mLength));
+            if (mLength > 0)
+                send(mSpare, mLength);
+            mText = pending;
+        } else {
+            char* other = first ? mBuffers[1] : mBuffers[0];
+            std::memcpy(other, pending, static_cast<std::size_t>(length));
+            flush();
+            mText = other;
+        }
+        mLength = taken < 0 ? length : taken;
+    }
+
+    // Written in place from its last digit (a copy of digits just stored would wait for the stores).
+    static int putNumber(char* text, int length, int number) {
         unsigned magnitude = number < 0 ? 0u - static_cast<unsigned>(number) : static_cast<unsigned>(number);
+        int count = number < 0 ? 2 : 1;
+        for (unsigned rest = magnitude / 10; rest; rest /= 10)
+            ++count;
+        char* at = text + length + count;
         do {
-            digits[--at] = static_cast<char>('0' + magnitude % 10);
+            *--at = static_cast<char>('0' + magnitude % 10);
             magnitude /= 10;
         } while (magnitude);
         if (number < 0)
-            digits[--at] = '-';
-        put(digits + at, static_cast<int>(sizeof digits) - at);
+            *--at = '-';
+        return length + count;
     }
-    void put(const char* text, int length) {
-        std::memcpy(mText + mLength, text, static_cast<std::size_t>(length));
-        mLength += length;
-    }
-    // The last key start among the first limit characters: every second backslash from the first begins a pair
-    // (a backslash after an odd number of them would be the one between a key and its value, and cutting there
-    // would send the value as a key of the next packet).
-    static int keyStartBefore(const char* text, int limit) {
-        int separators = backslashes(text, limit);
-        for (int i = limit - 1; i > 0; --i)
-            if (text[i] == '\\' && --separators % 2 == 0)
-                return i;
-        return 0;
-    }
-    // Sixteen bytes at a time: each byte that is a backslash counts down its lane of a byte counter (-1 is true
-    // in a comparison), summed before a lane could overflow.
-    static int backslashes(const char* text, int length) {
-        using Lanes = signed char __attribute__((vector_size(16)));
-        const Lanes backslash = {'\\', '\\', '\\', '\\', '\\', '\\', '\\', '\\', '\\', '\\', '\\', '\\', '\\',
-            '\\', '\\', '\\'};
-        int count = 0, i = 0;
-        while (i + 16 <= length) {
-            Lanes lanes = {};
-            for (int block = 0; block < 127 && i + 16 <= length; ++block, i += 16) {
-                Lanes bytes;
-                std::memcpy(&bytes, text + i, 16);
-                lanes += (bytes == backslash);
-            }
-            for (int lane = 0; lane < 16; ++lane)
-                count -= lanes[lane];
-        }
-        for (; i < length; ++i)
-            count += text[i] == '\\';
-        return count;
-    }
-
     qr_t mRec;
     const psock::sockaddr_in& mTo;
-    char mText[kQrReplySize + 64];
+    // A packet's text stays under the limit (or is exactly it) and takes its suffix or one more chunk; it starts
+    // anywhere in one of the two buffers that leaves that room.
+    char mBuffers[2][kBufferSize];
+    char mSpare[kQrReplyLimit + 64];
+    // "\queryid\<number>." of every packet of the answer.
+    char mPrefix[32];
+    int mPrefixLength = 0;
+    char* mText = mBuffers[0];
     int mLength = 0;
 };
 
@@ -112,16 +158,25 @@ private:
 char valueBuffers[2][256];
 int valueTurn = 0;
 
+// The first "\key\" in the query: a query is short, so a walk over its backslashes beats a general search.
+const char* qr_find_key(const char* key, std::size_t keyLength, const char* query) {
+    for (const char* at = query; *at; ++at) {
+        if (*at != '\\')
+            continue;
+        std::size_t same = 0;
+        while (same < keyLength && at[same + 1] == key[same])
+            ++same;
+        if (same == keyLength && at[keyLength + 1] == '\\')
+            return at;
+    }
+    return nullptr;
+}
+
 const char* qr_find_value(const char* key, const char* query) {
-    char pattern[24];
     const std::size_t keyLength = std::strlen(key);
-    if (keyLength + 3 > sizeof pattern)
+    if (keyLength + 3 > 24)
         return nullptr;
-    pattern[0] = '\\';
-    std::memcpy(pattern + 1, key, keyLength);
-    pattern[keyLength + 1] = '\\';
-    pattern[keyLength + 2] = '\0';
-    const char* found = std::strstr(query, pattern);
+    const char* found = qr_find_key(key, keyLength, query);
     if (!found)
         return nullptr;
     found += keyLength + 2;
@@ -135,18 +190,26 @@ const char* qr_find_value(const char* key, const char* query) {
     return value;
 }
 
+// The length the running reply function gave for its chunk, -1 when none, and where it is cut (0: not given).
+int givenChunkLength = -1;
+int givenChunkCut = 0;
+
 void sendSection(qr_t rec, QrReply& reply, qr_querycallback_t callback) {
     if (!callback)
         return;
-    char chunk[kQrReplySize];
     for (int i = 0; i < kQrChunksPerSection; ++i) {
+        char* chunk = reply.window();
         chunk[0] = '\0';
-        callback(chunk, kQrReplySize, rec->udata);
-        chunk[kQrReplySize - 1] = '\0';
+        givenChunkLength = -1;
+        callback(chunk, QrReply::kWindow, rec->udata);
+        chunk[QrReply::kWindow - 1] = '\0';
         if (!chunk[0])
             return;
-        reply.append(chunk);
+        const int given = givenChunkLength;
+        const bool known = given > 0 && given < QrReply::kWindow && chunk[given] == '\0';
+        reply.commit(known ? given : static_cast<int>(std::strlen(chunk)), known ? givenChunkCut : 0);
     }
+    givenChunkLength = -1;
 }
 
 void sendEcho(QrReply& reply, const char* value) {
@@ -177,6 +240,21 @@ bool sendValidation(qr_t rec, QrReply& reply, const char* challenge) {
 }  // namespace qranswer
 
 using namespace qranswer;
+
+void qr_chunk_length(int length, int cut) {
+    givenChunkLength = length;
+    givenChunkCut = cut;
+}
+
+// Every second backslash from the first begins a pair (a backslash after an odd number of them would be the one
+// between a key and its value, and cutting there would send the value as a key of the next packet).
+int qr_key_start_before(const char* text, int limit) {
+    bool odd = oddBackslashes(text, limit);
+    for (int i = limit - 1; i > 0; --i)
+        if (text[i] == '\\' && !(odd = !odd))
+            return i;
+    return 0;
+}
 
 void qr_parse_query(qr_t qrec, char* query, int length, const psock::sockaddr* sender) {
     qr_t rec = qrec ? qrec : qrDefaultRecord();

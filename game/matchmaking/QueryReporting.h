@@ -16,6 +16,13 @@ namespace quor::matchmaking {
 
 // Writes the next chunk of a section into the buffer (empty: the section is done).
 using qr_querycallback_t = void (*)(char* buffer, int length, void* userData);
+// A reply function that knows its chunk's length may give it before returning, sparing the layer a count of the
+// chunk: it holds for that one call, and only when the chunk's terminator is there. One that keeps its chunks may
+// give where the layer cuts a chunk over kQrReplyLimit too (qr_key_start_before of it, kept with it; 0: not given),
+// sparing the layer that walk; it holds only where that character is a backslash.
+void qr_chunk_length(int length, int cut = 0);
+// Where text over the packet limit is cut: the last key start among the first limit characters, 0 when none.
+int qr_key_start_before(const char* text, int limit);
 
 inline constexpr int kQrMasterPort = 27900;
 inline constexpr int kQrPortTries = 100;

@@ -30,6 +30,8 @@ struct Sections {
     std::vector<std::string> chunks[4];
     std::size_t next[4] = {};
     std::vector<int> calls;
+    // Given with each chunk's length as the place it is cut, when set.
+    std::optional<int> cut;
 };
 
 template <int Section>
@@ -42,6 +44,8 @@ void chunkOf(char* buffer, int length, void* user) {
         return;
     }
     std::snprintf(buffer, static_cast<std::size_t>(length), "%s", s.chunks[Section][at++].c_str());
+    if (s.cut)
+        qr_chunk_length(static_cast<int>(std::strlen(buffer)), *s.cut);
 }
 
 // The payload before the query-id suffix, and the suffix.
@@ -169,7 +173,7 @@ TEST(QueryValidation, TheCipherAndTheEncodingGiveTheServiceBytes) {
     }
 }
 
-TEST_F(QueryReportingTest, TextsOverTheLimitAreCutBeforeAKeyAndALonePairOverItIsDropped) {
+TEST_F(QueryReportingTest, TextsOverTheLimitAreCutBeforeAKeyOrWhereGivenAndALonePairOverItIsDropped) {
     ASSERT_EQ(start(), 0);
     // One chunk of 1399 characters: 1350 do not hold it, so it goes out cut before its last key in reach.
     std::string chunk = pairs("k", 33, 37);
@@ -186,6 +190,20 @@ TEST_F(QueryReportingTest, TextsOverTheLimitAreCutBeforeAKeyAndALonePairOverItIs
 
     sections.chunks[0] = {"\\long\\" + std::string(1390, 'x')};
     EXPECT_EQ(answer("\\basic\\"), "\\final\\");
+
+    // A cut given with the chunk is taken only where the text has a backslash before the limit; a pair's inner
+    // backslash given as one shows in the packets.
+    sections.chunks[0] = {chunk};
+    const std::size_t own = payloadOf(packets.at(0)).size();
+    for (const int cut : {0, static_cast<int>(own), 5, static_cast<int>(own) + 1, 1350, 1398, -3}) {
+        sections.cut = cut;
+        std::vector<std::string> given = ask("\\basic\\");
+        ASSERT_EQ(given.size(), packets.size()) << cut;
+        for (std::size_t i = 0; i < given.size(); ++i)
+            EXPECT_EQ(payloadOf(given[i]), payloadOf(packets[i])) << cut;
+    }
+    sections.cut = static_cast<int>(chunk.rfind('\\', own - 1));
+    EXPECT_EQ(payloadOf(ask("\\basic\\").at(0)), chunk.substr(0, static_cast<std::size_t>(*sections.cut)));
 }
 
 // A chunk of exactly length characters: pairs of about twenty whose keys and values name the chunk and the pair,

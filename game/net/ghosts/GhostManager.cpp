@@ -168,6 +168,10 @@ GhostObject* GhostManager::popSendOrder() {
     std::pop_heap(mSendOrder.begin(), mSendOrder.end());
     GhostObject* ghost = mGhosts.at(static_cast<unsigned short>(mSendOrder.back() & 0xFFFFu));
     mSendOrder.pop_back();
+    // The next one's record comes while this one is written: each waited for memory when popped.
+    if (!mSendOrder.empty())
+        if (const GhostObject* next = mGhosts.at(static_cast<unsigned short>(mSendOrder.front() & 0xFFFFu)))
+            __builtin_prefetch(&next->mStateMasks);
     return ghost;
 }
 

@@ -3,7 +3,8 @@
 // shows the main menu; fire and the wheel pair rebound on the infantry controls and saved are the bindings a new
 // process shows and its profile's script holds; "Player Two" made on the profile page, switched to and back, and
 // the choice kept by a new process; the server's tarvos-ded hosting the demo on the LAN of 127.0.0.1 is listed on
-// the LAN page of a game whose broadcast is 127.255.255.255, and joining it passes to the loading screen; so does
+// the LAN page of a game whose broadcast is 127.255.255.255, and joining it passes to the loading screen, the
+// spawn and the HUD, where the rebound fire key fires; joining passes to the loading screen too for
 // a game hosting from its create-game page for a second game; on the internet the stand-ins see the server's
 // heartbeat and the game's availability check and list request, and the internet page lists the server from its
 // direct query, shows its details and joins it.
@@ -88,6 +89,8 @@ protected:
         // Found by the LAN search: the shipped query port, the case holding the range.
         replaceSettingLine(settings, "game.matchnetLANPort", "0");
         replaceSettingLine(settings, "game.serverName", "\"LAN demo\"");
+        // The first spawn wave three seconds after a pick, not twenty: a joined player reaches the HUD soon.
+        replaceSettingLine(settings, "game.serverSpawnTime", "3");
         if (internet)
             replaceSettingLine(settings, "game.serverInternet", "1");
         std::filesystem::create_directories(work.path() / "server-documents");
@@ -266,6 +269,14 @@ TEST_F(GamePlayLan, ReboundFireAndWheelPairAreKeptForANewProcess) {
         EXPECT_LT(changedPixels(shots["again.tga"], bound, key), 5) << "row at " << key.y;
 }
 
+// The HUD's colours where its frames show them whole (GameMenuHostTest reads the same).
+const Color32 kHealth(51, 207, 85, 255);
+const Color32 kMinimapFrame(184, 176, 152, 255);
+const Color32 kWhiteBox(255, 255, 255, 255);
+// The soldier's ammunition gauge, right of the weapon's picture.
+constexpr PictureArea kAmmunitionGauge{580, 540, 200, 30};
+const Color32 kAmmunitionFill(221, 148, 38, 255);
+
 // From the main menu: the LAN page (five down), after its first scans, then its first row and JOIN clicked.
 std::string lanJoin() {
     std::string script;
@@ -285,8 +296,35 @@ std::string lanJoin() {
 }
 
 
+// After the loading screen: PLAY, then on the spawn screen a click on each base's mark (the own team's is chosen,
+// the other's is not its to pick, whichever team the server gave), done; the HUD once the wave has come, then F
+// held (fire, as this case's profile has it) and the HUD again.
+std::string spawnAndFire() {
+    return "1305 mouse-move 1000 1000  # the parking jump\n"
+           "1310 mouse-move 0 0\n"
+           "1315 mouse-move 333 216  # PLAY\n"
+           "1320 mouse-down\n"
+           "1325 mouse-up\n"
+           "1400 mouse-move 1000 1000\n"
+           "1410 mouse-move 0 0\n"
+           "1420 mouse-move 485 135  # the first team's base\n"
+           "1430 mouse-down\n"
+           "1435 mouse-up\n"
+           "1440 mouse-move 326 297  # the second team's\n"
+           "1445 mouse-down\n"
+           "1448 mouse-up\n"
+           "1460 mouse-move 155 379  # done\n"
+           "1470 mouse-down\n"
+           "1475 mouse-up\n"
+           "2300 screenshot hud.tga\n"
+           "2310 key-down F\n"
+           "2500 key-up F\n"
+           "2510 screenshot fired.tga\n";
+}
+
 // The LAN page (five down from the main menu's first button) lists the server with its name, map and players; a
-// click on its row and on JOIN passes to the loading screen.
+// click on its row and on JOIN passes to the loading screen; the joined player spawns and plays with the HUD
+// (minimap, tickets, health and ammunition), where F fires: the ammunition gauge goes down.
 TEST_F(GamePlayLan, TheLanPageListsTheDedicatedServerOnLoopbackAndJoinsIt) {
     const std::filesystem::path build = serverBuild();
     if (build.empty())
@@ -294,21 +332,44 @@ TEST_F(GamePlayLan, TheLanPageListsTheDedicatedServerOnLoopbackAndJoinsIt) {
                         "TARVOS_SERVER_BUILD_DIR";
     const std::optional<int> port = lanAndGamePort();
     ASSERT_TRUE(port.has_value());
+    // Fire on F in the shipped controls the first start copies into the profiles.
+    const std::filesystem::path infantry = root() / kShipped / "Controls/Infantry.con";
+    std::string controls = readFile(infantry);
+    const std::string mouseFire = "ControlMap.addButtonToTriggerMapping c_PIFire IDFMouse IDButton_0 c_CMPushAndHold\n";
+    ASSERT_NE(controls.find(mouseFire), std::string::npos) << controls;
+    controls.replace(controls.find(mouseFire), mouseFire.size(),
+        "ControlMap.addKeyToTriggerMapping c_PIFire IDFKeyboard IDKey_F c_CMPushAndHold\n");
+    std::ofstream(infantry, std::ios::binary | std::ios::trunc) << controls;
     ChildProcess server = hostOnTheLan(build, *port);
     ASSERT_TRUE(server.started());
     std::vector<std::uint32_t> senders;
     ASSERT_TRUE(answersOnTheLan(*port, senders)) << readFile(work.path() / "server.out");
 
-    std::map<std::string, Picture> shots =
-        play(lanJoin(), 1210, {"lan.tga", "joining.tga"}, {}, {}, kLoopbackMatchmaking);
+    std::map<std::string, Picture> shots = play(lanJoin() + spawnAndFire(), 2520,
+        {"lan.tga", "joining.tga", "hud.tga", "fired.tga"}, {}, {}, kLoopbackMatchmaking);
     server.signal(SIGTERM);
     EXPECT_EQ(server.wait(ChildProcess::Seconds(30)), 0) << readFile(work.path() / "server.out");
     for (std::uint32_t sender : senders)
         EXPECT_EQ(sender, psock::htonl(psock::INADDR_LOOPBACK)) << "an answer from outside loopback";
-    ASSERT_EQ(shots.size(), 2u);
+    ASSERT_EQ(shots.size(), 4u);
     expectColour(shots["lan.tga"], kBackdropX, 20, kLanPage, "the LAN page");
     EXPECT_GT(markedPixels(shots["lan.tga"], kFirstLanRow, kLanPage), 20) << "the server's row: name, map and players";
     expectColour(shots["joining.tga"], kBackdropX, 150, kLoadingScreen, "the loading screen");
+    const Picture& hud = shots["hud.tga"];
+    expectColour(hud, 622, 100, kMinimapFrame, "the minimap's frame");
+    expectColour(hud, 316, 18, kWhiteBox, "the Allied tickets");
+    expectColour(hud, 420, 18, kWhiteBox, "the Axis tickets");
+    expectColour(hud, 100, 555, kHealth, "the spawned soldier's health bar");
+    expectColour(hud, 530, 556, kWhiteBox, "the ammunition");
+    // The gauge's fill over the panel: as many columns as rounds in the magazine.
+    const auto rounds = [](const Picture& picture) {
+        int filled = 0;
+        for (unsigned int x = kAmmunitionGauge.x; x < kAmmunitionGauge.x + kAmmunitionGauge.width; ++x)
+            filled += near(picture.at(x, kAmmunitionGauge.y + 15), kAmmunitionFill, 12) ? 1 : 0;
+        return filled;
+    };
+    EXPECT_GT(rounds(hud), 150) << "a full magazine of the rifle";
+    EXPECT_LT(rounds(shots["fired.tga"]), rounds(hud)) << "F fired: fewer rounds";
 }
 
 // Game A hosts the demo on the LAN from its create-game page (HOST GAME, Add, then the LAN button two down); game

@@ -162,6 +162,15 @@ TEST_F(GamePlayLan, TheFirstStartMakesBothProfilesFromTheDefaultsAndShowsTheMain
     }
 }
 
+// USE clicked twice (the first click takes the focus from the box or the list); frame as below.
+std::string pressedUse(int& frame) {
+    const auto at = [&frame](int later) { return std::to_string(frame + later) + " "; };
+    const std::string script = at(0) + "mouse-move 379 299  # USE\n" + at(10) + "mouse-down\n" + at(15) +
+                               "mouse-up\n" + at(30) + "mouse-down\n" + at(35) + "mouse-up\n";
+    frame += 60;
+    return script;
+}
+
 // The profile page's name box clicked (the pointer parked first when asked), its text of the given length deleted
 // by the key (the caret stands at the start the first time, at the end later) and the name typed (a capital first), then USE clicked twice (the first click takes the focus from the box);
 // frame is where it starts, and where the next input may come when it returns.
@@ -186,10 +195,17 @@ std::string useProfileNamed(int& frame, std::size_t deleted, const char* deletin
             frame += 15;
         }
     }
-    script += at(0) + "mouse-move 379 299  # USE\n" + at(10) + "mouse-down\n" + at(15) + "mouse-up\n" + at(30) +
-              "mouse-down\n" + at(35) + "mouse-up\n";
-    frame += 60;
-    return script;
+    return script + pressedUse(frame);
+}
+
+// The profile list's first row clicked (the name it holds goes into the name box), then USE; frame as above. The
+// list takes a click on a row only from 2 rows less 12 units below its top (the box at 90 with rows 30 high: its
+// first row from 138 to 150), so the click goes near the first row's foot, not its middle.
+std::string useFirstProfileRow(int& frame) {
+    std::string script = std::to_string(frame) + " mouse-move 152 110  # the first row, at 145\n" +
+                         std::to_string(frame + 5) + " mouse-down\n" + std::to_string(frame + 10) + " mouse-up\n";
+    frame += 20;
+    return script + pressedUse(frame);
 }
 
 // From the main menu to the profile page: options, then its first button.
@@ -201,13 +217,13 @@ std::string toProfilePage() {
 }
 
 // "Player Two" made on the profile page is the current profile, a copy of the one before with its settings;
-// "Custom" typed and USE switch back; a new process keeps that choice and lists both.
+// a click on Custom's row and USE switch back; a new process keeps that choice and lists both.
 TEST_F(GamePlayLan, AProfileMadeOnTheProfilePageIsSwitchedToAndBackAndTheChoiceIsKept) {
     int frame = 335;
     std::string make = toProfilePage() + useProfileNamed(frame, 6, "Delete", "Player Two", true);
     make += std::to_string(frame + 40) + " screenshot two.tga\n";
     frame += 50;
-    make += useProfileNamed(frame, 10, "Backspace", "Custom", false);
+    make += useFirstProfileRow(frame);
     std::map<std::string, Picture> shots = play(make, frame + 20, {"two.tga"});
     ASSERT_EQ(shots.size(), 1u);
     EXPECT_GT(markedPixels(shots["two.tga"], kProfileRows[1], kProfilePage), 5000) << "Player Two's row, chosen";

@@ -141,6 +141,7 @@ void onDatabaseCompleteAck(const Arrival& a) {
     if (!a.connection || !a.connection->isJoined() || a.connection->isReady())
         return;
     a.parts.join.sendSimulationMsg(a.connectionId, true);
+    a.parts.join.managersRegistered(*a.connection);
     a.connection->setReady(true);
     if (a.player)
         a.player->setIsConnected(true);

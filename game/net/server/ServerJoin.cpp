@@ -162,6 +162,15 @@ void ServerJoin::sendDatabase(int connectionId) {
     connection.setResetConfirmed(true);
 }
 
+void ServerJoin::managersRegistered(ClientConnection& connection) {
+    IGhostManager* ghosts = connection.getGhostManager();
+    if (!ghosts)
+        return;
+    for (IBase* manager : {static_cast<IBase*>(world::spawnPointManager), static_cast<IBase*>(world::scoreManager)})
+        if (const unsigned short id = networkIdOf(manager); id != 0)
+            ghosts->addGhostable(id);
+}
+
 bool ServerJoin::sendWelcomeAndRules(IGameEventManager& events) const {
     const GameServerSettings& settings = mParts.settings;
     const int mode = mParts.game.mode;

@@ -47,6 +47,10 @@ public:
     // Every placed object and every player the connection may know of, then the static ghosts and the game
     // status; the connection has joined. The connection's own player is told to the joined others.
     void sendDatabase(int connectionId);
+    // The client has registered the spawn-point and score managers under the ids the database named: their
+    // ghosts may go to it. They have no object whose creation the client would confirm, so nothing else
+    // brings them into its scope, and a joined client would never learn the spawn groups or the tickets.
+    void managersRegistered(ClientConnection& connection);
     // The simulation switch with the world time, to one connection or (-1) to all.
     bool sendSimulationMsg(int connectionId, bool on);
     // The content answer of the connection's AckEvent, judged by the running mod's content check against the

@@ -3,7 +3,8 @@
 // shows the main menu; fire and the wheel pair rebound on the infantry controls and saved are the bindings a new
 // process shows and its profile's script holds; "Player Two" made on the profile page, switched to and back, and
 // the choice kept by a new process; the server's tarvos-ded hosting the demo on the LAN of 127.0.0.1 is listed on
-// the LAN page of a game whose broadcast is 127.255.255.255, and joining it passes to the loading screen; so does
+// the LAN page of a game whose broadcast is 127.255.255.255, and joining it passes to the loading screen, the
+// spawn and the HUD, where the rebound fire key fires; joining passes to the loading screen too for
 // a game hosting from its create-game page for a second game; on the internet the stand-ins see the server's
 // heartbeat and the game's availability check and list request, and the internet page lists the server from its
 // direct query, shows its details and joins it.
@@ -88,6 +89,8 @@ protected:
         // Found by the LAN search: the shipped query port, the case holding the range.
         replaceSettingLine(settings, "game.matchnetLANPort", "0");
         replaceSettingLine(settings, "game.serverName", "\"LAN demo\"");
+        // The first spawn wave three seconds after a pick, not twenty: a joined player reaches the HUD soon.
+        replaceSettingLine(settings, "game.serverSpawnTime", "3");
         if (internet)
             replaceSettingLine(settings, "game.serverInternet", "1");
         std::filesystem::create_directories(work.path() / "server-documents");
@@ -159,6 +162,15 @@ TEST_F(GamePlayLan, TheFirstStartMakesBothProfilesFromTheDefaultsAndShowsTheMain
     }
 }
 
+// USE clicked twice (the first click takes the focus from the box or the list); frame as below.
+std::string pressedUse(int& frame) {
+    const auto at = [&frame](int later) { return std::to_string(frame + later) + " "; };
+    const std::string script = at(0) + "mouse-move 379 299  # USE\n" + at(10) + "mouse-down\n" + at(15) +
+                               "mouse-up\n" + at(30) + "mouse-down\n" + at(35) + "mouse-up\n";
+    frame += 60;
+    return script;
+}
+
 // The profile page's name box clicked (the pointer parked first when asked), its text of the given length deleted
 // by the key (the caret stands at the start the first time, at the end later) and the name typed (a capital first), then USE clicked twice (the first click takes the focus from the box);
 // frame is where it starts, and where the next input may come when it returns.
@@ -183,10 +195,17 @@ std::string useProfileNamed(int& frame, std::size_t deleted, const char* deletin
             frame += 15;
         }
     }
-    script += at(0) + "mouse-move 379 299  # USE\n" + at(10) + "mouse-down\n" + at(15) + "mouse-up\n" + at(30) +
-              "mouse-down\n" + at(35) + "mouse-up\n";
-    frame += 60;
-    return script;
+    return script + pressedUse(frame);
+}
+
+// The profile list's first row clicked (the name it holds goes into the name box), then USE; frame as above. The
+// list takes a click on a row only from 2 rows less 12 units below its top (the box at 90 with rows 30 high: its
+// first row from 138 to 150), so the click goes near the first row's foot, not its middle.
+std::string useFirstProfileRow(int& frame) {
+    std::string script = std::to_string(frame) + " mouse-move 152 110  # the first row, at 145\n" +
+                         std::to_string(frame + 5) + " mouse-down\n" + std::to_string(frame + 10) + " mouse-up\n";
+    frame += 20;
+    return script + pressedUse(frame);
 }
 
 // From the main menu to the profile page: options, then its first button.
@@ -198,13 +217,13 @@ std::string toProfilePage() {
 }
 
 // "Player Two" made on the profile page is the current profile, a copy of the one before with its settings;
-// "Custom" typed and USE switch back; a new process keeps that choice and lists both.
+// a click on Custom's row and USE switch back; a new process keeps that choice and lists both.
 TEST_F(GamePlayLan, AProfileMadeOnTheProfilePageIsSwitchedToAndBackAndTheChoiceIsKept) {
     int frame = 335;
     std::string make = toProfilePage() + useProfileNamed(frame, 6, "Delete", "Player Two", true);
     make += std::to_string(frame + 40) + " screenshot two.tga\n";
     frame += 50;
-    make += useProfileNamed(frame, 10, "Backspace", "Custom", false);
+    make += useFirstProfileRow(frame);
     std::map<std::string, Picture> shots = play(make, frame + 20, {"two.tga"});
     ASSERT_EQ(shots.size(), 1u);
     EXPECT_GT(markedPixels(shots["two.tga"], kProfileRows[1], kProfilePage), 5000) << "Player Two's row, chosen";
@@ -266,6 +285,14 @@ TEST_F(GamePlayLan, ReboundFireAndWheelPairAreKeptForANewProcess) {
         EXPECT_LT(changedPixels(shots["again.tga"], bound, key), 5) << "row at " << key.y;
 }
 
+// The HUD's colours where its frames show them whole (GameMenuHostTest reads the same).
+const Color32 kHealth(51, 207, 85, 255);
+const Color32 kMinimapFrame(184, 176, 152, 255);
+const Color32 kWhiteBox(255, 255, 255, 255);
+// The soldier's ammunition gauge, right of the weapon's picture.
+constexpr PictureArea kAmmunitionGauge{580, 540, 200, 30};
+const Color32 kAmmunitionFill(221, 148, 38, 255);
+
 // From the main menu: the LAN page (five down), after its first scans, then its first row and JOIN clicked.
 std::string lanJoin() {
     std::string script;
@@ -285,8 +312,35 @@ std::string lanJoin() {
 }
 
 
+// After the loading screen: PLAY, then on the spawn screen a click on each base's mark (the own team's is chosen,
+// the other's is not its to pick, whichever team the server gave), done; the HUD once the wave has come, then F
+// held (fire, as this case's profile has it) and the HUD again.
+std::string spawnAndFire() {
+    return "1305 mouse-move 1000 1000  # the parking jump\n"
+           "1310 mouse-move 0 0\n"
+           "1315 mouse-move 333 216  # PLAY\n"
+           "1320 mouse-down\n"
+           "1325 mouse-up\n"
+           "1400 mouse-move 1000 1000\n"
+           "1410 mouse-move 0 0\n"
+           "1420 mouse-move 485 135  # the first team's base\n"
+           "1430 mouse-down\n"
+           "1435 mouse-up\n"
+           "1440 mouse-move 326 297  # the second team's\n"
+           "1445 mouse-down\n"
+           "1448 mouse-up\n"
+           "1460 mouse-move 155 379  # done\n"
+           "1470 mouse-down\n"
+           "1475 mouse-up\n"
+           "2300 screenshot hud.tga\n"
+           "2310 key-down F\n"
+           "2500 key-up F\n"
+           "2510 screenshot fired.tga\n";
+}
+
 // The LAN page (five down from the main menu's first button) lists the server with its name, map and players; a
-// click on its row and on JOIN passes to the loading screen.
+// click on its row and on JOIN passes to the loading screen; the joined player spawns and plays with the HUD
+// (minimap, tickets, health and ammunition), where F fires: the ammunition gauge goes down.
 TEST_F(GamePlayLan, TheLanPageListsTheDedicatedServerOnLoopbackAndJoinsIt) {
     const std::filesystem::path build = serverBuild();
     if (build.empty())
@@ -294,21 +348,44 @@ TEST_F(GamePlayLan, TheLanPageListsTheDedicatedServerOnLoopbackAndJoinsIt) {
                         "TARVOS_SERVER_BUILD_DIR";
     const std::optional<int> port = lanAndGamePort();
     ASSERT_TRUE(port.has_value());
+    // Fire on F in the shipped controls the first start copies into the profiles.
+    const std::filesystem::path infantry = root() / kShipped / "Controls/Infantry.con";
+    std::string controls = readFile(infantry);
+    const std::string mouseFire = "ControlMap.addButtonToTriggerMapping c_PIFire IDFMouse IDButton_0 c_CMPushAndHold\n";
+    ASSERT_NE(controls.find(mouseFire), std::string::npos) << controls;
+    controls.replace(controls.find(mouseFire), mouseFire.size(),
+        "ControlMap.addKeyToTriggerMapping c_PIFire IDFKeyboard IDKey_F c_CMPushAndHold\n");
+    std::ofstream(infantry, std::ios::binary | std::ios::trunc) << controls;
     ChildProcess server = hostOnTheLan(build, *port);
     ASSERT_TRUE(server.started());
     std::vector<std::uint32_t> senders;
     ASSERT_TRUE(answersOnTheLan(*port, senders)) << readFile(work.path() / "server.out");
 
-    std::map<std::string, Picture> shots =
-        play(lanJoin(), 1210, {"lan.tga", "joining.tga"}, {}, {}, kLoopbackMatchmaking);
+    std::map<std::string, Picture> shots = play(lanJoin() + spawnAndFire(), 2520,
+        {"lan.tga", "joining.tga", "hud.tga", "fired.tga"}, {}, {}, kLoopbackMatchmaking);
     server.signal(SIGTERM);
     EXPECT_EQ(server.wait(ChildProcess::Seconds(30)), 0) << readFile(work.path() / "server.out");
     for (std::uint32_t sender : senders)
         EXPECT_EQ(sender, psock::htonl(psock::INADDR_LOOPBACK)) << "an answer from outside loopback";
-    ASSERT_EQ(shots.size(), 2u);
+    ASSERT_EQ(shots.size(), 4u);
     expectColour(shots["lan.tga"], kBackdropX, 20, kLanPage, "the LAN page");
     EXPECT_GT(markedPixels(shots["lan.tga"], kFirstLanRow, kLanPage), 20) << "the server's row: name, map and players";
     expectColour(shots["joining.tga"], kBackdropX, 150, kLoadingScreen, "the loading screen");
+    const Picture& hud = shots["hud.tga"];
+    expectColour(hud, 622, 100, kMinimapFrame, "the minimap's frame");
+    expectColour(hud, 316, 18, kWhiteBox, "the Allied tickets");
+    expectColour(hud, 420, 18, kWhiteBox, "the Axis tickets");
+    expectColour(hud, 100, 555, kHealth, "the spawned soldier's health bar");
+    expectColour(hud, 530, 556, kWhiteBox, "the ammunition");
+    // The gauge's fill over the panel: as many columns as rounds in the magazine.
+    const auto rounds = [](const Picture& picture) {
+        int filled = 0;
+        for (unsigned int x = kAmmunitionGauge.x; x < kAmmunitionGauge.x + kAmmunitionGauge.width; ++x)
+            filled += near(picture.at(x, kAmmunitionGauge.y + 15), kAmmunitionFill, 12) ? 1 : 0;
+        return filled;
+    };
+    EXPECT_GT(rounds(hud), 150) << "a full magazine of the rifle";
+    EXPECT_LT(rounds(shots["fired.tga"]), rounds(hud)) << "F fired: fewer rounds";
 }
 
 // Game A hosts the demo on the LAN from its create-game page (HOST GAME, Add, then the LAN button two down); game

@@ -20,10 +20,12 @@
 #include "tools/demo/DemoRoot.h"
 #include "world/api/IObjectiveManager.h"
 #include "world/game/objective/ObjectiveManager.h"
+#include "world/game/GameObjectTypes.h"
 
 #include <algorithm>
 #include <set>
 #include <sstream>
+#include <map>
 
 namespace tarvos::test {
 namespace {
@@ -203,7 +205,12 @@ TEST_F(DemoScriptsTest, EveryScriptRunsAndOnlyTheLinesOfLaterCommandsAreRefused)
     // the demo's 32 places, the objective-mode attackers' too.
     EXPECT_EQ(server->getTeamSkin(1), "demo_soldier_team1");
     EXPECT_EQ(server->getTeamSkin(2), "demo_soldier_team2");
-    EXPECT_EQ(server->getKits().size(), 2u);
+    // Each team's rifleman kit as its assault kit and as its scout kit, the kind a player holds until he picks
+    // one on the spawn screen: with the assault kit alone such a player spawned unarmed.
+    EXPECT_EQ(server->getKits(), (std::map<unsigned int, std::string>{{256 + quor::gw::KTScout, "demo_kit_team1"},
+                                     {256 + quor::gw::KTAssault, "demo_kit_team1"},
+                                     {512 + quor::gw::KTScout, "demo_kit_team2"},
+                                     {512 + quor::gw::KTAssault, "demo_kit_team2"}}));
     EXPECT_EQ(server->getNumberOfTickets(1), 50);
     EXPECT_EQ(server->getNumberOfTickets(2), 50);
     EXPECT_EQ(server->getTimeLimit(), 1200u);

@@ -9,6 +9,8 @@
 #include "game/net/events/PlayerEvents.h"
 #include "game/net/events/RuleEvents.h"
 #include "game/net/events/SessionEvents.h"
+#include "game/rules/ScoreManager.h"
+#include "game/rules/spawn/GWSpawnPointManager.h"
 #include "io/api/INetworkManager.h"
 #include "world/object/ObjectPools.h"
 
@@ -168,6 +170,41 @@ TEST_F(JoinTest, AdmissionSendsTheWorldInOrderOnceAndOnlyAfterThePlayer) {
     send(3, quor::gw::AckEvent(12345));
     EXPECT_EQ(stream.added.size(), admitted + 1);
     EXPECT_TRUE(server->parts().connections.find(3)->isContentCheckPassed());
+}
+
+// The spawn-point and score managers have no object whose creation a client confirms: only its answer to the
+// database, which named their ids, brings their ghosts into its scope; without them a joined client never
+// learns where the spawn groups are (so a click on the map picks none) nor the tickets.
+TEST_F(JoinTest, TheManagersGhostsEnterAClientsScopeWhenItAnswersTheDatabase) {
+    quor::tal2::SmartPtr<quor::gw::GWSpawnPointManager> spawnPoints(new quor::gw::GWSpawnPointManager());
+    quor::tal2::SmartPtr<quor::tal2::world::ScoreManager> scores(new quor::tal2::world::ScoreManager());
+    ScopedSlot<quor::tal2::world::ISpawnPointManager*> spawnSlot(quor::tal2::world::spawnPointManager, spawnPoints);
+    ScopedSlot<quor::tal2::world::IScoreManager*> scoreSlot(quor::tal2::world::scoreManager, scores);
+    spawnPoints->mNetworkId = 7;
+    scores->mNetworkId = 8;
+    FakeGameEventManager& stream = connect(3);
+    FakeGhostManager& ghosts = this->ghosts();
+    send(3, quor::gw::CreatePlayerEvent("Anna", 2));
+    send(3, quor::gw::ChallengeResponseEvent());
+    send(3, quor::gw::AckEvent(0));
+    const quor::gw::DataBaseCompleteEvent* database = nullptr;
+    for (const auto& event : stream.added)
+        if (const auto* found = dynamic_cast<const quor::gw::DataBaseCompleteEvent*>(event.get()))
+            database = found;
+    ASSERT_NE(database, nullptr);
+    EXPECT_EQ(database->spawnPointManagerId(), 7);
+    EXPECT_EQ(database->scoreManagerId(), 8);
+    const auto ghostable = [&ghosts] {
+        std::vector<std::string> found;
+        std::copy_if(ghosts.calls.begin(), ghosts.calls.end(), std::back_inserter(found),
+            [](const std::string& call) { return call.rfind("addGhostable", 0) == 0; });
+        return found;
+    };
+    EXPECT_EQ(ghostable(), std::vector<std::string>{}) << "not before the client has registered them";
+    send(3, quor::gw::DatabaseCompleteAckEvent());
+    EXPECT_EQ(ghostable(), (std::vector<std::string>{"addGhostable 7", "addGhostable 8"}));
+    send(3, quor::gw::DatabaseCompleteAckEvent());
+    EXPECT_EQ(ghostable().size(), 2u) << "a repeated answer changes nothing";
 }
 
 // A transport connection holds a place at the network server: one that never answers its challenge gives it

@@ -117,13 +117,18 @@ HRESULT IDirect3DDevice8_Mac::GetFrontBuffer(IDirect3DSurface8* destination) {
     const auto height = static_cast<GLsizei>(to->height());
     mTargets.bindForReading(IDirect3DSurface8_Mac::kBufferBack);
     gl().PixelStorei(GL_PACK_ALIGNMENT, 4);
+    // OpenGL reads the bottom row first; the top row goes first, turned by the read itself where it can.
+    const bool inverted = mFeatures.packInvert;
+    if (inverted)
+        gl().PixelStorei(GL_PACK_INVERT_MESA, GL_TRUE);
     gl().ReadPixels(0, static_cast<GLint>(mParameters.BackBufferHeight) - height, width, height, GL_RGBA,
         GL_UNSIGNED_BYTE, locked.pBits);
+    if (inverted)
+        gl().PixelStorei(GL_PACK_INVERT_MESA, GL_FALSE);
     mTargets.bindCurrent();
-    // OpenGL reads the bottom row first: the top row goes first.
     auto* rows = static_cast<unsigned char*>(locked.pBits);
     const std::size_t pitch = static_cast<std::size_t>(locked.Pitch);
-    for (GLsizei top = 0, bottom = height - 1; top < bottom; ++top, --bottom)
+    for (GLsizei top = 0, bottom = height - 1; !inverted && top < bottom; ++top, --bottom)
         std::swap_ranges(rows + top * pitch, rows + (top + 1) * pitch, rows + bottom * pitch);
     to->UnlockRect();
     return D3D_OK;

@@ -12,6 +12,7 @@ DeviceFeatures DeviceFeatures::find(const RendererFacts& facts, long systemVersi
         facts.hasExtension("GL_ARB_multisample") && facts.hasExtension("GL_NV_multisample_filter_hint");
     features.clipOrigin = facts.hasExtension("GL_ARB_clip_control");
     features.clearTexture = facts.versionAtLeast(4, 4) || facts.hasExtension("GL_ARB_clear_texture");
+    features.packInvert = facts.hasExtension("GL_MESA_pack_invert");
     features.projectedTextures = systemVersion >= 0x1020;
     features.family = rendererFamily(facts.renderer);
     return features;

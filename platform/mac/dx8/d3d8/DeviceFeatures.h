@@ -23,6 +23,8 @@ struct DeviceFeatures {
     bool clipOrigin = false;
     // glClearTexSubImage (OpenGL 4.4 or GL_ARB_clear_texture): a texture's rectangles clear without drawing.
     bool clearTexture = false;
+    // GL_MESA_pack_invert: a read gives its top row first, so a front buffer read needs no pass to turn its rows.
+    bool packInvert = false;
     // Whether the OpenGL takes a negative fog start without an error.
     bool negativeFogStart = true;
     std::uint32_t family = 0xFFFF;

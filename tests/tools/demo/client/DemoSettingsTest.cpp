@@ -17,6 +17,7 @@
 #include <iterator>
 #include <set>
 #include <sstream>
+#include <utility>
 
 namespace tarvos::test {
 namespace demo_settings_test {
@@ -111,6 +112,20 @@ TEST(DemoSettings, EachFileLoadsThroughItsPageAndSavesAsTheSameBytes) {
         for (const char* index : {"Controls.con", "Profile.con", "Video.con", "Sound.con", "GeneralOptions.con"})
             EXPECT_EQ(session.read(std::string("Settings/") + index), defaults(index)) << index;
         EXPECT_EQ(session.errors(), std::vector<std::string>());
+    }
+}
+
+// The keys the README names for the map's zoom, the map vote (held) and the answers to a vote: each control a
+// line of the common script, under the game's and the player's control maps where both read it.
+TEST(DemoSettings, TheCommonControlsBindTheMapZoomTheMapVoteAndTheVoteAnswers) {
+    const std::string common = defaults("Controls/Common.con");
+    const std::pair<const char*, const char*> bound[] = {{"c_PIZoomMap", "IDKey_N c_CMNonRepetive"},
+        {"c_GIShowMapVote", "IDKey_V c_CMPushAndHold"}, {"c_PIShowMapVote", "IDKey_V c_CMPushAndHold"},
+        {"c_PIVoteYes", "IDKey_F7 c_CMNonRepetive"}, {"c_PIVoteNo", "IDKey_F8 c_CMNonRepetive"}};
+    for (const auto& [control, key] : bound) {
+        const std::string line =
+            std::string("ControlMap.addKeyToTriggerMapping ") + control + " IDFKeyboard " + key + "\n";
+        EXPECT_NE(common.find(line), std::string::npos) << line << "in:\n" << common;
     }
 }
 

@@ -87,14 +87,15 @@ std::string hostedGameScript() {
     s.move(960, 155, 379).click(980).shot(1000, "spawn-2");
     s.move(5010, 200, 200).shot(5020, "hud-0").at(5030, "key-down W").at(5300, "key-up W").shot(5300, "hud-1");
     s.at(5320, "key-down Tab").shot(5360, "board").at(5370, "key-up Tab");
-    s.key(5400, "M").shot(5500, "full-map");
+    s.key(5400, "M").shot(5500, "full-map").key(5510, "M");
+    s.key(5530, "C").shot(5600, "third-person").key(5610, "C");
     // The menu counts as up a second after Escape.
-    s.key(5520, "Escape").shot(5800, "menu-0").key(5810, "Down").key(5850, "Down").shot(5890, "menu-1");
-    s.key(5900, "Return");
+    s.key(5640, "Escape").shot(5920, "menu-0").key(5930, "Down").key(5970, "Down").shot(6010, "menu-1");
+    s.key(6020, "Return");
     return s.text();
 }
 // The run ends by its relaunch before this: a run that reaches it did not leave.
-constexpr int kFrames = 6300 + kShift;
+constexpr int kFrames = 6400 + kShift;
 // The next run, started with the launch text the relaunch carried.
 constexpr const char* kNextRunScript = "100 screenshot next.tga\n";
 constexpr int kNextRunFrames = 110;
@@ -153,6 +154,24 @@ int textLines(const Picture& p, unsigned int x0, unsigned int x1, unsigned int y
         inLine = glyph;
     }
     return lines;
+}
+
+// In third person the soldier's body shows below the crosshair in its lit cloth (110, 125, 70 in the texture:
+// green above red above blue, blue well under red, unlike the grass), not as a black box.
+std::string bodyInView(const Picture& p) {
+    unsigned int cloth = 0, black = 0;
+    for (unsigned int y = 330; y < 600; y += 2)
+        for (unsigned int x = 320; x < 480; x += 2) {
+            const Color32& c = p.at(x, y);
+            black += c.red + c.green + c.blue < 30 ? 1 : 0;
+            cloth += c.green > c.red && c.red > c.blue && c.blue * 4 < c.red * 3 && c.red * 10 > c.green * 7 ? 1 : 0;
+        }
+    std::string failed;
+    if (black > 20)
+        failed += std::to_string(black) + " samples below the crosshair are black; ";
+    if (cloth < 100)
+        failed += "only " + std::to_string(cloth) + " samples below the crosshair show the body's cloth; ";
+    return failed;
 }
 
 // The first-person view around the HUD shows the level: not mostly black and not one flat colour (the player's
@@ -270,6 +289,7 @@ std::vector<Point> points() {
             }},
         {"first-person view", {"hud-0", "hud-1"},
             [](const Frames& f) { return levelInView(f.at("hud-0"), "hud-0") + levelInView(f.at("hud-1"), "hud-1"); }},
+        {"third person", {"third-person"}, [](const Frames& f) { return bodyInView(f.at("third-person")); }},
         {"score board", {"board"},
             [](const Frames& f) {
                 const Picture& p = f.at("board");

@@ -1,7 +1,7 @@
 // The demo's default settings, saved through the game's options pages: made twice they are the same bytes and
 // the files the build's root holds; each loads through its page with no console error and the page saves the
-// loaded values as the same bytes; the video presets hold the eight quality lines only, so that a new profile's
-// level stays custom after the first main-menu frame with the live values its preset gave.
+// loaded values as the same bytes; the video presets hold the display mode and the eight quality lines only, so
+// that a new profile's level stays custom after the first main-menu frame with the live values its preset gave.
 #include "game/menu/options/Controls.h"
 #include "game/menu/options/GeneralOptions.h"
 #include "game/menu/options/Profile.h"
@@ -129,8 +129,8 @@ TEST(DemoSettings, TheCommonControlsBindTheMapZoomTheMapVoteAndTheVoteAnswers) {
     }
 }
 
-TEST(DemoSettings, ThePresetsHoldTheEightQualityLinesOnly) {
-    const std::vector<std::string> setters{"game.setDetailTexture", "game.setShadows", "game.setEnvironmentMapping",
+TEST(DemoSettings, ThePresetsHoldTheDisplayModeAndTheEightQualityLinesOnly) {
+    const std::vector<std::string> setters{"game.setGameDisplayMode", "game.setDetailTexture", "game.setShadows", "game.setEnvironmentMapping",
         "game.setGraphicsQuality", "game.setLightmaps", "game.setRenderWhenSpawnMenu", "game.setMenuViewdistance",
         "game.setEffectsQuality"};
     std::set<std::string> presets;

@@ -10,14 +10,17 @@ constexpr int kPad = 1;
 // By the page's key slots (the groups' tables of the controls page). The page's flag on a pad axis other than
 // the second and third reads the other way round: set, the stick's right is the positive half.
 constexpr DemoBinding kLayout[] = {
-    // Common to every player: use, chat, map, score board, camera, pause, the in-game menu and the votes.
+    // Common to every player: use, chat, map and its zoom, score board, camera, pause, the map vote and the
+    // answers to a vote.
     {0, "IDKey_E"},
     {2, "IDKey_J"},
     {3, "IDKey_K"},
     {56, "IDKey_M"},
+    {57, "IDKey_N"},
     {58, "IDKey_Tab"},
     {66, "IDKey_C"},
     {64, "IDKey_P"},
+    {80, "IDKey_V"},
     {81, "IDKey_F7"},
     {82, "IDKey_F8"},
     // Infantry: move, fire, the wheel over the items, the items by number, stances.

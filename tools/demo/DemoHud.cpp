@@ -90,7 +90,9 @@ bool buildDemoHud(System& system) {
         // The debriefing while it is built (a multiplayer round), shows a campaign's verdict, or stays frozen.
         hud.shownWhen("Debriefing/ShowDebriefing", 1, debriefing),
         hud.shownWhen("Debriefing/ShowDebriefing", 2, debriefing),
-        hud.shownWhen("Debriefing/ShowDebriefing", 3, debriefing)});
+        hud.shownWhen("Debriefing/ShowDebriefing", 3, debriefing),
+        // Last, over everything: the menu over the game, there at all (reached by the keys) only while it is up.
+        hud.presentWhen("IsMainMenu", 1, hudInGameMenuPage(hud))});
     inGame->setNextNode(0, pages);
     return hud.ok();
 }

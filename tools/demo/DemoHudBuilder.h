@@ -115,6 +115,7 @@ vyne::NameNode* hudVehiclePage(HudBuilder& hud);
 vyne::NameNode* hudWeaponPage(HudBuilder& hud);
 vyne::NameNode* hudMapVotePage(HudBuilder& hud);
 vyne::NameNode* hudVoteMessagePage(HudBuilder& hud);
+vyne::NameNode* hudInGameMenuPage(HudBuilder& hud);
 
 // Where the vehicle's icon and the map-vote list lie in the 800 x 600 menu space, and the list's row height.
 inline constexpr HudRect kHudVehicleIcon{20, 305, 160, 80};
@@ -125,6 +126,10 @@ inline constexpr HudRect kHudVoteMapButton{570, 420, 100, 30};
 // panel, its done button and its kits (0 to 4, three a row).
 inline constexpr HudRect kHudSpawnPanel{8, 30, 264, 512};
 inline constexpr HudRect kHudSpawnDone{144, 480, 120, 40};
+// The menu over the game: its panel, and its buttons' left edge, first top and step (each 300 x 50).
+inline constexpr HudRect kHudInGameMenuPanel{200, 150, 520, 300};
+inline constexpr HudColour kHudInGameMenuColour{0.35f, 0.1f, 0.3f, 1.0f};
+inline constexpr float kHudInGameMenuButtons = 400, kHudInGameMenuFirst = 220, kHudInGameMenuStep = 70;
 constexpr HudRect hudSpawnKit(int kit) { return {16 + 88.0f * float(kit % 3), 40 + 72.0f * float(kit / 3), 64, 64}; }
 
 }  // namespace quor::tal2::tool

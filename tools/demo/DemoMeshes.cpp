@@ -23,6 +23,8 @@ struct Box {
     std::uint16_t material;
     // Collides without being drawn: a level of detail without blocks.
     bool collisionOnly = false;
+    // Drawn to be seen from inside (the sky).
+    bool seenFromInside = false;
 };
 
 // Every static or moving part's box, named as its geometry template.
@@ -74,7 +76,7 @@ MeshFileObject collisionOf(const std::array<Vec3, 8>& points, std::uint16_t mate
 }
 
 // Four vertices per side (position, normal, texture corner) in the default vertex format.
-MeshFileBlock blockOf(const std::string& material, const std::array<Vec3, 8>& points) {
+MeshFileBlock blockOf(const std::string& material, const std::array<Vec3, 8>& points, bool seenFromInside) {
     static constexpr float kCorners[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
     MeshFileBlock block;
     block.name = material;
@@ -85,8 +87,11 @@ MeshFileBlock blockOf(const std::string& material, const std::array<Vec3, 8>& po
             block.vertices.insert(block.vertices.end(), {p.x, p.y, p.z, kSideNormals[s][0], kSideNormals[s][1],
                                                             kSideNormals[s][2], kCorners[k][0], kCorners[k][1]});
         }
-        block.indexes.insert(block.indexes.end(), {first, std::uint16_t(first + 1), std::uint16_t(first + 2), first,
-                                                      std::uint16_t(first + 2), std::uint16_t(first + 3)});
+        // Drawn clockwise as seen from outside, as Direct3D's culling of counter-clockwise faces keeps them: the
+        // reverse of the collision quads' order, which faces the inside (drawn so, the outside was culled).
+        const std::uint16_t second = seenFromInside ? first + 1 : first + 3, fourth = seenFromInside ? first + 3 : first + 1;
+        block.indexes.insert(block.indexes.end(), {first, second, std::uint16_t(first + 2), first,
+                                                      std::uint16_t(first + 2), fourth});
     }
     return block;
 }
@@ -98,17 +103,18 @@ MeshFileDescription boxFile(const Box& box, bool collision) {
     mesh.boxMax = points[7];
     if (collision)
         mesh.collision.push_back(collisionOf(points, box.material));
-    mesh.lods.push_back(box.collisionOnly ? MeshFileLod{} : MeshFileLod{{blockOf(box.name, points)}});
+    mesh.lods.push_back(box.collisionOnly ? MeshFileLod{} : MeshFileLod{{blockOf(box.name, points, box.seenFromInside)}});
     // The crate casts a projected shadow: its shadow form is the box itself.
     if (std::string_view(box.name) == "demo_crate")
-        mesh.shadowLods = std::vector<MeshFileLod>{{{blockOf(box.name, points)}}};
+        mesh.shadowLods = std::vector<MeshFileLod>{{{blockOf(box.name, points, false)}}};
     return mesh;
 }
 
 }  // namespace
 
-std::string demoBoxMeshBytes(const char* name, const Vec3& half, const Vec3& centre, std::uint16_t material) {
-    return standardMeshFileBytes(boxFile({name, half, centre, material}, true));
+std::string demoBoxMeshBytes(
+    const char* name, const Vec3& half, const Vec3& centre, std::uint16_t material, bool seenFromInside) {
+    return standardMeshFileBytes(boxFile({name, half, centre, material, false, seenFromInside}, true));
 }
 
 bool DemoParts::addMeshes() {

@@ -25,8 +25,10 @@ inline constexpr const char* kLevelArchive = "Mods/TARVOS/Archives/Tarvos/Levels
 inline constexpr const char* kDemoAIMesh = "AIMeshes/demo_crate_a1";
 
 // A box's mesh file (its half sizes, its centre's offset from the origin, its faces' collision material),
-// with a collision mesh of its corners, its one material named as the mesh.
-std::string demoBoxMeshBytes(const char* name, const Vec3& half, const Vec3& centre, std::uint16_t material);
+// with a collision mesh of its corners, its one material named as the mesh; drawn to be seen from outside, or from
+// inside (the sky box).
+std::string demoBoxMeshBytes(
+    const char* name, const Vec3& half, const Vec3& centre, std::uint16_t material, bool seenFromInside = false);
 
 class DemoParts {
 public:

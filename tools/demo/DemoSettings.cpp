@@ -57,6 +57,9 @@ constexpr const char* kSoundEngine =
     "sound.reserve2dStereoChans 2/2/2\n"
     "sound.relaxHwReservations 0.5/0.5/0.5\n";
 
+// A profile's copy of a preset names the game's display mode, or the game never asks the display preferences for it
+// and plays at the page's default of 800 x 600 whatever they say; the preferences decide over the numbers.
+constexpr const char* kDisplayModeSetter = "game.setGameDisplayMode ";
 constexpr const char* kPresetSetters[] = {"game.setDetailTexture ", "game.setShadows ", "game.setEnvironmentMapping ",
     "game.setGraphicsQuality ", "game.setLightmaps ", "game.setRenderWhenSpawnMenu ", "game.setMenuViewdistance ",
     "game.setEffectsQuality "};
@@ -111,6 +114,8 @@ std::string videoPresetLines(const std::string& videoScript) {
     std::string kept;
     std::istringstream lines(videoScript);
     for (std::string line; std::getline(lines, line);) {
+        if (line.rfind(kDisplayModeSetter, 0) == 0)
+            kept += line + "\n";
         for (const char* setter : kPresetSetters)
             if (line.rfind(setter, 0) == 0)
                 kept += line + "\n";

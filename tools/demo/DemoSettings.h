@@ -15,8 +15,9 @@ inline constexpr const char* kDemoMachineClasses[] = {"Low", "Medium", "High"};
 // when the pages could not make them or a script of theirs was refused.
 std::map<std::string, std::string> demoDefaultSettings();
 
-// The lines of a video settings script that a performance level fixes (the eight quality setters), in their
-// order: what a preset holds, without the display mode and the level, which act on the live state.
+// The lines of a video settings script that a preset holds, in their order: the display mode (the display
+// preferences decide over its numbers) and the eight quality setters a performance level fixes, without the level,
+// which acts on the live state.
 std::string videoPresetLines(const std::string& videoScript);
 
 }  // namespace quor::tal2::tool

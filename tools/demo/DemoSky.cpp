@@ -41,7 +41,7 @@ bool DemoParts::addSky() {
     const std::pair<const char*, const char*> faces[] = {{"up", "\xF0\xC0\x60"}, {"down", "\xE8\xE8\xE8"},
         {"front", "\xF0\xD8\xA8"}, {"back", "\xF0\xD8\xA8"}, {"left", "\xF0\xD8\xA8"}, {"right", "\xF0\xD8\xA8"}};
     bool added = add(kMeshArchive, "standardMesh/demo_skybox.sm",
-                     demoBoxMeshBytes("demo_skybox", Vec3(1000, 1000, 1000), Vec3(0, 0, 0), 0)) &&
+                     demoBoxMeshBytes("demo_skybox", Vec3(1000, 1000, 1000), Vec3(0, 0, 0), 0, true)) &&
                  add(kMeshArchive, "standardMesh/demo_cloud.sm", cloudMesh());
     for (const auto& [face, colour] : faces)
         added = added && addFile(std::string("Mods/TARVOS/texture/sky/demo_sky_") + face + ".tga", faceTexture(colour));

@@ -63,6 +63,8 @@ bool DemoParts::addTextures() {
     return addFile("Mods/TARVOS/texture/defaultTexture.dds", defaultTexture()) &&
            addFile("Mods/TARVOS/texture/white.tga", plainTga(4, "\xFF\xFF\xFF")) &&
            addFile("Mods/TARVOS/texture/flags_o.tga", plainTga(8, "\x20\x40\xC0")) &&
+           // The soldier's olive drab cloth (110, 125, 70), which his skinned body's shader lays on.
+           addFile("Mods/TARVOS/texture/demo_soldier.tga", plainTga(4, "\x46\x7D\x6E")) &&
            addFile("Mods/TARVOS/texture/demo_wall.dds", wallTexture()) &&
            add("Mods/TARVOS/Archives/texture.tpa", "texture/demo_puff.tga", puffTexture());
 }

@@ -4,6 +4,8 @@
 #include "tests/game/tarvos/GameMenuScript.h"
 #include "tests/support/PortLock.h"
 
+#include <utility>
+
 namespace tarvos::test {
 namespace {
 
@@ -98,6 +100,20 @@ TEST_F(GameFrontPages, TheSkirmishPagesStartLoadsTheDemoLevelAndPlayGoesIntoIt) 
     expectColour(playing, kFirstKitX, kFirstKitY, kKitBox, "the spawn screen's first kit");
     const Color32& sky = playing.at(kSkyX, kSkyY);
     EXPECT_TRUE(near(sky, kSky, 12)) << "the sky: " << int(sky.red) << ", " << int(sky.green) << ", " << int(sky.blue);
+}
+
+// The display preferences choose the game's mode: the menus show at 800 x 600, the game after them at the mode the
+// preferences name (the profile's video settings name one, which the preferences decide; without it the game kept
+// 800 x 600 whatever they said).
+TEST_F(GameFrontPages, TheGamePlaysAtThePreferencesDisplayModeAndTheMenusAt800By600) {
+    std::ofstream(prefs()) << "number \"GameDisplayWidth\" 640\nnumber \"GameDisplayHeight\" 480\n";
+    const std::string script = "100 screenshot menu.tga\n" + pressed(120, "Return") + pressed(600, "Return") +
+                               "900 screenshot playing.tga\n";
+    std::map<std::string, Picture> shots =
+        play(script, 910, {"menu.tga", "playing.tga"}, "+restart 1 +goToInterface 0");
+    ASSERT_EQ(shots.size(), 2u);
+    EXPECT_EQ(std::make_pair(shots["menu.tga"].width, shots["menu.tga"].height), std::make_pair(800u, 600u));
+    EXPECT_EQ(std::make_pair(shots["playing.tga"].width, shots["playing.tga"].height), std::make_pair(640u, 480u));
 }
 
 }  // namespace

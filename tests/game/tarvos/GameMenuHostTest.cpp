@@ -1,16 +1,22 @@
 // The main path a player takes, in one headless run of the game program: the main menu, the create-game page
 // hosting a co-operative game of "demo" on the LAN, the loading screen, the briefing and the spawn screen, then
-// the HUD with the level in first person around it, the score board and the full map. The script asks for a frame at each step; each point reads its
+// the HUD with the level in first person around it, the score board and the full map, then the menu over the game,
+// whose "Disconnect" relaunches the program: the test starts the launch text it recorded as the next run, which comes
+// up on the create-game page. The script asks for a frame at each step; each point reads its
 // frames at pixel centres against the colours the demo's content gives them. A line a point as it passes ("<point>
 // passed at <s> s", the seconds since the start at which its last frame was written); a point whose frame never
 // came fails naming the point, and a failed point's frames are kept beside the test's log.
 #include "tests/game/tarvos/GameDemoFixture.h"
 #include "tests/support/PortLock.h"
 
+#include <csignal>
+
 #include <algorithm>
 #include <functional>
 #include <iostream>
 #include <optional>
+#include <string_view>
+#include <thread>
 
 namespace tarvos::test {
 namespace {
@@ -30,6 +36,8 @@ const Color32 kChosenPoint(255, 255, 255, 255);   // the map's chosen-point ring
 const Color32 kHealth(51, 207, 85, 255);          // the soldier's health bar (0.2, 0.85, 0.35)
 const Color32 kMinimapFrame(184, 176, 152, 255);  // the minimap's frame picture
 const Color32 kWhiteBox(255, 255, 255, 255);      // the ammunition and ticket pictures
+const Color32 kGameMenu(89, 25, 76, 255);         // the menu over the game (0.35, 0.1, 0.3)
+const Color32 kFocused(255, 127, 0, 255);         // a menu button with the focus
 constexpr int kTolerance = 2;
 
 // The events a line each, in the order written (the reader sorts them by frame).
@@ -61,7 +69,8 @@ constexpr int kLoadingFrames[] = {341, 345, 350, 360};
 
 // The path: the pointer parked and moved to the top right, HOST GAME clicked; two pages down the game types list
 // (by its scroll bar) and "Co-operative" clicked; ADD and HOST LAN clicked; the briefing closed by Enter; a click
-// on the spawn mark of the own base and "done"; forward input; the score board's and the full map's keys.
+// on the spawn mark of the own base and "done"; forward input; the score board's and the full map's keys; Escape,
+// and down the menu's buttons to "Disconnect".
 std::string hostedGameScript() {
     Script s(kShift);
     // Motions ten frames apart: the motions of one input sample add up, and the first after the mouse is taken
@@ -78,10 +87,18 @@ std::string hostedGameScript() {
     s.move(960, 155, 379).click(980).shot(1000, "spawn-2");
     s.move(5010, 200, 200).shot(5020, "hud-0").at(5030, "key-down W").at(5300, "key-up W").shot(5300, "hud-1");
     s.at(5320, "key-down Tab").shot(5360, "board").at(5370, "key-up Tab");
-    s.key(5400, "M").shot(5500, "full-map");
+    s.key(5400, "M").shot(5500, "full-map").key(5510, "M");
+    s.key(5530, "C").shot(5600, "third-person").key(5610, "C");
+    // The menu counts as up a second after Escape.
+    s.key(5640, "Escape").shot(5920, "menu-0").key(5930, "Down").key(5970, "Down").shot(6010, "menu-1");
+    s.key(6020, "Return");
     return s.text();
 }
-constexpr int kFrames = 5510 + kShift;
+// The run ends by its relaunch before this: a run that reaches it did not leave.
+constexpr int kFrames = 6400 + kShift;
+// The next run, started with the launch text the relaunch carried.
+constexpr const char* kNextRunScript = "100 screenshot next.tga\n";
+constexpr int kNextRunFrames = 110;
 
 using Frames = std::map<std::string, Picture>;
 // A point's check: empty when the frames show it, else what they show instead.
@@ -140,6 +157,24 @@ int textLines(const Picture& p, unsigned int x0, unsigned int x1, unsigned int y
         inLine = glyph;
     }
     return lines;
+}
+
+// In third person the soldier's body shows below the crosshair in its lit cloth (110, 125, 70 in the texture:
+// green above red above blue, blue well under red, unlike the grass), not as a black box.
+std::string bodyInView(const Picture& p) {
+    unsigned int cloth = 0, black = 0;
+    for (unsigned int y = 330; y < 600; y += 2)
+        for (unsigned int x = 320; x < 480; x += 2) {
+            const Color32& c = p.at(x, y);
+            black += c.red + c.green + c.blue < 30 ? 1 : 0;
+            cloth += c.green > c.red && c.red > c.blue && c.blue * 4 < c.red * 3 && c.red * 10 > c.green * 7 ? 1 : 0;
+        }
+    std::string failed;
+    if (black > 20)
+        failed += std::to_string(black) + " samples below the crosshair are black; ";
+    if (cloth < 100)
+        failed += "only " + std::to_string(cloth) + " samples below the crosshair show the body's cloth; ";
+    return failed;
 }
 
 // The first-person view around the HUD shows the level: not mostly black and not one flat colour (the player's
@@ -257,6 +292,7 @@ std::vector<Point> points() {
             }},
         {"first-person view", {"hud-0", "hud-1"},
             [](const Frames& f) { return levelInView(f.at("hud-0"), "hud-0") + levelInView(f.at("hud-1"), "hud-1"); }},
+        {"third person", {"third-person"}, [](const Frames& f) { return bodyInView(f.at("third-person")); }},
         {"score board", {"board"},
             [](const Frames& f) {
                 const Picture& p = f.at("board");
@@ -277,7 +313,54 @@ std::vector<Point> points() {
                     failed += "the full map reaches left of 280; ";
                 return failed;
             }},
+        // The menu over the game with the focus on its first button, then on "Disconnect"; the next run, started
+        // with the relaunch's launch text, shows the create-game page.
+        {"leave", {"menu-0", "menu-1", "next"},
+            [](const Frames& f) {
+                return samples(f, {{"menu-0", 710, 300, kGameMenu, "the menu over the game"},
+                                      {"menu-0", 550, 245, kFocused, "its first button with the focus"},
+                                      {"menu-0", 550, 385, kMenuButton, "DISCONNECT"},
+                                      {"menu-1", 550, 385, kFocused, "DISCONNECT with the focus"},
+                                      {"menu-1", 550, 245, kMenuButton, "the first button without it"},
+                                      {"next", 740, 300, kCreateGamePage, "the next run's create-game page"}});
+            }},
     };
+}
+
+// The program's text (its command line, its environment) as /proc shows it: texts ended by a zero byte.
+std::vector<std::string> procTexts(pid_t pid, const char* what) {
+    const std::string bytes = readFile("/proc/" + std::to_string(pid) + "/" + what);
+    std::vector<std::string> texts;
+    std::size_t from = 0;
+    for (std::size_t end; (end = bytes.find('\0', from)) != std::string::npos; from = end + 1)
+        texts.push_back(bytes.substr(from, end - from));
+    return texts;
+}
+
+// A relaunch starts the program again in the same process with the launch text in TARVOS_LAUNCH_CMDLINE; the new
+// run's command line has no "--events" (the scripted run's has, once the child started the program), and its
+// environment block keeps the text after the run took it. The relaunched run is ended there; nothing when the run
+// ends first or the time is up.
+std::optional<std::string> relaunchText(ChildProcess& game, std::chrono::seconds limit) {
+    const auto end = std::chrono::steady_clock::now() + limit;
+    constexpr std::string_view kName = "TARVOS_LAUNCH_CMDLINE=";
+    bool scripted = false;
+    while (std::chrono::steady_clock::now() < end && game.running()) {
+        const std::vector<std::string> arguments = procTexts(game.pid(), "cmdline");
+        const bool events = std::find(arguments.begin(), arguments.end(), "--events") != arguments.end();
+        scripted = scripted || events;
+        if (scripted && !arguments.empty() && !events) {
+            std::optional<std::string> text;
+            for (const std::string& variable : procTexts(game.pid(), "environ"))
+                if (variable.starts_with(kName))
+                    text = variable.substr(kName.size());
+            game.signal(SIGKILL);
+            game.wait();
+            return text;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    return std::nullopt;
 }
 
 using MenuHost = GameDemo;
@@ -295,9 +378,25 @@ TEST_F(MenuHost, TheMenusHostACooperativeDemoGameAndItsHudShows) {
         headlessEnvironment(), {}, work.path().string());
     ASSERT_TRUE(game.started());
     // The bound of the whole run: a point whose frame has not come by then is not reached.
-    const int status = game.wait(std::chrono::seconds(600));
-    EXPECT_EQ(status, 0) << (status == -1 ? "the run did not end within 600 s" : "") << readFile(output());
+    const std::optional<std::string> launchText = relaunchText(game, std::chrono::seconds(600));
+    if (!launchText) {
+        const int status = game.wait(std::chrono::seconds(1));
+        ADD_FAILURE() << "no relaunch: " << (status == -1 ? "the run did not end within 600 s" : "the run ended")
+                      << readFile(output());
+    }
     EXPECT_EQ(outputLines(readFile(output())), std::vector<std::string>{}) << "a clean run writes nothing";
+    if (launchText) {
+        EXPECT_NE(launchText->find("+goToInterface 3"), std::string::npos) << *launchText;
+        std::ofstream(root() / "next.txt") << kNextRunScript;
+        std::map<std::string, std::string> environment = headlessEnvironment();
+        environment["TARVOS_LAUNCH_CMDLINE"] = *launchText;
+        ChildProcess next = ChildProcess::withOutputTo(output().string(), TARVOS_GAME_PROGRAM,
+            {"--data", root().string(), "--frames", std::to_string(kNextRunFrames), "--events", "next.txt"},
+            environment, {}, work.path().string());
+        ASSERT_TRUE(next.started());
+        EXPECT_EQ(next.wait(std::chrono::seconds(120)), 0) << readFile(output());
+        EXPECT_EQ(outputLines(readFile(output())), std::vector<std::string>{}) << "the next run writes nothing";
+    }
 
     const std::filesystem::path kept = std::filesystem::current_path() / "menu-host";
     std::ofstream report(std::filesystem::current_path() / "menu-host.txt", std::ios::trunc);

@@ -1,7 +1,7 @@
 // The demo's default settings, saved through the game's options pages: made twice they are the same bytes and
 // the files the build's root holds; each loads through its page with no console error and the page saves the
-// loaded values as the same bytes; the video presets hold the eight quality lines only, so that a new profile's
-// level stays custom after the first main-menu frame with the live values its preset gave.
+// loaded values as the same bytes; the video presets hold the display mode and the eight quality lines only, so
+// that a new profile's level stays custom after the first main-menu frame with the live values its preset gave.
 #include "game/menu/options/Controls.h"
 #include "game/menu/options/GeneralOptions.h"
 #include "game/menu/options/Profile.h"
@@ -17,6 +17,7 @@
 #include <iterator>
 #include <set>
 #include <sstream>
+#include <utility>
 
 namespace tarvos::test {
 namespace demo_settings_test {
@@ -114,8 +115,22 @@ TEST(DemoSettings, EachFileLoadsThroughItsPageAndSavesAsTheSameBytes) {
     }
 }
 
-TEST(DemoSettings, ThePresetsHoldTheEightQualityLinesOnly) {
-    const std::vector<std::string> setters{"game.setDetailTexture", "game.setShadows", "game.setEnvironmentMapping",
+// The keys the README names for the map's zoom, the map vote (held) and the answers to a vote: each control a
+// line of the common script, under the game's and the player's control maps where both read it.
+TEST(DemoSettings, TheCommonControlsBindTheMapZoomTheMapVoteAndTheVoteAnswers) {
+    const std::string common = defaults("Controls/Common.con");
+    const std::pair<const char*, const char*> bound[] = {{"c_PIZoomMap", "IDKey_N c_CMNonRepetive"},
+        {"c_GIShowMapVote", "IDKey_V c_CMPushAndHold"}, {"c_PIShowMapVote", "IDKey_V c_CMPushAndHold"},
+        {"c_PIVoteYes", "IDKey_F7 c_CMNonRepetive"}, {"c_PIVoteNo", "IDKey_F8 c_CMNonRepetive"}};
+    for (const auto& [control, key] : bound) {
+        const std::string line =
+            std::string("ControlMap.addKeyToTriggerMapping ") + control + " IDFKeyboard " + key + "\n";
+        EXPECT_NE(common.find(line), std::string::npos) << line << "in:\n" << common;
+    }
+}
+
+TEST(DemoSettings, ThePresetsHoldTheDisplayModeAndTheEightQualityLinesOnly) {
+    const std::vector<std::string> setters{"game.setGameDisplayMode", "game.setDetailTexture", "game.setShadows", "game.setEnvironmentMapping",
         "game.setGraphicsQuality", "game.setLightmaps", "game.setRenderWhenSpawnMenu", "game.setMenuViewdistance",
         "game.setEffectsQuality"};
     std::set<std::string> presets;

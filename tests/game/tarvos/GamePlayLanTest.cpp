@@ -244,8 +244,9 @@ TEST_F(GamePlayLan, AProfileMadeOnTheProfilePageIsSwitchedToAndBackAndTheChoiceI
 }
 
 // A motion's place is where the pointer goes from the top left corner in steps of 1.32 menu units (the first
-// motion only parks it). The infantry page's fire, next and previous item clicked and bound to F, N and B, then saved with the
-// controls page's SAVE (three down from the infantry's button); a new process shows the same keys on the same rows.
+// motion only parks it). The infantry page's fire, next and previous item clicked and bound to F, O and B (keys
+// the default controls leave free: a bound key asks first), then saved with the controls page's SAVE (three down
+// from the infantry's button); a new process shows the same keys on the same rows.
 TEST_F(GamePlayLan, ReboundFireAndWheelPairAreKeptForANewProcess) {
     const std::string reach = toInfantryControls();
     const std::string bind = reach +
@@ -259,7 +260,7 @@ TEST_F(GamePlayLan, ReboundFireAndWheelPairAreKeptForANewProcess) {
                              "530 mouse-move 379 247  # next item's\n"
                              "540 mouse-down\n"
                              "545 mouse-up\n" +
-                             pressed(560, "N") +
+                             pressed(560, "O") +
                              "600 mouse-move 379 288  # previous item's\n"
                              "610 mouse-down\n"
                              "615 mouse-up\n" +
@@ -273,7 +274,7 @@ TEST_F(GamePlayLan, ReboundFireAndWheelPairAreKeptForANewProcess) {
         EXPECT_GT(changedPixels(shots["before.tga"], shots["bound.tga"], key), 10) << "row at " << key.y;
     const std::string infantry = documents("Profiles/Custom/Controls/Infantry.con");
     for (const char* line : {"ControlMap.addKeyToTriggerMapping c_PIFire IDFKeyboard IDKey_F c_CMPushAndHold\n",
-             "ControlMap.addKeyToTriggerMapping c_PINextItem IDFKeyboard IDKey_N c_CMNonRepetive\n",
+             "ControlMap.addKeyToTriggerMapping c_PINextItem IDFKeyboard IDKey_O c_CMNonRepetive\n",
              "ControlMap.addKeyToTriggerMapping c_PIPrevItem IDFKeyboard IDKey_B c_CMNonRepetive\n"})
         EXPECT_NE(infantry.find(line), std::string::npos) << line << "in\n" << infantry;
     EXPECT_EQ(infantry.find("c_PIFire IDFMouse"), std::string::npos) << "the mouse no longer fires";

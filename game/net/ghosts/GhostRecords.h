@@ -39,9 +39,8 @@ struct GhostPooled {
 struct GhostObject : GhostPooled<GhostObject> {
     static constexpr int kPerChunk = 65536;
 
-    // The state (update or removal), the descriptor, the priority, the boost and the scope live in the ghost
-    // table's arrays: the send order and the scoping pass read only those.
-    bool mIsStatic = false;
+    // The state (update or removal), whether it is static, the descriptor, the priority, the boost and the scope
+    // live in the ghost table's arrays: the send order and the scoping pass read only those.
     unsigned char mTimesSent = 0;
     quor::tal2::io::NetworkableStateMask mStateMasks;
     unsigned short mGhostId = 0;

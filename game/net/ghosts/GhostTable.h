@@ -65,10 +65,8 @@ public:
     float boost(const GhostObject& ghost) const { return mBoost[ghost.mGhostId]; }
     void setBoost(const GhostObject& ghost, float boost) { mBoost[ghost.mGhostId] = boost; }
     // Kept through a scoping pass that marks the others for removal.
-    void setStatic(GhostObject& ghost, bool isStatic) {
-        ghost.mIsStatic = isStatic;
-        assign(mStatic, ghost.mGhostId, isStatic);
-    }
+    void setStatic(const GhostObject& ghost, bool isStatic) { assign(mStatic, ghost.mGhostId, isStatic); }
+    bool isStatic(const GhostObject& ghost) const { return has(mStatic, ghost.mGhostId); }
     // The start of a scoping pass, from the sets and arrays alone (a record's own static flag cost a cache
     // miss a ghost): each static ghost takes the one priority, every other is marked for removal at the other.
     void markForRemoval(float staticPriority, float removalPriority);

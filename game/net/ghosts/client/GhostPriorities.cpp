@@ -50,7 +50,7 @@ void drawGhostPriorities(const GhostTable& ghosts, fx::IFont* font, Mat4& camera
     // A point that cannot be projected ends the drawing: the view is gone.
     bool drawing = true;
     ghosts.forEach([&](const GhostObject& ghost) {
-        if (!drawing || ghost.mIsStatic || !ghosts.inScope(ghost))
+        if (!drawing || ghosts.isStatic(ghost) || !ghosts.inScope(ghost))
             return;
         world::IObject* object = io::networkManager->getObject(ghost.mNetworkId);
         if (!object || world::getRootParent(object) != object)

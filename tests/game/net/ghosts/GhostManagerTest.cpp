@@ -33,7 +33,7 @@ TEST_F(GhostManagerTest, ANewGhostGoesOutWholeAndFirstWhateverItsPriority) {
     GhostObject* made = ghost(513, 3.0f);
     ASSERT_NE(made, nullptr);
     EXPECT_EQ(server().ghosts().priority(*made), 10000.0f);
-    EXPECT_FALSE(made->mIsStatic);
+    EXPECT_FALSE(server().ghosts().isStatic(*made));
     EXPECT_TRUE(allPending(*made));
     EXPECT_EQ(server().ghosts().boost(*made), 0.0f);
     server().update(1);
@@ -73,7 +73,7 @@ TEST_F(GhostManagerTest, StaticGhostsStayThroughAResetOfTheStatesAtPriority255) 
     addUnit(514);
     GhostObject* fixed = ghost(513, -1.0f);
     GhostObject* scoped = ghost(514, 4.0f);
-    EXPECT_TRUE(fixed->mIsStatic);
+    EXPECT_TRUE(server().ghosts().isStatic(*fixed));
     sendUntilQuiet(3);
     server().resetGhostStates();
     EXPECT_EQ(server().ghosts().state(*fixed), GAUpdate);

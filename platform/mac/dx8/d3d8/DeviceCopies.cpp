@@ -113,10 +113,13 @@ HRESULT IDirect3DDevice8_Mac::GetFrontBuffer(IDirect3DSurface8* destination) {
         return D3DERR_INVALIDCALL;
     D3DLOCKED_RECT locked{};
     to->LockRect(&locked, nullptr, 0);
-    const auto width = static_cast<GLsizei>(to->width());
-    const auto height = static_cast<GLsizei>(to->height());
+    // Only what the screen has is read, into the surface's top left: OpenGL leaves rows outside the screen
+    // unclipped from the packed rows' place, which for a surface taller than the screen lay before its memory.
+    const auto width = static_cast<GLsizei>(std::min(to->width(), mParameters.BackBufferWidth));
+    const auto height = static_cast<GLsizei>(std::min(to->height(), mParameters.BackBufferHeight));
     mTargets.bindForReading(IDirect3DSurface8_Mac::kBufferBack);
     gl().PixelStorei(GL_PACK_ALIGNMENT, 4);
+    gl().PixelStorei(GL_PACK_ROW_LENGTH, static_cast<GLint>(to->width()));
     // OpenGL reads the bottom row first; the top row goes first, turned by the read itself where it can.
     const bool inverted = mFeatures.packInvert;
     if (inverted)
@@ -125,6 +128,7 @@ HRESULT IDirect3DDevice8_Mac::GetFrontBuffer(IDirect3DSurface8* destination) {
         GL_UNSIGNED_BYTE, locked.pBits);
     if (inverted)
         gl().PixelStorei(GL_PACK_INVERT_MESA, GL_FALSE);
+    gl().PixelStorei(GL_PACK_ROW_LENGTH, 0);
     mTargets.bindCurrent();
     auto* rows = static_cast<unsigned char*>(locked.pBits);
     const std::size_t pitch = static_cast<std::size_t>(locked.Pitch);

@@ -142,6 +142,30 @@ TEST_F(SurfaceCopy, TheFrontBufferComesTopRowFirst) {
     backBuffer->Release();
 }
 
+// The read fills a surface within the screen without zeroing it first; one larger than the screen holds the
+// screen at its top left and zeros where the screen ends, not what its memory held before.
+TEST_F(SurfaceCopy, AFrontBufferLargerThanTheScreenIsZeroWhereTheScreenEnds) {
+    ASSERT_EQ(device().Clear(0, nullptr, D3DCLEAR_TARGET, 0xF0804020, 1, 0), D3D_OK);
+    for (int round = 0; round < 2; ++round) {
+        IDirect3DSurface8* frame = imageSurface(device(), 48, 40);
+        ASSERT_EQ(device().GetFrontBuffer(frame), D3D_OK);
+        const std::uint32_t* texels = pixelsOf(*frame);
+        int screen = 0, zero = 0;
+        for (int y = 0; y < 40; ++y)
+            for (int x = 0; x < 48; ++x) {
+                const bool onScreen = x < 32 && y < 32;
+                const std::uint32_t t = texels[y * 48 + x];
+                screen += onScreen && t != 0;
+                zero += !onScreen && t == 0;
+            }
+        EXPECT_EQ(screen, 32 * 32) << round;
+        EXPECT_EQ(zero, 48 * 40 - 32 * 32) << round;
+        // The next surface may take this one's memory.
+        std::memset(const_cast<std::uint32_t*>(texels), 0xAB, 48 * 40 * 4);
+        frame->Release();
+    }
+}
+
 TEST(SwapR8G8B8toRGB, SwapsWholePixelsOnly) {
     // Lengths below, at and past the steps of several pixels, with a byte left over or not.
     for (UINT length : {30u, 31u, 47u, 48u, 50u, 96u, 3u * 37u + 2u, 3u * 512u}) {

@@ -4,6 +4,7 @@
 #include "io/file/HostFiles.h"
 #include "io/file/MemStream.h"
 #include "io/file/StreamHelpers.h"
+#include "platform/mac/CpuFeatures.h"
 #include "platform/mac/D3D8.h"
 #include "rend/api/Color32.h"
 #include "rend/api/IRenderer.h"
@@ -12,6 +13,9 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#if defined(TARVOS_CPU_FEATURES)
+#include <tmmintrin.h>
+#endif
 
 namespace quor::gw {
 
@@ -29,22 +33,36 @@ struct DeviceHeld {
     }
 };
 
-// A row of red, green, blue, alpha bytes as opaque ARGB words; the two rows apart from each other, so that many
-// texels convert at once.
-void opaqueArgbRow(const unsigned char* __restrict from, std::uint32_t* __restrict to, std::size_t count) {
-    if constexpr (std::endian::native == std::endian::little) {
-        // Each texel read as one word (red lowest): red and blue change places, a few masks and shifts that the
-        // compiler does for a block of texels at once.
-        for (std::size_t x = 0; x < count; ++x) {
-            std::uint32_t v;
-            std::memcpy(&v, from + 4 * x, sizeof v);
-            to[x] = 0xFF000000u | (v & 0xFF00u) | (v & 0xFFu) << 16 | (v >> 16 & 0xFFu);
-        }
-    } else {
-        for (std::size_t x = 0; x < count; ++x)
-            to[x] = 0xFF000000u | std::uint32_t(from[4 * x]) << 16 | std::uint32_t(from[4 * x + 1]) << 8 |
-                    std::uint32_t(from[4 * x + 2]);
+// Red, green, blue, alpha bytes as one opaque ARGB word.
+std::uint32_t opaqueArgb(const unsigned char* texel) {
+    return 0xFF000000u | std::uint32_t(texel[0]) << 16 | std::uint32_t(texel[1]) << 8 | std::uint32_t(texel[2]);
+}
+
+#if defined(TARVOS_CPU_FEATURES)
+// Four texels a step by one byte shuffle (red and blue change places in each word; alpha then set): as fast as
+// copying the row. The texels the steps leave go one by one.
+__attribute__((target("ssse3"))) std::size_t opaqueArgbShuffled(const unsigned char* __restrict from,
+    std::uint32_t* __restrict to, std::size_t count) {
+    const __m128i order = _mm_setr_epi8(2, 1, 0, 3, 6, 5, 4, 7, 10, 9, 8, 11, 14, 13, 12, 15);
+    const __m128i alpha = _mm_set1_epi32(int(0xFF000000u));
+    std::size_t x = 0;
+    for (; x + 4 <= count; x += 4) {
+        const __m128i in = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + 4 * x));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(to + x), _mm_or_si128(_mm_shuffle_epi8(in, order), alpha));
     }
+    return x;
+}
+#endif
+
+// A row of red, green, blue, alpha bytes as opaque ARGB words; the two rows apart from each other.
+void opaqueArgbRow(const unsigned char* __restrict from, std::uint32_t* __restrict to, std::size_t count) {
+    std::size_t x = 0;
+#if defined(TARVOS_CPU_FEATURES)
+    if (tarvos::hasByteShuffles() && std::endian::native == std::endian::little)
+        x = opaqueArgbShuffled(from, to, count);
+#endif
+    for (; x < count; ++x)
+        to[x] = opaqueArgb(from + 4 * x);
 }
 
 IDirect3DDevice8* rendererDevice() {

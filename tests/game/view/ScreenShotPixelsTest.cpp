@@ -35,33 +35,35 @@ TEST(ScreenShotPixels, AFrameClearedInTwoColoursIsSavedWithTheSamePixelCentres) 
     headless.renderer().clearSurface(rend::CLEAR_TARGET, 0x20E060FFu, 1.0f, 0);
     headless.endFrame();
 
-    std::string why;
-    ASSERT_TRUE(PSL::ScreenShotToDisk(nullptr, 64, 48, false, &why)) << why;
-    std::string bytes;
-    ASSERT_TRUE(io::readHostFile((dir.path() / "Desktop" / (std::string(PSL::mGameName) + " Picture 1.tga")).string(),
-        bytes));
-    SmartPtr<io::IMemStream> stream(static_cast<io::IMemStream*>(new io::MemStream()));
-    stream->write(bytes.data(), static_cast<unsigned int>(bytes.size()));
-    stream->seek(io::SEEK_ORIGIN_BEGIN, 0);
-    SmartPtr<rend::MemTexture2D> back(new rend::MemTexture2D());
-    ASSERT_TRUE(back->create(64, 48, 1, rend::TF_ARGB_8888));
-    SmartPtr<rend::TextureHandlerTarga> loader(new rend::TextureHandlerTarga());
-    ASSERT_TRUE(loader->load(stream.get(), back.get()));
-    const auto* texels = static_cast<const unsigned char*>(back->getData());
-    const auto at = [texels](int x, int y) { return rend::texels::load32(texels + (y * 64 + x) * 4); };
     struct Case {
         int x;
         int y;
         std::uint32_t argb;
     };
-    for (const Case& c : {Case{0, 0, 0xFFC08040u}, Case{63, 23, 0xFFC08040u}, Case{32, 12, 0xFFC08040u},
-             Case{0, 24, 0xFF20E060u}, Case{63, 47, 0xFF20E060u}})
-        EXPECT_EQ(at(c.x, c.y), c.argb) << c.x << "," << c.y;
-
-    // A second shot is the next number.
-    ASSERT_TRUE(PSL::ScreenShotToDisk(nullptr, 64, 48, false, &why)) << why;
-    EXPECT_TRUE(io::readHostFile((dir.path() / "Desktop" / (std::string(PSL::mGameName) + " Picture 2.tga")).string(),
-        bytes));
+    // Each shot is the next number; the narrower one's last texel is converted on its own.
+    for (const int width : {64, 61}) {
+        const int number = width == 64 ? 1 : 2;
+        std::string why;
+        ASSERT_TRUE(PSL::ScreenShotToDisk(nullptr, width, 48, false, &why)) << why;
+        std::string bytes;
+        ASSERT_TRUE(io::readHostFile(
+            (dir.path() / "Desktop" / (std::string(PSL::mGameName) + " Picture " + std::to_string(number) + ".tga"))
+                .string(),
+            bytes));
+        SmartPtr<io::IMemStream> stream(static_cast<io::IMemStream*>(new io::MemStream()));
+        stream->write(bytes.data(), static_cast<unsigned int>(bytes.size()));
+        stream->seek(io::SEEK_ORIGIN_BEGIN, 0);
+        SmartPtr<rend::MemTexture2D> back(new rend::MemTexture2D());
+        ASSERT_TRUE(back->create(width, 48, 1, rend::TF_ARGB_8888));
+        SmartPtr<rend::TextureHandlerTarga> loader(new rend::TextureHandlerTarga());
+        ASSERT_TRUE(loader->load(stream.get(), back.get()));
+        const auto* texels = static_cast<const unsigned char*>(back->getData());
+        const auto at = [&](int x, int y) { return rend::texels::load32(texels + (y * width + x) * 4); };
+        const int last = width - 1;
+        for (const Case& c : {Case{0, 0, 0xFFC08040u}, Case{last, 23, 0xFFC08040u}, Case{32, 12, 0xFFC08040u},
+                 Case{0, 24, 0xFF20E060u}, Case{last, 47, 0xFF20E060u}, Case{last - 1, 30, 0xFF20E060u}})
+            EXPECT_EQ(at(c.x, c.y), c.argb) << width << ": " << c.x << "," << c.y;
+    }
 }
 
 }  // namespace

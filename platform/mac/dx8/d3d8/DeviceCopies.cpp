@@ -111,12 +111,18 @@ HRESULT IDirect3DDevice8_Mac::GetFrontBuffer(IDirect3DSurface8* destination) {
     auto* to = dynamic_cast<IDirect3DSurface8_Mac*>(destination);
     if (!to || !to->hasPixels() || !mGL.exists())
         return D3DERR_INVALIDCALL;
-    D3DLOCKED_RECT locked{};
-    to->LockRect(&locked, nullptr, 0);
     // Only what the screen has is read, into the surface's top left: OpenGL leaves rows outside the screen
     // unclipped from the packed rows' place, which for a surface taller than the screen lay before its memory.
     const auto width = static_cast<GLsizei>(std::min(to->width(), mParameters.BackBufferWidth));
     const auto height = static_cast<GLsizei>(std::min(to->height(), mParameters.BackBufferHeight));
+    // A surface the screen fills is not zeroed first; one larger keeps zeros where the screen ends.
+    D3DLOCKED_RECT locked{};
+    if (static_cast<UINT>(width) == to->width() && static_cast<UINT>(height) == to->height()) {
+        locked.pBits = to->pixelsToOverwrite();
+        locked.Pitch = static_cast<int>(to->width() * 4);
+    } else {
+        to->LockRect(&locked, nullptr, 0);
+    }
     mTargets.bindForReading(IDirect3DSurface8_Mac::kBufferBack);
     gl().PixelStorei(GL_PACK_ALIGNMENT, 4);
     gl().PixelStorei(GL_PACK_ROW_LENGTH, static_cast<GLint>(to->width()));

@@ -1,5 +1,7 @@
 #include "platform/mac/dx8/d3d8/SurfaceMac.h"
 
+#include <cstring>
+
 IDirect3DSurface8_Mac::~IDirect3DSurface8_Mac() { holdContainer(nullptr); }
 
 void IDirect3DSurface8_Mac::holdContainer(IDirect3DBaseTexture8* texture) {
@@ -21,9 +23,9 @@ HRESULT IDirect3DSurface8_Mac::Create(IDirect3DDevice8* device, D3DRESOURCETYPE 
     mHeight = mTargetHeight = height;
     mStore = nullptr;
     mLevel = 0;
-    mPixels.clear();
-    if (usage != D3DUSAGE_RENDERTARGET && width && height)
-        mPixels.assign(static_cast<std::size_t>(width) * height * 4, 0);
+    mPixelBytes = usage != D3DUSAGE_RENDERTARGET ? static_cast<std::size_t>(width) * height * 4 : 0;
+    mPixels = mPixelBytes ? std::make_unique_for_overwrite<unsigned char[]>(mPixelBytes) : nullptr;
+    mPixelsSet = false;
     return D3D_OK;
 }
 
@@ -77,7 +79,7 @@ HRESULT IDirect3DSurface8_Mac::LockRect(D3DLOCKED_RECT* locked, const RECT* rect
         return texture ? texture->LockRect(mLevel, locked, rect, flags) : D3DERR_INVALIDCALL;
     }
     // A surface without pixel data (the back buffer) has nothing to lock.
-    if (mPixels.empty())
+    if (!mPixelBytes)
         return D3DERR_INVALIDCALL;
     const int pitch = static_cast<int>(mWidth * 4);
     std::size_t offset = 0;
@@ -87,7 +89,11 @@ HRESULT IDirect3DSurface8_Mac::LockRect(D3DLOCKED_RECT* locked, const RECT* rect
         offset = static_cast<std::size_t>(rect->top) * pitch + static_cast<std::size_t>(rect->left) * 4;
     }
     locked->Pitch = pitch;
-    locked->pBits = mPixels.data() + offset;
+    if (!mPixelsSet) {
+        std::memset(mPixels.get(), 0, mPixelBytes);
+        mPixelsSet = true;
+    }
+    locked->pBits = mPixels.get() + offset;
     return D3D_OK;
 }
 
@@ -96,6 +102,11 @@ HRESULT IDirect3DSurface8_Mac::UnlockRect() {
         return D3D_OK;
     auto* texture = dynamic_cast<IDirect3DTexture8*>(mContainer);
     return texture ? texture->UnlockRect(mLevel) : D3DERR_INVALIDCALL;
+}
+
+unsigned char* IDirect3DSurface8_Mac::pixelsToOverwrite() {
+    mPixelsSet = mPixelBytes != 0;
+    return mPixels.get();
 }
 
 bool IDirect3DSurface8_Mac::inside(const RECT& rect) const {

@@ -6,7 +6,8 @@
 #include "platform/mac/dx8/IUnknownMac.h"
 #include "platform/mac/dx8/d3d8/ResourceMac.h"
 
-#include <vector>
+#include <cstddef>
+#include <memory>
 
 class IDirect3DDevice8;
 namespace dx8 {
@@ -61,7 +62,10 @@ public:
     UINT targetHeight() const { return mTargetHeight; }
     D3DFORMAT format() const { return mFormat; }
     DWORD usage() const { return mUsage; }
-    bool hasPixels() const { return !mPixels.empty(); }
+    bool hasPixels() const { return mPixelBytes != 0; }
+    // The pixel data, top row first, for a writer that fills every byte of it: the zeros a first lock gives
+    // are not written first. Null without pixel data.
+    unsigned char* pixelsToOverwrite();
     // Within the surface's width and height, left <= right and top <= bottom.
     bool inside(const RECT& rect) const;
 
@@ -74,7 +78,11 @@ private:
     UINT mHeight = 0;
     UINT mTargetWidth = 0;
     UINT mTargetHeight = 0;
-    std::vector<unsigned char> mPixels;
+    // Zeroed at the first lock, not at creation, so that a read that fills the whole surface pays for one
+    // pass over it.
+    std::unique_ptr<unsigned char[]> mPixels;
+    std::size_t mPixelBytes = 0;
+    bool mPixelsSet = false;
     DWORD mBuffer = kBufferBack;
     bool mDrawnInTexture = false;
     dx8::TextureStore* mStore = nullptr;

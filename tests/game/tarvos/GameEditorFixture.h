@@ -44,17 +44,18 @@ inline int pointerColumn(const Picture& picture) {
 // The events that select the far white crate right of the crossing with a click and then the near one at the
 // bottom left with a Ctrl-click, which puts it at the selection's front; out of camera mode from frame 6 on,
 // both selected by frame 46. Screenshots after each are the caller's.
-inline const char* const kSelectTwoCrates = "5 key-down Space\n"
-                                            "6 key-up Space\n"
-                                            "20 mouse-move 1000 1000  # the parking jump\n"
-                                            "25 mouse-move 1187 1225\n"
-                                            "30 mouse-down\n"
-                                            "32 mouse-up\n"
-                                            "35 mouse-move 636 1575\n"
-                                            "40 key-down Left Ctrl\n"
-                                            "42 mouse-down\n"
-                                            "44 mouse-up\n"
-                                            "46 key-up Left Ctrl\n";
+inline const char* const kSelectTwoCrates =
+    "5 key-down Space\n"
+    "6 key-up Space\n"
+    "20 mouse-move 1000 1000  # the parking jump\n"
+    "25 mouse-move 1187 1225\n"
+    "30 mouse-down\n"
+    "32 mouse-up\n"
+    "35 mouse-move 636 1575\n"
+    "40 key-down Left Ctrl\n"
+    "42 mouse-down\n"
+    "44 mouse-up\n"
+    "46 key-up Left Ctrl\n";
 
 class GameEditor : public GameDemo {
 protected:

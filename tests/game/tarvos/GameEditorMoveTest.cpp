@@ -13,7 +13,6 @@
 #include <optional>
 #include <sstream>
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace tarvos::test {
@@ -75,18 +74,16 @@ std::vector<SavedObject> ofTemplate(const std::vector<SavedObject>& objects, con
     return ::testing::AssertionSuccess();
 }
 
-// The demo's controls give the console's key scripts 2 to 4 to F2 to F4; each step's script ends in a save.
 class GameEditorMove : public GameEditor {
 protected:
-    GameEditorMove() {
-        switchTheEditorOn();
-        std::ofstream settings(root() / "Mods/TARVOS/Settings/Default.con", std::ios::app);
-        for (const auto& [key, name] : {std::pair{2, "move"}, {3, "rotate"}, {4, "scale"}})
-            settings << "Console.bindKeyToConsoleScript " << key << " Mods/TARVOS/Settings/" << name << ".con\n";
-    }
-    void writeScript(const std::string& name, const std::string& lines) {
-        std::ofstream(root() / "Mods/TARVOS/Settings" / (name + ".con")) << lines << "Editor.saveAllObjects " << name
-                                                                        << ".con\n";
+    GameEditorMove() { switchTheEditorOn(); }
+    // A console script on F<key> (the demo's controls give the console's key scripts 1 to 4 to F1 to F4) that
+    // ends in a save of the level's objects as "<name>.con" in the level's folder.
+    void bindScript(int key, const std::string& name, const std::string& lines) {
+        std::ofstream(root() / "Mods/TARVOS/Settings/Default.con", std::ios::app)
+            << "Console.bindKeyToConsoleScript " << key << " Mods/TARVOS/Settings/" << name << ".con\n";
+        std::ofstream(root() / "Mods/TARVOS/Settings" / (name + ".con"))
+            << lines << "Editor.saveAllObjects " << name << ".con\n";
     }
     std::vector<SavedObject> saved(const std::string& name) const {
         return savedObjects(readFile(root() / "tarvos/levels/demo" / (name + ".con")));
@@ -98,28 +95,31 @@ protected:
 TEST_F(GameEditorMove, TheAxisKeyARightDragTheNudgeKeysAndGroupScalingMoveTurnAndScaleBothCrates) {
     // Move mode ('2'), its X axis ('x': the first crate's own X, world +X while unturned); the drag goes a
     // quarter of the screen to the left with the right button held: 40 x 1 x (0 - -0.25) = 10 along +X.
-    writeScript("move", "objectEditor.addKeyUp 50\n"
-                        "objectEditor.addKeyUp 120\n"
-                        "objectEditor.addMousePos 0 0\n"
-                        "objectEditor.addMouseRight 1 None\n"
-                        "objectEditor.addMousePos -0.25 0 Shift\n"
-                        "objectEditor.addMouseRight 0\n");
+    bindScript(2, "move",
+        "objectEditor.addKeyUp 50\n"
+        "objectEditor.addKeyUp 120\n"
+        "objectEditor.addMousePos 0 0\n"
+        "objectEditor.addMouseRight 1 None\n"
+        "objectEditor.addMousePos -0.25 0 Shift\n"
+        "objectEditor.addMouseRight 0\n");
     // Rotate mode ('3') with steps of 30 degrees, three nudges about world +Y (1013): 90 degrees about the first
     // crate's place. The turn takes X to -Z and Z to X: the far crate's offset 28/0/50 becomes 50/0/-28.
-    writeScript("rotate", "objectEditor.addKeyUp 51\n"
-                          "objectEditor.setToolSensitivity 30\n"
-                          "objectEditor.addKeyUp 1013\n"
-                          "objectEditor.addKeyUp 1013\n"
-                          "objectEditor.addKeyUp 1013\n");
+    bindScript(3, "rotate",
+        "objectEditor.addKeyUp 51\n"
+        "objectEditor.setToolSensitivity 30\n"
+        "objectEditor.addKeyUp 1013\n"
+        "objectEditor.addKeyUp 1013\n"
+        "objectEditor.addKeyUp 1013\n");
     // Scale mode ('4', in group mode from the start) along X ('x'): a drag of 0.1 to the left adds 10 x 0.1 = 1
     // to the first crate's scale 1/1/1, the ratio 2/1/1 for both crates, and in group mode the offsets from the
     // first crate double in world X, although the scaled axis is the crates' own (world -Z since the turn).
-    writeScript("scale", "objectEditor.addKeyUp 52\n"
-                         "objectEditor.addKeyUp 120\n"
-                         "objectEditor.addMousePos 0 0\n"
-                         "objectEditor.addMouseRight\n"
-                         "objectEditor.addMousePos -0.1 0\n"
-                         "objectEditor.addMouseRight 0\n");
+    bindScript(4, "scale",
+        "objectEditor.addKeyUp 52\n"
+        "objectEditor.addKeyUp 120\n"
+        "objectEditor.addMousePos 0 0\n"
+        "objectEditor.addMouseRight\n"
+        "objectEditor.addMousePos -0.1 0\n"
+        "objectEditor.addMouseRight 0\n");
     // The game samples its input on a clock of its own: each key is held for a few frames.
     std::ofstream(root() / "steps.txt") << kSelectTwoCrates
                                         << "50 key-down F2\n54 key-up F2\n58 screenshot moved.tga\n"
@@ -167,6 +167,44 @@ TEST_F(GameEditorMove, TheAxisKeyARightDragTheNudgeKeysAndGroupScalingMoveTurnAn
     EXPECT_GE(countIn(*moved, kOtherBoxOrange, 550, 580, 375, 405), 6u);
     EXPECT_EQ(countIn(*moved, kOtherBoxOrange, 488, 515, 378, 402), 0u);
     EXPECT_NEAR(pointerColumn(*rotated), 300, 2);
+}
+
+// With the player's view, which the console's commands do not carry: the pointer put on the head of the move
+// gizmo's X arrow at the first crate, a real click there picks the arrow (drawn yellow from then on), and a
+// real right-button drag to the right moves both crates towards -X by the same distance.
+TEST_F(GameEditorMove, AClickOnTheMoveGizmosArrowPicksItsAxisForTheRealMousesRightDrag) {
+    bindScript(2, "aim",
+        "objectEditor.addKeyUp 50\n"
+        "objectEditor.addMousePos -0.16 -0.81\n");
+    bindScript(3, "dragged", "");
+    std::ofstream(root() / "drag.txt") << kSelectTwoCrates
+                                       << "50 key-down F2\n54 key-up F2\n56 screenshot aimed.tga\n"
+                                          "58 mouse-down\n60 mouse-up\n62 screenshot picked.tga\n"
+                                          "64 right-down\n66 mouse-move 1100 1000\n68 mouse-move 1200 1000\n"
+                                          "70 right-up\n74 key-down F3\n78 key-up F3\n";
+    ASSERT_EQ(runGame({"--no-menus", "--frames", "82", "--events", "drag.txt"}, {}, work.path().string()), 0)
+        << readFile(output());
+    EXPECT_EQ(outputLines(readFile(output())), std::vector<std::string>{});
+
+    const quor::tal2::rend::Color32 highlight(255, 255, 0, 255);
+    const std::optional<Picture> aimed = readPicture(work.path() / "aimed.tga");
+    const std::optional<Picture> picked = readPicture(work.path() / "picked.tga");
+    ASSERT_TRUE(aimed && picked);
+    EXPECT_EQ(countIn(*aimed, highlight, 320, 365, 525, 560), 0u) << "no part picked before the click";
+    EXPECT_GE(countIn(*picked, highlight, 320, 365, 525, 560), 100u) << "the X arrow's head, picked";
+
+    const std::vector<SavedObject> before = saved("aim"), after = saved("dragged");
+    const std::vector<SavedObject> firstBefore = ofTemplate(before, "demo_shadow_crate");
+    const std::vector<SavedObject> first = ofTemplate(after, "demo_shadow_crate");
+    const std::vector<SavedObject> crates = ofTemplate(after, "demo_crate");
+    ASSERT_EQ(firstBefore.size(), 1u);
+    ASSERT_EQ(first.size(), 1u);
+    ASSERT_EQ(crates.size(), 4u);
+    EXPECT_TRUE(closeTo(firstBefore[0].position, {500, 30, 462}, 0.0f)) << "the aim moves nothing";
+    const float moved = first[0].position[0] - 500.0f;
+    EXPECT_LT(moved, -1.0f) << "towards -X";
+    EXPECT_TRUE(closeTo(first[0].position, {500 + moved, 30, 462}, 0.01f));
+    EXPECT_TRUE(closeTo(crates[3].position, {528 + moved, 30, 512}, 0.01f));
 }
 
 }  // namespace

@@ -207,5 +207,33 @@ TEST_F(GameEditorMove, AClickOnTheMoveGizmosArrowPicksItsAxisForTheRealMousesRig
     EXPECT_TRUE(closeTo(crates[3].position, {528 + moved, 30, 512}, 0.01f));
 }
 
+// Delete mode ('6'): a real click on the first selected crate destroys it and takes it out of the selection;
+// the frames after it draw the list and brackets of the other crate alone, now the first (light green).
+TEST_F(GameEditorMove, AClickInDeleteModeDestroysTheSelectedCrateUnderThePointerAndTheOtherOneBecomesTheFirst) {
+    bindScript(2, "aim",
+        "objectEditor.addKeyUp 54\n"
+        "objectEditor.addMousePos -0.49 -0.75\n");
+    bindScript(3, "clicked", "");
+    std::ofstream(root() / "delete.txt") << kSelectTwoCrates
+                                         << "50 key-down F2\n54 key-up F2\n58 mouse-down\n60 mouse-up\n"
+                                            "64 screenshot clicked.tga\n66 key-down F3\n70 key-up F3\n";
+    ASSERT_EQ(runGame({"--no-menus", "--frames", "74", "--events", "delete.txt"}, {}, work.path().string()), 0)
+        << readFile(output());
+    EXPECT_EQ(outputLines(readFile(output())), std::vector<std::string>{});
+    EXPECT_EQ(ofTemplate(saved("aim"), "demo_shadow_crate").size(), 1u);
+    const std::vector<SavedObject> after = saved("clicked");
+    EXPECT_TRUE(ofTemplate(after, "demo_shadow_crate").empty());
+    const std::vector<SavedObject> crates = ofTemplate(after, "demo_crate");
+    ASSERT_EQ(crates.size(), 4u);
+    EXPECT_TRUE(closeTo(crates[3].position, {528, 30, 512}, 0.0f));
+
+    const std::optional<Picture> clicked = readPicture(work.path() / "clicked.tga");
+    ASSERT_TRUE(clicked);
+    EXPECT_GE(countIn(*clicked, kListLineGreen, 8, 130, 48, 58), 30u) << "the other crate's line";
+    EXPECT_EQ(countIn(*clicked, kListLineGreen, 8, 130, 60, 70), 0u) << "a second line";
+    EXPECT_GE(countIn(*clicked, kFirstBoxGreen, 480, 520, 370, 410), 6u) << "the far crate's brackets";
+    EXPECT_EQ(countIn(*clicked, kOtherBoxOrange, 0, clicked->width, 0, clicked->height), 0u);
+}
+
 }  // namespace
 }  // namespace tarvos::test

@@ -85,6 +85,15 @@ protected:
         std::ofstream(root() / "Mods/TARVOS/Settings" / (name + ".con"))
             << lines << "Editor.saveAllObjects " << name << ".con\n";
     }
+    // The selection's events, then the steps': a run that ends cleanly, with nothing on the output.
+    void runAfterTheSelection(const std::string& events, int frames) {
+        std::ofstream(root() / "steps.txt") << kSelectTwoCrates << events;
+        ASSERT_EQ(runGame({"--no-menus", "--frames", std::to_string(frames), "--events", "steps.txt"}, {},
+                      work.path().string()),
+            0)
+            << readFile(output());
+        EXPECT_EQ(outputLines(readFile(output())), std::vector<std::string>{});
+    }
     std::vector<SavedObject> saved(const std::string& name) const {
         return savedObjects(readFile(root() / "tarvos/levels/demo" / (name + ".con")));
     }
@@ -121,13 +130,11 @@ TEST_F(GameEditorMove, TheAxisKeyARightDragTheNudgeKeysAndGroupScalingMoveTurnAn
         "objectEditor.addMousePos -0.1 0\n"
         "objectEditor.addMouseRight 0\n");
     // The game samples its input on a clock of its own: each key is held for a few frames.
-    std::ofstream(root() / "steps.txt") << kSelectTwoCrates
-                                        << "50 key-down F2\n54 key-up F2\n58 screenshot moved.tga\n"
-                                           "60 key-down F3\n64 key-up F3\n68 screenshot rotated.tga\n"
-                                           "70 key-down F4\n74 key-up F4\n";
-    ASSERT_EQ(runGame({"--no-menus", "--frames", "80", "--events", "steps.txt"}, {}, work.path().string()), 0)
-        << readFile(output());
-    EXPECT_EQ(outputLines(readFile(output())), std::vector<std::string>{});
+    ASSERT_NO_FATAL_FAILURE(
+        runAfterTheSelection("50 key-down F2\n54 key-up F2\n58 screenshot moved.tga\n"
+                             "60 key-down F3\n64 key-up F3\n68 screenshot rotated.tga\n"
+                             "70 key-down F4\n74 key-up F4\n",
+            80));
 
     struct Step {
         const char* save;
@@ -177,14 +184,12 @@ TEST_F(GameEditorMove, AClickOnTheMoveGizmosArrowPicksItsAxisForTheRealMousesRig
         "objectEditor.addKeyUp 50\n"
         "objectEditor.addMousePos -0.16 -0.81\n");
     bindScript(3, "dragged", "");
-    std::ofstream(root() / "drag.txt") << kSelectTwoCrates
-                                       << "50 key-down F2\n54 key-up F2\n56 screenshot aimed.tga\n"
-                                          "58 mouse-down\n60 mouse-up\n62 screenshot picked.tga\n"
-                                          "64 right-down\n66 mouse-move 1100 1000\n68 mouse-move 1200 1000\n"
-                                          "70 right-up\n74 key-down F3\n78 key-up F3\n";
-    ASSERT_EQ(runGame({"--no-menus", "--frames", "82", "--events", "drag.txt"}, {}, work.path().string()), 0)
-        << readFile(output());
-    EXPECT_EQ(outputLines(readFile(output())), std::vector<std::string>{});
+    ASSERT_NO_FATAL_FAILURE(
+        runAfterTheSelection("50 key-down F2\n54 key-up F2\n56 screenshot aimed.tga\n"
+                             "58 mouse-down\n60 mouse-up\n62 screenshot picked.tga\n"
+                             "64 right-down\n66 mouse-move 1100 1000\n68 mouse-move 1200 1000\n"
+                             "70 right-up\n74 key-down F3\n78 key-up F3\n",
+            82));
 
     const quor::tal2::rend::Color32 highlight(255, 255, 0, 255);
     const std::optional<Picture> aimed = readPicture(work.path() / "aimed.tga");
@@ -214,12 +219,10 @@ TEST_F(GameEditorMove, AClickInDeleteModeDestroysTheSelectedCrateUnderThePointer
         "objectEditor.addKeyUp 54\n"
         "objectEditor.addMousePos -0.49 -0.75\n");
     bindScript(3, "clicked", "");
-    std::ofstream(root() / "delete.txt") << kSelectTwoCrates
-                                         << "50 key-down F2\n54 key-up F2\n58 mouse-down\n60 mouse-up\n"
-                                            "64 screenshot clicked.tga\n66 key-down F3\n70 key-up F3\n";
-    ASSERT_EQ(runGame({"--no-menus", "--frames", "74", "--events", "delete.txt"}, {}, work.path().string()), 0)
-        << readFile(output());
-    EXPECT_EQ(outputLines(readFile(output())), std::vector<std::string>{});
+    ASSERT_NO_FATAL_FAILURE(
+        runAfterTheSelection("50 key-down F2\n54 key-up F2\n58 mouse-down\n60 mouse-up\n"
+                             "64 screenshot clicked.tga\n66 key-down F3\n70 key-up F3\n",
+            74));
     EXPECT_EQ(ofTemplate(saved("aim"), "demo_shadow_crate").size(), 1u);
     const std::vector<SavedObject> after = saved("clicked");
     EXPECT_TRUE(ofTemplate(after, "demo_shadow_crate").empty());

@@ -29,6 +29,14 @@ namespace {
 // Objects of one template nearer to each other than this are taken for one placed twice.
 constexpr float kDuplicateDistance = 0.3f;
 
+// A saveable object of its own (no part, not the camera) that no player can be or sit in: soldiers and
+// vehicles belong to the game's players.
+bool isLevelObject(IObject* object) {
+    return (object->getFlags() & world::OFIsSaveable) && !object->getParent() &&
+           !object->queryInterface(world::IID_ICameraObject) &&
+           !object->queryInterface(world::IID_IPlayerControlObject);
+}
+
 std::string savedObjectText(const IObject* object) {
     std::ostringstream text;
     text << object;
@@ -37,11 +45,14 @@ std::string savedObjectText(const IObject* object) {
 
 // Of two objects of one template closer than the duplicate distance the later (by id) is destroyed, and
 // the log says which and why. A destroyed object counts no more: an object near a destroyed duplicate is
-// not itself a duplicate of one that stays. Then the destructions are carried out.
+// not itself a duplicate of one that stays. Then the destructions are carried out. Only the level's own
+// objects count: in a running game the players' soldiers stand that close at a spawn point, and destroying
+// one behind the game's back leaves its player holding a freed object.
 void destroyNearDuplicates() {
     std::map<unsigned int, std::vector<IObject*>> byTemplate;  // template id: objects in id order
     for (const auto& [id, object] : objectManager->getAllObjectsFromGrid())
-        if (const world::IObjectTemplate* objectTemplate = object->getTemplate())
+        if (const world::IObjectTemplate* objectTemplate = object->getTemplate();
+            objectTemplate && isLevelObject(object))
             byTemplate[objectTemplate->getId()].push_back(object);
     for (const auto& [templateId, objects] : byTemplate) {
         std::vector<bool> gone(objects.size(), false);

@@ -1,7 +1,6 @@
 // The game's developer tools in the running demo: the object editor switched on by a console script, and
 // driven by the scripted input of --events, whose screenshots keep the frames along the way.
-#include "rend/api/Color32.h"
-#include "tests/game/tarvos/GameDemoFixture.h"
+#include "tests/game/tarvos/GameEditorFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -13,50 +12,6 @@
 
 namespace tarvos::test {
 namespace {
-
-using quor::tal2::rend::Color32;
-
-const Color32 kPointerGreen(0, 255, 0, 255);
-// The brackets of the first selected object and of the others, and the selection list's lines.
-const Color32 kFirstBoxGreen(128, 255, 0, 255);
-const Color32 kOtherBoxOrange(255, 128, 0, 255);
-const Color32 kListLineGreen(0, 170, 0, 255);
-
-// The pixels of a colour in the box [x0, x1) x [y0, y1).
-unsigned int countIn(const Picture& picture, const Color32& colour, unsigned int x0, unsigned int x1, unsigned int y0,
-    unsigned int y1) {
-    unsigned int found = 0;
-    for (unsigned int y = y0; y < y1; ++y)
-        for (unsigned int x = x0; x < x1; ++x)
-            found += near(picture.at(x, y), colour, 2) ? 1 : 0;
-    return found;
-}
-
-// The column most pixels of the pointer's green are in (its cross's vertical arm), -1 when none is.
-int pointerColumn(const Picture& picture) {
-    int best = -1;
-    unsigned int most = 0;
-    for (unsigned int x = 0; x < picture.width; ++x) {
-        unsigned int green = 0;
-        for (unsigned int y = 0; y < picture.height; ++y)
-            green += near(picture.at(x, y), kPointerGreen, 2) ? 1 : 0;
-        if (green > most) {
-            most = green;
-            best = int(x);
-        }
-    }
-    return most >= 20 ? best : -1;
-}
-
-class GameEditor : public GameDemo {
-protected:
-    // The default settings' script runs once the tools are registered; the editor starts in camera mode, its
-    // pointer's cross in the middle of the screen.
-    void switchTheEditorOn() {
-        std::ofstream(root() / "Mods/TARVOS/Settings/Default.con", std::ios::app)
-            << "\nToolHandler.setToolActive ObjectEditor 1\n";
-    }
-};
 
 TEST_F(GameEditor, TheObjectEditorSwitchedOnByAScriptDrawsItsPointerOverTheLevel) {
     switchTheEditorOn();
@@ -109,19 +64,8 @@ TEST_F(GameEditor, ScriptedPointerMotionsMoveTheEditorsPointerAndTheScriptsScree
 // light green, the other's orange.
 TEST_F(GameEditor, AClickAndACtrlClickSelectTwoDemoCratesWhoseBracketsShowTheirPlaceInTheSelection) {
     switchTheEditorOn();
-    std::ofstream(root() / "select.txt") << "5 key-down Space\n"
-                                            "6 key-up Space\n"
-                                            "20 mouse-move 1000 1000  # the parking jump\n"
-                                            "25 mouse-move 1187 1225\n"
-                                            "30 mouse-down\n"
-                                            "32 mouse-up\n"
-                                            "33 screenshot one.tga\n"
-                                            "35 mouse-move 636 1575\n"
-                                            "40 key-down Left Ctrl\n"
-                                            "42 mouse-down\n"
-                                            "44 mouse-up\n"
-                                            "46 key-up Left Ctrl\n"
-                                            "50 screenshot two.tga\n";
+    std::ofstream(root() / "select.txt") << kSelectTwoCrates << "33 screenshot one.tga\n"
+                                            << "50 screenshot two.tga\n";
     ASSERT_EQ(runGame({"--no-menus", "--frames", "52", "--events", "select.txt"}, {}, work.path().string()), 0)
         << readFile(output());
     EXPECT_EQ(outputLines(readFile(output())), std::vector<std::string>{});

@@ -124,6 +124,25 @@ TEST_F(ObjectScriptsTest, OfTwoObjectsOfOneTemplateNearerThanThreeTenthsTheLater
         std::vector<std::string>{"Saving objects: destroyed near of template crate, 0.2 from first (nearer than 0.3)"});
 }
 
+// The players' objects may stand that close (soldiers at a spawn point, vehicles): they are not the level's,
+// and a save that destroyed one would leave its player holding a freed object. Nor are objects the game made
+// without the administration.
+TEST_F(ObjectScriptsTest, ThePlayersObjectsAndLooseOnesAreNoDuplicates) {
+    if (kServerBuild)
+        GTEST_SKIP() << "the server saves no objects";
+    place("jeep", "0/0/0", "jeep1");
+    place("jeep", "0.1/0/0", "jeep2");
+    for (const char* name : {"loose1", "loose2"}) {
+        quor::tal2::world::IObject* loose = templateNamed<quor::tal2::world::IObjectTemplate>("crate").createObject();
+        loose->init();
+        loose->setName(name);
+    }
+    DebugCapture debug;
+    EXPECT_TRUE(adm().saveAllObjects(path("Objects.con"), false, false, false));
+    EXPECT_EQ(objectNames(), "jeep1 jeep2 loose1 loose2 ");
+    EXPECT_TRUE(debug.records().empty()) << debug.records().front().text;
+}
+
 TEST_F(ObjectScriptsTest, TheSpawnersFilesTakeOnlyTheirOwnKind) {
     place("crate", "1/0/1", "box");
     place("spawn", "2/0/2", "spawn1");

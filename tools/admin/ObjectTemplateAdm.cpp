@@ -10,7 +10,10 @@
 #include "world/api/IObjectManager.h"
 #include "world/api/IObjectTemplate.h"
 #include "world/api/IObjectTemplateManager.h"
+#include "world/api/IPlayer.h"
 #include "world/object/ObjectTransform.h"
+
+#include <set>
 
 namespace quor::tal2::tool {
 
@@ -36,6 +39,17 @@ std::vector<IObject*> gridObjects(bool withNoCollisionGrid, Test test) {
             if (test(object))
                 objects.push_back(object);
     return objects;
+}
+
+// The trees the players are in: destroyed, they would leave the players (and the game's ticks through
+// them) holding freed objects.
+std::set<IObject*> objectsPlayersAreIn() {
+    std::set<IObject*> vehicles;
+    if (world::playerManager)
+        for (world::IPlayer* player : world::playerManager->getPlayers())
+            if (IObject* vehicle = player ? player->getVehicle() : nullptr)
+                vehicles.insert(vehicle);
+    return vehicles;
 }
 
 }  // namespace
@@ -117,9 +131,10 @@ void ObjectTemplateAdm::deleteAllObjects() {
     }
     // The administrator's objects of the no-collision grid go too: saving writes them, so a reload
     // would make them a second time.
-    std::vector<IObject*> objects = gridObjects(false, [](IObject*) { return true; });
+    const std::set<IObject*> kept = objectsPlayersAreIn();
+    std::vector<IObject*> objects = gridObjects(false, [&](IObject* object) { return !kept.count(object); });
     for (const auto& [id, object] : objectManager->getAllNoCollisionObjectsFromGrid())
-        if (object->getFlags() & world::OFIsSaveable)
+        if ((object->getFlags() & world::OFIsSaveable) && !kept.count(object))
             objects.push_back(object);
     for (IObject* object : objects)
         object->destroy();

@@ -79,6 +79,8 @@ void ObjectManager::forget(IObject* object) {
         mActiveObject = nullptr;
     if (mCamera == object)
         mCamera = nullptr;
+    std::erase(mControlPoints, object);
+    std::erase(mFlagObjects, object);
 }
 
 void ObjectManager::deleteAllRegisteredObjects() {
@@ -90,6 +92,7 @@ void ObjectManager::deleteAllRegisteredObjects() {
     mDeletingAll = true;
     mFlagObjects.clear();
     mControlPoints.clear();
+    mNextControlPointIndex = 0;
     destroyObjects();
 
     // Every object becomes a root. Ids, not pointers, are kept across the calls.
@@ -317,7 +320,8 @@ ObjectVector& ObjectManager::getObjectTempVector() {
 
 int ObjectManager::addControlPoint(IObject* object) {
     mControlPoints.push_back(object);
-    return static_cast<int>(mControlPoints.size()) - 1;
+    // Counted, not the place in the list: one that went leaves a gap, not a second point of its index.
+    return mNextControlPointIndex++;
 }
 
 void ObjectManager::addPco(IObject* object) { mPcos.emplace(object->mId, object); }

@@ -170,6 +170,7 @@ private:
     unsigned int mLastId = 0;
     IObject* mCamera = nullptr;
     ObjectVector mControlPoints;
+    int mNextControlPointIndex = 0;
     ObjectVector mFlagObjects;
     ObjectMap mObjectSpawners;
     ObjectMap mSupplyDepots;

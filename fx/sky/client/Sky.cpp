@@ -85,12 +85,19 @@ void Sky::releaseFaceTextures() {
     }
 }
 
+world::IObject* Sky::sun() const {
+    if (!mSun || !world::objectManager)
+        return nullptr;
+    const world::ObjectMap& objects = world::objectManager->getAllRegisteredObjects();
+    const auto found = objects.find(mSunId);
+    return found != objects.end() && found->second == mSun ? mSun : nullptr;
+}
+
 void Sky::closeSky() {
     removeAll();
-    if (mSun) {
-        mSun->destroy();
-        mSun = nullptr;
-    }
+    if (world::IObject* bound = sun())
+        bound->destroy();
+    mSun = nullptr;
     mCloudFog = 0;
     mInitialized = false;
     mFirstCloud = mCurrentCloud = nullptr;
@@ -182,9 +189,10 @@ void Sky::setSkyTextures(const std::string& up, const std::string& down, const s
 
 void Sky::setSun(const std::string& name) {
     world::IObject* found = world::objectManager ? world::objectManager->getObjectFromNameHash(name) : nullptr;
-    if (!found || mSun)
+    if (!found || sun())
         return;
     mSun = found;
+    mSunId = found->mId;
     mSun->updateFlags(kSunFlag, 0);
     mSunName = name;
     // A lens flare bound as the sun draws as the sun: its template's flag says so.

@@ -88,7 +88,9 @@ public:
     float ofsSkyHeight() const { return mOfsSkyHeight; }
     float rotAngle() const { return mRotAngle; }
     int cloudFog() const { return mCloudFog; }
-    world::IObject* sun() const { return mSun; }
+    // The bound sun while it lives: an object destroyed elsewhere (the editor deletes the level's objects)
+    // is let go of.
+    world::IObject* sun() const;
     geom::IGeometry* skyBox() const { return mSkyBox; }
     rend::IRenderView* skyView() const { return mSkyView; }
     const std::map<std::string, std::string>& faceTextureNames() const { return mFaceTextureNames; }
@@ -111,7 +113,9 @@ private:
     float mOfsCloudDist = 333.0f;
     float mOfsSkyHeight = 0.0f;
     float mRotAngle = 0.0f;
-    world::IObject* mSun = nullptr;  // no reference held
+    // No reference held: the id tells whether it still lives.
+    world::IObject* mSun = nullptr;
+    unsigned int mSunId = 0;
     bool mInitialized = false;
     std::string mSunName;
     float mOfsRndTexPos = 0.0f;

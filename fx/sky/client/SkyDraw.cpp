@@ -68,9 +68,8 @@ Mat4 Sky::skyBoxMatrix(rend::IRenderView* view) const {
 }
 
 void Sky::updateSun(rend::IRenderView* view) {
-    if (!mSun)
-        return;
-    mSun->setAbsolutePosition(cameraPosition(view) + mSunLightDirection * 4096.0f);
+    if (world::IObject* bound = sun())
+        bound->setAbsolutePosition(cameraPosition(view) + mSunLightDirection * 4096.0f);
 }
 
 void Sky::drawSky(rend::IRenderView* view) {

@@ -60,7 +60,7 @@ std::string Sky::scriptText() const {
         line(out, "Sky.changeOfsSkyHeight", mOfsSkyHeight);
     if (mCloudFog != 0)
         line(out, "Sky.setCloudFog", mCloudFog);
-    if (mSun)
+    if (sun())
         line(out, "Sky.setSun", mSunName);
     if (mSunLightDirection != kDefaultSunLightDirection)
         line(out, "Sky.setSunLightDirectionVec", mSunLightDirection);

@@ -6,6 +6,7 @@
 #include "core/ClassManager.h"
 #include "tests/fakes/FakeEditors.h"
 #include "tests/fakes/FakeGeometry.h"
+#include "tests/fakes/FakePlayers.h"
 #include "tests/fakes/FakeTerrain.h"
 #include "tests/support/BuildVariant.h"
 #include "tests/support/DebugCapture.h"
@@ -153,6 +154,30 @@ TEST_F(ObjectTemplateAdmTest, DeletingAllObjectsTakesTheAdministratorsNoCollisio
     EXPECT_EQ(world::objectManager->getActiveObject(), nullptr);
     EXPECT_EQ(idsIn(&world::IObjectManager::getAllObjectsFromGrid), std::vector<unsigned int>{});
     EXPECT_EQ(idsIn(&world::IObjectManager::getAllNoCollisionObjectsFromGrid), std::vector<unsigned int>{looseId});
+}
+
+// A player's vehicle stays: the player, and the game's ticks through it, would hold a freed object. So does
+// one of the no-collision grid.
+TEST_F(ObjectTemplateAdmTest, DeletingAllObjectsLeavesWhatThePlayersAreIn) {
+    IObject* ridden = adm().createObject(mCrate, Pos3(1, 0, 1), Vec3(0, 0, 0));
+    IObject* other = adm().createObject(mCrate, Pos3(2, 0, 2), Vec3(0, 0, 0));
+    IObject* riddenDecal = adm().createObject(mDecal, Pos3(3, 0, 3), Vec3(0, 0, 0));
+    IObject* otherDecal = adm().createObject(mDecal, Pos3(4, 0, 4), Vec3(0, 0, 0));
+    ASSERT_TRUE(ridden && other && riddenDecal && otherDecal);
+    tarvos::test::FakePlayerManager players;
+    ScopedSlot<world::IPlayerManager*> playersSlot{world::playerManager, &players};
+    tarvos::test::FakePlayer driver("driver"), walker("walker"), watcher("watcher");
+    driver.vehicle = ridden;
+    walker.vehicle = riddenDecal;
+    for (tarvos::test::FakePlayer* player : {&driver, &walker, &watcher})  // the watcher is in nothing
+        players.add(*player);
+    const std::vector<unsigned int> grid = {ridden->mId, other->mId}, noCollision = {riddenDecal->mId, otherDecal->mId};
+    adm().deleteAllObjects();
+    // The server deletes nothing.
+    EXPECT_EQ(idsIn(&world::IObjectManager::getAllObjectsFromGrid),
+        kServerBuild ? grid : std::vector<unsigned int>{grid[0]});
+    EXPECT_EQ(idsIn(&world::IObjectManager::getAllNoCollisionObjectsFromGrid),
+        kServerBuild ? noCollision : std::vector<unsigned int>{noCollision[0]});
 }
 
 TEST_F(ObjectTemplateAdmTest, DeletingATemplateDestroysItsObjectsInBothGrids) {

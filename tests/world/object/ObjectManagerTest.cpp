@@ -304,6 +304,27 @@ TEST_F(ObjectManagerTest, TheGamesObjectKindsAreKeptById) {
     EXPECT_TRUE(manager().getControlPointVector().empty());
 }
 
+// Control points and flags are kept by pointer: one that goes (the editor deletes the level's objects) leaves
+// the lists, whose walks would reach freed memory, and the next control point's index is still its own.
+TEST_F(ObjectManagerTest, AControlPointOrFlagThatGoesLeavesItsList) {
+    LoggingObject* first = make("first");
+    LoggingObject* second = make("second");
+    EXPECT_EQ(manager().addControlPoint(first), 0);
+    EXPECT_EQ(manager().addControlPoint(second), 1);
+    manager().addFlag(first);
+    manager().addFlag(second);
+    first->destroy();
+    manager().destroyObjects();
+    EXPECT_EQ(manager().getControlPointVector(), ObjectVector{second});
+    EXPECT_EQ(manager().getFlagVector(), ObjectVector{second});
+    LoggingObject* third = make("third");
+    EXPECT_EQ(manager().addControlPoint(third), 2);
+    manager().deleteAllRegisteredObjects();
+    EXPECT_TRUE(manager().getControlPointVector().empty());
+    EXPECT_TRUE(manager().getFlagVector().empty());
+    EXPECT_EQ(manager().addControlPoint(make("fresh")), 0);  // a new level counts from 0 again
+}
+
 TEST(ResponsePhysicsList, MembersAreLinkedAndUnlinkedByTheirOwnLinks) {
     FakeResponsePhysics a, b, c, stray;
     ResponsePhysicsList list;

@@ -110,6 +110,31 @@ TEST_F(SkyTest, TheSunIsBoundOncePerLevelAndKeptFarAlongItsDirection) {
     EXPECT_EQ(sky->sun(), second);
 }
 
+// The editor's "delete all objects" takes the sun too: the sky lets go of it, and the level's objects made
+// again may give it a new one.
+TEST_F(SkyTest, ASunDestroyedElsewhereIsLetGoAndAnotherMayBeBound) {
+    PlayerObject* first = makeObject();
+    first->setName("sun");
+    run("Sky.initSky");
+    run("Sky.setSun sun");
+    ASSERT_EQ(sky->sun(), first);
+    first->destroy();
+    objectManager->destroyObjects();
+    EXPECT_EQ(sky->sun(), nullptr);
+    SmartPtr<rend::RenderView> view(new rend::RenderView());
+    sky->updateSun(view);  // reaches no freed object
+    run("Sky.changeOfsSkyHeight 5");
+    run("Sky.saveAll sky/sky.con");
+    ASSERT_TRUE(disk->has("sky/sky.con"));
+    EXPECT_EQ(disk->content("sky/sky.con").find("Sky.setSun"), std::string::npos);
+    PlayerObject* again = makeObject();
+    again->setName("sun");
+    run("Sky.setSun sun");
+    EXPECT_EQ(sky->sun(), again);
+    run("Sky.closeSky");
+    EXPECT_TRUE(again->isObjectDestroyed());
+}
+
 TEST_F(SkyTest, TheSunLightDirectionCanBeTakenFromWhereTheCameraLooks) {
     IObject* camera = objectManager->getCamera();
     ASSERT_NE(camera, nullptr);

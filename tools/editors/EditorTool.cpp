@@ -269,13 +269,18 @@ void EditorTool::takeInput(io::GameInput& gameInput, io::PlayerInput& playerInpu
 }
 
 void EditorTool::passButtons(const io::IAdvancedInputDevice& mouse, unsigned int modifier, rend::IRenderView* view) {
-    if (mouse.buttonPressed(kLeftButton))
+    const auto look = [&mouse](HeldEdge& edge, io::InputDeviceButtons button) {
+        return edge.look(mouse.buttonDown(button), mouse.buttonPressed(button), mouse.buttonReleased(button));
+    };
+    const HeldEdge::Edges left = look(mLeftButton, kLeftButton);
+    const HeldEdge::Edges right = look(mRightButton, kRightButton);
+    if (left.pressed)
         addMouseLeft(true, modifier, view);
-    if (mouse.buttonReleased(kLeftButton))
+    if (left.released)
         addMouseLeft(false, modifier, view);
-    if (mouse.buttonPressed(kRightButton))
+    if (right.pressed)
         addMouseRight(true, modifier, view);
-    if (mouse.buttonReleased(kRightButton))
+    if (right.released)
         addMouseRight(false, modifier, view);
 }
 

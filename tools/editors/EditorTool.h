@@ -11,6 +11,7 @@
 #include "tools/api/ITool.h"
 #include "tools/editors/EditorUtils.h"
 #include "tools/editors/GizmoBlocks.h"
+#include "tools/editors/HeldEdge.h"
 #include "tools/editors/StateModifier.h"
 
 #include <string>
@@ -150,6 +151,8 @@ protected:
     bool mCameraMode = true;
 
 private:
+    HeldEdge mLeftButton;
+    HeldEdge mRightButton;
     // The selection's entries with their objects' ids, as last recorded.
     std::vector<std::pair<world::IObject*, unsigned int>> mSelectionIds;
 };

@@ -77,7 +77,10 @@ void ObjectAssemblerBase::chooseActiveTemplate() {
 }
 
 void ObjectAssemblerBase::functionKeys(const io::IKeyboardDevice& keyboard) {
-    auto released = [&](int key) { return keyboard.keyReleased(io::InputDeviceKeys(key)); };
+    const auto released = [&](int key) {
+        const auto k = io::InputDeviceKeys(key);
+        return mFunctionKeys[key].look(keyboard.keyDown(k), keyboard.keyPressed(k), keyboard.keyReleased(k)).released;
+    };
     if (released(kKeyF5)) {
         mSelection.clear();
         quickReload(assembledTemplate(), true);

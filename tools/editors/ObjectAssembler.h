@@ -71,6 +71,8 @@ private:
     TestModifier mTest;
     std::vector<std::string> mModifiedTemplates;
     std::map<unsigned int, bool> mExpanded;
+    // The function keys by scan code, each as last seen.
+    std::map<int, HeldEdge> mFunctionKeys;
     float mMouseSensitivity = 10.0f;
     bool mPhysicsEnabled = true;
     bool mShowHierarchy = true;

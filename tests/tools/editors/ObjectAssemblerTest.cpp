@@ -184,6 +184,15 @@ TEST_F(ObjectAssemblerTest, FunctionKeys) {
     pointAtLine(58);
     EXPECT_EQ(tool->hoveredObject(), tank);
     release(kScanF8);
+    // A release in the first of two input samples of a frame leaves the device no edge by the time the tool
+    // looks; the tree still goes, once.
+    for (const bool down : {true, false, false}) {
+        keyboard->keys = down ? std::set<int>{kScanF8} : std::set<int>{};
+        devices->update(0.0f);
+        frame();
+    }
+    EXPECT_FALSE(tool->showHierarchy());
+    release(kScanF8);
 
     // F11 flips physics with each reload, F5 reloads; each reload of the tank's scripts (its side part moved in
     // them each time) empties the selection and the changed templates.

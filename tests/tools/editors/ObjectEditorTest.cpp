@@ -244,6 +244,22 @@ TEST_F(ObjectEditor2Test, CameraModeKeepsThePointerAndTheInputButButtonsStillRea
     EXPECT_EQ(modifier.calls("key"), (std::vector<std::string>{"key 0", "key 32", "key 0"}));
 }
 
+// A frame that runs two input samples updates the devices twice before the tool looks: the second update has
+// no edge left of what went down or up in the first, and the tool still sees each once.
+TEST_F(ObjectEditor2Test, AButtonThatWentDownOrUpInAnEarlierSampleOfTheFrameReachesTheModifierOnce) {
+    activate();
+    FakeModifier& modifier = fakeModifier();
+    const auto twoSamples = [&](unsigned int buttons) {
+        mouse->buttons = buttons;
+        devices->update(0.0f);
+        frame();
+    };
+    for (unsigned int buttons : {1u, 1u, 0u, 0u, 2u, 0u})
+        twoSamples(buttons);
+    EXPECT_EQ(modifier.calls("left"), (std::vector<std::string>{"left 1 0 sel 0", "left 0 0 sel 0"}));
+    EXPECT_EQ(modifier.calls("right"), (std::vector<std::string>{"right 1 0 sel 0", "right 0 0 sel 0"}));
+}
+
 TEST_F(ObjectEditor2Test, ALeftButtonHeldForAFifthOfASecondAddsTheDragBit) {
     activate();
     FakeModifier& modifier = fakeModifier();

@@ -22,6 +22,8 @@ NameNode* hudSoldierPage(HudBuilder& hud) {
             hud.picture({10, 520, 300, 70}, "Ammobar_soldier_panel_64x64.tga", "Panel"),
             hud.gauge({20, 540, 200, 30}, "Soldier/SoldierHitPoints", "Soldier/SoldierMaxHitPoints",
                 "Healthbar_full_assault_64x64.tga", "BarBack", "Health"),
+            // The kit's own bar picture above the bar: which kit the soldier came in with.
+            hud.followedPicture({20, 522, 32, 16}, "Soldier/SoldierHealthBarFullIcon"),
             hud.picture({490, 520, 300, 70}, "Ammobar_vehicle_panel_64x64.tga", "Panel"),
             hud.gauge({580, 540, 200, 30}, "Ammo/PrimaryAmmo", "Ammo/MaxPrimaryAmmo", "Ammobar_full_32x64.tga",
                 "BarBack", "Ammo"),

@@ -1,6 +1,6 @@
 // The HUD's pictures: every name the root pre-loads when it loads "InGame", in its order, each a flat 4 x 4
-// Targa picture tinted by what it stands for (a side's flag in the side's colour, a medal in its metal), white
-// otherwise, so that the colours the pages give them are what shows.
+// Targa picture tinted by what it stands for (a side's flag in the side's colour, a medal in its metal, the medic's
+// health bar in his red), white otherwise, so that the colours the pages give them are what shows.
 #include "tools/demo/DemoHud.h"
 
 #include "game/menu/PreloadedPictures.h"
@@ -20,6 +20,7 @@ struct Tint {
 // that a channel read in the wrong place shows.
 constexpr Tint kTints[] = {
     {"Vehicle/Icon_", {0x98, 0x74, 0x3C, 0xF0}},
+    {"Healthbar_full_medic", {0xD8, 0x2C, 0x64, 0xFF}},
     {"_brit", {0x30, 0x50, 0xC8, 0xFF}},
     {"_us", {0x28, 0x60, 0xB0, 0xFF}},
     {"_ger", {0x70, 0x78, 0x68, 0xFF}},

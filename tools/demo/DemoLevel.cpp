@@ -52,6 +52,7 @@ std::string levelLexicon() {
 // the menus' texts of the level list and the loading screen.
 std::string modLexicon(std::vector<LexiconWriter::Row> rows) {
     rows.push_back(LexiconWriter::row({"DEMO_KIT_RIFLEMAN", "Rifleman"}));
+    rows.push_back(LexiconWriter::row({"DEMO_KIT_MEDIC", "Medic"}));
     rows.push_back(LexiconWriter::row({"LEVEL_DEMO_BRIEFING_OBJECTIVES", "Hold the crossing between the two bases."}));
     rows.push_back(LexiconWriter::row({"LEVEL_DEMO_MAP_TYPE", "Land"}));
     rows.push_back(LexiconWriter::row({"LEVEL_DEMO_CAMPAIGN", "Take the crossing and hold it."}));

@@ -218,9 +218,11 @@ private:
 
     void updateRotation(float blend);
     GWPlayer* localPlayer() const;
-    // The click's search over the own team's spawn groups, and the kits the spawn menu takes from the player.
+    // The click's search over the own team's spawn groups.
     void chooseSpawnGroup(GWPlayer& player, MapPoint clicked);
-    void takeDeadPlayersKit(GWPlayer& player, bool outside);
+    // A dead player comes back with the kit highlighted on the spawn screen: the spawn menu's current kit and
+    // the player's kit take its selected kit.
+    static void takeSelectedKit(GWPlayer& player);
 
     GwMenu& mMenu;
     vyne::System& mSystem;

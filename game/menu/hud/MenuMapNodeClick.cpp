@@ -28,8 +28,9 @@ bool MenuMapNode::onButtonPress(vyne::System& system, vyne::Rectangle&, vyne::Mo
     const float py = pointer.y - (y + h / 2 - 300.0f);
     GWPlayer* player = localPlayer();
     if (std::fabs(px) >= w / 2 || std::fabs(py) >= h / 2) {
+        // A click on a kit or on the done button: the kit highlighted stays the one he comes in with.
         if (player && !player->getIsAlive())
-            takeDeadPlayersKit(*player, true);
+            takeSelectedKit(*player);
         return false;
     }
     MapView view = MapView::of(mFullscreenBlend, mZoom, mPosX, mPosZ, mRotation);
@@ -37,7 +38,7 @@ bool MenuMapNode::onButtonPress(vyne::System& system, vyne::Rectangle&, vyne::Mo
     if (player && getGWSpawnPointManager()) {
         chooseSpawnGroup(*player, view.fromCentreOffset(px, py));
         if (!player->getIsAlive())
-            takeDeadPlayersKit(*player, false);
+            takeSelectedKit(*player);
         mConfirmedSpawnPoint = mChosenSpawnPoint;
         if (menu::SpawnInterface* spawn = mapSpawnMenu())
             spawn->m_chosenSpawnGroup = mChosenSpawnPoint;
@@ -69,32 +70,24 @@ void MenuMapNode::chooseSpawnGroup(GWPlayer& player, MapPoint clicked) {
     manager.setGroup(before);
 }
 
-void MenuMapNode::takeDeadPlayersKit(GWPlayer& player, bool outside) {
+void MenuMapNode::takeSelectedKit(GWPlayer& player) {
     menu::SpawnInterface* spawn = mapSpawnMenu();
     if (!spawn)
         return;
-    if (outside) {
-        spawn->GameKit = player.getKit();
-        spawn->SelectedKit = spawn->GameKit;
-    } else {
-        spawn->SelectedKit = player.getKit();
-        spawn->GameKit = spawn->SelectedKit;
-    }
+    spawn->GameKit = spawn->SelectedKit;
+    player.setKit(spawn->GameKit);
 }
 
 bool MenuMapNode::respawn() {
     GWPlayer* player = localPlayer();
     if (!getGWSpawnPointManager() || !player)
         return false;
-    menu::SpawnInterface* spawn = mapSpawnMenu();
-    if (!player->getIsAlive() && spawn) {
-        spawn->SelectedKit = spawn->GameKit;
-        player->setKit(spawn->SelectedKit);
-    }
+    if (!player->getIsAlive())
+        takeSelectedKit(*player);
     mChosenSpawnPoint = mConfirmedSpawnPoint;
     if (game)
         game->setSpawnGroup(player, mConfirmedSpawnPoint);
-    if (spawn)
+    if (menu::SpawnInterface* spawn = mapSpawnMenu())
         spawn->m_requestedSpawnGroup = mConfirmedSpawnPoint;
     return true;
 }

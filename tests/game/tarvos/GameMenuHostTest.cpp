@@ -1,8 +1,9 @@
 // The main path a player takes, in one headless run of the game program: the main menu, the create-game page
-// hosting a co-operative game of "demo" on the LAN, the loading screen, the briefing and the spawn screen, then
-// the HUD with the level in first person around it, the score board and the full map, then the menu over the game,
-// whose "Disconnect" relaunches the program: the test starts the launch text it recorded as the next run, which comes
-// up on the create-game page. The script asks for a frame at each step; each point reads its
+// hosting a co-operative game of "demo" on the LAN, the loading screen, the briefing and the spawn screen (the
+// medic's kit clicked there is the one the player comes in with), then the HUD with the level
+// in first person around it, the score board and the full map, then the menu over the game, whose "Disconnect"
+// relaunches the program: the test starts the launch text it recorded as the next run, which comes up on the
+// create-game page. The script asks for a frame at each step; each point reads its
 // frames at pixel centres against the colours the demo's content gives them. A line a point as it passes ("<point>
 // passed at <s> s", the seconds since the start at which its last frame was written); a point whose frame never
 // came fails naming the point, and a failed point's frames are kept beside the test's log.
@@ -34,6 +35,7 @@ const Color32 kLoadBar(51, 204, 102, 255);        // its bar's fill (0.2, 0.8, 0
 const Color32 kInfoBox(25, 25, 76, 255);          // the briefing's box (0.1, 0.1, 0.3)
 const Color32 kChosenPoint(255, 255, 255, 255);   // the map's chosen-point ring
 const Color32 kHealth(51, 207, 85, 255);          // the soldier's health bar (0.2, 0.85, 0.35)
+const Color32 kMedicsBar(216, 44, 100, 255);      // the medic's kit's health bar picture, above the bar
 const Color32 kMinimapFrame(184, 176, 152, 255);  // the minimap's frame picture
 const Color32 kWhiteBox(255, 255, 255, 255);      // the ammunition and ticket pictures
 const Color32 kGameMenu(89, 25, 76, 255);         // the menu over the game (0.35, 0.1, 0.3)
@@ -69,7 +71,7 @@ constexpr int kLoadingFrames[] = {341, 345, 350, 360};
 
 // The path: the pointer parked and moved to the top right, HOST GAME clicked; two pages down the game types list
 // (by its scroll bar) and "Co-operative" clicked; ADD and HOST LAN clicked; the briefing closed by Enter; a click
-// on the spawn mark of the own base and "done"; forward input; the score board's and the full map's keys; Escape,
+// on the spawn mark of the own base, on the medic's kit and "done"; forward input; the score board's and the full map's keys; Escape,
 // and down the menu's buttons to "Disconnect".
 std::string hostedGameScript() {
     Script s(kShift);
@@ -84,7 +86,7 @@ std::string hostedGameScript() {
         s.shot(frame, "load-" + std::to_string(frame + kShift));
     s.shot(640, "brief").key(650, "Return");
     s.move(890, 1000, 1000).move(900, 0, 0).move(910, 485, 135).shot(920, "spawn-0").click(930).shot(950, "spawn-1");
-    s.move(960, 155, 379).click(980).shot(1000, "spawn-2");
+    s.move(960, 36, 109).click(970).move(985, 155, 379).click(995).shot(1010, "spawn-2");
     s.move(5010, 200, 200).shot(5020, "hud-0").at(5030, "key-down W").at(5300, "key-up W").shot(5300, "hud-1");
     s.at(5320, "key-down Tab").shot(5360, "board").at(5370, "key-up Tab");
     s.key(5400, "M").shot(5500, "full-map").key(5510, "M");
@@ -261,7 +263,8 @@ std::vector<Point> points() {
             [](const Frames& f) {
                 std::string failed = samples(f, {{"brief", 210, 160, kInfoBox, "the briefing"},
                                                     {"spawn-1", 636, 184, kChosenPoint, "the chosen-point ring"},
-                                                    {"hud-0", 100, 555, kHealth, "the spawned soldier's health bar"}});
+                                                    {"hud-0", 100, 555, kHealth, "the spawned soldier's health bar"},
+                                                    {"hud-0", 36, 530, kMedicsBar, "the medic's kit, clicked"}});
                 if (near(f.at("spawn-0").at(636, 184), kChosenPoint, kTolerance))
                     failed += "the chosen-point ring before the click; ";
                 return failed;

@@ -288,6 +288,7 @@ TEST_F(GamePlayLan, ReboundFireAndWheelPairAreKeptForANewProcess) {
 
 // The HUD's colours where its frames show them whole (GameMenuHostTest reads the same).
 const Color32 kHealth(51, 207, 85, 255);
+const Color32 kMedicsBar(216, 44, 100, 255);
 const Color32 kMinimapFrame(184, 176, 152, 255);
 const Color32 kWhiteBox(255, 255, 255, 255);
 // The soldier's ammunition gauge, right of the weapon's picture.
@@ -314,7 +315,7 @@ std::string lanJoin() {
 
 
 // After the loading screen: PLAY, then on the spawn screen a click on each base's mark (the own team's is chosen,
-// the other's is not its to pick, whichever team the server gave), done; the HUD once the wave has come, then F
+// the other's is not its to pick, whichever team the server gave), on the medic's kit, done; the HUD once the wave has come, then F
 // held (fire, as this case's profile has it) and the HUD again.
 std::string spawnAndFire() {
     return "1305 mouse-move 1000 1000  # the parking jump\n"
@@ -330,7 +331,10 @@ std::string spawnAndFire() {
            "1440 mouse-move 326 297  # the second team's\n"
            "1445 mouse-down\n"
            "1448 mouse-up\n"
-           "1460 mouse-move 155 379  # done\n"
+           "1452 mouse-move 36 109  # the medic's kit\n"
+           "1455 mouse-down\n"
+           "1458 mouse-up\n"
+           "1462 mouse-move 155 379  # done\n"
            "1470 mouse-down\n"
            "1475 mouse-up\n"
            "2300 screenshot hud.tga\n"
@@ -340,8 +344,8 @@ std::string spawnAndFire() {
 }
 
 // The LAN page (five down from the main menu's first button) lists the server with its name, map and players; a
-// click on its row and on JOIN passes to the loading screen; the joined player spawns and plays with the HUD
-// (minimap, tickets, health and ammunition), where F fires: the ammunition gauge goes down.
+// click on its row and on JOIN passes to the loading screen; the joined player spawns with the kit he clicked and
+// plays with the HUD (minimap, tickets, health and ammunition), where F fires: the ammunition gauge goes down.
 TEST_F(GamePlayLan, TheLanPageListsTheDedicatedServerOnLoopbackAndJoinsIt) {
     const std::filesystem::path build = serverBuild();
     if (build.empty())
@@ -377,6 +381,7 @@ TEST_F(GamePlayLan, TheLanPageListsTheDedicatedServerOnLoopbackAndJoinsIt) {
     expectColour(hud, 316, 18, kWhiteBox, "the Allied tickets");
     expectColour(hud, 420, 18, kWhiteBox, "the Axis tickets");
     expectColour(hud, 100, 555, kHealth, "the spawned soldier's health bar");
+    expectColour(hud, 36, 530, kMedicsBar, "the medic's kit's bar picture: the kit clicked");
     expectColour(hud, 530, 556, kWhiteBox, "the ammunition");
     // The gauge's fill over the panel: as many columns as rounds in the magazine.
     const auto rounds = [](const Picture& picture) {

@@ -61,7 +61,8 @@ TEST_F(DemoLevelTest, TheLevelLoadsWithItsTerrainObjectsAndTemplates) {
     // The templates the game's players and vehicles are made from.
     const std::pair<const char*, unsigned int> templates[] = {{"demo_soldier_team1", world::CID_GWSoldierTemplate},
         {"demo_soldier_team2", world::CID_GWSoldierTemplate}, {"demo_kit_team1", world::CID_KitTemplate},
-        {"demo_kit_team2", world::CID_KitTemplate}, {"demo_rifle", world::CID_HandFireArmsTemplate},
+        {"demo_kit_team2", world::CID_KitTemplate}, {"demo_kit_medic_team1", world::CID_KitTemplate},
+        {"demo_kit_medic_team2", world::CID_KitTemplate}, {"demo_rifle", world::CID_HandFireArmsTemplate},
         {"demo_rifle_bullet", world::CID_ProjectileTemplate}, {"demo_jeep", world::CID_PlayerControlObjectTemplate},
         {"demo_jeep_spawner", world::CID_ObjectSpawnerTemplate}, {"demo_boat", world::CID_PlayerControlObjectTemplate},
         {"demo_boat_spawner", world::CID_ObjectSpawnerTemplate}, {"demo_plane", world::CID_PlayerControlObjectTemplate},

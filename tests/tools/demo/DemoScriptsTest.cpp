@@ -205,12 +205,15 @@ TEST_F(DemoScriptsTest, EveryScriptRunsAndOnlyTheLinesOfLaterCommandsAreRefused)
     // the demo's 32 places, the objective-mode attackers' too.
     EXPECT_EQ(server->getTeamSkin(1), "demo_soldier_team1");
     EXPECT_EQ(server->getTeamSkin(2), "demo_soldier_team2");
-    // Each team's rifleman kit as its assault kit and as its scout kit, the kind a player holds until he picks
-    // one on the spawn screen: with the assault kit alone such a player spawned unarmed.
-    EXPECT_EQ(server->getKits(), (std::map<unsigned int, std::string>{{256 + quor::gw::KTScout, "demo_kit_team1"},
-                                     {256 + quor::gw::KTAssault, "demo_kit_team1"},
-                                     {512 + quor::gw::KTScout, "demo_kit_team2"},
-                                     {512 + quor::gw::KTAssault, "demo_kit_team2"}}));
+    // Every kit of the spawn screen comes in armed: the medic with his own kit, the other four (the scout's the
+    // kind a player holds until he picks one) with the rifleman's. A kit missing from the table spawned a player
+    // unarmed.
+    std::map<unsigned int, std::string> kits;
+    for (const unsigned int team : {1u, 2u})
+        for (unsigned int kit = quor::gw::KTScout; kit <= quor::gw::KTEngineer; ++kit)
+            kits[256 * team + kit] = std::string(kit == quor::gw::KTMedic ? "demo_kit_medic_team" : "demo_kit_team") +
+                                     std::to_string(team);
+    EXPECT_EQ(server->getKits(), kits);
     EXPECT_EQ(server->getNumberOfTickets(1), 50);
     EXPECT_EQ(server->getNumberOfTickets(2), 50);
     EXPECT_EQ(server->getTimeLimit(), 1200u);

@@ -1,5 +1,6 @@
 // The demo's spawn screen over the root's real map node, spliced behind "MapPath" as the root splices it: the
-// full map takes every press inside its square, so the screen's kits and its done button must get theirs.
+// full map takes every press inside its square, so the screen's kits and its done button must get theirs, and the
+// kit clicked last is the player's.
 #include "game/menu/hud/MenuMapNode.h"
 #include "tests/game/menu/hud/InGameMenuFixture.h"
 #include "tests/support/menu/MenuDriver.h"
@@ -52,7 +53,7 @@ TEST_F(InGameSpawnClick, TheKitsAndTheDoneButtonTakeTheirClicksOverTheFullMap) {
 
     MenuDriver drive(pixels->system());
     drive.update(1.1f);
-    for (int kit : {4, 2, 0}) {
+    for (int kit : {4, 0, 3}) {
         SCOPED_TRACE("kit " + std::to_string(kit));
         const tal2::tool::HudRect r = tal2::tool::hudSpawnKit(kit);
         const auto at = pointer(quads, r.x + r.width / 2, r.y + r.height / 2);
@@ -65,6 +66,8 @@ TEST_F(InGameSpawnClick, TheKitsAndTheDoneButtonTakeTheirClicksOverTheFullMap) {
     drive.click(at[0], at[1]);
     drive.update(in_game::kHudStep);
     EXPECT_FALSE(spawn.isSpawnMenuShown()) << "done closes the spawn screen and respawns";
+    EXPECT_EQ(spawn.SelectedKit, 3) << "the press on done, outside the map, keeps the kit clicked last";
+    EXPECT_EQ(pat->getKit(), 3) << "the player comes in with it";
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <numbers>
 
 namespace quor::vyne::test {
@@ -144,11 +145,7 @@ TEST_F(MapNodeTest, ClicksOutsideTheSquareWithTheChatOpenOrWithoutTheSpawnMenuAr
     group(3, 1, 0.5f, -0.5f);
     fullScreen();
     pat->setIsAlive(false);
-    pat->setKit(4);
-    spawn.GameKit = spawn.SelectedKit = 1;
     EXPECT_FALSE(clickAt(0.6f, 0.0f));
-    EXPECT_EQ(spawn.GameKit, 4) << "the dead player's kit is copied";
-    EXPECT_EQ(spawn.SelectedKit, 4);
     EXPECT_EQ(node->getChosenSpawnPoint(), 0);
 
     root.chatBoxOpen = true;
@@ -166,13 +163,11 @@ TEST_F(MapNodeTest, RespawnAsksTheGameForTheConfirmedGroupOnlyWithManagerAndPlay
     ASSERT_TRUE(clickAt(0.0f, 0.0f));
     node->clearChosenSpawnPoint();
     pat->setIsAlive(false);
-    spawn.GameKit = 3;
     log.clear();
     EXPECT_TRUE(node->respawn());
     EXPECT_EQ(taken({"game.setSpawnGroup"}), (tarvos::test::CallLog{"game.setSpawnGroup Pat 3"}));
     EXPECT_EQ(node->getChosenSpawnPoint(), 3) << "the confirmed group is shown again";
     EXPECT_EQ(spawn.m_requestedSpawnGroup, 3);
-    EXPECT_EQ(pat->getKit(), 3);
 
     node->setLocalPlayerId(~0u);
     EXPECT_FALSE(node->respawn());
@@ -180,6 +175,34 @@ TEST_F(MapNodeTest, RespawnAsksTheGameForTheConfirmedGroupOnlyWithManagerAndPlay
     tarvos::test::ScopedSlot<tal2::world::ISpawnPointManager*> none{tal2::world::spawnPointManager, nullptr};
     EXPECT_FALSE(node->respawn());
     EXPECT_TRUE(taken({"game.setSpawnGroup"}).empty());
+}
+
+// The spawn screen's kit buttons and its done button lie outside the map, which sees their presses first: a
+// dead player comes back with the kit highlighted, whichever of the map's paths he takes; a living one keeps his.
+TEST_F(MapNodeTest, ADeadPlayerTakesTheHighlightedKitOnEveryPathOfTheMap) {
+    group(3, 1, 0.5f, -0.5f);
+    fullScreen();
+    struct Case {
+        const char* path;
+        std::function<void()> press;
+    };
+    const Case cases[] = {
+        {"a click outside the map", [&] { EXPECT_FALSE(clickAt(0.6f, 0.0f)); }},
+        {"a click on the map", [&] { EXPECT_TRUE(clickAt(0.0f, 0.0f)); }},
+        {"respawn", [&] { EXPECT_TRUE(node->respawn()); }},
+    };
+    for (const Case& c : cases)
+        for (const bool alive : {false, true}) {
+            SCOPED_TRACE(std::string(c.path) + (alive ? ", alive" : ", dead"));
+            pat->setIsAlive(alive);
+            pat->setKit(4);
+            spawn.GameKit = 1;
+            spawn.SelectedKit = 3;
+            c.press();
+            EXPECT_EQ(spawn.SelectedKit, 3) << "the highlighted kit stays";
+            EXPECT_EQ(pat->getKit(), alive ? 4 : 3);
+            EXPECT_EQ(spawn.GameKit, alive ? 1 : 3);
+        }
 }
 
 TEST_F(MapNodeTest, TheCombatAreaIsTheMapWhenTheGameUsesOne) {

@@ -2,6 +2,7 @@
 #include "tools/admin/ObjectTemplateAdm.h"
 
 #include "core/ClassManager.h"
+#include "core/Debug.h"
 #include "io/api/Console.h"
 #include "io/file/MemStream.h"
 #include "tools/admin/ConsoleScript.h"
@@ -50,6 +51,15 @@ std::set<IObject*> objectsPlayersAreIn() {
             if (IObject* vehicle = player ? player->getVehicle() : nullptr)
                 vehicles.insert(vehicle);
     return vehicles;
+}
+
+// Whether destroying the object takes one a player is in: that object itself or a part of it.
+bool holdsWhatAPlayerIsIn(const IObject* object) {
+    for (IObject* vehicle : objectsPlayersAreIn())
+        for (const IObject* at = vehicle; at; at = at->getParent())
+            if (at == object)
+                return true;
+    return false;
 }
 
 }  // namespace
@@ -110,6 +120,12 @@ bool ObjectTemplateAdm::activateObject(IObject* object, bool toggle) {
 void ObjectTemplateAdm::deleteObject(IObject* object) {
     if (!object || !programDeletesObjects())
         return;
+    if (holdsWhatAPlayerIsIn(object)) {
+        const world::IObjectTemplate* kind = object->getTemplate();
+        debugError() << "Editor.deleteObject: a player is in " << (kind ? kind->getName() : std::string("the object"))
+                     << " " << object->mId << "; it stays";
+        return;
+    }
     const bool active = objectManager && objectManager->getActiveObject() == object;
     if (objectEditor) {
         if (active)

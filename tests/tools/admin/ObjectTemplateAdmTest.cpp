@@ -180,6 +180,29 @@ TEST_F(ObjectTemplateAdmTest, DeletingAllObjectsLeavesWhatThePlayersAreIn) {
         kServerBuild ? noCollision : std::vector<unsigned int>{noCollision[0]});
 }
 
+// An object a player is in, or one holding it, stays with an error naming it; a part beside it goes.
+TEST_F(ObjectTemplateAdmTest, DeletingAnObjectAPlayerIsInIsRefusedByName) {
+    IObject* ridden = adm().createObject(mCrate, Pos3(1, 0, 1), Vec3(0, 0, 0));
+    IObject* other = adm().createObject(mCrate, Pos3(2, 0, 2), Vec3(0, 0, 0));
+    ASSERT_TRUE(ridden && other);
+    tarvos::test::FakePlayerManager players;
+    ScopedSlot<world::IPlayerManager*> playersSlot{world::playerManager, &players};
+    tarvos::test::FakePlayer driver("driver");
+    driver.vehicle = ridden;
+    players.add(driver);
+    const unsigned int riddenId = ridden->mId, otherId = other->mId;
+    tarvos::test::DebugCapture capture;
+    adm().deleteObject(ridden);
+    adm().deleteObject(other);
+    EXPECT_EQ(idsIn(&world::IObjectManager::getAllObjectsFromGrid),
+        kServerBuild ? (std::vector<unsigned int>{riddenId, otherId}) : std::vector<unsigned int>{riddenId});
+    if (!kServerBuild) {
+        ASSERT_EQ(capture.errors().size(), 1u);
+        EXPECT_NE(capture.errors()[0].find("a player is in crate " + std::to_string(riddenId)), std::string::npos)
+            << capture.errors()[0];
+    }
+}
+
 TEST_F(ObjectTemplateAdmTest, DeletingATemplateDestroysItsObjectsInBothGrids) {
     IObject* colliding = adm().createObject(mDecal, Pos3(1, 0, 1), Vec3(0, 0, 0));
     colliding->updateFlags(world::OFHasCollision, 0);

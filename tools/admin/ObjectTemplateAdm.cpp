@@ -2,16 +2,15 @@
 #include "tools/admin/ObjectTemplateAdm.h"
 
 #include "core/ClassManager.h"
-#include "core/Debug.h"
 #include "io/api/Console.h"
 #include "io/file/MemStream.h"
 #include "tools/admin/ConsoleScript.h"
+#include "tools/admin/PlayersObjects.h"
 #include "tools/admin/ProgramForm.h"
 #include "tools/api/IObjectEditor.h"
 #include "world/api/IObjectManager.h"
 #include "world/api/IObjectTemplate.h"
 #include "world/api/IObjectTemplateManager.h"
-#include "world/api/IPlayer.h"
 #include "world/object/ObjectTransform.h"
 
 #include <set>
@@ -40,26 +39,6 @@ std::vector<IObject*> gridObjects(bool withNoCollisionGrid, Test test) {
             if (test(object))
                 objects.push_back(object);
     return objects;
-}
-
-// The trees the players are in: destroyed, they would leave the players (and the game's ticks through
-// them) holding freed objects.
-std::set<IObject*> objectsPlayersAreIn() {
-    std::set<IObject*> vehicles;
-    if (world::playerManager)
-        for (world::IPlayer* player : world::playerManager->getPlayers())
-            if (IObject* vehicle = player ? player->getVehicle() : nullptr)
-                vehicles.insert(vehicle);
-    return vehicles;
-}
-
-// Whether destroying the object takes one a player is in: that object itself or a part of it.
-bool holdsWhatAPlayerIsIn(const IObject* object) {
-    for (IObject* vehicle : objectsPlayersAreIn())
-        for (const IObject* at = vehicle; at; at = at->getParent())
-            if (at == object)
-                return true;
-    return false;
 }
 
 }  // namespace
@@ -120,12 +99,8 @@ bool ObjectTemplateAdm::activateObject(IObject* object, bool toggle) {
 void ObjectTemplateAdm::deleteObject(IObject* object) {
     if (!object || !programDeletesObjects())
         return;
-    if (holdsWhatAPlayerIsIn(object)) {
-        const world::IObjectTemplate* kind = object->getTemplate();
-        debugError() << "Editor.deleteObject: a player is in " << (kind ? kind->getName() : std::string("the object"))
-                     << " " << object->mId << "; it stays";
+    if (keepsWhatAPlayerIsIn(object, "Editor.deleteObject"))
         return;
-    }
     const bool active = objectManager && objectManager->getActiveObject() == object;
     if (objectEditor) {
         if (active)

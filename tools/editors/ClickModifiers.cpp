@@ -6,6 +6,7 @@
 #include "rend/api/IRenderStates.h"
 #include "rend/api/IRenderView.h"
 #include "rend/api/IRenderer.h"
+#include "tools/admin/PlayersObjects.h"
 #include "tools/editors/EditorUtils.h"
 #include "tools/editors/GizmoBlocks.h"
 #include "tools/editors/Picking.h"
@@ -130,7 +131,7 @@ void ExistenceModifier::onMouseLeft(MouseButtonArgument button, RandParameters&,
 void ExistenceModifier::destroyObject(const Vec3& start, const Vec3& end, SelectionList& selection,
     rend::IRenderView* view) {
     world::IObject* hit = rayObjectIntersection(start, end, view);
-    if (!hit)
+    if (!hit || keepsWhatAPlayerIsIn(hit, "Delete"))
         return;
     selection.remove(hit);
     hit->destroy();
@@ -147,6 +148,8 @@ void TemplateModifier::onMouseLeft(MouseButtonArgument button, RandParameters&, 
 void TemplateModifier::replaceObject(const Vec3& start, const Vec3& end, SelectionList& selection,
     rend::IRenderView* view) {
     world::IObject* hit = rayObjectIntersection(start, end, view);
+    if (hit && keepsWhatAPlayerIsIn(hit, "Replace"))
+        return;
     world::IObjectTemplate* objectTemplate = hit ? activeTemplate() : nullptr;
     world::IObject* made = objectTemplate ? objectTemplate->createObject() : nullptr;
     if (!made)

@@ -3,6 +3,7 @@
 #include "fx/api/IFont.h"
 #include "geom/api/IGeometry.h"
 #include "io/api/IInputDevice.h"
+#include "tools/admin/PlayersObjects.h"
 #include "tools/api/IToolHandler.h"
 #include "tools/api/ToolHost.h"
 #include "world/api/ICompositeObject.h"
@@ -161,7 +162,7 @@ void ObjectEditor2Base::destroySelection() {
         bool skipped = false;
         for (std::size_t j = 0; j < entries.size() && !skipped; ++j)
             skipped = j != i && (entries[j] == entries[i] || isAncestor(entries[j], entries[i]));
-        if (!skipped)
+        if (!skipped && !keepsWhatAPlayerIsIn(entries[i], "Delete"))
             doomed.push_back(entries[i]);
     }
     mSelection.clear();

@@ -5,7 +5,10 @@
 
 #include "geom/api/ICollision.h"
 #include "geom/api/IGeometry.h"
+#include "tests/fakes/FakePlayers.h"
 #include "tests/fakes/FakeTerrain.h"
+#include "tests/support/DebugCapture.h"
+#include "tests/support/ScopedSlot.h"
 #include "tests/support/ExpectNear.h"
 #include "tests/tools/editors/ModifierWorld.h"
 #include "tools/editors/GizmoBlocks.h"
@@ -148,6 +151,26 @@ TEST_F(ClickWorld, DeletingRemovesEveryEntryOfTheObjectAndThenDestroysIt) {
     EXPECT_EQ(selection, SelectionList{other});
     EXPECT_TRUE(target->isObjectDestroyed());
     EXPECT_FALSE(other->isObjectDestroyed());
+}
+
+// What a player is in stays, with an error naming it: destroyed, the player would hold a freed object.
+TEST_F(ClickWorld, NeitherDeletingNorReplacingTakesWhatAPlayerIsIn) {
+    IObject* ridden = make("box", Vec3(100, 5, 120));
+    tarvos::test::FakePlayerManager players;
+    tarvos::test::ScopedSlot<world::IPlayerManager*> playersSlot{world::playerManager, &players};
+    tarvos::test::FakePlayer driver("driver");
+    driver.vehicle = ridden;
+    players.add(driver);
+    selection = {ridden};
+    useTemplate("thing");
+    tarvos::test::DebugCapture capture;
+    click(existence, pointerAt(ridden->getAbsolutePosition()));
+    click(replacement, pointerAt(ridden->getAbsolutePosition()));
+    EXPECT_FALSE(ridden->isObjectDestroyed());
+    EXPECT_EQ(selection, SelectionList{ridden});
+    ASSERT_EQ(capture.errors().size(), 2u);
+    EXPECT_NE(capture.errors()[0].find("Delete: a player is in box"), std::string::npos) << capture.errors()[0];
+    EXPECT_NE(capture.errors()[1].find("Replace: a player is in box"), std::string::npos) << capture.errors()[1];
 }
 
 TEST_F(ClickWorld, ReplacingKeepsThePlaceAndScaleAndPutsTheNewObjectFirst) {

@@ -2,7 +2,10 @@
 // draws with them, the pointer's motion and clamping, the list of selected objects and its lines, camera mode,
 // the typed keys, the selection-wide operations, the facts of spawn-related templates, and the selection's
 // entries whose objects went.
+#include "tests/fakes/FakePlayers.h"
+#include "tests/support/DebugCapture.h"
 #include "tests/support/ExpectNear.h"
+#include "tests/support/ScopedSlot.h"
 #include "tests/tools/editors/EditorWorld.h"
 #include "tools/editors/ObjectEditor2.h"
 #include "world/api/IObjectTemplate.h"
@@ -346,6 +349,22 @@ TEST_F(ObjectEditor2Test, DeletingASelectionDestroysEachTreeOnce) {
     tool->select(twice);
     tool->addKeyUp('.', 0, nullptr);
     EXPECT_FALSE(twice->isObjectDestroyed());
+
+    // A tank a player sits in (on its part) stays; the lone object beside it goes.
+    world::IObject* ridden = make("tank", Vec3(100, 5, 140));
+    world::IObject* beside = make("thing", Vec3(90, 5, 140));
+    tarvos::test::FakePlayerManager players;
+    tarvos::test::ScopedSlot<world::IPlayerManager*> playersSlot{world::playerManager, &players};
+    tarvos::test::FakePlayer gunner("gunner");
+    gunner.vehicle = ridden->getChild();
+    players.add(gunner);
+    tool->select(ridden);
+    tool->select(beside);
+    tarvos::test::DebugCapture capture;
+    tool->addKeyUp(8, 0, nullptr);
+    EXPECT_FALSE(ridden->isObjectDestroyed());
+    EXPECT_TRUE(beside->isObjectDestroyed());
+    EXPECT_EQ(capture.errors().size(), 1u);
 }
 
 TEST_F(ObjectEditor2Test, SpawnRelatedTemplatesShowTheirFacts) {

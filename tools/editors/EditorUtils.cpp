@@ -150,15 +150,6 @@ geom::IScaleable* scaleableGeometry(world::IObject* object) {
     return static_cast<geom::IScaleable*>(object->queryComponent(geom::IID_IGeometry, geom::IID_IScaleable));
 }
 
-world::IObject* liveObject(unsigned int id) {
-    if (!id || !world::objectManager)
-        return nullptr;
-    const world::ObjectMap& objects = world::objectManager->getAllRegisteredObjects();
-    const auto found = objects.find(id);
-    world::IObject* object = found == objects.end() ? nullptr : found->second;
-    return object && !object->isObjectDestroyed() ? object : nullptr;
-}
-
 void placeNew(world::IObject* object, const Mat4& transformation) {
     // Every object the editors place carries it, as the object administration's do.
     object->setAbsoluteTransformation(transformation);

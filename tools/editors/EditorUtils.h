@@ -4,6 +4,7 @@
 // the quick reload of a template from its script folder with its objects made again.
 #include "core/Matrix4.h"
 #include "core/Vector.h"
+#include "world/api/IObjectManager.h"
 
 #include <string>
 
@@ -45,8 +46,7 @@ Vec3 get3DPos(float x, float y, rend::IRenderView* view);
 float maxAlongAxis(world::IObject* object, const Vec3& direction);
 // The object's geometry as a scaleable one; null when it has none.
 geom::IScaleable* scaleableGeometry(world::IObject* object);
-// The object of the id while it lives; null for 0, an id no longer registered or an object destroyed.
-world::IObject* liveObject(unsigned int id);
+using world::liveObject;
 // Places a new object made by the editors: the transformation, the flag of placed objects (0x40000), init.
 void placeNew(world::IObject* object, const Mat4& transformation);
 // The top of the parent chain; null for null.

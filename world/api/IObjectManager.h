@@ -151,4 +151,15 @@ extern IObjectManager* objectManager;
 // The manager's implementation interface, or null without a manager.
 IObjectManagerForImpl* getObjectManagerForImpl();
 
+// The object of the id while it lives: null for 0, without a manager, for an id no longer registered or an
+// object destroyed. Holders of an object they hold no reference of keep its id and ask this.
+inline IObject* liveObject(unsigned int id) {
+    if (!id || !objectManager)
+        return nullptr;
+    const ObjectMap& objects = objectManager->getAllRegisteredObjects();
+    const auto found = objects.find(id);
+    IObject* object = found == objects.end() ? nullptr : found->second;
+    return object && !object->isObjectDestroyed() ? object : nullptr;
+}
+
 }  // namespace quor::tal2::world

@@ -85,13 +85,7 @@ void Sky::releaseFaceTextures() {
     }
 }
 
-world::IObject* Sky::sun() const {
-    if (!mSun || !world::objectManager)
-        return nullptr;
-    const world::ObjectMap& objects = world::objectManager->getAllRegisteredObjects();
-    const auto found = objects.find(mSunId);
-    return found != objects.end() && found->second == mSun ? mSun : nullptr;
-}
+world::IObject* Sky::sun() const { return mSun && world::liveObject(mSunId) == mSun ? mSun : nullptr; }
 
 void Sky::closeSky() {
     removeAll();

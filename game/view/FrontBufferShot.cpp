@@ -11,7 +11,6 @@
 #include "rend/texture/TextureHandlerTarga.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstring>
 #if defined(TARVOS_CPU_FEATURES)
 #include <tmmintrin.h>
@@ -39,8 +38,8 @@ std::uint32_t opaqueArgb(const unsigned char* texel) {
 }
 
 #if defined(TARVOS_CPU_FEATURES)
-// Four texels a step by one byte shuffle (red and blue change places in each word; alpha then set): as fast as
-// copying the row. The texels the steps leave go one by one.
+// Four texels a step by one byte shuffle (red and blue change places in each word) and one or (alpha). The
+// texels the steps leave go one by one.
 __attribute__((target("ssse3"))) std::size_t opaqueArgbShuffled(const unsigned char* __restrict from,
     std::uint32_t* __restrict to, std::size_t count) {
     const __m128i order = _mm_setr_epi8(2, 1, 0, 3, 6, 5, 4, 7, 10, 9, 8, 11, 14, 13, 12, 15);
@@ -58,7 +57,7 @@ __attribute__((target("ssse3"))) std::size_t opaqueArgbShuffled(const unsigned c
 void opaqueArgbRow(const unsigned char* __restrict from, std::uint32_t* __restrict to, std::size_t count) {
     std::size_t x = 0;
 #if defined(TARVOS_CPU_FEATURES)
-    if (tarvos::hasByteShuffles() && std::endian::native == std::endian::little)
+    if (tarvos::hasByteShuffles())
         x = opaqueArgbShuffled(from, to, count);
 #endif
     for (; x < count; ++x)

@@ -117,12 +117,10 @@ HRESULT IDirect3DDevice8_Mac::GetFrontBuffer(IDirect3DSurface8* destination) {
     const auto height = static_cast<GLsizei>(std::min(to->height(), mParameters.BackBufferHeight));
     // A surface the screen fills is not zeroed first; one larger keeps zeros where the screen ends.
     D3DLOCKED_RECT locked{};
-    if (static_cast<UINT>(width) == to->width() && static_cast<UINT>(height) == to->height()) {
-        locked.pBits = to->pixelsToOverwrite();
-        locked.Pitch = static_cast<int>(to->width() * 4);
-    } else {
+    if (static_cast<UINT>(width) == to->width() && static_cast<UINT>(height) == to->height())
+        to->lockToOverwrite(&locked);
+    else
         to->LockRect(&locked, nullptr, 0);
-    }
     mTargets.bindForReading(IDirect3DSurface8_Mac::kBufferBack);
     gl().PixelStorei(GL_PACK_ALIGNMENT, 4);
     gl().PixelStorei(GL_PACK_ROW_LENGTH, static_cast<GLint>(to->width()));

@@ -104,9 +104,9 @@ HRESULT IDirect3DSurface8_Mac::UnlockRect() {
     return texture ? texture->UnlockRect(mLevel) : D3DERR_INVALIDCALL;
 }
 
-unsigned char* IDirect3DSurface8_Mac::pixelsToOverwrite() {
-    mPixelsSet = mPixelBytes != 0;
-    return mPixels.get();
+HRESULT IDirect3DSurface8_Mac::lockToOverwrite(D3DLOCKED_RECT* locked) {
+    mPixelsSet = true;
+    return LockRect(locked, nullptr, 0);
 }
 
 bool IDirect3DSurface8_Mac::inside(const RECT& rect) const {

@@ -63,9 +63,9 @@ public:
     D3DFORMAT format() const { return mFormat; }
     DWORD usage() const { return mUsage; }
     bool hasPixels() const { return mPixelBytes != 0; }
-    // The pixel data, top row first, for a writer that fills every byte of it: the zeros a first lock gives
-    // are not written first. Null without pixel data.
-    unsigned char* pixelsToOverwrite();
+    // The whole surface locked for a writer that fills every byte of it: the zeros a first lock gives are not
+    // written first.
+    HRESULT lockToOverwrite(D3DLOCKED_RECT* locked);
     // Within the surface's width and height, left <= right and top <= bottom.
     bool inside(const RECT& rect) const;
 

@@ -2,7 +2,7 @@
 // part of the demo tank and its template takes the part's new place, and the editor's "delete all objects" with
 // a selection leaves the next frames clean. A script key runs the console lines the tools need mid-run.
 #include "rend/api/Color32.h"
-#include "tests/game/tarvos/GameDemoFixture.h"
+#include "tests/game/tarvos/GameEditorFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -18,19 +18,6 @@ namespace tarvos::test {
 namespace {
 
 using quor::tal2::rend::Color32;
-
-struct Area {
-    unsigned int left, right, top, bottom;  // [left, right) x [top, bottom)
-};
-
-unsigned int pixelsNear(const Picture& picture, const Color32& colour, const Area& area) {
-    unsigned int found = 0;
-    for (unsigned int y = area.top; y < area.bottom; ++y)
-        for (unsigned int x = area.left; x < area.right; ++x)
-            if (near(picture.at(x, y), colour, 2))
-                ++found;
-    return found;
-}
 
 // The line after the first that is the given one, empty when there is none.
 std::string lineAfter(const std::string& text, const std::string& line) {
@@ -97,7 +84,7 @@ TEST_F(GameToolEdits, TheAssemblerMovesTheDemoTanksTurretAndTheSavedTemplateHasI
     // The move mode's gizmo with its armed x axis in the highlight yellow, on the screen.
     const std::optional<Picture> moved = readPicture(work.path() / "moved.tga");
     ASSERT_TRUE(moved);
-    EXPECT_GE(pixelsNear(*moved, Color32(255, 255, 0, 255), {0, moved->width, 0, moved->height}), 50u);
+    EXPECT_GE(countIn(*moved, Color32(255, 255, 0, 255), 0, moved->width, 0, moved->height), 50u);
 }
 
 // Two demo crates selected by a click and a Ctrl-click (as the editor's own case), then every object of the
@@ -105,11 +92,7 @@ TEST_F(GameToolEdits, TheAssemblerMovesTheDemoTanksTurretAndTheSavedTemplateHasI
 // brackets, and the run ends cleanly.
 TEST_F(GameToolEdits, DeletingAllObjectsWithASelectionLeavesCleanFrames) {
     startWith("ObjectEditor", "Editor.deleteAllObjects\n");
-    const std::string events = press(5, "Space") +
-                               "20 mouse-move 1000 1000\n"
-                               "25 mouse-move 1187 1225\n" +
-                               click(30) + "36 mouse-move 636 1575\n40 key-down Left Ctrl\n" + click(42) +
-                               "48 key-up Left Ctrl\n52 screenshot selected.tga\n" + press(55, "F4") +
+    const std::string events = std::string(kSelectTwoCrates) + "52 screenshot selected.tga\n" + press(55, "F4") +
                                "62 screenshot deleted.tga\n";
     ASSERT_EQ(runWithEvents(90, events), 0) << readFile(output());
     EXPECT_EQ(outputLines(readFile(output())), std::vector<std::string>{});
@@ -118,13 +101,12 @@ TEST_F(GameToolEdits, DeletingAllObjectsWithASelectionLeavesCleanFrames) {
     ASSERT_TRUE(selected && deleted);
     // The selection list's two lines, from y 48 in steps of 12, and the brackets: the near crate's light green,
     // the far one's orange.
-    const Color32 listGreen(0, 170, 0, 255), firstGreen(128, 255, 0, 255), otherOrange(255, 128, 0, 255);
-    const Area list{8, 130, 48, 70}, whole{0, deleted->width, 0, deleted->height};
-    ASSERT_GE(pixelsNear(*selected, listGreen, list), 60u) << "the crates were not selected";
-    ASSERT_GE(pixelsNear(*selected, otherOrange, whole), 6u);
-    EXPECT_EQ(pixelsNear(*deleted, listGreen, list), 0u) << "the list still shows the deleted crates";
-    EXPECT_EQ(pixelsNear(*deleted, firstGreen, whole), 0u);
-    EXPECT_EQ(pixelsNear(*deleted, otherOrange, whole), 0u);
+    const unsigned int w = deleted->width, h = deleted->height;
+    ASSERT_GE(countIn(*selected, kListLineGreen, 8, 130, 48, 70), 60u) << "the crates were not selected";
+    ASSERT_GE(countIn(*selected, kOtherBoxOrange, 0, w, 0, h), 6u);
+    EXPECT_EQ(countIn(*deleted, kListLineGreen, 8, 130, 48, 70), 0u) << "the list still shows the deleted crates";
+    EXPECT_EQ(countIn(*deleted, kFirstBoxGreen, 0, w, 0, h), 0u);
+    EXPECT_EQ(countIn(*deleted, kOtherBoxOrange, 0, w, 0, h), 0u);
 }
 
 }  // namespace

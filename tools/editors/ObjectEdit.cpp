@@ -1,0 +1,118 @@
+#include "tools/editors/ObjectEdit.h"
+
+#include "geom/api/IGeometry.h"
+#include "tools/api/LevelChanges.h"
+#include "tools/editors/EditorUtils.h"
+#include "world/api/IObject.h"
+#include "world/object/ObjectTransform.h"
+
+#include <algorithm>
+
+namespace quor::tal2::tool {
+
+namespace {
+
+bool sameRows(const Mat4& a, const Mat4& b) {
+    for (int row = 0; row < 4; ++row)
+        if (!(a.at(row) == b.at(row)))
+            return false;
+    return true;
+}
+
+}  // namespace
+
+void ObjectEdit::begin() { mOpen = true; }
+
+bool ObjectEdit::record(world::IObject* object) {
+    if (!object)
+        return false;
+    // An edit of its own has nothing to put back.
+    if (!mOpen)
+        return true;
+    const unsigned int id = object->mId;
+    if (std::none_of(mBefore.begin(), mBefore.end(), [&](const Before& before) { return before.id == id; })) {
+        Before before{id, object->getAbsoluteTransformation(), std::nullopt};
+        if (geom::IScaleable* scaleable = scaleableGeometry(object))
+            before.scale = scaleable->getScale();
+        mBefore.push_back(before);
+    }
+    return true;
+}
+
+void ObjectEdit::changed() {
+    mChanged = true;
+    if (!mOpen)
+        commit();
+}
+
+void ObjectEdit::setPosition(world::IObject* object, const Pos3& position) {
+    if (!object || Vec3(object->getAbsolutePosition()) == Vec3(position) || !record(object))
+        return;
+    object->setAbsolutePosition(position);
+    changed();
+}
+
+void ObjectEdit::setTransformation(world::IObject* object, const Mat4& transformation) {
+    if (!object || sameRows(object->getAbsoluteTransformation(), transformation) || !record(object))
+        return;
+    object->setAbsoluteTransformation(transformation);
+    changed();
+}
+
+void ObjectEdit::setOwnTransformation(world::IObject* object, const Mat4& transformation) {
+    if (!object || sameRows(world::getTransformation(object), transformation) || !record(object))
+        return;
+    world::setTransformation(object, transformation);
+    changed();
+}
+
+void ObjectEdit::setScale(world::IObject* object, const Vec3& scale) {
+    geom::IScaleable* scaleable = object ? scaleableGeometry(object) : nullptr;
+    if (!scaleable || scaleable->getScale() == scale || !record(object))
+        return;
+    scaleable->setScale(scale);
+    changed();
+}
+
+void ObjectEdit::setPartTransformation(world::IObject* part, const Mat4& relative) {
+    if (part)
+        part->setRelativeTransformation(relative);
+}
+
+void ObjectEdit::commit() {
+    if (mChanged)
+        markLevelChanged();
+    mBefore.clear();
+    mOpen = false;
+    mChanged = false;
+}
+
+void ObjectEdit::cancel() {
+    for (const Before& before : mBefore) {
+        world::IObject* object = liveObject(before.id);
+        if (!object)
+            continue;
+        if (geom::IScaleable* scaleable = before.scale ? scaleableGeometry(object) : nullptr)
+            scaleable->setScale(*before.scale);
+        object->setAbsoluteTransformation(before.transformation);
+    }
+    mBefore.clear();
+    mOpen = false;
+    mChanged = false;
+}
+
+void ObjectEdit::create(world::IObject* object, const Mat4& transformation) {
+    if (!object)
+        return;
+    placeNew(object, transformation);
+    markLevelChanged();
+}
+
+void ObjectEdit::destroy(world::IObject* object) {
+    if (!object)
+        return;
+    object->destroy();
+    markLevelChanged();
+}
+
+}  // namespace quor::tal2::tool

@@ -6,8 +6,6 @@
 #include "world/api/IObject.h"
 #include "world/object/ObjectTransform.h"
 
-#include <algorithm>
-
 namespace quor::tal2::tool {
 
 namespace {
@@ -29,13 +27,12 @@ bool ObjectEdit::record(world::IObject* object) {
     // An edit of its own has nothing to put back.
     if (!mOpen)
         return true;
-    const unsigned int id = object->mId;
-    if (std::none_of(mBefore.begin(), mBefore.end(), [&](const Before& before) { return before.id == id; })) {
-        Before before{id, object->getAbsoluteTransformation(), std::nullopt};
-        if (geom::IScaleable* scaleable = scaleableGeometry(object))
-            before.scale = scaleable->getScale();
-        mBefore.push_back(before);
-    }
+    if (!mRecorded.insert(object->mId).second)
+        return true;
+    Before before{object->mId, object->getAbsoluteTransformation(), std::nullopt};
+    if (geom::IScaleable* scaleable = scaleableGeometry(object))
+        before.scale = scaleable->getScale();
+    mBefore.push_back(before);
     return true;
 }
 
@@ -79,12 +76,17 @@ void ObjectEdit::setPartTransformation(world::IObject* part, const Mat4& relativ
         part->setRelativeTransformation(relative);
 }
 
+void ObjectEdit::close() {
+    mBefore.clear();
+    mRecorded.clear();
+    mOpen = false;
+    mChanged = false;
+}
+
 void ObjectEdit::commit() {
     if (mChanged)
         markLevelChanged();
-    mBefore.clear();
-    mOpen = false;
-    mChanged = false;
+    close();
 }
 
 void ObjectEdit::cancel() {
@@ -96,9 +98,7 @@ void ObjectEdit::cancel() {
             scaleable->setScale(*before.scale);
         object->setAbsoluteTransformation(before.transformation);
     }
-    mBefore.clear();
-    mOpen = false;
-    mChanged = false;
+    close();
 }
 
 void ObjectEdit::create(world::IObject* object, const Mat4& transformation) {

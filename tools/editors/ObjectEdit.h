@@ -13,6 +13,7 @@
 #include "core/Vector.h"
 
 #include <optional>
+#include <unordered_set>
 #include <vector>
 
 namespace quor::tal2::world {
@@ -62,8 +63,12 @@ private:
     bool record(world::IObject* object);
     // After a set: an edit opened by nothing is committed at once.
     void changed();
+    // Nothing recorded, nothing changed, not open.
+    void close();
 
     std::vector<Before> mBefore;
+    // The ids in mBefore: a drag of a large selection sets every object on each pointer motion.
+    std::unordered_set<unsigned int> mRecorded;
     bool mOpen = false;
     bool mChanged = false;
 };

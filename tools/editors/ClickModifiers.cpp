@@ -222,9 +222,7 @@ void LinkModifier::createParentChildLink() {
     world::ICompositeObject* parentPart = world::getCompositeObject(parent);
     if (!childPart || !parentPart)
         return;
-    const Mat4 placed = child->getAbsoluteTransformation();
-    parentPart->addChild(childPart);
-    mEdit.setTransformation(child, placed);
+    mEdit.link(childPart, parentPart);
     reset();
 }
 

@@ -3,6 +3,7 @@
 #include "geom/api/IGeometry.h"
 #include "tools/api/LevelChanges.h"
 #include "tools/editors/EditorUtils.h"
+#include "world/api/ICompositeObject.h"
 #include "world/api/IObject.h"
 #include "world/object/ObjectTransform.h"
 
@@ -112,6 +113,15 @@ void ObjectEdit::destroy(world::IObject* object) {
     if (!object)
         return;
     object->destroy();
+    markLevelChanged();
+}
+
+void ObjectEdit::link(world::ICompositeObject* child, world::ICompositeObject* parent) {
+    if (!child || !parent)
+        return;
+    const Mat4 placed = child->getAbsoluteTransformation();
+    parent->addChild(child);
+    child->setAbsoluteTransformation(placed);
     markLevelChanged();
 }
 

@@ -4,8 +4,8 @@
 // time the open edit meets it, then writes the new value; commit keeps what was set and marks the level changed
 // (tools/api/LevelChanges.h); cancel puts every recorded object that still lives back as the edit found it. A
 // set outside an open edit is an edit of its own, committed at once; a set of the value the object already has
-// is no change. A create or a delete cannot be put back: it commits at once, whether an edit is open or not.
-// This is where an undo would keep its steps.
+// is no change. A create, a delete or a link cannot be put back: it commits at once, whether an edit is open or
+// not. This is where an undo would keep its steps.
 //
 // Objects are recorded by id, so one destroyed while the edit is open (the console's deleteObject, a reload)
 // is skipped by cancel rather than called.
@@ -17,8 +17,9 @@
 #include <vector>
 
 namespace quor::tal2::world {
+class ICompositeObject;
 class IObject;
-}
+}  // namespace quor::tal2::world
 
 namespace quor::tal2::tool {
 
@@ -52,6 +53,8 @@ public:
     void create(world::IObject* object, const Mat4& transformation);
     // The object destroyed; the level is changed.
     void destroy(world::IObject* object);
+    // The child made a part of the parent, keeping its place in the world; the level is changed.
+    void link(world::ICompositeObject* child, world::ICompositeObject* parent);
 
 private:
     struct Before {

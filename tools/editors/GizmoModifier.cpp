@@ -71,8 +71,11 @@ void GizmoModifier::onKeyUp(unsigned int key, SelectionList& selection, rend::IR
     }
     if (!mEdit.isOpen())
         return;
+    const bool parts = mEdit.holdsParts();
     mEdit.cancel();
     mRightDown = false;
+    if (parts)
+        partsPutBack(selection);
 }
 
 void GizmoModifier::drawInFrame(const Mat4& world, const std::function<void()>& draw) {

@@ -49,6 +49,9 @@ protected:
     virtual void pickPart(const Vec3& start, const Vec3& end, world::IObject* first, rend::IRenderView* view) = 0;
     // A typed key other than Escape.
     virtual void onGizmoKey(unsigned int key, SelectionList& selection, rend::IRenderView* view) = 0;
+    // After Escape put template parts back: the assembler's modes write their template lines again. The object
+    // editor's modes move no template part, so by default there is nothing to write.
+    virtual void partsPutBack(SelectionList&) {}
 
     std::vector<rend::IVertexBlock*> mBlocks;
     std::size_t mShapes = 0;

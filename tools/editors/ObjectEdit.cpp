@@ -73,13 +73,18 @@ void ObjectEdit::setScale(world::IObject* object, const Vec3& scale) {
 }
 
 void ObjectEdit::setPartTransformation(world::IObject* part, const Mat4& relative) {
-    if (part)
-        part->setRelativeTransformation(relative);
+    if (!part)
+        return;
+    if (mOpen && mRecordedParts.insert(part->mId).second)
+        mPartsBefore.push_back({part->mId, part->getRelativeTransformation()});
+    part->setRelativeTransformation(relative);
 }
 
 void ObjectEdit::close() {
     mBefore.clear();
     mRecorded.clear();
+    mPartsBefore.clear();
+    mRecordedParts.clear();
     mOpen = false;
     mChanged = false;
 }
@@ -99,6 +104,9 @@ void ObjectEdit::cancel() {
             scaleable->setScale(*before.scale);
         object->setAbsoluteTransformation(before.transformation);
     }
+    for (const PartBefore& before : mPartsBefore)
+        if (world::IObject* part = liveObject(before.id))
+            part->setRelativeTransformation(before.relative);
     close();
 }
 

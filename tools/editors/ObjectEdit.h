@@ -45,9 +45,12 @@ public:
     void cancel();
 
     // A template part's place in its parent, which the part's template line carries (the assembler writes that
-    // line, and lists the template as modified, with each step): set at once and outside an open edit, so a cancel
-    // leaves it; it is a change of the template, not of the level.
+    // line with each step, and lists the template as modified). Recorded as the other sets, and put back by a
+    // cancel, after which the caller writes the line again; it changes a template, not the level, so it marks
+    // nothing.
     void setPartTransformation(world::IObject* part, const Mat4& relative);
+    // Whether the open edit recorded a template part.
+    bool holdsParts() const { return !mPartsBefore.empty(); }
 
     // The new object placed where given as one of the level's (EditorUtils' placeNew); the level is changed.
     void create(world::IObject* object, const Mat4& transformation);
@@ -62,6 +65,10 @@ private:
         Mat4 transformation;
         std::optional<Vec3> scale;
     };
+    struct PartBefore {
+        unsigned int id = 0;
+        Mat4 relative;
+    };
     // Records the object's placement the first time the open edit meets it; false for null.
     bool record(world::IObject* object);
     // After a set: an edit opened by nothing is committed at once.
@@ -72,6 +79,8 @@ private:
     std::vector<Before> mBefore;
     // The ids in mBefore: a drag of a large selection sets every object on each pointer motion.
     std::unordered_set<unsigned int> mRecorded;
+    std::vector<PartBefore> mPartsBefore;
+    std::unordered_set<unsigned int> mRecordedParts;
     bool mOpen = false;
     bool mChanged = false;
 };

@@ -250,6 +250,16 @@ void RelativePositionModifier::moveSelection(const Vec3& axis, float amount, Sel
     }
 }
 
+void RelativePositionModifier::partsPutBack(SelectionList& selection) {
+    for (world::IObject* object : selection) {
+        const std::optional<TemplatePart> part = templatePartOf(object);
+        if (!part)
+            return;
+        runPartLine("ObjectTemplate.setPosition", part->part->getRelativePosition(), part->index);
+        runModifiedTemplate(*part);
+    }
+}
+
 void RelativePositionModifier::renderText(SelectionList& selection, fx::IFont& font) {
     std::ostringstream coords;
     if (world::ICompositeObject* part = world::getCompositeObject(selection.front())) {

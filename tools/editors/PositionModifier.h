@@ -84,6 +84,8 @@ public:
 
 private:
     void renderText(SelectionList& selection, fx::IFont& font) override;
+    // The position line of every selected part until the first that is no template part, as moveSelection.
+    void partsPutBack(SelectionList& selection) override;
     Vec3 pickedAxis(int axis, const Mat4& inverse) const override;
 
     std::vector<float> mSnaps{0.005f, 0.01f, 0.05f, 0.1f, 0.2f, 0.5f};

@@ -176,6 +176,14 @@ void RelativeRotationModifier::rotateSelection(const Vec3& axis, float degrees, 
     runModifiedTemplate(*part);
 }
 
+void RelativeRotationModifier::partsPutBack(SelectionList& selection) {
+    const std::optional<TemplatePart> part = selection.empty() ? std::nullopt : templatePartOf(selection.front());
+    if (!part)
+        return;
+    runPartLine("ObjectTemplate.setRotation", templateEulerAngles(part->part->getRelativeTransformation()), part->index);
+    runModifiedTemplate(*part);
+}
+
 void RelativeRotationModifier::renderText(SelectionList& selection, fx::IFont& font) {
     std::ostringstream coords;
     if (world::ICompositeObject* part = world::getCompositeObject(selection.front())) {

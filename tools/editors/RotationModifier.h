@@ -59,6 +59,8 @@ public:
 
 private:
     void renderText(SelectionList& selection, fx::IFont& font) override;
+    // The first selected part's rotation line.
+    void partsPutBack(SelectionList& selection) override;
 };
 
 }  // namespace quor::tal2::tool

@@ -1,6 +1,7 @@
 // The editors' one path for a change: an edit that begins, sets, commits or cancels on a small world (what a
 // cancel puts back, when a commit marks the level changed, an object that went while the edit was open), and the
-// gizmo modes' drags through it: Escape during a drag puts the objects back, a release commits it.
+// gizmo modes' drags through it: Escape during a drag puts the objects (or the assembler's template parts) back, a
+// release commits it.
 #include "tools/editors/ObjectEdit.h"
 
 #include "geom/api/IGeometry.h"
@@ -154,6 +155,44 @@ TEST_F(ObjectEditWorld, EscapeDuringAGizmoDragPutsTheObjectBackAndAReleaseCommit
         key(*modifier, kEscapeKey);
         EXPECT_FALSE(unchanged()) << "nothing to cancel after the release";
         clearLevelChanged();
+        modifier->destroy();
+    }
+}
+
+// The assembler's modes write each step to the part's template line: Escape puts the part back and writes the
+// line again, a change of the template that leaves the level unmarked.
+class PartEditWorld : public TemplatePartWorld {
+protected:
+    PartEditWorld() { clearLevelChanged(); }
+    ~PartEditWorld() override { clearLevelChanged(); }
+    static float apart(const Mat4& a, const Mat4& b) {
+        float sum = 0.0f;
+        for (int row = 0; row < 4; ++row)
+            sum += (a.at(row) - b.at(row)).getMagnitude();
+        return sum;
+    }
+};
+
+TEST_F(PartEditWorld, EscapeDuringAnAssemblerDragPutsThePartBackAndWritesItsLineAgain) {
+    RelativePositionModifier mover;
+    RelativeRotationModifier rotator;
+    for (GizmoModifier* modifier : std::initializer_list<GizmoModifier*>{&mover, &rotator}) {
+        SCOPED_TRACE(modifier->name());
+        modifier->create();
+        selection = {front};
+        const Mat4 before = front->getRelativeTransformation();
+        const Mat4 line = member(1);
+        key(*modifier, 'x');
+        move(*modifier, Vec2(0.0f, 0.0f));
+        right(*modifier, true);
+        move(*modifier, Vec2(0.5f, 0.0f));
+        EXPECT_GT(apart(front->getRelativeTransformation(), before), 0.05f) << "the drag's step";
+        EXPECT_GT(apart(member(1), line), 0.05f) << "the step's line";
+        key(*modifier, kEscapeKey);
+        expectMatrixNear(front->getRelativeTransformation(), before, 0.0f, "the part");
+        expectMatrixNear(member(1), line, 1e-5f, "the line");
+        right(*modifier, false);
+        EXPECT_FALSE(levelHasUnsavedChanges());
         modifier->destroy();
     }
 }

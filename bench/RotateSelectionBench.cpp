@@ -1,11 +1,12 @@
-// The rotate mode's turn of 1,000 selected objects about the first against the same two sets per object made
-// directly (the transformation turned, then the position orbited), with the turn and the pivot worked out once;
-// the goal is at most 2x. Ratios are read from one run with both sides interleaved:
+// The rotate mode's turn of 1,000 selected objects about the first, alone and during a drag, against the same two
+// sets per object made directly (the transformation turned, then the position orbited), with the turn and the
+// pivot worked out once; the goal is at most 2x for either. Ratios are read from one run with both sides interleaved:
 //   bench_rotate_selection --benchmark_repetitions=5 --benchmark_enable_random_interleaving=true
 #include <benchmark/benchmark.h>
 
 #include "bench/BenchWorld.h"
 
+#include "tools/editors/EditorUtils.h"
 #include "tools/editors/RotationModifier.h"
 #include "world/api/IObjectManager.h"
 #include "world/object/Object.h"
@@ -52,6 +53,20 @@ void BM_RotateSelection(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kObjects);
 }
 BENCHMARK(BM_RotateSelection);
+
+// The same turns during a right-button drag: the drag's open edit records each object once and finds it again in
+// every later turn. Released after the run, it commits.
+void BM_RotateSelectionInADrag(benchmark::State& state) {
+    Selection& s = selection();
+    tool::OrientationModifier rotate;
+    tool::RandParameters parameters;
+    rotate.onMouseRight({true, tool::ModifierNone}, parameters, s.list, nullptr);
+    for (auto _ : state)
+        rotate.rotateSelection(kAxis, kDegrees, s.list);
+    rotate.onMouseRight({false, tool::ModifierNone}, parameters, s.list, nullptr);
+    state.SetItemsProcessed(state.iterations() * kObjects);
+}
+BENCHMARK(BM_RotateSelectionInADrag);
 
 void BM_SetsMadeDirectly(benchmark::State& state) {
     Selection& s = selection();

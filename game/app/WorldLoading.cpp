@@ -5,6 +5,7 @@
 #include "game/api/IGameServer.h"
 #include "game/app/MainLoop.h"
 #include "io/api/Console.h"
+#include "tools/api/LevelChanges.h"
 #include "world/api/IObjectManager.h"
 #include "world/api/WorldPref.h"
 
@@ -30,6 +31,7 @@ bool WorldLoading::unloadWorld() {
     if (!mWorldLoaded)
         return false;
     mWorldLoaded = false;
+    tool::warnOfUnsavedLevelChanges("unloading the level");
     if (game)
         game->unload();
     closeSky();

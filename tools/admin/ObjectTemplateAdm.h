@@ -14,6 +14,7 @@
 #include "tools/admin/ScriptFlattening.h"
 #include "tools/admin/TemplateScripts.h"
 #include "tools/api/IObjectTemplateAdm.h"
+#include "tools/api/LevelChanges.h"
 
 #include <vector>
 
@@ -70,8 +71,12 @@ public:
         bool controlPoints) override {
         return scripts::saveAllSpawnTemplates(file, {spawnPoints, objectSpawners, controlPoints});
     }
+    // The level's own objects saved (no kind flag) hold the editors' changes: the level's mark is cleared.
     bool saveAllObjects(const io::GamePath& file, bool spawnPoints, bool objectSpawners, bool controlPoints) override {
-        return scripts::saveAllObjects(file, {spawnPoints, objectSpawners, controlPoints}, mSaveVehicles);
+        const bool saved = scripts::saveAllObjects(file, {spawnPoints, objectSpawners, controlPoints}, mSaveVehicles);
+        if (saved && !spawnPoints && !objectSpawners && !controlPoints)
+            clearLevelChanged();
+        return saved;
     }
     bool saveAllSpawners() override { return scripts::saveAllSpawners(mSaveVehicles); }
     void saveSpawners(bool spawnPoints, bool objectSpawners, bool controlPoints) override {

@@ -84,9 +84,9 @@ void CreationModifier::createObject(const Vec3& position, SelectionList& selecti
     // Its lowest point rests on the hit.
     if (drop)
         transformation.at(3).y += maxAlongAxis(object, Vec3(0, -1, 0));
-    placeNew(object, transformation);
+    mEdit.create(object, transformation);
     if (parameters.randomize)
-        randObject(object, parameters);
+        randObject(mEdit, object, parameters);
     selection.clear();
     selection.push_back(object);
 }
@@ -134,7 +134,7 @@ void ExistenceModifier::destroyObject(const Vec3& start, const Vec3& end, Select
     if (!hit || keepsWhatAPlayerIsIn(hit, "Delete"))
         return;
     selection.remove(hit);
-    hit->destroy();
+    mEdit.destroy(hit);
 }
 
 // ---- Replace
@@ -157,10 +157,10 @@ void TemplateModifier::replaceObject(const Vec3& start, const Vec3& end, Selecti
     geom::IScaleable* oldScale = scaleableGeometry(hit);
     if (geom::IScaleable* newScale = oldScale ? scaleableGeometry(made) : nullptr)
         newScale->setScale(oldScale->getScale());
-    placeNew(made, hit->getAbsoluteTransformation());
+    mEdit.create(made, hit->getAbsoluteTransformation());
     selection.remove(hit);
     selection.push_front(made);
-    hit->destroy();
+    mEdit.destroy(hit);
 }
 
 // ---- Link
@@ -222,9 +222,7 @@ void LinkModifier::createParentChildLink() {
     world::ICompositeObject* parentPart = world::getCompositeObject(parent);
     if (!childPart || !parentPart)
         return;
-    const Mat4 placed = child->getAbsoluteTransformation();
-    parentPart->addChild(childPart);
-    child->setAbsoluteTransformation(placed);
+    mEdit.link(childPart, parentPart);
     reset();
 }
 

@@ -6,6 +6,7 @@
 // scale; LinkModifier ("Link") makes the first object clicked a child of the second; TestModifier ("Test") only
 // follows the pointer.
 #include "core/Vector.h"
+#include "tools/editors/ObjectEdit.h"
 #include "tools/editors/StateModifier.h"
 
 #include <list>
@@ -42,6 +43,8 @@ protected:
     bool pressSegment(const MouseButtonArgument& button, rend::IRenderView* view, Vec3& start, Vec3& end) const;
 
     float mX = 0.0f, mY = 0.0f;
+    // What a click makes, destroys or places goes through it.
+    ObjectEdit mEdit;
 };
 
 class CreationModifier final : public ClickModifier {

@@ -248,6 +248,9 @@ void EditorTool::addKeyUp(unsigned int key, unsigned int, rend::IRenderView* vie
         mCurrentModifier->onKeyUp(key, mSelection, view);
     for (StateModifier* modifier : mModifiers)
         if (static_cast<unsigned int>(modifier->hotKey()) == key) {
+            // The mode left ends what it was doing: a drag's edit is committed there, not left open.
+            if (mCurrentModifier && mCurrentModifier != modifier)
+                mCurrentModifier->reset();
             mCurrentModifier = modifier;
             modifier->reset();
         }

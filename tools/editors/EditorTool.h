@@ -64,7 +64,8 @@ public:
     virtual void addMouseLeft(bool pressed, unsigned int modifier, rend::IRenderView* view) = 0;
     // The current modifier's onMouseRight.
     virtual void addMouseRight(bool pressed, unsigned int modifier, rend::IRenderView* view);
-    // The current modifier's onKeyUp, then the modifiers whose hot key it is become current.
+    // The current modifier's onKeyUp, then the modifiers whose hot key it is become current (the one left and
+    // the new one are reset).
     virtual void addKeyUp(unsigned int key, unsigned int modifier, rend::IRenderView* view);
 
     void createMouseVB();

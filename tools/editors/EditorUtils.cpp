@@ -9,6 +9,7 @@
 #include "io/api/IStream.h"
 #include "rend/api/IRenderView.h"
 #include "tools/api/IObjectTemplateAdm.h"
+#include "tools/editors/ObjectEdit.h"
 #include "world/api/GameObjectKinds.h"
 #include "world/api/IBundleTemplate.h"
 #include "world/api/ICompositeObject.h"
@@ -17,6 +18,7 @@
 #include "world/api/ILodObject.h"
 #include "world/api/IObjectManager.h"
 #include "world/api/IObjectTemplateManager.h"
+#include "world/api/WritableTemplate.h"
 #include "world/object/ObjectTransform.h"
 
 #include <algorithm>
@@ -73,8 +75,10 @@ bool readable(const std::string& path) {
 
 // The member names of a bundle or level-of-detail template, in order up to the first empty one.
 std::vector<std::string> memberNames(const world::IObjectTemplate* objectTemplate) {
-    auto* itf = const_cast<world::IObjectTemplate*>(objectTemplate);
+    world::IObjectTemplate* itf = world::writableTemplate(objectTemplate);
     std::vector<std::string> names;
+    if (!itf)
+        return names;
     if (auto* bundle = static_cast<world::IBundleTemplate*>(itf->queryInterface(world::IID_IBundleTemplate))) {
         for (int i = 0; !bundle->getTemplate(i).empty(); ++i)
             names.push_back(bundle->getTemplate(i));
@@ -102,19 +106,18 @@ void deleteChildren(const world::IObjectTemplate* objectTemplate, std::set<const
 
 }  // namespace
 
-void randObject(world::IObject* object, RandParameters& parameters) {
+void randObject(ObjectEdit& edit, world::IObject* object, RandParameters& parameters) {
     if (!object)
         return;
-    if (parameters.scaleEnabled)
-        if (auto* scaleable = geometryAs<geom::IScaleable>(object))
-            scaleable->setScale(drawBetween(parameters.minScale, parameters.maxScale, {0, 1, 2}));
+    if (parameters.scaleEnabled && geometryAs<geom::IScaleable>(object))
+        edit.setScale(object, drawBetween(parameters.minScale, parameters.maxScale, {0, 1, 2}));
     Mat4 transformation = world::getTransformation(object);
     setRotation(transformation, Vec3(0, 0, 0));
     if (parameters.tiltEnabled)
         pitch(transformation, Rand.getUniform(-parameters.maxTilt, parameters.maxTilt));
     if (parameters.rotationEnabled)
         yaw(transformation, Rand.getUniform(-180.0f, 180.0f));
-    world::setTransformation(object, transformation);
+    edit.setOwnTransformation(object, transformation);
     // The colour is drawn third channel first.
     if (parameters.colorEnabled)
         if (auto* tree = geometryAs<geom::ITreeMesh>(object))

@@ -38,8 +38,11 @@ struct RandParameters {
     float maxTilt = 0.0f;
 };
 
-// Scale, orientation (from zero angles, position kept) and tree colour drawn from the shared generator Rand.
-void randObject(world::IObject* object, RandParameters& parameters);
+class ObjectEdit;
+
+// Scale, orientation (from zero angles, position kept) and tree colour drawn from the shared generator Rand; the
+// scale and the orientation are set through the edit.
+void randObject(ObjectEdit& edit, world::IObject* object, RandParameters& parameters);
 // The camera-space point under the pointer ((x, y) in [-1, 1]), 10 units beyond the near plane.
 Vec3 get3DPos(float x, float y, rend::IRenderView* view);
 // The largest extent of the object's collision vertices along the world direction; 0 without a collision mesh.

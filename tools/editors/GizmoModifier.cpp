@@ -39,6 +39,8 @@ rend::IVertexBlock* GizmoModifier::block(std::size_t shape, bool lit) const {
 }
 
 void GizmoModifier::resetGizmo() {
+    if (mEdit.isOpen())
+        mEdit.commit();
     mSelectedPart = -1;
     mAxisDrag = false;
     mLeftDown = false;
@@ -52,6 +54,28 @@ void GizmoModifier::onMousePos(MousePosArgument pointer, SelectionList& selectio
     mY = pointer.y;
     if (mRightDown)
         onDrag(mPreviousX - mX, pointer.modifier, selection, view);
+}
+
+void GizmoModifier::onMouseRight(MouseButtonArgument button, RandParameters&, SelectionList&, rend::IRenderView*) {
+    mRightDown = button.pressed;
+    if (button.pressed)
+        mEdit.begin();
+    else if (mEdit.isOpen())
+        mEdit.commit();
+}
+
+void GizmoModifier::onKeyUp(unsigned int key, SelectionList& selection, rend::IRenderView* view) {
+    if (key != kEscapeKey) {
+        onGizmoKey(key, selection, view);
+        return;
+    }
+    if (!mEdit.isOpen())
+        return;
+    const bool parts = mEdit.holdsParts();
+    mEdit.cancel();
+    mRightDown = false;
+    if (parts)
+        partsPutBack(selection);
 }
 
 void GizmoModifier::drawInFrame(const Mat4& world, const std::function<void()>& draw) {

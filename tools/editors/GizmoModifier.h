@@ -1,8 +1,10 @@
 #pragma once
 // The state the gizmo modifiers (move, rotate, scale) share: the pointer and where it was before, the buttons,
 // the sensitivity, the selected gizmo part and whether an axis drag is armed, and the gizmo's two block sets
-// (the axis colours, then the same shapes all in the highlight colour).
+// (the axis colours, then the same shapes all in the highlight colour), and the edit of the drag: a right press
+// begins it, the release commits it, Escape cancels it.
 #include "tools/editors/GizmoBlocks.h"
+#include "tools/editors/ObjectEdit.h"
 #include "tools/editors/StateModifier.h"
 
 #include <functional>
@@ -17,9 +19,12 @@ public:
     // A press with a selection and a view disarms the drags and picks a part of the first object's gizmo.
     void onMouseLeft(MouseButtonArgument button, RandParameters& parameters, SelectionList& selection,
         rend::IRenderView* view) override;
-    void onMouseRight(MouseButtonArgument button, RandParameters&, SelectionList&, rend::IRenderView*) override {
-        mRightDown = button.pressed;
-    }
+    // A press begins the drag's edit, a release commits it.
+    void onMouseRight(MouseButtonArgument button, RandParameters&, SelectionList&, rend::IRenderView*) override;
+    // Escape cancels the drag: the objects go back to where the press found them, and the pointer drives nothing
+    // until the next press. Other keys go to onGizmoKey; what they change is an edit of its own, or part of the
+    // open drag's.
+    void onKeyUp(unsigned int key, SelectionList& selection, rend::IRenderView* view) final;
     void setSensitivity(float sensitivity) override { mSensitivity = sensitivity; }
 
     // -1 none, 0 to 2 an axis, 3 the centre part.
@@ -34,7 +39,7 @@ protected:
     void buildBlocks(const std::vector<GizmoShape>& normal, const std::vector<GizmoShape>& highlight);
     // Shape i's block, from the highlight set when lit.
     rend::IVertexBlock* block(std::size_t shape, bool lit) const;
-    // Part -1, the axis drag disarmed, both buttons up.
+    // Part -1, the axis drag disarmed, both buttons up; an open drag's edit is committed.
     void resetGizmo();
     // Draws in a render-state level of its own with the world transform given; nothing without render states.
     static void drawInFrame(const Mat4& world, const std::function<void()>& draw);
@@ -42,6 +47,11 @@ protected:
     virtual void onDrag(float motion, unsigned int modifier, SelectionList& selection, rend::IRenderView* view) = 0;
     // A left press along the segment, the drags disarmed.
     virtual void pickPart(const Vec3& start, const Vec3& end, world::IObject* first, rend::IRenderView* view) = 0;
+    // A typed key other than Escape.
+    virtual void onGizmoKey(unsigned int key, SelectionList& selection, rend::IRenderView* view) = 0;
+    // After Escape put template parts back: the assembler's modes write their template lines again. The object
+    // editor's modes move no template part, so by default there is nothing to write.
+    virtual void partsPutBack(SelectionList&) {}
 
     std::vector<rend::IVertexBlock*> mBlocks;
     std::size_t mShapes = 0;
@@ -52,7 +62,12 @@ protected:
     float mSensitivity = 1.0f;
     bool mLeftDown = false;
     bool mRightDown = false;
+    // Every change the modifier makes to the objects goes through it.
+    ObjectEdit mEdit;
 };
+
+// The typed character of the Escape key.
+inline constexpr unsigned int kEscapeKey = 27;
 
 inline constexpr float kGizmoTwoPi = 6.28318530717958647692f;
 

@@ -9,6 +9,7 @@
 #include "world/api/IObjectManager.h"
 #include "world/api/IObjectTemplate.h"
 #include "world/api/IObjectTemplateManager.h"
+#include "world/api/WritableTemplate.h"
 
 #include <algorithm>
 
@@ -28,7 +29,7 @@ world::IObjectTemplate* assembledTemplate() {
 
 void makeTemplateActive(const world::IObjectTemplate* objectTemplate) {
     if (world::objectTemplateManager)
-        world::objectTemplateManager->setActiveObjectTemplate(const_cast<world::IObjectTemplate*>(objectTemplate));
+        world::objectTemplateManager->setActiveObjectTemplate(world::writableTemplate(objectTemplate));
 }
 
 bool anyObjectUses(const world::IObjectTemplate* objectTemplate) {

@@ -5,6 +5,7 @@
 #include "geom/api/ITree.h"
 #include "io/api/Console.h"
 #include "tools/editors/EditorUtils.h"
+#include "tools/editors/ObjectEdit.h"
 #include "world/api/ICompositeObject.h"
 #include "world/api/IObject.h"
 #include "world/api/IObjectManager.h"
@@ -93,7 +94,7 @@ void ObjectEditor::moveAllObjects(const Vec3& offset) {
         return;
     for (const auto& [id, object] : world::objectManager->getAllRegisteredObjects())
         if (object && (object->getFlags() & kPlacedObjectFlag) && !object->getParent())
-            object->setAbsolutePosition(object->getAbsolutePosition() + offset);
+            mEdit.setPosition(object, object->getAbsolutePosition() + offset);
 }
 
 void ObjectEditor::randAllObjectsOfTemplate(const world::IObjectTemplate* objectTemplate) {
@@ -112,21 +113,23 @@ void ObjectEditor::randObject(world::IObject* object) {
     if (!object)
         return;
     if (mRand.scaleOn)
-        if (auto* scaleable = geometryOf<geom::IScaleable>(object)) {
+        if (geometryOf<geom::IScaleable>(object)) {
             const float height = between(mRand.heightScale);
             const float width = between(mRand.widthScale);
-            scaleable->setScale(Vec3(height * width, height, height * width));
+            mEdit.setScale(object, Vec3(height * width, height, height * width));
         }
     // Drawn pitch first, then yaw, and set as one orientation: turning the tilted object about its own up axis
     // would roll it.
     const float pitchAngle = mRand.tiltOn ? Rand.getUniform(-mRand.tiltLimit, mRand.tiltLimit) : 0.0f;
     const float yawAngle = mRand.rotationOn ? Rand.getUniform(-180.0f, 180.0f) : 0.0f;
-    world::setRotation(object, Vec3(yawAngle, pitchAngle, 0.0f));
+    Mat4 turned = world::getTransformation(object);
+    setRotation(turned, Vec3(yawAngle, pitchAngle, 0.0f));
+    mEdit.setOwnTransformation(object, turned);
     if (mRand.positionOn) {
         const float a = normal();
         const float b = normal();
         const float c = normal();
-        object->setAbsolutePosition(object->getAbsolutePosition() + Vec3(c, b, a) * mRand.positionVariance);
+        mEdit.setPosition(object, object->getAbsolutePosition() + Vec3(c, b, a) * mRand.positionVariance);
     }
     if (mRand.offsetOn)
         mRand.offsetDrawn = Rand.getUniform(0.0f, mRand.offsetLimit);
@@ -140,7 +143,7 @@ void ObjectEditor::randObject(world::IObject* object) {
     if (mFixToGround) {
         Vec3 position = object->getAbsolutePosition();
         position.y = getTerrainHeight(position) + getFixToGroundHeight();
-        object->setAbsolutePosition(position);
+        mEdit.setPosition(object, position);
     }
 }
 

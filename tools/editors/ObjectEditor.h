@@ -3,6 +3,7 @@
 // objects of a template, moving every placed object, showing a mesh, and ground height queries against the
 // level's "track" and "world" objects. One instance, the game's only; it fills the tool::objectEditor slot.
 #include "tools/api/IObjectEditor.h"
+#include "tools/editors/ObjectEdit.h"
 
 namespace quor::tal2::world {
 class IObject;
@@ -89,6 +90,8 @@ private:
     unsigned int mTrackId = 0;
     unsigned int mWorldId = 0;
     Vec3 mLastGroundHit = Vec3(0, 0, 0);
+    // Every move, turn and scale the editor makes; each set is an edit of its own.
+    ObjectEdit mEdit;
 };
 
 // The single instance.

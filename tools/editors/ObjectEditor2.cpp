@@ -9,6 +9,7 @@
 #include "world/api/ICompositeObject.h"
 #include "world/api/IObjectTemplate.h"
 #include "world/api/IObjectTemplateManager.h"
+#include "world/api/WritableTemplate.h"
 #include "world/game/controlpoint/ControlPointTemplate.h"
 #include "world/game/spawner/ObjectSpawner.h"
 #include "world/game/spawner/ObjectSpawnerTemplate.h"
@@ -83,7 +84,7 @@ void ObjectEditor2Base::updateInput(float frameTime, io::GameInput& gameInput, i
     dropGoneObjects();
     if (!mSelection.empty() && world::objectTemplateManager)
         world::objectTemplateManager->setActiveObjectTemplate(
-            const_cast<world::IObjectTemplate*>(mSelection.front()->getTemplate()));
+            world::writableTemplate(mSelection.front()->getTemplate()));
     takeTypedKeys(view);
     unsigned int modifier = heldModifierBits(*keyboard);
     io::IAdvancedInputDevice* mouse = mouseDevice();
@@ -168,28 +169,27 @@ void ObjectEditor2Base::destroySelection() {
     mSelection.clear();
     recordSelection();
     for (world::IObject* object : doomed)
-        object->destroy();
+        mEdit.destroy(object);
 }
 
 void ObjectEditor2Base::cloneSelection() {
     dropGoneObjects();
     for (world::IObject* original : mSelection) {
-        const world::IObjectTemplate* objectTemplate = original->getTemplate();
-        world::IObject* copy = objectTemplate ? const_cast<world::IObjectTemplate*>(objectTemplate)->createObject()
-                                              : nullptr;
+        world::IObjectTemplate* objectTemplate = world::writableTemplate(original->getTemplate());
+        world::IObject* copy = objectTemplate ? objectTemplate->createObject() : nullptr;
         if (!copy)
             continue;
         geom::IScaleable* from = scaleableGeometry(original);
         if (geom::IScaleable* to = from ? scaleableGeometry(copy) : nullptr)
             to->setScale(from->getScale());
-        placeNew(copy, original->getAbsoluteTransformation());
+        mEdit.create(copy, original->getAbsoluteTransformation());
     }
 }
 
 void ObjectEditor2Base::randomizeSelection() {
     dropGoneObjects();
     for (world::IObject* object : mSelection)
-        randObject(object, mRandParameters);
+        randObject(mEdit, object, mRandParameters);
 }
 
 void ObjectEditor2Base::drawUnderlay() {

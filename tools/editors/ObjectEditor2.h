@@ -78,6 +78,8 @@ private:
     ExistenceModifier mDelete;
     CreationModifier mCreate;
     TemplateModifier mReplace;
+    // The editor's own deletes, clones and randomisations.
+    ObjectEdit mEdit;
     world::IPlayer* mOperator = nullptr;
     bool mLeftHeld = false;
     float mLeftHoldTimer = 0.0f;

@@ -21,9 +21,9 @@ constexpr float kPi = kGizmoTwoPi / 2.0f;
 constexpr float kGroundReach = 500.0f;
 constexpr float kDropFrom = 1000.0f;
 
-void moveBy(SelectionList& selection, const Vec3& offset) {
+void moveBy(ObjectEdit& edit, SelectionList& selection, const Vec3& offset) {
     for (world::IObject* object : selection)
-        object->setAbsolutePosition(Vec3(object->getAbsolutePosition()) + offset);
+        edit.setPosition(object, Vec3(object->getAbsolutePosition()) + offset);
 }
 
 }  // namespace
@@ -152,7 +152,7 @@ void PositionModifierBase::armCentre() {
 
 // ---- the object editor's
 
-void PositionModifier::onKeyUp(unsigned int key, SelectionList& selection, rend::IRenderView*) {
+void PositionModifier::onGizmoKey(unsigned int key, SelectionList& selection, rend::IRenderView*) {
     if (selection.empty())
         return;
     const int part = gizmoPartKey(key);
@@ -173,7 +173,7 @@ Vec3 PositionModifier::pickedAxis(int axis, const Mat4& inverse) const {
 }
 
 void PositionModifier::moveSelection(const Vec3& axis, float amount, SelectionList& selection) {
-    moveBy(selection, axis * amount);
+    moveBy(mEdit, selection, axis * amount);
 }
 
 void PositionModifier::freeMoveSelection(unsigned int, SelectionList& selection, rend::IRenderView* view) {
@@ -191,7 +191,7 @@ void PositionModifier::freeMoveSelection(unsigned int, SelectionList& selection,
             Vec3 dropped;
             if (getTerrainCollision(p + Vec3(0, kDropFrom, 0), Vec3(0, -2.0f * kDropFrom, 0), dropped))
                 p = dropped;
-            object->setAbsolutePosition(p);
+            mEdit.setPosition(object, p);
         }
         return;
     }
@@ -203,7 +203,7 @@ void PositionModifier::freeMoveSelection(unsigned int, SelectionList& selection,
     if (divisor == 0.0f)
         return;
     const float t = -(normal.dot(start) - normal.dot(first)) / divisor;
-    moveBy(selection, start * (1.0f - t) + pointer * t - first);
+    moveBy(mEdit, selection, start * (1.0f - t) + pointer * t - first);
 }
 
 void PositionModifier::renderText(SelectionList&, fx::IFont& font) {
@@ -217,7 +217,7 @@ void RelativePositionModifier::create() {
     PositionModifierBase::create();
 }
 
-void RelativePositionModifier::onKeyUp(unsigned int key, SelectionList& selection, rend::IRenderView*) {
+void RelativePositionModifier::onGizmoKey(unsigned int key, SelectionList& selection, rend::IRenderView*) {
     if (selection.empty())
         return;
     const int part = gizmoPartKey(key);
@@ -242,7 +242,19 @@ void RelativePositionModifier::moveSelection(const Vec3& axis, float amount, Sel
         const std::optional<TemplatePart> part = templatePartOf(object);
         if (!part)
             return;
-        part->part->setRelativePosition(part->part->getRelativePosition() + axis * step);
+        Mat4 moved = part->part->getRelativeTransformation();
+        moved.at(3) = part->part->getRelativePosition() + axis * step;
+        mEdit.setPartTransformation(part->part, moved);
+        runPartLine("ObjectTemplate.setPosition", part->part->getRelativePosition(), part->index);
+        runModifiedTemplate(*part);
+    }
+}
+
+void RelativePositionModifier::partsPutBack(SelectionList& selection) {
+    for (world::IObject* object : selection) {
+        const std::optional<TemplatePart> part = templatePartOf(object);
+        if (!part)
+            return;
         runPartLine("ObjectTemplate.setPosition", part->part->getRelativePosition(), part->index);
         runModifiedTemplate(*part);
     }

@@ -53,7 +53,7 @@ protected:
 class PositionModifier final : public PositionModifierBase {
 public:
     PositionModifier() : PositionModifierBase(40.0f) {}
-    void onKeyUp(unsigned int key, SelectionList& selection, rend::IRenderView* view) override;
+    void onGizmoKey(unsigned int key, SelectionList& selection, rend::IRenderView* view) override;
     // Every selected object along the world axis.
     void moveSelection(const Vec3& axis, float amount, SelectionList& selection) override;
     // The first object onto the pointer's line in the plane through it facing the camera, or onto the terrain
@@ -73,7 +73,7 @@ class RelativePositionModifier final : public PositionModifierBase {
 public:
     RelativePositionModifier() : PositionModifierBase(10.0f) {}
     void create() override;
-    void onKeyUp(unsigned int key, SelectionList& selection, rend::IRenderView* view) override;
+    void onGizmoKey(unsigned int key, SelectionList& selection, rend::IRenderView* view) override;
     // One snap step per call against the sign of the amount, for every selected part until the first that is no
     // template part; each step is written to the parent template.
     void moveSelection(const Vec3& axis, float amount, SelectionList& selection) override;
@@ -84,6 +84,8 @@ public:
 
 private:
     void renderText(SelectionList& selection, fx::IFont& font) override;
+    // The position line of every selected part until the first that is no template part, as moveSelection.
+    void partsPutBack(SelectionList& selection) override;
     Vec3 pickedAxis(int axis, const Mat4& inverse) const override;
 
     std::vector<float> mSnaps{0.005f, 0.01f, 0.05f, 0.1f, 0.2f, 0.5f};

@@ -2,10 +2,12 @@
 // scripts run again and the objects come back where they were (or dropped onto the ground).
 #include "tools/api/ToolHost.h"
 #include "tools/editors/EditorUtils.h"
+#include "tools/editors/ObjectEdit.h"
 #include "tools/editors/Picking.h"
 #include "world/api/IObject.h"
 #include "world/api/IObjectManager.h"
 #include "world/api/IObjectTemplateManager.h"
+#include "world/api/WritableTemplate.h"
 #include "world/template/SimpleObjectTemplate.h"
 
 #include <vector>
@@ -20,8 +22,9 @@ constexpr float kGroundCastLength = 2000.0f;
 constexpr float kAboveGround = 4.0f;
 
 const world::SimpleObjectTemplate* simpleObjectPart(const world::IObjectTemplate* objectTemplate) {
+    world::IObjectTemplate* held = world::writableTemplate(objectTemplate);
     return static_cast<const world::SimpleObjectTemplate*>(
-        const_cast<world::IObjectTemplate*>(objectTemplate)->queryImplementation(world::CID_SimpleObjectTemplate));
+        held ? held->queryImplementation(world::CID_SimpleObjectTemplate) : nullptr);
 }
 
 bool hasMobilePhysics(const world::SimpleObjectTemplate* part) { return part && part->settings().hasMobilePhysics; }
@@ -72,11 +75,13 @@ void quickReload(const world::IObjectTemplate* objectTemplate, bool keepInPlace)
     if (!reloaded || !toolHost)
         return;
     const world::SimpleObjectTemplate* part = simpleObjectPart(reloaded);
+    // Each object back in its place is a change of the level of its own.
+    ObjectEdit edit;
     for (const Pos3& place : places) {
         world::IObject* object = toolHost->spawnObject(reloaded, place, Vec3(0, 0, 0));
         if (!object)
             continue;
-        object->setAbsolutePosition(place);
+        edit.setPosition(object, place);
         if (!part)
             continue;
         if (!keepInPlace && hasMobilePhysics(part))

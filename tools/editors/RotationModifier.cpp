@@ -115,7 +115,7 @@ void OrientationModifierBase::getRotationAxis(const Vec3& start, const Vec3& end
     mAxisDrag = true;
 }
 
-void OrientationModifierBase::onKeyUp(unsigned int key, SelectionList& selection, rend::IRenderView* view) {
+void OrientationModifierBase::onGizmoKey(unsigned int key, SelectionList& selection, rend::IRenderView* view) {
     if (selection.empty())
         return;
     const Mat4& m = selection.front()->getAbsoluteTransformation();
@@ -152,8 +152,8 @@ void OrientationModifier::rotateSelection(const Vec3& axis, float degrees, Selec
         Mat4 transformation = object->getAbsoluteTransformation();
         if (degrees != 0.0f)
             transformation.rotMult(transformation, turn);
-        object->setAbsoluteTransformation(transformation);
-        object->setAbsolutePosition(position);
+        transformation.at(3) = position;
+        mEdit.setTransformation(object, transformation);
     }
 }
 
@@ -172,7 +172,15 @@ void RelativeRotationModifier::rotateSelection(const Vec3& axis, float degrees, 
         transformation.rotMult(transformation, turn);
     }
     runPartLine("ObjectTemplate.setRotation", templateEulerAngles(transformation), part->index);
-    part->part->setRelativeTransformation(transformation);
+    mEdit.setPartTransformation(part->part, transformation);
+    runModifiedTemplate(*part);
+}
+
+void RelativeRotationModifier::partsPutBack(SelectionList& selection) {
+    const std::optional<TemplatePart> part = selection.empty() ? std::nullopt : templatePartOf(selection.front());
+    if (!part)
+        return;
+    runPartLine("ObjectTemplate.setRotation", templateEulerAngles(part->part->getRelativeTransformation()), part->index);
     runModifiedTemplate(*part);
 }
 

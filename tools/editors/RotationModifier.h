@@ -20,7 +20,7 @@ public:
     void create() override;
     void reset() override { resetGizmo(); }
     void render(SelectionList& selection, fx::IFont* font, rend::IRenderView* view) override;
-    void onKeyUp(unsigned int key, SelectionList& selection, rend::IRenderView* view) override;
+    void onGizmoKey(unsigned int key, SelectionList& selection, rend::IRenderView* view) override;
     const char* name() override { return "Rotate"; }
     int hotKey() override { return '3'; }
 
@@ -59,6 +59,8 @@ public:
 
 private:
     void renderText(SelectionList& selection, fx::IFont& font) override;
+    // The first selected part's rotation line.
+    void partsPutBack(SelectionList& selection) override;
 };
 
 }  // namespace quor::tal2::tool

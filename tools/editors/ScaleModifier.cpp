@@ -100,13 +100,13 @@ void ScaleModifier::scaleSelection(const Vec3& axis, float amount, SelectionList
         geom::IScaleable* scaleable = scaleableGeometry(object);
         if (!scaleable)
             continue;
-        scaleable->setScale(componentWiseMult(scaleable->getScale(), ratio));
+        mEdit.setScale(object, componentWiseMult(scaleable->getScale(), ratio));
         if (group)
-            object->setAbsolutePosition(pivot + componentWiseMult(ratio, Vec3(object->getAbsolutePosition()) - pivot));
+            mEdit.setPosition(object, pivot + componentWiseMult(ratio, Vec3(object->getAbsolutePosition()) - pivot));
     }
 }
 
-void ScaleModifier::onKeyUp(unsigned int key, SelectionList& selection, rend::IRenderView*) {
+void ScaleModifier::onGizmoKey(unsigned int key, SelectionList& selection, rend::IRenderView*) {
     if (key == 'g' || key == 'G') {
         mGroup = !mGroup;
         return;

@@ -17,7 +17,7 @@ public:
     void create() override;
     void reset() override { resetGizmo(); }
     void render(SelectionList& selection, fx::IFont* font, rend::IRenderView* view) override;
-    void onKeyUp(unsigned int key, SelectionList& selection, rend::IRenderView* view) override;
+    void onGizmoKey(unsigned int key, SelectionList& selection, rend::IRenderView* view) override;
     const char* name() override { return mGroup ? "Scale (group)" : "Scale (individual)"; }
     int hotKey() override { return '4'; }
 

@@ -8,6 +8,7 @@
 #include "world/api/ICompositeObject.h"
 #include "world/api/IObjectTemplate.h"
 #include "world/api/IObjectTemplateManager.h"
+#include "world/api/WritableTemplate.h"
 
 #include <sstream>
 
@@ -24,7 +25,7 @@ std::optional<TemplatePart> templatePartOf(world::IObject* object) {
     if (objectTemplateAdm)
         objectTemplateAdm->setActiveObjectTemplate(parentTemplate);
     else if (world::objectTemplateManager)
-        world::objectTemplateManager->setActiveObjectTemplate(const_cast<world::IObjectTemplate*>(parentTemplate));
+        world::objectTemplateManager->setActiveObjectTemplate(world::writableTemplate(parentTemplate));
     // By the part's object id, which is what the walk over the siblings compares.
     getChildPos(found.parent, found.part->mId, found.index);
     return found;

@@ -10,6 +10,7 @@
 #include "tests/game/app/ContentFixture.h"
 #include "tests/support/DebugCapture.h"
 #include "tests/support/ProgramView.h"
+#include "tools/api/LevelChanges.h"
 #include "world/api/WorldPref.h"
 
 #include <optional>
@@ -89,6 +90,24 @@ TEST_F(WorldLoading, OnlyALoadedWorldUnloadsAndOnlyOnce) {
     EXPECT_TRUE(world().unloadWorld());
     EXPECT_FALSE(world().unloadWorld());
     EXPECT_EQ(logOf({"objects."}), CallLog{"objects.deleteAllRegisteredObjects"});
+}
+
+TEST_F(WorldLoading, UnloadingALevelWithUnsavedEditorsChangesSaysSoOnce) {
+    startWorld();
+    for (const bool changed : {true, false}) {
+        world().loadWorld();
+        if (changed)
+            quor::tal2::tool::markLevelChanged();
+        DebugCapture capture;
+        EXPECT_TRUE(world().unloadWorld());
+        std::vector<std::string> warnings;
+        for (const DebugCapture::Record& record : capture.records())
+            if (record.type == quor::tal2::DebugType::Warning &&
+                record.text.find("unsaved changes") != std::string::npos)
+                warnings.push_back(record.text);
+        EXPECT_EQ(warnings.size(), changed ? 1u : 0u) << changed;
+        EXPECT_FALSE(quor::tal2::tool::levelHasUnsavedChanges()) << "the level's objects went";
+    }
 }
 
 TEST_F(WorldLoading, TheWorldSizeSpansTheGrid) {

@@ -212,6 +212,28 @@ TEST_F(GameEditorMove, AClickOnTheMoveGizmosArrowPicksItsAxisForTheRealMousesRig
     EXPECT_TRUE(closeTo(crates[3].position, {528 + moved, 30, 512}, 0.01f));
 }
 
+// The same real drag with Escape typed while the right button is still held: the crates go back to where the press
+// found them, and the pointer's further motion and the release move nothing.
+TEST_F(GameEditorMove, EscapeTypedDuringTheRealMousesRightDragPutsBothCratesBack) {
+    bindScript(2, "aim",
+        "objectEditor.addKeyUp 50\n"
+        "objectEditor.addMousePos -0.16 -0.81\n");
+    bindScript(3, "cancelled", "");
+    ASSERT_NO_FATAL_FAILURE(
+        runAfterTheSelection("50 key-down F2\n54 key-up F2\n58 mouse-down\n60 mouse-up\n"
+                             "64 right-down\n66 mouse-move 1100 1000\n68 mouse-move 1200 1000\n"
+                             "69 key-down Escape\n71 key-up Escape\n72 mouse-move 1300 1000\n74 right-up\n"
+                             "78 key-down F3\n82 key-up F3\n",
+            86));
+    const std::vector<SavedObject> after = saved("cancelled");
+    const std::vector<SavedObject> first = ofTemplate(after, "demo_shadow_crate");
+    const std::vector<SavedObject> crates = ofTemplate(after, "demo_crate");
+    ASSERT_EQ(first.size(), 1u);
+    ASSERT_EQ(crates.size(), 4u);
+    EXPECT_TRUE(closeTo(first[0].position, {500, 30, 462}, 0.0f));
+    EXPECT_TRUE(closeTo(crates[3].position, {528, 30, 512}, 0.0f));
+}
+
 // Delete mode ('6'): a real click on the first selected crate destroys it and takes it out of the selection;
 // the frames after it draw the list and brackets of the other crate alone, now the first (light green).
 TEST_F(GameEditorMove, AClickInDeleteModeDestroysTheSelectedCrateUnderThePointerAndTheOtherOneBecomesTheFirst) {

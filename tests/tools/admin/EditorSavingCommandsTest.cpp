@@ -4,6 +4,7 @@
 
 #include "tests/fakes/FakeGameRules.h"
 #include "tests/support/BuildVariant.h"
+#include "tools/api/LevelChanges.h"
 
 namespace tarvos::test {
 namespace {
@@ -67,6 +68,30 @@ TEST_F(EditorSavingCommandsTest, SavesGoToTheDefaultFilesUnlessOneIsGiven) {
     const std::string templates = file("object/other.con");
     EXPECT_EQ(run("Editor.saveAllTemplates"), "1");
     EXPECT_EQ(file("object/other.con"), templates);
+}
+
+TEST_F(EditorSavingCommandsTest, ASaveOfTheLevelsObjectsClearsTheEditorsMarkAndNoOtherSaveDoes) {
+    using quor::tal2::tool::clearLevelChanged;
+    using quor::tal2::tool::levelHasUnsavedChanges;
+    using quor::tal2::tool::markLevelChanged;
+    const struct {
+        const char* line;
+        bool clears;
+    } cases[] = {
+        {"Editor.saveAllObjects", true},
+        {"Object.saveAll mine.con", true},
+        {"Editor.saveAllTemplatesAndObjects", true},
+        {"Editor.saveAllTemplates", false},
+        {"Editor.saveAllSpawners", false},
+        {"Editor.saveSpawners 1 1 1", false},
+        {"Editor.saveAllObjects ../x.con", false},  // refused
+    };
+    for (const auto& c : cases) {
+        markLevelChanged();
+        run(c.line);
+        EXPECT_EQ(levelHasUnsavedChanges(), !c.clears) << c.line;
+    }
+    clearLevelChanged();
 }
 
 TEST_F(EditorSavingCommandsTest, LoadsRunTheLevelsScriptsAndTheTemplatesFirst) {

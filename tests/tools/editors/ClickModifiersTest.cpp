@@ -11,10 +11,13 @@
 #include "tests/support/ScopedSlot.h"
 #include "tests/support/ExpectNear.h"
 #include "tests/tools/editors/ModifierWorld.h"
+#include "tools/api/LevelChanges.h"
 #include "tools/editors/GizmoBlocks.h"
 #include "tools/editors/Picking.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace quor::tal2::tool {
 namespace {
@@ -252,6 +255,33 @@ TEST_F(LinkWorld, APickDestroyedWhilePendingIsNeitherDrawnNorLinked) {
     pick(b);  // becomes the first pick, links nothing
     EXPECT_EQ(link.firstPick(), b);
     EXPECT_EQ(b->getChild(), nullptr);
+}
+
+TEST_F(ClickWorld, EveryChangeAClickMakesMarksTheLevelAndAClickThatChangesNothingDoesNot) {
+    IObject* first = make("thing", Vec3(100, 5, 120));
+    IObject* second = make("thing", Vec3(90, 5, 130));
+    IObject* third = make("thing", Vec3(110, 5, 130));
+    useTemplate("box");
+    const Vec2 nothing(-0.9f, 0.9f);
+    const struct {
+        const char* what;
+        std::function<void()> clicks;
+        bool marks;
+    } cases[] = {
+        {"a test click", [&] { click(test, pointerAt(first->getAbsolutePosition())); }, false},
+        {"a delete over nothing", [&] { click(existence, nothing); }, false},
+        {"a first link pick", [&] { click(link, pointerAt(first->getAbsolutePosition())); }, false},
+        {"the second link pick", [&] { click(link, pointerAt(second->getAbsolutePosition())); }, true},
+        {"a create", [&] { click(creation, nothing); }, true},
+        {"a replace", [&] { click(replacement, pointerAt(third->getAbsolutePosition())); }, true},
+        {"a delete", [&] { click(existence, pointerAt(second->getAbsolutePosition())); }, true},
+    };
+    for (const auto& c : cases) {
+        clearLevelChanged();
+        c.clicks();
+        EXPECT_EQ(levelHasUnsavedChanges(), c.marks) << c.what;
+    }
+    clearLevelChanged();
 }
 
 TEST_F(ClickWorld, TheTestModeChangesNothingAndWithoutAViewNoModePicksOrDraws) {

@@ -9,6 +9,7 @@
 #include "tests/game/view/ObjectWorld.h"
 #include "tests/support/ExpectNear.h"
 #include "tests/support/RunningEngine.h"
+#include "tools/editors/ObjectEdit.h"
 #include "world/api/ICompositeObject.h"
 #include "world/api/IObjectTemplateManager.h"
 #include "world/template/SimpleObjectTemplate.h"
@@ -132,7 +133,8 @@ TEST_F(EditorObjectsTest, RandomPlacementDrawsScaleTiltYawAndColourInOrder) {
     Rand.setSeed(12345);
     Random expected;
     expected.setSeed(12345);
-    randObject(object, parameters);
+    ObjectEdit edit;
+    randObject(edit, object, parameters);
     Rand = saved;
 
     const float sx = expected.getUniform(1, 2), sy = expected.getUniform(2, 4), sz = expected.getUniform(3, 6);
@@ -158,7 +160,8 @@ TEST_F(EditorObjectsTest, RandomPlacementWithNothingEnabledOnlyStraightensTheObj
     RandParameters parameters;
     parameters.scaleEnabled = parameters.colorEnabled = true;  // no matching interfaces: no draws
     const int state = Rand.getState();
-    randObject(object, parameters);
+    ObjectEdit edit;
+    randObject(edit, object, parameters);
     EXPECT_EQ(Rand.getState(), state);
     Mat4 straight = Mat4::getIdentity();
     straight.at(3) = Vec3(1, 2, 3);

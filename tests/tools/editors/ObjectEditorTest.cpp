@@ -7,6 +7,7 @@
 #include "tests/support/ExpectNear.h"
 #include "tests/support/ScopedSlot.h"
 #include "tests/tools/editors/EditorWorld.h"
+#include "tools/api/LevelChanges.h"
 #include "tools/editors/ObjectEditor2.h"
 #include "world/api/IObjectTemplate.h"
 
@@ -292,7 +293,50 @@ TEST_F(ObjectEditor2Test, HotKeysChooseAndResetTheModes) {
     tool->addKeyUp('b', 0, nullptr);
     EXPECT_EQ(mode(), "Two");
     EXPECT_EQ(second.log, (std::vector<std::string>{"create", "reset"}));
-    EXPECT_EQ(first.log, std::vector<std::string>{"key 98"});
+    // The mode left is reset too, so that a drag of it ends with its edit committed.
+    EXPECT_EQ(first.log, (std::vector<std::string>{"key 98", "reset"}));
+}
+
+TEST_F(ObjectEditor2Test, EscapeTypedDuringADragPutsTheObjectBackAndTheEditsMarkTheLevel) {
+    activate();
+    clearLevelChanged();
+    world::IObject* box = make("box", Vec3(100, 5, 120));
+    tool->select(box);
+    type("2");
+    frame();
+    ASSERT_EQ(mode(), "Move");
+    const Vec3 before = box->getAbsolutePosition();
+    auto dragAlongX = [&] {
+        tool->addKeyUp('x', 0, view.get());
+        tool->addMousePos(0.0f, 0.0f, 0, view.get());
+        tool->addMouseRight(true, 0, view.get());
+        tool->addMousePos(0.3f, 0.0f, 0, view.get());
+    };
+    dragAlongX();
+    EXPECT_NE(Vec3(box->getAbsolutePosition()), before);
+    type("\x1b");
+    frame();
+    EXPECT_EQ(Vec3(box->getAbsolutePosition()), before) << "Escape cancels the drag";
+    tool->addMouseRight(false, 0, view.get());
+    EXPECT_FALSE(levelHasUnsavedChanges());
+
+    // A drag whose mode is left is committed there.
+    dragAlongX();
+    const Vec3 moved = box->getAbsolutePosition();
+    type("3");
+    frame();
+    EXPECT_EQ(mode(), "Rotate");
+    EXPECT_TRUE(levelHasUnsavedChanges());
+    tool->addMouseRight(false, 0, view.get());
+    EXPECT_EQ(Vec3(box->getAbsolutePosition()), moved);
+
+    clearLevelChanged();
+    tool->addKeyUp('8', 0, nullptr);
+    EXPECT_TRUE(levelHasUnsavedChanges()) << "a clone";
+    clearLevelChanged();
+    tool->addKeyUp('.', 0, nullptr);
+    EXPECT_TRUE(levelHasUnsavedChanges()) << "a delete";
+    clearLevelChanged();
 }
 
 TEST_F(ObjectEditor2Test, CloneRandomiseAndTheRandomiseSwitch) {

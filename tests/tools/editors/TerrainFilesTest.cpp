@@ -1,6 +1,7 @@
 // The terrain editor on a ROAM terrain in the running engine: painting changes the samples under the brush and no
 // others, the quick save and its restore from the level folder, the height-map save and export, the road map
 // file, and names that do not load keeping the terrain.
+#include "io/console/InputHandler.h"
 #include "tests/fakes/FakeEngineHosts.h"
 #include "tests/fakes/FakeInputDevices.h"
 #include "tests/geom/terrain/roam/RoamTerrainFixture.h"

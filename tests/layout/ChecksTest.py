@@ -151,6 +151,44 @@ class CheckLayers(CheckCase):
                 self.expect_refused({source: '#include "%s"\n' % target, target: '#pragma once\n'},
                                     '%s:1: includes "%s"' % (source, target), reason)
 
+    def test_the_menus_setup_launcher_and_tools_reach_only_what_they_link(self):
+        allowed = [("game/menu/hud/Radio.cpp", "game/menu/frontend/MenuManager.h"),
+                   ("game/menu/hud/root/RootMenu.cpp", "game/menu/hud/HudManager.h"),
+                   ("game/menu/frontend/LanMenu.cpp", "game/menu/widgets/GwTextNode.h"),
+                   ("game/menu/widgets/MenuVariables.cpp", "game/menu/Level.h"),
+                   ("game/menu/options/SoundOptions.cpp", "sound/engine/SoundManager.h"),
+                   ("game/menu/hud/FrontEndDriver.cpp", "sound/api/ISoundManager.h"),
+                   ("game/menu/frontend/JoinTarget.cpp", "game/net/client/ServerNames.h"),
+                   ("game/menu/frontend/MenuServer.cpp", "game/menu/api/MenuHost.h"),
+                   ("game/menu/api/MenuHost.h", "game/api/ISetup.h"),
+                   ("setup/SetupLexicon.h", "tools/admin/ExcelLexicon.h"),
+                   ("setup/MapsDialog.cpp", "io/file/StandaloneFiles.h"),
+                   ("launcher/Launcher.cpp", "platform/mac/PSL.h"),
+                   ("tools/editors/TerrainEditor.h", "tools/api/IRoadCellMap.h")]
+        self.assertEqual(self.run_check({source: '#include "%s"\n' % target for source, target in allowed}), (0, ""))
+        for source, target, reason in [
+                ("game/menu/hud/HudFrame.cpp", "rend/dx8/PCDX8Renderer.h", "the menus do not include the renderer's"),
+                ("game/menu/hud/Scoreboard.cpp", "game/net/server/GameServer.h",
+                 "the menus reach the game server through game/api/IGameServer.h"),
+                ("game/menu/hud/FrontEndDriver.cpp", "sound/engine/SoundManager.h", "game/menu/hud does not link sound"),
+                ("game/menu/frontend/LanMenu.cpp", "fx/sky/SkyImpl.h", "game/menu/frontend does not link fx"),
+                ("game/menu/widgets/GwTextNode.cpp", "game/menu/frontend/MenuManager.h",
+                 "game/menu/frontend is above game/menu/widgets"),
+                ("game/menu/frontend/LanMenu.cpp", "game/menu/hud/HudManager.h",
+                 "game/menu/hud is above game/menu/frontend"),
+                ("game/menu/hud/Radio.cpp", "game/menu/options/Controls.h",
+                 "game/menu/hud does not link game/menu/options"),
+                ("game/menu/Level.cpp", "game/menu/widgets/MenuVariables.h", "game/menu/widgets is above game/menu"),
+                ("setup/MainDialog.cpp", "game/rules/GWPlayer.h", "setup does not link game"),
+                ("setup/Dialog.cpp", "rend/texture/TextureManager.h", "setup does not link rend"),
+                ("launcher/Launcher.cpp", "io/file/File.h", "launcher does not link io"),
+                ("launcher/Launcher.cpp", "game/menu/frontend/MenuManager.h", "launcher does not link game"),
+                ("tools/editors/TerrainEditor.h", "game/ai/api/IRoadCellMap.h", "tools reaches the bots only through"),
+                ("tools/admin/ScriptFlattening.cpp", "game/ai/api/AITemplates.h", "tools reaches the bots only")]:
+            with self.subTest(source=source, target=target):
+                self.expect_refused({source: '#include "%s"\n' % target, target: '#pragma once\n'},
+                                    '%s:1: includes "%s"' % (source, target), reason)
+
     def test_the_sound_output_layer_and_the_engine_meet_at_the_output_layers_interfaces(self):
         interfaces = {"sound/tarn/IBufferData.h": '#pragma once\n',
                       "sound/tarn/pc/BufferData.h": '#pragma once\n#include "sound/tarn/IBufferData.h"\n',

@@ -17,7 +17,7 @@
 #include "game/menu/widgets/GwEditData.h"
 #include "menu/System.h"
 #include "menu/api/IMenuManager.h"
-#include "sound/engine/SoundManager.h"
+#include "sound/api/ISoundManager.h"
 
 #include <cstdio>
 
@@ -71,8 +71,8 @@ void FrontEndDriver::updateMainMenu(float frameTime, float samples) {
         !(load && (load->getShowPassword() || load->getWaitingForPassword() || load->getShowFailedToJoin())) &&
         loadState != 1)
         mFrame.mMenuMode = 0;
-    if (menuPages)
-        SoundManager::setGlobalVolume(menuPages->getDisableSound() ? 0.0f : menuPages->getMasterVolume() / 100.0f);
+    if (menuPages && soundManager)
+        soundManager->setGlobalVolume(menuPages->getDisableSound() ? 0.0f : menuPages->getMasterVolume() / 100.0f);
     mSound.setMoviesPlaying(setup && setup->hasMoviesToPlay());
     if (InitEffect == -1 && !mSound.getMoviesPlaying())
         mRoot.startInitEffect();

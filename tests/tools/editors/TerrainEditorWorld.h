@@ -80,9 +80,9 @@ protected:
     SmartPtr<tarvos::test::FakeInputDeviceManager> devices{new tarvos::test::FakeInputDeviceManager()};
     tarvos::test::ScopedSlot<io::IInputDeviceManager*> devicesSlot{io::inputDeviceManager, devices.get()};
     SmartPtr<tarvos::test::FakeAxisDevice> mouse{new tarvos::test::FakeAxisDevice()};
-    using MakeRoadMap = decltype(gw::ai::createRoadCellMap);
-    tarvos::test::ScopedSlot<MakeRoadMap> roadMapSlot{gw::ai::createRoadCellMap,
-        [](const std::string&, int, int, int, int, int) -> std::unique_ptr<gw::ai::IRoadCellMap> {
+    using MakeRoadMap = decltype(createRoadCellMap);
+    tarvos::test::ScopedSlot<MakeRoadMap> roadMapSlot{createRoadCellMap,
+        [](const std::string&, int, int, int, int, int) -> std::unique_ptr<IRoadCellMap> {
             return std::make_unique<tarvos::test::FakeRoadCellMap>(roadMapLog());
         }};
     io::GameInput gameInput;

@@ -166,17 +166,19 @@ bool FrontEndDriver::postShowEvent() {
 }
 
 bool FrontEndDriver::disconnect() {
-    if (StartingGame == 0 || StartingGame == 1 || StartingGame == 3 || StartingGame == 4) {
+    const GameStart started = gameStartOf(StartingGame);
+    if (started == GameStart::Skirmish || isCampaignStart(started) || started == GameStart::Host) {
         // The page number alone goes on the command line.
         char arguments[32];
-        std::snprintf(arguments, sizeof arguments, "+goToInterface %d", StartingGame == 4 ? 1 : StartingGame);
+        std::snprintf(arguments, sizeof arguments, "+goToInterface %d",
+            startNumber(started == GameStart::CampaignAgain ? GameStart::Campaign : started));
         if (setup)
             setup->restartTarvosexe(arguments, "");
         return true;
     }
     setDefaultVolume(0.0f);
     mFrame.ShowDisconnect = 0;
-    StartingGame = -1;
+    StartingGame = startNumber(GameStart::None);
     if (tal2::menu::GwLoadMenu* load = loadMenu())
         load->setMultiplayerCancelled();
     if (auto* networked = game ? static_cast<IGameNetworked*>(game->queryInterface(IID_IGameNetworked)) : nullptr)

@@ -82,9 +82,15 @@ protected:
     SmartPtr<tarvos::test::FakeAxisDevice> mouse{new tarvos::test::FakeAxisDevice()};
     using MakeRoadMap = decltype(createRoadCellMap);
     tarvos::test::ScopedSlot<MakeRoadMap> roadMapSlot{createRoadCellMap,
-        [](const std::string&, int, int, int, int, int) -> std::unique_ptr<IRoadCellMap> {
+        [](const std::string& name, int, int, int blockShift, int xBits, int zBits) -> std::unique_ptr<IRoadCellMap> {
+            roadMapLog().push_back("make " + name + " " + std::to_string(blockShift) + " " + std::to_string(xBits) +
+                                   " " + std::to_string(zBits));
             return std::make_unique<tarvos::test::FakeRoadCellMap>(roadMapLog());
         }};
+    using SizeGrid = decltype(setPathGridSizeInBits);
+    tarvos::test::ScopedSlot<SizeGrid> gridSlot{setPathGridSizeInBits, [](int xBits, int zBits) {
+        roadMapLog().push_back("grid " + std::to_string(xBits) + " " + std::to_string(zBits));
+    }};
     io::GameInput gameInput;
     io::PlayerInput playerInput;
     TerrainEditor editor;

@@ -1,8 +1,10 @@
 #!/usr/bin/env python3
 """The two layout checks on tiny trees of their own: each passes on a clean tree and fails, naming the
-place, on a tree with one planted violation.
+place, on a tree with one planted violation. The layer check also runs on a copy of the repository's sources
+(the repository is the scripts folder's parent) with the menus', setup tool's, launcher's and tools' forbidden
+includes added.
 
-Usage: ChecksTest.py SCRIPTS_FOLDER
+Usage: ChecksTest.py SCRIPTS_FOLDER CHECK
 """
 import os
 import shutil

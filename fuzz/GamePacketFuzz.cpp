@@ -40,11 +40,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     quor::gw::ClientConnection* connection = fixture.server->parts().connections.add(1);
     fixture.net->queue(1, std::vector<unsigned char>(data, data + size));
     fixture.server->parts().packets.processReceived();
-    quor::gw::ClientConnection* after = fixture.server->parts().connections.find(1);
+    quor::gw::ClientConnection* after = fixture.server->parts().connections.getClient(1);
     require(!after || after == connection, "the connection is the one the packet came on, or gone");
     if (after) {
         require(!after->getReceiveStream().getError(), "a read leaves no error on the stream");
-        fixture.server->parts().connections.close(1, 13, "");
+        fixture.server->parts().connections.closeClientConnection(1, 13, "");
     } else {
         const unsigned int reason = fixture.net->closed.size() == 1 ? fixture.net->closed[0].reason : 0;
         require(reason == 29 || reason == 13 || reason == 27,

@@ -103,8 +103,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     require(fixture.players->getNumberOfPlayers() <= 2, "no player appears");
     require(fixture.server->isClientReady(2), "the other client stays joined");
     if (!fixture.server->isClientReady(1)) {
-        if (fixture.server->parts().connections.find(1))
-            fixture.server->parts().connections.close(1, 13, "");
+        if (fixture.server->parts().connections.getClient(1))
+            fixture.server->parts().connections.closeClientConnection(1, 13, "");
         if (quor::gw::GWPlayer* own = quor::gw::asGWPlayer(fixture.players->getPlayerFromId(1)))
             fixture.server->destroyPlayer(own);
         fixture.join(1, "Anna");

@@ -88,10 +88,14 @@ public:
             createAIEnvironment = &GWEnvironment::create;
             mFilledEnvironmentHook = true;
         }
-        // The terrain editor makes its road map through this one.
-        if (!createRoadCellMap) {
-            createRoadCellMap = &makeRoadCellMap;
+        // The terrain editor makes its road map and sizes the path finding grid through these.
+        if (!tal2::tool::createRoadCellMap) {
+            tal2::tool::createRoadCellMap = &makeRoadCellMap;
             mFilledRoadMapHook = true;
+        }
+        if (!tal2::tool::setPathGridSizeInBits) {
+            tal2::tool::setPathGridSizeInBits = &setRoadGridSizeInBits;
+            mFilledGridSizeHook = true;
         }
         // The console's moral admins and the settings' behaviour count reach the bots through these.
         fillBotHooks();
@@ -126,9 +130,12 @@ private:
         if (mFilledEnvironmentHook && createAIEnvironment == &GWEnvironment::create)
             createAIEnvironment = nullptr;
         mFilledEnvironmentHook = false;
-        if (mFilledRoadMapHook && createRoadCellMap == &makeRoadCellMap)
-            createRoadCellMap = nullptr;
+        if (mFilledRoadMapHook && tal2::tool::createRoadCellMap == &makeRoadCellMap)
+            tal2::tool::createRoadCellMap = nullptr;
         mFilledRoadMapHook = false;
+        if (mFilledGridSizeHook && tal2::tool::setPathGridSizeInBits == &setRoadGridSizeInBits)
+            tal2::tool::setPathGridSizeInBits = nullptr;
+        mFilledGridSizeHook = false;
         releaseBotHooks();
         releaseManagerHooks();
         strategic::releaseSAIHook();
@@ -139,6 +146,7 @@ private:
     bool mFilledPathfindingHook = false;
     bool mFilledEnvironmentHook = false;
     bool mFilledRoadMapHook = false;
+    bool mFilledGridSizeHook = false;
 };
 
 }  // namespace

@@ -4,6 +4,7 @@
 // console commands use it. The operations after the first group have neutral bodies here so that fakes name
 // only what they use; the root menu replaces every one. Its messages go to the main console as output lines.
 #include "core/Vector.h"
+#include "game/api/MenuKinds.h"
 #include "io/api/Input.h"
 
 #include <map>
@@ -377,12 +378,11 @@ public:
     virtual std::string getCoordinate(const quor::tal2::Vec3&) { return std::string(); }
     virtual bool startingCampaign() { return false; }
     virtual bool startingSkirmish() { return false; }
-    // What the briefing and debriefing pages ask of the rest of the root menu: the game being started (-1 none,
-    // 0 skirmish, 1 campaign, 2 join, 3 host, 4 a campaign continued), the menu mode they set, the teams' icons
+    // What the briefing and debriefing pages ask of the rest of the root menu: the game being started, the menu mode they set, the teams' icons
     // fetched, the locale group's "Valid" switch, the one-shot switch of the end music, the heart beat and the
     // music's pace, the per-frame state an ended game resets and the team's ticket flag picture (1 axis, 2
     // allied; empty for others).
-    virtual int getStartingGame() { return -1; }
+    virtual GameStart getStartingGame() { return GameStart::None; }
     virtual void setMenuMode(int) {}
     virtual void initNationalities() {}
     virtual void setLocaleValid(bool) {}
@@ -400,15 +400,15 @@ public:
     virtual std::string getTicketFlag(int) { return std::string(); }
 
     // The single-player pages' and the loading screen's: whether the join came from the internet browser (else
-    // the LAN's), the game being started (-1 none, 0 skirmish, 1 campaign), the interface shown next, the menus'
+    // the LAN's), the game being started, the interface shown next, the menus'
     // look (opening effect, background, navigation target, the main menu's switch, the information dialog's
     // state, the main menu's show delay in seconds), the disconnect box, the menu music stopped, the level name
     // of the start, the campaign start armed for the next update, the start, cancel and invalid clicks, the
     // message lines cleared, the level's own music (loaded once, from the path), the other three dialogs by
     // lexicon key, and the key a cancel of reason 13 shows (empty: none given).
     virtual bool getInternetJoin() { return false; }
-    virtual void setStartingGame(int) {}
-    virtual void setNextInterface(int) {}
+    virtual void setStartingGame(GameStart) {}
+    virtual void setNextInterface(MenuInterface) {}
     virtual void setInitEffect(int) {}
     virtual void setShowBackground(bool) {}
     virtual void setNavigate(int) {}

@@ -235,7 +235,7 @@ public:
     virtual unsigned char getAssultTeam() { return 0; }
     // A special event of the player (0: his ammunition was refilled), played here for a local player and
     // sent to a remote one.
-    virtual void raiseSpecialGameEvent(GWPlayer*, int) {}
+    virtual void triggerSpecialGameEvent(GWPlayer*, int) {}
     virtual void clearDebugLines() {}
     virtual void drawDebug() {}
     virtual void setDrawDebug(bool) {}

@@ -23,7 +23,7 @@ public:
     virtual void init(vyne::System* system) = 0;
     virtual bool registerMenuData() = 0;
     virtual bool registerMenuFunctions() = 0;
-    virtual void update(void*) {}
+    virtual void update() {}
 };
 
 class IProfilePage : public IOptionsPage {

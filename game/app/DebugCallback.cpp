@@ -30,7 +30,7 @@ void showOrEnd(LogFiles* files, int type, const std::string& message) {
         return;
     }
     if (type == kError && files)
-        files->statusScreen().showMessageBox(message);
+        files->statusScreen().displayErrorWindow(message);
     else if (shell)
         shell->messageBox(message, std::string(), 0);
 }

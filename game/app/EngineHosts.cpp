@@ -1,5 +1,6 @@
 #include "game/app/EngineHosts.h"
 
+#include "game/ai/api/AITemplates.h"
 #include "game/api/GameTemplateKinds.h"
 #include "game/api/IGWSpawnPointManager.h"
 #include "game/api/IArmor.h"
@@ -13,6 +14,8 @@
 #include "game/rules/spawn/GWSpawnPointTemplate.h"
 #include "platform/mac/D3D8Types.h"
 #include "world/api/IObject.h"
+
+#include <initializer_list>
 
 namespace quor::gw {
 
@@ -87,6 +90,13 @@ world::IObject* EngineHosts::spawnObject(const world::IObjectTemplate* objectTem
 void EngineHosts::destroyObject(world::IObject* object) {
     if (game)
         game->destroyObject(object);
+}
+
+void EngineHosts::getBotTemplateFiles(std::vector<std::string>& files) {
+    for (ai::UsedTemplateFiles* bots : std::initializer_list<ai::UsedTemplateFiles*>{ai::aiTemplateManager,
+             ai::aiTemplatePlugInManager, ai::kitTemplateManager, ai::weaponTemplateManager})
+        if (bots)
+            bots->getAllUsedTemplateFiles(files);
 }
 
 void EngineHosts::disablePhysics(world::IObject* object, bool includeControlObjects) {

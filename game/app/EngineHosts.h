@@ -47,6 +47,7 @@ public:
     quor::tal2::world::IObject* spawnObject(const quor::tal2::world::IObjectTemplate* objectTemplate,
         const quor::tal2::Pos3& position, const quor::tal2::Vec3& rotation) override;
     void destroyObject(quor::tal2::world::IObject* object) override;
+    void getBotTemplateFiles(std::vector<std::string>& files) override;
     void disablePhysics(quor::tal2::world::IObject* object, bool includeControlObjects) override;
     void handleWinMessages() override;
     void addStaticGhost(quor::tal2::io::NetworkableDescriptor* descriptor) override;

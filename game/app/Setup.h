@@ -47,6 +47,8 @@ public:
     SetupLife& life() { return mLife; }
     SetupEngine& engine() { return mEngine; }
     const SetupPartsInUse& parts() const { return mParts; }
+    // The one render setup (null in the server program).
+    IRenderSetup* getRenderSetup() const { return mParts.renderSetup(); }
     SetupLoop& getLoop() { return mOwnLoop; }
     SetupContent& getContent() { return mOwnContent; }
     SetupMapList& getMapListPart() { return mOwnMapList; }
@@ -167,6 +169,8 @@ public:
     void setServerGamePlayMode(GamePlayMode mode) override;
     bool startHostGame(const HostGameValues& values) override;
     float getDedicatedAverageFPS() override;
+    // The average share of the frame period the server's frames were busy (the status screen's "Util%").
+    float getAverageCPUToSleepRatio() const;
     float getRenderAverageFps() override;
     std::vector<std::string> getActiveMods() override;
 

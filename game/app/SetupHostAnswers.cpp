@@ -34,6 +34,8 @@ bool Setup::startHostGame(const HostGameValues& values) {
 
 float Setup::getDedicatedAverageFPS() { return averageFps(getFrameTimes()); }
 
+float Setup::getAverageCPUToSleepRatio() const { return averageLoad(mOwnLoop.frames().getFrameLoads()); }
+
 float Setup::getRenderAverageFps() { return mParts.renderSetup() ? mParts.renderSetup()->getAverageFps() : 0.0f; }
 
 std::vector<std::string> Setup::getActiveMods() {

@@ -27,7 +27,7 @@ void SetupStatusScreen::update() {
         mMonitor = std::move(updating);
 }
 
-int SetupStatusScreen::showMessageBox(const std::string& text) {
+int SetupStatusScreen::displayErrorWindow(const std::string& text) {
     const bool shown = mMonitor != nullptr;
     mMonitor.reset();
     const int button = shell ? shell->messageBox(text, std::string(), 0) : 0;

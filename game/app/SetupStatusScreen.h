@@ -24,7 +24,7 @@ public:
     // One update; what it runs may show a message box.
     void update();
     // Shows the text in a message box, the screen gone meanwhile; the button pressed.
-    int showMessageBox(const std::string& text);
+    int displayErrorWindow(const std::string& text);
 
 private:
     bool mOn = false;

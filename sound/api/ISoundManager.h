@@ -19,6 +19,8 @@ public:
     virtual void update(float seconds) = 0;
     // Stops and deletes every tone buffer and playing buffer.
     virtual void deleteAllSounds() = 0;
+    // The volume every tone plays at, clamped to 0 to 1 (not a number is silence).
+    virtual void setGlobalVolume(float volume) = 0;
 
 protected:
     ~ISoundManager() = default;

@@ -16,6 +16,7 @@ public:
     void playInAvailable() override { SoundManager::playInAvailable(); }
     void update(float seconds) override { SoundManager::update(seconds); }
     void deleteAllSounds() override { SoundManager::deleteAllSounds(); }
+    void setGlobalVolume(float volume) override { SoundManager::setGlobalVolume(volume); }
 
     void setMaxVoices(unsigned int voices) override { VoiceManager::setMaxVoices(voices); }
     unsigned int getMaxVoices() override { return VoiceManager::getMaxVoices(); }

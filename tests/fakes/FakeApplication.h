@@ -398,7 +398,7 @@ public:
     bool multiplayer = false;
     // The briefing and debriefing pages': "menu.initNationalities", "menu.stopHeartBeat", "menu.playMusic 3",
     // "menu.clearStatusMessage" logged; the ticket flags are "axis_flag.tga" and "allied_flag.tga".
-    int getStartingGame() override { return startingGame; }
+    quor::gw::GameStart getStartingGame() override { return quor::gw::gameStartOf(startingGame); }
     void setMenuMode(int mode) override { menuMode = mode; }
     void initNationalities() override { note("menu.initNationalities"); }
     void setLocaleValid(bool valid) override { localeValid = valid; }
@@ -423,8 +423,10 @@ public:
     // The single-player pages': "menu.setNextInterface 3", "menu.setNavigate 1",
     // "menu.setLevelName <name>", "menu.setPendingSingleplayerStart", "menu.playMenuCancel", "menu.stopMusic",
     // "menu.clearMessages", "menu.loadPlayerStats <profile> <side> <level>" (answering statsFound).
-    void setStartingGame(int starting) override { startingGame = starting; }
-    void setNextInterface(int next) override { note("menu.setNextInterface " + std::to_string(next)); }
+    void setStartingGame(quor::gw::GameStart starting) override { startingGame = quor::gw::startNumber(starting); }
+    void setNextInterface(quor::gw::MenuInterface next) override {
+        note("menu.setNextInterface " + std::to_string(static_cast<int>(next)));
+    }
     void setNavigate(int page) override { note("menu.setNavigate " + std::to_string(page)); }
     void setLevelName(const std::string& name) override { note("menu.setLevelName " + name); }
     void setPendingSingleplayerStart() override { note("menu.setPendingSingleplayerStart"); }
@@ -478,6 +480,7 @@ public:
     bool levelMusic = false;
     std::string cancelReasonKey;
     bool started = false;
+    // The menu variable's number of the game being started.
     int startingGame = -1;
     bool localeValid = true;
     bool playEndMusic = false;

@@ -67,6 +67,9 @@ public:
         const quor::tal2::Vec3& rotation) override;
     void destroyObject(IObject* object) override;
     void disablePhysics(IObject* object, bool includeControlObjects) override;
+    void getBotTemplateFiles(std::vector<std::string>& files) override {
+        files.insert(files.end(), botTemplateFiles.begin(), botTemplateFiles.end());
+    }
     void addStaticGhost(Descriptor* descriptor) override {
         log.push_back("game.addStaticGhost " + ghostName(descriptor));
     }
@@ -85,6 +88,8 @@ public:
     float intensityScale = 1.0f;
     float simulationRate = 30.0f;
     unsigned int spawnPointClass = 0;
+    // What the bots' templates in use came from.
+    std::vector<std::string> botTemplateFiles;
     // The group and spawn id of the templates that count as the game's spawn points.
     std::map<const IObjectTemplate*, std::pair<int, unsigned int>> spawnPointIds;
     std::map<const IObject*, float> damage;

@@ -465,17 +465,17 @@ public:
     void triggerObjectSpawner(unsigned int id) override {
         log.push_back("game.triggerObjectSpawner " + std::to_string(id));
     }
-    void raiseSpecialGameEvent(quor::gw::GWPlayer*, int event) override {
-        log.push_back("game.raiseSpecialGameEvent " + std::to_string(event));
+    void triggerSpecialGameEvent(quor::gw::GWPlayer*, int event) override {
+        log.push_back("game.triggerSpecialGameEvent " + std::to_string(event));
     }
     // The world's authority questions, passed on as the game server's own adapter passes them (a test that
     // serves the world puts the game in world::authority).
     void giveDamage(IObject* object, float damage, const quor::tal2::Pos3& position) override {
         giveDamage(object, damage, -1, -1, -1, position, -1, false, true);
     }
-    void raiseSpecialGameEvent(quor::tal2::world::IPlayer* player, int event) override {
+    void triggerSpecialGameEvent(quor::tal2::world::IPlayer* player, int event) override {
         if (quor::gw::IGWPlayer* gamePlayer = quor::gw::getGWPlayer(player))
-            raiseSpecialGameEvent(gamePlayer->asGWPlayer(), event);
+            triggerSpecialGameEvent(gamePlayer->asGWPlayer(), event);
     }
     void giveDamage(IObject* object, float damage, int a, int b, int c, const quor::tal2::Pos3& position, int d,
         bool e, bool f) override {

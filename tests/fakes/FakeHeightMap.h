@@ -4,9 +4,9 @@
 // that logs what the terrain editor marks in it.
 #include "core/RefCounted.h"
 #include "core/SmartPtr.h"
-#include "game/ai/api/IRoadCellMap.h"
 #include "geom/api/IHeightMap.h"
 #include "tests/fakes/FakeTerrain.h"
+#include "tools/api/IRoadCellMap.h"
 
 #include <sstream>
 #include <string>
@@ -62,17 +62,16 @@ public:
     quor::tal2::SmartPtr<FakeHeightMapEdits> edits{new FakeHeightMapEdits()};
 };
 
-class FakeRoadCellMap : public quor::gw::ai::IRoadCellMap {
+class FakeRoadCellMap : public quor::tal2::tool::IRoadCellMap {
 public:
-    using MapPos = quor::gw::ai::MapPos;
     explicit FakeRoadCellMap(std::vector<std::string>& log) : log(log) {}
     ~FakeRoadCellMap() override;
-    void setPixel(const MapPos& p, unsigned int value) override {
-        log.push_back("set " + std::to_string(p.x) + " " + std::to_string(p.z) + " " + std::to_string(value));
+    void setPixel(int x, int z, unsigned int value) override {
+        log.push_back("set " + std::to_string(x) + " " + std::to_string(z) + " " + std::to_string(value));
     }
-    void unPack(const MapPos& a, const MapPos& b) override {
-        log.push_back("unPack " + std::to_string(a.x) + " " + std::to_string(a.z) + " " + std::to_string(b.x) + " " +
-                      std::to_string(b.z));
+    void unPack(int minX, int minZ, int maxX, int maxZ) override {
+        log.push_back("unPack " + std::to_string(minX) + " " + std::to_string(minZ) + " " + std::to_string(maxX) +
+                      " " + std::to_string(maxZ));
     }
     bool save8BitRawFile(const quor::tal2::io::GamePath& directory) const override {
         log.push_back("save " + directory.str());

@@ -278,7 +278,7 @@ public:
     }
     bool isChatBoxOpen() override { return chatBoxOpen; }
     bool isSingleplayerGame() override { return singleplayer; }
-    int getStartingGame() override { return startingGame; }
+    quor::gw::GameStart getStartingGame() override { return quor::gw::gameStartOf(startingGame); }
     // The options pages' dialogs and sounds: "menu.showInfoDialog <key>", "menu.showInfoDialogNoOk <key>",
     // "menu.hideInfoDialogNoOk", "menu.reloadAllSoldierSoundScript", "menu.setMusicReady".
     void showInfoDialog(const std::string& key) override { log.push_back("menu.showInfoDialog " + key); }
@@ -287,6 +287,7 @@ public:
     void reloadAllSoldierSoundScript() override { log.push_back("menu.reloadAllSoldierSoundScript"); }
     void setMusicReady() override { log.push_back("menu.setMusicReady"); }
     bool singleplayer = false;
+    // The menu variable's number of the game being started.
     int startingGame = -1;
     void toggleMapZoomLevel() override { log.push_back("menu.toggleMapZoomLevel"); }
     bool isFullscreenMap() override { return fullscreenMap; }

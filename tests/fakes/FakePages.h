@@ -69,7 +69,7 @@ public:
     }
     // Only the families that have them are reached.
     void done() { mLog.push_back(mName + ".done"); }
-    void update(void* context) { mLog.push_back(mName + ".update " + (context ? "frame" : "null")); }
+    void update(float) { mLog.push_back(mName + ".update"); }
 
     std::function<bool()> onData;
 
@@ -88,7 +88,7 @@ template <class Browser>
 class FakeBrowser : public RecordingPage<Browser> {
 public:
     using RecordingPage<Browser>::RecordingPage;
-    void update(void* context) override { RecordingPage<Browser>::update(context); }
+    void update(float frameTime) override { RecordingPage<Browser>::update(frameTime); }
 };
 
 // The internet browser as the filter page refreshes it: "<name>.switchFavorites 0|1", "<name>.reGetAllServers".
@@ -180,7 +180,7 @@ public:
     void init(quor::vyne::System*) override { mLog.push_back(mName + ".init"); }
     bool registerMenuData() override { return mLog.push_back(mName + ".data"), true; }
     bool registerMenuFunctions() override { return mLog.push_back(mName + ".functions"), true; }
-    void update(void* context) override { mLog.push_back(mName + ".update " + (context ? "frame" : "null")); }
+    void update() override { mLog.push_back(mName + ".update"); }
 
 protected:
     CallLog& mLog;

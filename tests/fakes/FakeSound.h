@@ -295,6 +295,7 @@ public:
     unsigned int getFreeVoices() override { return voices - playing; }
     void update(float seconds) override { note("sound.update", seconds); }
     void deleteAllSounds() override { log.push_back("sound.deleteAllSounds"); }
+    void setGlobalVolume(float volume) override { note("sound.setGlobalVolume", volume); }
     void flush() override { log.push_back("voices.flush"); }
     void reInit() override { log.push_back("voices.reInit"); }
     void setVoiceQueueMutex(std::mutex* mutex) override {

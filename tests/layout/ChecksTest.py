@@ -1,10 +1,13 @@
 #!/usr/bin/env python3
 """The two layout checks on tiny trees of their own: each passes on a clean tree and fails, naming the
-place, on a tree with one planted violation.
+place, on a tree with one planted violation. The layer check also runs on a copy of the repository's sources
+(the repository is the scripts folder's parent) with the menus', setup tool's, launcher's and tools' forbidden
+includes added.
 
-Usage: ChecksTest.py SCRIPTS_FOLDER
+Usage: ChecksTest.py SCRIPTS_FOLDER CHECK
 """
 import os
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -48,6 +51,42 @@ CLEAN = {
     "rend/RendModule.cpp": '#include "rend/dx8/Renderer.h"\n',
     "menu/engine/EngineNodes.cpp": '#include "menu/Node.h"\n',
 }
+
+
+# Includes the menus, the setup tool, the launcher and the tools may not make, and the reason the check gives.
+MENU_SETUP_LAUNCHER_TOOLS_FORBIDDEN = [
+    ("game/menu/hud/HudFrame.cpp", "rend/dx8/PCDX8Renderer.h", "the menus do not include the renderer's"),
+    ("game/menu/hud/Scoreboard.cpp", "game/net/server/GameServer.h",
+     "the menus reach the game server through game/api/IGameServer.h"),
+    ("game/menu/hud/FrontEndDriver.cpp", "sound/engine/SoundManager.h", "game/menu/hud does not link sound"),
+    ("game/menu/frontend/LanMenu.cpp", "fx/sky/SkyImpl.h", "game/menu/frontend does not link fx"),
+    ("game/menu/widgets/GwTextNode.cpp", "game/menu/frontend/MenuManager.h",
+     "game/menu/frontend is above game/menu/widgets"),
+    ("game/menu/frontend/LanMenu.cpp", "game/menu/hud/HudManager.h",
+     "game/menu/hud is above game/menu/frontend"),
+    ("game/menu/hud/Radio.cpp", "game/menu/options/Controls.h",
+     "game/menu/hud does not link game/menu/options"),
+    ("game/menu/Level.cpp", "game/menu/widgets/MenuVariables.h", "game/menu/widgets is above game/menu"),
+    ("setup/MainDialog.cpp", "game/rules/GWPlayer.h", "setup does not link game"),
+    ("setup/Dialog.cpp", "rend/texture/TextureManager.h", "setup does not link rend"),
+    ("launcher/Launcher.cpp", "io/file/File.h", "launcher does not link io"),
+    ("launcher/Launcher.cpp", "game/menu/frontend/MenuManager.h", "launcher does not link game"),
+    ("tools/editors/TerrainEditor.h", "game/ai/api/IRoadCellMap.h", "tools reaches the bots only through"),
+    ("tools/admin/ScriptFlattening.cpp", "game/ai/api/AITemplates.h", "tools reaches the bots only"),
+]
+
+
+def copy_sources(repository, root):
+    """The repository's source files, as the check reads them, copied below root."""
+    for folder, dirs, files in os.walk(repository):
+        rel = os.path.relpath(folder, repository)
+        if rel == ".":
+            dirs[:] = [d for d in dirs if not d.startswith(".") and not d.startswith("build") and
+                       d not in ("tests", "bench", "fuzz", "content")]
+        for name in files:
+            if name.endswith((".h", ".hpp", ".cpp", ".c", ".inc")):
+                os.makedirs(os.path.join(root, rel), exist_ok=True)
+                shutil.copyfile(os.path.join(folder, name), os.path.join(root, rel, name))
 
 
 def make_tree(root, files):
@@ -150,6 +189,46 @@ class CheckLayers(CheckCase):
             with self.subTest(source=source):
                 self.expect_refused({source: '#include "%s"\n' % target, target: '#pragma once\n'},
                                     '%s:1: includes "%s"' % (source, target), reason)
+
+    def test_the_menus_setup_launcher_and_tools_reach_only_what_they_link(self):
+        allowed = [("game/menu/hud/Radio.cpp", "game/menu/frontend/MenuManager.h"),
+                   ("game/menu/hud/root/RootMenu.cpp", "game/menu/hud/HudManager.h"),
+                   ("game/menu/frontend/LanMenu.cpp", "game/menu/widgets/GwTextNode.h"),
+                   ("game/menu/widgets/MenuVariables.cpp", "game/menu/Level.h"),
+                   ("game/menu/options/SoundOptions.cpp", "sound/engine/SoundManager.h"),
+                   ("game/menu/hud/FrontEndDriver.cpp", "sound/api/ISoundManager.h"),
+                   ("game/menu/frontend/JoinTarget.cpp", "game/net/client/ServerNames.h"),
+                   ("game/menu/frontend/MenuServer.cpp", "game/menu/api/MenuHost.h"),
+                   ("game/menu/api/MenuHost.h", "game/api/ISetup.h"),
+                   ("setup/SetupLexicon.h", "tools/admin/ExcelLexicon.h"),
+                   ("setup/MapsDialog.cpp", "io/file/StandaloneFiles.h"),
+                   ("launcher/Launcher.cpp", "platform/mac/PSL.h"),
+                   ("tools/editors/TerrainEditor.h", "tools/api/IRoadCellMap.h")]
+        self.assertEqual(self.run_check({source: '#include "%s"\n' % target for source, target in allowed}), (0, ""))
+        for source, target, reason in MENU_SETUP_LAUNCHER_TOOLS_FORBIDDEN:
+            with self.subTest(source=source, target=target):
+                self.expect_refused({source: '#include "%s"\n' % target, target: '#pragma once\n'},
+                                    '%s:1: includes "%s"' % (source, target), reason)
+
+    def test_the_forbidden_includes_added_to_a_copy_of_the_repository_are_each_refused(self):
+        repository = os.path.dirname(os.path.abspath(SCRIPTS))
+        with tempfile.TemporaryDirectory() as root:
+            copy_sources(repository, root)
+            clean = subprocess.run([sys.executable, os.path.join(SCRIPTS, self.script), root],
+                                   capture_output=True, text=True, check=False)
+            self.assertEqual((clean.returncode, clean.stdout), (0, ""), "the copy passes as the repository does")
+            for source, target, _ in MENU_SETUP_LAUNCHER_TOOLS_FORBIDDEN:
+                with open(os.path.join(root, source), "a", encoding="utf-8") as f:
+                    f.write('\n#include "%s"\n' % target)
+            result = subprocess.run([sys.executable, os.path.join(SCRIPTS, self.script), root],
+                                    capture_output=True, text=True, check=False)
+        self.assertEqual(result.returncode, 1, result.stdout)
+        lines = result.stdout.splitlines()
+        for source, target, reason in MENU_SETUP_LAUNCHER_TOOLS_FORBIDDEN:
+            with self.subTest(source=source, target=target):
+                self.assertTrue(any(line.startswith(source + ":") and 'includes "%s"' % target in line and reason in line
+                                    for line in lines), result.stdout)
+        self.assertIn("check-layers: %d upward include(s)" % len(MENU_SETUP_LAUNCHER_TOOLS_FORBIDDEN), result.stdout)
 
     def test_the_sound_output_layer_and_the_engine_meet_at_the_output_layers_interfaces(self):
         interfaces = {"sound/tarn/IBufferData.h": '#pragma once\n',

@@ -3,7 +3,6 @@
 #include "core/Debug.h"
 #include "core/ScriptArg.h"
 #include "core/StringHelpers.h"
-#include "game/ai/api/AITemplates.h"
 #include "geom/api/IGeometry.h"
 #include "io/api/INetworkableInfoManager.h"
 #include "io/file/File.h"
@@ -12,7 +11,6 @@
 #include "world/api/IObjectTemplateManager.h"
 
 #include <algorithm>
-#include <initializer_list>
 #include <optional>
 #include <vector>
 
@@ -142,15 +140,12 @@ bool saveAllUsedTemplates(const io::GamePath& file) {
         for (io::INetworkableInfo* info : used)
             list.addObjectScript(networkables->getWorkingFolderAndFile(info->getName()));
     }
-    for (gw::ai::UsedTemplateFiles* bots : std::initializer_list<gw::ai::UsedTemplateFiles*>{gw::ai::aiTemplateManager,
-             gw::ai::aiTemplatePlugInManager, gw::ai::kitTemplateManager, gw::ai::weaponTemplateManager}) {
-        std::vector<std::string> files;
-        if (bots)
-            bots->getAllUsedTemplateFiles(files);
-        for (const std::string& path : files)
-            if (!path.empty())
-                list.add(path);
-    }
+    std::vector<std::string> botFiles;
+    if (toolHost)
+        toolHost->getBotTemplateFiles(botFiles);
+    for (const std::string& path : botFiles)
+        if (!path.empty())
+            list.add(path);
     for (const std::string& path : list.paths())
         addFile(path, out.getStream());
     writeText(out.getStream(), workingPathLine(std::string()));

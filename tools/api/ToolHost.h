@@ -1,12 +1,14 @@
 #pragma once
 // What the tools import from the game: the running level's folder, where the editors read and write its
 // scripts, and the template class of the game's own spawn points, which they count as spawn points beside the
-// engine's; the editors also reach a player's view, spawn and destroy objects and put them to sleep through it. The
+// engine's; the editors also reach a player's view, spawn and destroy objects and put them to sleep through it,
+// and the scripts that are flattened name the bots' template files through it. The
 // game fills the slot while its modules run; without it there is no level folder and only the engine's spawn points
 // count.
 #include "core/Vector.h"
 
 #include <string>
+#include <vector>
 
 namespace quor::tal2::rend {
 class IRenderView;
@@ -34,6 +36,9 @@ public:
     virtual world::IObject* spawnObject(const world::IObjectTemplate* objectTemplate, const Pos3& position,
         const Vec3& rotation) = 0;
     virtual void destroyObject(world::IObject* object) = 0;
+    // Appends the files the bots' templates in use came from: the AI templates', their plug-ins', the kits' and the
+    // weapons', in that order, an empty name where a template has none; nothing without bots.
+    virtual void getBotTemplateFiles(std::vector<std::string>& files) = 0;
     // Puts the object and its children to sleep, with includeControlObjects also the players' vehicles among them.
     virtual void disablePhysics(world::IObject* object, bool includeControlObjects) = 0;
     // Handles the window's pending messages once, for a tool that holds the main loop (the ray tracer's trace).

@@ -180,10 +180,10 @@ void TerrainEditor::markRoadCell(float x, float z) {
     const float h = centreHeight(x, z);
     mLevel = h;
     if (mCellMap) {
-        const gw::ai::MapPos whole(gw::ai::MapPos::mSizeX, 0, gw::ai::MapPos::mSizeZ);
-        mCellMap->unPack(gw::ai::MapPos(0, 0, 0), whole);
-        mCellMap->setPixel(gw::ai::MapPos(static_cast<int>(x), 0, static_cast<int>(z)), 1);
-        mCellMap->unPack(gw::ai::MapPos(0, 0, 0), whole);
+        const int whole = mRoadGridBits >= 32 ? 0 : 1 << (mRoadGridBits < 0 ? 0 : mRoadGridBits);
+        mCellMap->unPack(0, 0, whole, whole);
+        mCellMap->setPixel(static_cast<int>(x), static_cast<int>(z), 1);
+        mCellMap->unPack(0, 0, whole, whole);
     }
     addRoad2Marker(Vec3(x, h, z));
 }

@@ -56,8 +56,9 @@ void TerrainEditor::enable() {
     mIsActive = true;
     mFirst = true;
     const int worldSize = static_cast<int>(WorldPref::mWorldMapSizeX);
-    const int bits = worldSize > 0 ? static_cast<int>(std::floor(std::log2(static_cast<double>(worldSize)))) : 0;
-    gw::ai::MapPos::setSizeInBits(bits, 0, bits);
+    mRoadGridBits = worldSize > 0 ? static_cast<int>(std::floor(std::log2(static_cast<double>(worldSize)))) : 0;
+    if (setPathGridSizeInBits)
+        setPathGridSizeInBits(mRoadGridBits, mRoadGridBits);
     if (!mCellMap)
         makeRoadMap();
 }

@@ -6,8 +6,8 @@
 // them without the editor hearing of it.
 #include "core/Matrix4.h"
 #include "core/SmartPtr.h"
-#include "game/ai/api/IRoadCellMap.h"
 #include "io/api/Input.h"
+#include "tools/api/IRoadCellMap.h"
 #include "tools/api/ITerrainEditor.h"
 
 #include <memory>
@@ -135,7 +135,9 @@ private:
     std::vector<unsigned int> mRoadMarkers;
     std::vector<unsigned int> mRoad2Markers;
     std::vector<Vec3> mRoadPoints;
-    std::unique_ptr<gw::ai::IRoadCellMap> mCellMap;
+    std::unique_ptr<IRoadCellMap> mCellMap;
+    // The road map's grid, as big as the level: 2^mRoadGridBits cells a side.
+    int mRoadGridBits = 0;
     io::PlayerInput mPlayerInput;
     io::GameInput mGameInput;
     float mFrameTime = 0.0f;

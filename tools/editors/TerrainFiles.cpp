@@ -46,9 +46,7 @@ bool heightMapLoads(const io::GamePath& name) {
 }  // namespace
 
 void TerrainEditor::makeRoadMap() {
-    mCellMap = gw::ai::createRoadCellMap ? gw::ai::createRoadCellMap("roadMap", 0, 0, 6,
-                                               gw::ai::MapPos::mSizeXInBits, gw::ai::MapPos::mSizeZInBits)
-                                         : nullptr;
+    mCellMap = createRoadCellMap ? createRoadCellMap("roadMap", 0, 0, 6, mRoadGridBits, mRoadGridBits) : nullptr;
 }
 
 void TerrainEditor::clearRoadMap() {

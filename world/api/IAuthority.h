@@ -16,7 +16,7 @@ public:
     virtual void giveDamage(IObject* target, float damage, const Pos3& position) = 0;
     // A special event of the player (0: his ammunition was refilled); nothing for a player the game does not
     // keep.
-    virtual void raiseSpecialGameEvent(IPlayer* player, int type) = 0;
+    virtual void triggerSpecialGameEvent(IPlayer* player, int type) = 0;
     // Plays the spawn effect of the spawner (its object id) on every client, and here for a local player.
     virtual void triggerObjectSpawner(unsigned int spawnerId) = 0;
     // The terrain material that damages players standing on it.

@@ -20,7 +20,6 @@
 #include "game/ai/api/IAIStrategicObjectManager.h"
 #include "game/ai/api/IAITimer.h"
 #include "game/ai/api/IBotManager.h"
-#include "game/ai/api/IRoadCellMap.h"
 #include "game/ai/api/AIPlanTypes.h"
 #include "game/ai/api/ISAI.h"
 
@@ -67,7 +66,6 @@ IAIPathfinding* (*createAIPathfinding)() = nullptr;
 IAIDebugRenderer* (*createAIDebugRenderer)() = nullptr;
 IBotManager* (*createBotManager)() = nullptr;
 IAIEnvironment* (*createAIEnvironment)() = nullptr;
-std::unique_ptr<IRoadCellMap> (*createRoadCellMap)(const std::string&, int, int, int, int, int) = nullptr;
 IAIRadio* (*createAIRadio)() = nullptr;
 void (*initAIRenderUtil)() = nullptr;
 void (*initAIMeshRendering)(IAIPathfinding*) = nullptr;

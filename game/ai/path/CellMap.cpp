@@ -211,16 +211,19 @@ const std::uint32_t* CellMap::getSpecialCell(const std::uint32_t* block) const {
 namespace {
 
 // The terrain editor's road map.
-class RoadCellMap final : public IRoadCellMap {
+class RoadCellMap final : public quor::tal2::tool::IRoadCellMap {
 public:
     RoadCellMap(const std::string& name, int levelShift, int bitShift, int blockShift, int sizeXBits, int sizeZBits)
         : mMap(name, levelShift, bitShift, blockShift, sizeXBits, sizeZBits) {}
-    void setPixel(const MapPos& position, unsigned int value) override {
+    void setPixel(int x, int z, unsigned int value) override {
         // A cell off the grid has no block to write.
+        const MapPos position(x, 0, z);
         if (position.isValid())
             mMap.setPixel(position, value);
     }
-    void unPack(const MapPos& min, const MapPos& max) override { mMap.unPack(min, max); }
+    void unPack(int minX, int minZ, int maxX, int maxZ) override {
+        mMap.unPack(MapPos(minX, 0, minZ), MapPos(maxX, 0, maxZ));
+    }
     bool save8BitRawFile(const quor::tal2::io::GamePath& directory) const override {
         return mMap.save8BitRawFile(directory);
     }
@@ -231,9 +234,11 @@ private:
 
 }  // namespace
 
-std::unique_ptr<IRoadCellMap> makeRoadCellMap(
+std::unique_ptr<quor::tal2::tool::IRoadCellMap> makeRoadCellMap(
     const std::string& name, int levelShift, int bitShift, int blockShift, int sizeXBits, int sizeZBits) {
     return std::make_unique<RoadCellMap>(name, levelShift, bitShift, blockShift, sizeXBits, sizeZBits);
 }
+
+void setRoadGridSizeInBits(int xBits, int zBits) { MapPos::setSizeInBits(xBits, 0, zBits); }
 
 }  // namespace quor::gw::ai

@@ -21,8 +21,6 @@ namespace quor::gw::menu::browserJoin {
 
 namespace {
 
-constexpr int kJoin = 2;
-constexpr int kLoadingScreen = 3;
 constexpr int kLoadTransition = 2;
 
 }  // namespace
@@ -60,9 +58,9 @@ bool joinsInProgram(const CustomGame& mod) {
 
 void showLoadingScreen(const std::string& address, bool internet, GwLoadMenu* load) {
     if (gwMenu) {
-        gwMenu->setNextInterface(kLoadingScreen);
+        gwMenu->setNextInterface(MenuInterface::LoadingScreen);
         gwMenu->setInternetJoin(internet);
-        gwMenu->setStartingGame(kJoin);
+        gwMenu->setStartingGame(GameStart::Join);
     }
     if (load)
         load->setLoadState(1);
@@ -95,7 +93,7 @@ void connect(const std::string& address, GwLoadMenu* load, const std::function<C
             briefing->activateInfoMenu();
     if (!setup)
         return;
-    if (gwMenu && gwMenu->getStartingGame() == kJoin) {
+    if (gwMenu && gwMenu->getStartingGame() == GameStart::Join) {
         setup->setMenuActive(false);
     } else {
         setup->setMenuActive(true);

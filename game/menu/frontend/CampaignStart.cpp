@@ -114,14 +114,14 @@ void CampaignMenu::restartStartCampaign(const std::string& profile, int campaign
         gwMenu->playMusic(reach::kLoadMusic);
         gwMenu->setInitEffect(2);
         gwMenu->setShowBackground(true);
-        gwMenu->setNextInterface(reach::kLoadingScreen);
+        gwMenu->setNextInterface(MenuInterface::LoadingScreen);
     }
     const Level* level = levelManager ? levelManager->getCurrentLevel() : nullptr;
     if (!level)
         return;
     const SideBriefing briefing = campaignId == 2 ? level->getAllidedBriefing() : level->getAxisBriefing();
     if (gwMenu)
-        gwMenu->setStartingGame(1);
+        gwMenu->setStartingGame(GameStart::Campaign);
     if (IBriefingMenu* menu = hudManager ? hudManager->getBriefingMenu() : nullptr) {
         menu->setBriefingText(levelText(*level, briefing.campaign));
         menu->setObjectivesText(levelText(*level, briefing.objectives));
@@ -188,8 +188,8 @@ bool CampaignMenu::nextCampaign() {
     if (state == kEndStatistics) {
         if (gwMenu) {
             gwMenu->setShowDisconnect(0);
-            gwMenu->setStartingGame(-1);
-            gwMenu->setNextInterface(reach::kMainMenu);
+            gwMenu->setStartingGame(GameStart::None);
+            gwMenu->setNextInterface(MenuInterface::MainMenu);
         }
         mDone = true;
         if (gwMenu) {

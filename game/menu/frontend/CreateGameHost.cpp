@@ -28,7 +28,6 @@ namespace creategamehost {
 
 constexpr int kLevelKeyColumn = 3;
 constexpr int kTypeKeyColumn = 2;
-constexpr int kHosting = 3;
 
 Level* findByLevelName(const std::string& name) {
     if (!levelManager)
@@ -147,7 +146,7 @@ bool CreateGameMenu::hostGame() {
         setup->setServerGamePlayMode(static_cast<GamePlayMode>(mode));
     mValues.GameType = mode;
     if (gwMenu)
-        gwMenu->setStartingGame(kHosting);
+        gwMenu->setStartingGame(GameStart::Host);
     saveServerSettings();
     if (gwMenu)
         gwMenu->playMenuOk();
@@ -186,11 +185,11 @@ bool CreateGameMenu::restartStartHost() {
             load->setLoadPicture(level->getLoadPicture());
     }
     if (gwMenu)
-        gwMenu->setNextInterface(reach::kLoadingScreen);
+        gwMenu->setNextInterface(MenuInterface::LoadingScreen);
     if (load)
         load->setLoadState(1);
     if (gwMenu)
-        gwMenu->setStartingGame(kHosting);
+        gwMenu->setStartingGame(GameStart::Host);
     if (load)
         load->setTransitionEffect(2);
     return continueStartHost();

@@ -22,13 +22,13 @@ GwLoadMenu* loadPage() {
     return manager ? manager->getLoadPage() : nullptr;
 }
 
-int startingGame() { return gwMenu ? gwMenu->getStartingGame() : -1; }
+GameStart startingGame() { return gwMenu ? gwMenu->getStartingGame() : GameStart::None; }
 
 IGameServer* gameServer() { return game ? static_cast<IGameServer*>(game->queryInterface(IID_IGameServer)) : nullptr; }
 
 bool asksToDisconnectFirst(int& disconnectConfirm) {
     GwLoadMenu* load = loadPage();
-    if (startingGame() != -1 && load && load->getLoadState() != 0 && disconnectConfirm == 0) {
+    if (startingGame() != GameStart::None && load && load->getLoadState() != 0 && disconnectConfirm == 0) {
         disconnectConfirm = 1;
         if (gwMenu)
             gwMenu->playMenuCancel();

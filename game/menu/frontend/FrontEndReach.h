@@ -1,6 +1,8 @@
 #pragma once
 // What the single-player pages reach around them: the menu manager with the profile and the loading screen,
 // the root menu's game being started, the game server of a running game, and lexicon texts.
+#include "game/api/MenuKinds.h"
+
 #include <string>
 
 namespace quor::gw {
@@ -14,8 +16,7 @@ class MenuManager;
 
 namespace reach {
 
-// The root menu's interfaces and music pieces.
-constexpr int kMainMenu = 0, kInGame = 1, kLoadingScreen = 3;
+// The root menu's music pieces.
 constexpr int kMenuMusic = 1, kLoadMusic = 2, kWinMusic = 3, kCampaignLoseMusic = 4;
 
 // Null while no menu manager of the front end exists.
@@ -23,8 +24,8 @@ MenuManager* frontEndManager();
 // The current profile's name; empty without a profile page.
 std::string currentProfile();
 GwLoadMenu* loadPage();
-// -1 while no game is being started.
-int startingGame();
+// None while no game is being started.
+GameStart startingGame();
 IGameServer* gameServer();
 // A start while another game loads asks first: the page's disconnect confirmation goes from 0 to 1 (true: the
 // start waits for the answer); an answered one (2) is cleared and the start goes on.

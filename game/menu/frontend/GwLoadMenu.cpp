@@ -23,8 +23,7 @@ namespace quor::gw::menu {
 
 namespace {
 
-// The root menu's games being started, and the pages an aborted load relaunches into.
-constexpr int kJoin = 2;
+// The pages an aborted load relaunches into.
 constexpr int kInternetJoinPage = 6;
 constexpr int kLanJoinPage = 7;
 constexpr int kMenuMusic = 1;
@@ -107,8 +106,9 @@ bool GwLoadMenu::abortedByEscape(float frameTime) {
                : nullptr;
     if (!keyboard || !keyboard->isKeyDown(kEscapeScanCode))
         return false;
-    int page = gwMenu ? gwMenu->getStartingGame() : -1;
-    if (page == kJoin)
+    const GameStart starting = gwMenu ? gwMenu->getStartingGame() : GameStart::None;
+    int page = startNumber(starting);
+    if (starting == GameStart::Join)
         page = gwMenu->getInternetJoin() ? kInternetJoinPage : kLanJoinPage;
     char options[32];
     std::snprintf(options, sizeof options, "+goToInterface %d", page);
@@ -206,7 +206,7 @@ bool GwLoadMenu::joinPassword() {
 bool GwLoadMenu::cancelPassword() { return cancelLoading(); }
 
 bool GwLoadMenu::continueLoading() {
-    if (!gwMenu || !gwMenu->getInternetJoin() || gwMenu->getStartingGame() != kJoin)
+    if (!gwMenu || !gwMenu->getInternetJoin() || gwMenu->getStartingGame() != GameStart::Join)
         return true;
     if (MenuManager* pages = frontEndPages())
         if (InternetMenu* internet = pages->getInternet())
@@ -233,7 +233,7 @@ void GwLoadMenu::backToMenus() {
     if (setup)
         setup->setMenuActive(true);
     if (gwMenu) {
-        gwMenu->setNextInterface(0);
+        gwMenu->setNextInterface(MenuInterface::MainMenu);
         gwMenu->stopMusic();
         gwMenu->playMusic(kMenuMusic);
     }
@@ -244,7 +244,7 @@ void GwLoadMenu::resetForMenus() {
     mLoading = false;
     if (gwMenu) {
         gwMenu->setShowDisconnect(0);
-        gwMenu->setStartingGame(-1);
+        gwMenu->setStartingGame(GameStart::None);
     }
     if (groupVolumeManager)
         groupVolumeManager->setVolume("Default", 0.0f);

@@ -65,7 +65,7 @@ void GwLoadMenu::showCancelDialog(int reason, const std::string& message) {
 
 void GwLoadMenu::joinServer(const std::string& address) {
     if (gwMenu)
-        gwMenu->setStartingGame(2);
+        gwMenu->setStartingGame(GameStart::Join);
     // Anything but a host and port could carry options of its own into the relaunch.
     if (!isHostAddress(address)) {
         if (gwMenu)

@@ -24,7 +24,6 @@ namespace quor::gw::menu {
 namespace internetJoin {
 
 constexpr int kAddressColumn = 12, kPortColumn = 13, kGameIdColumn = 15;
-constexpr int kJoin = 2;
 constexpr unsigned kFirstProbePort = 23000, kProbePorts = 100;
 constexpr float kShowDelay = 2.0f;
 
@@ -37,7 +36,7 @@ void saveGeneralOptions() {
 
 void InternetMenu::relaunch(const JoinTarget& target, const std::string& modId, bool reconnect) {
     if (gwMenu)
-        gwMenu->setStartingGame(internetJoin::kJoin);
+        gwMenu->setStartingGame(GameStart::Join);
     if (!setup)
         return;
     setup->setDedicatedServer(false);

@@ -106,11 +106,9 @@ bool InternetMenu::registerMenuFunctions() {
     return true;
 }
 
-void InternetMenu::update(void* context) {
+void InternetMenu::update(float frameTime) {
     using namespace internetPage;
-    if (!context)
-        return;
-    const float dt = *static_cast<const float*>(context);
+    const float dt = frameTime;
     if (mServerInfo.getShowServerInfo() && gwMenu && gwMenu->getIsInMultiplayerMenu() == kInternetMultiplayerMenu) {
         mRefreshTimer += dt;
         if (mRefreshTimer > kSelectedRefresh) {

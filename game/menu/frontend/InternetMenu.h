@@ -65,8 +65,8 @@ public:
 
     bool registerMenuData() override;
     bool registerMenuFunctions() override;
-    // The context is the frame time in seconds; null does nothing.
-    virtual void update(void* context);
+    // Once a frame, with the frame time in seconds.
+    virtual void update(float frameTime);
 
     // The menu functions.
     bool startInternetJoin();

@@ -29,7 +29,6 @@ constexpr float kLanTimerCap = 20.0f;
 constexpr float kScanInterval = 5.0f;
 constexpr float kSelectedRefresh = 15.0f;
 constexpr int kLanMultiplayerMenu = 1;
-constexpr int kJoin = 2;
 
 // The marker after one more scan without an answer; empty when the row goes.
 std::string aged(const std::string& marker) {
@@ -82,11 +81,9 @@ bool LanMenu::registerMenuFunctions() {
     return true;
 }
 
-void LanMenu::update(void* context) {
+void LanMenu::update(float frameTime) {
     using namespace lanPage;
-    if (!context)
-        return;
-    const float dt = *static_cast<const float*>(context);
+    const float dt = frameTime;
     if (mLanTimer < kLanTimerCap)
         mLanTimer += dt;
     if (mServerInfo.getShowServerInfo() && lanMenuShown()) {
@@ -233,7 +230,7 @@ bool LanMenu::joinLanGame() {
         return true;
     }
     if (gwMenu)
-        gwMenu->setStartingGame(lanPage::kJoin);
+        gwMenu->setStartingGame(GameStart::Join);
     if (!setup)
         return true;
     setup->setDedicatedServer(false);

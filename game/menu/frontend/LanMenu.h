@@ -41,8 +41,8 @@ public:
 
     bool registerMenuData() override;
     bool registerMenuFunctions() override;
-    // The context is the frame time in seconds; null does nothing.
-    virtual void update(void* context);
+    // Once a frame, with the frame time in seconds.
+    virtual void update(float frameTime);
 
     bool startLanJoin();
     bool updateLanServers();

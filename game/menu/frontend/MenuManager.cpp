@@ -82,11 +82,11 @@ void MenuManager::done() {
         mServerInfo->done();
 }
 
-void MenuManager::update(void* context) {
+void MenuManager::update() {
     if (mSoundOptions)
-        mSoundOptions->update(context);
+        mSoundOptions->update();
     if (mVideoOptions)
-        mVideoOptions->update(context);
+        mVideoOptions->update();
 }
 
 void MenuManager::initProfile() {

@@ -42,7 +42,7 @@ public:
     // The server information page's only.
     void done();
     // The sound options page's, then the video options page's.
-    void update(void* context);
+    void update();
 
     // The profile page's; without it no profile file is touched and the profile is "".
     void initProfile();

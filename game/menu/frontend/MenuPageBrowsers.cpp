@@ -17,12 +17,12 @@ bool MenuPageAnswers::startLanJoin() {
 
 void MenuPageAnswers::updateInternetPage(float frameTime) {
     if (InternetMenu* page = mManager.getInternet())
-        page->update(&frameTime);
+        page->update(frameTime);
 }
 
 void MenuPageAnswers::updateLanPage(float frameTime) {
     if (LanMenu* page = mManager.getLan())
-        page->update(&frameTime);
+        page->update(frameTime);
 }
 
 // A lost connection: the LAN browser is current again until the internet page opens.

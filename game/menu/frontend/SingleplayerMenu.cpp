@@ -68,8 +68,7 @@ bool SingleplayerMenu::loadSinglePlayer() {
         if (levelManager && levelManager->getCurrentLevel())
             load->setLoadText(load->getLoadText(levelManager->getCurrentLevel()->getFilename()));
     }
-    const int starting = reach::startingGame();
-    if (gwMenu && (starting == 1 || starting == 4))
+    if (gwMenu && isCampaignStart(reach::startingGame()))
         gwMenu->setPendingSingleplayerStart();
     return true;
 }
@@ -78,7 +77,7 @@ bool SingleplayerMenu::startSinglePlayer() {
     if (setup && setup->isShowingLoadScreen())
         return true;
     if (gwMenu) {
-        gwMenu->setNextInterface(reach::kInGame);
+        gwMenu->setNextInterface(MenuInterface::InGame);
         gwMenu->playMenuStartGame();
     }
     if (setup)
@@ -96,8 +95,8 @@ bool SingleplayerMenu::startSinglePlayer() {
 bool SingleplayerMenu::cancelSinglePlayer() {
     if (gwMenu) {
         gwMenu->setShowDisconnect(0);
-        gwMenu->setStartingGame(-1);
-        gwMenu->setNextInterface(reach::kMainMenu);
+        gwMenu->setStartingGame(GameStart::None);
+        gwMenu->setNextInterface(MenuInterface::MainMenu);
         gwMenu->stopMusic();
         gwMenu->playMusic(reach::kMenuMusic);
     }

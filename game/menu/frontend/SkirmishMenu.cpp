@@ -185,8 +185,8 @@ void SkirmishMenu::restartStartSkirmish() {
         setup->setLevelPath(found->getDirectory() + found->getFilename() + "/");
     if (gwMenu) {
         gwMenu->setLevelName(found->getName());
-        gwMenu->setNextInterface(reach::kLoadingScreen);
-        gwMenu->setStartingGame(0);
+        gwMenu->setNextInterface(MenuInterface::LoadingScreen);
+        gwMenu->setStartingGame(GameStart::Skirmish);
     }
     if (GwLoadMenu* load = reach::loadPage()) {
         load->setLoadState(1);

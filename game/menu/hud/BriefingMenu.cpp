@@ -24,8 +24,6 @@ constexpr const char* kInfo = "InfoMenu";
 constexpr const char* kBriefing = "Briefing";
 // The load menu's states of the info screen.
 constexpr int kInfoAsked = 5, kInfoOpen = 4, kInfoClosed = 3, kStillLoading = 6;
-// The root menu's games being started.
-constexpr int kNoGame = -1, kSkirmish = 0, kHost = 3;
 
 tal2::menu::GwLoadMenu* loadMenu() {
     return tal2::menu::menuManager ? tal2::menu::menuManager->getLoadMenu() : nullptr;
@@ -68,8 +66,8 @@ bool BriefingMenu::registerMenuFunctions() {
 }
 
 void BriefingMenu::activateInfoMenu() {
-    const int starting = startingGame();
-    if (starting == kNoGame)
+    const GameStart starting = startingGame();
+    if (starting == GameStart::None)
         return;
     tal2::menu::GwLoadMenu* load = loadMenu();
     if (load && load->getShowLoadingText()) {
@@ -77,7 +75,7 @@ void BriefingMenu::activateInfoMenu() {
         load->setLoadState(kStillLoading);
         return;
     }
-    if (starting == kHost || starting == kSkirmish)
+    if (starting == GameStart::Host || starting == GameStart::Skirmish)
         fillRules();
     gwMenu->initNationalities();
     if (load) {
@@ -94,7 +92,7 @@ void BriefingMenu::fillRules() {
         return;
     const int percent = static_cast<int>(server->getSoldierFFRatio() * 100.0f);
     int number = 0;
-    if (startingGame() == kSkirmish) {
+    if (startingGame() == GameStart::Skirmish) {
         number = menuPages ? menuPages->getSkirmishNrOfLives() : 0;
     } else {
         switch (game->getGamePlayMode()) {
@@ -159,7 +157,7 @@ bool BriefingMenu::deActivateInfoMenuFunction() {
         gwMenu->setMenuMode(1);
     if (tal2::menu::GwLoadMenu* load = loadMenu())
         load->setLoadState(kInfoClosed);
-    if (startingGame() == kSkirmish)
+    if (startingGame() == GameStart::Skirmish)
         unpauseGame();
     if (hudManager && hudManager->getSpawnInterface())
         hudManager->getSpawnInterface()->activateSpawnMenu(true);
@@ -176,7 +174,7 @@ bool BriefingMenu::isInfoMenuActive() {
 void BriefingMenu::setWelcomeInfo(float percent, float number, bool noseCameraOff) {
     mGeneralInfo[0].set(*mSystem, percentText(percent));
     mGeneralInfo[1].set(*mSystem, lexicon(noseCameraOff ? "INFO_MENU_OFF" : "INFO_MENU_ON"));
-    if (startingGame() == kSkirmish) {
+    if (startingGame() == GameStart::Skirmish) {
         mGeneralInfo[2].set(*mSystem, numberText(number));
         return;
     }

@@ -35,10 +35,6 @@ constexpr int kAllied = 2;
 constexpr float kScoreboardDelay = 6.0f;
 constexpr const char* kEmptyPicture = "Debriefing/medals/empty_8x8.tga";
 
-bool singlePlayer(int starting) { return starting == 0 || starting == 1 || starting == 4; }
-bool campaign(int starting) { return starting == 1 || starting == 4; }
-bool multiPlayer(int starting) { return starting == 2 || starting == 3; }
-
 std::wstring number(int value) { return stringToWideString(tal2::formatString("%d", value)); }
 
 bool gameDone() { return menuPages && (menuPages->getDoneSkirmish() || menuPages->getDoneCampaign()); }
@@ -132,10 +128,10 @@ void DebriefingMenu::debriefing(int winner) {
         return;
     const int team = player->getTeam();
     showResult(*level, team, winner, victoryType);
-    const int starting = startingGame();
-    if (singlePlayer(starting) && mStatistics)
+    const GameStart starting = startingGame();
+    if (isSingleplayerStart(starting) && mStatistics)
         fillStatistics(*local);
-    if (campaign(starting) && ShowDebriefing == kBuilt)
+    if (isCampaignStart(starting) && ShowDebriefing == kBuilt)
         judgeCampaign(team);
 
     gwMenu->setMenuMode(gameDone() ? 0 : 3);
@@ -175,8 +171,8 @@ void DebriefingMenu::showResult(const Level& level, int team, int winner, int vi
             text = lexicon(victoryType == 3 ? texts.majorDefeat : texts.minorDefeat);
         music = won ? MMWin : MMLose;
     }
-    const int starting = startingGame();
-    if (music != MMNone && (starting == 0 || multiPlayer(starting)) && gwMenu->getPlayEndMusic()) {
+    const GameStart starting = startingGame();
+    if (music != MMNone && (starting == GameStart::Skirmish || isMultiplayerStart(starting)) && gwMenu->getPlayEndMusic()) {
         gwMenu->playMusic(music);
         gwMenu->setPlayEndMusic(false);
     }
@@ -272,11 +268,11 @@ void DebriefingMenu::drawPlayerInfoDebriefing() {
         return;
     mPlayers->clearAll();
     const tal2::world::PlayerVector& sorted = tal2::world::playerManager->getPlayersSortedByScore();
-    const int starting = startingGame();
-    if (multiPlayer(starting)) {
+    const GameStart starting = startingGame();
+    if (isMultiplayerStart(starting)) {
         for (int place = 1; place <= 3 && place <= static_cast<int>(sorted.size()); ++place)
             playerRow(*sorted[place - 1], place, true);
-    } else if (singlePlayer(starting)) {
+    } else if (isSingleplayerStart(starting)) {
         int place = static_cast<int>(sorted.size()) + 1;
         for (int i = 0; i < static_cast<int>(sorted.size()); ++i)
             if (sorted[i] == local)

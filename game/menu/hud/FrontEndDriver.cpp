@@ -17,7 +17,7 @@
 #include "game/menu/widgets/GwEditData.h"
 #include "menu/System.h"
 #include "menu/api/IMenuManager.h"
-#include "sound/engine/SoundManager.h"
+#include "sound/api/ISoundManager.h"
 
 #include <cstdio>
 
@@ -71,8 +71,8 @@ void FrontEndDriver::updateMainMenu(float frameTime, float samples) {
         !(load && (load->getShowPassword() || load->getWaitingForPassword() || load->getShowFailedToJoin())) &&
         loadState != 1)
         mFrame.mMenuMode = 0;
-    if (menuPages)
-        SoundManager::setGlobalVolume(menuPages->getDisableSound() ? 0.0f : menuPages->getMasterVolume() / 100.0f);
+    if (menuPages && soundManager)
+        soundManager->setGlobalVolume(menuPages->getDisableSound() ? 0.0f : menuPages->getMasterVolume() / 100.0f);
     mSound.setMoviesPlaying(setup && setup->hasMoviesToPlay());
     if (InitEffect == -1 && !mSound.getMoviesPlaying())
         mRoot.startInitEffect();
@@ -166,17 +166,19 @@ bool FrontEndDriver::postShowEvent() {
 }
 
 bool FrontEndDriver::disconnect() {
-    if (StartingGame == 0 || StartingGame == 1 || StartingGame == 3 || StartingGame == 4) {
+    const GameStart started = gameStartOf(StartingGame);
+    if (started == GameStart::Skirmish || isCampaignStart(started) || started == GameStart::Host) {
         // The page number alone goes on the command line.
         char arguments[32];
-        std::snprintf(arguments, sizeof arguments, "+goToInterface %d", StartingGame == 4 ? 1 : StartingGame);
+        std::snprintf(arguments, sizeof arguments, "+goToInterface %d",
+            startNumber(started == GameStart::CampaignAgain ? GameStart::Campaign : started));
         if (setup)
             setup->restartTarvosexe(arguments, "");
         return true;
     }
     setDefaultVolume(0.0f);
     mFrame.ShowDisconnect = 0;
-    StartingGame = -1;
+    StartingGame = startNumber(GameStart::None);
     if (tal2::menu::GwLoadMenu* load = loadMenu())
         load->setMultiplayerCancelled();
     if (auto* networked = game ? static_cast<IGameNetworked*>(game->queryInterface(IID_IGameNetworked)) : nullptr)

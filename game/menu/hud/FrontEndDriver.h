@@ -89,6 +89,7 @@ public:
     int ShowBigErrorText = 0;
     menu::PublishedNarrowText BigErrorText;
     menu::PublishedText BigErrorTitle;
+    // The menu variable's number of the game being started (a GameStart).
     int StartingGame = -1;
 
 private:

@@ -41,8 +41,6 @@ void setDefaultVolume(float volume) {
         groupVolumeManager->setVolume("Default", volume);
 }
 
-bool multiplayerStart(int startingGame) { return startingGame == 2 || startingGame == 3; }
-
 void commonMouse() {
     if (menuPages)
         menuPages->setMouse(false, menuPages->getCommonMouseSensitivity());
@@ -61,7 +59,7 @@ float HudFrame::updateHud(float frameTime, float ticks, tal2::world::IPlayer* pl
         mHudInitialised = true;
     }
     IsMainMenu = false;
-    ShowDisconnect = multiplayerStart(mRoot.getStartingGame()) ? 1 : 2;
+    ShowDisconnect = isMultiplayerStart(mRoot.getStartingGame()) ? 1 : 2;
     if (!menuState(frameTime, ticks))
         return 0.0f;
     volumes();
@@ -178,7 +176,7 @@ void HudFrame::startPlaying() {
 
 void HudFrame::volumes() {
     const float master = menuPages ? static_cast<float>(menuPages->getMasterVolume()) / 100.0f : 1.0f;
-    if (multiplayerStart(mRoot.getStartingGame()))
+    if (isMultiplayerStart(mRoot.getStartingGame()))
         setDefaultVolume(master);
     if (game && game->getGameStatus() == GSPaused) {
         setDefaultVolume(0.0f);
@@ -190,7 +188,7 @@ void HudFrame::volumes() {
 }
 
 void HudFrame::waitingForPlayers() {
-    if (mRestartAnnounced || !multiplayerStart(mRoot.getStartingGame()) || !game)
+    if (mRestartAnnounced || !isMultiplayerStart(mRoot.getStartingGame()) || !game)
         return;
     const int present = tal2::world::playerManager ? tal2::world::playerManager->getNumberOfPlayers() : 0;
     const int missing = game->getMinNrOfPlayers() - present;

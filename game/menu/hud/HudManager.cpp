@@ -98,10 +98,10 @@ bool HudManager::registerMenuFunctions() {
     return true;
 }
 
-void HudManager::update(void* object) {
+void HudManager::update(tal2::world::IObject* controlled) {
     // The weapon selector, updated between the recover display and the tool tips, takes null.
     for (IHudElement* element : mUpdateOrder)
-        element->update(element == m_weapon ? nullptr : object);
+        element->update(element == m_weapon ? nullptr : controlled);
 }
 
 void HudManager::enableScope(bool on) { setScopeIndex(on ? 1 : 0); }

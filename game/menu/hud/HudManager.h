@@ -44,7 +44,7 @@ public:
     bool registerMenuFunctions() override;
     void show() override {}
     void hide() override {}
-    void update(void* object) override;
+    void update(tal2::world::IObject* controlled) override;
 
     // The display switches of weapons, cameras and the per-frame HUD update. Both displays share one crosshair.
     void enableScope(bool on) override;

@@ -11,7 +11,7 @@ public:
     bool registerMenuFunctions() override { return true; }
     void show() override {}
     void hide() override {}
-    void update(void*) override {}
+    void update(tal2::world::IObject*) override {}
 
 protected:
     vyne::System* mSystem = nullptr;

@@ -17,8 +17,6 @@ namespace quor::gw {
 namespace {
 
 constexpr float kMapCallSeconds = 25.0f;
-// The front end's game being started while hosting.
-constexpr int kHosting = 3;
 
 bool withinViewOf(tal2::world::IObject* vehicle, tal2::world::IObject& object, float range) {
     if (!vehicle)
@@ -156,7 +154,7 @@ void MenuMapNode::collectVehicles(PaintFrame& frame) {
         return;
     GWPlayer& local = *frame.local;
     // A single-player game or a host shows only the vehicles within the player's view distance.
-    const bool limited = mMenu.isSingleplayerGame() || mMenu.getStartingGame() == kHosting;
+    const bool limited = mMenu.isSingleplayerGame() || mMenu.getStartingGame() == GameStart::Host;
     tal2::rend::IRenderView* view = limited ? local.getRenderView() : nullptr;
     const float viewDistance = view ? view->getViewDistance() : 0.0f;
     // Most of the map are soldiers on foot, which never show as vehicles: without the tool tip's search such an

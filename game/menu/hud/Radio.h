@@ -59,7 +59,7 @@ public:
     bool registerMenuFunctions() override;
     void show() override { ShowRadioIcons = true; }
     void hide() override { ShowRadioIcons = false; }
-    void update(void*) override {}
+    void update(tal2::world::IObject*) override {}
 
     bool isActive() override { return ShowRadioIcons; }
     void handleRadioInput(int key) override;

@@ -8,7 +8,7 @@
 
 namespace quor::gw::menu {
 
-inline int startingGame() { return gwMenu ? gwMenu->getStartingGame() : -1; }
+inline GameStart startingGame() { return gwMenu ? gwMenu->getStartingGame() : GameStart::None; }
 inline std::wstring lexicon(const std::string& key) { return tal2::locale.getWideLocale(key); }
 
 }  // namespace quor::gw::menu

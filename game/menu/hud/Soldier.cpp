@@ -57,9 +57,8 @@ void Soldier::setHealthBarData(const std::string& bar, const std::string& fullBa
     mHealthBarFullIcon.set(*mSystem, fullBar);
 }
 
-void Soldier::update(void* object) {
-    auto* soldier = tal2::world::objectOfKind<tal2::world::GWSoldier>(static_cast<tal2::world::IObject*>(object),
-        tal2::world::CID_GWSoldierTemplate);
+void Soldier::update(tal2::world::IObject* controlled) {
+    auto* soldier = tal2::world::objectOfKind<tal2::world::GWSoldier>(controlled, tal2::world::CID_GWSoldierTemplate);
     tal2::world::IObject* item = soldier ? soldier->getItem(soldier->getActiveItemIndex()) : nullptr;
     if (!item)
         return;

@@ -25,7 +25,7 @@ public:
     void show() override { mShowSoldierIcon = true; }
     void hide() override { mShowSoldierIcon = false; }
     // The player's soldier (an IObject); null, another object or an empty hand change nothing.
-    void update(void* object) override;
+    void update(tal2::world::IObject* controlled) override;
 
     // Pose 0 standing, 1 crouching, 2 prone; the standing icon is remembered for setSoldierStanding.
     void setSoldierData(int pose, const std::string& icon);

@@ -148,7 +148,7 @@ void SpawnInterface::activateSpawnMenu(bool open) {
         mRadio->activateSpawnMenu(open);
 }
 
-void SpawnInterface::update(void*) {
+void SpawnInterface::update(tal2::world::IObject*) {
     if (m_active)
         openUpdate();
     else

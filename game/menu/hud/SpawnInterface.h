@@ -36,7 +36,7 @@ public:
     bool registerMenuFunctions() override;
     void show() override {}
     void hide() override {}
-    void update(void*) override;
+    void update(tal2::world::IObject*) override;
 
     bool isSpawnMenuShown() override { return m_active; }
     void activateSpawnMenu(bool open) override;

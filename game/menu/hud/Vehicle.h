@@ -51,7 +51,7 @@ public:
     void show() override { mShowVehicleIcon = true; }
     void hide() override { mShowVehicleIcon = false; }
     // Each frame with the object the local player controls (null: only the bars).
-    void update(void* object) override;
+    void update(tal2::world::IObject* controlled) override;
 
     void enable();
     void disable();

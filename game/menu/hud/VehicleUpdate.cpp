@@ -57,11 +57,10 @@ tal2::world::Engine* getEngineFromChildsAndSiblings(tal2::world::IObject* object
     return nullptr;
 }
 
-void Vehicle::update(void* object) {
+void Vehicle::update(tal2::world::IObject* vehicle) {
     // Their own classes' updates, called without a virtual dispatch.
-    mReloadBar->ReloadBar::update(object);
-    mDirectionBar->DirectionBar::update(object);
-    auto* vehicle = static_cast<tal2::world::IObject*>(object);
+    mReloadBar->ReloadBar::update(vehicle);
+    mDirectionBar->DirectionBar::update(vehicle);
     auto* control = vehicle ? static_cast<tal2::world::IPlayerControlObject*>(
                                   vehicle->queryInterface(tal2::world::IID_IPlayerControlObject))
                             : nullptr;

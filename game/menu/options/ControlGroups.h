@@ -24,7 +24,7 @@ public:
     bool registerMenuData() override;
     // "Save<Name>Controls", "Load...", "Reset...", "Default...".
     bool registerMenuFunctions() override;
-    void update(void*) {}
+    void update() {}
 
     // True when the index and the group's script were written (the common group: and the other three).
     bool save();

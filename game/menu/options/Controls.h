@@ -50,7 +50,7 @@ public:
     void init(vyne::System* system) override;
     bool registerMenuData() override;
     bool registerMenuFunctions() override;
-    void update(void*) override {}
+    void update() override {}
 
     void initMouseScale() override { mMouse.initMouseScale(); }
     bool isWaitingForKey() override { return mWaitForKey; }

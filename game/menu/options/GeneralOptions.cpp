@@ -145,12 +145,12 @@ void GeneralOptions::setMinimapTransparency(int percent) {
 }
 
 float GeneralOptions::getPercentageOfBots() {
-    const bool skirmish = gwMenu && gwMenu->getStartingGame() == 0;
+    const bool skirmish = gwMenu && gwMenu->getStartingGame() == GameStart::Skirmish;
     return static_cast<float>(skirmish ? mSkirmishPercentageOfBots : mCampaignPercentageOfBots) / 100.0f;
 }
 
 float GeneralOptions::getPercentageOfCpu() {
-    const bool skirmish = gwMenu && gwMenu->getStartingGame() == 0;
+    const bool skirmish = gwMenu && gwMenu->getStartingGame() == GameStart::Skirmish;
     return static_cast<float>(skirmish ? mSkirmishPercentageOfCpu : mCampaignPercentageOfCpu) / 100.0f;
 }
 

@@ -69,7 +69,7 @@ std::string GeneralOptions::scriptLines() {
     const std::string oldName = mPlayerName;
     if (mSystem)
         mPlayerName = get(*mSystem, mPlayerNameData);
-    if (game && oldName != mPlayerName && gwMenu && gwMenu->getStartingGame() != -1)
+    if (game && oldName != mPlayerName && gwMenu && gwMenu->getStartingGame() != GameStart::None)
         game->changePlayerName(mPlayerName);
     setPlayerName(mPlayerName);
 

@@ -169,7 +169,7 @@ bool SoundOptions::defaultSoundOptions() {
     return saveSoundOptions();
 }
 
-void SoundOptions::update(void*) {
+void SoundOptions::update() {
     if (!(mFlags & ApplyPending))
         return;
     applySoundOptions();

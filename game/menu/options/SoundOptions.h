@@ -33,7 +33,7 @@ public:
     bool registerMenuData() override;
     bool registerMenuFunctions() override;
     // Applies a save on the next menu frame, under the wait dialog.
-    void update(void*) override;
+    void update() override;
 
     void setDisableSound(bool off) override { mDisableSound = off; }
     void setChannels(int channels) override { mChannels = mAppliedChannels = channels; }

@@ -62,7 +62,7 @@ public:
     bool registerMenuData() override;
     bool registerMenuFunctions() override;
     // Runs the slow changes pending.
-    void update(void*) override;
+    void update() override;
 
     // While a preset file is read, the eight setters fill the capture record only.
     void setDetailTexture(int detail) override;

@@ -143,7 +143,7 @@ void VideoOptions::reApplyAllVideoOptions() {
     mPendingChanges = TextureDetail | Lightmaps;
 }
 
-void VideoOptions::update(void*) {
+void VideoOptions::update() {
     if (mPendingChanges == 0)
         return;
     if (mPendingChanges & TextureDetail) {

@@ -2,6 +2,9 @@
 // What the root menu object and the HUD manager ask of every in-game menu object: take the menu system, then
 // publish its menu variables and menu functions once. The pages stop there; the HUD elements, drawn over the
 // game view and changing with the player, are also shown, hidden and refreshed once a frame.
+namespace quor::tal2::world {
+class IObject;
+}
 namespace quor::vyne {
 class System;
 }
@@ -24,7 +27,7 @@ public:
     virtual void hide() = 0;
     // Once a frame: null from the HUD manager's own update, the player's soldier or vehicle object from the
     // per-frame HUD update.
-    virtual void update(void* object) = 0;
+    virtual void update(tal2::world::IObject* controlled) = 0;
 };
 
 }  // namespace quor::gw::menu

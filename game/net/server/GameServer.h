@@ -149,8 +149,8 @@ public:
     bool changePlayerName(Text name) override { return mParts.players.renameHost(name); }
     int getCurrentInputIndex() override { return mParts.ticks.inputIndex(); }
     void toggleScoutCamera(unsigned int objectId) override { mParts.services.toggleScoutCamera(objectId); }
-    void raiseSpecialGameEvent(GWPlayer* player, int type) override {
-        mParts.services.raiseSpecialGameEvent(player, type);
+    void triggerSpecialGameEvent(GWPlayer* player, int type) override {
+        mParts.services.triggerSpecialGameEvent(player, type);
     }
     void changeKit(GWPlayer* player, unsigned char kit) override { mParts.services.changeKit(player, kit); }
     void TKForgive() override { mParts.services.forgiveTeamKill(); }
@@ -177,7 +177,7 @@ public:
     void triggerObjectSpawner(unsigned int spawnerId) override { mParts.objects.triggerSpawner(spawnerId); }
     using Game::spawnObject;
     IObject* spawnObject(const IObjectTemplate* kind, const Pos3& at, const Vec3& rotation) override {
-        return mParts.objects.create(kind, at, rotation, true, 0);
+        return mParts.objects.createObjectOnAllClients(kind, at, rotation, true, 0);
     }
     // At the camera of the first player that is not remote; false without one.
     bool spawnObject(Text templateName) override;

@@ -50,7 +50,7 @@ void GameServer::update(int ticks, float tickLength) {
     mParts.display.countFrameTicks(ticks, run);
     if (setup)
         mParts.network.shareName(setup->getServerSettings().serverName);
-    mParts.ticks.queueLocalInputs(run);
+    mParts.ticks.processLocalPlayersInputs(run);
     mParts.packets.processReceived();
     mParts.relays.handleWaiting();
     for (int i = 0; i < run; ++i)
@@ -58,7 +58,7 @@ void GameServer::update(int ticks, float tickLength) {
     // Only the ticks change the state the masks compare; a frame without one has nothing new for them.
     if (run > 0)
         mParts.scoping.updateStateMasks();
-    mParts.votes.update(tickLength);
+    mParts.votes.updateVoteSystem(tickLength);
     mParts.votes.updateHelper(tickLength);
     ServerBans::update(mParts.network.netServer(), tickLength);
     mParts.packets.sendPass();
@@ -71,19 +71,19 @@ bool GameServer::simulateFrame(float dt) {
     const int status = mParts.status.get();
     if (status == GSPlaying)
         updateAI(dt);
-    mParts.ticks.updateAll(dt);
+    mParts.ticks.simulatePlayersUpdate(dt);
     if (status == GSPaused) {
         if (world::objectManager)
             world::objectManager->destroyObjects();
     } else {
         updateWorldObjects(dt);
-        ServerPlayerTicks::physicsAll(dt);
+        ServerPlayerTicks::simulatePlayersPhysics(dt);
         if (world::physicsNodeManager)
             world::physicsNodeManager->update(dt, 0, nullptr);
         updateWorldCollisionUncached(dt);
-        ServerPlayerTicks::collisionsAll(dt);
+        ServerPlayerTicks::simulatePlayersCollisions(dt);
         updateDeathCameras();
-        mParts.rules.update(dt);
+        mParts.rules.updateGameLogic(dt);
         updatePortals(dt);
     }
     mParts.ticks.countTick();

@@ -26,9 +26,9 @@ void ServerAuthority::giveDamage(world::IObject* target, float damage, const Pos
     mCombat.giveDamage(target, damage, -1, -1, -1, position, -1, false, true);
 }
 
-void ServerAuthority::raiseSpecialGameEvent(world::IPlayer* player, int type) {
+void ServerAuthority::triggerSpecialGameEvent(world::IPlayer* player, int type) {
     if (IGWPlayer* gamePlayer = getGWPlayer(player))
-        mServices.raiseSpecialGameEvent(gamePlayer->asGWPlayer(), type);
+        mServices.triggerSpecialGameEvent(gamePlayer->asGWPlayer(), type);
 }
 
 void ServerAuthority::triggerObjectSpawner(unsigned int spawnerId) { mObjects.triggerSpawner(spawnerId); }

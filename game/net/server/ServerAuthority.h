@@ -19,7 +19,7 @@ public:
     ServerAuthority& operator=(const ServerAuthority&) = delete;
 
     void giveDamage(quor::tal2::world::IObject* target, float damage, const quor::tal2::Pos3& position) override;
-    void raiseSpecialGameEvent(quor::tal2::world::IPlayer* player, int type) override;
+    void triggerSpecialGameEvent(quor::tal2::world::IPlayer* player, int type) override;
     void triggerObjectSpawner(unsigned int spawnerId) override;
     int getMaterialToGiveDamage() override;
 

@@ -87,7 +87,7 @@ void ServerChat::sayClient(int playerId, const std::string& text) {
         mDisplay.showServerMessage(text);
         return;
     }
-    ClientConnection* connection = mConnections.find(playerId);
+    ClientConnection* connection = mConnections.getClient(playerId);
     if (connection && connection->isJoined())
         if (IStringManager* chat = connection->getStringManager())
             chat->addStringMsg(text, STAll, playerId, true, true);

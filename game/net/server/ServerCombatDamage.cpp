@@ -98,7 +98,7 @@ void ServerCombat::giveDamage(world::IObject* target, float damage, int attacker
         GWPlayer* shooter = attackerPlayer(attacker);
         world::IPlayerControlObject* hit = controlObjectAbove(world::getRootParent(target));
         if (shooter && hit && hit->getTeam() != 0) {
-            mServices.raiseSpecialGameEvent(shooter, 1);
+            mServices.triggerSpecialGameEvent(shooter, 1);
             shooter->addBulletsGivingDamage(static_cast<unsigned int>(weapon));
         }
     }
@@ -201,7 +201,7 @@ void ServerCombat::_giveDamage(world::IObject* target, float damage, int attacke
             }
             if (rules::isLocalHost(occupant)) {
                 showLocalHit(sector, ratio);
-            } else if (ClientConnection* client = mConnections.find(occupant->getId());
+            } else if (ClientConnection* client = mConnections.getClient(occupant->getId());
                        client && client->getGameEventManager()) {
                 client->getGameEventManager()->addEvent(HitFromPosEvent(sector, strength));
             }

@@ -39,7 +39,7 @@ ClientConnection* ServerConnections::add(int connectionId) {
     return connection.get();
 }
 
-void ServerConnections::close(int connectionId, unsigned int reason, const std::string& text) {
+void ServerConnections::closeClientConnection(int connectionId, unsigned int reason, const std::string& text) {
     if (!remove(connectionId))
         return;
     if (quor::tal2::io::INetServer* server = mNetwork.netServer())
@@ -47,11 +47,11 @@ void ServerConnections::close(int connectionId, unsigned int reason, const std::
 }
 
 bool ServerConnections::isReady(int connectionId) const {
-    ClientConnection* connection = find(connectionId);
+    ClientConnection* connection = getClient(connectionId);
     return connection && connection->isReady();
 }
 
-void ServerConnections::sendToAll(const StreamableEvent& event, bool joinedOnly) {
+void ServerConnections::sendGameEventToAll(const StreamableEvent& event, bool joinedOnly) {
     if (!mNetwork.running())
         return;
     for (const auto& [id, connection] : mConnections)
@@ -61,10 +61,10 @@ void ServerConnections::sendToAll(const StreamableEvent& event, bool joinedOnly)
 
 bool ServerConnections::sendTo(int connectionId, const StreamableEvent& event, bool joinedOnly) {
     if (connectionId == -1) {
-        sendToAll(event, joinedOnly);
+        sendGameEventToAll(event, joinedOnly);
         return true;
     }
-    ClientConnection* connection = find(connectionId);
+    ClientConnection* connection = getClient(connectionId);
     return connection && connection->getGameEventManager() && connection->getGameEventManager()->addEvent(event);
 }
 
@@ -104,7 +104,7 @@ void ServerConnections::releasePlayer(GWPlayer* player, bool human) {
 }
 
 bool ServerConnections::setConnectionType(int connectionId, ConnectionType type) {
-    ClientConnection* connection = find(connectionId);
+    ClientConnection* connection = getClient(connectionId);
     if (!isTableType(type) || !connection)
         return false;
     if (type > mSettings.maxAllowedConnectionType)

@@ -29,20 +29,20 @@ public:
     bool empty() const { return mConnections.empty(); }
     std::size_t size() const { return mConnections.size(); }
     // The connection of that id (its low byte), or null.
-    ClientConnection* find(int connectionId) const { return findConnection(mConnections, connectionId); }
+    ClientConnection* getClient(int connectionId) const { return findConnection(mConnections, connectionId); }
     // A new connection of that id (the one there already, when there is one).
     ClientConnection* add(int connectionId);
     // The connection of that id goes; false without one.
     bool remove(int connectionId) { return mConnections.erase(connectionId) != 0; }
     // The connection goes and the network server closes it; nothing without one.
-    void close(int connectionId, unsigned int reason, const std::string& text);
+    void closeClientConnection(int connectionId, unsigned int reason, const std::string& text);
     void clear() { mConnections.clear(); }
     // The players made go, then the connections: as the server goes, before its other parts.
     void releaseAll();
     bool isReady(int connectionId) const;
 
     // The event to every connection, or to the joined ones; nothing while no network server runs.
-    void sendToAll(const StreamableEvent& event, bool joinedOnly);
+    void sendGameEventToAll(const StreamableEvent& event, bool joinedOnly);
     // The event to every connection (-1, and true), or to the one of that id: false without it.
     bool sendTo(int connectionId, const StreamableEvent& event, bool joinedOnly);
 

@@ -98,7 +98,7 @@ void onVote(const Arrival& a) {
 
 void onChallengeResponse(const Arrival& a) {
     if (a.connection && !a.connection->isJoined())
-        a.parts.join.admit(a.connectionId);
+        a.parts.join.authentificationOk(a.connectionId);
 }
 
 void onReqScoutCamera(const Arrival& a) {
@@ -208,7 +208,7 @@ void ServerDispatch::handle(int connectionId, GameEvent* event) {
     if (!mParts.network.running() || !event)
         return;
     event->logInfo(false, connectionId);
-    ClientConnection* connection = mParts.connections.find(connectionId);
+    ClientConnection* connection = mParts.connections.getClient(connectionId);
     const Arrival arrival{mParts, connectionId, connection, connection ? connection->getPlayer() : nullptr, *event};
     for (const DispatchRow& row : kDispatchRows)
         if (row.type == event->getType()) {

@@ -74,7 +74,7 @@ void ServerJoin::greet(ClientConnection& connection) {
 
 void ServerJoin::accept(int connectionId) {
     ServerConnections& connections = mParts.connections;
-    if (connections.find(connectionId)) {
+    if (connections.getClient(connectionId)) {
         mParts.players.release(connectionId);
         connections.remove(connectionId);
     }
@@ -89,8 +89,8 @@ void ServerJoin::accept(int connectionId) {
     connections.chokeBandwidth();
 }
 
-bool ServerJoin::admit(int connectionId) {
-    ClientConnection* connection = mParts.connections.find(connectionId);
+bool ServerJoin::authentificationOk(int connectionId) {
+    ClientConnection* connection = mParts.connections.getClient(connectionId);
     IGameEventManager* events = connection ? connection->getGameEventManager() : nullptr;
     if (!events)
         return false;
@@ -106,13 +106,13 @@ bool ServerJoin::admit(int connectionId) {
     sendMapList(connectionId);
     sendDatabase(connectionId);
     // The database may have ended the connection's streams along with it.
-    connection = mParts.connections.find(connectionId);
+    connection = mParts.connections.getClient(connectionId);
     events = connection ? connection->getGameEventManager() : nullptr;
     return events && sendWelcomeAndRules(*events);
 }
 
 void ServerJoin::sendMapList(int connectionId) {
-    ClientConnection* connection = mParts.connections.find(connectionId);
+    ClientConnection* connection = mParts.connections.getClient(connectionId);
     IGameEventManager* events = connection ? connection->getGameEventManager() : nullptr;
     if (!events || !setup)
         return;
@@ -121,7 +121,7 @@ void ServerJoin::sendMapList(int connectionId) {
 }
 
 void ServerJoin::sendDatabase(int connectionId) {
-    ClientConnection* found = mParts.connections.find(connectionId);
+    ClientConnection* found = mParts.connections.getClient(connectionId);
     if (!found || !found->getGameEventManager())
         return;
     ClientConnection& connection = *found;
@@ -157,7 +157,7 @@ void ServerJoin::sendDatabase(int connectionId) {
     }
     events.addEvent(DataBaseCompleteEvent(networkIdOf(world::spawnPointManager), networkIdOf(world::scoreManager)));
     ServerScoping::addStaticGhosts(connection);
-    mParts.connections.sendToAll(GameStatusEvent(mParts.status.get()), false);
+    mParts.connections.sendGameEventToAll(GameStatusEvent(mParts.status.get()), false);
     connection.setJoined(true);
     connection.setResetConfirmed(true);
 }

@@ -42,7 +42,7 @@ public:
     void accept(int connectionId);
     // Admits a client: the level, the map list, the database, the welcome lines and the rules go to it; the
     // result of the last event queued.
-    bool admit(int connectionId);
+    bool authentificationOk(int connectionId);
     void sendMapList(int connectionId);
     // Every placed object and every player the connection may know of, then the static ghosts and the game
     // status; the connection has joined. The connection's own player is told to the joined others.

@@ -38,17 +38,17 @@ ServerKicks::ServerKicks(ServerConnections& connections, const ServerNetwork& ne
 ServerKicks::~ServerKicks() = default;
 
 void ServerKicks::queue(int connectionId) {
-    ClientConnection* connection = mConnections.find(connectionId);
+    ClientConnection* connection = mConnections.getClient(connectionId);
     if (connection && connection->getPlayer())
         mQueue.push_back(connectionId);
 }
 
-void ServerKicks::carryOut() {
+void ServerKicks::kickPlayers() {
     // The queue is taken first: what a kick sets off may queue again for the next tick.
     std::vector<int> queued;
     queued.swap(mQueue);
     for (int id : queued) {
-        ClientConnection* connection = mConnections.find(id);
+        ClientConnection* connection = mConnections.getClient(id);
         if (!connection)
             continue;
         std::string message;
@@ -63,7 +63,7 @@ void ServerKicks::carryOut() {
             message = player->getKickMessage();
             mPlayers.remove(player);
         }
-        mConnections.close(id, serverReason::kKicked, message);
+        mConnections.closeClientConnection(id, serverReason::kKicked, message);
     }
     std::vector<SmartPtr<GWPlayer>> retired;
     retired.swap(mRetiredBots);
@@ -96,7 +96,7 @@ void ServerKicks::retireBot(GWPlayer* player) {
 }
 
 void ServerKicks::kickWithMessage(int connectionId, const std::string& message) {
-    ClientConnection* connection = mConnections.find(connectionId);
+    ClientConnection* connection = mConnections.getClient(connectionId);
     if (connection && connection->getPlayer())
         connection->getPlayer()->setKickMessage(message);
     queue(connectionId);
@@ -113,7 +113,7 @@ void ServerKicks::banByName(const std::string& name, const std::string& time) {
 }
 
 void ServerKicks::ban(int connectionId, const std::string& time) {
-    if (!mConnections.find(connectionId))
+    if (!mConnections.getClient(connectionId))
         return;
     ServerBans::addMachine(mNetwork.netServer(), connectionId, time);
     queue(connectionId);

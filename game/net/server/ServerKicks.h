@@ -28,7 +28,7 @@ public:
     void queue(int connectionId);
     const std::vector<int>& queued() const { return mQueue; }
     // The players due a kick go with their connections, then the retired bots.
-    void carryOut();
+    void kickPlayers();
     // A bot retired once only.
     void retireBot(GWPlayer* player);
     int retiredBots() const { return static_cast<int>(mRetiredBots.size()); }

@@ -80,7 +80,7 @@ unsigned short registerSpawned(world::IObject* object, unsigned short wanted) {
 
 }  // namespace
 
-world::IObject* ServerObjects::create(const world::IObjectTemplate* objectTemplate, const Pos3& position,
+world::IObject* ServerObjects::createObjectOnAllClients(const world::IObjectTemplate* objectTemplate, const Pos3& position,
     const Vec3& rotation, bool joinedOnly, int networkId) {
     if (!objectTemplate)
         return nullptr;
@@ -110,8 +110,8 @@ world::IObject* ServerObjects::create(const world::IObjectTemplate* objectTempla
     return object;
 }
 
-world::IObject* ServerObjects::create(const std::string& templateName, const Pos3& position, const Vec3& rotation) {
-    return create(world::objectTemplateManager ? world::objectTemplateManager->getTemplate(templateName) : nullptr,
+world::IObject* ServerObjects::createObjectOnAllClients(const std::string& templateName, const Pos3& position, const Vec3& rotation) {
+    return createObjectOnAllClients(world::objectTemplateManager ? world::objectTemplateManager->getTemplate(templateName) : nullptr,
         position, rotation, true, 0);
 }
 

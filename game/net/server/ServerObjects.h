@@ -28,10 +28,10 @@ public:
 
     // Under a new network id (0) or the one given, told to every connection or only the joined ones; null when
     // none is made.
-    IObject* create(const IObjectTemplate* objectTemplate, const quor::tal2::Pos3& position,
+    IObject* createObjectOnAllClients(const IObjectTemplate* objectTemplate, const quor::tal2::Pos3& position,
         const quor::tal2::Vec3& rotation, bool joinedOnly, int networkId);
     // By template name, for the joined clients.
-    IObject* create(const std::string& templateName, const quor::tal2::Pos3& position,
+    IObject* createObjectOnAllClients(const std::string& templateName, const quor::tal2::Pos3& position,
         const quor::tal2::Vec3& rotation);
     // The objects' ids added to the list; the joined clients hear of them in events of at most 15.
     void createMany(std::vector<unsigned int>& listed, const IObjectTemplate* objectTemplate, int count);

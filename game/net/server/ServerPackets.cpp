@@ -54,7 +54,7 @@ PResult ServerPackets::receive(int& connectionId) {
     const PResult result = mParts.network.receive(connectionId, length);
     if (result != io::PROk)
         return result;
-    ClientConnection* connection = mParts.connections.find(connectionId);
+    ClientConnection* connection = mParts.connections.getClient(connectionId);
     if (!connection || mParts.connections.all().find(connectionId) == mParts.connections.all().end()) {
         connectionId = -1;
         return io::PROk;
@@ -102,7 +102,7 @@ void ServerPackets::processReceived() {
 }
 
 void ServerPackets::readPacket(int connectionId) {
-    ClientConnection* connection = mParts.connections.find(connectionId);
+    ClientConnection* connection = mParts.connections.getClient(connectionId);
     if (!connection || !connection->processReceivedPacket())
         return;
     const unsigned int mask = connection->getReceivedMask();
@@ -127,7 +127,7 @@ void ServerPackets::handleReceivedEvents(int connectionId, ClientConnection& con
         mParts.dispatch.handle(connectionId, event);
         delete event;
         // The handling may have closed the connection, with its streams.
-        if (mParts.connections.find(connectionId) != &connection)
+        if (mParts.connections.getClient(connectionId) != &connection)
             return;
     }
 }
@@ -135,7 +135,7 @@ void ServerPackets::handleReceivedEvents(int connectionId, ClientConnection& con
 void ServerPackets::carryOutDisconnects() {
     const std::vector<ServerConnections::Disconnect> records = mParts.connections.takeDisconnects();
     for (const ServerConnections::Disconnect& record : records)
-        mParts.connections.close(record.connectionId, record.reason, mParts.players.release(record.connectionId));
+        mParts.connections.closeClientConnection(record.connectionId, record.reason, mParts.players.release(record.connectionId));
     const bool someLeave = !records.empty();
     if (someLeave && mParts.connections.empty())
         reportClientless();
@@ -152,7 +152,7 @@ void ServerPackets::sendPass() {
     const double now = io::exactTime();
     const auto elapsed = static_cast<float>(now - sPreviousSendTime);
     updateConnections(elapsed);
-    sendDue();
+    processGameStateAndSendPackets();
     sPreviousSendTime = now;
 }
 
@@ -162,7 +162,7 @@ void ServerPackets::updateConnections(float elapsed) {
         return;
     sTimerSyncCountdown -= elapsed;
     if (sTimerSyncCountdown <= 0.0f) {
-        mParts.connections.sendToAll(TimerSyncEvent(mParts.game.timeLimit, worldSeconds()), true);
+        mParts.connections.sendGameEventToAll(TimerSyncEvent(mParts.game.timeLimit, worldSeconds()), true);
         sTimerSyncCountdown = kTimerSyncPeriod;
         mParts.connections.chokeBandwidth();
     }
@@ -179,7 +179,7 @@ void ServerPackets::updateConnections(float elapsed) {
     }
 }
 
-void ServerPackets::sendDue() {
+void ServerPackets::processGameStateAndSendPackets() {
     io::INetServer* server = mParts.network.netServer();
     if (!server)
         return;
@@ -198,7 +198,7 @@ void ServerPackets::sendPacket(int connectionId, ClientConnection& connection) {
     if (connection.isReady() && connection.isResetConfirmed()) {
         ServerScoping::followControlObject(connection, mParts.ticks.tickNumber());
         if (connection.getGhostTimer() <= 0.0f) {
-            mParts.scoping.scope(connection);
+            mParts.scoping.updateGhostManager(connection);
             connection.setGhostTimer(kScopingPeriod);
         }
         if (IGhostManager* ghosts = connection.getGhostManager())

@@ -49,7 +49,8 @@ public:
     // The clocks, the timer synchronisation every kTimerSyncPeriod (with the bandwidth shared again), the
     // pings and the delivery notices.
     void updateConnections(float elapsed);
-    void sendDue();
+    // Each connection whose send timer ran out sends its packet, its ghosts scoped afresh when that is due.
+    void processGameStateAndSendPackets();
     // The actions beyond the newest kMaxQueuedActions of each connection's player are skipped.
     void clearPlayerActions();
     // An information record of what the server holds while no client is connected (players, ghosts and

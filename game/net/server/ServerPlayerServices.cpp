@@ -84,11 +84,11 @@ void ServerPlayerServices::leaveScoutView() {
     mScoutView.setCameraId(ScoutView::kNone);
 }
 
-void ServerPlayerServices::raiseSpecialGameEvent(GWPlayer* player, int type) {
+void ServerPlayerServices::triggerSpecialGameEvent(GWPlayer* player, int type) {
     if (!player)
         return;
     const bool local = player == Game::localHumanPlayer();
-    ClientConnection* connection = local ? nullptr : mConnections.find(player->getId());
+    ClientConnection* connection = local ? nullptr : mConnections.getClient(player->getId());
     switch (static_cast<SpecialGameEventType>(type)) {
     case SpecialGameEventType::RefillAmmo:
         if (local) {
@@ -126,7 +126,7 @@ void ServerPlayerServices::changeKit(GWPlayer* player, unsigned char kit) {
         debugError() << "Unable to create the requested kit! " << name->second;
         return;
     }
-    world::IObject* made = mObjects.create(kitTemplate, Pos3(0.0f, 0.0f, 0.0f), Vec3(0.0f, 0.0f, 0.0f), true, 0);
+    world::IObject* made = mObjects.createObjectOnAllClients(kitTemplate, Pos3(0.0f, 0.0f, 0.0f), Vec3(0.0f, 0.0f, 0.0f), true, 0);
     auto* newKit = dynamic_cast<world::IPlayerObject*>(made);
     if (!newKit || !world::hasTemplateClass(made, world::CID_KitTemplate)) {
         debugError() << "Unable to create the requested kit!";

@@ -31,7 +31,7 @@ public:
     void toggleScoutCamera(unsigned int objectId);
 
     // The refill sound and the hit indication play here for the host and go to a client otherwise.
-    void raiseSpecialGameEvent(GWPlayer* player, int type);
+    void triggerSpecialGameEvent(GWPlayer* player, int type);
     // The soldier takes the team's kit of that number, made on every client, and drops his old one.
     void changeKit(GWPlayer* player, unsigned char kit);
     // The victim's record of his team killer is answered: forgiven outside the punish mode, punished in it

@@ -97,7 +97,7 @@ void logSpawn(const char* name, GWPlayer& player) {
 }  // namespace
 
 void ServerPlayerSpawns::sendSpawned(GWPlayer& player) {
-    mParts.connections.sendToAll(ScoreMsgEvent(kSpawned, player.getId()), true);
+    mParts.connections.sendGameEventToAll(ScoreMsgEvent(kSpawned, player.getId()), true);
 }
 
 void ServerPlayerSpawns::reportBotAlive(GWPlayer& player) const {
@@ -216,7 +216,7 @@ bool ServerPlayerSpawns::spawn(GWPlayer* player) {
             position = setup->getBeforeSpawnCameraPosition(team);
     }
 
-    world::IObject* soldier = mParts.objects.create(soldierName, position, rotation);
+    world::IObject* soldier = mParts.objects.createObjectOnAllClients(soldierName, position, rotation);
     if (!soldier) {
         debugError() << "failed to spawn player";
         player->setSpawnGroup(0);
@@ -237,7 +237,7 @@ bool ServerPlayerSpawns::spawn(GWPlayer* player) {
         debugError() << "Unable to create the requested kit! " << kit->second;
         return false;
     }
-    world::IObject* kitObject = mParts.objects.create(kit->second, position, rotation);
+    world::IObject* kitObject = mParts.objects.createObjectOnAllClients(kit->second, position, rotation);
     if (!kitObject) {
         if (kitTemplate->getClassID() != world::CID_KitTemplate) {
             debugError() << "Unable to create the requested kit!";

@@ -22,7 +22,7 @@ namespace quor::gw {
 
 using namespace quor::tal2;
 
-void ServerPlayerTicks::queueLocalInputs(int ticks) {
+void ServerPlayerTicks::processLocalPlayersInputs(int ticks) {
     for (auto entry = mLocalInputs.begin(); entry != mLocalInputs.end();) {
         GWPlayer* player =
             asGWPlayer(world::playerManager ? world::playerManager->getPlayerFromId(entry->first) : nullptr);
@@ -57,22 +57,22 @@ void ServerPlayerTicks::clearLocalInputs() {
         queue.clear();
 }
 
-bool ServerPlayerTicks::updateAll(float dt) {
+bool ServerPlayerTicks::simulatePlayersUpdate(float dt) {
     bool simulated = false;
     int humans = 0;
     forEachPlayer([&](GWPlayer& player) {
         if (!player.getIsAIPlayer())
             ++humans;
-        const ClientConnection* connection = player.getIsRemote() ? mConnections.find(player.getId()) : nullptr;
+        const ClientConnection* connection = player.getIsRemote() ? mConnections.getClient(player.getId()) : nullptr;
         if (connection && !connection->isReady())
             return;
-        update(&player, dt);
+        simulatePlayerUpdate(&player, dt);
         simulated = true;
     });
     return simulated && humans != 0;
 }
 
-bool ServerPlayerTicks::update(GWPlayer* player, float dt) {
+bool ServerPlayerTicks::simulatePlayerUpdate(GWPlayer* player, float dt) {
     int& inputIndex = mInputIndex;
     io::PlayerInput input;
     player->setInputApplied(false);
@@ -115,20 +115,20 @@ bool ServerPlayerTicks::update(GWPlayer* player, float dt) {
     return true;
 }
 
-void ServerPlayerTicks::physicsAll(float dt) {
-    forEachPlayer([&](GWPlayer& player) { physics(&player, dt); });
+void ServerPlayerTicks::simulatePlayersPhysics(float dt) {
+    forEachPlayer([&](GWPlayer& player) { simulatePlayerPhysics(&player, dt); });
 }
 
-void ServerPlayerTicks::physics(GWPlayer* player, float dt) {
+void ServerPlayerTicks::simulatePlayerPhysics(GWPlayer* player, float dt) {
     if (player->getInputApplied())
         performMobilePhysicsUpdate(dt, player->getVehicle(), false);
 }
 
-void ServerPlayerTicks::collisionsAll(float dt) {
-    forEachPlayer([&](GWPlayer& player) { collisions(&player, dt); });
+void ServerPlayerTicks::simulatePlayersCollisions(float dt) {
+    forEachPlayer([&](GWPlayer& player) { simulatePlayerCollisions(&player, dt); });
 }
 
-void ServerPlayerTicks::collisions(GWPlayer* player, float dt) {
+void ServerPlayerTicks::simulatePlayerCollisions(GWPlayer* player, float dt) {
     if (!player->getInputApplied())
         return;
     player->setInputApplied(false);

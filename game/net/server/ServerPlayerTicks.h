@@ -36,18 +36,18 @@ public:
     // once a queue runs out, all of the current tick number; a queue whose player has gone goes. The queues
     // are emptied after each frame.
     void addLocalQueue(int playerId);
-    void queueLocalInputs(int ticks);
+    void processLocalPlayersInputs(int ticks);
     void clearLocalInputs();
     void dropLocalQueue(int playerId);
 
     // Every player's input of the tick; true when one was simulated and a human plays.
-    bool updateAll(float dt);
-    bool update(GWPlayer* player, float dt);
+    bool simulatePlayersUpdate(float dt);
+    bool simulatePlayerUpdate(GWPlayer* player, float dt);
     // A player's vehicle moves, then collides, once his input is applied.
-    static void physicsAll(float dt);
-    static void physics(GWPlayer* player, float dt);
-    static void collisionsAll(float dt);
-    static void collisions(GWPlayer* player, float dt);
+    static void simulatePlayersPhysics(float dt);
+    static void simulatePlayerPhysics(GWPlayer* player, float dt);
+    static void simulatePlayersCollisions(float dt);
+    static void simulatePlayerCollisions(GWPlayer* player, float dt);
 
 private:
     InputQueues& mLocalInputs;

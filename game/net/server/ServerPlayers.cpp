@@ -108,7 +108,7 @@ void ServerPlayers::createRemote(int connectionId, int team, const std::string& 
     const Pos3 position = setup ? setup->getBeforeSpawnCameraPosition(team) : Pos3(0.0f, 0.0f, 0.0f);
     GWPlayer* player = create(printableName(name), team, connectionId, position, Vec3(0.0f, 0.0f, 0.0f), false);
     if (!player) {
-        mParts.connections.close(connectionId, kReasonNoPlayer, std::string());
+        mParts.connections.closeClientConnection(connectionId, kReasonNoPlayer, std::string());
         return;
     }
     SmartPtr<rend::IRenderView> view =
@@ -117,7 +117,7 @@ void ServerPlayers::createRemote(int connectionId, int team, const std::string& 
         debugError() << "Failed to create renderview for remote Player";
     player->setRenderView(view.get());
     player->setIsRemote(true);
-    ClientConnection* connection = mParts.connections.find(connectionId);
+    ClientConnection* connection = mParts.connections.getClient(connectionId);
     if (!connection) {
         debugError() << "Connection " << connectionId << " not found.";
     } else {
@@ -165,7 +165,7 @@ GWPlayer* ServerPlayers::create(const std::string& name, int team, int id, const
     player->setTeam(team);
     const unsigned short networkId = io::networkManager ? io::networkManager->addPlayerNetworkable(player) : 0;
     const Pos3 place = !isAI && setup ? setup->getBeforeSpawnCameraPosition(player->getTeam()) : position;
-    world::IObject* camera = mParts.objects.create(cameraTemplate, place, rotation, true, networkId + 1);
+    world::IObject* camera = mParts.objects.createObjectOnAllClients(cameraTemplate, place, rotation, true, networkId + 1);
     if (!camera) {
         debugError() << "Failed to create default entryPointObject";
     } else {
@@ -274,7 +274,7 @@ void ServerPlayers::setTeam(GWPlayer* player, int team) {
         team = world::playerManager->getTeamToAddPlayer(settings.teamRatio[0], settings.teamRatio[1]);
     const int before = player->getTeam();
     player->setTeam(team);
-    mParts.connections.sendToAll(SetTeamEvent(player->getId(), player->getTeam()), true);
+    mParts.connections.sendGameEventToAll(SetTeamEvent(player->getId(), player->getTeam()), true);
     logEvent("setTeam", player, {{"team", asked}});
     if (world::playerManager->getLocalHumanPlayer())
         mParts.display.showJoinLine(player);
@@ -310,7 +310,7 @@ bool ServerPlayers::renameHost(const std::string& name) {
         return false;
     rename(player, name);
     mParts.display.keepHostName(player->getName());
-    mParts.connections.sendToAll(SetPlayerNameEvent(player->getName(), player->getId()), true);
+    mParts.connections.sendGameEventToAll(SetPlayerNameEvent(player->getName(), player->getId()), true);
     return true;
 }
 

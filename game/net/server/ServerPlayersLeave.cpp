@@ -33,7 +33,7 @@ bool ServerPlayers::destroy(GWPlayer* player) {
     const float kickLimit = mParts.settings.nrOfTKToKick;
     if (mParts.settings.banPlayerOnTKKick && kickLimit != 0.0f &&
         static_cast<float>(player->getRoundCounter(GWPlayer::kTKs)) >= kickLimit &&
-        mParts.connections.find(player->getId()))
+        mParts.connections.getClient(player->getId()))
         ServerBans::addMachine(mParts.network.netServer(), player->getId(), std::string());
     mParts.display.showUserDisconnected(player->getId());
     for (const auto& [id, connection] : mParts.connections.all())

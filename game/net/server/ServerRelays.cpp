@@ -48,7 +48,7 @@ void ServerRelays::handleWaiting() {
     std::vector<int> ids;
     mPace.forEachWaiting([&](int id) { ids.push_back(id); });
     for (int id : ids) {
-        if (!mParts.connections.find(id)) {
+        if (!mParts.connections.getClient(id)) {
             mPace.forget(id);
             continue;
         }
@@ -84,14 +84,14 @@ void ServerRelays::handleRemoteCommand(int connectionId, const RemoteCommand& co
 }
 
 void ServerRelays::handleRelayed(int connectionId, const PacedRequest& request) {
-    ClientConnection* connection = mParts.connections.find(connectionId);
+    ClientConnection* connection = mParts.connections.getClient(connectionId);
     GWPlayer* player = connection ? connection->getPlayer() : nullptr;
     if (!player)
         return;
     switch (request.kind) {
     case PacedKind::Name:
         if (mParts.players.rename(player, request.text))
-            mParts.connections.sendToAll(SetPlayerNameEvent(player->getName(), player->getId()), true);
+            mParts.connections.sendGameEventToAll(SetPlayerNameEvent(player->getName(), player->getId()), true);
         break;
     case PacedKind::Radio:
         mParts.display.showHostRadio(player, request.first, request.second != 0);

@@ -186,7 +186,7 @@ void ServerRestart::restartMap() {
             ghosts->reset();
         connection->setResetConfirmed(false);
     }
-    mParts.connections.sendToAll(ResetMapEvent(static_cast<unsigned int>(regression)), true);
+    mParts.connections.sendGameEventToAll(ResetMapEvent(static_cast<unsigned int>(regression)), true);
 }
 
 void ServerRestart::resetTimers() {
@@ -210,7 +210,7 @@ void ServerRestart::restartServer() {
 
 void ServerRestart::sendRestartStatus() {
     const std::string mod = setup ? setup->nextLevelInMaplist(true).modName : std::string();
-    mParts.connections.sendToAll(GameStatusEvent(GSServerRestart, mParts.game.reconnectPassword.substr(0, 4), mod),
+    mParts.connections.sendGameEventToAll(GameStatusEvent(GSServerRestart, mParts.game.reconnectPassword.substr(0, 4), mod),
         false);
 }
 
@@ -220,7 +220,7 @@ void ServerRestart::relaunch() {
     setup->saveServerSettings(ServerSettings(setup->getServerSettings()));
     sendRestartStatus();
     while (mParts.network.running() && !mParts.connections.empty())
-        mParts.connections.close(mParts.connections.all().begin()->first, serverReason::kRelaunch, std::string());
+        mParts.connections.closeClientConnection(mParts.connections.all().begin()->first, serverReason::kRelaunch, std::string());
     setup->restartTarvosexe(rounds::relaunchArguments(setup->getDedicatedServer(), mParts.game.reconnectPassword,
                                 mParts.settings.reconnectSlots),
         "");

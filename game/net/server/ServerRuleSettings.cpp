@@ -20,7 +20,7 @@ constexpr int kMaxPlayers = 64;
 }  // namespace
 
 void ServerRuleSettings::broadcastRules() {
-    mConnections.sendToAll(GameRulesEvent(mSettings.externalViews, mSettings.allowNoseCam, mSettings.soldierFFRatio,
+    mConnections.sendGameEventToAll(GameRulesEvent(mSettings.externalViews, mSettings.allowNoseCam, mSettings.soldierFFRatio,
                                mSettings.ticketRatio, mGame.timeLimit, worldSeconds(), mSettings.crossHairCenterPoint),
         true);
 }
@@ -76,7 +76,7 @@ void ServerRuleSettings::setNameTagDistance(float distance, float scopeDistance)
 
 void ServerRuleSettings::setTagPlayer(int playerId) {
     auto markOf = [this](int id, bool carries) {
-        ClientConnection* connection = id == -1 ? nullptr : mConnections.find(id);
+        ClientConnection* connection = id == -1 ? nullptr : mConnections.getClient(id);
         if (connection && connection->getPlayer())
             connection->getPlayer()->setCarriesFlag(carries);
     };

@@ -38,7 +38,7 @@ IEventLogger* eventLog() { return setup ? setup->getEventLogger() : nullptr; }
 
 }  // namespace
 
-void ServerRules::update(float dt) {
+void ServerRules::updateGameLogic(float dt) {
     if (!mParts.round.minNrOfPlayersUsed && !rounds::singlePlayerGame()) {
         int humans = 0;
         forEachPlayer([&](GWPlayer& player) {
@@ -55,19 +55,19 @@ void ServerRules::update(float dt) {
     }
     switch (mParts.status.get()) {
     case GSPreGame:
-        preGame(dt);
+        gameStatusPreGame(dt);
         break;
     case GSPlaying:
-        playing(dt);
+        gameStatusPlaying(dt);
         break;
     case GSEndGame:
     case GSServerRestart:
-        endGame(dt);
+        gameStatusEndGame(dt);
         break;
     default:
         break;
     }
-    mParts.kicks.carryOut();
+    mParts.kicks.kickPlayers();
 }
 
 void ServerRules::fillBots(bool askPlacements) {
@@ -94,7 +94,7 @@ void ServerRules::fillBots(bool askPlacements) {
     }
 }
 
-void ServerRules::firstPreGame() {
+void ServerRules::gameStatusFirstPreGame() {
     if (IEventLogger* log = eventLog())
         log->beginRound();
     if (world::objectManager)
@@ -109,9 +109,9 @@ void ServerRules::firstPreGame() {
         mParts.serverRound.applyObjectiveDefender();
 }
 
-void ServerRules::preGame(float dt) {
+void ServerRules::gameStatusPreGame(float dt) {
     if (mParts.serverRound.isFirstTick(ServerRound::Stage::PreGame)) {
-        firstPreGame();
+        gameStatusFirstPreGame();
         mParts.serverRound.firstTickDone(ServerRound::Stage::PreGame);
     }
     float& countdown = mParts.round.delayBeforeStartingGame;
@@ -124,7 +124,7 @@ void ServerRules::preGame(float dt) {
     forEachPlayer([&](GWPlayer& player) { player.setRespawnTime(countdown); });
 }
 
-void ServerRules::firstPlaying() {
+void ServerRules::gameStatusFirstPlaying() {
     if (IEventLogger* log = eventLog())
         logTicketEvent(*log, "roundInit");
     if (!mParts.settings.gameModeTest)
@@ -137,10 +137,10 @@ void ServerRules::firstPlaying() {
         });
 }
 
-void ServerRules::playing(float dt) {
+void ServerRules::gameStatusPlaying(float dt) {
     ServerRound& serverRound = mParts.serverRound;
     if (serverRound.isFirstTick(ServerRound::Stage::Playing)) {
-        firstPlaying();
+        gameStatusFirstPlaying();
         serverRound.firstTickDone(ServerRound::Stage::Playing);
     }
     advanceWorldClock();

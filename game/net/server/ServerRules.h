@@ -43,15 +43,15 @@ public:
 
     // The handler of the game's status runs, then the kicks due; a round that reaches its minimum of players
     // outside pre-game starts over instead.
-    void update(float dt);
+    void updateGameLogic(float dt);
 
 private:
-    void firstPreGame();
-    void preGame(float dt);
-    void firstPlaying();
-    void playing(float dt);
-    void firstEndGame();
-    void endGame(float dt);
+    void gameStatusFirstPreGame();
+    void gameStatusPreGame(float dt);
+    void gameStatusFirstPlaying();
+    void gameStatusPlaying(float dt);
+    void gameStatusFirstEndGame();
+    void gameStatusEndGame(float dt);
     void giveMedal();
     void sendPlayerStats();
     // Bots join up to the player limit and the bot maximum; in pre-game the placements are asked first.

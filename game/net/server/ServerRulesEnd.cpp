@@ -72,7 +72,7 @@ void ServerRules::damageOutsideArea(float dt) {
     });
 }
 
-void ServerRules::firstEndGame() {
+void ServerRules::gameStatusFirstEndGame() {
     sendPlayerStats();
     mParts.restart.clearWorld();
     if (mParts.serverRound.isLastRound()) {
@@ -82,14 +82,14 @@ void ServerRules::firstEndGame() {
         mParts.settings.reconnectSlots = static_cast<int>(mParts.connections.size());
         mParts.restart.sendRestartStatus();
     }
-    mParts.connections.sendToAll(GameStatusEvent(GSEndGame), false);
+    mParts.connections.sendGameEventToAll(GameStatusEvent(GSEndGame), false);
     giveMedal();
     mParts.serverRound.firstTickDone(ServerRound::Stage::EndGame);
 }
 
-void ServerRules::endGame(float dt) {
+void ServerRules::gameStatusEndGame(float dt) {
     if (mParts.serverRound.isFirstTick(ServerRound::Stage::EndGame))
-        firstEndGame();
+        gameStatusFirstEndGame();
     if (rounds::singlePlayerGame())
         return;
     float& countdown = mParts.round.restartCountdown;
@@ -123,11 +123,11 @@ void ServerRules::sendPlayerStats() {
             continue;
         const int id = gwPlayer->getId();
         for (const auto& event : makeStatsEvents<GameEventType::StatsKillsEvent>(id, gwPlayer->getVehicleDestroyed()))
-            mParts.connections.sendToAll(event, true);
+            mParts.connections.sendGameEventToAll(event, true);
         for (const auto& event : makeStatsEvents<GameEventType::StatsShotsEvent>(id, gwPlayer->getBulletsFired()))
-            mParts.connections.sendToAll(event, true);
+            mParts.connections.sendGameEventToAll(event, true);
         for (const auto& event : makeStatsEvents<GameEventType::StatsHitsEvent>(id, gwPlayer->getBulletsGivingDamage()))
-            mParts.connections.sendToAll(event, true);
+            mParts.connections.sendGameEventToAll(event, true);
     }
 }
 

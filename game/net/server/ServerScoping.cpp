@@ -83,13 +83,13 @@ float ServerScoping::priorityOf(
     return (inView + (1.0f - d / range) + entry.speedTerm + entry.bonus) * entry.basePriority;
 }
 
-float ServerScoping::objectPriority(NetworkableDescriptor* descriptor, float viewThreshold, GWPlayer* player,
+float ServerScoping::calculateObjectPriority(NetworkableDescriptor* descriptor, float viewThreshold, GWPlayer* player,
     const Mat4& camera, const Vec3&, float range, float rangeSquared) {
     return priorityOf(scopableOf(descriptor), viewThreshold, player ? player->getId() : kNoViewer, camera, range,
         rangeSquared);
 }
 
-bool ServerScoping::relevantObjects(ClientConnection& connection, const Mat4& camera, float range) const {
+bool ServerScoping::getRelevantObjects(ClientConnection& connection, const Mat4& camera, float range) const {
     GWPlayer* viewer = connection.getPlayer();
     IGhostManager* ghosts = connection.getGhostManager();
     if (!viewer || !ghosts)
@@ -119,7 +119,7 @@ bool ServerScoping::relevantObjects(ClientConnection& connection, const Mat4& ca
     return true;
 }
 
-void ServerScoping::scope(ClientConnection& connection) const {
+void ServerScoping::updateGhostManager(ClientConnection& connection) const {
     if (!connection.getGhostManager())
         return;
     connection.getGhostManager()->resetGhostStates();
@@ -127,7 +127,7 @@ void ServerScoping::scope(ClientConnection& connection) const {
     world::ICameraObject* camera = player ? player->getCamera() : nullptr;
     Mat4 transformation;
     if (camera && camera->getTransformation(0.0f, transformation))
-        relevantObjects(connection, transformation, setupViewDistance() + kScopingMargin);
+        getRelevantObjects(connection, transformation, setupViewDistance() + kScopingMargin);
 }
 
 void ServerScoping::followControlObject(ClientConnection& connection, int tick) {
@@ -150,7 +150,7 @@ void ServerScoping::addScopableGhost(NetworkableDescriptor* descriptor) {
         world::IPhysicsNode* node = vehicle ? vehicle->getPhysicsNode() : nullptr;
         const Vec3 speed = node ? Vec3(node->getPositionalSpeed()) : Vec3();
         const float priority =
-            objectPriority(descriptor, viewThresholdOf(player), player, transformation, speed, range, range * range);
+            calculateObjectPriority(descriptor, viewThresholdOf(player), player, transformation, speed, range, range * range);
         if (priority > 0.0f)
             connection->getGhostManager()->ghostObject(descriptor, priority, false);
     }
@@ -180,7 +180,7 @@ void ServerScoping::removeGhost(NetworkableDescriptor* descriptor) {
 }
 
 bool ServerScoping::confirmGhost(int connectionId, unsigned int networkId) {
-    ClientConnection* connection = mConnections.find(connectionId);
+    ClientConnection* connection = mConnections.getClient(connectionId);
     world::IObject* object = connection && io::networkManager
                                  ? io::networkManager->getObject(static_cast<unsigned short>(networkId))
                                  : nullptr;
@@ -191,7 +191,7 @@ bool ServerScoping::confirmGhost(int connectionId, unsigned int networkId) {
 }
 
 void ServerScoping::confirmReset(int connectionId) {
-    if (ClientConnection* connection = mConnections.find(connectionId))
+    if (ClientConnection* connection = mConnections.getClient(connectionId))
         connection->setResetConfirmed(true);
 }
 
@@ -268,7 +268,7 @@ void ServerScoping::updateGhostable(ClientConnection& connection, world::IObject
 }
 
 void ServerScoping::drawPriorities(int connectionId, fx::IFont* font) const {
-    ClientConnection* connection = mConnections.find(connectionId);
+    ClientConnection* connection = mConnections.getClient(connectionId);
     if (!connection)
         return;
     GWPlayer* local = world::playerManager ? asGWPlayer(world::playerManager->getLocalHumanPlayer()) : nullptr;
@@ -280,7 +280,7 @@ void ServerScoping::drawPriorities(int connectionId, fx::IFont* font) const {
 }
 
 InfoBuffer* ServerScoping::ghostInfo(int connectionId) const {
-    ClientConnection* connection = mConnections.find(connectionId);
+    ClientConnection* connection = mConnections.getClient(connectionId);
     return connection && connection->getGhostManager() ? connection->getGhostManager()->getInfoBuffer() : nullptr;
 }
 

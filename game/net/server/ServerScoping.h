@@ -28,14 +28,14 @@ public:
 
     // 0 for the viewer's own objects and beyond the range; otherwise being in view, nearness, speed and being a
     // projectile add up, times the base priority.
-    static float objectPriority(quor::tal2::io::NetworkableDescriptor* descriptor, float viewThreshold,
+    static float calculateObjectPriority(quor::tal2::io::NetworkableDescriptor* descriptor, float viewThreshold,
         GWPlayer* player, const quor::tal2::Mat4& camera, const quor::tal2::Vec3& speed, float range,
         float rangeSquared);
     // The relevant scopables in range of the camera, and team mates' and flag carriers' vehicles (0.03,
     // forced); false without a player or ghost manager.
-    bool relevantObjects(ClientConnection& connection, const quor::tal2::Mat4& camera, float range) const;
+    bool getRelevantObjects(ClientConnection& connection, const quor::tal2::Mat4& camera, float range) const;
     // The connection's ghosts scoped afresh from its player's camera, within the setup's view distance.
-    void scope(ClientConnection& connection) const;
+    void updateGhostManager(ClientConnection& connection) const;
     // The connection's player's control object, from the first tick on.
     static void followControlObject(ClientConnection& connection, int tick);
     // A new scopable offered to every joined connection that sees it.

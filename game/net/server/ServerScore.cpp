@@ -104,7 +104,7 @@ void ServerScore::handleScore(GWPlayer* scorer, world::ScoreMsg kind, GWPlayer* 
         return;
     const bool withVictim = kind == world::SMKill || kind == world::SMTK;
     if (static_cast<unsigned int>(kind) <= ScoreMsgEvent::kMaxKind)
-        mConnections.sendToAll(withVictim ? ScoreMsgEvent(kind, scorer->getId(), victim ? victim->getId() : 0,
+        mConnections.sendGameEventToAll(withVictim ? ScoreMsgEvent(kind, scorer->getId(), victim ? victim->getId() : 0,
                                                 static_cast<unsigned int>(weaponTemplateId), killDetail)
                                           : ScoreMsgEvent(kind, scorer->getId()),
             true);

@@ -22,7 +22,7 @@ void ServerStatus::set(int status) {
         logger->endRound();
     }
     mState.status = status;
-    mConnections.sendToAll(GameStatusEvent(status), false);
+    mConnections.sendGameEventToAll(GameStatusEvent(status), false);
 }
 
 }  // namespace quor::gw

@@ -61,14 +61,14 @@ void ServerTriggers::handlePickup(world::IPlayerObject* item, world::IPlayer* pl
             log->endEvent();
         }
         showFlagMessage(onTeamOne(player) ? 0 : 1, player);
-        mConnections.sendToAll(FlagHolderEvent(true, holderIdOf(player)), true);
+        mConnections.sendGameEventToAll(FlagHolderEvent(true, holderIdOf(player)), true);
     } else if (world::hasTemplateClass(item, world::CID_KitTemplate)) {
         if (log) {
             log->beginEvent("pickupKit", player);
             log->addEventParam("kit", world::templateNameOf(item));
             log->endEvent();
         }
-        mConnections.sendToAll(HandlePickupEvent(holderIdOf(player),
+        mConnections.sendGameEventToAll(HandlePickupEvent(holderIdOf(player),
                                    item->mNetworkable ? item->mNetworkable->mNetworkId : 0),
             true);
     }
@@ -80,7 +80,7 @@ void ServerTriggers::handleDrop(world::IPlayerObject* item, world::IPlayer* play
     if (!item)
         return;
     if (world::hasTemplateClass(item, world::CID_FlagTemplate)) {
-        mConnections.sendToAll(FlagHolderEvent(false, holderIdOf(player)), true);
+        mConnections.sendGameEventToAll(FlagHolderEvent(false, holderIdOf(player)), true);
         showFlagMessage(onTeamOne(player) ? 7 : 6, player);
     }
     world::IItemObject* itemObject = world::getItemObject(item);

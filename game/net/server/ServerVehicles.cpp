@@ -91,9 +91,9 @@ bool ServerVehicles::enter(GWPlayer* player, world::IPlayerObject* object, bool 
         return false;
     const unsigned short id = rules::networkIdOfObject(vehicle);
     if (asDefault)
-        mConnections.sendToAll(SetDefaultVehicleEvent(player->getId(), id), true);
+        mConnections.sendGameEventToAll(SetDefaultVehicleEvent(player->getId(), id), true);
     else
-        mConnections.sendToAll(SetVehicleEvent(player->getId(), id), true);
+        mConnections.sendGameEventToAll(SetVehicleEvent(player->getId(), id), true);
     if (mGame.aiLevel && player->getIsAIPlayer() && ai::botManager)
         ai::botManager->setBotChangedVehicle(player->getId(), nullptr);
     return true;
@@ -129,7 +129,7 @@ bool ServerVehicles::exit(GWPlayer* player, bool fake) {
         resetPhysics(player->getVehicle(), false);
     }
     mDisplay.showVehicleDisplay(player, vehicle, false);
-    mConnections.sendToAll(ExitVehicleEvent(deadExit, player->getId()), true);
+    mConnections.sendGameEventToAll(ExitVehicleEvent(deadExit, player->getId()), true);
     if (toDestroy)
         destroyLeft(toDestroy);
     if (mGame.aiLevel) {

@@ -77,10 +77,10 @@ ServerVotes::~ServerVotes() = default;
 
 void ServerVotes::announce(const VoteEvent& event, int team, bool withMapTally) {
     mDisplay.showVote(event, team, withMapTally ? mMapVotes : nullptr);
-    mConnections.sendToAll(event, true);
+    mConnections.sendGameEventToAll(event, true);
 }
 
-Vote& ServerVotes::voteOfType(int type, int team) {
+Vote& ServerVotes::getVoteObjectFromType(int type, int team) {
     if (type == Vote::kKickPlayer)
         return mKickVote;
     if (type == Vote::kKickTeamPlayer && team >= 0 && team <= 2)
@@ -106,7 +106,7 @@ bool ServerVotes::castVote(int type, int voter, int subject, int option, int tea
     // team 0, or against a target of team 0, would never conclude.
     if (type == Vote::kKickTeamPlayer && (!isPlayingTeam(team) || !isPlayingTeam(player->getTeam())))
         return false;
-    Vote& vote = voteOfType(type, team);
+    Vote& vote = getVoteObjectFromType(type, team);
     auto refuse = [&](const std::string& text) {
         mChat.sayClient(voter, text);
         return false;
@@ -168,12 +168,12 @@ bool ServerVotes::castVote(int type, int voter, int subject, int option, int tea
     return ok;
 }
 
-void ServerVotes::update(float seconds) {
+void ServerVotes::updateVoteSystem(float seconds) {
     for (Vote* vote : {&mMapVote, &mKickVote, &mTeamKickVotes[1], &mTeamKickVotes[2]})
-        updateVote(*vote, seconds);
+        updateVoteSystemVote(*vote, seconds);
 }
 
-void ServerVotes::updateVote(Vote& vote, float seconds) {
+void ServerVotes::updateVoteSystemVote(Vote& vote, float seconds) {
     vote.update(seconds);
     if (!vote.active())
         return;

@@ -31,9 +31,9 @@ public:
     // refused; a new vote runs the settings' voting time and clears the map tally.
     bool castVote(int type, int voter, int subject, int option, int team);
     // Each running vote concludes once its time is up or its yes ballots suffice.
-    void update(float seconds);
+    void updateVoteSystem(float seconds);
     // The vote of a type (a team kick's by team).
-    Vote& voteOfType(int type, int team);
+    Vote& getVoteObjectFromType(int type, int team);
     // The player left: a running kick vote against him ends without a result.
     void cancelVotesAgainst(int playerId);
     // A yes ballot of the host's own player: false without one.
@@ -60,7 +60,7 @@ public:
 private:
     // The game application's vote pacing, made once.
     void makeHelper();
-    void updateVote(Vote& vote, float seconds);
+    void updateVoteSystemVote(Vote& vote, float seconds);
     // A ballot or a result (team -1) on the host's HUD, and to every joined client.
     void announce(const VoteEvent& event, int team, bool withMapTally);
 

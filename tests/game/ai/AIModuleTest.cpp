@@ -29,6 +29,7 @@
 #include "game/ai/templates/WeaponTemplateRegistry.h"
 #include "game/ai/world/InformationManager.h"
 #include "game/api/IGame.h"
+#include "tools/api/IRoadCellMap.h"
 #include "world/api/IObject.h"
 #include "world/api/IObjectTemplate.h"
 #include "world/template/ObjectTemplateManager.h"
@@ -168,6 +169,19 @@ TEST_F(AIModule, WhileItRunsTheMainObjectMakesTheRealEnvironment) {
     EXPECT_EQ(aiEnvironment, nullptr);
     EXPECT_TRUE(module->close());
     EXPECT_EQ(createAIEnvironment, nullptr);
+}
+
+TEST_F(AIModule, WhileItRunsTheTerrainEditorMakesItsRoadMapAndSizesTheGridThroughTheBots) {
+    using MakeRoadMap = decltype(quor::tal2::tool::createRoadCellMap);
+    using SizeGrid = decltype(quor::tal2::tool::setPathGridSizeInBits);
+    ScopedSlot<MakeRoadMap> makeHook{quor::tal2::tool::createRoadCellMap, nullptr};
+    ScopedSlot<SizeGrid> sizeHook{quor::tal2::tool::setPathGridSizeInBits, nullptr};
+    ASSERT_TRUE(module->init());
+    EXPECT_NE(quor::tal2::tool::createRoadCellMap, nullptr);
+    EXPECT_NE(quor::tal2::tool::setPathGridSizeInBits, nullptr);
+    EXPECT_TRUE(module->close());
+    EXPECT_EQ(quor::tal2::tool::createRoadCellMap, nullptr);
+    EXPECT_EQ(quor::tal2::tool::setPathGridSizeInBits, nullptr);
 }
 
 TEST_F(AIModule, WhileItRunsTheSettingsAndTheConsoleReachTheBots) {

@@ -6,6 +6,7 @@
 #include "game/api/GameTemplateKinds.h"
 #include "game/api/IArmor.h"
 #include "io/api/INetworkManager.h"
+#include "tests/fakes/FakeAI.h"
 #include "tests/fakes/FakeApplication.h"
 #include "tests/fakes/FakeGameRules.h"
 #include "tests/support/BuildVariant.h"
@@ -89,6 +90,22 @@ TEST_F(EngineHostsTest, TheGameMakesTheSpawnEffects) {
     EXPECT_EQ(log, CallLog{"game.spawnObject smoke 1/2/3 0/90/0"});
     ScopedSlot<quor::gw::IGame*> noGame(quor::gw::game, nullptr);
     EXPECT_EQ(effects.spawnEffect(effect, Pos3(1, 2, 3), Vec3(0, 90, 0)), nullptr);
+}
+
+TEST_F(EngineHostsTest, TheBotsTemplateFilesComeFromEachManagerThereIsInTurn) {
+    FakeAITemplates ai;
+    ai.usedFiles = {"ai/tank.ai", ""};
+    FakeAITemplatePlugIns plugIns;
+    plugIns.usedFiles = {"ai/plugins.ai"};
+    FakeWeaponTemplates weapons;
+    weapons.usedFiles = {"ai/rifle.ai"};
+    ScopedSlot<quor::gw::ai::AITemplateManager*> aiSlot(quor::gw::ai::aiTemplateManager, &ai);
+    ScopedSlot<quor::gw::ai::AITemplatePlugInManager*> plugInSlot(quor::gw::ai::aiTemplatePlugInManager, &plugIns);
+    ScopedSlot<quor::gw::ai::KitTemplateManager*> noKits(quor::gw::ai::kitTemplateManager, nullptr);
+    ScopedSlot<quor::gw::ai::WeaponTemplateManager*> weaponSlot(quor::gw::ai::weaponTemplateManager, &weapons);
+    std::vector<std::string> files{"kept"};
+    static_cast<tool::IToolHost&>(hosts).getBotTemplateFiles(files);
+    EXPECT_EQ(files, (std::vector<std::string>{"kept", "ai/tank.ai", "", "ai/plugins.ai", "ai/rifle.ai"}));
 }
 
 TEST_F(EngineHostsTest, TheDamageIsTheShareOfHitPointsTheArmourLost) {

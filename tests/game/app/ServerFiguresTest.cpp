@@ -28,20 +28,20 @@ TEST_F(ServerFigures, TheFrameRateAveragesOnlyTheFramesRecordedSoFar) {
 }
 
 TEST_F(ServerFigures, TheLoadIsTheMeanOfItsHundredEntries) {
-    EXPECT_EQ(quor::gw::averageLoad(frames().getFrameLoads()), 0.0f);
+    EXPECT_EQ(setup().getAverageCPUToSleepRatio(), 0.0f);
     for (int i = 0; i < 50; ++i)
         frames().recordFrameLoad(0.5f);
-    EXPECT_EQ(quor::gw::averageLoad(frames().getFrameLoads()), 0.25f);
+    EXPECT_EQ(setup().getAverageCPUToSleepRatio(), 0.25f);
     for (int i = 0; i < 100; ++i)
         frames().recordFrameLoad(0.75f);
-    EXPECT_EQ(quor::gw::averageLoad(frames().getFrameLoads()), 0.75f);
+    EXPECT_EQ(setup().getAverageCPUToSleepRatio(), 0.75f);
 }
 
 TEST_F(ServerFigures, TheStatusScreenComesBackAfterAnErrorsMessageBox) {
-    setup().statusScreen().showMessageBox("before the screen");
+    setup().statusScreen().displayErrorWindow("before the screen");
     EXPECT_EQ(setup().statusScreen().monitor(), nullptr) << "none made before the world is up";
     loop.frame = [this] {
-        setup().statusScreen().showMessageBox("boom");
+        setup().statusScreen().displayErrorWindow("boom");
         return false;
     };
     ASSERT_TRUE(setup().start("+dedicated 1"));
@@ -56,7 +56,7 @@ TEST_F(ServerFigures, AnErrorBoxThatTheScreensOwnUpdateBringsLeavesThatScreenInP
     if (!kServerBuild)
         GTEST_SKIP() << "only the server program has a status screen";
     // A line typed on the screen whose error shows a box, while the screen is being updated.
-    shell.statusUpdate = [this] { setup().statusScreen().showMessageBox("typed"); };
+    shell.statusUpdate = [this] { setup().statusScreen().displayErrorWindow("typed"); };
     loop.frame = [this] {
         setup().statusScreen().update();
         setup().statusScreen().update();

@@ -73,7 +73,7 @@ TEST_F(AdminServerCommands, AServerMessageArrivesWhole) {
     EXPECT_EQ(run("admin.serverMessage \"" + text + "\""), "");
     ASSERT_EQ(streams.strings.size(), 1u);
     EXPECT_EQ(streams.strings[0]->messages, std::vector<std::string>{text.substr(0, 63)});
-    server->parts().connections.close(9, 13, "");
+    server->parts().connections.closeClientConnection(9, 13, "");
 }
 
 // game.timeBeforeRestartMap reads the configured time, admin's the running countdown; a write sets both.
@@ -83,7 +83,7 @@ TEST_F(AdminServerCommands, TheAdminRestartTimeReadsTheRunningCountdown) {
     setup().mode().setGameMode(quor::gw::GMServer);
     server->setGameStatus(quor::gw::GSEndGame);
     for (int i = 0; i < 3; ++i)
-        server->parts().rules.update(0.5f);
+        server->parts().rules.updateGameLogic(0.5f);
     expectAnswers({
         {"game.timeBeforeRestartMap", "20"},
         {"admin.timeBeforeRestartMap", "18.5"},

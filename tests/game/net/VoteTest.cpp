@@ -39,7 +39,7 @@ protected:
     FakeGameEventManager* watched = nullptr;
     // The last chat line the connection's client was sent.
     std::string lastSaidTo(int id) const {
-        quor::gw::ClientConnection* connection = server->parts().connections.find(id);
+        quor::gw::ClientConnection* connection = server->parts().connections.getClient(id);
         auto* chat = connection ? static_cast<FakeStringManager*>(connection->getStringManager()) : nullptr;
         return chat && !chat->messages.empty() ? chat->messages.back() : std::string();
     }
@@ -54,7 +54,7 @@ TEST_F(VoteTest, ThreeOfFiveYesBallotsPassAKickAtTheNextUpdateBeforeTheTimeEnds)
     EXPECT_TRUE(server->parts().votes.castVote(Vote::kKickPlayer, 2, 5, Vote::kYes, 0));
     // A second ballot changes nothing, yet it is announced.
     EXPECT_TRUE(server->parts().votes.castVote(Vote::kKickPlayer, 2, 5, Vote::kNo, 0));
-    server->parts().votes.update(0.1f);
+    server->parts().votes.updateVoteSystem(0.1f);
     EXPECT_TRUE(server->parts().kicks.queued().empty());
     EXPECT_TRUE(server->parts().votes.castVote(Vote::kKickPlayer, 3, 5, Vote::kYes, 0));
     std::vector<const VoteEvent*> events = votes();
@@ -66,7 +66,7 @@ TEST_F(VoteTest, ThreeOfFiveYesBallotsPassAKickAtTheNextUpdateBeforeTheTimeEnds)
     EXPECT_EQ(events[2]->mFirstCount, 2);
     EXPECT_EQ(events[2]->mSecondCount, 0);
     clock.now += 1.0;
-    server->parts().votes.update(0.1f);
+    server->parts().votes.updateVoteSystem(0.1f);
     events = votes();
     ASSERT_EQ(events.size(), 5u);
     EXPECT_EQ(events[4]->mState, 2u);
@@ -83,9 +83,9 @@ TEST_F(VoteTest, AFailedVoteAnnouncesTheMissingBallotsAndDoesNothing) {
     humans(4);
     ASSERT_TRUE(server->parts().votes.castVote(Vote::kKickPlayer, 1, 4, Vote::kNo, 0));
     EXPECT_TRUE(server->parts().votes.castVote(Vote::kKickPlayer, 2, 4, Vote::kYes, 0));
-    server->parts().votes.update(0.1f);
+    server->parts().votes.updateVoteSystem(0.1f);
     clock.now += 61.0;
-    server->parts().votes.update(0.1f);
+    server->parts().votes.updateVoteSystem(0.1f);
     const std::vector<const VoteEvent*> events = votes();
     ASSERT_EQ(events.size(), 3u);
     EXPECT_EQ(events[2]->mState, 1u);
@@ -138,12 +138,12 @@ TEST_F(VoteTest, AStartedVoteHoldsItsSubjectAndAVoterWaitsBeforeStartingAnother)
     EXPECT_TRUE(server->parts().votes.castVote(Vote::kMap, 2, 1, Vote::kYes, 0));
     EXPECT_EQ(votes().back()->mFirstCount, 2);
     // Two of three pass the map vote: the setup goes on to the chosen entry.
-    server->parts().votes.update(0.1f);
+    server->parts().votes.updateVoteSystem(0.1f);
     EXPECT_TRUE(logged("setup.setNextLevel Coast"));
     EXPECT_TRUE(logged("setup.runNextLevel"));
 
     ASSERT_TRUE(server->parts().votes.castVote(Vote::kKickPlayer, 3, 2, Vote::kYes, 0));
-    server->parts().votes.voteOfType(Vote::kKickPlayer, 0).cancelVote();
+    server->parts().votes.getVoteObjectFromType(Vote::kKickPlayer, 0).cancelVote();
     clock.now += 100.0;
     EXPECT_FALSE(server->parts().votes.castVote(Vote::kKickPlayer, 3, 2, Vote::kYes, 0));
     EXPECT_EQ(lastSaidTo(3), "Vote Failed: Minimum 180 seconds between issuing votes.");
@@ -155,8 +155,8 @@ TEST_F(VoteTest, AClientsTeamKickUsesTheVotersTeam) {
     joined("Ben", 2, 2);
     players.connectedHumansInTeam[2] = 2;
     ASSERT_TRUE(server->parts().votes.castVote(Vote::kKickTeamPlayer, 1, 2, Vote::kYes, 0));
-    EXPECT_TRUE(server->parts().votes.voteOfType(Vote::kKickTeamPlayer, 2).active());
-    EXPECT_FALSE(server->parts().votes.voteOfType(Vote::kKickTeamPlayer, 1).active());
+    EXPECT_TRUE(server->parts().votes.getVoteObjectFromType(Vote::kKickTeamPlayer, 2).active());
+    EXPECT_FALSE(server->parts().votes.getVoteObjectFromType(Vote::kKickTeamPlayer, 1).active());
     EXPECT_EQ(votes().back()->mNeededVotes, 2);
 }
 
@@ -181,7 +181,7 @@ TEST_F(VoteTest, ATeamKickNeedsAVoterOfTeamOneOrTwo) {
         log.clear();
         EXPECT_FALSE(c.cast()) << c.what;
         for (int team = 0; team <= 2; ++team)
-            EXPECT_FALSE(server->parts().votes.voteOfType(Vote::kKickTeamPlayer, team).active()) << c.what;
+            EXPECT_FALSE(server->parts().votes.getVoteObjectFromType(Vote::kKickTeamPlayer, team).active()) << c.what;
         EXPECT_EQ(lastSaidTo(1), "") << c.what;
     }
     EXPECT_TRUE(votes().empty());
@@ -194,18 +194,18 @@ TEST_F(VoteTest, OnlyJoinedClientsAndTheHostVoteAndAVoteNeedsAYes) {
     // Nobody connected: without the mend a joining client could pass this alone.
     humans(0);
     EXPECT_FALSE(server->parts().votes.castVote(Vote::kKickPlayer, 1, 2, Vote::kYes, 0));
-    EXPECT_FALSE(server->parts().votes.voteOfType(Vote::kKickPlayer, 0).active());
+    EXPECT_FALSE(server->parts().votes.getVoteObjectFromType(Vote::kKickPlayer, 0).active());
     EXPECT_EQ(lastSaidTo(1), "");
     server->setVoteKickPlayerMajority(0.0f);
     ASSERT_TRUE(server->parts().votes.castVote(Vote::kKickPlayer, 2, 1, Vote::kNo, 0));
     EXPECT_EQ(votes().back()->mNeededVotes, 1);
-    server->parts().votes.update(0.1f);
+    server->parts().votes.updateVoteSystem(0.1f);
     EXPECT_TRUE(server->parts().kicks.queued().empty());
 
     quor::gw::GWPlayer* host = addTeamPlayer("Host", 255, 1);
     players.setLocalHumanPlayer(host);
     EXPECT_TRUE(server->voteMap(0));
-    EXPECT_EQ(server->parts().votes.voteOfType(Vote::kMap, 0).getPlayerVote(255), Vote::kYes);
+    EXPECT_EQ(server->parts().votes.getVoteObjectFromType(Vote::kMap, 0).getPlayerVote(255), Vote::kYes);
 }
 
 TEST_F(VoteTest, AKickVoteWhoseTargetLeftEndsWithANotice) {
@@ -214,9 +214,9 @@ TEST_F(VoteTest, AKickVoteWhoseTargetLeftEndsWithANotice) {
     humans(4);
     ASSERT_TRUE(server->parts().votes.castVote(Vote::kKickPlayer, 1, 2, Vote::kYes, 0));
     players.removePlayer(target);
-    server->parts().votes.update(0.1f);
+    server->parts().votes.updateVoteSystem(0.1f);
     EXPECT_TRUE(logged("setup.consoleInfo Msg : Vote failed: Target not found"));
-    EXPECT_FALSE(server->parts().votes.voteOfType(Vote::kKickPlayer, 0).active());
+    EXPECT_FALSE(server->parts().votes.getVoteObjectFromType(Vote::kKickPlayer, 0).active());
     EXPECT_EQ(votes().size(), 1u);
 }
 

@@ -4,7 +4,7 @@
 
 #include "geom/api/IGeometry.h"
 #include "io/file/MemStream.h"
-#include "tests/fakes/FakeAI.h"
+#include "tests/fakes/FakeEngineHosts.h"
 #include "tests/fakes/FakeReplication.h"
 #include "tests/support/DebugCapture.h"
 #include "tools/admin/ScriptFlattening.h"
@@ -92,12 +92,9 @@ TEST_F(ScriptFlatteningTest, TheScriptsOfEverythingInUseAreFlattenedOnceEach) {
     networkables->files["tankInfo"] = "objects/net/net.con";
     ScopedSlot<quor::tal2::io::INetworkableInfoManager*> networkableSlot(
         quor::tal2::io::networkableInfoManager, networkables.get());
-    FakeAITemplates ai;
-    ai.usedFiles = {"ai/tank.ai", ""};
-    FakeKitTemplates kits;
-    kits.usedFiles = {"OBJECTS/A/A.CON"};  // named already, in other letters
-    ScopedSlot<quor::gw::ai::AITemplateManager*> aiSlot(quor::gw::ai::aiTemplateManager, &ai);
-    ScopedSlot<quor::gw::ai::KitTemplateManager*> kitSlot(quor::gw::ai::kitTemplateManager, &kits);
+    CallLog hostLog;
+    FakeEngineHosts hosts(hostLog);
+    hosts.botTemplateFiles = {"ai/tank.ai", "", "OBJECTS/A/A.CON"};  // the last named already, in other letters
 
     ASSERT_TRUE(adm().saveAllUsedTemplates(path("used/all.con")));
     EXPECT_EQ(file("used/all.con"),

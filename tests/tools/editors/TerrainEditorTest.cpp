@@ -137,14 +137,16 @@ TEST_F(TerrainEditorTest, RoadModeRecordsAPointAFrameFlattensAlongThemAndEscapeF
     EXPECT_TRUE(editor.roadMarkers().empty());
 }
 
-TEST_F(TerrainEditorTest, TheSecondRoadModeMarksTheCellBetweenTwoUnpacks) {
+TEST_F(TerrainEditorTest, TheSecondRoadModeMarksTheCellBetweenTwoUnpacksOfTheGridTheLevelSized) {
     editor.setFixToGround(false);
     editAt(Vec3(8.7f, 0, 4.2f));
     type("111");  // paint, level, road, second road
     EXPECT_EQ(editor.getModeStateString(), "Road2 Mode");
     mouse->buttons = 2;
     frame();
-    EXPECT_EQ(roadMapLog(), (std::vector<std::string>{"unPack 0 0 256 256", "set 8 4 1", "unPack 0 0 256 256"}));
+    // Enabled on the 256-unit level, the editor sized the path finding grid and made its road map over it.
+    EXPECT_EQ(roadMapLog(), (std::vector<std::string>{"grid 8 8", "make roadMap 6 8 8", "unPack 0 0 256 256", "set 8 4 1",
+                                "unPack 0 0 256 256"}));
     ASSERT_EQ(editor.road2Markers().size(), 1u);
     EXPECT_NEAR(editor.road2Markers()[0]->getAbsolutePosition().x, 8.7f, 1e-5f);
     // Leaving the mode thins the markers out; the road-2 markers stay until the road map is cleared.

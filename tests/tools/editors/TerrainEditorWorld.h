@@ -80,11 +80,17 @@ protected:
     SmartPtr<tarvos::test::FakeInputDeviceManager> devices{new tarvos::test::FakeInputDeviceManager()};
     tarvos::test::ScopedSlot<io::IInputDeviceManager*> devicesSlot{io::inputDeviceManager, devices.get()};
     SmartPtr<tarvos::test::FakeAxisDevice> mouse{new tarvos::test::FakeAxisDevice()};
-    using MakeRoadMap = decltype(gw::ai::createRoadCellMap);
-    tarvos::test::ScopedSlot<MakeRoadMap> roadMapSlot{gw::ai::createRoadCellMap,
-        [](const std::string&, int, int, int, int, int) -> std::unique_ptr<gw::ai::IRoadCellMap> {
+    using MakeRoadMap = decltype(createRoadCellMap);
+    tarvos::test::ScopedSlot<MakeRoadMap> roadMapSlot{createRoadCellMap,
+        [](const std::string& name, int, int, int blockShift, int xBits, int zBits) -> std::unique_ptr<IRoadCellMap> {
+            roadMapLog().push_back("make " + name + " " + std::to_string(blockShift) + " " + std::to_string(xBits) +
+                                   " " + std::to_string(zBits));
             return std::make_unique<tarvos::test::FakeRoadCellMap>(roadMapLog());
         }};
+    using SizeGrid = decltype(setPathGridSizeInBits);
+    tarvos::test::ScopedSlot<SizeGrid> gridSlot{setPathGridSizeInBits, [](int xBits, int zBits) {
+        roadMapLog().push_back("grid " + std::to_string(xBits) + " " + std::to_string(zBits));
+    }};
     io::GameInput gameInput;
     io::PlayerInput playerInput;
     TerrainEditor editor;

@@ -155,7 +155,7 @@ void FireArms::checkIfToTriggerRefillSound() {
         if (IPlayerControlObject* position = positionAbove(this))
             if (IPlayer* player = position->getOccupingPlayer())
                 if (authority)
-                    authority->raiseSpecialGameEvent(player, 0);
+                    authority->triggerSpecialGameEvent(player, 0);
     mLastTotalAmmo = total;
 }
 

@@ -150,7 +150,7 @@ void HandFireArms::checkIfToTriggerRefillSound() {
         return;
     IPlayer* player = playerManager ? playerManager->getPlayerFromId(mOwnerId) : nullptr;
     if (authority && player)
-        authority->raiseSpecialGameEvent(player, 0);
+        authority->triggerSpecialGameEvent(player, 0);
     mLastTotalAmmo = total;
 }
 

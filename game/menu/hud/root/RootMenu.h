@@ -2,7 +2,7 @@
 // The root menu object (slot gwMenu): the one menu system of 800 x 600 units with its three menu files, the
 // parts of the root (sound, message lines, chat line, HUD frame, front end, scout cameras, published table,
 // HUD settings) and the HUD manager, the menu manager with its pages, the multiplayer lobby and the level list.
-// It chooses which of the four interfaces (0 main menu, 1 in-game, 2 map, 3 loading screen) is on screen,
+// It chooses which of the four interfaces (MenuInterface: main menu, in-game, map, loading screen) is on screen,
 // moves and shows the pointer, pre-loads the menus' pictures and runs the frame's update and paint; the rest of
 // the game's root menu calls are one-line forwards to its parts.
 #include "game/api/GwMenu.h"
@@ -80,12 +80,12 @@ public:
     void setLevelName(const std::string& name) override { mLevelName = name; }
     void setPendingSingleplayerStart() override { mPendingSingleplayerStart = true; }
     void setSkipUpdate() { mSkipUpdate = true; }
-    void setNextInterface(int next) override { mNextInterface = next; }
+    void setNextInterface(MenuInterface next) override { mNextInterface = next; }
     void setInternetJoin(bool on) override { mInternetJoin = on; }
     int getIsInMultiplayerMenu() override { return mData.IsInMultiplayerMenu; }
     int getShowBigErrorText() override { return mFrontEnd.ShowBigErrorText; }
-    int getInterface() const { return mInterface; }
-    int getNextInterface() const { return mNextInterface; }
+    MenuInterface getInterface() const { return mInterface; }
+    MenuInterface getNextInterface() const { return mNextInterface; }
     unsigned int getLoadedMenus() const { return mLoadedMenus; }
     bool pointerShown() const { return mPointerNode != nullptr; }
     int getMapZoomLevel() const { return mFrame.mMapZoomLevel; }
@@ -115,13 +115,15 @@ public:
     IMenuMapNode* getMapPictureNode() override { return mMapNode.map; }
     bool isMultiplayerGame() override { return startingJoin() || startingHost(); }
     bool isSingleplayerGame() override { return startingSkirmish() || startingCampaign(); }
-    bool isInGame() override { return mInterface == 1 || mInterface == 3; }
-    bool gameStarted() override { return mFrontEnd.StartingGame != -1; }
-    bool startingSkirmish() override { return mFrontEnd.StartingGame == 0; }
-    bool startingCampaign() override { return mFrontEnd.StartingGame == 1 || mFrontEnd.StartingGame == 4; }
-    bool startingJoin() const { return mFrontEnd.StartingGame == 2; }
-    bool startingHost() const { return mFrontEnd.StartingGame == 3; }
-    int getStartingGame() override { return mFrontEnd.StartingGame; }
+    bool isInGame() override {
+        return mInterface == MenuInterface::InGame || mInterface == MenuInterface::LoadingScreen;
+    }
+    bool gameStarted() override { return getStartingGame() != GameStart::None; }
+    bool startingSkirmish() override { return getStartingGame() == GameStart::Skirmish; }
+    bool startingCampaign() override { return isCampaignStart(getStartingGame()); }
+    bool startingJoin() { return getStartingGame() == GameStart::Join; }
+    bool startingHost() { return getStartingGame() == GameStart::Host; }
+    GameStart getStartingGame() override { return gameStartOf(mFrontEnd.StartingGame); }
     bool getMenuSwitch(const std::string& name) override;
     void setMenuSwitch(const std::string& name, bool on) override;
     void postShowEvent() override { mFrontEnd.postShowEvent(); }
@@ -140,7 +142,7 @@ public:
 
     // The loading screen's.
     bool getInternetJoin() override { return mInternetJoin; }
-    void setStartingGame(int game) override { mFrontEnd.StartingGame = game; }
+    void setStartingGame(GameStart game) override { mFrontEnd.StartingGame = startNumber(game); }
     void setInitEffect(int effect) override { mFrontEnd.InitEffect = effect; }
     void setShowBackground(bool on) override { mFrontEnd.ShowBackground = on; }
     void setIsMainMenu(bool on) override { mFrame.IsMainMenu = on; }
@@ -397,8 +399,8 @@ private:
     std::unique_ptr<menu::LevelManager> mLevels;
     MapNode mMapNode;
 
-    int mInterface = -1;
-    int mNextInterface = -1;
+    MenuInterface mInterface = MenuInterface::None;
+    MenuInterface mNextInterface = MenuInterface::None;
     bool mMapLinked = false;
     bool mOwnsMapNode = false;
     bool mMapInTree = false;

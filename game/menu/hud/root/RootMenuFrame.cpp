@@ -35,13 +35,16 @@ constexpr float kMouseLookScale = 40.0f;
 constexpr int kLoadTransitionEffect = 5;
 constexpr int kLoadStateStarting = 2;
 
-const char* interfaceChild(int interface) { return interface >= 0 && interface < 4 ? kInterfaceChild[interface] : ""; }
+const char* interfaceChild(MenuInterface interface) {
+    const int index = static_cast<int>(interface);
+    return index >= 0 && index < 4 ? kInterfaceChild[index] : "";
+}
 
 }  // namespace
 
 void RootMenu::update() {
     mLobby->update();
-    mMenus->update(nullptr);
+    mMenus->update();
     endStartupLoading();
     if (mSkipUpdate) {
         mSkipUpdate = false;
@@ -60,7 +63,7 @@ void RootMenu::endStartupLoading() {
     mStartupLoadingEnded = true;
     // A relaunch comes up on the loading screen; with no game to go on into, its page (or the main menu) follows.
     if ((mLoadedMenus & 1u) == 0 && !gameStarted())
-        mNextInterface = 0;
+        mNextInterface = MenuInterface::MainMenu;
 }
 
 void RootMenu::startPendingSingleplayer() {
@@ -108,7 +111,7 @@ void RootMenu::reconnectWithPassword() {
 }
 
 void RootMenu::setGameInput(float, tal2::io::GameInput& input) {
-    if (mInterface == -1)
+    if (mInterface == MenuInterface::None)
         return;
     mSystem->setGameInput(input, 0);
     if (!mPointerNode)
@@ -124,11 +127,11 @@ bool RootMenu::wantsPointer() {
     const int loadState = load ? load->getLoadState() : 0;
     menu::DebriefingMenu* debriefing = mHud.getDebriefingMenu();
     switch (mInterface) {
-    case 0:
+    case MenuInterface::MainMenu:
         return mFrontEnd.getShowCountdown() <= 0.0f || mFrame.IsMainMenu || mFrontEnd.ShowInfoText == 2;
-    case 1:
+    case MenuInterface::InGame:
         return spawnScreenShown() || hudPageOpen();
-    case 3:
+    case MenuInterface::LoadingScreen:
         return (debriefing && debriefing->getShowDebriefing() != 0 && isSingleplayerGame()) ||
                (load && (loadState == 0 || load->getShowPassword() || load->getShowFailedToJoin() ||
                             (loadState == 4 && load->getTransitionEffect() == 0) || loadState == 2));
@@ -139,16 +142,16 @@ bool RootMenu::wantsPointer() {
 
 bool RootMenu::dropsPointer() {
     menu::GwLoadMenu* load = mMenus->getLoadPage();
-    if (mPointerNode && mInterface != 0 && load && load->getShowLoadingText())
+    if (mPointerNode && mInterface != MenuInterface::MainMenu && load && load->getShowLoadingText())
         return true;
     if (mFrontEnd.InitEffect != 2)
         return true;
     switch (mInterface) {
-    case 0:
+    case MenuInterface::MainMenu:
         return mFrontEnd.getShowCountdown() > 0.0f && !mFrame.IsMainMenu;
-    case 1:
+    case MenuInterface::InGame:
         return !spawnScreenShown() && !hudPageOpen();
-    case 3:
+    case MenuInterface::LoadingScreen:
         return load && load->getLoadState() == 1 && !load->getShowPassword() && !load->getShowFailedToJoin();
     default:
         return false;
@@ -187,14 +190,14 @@ void RootMenu::switchInterface() {
     unsigned int needed = 0;
     const char* file = nullptr;
     switch (mNextInterface) {
-    case 0:
+    case MenuInterface::MainMenu:
         needed = 1u, file = "Tarvos";
         break;
-    case 1:
+    case MenuInterface::InGame:
         mSystem->unloadTextures(1), mSystem->unloadTextures(4);
         needed = 2u, file = "InGame";
         break;
-    case 3:
+    case MenuInterface::LoadingScreen:
         mSystem->unloadTextures(1);
         needed = 4u, file = "LoadMenu";
         break;
@@ -207,7 +210,7 @@ void RootMenu::switchInterface() {
             linkMapNode();
     }
     mInterface = mNextInterface;
-    if (mInterface == 0)
+    if (mInterface == MenuInterface::MainMenu)
         mMenus->initMouseScale();
     const char* child = interfaceChild(mInterface);
     vyne::PathNode* path = vyne::classCast<vyne::PathNode>(mSystem->findNamedObject("Path"));
@@ -220,12 +223,12 @@ void RootMenu::switchInterface() {
         path->setPath(shown, 0.0f, 0.0f, 0.0f, 0.0f, true);
     else
         tal2::debugError() << "GWMenu::paint() path not found";
-    if (mInterface == 0) {
+    if (mInterface == MenuInterface::MainMenu) {
         showPointer();
         mMenus->setMenuDisplayMode();
     } else {
         hidePointer();
-        if (mInterface == 1 || mInterface == 3)
+        if (isInGame())
             mMenus->restoreGameDisplayMode();
     }
 }
@@ -239,9 +242,9 @@ void RootMenu::paint(tal2::fx::IFont* font) {
         mMapLinked = true;
         linkMapNode();
     }
-    if (mNextInterface != -1 && mNextInterface != mInterface)
+    if (mNextInterface != MenuInterface::None && mNextInterface != mInterface)
         switchInterface();
-    mSystem->textureGroup = mInterface == 0 ? 1 : mInterface == 1 ? 2 : 4;
+    mSystem->textureGroup = mInterface == MenuInterface::MainMenu ? 1 : mInterface == MenuInterface::InGame ? 2 : 4;
     mSystem->update(setup ? setup->getFrameTime() : 0.0f);
     mSystem->paint();
     if (menu::SpawnInterface* spawn = mHud.getSpawnInterface())
@@ -250,7 +253,7 @@ void RootMenu::paint(tal2::fx::IFont* font) {
 }
 
 void RootMenu::paintInterfaceScreens(tal2::fx::IFont* font) {
-    if (mInterface != 1)
+    if (mInterface != MenuInterface::InGame)
         return;
     if (mHud.getShowScoreboard())
         if (menu::Scoreboard* board = mHud.getScoreboard())

@@ -33,7 +33,7 @@ bool RootMenu::loadMenus(unsigned int mask) {
     mSystem->textureGroup = kLoadGroup;
     const bool loaded = loadMenuFile("LoadMenu");
     mLoadedMenus = mask;
-    mNextInterface = (mask & 1u) != 0 ? 0 : 3;
+    mNextInterface = (mask & 1u) != 0 ? MenuInterface::MainMenu : MenuInterface::LoadingScreen;
     return loaded;
 }
 

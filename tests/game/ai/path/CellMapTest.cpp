@@ -1,6 +1,7 @@
 // Cell maps: packed cells in shared and private blocks, the path-map file byte for byte, loads that refuse a
-// damaged or foreign file and leave the map as it was, and the 8-bit image.
+// damaged or foreign file and leave the map as it was, the 8-bit image, and the terrain editor's road map.
 #include "game/ai/path/CellMap.h"
+#include "game/ai/path/RoadCellMap.h"
 #include "tests/game/ai/path/PathTest.h"
 
 #include <cstdint>
@@ -127,6 +128,24 @@ TEST_F(CellMapTest, TheEightBitImageScalesEveryCellOfTheLevel) {
     const std::string scaled = twoBits.image8Bit();
     EXPECT_EQ(std::uint8_t(scaled[0]), 85);
     EXPECT_EQ(std::uint8_t(scaled[1]), 255);
+}
+
+TEST_F(CellMapTest, TheTerrainEditorsRoadMapMarksCellsOfTheGridItSizedAndSavesTheirImage) {
+    ScopedGrid grid(10);
+    quor::gw::ai::setRoadGridSizeInBits(6, 6);
+    EXPECT_EQ(MapPos::mSizeX, 64);
+    EXPECT_EQ(MapPos::mSizeZ, 64);
+    EXPECT_EQ(MapPos::mSizeY, 1) << "one cell high";
+    const auto map = quor::gw::ai::makeRoadCellMap("road", 0, 0, 6, 6, 6);
+    map->unPack(0, 0, 64, 64);
+    map->setPixel(3, 2, 1);
+    map->setPixel(64, 0, 1);  // off the grid on either side: no block to write
+    map->setPixel(-1, 5, 1);
+    ASSERT_TRUE(map->save8BitRawFile(folder()));
+    const std::string image = disk->written("Pathfinding/road8Bit.raw");
+    ASSERT_EQ(image.size(), 64u * 64u);
+    EXPECT_EQ(std::uint8_t(image[2 * 64 + 3]), 255);
+    EXPECT_EQ(std::count(image.begin(), image.end(), '\0'), 64 * 64 - 1);
 }
 
 TEST_F(CellMapTest, ADamagedOrForeignFileIsRefusedAndTheMapKeepsWhatItHeld) {

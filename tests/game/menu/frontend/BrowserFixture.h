@@ -68,8 +68,8 @@ struct BrowserParts {
     quor::vyne::GwListBoxData& lanList() { return *lan.getServerList(); }
     // The browsers' share of a frame, as the root menu's main-menu update gives it.
     void frame(float seconds) {
-        internet.update(&seconds);
-        lan.update(&seconds);
+        internet.update(seconds);
+        lan.update(seconds);
     }
     // The lines of the log that begin with the prefix.
     CallLog linesOf(const std::string& prefix) const {

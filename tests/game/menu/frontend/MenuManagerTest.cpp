@@ -50,16 +50,14 @@ TEST_F(MenuManagerTest, PagesGoThroughEveryStepInOneOrderFromProfileToLoadingScr
         EXPECT_TRUE(manager.registerMenuData()) << "the pages' answers do not count";
         EXPECT_TRUE(manager.registerMenuFunctions());
         manager.done();
-        int frame = 0;
-        manager.update(&frame);
-        manager.update(nullptr);
+        manager.update();
         CallLog expected = each(".make");
         for (const char* step : {".init", ".data", ".functions"}) {
             const CallLog steps = each(step);
             expected.insert(expected.end(), steps.begin(), steps.end());
         }
         expected.insert(expected.end(),
-            {"serverInfo.done", "sound.update frame", "video.update frame", "sound.update null", "video.update null"});
+            {"serverInfo.done", "sound.update", "video.update"});
         EXPECT_EQ(log, expected);
         log.clear();
     }

@@ -3,7 +3,6 @@
 #include "game/menu/LevelManager.h"
 #include "game/menu/hud/FrontEndDriver.h"
 #include "game/menu/widgets/GwEditData.h"
-#include "sound/engine/SoundManager.h"
 #include "io/console/InputHandler.h"
 #include "menu/EventData.h"
 #include "tests/game/menu/hud/HudFrameFixture.h"
@@ -32,6 +31,10 @@ protected:
 
     tal2::SmartPtr<tarvos::test::FakeGame> fakeGame{new tarvos::test::FakeGame(log)};
     ScopedSlot<gw::IGame*> fakeGameSlot{gw::game, fakeGame.get()};
+    // The sound engine's slot, which the menu sets the volume of every tone through.
+    CallLog soundLog;
+    tarvos::test::FakeSoundDevice soundDevice{soundLog};
+    ScopedSlot<gw::ISoundManager*> soundSlot{gw::soundManager, &soundDevice};
     GwEditData edits[gw::FrontEndDriver::EditBoxCount];
     gw::FrontEndDriver driver{system, root, hudFrame, voice, ignore};
 };
@@ -82,19 +85,18 @@ TEST_F(FrontEndDriverTest, TheMenuUpdatesItsPagesSoundAndMouse) {
     EXPECT_EQ(log, (CallLog{"menu.startInitEffect", "setup.updateSound 0.5", "sound.setVolume Default 0",
                        "pages.updateVideoPerformance", "pages.updateSingleplayer", "pages.updateInternetPage 0.25",
                        "pages.updateLanPage 0.25", "pages.forceSetMouse 0 0.3", "setup.setConsoleOverlay 0"}));
-    EXPECT_FLOAT_EQ(gw::SoundManager::getGlobalVolume(), 0.4f);
+    EXPECT_EQ(soundLog, (CallLog{"sound.setGlobalVolume 0.4"}));
     pages.disableSound = true;
     setupFake.moviesToPlay = true;
     hudFrame.mMenuMode = 3;
     menus.loadState = 1;
     log.clear();
     driver.updateMainMenu(0.25f, 1);
-    EXPECT_EQ(gw::SoundManager::getGlobalVolume(), 0.0f);
+    EXPECT_EQ(soundLog.back(), "sound.setGlobalVolume 0");
     EXPECT_EQ(hudFrame.mMenuMode, 3) << "a level loads";
     EXPECT_FALSE(hudFrame.IsMainMenu);
     EXPECT_TRUE(taken("menu.startInitEffect").empty()) << "a movie plays";
     EXPECT_TRUE(taken("pages.updateSingleplayer").empty());
-    gw::SoundManager::setGlobalVolume(1.0f);
 }
 
 TEST_F(FrontEndDriverTest, TypedTabAndBackspaceReachTheMenusAsButtonsOthersAsCharacters) {

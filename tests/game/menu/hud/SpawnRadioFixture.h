@@ -28,7 +28,7 @@ public:
     bool registerMenuFunctions() override { return true; }
     void show() override { mLog.push_back(mName + ".show"); }
     void hide() override { mLog.push_back(mName + ".hide"); }
-    void update(void*) override {}
+    void update(quor::tal2::world::IObject*) override {}
 
 private:
     tarvos::test::CallLog& mLog;

@@ -86,12 +86,12 @@ TEST_F(SoundOptionsTest, ChangedChannelsApplyOnTheNextFrameWithoutRestartNotice)
     page().saveSoundOptions();
     EXPECT_EQ(count(kWait), 1);
     EXPECT_EQ(device.voices, 16u) << "not before the next frame";
-    manager.update(nullptr);
+    manager.update();
     EXPECT_EQ(device.voices, 28u);
     EXPECT_EQ(count("menu.hideInfoDialogNoOk"), 1);
     EXPECT_EQ(count(kRestart), 0);
     EXPECT_EQ(page().getFlags(), SoundOptions::Idle);
-    manager.update(nullptr);
+    manager.update();
     EXPECT_EQ(count("menu.hideInfoDialogNoOk"), 1) << "one apply per save";
 }
 
@@ -102,17 +102,17 @@ TEST_F(SoundOptionsTest, AQualityOrDetailChangeAsksForARestartAtEveryLaterApply)
     edit("Quality", 2);
     page().saveSoundOptions();
     EXPECT_EQ(count(kRestart), 0) << "the notice comes with the apply";
-    manager.update(nullptr);
+    manager.update();
     EXPECT_EQ(count(kRestart), 1);
     EXPECT_TRUE(page().getRestartPending());
 
     page().saveSoundOptions();  // nothing changed, still pending
-    manager.update(nullptr);
+    manager.update();
     EXPECT_EQ(count(kRestart), 2);
 
     edit("SoundDetail", 3);
     page().saveSoundOptions();
-    manager.update(nullptr);
+    manager.update();
     EXPECT_EQ(count(kRestart), 4) << "pending, and the detail change";
 }
 

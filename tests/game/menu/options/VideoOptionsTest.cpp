@@ -220,13 +220,13 @@ TEST_F(VideoOptionsTest, TheSlowChangesRunOnTheNextUpdateWithTheDetailsTable) {
         page().reApplyAllVideoOptions();
         EXPECT_EQ(page().getVideoOptionsCount(), 6);
         textures->calls.clear();
-        page().update(nullptr);
+        page().update();
         EXPECT_EQ(textures->calls, (std::vector<std::string>{c.skipped, "reloadAll"})) << c.detail;
         EXPECT_FLOAT_EQ(setup.mipMapBias, c.bias) << c.detail;
         EXPECT_EQ(page().getPendingChanges(), 0);
     }
     textures->calls.clear();
-    page().update(nullptr);
+    page().update();
     EXPECT_TRUE(textures->calls.empty()) << "once per change";
 
     // The wait dialog shows only when changes were pending at the apply.
@@ -236,7 +236,7 @@ TEST_F(VideoOptionsTest, TheSlowChangesRunOnTheNextUpdateWithTheDetailsTable) {
     EXPECT_EQ(count(log, "menu.showInfoDialogNoOk INFO_MESSAGE_PLEASE_WAIT"), 0);
     page().reApplyAllVideoOptions();
     EXPECT_EQ(count(log, "menu.showInfoDialogNoOk INFO_MESSAGE_PLEASE_WAIT"), 1);
-    manager.update(nullptr);
+    manager.update();
     EXPECT_EQ(count(log, "meshes.loadLightmaps"), 1);
     EXPECT_EQ(count(log, "menu.hideInfoDialogNoOk"), 1);
 }

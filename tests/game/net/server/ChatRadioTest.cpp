@@ -54,11 +54,11 @@ protected:
         return player;
     }
     FakeStringManager& chatOf(int id) {
-        return *static_cast<FakeStringManager*>(server->parts().connections.find(id)->getStringManager());
+        return *static_cast<FakeStringManager*>(server->parts().connections.getClient(id)->getStringManager());
     }
     std::vector<std::string> textsOf(int id) { return chatOf(id).messages; }
     FakeGameEventManager& eventsOf(int id) {
-        return *static_cast<FakeGameEventManager*>(server->parts().connections.find(id)->getGameEventManager());
+        return *static_cast<FakeGameEventManager*>(server->parts().connections.getClient(id)->getGameEventManager());
     }
     static ChatMessage message(int playerId, SayTarget target, const std::string& text) {
         ChatMessage m;

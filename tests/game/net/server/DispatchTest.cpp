@@ -39,7 +39,7 @@ protected:
     }
     // The chat lines the connection's client was sent.
     const std::vector<std::string>& chatOf(int id) {
-        return static_cast<FakeStringManager*>(server->parts().connections.find(id)->getStringManager())->messages;
+        return static_cast<FakeStringManager*>(server->parts().connections.getClient(id)->getStringManager())->messages;
     }
     // The frame's step that hands on what waited for its turn, at that time.
     void paceAt(double seconds) {
@@ -57,15 +57,15 @@ TEST_F(DispatchTest, DebugNumbersMayRepeatOrFallButNotSkip) {
     // A connection's first number follows -1.
     const Case cases[] = {{4, {5, 6, 6, 4}, 0}, {-1, {0}, 0}, {-1, {1}, 1}, {4, {5, 7}, 1}};
     for (const Case& c : cases) {
-        server->parts().connections.find(3)->setLastDebugNumber(c.last);
+        server->parts().connections.getClient(3)->setLastDebugNumber(c.last);
         DebugCapture capture;
         for (int number : c.numbers)
             send(3, quor::gw::DebugEvent(number));
         EXPECT_EQ(capture.errors().size(), c.errors) << c.last << " then " << c.numbers.size();
-        EXPECT_EQ(server->parts().connections.find(3)->getLastDebugNumber(), c.numbers.back());
+        EXPECT_EQ(server->parts().connections.getClient(3)->getLastDebugNumber(), c.numbers.back());
     }
     DebugCapture capture;
-    server->parts().connections.find(3)->setLastDebugNumber(5);
+    server->parts().connections.getClient(3)->setLastDebugNumber(5);
     send(3, quor::gw::DebugEvent(7));
     EXPECT_EQ(capture.errors(), std::vector<std::string>{"Debug Number for client 3 out of range!!!!!"});
 }
@@ -202,7 +202,7 @@ TEST_F(DispatchTest, ABurstIsRelayedFiveAtItsPaceAndTheRestDroppedWithOneLine) {
     // A gone connection takes what waits with it.
     for (int i = 0; i < 3; ++i)
         send(4, vote(0, i));
-    server->parts().connections.close(4, 13, std::string());
+    server->parts().connections.closeClientConnection(4, 13, std::string());
     log.clear();
     paceAt(20.0);
     EXPECT_EQ(steps(), CallLog{});

@@ -94,10 +94,10 @@ TEST_F(GameServerFrame, ALateConnectionKeepsItsPhaseAndSendsOncePerFrame) {
     ghosts().bytes = 1;
     connection->setUpdateRate(20);
     connection->setSendTimer(-0.12f);
-    server->parts().packets.sendDue();
+    server->parts().packets.processGameStateAndSendPackets();
     EXPECT_NEAR(connection->getSendTimer(), 0.03f, 1e-5f);
     EXPECT_EQ(net->sends.size(), 1u);
-    server->parts().packets.sendDue();
+    server->parts().packets.processGameStateAndSendPackets();
     EXPECT_EQ(net->sends.size(), 1u);
 }
 
@@ -119,7 +119,7 @@ TEST_F(GameServerFrame, ARefusedActionBlockStillHasItsEventsHandledThenTheClient
     ASSERT_EQ(net->closed.size(), 1u);
     EXPECT_EQ(net->closed[0].reason, 29u);
     EXPECT_EQ(net->closed[0].message, "Anna");
-    EXPECT_EQ(server->parts().connections.find(1), nullptr);
+    EXPECT_EQ(server->parts().connections.getClient(1), nullptr);
 }
 
 TEST_F(GameServerFrame, AClientWritingGhostsDownloadsOrUnknownStreamsIsDroppedUnread) {
@@ -188,9 +188,9 @@ TEST_F(GameServerFrame, NewConnectionsAndTimeOutsComeFromTheNetworkServer) {
     net->queue(quor::tal2::io::PRInvalidParam, 9);
     server->parts().connections.add(8);
     server->update(0, 1.0f / 30.0f);
-    ASSERT_NE(server->parts().connections.find(7), nullptr);
+    ASSERT_NE(server->parts().connections.getClient(7), nullptr);
     EXPECT_EQ(events().addedTypes().front(), GameEventType::ServerInfoEvent) << "greeted";
-    EXPECT_EQ(server->parts().connections.find(8), nullptr);
+    EXPECT_EQ(server->parts().connections.getClient(8), nullptr);
     ASSERT_EQ(net->closed.size(), 1u);
     EXPECT_EQ(net->closed[0].reason, 10u);
 }
@@ -217,7 +217,7 @@ TEST_F(GameServerFrame, LocalPlayersGetOneActionPerTickAllOfOneIndex) {
     server->addPlayerInput(255, fire);
     server->addPlayerInput(255, fire);
     server->addPlayerInput(254, fire);
-    server->parts().ticks.queueLocalInputs(3);
+    server->parts().ticks.processLocalPlayersInputs(3);
     const auto& actions = host->getActionBuffer()->actions();
     ASSERT_EQ(actions.size(), 3u);
     EXPECT_EQ(actions[0].buttons, 1u);
@@ -231,7 +231,7 @@ TEST_F(GameServerFrame, LocalPlayersGetOneActionPerTickAllOfOneIndex) {
     // The queues are emptied after a frame; the next action takes the tick number reached.
     server->update(1, 1.0f / 30.0f);
     const std::size_t kept = host->getActionBuffer()->size();
-    server->parts().ticks.queueLocalInputs(1);
+    server->parts().ticks.processLocalPlayersInputs(1);
     ASSERT_EQ(host->getActionBuffer()->size(), kept + 1);
     EXPECT_EQ(host->getActionBuffer()->actions().back().actionIndex, 1);
     EXPECT_EQ(host->getActionBuffer()->actions().back().buttons, 0u);
@@ -286,18 +286,18 @@ TEST_F(GameServerFrame, AReadyConnectionIsScopedTenTimesASecondAndGhostedEveryPa
         return std::count(ghosts().calls.begin(), ghosts().calls.end(), "resetGhostStates");
     };
     quor::tal2::WorldPref::mTickCount = 42;
-    server->parts().packets.sendDue();
+    server->parts().packets.processGameStateAndSendPackets();
     EXPECT_EQ(std::count(ghosts().calls.begin(), ghosts().calls.end(), "updatePlayerControlObject 5"), 1);
     EXPECT_EQ(scopings(), 1);
     EXPECT_EQ(ghosts().updates, std::vector<unsigned int>{42});
     EXPECT_FLOAT_EQ(connection->getGhostTimer(), 0.1f);
     connection->setSendTimer(0.0f);
-    server->parts().packets.sendDue();
+    server->parts().packets.processGameStateAndSendPackets();
     EXPECT_EQ(scopings(), 1);
     EXPECT_EQ(ghosts().updates.size(), 2u);
     connection->setResetConfirmed(false);
     connection->setSendTimer(0.0f);
-    server->parts().packets.sendDue();
+    server->parts().packets.processGameStateAndSendPackets();
     EXPECT_EQ(ghosts().updates.size(), 2u);
     quor::tal2::WorldPref::mTickCount = 0;
 }
@@ -307,23 +307,23 @@ TEST_F(GameServerFrame, WhatTheNetworkServerSaysToAPacket) {
     ClientConnection* connection = server->parts().connections.add(1);
     ghosts().bytes = 1;
     net->bufferResult = quor::tal2::io::PRSendBufferOverflow;
-    server->parts().packets.sendDue();
+    server->parts().packets.processGameStateAndSendPackets();
     EXPECT_TRUE(connection->isSendingPaused());
     net->bufferResult = quor::tal2::io::PROk;
     connection->setSendTimer(0.0f);
-    server->parts().packets.sendDue();
+    server->parts().packets.processGameStateAndSendPackets();
     EXPECT_FALSE(connection->isSendingPaused());
     EXPECT_EQ(net->buffered[0].bytes, net->buffered[1].bytes);
     net->bufferResult = quor::tal2::io::PRFailed;
     connection->setSendTimer(0.0f);
-    server->parts().packets.sendDue();
+    server->parts().packets.processGameStateAndSendPackets();
     EXPECT_EQ(capture.errors(), std::vector<std::string>{"Error buffering packet. Reason PRFailed"});
     EXPECT_EQ(net->sends.size(), 3u);
 
     // A packet the connection cannot build is not sent; the connection goes at the next receive pass.
     ghosts().failTransmit = true;
     connection->setSendTimer(0.0f);
-    server->parts().packets.sendDue();
+    server->parts().packets.processGameStateAndSendPackets();
     EXPECT_EQ(net->sends.size(), 3u);
     server->parts().packets.processReceived();
     ASSERT_EQ(net->closed.size(), 1u);
@@ -356,7 +356,7 @@ TEST_F(GameServerFrame, AnEventThatClosesItsConnectionEndsTheReadingOfItsPacket)
     receive(1, Bits().u(2, 6).text() + eventBlock(CreatePlayerEvent("Anna", 1), CreatePlayerEvent("Anna", 1)));
     server->update(0, 1.0f / 30.0f);
     EXPECT_EQ(closedIds(), std::vector<int>{1});
-    EXPECT_EQ(server->parts().connections.find(1), nullptr);
+    EXPECT_EQ(server->parts().connections.getClient(1), nullptr);
 }
 
 // The host's vote display, paced every frame.

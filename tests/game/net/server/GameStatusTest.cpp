@@ -32,7 +32,7 @@ protected:
         server->setGameStatus(GSEndGame);
         const int before = restarts();
         for (int i = 0; i < maxTicks && restarts() == before && !relaunched(); ++i)
-            server->parts().rules.update(0.5f);
+            server->parts().rules.updateGameLogic(0.5f);
     }
     bool relaunched() const {
         return std::any_of(log.begin(), log.end(), [](const std::string& line) {
@@ -214,7 +214,7 @@ TEST_F(GameStatus, ASinglePlayerGameNeverRestartsOrRelaunches) {
     server->setNrOfRounds(1);
     GWPlayer* anna = addTeamPlayer("Anna", 1, 1, true);
     server->setGameStatus(GSEndGame);
-    server->parts().rules.update(0.5f);
+    server->parts().rules.updateGameLogic(0.5f);
     EXPECT_FALSE(anna->getIsAlive()) << "the end game cleared the world";
     anna->setIsAlive(true);
     endGame(100);

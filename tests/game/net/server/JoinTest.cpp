@@ -93,9 +93,9 @@ TEST_F(JoinTest, ANewConnectionIsGreetedAndStartsAsConnecting) {
     EXPECT_EQ(stream.addedTypes(), (std::vector<T>{T::ServerInfoEvent, T::ServerInfoEvent2, T::ChallengeEvent}));
     const auto* challenge = stream.lastAdded<quor::gw::ChallengeEvent>();
     ASSERT_NE(challenge, nullptr);
-    EXPECT_STREQ(challenge->mChallenge.data(), server->parts().connections.find(3)->getChallenge());
-    EXPECT_EQ(server->parts().connections.find(3)->getConnectionType(), quor::gw::CTConnecting);
-    EXPECT_EQ(server->parts().connections.find(3)->getPacketSize(), 1000) << "the bandwidth shared at once";
+    EXPECT_STREQ(challenge->mChallenge.data(), server->parts().connections.getClient(3)->getChallenge());
+    EXPECT_EQ(server->parts().connections.getClient(3)->getConnectionType(), quor::gw::CTConnecting);
+    EXPECT_EQ(server->parts().connections.getClient(3)->getPacketSize(), 1000) << "the bandwidth shared at once";
 }
 
 // The admission in its order; every join event acts once, and a repeat changes nothing.
@@ -110,7 +110,7 @@ TEST_F(JoinTest, AdmissionSendsTheWorldInOrderOnceAndOnlyAfterThePlayer) {
     FakeGhostManager& ghosts = this->ghosts();
     send(3, quor::gw::CreatePlayerEvent("Anna", 2));
     ASSERT_NE(player(3), nullptr);
-    EXPECT_EQ(server->parts().connections.find(3)->getPlayer(), player(3));
+    EXPECT_EQ(server->parts().connections.getClient(3)->getPlayer(), player(3));
     EXPECT_TRUE(player(3)->getIsRemote());
     // Made after the players, whose cameras stay unmade without the object pools.
     RunTimeObjects made(network);
@@ -149,8 +149,8 @@ TEST_F(JoinTest, AdmissionSendsTheWorldInOrderOnceAndOnlyAfterThePlayer) {
         }
     }
     EXPECT_EQ(playersListed, (std::vector<int>{255, 4, 3}));
-    EXPECT_TRUE(server->parts().connections.find(3)->isJoined());
-    EXPECT_FALSE(server->parts().connections.find(3)->isReady());
+    EXPECT_TRUE(server->parts().connections.getClient(3)->isJoined());
+    EXPECT_FALSE(server->parts().connections.getClient(3)->isReady());
     EXPECT_EQ(ghosts.calls,
         (std::vector<std::string>{"ghostObject 513 -1 0", "ghostObject 600 -1 0", "ghostObject 601 -1 0"}))
         << "the static ghosts";
@@ -164,12 +164,12 @@ TEST_F(JoinTest, AdmissionSendsTheWorldInOrderOnceAndOnlyAfterThePlayer) {
     send(3, quor::gw::AckEvent(0));
     send(3, quor::gw::DatabaseCompleteAckEvent());
     EXPECT_EQ(typesFrom(stream, admitted), std::vector<T>{T::SimulationEvent});
-    EXPECT_TRUE(server->parts().connections.find(3)->isReady());
+    EXPECT_TRUE(server->parts().connections.getClient(3)->isReady());
     EXPECT_TRUE(player(3)->getIsConnected());
     send(3, quor::gw::DatabaseCompleteAckEvent());
     send(3, quor::gw::AckEvent(12345));
     EXPECT_EQ(stream.added.size(), admitted + 1);
-    EXPECT_TRUE(server->parts().connections.find(3)->isContentCheckPassed());
+    EXPECT_TRUE(server->parts().connections.getClient(3)->isContentCheckPassed());
 }
 
 // The spawn-point and score managers have no object whose creation a client confirms: only its answer to the
@@ -221,9 +221,9 @@ TEST_F(JoinTest, AConnectionThatNeverAnswersItsChallengeIsDroppedAfterTheJoinTim
     server->update(0, 1.0f / 30.0f);
     ASSERT_EQ(closedIds(), std::vector<int>{3});
     EXPECT_EQ(net->closed[0].reason, unsigned(quor::tal2::io::PRTimeOut));
-    EXPECT_EQ(server->parts().connections.find(3), nullptr);
-    EXPECT_NE(server->parts().connections.find(4), nullptr);
-    EXPECT_NE(server->parts().connections.find(5), nullptr);
+    EXPECT_EQ(server->parts().connections.getClient(3), nullptr);
+    EXPECT_NE(server->parts().connections.getClient(4), nullptr);
+    EXPECT_NE(server->parts().connections.getClient(5), nullptr);
 }
 
 TEST_F(JoinTest, ANewConnectionUnderAHeldIdStartsAfreshWithoutTheOldPlayerOrItsQueuedEnd) {
@@ -232,14 +232,14 @@ TEST_F(JoinTest, ANewConnectionUnderAHeldIdStartsAfreshWithoutTheOldPlayerOrItsQ
     server->parts().connections.queueDisconnect(3, 10);
     FakeGameEventManager& again = connect(3);
     EXPECT_EQ(player(3), nullptr) << "the old connection's player went";
-    ASSERT_NE(server->parts().connections.find(3), nullptr);
-    EXPECT_FALSE(server->parts().connections.find(3)->isJoined());
+    ASSERT_NE(server->parts().connections.getClient(3), nullptr);
+    EXPECT_FALSE(server->parts().connections.getClient(3)->isJoined());
     EXPECT_EQ(again.addedTypes(), (std::vector<T>{T::ServerInfoEvent, T::ServerInfoEvent2, T::ChallengeEvent}));
     join(3, "Anna");
     ASSERT_NE(player(3), nullptr);
     EXPECT_EQ(player(3)->getName(), "Anna") << "the name is free again";
     server->update(0, 1.0f / 30.0f);
-    EXPECT_NE(server->parts().connections.find(3), nullptr)
+    EXPECT_NE(server->parts().connections.getClient(3), nullptr)
         << "the old connection's queued end does not close the new one";
 }
 
@@ -247,7 +247,7 @@ TEST_F(JoinTest, ADatabaseAckBeforeTheAdmissionIsIgnored) {
     FakeGameEventManager& stream = connect(3);
     send(3, quor::gw::DatabaseCompleteAckEvent());
     EXPECT_EQ(stream.added.size(), 3u);
-    EXPECT_FALSE(server->parts().connections.find(3)->isReady());
+    EXPECT_FALSE(server->parts().connections.getClient(3)->isReady());
 }
 
 // A joining client learns of the others; the others learn of it, and a still joining one is skipped.
@@ -291,7 +291,7 @@ TEST_F(JoinTest, AFullServerClosesTheConnectionAndMakesNoBot) {
     connect(2);
     send(2, quor::gw::CreatePlayerEvent("Bert", 1));
     EXPECT_EQ(player(2), nullptr);
-    EXPECT_EQ(server->parts().connections.find(2), nullptr);
+    EXPECT_EQ(server->parts().connections.getClient(2), nullptr);
     ASSERT_EQ(net->closed.size(), 1u);
     EXPECT_EQ(net->closed[0].id, 2);
     EXPECT_EQ(net->closed[0].reason, 13u);
@@ -409,7 +409,7 @@ TEST_F(JoinTest, TheContentCheckJudgesTheAnswerByModeAndProgram) {
         connect(id);
         send(id, quor::gw::CreatePlayerEvent("P" + std::to_string(id), 1));
         send(id, quor::gw::ChallengeResponseEvent());
-        const unsigned int word = quor::gw::challengeWord(server->parts().connections.find(id)->getChallenge());
+        const unsigned int word = quor::gw::challengeWord(server->parts().connections.getClient(id)->getChallenge());
         send(id, quor::gw::AckEvent(c.value ^ word));
         send(id, quor::gw::DatabaseCompleteAckEvent());
         server->update(0, 1.0f / 30.0f);
@@ -431,7 +431,7 @@ TEST_F(JoinTest, ThePlayerAckActsOnTheSendingConnectionOnce) {
     send(3, quor::gw::CreatePlayerAckEvent(9));
     send(3, quor::gw::CreatePlayerAckEvent(3));
     EXPECT_EQ(logged("event connectPlayer 3 player_id=3"), 1);
-    EXPECT_EQ(server->parts().connections.find(3)->getConnectTime(), 42.0);
+    EXPECT_EQ(server->parts().connections.getClient(3)->getConnectTime(), 42.0);
 }
 
 TEST_F(JoinTest, DestroyingAPlayerTellsTheJoinedAndBansOnATeamKillKick) {
@@ -443,14 +443,14 @@ TEST_F(JoinTest, DestroyingAPlayerTellsTheJoinedAndBansOnATeamKillKick) {
     player(2)->setRoundCounter(quor::gw::GWPlayer::kTKs, 2);
     server->setEnableKickPlayerVote(true);
     ASSERT_TRUE(server->parts().votes.castVote(quor::gw::Vote::kKickPlayer, 1, 2, quor::gw::Vote::kYes, 0));
-    ASSERT_TRUE(server->parts().votes.voteOfType(quor::gw::Vote::kKickPlayer, 0).active());
+    ASSERT_TRUE(server->parts().votes.getVoteObjectFromType(quor::gw::Vote::kKickPlayer, 0).active());
     const std::size_t before = first.added.size();
     ASSERT_EQ(server->parts().connections.humanPlayers(), 2);
     EXPECT_TRUE(server->destroyPlayer(player(2)));
     EXPECT_EQ(typesFrom(first, before), std::vector<T>{T::DestroyPlayerEvent});
     EXPECT_EQ(player(2), nullptr);
     EXPECT_EQ(server->parts().connections.humanPlayers(), 1);
-    EXPECT_FALSE(server->parts().votes.voteOfType(quor::gw::Vote::kKickPlayer, 0).active())
+    EXPECT_FALSE(server->parts().votes.getVoteObjectFromType(quor::gw::Vote::kKickPlayer, 0).active())
         << "the vote against him ended";
     EXPECT_EQ(logged("event destroyPlayer 2"), 1);
     EXPECT_EQ(net->bans, std::list<std::string>{"10.0.0.2 "}) << "the address, without the port";

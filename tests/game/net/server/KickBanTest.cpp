@@ -35,7 +35,7 @@ TEST_F(KickBan, AnIdQueuedTwiceInATickIsKickedOnceWithItsMessage) {
     server->kickPlayer(1, true);
     server->kickPlayer(7, true);
     log.clear();
-    server->parts().kicks.carryOut();
+    server->parts().kicks.kickPlayers();
     EXPECT_EQ(log, (CallLog{"setup.consoleInfo Msg : Player Anna was kicked from the server.\n",
                        "network.removeObject 700", "players.removePlayer Anna"}));
     EXPECT_FALSE(anna->getIsAlive());
@@ -43,8 +43,8 @@ TEST_F(KickBan, AnIdQueuedTwiceInATickIsKickedOnceWithItsMessage) {
     EXPECT_EQ(net->closed[0].id, 1);
     EXPECT_EQ(net->closed[0].reason, 21u);
     EXPECT_EQ(net->closed[0].message, "Team killing");
-    EXPECT_EQ(server->parts().connections.find(1), nullptr);
-    EXPECT_NE(server->parts().connections.find(2), nullptr);
+    EXPECT_EQ(server->parts().connections.getClient(1), nullptr);
+    EXPECT_NE(server->parts().connections.getClient(2), nullptr);
     EXPECT_TRUE(server->parts().kicks.queued().empty());
 }
 

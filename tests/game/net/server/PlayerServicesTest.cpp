@@ -249,21 +249,21 @@ TEST_F(PlayerServices, SpecialEventsPlayHereForTheHostAndGoToAJoinedClient) {
     ClientConnection* annas = server->parts().connections.add(1);
     annas->setJoined(true);
     server->parts().connections.add(2);  // still joining
-    server->raiseSpecialGameEvent(anna, 0);
-    server->raiseSpecialGameEvent(bert, 0);
-    server->raiseSpecialGameEvent(host, 0);
+    server->triggerSpecialGameEvent(anna, 0);
+    server->triggerSpecialGameEvent(bert, 0);
+    server->triggerSpecialGameEvent(host, 0);
     const auto* sent = streams.gameEvents[0]->lastAdded<SpecialGameEvent>();
     ASSERT_NE(sent, nullptr);
     EXPECT_EQ(sent->kind(), SpecialGameEventType::RefillAmmo);
     EXPECT_TRUE(streams.gameEvents[1]->added.empty());
     EXPECT_EQ(soldier->calls, CallLog{"refill"});
 
-    server->raiseSpecialGameEvent(host, 1);
-    server->raiseSpecialGameEvent(bert, 1);
+    server->triggerSpecialGameEvent(host, 1);
+    server->triggerSpecialGameEvent(bert, 1);
     EXPECT_FLOAT_EQ(host->getSpecialEventTimer(), 1.0f);
     EXPECT_TRUE(streams.ghosts[1]->specialEvent) << "the ghost update carries it";
     EXPECT_FALSE(streams.ghosts[0]->specialEvent);
-    server->raiseSpecialGameEvent(anna, 3);
+    server->triggerSpecialGameEvent(anna, 3);
     EXPECT_EQ(streams.gameEvents[0]->added.size(), 1u) << "no other kinds";
     host->setDefaultVehicle(nullptr);
     players.setLocalHumanPlayer(nullptr);

@@ -32,7 +32,7 @@ protected:
     }
     void ticks(int count, float dt = 1.0f / 30.0f) {
         for (int i = 0; i < count; ++i)
-            server->parts().rules.update(dt);
+            server->parts().rules.updateGameLogic(dt);
     }
     int tickets(unsigned int team) { return scores->getTeamScore(team)->getTickets(); }
     bool logged(const std::string& line) const { return std::find(log.begin(), log.end(), line) != log.end(); }

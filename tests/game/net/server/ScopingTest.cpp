@@ -35,7 +35,7 @@ protected:
     ScopingTest() { camera.setIdentity(); }
 
     float priority(IObject* object, GWPlayer* viewer, float range = 520.0f) {
-        return quor::gw::ServerScoping::objectPriority(descriptorOf(partOf(object).mNetworkId), 0.0f, viewer, camera,
+        return quor::gw::ServerScoping::calculateObjectPriority(descriptorOf(partOf(object).mNetworkId), 0.0f, viewer, camera,
             Vec3(), range, range * range);
     }
 
@@ -115,7 +115,7 @@ TEST_F(ScopingTest, ScopingSendsWhatIsNearAndEveryTeamMateOrFlagCarrierForced) {
 
     server->parts().scoping.updateStateMasks();
     ghosts.calls.clear();
-    server->parts().scoping.scope(*connection);
+    server->parts().scoping.updateGhostManager(*connection);
     ASSERT_FALSE(ghosts.calls.empty());
     EXPECT_EQ(ghosts.calls.front(), "resetGhostStates");
     std::map<unsigned short, FakeGhostManager::Ghosted> sent;

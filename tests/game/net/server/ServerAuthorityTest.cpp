@@ -30,7 +30,7 @@ TEST_F(ServerAuthority, TheWorldAsksTheServerWhileItLivesAndNoServerOnceItHasGon
 
     GWPlayer* anna = addPlayer("Anna", 1, true, true);
     server->parts().connections.add(1)->setJoined(true);
-    world::authority->raiseSpecialGameEvent(anna, 0);
+    world::authority->triggerSpecialGameEvent(anna, 0);
     const auto* special = streams.gameEvents.back()->lastAdded<SpecialGameEvent>();
     ASSERT_NE(special, nullptr);
     EXPECT_EQ(special->kind(), SpecialGameEventType::RefillAmmo);

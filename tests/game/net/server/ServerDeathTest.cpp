@@ -201,11 +201,11 @@ TEST_F(ServerDeath, ARetiredBotIsRemovedAtTheNextKickPass) {
     EXPECT_EQ(second->getSpawnGroup(), 4);
 
     log.clear();
-    server->parts().kicks.carryOut();
+    server->parts().kicks.kickPlayers();
     EXPECT_EQ(count("players.removePlayer BotOne"), 1) << ::testing::PrintToString(log);
     EXPECT_EQ(players.getPlayerFromId(2), nullptr);
     EXPECT_EQ(players.getPlayerFromId(3), second);
-    server->parts().kicks.carryOut();
+    server->parts().kicks.kickPlayers();
     EXPECT_EQ(count("players.removePlayer BotOne"), 1) << "removed once";
     EXPECT_EQ(server->parts().kicks.retiredBots(), 0);
 }
@@ -252,13 +252,13 @@ TEST_F(ServerDeath, ARetiredBotTheAIStillPlaysWaitsUntilTheAILetsItGo) {
     EXPECT_EQ(server->parts().kicks.retiredBots(), 1);
 
     log.clear();
-    server->parts().kicks.carryOut();
+    server->parts().kicks.kickPlayers();
     EXPECT_EQ(count("players.removePlayer BotOne"), 0);
     EXPECT_EQ(players.getPlayerFromId(2), first);
     EXPECT_EQ(server->parts().kicks.retiredBots(), 1) << "it still counts against the limit";
 
     ai->refuse = false;
-    server->parts().kicks.carryOut();
+    server->parts().kicks.kickPlayers();
     EXPECT_EQ(count("players.removePlayer BotOne"), 1) << ::testing::PrintToString(log);
     EXPECT_EQ(players.getPlayerFromId(2), nullptr);
     EXPECT_EQ(server->parts().kicks.retiredBots(), 0);

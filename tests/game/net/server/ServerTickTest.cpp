@@ -88,16 +88,16 @@ TEST_F(ServerTickTest, AnEmptyBufferGivesANeutralInputNumberedAfterTheLastTaken)
     auto* soldier = make<RecordingSeat>(world::CID_GWSoldierTemplate, "soldier");
     player->setVehicle(soldier, -1);
 
-    server->parts().ticks.update(player, 1.0f / 30);
+    server->parts().ticks.simulatePlayerUpdate(player, 1.0f / 30);
     EXPECT_EQ(server->getCurrentInputIndex(), 1) << "fresh buffer";
 
     act(player, 7, 4000);
-    server->parts().ticks.update(player, 1.0f / 30);
+    server->parts().ticks.simulatePlayerUpdate(player, 1.0f / 30);
     EXPECT_EQ(server->getCurrentInputIndex(), 7);
     EXPECT_NE(soldier->last.getInput(0), 0.0f);
     EXPECT_TRUE(player->getActionBuffer()->empty());
 
-    server->parts().ticks.update(player, 1.0f / 30);
+    server->parts().ticks.simulatePlayerUpdate(player, 1.0f / 30);
     EXPECT_EQ(server->getCurrentInputIndex(), 8);
     EXPECT_TRUE(soldier->last.isMapped(0));
     for (int id = 0; id < quor::tal2::io::PINumInput; ++id)
@@ -116,15 +116,15 @@ TEST_F(ServerTickTest, ATickWithoutAnActionKeepsTheTriggersOfTheLastAppliedHeld)
     fire.buttons = 1u << (quor::tal2::io::PIFire - 8);
     fire.actionIndex = 3;
     player->getActionBuffer()->pushBack(fire);
-    server->parts().ticks.update(player, 1.0f / 30);
-    server->parts().ticks.update(player, 1.0f / 30);
+    server->parts().ticks.simulatePlayerUpdate(player, 1.0f / 30);
+    server->parts().ticks.simulatePlayerUpdate(player, 1.0f / 30);
     EXPECT_EQ(server->getCurrentInputIndex(), 4);
     EXPECT_EQ(soldier->last.getInput(quor::tal2::io::PIFire), 1.0f);
     EXPECT_EQ(soldier->last.getInput(0), 0.0f);
 
     act(player, 4, 2047);
-    server->parts().ticks.update(player, 1.0f / 30);
-    server->parts().ticks.update(player, 1.0f / 30);
+    server->parts().ticks.simulatePlayerUpdate(player, 1.0f / 30);
+    server->parts().ticks.simulatePlayerUpdate(player, 1.0f / 30);
     EXPECT_EQ(soldier->last.getInput(quor::tal2::io::PIFire), 0.0f) << "released by the applied action";
 }
 
@@ -144,19 +144,19 @@ TEST_F(ServerTickTest, ALinkGoneQuietReleasesTheTriggersAfterTheGapALateActionCo
     const auto firing = [&] { return soldier->last.getInput(quor::tal2::io::PIFire) == 1.0f; };
     for (int gap : {1, 3}) {
         fireAt(10 * gap);
-        server->parts().ticks.update(player, 1.0f / 30);
+        server->parts().ticks.simulatePlayerUpdate(player, 1.0f / 30);
         for (int tick = 0; tick < gap; ++tick) {
-            server->parts().ticks.update(player, 1.0f / 30);
+            server->parts().ticks.simulatePlayerUpdate(player, 1.0f / 30);
             EXPECT_TRUE(firing()) << "tick " << tick << " of a gap of " << gap;
         }
     }
     for (int tick = 0; tick < 900; ++tick)
-        server->parts().ticks.update(player, 1.0f / 30);
+        server->parts().ticks.simulatePlayerUpdate(player, 1.0f / 30);
     EXPECT_FALSE(firing()) << "after 30 s of silence";
-    server->parts().ticks.update(player, 1.0f / 30);
+    server->parts().ticks.simulatePlayerUpdate(player, 1.0f / 30);
     EXPECT_FALSE(firing());
     fireAt(40);
-    server->parts().ticks.update(player, 1.0f / 30);
+    server->parts().ticks.simulatePlayerUpdate(player, 1.0f / 30);
     EXPECT_TRUE(firing());
 }
 
@@ -179,7 +179,7 @@ TEST_F(ServerTickTest, BeforeTheRoundHumansSteerTheirDeathCameraAndBotsPlay) {
         fire.buttons = 1u << (quor::tal2::io::PIFire - 8);
         player->getActionBuffer()->pushBack(fire);
         log.clear();
-        server->parts().ticks.update(player, 1.0f / 30);
+        server->parts().ticks.simulatePlayerUpdate(player, 1.0f / 30);
         EXPECT_EQ(player->getFiring(), c.plays) << c.name << ": the triggers of the input";
         EXPECT_EQ(count("update " + std::string(c.name) + "Soldier"), c.plays ? 1 : 0) << c.name;
         EXPECT_EQ(count("input " + std::string(c.name) + "Camera"), c.plays ? 0 : 1) << c.name;
@@ -190,7 +190,7 @@ TEST_F(ServerTickTest, APausedTickTakesInputDestroysMarkedObjectsAndCountsButRun
     server->setGameStatus(GSPaused);
     GWPlayer* player = addPlayer("Anna", 3, true, false);
     server->parts().connections.add(3)->setPlayer(player);
-    server->parts().connections.find(3)->setReady(true);
+    server->parts().connections.getClient(3)->setReady(true);
     GWPlayer* waiting = addPlayer("Bert", 4, true, false);
     server->parts().connections.add(4)->setPlayer(waiting);
     for (GWPlayer* each : {player, waiting}) {
@@ -271,15 +271,15 @@ TEST_F(ServerTickTest, OnlyPlayersWhoseInputWasAppliedTakePhysicsChildrenFirstTh
     bert->setVehicle(held.back().get(), -1);
 
     nodes.calls.clear();
-    server->parts().ticks.update(anna, 1.0f / 30);
-    quor::gw::ServerPlayerTicks::physicsAll(1.0f / 30);
+    server->parts().ticks.simulatePlayerUpdate(anna, 1.0f / 30);
+    quor::gw::ServerPlayerTicks::simulatePlayersPhysics(1.0f / 30);
     ASSERT_EQ(nodes.calls.size(), 2u) << "Bert got no input this tick";
     EXPECT_EQ(nodes.calls[0].second, wheelNode);
     EXPECT_EQ(nodes.calls[1].second, jeepNode);
 
     responses.calls.clear();
-    quor::gw::ServerPlayerTicks::collisionsAll(1.0f / 30);
-    quor::gw::ServerPlayerTicks::collisionsAll(1.0f / 30);
+    quor::gw::ServerPlayerTicks::simulatePlayersCollisions(1.0f / 30);
+    quor::gw::ServerPlayerTicks::simulatePlayersCollisions(1.0f / 30);
     ASSERT_EQ(responses.calls.size(), 2u);
     EXPECT_EQ(responses.calls[0].second, jeep) << "parents first";
     EXPECT_EQ(responses.calls[1].second, wheel);

@@ -108,8 +108,8 @@ TEST_F(WorldObjectsTest, VehiclesThatWouldTrapASoldierAreHeldBackBesideALivingHu
 
 TEST_F(WorldObjectsTest, ANetworkedObjectIsRegisteredAndSentWithItsPlacement) {
     SmartPtr<NetworkedKind> kind(new NetworkedKind(true, held));
-    world::IObject* unplaced = server->parts().objects.create(kind.get(), Pos3(0, 0, 0), Vec3(), false, 0);
-    world::IObject* placed = server->parts().objects.create(kind.get(), Pos3(4, 5, 6), Vec3(), true, 700);
+    world::IObject* unplaced = server->parts().objects.createObjectOnAllClients(kind.get(), Pos3(0, 0, 0), Vec3(), false, 0);
+    world::IObject* placed = server->parts().objects.createObjectOnAllClients(kind.get(), Pos3(4, 5, 6), Vec3(), true, 700);
     ASSERT_NE(unplaced, nullptr);
     ASSERT_NE(placed, nullptr);
     EXPECT_TRUE(unplaced->getFlags() & 0x40000);

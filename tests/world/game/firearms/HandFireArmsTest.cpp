@@ -253,7 +253,7 @@ TEST_F(HandFireArmsTest, ARefillAboveTheRememberedTotalRaisesTheOwnersEventOnce)
     w->mMags = {30, 30, 30};
     w->checkIfToTriggerRefillSound();
     w->checkIfToTriggerRefillSound();
-    EXPECT_EQ(log, (CallLog{"game.raiseSpecialGameEvent 0"}));
+    EXPECT_EQ(log, (CallLog{"game.triggerSpecialGameEvent 0"}));
     EXPECT_EQ(w->mLastTotalAmmo, 90);
 
     // On a client nothing is raised, but the total is remembered.

@@ -39,10 +39,10 @@ TEST_F(RootMenuPixels, ThePathShowsTheInterfacesChildAndTheNextAfterASwitch) {
     // Away from the pointer, which the main menu shows at the centre.
     paint();
     expectPixel(160, 120, kInterfaceColours[0]);
-    root->setNextInterface(3);
+    root->setNextInterface(quor::gw::MenuInterface::LoadingScreen);
     paint();
     expectPixel(160, 120, kInterfaceColours[3]);
-    root->setNextInterface(1);
+    root->setNextInterface(quor::gw::MenuInterface::InGame);
     paint();
     expectPixel(160, 120, kInterfaceColours[1]);
 }

@@ -18,6 +18,7 @@
 namespace tarvos::test {
 namespace {
 
+using quor::gw::MenuInterface;
 using quor::gw::RootMenu;
 using quor::tal2::tool::LexiconWriter;
 
@@ -85,28 +86,28 @@ TEST_F(RootMenuTest, AMenuSystemThatCannotBeMadeEndsTheStart) {
 
 TEST_F(RootMenuTest, ANormalStartShowsTheMainMenuFirstAndARelaunchTheLoadingScreen) {
     RootMenu& menu = started(7);
-    EXPECT_EQ(menu.getInterface(), 0);
+    EXPECT_EQ(menu.getInterface(), MenuInterface::MainMenu);
     EXPECT_EQ(system->textureGroup, 1);
     EXPECT_EQ(loads("Tarvos"), 1);
     EXPECT_EQ(loads("InGame"), 1);
     EXPECT_EQ(loads("LoadMenu"), 1);
     EXPECT_EQ(opened("Tarvos"), 1) << "the file is read";
-    menu.setNextInterface(1);
+    menu.setNextInterface(MenuInterface::InGame);
     menu.paint(nullptr);
     EXPECT_EQ(system->textureGroup, 2);
-    menu.setNextInterface(0);
+    menu.setNextInterface(MenuInterface::MainMenu);
     menu.paint(nullptr);
     EXPECT_EQ(loads("Tarvos"), 1) << "a normal start keeps the main menu loaded";
 
     root.reset();
     RootMenu& relaunched = started(6);
-    EXPECT_EQ(relaunched.getInterface(), 3);
+    EXPECT_EQ(relaunched.getInterface(), MenuInterface::LoadingScreen);
     EXPECT_EQ(system->textureGroup, 4);
     for (int time = 1; time <= 2; ++time) {
-        relaunched.setNextInterface(0);
+        relaunched.setNextInterface(MenuInterface::MainMenu);
         relaunched.paint(nullptr);
         EXPECT_EQ(loads("Tarvos"), 1 + time) << "each switch to the main menu loads it again";
-        relaunched.setNextInterface(3);
+        relaunched.setNextInterface(MenuInterface::LoadingScreen);
         relaunched.paint(nullptr);
     }
 }
@@ -118,13 +119,13 @@ TEST_F(RootMenuTest, ARelaunchLeavesTheLoadingScreenForItsPageOnceStartUpHasLoad
         const char* what;
         int page;  // -1: no "+goToInterface"
         int startingGame;
-        int interfaceAfter;
+        MenuInterface interfaceAfter;
         int navigate;  // -1: no page asked for
     } cases[] = {
-        {"+goToInterface 3", 3, -1, 0, 3},
-        {"no page", -1, -1, 0, -1},
-        {"a join", -1, 2, 3, -1},
-        {"a host", -1, 3, 3, -1},
+        {"+goToInterface 3", 3, -1, MenuInterface::MainMenu, 3},
+        {"no page", -1, -1, MenuInterface::MainMenu, -1},
+        {"a join", -1, 2, MenuInterface::LoadingScreen, -1},
+        {"a host", -1, 3, MenuInterface::LoadingScreen, -1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -145,7 +146,7 @@ TEST_F(RootMenuTest, ARelaunchLeavesTheLoadingScreenForItsPageOnceStartUpHasLoad
         }
         menu.paint(nullptr);
         menu.paint(nullptr);
-        EXPECT_EQ(menu.getInterface(), 3) << "before the first update";
+        EXPECT_EQ(menu.getInterface(), MenuInterface::LoadingScreen) << "before the first update";
         menu.update();
         menu.paint(nullptr);
         menu.update();
@@ -163,7 +164,7 @@ TEST_F(RootMenuTest, AMissingPathIsReportedAndTheInterfaceStillChanges) {
     menu.loadMenus(7);
     DebugCapture debug;
     menu.paint(nullptr);
-    EXPECT_EQ(menu.getInterface(), 0);
+    EXPECT_EQ(menu.getInterface(), MenuInterface::MainMenu);
     EXPECT_EQ(debug.errors(),
         (std::vector<std::string>{"Path::TarvosMenu not found", "GWMenu::paint() path not found"}));
 }
@@ -181,7 +182,7 @@ TEST_F(RootMenuTest, TheMapGoesAfterMapPathOnceAndNowhereWithoutIt) {
         RootMenu& menu = make(std::move(made));
         EXPECT_EQ(menu.getMapPictureNode(), map);
         menu.loadMenus(7);
-        for (int next : {1, 0, 1})
+        for (MenuInterface next : {MenuInterface::InGame, MenuInterface::MainMenu, MenuInterface::InGame})
             menu.setNextInterface(next), menu.paint(nullptr);
         auto* mapPath = quor::vyne::classCast<quor::vyne::Node>(system->findNamedObject("MapPath"));
         if (withMapPath) {
@@ -268,12 +269,13 @@ TEST_F(RootMenuTest, TheSlotReachesEachPartsShare) {
     slot.setBulletsFired("K98", 12);
     EXPECT_EQ(slot.getPlayerStats()->bulletsFired.at("K98"), 10) << "a name keeps its first count";
     EXPECT_EQ(slot.getChatMessages(), menu.lines().getChatMessages());
-    for (int starting : {-1, 0, 1, 2, 3, 4}) {
+    for (int starting : {-1, 0, 1, 2, 3, 4, 7}) {
         menu.frontEnd().StartingGame = starting;
         EXPECT_EQ(slot.gameStarted(), starting != -1);
         EXPECT_EQ(slot.startingCampaign(), starting == 1 || starting == 4) << starting;
         EXPECT_EQ(slot.isMultiplayerGame(), starting == 2 || starting == 3) << starting;
         EXPECT_EQ(slot.isSingleplayerGame(), starting == 0 || starting == 1 || starting == 4) << starting;
+        EXPECT_EQ(quor::gw::startNumber(slot.getStartingGame()), starting) << "the menu variable's number";
     }
 }
 

@@ -27,7 +27,8 @@ enum CompareMode : int {
 // The count is the per cent of queried servers that answered (100 on the LAN), or the number of held servers
 // plus kHandBackCount while servers already held are handed back; isNew is set for a record just made.
 using ServerFoundCallback = void (*)(ServerData* data, unsigned count, bool isNew, void* context);
-// A service's list update ended (state 1).
+// What a service's state change reports: its list update ended.
+enum ListState : unsigned { ListUpdateEnded = 1 };
 using StateChangedCallback = void (*)(unsigned state, void* context);
 
 inline constexpr unsigned kHandBackCount = 1000000;

@@ -125,7 +125,7 @@ void MatchmakingJoin::newServerData(ServerData* record, unsigned progress, bool 
         mServerFound(record, progress, created, mContext);
 }
 
-void MatchmakingJoin::serverStateChanged(unsigned state) {
+void MatchmakingJoin::serverStateChanged(ListState state) {
     if (mStateChanged)
         mStateChanged(state, mContext);
 }

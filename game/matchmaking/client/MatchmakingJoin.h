@@ -52,7 +52,7 @@ public:
     ServerDataRecord* findRecord(const std::string& address, unsigned queryPort) const;
     void newServerData(const std::string& address, unsigned queryPort, unsigned progress, bool created);
     void newServerData(ServerData* record, unsigned progress, bool created);
-    void serverStateChanged(unsigned state);
+    void serverStateChanged(ListState state);
 
     // The first service with the id, as the operations above find it; null when none.
     IJoinService* getService(const std::string& serviceId) const {

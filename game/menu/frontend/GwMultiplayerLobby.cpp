@@ -102,13 +102,13 @@ int GwMultiplayerLobby::lineSpeed() const {
     return manager ? manager->getLineSpeed() : 0;
 }
 
-vyne::GwListBoxData* GwMultiplayerLobby::serverList(bool lanList) const {
+menu::ServerListModel* GwMultiplayerLobby::serverRows(bool lanList) const {
     if (lanList) {
         menu::LanMenu* page = lan();
-        return page ? page->getServerList() : nullptr;
+        return page ? &page->serverRows() : nullptr;
     }
     menu::InternetMenu* page = internet();
-    return page ? page->getServerList() : nullptr;
+    return page ? &page->serverRows() : nullptr;
 }
 
 void gwNewServerData(matchmaking::ServerData* data, unsigned count, bool isNew, void* lobby) {

@@ -27,6 +27,7 @@ class GwMenu;
 
 namespace menu {
 class Filter;
+class ServerListModel;
 }
 
 class GwMultiplayerLobby : public menu::MultiplayerLobby {
@@ -82,9 +83,11 @@ private:
     menu::Filter* filter() const;
     vyne::System* system() const;
     int lineSpeed() const;
-    vyne::GwListBoxData* serverList(bool lanList) const;
+    // The LAN or the internet browser's row model; null without the page.
+    menu::ServerListModel* serverRows(bool lanList) const;
     int picture(const std::string& name) const;
     void writeCells(vyne::GwListBoxData& list, const menu::MenuServer& server, bool replace, int row) const;
+    std::string pictureName(menu::ServerColumn column, const menu::MenuServer& server) const;
 
     Neighbours mNeighbours;
     std::unique_ptr<matchmaking::JoinMatchmaking> mJoin;

@@ -5,7 +5,7 @@
 #include "game/menu/frontend/FilterExpression.h"
 #include "game/menu/frontend/GwMultiplayerLobby.h"
 #include "game/menu/frontend/ServerInfo.h"
-#include "game/menu/widgets/GwListBoxData.h"
+#include "game/menu/frontend/ServerListModel.h"
 
 namespace quor::gw {
 
@@ -65,9 +65,10 @@ void GwMultiplayerLobby::updateServer(matchmaking::ServerData* data) {
     const bool internetJoin = isInternetJoin();
     if (!data || (internetJoin && data->getServiceId() == "lan"))
         return;
-    vyne::GwListBoxData* current = serverList(!internetJoin);
-    const std::string selectedAddress = current ? current->getActiveCellData(12) : std::string();
-    const std::string selectedPort = current ? current->getActiveCellData(13) : std::string();
+    const menu::ServerListModel* current = serverRows(!internetJoin);
+    const menu::MenuServer* chosen = current ? current->selected() : nullptr;
+    const std::string selectedAddress = chosen ? chosen->address : std::string();
+    const std::string selectedPort = chosen ? chosen->gamePort : std::string();
     const std::string address = data->getAddress();
     const std::string port = data->getStringData(matchmaking::KeyTypeServer, "hostport");
     const std::string name = data->getStringData(matchmaking::KeyTypeServer, "hostname");
@@ -85,8 +86,8 @@ void GwMultiplayerLobby::updateServer(matchmaking::ServerData* data) {
         server = found->second.get();
         row = server->rowIndex;
     } else {
-        vyne::GwListBoxData* list = serverList(true);
-        row = list ? list->findRow(12, address, 13, port) : -1;
+        const menu::ServerListModel* rows = serverRows(true);
+        row = rows ? rows->find(address, port) : -1;
     }
     server->address = address;
     server->gamePort = port;

@@ -137,8 +137,12 @@ bool ServerInfo::showServerInfo() {
         const int selected = list->getActiveRow();
         for (int n = selected - top - serverinfo::kRowsAboveSelection; n > 0; --n)
             list->scrollDown();
-        address = list->getActiveCellData(12);
-        port = list->getActiveCellData(13);
+    }
+    ServerListModel* rows = internet ? (mNeighbours.internet ? &mNeighbours.internet->serverRows() : nullptr)
+                                     : (mNeighbours.lan ? &mNeighbours.lan->serverRows() : nullptr);
+    if (const MenuServer* chosen = rows ? rows->selected() : nullptr) {
+        address = chosen->address;
+        port = chosen->gamePort;
     }
     matchmaking::JoinMatchmaking* matchmaking = join();
     if (matchmaking && (address != mQueryAddress || port != mQueryPort) && (!address.empty() || !port.empty())) {

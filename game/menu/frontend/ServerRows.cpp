@@ -5,6 +5,7 @@
 #include "game/menu/frontend/Filter.h"
 #include "game/menu/frontend/GwMultiplayerLobby.h"
 #include "game/menu/frontend/ServerInfo.h"
+#include "game/menu/frontend/ServerListModel.h"
 #include "game/menu/widgets/GwListBoxData.h"
 #include "game/rules/LevelLoader.h"
 
@@ -61,11 +62,34 @@ const std::string& gameVersion() {
     return version;
 }
 
-struct PictureCell {
-    int column;
-    float xOffset, yOffset;
-};
-constexpr PictureCell kPictureCells[] = {{0, -8, 12}, {1, 4, 11}, {2, 15, 11}, {3, 29, 11}};
+const std::string kFound = "Found";
+
+// The text of one of the row's text columns.
+std::string cellText(menu::ServerColumn column, const menu::MenuServer& server) {
+    using menu::ServerColumn;
+    switch (column) {
+    case ServerColumn::Name:
+        return "> " + server.serverName;
+    case ServerColumn::Players:
+        return playersText(server);
+    case ServerColumn::Ping:
+        return server.ping;
+    case ServerColumn::GameType:
+        return server.gameType;
+    case ServerColumn::Map:
+        return server.mapName;
+    case ServerColumn::Address:
+        return server.address;
+    case ServerColumn::GamePort:
+        return server.gamePort;
+    case ServerColumn::Marker:
+        return kFound;
+    case ServerColumn::GameId:
+        return server.gameId;
+    default:
+        return std::string();
+    }
+}
 
 }  // namespace serverrows
 
@@ -115,7 +139,8 @@ int GwMultiplayerLobby::picture(const std::string& name) const {
 }
 
 void GwMultiplayerLobby::outputServer(bool lanList, menu::MenuServer& server, bool replace, int row) {
-    vyne::GwListBoxData* list = serverList(lanList);
+    menu::ServerListModel* rows = serverRows(lanList);
+    vyne::GwListBoxData* list = rows ? rows->list() : nullptr;
     menu::InternetMenu* page = internet();
     bool awaited = false;
     bool overFavorites = false;
@@ -140,13 +165,14 @@ void GwMultiplayerLobby::outputServer(bool lanList, menu::MenuServer& server, bo
     if (server.serverName.empty() || server.serverName == "(NONE)" || !list)
         return;
     writeCells(*list, server, replace, row);
+    const int last = list->getNumberOfRows() - 1;
+    rows->store(replace ? row : last, server, serverrows::kFound);
     menu::ServerInfo* panel = info();
     if (lanList && replace && panel && panel->getQueryHostIp() == server.address &&
         panel->getQueryHostPort() == server.gamePort) {
         list->setFocusIndex(row);
         list->setScrollIndex(row);
     }
-    const int last = list->getNumberOfRows() - 1;
     if (!lanList && !replace && awaited && page) {
         list->setFocusIndex(last);
         list->setScrollIndex(last);
@@ -157,42 +183,46 @@ void GwMultiplayerLobby::outputServer(bool lanList, menu::MenuServer& server, bo
     server.rowIndex = replace ? row : last;
 }
 
+std::string GwMultiplayerLobby::pictureName(menu::ServerColumn column, const menu::MenuServer& server) const {
+    using namespace serverrows;
+    switch (column) {
+    case menu::ServerColumn::ModIcon:
+        return setup ? setup->getServerInfoIcon(server.multipleMods == "1" ? "multiMod" : server.gameId)
+                     : std::string();
+    case menu::ServerColumn::Password:
+        return server.password == "1" ? kPasswordPicture : kEmptyPicture;
+    case menu::ServerColumn::ServerType:
+        return serverTypePicture(server.dedicated, server.status);
+    case menu::ServerColumn::Pure:
+        return server.contentCheck == "1" ? kPurePicture : kEmptyPicture;
+    default:
+        return kEmptyPicture;
+    }
+}
+
 void GwMultiplayerLobby::writeCells(vyne::GwListBoxData& list, const menu::MenuServer& server, bool replace,
                                     int row) const {
-    using namespace serverrows;
-    const std::string icon =
-        setup ? setup->getServerInfoIcon(server.multipleMods == "1" ? "multiMod" : server.gameId) : std::string();
-    const std::string* pictures[] = {
-        &icon,
-        server.password == "1" ? &kPasswordPicture : &kEmptyPicture,
-        &serverTypePicture(server.dedicated, server.status),
-        server.contentCheck == "1" ? &kPurePicture : &kEmptyPicture,
-    };
     float r = 1, g = 1, b = 1, a = 1;
     getServerColor(server, r, g, b, a);
-    for (const PictureCell& cell : kPictureCells) {
-        const int handle = picture(*pictures[cell.column]);
+    for (const menu::ServerColumnLayout& cell : menu::kServerColumns) {
+        const int c = menu::columnIndex(cell.column);
+        if (cell.cell == menu::ServerCell::Picture) {
+            const int handle = picture(pictureName(cell.column, server));
+            if (replace)
+                list.replaceCellData(c, row, handle, 16, 16, cell.pictureX, cell.pictureY);
+            else
+                list.addCellData(c, handle, 16, 16, cell.pictureX, cell.pictureY);
+            continue;
+        }
+        if (cell.cell == menu::ServerCell::None)
+            continue;
+        const bool white = cell.cell == menu::ServerCell::WhiteText;
+        const float cr = white ? 1.0f : r, cg = white ? 1.0f : g, cb = white ? 1.0f : b;
+        const std::string text = serverrows::cellText(cell.column, server);
         if (replace)
-            list.replaceCellData(cell.column, row, handle, 16, 16, cell.xOffset, cell.yOffset);
+            list.replaceCellData(c, row, text, cr, cg, cb, a);
         else
-            list.addCellData(cell.column, handle, 16, 16, cell.xOffset, cell.yOffset);
-    }
-    struct TextCell {
-        int column;
-        const std::string& text;
-        bool white;
-    };
-    static const std::string found = "Found";
-    const std::string name = "> " + server.serverName, players = playersText(server);
-    const TextCell texts[] = {{6, name, false}, {7, players, false}, {8, server.ping, false},
-        {9, server.gameType, false}, {10, server.mapName, false}, {12, server.address, true},
-        {13, server.gamePort, true}, {14, found, true}, {15, server.gameId, true}};
-    for (const TextCell& cell : texts) {
-        const float cr = cell.white ? 1.0f : r, cg = cell.white ? 1.0f : g, cb = cell.white ? 1.0f : b;
-        if (replace)
-            list.replaceCellData(cell.column, row, cell.text, cr, cg, cb, a);
-        else
-            list.addCellData(cell.column, cell.text, cr, cg, cb, a);
+            list.addCellData(c, text, cr, cg, cb, a);
     }
 }
 

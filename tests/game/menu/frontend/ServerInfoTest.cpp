@@ -11,15 +11,17 @@ namespace {
 
 class ServerInfoPage : public LobbyFixture {
 protected:
-    // Rows "S0".. of the list, with address 10.0.0.<n>, port 14567 and players "<n>/32".
-    void rows(quor::vyne::GwListBoxData& list, int count) {
+    // Rows "S0".. of the list as the lobby writes them, with address 10.0.0.<n>, port 14567 and players "<n>/32".
+    void rows(bool lanList, int count) {
         for (int n = 0; n < count; ++n) {
-            list.addCellData(0, 0, 16, 16, -8, 12);
-            list.addCellData(6, "> S" + std::to_string(n), 1, 1, 1, 1);
-            list.addCellData(7, std::to_string(n) + "/32", 1, 1, 1, 1);
-            list.addCellData(8, std::to_string(10 * n), 1, 1, 1, 1);
-            list.addCellData(12, "10.0.0." + std::to_string(n), 1, 1, 1, 1);
-            list.addCellData(13, "14567", 1, 1, 1, 1);
+            quor::gw::menu::MenuServer server;
+            server.serverName = "S" + std::to_string(n);
+            server.address = "10.0.0." + std::to_string(n);
+            server.gamePort = "14567";
+            server.playerCount = std::to_string(n);
+            server.maxPlayers = "32";
+            server.ping = std::to_string(10 * n);
+            lobby.outputServer(lanList, server, false, 0);
         }
     }
     bool call(const char* name) {
@@ -40,7 +42,7 @@ TEST_F(ServerInfoPage, PublishesItsCountsListsAndTexts) {
 }
 
 TEST_F(ServerInfoPage, TheSelectedRowIsKeptTheFifthVisibleOne) {
-    rows(internet.list, 20);
+    rows(false, 20);
     for (const auto& [selected, scrolls] : {std::pair{12, 8}, {4, 0}, {5, 1}}) {
         quor::vyne::GwNewListBoxNode fresh;
         fresh.setData(&internet.list);
@@ -51,7 +53,7 @@ TEST_F(ServerInfoPage, TheSelectedRowIsKeptTheFifthVisibleOne) {
 }
 
 TEST_F(ServerInfoPage, AskingTwiceForOneServerSendsOneQuery) {
-    rows(internet.list, 3);
+    rows(false, 3);
     lobby.join();
     internet.servers[{"10.0.0.1", 14567}] = std::make_unique<quor::gw::menu::MenuServer>();
     internet.servers[{"10.0.0.1", 14567}]->queryPort = 23005;
@@ -69,7 +71,7 @@ TEST_F(ServerInfoPage, AskingTwiceForOneServerSendsOneQuery) {
 
 TEST_F(ServerInfoPage, LanQueriesUseTheMatchmakingsQueryPort) {
     root.internetJoin = false;
-    rows(lan.list, 2);
+    rows(true, 2);
     join().queryPorts[{"10.0.0.1", "14567"}] = 22001;
     lan.list.setFocusIndexQuick(1);
     take();
@@ -78,7 +80,7 @@ TEST_F(ServerInfoPage, LanQueriesUseTheMatchmakingsQueryPort) {
 }
 
 TEST_F(ServerInfoPage, WithoutJoinMatchmakingNoQueryGoesButTheTextsShow) {
-    rows(internet.list, 2);
+    rows(false, 2);
     internet.list.setFocusIndexQuick(0);
     call("ServerInfo/ShowServerInfo");
     EXPECT_EQ(take(), CallLog{"menu.playMenuHighLight"});
@@ -117,7 +119,7 @@ TEST_F(ServerInfoPage, PlayersAreCountedBeforeTheSlash) {
 TEST_F(ServerInfoPage, HidingRepositionsOnlyAListWhoseRestFits) {
     quor::vyne::GwNewListBoxNode node;
     node.setData(&internet.list);
-    rows(internet.list, 3);
+    rows(false, 3);
     EXPECT_TRUE(call("ServerInfo/HideServerInfo"));
     EXPECT_EQ(node.pendingRequests(), 0) << "three rows from the top do not fit in no visible rows";
 }

@@ -63,8 +63,8 @@ void GwMultiplayerLobby::join() {
         return;
     std::string engineName = "tarvosnetmac";
     XpackUtils::getXpackEngineName(setup ? setup->getModId() : std::string(), engineName);
-    mJoin = matchmaking::matchmakingFactory->makeJoin(gwNewServerData, gwServerStateChanged, this,
-                                                      lobby::queriesAtOnce(lineSpeed()), "tarvosnet", engineName);
+    mJoin = matchmaking::matchmakingFactory->makeJoin(this, lobby::queriesAtOnce(lineSpeed()), "tarvosnet",
+                                                      engineName);
     if (!mJoin)
         return;
     for (const char* service : {"matchnet", "lan"})
@@ -111,11 +111,17 @@ menu::ServerListModel* GwMultiplayerLobby::serverRows(bool lanList) const {
     return page ? &page->serverRows() : nullptr;
 }
 
-void gwNewServerData(matchmaking::ServerData* data, unsigned count, bool isNew, void* lobby) {
-    if (lobby && data)
-        static_cast<GwMultiplayerLobby*>(lobby)->newServerData(data, count, isNew);
+void GwMultiplayerLobby::serverFound(matchmaking::ServerData& data, unsigned count, bool isNew) {
+    gwNewServerData(&data, count, isNew, this);
 }
 
-void gwServerStateChanged(unsigned, void*) {}
+void GwMultiplayerLobby::stateChanged(matchmaking::ListState state) { gwServerStateChanged(state, this); }
+
+void gwNewServerData(matchmaking::ServerData* data, unsigned count, bool isNew, GwMultiplayerLobby* lobby) {
+    if (lobby && data)
+        lobby->newServerData(data, count, isNew);
+}
+
+void gwServerStateChanged(matchmaking::ListState, GwMultiplayerLobby*) {}
 
 }  // namespace quor::gw

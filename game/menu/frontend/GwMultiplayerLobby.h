@@ -30,7 +30,7 @@ class Filter;
 class ServerListModel;
 }
 
-class GwMultiplayerLobby : public menu::MultiplayerLobby {
+class GwMultiplayerLobby : public menu::MultiplayerLobby, private matchmaking::ServerListListener {
 public:
     // Empty ones take the program's (the root menu's menu system, the menu manager's pages, the general
     // options' line speed).
@@ -65,7 +65,7 @@ public:
     void outputServer(bool lanList, menu::MenuServer& server, bool replace, int row);
     void getServerColor(const menu::MenuServer& server, float& r, float& g, float& b, float& a) const;
     void updateServer(matchmaking::ServerData* data);
-    // The join matchmaking's server-found callback, the lobby as context.
+    // What the join matchmaking found, through gwNewServerData.
     void newServerData(matchmaking::ServerData* data, unsigned count, bool isNew);
 
     // The current browser's players and rules lists filled from the server's data.
@@ -76,6 +76,9 @@ public:
     const Neighbours& neighbours() const { return mNeighbours; }
 
 private:
+    // The join matchmaking's listener: its reports go to gwNewServerData and gwServerStateChanged.
+    void serverFound(matchmaking::ServerData& data, unsigned count, bool isNew) override;
+    void stateChanged(matchmaking::ListState state) override;
     // The neighbours the program gives where the test gave none, looked up when first needed.
     menu::InternetMenu* internet() const;
     menu::LanMenu* lan() const;
@@ -94,9 +97,10 @@ private:
     LobbyHost mHost;
 };
 
-// The join matchmaking's two callbacks; the context is the lobby.
-void gwNewServerData(matchmaking::ServerData* data, unsigned count, bool isNew, void* lobby);
-void gwServerStateChanged(unsigned state, void* lobby);
+// What the join matchmaking reports to the lobby: a server found (nothing without data or lobby) and a service's
+// state, which changes nothing.
+void gwNewServerData(matchmaking::ServerData* data, unsigned count, bool isNew, GwMultiplayerLobby* lobby);
+void gwServerStateChanged(matchmaking::ListState state, GwMultiplayerLobby* lobby);
 // One row per word of the value at the row counter: the label on the first, the word in the colour.
 void addMultipleLines(int& row, vyne::GwListBoxData* list, const std::string& label, const std::string& value,
                       float r, float g, float b);

@@ -62,7 +62,10 @@ public:
     // The filter page's flags and chosen mod against one server's texts.
     bool applyFilter(const std::string& gameId, const std::string& officialStats, const std::string& contentCheck,
                      const std::string& dedicated, const std::string& password, const std::string& players) const;
+    // The row's record is a copy of the server in the row model.
     void outputServer(bool lanList, menu::MenuServer& server, bool replace, int row);
+    // The same of a browser's record, which the row model shares.
+    void outputServer(bool lanList, const std::shared_ptr<menu::MenuServer>& server, bool replace, int row);
     void getServerColor(const menu::MenuServer& server, float& r, float& g, float& b, float& a) const;
     void updateServer(matchmaking::ServerData* data);
     // What the join matchmaking found, through gwNewServerData.
@@ -89,8 +92,10 @@ private:
     // The LAN or the internet browser's row model; null without the page.
     menu::ServerListModel* serverRows(bool lanList) const;
     int picture(const std::string& name) const;
+    // Shared is the server's own record or null.
+    void outputRow(bool lanList, menu::MenuServer& server, const std::shared_ptr<menu::MenuServer>& shared, bool replace,
+                   int row);
     void writeCells(vyne::GwListBoxData& list, const menu::MenuServer& server, bool replace, int row) const;
-    std::string pictureName(menu::ServerColumn column, const menu::MenuServer& server) const;
 
     Neighbours mNeighbours;
     std::unique_ptr<matchmaking::JoinMatchmaking> mJoin;

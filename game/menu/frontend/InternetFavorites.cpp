@@ -62,7 +62,7 @@ bool InternetMenu::addFavorite() {
     if (mFavorites.count(key) || listed == mServers.end() || !listed->second)
         return false;
     auto& kept = mFavorites[key];
-    kept = std::make_unique<MenuServer>(*listed->second);
+    kept = std::make_shared<MenuServer>(*listed->second);
     saveFavoriteServers();
     recolourSelectedRow(*kept);
     mEnableAddFavorite = false;
@@ -214,14 +214,15 @@ int InternetMenu::continueOutputServersToMatchmakingAndListbox() {
     GwMultiplayerLobby* theLobby = lobby();
     int count = 0, players = 0;
     for (; mOutputCursor != mOutputMap->end() && count < favorites::kSlice; ++mOutputCursor, ++count) {
-        MenuServer* server = mOutputCursor->second.get();
+        const std::shared_ptr<MenuServer>& shared = mOutputCursor->second;
+        MenuServer* server = shared.get();
         if (!server)
             continue;
         if (matchmaking)
             matchmaking->addServer(kService, server->address, static_cast<unsigned>(server->queryPort),
                 static_cast<unsigned>(leadingInteger(server->ping)), favoritesFile::keyValues(*server));
         if (mOutputToListBox && theLobby)
-            theLobby->outputServer(false, *server, mOutputKeepRows, mOutputKeepRows ? server->rowIndex : 0);
+            theLobby->outputServer(false, shared, mOutputKeepRows, mOutputKeepRows ? server->rowIndex : 0);
         players += leadingInteger(server->playerCount);
     }
     if (mOutputCursor == mOutputMap->end())

@@ -61,7 +61,7 @@ bool InternetMenu::joinInternetGame() {
         return true;
     const MenuServer chosen = *selected;
     saveGeneralOptions();
-    const auto target = parseJoinTarget(chosen.address, chosen.gamePort, "JoinInternetGame");
+    const auto target = parseJoinTarget(chosen, "JoinInternetGame");
     if (!target)
         return true;
     const CustomGame mod = browserJoin::modOfGameId(chosen.gameId);

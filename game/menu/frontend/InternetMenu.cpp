@@ -23,7 +23,6 @@ namespace internetPage {
 constexpr const char* kInternet = "Join/Internet";
 constexpr const char* kAddServer = "Join/AddServer";
 constexpr const char* kHeadings = "Headings";
-constexpr int kPingColumn = columnIndex(ServerColumn::Ping);
 constexpr float kSelectedRefresh = 15.0f;
 constexpr float kAddServerTimeOut = 6.0f;
 constexpr int kInternetMultiplayerMenu = 2;
@@ -233,14 +232,12 @@ bool InternetMenu::refreshInternetServers() {
     mUpdating = false;
     if (!mList)
         return true;
-    const ServerListModel& rows = serverRows();
+    ServerListModel& rows = serverRows();
     for (int row = mList->getNumberOfRows() - 1; row >= 0; --row) {
         const MenuServer* shown = rows.at(row);
         const std::string address = shown ? shown->address : std::string();
         const std::string port = shown ? shown->gamePort : std::string();
-        float r = 1, g = 1, b = 1, a = 1;
-        mList->getColor(kPingColumn, row, &r, &g, &b, &a);
-        mList->replaceCellData(kPingColumn, row, std::string("-"), r, g, b, a);
+        rows.setAsking(row);
         matchmaking->serverListAuxUpdate(kService, address, getQueryPort(address, serverKey(address, port).second),
             matchmaking::QueryTypeFull);
     }
@@ -258,10 +255,7 @@ bool InternetMenu::selectInternetServer() {
         mServerInfo.setQueryHostIp(address);
         mServerInfo.setQueryHostPort(port);
         mServerInfo.clearInternetLists();
-        const int row = mList->getActiveRow();
-        float r = 1, g = 1, b = 1, a = 1;
-        mList->getColor(kPingColumn, row, &r, &g, &b, &a);
-        mList->replaceCellData(kPingColumn, row, std::string("-"), r, g, b, a);
+        serverRows().setAsking(mList->getActiveRow());
         matchmaking->serverListAuxUpdate(kService, address, getQueryPort(address, serverKey(address, port).second),
             matchmaking::QueryTypeFull);
     }

@@ -225,7 +225,7 @@ bool LanMenu::joinLanGame() {
     const MenuServer chosen = *selected;
     if (menuPages)
         menuPages->saveGeneralOptionsFromCode();
-    const auto target = parseJoinTarget(chosen.address, chosen.gamePort, "JoinLanGame");
+    const auto target = parseJoinTarget(chosen, "JoinLanGame");
     if (!target)
         return true;
     const CustomGame mod = browserJoin::modOfGameId(chosen.gameId);

@@ -22,7 +22,7 @@ void GwMultiplayerLobby::newServerData(matchmaking::ServerData* data, unsigned c
     if (isNew && isInternetJoin() && data->getServiceId() != "lan") {
         if (!page || !servers)
             return;
-        auto server = std::make_unique<menu::MenuServer>();
+        auto server = std::make_shared<menu::MenuServer>();
         server->serverName = data->getStringData(matchmaking::KeyTypeServer, "hostname");
         server->address = data->getAddress();
         server->gamePort = port;
@@ -33,10 +33,11 @@ void GwMultiplayerLobby::newServerData(matchmaking::ServerData* data, unsigned c
             return;
         menu::fillMenuServerFromServerData(*server, *data);
         server->serviceId = data->getServiceId();
-        menu::MenuServer& kept = *servers->emplace_hint(place, key, std::move(server))->second;
+        const std::shared_ptr<menu::MenuServer>& shared = servers->emplace_hint(place, key, std::move(server))->second;
+        menu::MenuServer& kept = *shared;
         if (favouriteWait)
             page->saveFavoriteServers();
-        outputServer(false, kept, false, 0);
+        outputServer(false, shared, false, 0);
         if (!panel)
             return;
         panel->updatePlayersAndServerCountIncremental(1, menu::leadingInteger(kept.playerCount));
@@ -74,8 +75,10 @@ void GwMultiplayerLobby::updateServer(matchmaking::ServerData* data) {
     const std::string name = data->getStringData(matchmaking::KeyTypeServer, "hostname");
     if (name.empty())
         return;
+    // A LAN record lives for this call (its row keeps a copy); an internet one is the browser's, shared by its row.
     menu::MenuServer lanServer;
     menu::MenuServer* server = &lanServer;
+    std::shared_ptr<menu::MenuServer> shared;
     int row = -1;
     if (internetJoin) {
         menu::InternetMenu* page = internet();
@@ -83,7 +86,8 @@ void GwMultiplayerLobby::updateServer(matchmaking::ServerData* data) {
         const auto found = servers ? servers->find(menu::serverKey(address, port)) : menu::MenuServerMap::iterator();
         if (!servers || found == servers->end() || !found->second)
             return;
-        server = found->second.get();
+        shared = found->second;
+        server = shared.get();
         row = server->rowIndex;
     } else {
         const menu::ServerListModel* rows = serverRows(true);
@@ -98,7 +102,7 @@ void GwMultiplayerLobby::updateServer(matchmaking::ServerData* data) {
     if (address != selectedAddress || port != selectedPort) {
         if (panel)
             panel->updatePlayersAndServerCount();
-        outputServer(lanList, *server, row >= 0, row);
+        outputRow(lanList, *server, shared, row >= 0, row);
         return;
     }
     if (panel && panel->getShowServerInfo()) {
@@ -109,7 +113,7 @@ void GwMultiplayerLobby::updateServer(matchmaking::ServerData* data) {
     }
     if (panel)
         panel->updatePlayersAndServerCount();
-    outputServer(lanList, *server, true, row);
+    outputRow(lanList, *server, shared, true, row);
     if (panel)
         panel->outputServerInfo(address, port);
 }

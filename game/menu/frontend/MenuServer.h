@@ -14,8 +14,9 @@ class ServerData;
 
 namespace quor::gw::menu {
 
-// A browser's servers by (address, game port as a number); the map owns them.
-using MenuServerMap = std::map<std::pair<std::string, int>, std::unique_ptr<MenuServer>>;
+// A browser's servers by (address, game port as a number); the map owns them, and shares each with the list row
+// that shows it.
+using MenuServerMap = std::map<std::pair<std::string, int>, std::shared_ptr<MenuServer>>;
 
 // The server keys of the data into the record; its name, address and game port are the caller's.
 void fillMenuServerFromServerData(MenuServer& server, const matchmaking::ServerData& data);

@@ -48,46 +48,23 @@ const std::string& serverTypePicture(const std::string& dedicated, const std::st
     return kTyped[kind][band];
 }
 
-std::string playersText(const menu::MenuServer& server) {
-    std::string text = server.playerCount + "/" + server.maxPlayers;
-    const std::string& reserved = server.reservedSlots;
-    if (!reserved.empty() && reserved != "0" && reserved != "(NONE)")
-        text += "(" + reserved + ")";
-    return text;
-}
-
 // The game's version text, made once.
 const std::string& gameVersion() {
     static const std::string version = LevelLoader::getVersionNumber();
     return version;
 }
 
-const std::string kFound = "Found";
-
-// The text of one of the row's text columns.
-std::string cellText(menu::ServerColumn column, const menu::MenuServer& server) {
-    using menu::ServerColumn;
+// The picture of a picture column; the mod icon is the setup's.
+const std::string& picturePath(menu::ServerColumn column, const menu::MenuServer& server, const std::string& icon) {
     switch (column) {
-    case ServerColumn::Name:
-        return "> " + server.serverName;
-    case ServerColumn::Players:
-        return playersText(server);
-    case ServerColumn::Ping:
-        return server.ping;
-    case ServerColumn::GameType:
-        return server.gameType;
-    case ServerColumn::Map:
-        return server.mapName;
-    case ServerColumn::Address:
-        return server.address;
-    case ServerColumn::GamePort:
-        return server.gamePort;
-    case ServerColumn::Marker:
-        return kFound;
-    case ServerColumn::GameId:
-        return server.gameId;
+    case menu::ServerColumn::Password:
+        return server.password == "1" ? kPasswordPicture : kEmptyPicture;
+    case menu::ServerColumn::ServerType:
+        return serverTypePicture(server.dedicated, server.status);
+    case menu::ServerColumn::Pure:
+        return server.contentCheck == "1" ? kPurePicture : kEmptyPicture;
     default:
-        return std::string();
+        return icon;
     }
 }
 
@@ -139,6 +116,17 @@ int GwMultiplayerLobby::picture(const std::string& name) const {
 }
 
 void GwMultiplayerLobby::outputServer(bool lanList, menu::MenuServer& server, bool replace, int row) {
+    outputRow(lanList, server, nullptr, replace, row);
+}
+
+void GwMultiplayerLobby::outputServer(bool lanList, const std::shared_ptr<menu::MenuServer>& server, bool replace,
+                                      int row) {
+    if (server)
+        outputRow(lanList, *server, server, replace, row);
+}
+
+void GwMultiplayerLobby::outputRow(bool lanList, menu::MenuServer& server,
+                                   const std::shared_ptr<menu::MenuServer>& shared, bool replace, int row) {
     menu::ServerListModel* rows = serverRows(lanList);
     vyne::GwListBoxData* list = rows ? rows->list() : nullptr;
     menu::InternetMenu* page = internet();
@@ -166,7 +154,9 @@ void GwMultiplayerLobby::outputServer(bool lanList, menu::MenuServer& server, bo
         return;
     writeCells(*list, server, replace, row);
     const int last = list->getNumberOfRows() - 1;
-    rows->store(replace ? row : last, server, serverrows::kFound);
+    std::string scratch;
+    rows->store(replace ? row : last, shared ? shared : std::make_shared<menu::MenuServer>(server),
+                menu::serverCellText(menu::ServerColumn::Marker, server, scratch));
     menu::ServerInfo* panel = info();
     if (lanList && replace && panel && panel->getQueryHostIp() == server.address &&
         panel->getQueryHostPort() == server.gamePort) {
@@ -183,31 +173,18 @@ void GwMultiplayerLobby::outputServer(bool lanList, menu::MenuServer& server, bo
     server.rowIndex = replace ? row : last;
 }
 
-std::string GwMultiplayerLobby::pictureName(menu::ServerColumn column, const menu::MenuServer& server) const {
-    using namespace serverrows;
-    switch (column) {
-    case menu::ServerColumn::ModIcon:
-        return setup ? setup->getServerInfoIcon(server.multipleMods == "1" ? "multiMod" : server.gameId)
-                     : std::string();
-    case menu::ServerColumn::Password:
-        return server.password == "1" ? kPasswordPicture : kEmptyPicture;
-    case menu::ServerColumn::ServerType:
-        return serverTypePicture(server.dedicated, server.status);
-    case menu::ServerColumn::Pure:
-        return server.contentCheck == "1" ? kPurePicture : kEmptyPicture;
-    default:
-        return kEmptyPicture;
-    }
-}
-
 void GwMultiplayerLobby::writeCells(vyne::GwListBoxData& list, const menu::MenuServer& server, bool replace,
                                     int row) const {
+    using namespace serverrows;
+    const std::string icon =
+        setup ? setup->getServerInfoIcon(server.multipleMods == "1" ? "multiMod" : server.gameId) : std::string();
     float r = 1, g = 1, b = 1, a = 1;
     getServerColor(server, r, g, b, a);
+    std::string scratch;
     for (const menu::ServerColumnLayout& cell : menu::kServerColumns) {
         const int c = menu::columnIndex(cell.column);
         if (cell.cell == menu::ServerCell::Picture) {
-            const int handle = picture(pictureName(cell.column, server));
+            const int handle = picture(picturePath(cell.column, server, icon));
             if (replace)
                 list.replaceCellData(c, row, handle, 16, 16, cell.pictureX, cell.pictureY);
             else
@@ -218,7 +195,7 @@ void GwMultiplayerLobby::writeCells(vyne::GwListBoxData& list, const menu::MenuS
             continue;
         const bool white = cell.cell == menu::ServerCell::WhiteText;
         const float cr = white ? 1.0f : r, cg = white ? 1.0f : g, cb = white ? 1.0f : b;
-        const std::string text = serverrows::cellText(cell.column, server);
+        const std::string& text = menu::serverCellText(cell.column, server, scratch);
         if (replace)
             list.replaceCellData(c, row, text, cr, cg, cb, a);
         else

@@ -11,17 +11,21 @@ namespace {
 
 class ServerInfoPage : public LobbyFixture {
 protected:
-    // Rows "S0".. of the list as the lobby writes them, with address 10.0.0.<n>, port 14567 and players "<n>/32".
+    // A row as the lobby writes it: server "S<n>" at 10.0.0.<n>, port 14567, with players "<n>/32" and ping 10n.
+    quor::gw::menu::MenuServer server(int n) {
+        quor::gw::menu::MenuServer made;
+        made.serverName = "S" + std::to_string(n);
+        made.address = "10.0.0." + std::to_string(n);
+        made.gamePort = "14567";
+        made.playerCount = std::to_string(n);
+        made.maxPlayers = "32";
+        made.ping = std::to_string(10 * n);
+        return made;
+    }
     void rows(bool lanList, int count) {
         for (int n = 0; n < count; ++n) {
-            quor::gw::menu::MenuServer server;
-            server.serverName = "S" + std::to_string(n);
-            server.address = "10.0.0." + std::to_string(n);
-            server.gamePort = "14567";
-            server.playerCount = std::to_string(n);
-            server.maxPlayers = "32";
-            server.ping = std::to_string(10 * n);
-            lobby.outputServer(lanList, server, false, 0);
+            quor::gw::menu::MenuServer made = server(n);
+            lobby.outputServer(lanList, made, false, 0);
         }
     }
     bool call(const char* name) {
@@ -88,10 +92,9 @@ TEST_F(ServerInfoPage, WithoutJoinMatchmakingNoQueryGoesButTheTextsShow) {
 }
 
 TEST_F(ServerInfoPage, AnEmptyPingShowsABlankThenTheUnit) {
-    internet.list.addCellData(0, 0, 16, 16, -8, 12);
-    internet.list.addCellData(12, "10.0.0.1", 1, 1, 1, 1);
-    internet.list.addCellData(13, "14567", 1, 1, 1, 1);
-    internet.list.addCellData(8, "", 1, 1, 1, 1);
+    quor::gw::menu::MenuServer silent = server(1);
+    silent.ping.clear();
+    lobby.outputServer(false, silent, false, 0);
     internet.list.setFocusIndexQuick(0);
     info.outputServerInfo("10.0.0.1", "14567");
     const std::wstring unit = quor::tal2::locale.getWideLocale("MULTIPLAYER_MS");
@@ -102,9 +105,18 @@ TEST_F(ServerInfoPage, AnEmptyPingShowsABlankThenTheUnit) {
 }
 
 TEST_F(ServerInfoPage, PlayersAreCountedBeforeTheSlash) {
-    for (const char* text : {"12/32", "7", "3/8(2)", ""}) {
-        internet.list.addCellData(0, 0, 16, 16, -8, 12);
-        internet.list.addCellData(7, text, 1, 1, 1, 1);
+    // Shown "12/32", "3/8(2)", "/16" and "x5/16".
+    struct Count {
+        const char* players;
+        const char* maximum;
+        const char* reserved;
+    };
+    for (const Count& c : {Count{"12", "32", ""}, Count{"3", "8", "2"}, Count{"", "16", ""}, Count{"x5", "16", ""}}) {
+        quor::gw::menu::MenuServer shown = server(0);
+        shown.playerCount = c.players;
+        shown.maxPlayers = c.maximum;
+        shown.reservedSlots = c.reserved;
+        lobby.outputServer(false, shown, false, 0);
     }
     EXPECT_EQ(info.updatePlayersAndServerCount(), 4);
     EXPECT_EQ(info.getNumPlayers(), 15);

@@ -47,7 +47,6 @@ protected:
         EXPECT_EQ(record->serverName, values.name) << row;
         EXPECT_EQ(record->ping, values.ping) << row;
         EXPECT_EQ(record->gameId, values.gameId) << row;
-        EXPECT_EQ(record->rowIndex, row);
         EXPECT_EQ(list.getCellData(columnIndex(ServerColumn::Name), row), std::string("> ") + values.name);
         EXPECT_EQ(list.getCellData(columnIndex(ServerColumn::Ping), row), values.ping);
         EXPECT_EQ(list.getCellData(columnIndex(ServerColumn::Map), row), record->mapName);
@@ -81,6 +80,8 @@ TEST_F(ServerListModelTest, AClickOnASortedRowChoosesTheRecordItDraws) {
     EXPECT_EQ(linesOf("join.auxUpdate"), CallLog{"join.auxUpdate matchnet 1.0.0.3 23000 5"});
     EXPECT_EQ(info.getQueryHostIp(), "1.0.0.3");
     EXPECT_EQ(internet.serverRows().selected(), internet.serverRows().at(1));
+    EXPECT_EQ(internetList().getCellData(columnIndex(ServerColumn::Ping), 1), "-") << "asked again";
+    EXPECT_EQ(info.getServerPing().substr(0, 2), L"- ");
 
     call("Join/Internet/JoinInternetGame");
     EXPECT_EQ(linesOf("setup.restartTarvosexe"),

@@ -2,7 +2,8 @@
 // The game's multiplayer lobby: the bridge between the menus and the matchmaking layer. It browses servers on
 // "matchnet" and "lan" through the join matchmaking (made by the first join), keeps a record per internet
 // server in the internet browser's maps, writes each server's row into the internet or LAN list after the
-// filters, fills the server information page's players and rules lists for the selected server, and hosts
+// filters and keeps its record in the page's row model (ServerListModel), from which the chosen server is read,
+// fills the server information page's players and rules lists for the selected server, and hosts
 // through its host share. The global multiplayerLobby holds it while it lives.
 #include "game/api/JoinMatchmaking.h"
 #include "game/matchmaking/LobbyHost.h"

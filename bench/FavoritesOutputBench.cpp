@@ -65,7 +65,7 @@ void BM_FavoritesCompleteOutput(benchmark::State& state) {
         quor::gw::gwNewServerData(data.get(), 100, true, &made.lobby);
     made.internet.favorites().swap(made.internet.servers());
     for (auto _ : state) {
-        made.list().clearAll();
+        made.internet.serverRows().clear();
         made.internet.outputServersToMatchmakingAndListbox(made.internet.favorites(), true, false, true);
         if (made.list().getNumberOfRows() != kServers)
             state.SkipWithError("every favourite should have its row");
@@ -77,7 +77,7 @@ void BM_LobbyServerFound(benchmark::State& state) {
     const std::vector<std::unique_ptr<FakeServerData>> servers = reported();
     Browsers made;
     for (auto _ : state) {
-        made.list().clearAll();
+        made.internet.serverRows().clear();
         made.internet.servers().clear();
         for (const auto& data : servers)
             quor::gw::gwNewServerData(data.get(), 100, true, &made.lobby);

@@ -40,7 +40,7 @@ void BM_LobbyServerFound(benchmark::State& state) {
     const std::vector<std::unique_ptr<FakeServerData>> servers = reported();
     Lobby made;
     for (auto _ : state) {
-        made.internet.list.clearAll();
+        made.internet.serverRows().clear();
         made.internet.servers.clear();
         for (const auto& data : servers)
             quor::gw::gwNewServerData(data.get(), 100, true, &made.lobby);

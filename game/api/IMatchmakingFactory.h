@@ -13,11 +13,11 @@ class KeyMap;
 
 class IMatchmakingFactory {
 public:
-    // Null in a program without the join side. maxQueries is the number of servers queried at once; gameName the
-    // game whose servers are listed, engineName the name the browser presents itself under.
-    virtual std::unique_ptr<JoinMatchmaking> makeJoin(ServerFoundCallback serverFound,
-                                                      StateChangedCallback stateChanged, void* context,
-                                                      unsigned maxQueries, const std::string& gameName,
+    // Null in a program without the join side. The listener (none: null) hears what browsing finds; maxQueries is
+    // the number of servers queried at once; gameName the game whose servers are listed, engineName the name the
+    // browser presents itself under.
+    virtual std::unique_ptr<JoinMatchmaking> makeJoin(ServerListListener* listener, unsigned maxQueries,
+                                                      const std::string& gameName,
                                                       const std::string& engineName) = 0;
     virtual std::unique_ptr<HostMatchmaking> makeHost(const HostCallbacks& callbacks, const std::string& gameName,
                                                       const std::string& reportName) = 0;

@@ -1,8 +1,8 @@
 #pragma once
 // Browsing servers as the lobby, the browsers and the server information page drive it: one object per program
 // run with its back-end services ("matchnet", the internet matchmaking service, and "lan"), made through the
-// matchmaking factory. The answers come back through the server-found callback, inside update or inside the
-// request that caused them, on the main thread.
+// matchmaking factory. The answers come back to its listener, inside update or inside the request that caused
+// them, on the main thread.
 #include <string>
 
 namespace quor::matchmaking {
@@ -24,13 +24,23 @@ enum CompareMode : int {
     CompareTextNoCase = 3,
 };
 
-// The count is the per cent of queried servers that answered (100 on the LAN), or the number of held servers
-// plus kHandBackCount while servers already held are handed back; isNew is set for a record just made.
-using ServerFoundCallback = void (*)(ServerData* data, unsigned count, bool isNew, void* context);
-// A service's list update ended (state 1).
-using StateChangedCallback = void (*)(unsigned state, void* context);
+// What a service's state change reports: its list update ended.
+enum ListState : unsigned { ListUpdateEnded = 1 };
 
 inline constexpr unsigned kHandBackCount = 1000000;
+
+// Who hears what browsing finds (the lobby).
+class ServerListListener {
+public:
+    // A server's record, found or changed. The count is the per cent of queried servers that answered (100 on the
+    // LAN), or the number of held servers plus kHandBackCount while servers already held are handed back; isNew
+    // is set for a record just made.
+    virtual void serverFound(ServerData& data, unsigned count, bool isNew) = 0;
+    virtual void stateChanged(ListState state) = 0;
+
+protected:
+    ~ServerListListener() = default;
+};
 
 class JoinMatchmaking {
 public:

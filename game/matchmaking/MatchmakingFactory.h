@@ -7,8 +7,8 @@ namespace quor::matchmaking {
 
 class MatchmakingFactory final : public IMatchmakingFactory {
 public:
-    std::unique_ptr<JoinMatchmaking> makeJoin(ServerFoundCallback serverFound, StateChangedCallback stateChanged,
-        void* context, unsigned maxQueries, const std::string& gameName, const std::string& engineName) override;
+    std::unique_ptr<JoinMatchmaking> makeJoin(ServerListListener* listener, unsigned maxQueries,
+        const std::string& gameName, const std::string& engineName) override;
     std::unique_ptr<HostMatchmaking> makeHost(
         const HostCallbacks& callbacks, const std::string& gameName, const std::string& reportName) override;
     const KeyMap* getKeyMap() override;

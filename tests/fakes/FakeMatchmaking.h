@@ -4,9 +4,10 @@
 // installs itself while it lives and puts the previous one back. And the layer as the game meets it, without a
 // socket: server records by key type; a join matchmaking that notes every request in a log
 // ("join.auxUpdate matchnet 10.0.0.1 23001 5", "join.sort matchnet 1 ping 0") and delivers scripted servers
-// through its server-found callback (per-cent counts, or the held number plus 1,000,000 while handing back); a
+// to its listener (per-cent counts, or the held number plus 1,000,000 while handing back); a
 // host matchmaking noting its services and advertising ("host.add lan 10.0.0.9 22000", "host.start matchnet"); a
-// key map answering from a table; and the factory that makes them.
+// key map answering from a table; the factory that makes them; and a listener that records what a join
+// matchmaking reports.
 #include "game/api/HostMatchmaking.h"
 #include "game/api/IMatchmakingFactory.h"
 #include "game/api/JoinMatchmaking.h"
@@ -107,11 +108,26 @@ private:
     quor::matchmaking::ServerDataMap maps[5];
 };
 
+class FakeServerListListener : public quor::matchmaking::ServerListListener {
+public:
+    struct Found {
+        quor::matchmaking::ServerData* record;
+        unsigned progress;
+        bool created;
+    };
+    void serverFound(quor::matchmaking::ServerData& data, unsigned count, bool isNew) override {
+        reports.push_back({&data, count, isNew});
+    }
+    void stateChanged(quor::matchmaking::ListState state) override { states.push_back(state); }
+
+    std::vector<Found> reports;
+    std::vector<unsigned> states;
+};
+
 class FakeJoinMatchmaking : public quor::matchmaking::JoinMatchmaking {
 public:
-    FakeJoinMatchmaking(CallLog& log, quor::matchmaking::ServerFoundCallback serverFound,
-                        quor::matchmaking::StateChangedCallback stateChanged, void* context)
-        : log(log), serverFound(serverFound), stateChanged(stateChanged), context(context) {}
+    FakeJoinMatchmaking(CallLog& log, quor::matchmaking::ServerListListener* listener)
+        : log(log), listener(listener) {}
     ~FakeJoinMatchmaking() override;
 
     bool addBackendService(const std::string& serviceId) override {
@@ -190,20 +206,18 @@ public:
         kept = std::make_unique<FakeServerData>(std::move(data));
         return *kept;
     }
-    // The server-found callback with the record, as a service calls it.
+    // The record to the listener, as a service reports it.
     void deliver(FakeServerData& data, unsigned count, bool isNew) {
-        if (serverFound)
-            serverFound(&data, count, isNew, context);
+        if (listener)
+            listener->serverFound(data, count, isNew);
     }
-    void changeState(unsigned state) {
-        if (stateChanged)
-            stateChanged(state, context);
+    void changeState(quor::matchmaking::ListState state) {
+        if (listener)
+            listener->stateChanged(state);
     }
 
     CallLog& log;
-    quor::matchmaking::ServerFoundCallback serverFound;
-    quor::matchmaking::StateChangedCallback stateChanged;
-    void* context;
+    quor::matchmaking::ServerListListener* listener;
     std::set<std::string> failingServices;
     std::vector<std::string> services;
     std::set<std::string> updating;
@@ -270,11 +284,10 @@ public:
     explicit FakeMatchmakingFactory(CallLog& log) : log(log) {}
     virtual ~FakeMatchmakingFactory();
 
-    std::unique_ptr<quor::matchmaking::JoinMatchmaking> makeJoin(quor::matchmaking::ServerFoundCallback serverFound,
-        quor::matchmaking::StateChangedCallback stateChanged, void* context, unsigned maxQueries,
-        const std::string& gameName, const std::string& engineName) override {
+    std::unique_ptr<quor::matchmaking::JoinMatchmaking> makeJoin(quor::matchmaking::ServerListListener* listener,
+        unsigned maxQueries, const std::string& gameName, const std::string& engineName) override {
         log.push_back("make.join " + std::to_string(maxQueries) + " " + gameName + " " + engineName);
-        auto made = std::make_unique<FakeJoinMatchmaking>(log, serverFound, stateChanged, context);
+        auto made = std::make_unique<FakeJoinMatchmaking>(log, listener);
         made->failingServices = failingServices;
         join = made.get();
         return made;

@@ -22,7 +22,7 @@ public:
     virtual bool getAllServers(bool now) = 0;
     virtual bool getAllServersContinue() = 0;
     virtual void newServerData(ServerData* record, unsigned progress, bool created) = 0;
-    virtual void serverStateChanged(unsigned state) = 0;
+    virtual void serverStateChanged(ListState state) = 0;
 };
 
 }  // namespace quor::matchmaking

@@ -5,10 +5,9 @@
 
 namespace quor::matchmaking {
 
-std::unique_ptr<JoinMatchmaking> MatchmakingFactory::makeJoin(ServerFoundCallback serverFound,
-    StateChangedCallback stateChanged, void* context, unsigned maxQueries, const std::string& gameName,
-    const std::string& engineName) {
-    return std::make_unique<MatchmakingJoin>(serverFound, stateChanged, context, maxQueries, gameName, engineName);
+std::unique_ptr<JoinMatchmaking> MatchmakingFactory::makeJoin(ServerListListener* listener, unsigned maxQueries,
+    const std::string& gameName, const std::string& engineName) {
+    return std::make_unique<MatchmakingJoin>(listener, maxQueries, gameName, engineName);
 }
 
 const KeyMap* MatchmakingFactory::getKeyMap() { return &KeyMapTable::getSingleton(); }

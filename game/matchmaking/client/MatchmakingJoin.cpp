@@ -4,11 +4,10 @@
 
 namespace quor::matchmaking {
 
-MatchmakingJoin::MatchmakingJoin(ServerFoundCallback serverFound, StateChangedCallback stateChanged, void* context,
-    unsigned maxConcurrentQueries, std::string firstGameName, std::string secondGameName)
+MatchmakingJoin::MatchmakingJoin(ServerListListener* listener, unsigned maxConcurrentQueries, std::string firstGameName,
+    std::string secondGameName)
     : Matchmaking(false, std::move(firstGameName), std::move(secondGameName)),
-      mMaxConcurrentQueries(maxConcurrentQueries), mContext(context), mServerFound(serverFound),
-      mStateChanged(stateChanged) {}
+      mMaxConcurrentQueries(maxConcurrentQueries), mListener(listener) {}
 
 MatchmakingJoin::~MatchmakingJoin() { clearServers(""); }
 
@@ -114,20 +113,20 @@ ServerDataRecord* MatchmakingJoin::findRecord(const std::string& address, unsign
 }
 
 void MatchmakingJoin::newServerData(const std::string& address, unsigned queryPort, unsigned progress, bool) {
-    if (!mServerFound)
+    if (!mListener)
         return;
     if (ServerData* record = findRecord(address, queryPort))
-        mServerFound(record, progress, true, mContext);
+        mListener->serverFound(*record, progress, true);
 }
 
 void MatchmakingJoin::newServerData(ServerData* record, unsigned progress, bool created) {
-    if (mServerFound)
-        mServerFound(record, progress, created, mContext);
+    if (mListener && record)
+        mListener->serverFound(*record, progress, created);
 }
 
-void MatchmakingJoin::serverStateChanged(unsigned state) {
-    if (mStateChanged)
-        mStateChanged(state, mContext);
+void MatchmakingJoin::serverStateChanged(ListState state) {
+    if (mListener)
+        mListener->stateChanged(state);
 }
 
 }  // namespace quor::matchmaking

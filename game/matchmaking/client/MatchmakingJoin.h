@@ -1,6 +1,6 @@
 #pragma once
 // A browsing player's matchmaking: the join services by id and every server they reported, filed by address
-// and query port and handed to the lobby through its two callbacks.
+// and query port and handed to the lobby, its listener.
 #include "game/api/JoinMatchmaking.h"
 #include "game/matchmaking/Matchmaking.h"
 #include "game/matchmaking/ServerDataRecord.h"
@@ -15,8 +15,9 @@ namespace quor::matchmaking {
 
 class MatchmakingJoin final : public Matchmaking, public JoinMatchmaking {
 public:
-    MatchmakingJoin(ServerFoundCallback serverFound, StateChangedCallback stateChanged, void* context,
-        unsigned maxConcurrentQueries, std::string firstGameName, std::string secondGameName);
+    // Without a listener nothing is reported.
+    MatchmakingJoin(ServerListListener* listener, unsigned maxConcurrentQueries, std::string firstGameName,
+        std::string secondGameName);
     ~MatchmakingJoin() override;
 
     // True when the holder was made, even for an id that names no service.
@@ -52,7 +53,7 @@ public:
     ServerDataRecord* findRecord(const std::string& address, unsigned queryPort) const;
     void newServerData(const std::string& address, unsigned queryPort, unsigned progress, bool created);
     void newServerData(ServerData* record, unsigned progress, bool created);
-    void serverStateChanged(unsigned state);
+    void serverStateChanged(ListState state);
 
     // The first service with the id, as the operations above find it; null when none.
     IJoinService* getService(const std::string& serviceId) const {
@@ -68,9 +69,7 @@ private:
 
     std::map<std::pair<std::string, int>, std::unique_ptr<ServerDataRecord>> mServers;
     unsigned mMaxConcurrentQueries;
-    void* mContext;
-    ServerFoundCallback mServerFound;
-    StateChangedCallback mStateChanged;
+    ServerListListener* mListener;
     ServiceContainer* mLastAsked = nullptr;
 };
 

@@ -9,8 +9,9 @@
 namespace quor::matchmaking::matchnet {
 
 namespace matchnetjoin {
-// hostname, gametype, mapname, numplayers, maxplayers in the registered key list.
-constexpr unsigned char kBasicKeys[] = {1, 6, 5, 8, 10};
+// The values a list asks of every server, in the order of the rows' texts.
+constexpr unsigned char kBasicKeys[] = {SBKeyHostname, SBKeyGametype, SBKeyMapname, SBKeyNumplayers, SBKeyMaxplayers};
+constexpr int kBasicKeyCount = static_cast<int>(sizeof kBasicKeys);
 }  // namespace matchnetjoin
 
 int getMatchnetCompareMode(CompareMode mode) {
@@ -44,7 +45,8 @@ void MatchnetJoin::update() {
 
 int MatchnetJoin::startList(const char* filter) {
     ServerBrowserClear(mBrowser);
-    return ServerBrowserUpdateA(mBrowser, 1, 1, matchnetjoin::kBasicKeys, 5, filter);
+    return ServerBrowserUpdateA(mBrowser, SBUpdateAsync, SBDisconnectOnComplete, matchnetjoin::kBasicKeys,
+        matchnetjoin::kBasicKeyCount, filter);
 }
 
 int MatchnetJoin::serverListFullUpdate() {
@@ -97,7 +99,8 @@ int MatchnetJoin::serverListAuxUpdate(const std::string& address, unsigned query
     mUpdating = true;
     if (ServerDataRecord* record = mJoin->findRecord(address, queryPort))
         record->addData(KeyTypeServer, "ping", "-");
-    const int result = ServerBrowserAuxUpdateIPA(mBrowser, address.c_str(), static_cast<std::uint16_t>(queryPort), 0, 1, 1);
+    const int result = ServerBrowserAuxUpdateIPA(mBrowser, address.c_str(), static_cast<std::uint16_t>(queryPort),
+        SBAuxFromServer, SBUpdateAsync, SBAuxFullQuery);
     if (result != SBResultOk) {
         mPending = Pending::Aux;
         mPendingAddress = address;
@@ -125,13 +128,14 @@ void MatchnetJoin::stopUpdate() {
 int MatchnetJoin::addServer(const std::string& address, unsigned queryPort, unsigned, const std::string&) {
     if (!mBrowser)
         return SBResultBadParameter;
-    return ServerBrowserAuxUpdateIPA(mBrowser, address.c_str(), static_cast<std::uint16_t>(queryPort), 1, 1, 1);
+    return ServerBrowserAuxUpdateIPA(mBrowser, address.c_str(), static_cast<std::uint16_t>(queryPort), SBAuxFromMaster,
+        SBUpdateAsync, SBAuxFullQuery);
 }
 
 bool MatchnetJoin::sortServers(bool ascending, const std::string& key, CompareMode mode) {
     if (!mBrowser)
         return false;
-    ServerBrowserSortA(mBrowser, ascending ? 1 : 0, KeyMapTable::getSingleton().convertKey(key).c_str(),
+    ServerBrowserSortA(mBrowser, ascending ? SBSortAscending : SBSortDescending, KeyMapTable::getSingleton().convertKey(key).c_str(),
         getMatchnetCompareMode(mode));
     getAllServers(false);
     return mDelivering;
@@ -169,7 +173,7 @@ void MatchnetJoin::newServerData(ServerData* record, unsigned progress, bool cre
     mJoin->newServerData(record, progress, created);
 }
 
-void MatchnetJoin::serverStateChanged(unsigned state) { mJoin->serverStateChanged(state); }
+void MatchnetJoin::serverStateChanged(ListState state) { mJoin->serverStateChanged(state); }
 
 void MatchnetJoin::serverUpdated(SBServer server) {
     const std::string address = SBServerGetPublicAddress(server);
@@ -197,7 +201,7 @@ void MatchnetJoin::matchnetListCallback(ServerBrowser, SBCallbackReason reason, 
         self->serverUpdated(server);
     } else if (reason == SBReasonUpdateComplete) {
         self->mUpdating = false;
-        self->serverStateChanged(1);
+        self->serverStateChanged(ListUpdateEnded);
     }
 }
 

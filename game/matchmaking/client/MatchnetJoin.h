@@ -41,7 +41,7 @@ public:
     bool getAllServers(bool now) override;
     bool getAllServersContinue() override;
     void newServerData(ServerData* record, unsigned progress, bool created) override;
-    void serverStateChanged(unsigned state) override;
+    void serverStateChanged(ListState state) override;
     // The browser's own list, for the lobby's detail view and tests; null when the service was not available.
     ServerBrowser getBrowser() const { return mBrowser; }
 

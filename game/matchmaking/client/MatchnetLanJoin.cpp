@@ -20,7 +20,7 @@ ServerBrowser newJoinBrowser(MatchmakingJoin* join, ServerBrowserCallback callba
     while (GSIAvailableCheckThink() == AvailabilityPending)
         msleep(5);
     ServerBrowser browser = ServerBrowserNewA(join->getFirstGameName().c_str(), join->getSecondGameName().c_str(), key,
-        0, static_cast<int>(join->getMaxConcurrentQueries()), 0, callback, instance);
+        kSBJoinBrowserVersion, static_cast<int>(join->getMaxConcurrentQueries()), SBQueryText, callback, instance);
     volatile char* wipe = key;
     for (int i = 0; i <= kMatchmakingKeyLength; ++i)
         wipe[i] = 0;
@@ -43,7 +43,7 @@ int MatchnetLanJoin::search(bool clearFirst) {
     mUpdating = true;
     if (clearFirst)
         ServerBrowserClear(mBrowser);
-    return ServerBrowserLANUpdate(mBrowser, 1, kLanFirstQueryPort, kLanLastQueryPort);
+    return ServerBrowserLANUpdate(mBrowser, SBUpdateAsync, kLanFirstQueryPort, kLanLastQueryPort);
 }
 
 void MatchnetLanJoin::clearServers() {
@@ -60,7 +60,7 @@ void MatchnetLanJoin::stopUpdate() {
 bool MatchnetLanJoin::sortServers(bool ascending, const std::string& key, CompareMode mode) {
     if (!mBrowser)
         return false;
-    ServerBrowserSortA(mBrowser, ascending ? 1 : 0, KeyMapTable::getSingleton().convertKey(key).c_str(),
+    ServerBrowserSortA(mBrowser, ascending ? SBSortAscending : SBSortDescending, KeyMapTable::getSingleton().convertKey(key).c_str(),
         getMatchnetCompareMode(mode));
     std::vector<SortedServer> sorted;
     for (int i = 0; i < ServerBrowserCount(mBrowser); ++i) {
@@ -68,7 +68,7 @@ bool MatchnetLanJoin::sortServers(bool ascending, const std::string& key, Compar
         sorted.push_back({SBServerGetPublicAddress(server), static_cast<unsigned>(SBServerGetPublicQueryPort(server))});
     }
     for (const SortedServer& server : sorted)
-        mJoin->newServerData(server.address, server.queryPort, 100, true);
+        mJoin->newServerData(server.address, server.queryPort, kLanProgress, true);
     return false;
 }
 
@@ -76,14 +76,14 @@ void MatchnetLanJoin::newServerData(ServerData* record, unsigned progress, bool 
     mJoin->newServerData(record, progress, created);
 }
 
-void MatchnetLanJoin::serverStateChanged(unsigned state) { mJoin->serverStateChanged(state); }
+void MatchnetLanJoin::serverStateChanged(ListState state) { mJoin->serverStateChanged(state); }
 
 void MatchnetLanJoin::matchnetListLanCallback(ServerBrowser browser, SBCallbackReason reason, SBServer server,
     void* instance) {
     auto* self = static_cast<MatchnetLanJoin*>(instance);
     if (reason == SBReasonUpdateComplete) {
         self->mUpdating = false;
-        self->serverStateChanged(1);
+        self->serverStateChanged(ListUpdateEnded);
         return;
     }
     if (reason != SBReasonServerUpdated)

@@ -14,6 +14,8 @@ namespace quor::matchmaking::matchnet {
 
 inline constexpr std::uint16_t kLanFirstQueryPort = 22000;
 inline constexpr std::uint16_t kLanLastQueryPort = 22010;
+// The progress a LAN answer reports: every server that answered is there.
+inline constexpr unsigned kLanProgress = 100;
 
 struct SortedServer {
     std::string address;
@@ -40,7 +42,7 @@ public:
     bool getAllServers(bool) override { return false; }
     bool getAllServersContinue() override { return false; }
     void newServerData(ServerData* record, unsigned progress, bool created) override;
-    void serverStateChanged(unsigned state) override;
+    void serverStateChanged(ListState state) override;
     // The browser's own list, for the lobby's detail view and tests; null when the service was not available.
     ServerBrowser getBrowser() const { return mBrowser; }
 

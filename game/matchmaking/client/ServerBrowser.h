@@ -19,6 +19,17 @@ enum SBCallbackReason {
 enum SBBrowserState { SBBrowserDisconnected = 0, SBBrowserListing = 1, SBBrowserQuerying = 2, SBBrowserConnected = 3 };
 enum SBCompareMode { SBCompareInt = 0, SBCompareFloat = 1, SBCompareText = 2, SBCompareTextNoCase = 3 };
 
+// The int switches of the browser's calls, by name: whether a call returns at once (the game polls the browser
+// each frame) or thinks until it is done; whether a list's connection to the master ends with the list; whether
+// one server's values come from the master or from the server itself, and whether that query is the full one.
+enum SBUpdateMode : int { SBUpdateBlocking = 0, SBUpdateAsync = 1 };
+enum SBConnectionMode : int { SBStayConnected = 0, SBDisconnectOnComplete = 1 };
+enum SBAuxSource : int { SBAuxFromServer = 0, SBAuxFromMaster = 1 };
+enum SBAuxQuery : int { SBAuxBasicQuery = 0, SBAuxFullQuery = 1 };
+enum SBSortOrder : int { SBSortDescending = 0, SBSortAscending = 1 };
+// The version a join service's browser says it speaks, and its query protocol (SBQueryVersion).
+inline constexpr int kSBJoinBrowserVersion = 0;
+
 // A LAN search sends to at most this many ports and ends this long after its probes.
 inline constexpr int kSBLanPortSpan = 501;
 inline constexpr std::uint32_t kSBLanSearchTime = 2000;

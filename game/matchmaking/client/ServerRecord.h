@@ -48,6 +48,15 @@ bool SBIsNullServer(SBServer server);
 // The binary protocol's registered key names by number: 1-29 named, 0 the empty text, 30-253 none (null).
 inline constexpr int kRegisteredKeyCount = 254;
 extern const char* const qr2_registered_key_list[kRegisteredKeyCount];
+// The numbers of the registered keys the game asks for by number, named as the list names them.
+enum SBRegisteredKey : unsigned char {
+    SBKeyHostname = 1,
+    SBKeyHostport = 4,
+    SBKeyMapname = 5,
+    SBKeyGametype = 6,
+    SBKeyNumplayers = 8,
+    SBKeyMaxplayers = 10,
+};
 
 // A record holds at most this many keys; pairs with further new keys are dropped, so that a hostile server
 // cannot grow the client's memory at will.

@@ -3,8 +3,8 @@
 
 namespace quor::matchmaking {
 
-std::unique_ptr<JoinMatchmaking> MatchmakingFactory::makeJoin(ServerFoundCallback, StateChangedCallback, void*,
-    unsigned, const std::string&, const std::string&) {
+std::unique_ptr<JoinMatchmaking> MatchmakingFactory::makeJoin(ServerListListener*, unsigned, const std::string&,
+    const std::string&) {
     return nullptr;
 }
 

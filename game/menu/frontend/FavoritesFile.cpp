@@ -96,7 +96,7 @@ bool decodeAll(const std::string& bytes, MenuServerMap& servers, const std::stri
         return false;
     }
     for (std::size_t at = 0; at < bytes.size(); at += kRecordSize) {
-        auto server = std::make_unique<MenuServer>();
+        auto server = std::make_shared<MenuServer>();
         if (!decode(bytes.data() + at, *server, fileName))
             continue;
         const auto key = serverKey(server->address, server->gamePort);

@@ -63,8 +63,8 @@ void GwMultiplayerLobby::join() {
         return;
     std::string engineName = "tarvosnetmac";
     XpackUtils::getXpackEngineName(setup ? setup->getModId() : std::string(), engineName);
-    mJoin = matchmaking::matchmakingFactory->makeJoin(gwNewServerData, gwServerStateChanged, this,
-                                                      lobby::queriesAtOnce(lineSpeed()), "tarvosnet", engineName);
+    mJoin = matchmaking::matchmakingFactory->makeJoin(this, lobby::queriesAtOnce(lineSpeed()), "tarvosnet",
+                                                      engineName);
     if (!mJoin)
         return;
     for (const char* service : {"matchnet", "lan"})
@@ -102,20 +102,26 @@ int GwMultiplayerLobby::lineSpeed() const {
     return manager ? manager->getLineSpeed() : 0;
 }
 
-vyne::GwListBoxData* GwMultiplayerLobby::serverList(bool lanList) const {
+menu::ServerListModel* GwMultiplayerLobby::serverRows(bool lanList) const {
     if (lanList) {
         menu::LanMenu* page = lan();
-        return page ? page->getServerList() : nullptr;
+        return page ? &page->serverRows() : nullptr;
     }
     menu::InternetMenu* page = internet();
-    return page ? page->getServerList() : nullptr;
+    return page ? &page->serverRows() : nullptr;
 }
 
-void gwNewServerData(matchmaking::ServerData* data, unsigned count, bool isNew, void* lobby) {
+void GwMultiplayerLobby::serverFound(matchmaking::ServerData& data, unsigned count, bool isNew) {
+    gwNewServerData(&data, count, isNew, this);
+}
+
+void GwMultiplayerLobby::stateChanged(matchmaking::ListState state) { gwServerStateChanged(state, this); }
+
+void gwNewServerData(matchmaking::ServerData* data, unsigned count, bool isNew, GwMultiplayerLobby* lobby) {
     if (lobby && data)
-        static_cast<GwMultiplayerLobby*>(lobby)->newServerData(data, count, isNew);
+        lobby->newServerData(data, count, isNew);
 }
 
-void gwServerStateChanged(unsigned, void*) {}
+void gwServerStateChanged(matchmaking::ListState, GwMultiplayerLobby*) {}
 
 }  // namespace quor::gw

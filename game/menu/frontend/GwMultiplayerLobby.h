@@ -2,7 +2,8 @@
 // The game's multiplayer lobby: the bridge between the menus and the matchmaking layer. It browses servers on
 // "matchnet" and "lan" through the join matchmaking (made by the first join), keeps a record per internet
 // server in the internet browser's maps, writes each server's row into the internet or LAN list after the
-// filters, fills the server information page's players and rules lists for the selected server, and hosts
+// filters and keeps its record in the page's row model (ServerListModel), from which the chosen server is read,
+// fills the server information page's players and rules lists for the selected server, and hosts
 // through its host share. The global multiplayerLobby holds it while it lives.
 #include "game/api/JoinMatchmaking.h"
 #include "game/matchmaking/LobbyHost.h"
@@ -27,9 +28,10 @@ class GwMenu;
 
 namespace menu {
 class Filter;
+class ServerListModel;
 }
 
-class GwMultiplayerLobby : public menu::MultiplayerLobby {
+class GwMultiplayerLobby : public menu::MultiplayerLobby, private matchmaking::ServerListListener {
 public:
     // Empty ones take the program's (the root menu's menu system, the menu manager's pages, the general
     // options' line speed).
@@ -61,10 +63,13 @@ public:
     // The filter page's flags and chosen mod against one server's texts.
     bool applyFilter(const std::string& gameId, const std::string& officialStats, const std::string& contentCheck,
                      const std::string& dedicated, const std::string& password, const std::string& players) const;
+    // The row's record is a copy of the server in the row model.
     void outputServer(bool lanList, menu::MenuServer& server, bool replace, int row);
+    // The same of a browser's record, which the row model shares.
+    void outputServer(bool lanList, const std::shared_ptr<menu::MenuServer>& server, bool replace, int row);
     void getServerColor(const menu::MenuServer& server, float& r, float& g, float& b, float& a) const;
     void updateServer(matchmaking::ServerData* data);
-    // The join matchmaking's server-found callback, the lobby as context.
+    // What the join matchmaking found, through gwNewServerData.
     void newServerData(matchmaking::ServerData* data, unsigned count, bool isNew);
 
     // The current browser's players and rules lists filled from the server's data.
@@ -75,6 +80,9 @@ public:
     const Neighbours& neighbours() const { return mNeighbours; }
 
 private:
+    // The join matchmaking's listener: its reports go to gwNewServerData and gwServerStateChanged.
+    void serverFound(matchmaking::ServerData& data, unsigned count, bool isNew) override;
+    void stateChanged(matchmaking::ListState state) override;
     // The neighbours the program gives where the test gave none, looked up when first needed.
     menu::InternetMenu* internet() const;
     menu::LanMenu* lan() const;
@@ -82,8 +90,12 @@ private:
     menu::Filter* filter() const;
     vyne::System* system() const;
     int lineSpeed() const;
-    vyne::GwListBoxData* serverList(bool lanList) const;
+    // The LAN or the internet browser's row model; null without the page.
+    menu::ServerListModel* serverRows(bool lanList) const;
     int picture(const std::string& name) const;
+    // Shared is the server's own record or null.
+    void outputRow(bool lanList, menu::MenuServer& server, const std::shared_ptr<menu::MenuServer>& shared, bool replace,
+                   int row);
     void writeCells(vyne::GwListBoxData& list, const menu::MenuServer& server, bool replace, int row) const;
 
     Neighbours mNeighbours;
@@ -91,9 +103,10 @@ private:
     LobbyHost mHost;
 };
 
-// The join matchmaking's two callbacks; the context is the lobby.
-void gwNewServerData(matchmaking::ServerData* data, unsigned count, bool isNew, void* lobby);
-void gwServerStateChanged(unsigned state, void* lobby);
+// What the join matchmaking reports to the lobby: a server found (nothing without data or lobby) and a service's
+// state, which changes nothing.
+void gwNewServerData(matchmaking::ServerData* data, unsigned count, bool isNew, GwMultiplayerLobby* lobby);
+void gwServerStateChanged(matchmaking::ListState state, GwMultiplayerLobby* lobby);
 // One row per word of the value at the row counter: the label on the first, the word in the colour.
 void addMultipleLines(int& row, vyne::GwListBoxData* list, const std::string& label, const std::string& value,
                       float r, float g, float b);

@@ -24,8 +24,7 @@ namespace quor::gw::menu {
 
 namespace favorites {
 
-constexpr int kAddressColumn = 12, kPortColumn = 13;
-constexpr int kFirstColouredColumn = 6;
+constexpr int kFirstColouredColumn = columnIndex(ServerColumn::Name);
 constexpr int kSlice = 30;
 
 // The profile's file as the settings folders give it; nothing for a profile name that is no plain folder name.
@@ -55,16 +54,15 @@ void InternetMenu::recolourSelectedRow(const MenuServer& server) {
 }
 
 bool InternetMenu::addFavorite() {
-    using namespace favorites;
-    const std::string address = mList ? mList->getActiveCellData(kAddressColumn) : std::string();
-    if (address.empty())
+    const MenuServer* chosen = serverRows().selected();
+    if (!chosen || chosen->address.empty())
         return true;
-    const auto key = serverKey(address, mList->getActiveCellData(kPortColumn));
+    const auto key = serverKey(chosen->address, chosen->gamePort);
     const auto listed = mServers.find(key);
     if (mFavorites.count(key) || listed == mServers.end() || !listed->second)
         return false;
     auto& kept = mFavorites[key];
-    kept = std::make_unique<MenuServer>(*listed->second);
+    kept = std::make_shared<MenuServer>(*listed->second);
     saveFavoriteServers();
     recolourSelectedRow(*kept);
     mEnableAddFavorite = false;
@@ -72,18 +70,17 @@ bool InternetMenu::addFavorite() {
 }
 
 bool InternetMenu::removeFavorite() {
-    using namespace favorites;
-    const std::string address = mList ? mList->getActiveCellData(kAddressColumn) : std::string();
-    if (address.empty())
+    const MenuServer* chosen = serverRows().selected();
+    if (!chosen || chosen->address.empty())
         return false;
-    const auto key = serverKey(address, mList->getActiveCellData(kPortColumn));
+    const auto key = serverKey(chosen->address, chosen->gamePort);
     if (!mFavorites.erase(key))
         return false;
     const auto listed = mServers.find(key);
     if (!mShowingFavorites && listed != mServers.end() && listed->second)
         recolourSelectedRow(*listed->second);
     if (mShowingFavorites) {
-        mList->clearAll();
+        serverRows().clear();
         if (matchmaking::JoinMatchmaking* matchmaking = join())
             matchmaking->clearServers(kService);
         outputServersToMatchmakingAndListbox(mFavorites, true, false, true);
@@ -99,8 +96,7 @@ void InternetMenu::switchFavorites(bool show) {
     mUpdating = false;
     if (matchmaking::JoinMatchmaking* matchmaking = join())
         matchmaking->clearServers(kService);
-    if (mList)
-        mList->clearAll();
+    serverRows().clear();
     if (show)
         outputServersToMatchmakingAndListbox(mFavorites, true, false, true);
     else
@@ -108,8 +104,7 @@ void InternetMenu::switchFavorites(bool show) {
 }
 
 void InternetMenu::clearForRefetch() {
-    if (mList)
-        mList->clearAll();
+    serverRows().clear();
     if (!mShowingFavorites)
         clearDisplayServerList(*getCurrentDisplayServerList());
     mOutputState = 0;
@@ -181,8 +176,7 @@ bool InternetMenu::loadServersFromFile(const std::string& path, MenuServerMap& s
 
 bool InternetMenu::loadFavoriteServers() {
     clearDisplayServerList(mFavorites);
-    if (mList)
-        mList->clearAll();
+    serverRows().clear();
     matchmaking::JoinMatchmaking* matchmaking = join();
     stopMatchnetUpdate();
     if (matchmaking)
@@ -220,14 +214,15 @@ int InternetMenu::continueOutputServersToMatchmakingAndListbox() {
     GwMultiplayerLobby* theLobby = lobby();
     int count = 0, players = 0;
     for (; mOutputCursor != mOutputMap->end() && count < favorites::kSlice; ++mOutputCursor, ++count) {
-        MenuServer* server = mOutputCursor->second.get();
+        const std::shared_ptr<MenuServer>& shared = mOutputCursor->second;
+        MenuServer* server = shared.get();
         if (!server)
             continue;
         if (matchmaking)
             matchmaking->addServer(kService, server->address, static_cast<unsigned>(server->queryPort),
                 static_cast<unsigned>(leadingInteger(server->ping)), favoritesFile::keyValues(*server));
         if (mOutputToListBox && theLobby)
-            theLobby->outputServer(false, *server, mOutputKeepRows, mOutputKeepRows ? server->rowIndex : 0);
+            theLobby->outputServer(false, shared, mOutputKeepRows, mOutputKeepRows ? server->rowIndex : 0);
         players += leadingInteger(server->playerCount);
     }
     if (mOutputCursor == mOutputMap->end())

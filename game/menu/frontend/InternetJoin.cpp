@@ -23,7 +23,6 @@ namespace quor::gw::menu {
 
 namespace internetJoin {
 
-constexpr int kAddressColumn = 12, kPortColumn = 13, kGameIdColumn = 15;
 constexpr unsigned kFirstProbePort = 23000, kProbePorts = 100;
 constexpr float kShowDelay = 2.0f;
 
@@ -55,15 +54,16 @@ bool InternetMenu::joinInternetGame() {
     }
     if (browserJoin::asksFirst(mJoinConfirm))
         return true;
-    const std::string address = mList ? mList->getActiveCellData(kAddressColumn) : std::string();
-    if (address.empty())
+    // A copy: saving the options may redraw the list.
+    const MenuServer* selected = serverRows().selected();
+    if (!selected || selected->address.empty())
         return true;
-    const std::string port = mList->getActiveCellData(kPortColumn);
+    const MenuServer chosen = *selected;
     saveGeneralOptions();
-    const auto target = parseJoinTarget(address, port, "JoinInternetGame");
+    const auto target = parseJoinTarget(chosen, "JoinInternetGame");
     if (!target)
         return true;
-    const CustomGame mod = browserJoin::modOfGameId(mList->getActiveCellData(kGameIdColumn));
+    const CustomGame mod = browserJoin::modOfGameId(chosen.gameId);
     if (browserJoin::joinsInProgram(mod)) {
         if (GwLoadMenu* loading = load())
             loading->resetPasswordTries();
@@ -125,8 +125,7 @@ bool InternetMenu::addServer() {
         return true;
     }
     LanMenu* lanPage = lan();
-    vyne::GwListBoxData* lanList = lanPage ? lanPage->getServerList() : nullptr;
-    if (lanList && lanList->findRow(kAddressColumn, mDefaultIp) >= 0) {
+    if (lanPage && lanPage->serverRows().findAddress(mDefaultIp) >= 0) {
         if (gwMenu)
             gwMenu->showErrorDialog("ADD_SERVER_ALREADY_EXISTS_LOCAL");
         return true;

@@ -23,7 +23,6 @@ namespace internetPage {
 constexpr const char* kInternet = "Join/Internet";
 constexpr const char* kAddServer = "Join/AddServer";
 constexpr const char* kHeadings = "Headings";
-constexpr int kAddressColumn = 12, kPortColumn = 13, kPingColumn = 8;
 constexpr float kSelectedRefresh = 15.0f;
 constexpr float kAddServerTimeOut = 6.0f;
 constexpr int kInternetMultiplayerMenu = 2;
@@ -38,6 +37,11 @@ InternetMenu::InternetMenu(ServerInfo& info, Neighbours neighbours)
 InternetMenu::~InternetMenu() {
     clearDisplayServerList(mServers);
     clearDisplayServerList(mFavorites);
+}
+
+ServerListModel& InternetMenu::serverRows() {
+    mRows.bind(getServerList());
+    return mRows;
 }
 
 void InternetMenu::clearDisplayServerList(MenuServerMap& servers) {
@@ -172,8 +176,7 @@ bool InternetMenu::loadInternetServers() {
     clearDisplayServerList(mServers);
     if (mFavorites.empty()) {
         loadFavoriteServers();
-        if (mList)
-            mList->clearAll();
+        serverRows().clear();
     }
     if (Filter* page = filter())
         page->loadFilter();
@@ -184,8 +187,7 @@ bool InternetMenu::loadInternetServers() {
 }
 
 void InternetMenu::clearShown() {
-    if (mList)
-        mList->clearAll();
+    serverRows().clear();
     mServerInfo.setCounts(0, 0, 0);
     mServerInfo.setServerIpPort(std::string());
     mServerInfo.setServerInfoName(std::string());
@@ -228,12 +230,12 @@ bool InternetMenu::refreshInternetServers() {
     mUpdating = false;
     if (!mList)
         return true;
+    ServerListModel& rows = serverRows();
     for (int row = mList->getNumberOfRows() - 1; row >= 0; --row) {
-        const std::string address = mList->getCellData(kAddressColumn, row);
-        const std::string port = mList->getCellData(kPortColumn, row);
-        float r = 1, g = 1, b = 1, a = 1;
-        mList->getColor(kPingColumn, row, &r, &g, &b, &a);
-        mList->replaceCellData(kPingColumn, row, std::string("-"), r, g, b, a);
+        const MenuServer* shown = rows.at(row);
+        const std::string address = shown ? shown->address : std::string();
+        const std::string port = shown ? shown->gamePort : std::string();
+        rows.setAsking(row);
         matchmaking->serverListAuxUpdate(kService, address, getQueryPort(address, serverKey(address, port).second),
             matchmaking::QueryTypeFull);
     }
@@ -242,18 +244,16 @@ bool InternetMenu::refreshInternetServers() {
 
 bool InternetMenu::selectInternetServer() {
     using namespace internetPage;
-    const std::string address = mList ? mList->getActiveCellData(kAddressColumn) : std::string();
-    const std::string port = mList ? mList->getActiveCellData(kPortColumn) : std::string();
+    const MenuServer* chosen = serverRows().selected();
+    const std::string address = chosen ? chosen->address : std::string();
+    const std::string port = chosen ? chosen->gamePort : std::string();
     matchmaking::JoinMatchmaking* matchmaking = join();
     const bool other = address != mServerInfo.getQueryHostIp() || port != mServerInfo.getQueryHostPort();
     if (matchmaking && mList && other && (!address.empty() || !port.empty())) {
         mServerInfo.setQueryHostIp(address);
         mServerInfo.setQueryHostPort(port);
         mServerInfo.clearInternetLists();
-        const int row = mList->getActiveRow();
-        float r = 1, g = 1, b = 1, a = 1;
-        mList->getColor(kPingColumn, row, &r, &g, &b, &a);
-        mList->replaceCellData(kPingColumn, row, std::string("-"), r, g, b, a);
+        serverRows().setAsking(mList->getActiveRow());
         matchmaking->serverListAuxUpdate(kService, address, getQueryPort(address, serverKey(address, port).second),
             matchmaking::QueryTypeFull);
     }

@@ -6,6 +6,7 @@
 // the server information page use are virtual, so that their tests can stand in for the page.
 #include "game/menu/frontend/MenuPage.h"
 #include "game/menu/frontend/MenuServer.h"
+#include "game/menu/frontend/ServerListModel.h"
 
 #include <functional>
 #include <string>
@@ -114,6 +115,8 @@ public:
     // port text) is a favourite, the query port of a displayed server (0 when absent), the favourites switch,
     // the list asked for again, and the add-server wait.
     virtual vyne::GwListBoxData* getServerList() { return mList; }
+    // The rows of the server list as the records they draw; the chosen server is its selected record.
+    ServerListModel& serverRows();
     virtual MenuServerMap* getCurrentDisplayServerList() { return mShowingFavorites ? &mFavorites : &mServers; }
     virtual bool isShowingFavorites() { return mShowingFavorites; }
     virtual bool getIsFavorite(const std::string& address, const std::string& port);
@@ -167,6 +170,7 @@ private:
 
     Neighbours mNeighbours;
     vyne::GwListBoxData* mList = nullptr;
+    ServerListModel mRows;
     float mRefreshTimer = 0.0f;
     int mJoinConfirm = 0;
     int mJoinAddConfirm = 0;

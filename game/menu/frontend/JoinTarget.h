@@ -2,6 +2,8 @@
 // The server a browser joins, as it goes on a relaunch's command line: an address of host-name characters (a
 // dotted IPv4 address among them) and a whole port 1 to 65535, read from a row's or the player's texts, and
 // the options rebuilt from the parsed values, so that no text of a server or of the player adds options.
+#include "game/api/MenuServer.h"
+
 #include <optional>
 #include <string>
 
@@ -22,6 +24,10 @@ struct JoinTarget {
 // Nothing, with an error record naming the action, for an empty or unusable address or port text.
 std::optional<JoinTarget> parseJoinTarget(const std::string& address, const std::string& portText,
     const char* action);
+// The same of a browser's server: its address and game port.
+inline std::optional<JoinTarget> parseJoinTarget(const MenuServer& server, const char* action) {
+    return parseJoinTarget(server.address, server.gamePort, action);
+}
 
 // The reconnect password goes on the command line only as the 1 to 4 digits the game makes.
 bool isReconnectPassword(const std::string& text);

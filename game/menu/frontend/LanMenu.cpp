@@ -24,7 +24,6 @@ namespace quor::gw::menu {
 namespace lanPage {
 
 constexpr const char* kFolder = "Join/Lan";
-constexpr int kAddressColumn = 12, kPortColumn = 13, kMarkerColumn = 14, kGameIdColumn = 15;
 constexpr float kLanTimerCap = 20.0f;
 constexpr float kScanInterval = 5.0f;
 constexpr float kSelectedRefresh = 15.0f;
@@ -52,6 +51,11 @@ LanMenu::LanMenu(ServerInfo& info) : LanMenu(info, Neighbours()) {}
 LanMenu::LanMenu(ServerInfo& info, Neighbours neighbours) : mServerInfo(info), mNeighbours(std::move(neighbours)) {}
 
 LanMenu::~LanMenu() = default;
+
+ServerListModel& LanMenu::serverRows() {
+    mRows.bind(getServerList());
+    return mRows;
+}
 
 bool LanMenu::registerMenuData() {
     MenuPublisher publish(*mSystem);
@@ -117,33 +121,32 @@ bool LanMenu::updateLanServers() {
 }
 
 void LanMenu::ageRows() {
-    using namespace lanPage;
     if (!mList)
         return;
+    ServerListModel& rows = serverRows();
     for (int row = 0; row < mList->getNumberOfRows();) {
-        const std::string next = aged(mList->getCellData(kMarkerColumn, row));
+        const std::string next = lanPage::aged(rows.marker(row));
         if (!next.empty()) {
-            mList->replaceCellData(kMarkerColumn, row, next, 1.0f, 1.0f, 1.0f, 1.0f);
+            rows.setMarker(row, next);
             ++row;
             continue;
         }
-        const std::string address = mList->getCellData(kAddressColumn, row);
-        const std::string port = mList->getCellData(kPortColumn, row);
-        mList->removeRow(row);
+        const MenuServer* gone = rows.at(row);
+        const std::string address = gone ? gone->address : std::string();
+        const std::string port = gone ? gone->gamePort : std::string();
+        rows.remove(row);
         afterRemoval(address, port);
     }
 }
 
 void LanMenu::afterRemoval(const std::string& address, const std::string& port) {
-    using namespace lanPage;
     if (address == mServerInfo.getQueryHostIp() && port == mServerInfo.getQueryHostPort()) {
         // The shown server went: nothing stays selected, and the next selection queries afresh.
         mList->setFocusIndex(-1);
         clearPanel();
         return;
     }
-    const int found = mList->findRow(kAddressColumn, mServerInfo.getQueryHostIp(), kPortColumn,
-        mServerInfo.getQueryHostPort());
+    const int found = serverRows().find(mServerInfo.getQueryHostIp(), mServerInfo.getQueryHostPort());
     mList->setFocusIndex(found);
     if (found >= 0)
         mList->setScrollIndex(found);
@@ -159,9 +162,9 @@ void LanMenu::clearPanel() {
 }
 
 bool LanMenu::selectLanServer() {
-    using namespace lanPage;
-    const std::string address = mList ? mList->getActiveCellData(kAddressColumn) : std::string();
-    const std::string port = mList ? mList->getActiveCellData(kPortColumn) : std::string();
+    const MenuServer* chosen = serverRows().selected();
+    const std::string address = chosen ? chosen->address : std::string();
+    const std::string port = chosen ? chosen->gamePort : std::string();
     matchmaking::JoinMatchmaking* matchmaking = join();
     const bool other = address != mServerInfo.getQueryHostIp() || port != mServerInfo.getQueryHostPort();
     if (matchmaking && other && (!address.empty() || !port.empty())) {
@@ -178,8 +181,7 @@ bool LanMenu::selectLanServer() {
 }
 
 bool LanMenu::clearLanServers() {
-    if (mList)
-        mList->clearAll();
+    serverRows().clear();
     mServerInfo.setCounts(0, 0, 0);
     clearPanel();
     if (mList) {
@@ -213,16 +215,17 @@ bool LanMenu::joinLanGame() {
         return false;
     if (browserJoin::asksFirst(mJoinConfirm))
         return true;
-    const std::string address = mList ? mList->getActiveCellData(kAddressColumn) : std::string();
-    if (address.empty())
+    // A copy: saving the options may redraw the list.
+    const MenuServer* selected = serverRows().selected();
+    if (!selected || selected->address.empty())
         return true;
+    const MenuServer chosen = *selected;
     if (menuPages)
         menuPages->saveGeneralOptionsFromCode();
-    const auto target = parseJoinTarget(address, mList->getActiveCellData(kPortColumn), "JoinLanGame");
+    const auto target = parseJoinTarget(chosen, "JoinLanGame");
     if (!target)
         return true;
-    const std::string gameId = mList->getActiveCellData(kGameIdColumn);
-    const CustomGame mod = browserJoin::modOfGameId(gameId);
+    const CustomGame mod = browserJoin::modOfGameId(chosen.gameId);
     if (browserJoin::joinsInProgram(mod)) {
         if (GwLoadMenu* loading = load())
             loading->resetPasswordTries();

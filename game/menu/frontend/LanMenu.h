@@ -4,6 +4,7 @@
 // writes each server's row (its presence marker "Found"); the page ages the markers, shows the selected
 // server in the server information page and joins it in the running program or by relaunching it.
 #include "game/menu/frontend/MenuPage.h"
+#include "game/menu/frontend/ServerListModel.h"
 
 #include <string>
 
@@ -58,6 +59,8 @@ public:
     // A load starts: the join disconnect confirmation closes.
     virtual void hideDisconnectConfirms() { mJoinConfirm = 0; }
     virtual vyne::GwListBoxData* getServerList() { return mList; }
+    // The rows of the server list as the records they draw; the chosen server is its selected record.
+    ServerListModel& serverRows();
 
     int joinConfirm() const { return mJoinConfirm; }
 
@@ -75,6 +78,7 @@ private:
 
     Neighbours mNeighbours;
     vyne::GwListBoxData* mList = nullptr;
+    ServerListModel mRows;
     float mRefreshTimer = 0.0f;
     float mLanTimer = 0.0f;
     int mJoinConfirm = 0;

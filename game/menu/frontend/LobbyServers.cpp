@@ -5,7 +5,7 @@
 #include "game/menu/frontend/FilterExpression.h"
 #include "game/menu/frontend/GwMultiplayerLobby.h"
 #include "game/menu/frontend/ServerInfo.h"
-#include "game/menu/widgets/GwListBoxData.h"
+#include "game/menu/frontend/ServerListModel.h"
 
 namespace quor::gw {
 
@@ -22,7 +22,7 @@ void GwMultiplayerLobby::newServerData(matchmaking::ServerData* data, unsigned c
     if (isNew && isInternetJoin() && data->getServiceId() != "lan") {
         if (!page || !servers)
             return;
-        auto server = std::make_unique<menu::MenuServer>();
+        auto server = std::make_shared<menu::MenuServer>();
         server->serverName = data->getStringData(matchmaking::KeyTypeServer, "hostname");
         server->address = data->getAddress();
         server->gamePort = port;
@@ -33,10 +33,11 @@ void GwMultiplayerLobby::newServerData(matchmaking::ServerData* data, unsigned c
             return;
         menu::fillMenuServerFromServerData(*server, *data);
         server->serviceId = data->getServiceId();
-        menu::MenuServer& kept = *servers->emplace_hint(place, key, std::move(server))->second;
+        const std::shared_ptr<menu::MenuServer>& shared = servers->emplace_hint(place, key, std::move(server))->second;
+        menu::MenuServer& kept = *shared;
         if (favouriteWait)
             page->saveFavoriteServers();
-        outputServer(false, kept, false, 0);
+        outputServer(false, shared, false, 0);
         if (!panel)
             return;
         panel->updatePlayersAndServerCountIncremental(1, menu::leadingInteger(kept.playerCount));
@@ -65,16 +66,19 @@ void GwMultiplayerLobby::updateServer(matchmaking::ServerData* data) {
     const bool internetJoin = isInternetJoin();
     if (!data || (internetJoin && data->getServiceId() == "lan"))
         return;
-    vyne::GwListBoxData* current = serverList(!internetJoin);
-    const std::string selectedAddress = current ? current->getActiveCellData(12) : std::string();
-    const std::string selectedPort = current ? current->getActiveCellData(13) : std::string();
+    const menu::ServerListModel* current = serverRows(!internetJoin);
+    const menu::MenuServer* chosen = current ? current->selected() : nullptr;
+    const std::string selectedAddress = chosen ? chosen->address : std::string();
+    const std::string selectedPort = chosen ? chosen->gamePort : std::string();
     const std::string address = data->getAddress();
     const std::string port = data->getStringData(matchmaking::KeyTypeServer, "hostport");
     const std::string name = data->getStringData(matchmaking::KeyTypeServer, "hostname");
     if (name.empty())
         return;
+    // A LAN record lives for this call (its row keeps a copy); an internet one is the browser's, shared by its row.
     menu::MenuServer lanServer;
     menu::MenuServer* server = &lanServer;
+    std::shared_ptr<menu::MenuServer> shared;
     int row = -1;
     if (internetJoin) {
         menu::InternetMenu* page = internet();
@@ -82,11 +86,12 @@ void GwMultiplayerLobby::updateServer(matchmaking::ServerData* data) {
         const auto found = servers ? servers->find(menu::serverKey(address, port)) : menu::MenuServerMap::iterator();
         if (!servers || found == servers->end() || !found->second)
             return;
-        server = found->second.get();
+        shared = found->second;
+        server = shared.get();
         row = server->rowIndex;
     } else {
-        vyne::GwListBoxData* list = serverList(true);
-        row = list ? list->findRow(12, address, 13, port) : -1;
+        const menu::ServerListModel* rows = serverRows(true);
+        row = rows ? rows->find(address, port) : -1;
     }
     server->address = address;
     server->gamePort = port;
@@ -97,7 +102,7 @@ void GwMultiplayerLobby::updateServer(matchmaking::ServerData* data) {
     if (address != selectedAddress || port != selectedPort) {
         if (panel)
             panel->updatePlayersAndServerCount();
-        outputServer(lanList, *server, row >= 0, row);
+        outputRow(lanList, *server, shared, row >= 0, row);
         return;
     }
     if (panel && panel->getShowServerInfo()) {
@@ -108,7 +113,7 @@ void GwMultiplayerLobby::updateServer(matchmaking::ServerData* data) {
     }
     if (panel)
         panel->updatePlayersAndServerCount();
-    outputServer(lanList, *server, true, row);
+    outputRow(lanList, *server, shared, true, row);
     if (panel)
         panel->outputServerInfo(address, port);
 }

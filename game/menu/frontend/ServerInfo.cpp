@@ -9,6 +9,7 @@
 #include "game/menu/frontend/GwMultiplayerLobby.h"
 #include "game/menu/frontend/MenuManager.h"
 #include "game/menu/frontend/PlayersCell.h"
+#include "game/menu/frontend/ServerListModel.h"
 #include "game/menu/widgets/GwListBoxData.h"
 #include "game/menu/widgets/MenuPublisher.h"
 #include "game/menu/widgets/MenuVariables.h"
@@ -128,6 +129,12 @@ vyne::GwListBoxData* ServerInfo::currentServerList() const {
     return isInternetJoin() ? mInternetServers : mLanServers;
 }
 
+ServerListModel* ServerInfo::currentServerRows() const {
+    if (isInternetJoin())
+        return mNeighbours.internet ? &mNeighbours.internet->serverRows() : nullptr;
+    return mNeighbours.lan ? &mNeighbours.lan->serverRows() : nullptr;
+}
+
 bool ServerInfo::showServerInfo() {
     const bool internet = isInternetJoin();
     vyne::GwListBoxData* list = currentServerList();
@@ -137,8 +144,11 @@ bool ServerInfo::showServerInfo() {
         const int selected = list->getActiveRow();
         for (int n = selected - top - serverinfo::kRowsAboveSelection; n > 0; --n)
             list->scrollDown();
-        address = list->getActiveCellData(12);
-        port = list->getActiveCellData(13);
+    }
+    const ServerListModel* rows = currentServerRows();
+    if (const MenuServer* chosen = rows ? rows->selected() : nullptr) {
+        address = chosen->address;
+        port = chosen->gamePort;
     }
     matchmaking::JoinMatchmaking* matchmaking = join();
     if (matchmaking && (address != mQueryAddress || port != mQueryPort) && (!address.empty() || !port.empty())) {
@@ -159,10 +169,11 @@ bool ServerInfo::showServerInfo() {
 
 void ServerInfo::outputServerInfo(const std::string& address, const std::string& port) {
     if (!address.empty()) {
-        vyne::GwListBoxData* list = currentServerList();
+        const ServerListModel* rows = currentServerRows();
+        const MenuServer* chosen = rows ? rows->selected() : nullptr;
         setServerIpPort(address + ":" + port);
-        setServerInfoName(list ? list->getActiveCellData(6) : std::string());
-        setServerPing(stringToWideString(list ? list->getActiveCellData(8) : std::string()) + L" " +
+        setServerInfoName(chosen ? serverCellText(ServerColumn::Name, *chosen) : std::string());
+        setServerPing(stringToWideString(rows ? rows->shownPing(rows->selectedRow()) : std::string()) + L" " +
                       tal2::locale.getWideLocale("MULTIPLAYER_MS"));
     } else {
         setServerInfoName(std::string());
@@ -174,11 +185,14 @@ void ServerInfo::outputServerInfo(const std::string& address, const std::string&
 
 int ServerInfo::updatePlayersAndServerCount() {
     vyne::GwListBoxData* list = currentServerList();
+    const ServerListModel* shown = currentServerRows();
     const int rows = list ? list->getNumberOfRows() : 0;
     int players = 0;
     for (int r = 0; r < rows; ++r) {
+        const MenuServer* server = shown ? shown->at(r) : nullptr;
         std::string count;
-        ParseSLCPlayersString(&count, nullptr, nullptr, list->getCellData(7, r));
+        if (server)
+            ParseSLCPlayersString(&count, nullptr, nullptr, serverCellText(ServerColumn::Players, *server));
         players += leadingInteger(count);
     }
     mNumPlayers = players;

@@ -22,6 +22,7 @@ namespace quor::gw::menu {
 
 class InternetMenu;
 class LanMenu;
+class ServerListModel;
 
 class ServerInfo : public IMenuObject {
 public:
@@ -77,6 +78,8 @@ public:
     vyne::GwListBoxData* rulesList(bool internet) const { return internet ? mRules : mLanRules; }
     // The current browser's server list: the internet one while the internet browser is current.
     vyne::GwListBoxData* currentServerList() const;
+    // The current browser's row model; null without the page.
+    ServerListModel* currentServerRows() const;
     bool isInternetJoin() const;
 
 private:

@@ -1,15 +1,18 @@
 #pragma once
-// The sixteen columns of the internet and LAN server lists: column 0 (the list's own), eleven visible ones,
-// then the hidden address, game port, presence marker and game id (columns 12 to 15).
+// The columns of the internet and LAN server lists as kServerColumns (game/api/MenuServer.h) lays them out.
+#include "game/api/MenuServer.h"
 #include "game/menu/widgets/GwListBoxData.h"
 
 namespace quor::gw::menu {
 
 inline void addServerListColumns(vyne::GwListBoxData& list) {
-    for (const int x : {16, 20, 32, 45, 57, 69, 223, 283, 323, 419, 540})
-        list.addColumn(x);
-    for (int hidden = 0; hidden < 4; ++hidden)
-        list.addHiddenColumn();
+    // Column 0 is the list's own.
+    for (int c = 1; c < kServerColumnCount; ++c) {
+        if (kServerColumns[c].hidden)
+            list.addHiddenColumn();
+        else
+            list.addColumn(kServerColumns[c].x);
+    }
 }
 
 }  // namespace quor::gw::menu

@@ -5,6 +5,7 @@
 #include "game/menu/frontend/Filter.h"
 #include "game/menu/frontend/GwMultiplayerLobby.h"
 #include "game/menu/frontend/ServerInfo.h"
+#include "game/menu/frontend/ServerListModel.h"
 #include "game/menu/widgets/GwListBoxData.h"
 #include "game/rules/LevelLoader.h"
 
@@ -47,25 +48,25 @@ const std::string& serverTypePicture(const std::string& dedicated, const std::st
     return kTyped[kind][band];
 }
 
-std::string playersText(const menu::MenuServer& server) {
-    std::string text = server.playerCount + "/" + server.maxPlayers;
-    const std::string& reserved = server.reservedSlots;
-    if (!reserved.empty() && reserved != "0" && reserved != "(NONE)")
-        text += "(" + reserved + ")";
-    return text;
-}
-
 // The game's version text, made once.
 const std::string& gameVersion() {
     static const std::string version = LevelLoader::getVersionNumber();
     return version;
 }
 
-struct PictureCell {
-    int column;
-    float xOffset, yOffset;
-};
-constexpr PictureCell kPictureCells[] = {{0, -8, 12}, {1, 4, 11}, {2, 15, 11}, {3, 29, 11}};
+// The picture of a picture column; the mod icon is the setup's.
+const std::string& picturePath(menu::ServerColumn column, const menu::MenuServer& server, const std::string& icon) {
+    switch (column) {
+    case menu::ServerColumn::Password:
+        return server.password == "1" ? kPasswordPicture : kEmptyPicture;
+    case menu::ServerColumn::ServerType:
+        return serverTypePicture(server.dedicated, server.status);
+    case menu::ServerColumn::Pure:
+        return server.contentCheck == "1" ? kPurePicture : kEmptyPicture;
+    default:
+        return icon;
+    }
+}
 
 }  // namespace serverrows
 
@@ -115,7 +116,19 @@ int GwMultiplayerLobby::picture(const std::string& name) const {
 }
 
 void GwMultiplayerLobby::outputServer(bool lanList, menu::MenuServer& server, bool replace, int row) {
-    vyne::GwListBoxData* list = serverList(lanList);
+    outputRow(lanList, server, nullptr, replace, row);
+}
+
+void GwMultiplayerLobby::outputServer(bool lanList, const std::shared_ptr<menu::MenuServer>& server, bool replace,
+                                      int row) {
+    if (server)
+        outputRow(lanList, *server, server, replace, row);
+}
+
+void GwMultiplayerLobby::outputRow(bool lanList, menu::MenuServer& server,
+                                   const std::shared_ptr<menu::MenuServer>& shared, bool replace, int row) {
+    menu::ServerListModel* rows = serverRows(lanList);
+    vyne::GwListBoxData* list = rows ? rows->list() : nullptr;
     menu::InternetMenu* page = internet();
     bool awaited = false;
     bool overFavorites = false;
@@ -140,13 +153,16 @@ void GwMultiplayerLobby::outputServer(bool lanList, menu::MenuServer& server, bo
     if (server.serverName.empty() || server.serverName == "(NONE)" || !list)
         return;
     writeCells(*list, server, replace, row);
+    const int last = list->getNumberOfRows() - 1;
+    std::string scratch;
+    rows->store(replace ? row : last, shared ? shared : std::make_shared<menu::MenuServer>(server),
+                menu::serverCellText(menu::ServerColumn::Marker, server, scratch));
     menu::ServerInfo* panel = info();
     if (lanList && replace && panel && panel->getQueryHostIp() == server.address &&
         panel->getQueryHostPort() == server.gamePort) {
         list->setFocusIndex(row);
         list->setScrollIndex(row);
     }
-    const int last = list->getNumberOfRows() - 1;
     if (!lanList && !replace && awaited && page) {
         list->setFocusIndex(last);
         list->setScrollIndex(last);
@@ -162,37 +178,28 @@ void GwMultiplayerLobby::writeCells(vyne::GwListBoxData& list, const menu::MenuS
     using namespace serverrows;
     const std::string icon =
         setup ? setup->getServerInfoIcon(server.multipleMods == "1" ? "multiMod" : server.gameId) : std::string();
-    const std::string* pictures[] = {
-        &icon,
-        server.password == "1" ? &kPasswordPicture : &kEmptyPicture,
-        &serverTypePicture(server.dedicated, server.status),
-        server.contentCheck == "1" ? &kPurePicture : &kEmptyPicture,
-    };
     float r = 1, g = 1, b = 1, a = 1;
     getServerColor(server, r, g, b, a);
-    for (const PictureCell& cell : kPictureCells) {
-        const int handle = picture(*pictures[cell.column]);
+    std::string scratch;
+    for (const menu::ServerColumnLayout& cell : menu::kServerColumns) {
+        const int c = menu::columnIndex(cell.column);
+        if (cell.cell == menu::ServerCell::Picture) {
+            const int handle = picture(picturePath(cell.column, server, icon));
+            if (replace)
+                list.replaceCellData(c, row, handle, 16, 16, cell.pictureX, cell.pictureY);
+            else
+                list.addCellData(c, handle, 16, 16, cell.pictureX, cell.pictureY);
+            continue;
+        }
+        if (cell.cell == menu::ServerCell::None)
+            continue;
+        const bool white = cell.cell == menu::ServerCell::WhiteText;
+        const float cr = white ? 1.0f : r, cg = white ? 1.0f : g, cb = white ? 1.0f : b;
+        const std::string& text = menu::serverCellText(cell.column, server, scratch);
         if (replace)
-            list.replaceCellData(cell.column, row, handle, 16, 16, cell.xOffset, cell.yOffset);
+            list.replaceCellData(c, row, text, cr, cg, cb, a);
         else
-            list.addCellData(cell.column, handle, 16, 16, cell.xOffset, cell.yOffset);
-    }
-    struct TextCell {
-        int column;
-        const std::string& text;
-        bool white;
-    };
-    static const std::string found = "Found";
-    const std::string name = "> " + server.serverName, players = playersText(server);
-    const TextCell texts[] = {{6, name, false}, {7, players, false}, {8, server.ping, false},
-        {9, server.gameType, false}, {10, server.mapName, false}, {12, server.address, true},
-        {13, server.gamePort, true}, {14, found, true}, {15, server.gameId, true}};
-    for (const TextCell& cell : texts) {
-        const float cr = cell.white ? 1.0f : r, cg = cell.white ? 1.0f : g, cb = cell.white ? 1.0f : b;
-        if (replace)
-            list.replaceCellData(cell.column, row, cell.text, cr, cg, cb, a);
-        else
-            list.addCellData(cell.column, cell.text, cr, cg, cb, a);
+            list.addCellData(c, text, cr, cg, cb, a);
     }
 }
 

@@ -60,11 +60,6 @@ struct HostedGame {
     HostMatchmaking* host = nullptr;
 };
 
-struct Found {
-    ServerData* record;
-    unsigned progress;
-};
-
 class EndToEnd : public ::testing::Test {
 protected:
     EndToEnd() { settings.lanBroadcast = "127.255.255.255"; }
@@ -76,11 +71,8 @@ protected:
         game.host = host.get();
     }
     void makeJoin(const char* serviceId) {
-        join = matchmakingServices().makeJoin(found, nullptr, this, 5, "tarvosnet", "tarvosnetmac");
+        join = matchmakingServices().makeJoin(&heard, 5, "tarvosnet", "tarvosnetmac");
         join->addBackendService(serviceId);
-    }
-    static void found(ServerData* record, unsigned progress, bool, void* context) {
-        static_cast<EndToEnd*>(context)->reports.push_back({record, progress});
     }
     // Frames of both sides until done holds or two seconds have passed.
     bool frames(const std::function<bool()>& done, const std::function<void()>& also = [] {}) {
@@ -95,7 +87,7 @@ protected:
         }
         return true;
     }
-    ServerData* listed() const { return reports.empty() ? nullptr : reports.back().record; }
+    ServerData* listed() const { return heard.reports.empty() ? nullptr : heard.reports.back().record; }
 
     tarvos::test::ScopedEnv key{"TARVOS_MATCHNET_KEY", std::string("tarvos")};
     tarvos::test::LoopbackGuard guard;
@@ -105,7 +97,7 @@ protected:
     HostedGame game;
     std::unique_ptr<HostMatchmaking> host;
     std::unique_ptr<JoinMatchmaking> join;
-    std::vector<Found> reports;
+    tarvos::test::FakeServerListListener heard;
 };
 
 TEST_F(EndToEnd, ALanHostIsListedWithItsPlayersThroughTheKeyMap) {

@@ -24,11 +24,7 @@ namespace {
 
 namespace psock = PSL::sockets;
 
-struct Found {
-    ServerData* record;
-    unsigned progress;
-    bool created;
-};
+using Found = tarvos::test::FakeServerListListener::Found;
 
 class JoinFront : public ::testing::Test {
 protected:
@@ -40,10 +36,6 @@ protected:
         join.addBackendService("lan");
     }
     ~JoinFront() override { rereadMatchmakingSettings(); }
-    static void found(ServerData* record, unsigned progress, bool created, void* context) {
-        static_cast<JoinFront*>(context)->reports.push_back({record, progress, created});
-    }
-    static void stateChanged(unsigned state, void* context) { static_cast<JoinFront*>(context)->states.push_back(state); }
     ServerBrowser internetBrowser() const {
         return static_cast<matchnet::MatchnetJoin*>(join.getService("matchnet"))->getBrowser();
     }
@@ -59,9 +51,10 @@ protected:
 
     tarvos::test::LoopbackGuard guard;
     tarvos::test::FakeMatchmakingClock clock;
-    std::vector<Found> reports;
-    std::vector<unsigned> states;
-    MatchmakingJoin join{found, stateChanged, this, 5, "tarvosnet", "tarvosnetmac"};
+    tarvos::test::FakeServerListListener listener;
+    std::vector<Found>& reports = listener.reports;
+    std::vector<unsigned>& states = listener.states;
+    MatchmakingJoin join{&listener, 5, "tarvosnet", "tarvosnetmac"};
 };
 
 TEST_F(JoinFront, AFullLanUpdateDeletesEveryRecordAndLookupsMissQuietly) {
@@ -102,7 +95,7 @@ TEST_F(JoinFront, OnlyMatchnetDeliversAllAndContinuingFollowsTheLastAskedService
 
 TEST_F(JoinFront, UnknownIdsAreReportedAndPassedOver) {
     tarvos::test::DebugCapture capture;
-    MatchmakingJoin other{found, stateChanged, this, 5, "tarvosnet", "tarvosnetmac"};
+    MatchmakingJoin other{&listener, 5, "tarvosnet", "tarvosnetmac"};
     EXPECT_TRUE(other.addBackendService("carrier-pigeon"));
     EXPECT_EQ(capture.errors(), std::vector<std::string>{"Unknown service id: carrier-pigeon"});
     other.serverListFullUpdate("");
@@ -158,7 +151,7 @@ TEST(MatchmakingFactory, TheGameGetsTheJoinSideAndTheKeyMap) {
     MatchmakingSettings settings;
     setMatchmakingSettings(settings);
     IMatchmakingFactory& factory = matchmakingServices();
-    std::unique_ptr<JoinMatchmaking> join = factory.makeJoin(nullptr, nullptr, nullptr, 5, "tarvosnet", "tarvosnetmac");
+    std::unique_ptr<JoinMatchmaking> join = factory.makeJoin(nullptr, 5, "tarvosnet", "tarvosnetmac");
     ASSERT_NE(join, nullptr);
     EXPECT_TRUE(join->addBackendService("lan"));
     EXPECT_FALSE(join->isUpdating("lan"));

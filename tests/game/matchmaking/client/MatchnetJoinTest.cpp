@@ -6,6 +6,7 @@
 #include "game/matchmaking/client/MatchmakingJoin.h"
 #include "game/matchmaking/client/MatchnetJoin.h"
 #include "game/matchmaking/client/MatchnetLanJoin.h"
+#include "tests/fakes/FakeMatchmaking.h"
 #include "tests/game/matchmaking/client/MasterFixture.h"
 #include "tests/support/GoldenMatchmaking.h"
 #include "tests/support/PortLock.h"
@@ -31,21 +32,11 @@ namespace {
 namespace psock = PSL::sockets;
 using tarvos::test::UdpStandIn;
 
-struct Found {
-    ServerData* record;
-    unsigned progress;
-    bool created;
-};
+using Found = tarvos::test::FakeServerListListener::Found;
 
 class JoinService : public MasterFixture {
 protected:
     ~JoinService() override { rereadMatchmakingSettings(); }
-    static void found(ServerData* record, unsigned progress, bool created, void* context) {
-        static_cast<JoinService*>(context)->reports.push_back({record, progress, created});
-    }
-    static void stateChanged(unsigned state, void* context) {
-        static_cast<JoinService*>(context)->states.push_back(state);
-    }
     // Listed without being queried.
     static void appendServer(ServerBrowser browser, int port) {
         SBServer server = SBAllocServer(nullptr, psock::htonl(psock::INADDR_LOOPBACK),
@@ -71,9 +62,10 @@ protected:
 
     // The stand-in master's key: the services read it each time they make a browser.
     tarvos::test::ScopedEnv key{"TARVOS_MATCHNET_KEY", std::string("tarvos")};
-    std::vector<Found> reports;
-    std::vector<unsigned> states;
-    MatchmakingJoin join{found, stateChanged, this, 5, "tarvosnet", "tarvosnetmac"};
+    tarvos::test::FakeServerListListener listener;
+    std::vector<Found>& reports = listener.reports;
+    std::vector<unsigned>& states = listener.states;
+    MatchmakingJoin join{&listener, 5, "tarvosnet", "tarvosnetmac"};
 };
 
 TEST_F(JoinService, AnEmptyFilterWhileConnectedQueriesEveryListedServer) {

@@ -27,6 +27,10 @@
 
 namespace tarvos::test {
 
+// The server lists' columns the tests read back.
+constexpr int kAddressColumn = quor::gw::menu::columnIndex(quor::gw::menu::ServerColumn::Address);
+constexpr int kMarkerColumn = quor::gw::menu::columnIndex(quor::gw::menu::ServerColumn::Marker);
+
 // The pages, the lobby and their fakes, the pages registered on the menu system.
 struct BrowserParts {
     explicit BrowserParts(quor::vyne::System& menus) : menus(menus) {

@@ -124,7 +124,7 @@ TEST_F(DemoBrowserPages, TheInternetPageSortsByAHeadingAndJoinsByKeys) {
     p.internet.continueInternetJoin();
     // As the options' player (the fake pages' "Pat").
     EXPECT_EQ(p.linesOf("setup.startJoinGame"),
-        CallLog{"setup.startJoinGame " + p.internetList().getCellData(12, row) + ":14567 Pat 0 "});
+        CallLog{"setup.startJoinGame " + p.internetList().getCellData(kAddressColumn, row) + ":14567 Pat 0 "});
     EXPECT_TRUE(p.linesOf("setup.restartTarvosexe").empty());
 }
 
@@ -176,7 +176,7 @@ TEST_F(DemoBrowserPages, TheLanPageDropsASilentServerAfterFourScans) {
         ASSERT_LT(p.log.size(), 10000u) << "scans stopped at " << scans;
     }
     ASSERT_EQ(p.lanList().getNumberOfRows(), 1);
-    EXPECT_EQ(p.lanList().getCellData(12, 0), "192.168.0.6");
+    EXPECT_EQ(p.lanList().getCellData(kAddressColumn, 0), "192.168.0.6");
 }
 
 }  // namespace

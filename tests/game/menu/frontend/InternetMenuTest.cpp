@@ -200,7 +200,11 @@ TEST_F(InternetMenuTest, AddServerSelectsAListedOneRefusesALanOneAndProbesOnceOt
     EXPECT_EQ(internetList().getActiveRow(), 0);
     EXPECT_TRUE(linesOf("join.auxUpdate").empty());
 
-    lanList().addCellData(12, std::string("192.168.1.9"), 1, 1, 1, 1);
+    quor::gw::menu::MenuServer local;
+    local.serverName = "Local";
+    local.address = "192.168.1.9";
+    local.gamePort = "14567";
+    lobby.outputServer(true, local, false, 0);
     data<quor::vyne::StringData>("Join/AddServer/IP1")->set(system, "192.168.1.9");
     call("Join/AddServer/AddServer");
     EXPECT_EQ(linesOf("menu.showErrorDialog"), CallLog{"menu.showErrorDialog ADD_SERVER_ALREADY_EXISTS_LOCAL"});

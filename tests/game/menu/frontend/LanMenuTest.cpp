@@ -25,7 +25,7 @@ protected:
         frame(5.5f);
         call("Join/Lan/UpdateLanServers");
     }
-    std::string marker(int row) { return lanList().getCellData(14, row); }
+    std::string marker(int row) { return lanList().getCellData(kMarkerColumn, row); }
     int rows() { return lanList().getNumberOfRows(); }
 };
 
@@ -54,7 +54,7 @@ TEST_F(LanMenuTest, ASilentServerGoesInTheFourthPassAndAnAnswerStartsItAgain) {
     EXPECT_EQ(marker(1), "Search");
     pass();
     ASSERT_EQ(rows(), 1);
-    EXPECT_EQ(lanList().getCellData(12, 0), "192.168.0.6");
+    EXPECT_EQ(lanList().getCellData(kAddressColumn, 0), "192.168.0.6");
 }
 
 TEST_F(LanMenuTest, RemovingTheShownServerClearsThePanelOtherwiseItsRowIsFoundAgain) {

@@ -11,15 +11,21 @@ namespace {
 
 class ServerInfoPage : public LobbyFixture {
 protected:
-    // Rows "S0".. of the list, with address 10.0.0.<n>, port 14567 and players "<n>/32".
-    void rows(quor::vyne::GwListBoxData& list, int count) {
+    // A row as the lobby writes it: server "S<n>" at 10.0.0.<n>, port 14567, with players "<n>/32" and ping 10n.
+    quor::gw::menu::MenuServer server(int n) {
+        quor::gw::menu::MenuServer made;
+        made.serverName = "S" + std::to_string(n);
+        made.address = "10.0.0." + std::to_string(n);
+        made.gamePort = "14567";
+        made.playerCount = std::to_string(n);
+        made.maxPlayers = "32";
+        made.ping = std::to_string(10 * n);
+        return made;
+    }
+    void rows(bool lanList, int count) {
         for (int n = 0; n < count; ++n) {
-            list.addCellData(0, 0, 16, 16, -8, 12);
-            list.addCellData(6, "> S" + std::to_string(n), 1, 1, 1, 1);
-            list.addCellData(7, std::to_string(n) + "/32", 1, 1, 1, 1);
-            list.addCellData(8, std::to_string(10 * n), 1, 1, 1, 1);
-            list.addCellData(12, "10.0.0." + std::to_string(n), 1, 1, 1, 1);
-            list.addCellData(13, "14567", 1, 1, 1, 1);
+            quor::gw::menu::MenuServer made = server(n);
+            lobby.outputServer(lanList, made, false, 0);
         }
     }
     bool call(const char* name) {
@@ -40,7 +46,7 @@ TEST_F(ServerInfoPage, PublishesItsCountsListsAndTexts) {
 }
 
 TEST_F(ServerInfoPage, TheSelectedRowIsKeptTheFifthVisibleOne) {
-    rows(internet.list, 20);
+    rows(false, 20);
     for (const auto& [selected, scrolls] : {std::pair{12, 8}, {4, 0}, {5, 1}}) {
         quor::vyne::GwNewListBoxNode fresh;
         fresh.setData(&internet.list);
@@ -51,7 +57,7 @@ TEST_F(ServerInfoPage, TheSelectedRowIsKeptTheFifthVisibleOne) {
 }
 
 TEST_F(ServerInfoPage, AskingTwiceForOneServerSendsOneQuery) {
-    rows(internet.list, 3);
+    rows(false, 3);
     lobby.join();
     internet.servers[{"10.0.0.1", 14567}] = std::make_unique<quor::gw::menu::MenuServer>();
     internet.servers[{"10.0.0.1", 14567}]->queryPort = 23005;
@@ -69,7 +75,7 @@ TEST_F(ServerInfoPage, AskingTwiceForOneServerSendsOneQuery) {
 
 TEST_F(ServerInfoPage, LanQueriesUseTheMatchmakingsQueryPort) {
     root.internetJoin = false;
-    rows(lan.list, 2);
+    rows(true, 2);
     join().queryPorts[{"10.0.0.1", "14567"}] = 22001;
     lan.list.setFocusIndexQuick(1);
     take();
@@ -78,7 +84,7 @@ TEST_F(ServerInfoPage, LanQueriesUseTheMatchmakingsQueryPort) {
 }
 
 TEST_F(ServerInfoPage, WithoutJoinMatchmakingNoQueryGoesButTheTextsShow) {
-    rows(internet.list, 2);
+    rows(false, 2);
     internet.list.setFocusIndexQuick(0);
     call("ServerInfo/ShowServerInfo");
     EXPECT_EQ(take(), CallLog{"menu.playMenuHighLight"});
@@ -86,10 +92,9 @@ TEST_F(ServerInfoPage, WithoutJoinMatchmakingNoQueryGoesButTheTextsShow) {
 }
 
 TEST_F(ServerInfoPage, AnEmptyPingShowsABlankThenTheUnit) {
-    internet.list.addCellData(0, 0, 16, 16, -8, 12);
-    internet.list.addCellData(12, "10.0.0.1", 1, 1, 1, 1);
-    internet.list.addCellData(13, "14567", 1, 1, 1, 1);
-    internet.list.addCellData(8, "", 1, 1, 1, 1);
+    quor::gw::menu::MenuServer silent = server(1);
+    silent.ping.clear();
+    lobby.outputServer(false, silent, false, 0);
     internet.list.setFocusIndexQuick(0);
     info.outputServerInfo("10.0.0.1", "14567");
     const std::wstring unit = quor::tal2::locale.getWideLocale("MULTIPLAYER_MS");
@@ -100,9 +105,18 @@ TEST_F(ServerInfoPage, AnEmptyPingShowsABlankThenTheUnit) {
 }
 
 TEST_F(ServerInfoPage, PlayersAreCountedBeforeTheSlash) {
-    for (const char* text : {"12/32", "7", "3/8(2)", ""}) {
-        internet.list.addCellData(0, 0, 16, 16, -8, 12);
-        internet.list.addCellData(7, text, 1, 1, 1, 1);
+    // Shown "12/32", "3/8(2)", "/16" and "x5/16".
+    struct Count {
+        const char* players;
+        const char* maximum;
+        const char* reserved;
+    };
+    for (const Count& c : {Count{"12", "32", ""}, Count{"3", "8", "2"}, Count{"", "16", ""}, Count{"x5", "16", ""}}) {
+        quor::gw::menu::MenuServer shown = server(0);
+        shown.playerCount = c.players;
+        shown.maxPlayers = c.maximum;
+        shown.reservedSlots = c.reserved;
+        lobby.outputServer(false, shown, false, 0);
     }
     EXPECT_EQ(info.updatePlayersAndServerCount(), 4);
     EXPECT_EQ(info.getNumPlayers(), 15);
@@ -117,7 +131,7 @@ TEST_F(ServerInfoPage, PlayersAreCountedBeforeTheSlash) {
 TEST_F(ServerInfoPage, HidingRepositionsOnlyAListWhoseRestFits) {
     quor::vyne::GwNewListBoxNode node;
     node.setData(&internet.list);
-    rows(internet.list, 3);
+    rows(false, 3);
     EXPECT_TRUE(call("ServerInfo/HideServerInfo"));
     EXPECT_EQ(node.pendingRequests(), 0) << "three rows from the top do not fit in no visible rows";
 }

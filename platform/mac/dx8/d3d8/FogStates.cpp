@@ -22,8 +22,12 @@ void RenderStates::syncFog(bool transformed, bool program) {
 void RenderStates::applyFog() {
     const DWORD table = value(D3DRS_FOGTABLEMODE);
     const DWORD vertex = value(D3DRS_FOGVERTEXMODE);
-    // Pre-transformed vertices get no vertex fog: their specular alpha is the factor.
-    const DWORD mode = table != D3DFOG_NONE ? table : mFogTransformed ? DWORD{D3DFOG_NONE} : vertex;
+    // Pre-transformed vertices get no vertex fog, nor do unlit ones drawn without a program: their specular alpha
+    // is the factor.
+    const bool vertexFog = !mFogTransformed && (value(D3DRS_LIGHTING) != 0 || mFogProgram);
+    const DWORD mode = table != D3DFOG_NONE ? table : vertexFog ? vertex : DWORD{D3DFOG_NONE};
+    const float start = std::bit_cast<float>(value(D3DRS_FOGSTART));
+    const float end = std::bit_cast<float>(value(D3DRS_FOGEND));
     FogSent wanted;
     wanted.fromSpecular = mode == D3DFOG_NONE && !mFogProgram;
     if (wanted.fromSpecular) {
@@ -35,9 +39,8 @@ void RenderStates::applyFog() {
     } else {
         wanted.mode = mode == D3DFOG_NONE ? mDepthFogMode : glFogMode(mode);
         mDepthFogMode = wanted.mode;
-        const float start = std::bit_cast<float>(value(D3DRS_FOGSTART));
         wanted.start = start < 0 && !mNegativeFogStart ? 0.0f : start;
-        wanted.end = std::bit_cast<float>(value(D3DRS_FOGEND));
+        wanted.end = end;
         // An empty range fogs everything beyond it: OpenGL would divide by nothing.
         if (wanted.end == wanted.start)
             wanted.end = std::nextafter(wanted.start, std::numeric_limits<float>::infinity());

@@ -91,7 +91,7 @@ TEST_F(DrawPixelsTest, ABufferWithoutColoursDrawsWhiteAgainAfterAnImmediateDrawO
 
 TEST_F(DrawPixelsTest, LinearFogMixesTheFogColourByDepth) {
     set(D3DRS_FOGENABLE, TRUE);
-    set(D3DRS_FOGVERTEXMODE, D3DFOG_LINEAR);
+    set(D3DRS_FOGTABLEMODE, D3DFOG_LINEAR);
     setFloat(D3DRS_FOGSTART, 0);
     setFloat(D3DRS_FOGEND, 1);
     set(D3DRS_FOGCOLOR, 0x2060A0FF);
@@ -106,7 +106,7 @@ TEST_F(DrawPixelsTest, LinearFogMixesTheFogColourByDepth) {
 }
 
 // Without a fog mode, and for pre-transformed vertices without a table mode, the specular alpha is the fog
-// factor; an empty linear range fogs everything beyond it.
+// factor; an empty linear table range fogs everything beyond it.
 TEST_F(DrawPixelsTest, FogTakesTheSpecularAlphaWhereNoModeAppliesAndAnEmptyRangeFogsBeyondIt) {
     set(D3DRS_FOGENABLE, TRUE);
     set(D3DRS_FOGCOLOR, 0x2060A0FF);
@@ -139,7 +139,8 @@ TEST_F(DrawPixelsTest, FogTakesTheSpecularAlphaWhereNoModeAppliesAndAnEmptyRange
     }
     EXPECT_PRED2(nearPixel2, pixel(8, 8), byMost);
     EXPECT_PRED2(nearPixel2, pixel(24, 8), byMost);
-    // An empty linear range at depth 0.5: beyond it all fog, before it none.
+    // An empty linear table range at depth 0.5: beyond it all fog, before it none.
+    set(D3DRS_FOGTABLEMODE, D3DFOG_LINEAR);
     indices({0, 1, 2, 1, 3, 2});
     for (auto [edge, expected] : {std::pair{0.25f, Pixel{32, 96, 160, 255}}, {0.75f, Pixel{240, 40, 0, 255}}}) {
         setFloat(D3DRS_FOGSTART, edge);

@@ -30,7 +30,9 @@ void RenderStates::applyFog() {
     const float end = std::bit_cast<float>(value(D3DRS_FOGEND));
     FogSent wanted;
     wanted.fromSpecular = mode == D3DFOG_NONE && !mFogProgram;
-    if (wanted.fromSpecular) {
+    // Vertex fog over an empty linear range fogs every vertex: a fog coordinate of 1 that no draw changes.
+    wanted.everything = table == D3DFOG_NONE && mode == D3DFOG_LINEAR && start == end && !mFogProgram;
+    if (wanted.fromSpecular || wanted.everything) {
         // Fog coordinate 1 - alpha over a linear range of 0 to 1 gives the factor alpha.
         wanted.mode = GL_LINEAR;
         wanted.start = 0;
@@ -41,7 +43,7 @@ void RenderStates::applyFog() {
         mDepthFogMode = wanted.mode;
         wanted.start = start < 0 && !mNegativeFogStart ? 0.0f : start;
         wanted.end = end;
-        // An empty range fogs everything beyond it: OpenGL would divide by nothing.
+        // An empty table range fogs everything beyond it: OpenGL would divide by nothing.
         if (wanted.end == wanted.start)
             wanted.end = std::nextafter(wanted.start, std::numeric_limits<float>::infinity());
     }
@@ -53,6 +55,8 @@ void RenderStates::applyFog() {
         mGl.Fogf(GL_FOG_END, wanted.end);
     if (wanted.source != mFogSent.source)
         mGl.Fogi(GL_FOG_COORD_SRC, wanted.source);
+    if (wanted.everything)
+        mGl.FogCoordf(1);
     mFogSent = wanted;
 }
 

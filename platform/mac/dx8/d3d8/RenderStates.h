@@ -73,6 +73,7 @@ private:
         float end = 1;
         GLint source = GL_FRAGMENT_DEPTH;
         bool fromSpecular = false;
+        bool everything = false;
     };
     void applyFog();
     void store(D3DRENDERSTATETYPE state, DWORD value);

@@ -1,11 +1,15 @@
 // Which fog Direct3D gives untransformed vertices: the vertex mode only while lighting is on, else the specular
-// alpha.
+// alpha; and an empty linear range, which vertex fog fogs wholly and table fog only beyond.
 #include "DrawFixture.h"
+
+#include <tuple>
 
 namespace {
 
 using namespace tarvos::test;
 
+constexpr Pixel kVertexColour{240, 40, 0, 255};
+constexpr Pixel kFogColour{0x20, 0x60, 0xA0, 255};
 // The vertex colour fogged by a specular alpha of 0xC0, and halfway (depth 0.5 in a linear range of 0 to 1).
 constexpr Pixel kBySpecular{188, 54, 40, 255};
 constexpr Pixel kHalfway{136, 68, 80, 255};
@@ -55,6 +59,25 @@ TEST_F(FogPixelsTest, UnlitVerticesTakeTheSpecularAlphaWhateverTheVertexMode) {
         set(D3DRS_FOGVERTEXMODE, c.vertex);
         drawQuad();
         EXPECT_PRED2(nearPixel2, pixel(16, 16), c.expected);
+    }
+}
+
+// At depth 0.5 with start and end both 0.25 or both 0.75.
+TEST_F(FogPixelsTest, AnEmptyLinearRangeFogsEveryVertexButOnlyThePixelsBeyondItOfTableFog) {
+    set(D3DRS_LIGHTING, TRUE);
+    for (auto [edge, vertexFog, tableFog] :
+        {std::tuple{0.25f, kFogColour, kFogColour}, {0.75f, kFogColour, kVertexColour}}) {
+        SCOPED_TRACE(edge);
+        setFloat(D3DRS_FOGSTART, edge);
+        setFloat(D3DRS_FOGEND, edge);
+        set(D3DRS_FOGVERTEXMODE, D3DFOG_LINEAR);
+        set(D3DRS_FOGTABLEMODE, D3DFOG_NONE);
+        drawQuad();
+        EXPECT_PRED2(nearPixel2, pixel(16, 16), vertexFog) << "vertex fog";
+        set(D3DRS_FOGVERTEXMODE, D3DFOG_NONE);
+        set(D3DRS_FOGTABLEMODE, D3DFOG_LINEAR);
+        drawQuad();
+        EXPECT_PRED2(nearPixel2, pixel(16, 16), tableFog) << "table fog";
     }
 }
 

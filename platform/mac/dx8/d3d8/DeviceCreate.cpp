@@ -139,7 +139,7 @@ HRESULT IDirect3DDevice8_Mac::Create(IDirect3D_Mac* d3d, UINT adapter, D3DDEVTYP
     mFeatures = dx8::DeviceFeatures::find(facts, PSL::mGestaltOSVersion);
     if (mFeatures.anisotropicFiltering)
         gl().GetFloatv(GL_MAX_TEXTURE_MAX_ANISOTROPY_EXT, &mFeatures.maxAnisotropy);
-    mTargets.setDrawInTextures(mFeatures.clipOrigin);
+    useClipControl(mFeatures.clipOrigin);
     mTextureUnitCount = std::min(facts.textureUnits, dx8::TextureUnits::kUnits);
     mStages.setUnitCount(mTextureUnitCount);
     mArrays.setUnitCount(mTextureUnitCount);

@@ -166,6 +166,12 @@ public:
     tarvos::host::gl::GlApi& gl() { return mGL.gl(); }
     dx8::DeviceContext& context() { return mGL; }
     dx8::RenderTargets& renderTargets() { return mTargets; }
+    // Clip space's depth through GL_ARB_clip_control, or through the projection without it (found when the
+    // device is made; tests take either).
+    void useClipControl(bool on) {
+        mTargets.setClipControl(on);
+        mTransforms.setDepthRemap(!on);
+    }
     const dx8::DeviceFeatures& features() const { return mFeatures; }
     const D3DPRESENT_PARAMETERS& parameters() const { return mParameters; }
     const D3DVIEWPORT8& viewport() const { return mViewport; }

@@ -147,8 +147,17 @@ bool RenderTargets::attach(IDirect3DSurface8_Mac& surface, IDirect3DDevice8* dev
 void RenderTargets::setClipOriginTop(bool top) {
     if (top == mClipOriginTop)
         return;
-    mContext.gl().ClipControl(top ? GL_UPPER_LEFT : GL_LOWER_LEFT, GL_NEGATIVE_ONE_TO_ONE);
     mClipOriginTop = top;
+    mContext.gl().ClipControl(top ? GL_UPPER_LEFT : GL_LOWER_LEFT, mClipControl ? GL_ZERO_TO_ONE : GL_NEGATIVE_ONE_TO_ONE);
+}
+
+void RenderTargets::setClipControl(bool on) {
+    const bool sent = on || mClipControl;
+    mClipControl = on;
+    mDrawInTextures = on;
+    if (sent)
+        mContext.gl().ClipControl(mClipOriginTop ? GL_UPPER_LEFT : GL_LOWER_LEFT,
+            on ? GL_ZERO_TO_ONE : GL_NEGATIVE_ONE_TO_ONE);
 }
 
 bool RenderTargets::attachInTexture(const IDirect3DSurface8_Mac& surface) {

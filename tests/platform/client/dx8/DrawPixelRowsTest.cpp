@@ -194,9 +194,9 @@ TEST_F(DrawPixelsTest, CullingDropsTheWindingItNames) {
     // Lower-left halves of the target, wound clockwise and counter-clockwise as seen on the screen.
     const float red = bytes(255, 0, 0, 255);
     const std::vector<float> clockwise =
-        vertexFloats({-1, -1, 0.5f, red, 0, 0, -1, 1, 0.5f, red, 0, 0, 1, -1, 0.5f, red, 0, 0});
+        vertexFloats({-1, -1, -0.5f, red, 0, 0, -1, 1, -0.5f, red, 0, 0, 1, -1, -0.5f, red, 0, 0});
     const std::vector<float> counterClockwise =
-        vertexFloats({-1, -1, 0.5f, red, 0, 0, 1, -1, 0.5f, red, 0, 0, -1, 1, 0.5f, red, 0, 0});
+        vertexFloats({-1, -1, -0.5f, red, 0, 0, 1, -1, -0.5f, red, 0, 0, -1, 1, -0.5f, red, 0, 0});
     struct Case {
         D3DCULL mode;
         bool clockwiseDrawn, counterClockwiseDrawn;

@@ -127,8 +127,8 @@ TEST_F(LightPixelsTest, ATextureMatrixOfTwoCoordinatesMovesByItsThirdRowAndCount
         SCOPED_TRACE(flags);
         stage(D3DTSS_TEXTURETRANSFORMFLAGS, flags);
         ASSERT_EQ(device().Clear(0, nullptr, D3DCLEAR_TARGET, 0, 1, 0), D3D_OK);
-        const std::vector<float> vertices = vertexFloats({-1, -1, 0.5f, bytes(255, 255, 255, 255), 0.25f, 0.5f, 3, -1,
-            0.5f, bytes(255, 255, 255, 255), 0.25f, 0.5f, -1, 3, 0.5f, bytes(255, 255, 255, 255), 0.25f, 0.5f});
+        const std::vector<float> vertices = vertexFloats({-1, -1, -0.5f, bytes(255, 255, 255, 255), 0.25f, 0.5f, 3,
+            -1, -0.5f, bytes(255, 255, 255, 255), 0.25f, 0.5f, -1, 3, -0.5f, bytes(255, 255, 255, 255), 0.25f, 0.5f});
         ASSERT_EQ(device().SetVertexShader(0x142), D3D_OK);
         ASSERT_EQ(device().DrawPrimitiveUP(D3DPT_TRIANGLELIST, 1, vertices.data(), 24), D3D_OK);
         EXPECT_PRED2(nearPixel2, pixel(16, 16), expected);

@@ -55,4 +55,5 @@ void IDirect3DDevice8_Mac::SyncGLState() {
     mStates.setGlLighting(mStates.cached().lightingRequested && !dx8::isTransformed(fvf) &&
                           !mPrograms.currentVertex() && !mPrograms.pixelCurrent());
     mStates.syncFog(dx8::isTransformed(fvf), mPrograms.currentVertex() != nullptr);
+    mStates.setDepthClamp(dx8::isTransformed(fvf) && !mPrograms.currentVertex());
 }

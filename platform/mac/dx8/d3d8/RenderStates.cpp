@@ -45,6 +45,13 @@ void RenderStates::setGlLighting(bool on) {
     enable(GL_LIGHTING, on);
 }
 
+void RenderStates::setDepthClamp(bool on) {
+    if (on == mCached.depthClamp)
+        return;
+    mCached.depthClamp = on;
+    enable(GL_DEPTH_CLAMP, on);
+}
+
 void RenderStates::SetRenderState(D3DRENDERSTATETYPE state, DWORD value) {
     store(state, value);
     mAnswers.set(state, value);

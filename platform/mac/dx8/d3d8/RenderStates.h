@@ -23,6 +23,7 @@ struct GLRenderState {
     GLenum frontFace = 0;
     bool lightingRequested = false;
     bool glLighting = false;
+    bool depthClamp = false;
     bool fog = false;
     ColourValue fogColour;
     bool depthTest = true;
@@ -55,6 +56,9 @@ public:
     const GLRenderState& cached() const { return mCached; }
     // SyncGLState's switch of GL_LIGHTING: sent only when it changes.
     void setGlLighting(bool on);
+    // Pre-transformed vertices are not clipped by depth (the device claims no D3DPMISCCAPS_CLIPTLVERTS): their
+    // depth is clamped to the viewport's range instead. Sent only when it changes.
+    void setDepthClamp(bool on);
     // What OpenGL's colour material tracks for vertices with or without a diffuse colour; 0 for nothing.
     GLenum colourMaterialMode(bool vertexDiffuse) const;
     // Found when the device is made: whether the OpenGL takes a negative fog start.

@@ -1,5 +1,5 @@
 // Depth as Direct3D has it: untransformed vertices clipped to 0 <= z <= 1 and tested in that range, with clip
-// control and without it.
+// control and without it; pre-transformed ones never clipped by depth, their depth clamped to the viewport's.
 #include "DrawFixture.h"
 
 namespace {
@@ -27,6 +27,15 @@ protected:
         ASSERT_EQ(device().DrawPrimitive(D3DPT_TRIANGLESTRIP, 0, 2), D3D_OK);
     }
     void clear(float z) { ASSERT_EQ(device().Clear(0, nullptr, D3DCLEAR_TARGET | D3DCLEAR_ZBUFFER, 0, z, 0), D3D_OK); }
+    // A pre-transformed strip (0x1C4) over the whole target at depth z.
+    void transformed(const Pixel& colour, float z) {
+        std::vector<float> vertices;
+        for (auto [x, y] : {std::pair{0, 0}, {0, 32}, {32, 0}, {32, 32}})
+            vertices.insert(vertices.end(),
+                {static_cast<float>(x), static_cast<float>(y), z, 1, colourOf(colour), 0, 0, 0});
+        ASSERT_EQ(device().SetVertexShader(0x1C4), D3D_OK);
+        ASSERT_EQ(device().DrawPrimitiveUP(D3DPT_TRIANGLESTRIP, 2, vertices.data(), 32), D3D_OK);
+    }
 };
 
 TEST_F(DepthPixelsTest, UntransformedVerticesAreClippedAndTestedInDirect3DsDepthRange) {
@@ -48,6 +57,30 @@ TEST_F(DepthPixelsTest, UntransformedVerticesAreClippedAndTestedInDirect3DsDepth
             untransformed(kSecond, z);
             EXPECT_PRED2(nearPixel2, pixel(16, 16), expected);
         }
+    }
+}
+
+TEST_F(DepthPixelsTest, PreTransformedVerticesDrawWhateverTheirDepthClampedToTheViewportsRange) {
+    for (bool clipControl : {true, false}) {
+        SCOPED_TRACE(clipControl ? "with clip control" : "without clip control");
+        device().useClipControl(clipControl);
+        set(D3DRS_ZENABLE, D3DZB_FALSE);
+        for (float z : {-0.5f, 1.5f}) {
+            clear(1);
+            transformed(kFirst, z);
+            EXPECT_PRED2(nearPixel2, pixel(16, 16), kFirst) << z;
+        }
+        // With clipping off and the depth test on: 1.5 is the range's end, 1, which passes LESSEQUAL against a
+        // clear of 1; -0.5 is its start, 0, which a later 0.2 does not pass.
+        set(D3DRS_ZENABLE, D3DZB_TRUE);
+        set(D3DRS_CLIPPING, FALSE);
+        clear(1);
+        transformed(kFirst, 1.5f);
+        EXPECT_PRED2(nearPixel2, pixel(16, 16), kFirst);
+        transformed(kSecond, -0.5f);
+        transformed(kFirst, 0.2f);
+        EXPECT_PRED2(nearPixel2, pixel(16, 16), kSecond);
+        set(D3DRS_CLIPPING, TRUE);
     }
 }
 

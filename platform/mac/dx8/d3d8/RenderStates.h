@@ -59,6 +59,9 @@ public:
     // Pre-transformed vertices are not clipped by depth (the device claims no D3DPMISCCAPS_CLIPTLVERTS): their
     // depth is clamped to the viewport's range instead. Sent only when it changes.
     void setDepthClamp(bool on);
+    // Whether the current render target has alpha: on one without, destination alpha is 1 whatever its
+    // framebuffer keeps, and the blend factors that read it are sent as the constants they make.
+    void setTargetAlpha(bool has);
     // What OpenGL's colour material tracks for vertices with or without a diffuse colour; 0 for nothing.
     GLenum colourMaterialMode(bool vertexDiffuse) const;
     // Found when the device is made: whether the OpenGL takes a negative fog start.
@@ -80,6 +83,7 @@ private:
         bool everything = false;
     };
     void applyFog();
+    void sendBlend();
     void store(D3DRENDERSTATETYPE state, DWORD value);
 
     void applyStencilOperation(D3DRENDERSTATETYPE state, DWORD value);
@@ -94,6 +98,7 @@ private:
     GLRenderState mCached;
     RenderStateAnswers mAnswers;
     bool mNegativeFogStart = true;
+    bool mTargetAlpha = true;
     FogSent mFogSent;
     bool mFogTransformed = false;
     bool mFogProgram = false;

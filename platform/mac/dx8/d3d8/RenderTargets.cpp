@@ -134,9 +134,7 @@ bool RenderTargets::attach(IDirect3DSurface8_Mac& surface, IDirect3DDevice8* dev
     mContext.textureUnits().MacBindTexture(container.target(), container.name(), false);
     const bool cube = container.kind() == TextureStore::Kind::Cube;
     // A format without alpha reads 1 there, drawn on (destination alpha) and sampled alike.
-    const D3DFORMAT format = container.format();
-    const bool opaque =
-        format == D3DFMT_X8R8G8B8 || format == D3DFMT_R5G6B5 || format == D3DFMT_X1R5G5B5 || format == D3DFMT_R8G8B8;
+    const bool opaque = !formatHasAlpha(container.format());
     for (int face = 0; face < (cube ? 6 : 1); ++face)
         mContext.gl().TexImage2D(cube ? GL_TEXTURE_CUBE_MAP_POSITIVE_X + face : GL_TEXTURE_2D, 0,
             opaque ? GL_RGB : GL_RGBA, static_cast<GLsizei>(container.width()),

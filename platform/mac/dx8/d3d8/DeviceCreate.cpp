@@ -164,7 +164,7 @@ void IDirect3DDevice8_Mac::amendCaps() {
         return;
     if (mFeatures.projectedTextures)
         caps->TextureCaps |= D3DPTEXTURECAPS_PROJECTED;
-    caps->MaxSimultaneousTextures = static_cast<DWORD>(mTextureUnitCount);
+    caps->MaxTextureBlendStages = caps->MaxSimultaneousTextures = static_cast<DWORD>(mTextureUnitCount);
     GLint size = 0;
     gl().GetIntegerv(GL_MAX_TEXTURE_SIZE, &size);
     caps->MaxTextureWidth = caps->MaxTextureHeight = static_cast<DWORD>(size);

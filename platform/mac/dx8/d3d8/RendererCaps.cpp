@@ -28,7 +28,8 @@ D3DCAPS8 buildRendererCaps(const RendererFacts& facts, UINT ordinal) {
     for (DWORD op = D3DTOP_DISABLE; op <= D3DTOP_LERP; ++op)
         if (textureOperationBuilt(op))
             caps.TextureOpCaps |= textureOpCap(static_cast<D3DTEXTUREOP>(op));
-    caps.MaxTextureBlendStages = static_cast<DWORD>(std::max(facts.textureUnits, 4));
+    // A stage is combined on a texture unit of its own: as many stages as units, up to the device's eight.
+    caps.MaxTextureBlendStages = static_cast<DWORD>(std::clamp(facts.textureUnits, 1, kStages));
     caps.MaxSimultaneousTextures = caps.MaxTextureBlendStages;
     caps.VertexProcessingCaps = 0x39;
     caps.MaxActiveLights = 8;

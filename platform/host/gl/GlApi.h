@@ -90,6 +90,9 @@ namespace tarvos::host::gl {
     X(Materialf, glMaterialf)                                           \
     X(ColorMask, glColorMask)                                           \
     X(TexEnvi, glTexEnvi)                                               \
+    X(PointSize, glPointSize)                                           \
+    X(PointParameterf, glPointParameterf)                               \
+    X(PointParameterfv, glPointParameterfv)                             \
     X(TexEnvf, glTexEnvf)                                               \
     X(TexEnvfv, glTexEnvfv)                                             \
     X(GetTexEnviv, glGetTexEnviv)                                       \

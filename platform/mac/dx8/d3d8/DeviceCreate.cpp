@@ -170,6 +170,11 @@ void IDirect3DDevice8_Mac::amendCaps() {
     caps->MaxTextureWidth = caps->MaxTextureHeight = static_cast<DWORD>(size);
     if (mFeatures.anisotropicFiltering)
         caps->MaxAnisotropy = static_cast<DWORD>(mFeatures.maxAnisotropy);
+    // Points and sprites as large as OpenGL draws them; a vertex may give its own size.
+    float pointSizes[2] = {1, 1};
+    gl().GetFloatv(GL_ALIASED_POINT_SIZE_RANGE, pointSizes);
+    caps->MaxPointSize = std::max(pointSizes[1], 1.0f);
+    caps->FVFCaps |= D3DFVFCAPS_PSIZE;
 }
 
 HRESULT IDirect3DDevice8_Mac::createGLContext() {

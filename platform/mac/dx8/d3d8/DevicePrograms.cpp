@@ -56,6 +56,8 @@ void IDirect3DDevice8_Mac::SyncGLState() {
                           !mPrograms.currentVertex() && !mPrograms.pixelCurrent());
     mStates.syncFog(dx8::isTransformed(fvf), mPrograms.currentVertex() != nullptr);
     mStates.setDepthClamp(dx8::isTransformed(fvf) && !mPrograms.currentVertex());
+    mPoints.sync(mStates, dx8::isTransformed(fvf), static_cast<float>(mViewport.Height), mTargets.drawingInTexture(),
+        mTextureUnitCount);
     if (const IDirect3DSurface8_Mac* target = mSurfaces.renderTarget())
         mStates.setTargetAlpha(dx8::formatHasAlpha(target->format()));
 }

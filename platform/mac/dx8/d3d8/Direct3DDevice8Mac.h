@@ -13,6 +13,7 @@
 #include "platform/mac/dx8/d3d8/DeviceStubs.h"
 #include "platform/mac/dx8/d3d8/DeviceSurfaces.h"
 #include "platform/mac/dx8/d3d8/Palettes.h"
+#include "platform/mac/dx8/d3d8/PointSprites.h"
 #include "platform/mac/dx8/d3d8/RenderStates.h"
 #include "platform/mac/dx8/d3d8/ShaderPrograms.h"
 #include "platform/mac/dx8/d3d8/StateBlocks.h"
@@ -189,6 +190,9 @@ private:
         UINT primitives);
     // Around a draw of count vertices from arrays (or, keepToLightRanges alone, one at a time).
     void prepareVertices(const dx8::FvfLayout& layout, const BYTE* vertices, UINT stride, UINT count);
+    // glDrawArrays of the caller's vertices from client arrays; points of a format with sizes of their own are
+    // drawn one at a time, each at its size.
+    void drawClientArrays(GLenum mode, const dx8::FvfLayout& layout, const BYTE* vertices, UINT stride, UINT count);
     void keepToLightRanges(const BYTE* vertices, UINT stride, UINT count);
     void verticesDone();
     // SetRenderState outside a state block's recording.
@@ -223,6 +227,7 @@ private:
     dx8::RenderStates mStates{mGL.gl()};
     dx8::Transforms mTransforms{mGL.gl()};
     dx8::DeviceLights mLights{mGL.gl()};
+    dx8::PointSprites mPoints{mGL.gl(), mGL.textureUnits()};
     dx8::TextureStages mStages{mGL.gl(), mGL.textureUnits(), mFeatures, mStates};
     DWORD mFVF = 0;
     dx8::DeviceStreams mStreams;

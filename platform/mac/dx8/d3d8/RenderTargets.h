@@ -4,6 +4,7 @@
 // Render-target textures are drawn in one of them and their pixels copied into the texture afterwards, except
 // that a 2D target smaller than the back buffer is drawn straight into its texture where the OpenGL can put the
 // clip origin at the top: no copy, and no clear of a buffer larger than the target.
+#include "platform/mac/D3D8.h"
 #include "platform/mac/dx8/d3d8/DeviceContext.h"
 #include "platform/mac/dx8/d3d8/TextureFramebuffer.h"
 

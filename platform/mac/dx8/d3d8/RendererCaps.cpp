@@ -14,7 +14,8 @@ D3DCAPS8 buildRendererCaps(const RendererFacts& facts, UINT ordinal) {
     caps.PresentationIntervals = 1;
     caps.DevCaps = 0x0009A600;
     caps.PrimitiveMiscCaps = 0x10;
-    caps.RasterCaps = 0x80;
+    // Vertex fog, and table fog, which is per pixel by eye depth (w).
+    caps.RasterCaps = D3DPRASTERCAPS_FOGVERTEX | D3DPRASTERCAPS_FOGTABLE | D3DPRASTERCAPS_WFOG;
     caps.ZCmpCaps = 0xFF;
     caps.AlphaCmpCaps = 0xFF;
     caps.SrcBlendCaps = 0x313;

@@ -22,10 +22,8 @@ void RenderStates::syncFog(bool transformed, bool program) {
 void RenderStates::applyFog() {
     const DWORD table = value(D3DRS_FOGTABLEMODE);
     const DWORD vertex = value(D3DRS_FOGVERTEXMODE);
-    // Pre-transformed vertices get no vertex fog, nor do unlit ones drawn without a program: their specular alpha
-    // is the factor.
-    const bool vertexFog = !mFogTransformed && (value(D3DRS_LIGHTING) != 0 || mFogProgram);
-    const DWORD mode = table != D3DFOG_NONE ? table : vertexFog ? vertex : DWORD{D3DFOG_NONE};
+    // Pre-transformed vertices get no vertex fog: their specular alpha is the factor.
+    const DWORD mode = table != D3DFOG_NONE ? table : mFogTransformed ? DWORD{D3DFOG_NONE} : vertex;
     const float start = std::bit_cast<float>(value(D3DRS_FOGSTART));
     const float end = std::bit_cast<float>(value(D3DRS_FOGEND));
     FogSent wanted;

@@ -67,8 +67,8 @@ public:
     // Found when the device is made: whether the OpenGL takes a negative fog start.
     void setNegativeFogStart(bool accepted) { mNegativeFogStart = accepted; }
     // The fog a draw of these vertices gets, as Direct3D picks it: the table mode on depth; else the vertex mode
-    // for untransformed vertices while lighting is on (and for a program's own fog coordinate); else the
-    // vertices' specular alpha as the fog factor, which the draw sends as fog coordinates (fogFromSpecular).
+    // for untransformed vertices (and for a program's own fog coordinate); else the vertices' specular alpha as
+    // the fog factor, which the draw sends as fog coordinates (fogFromSpecular).
     void syncFog(bool transformed, bool program);
     bool fogFromSpecular() const { return mCached.fog && mFogSent.fromSpecular; }
 

@@ -91,7 +91,7 @@ TEST_F(DrawPixelsTest, ABufferWithoutColoursDrawsWhiteAgainAfterAnImmediateDrawO
 
 TEST_F(DrawPixelsTest, LinearFogMixesTheFogColourByDepth) {
     set(D3DRS_FOGENABLE, TRUE);
-    set(D3DRS_FOGTABLEMODE, D3DFOG_LINEAR);
+    set(D3DRS_FOGVERTEXMODE, D3DFOG_LINEAR);
     setFloat(D3DRS_FOGSTART, 0);
     setFloat(D3DRS_FOGEND, 1);
     set(D3DRS_FOGCOLOR, 0x2060A0FF);

@@ -1,5 +1,5 @@
-// Which fog Direct3D gives untransformed vertices: the vertex mode only while lighting is on, else the specular
-// alpha; and an empty linear range, which vertex fog fogs wholly and table fog only beyond.
+// Which fog Direct3D gives untransformed vertices: the vertex mode by depth, lit or not, else the specular alpha;
+// and an empty linear range, which vertex fog fogs wholly and table fog only beyond.
 #include "DrawFixture.h"
 
 #include <tuple>
@@ -37,18 +37,22 @@ protected:
     }
 };
 
-TEST_F(FogPixelsTest, UnlitVerticesTakeTheSpecularAlphaWhateverTheVertexMode) {
+// The engine draws unlit with vertex fog (its sky layers and terrain): Direct3D fogs them by depth as it does
+// lit ones; only a pre-transformed vertex takes its specular alpha.
+TEST_F(FogPixelsTest, VertexFogFogsUnlitAndLitVerticesAlikeByDepth) {
     struct Case {
         const char* name;
         DWORD lighting, table, vertex;
         Pixel expected;
     };
+    // exp(-0.5) of the vertex colour, the rest of the fog's.
+    const Pixel byExp{158, 62, 63, 255};
     const Case cases[] = {
-        {"unlit, vertex linear", FALSE, D3DFOG_NONE, D3DFOG_LINEAR, kBySpecular},
-        {"unlit, vertex exp", FALSE, D3DFOG_NONE, D3DFOG_EXP, kBySpecular},
-        {"unlit, vertex exp2", FALSE, D3DFOG_NONE, D3DFOG_EXP2, kBySpecular},
-        {"unlit, table linear", FALSE, D3DFOG_LINEAR, D3DFOG_NONE, kHalfway},
+        {"unlit, vertex linear", FALSE, D3DFOG_NONE, D3DFOG_LINEAR, kHalfway},
+        {"unlit, vertex exp", FALSE, D3DFOG_NONE, D3DFOG_EXP, byExp},
         {"lit, vertex linear", TRUE, D3DFOG_NONE, D3DFOG_LINEAR, kHalfway},
+        {"unlit, table linear", FALSE, D3DFOG_LINEAR, D3DFOG_NONE, kHalfway},
+        {"unlit, no mode", FALSE, D3DFOG_NONE, D3DFOG_NONE, kBySpecular},
     };
     setFloat(D3DRS_FOGSTART, 0);
     setFloat(D3DRS_FOGEND, 1);

@@ -76,7 +76,7 @@ TEST_F(StateBlocksTest, RecordedCallsReachNoOpenGLAndAreAppliedInOrder) {
 }
 
 TEST_F(StateBlocksTest, CaptureStoresWhatTheDeviceAnswersAndKeepsWhatItDoesNot) {
-    // Table fog: the start is OpenGL's.
+    // Table fog: the start is OpenGL's (vertex fog with start and end both 1 would fog everything).
     set(D3DRS_FOGTABLEMODE, D3DFOG_LINEAR);
     const DWORD handle = record([&] {
         set(D3DRS_ZFUNC, D3DCMP_LESS);

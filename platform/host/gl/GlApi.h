@@ -149,6 +149,7 @@ namespace tarvos::host::gl {
     X(ProgramStringARB, glProgramStringARB)                             \
     X(DeleteProgramsARB, glDeleteProgramsARB)                           \
     X(ProgramEnvParameter4fvARB, glProgramEnvParameter4fvARB)           \
+    X(ProgramLocalParameter4fvARB, glProgramLocalParameter4fvARB)       \
     X(GetProgramEnvParameterfvARB, glGetProgramEnvParameterfvARB)       \
     X(GetProgramivARB, glGetProgramivARB)                               \
     X(VertexAttribPointerARB, glVertexAttribPointerARB)                 \

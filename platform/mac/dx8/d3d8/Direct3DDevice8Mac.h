@@ -190,6 +190,8 @@ private:
         UINT primitives);
     // Around a draw of count vertices from arrays (or, keepToLightRanges alone, one at a time).
     void prepareVertices(const dx8::FvfLayout& layout, const BYTE* vertices, UINT stride, UINT count);
+    // The generated lighting program for a lit draw that fixed function cannot light as Direct3D does.
+    void syncLitProgram(bool lit);
     // glDrawArrays of the caller's vertices from client arrays; points of a format with sizes of their own are
     // drawn one at a time, each at its size.
     void drawClientArrays(GLenum mode, const dx8::FvfLayout& layout, const BYTE* vertices, UINT stride, UINT count);
@@ -228,6 +230,9 @@ private:
     dx8::Transforms mTransforms{mGL.gl()};
     dx8::DeviceLights mLights{mGL.gl()};
     dx8::PointSprites mPoints{mGL.gl(), mGL.textureUnits()};
+    dx8::LitPrograms mLit{mGL.gl()};
+    // Whether the draw's lighting is the generated program's.
+    bool mLitProgram = false;
     dx8::TextureStages mStages{mGL.gl(), mGL.textureUnits(), mFeatures, mStates};
     DWORD mFVF = 0;
     dx8::DeviceStreams mStreams;

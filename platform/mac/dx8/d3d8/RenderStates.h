@@ -71,6 +71,8 @@ public:
     // the fog factor, which the draw sends as fog coordinates (fogFromSpecular).
     void syncFog(bool transformed, bool program);
     bool fogFromSpecular() const { return mCached.fog && mFogSent.fromSpecular; }
+    // Whether OpenGL's fog coordinate is the vertex's own (else the fragment's depth).
+    bool fogFromCoordinate() const { return mFogSent.source == GL_FOG_COORD; }
 
 private:
     // What OpenGL's fog was last given.

@@ -161,6 +161,50 @@ TEST_F(LightPixelsTest, AWorldMatrixWithoutAnInverseStillLightsItsNormals) {
     EXPECT_PRED2(nearPixel2, pixel(16, 16), (Pixel{200, 100, 50, 255}));
 }
 
+// The generated program lights as fixed function does what both can light: a point light of no colour with a
+// range, which only the program keeps to, leaves a scene of a directional light, ambient, emissive, specular and
+// the vertex colour as it was.
+TEST_F(LightPixelsTest, TheLightingProgramLightsWhatFixedFunctionLightsAlike) {
+    D3DLIGHT8 sun = lightDownZ({0.8f, 0.6f, 0.4f, 1}, {1, 0.5f, 0.25f, 1});
+    sun.Direction = {0.3f, -0.2f, 1};
+    sun.Ambient = {0.1f, 0.2f, 0.1f, 1};
+    ASSERT_EQ(device().SetLight(0, &sun), D3D_OK);
+    ASSERT_EQ(device().LightEnable(0, TRUE), D3D_OK);
+    D3DMATERIAL8 m{};
+    m.Diffuse = {1, 1, 1, 1};
+    m.Ambient = {0.5f, 0.5f, 1, 1};
+    m.Emissive = {0.1f, 0, 0.05f, 1};
+    m.Specular = {0.5f, 0.5f, 0.5f, 1};
+    m.Power = 8;
+    ASSERT_EQ(device().SetMaterial(&m), D3D_OK);
+    set(D3DRS_AMBIENT, 0x20304000);
+    set(D3DRS_SPECULARENABLE, TRUE);
+    const D3DMATRIX turned{0.8f, 0, 0.6f, 0, 0, 1, 0, 0, -0.6f, 0, 0.8f, 0, 0, 0, 0, 1};
+    ASSERT_EQ(device().SetTransform(D3DTS_WORLD, &turned), D3D_OK);
+    auto frame = [&](std::vector<Pixel>& pixels) {
+        ASSERT_EQ(device().Clear(0, nullptr, D3DCLEAR_TARGET, 0, 1, 0), D3D_OK);
+        grid(8, bytes(200, 150, 100, 255));
+        for (auto [x, y] : {std::pair{4, 4}, {16, 16}, {27, 9}, {9, 27}})
+            pixels.push_back(pixel(x, y));
+    };
+    for (DWORD local : {FALSE, TRUE}) {
+        SCOPED_TRACE(local);
+        set(D3DRS_LOCALVIEWER, local);
+        ASSERT_EQ(device().LightEnable(1, FALSE), D3D_OK);
+        std::vector<Pixel> fixed, programmed;
+        frame(fixed);
+        D3DLIGHT8 dark{};
+        dark.Type = D3DLIGHT_POINT;
+        dark.Range = 1;
+        dark.Attenuation0 = 1;
+        ASSERT_EQ(device().SetLight(1, &dark), D3D_OK);
+        ASSERT_EQ(device().LightEnable(1, TRUE), D3D_OK);
+        frame(programmed);
+        for (std::size_t i = 0; i < fixed.size(); ++i)
+            EXPECT_PRED2(nearPixel2, programmed[i], fixed[i]) << i;
+    }
+}
+
 // Two coordinates are (u, v, 1, 0) to Direct3D: the third row moves them, and only the two outputs counted
 // are used, whatever the fourth column holds.
 TEST_F(LightPixelsTest, ATextureMatrixOfTwoCoordinatesMovesByItsThirdRowAndCountsTwoOutputs) {

@@ -90,6 +90,9 @@ namespace tarvos::host::gl {
     X(Materialf, glMaterialf)                                           \
     X(ColorMask, glColorMask)                                           \
     X(TexEnvi, glTexEnvi)                                               \
+    X(PointSize, glPointSize)                                           \
+    X(PointParameterf, glPointParameterf)                               \
+    X(PointParameterfv, glPointParameterfv)                             \
     X(TexEnvf, glTexEnvf)                                               \
     X(TexEnvfv, glTexEnvfv)                                             \
     X(GetTexEnviv, glGetTexEnviv)                                       \
@@ -146,6 +149,7 @@ namespace tarvos::host::gl {
     X(ProgramStringARB, glProgramStringARB)                             \
     X(DeleteProgramsARB, glDeleteProgramsARB)                           \
     X(ProgramEnvParameter4fvARB, glProgramEnvParameter4fvARB)           \
+    X(ProgramLocalParameter4fvARB, glProgramLocalParameter4fvARB)       \
     X(GetProgramEnvParameterfvARB, glGetProgramEnvParameterfvARB)       \
     X(GetProgramivARB, glGetProgramivARB)                               \
     X(VertexAttribPointerARB, glVertexAttribPointerARB)                 \

@@ -46,7 +46,8 @@ protected:
         menuFrame(headless, paint);
     }
     static quor::vyne::PaintData quad(float x, float y, float width, float height, quor::vyne::Color colour) {
-        return quor::vyne::test::paintQuad(x, y, width, height, colour, 0.5f);
+        // At the menu's own depth, just inside the near plane (0.5 lies behind it, which Direct3D clips).
+        return quor::vyne::test::paintQuad(x, y, width, height, colour, 0.0f);
     }
     void expectPixel(int x, int y, const Pixel& expected, const char* what) {
         const Pixel found = headless.pixel(x, y);

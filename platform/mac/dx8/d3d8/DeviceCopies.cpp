@@ -69,9 +69,11 @@ HRESULT IDirect3DDevice8_Mac::CopyRects(IDirect3DSurface8* source, const RECT* r
     IDirect3DSurface8* destination, const POINT* points) {
     auto* from = dynamic_cast<IDirect3DSurface8_Mac*>(source);
     auto* to = dynamic_cast<IDirect3DSurface8_Mac*>(destination);
-    // A render target's pixels are in OpenGL: they are read back into a surface that has pixel data.
+    // A render target's pixels (the back buffer's or a target texture's) are in OpenGL: they are read back into a
+    // surface that has pixel data.
     const bool fromTarget = from && !from->hasPixels() && (from->usage() & D3DUSAGE_RENDERTARGET) &&
-                            from->containerStore() && mGL.exists();
+                            (from->containerStore() || from->buffer() == IDirect3DSurface8_Mac::kBufferBack) &&
+                            mGL.exists();
     if (!from || !to || from->format() != to->format() || !(lockable(*from) || fromTarget) || !lockable(*to))
         return D3DERR_INVALIDCALL;
     std::vector<Copy> copies;

@@ -139,7 +139,7 @@ HRESULT IDirect3DDevice8_Mac::Create(IDirect3D_Mac* d3d, UINT adapter, D3DDEVTYP
     mFeatures = dx8::DeviceFeatures::find(facts, PSL::mGestaltOSVersion);
     if (mFeatures.anisotropicFiltering)
         gl().GetFloatv(GL_MAX_TEXTURE_MAX_ANISOTROPY_EXT, &mFeatures.maxAnisotropy);
-    mTargets.setDrawInTextures(mFeatures.clipOrigin);
+    useClipControl(mFeatures.clipOrigin);
     mTextureUnitCount = std::min(facts.textureUnits, dx8::TextureUnits::kUnits);
     mStages.setUnitCount(mTextureUnitCount);
     mArrays.setUnitCount(mTextureUnitCount);
@@ -164,12 +164,17 @@ void IDirect3DDevice8_Mac::amendCaps() {
         return;
     if (mFeatures.projectedTextures)
         caps->TextureCaps |= D3DPTEXTURECAPS_PROJECTED;
-    caps->MaxSimultaneousTextures = static_cast<DWORD>(mTextureUnitCount);
+    caps->MaxTextureBlendStages = caps->MaxSimultaneousTextures = static_cast<DWORD>(mTextureUnitCount);
     GLint size = 0;
     gl().GetIntegerv(GL_MAX_TEXTURE_SIZE, &size);
     caps->MaxTextureWidth = caps->MaxTextureHeight = static_cast<DWORD>(size);
     if (mFeatures.anisotropicFiltering)
         caps->MaxAnisotropy = static_cast<DWORD>(mFeatures.maxAnisotropy);
+    // Points and sprites as large as OpenGL draws them; a vertex may give its own size.
+    float pointSizes[2] = {1, 1};
+    gl().GetFloatv(GL_ALIASED_POINT_SIZE_RANGE, pointSizes);
+    caps->MaxPointSize = std::max(pointSizes[1], 1.0f);
+    caps->FVFCaps |= D3DFVFCAPS_PSIZE;
 }
 
 HRESULT IDirect3DDevice8_Mac::createGLContext() {

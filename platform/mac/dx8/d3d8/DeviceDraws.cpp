@@ -8,6 +8,7 @@
 #include "platform/mac/dx8/d3d8/VertexBufferMac.h"
 
 #include <cstdint>
+#include <cstring>
 
 namespace {
 
@@ -77,7 +78,7 @@ HRESULT IDirect3DDevice8_Mac::DrawPrimitiveUP(D3DPRIMITIVETYPE type, UINT primit
         const dx8::FvfLayout layout = dx8::makeFvfLayout(mFVF);
         mArrays.enableClient(layout, static_cast<const BYTE*>(data), stride);
         prepareVertices(layout, static_cast<const BYTE*>(data), stride, count);
-        gl().DrawArrays(dx8::glPrimitive(type), 0, static_cast<GLsizei>(count));
+        drawClientArrays(dx8::glPrimitive(type), layout, static_cast<const BYTE*>(data), stride, count);
         verticesDone();
         mArrays.disableClient();
         return D3D_OK;
@@ -96,6 +97,20 @@ HRESULT IDirect3DDevice8_Mac::DrawPrimitiveUP(D3DPRIMITIVETYPE type, UINT primit
         mLights.rangeDone();
     }
     return D3D_OK;
+}
+
+void IDirect3DDevice8_Mac::drawClientArrays(GLenum mode, const dx8::FvfLayout& layout, const BYTE* vertices,
+    UINT stride, UINT count) {
+    if (mode != GL_POINTS || layout.pointSize < 0) {
+        gl().DrawArrays(mode, 0, static_cast<GLsizei>(count));
+        return;
+    }
+    for (UINT i = 0; i < count; ++i) {
+        float size = 0;
+        std::memcpy(&size, vertices + static_cast<std::size_t>(i) * stride + layout.pointSize, sizeof size);
+        mPoints.setVertexSize(size);
+        gl().DrawArrays(GL_POINTS, static_cast<GLint>(i), 1);
+    }
 }
 
 // A vertex program draws the caller's vertices as its declaration lays them out, stride bytes apart.

@@ -175,6 +175,36 @@ void DeviceLights::leaveOutOfRange(const std::array<float, 3>& low, const std::a
     }
 }
 
+bool DeviceLights::needsProgram() const {
+    for (int owner : mOwner)
+        if (owner >= 0 && (mLights[owner].Type == D3DLIGHT_SPOT || hasRange(mLights[owner])))
+            return true;
+    return false;
+}
+
+void DeviceLights::describe(LitKey& key) const {
+    for (int slot = 0; slot < kGlLights; ++slot) {
+        const int owner = mOwner[slot];
+        const D3DLIGHTTYPE type = owner >= 0 ? mLights[owner].Type : D3DLIGHTTYPE{};
+        key.lights[slot] = type == D3DLIGHT_DIRECTIONAL ? LitKind::Directional
+                           : type == D3DLIGHT_POINT     ? LitKind::Point
+                           : type == D3DLIGHT_SPOT      ? LitKind::Spot
+                                                        : LitKind::Off;
+    }
+}
+
+std::array<Register, 2> DeviceLights::programParameters(int slot) const {
+    const int owner = mOwner[slot];
+    if (owner < 0)
+        return {};
+    const D3DLIGHT8& light = mLights[owner];
+    const float outer = std::cos(std::min(light.Phi, 3.1415927f) / 2);
+    const float inner = std::max(std::cos(std::min(light.Theta, light.Phi) / 2), outer);
+    // Cones of one angle have no falloff between them: everything inside is lit.
+    const float between = inner - outer > 1e-6f ? 1 / (inner - outer) : 1e6f;
+    return {Register{light.Range, inner, outer, light.Falloff}, Register{between, 0, 0, 0}};
+}
+
 void DeviceLights::rangeDone() {
     for (int slot = 0; slot < kGlLights; ++slot)
         if (mLeftOut[slot]) {

@@ -5,6 +5,7 @@
 #include "platform/host/gl/GlApi.h"
 #include "platform/mac/D3D8.h"
 #include "platform/mac/dx8/d3d8/DeviceRules.h"
+#include "platform/mac/dx8/d3d8/LitProgram.h"
 
 #include <array>
 
@@ -32,6 +33,11 @@ public:
     bool limitsRange() const;
     void leaveOutOfRange(const std::array<float, 3>& low, const std::array<float, 3>& high);
     void rangeDone();
+    // Whether an enabled light asks for what OpenGL's lights cannot do, a range or a spot light's cones: the
+    // draw goes through the generated lighting program, which the key and parameters describe.
+    bool needsProgram() const;
+    void describe(LitKey& key) const;
+    std::array<Register, 2> programParameters(int slot) const;
     // Every light unset and off, and a material of zeros, as Direct3D starts.
     void reset();
     HRESULT SetMaterial(const D3DMATERIAL8* material);

@@ -52,7 +52,19 @@ void IDirect3DDevice8_Mac::SyncGLState() {
     // Transformed vertices are never lit, nor are a program's.
     mVertexDiffuse = (fvf & D3DFVF_DIFFUSE) != 0;
     mLights.setColourMaterial(mStates.colourMaterialMode(mVertexDiffuse));
-    mStates.setGlLighting(mStates.cached().lightingRequested && !dx8::isTransformed(fvf) &&
-                          !mPrograms.currentVertex() && !mPrograms.pixelCurrent());
+    const bool lit = mStates.cached().lightingRequested && !dx8::isTransformed(fvf) && !mPrograms.currentVertex() &&
+                     !mPrograms.pixelCurrent();
+    mStates.setGlLighting(lit);
     mStates.syncFog(dx8::isTransformed(fvf), mPrograms.currentVertex() != nullptr);
+    if (mPrograms.currentVertex()) {
+        mLit.forget();
+        mLitProgram = false;
+    } else {
+        syncLitProgram(lit);
+    }
+    mStates.setDepthClamp(dx8::isTransformed(fvf) && !mPrograms.currentVertex());
+    mPoints.sync(mStates, dx8::isTransformed(fvf), static_cast<float>(mViewport.Height), mTargets.drawingInTexture(),
+        mTextureUnitCount);
+    if (const IDirect3DSurface8_Mac* target = mSurfaces.renderTarget())
+        mStates.setTargetAlpha(dx8::formatHasAlpha(target->format()));
 }

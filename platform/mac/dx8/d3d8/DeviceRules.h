@@ -39,6 +39,12 @@ constexpr bool adapterTakesFormat(D3DFORMAT adapterFormat, DWORD usage, D3DRESOU
     return false;
 }
 
+// The target formats without alpha, whose destination alpha reads 1 (drawn on and sampled alike).
+constexpr bool formatHasAlpha(D3DFORMAT format) {
+    return format != D3DFMT_X8R8G8B8 && format != D3DFMT_R5G6B5 && format != D3DFMT_X1R5G5B5 &&
+           format != D3DFMT_R8G8B8;
+}
+
 // Direct3D lights, and how many of them may be on at once (OpenGL's lights).
 inline constexpr int kDeviceLights = 192;
 inline constexpr int kLightsOnAtOnce = 8;
@@ -110,10 +116,11 @@ inline constexpr DWORD kFirstRecordedBlock = 3;
 constexpr bool isPresetBlock(DWORD handle) { return handle == kVertexPresetBlock || handle == kPixelPresetBlock; }
 
 // The blend factors with an OpenGL form, and those of them that GetRenderState names back.
-inline constexpr std::array<DWORD, 7> kSourceBlends = {D3DBLEND_ZERO, D3DBLEND_ONE, D3DBLEND_SRCALPHA,
-    D3DBLEND_INVSRCALPHA, D3DBLEND_DESTALPHA, D3DBLEND_DESTCOLOR, D3DBLEND_INVDESTCOLOR};
-inline constexpr std::array<DWORD, 8> kDestinationBlends = {D3DBLEND_ZERO, D3DBLEND_ONE, D3DBLEND_SRCCOLOR,
-    D3DBLEND_INVSRCCOLOR, D3DBLEND_SRCALPHA, D3DBLEND_INVSRCALPHA, D3DBLEND_DESTALPHA, D3DBLEND_INVDESTCOLOR};
+inline constexpr std::array<DWORD, 8> kSourceBlends = {D3DBLEND_ZERO, D3DBLEND_ONE, D3DBLEND_SRCALPHA,
+    D3DBLEND_INVSRCALPHA, D3DBLEND_DESTALPHA, D3DBLEND_INVDESTALPHA, D3DBLEND_DESTCOLOR, D3DBLEND_INVDESTCOLOR};
+inline constexpr std::array<DWORD, 9> kDestinationBlends = {D3DBLEND_ZERO, D3DBLEND_ONE, D3DBLEND_SRCCOLOR,
+    D3DBLEND_INVSRCCOLOR, D3DBLEND_SRCALPHA, D3DBLEND_INVSRCALPHA, D3DBLEND_DESTALPHA, D3DBLEND_INVDESTALPHA,
+    D3DBLEND_INVDESTCOLOR};
 inline constexpr std::array<DWORD, 5> kSourceBlendAnswers = {D3DBLEND_ZERO, D3DBLEND_ONE, D3DBLEND_SRCALPHA,
     D3DBLEND_DESTCOLOR, D3DBLEND_INVDESTCOLOR};
 inline constexpr std::array<DWORD, 6> kDestinationBlendAnswers = {D3DBLEND_ZERO, D3DBLEND_ONE, D3DBLEND_SRCCOLOR,

@@ -13,6 +13,7 @@
 #include "platform/mac/dx8/d3d8/DeviceStubs.h"
 #include "platform/mac/dx8/d3d8/DeviceSurfaces.h"
 #include "platform/mac/dx8/d3d8/Palettes.h"
+#include "platform/mac/dx8/d3d8/PointSprites.h"
 #include "platform/mac/dx8/d3d8/RenderStates.h"
 #include "platform/mac/dx8/d3d8/ShaderPrograms.h"
 #include "platform/mac/dx8/d3d8/StateBlocks.h"
@@ -166,6 +167,12 @@ public:
     tarvos::host::gl::GlApi& gl() { return mGL.gl(); }
     dx8::DeviceContext& context() { return mGL; }
     dx8::RenderTargets& renderTargets() { return mTargets; }
+    // Clip space's depth through GL_ARB_clip_control, or through the projection without it (found when the
+    // device is made; tests take either).
+    void useClipControl(bool on) {
+        mTargets.setClipControl(on);
+        mTransforms.setDepthRemap(!on);
+    }
     const dx8::DeviceFeatures& features() const { return mFeatures; }
     const D3DPRESENT_PARAMETERS& parameters() const { return mParameters; }
     const D3DVIEWPORT8& viewport() const { return mViewport; }
@@ -183,6 +190,11 @@ private:
         UINT primitives);
     // Around a draw of count vertices from arrays (or, keepToLightRanges alone, one at a time).
     void prepareVertices(const dx8::FvfLayout& layout, const BYTE* vertices, UINT stride, UINT count);
+    // The generated lighting program for a lit draw that fixed function cannot light as Direct3D does.
+    void syncLitProgram(bool lit);
+    // glDrawArrays of the caller's vertices from client arrays; points of a format with sizes of their own are
+    // drawn one at a time, each at its size.
+    void drawClientArrays(GLenum mode, const dx8::FvfLayout& layout, const BYTE* vertices, UINT stride, UINT count);
     void keepToLightRanges(const BYTE* vertices, UINT stride, UINT count);
     void verticesDone();
     // SetRenderState outside a state block's recording.
@@ -217,6 +229,10 @@ private:
     dx8::RenderStates mStates{mGL.gl()};
     dx8::Transforms mTransforms{mGL.gl()};
     dx8::DeviceLights mLights{mGL.gl()};
+    dx8::PointSprites mPoints{mGL.gl(), mGL.textureUnits()};
+    dx8::LitPrograms mLit{mGL.gl()};
+    // Whether the draw's lighting is the generated program's.
+    bool mLitProgram = false;
     dx8::TextureStages mStages{mGL.gl(), mGL.textureUnits(), mFeatures, mStates};
     DWORD mFVF = 0;
     dx8::DeviceStreams mStreams;

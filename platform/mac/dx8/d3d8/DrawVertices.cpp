@@ -17,7 +17,7 @@ void IDirect3DDevice8_Mac::prepareVertices(const dx8::FvfLayout& layout, const B
 
 // The vertices' box in world space: the box of their positions, its corners through the world matrix.
 void IDirect3DDevice8_Mac::keepToLightRanges(const BYTE* vertices, UINT stride, UINT count) {
-    if (!mStates.cached().glLighting || count == 0 || !mLights.limitsRange())
+    if (!mStates.cached().glLighting || mLitProgram || count == 0 || !mLights.limitsRange())
         return;
     std::array<float, 3> low{}, high{};
     for (UINT i = 0; i < count; ++i) {

@@ -24,9 +24,13 @@ void RenderStates::applyFog() {
     const DWORD vertex = value(D3DRS_FOGVERTEXMODE);
     // Pre-transformed vertices get no vertex fog: their specular alpha is the factor.
     const DWORD mode = table != D3DFOG_NONE ? table : mFogTransformed ? DWORD{D3DFOG_NONE} : vertex;
+    const float start = std::bit_cast<float>(value(D3DRS_FOGSTART));
+    const float end = std::bit_cast<float>(value(D3DRS_FOGEND));
     FogSent wanted;
     wanted.fromSpecular = mode == D3DFOG_NONE && !mFogProgram;
-    if (wanted.fromSpecular) {
+    // Vertex fog over an empty linear range fogs every vertex: a fog coordinate of 1 that no draw changes.
+    wanted.everything = table == D3DFOG_NONE && mode == D3DFOG_LINEAR && start == end && !mFogProgram;
+    if (wanted.fromSpecular || wanted.everything) {
         // Fog coordinate 1 - alpha over a linear range of 0 to 1 gives the factor alpha.
         wanted.mode = GL_LINEAR;
         wanted.start = 0;
@@ -35,10 +39,9 @@ void RenderStates::applyFog() {
     } else {
         wanted.mode = mode == D3DFOG_NONE ? mDepthFogMode : glFogMode(mode);
         mDepthFogMode = wanted.mode;
-        const float start = std::bit_cast<float>(value(D3DRS_FOGSTART));
         wanted.start = start < 0 && !mNegativeFogStart ? 0.0f : start;
-        wanted.end = std::bit_cast<float>(value(D3DRS_FOGEND));
-        // An empty range fogs everything beyond it: OpenGL would divide by nothing.
+        wanted.end = end;
+        // An empty table range fogs everything beyond it: OpenGL would divide by nothing.
         if (wanted.end == wanted.start)
             wanted.end = std::nextafter(wanted.start, std::numeric_limits<float>::infinity());
     }
@@ -50,6 +53,8 @@ void RenderStates::applyFog() {
         mGl.Fogf(GL_FOG_END, wanted.end);
     if (wanted.source != mFogSent.source)
         mGl.Fogi(GL_FOG_COORD_SRC, wanted.source);
+    if (wanted.everything)
+        mGl.FogCoordf(1);
     mFogSent = wanted;
 }
 

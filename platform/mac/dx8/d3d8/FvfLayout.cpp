@@ -47,6 +47,7 @@ FvfLayout makeFvfLayout(DWORD fvf) {
         }
     };
     take(D3DFVF_NORMAL, layout.normal, 12);
+    take(D3DFVF_PSIZE, layout.pointSize, 4);
     take(D3DFVF_DIFFUSE, layout.diffuse, 4);
     take(D3DFVF_SPECULAR, layout.specular, 4);
     const int sets = static_cast<int>((fvf & D3DFVF_TEXCOUNT_MASK) >> D3DFVF_TEXCOUNT_SHIFT);

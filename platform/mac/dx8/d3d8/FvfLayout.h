@@ -1,6 +1,6 @@
 #pragma once
 // Where each part of a vertex lies for a flexible vertex format code: the position's bytes, then the normal,
-// the diffuse and specular colours and up to 8 texture-coordinate sets.
+// the point size, the diffuse and specular colours and up to 8 texture-coordinate sets.
 #include "platform/mac/D3D8.h"
 
 #include <array>
@@ -11,6 +11,7 @@ struct FvfLayout {
     static constexpr int kSets = 8;
     // -1 when absent.
     int normal = -1;
+    int pointSize = -1;
     int diffuse = -1;
     int specular = -1;
     std::array<int, kSets> texOffset{-1, -1, -1, -1, -1, -1, -1, -1};

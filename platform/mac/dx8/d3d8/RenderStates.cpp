@@ -45,6 +45,29 @@ void RenderStates::setGlLighting(bool on) {
     enable(GL_LIGHTING, on);
 }
 
+void RenderStates::setDepthClamp(bool on) {
+    if (on == mCached.depthClamp)
+        return;
+    mCached.depthClamp = on;
+    enable(GL_DEPTH_CLAMP, on);
+}
+
+void RenderStates::setTargetAlpha(bool has) {
+    if (has == mTargetAlpha)
+        return;
+    mTargetAlpha = has;
+    sendBlend();
+}
+
+void RenderStates::sendBlend() {
+    auto sent = [this](GLenum factor) -> GLenum {
+        if (mTargetAlpha)
+            return factor;
+        return factor == GL_DST_ALPHA ? GL_ONE : factor == GL_ONE_MINUS_DST_ALPHA ? GL_ZERO : factor;
+    };
+    mGl.BlendFunc(sent(mCached.sourceBlend), sent(mCached.destinationBlend));
+}
+
 void RenderStates::SetRenderState(D3DRENDERSTATETYPE state, DWORD value) {
     store(state, value);
     mAnswers.set(state, value);
@@ -70,11 +93,11 @@ void RenderStates::SetRenderState(D3DRENDERSTATETYPE state, DWORD value) {
         break;
     case D3DRS_SRCBLEND:
         c.sourceBlend = sourceBlendFactor(value, c.sourceBlend);
-        mGl.BlendFunc(c.sourceBlend, c.destinationBlend);
+        sendBlend();
         break;
     case D3DRS_DESTBLEND:
         c.destinationBlend = destinationBlendFactor(value, c.destinationBlend);
-        mGl.BlendFunc(c.sourceBlend, c.destinationBlend);
+        sendBlend();
         break;
     case D3DRS_CULLMODE:
         if (value == D3DCULL_NONE) {

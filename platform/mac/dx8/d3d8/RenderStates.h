@@ -23,6 +23,7 @@ struct GLRenderState {
     GLenum frontFace = 0;
     bool lightingRequested = false;
     bool glLighting = false;
+    bool depthClamp = false;
     bool fog = false;
     ColourValue fogColour;
     bool depthTest = true;
@@ -55,6 +56,12 @@ public:
     const GLRenderState& cached() const { return mCached; }
     // SyncGLState's switch of GL_LIGHTING: sent only when it changes.
     void setGlLighting(bool on);
+    // Pre-transformed vertices are not clipped by depth (the device claims no D3DPMISCCAPS_CLIPTLVERTS): their
+    // depth is clamped to the viewport's range instead. Sent only when it changes.
+    void setDepthClamp(bool on);
+    // Whether the current render target has alpha: on one without, destination alpha is 1 whatever its
+    // framebuffer keeps, and the blend factors that read it are sent as the constants they make.
+    void setTargetAlpha(bool has);
     // What OpenGL's colour material tracks for vertices with or without a diffuse colour; 0 for nothing.
     GLenum colourMaterialMode(bool vertexDiffuse) const;
     // Found when the device is made: whether the OpenGL takes a negative fog start.
@@ -64,6 +71,8 @@ public:
     // the fog factor, which the draw sends as fog coordinates (fogFromSpecular).
     void syncFog(bool transformed, bool program);
     bool fogFromSpecular() const { return mCached.fog && mFogSent.fromSpecular; }
+    // Whether OpenGL's fog coordinate is the vertex's own (else the fragment's depth).
+    bool fogFromCoordinate() const { return mFogSent.source == GL_FOG_COORD; }
 
 private:
     // What OpenGL's fog was last given.
@@ -73,8 +82,10 @@ private:
         float end = 1;
         GLint source = GL_FRAGMENT_DEPTH;
         bool fromSpecular = false;
+        bool everything = false;
     };
     void applyFog();
+    void sendBlend();
     void store(D3DRENDERSTATETYPE state, DWORD value);
 
     void applyStencilOperation(D3DRENDERSTATETYPE state, DWORD value);
@@ -89,6 +100,7 @@ private:
     GLRenderState mCached;
     RenderStateAnswers mAnswers;
     bool mNegativeFogStart = true;
+    bool mTargetAlpha = true;
     FogSent mFogSent;
     bool mFogTransformed = false;
     bool mFogProgram = false;

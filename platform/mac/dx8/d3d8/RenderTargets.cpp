@@ -134,9 +134,7 @@ bool RenderTargets::attach(IDirect3DSurface8_Mac& surface, IDirect3DDevice8* dev
     mContext.textureUnits().MacBindTexture(container.target(), container.name(), false);
     const bool cube = container.kind() == TextureStore::Kind::Cube;
     // A format without alpha reads 1 there, drawn on (destination alpha) and sampled alike.
-    const D3DFORMAT format = container.format();
-    const bool opaque =
-        format == D3DFMT_X8R8G8B8 || format == D3DFMT_R5G6B5 || format == D3DFMT_X1R5G5B5 || format == D3DFMT_R8G8B8;
+    const bool opaque = !formatHasAlpha(container.format());
     for (int face = 0; face < (cube ? 6 : 1); ++face)
         mContext.gl().TexImage2D(cube ? GL_TEXTURE_CUBE_MAP_POSITIVE_X + face : GL_TEXTURE_2D, 0,
             opaque ? GL_RGB : GL_RGBA, static_cast<GLsizei>(container.width()),
@@ -147,8 +145,17 @@ bool RenderTargets::attach(IDirect3DSurface8_Mac& surface, IDirect3DDevice8* dev
 void RenderTargets::setClipOriginTop(bool top) {
     if (top == mClipOriginTop)
         return;
-    mContext.gl().ClipControl(top ? GL_UPPER_LEFT : GL_LOWER_LEFT, GL_NEGATIVE_ONE_TO_ONE);
     mClipOriginTop = top;
+    mContext.gl().ClipControl(top ? GL_UPPER_LEFT : GL_LOWER_LEFT, mClipControl ? GL_ZERO_TO_ONE : GL_NEGATIVE_ONE_TO_ONE);
+}
+
+void RenderTargets::setClipControl(bool on) {
+    const bool sent = on || mClipControl;
+    mClipControl = on;
+    mDrawInTextures = on;
+    if (sent)
+        mContext.gl().ClipControl(mClipOriginTop ? GL_UPPER_LEFT : GL_LOWER_LEFT,
+            on ? GL_ZERO_TO_ONE : GL_NEGATIVE_ONE_TO_ONE);
 }
 
 bool RenderTargets::attachInTexture(const IDirect3DSurface8_Mac& surface) {

@@ -4,6 +4,7 @@
 // Render-target textures are drawn in one of them and their pixels copied into the texture afterwards, except
 // that a 2D target smaller than the back buffer is drawn straight into its texture where the OpenGL can put the
 // clip origin at the top: no copy, and no clear of a buffer larger than the target.
+#include "platform/mac/D3D8.h"
 #include "platform/mac/dx8/d3d8/DeviceContext.h"
 #include "platform/mac/dx8/d3d8/TextureFramebuffer.h"
 
@@ -40,6 +41,9 @@ public:
     void FinishRenderTarget(const IDirect3DSurface8_Mac& surface);
     // Whether small 2D targets may be drawn in their textures (the OpenGL has GL_ARB_clip_control).
     void setDrawInTextures(bool on) { mDrawInTextures = on; }
+    // With GL_ARB_clip_control clip space's depth is Direct3D's 0 to 1 (else OpenGL's -1 to 1, which the
+    // projection makes up for), and small targets are drawn in their textures.
+    void setClipControl(bool on);
     // The current target is its texture: the framebuffer is the texture's size and its rows count from the top.
     bool drawingInTexture() const { return mInTexture; }
     // The texture the current target's colour is drawn in, for the target given as current; 0 for a buffer.
@@ -103,6 +107,7 @@ private:
     bool mDrawInTextures = false;
     bool mInTexture = false;
     bool mClipOriginTop = false;
+    bool mClipControl = false;
     // The surface last made current, compared only (the device holds it).
     const IDirect3DSurface8_Mac* mCurrentSurface = nullptr;
     // With a multisampled back buffer the auxiliary buffer has a depth-stencil buffer of its own.

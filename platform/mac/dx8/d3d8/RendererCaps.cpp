@@ -14,7 +14,8 @@ D3DCAPS8 buildRendererCaps(const RendererFacts& facts, UINT ordinal) {
     caps.PresentationIntervals = 1;
     caps.DevCaps = 0x0009A600;
     caps.PrimitiveMiscCaps = 0x10;
-    caps.RasterCaps = 0x80;
+    // Vertex fog, and table fog, which is per pixel by eye depth (w).
+    caps.RasterCaps = D3DPRASTERCAPS_FOGVERTEX | D3DPRASTERCAPS_FOGTABLE | D3DPRASTERCAPS_WFOG;
     caps.ZCmpCaps = 0xFF;
     caps.AlphaCmpCaps = 0xFF;
     caps.SrcBlendCaps = 0x313;
@@ -28,7 +29,8 @@ D3DCAPS8 buildRendererCaps(const RendererFacts& facts, UINT ordinal) {
     for (DWORD op = D3DTOP_DISABLE; op <= D3DTOP_LERP; ++op)
         if (textureOperationBuilt(op))
             caps.TextureOpCaps |= textureOpCap(static_cast<D3DTEXTUREOP>(op));
-    caps.MaxTextureBlendStages = static_cast<DWORD>(std::max(facts.textureUnits, 4));
+    // A stage is combined on a texture unit of its own: as many stages as units, up to the device's eight.
+    caps.MaxTextureBlendStages = static_cast<DWORD>(std::clamp(facts.textureUnits, 1, kStages));
     caps.MaxSimultaneousTextures = caps.MaxTextureBlendStages;
     caps.VertexProcessingCaps = 0x39;
     caps.MaxActiveLights = 8;

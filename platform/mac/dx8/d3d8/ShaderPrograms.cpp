@@ -22,25 +22,25 @@ std::array<float, 4> registerAt(const void* data, DWORD i) {
 
 }  // namespace
 
-GLuint ShaderPrograms::compile(GLenum target, const char* text, GLuint current) {
+GLuint compileProgram(tarvos::host::gl::GlApi& gl, GLenum target, const char* text, GLuint current) {
     GLuint name = 0;
-    mGl.GenProgramsARB(1, &name);
-    mGl.BindProgramARB(target, name);
-    mGl.ProgramStringARB(target, GL_PROGRAM_FORMAT_ASCII_ARB, static_cast<GLsizei>(std::strlen(text)), text);
+    gl.GenProgramsARB(1, &name);
+    gl.BindProgramARB(target, name);
+    gl.ProgramStringARB(target, GL_PROGRAM_FORMAT_ASCII_ARB, static_cast<GLsizei>(std::strlen(text)), text);
     GLint error = 0;
-    mGl.GetIntegerv(GL_PROGRAM_ERROR_POSITION_ARB, &error);
+    gl.GetIntegerv(GL_PROGRAM_ERROR_POSITION_ARB, &error);
     if (error != -1) {
-        const auto* why = reinterpret_cast<const char*>(mGl.GetString(GL_PROGRAM_ERROR_STRING_ARB));
+        const auto* why = reinterpret_cast<const char*>(gl.GetString(GL_PROGRAM_ERROR_STRING_ARB));
         std::string reason = why ? why : "";
         while (!reason.empty() && (reason.back() == '\n' || reason.back() == ' '))
             reason.pop_back();
         std::fprintf(stderr, "Direct3D: the %s program does not compile at character %d: %s\n",
             target == GL_VERTEX_PROGRAM_ARB ? "vertex" : "pixel", error, reason.c_str());
-        mGl.DeleteProgramsARB(1, &name);
+        gl.DeleteProgramsARB(1, &name);
         name = 0;
     }
     // Setting the current program again binds nothing, so it must still be bound.
-    mGl.BindProgramARB(target, current);
+    gl.BindProgramARB(target, current);
     return name;
 }
 
@@ -48,7 +48,7 @@ HRESULT ShaderPrograms::createVertex(const DWORD* declaration, const char* text,
     std::optional<VertexDeclaration> read = VertexDeclaration::read(declaration);
     if (!text || !handle || !read)
         return D3DERR_INVALIDCALL;
-    const GLuint name = compile(GL_VERTEX_PROGRAM_ARB, text, mCurrentVertex ? mCurrentVertex->name : 0);
+    const GLuint name = compileProgram(mGl, GL_VERTEX_PROGRAM_ARB, text, mCurrentVertex ? mCurrentVertex->name : 0);
     if (!name)
         return D3DERR_INVALIDCALL;
     const DWORD made = mNextVertex++ << 1 | 1;
@@ -101,7 +101,7 @@ HRESULT ShaderPrograms::setVertexConstant(DWORD first, const void* data, DWORD c
 HRESULT ShaderPrograms::createPixel(const char* text, DWORD* handle) {
     if (!text || !handle)
         return D3DERR_INVALIDCALL;
-    const GLuint name = compile(GL_FRAGMENT_PROGRAM_ARB, text, mCurrentPixel);
+    const GLuint name = compileProgram(mGl, GL_FRAGMENT_PROGRAM_ARB, text, mCurrentPixel);
     if (!name)
         return D3DERR_INVALIDCALL;
     const DWORD made = mNextPixel++;

@@ -11,6 +11,10 @@
 
 namespace dx8 {
 
+// Compiles text as an ARB program of target; 0 (and the reason on standard error) when it does not compile. The
+// target's binding is current again afterwards.
+GLuint compileProgram(tarvos::host::gl::GlApi& gl, GLenum target, const char* text, GLuint current);
+
 struct VertexProgram {
     GLuint name = 0;
     VertexDeclaration declaration;
@@ -40,10 +44,6 @@ public:
 
 private:
     using Constants = std::array<std::array<float, 4>, kRegisters>;
-    // Compiles text as a program of target; 0 when it does not compile. The binding of the target's current
-    // program is kept.
-    GLuint compile(GLenum target, const char* text, GLuint current);
-
     tarvos::host::gl::GlApi& mGl;
     struct Entry {
         VertexProgram program;

@@ -105,14 +105,22 @@ HRESULT IDirect3DVolumeTexture8_Mac::Create(IDirect3DDevice8_Mac* device, UINT w
     return D3D_OK;
 }
 
-HRESULT IDirect3DVolumeTexture8_Mac::LockBox(UINT level, D3DLOCKED_BOX* locked, const D3DBOX*, DWORD flags) {
+// A box's rows and columns are a lock rectangle's; its slices lie within the level's depth, the bits pointing at
+// its front slice.
+HRESULT IDirect3DVolumeTexture8_Mac::LockBox(UINT level, D3DLOCKED_BOX* locked, const D3DBOX* box, DWORD flags) {
     if (!locked)
         return D3D_OK;
+    if (box && (box->Front >= box->Back || box->Back > mStore.levelDepth(level) || box->Right > 0x7FFFFFFF ||
+                   box->Bottom > 0x7FFFFFFF))
+        return D3DERR_INVALIDCALL;
+    const RECT rect = box ? RECT{static_cast<LONG>(box->Left), static_cast<LONG>(box->Top),
+                                static_cast<LONG>(box->Right), static_cast<LONG>(box->Bottom)}
+                          : RECT{};
     dx8::TextureStore::Locked out;
-    if (HRESULT made = mStore.lock(0, level, flags, out); made != D3D_OK)
+    if (HRESULT made = mStore.lock(0, level, flags, out, box ? &rect : nullptr); made != D3D_OK)
         return made;
     locked->RowPitch = out.pitch;
     locked->SlicePitch = out.slicePitch;
-    locked->pBits = out.bits;
+    locked->pBits = static_cast<BYTE*>(out.bits) + (box ? static_cast<std::size_t>(box->Front) * out.slicePitch : 0);
     return D3D_OK;
 }

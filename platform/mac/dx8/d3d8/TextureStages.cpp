@@ -86,6 +86,13 @@ void TextureStages::followCoordinateSizes(const FvfLayout& layout) {
     }
 }
 
+bool TextureStages::generatesCoordinates() const {
+    for (int stage = 0; stage < mUnitCount; ++stage)
+        if (mValues[stage][D3DTSS_TEXCOORDINDEX] & 0xFFFF0000)
+            return true;
+    return false;
+}
+
 void TextureStages::HandleTextureTransform(int stage, const D3DMATRIX& textureMatrix) {
     mUnits.MacSelectTextureUnit(stage);
     const DWORD index = mValues[stage][D3DTSS_TEXCOORDINDEX];

@@ -56,6 +56,8 @@ public:
     DWORD value(int stage, D3DTEXTURESTAGESTATETYPE type) const { return mValues[stage][type]; }
     int coordinateSource(int stage) const { return mSource[stage]; }
     bool stageEnabled(int stage) const { return mEnabled[stage]; }
+    // Whether a stage OpenGL has generates its coordinates (D3DTSS_TCI_*).
+    bool generatesCoordinates() const;
 
 private:
     void syncStage(int stage);

@@ -31,16 +31,39 @@ void Transforms::loadModelview() {
     }
 }
 
+namespace {
+
+// Clip space z' = 2 z - w: Direct3D's 0 <= z <= w onto OpenGL's -w <= z' <= w.
+constexpr std::array<float, 16> kDepthRemap = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 2, 0, 0, 0, -1, 1};
+
+}  // namespace
+
+void Transforms::loadClipSpace(const float* matrix) {
+    if (mDepthRemap) {
+        mGl.LoadMatrixf(kDepthRemap.data());
+        mGl.MultMatrixf(matrix);
+    } else {
+        mGl.LoadMatrixf(matrix);
+    }
+}
+
 void Transforms::loadProjection() {
     mGl.MatrixMode(GL_PROJECTION);
     if (m2D)
         mGl.PopMatrix();
-    mGl.LoadMatrixf(&mProjection.m[0][0]);
+    loadClipSpace(&mProjection.m[0][0]);
     mGl.MultMatrixf(kEyeFlip.data());
     if (m2D) {
         mGl.PushMatrix();
-        mGl.LoadMatrixf(mProjection2D.data());
+        loadClipSpace(mProjection2D.data());
     }
+}
+
+void Transforms::setDepthRemap(bool on) {
+    if (on == mDepthRemap)
+        return;
+    mDepthRemap = on;
+    loadProjection();
 }
 
 HRESULT Transforms::SetTransform(D3DTRANSFORMSTATETYPE state, const D3DMATRIX* matrix) {
@@ -88,7 +111,7 @@ void Transforms::setPixelSpace(const D3DVIEWPORT8& viewport) {
     mProjection2D[15] = 1.0f;
     if (m2D) {
         mGl.MatrixMode(GL_PROJECTION);
-        mGl.LoadMatrixf(mProjection2D.data());
+        loadClipSpace(mProjection2D.data());
     }
 }
 
@@ -103,7 +126,7 @@ void Transforms::followVertexFormat(DWORD fvf) {
         mGl.LoadIdentity();
         mGl.MatrixMode(GL_PROJECTION);
         mGl.PushMatrix();
-        mGl.LoadMatrixf(mProjection2D.data());
+        loadClipSpace(mProjection2D.data());
     } else {
         mGl.MatrixMode(GL_MODELVIEW);
         mGl.PopMatrix();

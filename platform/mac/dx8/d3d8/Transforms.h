@@ -30,10 +30,15 @@ public:
     bool is2DRendering() const { return m2D; }
     // Pixel space over the viewport's rectangle of the target (row 0 on top), loaded at once during 2D rendering.
     void setPixelSpace(const D3DVIEWPORT8& viewport);
+    // Without clip control OpenGL's clip space holds depths of -1 to 1: both projections are followed by the
+    // remap of Direct3D's 0 to 1 onto them, so that clipping and the depth range stay Direct3D's.
+    void setDepthRemap(bool on);
 
 private:
     void loadModelview();
     void loadProjection();
+    // Loads the column-major matrix on the current stack, after the remap of depth when it is on.
+    void loadClipSpace(const float* matrix);
 
     tarvos::host::gl::GlApi& mGl;
     std::array<float, 16> mProjection2D{};
@@ -42,6 +47,7 @@ private:
     D3DMATRIX mWorld;
     std::array<D3DMATRIX, kStages> mTexture;
     bool m2D = false;
+    bool mDepthRemap = false;
 };
 
 // The identity, and whether a vertex format holds transformed positions.

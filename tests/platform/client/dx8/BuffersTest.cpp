@@ -28,7 +28,9 @@ TEST(FvfLayoutTest, GivesEachPartsOffsetAndTheVertexSize) {
         {D3DFVF_XYZB1, 16, -1, -1, -1, {-1, -1}, {0, 0}},
         {D3DFVF_XYZB2, 20, -1, -1, -1, {-1, -1}, {0, 0}},
         {D3DFVF_XYZB3, 24, -1, -1, -1, {-1, -1}, {0, 0}},
-        {D3DFVF_XYZB4 | D3DFVF_PSIZE, 28, -1, -1, -1, {-1, -1}, {0, 0}},
+        // A point size of four bytes after the normal, before the colours.
+        {D3DFVF_XYZB4 | D3DFVF_PSIZE, 32, -1, -1, -1, {-1, -1}, {0, 0}},
+        {D3DFVF_XYZ | D3DFVF_NORMAL | D3DFVF_PSIZE | D3DFVF_DIFFUSE | D3DFVF_TEX1, 40, 12, 28, -1, {32, -1}, {2, 0}},
         {D3DFVF_XYZB5 | D3DFVF_DIFFUSE, 4, -1, 0, -1, {-1, -1}, {0, 0}},
         // The four coordinate-size codes, on set 0 and set 1.
         {0x202 | D3DFVF_TEXCOORDSIZE1(0) | D3DFVF_TEXCOORDSIZE3(1), 28, -1, -1, -1, {12, 16}, {1, 3}},

@@ -119,7 +119,7 @@ const std::vector<Sequence>& sequences() {
         {"blend factors kept through an unknown one",
             [](IDirect3DDevice8& d) {
                 states(d, {{D3DRS_SRCBLEND, D3DBLEND_SRCALPHA}, {D3DRS_SRCBLEND, D3DBLEND_SRCCOLOR},
-                              {D3DRS_DESTBLEND, D3DBLEND_INVSRCCOLOR}, {D3DRS_DESTBLEND, D3DBLEND_INVDESTALPHA}});
+                              {D3DRS_DESTBLEND, D3DBLEND_INVSRCCOLOR}, {D3DRS_DESTBLEND, D3DBLEND_SRCALPHASAT}});
             }},
         {"stage and texture states",
             [](IDirect3DDevice8& d) {

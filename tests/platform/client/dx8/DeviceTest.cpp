@@ -196,6 +196,7 @@ TEST(Device, CreationAmendsTheAdaptersCaps) {
     GLint units = 0;
     headless.device().gl().GetIntegerv(GL_MAX_TEXTURE_UNITS, &units);
     EXPECT_EQ(after.MaxSimultaneousTextures, static_cast<DWORD>(std::min(units, 8)));
+    EXPECT_EQ(after.MaxTextureBlendStages, after.MaxSimultaneousTextures);
     EXPECT_EQ(headless.device().textureUnitCount(), std::min(units, 8));
     // llvmpipe has GL_ARB_vertex_program, and no memory query: 256 MB.
     EXPECT_EQ(after.VertexShaderVersion, 0xFFFE0101u);

@@ -89,8 +89,9 @@ protected:
         ASSERT_EQ(device().DrawIndexedPrimitive(D3DPT_TRIANGLELIST, 0, 4, 0, 2), D3D_OK);
     }
     tarvos::test::Pixel pixel(int x, int y) { return mHeadless.pixel(x, y); }
-    // A triangle over the whole target through DrawPrimitiveUP (0x142), texture coordinates 0 to 2 across it.
-    void cover(float colour, float z = 0.5f) {
+    // A triangle over the whole target through DrawPrimitiveUP (0x142), texture coordinates 0 to 2 across it; the
+    // draw negates z, so the default of -0.5 is drawn at depth 0.5.
+    void cover(float colour, float z = -0.5f) {
         const std::vector<float> vertices =
             vertexFloats({-1, -1, z, colour, 0, 1, 3, -1, z, colour, 2, 1, -1, 3, z, colour, 0, -1});
         ASSERT_EQ(device().SetVertexShader(0x142), D3D_OK);

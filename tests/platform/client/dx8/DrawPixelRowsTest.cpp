@@ -106,7 +106,7 @@ TEST_F(DrawPixelsTest, LinearFogMixesTheFogColourByDepth) {
 }
 
 // Without a fog mode, and for pre-transformed vertices without a table mode, the specular alpha is the fog
-// factor; an empty linear range fogs everything beyond it.
+// factor; an empty linear table range fogs everything beyond it.
 TEST_F(DrawPixelsTest, FogTakesTheSpecularAlphaWhereNoModeAppliesAndAnEmptyRangeFogsBeyondIt) {
     set(D3DRS_FOGENABLE, TRUE);
     set(D3DRS_FOGCOLOR, 0x2060A0FF);
@@ -139,7 +139,8 @@ TEST_F(DrawPixelsTest, FogTakesTheSpecularAlphaWhereNoModeAppliesAndAnEmptyRange
     }
     EXPECT_PRED2(nearPixel2, pixel(8, 8), byMost);
     EXPECT_PRED2(nearPixel2, pixel(24, 8), byMost);
-    // An empty linear range at depth 0.5: beyond it all fog, before it none.
+    // An empty linear table range at depth 0.5: beyond it all fog, before it none.
+    set(D3DRS_FOGTABLEMODE, D3DFOG_LINEAR);
     indices({0, 1, 2, 1, 3, 2});
     for (auto [edge, expected] : {std::pair{0.25f, Pixel{32, 96, 160, 255}}, {0.75f, Pixel{240, 40, 0, 255}}}) {
         setFloat(D3DRS_FOGSTART, edge);
@@ -193,9 +194,9 @@ TEST_F(DrawPixelsTest, CullingDropsTheWindingItNames) {
     // Lower-left halves of the target, wound clockwise and counter-clockwise as seen on the screen.
     const float red = bytes(255, 0, 0, 255);
     const std::vector<float> clockwise =
-        vertexFloats({-1, -1, 0.5f, red, 0, 0, -1, 1, 0.5f, red, 0, 0, 1, -1, 0.5f, red, 0, 0});
+        vertexFloats({-1, -1, -0.5f, red, 0, 0, -1, 1, -0.5f, red, 0, 0, 1, -1, -0.5f, red, 0, 0});
     const std::vector<float> counterClockwise =
-        vertexFloats({-1, -1, 0.5f, red, 0, 0, 1, -1, 0.5f, red, 0, 0, -1, 1, 0.5f, red, 0, 0});
+        vertexFloats({-1, -1, -0.5f, red, 0, 0, 1, -1, -0.5f, red, 0, 0, -1, 1, -0.5f, red, 0, 0});
     struct Case {
         D3DCULL mode;
         bool clockwiseDrawn, counterClockwiseDrawn;

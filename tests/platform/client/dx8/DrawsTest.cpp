@@ -327,11 +327,13 @@ TEST_F(DrawPixelsTest, APreTransformedTriangleCoversTheCentresInsideIt) {
 }
 
 TEST_F(DrawPixelsTest, DrawPrimitiveUPNegatesEveryZ) {
-    // Against a depth of 0.5, z 0.5 is drawn as -0.5 (window depth 0.25) and passes; z -0.5 (0.75) fails.
+    // Against a depth of 0.5, z -0.25 is drawn at depth 0.25 and passes, z -0.75 at 0.75 fails, and z 0.5 is
+    // drawn at -0.5, before the near plane.
     set(D3DRS_ZENABLE, TRUE);
     set(D3DRS_ZWRITEENABLE, FALSE);
     set(D3DRS_ZFUNC, D3DCMP_LESS);
-    for (auto [z, expected] : {std::pair{0.5f, Pixel{255, 128, 0, 255}}, {-0.5f, Pixel{0, 0, 0, 0}}}) {
+    for (auto [z, expected] : {std::pair{-0.25f, Pixel{255, 128, 0, 255}}, {-0.75f, Pixel{0, 0, 0, 0}},
+             {0.5f, Pixel{0, 0, 0, 0}}}) {
         ASSERT_EQ(device().Clear(0, nullptr, D3DCLEAR_TARGET | D3DCLEAR_ZBUFFER, 0, 0.5f, 0), D3D_OK);
         cover(bytes(255, 128, 0, 255), z);
         EXPECT_PRED2(nearPixel2, pixel(16, 16), expected) << z;

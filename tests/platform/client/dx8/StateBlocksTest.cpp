@@ -76,8 +76,8 @@ TEST_F(StateBlocksTest, RecordedCallsReachNoOpenGLAndAreAppliedInOrder) {
 }
 
 TEST_F(StateBlocksTest, CaptureStoresWhatTheDeviceAnswersAndKeepsWhatItDoesNot) {
-    // Vertex fog: the start is OpenGL's.
-    set(D3DRS_FOGVERTEXMODE, D3DFOG_LINEAR);
+    // Table fog: the start is OpenGL's (vertex fog with start and end both 1 would fog everything).
+    set(D3DRS_FOGTABLEMODE, D3DFOG_LINEAR);
     const DWORD handle = record([&] {
         set(D3DRS_ZFUNC, D3DCMP_LESS);
         setFloat(D3DRS_FOGSTART, 1.0f);

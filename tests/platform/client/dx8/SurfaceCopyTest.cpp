@@ -97,13 +97,12 @@ TEST_F(SurfaceCopy, RectanglesOrSurfacesThatDoNotFitAreRefusedAndNothingIsCopied
         EXPECT_EQ(device().CopyRects(source, row.rects, 2, destination, row.points), D3DERR_INVALIDCALL) << row.what;
         EXPECT_TRUE(destinationUntouched()) << row.what;
     }
-    // Surfaces without pixels of their own, or of another format.
+    // Into a surface without pixels of its own, or of another format.
     IDirect3DSurface8* backBuffer = nullptr;
     ASSERT_EQ(device().GetBackBuffer(0, D3DBACKBUFFER_TYPE_MONO, &backBuffer), D3D_OK);
     IDirect3DSurface8* other = imageSurface(device(), 32, 8, D3DFMT_X8R8G8B8);
     const RECT rect{0, 0, 4, 4};
     const POINT point{0, 0};
-    EXPECT_EQ(device().CopyRects(backBuffer, &rect, 1, destination, &point), D3DERR_INVALIDCALL);
     EXPECT_EQ(device().CopyRects(source, &rect, 1, backBuffer, &point), D3DERR_INVALIDCALL);
     EXPECT_EQ(device().CopyRects(source, &rect, 1, other, &point), D3DERR_INVALIDCALL);
     EXPECT_EQ(device().CopyRects(nullptr, &rect, 1, destination, &point), D3DERR_INVALIDCALL);

@@ -40,7 +40,7 @@ TEST_F(ViewportPixelsTest, ClipSpaceFillsExactlyTheViewport) {
     // Clip space's upper-left quarter as two triangles in 0x142.
     std::vector<float> vertices;
     for (auto [x, y] : {std::pair{-1, 0}, {0, 0}, {-1, 1}, {0, 0}, {0, 1}, {-1, 1}})
-        vertices.insert(vertices.end(), {static_cast<float>(x), static_cast<float>(y), 0.5f, red, 0, 0});
+        vertices.insert(vertices.end(), {static_cast<float>(x), static_cast<float>(y), -0.5f, red, 0, 0});
     const struct { DWORD x, y, width, height; } cases[] = {{8, 4, 16, 12}, {0, 0, 12, 20}, {20, 16, 12, 16}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.x << " " << c.y << " " << c.width << " " << c.height);

@@ -59,14 +59,7 @@ TEST_F(PortInUse, ASecondServerOnTheSameDataFolderIsRefusedAndTouchesNoLogOfTheF
     ASSERT_TRUE(hosts(first, firstOut)) << readFile(firstOut);
     const std::vector<fs::path> logsBefore = filesStartingWith(logs(), "");
 
-    const fs::path secondOut = work.path() / "second.txt";
-    ChildProcess second = start(root.path(), secondOut);
-    ASSERT_TRUE(second.started());
-    EXPECT_EQ(second.wait(std::chrono::seconds(60)), 1);
-    const std::string said = readFile(secondOut);
-    EXPECT_NE(said.find("Another server (process " + std::to_string(first.pid()) + ") runs on this data folder."),
-        std::string::npos)
-        << said;
+    expectSecondStartRefused(first.pid(), work.path() / "second.txt");
     EXPECT_EQ(filesStartingWith(logs(), ""), logsBefore);
 
     first.signal(SIGTERM);

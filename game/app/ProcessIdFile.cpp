@@ -26,6 +26,7 @@ constexpr const char* kPidFile = "TARVOS.pid";
 constexpr const char* kLockFile = "TARVOS.lock";
 
 int gUncleanLastServer = 0;
+bool gRelaunchedInPlace = false;
 
 void unlockDataFolder() { tarvos::host::releaseFolderLock(); }
 
@@ -82,6 +83,7 @@ int lockDataFolder() {
     }
     static const bool unlockAtExit = std::atexit(&unlockDataFolder) == 0;
     (void)unlockAtExit;
+    gRelaunchedInPlace = taking.relaunched;
     if (taking.relaunched)
         return 0;
     gUncleanLastServer = taking.lastUnreleased;
@@ -94,6 +96,8 @@ int lockDataFolder() {
     }
     return 0;
 }
+
+bool relaunchedInPlace() { return gRelaunchedInPlace; }
 
 int takeUncleanLastServer() { return std::exchange(gUncleanLastServer, 0); }
 

@@ -14,6 +14,9 @@ int lockDataFolder();
 // The process of the last server on this folder that did not stop cleanly (a crash: it left its lock or pid file
 // naming it), as lockDataFolder found it; 0 when there is none or it was asked for before.
 int takeUncleanLastServer();
+// True when lockDataFolder took the lock over from this process's image before (a relaunch in place): the run goes
+// on, and its program log with it.
+bool relaunchedInPlace();
 
 // False when the file cannot be opened for writing.
 bool storePidToFile(bool restarting);

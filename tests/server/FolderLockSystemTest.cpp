@@ -62,6 +62,10 @@ TEST_F(FolderLock, ARelaunchedServerKeepsItsNameAndRefusesASecondStartWithLogsAn
     const std::map<std::string, std::string> before = folderFiles();
     expectSecondStartRefused(first.pid(), work.path() / "second.txt");
     EXPECT_EQ(folderFiles(), before) << "the second start touched no log and not the pid file";
+    // The relaunch wrote on in its run's program log rather than pushing it aside.
+    EXPECT_EQ(filesStartingWith(logs(), "GwLog_").size(), 1u);
+    const std::string log = readFile(programLog());
+    EXPECT_LT(log.find("Server stopping: relaunching itself\n"), log.rfind("Setting up LAN host for local game\n")) << log;
 
     first.signal(SIGTERM);
     EXPECT_EQ(first.wait(), 0);

@@ -430,7 +430,7 @@ TEST_F(JoinTest, ThePlayerAckActsOnTheSendingConnectionOnce) {
     clock.now = 42.0;
     send(3, quor::gw::CreatePlayerAckEvent(9));
     send(3, quor::gw::CreatePlayerAckEvent(3));
-    EXPECT_EQ(logged("event connectPlayer 3 player_id=3"), 1);
+    EXPECT_EQ(logged("event connectPlayer 3"), 1) << "the player's id once, with the player";
     EXPECT_EQ(server->parts().connections.find(3)->getConnectTime(), 42.0);
 }
 

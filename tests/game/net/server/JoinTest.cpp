@@ -457,5 +457,17 @@ TEST_F(JoinTest, DestroyingAPlayerTellsTheJoinedAndBansOnATeamKillKick) {
     EXPECT_FALSE(server->destroyPlayer(nullptr));
 }
 
+// An admin's ban and the kick it sets off are events of the event log, with the player and the ban's time.
+TEST_F(JoinTest, ABanAndItsKickAreEventsOfTheEventLog) {
+    join(1, "Anna");
+    net->addresses[1] = "10.0.0.1:5000";
+    server->banPlayer(1, std::string("round"));
+    server->parts().kicks.carryOut();
+    EXPECT_EQ(logged("event banPlayer 1 time=round"), 1);
+    EXPECT_EQ(logged("event kickPlayer 1"), 1);
+    server->banPlayer(9, std::string());
+    EXPECT_EQ(logged("event banPlayer null time="), 0) << "no connection, no ban";
+}
+
 }  // namespace
 }  // namespace tarvos::test

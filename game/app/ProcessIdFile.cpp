@@ -6,8 +6,7 @@
 #include "io/api/IStream.h"
 #include "io/file/LocalFileSystem.h"
 #include "platform/mac/Kernel.h"
-#include "platform/host/FolderLock.h"
-#include "platform/host/Process.h"
+#include "platform/mac/FolderLockCalls.h"
 #include "platform/mac/PSL.h"
 
 #include <cstdio>
@@ -28,7 +27,7 @@ constexpr const char* kLockFile = "TARVOS.lock";
 int gUncleanLastServer = 0;
 bool gRelaunchedInPlace = false;
 
-void unlockDataFolder() { tarvos::host::releaseFolderLock(); }
+void unlockDataFolder() { PSL::releaseFolderLock(); }
 
 // What this process wrote last; empty before it wrote.
 std::string& writtenText() {
@@ -73,8 +72,8 @@ int runningProcessOfPidFile() {
 }
 
 int lockDataFolder() {
-    const tarvos::host::FolderLockTaking taking = tarvos::host::takeFolderLock(kLockFile);
-    using State = tarvos::host::FolderLockTaking::State;
+    const PSL::FolderLockTaking taking = PSL::takeFolderLock(kLockFile);
+    using State = PSL::FolderLockTaking::State;
     if (taking.state == State::HeldByAnother)
         return taking.holder > 0 ? taking.holder : -1;
     if (taking.state == State::Unavailable) {
@@ -91,7 +90,7 @@ int lockDataFolder() {
     if (!gUncleanLastServer) {
         SmartPtr<io::IFileManager> files = io::makeLocalFileManager();
         const int named = std::atoi(readPidFile(*files).c_str());
-        if (named > 0 && tarvos::host::processName(named).empty())
+        if (named > 0 && !PSL::ProcessExists(named))
             gUncleanLastServer = named;
     }
     return 0;

@@ -1,6 +1,7 @@
 #include "io/console/RemoteConsoleAudit.h"
 
 #include "core/Debug.h"
+#include "core/StringHelpers.h"
 
 #include <algorithm>
 #include <atomic>
@@ -20,10 +21,7 @@ bool namesPassword(std::string line) {
 }  // namespace
 
 std::string auditText(const std::string& text) {
-    std::string shown = text.substr(0, kLongestShown);
-    for (char& c : shown)
-        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f)
-            c = '?';
+    const std::string shown = withControlBytesShown(text.substr(0, kLongestShown));
     return text.size() > kLongestShown ? shown + "..." : shown;
 }
 

@@ -40,6 +40,7 @@ TEST_F(PortInUse, ASecondServerOnAPortInUseSaysSoAndExits1WhileTheFirstHostsOn) 
     const std::string said = readFile(secondOut);
     const std::string message = "UDP 0.0.0.0:" + std::to_string(port) + " is in use (Address already in use)";
     EXPECT_NE(said.find(message), std::string::npos) << said;
+    EXPECT_EQ(said.find(": " + message), std::string::npos) << "no empty source before it: " << said;
     EXPECT_EQ(said.find("Setting up LAN host for local game"), std::string::npos) << "it never hosts";
     // It checked the port before any log: its folder holds none.
     EXPECT_TRUE(filesStartingWith(secondRoot.path() / "Mods/TARVOS/Logs", "").empty());

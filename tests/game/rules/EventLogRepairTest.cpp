@@ -36,6 +36,7 @@ TEST(EventLogRepair, ALogCutAnywhereAfterItsRootIsClosedSoAParserReadsItWithItsW
         ASSERT_TRUE(document.root) << document.error << "\n" << *closed;
         EXPECT_EQ(document.root->name, "gw:log");
         EXPECT_NE(closed->find("closed as incomplete"), std::string::npos);
+        EXPECT_FALSE(closedEventLogText(*closed)) << "closed once, whole";
         if (cut >= kLog.find("</gw:event>") + 11) {
             const XmlElement* round = document.root->all("gw:round").at(0);
             ASSERT_EQ(round->all("gw:event").size(), 1u) << "an event before the cut is kept";

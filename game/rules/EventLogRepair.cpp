@@ -7,6 +7,8 @@
 #include "io/api/IStream.h"
 
 #include <algorithm>
+#include <cctype>
+#include <cstring>
 #include <utility>
 
 namespace quor::gw {
@@ -45,6 +47,13 @@ std::string elementName(const std::string& markup) {
     return markup.substr(from, end - from);
 }
 
+// A name as the writer writes them (letters, digits, '_', ':', '.', '-'; not starting with a digit, '.' or '-').
+bool writersName(const std::string& name) {
+    const auto nameByte = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || std::strchr("_:.-", c); };
+    return !name.empty() && !std::isdigit(static_cast<unsigned char>(name[0])) && name[0] != '.' && name[0] != '-' &&
+           std::all_of(name.begin(), name.end(), nameByte);
+}
+
 std::string readWhole(const io::GamePath& path) {
     SmartPtr<io::IStream> file(io::fileManager->open(path, io::FM_OPEN_EXISTING, io::FA_READ, 0));
     std::string text;
@@ -71,11 +80,15 @@ std::optional<std::string> closedEventLogText(const std::string& text) {
         if (end == std::string::npos)
             break;
         const std::string markup = text.substr(at, end - at);
+        const bool tag = markup[1] != '?' && markup[1] != '!';
+        // Markup that is not this writer's (a name it never writes, a close of another element): cut before it.
+        if (tag && !writersName(elementName(markup)))
+            break;
         if (markup[1] == '/') {
             if (open.empty() || open.back() != elementName(markup))
-                break;  // not this writer's: cut before it
+                break;
             open.pop_back();
-        } else if (markup[1] != '?' && markup[1] != '!') {
+        } else if (tag) {
             rootSeen = true;
             if (markup[markup.size() - 2] != '/')
                 open.push_back(elementName(markup));

@@ -44,6 +44,18 @@ TEST(EventLogRepair, ALogCutAnywhereAfterItsRootIsClosedSoAParserReadsItWithItsW
     }
 }
 
+TEST(EventLogRepair, MarkupTheWriterNeverWritesEndsWhatIsKept) {
+    for (const std::string& tail : {"<\" bad>after", "</gw:other>", "<>", "<1st>"}) {
+        SCOPED_TRACE(tail);
+        const std::optional<std::string> closed = closedEventLogText("<gw:log>\n<gw:round>\n" + tail);
+        ASSERT_TRUE(closed);
+        const XmlDocument document = parseXml(*closed);
+        ASSERT_TRUE(document.root) << document.error << "\n" << *closed;
+        EXPECT_EQ(document.root->all("gw:round").size(), 1u);
+        EXPECT_FALSE(closedEventLogText(*closed));
+    }
+}
+
 TEST(EventLogRepair, AWholeLogOrOneWithoutItsRootIsLeftAsItIs) {
     for (const std::string& text : {kLog, kLog.substr(0, kLog.rfind('\n')), std::string(),
              kLog.substr(0, kLog.find("<gw:log") + 10), std::string("<?xml version=\"1.0\"?>\n")}) {

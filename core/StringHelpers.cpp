@@ -69,6 +69,13 @@ std::string getLowerCase(std::string s) {
     return s;
 }
 
+std::string withControlBytesShown(std::string s) {
+    for (char& c : s)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f)
+            c = '?';
+    return s;
+}
+
 std::string extractFileExt(const std::string& path) {
     std::size_t dot = path.rfind('.');
     return dot == std::string::npos ? std::string() : path.substr(dot + 1);

@@ -54,6 +54,8 @@ void setUpperCase(std::string& s);
 void setLowerCase(std::string& s);
 std::string getUpperCase(std::string s);
 std::string getLowerCase(std::string s);
+// The text with each control byte (below 0x20, and 0x7f) as '?': safe to show on a terminal or in a log line.
+std::string withControlBytesShown(std::string s);
 
 // Text after the last '.' anywhere in the path; empty when there is none.
 std::string extractFileExt(const std::string& path);

@@ -224,6 +224,14 @@ int main(int argc, char** argv) {
             "abc def\nabc", "10\n10", "<= 10\n9", ">5 and <20\n12", "ten\n10", "a or b and c\nb", "=a~b\na",
             "a?*\nab", "*a*a*a*a*a*a*a*a*a*a*a*a*a*a*a*a*a*a*a*ab\naaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa",
             "> =50\n50", "< 5\n4", "5abc\n5"});
+    // Event logs as a killed server leaves them: cut in a round, in an event, in a tag and in a text.
+    writeSeeds(folder / "event_log_repair",
+        {"<?xml version=\"1.0\" encoding=\"iso-8859-1\"?>\n<gw:log version=\"1.1\" xmlns:gw=\"x\">\n<gw:round "
+         "timestamp=\"0.5\">\n<gw:server>\n  <gw:setting name=\"port\">14567</gw:setting>\n</gw:server>\n",
+            "<gw:log>\n<gw:round timestamp=\"1\">\n<gw:event name=\"scoreEvent\" timestamp=\"2\">\n    <gw:param "
+            "type=\"int\" name=\"player_id\">25",
+            "<gw:log>\n<gw:round>\n<gw:event name=\"a>b\" time", "<gw:log>\n<!-- a <note> -->\n<gw:round/>\n</gw:lo",
+            "<gw:log>\n</gw:log>\n"});
     writeSeeds(folder / "replication", seeds::replication());
     writeSeeds(folder / "level_scripts", seeds::levelScripts());
     writeSeeds(folder / "content_checksum", seeds::contentChecksums());

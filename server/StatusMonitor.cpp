@@ -15,6 +15,7 @@
 #include "io/api/Console.h"
 #include "world/api/IPlayer.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -34,6 +35,10 @@ const std::string kSeparator(79, '-');
 constexpr int kConsoleTop = 10;
 // A constant of the build: which build this is, beside its date.
 constexpr const char* kBuildTag = "linux";
+
+// The round being played of the count: the rounds left count down from the count the game started with, which a
+// live change of the count may have put below them (or above the count).
+int roundShown(int rounds, int roundsLeft) { return std::clamp(rounds - roundsLeft + 1, 1, std::max(rounds, 1)); }
 
 const char* playModeWord(int mode) {
     switch (mode) {
@@ -143,7 +148,8 @@ void StatusMonitor::drawItems() {
     put(41, 4, "Map mod: " + mParts.getMapId());
     put(0, 5, text("Players: ", humanPlayers(), "/", settings.maxPlayers, "(", settings.numReservedSlots, ")"));
     if (server)
-        put(21, 5, text("Round: ", settings.numberOfRounds - server->getNrOfRounds() + 1, "/", settings.numberOfRounds));
+        put(21, 5, text("Round: ", roundShown(settings.numberOfRounds, server->getNrOfRounds()), "/",
+                       settings.numberOfRounds));
     put(41, 5, scoreItem(mode));
     put(0, 7, std::string("XML Log: ") +
                   (!settings.eventLogging ? "disabled" : settings.eventLogCompression ? "compressed" : "uncompressed"));

@@ -27,9 +27,12 @@ extern "C" void onQuitSignal(int number) {
 }  // namespace
 
 void InstallSignalHandlers() {
-    // Before the terminal's screen starts: ncurses keeps handlers it finds in place.
-    for (const int number : {SIGTERM, SIGINT, SIGHUP})
-        std::signal(number, &onQuitSignal);
+    // Before the terminal's screen starts: ncurses keeps handlers it finds in place. A hang-up ignored at the
+    // start (nohup) stays ignored, so the server outlives the terminal it was started from.
+    for (const int number : {SIGTERM, SIGINT, SIGHUP}) {
+        if (std::signal(number, &onQuitSignal) == SIG_IGN && number == SIGHUP)
+            std::signal(number, SIG_IGN);
+    }
     // A remote console client that closes its socket must not end the server.
     PSL::IgnoreBrokenPipe();
 }
@@ -142,7 +145,7 @@ int RunProgram(int argc, char** argv, const quor::gw::SetupParts& parts) {
         return EXIT_FAILURE;
     PSL::GetHDInfo();
     // Before anything is written in the data folder: a second server there would move the running one's logs.
-    if (const int running = quor::gw::runningProcessOfPidFile())
+    if (const int running = quor::gw::lockDataFolder())
         PSL::ErrorDie("kErrServerRunning", std::to_string(running).c_str());
     PSL::CheckConfig();
     // Document types (no file on this system carries them; the table answers for them).

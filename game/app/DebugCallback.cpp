@@ -118,6 +118,11 @@ void debugCallback(DebugType debugType, const std::string& module, const std::st
         message = formatAssertMessage(expression, text, workingFile());
     else if (type == kError)
         message = formatErrorMessage(module, fullPath, line, expression, text, workingFile());
+    // A warning reaches the program log as it reaches the screen: an admin reads it there after the run. One
+    // without a source says none.
+    if (type == kWarning)
+        message = std::string(debugTypeWord(type)) + (module.empty() ? std::string() : "[" + module + "]") + " : " +
+                  text + "\n";
     // The console echo and a message box come after the record's writes: either may report records of its
     // own, and a box must not keep other threads from logging.
     if (files) {
@@ -127,7 +132,7 @@ void debugCallback(DebugType debugType, const std::string& module, const std::st
             files->writeRecord(formatLogLine(type, module, line, expression, text, fullPath), message);
     }
     if (type == kWarning)
-        print(std::string(debugTypeWord(type)) + "[" + module + "] : " + text + "\n");
+        print(message);
     else if (type == kAssert || type == kError)
         showOrEnd(files, type, message);
     else

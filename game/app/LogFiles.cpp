@@ -1,5 +1,6 @@
 #include "game/app/LogFiles.h"
 
+#include "game/app/ProcessIdFile.h"
 #include "io/api/IFileManager.h"
 
 #include <algorithm>
@@ -44,6 +45,10 @@ bool LogFiles::openPureLog(const io::GamePath& path) {
 
 bool LogFiles::openPureLogLocked(const io::GamePath& path) {
     mPureLogFile.close();
+    // A relaunch in place (a map change) goes on writing its run's log: five map changes must not push out the log
+    // of the start or of a crashed run.
+    if (relaunchedInPlace() && io::fileManager && io::fileManager->fileExists(path))
+        return mPureLogFile.open(path, io::FM_OPEN_OR_CREATE, io::FA_WRITE) && mPureLogFile.seek(io::SEEK_ORIGIN_END, 0);
     // The runs before (a crashed one, perhaps, restarted more than once since) keep their logs: the admin reads
     // them after the restarts.
     const auto kept = [&](int run) {

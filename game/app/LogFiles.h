@@ -31,7 +31,8 @@ public:
     SetupStatusScreen& statusScreen() { return mStatusScreen; }
 
     // Created anew; the logs of the runs before are kept as "<path>.1" (the last) to "<path>.5" (the oldest kept),
-    // or, when the log cannot be moved, it is written on at its end. False when it cannot be opened.
+    // or, when the log cannot be moved, it is written on at its end. A server relaunched in place writes on at the
+    // end of its run's log. False when it cannot be opened.
     bool openPureLog(const quor::tal2::io::GamePath& path);
     // The pure log's records wait in memory (up to kHeldBytes) and no file is touched until openHeldPureLog: a
     // start that is refused (another server on the data folder, its port in use) leaves every log alone.

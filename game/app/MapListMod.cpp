@@ -2,6 +2,7 @@
 
 #include "core/StringHelpers.h"
 
+#include <algorithm>
 #include <sstream>
 
 namespace quor::gw {
@@ -12,6 +13,8 @@ MapListMod readMapListMod(const std::string& text) {
     std::string word;
     while (words >> word) {
         if (quor::tal2::equalsIgnoreCase(word, "game.setcurrentlevel")) {
+            const auto at = static_cast<std::size_t>(words.tellg()) - word.size();
+            mod.line = 1 + static_cast<int>(std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(at), '\n'));
             words >> mod.level >> mod.gamePlayMode >> mod.modId;
             break;
         }

@@ -10,6 +10,8 @@ struct MapListMod {
     std::string level;
     std::string gamePlayMode;
     std::string modId;
+    // The line (from 1) of "game.setcurrentlevel"; 0 when there is none.
+    int line = 0;
     // The mode word and the mod id were both there.
     bool found() const { return !gamePlayMode.empty() && !modId.empty(); }
 };

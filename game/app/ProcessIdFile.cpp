@@ -6,11 +6,14 @@
 #include "io/api/IStream.h"
 #include "io/file/LocalFileSystem.h"
 #include "platform/mac/Kernel.h"
+#include "platform/mac/FolderLockCalls.h"
 #include "platform/mac/PSL.h"
 
+#include <cstdio>
 #include <cstdlib>
 
 #include <string>
+#include <utility>
 
 namespace quor::gw {
 
@@ -19,6 +22,12 @@ using namespace quor::tal2;
 namespace {
 
 constexpr const char* kPidFile = "TARVOS.pid";
+constexpr const char* kLockFile = "TARVOS.lock";
+
+int gUncleanLastServer = 0;
+bool gRelaunchedInPlace = false;
+
+void unlockDataFolder() { PSL::releaseFolderLock(); }
 
 // What this process wrote last; empty before it wrote.
 std::string& writtenText() {
@@ -61,6 +70,35 @@ int runningProcessOfPidFile() {
     const int id = std::atoi(text.c_str());
     return PSL::ProcessRunsThisProgram(id) ? id : 0;
 }
+
+int lockDataFolder() {
+    const PSL::FolderLockTaking taking = PSL::takeFolderLock(kLockFile);
+    using State = PSL::FolderLockTaking::State;
+    if (taking.state == State::HeldByAnother)
+        return taking.holder > 0 ? taking.holder : -1;
+    if (taking.state == State::Unavailable) {
+        std::fprintf(stderr, "The data folder's lock file %s cannot be used (%s).\n", kLockFile, taking.error.c_str());
+        return runningProcessOfPidFile();
+    }
+    static const bool unlockAtExit = std::atexit(&unlockDataFolder) == 0;
+    (void)unlockAtExit;
+    gRelaunchedInPlace = taking.relaunched;
+    if (taking.relaunched)
+        return 0;
+    gUncleanLastServer = taking.lastUnreleased;
+    // A server from before the lock, or one whose lock file was deleted: its pid file names a process gone.
+    if (!gUncleanLastServer) {
+        SmartPtr<io::IFileManager> files = io::makeLocalFileManager();
+        const int named = std::atoi(readPidFile(*files).c_str());
+        if (named > 0 && !PSL::ProcessExists(named))
+            gUncleanLastServer = named;
+    }
+    return 0;
+}
+
+bool relaunchedInPlace() { return gRelaunchedInPlace; }
+
+int takeUncleanLastServer() { return std::exchange(gUncleanLastServer, 0); }
 
 bool removePidFile() {
     SmartPtr<io::IFileManager> files = io::makeLocalFileManager();

@@ -27,7 +27,9 @@ constexpr std::size_t kMaxPasswordLength = 30;
 // command), but not that the server goes on with defaults for them.
 void reportSettingsRun(const std::string& path, bool ran, long failedLines) {
     if (!ran)
-        Debug(DebugType::Warning) << "Server settings: " << path << " was not found; every setting keeps its default";
+        Debug(DebugType::Warning) << "Server settings: " << path
+                                  << " was not found; every setting keeps its default, but the server hosts on the "
+                                     "local network only";
     else if (failedLines == 1)
         Debug(DebugType::Warning) << "Server settings: 1 line of " << path << " failed; its setting keeps its default";
     else if (failedLines > 1)
@@ -52,6 +54,9 @@ ServerSettings ServerSettingsFile::loadServerSettings() {
         const bool ran = io::mainConsole->run(path, "", "", "", "", "", "", "", "", io::Console::ignoredString_);
         reportSettingsRun(path, ran,
             io::mainConsole->getFailedLineCount() + mAccess.getRefusedValueCount() - failedBefore);
+        // Without its file the admin chose nothing: no internet server on every address.
+        if (!ran)
+            record.internet = false;
     }
     applyProgramOverrides();
     normaliseNameAndPassword();
@@ -91,6 +96,8 @@ bool ServerSettingsFile::saveServerSettings(const ServerSettings& settings) {
     const std::string path = mParts.saveSettingsPath("Settings/" + mCommandLine.getServerSettingsFileName());
     if (!writeSettingsFile(path, serverSettingsScript(settings), SettingsSecrecy::OwnerOnly))
         return false;
+    // The per-user copy wins from now on over the data folder's file: the admin learns which file to edit.
+    Debug(DebugType::Log) << "Server settings saved to " << path << " (the file the next start reads)";
     loadServerSettings();
     return true;
 }

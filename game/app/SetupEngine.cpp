@@ -22,6 +22,7 @@
 #include "game/app/SetupRunningMod.h"
 #include "game/app/SetupServerRecord.h"
 #include "game/rules/GameWords.h"
+#include "game/rules/SettingsFolders.h"
 #include "io/file/LocalFileSystem.h"
 #include "io/api/Console.h"
 #include "io/api/IFileManager.h"
@@ -113,7 +114,7 @@ void SetupEngine::prepareServingEngine() {
     mReadModFromMapList = !mCommandLine.getContentCrc() && !mCommandLine.getGenerateMapListForCrcContent();
 }
 
-void SetupEngine::readRunningModFromMapList() {
+std::string SetupEngine::readRunningModFromMapList() {
     // From the load path, like the map list itself: a fresh install has it only in the game folder.
     const std::string path = mParts.loadSettingsPath("Settings/maplist.con");
     bool opened = false;
@@ -125,10 +126,24 @@ void SetupEngine::readRunningModFromMapList() {
     MapListMod listed = readMapListMod(text);
     if (!listed.found())
         debugError() << "couldn't find current mod from maplist.con, corrupt file?";
-    mRecord.setServerGamePlayMode(stringToGPM(listed.gamePlayMode));
     if (!listed.modId.empty() && !SetupCommandLine::confined("mods/" + listed.modId + "/"))
         listed.modId.clear();
+    if (listed.modId.empty()) {
+        mRecord.setServerGamePlayMode(stringToGPM(listed.gamePlayMode));
+        mMod.setMod(listed.modId);
+        return std::string();
+    }
+    // A mod that is not installed is skipped as a missing level is: the mod given (or the default) runs.
+    const std::string given = mMod.getModId();
+    const std::string script = "mods/" + listed.modId + "/init.con";
+    const std::string place = "The map list " + path + ", line " + std::to_string(listed.line) + ": ";
+    if (!listed.modId.empty() && !gameFileExists(script))
+        return place + "the mod " + listed.modId + " is not installed (no " + script + "); the mod " + given + " runs";
+    mRecord.setServerGamePlayMode(stringToGPM(listed.gamePlayMode));
     mMod.setMod(listed.modId);
+    if (!listed.modId.empty() && !equalsIgnoreCase(given, listed.modId))
+        return place + "its mod " + listed.modId + " runs, not " + given + " (+game)";
+    return std::string();
 }
 
 bool SetupEngine::initLocal() {
@@ -138,15 +153,19 @@ bool SetupEngine::initLocal() {
 
 bool SetupEngine::initFileSystem() {
     io::installLocalFileSystem();
+    std::string mapListWarning;
     if (mReadModFromMapList) {
         mReadModFromMapList = false;
-        readRunningModFromMapList();
+        mapListWarning = readRunningModFromMapList();
     }
     std::string name;
     const bool found = mProcess.lookUpComputerName(name);
     mEngine.nameMachine(found, name);
     openProgramLog();
     EngineStart::logVersion();
+    // Said once the program log is there (its place depends on the mod).
+    if (!mapListWarning.empty())
+        Debug(DebugType::Warning) << mapListWarning;
 
     std::string script = formatString("%s/init.con", mMod.getModPath().c_str());
     for (std::size_t at = script.find("//"); at != std::string::npos; at = script.find("//"))

@@ -72,7 +72,9 @@ private:
     bool initEngineCore(bool serving);
     void setGameIdFromRunningMod();
     void prepareServingEngine();
-    void readRunningModFromMapList();
+    // The running mod and mode of the map list's current entry; the warning to give (a mod that is not installed
+    // is skipped, the mod given runs; another mod than +game gave runs), empty for none.
+    std::string readRunningModFromMapList();
     void createNametags();
     // Until the window has the focus (given it first when asked): false when the quit flag is set meanwhile.
     bool waitForFocus(bool giveFocus);

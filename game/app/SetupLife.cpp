@@ -5,6 +5,7 @@
 // new command line).
 #include "game/app/SetupLife.h"
 
+#include "core/Debug.h"
 #include "game/api/GwMenu.h"
 #include "game/api/IFrontEnd.h"
 #include "game/api/IGame.h"
@@ -30,7 +31,11 @@
 #include "game/app/SetupStartRequests.h"
 #include "game/app/SetupStatusScreen.h"
 #include "game/app/SoundSetup.h"
+#include "game/rules/EventLogRepair.h"
 #include "platform/mac/PSL.h"
+
+#include <string>
+#include <vector>
 
 namespace quor::gw {
 
@@ -45,7 +50,6 @@ SetupLife::SetupLife(SetupEngine& engine, const SetupPartsInUse& parts, const Se
       mRemoteConsole(remoteConsole), mSound(sound), mContent(content), mServerSettings(serverSettings) {}
 
 bool SetupLife::start(const std::string& commandLine) {
-    storePidToFile(false);
     const bool ran = run(commandLine);
     removePidFile();
     return ran;
@@ -67,6 +71,8 @@ bool SetupLife::run(const std::string& commandLine) {
         mEngine.closeEngine(true);
         return false;
     }
+    // A hosted start wrote it once its checks had passed.
+    storePidToFile(false);
     beforeMainLoop();
     while (mParts.loop() && mParts.loop()->mainLoop())
         afterFrame();
@@ -147,7 +153,9 @@ bool SetupLife::serveFirstGame() {
         hostingFailed();
         return true;
     }
+    storePidToFile(false);
     openHeldLog();
+    reportUncleanEnd();
     if (mRecord.get().eventLogging)
         mLogs.openEventLog(mMod.getModPath());
     if (gwMenu && frontEnd) {
@@ -161,6 +169,22 @@ bool SetupLife::serveFirstGame() {
 void SetupLife::openHeldLog() {
     if (mParts.loop())
         mParts.loop()->openHeldPureLog();
+}
+
+void SetupLife::reportUncleanEnd() {
+    const int last = takeUncleanLastServer();
+    if (!last)
+        return;
+    // Before this run's event log is opened: the logs left open are the dead server's.
+    const std::vector<std::string> closed = closeIncompleteEventLogs(mLogs.folder(mMod.getModPath()));
+    std::string names;
+    for (const std::string& name : closed)
+        names += (names.empty() ? "" : ", ") + name;
+    Debug(DebugType::Log) << "The last server (process " << last << ") did not stop cleanly"
+                          << (closed.empty() ? std::string()
+                                             : std::string(closed.size() == 1 ? "; its event log " : "; its event logs ") +
+                                                   names + (closed.size() == 1 ? " was" : " were") +
+                                                   " closed as incomplete");
 }
 
 void SetupLife::hostingFailed() {

@@ -52,7 +52,7 @@ public:
     int traceShadows(const std::string& levelLine, int mode) override;
 
 private:
-    // start's life of the program between the process-id file's writing and its removal.
+    // start's life of the program; the process-id file is written once a start has passed its checks.
     bool run(const std::string& commandLine);
     // The command line's options, then the requests they gathered; false when a one-shot run ended them.
     bool applyCommandLine(const std::string& commandLine);
@@ -63,6 +63,9 @@ private:
     // The program log held since the engine's start is opened with what waited, once the hosted start has
     // passed its checks.
     void openHeldLog();
+    // The one line for a last server on this folder that did not stop cleanly, after its event logs left open
+    // were closed.
+    void reportUncleanEnd();
     void relaunchSelf(const std::string& commandLine);
 
     // The command line's target.

@@ -2,6 +2,8 @@
 
 #include "core/Debug.h"
 #include "core/StringHelpers.h"
+#include "game/api/GameStatus.h"
+#include "game/api/IGame.h"
 #include "game/api/IGameServer.h"
 #include "game/app/MapListFile.h"
 #include "game/app/Mods.h"
@@ -13,6 +15,7 @@
 #include "game/rules/GameWords.h"
 
 #include <algorithm>
+#include <cstdio>
 
 namespace quor::gw {
 
@@ -117,8 +120,22 @@ bool SetupMapList::setNextLevel(const std::string& level, const std::string& mod
 }
 
 void SetupMapList::runNextLevel() {
-    if (IGameServer* server = getGameServer())
-        server->restartServer();
+    IGameServer* server = getGameServer();
+    if (!server) {
+        consoleOutput("No game is hosted: there is no next level to run\n");
+        return;
+    }
+    // What will happen and when: the game ends, the end of game's countdown runs, then the next level is hosted; a
+    // call while a game ends makes that end the last of the level's.
+    const int status = game ? game->getGameStatus() : GSPlaying;
+    const bool ending = status == GSEndGame || status == GSServerRestart;
+    const MapListEntry& next = mList.nextLevel(true);
+    char seconds[32];
+    std::snprintf(seconds, sizeof seconds, "%.0f", server->getTimeBeforeRestartMap());
+    consoleOutput(std::string(ending ? "The game is ending already" : "The game ends now") + "; the next level, " +
+                  next.mapName + " " + gpmToString(next.gamePlayMode) + " " + next.modName + ", is hosted " +
+                  seconds + " s after its end\n");
+    server->restartServer();
 }
 
 void SetupMapList::restartServer() {

@@ -1,6 +1,7 @@
 // Line execution: splitting text into lines, reporting each line's outcome, and handleCommand, which
 // recognises the language's statements in a fixed order before it dispatches object commands.
 #include "core/Debug.h"
+#include "core/StringHelpers.h"
 #include "io/console/ConsoleWords.h"
 #include "io/console/OldConsole.h"
 
@@ -80,7 +81,8 @@ void OldConsole::reportLine(const std::string& line, int code, const std::string
         if (mFailedLineWatcher && mFailedLineWatcher->lineFailed({mScriptName, mScriptLine, line, lineResult}))
             break;
         if (!silentErrors && mEchoErrors) {
-            output("Error " + mScriptName + " (" + std::to_string(mScriptLine) + "): " + line);
+            // The line as it came, but for its control bytes: a damaged file must not drive the terminal.
+            output("Error " + mScriptName + " (" + std::to_string(mScriptLine) + "): " + withControlBytesShown(line));
             output("Error " + mScriptName + ": " + lineResult);
         } else if (outputResult) {
             output("Error: " + lineResult);

@@ -1,6 +1,7 @@
 #include "io/console/ServerConnection.h"
 
 #include "core/Debug.h"
+#include "io/console/RemoteConsoleAudit.h"
 #include "io/console/Server.h"
 #include "io/console/ServerService.h"
 #include "platform/mac/BCrypt.h"
@@ -243,10 +244,9 @@ bool ServerConnection::checkLogin() {
     mStepAfterSend = ReadCount;
     mStep = Send;
     mLoggedIn = accepted;
-    if (!accepted) {
+    if (!accepted)
         mServer.noteFailedLogin(mPeerAddress);
-        Debug(DebugType::Warning) << "Remote console: failed login from " << addressText(mPeerAddress);
-    }
+    mAuditSession = noteRemoteLogin(addressText(mPeerAddress), mReceivedUserName, accepted);
     return true;
 }
 
@@ -322,6 +322,9 @@ void ServerConnection::handleRequest() {
     if (!(header >> noReply))
         noReply = 0;  // no readable flag: the client waits for a reply
     ServerService* service = mServer.getService(name);
+    if (service && (name == "ConsoleMessage" || name == "ConsoleRun"))
+        for (const std::string& line : mReceived)
+            noteRemoteLine(addressText(mPeerAddress), mUserName, mAuditSession, line);
     mReply.clear();
     if (service) {
         if (noReply)
@@ -334,18 +337,21 @@ void ServerConnection::handleRequest() {
         mStep = ReadCount;
         return;
     }
-    mReplyFromRequest = true;
+    // A service's answer is sent even when it holds no strings; a request to no service gets none.
+    mReplyFromRequest = service != nullptr;
     mStep = SendPending;
 }
 
 void ServerConnection::queueReply() {
+    // A request whose client waits is answered by its service, with no strings when it printed nothing.
+    const bool answering = mReplyFromRequest;
     if (!mReplyFromRequest)
         mReply.clear();
     mReplyFromRequest = false;
     for (const auto& [name, service] : mServer.getServices())
         service->getMessageToSend(mReply);
     mStep = ReadCount;
-    if (mReply.empty())
+    if (mReply.empty() && !answering)
         return;
     mSendBuffer.clear();
     appendWire(mSendBuffer, static_cast<std::uint32_t>(mReply.size()));

@@ -110,6 +110,8 @@ private:
     std::string mReceivedUserName;
     std::string mReceivedPassword;
     std::array<unsigned char, kChallengeSize> mChallenge{};
+    // The program log's number of this login (RemoteConsoleAudit), 0 before it.
+    unsigned int mAuditSession = 0;
 };
 
 }  // namespace quor::tal2::io

@@ -19,7 +19,11 @@ void tarvos::host::setAlertPresenter(AlertPresenter presenter) { gPresenter = pr
 tarvos::host::AlertPresenter tarvos::host::alertPresenter() { return gPresenter; }
 
 int tarvos::host::printAlert(const AlertRequest& request) {
-    std::fprintf(stderr, "%s: %s\n", request.title.c_str(), request.message.c_str());
+    // An alert without a title (a message box the engine raised) is its message alone, never ": message".
+    if (request.title.empty())
+        std::fprintf(stderr, "%s\n", request.message.c_str());
+    else
+        std::fprintf(stderr, "%s: %s\n", request.title.c_str(), request.message.c_str());
     if (!request.explanation.empty())
         std::fprintf(stderr, "%s\n", request.explanation.c_str());
     std::fflush(stderr);

@@ -1,5 +1,7 @@
 #include "platform/host/Process.h"
 
+#include "platform/host/FolderLock.h"
+
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/statvfs.h>
@@ -139,8 +141,15 @@ void execSelf(const std::string& argv0, const std::string* arguments, int argume
     if (setenv(name, value.c_str(), 1) != 0)
         return;
     markDescriptorsCloseOnExec();
-    execv("/proc/self/exe", argv.data());
+    keepFolderLockAcrossExec();
+    // The program's own path, not the kernel's link to it: the system names a process after the file it runs
+    // (ps, pgrep, pidof and systemd would see "exe"). A program file replaced since its start runs on as it was.
+    std::string program = executablePath();
+    if (program.empty() || program.ends_with(" (deleted)"))
+        program = "/proc/self/exe";
+    execv(program.c_str(), argv.data());
     int error = errno;
+    dropFolderLockFromExec();
     if (previous)
         setenv(name, kept.c_str(), 1);
     else

@@ -32,7 +32,8 @@ bool freeDiskBytes(const std::string& path, std::uint64_t& bytes);
 
 // Replaces the process with the running executable under the same process id: argv is argv0 followed by
 // the arguments, the environment is the current one with name set to value (the value never stands in
-// argv, which every local user can read). Every descriptor above standard error is closed on the way.
+// argv, which every local user can read). Every descriptor above standard error is closed on the way but a held
+// folder lock's (FolderLock.h). The executable is run by its path, so the process keeps its name.
 // Returns only when the exec failed, with the environment as it was before.
 void execSelf(const std::string& argv0, const std::string* arguments, int argumentCount, const char* name,
     const std::string& value);

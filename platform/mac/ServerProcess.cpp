@@ -1,6 +1,9 @@
 #include "platform/mac/ServerProcess.h"
 
+#include "platform/host/FolderLock.h"
 #include "platform/host/ServerProcess.h"
+
+#include <sys/wait.h>
 
 #include <chrono>
 #include <filesystem>
@@ -10,8 +13,19 @@ namespace {
 
 constexpr const char* kServerFile = "../tarvos-ded";
 constexpr std::int32_t procNotFound = -600;
+constexpr std::uint32_t kLockSeconds = 5;
 
-std::vector<int> servers() { return tarvos::host::processesOfFile(kServerFile); }
+// The server of this data folder (the current one) is the process that holds its lock, whatever program file it
+// runs (a wrapper script's) and whatever it is named; a server refused beside it holds none.
+constexpr const char* kLockFile = "TARVOS.lock";
+
+std::vector<int> servers() {
+    // Servers this tool started and that ended are reaped, not left as zombies.
+    while (waitpid(-1, nullptr, WNOHANG) > 0) {
+    }
+    const int holder = tarvos::host::folderLockHolder(kLockFile);
+    return holder > 0 ? std::vector<int>{holder} : std::vector<int>{};
+}
 
 }  // namespace
 
@@ -33,8 +47,13 @@ bool MacFindServerProcess(std::uint32_t seconds, int* processId) {
 std::int32_t MacLaunchServer(const char* commandLine) {
     std::error_code error;
     const std::filesystem::path data = std::filesystem::current_path(error);
-    return tarvos::host::spawnDetached(kServerFile, {"--data", data.string()}, "TARVOS_LAUNCH_CMDLINE",
-        commandLine ? commandLine : "", (data / "tarvos-ded.out").string());
+    const std::int32_t started = tarvos::host::spawnDetached(kServerFile, {"--data", data.string()},
+        "TARVOS_LAUNCH_CMDLINE", commandLine ? commandLine : "", (data / "tarvos-ded.out").string());
+    // The server is known by its lock, which it takes at its start: the caller looks for it once it holds it (or
+    // after a few seconds, for a start that is slow or refused).
+    if (started == 0)
+        MacFindServerProcess(kLockSeconds);
+    return started;
 }
 
 std::int32_t MacQuitServer() {

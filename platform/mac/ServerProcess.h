@@ -1,13 +1,15 @@
 #pragma once
 // The setup tool's control of the server program: the file "../tarvos-ded" beside the data folder (the working
-// folder) is the server, and its processes are the running servers.
+// folder) is the server it starts, and the process holding the data folder's lock (TARVOS.lock) is the running
+// server, whatever file it runs (a wrapper script as the server program is recognised).
 #include <cstdint>
 
 // True when a server runs, looking again every 100 ms until the seconds are up (0: one look); the first one's
 // process id is stored through processId when given.
 bool MacFindServerProcess(std::uint32_t seconds, int* processId = nullptr);
 // Starts the server with the launch text as its command line ("--data" the data folder, output appended to
-// "tarvos-ded.out" there); 0, or -43 when the server program is missing.
+// "tarvos-ded.out" there), and waits up to 5 s for a server to hold the data folder's lock; 0, or -43 when the
+// server program is missing.
 std::int32_t MacLaunchServer(const char* commandLine);
 // Asks the first server found to end; -600 when none runs.
 std::int32_t MacQuitServer();

@@ -197,7 +197,9 @@ TEST(MessageBoxA, WithoutAWindowWritesToStandardErrorAndAnswersTheDefaultButton)
     EXPECT_EQ(MessageBoxA(nullptr, "Script error", "Tarvos", MB_OK), IDOK);
     EXPECT_EQ(MessageBoxA(nullptr, "Quit?", "Tarvos", MB_YESNO), IDYES);
     EXPECT_EQ(MessageBoxA(nullptr, nullptr, nullptr, MB_OKCANCEL), IDOK);
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "Tarvos: Script error\nTarvos: Quit?\n: \n");
+    // Without a caption the text stands alone.
+    EXPECT_EQ(MessageBoxA(nullptr, "UDP 0.0.0.0:1 is in use", nullptr, MB_OK), IDOK);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "Tarvos: Script error\nTarvos: Quit?\n\nUDP 0.0.0.0:1 is in use\n");
 }
 
 }  // namespace

@@ -43,6 +43,8 @@ int main(int argc, char** argv) {
     if (const char* ticks = std::getenv("TARVOS_PROBE_END_TICKS")) {
         ServedGameClass::endAfterTicks = std::atoi(ticks);
         ServedGameClass::restartArguments = "+reconnectPassword 1234";
+        // The relaunched run hosts on: one relaunch a probe.
+        unsetenv("TARVOS_PROBE_END_TICKS");
     }
     SmartPtr<ServedGameClass> gameServerClass(new ServedGameClass());
     classManager->registerServer(gameServerClass.get());

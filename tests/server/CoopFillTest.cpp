@@ -32,9 +32,7 @@ float distance(const Ground& a, const Ground& b) { return std::hypot(a.x - b.x, 
 class CoopFill : public DemoServerRun {
 protected:
     CoopFill() {
-        root.write("Mods/TARVOS/Settings/AdminSettings.con", "admin.enableRemoteConsole admin Secret42 " +
-                                                                 std::to_string(consolePort) +
-                                                                 "\nadmin.remoteConsoleAccess 2\n");
+        openRemoteConsole(consolePort);
         // The AI's commands need the full access; the round starts at once (the bots spawn once it plays).
         replaceSettingLine(settings("ServerSettings.con"), "game.serverGameStartDelay", "1");
     }

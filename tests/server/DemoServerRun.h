@@ -103,6 +103,23 @@ protected:
         EXPECT_FALSE(ids[1].empty());
         EXPECT_TRUE(std::all_of(ids[1].begin(), ids[1].end(), [](char c) { return c >= '0' && c <= '9'; })) << ids[1];
     }
+    // The copy's admin settings open the remote console on the port to the user "admin" with full access.
+    void openRemoteConsole(int consolePort) {
+        root.write("Mods/TARVOS/Settings/AdminSettings.con", "admin.enableRemoteConsole admin Secret42 " +
+                                                                 std::to_string(consolePort) +
+                                                                 "\nadmin.remoteConsoleAccess 2\n");
+    }
+    // A second tarvos-ded on this root, beside a running server: refused at once with status 1, naming that one.
+    void expectSecondStartRefused(pid_t running, const std::filesystem::path& out) const {
+        ChildProcess second =
+            ChildProcess::withOutputTo(out.string(), TARVOS_DED_PROGRAM, dataArguments(), environment());
+        ASSERT_TRUE(second.started());
+        EXPECT_EQ(second.wait(std::chrono::seconds(60)), 1);
+        const std::string said = readFile(out);
+        EXPECT_NE(said.find("Another server (process " + std::to_string(running) + ") runs on this data folder."),
+            std::string::npos)
+            << said;
+    }
     // A clean end removes it.
     void expectNoProcessFile() const { EXPECT_FALSE(std::filesystem::exists(root.path() / "TARVOS.pid")); }
 

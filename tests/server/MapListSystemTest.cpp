@@ -52,6 +52,38 @@ TEST_F(MapListSystem, AMissingLevelIsSkippedAndTheMapListsNextEntryIsHosted) {
         std::string::npos);
 }
 
+// A map list whose current entry names a mod that is not installed, or a +game other than the list's mod: the
+// start says so, naming the map list and its line, and hosts the mod that is there.
+TEST_F(MapListSystem, AMissingModOrAnotherGameThanTheMapListsIsNamedAndTheStartGoesOn) {
+    const struct {
+        const char* what;
+        const char* mapList;
+        std::vector<std::string> arguments;
+        std::string said;
+    } cases[] = {
+        {"a missing mod", "game.addLevel demo GPM_COOP TARVOS\ngame.setCurrentLevel demo GPM_COOP NOSUCH\n", {},
+            "Settings/maplist.con, line 2: the mod NOSUCH is not installed (no mods/NOSUCH/init.con); the mod TARVOS "
+            "runs"},
+        {"another game", "game.addLevel demo GPM_COOP TARVOS\ngame.setCurrentLevel demo GPM_COOP TARVOS\n",
+            {"+game", "OTHER"}, "Settings/maplist.con, line 2: its mod TARVOS runs, not OTHER (+game)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        writeMapList(c.mapList);
+        fs::remove(userSettings("maplist.con"));
+        std::vector<std::string> arguments = dataArguments();
+        arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
+        const fs::path out = work.path() / (std::string(c.what) + ".txt");
+        ChildProcess child = ChildProcess::withOutputTo(out.string(), TARVOS_DED_PROGRAM, arguments, environment());
+        ASSERT_TRUE(eventually([&] { return readFile(out).find("Setting up LAN host for local game\n") != std::string::npos; }))
+            << readFile(out);
+        child.signal(SIGTERM);
+        EXPECT_EQ(child.wait(), 0);
+        EXPECT_EQ(linesWith(readFile(out), c.said), 1) << readFile(out);
+        EXPECT_EQ(linesWith(readFile(programLog()), c.said), 1) << "in the program log too";
+    }
+}
+
 TEST_F(MapListSystem, WhenNoLevelLoadsItNamesEachLevelAndArchiveOnceAndExitsWithStatus1) {
     const struct {
         const char* what;
@@ -75,7 +107,7 @@ TEST_F(MapListSystem, WhenNoLevelLoadsItNamesEachLevelAndArchiveOnceAndExitsWith
         writeMapList(c.mapList);
         if (c.damageArchive)
             std::ofstream(levelArchive(), std::ios::binary | std::ios::trunc) << "not an archive";
-        const fs::path out = work.path() / "out.txt";
+        const fs::path out = work.path() / (std::string(c.what) + ".txt");
         ChildProcess child =
             ChildProcess::withOutputTo(out.string(), TARVOS_DED_PROGRAM, dataArguments(), environment());
         ASSERT_TRUE(child.started());

@@ -40,6 +40,7 @@ TEST_F(PortInUse, ASecondServerOnAPortInUseSaysSoAndExits1WhileTheFirstHostsOn) 
     const std::string said = readFile(secondOut);
     const std::string message = "UDP 0.0.0.0:" + std::to_string(port) + " is in use (Address already in use)";
     EXPECT_NE(said.find(message), std::string::npos) << said;
+    EXPECT_EQ(said.find(": " + message), std::string::npos) << "no empty source before it: " << said;
     EXPECT_EQ(said.find("Setting up LAN host for local game"), std::string::npos) << "it never hosts";
     // It checked the port before any log: its folder holds none.
     EXPECT_TRUE(filesStartingWith(secondRoot.path() / "Mods/TARVOS/Logs", "").empty());
@@ -59,14 +60,7 @@ TEST_F(PortInUse, ASecondServerOnTheSameDataFolderIsRefusedAndTouchesNoLogOfTheF
     ASSERT_TRUE(hosts(first, firstOut)) << readFile(firstOut);
     const std::vector<fs::path> logsBefore = filesStartingWith(logs(), "");
 
-    const fs::path secondOut = work.path() / "second.txt";
-    ChildProcess second = start(root.path(), secondOut);
-    ASSERT_TRUE(second.started());
-    EXPECT_EQ(second.wait(std::chrono::seconds(60)), 1);
-    const std::string said = readFile(secondOut);
-    EXPECT_NE(said.find("Another server (process " + std::to_string(first.pid()) + ") runs on this data folder."),
-        std::string::npos)
-        << said;
+    expectSecondStartRefused(first.pid(), work.path() / "second.txt");
     EXPECT_EQ(filesStartingWith(logs(), ""), logsBefore);
 
     first.signal(SIGTERM);

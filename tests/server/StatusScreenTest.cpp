@@ -169,6 +169,10 @@ TEST_F(StatusScreen, ItemsThatFollowTheModeTheRoundAndTheGame) {
         {"team deathmatch", quor::gw::GPM_TDM, true, 2, false, true, false, 3, "IP: 10.0.0.5 Port: 14567 (LAN)",
             "GPM: TDM", "Players: 1/32(2)     Round: 2/3          Score: Axis 7, Allies 9", "XML Log: disabled",
             "Pure: 1                                  OS:0 SK:0 Util%:  0.00 [pregame]"},
+        // Five rounds left of a count an admin lowered to three while it ran: the round shown stays within it.
+        {"a round count lowered live", quor::gw::GPM_TDM, true, 5, false, true, false, 3, "IP: 10.0.0.5 Port: 14567 (LAN)",
+            "GPM: TDM", "Players: 1/32(2)     Round: 1/3          Score: Axis 7, Allies 9", "XML Log: disabled",
+            "Pure: 1                                  OS:0 SK:0 Util%:  0.00 [pregame]"},
         {"co-operative, no server", quor::gw::GPM_COOP, false, 3, false, false, false, 4,
             "IP: 10.0.0.5 Port: 14567 (LAN)", "GPM: COOP", "Players: 1/32(2)                         Tickets: Axis 100, Allies 80",
             "XML Log: disabled", "Pure: 1                                   [paused]"},

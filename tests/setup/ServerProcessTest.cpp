@@ -1,5 +1,5 @@
-// Finding, starting and stopping the server program beside the data folder, with a stand-in that waits for
-// SIGTERM.
+// Finding, starting and stopping the server program beside the data folder, with a stand-in that holds the data
+// folder's lock as the server does and waits for SIGTERM.
 #include "platform/mac/ServerProcess.h"
 
 #include "tests/support/DemoRootCopy.h"
@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 namespace {
 
@@ -51,21 +52,31 @@ TEST_F(ServerProcess, AServerIsStartedWithItsLaunchTextFoundAndStopped) {
         "arg --data\narg " + data.string() + "\nlaunch +game tarvos +restart 1 +dedicated 1\n");
     EXPECT_EQ(fs::status(output).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
 
-    // Two servers: the lower process id is found and quit first.
+    // A second start on the folder is refused by the running server's lock: the running one stays the server.
     ASSERT_EQ(MacLaunchServer(""), 0);
-    ASSERT_TRUE(eventually([&] { return readFile(output).find("launch \n") != std::string::npos; }));
+    ASSERT_TRUE(eventually([&] { return readFile(output).find("refused\n") != std::string::npos; }));
     int found = 0;
     ASSERT_TRUE(MacFindServerProcess(0, &found));
     EXPECT_EQ(found, first);
     EXPECT_EQ(MacQuitServer(), 0);
-    ASSERT_TRUE(eventually([&] {
-        int now = 0;
-        return MacFindServerProcess(0, &now) && now != first;
-    }));
-    EXPECT_EQ(MacQuitServer(), 0);
     // The ended servers were this process's children: reaped, not counted as zombies.
     EXPECT_TRUE(eventually([] { return !MacFindServerProcess(0); }));
     EXPECT_EQ(MacQuitServer(), -600);
+}
+
+TEST_F(ServerProcess, AWrapperScriptAsTheServerProgramIsFoundAndStoppedByTheLockItsServerHolds) {
+    const fs::path wrapper = dir.path() / "tarvos-ded";
+    {
+        std::ofstream script(wrapper);
+        script << "#!/bin/sh\nexec " << TARVOS_SERVER_STANDIN << " \"$@\"\n";
+    }
+    fs::permissions(wrapper, fs::perms::owner_all);
+    ASSERT_EQ(MacLaunchServer("+game tarvos"), 0);
+    int server = 0;
+    ASSERT_TRUE(MacFindServerProcess(5, &server));
+    EXPECT_EQ(MacQuitServer(), 0);
+    EXPECT_TRUE(eventually([&] { return readFile(data / "tarvos-ded.out").find("ended\n") != std::string::npos; }));
+    EXPECT_TRUE(eventually([] { return !MacFindServerProcess(0); }));
 }
 
 TEST_F(ServerProcess, LookingForSecondsWaitsBetweenPasses) {

@@ -1,5 +1,7 @@
 #include "tests/support/LoopbackClients.h"
 
+#include "io/console/RemoteConsoleWire.h"
+
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <poll.h>
@@ -15,6 +17,7 @@ namespace tarvos::test {
 namespace {
 
 using Clock = std::chrono::steady_clock;
+namespace wire = quor::tal2::io::remote_wire;
 
 sockaddr_in loopback(int port) {
     sockaddr_in address{};
@@ -44,12 +47,6 @@ int millisecondsLeft(Clock::time_point end) {
     return rest > 0 ? static_cast<int>(rest) : 0;
 }
 
-std::string wireNumber(std::uint32_t value) {
-    return {char(value >> 24), char(value >> 16), char(value >> 8), char(value)};
-}
-
-std::string wireString(const std::string& text) { return wireNumber(std::uint32_t(text.size())) + text; }
-
 // A TCP connection to the loopback port from the local address (the system's choice when empty); -1 when
 // none was made. Without waiting, the connection may still be under way.
 int connectFrom(int port, const std::string& from, bool wait = true) {
@@ -69,13 +66,6 @@ int connectFrom(int port, const std::string& from, bool wait = true) {
         return -1;
     }
     return socket;
-}
-
-// The text XORed with the challenge, as a login field goes.
-std::string encoded(std::string text, const std::string& challenge) {
-    for (std::size_t i = 0; i < text.size(); ++i)
-        text[i] = char(text[i] ^ challenge[i % challenge.size()]);
-    return text;
 }
 
 }  // namespace
@@ -118,37 +108,26 @@ RemoteConsoleClient::~RemoteConsoleClient() {
 }
 
 bool RemoteConsoleClient::login(const std::string& user, const std::string& password) {
-    const std::string challenge = receive(10);
-    if (challenge.size() != 10)
+    const std::string challenge = receive(wire::kChallengeBytes);
+    if (challenge.size() != wire::kChallengeBytes)
         return false;
-    if (!send(wireString(encoded(user, challenge)) + wireString(encoded(password, challenge))))
+    if (!send(wire::loginBytes(user, password, challenge)))
         return false;
     const std::string answer = receive(1);
-    return answer.size() == 1 && answer[0] == 1;
+    return answer.size() == 1 && answer[0] == wire::kLoginAccepted;
 }
-
-namespace {
-
-std::string requestBytes(const std::string& service, const std::vector<std::string>& strings) {
-    std::string bytes = wireNumber(std::uint32_t(strings.size() + 1)) + wireString(service + " 0");
-    for (const std::string& text : strings)
-        bytes += wireString(text);
-    return bytes;
-}
-
-}  // namespace
 
 bool RemoteConsoleClient::sendRequests(const std::string& service, const std::vector<std::string>& strings, int count) {
     std::string bytes;
     for (int i = 0; i < count; ++i)
-        bytes += requestBytes(service, strings);
+        bytes += wire::requestBytes(service, strings);
     return send(bytes);
 }
 
 std::vector<std::string> RemoteConsoleClient::request(const std::string& service,
     const std::vector<std::string>& strings) {
     std::vector<std::string> reply;
-    if (!send(requestBytes(service, strings)))
+    if (!send(wire::requestBytes(service, strings)))
         return reply;
     const unsigned int count = receiveNumber();
     for (unsigned int i = 0; i < count && i < 1000; ++i) {
@@ -156,10 +135,7 @@ std::vector<std::string> RemoteConsoleClient::request(const std::string& service
         std::string text = receive(length);
         if (text.size() != length)
             break;
-        // Each string comes with its terminating zero.
-        if (!text.empty() && text.back() == '\0')
-            text.pop_back();
-        reply.push_back(text);
+        reply.push_back(wire::replyText(text));
     }
     return reply;
 }
@@ -187,10 +163,7 @@ std::string RemoteConsoleClient::receive(std::size_t count) {
 
 unsigned int RemoteConsoleClient::receiveNumber() {
     const std::string b = receive(4);
-    if (b.size() != 4)
-        return 0;
-    return unsigned(std::uint8_t(b[0])) << 24 | unsigned(std::uint8_t(b[1])) << 16 | unsigned(std::uint8_t(b[2])) << 8 |
-           std::uint8_t(b[3]);
+    return b.size() == 4 ? wire::numberAt(b.data()) : 0;
 }
 
 RemoteConsoleGuesser::RemoteConsoleGuesser(int port, const std::string& from, int connections)
@@ -240,12 +213,12 @@ void RemoteConsoleGuesser::run(int port, const std::string& from, int connection
                 drop(c);
                 continue;
             }
-            const bool waiting = c.challenge.size() < 10;
+            const bool waiting = c.challenge.size() < wire::kChallengeBytes;
             c.challenge.append(buffer, static_cast<std::size_t>(got));
-            if (waiting && c.challenge.size() >= 10) {
-                const std::string challenge = c.challenge.substr(0, 10);
-                const std::string login = wireString(encoded("admin", challenge)) +
-                                          wireString(encoded("guess" + std::to_string(mGuesses.load()), challenge));
+            if (waiting && c.challenge.size() >= wire::kChallengeBytes) {
+                const std::string challenge = c.challenge.substr(0, wire::kChallengeBytes);
+                const std::string login =
+                    wire::loginBytes("admin", "guess" + std::to_string(mGuesses.load()), challenge);
                 if (::send(c.socket, login.data(), login.size(), MSG_NOSIGNAL) != ssize_t(login.size()))
                     drop(c);
                 ++mGuesses;

@@ -83,8 +83,10 @@ void onCreatePlayerAck(const Arrival& a) {
         return;
     a.connection->acknowledgePlayer(io::exactTime());
     if (IEventLogger* logger = setup ? setup->getEventLogger() : nullptr) {
+        // The player's id comes with the player; without one the connection's stands in.
         logger->beginEvent("connectPlayer", a.player);
-        logger->addEventParam("player_id", a.player ? a.player->getId() : a.connectionId);
+        if (!a.player)
+            logger->addEventParam("player_id", a.connectionId);
         logger->endEvent();
     }
 }

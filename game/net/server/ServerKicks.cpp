@@ -4,6 +4,8 @@
 #include "game/ai/api/AIRegistries.h"
 #include "game/ai/api/IAIMain.h"
 #include "game/ai/api/IBotManager.h"
+#include "game/api/IEventLogger.h"
+#include "game/api/ISetup.h"
 #include "game/net/ClientConnection.h"
 #include "game/net/server/ServerBans.h"
 #include "game/net/server/ServerChat.h"
@@ -27,6 +29,17 @@ namespace {
 
 world::IPlayer* playerNamed(const std::string& name) {
     return world::playerManager ? world::playerManager->getPlayerFromName(name) : nullptr;
+}
+
+// A kick or ban is an event of the event log, with the player it took out (and a ban's time, "" for good).
+void logAdminEvent(const char* name, world::IPlayer* player, const std::string* time = nullptr) {
+    IEventLogger* logger = setup ? setup->getEventLogger() : nullptr;
+    if (!logger)
+        return;
+    logger->beginEvent(name, player);
+    if (time)
+        logger->addEventParam("time", *time);
+    logger->endEvent();
 }
 
 }  // namespace
@@ -58,6 +71,7 @@ void ServerKicks::kickPlayers() {
             char text[160];
             std::snprintf(text, sizeof(text), "Player %s was kicked from the server.\n", player->getName().c_str());
             mChat.say(-1, text, false, true);
+            logAdminEvent("kickPlayer", player);
             if (player->getIsAlive())
                 mDeaths.kill(player, false);
             message = player->getKickMessage();
@@ -113,8 +127,10 @@ void ServerKicks::banByName(const std::string& name, const std::string& time) {
 }
 
 void ServerKicks::ban(int connectionId, const std::string& time) {
-    if (!mConnections.getClient(connectionId))
+    ClientConnection* connection = mConnections.getClient(connectionId);
+    if (!connection)
         return;
+    logAdminEvent("banPlayer", connection->getPlayer(), &time);
     ServerBans::addMachine(mNetwork.netServer(), connectionId, time);
     queue(connectionId);
 }

@@ -68,16 +68,19 @@ TEST_F(DebugCallback, EachTypeGoesWhereItBelongs) {
     Debug(DebugType::Log) << "SystemInfo:";
     Debug(DebugType::Warning, "world\\object\\Grid.cpp", 3) << "grid not sqr";
     Debug(DebugType::Info) << "loaded";
-    EXPECT_EQ(pureLog(), "SystemInfo:\n") << "only Log records' texts";
-    EXPECT_EQ(console.printed,
-        (std::vector<std::string>{"SystemInfo:\n", "Warning[object] : grid not sqr\n", "loaded\n"}));
+    Debug(DebugType::Warning, "", 0) << "no source";
+    EXPECT_EQ(pureLog(), "SystemInfo:\nWarning[object] : grid not sqr\nWarning : no source\n")
+        << "Log records' texts and warnings as the screen shows them";
+    EXPECT_EQ(console.printed, (std::vector<std::string>{"SystemInfo:\n", "Warning[object] : grid not sqr\n",
+                                   "loaded\n", "Warning : no source\n"}));
     EXPECT_TRUE(log.empty()) << "no box";
 
     Debug(DebugType::Assert, "core\\Pool.cpp", 12, "size") << "";
     Debug(DebugType::Error) << "Renderer failed";
     const std::string assertMessage = "Debug assertion failed!\n\nExpression: size\n\nCurrent confile:game/init.con\n";
     const std::string errorMessage = "Renderer failed\nCurrent confile:game/init.con\n";
-    EXPECT_EQ(pureLog(), "SystemInfo:\n" + assertMessage + errorMessage);
+    EXPECT_EQ(pureLog(), "SystemInfo:\nWarning[object] : grid not sqr\nWarning : no source\n" + assertMessage +
+                             errorMessage);
     EXPECT_EQ(log, (CallLog{"shell.messageBox " + assertMessage, "shell.messageBox " + errorMessage}));
 }
 

@@ -320,6 +320,10 @@ TEST_F(MapListPart, RestartingAServerChoosesTheCurrentLevelAgain) {
     part().setCurrentLevel(entry("Nowhere", quor::gw::GPM_CQ, "TARVOS"));
     part().restartServer();
     EXPECT_EQ(gameLog(), CallLog{"server.restartServer"}) << "even when the level cannot be chosen";
+    // The admin's runNextLevel says what it does and when.
+    printing.printed.clear();
+    part().runNextLevel();
+    EXPECT_EQ(printing.printed, "The game ends now; the next level, Bocage GPM_CQ TARVOS, is hosted 0 s after its end\n");
     log.clear();
     quor::gw::setGame(quor::gw::CID_GameClient);
     part().runNextLevel();

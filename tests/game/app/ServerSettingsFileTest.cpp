@@ -150,8 +150,13 @@ TEST_F(ServerSettingsFile, ASaveWritesTheFileOwnerOnlyAndReloadsIt) {
     EXPECT_FALSE(record().officialStatsReporting);
     EXPECT_EQ(record().gamePlayMode, quor::gw::GPM_CQ) << "the game play mode is not written";
 
-    // Saving the application's own record writes the normalised values.
+    // Saving the application's own record writes the normalised values, and names the file written.
+    DebugCapture capture;
     ASSERT_TRUE(part().file().saveServerSettings());
+    const auto& records = capture.records();
+    EXPECT_TRUE(std::any_of(records.begin(), records.end(), [&](const auto& r) {
+        return r.text == "Server settings saved to " + settingsPath("ServerSettings.con") + " (the file the next start reads)";
+    }));
     EXPECT_NE(readSettings("ServerSettings.con").find("game.serverName \"A name of forty characters is c\"\n"),
         std::string::npos);
 }

@@ -227,8 +227,12 @@ TEST_F(ServerSettingsRecord, ALoadSaysOnceWhichFileWasMissingOrHowManyOfItsLines
         std::optional<std::string> text;  // none: no file
         std::vector<std::string> said;
         int port = 14567;
+        bool internet = true;
     } cases[] = {
-        {"missing", std::nullopt, {"Server settings: " + file + " was not found; every setting keeps its default"}},
+        {"missing", std::nullopt,
+            {"Server settings: " + file +
+                " was not found; every setting keeps its default, but the server hosts on the local network only"},
+            14567, false},
         {"whole", "game.serverName Night\n\ngame.serverPort 2000\n", {}, 2000},
         {"one unknown line", "game.serverNam Night\ngame.serverPort 2000\n",
             {"Server settings: 1 line of " + file + " failed; its setting keeps its default"}, 2000},
@@ -245,6 +249,7 @@ TEST_F(ServerSettingsRecord, ALoadSaysOnceWhichFileWasMissingOrHowManyOfItsLines
         part().file().loadServerSettings();
         EXPECT_EQ(warnings(capture), c.said);
         EXPECT_EQ(record().serverPort, c.port) << "a refused value keeps its default";
+        EXPECT_EQ(record().internet, c.internet);
     }
 }
 

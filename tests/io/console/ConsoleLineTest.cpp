@@ -138,6 +138,11 @@ TEST_F(ConsoleTest, ReportsOfEachResultCode) {
     script("bogus.cmd");
     EXPECT_EQ(printed(), "");
     mConsole->setEchoErrors(true);
+    // A damaged line's control bytes never reach the terminal as they are.
+    script("bogus\x1b[2J\x07.cmd");
+    const std::string shown = printed();
+    EXPECT_EQ(shown.find_first_of("\x1b\x07"), std::string::npos) << shown;
+    EXPECT_NE(shown.find("bogus?[2J?.cmd"), std::string::npos) << shown;
 
     typed("echo hi");
     EXPECT_EQ(printed(), "> echo hi\nEcho: hi");

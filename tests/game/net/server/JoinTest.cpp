@@ -430,7 +430,7 @@ TEST_F(JoinTest, ThePlayerAckActsOnTheSendingConnectionOnce) {
     clock.now = 42.0;
     send(3, quor::gw::CreatePlayerAckEvent(9));
     send(3, quor::gw::CreatePlayerAckEvent(3));
-    EXPECT_EQ(logged("event connectPlayer 3 player_id=3"), 1);
+    EXPECT_EQ(logged("event connectPlayer 3"), 1) << "the player's id once, with the player";
     EXPECT_EQ(server->parts().connections.getClient(3)->getConnectTime(), 42.0);
 }
 
@@ -455,6 +455,18 @@ TEST_F(JoinTest, DestroyingAPlayerTellsTheJoinedAndBansOnATeamKillKick) {
     EXPECT_EQ(logged("event destroyPlayer 2"), 1);
     EXPECT_EQ(net->bans, std::list<std::string>{"10.0.0.2 "}) << "the address, without the port";
     EXPECT_FALSE(server->destroyPlayer(nullptr));
+}
+
+// An admin's ban and the kick it sets off are events of the event log, with the player and the ban's time.
+TEST_F(JoinTest, ABanAndItsKickAreEventsOfTheEventLog) {
+    join(1, "Anna");
+    net->addresses[1] = "10.0.0.1:5000";
+    server->banPlayer(1, std::string("round"));
+    server->parts().kicks.kickPlayers();
+    EXPECT_EQ(logged("event banPlayer 1 time=round"), 1);
+    EXPECT_EQ(logged("event kickPlayer 1"), 1);
+    server->banPlayer(9, std::string());
+    EXPECT_EQ(logged("event banPlayer null time="), 0) << "no connection, no ban";
 }
 
 }  // namespace

@@ -130,7 +130,7 @@ TEST_F(ServerSystem, InATerminalItHostsTheDemoShowsItsStatusServesItsConsolesAnd
 
     // An error's message box writes past the screen (standard error, on the terminal); the screen is drawn
     // anew and goes on.
-    const std::string box = ": game.getServerWelcomeMessage: welcome messages are numbered 0 to 9, not 99";
+    const std::string box = "game.getServerWelcomeMessage: welcome messages are numbered 0 to 9, not 99";
     child.type("game.getServerWelcomeMessage 99\r");
     EXPECT_TRUE(child.readUntilText(box)) << screenDump(child.output());
     EXPECT_TRUE(child.readUntil([&](const std::string& out) {

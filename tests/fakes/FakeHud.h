@@ -2,7 +2,7 @@
 // The HUD, the root menu and the front-end pages as the application's frame and keys reach them. Each writes
 // what it is asked to do to one call log ("hud.setShowScoreboard 1 1", "menu.enableSayAllChatBox",
 // "pages.arrowDownLevelsList") and answers what the test set.
-#include "game/api/GwMenu.h"
+#include "tests/fakes/FakeGwMenu.h"
 #include "game/api/IHudManager.h"
 #include "game/api/IHudWeaponElement.h"
 #include "game/api/IMenuPages.h"
@@ -227,7 +227,7 @@ private:
 };
 
 // The root menu: its switches, chat and camera answers are the test's; what it is told goes to the log.
-class FakeRootMenu : public quor::gw::GwMenu {
+class FakeRootMenu : public NeutralGwMenu {
 public:
     explicit FakeRootMenu(CallLog& log);
     virtual ~FakeRootMenu();

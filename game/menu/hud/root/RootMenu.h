@@ -203,6 +203,7 @@ public:
     bool playHudToggleItem() override { return mSound.playHudToggleItem(); }
     bool playHudMouseOver() override { return mSound.playHudMouseOver(); }
     bool playHudSelectKit() override { return mSound.playHudSelectKit(); }
+    bool playHudSelectItem() override { return mSound.playHudSelectItem(); }
     void playRadio(int number) override { mSound.playRadio(number); }
 
     void initIngameChat() override { mLines.initIngameChat(); }
@@ -274,6 +275,12 @@ public:
     bool isFullscreenMap() override { return mFrame.isFullscreenMap(); }
     void toggleFullscreenMap() override { mFrame.toggleFullscreenMap(); }
     void setOldDirectionBar() override { mFrame.setOldDirectionBar(); }
+    // The map's debug view does nothing.
+    void toggleDebugMap() override {}
+    std::string getCoordinate(const tal2::Vec3& position) override { return HudFrame::getCoordinate(position).joined; }
+    void clearTimers() override { mFrame.Timer = mFrame.CameraTimer = 0; }
+    // Nothing names the server's key of a cancel yet.
+    std::string getCancelReasonKey() override { return std::string(); }
     HudItemTemplateIds getHudItemTemplateIds() override { return mFrame.mTemplateIds; }
     int getMenuMode() override { return mFrame.mMenuMode; }
     void setMenuMode(int mode) override { mFrame.mMenuMode = mode; }

@@ -277,5 +277,29 @@ TEST_F(RootMenuTest, TheSlotReachesEachPartsShare) {
     }
 }
 
+// The HUD's own requests that the root once left unanswered: the radio's map square, the vehicle display's exit
+// and the weapon selector's click.
+TEST_F(RootMenuTest, TheHudsRequestsReachTheFrameAndTheSound) {
+    RootMenu& menu = make();
+    quor::gw::GwMenu& slot = *quor::gw::gwMenu;
+    const quor::tal2::Vec3 position(250, 0, 10);
+    EXPECT_EQ(slot.getCoordinate(position), quor::gw::HudFrame::getCoordinate(position).joined);
+    EXPECT_FALSE(slot.getCoordinate(position).empty());
+
+    menu.frame().Timer = 7;
+    menu.frame().CameraTimer = 3;
+    slot.clearTimers();
+    EXPECT_EQ(menu.frame().Timer, 0);
+    EXPECT_EQ(menu.frame().CameraTimer, 0);
+
+    sound.soundObjectsParse = true;
+    sound.scripts.insert("Menu/MenuSound.ssc");
+    sound.patches["Menu/MenuSound.ssc"].resize(3);
+    slot.initSound();
+    soundLog.clear();
+    EXPECT_TRUE(slot.playHudSelectItem());
+    EXPECT_EQ(soundLog, CallLog{"Menu/MenuSound.ssc patch 2 play"}) << "the select click plays";
+}
+
 }  // namespace
 }  // namespace tarvos::test

@@ -40,8 +40,8 @@ const char* interfaceChild(int interface) { return interface >= 0 && interface <
 }  // namespace
 
 void RootMenu::update() {
-    mLobby->update();
-    mMenus->update(nullptr);
+    mParts.lobby->update();
+    mParts.menus->update(nullptr);
     endStartupLoading();
     if (mSkipUpdate) {
         mSkipUpdate = false;
@@ -64,21 +64,21 @@ void RootMenu::endStartupLoading() {
 }
 
 void RootMenu::startPendingSingleplayer() {
-    menu::SingleplayerMenu* single = mMenus->getSinglePlayer();
+    menu::SingleplayerMenu* single = mParts.menus->getSinglePlayer();
     const menu::SingleplayerMenu::CampaignSettings s = single->convertSinglePlayerSettings(true);
     const int index = single->getCampaignIndex();
     const bool firstSide = single->getTeam() == 1;
     const int first = firstSide ? s.first : s.second;
     const int second = firstSide ? s.second : s.first;
-    const std::string profile = mMenus->getProfile();
+    const std::string profile = mParts.menus->getProfile();
     if (setup) {
         if (single->getNewCampaign())
             setup->newCampaign(index, index, profile, first, second, s.third, s.skill);
         else
             setup->continueCampaign(index, profile, first, second, s.third, s.skill);
     }
-    if (menu::GwLoadMenu* load = mMenus->getLoadPage()) {
-        vyne::GwLocaleData* locale = mData.getLocale();
+    if (menu::GwLoadMenu* load = mParts.menus->getLoadPage()) {
+        vyne::GwLocaleData* locale = mParts.data.getLocale();
         std::wstring name = menu::stringToWideString(mLevelName);
         if (locale)
             locale->getString(mLevelName.c_str(), name);
@@ -92,15 +92,16 @@ void RootMenu::startPendingSingleplayer() {
 }
 
 void RootMenu::reconnectWithPassword() {
-    menu::GwLoadMenu* load = mMenus->getLoadPage();
+    menu::GwLoadMenu* load = mParts.menus->getLoadPage();
     if (!load || !load->getJoinPasswordRequest())
         return;
     if (setup && setup->reconnect(load->getPassword())) {
         auto* networked = game ? static_cast<IGameNetworked*>(game->queryInterface(IID_IGameNetworked)) : nullptr;
         if (networked)
             networked->setConnectionType(
-                mInternetJoin ? menu::lineSpeedType(mMenus->getLineSpeed(), networked->getConnectionType()) : CTLanT1);
-        if (menu::BriefingMenu* briefing = mHud.getBriefingMenu())
+                mInternetJoin ? menu::lineSpeedType(mParts.menus->getLineSpeed(), networked->getConnectionType())
+                              : CTLanT1);
+        if (menu::BriefingMenu* briefing = mParts.hud.getBriefingMenu())
             briefing->activateInfoMenu();
         setup->setMenuActive(false);
     }
@@ -120,12 +121,13 @@ void RootMenu::setGameInput(float, tal2::io::GameInput& input) {
 }
 
 bool RootMenu::wantsPointer() {
-    menu::GwLoadMenu* load = mMenus->getLoadPage();
+    menu::GwLoadMenu* load = mParts.menus->getLoadPage();
     const int loadState = load ? load->getLoadState() : 0;
-    menu::DebriefingMenu* debriefing = mHud.getDebriefingMenu();
+    menu::DebriefingMenu* debriefing = mParts.hud.getDebriefingMenu();
     switch (mInterface) {
     case 0:
-        return mFrontEnd.getShowCountdown() <= 0.0f || mFrame.IsMainMenu || mFrontEnd.ShowInfoText == 2;
+        return mParts.frontEnd.getShowCountdown() <= 0.0f || mParts.frame.IsMainMenu ||
+               mParts.frontEnd.ShowInfoText == 2;
     case 1:
         return spawnScreenShown() || hudPageOpen();
     case 3:
@@ -138,14 +140,14 @@ bool RootMenu::wantsPointer() {
 }
 
 bool RootMenu::dropsPointer() {
-    menu::GwLoadMenu* load = mMenus->getLoadPage();
+    menu::GwLoadMenu* load = mParts.menus->getLoadPage();
     if (mPointerNode && mInterface != 0 && load && load->getShowLoadingText())
         return true;
-    if (mFrontEnd.InitEffect != 2)
+    if (mParts.frontEnd.InitEffect != 2)
         return true;
     switch (mInterface) {
     case 0:
-        return mFrontEnd.getShowCountdown() > 0.0f && !mFrame.IsMainMenu;
+        return mParts.frontEnd.getShowCountdown() > 0.0f && !mParts.frame.IsMainMenu;
     case 1:
         return !spawnScreenShown() && !hudPageOpen();
     case 3:
@@ -208,7 +210,7 @@ void RootMenu::switchInterface() {
     }
     mInterface = mNextInterface;
     if (mInterface == 0)
-        mMenus->initMouseScale();
+        mParts.menus->initMouseScale();
     const char* child = interfaceChild(mInterface);
     vyne::PathNode* path = vyne::classCast<vyne::PathNode>(mSystem->findNamedObject("Path"));
     vyne::NameNode* shown = vyne::classCast<vyne::NameNode>(mSystem->findNamedObject(child));
@@ -222,11 +224,11 @@ void RootMenu::switchInterface() {
         tal2::debugError() << "GWMenu::paint() path not found";
     if (mInterface == 0) {
         showPointer();
-        mMenus->setMenuDisplayMode();
+        mParts.menus->setMenuDisplayMode();
     } else {
         hidePointer();
         if (mInterface == 1 || mInterface == 3)
-            mMenus->restoreGameDisplayMode();
+            mParts.menus->restoreGameDisplayMode();
     }
 }
 
@@ -244,7 +246,7 @@ void RootMenu::paint(tal2::fx::IFont* font) {
     mSystem->textureGroup = mInterface == 0 ? 1 : mInterface == 1 ? 2 : 4;
     mSystem->update(setup ? setup->getFrameTime() : 0.0f);
     mSystem->paint();
-    if (menu::SpawnInterface* spawn = mHud.getSpawnInterface())
+    if (menu::SpawnInterface* spawn = mParts.hud.getSpawnInterface())
         spawn->update(nullptr);
     paintInterfaceScreens(font);
 }
@@ -252,11 +254,11 @@ void RootMenu::paint(tal2::fx::IFont* font) {
 void RootMenu::paintInterfaceScreens(tal2::fx::IFont* font) {
     if (mInterface != 1)
         return;
-    if (mHud.getShowScoreboard())
-        if (menu::Scoreboard* board = mHud.getScoreboard())
+    if (mParts.hud.getShowScoreboard())
+        if (menu::Scoreboard* board = mParts.hud.getScoreboard())
             board->paintScoreboard(font);
-    if (mHud.getShowMapVote())
-        if (menu::MapVoteInterface* vote = mHud.getMapVoteInterface())
+    if (mParts.hud.getShowMapVote())
+        if (menu::MapVoteInterface* vote = mParts.hud.getMapVoteInterface())
             vote->paintMapVoteInterface();
 }
 

@@ -5,8 +5,6 @@
 namespace quor::gw::menu {
 
 HudManager::HudManager() {
-    hudManager = this;
-    gamePlayPage = this;
     m_vehicle.setWeaponSelector(&m_weapon);
     m_radio.setSpawnInterface(&m_spawnInterface);
 
@@ -23,12 +21,7 @@ HudManager::HudManager() {
 
 IHudCrossHair* HudManager::getHudCrossHair() { return &m_crossHair; }
 
-HudManager::~HudManager() {
-    if (hudManager == this)
-        hudManager = nullptr;
-    if (gamePlayPage == this)
-        gamePlayPage = nullptr;
-}
+HudManager::~HudManager() = default;
 
 void HudManager::init(vyne::System* system) {
     m_system = system;

@@ -2,8 +2,8 @@
 // The whole HUD as one set of elements: the manager makes, owns and drives the soldier's displays, the
 // ammunition, crosshair and recover displays, the radio, the tool tips, the spawn screen, the round's pages, the
 // score board and the score, and switches the score board and the map vote for the in-game keys, the spawn screen
-// and the end of the round. While it lives it is the game's HUD (slot hudManager) and its game-play page (slot
-// gamePlayPage). The map vote's switches are kept here and written to its screen at every change.
+// and the end of the round. The root menu puts it in the slots of the game's HUD (hudManager) and game-play page
+// (gamePlayPage). The map vote's switches are kept here and written to its screen at every change.
 #include "game/api/IGamePlayPage.h"
 #include "game/api/IHudManager.h"
 #include "game/menu/hud/Ammo.h"

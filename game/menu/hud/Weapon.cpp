@@ -22,13 +22,6 @@ HudManager* weaponOwner() { return dynamic_cast<HudManager*>(gw::hudManager); }
 
 }  // namespace
 
-Weapon::Weapon() { gw::hudWeaponElement = this; }
-
-Weapon::~Weapon() {
-    if (gw::hudWeaponElement == this)
-        gw::hudWeaponElement = nullptr;
-}
-
 bool Weapon::registerMenuData() {
     MenuPublisher publish(*mSystem);
     publish.data<vyne::IntRefData>(kWeaponGroup, "WeaponSelect", &mHighlighted);

@@ -2,7 +2,7 @@
 // The HUD's weapon selector: a row of up to ten icons of the soldier's items, one of them highlighted while the
 // player cycles through them with the next and previous item keys or picks one directly. The open selector's
 // elapsed time and time-out are menu data: the menu files count the one and close the selector at the other.
-// While it lives it is the game's weapon element (slot hudWeaponElement).
+// The root menu puts it in the slot of the game's weapon element (hudWeaponElement).
 #include "game/api/IHudWeaponElement.h"
 #include "game/menu/hud/Ammo.h"
 
@@ -16,8 +16,7 @@ class Weapon : public HudVariables, public IHudWeaponElement {
 public:
     static constexpr int kMaxItems = 10;
 
-    Weapon();
-    ~Weapon() override;
+    Weapon() = default;
     Weapon(const Weapon&) = delete;
     Weapon& operator=(const Weapon&) = delete;
 

@@ -62,8 +62,9 @@ std::unique_ptr<RootMenu> RootMenu::create(Services services) {
 }
 
 RootMenu::RootMenu(tal2::menu::Tal2System* system, Services services)
-    : mSystem((gwMenu = this, system)), mServices(std::move(services)),
-      mParts(*mSystem, *this, mServices.openUrl, mServices.sleepMs, mServices.splashscreenUrl) {
+    : mSystem(system), mServices(std::move(services)),
+      mParts(*mSystem, *this, mServices.openUrl, mServices.sleepMs, mServices.splashscreenUrl),
+      mSlots(*this, mParts.hud) {
     construct();
 }
 
@@ -101,8 +102,6 @@ RootMenu::~RootMenu() {
     // Spliced into the menu tree, the map goes with it; left out, it is the root's.
     if (mOwnsMapNode && !mMapInTree)
         mMapNode.node->kill();
-    if (gwMenu == this)
-        gwMenu = nullptr;
 }
 
 void RootMenu::loadLexicons() {

@@ -7,6 +7,7 @@
 // the game's root menu calls are one-line forwards to its parts.
 #include "game/api/GwMenu.h"
 #include "game/menu/hud/root/MenuParts.h"
+#include "game/menu/hud/root/RootMenuSlots.h"
 
 #include <functional>
 #include <memory>
@@ -377,6 +378,8 @@ private:
     std::unique_ptr<tal2::menu::Tal2System, SystemKill> mSystem;
     Services mServices;
     MenuParts mParts;
+    // After the parts: the slots hold them only while they are whole.
+    RootMenuSlots mSlots;
     MapNode mMapNode;
 
     int mInterface = -1;

@@ -277,6 +277,22 @@ TEST_F(RootMenuTest, TheSlotReachesEachPartsShare) {
     }
 }
 
+TEST_F(RootMenuTest, TheRootFillsTheGamesSlotsWithItsPartsWhileItLives) {
+    const ScopedSlot<quor::gw::IHudManager*> hudSlot{quor::gw::hudManager, nullptr};
+    const ScopedSlot<quor::gw::IGamePlayPage*> pageSlot{quor::gw::gamePlayPage, nullptr};
+    const ScopedSlot<quor::gw::IHudWeaponElement*> weaponSlot{quor::gw::hudWeaponElement, nullptr};
+    RootMenu& menu = make();
+    EXPECT_EQ(quor::gw::gwMenu, &menu);
+    EXPECT_EQ(quor::gw::hudManager, &menu.hud());
+    EXPECT_EQ(quor::gw::gamePlayPage, static_cast<quor::gw::IGamePlayPage*>(&menu.hud()));
+    EXPECT_EQ(quor::gw::hudWeaponElement, static_cast<quor::gw::IHudWeaponElement*>(menu.hud().getWeapon()));
+    root.reset();
+    EXPECT_EQ(quor::gw::gwMenu, nullptr);
+    EXPECT_EQ(quor::gw::hudManager, nullptr);
+    EXPECT_EQ(quor::gw::gamePlayPage, nullptr);
+    EXPECT_EQ(quor::gw::hudWeaponElement, nullptr);
+}
+
 // The HUD's own requests that the root once left unanswered: the radio's map square, the vehicle display's exit
 // and the weapon selector's click.
 TEST_F(RootMenuTest, TheHudsRequestsReachTheFrameAndTheSound) {

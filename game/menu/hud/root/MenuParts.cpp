@@ -2,11 +2,10 @@
 #include "game/menu/hud/root/MenuParts.h"
 
 #include "game/menu/LevelManager.h"
-#include "menu/engine/Tal2System.h"
 
 namespace quor::gw {
 
-MenuParts::MenuParts(tal2::menu::Tal2System& system, GwMenu& root, std::function<void(const std::string&)> openUrl,
+MenuParts::MenuParts(vyne::System& system, GwMenu& root, std::function<void(const std::string&)> openUrl,
     std::function<void(unsigned int)> sleepMs, std::string splashscreenUrl)
     : sound(root), lines(system, root, sound, ignore), chat(system, root, lines, ignore),
       frame(system, root, hud, lines, sound), frontEnd(system, root, frame, sound, ignore), cameraChoice(root, frame),

@@ -20,10 +20,6 @@
 
 #include <memory>
 
-namespace quor::tal2::menu {
-class Tal2System;
-}
-
 namespace quor::gw {
 
 namespace menu {
@@ -33,7 +29,7 @@ class LevelManager;
 struct MenuParts {
     // The menu system, the root menu the parts answer to, and the ways out's web page opener, wait and
     // promotional page.
-    MenuParts(tal2::menu::Tal2System& system, GwMenu& root, std::function<void(const std::string&)> openUrl,
+    MenuParts(vyne::System& system, GwMenu& root, std::function<void(const std::string&)> openUrl,
         std::function<void(unsigned int)> sleepMs, std::string splashscreenUrl);
     ~MenuParts();
     MenuParts(const MenuParts&) = delete;

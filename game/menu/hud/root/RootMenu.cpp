@@ -77,6 +77,7 @@ void RootMenu::construct() {
     mParts.hud.registerMenuData();
     mParts.hud.registerMenuFunctions();
     mParts.menus = std::make_unique<menu::MenuManager>(mServices.pages);
+    mMenuSlots.emplace(*mParts.menus);
     mParts.menus->init(mSystem.get());
     mParts.menus->registerMenuData();
     mParts.menus->registerMenuFunctions();
@@ -95,6 +96,7 @@ void RootMenu::construct() {
 RootMenu::~RootMenu() {
     if (menu::CreateGameMenu* createGame = mParts.menus ? mParts.menus->getCreateGame() : nullptr)
         createGame->stopHost();
+    mMenuSlots.reset();
     mParts.menus.reset();
     mParts.levels.reset();
     mParts.lobby.reset();

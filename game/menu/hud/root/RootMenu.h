@@ -6,11 +6,13 @@
 // moves and shows the pointer, pre-loads the menus' pictures and runs the frame's update and paint; the rest of
 // the game's root menu calls are one-line forwards to its parts.
 #include "game/api/GwMenu.h"
+#include "game/menu/hud/root/MenuManagerSlots.h"
 #include "game/menu/hud/root/MenuParts.h"
 #include "game/menu/hud/root/RootMenuSlots.h"
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -380,6 +382,8 @@ private:
     MenuParts mParts;
     // After the parts: the slots hold them only while they are whole.
     RootMenuSlots mSlots;
+    // From the menu manager's making until before its pages go.
+    std::optional<menu::MenuManagerSlots> mMenuSlots;
     MapNode mMapNode;
 
     int mInterface = -1;

@@ -2,6 +2,7 @@
 // game, the samples cleared after a chat line, mouse look, the mouse guard, samples that cannot be read, and
 // the sample the controls page takes while the menu waits for a key.
 #include "game/menu/frontend/MenuManager.h"
+#include "game/menu/hud/root/MenuManagerSlots.h"
 #include "game/menu/options/Controls.h"
 #include "game/menu/options/OptionsPages.h"
 #include "menu/Data.h"
@@ -184,6 +185,7 @@ TEST_F(InputKeys, TheKeyTheWaitingControlsPageTakesLeavesItsFrameWithoutInput) {
     quor::vyne::System system(800, 600);
     system.init();
     quor::gw::menu::MenuManager manager;
+    const quor::gw::menu::MenuManagerSlots managerSlots{manager};
     manager.init(&system);
     manager.registerMenuData();
     const auto set = [&](const char* path, float value) {

@@ -1,6 +1,6 @@
-// Each page, the HUD manager with its elements and the root menu's parts are made from the parts their
-// constructors name alone, with none of the menus' slots installed: made, given the system and registered, none
-// fills a slot.
+// Each page, the HUD manager with its elements, the menu manager with its pages and the root menu's parts are
+// made from the parts their constructors name alone, with none of the menus' slots installed: made, given the system
+// and registered, none fills a slot.
 #include "game/api/IClipboard.h"
 #include "game/api/IMenuPages.h"
 #include "game/api/ISetup.h"
@@ -47,7 +47,7 @@ protected:
     ScopedSlot<gw::IOptionsPageFactory*> optionsSlot{gw::optionsPageFactory, nullptr};
 };
 
-TEST_F(MenuPartsTest, EachPageAndTheHudAreMadeFromThePartsTheyNameAndFillNoSlot) {
+TEST_F(MenuPartsTest, EachPageAndBothManagersAreMadeFromThePartsTheyNameAndFillNoSlot) {
     gw::menu::ServerInfo info;
     gw::menu::InternetMenu internet{info};
     gw::menu::OptionsPages options;
@@ -83,6 +83,7 @@ TEST_F(MenuPartsTest, EachPageAndTheHudAreMadeFromThePartsTheyNameAndFillNoSlot)
         {"VideoOptions", [&] { exercise(options.makeVideoOptions()); }},
         {"Controls", [&] { exercise(options.makeControls()); }},
         {"HudManager", [&] { exercise(std::make_unique<gw::menu::HudManager>()); }},
+        {"MenuManager", [&] { exercise(std::make_unique<gw::menu::MenuManager>()); }},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);

@@ -286,7 +286,13 @@ TEST_F(RootMenuTest, TheRootFillsTheGamesSlotsWithItsPartsWhileItLives) {
     EXPECT_EQ(quor::gw::hudManager, &menu.hud());
     EXPECT_EQ(quor::gw::gamePlayPage, static_cast<quor::gw::IGamePlayPage*>(&menu.hud()));
     EXPECT_EQ(quor::gw::hudWeaponElement, static_cast<quor::gw::IHudWeaponElement*>(menu.hud().getWeapon()));
+    EXPECT_EQ(quor::tal2::menu::menuManager, &menu.menus());
+    EXPECT_EQ(quor::gw::menuPages, &menu.menus().getPageAnswers());
+    EXPECT_EQ(quor::gw::clipboard, &menu.menus().getClipboard());
     root.reset();
+    EXPECT_EQ(quor::tal2::menu::menuManager, nullptr);
+    EXPECT_EQ(quor::gw::menuPages, nullptr);
+    EXPECT_EQ(quor::gw::clipboard, nullptr);
     EXPECT_EQ(quor::gw::gwMenu, nullptr);
     EXPECT_EQ(quor::gw::hudManager, nullptr);
     EXPECT_EQ(quor::gw::gamePlayPage, nullptr);

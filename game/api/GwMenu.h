@@ -183,6 +183,11 @@ public:
     virtual void updateMainMenu(float, float) = 0;
     // The game keys of one sample (with the tick length).
     virtual void setGameInput(float, quor::tal2::io::GameInput&) = 0;
+    // The menus' share of the application's game keys, one sample (tick length, ticks due, the menu active):
+    // while the menu is active the controls page waiting for a key takes the sample (true: the application drops
+    // it and the frame's other keys) or the front end takes its pass (updateMainMenu); then the menu system takes
+    // the keys (setGameInput) and the Up and Down keys move the create-game page's level list.
+    virtual bool menuInput(float, float, bool, quor::tal2::io::GameInput&) = 0;
 
     // Chat: the open box takes the keys; true when its line is finished (the toggle key closes it).
     virtual bool handleChatInput(quor::tal2::io::GameInput&, int) = 0;

@@ -29,6 +29,13 @@ public:
     void exit() override {}
     void updateMainMenu(float, float) override {}
     void setGameInput(float, quor::tal2::io::GameInput&) override {}
+    // The front end's pass while the menu is active and the keys, as the root menu passes them on.
+    bool menuInput(float tick, float ticksDue, bool menuActive, quor::tal2::io::GameInput& input) override {
+        if (menuActive)
+            updateMainMenu(tick, ticksDue);
+        setGameInput(tick, input);
+        return false;
+    }
     bool handleChatInput(quor::tal2::io::GameInput&, int) override { return false; }
     void enableSayAllChatBox() override {}
     void enableSayTeamChatBox() override {}

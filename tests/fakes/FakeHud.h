@@ -261,6 +261,14 @@ public:
     void showErrorDialog(const std::string& key) override { log.push_back("menu.showErrorDialog " + key); }
     void exit() override { log.push_back("menu.exit"); }
     void setGameInput(float, quor::tal2::io::GameInput&) override { log.push_back("menu.setGameInput"); }
+    // Takes the sample when the test says so (as the controls page waiting for a key does).
+    bool menuInput(float tick, float ticksDue, bool menuActive, quor::tal2::io::GameInput& input) override {
+        if (keysTaken) {
+            log.push_back("menu.menuInput taken");
+            return true;
+        }
+        return NeutralGwMenu::menuInput(tick, ticksDue, menuActive, input);
+    }
     // Finishes the chat line when the test says so; the chat box closes then.
     bool handleChatInput(quor::tal2::io::GameInput&, int key) override {
         log.push_back("menu.handleChatInput " + std::to_string(key));
@@ -385,6 +393,7 @@ public:
     bool started = true;
     std::set<std::string> switches{"ShowIngameChat"};
     bool chatFinished = false;
+    bool keysTaken = false;
     bool chatBoxOpen = false;
     bool selectingCamera = false;
     bool fullscreenMap = false;

@@ -97,6 +97,7 @@ public:
     void update() override;
     void paint(tal2::fx::IFont* font) override;
     void setGameInput(float frameTime, tal2::io::GameInput& input) override;
+    bool menuInput(float frameTime, float ticksDue, bool menuActive, tal2::io::GameInput& input) override;
     void load(int mask) override { loadMenus(static_cast<unsigned int>(mask)); }
     void setInGameMap() override;
     tal2::world::IPlayer* getLocalPlayer() override;

@@ -6,6 +6,7 @@
 #include "core/Debug.h"
 #include "game/api/IGame.h"
 #include "game/api/IGameNetworked.h"
+#include "game/api/IMenuPages.h"
 #include "game/api/ISetup.h"
 #include "game/menu/frontend/LineSpeed.h"
 #include "game/menu/hud/DebriefingMenu.h"
@@ -118,6 +119,21 @@ void RootMenu::setGameInput(float, tal2::io::GameInput& input) {
     const float x = position.x + kMouseLookScale * input.getInput(tal2::io::GIMouseLookX);
     const float y = position.y + kMouseLookScale * input.getInput(tal2::io::GIMouseLookY);
     mSystem->pointerMove(std::clamp(x, -kHalfWidth, kHalfWidth), std::clamp(y, -kHalfHeight, kHalfHeight));
+}
+
+bool RootMenu::menuInput(float frameTime, float ticksDue, bool menuActive, tal2::io::GameInput& input) {
+    IMenuPages& pages = mParts.menus->getPageAnswers();
+    if (menuActive) {
+        if (pages.isControlsWaitingForKey() && pages.handleControlsInput())
+            return true;
+        updateMainMenu(frameTime, ticksDue);
+    }
+    setGameInput(frameTime, input);
+    if (input.testInput(tal2::io::GIDown))
+        pages.arrowDownLevelsList();
+    if (input.testInput(tal2::io::GIUp))
+        pages.arrowUpLevelsList();
+    return false;
 }
 
 bool RootMenu::wantsPointer() {

@@ -156,9 +156,9 @@ private:
     // The radio asks the spawn screen for the local player's kit, which is made after it (given later).
     Radio m_radio{nullptr};
     ToolTipManager m_toolTipManager;
-    SpawnInterface m_spawnInterface{&m_weapon, &m_vehicle, &m_soldier, &m_radio, &m_toolTipManager};
-    BriefingMenu m_briefingMenu;
-    DebriefingMenu m_debriefingMenu;
+    SpawnInterface m_spawnInterface{*this, &m_weapon, &m_vehicle, &m_soldier, &m_radio, &m_toolTipManager};
+    BriefingMenu m_briefingMenu{*this};
+    DebriefingMenu m_debriefingMenu{*this};
     Scoreboard m_scoreboard;
     // The map vote begins and ends the vote feedback's messages.
     VoteFeedback m_voteFeedback;

@@ -150,20 +150,20 @@ private:
     VehicleAmmo m_vehicleAmmo{&m_ammo};
     CrossHair m_crossHair;
     OverHeatRecover m_overHeatRecover;
-    Weapon m_weapon;
-    Soldier m_soldier{&m_soldierAmmo, &m_crossHair, &m_overHeatRecover};
-    Vehicle m_vehicle{&m_vehicleAmmo, &m_crossHair, &m_overHeatRecover};
+    Weapon m_weapon{m_vehicleAmmo, m_crossHair};
+    ToolTipManager m_toolTipManager;
     // The radio asks the spawn screen for the local player's kit, which is made after it (given later).
     Radio m_radio{nullptr};
-    ToolTipManager m_toolTipManager;
+    Scoreboard m_scoreboard;
+    Score m_score{&m_toolTipManager, &m_scoreboard, &m_radio};
+    Soldier m_soldier{&m_soldierAmmo, &m_crossHair, &m_overHeatRecover};
+    Vehicle m_vehicle{&m_vehicleAmmo, &m_crossHair, &m_overHeatRecover, &m_score, &m_toolTipManager};
     SpawnInterface m_spawnInterface{*this, &m_weapon, &m_vehicle, &m_soldier, &m_radio, &m_toolTipManager};
     BriefingMenu m_briefingMenu{*this};
     DebriefingMenu m_debriefingMenu{*this};
-    Scoreboard m_scoreboard;
     // The map vote begins and ends the vote feedback's messages.
     VoteFeedback m_voteFeedback;
     MapVoteInterface m_mapVoteInterface{&m_voteFeedback};
-    Score m_score{&m_toolTipManager, &m_scoreboard};
     GamePlay m_gamePlay;
 
     bool m_pointerActive = false;

@@ -12,11 +12,15 @@
 
 namespace quor::gw::menu {
 
+class CrossHair;
+
 class Weapon : public HudVariables, public IHudWeaponElement {
 public:
     static constexpr int kMaxItems = 10;
 
-    Weapon() = default;
+    // The vehicle's ammunition display, drawn again when an item is picked, and the crosshair, whose scope a
+    // picked item leaves.
+    Weapon(VehicleAmmo& vehicleAmmo, CrossHair& crossHair) : mVehicleAmmo(vehicleAmmo), mCrossHair(crossHair) {}
     Weapon(const Weapon&) = delete;
     Weapon& operator=(const Weapon&) = delete;
 
@@ -45,6 +49,9 @@ public:
     const std::string& getIcon(int index) const { return mIcons[index].text; }
 
 private:
+    VehicleAmmo& mVehicleAmmo;
+    CrossHair& mCrossHair;
+
     // False when the keys change nothing now.
     bool mayCycle();
     void beginCycling();

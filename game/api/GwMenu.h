@@ -1,8 +1,8 @@
 #pragma once
 // The game's root menu and HUD, as far as simple objects (soldiers' voices follow the team skin), the level
 // loader, the game base, the game player, the application's frame and input keys and the game module's
-// console commands use it. The operations after the first group have neutral bodies here so that fakes name
-// only what they use; the root menu replaces every one. Its messages go to the main console as output lines.
+// console commands use it. Every operation is the root menu's to answer (a test's fake takes neutral answers from
+// its own base); its messages go to the main console as output lines.
 #include "core/Vector.h"
 #include "game/api/MenuKinds.h"
 #include "io/api/Input.h"
@@ -157,247 +157,252 @@ public:
     virtual void playerLostHp(int playerId) = 0;
 
     // Once per frame.
-    virtual void update() {}
+    virtual void update() = 0;
     // Draws the menus shown (the load screen's among them) with the font.
-    virtual void paint(quor::tal2::fx::IFont*) {}
+    virtual void paint(quor::tal2::fx::IFont*) = 0;
     // The HUD over the frame: its time, the ticks due, the player it shows and the camera's forward axis.
-    virtual void updateHud(float, float, quor::tal2::world::IPlayer*, const quor::tal2::Vec3&) {}
+    virtual void updateHud(float, float, quor::tal2::world::IPlayer*, const quor::tal2::Vec3&) = 0;
     // The map; null before it is made.
-    virtual IMenuMapNode* getMapPictureNode() { return nullptr; }
-    virtual bool isMultiplayerGame() { return false; }
-    virtual bool isInGame() { return false; }
-    virtual bool gameStarted() { return false; }
+    virtual IMenuMapNode* getMapPictureNode() = 0;
+    virtual bool isMultiplayerGame() = 0;
+    virtual bool isInGame() = 0;
+    virtual bool gameStarted() = 0;
     // A switch of the menu data ("ShowIngameChat", "IsSplashscreen", "IsMainMenu").
-    virtual bool getMenuSwitch(const std::string&) { return false; }
+    virtual bool getMenuSwitch(const std::string&) = 0;
     // Seconds until the Menu key acts again.
-    virtual float getKeyDelay() { return 0.0f; }
-    virtual void postShowEvent() {}
+    virtual float getKeyDelay() = 0;
+    virtual void postShowEvent() = 0;
     // The main menu's opening effect starts.
-    virtual void startInitEffect() {}
-    virtual void playMusic(int) {}
-    virtual void hideAllDialog() {}
+    virtual void startInitEffect() = 0;
+    virtual void playMusic(int) = 0;
+    virtual void hideAllDialog() = 0;
     // The error dialog with the lexicon text of the key (after every edit box let go of its focus).
-    virtual void showErrorDialog(const std::string&) {}
+    virtual void showErrorDialog(const std::string&) = 0;
     // Ends the program: the application's quit flag.
-    virtual void exit() {}
+    virtual void exit() = 0;
     // The front end's own pass over the ticks of the frame (tick length, ticks due).
-    virtual void updateMainMenu(float, float) {}
+    virtual void updateMainMenu(float, float) = 0;
     // The game keys of one sample (with the tick length).
-    virtual void setGameInput(float, quor::tal2::io::GameInput&) {}
+    virtual void setGameInput(float, quor::tal2::io::GameInput&) = 0;
+    // The menus' share of the application's game keys, one sample (tick length, ticks due, the menu active):
+    // while the menu is active the controls page waiting for a key takes the sample (true: the application drops
+    // it and the frame's other keys) or the front end takes its pass (updateMainMenu); then the menu system takes
+    // the keys (setGameInput) and the Up and Down keys move the create-game page's level list.
+    virtual bool menuInput(float, float, bool, quor::tal2::io::GameInput&) = 0;
 
     // Chat: the open box takes the keys; true when its line is finished (the toggle key closes it).
-    virtual bool handleChatInput(quor::tal2::io::GameInput&, int) { return false; }
+    virtual bool handleChatInput(quor::tal2::io::GameInput&, int) = 0;
     // Open the box for all or for the team and set the application's chat-open flag.
-    virtual void enableSayAllChatBox() {}
-    virtual void enableSayTeamChatBox() {}
+    virtual void enableSayAllChatBox() = 0;
+    virtual void enableSayTeamChatBox() = 0;
     // One of the two boxes is open.
-    virtual bool isChatBoxOpen() { return false; }
-    virtual bool ignorePlayerInput() { return false; }
+    virtual bool isChatBoxOpen() = 0;
+    virtual bool ignorePlayerInput() = 0;
 
     // Start-up: the menu's sound scripts, its music, and its pages (mask bit 0: the main menu too).
-    virtual void initSound() {}
-    virtual void initMusic() {}
-    virtual void load(int) {}
+    virtual void initSound() = 0;
+    virtual void initMusic() = 0;
+    virtual void load(int) = 0;
     // The music files initMusic loads from the running mod.
-    virtual void setMenuMusicFilename(const std::string&) {}
-    virtual void setLoadMusicFilename(const std::string&) {}
-    virtual void setWinMusicFilename(const std::string&) {}
-    virtual void setLoseMusicFilename(const std::string&) {}
-    virtual void setCampaignLoseMusicFilename(const std::string&) {}
-    virtual void setDebriefingMusicFilename(const std::string&) {}
+    virtual void setMenuMusicFilename(const std::string&) = 0;
+    virtual void setLoadMusicFilename(const std::string&) = 0;
+    virtual void setWinMusicFilename(const std::string&) = 0;
+    virtual void setLoseMusicFilename(const std::string&) = 0;
+    virtual void setCampaignLoseMusicFilename(const std::string&) = 0;
+    virtual void setDebriefingMusicFilename(const std::string&) = 0;
     // Applies the chat window's sizes.
-    virtual void initIngameChat() {}
+    virtual void initIngameChat() = 0;
     // The pause message of a served game.
-    virtual void outputPauseMessage() {}
-    virtual void clearPauseMessage() {}
+    virtual void outputPauseMessage() = 0;
+    virtual void clearPauseMessage() = 0;
 
     // The kill feed: a line in the team's colour (0: neutral) about the player, the line for the local player
     // only, and the capture-the-flag messages (2 to 5) about the player.
-    virtual void outputKillMessage(const std::wstring&, quor::tal2::world::IPlayer*, int) {}
-    virtual void outputLocalKillMessage(const std::wstring&) {}
+    virtual void outputKillMessage(const std::wstring&, quor::tal2::world::IPlayer*, int) = 0;
+    virtual void outputLocalKillMessage(const std::wstring&) = 0;
     // The chat window's and the game client's lines and notices: a chat line about the player (null: the
     // server's) in the team's colour (0: neutral), a game-info line of the team,
     // the disconnect notice (empty: none), the chat box closed, a player gone.
-    virtual void outputChatMessage(const std::wstring&, quor::tal2::world::IPlayer*, int) {}
-    virtual void outputGameInfoMessage(const std::wstring&, int) {}
-    virtual void setDisconnectMessage(const std::wstring&) {}
-    virtual void disableChatBox() {}
-    virtual void userDisconnected(int) {}
-    virtual void captureTheFlag(int, quor::tal2::world::IPlayer*) {}
+    virtual void outputChatMessage(const std::wstring&, quor::tal2::world::IPlayer*, int) = 0;
+    virtual void outputGameInfoMessage(const std::wstring&, int) = 0;
+    virtual void setDisconnectMessage(const std::wstring&) = 0;
+    virtual void disableChatBox() = 0;
+    virtual void userDisconnected(int) = 0;
+    virtual void captureTheFlag(int, quor::tal2::world::IPlayer*) = 0;
     // The local player was hit from the direction (1 ahead, clockwise to 8) with the strength (0 to 0.75).
-    virtual void hitFromPos(int, float) {}
+    virtual void hitFromPos(int, float) = 0;
 
     // One of the error, big error and info dialogs is shown (it explains a failed join itself).
-    virtual bool isDialogShown() { return false; }
+    virtual bool isDialogShown() = 0;
     // The player statistics record; null in a menu without it.
-    virtual const MenuPlayerStats* getPlayerStats() { return nullptr; }
+    virtual const MenuPlayerStats* getPlayerStats() = 0;
     // Its fields, each set by the statistics line of the same name; a map keeps the first count of a name.
-    virtual void setDeaths(int) {}
-    virtual void setKills(int) {}
-    virtual void setCaptures(int) {}
-    virtual void setDefences(int) {}
-    virtual void setAttacks(int) {}
-    virtual void setTKs(int) {}
-    virtual void setScore(int) {}
-    virtual void setVictoryType(int) {}
-    virtual void setWinner(int) {}
-    virtual void setVehicleDestroyed(const std::string&, unsigned short) {}
-    virtual void setBulletsFired(const std::string&, unsigned short) {}
-    virtual void setBulletsGivingDamage(const std::string&, unsigned short) {}
-    virtual void setFirstPlace(int) {}
-    virtual void setSecondPlace(int) {}
-    virtual void setThirdPlace(int) {}
-    virtual void setTotDeaths(int) {}
-    virtual void setTotKills(int) {}
-    virtual void setTotCaptures(int) {}
-    virtual void setTotDefences(int) {}
-    virtual void setTotAttacks(int) {}
-    virtual void setTotTKs(int) {}
-    virtual void setTotScore(int) {}
-    virtual void setTotVehicleDestroyed(const std::string&, unsigned short) {}
-    virtual void setTotBulletsFired(const std::string&, unsigned short) {}
-    virtual void setTotBulletsGivingDamage(const std::string&, unsigned short) {}
+    virtual void setDeaths(int) = 0;
+    virtual void setKills(int) = 0;
+    virtual void setCaptures(int) = 0;
+    virtual void setDefences(int) = 0;
+    virtual void setAttacks(int) = 0;
+    virtual void setTKs(int) = 0;
+    virtual void setScore(int) = 0;
+    virtual void setVictoryType(int) = 0;
+    virtual void setWinner(int) = 0;
+    virtual void setVehicleDestroyed(const std::string&, unsigned short) = 0;
+    virtual void setBulletsFired(const std::string&, unsigned short) = 0;
+    virtual void setBulletsGivingDamage(const std::string&, unsigned short) = 0;
+    virtual void setFirstPlace(int) = 0;
+    virtual void setSecondPlace(int) = 0;
+    virtual void setThirdPlace(int) = 0;
+    virtual void setTotDeaths(int) = 0;
+    virtual void setTotKills(int) = 0;
+    virtual void setTotCaptures(int) = 0;
+    virtual void setTotDefences(int) = 0;
+    virtual void setTotAttacks(int) = 0;
+    virtual void setTotTKs(int) = 0;
+    virtual void setTotScore(int) = 0;
+    virtual void setTotVehicleDestroyed(const std::string&, unsigned short) = 0;
+    virtual void setTotBulletsFired(const std::string&, unsigned short) = 0;
+    virtual void setTotBulletsGivingDamage(const std::string&, unsigned short) = 0;
     // A finished campaign level's statistics (profile, campaign number, level): the level values back to
     // 0 and -1 and the level maps emptied, then "save/<profile>/<campaign>/<level>.con" run; what the run
     // answers.
-    virtual bool loadPlayerStats(const std::string&, int, const std::string&) { return false; }
+    virtual bool loadPlayerStats(const std::string&, int, const std::string&) = 0;
 
     // Test lines: kind 1 a chat line, 2 a game-info line, 3 a radio line, 4 a kill line, others nothing; the
     // server message line (not in dedicated mode).
-    virtual void debugOutputMessage(const std::string&, int) {}
-    virtual void outputServerMessage(const std::string&) {}
+    virtual void debugOutputMessage(const std::string&, int) = 0;
+    virtual void outputServerMessage(const std::string&) = 0;
     // A chat line from the local player to everybody.
-    virtual void sayAll(const std::string&) {}
+    virtual void sayAll(const std::string&) = 0;
     // With a local human player: the create-game page's host address or server name, or the level manager's
     // current level, as a console line.
-    virtual void getIp() {}
-    virtual void getLevelName() {}
-    virtual void getServerName() {}
+    virtual void getIp() = 0;
+    virtual void getLevelName() = 0;
+    virtual void getServerName() = 0;
 
     // The chat window's settings. The ignore list holds player ids, newest first; its listing is
     // "id: <id> name: <name>\n" per player still present, and drops the others.
-    virtual void addToIgnoreList(int) {}
-    virtual void removeFromIgnoreList(int) {}
-    virtual std::string ignoreList() { return std::string(); }
+    virtual void addToIgnoreList(int) = 0;
+    virtual void removeFromIgnoreList(int) = 0;
+    virtual std::string ignoreList() = 0;
     // The lines kept for chat, game information and kill messages (at most 12 together, each at least 1);
     // a refused value writes its message and changes nothing.
-    virtual bool setChatHistory(int, int, int) { return false; }
-    virtual bool setChatMessageSize(int) { return false; }
-    virtual int getChatMessageSize() { return 0; }
-    virtual bool setGameInfoMessageSize(int) { return false; }
-    virtual int getGameInfoMessageSize() { return 0; }
-    virtual bool setKillMessageSize(int) { return false; }
-    virtual int getKillMessageSize() { return 0; }
-    virtual std::string chatInfo() { return std::string(); }
+    virtual bool setChatHistory(int, int, int) = 0;
+    virtual bool setChatMessageSize(int) = 0;
+    virtual int getChatMessageSize() = 0;
+    virtual bool setGameInfoMessageSize(int) = 0;
+    virtual int getGameInfoMessageSize() = 0;
+    virtual bool setKillMessageSize(int) = 0;
+    virtual int getKillMessageSize() = 0;
+    virtual std::string chatInfo() = 0;
     // The old one-list style and its length; seconds until a message goes (kept within 1 to 10).
-    virtual void setOldChatListStyle(bool) {}
-    virtual bool getOldChatListStyle() { return false; }
-    virtual void setOldChatListHistory(int) {}
-    virtual int getOldChatListHistory() { return 0; }
-    virtual void setTimeUntilMessageRemoved(float) {}
-    virtual float getTimeUntilMessageRemoved() { return 0.0f; }
+    virtual void setOldChatListStyle(bool) = 0;
+    virtual bool getOldChatListStyle() = 0;
+    virtual void setOldChatListHistory(int) = 0;
+    virtual int getOldChatListHistory() = 0;
+    virtual void setTimeUntilMessageRemoved(float) = 0;
+    virtual float getTimeUntilMessageRemoved() = 0;
     // Radio messages not written into the chat window, not played.
-    virtual void setIgnoreRadioText(bool) {}
-    virtual bool getIgnoreRadioText() { return false; }
-    virtual void setIgnoreRadioAudio(bool) {}
-    virtual bool getIgnoreRadioAudio() { return false; }
-    virtual void setIgnoreRadioAudioAndText(bool) {}
-    virtual std::string getIgnoreRadioAudioAndText() { return std::string(); }
+    virtual void setIgnoreRadioText(bool) = 0;
+    virtual bool getIgnoreRadioText() = 0;
+    virtual void setIgnoreRadioAudio(bool) = 0;
+    virtual bool getIgnoreRadioAudio() = 0;
+    virtual void setIgnoreRadioAudioAndText(bool) = 0;
+    virtual std::string getIgnoreRadioAudioAndText() = 0;
     // The chat lines' list data (its blend factors and outline); null before it is made.
-    virtual quor::vyne::IGwListBoxData* getChatMessages() { return nullptr; }
+    virtual quor::vyne::IGwListBoxData* getChatMessages() = 0;
     // Colours of the axis, allied and other chat lines and of the two teams' radio lines.
-    virtual void setAxisChatColor(const quor::tal2::Vec3&) {}
-    virtual quor::tal2::Vec3 getAxisChatColor() { return quor::tal2::Vec3(); }
-    virtual void setAlliedChatColor(const quor::tal2::Vec3&) {}
-    virtual quor::tal2::Vec3 getAlliedChatColor() { return quor::tal2::Vec3(); }
-    virtual void setAxisRadioColor(const quor::tal2::Vec3&) {}
-    virtual quor::tal2::Vec3 getAxisRadioColor() { return quor::tal2::Vec3(); }
-    virtual void setAlliedRadioColor(const quor::tal2::Vec3&) {}
-    virtual quor::tal2::Vec3 getAlliedRadioColor() { return quor::tal2::Vec3(); }
-    virtual void setNormalChatColor(const quor::tal2::Vec3&) {}
-    virtual quor::tal2::Vec3 getNormalChatColor() { return quor::tal2::Vec3(); }
+    virtual void setAxisChatColor(const quor::tal2::Vec3&) = 0;
+    virtual quor::tal2::Vec3 getAxisChatColor() = 0;
+    virtual void setAlliedChatColor(const quor::tal2::Vec3&) = 0;
+    virtual quor::tal2::Vec3 getAlliedChatColor() = 0;
+    virtual void setAxisRadioColor(const quor::tal2::Vec3&) = 0;
+    virtual quor::tal2::Vec3 getAxisRadioColor() = 0;
+    virtual void setAlliedRadioColor(const quor::tal2::Vec3&) = 0;
+    virtual quor::tal2::Vec3 getAlliedRadioColor() = 0;
+    virtual void setNormalChatColor(const quor::tal2::Vec3&) = 0;
+    virtual quor::tal2::Vec3 getNormalChatColor() = 0;
 
     // The sonar sweep of the map node.
-    virtual void setSonarRotationSpeed(float) {}
+    virtual void setSonarRotationSpeed(float) = 0;
     // Seconds: a radio message on screen, a radio sender flashing on the map, a hit player flashing.
-    virtual void setRadioTimeoutTime(float) {}
-    virtual void setRadioFlashTime(float) {}
-    virtual void setPlayerHitFlashTime(float) {}
+    virtual void setRadioTimeoutTime(float) = 0;
+    virtual void setRadioFlashTime(float) = 0;
+    virtual void setPlayerHitFlashTime(float) = 0;
     // The vertical text offsets of the three languages, applied once, at the menu's first initialisation.
-    virtual void setChineseYTextOffset(float) {}
-    virtual void setJapaneseYTextOffset(float) {}
-    virtual void setKoreanYTextOffset(float) {}
+    virtual void setChineseYTextOffset(float) = 0;
+    virtual void setJapaneseYTextOffset(float) = 0;
+    virtual void setKoreanYTextOffset(float) = 0;
     // Plays sound n of the game-play (capture-the-flag) announcements; nothing without them.
-    virtual void playGamePlaySoundDebug(int) {}
-    virtual void playCTFSoundDebug(int) {}
+    virtual void playGamePlaySoundDebug(int) = 0;
+    virtual void playCTFSoundDebug(int) = 0;
 
     // The map and the cameras a player may pick.
-    virtual void toggleMapZoomLevel() {}
-    virtual bool isFullscreenMap() { return false; }
-    virtual void toggleFullscreenMap() {}
-    virtual void toggleDebugMap() {}
-    virtual void setOldDirectionBar() {}
-    virtual bool isSelectingCamera() { return false; }
-    virtual void nextCamera() {}
-    virtual void previousCamera() {}
-    virtual void selectCamera() {}
+    virtual void toggleMapZoomLevel() = 0;
+    virtual bool isFullscreenMap() = 0;
+    virtual void toggleFullscreenMap() = 0;
+    virtual void toggleDebugMap() = 0;
+    virtual void setOldDirectionBar() = 0;
+    virtual bool isSelectingCamera() = 0;
+    virtual void nextCamera() = 0;
+    virtual void previousCamera() = 0;
+    virtual void selectCamera() = 0;
 
     // The map stops offering cameras (the scout view ends).
-    virtual void disableSelecting() {}
+    virtual void disableSelecting() = 0;
 
     // The HUD's: the item templates it counts itself, and one more tool tip shown (the root counts it down).
-    virtual HudItemTemplateIds getHudItemTemplateIds() { return {}; }
-    virtual void addToolTipCount() {}
+    virtual HudItemTemplateIds getHudItemTemplateIds() = 0;
+    virtual void addToolTipCount() = 0;
     // The HUD's: the root menu's sound object of a RootMenuSound kind (null before its sounds exist), and
     // the ticket text of team 1 ("AxisTicket") or 2 ("AlliedTicket").
-    virtual quor::tal2::world::ISoundObject* getSoundObject(int) { return nullptr; }
-    virtual void setTicketText(int, const std::string&) {}
+    virtual quor::tal2::world::ISoundObject* getSoundObject(int) = 0;
+    virtual void setTicketText(int, const std::string&) = 0;
     // What the root menu's sound, message-line and chat parts read of the rest of it: the menu mode (0 while
     // the front end runs, -1 before the first menu update), whether the HUD has been initialised (a message
     // line initialises it first), and the soldier templates of the two teams' skins.
-    virtual int getMenuMode() { return -1; }
-    virtual bool getHudInitialised() { return false; }
-    virtual void setHudInitialised(bool) {}
-    virtual void initHud() {}
-    virtual std::string getAxisSkin() { return std::string(); }
-    virtual std::string getAlliedSkin() { return std::string(); }
+    virtual int getMenuMode() = 0;
+    virtual bool getHudInitialised() = 0;
+    virtual void setHudInitialised(bool) = 0;
+    virtual void initHud() = 0;
+    virtual std::string getAxisSkin() = 0;
+    virtual std::string getAlliedSkin() = 0;
 
     // The spawn screen's and the radio's: the HUD's clicks and radio sounds, a switch of the menu data
     // ("ShowIngameChat"), the ignore list, a radio line for the message lines (with the sender's team), a
     // position's map square ("C4") and the starts of a campaign or a skirmish.
-    virtual bool playMenuOk() { return true; }
-    virtual bool playMenuHighLight() { return true; }
-    virtual bool playHudToggleItem() { return true; }
-    virtual bool playHudSelectItem() { return true; }
-    virtual bool playHudMouseOver() { return true; }
-    virtual bool playHudSelectKit() { return true; }
-    virtual void playRadio(int) {}
-    virtual void setMenuSwitch(const std::string&, bool) {}
-    virtual bool isInIgnoreList(int) { return false; }
-    virtual void outputRadioMessage(const std::wstring&, quor::tal2::world::IPlayer*, int) {}
-    virtual std::string getCoordinate(const quor::tal2::Vec3&) { return std::string(); }
-    virtual bool startingCampaign() { return false; }
-    virtual bool startingSkirmish() { return false; }
+    virtual bool playMenuOk() = 0;
+    virtual bool playMenuHighLight() = 0;
+    virtual bool playHudToggleItem() = 0;
+    virtual bool playHudSelectItem() = 0;
+    virtual bool playHudMouseOver() = 0;
+    virtual bool playHudSelectKit() = 0;
+    virtual void playRadio(int) = 0;
+    virtual void setMenuSwitch(const std::string&, bool) = 0;
+    virtual bool isInIgnoreList(int) = 0;
+    virtual void outputRadioMessage(const std::wstring&, quor::tal2::world::IPlayer*, int) = 0;
+    virtual std::string getCoordinate(const quor::tal2::Vec3&) = 0;
+    virtual bool startingCampaign() = 0;
+    virtual bool startingSkirmish() = 0;
     // What the briefing and debriefing pages ask of the rest of the root menu: the game being started, the menu mode they set, the teams' icons
     // fetched, the locale group's "Valid" switch, the one-shot switch of the end music, the heart beat and the
     // music's pace, the per-frame state an ended game resets and the team's ticket flag picture (1 axis, 2
     // allied; empty for others).
-    virtual GameStart getStartingGame() { return GameStart::None; }
-    virtual void setMenuMode(int) {}
-    virtual void initNationalities() {}
-    virtual void setLocaleValid(bool) {}
-    virtual bool getPlayEndMusic() { return false; }
-    virtual void setPlayEndMusic(bool) {}
-    virtual bool isSingleplayerGame() { return false; }
-    virtual void stopHeartBeat() {}
-    virtual void updateMusic(float) {}
-    virtual void setWasAlive(bool) {}
-    virtual void setRestartAnnounced(bool) {}
-    virtual void setTimer(float) {}
+    virtual GameStart getStartingGame() = 0;
+    virtual void setMenuMode(int) = 0;
+    virtual void initNationalities() = 0;
+    virtual void setLocaleValid(bool) = 0;
+    virtual bool getPlayEndMusic() = 0;
+    virtual void setPlayEndMusic(bool) = 0;
+    virtual bool isSingleplayerGame() = 0;
+    virtual void stopHeartBeat() = 0;
+    virtual void updateMusic(float) = 0;
+    virtual void setWasAlive(bool) = 0;
+    virtual void setRestartAnnounced(bool) = 0;
+    virtual void setTimer(float) = 0;
     // The vehicle display's exit: the root's "Timer" and "CameraTimer" values become 0.
-    virtual void clearTimers() {}
-    virtual void clearStatusMessage() {}
-    virtual std::string getTicketFlag(int) { return std::string(); }
+    virtual void clearTimers() = 0;
+    virtual void clearStatusMessage() = 0;
+    virtual std::string getTicketFlag(int) = 0;
 
     // The single-player pages' and the loading screen's: whether the join came from the internet browser (else
     // the LAN's), the game being started, the interface shown next, the menus'
@@ -406,42 +411,42 @@ public:
     // of the start, the campaign start armed for the next update, the start, cancel and invalid clicks, the
     // message lines cleared, the level's own music (loaded once, from the path), the other three dialogs by
     // lexicon key, and the key a cancel of reason 13 shows (empty: none given).
-    virtual bool getInternetJoin() { return false; }
-    virtual void setStartingGame(GameStart) {}
-    virtual void setNextInterface(MenuInterface) {}
-    virtual void setInitEffect(int) {}
-    virtual void setShowBackground(bool) {}
-    virtual void setNavigate(int) {}
-    virtual void setShowDelay(float) {}
-    virtual void setShowDisconnect(int) {}
-    virtual void stopMusic() {}
-    virtual void setLevelName(const std::string&) {}
-    virtual void setPendingSingleplayerStart() {}
-    virtual bool playMenuStartGame() { return true; }
-    virtual bool playMenuCancel() { return true; }
-    virtual void clearMessages() {}
-    virtual void setIsMainMenu(bool) {}
-    virtual void setShowInfoText(int) {}
-    virtual bool hasLevelMusic() { return false; }
-    virtual void loadLevelMusic(const std::string&) {}
-    virtual bool playMenuInvalid() { return true; }
-    virtual void showErrorDialogWithExit(const std::string&) {}
-    virtual void showInfoDialogYesNo(const std::string&) {}
-    virtual void showBigErrorDialog(const std::string&, const std::string&) {}
-    virtual std::string getCancelReasonKey() { return std::string(); }
+    virtual bool getInternetJoin() = 0;
+    virtual void setStartingGame(GameStart) = 0;
+    virtual void setNextInterface(MenuInterface) = 0;
+    virtual void setInitEffect(int) = 0;
+    virtual void setShowBackground(bool) = 0;
+    virtual void setNavigate(int) = 0;
+    virtual void setShowDelay(float) = 0;
+    virtual void setShowDisconnect(int) = 0;
+    virtual void stopMusic() = 0;
+    virtual void setLevelName(const std::string&) = 0;
+    virtual void setPendingSingleplayerStart() = 0;
+    virtual bool playMenuStartGame() = 0;
+    virtual bool playMenuCancel() = 0;
+    virtual void clearMessages() = 0;
+    virtual void setIsMainMenu(bool) = 0;
+    virtual void setShowInfoText(int) = 0;
+    virtual bool hasLevelMusic() = 0;
+    virtual void loadLevelMusic(const std::string&) = 0;
+    virtual bool playMenuInvalid() = 0;
+    virtual void showErrorDialogWithExit(const std::string&) = 0;
+    virtual void showInfoDialogYesNo(const std::string&) = 0;
+    virtual void showBigErrorDialog(const std::string&, const std::string&) = 0;
+    virtual std::string getCancelReasonKey() = 0;
     // The options pages': the information dialog by lexicon key (with OK; without, as a wait box, and that
     // box hidden again), the soldiers' sound scripts read again, and the music-ready flag the sound options'
     // music switch raises (the menu plays music only once it is set).
-    virtual void showInfoDialog(const std::string&) {}
-    virtual void showInfoDialogNoOk(const std::string&) {}
-    virtual void hideInfoDialogNoOk() {}
-    virtual void reloadAllSoldierSoundScript() {}
-    virtual void setMusicReady() {}
+    virtual void showInfoDialog(const std::string&) = 0;
+    virtual void showInfoDialogNoOk(const std::string&) = 0;
+    virtual void hideInfoDialogNoOk() = 0;
+    virtual void reloadAllSoldierSoundScript() = 0;
+    virtual void setMusicReady() = 0;
     // The browsers': which one is current (the internet one when set), the multiplayer page on screen (the
     // root's "IsInMultiplayerMenu": 1 LAN, 2 internet) and the big error text's state.
-    virtual void setInternetJoin(bool) {}
-    virtual int getIsInMultiplayerMenu() { return 0; }
-    virtual int getShowBigErrorText() { return 0; }
+    virtual void setInternetJoin(bool) = 0;
+    virtual int getIsInMultiplayerMenu() = 0;
+    virtual int getShowBigErrorText() = 0;
 
 protected:
     ~GwMenu() = default;

@@ -3,7 +3,7 @@
 // places before spawning, its map and rendering flag, its root menu's voice folders by team skin and
 // map ids, and its list of accepted archive ids. With a log, the setup and menu write their calls to it.
 #include "core/Vector.h"
-#include "game/api/GwMenu.h"
+#include "tests/fakes/FakeGwMenu.h"
 #include "game/api/ISetup.h"
 #include "game/api/ISoundSetup.h"
 #include "io/api/ArchiveIds.h"
@@ -321,7 +321,7 @@ private:
 };
 
 // A soldier's voices are in "voices/" followed by its template's name.
-class FakeGwMenu : public quor::gw::GwMenu {
+class FakeGwMenu : public NeutralGwMenu {
 public:
     virtual ~FakeGwMenu();
     std::string getSoundDirFromTeamSkin(const std::string& name) override { return "voices/" + name; }

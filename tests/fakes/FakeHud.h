@@ -2,7 +2,7 @@
 // The HUD, the root menu and the front-end pages as the application's frame and keys reach them. Each writes
 // what it is asked to do to one call log ("hud.setShowScoreboard 1 1", "menu.enableSayAllChatBox",
 // "pages.arrowDownLevelsList") and answers what the test set.
-#include "game/api/GwMenu.h"
+#include "tests/fakes/FakeGwMenu.h"
 #include "game/api/IHudManager.h"
 #include "game/api/IHudWeaponElement.h"
 #include "game/api/IMenuPages.h"
@@ -227,7 +227,7 @@ private:
 };
 
 // The root menu: its switches, chat and camera answers are the test's; what it is told goes to the log.
-class FakeRootMenu : public quor::gw::GwMenu {
+class FakeRootMenu : public NeutralGwMenu {
 public:
     explicit FakeRootMenu(CallLog& log);
     virtual ~FakeRootMenu();
@@ -261,6 +261,14 @@ public:
     void showErrorDialog(const std::string& key) override { log.push_back("menu.showErrorDialog " + key); }
     void exit() override { log.push_back("menu.exit"); }
     void setGameInput(float, quor::tal2::io::GameInput&) override { log.push_back("menu.setGameInput"); }
+    // Takes the sample when the test says so (as the controls page waiting for a key does).
+    bool menuInput(float tick, float ticksDue, bool menuActive, quor::tal2::io::GameInput& input) override {
+        if (keysTaken) {
+            log.push_back("menu.menuInput taken");
+            return true;
+        }
+        return NeutralGwMenu::menuInput(tick, ticksDue, menuActive, input);
+    }
     // Finishes the chat line when the test says so; the chat box closes then.
     bool handleChatInput(quor::tal2::io::GameInput&, int key) override {
         log.push_back("menu.handleChatInput " + std::to_string(key));
@@ -386,6 +394,7 @@ public:
     bool started = true;
     std::set<std::string> switches{"ShowIngameChat"};
     bool chatFinished = false;
+    bool keysTaken = false;
     bool chatBoxOpen = false;
     bool selectingCamera = false;
     bool fullscreenMap = false;

@@ -67,21 +67,12 @@ void InputProcessing::processGameInput(GameInput& input) {
     const bool inGame = (gwMenu && gwMenu->isInGame()) || (game && mMode.getDedicated());
     if (input.testInput(io::GIToggleConsole) && inGame && (!menuPages || menuPages->isLoadPageIdle()))
         toggleConsole();
-    if (mMenuActive && gwMenu) {
-        if (menuPages && menuPages->isControlsWaitingForKey() && menuPages->handleControlsInput()) {
-            input.clearAllInput();
-            return;
-        }
-        gwMenu->updateMainMenu(mMode.getTickLength(), static_cast<float>(mTicksDue));
+    if (gwMenu && gwMenu->menuInput(mMode.getTickLength(), static_cast<float>(mTicksDue), mMenuActive, input)) {
+        input.clearAllInput();
+        return;
     }
-    if (gwMenu)
-        gwMenu->setGameInput(mMode.getTickLength(), input);
     if (input.testInput(io::GIQuit))
         mMode.setQuit(true);
-    if (menuPages && input.testInput(io::GIDown))
-        menuPages->arrowDownLevelsList();
-    if (menuPages && input.testInput(io::GIUp))
-        menuPages->arrowUpLevelsList();
 }
 
 void InputProcessing::gameKeys(GameInput& input) {

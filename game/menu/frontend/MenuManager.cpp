@@ -1,8 +1,5 @@
 #include "game/menu/frontend/MenuManager.h"
 
-#include "game/api/IClipboard.h"
-#include "game/api/IMenuPages.h"
-
 namespace quor::gw::menu {
 
 namespace {
@@ -31,8 +28,6 @@ void MenuManager::forEachPage(F&& f) {
 }
 
 MenuManager::MenuManager(const PageMakers& makers) {
-    // The pages find the manager while they are made.
-    tal2::menu::menuManager = this;
     mProfile = makeOptions(&IOptionsPageFactory::makeProfile);
     mGeneralOptions = makeOptions(&IOptionsPageFactory::makeGeneralOptions);
     mSoundOptions = makeOptions(&IOptionsPageFactory::makeSoundOptions);
@@ -47,19 +42,11 @@ MenuManager::MenuManager(const PageMakers& makers) {
     mFilter = makers.filter ? makers.filter()
                             : std::make_unique<Filter>(Filter::Neighbours{mInternet.get(), [this] { return getProfile(); }});
     mLoadMenu = make<GwLoadMenu>(makers.loadMenu);
-    menuPages = &mAnswers;
-    clipboard = &mClipboard;
 }
 
 MenuManager::~MenuManager() {
-    if (clipboard == &mClipboard)
-        clipboard = nullptr;
-    if (menuPages == &mAnswers)
-        menuPages = nullptr;
     // Profile first, loading screen last: the members would go the other way round.
     forEachPage([](auto& page) { page.reset(); });
-    if (tal2::menu::menuManager == this)
-        tal2::menu::menuManager = nullptr;
 }
 
 void MenuManager::init(vyne::System* system) {

@@ -3,8 +3,8 @@
 // general, sound and video options, controls, create game, server information, internet and LAN browsers,
 // single player, custom game, filter, loading screen) and fans the menu object protocol out to them in that
 // order. The five options pages come from the options factory; without it they are absent and the manager's
-// answers take the branches of an absent page. While it lives it fills the slots menuManager, menuPages and
-// clipboard.
+// answers take the branches of an absent page. The root menu puts it, its answers for the game's keys and its
+// clipboard in the slots menuManager, menuPages and clipboard.
 #include "game/api/IOptionsPages.h"
 #include "game/menu/frontend/FrontEndPages.h"
 #include "game/menu/frontend/MenuClipboard.h"
@@ -76,6 +76,9 @@ public:
     CustomGameMenu* getCustomGame() const { return mCustomGame.get(); }
     Filter* getFilter() const { return mFilter.get(); }
     GwLoadMenu* getLoadPage() const { return mLoadMenu.get(); }
+    // The pages as the application's game keys reach them, and the menus' clipboard.
+    IMenuPages& getPageAnswers() { return mAnswers; }
+    IClipboard& getClipboard() { return mClipboard; }
 
 private:
     // Calls f on each page present, in construction order.

@@ -159,8 +159,8 @@ bool BriefingMenu::deActivateInfoMenuFunction() {
         load->setLoadState(kInfoClosed);
     if (startingGame() == GameStart::Skirmish)
         unpauseGame();
-    if (hudManager && hudManager->getSpawnInterface())
-        hudManager->getSpawnInterface()->activateSpawnMenu(true);
+    if (ISpawnInterface* spawn = mHud.getSpawnInterface())
+        spawn->activateSpawnMenu(true);
     if (gwMenu)
         gwMenu->setLocaleValid(false);
     return true;

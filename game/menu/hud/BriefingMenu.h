@@ -18,6 +18,9 @@ class BriefingMenu : public IMenuObject, public IBriefingMenu {
 public:
     static constexpr int kLines = 10;
 
+    // The HUD it belongs to: its spawn screen opens when the info screen closes.
+    explicit BriefingMenu(IHudManager& hud) : mHud(hud) {}
+
     void init(vyne::System* system) override { mSystem = system; }
     bool registerMenuData() override;
     bool registerMenuFunctions() override;
@@ -45,6 +48,7 @@ private:
     void fillRules();
     void fillLevelTexts(const Level& level);
 
+    IHudManager& mHud;
     vyne::System* mSystem = nullptr;
     PublishedText mHeading, mGameType, mObjectives;
     std::array<PublishedText, kLines> mGeneralInfo;

@@ -41,10 +41,8 @@ bool gameDone() { return menuPages && (menuPages->getDoneSkirmish() || menuPages
 
 IGameServer* gameServer() { return game ? static_cast<IGameServer*>(game->queryInterface(IID_IGameServer)) : nullptr; }
 
-ISpawnInterface* spawnInterface() { return hudManager ? hudManager->getSpawnInterface() : nullptr; }
-
-void closeSpawnMenu() {
-    if (ISpawnInterface* spawn = spawnInterface())
+void closeSpawnMenu(IHudManager& hud) {
+    if (ISpawnInterface* spawn = hud.getSpawnInterface())
         spawn->activateSpawnMenu(false);
 }
 
@@ -135,11 +133,9 @@ void DebriefingMenu::debriefing(int winner) {
         judgeCampaign(team);
 
     gwMenu->setMenuMode(gameDone() ? 0 : 3);
-    if (hudManager) {
-        hudManager->hideSoldierVehicleAndWeapon();
-        hudManager->setScoreShowMap(false);
-    }
-    if (ISpawnInterface* spawn = spawnInterface()) {
+    mHud.hideSoldierVehicleAndWeapon();
+    mHud.setScoreShowMap(false);
+    if (ISpawnInterface* spawn = mHud.getSpawnInterface()) {
         spawn->setShowKit(0);
         spawn->activateSpawnMenu(false);
     }
@@ -221,7 +217,7 @@ void DebriefingMenu::handleDebriefing(float frameTime, float ticks) {
         else if (!m_showScoreboard)
             m_timer += frameTime;
     }
-    closeSpawnMenu();
+    closeSpawnMenu(mHud);
     gwMenu->setWasAlive(true);
     int menuMode = 1;
     if (gameDone() || (setup && setup->getLeaveGame())) {
@@ -232,20 +228,18 @@ void DebriefingMenu::handleDebriefing(float frameTime, float ticks) {
     }
     gwMenu->setMenuMode(menuMode);
     gwMenu->updateMusic(frameTime * ticks);
-    if (hudManager)
-        hudManager->outputScore();
+    mHud.outputScore();
     gwMenu->setRestartAnnounced(false);
-    ISpawnInterface* spawn = spawnInterface();
+    ISpawnInterface* spawn = mHud.getSpawnInterface();
     if (spawn)
         spawn->setReopenAfterMessage(true);
-    if (hudManager)
-        hudManager->setScoreShowMap(false);
+    mHud.setScoreShowMap(false);
     gwMenu->clearStatusMessage();
     gwMenu->setTimer(0.0f);
     if (spawn)
         spawn->setShowSpawnText(false);
-    if (menuMode == 1 && hudManager)
-        hudManager->setShowScoreboard(0, 4);
+    if (menuMode == 1)
+        mHud.setShowScoreboard(0, 4);
 }
 
 bool DebriefingMenu::toggleDebriefingFunction() {

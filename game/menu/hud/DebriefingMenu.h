@@ -20,6 +20,8 @@ class Level;
 
 class DebriefingMenu : public IMenuObject, public IDebriefingMenu {
 public:
+    // The HUD it belongs to: its spawn screen, score, score board and the displays it hides.
+    explicit DebriefingMenu(IHudManager& hud) : mHud(hud) {}
     void init(vyne::System* system) override { m_system = system; }
     // False, and nothing after it, when a list cannot be made.
     bool registerMenuData() override;
@@ -53,6 +55,7 @@ private:
     void textCell(vyne::GwListBoxData& list, int column, const std::wstring& text);
     void pictureCell(vyne::GwListBoxData& list, int column, const std::string& name, float size, float x);
 
+    IHudManager& mHud;
     vyne::System* m_system = nullptr;
     int ShowDebriefing = 0;
     PublishedText mHeading, mText;

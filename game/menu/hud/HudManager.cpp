@@ -1,84 +1,27 @@
 #include "game/menu/hud/HudManager.h"
 
 #include "game/api/GwMenu.h"
-#include "game/menu/hud/Ammo.h"
-#include "game/menu/hud/CrossHair.h"
-#include "game/menu/hud/GamePlay.h"
-#include "game/menu/hud/MapVoteInterface.h"
-#include "game/menu/hud/OverHeatRecover.h"
-#include "game/menu/hud/Score.h"
-#include "game/menu/hud/Scoreboard.h"
-#include "game/menu/hud/Soldier.h"
-#include "game/menu/hud/Vehicle.h"
-#include "game/menu/hud/VoteFeedback.h"
-#include "game/menu/hud/Weapon.h"
 
 namespace quor::gw::menu {
 
 HudManager::HudManager() {
-    hudManager = this;
-    gamePlayPage = this;
-    m_ammo = new Ammo();
-    m_soldierAmmo = new SoldierAmmo(m_ammo);
-    m_vehicleAmmo = new VehicleAmmo(m_ammo);
-    m_crossHair = new CrossHair();
-    m_overHeatRecover = new OverHeatRecover();
-    m_weapon = new Weapon();
-    m_soldier = new Soldier(m_soldierAmmo, m_crossHair, m_overHeatRecover);
-    m_vehicle = new Vehicle(m_vehicleAmmo, m_crossHair, m_overHeatRecover);
-    m_vehicle->setWeaponSelector(m_weapon);
-    m_radio = new Radio(nullptr);
-    m_toolTipManager = new ToolTipManager();
-    m_spawnInterface = new SpawnInterface(m_weapon, m_vehicle, m_soldier, m_radio, m_toolTipManager);
-    // The radio asks the spawn screen for the local player's kit; the two are made one after the other.
-    m_radio->setSpawnInterface(m_spawnInterface);
-    m_briefingMenu = new BriefingMenu();
-    m_debriefingMenu = new DebriefingMenu();
-    m_scoreboard = new Scoreboard();
-    // The map vote begins and ends the vote feedback's messages; the feedback is made for it.
-    m_voteFeedback = new VoteFeedback();
-    m_mapVoteInterface = new MapVoteInterface(m_voteFeedback);
-    m_score = new Score(m_toolTipManager, m_scoreboard);
-    m_gamePlay = new GamePlay();
+    m_vehicle.setWeaponSelector(&m_weapon);
+    m_radio.setSpawnInterface(&m_spawnInterface);
 
     // The radio before the tool tips when they take the system, after them when they publish.
-    mInitOrder = {m_soldier, m_vehicle, m_ammo, m_soldierAmmo, m_vehicleAmmo, m_crossHair, m_overHeatRecover,
-        m_weapon, m_radio, m_toolTipManager, m_spawnInterface, m_briefingMenu, m_debriefingMenu, m_scoreboard,
-        m_mapVoteInterface, m_score, m_gamePlay, m_voteFeedback};
-    mRegistrationOrder = {m_soldier, m_vehicle, m_ammo, m_soldierAmmo, m_vehicleAmmo, m_crossHair, m_overHeatRecover,
-        m_weapon, m_toolTipManager, m_radio, m_spawnInterface, m_briefingMenu, m_debriefingMenu, m_scoreboard,
-        m_mapVoteInterface, m_score, m_gamePlay, m_voteFeedback};
-    mUpdateOrder = {m_ammo, m_soldierAmmo, m_vehicleAmmo, m_crossHair, m_overHeatRecover, m_weapon, m_toolTipManager,
-        m_radio, m_spawnInterface};
+    mInitOrder = {&m_soldier, &m_vehicle, &m_ammo, &m_soldierAmmo, &m_vehicleAmmo, &m_crossHair, &m_overHeatRecover,
+        &m_weapon, &m_radio, &m_toolTipManager, &m_spawnInterface, &m_briefingMenu, &m_debriefingMenu, &m_scoreboard,
+        &m_mapVoteInterface, &m_score, &m_gamePlay, &m_voteFeedback};
+    mRegistrationOrder = {&m_soldier, &m_vehicle, &m_ammo, &m_soldierAmmo, &m_vehicleAmmo, &m_crossHair,
+        &m_overHeatRecover, &m_weapon, &m_toolTipManager, &m_radio, &m_spawnInterface, &m_briefingMenu,
+        &m_debriefingMenu, &m_scoreboard, &m_mapVoteInterface, &m_score, &m_gamePlay, &m_voteFeedback};
+    mUpdateOrder = {&m_ammo, &m_soldierAmmo, &m_vehicleAmmo, &m_crossHair, &m_overHeatRecover, &m_weapon,
+        &m_toolTipManager, &m_radio, &m_spawnInterface};
 }
 
-IHudCrossHair* HudManager::getHudCrossHair() { return m_crossHair; }
+IHudCrossHair* HudManager::getHudCrossHair() { return &m_crossHair; }
 
-HudManager::~HudManager() {
-    // The shared ammunition, crosshair and recover displays go once, through their own members.
-    delete m_ammo;
-    delete m_soldierAmmo;
-    delete m_vehicleAmmo;
-    delete m_crossHair;
-    delete m_overHeatRecover;
-    delete m_weapon;
-    delete m_soldier;
-    delete m_vehicle;
-    delete m_radio;
-    delete m_toolTipManager;
-    delete m_spawnInterface;
-    delete m_briefingMenu;
-    delete m_debriefingMenu;
-    delete m_scoreboard;
-    delete m_mapVoteInterface;
-    delete m_score;
-    delete m_gamePlay;
-    delete m_voteFeedback;
-    if (hudManager == this)
-        hudManager = nullptr;
-    if (gamePlayPage == this)
-        gamePlayPage = nullptr;
-}
+HudManager::~HudManager() = default;
 
 void HudManager::init(vyne::System* system) {
     m_system = system;
@@ -101,75 +44,75 @@ bool HudManager::registerMenuFunctions() {
 void HudManager::update(tal2::world::IObject* controlled) {
     // The weapon selector, updated between the recover display and the tool tips, takes null.
     for (IHudElement* element : mUpdateOrder)
-        element->update(element == m_weapon ? nullptr : controlled);
+        element->update(element == &m_weapon ? nullptr : controlled);
 }
 
 void HudManager::enableScope(bool on) { setScopeIndex(on ? 1 : 0); }
 
-void HudManager::setScopeIndex(int index) { m_crossHair->setScopeIndex(index); }
+void HudManager::setScopeIndex(int index) { m_crossHair.setScopeIndex(index); }
 
 // The soldier's and the vehicle's displays are given the same crosshair, so either reads the one value.
-int HudManager::getScopeIndex(bool) { return m_crossHair->getScopeIndex(); }
+int HudManager::getScopeIndex(bool) { return m_crossHair.getScopeIndex(); }
 
-void HudManager::setShowCrossHair(bool shown) { m_crossHair->setShowCrossHair(shown); }
+void HudManager::setShowCrossHair(bool shown) { m_crossHair.setShowCrossHair(shown); }
 
-bool HudManager::getShowCrossHair(bool) { return m_crossHair->getShowCrossHair(); }
+bool HudManager::getShowCrossHair(bool) { return m_crossHair.getShowCrossHair(); }
 
-void HudManager::setShowRecover(int kind) { m_overHeatRecover->setShowRecover(kind); }
+void HudManager::setShowRecover(int kind) { m_overHeatRecover.setShowRecover(kind); }
 
-void HudManager::redrawAmmo() { m_vehicleAmmo->redrawAmmoIcon(); }
+void HudManager::redrawAmmo() { m_vehicleAmmo.redrawAmmoIcon(); }
 
-void HudManager::setCrossHairCenterPoint(bool on) { m_crossHair->setShowCenterPoint(on); }
+void HudManager::setCrossHairCenterPoint(bool on) { m_crossHair.setShowCenterPoint(on); }
 
-bool HudManager::getShowScoreboard() { return m_scoreboard->getShowSpawnScoreboard(); }
+bool HudManager::getShowScoreboard() { return m_scoreboard.getShowSpawnScoreboard(); }
 
-bool HudManager::getSpawnScoreBoard() { return m_scoreboard->getSpawnMode(); }
+bool HudManager::getSpawnScoreBoard() { return m_scoreboard.getSpawnMode(); }
 
-bool HudManager::getScoreboardMousePointerEnabled() { return m_scoreboard->getMousePointerEnabled(); }
+bool HudManager::getScoreboardMousePointerEnabled() { return m_scoreboard.getMousePointerEnabled(); }
 
-void HudManager::refreshScoreboard() { m_scoreboard->setRefresh(); }
+void HudManager::refreshScoreboard() { m_scoreboard.setRefresh(); }
 
 void HudManager::showVoteMessage(const VoteStruct& vote, const unsigned char* mapVotes) {
     if (vote.voteKind == 0)
-        m_mapVoteInterface->processVoteMapEvent(vote, reinterpret_cast<const signed char*>(mapVotes));
+        m_mapVoteInterface.processVoteMapEvent(vote, reinterpret_cast<const signed char*>(mapVotes));
     else
-        m_scoreboard->processVoteKickEvent(vote);
+        m_scoreboard.processVoteKickEvent(vote);
 }
 
-IVehicleElement* HudManager::getVehicle() { return m_vehicle; }
+IVehicleElement* HudManager::getVehicle() { return &m_vehicle; }
 
-IVoteFeedback* HudManager::getVoteFeedback() { return m_voteFeedback; }
+IVoteFeedback* HudManager::getVoteFeedback() { return &m_voteFeedback; }
 
-DirectionBar* HudManager::getDirectionBar() const { return m_vehicle->getDirectionBar(); }
+DirectionBar* HudManager::getDirectionBar() { return m_vehicle.getDirectionBar(); }
 
-bool HudManager::getShowMapVote() { return m_mapVoteInterface->isActive(); }
+bool HudManager::getShowMapVote() { return m_mapVoteInterface.isActive(); }
 
-void HudManager::refreshMapVote() { m_mapVoteInterface->setRebuild(); }
+void HudManager::refreshMapVote() { m_mapVoteInterface.setRebuild(); }
 
 void HudManager::writeMapVote() {
-    m_mapVoteInterface->setActive(mMapVote.active);
-    m_mapVoteInterface->setFromSpawn(mMapVote.fromSpawn);
-    m_mapVoteInterface->setPointerFlags(mMapVote.spawnMode, mMapVote.pointer);
+    m_mapVoteInterface.setActive(mMapVote.active);
+    m_mapVoteInterface.setFromSpawn(mMapVote.fromSpawn);
+    m_mapVoteInterface.setPointerFlags(mMapVote.spawnMode, mMapVote.pointer);
 }
 
-bool HudManager::getHudMap() { return m_score->getHudMap(); }
+bool HudManager::getHudMap() { return m_score.getHudMap(); }
 
-void HudManager::setHudMap(bool shown) { m_score->setHudMap(shown); }
+void HudManager::setHudMap(bool shown) { m_score.setHudMap(shown); }
 
 void HudManager::hideSoldierVehicleAndWeapon() {
-    m_vehicle->hide();
-    m_soldier->hide();
-    m_weapon->hide();
+    m_vehicle.hide();
+    m_soldier.hide();
+    m_weapon.hide();
 }
 
-void HudManager::setScoreShowMap(bool on) { m_score->setShowMap(on); }
+void HudManager::setScoreShowMap(bool on) { m_score.setShowMap(on); }
 
-void HudManager::outputScore() { m_score->outputScore(); }
+void HudManager::outputScore() { m_score.outputScore(); }
 
-void HudManager::objectiveCompleted(tal2::world::IObject* objective) { m_gamePlay->objectiveCompleted(objective); }
+void HudManager::objectiveCompleted(tal2::world::IObject* objective) { m_gamePlay.objectiveCompleted(objective); }
 
 void HudManager::controlPointChange(int oldTeam, int newTeam, int controlPointIndex) {
-    m_gamePlay->controlPointChange(oldTeam, newTeam, controlPointIndex);
+    m_gamePlay.controlPointChange(oldTeam, newTeam, controlPointIndex);
 }
 
 }  // namespace quor::gw::menu

@@ -2,35 +2,31 @@
 // The whole HUD as one set of elements: the manager makes, owns and drives the soldier's displays, the
 // ammunition, crosshair and recover displays, the radio, the tool tips, the spawn screen, the round's pages, the
 // score board and the score, and switches the score board and the map vote for the in-game keys, the spawn screen
-// and the end of the round. While it lives it is the game's HUD (slot hudManager) and its game-play page (slot
-// gamePlayPage). The map vote's switches are kept here and written to its screen at every change.
+// and the end of the round. The root menu puts it in the slots of the game's HUD (hudManager) and game-play page
+// (gamePlayPage). The map vote's switches are kept here and written to its screen at every change.
 #include "game/api/IGamePlayPage.h"
 #include "game/api/IHudManager.h"
+#include "game/menu/hud/Ammo.h"
 #include "game/menu/hud/BriefingMenu.h"
+#include "game/menu/hud/CrossHair.h"
 #include "game/menu/hud/DebriefingMenu.h"
+#include "game/menu/hud/GamePlay.h"
+#include "game/menu/hud/MapVoteInterface.h"
+#include "game/menu/hud/OverHeatRecover.h"
 #include "game/menu/hud/Radio.h"
+#include "game/menu/hud/Score.h"
+#include "game/menu/hud/Scoreboard.h"
+#include "game/menu/hud/Soldier.h"
 #include "game/menu/hud/SpawnInterface.h"
 #include "game/menu/hud/ToolTipManager.h"
+#include "game/menu/hud/Vehicle.h"
+#include "game/menu/hud/VoteFeedback.h"
+#include "game/menu/hud/Weapon.h"
 #include "game/menu/widgets/IMenuObject.h"
 
 #include <vector>
 
 namespace quor::gw::menu {
-
-class Ammo;
-class CrossHair;
-class DirectionBar;
-class GamePlay;
-class MapVoteInterface;
-class OverHeatRecover;
-class Score;
-class Scoreboard;
-class Soldier;
-class SoldierAmmo;
-class Vehicle;
-class VehicleAmmo;
-class VoteFeedback;
-class Weapon;
 
 class HudManager : public IHudElement, public IHudManager, public IGamePlayPage {
 public:
@@ -89,30 +85,30 @@ public:
     void objectiveCompleted(tal2::world::IObject* objective) override;
     void controlPointChange(int oldTeam, int newTeam, int controlPointIndex) override;
 
-    // The elements; the empty places answer null.
-    SpawnInterface* getSpawnInterface() override { return m_spawnInterface; }
-    DebriefingMenu* getDebriefingMenu() override { return m_debriefingMenu; }
-    Radio* getRadio() override { return m_radio; }
+    // The elements, which live as long as the manager.
+    SpawnInterface* getSpawnInterface() override { return &m_spawnInterface; }
+    DebriefingMenu* getDebriefingMenu() override { return &m_debriefingMenu; }
+    Radio* getRadio() override { return &m_radio; }
     IVehicleElement* getVehicle() override;
     IVoteFeedback* getVoteFeedback() override;
-    BriefingMenu* getBriefingMenu() override { return m_briefingMenu; }
-    ToolTipManager* getToolTipManager() override { return m_toolTipManager; }
-    Soldier* getSoldier() const { return m_soldier; }
-    Ammo* getAmmo() const { return m_ammo; }
-    SoldierAmmo* getSoldierAmmo() const { return m_soldierAmmo; }
-    VehicleAmmo* getVehicleAmmo() const { return m_vehicleAmmo; }
-    CrossHair* getCrossHair() const { return m_crossHair; }
+    BriefingMenu* getBriefingMenu() override { return &m_briefingMenu; }
+    ToolTipManager* getToolTipManager() override { return &m_toolTipManager; }
+    Soldier* getSoldier() { return &m_soldier; }
+    Ammo* getAmmo() { return &m_ammo; }
+    SoldierAmmo* getSoldierAmmo() { return &m_soldierAmmo; }
+    VehicleAmmo* getVehicleAmmo() { return &m_vehicleAmmo; }
+    CrossHair* getCrossHair() { return &m_crossHair; }
     IHudCrossHair* getHudCrossHair() override;
-    OverHeatRecover* getOverHeatRecover() const { return m_overHeatRecover; }
-    Scoreboard* getScoreboard() const { return m_scoreboard; }
-    Score* getScore() const { return m_score; }
-    GamePlay* getGamePlay() const { return m_gamePlay; }
-    Vehicle* getVehicleDisplay() const { return m_vehicle; }
-    Weapon* getWeapon() const { return m_weapon; }
-    MapVoteInterface* getMapVoteInterface() const { return m_mapVoteInterface; }
-    VoteFeedback* getVoteFeedbackPage() const { return m_voteFeedback; }
+    OverHeatRecover* getOverHeatRecover() { return &m_overHeatRecover; }
+    Scoreboard* getScoreboard() { return &m_scoreboard; }
+    Score* getScore() { return &m_score; }
+    GamePlay* getGamePlay() { return &m_gamePlay; }
+    Vehicle* getVehicleDisplay() { return &m_vehicle; }
+    Weapon* getWeapon() { return &m_weapon; }
+    MapVoteInterface* getMapVoteInterface() { return &m_mapVoteInterface; }
+    VoteFeedback* getVoteFeedbackPage() { return &m_voteFeedback; }
     // The vehicle display's direction bar.
-    DirectionBar* getDirectionBar() const;
+    DirectionBar* getDirectionBar();
 
     // The elements in the order each step of the protocol reaches them.
     const std::vector<IMenuObject*>& initOrder() const { return mInitOrder; }
@@ -148,24 +144,27 @@ private:
     void writeMapVote();
 
     vyne::System* m_system = nullptr;
-    Soldier* m_soldier = nullptr;
-    Vehicle* m_vehicle = nullptr;
-    Ammo* m_ammo = nullptr;
-    SoldierAmmo* m_soldierAmmo = nullptr;
-    VehicleAmmo* m_vehicleAmmo = nullptr;
-    CrossHair* m_crossHair = nullptr;
-    OverHeatRecover* m_overHeatRecover = nullptr;
-    Weapon* m_weapon = nullptr;
-    ToolTipManager* m_toolTipManager = nullptr;
-    Radio* m_radio = nullptr;
-    SpawnInterface* m_spawnInterface = nullptr;
-    BriefingMenu* m_briefingMenu = nullptr;
-    DebriefingMenu* m_debriefingMenu = nullptr;
-    Scoreboard* m_scoreboard = nullptr;
-    MapVoteInterface* m_mapVoteInterface = nullptr;
-    Score* m_score = nullptr;
-    GamePlay* m_gamePlay = nullptr;
-    VoteFeedback* m_voteFeedback = nullptr;
+    // The elements by value, each made after those it is given.
+    Ammo m_ammo;
+    SoldierAmmo m_soldierAmmo{&m_ammo};
+    VehicleAmmo m_vehicleAmmo{&m_ammo};
+    CrossHair m_crossHair;
+    OverHeatRecover m_overHeatRecover;
+    Weapon m_weapon{m_vehicleAmmo, m_crossHair};
+    ToolTipManager m_toolTipManager;
+    // The radio asks the spawn screen for the local player's kit, which is made after it (given later).
+    Radio m_radio{nullptr};
+    Scoreboard m_scoreboard;
+    Score m_score{&m_toolTipManager, &m_scoreboard, &m_radio};
+    Soldier m_soldier{&m_soldierAmmo, &m_crossHair, &m_overHeatRecover};
+    Vehicle m_vehicle{&m_vehicleAmmo, &m_crossHair, &m_overHeatRecover, &m_score, &m_toolTipManager};
+    SpawnInterface m_spawnInterface{*this, &m_weapon, &m_vehicle, &m_soldier, &m_radio, &m_toolTipManager};
+    BriefingMenu m_briefingMenu{*this};
+    DebriefingMenu m_debriefingMenu{*this};
+    // The map vote begins and ends the vote feedback's messages.
+    VoteFeedback m_voteFeedback;
+    MapVoteInterface m_mapVoteInterface{&m_voteFeedback};
+    GamePlay m_gamePlay;
 
     bool m_pointerActive = false;
     PageKey mBoardKey;

@@ -20,19 +20,19 @@ void HudManager::setShowScoreboard(int source, int action) {
         action = scoreboardInGame(action);
     }
     if (action > 0)
-        m_scoreboard->setMousePointer(m_pointerActive);
+        m_scoreboard.setMousePointer(m_pointerActive);
 }
 
 void HudManager::scoreboardFromSpawn(int action) {
-    const bool wasEndGame = m_scoreboard->getEndGame();
-    m_scoreboard->setEndGame(action == 4);
+    const bool wasEndGame = m_scoreboard.getEndGame();
+    m_scoreboard.setEndGame(action == 4);
     if (action == 4 && !wasEndGame)
-        m_scoreboard->setRefresh();
-    m_scoreboard->setSinglePlayer(singlePlayer());
+        m_scoreboard.setRefresh();
+    m_scoreboard.setSinglePlayer(singlePlayer());
     mBoardKey.fromSpawn = m_pointerActive = action > 0;
-    m_scoreboard->setSpawnMode(true);
-    m_scoreboard->setFromSpawnScoreboard(true);
-    m_scoreboard->setShowSpawnScoreboard(action > 0);
+    m_scoreboard.setSpawnMode(true);
+    m_scoreboard.setFromSpawnScoreboard(true);
+    m_scoreboard.setShowSpawnScoreboard(action > 0);
 }
 
 int HudManager::keyStep(PageKey& key, int action, bool otherShowing, bool& resume) {
@@ -71,9 +71,9 @@ int HudManager::scoreboardInGame(int action) {
         action = 0;
         setShowMapVote(3, 1);
     }
-    m_scoreboard->setSpawnMode(false);
-    m_scoreboard->setFromSpawnScoreboard(mBoardKey.sticky);
-    m_scoreboard->setShowSpawnScoreboard(action > 0);
+    m_scoreboard.setSpawnMode(false);
+    m_scoreboard.setFromSpawnScoreboard(mBoardKey.sticky);
+    m_scoreboard.setShowSpawnScoreboard(action > 0);
     afterKey(action, resume);
     return action;
 }
@@ -123,14 +123,14 @@ void HudManager::afterKey(int action, bool resume) {
 }
 
 void HudManager::suspendSpawnMenu() {
-    if (!m_spawnInterface->isSpawnMenuShown())
+    if (!m_spawnInterface.isSpawnMenuShown())
         return;
-    m_spawnInterface->activateSpawnMenu(false);
+    m_spawnInterface.activateSpawnMenu(false);
     m_spawnMenuSuspended = true;
 }
 
 void HudManager::resumeSpawnMenu() {
-    m_spawnInterface->activateSpawnMenu(true);
+    m_spawnInterface.activateSpawnMenu(true);
     m_spawnMenuSuspended = false;
 }
 

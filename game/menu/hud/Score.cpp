@@ -57,11 +57,9 @@ bool loadingOrMenuMode3() {
     return (menuPages && menuPages->isShowingLoadingText()) || (gwMenu && gwMenu->getMenuMode() == 3);
 }
 
-IRadioElement* radio() { return hudManager ? hudManager->getRadio() : nullptr; }
-
-void setRadioGameMode(int mode) {
-    if (IRadioElement* r = radio())
-        r->setRadioGameMode(mode);
+void setRadioGameMode(IRadioElement* radio, int mode) {
+    if (radio)
+        radio->setRadioGameMode(mode);
 }
 
 void ticketText(int team, int value) {
@@ -115,13 +113,13 @@ void Score::outputScore() {
     const int mode = game ? game->getGamePlayMode() : 0;
     switch (mode) {
     case GPM_TDM:
-        setRadioGameMode(1);
+        setRadioGameMode(mRadio, 1);
         m_showControlPoints = false;
         ticketText(2, allied ? allied->roundScore : 0);
         ticketText(1, axis ? axis->roundScore : 0);
         break;
     case GPM_CTF:
-        setRadioGameMode(2);
+        setRadioGameMode(mRadio, 2);
         m_showControlPoints = false;
         ticketText(2, allied ? allied->round[tal2::world::TeamScore::Captures] : 0);
         ticketText(1, axis ? axis->round[tal2::world::TeamScore::Captures] : 0);
@@ -130,7 +128,7 @@ void Score::outputScore() {
     case GPM_COOP:
     case GPM_OBJECTIVEMODE:
         m_showControlPoints = true;
-        setRadioGameMode(mode == GPM_COOP || (gwMenu && !gwMenu->isMultiplayerGame()) ? 3 : 1);
+        setRadioGameMode(mRadio, mode == GPM_COOP || (gwMenu && !gwMenu->isMultiplayerGame()) ? 3 : 1);
         ticketsOf(2);
         ticketsOf(1);
         outputControlPoints();
@@ -170,7 +168,7 @@ void Score::outputControlPoints() {
             held2 += point->getTeam() == 2;
         }
     // Only the listed slots are written, and no count reaches past them.
-    IRadioElement* r = radio();
+    IRadioElement* r = mRadio;
     const int slots = std::clamp(r ? r->getNumberOfControlPoints() : 0, 0, kControlPointSlots);
     std::fill(m_controlPoint, m_controlPoint + slots, 0);
     std::fill(m_controlPoint, m_controlPoint + std::min(held2, slots), 2);

@@ -11,6 +11,10 @@ namespace quor::vyne {
 class StringData;
 }
 
+namespace quor::gw {
+class IRadioElement;
+}
+
 namespace quor::gw::menu {
 
 class Scoreboard;
@@ -20,8 +24,10 @@ class Score : public IMenuObject {
 public:
     static constexpr int kControlPointSlots = 7;
 
-    // The tool tips and the score board it passes the rounds won to; either may be null.
-    Score(ToolTipManager* toolTips, Scoreboard* scoreboard) : mToolTips(toolTips), mScoreboard(scoreboard) {}
+    // The tool tips, the score board it passes the rounds won to and the radio it gives the game mode; any may be
+    // null.
+    Score(ToolTipManager* toolTips, Scoreboard* scoreboard, IRadioElement* radio)
+        : mToolTips(toolTips), mScoreboard(scoreboard), mRadio(radio) {}
 
     void init(vyne::System* system) override { m_system = system; }
     bool registerMenuData() override;
@@ -68,6 +74,7 @@ private:
 
     ToolTipManager* mToolTips;
     Scoreboard* mScoreboard;
+    IRadioElement* mRadio;
     vyne::System* m_system = nullptr;
     bool m_showAlliedTicketBlink = false;
     bool m_showAxisTicketBlink = false;

@@ -65,9 +65,9 @@ void setChatShown(bool shown) {
 
 }  // namespace
 
-SpawnInterface::SpawnInterface(IHudElement* weapon, IHudElement* vehicle, IHudElement* soldier, Radio* radio,
-    ToolTipManager* toolTips)
-    : mWeapon(weapon), mVehicle(vehicle), mSoldier(soldier), mRadio(radio), mToolTips(toolTips) {}
+SpawnInterface::SpawnInterface(IHudManager& hud, IHudElement* weapon, IHudElement* vehicle, IHudElement* soldier,
+    Radio* radio, ToolTipManager* toolTips)
+    : mHud(hud), mWeapon(weapon), mVehicle(vehicle), mSoldier(soldier), mRadio(radio), mToolTips(toolTips) {}
 
 bool SpawnInterface::registerMenuData() {
     using vyne::BoolRefData;
@@ -123,10 +123,10 @@ bool SpawnInterface::onSpawnButtonMouseOver() { return gwMenu ? gwMenu->playMenu
 void SpawnInterface::activateSpawnMenu(bool open) {
     if (open == m_active)
         return;
-    if (open && hudManager && (hudManager->getScoreboardIngame() || hudManager->getMapVoteIngame()))
+    if (open && (mHud.getScoreboardIngame() || mHud.getMapVoteIngame()))
         return;
     m_active = open;
-    IVehicleElement* vehicle = hudManager ? hudManager->getVehicle() : nullptr;
+    IVehicleElement* vehicle = mHud.getVehicle();
     if (open) {
         if (vehicle)
             vehicle->saveShowVehicleIcon();
@@ -134,10 +134,8 @@ void SpawnInterface::activateSpawnMenu(bool open) {
             menuPages->setSavedRadioToolTip(menuPages->getRadioToolTip());
         if (mToolTips)
             mToolTips->setShowRadioToolTip(false);
-        if (hudManager) {
-            hudManager->setShowMapVote(0, 0);
-            hudManager->setShowScoreboard(0, 0);
-        }
+        mHud.setShowMapVote(0, 0);
+        mHud.setShowScoreboard(0, 0);
     } else {
         if (vehicle)
             vehicle->restoreShowVehicleIcon();
@@ -353,23 +351,21 @@ bool SpawnInterface::scoreboardSpawnInterface() {
     m_closedByPlayer = false;
     activateSpawnMenu(false);
     holdOffInput();
-    if (hudManager) {
-        hudManager->spawnScoreBoard(true);
-        hudManager->refreshScoreboard();
-    }
+    mHud.spawnScoreBoard(true);
+    mHud.refreshScoreboard();
     m_reopenAfterMessage = false;
     return true;
 }
 
 bool SpawnInterface::doneSpawnScoreboard() {
-    if (!hudManager || !hudManager->getScoreboardMousePointerEnabled())
+    if (!mHud.getScoreboardMousePointerEnabled())
         return false;
     playOk();
-    if (hudManager->getSpawnScoreBoard()) {
-        hudManager->setShowScoreboard(0, 0);
+    if (mHud.getSpawnScoreBoard()) {
+        mHud.setShowScoreboard(0, 0);
         activateSpawnMenu(true);
     } else {
-        hudManager->setShowScoreboard(1, 3);
+        mHud.setShowScoreboard(1, 3);
         holdOffInput();
     }
     return true;
@@ -377,28 +373,26 @@ bool SpawnInterface::doneSpawnScoreboard() {
 
 bool SpawnInterface::mapVoteInterface() {
     playOk();
-    if (!hudManager)
-        return true;
-    if (hudManager->getSpawnScoreBoard()) {
-        hudManager->setShowScoreboard(0, 0);
-        hudManager->setShowMapVote(2, 1);
+    if (mHud.getSpawnScoreBoard()) {
+        mHud.setShowScoreboard(0, 0);
+        mHud.setShowMapVote(2, 1);
     } else {
-        hudManager->setShowMapVote(3, 1);
+        mHud.setShowMapVote(3, 1);
     }
-    hudManager->refreshMapVote();
+    mHud.refreshMapVote();
     return true;
 }
 
 bool SpawnInterface::doneMapVoteInterface() {
-    if (!hudManager || !hudManager->getMapVoteMousePointerEnabled())
+    if (!mHud.getMapVoteMousePointerEnabled())
         return false;
     playOk();
-    if (hudManager->getSpawnMapVote()) {
-        hudManager->setShowMapVote(0, 0);
-        if (!hudManager->getScoreboardIngame())
-            hudManager->setShowScoreboard(0, 1);
+    if (mHud.getSpawnMapVote()) {
+        mHud.setShowMapVote(0, 0);
+        if (!mHud.getScoreboardIngame())
+            mHud.setShowScoreboard(0, 1);
     } else {
-        hudManager->setShowMapVote(1, 3);
+        mHud.setShowMapVote(1, 3);
         holdOffInput();
     }
     return true;

@@ -26,9 +26,10 @@ class SpawnInterface : public IHudElement, public ISpawnInterface {
 public:
     static constexpr int kKits = 5;
 
-    // The sibling displays it shows and hides (the weapon, vehicle and soldier displays and the radio) and the
-    // tool tips whose radio tip it holds back; any may be null.
-    SpawnInterface(IHudElement* weapon, IHudElement* vehicle, IHudElement* soldier, Radio* radio,
+    // The HUD it belongs to (its score board and map vote, its vehicle display), the sibling displays it shows and
+    // hides (the weapon, vehicle and soldier displays and the radio) and the tool tips whose radio tip it holds
+    // back; any of the last five may be null.
+    SpawnInterface(IHudManager& hud, IHudElement* weapon, IHudElement* vehicle, IHudElement* soldier, Radio* radio,
         ToolTipManager* toolTips);
 
     void init(vyne::System* system) override { mSystem = system; }
@@ -107,6 +108,7 @@ private:
     void updateKitNames();
 
     vyne::System* mSystem = nullptr;
+    IHudManager& mHud;
     IHudElement* mWeapon;
     IHudElement* mVehicle;
     IHudElement* mSoldier;

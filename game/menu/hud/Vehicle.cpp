@@ -5,7 +5,6 @@
 #include "game/api/IMenuPages.h"
 #include "game/api/ISetup.h"
 #include "game/menu/hud/CrossHair.h"
-#include "game/menu/hud/HudManager.h"
 #include "game/menu/hud/LocalPlayer.h"
 #include "game/menu/hud/OverHeatRecover.h"
 #include "game/menu/hud/Score.h"
@@ -37,7 +36,6 @@ tal2::world::IPlayer* vehicleLocalPlayer() {
     return tal2::world::playerManager ? tal2::world::playerManager->getLocalHumanPlayer() : nullptr;
 }
 
-HudManager* vehicleOwner() { return dynamic_cast<HudManager*>(gw::hudManager); }
 
 const tal2::world::PlayerControlObjectTemplate* vehicleTemplate(const tal2::world::IObject* object) {
     return object ? dynamic_cast<const tal2::world::PlayerControlObjectTemplate*>(object->getTemplate()) : nullptr;
@@ -70,10 +68,13 @@ bool vehicleToolTipsOn() { return menuPages && menuPages->getToolTip(); }
 
 }  // namespace
 
-Vehicle::Vehicle(VehicleAmmo* vehicleAmmo, CrossHair* crossHair, OverHeatRecover* overHeatRecover)
+Vehicle::Vehicle(VehicleAmmo* vehicleAmmo, CrossHair* crossHair, OverHeatRecover* overHeatRecover, Score* score,
+    ToolTipManager* toolTips)
     : mVehicleAmmo(vehicleAmmo),
       mCrossHair(crossHair),
       mOverHeatRecover(overHeatRecover),
+      mScore(score),
+      mToolTips(toolTips),
       mReloadBar(std::make_unique<ReloadBar>()),
       mDirectionBar(std::make_unique<DirectionBar>()),
       mSubmarine(std::make_unique<Submarine>()) {}
@@ -164,9 +165,8 @@ void Vehicle::enterVehicle(tal2::world::IObject* vehicle, bool local) {
     if (!vehicle || !vehicle->getTemplate())
         return;
     tal2::world::IPlayer* player = vehicleLocalPlayer();
-    HudManager* hud = vehicleOwner();
-    if (hud && hud->getScore())
-        hud->getScore()->setShowParachute(false);
+    if (mScore)
+        mScore->setShowParachute(false);
     if (local) {
         if (mWeapon)
             mWeapon->stopSelectingItem();
@@ -203,9 +203,8 @@ void Vehicle::exitVehicle(tal2::world::IObject* vehicle, bool local) {
     if (tal2::world::IPlayer* player = vehicleLocalPlayer(); player && setup)
         setup->setPlayerControlMap("defaultPlayerInputControlMap", player->getId());
     const tal2::world::PlayerControlObjectTemplate* t = vehicleTemplate(vehicle);
-    HudManager* hud = vehicleOwner();
-    if (vehicleToolTipsOn() && t && hud && hud->getToolTipManager())
-        hud->getToolTipManager()->disableToolTip(ToolTipManager::getToolTipIndex(t->mToolTipType));
+    if (vehicleToolTipsOn() && t && mToolTips)
+        mToolTips->disableToolTip(ToolTipManager::getToolTipIndex(t->mToolTipType));
 }
 
 void Vehicle::outputVehicleOccupiedStatus(tal2::world::IObject* vehicle) {

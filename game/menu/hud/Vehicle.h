@@ -31,7 +31,9 @@ class CrossHair;
 class DirectionBar;
 class OverHeatRecover;
 class ReloadBar;
+class Score;
 class Submarine;
+class ToolTipManager;
 class Weapon;
 
 class Vehicle : public HudVariables, public IVehicleElement {
@@ -39,7 +41,10 @@ public:
     static constexpr int kSeats = 10;
     static constexpr int kPlayerLines = 7;
 
-    Vehicle(VehicleAmmo* vehicleAmmo, CrossHair* crossHair, OverHeatRecover* overHeatRecover);
+    // Its ammunition, crosshair and recover displays, and the score (its parachute) and tool tips of the HUD it
+    // belongs to; the last two may be null.
+    Vehicle(VehicleAmmo* vehicleAmmo, CrossHair* crossHair, OverHeatRecover* overHeatRecover, Score* score,
+        ToolTipManager* toolTips);
     ~Vehicle() override;
     Vehicle(const Vehicle&) = delete;
     Vehicle& operator=(const Vehicle&) = delete;
@@ -103,6 +108,8 @@ private:
     VehicleAmmo* mVehicleAmmo;
     CrossHair* mCrossHair;
     OverHeatRecover* mOverHeatRecover;
+    Score* mScore;
+    ToolTipManager* mToolTips;
     std::unique_ptr<ReloadBar> mReloadBar;
     std::unique_ptr<DirectionBar> mDirectionBar;
     std::unique_ptr<Submarine> mSubmarine;

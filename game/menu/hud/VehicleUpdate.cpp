@@ -1,7 +1,6 @@
 // The vehicle display's frame: the bars of its first two kinds of weapon, the heat of its engine, the submarine
 // display, and its tool tip.
 #include "game/menu/hud/CrossHair.h"
-#include "game/menu/hud/HudManager.h"
 #include "game/menu/hud/OverHeatRecover.h"
 #include "game/menu/hud/Submarine.h"
 #include "game/menu/hud/ToolTipManager.h"
@@ -165,8 +164,7 @@ void Vehicle::setReloadBar(float fraction, int slot) {
 }
 
 void Vehicle::enableVehicleTooltip(int toolTipType) {
-    HudManager* hud = dynamic_cast<HudManager*>(gw::hudManager);
-    ToolTipManager* tips = hud ? hud->getToolTipManager() : nullptr;
+    ToolTipManager* tips = mToolTips;
     if (!tips)
         return;
     const ToolTipIndex index = ToolTipManager::getToolTipIndex(toolTipType);

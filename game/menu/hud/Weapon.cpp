@@ -2,7 +2,7 @@
 
 #include "game/api/GwMenu.h"
 #include "game/api/ISetup.h"
-#include "game/menu/hud/HudManager.h"
+#include "game/menu/hud/CrossHair.h"
 #include "game/menu/hud/LocalPlayer.h"
 #include "game/menu/widgets/MenuPublisher.h"
 #include "menu/RefData.h"
@@ -18,16 +18,7 @@ constexpr const char* kWeaponGroup = "Weapon";
 constexpr float kCyclingTimeOut = 3.0f;
 constexpr float kPickedTimeOut = 1.5f;
 
-HudManager* weaponOwner() { return dynamic_cast<HudManager*>(gw::hudManager); }
-
 }  // namespace
-
-Weapon::Weapon() { gw::hudWeaponElement = this; }
-
-Weapon::~Weapon() {
-    if (gw::hudWeaponElement == this)
-        gw::hudWeaponElement = nullptr;
-}
 
 bool Weapon::registerMenuData() {
     MenuPublisher publish(*mSystem);
@@ -77,9 +68,7 @@ void Weapon::previousItem() {
 }
 
 void Weapon::selectItem(int item) {
-    HudManager* hud = weaponOwner();
-    if (hud)
-        hud->redrawAmmo();
+    mVehicleAmmo.redrawAmmoIcon();
     mActive = item;
     if (mSelecting) {
         mSelecting = false;
@@ -91,8 +80,7 @@ void Weapon::selectItem(int item) {
         mElapsed = 0.0f;
         mTimeOut = kPickedTimeOut;
     }
-    if (hud)
-        hud->setScopeIndex(0);
+    mCrossHair.setScopeIndex(0);
     if (setup)
         setup->setItemSelection(item);
     if (gwMenu)

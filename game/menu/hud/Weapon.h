@@ -2,7 +2,7 @@
 // The HUD's weapon selector: a row of up to ten icons of the soldier's items, one of them highlighted while the
 // player cycles through them with the next and previous item keys or picks one directly. The open selector's
 // elapsed time and time-out are menu data: the menu files count the one and close the selector at the other.
-// While it lives it is the game's weapon element (slot hudWeaponElement).
+// The root menu puts it in the slot of the game's weapon element (hudWeaponElement).
 #include "game/api/IHudWeaponElement.h"
 #include "game/menu/hud/Ammo.h"
 
@@ -12,12 +12,15 @@
 
 namespace quor::gw::menu {
 
+class CrossHair;
+
 class Weapon : public HudVariables, public IHudWeaponElement {
 public:
     static constexpr int kMaxItems = 10;
 
-    Weapon();
-    ~Weapon() override;
+    // The vehicle's ammunition display, drawn again when an item is picked, and the crosshair, whose scope a
+    // picked item leaves.
+    Weapon(VehicleAmmo& vehicleAmmo, CrossHair& crossHair) : mVehicleAmmo(vehicleAmmo), mCrossHair(crossHair) {}
     Weapon(const Weapon&) = delete;
     Weapon& operator=(const Weapon&) = delete;
 
@@ -46,6 +49,9 @@ public:
     const std::string& getIcon(int index) const { return mIcons[index].text; }
 
 private:
+    VehicleAmmo& mVehicleAmmo;
+    CrossHair& mCrossHair;
+
     // False when the keys change nothing now.
     bool mayCycle();
     void beginCycling();

@@ -62,54 +62,52 @@ std::unique_ptr<RootMenu> RootMenu::create(Services services) {
 }
 
 RootMenu::RootMenu(tal2::menu::Tal2System* system, Services services)
-    : mSystem((gwMenu = this, system)), mServices(std::move(services)), mSound(*this),
-      mLines(*mSystem, *this, mSound, mIgnore), mChat(*mSystem, *this, mLines, mIgnore),
-      mFrame(*mSystem, *this, mHud, mLines, mSound), mFrontEnd(*mSystem, *this, mFrame, mSound, mIgnore),
-      mCameraChoice(*this, mFrame), mCameraKeys(*this, mCameraChoice, mHud),
-      mExits(mServices.openUrl, mServices.sleepMs, mServices.splashscreenUrl),
-      mData(*mSystem, {mFrame, mLines, mChat, mSound, mFrontEnd, mCameraKeys, mExits}) {
+    : mSystem(system), mServices(std::move(services)),
+      mParts(*mSystem, *this, mServices.openUrl, mServices.sleepMs, mServices.splashscreenUrl),
+      mSlots(*this, mParts.hud) {
     construct();
 }
 
 void RootMenu::construct() {
     if (!mSystem->init())
         initFails();
-    if (!mData.registerMenuData([this] { return createMapNode(); }))
+    if (!mParts.data.registerMenuData([this] { return createMapNode(); }))
         initFails();
-    mHud.init(mSystem.get());
-    mHud.registerMenuData();
-    mHud.registerMenuFunctions();
-    mMenus = std::make_unique<menu::MenuManager>(mServices.pages);
-    mMenus->init(mSystem.get());
-    mMenus->registerMenuData();
-    mMenus->registerMenuFunctions();
-    mMenus->done();
+    mParts.hud.init(mSystem.get());
+    mParts.hud.registerMenuData();
+    mParts.hud.registerMenuFunctions();
+    mParts.menus = std::make_unique<menu::MenuManager>(mServices.pages);
+    mMenuSlots.emplace(*mParts.menus);
+    mParts.menus->init(mSystem.get());
+    mParts.menus->registerMenuData();
+    mParts.menus->registerMenuFunctions();
+    mParts.menus->done();
     loadLexicons();
-    mLobby = mServices.lobby ? mServices.lobby()
-                             : std::make_unique<GwMultiplayerLobby>(GwMultiplayerLobby::Neighbours{this,
-                                   mSystem.get(), mMenus->getInternet(), mMenus->getLan(), mMenus->getServerInfo(),
-                                   mMenus->getFilter(), [this] { return mMenus->getLineSpeed(); }});
+    mParts.lobby = mServices.lobby
+                       ? mServices.lobby()
+                       : std::make_unique<GwMultiplayerLobby>(GwMultiplayerLobby::Neighbours{this, mSystem.get(),
+                             mParts.menus->getInternet(), mParts.menus->getLan(), mParts.menus->getServerInfo(),
+                             mParts.menus->getFilter(), [this] { return mParts.menus->getLineSpeed(); }});
     setVersion();
     // The chat lines' alpha test and outline are the message lines' own registration.
-    mLines.resetMessageData();
+    mParts.lines.resetMessageData();
 }
 
 RootMenu::~RootMenu() {
-    if (menu::CreateGameMenu* createGame = mMenus ? mMenus->getCreateGame() : nullptr)
+    if (menu::CreateGameMenu* createGame = mParts.menus ? mParts.menus->getCreateGame() : nullptr)
         createGame->stopHost();
-    mMenus.reset();
-    mLevels.reset();
-    mLobby.reset();
+    mMenuSlots.reset();
+    mParts.menus.reset();
+    mParts.levels.reset();
+    mParts.lobby.reset();
     hidePointer();
     // Spliced into the menu tree, the map goes with it; left out, it is the root's.
     if (mOwnsMapNode && !mMapInTree)
         mMapNode.node->kill();
-    if (gwMenu == this)
-        gwMenu = nullptr;
 }
 
 void RootMenu::loadLexicons() {
-    vyne::GwLocaleData* locale = mData.getLocale();
+    vyne::GwLocaleData* locale = mParts.data.getLocale();
     if (!locale)
         return;
     locale->valid = static_cast<vyne::Data*>(mSystem->findNamedObject("Locale/Valid"));
@@ -126,7 +124,7 @@ void RootMenu::setVersion() {
     if (text.empty())
         text = LevelLoader::getFullVersion();
     mVersionText = text.substr(0, kVersionLength);
-    mData.Version.set(*mSystem, mVersionText);
+    mParts.data.Version.set(*mSystem, mVersionText);
     mVersionCopy = mVersionText;
 }
 
@@ -137,12 +135,14 @@ bool RootMenu::createMapNode() {
     }
     // The menus come after the root data: the profile is asked for when the buddy file is used.
     MapNodeLinks links;
-    links.cameras = &mCameraChoice;
-    links.profile = [this] { return mMenus ? mMenus->getProfile() : std::string(); };
-    links.updateCameraTimer = [this](int seconds) { mFrame.updateCameraTimer(seconds); };
-    links.updateOutsideTime = [this](int seconds) { mFrame.updateOutsideTime(seconds); };
-    links.setOutsideText = [this](const std::wstring& text, int seconds) { mFrame.setOutsideText(text, seconds); };
-    links.playSoundOutsideWorld = [this] { mSound.playSoundOutsideWorld(); };
+    links.cameras = &mParts.cameraChoice;
+    links.profile = [this] { return mParts.menus ? mParts.menus->getProfile() : std::string(); };
+    links.updateCameraTimer = [this](int seconds) { mParts.frame.updateCameraTimer(seconds); };
+    links.updateOutsideTime = [this](int seconds) { mParts.frame.updateOutsideTime(seconds); };
+    links.setOutsideText = [this](const std::wstring& text, int seconds) {
+        mParts.frame.setOutsideText(text, seconds);
+    };
+    links.playSoundOutsideWorld = [this] { mParts.sound.playSoundOutsideWorld(); };
     auto* map = new MenuMapNode(*mSystem, *this, std::move(links));
     mMapNode = MapNode{map, map};
     mOwnsMapNode = true;
@@ -152,61 +152,61 @@ bool RootMenu::createMapNode() {
 void RootMenu::init() {
     if (!mInitDone) {
         if (!menu::levelManager) {
-            mLevels = std::make_unique<menu::LevelManager>();
-            mLevels->initLevels("Tarvos/Levels/");
+            mParts.levels = std::make_unique<menu::LevelManager>();
+            mParts.levels->initLevels("Tarvos/Levels/");
         }
         using Box = FrontEndDriver::EditBox;
         for (Box box : {FrontEndDriver::ConfirmEditPlayerName, FrontEndDriver::ConfirmEditProfileName,
                  FrontEndDriver::ConfirmEditJoinServerIp, FrontEndDriver::ConfirmEditJoinServerPort})
-            if (vyne::GwEditData* edit = mFrontEnd.editData(box))
+            if (vyne::GwEditData* edit = mParts.frontEnd.editData(box))
                 edit->setDoubleInput(true);
-        if (vyne::GwEditData* profile = mFrontEnd.editData(FrontEndDriver::ConfirmEditProfileName))
+        if (vyne::GwEditData* profile = mParts.frontEnd.editData(FrontEndDriver::ConfirmEditProfileName))
             profile->setNotLargerThanNodeRect(true);
-        if (vyne::GwEditData* port = mFrontEnd.editData(FrontEndDriver::ConfirmEditJoinServerPort)) {
+        if (vyne::GwEditData* port = mParts.frontEnd.editData(FrontEndDriver::ConfirmEditJoinServerPort)) {
             port->mIntNode = true;
             port->setIntMaxChar(5);
         }
-        const float offset = mSettings.yTextOffset(setup ? setup->getLanguageStr() : std::string());
-        if (menu::CreateGameMenu* createGame = mMenus->getCreateGame())
+        const float offset = mParts.settings.yTextOffset(setup ? setup->getLanguageStr() : std::string());
+        if (menu::CreateGameMenu* createGame = mParts.menus->getCreateGame())
             createGame->setYTextOffset(offset);
-        if (menu::SingleplayerMenu* single = mMenus->getSinglePlayer()) {
+        if (menu::SingleplayerMenu* single = mParts.menus->getSinglePlayer()) {
             single->setCampaignYTextOffset(static_cast<int>(offset));
             single->setSkirmishYTextOffset(static_cast<int>(offset));
         }
         mInitDone = true;
     }
-    mMenus->initProfile();
-    mMenus->updateFontsResolution();
+    mParts.menus->initProfile();
+    mParts.menus->updateFontsResolution();
 }
 
 bool RootMenu::getMenuSwitch(const std::string& name) {
     if (name == "ShowIngameChat")
-        return mData.ShowIngameChat;
+        return mParts.data.ShowIngameChat;
     if (name == "IsSplashscreen")
-        return mData.IsSplashscreen;
+        return mParts.data.IsSplashscreen;
     if (name == "IsMainMenu")
-        return mFrame.IsMainMenu;
+        return mParts.frame.IsMainMenu;
     return false;
 }
 
 void RootMenu::setMenuSwitch(const std::string& name, bool on) {
     if (name == "ShowIngameChat")
-        mData.ShowIngameChat = on;
+        mParts.data.ShowIngameChat = on;
     else if (name == "IsSplashscreen")
-        mData.IsSplashscreen = on;
+        mParts.data.IsSplashscreen = on;
     else if (name == "IsMainMenu")
-        mFrame.IsMainMenu = on;
+        mParts.frame.IsMainMenu = on;
 }
 
 bool RootMenu::spawnScreenShown() {
-    menu::SpawnInterface* spawn = mHud.getSpawnInterface();
+    menu::SpawnInterface* spawn = mParts.hud.getSpawnInterface();
     return spawn && spawn->isSpawnMenuShown();
 }
 
-bool RootMenu::hudPageOpen() { return mHud.getShowScoreboard() || mHud.getShowMapVote(); }
+bool RootMenu::hudPageOpen() { return mParts.hud.getShowScoreboard() || mParts.hud.getShowMapVote(); }
 
 bool RootMenu::ignorePlayerInput() {
-    menu::DebriefingMenu* debriefing = mHud.getDebriefingMenu();
+    menu::DebriefingMenu* debriefing = mParts.hud.getDebriefingMenu();
     return spawnScreenShown() || (debriefing && debriefing->getShowDebriefing() != 0) || hudPageOpen();
 }
 
@@ -221,7 +221,7 @@ tal2::world::IPlayer* RootMenu::getLocalPlayer() {
 
 void RootMenu::getIp() {
     if (getLocalPlayer())
-        MessageLines::outputToConsole(mMenus->getCreateGame()->getHostIp());
+        MessageLines::outputToConsole(mParts.menus->getCreateGame()->getHostIp());
 }
 
 void RootMenu::getLevelName() {
@@ -234,41 +234,41 @@ void RootMenu::getLevelName() {
 
 void RootMenu::getServerName() {
     if (getLocalPlayer())
-        MessageLines::outputToConsole(mMenus->getCreateGame()->getServerName());
+        MessageLines::outputToConsole(mParts.menus->getCreateGame()->getServerName());
 }
 
 tal2::world::ISoundObject* RootMenu::getSoundObject(int kind) {
     if (kind < 0 || kind >= RootMenuSound::SoundKindCount)
         return nullptr;
-    return mSound.getSoundObject(static_cast<RootMenuSound::SoundKind>(kind));
+    return mParts.sound.getSoundObject(static_cast<RootMenuSound::SoundKind>(kind));
 }
 
 void RootMenu::setDisconnectMessage(const std::wstring& text) {
     if (text.empty())
-        mLines.clearDisconnectMessage();
+        mParts.lines.clearDisconnectMessage();
     else
-        mLines.outputDisconnectMessage(text);
+        mParts.lines.outputDisconnectMessage(text);
 }
 
 void RootMenu::captureTheFlag(int message, tal2::world::IPlayer* player) {
-    if (menu::GamePlay* play = mHud.getGamePlay())
+    if (menu::GamePlay* play = mParts.hud.getGamePlay())
         play->captureTheFlag(static_cast<CTFMessage>(message), asGWPlayer(player));
 }
 
 void RootMenu::stopHeartBeat() {
-    if (tal2::world::ISoundObject* heart = mSound.getSoundObject(RootMenuSound::HeartBeatSound))
+    if (tal2::world::ISoundObject* heart = mParts.sound.getSoundObject(RootMenuSound::HeartBeatSound))
         heart->stop();
 }
 
 std::string RootMenu::getTicketFlag(int team) {
     if (team == 1)
-        return mFrame.AxisTicketFlag.text;
+        return mParts.frame.AxisTicketFlag.text;
     if (team == 2)
-        return mFrame.AlliedTicketFlag.text;
+        return mParts.frame.AlliedTicketFlag.text;
     return std::string();
 }
 
-vyne::IGwListBoxData* RootMenu::getChatMessages() { return mLines.getChatMessages(); }
+vyne::IGwListBoxData* RootMenu::getChatMessages() { return mParts.lines.getChatMessages(); }
 
 float RootMenu::toAngle(const tal2::Vec3& from, const tal2::Vec3& to) {
     constexpr float pi = std::numbers::pi_v<float>;

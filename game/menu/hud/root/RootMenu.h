@@ -6,21 +6,13 @@
 // moves and shows the pointer, pre-loads the menus' pictures and runs the frame's update and paint; the rest of
 // the game's root menu calls are one-line forwards to its parts.
 #include "game/api/GwMenu.h"
-#include "game/menu/frontend/MenuManager.h"
-#include "game/menu/hud/ChatLine.h"
-#include "game/menu/hud/FrontEndDriver.h"
-#include "game/menu/hud/HudFrame.h"
-#include "game/menu/hud/HudManager.h"
-#include "game/menu/hud/IgnoreList.h"
-#include "game/menu/hud/MessageLines.h"
-#include "game/menu/hud/RootMenuData.h"
-#include "game/menu/hud/RootMenuSound.h"
-#include "game/menu/hud/ScoutCameraChoice.h"
-#include "game/menu/hud/root/HudSettings.h"
-#include "game/menu/hud/root/RootMenuExits.h"
+#include "game/menu/hud/root/MenuManagerSlots.h"
+#include "game/menu/hud/root/MenuParts.h"
+#include "game/menu/hud/root/RootMenuSlots.h"
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,10 +25,6 @@ class PictureNode;
 }  // namespace quor::vyne
 
 namespace quor::gw {
-
-namespace menu {
-class LevelManager;
-}
 
 class RootMenu final : public GwMenu {
 public:
@@ -82,33 +70,34 @@ public:
     void setSkipUpdate() { mSkipUpdate = true; }
     void setNextInterface(MenuInterface next) override { mNextInterface = next; }
     void setInternetJoin(bool on) override { mInternetJoin = on; }
-    int getIsInMultiplayerMenu() override { return mData.IsInMultiplayerMenu; }
-    int getShowBigErrorText() override { return mFrontEnd.ShowBigErrorText; }
+    int getIsInMultiplayerMenu() override { return mParts.data.IsInMultiplayerMenu; }
+    int getShowBigErrorText() override { return mParts.frontEnd.ShowBigErrorText; }
     MenuInterface getInterface() const { return mInterface; }
     MenuInterface getNextInterface() const { return mNextInterface; }
     unsigned int getLoadedMenus() const { return mLoadedMenus; }
     bool pointerShown() const { return mPointerNode != nullptr; }
-    int getMapZoomLevel() const { return mFrame.mMapZoomLevel; }
+    int getMapZoomLevel() const { return mParts.frame.mMapZoomLevel; }
     const std::string& getVersionText() const { return mVersionText; }
     // The menu files loaded so far, in order ("Tarvos", "InGame", "LoadMenu", ...).
     const std::vector<std::string>& getMenuFileLoads() const { return mMenuFileLoads; }
 
     tal2::menu::Tal2System& system() { return *mSystem; }
-    menu::MenuManager& menus() { return *mMenus; }
-    menu::HudManager& hud() { return mHud; }
-    HudFrame& frame() { return mFrame; }
-    FrontEndDriver& frontEnd() { return mFrontEnd; }
-    RootMenuData& data() { return mData; }
-    RootMenuSound& sound() { return mSound; }
-    MessageLines& lines() { return mLines; }
-    HudSettings& settings() { return mSettings; }
-    RootMenuExits& exits() { return mExits; }
+    menu::MenuManager& menus() { return *mParts.menus; }
+    menu::HudManager& hud() { return mParts.hud; }
+    HudFrame& frame() { return mParts.frame; }
+    FrontEndDriver& frontEnd() { return mParts.frontEnd; }
+    RootMenuData& data() { return mParts.data; }
+    RootMenuSound& sound() { return mParts.sound; }
+    MessageLines& lines() { return mParts.lines; }
+    HudSettings& settings() { return mParts.settings; }
+    RootMenuExits& exits() { return mParts.exits; }
     int getToolTipCount() const { return mToolTipCount; }
 
     // The root's own.
     void update() override;
     void paint(tal2::fx::IFont* font) override;
     void setGameInput(float frameTime, tal2::io::GameInput& input) override;
+    bool menuInput(float frameTime, float ticksDue, bool menuActive, tal2::io::GameInput& input) override;
     void load(int mask) override { loadMenus(static_cast<unsigned int>(mask)); }
     void setInGameMap() override;
     tal2::world::IPlayer* getLocalPlayer() override;
@@ -123,14 +112,14 @@ public:
     bool startingCampaign() override { return isCampaignStart(getStartingGame()); }
     bool startingJoin() { return getStartingGame() == GameStart::Join; }
     bool startingHost() { return getStartingGame() == GameStart::Host; }
-    GameStart getStartingGame() override { return gameStartOf(mFrontEnd.StartingGame); }
+    GameStart getStartingGame() override { return gameStartOf(mParts.frontEnd.StartingGame); }
     bool getMenuSwitch(const std::string& name) override;
     void setMenuSwitch(const std::string& name, bool on) override;
-    void postShowEvent() override { mFrontEnd.postShowEvent(); }
-    void startInitEffect() override { mFrontEnd.InitEffect = 0; }
+    void postShowEvent() override { mParts.frontEnd.postShowEvent(); }
+    void startInitEffect() override { mParts.frontEnd.InitEffect = 0; }
     bool ignorePlayerInput() override;
-    void toggleMapZoomLevel() override { mFrame.mMapZoomLevel = (mFrame.mMapZoomLevel + 1) % 3; }
-    void exit() override { mExits.exit(); }
+    void toggleMapZoomLevel() override { mParts.frame.mMapZoomLevel = (mParts.frame.mMapZoomLevel + 1) % 3; }
+    void exit() override { mParts.exits.exit(); }
     void getIp() override;
     void getLevelName() override;
     void getServerName() override;
@@ -142,190 +131,201 @@ public:
 
     // The loading screen's.
     bool getInternetJoin() override { return mInternetJoin; }
-    void setStartingGame(GameStart game) override { mFrontEnd.StartingGame = startNumber(game); }
-    void setInitEffect(int effect) override { mFrontEnd.InitEffect = effect; }
-    void setShowBackground(bool on) override { mFrontEnd.ShowBackground = on; }
-    void setIsMainMenu(bool on) override { mFrame.IsMainMenu = on; }
-    void setShowInfoText(int state) override { mFrontEnd.ShowInfoText = state; }
-    void setShowDelay(float seconds) override { mFrontEnd.setShowCountdown(seconds); }
-    void setShowDisconnect(int state) override { mFrame.ShowDisconnect = state; }
-    bool hasLevelMusic() override { return mSound.getMusic(MMBackground) != nullptr; }
-    void loadLevelMusic(const std::string& path) override { mSound.setBackgroundMusic(RootMenuSound::loadMusic(path)); }
-    void stopMusic() override { mSound.stopMusic(); }
-    bool playMenuInvalid() override { return mSound.playMenuInvalid(); }
-    void showErrorDialogWithExit(const std::string& key) override { mFrontEnd.showErrorDialogWithExit(key); }
-    void showInfoDialogYesNo(const std::string& key) override { mFrontEnd.showInfoDialogYesNo(key); }
-    void showInfoDialog(const std::string& key) override { mFrontEnd.showInfoDialog(key); }
-    void showInfoDialogNoOk(const std::string& key) override { mFrontEnd.showInfoDialogNoOk(key); }
-    void hideInfoDialogNoOk() override { mFrontEnd.hideInfoDialogNoOk(); }
-    void reloadAllSoldierSoundScript() override { mSound.reloadAllSoldierSoundScript(); }
-    void setMusicReady() override { mSound.setSoundOptionsApplied(true); }
+    void setStartingGame(GameStart game) override { mParts.frontEnd.StartingGame = startNumber(game); }
+    void setInitEffect(int effect) override { mParts.frontEnd.InitEffect = effect; }
+    void setShowBackground(bool on) override { mParts.frontEnd.ShowBackground = on; }
+    void setIsMainMenu(bool on) override { mParts.frame.IsMainMenu = on; }
+    void setShowInfoText(int state) override { mParts.frontEnd.ShowInfoText = state; }
+    void setShowDelay(float seconds) override { mParts.frontEnd.setShowCountdown(seconds); }
+    void setShowDisconnect(int state) override { mParts.frame.ShowDisconnect = state; }
+    bool hasLevelMusic() override { return mParts.sound.getMusic(MMBackground) != nullptr; }
+    void loadLevelMusic(const std::string& path) override {
+        mParts.sound.setBackgroundMusic(RootMenuSound::loadMusic(path));
+    }
+    void stopMusic() override { mParts.sound.stopMusic(); }
+    bool playMenuInvalid() override { return mParts.sound.playMenuInvalid(); }
+    void showErrorDialogWithExit(const std::string& key) override { mParts.frontEnd.showErrorDialogWithExit(key); }
+    void showInfoDialogYesNo(const std::string& key) override { mParts.frontEnd.showInfoDialogYesNo(key); }
+    void showInfoDialog(const std::string& key) override { mParts.frontEnd.showInfoDialog(key); }
+    void showInfoDialogNoOk(const std::string& key) override { mParts.frontEnd.showInfoDialogNoOk(key); }
+    void hideInfoDialogNoOk() override { mParts.frontEnd.hideInfoDialogNoOk(); }
+    void reloadAllSoldierSoundScript() override { mParts.sound.reloadAllSoldierSoundScript(); }
+    void setMusicReady() override { mParts.sound.setSoundOptionsApplied(true); }
     void showBigErrorDialog(const std::string& title, const std::string& text) override {
-        mFrontEnd.showBigErrorDialog(title, text);
+        mParts.frontEnd.showBigErrorDialog(title, text);
     }
 
     // Forwards to the parts.
     std::string getSoundDirFromTeamSkin(const std::string& skin) override {
-        return mSound.getSoundDirFromTeamSkin(skin);
+        return mParts.sound.getSoundDirFromTeamSkin(skin);
     }
-    std::string getCurrentMapId() override { return mFrontEnd.getCurrentMapId(); }
-    std::string getMapId(const std::string& levelPath) override { return mFrontEnd.getMapId(levelPath); }
-    void localPlayerPlacesScoutCamera() override { mCameraKeys.localPlayerPlacesScoutCamera(); }
-    void checkLanguageSoundDir() override { mSound.checkLanguageSoundDir(); }
-    void playerLostHp(int playerId) override { mFrame.playerLostHp(playerId); }
+    std::string getCurrentMapId() override { return mParts.frontEnd.getCurrentMapId(); }
+    std::string getMapId(const std::string& levelPath) override { return mParts.frontEnd.getMapId(levelPath); }
+    void localPlayerPlacesScoutCamera() override { mParts.cameraKeys.localPlayerPlacesScoutCamera(); }
+    void checkLanguageSoundDir() override { mParts.sound.checkLanguageSoundDir(); }
+    void playerLostHp(int playerId) override { mParts.frame.playerLostHp(playerId); }
     void updateHud(float frameTime, float ticks, tal2::world::IPlayer* player, const tal2::Vec3& view) override {
-        mFrame.updateHud(frameTime, ticks, player, view);
+        mParts.frame.updateHud(frameTime, ticks, player, view);
     }
     float getKeyDelay() override { return 0.0f; }
-    void playMusic(int music) override { mSound.playMusic(static_cast<MenuMusic>(music)); }
-    void hideAllDialog() override { mFrontEnd.hideAllDialog(); }
-    void showErrorDialog(const std::string& key) override { mFrontEnd.showErrorDialog(key); }
-    void updateMainMenu(float frameTime, float samples) override { mFrontEnd.updateMainMenu(frameTime, samples); }
+    void playMusic(int music) override { mParts.sound.playMusic(static_cast<MenuMusic>(music)); }
+    void hideAllDialog() override { mParts.frontEnd.hideAllDialog(); }
+    void showErrorDialog(const std::string& key) override { mParts.frontEnd.showErrorDialog(key); }
+    void updateMainMenu(float frameTime, float samples) override { mParts.frontEnd.updateMainMenu(frameTime, samples); }
     bool handleChatInput(tal2::io::GameInput& input, int ignored) override {
-        return mChat.handleChatInput(input, ignored);
+        return mParts.chat.handleChatInput(input, ignored);
     }
-    void enableSayAllChatBox() override { mChat.enableSayAllChatBox(); }
-    void enableSayTeamChatBox() override { mChat.enableSayTeamChatBox(); }
-    bool isChatBoxOpen() override { return mChat.isChatBoxOpen(); }
-    void disableChatBox() override { mChat.disableChatBox(); }
-    void sayAll(const std::string& text) override { mChat.sayAll(text); }
-    void initSound() override { mSound.initSound(); }
-    void initMusic() override { mSound.initMusic(); }
-    void updateMusic(float frameTime) override { mSound.updateMusic(frameTime); }
-    void setMenuMusicFilename(const std::string& name) override { mSound.setMenuMusicFilename(name); }
-    void setLoadMusicFilename(const std::string& name) override { mSound.setLoadMusicFilename(name); }
-    void setWinMusicFilename(const std::string& name) override { mSound.setWinMusicFilename(name); }
-    void setLoseMusicFilename(const std::string& name) override { mSound.setLoseMusicFilename(name); }
-    void setCampaignLoseMusicFilename(const std::string& name) override { mSound.setCampaignLoseMusicFilename(name); }
-    void setDebriefingMusicFilename(const std::string& name) override { mSound.setDebriefingMusicFilename(name); }
-    void playGamePlaySoundDebug(int number) override { mSound.playGamePlaySoundDebug(number); }
-    void playCTFSoundDebug(int number) override { mSound.playCTFSoundDebug(number); }
-    bool playMenuOk() override { return mSound.playMenuOk(); }
-    bool playMenuHighLight() override { return mSound.playMenuHighLight(); }
-    bool playHudToggleItem() override { return mSound.playHudToggleItem(); }
-    bool playHudMouseOver() override { return mSound.playHudMouseOver(); }
-    bool playHudSelectKit() override { return mSound.playHudSelectKit(); }
-    void playRadio(int number) override { mSound.playRadio(number); }
+    void enableSayAllChatBox() override { mParts.chat.enableSayAllChatBox(); }
+    void enableSayTeamChatBox() override { mParts.chat.enableSayTeamChatBox(); }
+    bool isChatBoxOpen() override { return mParts.chat.isChatBoxOpen(); }
+    void disableChatBox() override { mParts.chat.disableChatBox(); }
+    void sayAll(const std::string& text) override { mParts.chat.sayAll(text); }
+    void initSound() override { mParts.sound.initSound(); }
+    void initMusic() override { mParts.sound.initMusic(); }
+    void updateMusic(float frameTime) override { mParts.sound.updateMusic(frameTime); }
+    void setMenuMusicFilename(const std::string& name) override { mParts.sound.setMenuMusicFilename(name); }
+    void setLoadMusicFilename(const std::string& name) override { mParts.sound.setLoadMusicFilename(name); }
+    void setWinMusicFilename(const std::string& name) override { mParts.sound.setWinMusicFilename(name); }
+    void setLoseMusicFilename(const std::string& name) override { mParts.sound.setLoseMusicFilename(name); }
+    void setCampaignLoseMusicFilename(const std::string& name) override {
+        mParts.sound.setCampaignLoseMusicFilename(name);
+    }
+    void setDebriefingMusicFilename(const std::string& name) override { mParts.sound.setDebriefingMusicFilename(name); }
+    void playGamePlaySoundDebug(int number) override { mParts.sound.playGamePlaySoundDebug(number); }
+    void playCTFSoundDebug(int number) override { mParts.sound.playCTFSoundDebug(number); }
+    bool playMenuOk() override { return mParts.sound.playMenuOk(); }
+    bool playMenuHighLight() override { return mParts.sound.playMenuHighLight(); }
+    bool playHudToggleItem() override { return mParts.sound.playHudToggleItem(); }
+    bool playHudMouseOver() override { return mParts.sound.playHudMouseOver(); }
+    bool playHudSelectKit() override { return mParts.sound.playHudSelectKit(); }
+    bool playHudSelectItem() override { return mParts.sound.playHudSelectItem(); }
+    void playRadio(int number) override { mParts.sound.playRadio(number); }
 
-    void initIngameChat() override { mLines.initIngameChat(); }
-    void outputPauseMessage() override { mLines.outputPauseMessage(); }
-    void clearPauseMessage() override { mLines.clearPauseMessage(); }
-    void clearMessages() override { mLines.clearMessages(); }
-    void setNavigate(int page) override { mFrontEnd.Navigate = page; }
-    bool playMenuStartGame() override { return mSound.playMenuStartGame(); }
-    bool playMenuCancel() override { return mSound.playMenuCancel(); }
-    void clearStatusMessage() override { mLines.clearStatusMessage(); }
+    void initIngameChat() override { mParts.lines.initIngameChat(); }
+    void outputPauseMessage() override { mParts.lines.outputPauseMessage(); }
+    void clearPauseMessage() override { mParts.lines.clearPauseMessage(); }
+    void clearMessages() override { mParts.lines.clearMessages(); }
+    void setNavigate(int page) override { mParts.frontEnd.Navigate = page; }
+    bool playMenuStartGame() override { return mParts.sound.playMenuStartGame(); }
+    bool playMenuCancel() override { return mParts.sound.playMenuCancel(); }
+    void clearStatusMessage() override { mParts.lines.clearStatusMessage(); }
     void outputKillMessage(const std::wstring& text, tal2::world::IPlayer* player, int team) override {
-        mLines.outputKillMessage(text, player, team);
+        mParts.lines.outputKillMessage(text, player, team);
     }
-    void outputLocalKillMessage(const std::wstring& text) override { mLines.outputLocalKillMessage(text); }
+    void outputLocalKillMessage(const std::wstring& text) override { mParts.lines.outputLocalKillMessage(text); }
     void outputChatMessage(const std::wstring& text, tal2::world::IPlayer* sender, int team) override {
-        mLines.outputChatMessage(text, sender, team);
+        mParts.lines.outputChatMessage(text, sender, team);
     }
     void outputGameInfoMessage(const std::wstring& text, int team) override {
-        mLines.outputGameInfoMessage(text, team);
+        mParts.lines.outputGameInfoMessage(text, team);
     }
     void outputRadioMessage(const std::wstring& text, tal2::world::IPlayer* sender, int team) override {
-        mLines.outputRadioMessage(text, sender, team);
+        mParts.lines.outputRadioMessage(text, sender, team);
     }
-    void debugOutputMessage(const std::string& text, int kind) override { mLines.debugOutputMessage(text, kind); }
-    void outputServerMessage(const std::string& text) override { mLines.outputServerMessage(text); }
-    bool setChatHistory(int chat, int info, int kill) override { return mLines.setChatHistory(chat, info, kill); }
-    bool setChatMessageSize(int n) override { return mLines.setChatMessageSize(n); }
-    int getChatMessageSize() override { return mLines.getChatMessageSize(); }
-    bool setGameInfoMessageSize(int n) override { return mLines.setGameInfoMessageSize(n); }
-    int getGameInfoMessageSize() override { return mLines.getGameInfoMessageSize(); }
-    bool setKillMessageSize(int n) override { return mLines.setKillMessageSize(n); }
-    int getKillMessageSize() override { return mLines.getKillMessageSize(); }
-    std::string chatInfo() override { return mLines.chatInfo(); }
-    void setOldChatListStyle(bool on) override { mLines.setOldChatListStyle(on); }
-    bool getOldChatListStyle() override { return mLines.getOldChatListStyle(); }
-    void setOldChatListHistory(int n) override { mLines.setOldChatListHistory(n); }
-    int getOldChatListHistory() override { return mLines.getOldChatListHistory(); }
-    void setTimeUntilMessageRemoved(float s) override { mLines.setTimeUntilMessageRemoved(s); }
-    float getTimeUntilMessageRemoved() override { return mLines.getTimeUntilMessageRemoved(); }
-    void setIgnoreRadioText(bool on) override { mLines.setIgnoreRadioText(on); }
-    bool getIgnoreRadioText() override { return mLines.getIgnoreRadioText(); }
-    void setIgnoreRadioAudio(bool on) override { mLines.setIgnoreRadioAudio(on); }
-    bool getIgnoreRadioAudio() override { return mLines.getIgnoreRadioAudio(); }
-    void setIgnoreRadioAudioAndText(bool on) override { mLines.setIgnoreRadioAudioAndText(on); }
-    std::string getIgnoreRadioAudioAndText() override { return mLines.getIgnoreRadioAudioAndText(); }
+    void debugOutputMessage(const std::string& text, int kind) override { mParts.lines.debugOutputMessage(text, kind); }
+    void outputServerMessage(const std::string& text) override { mParts.lines.outputServerMessage(text); }
+    bool setChatHistory(int chat, int info, int kill) override { return mParts.lines.setChatHistory(chat, info, kill); }
+    bool setChatMessageSize(int n) override { return mParts.lines.setChatMessageSize(n); }
+    int getChatMessageSize() override { return mParts.lines.getChatMessageSize(); }
+    bool setGameInfoMessageSize(int n) override { return mParts.lines.setGameInfoMessageSize(n); }
+    int getGameInfoMessageSize() override { return mParts.lines.getGameInfoMessageSize(); }
+    bool setKillMessageSize(int n) override { return mParts.lines.setKillMessageSize(n); }
+    int getKillMessageSize() override { return mParts.lines.getKillMessageSize(); }
+    std::string chatInfo() override { return mParts.lines.chatInfo(); }
+    void setOldChatListStyle(bool on) override { mParts.lines.setOldChatListStyle(on); }
+    bool getOldChatListStyle() override { return mParts.lines.getOldChatListStyle(); }
+    void setOldChatListHistory(int n) override { mParts.lines.setOldChatListHistory(n); }
+    int getOldChatListHistory() override { return mParts.lines.getOldChatListHistory(); }
+    void setTimeUntilMessageRemoved(float s) override { mParts.lines.setTimeUntilMessageRemoved(s); }
+    float getTimeUntilMessageRemoved() override { return mParts.lines.getTimeUntilMessageRemoved(); }
+    void setIgnoreRadioText(bool on) override { mParts.lines.setIgnoreRadioText(on); }
+    bool getIgnoreRadioText() override { return mParts.lines.getIgnoreRadioText(); }
+    void setIgnoreRadioAudio(bool on) override { mParts.lines.setIgnoreRadioAudio(on); }
+    bool getIgnoreRadioAudio() override { return mParts.lines.getIgnoreRadioAudio(); }
+    void setIgnoreRadioAudioAndText(bool on) override { mParts.lines.setIgnoreRadioAudioAndText(on); }
+    std::string getIgnoreRadioAudioAndText() override { return mParts.lines.getIgnoreRadioAudioAndText(); }
     vyne::IGwListBoxData* getChatMessages() override;
-    void setAxisChatColor(const tal2::Vec3& c) override { mLines.setAxisChatColor(c); }
-    tal2::Vec3 getAxisChatColor() override { return mLines.getAxisChatColor(); }
-    void setAlliedChatColor(const tal2::Vec3& c) override { mLines.setAlliedChatColor(c); }
-    tal2::Vec3 getAlliedChatColor() override { return mLines.getAlliedChatColor(); }
-    void setAxisRadioColor(const tal2::Vec3& c) override { mLines.setAxisRadioColor(c); }
-    tal2::Vec3 getAxisRadioColor() override { return mLines.getAxisRadioColor(); }
-    void setAlliedRadioColor(const tal2::Vec3& c) override { mLines.setAlliedRadioColor(c); }
-    tal2::Vec3 getAlliedRadioColor() override { return mLines.getAlliedRadioColor(); }
-    void setNormalChatColor(const tal2::Vec3& c) override { mLines.setNormalChatColor(c); }
-    tal2::Vec3 getNormalChatColor() override { return mLines.getNormalChatColor(); }
+    void setAxisChatColor(const tal2::Vec3& c) override { mParts.lines.setAxisChatColor(c); }
+    tal2::Vec3 getAxisChatColor() override { return mParts.lines.getAxisChatColor(); }
+    void setAlliedChatColor(const tal2::Vec3& c) override { mParts.lines.setAlliedChatColor(c); }
+    tal2::Vec3 getAlliedChatColor() override { return mParts.lines.getAlliedChatColor(); }
+    void setAxisRadioColor(const tal2::Vec3& c) override { mParts.lines.setAxisRadioColor(c); }
+    tal2::Vec3 getAxisRadioColor() override { return mParts.lines.getAxisRadioColor(); }
+    void setAlliedRadioColor(const tal2::Vec3& c) override { mParts.lines.setAlliedRadioColor(c); }
+    tal2::Vec3 getAlliedRadioColor() override { return mParts.lines.getAlliedRadioColor(); }
+    void setNormalChatColor(const tal2::Vec3& c) override { mParts.lines.setNormalChatColor(c); }
+    tal2::Vec3 getNormalChatColor() override { return mParts.lines.getNormalChatColor(); }
 
-    void addToIgnoreList(int id) override { mIgnore.addToIgnoreList(id); }
-    void removeFromIgnoreList(int id) override { mIgnore.removeFromIgnoreList(id); }
-    std::string ignoreList() override { return mIgnore.ignoreList(); }
-    bool isInIgnoreList(int id) override { return mIgnore.isInIgnoreList(id); }
-    void userDisconnected(int id) override { mFrontEnd.userDisconnected(id); }
-    bool isDialogShown() override { return mFrontEnd.isDialogShown(); }
+    void addToIgnoreList(int id) override { mParts.ignore.addToIgnoreList(id); }
+    void removeFromIgnoreList(int id) override { mParts.ignore.removeFromIgnoreList(id); }
+    std::string ignoreList() override { return mParts.ignore.ignoreList(); }
+    bool isInIgnoreList(int id) override { return mParts.ignore.isInIgnoreList(id); }
+    void userDisconnected(int id) override { mParts.frontEnd.userDisconnected(id); }
+    bool isDialogShown() override { return mParts.frontEnd.isDialogShown(); }
 
     void hitFromPos(int direction, float strength) override {
-        mFrame.hitFromPos(static_cast<unsigned char>(direction), strength);
+        mParts.frame.hitFromPos(static_cast<unsigned char>(direction), strength);
     }
-    void setSonarRotationSpeed(float speed) override { mFrame.setSonarRotationSpeed(speed); }
-    bool isFullscreenMap() override { return mFrame.isFullscreenMap(); }
-    void toggleFullscreenMap() override { mFrame.toggleFullscreenMap(); }
-    void setOldDirectionBar() override { mFrame.setOldDirectionBar(); }
-    HudItemTemplateIds getHudItemTemplateIds() override { return mFrame.mTemplateIds; }
-    int getMenuMode() override { return mFrame.mMenuMode; }
-    void setMenuMode(int mode) override { mFrame.mMenuMode = mode; }
-    bool getHudInitialised() override { return mFrame.mHudInitialised; }
-    void setHudInitialised(bool on) override { mFrame.mHudInitialised = on; }
-    void initHud() override { mFrame.initHud(); }
-    void initNationalities() override { mFrame.initNationalities(); }
-    std::string getAxisSkin() override { return mFrame.mAxisSkin; }
-    std::string getAlliedSkin() override { return mFrame.mAlliedSkin; }
-    bool getPlayEndMusic() override { return mFrame.mPlayEndMusic; }
-    void setPlayEndMusic(bool on) override { mFrame.mPlayEndMusic = on; }
-    void setWasAlive(bool on) override { mFrame.mWasAlive = on; }
-    void setRestartAnnounced(bool on) override { mFrame.mRestartAnnounced = on; }
-    void setTimer(float seconds) override { mFrame.Timer = static_cast<int>(seconds); }
-    void setLocaleValid(bool valid) override { mFrame.Valid = valid; }
-    void setTicketText(int team, const std::string& text) override { mData.setTicketText(team, text); }
+    void setSonarRotationSpeed(float speed) override { mParts.frame.setSonarRotationSpeed(speed); }
+    bool isFullscreenMap() override { return mParts.frame.isFullscreenMap(); }
+    void toggleFullscreenMap() override { mParts.frame.toggleFullscreenMap(); }
+    void setOldDirectionBar() override { mParts.frame.setOldDirectionBar(); }
+    // The map's debug view does nothing.
+    void toggleDebugMap() override {}
+    std::string getCoordinate(const tal2::Vec3& position) override { return HudFrame::getCoordinate(position).joined; }
+    void clearTimers() override { mParts.frame.Timer = mParts.frame.CameraTimer = 0; }
+    // Nothing names the server's key of a cancel yet.
+    std::string getCancelReasonKey() override { return std::string(); }
+    HudItemTemplateIds getHudItemTemplateIds() override { return mParts.frame.mTemplateIds; }
+    int getMenuMode() override { return mParts.frame.mMenuMode; }
+    void setMenuMode(int mode) override { mParts.frame.mMenuMode = mode; }
+    bool getHudInitialised() override { return mParts.frame.mHudInitialised; }
+    void setHudInitialised(bool on) override { mParts.frame.mHudInitialised = on; }
+    void initHud() override { mParts.frame.initHud(); }
+    void initNationalities() override { mParts.frame.initNationalities(); }
+    std::string getAxisSkin() override { return mParts.frame.mAxisSkin; }
+    std::string getAlliedSkin() override { return mParts.frame.mAlliedSkin; }
+    bool getPlayEndMusic() override { return mParts.frame.mPlayEndMusic; }
+    void setPlayEndMusic(bool on) override { mParts.frame.mPlayEndMusic = on; }
+    void setWasAlive(bool on) override { mParts.frame.mWasAlive = on; }
+    void setRestartAnnounced(bool on) override { mParts.frame.mRestartAnnounced = on; }
+    void setTimer(float seconds) override { mParts.frame.Timer = static_cast<int>(seconds); }
+    void setLocaleValid(bool valid) override { mParts.frame.Valid = valid; }
+    void setTicketText(int team, const std::string& text) override { mParts.data.setTicketText(team, text); }
 
-    bool isSelectingCamera() override { return mCameraKeys.isSelectingCamera(); }
-    void nextCamera() override { mCameraKeys.nextCamera(); }
-    void previousCamera() override { mCameraKeys.previousCamera(); }
-    void selectCamera() override { mCameraKeys.selectCamera(); }
-    void disableSelecting() override { mCameraKeys.disableSelecting(); }
+    bool isSelectingCamera() override { return mParts.cameraKeys.isSelectingCamera(); }
+    void nextCamera() override { mParts.cameraKeys.nextCamera(); }
+    void previousCamera() override { mParts.cameraKeys.previousCamera(); }
+    void selectCamera() override { mParts.cameraKeys.selectCamera(); }
+    void disableSelecting() override { mParts.cameraKeys.disableSelecting(); }
     void addToolTipCount() override { ++mToolTipCount; }
 
-    void setRadioTimeoutTime(float s) override { mSettings.setRadioTimeoutTime(s); }
-    void setRadioFlashTime(float s) override { mSettings.setRadioFlashTime(s); }
-    void setPlayerHitFlashTime(float s) override { mSettings.setPlayerHitFlashTime(s); }
-    void setChineseYTextOffset(float y) override { mSettings.setChineseYTextOffset(y); }
-    void setJapaneseYTextOffset(float y) override { mSettings.setJapaneseYTextOffset(y); }
-    void setKoreanYTextOffset(float y) override { mSettings.setKoreanYTextOffset(y); }
-    const MenuPlayerStats* getPlayerStats() override { return &mSettings.stats(); }
-    void setDeaths(int v) override { mSettings.stats().deaths = v; }
-    void setKills(int v) override { mSettings.stats().kills = v; }
-    void setCaptures(int v) override { mSettings.stats().captures = v; }
-    void setDefences(int v) override { mSettings.stats().defences = v; }
-    void setAttacks(int v) override { mSettings.stats().attacks = v; }
-    void setTKs(int v) override { mSettings.stats().TKs = v; }
-    void setScore(int v) override { mSettings.stats().score = v; }
-    void setVictoryType(int v) override { mSettings.stats().victoryType = v; }
-    void setWinner(int v) override { mSettings.stats().winner = v; }
-    void setFirstPlace(int v) override { mSettings.stats().firstPlace = v; }
-    void setSecondPlace(int v) override { mSettings.stats().secondPlace = v; }
-    void setThirdPlace(int v) override { mSettings.stats().thirdPlace = v; }
-    void setTotDeaths(int v) override { mSettings.stats().totDeaths = v; }
-    void setTotKills(int v) override { mSettings.stats().totKills = v; }
-    void setTotCaptures(int v) override { mSettings.stats().totCaptures = v; }
-    void setTotDefences(int v) override { mSettings.stats().totDefences = v; }
-    void setTotAttacks(int v) override { mSettings.stats().totAttacks = v; }
-    void setTotTKs(int v) override { mSettings.stats().totTKs = v; }
-    void setTotScore(int v) override { mSettings.stats().totScore = v; }
+    void setRadioTimeoutTime(float s) override { mParts.settings.setRadioTimeoutTime(s); }
+    void setRadioFlashTime(float s) override { mParts.settings.setRadioFlashTime(s); }
+    void setPlayerHitFlashTime(float s) override { mParts.settings.setPlayerHitFlashTime(s); }
+    void setChineseYTextOffset(float y) override { mParts.settings.setChineseYTextOffset(y); }
+    void setJapaneseYTextOffset(float y) override { mParts.settings.setJapaneseYTextOffset(y); }
+    void setKoreanYTextOffset(float y) override { mParts.settings.setKoreanYTextOffset(y); }
+    const MenuPlayerStats* getPlayerStats() override { return &mParts.settings.stats(); }
+    void setDeaths(int v) override { mParts.settings.stats().deaths = v; }
+    void setKills(int v) override { mParts.settings.stats().kills = v; }
+    void setCaptures(int v) override { mParts.settings.stats().captures = v; }
+    void setDefences(int v) override { mParts.settings.stats().defences = v; }
+    void setAttacks(int v) override { mParts.settings.stats().attacks = v; }
+    void setTKs(int v) override { mParts.settings.stats().TKs = v; }
+    void setScore(int v) override { mParts.settings.stats().score = v; }
+    void setVictoryType(int v) override { mParts.settings.stats().victoryType = v; }
+    void setWinner(int v) override { mParts.settings.stats().winner = v; }
+    void setFirstPlace(int v) override { mParts.settings.stats().firstPlace = v; }
+    void setSecondPlace(int v) override { mParts.settings.stats().secondPlace = v; }
+    void setThirdPlace(int v) override { mParts.settings.stats().thirdPlace = v; }
+    void setTotDeaths(int v) override { mParts.settings.stats().totDeaths = v; }
+    void setTotKills(int v) override { mParts.settings.stats().totKills = v; }
+    void setTotCaptures(int v) override { mParts.settings.stats().totCaptures = v; }
+    void setTotDefences(int v) override { mParts.settings.stats().totDefences = v; }
+    void setTotAttacks(int v) override { mParts.settings.stats().totAttacks = v; }
+    void setTotTKs(int v) override { mParts.settings.stats().totTKs = v; }
+    void setTotScore(int v) override { mParts.settings.stats().totScore = v; }
     // A name keeps its first count.
     void setVehicleDestroyed(const std::string& n, unsigned short c) override {
         keep(&MenuPlayerStats::vehicleDestroyed, n, c);
@@ -346,13 +346,13 @@ public:
         keep(&MenuPlayerStats::totBulletsGivingDamage, n, c);
     }
     bool loadPlayerStats(const std::string& profile, int campaign, const std::string& level) override {
-        return mSettings.loadPlayerStats(profile, campaign, level);
+        return mParts.settings.loadPlayerStats(profile, campaign, level);
     }
 
 private:
     using Counts = std::map<std::string, unsigned short>;
     void keep(Counts MenuPlayerStats::*map, const std::string& name, unsigned short count) {
-        (mSettings.stats().*map).emplace(name, count);
+        (mParts.settings.stats().*map).emplace(name, count);
     }
     // Construction's steps after the root data: the managers, the lexicons, the lobby, the version.
     void construct();
@@ -382,21 +382,11 @@ private:
 
     std::unique_ptr<tal2::menu::Tal2System, SystemKill> mSystem;
     Services mServices;
-    RootMenuSound mSound;
-    IgnoreList mIgnore;
-    MessageLines mLines;
-    ChatLine mChat;
-    menu::HudManager mHud;
-    HudFrame mFrame;
-    FrontEndDriver mFrontEnd;
-    ScoutCameraChoice mCameraChoice;
-    ScoutCameraKeys mCameraKeys;
-    RootMenuExits mExits;
-    RootMenuData mData;
-    HudSettings mSettings;
-    std::unique_ptr<menu::MenuManager> mMenus;
-    std::unique_ptr<menu::MultiplayerLobby> mLobby;
-    std::unique_ptr<menu::LevelManager> mLevels;
+    MenuParts mParts;
+    // After the parts: the slots hold them only while they are whole.
+    RootMenuSlots mSlots;
+    // From the menu manager's making until before its pages go.
+    std::optional<menu::MenuManagerSlots> mMenuSlots;
     MapNode mMapNode;
 
     MenuInterface mInterface = MenuInterface::None;

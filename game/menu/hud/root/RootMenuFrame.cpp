@@ -6,6 +6,7 @@
 #include "core/Debug.h"
 #include "game/api/IGame.h"
 #include "game/api/IGameNetworked.h"
+#include "game/api/IMenuPages.h"
 #include "game/api/ISetup.h"
 #include "game/menu/frontend/LineSpeed.h"
 #include "game/menu/hud/DebriefingMenu.h"
@@ -43,8 +44,8 @@ const char* interfaceChild(MenuInterface interface) {
 }  // namespace
 
 void RootMenu::update() {
-    mLobby->update();
-    mMenus->update();
+    mParts.lobby->update();
+    mParts.menus->update();
     endStartupLoading();
     if (mSkipUpdate) {
         mSkipUpdate = false;
@@ -67,21 +68,21 @@ void RootMenu::endStartupLoading() {
 }
 
 void RootMenu::startPendingSingleplayer() {
-    menu::SingleplayerMenu* single = mMenus->getSinglePlayer();
+    menu::SingleplayerMenu* single = mParts.menus->getSinglePlayer();
     const menu::SingleplayerMenu::CampaignSettings s = single->convertSinglePlayerSettings(true);
     const int index = single->getCampaignIndex();
     const bool firstSide = single->getTeam() == 1;
     const int first = firstSide ? s.first : s.second;
     const int second = firstSide ? s.second : s.first;
-    const std::string profile = mMenus->getProfile();
+    const std::string profile = mParts.menus->getProfile();
     if (setup) {
         if (single->getNewCampaign())
             setup->newCampaign(index, index, profile, first, second, s.third, s.skill);
         else
             setup->continueCampaign(index, profile, first, second, s.third, s.skill);
     }
-    if (menu::GwLoadMenu* load = mMenus->getLoadPage()) {
-        vyne::GwLocaleData* locale = mData.getLocale();
+    if (menu::GwLoadMenu* load = mParts.menus->getLoadPage()) {
+        vyne::GwLocaleData* locale = mParts.data.getLocale();
         std::wstring name = menu::stringToWideString(mLevelName);
         if (locale)
             locale->getString(mLevelName.c_str(), name);
@@ -95,15 +96,16 @@ void RootMenu::startPendingSingleplayer() {
 }
 
 void RootMenu::reconnectWithPassword() {
-    menu::GwLoadMenu* load = mMenus->getLoadPage();
+    menu::GwLoadMenu* load = mParts.menus->getLoadPage();
     if (!load || !load->getJoinPasswordRequest())
         return;
     if (setup && setup->reconnect(load->getPassword())) {
         auto* networked = game ? static_cast<IGameNetworked*>(game->queryInterface(IID_IGameNetworked)) : nullptr;
         if (networked)
             networked->setConnectionType(
-                mInternetJoin ? menu::lineSpeedType(mMenus->getLineSpeed(), networked->getConnectionType()) : CTLanT1);
-        if (menu::BriefingMenu* briefing = mHud.getBriefingMenu())
+                mInternetJoin ? menu::lineSpeedType(mParts.menus->getLineSpeed(), networked->getConnectionType())
+                              : CTLanT1);
+        if (menu::BriefingMenu* briefing = mParts.hud.getBriefingMenu())
             briefing->activateInfoMenu();
         setup->setMenuActive(false);
     }
@@ -122,13 +124,29 @@ void RootMenu::setGameInput(float, tal2::io::GameInput& input) {
     mSystem->pointerMove(std::clamp(x, -kHalfWidth, kHalfWidth), std::clamp(y, -kHalfHeight, kHalfHeight));
 }
 
+bool RootMenu::menuInput(float frameTime, float ticksDue, bool menuActive, tal2::io::GameInput& input) {
+    IMenuPages& pages = mParts.menus->getPageAnswers();
+    if (menuActive) {
+        if (pages.isControlsWaitingForKey() && pages.handleControlsInput())
+            return true;
+        updateMainMenu(frameTime, ticksDue);
+    }
+    setGameInput(frameTime, input);
+    if (input.testInput(tal2::io::GIDown))
+        pages.arrowDownLevelsList();
+    if (input.testInput(tal2::io::GIUp))
+        pages.arrowUpLevelsList();
+    return false;
+}
+
 bool RootMenu::wantsPointer() {
-    menu::GwLoadMenu* load = mMenus->getLoadPage();
+    menu::GwLoadMenu* load = mParts.menus->getLoadPage();
     const int loadState = load ? load->getLoadState() : 0;
-    menu::DebriefingMenu* debriefing = mHud.getDebriefingMenu();
+    menu::DebriefingMenu* debriefing = mParts.hud.getDebriefingMenu();
     switch (mInterface) {
     case MenuInterface::MainMenu:
-        return mFrontEnd.getShowCountdown() <= 0.0f || mFrame.IsMainMenu || mFrontEnd.ShowInfoText == 2;
+        return mParts.frontEnd.getShowCountdown() <= 0.0f || mParts.frame.IsMainMenu ||
+               mParts.frontEnd.ShowInfoText == 2;
     case MenuInterface::InGame:
         return spawnScreenShown() || hudPageOpen();
     case MenuInterface::LoadingScreen:
@@ -141,14 +159,14 @@ bool RootMenu::wantsPointer() {
 }
 
 bool RootMenu::dropsPointer() {
-    menu::GwLoadMenu* load = mMenus->getLoadPage();
+    menu::GwLoadMenu* load = mParts.menus->getLoadPage();
     if (mPointerNode && mInterface != MenuInterface::MainMenu && load && load->getShowLoadingText())
         return true;
-    if (mFrontEnd.InitEffect != 2)
+    if (mParts.frontEnd.InitEffect != 2)
         return true;
     switch (mInterface) {
     case MenuInterface::MainMenu:
-        return mFrontEnd.getShowCountdown() > 0.0f && !mFrame.IsMainMenu;
+        return mParts.frontEnd.getShowCountdown() > 0.0f && !mParts.frame.IsMainMenu;
     case MenuInterface::InGame:
         return !spawnScreenShown() && !hudPageOpen();
     case MenuInterface::LoadingScreen:
@@ -211,7 +229,7 @@ void RootMenu::switchInterface() {
     }
     mInterface = mNextInterface;
     if (mInterface == MenuInterface::MainMenu)
-        mMenus->initMouseScale();
+        mParts.menus->initMouseScale();
     const char* child = interfaceChild(mInterface);
     vyne::PathNode* path = vyne::classCast<vyne::PathNode>(mSystem->findNamedObject("Path"));
     vyne::NameNode* shown = vyne::classCast<vyne::NameNode>(mSystem->findNamedObject(child));
@@ -225,11 +243,11 @@ void RootMenu::switchInterface() {
         tal2::debugError() << "GWMenu::paint() path not found";
     if (mInterface == MenuInterface::MainMenu) {
         showPointer();
-        mMenus->setMenuDisplayMode();
+        mParts.menus->setMenuDisplayMode();
     } else {
         hidePointer();
         if (isInGame())
-            mMenus->restoreGameDisplayMode();
+            mParts.menus->restoreGameDisplayMode();
     }
 }
 
@@ -247,7 +265,7 @@ void RootMenu::paint(tal2::fx::IFont* font) {
     mSystem->textureGroup = mInterface == MenuInterface::MainMenu ? 1 : mInterface == MenuInterface::InGame ? 2 : 4;
     mSystem->update(setup ? setup->getFrameTime() : 0.0f);
     mSystem->paint();
-    if (menu::SpawnInterface* spawn = mHud.getSpawnInterface())
+    if (menu::SpawnInterface* spawn = mParts.hud.getSpawnInterface())
         spawn->update(nullptr);
     paintInterfaceScreens(font);
 }
@@ -255,11 +273,11 @@ void RootMenu::paint(tal2::fx::IFont* font) {
 void RootMenu::paintInterfaceScreens(tal2::fx::IFont* font) {
     if (mInterface != MenuInterface::InGame)
         return;
-    if (mHud.getShowScoreboard())
-        if (menu::Scoreboard* board = mHud.getScoreboard())
+    if (mParts.hud.getShowScoreboard())
+        if (menu::Scoreboard* board = mParts.hud.getScoreboard())
             board->paintScoreboard(font);
-    if (mHud.getShowMapVote())
-        if (menu::MapVoteInterface* vote = mHud.getMapVoteInterface())
+    if (mParts.hud.getShowMapVote())
+        if (menu::MapVoteInterface* vote = mParts.hud.getMapVoteInterface())
             vote->paintMapVoteInterface();
 }
 

@@ -1,11 +1,6 @@
 // The game application's keys, one sample per tick: chat boxes, the radio, the debriefing at the end of a
 // game, the samples cleared after a chat line, mouse look, the mouse guard, samples that cannot be read, and
-// the sample the controls page takes while the menu waits for a key.
-#include "game/menu/frontend/MenuManager.h"
-#include "game/menu/options/Controls.h"
-#include "game/menu/options/OptionsPages.h"
-#include "menu/Data.h"
-#include "menu/System.h"
+// the sample the menus take (the controls page waiting for a key).
 #include "tests/fakes/FakeInputDevices.h"
 #include "tests/fakes/FakePlayers.h"
 #include "tests/game/app/LoopFixture.h"
@@ -177,41 +172,21 @@ TEST_F(InputKeys, ASampleThatCannotBeReadIsReportedAndProcessingGoesOn) {
     EXPECT_EQ(logOf({"game.addPlayerInput"}), CallLog{"game.addPlayerInput 3"});
 }
 
-TEST_F(InputKeys, TheKeyTheWaitingControlsPageTakesLeavesItsFrameWithoutInput) {
-    quor::gw::menu::OptionsPages options;
-    ScopedSlot<quor::gw::IOptionsPageFactory*> factory{quor::gw::optionsPageFactory, &options};
-    ScopedSlot<quor::tal2::menu::IMenuManager*> managerSlot{quor::tal2::menu::menuManager, nullptr};
-    quor::vyne::System system(800, 600);
-    system.init();
-    quor::gw::menu::MenuManager manager;
-    manager.init(&system);
-    manager.registerMenuData();
-    const auto set = [&](const char* path, float value) {
-        dynamic_cast<quor::vyne::Data*>(system.findNamedObject(path))->set(system, value);
-    };
-    FakeInputDeviceManager devices;
-    FakeKeyboard keyboard;
-    devices.devices[io::IDFKeyboard] = &keyboard;
-    ScopedSlot<io::IInputDeviceManager*> deviceSlot{io::inputDeviceManager, &devices};
+TEST_F(InputKeys, TheSampleTheMenusTakeLeavesItsFrameWithoutInput) {
     input().setMenuActive(true);
-
     GameInput idle = held<GameInput>({io::GIDown});
     input().processGameInput(idle);
-    EXPECT_EQ(idle.getInput(io::GIDown), 1.0f) << "no wait: the frame's keys stay";
-    set("Options/Controls/Key/ActiveKey", 5);
-    set("Options/Controls/WaitForKey", 1);
-    keyboard.keys = {33};  // F
+    EXPECT_EQ(idle.getInput(io::GIDown), 1.0f) << "not taken: the frame's keys stay";
+    EXPECT_EQ(count("menu.setGameInput"), 1);
+
+    menu.keysTaken = true;
     log.clear();
     GameInput taken = held<GameInput>({io::GIDown, io::GIQuit});
     input().processGameInput(taken);
     for (int id = 0; id < GameInput::kCount; ++id)
         EXPECT_EQ(taken.getInput(id), 0.0f) << id;
     EXPECT_FALSE(setup().mode().getQuit());
-    EXPECT_EQ(count("menu.setGameInput"), 0) << "the menu does not see the key";
-    auto* controls = static_cast<quor::gw::menu::Controls*>(manager.getControls());
-    EXPECT_EQ(controls->column(5, false).text, L"F");
-    EXPECT_FALSE(controls->isWaitingForKey());
-    system.exit();
+    EXPECT_EQ(count("menu.menuInput taken"), 1);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The menu manager over fake pages: its thirteen pages made, initialised, registered and deleted in one order,
-// the family steps it reaches, the slots it fills, what it answers without the options pages, a page's failed
-// entry, and the clipboard's paste.
+// the family steps it reaches, the slots it leaves to the root menu, what it answers without the options pages, a
+// page's failed entry, and the clipboard's paste.
 #include "game/menu/frontend/MenuManager.h"
 #include "game/menu/widgets/MenuPublisher.h"
 #include "menu/RefData.h"
@@ -36,16 +36,10 @@ CallLog each(const char* step, const char* prefix = "") {
 }
 
 TEST_F(MenuManagerTest, PagesGoThroughEveryStepInOneOrderFromProfileToLoadingScreen) {
-    quor::tal2::menu::IMenuManager* seenWhileMaking = nullptr;
-    auto made = pages.makers();
-    made.filter = [&] {
-        seenWhileMaking = quor::tal2::menu::menuManager;
-        return std::make_unique<RecordingPage<quor::gw::menu::Filter>>(log, "filter");
-    };
     {
-        MenuManager manager(made);
-        EXPECT_EQ(seenWhileMaking, &manager) << "the slot is set before the pages are made";
-        EXPECT_EQ(quor::gw::menuPages != nullptr && quor::gw::clipboard != nullptr, true);
+        MenuManager manager(pages.makers());
+        EXPECT_EQ(quor::tal2::menu::menuManager, nullptr) << "the root menu fills the slots, not the manager";
+        EXPECT_EQ(quor::gw::menuPages == nullptr && quor::gw::clipboard == nullptr, true);
         manager.init(&system);
         EXPECT_TRUE(manager.registerMenuData()) << "the pages' answers do not count";
         EXPECT_TRUE(manager.registerMenuFunctions());
@@ -75,7 +69,7 @@ TEST_F(MenuManagerTest, WithOptionsPagesTheirAnswersComeThrough) {
     EXPECT_EQ(manager.getProfile(), "Ann");
     EXPECT_EQ(manager.getLineSpeed(), 3);
     EXPECT_EQ(&manager.getVideoOptions(), &options.video->options);
-    quor::gw::IMenuPages& answers = *quor::gw::menuPages;
+    quor::gw::IMenuPages& answers = manager.getPageAnswers();
     answers.setToolTip(false);
     EXPECT_FALSE(options.general->toolTip);
     EXPECT_EQ(answers.getKeyStringFromIndex(4), L"key4");
@@ -87,7 +81,7 @@ TEST_F(MenuManagerTest, WithOptionsPagesTheirAnswersComeThrough) {
 TEST_F(MenuManagerTest, WithoutOptionsPagesEachBranchTakesTheAbsentPagesAnswer) {
     optionsSlot.set(nullptr);
     MenuManager manager(pages.makers());
-    quor::gw::IMenuPages& answers = *quor::gw::menuPages;
+    quor::gw::IMenuPages& answers = manager.getPageAnswers();
     manager.init(&system);
     manager.initProfile();
     manager.setProfile("Ann");

@@ -4,6 +4,7 @@
 // one log.
 #include "game/menu/LevelManager.h"
 #include "game/menu/frontend/MenuManager.h"
+#include "game/menu/hud/root/MenuManagerSlots.h"
 #include "tests/fakes/FakeApplication.h"
 #include "tests/fakes/FakeGameRules.h"
 #include "tests/fakes/FakeHud.h"
@@ -14,6 +15,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace tarvos::test {
@@ -27,6 +29,7 @@ protected:
         auto makers = pages.makers();
         real(makers);
         manager = std::make_unique<quor::gw::menu::MenuManager>(makers);
+        managerSlots.emplace(*manager);
         manager->init(&system);
         manager->registerMenuData();
         manager->registerMenuFunctions();
@@ -60,6 +63,8 @@ protected:
     FakeFrontEndPages pages{log};
     std::unique_ptr<quor::gw::menu::LevelManager> levels;
     std::unique_ptr<quor::gw::menu::MenuManager> manager;
+    // What the root menu puts in the slots of its menu manager.
+    std::optional<quor::gw::menu::MenuManagerSlots> managerSlots;
 };
 
 }  // namespace tarvos::test

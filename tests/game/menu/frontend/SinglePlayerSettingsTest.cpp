@@ -12,6 +12,7 @@
 #include "game/menu/frontend/MenuManager.h"
 #include "game/menu/frontend/SingleplayerMenu.h"
 #include "game/menu/frontend/SkirmishMenu.h"
+#include "game/menu/hud/root/MenuManagerSlots.h"
 #include "tests/fakes/FakeApplication.h"
 #include "tests/fakes/FakeGameRules.h"
 #include "tests/fakes/FakePages.h"
@@ -88,6 +89,7 @@ protected:
         auto makers = pages.makers();
         makers.singlePlayer = nullptr;
         manager = std::make_unique<MenuManager>(makers);
+        managerSlots.emplace(*manager);
         page = manager->getSinglePlayer();
     }
     std::string settingsFile() { return engine.disk().content("Settings/Profiles/Player/SinglePlayerSettings.con"); }
@@ -106,6 +108,8 @@ protected:
     LevelManager levelList;
     std::vector<std::unique_ptr<Level>> levels;
     std::unique_ptr<MenuManager> manager;
+    // What the root menu puts in the slots of its menu manager.
+    std::optional<quor::gw::menu::MenuManagerSlots> managerSlots;
     SingleplayerMenu* page = nullptr;
 };
 

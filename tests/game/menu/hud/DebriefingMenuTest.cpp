@@ -91,7 +91,7 @@ protected:
             [](const std::string& line) { return line.rfind("menu.playMusic", 0) == 0; }));
     }
 
-    gw::menu::DebriefingMenu page;
+    gw::menu::DebriefingMenu page{hud};
     GWPlayer* local = nullptr;
 };
 

@@ -77,6 +77,14 @@ protected:
     std::string status() { return text("StatusMessage/StatusMessage"); }
     bool logged(const std::string& line) { return std::find(log.begin(), log.end(), line) != log.end(); }
 
+    // A fresh HUD in the slots.
+    void remakeHud() {
+        hud = std::make_unique<gw::menu::HudManager>();
+        hudSlot.set(hud.get());
+        pageSlot.set(hud.get());
+        weaponSlot.set(hud->getWeapon());
+    }
+
     CallLog log;
     tarvos::test::FakeGwMenu root;
     gw::MenuMapNode map{system, root, {}};
@@ -90,6 +98,10 @@ protected:
     ScopedSlot<tal2::menu::IMenuManager*> menusSlot{tal2::menu::menuManager, &menus};
     ScopedSlot<gw::IGroupVolumeManager*> volumesSlot{gw::groupVolumeManager, &volumes};
     std::unique_ptr<gw::menu::HudManager> hud = std::make_unique<gw::menu::HudManager>();
+    // What the root menu puts in the slots of its HUD.
+    ScopedSlot<gw::IHudManager*> hudSlot{gw::hudManager, hud.get()};
+    ScopedSlot<gw::IGamePlayPage*> pageSlot{gw::gamePlayPage, hud.get()};
+    ScopedSlot<gw::IHudWeaponElement*> weaponSlot{gw::hudWeaponElement, hud->getWeapon()};
     gw::IgnoreList ignore;
     gw::RootMenuSound voice{root};
     gw::MessageLines lines{system, root, voice, ignore};

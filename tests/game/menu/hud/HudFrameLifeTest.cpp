@@ -90,7 +90,7 @@ TEST_F(HudFrameTest, TheSpawnTipsAndTheHealthBarOfTheKit) {
     for (const Case& c : {Case{0, {"2:5", "22:8"}}, Case{4, {"6:6", "22:8"}}, Case{5, {"55:4", "22:8"}},
              Case{6, {"22:8"}}}) {
         SCOPED_TRACE(c.kit);
-        hud = std::make_unique<gw::menu::HudManager>();
+        remakeHud();
         hud->init(&system);
         const std::string pack = "pack" + std::to_string(c.kit);
         world.makeTemplate("Kit", pack, {"healthBarIcon bar.tga", "healthBarFullIcon full.tga"});

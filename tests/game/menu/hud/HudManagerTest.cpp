@@ -44,16 +44,17 @@ protected:
     std::unique_ptr<HudManager> hud = std::make_unique<HudManager>();
 };
 
-TEST_F(HudManagerTest, TheManagerFillsBothSlotsWhileItLives) {
-    EXPECT_EQ(gw::hudManager, hud.get());
-    EXPECT_EQ(gw::gamePlayPage, static_cast<gw::IGamePlayPage*>(hud.get()));
-    EXPECT_EQ(hud->getVehicle(), static_cast<gw::IVehicleElement*>(hud->getVehicleDisplay()));
-    EXPECT_EQ(hud->getVoteFeedback(), static_cast<gw::IVoteFeedback*>(hud->getVoteFeedbackPage()));
-    EXPECT_EQ(gw::hudWeaponElement, static_cast<gw::IHudWeaponElement*>(hud->getWeapon()));
-    hud.reset();  // each shared element freed once (the sanitizers see a second free)
+TEST_F(HudManagerTest, TheManagerAndItsElementsFillNoSlot) {
+    const tarvos::test::ScopedSlot<gw::IHudManager*> hudSlot{gw::hudManager, nullptr};
+    const tarvos::test::ScopedSlot<gw::IGamePlayPage*> pageSlot{gw::gamePlayPage, nullptr};
+    const tarvos::test::ScopedSlot<gw::IHudWeaponElement*> weaponSlot{gw::hudWeaponElement, nullptr};
+    auto alone = std::make_unique<HudManager>();
     EXPECT_EQ(gw::hudManager, nullptr);
     EXPECT_EQ(gw::gamePlayPage, nullptr);
     EXPECT_EQ(gw::hudWeaponElement, nullptr);
+    EXPECT_EQ(alone->getVehicle(), static_cast<gw::IVehicleElement*>(alone->getVehicleDisplay()));
+    EXPECT_EQ(alone->getVoteFeedback(), static_cast<gw::IVoteFeedback*>(alone->getVoteFeedbackPage()));
+    alone.reset();  // each shared element freed once (the sanitizers see a second free)
 }
 
 TEST_F(HudManagerTest, TheProtocolReachesTheElementsInItsOrders) {
@@ -226,9 +227,10 @@ TEST_F(HudManagerTest, TheScopeAndCrosshairAreOneForBothDisplays) {
     hud->enableScope(true);
     EXPECT_EQ(hud->getScopeIndex(true), 1);
     EXPECT_EQ(hud->getScopeIndex(false), 1);
-    gw::gamePlayPage->enableScope(false);
+    gw::IGamePlayPage& gamePlay = *hud;
+    gamePlay.enableScope(false);
     EXPECT_EQ(hud->getScopeIndex(true), 0);
-    gw::gamePlayPage->enableScope(true);
+    gamePlay.enableScope(true);
     EXPECT_EQ(hud->getScopeIndex(false), 1);
     hud->setScopeIndex(3);
     EXPECT_EQ(value("CrossHair/ScopeIndex"), 3);
@@ -239,8 +241,8 @@ TEST_F(HudManagerTest, TheScopeAndCrosshairAreOneForBothDisplays) {
     hud->setShowRecover(2);
     EXPECT_EQ(value("Recover/ShowRecover"), 2);
     // A control point of no index and an objective of none are passed on and change nothing.
-    gw::gamePlayPage->controlPointChange(1, 2, 99);
-    gw::gamePlayPage->objectiveCompleted(nullptr);
+    gamePlay.controlPointChange(1, 2, 99);
+    gamePlay.objectiveCompleted(nullptr);
     EXPECT_EQ(log, tarvos::test::CallLog{});
 }
 

@@ -139,7 +139,7 @@ TEST_F(InGameVehicleVote, TheJeepsIconAndSeatsShowAndTheVotesAreCastAndAnswered)
             panel = &q;
     ASSERT_NE(panel, nullptr);
     EXPECT_GT(glyphsIn(message, *panel), 0) << "no vote message";
-    gw::IVoteFeedback* votes = gw::hudManager->getVoteFeedback();
+    gw::IVoteFeedback* votes = published->hud->getVoteFeedback();
     ASSERT_TRUE(votes->isRunning());
     fakes.log.clear();
     votes->vote(0);  // what the vote-yes key does while a vote runs

@@ -11,6 +11,7 @@
 #include "game/menu/hud/RootMenuSound.h"
 #include "game/menu/hud/ScoutCameraChoice.h"
 #include "tests/fakes/FakeApplication.h"
+#include "tests/support/ScopedSlot.h"
 
 #include <memory>
 #include <vector>
@@ -25,6 +26,10 @@ struct RootMenuTable {
     tarvos::test::FakeGwMenu& root;
     gw::RootMenuActions& actions;
     std::unique_ptr<gw::menu::HudManager> hud = std::make_unique<gw::menu::HudManager>();
+    // What the root menu puts in the slots of its HUD.
+    tarvos::test::ScopedSlot<gw::IHudManager*> hudSlot{gw::hudManager, hud.get()};
+    tarvos::test::ScopedSlot<gw::IGamePlayPage*> pageSlot{gw::gamePlayPage, hud.get()};
+    tarvos::test::ScopedSlot<gw::IHudWeaponElement*> weaponSlot{gw::hudWeaponElement, hud->getWeapon()};
     gw::IgnoreList ignore;
     gw::RootMenuSound voice{root};
     gw::MessageLines lines{system, root, voice, ignore};

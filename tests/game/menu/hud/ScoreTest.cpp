@@ -58,7 +58,7 @@ protected:
     tarvos::test::FakePerformance performance{log};
     gw::menu::ToolTipManager tips;
     gw::menu::Scoreboard board;
-    gw::menu::Score score{&tips, &board};
+    gw::menu::Score score{&tips, &board, &hud};
     gw::GWPlayer* local = nullptr;
 };
 

@@ -217,7 +217,7 @@ protected:
     std::optional<tarvos::test::MenuPixels> pixels;
     HudPage page;
     Scoreboard board;
-    gw::menu::Score score{nullptr, &board};
+    gw::menu::Score score{nullptr, &board, nullptr};
     gw::GWPlayer *local = nullptr, *tagged = nullptr, *buddy = nullptr, *fallen = nullptr;
     gw::GWPlayer *enemy = nullptr, *corpse = nullptr, *friendly = nullptr, *bot = nullptr;
 };

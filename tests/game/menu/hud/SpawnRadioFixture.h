@@ -108,7 +108,7 @@ protected:
         spawnPoints.get()};
     LoggedDisplay weapon{log, "weapon"}, vehicle{log, "vehicle"}, soldier{log, "soldier"};
     gw::menu::ToolTipManager toolTips;
-    gw::menu::SpawnInterface spawn{&weapon, &vehicle, &soldier, &radio, &toolTips};
+    gw::menu::SpawnInterface spawn{hud, &weapon, &vehicle, &soldier, &radio, &toolTips};
     gw::menu::Radio radio{&spawn};
     gw::GWPlayer* pat = nullptr;
     gw::GWPlayer* kim = nullptr;

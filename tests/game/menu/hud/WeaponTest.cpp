@@ -19,15 +19,12 @@ protected:
     Weapon& weapon = *hud->getWeapon();
 };
 
-TEST_F(WeaponTest, TheSelectorFillsTheSlotAndPublishesItsDefaults) {
-    EXPECT_EQ(gw::hudWeaponElement, static_cast<gw::IHudWeaponElement*>(&weapon));
+TEST_F(WeaponTest, TheSelectorPublishesItsDefaults) {
     EXPECT_EQ(value("Weapon/WeaponSelect"), 1);
     EXPECT_EQ(value("Weapon/ActiveWeapon"), 2);
     EXPECT_EQ(value("Weapon/SelectingWeapon"), 0);
     EXPECT_EQ(value("Weapon/NumberOfItems"), 4);
     EXPECT_EQ(text("Weapon/Icon/WeaponIcon3"), "rifle.tga");
-    hud.reset();
-    EXPECT_EQ(gw::hudWeaponElement, nullptr);
 }
 
 TEST_F(WeaponTest, TheHighlightWrapsBothWaysAndTheFirstPressOpensForThreeSeconds) {

@@ -4,6 +4,7 @@
 // and control maps, and an in-memory disk that holds the profiles' control scripts.
 #include "game/api/ISetup.h"
 #include "game/menu/frontend/MenuManager.h"
+#include "game/menu/hud/root/MenuManagerSlots.h"
 #include "game/menu/options/Controls.h"
 #include "game/menu/options/KeyTexts.h"
 #include "game/menu/options/OptionsPages.h"
@@ -68,6 +69,8 @@ protected:
     ScopedSlot<quor::gw::IMenuPages*> pagesSlot{quor::gw::menuPages, nullptr};
     ScopedSlot<quor::gw::IClipboard*> clipboardSlot{quor::gw::clipboard, nullptr};
     quor::gw::menu::MenuManager manager;
+    // What the root menu puts in the slots of its menu manager.
+    quor::gw::menu::MenuManagerSlots managerSlots{manager};
     int confirmText = -1;
 };
 

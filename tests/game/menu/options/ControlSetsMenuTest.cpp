@@ -2,6 +2,7 @@
 // slots and the "SaveAllControls" button paint the conflict text and keep the files; the bindings saved, the
 // "LoadAllControls" button of fresh pages in a menu of their own paints the keys from the profile's scripts.
 #include "core/Locale.h"
+#include "game/menu/hud/root/MenuManagerSlots.h"
 #include "game/menu/widgets/GwButtonNode.h"
 #include "game/menu/widgets/GwStyles.h"
 #include "game/menu/widgets/GwTextNode.h"
@@ -78,6 +79,7 @@ TEST_F(ControlSetsMenu, AConflictIsPaintedAndKeepsTheFilesAndTheSavedKeysComeBac
     quor::vyne::test::CodeMenu again;
     build(again);
     auto fresh = std::make_unique<quor::gw::menu::MenuManager>();
+    const quor::gw::menu::MenuManagerSlots freshSlots{*fresh};
     fresh->init(&second);
     fresh->registerMenuData();
     fresh->registerMenuFunctions();

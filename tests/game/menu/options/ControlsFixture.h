@@ -3,6 +3,7 @@
 // in-memory menu system, with fake devices in the device manager's slot and the root menu's dialogs noted.
 // The menu's side (the slot and column chosen, the wait, the tab) is written through the page's menu data.
 #include "game/menu/frontend/MenuManager.h"
+#include "game/menu/hud/root/MenuManagerSlots.h"
 #include "game/menu/options/Controls.h"
 #include "game/menu/options/OptionsPages.h"
 #include "game/menu/widgets/MenuVariables.h"
@@ -74,6 +75,8 @@ protected:
     ScopedSlot<quor::gw::IMenuPages*> pagesSlot{quor::gw::menuPages, nullptr};
     ScopedSlot<quor::gw::IClipboard*> clipboardSlot{quor::gw::clipboard, nullptr};
     quor::gw::menu::MenuManager manager;
+    // What the root menu puts in the slots of its menu manager.
+    quor::gw::menu::MenuManagerSlots managerSlots{manager};
 };
 
 }  // namespace tarvos::test

@@ -6,6 +6,7 @@
 #include "game/api/IGame.h"
 #include "game/api/ISetup.h"
 #include "game/menu/frontend/MenuManager.h"
+#include "game/menu/hud/root/MenuManagerSlots.h"
 #include "game/menu/options/OptionsPages.h"
 #include "game/menu/widgets/MenuPublisher.h"
 #include "menu/Data.h"
@@ -82,6 +83,8 @@ protected:
     ScopedSlot<quor::gw::IClipboard*> clipboardSlot{quor::gw::clipboard, nullptr};
     int confirmText = -1;
     quor::gw::menu::MenuManager manager;
+    // What the root menu puts in the slots of its menu manager.
+    quor::gw::menu::MenuManagerSlots managerSlots{manager};
     quor::tal2::SmartPtr<FakeGame> currentGame;
     std::optional<ScopedSlot<quor::gw::IGame*>> gameSlot;
 };

@@ -6,6 +6,7 @@
 // what reaches them; the setup is a fake whose settings paths are the real ones and whose restart is noted.
 #include "game/api/ISetup.h"
 #include "game/menu/frontend/MenuManager.h"
+#include "game/menu/hud/root/MenuManagerSlots.h"
 #include "game/menu/options/OptionsPages.h"
 #include "game/menu/options/Profile.h"
 #include "game/menu/widgets/GwListBoxData.h"
@@ -72,6 +73,7 @@ protected:
     // The menu manager with its pages, made once the test's folders hold their files.
     void startMenus() {
         manager.emplace();
+        managerSlots.emplace(*manager);
         manager->init(&menus());
         manager->registerMenuData();
         manager->registerMenuFunctions();
@@ -94,6 +96,7 @@ protected:
     }
     // A fresh start of the menus: a new menu system, manager and pages over the same folders.
     void restartMenus() {
+        managerSlots.reset();
         manager.reset();
         freshSystem.reset();
         freshSystem.emplace();
@@ -176,6 +179,8 @@ protected:
     int confirmText = -1;
     std::optional<quor::vyne::test::RecordingSystem> freshSystem;
     std::optional<quor::gw::menu::MenuManager> manager;
+    // What the root menu puts in the slots of its menu manager.
+    std::optional<quor::gw::menu::MenuManagerSlots> managerSlots;
 };
 
 }  // namespace tarvos::test

@@ -5,6 +5,7 @@
 #include "core/ConsoleBinding.h"
 #include "game/api/ISetup.h"
 #include "game/menu/frontend/MenuManager.h"
+#include "game/menu/hud/root/MenuManagerSlots.h"
 #include "game/menu/options/SettingsFiles.h"
 #include "game/menu/widgets/MenuPublisher.h"
 #include "menu/RefData.h"
@@ -77,6 +78,8 @@ protected:
     ScopedSlot<quor::gw::IMenuPages*> pagesSlot{quor::gw::menuPages, nullptr};
     ScopedSlot<quor::gw::IClipboard*> clipboardSlot{quor::gw::clipboard, nullptr};
     quor::gw::menu::MenuManager manager;
+    // What the root menu puts in the slots of its menu manager.
+    quor::gw::menu::MenuManagerSlots managerSlots{manager};
     TestPage page;
     int confirmText = -1;
 };

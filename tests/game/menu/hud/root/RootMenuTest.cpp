@@ -1,14 +1,17 @@
 // The root menu object's life and interfaces: what construction makes in its order, the menu files a mask
 // loads and the interface each switch shows (with the relaunch's way to the main menu), a missing path node,
-// the map put after "MapPath", the pointer moved by the game input, and the slot through which the game reaches
-// its parts.
+// the map put after "MapPath", the pointer moved by the game input, the sample the controls page takes, and the
+// slots through which the game reaches it and its parts.
 #include "game/menu/hud/root/GameFrontEnd.h"
+#include "game/menu/options/Controls.h"
+#include "game/menu/options/OptionsPages.h"
 #include "game/menu/widgets/GwListBoxData.h"
 #include "game/menu/widgets/GwLocaleData.h"
 #include "io/api/GamePath.h"
 #include "menu/ValueData.h"
 #include "menu/engine/Tal2System.h"
 #include "tests/fakes/FakeHud.h"
+#include "tests/fakes/FakeInputDevices.h"
 #include "tests/game/menu/hud/root/RootMenuFixture.h"
 #include "tools/content/LexiconWriter.h"
 
@@ -277,6 +280,84 @@ TEST_F(RootMenuTest, TheSlotReachesEachPartsShare) {
         EXPECT_EQ(slot.isSingleplayerGame(), starting == 0 || starting == 1 || starting == 4) << starting;
         EXPECT_EQ(quor::gw::startNumber(slot.getStartingGame()), starting) << "the menu variable's number";
     }
+}
+
+TEST_F(RootMenuTest, TheRootFillsTheGamesSlotsWithItsPartsWhileItLives) {
+    const ScopedSlot<quor::gw::IHudManager*> hudSlot{quor::gw::hudManager, nullptr};
+    const ScopedSlot<quor::gw::IGamePlayPage*> pageSlot{quor::gw::gamePlayPage, nullptr};
+    const ScopedSlot<quor::gw::IHudWeaponElement*> weaponSlot{quor::gw::hudWeaponElement, nullptr};
+    RootMenu& menu = make();
+    EXPECT_EQ(quor::gw::gwMenu, &menu);
+    EXPECT_EQ(quor::gw::hudManager, &menu.hud());
+    EXPECT_EQ(quor::gw::gamePlayPage, static_cast<quor::gw::IGamePlayPage*>(&menu.hud()));
+    EXPECT_EQ(quor::gw::hudWeaponElement, static_cast<quor::gw::IHudWeaponElement*>(menu.hud().getWeapon()));
+    EXPECT_EQ(quor::tal2::menu::menuManager, &menu.menus());
+    EXPECT_EQ(quor::gw::menuPages, &menu.menus().getPageAnswers());
+    EXPECT_EQ(quor::gw::clipboard, &menu.menus().getClipboard());
+    root.reset();
+    EXPECT_EQ(quor::tal2::menu::menuManager, nullptr);
+    EXPECT_EQ(quor::gw::menuPages, nullptr);
+    EXPECT_EQ(quor::gw::clipboard, nullptr);
+    EXPECT_EQ(quor::gw::gwMenu, nullptr);
+    EXPECT_EQ(quor::gw::hudManager, nullptr);
+    EXPECT_EQ(quor::gw::gamePlayPage, nullptr);
+    EXPECT_EQ(quor::gw::hudWeaponElement, nullptr);
+}
+
+TEST_F(RootMenuTest, TheControlsPageWaitingForAKeyTakesTheSampleBeforeTheMenusSeeIt) {
+    quor::gw::menu::OptionsPages realOptions;
+    optionsSlot.set(&realOptions);
+    FakeInputDeviceManager devices;
+    FakeKeyboard keyboard;
+    devices.devices[quor::tal2::io::IDFKeyboard] = &keyboard;
+    ScopedSlot<quor::tal2::io::IInputDeviceManager*> deviceSlot{quor::tal2::io::inputDeviceManager, &devices};
+    RootMenu& menu = make();
+    const auto sample = [] {
+        quor::tal2::io::GameInput keys;
+        for (int id = 0; id < quor::tal2::io::GameInput::kCount; ++id)
+            keys.setInputIsMapped(id, true);
+        keys.setInput(quor::tal2::io::GIDown, 1.0f);
+        return keys;
+    };
+    const auto set = [&](const char* path, float value) {
+        dynamic_cast<quor::vyne::Data*>(system->findNamedObject(path))->set(*system, value);
+    };
+    quor::tal2::io::GameInput idle = sample();
+    EXPECT_FALSE(menu.menuInput(0.01f, 1.0f, true, idle)) << "no wait: the sample goes on";
+    set("Options/Controls/Key/ActiveKey", 5);
+    set("Options/Controls/WaitForKey", 1);
+    keyboard.keys = {33};  // F
+    quor::tal2::io::GameInput inactive = sample();
+    EXPECT_FALSE(menu.menuInput(0.01f, 1.0f, false, inactive)) << "the page is asked only while the menu is active";
+    quor::tal2::io::GameInput taken = sample();
+    EXPECT_TRUE(menu.menuInput(0.01f, 1.0f, true, taken));
+    auto* controls = static_cast<quor::gw::menu::Controls*>(menu.menus().getControls());
+    EXPECT_EQ(controls->column(5, false).text, L"F");
+    EXPECT_FALSE(controls->isWaitingForKey());
+}
+
+// The HUD's own requests that the root once left unanswered: the radio's map square, the vehicle display's exit
+// and the weapon selector's click.
+TEST_F(RootMenuTest, TheHudsRequestsReachTheFrameAndTheSound) {
+    RootMenu& menu = make();
+    quor::gw::GwMenu& slot = *quor::gw::gwMenu;
+    const quor::tal2::Vec3 position(250, 0, 10);
+    EXPECT_EQ(slot.getCoordinate(position), quor::gw::HudFrame::getCoordinate(position).joined);
+    EXPECT_FALSE(slot.getCoordinate(position).empty());
+
+    menu.frame().Timer = 7;
+    menu.frame().CameraTimer = 3;
+    slot.clearTimers();
+    EXPECT_EQ(menu.frame().Timer, 0);
+    EXPECT_EQ(menu.frame().CameraTimer, 0);
+
+    sound.soundObjectsParse = true;
+    sound.scripts.insert("Menu/MenuSound.ssc");
+    sound.patches["Menu/MenuSound.ssc"].resize(3);
+    slot.initSound();
+    soundLog.clear();
+    EXPECT_TRUE(slot.playHudSelectItem());
+    EXPECT_EQ(soundLog, CallLog{"Menu/MenuSound.ssc patch 2 play"}) << "the select click plays";
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "io/input/dx8/DX8InputDeviceManager.h"
 
+#include "core/IModule.h"
 #include "io/input/dx8/GameControllerDevice.h"
 #include "io/input/dx8/KeyboardDevice.h"
 #include "io/input/dx8/MouseDevice.h"

@@ -128,7 +128,9 @@ std::vector<std::string> DeveloperOptions::relaunchArguments(long frame) const {
     }
     if (noMenus)
         arguments.emplace_back("--no-menus");
-    add("--from-frame", std::to_string(frame));
+    // A run that counts no frames and plays no script has nothing to go on from.
+    if (frames > 0 || !events.empty())
+        add("--from-frame", std::to_string(frame));
     return arguments;
 }
 

@@ -31,7 +31,8 @@ struct DeveloperOptions {
 
     // The game clock's step of the run: 0 for the real clock.
     double clockStep() const { return step ? *step : events.empty() ? 0.0 : kScriptedStep; }
-    // The options that carry the run on in a relaunch at the frame (after the data folder's).
+    // The options that carry the run on in a relaunch at the frame (after the data folder's); the frame only for a
+    // run with a frame count or a script.
     std::vector<std::string> relaunchArguments(long frame) const;
 };
 

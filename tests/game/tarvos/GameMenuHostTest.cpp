@@ -63,8 +63,8 @@ private:
     std::string mText;
 };
 
-// Every event comes this many frames later than the frame written: the pointer shows a while after the main
-// menu (half a second, longer on a loaded machine), and the motions before it are lost.
+// Every event comes this many frames later than the frame written: the pointer shows half a game second after the
+// main menu (30 frames of the scripted run's clock), and the motions before it are lost.
 constexpr int kShift = 120;
 // The loading screen's frames, just after the LAN host button's click.
 constexpr int kLoadingFrames[] = {341, 345, 350, 360};

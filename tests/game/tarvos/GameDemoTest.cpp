@@ -31,8 +31,8 @@ constexpr unsigned int kWallBlocks[3] = {47, 50, 50};
 // Reduced columns and rows [first, end) of the marks the level's mark source keeps on the east half of that wall.
 constexpr unsigned int kMarkBlocks[4] = {51, 54, 50, 52};
 // Reduced columns and rows [first, end) of the fire on the crossing's west crate: the smoke just above its flames
-// (the column grows with the game time that 150 frames take, at least 1.5 s at the frame cap of 100 a second,
-// so only its foot is always there) and the flames on the crate.
+// (the column grows with the game time that 150 frames take, 2.5 s with the run's stepped clock; the comparison
+// keeps to its foot) and the flames on the crate.
 constexpr unsigned int kSmokeBlocks[4] = {35, 40, 41, 46};
 constexpr unsigned int kFlameBlocks[4] = {35, 40, 46, 50};
 // Reduced columns [first, end) and the row of the shadow the crate by the road casts toward the camera, and the
@@ -181,9 +181,12 @@ TEST_F(GameDemo, AScriptedRunGoesOnThroughARelaunchToItsFrameCount) {
 }
 
 TEST_F(GameDemo, TheGameShowsTheDemoLevelFromAboveTheCrossing) {
-    // The picture's name is the folder's the game was started in, not the data folder's it works in.
-    ASSERT_EQ(runGame({"--no-menus", "--frames", "150", "--screenshot", shot().filename().string()}, {},
-                  work.path().string()),
+    // The picture's name is the folder's the game was started in, not the data folder's it works in. The game's clock
+    // steps 1/60 s a frame: the 150 frames are 2.5 s of the level (the fire's smoke, the marks' volleys) on any
+    // machine.
+    ASSERT_EQ(runGame({"--no-menus", "--frames", "150", "--step", "0.016666666666666666", "--screenshot",
+                          shot().filename().string()},
+                  {}, work.path().string()),
         0)
         << readFile(output());
     EXPECT_EQ(outputLines(readFile(output())), std::vector<std::string>{});

@@ -17,6 +17,7 @@
 #include "io/api/IFileManager.h"
 #include "io/console/InputHandler.h"
 #include "io/console/Server.h"
+#include "io/file/SteppedClock.h"
 #include "io/file/System.h"
 #include "tools/api/ITerrainEditor.h"
 #include "world/api/ICameraObject.h"
@@ -71,17 +72,29 @@ void MainLoop::setFrameTime(float frameTime) {
 }
 
 double MainLoop::pace() {
-    // Sleeps to just before the end of the period, then reads the clock for the last microseconds only: frames
-    // start on time without a core spent polling.
-    const double end = mFrameStart + period();
-    double now = io::exactTime();
+    // A stepped game clock stands still within the frame: the period passes on the real clock, and the frame's
+    // time is the game clock's step.
+    if (io::SteppedClock::step() > 0.0) {
+        mRealFrameStart = waitUntil(mRealFrameStart + period(), &io::SteppedClock::realTime);
+        const double now = io::exactTime();
+        setFrameTime(static_cast<float>(now - mFrameStart));
+        return now;
+    }
+    const double now = waitUntil(mFrameStart + period(), io::exactTime);
+    setFrameTime(static_cast<float>(now - mFrameStart));
+    return now;
+}
+
+double MainLoop::waitUntil(double end, double (*clock)()) const {
+    // Sleeps to just before the end, then reads the clock for the last microseconds only: frames start on time
+    // without a core spent polling.
+    double now = clock();
     if (end - now > kPacingPollSeconds) {
         mProcess.sleepUntil(end - kPacingPollSeconds);
-        now = io::exactTime();
+        now = clock();
     }
     while (now < end)
-        now = io::exactTime();
-    setFrameTime(static_cast<float>(now - mFrameStart));
+        now = clock();
     return now;
 }
 

@@ -82,6 +82,8 @@ private:
     // Waits until the period since the frame start has passed, asleep until its last kPacingPollSeconds; the
     // new start. Sets the frame time.
     double pace();
+    // Waits until the clock reads the end, asleep until its last kPacingPollSeconds; the clock's time then.
+    double waitUntil(double end, double (*clock)()) const;
     double period() const;
     void updateGame();
     // The steps after the game update that both programs share: the new start becomes the frame start,
@@ -113,6 +115,8 @@ private:
     const SetupNametags& mNametags;
     SetupStatusScreen& mStatusScreen;
     double mFrameStart = 0.0;
+    // The real clock's time of the frame start, which paces the frames while the game clock is stepped.
+    double mRealFrameStart = 0.0;
     double mMovieClock = 0.0;
     float mFrameTime = 0.0f;
     float mEngineSpeed = 1.0f;

@@ -195,6 +195,14 @@ void SetupLife::hostingFailed() {
 }
 
 void SetupLife::restartTarvosexe(const std::string& extraArguments, const std::string& modId) {
+    // A quit asked for first (the window closed, the console's quit, the Exit button, a scripted run's last frame)
+    // ends the program after this frame: a relaunch would start it again and lose the request.
+    if (mMode.getQuit()) {
+        Debug(DebugType::Log) << "No relaunch: the program is quitting ("
+                              << (mMode.getQuitReason().empty() ? std::string("quit requested") : mMode.getQuitReason())
+                              << ")";
+        return;
+    }
     prepareRelaunch();
     const std::string mod = mRelaunch.chooseMod(modId, mParts.content(), mMod.getModId());
     // The arguments may carry a password: the log gets the reason only.

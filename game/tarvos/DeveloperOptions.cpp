@@ -3,6 +3,7 @@
 #include "game/view/FrontBufferShot.h"
 #include "io/api/GamePath.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <fstream>
@@ -19,9 +20,55 @@ bool refuse(const char* why) {
     return false;
 }
 
-bool readFrames(std::string_view text, int& frames) {
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), frames);
-    return error == std::errc() && end == text.data() + text.size() && frames >= 1;
+bool readWhole(std::string_view text, int& number, int least) {
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    return error == std::errc() && end == text.data() + text.size() && number >= least;
+}
+
+bool readStep(std::string_view text, std::optional<double>& step) {
+    double seconds = 0.0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seconds);
+    if (error != std::errc() || end != text.data() + text.size() || !(seconds >= 0.0 && seconds <= 1.0))
+        return false;
+    step = seconds;
+    return true;
+}
+
+// The options that take a value: what a missing one and a bad one say, and how the value is kept.
+struct ValueOption {
+    std::string_view name;
+    const char* missing;
+    const char* bad;  // null: any text
+    bool (*read)(std::string_view, DeveloperOptions&);
+};
+
+const ValueOption kValueOptions[] = {
+    {"--frames", "--frames needs a number of frames", "--frames takes a whole number of frames from 1",
+        [](std::string_view text, DeveloperOptions& o) { return readWhole(text, o.frames, 1); }},
+    {"--events", "--events needs a file name", nullptr,
+        [](std::string_view text, DeveloperOptions& o) {
+            o.events = text;
+            return true;
+        }},
+    {"--screenshot", "--screenshot needs a file name", nullptr,
+        [](std::string_view text, DeveloperOptions& o) {
+            // A relative name is the folder's it was typed in: the game enters its data folder later.
+            std::error_code unknown;
+            const std::filesystem::path whole = std::filesystem::absolute(text, unknown);
+            o.screenshot = unknown ? std::string(text) : whole.string();
+            return true;
+        }},
+    {"--step", "--step needs a number of seconds", "--step takes a number of seconds from 0 to 1",
+        [](std::string_view text, DeveloperOptions& o) { return readStep(text, o.step); }},
+    {"--from-frame", "--from-frame needs a frame number", "--from-frame takes a whole number of frames from 0",
+        [](std::string_view text, DeveloperOptions& o) { return readWhole(text, o.fromFrame, 0); }},
+};
+
+const ValueOption* valueOption(std::string_view argument) {
+    for (const ValueOption& option : kValueOptions)
+        if (option.name == argument)
+            return &option;
+    return nullptr;
 }
 
 }  // namespace
@@ -30,7 +77,6 @@ std::optional<DeveloperOptions> takeDeveloperOptions(int& argc, char** argv) {
     DeveloperOptions options;
     std::error_code unknown;
     options.startFolder = std::filesystem::current_path(unknown);
-    bool hasScreenshot = false;
     int kept = argc > 0 ? 1 : 0;
     for (int i = kept; i < argc; ++i) {
         const std::string_view argument = argv[i] ? argv[i] : "";
@@ -38,42 +84,54 @@ std::optional<DeveloperOptions> takeDeveloperOptions(int& argc, char** argv) {
             options.noMenus = true;
             continue;
         }
-        const bool frames = argument == "--frames";
-        const bool events = argument == "--events";
-        if (!frames && !events && argument != "--screenshot") {
+        const ValueOption* option = valueOption(argument);
+        if (!option) {
             argv[kept++] = argv[i];
             continue;
         }
         if (i + 1 >= argc || !argv[i + 1] || !*argv[i + 1]) {
-            refuse(frames   ? "--frames needs a number of frames"
-                   : events ? "--events needs a file name"
-                            : "--screenshot needs a file name");
+            refuse(option->missing);
             return std::nullopt;
         }
-        const char* value = argv[++i];
-        if (events) {
-            options.events = value;
-            continue;
-        }
-        if (frames && !readFrames(value, options.frames)) {
-            refuse("--frames takes a whole number of frames from 1");
+        if (!option->read(argv[++i], options)) {
+            refuse(option->bad);
             return std::nullopt;
-        }
-        if (!frames) {
-            // A relative name is the folder's it was typed in: the game enters its data folder later.
-            const std::filesystem::path whole = std::filesystem::absolute(value, unknown);
-            options.screenshot = unknown ? std::string(value) : whole.string();
-            hasScreenshot = true;
         }
     }
-    if (hasScreenshot && options.frames == 0) {
+    if (!options.screenshot.empty() && options.frames == 0) {
         refuse("--screenshot needs --frames: the picture is the last frame's");
+        return std::nullopt;
+    }
+    if (options.frames > 0 && options.fromFrame >= options.frames) {
+        refuse("--from-frame needs a frame before the last of --frames");
         return std::nullopt;
     }
     if (argc > 0)
         argv[kept] = nullptr;
     argc = kept;
     return options;
+}
+
+std::vector<std::string> DeveloperOptions::relaunchArguments(long frame) const {
+    std::vector<std::string> arguments;
+    const auto add = [&](const char* name, const std::string& value) {
+        if (!value.empty())
+            arguments.insert(arguments.end(), {name, value});
+    };
+    add("--frames", frames > 0 ? std::to_string(frames) : std::string());
+    add("--screenshot", screenshot);
+    add("--events", events);
+    if (step) {
+        char text[32];
+        const auto written = std::to_chars(text, text + sizeof text, *step);
+        add("--step", std::string(text, written.ptr));
+    }
+    if (noMenus)
+        arguments.emplace_back("--no-menus");
+    // A run that counts no frames and plays no script has nothing to go on from.
+    if (frames > 0 || !events.empty())
+        add("--from-frame", std::to_string(frame));
+    return arguments;
 }
 
 std::optional<std::vector<quor::gw::ScriptedEvent>> readEventScript(const DeveloperOptions& options) {
@@ -94,6 +152,11 @@ std::optional<std::vector<quor::gw::ScriptedEvent>> readEventScript(const Develo
     if (!events)
         std::fprintf(stderr, "tarvos: %s\n", error.c_str());
     return events;
+}
+
+std::vector<std::string> FrameBudget::relaunchArguments() const {
+    const long last = mOptions.frames > 0 ? mOptions.frames - 1 : mFrames + 1;
+    return mOptions.relaunchArguments(std::min(mFrames + 1, last));
 }
 
 void FrameBudget::frameEnded() {

@@ -11,6 +11,8 @@
 #include "platform/mac/client/TARVOS.h"
 
 #include <cstdlib>
+#include <filesystem>
+#include <system_error>
 
 namespace tarvos::game {
 
@@ -146,7 +148,17 @@ long GameShell::callNextHook(void* hook, int code, unsigned long message, const 
 
 bool GameShell::isKeyDown(int virtualKey) { return (GetAsyncKeyState(virtualKey) & 0x8000) != 0; }
 
-void GameShell::relaunchSelf(const std::string& commandLine) { TARVOS::RelaunchSelf(commandLine.c_str()); }
+void GameShell::relaunchSelf(const std::string& commandLine) {
+    // The relaunched program goes on with the run's developer options from the next frame, in the folder the run
+    // was started in, where the relative names of its script's screenshots lead; the data folder is named whole.
+    std::error_code unknown;
+    const std::filesystem::path working = std::filesystem::current_path(unknown);
+    if (!mFrames.options().startFolder.empty())
+        std::filesystem::current_path(mFrames.options().startFolder, unknown);
+    TARVOS::RelaunchSelf(commandLine.c_str(), mFrames.relaunchArguments());
+    // Only a relaunch that failed comes back.
+    std::filesystem::current_path(working, unknown);
+}
 
 void GameShell::errorDie(const std::string& key, const std::string& value) {
     PSL::ErrorDie(key.c_str(), value.c_str());

@@ -8,6 +8,7 @@
 #include "game/tarvos/GameShell.h"
 #include "game/tarvos/WinMain.h"
 #include "game/view/FrontBufferShot.h"
+#include "io/file/SteppedClock.h"
 #include "platform/mac/DInputMacMouse.h"
 #include "platform/mac/GameDisplay.h"
 #include "platform/mac/PSL.h"
@@ -33,7 +34,7 @@ void logDisplayLost() {
 
 constexpr char kUsage[] =
     "Usage: tarvos [--data DIR] [+option value ...] [--cmdline TEXT] [--no-menus] [--frames N [--screenshot FILE]]\n"
-    "              [--events FILE]\n"
+    "              [--events FILE] [--step SECONDS] [--from-frame N]\n"
     "  --data DIR         the data folder (else TARVOS_DATA_DIR, else Data beside the program)\n"
     "  +option value      a start option, such as +game MOD\n"
     "  --cmdline TEXT     a launch text after the options (else TARVOS_LAUNCH_CMDLINE)\n"
@@ -41,7 +42,10 @@ constexpr char kUsage[] =
     "  --no-menus         play the current level at once, without the menus\n"
     "  --frames N         end after N frames\n"
     "  --screenshot FILE  with --frames: keep the last frame as a TGA picture\n"
-    "  --events FILE      play the scripted input of FILE (below the data folder) frame by frame\n"
+    "  --events FILE      play the scripted input of FILE (below the data folder) frame by frame, the game's\n"
+    "                     clock stepped 1/60 s a frame\n"
+    "  --step SECONDS     the game's clock steps this much a frame (0: the real clock)\n"
+    "  --from-frame N     go on from frame N of the frame count and the script (as a relaunch does)\n"
     "  --help, -h         this text\n";
 
 }  // namespace
@@ -93,6 +97,8 @@ int main(int argc, char** argv) {
     quor::gw::installSoundEngine();
     quor::tal2::fx::installShadowManager();
     SetMenusWanted(!developer->noMenus);
+    // A scripted run's game clock: a fixed step a frame, whatever the frame took.
+    quor::tal2::io::SteppedClock gameClock(developer->clockStep());
     tarvos::game::GameShell shell(std::move(*developer), std::move(*script));
     quor::gw::shell = &shell;
     // The renderer makes its Direct3D object through the slot: the emulation over OpenGL.

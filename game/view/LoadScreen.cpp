@@ -10,6 +10,7 @@
 #include "io/api/GamePath.h"
 #include "io/api/IFileManager.h"
 #include "io/file/File.h"
+#include "io/file/SteppedClock.h"
 #include "io/file/System.h"
 #include "menu/api/IMenuManager.h"
 #include "rend/api/IRenderer.h"
@@ -30,7 +31,9 @@ float gNextUpdate = 0.0f;
 // Set while the callback pumps messages, which may load files and so call it again.
 bool gBusy = false;
 
-float now() { return static_cast<float>(io::exactTime()); }
+// The load screen's frames keep real time: a load runs within one frame, in which a scripted run's game clock stands
+// still.
+float now() { return static_cast<float>(io::SteppedClock::realTime()); }
 
 // The counter's bytes; 0 when the file is missing or too short.
 unsigned int readCounter(const std::string& path) {

@@ -3,11 +3,19 @@
 #include "game/view/FrontBufferShot.h"
 #include "platform/mac/client/ScriptedInput.h"
 
+#include <algorithm>
+
 namespace quor::gw {
 
 void ScriptedInput::beforeFrame(long frame) {
     for (; mNextInput < mEvents.size() && mEvents[mNextInput].frame <= frame; ++mNextInput)
         queue(mEvents[mNextInput]);
+}
+
+void ScriptedInput::skipBefore(long frame) {
+    while (mNextInput < mEvents.size() && mEvents[mNextInput].frame < frame)
+        ++mNextInput;
+    mNextShot = std::max(mNextShot, mNextInput);
 }
 
 void ScriptedInput::queue(const ScriptedEvent& event) {

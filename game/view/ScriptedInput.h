@@ -26,6 +26,9 @@ public:
     void setPad(tarvos::host::VirtualPad* pad) { mPad = pad; }
     // Queues the input events of the frame (0 the first) and of any frame before it not played yet.
     void beforeFrame(long frame);
+    // Counts the events (input and screenshots) of the frames before this one as played: a run that goes on from
+    // there (a relaunch) plays none of them again.
+    void skipBefore(long frame);
     // Writes the frame's screenshots; false, with the reasons in why, when one could not be written.
     bool afterFrame(long frame, std::string& why);
 

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 // Shared by all programs: the process's limits. True on success; the limits read as 0 on failure.
 int MaximizeOSXStackSize();
@@ -87,9 +88,9 @@ void GetHDInfo();
 // data ends the program.
 void CheckConfig();
 
-// Starts the running program again in this process, with the data folder as its only argument and the
-// command line as its launch text. Returns only when that failed (reported).
-void RelaunchProcess(const char* commandLine);
+// Starts the running program again in this process, with the data folder and then the arguments given as its
+// arguments and the command line as its launch text. Returns only when that failed (reported).
+void RelaunchProcess(const char* commandLine, const std::vector<std::string>& arguments = {});
 // The running program's absolute path, which a command written for a shell can name; empty when it cannot be
 // read.
 std::string RunningProgramPath();

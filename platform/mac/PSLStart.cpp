@@ -200,7 +200,7 @@ void PSL::GetHDInfo() {
         ErrorDie("kErrNoDataFolder", text.c_str());
 }
 
-void PSL::RelaunchProcess(const char* commandLine) {
+void PSL::RelaunchProcess(const char* commandLine, const std::vector<std::string>& more) {
     std::string line = commandLine ? commandLine : "";
     if (line.size() >= kCommandLineSize) {
         refuseTooLong();
@@ -210,8 +210,10 @@ void PSL::RelaunchProcess(const char* commandLine) {
         ErrorAlert("kErrRelaunchFailed", "the data folder is not known");
         return;
     }
-    const std::string arguments[] = {"--data", mDataDirPath};
-    tarvos::host::execSelf(mAppExePath[0] ? mAppExePath : mGameName, arguments, 2, kLaunchTextVariable, line);
+    std::vector<std::string> arguments{"--data", mDataDirPath};
+    arguments.insert(arguments.end(), more.begin(), more.end());
+    tarvos::host::execSelf(mAppExePath[0] ? mAppExePath : mGameName, arguments.data(),
+        static_cast<int>(arguments.size()), kLaunchTextVariable, line);
     ErrorAlert("kErrRelaunchFailed", std::strerror(errno));
 }
 

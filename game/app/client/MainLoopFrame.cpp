@@ -19,6 +19,7 @@
 #include "game/app/SoundSetup.h"
 #include "geom/api/ITree.h"
 #include "io/api/IInputDeviceManager.h"
+#include "io/file/SteppedClock.h"
 #include "io/file/System.h"
 #include "platform/mac/Kernel.h"
 
@@ -51,6 +52,8 @@ void followFocus(bool focused) {
 }  // namespace
 
 bool MainLoop::mainLoop() {
+    // A scripted run's game clock moves on by its step as each frame begins.
+    io::SteppedClock::advance();
     handleInGameWinMessages();
     if (mMode.getDedicated() && mRelaunch.getQuitEvent() && WaitForSingleObject(mRelaunch.getQuitEvent(), 0) == 0)
         mMode.setQuit(true);
@@ -91,9 +94,10 @@ bool MainLoop::movieFrame() {
 
 void MainLoop::sampleInput() {
     mInput.updateInputs();
-    // Without extrapolation a frame never runs ahead of the ticks.
+    // Without extrapolation a frame never runs ahead of the ticks; a stepped game clock moves only between frames,
+    // so a frame of it never waits for one.
     IRenderSetup* render = mParts.renderSetup();
-    const bool extrapolate = !render || render->getExtrapolateFrame();
+    const bool extrapolate = !render || render->getExtrapolateFrame() || io::SteppedClock::step() > 0.0;
     while (!extrapolate && mInput.getThreadedInput() && mInput.getTicksDue() == 0)
         mInput.updateInputs();
 }

@@ -23,12 +23,12 @@ void TARVOS::InstallSigPipeHandler() { tarvos::host::ignoreBrokenPipe(); }
 
 void TARVOS::InstallQuitSignalHandler() { tarvos::host::installQuitSignals(); }
 
-void TARVOS::RelaunchSelf(const char* commandLine) {
+void TARVOS::RelaunchSelf(const char* commandLine, const std::vector<std::string>& arguments) {
     // The new game starts on the desktop as it was, and this one fades no more.
     if (GameDisplay::IsFullScreen()) {
         GameDisplay::SetFadeEnabled(false);
         GameDisplay::SetDisplayMode(GameDisplay::kModeNone);
         GameDisplay::ReleaseAllDisplays();
     }
-    PSL::RelaunchProcess(commandLine);
+    PSL::RelaunchProcess(commandLine, arguments);
 }

@@ -1,6 +1,9 @@
 #pragma once
 // The game's own part of the start: its command line (arguments and launch text), its signals, and starting
 // it again with a new command line.
+#include <string>
+#include <vector>
+
 namespace TARVOS {
 
 // The Win32 part from the arguments and the launch text; false (reported) when it cannot be built.
@@ -23,8 +26,8 @@ bool IsRestart(const char* commandLine);
 void InstallSigPipeHandler();
 // SIGTERM and SIGINT become the quit message at the pump's next turn.
 void InstallQuitSignalHandler();
-// Ends this game and starts it again with the command line; returns only when that failed. A full-screen
-// game gives the desktop back first.
-void RelaunchSelf(const char* commandLine);
+// Ends this game and starts it again with the command line (and the arguments after the data folder's); returns
+// only when that failed. A full-screen game gives the desktop back first.
+void RelaunchSelf(const char* commandLine, const std::vector<std::string>& arguments = {});
 
 }  // namespace TARVOS

@@ -34,6 +34,27 @@ TEST_F(Relaunch, TheServersOverlayFolderIsPassedOn) {
     }
 }
 
+// A relaunch asked for after a quit (a window close, the console's quit, the Exit button, a scripted run's last
+// frame, in the same frame) would start the program again and lose the quit: the quit wins, nothing is shut down.
+TEST_F(Relaunch, AQuitAskedForFirstWinsOverARelaunch) {
+    const struct {
+        const char* source;
+        void (*ask)(quor::gw::Setup&);
+    } quits[] = {
+        {"the window closed or the Exit button", [](quor::gw::Setup& s) { s.setQuit(true); }},
+        {"the console's quit", [](quor::gw::Setup& s) { s.requestQuit("the console's quit command"); }},
+    };
+    for (const auto& quit : quits) {
+        SCOPED_TRACE(quit.source);
+        ASSERT_TRUE(setup(parts()).start("+makeArchive x"));
+        log.clear();
+        quit.ask(setup());
+        setup().restartTarvosexe("+goToInterface 0", "");
+        EXPECT_EQ(logOf({"shell.", "serverSettings."}), CallLog{});
+        EXPECT_TRUE(setup().getQuit());
+    }
+}
+
 TEST_F(Relaunch, ExitAtRestartSavesShutsDownAndStartsNothing) {
     setup().mode().setDedicated(true);
     ASSERT_TRUE(setup().engine().initEngine());

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -50,30 +51,35 @@ protected:
         const long across = 1000 + std::lround((x - 400) * 0.75), down = 1000 + (y - 300);
         return std::to_string(frame) + " mouse-move " + std::to_string(across) + " " + std::to_string(down) + "\n";
     }
-    int runWithEvents(int frames, const std::string& events) {
+    int runWithEvents(int frames, const std::string& events, const std::map<std::string, std::string>& more = {}) {
         std::ofstream(root() / "events.txt") << events;
-        return runGame({"--no-menus", "--frames", std::to_string(frames), "--events", "events.txt"}, {},
+        return runGame({"--no-menus", "--frames", std::to_string(frames), "--events", "events.txt"}, more,
             work.path().string());
     }
+    // The demo tank's template, "demo_tank", is made the assembled one from the console; a click on its tree line
+    // opens it, a click on the line of its turret (its fourth member) selects the part. The move mode ("2") arms
+    // the x axis ("x") and steps the part by the snap, 0.1, along it ("l"); F7 marks the template to be saved in a
+    // file of its own and F9 saves it, with its members' places.
+    int moveTheTurret(const std::map<std::string, std::string>& more = {}) {
+        startWith("ObjectAssembler", "Object.create demo_tank 520/31/478\nObjectTemplate.active demo_tank\n");
+        // The tree's lines from y 58 in steps of 12: the tank, then its entry, seat, engine and turret.
+        const std::string events =
+            press(5, "Space") + press(10, "F4") + "18 mouse-move 1000 1000  # the parking jump\n" +
+            assemblerPointerTo(22, 30, 63) + click(24) + assemblerPointerTo(30, 30, 111) + click(32) + press(40, "2") +
+            press(46, "X") + press(52, "L") + "58 screenshot moved.tga\n" + press(60, "F7") + press(68, "F9");
+        return runWithEvents(76, events, more);
+    }
+    std::filesystem::path savedTemplate() const { return root() / "Objects/Assembly/demo_tank/Temporary.txt"; }
 };
 
-// The demo tank's template, "demo_tank", is made the assembled one from the console; a click on its tree line
-// opens it, a click on the line of its turret (its fourth member) selects the part. The move mode ("2") arms
-// the x axis ("x") and steps the part by the snap, 0.1, along it ("l"); F7 marks the template to be saved in a
-// file of its own and F9 saves it, with its members' places.
+// The turret moved by the assembler's move mode, saved with F7 and F9.
 TEST_F(GameToolEdits, TheAssemblerMovesTheDemoTanksTurretAndTheSavedTemplateHasItsNewPlace) {
     const std::string turret = "ObjectTemplate.addTemplate demo_tank_turret";
     ASSERT_NE(readFile(objectsArchive()).find(turret + "\nObjectTemplate.setPosition 0/1.4/0\n"), std::string::npos)
         << "the demo's turret sits 1.4 above the hull's middle";
-    startWith("ObjectAssembler", "Object.create demo_tank 520/31/478\nObjectTemplate.active demo_tank\n");
-    // The tree's lines from y 58 in steps of 12: the tank, then its entry, seat, engine and turret.
-    const std::string events = press(5, "Space") + press(10, "F4") + "18 mouse-move 1000 1000  # the parking jump\n" +
-                               assemblerPointerTo(22, 30, 63) + click(24) + assemblerPointerTo(30, 30, 111) +
-                               click(32) + press(40, "2") + press(46, "X") + press(52, "L") +
-                               "58 screenshot moved.tga\n" + press(60, "F7") + press(68, "F9");
-    ASSERT_EQ(runWithEvents(76, events), 0) << readFile(output());
+    ASSERT_EQ(moveTheTurret(), 0) << readFile(output());
     EXPECT_EQ(outputLines(readFile(output())), std::vector<std::string>{});
-    const std::filesystem::path saved = root() / "Objects/Assembly/demo_tank/Temporary.txt";
+    const std::filesystem::path saved = savedTemplate();
     ASSERT_TRUE(std::filesystem::exists(saved)) << "F7 and F9 saved no template";
     const std::string script = readFile(saved);
     EXPECT_NE(script.find("ObjectTemplate.saveInSeparateFile 1\n"), std::string::npos) << script;
@@ -85,6 +91,16 @@ TEST_F(GameToolEdits, TheAssemblerMovesTheDemoTanksTurretAndTheSavedTemplateHasI
     const std::optional<Picture> moved = readPicture(work.path() / "moved.tga");
     ASSERT_TRUE(moved);
     EXPECT_GE(countIn(*moved, Color32(255, 255, 0, 255), 0, moved->width, 0, moved->height), 50u);
+}
+
+// The same script saves the same template however fast the frames come: with fifteen raster threads and with one.
+TEST_F(GameToolEdits, TheAssemblersScriptSavesTheSameTemplateWithFifteenRasterThreadsAndWithOne) {
+    ASSERT_EQ(moveTheTurret({{"LP_NUM_THREADS", "15"}}), 0) << readFile(output());
+    const std::string fifteen = readFile(savedTemplate());
+    std::filesystem::remove(savedTemplate());
+    ASSERT_EQ(moveTheTurret({{"LP_NUM_THREADS", "1"}}), 0) << readFile(output());
+    EXPECT_FALSE(fifteen.empty());
+    EXPECT_EQ(readFile(savedTemplate()), fifteen);
 }
 
 // Two demo crates selected by a click and a Ctrl-click (as the editor's own case), then every object of the

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
@@ -83,6 +84,22 @@ inline void hostOnLoopback(const std::filesystem::path& root, int port) {
         text.replace(at, from.size(), to);
     }
     std::ofstream(file, std::ios::binary | std::ios::trunc) << text;
+}
+
+// The program's text (its command line, its environment) as /proc shows it: texts ended by a zero byte.
+inline std::vector<std::string> procTexts(pid_t pid, const char* what) {
+    const std::string bytes = readFile("/proc/" + std::to_string(pid) + "/" + what);
+    std::vector<std::string> texts;
+    std::size_t from = 0;
+    for (std::size_t end; (end = bytes.find('\0', from)) != std::string::npos; from = end + 1)
+        texts.push_back(bytes.substr(from, end - from));
+    return texts;
+}
+
+// Whether the game runs relaunched: a relaunch carries a scripted run on "--from-frame" the frame it was made in.
+inline bool relaunched(const ChildProcess& game) {
+    const std::vector<std::string> arguments = procTexts(game.pid(), "cmdline");
+    return std::find(arguments.begin(), arguments.end(), "--from-frame") != arguments.end();
 }
 
 class GameDemo : public ::testing::Test {

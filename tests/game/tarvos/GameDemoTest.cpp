@@ -15,6 +15,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace tarvos::test {
@@ -30,8 +31,8 @@ constexpr unsigned int kWallBlocks[3] = {47, 50, 50};
 // Reduced columns and rows [first, end) of the marks the level's mark source keeps on the east half of that wall.
 constexpr unsigned int kMarkBlocks[4] = {51, 54, 50, 52};
 // Reduced columns and rows [first, end) of the fire on the crossing's west crate: the smoke just above its flames
-// (the column grows with the game time that 150 frames take, at least 1.5 s at the frame cap of 100 a second,
-// so only its foot is always there) and the flames on the crate.
+// (the column grows with the game time that 150 frames take, 2.5 s with the run's stepped clock; the comparison
+// keeps to its foot) and the flames on the crate.
 constexpr unsigned int kSmokeBlocks[4] = {35, 40, 41, 46};
 constexpr unsigned int kFlameBlocks[4] = {35, 40, 46, 50};
 // Reduced columns [first, end) and the row of the shadow the crate by the road casts toward the camera, and the
@@ -134,6 +135,11 @@ TEST_F(GameDemo, TheDeveloperOptionsRefuseWhatTheyCannotUse) {
         {{"--events", "none.txt"}, "tarvos: --events: cannot read none.txt below the data folder"},
         {{"--events", "../outside.txt"}, "tarvos: --events: cannot read ../outside.txt below the data folder"},
         {{"--frames", "5", "--events", "events.txt"}, "tarvos: events.txt:2: unknown event \"jump\""},
+        {{"--step"}, "tarvos: --step needs a number of seconds"},
+        {{"--step", "1.5"}, "tarvos: --step takes a number of seconds from 0 to 1"},
+        {{"--step", "-0.1"}, "tarvos: --step takes a number of seconds from 0 to 1"},
+        {{"--from-frame", "x"}, "tarvos: --from-frame takes a whole number of frames from 0"},
+        {{"--frames", "5", "--from-frame", "5"}, "tarvos: --from-frame needs a frame before the last of --frames"},
     };
     std::ofstream(root() / "events.txt") << "1 key-down Space\n2 jump\n";
     std::ofstream(work.path() / "outside.txt") << "1 key-down Space\n";
@@ -147,10 +153,40 @@ TEST_F(GameDemo, TheDeveloperOptionsRefuseWhatTheyCannotUse) {
     EXPECT_EQ(readFile(output()).rfind("Usage: tarvos [--data DIR]", 0), 0u) << readFile(output());
 }
 
+// A relaunch in a scripted run (here the console's, from a key script on F2) goes on with the run's frame count,
+// script and screenshots from the next frame: the run ends at its frame count with its pictures, the one after
+// the relaunch among them. (A relaunch that dropped them left a game running with nothing to end it.)
+TEST_F(GameDemo, AScriptedRunGoesOnThroughARelaunchToItsFrameCount) {
+    std::ofstream(root() / "Mods/TARVOS/Settings/Default.con", std::ios::app)
+        << "\nConsole.bindKeyToConsoleScript 2 Mods/TARVOS/Settings/relaunch.con\n";
+    std::ofstream(root() / "Mods/TARVOS/Settings/relaunch.con") << "game.restartTarvosexe\n";
+    std::ofstream(root() / "relaunch.txt") << "10 screenshot before.tga\n20 key-down F2\n24 key-up F2\n"
+                                              "70 screenshot after.tga\n";
+    ChildProcess game = ChildProcess::withOutputTo(output().string(), TARVOS_GAME_PROGRAM,
+        {"--data", root().string(), "--no-menus", "--frames", "80", "--events", "relaunch.txt", "--screenshot",
+            "last.tga"},
+        headlessEnvironment(), {}, work.path().string());
+    ASSERT_TRUE(game.started());
+    bool wasRelaunched = false;
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+    while (!wasRelaunched && game.running() && std::chrono::steady_clock::now() < end) {
+        wasRelaunched = relaunched(game);
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    EXPECT_TRUE(wasRelaunched) << "no relaunch seen";
+    EXPECT_EQ(game.wait(std::chrono::seconds(120)), 0) << readFile(output());
+    EXPECT_EQ(outputLines(readFile(output())), std::vector<std::string>{});
+    for (const char* name : {"before.tga", "after.tga", "last.tga"})
+        EXPECT_TRUE(readPicture(work.path() / name)) << name;
+}
+
 TEST_F(GameDemo, TheGameShowsTheDemoLevelFromAboveTheCrossing) {
-    // The picture's name is the folder's the game was started in, not the data folder's it works in.
-    ASSERT_EQ(runGame({"--no-menus", "--frames", "150", "--screenshot", shot().filename().string()}, {},
-                  work.path().string()),
+    // The picture's name is the folder's the game was started in, not the data folder's it works in. The game's clock
+    // steps 1/60 s a frame: the 150 frames are 2.5 s of the level (the fire's smoke, the marks' volleys) on any
+    // machine.
+    ASSERT_EQ(runGame({"--no-menus", "--frames", "150", "--step", "0.016666666666666666", "--screenshot",
+                          shot().filename().string()},
+                  {}, work.path().string()),
         0)
         << readFile(output());
     EXPECT_EQ(outputLines(readFile(output())), std::vector<std::string>{});

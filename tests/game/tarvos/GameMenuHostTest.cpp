@@ -63,8 +63,8 @@ private:
     std::string mText;
 };
 
-// Every event comes this many frames later than the frame written: the pointer shows a while after the main
-// menu (half a second, longer on a loaded machine), and the motions before it are lost.
+// Every event comes this many frames later than the frame written: the pointer shows half a game second after the
+// main menu (30 frames of the scripted run's clock), and the motions before it are lost.
 constexpr int kShift = 120;
 // The loading screen's frames, just after the LAN host button's click.
 constexpr int kLoadingFrames[] = {341, 345, 350, 360};
@@ -330,29 +330,14 @@ std::vector<Point> points() {
     };
 }
 
-// The program's text (its command line, its environment) as /proc shows it: texts ended by a zero byte.
-std::vector<std::string> procTexts(pid_t pid, const char* what) {
-    const std::string bytes = readFile("/proc/" + std::to_string(pid) + "/" + what);
-    std::vector<std::string> texts;
-    std::size_t from = 0;
-    for (std::size_t end; (end = bytes.find('\0', from)) != std::string::npos; from = end + 1)
-        texts.push_back(bytes.substr(from, end - from));
-    return texts;
-}
-
 // A relaunch starts the program again in the same process with the launch text in TARVOS_LAUNCH_CMDLINE; the new
-// run's command line has no "--events" (the scripted run's has, once the child started the program), and its
-// environment block keeps the text after the run took it. The relaunched run is ended there; nothing when the run
-// ends first or the time is up.
+// run's command line goes on with the script "--from-frame" the relaunch's, and its environment block keeps the
+// text after the run took it. The relaunched run is ended there; nothing when the run ends first or the time is up.
 std::optional<std::string> relaunchText(ChildProcess& game, std::chrono::seconds limit) {
     const auto end = std::chrono::steady_clock::now() + limit;
     constexpr std::string_view kName = "TARVOS_LAUNCH_CMDLINE=";
-    bool scripted = false;
     while (std::chrono::steady_clock::now() < end && game.running()) {
-        const std::vector<std::string> arguments = procTexts(game.pid(), "cmdline");
-        const bool events = std::find(arguments.begin(), arguments.end(), "--events") != arguments.end();
-        scripted = scripted || events;
-        if (scripted && !arguments.empty() && !events) {
+        if (relaunched(game)) {
             std::optional<std::string> text;
             for (const std::string& variable : procTexts(game.pid(), "environ"))
                 if (variable.starts_with(kName))

@@ -5,6 +5,11 @@
 #include "tests/game/tarvos/GameMenuScript.h"
 #include "tests/support/PortLock.h"
 
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
 namespace tarvos::test {
 namespace {
 
@@ -47,6 +52,13 @@ unsigned int headingPixels(const Picture& shot) {
     return drawn;
 }
 
+// SKIRMISH, START, PLAY on the information screen and the score board's key on the spawn screen, each at the frame
+// its page is up by (the game's clock steps 1/60 s a frame in a scripted run).
+const std::string kSkirmishPath = pressed(70, "Return") + "120 screenshot page.tga\n" + pressed(140, "Return") +
+                                  "600 screenshot info.tga\n" + pressed(620, "Return") + "920 screenshot spawn.tga\n" +
+                                  pressed(925, "Tab") + "932 screenshot board.tga\n";
+const std::vector<std::string> kSkirmishShots{"page.tga", "info.tga", "spawn.tga", "board.tga"};
+
 class GameSkirmishHost : public GameMenuScript {
 protected:
     // The game it runs hosts on the LAN range, which another test's LAN search would list.
@@ -54,10 +66,7 @@ protected:
 };
 
 TEST_F(GameSkirmishHost, TheSkirmishPagesStartReachesTheSpawnScreenWithBotsOnBothSides) {
-    const std::string script = pressed(70, "Return") + "120 screenshot page.tga\n" + pressed(140, "Return") +
-                               "600 screenshot info.tga\n" + pressed(620, "Return") + "920 screenshot spawn.tga\n" +
-                               pressed(925, "Tab") + "932 screenshot board.tga\n";
-    std::map<std::string, Picture> shots = play(script, 940, {"page.tga", "info.tga", "spawn.tga", "board.tga"});
+    std::map<std::string, Picture> shots = play(kSkirmishPath, 940, kSkirmishShots);
     ASSERT_EQ(shots.size(), 4u);
     expectColour(shots["page.tga"], kBackdropX, kBackdropY, kSkirmishPage, "the skirmish page");
     expectColour(shots["info.tga"], kInfoBoxX, kInfoBoxY, kInfoBox, "the information screen");
@@ -71,6 +80,32 @@ TEST_F(GameSkirmishHost, TheSkirmishPagesStartReachesTheSpawnScreenWithBotsOnBot
     // The player's own row is highlighted, its name in another colour: the rows counted are the bots'.
     EXPECT_GE(namesIn(shots["board.tga"], kAlliedNames), 1) << "a bot on the player's side";
     EXPECT_GE(namesIn(shots["board.tga"], kAxisNames), 1) << "a bot on the other side";
+}
+
+// The same path goes the same way however fast the frames come: with fifteen raster threads and with one, each
+// from a first start, the skirmish page shows the same at its frame (within ±8 a channel) and the settings and
+// profile the path saves are equal byte for byte. The level's load streams its resources in real time (reads on a
+// thread of their own, a time budget a frame), so the frame at which the information screen replaces the loading
+// screen, and the game after it, depend on the machine: those frames are not compared.
+TEST_F(GameSkirmishHost, TheSkirmishPathGoesTheSameWayWithFifteenRasterThreadsAndWithOne) {
+    std::map<std::string, std::string> saved[2];
+    std::map<std::string, Picture> shots[2];
+    const char* threads[2] = {"15", "1"};
+    for (int run = 0; run < 2; ++run) {
+        std::filesystem::remove_all(work.path() / "documents");
+        std::filesystem::create_directories(work.path() / "documents");
+        std::filesystem::remove(prefs());
+        shots[run] = play(kSkirmishPath, 940, {"page.tga"}, {}, {}, {{"LP_NUM_THREADS", threads[run]}});
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(work.path() / "documents"))
+            if (entry.is_regular_file() && entry.path().filename() != "loadcounter.dat")
+                saved[run][std::filesystem::relative(entry.path(), work.path()).string()] = readFile(entry.path());
+    }
+    EXPECT_FALSE(saved[0].empty());
+    EXPECT_TRUE(saved[0] == saved[1]) << "the saved files differ";
+    ASSERT_EQ(shots[0].count("page.tga") + shots[1].count("page.tga"), 2u);
+    const Picture &a = shots[0]["page.tga"], &b = shots[1]["page.tga"];
+    ASSERT_EQ(a.width * a.height, b.width * b.height);
+    EXPECT_EQ(changedPixels(a, b, PictureArea{0, 0, a.width, a.height}), 0);
 }
 
 }  // namespace

@@ -38,6 +38,27 @@ unsigned int notSkyIn(const Picture& picture, unsigned int x0, unsigned int x1, 
     return found;
 }
 
+// Space goes to the edit state, where the marker lies 150 m ahead of the camera; the left button paints ten frames;
+// Shift+U quick-saves; ten more frames paint on; u restores the quick save. The game's clock steps 1/60 s a frame
+// and the brush paints once a game tick (30 a game second, every other frame): as often on every machine.
+constexpr const char* kPaintScript =
+    "5 key-down Space\n"
+    "6 key-up Space\n"
+    "10 screenshot flat.tga\n"
+    "12 mouse-down\n"
+    "22 mouse-up\n"
+    "24 key-down Left Shift\n"
+    "25 key-down U\n"
+    "26 key-up U\n"
+    "27 key-up Left Shift\n"
+    "28 screenshot painted.tga\n"
+    "30 mouse-down\n"
+    "40 mouse-up\n"
+    "42 screenshot more.tga\n"
+    "44 key-down U\n"
+    "45 key-up U\n"
+    "50 screenshot restored.tga\n";
+
 class GameTerrainEditor : public GameDemo {
 protected:
     GameTerrainEditor() {
@@ -48,6 +69,15 @@ protected:
     }
     // Where the editor keeps its quick save: the level's folder below the game's root.
     std::filesystem::path quickSave() const { return root() / "tarvos/levels/demo/teqsave.raw"; }
+    // The quick save of a run of the paint script with Mesa's raster threads.
+    std::string paintedWith(const std::string& rasterThreads) {
+        std::ofstream(root() / "paint.txt") << kPaintScript;
+        EXPECT_EQ(runGame({"--no-menus", "--frames", "52", "--events", "paint.txt"},
+                      {{"LP_NUM_THREADS", rasterThreads}}, work.path().string()),
+            0)
+            << readFile(output());
+        return readFile(quickSave());
+    }
 };
 
 TEST_F(GameTerrainEditor, PaintingChangesTheSamplesUnderTheBrushAndTheQuickSaveRestoresThem) {
@@ -56,24 +86,7 @@ TEST_F(GameTerrainEditor, PaintingChangesTheSamplesUnderTheBrushAndTheQuickSaveR
     const std::vector<std::uint16_t> loaded = samplesOf(quickSave());
     ASSERT_EQ(loaded.size(), std::size_t(kMapSide) * kMapSide);
 
-    // Space goes to the edit state, where the marker lies 150 m ahead of the camera; the left button paints ten
-    // frames; Shift+U quick-saves; ten more frames paint on; u restores the quick save.
-    std::ofstream(root() / "paint.txt") << "5 key-down Space\n"
-                                           "6 key-up Space\n"
-                                           "10 screenshot flat.tga\n"
-                                           "12 mouse-down\n"
-                                           "22 mouse-up\n"
-                                           "24 key-down Left Shift\n"
-                                           "25 key-down U\n"
-                                           "26 key-up U\n"
-                                           "27 key-up Left Shift\n"
-                                           "28 screenshot painted.tga\n"
-                                           "30 mouse-down\n"
-                                           "40 mouse-up\n"
-                                           "42 screenshot more.tga\n"
-                                           "44 key-down U\n"
-                                           "45 key-up U\n"
-                                           "50 screenshot restored.tga\n";
+    std::ofstream(root() / "paint.txt") << kPaintScript;
     ASSERT_EQ(runGame({"--no-menus", "--frames", "52", "--events", "paint.txt"}, {}, work.path().string()), 0)
         << readFile(output());
     EXPECT_EQ(outputLines(readFile(output())), std::vector<std::string>{});
@@ -108,6 +121,15 @@ TEST_F(GameTerrainEditor, PaintingChangesTheSamplesUnderTheBrushAndTheQuickSaveR
     EXPECT_GE(rise(*raised), rise(*flat) + 2000) << "the painted rise";
     EXPECT_GE(rise(*more), rise(*raised) + 1000) << "painting on";
     EXPECT_LE(std::abs(rise(*restored) - rise(*raised)), (rise(*more) - rise(*raised)) / 4) << "the restore";
+}
+
+// The same script paints the same map however fast the frames come: with fifteen raster threads and with one (and
+// in every build type), the quick saves are equal byte for byte.
+TEST_F(GameTerrainEditor, ThePaintScriptSavesTheSameMapWithFifteenRasterThreadsAndWithOne) {
+    const std::string fifteen = paintedWith("15");
+    const std::string one = paintedWith("1");
+    ASSERT_EQ(fifteen.size(), std::size_t(kMapSide) * kMapSide * 2);
+    EXPECT_TRUE(fifteen == one) << "the quick saves differ";
 }
 
 }  // namespace

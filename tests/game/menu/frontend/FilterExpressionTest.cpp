@@ -33,6 +33,8 @@ TEST(FilterExpression, EachTextGivesItsTermsWithTheKeysDefaultOperator) {
         {"hostname", "'my server'", "hostname LIKE 'my server%'"},
         {"hostname", "=abc", "hostname='abc'"},
         {"hostname", "~=*abc*", "hostname LIKE '%abc%'"},
+        // "~=" takes the text as written: no wildcard is added as "~" adds one.
+        {"hostname", "~=abc", "hostname LIKE 'abc'"},
         {"hostname", "abc def", "hostname LIKE 'abc%'"},
         {"numplayers", "10", "numplayers>10"},
         {"numplayers", "<= 10", "numplayers<=10"},

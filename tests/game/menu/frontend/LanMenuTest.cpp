@@ -39,6 +39,18 @@ TEST_F(LanMenuTest, ScansAtMostEveryFiveSecondsWhileItsPageShows) {
     EXPECT_EQ(linesOf("join.fullUpdate lan").size(), 1u) << "the internet page is on screen";
 }
 
+// The interval is five seconds to the frame: at five the next scan still waits, a tenth of a second later it goes.
+TEST_F(LanMenuTest, TheNextScanGoesOnlyOnceMoreThanFiveSecondsHavePassed) {
+    call("Join/Lan/UpdateLanServers");
+    ASSERT_EQ(linesOf("join.fullUpdate lan").size(), 1u);
+    frame(5.0f);
+    call("Join/Lan/UpdateLanServers");
+    EXPECT_EQ(linesOf("join.fullUpdate lan").size(), 1u) << "at five seconds";
+    frame(0.1f);
+    call("Join/Lan/UpdateLanServers");
+    EXPECT_EQ(linesOf("join.fullUpdate lan").size(), 2u) << "at 5.1 seconds";
+}
+
 TEST_F(LanMenuTest, ASilentServerGoesInTheFourthPassAndAnAnswerStartsItAgain) {
     lanServer("192.168.0.5");
     FakeServerData& chatty = lanServer("192.168.0.6");

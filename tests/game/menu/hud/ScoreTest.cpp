@@ -82,6 +82,21 @@ TEST_F(ScoreHud, TheLowTicketWarningFollowsTheRatioInSinglePrecision) {
     EXPECT_EQ(menu.ticketTexts[2], "19");
 }
 
+// Below a twentieth of the start's tickets the heartbeat beats louder at each hundredth less; with 1000 at the start
+// each step is a whole ticket count away from its bounds.
+TEST_F(ScoreHud, TheHeartbeatGetsLouderInStepsAsTheLastTwentiethOfTheTicketsGoes) {
+    world.game.state().tickets = {1000, 1000};
+    for (const auto& [count, volume] : {std::pair<int, const char*>{45, "0.4"}, {35, "0.6"}, {25, "0.7"}, {15, "0.8"},
+             {5, "1"}}) {
+        SCOPED_TRACE(count);
+        tickets(2, 500);
+        EXPECT_EQ(frame(), std::vector<std::string>{"sound.stop"});
+        tickets(2, count);
+        EXPECT_EQ(frame(), (std::vector<std::string>{"sound.play", std::string("sound.setModifier 0 ") + volume,
+                               std::string("sound.setModifier 1 ") + volume}));
+    }
+}
+
 TEST_F(ScoreHud, AtNoTicketsTheHeartbeatStopsAndBothBlinksGoOff) {
     score.setAlliedTicketBlink(true);
     score.setAxisTicketBlink(true);

@@ -23,6 +23,11 @@ void writeFloat(std::ostream& out, float value);
 // character cannot be carried: each is written as '_', and the loss is reported on the warning channel.
 std::string scriptArg(const std::string& text);
 
+// A text (a name a player typed or the network sent, a password, a message) as one argument, as scriptArg
+// writes it, and quoted also when it begins with "c_" or "v_" or is "->": unquoted, the console reads such a
+// word as a constant, a variable or the result arrow, quoted always as written.
+std::string scriptText(const std::string& text);
+
 inline void writeScriptArg(std::ostream& out, const std::string& text) { out << scriptArg(text); }
 inline void writeScriptArg(std::ostream& out, const char* text) { out << scriptArg(text); }
 inline void writeScriptArg(std::ostream& out, float value) { writeFloat(out, value); }

@@ -161,7 +161,7 @@ void CDualDialog::SaveData(std::ostream& server, std::ostream&) {
     std::string port;
     m_portEdit.GetWindowTextA(port);
     server << "game.serverIP " << int{a} << "." << int{b} << "." << int{c} << "." << int{d} << "\n";
-    server << "game.serverPort " << port;
+    server << "game.serverPort " << port << "\n";
 }
 
 }  // namespace tarvos::setup

@@ -28,7 +28,9 @@ std::string settingsFolderPath() {
 bool writeSettingsFile(const std::string& folder, const std::string& name, const std::string& text,
     std::string& error) {
     const std::string path = folder + name;
-    if (MacReplaceFileContent(path.c_str(), text.data(), static_cast<DWORD>(text.size()), TRUE))
+    // Ended with a line end, so that a line appended to the file stays a line of its own.
+    const std::string ended = text.empty() || text.back() == '\n' ? text : text + "\n";
+    if (MacReplaceFileContent(path.c_str(), ended.data(), static_cast<DWORD>(ended.size()), TRUE))
         return true;
     error = "The settings file " + path + " cannot be written: the server is not started.";
     return false;

@@ -7,7 +7,8 @@ namespace tarvos::setup {
 
 // The Documents folder's "Tarvos/Mods/TARVOS/Settings/", else "Mods/TARVOS/Settings/" of the working folder.
 std::string settingsFolderPath();
-// False, with a message naming the file, when the folder or the file cannot be written.
+// False, with a message naming the file, when the folder or the file cannot be written; a text without a
+// line end at its end gets one.
 bool writeSettingsFile(const std::string& folder, const std::string& name, const std::string& text,
     std::string& error);
 // False when the file cannot be read.

@@ -136,7 +136,11 @@ void ServerSettingsAccess::setServerIP(const std::string& address) {
     if (address.find(' ') != std::string::npos) {
         ++mRefusedValues;
         debugError() << "Server address refused: it holds a blank";
-    } else if (acceptText(address, "Server address")) {
+    } else if (const char* fault = scriptWordFault(address)) {
+        // Written without quotes.
+        ++mRefusedValues;
+        debugError() << "Server address refused: " << fault;
+    } else {
         mRecord.serverIP = address;
     }
 }

@@ -95,9 +95,9 @@ TEST_F(IpPage, TheAutomaticBoxWritesNothingAndAManualAddressEndsTheScript) {
     manual("", "2000");
     EXPECT_TRUE(IsControlEnabled(page->m_portEdit.m_control));
     EXPECT_TRUE(ready(*page, message));
-    EXPECT_EQ(save(*page).server, "game.serverIP 0.0.0.0\ngame.serverPort 2000");
+    EXPECT_EQ(save(*page).server, "game.serverIP 0.0.0.0\ngame.serverPort 2000\n");
     manual("10.1.2.3", "14567");
-    EXPECT_EQ(save(*page).server, "game.serverIP 10.1.2.3\ngame.serverPort 14567");
+    EXPECT_EQ(save(*page).server, "game.serverIP 10.1.2.3\ngame.serverPort 14567\n");
     EXPECT_EQ(save(*page).other, "");
 }
 

@@ -153,6 +153,18 @@ TEST_F(MainDialog, AStartWritesTheScriptsAndRunsOneServerThatAStopEnds) {
     EXPECT_TRUE(eventually([] { return !MacFindServerProcess(0); }));
 }
 
+// A line an admin appends to a written file stays a line of its own: every file ends with a line end.
+TEST(SettingsFiles, AWrittenFileEndsWithALineEnd) {
+    tarvos::test::TempDir dir;
+    const std::string folder = dir.path().string() + "/";
+    std::string error;
+    for (const char* text : {"game.serverPort 30057", "game.serverPort 30057\n", ""}) {
+        ASSERT_TRUE(writeSettingsFile(folder, "ServerSettings.con", text, error)) << error;
+        const std::string written = dir.read("ServerSettings.con");
+        EXPECT_EQ(written, *text ? "game.serverPort 30057\n" : "") << text;
+    }
+}
+
 TEST_F(MainDialog, TheCheckTakesOverAServerAndNoticesItsEnd) {
     TestDialog& d = open();
     startByHand();

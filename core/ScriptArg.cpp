@@ -56,6 +56,15 @@ std::string scriptArg(const std::string& text) {
     return blank ? "\"" + arg + "\"" : arg;
 }
 
+const char* serverPasswordFault(const std::string& password) {
+    for (char c : password) {
+        const unsigned char byte = static_cast<unsigned char>(c);
+        if (c == '"' || byte < 0x20 || byte == 0x7f)
+            return "it holds a double quote or a control character";
+    }
+    return nullptr;
+}
+
 std::string scriptText(const std::string& text) {
     const std::string arg = scriptArg(text);
     const bool read = arg.size() >= 2 && (arg[0] == 'c' || arg[0] == 'C' || arg[0] == 'v' || arg[0] == 'V') &&

@@ -107,6 +107,7 @@ void CDedicatedServerDlg::OnSelchangeSettingsSelector() {
 }
 
 void CDedicatedServerDlg::OnOK() {
+    m_quickEnds = 0;
     if (m_serverRunning)
         stopServer();
     else
@@ -167,8 +168,13 @@ void CDedicatedServerDlg::startServer() {
     const std::string commandLine = "+game " + std::string(mod) + " +restart 1 +dedicated 1";
     if (MacLaunchServer(commandLine.c_str()) != 0) {
         m_serverRunning = false;
+        m_startButton.SetWindowTextA("Start Server");
+        const std::string missing = "The server program tarvos-ded was not found: it was looked for at " +
+                                    MacServerProgramPath() + ", beside the data folder.";
+        MessageBoxA(missing.c_str(), nullptr, 0);
         return;
     }
+    m_startedAt = m_now();
     pause(m_pauseMs);
     m_serverRunning = true;
     m_startButton.SetWindowTextA("Stop Server");
@@ -207,15 +213,27 @@ void CDedicatedServerDlg::CheckRunningProcess() {
         }
     } else if (!MacFindServerProcess(5)) {
         m_serverRunning = false;
-        if (m_autoRestart.GetCheck() != 1) {
+        if (m_autoRestart.GetCheck() != 1)
             m_startButton.SetWindowTextA("Start Server");
-        } else {
-            m_startButton.SetWindowTextA("Restarting");
-            m_inProcessCheck = false;
-            OnOK();
-        }
+        else
+            serverEnded();
     }
     m_inProcessCheck = false;
+}
+
+void CDedicatedServerDlg::serverEnded() {
+    m_quickEnds = m_now() - m_startedAt < kQuickEnd ? m_quickEnds + 1 : 0;
+    if (m_quickEnds > kQuickRestarts) {
+        m_quickEnds = 0;
+        m_startButton.SetWindowTextA("Start Server");
+        const std::string stopped = "Server stopped: " + MacServerLastOutputLine();
+        m_label.SetWindowTextA(stopped);
+        MessageBoxA(stopped.c_str(), nullptr, 0);
+        return;
+    }
+    m_startButton.SetWindowTextA("Restarting");
+    m_inProcessCheck = false;
+    startServer();
 }
 
 }  // namespace tarvos::setup

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <thread>
 
 namespace {
@@ -35,6 +36,23 @@ std::int32_t MacLaunchServer(const char* commandLine) {
     const std::filesystem::path data = std::filesystem::current_path(error);
     return tarvos::host::spawnDetached(kServerFile, {"--data", data.string()}, "TARVOS_LAUNCH_CMDLINE",
         commandLine ? commandLine : "", (data / "tarvos-ded.out").string());
+}
+
+std::string MacServerProgramPath() {
+    std::error_code error;
+    return (std::filesystem::current_path(error) / kServerFile).lexically_normal().string();
+}
+
+std::string MacServerLastOutputLine() {
+    std::ifstream output("tarvos-ded.out", std::ios::binary);
+    std::string line, last;
+    while (std::getline(output, line)) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        if (!line.empty())
+            last = line;
+    }
+    return last;
 }
 
 std::int32_t MacQuitServer() {

@@ -2,6 +2,7 @@
 // The setup tool's control of the server program: the file "../tarvos-ded" beside the data folder (the working
 // folder) is the server, and its processes are the running servers.
 #include <cstdint>
+#include <string>
 
 // True when a server runs, looking again every 100 ms until the seconds are up (0: one look); the first one's
 // process id is stored through processId when given.
@@ -9,5 +10,9 @@ bool MacFindServerProcess(std::uint32_t seconds, int* processId = nullptr);
 // Starts the server with the launch text as its command line ("--data" the data folder, output appended to
 // "tarvos-ded.out" there); 0, or -43 when the server program is missing.
 std::int32_t MacLaunchServer(const char* commandLine);
+// Where the server program is looked for ("../tarvos-ded" from the working folder, made absolute), and the
+// last line the servers wrote to "tarvos-ded.out" (empty when none).
+std::string MacServerProgramPath();
+std::string MacServerLastOutputLine();
 // Asks the first server found to end; -600 when none runs.
 std::int32_t MacQuitServer();

@@ -37,11 +37,11 @@ TEST_F(GeneralPage, APasswordTheServerCouldNotTakeIsRefusedAndALongNameAsks) {
         std::string password;
         std::string message;
     };
-    const Case cases[] = {{"a b", "Blank space not permitted in password"},
-        {std::string(33, 'p'), "Password may only contain 32 characters"},
+    // The server's own rule: it keeps 30 characters, reads "c_abc" and "a b" quoted as written.
+    const Case cases[] = {{std::string(31, 'p'), "Password may only contain 30 characters"},
         {"a\"b", "Password may not contain double quotes or control characters"},
         {"a\tb", "Password may not contain double quotes or control characters"},
-        {std::string(32, 'p'), ""}};
+        {std::string(30, 'p'), ""}, {"c_abc", ""}, {"a b", ""}, {"->", ""}};
     for (const Case& c : cases) {
         type(page->m_passwordEdit, c.password);
         page->RegisterData();

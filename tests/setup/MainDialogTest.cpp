@@ -207,6 +207,56 @@ TEST_F(MainDialog, AKilledServerIsRestartedWithTheCurrentSettings) {
     EXPECT_EQ(title(), "Restarting");
 }
 
+TEST_F(MainDialog, AServerEndingSoonAfterItsStartIsTriedTwiceMoreThenStoppedWithItsLastLine) {
+    TestDialog& d = open();
+    auto now = std::chrono::steady_clock::now();
+    d.m_now = [&now] { return now; };
+    d.m_autoRestart.SetCheck(1);
+    d.OnOK();
+    ASSERT_TRUE(d.serverRunning());
+    // Two quick ends are started again, the third is given up with the last line of the server's output.
+    // Each start has written its launch line before it is killed.
+    const auto launches = [&] {
+        const std::string out = readFile(data / "tarvos-ded.out");
+        int count = 0;
+        for (std::size_t at = out.find("launch "); at != std::string::npos; at = out.find("launch ", at + 1))
+            ++count;
+        return count;
+    };
+    for (int end = 1; end <= 3; ++end) {
+        ASSERT_TRUE(eventually([&] { return launches() == end; })) << end;
+        killServers();
+        d.CheckRunningProcess();
+        EXPECT_EQ(d.serverRunning(), end < 3) << end;
+    }
+    EXPECT_EQ(title(), "Start Server");
+    ASSERT_EQ(d.alerts.size(), 1u);
+    EXPECT_EQ(d.alerts[0], "Server stopped: launch +game tarvos +restart 1 +dedicated 1");
+
+    // Start again; a server that ran for more than 30 s is started again however often it ends.
+    d.OnOK();
+    ASSERT_TRUE(d.serverRunning());
+    for (int end = 1; end <= 3; ++end) {
+        now += std::chrono::seconds(31);
+        ASSERT_TRUE(eventually([&] { return launches() == 3 + end; })) << end;
+        killServers();
+        d.CheckRunningProcess();
+        EXPECT_TRUE(d.serverRunning()) << end;
+    }
+    EXPECT_EQ(d.alerts.size(), 1u);
+}
+
+TEST_F(MainDialog, AMissingServerProgramIsNamedWithWhereItWasLookedFor) {
+    fs::remove(dir.path() / "tarvos-ded");
+    TestDialog& d = open();
+    d.OnOK();
+    EXPECT_FALSE(d.serverRunning());
+    EXPECT_EQ(title(), "Start Server");
+    ASSERT_EQ(d.alerts.size(), 1u);
+    EXPECT_EQ(d.alerts[0], "The server program tarvos-ded was not found: it was looked for at " +
+                               (dir.path() / "tarvos-ded").lexically_normal().string() + ", beside the data folder.");
+}
+
 TEST_F(MainDialog, QuittingWithAutomaticRestartAsksAndNeverStopsTheServer) {
     TestDialog& d = open();
     d.m_autoRestart.SetCheck(1);

@@ -2,6 +2,7 @@
 
 #include "platform/mac/Sockets.h"
 #include "platform/mac/setup/InterfaceList.h"
+#include "setup/SettingsScan.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -133,6 +134,27 @@ void CDualDialog::OnSelchangeIpCombo() {
         m_addressEdit.SetAddress(a[0], a[1], a[2], a[3]);
     }
     m_ipCombo.SetCurSel(0);
+}
+
+void CDualDialog::LoadSettings(char*& text) {
+    scanSettings(text, [&](const std::string& word, const char* argument) {
+        if (word == "game.serverip")
+            m_fileAddress = quotesRemoved(argument);
+        else if (word == "game.serverport")
+            m_filePort = quotesRemoved(argument);
+    });
+}
+
+void CDualDialog::ApplySettings() {
+    if (m_fileAddress.empty() && m_filePort.empty())
+        return;
+    m_automatic.SetCheck(0);
+    unsigned a = 0, b = 0, c = 0, d = 0;
+    if (validAddress(m_fileAddress) && std::sscanf(m_fileAddress.c_str(), "%u.%u.%u.%u", &a, &b, &c, &d) == 4)
+        m_addressEdit.SetAddress(static_cast<BYTE>(a), static_cast<BYTE>(b), static_cast<BYTE>(c), static_cast<BYTE>(d));
+    if (!m_filePort.empty())
+        m_portEdit.SetWindowTextA(m_filePort);
+    OnUseIp();
 }
 
 bool CDualDialog::GetReady(std::ostream& errors) {

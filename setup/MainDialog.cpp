@@ -156,8 +156,17 @@ void CDedicatedServerDlg::startServer() {
     }
     char mod[256] = {};
     std::sscanf(arguments.c_str(), "+game %255s", mod);
-    const std::pair<const char*, std::string> files[] = {{"ServerSettings.con", serverSettings.str()},
-        {"AdminSettings.con", adminSettings.str()}, {"MapList.con", mapList.str()}};
+    // The lines the pages do not set are kept from the file the pages started from (the map list is the Maps
+    // page's whole).
+    std::string previousServer, previousAdmin;
+    readServerSettingsFile(m_settingsPath, "ServerSettings.con", previousServer);
+    readServerSettingsFile(m_settingsPath, "AdminSettings.con", previousAdmin);
+    const std::pair<const char*, std::string> files[] = {
+        {"ServerSettings.con",
+            withKeptLines(serverSettings.str(), previousServer,
+                {"game.serverip", "game.serverport", "game.setserverwelcomemessage"})},
+        {"AdminSettings.con", withKeptLines(adminSettings.str(), previousAdmin, {})},
+        {"MapList.con", mapList.str()}};
     for (const auto& [name, text] : files) {
         std::string error;
         if (!writeSettingsFile(m_settingsPath, name, text, error)) {
@@ -181,9 +190,10 @@ void CDedicatedServerDlg::startServer() {
 }
 
 void CDedicatedServerDlg::LoadSettingsFromFile() {
+    // The file the server would read: the per-user one, else the data folder's.
     for (const char* name : {"serverSettings.con", "adminSettings.con"}) {
         std::string text;
-        if (!readSettingsFile(m_settingsPath, name, text))
+        if (!readServerSettingsFile(m_settingsPath, name, text))
             continue;
         // Each page may split its copy in place.
         for (CSettingsTab* tab : m_tabs) {

@@ -153,6 +153,32 @@ TEST_F(MainDialog, AStartWritesTheScriptsAndRunsOneServerThatAStopEnds) {
     EXPECT_TRUE(eventually([] { return !MacFindServerProcess(0); }));
 }
 
+// The file the server would read is the one the pages start from and the start rewrites: the per-user one, else
+// the data folder's; every line the pages do not set is kept.
+TEST_F(MainDialog, AStartKeepsEveryLineThePagesDoNotSetOfTheFileTheServerWouldRead) {
+    const std::string adminLines = "admin.enableRemoteConsole op \"pw\" 4711\nadmin.enableAutoKick 0\n";
+    const fs::path shipped = data / "Mods/TARVOS/Settings";
+    fs::create_directories(shipped);
+    put(shipped / "ServerSettings.con", "game.serverName \"Tarvos demo\"\ngame.serverEventLogging 1\nrem shipped\n");
+    put(shipped / "AdminSettings.con", adminLines);
+    TestDialog& d = open();
+    d.OnOK();
+    ASSERT_TRUE(d.serverRunning());
+    EXPECT_EQ(settings("ServerSettings.con"), "game.serverName x\ngame.serverEventLogging 1\nrem shipped\n");
+    EXPECT_EQ(settings("AdminSettings.con"), "admin.enableAutoKick 1\nadmin.enableRemoteConsole op \"pw\" 4711\n");
+    d.OnOK();
+    ASSERT_TRUE(eventually([] { return !MacFindServerProcess(0); }));
+
+    // From then on the per-user file counts; the address and port belong to the IP page, the welcome lines to
+    // the General page.
+    put(settingsDir / "ServerSettings.con",
+        "game.serverIP 127.0.0.1\r\ngame.serverPort 30057\ngame.matchnetLANPort 22005\n"
+        "Game.setServerWelcomeMessage 0 \"hi\"\nGAME.SERVERNAME \"old\"\ngame.serverEventLogging 0");
+    d.OnOK();
+    ASSERT_TRUE(d.serverRunning());
+    EXPECT_EQ(settings("ServerSettings.con"), "game.serverName x\ngame.matchnetLANPort 22005\ngame.serverEventLogging 0\n");
+}
+
 // A line an admin appends to a written file stays a line of its own: every file ends with a line end.
 TEST(SettingsFiles, AWrittenFileEndsWithALineEnd) {
     tarvos::test::TempDir dir;

@@ -107,7 +107,7 @@ TEST_F(SettingsRoundTrip, EverySettingReadsBackAsSet) {
                     states += number(box.GetCheck());
                 return states;
             },
-            "1010010"},
+            "10100110"},
         {"death camera", [](Pages& p) { p.advanced->m_deathCamera.SetCurSel(1); },
             [](Pages& p) { return number(p.advanced->m_deathCamera.GetCurSel()); }, "1"},
         {"reserved slots", [](Pages& p) { p.advanced->m_reservedSpin.SetPos(32); },

@@ -249,8 +249,9 @@ void CGeneralDialog::LoadSettings(char*& text) {
             if (firstWelcome)
                 m_welcomeText.clear();
             firstWelcome = false;
+            // The messages one a line, with no line end after the last (it would read back as an empty line).
             if (!line.empty())
-                m_welcomeText += line + "\r\n";
+                m_welcomeText += (m_welcomeText.empty() ? "" : "\n") + line;
         } else if (word == "game.serverpassword") {
             m_password = quotesRemoved(argument);
         } else if (word == "game.serverinternet") {

@@ -129,9 +129,12 @@ TEST_F(GeneralPage, ASettingsTextIsReadBackWithTheControlsPinningItsValues) {
     EXPECT_EQ(page->m_maxPlayers, 64);
     EXPECT_EQ(page->m_scoreLimit, 120);
     EXPECT_EQ(page->m_rounds, 0);
-    EXPECT_EQ(page->m_welcomeText, "Hi_there\r\nbye\r\n");
+    EXPECT_EQ(page->m_welcomeText, "Hi_there\nbye");
     EXPECT_EQ(page->m_internetGroup.GetPos(), 2);
     const std::string text = save(*page).server;
+    // Read back as it was saved: no empty message after the last.
+    EXPECT_NE(text.find("Game.setServerWelcomeMessage 1 \"bye\"\n"), std::string::npos) << text;
+    EXPECT_EQ(text.find("Game.setServerWelcomeMessage 2"), std::string::npos) << text;
     EXPECT_EQ(line(text, "game.serverMaxPlayers"), "game.serverMaxPlayers 64");
     EXPECT_EQ(line(text, "game.ServerBandwidth"), "game.ServerBandwidthChokeLimit 0");
     EXPECT_EQ(line(text, "game.ServerMaxAllowed"), "game.ServerMaxAllowedConnectionType CTModem56Kbps");
@@ -143,7 +146,7 @@ TEST_F(GeneralPage, ASettingsTextIsReadBackWithTheControlsPinningItsValues) {
     EXPECT_EQ(page->m_maxPlayers, 2);
     // The admin script has no welcome lines: the message read before stays.
     load(*page, "admin.votingTime 60\n");
-    EXPECT_EQ(page->m_welcomeEdit.m_control->text(), "Hi_there\r\nbye\r\n");
+    EXPECT_EQ(page->m_welcomeEdit.m_control->text(), "Hi_there\nbye");
 }
 
 }  // namespace

@@ -109,6 +109,9 @@ public:
     void setUseRelativePaths(bool on) override { mUseRelativePaths = on; }
     bool getUseRelativePaths() override { return mUseRelativePaths; }
     const std::string& getWorkingPath() override { return mWorkingPath; }
+    std::string scriptPlace() const override {
+        return mScriptName.empty() ? std::string() : mScriptName + " line " + std::to_string(mScriptLine);
+    }
     void setWorkingPath(const std::string& path) override { mWorkingPath = path; }
     const std::string& getWorkingFile() override { return mWorkingFile; }
     void setAccess(int access) override { mAccess = access; }

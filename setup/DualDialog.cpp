@@ -146,7 +146,8 @@ void CDualDialog::LoadSettings(char*& text) {
 }
 
 void CDualDialog::ApplySettings() {
-    if (m_fileAddress.empty() && m_filePort.empty())
+    // No address and the server's own port: the server's choice.
+    if (m_fileAddress.empty() && (m_filePort.empty() || m_filePort == "14567"))
         return;
     m_automatic.SetCheck(0);
     unsigned a = 0, b = 0, c = 0, d = 0;

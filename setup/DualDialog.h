@@ -25,7 +25,8 @@ public:
 
     void SaveData(std::ostream& serverSettings, std::ostream& other) override;
     bool GetReady(std::ostream& errors) override;
-    // The file's address and port: a file that names either opens the page on them, not on the server's choice.
+    // The file's address and port: a file that names an address, or a port other than the server's own, opens
+    // the page on them, not on the server's choice.
     void LoadSettings(char*& text) override;
     void ApplySettings() override;
 

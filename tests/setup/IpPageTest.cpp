@@ -116,9 +116,9 @@ TEST_F(IpPage, AFilesAddressAndPortOpenThePageOnThemAndAreWrittenBack) {
     EXPECT_TRUE(ready(*page, message)) << message;
     EXPECT_EQ(save(*page).server, "game.serverIP 127.0.0.1\ngame.serverPort 30057\n");
 
-    // A file without either leaves the server's choice.
+    // A file without an address and with the server's own port leaves the server's choice.
     openPage();
-    std::string text = "game.serverName x\n";
+    std::string text = "game.serverIP \ngame.serverPort 14567\n";
     char* at = text.data();
     page->LoadSettings(at);
     page->ApplySettings();

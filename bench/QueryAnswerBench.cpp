@@ -84,6 +84,8 @@ void StatusAnswer(benchmark::State& state) {
     long perAnswer = 0;
     std::size_t bytes = 0, packets = 0;
     tarvos::test::FakeMatchmakingClock clock;
+    // A browser that has echoed its challenge: the full answer.
+    mm::qrDefaultRecord()->senders.remember(from.sin_addr.s_addr, from.sin_port, mm::current_time());
     for (auto _ : state) {
         clock.advance(1000);  // no flood: every query is answered
         const long before = allocations.load(std::memory_order_relaxed);

@@ -22,16 +22,18 @@ std::string floatText(float value) {
 
 void writeFloat(std::ostream& out, float value) { out << floatText(value); }
 
-std::string scriptArg(const std::string& text) {
-    if (text.empty())
-        return "\"\"";
+namespace {
+
+// The text with '_' for each character the console cannot carry (the loss reported); blank tells whether it
+// holds a blank or a tab.
+std::string carried(const std::string& text, bool& blank) {
     std::string arg = text;
     bool lost = false;
-    bool quoted = false;
+    blank = false;
     for (char& c : arg) {
         const unsigned char byte = static_cast<unsigned char>(c);
         if (c == ' ' || c == '\t') {
-            quoted = true;
+            blank = true;
         } else if (c == '"' || byte < 0x20 || byte == 0x7f) {
             c = '_';
             lost = true;
@@ -41,7 +43,33 @@ std::string scriptArg(const std::string& text) {
         Debug(DebugType::Warning).stream() << "A script line cannot carry a double quote or a control character: \""
                                            << arg << "\" is written with '_' in their place";
     }
-    return quoted ? "\"" + arg + "\"" : arg;
+    return arg;
+}
+
+}  // namespace
+
+std::string scriptArg(const std::string& text) {
+    if (text.empty())
+        return "\"\"";
+    bool blank = false;
+    const std::string arg = carried(text, blank);
+    return blank ? "\"" + arg + "\"" : arg;
+}
+
+const char* serverPasswordFault(const std::string& password) {
+    for (char c : password) {
+        const unsigned char byte = static_cast<unsigned char>(c);
+        if (c == '"' || byte < 0x20 || byte == 0x7f)
+            return "it holds a double quote or a control character";
+    }
+    return nullptr;
+}
+
+std::string scriptText(const std::string& text) {
+    const std::string arg = scriptArg(text);
+    const bool read = arg.size() >= 2 && (arg[0] == 'c' || arg[0] == 'C' || arg[0] == 'v' || arg[0] == 'V') &&
+                      arg[1] == '_';
+    return read || arg == "->" ? "\"" + arg + "\"" : arg;
 }
 
 }  // namespace quor::tal2

@@ -1,6 +1,7 @@
 // Any datagram a hosted game's query port receives, through qr_parse_query on the default record with fixed
-// sections and a memory sink: every packet stays within the reply buffer and carries this query's number in
-// order, an answer ends in the final packet unless an over-long challenge stopped it, and an ignored datagram
+// sections and a memory sink, from a known sender or a stranger in turn: every packet stays within the reply
+// buffer and carries this query's number in order, an answer ends in the final packet unless an over-long
+// challenge stopped it, a stranger draws no more bytes than it sent and uses no number, and an ignored datagram
 // gets nothing.
 #include "fuzz/FuzzSupport.h"
 #include "game/matchmaking/QueryReporting.h"
@@ -61,6 +62,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     rec->qr_players_callback = section<3>;
     std::snprintf(rec->secret_key, sizeof rec->secret_key, "tarvos");
     rec->load.reset();
+    rec->strangers.reset();
+    rec->answerBytes.reset();
+    rec->challengeBytes.reset();
     mm::setQrPacketSink(keep);
     sent.clear();
     // As the receive gives it: at most 255 bytes, terminated.
@@ -74,9 +78,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     hintKind = static_cast<int>(length % 3);
     anyPlace = static_cast<int>(length * 37 % 1500);
     const int before = rec->queryid;
+    const bool known = length % 2 == 0;
+    rec->senders.reset(0x5eed);
+    if (known)
+        rec->senders.remember(from.sin_addr.s_addr, from.sin_port, mm::current_time());
     mm::qr_parse_query(nullptr, query, static_cast<int>(length), reinterpret_cast<const psock::sockaddr*>(&from));
     if (length == 0 || query[0] == ';') {
         require(sent.empty() && rec->queryid == before, "an ignored datagram uses no number and gets nothing");
+        return 0;
+    }
+    // A stranger that found its challenge is known now, and answered as one.
+    if (!known && !rec->senders.known(from.sin_addr.s_addr, from.sin_port, mm::current_time())) {
+        std::size_t bytes = 0;
+        for (const std::string& packet : sent)
+            bytes += packet.size();
+        require(bytes <= length && rec->queryid == before, "a stranger draws no more than it sent and no number");
         return 0;
     }
     require(rec->queryid == before + 1, "every other datagram uses one number");

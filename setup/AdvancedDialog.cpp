@@ -31,7 +31,8 @@ constexpr BoxLayout kBoxes[CAdvancedDialog::kBoxCount] = {
     {1016, "TITLE_NOSE_CAMERA", 1, "game.serverAllowNoseCam ", "game.serverallownosecam"},
     {1017, nullptr, 1, "game.serverHitIndication ", "game.serverhitindication"},
     {1018, nullptr, 0, "game.serverCrosshairCenterpoint ", "game.servercrosshaircenterpoint"},
-    {1019, nullptr, 1, "game.serverContentCheck ", "game.servercontentcheck"},
+    {1019, nullptr, 0, "game.serverContentCheck ", "game.servercontentcheck"},
+    {1021, nullptr, 1, "game.serverEventLogging ", "game.servereventlogging"},
 };
 
 }  // namespace

@@ -1,6 +1,6 @@
 #pragma once
-// The page "Advanced": name tags, camera and view options, balance, hit indication, crosshair, content check,
-// death camera, reserved slots and the player votes. The votes go into the admin settings script, the rest
+// The page "Advanced": name tags, camera and view options, balance, hit indication, crosshair, content check (off
+// unless the file says so), the event log (on unless the file says so), death camera, reserved slots and the player votes. The votes go into the admin settings script, the rest
 // into the server settings script.
 #include "setup/SettingsPage.h"
 #include "setup/SliderRow.h"
@@ -14,7 +14,7 @@ public:
     enum Slider { kFriendlyNameTags, kTargetNameTags, kMapMajority, kKickMajority, kVotingTime, kSliderCount };
     // The check boxes written into the server settings, in the order of their lines.
     enum Box { kFreeCamera, kExternalViews, kAutoBalance, kNoseCam, kHitIndication, kCrosshair, kContentCheck,
-        kBoxCount };
+        kEventLogging, kBoxCount };
     static constexpr short kMaxReservedSlots = 32;
 
     CAdvancedDialog();

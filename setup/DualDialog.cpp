@@ -2,6 +2,7 @@
 
 #include "platform/mac/Sockets.h"
 #include "platform/mac/setup/InterfaceList.h"
+#include "setup/SettingsScan.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -135,6 +136,28 @@ void CDualDialog::OnSelchangeIpCombo() {
     m_ipCombo.SetCurSel(0);
 }
 
+void CDualDialog::LoadSettings(char*& text) {
+    scanSettings(text, [&](const std::string& word, const char* argument) {
+        if (word == "game.serverip")
+            m_fileAddress = quotesRemoved(argument);
+        else if (word == "game.serverport")
+            m_filePort = quotesRemoved(argument);
+    });
+}
+
+void CDualDialog::ApplySettings() {
+    // No address and the server's own port: the server's choice.
+    if (m_fileAddress.empty() && (m_filePort.empty() || m_filePort == "14567"))
+        return;
+    m_automatic.SetCheck(0);
+    unsigned a = 0, b = 0, c = 0, d = 0;
+    if (validAddress(m_fileAddress) && std::sscanf(m_fileAddress.c_str(), "%u.%u.%u.%u", &a, &b, &c, &d) == 4)
+        m_addressEdit.SetAddress(static_cast<BYTE>(a), static_cast<BYTE>(b), static_cast<BYTE>(c), static_cast<BYTE>(d));
+    if (!m_filePort.empty())
+        m_portEdit.SetWindowTextA(m_filePort);
+    OnUseIp();
+}
+
 bool CDualDialog::GetReady(std::ostream& errors) {
     if (m_automatic.GetCheck() == 1)
         return true;
@@ -161,7 +184,7 @@ void CDualDialog::SaveData(std::ostream& server, std::ostream&) {
     std::string port;
     m_portEdit.GetWindowTextA(port);
     server << "game.serverIP " << int{a} << "." << int{b} << "." << int{c} << "." << int{d} << "\n";
-    server << "game.serverPort " << port;
+    server << "game.serverPort " << port << "\n";
 }
 
 }  // namespace tarvos::setup

@@ -25,6 +25,10 @@ public:
 
     void SaveData(std::ostream& serverSettings, std::ostream& other) override;
     bool GetReady(std::ostream& errors) override;
+    // The file's address and port: a file that names an address, or a port other than the server's own, opens
+    // the page on them, not on the server's choice.
+    void LoadSettings(char*& text) override;
+    void ApplySettings() override;
 
     void OnUseIp();
     void OnSelchangeIpCombo();
@@ -36,6 +40,8 @@ public:
     CEdit m_portEdit;
     CIPAddressCtrl m_addressEdit;
     std::vector<std::unique_ptr<CIP>> m_ipList;
+    std::string m_fileAddress;
+    std::string m_filePort;
 
 private:
     static std::int32_t EvtHandler(EventHandlerCallRef call, EventRef event, void* page);

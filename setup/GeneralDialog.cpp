@@ -1,5 +1,6 @@
 #include "setup/GeneralDialog.h"
 
+#include "core/ScriptArg.h"
 #include "platform/mac/Kernel.h"
 #include "setup/SettingsFiles.h"
 #include "setup/SettingsScan.h"
@@ -13,7 +14,6 @@ namespace tarvos::setup {
 namespace {
 
 constexpr std::size_t kMessageWidth = 32;
-constexpr std::size_t kPasswordLength = 32;
 constexpr std::size_t kNameLength = 31;
 constexpr int kWelcomeLimit = 165;
 
@@ -199,17 +199,13 @@ void CGeneralDialog::RegisterData() {
 }
 
 bool CGeneralDialog::GetReady(std::ostream& errors) {
-    if (m_password.find(' ') != std::string::npos) {
-        errors << "Blank space not permitted in password";
-        return false;
-    }
-    // The server reads the password up to its first double quote, so such a password could never be typed.
-    if (hasUncarriedCharacter(m_password)) {
+    // The server's own rule: a password it would refuse (and so not host) or cut is refused here.
+    if (quor::tal2::serverPasswordFault(m_password)) {
         errors << "Password may not contain double quotes or control characters";
         return false;
     }
-    if (m_password.size() > kPasswordLength) {
-        errors << "Password may only contain 32 characters";
+    if (m_password.size() > quor::tal2::kMaxServerPasswordLength) {
+        errors << "Password may only contain 30 characters";
         return false;
     }
     if (m_serverName.size() > kNameLength &&
@@ -253,8 +249,9 @@ void CGeneralDialog::LoadSettings(char*& text) {
             if (firstWelcome)
                 m_welcomeText.clear();
             firstWelcome = false;
+            // The messages one a line, with no line end after the last (it would read back as an empty line).
             if (!line.empty())
-                m_welcomeText += line + "\r\n";
+                m_welcomeText += (m_welcomeText.empty() ? "" : "\n") + line;
         } else if (word == "game.serverpassword") {
             m_password = quotesRemoved(argument);
         } else if (word == "game.serverinternet") {

@@ -107,6 +107,7 @@ void CDedicatedServerDlg::OnSelchangeSettingsSelector() {
 }
 
 void CDedicatedServerDlg::OnOK() {
+    m_quickEnds = 0;
     if (m_serverRunning)
         stopServer();
     else
@@ -155,8 +156,17 @@ void CDedicatedServerDlg::startServer() {
     }
     char mod[256] = {};
     std::sscanf(arguments.c_str(), "+game %255s", mod);
-    const std::pair<const char*, std::string> files[] = {{"ServerSettings.con", serverSettings.str()},
-        {"AdminSettings.con", adminSettings.str()}, {"MapList.con", mapList.str()}};
+    // The lines the pages do not set are kept from the file the pages started from (the map list is the Maps
+    // page's whole).
+    std::string previousServer, previousAdmin;
+    readServerSettingsFile(m_settingsPath, "ServerSettings.con", previousServer);
+    readServerSettingsFile(m_settingsPath, "AdminSettings.con", previousAdmin);
+    const std::pair<const char*, std::string> files[] = {
+        {"ServerSettings.con",
+            withKeptLines(serverSettings.str(), previousServer,
+                {"game.serverip", "game.serverport", "game.setserverwelcomemessage"})},
+        {"AdminSettings.con", withKeptLines(adminSettings.str(), previousAdmin, {})},
+        {"MapList.con", mapList.str()}};
     for (const auto& [name, text] : files) {
         std::string error;
         if (!writeSettingsFile(m_settingsPath, name, text, error)) {
@@ -167,17 +177,23 @@ void CDedicatedServerDlg::startServer() {
     const std::string commandLine = "+game " + std::string(mod) + " +restart 1 +dedicated 1";
     if (MacLaunchServer(commandLine.c_str()) != 0) {
         m_serverRunning = false;
+        m_startButton.SetWindowTextA("Start Server");
+        const std::string missing = "The server program tarvos-ded was not found: it was looked for at " +
+                                    MacServerProgramPath() + ", beside the data folder.";
+        MessageBoxA(missing.c_str(), nullptr, 0);
         return;
     }
+    m_startedAt = m_now();
     pause(m_pauseMs);
     m_serverRunning = true;
     m_startButton.SetWindowTextA("Stop Server");
 }
 
 void CDedicatedServerDlg::LoadSettingsFromFile() {
+    // The file the server would read: the per-user one, else the data folder's.
     for (const char* name : {"serverSettings.con", "adminSettings.con"}) {
         std::string text;
-        if (!readSettingsFile(m_settingsPath, name, text))
+        if (!readServerSettingsFile(m_settingsPath, name, text))
             continue;
         // Each page may split its copy in place.
         for (CSettingsTab* tab : m_tabs) {
@@ -207,15 +223,27 @@ void CDedicatedServerDlg::CheckRunningProcess() {
         }
     } else if (!MacFindServerProcess(5)) {
         m_serverRunning = false;
-        if (m_autoRestart.GetCheck() != 1) {
+        if (m_autoRestart.GetCheck() != 1)
             m_startButton.SetWindowTextA("Start Server");
-        } else {
-            m_startButton.SetWindowTextA("Restarting");
-            m_inProcessCheck = false;
-            OnOK();
-        }
+        else
+            serverEnded();
     }
     m_inProcessCheck = false;
+}
+
+void CDedicatedServerDlg::serverEnded() {
+    m_quickEnds = m_now() - m_startedAt < kQuickEnd ? m_quickEnds + 1 : 0;
+    if (m_quickEnds > kQuickRestarts) {
+        m_quickEnds = 0;
+        m_startButton.SetWindowTextA("Start Server");
+        const std::string stopped = "Server stopped: " + MacServerLastOutputLine();
+        m_label.SetWindowTextA(stopped);
+        MessageBoxA(stopped.c_str(), nullptr, 0);
+        return;
+    }
+    m_startButton.SetWindowTextA("Restarting");
+    m_inProcessCheck = false;
+    startServer();
 }
 
 }  // namespace tarvos::setup

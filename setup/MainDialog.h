@@ -2,10 +2,13 @@
 // The setup tool's main dialog: the start/stop and quit buttons, the automatic-restart box and the tab
 // control over the settings pages. A start collects the pages' lines into the three settings scripts and
 // launches the server; once a second it looks for the server, takes over one started by hand and restarts
-// one that ended when asked to.
+// one that ended when asked to: a server that ends within 30 s of its start is started at most twice more, then
+// the tool says "Server stopped:" with the last line of its output and offers Start again.
 #include "setup/Dialog.h"
 #include "setup/SettingsTab.h"
 
+#include <chrono>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -56,11 +59,17 @@ public:
     std::string m_settingsPath;
     // The pause after a start or a stop, so that the server's process comes up or goes.
     int m_pauseMs = 2000;
+    // The tool's clock (tests set their own).
+    std::function<std::chrono::steady_clock::time_point()> m_now = [] { return std::chrono::steady_clock::now(); };
+    static constexpr std::chrono::seconds kQuickEnd{30};
+    static constexpr int kQuickRestarts = 2;
 
 private:
     static std::int32_t EvtHandler(EventHandlerCallRef call, EventRef event, void* dialog);
     void startServer();
     void stopServer();
+    // The server ended by itself: started again, or given up after too many quick ends.
+    void serverEnded();
     std::string settingsPath();
 
     std::vector<SetupPage> m_pageTable;
@@ -71,6 +80,8 @@ private:
     bool m_inProcessCheck = false;
     bool m_serverRunning = false;
     bool m_painted = false;
+    std::chrono::steady_clock::time_point m_startedAt{};
+    int m_quickEnds = 0;
 };
 
 }  // namespace tarvos::setup

@@ -5,6 +5,7 @@
 #include "platform/mac/Paths.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstring>
 
 namespace tarvos::setup {
@@ -28,7 +29,9 @@ std::string settingsFolderPath() {
 bool writeSettingsFile(const std::string& folder, const std::string& name, const std::string& text,
     std::string& error) {
     const std::string path = folder + name;
-    if (MacReplaceFileContent(path.c_str(), text.data(), static_cast<DWORD>(text.size()), TRUE))
+    // Ended with a line end, so that a line appended to the file stays a line of its own.
+    const std::string ended = text.empty() || text.back() == '\n' ? text : text + "\n";
+    if (MacReplaceFileContent(path.c_str(), ended.data(), static_cast<DWORD>(ended.size()), TRUE))
         return true;
     error = "The settings file " + path + " cannot be written: the server is not started.";
     return false;
@@ -45,6 +48,52 @@ bool readSettingsFile(const std::string& folder, const std::string& name, std::s
     CloseHandle(file);
     text.resize(read);
     return ok;
+}
+
+bool readServerSettingsFile(const std::string& userFolder, const std::string& name, std::string& text) {
+    return readSettingsFile(userFolder, name, text) || readSettingsFile("Mods/TARVOS/Settings/", name, text);
+}
+
+namespace {
+
+// A line's first word, lower-cased.
+std::string commandOf(const std::string& line) {
+    const std::size_t start = line.find_first_not_of(" \t");
+    if (start == std::string::npos)
+        return std::string();
+    std::string word = line.substr(start, line.find_first_of(" \t\r", start) - start);
+    std::transform(word.begin(), word.end(), word.begin(), [](unsigned char c) { return std::tolower(c); });
+    return word;
+}
+
+std::vector<std::string> linesOf(const std::string& text) {
+    std::vector<std::string> lines;
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t end = std::min(text.find('\n', at), text.size());
+        lines.push_back(text.substr(at, end - at));
+        at = end + 1;
+    }
+    return lines;
+}
+
+}  // namespace
+
+std::string withKeptLines(const std::string& written, const std::string& previous,
+    const std::vector<std::string>& owned) {
+    std::vector<std::string> set = owned;
+    for (const std::string& line : linesOf(written))
+        set.push_back(commandOf(line));
+    std::string text = written;
+    if (!text.empty() && text.back() != '\n')
+        text += '\n';
+    for (std::string line : linesOf(previous)) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        const std::string command = commandOf(line);
+        if (!command.empty() && std::find(set.begin(), set.end(), command) == set.end())
+            text += line + '\n';
+    }
+    return text;
 }
 
 std::string RemoveToken(std::string& text, char c) {

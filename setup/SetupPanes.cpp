@@ -72,7 +72,8 @@ std::vector<PSL::NibControl> advancedPaneControls() {
     Pane pane{sig("ADVA"), {}};
     const std::pair<int, const char*> boxes[] = {{1013, "Free spectator camera"}, {1014, "External views"},
         {1015, "Auto-balance teams"}, {1016, "Nose camera"}, {1017, "Hit indication"},
-        {1018, "Crosshair at the centre"}, {1019, "Content check (pure mode)"}, {1020, "Official statistics"}};
+        {1018, "Crosshair at the centre"}, {1019, "Content check (pure mode)"}, {1020, "Official statistics"},
+        {1021, "Event log"}};
     int row = 3;
     for (const auto& [id, title] : boxes)
         pane.add(id, Kind::CheckBox, row++, 1, 34, title);

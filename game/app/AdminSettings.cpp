@@ -55,9 +55,9 @@ std::string AdminSettings::script() const {
     IGameServer* server = getGameServer();
     std::ostringstream out;
     if (mRemoteAdminEnabled)
-        out << "admin.enableRemoteAdmin " << scriptArg(mRemoteAdminPassword) << '\n';
+        out << "admin.enableRemoteAdmin " << scriptText(mRemoteAdminPassword) << '\n';
     if (mRemoteConsoleEnabled) {
-        out << "admin.enableRemoteConsole " << scriptArg(mUserName) << ' ' << scriptArg(mPassword) << ' ' << mPort
+        out << "admin.enableRemoteConsole " << scriptText(mUserName) << ' ' << scriptText(mPassword) << ' ' << mPort
             << '\n';
     }
     if (mRemoteConsoleAccess != io::EndUserAccess)

@@ -20,8 +20,12 @@ const char* scriptTextFault(const std::string& text) {
         const auto byte = static_cast<unsigned char>(c);
         return c == '"' || byte < 32 || byte == 127;
     });
-    if (breaks)
-        return "it holds a double quote or a control character";
+    return breaks ? "it holds a double quote or a control character" : nullptr;
+}
+
+const char* scriptWordFault(const std::string& text) {
+    if (const char* fault = scriptTextFault(text))
+        return fault;
     if (beginsWith(text, "c_") || beginsWith(text, "v_") || text == "->")
         return "a script reads it as a constant (c_...), a variable (v_...) or the result arrow";
     return nullptr;
@@ -29,13 +33,15 @@ const char* scriptTextFault(const std::string& text) {
 
 bool carriesInScript(const std::string& text) { return scriptTextFault(text) == nullptr; }
 
-bool carriesUnquoted(const std::string& text) { return carriesInScript(text) && text.find(' ') == std::string::npos; }
+bool carriesUnquoted(const std::string& text) {
+    return scriptWordFault(text) == nullptr && text.find(' ') == std::string::npos;
+}
 
 bool carriesAsWords(const std::string& text) {
     std::size_t at = 0;
     while (at <= text.size()) {
         const std::size_t blank = std::min(text.find(' ', at), text.size());
-        if (!carriesInScript(text.substr(at, blank - at)))
+        if (scriptWordFault(text.substr(at, blank - at)))
             return false;
         at = blank + 1;
     }

@@ -1,10 +1,10 @@
 #pragma once
 // Texts that settings files write into console scripts. The console ends a quoted argument at the next
 // double quote and a line at a control character, so a text holding either cannot be written back as it
-// is: it would inject console lines into a script run with full access. It also reads an argument that
-// begins with "c_" or "v_" (letters in any case) as a constant or a variable, and "->" as the result arrow,
-// quoted or not, and refuses the whole line when none is known: such a text is saved but never read back.
-// Such texts are refused where they come in.
+// is: it would inject console lines into a script run with full access; such texts are refused where they
+// come in. An unquoted argument that begins with "c_" or "v_" (letters in any case) the console reads as a
+// constant or a variable, and "->" as the result arrow, so such a text is written quoted, where it is always
+// read as written; where a value is written without quotes it is refused.
 #include <string>
 
 namespace quor::gw {
@@ -13,11 +13,13 @@ namespace quor::gw {
 // character", ...), for an error record that goes on from "refused: "; null when it can.
 const char* scriptTextFault(const std::string& text);
 
-// No double quote, no control character (below 32, or 127), and not read as a constant, a variable or the
-// result arrow.
+// The same for a word written without quotes: also not read as a constant, a variable or the result arrow.
+const char* scriptWordFault(const std::string& text);
+
+// No double quote and no control character (below 32, or 127): for texts written quoted.
 bool carriesInScript(const std::string& text);
 
-// The same, and no blank either: for values written without quotes.
+// No word fault and no blank either: for values written without quotes.
 bool carriesUnquoted(const std::string& text);
 
 // Every blank-separated word of the text carries unquoted: for a line's arguments written as they are.

@@ -1,6 +1,7 @@
 #include "game/app/ServerSettingsAccess.h"
 
 #include "core/Debug.h"
+#include "core/ScriptArg.h"
 #include "core/StringHelpers.h"
 #include "game/app/ScriptSafeText.h"
 #include "game/app/ServerSettingsWriter.h"
@@ -95,10 +96,13 @@ void ServerSettingsAccess::setServerReservedPassword(const std::string& password
 
 void ServerSettingsAccess::setPassword(const std::string& password, bool reserved, std::string& stored) {
     const char* what = reserved ? "reserved password" : "server password";
-    const char* fault = scriptTextFault(password);
+    // The rule the setup tool's page shares.
+    const char* fault = tal2::serverPasswordFault(password);
     const char* label = reserved ? "Server reserved password (hosting fails until a valid one is set)"
                                  : "Server password (hosting fails until a valid one is set)";
-    if (!acceptText(password, label)) {
+    if (fault) {
+        ++mRefusedValues;
+        debugError() << label << " refused: " << fault;
         refusePassword(reserved, std::string("the ") + what + " given was refused: " + fault);
         return;
     }
@@ -136,7 +140,11 @@ void ServerSettingsAccess::setServerIP(const std::string& address) {
     if (address.find(' ') != std::string::npos) {
         ++mRefusedValues;
         debugError() << "Server address refused: it holds a blank";
-    } else if (acceptText(address, "Server address")) {
+    } else if (const char* fault = scriptWordFault(address)) {
+        // Written without quotes.
+        ++mRefusedValues;
+        debugError() << "Server address refused: " << fault;
+    } else {
         mRecord.serverIP = address;
     }
 }

@@ -1,6 +1,7 @@
 #include "game/app/ServerSettingsLoad.h"
 
 #include "core/Debug.h"
+#include "core/ScriptArg.h"
 #include "game/app/ServerSettingsAccess.h"
 #include "game/app/ServerSettingsWriter.h"
 #include "game/app/SetupCommandLine.h"
@@ -21,7 +22,6 @@ using namespace quor::tal2;
 namespace {
 
 constexpr std::size_t kMaxServerNameLength = 31;
-constexpr std::size_t kMaxPasswordLength = 30;
 
 // Said once the file ran: each bad line was named as it failed (refused by the console, or its value by its
 // command), but not that the server goes on with defaults for them.
@@ -81,8 +81,8 @@ void ServerSettingsFile::normaliseNameAndPassword() {
     } else if (record.serverName.size() > kMaxServerNameLength) {
         record.serverName.resize(kMaxServerNameLength);
     }
-    if (record.password.size() > kMaxPasswordLength)
-        record.password.resize(kMaxPasswordLength);
+    if (record.password.size() > tal2::kMaxServerPasswordLength)
+        record.password.resize(tal2::kMaxServerPasswordLength);
 }
 
 bool ServerSettingsFile::saveServerSettings(const ServerSettings& settings) {

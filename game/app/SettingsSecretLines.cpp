@@ -6,6 +6,8 @@
 #include "game/app/ServerSettingsAccess.h"
 
 #include <algorithm>
+#include <cctype>
+#include <cstring>
 
 namespace quor::gw {
 
@@ -44,21 +46,25 @@ std::string secretLineFault(const std::string& line) {
     if (std::count(arguments.begin(), arguments.end(), '"') % 2 != 0)
         return "a double quote is not closed";
     std::string word;
-    bool quoted = false;
-    // Each argument as the console splits it; the first a script cannot carry says why.
+    bool quoted = false, wasQuoted = false;
+    // Each argument as the console splits it; the first a script cannot carry says why (a quoted one is read
+    // as written).
     for (std::size_t at = 0; at <= arguments.size(); ++at) {
         const char c = at < arguments.size() ? arguments[at] : ' ';
         if (c == '"') {
             quoted = !quoted;
+            wasQuoted = true;
             continue;
         }
         if (quoted || (c != ' ' && c != '\t')) {
             word += c;
             continue;
         }
-        if (const char* fault = word.empty() ? nullptr : scriptTextFault(word))
+        const char* fault = word.empty() ? nullptr : wasQuoted ? scriptTextFault(word) : scriptWordFault(word);
+        if (fault)
             return fault;
         word.clear();
+        wasQuoted = false;
     }
     return "the console refused it";
 }
@@ -73,11 +79,29 @@ SettingsSecretLines::~SettingsSecretLines() {
         io::mainConsole->setFailedLineWatcher(mPrevious);
 }
 
+namespace {
+
+// The first secret setter the line names anywhere, in any case: a line two lines ran into (a file without a line
+// end and a line appended to it) fails as a whole and never reaches the setter it holds.
+const SecretCommand* secretIn(const std::string& line) {
+    const std::string lower = getLowerCase(line);
+    const SecretCommand* first = nullptr;
+    std::size_t firstAt = std::string::npos;
+    for (const SecretCommand& c : kSecretCommands) {
+        const std::size_t at = lower.find(getLowerCase(c.command));
+        if (at < firstAt && !std::isalnum(static_cast<unsigned char>(lower[at + std::strlen(c.command)]))) {
+            first = &c;
+            firstAt = at;
+        }
+    }
+    return first;
+}
+
+}  // namespace
+
 bool SettingsSecretLines::lineFailed(const io::FailedLine& line) {
-    const std::string command = commandAndArguments(line.text).first;
-    const auto secret = std::find_if(std::begin(kSecretCommands), std::end(kSecretCommands),
-        [&](const SecretCommand& c) { return sameIgnoringCase(command, c.command); });
-    if (secret == std::end(kSecretCommands))
+    const SecretCommand* secret = secretIn(line.text);
+    if (!secret)
         return mPrevious && mPrevious->lineFailed(line);
     const std::string where = line.script + " line " + std::to_string(line.line);
     const std::string why = secretLineFault(line.text);

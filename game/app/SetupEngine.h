@@ -58,6 +58,10 @@ public:
     // The command line's one-shot run: the folder restored from its archive, with no more of the engine
     // than the modules and the file system.
     bool restoreFolderFromArchive(const quor::tal2::io::GamePath& folder);
+    // The steps shared by both programs (and the tests' headless client): the debug callback, serving mode when
+    // asked, modules, scripts' paths relative to their folder, network, locale, file system, mods and their
+    // archives.
+    bool initEngineCore(bool serving);
     // A required step's result; a failure is reported under the step's name.
     bool requiredStep(bool ok, const char* name);
     bool renderStep(bool (IRenderSetup::*step)(), const char* name);
@@ -67,9 +71,6 @@ private:
     static bool programIsServer();
     bool openProgramLog();
 
-    // The steps shared by both programs: the debug callback, serving mode when asked, modules, network,
-    // locale, file system, mods and their archives.
-    bool initEngineCore(bool serving);
     void setGameIdFromRunningMod();
     void prepareServingEngine();
     // The running mod and mode of the map list's current entry; the warning to give (a mod that is not installed

@@ -89,6 +89,9 @@ public:
         }
     }
 
+    // The bytes sent so far.
+    int sent() const { return mSent; }
+
     void flush() {
         if (mLength == 0)
             return;
@@ -106,6 +109,7 @@ private:
         std::memcpy(text + length, mPrefix, sizeof mPrefix);
         length = putNumber(text, length + mPrefixLength, mRec->packetnum);
         qrSendDatagram(mRec->querysock, text, length, mTo);
+        mSent += length;
     }
     // The window's text of length characters, of which the first taken ones start the next packet.
     void startNext(int length, int taken = -1) {
@@ -152,6 +156,7 @@ private:
     int mPrefixLength = 0;
     char* mText = mBuffers[0];
     int mLength = 0;
+    int mSent = 0;
 };
 
 // Two value buffers used in turn, so that two values are held at once.
@@ -237,41 +242,7 @@ bool sendValidation(qr_t rec, QrReply& reply, const char* challenge) {
     return true;
 }
 
-}  // namespace qranswer
-
-using namespace qranswer;
-
-void qr_chunk_length(int length, int cut) {
-    givenChunkLength = length;
-    givenChunkCut = cut;
-}
-
-// Every second backslash from the first begins a pair (a backslash after an odd number of them would be the one
-// between a key and its value, and cutting there would send the value as a key of the next packet).
-int qr_key_start_before(const char* text, int limit) {
-    bool odd = oddBackslashes(text, limit);
-    for (int i = limit - 1; i > 0; --i)
-        if (text[i] == '\\' && !(odd = !odd))
-            return i;
-    return 0;
-}
-
-void qr_parse_query(qr_t qrec, char* query, int length, const psock::sockaddr* sender) {
-    qr_t rec = qrec ? qrec : qrDefaultRecord();
-    if (!query || length <= 0 || query[0] == ';' || !sender)
-        return;
-    ++rec->queryid;
-    rec->packetnum = 0;
-    if (rec->no_query > 0)
-        rec->no_query = 0;
-    const psock::sockaddr_in& from = *reinterpret_cast<const psock::sockaddr_in*>(sender);
-    if (!rec->load.admit(from.sin_addr.s_addr, current_time())) {
-        qrSendDatagram(rec->querysock, "\\f\\", 3, from);
-        return;
-    }
-    if (qr_find_value("queryid", query))
-        return;
-    QrReply reply(rec, from);
+void answer(qr_t rec, QrReply& reply, const char* query) {
     int found = 0;
     const char* challenge = nullptr;
     if (const char* echo = qr_find_value("echo", query)) {
@@ -303,6 +274,49 @@ void qr_parse_query(qr_t qrec, char* query, int length, const psock::sockaddr* s
         return;
     reply.append("\\final\\");
     reply.flush();
+}
+
+}  // namespace qranswer
+
+using namespace qranswer;
+
+void qr_chunk_length(int length, int cut) {
+    givenChunkLength = length;
+    givenChunkCut = cut;
+}
+
+// Every second backslash from the first begins a pair (a backslash after an odd number of them would be the one
+// between a key and its value, and cutting there would send the value as a key of the next packet).
+int qr_key_start_before(const char* text, int limit) {
+    bool odd = oddBackslashes(text, limit);
+    for (int i = limit - 1; i > 0; --i)
+        if (text[i] == '\\' && !(odd = !odd))
+            return i;
+    return 0;
+}
+
+void qr_parse_query(qr_t qrec, char* query, int length, const psock::sockaddr* sender) {
+    qr_t rec = qrec ? qrec : qrDefaultRecord();
+    if (!query || length <= 0 || query[0] == ';' || !sender)
+        return;
+    const psock::sockaddr_in& from = *reinterpret_cast<const psock::sockaddr_in*>(sender);
+    if (!qr_admit_sender(rec, query, length, from))
+        return;
+    ++rec->queryid;
+    rec->packetnum = 0;
+    if (rec->no_query > 0)
+        rec->no_query = 0;
+    const std::uint32_t now = current_time();
+    if (!rec->answerBytes.afford(now) || !rec->load.admit(from.sin_addr.s_addr, now)) {
+        qrSendDatagram(rec->querysock, "\\f\\", 3, from);
+        rec->answerBytes.spend(3);
+        return;
+    }
+    if (qr_find_value("queryid", query))
+        return;
+    QrReply reply(rec, from);
+    answer(rec, reply, query);
+    rec->answerBytes.spend(reply.sent());
 }
 
 }  // namespace quor::matchmaking

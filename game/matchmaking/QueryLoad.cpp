@@ -32,10 +32,7 @@ bool QueryLoad::admit(std::uint32_t sender, std::uint32_t now) {
     const std::uint32_t own = decayed(mLoad[slot], mTime[slot], now);
     if (own > kQrSenderLoadLimit)
         return false;
-    const std::uint32_t all = decayed(mGlobal, mGlobalTime, now);
-    if (all > kQrGlobalLoadLimit)
-        return false;
-    mGlobal = all + 10;
+    mGlobal = decayed(mGlobal, mGlobalTime, now) + 10;
     mGlobalTime = now;
     mLoad[slot] = own + 10;
     mTime[slot] = now;
@@ -50,5 +47,16 @@ std::uint32_t QueryLoad::sender(std::uint32_t address) const {
 }
 
 void QueryLoad::reset() { *this = QueryLoad(); }
+
+bool ByteBudget::afford(std::uint32_t now) {
+    // Rates are whole bytes a millisecond, so no fraction of a byte is lost between frequent calls.
+    if (mStarted) {
+        const std::int64_t level = mLevel + static_cast<std::int64_t>(now - mTime) * (mRate / 1000);
+        mLevel = level > mRate ? mRate : level;
+    }
+    mTime = now;
+    mStarted = true;
+    return mLevel > 0;
+}
 
 }  // namespace quor::matchmaking

@@ -8,6 +8,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <random>
 
 namespace quor::matchmaking {
 
@@ -30,14 +31,15 @@ qr_t recordOf(qr_t qrec) { return qrec ? qrec : &defaultRecord; }
 
 void copyText(char* to, std::size_t size, const char* from) { std::snprintf(to, size, "%s", from ? from : ""); }
 
-// Null or empty: the any-address; dotted or a name; all ones when neither resolves.
+// Null or empty: the any-address; dotted or a name (127.0.0.1 too binds only itself, so a server kept private
+// answers no other network); all ones when neither resolves.
 std::uint32_t bindAddressOf(const char* ip) {
     if (!ip || !*ip)
         return psock::htonl(psock::INADDR_ANY);
     std::uint32_t address = psock::INADDR_NONE;
     if (!resolveServiceHost(ip, address))
         return psock::INADDR_NONE;
-    return address == psock::htonl(psock::INADDR_LOOPBACK) ? psock::htonl(psock::INADDR_ANY) : address;
+    return address;
 }
 
 void resolveMaster(qr_t rec) {
@@ -142,6 +144,11 @@ int qr_init(qr_t* qrec, const char* ip, int baseport, const char* gamename, cons
     rec->packetnum = 0;
     rec->no_query = 1;
     rec->load.reset();
+    rec->strangers.reset();
+    rec->answerBytes.reset();
+    rec->challengeBytes.reset();
+    std::random_device entropy;
+    rec->senders.reset(std::uint64_t{entropy()} << 32 | entropy());
     resolveMaster(rec);
     if (qrec)
         *qrec = rec;

@@ -4,6 +4,7 @@
 // a frame, nothing allocated while answering; the default record, its buffers and the packet sink are static,
 // so one record serves at a time on the main thread.
 #include "game/matchmaking/QueryLoad.h"
+#include "game/matchmaking/QuerySenders.h"
 
 #include <cstdint>
 
@@ -31,6 +32,10 @@ inline constexpr int kQrReplySize = 1400;
 inline constexpr int kQrReplyLimit = 1350;
 inline constexpr int kQrEchoLimit = 50;
 inline constexpr int kQrChallengeLimit = 128;
+// What all answers to known senders may take, and what all challenges to strangers may take, in bytes a second:
+// a flood of strangers leaves the answers of known senders alone.
+inline constexpr std::uint32_t kQrAnswerBytesPerSecond = 256000;
+inline constexpr std::uint32_t kQrChallengeBytesPerSecond = 16000;
 // Datagrams answered in one call; the rest wait for the next frame, so a flood cannot hold the frame.
 inline constexpr int kQrDatagramsPerCall = 64;
 
@@ -50,7 +55,11 @@ struct qr_implementation_t {
     signed char no_query = 1;  // the heartbeat burst
     std::uint32_t masterAddress = 0xffffffffu;  // network byte order; all ones: no master known
     std::uint16_t masterPort = 0;               // network byte order
-    QueryLoad load;
+    QueryLoad load;       // of the known senders' answers
+    QueryLoad strangers;  // of the challenges
+    QuerySenders senders;
+    ByteBudget answerBytes{kQrAnswerBytesPerSecond};
+    ByteBudget challengeBytes{kQrChallengeBytesPerSecond};
     void* udata = nullptr;
 };
 using qr_t = qr_implementation_t*;
@@ -70,8 +79,11 @@ void qr_check_send_heartbeat(qr_t qrec);
 void qr_send_statechanged(qr_t qrec);
 void qr_send_exiting(qr_t qrec);
 void qr_shutdown(qr_t qrec);
-// One received datagram (terminated at length) from the sender.
+// One received datagram (terminated at length) from the sender: a stranger's draws at most its challenge.
 void qr_parse_query(qr_t qrec, char* query, int length, const PSL::sockets::sockaddr* sender);
+// Whether the datagram is to be answered: its sender is known, or echoes its challenge (and is known from then
+// on) and asks more than that; a stranger is sent its challenge when the datagram is as long and the budgets allow.
+bool qr_admit_sender(qr_t rec, const char* query, int length, const PSL::sockets::sockaddr_in& from);
 
 void gs_encrypt(const unsigned char* key, int keyLength, unsigned char* data, int length);
 // 4 * ceil(length / 3) characters and a terminator.

@@ -48,7 +48,7 @@ bool GWPlayer::makeScript(io::IStream* stream) {
                                                        : std::string("GWPlayer");
     // The name was chosen by a client: written as one argument, a blank or a line break cannot split it.
     std::ostringstream text;
-    text << "GWPlayer.create " << scriptArg(className) << ' ' << scriptArg(mName) << '\n';
+    text << "GWPlayer.create " << scriptArg(className) << ' ' << scriptText(mName) << '\n';
     if (testFlags(world::PFIsAi))
         text << "GWPlayer.isAi 1\n";
     if (testFlags(world::PFIsNetwork))

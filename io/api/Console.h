@@ -93,6 +93,8 @@ public:
     virtual int getMaxCommandHistorySize() = 0;
     virtual void setUseRelativePaths(bool on) = 0;
     virtual bool getUseRelativePaths() = 0;
+    // The script and line that run now ("objects/tank/tank.con line 6"); empty outside a script.
+    virtual std::string scriptPlace() const { return std::string(); }
     virtual const std::string& getWorkingPath() = 0;
     virtual void setWorkingPath(const std::string& path) = 0;
     virtual const std::string& getWorkingFile() = 0;

@@ -11,12 +11,12 @@ using namespace words;
 
 namespace {
 
-// Finds "->" and its variable; n becomes the count of arguments before the arrow. False with the
+// Finds "->" (unquoted) and its variable; n becomes the count of arguments before the arrow. False with the
 // message when the arrow is not followed by exactly one name that begins with "v_".
-bool takeResultArrow(const std::string* raw, int& n, std::string& target, std::string& result) {
+bool takeResultArrow(const std::string* raw, const bool* inQuotes, int& n, std::string& target, std::string& result) {
     const std::string arrow = quoted("->");
     for (int k = 0; k < n; ++k) {
-        if (raw[k] != "->")
+        if (inQuotes[k] || raw[k] != "->")
             continue;
         if (k + 1 == n) {
             result = "A variable is required after " + arrow + "!";
@@ -74,7 +74,7 @@ int OldConsole::handleCommandBranch(const std::string& word, LineArgs& args, std
     }
     int n = args.count;
     std::string target;
-    if (!takeResultArrow(args.raw, n, target, result))
+    if (!takeResultArrow(args.raw, args.quoted, n, target, result))
         return ResultError;
 
     if (isRun || isInclude) {

@@ -139,7 +139,7 @@ int OldConsole::handleCommand(const std::string& line, std::string& result, int 
     LineArgs args;
     int firstSubstituted = is(word, "var") || is(word, "const") ? 1 : mCurrentLevel->recording ? 10 : 0;
     std::string error;
-    args.count = getArgs(line, end, args.substituted, args.raw, kMaxArgs, error, firstSubstituted);
+    args.count = getArgs(line, end, args.substituted, args.raw, args.quoted, kMaxArgs, error, firstSubstituted);
     if (args.count < 0) {
         result = error;
         return ResultError;
@@ -159,7 +159,7 @@ int OldConsole::handleCommand(const std::string& line, std::string& result, int 
 }
 
 int OldConsole::getArgs(const std::string& line, std::size_t pos, std::string* substituted, std::string* raw,
-    int max, std::string& error, int firstSubstituted) {
+    bool* quoted, int max, std::string& error, int firstSubstituted) {
     int i = 0;
     bool afterArrow = false;  // names after a result arrow may be variables that do not exist yet
     while (pos < line.size() && i < max) {
@@ -189,15 +189,16 @@ int OldConsole::getArgs(const std::string& line, std::size_t pos, std::string* s
             return -1;
         }
         substituted[i] = raw[i];
+        quoted[i] = quotedArg;
         if (i < firstSubstituted) {
             if (quotedArg) {
                 error = "'\"' not allowed in arg " + std::to_string(i) + "!";
                 return -1;
             }
-        } else if (!afterArrow && !exchangeVarsAndConsts(raw[i], substituted[i], error)) {
+        } else if (!afterArrow && !quotedArg && !exchangeVarsAndConsts(raw[i], substituted[i], error)) {
             return -1;
         }
-        afterArrow = afterArrow || raw[i] == "->";
+        afterArrow = afterArrow || (!quotedArg && raw[i] == "->");
         ++i;
     }
     return i;

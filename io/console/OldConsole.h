@@ -109,6 +109,9 @@ public:
     void setUseRelativePaths(bool on) override { mUseRelativePaths = on; }
     bool getUseRelativePaths() override { return mUseRelativePaths; }
     const std::string& getWorkingPath() override { return mWorkingPath; }
+    std::string scriptPlace() const override {
+        return mScriptName.empty() ? std::string() : mScriptName + " line " + std::to_string(mScriptLine);
+    }
     void setWorkingPath(const std::string& path) override { mWorkingPath = path; }
     const std::string& getWorkingFile() override { return mWorkingFile; }
     void setAccess(int access) override { mAccess = access; }
@@ -123,9 +126,10 @@ public:
     // One line, without its "\n": the code and, in result, the text to show, the error or the echo.
     int handleCommand(const std::string& line, std::string& result, int access);
     // Reads up to max arguments of line from pos on; arguments from index firstSubstituted on are
-    // substituted. The count, or -1 with the message in error.
-    int getArgs(const std::string& line, std::size_t pos, std::string* substituted, std::string* raw, int max,
-        std::string& error, int firstSubstituted);
+    // substituted, except a quoted one, which is always its text (so a text a script writer quoted reads back
+    // as written: "c_x" is no constant, "->" no result arrow). The count, or -1 with the message in error.
+    int getArgs(const std::string& line, std::size_t pos, std::string* substituted, std::string* raw, bool* quoted,
+        int max, std::string& error, int firstSubstituted);
     // A "v_" word becomes its variable's value, a "c_" word its constant's, any other word the constant
     // of that name when there is one.
     bool exchangeVarsAndConsts(const std::string& word, std::string& out, std::string& error);
@@ -151,6 +155,7 @@ private:
     struct LineArgs {
         std::string substituted[kMaxArgs];
         std::string raw[kMaxArgs];
+        bool quoted[kMaxArgs] = {};
         int count = 0;
     };
 

@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <thread>
 
 namespace {
@@ -54,6 +55,23 @@ std::int32_t MacLaunchServer(const char* commandLine) {
     if (started == 0)
         MacFindServerProcess(kLockSeconds);
     return started;
+}
+
+std::string MacServerProgramPath() {
+    std::error_code error;
+    return (std::filesystem::current_path(error) / kServerFile).lexically_normal().string();
+}
+
+std::string MacServerLastOutputLine() {
+    std::ifstream output("tarvos-ded.out", std::ios::binary);
+    std::string line, last;
+    while (std::getline(output, line)) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        if (!line.empty())
+            last = line;
+    }
+    return last;
 }
 
 std::int32_t MacQuitServer() {

@@ -3,6 +3,7 @@
 // folder) is the server it starts, and the process holding the data folder's lock (TARVOS.lock) is the running
 // server, whatever file it runs (a wrapper script as the server program is recognised).
 #include <cstdint>
+#include <string>
 
 // True when a server runs, looking again every 100 ms until the seconds are up (0: one look); the first one's
 // process id is stored through processId when given.
@@ -11,5 +12,9 @@ bool MacFindServerProcess(std::uint32_t seconds, int* processId = nullptr);
 // "tarvos-ded.out" there), and waits up to 5 s for a server to hold the data folder's lock; 0, or -43 when the
 // server program is missing.
 std::int32_t MacLaunchServer(const char* commandLine);
+// Where the server program is looked for ("../tarvos-ded" from the working folder, made absolute), and the
+// last line the servers wrote to "tarvos-ded.out" (empty when none).
+std::string MacServerProgramPath();
+std::string MacServerLastOutputLine();
 // Asks the first server found to end; -600 when none runs.
 std::int32_t MacQuitServer();

@@ -65,13 +65,12 @@ HeadlessGame::~HeadlessGame() {
 bool HeadlessGame::start() {
     mEngine = true;
     logToStderr();
-    if (!step(mSetup.engine().initModules(), "initModules") ||
-        !step(mSetup.engine().initMultiPlayer(), "initMultiPlayer") ||
-        !step(mSetup.engine().initLocal(), "initLocal") || !step(mSetup.engine().initFileSystem(), "initFileSystem") ||
-        !step(mSetup.engine().initModDll(), "initModDll"))
+    // The game's own engine start, so that level content runs as in a player's game (scripts' paths count from
+    // their folders); its log callbacks give way to the standard error again.
+    const bool started = step(mSetup.engine().initEngineCore(false), "the engine's start");
+    logToStderr();
+    if (!started)
         return false;
-    mSetup.getContent().initCustomGames();
-    mSetup.loadArchives(mSetup.getModId());
     if (!step(mSetup.engine().initConsole(), "initConsole") || !step(mSetup.engine().initTime(), "initTime"))
         return false;
     mSetup.mode().setDedicated(false);

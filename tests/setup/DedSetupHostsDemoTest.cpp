@@ -59,7 +59,12 @@ TEST(DedSetupHostsDemo, TheServerRunsWithWhatTheAdminSetAndStopEndsIt) {
     for (const std::string& line : {"game.serverName \"Tarvos_test_server_for_the_demo_map_here\"\n", "game.serverPassword \"secret42\"\n",
              "game.serverInternet 0\n", "game.serverMaxPlayers 16\n"})
         EXPECT_NE(server.find(line), std::string::npos) << line << server;
-    EXPECT_TRUE(server.ends_with("game.serverIP 127.0.0.1\ngame.serverPort " + std::to_string(port))) << server;
+    EXPECT_NE(server.find("game.serverIP 127.0.0.1\ngame.serverPort " + std::to_string(port) + "\n"), std::string::npos)
+        << server;
+    // The lines no page sets are kept from the data folder's file the pages started from; the file ends a line.
+    EXPECT_NE(server.find("\ngame.matchnetLANPort 0\n"), std::string::npos) << server;
+    EXPECT_NE(server.find("\ngame.serverEventLogging 1\n"), std::string::npos) << server;
+    EXPECT_TRUE(server.ends_with("\n")) << server;
     // The server writes the map list back with its own letter case.
     std::string mapList = readFile(settings / "MapList.con");
     std::transform(mapList.begin(), mapList.end(), mapList.begin(), [](unsigned char c) { return std::tolower(c); });

@@ -81,8 +81,9 @@ TEST_F(AdvancedPage, AFreshPageWritesItsServerAndAdminLines) {
     EXPECT_EQ(saved.server,
         "game.serverNameTagDistance 100\ngame.serverNameTagDistanceScope 300\ngame.serverFreeCamera 0\n"
         "game.serverExternalViews 1\ngame.serverAutoBalanceTeams 0\ngame.serverAllowNoseCam 1\n"
-        "game.serverHitIndication 1\ngame.serverCrosshairCenterpoint 0\ngame.serverContentCheck 1\n"
-        "game.serverDeathCameraType 0\ngame.serverNumReservedSlots 0\ngame.serverReservedPassword \"\"\n");
+        "game.serverHitIndication 1\ngame.serverCrosshairCenterpoint 0\ngame.serverContentCheck 0\n"
+        "game.serverEventLogging 1\ngame.serverDeathCameraType 0\ngame.serverNumReservedSlots 0\n"
+        "game.serverReservedPassword \"\"\n");
     EXPECT_EQ(saved.other,
         "admin.enableMapVote 1\nadmin.enableKickPlayerVote 1\nadmin.enableKickTeamPlayerVote 1\n"
         "admin.voteMapMajority 0.6\nadmin.voteKickPlayerMajority 0.6\nadmin.voteKickTeamPlayerMajority 0.6\n"
@@ -91,7 +92,7 @@ TEST_F(AdvancedPage, AFreshPageWritesItsServerAndAdminLines) {
     EXPECT_FALSE(page->m_officialStats.m_control->visible());
     EXPECT_EQ(saved.server.find("Official"), std::string::npos);
     EXPECT_FALSE(page->getOfficialStatsStatus());
-    EXPECT_TRUE(page->getContentCheckStatus());
+    EXPECT_FALSE(page->getContentCheckStatus()) << "pure mode only when the file says so";
 }
 
 TEST_F(AdvancedPage, VotingOffWritesZerosAndStillTheMajoritiesAndTime) {

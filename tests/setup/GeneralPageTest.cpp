@@ -37,11 +37,11 @@ TEST_F(GeneralPage, APasswordTheServerCouldNotTakeIsRefusedAndALongNameAsks) {
         std::string password;
         std::string message;
     };
-    const Case cases[] = {{"a b", "Blank space not permitted in password"},
-        {std::string(33, 'p'), "Password may only contain 32 characters"},
+    // The server's own rule: it keeps 30 characters, reads "c_abc" and "a b" quoted as written.
+    const Case cases[] = {{std::string(31, 'p'), "Password may only contain 30 characters"},
         {"a\"b", "Password may not contain double quotes or control characters"},
         {"a\tb", "Password may not contain double quotes or control characters"},
-        {std::string(32, 'p'), ""}};
+        {std::string(30, 'p'), ""}, {"c_abc", ""}, {"a b", ""}, {"->", ""}};
     for (const Case& c : cases) {
         type(page->m_passwordEdit, c.password);
         page->RegisterData();
@@ -129,9 +129,12 @@ TEST_F(GeneralPage, ASettingsTextIsReadBackWithTheControlsPinningItsValues) {
     EXPECT_EQ(page->m_maxPlayers, 64);
     EXPECT_EQ(page->m_scoreLimit, 120);
     EXPECT_EQ(page->m_rounds, 0);
-    EXPECT_EQ(page->m_welcomeText, "Hi_there\r\nbye\r\n");
+    EXPECT_EQ(page->m_welcomeText, "Hi_there\nbye");
     EXPECT_EQ(page->m_internetGroup.GetPos(), 2);
     const std::string text = save(*page).server;
+    // Read back as it was saved: no empty message after the last.
+    EXPECT_NE(text.find("Game.setServerWelcomeMessage 1 \"bye\"\n"), std::string::npos) << text;
+    EXPECT_EQ(text.find("Game.setServerWelcomeMessage 2"), std::string::npos) << text;
     EXPECT_EQ(line(text, "game.serverMaxPlayers"), "game.serverMaxPlayers 64");
     EXPECT_EQ(line(text, "game.ServerBandwidth"), "game.ServerBandwidthChokeLimit 0");
     EXPECT_EQ(line(text, "game.ServerMaxAllowed"), "game.ServerMaxAllowedConnectionType CTModem56Kbps");
@@ -143,7 +146,7 @@ TEST_F(GeneralPage, ASettingsTextIsReadBackWithTheControlsPinningItsValues) {
     EXPECT_EQ(page->m_maxPlayers, 2);
     // The admin script has no welcome lines: the message read before stays.
     load(*page, "admin.votingTime 60\n");
-    EXPECT_EQ(page->m_welcomeEdit.m_control->text(), "Hi_there\r\nbye\r\n");
+    EXPECT_EQ(page->m_welcomeEdit.m_control->text(), "Hi_there\nbye");
 }
 
 }  // namespace

@@ -95,10 +95,35 @@ TEST_F(IpPage, TheAutomaticBoxWritesNothingAndAManualAddressEndsTheScript) {
     manual("", "2000");
     EXPECT_TRUE(IsControlEnabled(page->m_portEdit.m_control));
     EXPECT_TRUE(ready(*page, message));
-    EXPECT_EQ(save(*page).server, "game.serverIP 0.0.0.0\ngame.serverPort 2000");
+    EXPECT_EQ(save(*page).server, "game.serverIP 0.0.0.0\ngame.serverPort 2000\n");
     manual("10.1.2.3", "14567");
-    EXPECT_EQ(save(*page).server, "game.serverIP 10.1.2.3\ngame.serverPort 14567");
+    EXPECT_EQ(save(*page).server, "game.serverIP 10.1.2.3\ngame.serverPort 14567\n");
     EXPECT_EQ(save(*page).other, "");
+}
+
+TEST_F(IpPage, AFilesAddressAndPortOpenThePageOnThemAndAreWrittenBack) {
+    openPage();
+    // The admin settings file, read after the server settings, names neither: the page keeps the first's.
+    for (const char* file : {"game.serverName x\ngame.serverIP 127.0.0.1\ngame.serverPort 30057\n", "admin.x 1\n"}) {
+        std::string text = file;
+        char* at = text.data();
+        page->LoadSettings(at);
+        page->ApplySettings();
+    }
+    EXPECT_EQ(page->m_automatic.GetCheck(), 0);
+    EXPECT_TRUE(IsControlEnabled(page->m_portEdit.m_control));
+    std::string message;
+    EXPECT_TRUE(ready(*page, message)) << message;
+    EXPECT_EQ(save(*page).server, "game.serverIP 127.0.0.1\ngame.serverPort 30057\n");
+
+    // A file without an address and with the server's own port leaves the server's choice.
+    openPage();
+    std::string text = "game.serverIP \ngame.serverPort 14567\n";
+    char* at = text.data();
+    page->LoadSettings(at);
+    page->ApplySettings();
+    EXPECT_EQ(page->m_automatic.GetCheck(), 1);
+    EXPECT_EQ(save(*page).server, "");
 }
 
 TEST_F(IpPage, APortOrAddressTheServerWouldNotBindRefusesTheStart) {

@@ -153,6 +153,44 @@ TEST_F(MainDialog, AStartWritesTheScriptsAndRunsOneServerThatAStopEnds) {
     EXPECT_TRUE(eventually([] { return !MacFindServerProcess(0); }));
 }
 
+// The file the server would read is the one the pages start from and the start rewrites: the per-user one, else
+// the data folder's; every line the pages do not set is kept.
+TEST_F(MainDialog, AStartKeepsEveryLineThePagesDoNotSetOfTheFileTheServerWouldRead) {
+    const std::string adminLines = "admin.enableRemoteConsole op \"pw\" 4711\nadmin.enableAutoKick 0\n";
+    const fs::path shipped = data / "Mods/TARVOS/Settings";
+    fs::create_directories(shipped);
+    put(shipped / "ServerSettings.con", "game.serverName \"Tarvos demo\"\ngame.serverEventLogging 1\nrem shipped\n");
+    put(shipped / "AdminSettings.con", adminLines);
+    TestDialog& d = open();
+    d.OnOK();
+    ASSERT_TRUE(d.serverRunning());
+    EXPECT_EQ(settings("ServerSettings.con"), "game.serverName x\ngame.serverEventLogging 1\nrem shipped\n");
+    EXPECT_EQ(settings("AdminSettings.con"), "admin.enableAutoKick 1\nadmin.enableRemoteConsole op \"pw\" 4711\n");
+    d.OnOK();
+    ASSERT_TRUE(eventually([] { return !MacFindServerProcess(0); }));
+
+    // From then on the per-user file counts; the address and port belong to the IP page, the welcome lines to
+    // the General page.
+    put(settingsDir / "ServerSettings.con",
+        "game.serverIP 127.0.0.1\r\ngame.serverPort 30057\ngame.matchnetLANPort 22005\n"
+        "Game.setServerWelcomeMessage 0 \"hi\"\nGAME.SERVERNAME \"old\"\ngame.serverEventLogging 0");
+    d.OnOK();
+    ASSERT_TRUE(d.serverRunning());
+    EXPECT_EQ(settings("ServerSettings.con"), "game.serverName x\ngame.matchnetLANPort 22005\ngame.serverEventLogging 0\n");
+}
+
+// A line an admin appends to a written file stays a line of its own: every file ends with a line end.
+TEST(SettingsFiles, AWrittenFileEndsWithALineEnd) {
+    tarvos::test::TempDir dir;
+    const std::string folder = dir.path().string() + "/";
+    std::string error;
+    for (const char* text : {"game.serverPort 30057", "game.serverPort 30057\n", ""}) {
+        ASSERT_TRUE(writeSettingsFile(folder, "ServerSettings.con", text, error)) << error;
+        const std::string written = dir.read("ServerSettings.con");
+        EXPECT_EQ(written, *text ? "game.serverPort 30057\n" : "") << text;
+    }
+}
+
 TEST_F(MainDialog, TheCheckTakesOverAServerAndNoticesItsEnd) {
     TestDialog& d = open();
     startByHand();
@@ -193,6 +231,56 @@ TEST_F(MainDialog, AKilledServerIsRestartedWithTheCurrentSettings) {
     d.CheckRunningProcess();
     EXPECT_FALSE(d.serverRunning());
     EXPECT_EQ(title(), "Restarting");
+}
+
+TEST_F(MainDialog, AServerEndingSoonAfterItsStartIsTriedTwiceMoreThenStoppedWithItsLastLine) {
+    TestDialog& d = open();
+    auto now = std::chrono::steady_clock::now();
+    d.m_now = [&now] { return now; };
+    d.m_autoRestart.SetCheck(1);
+    d.OnOK();
+    ASSERT_TRUE(d.serverRunning());
+    // Two quick ends are started again, the third is given up with the last line of the server's output.
+    // Each start has written its launch line before it is killed.
+    const auto launches = [&] {
+        const std::string out = readFile(data / "tarvos-ded.out");
+        int count = 0;
+        for (std::size_t at = out.find("launch "); at != std::string::npos; at = out.find("launch ", at + 1))
+            ++count;
+        return count;
+    };
+    for (int end = 1; end <= 3; ++end) {
+        ASSERT_TRUE(eventually([&] { return launches() == end; })) << end;
+        killServers();
+        d.CheckRunningProcess();
+        EXPECT_EQ(d.serverRunning(), end < 3) << end;
+    }
+    EXPECT_EQ(title(), "Start Server");
+    ASSERT_EQ(d.alerts.size(), 1u);
+    EXPECT_EQ(d.alerts[0], "Server stopped: launch +game tarvos +restart 1 +dedicated 1");
+
+    // Start again; a server that ran for more than 30 s is started again however often it ends.
+    d.OnOK();
+    ASSERT_TRUE(d.serverRunning());
+    for (int end = 1; end <= 3; ++end) {
+        now += std::chrono::seconds(31);
+        ASSERT_TRUE(eventually([&] { return launches() == 3 + end; })) << end;
+        killServers();
+        d.CheckRunningProcess();
+        EXPECT_TRUE(d.serverRunning()) << end;
+    }
+    EXPECT_EQ(d.alerts.size(), 1u);
+}
+
+TEST_F(MainDialog, AMissingServerProgramIsNamedWithWhereItWasLookedFor) {
+    fs::remove(dir.path() / "tarvos-ded");
+    TestDialog& d = open();
+    d.OnOK();
+    EXPECT_FALSE(d.serverRunning());
+    EXPECT_EQ(title(), "Start Server");
+    ASSERT_EQ(d.alerts.size(), 1u);
+    EXPECT_EQ(d.alerts[0], "The server program tarvos-ded was not found: it was looked for at " +
+                               (dir.path() / "tarvos-ded").lexically_normal().string() + ", beside the data folder.");
 }
 
 TEST_F(MainDialog, QuittingWithAutomaticRestartAsksAndNeverStopsTheServer) {

@@ -66,7 +66,7 @@ TEST_F(SettingsRoundTrip, EverySettingReadsBackAsSet) {
         {"rounds", [](Pages& p) { p.general->m_roundsSlider.SetPos(0); p.general->OnTimer(1); },
             [](Pages& p) { return number(p.general->m_roundsSlider.GetPos()); }, "0"},
         {"welcome", [](Pages& p) { SetControlText(p.general->m_welcomeEdit.m_control, "Hi all\r\n\r\nNo camping"); },
-            [](Pages& p) { return text(p.general->m_welcomeEdit); }, "Hi_all\r\nNo_camping\r\n"},
+            [](Pages& p) { return text(p.general->m_welcomeEdit); }, "Hi_all\nNo_camping"},
         {"bandwidth", [](Pages& p) { p.general->m_bandwidthCombo.SetCurSel(6); },
             [](Pages& p) { return number(p.general->m_bandwidthCombo.GetCurSel()); }, "6"},
         {"connection", [](Pages& p) { p.general->m_connectionCombo.SetCurSel(2); },
@@ -107,7 +107,7 @@ TEST_F(SettingsRoundTrip, EverySettingReadsBackAsSet) {
                     states += number(box.GetCheck());
                 return states;
             },
-            "1010010"},
+            "10100110"},
         {"death camera", [](Pages& p) { p.advanced->m_deathCamera.SetCurSel(1); },
             [](Pages& p) { return number(p.advanced->m_deathCamera.GetCurSel()); }, "1"},
         {"reserved slots", [](Pages& p) { p.advanced->m_reservedSpin.SetPos(32); },

@@ -20,8 +20,9 @@ inline std::string availabilityQuery(const std::string& gameName) { return "\x09
 // FE FD 09 and the status, big-endian.
 inline std::string availabilityReply(std::uint32_t status) { return "\xFE\xFD\x09"s + bigEndian32(status); }
 
-inline const std::string textBasicQuery = "\\basic\\\\info\\";
-inline const std::string textFullQuery = "\\status\\";
+// With the challenge placeholder, as long as the challenge a stranger draws.
+inline const std::string textBasicQuery = "\\basic\\\\info\\\\challenge\\00000000";
+inline const std::string textFullQuery = "\\status\\\\challenge\\00000000";
 // FE FD 00, the send time, the key count, the keys, no player or team keys.
 inline std::string binaryBasicQuery(std::uint32_t sentAt, const std::vector<unsigned char>& keys) {
     return "\xFE\xFD\x00"s + bigEndian32(sentAt) + static_cast<char>(keys.size()) + std::string(keys.begin(), keys.end()) +

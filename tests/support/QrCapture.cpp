@@ -47,4 +47,18 @@ QrSender::QrSender(int host, int port) {
 
 const PSL::sockets::sockaddr* QrSender::address() const { return reinterpret_cast<const PSL::sockets::sockaddr*>(bytes); }
 
+bool qrIntroduce(const QrSender& sender, QrCapture& capture, quor::matchmaking::qr_t record) {
+    namespace mm = quor::matchmaking;
+    std::vector<QrCapture::Packet> before = capture.take();
+    std::string text = mm::kQrChallengePlaceholder;
+    mm::qr_parse_query(record, text.data(), static_cast<int>(text.size()), sender.address());
+    std::vector<std::string> replies = capture.takeTexts();
+    const bool challenged = replies.size() == 1 && replies[0].size() == std::size_t{mm::kQrChallengeLength};
+    if (challenged)
+        mm::qr_parse_query(record, replies[0].data(), static_cast<int>(replies[0].size()), sender.address());
+    capture.take();
+    qrcapture::packets = std::move(before);
+    return challenged;
+}
+
 }  // namespace tarvos::test

@@ -38,4 +38,8 @@ struct QrSender {
     unsigned char bytes[16] = {};
 };
 
+// Makes the sender known to the record (the default one when null) as a browser becomes known: its placeholder
+// draws its challenge, which it echoes. False when no challenge came; what was captured before is kept.
+bool qrIntroduce(const QrSender& sender, QrCapture& capture, quor::matchmaking::qr_t record = nullptr);
+
 }  // namespace tarvos::test

@@ -1,5 +1,8 @@
 #include "tests/support/QrHost.h"
 
+#include "game/matchmaking/ServiceBasics.h"
+#include "platform/mac/Sockets.h"
+
 #include <cstdio>
 #include <utility>
 
@@ -14,6 +17,13 @@ QrHost::QrHost(int base, std::string basic) : mBasic(std::move(basic)) {
 QrHost::~QrHost() {
     if (mRecord)
         quor::matchmaking::qr_shutdown(mRecord);
+}
+
+void QrHost::know(int port) {
+    namespace psock = PSL::sockets;
+    if (mRecord)
+        mRecord->senders.remember(psock::htonl(psock::INADDR_LOOPBACK), psock::htons(static_cast<std::uint16_t>(port)),
+            quor::matchmaking::current_time());
 }
 
 void QrHost::basic(char* buffer, int length, void* self) {

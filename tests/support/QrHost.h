@@ -1,6 +1,6 @@
 #pragma once
-// A hosted game's query port for join tests: a query record of its own on a given port (127.0.0.1, which binds
-// the any-address) whose basic section is a fixed text and whose other sections are empty; answered when polled.
+// A hosted game's query port for join tests: a query record of its own on a given port of 127.0.0.1 (which no
+// broadcast reaches: searches send to 127.0.0.1 itself) whose basic section is a fixed text and whose other sections are empty; answered when polled.
 #include "game/matchmaking/QueryReporting.h"
 
 #include <string>
@@ -17,6 +17,9 @@ public:
 
     bool open() const { return mRecord != nullptr; }
     int port() const { return mRecord ? mRecord->qport : 0; }
+    // Knows the browser whose query socket is on this port of 127.0.0.1 (as if it had echoed its challenge), so
+    // that its queries are answered at once.
+    void know(int port);
     // Answers what waits.
     void poll() {
         if (mRecord)

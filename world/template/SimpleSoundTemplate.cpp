@@ -39,9 +39,14 @@ void SimpleSoundTemplate::loadSoundScript(const std::string& name) {
         return;
     std::string path = io::mainConsole ? io::mainConsole->getWorkingPath() : std::string();
     path += name;
-    // The name counts from the script's folder: the path it makes must stay inside the game's folders.
-    if (!io::GamePath::confine(path))
+    // The name counts from the script's folder: the path it makes must stay inside the game's folders. A refusal
+    // names the script and line that asked.
+    if (!io::GamePath::confineQuietly(path)) {
+        const std::string place = io::mainConsole ? io::mainConsole->scriptPlace() : std::string();
+        debugError() << (place.empty() ? std::string() : place + ": ") << "Path outside the game's folders refused: "
+                     << path;
         return;
+    }
     mSoundScriptPaths.push_back(path);
     // Said once, when the template loads it, not on every reload.
     mSoundScripts.push_back(parseSoundScript(path, true));

@@ -1,10 +1,12 @@
 #include "game/matchmaking/client/QueryEngine.h"
 
+#include "game/matchmaking/QuerySenders.h"
 #include "game/matchmaking/ServiceBasics.h"
 #include "game/matchmaking/client/AvailabilityCheck.h"
 #include "game/matchmaking/client/ClientSockets.h"
 #include "platform/mac/Sockets.h"
 
+#include <cstdio>
 #include <cstring>
 
 namespace quor::matchmaking {
@@ -20,10 +22,10 @@ bool behindOurAddress(const SBQueryEngine* engine, SBServer server) {
     return server->publicAddress == engine->ownPublicAddress && (server->flags & SBServerFlagPrivateAddress);
 }
 
-void sendQuery(SBQueryEngine* engine, SBServer server) {
-    FIFOPushBack(&engine->running, server);
-    server->queryTime = current_time();
-    unsigned char datagram[10 + kSBMaxQueryKeys];
+// The query's datagram: a text query carries the server's challenge when one came, else a placeholder as long,
+// so that the server may send a stranger the challenge without sending more than it received.
+void sendDatagram(SBQueryEngine* engine, SBServer server, const char* challenge = nullptr) {
+    unsigned char datagram[32 + kSBMaxQueryKeys];
     int length = 0;
     if (engine->queryVersion == SBQueryBinary) {
         const unsigned char head[] = {0xFE, 0xFD, 0x00, static_cast<unsigned char>(server->queryTime >> 24),
@@ -44,8 +46,8 @@ void sendQuery(SBQueryEngine* engine, SBServer server) {
         }
     } else {
         const char* text = (server->state & SBServerStatePendingBasic) ? "\\basic\\\\info\\" : "\\status\\";
-        length = static_cast<int>(std::strlen(text));
-        std::memcpy(datagram, text, static_cast<std::size_t>(length));
+        length = std::snprintf(reinterpret_cast<char*>(datagram), sizeof datagram, "%s%s", text,
+            challenge ? challenge : kQrChallengePlaceholder);
     }
     psock::sockaddr_in to{};
     to.sin_family = psock::AF_INET;
@@ -55,6 +57,17 @@ void sendQuery(SBQueryEngine* engine, SBServer server) {
     // A failed send shows as the query's time-out.
     psock::sendto(engine->socket, reinterpret_cast<const char*>(datagram), length, 0,
         reinterpret_cast<const psock::sockaddr*>(&to), sizeof to);
+}
+
+// At the back of the running queries, timed from now.
+void run(SBQueryEngine* engine, SBServer server) {
+    FIFOPushBack(&engine->running, server);
+    server->queryTime = current_time();
+}
+
+void sendQuery(SBQueryEngine* engine, SBServer server) {
+    run(engine, server);
+    sendDatagram(engine, server);
 }
 
 void notify(SBQueryEngine* engine, SBEngineReason reason, SBServer server) {
@@ -80,7 +93,15 @@ SBServer runningServerFor(SBQueryEngine* engine, const psock::sockaddr_in& from)
     return nullptr;
 }
 
-void textAnswer(SBQueryEngine* engine, SBServer server, char* datagram) {
+void textAnswer(SBQueryEngine* engine, SBServer server, char* datagram, int length) {
+    // The server's challenge: the query again with it, timed from here (at the back of the running queries, which
+    // stay in the order of their times).
+    if (length == kQrChallengeLength && std::strncmp(datagram, kQrChallengePlaceholder, sizeof kQrChallengeKey + 1) == 0) {
+        FIFORemoveServer(&engine->running, server);
+        run(engine, server);
+        sendDatagram(engine, server, datagram);
+        return;
+    }
     const bool final = std::strstr(datagram, "\\final\\") != nullptr;
     SBServerParseKeyVals(server, datagram);
     if (final)
@@ -120,7 +141,7 @@ void receiveAnswers(SBQueryEngine* engine) {
         if (engine->queryVersion == SBQueryBinary)
             binaryAnswer(engine, server, datagram, length);
         else
-            textAnswer(engine, server, datagram);
+            textAnswer(engine, server, datagram, length);
     }
 }
 

@@ -1,6 +1,7 @@
 // The browser's LAN search and the list's sort.
 #include "core/Debug.h"
 #include "game/matchmaking/MatchmakingSettings.h"
+#include "game/matchmaking/QuerySenders.h"
 #include "game/matchmaking/ServiceBasics.h"
 #include "game/matchmaking/client/Array.h"
 #include "game/matchmaking/client/ClientSockets.h"
@@ -10,6 +11,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <string_view>
 
 namespace quor::matchmaking {
 
@@ -18,7 +20,9 @@ namespace psock = PSL::sockets;
 namespace {
 
 constexpr int kLanDatagramLimit = 1499;
-constexpr char kTextProbe[] = "\\echo\\test";
+// With the challenge placeholder, so that a server may send the stranger its challenge (which lists it too).
+constexpr char kTextProbe[] = "\\echo\\test\\challenge\\00000000";
+static_assert(std::string_view(kTextProbe).ends_with(kQrChallengePlaceholder));
 constexpr unsigned char kBinaryProbe[] = {0xFE, 0xFD, 0x02, 0x00, 0x00, 0x00, 0x00, 0x00};
 
 void endSearch(SBServerList* list) {

@@ -129,21 +129,21 @@ void Filter::saveFilter() {
         return;
     mSelectedCustomGame = selectedRowValue();
     // Texts as console arguments, so that running the file sets each back as it was.
-    using tal2::scriptArg;
+    using tal2::scriptText;
     std::ostringstream out;
     out << "rem *** Saved Filters ***\n";
-    out << "game.setServerFilter " << scriptArg(mTexts.texts[ServerName]) << "\n";
-    out << "game.setPlayersFilter " << scriptArg(mTexts.texts[Players]) << "\n";
-    out << "game.setPingFilter " << scriptArg(mTexts.texts[Ping]) << "\n";
-    out << "game.setGameTypeFilter " << scriptArg(mTexts.texts[GameType]) << "\n";
-    out << "game.setMapFilter " << scriptArg(mTexts.texts[Map]) << "\n";
+    out << "game.setServerFilter " << scriptText(mTexts.texts[ServerName]) << "\n";
+    out << "game.setPlayersFilter " << scriptText(mTexts.texts[Players]) << "\n";
+    out << "game.setPingFilter " << scriptText(mTexts.texts[Ping]) << "\n";
+    out << "game.setGameTypeFilter " << scriptText(mTexts.texts[GameType]) << "\n";
+    out << "game.setMapFilter " << scriptText(mTexts.texts[Map]) << "\n";
     out << "game.setNonPasswordOnlyFilter " << int(mFlags[NonPasswordOnly]) << "\n";
     out << "game.setDedicatedOnlyFilter " << int(mFlags[DedicatedOnly]) << "\n";
     out << "game.setNonEmptyOnlyFilter " << int(mFlags[NonEmptyOnly]) << "\n";
     out << "game.setFavoritesOnlyFilter " << int(mFlags[FavoritesOnly]) << "\n";
     out << "game.setPureOnlyFilter " << int(mFlags[PureOnly]) << "\n";
     out << "game.setOfficialStatsOnlyFilter " << int(mFlags[OfficialOnly]) << "\n";
-    out << "game.setCustomGameFilter " << scriptArg(mSelectedCustomGame) << "\n";
+    out << "game.setCustomGameFilter " << scriptText(mSelectedCustomGame) << "\n";
     file.write(out);
     file.close();
 }

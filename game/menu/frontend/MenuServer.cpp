@@ -4,6 +4,8 @@
 #include "game/api/ServerData.h"
 #include "game/menu/frontend/FilterExpression.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <string_view>
 
 namespace quor::gw::menu {
@@ -12,6 +14,25 @@ namespace menuserver {
 
 // A flag holds exactly "1" or "0".
 std::string flag(const std::string& text) { return text == "1" ? "1" : "0"; }
+
+// A count as a server sent it, within 0 to the limit (text that is no number is 0).
+std::string count(const std::string& text, long limit) {
+    char* end = nullptr;
+    const long value = std::strtol(text.c_str(), &end, 10);
+    return std::to_string(end == text.c_str() || value < 0 ? 0 : value > limit ? limit : value);
+}
+
+// The player rows of the record: the distinct indices of its player values.
+long playerRows(const matchmaking::ServerData& data) {
+    long rows = 0;
+    int last = -1;
+    for (const auto& [key, text] : data.getMapFromKey(matchmaking::KeyTypePlayer))
+        if (key.first != last) {
+            last = key.first;
+            ++rows;
+        }
+    return rows;
+}
 
 }  // namespace menuserver
 
@@ -39,8 +60,10 @@ void fillMenuServerFromServerData(MenuServer& server, const matchmaking::ServerD
     const auto value = [&found](Key key) -> const std::string& { return found[key] ? *found[key] : kNone; };
     server.mapName = value(MapName);
     tal2::setUpperCase(server.mapName);
-    server.playerCount = value(NumPlayers);
-    server.maxPlayers = value(MaxPlayers);
+    // Counts from the network shown within 0 to 999, the players no more than the rows received (when any).
+    const long rows = menuserver::playerRows(data);
+    server.playerCount = menuserver::count(value(NumPlayers), rows > 0 ? std::min(rows, 999L) : 999L);
+    server.maxPlayers = menuserver::count(value(MaxPlayers), 999L);
     server.gameType = value(GameType);
     tal2::setUpperCase(server.gameType);
     server.ping = value(Ping);

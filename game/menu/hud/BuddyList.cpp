@@ -110,7 +110,7 @@ std::string BuddyList::fileText() const {
     // A name the console could not read back (a double quote, a line end) is written changed and reported;
     // the list keeps it as it is.
     for (const std::string& name : mBuddyNames)
-        text += "game.addPlayerToBuddyListByName " + tal2::scriptArg(name) + "\n";
+        text += "game.addPlayerToBuddyListByName " + tal2::scriptText(name) + "\n";
     return text;
 }
 

@@ -261,10 +261,11 @@ bool Control::editKey(int key) {
     else if (key >= kScreenKeyCharacter)
         typed = static_cast<char32_t>(key - kScreenKeyCharacter);
     if ((key == kScreenKeyReturn || key == kScreenKeyEnter) && mMultiline) {
-        if (mTextLimit >= 0 && length + 2 > mTextLimit)
+        // One line feed: a pair would show as two line ends and read back as an empty line.
+        if (mTextLimit >= 0 && length + 1 > mTextLimit)
             return true;
-        text.insert(static_cast<std::size_t>(mCaret), U"\r\n");
-        mCaret += 2;
+        text.insert(static_cast<std::size_t>(mCaret), U"\n");
+        mCaret += 1;
     } else if (typed) {
         // A character the text's character set cannot hold is refused.
         if (!mWindow.session().accepts(typed) || (mTextLimit >= 0 && length >= mTextLimit))

@@ -90,14 +90,10 @@ TEST_F(AdminSettingsFile, CredentialsAScriptCannotCarryAreRefused) {
     EXPECT_FALSE(admin().enableRemoteConsole("op", "p\nw", 4711));
     EXPECT_FALSE(admin().enableRemoteConsole("op", "p\"w", 4711));
     EXPECT_FALSE(admin().enableRemoteConsole("op", "p\" 1\nadmin.enableRemoteAdmin x", 4711));
-    // Read as a constant, a variable and the result arrow by the console, even between quotes.
-    EXPECT_FALSE(admin().enableRemoteConsole("op", "c_pw", 4711));
-    EXPECT_FALSE(admin().enableRemoteConsole("V_op", "pw", 4711));
-    EXPECT_FALSE(admin().enableRemoteConsole("op", "->", 4711));
     EXPECT_FALSE(admin().getRemoteConsoleSwitch());
     EXPECT_EQ(admin().getRemoteConsoleUserName(), "");
     EXPECT_EQ(admin().getRemoteConsolePort(), 0);
-    EXPECT_EQ(capture.errors().size(), 7u);
+    EXPECT_EQ(capture.errors().size(), 4u);
 
     quor::gw::setup->setAdminEnableRemoteAdminPassword("good");
     quor::gw::setup->setAdminEnableRemoteAdmin(true);
@@ -112,11 +108,6 @@ TEST_F(AdminSettingsFile, CredentialsAScriptCannotCarryAreRefused) {
     quor::gw::setup->setAdminEnableRemoteAdminPassword("good2");
     quor::gw::setup->setAdminEnableRemoteAdmin(true);
     EXPECT_TRUE(admin().getRemoteAdminEnabled());
-    capture.clear();
-    quor::gw::setup->setAdminEnableRemoteAdminPassword("v_pw");
-    quor::gw::setup->setAdminEnableRemoteAdmin(true);
-    EXPECT_EQ(capture.errors().size(), 1u);
-    EXPECT_FALSE(admin().getRemoteAdminEnabled());
 }
 
 // The remote console runs its lines with the console's own access: end user unless the file grants more.

@@ -145,18 +145,7 @@ TEST_F(ServerSettingsRecord, TextsAScriptCannotCarryAreRefused) {
             [](const ServerSettingsAccess& a) { return a.getServerWelcomeMessage(1); }, "say \"hi\"", false},
         {"address with a blank", &ServerSettingsAccess::setServerIP, &ServerSettingsAccess::getServerIP, "1.2.3.4 +x",
             false},
-        // The console reads these as a constant, a variable or the result arrow, even between quotes.
-        {"password read as a constant", &ServerSettingsAccess::setServerPassword,
-            &ServerSettingsAccess::getServerPassword, "c_secret", true},
-        {"password read as a variable", &ServerSettingsAccess::setServerPassword,
-            &ServerSettingsAccess::getServerPassword, "V_x", true},
-        {"reserved password read as the arrow", &ServerSettingsAccess::setServerReservedPassword,
-            &ServerSettingsAccess::getServerReservedPassword, "->", true},
-        {"name read as a variable", &ServerSettingsAccess::setServerName, &ServerSettingsAccess::getServerName,
-            "v_night", false},
-        {"welcome message read as the arrow",
-            [](ServerSettingsAccess& a, const std::string& text) { a.setServerWelcomeMessage(1, text); },
-            [](const ServerSettingsAccess& a) { return a.getServerWelcomeMessage(1); }, "->", false},
+        // Written without quotes, where the console would read it as a constant.
         {"address read as a constant", &ServerSettingsAccess::setServerIP, &ServerSettingsAccess::getServerIP, "c_host",
             false},
     };
@@ -253,18 +242,16 @@ TEST_F(ServerSettingsRecord, ALoadSaysOnceWhichFileWasMissingOrHowManyOfItsLines
     }
 }
 
-// Texts the console itself refuses before a setter could: a constant, a variable, the result arrow (quoted or
-// not, in any case) and a quote left open. None may leave the server open, and none is repeated anywhere.
+// Texts the console itself refuses before a setter could: a constant, a variable, the result arrow (unquoted,
+// in any case) and a quote left open. None may leave the server open, and none is repeated anywhere.
 const struct RefusedLine {
     const char* argument;
     const char* secret;  // what must never be shown
     const char* why;
 } kRefusedLines[] = {
     {"c_s3cret", "s3cret", "a script reads it as a constant (c_...), a variable (v_...) or the result arrow"},
-    {"\"C_s3cret\"", "s3cret", "a script reads it as a constant (c_...), a variable (v_...) or the result arrow"},
     {"v_s3cret", "s3cret", "a script reads it as a constant (c_...), a variable (v_...) or the result arrow"},
     {"->", "->", "a script reads it as a constant (c_...), a variable (v_...) or the result arrow"},
-    {"\"->\"", "->", "a script reads it as a constant (c_...), a variable (v_...) or the result arrow"},
     {"\"s3cret", "s3cret", "a double quote is not closed"},
     {"s3c\"ret", "s3c", "a double quote is not closed"},
 };

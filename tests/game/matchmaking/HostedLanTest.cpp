@@ -6,6 +6,7 @@
 #include "tests/fakes/FakeMatchmaking.h"
 #include "tests/support/LoopbackGuard.h"
 #include "tests/support/PortLock.h"
+#include "tests/support/QrBrowse.h"
 #include "tests/support/UdpStandIn.h"
 
 #include <gtest/gtest.h>
@@ -51,13 +52,18 @@ TEST(HostedLan, TheFactorysHostAnswersAStatusQueryOnALanPort) {
 
     tarvos::test::UdpStandIn browser;
     for (int port = tarvos::test::PortLock::kLanFirst; port <= tarvos::test::PortLock::kLanLast; ++port)
-        ASSERT_TRUE(browser.sendTo("\\status\\", psock::htonl(psock::INADDR_LOOPBACK), port));
+        ASSERT_TRUE(browser.sendTo(tarvos::test::qrFirstQuery("\\status\\"), psock::htonl(psock::INADDR_LOOPBACK), port));
     tarvos::test::UdpStandIn::Datagram answer;
     bool answered = false;
     for (int i = 0; i < 400 && !answered; ++i) {
         host->update();
         tarvos::test::UdpStandIn::Datagram got;
-        if (browser.receive(got, 5) && got.bytes.find("\\hostname\\Den") != std::string::npos) {
+        if (!browser.receive(got, 5))
+            continue;
+        // A challenge is echoed with the query, as a browser does.
+        if (const std::string again = tarvos::test::qrQueryAgain("\\status\\", got.bytes); !again.empty())
+            ASSERT_TRUE(browser.reply(again, got));
+        else if (got.bytes.find("\\hostname\\Den") != std::string::npos) {
             answer = got;
             answered = true;
         }

@@ -219,6 +219,7 @@ TEST_F(HostingTest, AStatusQueryAsksTheGameForEachSectionAndSendsTheRecord) {
     EXPECT_TRUE(capture.take().empty());
     std::string query = "\\status\\";
     tarvos::test::QrSender browser(3);
+    ASSERT_TRUE(tarvos::test::qrIntroduce(browser, capture));
     qr_parse_query(nullptr, query.data(), static_cast<int>(query.size()), browser.address());
     EXPECT_EQ(capture.takeTexts(),
         std::vector<std::string>{"\\hostname\\Den\\kills_0\\2\\team_t_1\\Axis\\final\\\\queryid\\2.1"});

@@ -73,6 +73,7 @@ protected:
         MatchnetHost lan("lan", &host, "127.0.0.1", 0);
         lan.start();
         EXPECT_TRUE(lan.active()) << name;
+        EXPECT_TRUE(tarvos::test::qrIntroduce(browser, capture)) << name;
         std::string transcript;
         for (const std::string& query : queries) {
             clock.advance(1000);

@@ -7,6 +7,7 @@
 #include "tests/fakes/FakeMatchmaking.h"
 #include "tests/support/LoopbackGuard.h"
 #include "tests/support/PortLock.h"
+#include "tests/support/QrBrowse.h"
 #include "tests/support/QrCapture.h"
 #include "tests/support/UdpStandIn.h"
 
@@ -74,8 +75,13 @@ protected:
         qr_hostname[0] = '\0';
         rereadMatchmakingSettings();
     }
-    int start(int base = 0, const char* ip = "127.0.0.1") {
-        return qr_init(nullptr, ip, base, "tarvosnet", "tarvos", chunkOf<0>, chunkOf<1>, chunkOf<2>, chunkOf<3>, &sections);
+    // The browser that asks is known once started, unless its datagrams go out for real.
+    int start(int base = 0, const char* ip = "127.0.0.1", bool introduce = true) {
+        const int result =
+            qr_init(nullptr, ip, base, "tarvosnet", "tarvos", chunkOf<0>, chunkOf<1>, chunkOf<2>, chunkOf<3>, &sections);
+        if (result == 0 && introduce)
+            EXPECT_TRUE(tarvos::test::qrIntroduce(QrSender(2), capture));
+        return result;
     }
     std::vector<std::string> ask(const std::string& query, const QrSender& from = QrSender(2)) {
         std::string text = query;
@@ -244,16 +250,11 @@ TEST_F(QueryReportingTest, ChunksOfEverySizeArriveWholeAndInOrderOverManyPackets
     }
 }
 
-TEST_F(QueryReportingTest, FloodControlRefusesTheGlobalExcessAndEachSendersOwn) {
+TEST_F(QueryReportingTest, FloodControlRefusesEachSendersExcessAndWhatIsOverTheBytesOfASecond) {
     ASSERT_EQ(start(), 0);
-    // 252 queries in the same millisecond from 20 senders: the last is refused.
-    std::vector<std::string> last;
-    for (int i = 0; i < 252; ++i)
-        last = ask("\\echo\\x", QrSender(10 + i % 20));
-    EXPECT_EQ(last, std::vector<std::string>{"\\f\\"});
-
-    clock.advance(3600000);
-    // One sender: 26 answers at once, the 27th refused, and refused senders add no global load.
+    for (int host : {98, 99})
+        ASSERT_TRUE(tarvos::test::qrIntroduce(QrSender(host), capture));
+    // One sender: 26 answers at once, the 27th refused, and refused queries add no load.
     for (int i = 0; i < 26; ++i)
         ASSERT_NE(ask("\\echo\\x", QrSender(99)), std::vector<std::string>{"\\f\\"}) << i;
     for (int i = 0; i < 500; ++i)
@@ -265,6 +266,23 @@ TEST_F(QueryReportingTest, FloodControlRefusesTheGlobalExcessAndEachSendersOwn) 
         clock.advance(67);
         ASSERT_NE(ask("\\echo\\x", QrSender(99)), std::vector<std::string>{"\\f\\"}) << i;
     }
+
+    // Answers of 1,350 bytes to 250 known senders in one millisecond: those past the second's bytes are refused.
+    clock.advance(3600000);
+    sections.chunks[0] = {pairs("b", 1, 1300)};
+    std::size_t sent = 0;
+    int refused = 0;
+    for (int host = 2; host < 252; ++host) {
+        ASSERT_TRUE(tarvos::test::qrIntroduce(QrSender(host, 41000), capture));
+        for (const std::string& packet : ask("\\basic\\", QrSender(host, 41000))) {
+            sent += packet.size();
+            refused += packet == "\\f\\";
+        }
+    }
+    EXPECT_GT(refused, 40);
+    EXPECT_LE(sent, kQrAnswerBytesPerSecond + 1400u);
+    clock.advance(1000);
+    EXPECT_NE(ask("\\basic\\", QrSender(2, 41000)), std::vector<std::string>{"\\f\\"}) << "a second later";
 }
 
 TEST(QueryLoad, TheOldestOf1024AddressesIsForgotten) {
@@ -284,6 +302,7 @@ TEST(QueryLoad, TheOldestOf1024AddressesIsForgotten) {
 TEST_F(QueryReportingTest, AFloodWaitingOnTheSocketIsAnswered64AFrame) {
     ASSERT_EQ(start(), 0);
     tarvos::test::UdpStandIn sender;
+    ASSERT_TRUE(tarvos::test::qrIntroduce(QrSender(1, sender.port()), capture));
     for (int i = 0; i < 100; ++i)
         ASSERT_TRUE(sender.sendTo(i % 2 ? "\\echo\\x" : ";", psock::htonl(psock::INADDR_LOOPBACK), qrDefaultRecord()->qport));
     qr_process_queries_no_heartbeat(nullptr);
@@ -307,21 +326,26 @@ TEST_F(QueryReportingTest, TheFirstFreePortOfTheRunIsBoundAndHeartbeatsNameIt) {
         ASSERT_EQ(psock::bind(taken.back(), reinterpret_cast<const psock::sockaddr*>(&local), sizeof local), 0);
     }
     const QrPacketSink saved = setQrPacketSink(nullptr);  // real sends from here
-    ASSERT_EQ(start(*base), 0);
+    ASSERT_EQ(start(*base, "127.0.0.1", false), 0);
     EXPECT_EQ(qrDefaultRecord()->qport, *base + 2);
     qr_process_queries(nullptr);
     tarvos::test::UdpStandIn::Datagram heartbeat;
     ASSERT_TRUE(master.receive(heartbeat));
     EXPECT_EQ(heartbeat.bytes, "\\heartbeat\\" + std::to_string(*base + 2) + "\\gamename\\tarvosnet");
     EXPECT_EQ(heartbeat.port, *base + 2);
-    // A query to it is answered from that port.
+    // A query to it is answered from that port, its challenge first.
     tarvos::test::UdpStandIn browser;
-    ASSERT_TRUE(browser.sendTo("\\echo\\hi", psock::htonl(psock::INADDR_LOOPBACK), *base + 2));
+    ASSERT_TRUE(browser.sendTo(tarvos::test::qrFirstQuery("\\echo\\hi"), psock::htonl(psock::INADDR_LOOPBACK), *base + 2));
     tarvos::test::UdpStandIn::Datagram reply;
     bool answered = false;
-    for (int i = 0; i < 200 && !answered; ++i) {
+    for (int i = 0; i < 400 && !answered; ++i) {
         qr_process_queries(nullptr);
-        answered = browser.receive(reply, 5);
+        if (!browser.receive(reply, 5))
+            continue;
+        const std::string again = tarvos::test::qrQueryAgain("\\echo\\hi", reply.bytes);
+        answered = again.empty();
+        if (!answered)
+            ASSERT_TRUE(browser.reply(again, reply));
     }
     setQrPacketSink(saved);
     ASSERT_TRUE(answered);

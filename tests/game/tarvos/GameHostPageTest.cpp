@@ -4,6 +4,7 @@
 #include "platform/mac/Sockets.h"
 #include "tests/game/tarvos/GameDemoFixture.h"
 #include "tests/support/PortLock.h"
+#include "tests/support/QrBrowse.h"
 #include "tests/support/UdpStandIn.h"
 
 #include <optional>
@@ -31,18 +32,8 @@ protected:
     // A LAN query's answer from the range's ports that names the host port, while the game runs; empty when none
     // came.
     static std::string lanAnswerNaming(ChildProcess& game, int port) {
-        UdpStandIn browser;
-        const std::string wanted = "\\hostport\\" + std::to_string(port) + "\\";
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(100);
-        while (game.running() && std::chrono::steady_clock::now() < end) {
-            for (int lan = PortLock::kLanFirst; lan <= PortLock::kLanLast; ++lan)
-                browser.sendTo("\\status\\", psock::htonl(psock::INADDR_LOOPBACK), lan);
-            UdpStandIn::Datagram answer;
-            while (browser.receive(answer, 100))
-                if (answer.bytes.find(wanted) != std::string::npos)
-                    return answer.bytes;
-        }
-        return std::string();
+        return qrLanAnswerHolding("\\status\\", "\\hostport\\" + std::to_string(port) + "\\",
+            std::chrono::seconds(100), [&game] { return game.running(); });
     }
 };
 

@@ -3,9 +3,9 @@
 // shows the main menu; fire and the wheel pair rebound on the infantry controls and saved are the bindings a new
 // process shows and its profile's script holds; "Player Two" made on the profile page, switched to and back, and
 // the choice kept by a new process; the server's tarvos-ded hosting the demo on the LAN of 127.0.0.1 is listed on
-// the LAN page of a game whose broadcast is 127.255.255.255, and joining it passes to the loading screen, the
-// spawn and the HUD, where the rebound fire key fires; joining passes to the loading screen too for
-// a game hosting from its create-game page for a second game; on the internet the stand-ins see the server's
+// the LAN page of a game whose LAN search goes to 127.0.0.1 (the server binds only that address, which no
+// broadcast reaches), and joining it passes to the loading screen, the spawn and the HUD, where the rebound fire
+// key fires; joining passes to the loading screen too for a game hosting from its create-game page for a second game; on the internet the stand-ins see the server's
 // heartbeat and the game's availability check and list request, and the internet page lists the server from its
 // direct query, shows its details and joins it.
 #include "platform/mac/Sockets.h"
@@ -13,6 +13,7 @@
 #include "tests/support/DemoRootCopy.h"
 #include "tests/support/GoldenMatchmaking.h"
 #include "tests/support/PortLock.h"
+#include "tests/support/QrBrowse.h"
 #include "tests/support/StandInMaster.h"
 #include "tests/support/UdpStandIn.h"
 
@@ -62,7 +63,7 @@ constexpr PictureArea kFirstLanRow{80, 55, 400, 12};
 
 namespace psock = PSL::sockets;
 
-const std::map<std::string, std::string> kLoopbackMatchmaking{{"TARVOS_LAN_BROADCAST", "127.255.255.255"},
+const std::map<std::string, std::string> kLoopbackMatchmaking{{"TARVOS_LAN_BROADCAST", "127.0.0.1"},
     {"TARVOS_MATCHNET_AVAILABILITY", ""}, {"TARVOS_MATCHNET_MASTER", ""}, {"TARVOS_MATCHNET_HEARTBEAT", ""}};
 
 
@@ -112,20 +113,9 @@ protected:
     // Whether a LAN query to the range's ports on 127.0.0.1 is answered naming the port within the time; every
     // answer's sender noted.
     static bool answersOnTheLan(int port, std::vector<std::uint32_t>& senders) {
-        UdpStandIn browser;
-        const std::string wanted = "\\hostport\\" + std::to_string(port) + "\\";
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-        while (std::chrono::steady_clock::now() < end) {
-            for (int lan = PortLock::kLanFirst; lan <= PortLock::kLanLast; ++lan)
-                browser.sendTo("\\status\\", psock::htonl(psock::INADDR_LOOPBACK), lan);
-            UdpStandIn::Datagram answer;
-            while (browser.receive(answer, 100)) {
-                senders.push_back(answer.address);
-                if (answer.bytes.find(wanted) != std::string::npos)
-                    return true;
-            }
-        }
-        return false;
+        return !qrLanAnswerHolding("\\status\\", "\\hostport\\" + std::to_string(port) + "\\", std::chrono::seconds(60),
+            {}, &senders)
+                    .empty();
     }
 
     std::optional<PortLock> mLanPorts;
@@ -444,7 +434,7 @@ TEST_F(GamePlayLan, TheInternetPageListsTheServerTheStandInMasterNamesAndJoinsIt
     ASSERT_TRUE(availability.open() && heartbeats.open() && master.open());
     const std::optional<int> port = lanAndGamePort();
     ASSERT_TRUE(port.has_value());
-    const std::map<std::string, std::string> services{{"TARVOS_LAN_BROADCAST", "127.255.255.255"},
+    const std::map<std::string, std::string> services{{"TARVOS_LAN_BROADCAST", "127.0.0.1"},
         {"TARVOS_MATCHNET_AVAILABILITY", availability.hostAndPort()}, {"TARVOS_MATCHNET_MASTER", master.hostAndPort()},
         {"TARVOS_MATCHNET_HEARTBEAT", heartbeats.hostAndPort()},
         // The stand-in master's key: a list enciphered under another deciphers to nothing the game lists.

@@ -24,14 +24,16 @@ TEST_F(SimpleSoundTemplateTest, ScriptsAreLoadedFromTheScriptsFolderAndWrittenBa
         "ObjectTemplate.loadSoundScript ../../sounds/shared/horn.ssc\n"
         "ObjectTemplate.loadSoundScript ../../../../etc/passwd\n");  // outside the game's folders: refused
     EXPECT_EQ(out, "");
-    // The script that is not there is named once, so the modder learns why the tank stays silent.
+    // The script that is not there is named once, so the modder learns why the tank stays silent; a refused path
+    // names the script and line that gave it.
     std::vector<std::string> errors;
     for (const auto& record : capture.records())
         if (record.type == quor::tal2::DebugType::Error)
             errors.push_back(record.text);
     EXPECT_EQ(errors,
         (std::vector<std::string>{"loadSoundScript: no sound script objects/tank/missing.ssc in the archives",
-            "Path outside the game's folders refused: objects/tank/../../../../etc/passwd"}));
+            "objects/tank/tank.con line 6: Path outside the game's folders refused: "
+            "objects/tank/../../../../etc/passwd"}));
     auto* tank = static_cast<SimpleObjectTemplate*>(templates().getTemplate("tank"));
     ASSERT_NE(tank, nullptr);
     const SimpleSoundTemplate& sounds = tank->getSoundTemplate();

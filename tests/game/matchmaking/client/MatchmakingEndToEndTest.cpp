@@ -1,5 +1,5 @@
-// A hosted game found by a browsing player, both through the factory's objects: on the LAN by a broadcast search
-// of 127.255.255.255 while this test holds the LAN ports, and on the internet through the stand-ins of the
+// A hosted game found by a browsing player, both through the factory's objects: on the LAN by a search sent to
+// 127.0.0.1 (the host binds only that address, which no broadcast reaches) while this test holds the LAN ports, and on the internet through the stand-ins of the
 // availability check, the heartbeat receiver (which also checks the host's validation answer) and the master.
 #include "game/api/ServerData.h"
 #include "game/matchmaking/MatchmakingFactory.h"
@@ -62,7 +62,7 @@ struct HostedGame {
 
 class EndToEnd : public ::testing::Test {
 protected:
-    EndToEnd() { settings.lanBroadcast = "127.255.255.255"; }
+    EndToEnd() { settings.lanBroadcast = "127.0.0.1"; }
     ~EndToEnd() override { rereadMatchmakingSettings(); }
     void makeHost() {
         host = matchmakingServices().makeHost(

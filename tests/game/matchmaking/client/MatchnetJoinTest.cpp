@@ -85,7 +85,7 @@ TEST_F(JoinService, AnEmptyFilterWhileConnectedQueriesEveryListedServer) {
     for (int i = 0; i < 3; ++i) {
         UdpStandIn::Datagram query;
         ASSERT_TRUE(servers[i].receive(query)) << i;
-        EXPECT_EQ(query.bytes, "\\status\\");
+        EXPECT_EQ(query.bytes, tarvos::test::golden::textFullQuery);
         servers[i].reply("\\hostname\\S" + std::to_string(i) + "\\numplayers\\0\\final\\\\queryid\\2.1", query);
     }
     ASSERT_TRUE(until([&] { net.update(); }, [&] { return reports.size() == 3; }));
@@ -174,7 +174,7 @@ class LanSearch : public JoinService {
 protected:
     LanSearch() {
         MatchmakingSettings settings;
-        settings.lanBroadcast = "127.255.255.255";
+        settings.lanBroadcast = "127.0.0.1";  // the hosts bind only 127.0.0.1, which no broadcast reaches
         setMatchmakingSettings(settings);
     }
     std::optional<tarvos::test::PortLock> lanPorts = tarvos::test::PortLock::lanRange();
@@ -204,6 +204,12 @@ TEST_F(LanSearch, OnlyTheGamesOwnServersAreListedAndASortDeliversThemAgainInPing
             lan.update();
         },
         [&] { return ServerBrowserCount(lan.getBrowser()) == 4; }));
+    // Known to the hosts (its socket has its port once it queried), the browser's queries are answered at once, so each ping is the time its host waited.
+    psock::sockaddr_in engine{};
+    int engineLength = sizeof engine;
+    ASSERT_EQ(psock::getsockname(lan.getBrowser()->engine.socket, reinterpret_cast<psock::sockaddr*>(&engine), &engineLength), 0);
+    for (auto& h : hosts)
+        h->know(psock::ntohs(engine.sin_port));
     // Answered one at a time, 10 ms apart on the clock: C, then A, then B, then the other game's.
     for (int which : {2, 0, 1, 3}) {
         clock.advance(10);

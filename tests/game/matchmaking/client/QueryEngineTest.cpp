@@ -105,8 +105,8 @@ TEST_F(QueryEngine, SendsTheQueryOfItsVersionAndType) {
         SBQueryEngineUpdateServer(&engine, addServer(), 0, c.type);
         EXPECT_EQ(queryAt(standIns.size() - 1), c.datagram) << "version " << c.version << " type " << c.type;
     }
-    EXPECT_EQ(golden::textBasicQuery.size(), 13u);
-    EXPECT_EQ(golden::textFullQuery.size(), 8u);
+    EXPECT_EQ(golden::textBasicQuery.size(), 32u);
+    EXPECT_EQ(golden::textFullQuery.size(), 27u);
     for (int key = 0; key < 25; ++key)
         SBQueryEngineAddQueryKey(&engine, 1);
     SBQueryEngineAddQueryKey(&engine, 30);
@@ -135,7 +135,7 @@ TEST_F(QueryEngine, AServerBehindOurOwnAddressIsAskedAtItsPrivateOne) {
     SBServer plain = addServer();
     SBServerSetPrivateAddr(plain, psock::htonl(psock::INADDR_LOOPBACK), psock::htons(static_cast<std::uint16_t>(privateSide.port())));
     SBQueryEngineUpdateServer(&engine, plain, 0, SBQueryFull);
-    EXPECT_EQ(queryAt(0), "\\status\\");
+    EXPECT_EQ(queryAt(0), tarvos::test::golden::textFullQuery);
     EXPECT_TRUE(privateSide.quiet());
 }
 
@@ -143,7 +143,7 @@ TEST_F(QueryEngine, ATextAnswerOverThreeDatagramsCompletesOnceWithItsPing) {
     SBServer server = addServer();
     EXPECT_EQ(SBServerGetPing(server), 0u) << "never queried";
     SBQueryEngineUpdateServer(&engine, server, 0, SBQueryBasic);
-    ASSERT_EQ(queryAt(0), "\\basic\\\\info\\");
+    ASSERT_EQ(queryAt(0), tarvos::test::golden::textBasicQuery);
     clock.advance(42);
     for (const std::string& datagram : tarvos::test::golden::textAnswer)
         standIns[0]->reply(datagram, lastQuery);
@@ -160,10 +160,27 @@ TEST_F(QueryEngine, ATextAnswerOverThreeDatagramsCompletesOnceWithItsPing) {
     EXPECT_TRUE(SBServerHasBasicKeys(server));
 }
 
+TEST_F(QueryEngine, AServersChallengeIsEchoedWithTheQueryAndThePingCountsFromTheEcho) {
+    SBServer server = addServer();
+    SBQueryEngineUpdateServer(&engine, server, 0, SBQueryFull);
+    ASSERT_EQ(queryAt(0), tarvos::test::golden::textFullQuery);
+    clock.advance(500);
+    standIns[0]->reply("\\challenge\\0123abcd", lastQuery);
+    thinkForEvent();
+    EXPECT_EQ(queryAt(0), "\\status\\\\challenge\\0123abcd");
+    EXPECT_TRUE(events.empty());
+    clock.advance(30);
+    standIns[0]->reply("\\hostname\\known\\final\\", lastQuery);
+    thinkForEvent();
+    EXPECT_EQ(events, (std::vector<EngineEvent>{{SBEngineReasonAnswered, server}, {SBEngineReasonIdle, SBNullServer}}));
+    EXPECT_EQ(SBServerGetIntValueA(server, "ping", -1), 30);
+    EXPECT_STREQ(SBServerGetStringValueA(server, "hostname", ""), "known");
+}
+
 TEST_F(QueryEngine, PendingAndTimedOutServersAreNotQueriedAgain) {
     SBServer server = addServer();
     SBQueryEngineUpdateServer(&engine, server, 0, SBQueryFull);
-    EXPECT_EQ(queryAt(0), "\\status\\");
+    EXPECT_EQ(queryAt(0), tarvos::test::golden::textFullQuery);
     SBQueryEngineUpdateServer(&engine, server, 0, SBQueryBasic);
     EXPECT_TRUE(standIns[0]->quiet()) << "pending";
     clock.advance(kSBQueryTimeout);
@@ -249,7 +266,7 @@ TEST_F(QueryEngine, BinaryAnswersFillTheRegisteredKeysOrAllSections) {
 TEST_F(QueryEngine, OneThinkReadsAt64DatagramsAndTheRestNextTime) {
     SBServer server = addServer();
     SBQueryEngineUpdateServer(&engine, server, 0, SBQueryFull);
-    ASSERT_EQ(queryAt(0), "\\status\\");
+    ASSERT_EQ(queryAt(0), tarvos::test::golden::textFullQuery);
     for (int i = 0; i < 100; ++i)
         ASSERT_TRUE(standIns[0]->reply("\\k" + std::to_string(i) + "\\v", lastQuery));
     std::this_thread::sleep_for(std::chrono::milliseconds(100));  // all on the engine's socket

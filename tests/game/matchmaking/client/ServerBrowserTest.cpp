@@ -5,6 +5,7 @@
 #include "platform/mac/Sockets.h"
 #include "tests/game/matchmaking/client/MasterFixture.h"
 #include "tests/support/DebugCapture.h"
+#include "tests/support/GoldenMatchmaking.h"
 #include "tests/support/PortLock.h"
 #include "tests/support/UdpStandIn.h"
 
@@ -149,7 +150,7 @@ TEST_F(Browser, StateIsQueryingWhileTheListStillArrives) {
     EXPECT_EQ(browser->list.state, SBListTransfer);
     EXPECT_EQ(ServerBrowserState(browser), SBBrowserQuerying);
     ASSERT_TRUE(server.receive(query));
-    EXPECT_EQ(query.bytes, "\\basic\\\\info\\");
+    EXPECT_EQ(query.bytes, tarvos::test::golden::textBasicQuery);
 }
 
 TEST_F(Browser, LanProbesGoToEachPortOfTheRangeAtMost501) {
@@ -171,7 +172,7 @@ TEST_F(Browser, LanSearchFindsASenderOnceQueriesItFullyAndEndsJustOver2000Ms) {
     ASSERT_EQ(ServerBrowserLANUpdate(browser, 1, port, port), SBResultOk);
     UdpStandIn::Datagram probe;
     ASSERT_TRUE(server.receive(probe));
-    EXPECT_EQ(probe.bytes, "\\echo\\test");
+    EXPECT_EQ(probe.bytes, "\\echo\\test\\challenge\\00000000");
     ASSERT_TRUE(server.reply("\\echo\\test", probe));
     ASSERT_TRUE(server.reply("\\echo\\test", probe));
     until([this] { think(); }, [this] { return count(SBReasonServerAdded) > 0; });
@@ -182,7 +183,7 @@ TEST_F(Browser, LanSearchFindsASenderOnceQueriesItFullyAndEndsJustOver2000Ms) {
     EXPECT_EQ(ServerBrowserGetServer(browser, 0)->flags, SBServerFlagDirect | SBServerFlagOwnPort);
     UdpStandIn::Datagram query;
     ASSERT_TRUE(server.receive(query));
-    EXPECT_EQ(query.bytes, "\\status\\");
+    EXPECT_EQ(query.bytes, tarvos::test::golden::textFullQuery);
     EXPECT_TRUE(server.quiet());
     clock.advance(kSBLanSearchTime);
     think();
@@ -237,12 +238,12 @@ TEST_F(Browser, LanOverLoopbackBroadcastFindsAHost) {
     std::string bytes;
     psock::sockaddr_in from{};
     ASSERT_TRUE(receive(bytes, from));
-    EXPECT_EQ(bytes, "\\echo\\test");
+    EXPECT_EQ(bytes, "\\echo\\test\\challenge\\00000000");
     psock::sendto(host, "hi", 2, 0, reinterpret_cast<psock::sockaddr*>(&from), sizeof from);
     until([this] { think(); }, [this] { return ServerBrowserCount(browser) == 1; });
     ASSERT_EQ(ServerBrowserCount(browser), 1);
     ASSERT_TRUE(receive(bytes, from));
-    EXPECT_EQ(bytes, "\\status\\");
+    EXPECT_EQ(bytes, tarvos::test::golden::textFullQuery);
     closesocket(host);
 }
 

@@ -2,6 +2,9 @@
 // the LAN, also on a rewrite, which then keeps the old cells), the nameless server and the awaited one.
 #include "tests/game/menu/frontend/LobbyFixture.h"
 
+#include "game/matchmaking/ServerDataRecord.h"
+#include "game/menu/frontend/MenuServer.h"
+
 namespace tarvos::test {
 namespace {
 
@@ -172,6 +175,38 @@ TEST_F(ServerRows, TheAwaitedServerIsFocusedTheWaitEndsAndAFavouritesWaitAddsIt)
     internet.wait = {true, "10.0.0.9", "14567", true};
     written(awaited);
     EXPECT_EQ(take(), (CallLog{"internet.endWait", "internet.addFavorite"}));
+}
+
+}  // namespace
+}  // namespace tarvos::test
+
+namespace tarvos::test {
+namespace {
+
+// Counts as a server sent them: a row shows 0 to 999, and no more players than the rows received.
+TEST(MenuServerCounts, AServersCountsAreShownWithin0To999AndThePlayersWithinTheRowsReceived) {
+    struct Case {
+        const char* players;
+        const char* max;
+        int rows;
+        const char* shownPlayers;
+        const char* shownMax;
+    };
+    for (const Case& c : {Case{"-5", "-2147483648", 0, "0", "0"}, Case{"5000", "99999", 0, "999", "999"},
+             Case{"40", "64", 3, "3", "64"}, Case{"2", "16", 3, "2", "16"}, Case{"many", "", 0, "0", "0"}}) {
+        SCOPED_TRACE(c.players);
+        quor::matchmaking::ServerDataRecord record;
+        record.addData(quor::matchmaking::KeyTypeServer, 0, "numplayers", c.players);
+        record.addData(quor::matchmaking::KeyTypeServer, 0, "maxplayers", c.max);
+        for (int row = 0; row < c.rows; ++row) {
+            record.addData(quor::matchmaking::KeyTypePlayer, row, "playername", "P" + std::to_string(row));
+            record.addData(quor::matchmaking::KeyTypePlayer, row, "score", "1");
+        }
+        quor::gw::menu::MenuServer server;
+        quor::gw::menu::fillMenuServerFromServerData(server, record);
+        EXPECT_EQ(server.playerCount, c.shownPlayers);
+        EXPECT_EQ(server.maxPlayers, c.shownMax);
+    }
 }
 
 }  // namespace

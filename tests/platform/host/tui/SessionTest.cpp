@@ -255,14 +255,14 @@ TEST_F(SessionTest, APasswordShowsStarsAndAMultilineEditTakesReturnAsALineEnd) {
     for (int typed : {kScreenKeyTab, int{'p'}, int{'w'}, kScreenKeyTab, int{'a'}, kScreenKeyReturn, int{'b'}})
         mSession.key(typed);
     EXPECT_EQ(password.text(), "pw");
-    EXPECT_EQ(message.text(), "a\r\nb");
+    EXPECT_EQ(message.text(), "a\nb") << "Return is one line feed";
     EXPECT_EQ(pressed, 0) << "Return went into the message";
     mSession.paint();
     const std::string shown = rows(0, 11);
     EXPECT_NE(shown.find("**"), std::string::npos) << shown;
     EXPECT_EQ(shown.find("pw"), std::string::npos) << shown;
     // The line end shows as a mark, never as the terminal's own control characters.
-    EXPECT_NE(shown.find("a\u00B6\u00B6b"), std::string::npos) << shown;
+    EXPECT_NE(shown.find("a\u00B6b"), std::string::npos) << shown;
 }
 
 TEST_F(SessionTest, AControlInAHiddenPaneNeitherShowsNorTakesTheFocusAndKeepsItsOwnState) {

@@ -41,7 +41,8 @@ gbench_value() {
       }
       return j
     }
-    !header && /^name,/ { header = 1; n = fields($0); for (i = 1; i <= n; i++) col[cell[i]] = i; next }
+    # Counters are quoted in the header, the fixed columns are not.
+    !header && /^name,/ { header = 1; n = fields($0); for (i = 1; i <= n; i++) col[strip(cell[i])] = i; next }
     header {
       fields($0); name = strip(cell[col["name"]])
       if (col["error_occurred"] && cell[col["error_occurred"]] == "true") { failed[name] = 1; next }

@@ -17,7 +17,7 @@ expect() { # expect WHAT WANTED GOT
 cat >"$work/out.csv" <<'EOF'
 2027-01-02T15:00:00+00:00
 Running build/release/bench/bench_x
-name,iterations,real_time,cpu_time,time_unit,bytes_per_second,items_per_second,label,error_occurred,error_message,ratio
+name,iterations,real_time,cpu_time,time_unit,bytes_per_second,items_per_second,label,error_occurred,error_message,"ratio"
 "BM_Fast",1000,2.5,2,us,,,,,,
 "BM_Slow/1/min_time:2.000",10,7000,6000,ns,,,,,,
 "BM_Tmpl<a, b>",10,1,1,ms,,,,,,1.25

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # bench/check's reading of its table and of the benches' output, on small made-up outputs: the values it takes,
-# its verdicts and summaries, the bad rows it refuses; and the project's table itself: well formed, each row's
-# program a benchmark of bench/CMakeLists.txt or a script of bench/, each case name one its source registers.
+# its verdicts and summaries, the bad rows it refuses, bench/ded-clients' sums of the clients' ghost ages; and the
+# project's table itself: well formed, each row's program a benchmark of bench/CMakeLists.txt or a script of bench/,
+# each case name one its source registers, and every goal a bench's header, a bench script or the benchmark page
+# states has its row.
 set -uo pipefail
 here="$(cd "$(dirname "$0")/../.." && pwd)"
 source "$here/bench/check-lib.sh"
@@ -69,6 +71,21 @@ expect "median of three" "2 1 5" "$(goal_summary 5 1 2)"
 expect "median of two" "1.5 1 2" "$(goal_summary 2 1)"
 expect "empty values left out" "3 3 3" "$(goal_summary "" 3 "")"
 expect "no values" "" "$(goal_summary "" "")"
+
+# bench/ded-clients' reading of the clients' ghost ages: the views inside the window summed (the bins' mean and 95th
+# percentile in ms at 30 ticks a second, the last bin as 64 ticks), a view without its end or outside left out.
+bins() { local out="" i; for ((i = 0; i < 65; i++)); do out+=" ${1:-0}"; shift || true; done; echo "$out"; }
+{
+  printf 'view 0\nclock 100.5\nages near%s\nages far%s\ndatagrams 10 full 1\nend\n' "$(bins 0 5 10)" "$(bins)"
+  far="$(bins 0 0 0 10)"
+  printf 'view 1\nclock 105\nages near%s\nages far%s 9\ndatagrams 30 full 27\nend\n' "$(bins 0 0 1)" "${far% 0}"
+  printf 'view 2\nclock 99\nages near%s\ndatagrams 5 full 5\nend\n' "$(bins 0 0 0 0 0 7)"
+  printf 'view 3\nclock 106\nages near%s\n' "$(bins 0 0 0 0 0 0 0 0 0 0 0 9)"
+} >"$work/views0"
+expect "ghost ages in the window" "near 56.2 66.7 16 far 1063.2 2133.3 19 full 0.700 40" \
+  "$(awk -v t0=100 -v t1=110 -f "$here/bench/ghost-ages.awk" "$work/views0")"
+expect "no view in the window" "near - - 0 far - - 0 full - 0" \
+  "$(awk -v t0=300 -v t1=310 -f "$here/bench/ghost-ages.awk" "$work/views0")"
 
 # Bad rows are refused with their line; good ones pass.
 cat >"$work/goals" <<'EOF'

@@ -1,6 +1,7 @@
 // What the server does with each event a client sends: it acts for the sending connection's player, and
 // what it relays to every client or compares with the remote-administration password goes at its pace.
 #include "tests/game/net/server/JoinFixture.h"
+#include "game/api/GameStatus.h"
 
 #include "game/net/events/ChatEvents.h"
 #include "game/net/events/ObjectEvents.h"

@@ -81,6 +81,7 @@ void IDirect3DIndexBuffer8_Mac::markStale(UINT byteOffset, UINT byteEnd) {
     // Index i holds bytes 2i and 2i + 1: the runs of the first and the last byte's indexes, and those between.
     const UINT begin = byteOffset / 2 / kRun;
     const UINT end = std::min(byteEnd ? (byteEnd - 1) / 2 / kRun + 1 : 0, static_cast<UINT>(mRunMaxima.size()));
+    mLast.valid = false;
     if (begin >= end)
         return;
     if (mStaleBegin >= mStaleEnd) {
@@ -93,6 +94,13 @@ void IDirect3DIndexBuffer8_Mac::markStale(UINT byteOffset, UINT byteEnd) {
 }
 
 std::uint16_t IDirect3DIndexBuffer8_Mac::maxIndex(UINT start, UINT count) {
+    if (mLast.valid && mLast.start == start && mLast.count == count)
+        return mLast.largest;
+    mLast = {start, count, largestIn(start, count), true};
+    return mLast.largest;
+}
+
+std::uint16_t IDirect3DIndexBuffer8_Mac::largestIn(UINT start, UINT count) {
     const auto* indexes = reinterpret_cast<const std::uint16_t*>(data());
     const UINT total = indexCount();
     for (UINT run = mStaleBegin; run < mStaleEnd; ++run)

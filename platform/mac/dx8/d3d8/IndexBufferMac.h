@@ -30,9 +30,16 @@ private:
     D3DFORMAT mFormat = D3DFMT_INDEX16;
     // The runs [mStaleBegin, mStaleEnd) are to be made again.
     void markStale(UINT byteOffset, UINT byteEnd);
+    std::uint16_t largestIn(UINT start, UINT count);
     std::vector<std::uint16_t> mRunMaxima;
     UINT mStaleBegin = 0;
     UINT mStaleEnd = 0;
+    // The last answer, which a draw asks for twice, until a lock.
+    struct LastAnswer {
+        UINT start = 0, count = 0;
+        std::uint16_t largest = 0;
+        bool valid = false;
+    } mLast;
     GLuint mElementBuffer = 0;
     dx8::LockRange mLock;
 };

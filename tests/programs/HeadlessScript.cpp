@@ -156,6 +156,7 @@ bool HeadlessScript::tick(const float* input) {
         mClient.addPlayerInput(own->getId(), inputOf(input));
     mClient.update(1, static_cast<float>(kTickLength));
     noteSeating();
+    mAges.collect(mClient);
     mNextTick += kTickLength;
     const double wait = mNextTick - seconds();
     if (wait > 0.0)
@@ -291,6 +292,9 @@ void HeadlessScript::writeView() {
     if (mClient.getConnectionStatus(traffic))
         mOut << "traffic up " << traffic.bytesSent << " " << traffic.datagramsSent << " down " << traffic.bytesReceived
              << " " << traffic.dataReceived << " lost " << traffic.incomingLosses << "\n";
+    mOut << "clock " << std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count()
+         << "\n";
+    mAges.write(mOut);
     mOut << "end\n";
     mOut.flush();
 }

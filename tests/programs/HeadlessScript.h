@@ -13,9 +13,12 @@
 //   leave             says goodbye and ends the script
 // A view is a block "view N" ... "end": its own player, every player (id, team, alive, name), its vehicle's
 // network id, every soldier it knows with its position, its firearm's rounds, the round's status, its action
-// buffer's size, the shots the server counted for it (template id and count), and its traffic a second
-// ("traffic up BYTES DATAGRAMS down BYTES DATAGRAMS lost DATAGRAMS", data datagrams only). A lost connection ends the
-// play with "dropped" and a failure.
+// buffer's size, the shots the server counted for it (template id and count), its traffic a second
+// ("traffic up BYTES DATAGRAMS down BYTES DATAGRAMS lost DATAGRAMS", data datagrams only), the wall clock ("clock
+// SECONDS" since the epoch) and, since the view before, its ghosts' ages and the server's full packets
+// (GhostAges.h). A lost connection ends the play with "dropped" and a failure.
+#include "tests/programs/GhostAges.h"
+
 #include <fstream>
 #include <string>
 
@@ -59,6 +62,7 @@ private:
     int mTeam;
     int mViews = 0;
     double mNextTick = 0.0;
+    GhostAges mAges;
 };
 
 }  // namespace tarvos::test

@@ -104,6 +104,20 @@ public:
     unsigned int getTick() const { return mTick; }
     int getLastBlockBits() const { return mLastBlockBits; }
     unsigned short getControlObjectId() const { return mControl.getControlObjectId(); }
+    // What a client read, kept only once asked for (the headless client's measurements drain it): the network id,
+    // the block's server tick and the reset flag (the ghost back after a removal) of each update, and the
+    // payload bytes of each packet that held a block.
+    struct ReceivedUpdate {
+        unsigned short networkId = 0;
+        bool reset = false;
+        unsigned int tick = 0;
+    };
+    struct ReceivedLog {
+        bool keep = false;
+        std::vector<ReceivedUpdate> updates;
+        std::vector<unsigned int> packetBytes;
+    };
+    ReceivedLog& receivedLog() { return mReceivedLog; }
     int getAckedBaselineIndex() const { return mControl.getAckedBaselineIndex(); }
 
 protected:
@@ -153,6 +167,7 @@ private:
     void refuse(BitStream& stream);
 
     int mLastBlockBits = 0;
+    ReceivedLog mReceivedLog;
     int mConnectionId = -1;
     int mError = 0;
     int mStreamManagerId = -1;

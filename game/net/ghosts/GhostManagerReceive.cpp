@@ -51,6 +51,8 @@ bool GhostManager::processReceivedPacket(BitStream* stream) {
     }
     mTick = tick;
     mTime = tick / static_cast<double>(g_simulationFps);
+    if (mReceivedLog.keep)
+        mReceivedLog.packetBytes.push_back(stream->getByteSize());
     stream->resetCompressionVector();
     if (record)
         mControl.read(*stream, mPlayer, mTick, mTime);
@@ -98,7 +100,11 @@ bool GhostManager::readData(BitStream& stream) {
     const float time = static_cast<float>(1000.0 * mTime);
     if (!io::networkManager->setNetUpdate(stream, descriptor, time, reset, false))
         return false;
-    return !stream.getError() && stream.getBitPosition() - before == length;
+    if (stream.getError() || stream.getBitPosition() - before != length)
+        return false;
+    if (mReceivedLog.keep)
+        mReceivedLog.updates.push_back({networkId, reset, mTick});
+    return true;
 }
 
 bool GhostManager::readRemoval(unsigned short networkId) {

@@ -3,6 +3,8 @@
 #include "platform/mac/dx8/d3d8/Direct3DDevice8Mac.h"
 #include "platform/mac/dx8/d3d8/ImmediateRules.h"
 
+#include <algorithm>
+
 template <class Interface>
 HRESULT BufferResource<Interface>::GetDevice(IDirect3DDevice8** device) {
     if (!device)
@@ -30,6 +32,8 @@ HRESULT IDirect3DIndexBuffer8_Mac::Create(IDirect3DDevice8_Mac* device, UINT len
     mFormat = format;
     mPool = pool;
     mMemory.allocate(length, 16);
+    mRunMaxima.assign((indexCount() + kRun - 1) / kRun, 0);
+    markStale(0, length);
     auto& gl = device->gl();
     gl.GenBuffers(1, &mElementBuffer);
     // The element binding belongs to the bound vertex array object; outside a draw none is bound.
@@ -43,16 +47,20 @@ HRESULT IDirect3DIndexBuffer8_Mac::Create(IDirect3DDevice8_Mac* device, UINT len
 HRESULT IDirect3DIndexBuffer8_Mac::Lock(UINT offset, UINT size, BYTE** data, DWORD flags) {
     if (!data || !dx8::lockFits(mLength, offset, size))
         return D3DERR_INVALIDCALL;
-    mMaxima.clear();
+    markStale(offset, size ? offset + size : mLength);
     mLock.open(offset, size, flags);
     *data = this->data() + offset;
     return D3D_OK;
 }
 
 HRESULT IDirect3DIndexBuffer8_Mac::Unlock() {
-    if (!mLock.close() || (mLock.flags & D3DLOCK_READONLY) || !mElementBuffer)
+    if (!mLock.close())
         return D3D_OK;
     const UINT end = mLock.endIn(mLength);
+    // A draw within the lock may have asked for a range before the writes that followed it.
+    markStale(mLock.offset, end);
+    if ((mLock.flags & D3DLOCK_READONLY) || !mElementBuffer)
+        return D3D_OK;
     if (end <= mLock.offset)
         return D3D_OK;
     auto& gl = mDevice->gl();
@@ -69,9 +77,45 @@ HRESULT IDirect3DIndexBuffer8_Mac::GetDesc(D3DINDEXBUFFER_DESC* desc) {
     return D3D_OK;
 }
 
+void IDirect3DIndexBuffer8_Mac::markStale(UINT byteOffset, UINT byteEnd) {
+    // Index i holds bytes 2i and 2i + 1: the runs of the first and the last byte's indexes, and those between.
+    const UINT begin = byteOffset / 2 / kRun;
+    const UINT end = std::min(byteEnd ? (byteEnd - 1) / 2 / kRun + 1 : 0, static_cast<UINT>(mRunMaxima.size()));
+    mLast.valid = false;
+    if (begin >= end)
+        return;
+    if (mStaleBegin >= mStaleEnd) {
+        mStaleBegin = begin;
+        mStaleEnd = end;
+        return;
+    }
+    mStaleBegin = std::min(mStaleBegin, begin);
+    mStaleEnd = std::max(mStaleEnd, end);
+}
+
 std::uint16_t IDirect3DIndexBuffer8_Mac::maxIndex(UINT start, UINT count) {
-    const auto [at, made] = mMaxima.try_emplace({start, count}, 0);
-    if (made)
-        at->second = dx8::largestIndex(reinterpret_cast<const std::uint16_t*>(data()) + start, count);
-    return at->second;
+    if (mLast.valid && mLast.start == start && mLast.count == count)
+        return mLast.largest;
+    mLast = {start, count, largestIn(start, count), true};
+    return mLast.largest;
+}
+
+std::uint16_t IDirect3DIndexBuffer8_Mac::largestIn(UINT start, UINT count) {
+    const auto* indexes = reinterpret_cast<const std::uint16_t*>(data());
+    const UINT total = indexCount();
+    for (UINT run = mStaleBegin; run < mStaleEnd; ++run)
+        mRunMaxima[run] = dx8::largestIndex(indexes + run * kRun, std::min(kRun, total - run * kRun));
+    mStaleBegin = mStaleEnd = 0;
+    const UINT end = start + count;
+    // The runs wholly inside the range answer for themselves; the indexes before the first and after the last
+    // are read.
+    const UINT firstRun = (start + kRun - 1) / kRun;
+    const UINT lastRun = end / kRun;
+    if (firstRun >= lastRun)
+        return dx8::largestIndex(indexes + start, count);
+    std::uint16_t largest = std::max(dx8::largestIndex(indexes + start, firstRun * kRun - start),
+        dx8::largestIndex(indexes + lastRun * kRun, end - lastRun * kRun));
+    for (UINT run = firstRun; run < lastRun; ++run)
+        largest = std::max(largest, mRunMaxima[run]);
+    return largest;
 }

@@ -12,20 +12,17 @@ namespace quor::gw {
 
 using namespace quor::tal2;
 
-namespace {
-
-void runSettingsScript(const std::string& path) {
-    if (io::mainConsole)
-        io::mainConsole->run(path, "", "", "", "", "", "", "", "", io::Console::ignoredString_);
-}
-
-}  // namespace
-
 SetupContent::SetupContent(const SetupPartsInUse& parts, const OverlayFolder& overlay, const SetupRunningMod& mod,
     const SetupCommandLine& commandLine, const SetupMode& mode, const SetupStartRequests& requests, SetupLoop& loop,
     const SetupNametags& nametags, const LocalPlayers& players)
     : mInput(loop.input()), mMod(mod), mCommandLine(commandLine), mMode(mode), mRequests(requests), mNametags(nametags),
       mPlayers(players), mFolders(overlay), mProfiles(parts, mFolders), mMods(mod), mWorld(loop.frames()) {}
+
+void SetupContent::runSettingsScript(const std::string& name) {
+    if (io::mainConsole)
+        io::mainConsole->run(
+            mFolders.getValidLoadSettingsDir(name), "", "", "", "", "", "", "", "", io::Console::ignoredString_);
+}
 
 bool SetupContent::loadArchives(const std::string& modId) { return mountModArchives(mMods, modId, mMod.getModId()); }
 
@@ -35,8 +32,8 @@ bool SetupContent::loadPreStartUp() {
     mProfiles.checkDefaultProfile();
     mFolders.checkSettingsFiles(mFolders.getValidLoadSettingsDir("Settings/"));
     mFolders.checkSettingsFiles(mFolders.getValidLoadSettingsDir("Settings/Restart/"));
-    runSettingsScript(mFolders.getValidLoadSettingsDir("Settings/Default.con"));
-    runSettingsScript(mFolders.getValidLoadSettingsDir("Settings/Profile.con"));
+    runSettingsScript("Settings/Default.con");
+    runProfileScript();
     loadOptions();
     return true;
 }

@@ -83,6 +83,11 @@ public:
     WorldLoading& world() { return mWorld; }
 
 private:
+    // Runs the settings script at the load path of the name, with eight empty arguments.
+    void runSettingsScript(const std::string& name);
+    // The remembered profile's script, "Settings/Profile.con": the game's; the server program has no profiles
+    // and runs none of their lines.
+    void runProfileScript();
     // Steps 4 on of the pre-start-up: the game's menu music, options, controls and player name.
     void loadOptions();
 

@@ -107,6 +107,19 @@ std::string trafficText(const ClientView::Traffic& traffic) {
 
 bool withinLanBound(const ClientView::Traffic& traffic) { return traffic.serverDatagrams() <= lanDatagramsBound(); }
 
+std::string errorLines(const std::string& what, const std::string& output) {
+    std::string errors;
+    int number = 0;
+    for (const std::string& line : linesOf(output)) {
+        ++number;
+        if (line.rfind("Error", 0) == 0 || line.rfind("Assert", 0) == 0 ||
+            line.find("ERROR: AddressSanitizer") != std::string::npos ||
+            line.find("ERROR: LeakSanitizer") != std::string::npos || line.find(" runtime error: ") != std::string::npos)
+            errors += what + ":" + std::to_string(number) + ": " + line + "\n";
+    }
+    return errors;
+}
+
 std::vector<int> spawnsInEventLog(const std::string& log) {
     std::vector<int> ids;
     const std::string event = "<gw:event name=\"spawnEvent\"";
@@ -165,6 +178,12 @@ void LoopbackGame::SetUp() {
 void LoopbackGame::TearDown() {
     if (mServer && mServer->running())
         stopServer();
+    if (!mServer)
+        return;
+    std::string errors = errorLines("server.out", serverOutput());
+    for (const std::string& name : mClients)
+        errors += errorLines(name + ".out", output(name));
+    EXPECT_EQ(errors, "") << "the server and the clients print no error line";
 }
 
 bool LoopbackGame::startServer(int timeLimit, float dropRatio) {
@@ -195,6 +214,7 @@ ChildProcess LoopbackGame::startClient(const std::string& name, int team, float 
     for (const std::string& line : script)
         out << line << "\n";
     out.close();
+    mClients.insert(name);
     std::ostringstream drop;
     drop << dropRatio;
     return ChildProcess::withOutputTo((mWork.path() / (name + ".out")).string(), TARVOS_HEADLESS_CLIENT,

@@ -45,6 +45,10 @@ std::string trafficText(const ClientView::Traffic& traffic);
 // Whether the server sent the client at most lanDatagramsBound() datagrams a second.
 bool withinLanBound(const ClientView::Traffic& traffic);
 
+// The error lines of a program's output, each "<what>:<line number>: <line>": its log channels' errors and
+// assertions ("Error ...", "Assert ...") and the sanitizers' reports. Every such line is a fault.
+std::string errorLines(const std::string& what, const std::string& output);
+
 // The ids of the players the event log records a spawn of.
 std::vector<int> spawnsInEventLog(const std::string& log);
 
@@ -64,6 +68,7 @@ private:
 class LoopbackGame : public ::testing::Test {
 protected:
     void SetUp() override;
+    // Stops the server; a failure for every error line of the server's or a client's output.
     void TearDown() override;
 
     // Starts the server with the round's time limit (s) and drop ratio; false when it did not come up
@@ -90,6 +95,8 @@ protected:
     const int mPort = freeUdpPort();
     const int mConsolePort = freeTcpPort();
     std::unique_ptr<ChildProcess> mServer;
+    // The names of the clients started, whose outputs TearDown reads.
+    std::set<std::string> mClients;
 
 private:
     std::filesystem::path data() const { return mWork.path() / "bin/Data"; }

@@ -124,6 +124,22 @@ TEST_P(LoopbackPlay, TheClientJoinsSpawnsMovesFiresAndEndsTheRoundAsTheServerSay
                       << eventLog();
 }
 
+TEST(LoopbackErrorLines, EveryErrorAssertionAndSanitizerLineIsNamedWithItsFileAndLine) {
+    const std::string output = "Starting tarvos-ded ...\n"
+                               "Error mods/TARVOS/Settings/Profile.con (2): game.setProfile \"Custom\"\n"
+                               "Warning :0: no sound\n"
+                               "Assert Mesh.cpp:12: index\n"
+                               "an Error inside a line is none\n"
+                               "==7==ERROR: AddressSanitizer: heap-use-after-free\n"
+                               "Game.cpp:9:3: runtime error: signed integer overflow\n";
+    EXPECT_EQ(errorLines("server.out", output),
+        "server.out:2: Error mods/TARVOS/Settings/Profile.con (2): game.setProfile \"Custom\"\n"
+        "server.out:4: Assert Mesh.cpp:12: index\n"
+        "server.out:6: ==7==ERROR: AddressSanitizer: heap-use-after-free\n"
+        "server.out:7: Game.cpp:9:3: runtime error: signed integer overflow\n");
+    EXPECT_EQ(errorLines("Anna.out", "Log :0: joined\nInfo x:1: y\n"), "");
+}
+
 INSTANTIATE_TEST_SUITE_P(DropRatios, LoopbackPlay, ::testing::Values(0.0f, 0.25f),
     [](const ::testing::TestParamInfo<float>& info) { return info.param == 0.0f ? "NoLoss" : "QuarterLost"; });
 

@@ -4,9 +4,12 @@
 #include "core/Vector.h"
 #include "game/api/IGame.h"
 #include "game/api/IGameClient.h"
+#include "game/api/IGameView.h"
+#include "game/api/IRenderSetup.h"
 #include "game/app/SetupContent.h"
 #include "game/net/client/GameClient.h"
 #include "game/net/GameClasses.h"
+#include "rend/api/IRenderer.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -66,10 +69,14 @@ bool HeadlessGame::start() {
     mEngine = true;
     logToStderr();
     // The game's own engine start, so that level content runs as in a player's game (scripts' paths count from
-    // their folders); its log callbacks give way to the standard error again.
+    // their folders); its log callbacks give way to the standard error again. Without drawing, the game runs on
+    // the renderer without a device (as it does serving): its texture and shader managers and the renderer start
+    // as in the game's engine start, so that level content finds the programs it asks for.
+    rend::useNullDeviceRenderer = true;
+    mSetup.mode().stopRendering();
     const bool started = step(mSetup.engine().initEngineCore(false), "the engine's start");
     logToStderr();
-    if (!started)
+    if (!started || !startRenderer())
         return false;
     if (!step(mSetup.engine().initConsole(), "initConsole") || !step(mSetup.engine().initTime(), "initTime"))
         return false;
@@ -83,6 +90,17 @@ bool HeadlessGame::start() {
         for (const std::string& path : mSetup.getModSearchPaths())
             std::fprintf(stderr, "mod path %s\n", path.c_str());
     return step(mClient && quor::gw::game->init(), "the game client");
+}
+
+bool HeadlessGame::startRenderer() {
+    quor::gw::IRenderSetup* render = mSetup.getRenderSetup();
+    if (!step(render != nullptr, "the render setup"))
+        return false;
+    if (!step(render->initTextureManager(), "initTextureManager"))
+        return false;
+    if (quor::gw::gameView)
+        quor::gw::gameView->setTextureLoadingDisabled(true);
+    return step(render->initShaderManager(), "initShaderManager") && step(render->initRenderer(), "initRenderer");
 }
 
 bool HeadlessGame::join(int port, const std::string& name, int team, float dropRatio, Clock::time_point deadline) {

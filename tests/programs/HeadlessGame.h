@@ -1,9 +1,10 @@
 #pragma once
-// The game application without renderer, sound, input devices and menus: the application object's engine
+// The game application without drawing, sound, input devices and menus: the application object's engine
 // steps that need none of them (modules, network, locale, the file system with the running mod's "init.con",
-// the mod's archives, console, clock), the world's start ("Tarvos/Game/Init.con"), and the game client the
-// game module registers, made by its class id as a join makes it. The level the server names loads through
-// the client's own load, from the archives mounted at start. Shut down in order when it goes.
+// the mod's archives, console, clock), the texture and shader managers and the renderer on the renderer without
+// a device (as the game's serving start makes it), the world's start ("Tarvos/Game/Init.con"), and the game
+// client the game module registers, made by its class id as a join makes it. The level the server names loads
+// through the client's own load, from the archives mounted at start. Shut down in order when it goes.
 #include "game/app/Setup.h"
 #include "tests/support/ProgramView.h"
 
@@ -39,6 +40,9 @@ public:
     quor::gw::Setup& application() { return mSetup; }
 
 private:
+    // The game's texture manager, shader manager and renderer steps, on the renderer without a device.
+    bool startRenderer();
+
     ProgramView mView;
     quor::gw::Setup mSetup;
     quor::gw::GameClient* mClient = nullptr;

@@ -1,7 +1,6 @@
 #include "tests/server/ModeRows.h"
 
 #include "tests/support/DemoRootCopy.h"
-#include "tests/support/ServerProfileLines.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -41,7 +40,7 @@ ModeRows::ModeRows(const ModeRules& rules) : mRules(rules), mRows(rowNames(rules
 void ModeRows::noteConsole(const std::string& output, bool started) {
     mErrors.clear();
     for (const std::string& line : linesOf(output))
-        if (startsWith(line, "Error") && !startsWith(line, kSettingsError) && !isServerProfileError(line))
+        if (startsWith(line, "Error") && !startsWith(line, kSettingsError))
             mErrors.push_back(line);
     if (!mErrors.empty())
         fail("clean", "the console printed \"" + mErrors.front() + "\"");

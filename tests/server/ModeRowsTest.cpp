@@ -46,10 +46,7 @@ TEST(ModeRows, EachModeHasItsRowsAndTheCleanRowPassesOnlyWithoutAScriptsError) {
 
     const std::string settings =
         "Error mods/TARVOS/Settings/ServerSettings.con (37): game.ASEPort 0\n"
-        "Error mods/TARVOS/Settings/ServerSettings.con: Unknown object or method!\n"
-        // The server knows no profiles.
-        "Error mods/TARVOS/Settings/Profile.con (2): game.setProfile \"Custom\"\n"
-        "Error mods/TARVOS/Settings/Profile.con: Unknown object or method!\n";
+        "Error mods/TARVOS/Settings/ServerSettings.con: Unknown object or method!\n";
     ModeRows clean(kConquest);
     clean.noteConsole("Starting tarvos-ded ...\n" + settings, false);
     EXPECT_EQ(clean.state("clean"), ModeState::Open) << "the start has not ended";

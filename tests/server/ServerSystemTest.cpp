@@ -8,7 +8,6 @@
 // minute keeping each run's logs, and its remote console's places under sessions that close early and a guesser;
 // and without its data folder.
 #include "tests/server/DemoServerRun.h"
-#include "tests/support/ServerProfileLines.h"
 
 #include <sys/stat.h>
 
@@ -239,15 +238,16 @@ TEST_F(ServerSystem, WithItsOutputInAFileItWritesTheConsoleThereAndTheShippedSet
     const std::string written = readFile(out);
     EXPECT_EQ(written.rfind("Starting tarvos-ded ...\n", 0), 0u);
     EXPECT_EQ(written.find('\x1b'), std::string::npos) << "no terminal screen";
-    std::vector<std::string> errors;
+    std::string errors;
     for (const std::string& line : linesOf(written)) {
         if (line.rfind("Error", 0) == 0)
-            errors.push_back(line);
+            errors += line + "\n";
         EXPECT_EQ(line.find("Server settings"), std::string::npos) << line;
         // The blank lines that clear a console's screen after a level's load clear nothing in a file.
         EXPECT_NE(line.find_first_not_of(' '), std::string::npos) << "a blank line";
     }
-    EXPECT_EQ(errors, serverProfileErrors());
+    // The server runs only the lines meant for it: not the game's profile line either.
+    EXPECT_EQ(errors, "");
     expectEventLogsWhole();
 }
 

@@ -7,7 +7,6 @@
 #include "tests/support/DemoRootCopy.h"
 #include "tests/support/LoopbackClients.h"
 #include "tests/support/PortLock.h"
-#include "tests/support/ServerProfileLines.h"
 
 #include <gtest/gtest.h>
 
@@ -83,7 +82,7 @@ TEST(DedSetupHostsDemo, TheServerRunsWithWhatTheAdminSetAndStopEndsIt) {
     // The server took every line the tool wrote: a refused line or value would be named in its output.
     for (const std::string& line : linesOf(readFile(root / "tarvos-ded.out"))) {
         EXPECT_EQ(line.find("Server settings"), std::string::npos) << line;
-        EXPECT_TRUE(line.rfind("Error", 0) != 0u || tarvos::test::isServerProfileError(line)) << line;
+        EXPECT_NE(line.rfind("Error", 0), 0u) << line;
     }
 
     setup.type(" ");  // Stop

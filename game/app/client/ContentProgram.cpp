@@ -47,6 +47,8 @@ int profileMachineClass(const SetupPartsInUse& parts) {
     return render ? render->getMachineClass() : 1;
 }
 
+void SetupContent::runProfileScript() { runSettingsScript("Settings/Profile.con"); }
+
 void SetupContent::loadOptions() {
     if (gwMenu) {
         gwMenu->setMenuMusicFilename(mWorld.getMusicFilename(WorldLoading::MenuMusic));

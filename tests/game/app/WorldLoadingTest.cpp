@@ -176,11 +176,14 @@ TEST_F(WorldLoading, ThePreStartUpRunsTheSettingsScriptsFromTheirLoadPaths) {
     mDocuments.write("Tarvos/mods/TARVOS/Settings/Profile.con", "");
     log.clear();
     EXPECT_TRUE(content().loadPreStartUp());
-    EXPECT_EQ(logOf({"console.run"}), (CallLog{"console.run mods/TARVOS/Settings/Default.con",
-                                          "console.run user:/Tarvos//mods/TARVOS/Settings/Profile.con"}));
-    // The server program stops there: no options, menu music or player name.
+    // The server program has no profiles: it runs none of the game's profile lines, nor options, menu music or
+    // player name.
     if (kServerBuild) {
+        EXPECT_EQ(logOf({"console.run"}), CallLog{"console.run mods/TARVOS/Settings/Default.con"});
         EXPECT_EQ(logOf({"menu.", "pages."}), CallLog{});
+    } else {
+        EXPECT_EQ(logOf({"console.run"}), (CallLog{"console.run mods/TARVOS/Settings/Default.con",
+                                              "console.run user:/Tarvos//mods/TARVOS/Settings/Profile.con"}));
     }
 }
 

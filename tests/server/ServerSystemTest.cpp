@@ -191,6 +191,25 @@ TEST_F(ServerSystem, InATerminalItHostsTheDemoShowsItsStatusServesItsConsolesAnd
     expectEndedCleanly(child, "the console's quit command");
 }
 
+TEST_F(ServerSystem, ItsScreenFollowsTheTerminalsSizeAndBelow80By24KeepsThePromptOnTheLastRow) {
+    ChildProcess child = ChildProcess::inTerminal(TARVOS_DED_PROGRAM, dataArguments(), environment(), 20, 60);
+    ASSERT_TRUE(child.started());
+    EXPECT_TRUE(child.readUntil([](const std::string& out) {
+        const TerminalModel now(out, 20, 60);
+        return now.text(0).rfind("Terminal too small", 0) == 0 && now.text(19) == ">";
+    })) << screenDump(child.output());
+
+    // The terminal's window made larger: what the program draws from then on is of the new size.
+    const std::size_t before = child.output().size();
+    child.resizeTerminal(30, 100);
+    EXPECT_TRUE(child.readUntil([before](const std::string& out) {
+        const TerminalModel now(out.substr(before), 30, 100);
+        return now.text(0) == "Tarvos tarvos-ded v1.61" && now.text(9) == std::string(79, '-') && now.text(29) == ">";
+    })) << screenDump(child.output().substr(before));
+    child.type("quit\r");
+    expectEndedCleanly(child, "the console's quit command");
+}
+
 TEST_F(ServerSystem, SigtermCtrlCAndSighupEachEndItCleanlyAndASecondOneChangesNothing) {
     const struct {
         const char* way;

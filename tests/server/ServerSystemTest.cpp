@@ -270,6 +270,27 @@ TEST_F(ServerSystem, WithItsOutputInAFileItWritesTheConsoleThereAndTheShippedSet
     expectEventLogsWhole();
 }
 
+// A damaged settings line's errors are in the program log, where an admin looks after the run, once each.
+TEST_F(ServerSystem, AFailedSettingsLinesErrorsReachTheProgramLogOnce) {
+    root.write("Mods/TARVOS/Settings/AdminSettings.con", "admin.enableRemoteConsole admin Secret42 " +
+                                                              std::to_string(consolePort) + "\nbogus\x1b.line 1\n");
+    const fs::path out = work.path() / "out.txt";
+    ChildProcess child = ChildProcess::withOutputTo(out.string(), TARVOS_DED_PROGRAM, dataArguments(), environment());
+    ASSERT_TRUE(child.started());
+    // The remote console is up last: after it, every start-up script has run.
+    EXPECT_TRUE(eventually([&] { return RemoteConsoleClient(consolePort).connected(); })) << readFile(out);
+    child.signal(SIGTERM);
+    EXPECT_EQ(child.wait(), 0);
+    const std::string log = readFile(programLog());
+    for (const std::string& line : {std::string("Settings/AdminSettings.con (2): bogus?.line 1\n"),
+             std::string("Settings/AdminSettings.con: Unknown object or method!\n")}) {
+        const std::size_t at = log.find(line);
+        EXPECT_NE(at, std::string::npos) << line << log;
+        EXPECT_EQ(log.find(line, at + 1), std::string::npos) << "once: " << line;
+        EXPECT_NE(readFile(out).find(line), std::string::npos) << "and on the console, as before";
+    }
+}
+
 TEST_F(ServerSystem, TwoStartsWithinAMinuteKeepBothEventLogsAndTheFirstProgramLog) {
     // Both starts in one minute of the clock, so that the event log's minute-stamped name is taken.
     while (std::chrono::system_clock::now().time_since_epoch() % std::chrono::minutes(1) > std::chrono::seconds(45))

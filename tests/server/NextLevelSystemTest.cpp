@@ -61,6 +61,9 @@ TEST_F(NextLevelSystem, ASecondRequestDuringTheCountdownIsAnsweredAndTheNextLeve
         return again.connected() && again.login("admin", "Secret42");
     })) << readFile(out);
     EXPECT_EQ(relaunches(), 1u);
+    const std::string audit = "\nRemote console: admin from 127.0.0.1 (session 1) runs admin.runNextLevel\n";
+    EXPECT_EQ(countOf(readFile(programLog()), audit), 2u)
+        << "the audit trail holds both requests, the second not held back as a repeat";
     child.signal(SIGTERM);
     EXPECT_EQ(child.wait(), 0);
 }

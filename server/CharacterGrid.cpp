@@ -36,10 +36,28 @@ bool fitsCoordinates(int first, int count) {
     return first >= 0 && count > 0 && first + count - 1 <= std::numeric_limits<std::int16_t>::max();
 }
 
+// Blank cells of rows x columns from the grid's origin.
+void shape(WINDOW& window, int rows, int columns) {
+    window.lastRow = static_cast<std::int16_t>(window.firstRow + rows - 1);
+    window.lastColumn = static_cast<std::int16_t>(window.firstColumn + columns - 1);
+    window.cells.assign(static_cast<std::size_t>(rows) * static_cast<std::size_t>(columns), ' ');
+    window.lines.assign(static_cast<std::size_t>(rows), LineRecord{});
+    for (int row = 0; row < rows; ++row)
+        window.lines[static_cast<std::size_t>(row)].characters = window.cells.data() + row * columns;
+}
+
+// At a resize key the grid takes the window's new size, as curses does.
+void followWindowSize(WINDOW& window) {
+    int rows = 0;
+    int columns = 0;
+    if (windowSource().size && windowSource().size(rows, columns))
+        wresize(&window, std::max(rows - window.firstRow, 1), std::max(columns - window.firstColumn, 1));
+}
+
 }  // namespace
 
 WindowSource& windowSource() {
-    static WindowSource source{&PSL::CharacterWindowAvailable, &PSL::OpenCharacterWindow};
+    static WindowSource source{&PSL::CharacterWindowAvailable, &PSL::OpenCharacterWindow, &PSL::CharacterWindowSize};
     return source;
 }
 
@@ -53,24 +71,36 @@ int keypad(WINDOW*, bool) { return kOk; }
 int endwin() { return kOk; }
 
 WINDOW* newwin(int rows, int columns, int firstRow, int firstColumn) {
-    rows = rows == 0 ? kDefaultRows : rows;
-    columns = columns == 0 ? kDefaultColumns : columns;
+    int windowRows = kDefaultRows;
+    int windowColumns = kDefaultColumns;
+    if ((rows == 0 || columns == 0) && windowSource().size && !windowSource().size(windowRows, windowColumns))
+        windowRows = kDefaultRows, windowColumns = kDefaultColumns;
+    rows = rows == 0 ? std::max(windowRows - firstRow, 1) : rows;
+    columns = columns == 0 ? std::max(windowColumns - firstColumn, 1) : columns;
     if (!fitsCoordinates(firstRow, rows) || !fitsCoordinates(firstColumn, columns) || !windowSource().open)
         return nullptr;
     auto window = std::make_unique<WINDOW>();
     window->cursorRow = window->firstRow = static_cast<std::int16_t>(firstRow);
     window->cursorColumn = window->firstColumn = static_cast<std::int16_t>(firstColumn);
-    window->lastRow = static_cast<std::int16_t>(firstRow + rows - 1);
-    window->lastColumn = static_cast<std::int16_t>(firstColumn + columns - 1);
-    window->cells.assign(static_cast<std::size_t>(rows) * static_cast<std::size_t>(columns), ' ');
-    window->lines.resize(static_cast<std::size_t>(rows));
-    for (int row = 0; row < rows; ++row)
-        window->lines[static_cast<std::size_t>(row)].characters = window->cells.data() + row * columns;
+    shape(*window, rows, columns);
     window->screen = std::make_unique<GridScreen>();
     window->screen->window = windowSource().open(rows, columns);
     if (!window->screen->window)
         return nullptr;
     return window.release();
+}
+
+int wresize(WINDOW* window, int rows, int columns) {
+    if (!window || rows <= 0 || columns <= 0 || !fitsCoordinates(window->firstRow, rows) ||
+        !fitsCoordinates(window->firstColumn, columns))
+        return kErr;
+    shape(*window, rows, columns);
+    wclear(window);
+    window->cursorRow = std::min(window->cursorRow, window->lastRow);
+    window->cursorColumn = std::min(window->cursorColumn, window->lastColumn);
+    if (window->screen && window->screen->window)
+        window->screen->window->resize(rows, columns);
+    return kOk;
 }
 
 int delwin(WINDOW* window) {
@@ -184,6 +214,8 @@ int wgetch(WINDOW* window) {
     const int key = screen.window->readKey();
     if (key < 0)
         return kErr;
+    if (key == tarvos::host::kScreenKeyResize)
+        followWindowSize(*window);
     return key < 128 || isWindowKey(key) ? key : kErr;
 }
 

@@ -53,6 +53,8 @@ extern WINDOW* stdscr;
 struct WindowSource {
     std::function<bool()> available;
     std::function<std::unique_ptr<PSL::CharacterScreen>(int rows, int columns)> open;
+    // The window's size in cells now; false (or none) when it is not known.
+    std::function<bool(int& rows, int& columns)> size;
 };
 WindowSource& windowSource();
 
@@ -67,9 +69,12 @@ int nodelay(WINDOW* window, bool flag);
 int keypad(WINDOW* window, bool flag);
 int endwin();
 
-// A grid of rows x columns (0 rows: 24, 0 columns: 80) at the origin, blank, with its window; null when no
-// window can be made.
+// A grid of rows x columns at the origin (0 rows or columns: as many as the window's size leaves from there, or
+// 24 and 80 when its size is not known), blank, with its window; null when no window can be made.
 WINDOW* newwin(int rows, int columns, int firstRow, int firstColumn);
+// The grid as rows x columns, blank and every row changed, the cursor kept within it, and its window told;
+// -1 and nothing changed for a size of no cells or beyond the coordinates.
+int wresize(WINDOW* window, int rows, int columns);
 // Closes the window and frees the grid; 0.
 int delwin(WINDOW* window);
 // -1, the cursor left where it was, for a cell outside the grid.
@@ -84,7 +89,7 @@ int wclrtoeol(WINDOW* window);
 int wclear(WINDOW* window);
 int wrefresh(WINDOW* window);
 // A typed key: a character code below 128, or one of the window's key codes (arrows up and down, page up
-// and down, enter, backspace, resize); -1 when none came, when the last poll was less than 2 ticks ago, and
+// and down, enter, backspace, resize: at which the grid takes the window's new size, blank); -1 when none came, when the last poll was less than 2 ticks ago, and
 // for other keys, which are lost.
 int wgetch(WINDOW* window);
 

@@ -1,5 +1,6 @@
 // The status screen's items: rows 0 to 8 from the application object, the game, its players and scores,
-// the separator on row 9 and the console's last lines bottom-aligned below it.
+// the separator on row 9 and the console's last lines bottom-aligned below it, as many as the window's height
+// holds; a window smaller than 80 x 24 shows that it is too small and the console's lines with the prompt.
 #include "server/StatusMonitor.h"
 
 #include "game/api/IGame.h"
@@ -33,6 +34,10 @@ namespace {
 
 const std::string kSeparator(79, '-');
 constexpr int kConsoleTop = 10;
+// The items' layout needs this much; a smaller window shows a line that says so and the console below it.
+constexpr int kLayoutRows = 24;
+constexpr int kLayoutColumns = 80;
+const std::string kTooSmall = "Terminal too small for the status: 80 x 24 needed";
 // A constant of the build: which build this is, beside its date.
 constexpr const char* kBuildTag = "linux";
 
@@ -121,8 +126,15 @@ void StatusMonitor::update() {
     int height = 0;
     mImpl->getDimensions(width, height);
     mImpl->clearScreen();
-    drawItems();
-    drawConsoleLines(height);
+    if (width >= kLayoutColumns && height >= kLayoutRows) {
+        drawItems();
+        drawConsoleLines(kConsoleTop, height, width);
+    } else {
+        // Row by row within the width, so that nothing wraps over the prompt on the last row.
+        if (height > 1)
+            mImpl->outputString(0, 0, kTooSmall.substr(0, static_cast<std::size_t>(std::max(width - 1, 0))));
+        drawConsoleLines(height > 1 ? 1 : 0, height, width);
+    }
     mImpl->flushToScreen();
 }
 
@@ -166,15 +178,23 @@ void StatusMonitor::drawItems() {
     put(0, 9, kSeparator);
 }
 
-void StatusMonitor::drawConsoleLines(int height) {
-    const int count = height - kConsoleTop;
+void StatusMonitor::drawConsoleLines(int top, int height, int width) {
+    const int count = height - top;
     if (count <= 0 || !io::mainConsole)
         return;
     std::vector<std::string> lines;
     io::mainConsole->getLines(count, lines);
     const int shown = static_cast<int>(lines.size());
-    for (int i = 0; i < shown; ++i)
-        mImpl->outputString(0, kConsoleTop + (count - shown) + i, lines[static_cast<std::size_t>(i)]);
+    // Below the layout's width a line shows what fits before the last column, the prompt its end (where the
+    // cursor is).
+    const bool clip = width < kLayoutColumns;
+    const auto fits = static_cast<std::size_t>(std::max(width - 1, 0));
+    for (int i = 0; i < shown; ++i) {
+        std::string line = lines[static_cast<std::size_t>(i)];
+        if (clip && line.size() > fits)
+            line = i + 1 == shown ? line.substr(line.size() - fits) : line.substr(0, fits);
+        mImpl->outputString(0, top + (count - shown) + i, line);
+    }
 }
 
 }  // namespace quor::gw

@@ -50,7 +50,7 @@ public:
 
 private:
     void drawItems();
-    void drawConsoleLines(int height);
+    void drawConsoleLines(int top, int height, int width);
 
     const SetupServerRecord& mRecord;
     const SetupMode& mMode;

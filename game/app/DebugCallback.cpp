@@ -5,6 +5,7 @@
 #include "game/app/SetupProcess.h"
 #include "game/app/SetupStatusScreen.h"
 #include "io/api/Console.h"
+#include "io/console/ConsoleErrorLog.h"
 
 #include <cstdlib>
 
@@ -55,7 +56,24 @@ bool initDebugCallBack() {
     for (DebugType type :
         {DebugType::Debug, DebugType::Warning, DebugType::Assert, DebugType::Info, DebugType::Error, DebugType::Log})
         setDebugCallback(type, &debugCallback);
+    io::setConsoleErrorSink(&consoleErrorLines);
     return true;
+}
+
+void consoleErrorLines(const std::string& lines) {
+    LogFiles* files = LogFiles::active();
+    if (!files || files->getDebugCallbackDisabled() || lines.empty())
+        return;
+    switch (files->hearRecord("console|" + lines)) {
+    case RepeatFilter::Verdict::Pass:
+        files->writeRecord(std::string(), lines);
+        break;
+    case RepeatFilter::Verdict::FirstRepeat:
+        files->writeRecord(std::string(), formatHeldBackNote(lines.substr(0, lines.find('\n'))));
+        break;
+    case RepeatFilter::Verdict::Repeat:
+        break;
+    }
 }
 
 const char* debugTypeWord(int type) {

@@ -11,8 +11,12 @@
 
 namespace quor::gw {
 
-// Registers debugCallback for every record type; true.
+// Registers debugCallback for every record type, and consoleErrorLines as the console's error sink; true.
 bool initDebugCallBack();
+
+// The lines a failed console line printed (on the screen already) reach the pure log alone, repeats held back as
+// a record's are; dropped with the quiet records.
+void consoleErrorLines(const std::string& lines);
 
 void debugCallback(quor::tal2::DebugType type, const std::string& module, const std::string& fileName, int line,
     const std::string& expression, const std::string& text, const std::string& fullPath);

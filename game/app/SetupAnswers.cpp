@@ -2,6 +2,7 @@
 #include "game/app/Setup.h"
 
 #include "game/api/IRenderSetup.h"
+#include "game/app/MapListFile.h"
 
 #include "game/rules/EventLogger.h"
 #include "platform/mac/PSL.h"
@@ -140,7 +141,7 @@ bool Setup::setNextLevel(const std::string& level, const std::string& mode, cons
     return mOwnMapList.setNextLevel(level, mode, mod);
 }
 
-void Setup::runNextLevel() { mOwnMapList.runNextLevel(); }
+void Setup::runNextLevel() { consoleOutput(mOwnMapList.runNextLevel()); }
 
 bool Setup::storeBanList() { return mOwnServerSettings.storeBanList(); }
 

@@ -15,6 +15,7 @@
 #include "game/rules/GameWords.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 namespace quor::gw {
@@ -119,28 +120,30 @@ bool SetupMapList::setNextLevel(const std::string& level, const std::string& mod
     return setNextLevel(MapList::makeEntry(level, modeWord, mod));
 }
 
-void SetupMapList::runNextLevel() {
+std::string SetupMapList::runNextLevel() {
     IGameServer* server = getGameServer();
-    if (!server) {
-        consoleOutput("No game is hosted: there is no next level to run\n");
-        return;
-    }
-    // What will happen and when: the game ends, the end of game's countdown runs, then the next level is hosted; a
-    // call while a game ends makes that end the last of the level's.
+    if (!server)
+        return "No game is hosted: there is no next level to run\n";
+    // What will happen and when: the game ends, the end of game's countdown runs, then the next level is hosted. A
+    // request while a game ends already (an earlier one's, or the round's own end) makes that end the level's last
+    // and is told what is left of its countdown.
     const int status = game ? game->getGameStatus() : GSPlaying;
     const bool ending = status == GSEndGame || status == GSServerRestart;
     const MapListEntry& next = mList.nextLevel(true);
+    const std::string level = next.mapName + " " + gpmToString(next.gamePlayMode) + " " + next.modName;
     char seconds[32];
-    std::snprintf(seconds, sizeof seconds, "%.0f", server->getTimeBeforeRestartMap());
-    consoleOutput(std::string(ending ? "The game is ending already" : "The game ends now") + "; the next level, " +
-                  next.mapName + " " + gpmToString(next.gamePlayMode) + " " + next.modName + ", is hosted " +
-                  seconds + " s after its end\n");
+    std::snprintf(seconds, sizeof seconds, "%.0f",
+        std::ceil(std::max(0.0f, ending ? server->getRestartCountdown() : server->getTimeBeforeRestartMap())));
     server->restartServer();
+    if (ending)
+        return "The game is ending already; the next level, " + level + ", is hosted in " + seconds +
+               " s, at the end of its countdown\n";
+    return "The game ends now; the next level, " + level + ", is hosted " + seconds + " s after its end\n";
 }
 
 void SetupMapList::restartServer() {
     setNextLevel(mList.getCurrent());
-    runNextLevel();
+    consoleOutput(runNextLevel());
 }
 
 void SetupMapList::readContentCrc32File() { mContentCrc32.readFiles(mMods.getModPaths()); }

@@ -72,9 +72,10 @@ public:
     bool setNextLevel(const MapListEntry& entry);
     bool setNextLevel(const std::string& level, const std::string& modeWord, const std::string& mod);
     const MapListEntry& getPendingNextLevel() const { return mList.getPending(); }
-    // A game server ends its game at once and goes on to the next level; nothing in a game that is no server.
-    void runNextLevel();
-    // The current level again next (even when it cannot be chosen), then runNextLevel.
+    // A game server ends its game at once and goes on to the next level; nothing in a game that is no server. The
+    // answer: what happens and when (for the one who asked; nothing is printed).
+    std::string runNextLevel();
+    // The current level again next (even when it cannot be chosen), then runNextLevel, its answer printed.
     void restartServer();
 
     // Reads the running mod's paths' "contentCrc32.con" into the table: each path's values after the

@@ -47,7 +47,8 @@ void setCurrentLevel(const std::string& level, const std::string& modeWord, cons
 }
 void restartServer() { setupMapList()->restartServer(); }
 void setMissionNr(unsigned int mission) { setupMapList()->campaigns().setMissionNr(mission); }
-void runNextLevel() { setupMapList()->runNextLevel(); }
+// The answer is the line's result: the remote console's admin gets it too.
+std::string runNextLevel() { return setupMapList()->runNextLevel(); }
 void setNextLevel(const std::string& level, const std::string& modeWord, const std::string& mod) {
     setupMapList()->setNextLevel(level, modeWord, mod);
 }

@@ -2,6 +2,7 @@
 // recognises the language's statements in a fixed order before it dispatches object commands.
 #include "core/Debug.h"
 #include "core/StringHelpers.h"
+#include "io/console/ConsoleErrorLog.h"
 #include "io/console/ConsoleWords.h"
 #include "io/console/OldConsole.h"
 
@@ -81,9 +82,14 @@ void OldConsole::reportLine(const std::string& line, int code, const std::string
         if (mFailedLineWatcher && mFailedLineWatcher->lineFailed({mScriptName, mScriptLine, line, lineResult}))
             break;
         if (!silentErrors && mEchoErrors) {
-            // The line as it came, but for its control bytes: a damaged file must not drive the terminal.
-            output("Error " + mScriptName + " (" + std::to_string(mScriptLine) + "): " + withControlBytesShown(line));
-            output("Error " + mScriptName + ": " + lineResult);
+            // The line as it came, but for its control bytes: a damaged file must not drive the terminal. The
+            // program log gets them too.
+            const std::string where = "Error " + mScriptName + " (" + std::to_string(mScriptLine) + "): " +
+                                      withControlBytesShown(line);
+            const std::string why = "Error " + mScriptName + ": " + lineResult;
+            output(where);
+            output(why);
+            logConsoleError(where + "\n" + why + "\n");
         } else if (outputResult) {
             output("Error: " + lineResult);
         }

@@ -41,8 +41,12 @@ unsigned int noteRemoteLogin(const std::string& address, const std::string& user
 void noteRemoteLine(const std::string& address, const std::string& user, unsigned int session, const std::string& line) {
     const std::string shown = namesPassword(line) ? line.substr(0, line.find(' ')) + " (a password line, not shown)"
                                                   : line;
-    Debug(DebugType::Log) << "Remote console: " << auditText(user) << " from " << address << " (session " << session
-                          << ") runs " << auditText(shown);
+    // Each line its own record (a number the log does not show): the same line run again within seconds, a second
+    // admin.runNextLevel say, is in the trail again rather than held back as a repeat.
+    static std::atomic<unsigned long> lines{0};
+    Debug(DebugType::Log, std::string(), 0, std::to_string(++lines))
+        << "Remote console: " << auditText(user) << " from " << address << " (session " << session << ") runs "
+        << auditText(shown);
 }
 
 }  // namespace quor::tal2::io

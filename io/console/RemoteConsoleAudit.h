@@ -1,7 +1,7 @@
 #pragma once
 // The remote console's trail in the program log: each login (accepted or not) and each console line run
 // remotely, with the client's address, user name and session. Failed logins from one address repeat as one line
-// (the log's repeat filter), so a guesser cannot flood the log. Texts from the network are shown with their control bytes
+// (the log's repeat filter), so a guesser cannot flood the log; every line run is written, the same line again too. Texts from the network are shown with their control bytes
 // as '?', and a line that names a password shows its command only.
 #include <string>
 

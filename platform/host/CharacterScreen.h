@@ -64,6 +64,8 @@ public:
     // A clock of 60 ticks a second.
     virtual unsigned long tickCount() = 0;
     virtual bool hasFocus() = 0;
+    // The screen is rows x columns from now on (its terminal changed size); what it showed is drawn anew.
+    virtual void resize(int rows, int columns) { (void)rows, (void)columns; }
     // Where the last click (kScreenKeyMouse) was and how many clicks it was; false when none is known.
     virtual bool mouseClick(int& row, int& column, int& count) {
         (void)row, (void)column, (void)count;

@@ -170,6 +170,15 @@ public:
         return static_cast<unsigned long>(std::chrono::duration_cast<std::chrono::milliseconds>(since).count() * 60 / 1000);
     }
     bool hasFocus() override { return true; }
+    // ncurses has followed the terminal's size already (at the resize key); the next flush repaints it all.
+    void resize(int rows, int columns) override {
+        if (rows <= 0 || columns <= 0)
+            return;
+        mRows = rows;
+        mColumns = columns;
+        if (!mEnded)
+            clearok(curscr, TRUE);
+    }
 
     void end() {
         if (mEnded)

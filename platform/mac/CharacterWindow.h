@@ -11,6 +11,8 @@ using CharacterScreen = tarvos::host::CharacterScreen;
 
 // True when standard input and output are terminals, so that a character window can be made.
 inline bool CharacterWindowAvailable() { return tarvos::host::terminalAvailable(); }
+// The terminal's size in cells; false when it cannot be read.
+inline bool CharacterWindowSize(int& rows, int& columns) { return tarvos::host::terminalSize(rows, columns); }
 // Null when no window can be made.
 inline std::unique_ptr<CharacterScreen> OpenCharacterWindow(int rows, int columns) {
     return tarvos::host::openTerminalScreen(rows, columns);

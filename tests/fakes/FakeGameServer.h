@@ -101,6 +101,7 @@ public:
     void setCampaignScores(int v) override { note("server.setCampaignScores", v); }
     void setMissionNr(unsigned int v) override { note("server.setMissionNr", v); }
     void restartServer() override { note("server.restartServer"); }
+    float getRestartCountdown() override { return restartCountdown; }
 
     int connectToServer(const std::string& host, int port, const std::string& password, float timeout) override {
         note("client.connectToServer", host, port, password, timeout);
@@ -113,6 +114,7 @@ public:
     bool playerCreation = true;
     int joinResult = 1;
     int nextPlayerId = 7;
+    float restartCountdown = 0.0f;
     std::vector<quor::tal2::SmartPtr<quor::gw::GWPlayer>> made;
     std::vector<quor::tal2::rend::IRenderView*> views;
 

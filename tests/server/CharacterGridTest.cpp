@@ -44,6 +44,43 @@ TEST_F(CharacterGrid, ADefaultGridIs24By80BlankWithItsCursorAtTheOrigin) {
     EXPECT_EQ(stdscr, nullptr);
 }
 
+TEST_F(CharacterGrid, AGridTakesTheWindowsSizeAndFollowsItAtAResizeKey) {
+    windows.rows = 30;
+    windows.columns = 100;
+    Grid grid = make(0, 0, 2, 0);
+    ASSERT_TRUE(grid);
+    EXPECT_EQ(grid->lastRow, 29) << "what the window leaves below the origin";
+    EXPECT_EQ(grid->lastColumn, 99);
+    MemoryCharacterScreen& screen = windows.screen();
+    waddnstr(grid.get(), "text", -1);
+    wmove(grid.get(), 29, 99);
+
+    windows.rows = 12;
+    windows.columns = 40;
+    screen.keys = {410};
+    screen.ticks += 2;
+    wgetch(grid.get());
+    screen.ticks += 2;
+    EXPECT_EQ(wgetch(grid.get()), 410) << "the key still reaches the caller";
+    EXPECT_EQ(grid->lastRow, 11);
+    EXPECT_EQ(grid->lastColumn, 39);
+    EXPECT_EQ(cursor(grid), std::make_pair(11, 39)) << "the cursor kept within the grid";
+    EXPECT_EQ(row(grid, 2), std::string(40, ' ')) << "blank";
+    EXPECT_EQ(screen.resizes, 1);
+    wrefresh(grid.get());
+    EXPECT_EQ(screen.rows.size(), 10u) << "the window told";
+    EXPECT_EQ(screen.rows.at(9), std::string(40, ' ')) << "every row drawn";
+
+    EXPECT_EQ(wresize(grid.get(), 0, 40), kErr);
+    EXPECT_EQ(wresize(grid.get(), 5, 40000), kErr);
+    EXPECT_EQ(grid->lastRow, 11) << "unchanged";
+    windows.sized = false;
+    screen.keys = {410};
+    screen.ticks += 2;
+    EXPECT_EQ(wgetch(grid.get()), 410);
+    EXPECT_EQ(grid->lastColumn, 39) << "an unknown size keeps the grid";
+}
+
 TEST_F(CharacterGrid, WithoutAWindowThereIsNoGrid) {
     windows.available = false;
     EXPECT_EQ(initscr(), 0);

@@ -1,6 +1,7 @@
 #pragma once
 // The character grid's windows in memory while it lives: every window a grid opens is a memory screen the
-// test can read and type into (the last one made is screen()); with available false there is no window.
+// test can read and type into (the last one made is screen()), of the size the test sets; with available false
+// there is no window.
 #include "server/CharacterGrid.h"
 #include "tests/support/MemoryCharacterScreen.h"
 
@@ -22,6 +23,10 @@ public:
             mLast = made.get();
             return made;
         };
+        source.size = [this](int& r, int& c) {
+            r = rows, c = columns;
+            return sized;
+        };
     }
     ~MemoryWindows() { tarvos::ded::grid::windowSource() = mPrevious; }
     MemoryWindows(const MemoryWindows&) = delete;
@@ -36,6 +41,10 @@ public:
 
     bool available = true;
     bool failOpen = false;
+    // The window's size, which the grid asks for at its making and at a resize key.
+    bool sized = true;
+    int rows = 24;
+    int columns = 80;
     int opened = 0;
 
 private:

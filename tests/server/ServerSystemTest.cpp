@@ -190,6 +190,25 @@ TEST_F(ServerSystem, InATerminalItHostsTheDemoShowsItsStatusServesItsConsolesAnd
     expectEndedCleanly(child, "the console's quit command");
 }
 
+TEST_F(ServerSystem, ItsScreenFollowsTheTerminalsSizeAndBelow80By24KeepsThePromptOnTheLastRow) {
+    ChildProcess child = ChildProcess::inTerminal(TARVOS_DED_PROGRAM, dataArguments(), environment(), 20, 60);
+    ASSERT_TRUE(child.started());
+    EXPECT_TRUE(child.readUntil([](const std::string& out) {
+        const TerminalModel now(out, 20, 60);
+        return now.text(0).rfind("Terminal too small", 0) == 0 && now.text(19) == ">";
+    })) << screenDump(child.output());
+
+    // The terminal's window made larger: what the program draws from then on is of the new size.
+    const std::size_t before = child.output().size();
+    child.resizeTerminal(30, 100);
+    EXPECT_TRUE(child.readUntil([before](const std::string& out) {
+        const TerminalModel now(out.substr(before), 30, 100);
+        return now.text(0) == "Tarvos tarvos-ded v1.61" && now.text(9) == std::string(79, '-') && now.text(29) == ">";
+    })) << screenDump(child.output().substr(before));
+    child.type("quit\r");
+    expectEndedCleanly(child, "the console's quit command");
+}
+
 TEST_F(ServerSystem, SigtermCtrlCAndSighupEachEndItCleanlyAndASecondOneChangesNothing) {
     const struct {
         const char* way;
@@ -249,6 +268,27 @@ TEST_F(ServerSystem, WithItsOutputInAFileItWritesTheConsoleThereAndTheShippedSet
     // The server runs only the lines meant for it: not the game's profile line either.
     EXPECT_EQ(errors, "");
     expectEventLogsWhole();
+}
+
+// A damaged settings line's errors are in the program log, where an admin looks after the run, once each.
+TEST_F(ServerSystem, AFailedSettingsLinesErrorsReachTheProgramLogOnce) {
+    root.write("Mods/TARVOS/Settings/AdminSettings.con", "admin.enableRemoteConsole admin Secret42 " +
+                                                              std::to_string(consolePort) + "\nbogus\x1b.line 1\n");
+    const fs::path out = work.path() / "out.txt";
+    ChildProcess child = ChildProcess::withOutputTo(out.string(), TARVOS_DED_PROGRAM, dataArguments(), environment());
+    ASSERT_TRUE(child.started());
+    // The remote console is up last: after it, every start-up script has run.
+    EXPECT_TRUE(eventually([&] { return RemoteConsoleClient(consolePort).connected(); })) << readFile(out);
+    child.signal(SIGTERM);
+    EXPECT_EQ(child.wait(), 0);
+    const std::string log = readFile(programLog());
+    for (const std::string& line : {std::string("Settings/AdminSettings.con (2): bogus?.line 1\n"),
+             std::string("Settings/AdminSettings.con: Unknown object or method!\n")}) {
+        const std::size_t at = log.find(line);
+        EXPECT_NE(at, std::string::npos) << line << log;
+        EXPECT_EQ(log.find(line, at + 1), std::string::npos) << "once: " << line;
+        EXPECT_NE(readFile(out).find(line), std::string::npos) << "and on the console, as before";
+    }
 }
 
 TEST_F(ServerSystem, TwoStartsWithinAMinuteKeepBothEventLogsAndTheFirstProgramLog) {

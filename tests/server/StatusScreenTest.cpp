@@ -235,6 +235,49 @@ TEST_F(StatusScreen, AShortConsoleEndsOnTheLastRowAndALongOneShowsItsNewestLines
     EXPECT_EQ(row(22).substr(0, 8), "line 19 ");
 }
 
+TEST_F(StatusScreen, ItFollowsTheTerminalsSizeAndBelow80By24SaysItIsTooSmallAndKeepsThePrompt) {
+    windows.rows = 30;
+    windows.columns = 100;
+    for (int i = 0; i < 30; ++i)
+        console.output("line " + std::to_string(i) + " " + std::string(70, 'x') + "\n");
+    draw();
+    EXPECT_EQ(row(0).substr(0, 24), "Tarvos tarvos-ded v1.61 ");
+    EXPECT_EQ(row(10).substr(0, 8), "line 11 ") << "19 output lines and the prompt";
+    EXPECT_EQ(row(28).substr(0, 8), "line 29 ");
+    EXPECT_EQ(row(29).substr(0, 3), ">  ");
+
+    struct Size {
+        int rows, columns;
+    };
+    for (const Size& size : {Size{23, 80}, Size{24, 79}, Size{6, 30}}) {
+        windows.rows = size.rows;
+        windows.columns = size.columns;
+        console.output("long " + std::string(50, 'y') + "z\n");
+        console.output("last\n");
+        press(tarvos::host::kScreenKeyResize);
+        const std::string at = std::to_string(size.rows) + " x " + std::to_string(size.columns);
+        ASSERT_EQ(windows.screen().rows.size(), static_cast<std::size_t>(size.rows)) << at;
+        const std::string first = row(0);
+        EXPECT_EQ(first.substr(0, 18), "Terminal too small") << at;
+        EXPECT_EQ(row(size.rows - 1).substr(0, 3), ">  ") << at << ": the prompt on the last row";
+        EXPECT_EQ(row(size.rows - 2).substr(0, 5), "last ") << at;
+        EXPECT_EQ(row(size.rows - 3).substr(0, 5), "long ") << at << ": cut at the width, not wrapped";
+        EXPECT_EQ(windows.screen().cursorRow, size.rows - 1) << at;
+    }
+    windows.rows = 1;
+    press(tarvos::host::kScreenKeyResize);
+    EXPECT_EQ(row(0).substr(0, 3), ">  ") << "a single row shows the prompt";
+    for (const char key : std::string("typed"))
+        press(key);
+    EXPECT_EQ(row(0).substr(0, 8), "> typed ");
+
+    windows.rows = 24;
+    windows.columns = 80;
+    press(tarvos::host::kScreenKeyResize);
+    EXPECT_EQ(row(0).substr(0, 24), "Tarvos tarvos-ded v1.61 ") << "the whole screen again";
+    EXPECT_EQ(row(23).substr(0, 8), "> typed ");
+}
+
 TEST_F(StatusScreen, ItRedrawsAtOnceThenEveryHalfSecondAndAtEveryKey) {
     clock.now = 100.0;
     draw();

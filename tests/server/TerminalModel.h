@@ -1,5 +1,5 @@
 #pragma once
-// What a 24 x 80 VT100 shows after the bytes a program wrote to it: the part of the terminal's language the
+// What a VT100 (of 24 x 80 unless a size is given) shows after the bytes a program wrote to it: the part of the terminal's language the
 // terminal library uses with TERM=vt100 (cursor moves and addressing, erasing, scroll regions and index,
 // saved cursor, automatic margins); colours, modes and character sets are read and ignored.
 #include <algorithm>
@@ -13,11 +13,15 @@ public:
     static constexpr int kRows = 24;
     static constexpr int kColumns = 80;
 
-    explicit TerminalModel(const std::string& bytes) : mRows(kRows, std::string(kColumns, ' ')) { feed(bytes); }
+    explicit TerminalModel(const std::string& bytes, int rows = kRows, int columns = kColumns)
+        : mRowCount(rows), mColumnCount(columns),
+          mRows(static_cast<std::size_t>(rows), std::string(static_cast<std::size_t>(columns), ' ')), mBottom(rows - 1) {
+        feed(bytes);
+    }
 
     const std::vector<std::string>& rows() const { return mRows; }
     // The row from the column on, without trailing blanks.
-    std::string text(int row, int column = 0, int width = kColumns) const {
+    std::string text(int row, int column = 0, int width = 1 << 16) const {
         std::string part = mRows[static_cast<std::size_t>(row)].substr(static_cast<std::size_t>(column),
             static_cast<std::size_t>(width));
         return part.erase(part.find_last_not_of(' ') + 1);
@@ -38,7 +42,7 @@ private:
             else if (c == '\b')
                 mColumn = mColumn > 0 ? mColumn - 1 : 0, mPendingWrap = false;
             else if (c == '\t')
-                mColumn = std::min(kColumns - 1, (mColumn / 8 + 1) * 8);
+                mColumn = std::min(mColumnCount - 1, (mColumn / 8 + 1) * 8);
             else if (c >= 0x20 && c != 0x7F)
                 put(static_cast<char>(c));
         }
@@ -49,7 +53,7 @@ private:
             lineFeed();
         }
         mRows[static_cast<std::size_t>(mRow)][static_cast<std::size_t>(mColumn)] = c;
-        if (mColumn < kColumns - 1)
+        if (mColumn < mColumnCount - 1)
             ++mColumn;
         else
             mPendingWrap = mAutoWrap;
@@ -58,7 +62,7 @@ private:
         mPendingWrap = false;
         if (mRow == mBottom)
             scroll(mTop, mBottom, 1);
-        else if (mRow < kRows - 1)
+        else if (mRow < mRowCount - 1)
             ++mRow;
     }
     void reverseIndex() {
@@ -71,10 +75,10 @@ private:
     void scroll(int top, int bottom, int by) {
         if (by > 0) {
             mRows.erase(mRows.begin() + top);
-            mRows.insert(mRows.begin() + bottom, std::string(kColumns, ' '));
+            mRows.insert(mRows.begin() + bottom, std::string(mColumnCount, ' '));
         } else {
             mRows.erase(mRows.begin() + bottom);
-            mRows.insert(mRows.begin() + top, std::string(kColumns, ' '));
+            mRows.insert(mRows.begin() + top, std::string(mColumnCount, ' '));
         }
     }
     void erase(int row, int from, int to) {
@@ -126,44 +130,44 @@ private:
         switch (final) {
         case 'H':
         case 'f':
-            mRow = std::min(kRows, at(0, 1)) - 1;
-            mColumn = std::min(kColumns, at(1, 1)) - 1;
+            mRow = std::min(mRowCount, at(0, 1)) - 1;
+            mColumn = std::min(mColumnCount, at(1, 1)) - 1;
             break;
         case 'A':
             mRow = std::max(0, mRow - at(0, 1));
             break;
         case 'B':
-            mRow = std::min(kRows - 1, mRow + at(0, 1));
+            mRow = std::min(mRowCount - 1, mRow + at(0, 1));
             break;
         case 'C':
-            mColumn = std::min(kColumns - 1, mColumn + at(0, 1));
+            mColumn = std::min(mColumnCount - 1, mColumn + at(0, 1));
             break;
         case 'D':
             mColumn = std::max(0, mColumn - at(0, 1));
             break;
         case 'K':
             if (at(0, 0) == 0)
-                erase(mRow, mColumn, kColumns);
+                erase(mRow, mColumn, mColumnCount);
             else if (at(0, 0) == 1)
                 erase(mRow, 0, mColumn + 1);
             else
-                erase(mRow, 0, kColumns);
+                erase(mRow, 0, mColumnCount);
             break;
         case 'J':
             if (at(0, 0) == 2) {
-                for (int row = 0; row < kRows; ++row)
-                    erase(row, 0, kColumns);
+                for (int row = 0; row < mRowCount; ++row)
+                    erase(row, 0, mColumnCount);
             } else {
-                erase(mRow, mColumn, kColumns);
-                for (int row = mRow + 1; row < kRows; ++row)
-                    erase(row, 0, kColumns);
+                erase(mRow, mColumn, mColumnCount);
+                for (int row = mRow + 1; row < mRowCount; ++row)
+                    erase(row, 0, mColumnCount);
             }
             break;
         case 'r':
-            mTop = std::min(kRows, at(0, 1)) - 1;
-            mBottom = std::min(kRows, at(1, kRows)) - 1;
+            mTop = std::min(mRowCount, at(0, 1)) - 1;
+            mBottom = std::min(mRowCount, at(1, mRowCount)) - 1;
             if (mTop >= mBottom)
-                mTop = 0, mBottom = kRows - 1;
+                mTop = 0, mBottom = mRowCount - 1;
             mRow = mColumn = 0;
             break;
         case 'h':
@@ -177,13 +181,15 @@ private:
         return i;
     }
 
+    int mRowCount;
+    int mColumnCount;
     std::vector<std::string> mRows;
     int mRow = 0;
     int mColumn = 0;
     int mSavedRow = 0;
     int mSavedColumn = 0;
     int mTop = 0;
-    int mBottom = kRows - 1;
+    int mBottom;
     bool mAutoWrap = true;
     bool mPendingWrap = false;
 };

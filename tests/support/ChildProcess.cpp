@@ -40,7 +40,7 @@ void dieWithParent(pid_t parent) {
 }  // namespace
 
 ChildProcess ChildProcess::inTerminal(const std::string& program, const std::vector<std::string>& arguments,
-    const std::map<std::string, std::string>& environment) {
+    const std::map<std::string, std::string>& environment, int rows, int columns) {
     ChildProcess child;
     child.mMaster = posix_openpt(O_RDWR | O_NOCTTY);
     if (child.mMaster < 0 || grantpt(child.mMaster) != 0 || unlockpt(child.mMaster) != 0)
@@ -49,10 +49,7 @@ ChildProcess ChildProcess::inTerminal(const std::string& program, const std::vec
     child.mSlave = open(slaveName.c_str(), O_RDWR | O_NOCTTY);
     if (child.mSlave < 0)
         return child;
-    winsize size{};
-    size.ws_row = 24;
-    size.ws_col = 80;
-    ioctl(child.mSlave, TIOCSWINSZ, &size);
+    child.resizeTerminal(rows, columns);
     tcgetattr(child.mSlave, &child.mModesBefore);
     fcntl(child.mMaster, F_SETFL, fcntl(child.mMaster, F_GETFL) | O_NONBLOCK);
     const pid_t parent = getpid();
@@ -112,6 +109,14 @@ ChildProcess::~ChildProcess() {
         if (fd >= 0)
             close(fd);
     }
+}
+
+void ChildProcess::resizeTerminal(int rows, int columns) {
+    winsize size{};
+    size.ws_row = static_cast<unsigned short>(rows);
+    size.ws_col = static_cast<unsigned short>(columns);
+    if (mSlave >= 0)
+        ioctl(mSlave, TIOCSWINSZ, &size);
 }
 
 void ChildProcess::type(const std::string& text) {

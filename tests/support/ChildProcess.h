@@ -1,5 +1,5 @@
 #pragma once
-// A program run as a child process for tests of whole programs: on a pseudo-terminal of 24 x 80 (its
+// A program run as a child process for tests of whole programs: on a pseudo-terminal of 24 x 80 or a size given (its
 // standard input, output and error), or with its standard output in a file and no terminal. The test types
 // into the terminal, reads what the program wrote, signals it and waits for its end, each with a bounded
 // wait. A child still running when the object goes is killed.
@@ -19,7 +19,7 @@ public:
 
     // The program with its arguments and these variables set (an empty value sets it empty).
     static ChildProcess inTerminal(const std::string& program, const std::vector<std::string>& arguments,
-        const std::map<std::string, std::string>& environment);
+        const std::map<std::string, std::string>& environment, int rows = 24, int columns = 80);
     // Standard error goes to the output file too unless an error file is named; the program starts in the
     // folder when one is named, else in the test's.
     static ChildProcess withOutputTo(const std::string& outputFile, const std::string& program,
@@ -32,6 +32,8 @@ public:
     pid_t pid() const { return mPid; }
     // Writes to the terminal, as typed.
     void type(const std::string& text);
+    // The terminal's new size, as a terminal window's resize gives it (the program gets SIGWINCH).
+    void resizeTerminal(int rows, int columns);
     // Reads what the terminal shows until the condition holds on all read so far, or the time is up.
     template <class Condition>
     bool readUntil(Condition condition, Seconds limit = Seconds(20)) {

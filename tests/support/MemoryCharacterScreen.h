@@ -46,6 +46,13 @@ public:
     }
     unsigned long tickCount() override { return ticks; }
     bool hasFocus() override { return focus; }
+    void resize(int rowCount, int columnCount) override {
+        rows.assign(static_cast<std::size_t>(rowCount), std::string(static_cast<std::size_t>(columnCount), '.'));
+        draws.assign(static_cast<std::size_t>(rowCount), 0);
+        cells.assign(static_cast<std::size_t>(rowCount), {});
+        columns = columnCount;
+        ++resizes;
+    }
 
     // Every row's text, each ended by a line feed.
     std::string text() const {
@@ -74,7 +81,7 @@ public:
     int keyReads = 0;
     unsigned long ticks = 1000;
     bool focus = true;
-
+    int resizes = 0;
 };
 
 }  // namespace tarvos::test

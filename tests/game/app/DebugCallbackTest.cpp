@@ -4,6 +4,7 @@
 #include "game/app/DebugCallback.h"
 #include "game/app/Setup.h"
 #include "game/app/SetupLoop.h"
+#include "io/console/ConsoleErrorLog.h"
 #include "tests/fakes/FakeConsole.h"
 #include "tests/fakes/FakeShell.h"
 #include "tests/support/RunningEngine.h"
@@ -49,6 +50,7 @@ protected:
     ~DebugCallback() override {
         for (int type = 0; type < quor::tal2::kDebugTypeCount; ++type)
             quor::tal2::setDebugCallback(DebugType(type), nullptr);
+        quor::tal2::io::setConsoleErrorSink(nullptr);
     }
     quor::gw::LogFiles& files() { return setup.getLoop().logFiles(); }
     std::string pureLog() { return engine.disk().written(kPureLog); }
@@ -127,6 +129,21 @@ TEST_F(DebugCallback, ARecordRepeatedEveryFrameIsLoggedOnceAndItsFirstRepeatSays
     EXPECT_EQ(log,
         (CallLog{"shell.messageBox MultiPlayerFreeCamera template not found\n", "shell.messageBox another fault\n"}))
         << "one box each";
+}
+
+TEST_F(DebugCallback, AConsolesErrorLinesReachThePureLogAloneOnceWithTheirRepeatsHeldBack) {
+    const std::string lines = "Error ServerSettings.con (4): game.serverPort x\nError ServerSettings.con: bad value\n";
+    for (int frame = 0; frame < 100; ++frame)
+        quor::tal2::io::logConsoleError(lines);
+    quor::tal2::io::logConsoleError("Error  (0): bogus\nError : Unknown object or method!\n");
+    EXPECT_EQ(pureLog(), lines +
+                             "Repeats held back until it stops for 10 s: Error ServerSettings.con (4): game.serverPort "
+                             "x\nError  (0): bogus\nError : Unknown object or method!\n");
+    EXPECT_TRUE(console.printed.empty()) << "the console printed them itself";
+
+    files().setDebugCallbackDisabled(true);
+    quor::tal2::io::logConsoleError("Error  (0): other\nError : no\n");
+    EXPECT_EQ(pureLog().find("other"), std::string::npos) << "dropped with the quiet records";
 }
 
 TEST_F(DebugCallback, RecordsOfFourThreadsGiveWholeLines) {

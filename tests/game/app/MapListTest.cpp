@@ -1,5 +1,6 @@
 // The map list: its rotation, the names it refuses, the mode words, the current level and the level chosen
 // next, the map-list file, the application's game mode words, and the first level that loads.
+#include "game/api/GameStatus.h"
 #include "game/app/MapList.h"
 #include "game/app/MapListFile.h"
 #include "game/net/GameClasses.h"
@@ -320,10 +321,23 @@ TEST_F(MapListPart, RestartingAServerChoosesTheCurrentLevelAgain) {
     part().setCurrentLevel(entry("Nowhere", quor::gw::GPM_CQ, "TARVOS"));
     part().restartServer();
     EXPECT_EQ(gameLog(), CallLog{"server.restartServer"}) << "even when the level cannot be chosen";
-    // The admin's runNextLevel says what it does and when.
+    // The admin's runNextLevel answers what it does and when, to the one who asked: its caller prints it.
     printing.printed.clear();
-    part().runNextLevel();
-    EXPECT_EQ(printing.printed, "The game ends now; the next level, Bocage GPM_CQ TARVOS, is hosted 0 s after its end\n");
+    EXPECT_EQ(part().runNextLevel(),
+        "The game ends now; the next level, Bocage GPM_CQ TARVOS, is hosted 0 s after its end\n");
+    EXPECT_EQ(printing.printed, "");
+    // One sent during the end of game's countdown ends the same game again (its last round) and says what is left.
+    for (int status : {quor::gw::GSEndGame, quor::gw::GSServerRestart}) {
+        log.clear();
+        serverGame->setGameStatus(status);
+        serverGame->restartCountdown = 6.2f;
+        EXPECT_EQ(part().runNextLevel(), "The game is ending already; the next level, Bocage GPM_CQ TARVOS, is hosted "
+                                         "in 7 s, at the end of its countdown\n")
+            << status;
+        EXPECT_EQ(gameLog(), CallLog{"server.restartServer"}) << "not dropped";
+    }
+    serverGame->restartCountdown = -0.1f;
+    EXPECT_NE(part().runNextLevel().find("hosted in 0 s"), std::string::npos) << "never a time below 0";
     log.clear();
     quor::gw::setGame(quor::gw::CID_GameClient);
     part().runNextLevel();

@@ -1,5 +1,6 @@
 // Line execution and command dispatch: splitting, substitution, the result arrow, object commands with
 // their access and argument checks, reports, aliases.
+#include "io/console/ConsoleErrorLog.h"
 #include "tests/io/console/ConsoleTestSupport.h"
 
 #include "tests/support/DebugCapture.h"
@@ -170,6 +171,29 @@ TEST_F(ConsoleTest, AFailedLineWatcherHearsFailuresAndMayKeepThemFromTheEcho) {
     EXPECT_EQ(printed(), "Echo: a\nError  (3): bogus.y \"open\nError : no closing '\"'!");
     EXPECT_EQ(mConsole->getFailedLineCount(), failedBefore + 2);
     EXPECT_EQ(mConsole->setFailedLineWatcher(nullptr), &watcher);
+}
+
+// The program log gets exactly the error lines the screen shows, once a failed line, and nothing that is not shown.
+TEST_F(ConsoleTest, TheErrorLinesItPrintsReachTheErrorSinkAsPrinted) {
+    static std::vector<std::string> sunk;
+    sunk.clear();
+    setConsoleErrorSink([](const std::string& lines) { sunk.push_back(lines); });
+    struct Keeper : FailedLineWatcher {
+        bool lineFailed(const FailedLine& line) override { return line.text.find("secret") != std::string::npos; }
+    } keeper;
+    mConsole->setFailedLineWatcher(&keeper);
+    script("bogus\x1b.y\necho a\nsecret.set c_x");
+    EXPECT_EQ(sunk, std::vector<std::string>{"Error  (1): bogus?.y\nError : Unknown object or method!\n"})
+        << "control bytes shown; a line the watcher reports itself is not logged here";
+    EXPECT_EQ(printed(), "Error  (1): bogus?.y\nError : Unknown object or method!\nEcho: a");
+    mConsole->setEchoErrors(false);
+    typed("bogus.cmd");
+    EXPECT_EQ(sunk.size(), 1u) << "an error only answered to the one who typed it";
+    mConsole->setFailedLineWatcher(nullptr);
+    setConsoleErrorSink(nullptr);
+    mConsole->setEchoErrors(true);
+    script("bogus.z");
+    EXPECT_EQ(sunk.size(), 1u);
 }
 
 TEST_F(ConsoleTest, ScriptLinesCountFromOneBlankOnesTooAsAnEditorShowsThem) {

@@ -116,9 +116,10 @@ void RemoteConsoleHarness::step(std::uint8_t op, const std::uint8_t*& at, const 
         for (const std::string& text : strings)
             echo.push_back(text.substr(0, text.find('\0')));
         strings.insert(strings.begin(), noReply ? "Echo 1" : "Echo 0");
-        // The reply is the strings; no strings, no reply. Before the login it is read as one.
+        // The reply is the strings, none when none were sent (the service still answers). Before the login it is
+        // read as one.
         client->rawSent = client->rawSent || !client->loginSent;
-        if (!noReply && !echo.empty())
+        if (!noReply)
             client->echoes.push_back(echo);
         send(*client, wireMessage(strings));
         break;
@@ -238,7 +239,7 @@ bool RemoteConsoleHarness::checkMessage(Client& client) {
     if (bytes.size() < 4)
         return false;
     const std::uint32_t count = numberAt(bytes, 0);
-    require(count > 0 && count <= mServer->getLimits().maxStrings, "a message of no strings or too many");
+    require(count <= mServer->getLimits().maxStrings, "a message of too many strings");
     std::vector<std::string> strings;
     std::size_t at = 4;
     for (std::uint32_t i = 0; i < count; ++i) {

@@ -58,7 +58,10 @@ bool storePidToFile(bool restarting) {
     const std::string text = restarting ? std::string("-1")
                                         : std::to_string(static_cast<int>(GetCurrentProcessId())) + "\n" +
                                               std::to_string(static_cast<int>(GetCurrentThreadId()));
-    if (!files->writeFile(pidPath(), text.data(), static_cast<unsigned int>(text.size()), true))
+    // Written beside it and renamed over it, so that a stop script or a second start never reads it half written.
+    static const io::GamePath fresh = io::GamePath::confine("TARVOS.pid.new").value_or(io::GamePath());
+    if (!files->writeFile(fresh, text.data(), static_cast<unsigned int>(text.size()), true) ||
+        !files->replaceFile(fresh, pidPath()))
         return false;
     writtenText() = text;
     return true;

@@ -90,6 +90,13 @@ bool System::update(float seconds) {
     return onPostUpdate(seconds);
 }
 
+bool System::updateUnread(float seconds) {
+    mInputUnread = true;
+    const bool updated = update(seconds);
+    mInputUnread = false;
+    return updated;
+}
+
 bool System::paint() {
     onPrePaint();
     if (mFirstNode) {

@@ -32,6 +32,10 @@ public:
     virtual bool exit();
     virtual void setSize(float width, float height);
     virtual bool update(float seconds);
+    // An update between two reads of the input (a load screen's, within one game frame): what is held of the
+    // last input read neither presses nor repeats for the time it steps.
+    bool updateUnread(float seconds);
+    bool inputUnread() const { return mInputUnread; }
     virtual bool paint();
     virtual bool pointerMove(float x, float y);
     virtual OStream* infoOStream() { return nullptr; }
@@ -134,6 +138,7 @@ private:
     IStream* mCacheIn = nullptr;
     OStream* mCacheOut = nullptr;
     int mRecordDepth = 0;
+    bool mInputUnread = false;
 };
 
 void registerSystemClasses();

@@ -130,7 +130,9 @@ float Tal2System::pictureHeight(int picture) {
 }
 
 bool Tal2System::onPreUpdate(float seconds) {
-    mButtons.update(*this, seconds, m_repeatStart, m_repeatRate);
+    // A key held when a load began is still down in the last input read, however long the load takes.
+    if (!inputUnread())
+        mButtons.update(*this, seconds, m_repeatStart, m_repeatRate);
     return true;
 }
 

@@ -137,8 +137,9 @@ void GwLoadMenu::showLoadingLook(float percent, float frameTime) {
     mLoadPercent = percent;
     if (gwMenu)
         gwMenu->playMusic(kLoadMusic);
+    // The load runs within one game frame: no input is read while it lasts.
     if (mSystem)
-        mSystem->update(frameTime);
+        mSystem->updateUnread(frameTime);
 }
 
 void GwLoadMenu::setLoadText(const std::wstring& text) {

@@ -115,6 +115,27 @@ TEST_F(Tal2SystemTest, TheRepeatPropertiesMoveTheFirstRepeatOrStopRepeating) {
     EXPECT_EQ(holdFrames(system, pointer, holding(GIUp), 300), (Buttons{"press 6 1 1"}));
 }
 
+// A load screen's updates come while no input is read: a key down when the load began must not repeat for
+// the load's length (a slow machine's load then pressed the page shown after it).
+TEST_F(Tal2SystemTest, UpdatesWithoutAnInputReadNeitherPressNorRepeatAHeldKey) {
+    Tal2System& system = start();
+    ButtonPointer& pointer = recordButtons(system);
+    EXPECT_EQ(holdFrames(system, pointer, holding(GIEnter), 1), (Buttons{"press 18 1 1"}));
+    pointer.buttons.clear();
+    for (int i = 0; i < 20; ++i)
+        system.updateUnread(0.1f);
+    EXPECT_EQ(pointer.buttons, Buttons{});
+    // Read again, the key repeats as though the load had taken no time: 0.3 s after its press.
+    EXPECT_EQ(holdFrames(system, pointer, holding(GIEnter), 28), Buttons{});
+    EXPECT_EQ(holdFrames(system, pointer, holding(GIEnter), 3), (Buttons{"press 18 1 2"}));
+    // Nor does a key first seen held press during them.
+    holdFrames(system, pointer, GameInput(), 1);
+    pointer.buttons.clear();
+    system.setGameInput(holding(GIUp), 0);
+    system.updateUnread(0.1f);
+    EXPECT_EQ(pointer.buttons, Buttons{});
+}
+
 TEST_F(Tal2SystemTest, AStepOfMoreThanASecondIsAZeroStep) {
     Tal2System& system = start();
     auto* node = new quor::vyne::test::RecordingNode();

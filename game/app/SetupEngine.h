@@ -9,6 +9,8 @@
 #include "game/app/EngineStart.h"
 #include "io/api/GamePath.h"
 
+#include <memory>
+
 namespace quor::gw {
 
 class IRenderSetup;
@@ -27,6 +29,8 @@ class SoundSetup;
 
 // The console's exit command: sets the application object's quit flag, saying so.
 void exitCallback();
+
+class SetupFrontEndHost;
 
 class SetupEngine {
 public:
@@ -94,6 +98,9 @@ private:
     SetupTaskSwitching& mTaskSwitching;
     EngineStart mEngine;
     bool mReadModFromMapList = false;
+    // What the menus are given of the application while the root menu lives (none in the server program; shared,
+    // so that the server's build needs no complete type).
+    std::shared_ptr<SetupFrontEndHost> mFrontEndHost;
     // The render view the server program made for itself (none in the game).
     quor::tal2::SmartPtr<quor::tal2::IBase> mOwnRenderView;
 };

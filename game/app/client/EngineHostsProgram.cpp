@@ -7,7 +7,7 @@ using namespace quor::tal2;
 
 void EngineHosts::installProgramHosts(bool on) {
     fill(rend::renderHost, on);
-    fill(menu::menuHost, on);
+    fill(tal2::menu::menuHost, on);
 }
 
 }  // namespace quor::gw

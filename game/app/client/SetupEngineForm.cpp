@@ -8,7 +8,9 @@
 #include "game/api/IRenderSetup.h"
 #include "game/api/ISetupLoop.h"
 #include "game/api/SimulationRate.h"
+#include "game/api/ISetup.h"
 #include "game/app/SetupEngine.h"
+#include "game/app/client/SetupFrontEndHost.h"
 #include "game/app/SetupMode.h"
 #include "game/app/SetupNametags.h"
 #include "game/app/SetupPartsInUse.h"
@@ -74,8 +76,11 @@ bool SetupEngine::initEngine() {
     createNametags();
     // The menu's textures load without mip-maps.
     setMipmaps(false);
-    if (frontEnd)
+    if (frontEnd && setup) {
+        mFrontEndHost = std::make_shared<SetupFrontEndHost>(*setup);
+        menu::frontEndHost = mFrontEndHost.get();
         frontEnd->createRootMenu();
+    }
     setMipmaps(true);
     if (!requiredStep(initTools(), "initTools"))
         return false;
@@ -86,6 +91,9 @@ bool SetupEngine::closeEngine(bool) {
     mMode.stopRendering();
     if (frontEnd)
         frontEnd->deleteRootMenu();
+    if (menu::frontEndHost == mFrontEndHost.get())
+        menu::frontEndHost = nullptr;
+    mFrontEndHost.reset();
     EngineStart::releaseNetworkManager();
     mNametags.reset();
     if (mParts.renderSetup())

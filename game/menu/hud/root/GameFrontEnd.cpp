@@ -11,8 +11,12 @@ namespace quor::gw {
 GameFrontEnd::~GameFrontEnd() = default;
 
 bool GameFrontEnd::createRootMenu() {
-    if (!mRoot)
-        mRoot = RootMenu::create(mServices);
+    if (mRoot)
+        return true;
+    // The application's host, which the composition root hands to the parts that use it.
+    RootMenu::Services services = mServices;
+    services.host = menu::frontEndHost;
+    mRoot = RootMenu::create(std::move(services));
     return mRoot != nullptr;
 }
 

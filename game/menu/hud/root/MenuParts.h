@@ -5,6 +5,7 @@
 // table and the HUD settings. The menu manager with its pages, the lobby and the level list follow in the
 // root's start-up, after the menu system's init and the HUD's registration (the pages are the program's or a
 // test's makers' and the lobby is made by a service, so those three are held through their pointers).
+#include "game/menu/api/FrontEndHost.h"
 #include "game/menu/frontend/MenuManager.h"
 #include "game/menu/hud/ChatLine.h"
 #include "game/menu/hud/FrontEndDriver.h"
@@ -27,14 +28,16 @@ class LevelManager;
 }
 
 struct MenuParts {
-    // The menu system, the root menu the parts answer to, and the ways out's web page opener, wait and
-    // promotional page.
-    MenuParts(vyne::System& system, GwMenu& root, std::function<void(const std::string&)> openUrl,
+    // The menu system, the root menu the parts answer to, the application they serve (null: none), and the ways
+    // out's web page opener, wait and promotional page.
+    MenuParts(vyne::System& system, GwMenu& root, menu::FrontEndHost* host, std::function<void(const std::string&)> openUrl,
         std::function<void(unsigned int)> sleepMs, std::string splashscreenUrl);
     ~MenuParts();
     MenuParts(const MenuParts&) = delete;
     MenuParts& operator=(const MenuParts&) = delete;
 
+    // What the parts below are given of the application.
+    menu::FrontEndHost* const host;
     RootMenuSound sound;
     IgnoreList ignore;
     MessageLines lines;

@@ -63,7 +63,7 @@ std::unique_ptr<RootMenu> RootMenu::create(Services services) {
 
 RootMenu::RootMenu(tal2::menu::Tal2System* system, Services services)
     : mSystem(system), mServices(std::move(services)),
-      mParts(*mSystem, *this, mServices.openUrl, mServices.sleepMs, mServices.splashscreenUrl),
+      mParts(*mSystem, *this, mServices.host, mServices.openUrl, mServices.sleepMs, mServices.splashscreenUrl),
       mSlots(*this, mParts.hud) {
     construct();
 }

@@ -45,10 +45,13 @@ public:
         std::function<void(unsigned int)> sleepMs;
         // The promotional page; none by default.
         std::string splashscreenUrl;
+        // The application the menus serve; null in tests that give none.
+        menu::FrontEndHost* host = nullptr;
     };
 
     // Null (with "GwMenu init fails" and the quit flag set) when the menu system cannot be made.
-    static std::unique_ptr<RootMenu> create(Services services = {});
+    static std::unique_ptr<RootMenu> create(Services services);
+    static std::unique_ptr<RootMenu> create() { return create(Services()); }
     RootMenu(tal2::menu::Tal2System* system, Services services);
     ~RootMenu();
     RootMenu(const RootMenu&) = delete;

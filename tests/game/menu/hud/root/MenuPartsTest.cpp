@@ -95,7 +95,7 @@ TEST_F(MenuPartsTest, TheRootsPartsAreMadeFromEachOtherAndFillNoSlot) {
     FakeGwMenu root;
     std::vector<std::string> ways;
     auto parts = std::make_unique<gw::MenuParts>(
-        system, root, [&](const std::string& url) { ways.push_back("open " + url); },
+        system, root, nullptr, [&](const std::string& url) { ways.push_back("open " + url); },
         [&](unsigned int ms) { ways.push_back("wait " + std::to_string(ms)); }, "https://example.invalid/splash");
     EXPECT_TRUE(parts->data.registerMenuData([] { return true; }));
     parts->hud.init(&system);

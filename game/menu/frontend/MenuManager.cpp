@@ -27,7 +27,7 @@ void MenuManager::forEachPage(F&& f) {
     visit(mCustomGame), visit(mFilter), visit(mLoadMenu);
 }
 
-MenuManager::MenuManager(const PageMakers& makers) {
+MenuManager::MenuManager(const PageMakers& makers, const PageParts& parts) : mParts(parts) {
     mProfile = makeOptions(&IOptionsPageFactory::makeProfile);
     mGeneralOptions = makeOptions(&IOptionsPageFactory::makeGeneralOptions);
     mSoundOptions = makeOptions(&IOptionsPageFactory::makeSoundOptions);

@@ -9,6 +9,7 @@
 #include "game/menu/frontend/FrontEndPages.h"
 #include "game/menu/frontend/MenuClipboard.h"
 #include "game/menu/frontend/MenuPageAnswers.h"
+#include "game/menu/frontend/PageParts.h"
 
 #include <functional>
 #include <memory>
@@ -30,7 +31,7 @@ public:
         std::function<std::unique_ptr<GwLoadMenu>()> loadMenu;
     };
 
-    explicit MenuManager(const PageMakers& makers = {});
+    explicit MenuManager(const PageMakers& makers = {}, const PageParts& parts = {});
     ~MenuManager() override;
     MenuManager(const MenuManager&) = delete;
     MenuManager& operator=(const MenuManager&) = delete;
@@ -79,12 +80,15 @@ public:
     // The pages as the application's game keys reach them, and the menus' clipboard.
     IMenuPages& getPageAnswers() { return mAnswers; }
     IClipboard& getClipboard() { return mClipboard; }
+    // What the root gave the pages of itself.
+    const PageParts& getParts() const { return mParts; }
 
 private:
     // Calls f on each page present, in construction order.
     template <class F>
     void forEachPage(F&& f);
 
+    PageParts mParts;
     vyne::System* mSystem = nullptr;
     std::unique_ptr<IProfilePage> mProfile;
     std::unique_ptr<IGeneralOptionsPage> mGeneralOptions;

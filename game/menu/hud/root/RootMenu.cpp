@@ -76,7 +76,7 @@ void RootMenu::construct() {
     mParts.hud.init(mSystem.get());
     mParts.hud.registerMenuData();
     mParts.hud.registerMenuFunctions();
-    mParts.menus = std::make_unique<menu::MenuManager>(mServices.pages);
+    mParts.menus = std::make_unique<menu::MenuManager>(mServices.pages, menu::PageParts{mParts.host, this, &mParts.hud});
     mMenuSlots.emplace(*mParts.menus);
     mParts.menus->init(mSystem.get());
     mParts.menus->registerMenuData();

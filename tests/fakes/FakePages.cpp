@@ -47,15 +47,17 @@ quor::gw::menu::MenuManager::PageMakers FakeFrontEndPages::makers() {
         return std::make_unique<FakeBrowser<InternetMenu>>(log, "internet", info);
     };
     made.lan = [this](ServerInfo& info) { return std::make_unique<FakeBrowser<LanMenu>>(log, "lan", info); };
-    made.singlePlayer = [this] {
-        auto page = std::make_unique<FakeSingleplayerPage>(log, "singlePlayer");
+    made.singlePlayer = [this](const PageReach& around) {
+        auto page = std::make_unique<FakeSingleplayerPage>(log, "singlePlayer", around);
         singlePlayer = page.get();
         return page;
     };
-    made.customGame = [this] { return std::make_unique<RecordingPage<CustomGameMenu>>(log, "customGame"); };
+    made.customGame = [this](const PageParts& parts) {
+        return std::make_unique<RecordingPage<CustomGameMenu>>(log, "customGame", parts);
+    };
     made.filter = [this] { return std::make_unique<RecordingPage<Filter>>(log, "filter"); };
-    made.loadMenu = [this] {
-        auto page = std::make_unique<FakeLoadPage>(log, "loadMenu");
+    made.loadMenu = [this](const PageReach& around) {
+        auto page = std::make_unique<FakeLoadPage>(log, "loadMenu", around);
         loadMenu = page.get();
         return page;
     };

@@ -1,9 +1,9 @@
+#include "game/menu/api/FrontEndHost.h"
 #include "game/menu/frontend/CampaignMenu.h"
 
 #include "core/StringHelpers.h"
 #include "game/api/GwMenu.h"
 #include "game/api/IMenuPages.h"
-#include "game/api/ISetup.h"
 #include "game/menu/Level.h"
 #include "game/menu/LevelManager.h"
 #include "game/menu/frontend/CampaignMapList.h"
@@ -31,7 +31,9 @@ std::string saveFolder(const std::string& profile, int side) {
     return "save/" + profile + "/" + std::to_string(side) + "/";
 }
 
-std::string loadPath(const std::string& path) { return setup ? setup->getValidLoadSettingsDir(path) : path; }
+std::string loadPath(FrontEndHost* host, const std::string& path) {
+    return host ? host->getValidLoadSettingsDir(path) : path;
+}
 
 bool readWhole(const std::string& path, std::string& text) {
     const std::optional<tal2::io::GamePath> confined = tal2::io::GamePath::confine(path);
@@ -50,6 +52,8 @@ bool readWhole(const std::string& path, std::string& text) {
 CampaignMenu::CampaignMenu(SingleplayerMenu& owner) : mOwner(owner), mSettings(campaignDefaults()) {
     campaignSettings = this;
 }
+
+const PageReach& CampaignMenu::around() const { return mOwner.around(); }
 
 CampaignMenu::~CampaignMenu() {
     if (campaignSettings == this)
@@ -122,15 +126,16 @@ bool CampaignMenu::scrollDownCampaignStatisticsList() {
 }
 
 bool CampaignMenu::initCampaign() {
+    FrontEndHost* host = around().host();
     mOwner.loadSinglePlayerSettings();
-    if (setup)
-        setup->clearMapList();
+    if (host)
+        host->clearMapList();
     std::string text;
     if (!readWhole(kMapList, text))
         return false;
     for (const std::string& level : readCampaignMapList(text))
-        if (setup)
-            setup->addLevel(level, "GPM_CQ", "tarvos");
+        if (host)
+            host->addLevel(level, "GPM_CQ", "tarvos");
     selectCampaign();
     mDisableContinue = mLevelsList && mLevelsList->getNumberOfRows() == 1;
     return true;
@@ -138,34 +143,35 @@ bool CampaignMenu::initCampaign() {
 
 bool CampaignMenu::runCampaignSave(const std::string& profile, int side) {
     const std::optional<tal2::io::GamePath> confined =
-        tal2::io::GamePath::confine(loadPath(saveFolder(profile, side) + "campaign.con"));
+        tal2::io::GamePath::confine(loadPath(around().host(), saveFolder(profile, side) + "campaign.con"));
     return confined && tal2::io::mainConsole &&
            tal2::io::mainConsole->run(
                confined->str(), "", "", "", "", "", "", "", "", tal2::io::Console::ignoredString_);
 }
 
 bool CampaignMenu::selectCampaign() {
-    const bool ran = runCampaignSave(reach::currentProfile(), mOwner.getTeam());
+    FrontEndHost* host = around().host();
+    const bool ran = runCampaignSave(around().currentProfile(), mOwner.getTeam());
     mNewCampaign = false;
     if (!ran) {
-        if (setup)
-            setup->setCurrentLevel(MapListEntry{"", GPM_CQ, ""});
+        if (host)
+            host->setCurrentLevel(MapListEntry{"", GPM_CQ, ""});
         mNewCampaign = true;
     }
     if (mLevelsList)
         mLevelsList->clearAll();
-    mCurrentLevel = setup ? setup->getCurrentLevel() : std::string();
+    mCurrentLevel = host ? host->getCurrentLevel() : std::string();
     mFinished = false;
     float alpha = 1.0f;
-    if (mCurrentLevel.empty() && setup) {
+    if (mCurrentLevel.empty() && host) {
         if (mNewCampaign) {
-            const MapListEntry first = setup->nextLevelInMaplist(true);
-            setup->setCurrentLevel(first);
+            const MapListEntry first = host->nextLevelInMaplist(true);
+            host->setCurrentLevel(first);
             mCurrentLevel = first.mapName;
         } else {
             mFinished = true;
             alpha = 0.5f;
-            const std::vector<MapListEntry>& list = setup->getMapList();
+            const std::vector<MapListEntry>& list = host->getMapList();
             mCurrentLevel = list.empty() ? std::string() : list.back().mapName;
         }
     }
@@ -185,9 +191,10 @@ bool CampaignMenu::selectCampaign() {
 }
 
 void CampaignMenu::listLevelsReached(const Level& level, float alpha) {
+    FrontEndHost* host = around().host();
     mLevelDisplayName = reach::lexicon(level.getName());
-    if (mLevelsList && setup) {
-        for (const MapListEntry& entry : setup->getMapList()) {
+    if (mLevelsList && host) {
+        for (const MapListEntry& entry : host->getMapList()) {
             if (tal2::equalsIgnoreCase(entry.mapName, level.getFilename()))
                 break;
             std::string shown = entry.mapName;
@@ -211,6 +218,7 @@ void CampaignMenu::showMap(const Level& level) {
 }
 
 bool CampaignMenu::selectCampaignLevel() {
+    GwMenu* root = around().root();
     if (levelManager && !levelManager->getLevels().empty()) {
         const std::string name = mLevelsList ? mLevelsList->getActiveCellData(2) : std::string();
         // The rows of played levels hold the map list's folder names, the last one the display name.
@@ -225,38 +233,41 @@ bool CampaignMenu::selectCampaignLevel() {
         showMap(*found);
         fillLevelStatistics(*found);
     }
-    if (gwMenu)
-        gwMenu->playMenuHighLight();
+    if (root)
+        root->playMenuHighLight();
     return true;
 }
 
 bool CampaignMenu::continueCampaign() {
+    GwMenu* root = around().root();
     const bool was = mNewCampaign;
     selectCampaign();
-    if (gwMenu) {
+    if (root) {
         if (was != mNewCampaign)
-            gwMenu->playMenuCancel();
+            root->playMenuCancel();
         else
-            gwMenu->playMenuOk();
+            root->playMenuOk();
     }
     return true;
 }
 
 bool CampaignMenu::newCampaign() {
+    IMenuPages* pages = around().pages();
     const int side = mOwner.getTeam();
-    const std::string profile = reach::currentProfile();
+    const std::string profile = around().currentProfile();
     // The name becomes a folder that is emptied: one that could reach elsewhere wipes nothing.
     if (!reach::usableProfile(profile, "New campaign"))
         return true;
     const std::string folder = saveFolder(profile, side);
     tal2::io::IFileManager* files = tal2::io::fileManager;
-    const std::optional<tal2::io::GamePath> save = tal2::io::GamePath::confine(loadPath(folder + "campaign.con"));
+    const std::optional<tal2::io::GamePath> save =
+        tal2::io::GamePath::confine(loadPath(around().host(), folder + "campaign.con"));
     if (files && save && files->fileExists(*save) && mConfirm != 1) {
         mConfirm = 1;
         return true;
     }
     mConfirm = 0;
-    const std::string resolved = loadPath(folder);
+    const std::string resolved = loadPath(around().host(), folder);
     const std::optional<tal2::io::GamePath> directory = tal2::io::GamePath::confine(resolved);
     if (files && directory) {
         std::vector<tal2::io::FileInfo> found;
@@ -267,8 +278,8 @@ bool CampaignMenu::newCampaign() {
                     files->deleteFile(*path);
     }
     mOwner.loadSinglePlayerSettings();
-    if (menuPages)
-        menuPages->loadGeneralOptions();
+    if (pages)
+        pages->loadGeneralOptions();
     const bool finished = mFinished;
     selectCampaign();
     if (finished) {

@@ -6,6 +6,7 @@
 // saved one, and serves the debriefing's buttons; at the campaign's end it shows the result and the totals.
 #include "game/api/ISinglePlayerPages.h"
 #include "game/menu/SinglePlayerSettings.h"
+#include "game/menu/frontend/FrontEndReach.h"
 #include "game/menu/widgets/IMenuObject.h"
 
 #include <string>
@@ -70,6 +71,8 @@ public:
     vyne::GwListBoxData* getStatisticsList() const { return mStatisticsList; }
 
 private:
+    // What the single-player page was given.
+    const PageReach& around() const;
     // Runs the campaign save of the profile and side; false when it did not run.
     bool runCampaignSave(const std::string& profile, int side);
     void listLevelsReached(const Level& level, float alpha);

@@ -5,9 +5,9 @@
 #include "game/api/IGameServer.h"
 #include "game/api/IHudManager.h"
 #include "game/api/IMenuPages.h"
-#include "game/api/ISetup.h"
 #include "game/menu/Level.h"
 #include "game/menu/LevelManager.h"
+#include "game/menu/api/FrontEndHost.h"
 #include "game/menu/frontend/CampaignMenu.h"
 #include "game/menu/frontend/FrontEndPages.h"
 #include "game/menu/frontend/FrontEndReach.h"
@@ -46,7 +46,7 @@ ResultTexts resultTexts(int code) {
     return table[code - 1];
 }
 
-IDebriefingMenu* debriefingMenu() { return hudManager ? hudManager->getDebriefingMenu() : nullptr; }
+IDebriefingMenu* debriefingMenu(IHudManager* hud) { return hud ? hud->getDebriefingMenu() : nullptr; }
 
 std::wstring levelText(const Level& level, const std::string& text) {
     return level.mLocalized ? reach::lexicon(text) : getWithoutUnderScoreAsWide(text);
@@ -55,28 +55,30 @@ std::wstring levelText(const Level& level, const std::string& text) {
 }  // namespace
 
 int CampaignMenu::debriefingState() const {
-    IDebriefingMenu* debriefing = debriefingMenu();
+    IDebriefingMenu* debriefing = debriefingMenu(around().hud());
     return debriefing ? debriefing->getDebriefingState() : 0;
 }
 
 bool CampaignMenu::startCampaign() {
+    GwMenu* root = around().root();
+    IMenuPages* pages = around().pages();
     if (!levelManager || !levelManager->getCurrentLevel())
         return false;
-    if (reach::asksToDisconnectFirst(mSettings.disconnectConfirm))
+    if (around().asksToDisconnectFirst(mSettings.disconnectConfirm))
         return true;
     if (mFinished) {
         mConfirm = 1;
-        if (gwMenu)
-            gwMenu->playMenuCancel();
+        if (root)
+            root->playMenuCancel();
         return true;
     }
     mOwner.saveSinglePlayerSettings();
-    if (menuPages)
-        menuPages->saveGeneralOptionsFromCode();
-    if (gwMenu)
-        gwMenu->playMenuOk();
+    if (pages)
+        pages->saveGeneralOptionsFromCode();
+    if (root)
+        root->playMenuOk();
     mCampaignId = mOwner.getTeam();
-    const std::string profile = reach::currentProfile();
+    const std::string profile = around().currentProfile();
     if (!game)
         restartStartCampaign(profile, mCampaignId, mNewCampaign);
     else
@@ -85,52 +87,57 @@ bool CampaignMenu::startCampaign() {
 }
 
 void CampaignMenu::restartInto(bool newCampaignFlag) {
-    const std::string profile = reach::currentProfile();
+    FrontEndHost* host = around().host();
+    const std::string profile = around().currentProfile();
     // The name goes on the next run's command line.
-    if (!setup || !reach::usableProfile(profile, "Campaign restart"))
+    if (!host || !reach::usableProfile(profile, "Campaign restart"))
         return;
-    setup->restartTarvosexe(tal2::formatString("+continueCampaign 1 +campaignProfile %s +campaignId %d +newCampaign %d",
-                                profile.c_str(), mCampaignId, newCampaignFlag ? 1 : 0),
+    host->restartTarvosexe(tal2::formatString("+continueCampaign 1 +campaignProfile %s +campaignId %d +newCampaign %d",
+                               profile.c_str(), mCampaignId, newCampaignFlag ? 1 : 0),
         "");
 }
 
 void CampaignMenu::restartStartCampaign(const std::string& profile, int campaignId, bool newCampaignFlag) {
-    if (gwMenu)
-        gwMenu->setNavigate(1);
+    GwMenu* root = around().root();
+    FrontEndHost* host = around().host();
+    IHudManager* hud = around().hud();
+    IMenuPages* pages = around().pages();
+    if (root)
+        root->setNavigate(1);
     mCampaignId = campaignId;
     mNewCampaign = newCampaignFlag;
     runCampaignSave(profile, campaignId);
-    if (setup && setup->getRestartFlag()) {
+    if (host && host->getRestartFlag()) {
         initCampaign();
-        if (menuPages)
-            menuPages->loadGeneralOptions();
+        if (pages)
+            pages->loadGeneralOptions();
     }
     if (mLevelsList)
         mLevelsList->setFocusIndex(mLevelsList->getNumberOfRows() - 1);
     selectCampaignLevel();
-    if (setup)
-        setup->setMenuActive(false);
-    if (gwMenu) {
-        gwMenu->playMusic(reach::kLoadMusic);
-        gwMenu->setInitEffect(2);
-        gwMenu->setShowBackground(true);
-        gwMenu->setNextInterface(MenuInterface::LoadingScreen);
+    if (host)
+        host->setMenuActive(false);
+    if (root) {
+        root->playMusic(reach::kLoadMusic);
+        root->setInitEffect(2);
+        root->setShowBackground(true);
+        root->setNextInterface(MenuInterface::LoadingScreen);
     }
     const Level* level = levelManager ? levelManager->getCurrentLevel() : nullptr;
     if (!level)
         return;
     const SideBriefing briefing = campaignId == 2 ? level->getAllidedBriefing() : level->getAxisBriefing();
-    if (gwMenu)
-        gwMenu->setStartingGame(GameStart::Campaign);
-    if (IBriefingMenu* menu = hudManager ? hudManager->getBriefingMenu() : nullptr) {
+    if (root)
+        root->setStartingGame(GameStart::Campaign);
+    if (IBriefingMenu* menu = hud ? hud->getBriefingMenu() : nullptr) {
         menu->setBriefingText(levelText(*level, briefing.campaign));
         menu->setObjectivesText(levelText(*level, briefing.objectives));
         menu->setHintsText(levelText(*level, briefing.hints));
         menu->setBriefingPicture(level->getBriefingPicture());
     }
-    if (gwMenu)
-        gwMenu->setLevelName(level->getName());
-    if (GwLoadMenu* load = reach::loadPage()) {
+    if (root)
+        root->setLevelName(level->getName());
+    if (GwLoadMenu* load = around().loadPage()) {
         load->setLevelName(reach::lexicon(level->getName()));
         load->setEscapeToCancel(reach::lexicon("LOADING_PRESS_ESCAPE_TO_CANCEL"));
         load->setLoadState(0);
@@ -139,73 +146,79 @@ void CampaignMenu::restartStartCampaign(const std::string& profile, int campaign
 }
 
 bool CampaignMenu::replayCampaign() {
-    if (IDebriefingMenu* debriefing = debriefingMenu())
+    GwMenu* root = around().root();
+    IHudManager* hud = around().hud();
+    if (IDebriefingMenu* debriefing = debriefingMenu(around().hud()))
         debriefing->setDebriefingState(0);
     if (IGameServer* server = reach::gameServer())
         server->restartMap();
-    if (gwMenu)
-        gwMenu->clearMessages();
-    if (ISpawnInterface* spawn = hudManager ? hudManager->getSpawnInterface() : nullptr)
+    if (root)
+        root->clearMessages();
+    if (ISpawnInterface* spawn = hud ? hud->getSpawnInterface() : nullptr)
         spawn->activateSpawnMenu(true);
     return true;
 }
 
 void CampaignMenu::showCampaignResult() {
-    if (gwMenu && gwMenu->getPlayEndMusic()) {
-        gwMenu->playMusic(mVictory < 7 ? reach::kWinMusic : reach::kCampaignLoseMusic);
-        gwMenu->setPlayEndMusic(false);
+    GwMenu* root = around().root();
+    if (root && root->getPlayEndMusic()) {
+        root->playMusic(mVictory < 7 ? reach::kWinMusic : reach::kCampaignLoseMusic);
+        root->setPlayEndMusic(false);
     }
     const ResultTexts texts = resultTexts(mVictory);
-    if (IDebriefingMenu* debriefing = debriefingMenu()) {
+    if (IDebriefingMenu* debriefing = debriefingMenu(around().hud())) {
         debriefing->setDebriefingText(reach::lexicon(texts.text));
         debriefing->setDebriefingHeading(reach::lexicon(texts.heading));
     }
 }
 
 bool CampaignMenu::doneCampaign() {
+    FrontEndHost* host = around().host();
     const int state = debriefingState();
     if (state == kResultStored) {
         showCampaignResult();
-        if (IDebriefingMenu* debriefing = debriefingMenu())
+        if (IDebriefingMenu* debriefing = debriefingMenu(around().hud()))
             debriefing->setDebriefingState(kEndStatistics);
         drawEndCampaignStats();
         return true;
     }
     IGameServer* server = reach::gameServer();
     if (server && (state != kEndStatistics || mVictory < 7))
-        server->saveCampaign(reach::currentProfile());
-    if (setup)
-        setup->restartTarvosexe(tal2::formatString("+goToInterface %d", 1), "");
+        server->saveCampaign(around().currentProfile());
+    if (host)
+        host->restartTarvosexe(tal2::formatString("+goToInterface %d", 1), "");
     return true;
 }
 
 bool CampaignMenu::nextCampaign() {
+    GwMenu* root = around().root();
+    FrontEndHost* host = around().host();
     if (!levelManager || !levelManager->getCurrentLevel())
         return false;
     const int state = debriefingState();
     if (state == kResultStored)
         return doneCampaign();
     if (state == kEndStatistics) {
-        if (gwMenu) {
-            gwMenu->setShowDisconnect(0);
-            gwMenu->setStartingGame(GameStart::None);
-            gwMenu->setNextInterface(MenuInterface::MainMenu);
+        if (root) {
+            root->setShowDisconnect(0);
+            root->setStartingGame(GameStart::None);
+            root->setNextInterface(MenuInterface::MainMenu);
         }
         mDone = true;
-        if (gwMenu) {
-            gwMenu->stopMusic();
-            gwMenu->playMusic(reach::kMenuMusic);
+        if (root) {
+            root->stopMusic();
+            root->playMusic(reach::kMenuMusic);
         }
-        if (setup) {
-            setup->toggleGamePause(false);
-            setup->setMenuActive(true);
-            setup->setCurrentLevel(MapListEntry{"", GPM_CQ, ""});
+        if (host) {
+            host->toggleGamePause(false);
+            host->setMenuActive(true);
+            host->setCurrentLevel(MapListEntry{"", GPM_CQ, ""});
         }
         selectCampaign();
         return true;
     }
     if (IGameServer* server = reach::gameServer())
-        server->saveCampaign(reach::currentProfile());
+        server->saveCampaign(around().currentProfile());
     restartInto(false);
     return true;
 }

@@ -1,8 +1,8 @@
 // The campaign page's statistics: a played mission's figures, and the campaign's totals at its end.
 #include "core/StringHelpers.h"
 #include "game/api/GwMenu.h"
-#include "game/api/ISetup.h"
 #include "game/menu/Level.h"
+#include "game/menu/api/FrontEndHost.h"
 #include "game/menu/frontend/CampaignMenu.h"
 #include "game/menu/frontend/FrontEndReach.h"
 #include "game/menu/frontend/ShootingFigures.h"
@@ -53,17 +53,19 @@ vyne::GwListBoxData* debriefingList(vyne::System* system, const char* name) {
 }  // namespace
 
 void CampaignMenu::fillLevelStatistics(const Level& level) {
+    GwMenu* root = around().root();
+    FrontEndHost* host = around().host();
     if (!mStatisticsList)
         return;
     vyne::GwListBoxData& list = *mStatisticsList;
     list.clearAll();
     const int side = mOwner.getTeam();
-    if (!gwMenu || !gwMenu->loadPlayerStats(reach::currentProfile(), side, level.getFilename()))
+    if (!root || !root->loadPlayerStats(around().currentProfile(), side, level.getFilename()))
         return;
     // The level the campaign stands at has not been played: an old file of it tells nothing.
-    if (setup && level.getFilename() == setup->getCurrentLevel())
+    if (host && level.getFilename() == host->getCurrentLevel())
         return;
-    const MenuPlayerStats* stats = gwMenu->getPlayerStats();
+    const MenuPlayerStats* stats = root->getPlayerStats();
     if (!stats)
         return;
     const char* outcome = outcomeKey(stats->victoryType, stats->winner == side);
@@ -80,6 +82,7 @@ void CampaignMenu::fillLevelStatistics(const Level& level) {
 }
 
 void CampaignMenu::drawEndCampaignStats() {
+    GwMenu* root = around().root();
     tal2::world::IPlayer* local =
         tal2::world::playerManager ? tal2::world::playerManager->getLocalHumanPlayer() : nullptr;
     GWPlayer* player = local ? asGWPlayer(local) : nullptr;
@@ -93,7 +96,7 @@ void CampaignMenu::drawEndCampaignStats() {
         textRow(*statistics, label, value);
     players->clearAll();
     const int side = player->getTeam();
-    const std::string flag = (side == 1 || side == 2) && gwMenu ? gwMenu->getTicketFlag(side) : std::string();
+    const std::string flag = (side == 1 || side == 2) && root ? root->getTicketFlag(side) : std::string();
     players->addCellData(0, std::wstring(), kWhite, kWhite, kWhite, kWhite);
     players->addCellData(1, vyne::GwListBoxData::getPictureHandle(*mSystem, flag), 16, 16, 16, 11);
     players->addCellData(2, player->getName(), kWhite, kWhite, kWhite, kWhite);

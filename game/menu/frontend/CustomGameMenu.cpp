@@ -4,7 +4,7 @@
 #include "core/StringHelpers.h"
 #include "game/api/CustomGame.h"
 #include "game/api/GwMenu.h"
-#include "game/api/ISetup.h"
+#include "game/menu/api/FrontEndHost.h"
 #include "game/menu/widgets/GwListBoxData.h"
 #include "game/menu/widgets/MenuPublisher.h"
 #include "game/menu/widgets/MenuVariables.h"
@@ -29,13 +29,16 @@ constexpr RowColour kOther{0.8f, 0.8f, 0.8f};
 
 void shellOpen(const std::string& url) { ShellExecuteA(nullptr, "open", url.c_str(), nullptr, nullptr, 1); }
 
-std::vector<CustomGame> installedMods() { return setup ? setup->getCustomGameList() : std::vector<CustomGame>(); }
+std::vector<CustomGame> installedMods(FrontEndHost* host) {
+    return host ? host->getCustomGameList() : std::vector<CustomGame>();
+}
 
-bool gameRunning() { return gwMenu && gwMenu->gameStarted(); }
+bool gameRunning(GwMenu* root) { return root && root->gameStarted(); }
 
 }  // namespace
 
-CustomGameMenu::CustomGameMenu(OpenUrl openUrl) : mOpenUrl(openUrl ? std::move(openUrl) : shellOpen) {}
+CustomGameMenu::CustomGameMenu(const PageParts& parts, OpenUrl openUrl)
+    : mParts(parts), mOpenUrl(openUrl ? std::move(openUrl) : shellOpen) {}
 
 CustomGameMenu::~CustomGameMenu() = default;
 
@@ -79,8 +82,8 @@ bool CustomGameMenu::initCustomGame() {
     if (!CustomGameList)
         return true;
     CustomGameList->clearAll();
-    const std::vector<CustomGame> mods = installedMods();
-    const std::string running = setup ? setup->getModId() : std::string();
+    const std::vector<CustomGame> mods = installedMods(mParts.host);
+    const std::string running = mParts.host ? mParts.host->getModId() : std::string();
     for (std::size_t i = 0; i < mods.size(); ++i) {
         const CustomGame& mod = mods[i];
         const RowColour c = mod.modId == running ? kRunning : kOther;
@@ -110,15 +113,16 @@ bool CustomGameMenu::selectCustomGame() {
     const std::string id = activeId();
     if (id.empty())
         return true;
-    for (const CustomGame& mod : installedMods())
+    for (const CustomGame& mod : installedMods(mParts.host))
         if (tal2::equalsIgnoreCase(mod.modId, id))
             showMod(mod);
     return true;
 }
 
 bool CustomGameMenu::activateCustomGame() {
+    FrontEndHost* host = mParts.host;
     const std::string id = activeId();
-    if (gameRunning()) {
+    if (gameRunning(mParts.root)) {
         if (ShowCustomGameDisconnectConfirm == 0) {
             mWebPagePending = false;
             ShowCustomGameDisconnectConfirm = 1;
@@ -131,13 +135,13 @@ bool CustomGameMenu::activateCustomGame() {
         if (ShowCustomGameDisconnectConfirm == 2)
             ShowCustomGameDisconnectConfirm = 0;
     }
-    if (setup)
-        setup->restartTarvosexe("+goToInterface 8", id);
+    if (host)
+        host->restartTarvosexe("+goToInterface 8", id);
     return true;
 }
 
 bool CustomGameMenu::visitWebPage() {
-    if (gameRunning()) {
+    if (gameRunning(mParts.root)) {
         mWebPagePending = true;
         if (ShowCustomGameDisconnectConfirm == 0) {
             ShowCustomGameDisconnectConfirm = 1;
@@ -150,8 +154,8 @@ bool CustomGameMenu::visitWebPage() {
     // text as a local document.
     if (tal2::isWebAddress(mUrl))
         mOpenUrl(mUrl);
-    if (gwMenu)
-        gwMenu->exit();
+    if (mParts.root)
+        mParts.root->exit();
     return true;
 }
 

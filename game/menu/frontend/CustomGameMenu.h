@@ -3,6 +3,7 @@
 // text and web address. Another mod runs by relaunching the program into it, with this page open again; a
 // mod's web page opens in the host's browser and the program ends. While a game runs both ask first, through
 // one confirmation value: 0 none pending, 1 asked, 2 confirmed by the menu files.
+#include "game/menu/frontend/PageParts.h"
 #include "game/menu/widgets/IMenuObject.h"
 
 #include <functional>
@@ -24,7 +25,9 @@ class CustomGameMenu : public IMenuObject {
 public:
     // The shell's "open" of a web address; empty: the system's.
     using OpenUrl = std::function<void(const std::string&)>;
-    explicit CustomGameMenu(OpenUrl openUrl = {});
+    // The host lists the mods and relaunches into one; the root menu says whether a game runs and ends the
+    // program.
+    explicit CustomGameMenu(const PageParts& parts = {}, OpenUrl openUrl = {});
     ~CustomGameMenu() override;
 
     void init(vyne::System* system) override { mSystem = system; }
@@ -49,6 +52,7 @@ private:
     void showMod(const CustomGame& mod);
     std::string activeId() const;
 
+    PageParts mParts;
     vyne::System* mSystem = nullptr;
     std::wstring mInfo;
     vyne::WstringData* mInfoItem = nullptr;

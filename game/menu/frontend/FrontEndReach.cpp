@@ -8,36 +8,44 @@
 #include "game/menu/frontend/GwLoadMenu.h"
 #include "game/menu/frontend/MenuManager.h"
 
-namespace quor::gw::menu::reach {
+namespace quor::gw::menu {
 
-MenuManager* frontEndManager() { return dynamic_cast<MenuManager*>(tal2::menu::menuManager); }
+IMenuPages* PageReach::pages() const { return mManager ? &mManager->getPageAnswers() : nullptr; }
 
-std::string currentProfile() {
-    MenuManager* manager = frontEndManager();
-    return manager ? manager->getProfile() : std::string();
-}
+std::string PageReach::currentProfile() const { return mManager ? mManager->getProfile() : std::string(); }
 
-GwLoadMenu* loadPage() {
-    MenuManager* manager = frontEndManager();
-    return manager ? manager->getLoadPage() : nullptr;
-}
+GwLoadMenu* PageReach::loadPage() const { return mManager ? mManager->getLoadPage() : nullptr; }
 
-GameStart startingGame() { return gwMenu ? gwMenu->getStartingGame() : GameStart::None; }
+GameStart PageReach::startingGame() const { return root() ? root()->getStartingGame() : GameStart::None; }
 
-IGameServer* gameServer() { return game ? static_cast<IGameServer*>(game->queryInterface(IID_IGameServer)) : nullptr; }
-
-bool asksToDisconnectFirst(int& disconnectConfirm) {
+bool PageReach::asksToDisconnectFirst(int& disconnectConfirm) const {
     GwLoadMenu* load = loadPage();
     if (startingGame() != GameStart::None && load && load->getLoadState() != 0 && disconnectConfirm == 0) {
         disconnectConfirm = 1;
-        if (gwMenu)
-            gwMenu->playMenuCancel();
+        if (root())
+            root()->playMenuCancel();
         return true;
     }
     if (disconnectConfirm == 2)
         disconnectConfirm = 0;
     return false;
 }
+
+namespace reach {
+
+namespace {
+PageReach slotReach() { return PageReach({nullptr, gwMenu, nullptr}, frontEndManager()); }
+}  // namespace
+
+MenuManager* frontEndManager() { return dynamic_cast<MenuManager*>(tal2::menu::menuManager); }
+
+std::string currentProfile() { return slotReach().currentProfile(); }
+
+GwLoadMenu* loadPage() { return slotReach().loadPage(); }
+
+bool asksToDisconnectFirst(int& disconnectConfirm) { return slotReach().asksToDisconnectFirst(disconnectConfirm); }
+
+IGameServer* gameServer() { return game ? static_cast<IGameServer*>(game->queryInterface(IID_IGameServer)) : nullptr; }
 
 std::wstring lexicon(const std::string& key) { return tal2::locale.getWideLocale(key); }
 
@@ -53,4 +61,6 @@ bool usableProfile(const std::string& profile, const char* action) {
     return usable;
 }
 
-}  // namespace quor::gw::menu::reach
+}  // namespace reach
+
+}  // namespace quor::gw::menu

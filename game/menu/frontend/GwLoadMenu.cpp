@@ -1,10 +1,10 @@
+#include "game/menu/api/FrontEndHost.h"
 #include "game/menu/frontend/GwLoadMenu.h"
 
 #include "core/Locale.h"
 #include "core/StringHelpers.h"
 #include "game/api/GwMenu.h"
 #include "game/api/IHudManager.h"
-#include "game/api/ISetup.h"
 #include "game/menu/LevelManager.h"
 #include "game/menu/frontend/MenuManager.h"
 #include "game/menu/widgets/MenuPublisher.h"
@@ -31,8 +31,6 @@ constexpr int kLoadMusic = 2;
 constexpr int kLoadingLook = 2;
 constexpr int kEscapeScanCode = 1;
 constexpr float kMainMenuShowDelay = 2.0f;
-
-MenuManager* frontEndPages() { return dynamic_cast<MenuManager*>(tal2::menu::menuManager); }
 
 // Directory, file name and "/", compared ignoring case.
 bool isLevelPath(const Level& level, const std::string& path) {
@@ -79,7 +77,8 @@ void GwLoadMenu::updateLoadBar(float percent, float frameTime) {
 }
 
 void GwLoadMenu::findCurrentLevel() {
-    const std::string path = setup ? setup->getLevelPath() : std::string();
+    FrontEndHost* host = mAround.host();
+    const std::string path = host ? host->getLevelPath() : std::string();
     const std::vector<Level*>& levels = levelManager->getLevels();
     const auto found = std::find_if(levels.begin(), levels.end(), [&](Level* l) { return isLevelPath(*l, path); });
     if (found != levels.end())
@@ -87,15 +86,19 @@ void GwLoadMenu::findCurrentLevel() {
 }
 
 void GwLoadMenu::loadLevelMusic() {
+    GwMenu* root = mAround.root();
+    FrontEndHost* host = mAround.host();
     const Level* level = levelManager ? levelManager->getCurrentLevel() : nullptr;
-    if (!level || !gwMenu || gwMenu->hasLevelMusic())
+    if (!level || !root || root->hasLevelMusic())
         return;
     const std::string music = level->getBackgroundMusic();
     if (!music.empty())
-        gwMenu->loadLevelMusic((setup ? setup->getCurrentModPath() : std::string()) + music);
+        root->loadLevelMusic((host ? host->getCurrentModPath() : std::string()) + music);
 }
 
 bool GwLoadMenu::abortedByEscape(float frameTime) {
+    GwMenu* root = mAround.root();
+    FrontEndHost* host = mAround.host();
     tal2::io::IInputDeviceManager* input = tal2::io::inputDeviceManager;
     if (!input)
         return false;
@@ -106,25 +109,26 @@ bool GwLoadMenu::abortedByEscape(float frameTime) {
                : nullptr;
     if (!keyboard || !keyboard->isKeyDown(kEscapeScanCode))
         return false;
-    const GameStart starting = gwMenu ? gwMenu->getStartingGame() : GameStart::None;
+    const GameStart starting = root ? root->getStartingGame() : GameStart::None;
     int page = startNumber(starting);
     if (starting == GameStart::Join)
-        page = gwMenu->getInternetJoin() ? kInternetJoinPage : kLanJoinPage;
+        page = root->getInternetJoin() ? kInternetJoinPage : kLanJoinPage;
     char options[32];
     std::snprintf(options, sizeof options, "+goToInterface %d", page);
-    if (setup)
-        setup->restartTarvosexe(options, std::string());
+    if (host)
+        host->restartTarvosexe(options, std::string());
     return true;
 }
 
 void GwLoadMenu::showLoadingLook(float percent, float frameTime) {
-    if (gwMenu) {
-        gwMenu->setInitEffect(kLoadingLook);
-        gwMenu->setShowBackground(true);
-        gwMenu->setIsMainMenu(false);
+    GwMenu* root = mAround.root();
+    if (root) {
+        root->setInitEffect(kLoadingLook);
+        root->setShowBackground(true);
+        root->setIsMainMenu(false);
     }
     mLoading = true;
-    if (MenuManager* pages = frontEndPages()) {
+    if (MenuManager* pages = mAround.manager()) {
         if (LanMenu* lan = pages->getLan())
             lan->hideDisconnectConfirms();
         if (InternetMenu* internet = pages->getInternet())
@@ -135,22 +139,23 @@ void GwLoadMenu::showLoadingLook(float percent, float frameTime) {
             single->hideDisconnectConfirms();
     }
     mLoadPercent = percent;
-    if (gwMenu)
-        gwMenu->playMusic(kLoadMusic);
+    if (root)
+        root->playMusic(kLoadMusic);
     // The load runs within one game frame: no input is read while it lasts.
     if (mSystem)
         mSystem->updateUnread(frameTime);
 }
 
 void GwLoadMenu::setLoadText(const std::wstring& text) {
+    FrontEndHost* host = mAround.host();
     std::wstring name = text;
     std::replace(name.begin(), name.end(), L'_', L' ');
     setLevelName(name);
     const Level* level = levelManager ? levelManager->getCurrentLevel() : nullptr;
     setLoadPicture(level ? level->getLoadPicture() : std::string());
     mTransitionEffect = kLoadTextEffect;
-    if (setup && setup->hasRenderSetup())
-        setup->restartLoadScreen();
+    if (host && host->hasRenderSetup())
+        host->restartLoadScreen();
 }
 
 std::wstring GwLoadMenu::getLoadText(const std::string& levelPath) {
@@ -186,10 +191,11 @@ void GwLoadMenu::setLoadMenuValue(const std::string& name, int value) {
 }
 
 void GwLoadMenu::setShowLoadingText(bool show) {
+    IHudManager* hud = mAround.hud();
     mShowLoadingText = show;
-    if (!show || !hudManager)
+    if (!show || !hud)
         return;
-    if (IDebriefingMenu* debriefing = hudManager->getDebriefingMenu())
+    if (IDebriefingMenu* debriefing = hud->getDebriefingMenu())
         debriefing->setToggled(true);
 }
 
@@ -207,9 +213,10 @@ bool GwLoadMenu::joinPassword() {
 bool GwLoadMenu::cancelPassword() { return cancelLoading(); }
 
 bool GwLoadMenu::continueLoading() {
-    if (!gwMenu || !gwMenu->getInternetJoin() || gwMenu->getStartingGame() != GameStart::Join)
+    GwMenu* root = mAround.root();
+    if (!root || !root->getInternetJoin() || root->getStartingGame() != GameStart::Join)
         return true;
-    if (MenuManager* pages = frontEndPages())
+    if (MenuManager* pages = mAround.manager())
         if (InternetMenu* internet = pages->getInternet())
             internet->continueInternetJoin();
     return true;
@@ -231,29 +238,32 @@ bool GwLoadMenu::failedToJoin() {
 bool GwLoadMenu::updateVersion() { return failedToJoin(); }
 
 void GwLoadMenu::backToMenus() {
-    if (setup)
-        setup->setMenuActive(true);
-    if (gwMenu) {
-        gwMenu->setNextInterface(MenuInterface::MainMenu);
-        gwMenu->stopMusic();
-        gwMenu->playMusic(kMenuMusic);
+    GwMenu* root = mAround.root();
+    FrontEndHost* host = mAround.host();
+    if (host)
+        host->setMenuActive(true);
+    if (root) {
+        root->setNextInterface(MenuInterface::MainMenu);
+        root->stopMusic();
+        root->playMusic(kMenuMusic);
     }
 }
 
 void GwLoadMenu::resetForMenus() {
+    GwMenu* root = mAround.root();
     mLoadState = -1;
     mLoading = false;
-    if (gwMenu) {
-        gwMenu->setShowDisconnect(0);
-        gwMenu->setStartingGame(GameStart::None);
+    if (root) {
+        root->setShowDisconnect(0);
+        root->setStartingGame(GameStart::None);
     }
     if (groupVolumeManager)
         groupVolumeManager->setVolume("Default", 0.0f);
     setShowLoadingText(false);
-    if (gwMenu) {
-        gwMenu->setShowInfoText(0);
-        gwMenu->setInitEffect(kLoadingLook);
-        gwMenu->setShowDelay(kMainMenuShowDelay);
+    if (root) {
+        root->setShowInfoText(0);
+        root->setInitEffect(kLoadingLook);
+        root->setShowDelay(kMainMenuShowDelay);
     }
 }
 

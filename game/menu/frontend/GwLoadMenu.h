@@ -4,6 +4,7 @@
 // the join's password box and failed-to-join box, and reports once why a multiplayer connection ended. A
 // join that needs a fresh run relaunches with the server's address; the join password travels in the
 // environment, never on the command line.
+#include "game/menu/frontend/FrontEndReach.h"
 #include "game/menu/widgets/IMenuObject.h"
 #include "menu/api/IMenuManager.h"
 
@@ -30,6 +31,8 @@ public:
         CancelMapNotFoundDownload = 12,
         CancelServerKey = 13,
     };
+
+    explicit GwLoadMenu(const PageReach& around = {}) : mAround(around) {}
 
     void init(vyne::System* system) override { mSystem = system; }
     bool registerMenuData() override;
@@ -87,6 +90,7 @@ private:
     static constexpr int kCancelEffect = 4;
     static constexpr int kLoadTextEffect = 6;
 
+    PageReach mAround;
     void findCurrentLevel();
     void loadLevelMusic();
     // Escape held: the relaunch into the page the game came from.

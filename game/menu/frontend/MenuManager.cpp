@@ -37,11 +37,14 @@ MenuManager::MenuManager(const PageMakers& makers, const PageParts& parts) : mPa
     mServerInfo = make<ServerInfo>(makers.serverInfo);
     mInternet = make<InternetMenu>(makers.internet, *mServerInfo);
     mLan = make<LanMenu>(makers.lan, *mServerInfo);
-    mSinglePlayer = make<SingleplayerMenu>(makers.singlePlayer);
-    mCustomGame = make<CustomGameMenu>(makers.customGame);
+    // The single-player pages and the loading screen reach the profile, the loading screen and the pages' answers
+    // through this manager.
+    const PageReach around{mParts, this};
+    mSinglePlayer = make<SingleplayerMenu>(makers.singlePlayer, around);
+    mCustomGame = make<CustomGameMenu>(makers.customGame, mParts);
     mFilter = makers.filter ? makers.filter()
                             : std::make_unique<Filter>(Filter::Neighbours{mInternet.get(), [this] { return getProfile(); }});
-    mLoadMenu = make<GwLoadMenu>(makers.loadMenu);
+    mLoadMenu = make<GwLoadMenu>(makers.loadMenu, around);
 }
 
 MenuManager::~MenuManager() {

@@ -25,10 +25,10 @@ public:
         std::function<std::unique_ptr<ServerInfo>()> serverInfo;
         std::function<std::unique_ptr<InternetMenu>(ServerInfo&)> internet;
         std::function<std::unique_ptr<LanMenu>(ServerInfo&)> lan;
-        std::function<std::unique_ptr<SingleplayerMenu>()> singlePlayer;
-        std::function<std::unique_ptr<CustomGameMenu>()> customGame;
+        std::function<std::unique_ptr<SingleplayerMenu>(const PageReach&)> singlePlayer;
+        std::function<std::unique_ptr<CustomGameMenu>(const PageParts&)> customGame;
         std::function<std::unique_ptr<Filter>()> filter;
-        std::function<std::unique_ptr<GwLoadMenu>()> loadMenu;
+        std::function<std::unique_ptr<GwLoadMenu>(const PageReach&)> loadMenu;
     };
 
     explicit MenuManager(const PageMakers& makers = {}, const PageParts& parts = {});

@@ -4,7 +4,7 @@
 #include "game/api/GwMenu.h"
 #include "game/api/IHudManager.h"
 #include "game/api/IMenuPages.h"
-#include "game/api/ISetup.h"
+#include "game/menu/api/FrontEndHost.h"
 #include "game/menu/LevelManager.h"
 #include "game/menu/frontend/CampaignMenu.h"
 #include "game/menu/frontend/FrontEndPages.h"
@@ -23,8 +23,9 @@ constexpr int kLoadStateStart = 1, kLoadStateRunning = 3;
 constexpr float kMainMenuDelay = 2.0f;
 }  // namespace
 
-SingleplayerMenu::SingleplayerMenu()
-    : mCampaign(std::make_unique<CampaignMenu>(*this)), mSkirmish(std::make_unique<SkirmishMenu>(*this)) {}
+SingleplayerMenu::SingleplayerMenu(const PageReach& around)
+    : mAround(around), mCampaign(std::make_unique<CampaignMenu>(*this)),
+      mSkirmish(std::make_unique<SkirmishMenu>(*this)) {}
 
 SingleplayerMenu::~SingleplayerMenu() {
     mCampaign.reset();
@@ -63,47 +64,52 @@ void SingleplayerMenu::update() {
 }
 
 bool SingleplayerMenu::loadSinglePlayer() {
-    if (GwLoadMenu* load = reach::loadPage()) {
+    GwMenu* root = mAround.root();
+    if (GwLoadMenu* load = mAround.loadPage()) {
         load->setLoadState(kLoadStateStart);
         if (levelManager && levelManager->getCurrentLevel())
             load->setLoadText(load->getLoadText(levelManager->getCurrentLevel()->getFilename()));
     }
-    if (gwMenu && isCampaignStart(reach::startingGame()))
-        gwMenu->setPendingSingleplayerStart();
+    if (root && isCampaignStart(mAround.startingGame()))
+        root->setPendingSingleplayerStart();
     return true;
 }
 
 bool SingleplayerMenu::startSinglePlayer() {
-    if (setup && setup->isShowingLoadScreen())
+    FrontEndHost* host = mAround.host();
+    GwMenu* root = mAround.root();
+    if (host && host->isShowingLoadScreen())
         return true;
-    if (gwMenu) {
-        gwMenu->setNextInterface(MenuInterface::InGame);
-        gwMenu->playMenuStartGame();
+    if (root) {
+        root->setNextInterface(MenuInterface::InGame);
+        root->playMenuStartGame();
     }
-    if (setup)
-        setup->setMenuActive(false);
-    if (ISpawnInterface* spawn = hudManager ? hudManager->getSpawnInterface() : nullptr)
+    if (host)
+        host->setMenuActive(false);
+    if (ISpawnInterface* spawn = mAround.hud() ? mAround.hud()->getSpawnInterface() : nullptr)
         spawn->activateSpawnMenu(true);
-    if (GwLoadMenu* load = reach::loadPage())
+    if (GwLoadMenu* load = mAround.loadPage())
         load->setLoadState(kLoadStateRunning);
     unpauseGame();
-    if (gwMenu)
-        gwMenu->clearPauseMessage();
+    if (root)
+        root->clearPauseMessage();
     return true;
 }
 
 bool SingleplayerMenu::cancelSinglePlayer() {
-    if (gwMenu) {
-        gwMenu->setShowDisconnect(0);
-        gwMenu->setStartingGame(GameStart::None);
-        gwMenu->setNextInterface(MenuInterface::MainMenu);
-        gwMenu->stopMusic();
-        gwMenu->playMusic(reach::kMenuMusic);
+    FrontEndHost* host = mAround.host();
+    GwMenu* root = mAround.root();
+    if (root) {
+        root->setShowDisconnect(0);
+        root->setStartingGame(GameStart::None);
+        root->setNextInterface(MenuInterface::MainMenu);
+        root->stopMusic();
+        root->playMusic(reach::kMenuMusic);
     }
-    if (setup)
-        setup->setMenuActive(true);
-    if (gwMenu)
-        gwMenu->setShowDelay(kMainMenuDelay);
+    if (host)
+        host->setMenuActive(true);
+    if (root)
+        root->setShowDelay(kMainMenuDelay);
     return true;
 }
 
@@ -113,9 +119,9 @@ SingleplayerMenu::CampaignSettings SingleplayerMenu::convertSinglePlayerSettings
 }
 
 void SingleplayerMenu::saveSinglePlayerSettings() {
-    std::string path = singlePlayerSettingsPath(reach::currentProfile());
-    if (setup)
-        path = setup->getValidSaveSettingsDir(path);
+    std::string path = singlePlayerSettingsPath(mAround.currentProfile());
+    if (FrontEndHost* host = mAround.host())
+        path = host->getValidSaveSettingsDir(path);
     const std::optional<tal2::io::GamePath> confined = tal2::io::GamePath::confine(path);
     tal2::io::File file;
     if (!confined || !file.open(*confined, tal2::io::FM_CREATE, tal2::io::FA_WRITE))
@@ -132,9 +138,9 @@ void SingleplayerMenu::loadSinglePlayerSettings() {
     const bool keep = levelManager && levelManager->getSkirmishLevel();
     const int team = mTeam;
     const SinglePlayerSettings skirmish = mSkirmish->settings();
-    std::string path = singlePlayerSettingsPath(reach::currentProfile());
-    if (setup)
-        path = setup->getValidLoadSettingsDir(path);
+    std::string path = singlePlayerSettingsPath(mAround.currentProfile());
+    if (FrontEndHost* host = mAround.host())
+        path = host->getValidLoadSettingsDir(path);
     const std::optional<tal2::io::GamePath> confined = tal2::io::GamePath::confine(path);
     if (confined && tal2::io::mainConsole)
         tal2::io::mainConsole->run(

@@ -4,6 +4,7 @@
 // both pages' settings in the profile's "SinglePlayerSettings.con", and takes the menus from the loading
 // screen into a running single-player game or back to the main menu.
 #include "game/menu/SinglePlayerSettings.h"
+#include "game/menu/frontend/FrontEndReach.h"
 #include "game/menu/widgets/IMenuObject.h"
 
 #include <memory>
@@ -24,7 +25,8 @@ public:
         float skill = 0.0f;
     };
 
-    SingleplayerMenu();
+    // The campaign and skirmish pages reach through this page what it is given.
+    explicit SingleplayerMenu(const PageReach& around = {});
     ~SingleplayerMenu() override;
     SingleplayerMenu(const SingleplayerMenu&) = delete;
     SingleplayerMenu& operator=(const SingleplayerMenu&) = delete;
@@ -67,8 +69,10 @@ public:
     CampaignMenu& campaign() { return *mCampaign; }
     SkirmishMenu& skirmish() { return *mSkirmish; }
     vyne::System* getSystem() const { return mSystem; }
+    const PageReach& around() const { return mAround; }
 
 private:
+    PageReach mAround;
     vyne::System* mSystem = nullptr;
     std::unique_ptr<CampaignMenu> mCampaign;
     std::unique_ptr<SkirmishMenu> mSkirmish;

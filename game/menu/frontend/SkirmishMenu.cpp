@@ -1,3 +1,4 @@
+#include "game/menu/api/FrontEndHost.h"
 #include "game/menu/frontend/SkirmishMenu.h"
 
 #include "core/StringHelpers.h"
@@ -6,7 +7,6 @@
 #include "game/api/IGameServer.h"
 #include "game/api/IHudManager.h"
 #include "game/api/IMenuPages.h"
-#include "game/api/ISetup.h"
 #include "game/menu/Level.h"
 #include "game/menu/LevelManager.h"
 #include "game/menu/frontend/FrontEndReach.h"
@@ -28,6 +28,8 @@ constexpr int kSkirmishMode = 1;
 SkirmishMenu::SkirmishMenu(SingleplayerMenu& owner) : mOwner(owner), mSettings(skirmishDefaults()) {
     skirmishSettings = this;
 }
+
+const PageReach& SkirmishMenu::around() const { return mOwner.around(); }
 
 SkirmishMenu::~SkirmishMenu() {
     if (skirmishSettings == this)
@@ -133,6 +135,7 @@ bool SkirmishMenu::initSkirmish() {
 }
 
 bool SkirmishMenu::selectSkirmishLevel() {
+    GwMenu* root = around().root();
     if (levelManager && !levelManager->getLevels().empty()) {
         const std::string name = mLevelsList ? mLevelsList->getActiveCellData(3) : std::string();
         Level* found = nullptr;
@@ -145,33 +148,39 @@ bool SkirmishMenu::selectSkirmishLevel() {
         levelManager->setSkirmishLevel(found);
         showMap(*found);
     }
-    if (gwMenu)
-        gwMenu->playMenuHighLight();
+    if (root)
+        root->playMenuHighLight();
     return true;
 }
 
 bool SkirmishMenu::startSkirmish() {
+    GwMenu* root = around().root();
+    FrontEndHost* host = around().host();
+    IMenuPages* pages = around().pages();
     if (!levelManager || !levelManager->getCurrentLevel())
         return false;
-    if (reach::asksToDisconnectFirst(mSettings.disconnectConfirm))
+    if (around().asksToDisconnectFirst(mSettings.disconnectConfirm))
         return true;
     mOwner.saveSinglePlayerSettings();
-    if (menuPages)
-        menuPages->saveGeneralOptionsFromCode();
-    if (gwMenu)
-        gwMenu->playMenuOk();
+    if (pages)
+        pages->saveGeneralOptionsFromCode();
+    if (root)
+        root->playMenuOk();
     if (!game)
         restartStartSkirmish();
-    else if (setup)
-        setup->restartTarvosexe("+continueSkirmish 1", "");
+    else if (host)
+        host->restartTarvosexe("+continueSkirmish 1", "");
     return true;
 }
 
 void SkirmishMenu::restartStartSkirmish() {
-    if (setup && setup->getRestartFlag())
+    GwMenu* root = around().root();
+    FrontEndHost* host = around().host();
+    IMenuPages* pages = around().pages();
+    if (host && host->getRestartFlag())
         initSkirmish();
-    if (menuPages)
-        menuPages->loadGeneralOptions();
+    if (pages)
+        pages->loadGeneralOptions();
     if (!levelManager || levelManager->getLevels().empty())
         return;
     Level* found = nullptr;
@@ -181,14 +190,14 @@ void SkirmishMenu::restartStartSkirmish() {
     if (!found)
         found = levelManager->getLevels().back();
     levelManager->setCurrentLevel(found);
-    if (setup)
-        setup->setLevelPath(found->getDirectory() + found->getFilename() + "/");
-    if (gwMenu) {
-        gwMenu->setLevelName(found->getName());
-        gwMenu->setNextInterface(MenuInterface::LoadingScreen);
-        gwMenu->setStartingGame(GameStart::Skirmish);
+    if (host)
+        host->setLevelPath(found->getDirectory() + found->getFilename() + "/");
+    if (root) {
+        root->setLevelName(found->getName());
+        root->setNextInterface(MenuInterface::LoadingScreen);
+        root->setStartingGame(GameStart::Skirmish);
     }
-    if (GwLoadMenu* load = reach::loadPage()) {
+    if (GwLoadMenu* load = around().loadPage()) {
         load->setLoadState(1);
         load->setLoadText(load->getLoadText(found->getFilename()));
         load->setTransitionEffect(2);
@@ -198,51 +207,57 @@ void SkirmishMenu::restartStartSkirmish() {
 }
 
 void SkirmishMenu::continueStartSkirmish() {
+    FrontEndHost* host = around().host();
+    IHudManager* hud = around().hud();
     if (!levelManager || !levelManager->getCurrentLevel())
         return;
     const SingleplayerMenu::CampaignSettings c = mOwner.convertSinglePlayerSettings(false);
     const int team = mOwner.getTeam();
     const int axis = team == 1 ? c.first : c.second;
     const int allies = team == 1 ? c.second : c.first;
-    if (setup)
-        setup->startSinglePlayerGame(team, kSkirmishMode, axis, allies, c.third, c.skill);
+    if (host)
+        host->startSinglePlayerGame(team, kSkirmishMode, axis, allies, c.third, c.skill);
     copyServerRules();
-    if (setup)
-        setup->toggleGamePause(false);
-    if (IBriefingMenu* briefing = hudManager ? hudManager->getBriefingMenu() : nullptr)
+    if (host)
+        host->toggleGamePause(false);
+    if (IBriefingMenu* briefing = hud ? hud->getBriefingMenu() : nullptr)
         briefing->activateInfoMenu();
-    if (setup)
-        setup->setMenuActive(false);
+    if (host)
+        host->setMenuActive(false);
 }
 
 void SkirmishMenu::copyServerRules() {
+    IHudManager* hud = around().hud();
     IGameServer* server = reach::gameServer();
     if (!server)
         return;
     const int tickets = static_cast<int>(server->getTicketRatio() * 100.0f);
     const int friendlyFire = static_cast<int>(server->getSoldierFFRatio() * 100.0f);
     const int gameTime = static_cast<int>(game->getTimeLimit());
-    if (MenuManager* manager = reach::frontEndManager())
+    if (MenuManager* manager = around().manager())
         if (CreateGameMenu* create = manager->getCreateGame())
             create->setServerRules(tickets, static_cast<int>(server->getScoreLimit()), friendlyFire, gameTime);
-    if (IBriefingMenu* briefing = hudManager ? hudManager->getBriefingMenu() : nullptr)
+    if (IBriefingMenu* briefing = hud ? hud->getBriefingMenu() : nullptr)
         briefing->setWelcomeInfo(
             static_cast<float>(friendlyFire), static_cast<float>(mSettings.nrOfLives), server->getAllowNoseCam());
 }
 
 bool SkirmishMenu::replaySkirmish() {
+    GwMenu* root = around().root();
+    IHudManager* hud = around().hud();
     if (IGameServer* server = reach::gameServer())
         server->restartMap();
-    if (gwMenu)
-        gwMenu->clearMessages();
-    if (ISpawnInterface* spawn = hudManager ? hudManager->getSpawnInterface() : nullptr)
+    if (root)
+        root->clearMessages();
+    if (ISpawnInterface* spawn = hud ? hud->getSpawnInterface() : nullptr)
         spawn->activateSpawnMenu(true);
     return true;
 }
 
 bool SkirmishMenu::doneSkirmish() {
-    if (setup)
-        setup->restartTarvosexe(tal2::formatString("+goToInterface %d", 0), "");
+    FrontEndHost* host = around().host();
+    if (host)
+        host->restartTarvosexe(tal2::formatString("+goToInterface %d", 0), "");
     return true;
 }
 

@@ -3,6 +3,7 @@
 // kept in the settings file), the skirmish's settings and its start, and the debriefing's buttons.
 #include "game/api/ISinglePlayerPages.h"
 #include "game/menu/SinglePlayerSettings.h"
+#include "game/menu/frontend/FrontEndReach.h"
 #include "game/menu/widgets/IMenuObject.h"
 
 #include <string>
@@ -56,6 +57,8 @@ public:
     std::string getMapPicture() const { return mMapPicture; }
 
 private:
+    // What the single-player page was given.
+    const PageReach& around() const;
     void showMap(const Level& level);
     void copyServerRules();
 

@@ -55,7 +55,7 @@ protected:
     }
 
     gw::menu::DebriefingMenu debriefing{hud};
-    gw::menu::SingleplayerMenu single;
+    gw::menu::SingleplayerMenu single{gw::menu::PageReach{{nullptr, &menu, &hud}, nullptr}};
     GWPlayer* local = nullptr;
 };
 

@@ -44,7 +44,7 @@ protected:
     }
 
     CallLog opened;
-    CustomGameMenu page{[this](const std::string& url) { opened.push_back(url); }};
+    CustomGameMenu page{parts(), [this](const std::string& url) { opened.push_back(url); }};
 };
 
 TEST_F(CustomGameMenuTest, TheRunningModIsMarkedAndChosenAndPlainNamesShowBlanks) {

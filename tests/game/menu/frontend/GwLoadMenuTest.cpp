@@ -26,7 +26,7 @@ protected:
         return data ? data->text() : L"<none>";
     }
 
-    GwLoadMenu page;
+    GwLoadMenu page{around()};
 };
 
 TEST_F(LoadMenuTest, PublishesItsItemsAndFunctionsUnderTheMenuFilesNames) {
@@ -143,7 +143,7 @@ TEST_F(LoadMenuTest, ACancelShowsItsReasonsDialogOnceAndGoesBackToTheMenus) {
         {99, "", "menu.showErrorDialog ERROR_DISCONNECT_FROM_SERVER"},
     };
     for (const Case& c : cases) {
-        GwLoadMenu fresh;
+        GwLoadMenu fresh{around()};
         log.clear();
         menu.startingGame = 2;
         fresh.cancelMultiplayer(c.reason, c.message);
@@ -161,12 +161,12 @@ TEST_F(LoadMenuTest, ACancelShowsItsReasonsDialogOnceAndGoesBackToTheMenus) {
     EXPECT_EQ(menu.showDelay, 2.0f);
 
     menu.cancelReasonKey = "ERROR_SERVER_FULL";
-    GwLoadMenu named;
+    GwLoadMenu named{around()};
     log.clear();
     named.cancelMultiplayer(13, "");
     EXPECT_EQ(linesStarting("menu.show"), CallLog{"menu.showErrorDialog ERROR_SERVER_FULL"});
 
-    GwLoadMenu left;
+    GwLoadMenu left{around()};
     left.setMultiplayerCancelled();
     log.clear();
     left.cancelMultiplayer(5, "");

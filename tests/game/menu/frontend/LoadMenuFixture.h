@@ -1,8 +1,10 @@
 #pragma once
-// A front-end page over fakes of the root menu, the application, the game, the sound groups and the input
-// devices (one keyboard), with the running engine's in-memory disk holding a levels folder whose level list
-// the page reads. The fakes write their calls to one log.
+// A front-end page given fakes of the root menu and the application (as the menus' host), over fakes of the game,
+// the sound groups and the input devices (one keyboard), with the running engine's in-memory disk holding a levels
+// folder whose level list the page reads. The fakes write their calls to one log.
+#include "game/app/client/SetupFrontEndHost.h"
 #include "game/menu/LevelManager.h"
+#include "game/menu/frontend/FrontEndReach.h"
 #include "game/menu/widgets/IMenuObject.h"
 #include "menu/Data.h"
 #include "menu/Function.h"
@@ -54,15 +56,17 @@ protected:
         return lines;
     }
     void readLevels() { levels.initLevels(tree.root()); }
+    // What the page is given: the fake application as the host and the fake root menu; no HUD, no menu manager.
+    quor::gw::menu::PageParts parts() { return {&host, &menu, nullptr}; }
+    quor::gw::menu::PageReach around() { return {parts(), nullptr}; }
 
     CallLog log;
     RunningEngine engine;
     LevelTree tree{engine.disk()};
     quor::gw::menu::LevelManager levels;
     FakeSetup setupFake;
-    ScopedSlot<quor::gw::ISetup*> setupSlot{quor::gw::setup, &setupFake};
+    quor::gw::SetupFrontEndHost host{setupFake};
     FakeGwMenu menu;
-    ScopedSlot<quor::gw::GwMenu*> menuSlot{quor::gw::gwMenu, &menu};
     quor::tal2::SmartPtr<FakeGame> game{new FakeGame(log)};
     ScopedSlot<quor::gw::IGame*> gameSlot{quor::gw::game, game.get()};
     FakeGroupVolumes volumes{log};

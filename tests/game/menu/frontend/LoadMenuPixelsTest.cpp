@@ -53,7 +53,7 @@ protected:
         EXPECT_FALSE(nearPixel(inside, outside, 20)) << "the fill and the bar's back differ";
     }
 
-    quor::gw::menu::GwLoadMenu page;
+    quor::gw::menu::GwLoadMenu page{around()};
     std::optional<MenuPixels> pixels;
     bool loaded = false;
 };

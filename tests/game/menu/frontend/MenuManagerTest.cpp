@@ -113,7 +113,7 @@ TEST_F(MenuManagerTest, WithoutOptionsPagesEachBranchTakesTheAbsentPagesAnswer) 
 TEST_F(MenuManagerTest, APagesFailedEntryShowsOneBoxAndTheNextPagesStillRegister) {
     int value = 0;
     auto made = pages.makers();
-    made.customGame = [&] {
+    made.customGame = [&](const quor::gw::menu::PageParts&) {
         auto page = std::make_unique<RecordingPage<quor::gw::menu::CustomGameMenu>>(log, "customGame");
         page->onData = [this, &value] {
             quor::gw::menu::MenuPublisher publish(system);

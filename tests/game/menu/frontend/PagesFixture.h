@@ -1,7 +1,8 @@
 #pragma once
 // A menu manager whose pages are fakes but for the ones a test makes real, registered on an in-memory menu
 // system, over the started engine's console and in-memory disk, with a fake setup, root menu and HUD writing to
-// one log.
+// one log; the setup (as the menus' host), the root menu and the HUD are the parts the manager gives its pages.
+#include "game/app/client/SetupFrontEndHost.h"
 #include "game/menu/LevelManager.h"
 #include "game/menu/frontend/MenuManager.h"
 #include "game/menu/hud/root/MenuManagerSlots.h"
@@ -28,7 +29,7 @@ protected:
         setup.log = &log;
         auto makers = pages.makers();
         real(makers);
-        manager = std::make_unique<quor::gw::menu::MenuManager>(makers);
+        manager = std::make_unique<quor::gw::menu::MenuManager>(makers, quor::gw::menu::PageParts{&host, &root, &hud});
         managerSlots.emplace(*manager);
         manager->init(&system);
         manager->registerMenuData();
@@ -53,6 +54,8 @@ protected:
     CallLog log;
     FakeSetup setup;
     ScopedSlot<quor::gw::ISetup*> setupSlot{quor::gw::setup, &setup};
+    // The setup as the menus' host the manager gives its pages.
+    quor::gw::SetupFrontEndHost host{setup};
     FakeGwMenu root;
     ScopedSlot<quor::gw::GwMenu*> rootSlot{quor::gw::gwMenu, &root};
     FakeHud hud{log};

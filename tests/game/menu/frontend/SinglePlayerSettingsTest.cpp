@@ -4,6 +4,7 @@
 // refuses before it wipes a folder or relaunches.
 #include "game/api/GameStatus.h"
 #include "game/api/ISetup.h"
+#include "game/app/client/SetupFrontEndHost.h"
 #include "game/menu/Level.h"
 #include "game/menu/LevelManager.h"
 #include "game/menu/frontend/CampaignMapList.h"
@@ -88,7 +89,7 @@ protected:
     SinglePlayerPage() {
         auto makers = pages.makers();
         makers.singlePlayer = nullptr;
-        manager = std::make_unique<MenuManager>(makers);
+        manager = std::make_unique<MenuManager>(makers, quor::gw::menu::PageParts{&host, nullptr, nullptr});
         managerSlots.emplace(*manager);
         page = manager->getSinglePlayer();
     }
@@ -102,6 +103,7 @@ protected:
     CallLog log;
     FakeSetup setup;
     ScopedSlot<quor::gw::ISetup*> setupSlot{quor::gw::setup, &setup};
+    quor::gw::SetupFrontEndHost host{setup};
     FakeOptionsPageFactory options{log};
     ScopedSlot<quor::gw::IOptionsPageFactory*> optionsSlot{quor::gw::optionsPageFactory, &options};
     FakeFrontEndPages pages{log};

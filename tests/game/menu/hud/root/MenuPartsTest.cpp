@@ -4,6 +4,7 @@
 #include "game/api/IClipboard.h"
 #include "game/api/IMenuPages.h"
 #include "game/api/ISetup.h"
+#include "game/app/client/SetupFrontEndHost.h"
 #include "game/menu/frontend/CreateGameMenu.h"
 #include "game/menu/frontend/CustomGameMenu.h"
 #include "game/menu/frontend/Filter.h"
@@ -12,6 +13,7 @@
 #include "game/menu/frontend/LanMenu.h"
 #include "game/menu/frontend/ServerInfo.h"
 #include "game/menu/frontend/SingleplayerMenu.h"
+#include "game/menu/frontend/SkirmishMenu.h"
 #include "game/menu/hud/root/MenuParts.h"
 #include "game/menu/options/OptionsPages.h"
 #include "menu/api/IMenuManager.h"
@@ -45,6 +47,14 @@ protected:
     ScopedSlot<gw::IClipboard*> clipboardSlot{gw::clipboard, nullptr};
     ScopedSlot<gw::ISetup*> setupSlot{gw::setup, nullptr};
     ScopedSlot<gw::IOptionsPageFactory*> optionsSlot{gw::optionsPageFactory, nullptr};
+
+    // The parts a page names, writing to one log: the fake application as the host and the fake root menu.
+    CallLog log;
+    FakeSetup setup;
+    gw::SetupFrontEndHost host{setup};
+    FakeGwMenu root;
+    const gw::menu::PageParts parts{&host, &root, nullptr};
+    const gw::menu::PageReach around{parts, nullptr};
 };
 
 TEST_F(MenuPartsTest, EachPageAndBothManagersAreMadeFromThePartsTheyNameAndFillNoSlot) {
@@ -69,26 +79,67 @@ TEST_F(MenuPartsTest, EachPageAndBothManagersAreMadeFromThePartsTheyNameAndFillN
         {"ServerInfo", [&] { exercise(std::make_unique<gw::menu::ServerInfo>()); }},
         {"InternetMenu", [&] { exercise(std::make_unique<gw::menu::InternetMenu>(info)); }},
         {"LanMenu", [&] { exercise(std::make_unique<gw::menu::LanMenu>(info)); }},
-        {"SingleplayerMenu", [&] { exercise(std::make_unique<gw::menu::SingleplayerMenu>()); }},
-        {"CustomGameMenu", [&] { exercise(std::make_unique<gw::menu::CustomGameMenu>()); }},
+        {"SingleplayerMenu", [&] { exercise(std::make_unique<gw::menu::SingleplayerMenu>(around)); }},
+        {"CustomGameMenu", [&] { exercise(std::make_unique<gw::menu::CustomGameMenu>(parts)); }},
         {"Filter",
             [&] {
                 exercise(std::make_unique<gw::menu::Filter>(
                     gw::menu::Filter::Neighbours{&internet, [] { return std::string("Player"); }}));
             }},
-        {"GwLoadMenu", [&] { exercise(std::make_unique<gw::menu::GwLoadMenu>()); }},
+        {"GwLoadMenu", [&] { exercise(std::make_unique<gw::menu::GwLoadMenu>(around)); }},
         {"Profile", [&] { exercise(options.makeProfile()); }},
         {"GeneralOptions", [&] { exercise(options.makeGeneralOptions()); }},
         {"SoundOptions", [&] { exercise(options.makeSoundOptions()); }},
         {"VideoOptions", [&] { exercise(options.makeVideoOptions()); }},
         {"Controls", [&] { exercise(options.makeControls()); }},
         {"HudManager", [&] { exercise(std::make_unique<gw::menu::HudManager>()); }},
-        {"MenuManager", [&] { exercise(std::make_unique<gw::menu::MenuManager>()); }},
+        {"MenuManager",
+            [&] { exercise(std::make_unique<gw::menu::MenuManager>(gw::menu::MenuManager::PageMakers{}, parts)); }},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         row.run();
     }
+}
+
+// With no slot installed, what the single-player pages, the custom-game page and the loading screen do reaches the
+// host and the root menu they were given, and the loading screen of the manager that made them.
+TEST_F(MenuPartsTest, TheSinglePlayerPagesAndTheLoadingScreenReachThePartsTheyAreGiven) {
+    setup.log = &log;
+    root.log = &log;
+    setup.modId = "tarvos";
+    setup.customGameList.resize(2);
+    gw::menu::MenuManager manager({}, parts);
+    manager.init(&system);
+    manager.registerMenuData();
+    manager.registerMenuFunctions();
+    gw::menu::SingleplayerMenu& single = *manager.getSinglePlayer();
+    struct Row {
+        const char* name;
+        std::function<void()> act;
+        CallLog calls;
+    };
+    const Row rows[] = {
+        {"single player cancelled", [&] { single.cancelSinglePlayer(); },
+            {"menu.setNextInterface 0", "menu.stopMusic", "menu.playMusic 1", "setup.setMenuActive 1"}},
+        {"skirmish done", [&] { single.skirmish().doneSkirmish(); }, {"setup.restartTarvosexe +goToInterface 0 | "}},
+        {"custom game switched",
+            [&] {
+                manager.getCustomGame()->initCustomGame();
+                manager.getCustomGame()->activateCustomGame();
+            },
+            {"setup.restartTarvosexe +goToInterface 8 | "}},
+        {"load cancelled", [&] { manager.getLoadPage()->cancelLoading(); },
+            {"setup.setMenuActive 1", "menu.setNextInterface 0", "menu.stopMusic", "menu.playMusic 1"}},
+    };
+    for (const Row& row : rows) {
+        log.clear();
+        row.act();
+        EXPECT_EQ(log, row.calls) << row.name;
+    }
+    single.loadSinglePlayer();
+    EXPECT_EQ(manager.getLoadPage()->getLoadState(), 1) << "the manager's loading screen";
+    EXPECT_TRUE(slotsEmpty());
 }
 
 TEST_F(MenuPartsTest, TheRootsPartsAreMadeFromEachOtherAndFillNoSlot) {

@@ -6,7 +6,7 @@
 #include "game/app/SetupLife.h"
 
 #include "core/Debug.h"
-#include "game/api/GwMenu.h"
+#include "game/api/IMenuFrame.h"
 #include "game/api/IFrontEnd.h"
 #include "game/api/IGame.h"
 #include "game/api/ISetupContent.h"
@@ -158,7 +158,7 @@ bool SetupLife::serveFirstGame() {
     reportUncleanEnd();
     if (mRecord.get().eventLogging)
         mLogs.openEventLog(mMod.getModPath());
-    if (gwMenu && frontEnd) {
+    if (menuFrame() && frontEnd) {
         frontEnd->loadCreateGameServerSettings();
         frontEnd->setCurrentLevel(mParts.getCurrentLevel());
     }

@@ -1,6 +1,6 @@
 #include "game/app/SetupStartRequests.h"
 
-#include "game/api/GwMenu.h"
+#include "game/api/IMenuFrame.h"
 #include "game/api/IFrontEnd.h"
 #include "game/api/ISetupMapList.h"
 
@@ -42,7 +42,7 @@ void SetupStartRequests::continueCampaign(bool request, const std::string& profi
 
 bool SetupStartRequests::startsLevelAtOnce(const FrontEndStart& start) {
     // Without a root menu there is no page to open.
-    return !start.useMenu || !gwMenu;
+    return !start.useMenu || !menuFrame();
 }
 
 void SetupStartRequests::openFrontEndPage(IFrontEnd* pages, ISetupMapList* mapList, const FrontEndStart& start) {
@@ -51,13 +51,13 @@ void SetupStartRequests::openFrontEndPage(IFrontEnd* pages, ISetupMapList* mapLi
             mapList->startSinglePlayerGame(0, 1, 1, 1, 1, 0.5f);
     } else if (mContinueSkirmish) {
         mContinueSkirmish = false;
-        if (gwMenu && pages) {
+        if (menuFrame() && pages) {
             pages->setCurrentInterface(0);
             pages->restartStartSkirmish();
         }
     } else if (mContinueCampaign) {
         mContinueCampaign = false;
-        if (gwMenu && pages)
+        if (menuFrame() && pages)
             pages->restartStartCampaign(mCampaignProfile, mCampaignId, mNewCampaign);
     } else if (mJoinRequest) {
         mJoinRequest = false;

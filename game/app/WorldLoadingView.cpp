@@ -1,7 +1,7 @@
 // World loading's calls into the game's view: the trees, the sky, the pause's message and silenced sounds, and
 // the menu textures reloaded after archives are mounted. Without a view (the server program) only the game's
 // status changes with a pause.
-#include "game/api/GwMenu.h"
+#include "game/api/IMenuFrame.h"
 #include "game/api/IGameView.h"
 #include "game/api/IMenuPages.h"
 #include "game/app/ArchiveMounts.h"
@@ -23,11 +23,11 @@ void WorldLoading::closeSky() {
 void WorldLoading::showPaused(bool paused, bool showMessage) {
     if (!gameView)
         return;
-    if (gwMenu) {
+    if (menuFrame()) {
         if (paused && showMessage)
-            gwMenu->outputPauseMessage();
+            menuFrame()->outputPauseMessage();
         else
-            gwMenu->clearPauseMessage();
+            menuFrame()->clearPauseMessage();
     }
     gameView->setDefaultVolume(paused ? 0.0f : (menuPages ? menuPages->getSoundVolume() : 100) / 100.0f);
 }

@@ -1,6 +1,6 @@
 #include "game/commands/CommandRules.h"
 
-#include "game/api/GwMenu.h"
+#include "game/api/IMenuConsole.h"
 #include "game/api/IGame.h"
 #include "game/app/Setup.h"
 #include "game/app/SetupLoop.h"
@@ -37,11 +37,14 @@ MainLoop* frames() {
     return partOf([](Setup & s) -> auto& { return s.getLoop().frames(); });
 }
 
-GwMenu* rootMenu() { return gwMenu; }
+IMenuConsole* rootMenu() { return menuConsole(); }
 
-bool rootMenuExists() { return gwMenu != nullptr; }
+bool rootMenuExists() { return menuConsole() != nullptr; }
 
-IMenuMapNode* mapNode() { return gwMenu ? gwMenu->getMapPictureNode() : nullptr; }
+IMenuMapNode* mapNode() {
+    IMenuConsole* menu = menuConsole();
+    return menu ? menu->getMapPictureNode() : nullptr;
+}
 
 tal2::IBase* gameAnswering(unsigned int interfaceId) { return game ? game->queryInterface(interfaceId) : nullptr; }
 

@@ -12,7 +12,7 @@
 //
 // A row on the root menu and HUD goes through onRootMenu: active while the menu exists (the game
 // application's, from world start-up on); its target is the menu found again at every call:
-//     onRootMenu(method("setDeaths", on(rootMenu, &GwMenu::setDeaths)))
+//     onRootMenu(method("setDeaths", on(rootMenu, &IMenuConsole::setDeaths)))
 // A row on the current game names the interface the game must answer: onGame<IGameServer>(row), with the
 // target on(gameAs<IGameServer>, ...).
 //
@@ -25,7 +25,7 @@
 #include "game/commands/GameConsoleTypes.h"
 
 namespace quor::gw {
-class GwMenu;
+class IMenuConsole;
 class LogFiles;
 class MainLoop;
 class IMenuMapNode;
@@ -72,7 +72,7 @@ bool applicationExists();
 LogFiles* logFiles();
 MainLoop* frames();
 // The root menu and HUD; null in a program without it and before world start-up.
-GwMenu* rootMenu();
+IMenuConsole* rootMenu();
 bool rootMenuExists();
 // The root menu's map node (buddy list, marker blinking); null without the menu or its node.
 IMenuMapNode* mapNode();

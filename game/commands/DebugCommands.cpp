@@ -1,7 +1,7 @@
 // The debug and tool commands: the error window, test lines in the in-game message lines and the debriefing
 // screen (end users may use these), two engine debug switches, the first local player's soldier speaking, the
 // game's free-camera-enter switch, and the editor tools.
-#include "game/api/GwMenu.h"
+#include "game/api/IMenuConsole.h"
 #include "game/api/IGame.h"
 #include "game/api/IHudManager.h"
 #include "game/app/LogFiles.h"
@@ -65,8 +65,8 @@ const ConsoleTable& debugUserCommands() {
         SetConsoleClassDefaults("Debug", 1),
         onApplication(property("doNotDisplayErrorWindow", on(logFiles, &LogFiles::getDoNotDisplayErrorWindow),
             on(logFiles, &LogFiles::setDoNotDisplayErrorWindow))),
-        onRootMenu(method("debugOutputMessage", on(rootMenu, &GwMenu::debugOutputMessage))),
-        onRootMenu(method("outputServerMessage", on(rootMenu, &GwMenu::outputServerMessage))),
+        onRootMenu(method("debugOutputMessage", on(rootMenu, &IMenuConsole::debugOutputMessage))),
+        onRootMenu(method("outputServerMessage", on(rootMenu, &IMenuConsole::outputServerMessage))),
         method("debriefing", on(debriefingMenu, &IDebriefingMenu::debriefing)).dynamic(),
     };
     return table;

@@ -1,9 +1,9 @@
 // The player statistics commands: the reading half of the statistics scripts. A campaign level's file and
 // the campaign file are one "playerStats.set..." line per value, and running them fills the root menu's
-// statistics record (game/api/GwMenu.h). A level file's lines setCurrentLevel, setCampaignScores,
+// statistics record (game/api/MenuPlayerStats.h). A level file's lines setCurrentLevel, setCampaignScores,
 // setMissionNr, setObjectives and setObjectiveTKs name members this object does not have: the console
 // reports each of them, and the record has no field for them.
-#include "game/api/GwMenu.h"
+#include "game/api/IMenuConsole.h"
 #include "game/commands/CommandRules.h"
 #include "game/commands/GameModuleCommands.h"
 
@@ -11,15 +11,15 @@ namespace quor::gw::commands {
 
 namespace {
 
-using Count = void (GwMenu::*)(int);
-using NamedCount = void (GwMenu::*)(const std::string&, unsigned short);
+using Count = void (IMenuConsole::*)(int);
+using NamedCount = void (IMenuConsole::*)(const std::string&, unsigned short);
 
 ConsoleRow count(const char* name, Count setter) { return onRootMenu(method(name, on(rootMenu, setter))); }
 
 // A template's count: its low 16 bits, as the record keeps them (70000 is 4464, -1 is 65535).
 ConsoleRow namedCount(const char* name, NamedCount setter) {
     return onRootMenu(method(name, [setter](const std::string& templateName, int value) {
-        if (GwMenu* menu = rootMenu())
+        if (IMenuConsole* menu = rootMenu())
             (menu->*setter)(templateName, static_cast<unsigned short>(value));
     }));
 }
@@ -29,31 +29,31 @@ ConsoleRow namedCount(const char* name, NamedCount setter) {
 const ConsoleTable& playerStatsCommands() {
     static const ConsoleTable table{
         SetConsoleClassDefaults("PlayerStats", 2),
-        count("setDeaths", &GwMenu::setDeaths),
-        count("setKills", &GwMenu::setKills),
-        count("setCaptures", &GwMenu::setCaptures),
-        count("setDefences", &GwMenu::setDefences),
-        count("setAttacks", &GwMenu::setAttacks),
-        count("setTKs", &GwMenu::setTKs),
-        count("setScore", &GwMenu::setScore),
-        count("setVictoryType", &GwMenu::setVictoryType),
-        count("setWinner", &GwMenu::setWinner),
-        namedCount("setVehicleDestroyed", &GwMenu::setVehicleDestroyed),
-        namedCount("setBulletsFired", &GwMenu::setBulletsFired),
-        namedCount("setBulletsGivingDamage", &GwMenu::setBulletsGivingDamage),
-        count("setFirstPlace", &GwMenu::setFirstPlace),
-        count("setSecondPlace", &GwMenu::setSecondPlace),
-        count("setThirdPlace", &GwMenu::setThirdPlace),
-        count("setTotDeaths", &GwMenu::setTotDeaths),
-        count("setTotKills", &GwMenu::setTotKills),
-        count("setTotCaptures", &GwMenu::setTotCaptures),
-        count("setTotDefences", &GwMenu::setTotDefences),
-        count("setTotAttacks", &GwMenu::setTotAttacks),
-        count("setTotTKs", &GwMenu::setTotTKs),
-        count("setTotScore", &GwMenu::setTotScore),
-        namedCount("setTotVehicleDestroyed", &GwMenu::setTotVehicleDestroyed),
-        namedCount("setTotBulletsFired", &GwMenu::setTotBulletsFired),
-        namedCount("setTotBulletsGivingDamage", &GwMenu::setTotBulletsGivingDamage),
+        count("setDeaths", &IMenuConsole::setDeaths),
+        count("setKills", &IMenuConsole::setKills),
+        count("setCaptures", &IMenuConsole::setCaptures),
+        count("setDefences", &IMenuConsole::setDefences),
+        count("setAttacks", &IMenuConsole::setAttacks),
+        count("setTKs", &IMenuConsole::setTKs),
+        count("setScore", &IMenuConsole::setScore),
+        count("setVictoryType", &IMenuConsole::setVictoryType),
+        count("setWinner", &IMenuConsole::setWinner),
+        namedCount("setVehicleDestroyed", &IMenuConsole::setVehicleDestroyed),
+        namedCount("setBulletsFired", &IMenuConsole::setBulletsFired),
+        namedCount("setBulletsGivingDamage", &IMenuConsole::setBulletsGivingDamage),
+        count("setFirstPlace", &IMenuConsole::setFirstPlace),
+        count("setSecondPlace", &IMenuConsole::setSecondPlace),
+        count("setThirdPlace", &IMenuConsole::setThirdPlace),
+        count("setTotDeaths", &IMenuConsole::setTotDeaths),
+        count("setTotKills", &IMenuConsole::setTotKills),
+        count("setTotCaptures", &IMenuConsole::setTotCaptures),
+        count("setTotDefences", &IMenuConsole::setTotDefences),
+        count("setTotAttacks", &IMenuConsole::setTotAttacks),
+        count("setTotTKs", &IMenuConsole::setTotTKs),
+        count("setTotScore", &IMenuConsole::setTotScore),
+        namedCount("setTotVehicleDestroyed", &IMenuConsole::setTotVehicleDestroyed),
+        namedCount("setTotBulletsFired", &IMenuConsole::setTotBulletsFired),
+        namedCount("setTotBulletsGivingDamage", &IMenuConsole::setTotBulletsGivingDamage),
     };
     return table;
 }

@@ -3,7 +3,7 @@
 #include "core/Debug.h"
 #include "core/MemoryPool.h"
 #include "core/SmartPtr.h"
-#include "game/api/GwMenu.h"
+#include "game/api/IMenuWorld.h"
 #include "game/api/IGWPlayer.h"
 #include "game/api/IGame.h"
 #include "game/api/IGameServer.h"
@@ -162,8 +162,8 @@ void Armor::status(float newHitPoints) {
         auto* pco =
             control ? static_cast<IPlayerControlObject*>(control->queryInterface(IID_IPlayerControlObject)) : nullptr;
         IPlayer* occupant = pco ? pco->getOccupingPlayer() : nullptr;
-        if (occupant && gw::gwMenu)
-            gw::gwMenu->playerLostHp(occupant->getId());
+        if (occupant && gw::menuWorld())
+            gw::menuWorld()->playerLostHp(occupant->getId());
     }
     if (!mObject) {
         mSendingMessage = false;

@@ -2,7 +2,7 @@
 
 #include "core/Debug.h"
 #include "core/IModule.h"
-#include "game/api/GwMenu.h"
+#include "game/api/IMenuWorld.h"
 #include "game/api/IArmor.h"
 #include "game/api/ISetup.h"
 #include "game/rules/ActionBuffer.h"
@@ -51,7 +51,7 @@ world::IArmor* armorOf(world::IObject* object) {
 // A call for help: switched on only while the menus' local player is on the caller's team (then timed by
 // the world clock), so never in a program without menus (the server); switched off always (time 0).
 void switchCall(bool on, int team, bool& call, double& time) {
-    IGWPlayer* local = gwMenu ? getGWPlayer(gwMenu->getLocalPlayer()) : nullptr;
+    IGWPlayer* local = menuWorld() ? getGWPlayer(menuWorld()->getLocalPlayer()) : nullptr;
     if (!on) {
         call = false;
         time = 0.0;
@@ -178,8 +178,8 @@ void GWPlayer::setTeam(int team) {
     mTeam = team;
     if (setup && gameRangerNamesPlayer(setup->getCommandLine(), mName))
         reportTeamToGameRanger(team);
-    if (world::playerManager && world::playerManager->getLocalHumanPlayer() == this && gwMenu)
-        gwMenu->checkLanguageSoundDir();
+    if (world::playerManager && world::playerManager->getLocalHumanPlayer() == this && menuWorld())
+        menuWorld()->checkLanguageSoundDir();
 }
 
 void GWPlayer::setIsConnected(bool connected) {

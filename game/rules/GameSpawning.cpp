@@ -1,7 +1,7 @@
 // The game base's world operations: objects and effects made at run time, the scout cameras, and the
 // tick steps server and client share.
 #include "game/ai/api/IAIMain.h"
-#include "game/api/GwMenu.h"
+#include "game/api/IMenuWorld.h"
 #include "game/rules/ControlObjectAbove.h"
 #include "game/rules/GWPlayer.h"
 #include "game/rules/Effects.h"
@@ -79,8 +79,8 @@ void Game::placeScoutCamera(IObject* camera) {
     mScoutCameras.push_front(camera);
     world::IPlayer* local = world::playerManager ? world::playerManager->getLocalHumanPlayer() : nullptr;
     auto* owner = dynamic_cast<world::IProjectileOwner*>(camera);
-    if (local && owner && owner->getOwnerPlayerId() == local->getId() && gwMenu)
-        gwMenu->localPlayerPlacesScoutCamera();
+    if (local && owner && owner->getOwnerPlayerId() == local->getId() && menuWorld())
+        menuWorld()->localPlayerPlacesScoutCamera();
 }
 
 void Game::removeScoutCamera(IObject* camera) {

@@ -5,7 +5,7 @@
 #include "core/Profiler.h"
 #include "core/StringHelpers.h"
 #include "game/api/GamePlayMode.h"
-#include "game/api/GwMenu.h"
+#include "game/api/IMenuWorld.h"
 #include "game/api/IGame.h"
 #include "game/api/ISetup.h"
 #include "geom/api/IStandardMeshLightmaps.h"
@@ -104,8 +104,8 @@ bool LevelLoader::load(const std::string& levelPath, const std::string& gameMode
     run(levelPath + "StaticObjects.con");
     run("Tarvos/Game/MaterialManagerSettings.con");
     runScoreSettings();
-    if (gwMenu)
-        gwMenu->setInGameMap();
+    if (IMenuWorld* menu = menuWorld())
+        menu->setInGameMap();
     if (profiler)
         profiler->setEnable(profiling);
     if (world::objectManager) {

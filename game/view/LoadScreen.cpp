@@ -3,7 +3,7 @@
 #include "core/Debug.h"
 #include "core/LoadStat.h"
 #include "core/StringHelpers.h"
-#include "game/api/GwMenu.h"
+#include "game/api/IMenuFrame.h"
 #include "game/rules/SettingsFolders.h"
 #include "game/api/IGameViewHost.h"
 #include "game/view/RenderSetup.h"
@@ -129,10 +129,10 @@ void LoadScreen::update() {
         rend::renderer->beginFrame();
     }
     if (mSetup.getUseMenu()) {
-        if (gwMenu) {
+        if (menuFrame()) {
             if (menu::GwLoadMenu* loading = menu::menuManager ? menu::menuManager->getLoadMenu() : nullptr)
                 loading->updateLoadBar(loadStat->getLoadPercent(), late);
-            gwMenu->paint(mRender.getMainFont());
+            menuFrame()->paint(mRender.getMainFont());
         }
     } else if (mRender.isRenderingPaused()) {
         // The frame begun is never ended: the device is being reset.

@@ -5,7 +5,7 @@
 #include "core/Profiler.h"
 #include "fx/api/IFont.h"
 #include "game/ai/api/IAIMain.h"
-#include "game/api/GwMenu.h"
+#include "game/api/IMenuFrame.h"
 #include "game/api/IGWPlayer.h"
 #include "game/api/IGame.h"
 #include "game/api/IGameServer.h"
@@ -120,15 +120,15 @@ bool RenderSetup::beginFrame(bool blocked) {
 }
 
 void RenderSetup::updateHud(world::IPlayer* player) {
-    if (!gwMenu)
+    if (!menuFrame())
         return;
     const Vec3 forward = rend::renderView ? rend::renderView->getTransformation().at(2) : Vec3(0, 0, 1);
-    gwMenu->updateHud(mSetup.getFrameTime(), static_cast<float>(mSetup.getTicksDue()), player, forward);
+    menuFrame()->updateHud(mSetup.getFrameTime(), static_cast<float>(mSetup.getTicksDue()), player, forward);
 }
 
 void RenderSetup::drawMenuFrame(bool blocked) {
-    if (gwMenu)
-        gwMenu->paint(getMainFont());
+    if (IMenuFrame* menu = menuFrame())
+        menu->paint(getMainFont());
     world::IPlayer* player = blocked ? localHumanPlayer() : nullptr;
     if (!player)
         return;
@@ -175,15 +175,15 @@ void RenderSetup::drawWorldFrame() {
     }
     rend::renderView = frameView;
     setWholeViewport();
-    if (mSetup.getUseHud() && gwMenu) {
+    if (mSetup.getUseHud() && menuFrame()) {
         if (getViewMode12x3()) {
             // Three screens side by side: the HUD and menus on the middle one.
             const rend::VIDEOMODE mode = rend::currentVideoMode();
             rend::renderer->setViewport(mode.width / 3, 0, mode.width / 3, mode.height);
-            gwMenu->paint(getMainFont());
+            menuFrame()->paint(getMainFont());
             setWholeViewport();
         } else {
-            gwMenu->paint(getMainFont());
+            menuFrame()->paint(getMainFont());
         }
     }
     drawOverlays();

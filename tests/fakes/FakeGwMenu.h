@@ -1,7 +1,7 @@
 #pragma once
-// The root menu with every operation but the first group answering neutrally (nothing done, false, null, empty,
-// -1 for the menu mode and the game started, true for the clicks), for fakes that name only what they use. The
-// product's root menu answers each itself.
+// The root menu with every operation but the world objects' (IMenuWorld) answering neutrally (nothing done, false,
+// null, empty, -1 for the menu mode and the game started, true for the clicks), for fakes that name only what they
+// use. The product's root menu answers each itself.
 #include "game/api/GwMenu.h"
 
 #include <string>

@@ -1,7 +1,7 @@
 #include "world/template/SimpleObject.h"
 
 #include "core/Debug.h"
-#include "game/api/GwMenu.h"
+#include "game/api/IMenuWorld.h"
 #include "game/api/IArmor.h"
 #include "game/api/IGame.h"
 #include "game/ai/api/AITemplates.h"
@@ -352,9 +352,9 @@ void SimpleObject::initSound(const SimpleObjectTemplate* objectTemplate) {
     if (!programHasSound() || m_disableSoundScript || !objectTemplate)
         return;
     deleteSoundObject();
-    if (gw::gwMenu && gw::soundEngine && objectTemplate->getClassID() == CID_GWSoldierTemplate)
+    if (gw::menuWorld() && gw::soundEngine && objectTemplate->getClassID() == CID_GWSoldierTemplate)
         gw::soundEngine->addRunTimeDirectory("Language",
-            gw::gwMenu->getSoundDirFromTeamSkin(objectTemplate->getName()));
+            gw::menuWorld()->getSoundDirFromTeamSkin(objectTemplate->getName()));
     // The template's sound part is shared by its objects; reloading it changes no setting.
     SimpleSoundTemplate& sounds = const_cast<SimpleObjectTemplate*>(objectTemplate)->getSoundTemplate();
     if (m_reloadSoundScript)

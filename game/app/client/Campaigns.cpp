@@ -1,7 +1,8 @@
 #include "game/app/Campaigns.h"
 
 #include "core/Debug.h"
-#include "game/api/GwMenu.h"
+#include "game/api/IMenuFrame.h"
+#include "game/api/MenuPlayerStats.h"
 #include "game/api/IGameServer.h"
 #include "game/rules/CampaignFile.h"
 #include "game/app/GameStarts.h"
@@ -67,7 +68,7 @@ void Campaigns::continueCampaign(unsigned int campaignNumber, int team1Ratio, in
 }
 
 void Campaigns::restorePlayerStats() {
-    const MenuPlayerStats* stats = gwMenu ? gwMenu->getPlayerStats() : nullptr;
+    const MenuPlayerStats* stats = menuFrame() ? menuFrame()->getPlayerStats() : nullptr;
     GWPlayer* player = world::playerManager ? asGWPlayer(world::playerManager->getLocalHumanPlayer()) : nullptr;
     if (!stats || !player)
         return;

@@ -1,7 +1,7 @@
 // The game application's content steps: the options and the player's name before the menus load, the
 // menus' start with its music, the patch check, and the debug
 // operations on the local players' soldiers.
-#include "game/api/GwMenu.h"
+#include "game/api/IMenuFrame.h"
 #include "game/api/IFrontEnd.h"
 #include "game/api/IGame.h"
 #include "game/api/IMenuPages.h"
@@ -50,18 +50,19 @@ int profileMachineClass(const SetupPartsInUse& parts) {
 void SetupContent::runProfileScript() { runSettingsScript("Settings/Profile.con"); }
 
 void SetupContent::loadOptions() {
-    if (gwMenu) {
-        gwMenu->setMenuMusicFilename(mWorld.getMusicFilename(WorldLoading::MenuMusic));
-        gwMenu->setLoadMusicFilename(mWorld.getMusicFilename(WorldLoading::LoadMusic));
-        gwMenu->setWinMusicFilename(mWorld.getMusicFilename(WorldLoading::WinMusic));
-        gwMenu->setLoseMusicFilename(mWorld.getMusicFilename(WorldLoading::LoseMusic));
-        gwMenu->setCampaignLoseMusicFilename(mWorld.getMusicFilename(WorldLoading::CampaignLoseMusic));
-        gwMenu->setDebriefingMusicFilename(mWorld.getMusicFilename(WorldLoading::DebriefingMusic));
+    IMenuFrame* menu = menuFrame();
+    if (menu) {
+        menu->setMenuMusicFilename(mWorld.getMusicFilename(WorldLoading::MenuMusic));
+        menu->setLoadMusicFilename(mWorld.getMusicFilename(WorldLoading::LoadMusic));
+        menu->setWinMusicFilename(mWorld.getMusicFilename(WorldLoading::WinMusic));
+        menu->setLoseMusicFilename(mWorld.getMusicFilename(WorldLoading::LoseMusic));
+        menu->setCampaignLoseMusicFilename(mWorld.getMusicFilename(WorldLoading::CampaignLoseMusic));
+        menu->setDebriefingMusicFilename(mWorld.getMusicFilename(WorldLoading::DebriefingMusic));
     }
     if (menuPages) {
         menuPages->loadGeneralOptions();
-        if (gwMenu)
-            gwMenu->initIngameChat();
+        if (menu)
+            menu->initIngameChat();
         menuPages->loadSoundOptions();
         menuPages->applySoundOptions();
         menuPages->loadVideoOptions();
@@ -96,39 +97,40 @@ void SetupContent::loadOptions() {
     // This run's name, not saved.
     if (menuPages && !mCommandLine.getPlayerNameOverride().empty())
         menuPages->setPlayerName(mCommandLine.getPlayerNameOverride());
-    if (gwMenu)
-        gwMenu->update();
+    if (menu)
+        menu->update();
     if (ThreadedInput* input = mInput.getThreadedInput())
         input->setGameControlMap("defaultGameControlMap");
 }
 
 bool SetupContent::initMenu() {
     InputProcessing& input = mInput;
+    IMenuFrame* menu = menuFrame();
     // Without a root menu there is no menu to show.
-    if (!mMode.getUseMenu() || !gwMenu) {
-        if (gwMenu)
-            gwMenu->initSound();
+    if (!mMode.getUseMenu() || !menu) {
+        if (menu)
+            menu->initSound();
         input.setMenuActive(false);
         return true;
     }
     input.setMenuActive(true);
     const bool restarting = mCommandLine.getRestart();
     // Bit 0 asks for the main menu, which a relaunch skips.
-    gwMenu->load(restarting ? 6 : 7);
-    gwMenu->initSound();
-    gwMenu->initMusic();
+    menu->load(restarting ? 6 : 7);
+    menu->initSound();
+    menu->initMusic();
     if (restarting && mRequests.getInterfaceToOpen() == -1) {
         if (frontEnd)
             frontEnd->setMusicAllowed(true);
-        gwMenu->playMusic(2);
+        menu->playMusic(2);
     } else {
-        gwMenu->playMusic(1);
+        menu->playMusic(1);
     }
     return true;
 }
 
 void SetupContent::checkForPatch() {
-    if (gwMenu && menuPages)
+    if (menuFrame() && menuPages)
         menuPages->failedToJoin();
 }
 

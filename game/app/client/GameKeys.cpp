@@ -1,7 +1,8 @@
 // The game application's game keys: one game-input sample per tick acts on the console, the chat, the menus,
 // the score board, the pause, screenshots, tool tips and the quit flag.
 #include "core/Locale.h"
-#include "game/api/GwMenu.h"
+#include "game/api/IMenuChat.h"
+#include "game/api/IMenuFrame.h"
 #include "game/api/IGWPlayer.h"
 #include "game/api/IGame.h"
 #include "game/api/IRenderSetup.h"
@@ -34,7 +35,7 @@ void emptyConsoleRing() {
 
 int gameStatus() { return game ? game->getGameStatus() : 0; }
 
-bool menuSwitch(const char* name) { return gwMenu->getMenuSwitch(name); }
+bool menuSwitch(const char* name) { return menuFrame()->getMenuSwitch(name); }
 
 }  // namespace
 
@@ -51,7 +52,7 @@ void InputProcessing::processGameInput(GameInput& input) {
         if (mSayAllFresh || mSayTeamFresh) {
             input.clearAllInput();
             emptyConsoleRing();
-        } else if (gwMenu && gwMenu->handleChatInput(input, kConsoleKey)) {
+        } else if (menuChat() && menuChat()->handleChatInput(input, kConsoleKey)) {
             input.clearAllInput();
             mSuppressCount = 5;
             return;
@@ -64,10 +65,11 @@ void InputProcessing::processGameInput(GameInput& input) {
     }
     if (io::mainConsole)
         io::mainConsole->updateKeyMacros(input);
-    const bool inGame = (gwMenu && gwMenu->isInGame()) || (game && mMode.getDedicated());
+    const bool inGame = (menuFrame() && menuFrame()->isInGame()) || (game && mMode.getDedicated());
     if (input.testInput(io::GIToggleConsole) && inGame && (!menuPages || menuPages->isLoadPageIdle()))
         toggleConsole();
-    if (gwMenu && gwMenu->menuInput(mMode.getTickLength(), static_cast<float>(mTicksDue), mMenuActive, input)) {
+    IMenuFrame* menu = menuFrame();
+    if (menu && menu->menuInput(mMode.getTickLength(), static_cast<float>(mTicksDue), mMenuActive, input)) {
         input.clearAllInput();
         return;
     }
@@ -77,9 +79,9 @@ void InputProcessing::processGameInput(GameInput& input) {
 
 void InputProcessing::gameKeys(GameInput& input) {
     const bool toolActive = tool::toolHandler && tool::toolHandler->isAnyToolActive();
-    if (!mMenuActive && gwMenu && gwMenu->getLocalPlayer() && !keys::terrainEditorActive() && !toolActive)
+    if (!mMenuActive && menuFrame() && menuFrame()->getLocalPlayer() && !keys::terrainEditorActive() && !toolActive)
         localPlayerKeys(input);
-    if (mParts.worldLoaded() && gwMenu) {
+    if (mParts.worldLoaded() && menuFrame()) {
         menuKey(input);
         IDebriefingMenu* debriefing = hudManager ? hudManager->getDebriefingMenu() : nullptr;
         if (gameStatus() == kGameEnded && world::scoreManager) {
@@ -95,18 +97,19 @@ void InputProcessing::gameKeys(GameInput& input) {
 }
 
 void InputProcessing::localPlayerKeys(GameInput& input) {
-    IGWPlayer* player = getGWPlayer(gwMenu->getLocalPlayer());
+    IMenuFrame* menu = menuFrame();
+    IGWPlayer* player = getGWPlayer(menu->getLocalPlayer());
     const bool dead = player && !player->getIsAlive();
-    if (dead && gwMenu->getMenuSwitch("ShowIngameChat") && gwMenu->isMultiplayerGame()) {
+    if (dead && menu->getMenuSwitch("ShowIngameChat") && menu->isMultiplayerGame()) {
         if (input.testInput(io::GISayAll)) {
             mSayAllStamp = mInputTime;
             mSayAllFresh = true;
-            gwMenu->enableSayAllChatBox();
+            menuChat()->enableSayAllChatBox();
         }
         if (input.testInput(io::GISayTeam)) {
             mSayTeamStamp = mInputTime;
             mSayTeamFresh = true;
-            gwMenu->enableSayTeamChatBox();
+            menuChat()->enableSayTeamChatBox();
         }
     }
     if (keys::spawnMenuShown() && input.testInput(io::GIInGameMenu) && dead) {
@@ -138,15 +141,16 @@ void InputProcessing::localPlayerKeys(GameInput& input) {
 }
 
 void InputProcessing::menuKey(GameInput& input) {
+    IMenuFrame* menu = menuFrame();
     const bool controlsWait = menuPages && menuPages->isControlsWaitingForKey();
     const int videoCount = menuPages ? menuPages->getVideoOptionsCount() : 0;
-    if (!input.testInput(io::GIMenu) || controlsWait || videoCount > 0 || gwMenu->getKeyDelay() > 0.0f)
+    if (!input.testInput(io::GIMenu) || controlsWait || videoCount > 0 || menu->getKeyDelay() > 0.0f)
         return;
     if (hudManager)
         hudManager->markMenuKeyPressed();
-    if (gwMenu->gameStarted() && !menuSwitch("IsSplashscreen")) {
+    if (menu->gameStarted() && !menuSwitch("IsSplashscreen")) {
         if (!menuSwitch("IsMainMenu"))
-            gwMenu->postShowEvent();
+            menu->postShowEvent();
         const bool opening = !mMenuActive;
         if (mMode.getGameMode() == 0 && game) {
             if (opening) {
@@ -158,12 +162,12 @@ void InputProcessing::menuKey(GameInput& input) {
             }
         }
         if (opening)
-            gwMenu->playMusic(1);
+            menu->playMusic(1);
         else
-            gwMenu->hideAllDialog();
+            menu->hideAllDialog();
         mMenuActive = !mMenuActive;
     } else if (menuSwitch("IsSplashscreen")) {
-        gwMenu->exit();
+        menu->exit();
     }
 }
 

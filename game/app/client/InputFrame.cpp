@@ -2,7 +2,7 @@
 // and each local player's keys to the game, or to the terrain editor while it is active.
 #include "core/Debug.h"
 #include "game/ai/api/IAIDebugTool.h"
-#include "game/api/GwMenu.h"
+#include "game/api/IMenuChat.h"
 #include "game/api/IGWPlayer.h"
 #include "game/api/IGame.h"
 #include "game/app/InputProcessing.h"
@@ -75,7 +75,8 @@ bool InputProcessing::updateInputs() {
     for (int tick = 0; tick < mTicksDue; ++tick) {
         readGameSample(*mThreadedInput, gameInput);
         processGameInput(gameInput);
-        const bool playersIgnored = (gwMenu && gwMenu->ignorePlayerInput()) || mRenderSettings.getConsoleOverlay();
+        const bool playersIgnored =
+            (menuChat() && menuChat()->ignorePlayerInput()) || mRenderSettings.getConsoleOverlay();
         if (!playersIgnored && !mMenuActive) {
             for (std::size_t index = 0; index < players.size(); ++index) {
                 readPlayerSample(*mThreadedInput, playerInput, static_cast<int>(index));

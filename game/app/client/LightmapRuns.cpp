@@ -1,6 +1,6 @@
 // The lightmap runs of the command line: start the engine and world in a window, load a level as its server,
 // then trace the terrain's or the objects' lightmaps, or merge the terrain's.
-#include "game/api/GwMenu.h"
+#include "game/api/IMenuFrame.h"
 #include "game/api/IFrontEnd.h"
 #include "game/api/IGame.h"
 #include "game/api/IGameServer.h"
@@ -74,7 +74,7 @@ int SetupLife::traceShadows(const std::string& levelLine, int mode) {
         return 0;
     if (IGameServer* server = getGameServer())
         server->setGameLevelPath(folder);
-    if (gwMenu && frontEnd)
+    if (menuFrame() && frontEnd)
         frontEnd->setCurrentLevel(mParts.getCurrentLevel());
     EngineStart::runScript(folder + "Init.con");
     if (mode != 2) {

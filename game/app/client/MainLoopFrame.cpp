@@ -2,7 +2,7 @@
 // input devices following the focus, input until ticks are due, the game update, rendering with the tree
 // renderer, water and name tags, sound, the steps both programs share, and in dedicated mode a sleep in whole
 // milliseconds to 90 % of the period.
-#include "game/api/GwMenu.h"
+#include "game/api/IMenuFrame.h"
 #include "game/api/IGame.h"
 #include "game/api/IGameView.h"
 #include "game/api/INametags.h"
@@ -62,8 +62,8 @@ bool MainLoop::mainLoop() {
     if (movieFrame())
         return true;
     const double newStart = pace();
-    if (gwMenu)
-        gwMenu->update();
+    if (IMenuFrame* menu = menuFrame())
+        menu->update();
     followFocus(mParts.hasFocus());
     sampleInput();
     updateGame();

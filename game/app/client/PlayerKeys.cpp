@@ -1,7 +1,8 @@
 // The game application's player keys: one player-input sample per tick and local player acts on the chat,
 // the score board and votes, the map, kits, items, the fire keys' menus and the radio, and then goes to the
 // game.
-#include "game/api/GwMenu.h"
+#include "game/api/IMenuChat.h"
+#include "game/api/IMenuFrame.h"
 #include "game/api/IGame.h"
 #include "game/api/IRenderSetup.h"
 #include "game/app/InputProcessing.h"
@@ -67,7 +68,7 @@ void InputProcessing::processPlayerInput(PlayerInput& input, int playerId) {
 }
 
 bool InputProcessing::playerKeys(PlayerInput& input) {
-    if (gwMenu && gwMenu->isChatBoxOpen())
+    if (menuChat() && menuChat()->isChatBoxOpen())
         clearAllInputExceptMotion(input);
     if (mouseGuardDrops())
         return false;
@@ -78,10 +79,10 @@ bool InputProcessing::playerKeys(PlayerInput& input) {
         input.clearAllInput();
     }
     scoreBoardAndVoteKeys(input);
-    if (gwMenu && input.testInput(io::PIZoomMap))
-        gwMenu->toggleMapZoomLevel();
-    if (gwMenu && input.testInput(io::PIMap))
-        gwMenu->toggleFullscreenMap();
+    if (menuFrame() && input.testInput(io::PIZoomMap))
+        menuFrame()->toggleMapZoomLevel();
+    if (menuFrame() && input.testInput(io::PIMap))
+        menuFrame()->toggleFullscreenMap();
     kitKeys(input);
     if (input.testInput(io::PIToolTip))
         toolTipKey();
@@ -100,8 +101,8 @@ bool InputProcessing::playerKeys(PlayerInput& input) {
     }
     if (input.testInput(io::PIAltFire)) {
         mAltFireStamp = mInputTime;
-        if (gwMenu && gwMenu->isSelectingCamera() && !mAltFireHeld)
-            gwMenu->selectCamera();
+        if (menuFrame() && menuFrame()->isSelectingCamera() && !mAltFireHeld)
+            menuFrame()->selectCamera();
     }
     mAltFireHeld = mAltFireStamp == mInputTime;
     radioKeys(input);
@@ -177,17 +178,17 @@ void InputProcessing::toolTipKey() {
 }
 
 void InputProcessing::chatKeys(PlayerInput& input) {
-    const bool multiplayer = gwMenu && gwMenu->isMultiplayerGame();
+    const bool multiplayer = menuFrame() && menuFrame()->isMultiplayerGame();
     if (multiplayer && input.testInput(io::PISayAll)) {
         mStoredThrottle = input.getInput(io::PIThrottle);
         mSayAllStamp = mInputTime;
-        gwMenu->enableSayAllChatBox();
+        menuChat()->enableSayAllChatBox();
     }
     mSayAllFresh = mSayAllStamp == mInputTime;
     if (multiplayer && input.testInput(io::PISayTeam)) {
         mStoredThrottle = input.getInput(io::PIThrottle);
         mSayTeamStamp = mInputTime;
-        gwMenu->enableSayTeamChatBox();
+        menuChat()->enableSayTeamChatBox();
     }
     mSayTeamFresh = mSayTeamStamp == mInputTime;
 }
@@ -196,8 +197,8 @@ void InputProcessing::itemKeys(PlayerInput& input) {
     ISpawnInterface* spawn = keys::spawnInterface();
     const bool kits = spawn && spawn->isKitSelectionEnabled();
     if (input.testInput(io::PINextItem)) {
-        if (gwMenu && gwMenu->isSelectingCamera()) {
-            gwMenu->nextCamera();
+        if (menuFrame() && menuFrame()->isSelectingCamera()) {
+            menuFrame()->nextCamera();
         } else if (kits) {
             spawn->nextKit();
         } else if (hudWeaponElement) {
@@ -206,8 +207,8 @@ void InputProcessing::itemKeys(PlayerInput& input) {
         }
     }
     if (input.testInput(io::PIPrevItem)) {
-        if (gwMenu && gwMenu->isSelectingCamera()) {
-            gwMenu->previousCamera();
+        if (menuFrame() && menuFrame()->isSelectingCamera()) {
+            menuFrame()->previousCamera();
         } else if (kits) {
             spawn->prevKit();
         } else if (hudWeaponElement) {
@@ -232,8 +233,8 @@ void InputProcessing::fireKeys(PlayerInput& input) {
         if (spawn && spawn->isKitSelectionEnabled()) {
             clearInputs(input, {io::PIFire, io::PIAltFire});
             spawn->changeKit();
-        } else if (fire && gwMenu) {
-            gwMenu->setOldDirectionBar();
+        } else if (fire && menuFrame()) {
+            menuFrame()->setOldDirectionBar();
         }
         return;
     }

@@ -5,7 +5,7 @@
 #include "fx/api/Emitter.h"
 #include "game/ai/api/IAIMain.h"
 #include "game/ai/api/IAISettingsModifier.h"
-#include "game/api/GwMenu.h"
+#include "game/api/IMenuFrame.h"
 #include "game/api/IFrontEnd.h"
 #include "game/api/IGame.h"
 #include "game/api/IGameServer.h"
@@ -132,13 +132,13 @@ void GameStarts::prepareHostedWorld() {
 }
 
 void GameStarts::markCurrentLevel() {
-    if (gwMenu && frontEnd)
+    if (menuFrame() && frontEnd)
         frontEnd->setCurrentLevel(mParts.getCurrentLevel());
 }
 
 void GameStarts::advertise(IGameServer& server) {
     const ServerSettings& settings = mRecord.get();
-    if (gwMenu && frontEnd)
+    if (menuFrame() && frontEnd)
         frontEnd->startHost(server.getServerAddress(), settings.serverPort, settings.internet);
 }
 

@@ -2,7 +2,7 @@
 // a relaunch, runs the start-up script, keeps its window in front, loads fonts and the root menu, and
 // relaunches with its mod.
 #include "core/StringHelpers.h"
-#include "game/api/GwMenu.h"
+#include "game/api/IMenuFrame.h"
 #include "game/api/IFrontEnd.h"
 #include "game/api/IRenderSetup.h"
 #include "game/api/ISetupContent.h"
@@ -34,7 +34,7 @@ void SetupLife::beforeMainLoop() {
         const bool french = equalsIgnoreCase(language, "French") && equalsIgnoreCase(mMod.getModId(), "rirez2");
         EngineStart::runScript(french ? "tarvos/Game/StartupFrench.con" : "tarvos/Game/Startup.con");
     }
-    if (gwMenu && frontEnd)
+    if (menuFrame() && frontEnd)
         frontEnd->setMusicAllowed(true);
     if (void* window = mParts.window(); window && shell)
         shell->setForegroundWindow(window);
@@ -55,7 +55,7 @@ void SetupLife::afterFrame() {
 bool SetupLife::loadProgramFonts() { return mEngine.renderStep(&IRenderSetup::loadFonts, "loadFonts"); }
 
 void SetupLife::initProgramRootMenu() {
-    if (gwMenu && frontEnd)
+    if (menuFrame() && frontEnd)
         frontEnd->initRootMenu();
 }
 

@@ -2,7 +2,7 @@
 // the application object's rules for full screen, the view distance, the console overlay in dedicated mode
 // and the world-border fog; the HUD's and the menu's maps and the meshes' environment maps.
 #include "game/ai/api/IAISettingsModifier.h"
-#include "game/api/GwMenu.h"
+#include "game/api/IMenuFrame.h"
 #include "game/api/IGame.h"
 #include "game/api/IGameView.h"
 #include "game/api/IHudManager.h"
@@ -139,21 +139,21 @@ void SetupRenderSettings::setUseThumbnailMap(bool shown) {
 
 void SetupRenderSettings::toggleUseThumbnailMap() { setUseThumbnailMap(!getUseThumbnailMap()); }
 
-bool SetupRenderSettings::getFullscreenMap() const { return gwMenu && gwMenu->isFullscreenMap(); }
+bool SetupRenderSettings::getFullscreenMap() const { return menuFrame() && menuFrame()->isFullscreenMap(); }
 
 void SetupRenderSettings::setFullscreenMap(bool shown) {
-    if (gwMenu && shown != gwMenu->isFullscreenMap())
-        gwMenu->toggleFullscreenMap();
+    if (menuFrame() && shown != menuFrame()->isFullscreenMap())
+        menuFrame()->toggleFullscreenMap();
 }
 
 void SetupRenderSettings::toggleFullscreenMap() {
-    if (gwMenu)
-        gwMenu->toggleFullscreenMap();
+    if (IMenuFrame* menu = menuFrame())
+        menu->toggleFullscreenMap();
 }
 
 void SetupRenderSettings::toggleDebugMap() {
-    if (gwMenu)
-        gwMenu->toggleDebugMap();
+    if (IMenuFrame* menu = menuFrame())
+        menu->toggleDebugMap();
 }
 
 void SetupRenderSettings::setEnvMap(bool on) {

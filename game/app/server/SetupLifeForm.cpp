@@ -2,7 +2,7 @@
 // runs no start-up script, shows its status screen, relaunches serving, after it stopped advertising its
 // game, and logs why it stops.
 #include "core/Debug.h"
-#include "game/api/GwMenu.h"
+#include "game/api/IMenuFrame.h"
 #include "game/api/IFrontEnd.h"
 #include "game/api/IShell.h"
 #include "game/app/SetupLife.h"
@@ -29,7 +29,7 @@ void SetupLife::applyProgramOption(int option, const std::string& value) {
 void SetupLife::afterOptions() { mMode.setDedicated(true); }
 
 void SetupLife::beforeMainLoop() {
-    if (gwMenu && frontEnd)
+    if (menuFrame() && frontEnd)
         frontEnd->setMusicAllowed(true);
     mStatusScreen.show();
 }

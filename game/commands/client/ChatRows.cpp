@@ -3,7 +3,7 @@
 // or sound). The menu writes its refusals to the console; a command's own answer is only what it reads. The
 // profile's general options file stores the settings as "chat.set..." lines, which write the properties of
 // those names.
-#include "game/api/GwMenu.h"
+#include "game/api/IMenuConsole.h"
 #include "game/commands/CommandForms.h"
 
 namespace quor::gw::commands {
@@ -17,7 +17,7 @@ ConsoleRow chatSetting(const char* name, G getter, S setter) {
 
 // The menu answers whether it took the counts; its refusal is on the console.
 void setChatHistory(int chat, int gameInfo, int kill) {
-    if (GwMenu* menu = rootMenu())
+    if (IMenuConsole* menu = rootMenu())
         menu->setChatHistory(chat, gameInfo, kill);
 }
 
@@ -26,22 +26,23 @@ void setChatHistory(int chat, int gameInfo, int kill) {
 std::vector<ConsoleRow> chatFormRows() {
     return {
         SetConsoleClassDefaults("Chat", 1),
-        onRootMenu(method("addToIgnoreList", on(rootMenu, &GwMenu::addToIgnoreList))),
-        onRootMenu(method("removeFromIgnoreList", on(rootMenu, &GwMenu::removeFromIgnoreList))),
-        onRootMenu(method("ignoreList", on(rootMenu, &GwMenu::ignoreList))),
+        onRootMenu(method("addToIgnoreList", on(rootMenu, &IMenuConsole::addToIgnoreList))),
+        onRootMenu(method("removeFromIgnoreList", on(rootMenu, &IMenuConsole::removeFromIgnoreList))),
+        onRootMenu(method("ignoreList", on(rootMenu, &IMenuConsole::ignoreList))),
         onRootMenu(method("setChatHistory", setChatHistory)),
-        chatSetting("chatMessageSize", &GwMenu::getChatMessageSize, &GwMenu::setChatMessageSize),
-        chatSetting("gameInfoMessageSize", &GwMenu::getGameInfoMessageSize, &GwMenu::setGameInfoMessageSize),
-        chatSetting("killMessageSize", &GwMenu::getKillMessageSize, &GwMenu::setKillMessageSize),
-        onRootMenu(method("chatInfo", on(rootMenu, &GwMenu::chatInfo))),
-        chatSetting("ignoreRadioText", &GwMenu::getIgnoreRadioText, &GwMenu::setIgnoreRadioText),
-        chatSetting("ignoreRadioAudio", &GwMenu::getIgnoreRadioAudio, &GwMenu::setIgnoreRadioAudio),
-        onRootMenu(method("setIgnoreRadioAudioAndText", on(rootMenu, &GwMenu::setIgnoreRadioAudioAndText))),
-        onRootMenu(method("getIgnoreRadioAudioAndText", on(rootMenu, &GwMenu::getIgnoreRadioAudioAndText))),
-        chatSetting("oldChatListStyle", &GwMenu::getOldChatListStyle, &GwMenu::setOldChatListStyle),
-        chatSetting("oldChatListHistory", &GwMenu::getOldChatListHistory, &GwMenu::setOldChatListHistory),
-        chatSetting("timeUntilMessageRemoved", &GwMenu::getTimeUntilMessageRemoved,
-            &GwMenu::setTimeUntilMessageRemoved),
+        chatSetting("chatMessageSize", &IMenuConsole::getChatMessageSize, &IMenuConsole::setChatMessageSize),
+        chatSetting("gameInfoMessageSize", &IMenuConsole::getGameInfoMessageSize,
+            &IMenuConsole::setGameInfoMessageSize),
+        chatSetting("killMessageSize", &IMenuConsole::getKillMessageSize, &IMenuConsole::setKillMessageSize),
+        onRootMenu(method("chatInfo", on(rootMenu, &IMenuConsole::chatInfo))),
+        chatSetting("ignoreRadioText", &IMenuConsole::getIgnoreRadioText, &IMenuConsole::setIgnoreRadioText),
+        chatSetting("ignoreRadioAudio", &IMenuConsole::getIgnoreRadioAudio, &IMenuConsole::setIgnoreRadioAudio),
+        onRootMenu(method("setIgnoreRadioAudioAndText", on(rootMenu, &IMenuConsole::setIgnoreRadioAudioAndText))),
+        onRootMenu(method("getIgnoreRadioAudioAndText", on(rootMenu, &IMenuConsole::getIgnoreRadioAudioAndText))),
+        chatSetting("oldChatListStyle", &IMenuConsole::getOldChatListStyle, &IMenuConsole::setOldChatListStyle),
+        chatSetting("oldChatListHistory", &IMenuConsole::getOldChatListHistory, &IMenuConsole::setOldChatListHistory),
+        chatSetting("timeUntilMessageRemoved", &IMenuConsole::getTimeUntilMessageRemoved,
+            &IMenuConsole::setTimeUntilMessageRemoved),
     };
 }
 

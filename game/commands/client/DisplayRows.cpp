@@ -5,7 +5,8 @@
 #include "core/StringHelpers.h"
 #include "core/VectorConsole.h"
 #include "game/api/IGwListBoxData.h"
-#include "game/api/GwMenu.h"
+#include "game/api/IMenuConsole.h"
+#include "game/api/IMenuMapNode.h"
 #include "game/app/SetupContent.h"
 #include "game/app/WorldLoading.h"
 #include "game/commands/CommandForms.h"
@@ -39,7 +40,10 @@ std::string convertFromBlendFunc(int factor) {
     return factor >= 0 && factor < static_cast<int>(std::size(kBlendNames)) ? kBlendNames[factor] : "";
 }
 
-IGwListBoxData* chatList() { return gwMenu ? gwMenu->getChatMessages() : nullptr; }
+IGwListBoxData* chatList() {
+    IMenuConsole* menu = menuConsole();
+    return menu ? menu->getChatMessages() : nullptr;
+}
 
 // A blend factor of the chat lines: without their list data it reads empty and takes nothing.
 template <int (IGwListBoxData::*Get)(), void (IGwListBoxData::*Set)(int)>
@@ -57,7 +61,7 @@ ConsoleRow menuColour(const char* name, G getter, S setter) {
     return onRootMenu(property(name, on(rootMenu, getter), on(rootMenu, setter)));
 }
 
-ConsoleRow menuTime(const char* name, void (GwMenu::*setter)(float)) {
+ConsoleRow menuTime(const char* name, void (IMenuConsole::*setter)(float)) {
     return onRootMenu(method(name, on(rootMenu, setter)));
 }
 
@@ -82,11 +86,11 @@ std::vector<ConsoleRow> displayFormRowsBefore() {
     return {
         chatBlendFunc<&IGwListBoxData::getSourceFunc, &IGwListBoxData::setSourceFunc>("chatSrcBlendFunc"),
         chatBlendFunc<&IGwListBoxData::getDestFunc, &IGwListBoxData::setDestFunc>("chatDstBlendFunc"),
-        menuColour("axisChatColor", &GwMenu::getAxisChatColor, &GwMenu::setAxisChatColor),
-        menuColour("alliedChatColor", &GwMenu::getAlliedChatColor, &GwMenu::setAlliedChatColor),
-        menuColour("axisRadioColor", &GwMenu::getAxisRadioColor, &GwMenu::setAxisRadioColor),
-        menuColour("alliedRadioColor", &GwMenu::getAlliedRadioColor, &GwMenu::setAlliedRadioColor),
-        menuColour("normalChatColor", &GwMenu::getNormalChatColor, &GwMenu::setNormalChatColor),
+        menuColour("axisChatColor", &IMenuConsole::getAxisChatColor, &IMenuConsole::setAxisChatColor),
+        menuColour("alliedChatColor", &IMenuConsole::getAlliedChatColor, &IMenuConsole::setAlliedChatColor),
+        menuColour("axisRadioColor", &IMenuConsole::getAxisRadioColor, &IMenuConsole::setAxisRadioColor),
+        menuColour("alliedRadioColor", &IMenuConsole::getAlliedRadioColor, &IMenuConsole::setAlliedRadioColor),
+        menuColour("normalChatColor", &IMenuConsole::getNormalChatColor, &IMenuConsole::setNormalChatColor),
         property("chatOutline", on(chatList, &IGwListBoxData::getChatOutline),
             on(chatList, &IGwListBoxData::setChatOutline))
             .dynamic(),
@@ -101,15 +105,15 @@ std::vector<ConsoleRow> displayFormRowsAfter() {
     return {
         blink<&IMenuMapNode::setCameraBlink>("setCameraBlink"),
         blink<&IMenuMapNode::setPlayerBlink>("setPlayerBlink"),
-        menuTime("setSonarRotationSpeed", &GwMenu::setSonarRotationSpeed),
-        menuTime("setRadioTimeoutTime", &GwMenu::setRadioTimeoutTime),
-        menuTime("setRadioFlashTime", &GwMenu::setRadioFlashTime),
-        menuTime("setPlayerHitFlashTime", &GwMenu::setPlayerHitFlashTime),
-        menuTime("setChineseYTextOffset", &GwMenu::setChineseYTextOffset),
-        menuTime("setJapaneseYTextOffset", &GwMenu::setJapaneseYTextOffset),
-        menuTime("setKoreanYTextOffset", &GwMenu::setKoreanYTextOffset),
-        onRootMenu(method("playGamePlaySoundDebug", on(rootMenu, &GwMenu::playGamePlaySoundDebug))),
-        onRootMenu(method("playCTFSoundDebug", on(rootMenu, &GwMenu::playCTFSoundDebug))),
+        menuTime("setSonarRotationSpeed", &IMenuConsole::setSonarRotationSpeed),
+        menuTime("setRadioTimeoutTime", &IMenuConsole::setRadioTimeoutTime),
+        menuTime("setRadioFlashTime", &IMenuConsole::setRadioFlashTime),
+        menuTime("setPlayerHitFlashTime", &IMenuConsole::setPlayerHitFlashTime),
+        menuTime("setChineseYTextOffset", &IMenuConsole::setChineseYTextOffset),
+        menuTime("setJapaneseYTextOffset", &IMenuConsole::setJapaneseYTextOffset),
+        menuTime("setKoreanYTextOffset", &IMenuConsole::setKoreanYTextOffset),
+        onRootMenu(method("playGamePlaySoundDebug", on(rootMenu, &IMenuConsole::playGamePlaySoundDebug))),
+        onRootMenu(method("playCTFSoundDebug", on(rootMenu, &IMenuConsole::playCTFSoundDebug))),
         music<WorldLoading::MenuMusic>("setMenuMusicFilename"),
         music<WorldLoading::LoadMusic>("setLoadMusicFilename"),
         music<WorldLoading::WinMusic>("setWinMusicFilename"),

@@ -1,6 +1,6 @@
 #include "game/matchmaking/client/Joining.h"
 
-#include "game/api/GwMenu.h"
+#include "game/api/IMenuFrame.h"
 #include "game/api/IMenuPages.h"
 #include "game/matchmaking/JoinResult.h"
 
@@ -30,7 +30,7 @@ JoinAddress parseJoinAddress(const std::string& address) {
 }
 
 void showJoinFailureOnLoadPage(int result, bool reconnecting) {
-    if (result == JoinFailed && gwMenu && gwMenu->isDialogShown())
+    if (result == JoinFailed && menuFrame() && menuFrame()->isDialogShown())
         return;
     switch (result) {
     case JoinWrongPassword:

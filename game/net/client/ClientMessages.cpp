@@ -3,7 +3,7 @@
 
 #include "core/Locale.h"
 #include "game/api/ChatMessage.h"
-#include "game/api/GwMenu.h"
+#include "game/api/IMenuNotices.h"
 #include "game/api/ISetup.h"
 #include "game/api/IStreamManagers.h"
 #include "game/net/Vote.h"
@@ -46,8 +46,8 @@ void ClientMessages::showChatLines() {
     for (const std::string& line : std::exchange(mPendingChatLines, {})) {
         if (io::mainConsole && setup && setup->consoleOverlayUp())
             io::mainConsole->output(line);
-        else if (gwMenu)
-            gwMenu->outputChatMessage(PSL::WidenWindows1252(line), nullptr, 0);
+        else if (IMenuNotices* menu = menuNotices())
+            menu->outputChatMessage(PSL::WidenWindows1252(line), nullptr, 0);
     }
 }
 
@@ -60,8 +60,8 @@ void ClientMessages::score(int kind, int playerId, int otherId, unsigned int tem
     switch (kind) {
     case 0:
     case 2:
-        if (gwMenu)
-            gwMenu->captureTheFlag((kind == 0 ? 2 : 4) + (player->getTeam() == 1 ? 0 : 1), player);
+        if (IMenuNotices* menu = menuNotices())
+            menu->captureTheFlag((kind == 0 ? 2 : 4) + (player->getTeam() == 1 ? 0 : 1), player);
         break;
     case 3: {
         GWPlayer* victim = players.find(static_cast<unsigned char>(otherId));
@@ -74,10 +74,10 @@ void ClientMessages::score(int kind, int playerId, int otherId, unsigned int tem
                 weapon = used->getName();
         const std::wstring message = name + L" [" + locale.getWideLocale(weapon) + L"] " + wide(victim->getName());
         mInfoBuffer.insertString(narrowed(message), false);
-        if (gwMenu) {
-            gwMenu->outputKillMessage(message, player, player->getTeam());
+        if (menuNotices()) {
+            menuNotices()->outputKillMessage(message, player, player->getTeam());
             if (victim == local)
-                gwMenu->outputLocalKillMessage(message);
+                menuNotices()->outputLocalKillMessage(message);
         }
         break;
     }
@@ -87,11 +87,11 @@ void ClientMessages::score(int kind, int playerId, int otherId, unsigned int tem
         if (kind != 5) {
             const std::wstring message = nameAndLocale(player->getName(), kind == 4 ? "DEATH" : "TEAM_KILL");
             mInfoBuffer.insertString(narrowed(message), false);
-            if (gwMenu) {
-                gwMenu->outputKillMessage(message, player, 0);
+            if (menuNotices()) {
+                menuNotices()->outputKillMessage(message, player, 0);
                 GWPlayer* shown = kind == 4 ? player : players.find(static_cast<unsigned char>(otherId));
                 if (shown && shown == local)
-                    gwMenu->outputLocalKillMessage(message);
+                    menuNotices()->outputLocalKillMessage(message);
             }
         }
         if (kind != 6) {
@@ -114,12 +114,12 @@ void ClientMessages::chat(const ChatMessage& message, const ClientPlayers& playe
     std::wstring line;
     GWPlayer* sender = message.mPlayerId >= 0 ? players.find(static_cast<unsigned char>(message.mPlayerId)) : nullptr;
     if (message.mServerMessage) {
-        if (gwMenu)
-            gwMenu->outputServerMessage(text);
+        if (IMenuNotices* menu = menuNotices())
+            menu->outputServerMessage(text);
     } else if (!sender || message.mFromServer) {
         line = wide(text);
-        if (gwMenu)
-            gwMenu->outputChatMessage(line, nullptr, 0);
+        if (IMenuNotices* menu = menuNotices())
+            menu->outputChatMessage(line, nullptr, 0);
     } else {
         line = wide(sender->getName());
         if (message.mTarget == STTeam) {
@@ -131,8 +131,8 @@ void ClientMessages::chat(const ChatMessage& message, const ClientPlayers& playe
             line += L": ";
         }
         line += wide(text);
-        if (gwMenu)
-            gwMenu->outputChatMessage(line, sender, sender->getTeam());
+        if (IMenuNotices* menu = menuNotices())
+            menu->outputChatMessage(line, sender, sender->getTeam());
     }
     mInfoBuffer.insertString(narrowed(line), false);
 }

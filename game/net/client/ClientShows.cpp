@@ -1,7 +1,8 @@
 #include "game/net/client/ClientShows.h"
 
 #include "core/Locale.h"
-#include "game/api/GwMenu.h"
+#include "game/api/IMenuMapNode.h"
+#include "game/api/IMenuNotices.h"
 #include "game/api/IGamePlayPage.h"
 #include "game/api/IHudManager.h"
 #include "game/api/IMenuPages.h"
@@ -39,18 +40,18 @@ std::string narrowed(const std::wstring& text) {
 }
 
 void showGameInfo(const std::wstring& line, int team) {
-    if (gwMenu)
-        gwMenu->outputGameInfoMessage(line, team);
+    if (menuNotices())
+        menuNotices()->outputGameInfoMessage(line, team);
 }
 
 void showDisconnectNotice(const char* key) {
-    if (gwMenu)
-        gwMenu->setDisconnectMessage(locale.getWideLocale(key));
+    if (menuNotices())
+        menuNotices()->setDisconnectMessage(locale.getWideLocale(key));
 }
 
 void clearDisconnectNotice() {
-    if (gwMenu)
-        gwMenu->setDisconnectMessage(std::wstring());
+    if (menuNotices())
+        menuNotices()->setDisconnectMessage(std::wstring());
 }
 
 void showDisconnected() {
@@ -59,8 +60,8 @@ void showDisconnected() {
 }
 
 void showConnectionLost() {
-    if (gwMenu)
-        gwMenu->disableChatBox();
+    if (menuNotices())
+        menuNotices()->disableChatBox();
     if (menuPages)
         menuPages->clearInternetJoinFlag();
     showDisconnected();
@@ -105,20 +106,20 @@ void hideScoreBoard() {
 }
 
 void reloadBuddyList() {
-    if (IMenuMapNode* map = gwMenu ? gwMenu->getMapPictureNode() : nullptr)
+    if (IMenuMapNode* map = menuNotices() ? menuNotices()->getMapPictureNode() : nullptr)
         map->loadBuddyList();
 }
 
 void userDisconnected(int playerId) {
-    if (gwMenu)
-        gwMenu->userDisconnected(playerId);
+    if (menuNotices())
+        menuNotices()->userDisconnected(playerId);
 }
 
 void showScope(bool on) {
     if (gamePlayPage)
         gamePlayPage->enableScope(on);
-    if (!on && gwMenu)
-        gwMenu->disableSelecting();
+    if (!on && menuNotices())
+        menuNotices()->disableSelecting();
 }
 
 void showVehicleChange(world::IPlayer* local, world::IPlayer* player, world::IObject* shown, world::IObject* compared,

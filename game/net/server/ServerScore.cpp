@@ -3,7 +3,7 @@
 #include "core/Locale.h"
 #include "game/api/GamePlayMode.h"
 #include "game/api/GameStatus.h"
-#include "game/api/GwMenu.h"
+#include "game/api/IMenuNotices.h"
 #include "game/api/IEventLogger.h"
 #include "game/api/IScoreManager.h"
 #include "game/api/ISetup.h"
@@ -43,7 +43,7 @@ bool isLocalHuman(GWPlayer* player) {
 
 // The listen server's kill feed; the server program has no menu.
 void showKillFeed(GWPlayer& scorer, world::ScoreMsg kind, GWPlayer* victim, int weaponTemplateId) {
-    GwMenu* menu = gwMenu;
+    IMenuNotices* menu = menuNotices();
     if (!menu)
         return;
     switch (kind) {

@@ -1,16 +1,17 @@
 // The game mounts the archives of the map its menu chose, or of the level's map; nothing without a menu.
-#include "game/api/GwMenu.h"
+#include "game/api/IMenuWorld.h"
 #include "game/api/ISetup.h"
 #include "game/rules/LevelLoader.h"
 
 namespace quor::gw {
 
 void LevelLoader::mountArchives(const std::string& levelPath) {
-    if (!setup || !gwMenu)
+    IMenuWorld* menu = menuWorld();
+    if (!setup || !menu)
         return;
-    std::string mapId = gwMenu->getCurrentMapId();
+    std::string mapId = menu->getCurrentMapId();
     if (mapId.empty())
-        mapId = gwMenu->getMapId(levelPath);
+        mapId = menu->getMapId(levelPath);
     setup->loadArchives(mapId);
 }
 

@@ -4,7 +4,8 @@
 // HUD settings) and the HUD manager, the menu manager with its pages, the multiplayer lobby and the level list.
 // It chooses which of the four interfaces (MenuInterface: main menu, in-game, map, loading screen) is on screen,
 // moves and shows the pointer, pre-loads the menus' pictures and runs the frame's update and paint; the rest of
-// the game's root menu calls are one-line forwards to its parts.
+// the game's root menu calls are one-line forwards to its parts. Through GwMenu it answers each group of callers
+// outside the menus (IMenuFrame, IMenuChat, IMenuWorld, IMenuNotices, IMenuConsole), whose accessors read its slot.
 #include "game/api/GwMenu.h"
 #include "game/menu/hud/root/MenuManagerSlots.h"
 #include "game/menu/hud/root/MenuParts.h"

@@ -4,7 +4,7 @@
 #include "core/Debug.h"
 #include "core/Locale.h"
 #include "game/api/ChatMessage.h"
-#include "game/api/GwMenu.h"
+#include "game/api/IMenuNotices.h"
 #include "game/api/IFrontEnd.h"
 #include "game/api/IHudManager.h"
 #include "game/api/IMenuPages.h"
@@ -35,7 +35,7 @@ std::wstring widened1252(const std::string& text) { return PSL::WidenWindows1252
 }  // namespace
 
 void ServerDisplay::showChatMessage(const ChatMessage& message, GWPlayer* sender, int senderTeam) {
-    GwMenu* menu = gwMenu;
+    IMenuNotices* menu = menuNotices();
     if (!menu)
         return;
     const std::string text(message.mText.data(), strnlen(message.mText.data(), message.mText.size()));
@@ -55,8 +55,8 @@ void ServerDisplay::showChatMessage(const ChatMessage& message, GWPlayer* sender
 }
 
 void ServerDisplay::showServerMessage(const std::string& text) {
-    if (gwMenu)
-        gwMenu->outputServerMessage(text);
+    if (menuNotices())
+        menuNotices()->outputServerMessage(text);
 }
 
 void ServerDisplay::closeScoreBoard() {
@@ -68,7 +68,7 @@ void ServerDisplay::showScope(bool on) { quor::gw::showScope(on); }
 
 bool ServerDisplay::writeCampaign(const std::string& profile, const GameServerSettings& settings) {
     GWPlayer* local = Game::localHumanPlayer();
-    if (!gwMenu || !local)
+    if (!menuNotices() || !local)
         return false;
     if (!isPlainPart(profile)) {
         debugError() << "Campaign not saved: the profile name '" << profile << "' is no plain name";

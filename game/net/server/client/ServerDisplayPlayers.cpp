@@ -2,7 +2,8 @@
 // his buddies present, who left, and the vehicle display of his own vehicle; his own player's new name kept in
 // his profile.
 #include "core/Locale.h"
-#include "game/api/GwMenu.h"
+#include "game/api/IMenuMapNode.h"
+#include "game/api/IMenuNotices.h"
 #include "game/api/IHudManager.h"
 #include "game/api/IMenuPages.h"
 #include "game/net/server/ServerChat.h"
@@ -34,18 +35,19 @@ world::IPlayer* firstLocalPlayer() {
 }  // namespace
 
 void ServerDisplay::showJoinLine(GWPlayer* player) {
-    if (!gwMenu || !player)
+    IMenuNotices* menu = menuNotices();
+    if (!menu || !player)
         return;
     const int team = player->getTeam();
-    gwMenu->outputGameInfoMessage(PSL::WidenWindows1252(player->getName()) + L" " + locale.getWideLocale("JOINED_THE") +
-                                      L" " + locale.getWideLocale(team == 2 ? "ALLIED_TEAM" : "AXIS_TEAM"),
+    menu->outputGameInfoMessage(PSL::WidenWindows1252(player->getName()) + L" " + locale.getWideLocale("JOINED_THE") +
+                                    L" " + locale.getWideLocale(team == 2 ? "ALLIED_TEAM" : "AXIS_TEAM"),
         team);
 }
 
 void ServerDisplay::showHostRadio(GWPlayer* sender, int messageId, bool teamRadio) {
     IRadioElement* radio = hudManager ? hudManager->getRadio() : nullptr;
     GWPlayer* local = Game::localHumanPlayer();
-    if (!radio || !sender || !gwMenu || !local || !firstLocalPlayer())
+    if (!radio || !sender || !menuNotices() || !local || !firstLocalPlayer())
         return;
     if (teamRadio && sender->getTeam() == local->getTeam()) {
         radio->outputRadioMessage(sender, messageId);
@@ -57,13 +59,13 @@ void ServerDisplay::showHostRadio(GWPlayer* sender, int messageId, bool teamRadi
 }
 
 void ServerDisplay::reloadBuddyList() {
-    if (IMenuMapNode* map = gwMenu ? gwMenu->getMapPictureNode() : nullptr)
+    if (IMenuMapNode* map = menuNotices() ? menuNotices()->getMapPictureNode() : nullptr)
         map->loadBuddyList();
 }
 
 void ServerDisplay::showUserDisconnected(int playerId) {
-    if (gwMenu && Game::localHumanPlayer())
-        gwMenu->userDisconnected(playerId);
+    if (menuNotices() && Game::localHumanPlayer())
+        menuNotices()->userDisconnected(playerId);
 }
 
 void ServerDisplay::showVehicleDisplay(GWPlayer* player, world::IObject* vehicle, bool entering) {

@@ -272,6 +272,14 @@ TEST_F(RootMenuTest, TheSlotReachesEachPartsShare) {
     slot.setBulletsFired("K98", 12);
     EXPECT_EQ(slot.getPlayerStats()->bulletsFired.at("K98"), 10) << "a name keeps its first count";
     EXPECT_EQ(slot.getChatMessages(), menu.lines().getChatMessages());
+    // Through the callers' own interfaces: the console's chat size, and the operations two groups ask, answered
+    // once by the root.
+    quor::gw::menuConsole()->setChatMessageSize(6);
+    EXPECT_EQ(menu.lines().getChatMessageSize(), 6);
+    ASSERT_NE(slot.getMapPictureNode(), nullptr);
+    EXPECT_EQ(quor::gw::menuNotices()->getMapPictureNode(), slot.getMapPictureNode());
+    EXPECT_EQ(quor::gw::menuConsole()->getMapPictureNode(), slot.getMapPictureNode());
+    EXPECT_EQ(quor::gw::menuWorld()->getLocalPlayer(), quor::gw::menuFrame()->getLocalPlayer());
     for (int starting : {-1, 0, 1, 2, 3, 4, 7}) {
         menu.frontEnd().StartingGame = starting;
         EXPECT_EQ(slot.gameStarted(), starting != -1);
@@ -294,11 +302,23 @@ TEST_F(RootMenuTest, TheRootFillsTheGamesSlotsWithItsPartsWhileItLives) {
     EXPECT_EQ(quor::tal2::menu::menuManager, &menu.menus());
     EXPECT_EQ(quor::gw::menuPages, &menu.menus().getPageAnswers());
     EXPECT_EQ(quor::gw::clipboard, &menu.menus().getClipboard());
+    // Each group of callers outside the menus reaches the root through its own interface.
+    EXPECT_EQ(quor::gw::menuFrame(), static_cast<quor::gw::IMenuFrame*>(&menu));
+    EXPECT_EQ(quor::gw::menuChat(), static_cast<quor::gw::IMenuChat*>(&menu));
+    EXPECT_EQ(quor::gw::menuWorld(), static_cast<quor::gw::IMenuWorld*>(&menu));
+    EXPECT_EQ(quor::gw::menuNotices(), static_cast<quor::gw::IMenuNotices*>(&menu));
+    EXPECT_EQ(quor::gw::menuConsole(), static_cast<quor::gw::IMenuConsole*>(&menu));
     root.reset();
     EXPECT_EQ(quor::tal2::menu::menuManager, nullptr);
     EXPECT_EQ(quor::gw::menuPages, nullptr);
     EXPECT_EQ(quor::gw::clipboard, nullptr);
     EXPECT_EQ(quor::gw::gwMenu, nullptr);
+    // No caller reaches a root that is gone.
+    EXPECT_EQ(quor::gw::menuFrame(), nullptr);
+    EXPECT_EQ(quor::gw::menuChat(), nullptr);
+    EXPECT_EQ(quor::gw::menuWorld(), nullptr);
+    EXPECT_EQ(quor::gw::menuNotices(), nullptr);
+    EXPECT_EQ(quor::gw::menuConsole(), nullptr);
     EXPECT_EQ(quor::gw::hudManager, nullptr);
     EXPECT_EQ(quor::gw::gamePlayPage, nullptr);
     EXPECT_EQ(quor::gw::hudWeaponElement, nullptr);

@@ -2,6 +2,7 @@
 // A menu manager whose pages are fakes but for the ones a test makes real, registered on an in-memory menu
 // system, over the started engine's console and in-memory disk, with a fake setup, root menu and HUD writing to
 // one log.
+#include "game/app/client/SetupFrontEndHost.h"
 #include "game/menu/LevelManager.h"
 #include "game/menu/frontend/MenuManager.h"
 #include "game/menu/hud/root/MenuManagerSlots.h"
@@ -22,13 +23,16 @@ namespace tarvos::test {
 
 class PagesFixture : public quor::vyne::test::WidgetTest {
 protected:
-    // The fakes' makers, changed by real: an emptied maker makes the real page.
-    explicit PagesFixture(const std::function<void(quor::gw::menu::MenuManager::PageMakers&)>& real) {
+    // The fakes' makers, changed by real: an emptied maker makes the real page. The pages' host is the fake
+    // setup's unless the test gives its own (only reached once the test's fixture is made).
+    explicit PagesFixture(const std::function<void(quor::gw::menu::MenuManager::PageMakers&)>& real,
+        quor::gw::menu::FrontEndHost* pageHost = nullptr) {
         root.log = &log;
         setup.log = &log;
         auto makers = pages.makers();
         real(makers);
-        manager = std::make_unique<quor::gw::menu::MenuManager>(makers);
+        manager = std::make_unique<quor::gw::menu::MenuManager>(makers,
+            quor::gw::menu::PageParts{pageHost ? pageHost : &host, &root, &hud});
         managerSlots.emplace(*manager);
         manager->init(&system);
         manager->registerMenuData();
@@ -53,6 +57,7 @@ protected:
     CallLog log;
     FakeSetup setup;
     ScopedSlot<quor::gw::ISetup*> setupSlot{quor::gw::setup, &setup};
+    quor::gw::SetupFrontEndHost host{setup};
     FakeGwMenu root;
     ScopedSlot<quor::gw::GwMenu*> rootSlot{quor::gw::gwMenu, &root};
     FakeHud hud{log};
